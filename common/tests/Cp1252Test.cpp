@@ -1,0 +1,44 @@
+#include "common/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+namespace parlino {
+namespace {
+
+TEST(Cp1252, EveryByteRoundTrips) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252, KnownCharacters) {
+  struct Case {
+    std::string cp1252;
+    std::string utf8;
+  };
+  const Case cases[] = {
+      {"\xF1", "\xC3\xB1"},              // ñ
+      {"\x80", "\xE2\x82\xAC"},          // euro sign
+      {"\x92", "\xE2\x80\x99"},          // right single quotation mark
+      {"\x96\x97", "\xE2\x80\x93\xE2\x80\x94"},  // en and em dash
+      {"\x81", "\xC2\x81"},              // undefined byte keeps its C1 value
+      {"caf\xE9", "caf\xC3\xA9"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8);
+    EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252);
+  }
+}
+
+TEST(Cp1252, UnmappableAndMalformedBecomeQuestionMarks) {
+  EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");        // CJK character
+  EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x98\x80x"), "?x");  // emoji
+  EXPECT_EQ(Utf8ToCp1252("a\x80" "b"), "a?b");         // stray continuation
+  EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");              // truncated at the end
+  EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "?");            // overlong '/'
+  EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "?");        // surrogate
+  EXPECT_EQ(Utf8ToCp1252("\xE2\x82" "A"), "?A");       // broken sequence keeps the next char
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,1 @@
+// Removed once the library has code of its own.

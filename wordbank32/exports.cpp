@@ -1,0 +1,1 @@
+// The C-linkage entry points of libwordbank32.so.
