@@ -1,0 +1,228 @@
+#include "common/CaracteresEspanoles.h"
+
+#include <cstring>
+#include <utility>
+
+namespace parlino {
+namespace {
+
+using uchar = unsigned char;
+
+constexpr uchar kUpperA = 193, kUpperE = 201, kUpperI = 205, kUpperN = 209, kUpperO = 211,
+                kUpperU = 218, kUpperUDiaeresis = 220;
+constexpr uchar kLowerA = 225, kLowerE = 233, kLowerI = 237, kLowerN = 241, kLowerO = 243,
+                kLowerU = 250, kLowerUDiaeresis = 252;
+constexpr uchar kInvertedExclamation = 161, kInvertedQuestion = 191;
+
+constexpr uchar U(char ch) { return static_cast<uchar>(ch); }
+constexpr char C(uchar ch) { return static_cast<char>(ch); }
+
+bool IsSpanishSmallAccented(uchar c) {
+  return c == kLowerA || c == kLowerE || c == kLowerI || c == kLowerN || c == kLowerO ||
+         c == kLowerU || c == kLowerUDiaeresis;
+}
+
+bool IsSpanishCapitalAccented(uchar c) {
+  return c == kUpperA || c == kUpperE || c == kUpperI || c == kUpperN || c == kUpperO ||
+         c == kUpperU || c == kUpperUDiaeresis;
+}
+
+bool IsAccentedVowel(uchar c) {
+  return c == kLowerA || c == kLowerE || c == kLowerI || c == kLowerO || c == kLowerU;
+}
+
+bool IsBlankOrHyphen(char c) { return c == ' ' || c == '-'; }
+
+// The search-text normalisation on `len` bytes in place; the new length.
+std::size_t Normalize(char* text, std::size_t len, bool keep, bool dropPunctuation) {
+  if (!keep) {
+    for (std::size_t i = 0; i < len; ++i) {
+      const uchar c = U(text[i]);
+      if (c == ' ' || c == '\'' || c == '*' || c == '.' || c == '?' || (c >= 'a' && c <= 'z') ||
+          IsSpanishSmallAccented(c)) {
+        continue;
+      }
+      if ((c >= 'A' && c <= 'Z') || IsSpanishCapitalAccented(c)) {
+        text[i] = SpanishLowerCase(text[i]);
+      } else {
+        text[i] = ' ';
+      }
+    }
+  }
+  while (len > 1 && (IsBlankOrHyphen(text[len - 1]) ||
+                     (dropPunctuation && IsSentencePunctuation(text[len - 1])))) {
+    --len;
+  }
+  std::size_t lead = 0;
+  while (lead < len && IsBlankOrHyphen(text[lead])) ++lead;
+  if (lead > 0) std::memmove(text, text + lead, len - lead);
+  return len - lead;
+}
+
+}  // namespace
+
+char SpanishUpCase(char ch) {
+  const uchar c = U(ch);
+  if ((c >= 'a' && c <= 'z') || IsSpanishSmallAccented(c)) return C(c - 32);
+  return ch;
+}
+
+char SpanishLowerCase(char ch) {
+  const uchar c = U(ch);
+  if ((c >= 'A' && c <= 'Z') || IsSpanishCapitalAccented(c)) return C(c + 32);
+  return ch;
+}
+
+std::string SpanishLowerCaseText(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = SpanishLowerCase(c);
+  return out;
+}
+
+char RemoveAccentChar(char ch) {
+  switch (U(ch)) {
+    case '-':
+    case '/':
+      return ' ';
+    case 193: case 196: return 'A';  // Á Ä
+    case 225: case 228: return 'a';  // á ä
+    case 201: case 203: return 'E';  // É Ë
+    case 233: case 235: return 'e';  // é ë
+    case 205: case 207: return 'I';  // Í Ï
+    case 237: case 239: return 'i';  // í ï
+    case 211: case 214: return 'O';  // Ó Ö
+    case 243: case 246: return 'o';  // ó ö
+    case 218: case 220: return 'U';  // Ú Ü
+    case 250: case 252: return 'u';  // ú ü
+    default:
+      return ch;
+  }
+}
+
+void RemoveAccents(const char* source, char* dest) {
+  if (source == nullptr || dest == nullptr) return;
+  std::size_t i = 0;
+  for (; source[i] != '\0'; ++i) dest[i] = RemoveAccentChar(source[i]);
+  dest[i] = '\0';
+}
+
+char DictionaryFoldChar(char ch, char other) {
+  const uchar c = U(ch);
+  switch (c) {
+    case '\'': case '-': case '.': case '/':
+      return ' ';
+    case kUpperA: case kLowerA: return 'A';
+    case kUpperE: case kLowerE: return 'E';
+    case kUpperI: case kLowerI: return 'I';
+    case kUpperO: case kLowerO: return 'O';
+    case kUpperU: case kLowerU: case kUpperUDiaeresis: case kLowerUDiaeresis: return 'U';
+    case kUpperN: case kLowerN: {
+      const uchar o = U(other);
+      return (o == 'N' || o == 'n' || o == kUpperN || o == kLowerN) ? C(kUpperN) : 'N';
+    }
+    default:
+      return (c >= 'a' && c <= 'z') ? C(c - 32) : ch;
+  }
+}
+
+int32_t CompareDictionaryChar(char a, char b, bool raw) {
+  if (!raw) {
+    a = DictionaryFoldChar(a, b);
+    b = DictionaryFoldChar(b, a);  // sees the folded `a`, so ñ against ñ stays Ñ
+  }
+  if (a == '?' || b == '?' || a == b) return 0;
+  return U(a) > U(b) ? 1 : -1;
+}
+
+int32_t CompareDictionaryText(std::string_view a, std::string_view b, bool prefixMode) {
+  const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < common; ++i) {
+    if (const int32_t r = CompareDictionaryChar(a[i], b[i], false); r != 0) return r;
+  }
+  if (a.size() < b.size()) return -1;
+  if (prefixMode || a.size() == b.size()) return 0;
+  return 1;
+}
+
+bool SameDictionaryText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (CompareDictionaryChar(a[i], b[i], false) != 0) return false;
+  }
+  return true;
+}
+
+bool IsSentencePunctuation(char ch) {
+  switch (U(ch)) {
+    case '\n': case '\r': case '!': case '.': case ':': case ';': case '?':
+    case kInvertedExclamation: case kInvertedQuestion:
+      return true;
+    default:
+      return false;
+  }
+}
+
+char AccentVowel(char ch) {
+  switch (ch) {
+    case 'a': return C(kLowerA);
+    case 'e': return C(kLowerE);
+    case 'i': return C(kLowerI);
+    case 'o': return C(kLowerO);
+    case 'u': return C(kLowerU);
+    default: return ch;
+  }
+}
+
+char UnaccentVowel(char ch) {
+  switch (U(ch)) {
+    case kLowerA: return 'a';
+    case kLowerE: return 'e';
+    case kLowerI: return 'i';
+    case kLowerO: return 'o';
+    case kLowerU: return 'u';
+    default: return ch;
+  }
+}
+
+void SetWrittenAccent(char* word, int32_t index) {
+  if (word == nullptr) return;
+  for (int64_t i = 0; word[i] != '\0'; ++i) {
+    char& c = word[i];
+    if (i == index) {
+      c = IsAccentedVowel(U(c)) ? UnaccentVowel(c) : AccentVowel(c);
+    } else {
+      c = UnaccentVowel(c);
+    }
+  }
+}
+
+void NormalizeSearchPChar(char* text, bool keep) {
+  if (text == nullptr) return;
+  const std::size_t len = Normalize(text, std::strlen(text), keep, false);
+  text[len] = '\0';
+}
+
+void NormalizeSearchText(std::string& text, bool keep) {
+  std::string copy = text.substr(0, 255);
+  copy.resize(Normalize(copy.data(), copy.size(), keep, true));
+  text = std::move(copy);
+}
+
+void SplitWildcardPattern(std::string_view pattern, std::string& start, std::string& contain,
+                          std::string& finish) {
+  start.clear();
+  contain.clear();
+  finish.clear();
+  std::string* parts[] = {&start, &contain, &finish};
+  int stars = 0;
+  for (char c : pattern) {
+    if (c == '*') {
+      if (++stars == 3) break;
+      continue;
+    }
+    parts[stars]->push_back(c);
+  }
+  if (stars == 1) finish.swap(contain);
+}
+
+}  // namespace parlino

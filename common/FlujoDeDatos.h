@@ -1,0 +1,52 @@
+// Byte streams through which the dictionary and conjugation libraries read and
+// write the database files that the program opened: positional reads and
+// writes, so no call depends on where an earlier one left a file pointer.
+// FlujoEnMemoria holds the bytes in memory (tests, tools, small tables).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace parlino {
+
+class FlujoDeDatos {
+ public:
+  virtual ~FlujoDeDatos() = default;
+
+  // Bytes the stream holds now; -1 when the size cannot be taken.
+  virtual std::int64_t Tamano() const = 0;
+
+  // Copies up to destino.size() bytes from byte `posicion` on and returns how
+  // many were copied: fewer at the end of the stream, 0 at or past it, -1 on
+  // a failure or a negative position.
+  virtual std::int64_t LeerEn(std::int64_t posicion, std::span<std::uint8_t> destino) = 0;
+
+  // Writes all of `origen` at byte `posicion`; a position equal to Tamano()
+  // appends. False, with nothing promised about a partial write, when the
+  // stream is read-only, the position is negative or past the end, or the
+  // write fails.
+  virtual bool EscribirEn(std::int64_t posicion, std::span<const std::uint8_t> origen) = 0;
+};
+
+// Reads exactly destino.size() bytes at `posicion`; false on a short read or
+// a failure (destino's content is then unspecified).
+bool LeerExacto(FlujoDeDatos& flujo, std::int64_t posicion, std::span<std::uint8_t> destino);
+
+class FlujoEnMemoria final : public FlujoDeDatos {
+ public:
+  FlujoEnMemoria() = default;
+  explicit FlujoEnMemoria(std::vector<std::uint8_t> bytes, bool soloLectura = false);
+
+  std::int64_t Tamano() const override;
+  std::int64_t LeerEn(std::int64_t posicion, std::span<std::uint8_t> destino) override;
+  bool EscribirEn(std::int64_t posicion, std::span<const std::uint8_t> origen) override;
+
+  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+  bool soloLectura_ = false;
+};
+
+}  // namespace parlino

@@ -1,0 +1,300 @@
+#include "common/IniFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+namespace parlino {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Names are ASCII; other bytes (UTF-8) compare as they are, never through the
+// process locale.
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  }
+  return true;
+}
+
+// A line break inside a value would start a new line of the file.
+std::string OneLine(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return out;
+}
+
+std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+[[noreturn]] void Fail(const std::string& what, const std::string& file, int error) {
+  throw IniFileError(what + " \"" + file + "\": " + ErrnoText(error));
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_;
+};
+
+// Writing through a symbolic link replaces the file it points to, not the link.
+std::string WriteTarget(const std::string& fileName) {
+  struct stat st {};
+  if (::lstat(fileName.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (char* resolved = ::realpath(fileName.c_str(), nullptr)) {
+      std::string target(resolved);
+      std::free(resolved);
+      return target;
+    }
+  }
+  return fileName;
+}
+
+}  // namespace
+
+std::optional<int32_t> ParseInt32(std::string_view text) {
+  text = Trim(text);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return std::nullopt;
+  }
+  if (text.empty()) return std::nullopt;
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+void IniFile::Load() {
+  const int fd = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) {
+      sections_.clear();
+      return;
+    }
+    Fail("Cannot open", fileName_, errno);
+  }
+  FileDescriptor file(fd);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) Fail("Cannot read", fileName_, errno);
+  if (!S_ISREG(st.st_mode)) {
+    throw IniFileError("Cannot read \"" + fileName_ + "\": not a regular file");
+  }
+  std::string text;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("Cannot read", fileName_, errno);
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  SetText(text);
+}
+
+void IniFile::Save() const {
+  const std::string target = WriteTarget(fileName_);
+  const std::string text = Text();
+
+  // A fresh name per attempt: O_EXCL never reuses a stale temporary file,
+  // and the creation mode goes through the umask like any new file.
+  static std::atomic<unsigned> counter{0};
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = target + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) Fail("Cannot write", fileName_, errno);
+  }
+  if (fd < 0) Fail("Cannot write", fileName_, EEXIST);
+  FileDescriptor file(fd);
+
+  auto abandon = [&](int error) {
+    ::unlink(temporary.c_str());
+    Fail("Cannot write", fileName_, error);
+  };
+  // Keep the access rights of the file being replaced (the all-users copy
+  // must stay readable by every user).
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) abandon(errno);
+
+  const char* data = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      abandon(errno);
+    }
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) abandon(errno);
+  if (::close(file.release()) != 0) abandon(errno);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) abandon(errno);
+}
+
+void IniFile::SetText(std::string_view text) {
+  sections_.clear();
+  sections_.push_back(Section{});  // lines before the first header
+  // An editor's byte-order mark is not part of the first line.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  while (!text.empty()) {
+    const auto newline = text.find('\n');
+    std::string_view raw = text.substr(0, newline);
+    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+
+    const std::string_view trimmed = Trim(raw);
+    if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
+      sections_.push_back(
+          Section{std::string(raw), std::string(Trim(trimmed.substr(1, trimmed.size() - 2))), {}});
+      continue;
+    }
+    Line line{std::string(raw), {}, {}};
+    const auto equals = trimmed.find('=');
+    const bool comment = !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
+    if (!comment && equals != std::string_view::npos && equals > 0) {
+      line.key = std::string(Trim(trimmed.substr(0, equals)));
+      line.value = std::string(Trim(trimmed.substr(equals + 1)));
+    }
+    sections_.back().lines.push_back(std::move(line));
+  }
+  if (sections_.front().lines.empty()) sections_.erase(sections_.begin());
+}
+
+std::string IniFile::Text() const {
+  std::string out;
+  for (const Section& section : sections_) {
+    if (!section.header.empty()) {
+      out += section.header;
+      out += '\n';
+    }
+    for (const Line& line : section.lines) {
+      out += line.text;
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+const IniFile::Section* IniFile::FindSection(std::string_view name) const {
+  for (const Section& section : sections_) {
+    if (!section.header.empty() && SameName(section.name, name)) return &section;
+  }
+  return nullptr;
+}
+
+IniFile::Section* IniFile::FindSection(std::string_view name) {
+  return const_cast<Section*>(std::as_const(*this).FindSection(name));
+}
+
+bool IniFile::SectionExists(std::string_view section) const {
+  return FindSection(section) != nullptr;
+}
+
+bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
+  return Find(section, key).has_value();
+}
+
+std::optional<std::string> IniFile::Find(std::string_view section, std::string_view key) const {
+  const Section* found = FindSection(section);
+  if (found == nullptr) return std::nullopt;
+  for (const Line& line : found->lines) {
+    if (!line.key.empty() && SameName(line.key, key)) return line.value;
+  }
+  return std::nullopt;
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+  auto value = Find(section, key);
+  return value ? std::move(*value) : std::string(defaultValue);
+}
+
+int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
+                             int32_t defaultValue) const {
+  const auto value = Find(section, key);
+  if (!value) return defaultValue;
+  return ParseInt32(*value).value_or(defaultValue);
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string cleanKey = OneLine(Trim(key));
+  const std::string cleanValue = OneLine(Trim(value));
+  const std::string text = cleanKey + "=" + cleanValue;
+
+  Section* found = FindSection(section);
+  if (found == nullptr) {
+    // A blank line between sections, as a person would lay the file out.
+    if (!sections_.empty()) {
+      auto& last = sections_.back().lines;
+      if (last.empty() ? !sections_.back().header.empty() : !Trim(last.back().text).empty()) {
+        last.push_back(Line{});
+      }
+    }
+    const std::string name = OneLine(Trim(section));
+    sections_.push_back(Section{"[" + name + "]", name, {}});
+    found = &sections_.back();
+  }
+  for (Line& line : found->lines) {
+    if (!line.key.empty() && SameName(line.key, cleanKey)) {
+      // The key keeps the spelling the file gave it.
+      line.text = line.key + "=" + cleanValue;
+      line.value = cleanValue;
+      return;
+    }
+  }
+  // After the section's last non-blank line, so blank separators stay last.
+  auto at = found->lines.end();
+  while (at != found->lines.begin() && Trim(std::prev(at)->text).empty()) --at;
+  found->lines.insert(at, Line{text, cleanKey, cleanValue});
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+}  // namespace parlino

@@ -1,0 +1,182 @@
+#include "common/MiTira.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+namespace parlino {
+namespace {
+
+constexpr int kApostrophe = 39;
+constexpr unsigned char kApostropheVariants[] = {146, 145, 180, 96};
+
+unsigned char FoldAscii(unsigned char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
+
+// Byte compare up to the end of `s` (its zero included), with the character
+// at `swapAt` of `s` read as `swapWith`; -1 for no swap.
+int32_t CompareFolded(const char* text, const char* s, std::ptrdiff_t swapAt,
+                      unsigned char swapWith) {
+  for (std::ptrdiff_t i = 0;; ++i) {
+    const auto a = FoldAscii(static_cast<unsigned char>(text[i]));
+    const auto b = FoldAscii(i == swapAt ? swapWith : static_cast<unsigned char>(s[i]));
+    if (a != b) return static_cast<int32_t>(a) - static_cast<int32_t>(b);
+    if (b == 0) return 0;
+  }
+}
+
+bool PointsInto(const char* p, const char* block, int32_t capacity) {
+  if (block == nullptr || p == nullptr) return false;
+  const auto addr = reinterpret_cast<std::uintptr_t>(p);
+  const auto base = reinterpret_cast<std::uintptr_t>(block);
+  return addr >= base && addr < base + static_cast<std::uintptr_t>(capacity);
+}
+
+}  // namespace
+
+TTira::TTira(const TTira& other) : Delta(other.Delta) {
+  if (other.Data == nullptr) return;
+  Resize(other.Capacity);
+  std::memcpy(Data, other.Data, static_cast<std::size_t>(other.Capacity));
+}
+
+TTira& TTira::operator=(const TTira& other) {
+  if (this != &other) {
+    TTira copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+TTira::TTira(TTira&& other) noexcept
+    : Delta(other.Delta),
+      Capacity(std::exchange(other.Capacity, 0)),
+      Data(std::exchange(other.Data, nullptr)) {}
+
+TTira& TTira::operator=(TTira&& other) noexcept {
+  if (this != &other) {
+    Done();
+    Delta = other.Delta;
+    Capacity = std::exchange(other.Capacity, 0);
+    Data = std::exchange(other.Data, nullptr);
+  }
+  return *this;
+}
+
+void TTira::Init(int32_t capacity, int32_t delta) {
+  Done();
+  Delta = delta;
+  if (capacity == 0) capacity = 1;
+  if (capacity < 1) return;
+  Resize(capacity);
+  Data[0] = '\0';
+}
+
+void TTira::Done() {
+  std::free(Data);
+  Data = nullptr;
+  Capacity = 0;
+}
+
+int32_t TTira::Size() const {
+  if (Data == nullptr) return 0;
+  return static_cast<int32_t>(std::strlen(Data)) + 1;
+}
+
+// Reallocates the block keeping its content. A step that would leave no
+// room for the text (a negative Delta) is raised to what the text needs by
+// the callers; a size beyond int32 is refused like any allocation failure.
+void TTira::Resize(int64_t capacity) {
+  if (capacity < 1 || capacity > std::numeric_limits<int32_t>::max()) throw std::bad_alloc();
+  void* block = std::realloc(Data, static_cast<std::size_t>(capacity));
+  if (block == nullptr) throw std::bad_alloc();
+  Data = static_cast<char*>(block);
+  Capacity = static_cast<int32_t>(capacity);
+}
+
+void TTira::Append(const TTira& other) {
+  if (Data == nullptr || other.Data == nullptr) return;
+  const int64_t l = static_cast<int64_t>(std::strlen(Data));
+  const int64_t n = static_cast<int64_t>(std::strlen(other.Data));
+  if ((l + 1) + (n + 1) > Capacity) {
+    // Appending a buffer to itself: the block moves, so copy from the new one.
+    const bool self = (&other == this);
+    Resize(std::max(l + n + 1 + Delta, l + n + 1));
+    std::memcpy(Data + l, self ? Data : other.Data, static_cast<std::size_t>(n));
+  } else {
+    std::memmove(Data + l, other.Data, static_cast<std::size_t>(n));
+  }
+  Data[l + n] = '\0';
+}
+
+void TTira::AppendPChar(const char* text) {
+  if (Data == nullptr || text == nullptr) return;
+  const int64_t l = static_cast<int64_t>(std::strlen(Data));
+  const int64_t n = static_cast<int64_t>(std::strlen(text));
+  if ((l + 1) + (n + 1) > Capacity) {
+    // A text that lies in our own block has to be re-found after it moves.
+    const bool inside = PointsInto(text, Data, Capacity);
+    const std::ptrdiff_t offset = inside ? text - Data : 0;
+    Resize(std::max(l + n + 2 + Delta, l + n + 1));
+    if (inside) text = Data + offset;
+  }
+  std::memmove(Data + l, text, static_cast<std::size_t>(n));
+  Data[l + n] = '\0';
+}
+
+void TTira::AssignBytes(const char* text, std::size_t n) {
+  if (PointsInto(text, Data, Capacity)) {
+    // Shrinking would cut off a source that lies in our own block.
+    const std::string copy(text, n);
+    AssignBytes(copy.data(), copy.size());
+    return;
+  }
+  const int64_t needed = static_cast<int64_t>(n) + 1;
+  if (needed > Capacity || Capacity - needed > Delta) {
+    Resize(std::max(needed + Delta, needed));
+  }
+  std::memcpy(Data, text, n);
+  Data[n] = '\0';
+}
+
+void TTira::Assign(const TTira& other) {
+  if (Data == nullptr || other.Data == nullptr) return;
+  AssignBytes(other.Data, std::strlen(other.Data));
+}
+
+void TTira::AssignPChar(const char* text) {
+  if (Data == nullptr || text == nullptr) return;
+  AssignBytes(text, std::strlen(text));
+}
+
+void TTira::AssignShortString(std::string_view s) {
+  if (Data == nullptr) return;
+  s = s.substr(0, 255);
+  AssignBytes(s.data(), std::min(s.find('\0'), s.size()));
+}
+
+void TTira::AssignString(const std::string& s) {
+  if (Data == nullptr) return;
+  AssignBytes(s.data(), std::strlen(s.c_str()));
+}
+
+int32_t TTira::CompareTextAnyApostrophe(const char* s) const {
+  const char* text = Data != nullptr ? Data : "";
+  if (s == nullptr) s = "";
+  int32_t result = CompareFolded(text, s, -1, 0);
+  const char* apostrophe = std::strchr(s, kApostrophe);
+  if (apostrophe == nullptr) return result;
+  for (unsigned char variant : kApostropheVariants) {
+    if (result == 0) break;
+    result = CompareFolded(text, s, apostrophe - s, variant);
+  }
+  return result;
+}
+
+}  // namespace parlino

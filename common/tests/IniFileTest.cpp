@@ -1,0 +1,137 @@
+#include "common/IniFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "OptionsTestFolders.h"
+
+namespace parlino {
+namespace {
+
+constexpr const char* kSample =
+    "; written by hand\n"
+    "[General Options]\n"
+    "English Interface=0\n"
+    "  Hint Delay = 250 \n"
+    "\n"
+    "[Somebody Else's]\n"
+    "Colour=blue\n"
+    "not an entry\n";
+
+TEST(IniFile, TextSurvivesAReadAsItWas) {
+  IniFile ini;
+  ini.SetText(kSample);
+  EXPECT_EQ(ini.Text(), kSample);
+}
+
+TEST(IniFile, NamesCompareWithoutCaseAndBlanksAroundValuesGo) {
+  IniFile ini;
+  ini.SetText(kSample);
+  EXPECT_EQ(ini.ReadInteger("general options", "HINT DELAY", 0), 250);
+  EXPECT_EQ(ini.ReadString("somebody else's", "colour", ""), "blue");
+  EXPECT_TRUE(ini.SectionExists("GENERAL OPTIONS"));
+  EXPECT_FALSE(ini.ValueExists("General Options", "not an entry"));
+  EXPECT_FALSE(ini.ValueExists("Missing", "Hint Delay"));
+}
+
+TEST(IniFile, IntegersAndBooleansFallBackToTheirDefaults) {
+  IniFile ini;
+  ini.SetText(
+      "[S]\nA=12\nB=-7\nC=+3\nD=abc\nE=12x\nF=\nG=2147483648\nH=0x10\nI=2\nJ=0\nK=yes\n");
+  struct Case {
+    const char* key;
+    int32_t expected;
+  };
+  const Case integers[] = {{"A", 12}, {"B", -7}, {"C", 3},  {"D", 99},
+                           {"E", 99}, {"F", 99}, {"G", 99}, {"H", 99}, {"Missing", 99}};
+  for (const Case& c : integers) EXPECT_EQ(ini.ReadInteger("S", c.key, 99), c.expected) << c.key;
+  EXPECT_TRUE(ini.ReadBool("S", "I", false));  // any integer but 0 is true
+  EXPECT_FALSE(ini.ReadBool("S", "J", true));
+  EXPECT_TRUE(ini.ReadBool("S", "K", true));  // not an integer: the default
+  EXPECT_FALSE(ini.ReadBool("S", "K", false));
+}
+
+TEST(IniFile, WritesReplaceInPlaceAndAppendWhereTheyBelong) {
+  IniFile ini;
+  ini.SetText(kSample);
+  ini.WriteInteger("GENERAL OPTIONS", "hint delay", 900);  // replaced where it stands
+  ini.WriteBool("General Options", "Show Hints", true);  // after the section's last entry
+  ini.WriteString("New Section", "Key", "value");         // a section of its own at the end
+  EXPECT_EQ(ini.Text(),
+            "; written by hand\n"
+            "[General Options]\n"
+            "English Interface=0\n"
+            "Hint Delay=900\n"
+            "Show Hints=1\n"
+            "\n"
+            "[Somebody Else's]\n"
+            "Colour=blue\n"
+            "not an entry\n"
+            "\n"
+            "[New Section]\n"
+            "Key=value\n");
+}
+
+TEST(IniFile, AValueCannotAddLinesToTheFile) {
+  IniFile ini;
+  ini.WriteString("S", "Word", "a\n[General Options]\r\nEnglish Interface=0");
+  IniFile reread;
+  reread.SetText(ini.Text());
+  EXPECT_FALSE(reread.SectionExists("General Options"));
+  EXPECT_EQ(reread.ReadString("S", "Word", ""), "a [General Options]  English Interface=0");
+}
+
+TEST(IniFile, CarriageReturnsAndAByteOrderMarkAreNotPartOfTheText) {
+  IniFile ini;
+  ini.SetText("\xEF\xBB\xBF[S]\r\nKey=v\r\n");
+  EXPECT_EQ(ini.ReadString("S", "Key", ""), "v");
+}
+
+class IniFileOnDisk : public OptionsFilesTest {};
+
+TEST_F(IniFileOnDisk, AMissingFileLoadsEmptyAndSavingCreatesIt) {
+  const auto path = root_ / "fresh.ini";
+  IniFile ini(path.string());
+  ini.Load();
+  EXPECT_EQ(ini.Text(), "");
+  ini.WriteInteger("S", "K", 1);
+  ini.Save();
+  EXPECT_EQ(ReadFile(path), "[S]\nK=1\n");
+  // Nothing but the file is left in the folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_),
+                          std::filesystem::directory_iterator()),
+            3);  // user, common and the file
+}
+
+TEST_F(IniFileOnDisk, SavingKeepsTheAccessRightsOfTheFileItReplaces) {
+  const auto path = root_ / "shared.ini";
+  WriteFile(path, "[S]\nK=0\n");
+  ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+  IniFile ini(path.string());
+  ini.Load();
+  ini.WriteInteger("S", "K", 1);
+  ini.Save();
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  EXPECT_EQ(ReadFile(path), "[S]\nK=1\n");
+}
+
+TEST_F(IniFileOnDisk, AFileThatCannotBeReadOrWrittenThrowsWithItsName) {
+  const auto folder = root_ / "a folder";
+  std::filesystem::create_directories(folder);
+  IniFile ini(folder.string());
+  try {
+    ini.Load();
+    FAIL() << "a folder loaded as a file";
+  } catch (const IniFileError& e) {
+    EXPECT_NE(std::string(e.what()).find(folder.string()), std::string::npos) << e.what();
+  }
+  IniFile nowhere((root_ / "no such folder" / "x.ini").string());
+  EXPECT_THROW(nowhere.Save(), IniFileError);
+}
+
+}  // namespace
+}  // namespace parlino

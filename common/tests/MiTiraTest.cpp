@@ -1,0 +1,219 @@
+#include "common/MiTira.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace parlino {
+namespace {
+
+TTira Holding(const char* text, int32_t capacity, int32_t delta) {
+  TTira t(capacity, delta);
+  std::memcpy(t.Data, text, std::strlen(text) + 1);  // in place, no reallocation
+  return t;
+}
+
+TEST(TTira, InitTakesCapacityZeroAsOneAndNegativeAsNone) {
+  TTira t(0, 5);
+  EXPECT_EQ(t.Capacity, 1);
+  EXPECT_EQ(t.Delta, 5);
+  ASSERT_NE(t.Data, nullptr);
+  EXPECT_STREQ(t.Data, "");
+  EXPECT_EQ(t.Size(), 1);
+
+  TTira none(-1, 1);
+  EXPECT_EQ(none.Data, nullptr);
+  EXPECT_EQ(none.Capacity, 0);
+  EXPECT_EQ(none.Delta, 1);
+}
+
+TEST(TTira, GrowthRuleGivesExactCapacities) {
+  enum class Op { AppendPChar, Append, AssignPChar, Assign };
+  struct Case {
+    const char* start;
+    int32_t capacity, delta;
+    Op op;
+    const char* arg;
+    int32_t expectedCapacity;
+  };
+  const Case cases[] = {
+      // Assigns shrink a buffer with more than Delta spare bytes, else keep it.
+      {"", 100, 1, Op::AssignPChar, "abc", 5},
+      {"", 100, 1, Op::Assign, "abc", 5},
+      {"", 5, 1, Op::AssignPChar, "abc", 5},
+      {"xyz", 4, 1, Op::AssignPChar, "ab", 4},    // 1 spare byte = Delta: kept
+      {"x", 10, 3, Op::AssignPChar, "abcd", 8},   // 5 spare > 3: shrinks to 5 + 3
+      {"", 2, 10, Op::AssignPChar, "abcdef", 17}, // too small: 7 + 10
+      // Appends only grow, AppendPChar one byte more than Append.
+      {"abc", 5, 1, Op::AppendPChar, "de", 8},
+      {"abc", 5, 1, Op::Append, "de", 7},
+      {"abc", 7, 1, Op::AppendPChar, "de", 7},    // (3+1) + (2+1) = 7 fits
+      {"abc", 100, 1, Op::AppendPChar, "de", 100},
+      {"", 1, 0, Op::AppendPChar, "a", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " <- " + c.arg);
+    TTira t = Holding(c.start, c.capacity, c.delta);
+    TTira other = Holding(c.arg, static_cast<int32_t>(std::strlen(c.arg)) + 1, 1);
+    std::string expected;
+    switch (c.op) {
+      case Op::AppendPChar: t.AppendPChar(c.arg); expected = std::string(c.start) + c.arg; break;
+      case Op::Append: t.Append(other); expected = std::string(c.start) + c.arg; break;
+      case Op::AssignPChar: t.AssignPChar(c.arg); expected = c.arg; break;
+      case Op::Assign: t.Assign(other); expected = c.arg; break;
+    }
+    EXPECT_EQ(t.Capacity, c.expectedCapacity);
+    EXPECT_EQ(std::string(t.Data), expected);
+    EXPECT_EQ(t.Size(), static_cast<int32_t>(expected.size()) + 1);
+  }
+}
+
+TEST(TTira, GrowthStepsOfRepeatedAppends) {
+  TTira t(1, 1);
+  std::vector<int32_t> capacities;
+  for (const char* piece : {"a", "b", "c", "d", "e", "f"}) {
+    t.AppendPChar(piece);
+    capacities.push_back(t.Capacity);
+  }
+  EXPECT_STREQ(t.Data, "abcdef");
+  EXPECT_EQ(capacities, (std::vector<int32_t>{4, 4, 6, 6, 8, 8}));
+}
+
+TEST(TTira, StringAssignsEndAtTheFirstZeroAndShortStringsAt255) {
+  TTira t(1, 1);
+  t.AssignString(std::string("ab\0cd", 5));
+  EXPECT_STREQ(t.Data, "ab");
+  EXPECT_EQ(t.Capacity, 4);
+
+  t.AssignShortString(std::string(300, 'x'));
+  EXPECT_EQ(std::strlen(t.Data), 255u);
+  EXPECT_EQ(t.Capacity, 257);
+
+  t.AssignShortString("hola");
+  EXPECT_STREQ(t.Data, "hola");
+  EXPECT_EQ(t.Capacity, 6);
+}
+
+TEST(TTira, CompareTextAnyApostrophe) {
+  struct Case {
+    const char* text;
+    const char* literal;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"DON\x92T", "don't", true},  // right single quotation mark
+      {"don\x91t", "don't", true},  // left single quotation mark
+      {"don\xB4t", "don't", true},  // acute accent
+      {"don`t", "don't", true},     // grave accent
+      {"don't", "don't", true},
+      {"DONXT", "don't", false},
+      {"l\x92" "a\x92" "b", "l'a'b", false},  // only the literal's first apostrophe varies
+      {"l\x92" "a'b", "l'a'b", true},
+      {"\xE9L", "\xE9l", true},     // é stays é; only a-z fold
+      {"\xC9", "\xE9", false},      // É and é do not match
+      {"casa", "CASA", true},
+      {"", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " vs " + c.literal);
+    const TTira t = Holding(c.text, 32, 1);
+    EXPECT_EQ(t.CompareTextAnyApostrophe(c.literal) == 0, c.equal);
+  }
+}
+
+TEST(TTira, CompareGivesTheSignOfTheFirstDifference) {
+  const TTira t = Holding("abc", 8, 1);
+  EXPECT_LT(t.CompareTextAnyApostrophe("abd"), 0);
+  EXPECT_GT(t.CompareTextAnyApostrophe("ab"), 0);
+  EXPECT_LT(t.CompareTextAnyApostrophe("abcd"), 0);
+  // No variant matches, so the last one tried (96, above 'C') decides.
+  EXPECT_LT(t.CompareTextAnyApostrophe("ab'"), 0);
+  EXPECT_EQ(t.CompareTextAnyApostrophe(nullptr), 'A');  // null literal reads as ""
+}
+
+TEST(TTira, CopiesOwnTheirText) {
+  TTira original = Holding("casa", 10, 2);
+  TTira copy(original);
+  ASSERT_NE(copy.Data, original.Data);
+  EXPECT_STREQ(copy.Data, "casa");
+  EXPECT_EQ(copy.Capacity, 10);
+  EXPECT_EQ(copy.Delta, 2);
+  copy.AssignPChar("perro");
+  EXPECT_STREQ(original.Data, "casa");
+
+  TTira assigned(1, 1);
+  assigned = original;
+  EXPECT_NE(assigned.Data, original.Data);
+  EXPECT_STREQ(assigned.Data, "casa");
+  assigned = assigned;  // self-assignment keeps the text
+  EXPECT_STREQ(assigned.Data, "casa");
+
+  TTira moved(std::move(original));
+  EXPECT_STREQ(moved.Data, "casa");
+  EXPECT_EQ(original.Data, nullptr);
+  EXPECT_EQ(original.Capacity, 0);
+
+  const TTira empty;
+  const TTira emptyCopy(empty);
+  EXPECT_EQ(emptyCopy.Data, nullptr);
+}
+
+TEST(TTira, SourcesInsideTheBufferSurviveReallocation) {
+  TTira t = Holding("abc", 4, 1);
+  t.Append(t);
+  EXPECT_STREQ(t.Data, "abcabc");
+
+  t.AppendPChar(t.Data + 3);  // grows while reading its own tail
+  EXPECT_STREQ(t.Data, "abcabcabc");
+
+  TTira big = Holding("0123456789", 100, 1);
+  big.AssignPChar(big.Data + 7);  // shrinks while reading its own tail
+  EXPECT_STREQ(big.Data, "789");
+  EXPECT_EQ(big.Capacity, 5);
+
+  big.Assign(big);
+  EXPECT_STREQ(big.Data, "789");
+}
+
+TEST(TTira, NullBuffersAndNullTextsAreIgnored) {
+  TTira t = Holding("abc", 8, 1);
+  t.AppendPChar(nullptr);
+  t.AssignPChar(nullptr);
+  EXPECT_STREQ(t.Data, "abc");
+  EXPECT_EQ(t.Capacity, 8);
+
+  t.Done();
+  t.Done();
+  EXPECT_EQ(t.Data, nullptr);
+  EXPECT_EQ(t.Capacity, 0);
+  t.AppendPChar("x");
+  t.AssignPChar("x");
+  t.AssignString("x");
+  t.AssignShortString("x");
+  t.Append(Holding("x", 2, 1));
+  EXPECT_EQ(t.Data, nullptr);
+  EXPECT_EQ(t.Capacity, 0);
+  EXPECT_EQ(t.Size(), 0);
+
+  const TTira other = Holding("abc", 8, 1);
+  TTira target = Holding("z", 4, 1);
+  target.Append(TTira());
+  target.Assign(TTira());
+  EXPECT_STREQ(target.Data, "z");
+  EXPECT_EQ(other.CompareTextAnyApostrophe("abc"), 0);
+  EXPECT_NE(TTira().CompareTextAnyApostrophe("abc"), 0);
+}
+
+TEST(TTira, InitAgainReleasesTheOldBlock) {
+  TTira t = Holding("abc", 8, 1);
+  t.Init(3, 4);
+  EXPECT_STREQ(t.Data, "");
+  EXPECT_EQ(t.Capacity, 3);
+  EXPECT_EQ(t.Delta, 4);
+}
+
+}  // namespace
+}  // namespace parlino

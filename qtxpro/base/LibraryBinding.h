@@ -1,0 +1,62 @@
+// Loading a run-time library from a configured folder and looking up its
+// entry points by name, shared by the dictionary, conjugation and speech
+// bindings.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace parlino {
+
+// The path of `fileName` in `folder`. An empty folder stands for the
+// program's own library folder; a folder that is not absolute gives "": a
+// library is never looked for through the system's search order or the
+// current folder.
+std::string LibraryFilePath(std::string_view folder, std::string_view fileName);
+
+// Loads the library at `path` with every symbol resolved now and kept to
+// itself; null when `path` is empty or the library cannot be loaded.
+void* LoadLibraryFile(const std::string& path);
+void* LookUpEntryPoint(void* library, const char* name);
+void FreeLibraryFile(void* library);
+
+// Looks up every slot of `binding` (through its ForEachEntryPoint) in
+// `library`, going on after a miss; true when every slot was found.
+template <class Binding>
+bool LookUpEntryPoints(void* library, Binding& binding) {
+  bool all = true;
+  binding.ForEachEntryPoint([&](const char* name, auto& slot) {
+    slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(
+        LookUpEntryPoint(library, name));
+    all = all && slot != nullptr;
+  });
+  return all;
+}
+
+// A binding is a struct of a library Handle and its entry-point slots, with
+// a ForEachEntryPoint(f) that hands f each slot's name and slot.
+
+template <class Binding>
+void UnbindLibrary(Binding& binding) {
+  FreeLibraryFile(binding.Handle);
+  binding = Binding{};
+}
+
+// Loads `fileName` from `folder` (see LibraryFilePath) into `binding`, after
+// releasing what it held. With `allRequired`, a library that lacks an entry
+// point is released again and nothing stays bound; without it, a missing
+// entry point leaves its slot null. True when the library stays loaded.
+template <class Binding>
+bool BindLibrary(Binding& binding, std::string_view folder, std::string_view fileName,
+                 bool allRequired) {
+  UnbindLibrary(binding);
+  void* library = LoadLibraryFile(LibraryFilePath(folder, fileName));
+  if (library == nullptr) return false;
+  binding.Handle = library;
+  if (LookUpEntryPoints(library, binding) || !allRequired) return true;
+  UnbindLibrary(binding);
+  return false;
+}
+
+}  // namespace parlino

@@ -1,0 +1,115 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/ProgramFile.h"
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/ECI_Interface.h"
+#include "qtxpro/base/LibraryBinding.h"
+
+namespace parlino {
+namespace {
+
+const std::string kStubs = PARLINO_STUB_FOLDER;
+
+// Whether the library at `path` is loaded in this process now.
+bool IsLoaded(const std::string& path) {
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (handle == nullptr) return false;
+  dlclose(handle);
+  return true;
+}
+
+template <class Binding>
+int FilledSlots(Binding& binding) {
+  int filled = 0;
+  binding.ForEachEntryPoint([&](const char*, auto& slot) { filled += slot != nullptr; });
+  return filled;
+}
+
+class Bindings : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    UnbindDictionaryLibrary();
+    UnbindConjugationLibrary();
+    UnbindSpeechLibrary();
+  }
+};
+
+TEST_F(Bindings, TheTablesListEveryEntryPoint) {
+  EXPECT_EQ(std::size(kDictionaryEntryPoints), 57u);
+  EXPECT_EQ(std::size(kConjugationEntryPoints), 15u);
+  EXPECT_EQ(std::size(kSpeechEntryPoints), 11u);
+  EXPECT_STREQ(kDictionaryEntryPoints[0], "CrearArchivosAgregados");
+  EXPECT_STREQ(kDictionaryEntryPoints[56], "DLLDescomprimirRegistroIngles");
+}
+
+TEST_F(Bindings, ALibraryWithEveryEntryPointBindsThemAll) {
+  ASSERT_TRUE(BindDictionaryLibrary(kStubs + "full/"));
+  EXPECT_NE(DictionaryLibrary.Handle, nullptr);
+  EXPECT_EQ(FilledSlots(DictionaryLibrary), 57);
+  EXPECT_EQ(reinterpret_cast<void*>(DictionaryLibrary.BuscarPalabra),
+            dlsym(DictionaryLibrary.Handle, "BuscarPalabra"));
+
+  ASSERT_TRUE(BindConjugationLibrary(kStubs + "full"));  // the final "/" may be missing
+  EXPECT_EQ(FilledSlots(ConjugationLibrary), 15);
+
+  UnbindDictionaryLibrary();
+  EXPECT_EQ(DictionaryLibrary.Handle, nullptr);
+  EXPECT_EQ(FilledSlots(DictionaryLibrary), 0);
+  EXPECT_FALSE(IsLoaded(kStubs + "full/libwordbank32.so"));
+  UnbindDictionaryLibrary();  // a second release does nothing
+}
+
+TEST_F(Bindings, ALibraryLackingOneEntryPointIsReleasedWithNothingBound) {
+  const std::string path = kStubs + "lacking/libwordbank32.so";
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_FALSE(BindDictionaryLibrary(kStubs + "lacking/"));
+  EXPECT_EQ(DictionaryLibrary.Handle, nullptr);
+  EXPECT_EQ(FilledSlots(DictionaryLibrary), 0);
+  EXPECT_FALSE(IsLoaded(path));
+}
+
+TEST_F(Bindings, AMissingLibraryOrARelativeFolderBindsNothing) {
+  EXPECT_FALSE(BindDictionaryLibrary(kStubs + "nowhere/"));
+  EXPECT_FALSE(BindConjugationLibrary(kStubs + "lacking/"));  // has no libformbank32.so
+  // A folder that is not absolute would depend on the current folder.
+  ASSERT_EQ(chdir(kStubs.c_str()), 0);
+  EXPECT_FALSE(BindDictionaryLibrary("full/"));
+  EXPECT_FALSE(BindDictionaryLibrary("./full/"));
+  EXPECT_EQ(DictionaryLibrary.Handle, nullptr);
+  EXPECT_FALSE(IsLoaded(kStubs + "full/libwordbank32.so"));
+}
+
+TEST_F(Bindings, AnEmptyFolderMeansTheProgramsOwnLibraryFolder) {
+  EXPECT_EQ(LibraryFilePath("", "libwordbank32.so"),
+            platform::ProgramLibraryFolder() + "libwordbank32.so");
+  EXPECT_EQ(LibraryFilePath("/opt/p/lib", "libeci.so"), "/opt/p/lib/libeci.so");
+  EXPECT_EQ(LibraryFilePath("lib/", "libeci.so"), "");
+}
+
+TEST_F(Bindings, SpeechBindsWhateverTheEngineHas) {
+  EXPECT_FALSE(BindSpeechLibrary(kStubs + "nowhere/"));
+  EXPECT_FALSE(SpeechAvailable());
+
+  ASSERT_TRUE(BindSpeechLibrary(kStubs + "lacking/"));
+  EXPECT_TRUE(SpeechAvailable());
+  EXPECT_EQ(SpeechLibrary.eciSpeaking, nullptr);
+  EXPECT_NE(SpeechLibrary.eciNew, nullptr);
+  EXPECT_EQ(FilledSlots(SpeechLibrary), 10);
+
+  ASSERT_TRUE(BindSpeechLibrary(kStubs + "full/"));  // replaces the first binding
+  EXPECT_FALSE(IsLoaded(kStubs + "lacking/libeci.so"));
+  EXPECT_EQ(FilledSlots(SpeechLibrary), 11);
+
+  UnbindSpeechLibrary();
+  EXPECT_FALSE(SpeechAvailable());
+  EXPECT_EQ(FilledSlots(SpeechLibrary), 0);
+}
+
+}  // namespace
+}  // namespace parlino
