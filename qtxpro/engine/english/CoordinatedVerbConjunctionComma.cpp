@@ -1,0 +1,20 @@
+#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+
+namespace parlino {
+
+// TODO(AplicarReglasAlsoSelfPlease): not built yet; answers "nothing decided".
+bool AplicarReglasAlsoSelfPlease(TArchivosDiccionario*, TRegGlobalIng*, uint8_t&, uint8_t,
+                                 TColeccion*, char*, int32_t&, uint8_t, uint8_t, int32_t, int32_t) {
+  return {};
+}
+
+// TODO(HayOpcionImperativoPrimeraAcepcion): not built yet; answers "nothing decided".
+int32_t HayOpcionImperativoPrimeraAcepcion(TRegGlobalIng*, int32_t) { return {}; }
+
+// TODO(ObtenerModoImperativoPrimeraAcepcion): not built yet; answers "nothing decided".
+int32_t ObtenerModoImperativoPrimeraAcepcion(TRegGlobalIng*, int32_t) { return {}; }
+
+// TODO(PonerModoImperativoPrimeraAcepcion): not built yet; answers "nothing decided".
+int32_t PonerModoImperativoPrimeraAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+
+}  // namespace parlino

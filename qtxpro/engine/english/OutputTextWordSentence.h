@@ -1,0 +1,23 @@
+// Output text of a word and of a sentence: part of the English noun-phrase, pronoun and modal
+// rules. Only what other parts of the engine call is declared so far; each routine answers "nothing
+// decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// Builds the Spanish output text of the sentence from the per-word texts of
+// ConstruirTextoDeSalidaPalabra, with blanks (none after "(" or before ")") and the contraction
+// fixes.
+void ConstruirTextoDeSalida(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                            const char* texto, uint8_t translationMode, int32_t formalAddress);
+
+// The Spanish text of one output position; false past the last position.
+bool ConstruirTextoDeSalidaPalabra(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                   int32_t posicion, const char* texto, uint8_t translationMode,
+                                   int32_t formalAddress);
+
+}  // namespace parlino

@@ -1,0 +1,45 @@
+// Verb and sense choice rules: part of the English clause and complement rules.
+// Only what other parts of the engine call is declared so far; each routine
+// answers "nothing decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// The open word's chosen sense has translation attribute 2 = value, or it switches to a sense of
+// the same span and letter that has it.
+bool AjustarAtributo2DePalabra(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                               int32_t palabra, char letra, int32_t valor);
+
+bool BuscarExpresionCandidataPorPosicion(TRegGlobalIng* estado, int32_t dictionaryPosition,
+                                         int32_t& number);
+
+// Switches "be" at the position to its "ser" sense (choice above 1 with a test on the next word)
+// or its "estar" sense, copying tense, person, gender, construction code, number and person mode
+// to the new sense.
+int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra,
+                        int32_t adjectiveClass);
+
+// The word at the place is an assigned pronoun that is not possessive.
+bool EsPronombreNoPosesivo(TRegGlobalIng* estado, int32_t posicion, uint8_t flagUseOutputSlots);
+
+// A verb reading that fits the person and the subject's semantic type, or a linking verb before
+// an adjective phrase.
+bool EsVerboParaSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                       int32_t transitivityKind, int32_t palabra, int32_t subjectWord);
+
+// Adverbs (with commas and conjunctions) after the position up to a gerund reading in the
+// clause's verb range; pattern and senses as in.
+bool ReconocerAdverbiosAntesDeVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                    int32_t palabra, int32_t limit, char* letras,
+                                    uint8_t* acepciones);
+
+// An open word not read literally, with PermitirExpresiones set, is switched from its first
+// single-word sense to its longest non-verb multiword sense; true when done.
+bool UnirExpresionDePalabraAbierta(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                   int32_t palabra);
+
+}  // namespace parlino

@@ -1,0 +1,31 @@
+// Verb sense chosen for the subject's semantic type: part of the English clause and complement
+// rules. Only what other parts of the engine call is declared so far; each routine answers "nothing
+// decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// The chosen verb sense accepts a subject of that type (0 and 5 any).
+bool AcepcionAdmiteTipoDeSujeto(TRegGlobalIng* estado, int32_t posicion, uint8_t transitive,
+                                int32_t tipo);
+
+// Keeps the verb's chosen sense or switches to another of the same span whose class accepts the
+// subject type; non-verbs answer as AcepcionAdmiteTipoDeSujeto; the clause's linking verb always
+// accepts.
+bool ElegirAcepcionParaTipoDeSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                    int32_t posicion, int32_t agreementClass, int32_t tipo,
+                                    uint8_t transitive);
+
+// Makes current the first verb sense of the class whose translation ends (or not) in a Spanish
+// preposition.
+bool ElegirAcepcionVerbalConPreposicion(TRegGlobalIng* estado, int32_t palabra, uint8_t transitive,
+                                        uint8_t preposition);
+
+// Makes current the first verb sense whose translation ends in a preposition.
+bool ElegirAcepcionVerbalRegida(TRegGlobalIng* estado, int32_t palabra);
+
+}  // namespace parlino

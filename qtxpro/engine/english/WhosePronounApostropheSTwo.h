@@ -1,0 +1,16 @@
+// Whose, pronoun with apostrophe-s, and two phrase probes: part of the English clause and
+// complement rules. Only what other parts of the engine call is declared so far; each routine
+// answers "nothing decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// Relative or interrogative "whose".
+int32_t AnalizarWhose(TArchivosDiccionario* contexto, TRegGlobalIng* estado, char* letras,
+                      uint8_t* acepciones, int32_t patternLimit);
+
+}  // namespace parlino

@@ -1,0 +1,30 @@
+#include "qtxpro/engine/english_out/OutputAssemblyAlignment.h"
+
+namespace parlino {
+
+// TODO(AjustarArticuloYToRepetido): not built yet; answers "nothing decided".
+bool AjustarArticuloYToRepetido(TRegGlobalEsp*, const char*, const char*) { return {}; }
+
+// TODO(GenerarPalabraDeSalida): not built yet; answers "nothing decided".
+bool GenerarPalabraDeSalida(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, const char*&) {
+  return {};
+}
+
+// TODO(GenerarTextoIngles): not built yet; answers "nothing decided".
+void GenerarTextoIngles(TArchivosDiccionario*, TRegGlobalEsp*, const char*&) {}
+
+// TODO(LiberarAlineacion): not built yet; answers "nothing decided".
+void LiberarAlineacion(TColeccion*) {}
+
+// TODO(ObtenerPalabraFuenteDeSalida): not built yet; answers "nothing decided".
+int32_t ObtenerPalabraFuenteDeSalida(TRegGlobalEsp*, int32_t) { return {}; }
+
+// TODO(ObtenerRangosDeAlineacion): not built yet; answers "nothing decided".
+bool ObtenerRangosDeAlineacion(TColeccion*, int32_t, int32_t, int32_t, int32_t, int32_t) {
+  return {};
+}
+
+// TODO(ObtenerTextoDeToken): not built yet; answers "nothing decided".
+int32_t ObtenerTextoDeToken(TRegGlobalEsp*, int32_t, const char*&) { return {}; }
+
+}  // namespace parlino

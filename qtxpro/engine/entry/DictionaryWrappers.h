@@ -1,0 +1,43 @@
+// The engine's access to the dictionary library: every result list of the
+// library is copied into a list the engine owns and handed back at once, so
+// each list is freed by the module that made it. The small dictionary tests
+// of the English rules are built on these wrappers.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// Lookup of a headword in one language (`ingles` 1 English, 0 Spanish); a
+// one-character word searched with `prefijo` is searched as that character
+// and a blank. The caller releases the list with TerminarListaDeBusqueda.
+TDLLList* BuscarPalabraLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
+                             uint8_t prefijo, int32_t tipoDeFiltro, uint8_t agregadasPrimero);
+// Sequential scan of at most `cantidad` headwords from `inicio`.
+TDLLList* BuscSeqDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
+                            int32_t inicio, int32_t cantidad, uint8_t prefijo,
+                            int32_t tipoDeFiltro);
+// Binary search near `inicio`; with `conAgregadas` further matching entries
+// join the list.
+TDLLList* BuscBinDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
+                            int32_t inicio, uint8_t prefijo, int32_t tipoDeFiltro,
+                            uint8_t conAgregadas);
+// Releases an engine-owned list and sets the variable to null; nothing for
+// null.
+void TerminarListaDeBusqueda(TDLLList*& lista);
+// Whether the word has an entry (of part of speech `parteDeLaOracion`, any
+// for 255). `indicador` is always set to 0.
+bool ExistePalabraEnDiccionario(TArchivosDiccionario* contexto, const char* palabra, uint8_t ingles,
+                                uint8_t parteDeLaOracion, uint8_t& indicador,
+                                uint8_t agregadasPrimero);
+// The word can be read as something other than a verb.
+bool AdmiteLecturaNoVerbal(TArchivosDiccionario* contexto, const char* palabra, TDLLList* lista,
+                           uint8_t sinBusqueda);
+// A hyphenated verb entry starts with the word (also without -ing or -ed).
+bool EsInicioDeVerboConGuion(TArchivosDiccionario* contexto, char* palabra);
+// An English noun entry of the word has a plural first translation.
+bool TieneSustantivoConTraduccionPlural(TArchivosDiccionario* contexto, const char* palabra);
+
+}  // namespace parlino

@@ -1,0 +1,41 @@
+// Forward declarations of the records that the engine's subsystems pass to
+// one another, so that each subsystem's headers can declare what it offers
+// without pulling in the others. Each type is defined in its owner's header
+// (named beside it).
+#pragma once
+
+#include <cstdint>
+
+namespace parlino {
+
+struct TTira;                 // common/MiTira.h
+class TDLLList;               // common/DLLList.h
+struct TArchivosDiccionario;  // qtxpro/base: the database context
+struct TColeccion;            // entry: the engine's pointer list
+
+// Engine entry and English analysis (entry/).
+struct TRegAcepcion;         // SenseRecords.h
+class TAcepcion;             // SenseRecords.h
+struct TFicha;               // Tokenizer.h
+struct TExpresionCandidata;  // EnglishSentenceState.h
+struct TRegGlobalIng;        // EnglishSentenceState.h
+struct TSesionOracion;       // EngineEntry.h
+
+// Spanish word order, agreement and further English rules (spanish_out/).
+struct TListaDeAlternativas;  // AlternativeMeanings.h
+struct TItemAlternativa;      // AlternativeMeanings.h
+
+// Spanish lexical analysis and parser (spanish_in/).
+struct TRegGlobalEsp;      // SpanishSentenceState.h
+struct TAdmMem;            // SpanishSentenceState.h
+struct TLecturaEsp;        // SpanishWordReadings.h; a pointer to one is a reading holder
+struct TLecturasAdjuntas;  // SpanishWordReadings.h
+struct TEntradaMemo;       // RecognizerMemoTables.h
+struct TPosicionMemo;      // RecognizerMemoTables.h
+
+// Spanish-to-English transfer and English output (english_out/).
+struct TNodoEsp;            // TreeNodesNodePool.h
+struct TParDeContexto;      // ContextPairsSummaries.h
+struct TResumenDeContexto;  // ContextPairsSummaries.h
+
+}  // namespace parlino

@@ -1,0 +1,606 @@
+// TRegGlobalIng: the working record of one English sentence while the engine
+// analyses it and translates it into Spanish. Every English-side rule reads
+// and writes its fields directly; the record has no behaviour of its own
+// beyond creation and release.
+//
+// Word positions are 0-based; every per-word table covers the positions -1
+// to 120, so a sentence holds at most 121 words (the engine entry cuts longer
+// ones into pieces). Every table is bounded: an index outside it reads a
+// neutral 0 and a write to it is dropped, so no input can write past the
+// record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "common/MiTira.h"
+#include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/entry/EngineTypes.h"
+#include "qtxpro/engine/entry/SentenceContext.h"
+
+namespace parlino {
+
+// Last word position of a sentence (positions 0..120).
+inline constexpr int32_t kUltimaPalabra = 120;
+inline constexpr int32_t kMaxPalabrasPorOracion = kUltimaPalabra + 1;
+// Entries of a per-word table: positions -1..120.
+inline constexpr int kEntradasPorPalabra = kMaxPalabrasPorOracion + 1;
+inline constexpr int32_t kMaxProfundidadDeClausula = 100;
+inline constexpr int kPuntosDeControl = 9;
+inline constexpr int kMaxExpresionesCandidatas = 30;
+// The cycle guards: more category tests since the last commit, or more
+// commits, restarts and restores in one sentence, raise ExcepcionDeCiclado.
+inline constexpr int32_t kMaxConsultas = 20000;
+inline constexpr int32_t kMaxConfirmaciones = 5000;
+
+// Sense index bytes: none, and no sense chosen yet; 245 marks a sense chosen
+// in the interactive windows.
+inline constexpr uint8_t kSinAcepcion = 255;
+inline constexpr uint8_t kAcepcionPendiente = 250;
+inline constexpr uint8_t kAcepcionDeVentana = 245;
+// The lexical letter of a word still open.
+inline constexpr char kLetraAbierta = 'X';
+
+// A fixed table of N entries indexed from `Base`. Indexes outside it never
+// touch the record: a read gives a zeroed spare entry and a write lands in
+// that spare entry, which the next stray access zeroes again.
+template <typename T, int N, int Base = 0>
+struct TablaAcotada {
+  std::array<T, N> v{};
+
+  T& operator[](int32_t i) {
+    const int32_t k = i - Base;
+    if (k < 0 || k >= N) return Sobrante();
+    return v[static_cast<std::size_t>(k)];
+  }
+  const T& operator[](int32_t i) const {
+    const int32_t k = i - Base;
+    if (k < 0 || k >= N) return Sobrante() = T{};
+    return v[static_cast<std::size_t>(k)];
+  }
+  static constexpr int32_t Primero() { return Base; }
+  static constexpr int32_t Ultimo() { return Base + N - 1; }
+  void Llenar(const T& valor) { v.fill(valor); }
+
+ private:
+  static T& Sobrante() {
+    static thread_local T sobrante{};
+    sobrante = T{};
+    return sobrante;
+  }
+};
+
+// A per-word table: positions -1..120.
+template <typename T>
+using TablaPorPalabra = TablaAcotada<T, kEntradasPorPalabra, -1>;
+
+// A per-word letter string (positions -1..120) that reads as a zero-terminated
+// text from position 0: one more byte after position 120 is never written.
+struct CadenaDeLetras {
+  TablaAcotada<char, kEntradasPorPalabra + 1, -1> t;
+  char& operator[](int32_t i) { return i > kUltimaPalabra ? Sobrante() : t[i]; }
+  char operator[](int32_t i) const { return i > kUltimaPalabra ? '\0' : t[i]; }
+  // The text from position 0 (zero-terminated).
+  const char* Texto() const { return &t.v[1]; }
+  void Llenar(char c) {
+    t.v.fill(c);
+    t.v.back() = '\0';
+  }
+
+ private:
+  static char& Sobrante() {
+    static thread_local char sobrante;
+    sobrante = '\0';
+    return sobrante;
+  }
+};
+
+// One candidate verb expression: a dictionary expression that starts at the
+// clause's verb. Entries 1..30 are used.
+struct TExpresionCandidata {
+  int32_t AcepcionVerbal = 0;     // index of the verb's sense that began it
+  int32_t PosicionDeEntrada = 0;  // dictionary position of the expression
+  int32_t PalabrasDeEntrada = 0;  // words of the matched English text
+  uint8_t RestriccionDeComplemento = 0;
+  uint8_t SubcategoriaTraduccion = 0;
+  uint8_t TipoDeConstruccion = 0;
+  uint8_t Atributo1 = 0;
+  uint8_t Atributo2 = 0;
+  std::array<uint8_t, 9> IndicadoresDeEntrada{};  // flags 1..8; element 0 unused
+  uint8_t NumeroTraduccion = 0;
+  uint8_t RangoDeEntrada = 0;
+  int32_t Longitud = 0;  // words the expression spans, the verb included
+  TTira TextoIngles{1, 1};
+  TTira TextoEspanol{1, 1};
+};
+
+// The output slot of one word: what the word-order stage and the insertion
+// rules write around its translation.
+struct TSalidaDePalabra {
+  uint8_t Marca = 0;
+  int32_t ClaseDeInsercion = 0;  // 1 inserted function word; -1 no replacement
+  TTira TextoDeSalida{1, 1};     // replaces or extends the translation
+  TTira TextoInsertado{1, 1};    // function word written before the word
+  TTira TextoAdicional{1, 1};
+};
+
+// The frame of one clause level.
+struct TMarcoDeClausula {
+  uint8_t Tipo = 0;             // kind of clause (1, 3, 10, 20, 21, 23, 24 tested)
+  uint8_t MarcaDeArticulo = 0;  // 1: an article was written before the relative clause
+  uint8_t Dato2 = 0;
+  int32_t Posicion = 0;
+  uint8_t Dato3 = 0;
+  uint8_t ContextoDeApertura = 0;  // IndicadorDeContexto1 when the level opened
+  uint8_t Dato5 = 0;
+  int32_t Posicion2 = 0;
+  uint8_t Dato6 = 0;
+  uint8_t Dato7 = 0;
+  uint8_t Dato8 = 0;
+};
+
+// One level 0..100 of the clause stack.
+struct TNivelDeClausula {
+  int32_t InicioDeClausula = 0;
+  int32_t FinDeClausula = 0;  // -255 while the level is open
+  TMarcoDeClausula MarcoDeClausula;
+  uint8_t MarcaDeNivel = 0;
+  TTira TextoDeNivel{1, 1};
+  std::array<int32_t, 2> PosicionesDeNivel{};
+};
+
+// The three subject slots, indexed by subject level 0..2.
+struct TRanurasDeSujeto {
+  TablaAcotada<uint8_t, 3> TipoDeSujeto;
+  TablaAcotada<uint8_t, 3> RasgoVerbalDeSujeto;
+  TablaAcotada<uint8_t, 3> PersonaDeSujeto;
+  TablaAcotada<uint8_t, 3> GeneroDeSujeto;
+  TablaAcotada<uint8_t, 3> RasgoVerbalDeSujetoAlterno;
+  TablaAcotada<uint8_t, 3> PersonaDeSujetoAlterna;
+  TablaAcotada<uint8_t, 3> GeneroDeSujetoAlterno;
+  TablaAcotada<int32_t, 3> PosicionDeSujeto;
+};
+
+// One entry of the undo list of the verb complement rules.
+struct TRegistroDeComplemento {
+  int32_t Posicion = 0;
+  uint8_t AcepcionElegidaAnterior = 0;
+  char LetraLexicaAnterior = 0;
+  uint8_t AcepcionPreseleccionadaAnterior = 0;
+  uint8_t AcepcionNueva = 0;
+};
+
+// The working fields that checkpoints save and restore.
+#define PARLINO_CAMPOS_DE_TRABAJO_GUARDADOS(X) \
+  X(int32_t, PosicionClausulaConAdjetivo2)     \
+  X(uint8_t, IndicadorAdjetivoSustantivado)    \
+  X(uint8_t, IndicadorClausulaConAdjetivo2)    \
+  X(int32_t, PosicionComplementoVerbal)        \
+  X(int32_t, ValorAdjetivoSustantivado)        \
+  X(int32_t, ValorComplementoVerbal)           \
+  X(int32_t, PosicionComplementoVerbal2)       \
+  X(int32_t, PosicionVerboDeClausula6)         \
+  X(int32_t, PosicionVerboDeClausula8)         \
+  X(int32_t, ValorThen)                        \
+  X(uint8_t, IndicadorVerboDeClausula5)        \
+  X(uint8_t, IndicadorRelativoOInterrogativo2) \
+  X(uint8_t, IndicadorClausulaCondicional)     \
+  X(uint8_t, IndicadorSoSuchThat)              \
+  X(uint8_t, IndicadorThen2)                   \
+  X(uint8_t, IndicadorVerboDeClausula6)        \
+  X(uint8_t, IndicadorClausula7)               \
+  X(int32_t, ValorThenMaybeNeither4)           \
+  X(uint8_t, IndicadorClausulaConAdjetivo6)    \
+  X(uint8_t, IndicadorComplementoDeClausula3)  \
+  X(int32_t, PosicionRelativoOInterrogativo3)  \
+  X(int32_t, PosicionRelativoOInterrogativo4)  \
+  X(int32_t, ValorThenMaybeNeither5)
+
+// One parse checkpoint: what a rule needs to try a reading and go back. The
+// slot is empty while its PalabraActual is negative.
+struct TPuntoDeControl {
+  int32_t PalabraActual = -1;
+  int32_t NivelDeSujetoActual = 0;
+  TRanurasDeSujeto RanurasDeSujeto;
+  int32_t PalabraFijada = 0;
+  int32_t VerboDeClausula = 0;
+  int32_t PosicionVerboAnterior = 0;
+  int32_t PosicionVerboPrincipal = 0;
+  int32_t ModoDeClausula = 0;
+  int32_t ModoDeClausulaGuardado = 0;
+  uint8_t IndicadorDeContexto1 = 0;
+  uint8_t IndicadorDeContexto2 = 0;
+  uint8_t OrdenInvertido = 0;
+  int32_t NumeroDePreposicionesPendientes = 0;
+  TablaAcotada<int32_t, 11> PreposicionesPendientes;
+  std::array<int32_t, 6> ListaDePosicionesB{};
+  int32_t VerboCopulativo = 0;
+  int32_t PasesSinConfirmar = 0;
+  int32_t UltimaPosicionConExpresion = 0;
+  int32_t TipoDeClausula = 0;
+#define PARLINO_DECLARAR_CAMPO(tipo, nombre) tipo nombre = 0;
+  PARLINO_CAMPOS_DE_TRABAJO_GUARDADOS(PARLINO_DECLARAR_CAMPO)
+#undef PARLINO_DECLARAR_CAMPO
+  int32_t ProfundidadDeClausula = 0;
+  int32_t InicioDeClausula = 0;
+  int32_t FinDeClausula = 0;
+  TMarcoDeClausula MarcoDeClausula;
+  CadenaDeLetras LetrasAsignadas;
+  TablaPorPalabra<uint8_t> AcepcionElegida;
+};
+
+// The English sentence state. Created zero-filled by CrearRegGlobalIng;
+// every field not set there starts at 0 (the per-sentence reset and the
+// restart reset give the working values).
+struct TRegGlobalIng {
+  // Options and author data, set once per sentence.
+  uint8_t SustantivosSonPropios = 0;
+  uint8_t PrimeraPalabraEsPropia = 0;
+  uint8_t AjustarPorNivelDeUso = 0;
+  uint8_t PreferirSustantivos = 0;
+  uint8_t NombresPropiosLiterales = 0;
+  uint8_t PalabrasSonPropias = 0;
+  uint8_t PalabrasDeUsuarioPrimero = 0;
+  uint8_t ModoTraduccion = 0;  // 1 translation, 0 interpretation
+  int32_t PalabraSeleccionada = 0;
+  uint8_t EstiloDeAutor = 0;
+  uint8_t AutorSingular = 0;
+  uint8_t AutorMasculino = 0;
+  uint8_t TratamientoFormal = 0;
+  int32_t EstiloNoticias = 0;
+  uint8_t Sensibilidad = 0;
+  uint8_t OpcionDeConstruccion = 0;
+  uint8_t OpcionDeReanalisis1 = 0;
+  uint8_t OpcionDeReanalisis2 = 0;
+  uint8_t OpcionDeReanalisis3 = 0;
+  uint8_t OpcionDeReanalisis4 = 0;
+  TContextoOracion ContextoAnterior;  // of the previous sentence
+  uint8_t ModoDeCreacion = 0;
+
+  // Cycle guards.
+  int32_t ContadorDeConsultas = 0;
+  int32_t ContadorDeConfirmaciones = 0;
+
+  // Parse position.
+  int32_t PalabraActual = 0;
+  char LetraPendiente = 0;
+  int32_t AcepcionPendiente = 0;
+  int32_t AcepcionEncontrada = 0;
+  int32_t PalabraFijada = 0;
+  int32_t PalabraAnterior = 0;
+  int32_t PosicionDeReinicio = 0;
+  int32_t PosicionDeReinicioPendiente = 0;
+  int32_t InicioDeClausulaActual = 0;
+  int32_t PasesSinConfirmar = 0;
+  uint8_t AlInicioDeOracion = 0;
+  int32_t UltimaPosicionConExpresion = 0;
+
+  // Subject slots.
+  int32_t NivelDeSujetoActual = 0;
+  TRanurasDeSujeto RanurasDeSujeto;
+  uint8_t SujetoPlural = 0;
+  uint8_t SujetoPluralSubordinado = 0;
+  TablaAcotada<int32_t, kEntradasPorPalabra> PalabrasDeSujeto;
+  int32_t NumeroDePalabrasDeSujeto = 0;
+
+  // Verbs of the clause.
+  int32_t VerboDeClausula = 0;
+  int32_t PosicionVerboAnterior = 0;
+  int32_t PosicionVerboPrincipal = 0;
+  TablaAcotada<int32_t, 4> VerbosActuales;
+  TablaAcotada<int32_t, 4> VerbosPrevios;
+  int32_t VerboCopulativo = 0;
+  int32_t LongitudDeExpresionVerbal = 0;
+  int32_t ModoDeClausula = 0;
+  int32_t ModoDeClausulaPendiente = 0;
+  int32_t ModoDeClausulaGuardado = 0;
+  int32_t TipoDeClausula = 0;
+  uint8_t IndicadorDeContexto1 = 0;
+  uint8_t IndicadorDeContexto2 = 0;
+
+  // Per-word tables (positions -1..120).
+  TablaPorPalabra<char> FuncionDePalabra;
+  TablaPorPalabra<char> FuncionDePalabra2;
+  TablaPorPalabra<char> LetraLexica;
+  TablaPorPalabra<uint8_t> AcepcionPreseleccionada;
+  TablaPorPalabra<uint8_t> GeneroForzado;
+  TablaPorPalabra<uint8_t> NumeroForzado;
+  TablaPorPalabra<uint8_t> TiempoForzado;
+  CadenaDeLetras LetrasAsignadas;
+  TablaPorPalabra<uint8_t> AcepcionElegida;
+  CadenaDeLetras LetrasDestino;
+  TablaPorPalabra<uint8_t> AcepcionesDestino;
+  TablaPorPalabra<int32_t> OrigenDeDestino;
+  TablaPorPalabra<uint8_t> ReintentoDeExpresion;
+  TablaPorPalabra<uint8_t> MarcaDeCoordinacion;
+  TablaPorPalabra<uint8_t> MarcaDeCausativo;
+  TablaPorPalabra<uint8_t> MarcaDeClausulaPalabra;
+  TablaPorPalabra<uint8_t> MarcaDeConstruccion;
+  TablaPorPalabra<uint8_t> MarcasDeDestino1;
+  TablaPorPalabra<uint8_t> MarcasDeDestino2;
+  TablaPorPalabra<uint8_t> MarcasDeDestino3;
+  TablaPorPalabra<uint8_t> MarcasDeDestino4;
+  TablaPorPalabra<int32_t> ValorDeDestino;
+  TablaAcotada<int32_t, kEntradasPorPalabra> ListaDePosicionesA;
+  TablaAcotada<int32_t, kEntradasPorPalabra> ListaDePosicionesB;
+  TablaAcotada<TRegistroDeComplemento, kMaxPalabrasPorOracion> RegistroDeComplemento;
+  TablaPorPalabra<TSalidaDePalabra> Salidas;
+
+  // Clause stack, levels 0..100.
+  int32_t ProfundidadDeClausula = 0;
+  TablaAcotada<TNivelDeClausula, kMaxProfundidadDeClausula + 1> NivelesDeClausula;
+
+  // Candidate verb expressions, entries 1..30, and the copy that
+  // GuardarExpresionesCandidatas keeps.
+  TablaAcotada<TExpresionCandidata, kMaxExpresionesCandidatas, 1> ExpresionesCandidatas;
+  int32_t NumeroDeExpresiones = 0;
+  TablaAcotada<TExpresionCandidata, kMaxExpresionesCandidatas, 1> ExpresionesCandidatasGuardadas;
+  std::array<int32_t, 4> ContadoresDeExpresionesGuardados{};
+
+  // Parse checkpoints, slots 0..8.
+  TablaAcotada<TPuntoDeControl, kPuntosDeControl> PuntosDeControl;
+
+  // Marks of the sentence text.
+  char SignoFinal = 0;
+  uint8_t EsPregunta = 0;
+  uint8_t TerminaEnDosPuntos = 0;
+  uint8_t TerminaEnExclamacion = 0;
+  uint8_t OrdenInvertido = 0;
+  uint8_t PatronDeMayusculas = 0;
+
+  // Texts, lists and the rest.
+  TTira TraduccionDePreposicion{1, 1};
+  int32_t PosicionDePreposicion = 0;
+  TTira SimboloInicial{1, 1};
+  std::array<std::array<char, 11>, 3> PatronesDeTrabajo{};
+  uint8_t ResultadoDeComplemento = 0;
+  uint8_t PermitirExpresiones = 0;
+  TablaAcotada<int32_t, 11> PreposicionesPendientes;
+  int32_t NumeroDePreposicionesPendientes = 0;
+  TablaAcotada<int32_t, 21> PalabrasPendientes;
+  int32_t UltimaPalabraPendiente = 0;
+  int32_t PalabrasPrincipales = 0;
+  uint8_t NumeroDeGrupos = 0;
+  TablaAcotada<int32_t, 51> InicioDeGrupo;
+  int32_t InicioDeSegmentos = 0;
+  uint8_t NumeroDeSegmentos = 0;
+  TablaAcotada<int32_t, 52> InicioDeSegmento;
+  // The token lists (TColeccion of TFicha): the entry owns and frees them.
+  TColeccion* ListaDeTokens = nullptr;
+  TColeccion* ListaDeTokens2 = nullptr;
+  // Per-word sense lists as lexical analysis builds them, and the sentence's
+  // word list: item i is the TColeccion of TAcepcion of word i. The inner
+  // lists are shared between the two and owned through LecturasPorPalabra.
+  TColeccion* LecturasPorPalabra = nullptr;
+  TColeccion* AcepcionesPorPalabra = nullptr;
+  TColeccion* ListaDelLlamador = nullptr;  // not owned
+  // Formatting list of the sentence's rich text, read by the word-order
+  // stage (not owned).
+  TColeccion* ListaDeFormatos = nullptr;
+
+  // Working fields of the rules.
+  uint8_t IndicadorClausulaIfWhen = 0;
+  int32_t PosicionReglasDeVerbo = 0;
+  int32_t TipoDeUltimoSujeto = 0;
+  uint8_t IndicadorClausula = 0;
+  uint8_t IndicadorTheySelfTanto = 0;
+  uint8_t IndicadorDePasada1 = 0;
+  uint8_t IndicadorDePasada2 = 0;
+  uint8_t IndicadorDePasada3 = 0;
+  int32_t PosicionClausula = 0;
+  int32_t PosicionComplementoDeClausula = 0;
+  int32_t PosicionClausulaCondicional = 0;
+  uint8_t IndicadorVerboCausativo = 0;
+  uint8_t IndicadorReglasAlsoSelfPlease = 0;
+  int32_t ContadorDePronombresObjeto = 0;
+  uint8_t IndicadorSujeto = 0;
+  int32_t ValorSujeto2 = 0;
+  int32_t PosicionComplementoInfinitivo = 0;
+  int32_t PosicionThenMaybeNeither = 0;
+  TablaAcotada<int32_t, 11> VerbosDeObjeto;
+  TablaAcotada<uint8_t, 11> PersonasDeObjeto;
+  int32_t TipoDeSujetoSubordinado = 0;
+  int32_t TipoDeSustantivoPrincipal = 0;
+  int32_t GeneroDeSustantivoPrincipal = 0;
+  int32_t NumeroDeSustantivoPrincipal = 0;
+  uint8_t IndicadorTell = 0;
+  uint8_t IndicadorPalabraAbierta = 0;
+  uint8_t IndicadorReintentoDeExpresion = 0;
+  uint8_t IndicadorComplementoDeClausula4 = 0;
+  int32_t FinDeClausulaIncrustada = 0;
+  int32_t PosicionClausulaConAdjetivo2 = 0;
+  uint8_t IndicadorClausulaConAdjetivo = 0;
+  int32_t ValorTextoDeSalidaPalabra = 0;
+  int32_t PosicionThen = 0;
+  int32_t PosicionClausulaReducida = 0;
+  int32_t PosicionDeThen = 0;
+  int32_t PosicionExpresionDeSujeto = 0;
+  int32_t PosicionRelativoOInterrogativo = 0;
+  int32_t PosicionCadenaDePredicados = 0;
+  int32_t PosicionDeFrase1 = 0;
+  int32_t PosicionClausulaConAdjetivo = 0;
+  int32_t PosicionDeFrase2 = 0;
+  int32_t PosicionVerboDeClausula = 0;
+  int32_t PosicionThenMaybeNeither2 = 0;
+  int32_t PosicionEitherNeither = 0;
+  int32_t PosicionVerboDeClausula2 = 0;
+  int32_t PosicionReglasAlsoSelfPlease = 0;
+  int32_t PosicionPredicadoConSujeto = 0;
+  int32_t ValorVerboCausativo = 0;
+  uint8_t IndicadorAdjetivoSustantivado = 0;
+  uint8_t IndicadorReglasAlsoSelfPlease2 = 0;
+  uint8_t IndicadorClausulaConAdjetivo2 = 0;
+  uint8_t IndicadorClausulaConAdjetivo3 = 0;
+  uint8_t IndicadorComplementoDeClausula = 0;
+  uint8_t IndicadorHaberTenerOSer = 0;
+  uint8_t IndicadorVerboCausativo2 = 0;
+  int32_t PosicionClausula3 = 0;
+  int32_t PosicionVerboDeClausula3 = 0;
+  int32_t PosicionComplementoVerbal = 0;
+  int32_t ValorThenMaybeNeither = 0;
+  int32_t ValorWhoseSelf = 0;
+  int32_t PosicionAuxiliarEliptico = 0;
+  int32_t ValorComplementoInfinitivo = 0;
+  int32_t PosicionVerboDeClausula4 = 0;
+  int32_t PosicionPronombreRelativo = 0;
+  int32_t PosicionPronombreRelativo2 = 0;
+  int32_t PosicionClausula4 = 0;
+  uint8_t IndicadorWhoseSelf = 0;
+  uint8_t IndicadorRelativoOInterrogativo = 0;
+  uint8_t IndicadorFraseNominal = 0;
+  uint8_t IndicadorDeConstruccion2 = 0;
+  uint8_t IndicadorAdjetivoSustantivado2 = 0;
+  uint8_t IndicadorAccionDeComplementoVerbal = 0;
+  uint8_t IndicadorComplementoVerbal = 0;
+  int32_t PosicionDeFrase3 = 0;
+  int32_t PosicionVerboCausativo = 0;
+  int32_t PosicionComplementoDeClausula2 = 0;
+  int32_t ValorConcordanciaVerbal = 0;
+  int32_t PosicionElipsisDeVerboPrevio = 0;
+  int32_t ValorAdjetivoSustantivado = 0;
+  int32_t ValorTheySelfTanto = 0;
+  uint8_t IndicadorVerboDeClausula2 = 0;
+  int32_t ValorThenMaybeNeither2 = 0;
+  int32_t PosicionReglasAlsoSelfPlease2 = 0;
+  int32_t ValorClausulaCondicional = 0;
+  uint8_t IndicadorClausula4 = 0;
+  uint8_t IndicadorVerboDeClausula3 = 0;
+  uint8_t IndicadorClausulaConAdjetivo4 = 0;
+  int32_t ValorComplementoVerbal = 0;
+  int32_t PosicionFraseNominal = 0;
+  int32_t ValorVerboCausativo2 = 0;
+  int32_t ValorVerboCausativo3 = 0;
+  int32_t PosicionComplementoVerbal2 = 0;
+  int32_t PosicionExpresionesCandidatas = 0;
+  int32_t ValorExpresionVerbal = 0;
+  int32_t ValorExpresionesCandidatas = 0;
+  int32_t PosicionNeitherEitherThen = 0;
+  int32_t PosicionComplementoVerbal3 = 0;
+  int32_t PosicionComplementoDeClausula3 = 0;
+  int32_t PosicionVerboDeClausula6 = 0;
+  int32_t PosicionDeHace = 0;
+  int32_t PosicionDeRegla = 0;
+  int32_t PosicionComoAdjetivoPalabraPendiente = 0;
+  int32_t PosicionClausulaReducida2 = 0;
+  int32_t PosicionVerboDeClausula8 = 0;
+  int32_t PosicionReglasAlsoSelfPlease4 = 0;
+  int32_t PosicionSerOEstar = 0;
+  int32_t PosicionClausulaCondicional3 = 0;
+  int32_t PosicionClausulaReducida3 = 0;
+  int32_t PosicionVerboCausativo2 = 0;
+  int32_t PosicionClausulaCondicional4 = 0;
+  int32_t ValorVerboDeClausula2 = 0;
+  int32_t PosicionVerboDeClausula11 = 0;
+  int32_t PosicionVerboDeClausula12 = 0;
+  int32_t ValorThen = 0;
+  int32_t ValorExpresionDeSujeto = 0;
+  int32_t PosicionVerboEnAdjetivo = 0;
+  int32_t ValorExpresionDeSujeto2 = 0;
+  int32_t ValorDeOrden = 0;
+  uint8_t IndicadorConstruccionEnPalabra = 0;
+  uint8_t IndicadorVerboDeClausula4 = 0;
+  uint8_t IndicadorVerboDeClausula5 = 0;
+  uint8_t IndicadorRelativoOInterrogativo2 = 0;
+  uint8_t IndicadorComplementoInfinitivo = 0;
+  uint8_t IndicadorClausula5 = 0;
+  uint8_t IndicadorClausulaCondicional = 0;
+  uint8_t IndicadorSoSuchThat = 0;
+  int32_t ValorExpresionEnPalabraAnterior = 0;
+  int32_t PosicionDeFrase4 = 0;
+  int32_t PosicionDeFrase5 = 0;
+  uint8_t IndicadorTextoDeSalidaPalabra2 = 0;
+  uint8_t IndicadorThen = 0;
+  uint8_t IndicadorThen2 = 0;
+  uint8_t IndicadorThen3 = 0;
+  uint8_t IndicadorReglasThatWhichEverything = 0;
+  uint8_t IndicadorClausulaConAdjetivo5 = 0;
+  uint8_t IndicadorRelativoOInterrogativo5 = 0;
+  int32_t ValorThenMaybeNeither3 = 0;
+  int32_t ValorClausula2 = 0;
+  int32_t PosicionNeitherEitherThen2 = 0;
+  uint8_t IndicadorComplementoVerbal2 = 0;
+  uint8_t IndicadorVerboDeClausula6 = 0;
+  uint8_t IndicadorHaveLeft = 0;
+  uint8_t IndicadorUnoComparativo = 0;
+  uint8_t IndicadorFraseNominal2 = 0;
+  uint8_t IndicadorComplementoVerbal3 = 0;
+  uint8_t IndicadorClausula6 = 0;
+  uint8_t IndicadorClausula7 = 0;
+  uint8_t IndicadorComplementoDeClausula2 = 0;
+  uint8_t IndicadorClausula8 = 0;
+  int32_t ValorSustantivoPartitivo = 0;
+  int32_t PosicionFraseNominal2 = 0;
+  int32_t ValorThenMaybeNeither4 = 0;
+  int32_t ValorDeFrase = 0;
+  int32_t ClaseDeFraseNominal = 0;
+  int32_t ValorVerboDeClausula3 = 0;
+  int32_t PosicionAdverbiosDeGrado = 0;
+  int32_t PosicionFinDePredicado = 0;
+  uint8_t IndicadorComplementoInfinitivo2 = 0;
+  uint8_t IndicadorAdjetivoSustantivado3 = 0;
+  uint8_t IndicadorClausulaConAdjetivo6 = 0;
+  uint8_t IndicadorVerboDeClausula7 = 0;
+  uint8_t IndicadorThenMaybeNeither2 = 0;
+  uint8_t IndicadorComplementoVerbal4 = 0;
+  uint8_t IndicadorClausulaCondicional2 = 0;
+  uint8_t IndicadorClausula9 = 0;
+  uint8_t IndicadorComplementoDeClausula3 = 0;
+  uint8_t IndicadorComplementoVerbal5 = 0;
+  int32_t ValorAdjetivoSustantivado2 = 0;
+  int32_t ValorFinDeComplemento2 = 0;
+  int32_t ValorAdverbiosYParticipio = 0;
+  int32_t PosicionReglasDeVerbo2 = 0;
+  int32_t ValorFraseNominal2 = 0;
+  int32_t PosicionRelativoOInterrogativo3 = 0;
+  int32_t PosicionRelativoOInterrogativo4 = 0;
+  int32_t ValorComplementoVerbal2 = 0;
+  int32_t ValorThenMaybeNeither5 = 0;
+  int32_t PosicionTheySelfTanto = 0;
+
+  // Fields that the clause rules name and that the layout above has no
+  // counterpart for (the engine README maps every other name they use).
+  uint8_t AdmiteFormasNoFinitas = 0;  // verb letter K also takes -ing and participle senses
+  int32_t ConcordanciaEsperada = 0;   // agreement number a following verb must show
+  int32_t NumeroDeClausula = 0;       // clause number taken from ModoDeClausulaPendiente
+  int32_t NumeroDeSujeto = 0;         // number of the current subject, 0..3
+  int32_t ClaseDeClausula = 0;        // 1 after an interrogative adverb, 3 at a verb expression
+  uint8_t BanderaDeSerie = 0;         // coordination flag
+  int32_t ContadorDeSerie = 0;        // coordinated items; above 2 they force plural agreement
+  int32_t PosicionVerboCoordinado = 0;
+  int32_t PosicionVerbalEsperada = 0;
+  int32_t InicioDeExpresionVerbal = 0;  // where the applied expression's object starts
+  int32_t ExpresionPendiente = 0;       // an expression waits while these two are equal
+  int32_t ExpresionPendienteRegistrada = 0;
+  uint8_t ExpresionConSujetoPrincipal = 0;
+  int32_t PosicionDeNucleo = 0;  // head of the noun phrase
+  int32_t FinDeAdverbialAnticipado = 0;
+  int32_t PalabraMarcada = 0;  // predicate word waiting for its subject
+  int32_t PalabraPredicativaPendiente = 0;
+  int32_t PalabraConcordanteMarcada = 0;
+  int32_t PalabraAdjetivaPendiente = 0;
+  int32_t PalabraQueConcuerda = 0;
+  int32_t LongitudDePatron = 0;  // length of the last letter pattern built
+  int32_t InicioDeRangoVerbal = 0;
+  uint8_t SubjuntivoPendiente = 0;  // the verb being resolved takes the subjunctive
+};
+
+// A new zero-filled state with the creation data stored: `ModoDeCreacion`,
+// the previous sentence's context and the user-words option. When no memory
+// is left `error` gets 1 and the answer is null.
+TRegGlobalIng* CrearRegGlobalIng(uint8_t modo, const TContextoOracion& contexto,
+                                 uint8_t palabrasDeUsuarioPrimero, int32_t& error);
+// Frees what the state owns besides itself: the word lists with their
+// senses and every text. The token lists are the entry's to free.
+void LiberarTextosRegGlobalIng(TRegGlobalIng* estado);
+// With `liberarTextos` first frees the contents; then frees the state and
+// sets the variable to null.
+void DestruirRegGlobalIng(TRegGlobalIng*& estado, uint8_t liberarTextos);
+
+// Number of words of the sentence (items of AcepcionesPorPalabra).
+int32_t ContarPalabrasDeOracion(const TRegGlobalIng* estado);
+// The sense list of word i, or null outside the sentence.
+TColeccion* AcepcionesDePalabra(const TRegGlobalIng* estado, int32_t i);
+// Sense j of word i, or null when either is out of range.
+TAcepcion* AcepcionDePalabra(const TRegGlobalIng* estado, int32_t i, int32_t j);
+
+}  // namespace parlino

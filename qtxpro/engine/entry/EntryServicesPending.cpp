@@ -1,0 +1,23 @@
+#include "qtxpro/engine/entry/EntryServicesPending.h"
+
+namespace parlino {
+
+// TODO(EsAcepcionAlfabeticaSinTraduccion): not built yet; answers "nothing decided".
+bool EsAcepcionAlfabeticaSinTraduccion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+
+// TODO(ObtenerLongitudExpresionAcepcion): not built yet; answers "nothing decided".
+int32_t ObtenerLongitudExpresionAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+
+// TODO(ObtenerMarcaObjetoReflexivoAcepcion): not built yet; answers "nothing decided".
+uint8_t ObtenerMarcaObjetoReflexivoAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+
+// TODO(ObtenerMarcaTraduccionFijaPrimeraAcepcion): not built yet; answers "nothing decided".
+int32_t ObtenerMarcaTraduccionFijaPrimeraAcepcion(TRegGlobalIng*, int32_t) { return {}; }
+
+// TODO(PonerMarcaObjetoReflexivoAcepcion): not built yet; answers "nothing decided".
+void PonerMarcaObjetoReflexivoAcepcion(TRegGlobalIng*, int32_t, int32_t, int32_t) {}
+
+// TODO(TieneLetraAntesDeEspacio): not built yet; answers "nothing decided".
+bool TieneLetraAntesDeEspacio(const char*) { return {}; }
+
+}  // namespace parlino

@@ -1,0 +1,27 @@
+// Word-formation tests and the sentence word list: part of the engine entry and English analysis.
+// Only what other parts of the engine call is declared so far; each routine
+// answers "nothing decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// When the character at q is the double quote (34), the phrase start is before q − 1, the
+// character at q − 1 is a sentence sign and the one at q − 2 is not, exchanges the characters at
+// q − 1 and q (the text is copied before it is changed);
+void AdelantarComillaDeCierre(const char*& texto, int32_t lowerBound, int32_t posicion);
+
+// True when the text contains '-' or an en or em dash.
+bool ContieneGuion(const char* texto);
+
+// Applies the dictionary library's Femenizar to the text in place.
+void FemenizarTira(TTira& texto, int32_t thenSixFurtherArguments);
+
+// Removes the enclosing "[" ... "]" and the blanks around them, in place, when the text starts
+// with "[" and ends with "]".
+void QuitarCorchetes(const char*& texto);
+
+}  // namespace parlino

@@ -1,0 +1,47 @@
+#include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
+
+namespace parlino {
+
+// TODO(BuscarFraseNominalDeClausulaORegida): not built yet; answers "nothing decided".
+int32_t BuscarFraseNominalDeClausulaORegida(TRegGlobalEsp*, int32_t) { return {}; }
+
+// TODO(BuscarFrasePronominalDeClausulaRegida): not built yet; answers "nothing decided".
+int32_t BuscarFrasePronominalDeClausulaRegida(TRegGlobalEsp*, int32_t) { return {}; }
+
+// TODO(EsTipoDeClausula0a12): not built yet; answers "nothing decided".
+bool EsTipoDeClausula0a12(int32_t) { return {}; }
+
+// TODO(EsTipoDeClausula16a19): not built yet; answers "nothing decided".
+bool EsTipoDeClausula16a19(int32_t) { return {}; }
+
+// TODO(EsTipoDeClausula1a2): not built yet; answers "nothing decided".
+bool EsTipoDeClausula1a2(int32_t) { return {}; }
+
+// TODO(EsTipoDeClausula1a4): not built yet; answers "nothing decided".
+bool EsTipoDeClausula1a4(int32_t) { return {}; }
+
+// TODO(EsTipoDeClausula20a24): not built yet; answers "nothing decided".
+bool EsTipoDeClausula20a24(int32_t) { return {}; }
+
+// TODO(EsTipoDeClausula25a37): not built yet; answers "nothing decided".
+bool EsTipoDeClausula25a37(int32_t) { return {}; }
+
+// TODO(EsTipoDeClausula27a32o35o37): not built yet; answers "nothing decided".
+bool EsTipoDeClausula27a32o35o37(int32_t) { return {}; }
+
+// TODO(EsTipoDeClausulaConObjeto): not built yet; answers "nothing decided".
+bool EsTipoDeClausulaConObjeto(int32_t) { return {}; }
+
+// TODO(EsTipoDeClausulaConSujetoInicial): not built yet; answers "nothing decided".
+bool EsTipoDeClausulaConSujetoInicial(int32_t) { return {}; }
+
+// TODO(EsTipoDeClausulaConSujetoUObjeto): not built yet; answers "nothing decided".
+bool EsTipoDeClausulaConSujetoUObjeto(int32_t) { return {}; }
+
+// TODO(ObtenerGrupoDeTipoDeClausula): not built yet; answers "nothing decided".
+int32_t ObtenerGrupoDeTipoDeClausula(int32_t) { return {}; }
+
+// TODO(TieneClausulaRegidaDeTipoSimple): not built yet; answers "nothing decided".
+bool TieneClausulaRegidaDeTipoSimple(TRegGlobalEsp*, int32_t) { return {}; }
+
+}  // namespace parlino

@@ -1,0 +1,11 @@
+#include "qtxpro/engine/spanish_in/RelativeQueClauseRules.h"
+
+namespace parlino {
+
+// TODO(CompararPersonalidadDeNucleos): not built yet; answers "nothing decided".
+bool CompararPersonalidadDeNucleos(TRegGlobalEsp*, TNodoEsp*, TNodoEsp*, int32_t&) { return {}; }
+
+// TODO(ReconocerClausulaRelativaConQue): not built yet; answers "nothing decided".
+int32_t ReconocerClausulaRelativaConQue() { return {}; }
+
+}  // namespace parlino

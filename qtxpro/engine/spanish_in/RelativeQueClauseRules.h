@@ -1,0 +1,23 @@
+// Relative "que" clause rules: part of the Spanish parser.
+// Only what other parts of the engine call is declared so far; each routine
+// answers "nothing decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// Compares the animacy scores of the two phrases' head words; out equal := the scores are equal;
+// true when phrase 1's score is greater than phrase 2's and is not 255. (Also called
+// CompararAnimacionDeNucleos.)
+bool CompararPersonalidadDeNucleos(TRegGlobalEsp* estado, TNodoEsp* nodo, TNodoEsp* nodo2,
+                                   int32_t& equal);
+
+// The recognizers of memo kinds 2, 6 and 7 (node kinds 9; 26 and 30; 4); each looks its memo up
+// first and stores its outcome with GuardarEnMemo before it returns. (Also called
+// ReconocerConstruccionRelativa.)
+int32_t ReconocerClausulaRelativaConQue();
+
+}  // namespace parlino

@@ -1,0 +1,34 @@
+// Relative-word clauses and attached constructions: part of the Spanish parser.
+// Only what other parts of the engine call is declared so far; each routine
+// answers "nothing decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// Recognizes a reduced clause (node kind 14) opened at the position by a gerund (not when the
+// second flag is set) or a past participle, trying clause patterns 16, 20, 2 and 14; the out
+// node is the clause or nil. (Also called ReconocerClausulaDeGerundioOParticipio.)
+bool ReconocerClausulaNoPersonal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                 int32_t posicion, TNodoEsp* nodo, int32_t nestingLevel,
+                                 uint8_t& indicador, int32_t threeFlags, TNodoEsp*& nodo2,
+                                 TArchivosDiccionario* contexto2);
+
+// Recognizes a relative clause (node kind 4, memo kind 9) introduced at the position by "que",
+// "quien", "a quien", "cual", a preposition and an article with "que"/"cual", or an article with
+// "que" after "todo"/"todos";
+bool ReconocerClausulaRelativa(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                               int32_t posicion, uint8_t modo, int32_t nestingLevel, int32_t flags,
+                               TNodoEsp*& nodo, int32_t texto, int32_t lectura, int32_t posicion2,
+                               TArchivosDiccionario* contexto2, TNodoEsp* nodo2);
+
+// Builds a parenthetical phrase (kind 6) introduced by a comma ("quien" clause, prepositional
+// phrase between commas), by a conjunction of subcategory 2 ("que" and other subordinating
+// forms) followed by a clause, or by a preposition followed by "que" and a ...
+bool ReconocerInciso(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                     TArchivosDiccionario* contexto2, TNodoEsp*& nodo);
+
+}  // namespace parlino

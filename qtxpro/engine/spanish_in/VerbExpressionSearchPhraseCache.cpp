@@ -1,0 +1,21 @@
+#include "qtxpro/engine/spanish_in/VerbExpressionSearchPhraseCache.h"
+
+namespace parlino {
+
+// TODO(BuscarExpresionesVerbalesEnPosicion): not built yet; answers "nothing decided".
+int32_t BuscarExpresionesVerbalesEnPosicion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t,
+                                            int32_t, int32_t, int32_t, const char*, int32_t,
+                                            const char*, int32_t, uint8_t) {
+  return {};
+}
+
+// TODO(LiberarCacheDeFrases): not built yet; answers "nothing decided".
+void LiberarCacheDeFrases(int32_t) {}
+
+// TODO(ObtenerPalabrasAsociadasDeLectura): not built yet; answers "nothing decided".
+int32_t ObtenerPalabrasAsociadasDeLectura(TRegGlobalEsp*, int32_t, int32_t, TTira&) { return {}; }
+
+// TODO(SegundaPalabraAsociadaEs): not built yet; answers "nothing decided".
+bool SegundaPalabraAsociadaEs(TRegGlobalEsp*, int32_t, int32_t, int32_t) { return {}; }
+
+}  // namespace parlino

@@ -1,0 +1,40 @@
+// Clause openers: part of the Spanish word order, agreement and further English rules.
+// Only what other parts of the engine call is declared so far; each routine
+// answers "nothing decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// .3.
+int32_t AnalizarEitherNeither(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                              int32_t pattern, uint8_t* acepciones, int32_t v7);
+
+// If/when/while/for at the cursor: saves checkpoint 3, commits it as a preposition, marks a
+// subordinate clause and commits the pattern after it; 1 set up, 2 not, 0 another word.
+int32_t IniciarClausulaIfWhen(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
+// At the position, a verb group whose verb takes a that-clause (or point out), then a noun
+// phrase and an agreeing verb group: a that-clause without "that"; considered only with the flag
+// on; its end through the out argument.
+bool ReconocerClausulaSinQue(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                             int32_t posicion, int32_t& fin, uint8_t indicador, uint8_t indicador2);
+
+// How + adjective or adverb after TraducirQueAdjetivo: commits "how" as the adverb "qué tan" (or
+// "cómo"), then the adjective phrase, subject and verb, opening a clause level.
+int32_t TraducirHowAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
+// "however" followed by an adjective or adverb phrase and a comma or the end: commits "however"
+// with the translation "por muy", applies the both/enough/own group to the phrase and inserts
+// "que sea" after it (ClaseDeInsercion 2); true when applied. (Also called
+// TraducirHoweverAdjetivo.)
+bool TraducirHoweverQueSea(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
+// "rather than", "than" or "better than" after a verb: commits the conjunction, opens a clause
+// level, writes "antes que" for "than" and commits the following pattern.
+int32_t TraducirRatherThan(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
+}  // namespace parlino

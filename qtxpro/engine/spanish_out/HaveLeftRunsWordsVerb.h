@@ -1,0 +1,17 @@
+// Have ... left and the runs of words after a verb: part of the Spanish word order, agreement and
+// further English rules. Only what other parts of the engine call is declared so far; each routine
+// answers "nothing decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// The have ... left / only / long / short / nothing / never constructions; a code 0 to 6 and an
+// out value.
+int32_t TraducirHaveLeft(TArchivosDiccionario* contexto, TRegGlobalIng* estado, uint8_t& consumed,
+                         bool stopatverbBool);
+
+}  // namespace parlino

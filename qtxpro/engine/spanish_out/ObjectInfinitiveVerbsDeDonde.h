@@ -1,0 +1,25 @@
+// Object-and-infinitive verbs, "de"/"donde" after a verb, and pronoun-class combination: part of
+// the Spanish word order, agreement and further English rules. Only what other parts of the engine
+// call is declared so far; each routine answers "nothing decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// The sense is a verb that takes an object and an infinitive.
+bool EsAcepcionVerboConObjetoEInfinitivo(TRegGlobalIng* estado, int32_t posicion, int32_t acepcion);
+
+// A verb that takes object + infinitive (give, hint, inform, dictate, tell, cause, solicit, or a
+// verb whose translation entry marks it so).
+bool EsVerboConObjetoEInfinitivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                 int32_t palabra);
+
+// At the current word writes "de" into its output slot after a verb whose translation needs it,
+// or commits a linked noun of subcategory 5 and writes "donde"; true when applied; out 1 when a
+// commit was refused.
+bool InsertarDeODonde(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t& refused);
+
+}  // namespace parlino

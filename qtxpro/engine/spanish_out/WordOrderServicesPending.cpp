@@ -1,0 +1,40 @@
+#include "qtxpro/engine/spanish_out/WordOrderServicesPending.h"
+
+namespace parlino {
+
+// TODO(ComprobarFormaVerbal): not built yet; answers "nothing decided".
+void ComprobarFormaVerbal(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
+
+// TODO(EsOrdinalEnCifrasAcepcion): not built yet; answers "nothing decided".
+int32_t EsOrdinalEnCifrasAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+
+// TODO(ExtenderGrupoAdjetival): not built yet; answers "nothing decided".
+bool ExtenderGrupoAdjetival(TArchivosDiccionario*, TRegGlobalIng*, int32_t&, int32_t&, uint8_t) {
+  return {};
+}
+
+// TODO(LecturaArticuloDe): not built yet; answers "nothing decided".
+int32_t LecturaArticuloDe(TRegGlobalIng*, int32_t) { return {}; }
+
+// TODO(MantieneModoDeClausula): not built yet; answers "nothing decided".
+bool MantieneModoDeClausula(TArchivosDiccionario*, TRegGlobalIng*, int32_t) { return {}; }
+
+// TODO(MarcarMarcadoresDePosicion): not built yet; answers "nothing decided".
+void MarcarMarcadoresDePosicion() {}
+
+// TODO(MarcarWhatInicial): not built yet; answers "nothing decided".
+void MarcarWhatInicial(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
+
+// TODO(ObtenerRangoDeSubcategoria): not built yet; answers "nothing decided".
+uint8_t ObtenerRangoDeSubcategoria(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+
+// TODO(PonerMarcaOrdinalAcepcion): not built yet; answers "nothing decided".
+void PonerMarcaOrdinalAcepcion(TRegGlobalIng*, int32_t, int32_t, int32_t) {}
+
+// TODO(PrepararEntradasDeVerbo): not built yet; answers "nothing decided".
+void PrepararEntradasDeVerbo(TColeccion*) {}
+
+// TODO(TraducirComparativo): not built yet; answers "nothing decided".
+int32_t TraducirComparativo(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t) { return {}; }
+
+}  // namespace parlino

@@ -1,0 +1,53 @@
+// Routines of the Spanish word order, agreement and further English rules that other parts of the
+// engine call and that no unit of this folder describes yet; they stay here until one takes them.
+// Only what other parts of the engine call is declared so far; each routine
+// answers "nothing decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// Verb-form check of the verb word before the que-clause rule.
+void ComprobarFormaVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t verb);
+
+// ..).
+int32_t EsOrdinalEnCifrasAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+
+// Extends the end of a noun group over a run of adjectives of one class when a further adjective
+// follows; with the flag set it commits them.
+bool ExtenderGrupoAdjetival(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t& fin,
+                            int32_t& valor, uint8_t indicador);
+
+// -1 none.
+int32_t LecturaArticuloDe(TRegGlobalIng* estado, int32_t posicion);
+
+// Whether the clause mode still holds at pos.
+bool MantieneModoDeClausula(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                            int32_t posicion);
+
+// Five passes over LecturasPorPalabra run in order after the lexical loop: "[...]" and "XXX"
+// placeholders, "other", "o'clock", "year", "long"/"short" set phrases; each takes the state.
+void MarcarMarcadoresDePosicion();
+
+// Marks a clause-opening What (question and pronoun marks, the What mark) and makes it the
+// pending word as pronoun 'F' with that sense, or as adverb 'C' before an adverb or a
+// preposition.
+void MarcarWhatInicial(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t acepcion);
+
+// Rank value from the sense's subcategory; 255 out of range.
+uint8_t ObtenerRangoDeSubcategoria(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+
+// Sets the ordinal-in-figures flag of sense j of word i.
+void PonerMarcaOrdinalAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                               int32_t valor);
+
+// Prepares the verb-group entry list before verb senses are built.
+void PrepararEntradasDeVerbo(TColeccion* lista);
+
+int32_t TraducirComparativo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t acepcion,
+                            int32_t v0);
+
+}  // namespace parlino

@@ -1,0 +1,109 @@
+#include "testing/engine/SentenceBuilder.h"
+
+#include <stdexcept>
+
+#include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/entry/ParseCheckpoints.h"
+#include "qtxpro/engine/entry/Tokenizer.h"
+
+namespace parlino::prueba {
+
+OracionDePrueba::OracionDePrueba() {
+  int32_t error = 0;
+  estado_ = CrearRegGlobalIng(0, TContextoOracion(), 0, error);
+  if (estado_ == nullptr) throw std::bad_alloc();
+  TRegGlobalIng& e = *estado_;
+  e.LecturasPorPalabra = new TColeccion(20, 5);
+  e.AcepcionesPorPalabra = new TColeccion(20, 5);
+  e.ListaDeTokens = new TColeccion(20, 5);
+  e.LetraLexica.Llenar(kLetraAbierta);
+  e.AcepcionPreseleccionada.Llenar(kSinAcepcion);
+  e.AcepcionElegida.Llenar(kSinAcepcion);
+  e.TiempoForzado.Llenar(255);
+  e.LetrasAsignadas.Llenar('\0');
+  e.PalabraFijada = -1;
+  e.PalabraAnterior = -1;
+  e.VerboDeClausula = -1;
+  e.PosicionVerboAnterior = -1;
+  e.PosicionVerboPrincipal = -1;
+  e.VerboCopulativo = -1;
+  e.PosicionDeReinicioPendiente = -1;
+  e.PosicionDePreposicion = -1;
+  e.RanurasDeSujeto.PosicionDeSujeto.Llenar(-1);
+  for (auto& punto : e.PuntosDeControl.v) VaciarPuntoDeControl(punto);
+  for (auto& nivel : e.NivelesDeClausula.v) {
+    nivel.InicioDeClausula = -1;
+    nivel.FinDeClausula = -255;
+  }
+}
+
+OracionDePrueba::~OracionDePrueba() {
+  if (estado_ != nullptr) DestruirListaDeTokens(estado_->ListaDeTokens);
+  DestruirRegGlobalIng(estado_, 1);
+}
+
+int32_t OracionDePrueba::Palabra(const std::string& token,
+                                 std::initializer_list<AcepcionDePrueba> acepciones,
+                                 char letraLexica) {
+  TRegGlobalIng& e = *estado_;
+  const int32_t posicion = e.AcepcionesPorPalabra->Count;
+  if (posicion > kUltimaPalabra) throw std::out_of_range("a sentence holds at most 121 words");
+
+  if (!texto_.empty()) texto_ += ' ';
+  auto* ficha = new TFicha();
+  ficha->Texto.AssignString(token);
+  ficha->Inicio = static_cast<int32_t>(texto_.size());
+  ficha->Fin = ficha->Inicio + static_cast<int32_t>(token.size()) - 1;
+  ficha->Tipo = 1;
+  ficha->Longitud = static_cast<uint16_t>(token.size());
+  texto_ += token;
+  e.ListaDeTokens->Agregar(ficha);
+
+  auto* lista = new TColeccion(5, 2);
+  for (const AcepcionDePrueba& a : acepciones) {
+    auto* acepcion = new TAcepcion();
+    TRegAcepcion r;
+    acepcion->Leer(r);
+    r.TextoIngles.AssignString(a.Ingles.empty() ? token : a.Ingles);
+    r.Traduccion.AssignString(a.Traduccion);
+    r.Categoria = static_cast<uint8_t>(a.Letra - 'A');
+    r.ParteDeLaOracion = r.Categoria;
+    r.Subcategoria = a.Subcategoria;
+    r.NivelDeUso = a.NivelDeUso;
+    r.Tiempo = a.Tiempo;
+    r.Persona = a.Persona;
+    r.RasgoVerbal = a.Persona;
+    r.Genero = a.Genero;
+    r.Numero = a.Numero;
+    r.Complemento = a.Complemento;
+    r.CodigoDeConstruccion = a.CodigoDeConstruccion;
+    r.PalabrasExtra = a.PalabrasExtra;
+    r.PosicionInglesa = a.PosicionInglesa;
+    for (int32_t k = 0; k <= a.PalabrasExtra && k < kMaxTokensCubiertos; ++k) {
+      r.TokensCubiertos[static_cast<std::size_t>(k)] = posicion + k;
+    }
+    if (a.Ajustar) a.Ajustar(r);
+    TomarInstantaneaAcepcion(r);
+    acepcion->Escribir(std::move(r));
+    lista->Agregar(acepcion);
+  }
+  e.LecturasPorPalabra->Agregar(lista);
+  e.AcepcionesPorPalabra->Agregar(lista);
+  e.LetraLexica[posicion] = letraLexica;
+  if (letraLexica != kLetraAbierta) e.AcepcionPreseleccionada[posicion] = 0;
+  return posicion;
+}
+
+TRegAcepcion& OracionDePrueba::Sentido(int32_t i, int32_t j) {
+  TAcepcion* a = AcepcionDePalabra(estado_, i, j);
+  if (a == nullptr) throw std::out_of_range("no such sense");
+  return a->Registro();
+}
+
+void OracionDePrueba::Confirmar(int32_t i, char letra, uint8_t acepcion) {
+  estado_->LetrasAsignadas[i] = letra;
+  estado_->AcepcionElegida[i] = acepcion;
+  estado_->PalabraActual = i + 1;
+}
+
+}  // namespace parlino::prueba

@@ -1,0 +1,67 @@
+// Builds an English sentence state by hand for the engine's rule tests:
+// words with their tokens and senses (letter, subcategory, rank, codes and
+// texts), without a dictionary. The state is set up as the per-sentence
+// reset leaves it: every word open, nothing chosen or committed.
+//
+//   OracionDePrueba o;
+//   o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
+//   o.Palabra("dog", {{.Letra = 'H', .Traduccion = "perro", .Subcategoria = 5}});
+//   ReglaBajoPrueba(nullptr, o.Estado());
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
+
+namespace parlino::prueba {
+
+// One sense of a test word. Texts default to the word's token; a sense comes
+// from the dictionary (position 1) unless `PosicionInglesa` says otherwise.
+struct AcepcionDePrueba {
+  char Letra = 'H';
+  std::string Traduccion;
+  uint8_t Subcategoria = 0;
+  uint8_t NivelDeUso = 0;  // rank: smaller is preferred
+  uint8_t Tiempo = 0;
+  uint8_t Persona = 0;
+  uint8_t Genero = 0;
+  uint8_t Numero = 0;
+  uint8_t Complemento = 0;
+  uint8_t CodigoDeConstruccion = 0;
+  uint8_t PalabrasExtra = 0;  // further words the sense spans
+  std::string Ingles;         // the English form; the token when empty
+  int32_t PosicionInglesa = 1;
+  std::function<void(TRegAcepcion&)> Ajustar;  // any other field
+};
+
+class OracionDePrueba {
+ public:
+  OracionDePrueba();
+  ~OracionDePrueba();
+  OracionDePrueba(const OracionDePrueba&) = delete;
+  OracionDePrueba& operator=(const OracionDePrueba&) = delete;
+
+  // Appends a word and its token (tokens are laid out as if joined by single
+  // blanks) and answers its position. Each sense covers the word's token and
+  // the tokens of the `PalabrasExtra` words after it; its snapshot is taken.
+  int32_t Palabra(const std::string& token, std::initializer_list<AcepcionDePrueba> acepciones,
+                  char letraLexica = kLetraAbierta);
+
+  TRegGlobalIng* Estado() { return estado_; }
+  // The stored record of sense j of word i (the test must not ask outside).
+  TRegAcepcion& Sentido(int32_t i, int32_t j);
+  // Commits word i with its letter and sense, as the commit operations do.
+  void Confirmar(int32_t i, char letra, uint8_t acepcion);
+  // The text of the sentence as its tokens were laid out.
+  const std::string& Texto() const { return texto_; }
+
+ private:
+  TRegGlobalIng* estado_ = nullptr;
+  std::string texto_;
+};
+
+}  // namespace parlino::prueba
