@@ -1,0 +1,729 @@
+#!/usr/bin/env python3
+"""Extracts the bundled dictionary's English and Spanish lexicons from Debian's
+English-Spanish machine-translation data into the builder's text sources.
+
+Run by hand when the data changes (see dictionary/README.md); the build only
+reads the committed output in dictionary/sources/. The output is sorted and
+depends only on the input data, so a refresh shows as a plain diff.
+
+Inputs (Debian packages):
+  apertium-eng-spa, lttoolbox  the bilingual and monolingual dictionaries
+  wordnet-base                 noun classes and verb frames (optional)
+  wamerican-small, wamerican   word-frequency tiers for the levels (optional)
+"""
+
+import argparse
+import collections
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import att  # noqa: E402
+import wordnet  # noqa: E402
+
+APERTIUM = "/usr/share/apertium/apertium-eng-spa"
+WORDNET = "/usr/share/wordnet"
+WORDLISTS = [("/usr/share/dict/american-english-small", 0),
+             ("/usr/share/dict/american-english", 1)]
+
+# Part-of-speech codes of the record.
+ADJ, CNJ, ADV, IJ, PRN, PR, N, ART, V = 0, 1, 2, 3, 5, 6, 7, 8, 9
+POS_NAMES = {ADJ: "adj", CNJ: "cnj", ADV: "adv", IJ: "ij", PRN: "prn",
+             PR: "pr", N: "n", ART: "art", V: "v"}
+
+# Apertium's part-of-speech tags; the closed classes are rewritten by the
+# curated core lexicon, so only their shape matters here.
+POS_TAGS = {
+    "n": N, "np": N, "adj": ADJ, "adv": ADV, "preadv": ADV, "vblex": V,
+    "vbmod": V, "vaux": V, "vbser": V, "vbhaver": V, "vbdo": V, "pr": PR,
+    "cnjcoo": CNJ, "cnjsub": CNJ, "cnjadv": CNJ, "ij": IJ, "prn": PRN,
+    "rel": PRN, "det": ADJ, "predet": ADJ,
+}
+
+# Closed-class tags kept apart from the open-class entry of the same headword
+# and part of speech (little: pequeño and poco); the kind shows in the id.
+KINDS = {"det": "det", "predet": "det", "rel": "rel", "preadv": "deg"}
+
+# Genders of the Spanish record (noun `Genero`).
+MASC, FEM, NO_GENDER, BOTH, FEM_EL = 1, 2, 3, 4, 5
+
+# Noun subcategories of the Spanish record.
+SUB_CONCRETE, SUB_ABSTRACT, SUB_FEELING = 1, 2, 3
+SUB_PLACE_NAME, SUB_PERSON_NAME = 4, 5
+SUB_ANIMAL, SUB_PERSON, SUB_GROUP = 6, 8, 9
+NOUN_SUBCATEGORY = {
+    "person": SUB_PERSON, "animal": SUB_ANIMAL, "feeling": SUB_FEELING,
+    "group": SUB_GROUP, "artifact": SUB_CONCRETE, "object": SUB_CONCRETE,
+    "body": SUB_CONCRETE, "food": SUB_CONCRETE, "plant": SUB_CONCRETE,
+    "substance": SUB_CONCRETE, "location": SUB_CONCRETE, "shape": SUB_CONCRETE,
+}
+# Noun plural types (`RasgoDeSubcategoria`).
+PLURAL_MASS, PLURAL_TIME, PLURAL_S_CHANGES = 2, 3, 4
+
+# Verb subcategories of the Spanish record.
+VERB_TRANSITIVE, VERB_BOTH, VERB_REFLEXIVE, VERB_INTRANSITIVE = 1, 5, 8, 11
+# Adjective subcategories.
+ADJ_QUALIFYING, ADJ_NUMBER, ADJ_NATIONALITY = 1, 9, 11
+ADV_MANNER = 3
+
+# English verb class (`NumeroIngles`).
+EN_VERB_OBJECT_INFINITIVE, EN_VERB_THAT_CLAUSE = 2, 3
+EN_PARTICLE_SPLIT, EN_PARTICLE_LAST = 1, 3
+
+TAG = re.compile(r"<([^>]*)>")
+CP1252_SAFE = re.compile(r"^[^\t\n\r?<>{}\[\]\\^$@/]+$")
+
+
+def cp1252_ok(text):
+    try:
+        text.encode("cp1252")
+    except UnicodeEncodeError:
+        return False
+    return True
+
+
+# Placeholders of the data, not words.
+PLACEHOLDERS = {"prpers"}
+
+
+def headword_ok(text):
+    return (text not in PLACEHOLDERS and 0 < len(text) <= 50 and CP1252_SAFE.match(text) is not None
+            and cp1252_ok(text) and text == text.strip() and "  " not in text
+            and not any(c.isdigit() for c in text))
+
+
+def split_analysis(text):
+    """The lemma and tags of an analysis. A multi-word lemma has an invariable
+    tail after '#': after the tags in the analysers' output
+    ('medio<n><m><pl># de comunicación'), before them in the bilingual
+    dictionaries ('base# de datos<n><f>')."""
+    tail = ""
+    if "#" in text:
+        text, tail = text.split("#", 1)
+        if "<" in tail:
+            # Bilingual form: the tail carries the tags.
+            cut = tail.index("<")
+            text, tail = text + tail[:cut] + tail[cut:], ""
+            lemma = text.split("<", 1)[0]
+            return lemma, TAG.findall(text[len(lemma):])
+    head = text.split("<", 1)[0]
+    tags = TAG.findall(text[len(head):])
+    return head + tail, tags
+
+
+# ---------------------------------------------------------------------------
+# Monolingual dictionaries
+
+
+class Morphology:
+    """Lemma -> analyses -> surface forms, from an analyser transducer."""
+
+    def __init__(self, binary, lt_print):
+        self.forms = collections.defaultdict(lambda: collections.defaultdict(set))
+        for surface, analysis in att.word_paths(binary, lt_print):
+            if "+" in analysis or not analysis:
+                continue
+            lemma, tags = split_analysis(analysis)
+            if not tags:
+                continue
+            self.forms[(lemma, tags[0])][tuple(tags[1:])].add(surface)
+
+    def tagsets(self, lemma, pos):
+        return self.forms.get((lemma, pos), {})
+
+    def surface(self, lemma, pos, *wanted):
+        """The first (sorted) surface form whose tags include all of `wanted`."""
+        found = []
+        for tags, surfaces in self.tagsets(lemma, pos).items():
+            if all(w in tags for w in wanted):
+                found.extend(surfaces)
+        return sorted(found)[0] if found else None
+
+
+# ---------------------------------------------------------------------------
+# Bilingual dictionaries
+
+
+def bilingual_pairs(binary, lt_print):
+    pairs = set()
+    for left, right in att.word_paths(binary, lt_print):
+        if not left or not right or "<num>" in left:
+            continue
+        pairs.add((left, right))
+    return pairs
+
+
+def _escape_stream(text):
+    return re.sub(r"([\^$/\\\[\]{}@*])", r"\\\1", text)
+
+
+def ordered_translations(binary, lefts, lt_proc):
+    """The translations of each left side in the dictionary's own order, as
+    the bilingual lookup (`lt-proc -b`) gives them: the first is the default."""
+    lefts = sorted(lefts)
+    stream = "".join("^%s$\n" % _escape_stream(l) for l in lefts)
+    out = subprocess.run([lt_proc, "-b", binary], input=stream, check=True,
+                         capture_output=True, text=True, encoding="utf-8").stdout
+    units = re.findall(r"\^((?:\\.|[^$\\])*)\$", out)
+    if len(units) != len(lefts):
+        raise SystemExit("extract: lt-proc gave %d answers for %d questions"
+                         % (len(units), len(lefts)))
+    result = {}
+    for left, unit in zip(lefts, units):
+        alternatives = re.split(r"(?<!\\)/", unit)[1:]
+        result[left] = [re.sub(r"\\(.)", r"\1", a) for a in alternatives
+                        if not a.startswith("@")]
+    return result
+
+
+# ---------------------------------------------------------------------------
+# Entries
+
+
+class Entry:
+    def __init__(self, ident, palabra, pos):
+        self.id = ident
+        self.fields = collections.OrderedDict()
+        self.fields["Palabra"] = palabra
+        self.fields["ParteDeLaOracion"] = pos
+
+    def __getitem__(self, name):
+        return self.fields.get(name, 0)
+
+    def __setitem__(self, name, value):
+        self.fields[name] = value
+
+
+def english_pos(tags):
+    if not tags or tags[0] not in POS_TAGS:
+        return None
+    return POS_TAGS[tags[0]]
+
+
+def spanish_gender_tag(tags):
+    for t in tags:
+        if t == "m":
+            return MASC
+        if t == "f":
+            return FEM
+        if t in ("mf", "GD"):
+            return BOTH
+    return None
+
+
+def stressed_initial_a(word):
+    """Feminine nouns that begin with a stressed a take the masculine article
+    (el agua, el hacha): the stress falls on the first syllable."""
+    w = word.lower()
+    if " " in w or "-" in w:
+        return False
+    if w.startswith("h"):
+        w = w[1:]
+    if not w or w[0] not in "aá":
+        return False
+    if w[0] == "á":
+        return True
+    if any(c in "áéíóú" for c in w[1:]):
+        return False
+    vowels = [i for i, c in enumerate(w) if c in "aeiou"
+              and not (c in "iu" and i > 0 and w[i - 1] in "aeo")
+              and not (c in "iu" and i + 1 < len(w) and w[i + 1] in "aeo")]
+    # Groups of vowels are one syllable nucleus; count nuclei.
+    nuclei = []
+    for i in vowels:
+        if nuclei and i == nuclei[-1][-1] + 1:
+            nuclei[-1].append(i)
+        else:
+            nuclei.append([i])
+    if len(nuclei) == 1:
+        return True
+    stress = -2 if w[-1] in "aeiouns" else -1
+    return nuclei[stress][0] == 0 and len(nuclei) == 2
+
+
+class Lexicon:
+    def __init__(self, args):
+        self.args = args
+        self.english = {}     # (headword, pos, kind) -> Entry
+        self.spanish = {}     # (headword, pos, gender, kind) -> Entry
+        self.en_es = collections.defaultdict(list)
+        self.es_en = collections.defaultdict(list)
+        self.levels = {}
+        self.wn = None
+
+    # -- inputs --------------------------------------------------------------
+
+    def load(self):
+        a = self.args
+        path = lambda f: os.path.join(a.apertium, f)
+        say("reading the English analyser")
+        self.eng = Morphology(path("eng-spa.automorf.bin"), a.lt_print)
+        say("reading the Spanish analyser")
+        self.spa = Morphology(path("spa-eng.automorf.bin"), a.lt_print)
+        say("reading the bilingual dictionaries")
+        self.pairs_es = bilingual_pairs(path("eng-spa.autobil.bin"), a.lt_print)
+        self.pairs_se = bilingual_pairs(path("spa-eng.autobil.bin"), a.lt_print)
+        say("ordering the translations")
+        self.order_es = ordered_translations(
+            path("eng-spa.autobil.bin"), {l for l, _ in self.pairs_es}, a.lt_proc)
+        self.order_se = ordered_translations(
+            path("spa-eng.autobil.bin"), {l for l, _ in self.pairs_se}, a.lt_proc)
+        if a.wordnet and wordnet.WordNet.available(a.wordnet):
+            say("reading WordNet")
+            self.wn = wordnet.WordNet(a.wordnet)
+        for listfile, level in WORDLISTS:
+            if os.path.exists(listfile):
+                with open(listfile, encoding="utf-8", errors="replace") as f:
+                    for w in f:
+                        w = w.strip().lower()
+                        if w and w not in self.levels:
+                            self.levels[w] = level
+
+    # -- keys ------------------------------------------------------------------
+
+    def english_key(self, analysis):
+        lemma, tags = split_analysis(analysis)
+        pos = english_pos(tags)
+        if pos is None or not headword_ok(lemma):
+            return None
+        if tags[0] == "det" and lemma in ("the", "a", "an"):
+            return (lemma, ART, ""), tags
+        if tags[0] == "cnjadv" and " " in lemma:
+            pos = ADV
+        return (lemma, pos, KINDS.get(tags[0], "")), tags
+
+    def spanish_key(self, analysis, plural):
+        lemma, tags = split_analysis(analysis)
+        pos = english_pos(tags)
+        if pos is None or not headword_ok(lemma):
+            return None
+        if tags[0] == "det" and lemma in ("el", "uno"):
+            headword = "un" if lemma == "uno" else lemma
+            return (headword, ART, None, ""), tags, lemma, False
+        if tags[0] == "vblex" and "pron" in tags and not lemma.endswith("se") \
+                and " " not in lemma:
+            lemma += "se"
+        gender = None
+        headword = lemma
+        if pos == N:
+            gender = spanish_gender_tag(tags) or self.spanish_noun_gender(lemma, tags[0])
+            if plural:
+                form = self.spa.surface(lemma, tags[0], "pl",
+                                        {MASC: "m", FEM: "f"}.get(gender, "pl"))
+                form = form or self.spa.surface(lemma, tags[0], "pl")
+                if form and headword_ok(form):
+                    headword = form
+                else:
+                    plural = False
+        if not headword_ok(headword):
+            return None
+        return (headword, pos, gender, KINDS.get(tags[0], "")), tags, lemma, plural
+
+    def spanish_noun_gender(self, lemma, tag):
+        genders = set()
+        for tags in self.spa.tagsets(lemma, tag):
+            g = spanish_gender_tag(tags)
+            if g:
+                genders.add(g)
+        if BOTH in genders or {MASC, FEM} <= genders:
+            return BOTH
+        if genders:
+            return genders.pop()
+        return MASC
+
+    def has_feminine_form(self, lemma, tag):
+        """True when the noun has a feminine form of its own (profesor,
+        profesora), as opposed to a homograph of either gender (el/la capital)."""
+        masc = {s for t, ss in self.spa.tagsets(lemma, tag).items() if "m" in t for s in ss}
+        fem = {s for t, ss in self.spa.tagsets(lemma, tag).items() if "f" in t for s in ss}
+        return bool(masc and fem and masc != fem)
+
+    # -- building ----------------------------------------------------------------
+
+    def build(self):
+        self._link(self.pairs_es, self.order_es, english_first=True)
+        self._link(self.pairs_se, self.order_se, english_first=False)
+        self._merge_gender_variants()
+        self._english_features()
+        self._spanish_features()
+
+    @staticmethod
+    def _number(tags):
+        for t in tags:
+            if t in ("sg", "pl", "sp"):
+                return t
+        return None
+
+    def _link(self, pairs, order, english_first):
+        """Files every pair of one direction as a translation of the entry on
+        its left side, in the order of the bilingual lookup."""
+        # Spanish numbers met per (left lemma, right lemma): a Spanish side that
+        # is only ever plural is a plural translation (jealousy: celos).
+        spanish_numbers = collections.defaultdict(set)
+        for left, right in pairs:
+            en, es = (left, right) if english_first else (right, left)
+            e_lemma, _ = split_analysis(en)
+            s_lemma, s_tags = split_analysis(es)
+            spanish_numbers[(e_lemma, s_lemma)].add(self._number(s_tags))
+
+        def rank(left):
+            # Singular and untagged questions first: their answers are the
+            # dictionary's own order; plural ones only add what is missing.
+            n = self._number(split_analysis(left)[1])
+            return (0 if n in (None, "sg", "sp") else 1, left)
+
+        by_entry = collections.defaultdict(list)
+        for left in order:
+            lemma, tags = split_analysis(left)
+            by_entry[lemma, tags[0] if tags else ""].append(left)
+        for key in sorted(by_entry):
+            for left in sorted(by_entry[key], key=rank):
+                for right in order[left]:
+                    en, es = (left, right) if english_first else (right, left)
+                    ek = self.english_key(en)
+                    if ek is None:
+                        continue
+                    s_lemma = split_analysis(es)[0]
+                    e_lemma = split_analysis(en)[0]
+                    nums = spanish_numbers.get((e_lemma, s_lemma), set())
+                    plural = "pl" in nums and "sg" not in nums and None not in nums \
+                        and "sp" not in nums
+                    sk = self.spanish_key(es, plural)
+                    if sk is None:
+                        continue
+                    e = self._english_entry(ek)
+                    s = self._spanish_entry(sk)
+                    if english_first:
+                        if s not in self.en_es[e]:
+                            self.en_es[e].append(s)
+                    else:
+                        if e not in self.es_en[s]:
+                            self.es_en[s].append(e)
+
+    def _english_entry(self, key_tags):
+        key, tags = key_tags
+        lemma, pos, _ = key
+        if key not in self.english:
+            e = Entry(None, lemma, pos)
+            e.tags = set()
+            self.english[key] = e
+        self.english[key].tags.update(tags)
+        return key
+
+    def _spanish_entry(self, key_tags):
+        key, tags, lemma, plural = key_tags
+        if key not in self.spanish:
+            e = Entry(None, key[0], key[1])
+            e.tags = set()
+            e.lemma = lemma
+            e.plural = plural
+            e.gender = key[2]
+            self.spanish[key] = e
+        self.spanish[key].tags.update(tags)
+        return key
+
+    def _merge_gender_variants(self):
+        """A noun with a feminine form of its own is one entry of both genders
+        (profesor/profesora); homographs of either gender stay apart."""
+        moved = {}
+        for key, e in list(self.spanish.items()):
+            headword, pos, gender, kind = key
+            if pos != N or gender == BOTH or e.plural:
+                continue
+            both = (headword, pos, BOTH, kind)
+            tag = "np" if "np" in e.tags else "n"
+            if self.has_feminine_form(e.lemma, tag):
+                if both not in self.spanish:
+                    self.spanish[both] = e
+                    e.gender = BOTH
+                else:
+                    self.spanish[both].tags.update(e.tags)
+                del self.spanish[key]
+                moved[key] = both
+        if not moved:
+            return
+        for k in list(self.en_es):
+            merged = []
+            for s in self.en_es[k]:
+                s = moved.get(s, s)
+                if s not in merged:
+                    merged.append(s)
+            self.en_es[k] = merged
+        for old, new in sorted(moved.items(), key=repr):
+            if old in self.es_en:
+                for e in self.es_en.pop(old):
+                    if e not in self.es_en[new]:
+                        self.es_en[new].append(e)
+
+    # -- English features --------------------------------------------------------
+
+    def level_of(self, headword):
+        if headword[:1].isupper():
+            # Names: as common as the words around them.
+            return min(1, self.levels.get(headword.lower(), 1))
+        if " " in headword or "-" in headword:
+            words = re.split(r"[ -]", headword.lower())
+            known = [self.levels.get(w, 2) for w in words if w]
+            return min(2, max(known) if known else 2)
+        return self.levels.get(headword.lower(), 2)
+
+    def _english_features(self):
+        for (lemma, pos, _), e in self.english.items():
+            e["Nivel"] = self.level_of(lemma)
+            if pos == N:
+                forms = self.eng.tagsets(lemma, "n")
+                only_plural = forms and all("pl" in t for t in forms)
+                e["NumeroIngles"] = 2 if only_plural else 1
+            elif pos == ADJ and "adj" in e.tags:
+                # Qualifying adjectives may form -ly adverbs and comparatives.
+                e["RasgoIngles3"] = 1
+            elif pos == V:
+                if " " in lemma:
+                    e["NumeroIngles"] = EN_PARTICLE_SPLIT if "sep" in e.tags \
+                        else EN_PARTICLE_LAST
+                elif self.wn:
+                    frames = self.wn.verb_frames(lemma)
+                    if frames & wordnet.THAT_CLAUSE_FRAMES:
+                        e["NumeroIngles"] = EN_VERB_THAT_CLAUSE
+                    elif frames & wordnet.OBJECT_INFINITIVE_FRAMES:
+                        e["NumeroIngles"] = EN_VERB_OBJECT_INFINITIVE
+
+    # -- Spanish features ----------------------------------------------------------
+
+    def _spanish_features(self):
+        reverse_first = {}
+        for ekey in sorted(self.en_es):
+            for skey in self.en_es[ekey]:
+                reverse_first.setdefault(skey, ekey)
+        for skey, e in self.spanish.items():
+            headword, pos, gender, _ = skey
+            ekey = self.es_en[skey][0] if self.es_en.get(skey) else reverse_first.get(skey)
+            english = ekey[0] if ekey else None
+            levels = [self.english[k]["Nivel"] for k in self.es_en.get(skey, [])
+                      if k in self.english]
+            e["Nivel"] = min(levels) if levels else (
+                self.english[ekey]["Nivel"] if ekey in self.english else 1)
+            if pos == N:
+                self._spanish_noun(e, english, ekey)
+            elif pos == ADJ:
+                self._spanish_adjective(e, english)
+            elif pos == V:
+                self._spanish_verb(e, english)
+            elif pos == ADV:
+                if headword.endswith("mente"):
+                    e["Subcategoria"] = ADV_MANNER
+
+    def _spanish_noun(self, e, english, ekey):
+        gender = e.gender
+        tags = e.tags
+        if "np" in tags:
+            if "loc" in tags or "al" in tags:
+                e["Subcategoria"] = SUB_PLACE_NAME
+            else:
+                e["Subcategoria"] = SUB_PERSON_NAME
+            if "cog" in tags:
+                gender = BOTH
+        elif english and self.wn:
+            classes = self.wn.noun_classes(english)
+            if classes:
+                e["Subcategoria"] = NOUN_SUBCATEGORY.get(classes[0], SUB_ABSTRACT)
+                if classes[0] == "time":
+                    e["RasgoDeSubcategoria"] = PLURAL_TIME
+        if "np" not in tags and not e["Subcategoria"]:
+            e["Subcategoria"] = SUB_ABSTRACT if english is None else SUB_CONCRETE
+        if gender == FEM and stressed_initial_a(e.fields["Palabra"]):
+            gender = FEM_EL
+        e["Genero"] = gender or MASC
+        e["Numero"] = 2 if e.plural or self._only_plural(e) else 1
+        if not e["RasgoDeSubcategoria"]:
+            if ekey in self.english and self._english_uncountable(ekey[0]) and "np" not in tags:
+                e["RasgoDeSubcategoria"] = PLURAL_MASS
+            elif self._plural_of_s_changes(e):
+                e["RasgoDeSubcategoria"] = PLURAL_S_CHANGES
+
+    def _only_plural(self, e):
+        forms = self.spa.tagsets(e.lemma, "np" if "np" in e.tags else "n")
+        return bool(forms) and all("pl" in t for t in forms)
+
+    def _english_uncountable(self, lemma):
+        forms = self.eng.tagsets(lemma, "n")
+        return bool(forms) and all("sg" in t for t in forms) and " " not in lemma
+
+    def _plural_of_s_changes(self, e):
+        word = e.fields["Palabra"]
+        if " " in word or not word.endswith("s") or word.endswith("és") or e.plural:
+            return False
+        plural = self.spa.surface(e.lemma, "n", "pl")
+        return plural is not None and plural != word
+
+    def _spanish_adjective(self, e, english):
+        if "ord" in e.tags:
+            e["Subcategoria"] = ADJ_NUMBER
+        if "det" in e.tags:
+            return
+        e["Subcategoria"] = ADJ_QUALIFYING
+        if english and english[:1].isupper():
+            e["Subcategoria"] = ADJ_NATIONALITY
+        forms = self.spa.tagsets(e.lemma, "adj")
+        fem = any("f" in t for t in forms)
+        mf = any("mf" in t for t in forms)
+        sp = any("sp" in t for t in forms)
+        if "ord" in e.tags:
+            e["Subcategoria"] = ADJ_NUMBER
+        # Number code of an adjective: 0 inflects for gender and number,
+        # 1 one form for both genders, 2 invariable.
+        if mf and not fem:
+            e["Numero"] = 2 if sp else 1
+
+    def _spanish_verb(self, e, english):
+        headword = e.fields["Palabra"]
+        first = headword.split(" ")[0]
+        if first.endswith("se") and first[:-2].endswith(("ar", "er", "ir", "ír")):
+            e["Subcategoria"] = VERB_REFLEXIVE
+            return
+        if english and self.wn and " " not in english:
+            frames = self.wn.verb_frames(english)
+            trans = bool(frames & wordnet.TRANSITIVE_FRAMES)
+            intrans = bool(frames & wordnet.INTRANSITIVE_FRAMES)
+            if trans and intrans:
+                e["Subcategoria"] = VERB_BOTH
+            elif trans:
+                e["Subcategoria"] = VERB_TRANSITIVE
+            elif intrans:
+                e["Subcategoria"] = VERB_INTRANSITIVE
+        if not e["Subcategoria"]:
+            e["Subcategoria"] = VERB_TRANSITIVE
+
+    # -- output ----------------------------------------------------------------------
+
+    def assign_ids(self):
+        for (lemma, pos, kind), e in self.english.items():
+            e.id = "%s#%s" % (lemma, kind or POS_NAMES[pos])
+        for (headword, pos, gender, kind), e in self.spanish.items():
+            e.id = "%s#%s" % (headword, kind or POS_NAMES[pos])
+            if pos == N:
+                e.id += "#" + {MASC: "m", FEM: "f", BOTH: "mf"}[gender or MASC]
+
+    def irregular_forms(self):
+        """English verbs whose past or participle is not the regular -ed form."""
+        rows = []
+        for (lemma, pos, _), e in self.english.items():
+            if pos != V or " " in lemma:
+                continue
+            past, pp = set(), set()
+            for tag in ("vblex", "vbser", "vbhaver", "vbdo", "vbmod"):
+                for tags, surfaces in self.eng.tagsets(lemma, tag).items():
+                    if "past" in tags:
+                        past |= surfaces
+                    if "pp" in tags:
+                        pp |= surfaces
+            past, pp = sorted(past), sorted(pp)
+            if not past or not pp:
+                continue
+            if all(f.endswith("ed") for f in past + pp):
+                continue
+            for p in pp:
+                second = past[0] if past else ""
+                if len(p) <= 11 and len(second) <= 11:
+                    rows.append((p, second, e.id))
+            for p in past[1:] + [x for x in past[:1] if x not in pp]:
+                if len(p) <= 11:
+                    rows.append((p, "", e.id))
+        return sorted(set(rows))
+
+
+def say(text):
+    print("extract: " + text, file=sys.stderr)
+
+
+ENGLISH_COLUMNS = ["id", "Palabra", "ParteDeLaOracion", "Nivel",
+                   "NumeroIngles", "RasgoIngles3"]
+SPANISH_COLUMNS = ["id", "Palabra", "ParteDeLaOracion", "Nivel", "Subcategoria",
+                   "RasgoDeSubcategoria", "Genero", "Numero"]
+
+HEADER = ("# Extracted by dictionary/extract/extract.py from Debian's apertium-eng-spa\n"
+          "# data%s. Do not edit: dictionary/core/ overrides and adds.\n")
+
+
+def write_tsv(path, columns, rows, note=""):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(HEADER % note)
+        f.write("\t".join(columns) + "\n")
+        for row in rows:
+            f.write("\t".join("" if v in (None, 0) and i > 2 else str(v)
+                              for i, v in enumerate(row)) + "\n")
+
+
+def entry_rows(entries, columns):
+    rows = []
+    for e in entries:
+        rows.append([e.id] + [e[c] if c in e.fields else 0 for c in columns[1:]])
+    rows.sort(key=lambda r: r[0])
+    for a, b in zip(rows, rows[1:]):
+        if a[0] == b[0]:
+            raise SystemExit("extract: two entries share the id %r" % a[0])
+    return rows
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    p.add_argument("--apertium", default=APERTIUM)
+    p.add_argument("--wordnet", default=WORDNET)
+    p.add_argument("--lt-print", default="lt-print")
+    p.add_argument("--lt-proc", default="lt-proc")
+    p.add_argument("--out", default=os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "sources"))
+    args = p.parse_args()
+
+    lex = Lexicon(args)
+    lex.load()
+    lex.build()
+    lex.assign_ids()
+
+    version = ""
+    try:
+        version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "apertium-eng-spa"],
+                                 capture_output=True, text=True).stdout.strip()
+    except OSError:
+        pass
+    note = " %s" % version if version else ""
+
+    os.makedirs(args.out, exist_ok=True)
+    write_tsv(os.path.join(args.out, "english.tsv"), ENGLISH_COLUMNS,
+              entry_rows(lex.english.values(), ENGLISH_COLUMNS), note)
+    write_tsv(os.path.join(args.out, "spanish.tsv"), SPANISH_COLUMNS,
+              entry_rows(lex.spanish.values(), SPANISH_COLUMNS), note)
+
+    links = []
+    for ekey in sorted(lex.en_es, key=lambda k: lex.english[k].id):
+        for skey in lex.en_es[ekey]:
+            links.append((lex.english[ekey].id, lex.spanish[skey].id, "en-es"))
+    for skey in sorted(lex.es_en, key=lambda k: lex.spanish[k].id):
+        for ekey in lex.es_en[skey]:
+            links.append((lex.english[ekey].id, lex.spanish[skey].id, "es-en"))
+    with open(os.path.join(args.out, "translations.tsv"), "w", encoding="utf-8",
+              newline="\n") as f:
+        f.write(HEADER % note)
+        f.write("english\tspanish\tdirection\n")
+        for row in links:
+            f.write("\t".join(row) + "\n")
+
+    with open(os.path.join(args.out, "irregular.tsv"), "w", encoding="utf-8",
+              newline="\n") as f:
+        f.write(HEADER % note)
+        f.write("FirstForm\tSecondForm\tbase\n")
+        for row in lex.irregular_forms():
+            f.write("\t".join(row) + "\n")
+
+    counts = collections.Counter(e["ParteDeLaOracion"] for e in lex.english.values())
+    say("English entries: %d %s" % (len(lex.english), dict(sorted(counts.items()))))
+    counts = collections.Counter(e["ParteDeLaOracion"] for e in lex.spanish.values())
+    say("Spanish entries: %d %s" % (len(lex.spanish), dict(sorted(counts.items()))))
+    say("translation links: %d" % len(links))
+
+
+if __name__ == "__main__":
+    main()

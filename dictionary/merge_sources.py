@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Merges several folders of dictionary sources (SOURCES.md) into one folder
+for the builder: the bundled dictionary is the extracted lexicon
+(dictionary/sources) with the curated core (dictionary/core) laid over it.
+
+    merge_sources.py --out DIR FOLDER [FOLDER ...]
+
+Later folders win:
+- entries (english.tsv, spanish.tsv): a row replaces the earlier row with the
+  same id; columns are the union of all folders' columns;
+- translations: when a later folder gives translations of an entry in one
+  direction, they come first, in its order, followed by the earlier folders'
+  translations of that entry that it does not repeat (a curated entry sets its
+  first translations and keeps the rest); remove.tsv drops what is wrong;
+- remove.tsv (columns `language` = en/es and `id`): drops earlier entries and
+  every translation that names them; it is read, never written out;
+- the other tables merge by their key (fields by code, irregular forms by
+  their two forms, idioms by language, phrase and chain, combinations by id,
+  database by key); noconj.tsv and similars.tsv are unions.
+
+Every output file is written, with its header, even when it has no rows, so
+that the build knows its outputs in advance. The output depends only on the
+input files: rows keep their folder order, entries are sorted by id.
+"""
+
+import argparse
+import collections
+import os
+import sys
+
+ENTRY_FILES = {"en": "english.tsv", "es": "spanish.tsv"}
+# Key columns of the tables merged row by row; None: plain union.
+TABLES = {
+    "fields.tsv": (["code", "English", "Spanish"], ["code"]),
+    "irregular.tsv": (["FirstForm", "SecondForm", "base"], ["FirstForm", "SecondForm"]),
+    "idioms.tsv": (["language", "phrase", "chain", "head"], ["language", "phrase", "chain"]),
+    "combinations.tsv": (["id", "list1", "list2", "FlagA", "FlagB"], ["id"]),
+    "database.tsv": (["key", "value"], ["key"]),
+    "noconj.tsv": (["word"], None),
+    "similars.tsv": (["kind", "key", "value"], None),
+}
+
+
+class SourceError(Exception):
+    pass
+
+
+def read_tsv(path):
+    """(columns, rows as dicts with their line numbers)."""
+    columns, rows = None, []
+    with open(path, encoding="utf-8-sig") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\r\n")
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            if columns is None:
+                columns = fields
+                continue
+            if len(fields) != len(columns):
+                raise SourceError("%s:%d: %d fields, the header has %d"
+                                  % (path, number, len(fields), len(columns)))
+            rows.append(dict(zip(columns, fields)))
+    return columns or [], rows
+
+
+def write_tsv(path, columns, rows):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\t".join(columns) + "\n")
+        for row in rows:
+            f.write("\t".join(row.get(c, "") for c in columns) + "\n")
+
+
+def merge(folders, out):
+    entries = {"en": collections.OrderedDict(), "es": collections.OrderedDict()}
+    entry_columns = {"en": ["id", "Palabra", "ParteDeLaOracion"],
+                     "es": ["id", "Palabra", "ParteDeLaOracion"]}
+    # Translations per (direction, entry id): the list of the other side's ids.
+    links = {"en-es": collections.OrderedDict(), "es-en": collections.OrderedDict()}
+    tables = {name: collections.OrderedDict() for name in TABLES}
+
+    for folder in folders:
+        if not os.path.isdir(folder):
+            raise SourceError("%s: no such folder" % folder)
+        path = os.path.join(folder, "remove.tsv")
+        if os.path.exists(path):
+            _, rows = read_tsv(path)
+            for row in rows:
+                language, ident = row.get("language"), row.get("id")
+                if language not in entries:
+                    raise SourceError("%s: language must be en or es, not %r" % (path, language))
+                entries[language].pop(ident, None)
+        for language, name in ENTRY_FILES.items():
+            path = os.path.join(folder, name)
+            if not os.path.exists(path):
+                continue
+            columns, rows = read_tsv(path)
+            for c in columns:
+                if c not in entry_columns[language]:
+                    entry_columns[language].append(c)
+            for row in rows:
+                entries[language][row["id"]] = row
+        path = os.path.join(folder, "translations.tsv")
+        if os.path.exists(path):
+            _, rows = read_tsv(path)
+            given = {"en-es": collections.OrderedDict(), "es-en": collections.OrderedDict()}
+            for row in rows:
+                direction = row.get("direction")
+                if direction not in ("en-es", "es-en", "both"):
+                    raise SourceError("%s: unknown direction %r" % (path, direction))
+                if direction in ("en-es", "both"):
+                    given["en-es"].setdefault(row["english"], []).append(row["spanish"])
+                if direction in ("es-en", "both"):
+                    given["es-en"].setdefault(row["spanish"], []).append(row["english"])
+            for direction in given:
+                for ident, targets in given[direction].items():
+                    earlier = links[direction].get(ident, [])
+                    links[direction][ident] = targets + [t for t in earlier if t not in targets]
+        for name, (columns, key) in TABLES.items():
+            path = os.path.join(folder, name)
+            if not os.path.exists(path):
+                continue
+            _, rows = read_tsv(path)
+            for row in rows:
+                k = tuple(row.get(c, "") for c in (key or columns))
+                tables[name][k] = row
+
+    os.makedirs(out, exist_ok=True)
+    for language, name in ENTRY_FILES.items():
+        rows = [entries[language][i] for i in sorted(entries[language])]
+        write_tsv(os.path.join(out, name), entry_columns[language], rows)
+
+    # A translation survives when both of its entries do; a pair is written
+    # once per direction in the order of its entry's list.
+    translation_rows = []
+    for direction, source, target in (("en-es", "en", "es"), ("es-en", "es", "en")):
+        for ident in sorted(links[direction]):
+            if ident not in entries[source]:
+                continue
+            seen = set()
+            for other in links[direction][ident]:
+                if other not in entries[target] or other in seen:
+                    continue
+                seen.add(other)
+                english, spanish = (ident, other) if source == "en" else (other, ident)
+                translation_rows.append({"english": english, "spanish": spanish,
+                                         "direction": direction})
+    write_tsv(os.path.join(out, "translations.tsv"),
+              ["english", "spanish", "direction"], translation_rows)
+
+    for name, (columns, _) in TABLES.items():
+        rows = list(tables[name].values())
+        if name == "irregular.tsv":
+            rows = [r for r in rows if r.get("base") in entries["en"]]
+        if name == "idioms.tsv":
+            rows = [r for r in rows if r.get("phrase") in
+                    entries.get(r.get("language"), {})]
+        write_tsv(os.path.join(out, name), columns, rows)
+
+    return {language: len(entries[language]) for language in entries}, len(translation_rows)
+
+
+def main():
+    p = argparse.ArgumentParser(description="Merges dictionary source folders; later ones win.")
+    p.add_argument("--out", required=True)
+    p.add_argument("folders", nargs="+")
+    args = p.parse_args()
+    try:
+        merge(args.folders, args.out)
+    except (SourceError, KeyError, OSError) as e:
+        print("merge_sources: %s" % e, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
