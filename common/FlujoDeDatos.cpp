@@ -1,6 +1,11 @@
 #include "common/FlujoDeDatos.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -9,6 +14,83 @@ namespace parlino {
 bool LeerExacto(FlujoDeDatos& flujo, std::int64_t posicion, std::span<std::uint8_t> destino) {
   const std::int64_t leidos = flujo.LeerEn(posicion, destino);
   return leidos >= 0 && static_cast<std::uint64_t>(leidos) == destino.size();
+}
+
+std::unique_ptr<FlujoDeArchivo> FlujoDeArchivo::Abrir(const std::filesystem::path& ruta, Modo modo,
+                                                      std::string* error) {
+  const auto fallo = [&](const char* que, int numero) -> std::unique_ptr<FlujoDeArchivo> {
+    if (error != nullptr) {
+      *error = ruta.string() + ": " + que;
+      if (numero != 0) *error += std::string(": ") + std::strerror(numero);
+    }
+    return nullptr;
+  };
+  int banderas = O_CLOEXEC;
+  switch (modo) {
+    case Modo::kSoloLectura:
+      banderas |= O_RDONLY;
+      break;
+    case Modo::kLecturaEscritura:
+      banderas |= O_RDWR;
+      break;
+    case Modo::kCrearSiFalta:
+      banderas |= O_RDWR | O_CREAT;
+      break;
+  }
+  int descriptor;
+  do {
+    descriptor = ::open(ruta.c_str(), banderas, 0666);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) return fallo("cannot be opened", errno);
+  struct stat estado {};
+  if (::fstat(descriptor, &estado) != 0 || !S_ISREG(estado.st_mode)) {
+    ::close(descriptor);
+    return fallo("is not a regular file", 0);
+  }
+  return std::unique_ptr<FlujoDeArchivo>(new FlujoDeArchivo(
+      descriptor, modo == Modo::kSoloLectura, static_cast<std::int64_t>(estado.st_size)));
+}
+
+FlujoDeArchivo::~FlujoDeArchivo() { ::close(descriptor_); }
+
+std::int64_t FlujoDeArchivo::Tamano() const {
+  if (soloLectura_) return tamanoAlAbrir_;
+  struct stat estado {};
+  if (::fstat(descriptor_, &estado) != 0) return -1;
+  return static_cast<std::int64_t>(estado.st_size);
+}
+
+std::int64_t FlujoDeArchivo::LeerEn(std::int64_t posicion, std::span<std::uint8_t> destino) {
+  if (posicion < 0) return -1;
+  std::size_t leidos = 0;
+  while (leidos < destino.size()) {
+    const ssize_t n = ::pread(descriptor_, destino.data() + leidos, destino.size() - leidos,
+                              static_cast<off_t>(posicion) + static_cast<off_t>(leidos));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    leidos += static_cast<std::size_t>(n);
+  }
+  return static_cast<std::int64_t>(leidos);
+}
+
+bool FlujoDeArchivo::EscribirEn(std::int64_t posicion, std::span<const std::uint8_t> origen) {
+  if (soloLectura_ || posicion < 0) return false;
+  const std::int64_t tamano = Tamano();
+  if (tamano < 0 || posicion > tamano) return false;
+  std::size_t escritos = 0;
+  while (escritos < origen.size()) {
+    const ssize_t n = ::pwrite(descriptor_, origen.data() + escritos, origen.size() - escritos,
+                               static_cast<off_t>(posicion) + static_cast<off_t>(escritos));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    escritos += static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 FlujoEnMemoria::FlujoEnMemoria(std::vector<std::uint8_t> bytes, bool soloLectura)

@@ -1,11 +1,15 @@
 // Byte streams through which the dictionary and conjugation libraries read and
 // write the database files that the program opened: positional reads and
 // writes, so no call depends on where an earlier one left a file pointer.
-// FlujoEnMemoria holds the bytes in memory (tests, tools, small tables).
+// FlujoDeArchivo reads and writes a file; FlujoEnMemoria holds the bytes in
+// memory (tests, tools, small tables).
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace parlino {
@@ -32,6 +36,40 @@ class FlujoDeDatos {
 // Reads exactly destino.size() bytes at `posicion`; false on a short read or
 // a failure (destino's content is then unspecified).
 bool LeerExacto(FlujoDeDatos& flujo, std::int64_t posicion, std::span<std::uint8_t> destino);
+
+// A file opened through the operating system; closed with the object. A file
+// opened for writing is asked its size on every call, so what another
+// program appends to a shared user file is seen; a file opened read only
+// (the dictionary's own files, which nothing writes while they are open) is
+// measured once, when it is opened.
+class FlujoDeArchivo final : public FlujoDeDatos {
+ public:
+  enum class Modo {
+    kSoloLectura,       // reads only; every write is refused
+    kLecturaEscritura,  // the file must exist
+    kCrearSiFalta,      // read and write; a missing file is created empty
+  };
+
+  // Null, with the reason in `error` when given, when the file cannot be
+  // opened or is not a regular file.
+  static std::unique_ptr<FlujoDeArchivo> Abrir(const std::filesystem::path& ruta, Modo modo,
+                                               std::string* error = nullptr);
+  ~FlujoDeArchivo() override;
+  FlujoDeArchivo(const FlujoDeArchivo&) = delete;
+  FlujoDeArchivo& operator=(const FlujoDeArchivo&) = delete;
+
+  std::int64_t Tamano() const override;
+  std::int64_t LeerEn(std::int64_t posicion, std::span<std::uint8_t> destino) override;
+  bool EscribirEn(std::int64_t posicion, std::span<const std::uint8_t> origen) override;
+
+ private:
+  FlujoDeArchivo(int descriptor, bool soloLectura, std::int64_t tamano)
+      : descriptor_(descriptor), soloLectura_(soloLectura), tamanoAlAbrir_(tamano) {}
+
+  int descriptor_;
+  bool soloLectura_;
+  std::int64_t tamanoAlAbrir_;
+};
 
 class FlujoEnMemoria final : public FlujoDeDatos {
  public:

@@ -215,6 +215,15 @@ bool WriteDatabase(const DatabaseImage& image, const fs::path& output, const Wri
       return fail();
     }
     verbos = std::move(*content);
+    if (options.completeVerbos) {
+      std::string error;
+      std::optional<Bytes> completed = options.completeVerbos(verbos, image, error);
+      if (!completed) {
+        diagnostics.Error(options.verbos->string() + ": " + error);
+        return fail();
+      }
+      verbos = std::move(*completed);
+    }
   }
 
   Diagnostics packing;

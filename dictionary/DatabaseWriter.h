@@ -26,13 +26,15 @@
 //   34-145 zero, 146-1165 English entries per subject field j = 1..255 (int32
 //   at 142 + 4j), 1166-2185 Spanish entries per field (int32 at 1162 + 4j),
 //   2186-4233 zero.
-// verbos.dic: the conjugation library's data, copied as it is (empty when the
-//   build was given none).
+// verbos.dic: the conjugation library's data as given, with the database's
+//   Spanish verbs added when a completer is set (empty when the build was
+//   given none).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,9 +84,17 @@ Bytes EncodeLines(const std::vector<std::string>& lines);
 using SummaryChecksums = std::array<uint32_t, 6>;
 Bytes EncodeSummary(const DatabaseImage& image, const SummaryChecksums& checksums);
 
+// Turns the given verbos.dic into the database's own; nullopt with the
+// reason in `error` when it cannot.
+using VerbosCompleter =
+    std::function<std::optional<Bytes>(const Bytes& verbos, const DatabaseImage& image, std::string& error)>;
+
 struct WriteOptions {
   // verbos.dic to copy into the database; none: an empty verbos.dic.
   std::optional<std::filesystem::path> verbos;
+  // Applied to that file before it is written and summed; none: it is
+  // copied as it is.
+  VerbosCompleter completeVerbos;
 };
 
 // Writes every file into a new folder beside `output` and then puts it in

@@ -18,4 +18,11 @@ std::string ProgramLibraryFolder() {
   return (folder.parent_path() / "lib").string() + "/";
 }
 
+std::string ProgramDataFolder() {
+  const std::string program = ProgramFilePath();
+  if (program.empty()) return {};
+  const std::filesystem::path folder = std::filesystem::path(program).parent_path();
+  return (folder.parent_path() / "share" / "parlino").string() + "/";
+}
+
 }  // namespace parlino::platform

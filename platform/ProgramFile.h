@@ -14,4 +14,8 @@ std::string ProgramFilePath();
 // with a trailing "/"; empty when the program's path is unknown.
 std::string ProgramLibraryFolder();
 
+// The program's own data folder, "../share/parlino/" from the program's
+// folder, with a trailing "/"; empty when the program's path is unknown.
+std::string ProgramDataFolder();
+
 }  // namespace parlino::platform

@@ -5,9 +5,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "common/ArchivosDiccionario.h"
+#include "common/ControlDeBusqueda.h"
+#include "common/DLLList.h"
+#include "common/InformacionBaseDeDatos.h"
 #include "common/RegistroPalabra.h"
+#include "common/SearchOptions.h"
 
 #define WORDBANK32_EXPORT __attribute__((visibility("default")))
 
@@ -27,5 +33,146 @@ WORDBANK32_EXPORT bool DLLDescomprimirRegistroEspanol(parlino::TArchivosDicciona
 WORDBANK32_EXPORT bool DLLDescomprimirRegistroIngles(parlino::TArchivosDiccionario* contexto,
                                                      const std::uint8_t* empacado,
                                                      parlino::TRegistroPalabra* registro);
+
+// --- Entries by position -------------------------------------------------
+// Positions are 1-based: 1 to N the language's main file (N its records),
+// above N its user file. `english` chooses the language. A record "by
+// pointer reference" is the address of the caller's pointer to its record.
+
+// The entry at `position`, with Posicion set; false with the record cleared
+// for position 0, a position past the user file or a failed read.
+WORDBANK32_EXPORT bool LeerPosicion(parlino::TArchivosDiccionario* contexto, bool english,
+                                    std::int32_t position, parlino::TRegistroPalabra** record);
+// Writes the entry at `position` (packed in the main file, which is opened
+// read only, or as a user record; the record just past the user file's end
+// appends). False when nothing was written.
+WORDBANK32_EXPORT bool GuardarPosicion(parlino::TArchivosDiccionario* contexto, bool english,
+                                       std::int32_t position,
+                                       const parlino::TRegistroPalabra* record);
+// Reads up to `count` raw main records from `first` (-1, or a count above
+// 1598 Spanish / 1638 English, reads that many) into a new block for
+// ObtenerRegistroDePosiciones; returns the records read. 0 and a null block
+// when none could be read. The block is freed by TerminarPosiciones.
+WORDBANK32_EXPORT std::int32_t LeerPosiciones(parlino::TArchivosDiccionario* contexto, bool english,
+                                              std::int32_t first, std::int32_t count,
+                                              std::uint8_t** block);
+WORDBANK32_EXPORT void TerminarPosiciones(std::uint8_t* block);
+// Unpacks the record of `position` from a block that starts at `first` and
+// holds `count` records; the record stays cleared when the position is not
+// in the block.
+WORDBANK32_EXPORT void ObtenerRegistroDePosiciones(parlino::TArchivosDiccionario* contexto,
+                                                   bool english, const std::uint8_t* block,
+                                                   std::int32_t position, std::int32_t first,
+                                                   std::int32_t count,
+                                                   parlino::TRegistroPalabra** record);
+// The user entry named by record `n` (from 1) of the language's user index.
+WORDBANK32_EXPORT bool LeerPosicionDeAgregadas(parlino::TArchivosDiccionario* contexto,
+                                               bool english, std::int32_t n,
+                                               parlino::TRegistroPalabra** record);
+// The stretch of main positions that holds the entries of `word` (exact, or
+// beginning with it when `prefix`); false, 1 and 1, when it cannot be found.
+WORDBANK32_EXPORT bool Rango(parlino::TArchivosDiccionario* contexto, const char* word,
+                             bool english, bool prefix, std::int32_t* first, std::int32_t* last);
+// Record `n` of extra.dic into 41 bytes; false for n outside the file.
+WORDBANK32_EXPORT bool ObtenerRegistroAuxiliar(parlino::TArchivosDiccionario* contexto,
+                                               std::int32_t n, std::uint8_t* record41);
+
+// --- Searches ----------------------------------------------------------------
+// Result lists are created here and freed by TerminarBusqueda. Restrictions
+// may be null (the library's defaults). A search started while another runs
+// on the same context (from its progress callback) is refused and gives the
+// failure result. "?" in a word matches any one character.
+
+// The entries of `word` in the main and user files, merged (user entries
+// first with `agregadasPrimero`); an empty word with a contain or
+// finish-with part in the restrictions scans the whole main file. Never
+// null.
+WORDBANK32_EXPORT parlino::TDLLList* BuscarPalabra(parlino::TArchivosDiccionario* contexto,
+                                                   bool english, const char* word, bool prefijo,
+                                                   bool todasLasEntradas, std::int32_t tipoDeFiltro,
+                                                   bool agregadasPrimero, bool binaria,
+                                                   parlino::TControlDeBusqueda* control,
+                                                   const parlino::TSearchOptions* restrictions,
+                                                   std::int32_t maximo);
+// The main-file entries of `word` between positions `first` and `last`.
+// Never null.
+WORDBANK32_EXPORT parlino::TDLLList* BuscBin(parlino::TArchivosDiccionario* contexto, bool english,
+                                             const char* word, std::int32_t first,
+                                             std::int32_t last, bool prefijo, bool todasLasEntradas,
+                                             std::int32_t tipoDeFiltro, bool binaria,
+                                             parlino::TControlDeBusqueda* control,
+                                             const parlino::TSearchOptions* restrictions,
+                                             std::int32_t maximo);
+// Every entry of `word` from position `start` on, with the user's entries
+// when asked; null for an empty word or on a failure.
+WORDBANK32_EXPORT parlino::TDLLList* BuscBinDesde(parlino::TArchivosDiccionario* contexto,
+                                                  bool english, const char* word,
+                                                  std::int32_t start, bool prefijo,
+                                                  std::int32_t tipoDeFiltro, bool withUserEntries,
+                                                  bool binaria,
+                                                  const parlino::TSearchOptions* restrictions);
+// The first run of consecutive entries of `word` among `count` (at most one
+// block) main records from `start`.
+WORDBANK32_EXPORT parlino::TDLLList* BuscSeqDesde(parlino::TArchivosDiccionario* contexto,
+                                                  bool english, const char* word,
+                                                  std::int32_t start, std::int32_t count,
+                                                  bool prefijo, std::int32_t tipoDeFiltro,
+                                                  const parlino::TSearchOptions* restrictions);
+// Whether `word` has an entry of part of speech `partOfSpeech` (255: any).
+WORDBANK32_EXPORT bool ExistePalabra(parlino::TArchivosDiccionario* contexto, const char* word,
+                                     bool english, std::uint8_t partOfSpeech, bool agregadasPrimero,
+                                     const parlino::TSearchOptions* restrictions);
+// The main-file entries whose headword contains any of `words`, in one scan
+// of the whole file. Never null.
+WORDBANK32_EXPORT parlino::TDLLList* BusquedaMultiple(parlino::TArchivosDiccionario* contexto,
+                                                      bool english,
+                                                      const std::vector<std::string>* words,
+                                                      std::int32_t tipoDeFiltro,
+                                                      parlino::TControlDeBusqueda* control,
+                                                      const parlino::TSearchOptions* restrictions);
+// The two words (buffers of 17 bytes) and two flags of combination record
+// `n` of extra.dic; true when both words are non-empty.
+WORDBANK32_EXPORT bool ObtenerCombosDePalabra(parlino::TArchivosDiccionario* contexto,
+                                              std::int32_t n, char* word1, char* word2, bool* flagA,
+                                              bool* flagB);
+
+// --- Result lists ------------------------------------------------------------
+
+// A new empty list (common/DLLList.h); null on failure.
+WORDBANK32_EXPORT parlino::TDLLList* CrearListaDeBusqueda(std::uint8_t sortKey, bool noCount,
+                                                          bool integerItems, bool noDuplicates);
+// Sort key, sorting (only for key 1), counting and duplicates of a list.
+WORDBANK32_EXPORT void ModificarListaDeBusqueda(parlino::TDLLList* list, std::uint8_t sortKey,
+                                                bool noCount, bool noDuplicates);
+// Frees a list of this library and sets the caller's pointer to null.
+WORDBANK32_EXPORT bool TerminarBusqueda(parlino::TDLLList** list);
+
+// --- Restrictions ------------------------------------------------------------
+
+WORDBANK32_EXPORT void PonerRestriccionesDefault(parlino::TSearchOptions* restrictions);
+WORDBANK32_EXPORT void PonerWildCard(const char* contain, const char* finishWith,
+                                     parlino::TSearchOptions* restrictions);
+WORDBANK32_EXPORT bool HayRestricciones(const parlino::TSearchOptions* restrictions);
+WORDBANK32_EXPORT bool CategoriaPermitidaEnDiccionariosInstalados(
+    bool english, const parlino::TRegistroPalabra* record,
+    const parlino::TArchivosDiccionario* contexto);
+// The restrictions filter; may change the record's Subcategoria (an English
+// entry takes its first translation's).
+WORDBANK32_EXPORT bool FiltrarWild(parlino::TArchivosDiccionario* contexto, bool english,
+                                   parlino::TRegistroPalabra* record,
+                                   const parlino::TSearchOptions* restrictions);
+
+// --- Database information ----------------------------------------------------
+// `folder` is the database folder (a trailing "/" is optional).
+
+WORDBANK32_EXPORT void CrearArchivoInformacionBaseDeDatos(
+    const char* folder, const parlino::TInformacionBaseDeDatos* info);
+WORDBANK32_EXPORT bool ObtenerInformacionBaseDeDatos(const char* folder,
+                                                     parlino::TInformacionBaseDeDatos* info);
+WORDBANK32_EXPORT bool CheckSumsCoinciden(const char* folder,
+                                          const parlino::TInformacionBaseDeDatos* info);
+WORDBANK32_EXPORT void GetNumberOfEntriesFromDictionary(
+    const parlino::TInformacionBaseDeDatos* info, std::int32_t product, std::int32_t* count2,
+    std::int32_t* count1);
 
 }  // extern "C"

@@ -338,11 +338,17 @@ TEST_F(FixtureDatabaseTest, TwoBuildsGiveIdenticalBytesAndMatchTheBuildTreeFixtu
   TempFolder other;
   Diagnostics diagnostics;
   ASSERT_TRUE(BuildDatabase(fixtures::SmallSources(), other / "db", BuildOptions{}, diagnostics));
+  // The build tree's fixture carries the conjugation library's verbos.dic;
+  // built with the same file, ours must match it byte for byte.
+  BuildOptions withVerbos;
+  withVerbos.write.verbos = fixtures::SmallDatabase() / "verbos.dic";
+  ASSERT_TRUE(BuildDatabase(fixtures::SmallSources(), other / "verbos", withVerbos, diagnostics));
   for (const std::string_view name : kDatabaseFiles) {
     SCOPED_TRACE(name);
     const Bytes ours = test::ReadBytes(folder_->Path() / "db" / name);
     EXPECT_EQ(test::ReadBytes(other / "db" / std::string(name)), ours);
-    EXPECT_EQ(test::ReadBytes(fixtures::SmallDatabase() / name), ours);
+    EXPECT_EQ(test::ReadBytes(fixtures::SmallDatabase() / name),
+              test::ReadBytes(other / "verbos" / std::string(name)));
   }
 }
 

@@ -11,18 +11,15 @@
 #include <vector>
 
 #include "common/ArchivosDiccionario.h"
+#include "common/ControlDeBusqueda.h"
 #include "common/DLLList.h"
+#include "common/InformacionBaseDeDatos.h"
 #include "common/RegistroPalabra.h"
 #include "common/SearchOptions.h"
 #include "qtxpro/base/EntryPoints.h"
 #include "wordbank32/exports.h"
 
 namespace parlino {
-
-// Records of the library that other units define as the searches and the
-// database information are built.
-struct TControlDeBusqueda;
-struct TInformacionBaseDeDatos;
 
 // P<name>: the pointer type of each dictionary entry point (also the
 // callbacks the conjugation library receives).

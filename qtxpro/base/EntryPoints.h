@@ -10,49 +10,29 @@
 // libwordbank32.so, the dictionary library: every entry point is required.
 #define PARLINO_DICTIONARY_ENTRY_POINTS(X)                                                         \
   X(CrearArchivosAgregados, bool(const char* folder, const char* extension))                       \
-  X(LeerPosicion, bool(TArchivosDiccionario*, bool english, int32_t position,                      \
-    TRegistroPalabra** record))                                                                    \
-  X(GuardarPosicion, bool(TArchivosDiccionario*, bool english, int32_t position,                   \
-    TRegistroPalabra* record))                                                                     \
-  X(LeerPosicionDeAgregadas, bool(TArchivosDiccionario*, bool english, int32_t n,                  \
-    TRegistroPalabra** record))                                                                    \
-  X(LeerPosiciones, int32_t(TArchivosDiccionario*, bool english, int32_t first, int32_t count,     \
-    uint8_t** block))                                                                              \
-  X(TerminarPosiciones, void(uint8_t* block))                                                      \
-  X(ObtenerRegistroDePosiciones, void(TArchivosDiccionario*, bool english, const uint8_t* block,   \
-    int32_t position, int32_t first, int32_t count, TRegistroPalabra** record))                    \
-  X(Rango, bool(TArchivosDiccionario*, const char* word, bool english, bool prefix,                \
-    int32_t* first, int32_t* last))                                                                \
-  X(BuscarPalabra, TDLLList*(TArchivosDiccionario*, bool english, const char* word, bool prefijo,  \
-    bool todasLasEntradas, int32_t tipoDeFiltro, bool agregadasPrimero, bool binaria,              \
-    TControlDeBusqueda* control, TSearchOptions* restrictions, int32_t maximo))                    \
+  X(LeerPosicion, decltype(::LeerPosicion))                                                        \
+  X(GuardarPosicion, decltype(::GuardarPosicion))                                                  \
+  X(LeerPosicionDeAgregadas, decltype(::LeerPosicionDeAgregadas))                                  \
+  X(LeerPosiciones, decltype(::LeerPosiciones))                                                    \
+  X(TerminarPosiciones, decltype(::TerminarPosiciones))                                            \
+  X(ObtenerRegistroDePosiciones, decltype(::ObtenerRegistroDePosiciones))                          \
+  X(Rango, decltype(::Rango))                                                                      \
+  X(BuscarPalabra, decltype(::BuscarPalabra))                                                      \
   X(BuscarPalabraEnAgregados, TDLLList*(TArchivosDiccionario*, bool english, const char* word,     \
     bool prefix))                                                                                  \
-  X(CrearListaDeBusqueda, TDLLList*(uint8_t sortKey, bool noCount, bool integerItems,              \
-    bool noDuplicates))                                                                            \
-  X(ModificarListaDeBusqueda, void(TDLLList* list, uint8_t sortKey, bool noCount,                  \
-    bool noDuplicates))                                                                            \
-  X(TerminarBusqueda, bool(TDLLList** list))                                                       \
-  X(BuscBin, TDLLList*(TArchivosDiccionario*, bool english, const char* word, int32_t first,       \
-    int32_t last, bool prefijo, bool todasLasEntradas, int32_t tipoDeFiltro, bool binaria,         \
-    TControlDeBusqueda* control, TSearchOptions* restrictions, int32_t maximo))                    \
-  X(BuscBinDesde, TDLLList*(TArchivosDiccionario*, bool english, const char* word, int32_t start,  \
-    bool prefijo, int32_t tipoDeFiltro, bool withUserEntries, bool binaria,                        \
-    TSearchOptions* restrictions))                                                                 \
-  X(BuscSeqDesde, TDLLList*(TArchivosDiccionario*, bool english, const char* word, int32_t start,  \
-    int32_t count, bool prefijo, int32_t tipoDeFiltro, TSearchOptions* restrictions))              \
-  X(ExistePalabra, bool(TArchivosDiccionario*, const char* word, bool english,                     \
-    uint8_t partOfSpeech, bool agregadasPrimero, TSearchOptions* restrictions))                    \
-  X(FiltrarWild, bool(TArchivosDiccionario*, bool english, TRegistroPalabra* record,               \
-    TSearchOptions* restrictions))                                                                 \
-  X(CategoriaPermitidaEnDiccionariosInstalados, bool(bool english, TRegistroPalabra* record,       \
-    TArchivosDiccionario*))                                                                        \
-  X(BusquedaMultiple, TDLLList*(TArchivosDiccionario*, bool english,                               \
-    const std::vector<std::string>* words, int32_t tipoDeFiltro, TControlDeBusqueda* control,      \
-    TSearchOptions* restrictions))                                                                 \
-  X(ObtenerRegistroAuxiliar, bool(TArchivosDiccionario*, int32_t n, uint8_t* record41))            \
-  X(ObtenerCombosDePalabra, bool(TArchivosDiccionario*, int32_t n, char* word1, char* word2,       \
-    bool* flagA, bool* flagB))                                                                     \
+  X(CrearListaDeBusqueda, decltype(::CrearListaDeBusqueda))                                        \
+  X(ModificarListaDeBusqueda, decltype(::ModificarListaDeBusqueda))                                \
+  X(TerminarBusqueda, decltype(::TerminarBusqueda))                                                \
+  X(BuscBin, decltype(::BuscBin))                                                                  \
+  X(BuscBinDesde, decltype(::BuscBinDesde))                                                        \
+  X(BuscSeqDesde, decltype(::BuscSeqDesde))                                                        \
+  X(ExistePalabra, decltype(::ExistePalabra))                                                      \
+  X(FiltrarWild, decltype(::FiltrarWild))                                                          \
+  X(CategoriaPermitidaEnDiccionariosInstalados,                                                    \
+    decltype(::CategoriaPermitidaEnDiccionariosInstalados))                                        \
+  X(BusquedaMultiple, decltype(::BusquedaMultiple))                                                \
+  X(ObtenerRegistroAuxiliar, decltype(::ObtenerRegistroAuxiliar))                                  \
+  X(ObtenerCombosDePalabra, decltype(::ObtenerCombosDePalabra))                                    \
   X(TraduccionesNuevas, TDLLList*(TArchivosDiccionario*, uint16_t head, bool toEnglish,            \
     bool reserved, bool firstOnly, TSearchOptions* restrictions))                                  \
   X(SacarTraducciones, TDLLList*(TArchivosDiccionario*, bool english, TDLLList* list,              \
@@ -67,10 +47,9 @@
     uint8_t partOfSpeech, bool large, TDLLList** spanishList, TDLLList** englishList,              \
     bool agregadasPrimero, TSearchOptions* restrictions, int32_t filterType))                      \
   X(TerminarMasSinonimos, bool(TDLLList** list1, TDLLList** list2))                                \
-  X(PonerRestriccionesDefault, void(TSearchOptions* restrictions))                                 \
-  X(PonerWildCard, void(const char* contain, const char* finishWith,                               \
-    TSearchOptions* restrictions))                                                                 \
-  X(HayRestricciones, bool(const TSearchOptions* restrictions))                                    \
+  X(PonerRestriccionesDefault, decltype(::PonerRestriccionesDefault))                              \
+  X(PonerWildCard, decltype(::PonerWildCard))                                                      \
+  X(HayRestricciones, decltype(::HayRestricciones))                                                \
   X(ObtenerTamanoArchivosAgregados, void(TArchivosDiccionario*, int32_t* spanishCount,             \
     int32_t* englishCount))                                                                        \
   X(ObtenerTamanoArchivosAgregadosSinOrden, void(TArchivosDiccionario*, int32_t* spanishCount,     \
@@ -105,12 +84,10 @@
     bool agregadasPrimero, TSearchOptions* restrictions))                                          \
   X(Desfemenizar, bool(TArchivosDiccionario*, const char* word, char* masculine,                   \
     bool agregadasPrimero, TSearchOptions* restrictions))                                          \
-  X(CrearArchivoInformacionBaseDeDatos, void(const char* folder,                                   \
-    const TInformacionBaseDeDatos* info))                                                          \
-  X(ObtenerInformacionBaseDeDatos, bool(const char* folder, TInformacionBaseDeDatos* info))        \
-  X(CheckSumsCoinciden, bool(const char* folder, const TInformacionBaseDeDatos* info))             \
-  X(GetNumberOfEntriesFromDictionary, void(const TInformacionBaseDeDatos* info, int32_t product,   \
-    int32_t* count2, int32_t* count1))                                                             \
+  X(CrearArchivoInformacionBaseDeDatos, decltype(::CrearArchivoInformacionBaseDeDatos))            \
+  X(ObtenerInformacionBaseDeDatos, decltype(::ObtenerInformacionBaseDeDatos))                      \
+  X(CheckSumsCoinciden, decltype(::CheckSumsCoinciden))                                            \
+  X(GetNumberOfEntriesFromDictionary, decltype(::GetNumberOfEntriesFromDictionary))                \
   X(DLLDescomprimirRegistroEspanol, decltype(::DLLDescomprimirRegistroEspanol))                    \
   X(DLLDescomprimirRegistroIngles, decltype(::DLLDescomprimirRegistroIngles))
 

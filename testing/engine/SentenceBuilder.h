@@ -52,6 +52,13 @@ class OracionDePrueba {
                   char letraLexica = kLetraAbierta);
 
   TRegGlobalIng* Estado() { return estado_; }
+  // Hands the state, with its token list, to the caller (a sentence handle,
+  // which then frees it); the builder keeps nothing.
+  TRegGlobalIng* Soltar() {
+    TRegGlobalIng* estado = estado_;
+    estado_ = nullptr;
+    return estado;
+  }
   // The stored record of sense j of word i (the test must not ask outside).
   TRegAcepcion& Sentido(int32_t i, int32_t j);
   // Commits word i with its letter and sense, as the commit operations do.

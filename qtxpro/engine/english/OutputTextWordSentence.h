@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/MiTira.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
@@ -12,12 +13,13 @@ namespace parlino {
 // Builds the Spanish output text of the sentence from the per-word texts of
 // ConstruirTextoDeSalidaPalabra, with blanks (none after "(" or before ")") and the contraction
 // fixes.
-void ConstruirTextoDeSalida(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                            const char* texto, uint8_t translationMode, int32_t formalAddress);
+void ConstruirTextoDeSalida(TArchivosDiccionario* contexto, TRegGlobalIng* estado, TTira& texto,
+                            uint8_t modoTraduccion, uint8_t tratamientoFormal);
 
-// The Spanish text of one output position; false past the last position.
+// The Spanish text of one output position into the caller's `texto`; false
+// (and an empty text) past the last position.
 bool ConstruirTextoDeSalidaPalabra(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                                   int32_t posicion, const char* texto, uint8_t translationMode,
-                                   int32_t formalAddress);
+                                   int32_t posicion, TTira& texto, uint8_t modoTraduccion,
+                                   uint8_t tratamientoFormal);
 
 }  // namespace parlino

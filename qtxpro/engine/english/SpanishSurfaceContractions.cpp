@@ -3,6 +3,6 @@
 namespace parlino {
 
 // TODO(CorregirContraccionesEspanolas): not built yet; answers "nothing decided".
-bool CorregirContraccionesEspanolas(uint8_t, const char*, const char*, uint8_t) { return {}; }
+bool CorregirContraccionesEspanolas(uint8_t, TTira&, TTira&, uint8_t) { return {}; }
 
 }  // namespace parlino

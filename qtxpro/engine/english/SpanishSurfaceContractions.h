@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/MiTira.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
@@ -12,7 +13,8 @@ namespace parlino {
 // Surface fixes between two neighbouring output units (a el -> al, de el -> del, con +
 // mí/ti/sí/usted -> conmigo/contigo/consigo/con usted, y -> e, o -> u); true when the two units
 // were merged into the first.
-bool CorregirContraccionesEspanolas(uint8_t formalAddress, const char* texto, const char* texto2,
-                                    uint8_t modo);
+// Both texts are changed in place.
+bool CorregirContraccionesEspanolas(uint8_t tratamientoFormal, TTira& izquierdo, TTira& derecho,
+                                    uint8_t traduciendo);
 
 }  // namespace parlino

@@ -3,15 +3,18 @@
 namespace parlino {
 
 // TODO(AjustarArticuloYToRepetido): not built yet; answers "nothing decided".
-bool AjustarArticuloYToRepetido(TRegGlobalEsp*, const char*, const char*) { return {}; }
+bool AjustarArticuloYToRepetido(TRegGlobalEsp*, TTira&, TTira&) { return {}; }
 
 // TODO(GenerarPalabraDeSalida): not built yet; answers "nothing decided".
-bool GenerarPalabraDeSalida(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, const char*&) {
-  return {};
+bool GenerarPalabraDeSalida(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, TTira& texto) {
+  texto.AssignPChar("");
+  return false;
 }
 
 // TODO(GenerarTextoIngles): not built yet; answers "nothing decided".
-void GenerarTextoIngles(TArchivosDiccionario*, TRegGlobalEsp*, const char*&) {}
+void GenerarTextoIngles(TArchivosDiccionario*, TRegGlobalEsp*, TTira& texto) {
+  texto.AssignPChar("");
+}
 
 // TODO(LiberarAlineacion): not built yet; answers "nothing decided".
 void LiberarAlineacion(TColeccion*) {}

@@ -5,20 +5,22 @@
 
 #include <cstdint>
 
+#include "common/MiTira.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
 
 // Joins output words (a/an by the next word, repeated "to" dropped); true when a "to" was
 // dropped.
-bool AjustarArticuloYToRepetido(TRegGlobalEsp* estado, const char* texto, const char* texto2);
+bool AjustarArticuloYToRepetido(TRegGlobalEsp* estado, TTira& actual, TTira& siguiente);
 
-// The English text of one output unit; false past the last.
+// The English text of one output unit into the caller's `texto`; false (and
+// no text) past the last.
 bool GenerarPalabraDeSalida(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t cantidad,
-                            const char*& texto);
+                            TTira& texto);
 
 // The English output text of the sentence.
-void GenerarTextoIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, const char*& texto);
+void GenerarTextoIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TTira& texto);
 
 // Frees the word-alignment list that the output assembly made and sets the variable to nil;
 // nothing for nil. (Also called LiberarListaDeAlineacion.)

@@ -1,25 +1,106 @@
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 
+#include <cstring>
+#include <memory>
+#include <string>
+
 #include "common/DLLList.h"
+#include "common/RegistroPalabra.h"
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/engine/entry/SensesDictionaryEntries.h"
+#include "qtxpro/engine/entry/WordFormationTestsSentenceWord.h"
 
 namespace parlino {
+namespace {
 
-// TODO(BuscarPalabraLista): not built yet; answers "nothing decided".
-TDLLList* BuscarPalabraLista(TArchivosDiccionario*, uint8_t, const char*, uint8_t, int32_t,
-                             uint8_t) {
-  return nullptr;
+constexpr uint8_t kParteSustantivo = 7;
+constexpr uint8_t kParteVerbo = 9;
+constexpr int32_t kFiltroVerbos = 2;
+
+// The word as the library is asked for it: a one-character word searched as
+// a prefix is that character and a blank.
+std::string PalabraDeBusqueda(const char* palabra, uint8_t prefijo) {
+  std::string texto = palabra == nullptr ? "" : palabra;
+  if (prefijo != 0 && texto.size() == 1) texto += ' ';
+  return texto;
 }
 
-// TODO(BuscSeqDesdeLista): not built yet; answers "nothing decided".
-TDLLList* BuscSeqDesdeLista(TArchivosDiccionario*, uint8_t, const char*, int32_t, int32_t, uint8_t,
-                            int32_t) {
-  return nullptr;
+TDLLList* ListaVacia() { return new TDLLList(0, true, false, false); }
+
+// Copies the library's list item by item into a new engine list (unsorted,
+// no counting, duplicates allowed) and hands the library's list back at once.
+TDLLList* CopiarYDevolver(TDLLList* deLaBiblioteca) {
+  if (deLaBiblioteca == nullptr) return ListaVacia();
+  std::unique_ptr<TDLLList> copia;
+  try {
+    copia = std::make_unique<TDLLList>(0, true, !deLaBiblioteca->RecordItems(), false);
+    for (int32_t k = 0; k < deLaBiblioteca->Count(); ++k) {
+      if (deLaBiblioteca->RecordItems()) {
+        TRegistroPalabra registro;
+        if (deLaBiblioteca->GetRecord(k, registro)) copia->Insert(registro);
+      } else {
+        int32_t valor = 0;
+        if (deLaBiblioteca->GetInteger(k, valor)) copia->Insert(valor);
+      }
+    }
+  } catch (...) {
+    if (DictionaryLibrary.TerminarBusqueda != nullptr)
+      DictionaryLibrary.TerminarBusqueda(&deLaBiblioteca);
+    throw;
+  }
+  if (DictionaryLibrary.TerminarBusqueda != nullptr)
+    DictionaryLibrary.TerminarBusqueda(&deLaBiblioteca);
+  return copia.release();
 }
 
-// TODO(BuscBinDesdeLista): not built yet; answers "nothing decided".
-TDLLList* BuscBinDesdeLista(TArchivosDiccionario*, uint8_t, const char*, int32_t, uint8_t, int32_t,
-                            uint8_t) {
-  return nullptr;
+// Calls `f` for each record of an engine list until it answers true.
+template <typename F>
+bool AlgunRegistro(const TDLLList* lista, F&& f) {
+  if (lista == nullptr || !lista->RecordItems()) return false;
+  for (int32_t k = 0; k < lista->Count(); ++k) {
+    TRegistroPalabra registro;
+    if (lista->GetRecord(k, registro) && f(registro)) return true;
+  }
+  return false;
+}
+
+// An engine list that is freed at the end of the scope.
+struct ListaDeBusqueda {
+  TDLLList* lista;
+  explicit ListaDeBusqueda(TDLLList* l) : lista(l) {}
+  ~ListaDeBusqueda() { TerminarListaDeBusqueda(lista); }
+  ListaDeBusqueda(const ListaDeBusqueda&) = delete;
+  ListaDeBusqueda& operator=(const ListaDeBusqueda&) = delete;
+};
+
+}  // namespace
+
+TDLLList* BuscarPalabraLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
+                             uint8_t prefijo, int32_t tipoDeFiltro, uint8_t agregadasPrimero) {
+  if (contexto == nullptr || DictionaryLibrary.BuscarPalabra == nullptr) return ListaVacia();
+  const std::string texto = PalabraDeBusqueda(palabra, prefijo);
+  return CopiarYDevolver(DictionaryLibrary.BuscarPalabra(
+      contexto, ingles != 0, texto.c_str(), prefijo != 0, true, tipoDeFiltro, agregadasPrimero != 0,
+      true, nullptr, nullptr, -1));
+}
+
+TDLLList* BuscSeqDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
+                            int32_t inicio, int32_t cantidad, uint8_t prefijo,
+                            int32_t tipoDeFiltro) {
+  if (contexto == nullptr || DictionaryLibrary.BuscSeqDesde == nullptr) return ListaVacia();
+  const std::string texto = PalabraDeBusqueda(palabra, prefijo);
+  return CopiarYDevolver(DictionaryLibrary.BuscSeqDesde(
+      contexto, ingles != 0, texto.c_str(), inicio, cantidad, prefijo != 0, tipoDeFiltro, nullptr));
+}
+
+TDLLList* BuscBinDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
+                            int32_t inicio, uint8_t prefijo, int32_t tipoDeFiltro,
+                            uint8_t conAgregadas) {
+  if (contexto == nullptr || DictionaryLibrary.BuscBinDesde == nullptr) return ListaVacia();
+  const std::string texto = PalabraDeBusqueda(palabra, prefijo);
+  return CopiarYDevolver(DictionaryLibrary.BuscBinDesde(contexto, ingles != 0, texto.c_str(),
+                                                        inicio, prefijo != 0, tipoDeFiltro,
+                                                        conAgregadas != 0, true, nullptr));
 }
 
 void TerminarListaDeBusqueda(TDLLList*& lista) {
@@ -27,20 +108,80 @@ void TerminarListaDeBusqueda(TDLLList*& lista) {
   lista = nullptr;
 }
 
-// TODO(ExistePalabraEnDiccionario): not built yet; answers "nothing decided".
-bool ExistePalabraEnDiccionario(TArchivosDiccionario*, const char*, uint8_t, uint8_t,
-                                uint8_t& indicador, uint8_t) {
+bool ExistePalabraEnDiccionario(TArchivosDiccionario* contexto, const char* palabra, uint8_t ingles,
+                                uint8_t parteDeLaOracion, uint8_t& indicador,
+                                uint8_t agregadasPrimero) {
   indicador = 0;
+  ListaDeBusqueda l(BuscarPalabraLista(contexto, ingles, palabra, 0, 0, agregadasPrimero));
+  if (parteDeLaOracion == 255) return l.lista->Count() > 0;
+  return AlgunRegistro(
+      l.lista, [&](const TRegistroPalabra& r) { return r.ParteDeLaOracion == parteDeLaOracion; });
+}
+
+bool AdmiteLecturaNoVerbal(TArchivosDiccionario* contexto, const char* palabra, TDLLList* lista,
+                           uint8_t sinBusqueda) {
+  const bool conTraduccionNoVerbal = AlgunRegistro(lista, [&](const TRegistroPalabra& r) {
+    TRegistroPalabra traduccion;
+    return SacarPrimeraTraduccionDeEntradaInglesa(contexto, r.Posicion, r.ParteDeLaOracion,
+                                                  traduccion, 1, 0) &&
+           traduccion.Rasgo2 != 5;
+  });
+  if (conTraduccionNoVerbal) return true;
+  if (sinBusqueda == 0) {
+    ListaDeBusqueda l(BuscarPalabraLista(contexto, 1, palabra, 0, 0, 0));
+    if (AlgunRegistro(
+            l.lista, [](const TRegistroPalabra& r) { return r.ParteDeLaOracion != kParteVerbo; })) {
+      return true;
+    }
+  }
+  if (contexto == nullptr || palabra == nullptr || DictionaryLibrary.Despluralizar == nullptr) {
+    return false;
+  }
+  // The library writes the singular into the caller's buffer, never longer
+  // than the word.
+  std::string singular(std::strlen(palabra) + kMaxCaracteresPalabra + 1, '\0');
+  if (!DictionaryLibrary.Despluralizar(contexto, palabra, singular.data(), true, false, nullptr)) {
+    return false;
+  }
+  uint8_t indicador = 0;
+  return ExistePalabraEnDiccionario(contexto, singular.c_str(), 1, kParteSustantivo, indicador, 0);
+}
+
+bool EsInicioDeVerboConGuion(TArchivosDiccionario* contexto, char* palabra) {
+  if (palabra == nullptr) return false;
+  auto esVerboConGuion = [&](const char* texto) {
+    ListaDeBusqueda l(BuscarPalabraLista(contexto, 1, texto, 1, kFiltroVerbos, 0));
+    return AlgunRegistro(l.lista, [](const TRegistroPalabra& r) {
+      return r.ParteDeLaOracion == kParteVerbo &&
+             ContieneGuion(std::string(TextoDePalabra(r)).c_str());
+    });
+  };
+  if (esVerboConGuion(palabra)) return true;
+  const std::size_t largo = std::strlen(palabra);
+  if (largo < 4) return false;
+  // The word without its -ing, or else without its -ed; the buffer gets its
+  // suffix back before the answer.
+  for (const char* sufijo : {"ing", "ed"}) {
+    const std::size_t n = std::strlen(sufijo);
+    if (largo <= n || std::strcmp(palabra + largo - n, sufijo) != 0) continue;
+    const char primero = palabra[largo - n];
+    palabra[largo - n] = '\0';
+    const bool es = esVerboConGuion(palabra);
+    palabra[largo - n] = primero;
+    return es;
+  }
   return false;
 }
 
-// TODO(AdmiteLecturaNoVerbal): not built yet; answers "nothing decided".
-bool AdmiteLecturaNoVerbal(TArchivosDiccionario*, const char*, TDLLList*, uint8_t) { return false; }
-
-// TODO(EsInicioDeVerboConGuion): not built yet; answers "nothing decided".
-bool EsInicioDeVerboConGuion(TArchivosDiccionario*, char*) { return false; }
-
-// TODO(TieneSustantivoConTraduccionPlural): not built yet; answers "nothing decided".
-bool TieneSustantivoConTraduccionPlural(TArchivosDiccionario*, const char*) { return false; }
+bool TieneSustantivoConTraduccionPlural(TArchivosDiccionario* contexto, const char* palabra) {
+  ListaDeBusqueda l(BuscarPalabraLista(contexto, 1, palabra, 0, 0, 0));
+  return AlgunRegistro(l.lista, [&](const TRegistroPalabra& r) {
+    if (r.ParteDeLaOracion != kParteSustantivo) return false;
+    TRegistroPalabra traduccion;
+    return SacarPrimeraTraduccionDeEntradaInglesa(contexto, r.Posicion, r.ParteDeLaOracion,
+                                                  traduccion, 1, 0) &&
+           traduccion.Numero == 2;
+  });
+}
 
 }  // namespace parlino

@@ -1,77 +1,606 @@
 #include "qtxpro/engine/entry/EngineEntry.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "common/DLLList.h"
+#include "qtxpro/engine/english/OutputTextWordSentence.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "qtxpro/engine/english_out/OutputAssemblyAlignment.h"
+#include "qtxpro/engine/english_out/SpanishPipelineSteps.h"
+#include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/entry/DictionaryWrappers.h"
+#include "qtxpro/engine/entry/EnglishLexicalAnalysisDriver.h"
+#include "qtxpro/engine/entry/EnglishParseTransferDriver.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/entry/SentencePieces.h"
+#include "qtxpro/engine/entry/Tokenizer.h"
+#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/spanish_in/SpanishLexicalPass.h"
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_out/AlternativeMeanings.h"
+#include "qtxpro/engine/spanish_out/TargetWordOrderPass.h"
+
 namespace parlino {
 
 void InicializarContextoOracion(TContextoOracion& contexto) { contexto = TContextoOracion(); }
 
 void LimpiarOpcionesDeAutor(TOpcionesDeAutor& opciones) { opciones.Bytes.fill(0); }
 
-// TODO(CrearSesionYTraducir): not built yet; answers "nothing decided".
-TSesionOracion* CrearSesionYTraducir(TArchivosDiccionario*, const char*, char, uint8_t, int32_t,
-                                     uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t,
-                                     uint8_t, uint8_t, const TContextoOracion&, int32_t& resultado,
-                                     TColeccion*) {
-  resultado = kResultadoCorrecto;
+namespace {
+
+// The options of one call, as the entry hands them to each piece.
+struct TOpcionesDeOracion {
+  uint8_t Direccion = 1;
+  int32_t OpcionesDeAutor = 0;
+  uint8_t Modo = 1;
+  uint8_t PrimeraPalabraEsPropia = 0;
+  uint8_t SustantivosSonPropios = 0;
+  uint8_t PalabrasDeUsuarioPrimero = 0;
+  uint8_t PalabrasSonPropias = 0;
+  uint8_t NombresPropiosLiterales = 0;
+  uint8_t PreferirSustantivos = 0;
+  uint8_t OpcionDeFormacion = 0;
+  uint8_t Sensibilidad = 0;
+  TColeccion* Formatos = nullptr;
+};
+
+TRegGlobalIng* EstadoIngles(const TSesionOracion* s) {
+  return s != nullptr && s->Direccion == 1 ? static_cast<TRegGlobalIng*>(s->Estado) : nullptr;
+}
+
+TRegGlobalEsp* EstadoEspanol(const TSesionOracion* s) {
+  return s != nullptr && s->Direccion != 1 ? static_cast<TRegGlobalEsp*>(s->Estado) : nullptr;
+}
+
+// The source token list of the handle's sentence.
+TColeccion* FichasDeSesion(const TSesionOracion* s) {
+  if (TRegGlobalIng* e = EstadoIngles(s)) return e->ListaDeTokens;
+  if (TRegGlobalEsp* e = EstadoEspanol(s)) return e->Fichas;
   return nullptr;
 }
 
-// TODO(TraducirOracion): not built yet; answers "nothing decided".
-void TraducirOracion(TArchivosDiccionario*, const char*, char, uint8_t, int32_t, uint8_t, uint8_t,
-                     uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t,
-                     TContextoOracion&, int32_t& resultado, uint16_t& longitudFuente,
-                     uint16_t& longitudTraduccion, uint8_t& vacia, TTira&, TTira&,
-                     std::vector<std::string>&, int32_t& numeroDeAlineaciones,
-                     std::vector<TAlineacionDePalabra>&, TColeccion*) {
+const char* TextoDe(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
+
+bool EsBlanco(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || static_cast<unsigned char>(c) == 160;
+}
+
+// Appends a piece's text: a blank between the two unless either side already
+// has white space there.
+void UnirTramo(std::string& total, const std::string& parte) {
+  if (parte.empty()) return;
+  if (!total.empty() && !EsBlanco(total.back()) && !EsBlanco(parte.front())) total += ' ';
+  total += parte;
+}
+
+int16_t Desplazamiento16(int64_t valor) {
+  if (valor < 0 || valor > std::numeric_limits<int16_t>::max()) return -1;
+  return static_cast<int16_t>(valor);
+}
+
+uint16_t Longitud16(std::size_t largo) {
+  if (largo == 0) return 1;
+  return static_cast<uint16_t>(std::min<std::size_t>(largo, std::numeric_limits<uint16_t>::max()));
+}
+
+void LiberarListaDeAlternativas(TListaDeAlternativas*& lista) {
+  if (lista == nullptr) return;
+  TerminarListaDeBusqueda(lista->Lista);
+  delete lista;
+  lista = nullptr;
+}
+
+// What the two creators share: every choice "none", no items, a new
+// alternatives list.
+TSesionOracion* NuevaSesion(void* estado, uint8_t direccion, uint8_t tieneTokens,
+                            int32_t opcionesDeAutor) {
+  auto* s = new TSesionOracion();
+  s->Estado = estado;
+  s->Retraducir = 1;
+  s->PalabraElegida = -1;
+  s->Categorias.fill(-1);
+  s->CategoriaElegida = -1;
+  s->TraduccionAplicada = -1;
+  s->AcepcionGuardada = -1;
+  s->AlternativaElegida = -1;
+  s->OpcionesDeAutor = TOpcionesDeAutor::DeEntero(opcionesDeAutor);
+  s->TieneTokens = tieneTokens;
+  s->Direccion = direccion;
+  try {
+    s->ListaDeAlternativas = new TListaDeAlternativas();
+    s->ListaDeAlternativas->Lista = new TDLLList(1, true, false, false);
+  } catch (...) {
+    LiberarListaDeAlternativas(s->ListaDeAlternativas);
+    delete s;
+    throw;
+  }
+  return s;
+}
+
+// The values of the adjectival options that the parse left in the state.
+void TomarOpcionesAdjetivales(TSesionOracion* s) {
+  TRegGlobalIng* e = EstadoIngles(s);
+  if (e == nullptr) return;
+  s->ValorAdjetival3 = 0;
+  if (e->IndicadorDePasada1 != 0) {
+    s->ValorAdjetival3 = 1;
+    for (const TNivelDeClausula& nivel : e->NivelesDeClausula.v) {
+      if (nivel.MarcoDeClausula.Tipo == 1) s->ValorAdjetival3 = 2;
+    }
+  }
+}
+
+void QuitarFichasFinales(TColeccion* fichas) {
+  TColeccion* finales = ApartarTokensFinales(fichas);
+  DestruirListaDeTokens(finales);
+}
+
+// Frees one handle (not its continuation) with its state.
+void LiberarSesion(TSesionOracion* s) {
+  for (TItemAlternativa*& item : s->Alternativas) LiberarItemAlternativa(item);
+  for (TItemAlternativa*& item : s->Traducciones) LiberarItemTraduccion(item);
+  s->NumeroDeAlternativas = 0;
+  s->NumeroDeTraducciones = 0;
+  LiberarListaDeAlternativas(s->ListaDeAlternativas);
+  if (TRegGlobalIng* e = EstadoIngles(s)) {
+    DestruirListaDeTokens(e->ListaDeTokens);
+    DestruirListaDeTokens(e->ListaDeTokens2);
+    DestruirRegGlobalIng(e, s->TieneTokens);
+  } else if (TRegGlobalEsp* esp = EstadoEspanol(s)) {
+    DestruirListaDeTokens(esp->Fichas);
+    DestruirListaDeTokens(esp->FichasDeTrabajo);
+    LiberarRegGlobalEsp(esp, s->TieneTokens);
+  }
+  s->Estado = nullptr;
+  delete s;
+}
+
+// The English pipeline of one piece over the handle's state; raises what the
+// analysis raises, after recording the cycle guard's stop.
+void TraducirIngles(TArchivosDiccionario* contexto, TSesionOracion* s, const char* texto,
+                    char signoFinal, bool marcaA, const TOpcionesDeOracion& o) {
+  TRegGlobalIng* e = EstadoIngles(s);
+  e->SustantivosSonPropios = o.SustantivosSonPropios;
+  e->PrimeraPalabraEsPropia = o.PrimeraPalabraEsPropia;
+  e->AjustarPorNivelDeUso = o.OpcionDeFormacion;
+  e->PreferirSustantivos = o.PreferirSustantivos;
+  e->NombresPropiosLiterales = o.NombresPropiosLiterales;
+  e->PalabrasSonPropias = o.PalabrasSonPropias;
+  e->PalabrasDeUsuarioPrimero = o.PalabrasDeUsuarioPrimero;
+  e->ListaDeFormatos = o.Formatos;
+
+  e->ListaDeTokens =
+      SepararEnPalabras(contexto, texto, signoFinal, 1, e->EsPregunta, e->TerminaEnExclamacion,
+                        e->TerminaEnDosPuntos, e->SignoFinal);
+  e->ListaDeTokens2 =
+      SepararEnPalabras(contexto, texto, signoFinal, 1, e->EsPregunta, e->TerminaEnExclamacion,
+                        e->TerminaEnDosPuntos, e->SignoFinal);
+  QuitarFichasFinales(e->ListaDeTokens);
+  QuitarFichasFinales(e->ListaDeTokens2);
+  s->TieneTokens = e->ListaDeTokens2->Count > 0 ? 1 : 0;
+  LiberarListasDePalabras(e->AcepcionesPorPalabra, e->LecturasPorPalabra);
+  e->PalabraActual = 0;
+  e->ProfundidadDeClausula = 0;
+  if (s->TieneTokens == 0) {
+    DestruirListaDeTokens(e->ListaDeTokens2);
+    return;
+  }
+
+  const TOpcionesDeAutor autor = TOpcionesDeAutor::DeEntero(o.OpcionesDeAutor);
+  AnalizarLexicoIngles(contexto, e, e->ListaDeTokens2, marcaA ? 1 : 0, o.PrimeraPalabraEsPropia,
+                       o.OpcionDeFormacion, e->AcepcionesPorPalabra, e->LecturasPorPalabra,
+                       e->ListaDeTokens, o.Sensibilidad,
+                       autor.Bytes[TOpcionesDeAutor::kAutorSingular]);
+  DestruirListaDeTokens(e->ListaDeTokens2);
+  e->OpcionDeConstruccion = 0;
+  int32_t palabra = 0;
+  try {
+    AnalizarYTransferirOracion(contexto, e, o.Modo, 0, 1, 0, 0, 0, 0, o.OpcionesDeAutor, palabra);
+  } catch (const ExcepcionDeCiclado&) {
+    // The windows still get a handle over what the parse reached; the
+    // word-order stage runs on it as after a complete parse.
+    s->CodigoDeFallo = kResultadoCiclado;
+  }
+  OrdenarPalabrasDestino(contexto, e, 0, o.Modo);
+}
+
+void TraducirEspanol(TArchivosDiccionario* contexto, TSesionOracion* s, const char* texto,
+                     char signoFinal, const TOpcionesDeOracion& o, int32_t& resultado) {
+  TRegGlobalEsp* e = EstadoEspanol(s);
+  e->SustantivosSonPropios = o.SustantivosSonPropios;
+  e->PrimeraPalabraEsPropia = o.PrimeraPalabraEsPropia;
+  e->PreferirSustantivos = o.PreferirSustantivos;
+  e->PropiosLiterales = o.NombresPropiosLiterales;
+  e->PalabrasSonPropias = o.PalabrasSonPropias;
+  e->PalabrasDeUsuarioPrimero = o.PalabrasDeUsuarioPrimero;
+  e->ListaDePalabrasDelLlamador = o.Formatos;
+  e->RevisarGramatica = 1;
+
+  e->Fichas = SepararEnPalabras(contexto, texto, signoFinal, 0, e->Pregunta, e->Exclamacion,
+                                e->DosPuntos, e->SignoFinal);
+  e->FichasDeTrabajo = SepararEnPalabras(contexto, texto, signoFinal, 0, e->Pregunta,
+                                         e->Exclamacion, e->DosPuntos, e->SignoFinal);
+  QuitarFichasFinales(e->Fichas);
+  QuitarFichasFinales(e->FichasDeTrabajo);
+  s->TieneTokens = e->FichasDeTrabajo->Count > 0 ? 1 : 0;
+  e->TablaOriginal = nullptr;
+  e->TablaActual = nullptr;
+  e->InicioDeOracion = 1;
+  e->AutorMasculino =
+      TOpcionesDeAutor::DeEntero(o.OpcionesDeAutor).Bytes[TOpcionesDeAutor::kAutorMasculino];
+  if (s->TieneTokens == 0) {
+    DestruirListaDeTokens(e->FichasDeTrabajo);
+    return;
+  }
+  AnalizarLexicoEspanol(contexto, e);
+  DestruirListaDeTokens(e->FichasDeTrabajo);
+  AnalizarOracionEspanola(contexto, e, 0);
+  resultado = e->CodigoDeError;
+  TransferirYGenerarIngles(contexto, e);
+}
+
+// Translates one piece into a new handle. Null only when the handle itself
+// could not be allocated; every other failure is kept in the handle.
+TSesionOracion* TraducirTramo(TArchivosDiccionario* contexto, const char* texto, char signoFinal,
+                              const TOpcionesDeOracion& o, const TContextoOracion& anterior,
+                              int32_t& resultado) {
   resultado = kResultadoCorrecto;
-  longitudFuente = 0;
-  longitudTraduccion = 0;
-  vacia = 0;
-  numeroDeAlineaciones = 0;
+  const bool marcaA = signoFinal == 'A';
+  if (marcaA) signoFinal = 0;
+
+  TSesionOracion* s = nullptr;
+  const int32_t fallo = EjecutarProtegido([&] {
+    if (o.Direccion == 1) {
+      int32_t error = 0;
+      TRegGlobalIng* e = CrearRegGlobalIng(0, anterior, o.PalabrasDeUsuarioPrimero, error);
+      try {
+        s = CrearSesionIngles(e, 1, 0, o.Modo, 0, o.OpcionesDeAutor);
+      } catch (...) {
+        DestruirRegGlobalIng(e, 0);
+        throw;
+      }
+      s->TextoOriginal.AssignPChar(texto);
+      if (e == nullptr) throw std::bad_alloc();
+      TraducirIngles(contexto, s, texto, signoFinal, marcaA, o);
+    } else {
+      TRegGlobalEsp* e = CrearRegGlobalEsp(o.PalabrasDeUsuarioPrimero);
+      try {
+        s = CrearSesionEspanol(e, 0, 0, o.OpcionesDeAutor);
+      } catch (...) {
+        LiberarRegGlobalEsp(e, 0);
+        throw;
+      }
+      s->TextoOriginal.AssignPChar(texto);
+      if (e == nullptr) throw std::bad_alloc();
+      TraducirEspanol(contexto, s, texto, signoFinal, o, resultado);
+    }
+  });
+  if (s == nullptr) {
+    resultado = kResultadoSinMemoria;
+    return nullptr;
+  }
+  if (fallo != kResultadoCorrecto && s->CodigoDeFallo == kResultadoCorrecto)
+    s->CodigoDeFallo = fallo;
+  if (s->CodigoDeFallo != kResultadoCorrecto) resultado = s->CodigoDeFallo;
+  TomarOpcionesAdjetivales(s);
+  return s;
 }
 
-// TODO(TerminarSesion): not built yet; answers "nothing decided".
-void TerminarSesion(TSesionOracion*&, TContextoOracion& contexto) {
+// The source text of one piece: its tokens joined by blanks, a "DUMMY"
+// placeholder adding nothing but its blank.
+std::string TextoFuenteDeTramo(const TSesionOracion* s) {
+  std::string texto;
+  TColeccion* fichas = FichasDeSesion(s);
+  if (s == nullptr || s->TieneTokens == 0 || fichas == nullptr) return texto;
+  for (int32_t i = 0; i < fichas->Count; ++i) {
+    const auto* f = static_cast<const TFicha*>(fichas->ObtenerEn(static_cast<uint16_t>(i)));
+    if (i > 0) texto += ' ';
+    if (f->Texto.CompareTextAnyApostrophe("DUMMY") != 0) texto += TextoDe(f->Texto);
+  }
+  return texto;
+}
+
+std::string TraduccionDeTramo(TArchivosDiccionario* contexto, TSesionOracion* s) {
+  if (s == nullptr) return {};
+  if (s->CodigoDeFallo != kResultadoCorrecto) return TextoDe(s->TextoOriginal);
+  if (s->TieneTokens == 0) return {};
+  TTira texto(100, 100);
+  if (TRegGlobalIng* e = EstadoIngles(s)) {
+    ConstruirTextoDeSalida(contexto, e, texto, s->Modo,
+                           s->OpcionesDeAutor.Bytes[TOpcionesDeAutor::kTratamientoFormal]);
+  } else if (TRegGlobalEsp* esp = EstadoEspanol(s)) {
+    GenerarTextoIngles(contexto, esp, texto);
+  }
+  return TextoDe(texto);
+}
+
+void AnexarAlineacionDeTramo(TArchivosDiccionario* contexto, TSesionOracion* s,
+                             int32_t inicioDeTraduccion,
+                             std::vector<TAlineacionDePalabra>& alineacion) {
+  std::array<int16_t, kMaxAlineaciones> inicios{};
+  std::array<int16_t, kMaxAlineaciones> finales{};
+  GenerarAlineacion(contexto, s, inicios, finales);
+  const int32_t n = ContarTokensDeSesion(s);
+  for (int32_t i = 0; i < n; ++i) {
+    TAlineacionDePalabra a;
+    ObtenerAlineacionDeToken(s, i, inicios, finales, a);
+    if (a.InicioFuente >= 0)
+      a.InicioFuente = Desplazamiento16(int64_t{a.InicioFuente} + s->InicioDeTramo);
+    if (a.FinFuente >= 0) a.FinFuente = Desplazamiento16(int64_t{a.FinFuente} + s->InicioDeTramo);
+    if (a.InicioTraduccion >= 0 && a.FinTraduccion >= 0) {
+      a.InicioTraduccion = Desplazamiento16(int64_t{a.InicioTraduccion} + inicioDeTraduccion);
+      a.FinTraduccion = Desplazamiento16(int64_t{a.FinTraduccion} + inicioDeTraduccion);
+    }
+    if (a.InicioTraduccion < 0 || a.FinTraduccion < 0) a.InicioTraduccion = a.FinTraduccion = -1;
+    alineacion.push_back(a);
+  }
+}
+
+// Everything TraducirOracion hands back, read from a live handle chain.
+void ExtraerResultados(TArchivosDiccionario* contexto, TSesionOracion* sesion,
+                       uint16_t& longitudFuente, uint16_t& longitudTraduccion, uint8_t& vacia,
+                       TTira& textoFuente, TTira& traduccion,
+                       std::vector<std::string>& noTraducidas,
+                       std::vector<TAlineacionDePalabra>& alineacion) {
+  std::string fuente;
+  std::string destino;
+  std::vector<int32_t> iniciosDeTraduccion;
+  for (TSesionOracion* s = sesion; s != nullptr; s = s->Continuacion) {
+    UnirTramo(fuente, TextoFuenteDeTramo(s));
+    const std::string parte = TraduccionDeTramo(contexto, s);
+    UnirTramo(destino, parte);
+    iniciosDeTraduccion.push_back(static_cast<int32_t>(
+        std::min<std::size_t>(destino.size() - parte.size(), std::numeric_limits<int32_t>::max())));
+  }
+  longitudFuente = Longitud16(fuente.size());
+  longitudTraduccion = Longitud16(destino.size());
+  vacia = fuente.empty() || destino.empty() ? 1 : 0;
+  textoFuente.Init(static_cast<int32_t>(std::min<std::size_t>(fuente.size() + 1,
+                                                              std::numeric_limits<int32_t>::max())),
+                   1);
+  textoFuente.AssignString(fuente);
+  traduccion.Init(static_cast<int32_t>(std::min<std::size_t>(destino.size() + 1,
+                                                             std::numeric_limits<int32_t>::max())),
+                  1);
+  traduccion.AssignString(destino);
+
+  std::size_t k = 0;
+  for (TSesionOracion* s = sesion; s != nullptr; s = s->Continuacion, ++k) {
+    ReunirPalabrasNoTraducidas(s, noTraducidas);
+    AnexarAlineacionDeTramo(contexto, s, iniciosDeTraduccion[k], alineacion);
+  }
+}
+
+}  // namespace
+
+TSesionOracion* CrearSesionIngles(TRegGlobalIng* estado, uint8_t direccion, uint8_t tieneTokens,
+                                  uint8_t modo, uint8_t modoDeCreacion, int32_t opcionesDeAutor) {
+  TSesionOracion* s = NuevaSesion(estado, direccion, tieneTokens, opcionesDeAutor);
+  s->Modo = modo;
+  s->ModoDeCreacion = modoDeCreacion;
+  TomarOpcionesAdjetivales(s);
+  return s;
+}
+
+TSesionOracion* CrearSesionEspanol(TRegGlobalEsp* estado, uint8_t direccion, uint8_t tieneTokens,
+                                   int32_t opcionesDeAutor) {
+  TSesionOracion* s = NuevaSesion(estado, direccion, tieneTokens, opcionesDeAutor);
+  s->Modo = 1;
+  return s;
+}
+
+TSesionOracion* CrearSesionYTraducir(TArchivosDiccionario* contexto, const char* texto,
+                                     char signoFinal, uint8_t direccion, int32_t opcionesDeAutor,
+                                     uint8_t modo, uint8_t primeraPalabraEsPropia,
+                                     uint8_t sustantivosSonPropios,
+                                     uint8_t palabrasDeUsuarioPrimero, uint8_t palabrasSonPropias,
+                                     uint8_t nombresPropiosLiterales, uint8_t preferirSustantivos,
+                                     uint8_t opcionDeFormacion, uint8_t sensibilidad,
+                                     const TContextoOracion& contextoAnterior, int32_t& resultado,
+                                     TColeccion* formatos) {
+  resultado = kResultadoCorrecto;
+  if (texto == nullptr) texto = "";
+  TOpcionesDeOracion o;
+  o.Direccion = direccion == 1 ? 1 : 0;
+  o.OpcionesDeAutor = opcionesDeAutor;
+  o.Modo = modo;
+  o.PrimeraPalabraEsPropia = primeraPalabraEsPropia;
+  o.SustantivosSonPropios = sustantivosSonPropios;
+  o.PalabrasDeUsuarioPrimero = palabrasDeUsuarioPrimero;
+  o.PalabrasSonPropias = palabrasSonPropias;
+  o.NombresPropiosLiterales = nombresPropiosLiterales;
+  o.PreferirSustantivos = preferirSustantivos;
+  o.OpcionDeFormacion = opcionDeFormacion;
+  o.Sensibilidad = sensibilidad;
+  o.Formatos = formatos;
+  const TContextoOracion contexto0 = contextoAnterior;
+
+  std::vector<TTramoDeTexto> tramos;
+  if (EjecutarProtegido([&] {
+        tramos = DividirEnTramos(contexto, texto, o.Direccion, kMaxPalabrasPorOracion);
+      }) != kResultadoCorrecto) {
+    tramos.clear();
+  }
+  if (tramos.size() <= 1)
+    return TraducirTramo(contexto, texto, signoFinal, o, contexto0, resultado);
+
+  // Piece by piece, each handing its context to the next as consecutive
+  // sentences do. Only the last piece ends with the sentence's mark; the
+  // lexical marker "A" holds for every piece.
+  TSesionOracion* primera = nullptr;
+  TSesionOracion* ultima = nullptr;
+  TContextoOracion contextoDelTramo = contexto0;
+  for (std::size_t k = 0; k < tramos.size(); ++k) {
+    const bool esUltimo = k + 1 == tramos.size();
+    const char signo = esUltimo || signoFinal == 'A' ? signoFinal : '\0';
+    std::string parte;
+    int32_t codigo = EjecutarProtegido([&] {
+      parte.assign(texto + tramos[k].Inicio, static_cast<std::size_t>(tramos[k].Longitud));
+    });
+    TSesionOracion* s = nullptr;
+    if (codigo == kResultadoCorrecto) {
+      s = TraducirTramo(contexto, parte.c_str(), signo, o, contextoDelTramo, codigo);
+    }
+    if (s == nullptr) {
+      // Not even a handle: what was made so far goes, and the caller gets
+      // the failure (TraducirOracion then gives the whole text back).
+      TContextoOracion descartado;
+      TerminarSesion(primera, descartado);
+      resultado = codigo == kResultadoCorrecto ? kResultadoSinMemoria : codigo;
+      return nullptr;
+    }
+    s->InicioDeTramo = tramos[k].Inicio;
+    if (resultado == kResultadoCorrecto) resultado = codigo;
+    if (EjecutarProtegido([&] { EscribirContextoDeSesion(s, contextoDelTramo); }) !=
+        kResultadoCorrecto) {
+      InicializarContextoOracion(contextoDelTramo);
+    }
+    if (primera == nullptr) {
+      primera = s;
+    } else {
+      ultima->Continuacion = s;
+    }
+    ultima = s;
+  }
+  return primera;
+}
+
+void EscribirContextoDeSesion(TSesionOracion* sesion, TContextoOracion& contexto) {
   InicializarContextoOracion(contexto);
+  TRegGlobalIng* e = EstadoIngles(sesion);
+  if (e == nullptr) return;
+  auto& b = contexto.Bytes;
+  b[TContextoOracion::kIndicadorDeContexto1] = e->IndicadorDeContexto1;
+  b[TContextoOracion::kIndicadorDeContexto2] = e->IndicadorDeContexto2;
+  const int32_t p = e->PosicionVerboPrincipal;
+  if (p < 1 || p > kMaxPalabrasPorOracion || e->AcepcionesPorPalabra == nullptr ||
+      e->LecturasPorPalabra == nullptr) {
+    return;
+  }
+  const int32_t j = e->AcepcionElegida[p];
+  b[TContextoOracion::kRasgoVerbal] = static_cast<uint8_t>(ObtenerRasgoVerbalAcepcion(e, p, j));
+  b[TContextoOracion::kPersona] = static_cast<uint8_t>(ObtenerPersonaAcepcion(e, p, j));
+  b[TContextoOracion::kGenero] = ObtenerGeneroAcepcion(e, p, j);
+  b[TContextoOracion::kTipoSemanticoDeSujeto] =
+      static_cast<uint8_t>(ObtenerTipoDeSujetoAcepcion(e, p, j));
+  b[TContextoOracion::kTiempo] = static_cast<uint8_t>(ObtenerTiempoVerbalAcepcion(e, p, j));
 }
 
-// TODO(ObtenerRegGlobalIngDeSesion): not built yet; answers "nothing decided".
-TRegGlobalIng* ObtenerRegGlobalIngDeSesion(TSesionOracion*, uint8_t&, uint8_t&) { return nullptr; }
-
-// TODO(ObtenerRegGlobalEspDeSesion): not built yet; answers "nothing decided".
-TRegGlobalEsp* ObtenerRegGlobalEspDeSesion(TSesionOracion*) { return nullptr; }
-
-// TODO(ObtenerLongitudesDeTextos): not built yet; answers "nothing decided".
-void ObtenerLongitudesDeTextos(TArchivosDiccionario*, TSesionOracion*, uint16_t&, uint16_t&,
-                               uint8_t&) {}
-
-// TODO(ObtenerTextosDeSesion): not built yet; answers "nothing decided".
-void ObtenerTextosDeSesion(TArchivosDiccionario*, TSesionOracion*, char*, int32_t, char*, int32_t) {
+void TerminarSesion(TSesionOracion*& sesion, TContextoOracion& contexto) {
+  InicializarContextoOracion(contexto);
+  TSesionOracion* s = sesion;
+  sesion = nullptr;
+  while (s != nullptr) {
+    TSesionOracion* siguiente = s->Continuacion;
+    s->Continuacion = nullptr;
+    if (EjecutarProtegido([&] { EscribirContextoDeSesion(s, contexto); }) != kResultadoCorrecto) {
+      InicializarContextoOracion(contexto);
+    }
+    LiberarSesion(s);
+    s = siguiente;
+  }
 }
 
-// TODO(GenerarAlineacion): not built yet; answers "nothing decided".
-void GenerarAlineacion(TArchivosDiccionario*, TSesionOracion*,
-                       std::array<int16_t, kMaxAlineaciones>&,
-                       std::array<int16_t, kMaxAlineaciones>&) {}
+void TraducirOracion(TArchivosDiccionario* contexto, const char* texto, char signoFinal,
+                     uint8_t direccion, int32_t opcionesDeAutor, uint8_t modo,
+                     uint8_t primeraPalabraEsPropia, uint8_t sustantivosSonPropios,
+                     uint8_t palabrasDeUsuarioPrimero, uint8_t palabrasSonPropias,
+                     uint8_t nombresPropiosLiterales, uint8_t preferirSustantivos,
+                     uint8_t opcionDeFormacion, uint8_t sensibilidad,
+                     TContextoOracion& contextoOracion, int32_t& resultado,
+                     uint16_t& longitudFuente, uint16_t& longitudTraduccion, uint8_t& vacia,
+                     TTira& textoFuente, TTira& traduccion, std::vector<std::string>& noTraducidas,
+                     int32_t& numeroDeAlineaciones, std::vector<TAlineacionDePalabra>& alineacion,
+                     TColeccion* formatos) {
+  if (texto == nullptr) texto = "";
+  const std::size_t noTraducidasAntes = noTraducidas.size();
+  alineacion.clear();
+  numeroDeAlineaciones = 0;
+  TSesionOracion* sesion = CrearSesionYTraducir(
+      contexto, texto, signoFinal, direccion, opcionesDeAutor, modo, primeraPalabraEsPropia,
+      sustantivosSonPropios, palabrasDeUsuarioPrimero, palabrasSonPropias, nombresPropiosLiterales,
+      preferirSustantivos, opcionDeFormacion, sensibilidad, contextoOracion, resultado, formatos);
+  int32_t fallo = kResultadoCorrecto;
+  if (sesion == nullptr) fallo = resultado != kResultadoCorrecto ? resultado : kResultadoSinMemoria;
+  if (sesion != nullptr) {
+    fallo = EjecutarProtegido([&] {
+      ExtraerResultados(contexto, sesion, longitudFuente, longitudTraduccion, vacia, textoFuente,
+                        traduccion, noTraducidas, alineacion);
+    });
+  }
+  TerminarSesion(sesion, contextoOracion);
+  if (fallo == kResultadoCorrecto) {
+    numeroDeAlineaciones = static_cast<int32_t>(alineacion.size());
+    return;
+  }
+  // Nothing could be read back: the sentence comes back as it was given, and
+  // the caller's lists keep what they held.
+  resultado = fallo;
+  noTraducidas.resize(std::min(noTraducidas.size(), noTraducidasAntes));
+  alineacion.clear();
+  numeroDeAlineaciones = 0;
+  const std::size_t largo = std::strlen(texto);
+  longitudFuente = Longitud16(largo);
+  longitudTraduccion = Longitud16(largo);
+  vacia = largo == 0 ? 1 : 0;
+  EjecutarProtegido([&] {
+    textoFuente.Init(1, 1);
+    traduccion.Init(1, 1);
+    textoFuente.AssignPChar(texto);
+    traduccion.AssignPChar(texto);
+  });
+}
 
-// TODO(ContarTokensDeSesion): not built yet; answers "nothing decided".
-int32_t ContarTokensDeSesion(TSesionOracion*) { return 0; }
+TRegGlobalIng* ObtenerRegGlobalIngDeSesion(TSesionOracion* sesion, uint8_t& direccion,
+                                           uint8_t& modoDeCreacion) {
+  if (sesion == nullptr) return nullptr;
+  direccion = sesion->Direccion;
+  modoDeCreacion = sesion->ModoDeCreacion;
+  return EstadoIngles(sesion);
+}
 
-// TODO(ObtenerAlineacionDeToken): not built yet; answers "nothing decided".
-void ObtenerAlineacionDeToken(TSesionOracion*, int32_t, std::array<int16_t, kMaxAlineaciones>&,
-                              std::array<int16_t, kMaxAlineaciones>&, TAlineacionDePalabra&) {}
+TRegGlobalEsp* ObtenerRegGlobalEspDeSesion(TSesionOracion* sesion) { return EstadoEspanol(sesion); }
 
-// TODO(ContarEntradasDeConsulta): not built yet; answers "nothing decided".
-int32_t ContarEntradasDeConsulta(TSesionOracion*) { return 0; }
+std::string TextoFuenteDeSesion(TSesionOracion* sesion) {
+  std::string texto;
+  for (TSesionOracion* s = sesion; s != nullptr; s = s->Continuacion) {
+    UnirTramo(texto, TextoFuenteDeTramo(s));
+  }
+  return texto;
+}
 
-// TODO(EntradaHalladaEnDiccionario): not built yet; answers "nothing decided".
-bool EntradaHalladaEnDiccionario(TSesionOracion*, int32_t) { return false; }
+std::string TraduccionDeSesion(TArchivosDiccionario* contexto, TSesionOracion* sesion) {
+  std::string texto;
+  for (TSesionOracion* s = sesion; s != nullptr; s = s->Continuacion) {
+    UnirTramo(texto, TraduccionDeTramo(contexto, s));
+  }
+  return texto;
+}
 
-// TODO(ObtenerTextoDeTokenDeSesion): not built yet; answers "nothing decided".
-void ObtenerTextoDeTokenDeSesion(TSesionOracion*, int32_t, std::string&) {}
+void ObtenerLongitudesDeTextos(TArchivosDiccionario* contexto, TSesionOracion* sesion,
+                               uint16_t& longitudFuente, uint16_t& longitudTraduccion,
+                               uint8_t& vacia) {
+  const std::string fuente = TextoFuenteDeSesion(sesion);
+  const std::string destino = TraduccionDeSesion(contexto, sesion);
+  longitudFuente = Longitud16(fuente.size());
+  longitudTraduccion = Longitud16(destino.size());
+  vacia = fuente.empty() || destino.empty() ? 1 : 0;
+}
 
-// TODO(QuitarEspaciosAntesDeComas): not built yet; answers "nothing decided".
-void QuitarEspaciosAntesDeComas(TTira&, bool) {}
-
-void InformarErrorDeTraduccion(TSesionOracion*, int32_t) {}
+void ObtenerTextosDeSesion(TArchivosDiccionario* contexto, TSesionOracion* sesion, char* fuente,
+                           int32_t capacidadFuente, char* traduccion, int32_t capacidadTraduccion) {
+  auto copiar = [](const std::string& texto, char* destino, int32_t capacidad) {
+    if (destino == nullptr || capacidad <= 0) return;
+    const std::size_t n = std::min(texto.size(), static_cast<std::size_t>(capacidad - 1));
+    std::memcpy(destino, texto.data(), n);
+    destino[n] = '\0';
+  };
+  copiar(TextoFuenteDeSesion(sesion), fuente, capacidadFuente);
+  copiar(TraduccionDeSesion(contexto, sesion), traduccion, capacidadTraduccion);
+}
 
 }  // namespace parlino

@@ -7,19 +7,40 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "common/MiTira.h"
+#include "qtxpro/engine/entry/CycleGuard.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 #include "qtxpro/engine/entry/SentenceContext.h"
 
 namespace parlino {
 
-// Result codes of a translation.
+// Result codes of a translation. A Spanish source also returns the grammar
+// codes of its state (50, 51), which are no failure. The failure codes stop
+// the sentence, and its source text comes back as its translation.
 inline constexpr int32_t kResultadoCorrecto = 0;
 inline constexpr int32_t kResultadoSinMemoria = 1;
 inline constexpr int32_t kResultadoCiclado = 25;
+inline constexpr int32_t kResultadoFalloInterno = 26;  // any other failure inside the engine
+
+// Runs `paso` and answers kResultadoCorrecto, or the failure code of what
+// it raised. Nothing passes through it.
+template <typename F>
+int32_t EjecutarProtegido(F&& paso) noexcept {
+  try {
+    paso();
+    return kResultadoCorrecto;
+  } catch (const ExcepcionDeCiclado&) {
+    return kResultadoCiclado;
+  } catch (const std::bad_alloc&) {
+    return kResultadoSinMemoria;
+  } catch (...) {
+    return kResultadoFalloInterno;
+  }
+}
 
 // Alignment entries per sentence and items of the interactive lists.
 inline constexpr int kMaxAlineaciones = 300;
@@ -56,12 +77,32 @@ struct TSesionOracion {
   uint8_t Direccion = 1;  // 1 English source, 0 Spanish source
   uint8_t ModoDeCreacion = 0;
   TListaDeAlternativas* ListaDeAlternativas = nullptr;
+
+  // The text this handle translated, as the caller gave it (a piece of it
+  // when the sentence was cut), kept so that a failed sentence can give it
+  // back.
+  TTira TextoOriginal{1, 1};
+  // 0, or the failure code that stopped the sentence (kResultadoCiclado,
+  // kResultadoSinMemoria, kResultadoFalloInterno). While it is set the
+  // translation of the handle is its TextoOriginal and each token aligns
+  // with itself; a re-translation of the handle that completes clears it.
+  int32_t CodigoDeFallo = 0;
+  // A sentence longer than the engine's tables is translated in pieces, one
+  // handle each: the handle of the next piece (owned), and where this piece
+  // starts in the caller's text. The windows work on the first piece; the
+  // text readers and TerminarSesion take the whole chain.
+  TSesionOracion* Continuacion = nullptr;
+  int32_t InicioDeTramo = 0;
 };
 
 // Translates one sentence and returns its handle (also for an empty
-// sentence). `signoFinal` "A" marks the sentence for the lexical analysis
-// and counts as no mark. `resultado`: 0, 25 when the English cycle guard
-// stopped the sentence, or the Spanish grammar-error code.
+// sentence; null only when not even the handle could be allocated).
+// `signoFinal` "A" marks the sentence for the lexical analysis and counts as
+// no mark. `resultado`: 0, a failure code (the handle then gives the source
+// text as the translation), or the Spanish grammar-error code. A sentence of
+// more words than the engine's tables hold is cut into pieces that are
+// translated one after the other, each handing its context to the next.
+// Nothing raised inside passes to the caller.
 TSesionOracion* CrearSesionYTraducir(TArchivosDiccionario* contexto, const char* texto,
                                      char signoFinal, uint8_t direccion, int32_t opcionesDeAutor,
                                      uint8_t modo, uint8_t primeraPalabraEsPropia,
@@ -73,9 +114,14 @@ TSesionOracion* CrearSesionYTraducir(TArchivosDiccionario* contexto, const char*
                                      TColeccion* formatos);
 
 // Translates one sentence for the workbench: the translation, the source
-// text as the engine read it, the untranslated words (appended) and one
-// alignment entry per source token. Nothing inside escapes: on a failure the
-// source text comes back as the translation with a failure code.
+// text as the engine read it (its tokens joined by blanks), the untranslated
+// words (appended to the caller's list) and one alignment entry per source
+// token (the list is cleared first). Offsets of the alignment are into
+// `texto` and into the translation; -1 where nothing aligns or an offset
+// does not fit in 16 bits. The lengths are clamped to 65535; the texts are
+// whole. Nothing raised inside passes to the caller: on a failure the code
+// says which, the translation is the source text, and the caller's list of
+// untranslated words keeps what it held before the call.
 void TraducirOracion(TArchivosDiccionario* contexto, const char* texto, char signoFinal,
                      uint8_t direccion, int32_t opcionesDeAutor, uint8_t modo,
                      uint8_t primeraPalabraEsPropia, uint8_t sustantivosSonPropios,
@@ -88,9 +134,20 @@ void TraducirOracion(TArchivosDiccionario* contexto, const char* texto, char sig
                      int32_t& numeroDeAlineaciones, std::vector<TAlineacionDePalabra>& alineacion,
                      TColeccion* formatos);
 
-// Ends a handle (null does nothing) and writes the context for the next
-// sentence.
+// Ends a handle with its pieces (null does nothing), writes the context for
+// the next sentence (that of the last piece) and sets the variable to null.
 void TerminarSesion(TSesionOracion*& sesion, TContextoOracion& contexto);
+
+// Allocate a handle over a sentence state; the handle then owns the state.
+// CrearSesionYTraducir calls them.
+TSesionOracion* CrearSesionIngles(TRegGlobalIng* estado, uint8_t direccion, uint8_t tieneTokens,
+                                  uint8_t modo, uint8_t modoDeCreacion, int32_t opcionesDeAutor);
+TSesionOracion* CrearSesionEspanol(TRegGlobalEsp* estado, uint8_t direccion, uint8_t tieneTokens,
+                                   int32_t opcionesDeAutor);
+// The context that the handle's sentence hands to the next one: its two
+// context flags and its main verb's subject type, gender, person, verb byte
+// and tense (initial values for a Spanish source).
+void EscribirContextoDeSesion(TSesionOracion* sesion, TContextoOracion& contexto);
 
 // The English or Spanish state of a handle (null for the other direction).
 TRegGlobalIng* ObtenerRegGlobalIngDeSesion(TSesionOracion* sesion, uint8_t& direccion,
@@ -98,13 +155,22 @@ TRegGlobalIng* ObtenerRegGlobalIngDeSesion(TSesionOracion* sesion, uint8_t& dire
 TRegGlobalEsp* ObtenerRegGlobalEspDeSesion(TSesionOracion* sesion);
 
 // Lengths of the source text (tokens joined by blanks) and of the
-// translation; an empty text reports 1 and sets `vacia`.
+// translation of the whole chain, clamped to 65535; an empty text reports 1
+// and sets `vacia`.
 void ObtenerLongitudesDeTextos(TArchivosDiccionario* contexto, TSesionOracion* sesion,
                                uint16_t& longitudFuente, uint16_t& longitudTraduccion,
                                uint8_t& vacia);
-// Copies each text into its buffer, at most its capacity characters.
+// Copies each text of the whole chain into its buffer: at most capacity - 1
+// characters and the terminating zero (null buffers are skipped).
 void ObtenerTextosDeSesion(TArchivosDiccionario* contexto, TSesionOracion* sesion, char* fuente,
                            int32_t capacidadFuente, char* traduccion, int32_t capacidadTraduccion);
+
+// The source text and the translation of the whole chain. Pieces are
+// joined by a blank; a piece that kept its white space is joined as it is.
+std::string TextoFuenteDeSesion(TSesionOracion* sesion);
+std::string TraduccionDeSesion(TArchivosDiccionario* contexto, TSesionOracion* sesion);
+
+// The functions below read the handle's own piece only.
 
 // Fills the translation's start and end offset per source word position
 // (tables of 300, -1 none).
@@ -123,6 +189,10 @@ int32_t ContarEntradasDeConsulta(TSesionOracion* sesion);
 // Some sense or reading of lookup entry i comes from the dictionary.
 bool EntradaHalladaEnDiccionario(TSesionOracion* sesion, int32_t i);
 void ObtenerTextoDeTokenDeSesion(TSesionOracion* sesion, int32_t i, std::string& texto);
+// Appends to `lista` the words of the handle's piece that were not found in
+// the dictionary: each cut to 53 characters; single signs and the "DUMMY"
+// placeholder never appear.
+void ReunirPalabrasNoTraducidas(TSesionOracion* sesion, std::vector<std::string>& lista);
 
 // Deletes a blank before a comma, scanning from the end; with `todos` clear
 // only the last position is tested.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/RegistroPalabra.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
@@ -18,9 +19,11 @@ void AgregarAcepcionesEspeciales();
 int32_t CrearAcepcionDerivada(TRegGlobalIng* estado, int32_t acepcion, char letra,
                               int32_t subcategoria, int32_t generotraduccion, int32_t tipoplural);
 
-// Copies the first translation entry of the English entry; false when it has none.
-void SacarPrimeraTraduccionDeEntradaInglesa(TArchivosDiccionario* contexto, int32_t posicion,
-                                            int32_t partofspeech, TRegAcepcion& registro,
-                                            int32_t firstonly, int32_t english);
+// Copies into `registro` the first translation of the English entry at
+// `posicion` (of that part of speech), as the library lists them; false when
+// it has none or the library cannot say.
+bool SacarPrimeraTraduccionDeEntradaInglesa(TArchivosDiccionario* contexto, int32_t posicion,
+                                            uint8_t parteDeLaOracion, TRegistroPalabra& registro,
+                                            uint8_t soloPrimera, uint8_t agregadasPrimero);
 
 }  // namespace parlino

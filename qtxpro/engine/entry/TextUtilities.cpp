@@ -1,9 +1,15 @@
 #include "qtxpro/engine/entry/TextUtilities.h"
 
 #include <cstring>
+#include <string>
 
 #include "common/CaracteresEspanoles.h"
+#include "common/DLLList.h"
+#include "common/RegistroPalabra.h"
+#include "qtxpro/engine/entry/CharacterTests.h"
+#include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SensesDictionaryEntries.h"
 
 namespace parlino {
 namespace {
@@ -59,14 +65,39 @@ bool NoEsComaEntreDigitos(const char* texto, int32_t p) {
   return !(texto[p] == ',' && EsDigito(texto[p - 1]) && EsDigito(texto[p + 1]));
 }
 
-// TODO(EsPalabraDelDiccionario): needs the dictionary wrappers; answers
-// "nothing decided" until they are built.
-bool EsPalabraDelDiccionario(TArchivosDiccionario*, const char*) { return false; }
+bool EsPalabraDelDiccionario(TArchivosDiccionario* contexto, const char* palabra) {
+  if (palabra == nullptr || *palabra == '\0') return false;
+  TDLLList* lista = BuscarPalabraLista(contexto, 1, palabra, 0, 0, 1);
+  bool hallada = false;
+  for (int32_t k = 0; k < lista->Count() && !hallada; ++k) {
+    TRegistroPalabra r;
+    if (!lista->GetRecord(k, r)) continue;
+    const std::string titulo(TextoDePalabra(r));
+    hallada = titulo.size() == std::strlen(palabra);
+    for (std::size_t i = 0; hallada && i < titulo.size(); ++i) {
+      hallada = MayusculaEspanol(titulo[i]) == MayusculaEspanol(palabra[i]);
+    }
+  }
+  TerminarListaDeBusqueda(lista);
+  return hallada;
+}
 
-// TODO(TieneEntradaDeCategoria): needs the dictionary wrappers; answers
-// "nothing decided" until they are built.
-bool TieneEntradaDeCategoria(TArchivosDiccionario*, const char*, char, uint8_t, uint8_t) {
-  return false;
+bool TieneEntradaDeCategoria(TArchivosDiccionario* contexto, const char* palabra, char letra,
+                             uint8_t sub, uint8_t indicador) {
+  if (palabra == nullptr || *palabra == '\0') return false;
+  const auto parte = static_cast<uint8_t>(letra - 'A');
+  TDLLList* lista = BuscarPalabraLista(contexto, 1, palabra, 0, 0, indicador);
+  bool hallada = false;
+  for (int32_t k = 0; k < lista->Count() && !hallada; ++k) {
+    TRegistroPalabra r;
+    if (!lista->GetRecord(k, r) || r.ParteDeLaOracion != parte) continue;
+    TRegistroPalabra traduccion;
+    hallada = sub == 255 || (SacarPrimeraTraduccionDeEntradaInglesa(contexto, r.Posicion, parte,
+                                                                    traduccion, 1, indicador) &&
+                             traduccion.Subcategoria == sub);
+  }
+  TerminarListaDeBusqueda(lista);
+  return hallada;
 }
 
 bool TerminaEnTexto(const TTira& tira, const char* texto, int32_t n) {

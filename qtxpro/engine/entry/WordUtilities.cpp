@@ -5,14 +5,17 @@
 #include <vector>
 
 #include "common/TablasDePalabrasDelMotor.h"
+#include "qtxpro/engine/english/AnalysisRestartClauseQueries.h"
 #include "qtxpro/engine/english/ClauseStackPreviousWordLookup.h"
 #include "qtxpro/engine/entry/CharacterTests.h"
 #include "qtxpro/engine/entry/CycleGuard.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
+#include "qtxpro/engine/spanish_out/WordSenseQueriesTransferRules.h"
 
 namespace parlino {
 namespace {
@@ -503,11 +506,96 @@ void MoverLecturasDerivadasAlFinal(TRegGlobalIng*, TColeccion* acepciones) {
   }
 }
 
-// TODO(AgregarPalabrasDeTokens): the scope changer's move; not built yet.
-void AgregarPalabrasDeTokens(TRegGlobalIng*, int32_t, int32_t, int32_t, int32_t&) {}
+namespace {
 
-// TODO(AgregarPalabrasDeTokensConEleccion): the scope changer's move; not built yet.
-void AgregarPalabrasDeTokensConEleccion(TRegGlobalIng*, int32_t, int32_t, uint8_t) {}
+TColeccion* ListaLexica(const TRegGlobalIng* e, int32_t a) {
+  if (e->LecturasPorPalabra == nullptr || a < 0 || a >= e->LecturasPorPalabra->Count)
+    return nullptr;
+  return static_cast<TColeccion*>(e->LecturasPorPalabra->ObtenerEn(static_cast<uint16_t>(a)));
+}
+
+const TRegAcepcion* Registro(const TColeccion* lista, int32_t j) {
+  const auto* a = static_cast<const TAcepcion*>(lista->ObtenerEn(static_cast<uint16_t>(j)));
+  return a == nullptr ? nullptr : &a->Registro();
+}
+
+bool EsVerboMultipalabra(const TRegAcepcion& r) { return r.Letra() == 'K' && r.PalabrasExtra > 0; }
+
+// Token a already stands in the sentence: a word's chosen sense covers it,
+// and that word is not an auxiliary verb (whose tokens come back as words).
+bool TokenRepresentado(TRegGlobalIng* e, int32_t a) {
+  const int32_t w = BuscarPalabraDeTokenOriginal(e, a);
+  if (w < 0) return false;
+  if (ObtenerCategoriaAcepcion(e, w, e->AcepcionElegida[w]) != 'K' - 'A') return true;
+  const TAcepcion* primera = AcepcionDePalabra(e, w, 0);
+  return primera == nullptr || primera->Registro().ValorAuxiliar == 255;
+}
+
+// The sense of the widest span that is not a multiword verb, the first of
+// equals; with `soloSimples` only one-word senses count. From `desde` with
+// its span when it is a sense of the list.
+uint8_t AcepcionMasAmplia(const TColeccion* lista, bool soloSimples, uint8_t desde = kSinAcepcion) {
+  uint8_t mejor = kSinAcepcion;
+  int32_t alcance = -1;
+  if (desde != kSinAcepcion && desde < lista->Count) {
+    if (const TRegAcepcion* r = Registro(lista, desde)) {
+      mejor = desde;
+      alcance = r->PalabrasExtra;
+    }
+  }
+  for (int32_t j = 0; j < lista->Count && j < kSinAcepcion; ++j) {
+    const TRegAcepcion* r = Registro(lista, j);
+    if (r == nullptr || EsVerboMultipalabra(*r) || (soloSimples && r->PalabrasExtra > 0)) continue;
+    if (r->PalabrasExtra > alcance) {
+      mejor = static_cast<uint8_t>(j);
+      alcance = r->PalabrasExtra;
+    }
+  }
+  return mejor;
+}
+
+}  // namespace
+
+void AgregarPalabrasDeTokens(TRegGlobalIng* estado, int32_t a, int32_t c, int32_t n,
+                             int32_t& saltados) {
+  if (estado == nullptr || estado->AcepcionesPorPalabra == nullptr) return;
+  for (; n < 0; ++n, ++a) {
+    TColeccion* lista = ListaLexica(estado, a);
+    if (lista == nullptr) break;
+    if (TokenRepresentado(estado, a)) {
+      ++saltados;
+      continue;
+    }
+    estado->AcepcionesPorPalabra->Agregar(lista);
+    estado->AcepcionElegida[c] = estado->LetraLexica[c] == kLetraAbierta
+                                     ? AcepcionMasAmplia(lista, EsLecturaLiteral(estado, c))
+                                     : estado->AcepcionPreseleccionada[c];
+    ++c;
+  }
+}
+
+void AgregarPalabrasDeTokensConEleccion(TRegGlobalIng* estado, int32_t a, int32_t i,
+                                        uint8_t conservarEleccion) {
+  if (estado == nullptr || estado->AcepcionesPorPalabra == nullptr) return;
+  const int32_t inicio = i;
+  for (;; ++a) {
+    TColeccion* lista = ListaLexica(estado, a);
+    if (lista == nullptr) break;
+    if (TokenRepresentado(estado, a)) continue;
+    estado->AcepcionesPorPalabra->Agregar(lista);
+    if (estado->LetraLexica[i] != kLetraAbierta) {
+      estado->AcepcionElegida[i] = estado->AcepcionPreseleccionada[i];
+    } else if (estado->LetrasAsignadas[i] != ' ') {
+      const bool conservar =
+          conservarEleccion != 0 && inicio < estado->PalabraActual && i < estado->PalabraActual;
+      const TRegAcepcion* primera = lista->Count > 0 ? Registro(lista, 0) : nullptr;
+      const bool literal = primera != nullptr && primera->ValorLiteral != 0;
+      estado->AcepcionElegida[i] =
+          AcepcionMasAmplia(lista, literal, conservar ? estado->AcepcionElegida[i] : kSinAcepcion);
+    }
+    ++i;
+  }
+}
 
 TColeccion* ApartarTokensFinales(TColeccion* tokens) {
   if (tokens == nullptr) return nullptr;

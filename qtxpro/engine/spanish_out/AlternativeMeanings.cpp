@@ -14,10 +14,10 @@ int32_t InsertarAcepcionElegida(TArchivosDiccionario*, TRegGlobalIng*, uint8_t*,
 }
 
 // TODO(LiberarItemAlternativa): not built yet; answers "nothing decided".
-void LiberarItemAlternativa(int32_t) {}
+void LiberarItemAlternativa(TItemAlternativa*&) {}
 
 // TODO(LiberarItemTraduccion): not built yet; answers "nothing decided".
-void LiberarItemTraduccion(int32_t) {}
+void LiberarItemTraduccion(TItemAlternativa*&) {}
 
 // TODO(LlenarItemsDeAlternativas): not built yet; answers "nothing decided".
 int32_t LlenarItemsDeAlternativas(TArchivosDiccionario*, TColeccion*, int32_t, int32_t, int32_t,

@@ -3,11 +3,32 @@
 // answers "nothing decided" until this unit is built.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
+
+// The alternatives of the word selected in the windows: the dictionary
+// entries of its readings (a result list of word records) and, per entry,
+// its dictionary position, category and two bytes of marks, with one flag
+// per category present. A sentence handle holds one.
+struct TEntradaDeAlternativa {
+  int32_t Posicion = 0;
+  uint8_t Categoria = 0;
+  uint8_t Marca1 = 0;
+  uint8_t Marca2 = 0;
+};
+
+inline constexpr int kMaxEntradasDeAlternativas = 31;
+inline constexpr int kCategoriasDeAlternativas = 11;
+
+struct TListaDeAlternativas {
+  TDLLList* Lista = nullptr;
+  std::array<TEntradaDeAlternativa, kMaxEntradasDeAlternativas> Entradas{};
+  std::array<uint8_t, kCategoriasDeAlternativas> CategoriasPresentes{};
+};
 
 // Applies a chosen translation to the word's sense; reports whether it applied, a second flag
 // that the window receives, and whether the caller must reset and re-parse. (Also called
@@ -24,11 +45,11 @@ int32_t InsertarAcepcionElegida(TArchivosDiccionario* contexto, TRegGlobalIng* e
                                 const char* texto, int32_t englishposition, TRegAcepcion& registro,
                                 int32_t oldsense);
 
-// Free one display item and clear the variable.
-void LiberarItemAlternativa(int32_t itemVariable);
+// Free one display item and clear the variable; nothing for null.
+void LiberarItemAlternativa(TItemAlternativa*& item);
 
-// Free one display item and clear the variable.
-void LiberarItemTraduccion(int32_t itemVariable);
+// Free one display item and clear the variable; nothing for null.
+void LiberarItemTraduccion(TItemAlternativa*& item);
 
 // Gives number of alternative display items built for that category (reads entries with
 // LeerPosicion). (Also called ConstruirItemsDeAlternativas.)

@@ -1,0 +1,47 @@
+// Everything the library works with, made once from the tables of one
+// verbos.dic: the conjugators of both languages, the phrase layer and the
+// analysers. The entry points keep one for the database context they are
+// given (Contexto.h).
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "formbank32/ConjugacionEspanola.h"
+#include "formbank32/ConjugacionInglesa.h"
+#include "formbank32/DatosConjugacion.h"
+#include "formbank32/Desconjugacion.h"
+#include "formbank32/FrasesEspanolas.h"
+#include "formbank32/TablasDeConjugacion.h"
+
+namespace parlino::formbank {
+
+class MotorDeConjugacion {
+ public:
+  explicit MotorDeConjugacion(TablasDeConjugacion tablas);
+  MotorDeConjugacion(const MotorDeConjugacion&) = delete;
+  MotorDeConjugacion& operator=(const MotorDeConjugacion&) = delete;
+
+  const TablasDeConjugacion& Tablas() const { return tablas_; }
+  const ConjugadorEspanol& Espanol() const { return espanol_; }
+  const ConjugadorDeFrases& Frases() const { return frases_; }
+  const ConjugadorIngles& Ingles() const { return ingles_; }
+  AnalizadorEspanol& AnalisisEspanol() { return analisisEspanol_; }
+  AnalizadorIngles& AnalisisIngles() { return analisisIngles_; }
+
+  // The forms of the database's Spanish verbs (the positions verbos.dic
+  // lists) that the word is, without pronouns; empty when the file lists none.
+  std::vector<DatosConjugacion> BuscarConjugacion(std::string_view palabra);
+
+ private:
+  TablasDeConjugacion tablas_;
+  ConjugadorEspanol espanol_;
+  ConjugadorDeFrases frases_;
+  ConjugadorIngles ingles_;
+  AnalizadorEspanol analisisEspanol_;
+  AnalizadorIngles analisisIngles_;
+  AnalizadorEspanol analisisDeIndice_;
+};
+
+}  // namespace parlino::formbank

@@ -1,0 +1,16 @@
+// Stands in for the shell's "print" verb: hands a file to the print system
+// (lp, to the default printer) with an argument list.
+#pragma once
+
+#include <string>
+
+#include "platform/ProcessStart.h"
+
+namespace parlino::platform {
+
+// Queues the file `path` (UTF-8; made absolute first) on the default
+// printer. FileMissing when it is not a regular file, ProgramMissing when lp
+// is not installed. The print job's own fate is the print system's affair.
+StartResult PrintWithPrintSystem(const std::string& path);
+
+}  // namespace parlino::platform

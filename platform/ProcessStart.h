@@ -1,0 +1,38 @@
+// Stands in for the shell's start of a program with parameters: runs a program
+// with an argument list (never through a shell), detached from the caller.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace parlino::platform {
+
+// How a request to start a program, or to hand a file to one, ended.
+enum class StartStatus {
+  Started,         // the program runs; the caller does not wait for it
+  ProgramMissing,  // the program to start is not there or not executable
+  FileMissing,     // the file to hand over does not exist
+  RefusedProgram,  // the file is itself a program and is not started this way
+  Failed,          // the system refused to start it; `error` holds errno
+};
+
+struct StartResult {
+  StartStatus status = StartStatus::Failed;
+  int error = 0;
+
+  bool Started() const { return status == StartStatus::Started; }
+};
+
+// The absolute path of `name`: `name` itself when it holds a "/" (it must
+// then be absolute), else the first executable regular file of that name in
+// the absolute folders of $PATH (/usr/local/bin:/usr/bin:/bin without one).
+// Empty when there is none. The current folder is never searched.
+std::string FindProgram(const std::string& name);
+
+// Starts `program` (see FindProgram) with `arguments` as argv[1...], in a
+// session of its own, with standard input from /dev/null and none of the
+// caller's other open files. Returns once the program has been executed (or
+// failed to be): it never waits for the program to end and leaves no zombie.
+StartResult StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+}  // namespace parlino::platform

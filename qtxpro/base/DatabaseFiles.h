@@ -1,0 +1,53 @@
+// Opening and closing the database context (common/ArchivosDiccionario.h):
+// the dictionary's files in the databases folder, the user's files in the
+// user databases folder (created empty when missing), the sparse indexes,
+// the database information, the no-conjugation list and the irregular
+// English forms. The dictionary library must be bound first (DllProcs.h):
+// the database information and the headword lookups go through it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "common/ArchivosDiccionario.h"
+#include "common/RegistroPalabra.h"
+
+namespace parlino {
+
+// Record sizes of the main word files.
+inline constexpr std::int32_t kSpanishRecordBytes = 41;
+inline constexpr std::int32_t kEnglishRecordBytes = 40;
+// Entries FindHeadwordEntries gives at most.
+inline constexpr std::size_t kHeadwordEntries = 50;
+using THeadwordEntries = std::array<TRegistroPalabra, kHeadwordEntries>;
+
+// Opens everything into `context`, after releasing what it held. Both
+// folders end with "/" (a missing one is added). True when everything is
+// open; false, with every slot released, when a dictionary file, a sparse
+// index, irreging.dic or summary.dic is missing or unreadable, or a user
+// file cannot be created or opened. Shows no message.
+bool OpenDatabaseFiles(std::string_view databasesPath, std::string_view userDatabasesPath,
+                       TArchivosDiccionario& context);
+// Releases everything and leaves every slot empty; safe on a context that
+// is partly or wholly empty.
+void CloseDatabaseFiles(TArchivosDiccionario& context);
+
+// indices.dic (Spanish) and indexes.dic (English), read whole.
+bool LoadSparseIndexes(std::string_view folder, TArchivosDiccionario& context);
+void FreeSparseIndexes(TArchivosDiccionario& context);
+// noconj.dic, one word per line; a missing file leaves the list empty.
+bool LoadNoConjugationList(std::string_view folder, TArchivosDiccionario& context);
+void FreeNoConjugationList(TArchivosDiccionario& context);
+// irreging.dic read whole, then the built-in forms whose base verbs the
+// English dictionary has.
+bool LoadIrregularEnglishForms(std::string_view folder, TArchivosDiccionario& context);
+void FreeIrregularEnglishForms(TArchivosDiccionario& context);
+
+// The verb entries of `word` in one dictionary (exact headword, with the
+// program's search options), at most 50, user entries first when asked.
+// Every Posicion is -1 first; true when at least one entry was found.
+bool FindHeadwordEntries(TArchivosDiccionario& context, std::string_view word, bool spanish,
+                         THeadwordEntries& records, bool userWordsFirst);
+
+}  // namespace parlino

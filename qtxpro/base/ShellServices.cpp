@@ -1,0 +1,129 @@
+#include "qtxpro/base/ShellServices.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "common/Common_Ini.h"
+#include "common/Cp1252.h"
+#include "common/Textos.h"
+#include "platform/DesktopOpen.h"
+#include "platform/MailHandler.h"
+#include "platform/PrintSystem.h"
+#include "platform/ProgramFile.h"
+#include "qtxpro/base/Common_Structures.h"
+
+namespace parlino {
+namespace {
+
+constexpr const char* kRefusedProgram =
+    "\"%s\" is a program. For your safety it is not opened from here.//"
+    "\"%s\" es un programa. Por su seguridad no se abre desde aqu\xED.";
+constexpr const char* kFileMissing =
+    "The file \"%s\" was not found.//No se encontr\xF3 el archivo \"%s\".";
+constexpr const char* kNoOpener =
+    "No program is installed to open \"%s\" (xdg-open is missing).//"
+    "No hay un programa instalado para abrir \"%s\" (falta xdg-open).";
+constexpr const char* kNoPrinter =
+    "\"%s\" cannot be printed: the print system (lp) is not installed.//"
+    "\"%s\" no se puede imprimir: el sistema de impresi\xF3n (lp) no est\xE1 instalado.";
+constexpr const char* kProgramMissing =
+    "The program \"%s\" was not found.//No se encontr\xF3 el programa \"%s\".";
+constexpr const char* kFailed =
+    "\"%s\" could not be started: %e.//No se pudo iniciar \"%s\": %e.";
+
+// The message in the interface language with `name` in place of %s and the
+// system's reason in place of %e.
+std::string Message(const char* text, std::string_view name, int error = 0) {
+  std::string message = Cp1252ToUtf8(InterfaceText(text));
+  for (size_t at; (at = message.find("%s")) != std::string::npos;) message.replace(at, 2, name);
+  if (const size_t at = message.find("%e"); at != std::string::npos) {
+    message.replace(at, 2, std::strerror(error));
+  }
+  return message;
+}
+
+TShellResult Outcome(const platform::StartResult& result, std::string_view name,
+                     const char* programMissing) {
+  using platform::StartStatus;
+  switch (result.status) {
+    case StartStatus::Started:
+      return {true, {}};
+    case StartStatus::ProgramMissing:
+      return {false, Message(programMissing, name)};
+    case StartStatus::FileMissing:
+      return {false, Message(kFileMissing, name)};
+    case StartStatus::RefusedProgram:
+      return {false, Message(kRefusedProgram, name)};
+    case StartStatus::Failed:
+      break;
+  }
+  return {false, Message(kFailed, name, result.error)};
+}
+
+// The path of a "path=display name" item. Both parts may hold "=": the
+// longest path before an "=" that names a file wins.
+std::string AttachmentPath(const std::string& item) {
+  size_t equals = item.rfind('=');
+  if (equals == std::string::npos) return item;
+  for (size_t at = equals; at != std::string::npos && at > 0; at = item.rfind('=', at - 1)) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(item.substr(0, at), error)) return item.substr(0, at);
+  }
+  return item.substr(0, equals);
+}
+
+}  // namespace
+
+TShellResult ShellOpenFile(std::string_view fileName, bool print) {
+  const std::string name(fileName);
+  if (print) return Outcome(platform::PrintWithPrintSystem(name), name, kNoPrinter);
+  return Outcome(platform::OpenWithDesktop(name), name, kNoOpener);
+}
+
+TShellResult ShellOpenWithParameters(std::string_view fileName,
+                                     const std::vector<std::string>& parameters) {
+  const std::string name(fileName);
+  return Outcome(platform::StartProgram(name, parameters), name, kProgramMissing);
+}
+
+bool SendMailByMAPI(std::string_view recipientName, std::string_view recipientAddress,
+                    std::string_view subject, std::string_view noteText,
+                    const std::vector<std::string>& attachments, int32_t attachmentCount,
+                    int32_t /*sendFlags*/) {
+  platform::MailMessage message;
+  // A name without an address leaves the recipient to the user.
+  static_cast<void>(recipientName);
+  message.recipientAddress = recipientAddress;
+  message.subject = subject;
+  message.body = noteText;
+  const int32_t count = std::min<int32_t>(attachmentCount, static_cast<int32_t>(attachments.size()));
+  for (int32_t i = 0; i < count; ++i) {
+    message.attachments.push_back(AttachmentPath(attachments[static_cast<size_t>(i)]));
+  }
+  return platform::ComposeMail(message).Started();
+}
+
+std::string ConfigurationCenterProgram() {
+  std::string folder = FileLocations[FileLocation::ConfigurationCenter];
+  if (folder.empty()) {
+    const std::string program = platform::ProgramFilePath();
+    if (program.empty()) return {};
+    folder = std::filesystem::path(program).parent_path().string();
+  }
+  // Like the libraries, the program is never looked for relative to the
+  // current folder.
+  if (folder.front() != '/') return {};
+  return (std::filesystem::path(folder) / "ovcc").string();
+}
+
+TShellResult RunConfigurationCenter(int64_t window, uint8_t page) {
+  const std::string program = ConfigurationCenterProgram();
+  const std::vector<std::string> parameters = {std::to_string(window), std::to_string(page),
+                                               InterfaceIsEnglish() ? "1" : "0"};
+  if (program.empty()) return {false, Message(kProgramMissing, "ovcc")};
+  return ShellOpenWithParameters(program, parameters);
+}
+
+}  // namespace parlino

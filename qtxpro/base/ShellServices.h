@@ -1,0 +1,54 @@
+// The shell services the main window and the tool windows share: opening and
+// printing documents, starting a program with parameters, mailing documents
+// and starting the configuration center on a page. On Linux they go through
+// platform/: xdg-open, lp, xdg-email and a plain program start, each with an
+// argument list. Paths and texts are UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace parlino {
+
+// Whether the request was carried out; when not, a message for the user in
+// the interface language (UTF-8) that says why.
+struct TShellResult {
+  bool Ok = false;
+  std::string Message;
+};
+
+// Opens `fileName` (a document, a folder or a web address) with the
+// desktop's default application, or with `print` hands the file to the
+// print system. A program is never opened this way: it is refused with a
+// message.
+TShellResult ShellOpenFile(std::string_view fileName, bool print);
+
+// Starts the program `fileName` with `parameters`, one argument each.
+TShellResult ShellOpenWithParameters(std::string_view fileName,
+                                     const std::vector<std::string>& parameters);
+
+// Hands a message to the desktop's mail handler, which shows it for the user
+// to send: one recipient when a name or an address is given (the address is
+// used), the subject and note text, and the first `attachmentCount` items
+// of `attachments`, each "path=display name" (the handler shows the file's
+// own name). `sendFlags` is accepted for the callers and not used: the
+// message is always shown to the user. True when the handler started.
+bool SendMailByMAPI(std::string_view recipientName, std::string_view recipientAddress,
+                    std::string_view subject, std::string_view noteText,
+                    const std::vector<std::string>& attachments, int32_t attachmentCount,
+                    int32_t sendFlags);
+
+// The program file of the configuration center: "ovcc" in "Orvane
+// Configuration Center Path", or beside this program when that is empty.
+std::string ConfigurationCenterProgram();
+
+// Starts the configuration center on `page` with the arguments: `window`
+// (the caller's window number, for the options-changed notice), the page,
+// and 1 or 0 for the English interface. Pages: 1 translator, 3 dictionary,
+// 4 conjugator, 5 thesaurus, 6 expression builder, 8 text-to-speech,
+// 9 installation, 11 favourite words.
+TShellResult RunConfigurationCenter(int64_t window, uint8_t page);
+
+}  // namespace parlino

@@ -1,0 +1,116 @@
+#include "qtxpro/base/StartUp.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "common/CaracteresEspanoles.h"
+#include "common/Common_Products.h"
+#include "common/OptionSections.h"
+#include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/base/DatabaseFiles.h"
+#include "qtxpro/base/DefaultFolders.h"
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/ECI_Interface.h"
+#include "qtxpro/base/Favorites.h"
+#include "qtxpro/base/SubjectFields.h"
+#include "qtxpro/base/UserIndexes.h"
+
+namespace parlino {
+namespace {
+
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = SpanishUpCase(c);
+  return upper;
+}
+
+bool OpenDatabases() {
+  return OpenDatabaseFiles(FileLocations[FileLocation::Databases],
+                           FileLocations[FileLocation::UserDatabases], ArchivosDiccionario);
+}
+
+// The folder typed in the location dialog as a location is stored: absolute
+// (a relative one would change meaning with the current folder, which the
+// dialog loop moves) and ending with "/".
+std::string AsFolder(const std::string& text) {
+  if (text.empty()) return text;
+  std::error_code error;
+  std::string folder = std::filesystem::absolute(text, error).lexically_normal().string();
+  if (error) folder = text;
+  if (folder.back() != '/') folder += '/';
+  return folder;
+}
+
+// Asks for the databases folder until the files open (true) or the user
+// leaves the dialog (false).
+bool AskForDatabases(TStartUpWindows& windows, const std::string& databasesKey) {
+  for (;;) {
+    std::string location = FileLocations[FileLocation::Databases];
+    if (windows.RunDatabaseLocationDialog(location) != kLocationLoadProgram) return false;
+    FileLocations[FileLocation::Databases] = AsFolder(location);
+    const std::string& folder = FileLocations[FileLocation::Databases];
+    // An empty text, or a folder that cannot be entered, shows the dialog
+    // again.
+    std::error_code error;
+    if (folder.empty()) continue;
+    std::filesystem::current_path(folder, error);
+    if (error) continue;
+    if (OpenDatabases()) {
+      WriteGeneralOptions(GeneralOptions, FileLocations, databasesKey);
+      return true;
+    }
+  }
+}
+
+}  // namespace
+
+std::string ApplicationHelpFile;
+
+bool SplashWanted(const TGeneralOptions& options, const std::vector<std::string>& arguments) {
+  if (!options.ShowLogoAtStartup || options.Windows == 1) return false;
+  return arguments.empty() || UpperCase(arguments.front()) != "/MINIMIZED";
+}
+
+int32_t InitializeProgram(TStartUpWindows& windows, const std::vector<std::string>& arguments) {
+  const std::string databasesKey = GetDatabasesPathKey(kThisProduct);
+  ReadGeneralOptionsAndLocations(GeneralOptions, FileLocations, databasesKey);
+  windows.ApplyHints(GeneralOptions.ShowHints, GeneralOptions.ShowShortcuts,
+                     GeneralOptions.HintDelay);
+
+  const std::string& libraries = FileLocations[FileLocation::Libraries];
+  if (!BindDictionaryLibrary(libraries) || !BindConjugationLibrary(libraries)) {
+    return kStartUpNoLibraries;
+  }
+
+  ApplicationHelpFile = FileLocations[FileLocation::Help] + GetHelpFileName(kThisProduct);
+  ReadSearchOptions(SearchOptions);
+  LoadSubjectFields("");
+  if (SplashWanted(GeneralOptions, arguments)) windows.ShowSplash();
+  ReadTextToSpeechOptions(TextToSpeechOptions);
+
+  if (FileLocations[FileLocation::Databases].empty()) {
+    FileLocations[FileLocation::Databases] = DefaultDatabasesFolder();
+  }
+  if (!OpenDatabases() && !AskForDatabases(windows, databasesKey)) return kStartUpExit;
+
+  BuildUserIndexes(ArchivosDiccionario);
+  try {
+    FavoritesFiles.OpenFiles(FileLocations[FileLocation::UserDatabases]);
+  } catch (const RecordFileError& e) {
+    // The favourites commands report the closed files when they are used.
+    std::fprintf(stderr, "qtxpro: %s\n", e.what());
+  }
+  BindSpeechLibrary(FileLocations[FileLocation::TextToSpeech]);
+  return kStartUpReady;
+}
+
+void FinalizeProgram() {
+  CloseDatabaseFiles(ArchivosDiccionario);
+  FreeUserIndexes();
+  FavoritesFiles.CloseFiles();
+  UnbindSpeechLibrary();
+  FreeSubjectFields();
+}
+
+}  // namespace parlino

@@ -1,0 +1,181 @@
+// Opening the fixture databases into the database context through the built
+// dictionary library, and what a damaged or incomplete folder does.
+#include "qtxpro/base/DatabaseFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "common/tests/OptionsTestFolders.h"
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/LibraryBinding.h"
+#include "testing/FixtureDatabases.h"
+
+namespace parlino {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Form(const char (&field)[13]) { return std::string(field); }
+
+class DatabaseFiles : public OptionsFilesTest {
+ protected:
+  void SetUp() override {
+    OptionsFilesTest::SetUp();
+    // Only the entry points built so far: not every one is required here.
+    ASSERT_TRUE(
+        BindLibrary(DictionaryLibrary, PARLINO_WORDBANK32_FOLDER, kDictionaryLibraryFile, false));
+    database_ = root_ / "database";
+    fs::create_directories(database_);
+    for (const auto& entry : fs::directory_iterator(fixtures::SmallDatabase())) {
+      fs::copy_file(entry.path(), database_ / entry.path().filename());
+    }
+    user_ = root_ / "no such folder" / "user";
+  }
+  void TearDown() override {
+    CloseDatabaseFiles(context_);
+    UnbindDictionaryLibrary();
+    OptionsFilesTest::TearDown();
+  }
+  bool Open() {
+    return OpenDatabaseFiles(database_.string() + "/", user_.string() + "/", context_);
+  }
+
+  static void ExpectEmpty(const TArchivosDiccionario& c) {
+    for (const auto* slot :
+         {&c.spanish, &c.english, &c.refspa, &c.refeng, &c.extend, &c.extra, &c.verbos, &c.uspanish,
+          &c.uenglish, &c.urefer, &c.ubasese, &c.ubasesi}) {
+      EXPECT_EQ(*slot, nullptr);
+    }
+    EXPECT_TRUE(c.SpanishIndex.empty());
+    EXPECT_TRUE(c.EnglishIndex.empty());
+    EXPECT_TRUE(c.NoConjugationList.Palabras().empty());
+    EXPECT_TRUE(c.IrregularForms.empty());
+    EXPECT_TRUE(c.ExtraIrregularForms.empty());
+    EXPECT_EQ(c.SpanishRecordCount, 0);
+  }
+
+  fs::path database_;
+  fs::path user_;
+  TArchivosDiccionario context_;
+};
+
+TEST_F(DatabaseFiles, OpensEverythingAndCreatesTheMissingUserFolder) {
+  ASSERT_TRUE(Open());
+  for (const char* name :
+       {"uspanish.dic", "uenglish.dic", "urefer.dic", "ubasese.dic", "ubasesi.dic"}) {
+    EXPECT_TRUE(fs::exists(user_ / name)) << name;
+    EXPECT_EQ(fs::file_size(user_ / name), 0u) << name;
+  }
+  EXPECT_EQ(context_.SpanishRecordCount,
+            static_cast<std::int32_t>(fs::file_size(database_ / "spanish.dic") / 41));
+  EXPECT_EQ(context_.EnglishRecordCount,
+            static_cast<std::int32_t>(fs::file_size(database_ / "english.dic") / 40));
+  EXPECT_EQ(context_.SpanishIndex.size(), fs::file_size(database_ / "indices.dic") / 8);
+  EXPECT_EQ(context_.EnglishIndex.size(), fs::file_size(database_ / "indexes.dic") / 8);
+  EXPECT_EQ(context_.IrregularForms.size(), fs::file_size(database_ / "irreging.dic") / 30);
+  ASSERT_FALSE(context_.IrregularForms.empty());
+  EXPECT_EQ(context_.DatabaseInfo.VersionMayor, 1);
+  EXPECT_EQ(context_.TechnicalDictionaries, (std::array<std::uint8_t, 6>{1, 1, 1, 1, 1, 1}))
+      << "flags missing from the options count as set";
+
+  EXPECT_TRUE(context_.NoConjugationList.Contiene("NEWS"));
+  EXPECT_TRUE(context_.NoConjugationList.Contiene("species"));
+  EXPECT_FALSE(context_.NoConjugationList.Contiene("new"));
+
+  // Every built-in row but "redraw" (absent from the fixture) and the row
+  // that shares its base.
+  const auto& extra = context_.ExtraIrregularForms;
+  ASSERT_EQ(extra.size(), 14u);
+  EXPECT_EQ(Form(extra[0].FirstForm), "overpaid   ");
+  EXPECT_EQ(Form(extra[2].FirstForm), "oversewed  ");
+  EXPECT_EQ(Form(extra[2].SecondForm), std::string(11, ' '));
+  EXPECT_EQ(extra[2].BasePosition, extra[1].BasePosition);
+  EXPECT_EQ(Form(extra[5].FirstForm), "reeved     ") << "takes the place of redrawn";
+  EXPECT_EQ(extra[5].BasePosition, extra[10].BasePosition) << "rove has reeve's base too";
+  THeadwordEntries entries;
+  ASSERT_TRUE(FindHeadwordEntries(context_, "overpay", false, entries, true));
+  EXPECT_EQ(extra[0].BasePosition, entries[0].Posicion);
+
+  CloseDatabaseFiles(context_);
+  ExpectEmpty(context_);
+  CloseDatabaseFiles(context_);
+}
+
+TEST_F(DatabaseFiles, AMissingOrDamagedFileFailsTheOpenAndReleasesEverything) {
+  struct Case {
+    const char* file;
+    std::size_t keep;  // bytes kept; npos: the file is removed
+    bool opens;
+  };
+  constexpr auto kRemoved = std::string::npos;
+  const Case cases[] = {{"spanish.dic", kRemoved, false}, {"extend.dic", kRemoved, false},
+                        {"verbos.dic", kRemoved, false},  {"indices.dic", kRemoved, false},
+                        {"indexes.dic", kRemoved, false}, {"irreging.dic", kRemoved, false},
+                        {"summary.dic", kRemoved, false}, {"summary.dic", 4000, false},
+                        {"noconj.dic", kRemoved, true}};
+  for (const Case& c : cases) {
+    const std::string saved = ReadFile(database_ / c.file);
+    if (c.keep == kRemoved) {
+      fs::remove(database_ / c.file);
+    } else {
+      WriteFile(database_ / c.file, saved.substr(0, c.keep));
+    }
+    EXPECT_EQ(Open(), c.opens) << c.file;
+    if (c.opens) {
+      EXPECT_TRUE(context_.NoConjugationList.Palabras().empty()) << c.file;
+    } else {
+      ExpectEmpty(context_);
+    }
+    WriteFile(database_ / c.file, saved);
+    EXPECT_TRUE(Open()) << "restored " << c.file;
+  }
+}
+
+TEST_F(DatabaseFiles, PartialRecordsAndKeysAreNotCounted) {
+  const std::string spanish = ReadFile(database_ / "spanish.dic");
+  const auto n = static_cast<std::int32_t>(spanish.size() / 41);
+  WriteFile(database_ / "spanish.dic", spanish + "1234567");
+  const std::string keys = ReadFile(database_ / "indexes.dic");
+  const std::size_t k = keys.size() / 8;
+  WriteFile(database_ / "indexes.dic", keys + "xyz");
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(context_.SpanishRecordCount, n);
+  EXPECT_EQ(context_.EnglishIndex.size(), k);
+}
+
+TEST_F(DatabaseFiles, AFailedOpenThenAnotherFolderReleasesNothingTwice) {
+  const fs::path good = database_;
+  database_ = root_ / "nothing here";
+  EXPECT_FALSE(Open());
+  database_ = good;
+  EXPECT_TRUE(Open());
+  EXPECT_TRUE(Open()) << "opening again over an open context";
+  CloseDatabaseFiles(context_);
+  ExpectEmpty(context_);
+}
+
+TEST_F(DatabaseFiles, WithoutTheDictionaryLibraryNothingOpens) {
+  UnbindDictionaryLibrary();
+  EXPECT_FALSE(Open());
+  ExpectEmpty(context_);
+}
+
+TEST_F(DatabaseFiles, FindHeadwordEntriesGivesVerbsOnly) {
+  ASSERT_TRUE(Open());
+  THeadwordEntries entries;
+  ASSERT_TRUE(FindHeadwordEntries(context_, "go", false, entries, false));
+  EXPECT_STREQ(entries[0].Palabra, "go");
+  EXPECT_EQ(entries[0].ParteDeLaOracion, 9);
+  EXPECT_GT(entries[0].Posicion, 0);
+  EXPECT_EQ(entries[1].Posicion, -1);
+  EXPECT_TRUE(FindHeadwordEntries(context_, "tener", true, entries, false));
+  EXPECT_FALSE(FindHeadwordEntries(context_, "casa", true, entries, false)) << "a noun";
+  EXPECT_EQ(entries[0].Posicion, -1);
+  EXPECT_FALSE(FindHeadwordEntries(context_, "", true, entries, false));
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,267 @@
+// What a sentence handle gives back besides its texts: the word alignment of
+// the translation, the source tokens and the words not found in the
+// dictionary. Each reads the handle's own piece.
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "qtxpro/engine/english/AnalysisRestartClauseQueries.h"
+#include "qtxpro/engine/english/OutputTextWordSentence.h"
+#include "qtxpro/engine/english/SpanishSurfaceContractions.h"
+#include "qtxpro/engine/english_out/OutputAssemblyAlignment.h"
+#include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/entry/EngineEntry.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/entry/Tokenizer.h"
+#include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
+#include "qtxpro/engine/spanish_in/ReadingTestsParser.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+
+namespace parlino {
+namespace {
+
+// Tokens that are never reported as untranslated words.
+constexpr const char* kSignosSueltos[] = {"'", "-", "(", ")", ",", "|",  "%",  "@",
+                                          "#", "$", "^", "&", "*", "_",  "+",  "/",
+                                          "<", ">", "{", "}", "~", "\"", "\\", "DUMMY"};
+// Untranslated words are reported with at most this many characters.
+constexpr std::size_t kMaxLargoNoTraducida = 53;
+
+TRegGlobalIng* EstadoIngles(const TSesionOracion* s) {
+  return s != nullptr && s->Direccion == 1 ? static_cast<TRegGlobalIng*>(s->Estado) : nullptr;
+}
+
+TRegGlobalEsp* EstadoEspanol(const TSesionOracion* s) {
+  return s != nullptr && s->Direccion != 1 ? static_cast<TRegGlobalEsp*>(s->Estado) : nullptr;
+}
+
+TColeccion* FichasDeSesion(const TSesionOracion* s) {
+  if (TRegGlobalIng* e = EstadoIngles(s)) return e->ListaDeTokens;
+  if (TRegGlobalEsp* e = EstadoEspanol(s)) return e->Fichas;
+  return nullptr;
+}
+
+const TFicha* FichaDeSesion(const TSesionOracion* s, int32_t i) {
+  TColeccion* fichas = FichasDeSesion(s);
+  if (fichas == nullptr || i < 0 || i >= fichas->Count) return nullptr;
+  return static_cast<const TFicha*>(fichas->ObtenerEn(static_cast<uint16_t>(i)));
+}
+
+const char* TextoDe(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
+
+int16_t Desplazamiento16(int64_t valor) {
+  if (valor < 0 || valor > std::numeric_limits<int16_t>::max()) return -1;
+  return static_cast<int16_t>(valor);
+}
+
+// Deletes one blank before a comma that ends the text; answers whether it
+// did.
+bool QuitarEspacioAntesDeComaFinal(std::string& t) {
+  const std::size_t n = t.size();
+  if (n < 2 || t[n - 1] != ',' || t[n - 2] != ' ') return false;
+  t.erase(n - 2, 1);
+  return true;
+}
+
+// The output text rebuilt unit by unit as the output builders join it, with
+// each unit's offsets recorded for its source word.
+class Alineador {
+ public:
+  Alineador(std::array<int16_t, kMaxAlineaciones>& inicios,
+            std::array<int16_t, kMaxAlineaciones>& finales, bool reglaDeParentesis)
+      : inicios_(inicios), finales_(finales), reglaDeParentesis_(reglaDeParentesis) {}
+
+  // `generar(k, texto)`: the text of unit k, false past the last;
+  // `unir(actual, siguiente)`: the seam fix, true when it merged the two
+  // (the merged text is then carried on as the next unit); `origen(k)`: the
+  // source word of unit k.
+  template <typename Generar, typename Unir, typename Origen>
+  void Recorrer(Generar&& generar, Unir&& unir, Origen&& origen) {
+    TTira actual(100, 100);
+    TTira siguiente(100, 100);
+    int32_t i = 0;
+    bool hay = generar(0, actual);
+    while (hay) {
+      int32_t j = i + 1;
+      bool haySiguiente = generar(j, siguiente);
+      while (haySiguiente && *TextoDe(siguiente) == '\0') haySiguiente = generar(++j, siguiente);
+      const bool unido = haySiguiente && unir(actual, siguiente);
+      Anexar(TextoDe(actual), origen(i));
+      i = j;
+      if (unido) {
+        std::swap(actual, siguiente);
+      } else {
+        hay = haySiguiente && generar(i, actual);
+      }
+    }
+  }
+
+ private:
+  void Anexar(const std::string& unidad, int32_t palabra) {
+    QuitarEspacioAntesDeComaFinal(texto_);
+    if (unidad.empty()) return;
+    if (!texto_.empty() && texto_.back() != ' ' &&
+        !(reglaDeParentesis_ && (texto_.back() == '(' || unidad == ")"))) {
+      texto_ += ' ';
+    }
+    std::size_t inicio = texto_.size();
+    texto_ += unidad;
+    const std::size_t quitado = texto_.size() - 2;
+    if (QuitarEspacioAntesDeComaFinal(texto_) && quitado < inicio) --inicio;
+    const std::size_t fin = texto_.size() - 1;
+    if (palabra < 0 || palabra >= kMaxAlineaciones) return;
+    const auto w = static_cast<std::size_t>(palabra);
+    if (inicios_[w] != -1) return;
+    inicios_[w] = Desplazamiento16(static_cast<int64_t>(inicio));
+    finales_[w] = Desplazamiento16(static_cast<int64_t>(fin));
+    if (inicios_[w] < 0 || finales_[w] < 0) inicios_[w] = finales_[w] = -1;
+  }
+
+  std::array<int16_t, kMaxAlineaciones>& inicios_;
+  std::array<int16_t, kMaxAlineaciones>& finales_;
+  bool reglaDeParentesis_;
+  std::string texto_;
+};
+
+}  // namespace
+
+void GenerarAlineacion(TArchivosDiccionario* contexto, TSesionOracion* sesion,
+                       std::array<int16_t, kMaxAlineaciones>& inicios,
+                       std::array<int16_t, kMaxAlineaciones>& finales) {
+  inicios.fill(-1);
+  finales.fill(-1);
+  if (sesion == nullptr || sesion->TieneTokens == 0 ||
+      sesion->CodigoDeFallo != kResultadoCorrecto) {
+    return;
+  }
+  if (TRegGlobalIng* e = EstadoIngles(sesion)) {
+    const uint8_t formal = sesion->OpcionesDeAutor.Bytes[TOpcionesDeAutor::kTratamientoFormal];
+    Alineador(inicios, finales, true)
+        .Recorrer(
+            [&](int32_t k, TTira& t) {
+              return ConstruirTextoDeSalidaPalabra(contexto, e, k, t, sesion->Modo, formal);
+            },
+            [&](TTira& a, TTira& b) {
+              return CorregirContraccionesEspanolas(e->TratamientoFormal, a, b, 1);
+            },
+            [&](int32_t k) { return ObtenerOrigenDeDestino(e, k); });
+  } else if (TRegGlobalEsp* esp = EstadoEspanol(sesion)) {
+    Alineador(inicios, finales, false)
+        .Recorrer([&](int32_t k, TTira& t) { return GenerarPalabraDeSalida(contexto, esp, k, t); },
+                  [&](TTira& a, TTira& b) { return AjustarArticuloYToRepetido(esp, a, b); },
+                  [&](int32_t k) { return ObtenerPalabraFuenteDeSalida(esp, k); });
+  }
+}
+
+int32_t ContarTokensDeSesion(TSesionOracion* sesion) {
+  TColeccion* fichas = FichasDeSesion(sesion);
+  return fichas == nullptr ? 0 : fichas->Count;
+}
+
+void ObtenerAlineacionDeToken(TSesionOracion* sesion, int32_t i,
+                              std::array<int16_t, kMaxAlineaciones>& inicios,
+                              std::array<int16_t, kMaxAlineaciones>& finales,
+                              TAlineacionDePalabra& alineacion) {
+  alineacion = TAlineacionDePalabra();
+  const TFicha* f = FichaDeSesion(sesion, i);
+  if (f == nullptr) return;
+  alineacion.InicioFuente = Desplazamiento16(f->Inicio);
+  alineacion.FinFuente = Desplazamiento16(f->Fin);
+  if (sesion->CodigoDeFallo != kResultadoCorrecto) {
+    // The translation of a failed sentence is its own text.
+    alineacion.InicioTraduccion = alineacion.InicioFuente;
+    alineacion.FinTraduccion = alineacion.FinFuente;
+    return;
+  }
+  int32_t palabra = -1;
+  if (TRegGlobalIng* e = EstadoIngles(sesion)) {
+    palabra = BuscarPalabraDeTokenOriginal(e, i);
+    if (palabra >= ContarPalabrasDeOracion(e)) palabra = -1;
+  } else if (TRegGlobalEsp* esp = EstadoEspanol(sesion)) {
+    palabra = BuscarPalabraQueCubrePosicion(esp, i);
+  }
+  if (palabra < 0 || palabra >= kMaxAlineaciones) return;
+  const auto w = static_cast<std::size_t>(palabra);
+  alineacion.InicioTraduccion = inicios[w];
+  alineacion.FinTraduccion = finales[w];
+  inicios[w] = -1;
+  finales[w] = -1;
+}
+
+int32_t ContarEntradasDeConsulta(TSesionOracion* sesion) {
+  if (TRegGlobalIng* e = EstadoIngles(sesion)) {
+    return e->LecturasPorPalabra == nullptr ? 0 : e->LecturasPorPalabra->Count;
+  }
+  if (TRegGlobalEsp* e = EstadoEspanol(sesion)) {
+    return e->TablaOriginal == nullptr ? 0 : e->TablaOriginal->Count;
+  }
+  return 0;
+}
+
+bool EntradaHalladaEnDiccionario(TSesionOracion* sesion, int32_t i) {
+  if (i < 0 || i >= ContarEntradasDeConsulta(sesion)) return false;
+  if (TRegGlobalIng* e = EstadoIngles(sesion)) {
+    const auto* acepciones =
+        static_cast<const TColeccion*>(e->LecturasPorPalabra->ObtenerEn(static_cast<uint16_t>(i)));
+    if (acepciones == nullptr) return false;
+    for (int32_t j = 0; j < acepciones->Count; ++j) {
+      const auto* a =
+          static_cast<const TAcepcion*>(acepciones->ObtenerEn(static_cast<uint16_t>(j)));
+      if (a == nullptr) continue;
+      const int32_t posicion = a->Registro().PosicionInglesa;
+      if (posicion != -1 && posicion != -113) return true;
+    }
+    return false;
+  }
+  if (TRegGlobalEsp* e = EstadoEspanol(sesion)) {
+    const int32_t lecturas = ContarLecturasDePalabra(e, i);
+    for (int32_t r = 0; r < lecturas; ++r) {
+      if (ObtenerPosicionEspanolaDeLectura(e, i, r) != -1) return true;
+    }
+  }
+  return false;
+}
+
+void ObtenerTextoDeTokenDeSesion(TSesionOracion* sesion, int32_t i, std::string& texto) {
+  const TFicha* f = FichaDeSesion(sesion, i);
+  texto = f == nullptr ? "" : TextoDe(f->Texto);
+}
+
+void ReunirPalabrasNoTraducidas(TSesionOracion* sesion, std::vector<std::string>& lista) {
+  const int32_t n = ContarEntradasDeConsulta(sesion);
+  for (int32_t i = 0; i < n; ++i) {
+    std::string palabra;
+    ObtenerTextoDeTokenDeSesion(sesion, i, palabra);
+    if (palabra.size() > kMaxLargoNoTraducida) palabra.resize(kMaxLargoNoTraducida);
+    if (palabra.empty()) continue;
+    const bool signo = std::any_of(std::begin(kSignosSueltos), std::end(kSignosSueltos),
+                                   [&](const char* s) { return palabra == s; });
+    if (signo || EntradaHalladaEnDiccionario(sesion, i)) continue;
+    lista.push_back(std::move(palabra));
+  }
+}
+
+void QuitarEspaciosAntesDeComas(TTira& texto, bool todos) {
+  if (texto.Data == nullptr) return;
+  std::string t = texto.Data;
+  bool cambio = false;
+  if (!todos) {
+    cambio = QuitarEspacioAntesDeComaFinal(t);
+  } else {
+    for (std::size_t p = t.size(); p-- > 1;) {
+      if (t[p] == ',' && t[p - 1] == ' ') {
+        t.erase(p - 1, 1);
+        cambio = true;
+      }
+    }
+  }
+  if (cambio) texto.AssignString(t);
+}
+
+void InformarErrorDeTraduccion(TSesionOracion*, int32_t) {}
+
+}  // namespace parlino

@@ -1,0 +1,12 @@
+// The Qt Test classes of qtxui, run one after another by main.cpp.
+#pragma once
+
+#include <QObject>
+
+namespace parlino {
+
+QObject* NewDatabaseLocationTest();
+QObject* NewSplashTest();
+QObject* NewStartUpWindowsTest();
+
+}  // namespace parlino

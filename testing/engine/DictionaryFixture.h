@@ -1,0 +1,32 @@
+// A database context over a dictionary folder for the engine's tests and
+// benchmarks, opened the way the program opens it: the dictionary library
+// of the build bound (every entry point it exports so far) and the database
+// files opened through it, with the user files in a fresh temporary folder.
+#pragma once
+
+#include <filesystem>
+
+#include "common/ArchivosDiccionario.h"
+
+namespace parlino::prueba {
+
+class DiccionarioDePrueba {
+ public:
+  // The small fixture database unless another folder is given.
+  DiccionarioDePrueba();
+  explicit DiccionarioDePrueba(const std::filesystem::path& carpeta);
+  ~DiccionarioDePrueba();
+  DiccionarioDePrueba(const DiccionarioDePrueba&) = delete;
+  DiccionarioDePrueba& operator=(const DiccionarioDePrueba&) = delete;
+
+  // False when the library or a database file could not be opened.
+  bool Abierto() const { return abierto_; }
+  TArchivosDiccionario* Contexto() { return &contexto_; }
+
+ private:
+  TArchivosDiccionario contexto_;
+  std::filesystem::path usuario_;
+  bool abierto_ = false;
+};
+
+}  // namespace parlino::prueba

@@ -1,0 +1,170 @@
+// translate_sentences: a developer's window on the engine entry. Each line
+// of standard input (UTF-8) is one sentence; a final ".", "?", "!" or ":" is
+// its closing mark. For each the program prints the translation, the source
+// tokens as the engine read them with the translation each aligns with, the
+// words not found in the dictionary and the result code.
+//
+//   translate_sentences [--spanish] [--interpret] [--libraries FOLDER]
+//                       [--user FOLDER] DATABASE_FOLDER
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "common/ArchivosDiccionario.h"
+#include "common/Cp1252.h"
+#include "common/MiTira.h"
+#include "qtxpro/base/DatabaseFiles.h"
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/LibraryBinding.h"
+#include "qtxpro/engine/entry/EngineEntry.h"
+
+namespace fs = std::filesystem;
+using namespace parlino;
+
+namespace {
+
+constexpr const char* kUso =
+    "usage: translate_sentences [--spanish] [--interpret] [--libraries FOLDER] [--user FOLDER]\n"
+    "                           DATABASE_FOLDER\n"
+    "Translates each line of standard input (English to Spanish, or Spanish to English\n"
+    "with --spanish). --libraries: the folder of libwordbank32.so (default: the build's\n"
+    "library folder); --user: the user databases folder (default: a temporary one).\n";
+
+struct Opciones {
+  bool espanol = false;
+  bool interpretar = false;
+  std::string bibliotecas;
+  std::string usuario;
+  std::string base;
+};
+
+bool LeerOpciones(int argc, char** argv, Opciones& o) {
+  for (int k = 1; k < argc; ++k) {
+    const std::string a = argv[k];
+    if (a == "--spanish") {
+      o.espanol = true;
+    } else if (a == "--interpret") {
+      o.interpretar = true;
+    } else if ((a == "--libraries" || a == "--user") && k + 1 < argc) {
+      (a == "--libraries" ? o.bibliotecas : o.usuario) = argv[++k];
+    } else if (!a.empty() && a[0] != '-' && o.base.empty()) {
+      o.base = a;
+    } else {
+      return false;
+    }
+  }
+  return !o.base.empty();
+}
+
+std::string Absoluta(const std::string& carpeta) {
+  if (carpeta.empty()) return carpeta;
+  std::error_code error;
+  std::string ruta = fs::absolute(carpeta, error).string();
+  if (!ruta.empty() && ruta.back() != '/') ruta += '/';
+  return ruta;
+}
+
+// The bytes [inicio, fin] of a cp1252 text, as UTF-8; "" outside it.
+std::string Trozo(const std::string& texto, int inicio, int fin) {
+  if (inicio < 0 || fin < inicio || static_cast<std::size_t>(fin) >= texto.size()) return {};
+  return Cp1252ToUtf8(
+      texto.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(fin - inicio + 1)));
+}
+
+void Traducir(TArchivosDiccionario* contexto, const Opciones& o, const std::string& linea,
+              TContextoOracion& contextoOracion) {
+  std::string texto = Utf8ToCp1252(linea);
+  while (!texto.empty() && (texto.back() == '\r' || texto.back() == ' ')) texto.pop_back();
+  char signo = 0;
+  if (!texto.empty() && std::string(".?!:").find(texto.back()) != std::string::npos) {
+    signo = texto.back();
+    texto.pop_back();
+  }
+
+  int32_t resultado = 0;
+  uint16_t largoFuente = 0, largoTraduccion = 0;
+  uint8_t vacia = 0;
+  TTira fuente, traduccion;
+  std::vector<std::string> noTraducidas;
+  int32_t n = 0;
+  std::vector<TAlineacionDePalabra> alineacion;
+  TraducirOracion(contexto, texto.c_str(), signo, o.espanol ? 0 : 1, 0, o.interpretar ? 0 : 1, 0, 0,
+                  0, 0, 0, 0, 0, 2, contextoOracion, resultado, largoFuente, largoTraduccion, vacia,
+                  fuente, traduccion, noTraducidas, n, alineacion, nullptr);
+  const std::string destino = traduccion.Data == nullptr ? "" : traduccion.Data;
+
+  std::cout << "> " << linea << "\n";
+  std::cout << "translation: " << Cp1252ToUtf8(destino);
+  if (signo != 0) std::cout << "   (closing mark " << signo << ")";
+  std::cout << "\nsource:      " << Cp1252ToUtf8(fuente.Data == nullptr ? "" : fuente.Data)
+            << "\nresult:      " << resultado << (vacia != 0 ? " (empty)" : "") << "\n";
+  std::cout << "tokens:      " << n << "\n";
+  for (const TAlineacionDePalabra& a : alineacion) {
+    std::cout << "  " << a.InicioFuente << ".." << a.FinFuente << " \""
+              << Trozo(texto, a.InicioFuente, a.FinFuente) << "\"";
+    if (a.InicioTraduccion >= 0) {
+      std::cout << "  ->  " << a.InicioTraduccion << ".." << a.FinTraduccion << " \""
+                << Trozo(destino, a.InicioTraduccion, a.FinTraduccion) << "\"";
+    } else {
+      std::cout << "  ->  -1";
+    }
+    std::cout << "\n";
+  }
+  std::cout << "untranslated:";
+  for (const std::string& palabra : noTraducidas) std::cout << " " << Cp1252ToUtf8(palabra);
+  std::cout << "\n\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Opciones o;
+  if (!LeerOpciones(argc, argv, o)) {
+    std::cerr << kUso;
+    return 2;
+  }
+  if (!BindLibrary(DictionaryLibrary, Absoluta(o.bibliotecas), kDictionaryLibraryFile, false)) {
+    std::cerr << "cannot load " << kDictionaryLibraryFile << " from "
+              << (o.bibliotecas.empty() ? "the program's library folder" : o.bibliotecas) << "\n";
+    return 1;
+  }
+  int faltan = 0;
+  DictionaryLibrary.ForEachEntryPoint([&](const char*, auto& slot) { faltan += slot == nullptr; });
+  if (faltan > 0) {
+    std::cerr << "note: the dictionary library lacks " << faltan
+              << " entry points; what needs them finds nothing\n";
+  }
+
+  std::string usuario = o.usuario;
+  bool temporal = false;
+  if (usuario.empty()) {
+    std::string patron = (fs::temp_directory_path() / "translate-sentences-XXXXXX").string();
+    if (mkdtemp(patron.data()) == nullptr) {
+      std::cerr << "cannot make a temporary user databases folder\n";
+      return 1;
+    }
+    usuario = patron;
+    temporal = true;
+  }
+  TArchivosDiccionario contexto;
+  const bool abierto = OpenDatabaseFiles(Absoluta(o.base), Absoluta(usuario), contexto);
+  if (!abierto) std::cerr << "cannot open the database files of " << o.base << "\n";
+
+  if (abierto) {
+    TContextoOracion contextoOracion;
+    std::string linea;
+    while (std::getline(std::cin, linea)) Traducir(&contexto, o, linea, contextoOracion);
+  }
+  CloseDatabaseFiles(contexto);
+  UnbindDictionaryLibrary();
+  if (temporal) {
+    std::error_code ignorado;
+    fs::remove_all(usuario, ignorado);
+  }
+  return abierto ? 0 : 1;
+}
