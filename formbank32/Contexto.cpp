@@ -48,9 +48,18 @@ std::vector<FormaIrregularDeContexto> FormasIrregularesDeContexto(TArchivosDicci
   return r;
 }
 
-MotorDeConjugacion* MotorDe(TArchivosDiccionario* contexto, std::unique_lock<std::mutex>& bloqueo) {
+namespace {
+
+Cache& LaCache() {
   static Cache c;
-  bloqueo = std::unique_lock<std::mutex>(c.m);
+  return c;
+}
+
+// Set while this thread holds the engine; the flag, not the mutex, refuses a
+// nested call on the same thread.
+thread_local bool tEnLaBiblioteca = false;
+
+MotorDeConjugacion* CargarMotor(Cache& c, TArchivosDiccionario* contexto) {
   FlujoDeDatos* flujo = FlujoDeVerbos(contexto);
   if (!flujo) return nullptr;
   // One verbos.dic at a time: another stream, or the same one rewritten, is read anew.
@@ -63,6 +72,21 @@ MotorDeConjugacion* MotorDe(TArchivosDiccionario* contexto, std::unique_lock<std
   std::string error;
   if (tablas.Leer(*flujo, &error)) c.motor = std::make_unique<MotorDeConjugacion>(std::move(tablas));
   return c.motor.get();
+}
+
+}  // namespace
+
+UsoDelMotor::UsoDelMotor(TArchivosDiccionario* contexto) {
+  if (tEnLaBiblioteca) return;
+  Cache& c = LaCache();
+  bloqueo_ = std::unique_lock<std::mutex>(c.m);
+  tEnLaBiblioteca = true;
+  dueno_ = true;
+  motor_ = CargarMotor(c, contexto);
+}
+
+UsoDelMotor::~UsoDelMotor() {
+  if (dueno_) tEnLaBiblioteca = false;
 }
 
 }  // namespace parlino::formbank

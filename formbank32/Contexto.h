@@ -23,9 +23,25 @@ bool EnListaSinConjugacion(TArchivosDiccionario* contexto, std::string_view pala
 // irreging.dic's records and the built-in ones, as far as the context has them.
 std::vector<FormaIrregularDeContexto> FormasIrregularesDeContexto(TArchivosDiccionario* contexto);
 
-// The library's engine for the context's verbos.dic, or null when the
-// context has none or it does not read (the entry points then answer with
-// empty results). The caller holds the lock while it uses the engine.
-MotorDeConjugacion* MotorDe(TArchivosDiccionario* contexto, std::unique_lock<std::mutex>& bloqueo);
+// The library's engine for the context's verbos.dic, held for the length of
+// one entry point's call. Motor() is null when the context has none or it
+// does not read (the entry points then answer with empty results), and also
+// when this thread is already inside the library: a dictionary callback that
+// calls back into the library gets an empty answer instead of a deadlock or
+// an engine swapped out from under the outer call.
+class UsoDelMotor {
+ public:
+  explicit UsoDelMotor(TArchivosDiccionario* contexto);
+  ~UsoDelMotor();
+  UsoDelMotor(const UsoDelMotor&) = delete;
+  UsoDelMotor& operator=(const UsoDelMotor&) = delete;
+
+  MotorDeConjugacion* Motor() const { return motor_; }
+
+ private:
+  std::unique_lock<std::mutex> bloqueo_;
+  bool dueno_ = false;
+  MotorDeConjugacion* motor_ = nullptr;
+};
 
 }  // namespace parlino::formbank

@@ -128,8 +128,8 @@ void DLLConjugar(TArchivosDiccionario* contexto, const char* verbo, std::uint8_t
   Vaciar(gerundio, capacidadGerundio);
   Vaciar(participio, capacidadParticipio);
   try {
-    std::unique_lock<std::mutex> bloqueo;
-    MotorDeConjugacion* motor = MotorDe(contexto, bloqueo);
+    UsoDelMotor uso(contexto);
+    MotorDeConjugacion* motor = uso.Motor();
     if (!motor) return;
     std::string_view texto = Texto(verbo);
     if (texto.empty()) texto = Texto(verboDeNuevo);
@@ -155,8 +155,8 @@ void DLLDemeGerundio(TArchivosDiccionario* contexto, const char* verbo, std::uin
                      std::int32_t capacidad) {
   Vaciar(salida, capacidad);
   try {
-    std::unique_lock<std::mutex> bloqueo;
-    MotorDeConjugacion* motor = MotorDe(contexto, bloqueo);
+    UsoDelMotor uso(contexto);
+    MotorDeConjugacion* motor = uso.Motor();
     if (!motor) return;
     Copiar(salida, capacidad, motor->Frases().Conjugar(Texto(verbo), clase, kGerundio, {}).gerundio);
   } catch (...) {
@@ -167,8 +167,8 @@ void DLLDemeParticipio(TArchivosDiccionario* contexto, const char* verbo, std::u
                        std::int32_t capacidad) {
   Vaciar(salida, capacidad);
   try {
-    std::unique_lock<std::mutex> bloqueo;
-    MotorDeConjugacion* motor = MotorDe(contexto, bloqueo);
+    UsoDelMotor uso(contexto);
+    MotorDeConjugacion* motor = uso.Motor();
     if (!motor) return;
     Copiar(salida, capacidad, motor->Frases().Conjugar(Texto(verbo), clase, kParticipio, {}).participio);
   } catch (...) {
@@ -184,8 +184,8 @@ void DLLConjugarIngles(TArchivosDiccionario* contexto, const char* verbo, std::i
   Vaciar(gerundio, capacidadGerundio);
   Vaciar(participio, capacidadParticipio);
   try {
-    std::unique_lock<std::mutex> bloqueo;
-    MotorDeConjugacion* motor = MotorDe(contexto, bloqueo);
+    UsoDelMotor uso(contexto);
+    MotorDeConjugacion* motor = uso.Motor();
     if (!motor) return;
     ConjugadorIngles::Opciones o;
     o.interrogativo = interrogativo != 0;
@@ -202,8 +202,8 @@ void Gerundio(TArchivosDiccionario* contexto, const char* verbo, std::uint16_t r
               std::uint8_t rasgoIngles3, char* salida, std::int32_t capacidad) {
   Vaciar(salida, capacidad);
   try {
-    std::unique_lock<std::mutex> bloqueo;
-    MotorDeConjugacion* motor = MotorDe(contexto, bloqueo);
+    UsoDelMotor uso(contexto);
+    MotorDeConjugacion* motor = uso.Motor();
     if (!motor) return;
     Copiar(salida, capacidad,
            motor->Ingles().Conjugar(Texto(verbo), rasgoIngles1, rasgoIngles3 != 0, kGerundio, {}).gerundio);
@@ -222,8 +222,8 @@ void DLLConjIng(TArchivosDiccionario* contexto, const char* verbo, std::uint8_t 
   Vaciar(trabajo2, capacidad2);
   EscribirTabla(tablaDeTrabajo, {});
   try {
-    std::unique_lock<std::mutex> bloqueo;
-    MotorDeConjugacion* motor = MotorDe(contexto, bloqueo);
+    UsoDelMotor uso(contexto);
+    MotorDeConjugacion* motor = uso.Motor();
     if (!motor) return;
     ConjugadorIngles::Opciones o;
     o.interrogativo = interrogativo != 0;
@@ -247,8 +247,8 @@ void DemeParticipioYPasado(TArchivosDiccionario* contexto, std::uint16_t codigo,
   Vaciar(participio, kBytesDeSalidaFija - 1);
   Vaciar(pasado, kBytesDeSalidaFija - 1);
   try {
-    std::unique_lock<std::mutex> bloqueo;
-    MotorDeConjugacion* motor = MotorDe(contexto, bloqueo);
+    UsoDelMotor uso(contexto);
+    MotorDeConjugacion* motor = uso.Motor();
     if (!motor || codigo == 0) return;
     const IrregularIngles* v = motor->Tablas().IrregularPorCodigo(codigo);
     if (!v) return;
@@ -267,8 +267,8 @@ void DLLDesconjugarIngles(TArchivosDiccionario* contexto, const char* palabra, T
   std::vector<TRegistroPalabra> encontrados;
   int deTabla = 0;
   try {
-    std::unique_lock<std::mutex> bloqueo;
-    MotorDeConjugacion* motor = MotorDe(contexto, bloqueo);
+    UsoDelMotor uso(contexto);
+    MotorDeConjugacion* motor = uso.Motor();
     std::string_view w = Texto(palabra);
     if (motor && registros && !w.empty() && !EnListaSinConjugacion(contexto, w)) {
       DiccionarioDeRutinas d(contexto, buscarPalabra, terminarBusqueda, leerPosicion, agregadasPrimero != 0);
@@ -294,8 +294,8 @@ void DLLDesconjugarEspanol(TArchivosDiccionario* contexto, const char* palabra, 
                            TTerminarBusqueda terminarBusqueda) {
   std::vector<TRegistroPalabra> encontrados;
   try {
-    std::unique_lock<std::mutex> bloqueo;
-    MotorDeConjugacion* motor = MotorDe(contexto, bloqueo);
+    UsoDelMotor uso(contexto);
+    MotorDeConjugacion* motor = uso.Motor();
     std::string_view w = Texto(palabra);
     if (motor && registros && !w.empty() && !EnListaSinConjugacion(contexto, w)) {
       OpcionesDeAnalisis o;
@@ -316,8 +316,8 @@ void DLLDesconjugarEspanol(TArchivosDiccionario* contexto, const char* palabra, 
 
 bool DLLDebeProbarDesconjugar(TArchivosDiccionario* contexto, const char* palabra) {
   try {
-    std::unique_lock<std::mutex> bloqueo;
-    MotorDeConjugacion* motor = MotorDe(contexto, bloqueo);
+    UsoDelMotor uso(contexto);
+    MotorDeConjugacion* motor = uso.Motor();
     std::string w = Minusculas(Texto(palabra));
     if (!motor || w.empty() || EnListaSinConjugacion(contexto, w)) return false;
     return motor->AnalisisEspanol().PuedeSerFormaVerbal(w);
@@ -329,8 +329,8 @@ bool DLLDebeProbarDesconjugar(TArchivosDiccionario* contexto, const char* palabr
 TDLLList* DLLObtenerListaIrregularidadesIngles(TArchivosDiccionario* contexto) {
   try {
     auto* lista = new TDLLList(0, true, false, false);
-    std::unique_lock<std::mutex> bloqueo;
-    MotorDeConjugacion* motor = MotorDe(contexto, bloqueo);
+    UsoDelMotor uso(contexto);
+    MotorDeConjugacion* motor = uso.Motor();
     if (!motor) return lista;
     for (const IrregularIngles& v : motor->Tablas().Irregulares()) {
       TRegistroPalabra r;
@@ -356,8 +356,8 @@ TDLLList* DLLBuscarConjugacion(TArchivosDiccionario* contexto, const char* palab
   TDLLList* lista = nullptr;
   try {
     lista = new TDLLList(0, true, false, false);
-    std::unique_lock<std::mutex> bloqueo;
-    MotorDeConjugacion* motor = MotorDe(contexto, bloqueo);
+    UsoDelMotor uso(contexto);
+    MotorDeConjugacion* motor = uso.Motor();
     if (!motor) return lista;
     for (const DatosConjugacion& d : motor->BuscarConjugacion(Texto(palabra))) {
       std::optional<std::int32_t> valor = CompactarDatosConjugacion(d);

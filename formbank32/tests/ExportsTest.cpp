@@ -312,3 +312,37 @@ TEST_F(Exports, TheUnusedEntryPointsWork) {
 
 }  // namespace
 }  // namespace parlino::formbank
+
+namespace parlino::formbank {
+namespace {
+
+using DesconjugarIngles = decltype(DLLDesconjugarIngles);
+DesconjugarIngles* gDesconjugarAnidado = nullptr;
+bool gLlamadaAnidadaVacia = false;
+
+// A dictionary callback that calls back into the library on the same thread,
+// as a program's lookup routine might.
+TDLLList* BuscarYVolverAEntrar(TArchivosDiccionario* contexto, bool ingles, const char* palabra, bool a, bool b,
+                               std::int32_t c, bool d, bool e, TControlDeBusqueda* f, TSearchOptions* g,
+                               std::int32_t h) {
+  std::vector<TRegistroPalabra> bloque(kRegistrosPorBloque);
+  std::uint8_t cuantos = 9, tiempo = 0, persona = 0, aux = 0;
+  gDesconjugarAnidado(contexto, "went", bloque.data(), &cuantos, &tiempo, &persona, &aux, &aux, 0,
+                      BuscarPalabraDePrueba, TerminarBusquedaDePrueba, LeerPosicionDePrueba);
+  gLlamadaAnidadaVacia = cuantos == 0;
+  return BuscarPalabraDePrueba(contexto, ingles, palabra, a, b, c, d, e, f, g, h);
+}
+
+TEST_F(Exports, ACallbackThatCallsBackInGetsAnEmptyAnswerNotADeadlock) {
+  gDesconjugarAnidado = Funcion<DesconjugarIngles>("DLLDesconjugarIngles");
+  std::vector<TRegistroPalabra> bloque(kRegistrosPorBloque);
+  std::uint8_t cuantos = 0, tiempo = 0, persona = 0, aux = 0;
+  gDesconjugarAnidado(&contexto_, "went", bloque.data(), &cuantos, &tiempo, &persona, &aux, &aux, 0,
+                      BuscarYVolverAEntrar, TerminarBusquedaDePrueba, LeerPosicionDePrueba);
+  EXPECT_TRUE(gLlamadaAnidadaVacia);
+  EXPECT_STREQ(bloque[0].Palabra, "go");  // the outer call still answers
+  EXPECT_EQ(cuantos, 1);
+}
+
+}  // namespace
+}  // namespace parlino::formbank
