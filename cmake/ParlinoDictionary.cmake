@@ -7,8 +7,9 @@
 #   <sources-dir> into a complete database folder <output-dir>. The build is
 #   redone when a source, the builder or a dependency changes. SOURCES names
 #   the source files when they are generated at build time (otherwise the
-#   folder's *.tsv files are found at configure time). VERBOS is copied in as
-#   verbos.dic; without it the conjugation library's data is taken from the
+#   folder's *.tsv files are found at configure time). VERBOS, the conjugation
+#   library's data, becomes the database's verbos.dic with the database's
+#   Spanish verbs added; without it the library's data is taken from the
 #   global properties PARLINO_VERBOS_DIC (the file) and PARLINO_VERBOS_TARGET
 #   (the target that makes it) when its CMakeLists sets them, else the
 #   database gets an empty verbos.dic.

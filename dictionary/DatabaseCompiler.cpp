@@ -434,13 +434,21 @@ void AssignSimilars(const LexiconSources& sources, DatabaseImage& image,
       return std::nullopt;
     }
     if (!end.isForm) return static_cast<uint32_t>(it->second);
+    // The library conjugates the entry at the packed position as a verb.
+    if ((*spanish.entries)[static_cast<size_t>(it->second - 1)].record.ParteDeLaOracion != 9) {
+      diagnostics.Error(end.place, "'" + id + "' is not a verb");
+      return std::nullopt;
+    }
     if (!options.packConjugation) {
       diagnostics.Error(end.place, "a verb form needs the conjugation library's packing, "
                                    "which this build of the builder lacks");
       return std::nullopt;
     }
     std::optional<uint32_t> packed = options.packConjugation(end.form, it->second);
-    if (!packed) diagnostics.Error(end.place, "the verb form does not fit a packed conjugation value");
+    if (!packed) {
+      diagnostics.Error(end.place, "the verb form does not fit a packed conjugation value "
+                                   "(tense 0-31, pronoun codes 0, plural and feminine 0 or 1)");
+    }
     return packed;
   };
   for (const SourceSimilar& s : sources.similars) {

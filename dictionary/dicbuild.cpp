@@ -1,5 +1,7 @@
 // dicbuild: builds a dictionary database folder from text sources
-// (SOURCES.md) and prints records of a built database back as text.
+// (SOURCES.md) and prints records of a built database back as text. It builds
+// with the conjugation library: verb forms in similars.tsv are packed, and the
+// verbos.dic given is written with the database's Spanish verbs added.
 //
 //   dicbuild build <sources-folder> <database-folder> [--verbos <verbos.dic>]
 //   dicbuild dump <database-folder> <file> [<first> [<last>]]
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/ConjugationLibrary.h"
 #include "dictionary/DatabaseBuild.h"
 #include "dictionary/DatabaseDump.h"
 #include "dictionary/TsvTable.h"
@@ -27,6 +30,7 @@ int Usage() {
 int Build(const std::vector<std::string>& args) {
   if (args.size() != 2 && args.size() != 4) return Usage();
   parlino::builder::BuildOptions options;
+  parlino::builder::UseConjugationLibrary(options);
   if (args.size() == 4) {
     if (args[2] != "--verbos") return Usage();
     options.write.verbos = args[3];

@@ -10,6 +10,9 @@ Inputs (Debian packages):
   apertium-eng-spa, lttoolbox  the bilingual and monolingual dictionaries
   wordnet-base                 noun classes and verb frames (optional)
   wamerican-small, wamerican   word-frequency tiers for the levels (optional)
+and the conjugation library's tool generar_verbos (built with the project),
+which gives every Spanish verb its conjugation class and every English verb
+its irregular-verb code from the library's own tables (verb_classes.py).
 """
 
 import argparse
@@ -22,6 +25,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import att  # noqa: E402
+import verb_classes  # noqa: E402
 import wordnet  # noqa: E402
 
 APERTIUM = "/usr/share/apertium/apertium-eng-spa"
@@ -607,6 +611,22 @@ class Lexicon:
             if pos == N:
                 e.id += "#" + {MASC: "m", FEM: "f", BOTH: "mf"}[gender or MASC]
 
+    def assign_verb_classes(self, generar_verbos, data):
+        """The library's conjugation class of every Spanish verb (`Numero`) and
+        irregular-verb code of every English verb (`RasgoIngles1`). Where a
+        regular verb shares an irregular verb's base (lie: lay or lied), the
+        extracted entry takes the irregular code; the core adds the regular
+        verb with 0."""
+        spanish = [e for e in self.spanish.values() if e["ParteDeLaOracion"] == V]
+        classes = verb_classes.spanish_classes(
+            generar_verbos, [e["Palabra"] for e in spanish], data)
+        for e in spanish:
+            e["Numero"] = verb_classes.expected_class(classes, e["Palabra"])
+        english = [e for e in self.english.values() if e["ParteDeLaOracion"] == V]
+        codes = verb_classes.english_codes(generar_verbos, [e["Palabra"] for e in english], data)
+        for e in english:
+            e["RasgoIngles1"] = codes[e["Palabra"]][0]
+
     def irregular_forms(self):
         """English verbs whose past or participle is not the regular -ed form."""
         rows = []
@@ -640,7 +660,7 @@ def say(text):
 
 
 ENGLISH_COLUMNS = ["id", "Palabra", "ParteDeLaOracion", "Nivel",
-                   "NumeroIngles", "RasgoIngles3"]
+                   "RasgoIngles1", "NumeroIngles", "RasgoIngles3"]
 SPANISH_COLUMNS = ["id", "Palabra", "ParteDeLaOracion", "Nivel", "Subcategoria",
                    "RasgoDeSubcategoria", "Genero", "Numero"]
 
@@ -674,6 +694,10 @@ def main():
     p.add_argument("--wordnet", default=WORDNET)
     p.add_argument("--lt-print", default="lt-print")
     p.add_argument("--lt-proc", default="lt-proc")
+    p.add_argument("--generar-verbos", required=True,
+                   help="the conjugation library's tool (build/bin/generar_verbos)")
+    p.add_argument("--conjugation-data", default=verb_classes.DATA,
+                   help="the conjugation library's tables (formbank32/data)")
     p.add_argument("--out", default=os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "sources"))
     args = p.parse_args()
@@ -682,6 +706,11 @@ def main():
     lex.load()
     lex.build()
     lex.assign_ids()
+    say("asking the conjugation library for the verb classes")
+    try:
+        lex.assign_verb_classes(args.generar_verbos, args.conjugation_data)
+    except verb_classes.LibraryError as e:
+        raise SystemExit("extract: %s" % e)
 
     version = ""
     try:

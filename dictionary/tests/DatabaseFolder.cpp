@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "dictionary/ConjugationLibrary.h"
 #include "wordbank32/RegistroEmpacado.h"
 
 namespace parlino::builder::test {
@@ -121,5 +122,16 @@ void WriteText(const std::filesystem::path& file, std::string_view text) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << text;
 }
+
+std::filesystem::path LibraryVerbos() { return PARLINO_LIBRARY_VERBOS_DIC; }
+
+BuildOptions BuildTreeOptions() {
+  BuildOptions options;
+  UseConjugationLibrary(options);
+  options.write.verbos = LibraryVerbos();
+  return options;
+}
+
+std::filesystem::path BundledDatabase() { return PARLINO_BUNDLED_DATABASE; }
 
 }  // namespace parlino::builder::test

@@ -10,6 +10,7 @@
 
 #include "common/ArchivosDiccionario.h"
 #include "common/RegistroPalabra.h"
+#include "dictionary/DatabaseBuild.h"
 
 namespace parlino::builder::test {
 
@@ -60,5 +61,13 @@ class TempFolder {
 };
 
 void WriteText(const std::filesystem::path& file, std::string_view text);
+
+// The conjugation library's own verbos.dic (no database's verbs), which the
+// build gives every database it makes.
+std::filesystem::path LibraryVerbos();
+// How the build makes its databases: dicbuild's options with that verbos.dic.
+BuildOptions BuildTreeOptions();
+// The bundled dictionary as the build makes it.
+std::filesystem::path BundledDatabase();
 
 }  // namespace parlino::builder::test

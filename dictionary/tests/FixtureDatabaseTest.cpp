@@ -11,12 +11,14 @@
 
 #include "common/CaracteresEspanoles.h"
 #include "common/Cp1252.h"
+#include "common/FlujoDeDatos.h"
 #include "common/ImageChecksum.h"
 #include "dictionary/DatabaseBuild.h"
 #include "dictionary/DatabaseCompiler.h"
 #include "dictionary/DatabaseDump.h"
 #include "dictionary/LexiconSources.h"
 #include "dictionary/tests/DatabaseFolder.h"
+#include "formbank32/TablasDeConjugacion.h"
 #include "testing/FixtureDatabases.h"
 
 namespace parlino::builder {
@@ -34,8 +36,8 @@ class FixtureDatabaseTest : public ::testing::Test {
   static void SetUpTestSuite() {
     folder_ = new TempFolder;
     Diagnostics diagnostics;
-    ASSERT_TRUE(BuildDatabase(fixtures::SmallSources(), folder_->Path() / "db", BuildOptions{},
-                              diagnostics))
+    ASSERT_TRUE(BuildDatabase(fixtures::SmallSources(), folder_->Path() / "db",
+                              test::BuildTreeOptions(), diagnostics))
         << diagnostics.Report();
     Diagnostics again;
     sources_ = new LexiconSources(ReadLexiconSources(fixtures::SmallSources(), again));
@@ -331,24 +333,34 @@ TEST_F(FixtureDatabaseTest, AuxiliaryFilesHoldTheirSourceRows) {
     }
   }
   EXPECT_TRUE(found);
-  EXPECT_TRUE(db.File("verbos.dic").empty());
+
+  // verbos.dic: the library's data with the fixture's one-word verbs, each
+  // at its position with its class.
+  formbank::TablasDeConjugacion verbos;
+  FlujoEnMemoria file(db.File("verbos.dic"), true);
+  std::string error;
+  ASSERT_TRUE(verbos.Leer(file, &error)) << error;
+  EXPECT_EQ(verbos.PosicionDeVerbo("tener"), db.FindOne(false, "tener"));
+  EXPECT_EQ(verbos.ClaseDePosicion(db.FindOne(false, "tener")), 41);
+  EXPECT_EQ(verbos.PosicionDeVerbo("tomar el pelo"), 0);
+  for (const auto& [verb, position] : verbos.PosicionesDeVerbos()) {
+    const TRegistroPalabra r = db.Entry(false, position);
+    EXPECT_EQ(std::string(r.Palabra), verb);
+    EXPECT_EQ(r.ParteDeLaOracion, 9) << verb;
+  }
 }
 
 TEST_F(FixtureDatabaseTest, TwoBuildsGiveIdenticalBytesAndMatchTheBuildTreeFixture) {
   TempFolder other;
   Diagnostics diagnostics;
-  ASSERT_TRUE(BuildDatabase(fixtures::SmallSources(), other / "db", BuildOptions{}, diagnostics));
-  // The build tree's fixture carries the conjugation library's verbos.dic;
-  // built with the same file, ours must match it byte for byte.
-  BuildOptions withVerbos;
-  withVerbos.write.verbos = fixtures::SmallDatabase() / "verbos.dic";
-  ASSERT_TRUE(BuildDatabase(fixtures::SmallSources(), other / "verbos", withVerbos, diagnostics));
+  // Built as the build tree's fixture is (the library's verbos.dic, the
+  // fixture's verbs added), ours must match it byte for byte.
+  ASSERT_TRUE(BuildDatabase(fixtures::SmallSources(), other / "db", test::BuildTreeOptions(), diagnostics));
   for (const std::string_view name : kDatabaseFiles) {
     SCOPED_TRACE(name);
     const Bytes ours = test::ReadBytes(folder_->Path() / "db" / name);
     EXPECT_EQ(test::ReadBytes(other / "db" / std::string(name)), ours);
-    EXPECT_EQ(test::ReadBytes(fixtures::SmallDatabase() / name),
-              test::ReadBytes(other / "verbos" / std::string(name)));
+    EXPECT_EQ(test::ReadBytes(fixtures::SmallDatabase() / name), ours);
   }
 }
 

@@ -51,9 +51,8 @@ TEST(GeneratedDatabaseTest, ExpressionStartsFarFromTheirContinuationsNeedABinary
 TEST(GeneratedDatabaseTest, RebuildingGivesTheSameBytes) {
   test::TempFolder folder;
   Diagnostics diagnostics;
-  BuildOptions options;  // the build tree's copy carries the conjugation library's verbos.dic
-  options.write.verbos = fixtures::GeneratedDatabase() / "verbos.dic";
-  ASSERT_TRUE(BuildDatabase(fixtures::GeneratedSources(), folder / "db", options, diagnostics))
+  ASSERT_TRUE(BuildDatabase(fixtures::GeneratedSources(), folder / "db", test::BuildTreeOptions(),
+                            diagnostics))
       << diagnostics.Report();
   for (const std::string_view name : kDatabaseFiles) {
     SCOPED_TRACE(name);

@@ -1,7 +1,8 @@
 // Cross-check against an independent generator: Debian's English-Spanish
 // machine-translation data (apertium-eng-spa) generates the forms of every
-// verb of the bundled and the fixture dictionaries with lt-proc; every form
-// where it and the library differ must be in the reviewed list of
+// verb of the bundled and the fixture dictionaries with lt-proc, each verb
+// conjugated with the class or irregular-verb code its entries carry; every
+// form where it and the library differ must be in the reviewed list of
 // differences (tests/data/diferencias-apertium.tsv), which says per group
 // why the library is right. With FORMBANK32_DIFERENCIAS naming a file, the
 // differences not in the list are also written to that file, for review.
@@ -52,11 +53,11 @@ std::vector<std::string> LtProc(const std::string& argumentos, const std::vector
   return salida;
 }
 
-// Headword and one more column of the verb rows of a source TSV.
-std::vector<std::pair<std::string, std::string>> VerbosDeFuente(const fs::path& p, const std::string& columna) {
-  std::vector<std::pair<std::string, std::string>> r;
-  if (!fs::exists(p)) return r;
-  int palabra = -1, parte = -1, otra = -1;
+// id -> headword and one more column of the one-word verb rows of a source TSV.
+using VerbosPorId = std::map<std::string, std::pair<std::string, std::string>>;
+void VerbosDeFuente(const fs::path& p, const std::string& columna, VerbosPorId& r) {
+  if (!fs::exists(p)) return;
+  int id = -1, palabra = -1, parte = -1, otra = -1;
   for (const std::string& linea : pruebas::Partir(Leer(p), '\n')) {
     std::string l = linea;
     if (!l.empty() && l.back() == '\r') l.pop_back();
@@ -64,17 +65,34 @@ std::vector<std::pair<std::string, std::string>> VerbosDeFuente(const fs::path& 
     std::vector<std::string> c = pruebas::Partir(l, '\t');
     if (palabra < 0) {
       for (size_t i = 0; i < c.size(); ++i) {
+        if (c[i] == "id") id = static_cast<int>(i);
         if (c[i] == "Palabra") palabra = static_cast<int>(i);
         if (c[i] == "ParteDeLaOracion") parte = static_cast<int>(i);
         if (c[i] == columna) otra = static_cast<int>(i);
       }
-      if (palabra < 0 || parte < 0) return r;
+      if (id < 0 || palabra < 0 || parte < 0) return;
       continue;
     }
-    if (static_cast<int>(c.size()) <= std::max(palabra, parte)) continue;
-    if (c[parte] != "9" && c[parte] != "verb") continue;
-    if (c[palabra].find(' ') != std::string::npos) continue;
-    r.emplace_back(c[palabra], otra >= 0 && otra < static_cast<int>(c.size()) ? c[otra] : "");
+    if (static_cast<int>(c.size()) <= std::max({id, palabra, parte})) continue;
+    if (c[parte] != "9" && c[parte] != "verb") {
+      r.erase(c[id]);
+      continue;
+    }
+    if (c[palabra].find(' ') != std::string::npos) {
+      r.erase(c[id]);
+      continue;
+    }
+    r[c[id]] = {c[palabra], otra >= 0 && otra < static_cast<int>(c.size()) ? c[otra] : ""};
+  }
+}
+
+// The verbs of the bundled dictionary: the curated core laid over the
+// extracted sources by id, as dictionary/merge_sources.py lays them.
+VerbosPorId VerbosDelDiccionario(const std::string& archivo, const std::string& columna) {
+  VerbosPorId r;
+  fs::path raiz = FORMBANK32_RAIZ;
+  for (const char* carpeta : {"dictionary/sources/", "dictionary/core/"}) {
+    VerbosDeFuente(raiz / (carpeta + archivo), columna, r);
   }
   return r;
 }
@@ -160,16 +178,14 @@ class GeneradorIndependiente : public ::testing::Test {
 
 TEST_F(GeneradorIndependiente, SpanishVerbsOfTheDictionaries) {
   ConjugadorEspanol c(Tablas());
-  std::map<std::string, int> verbos;  // UTF-8 infinitive without "se" -> class
-  fs::path raiz = FORMBANK32_RAIZ;
-  for (const char* fuente : {"dictionary/sources/spanish.tsv", "dictionary/core/spanish.tsv"}) {
-    for (const auto& [palabra, numero] : VerbosDeFuente(raiz / fuente, "Numero")) {
-      std::string inf = Utf8ToCp1252(palabra);
-      if (inf.size() >= 4 && inf.ends_with("se")) inf.resize(inf.size() - 2);
-      int clase = numero.empty() ? 0 : std::atoi(numero.c_str());
-      verbos.emplace(Cp1252ToUtf8(inf), clase);
-    }
+  std::set<std::pair<std::string, int>> verbos;  // UTF-8 infinitive without "se", class
+  for (const auto& [id, verbo] : VerbosDelDiccionario("spanish.tsv", "Numero")) {
+    const auto& [palabra, numero] = verbo;
+    std::string inf = Utf8ToCp1252(palabra);
+    if (inf.size() >= 4 && inf.ends_with("se")) inf.resize(inf.size() - 2);
+    verbos.emplace(Cp1252ToUtf8(inf), numero.empty() ? 0 : std::atoi(numero.c_str()));
   }
+  EXPECT_GT(verbos.size(), 2000u);
   pruebas::DiccionarioDePrueba dic;
   for (std::int32_t pos = 1;; ++pos) {
     TRegistroPalabra r;
@@ -207,13 +223,12 @@ TEST_F(GeneradorIndependiente, SpanishVerbsOfTheDictionaries) {
 
 TEST_F(GeneradorIndependiente, EnglishVerbsOfTheDictionaries) {
   ConjugadorIngles c(Tablas());
-  std::map<std::string, int> verbos;  // base -> code
-  fs::path raiz = FORMBANK32_RAIZ;
-  for (const char* fuente : {"dictionary/sources/english.tsv", "dictionary/core/english.tsv"}) {
-    for (const auto& [palabra, codigo] : VerbosDeFuente(raiz / fuente, "RasgoIngles1")) {
-      verbos.emplace(palabra, codigo.empty() ? 0 : std::atoi(codigo.c_str()));
-    }
+  std::set<std::pair<std::string, int>> verbos;  // base, code
+  for (const auto& [id, verbo] : VerbosDelDiccionario("english.tsv", "RasgoIngles1")) {
+    const auto& [palabra, codigo] = verbo;
+    verbos.emplace(palabra, codigo.empty() ? 0 : std::atoi(codigo.c_str()));
   }
+  EXPECT_GT(verbos.size(), 2000u);
   pruebas::DiccionarioDePrueba dic;
   for (std::int32_t pos = 1;; ++pos) {
     TRegistroPalabra r;
@@ -225,10 +240,9 @@ TEST_F(GeneradorIndependiente, EnglishVerbsOfTheDictionaries) {
   std::map<std::string, std::string> etiquetas{
       {"pri p3 sg", "<pri><p3><sg>"}, {"past", "<past>"}, {"pp", "<pp>"}, {"ger", "<ger>"}};
   std::vector<Consulta> consultas;
-  for (auto [verbo, codigo] : verbos) {
-    // A dictionary gives an irregular verb of the table its code.
-    const IrregularIngles* irr = Tablas().IrregularPorBase(verbo);
-    if (codigo == 0 && irr) codigo = irr->codigo;
+  for (const auto& [verbo, codigo] : verbos) {
+    // Each entry with its own code: a regular verb that shares an irregular
+    // verb's base (hang: hanged) carries 0 and is checked as regular.
     PartesInglesas p = c.Partes(verbo, codigo, false);
     if (!p.valido) continue;
     std::set<std::string> pasados, participios;

@@ -1,0 +1,154 @@
+// The bundled dictionary as the build makes it, against the conjugation
+// library: every Spanish verb carries the class the library's tables give it,
+// every English verb the code of its irregular verb, and verbos.dic lists the
+// verbs the library's form lookup needs. A change of the library's tables
+// that the committed sources do not follow fails here (dictionary/README.md
+// says how to refresh them).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "common/Cp1252.h"
+#include "common/FlujoDeDatos.h"
+#include "dictionary/tests/DatabaseFolder.h"
+#include "formbank32/Codigos.h"
+#include "formbank32/ConjugacionEspanola.h"
+#include "formbank32/ConjugacionInglesa.h"
+#include "formbank32/FrasesEspanolas.h"
+#include "formbank32/MotorDeConjugacion.h"
+
+namespace parlino::builder {
+namespace {
+
+using test::DatabaseFolder;
+
+class BundledDictionaryTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    db_ = new DatabaseFolder(test::BundledDatabase());
+    FlujoEnMemoria file(db_->File("verbos.dic"), true);
+    std::string error;
+    tables_ = new formbank::TablasDeConjugacion;
+    ASSERT_TRUE(tables_->Leer(file, &error)) << error;
+    spanish_ = new std::vector<TRegistroPalabra>(db_->Entries(false));
+    english_ = new std::vector<TRegistroPalabra>(db_->Entries(true));
+  }
+  static void TearDownTestSuite() {
+    delete english_;
+    delete spanish_;
+    delete tables_;
+    delete db_;
+  }
+
+  static DatabaseFolder* db_;
+  static formbank::TablasDeConjugacion* tables_;
+  static std::vector<TRegistroPalabra>* spanish_;
+  static std::vector<TRegistroPalabra>* english_;
+};
+
+DatabaseFolder* BundledDictionaryTest::db_ = nullptr;
+formbank::TablasDeConjugacion* BundledDictionaryTest::tables_ = nullptr;
+std::vector<TRegistroPalabra>* BundledDictionaryTest::spanish_ = nullptr;
+std::vector<TRegistroPalabra>* BundledDictionaryTest::english_ = nullptr;
+
+TEST_F(BundledDictionaryTest, EverySpanishVerbHasTheLibrarysClass) {
+  const formbank::ConjugadorEspanol conjugator(*tables_);
+  std::string wrong;
+  int verbs = 0;
+  std::map<std::string, std::set<int>> classes;
+  for (const TRegistroPalabra& r : *spanish_) {
+    if (r.ParteDeLaOracion != formbank::kParteVerbo) continue;
+    ++verbs;
+    // A phrase is classed by its verb (ponerse rojo: poner); a headword in
+    // which the library finds no verb (hay) keeps 0.
+    formbank::ConjugadorDeFrases::Verbo verb;
+    const int expected = formbank::ConjugadorDeFrases::AnalizarVerbo(r.Palabra, verb)
+                             ? conjugator.Clasificar(verb.infinitivo)
+                             : 0;
+    if (r.Numero != expected && wrong.size() < 2000) {
+      wrong += Cp1252ToUtf8(r.Palabra) + ": " + std::to_string(r.Numero) + ", the library's " +
+               std::to_string(expected) + "\n";
+    }
+    classes[r.Palabra].insert(r.Numero);
+  }
+  EXPECT_GT(verbs, 2000);
+  EXPECT_TRUE(wrong.empty()) << wrong;
+  // The classes the translation rules name by number.
+  const std::map<std::string, int> fixed = {{"ser", 25},   {"estar", 28}, {"hacer", 29}, {"ponerse", 34},
+                                            {"poder", 37}, {"tener", 41}, {"haber", 56}};
+  for (const auto& [verb, number] : fixed) EXPECT_EQ(classes[verb], std::set<int>{number}) << verb;
+}
+
+TEST_F(BundledDictionaryTest, EveryEnglishVerbHasItsIrregularVerbsCode) {
+  std::string wrong;
+  std::map<std::string, std::set<int>> codes;
+  for (const TRegistroPalabra& r : *english_) {
+    if (r.ParteDeLaOracion != formbank::kParteVerbo) continue;
+    std::string first(r.Palabra);
+    first = first.substr(0, first.find(' '));
+    for (char& c : first) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    const formbank::IrregularIngles* irregular = tables_->IrregularPorBase(first);
+    const int expected = irregular ? irregular->codigo : 0;
+    // An entry of a regular verb that shares an irregular verb's base carries 0.
+    const bool regularHomonym = irregular && irregular->homonimoRegular && r.RasgoIngles1 == 0;
+    if (r.RasgoIngles1 != expected && !regularHomonym && wrong.size() < 2000) {
+      wrong += std::string(r.Palabra) + ": " + std::to_string(r.RasgoIngles1) + ", the library's " +
+               std::to_string(expected) + "\n";
+    }
+    codes[r.Palabra].insert(r.RasgoIngles1);
+  }
+  EXPECT_TRUE(wrong.empty()) << wrong;
+
+  // Each verb of the table that a regular verb shares its base with has both
+  // entries, and the code alone tells their pasts apart.
+  const formbank::ConjugadorIngles conjugator(*tables_);
+  struct Homonym {
+    const char* base;
+    const char* irregularPast;
+    const char* regularPast;
+  };
+  for (const Homonym& h : {Homonym{"lie", "lay", "lied"}, Homonym{"hang", "hung", "hanged"},
+                           Homonym{"shine", "shone", "shined"}, Homonym{"ring", "rang", "ringed"},
+                           Homonym{"weave", "wove", "weaved"}, Homonym{"wind", "wound", "winded"}}) {
+    SCOPED_TRACE(h.base);
+    const int code = tables_->IrregularPorBase(h.base)->codigo;
+    EXPECT_EQ(codes[h.base], (std::set<int>{0, code}));
+    EXPECT_EQ(conjugator.Partes(h.base, code, false).pasado, h.irregularPast);
+    EXPECT_EQ(conjugator.Partes(h.base, 0, false).pasado, h.regularPast);
+  }
+}
+
+TEST_F(BundledDictionaryTest, VerbosListsEveryOneWordVerbAtItsPosition) {
+  const formbank::ConjugadorEspanol conjugator(*tables_);
+  std::set<std::string> oneWordVerbs;
+  for (const TRegistroPalabra& r : *spanish_) {
+    std::string infinitive(r.Palabra);
+    if (r.ParteDeLaOracion != formbank::kParteVerbo) continue;
+    if (infinitive.size() >= 4 && infinitive.ends_with("se")) infinitive.resize(infinitive.size() - 2);
+    if (conjugator.Conjugar(infinitive, 0).valido) oneWordVerbs.insert(r.Palabra);
+  }
+  std::set<std::string> listed;
+  for (const auto& [verb, position] : tables_->PosicionesDeVerbos()) {
+    listed.insert(verb);
+    ASSERT_GE(position, 1);
+    ASSERT_LE(position, static_cast<int32_t>(spanish_->size()));
+    const TRegistroPalabra& r = (*spanish_)[static_cast<size_t>(position - 1)];
+    EXPECT_EQ(std::string(r.Palabra), verb);
+    EXPECT_EQ(r.ParteDeLaOracion, formbank::kParteVerbo) << verb;
+    EXPECT_EQ(tables_->ClaseDePosicion(position), r.Numero) << verb;
+  }
+  EXPECT_EQ(listed, oneWordVerbs);
+
+  // The library's form lookup over the bundled database.
+  formbank::MotorDeConjugacion engine(*tables_);
+  const std::vector<formbank::DatosConjugacion> found = engine.BuscarConjugacion("tuvimos");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(std::string((*spanish_)[static_cast<size_t>(found[0].posicion - 1)].Palabra), "tener");
+  EXPECT_EQ(found[0].tiempo, formbank::kPreterito);
+  EXPECT_EQ(found[0].persona, 4);
+}
+
+}  // namespace
+}  // namespace parlino::builder
