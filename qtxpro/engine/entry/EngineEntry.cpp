@@ -16,6 +16,7 @@
 #include "qtxpro/engine/entry/EnglishParseTransferDriver.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/entry/SessionStates.h"
 #include "qtxpro/engine/entry/SentencePieces.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
@@ -48,20 +49,6 @@ struct TOpcionesDeOracion {
   TColeccion* Formatos = nullptr;
 };
 
-TRegGlobalIng* EstadoIngles(const TSesionOracion* s) {
-  return s != nullptr && s->Direccion == 1 ? static_cast<TRegGlobalIng*>(s->Estado) : nullptr;
-}
-
-TRegGlobalEsp* EstadoEspanol(const TSesionOracion* s) {
-  return s != nullptr && s->Direccion != 1 ? static_cast<TRegGlobalEsp*>(s->Estado) : nullptr;
-}
-
-// The source token list of the handle's sentence.
-TColeccion* FichasDeSesion(const TSesionOracion* s) {
-  if (TRegGlobalIng* e = EstadoIngles(s)) return e->ListaDeTokens;
-  if (TRegGlobalEsp* e = EstadoEspanol(s)) return e->Fichas;
-  return nullptr;
-}
 
 const char* TextoDe(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
 

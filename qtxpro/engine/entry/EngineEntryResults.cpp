@@ -15,6 +15,7 @@
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/entry/SessionStates.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
 #include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_in/ReadingTestsParser.h"
@@ -31,19 +32,6 @@ constexpr const char* kSignosSueltos[] = {"'", "-", "(", ")", ",", "|",  "%",  "
 // Untranslated words are reported with at most this many characters.
 constexpr std::size_t kMaxLargoNoTraducida = 53;
 
-TRegGlobalIng* EstadoIngles(const TSesionOracion* s) {
-  return s != nullptr && s->Direccion == 1 ? static_cast<TRegGlobalIng*>(s->Estado) : nullptr;
-}
-
-TRegGlobalEsp* EstadoEspanol(const TSesionOracion* s) {
-  return s != nullptr && s->Direccion != 1 ? static_cast<TRegGlobalEsp*>(s->Estado) : nullptr;
-}
-
-TColeccion* FichasDeSesion(const TSesionOracion* s) {
-  if (TRegGlobalIng* e = EstadoIngles(s)) return e->ListaDeTokens;
-  if (TRegGlobalEsp* e = EstadoEspanol(s)) return e->Fichas;
-  return nullptr;
-}
 
 const TFicha* FichaDeSesion(const TSesionOracion* s, int32_t i) {
   TColeccion* fichas = FichasDeSesion(s);
