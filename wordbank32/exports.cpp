@@ -1,16 +1,25 @@
 // The C-linkage entry points of libwordbank32.so.
 #include "wordbank32/exports.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "wordbank32/ArchivoDeInformacion.h"
 #include "wordbank32/BusquedaPorPalabra.h"
+#include "wordbank32/FrasesIdiomaticas.h"
+#include "wordbank32/PalabrasDeUsuario.h"
+#include "wordbank32/PluralesYFemeninos.h"
 #include "wordbank32/Posiciones.h"
 #include "wordbank32/RegistroEmpacado.h"
 #include "wordbank32/Restricciones.h"
+#include "wordbank32/Sinonimos.h"
+#include "wordbank32/Traducciones.h"
 
 namespace {
 
@@ -80,6 +89,68 @@ bool Descomprimir(TArchivosDiccionario* contexto, const std::uint8_t* empacado,
     std::memset(static_cast<void*>(registro), 0, sizeof *registro);
     return false;
   }
+}
+
+// A new list of the library holding `items` in their order, whose sort key
+// then stays what the list's kind says (2: most found first).
+TDLLList* NuevaLista(const std::vector<TRegistroPalabra>& items, std::uint8_t sortKey) {
+  auto lista = std::make_unique<TDLLList>(sortKey, true, false, true);
+  lista->Sorted = false;
+  for (const TRegistroPalabra& r : items) lista->Insert(r);
+  lista->Sorted = sortKey != 0;
+  return lista.release();
+}
+
+// The empty list a failed translation or synonym call gives.
+TDLLList* ListaVaciaDeTraducciones(std::uint8_t sortKey) {
+  try {
+    return new TDLLList(sortKey, true, false, true);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+// The position an entry argument names: item `index` of `list` (a negative
+// index names its first item), or `index` itself without a list. 0 when the
+// list has no such item.
+std::int32_t PosicionNombrada(const TDLLList* list, std::int32_t index) {
+  if (list == nullptr) return index;
+  TRegistroPalabra item;
+  return list->GetRecord(index < 0 ? 0 : index, item) ? item.Posicion : 0;
+}
+
+bool Liberar(TDLLList** list) {
+  if (list == nullptr) return true;
+  TDLLList* lista = *list;
+  *list = nullptr;
+  delete lista;
+  return true;
+}
+
+std::int32_t Meter(TArchivosDiccionario* contexto, bool english, TRegistroPalabra** record,
+                   std::int32_t mainPosition) {
+  try {
+    if (contexto == nullptr || record == nullptr || *record == nullptr) return 0;
+    TRegistroPalabra copia;
+    std::memcpy(static_cast<void*>(&copia), *record, sizeof copia);
+    return parlino::MeterAcepcion(*contexto, english, copia, mainPosition);
+  } catch (...) {
+    return 0;
+  }
+}
+
+// Writes `forma` back into the caller's text, within the room it has.
+void Devolver(char* text, std::size_t largoOriginal, const std::string& forma) {
+  const std::size_t largo = std::min(forma.size(), largoOriginal + parlino::kEspacioParaFormas);
+  std::memcpy(text, forma.data(), largo);
+  text[largo] = '\0';
+}
+
+// Writes a candidate headword into the caller's buffer of 51 bytes.
+void DevolverPalabra(char* destino, const std::string& palabra) {
+  const std::size_t largo = std::min(palabra.size(), parlino::kMaxCaracteresPalabra);
+  std::memmove(destino, palabra.data(), largo);
+  destino[largo] = '\0';
 }
 
 }  // namespace
@@ -367,26 +438,40 @@ bool TerminarBusqueda(TDLLList** list) {
 // --- Restrictions ------------------------------------------------------------
 
 void PonerRestriccionesDefault(TSearchOptions* restrictions) {
-  if (restrictions != nullptr) parlino::PonerRestriccionesDefault(*restrictions);
+  try {
+    if (restrictions != nullptr) parlino::PonerRestriccionesDefault(*restrictions);
+  } catch (...) {
+  }
 }
 
 void PonerWildCard(const char* contain, const char* finishWith, TSearchOptions* restrictions) {
   if (restrictions == nullptr) return;
-  if (contain == nullptr || finishWith == nullptr) {
-    parlino::PonerWildCard("", "", *restrictions);
-    return;
+  try {
+    if (contain == nullptr || finishWith == nullptr) {
+      parlino::PonerWildCard("", "", *restrictions);
+      return;
+    }
+    parlino::PonerWildCard(contain, finishWith, *restrictions);
+  } catch (...) {
   }
-  parlino::PonerWildCard(contain, finishWith, *restrictions);
 }
 
 bool HayRestricciones(const TSearchOptions* restrictions) {
-  return restrictions != nullptr && parlino::HayRestricciones(*restrictions);
+  try {
+    return restrictions != nullptr && parlino::HayRestricciones(*restrictions);
+  } catch (...) {
+    return false;
+  }
 }
 
 bool CategoriaPermitidaEnDiccionariosInstalados(bool, const TRegistroPalabra* record,
                                                 const TArchivosDiccionario* contexto) {
-  return record != nullptr && contexto != nullptr &&
-         parlino::CategoriaPermitidaEnDiccionariosInstalados(*contexto, *record);
+  try {
+    return record != nullptr && contexto != nullptr &&
+           parlino::CategoriaPermitidaEnDiccionariosInstalados(*contexto, *record);
+  } catch (...) {
+    return false;
+  }
 }
 
 bool FiltrarWild(TArchivosDiccionario* contexto, bool english, TRegistroPalabra* record,
@@ -394,6 +479,351 @@ bool FiltrarWild(TArchivosDiccionario* contexto, bool english, TRegistroPalabra*
   try {
     return contexto != nullptr && record != nullptr &&
            parlino::FiltrarWild(*contexto, english, *record, Restricciones(restrictions));
+  } catch (...) {
+    return false;
+  }
+}
+
+// --- Translations, synonyms and idioms ------------------------------------------
+
+TDLLList* TraduccionesNuevas(TArchivosDiccionario* contexto, std::uint16_t head, bool toEnglish,
+                             bool, bool firstOnly, const TSearchOptions* restrictions) {
+  try {
+    if (contexto == nullptr) return ListaVaciaDeTraducciones(0);
+    parlino::LectorDeEntradas lector(*contexto);
+    return NuevaLista(parlino::TraduccionesNuevas(lector, head, toEnglish, firstOnly,
+                                                  Restricciones(restrictions)),
+                      0);
+  } catch (...) {
+    return ListaVaciaDeTraducciones(0);
+  }
+}
+
+TDLLList* SacarTraducciones(TArchivosDiccionario* contexto, bool english, const TDLLList* list,
+                            std::int32_t index, bool, bool firstOnly, bool agregadasPrimero,
+                            const TSearchOptions* restrictions, std::int32_t filterType) {
+  try {
+    if (contexto == nullptr) return ListaVaciaDeTraducciones(0);
+    const parlino::OpcionesDeTraduccion opciones{firstOnly, agregadasPrimero, filterType};
+    return NuevaLista(parlino::SacarTraducciones(*contexto, english, PosicionNombrada(list, index),
+                                                 opciones, Restricciones(restrictions)),
+                      0);
+  } catch (...) {
+    return ListaVaciaDeTraducciones(0);
+  }
+}
+
+bool TerminarTraduccion(TDLLList** list) {
+  try {
+    return Liberar(list);
+  } catch (...) {
+    return false;
+  }
+}
+
+TDLLList* SacarSinonimos(TArchivosDiccionario* contexto, bool english, const TDLLList* list,
+                         std::int32_t index, std::uint16_t limit, bool, bool firstOnly,
+                         bool agregadasPrimero, const TSearchOptions* restrictions,
+                         std::int32_t filterType) {
+  try {
+    if (contexto == nullptr) return ListaVaciaDeTraducciones(2);
+    const parlino::OpcionesDeTraduccion opciones{firstOnly, agregadasPrimero, filterType};
+    return NuevaLista(parlino::Sinonimos(*contexto, english, PosicionNombrada(list, index), limit,
+                                         opciones, Restricciones(restrictions)),
+                      2);
+  } catch (...) {
+    return ListaVaciaDeTraducciones(2);
+  }
+}
+
+bool TerminarSinonimos(TDLLList** list) {
+  try {
+    return Liberar(list);
+  } catch (...) {
+    return false;
+  }
+}
+
+void SacarMasSinonimos(TArchivosDiccionario* contexto, bool english, std::int32_t position,
+                       std::uint8_t partOfSpeech, bool large, TDLLList** spanishList,
+                       TDLLList** englishList, bool agregadasPrimero,
+                       const TSearchOptions* restrictions, std::int32_t filterType) {
+  if (spanishList != nullptr) *spanishList = nullptr;
+  if (englishList != nullptr) *englishList = nullptr;
+  if (contexto == nullptr || spanishList == nullptr || englishList == nullptr || position <= 0) {
+    return;
+  }
+  std::unique_ptr<TDLLList> espanoles;
+  try {
+    const parlino::OpcionesDeTraduccion opciones{false, agregadasPrimero, filterType};
+    const std::optional<parlino::ResultadoDeMasSinonimos> resultado = parlino::MasSinonimos(
+        *contexto, english, position, partOfSpeech, large, opciones, Restricciones(restrictions));
+    if (!resultado) return;
+    espanoles.reset(NuevaLista(resultado->espanoles, 2));
+    *englishList = NuevaLista(resultado->ingleses, 2);
+    *spanishList = espanoles.release();
+  } catch (...) {
+    *spanishList = nullptr;
+    *englishList = nullptr;
+  }
+}
+
+bool TerminarMasSinonimos(TDLLList** list1, TDLLList** list2) {
+  bool ok = true;
+  for (TDLLList** list : {list1, list2}) {
+    try {
+      ok = Liberar(list) && ok;
+    } catch (...) {
+      if (list != nullptr) *list = nullptr;
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+TDLLList* ObtenerFrasesIdiomaticas(TArchivosDiccionario* contexto, bool english,
+                                   std::int32_t position, bool filtered,
+                                   TControlDeBusqueda* control, const TSearchOptions* restrictions,
+                                   std::int32_t maximo) {
+  try {
+    if (contexto == nullptr) return nullptr;
+    const GuardaDeBusqueda guarda(*contexto);
+    if (!guarda.Concedida()) return nullptr;
+    TControlDeBusqueda propio;
+    return parlino::ObtenerFrasesIdiomaticas(*contexto, english, position, filtered,
+                                             control != nullptr ? *control : propio,
+                                             Restricciones(restrictions), maximo)
+        .release();
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+const char* ObtenerPrimeraTraduccion(TArchivosDiccionario* contexto, bool english,
+                                     std::int32_t position, const TSearchOptions* restrictions,
+                                     std::int32_t filterType) {
+  thread_local char texto[parlino::kMaxCaracteresPalabra + 1];
+  texto[0] = '\0';
+  try {
+    TRegistroPalabra traduccion;
+    if (contexto != nullptr &&
+        parlino::PrimeraTraduccion(*contexto, english, position, Restricciones(restrictions),
+                                   filterType, traduccion)) {
+      const std::string_view palabra = parlino::TextoDePalabra(traduccion);
+      const std::size_t largo = std::min(palabra.size(), parlino::kMaxCaracteresPalabra);
+      std::memcpy(texto, palabra.data(), largo);
+      texto[largo] = '\0';
+    }
+  } catch (...) {
+    texto[0] = '\0';
+  }
+  return texto;
+}
+
+std::int32_t ObtenerNumeroPrimeraTraduccion(TArchivosDiccionario* contexto, bool english,
+                                            std::int32_t position,
+                                            const TSearchOptions* restrictions,
+                                            std::int32_t filterType) {
+  try {
+    if (contexto == nullptr) return 0;
+    return parlino::ObtenerNumeroPrimeraTraduccion(*contexto, english, position,
+                                                   Restricciones(restrictions), filterType);
+  } catch (...) {
+    return 0;
+  }
+}
+
+void BuscarYGuardarMejorSinonimo(TArchivosDiccionario* contexto, bool english,
+                                 std::int32_t position, bool agregadasPrimero,
+                                 const TSearchOptions* restrictions) {
+  try {
+    if (contexto == nullptr) return;
+    parlino::BuscarYGuardarMejorSinonimo(*contexto, english, position, agregadasPrimero,
+                                         Restricciones(restrictions));
+  } catch (...) {
+  }
+}
+
+// --- The user's words and translations -----------------------------------------
+
+std::int32_t MeterAcepEspanol(TArchivosDiccionario* contexto, TRegistroPalabra** record,
+                              std::int32_t mainPosition) {
+  return Meter(contexto, false, record, mainPosition);
+}
+
+std::int32_t MeterAcepIngles(TArchivosDiccionario* contexto, TRegistroPalabra** record,
+                             std::int32_t mainPosition) {
+  return Meter(contexto, true, record, mainPosition);
+}
+
+bool MeteTradu(TArchivosDiccionario* contexto, std::int32_t englishPosition,
+               std::int32_t spanishPosition) {
+  try {
+    return contexto != nullptr && parlino::MeteTradu(*contexto, englishPosition, spanishPosition);
+  } catch (...) {
+    return false;
+  }
+}
+
+TDLLList* BuscarPalabraEnAgregados(TArchivosDiccionario* contexto, bool english, const char* word,
+                                   bool prefix) {
+  try {
+    if (contexto == nullptr) return nullptr;
+    return parlino::BuscarPalabraEnAgregados(*contexto, english, Texto(word), prefix).release();
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+void ObtenerTamanoArchivosAgregados(TArchivosDiccionario* contexto, std::int32_t* spanishCount,
+                                    std::int32_t* englishCount) {
+  std::int32_t espanol = 0;
+  std::int32_t ingles = 0;
+  try {
+    if (contexto != nullptr) parlino::ObtenerTamanoArchivosAgregados(*contexto, espanol, ingles);
+  } catch (...) {
+    espanol = ingles = 0;
+  }
+  if (spanishCount != nullptr) *spanishCount = espanol;
+  if (englishCount != nullptr) *englishCount = ingles;
+}
+
+void ObtenerTamanoArchivosAgregadosSinOrden(TArchivosDiccionario* contexto,
+                                            std::int32_t* spanishCount,
+                                            std::int32_t* englishCount) {
+  std::int32_t espanol = 0;
+  std::int32_t ingles = 0;
+  try {
+    if (contexto != nullptr) {
+      parlino::ObtenerTamanoArchivosAgregadosSinOrden(*contexto, espanol, ingles);
+    }
+  } catch (...) {
+    espanol = ingles = 0;
+  }
+  if (spanishCount != nullptr) *spanishCount = espanol;
+  if (englishCount != nullptr) *englishCount = ingles;
+}
+
+TDLLList* ObtenerListaDePalabrasDeUsuario(TArchivosDiccionario* contexto, bool english) {
+  try {
+    if (contexto == nullptr) return nullptr;
+    return parlino::ObtenerListaDePalabrasDeUsuario(*contexto, english).release();
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+std::int32_t InsertarRegistroEnLista(TDLLList** list, TRegistroPalabra* record, bool sorted,
+                                     bool skipIfPresent) {
+  try {
+    if (list == nullptr || *list == nullptr || record == nullptr) return -1;
+    return parlino::InsertarRegistroEnLista(**list, *record, sorted, skipIfPresent);
+  } catch (...) {
+    return -1;
+  }
+}
+
+std::int32_t InsertarRegistroEnListaAt(TDLLList** list, TRegistroPalabra* record,
+                                       std::int32_t index, bool skipIfPresent) {
+  try {
+    if (list == nullptr || *list == nullptr || record == nullptr) return 0;
+    return parlino::InsertarRegistroEnListaAt(**list, *record, index, skipIfPresent);
+  } catch (...) {
+    return 0;
+  }
+}
+
+std::int32_t BorrarTraduccionDePalabra(TArchivosDiccionario* contexto, bool english,
+                                       std::int32_t position, std::int32_t index) {
+  try {
+    return contexto != nullptr
+               ? parlino::BorrarTraduccionDePalabra(*contexto, english, position, index)
+               : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+void RecuperarTraduccionBorrada(TArchivosDiccionario* contexto, std::int32_t linkNumber,
+                                std::uint8_t state) {
+  try {
+    if (contexto != nullptr) parlino::RecuperarTraduccionBorrada(*contexto, linkNumber, state);
+  } catch (...) {
+  }
+}
+
+bool CrearArchivosAgregados(const char* folder, const char* extension) {
+  try {
+    return folder != nullptr && extension != nullptr &&
+           parlino::CrearArchivosAgregados(folder, extension);
+  } catch (...) {
+    return false;
+  }
+}
+
+// --- Plural and feminine forms --------------------------------------------------
+
+void Pluralizar(bool english, char* text, std::uint8_t partOfSpeech, std::uint8_t pluralType,
+                bool oneMore, bool stopAfterChange, std::uint8_t articleForm, bool consonantS) {
+  if (text == nullptr) return;
+  try {
+    parlino::OpcionesDePlural opciones;
+    opciones.parte = partOfSpeech;
+    opciones.tipoPlural = pluralType;
+    opciones.unaMas = oneMore;
+    opciones.pararTrasCambio = stopAfterChange;
+    opciones.formaDeArticulo = articleForm == parlino::kFormaDeArticulo;
+    opciones.consonanteS = consonantS;
+    const std::size_t largo = std::strlen(text);
+    Devolver(text, largo, parlino::Pluralizar(english, std::string_view(text, largo), opciones));
+  } catch (...) {
+  }
+}
+
+void Femenizar(char* text, bool keepLast, bool oneMore, std::uint8_t partOfSpeech,
+               bool stopAfterChange, std::uint8_t articleForm, bool plain) {
+  if (text == nullptr) return;
+  try {
+    parlino::OpcionesDeFemenino opciones;
+    opciones.conservarUltima = keepLast;
+    opciones.unaMas = oneMore;
+    opciones.parte = partOfSpeech;
+    opciones.pararTrasCambio = stopAfterChange;
+    opciones.formaDeArticulo = articleForm == parlino::kFormaDeArticulo;
+    opciones.simple = plain;
+    const std::size_t largo = std::strlen(text);
+    Devolver(text, largo, parlino::Femenizar(std::string_view(text, largo), opciones));
+  } catch (...) {
+  }
+}
+
+bool Despluralizar(TArchivosDiccionario* contexto, const char* word, char* singular, bool english,
+                   bool agregadasPrimero, const TSearchOptions* restrictions) {
+  try {
+    if (contexto == nullptr || word == nullptr || singular == nullptr) return false;
+    const GuardaDeBusqueda guarda(*contexto);
+    if (!guarda.Concedida()) return false;
+    std::string candidata;
+    const bool ok = parlino::Despluralizar(*contexto, word, english, agregadasPrimero,
+                                           Restricciones(restrictions), candidata);
+    DevolverPalabra(singular, candidata);
+    return ok;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool Desfemenizar(TArchivosDiccionario* contexto, const char* word, char* masculine,
+                  bool agregadasPrimero, const TSearchOptions* restrictions) {
+  try {
+    if (contexto == nullptr || word == nullptr || masculine == nullptr) return false;
+    const GuardaDeBusqueda guarda(*contexto);
+    if (!guarda.Concedida()) return false;
+    std::string candidata;
+    const bool ok = parlino::Desfemenizar(*contexto, word, agregadasPrimero,
+                                          Restricciones(restrictions), candidata);
+    DevolverPalabra(masculine, candidata);
+    return ok;
   } catch (...) {
     return false;
   }
@@ -431,7 +861,13 @@ void GetNumberOfEntriesFromDictionary(const TInformacionBaseDeDatos* info, std::
                                       std::int32_t* count2, std::int32_t* count1) {
   std::int32_t segunda = 0;
   std::int32_t primera = 0;
-  if (info != nullptr) parlino::GetNumberOfEntriesFromDictionary(*info, product, segunda, primera);
+  try {
+    if (info != nullptr) {
+      parlino::GetNumberOfEntriesFromDictionary(*info, product, segunda, primera);
+    }
+  } catch (...) {
+    segunda = primera = 0;
+  }
   if (count2 != nullptr) *count2 = segunda;
   if (count1 != nullptr) *count1 = primera;
 }

@@ -162,6 +162,142 @@ WORDBANK32_EXPORT bool FiltrarWild(parlino::TArchivosDiccionario* contexto, bool
                                    parlino::TRegistroPalabra* record,
                                    const parlino::TSearchOptions* restrictions);
 
+// --- Translations, synonyms and idioms ------------------------------------------
+// An entry is named by its position, or, when a list is given, by item
+// `index` of that list (its Posicion; a negative index names the first
+// item). Translation lists are created here and freed by TerminarTraduccion
+// (TerminarSinonimos, TerminarMasSinonimos for the synonym lists). `reserved`
+// arguments have no effect. filterType 3 lists every translation; any other
+// value keeps those whose level is among the restrictions' translation
+// levels and that the enabled technical dictionaries allow (an entry whose
+// translations all fail keeps its first one).
+
+// The entries reached along the user's translation chain that starts at
+// link `head`, into English with `toEnglish`. Never null.
+WORDBANK32_EXPORT parlino::TDLLList* TraduccionesNuevas(
+    parlino::TArchivosDiccionario* contexto, std::uint16_t head, bool toEnglish, bool reserved,
+    bool firstOnly, const parlino::TSearchOptions* restrictions);
+// The translations of an entry: the first one, then the others by level 0
+// to 7 (with firstOnly, just the first). Never null.
+WORDBANK32_EXPORT parlino::TDLLList* SacarTraducciones(parlino::TArchivosDiccionario* contexto,
+                                                       bool english, const parlino::TDLLList* list,
+                                                       std::int32_t index, bool reserved,
+                                                       bool firstOnly, bool agregadasPrimero,
+                                                       const parlino::TSearchOptions* restrictions,
+                                                       std::int32_t filterType);
+// Frees a translation or synonym list and sets the caller's pointer to null.
+WORDBANK32_EXPORT bool TerminarTraduccion(parlino::TDLLList** list);
+// The synonyms of an entry, most often reached first (wordbank32/Sinonimos.h);
+// `limit` bounds the entries gathered. Never null.
+WORDBANK32_EXPORT parlino::TDLLList* SacarSinonimos(
+    parlino::TArchivosDiccionario* contexto, bool english, const parlino::TDLLList* list,
+    std::int32_t index, std::uint16_t limit, bool reserved, bool firstOnly, bool agregadasPrimero,
+    const parlino::TSearchOptions* restrictions, std::int32_t filterType);
+WORDBANK32_EXPORT bool TerminarSinonimos(parlino::TDLLList** list);
+// The thesaurus's lists for the entry at `position`: the synonyms in its
+// language and the other language's words reached from the synonyms of
+// `partOfSpeech`; both null for a position below 1 or on a failure.
+WORDBANK32_EXPORT void SacarMasSinonimos(parlino::TArchivosDiccionario* contexto, bool english,
+                                         std::int32_t position, std::uint8_t partOfSpeech,
+                                         bool large, parlino::TDLLList** spanishList,
+                                         parlino::TDLLList** englishList, bool agregadasPrimero,
+                                         const parlino::TSearchOptions* restrictions,
+                                         std::int32_t filterType);
+// Frees both lists and sets both pointers to null.
+WORDBANK32_EXPORT bool TerminarMasSinonimos(parlino::TDLLList** list1, parlino::TDLLList** list2);
+// The idiomatic phrases of a single word, sorted by position; null for a
+// position below 1, a headword with a blank or "-", or on a failure.
+// `maximo` -1: no limit.
+WORDBANK32_EXPORT parlino::TDLLList* ObtenerFrasesIdiomaticas(
+    parlino::TArchivosDiccionario* contexto, bool english, std::int32_t position, bool filtered,
+    parlino::TControlDeBusqueda* control, const parlino::TSearchOptions* restrictions,
+    std::int32_t maximo);
+// The headword of the entry's first translation ("" for none); the text
+// stays valid until the next call of this entry point on the same thread.
+WORDBANK32_EXPORT const char* ObtenerPrimeraTraduccion(parlino::TArchivosDiccionario* contexto,
+                                                       bool english, std::int32_t position,
+                                                       const parlino::TSearchOptions* restrictions,
+                                                       std::int32_t filterType);
+// The position of the entry's first translation, 0 for none.
+WORDBANK32_EXPORT std::int32_t ObtenerNumeroPrimeraTraduccion(
+    parlino::TArchivosDiccionario* contexto, bool english, std::int32_t position,
+    const parlino::TSearchOptions* restrictions, std::int32_t filterType);
+// Computes the entry's best synonym and stores it in its MejorSinonimo
+// (user entries; the dictionary's own files are read only).
+WORDBANK32_EXPORT void BuscarYGuardarMejorSinonimo(parlino::TArchivosDiccionario* contexto,
+                                                   bool english, std::int32_t position,
+                                                   bool agregadasPrimero,
+                                                   const parlino::TSearchOptions* restrictions);
+
+// --- The user's words and translations -----------------------------------------
+
+// Add the caller's record as a new user entry, the meaning of main entry
+// `mainPosition` (0: none); the new position, -1 when it could not be added
+// (wordbank32/PalabrasDeUsuario.h), 0 for a null argument.
+WORDBANK32_EXPORT std::int32_t MeterAcepEspanol(parlino::TArchivosDiccionario* contexto,
+                                                parlino::TRegistroPalabra** record,
+                                                std::int32_t mainPosition);
+WORDBANK32_EXPORT std::int32_t MeterAcepIngles(parlino::TArchivosDiccionario* contexto,
+                                               parlino::TRegistroPalabra** record,
+                                               std::int32_t mainPosition);
+// Adds a translation link between an English and a Spanish entry, main or
+// user. The link lives in the user folder (urefer.dic) whatever the entries.
+WORDBANK32_EXPORT bool MeteTradu(parlino::TArchivosDiccionario* contexto,
+                                 std::int32_t englishPosition, std::int32_t spanishPosition);
+// The user-index records matching `word` as cleared records whose Posicion
+// is the record's number (for LeerPosicionDeAgregadas); null when none does.
+WORDBANK32_EXPORT parlino::TDLLList* BuscarPalabraEnAgregados(
+    parlino::TArchivosDiccionario* contexto, bool english, const char* word, bool prefix);
+// Records of the user indexes (ubasese.dic, ubasesi.dic); both 0 on failure.
+WORDBANK32_EXPORT void ObtenerTamanoArchivosAgregados(parlino::TArchivosDiccionario* contexto,
+                                                      std::int32_t* spanishCount,
+                                                      std::int32_t* englishCount);
+// Records of the user files (uspanish.dic, uenglish.dic); both 0 on failure.
+WORDBANK32_EXPORT void ObtenerTamanoArchivosAgregadosSinOrden(
+    parlino::TArchivosDiccionario* contexto, std::int32_t* spanishCount,
+    std::int32_t* englishCount);
+// One record per user headword, in index order; null when there is none.
+WORDBANK32_EXPORT parlino::TDLLList* ObtenerListaDePalabrasDeUsuario(
+    parlino::TArchivosDiccionario* contexto, bool english);
+// Insertions into a list of this library (the record is only read); -1 and 0
+// are the failure results.
+WORDBANK32_EXPORT std::int32_t InsertarRegistroEnLista(parlino::TDLLList** list,
+                                                       parlino::TRegistroPalabra* record,
+                                                       bool sorted, bool skipIfPresent);
+WORDBANK32_EXPORT std::int32_t InsertarRegistroEnListaAt(parlino::TDLLList** list,
+                                                         parlino::TRegistroPalabra* record,
+                                                         std::int32_t index, bool skipIfPresent);
+// Marks the user link that is translation `index` (from 0) of the entry as
+// deleted; its number, 0 when nothing was marked.
+WORDBANK32_EXPORT std::int32_t BorrarTraduccionDePalabra(parlino::TArchivosDiccionario* contexto,
+                                                         bool english, std::int32_t position,
+                                                         std::int32_t index);
+// Sets the state of user link `linkNumber` (0 restores a deleted link).
+WORDBANK32_EXPORT void RecuperarTraduccionBorrada(parlino::TArchivosDiccionario* contexto,
+                                                  std::int32_t linkNumber, std::uint8_t state);
+// Creates `folder` and an empty set of the five user files with names ending
+// in `extension` (".dic"); existing ones are emptied.
+WORDBANK32_EXPORT bool CrearArchivosAgregados(const char* folder, const char* extension);
+
+// --- Plural and feminine forms --------------------------------------------------
+// `text` is changed in place; its buffer holds 20 characters more than the
+// text, and the form is cut to that room. articleForm 5 is the feminine noun
+// with the masculine article (wordbank32/PluralesYFemeninos.h).
+
+WORDBANK32_EXPORT void Pluralizar(bool english, char* text, std::uint8_t partOfSpeech,
+                                  std::uint8_t pluralType, bool oneMore, bool stopAfterChange,
+                                  std::uint8_t articleForm, bool consonantS);
+WORDBANK32_EXPORT void Femenizar(char* text, bool keepLast, bool oneMore, std::uint8_t partOfSpeech,
+                                 bool stopAfterChange, std::uint8_t articleForm, bool plain);
+// The singular (masculine) headword behind a form into a buffer of 51 bytes;
+// `singular` (`masculine`) may be `word` itself.
+WORDBANK32_EXPORT bool Despluralizar(parlino::TArchivosDiccionario* contexto, const char* word,
+                                     char* singular, bool english, bool agregadasPrimero,
+                                     const parlino::TSearchOptions* restrictions);
+WORDBANK32_EXPORT bool Desfemenizar(parlino::TArchivosDiccionario* contexto, const char* word,
+                                    char* masculine, bool agregadasPrimero,
+                                    const parlino::TSearchOptions* restrictions);
+
 // --- Database information ----------------------------------------------------
 // `folder` is the database folder (a trailing "/" is optional).
 

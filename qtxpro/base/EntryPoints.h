@@ -8,8 +8,9 @@
 #pragma once
 
 // libwordbank32.so, the dictionary library: every entry point is required.
+// The function types are the library's own declarations (wordbank32/exports.h).
 #define PARLINO_DICTIONARY_ENTRY_POINTS(X)                                                         \
-  X(CrearArchivosAgregados, bool(const char* folder, const char* extension))                       \
+  X(CrearArchivosAgregados, decltype(::CrearArchivosAgregados))                                    \
   X(LeerPosicion, decltype(::LeerPosicion))                                                        \
   X(GuardarPosicion, decltype(::GuardarPosicion))                                                  \
   X(LeerPosicionDeAgregadas, decltype(::LeerPosicionDeAgregadas))                                  \
@@ -18,8 +19,7 @@
   X(ObtenerRegistroDePosiciones, decltype(::ObtenerRegistroDePosiciones))                          \
   X(Rango, decltype(::Rango))                                                                      \
   X(BuscarPalabra, decltype(::BuscarPalabra))                                                      \
-  X(BuscarPalabraEnAgregados, TDLLList*(TArchivosDiccionario*, bool english, const char* word,     \
-    bool prefix))                                                                                  \
+  X(BuscarPalabraEnAgregados, decltype(::BuscarPalabraEnAgregados))                                \
   X(CrearListaDeBusqueda, decltype(::CrearListaDeBusqueda))                                        \
   X(ModificarListaDeBusqueda, decltype(::ModificarListaDeBusqueda))                                \
   X(TerminarBusqueda, decltype(::TerminarBusqueda))                                                \
@@ -33,57 +33,35 @@
   X(BusquedaMultiple, decltype(::BusquedaMultiple))                                                \
   X(ObtenerRegistroAuxiliar, decltype(::ObtenerRegistroAuxiliar))                                  \
   X(ObtenerCombosDePalabra, decltype(::ObtenerCombosDePalabra))                                    \
-  X(TraduccionesNuevas, TDLLList*(TArchivosDiccionario*, uint16_t head, bool toEnglish,            \
-    bool reserved, bool firstOnly, TSearchOptions* restrictions))                                  \
-  X(SacarTraducciones, TDLLList*(TArchivosDiccionario*, bool english, TDLLList* list,              \
-    int32_t index, bool reserved, bool firstOnly, bool agregadasPrimero,                           \
-    TSearchOptions* restrictions, int32_t filterType))                                             \
-  X(TerminarTraduccion, bool(TDLLList** list))                                                     \
-  X(SacarSinonimos, TDLLList*(TArchivosDiccionario*, bool english, TDLLList* list, int32_t index,  \
-    uint16_t limit, bool reserved, bool firstOnly, bool agregadasPrimero,                          \
-    TSearchOptions* restrictions, int32_t filterType))                                             \
-  X(TerminarSinonimos, bool(TDLLList** list))                                                      \
-  X(SacarMasSinonimos, void(TArchivosDiccionario*, bool english, int32_t position,                 \
-    uint8_t partOfSpeech, bool large, TDLLList** spanishList, TDLLList** englishList,              \
-    bool agregadasPrimero, TSearchOptions* restrictions, int32_t filterType))                      \
-  X(TerminarMasSinonimos, bool(TDLLList** list1, TDLLList** list2))                                \
+  X(TraduccionesNuevas, decltype(::TraduccionesNuevas))                                            \
+  X(SacarTraducciones, decltype(::SacarTraducciones))                                              \
+  X(TerminarTraduccion, decltype(::TerminarTraduccion))                                            \
+  X(SacarSinonimos, decltype(::SacarSinonimos))                                                    \
+  X(TerminarSinonimos, decltype(::TerminarSinonimos))                                              \
+  X(SacarMasSinonimos, decltype(::SacarMasSinonimos))                                              \
+  X(TerminarMasSinonimos, decltype(::TerminarMasSinonimos))                                        \
   X(PonerRestriccionesDefault, decltype(::PonerRestriccionesDefault))                              \
   X(PonerWildCard, decltype(::PonerWildCard))                                                      \
   X(HayRestricciones, decltype(::HayRestricciones))                                                \
-  X(ObtenerTamanoArchivosAgregados, void(TArchivosDiccionario*, int32_t* spanishCount,             \
-    int32_t* englishCount))                                                                        \
-  X(ObtenerTamanoArchivosAgregadosSinOrden, void(TArchivosDiccionario*, int32_t* spanishCount,     \
-    int32_t* englishCount))                                                                        \
-  X(ObtenerFrasesIdiomaticas, TDLLList*(TArchivosDiccionario*, bool english, int32_t position,     \
-    bool filtered, TControlDeBusqueda* control, TSearchOptions* restrictions, int32_t maximo))     \
-  X(ObtenerPrimeraTraduccion, const char*(TArchivosDiccionario*, bool english, int32_t position,   \
-    TSearchOptions* restrictions, int32_t filterType))                                             \
-  X(ObtenerNumeroPrimeraTraduccion, int32_t(TArchivosDiccionario*, bool english, int32_t position, \
-    TSearchOptions* restrictions, int32_t filterType))                                             \
-  X(InsertarRegistroEnLista, int32_t(TDLLList** list, TRegistroPalabra* record, bool sorted,       \
-    bool skipIfPresent))                                                                           \
-  X(InsertarRegistroEnListaAt, int32_t(TDLLList** list, TRegistroPalabra* record, int32_t index,   \
-    bool skipIfPresent))                                                                           \
-  X(ObtenerListaDePalabrasDeUsuario, TDLLList*(TArchivosDiccionario*, bool english))               \
-  X(BuscarYGuardarMejorSinonimo, void(TArchivosDiccionario*, bool english, int32_t position,       \
-    bool agregadasPrimero, TSearchOptions* restrictions))                                          \
+  X(ObtenerTamanoArchivosAgregados, decltype(::ObtenerTamanoArchivosAgregados))                    \
+  X(ObtenerTamanoArchivosAgregadosSinOrden, decltype(::ObtenerTamanoArchivosAgregadosSinOrden))    \
+  X(ObtenerFrasesIdiomaticas, decltype(::ObtenerFrasesIdiomaticas))                                \
+  X(ObtenerPrimeraTraduccion, decltype(::ObtenerPrimeraTraduccion))                                \
+  X(ObtenerNumeroPrimeraTraduccion, decltype(::ObtenerNumeroPrimeraTraduccion))                    \
+  X(InsertarRegistroEnLista, decltype(::InsertarRegistroEnLista))                                  \
+  X(InsertarRegistroEnListaAt, decltype(::InsertarRegistroEnListaAt))                              \
+  X(ObtenerListaDePalabrasDeUsuario, decltype(::ObtenerListaDePalabrasDeUsuario))                  \
+  X(BuscarYGuardarMejorSinonimo, decltype(::BuscarYGuardarMejorSinonimo))                          \
   X(InicializarRegistroPalabra, decltype(::InicializarRegistroPalabra))                            \
-  X(BorrarTraduccionDePalabra, int32_t(TArchivosDiccionario*, bool english, int32_t position,      \
-    int32_t index))                                                                                \
-  X(RecuperarTraduccionBorrada, void(TArchivosDiccionario*, int32_t linkNumber, uint8_t state))    \
-  X(MeteTradu, bool(TArchivosDiccionario*, int32_t englishPosition, int32_t spanishPosition))      \
-  X(MeterAcepEspanol, int32_t(TArchivosDiccionario*, TRegistroPalabra** record,                    \
-    int32_t mainPosition))                                                                         \
-  X(MeterAcepIngles, int32_t(TArchivosDiccionario*, TRegistroPalabra** record,                     \
-    int32_t mainPosition))                                                                         \
-  X(Pluralizar, void(bool english, char* text, uint8_t partOfSpeech, uint8_t pluralType,           \
-    bool oneMore, bool stopAfterChange, bool articleForm, bool consonantS))                        \
-  X(Femenizar, void(char* text, bool keepLast, bool oneMore, uint8_t partOfSpeech,                 \
-    bool stopAfterChange, bool articleForm, bool plain))                                           \
-  X(Despluralizar, bool(TArchivosDiccionario*, const char* word, char* singular, bool english,     \
-    bool agregadasPrimero, TSearchOptions* restrictions))                                          \
-  X(Desfemenizar, bool(TArchivosDiccionario*, const char* word, char* masculine,                   \
-    bool agregadasPrimero, TSearchOptions* restrictions))                                          \
+  X(BorrarTraduccionDePalabra, decltype(::BorrarTraduccionDePalabra))                              \
+  X(RecuperarTraduccionBorrada, decltype(::RecuperarTraduccionBorrada))                            \
+  X(MeteTradu, decltype(::MeteTradu))                                                              \
+  X(MeterAcepEspanol, decltype(::MeterAcepEspanol))                                                \
+  X(MeterAcepIngles, decltype(::MeterAcepIngles))                                                  \
+  X(Pluralizar, decltype(::Pluralizar))                                                            \
+  X(Femenizar, decltype(::Femenizar))                                                              \
+  X(Despluralizar, decltype(::Despluralizar))                                                      \
+  X(Desfemenizar, decltype(::Desfemenizar))                                                        \
   X(CrearArchivoInformacionBaseDeDatos, decltype(::CrearArchivoInformacionBaseDeDatos))            \
   X(ObtenerInformacionBaseDeDatos, decltype(::ObtenerInformacionBaseDeDatos))                      \
   X(CheckSumsCoinciden, decltype(::CheckSumsCoinciden))                                            \
@@ -92,32 +70,50 @@
   X(DLLDescomprimirRegistroIngles, decltype(::DLLDescomprimirRegistroIngles))
 
 // libformbank32.so, the conjugation library: every entry point is required.
-// The callbacks are the dictionary library's own entry points. Entries typed
-// void() are bound and never called, or wait for the conjugation library's
-// header for their arguments.
+// The types follow formbank32/exports.h; the callbacks it takes are the
+// dictionary library's own entry points, through their pointer types here.
 #define PARLINO_CONJUGATION_ENTRY_POINTS(X)                                                        \
-  X(DLLConjugar, void()) /* TODO(conjugation library): arguments */                                \
-  X(DLLDemeGerundio, void())                                                                       \
-  X(DLLDemeParticipio, void())                                                                     \
-  X(DLLConjugarIngles, void()) /* TODO(conjugation library): arguments */                          \
-  X(Gerundio, void())                                                                              \
-  X(DLLConjIng, void()) /* TODO(conjugation library): arguments */                                 \
+  X(DLLConjugar, void(TArchivosDiccionario*, const char* verb, uint8_t verbClass, uint8_t tense,   \
+    uint8_t rasgo7, uint8_t subcategory, uint8_t reserved7, uint8_t gender, char* forms,           \
+    uint8_t reserved10, uint8_t formal, uint8_t interrogative, uint8_t negative, uint8_t display,  \
+    uint8_t withOnes, uint8_t complementClass, const char* verbAgain, uint8_t attribute1,          \
+    uint8_t attribute2, uint8_t attribute3, uint8_t attribute4, char* gerund,                      \
+    int32_t gerundCapacity, char* participle, int32_t participleCapacity, PFemenizar,              \
+    PPluralizar))                                                                                  \
+  X(DLLDemeGerundio, void(TArchivosDiccionario*, const char* verb, uint8_t verbClass,              \
+    char* gerund, int32_t capacity))                                                               \
+  X(DLLDemeParticipio, void(TArchivosDiccionario*, const char* verb, uint8_t verbClass,            \
+    char* participle, int32_t capacity))                                                           \
+  X(DLLConjugarIngles, void(TArchivosDiccionario*, const char* verb, int32_t position,             \
+    uint8_t tense, uint16_t rasgoIngles1, uint8_t rasgoIngles3, uint8_t spanishSubcategory,        \
+    char* forms, uint8_t subcategoryAgain, const char* translation, uint8_t reserved11,            \
+    uint8_t formal, uint8_t interrogative, uint8_t negative, uint8_t display, char* gerund,        \
+    int32_t gerundCapacity, char* participle, int32_t participleCapacity))                         \
+  X(Gerundio, void(TArchivosDiccionario*, const char* verb, uint16_t rasgoIngles1,                 \
+    uint8_t rasgoIngles3, char* gerund, int32_t capacity))                                         \
+  X(DLLConjIng, void(TArchivosDiccionario*, const char* verb, uint8_t person, uint8_t tense,       \
+    uint16_t rasgoIngles1, int32_t position, uint8_t rasgoIngles3, uint8_t reserved8,              \
+    char* withSubject, char* form, char* forms, uint8_t translationByte, const char* translation,  \
+    uint8_t reserved14, char* work1, int32_t capacity1, char* work2, int32_t capacity2,            \
+    uint8_t formal, uint8_t interrogative, uint8_t negative, uint8_t reserved22))                  \
   X(DLLDesconjugarEspanol, void(TArchivosDiccionario*, const char* word,                           \
-    TRegistroPalabra* records50, uint8_t option1, uint8_t option2, uint8_t option3,                \
-    uint8_t option4, uint8_t option5, uint8_t option6, PLeerPosicion, PBuscarPalabra,              \
-    PTerminarBusqueda))                                                                            \
+    TRegistroPalabra* records50, uint8_t enclitics, uint8_t proclitics, uint8_t pronominal,        \
+    uint8_t withoutAccents, uint8_t userWordsFirst, uint8_t firstOnly, PLeerPosicion,              \
+    PBuscarPalabra, PTerminarBusqueda))                                                            \
   X(DLLDebeProbarDesconjugar, bool(TArchivosDiccionario*, const char* word))                       \
   X(DLLDesconjugarIngles, void(TArchivosDiccionario*, const char* word,                            \
-    TRegistroPalabra* records50, uint8_t* out1, uint8_t* out2, uint8_t* out3, uint8_t* out4,       \
-    uint8_t* out5, uint8_t userWordsFirst, PBuscarPalabra, PTerminarBusqueda, PLeerPosicion))      \
+    TRegistroPalabra* records50, uint8_t* count, uint8_t* firstTense, uint8_t* firstPerson,        \
+    uint8_t* reserved, uint8_t* irregularForms, uint8_t userWordsFirst, PBuscarPalabra,            \
+    PTerminarBusqueda, PLeerPosicion))                                                             \
   X(DemeParticipioYPasado, void(TArchivosDiccionario*, uint16_t verbNumber, char* participle,      \
     char* past))                                                                                   \
-  X(DLLObtenerListaIrregularidadesIngles, void())                                                  \
-  X(DLLTerminarListaIrregularidadesIngles, void())                                                 \
+  X(DLLObtenerListaIrregularidadesIngles, TDLLList*(TArchivosDiccionario*))                        \
+  X(DLLTerminarListaIrregularidadesIngles, bool(TDLLList** list))                                  \
   X(DLLBuscarConjugacion, TDLLList*(TArchivosDiccionario*, const char* word))                      \
   X(DLLTerminarBuscarConjugacion, bool(TDLLList** list))                                           \
   X(DescompactarDatosConjugacion, void(int32_t packed, uint8_t* tense, uint8_t* person,            \
-    uint8_t* code1, uint8_t* code2, uint8_t* code3, uint8_t* code4, int32_t* spanishPosition))
+    uint8_t* clitic1, uint8_t* clitic2, uint8_t* plural, uint8_t* feminine,                        \
+    int32_t* spanishPosition))
 
 // libeci.so, the speech engine: optional, each entry point on its own.
 #define PARLINO_SPEECH_ENTRY_POINTS(X)                                                             \

@@ -94,7 +94,12 @@ int32_t InitializeProgram(TStartUpWindows& windows, const std::vector<std::strin
   }
   if (!OpenDatabases() && !AskForDatabases(windows, databasesKey)) return kStartUpExit;
 
-  BuildUserIndexes(ArchivosDiccionario);
+  try {
+    BuildUserIndexes(ArchivosDiccionario);
+  } catch (const RecordFileError& e) {
+    // The browser then lists the main entries only.
+    std::fprintf(stderr, "qtxpro: %s\n", e.what());
+  }
   try {
     FavoritesFiles.OpenFiles(FileLocations[FileLocation::UserDatabases]);
   } catch (const RecordFileError& e) {

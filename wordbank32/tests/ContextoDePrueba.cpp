@@ -46,7 +46,11 @@ void EscribirArchivo(const fs::path& ruta, const std::vector<std::uint8_t>& byte
                static_cast<std::streamsize>(bytes.size()));
 }
 
-ContextoDePrueba::ContextoDePrueba(const fs::path& carpeta) {
+ContextoDePrueba::ContextoDePrueba(const fs::path& carpeta) : ContextoDePrueba(carpeta, {}) {}
+
+ContextoDePrueba::ContextoDePrueba(const fs::path& carpeta, const fs::path& carpetaDeUsuario)
+    : rutaDeUsuario_(carpetaDeUsuario.empty() ? usuario_.Ruta() : carpetaDeUsuario) {
+  fs::create_directories(rutaDeUsuario_);
   const auto abrir = [&](const fs::path& ruta, FlujoDeArchivo::Modo modo) {
     std::string error;
     auto flujo = FlujoDeArchivo::Abrir(ruta, modo, &error);
@@ -57,7 +61,7 @@ ContextoDePrueba::ContextoDePrueba(const fs::path& carpeta) {
     return abrir(carpeta / nombre, FlujoDeArchivo::Modo::kSoloLectura);
   };
   const auto deUsuario = [&](const char* nombre) {
-    return abrir(usuario_ / nombre, FlujoDeArchivo::Modo::kCrearSiFalta);
+    return abrir(rutaDeUsuario_ / nombre, FlujoDeArchivo::Modo::kCrearSiFalta);
   };
   contexto_.spanish = principal("spanish.dic");
   contexto_.english = principal("english.dic");

@@ -39,6 +39,11 @@ class ContextoDePrueba {
  public:
   // Opens `carpeta`; fails the calling test when a file is missing.
   explicit ContextoDePrueba(const std::filesystem::path& carpeta);
+  // The same with the user files in `carpetaDeUsuario` (created when
+  // missing), which outlives the context: a later context over the same
+  // folder is the program started again.
+  ContextoDePrueba(const std::filesystem::path& carpeta,
+                   const std::filesystem::path& carpetaDeUsuario);
 
   TArchivosDiccionario& operator*() { return contexto_; }
   TArchivosDiccionario* operator->() { return &contexto_; }
@@ -49,11 +54,12 @@ class ContextoDePrueba {
   std::int32_t AgregarDeUsuario(bool ingles, std::string_view palabra, std::uint8_t parte,
                                 std::uint8_t nivel = 0);
 
-  const std::filesystem::path& CarpetaDeUsuario() const { return usuario_.Ruta(); }
+  const std::filesystem::path& CarpetaDeUsuario() const { return rutaDeUsuario_; }
 
  private:
   TArchivosDiccionario contexto_;
   CarpetaTemporal usuario_;
+  std::filesystem::path rutaDeUsuario_;
 };
 
 // Every headword of a language's main file, in position order (index 0 is

@@ -1,0 +1,176 @@
+// The way back from plural and feminine forms (wordbank32/PluralesYFemeninos.h).
+#include <string>
+
+#include "common/CaracteresEspanoles.h"
+#include "common/ControlDeBusqueda.h"
+#include "common/RegistroPalabra.h"
+#include "wordbank32/BusquedaPorPalabra.h"
+#include "wordbank32/PluralesYFemeninos.h"
+
+namespace parlino {
+namespace {
+
+constexpr std::uint8_t kCualquierParte = 255;
+constexpr std::size_t kMinimoParaPlural = 3;
+constexpr std::size_t kMaximoParaPlural = 49;
+
+bool TerminaEn(std::string_view texto, std::string_view sufijo) {
+  if (texto.size() < sufijo.size()) return false;
+  const std::string_view final = texto.substr(texto.size() - sufijo.size());
+  for (std::size_t i = 0; i < sufijo.size(); ++i) {
+    if (SpanishLowerCase(final[i]) != SpanishLowerCase(sufijo[i])) return false;
+  }
+  return true;
+}
+
+bool Igual(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && TerminaEn(a, b);
+}
+
+bool EsVocalInglesa(char c) {
+  return std::string_view("aeiouAEIOU").find(c) != std::string_view::npos;
+}
+
+std::string SinFinal(std::string_view texto, std::size_t letras) {
+  return std::string(texto.substr(0, texto.size() - letras));
+}
+
+class Diccionario {
+ public:
+  Diccionario(const TArchivosDiccionario& contexto, bool ingles, bool agregadasPrimero,
+              const TSearchOptions& restricciones)
+      : contexto_(contexto),
+        ingles_(ingles),
+        agregadasPrimero_(agregadasPrimero),
+        restricciones_(restricciones) {}
+
+  bool Existe(std::string_view palabra, std::uint8_t parte) const {
+    return ExistePalabra(contexto_, palabra, ingles_, parte, agregadasPrimero_, restricciones_);
+  }
+
+  // Whether an entry of `palabra` is a noun of either gender or an adjective
+  // of Numero 0: the entries a feminine form in -a comes from.
+  bool TieneMasculino(std::string_view palabra) const {
+    OpcionesDeBusqueda opciones;
+    opciones.ingles = false;
+    opciones.todasLasEntradas = true;
+    opciones.agregadasPrimero = agregadasPrimero_;
+    TControlDeBusqueda control;
+    const std::unique_ptr<TDLLList> lista =
+        BuscarPalabra(contexto_, palabra, opciones, control, restricciones_);
+    TRegistroPalabra r;
+    for (std::int32_t i = 0; lista != nullptr && i < lista->Count(); ++i) {
+      if (!lista->GetRecord(i, r)) continue;
+      if ((r.ParteDeLaOracion == kParteSustantivo && r.Genero == 4) ||
+          (r.ParteDeLaOracion == kParteAdjetivo && r.Numero == 0)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  const TArchivosDiccionario& contexto_;
+  bool ingles_;
+  bool agregadasPrimero_;
+  const TSearchOptions& restricciones_;
+};
+
+bool SingularIngles(const Diccionario& diccionario, std::string_view w, std::string& singular) {
+  const std::size_t n = w.size();
+  if (n >= 4 && TerminaEn(w, "ies")) {
+    singular = SinFinal(w, 3) + "y";
+    return true;
+  }
+  if (TerminaEn(w, "ae")) {
+    singular = SinFinal(w, 1);
+    return true;
+  }
+  if (n >= 2 && TerminaEn(w, "i") && !EsVocalInglesa(w[n - 2])) {
+    singular = SinFinal(w, 1) + "us";
+    return true;
+  }
+  if (n >= 5 && TerminaEn(w, "ves") && !Igual(w, "serves")) {
+    const std::string raiz = SinFinal(w, 3);
+    for (const char* final : {"f", "fe", "ve"}) {
+      singular = raiz + final;
+      if (diccionario.Existe(singular, kParteSustantivo)) return true;
+    }
+    return false;
+  }
+  if (TerminaEn(w, "men")) {
+    singular = SinFinal(w, 3) + "man";
+    return true;
+  }
+  if (!TerminaEn(w, "s")) return false;
+  singular = SinFinal(w, 1);
+  if (diccionario.Existe(singular, kCualquierParte) && !Igual(singular, "hero")) return true;
+  if (n > 3 && TerminaEn(w, "es")) {
+    const std::string raiz = SinFinal(w, 2);
+    if (TerminaEn(raiz, "x") || TerminaEn(raiz, "z") || TerminaEn(raiz, "s") ||
+        TerminaEn(raiz, "ch") || TerminaEn(raiz, "sh") || Igual(raiz, "hero") ||
+        Igual(raiz, "grotto")) {
+      singular = raiz;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool SingularEspanol(const Diccionario& diccionario, std::string_view w, std::string& singular) {
+  if (TerminaEn(w, "ces")) {
+    singular = SinFinal(w, 3) + "z";
+    return true;
+  }
+  if (TerminaEn(w, "s") && !TerminaEn(w, "es")) {
+    singular = Igual(w, "los") ? std::string("el") : SinFinal(w, 1);
+    return true;
+  }
+  if (!TerminaEn(w, "es")) return false;
+  singular = SinFinal(w, 1);
+  if (diccionario.Existe(singular, kCualquierParte)) return true;
+  const std::string raiz = SinFinal(w, 2);
+  if (TerminaEn(raiz, "ion")) {
+    singular = SinFinal(raiz, 2) + "\xF3n";  // canciones: canción
+    if (diccionario.Existe(singular, kCualquierParte)) return true;
+  }
+  singular = raiz;
+  return diccionario.Existe(singular, kCualquierParte);
+}
+
+}  // namespace
+
+bool Despluralizar(const TArchivosDiccionario& contexto, std::string_view palabra, bool ingles,
+                   bool agregadasPrimero, const TSearchOptions& restricciones,
+                   std::string& singular) {
+  singular.assign(palabra);
+  if (palabra.size() < kMinimoParaPlural || palabra.size() > kMaximoParaPlural) return false;
+  const Diccionario diccionario(contexto, ingles, agregadasPrimero, restricciones);
+  return ingles ? SingularIngles(diccionario, palabra, singular)
+                : SingularEspanol(diccionario, palabra, singular);
+}
+
+bool Desfemenizar(const TArchivosDiccionario& contexto, std::string_view palabra,
+                  bool agregadasPrimero, const TSearchOptions& restricciones,
+                  std::string& masculino) {
+  masculino.assign(palabra);
+  if (palabra.empty() || palabra.size() >= kMaxCaracteresPalabra || !TerminaEn(palabra, "a")) {
+    return false;
+  }
+  const Diccionario diccionario(contexto, false, agregadasPrimero, restricciones);
+  if (Igual(palabra, "la")) {
+    masculino = "el";
+  } else {
+    const char a = masculino.back();
+    masculino.back() = SpanishLowerCase(a) == a ? 'o' : 'O';
+  }
+  if (diccionario.TieneMasculino(masculino)) return true;
+  if (palabra.size() > 3 &&
+      (TerminaEn(masculino, "ro") || TerminaEn(masculino, "olo") || TerminaEn(masculino, "eso"))) {
+    masculino.pop_back();  // profesora: profesor
+    return diccionario.TieneMasculino(masculino);
+  }
+  return false;
+}
+
+}  // namespace parlino
