@@ -104,21 +104,9 @@ int32_t Tokenizador::UnaFicha(int32_t k) {
     return k + Agregar(k, 1, tipo_ficha::kApostrofo)->Longitud;
   }
   // 2. A double quote or another quotation character.
-  switch (Byte(c)) {
-    case 34:
-    case 96:
-    case 145:
-    case 180:
-    case 147:
-    case 148:
-    case 171:
-    case 187:
-    case 39:
-    case 146:
-      comillaDoble_ = !comillaDoble_;
-      return k + Agregar(k, 1, tipo_ficha::kComilla)->Longitud;
-    default:
-      break;
+  if (EsComilla(c)) {
+    comillaDoble_ = !comillaDoble_;
+    return k + Agregar(k, 1, tipo_ficha::kComilla)->Longitud;
   }
   // 3. Brackets and dashes.
   const bool guion = EsGuion(c);
