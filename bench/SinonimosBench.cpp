@@ -23,6 +23,7 @@
 #include "common/FlujoDeDatos.h"
 #include "dictionary/DatabaseBuild.h"
 #include "testing/FixtureDatabases.h"
+#include "wordbank32/ListasDeSinonimos.h"
 #include "wordbank32/Posiciones.h"
 #include "wordbank32/Restricciones.h"
 #include "wordbank32/Sinonimos.h"
@@ -212,6 +213,55 @@ void BM_MasSinonimosDeEntradaDensa(benchmark::State& estado) {
   }
 }
 BENCHMARK(BM_MasSinonimosDeEntradaDensa)->Unit(benchmark::kMillisecond);
+
+// The dense entry's gathering and ranking alone, on the 10,000 entries its
+// translations lead back to: the result list (every insertion weighs the
+// new entry against the listed ones) against the lists the search uses.
+const std::vector<TRegistroPalabra>& VueltasDelDenso() {
+  static const std::vector<TRegistroPalabra> vueltas = [] {
+    Denso& d = ElDenso();
+    LectorDeEntradas lector(d.base.contexto);
+    const TSearchOptions restricciones = RestriccionesPorDefecto();
+    TRegistroPalabra hub;
+    lector.Leer(true, d.hub, hub);
+    std::vector<TRegistroPalabra> todas;
+    for (const TRegistroPalabra& t : TraduccionesDeEntrada(lector, true, hub, {}, restricciones)) {
+      for (const TRegistroPalabra& v : TraduccionesDeEntrada(lector, false, t, {}, restricciones)) {
+        todas.push_back(v);
+      }
+    }
+    return todas;
+  }();
+  return vueltas;
+}
+
+void BM_ReunirYClasificarConLaListaDeResultados(benchmark::State& estado) {
+  const std::vector<TRegistroPalabra>& vueltas = VueltasDelDenso();
+  for (auto _ : estado) {
+    TDLLList reunidas(1, false, false, true);
+    for (const TRegistroPalabra& v : vueltas) reunidas.Insert(v);
+    TDLLList clasificadas(2, true, false, true);
+    TRegistroPalabra r;
+    for (std::int32_t i = 0; i < reunidas.Count(); ++i) {
+      reunidas.GetRecord(i, r);
+      clasificadas.Insert(r);
+    }
+    benchmark::DoNotOptimize(clasificadas.Count());
+  }
+  estado.counters["entries"] = static_cast<double>(vueltas.size());
+}
+BENCHMARK(BM_ReunirYClasificarConLaListaDeResultados)->Unit(benchmark::kMillisecond);
+
+void BM_ReunirYClasificarConLasListasDeSinonimos(benchmark::State& estado) {
+  const std::vector<TRegistroPalabra>& vueltas = VueltasDelDenso();
+  for (auto _ : estado) {
+    ReunionPorPosicion reunidas;
+    for (const TRegistroPalabra& v : vueltas) reunidas.Insertar(v);
+    benchmark::DoNotOptimize(ClasificarPorRepeticiones(reunidas.Items()));
+  }
+  estado.counters["entries"] = static_cast<double>(vueltas.size());
+}
+BENCHMARK(BM_ReunirYClasificarConLasListasDeSinonimos)->Unit(benchmark::kMillisecond);
 
 void BM_SinonimosDeEntradasComunes(benchmark::State& estado) {
   Real& real = ElReal();

@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/CaracteresEspanoles.h"
@@ -13,106 +16,27 @@ namespace {
 
 using Texto = std::string_view;
 
-constexpr unsigned char kAAgudo = 0xE1, kEAgudo = 0xE9, kIAgudo = 0xED, kOAgudo = 0xF3,
-                        kUAgudo = 0xFA;
-constexpr unsigned char kAAgudoMayuscula = 0xC1, kEAgudoMayuscula = 0xC9, kIAgudoMayuscula = 0xCD,
-                        kOAgudoMayuscula = 0xD3, kUAgudoMayuscula = 0xDA;
-
-unsigned char U(char c) { return static_cast<unsigned char>(c); }
-char C(unsigned char c) { return static_cast<char>(c); }
-
-char Mayuscula(char c) { return SpanishUpCase(c); }
-
-// A, E, I, O, U, with or without their acute accent, in either case.
-bool EsVocal(char c) {
-  switch (U(Mayuscula(c))) {
-    case 'A':
-    case 'E':
-    case 'I':
-    case 'O':
-    case 'U':
-    case kAAgudoMayuscula:
-    case kEAgudoMayuscula:
-    case kIAgudoMayuscula:
-    case kOAgudoMayuscula:
-    case kUAgudoMayuscula:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool EsAcentuada(char c) {
-  switch (U(c)) {
-    case kAAgudo:
-    case kEAgudo:
-    case kIAgudo:
-    case kOAgudo:
-    case kUAgudo:
-    case kAAgudoMayuscula:
-    case kEAgudoMayuscula:
-    case kIAgudoMayuscula:
-    case kOAgudoMayuscula:
-    case kUAgudoMayuscula:
-      return true;
-    default:
-      return false;
-  }
-}
+// The vowels with their acute accent and the same without it, small then
+// capital, in the same order.
+constexpr Texto kAcentuadas = "\xE1\xE9\xED\xF3\xFA\xC1\xC9\xCD\xD3\xDA";
+constexpr Texto kSinAcento = "aeiouAEIOU";
 
 char SinAcento(char c) {
-  switch (U(c)) {
-    case kAAgudo:
-      return 'a';
-    case kEAgudo:
-      return 'e';
-    case kIAgudo:
-      return 'i';
-    case kOAgudo:
-      return 'o';
-    case kUAgudo:
-      return 'u';
-    case kAAgudoMayuscula:
-      return 'A';
-    case kEAgudoMayuscula:
-      return 'E';
-    case kIAgudoMayuscula:
-      return 'I';
-    case kOAgudoMayuscula:
-      return 'O';
-    case kUAgudoMayuscula:
-      return 'U';
-    default:
-      return c;
-  }
+  const std::size_t i = kAcentuadas.find(c);
+  return i == Texto::npos ? c : kSinAcento[i];
 }
 
 char ConAcento(char c) {
-  switch (c) {
-    case 'a':
-      return C(kAAgudo);
-    case 'e':
-      return C(kEAgudo);
-    case 'i':
-      return C(kIAgudo);
-    case 'o':
-      return C(kOAgudo);
-    case 'u':
-      return C(kUAgudo);
-    case 'A':
-      return C(kAAgudoMayuscula);
-    case 'E':
-      return C(kEAgudoMayuscula);
-    case 'I':
-      return C(kIAgudoMayuscula);
-    case 'O':
-      return C(kOAgudoMayuscula);
-    case 'U':
-      return C(kUAgudoMayuscula);
-    default:
-      return c;
-  }
+  const std::size_t i = kSinAcento.find(c);
+  return i == Texto::npos ? c : kAcentuadas[i];
 }
+
+bool EsAcentuada(char c) { return kAcentuadas.find(c) != Texto::npos; }
+
+// A, E, I, O, U, with or without their acute accent, in either case.
+bool EsVocal(char c) { return kSinAcento.find(SinAcento(c)) != Texto::npos; }
+
+char Mayuscula(char c) { return SpanishUpCase(c); }
 
 bool EsMinuscula(char c) { return SpanishLowerCase(c) == c && SpanishUpCase(c) != c; }
 
@@ -313,8 +237,9 @@ std::string FemeninoDePalabra(Texto texto) {
   const Texto prefijo = texto.substr(0, inicio);
   std::string w(texto.substr(inicio));
   const std::size_t n = w.size();
-  if (n < 3)
+  if (n < 3) {
     return Igual(w, "un") ? std::string(texto) + ComoModelo('a', w.back()) : std::string(texto);
+  }
   if (Mayuscula(w[n - 1]) == 'O') {
     w[n - 1] = ComoModelo('a', w[n - 1]);
   } else if (TerminaEn(w, "or") || TerminaEn(w, "er") || TerminaEn(w, "ol") ||

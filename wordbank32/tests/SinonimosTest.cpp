@@ -64,6 +64,19 @@ TEST_F(Sinonimos, TheMostReachedComeFirst) {
       << "no translations, no synonyms";
 }
 
+TEST_F(Sinonimos, AUserEntryIsCountedFromNothing) {
+  // A user entry is read with the low byte of its record number in
+  // Repeticiones (here 1): that is no repeat.
+  TRegistroPalabra casita;
+  std::strcpy(casita.Palabra, "casita");
+  casita.ParteDeLaOracion = kSustantivo;
+  const std::int32_t posicion = AgregarAcepcion(*contexto_, kEspanol, casita);
+  ASSERT_TRUE(MeteTradu(*contexto_, PosicionDe(*contexto_, kIngles, "house"), posicion));
+  const auto deCasa = De(kEspanol, PosicionDe(*contexto_, kEspanol, "casa", kSustantivo, 0));
+  EXPECT_EQ(Titulos(deCasa), (Lista{"vivienda", "casa", "casita"}));
+  EXPECT_EQ(Cuentas(deCasa), (std::vector<int>{1, 0, 0}));
+}
+
 TEST_F(Sinonimos, TheLimitEndsTheGatheringBetweenTranslations) {
   const std::int32_t casa = PosicionDe(*contexto_, kEspanol, "casa", kSustantivo, 0);
   EXPECT_EQ(Titulos(De(kEspanol, casa, 0)), Lista{});
@@ -102,9 +115,7 @@ TEST_F(Sinonimos, TheBestSynonymIsStoredInAUserEntry) {
   ASSERT_TRUE(LeerPosicion(*contexto_, kEspanol, posicion, leida));
   EXPECT_EQ(leida.MejorSinonimo, 0) << "no translations";
 
-  // sofá -> house -> casa, vivienda, sofá: all reached once, casa first. The
-  // user entry is read with the low byte of its number in Repeticiones,
-  // which must not count as being reached.
+  // sofá -> house -> casa, vivienda, sofá: all reached once, casa first.
   ASSERT_TRUE(MeteTradu(*contexto_, PosicionDe(*contexto_, kIngles, "house"), posicion));
   BuscarYGuardarMejorSinonimo(*contexto_, kEspanol, posicion, false, RestriccionesPorDefecto());
   ASSERT_TRUE(LeerPosicion(*contexto_, kEspanol, posicion, leida));
