@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "wordbank32/tests/BibliotecaCargada.h"
+
 #include <cstring>
 #include <string>
 
@@ -13,22 +15,13 @@
 namespace parlino {
 namespace {
 
-class ExportsDeBusqueda : public ::testing::Test {
+class ExportsDeBusqueda : public test::BibliotecaCargada {
  public:
   void SetUp() override {
-    biblioteca_ = dlopen(WORDBANK32_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(biblioteca_, nullptr) << dlerror();
+    BibliotecaCargada::SetUp();
+    if (HasFatalFailure()) return;
     buscar_ = Entrada<decltype(::BuscarPalabra)>("BuscarPalabra");
     terminar_ = Entrada<decltype(::TerminarBusqueda)>("TerminarBusqueda");
-  }
-  void TearDown() override {
-    if (biblioteca_ != nullptr) dlclose(biblioteca_);
-  }
-  template <typename F>
-  F* Entrada(const char* nombre) {
-    void* simbolo = dlsym(biblioteca_, nombre);
-    EXPECT_NE(simbolo, nullptr) << nombre << " is not exported";
-    return reinterpret_cast<F*>(simbolo);
   }
   // Searches and frees the list; its count.
   std::int32_t Contar(TArchivosDiccionario* contexto, const char* palabra, bool prefijo,
@@ -43,7 +36,6 @@ class ExportsDeBusqueda : public ::testing::Test {
     return n;
   }
 
-  void* biblioteca_ = nullptr;
   decltype(::BuscarPalabra)* buscar_ = nullptr;
   decltype(::TerminarBusqueda)* terminar_ = nullptr;
 };

@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "wordbank32/tests/BibliotecaCargada.h"
+
 #include <cstring>
 #include <memory>
 
@@ -13,24 +15,7 @@
 namespace parlino {
 namespace {
 
-class Exports : public ::testing::Test {
- protected:
-  void SetUp() override {
-    biblioteca_ = dlopen(WORDBANK32_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(biblioteca_, nullptr) << dlerror();
-  }
-  void TearDown() override {
-    if (biblioteca_ != nullptr) dlclose(biblioteca_);
-  }
-  template <typename F>
-  F* Entrada(const char* nombre) {
-    void* simbolo = dlsym(biblioteca_, nombre);
-    EXPECT_NE(simbolo, nullptr) << nombre << " is not exported";
-    return reinterpret_cast<F*>(simbolo);
-  }
-
-  void* biblioteca_ = nullptr;
-};
+using Exports = test::BibliotecaCargada;
 
 TEST_F(Exports, InicializarRegistroPalabraClearsThroughTheCallersPointer) {
   auto* inicializar = Entrada<decltype(InicializarRegistroPalabra)>("InicializarRegistroPalabra");

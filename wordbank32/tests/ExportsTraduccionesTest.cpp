@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "wordbank32/tests/BibliotecaCargada.h"
+
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -21,26 +23,7 @@ namespace {
 
 using Lista = std::vector<std::string>;
 
-class Biblioteca : public ::testing::Test {
- public:
-  void SetUp() override {
-    biblioteca_ = dlopen(WORDBANK32_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(biblioteca_, nullptr) << dlerror();
-  }
-  void TearDown() override {
-    if (biblioteca_ != nullptr) dlclose(biblioteca_);
-  }
-
- protected:
-  template <typename F>
-  F* Entrada(const char* nombre) {
-    void* simbolo = dlsym(biblioteca_, nombre);
-    EXPECT_NE(simbolo, nullptr) << nombre << " is not exported";
-    return reinterpret_cast<F*>(simbolo);
-  }
-
-  void* biblioteca_ = nullptr;
-};
+using Biblioteca = test::BibliotecaCargada;
 
 #define ENTRADA(nombre) Entrada<decltype(::nombre)>(#nombre)
 
