@@ -99,48 +99,43 @@ std::optional<std::int32_t> TDLLList::InsertarOrdenado(std::int32_t x) {
   return BuscarLugar(enteros_, AllowDuplicates, pesar, [](std::int32_t&) {});
 }
 
-std::int32_t TDLLList::Insert(const TRegistroPalabra& item) {
-  if (!recordItems_) return kDuplicado;
+template <typename T>
+std::int32_t TDLLList::Agregar(std::vector<T>& items, const T& item) {
   if (!Crecer()) return kLlena;
   if (Sorted && count_ > 0) {
     const auto lugar = InsertarOrdenado(item);
     if (!lugar) return kDuplicado;
-    registros_.insert(registros_.begin() + *lugar + 1, item);
+    items.insert(items.begin() + *lugar + 1, item);
     ++count_;
     return *lugar + 1;
   }
-  registros_.push_back(item);
+  items.push_back(item);
   ++count_;
   return Sorted ? kLlena : count_ - 1;
+}
+
+template <typename T>
+std::int32_t TDLLList::AgregarEn(std::vector<T>& items, std::int32_t index, const T& item) {
+  if (Sorted || index < 0) return count_;
+  if (!Crecer()) return kLlena;
+  items.insert(items.begin() + std::min(index, count_), item);
+  return ++count_;
+}
+
+std::int32_t TDLLList::Insert(const TRegistroPalabra& item) {
+  return recordItems_ ? Agregar(registros_, item) : kDuplicado;
 }
 
 std::int32_t TDLLList::Insert(std::int32_t item) {
-  if (recordItems_) return kDuplicado;
-  if (!Crecer()) return kLlena;
-  if (Sorted && count_ > 0) {
-    const auto lugar = InsertarOrdenado(item);
-    if (!lugar) return kDuplicado;
-    enteros_.insert(enteros_.begin() + *lugar + 1, item);
-    ++count_;
-    return *lugar + 1;
-  }
-  enteros_.push_back(item);
-  ++count_;
-  return Sorted ? kLlena : count_ - 1;
+  return recordItems_ ? kDuplicado : Agregar(enteros_, item);
 }
 
 std::int32_t TDLLList::InsertAt(std::int32_t index, const TRegistroPalabra& item) {
-  if (Sorted || index < 0 || !recordItems_) return count_;
-  if (!Crecer()) return kLlena;
-  registros_.insert(registros_.begin() + std::min(index, count_), item);
-  return ++count_;
+  return recordItems_ ? AgregarEn(registros_, index, item) : count_;
 }
 
 std::int32_t TDLLList::InsertAt(std::int32_t index, std::int32_t item) {
-  if (Sorted || index < 0 || recordItems_) return count_;
-  if (!Crecer()) return kLlena;
-  enteros_.insert(enteros_.begin() + std::min(index, count_), item);
-  return ++count_;
+  return recordItems_ ? count_ : AgregarEn(enteros_, index, item);
 }
 
 void TDLLList::Replace(std::int32_t index, const TRegistroPalabra& item) {

@@ -99,6 +99,11 @@ class TDLLList {
   // The index after which a sorted insertion goes; nothing when refused.
   std::optional<std::int32_t> InsertarOrdenado(const TRegistroPalabra& x);
   std::optional<std::int32_t> InsertarOrdenado(std::int32_t x);
+  // Insert and InsertAt on the vector of the list's own kind.
+  template <typename T>
+  std::int32_t Agregar(std::vector<T>& items, const T& item);
+  template <typename T>
+  std::int32_t AgregarEn(std::vector<T>& items, std::int32_t index, const T& item);
 
   std::int32_t count_ = 0;
   std::int32_t capacity_ = 0;

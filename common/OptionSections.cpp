@@ -232,10 +232,6 @@ void WriteSection(IniFile& file, const char* section, const Record& record, Visi
   visit(SectionWriter(file, section), copy);
 }
 
-// The section visits as callables, for ReadSection and WriteSection.
-#define name \
-  [](auto&& v, auto& o) { name(std::forward<decltype(v)>(v), o); }
-
 void ReadRect(const IniFile& file, const char* section, TRect& rect) {
   ReadSection(file, section, rect, VisitRect);
 }
@@ -464,16 +460,16 @@ void ReadToolOptions(TCommonToolOptions& common, TDictionaryOptions& dictionary,
   SetDefaultThesaurusOptions(thesaurus);
   SetDefaultConjugateOptions(conjugate);
   SetDefaultExpressionBuilderOptions(expressionBuilder);
-  ReadFrom(file, [&](IniFile& f) {
-    ReadCommonToolOptions(common, &f);
-    ReadDictionaryOptions(dictionary, &f);
-    ReadDictionaryWindowPosition(positions.Dictionary, &f);
-    ReadThesaurusOptions(thesaurus, &f);
-    ReadThesaurusWindowPosition(positions.Thesaurus, &f);
-    ReadConjugateOptions(conjugate, &f);
-    ReadConjugateWindowPosition(positions.Conjugate, &f);
-    ReadExpressionBuilderOptions(expressionBuilder, &f);
-    ReadExpressionBuilderWindowPosition(positions.ExpressionBuilder, &f);
+  ReadFrom(file, [&](const IniFile& f) {
+    ReadSection(f, kToolsSection, common, VisitCommonTools);
+    ReadSection(f, kDictionarySection, dictionary, VisitDictionary);
+    ReadRect(f, kDictionarySection, positions.Dictionary);
+    ReadSection(f, kThesaurusSection, thesaurus, VisitThesaurus);
+    ReadRect(f, kThesaurusSection, positions.Thesaurus);
+    ReadSection(f, kConjugateSection, conjugate, VisitConjugate);
+    ReadRect(f, kConjugateSection, positions.Conjugate);
+    ReadSection(f, kExpressionBuilderSection, expressionBuilder, VisitExpressionBuilder);
+    ReadRect(f, kExpressionBuilderSection, positions.ExpressionBuilder);
   });
 }
 

@@ -44,8 +44,12 @@ struct LanguageState {
   std::map<std::string, std::vector<int32_t>> singleWords;
 };
 
-// Sorts the entries of one language and lays them out as records.
-std::vector<ImageEntry> SortEntries(const std::vector<SourceEntry>& source, Language language) {
+// Sorts the entries of one language and lays them out as records. `rows`
+// receives the source row of each record in position order, to read what the
+// records do not hold (given or computed classes, synonym rules, combination
+// ids).
+std::vector<ImageEntry> SortEntries(const std::vector<SourceEntry>& source, Language language,
+                                    std::vector<const SourceEntry*>& rows) {
   std::vector<size_t> order(source.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -57,8 +61,11 @@ std::vector<ImageEntry> SortEntries(const std::vector<SourceEntry>& source, Lang
   });
   std::vector<ImageEntry> out;
   out.reserve(source.size());
+  rows.clear();
+  rows.reserve(source.size());
   for (size_t i : order) {
     const SourceEntry& s = source[i];
+    rows.push_back(&s);
     ImageEntry e;
     e.id = s.id;
     e.place = s.place;
@@ -89,18 +96,6 @@ std::vector<ImageEntry> SortEntries(const std::vector<SourceEntry>& source, Lang
     }
     out.push_back(std::move(e));
   }
-  return out;
-}
-
-// The source rows in position order, to read what the records do not hold
-// (given or computed classes, synonym rules, combination ids).
-std::vector<const SourceEntry*> SourcesByPosition(const std::vector<SourceEntry>& source,
-                                                  const std::vector<ImageEntry>& entries) {
-  std::unordered_map<std::string, const SourceEntry*> byId;
-  for (const SourceEntry& s : source) byId.emplace(s.id, &s);
-  std::vector<const SourceEntry*> out;
-  out.reserve(entries.size());
-  for (const ImageEntry& e : entries) out.push_back(byId.at(e.id));
   return out;
 }
 
@@ -501,10 +496,10 @@ DatabaseImage CompileDatabase(const LexiconSources& sources, const CompileOption
       return image;
     }
   }
-  image.english = SortEntries(sources.english, Language::English);
-  image.spanish = SortEntries(sources.spanish, Language::Spanish);
-  const std::vector<const SourceEntry*> englishRows = SourcesByPosition(sources.english, image.english);
-  const std::vector<const SourceEntry*> spanishRows = SourcesByPosition(sources.spanish, image.spanish);
+  std::vector<const SourceEntry*> englishRows;
+  std::vector<const SourceEntry*> spanishRows;
+  image.english = SortEntries(sources.english, Language::English, englishRows);
+  image.spanish = SortEntries(sources.spanish, Language::Spanish, spanishRows);
   LanguageState english = MakeState(Language::English, image.english);
   LanguageState spanish = MakeState(Language::Spanish, image.spanish);
 

@@ -2,8 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <span>
 #include <vector>
@@ -17,14 +15,6 @@ namespace parlino::builder {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<Bytes> Load(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
 
 uint32_t U32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
@@ -96,7 +86,7 @@ bool DumpDatabaseFile(const fs::path& database, std::string file, int64_t first,
   }
 
   const fs::path path = database / (file + ".dic");
-  std::optional<Bytes> bytes = Load(path);
+  std::optional<Bytes> bytes = ReadFileBytes(path);
   if (!bytes) {
     error = "cannot read " + path.string();
     return false;
@@ -131,7 +121,7 @@ bool DumpDatabaseFile(const fs::path& database, std::string file, int64_t first,
 
   TArchivosDiccionario context;
   if (file == "english" || file == "spanish") {
-    if (std::optional<Bytes> extend = Load(database / "extend.dic"))
+    if (std::optional<Bytes> extend = ReadFileBytes(database / "extend.dic"))
       context.extend = std::make_unique<FlujoEnMemoria>(std::move(*extend), true);
   }
 

@@ -37,14 +37,6 @@ bool WriteFile(const fs::path& path, const Bytes& bytes, Diagnostics& diagnostic
   return true;
 }
 
-std::optional<Bytes> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 bool IsDatabaseFile(const fs::path& name) {
   return std::find(std::begin(kDatabaseFiles), std::end(kDatabaseFiles), name.string()) !=
          std::end(kDatabaseFiles);
@@ -72,6 +64,14 @@ bool MayReplace(const fs::path& folder, Diagnostics& diagnostics) {
 }
 
 }  // namespace
+
+std::optional<Bytes> ReadFileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
 
 Bytes EncodeEntries(const std::vector<ImageEntry>& entries, Language language,
                     Diagnostics& diagnostics) {
@@ -209,7 +209,7 @@ bool WriteDatabase(const DatabaseImage& image, const fs::path& output, const Wri
 
   Bytes verbos;
   if (options.verbos) {
-    std::optional<Bytes> content = ReadFile(*options.verbos);
+    std::optional<Bytes> content = ReadFileBytes(*options.verbos);
     if (!content) {
       diagnostics.Error("cannot read " + options.verbos->string());
       return fail();

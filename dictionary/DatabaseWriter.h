@@ -79,6 +79,9 @@ Bytes EncodeIrregularForms(const std::vector<ImageIrregularForm>& forms);
 Bytes EncodeSimilars(const std::vector<ImageSimilar>& similars);
 Bytes EncodeLines(const std::vector<std::string>& lines);
 
+// A whole file's bytes; nothing when it cannot be read.
+std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path);
+
 // The six checksums in file order: english, spanish, verbos, refeng, refspa,
 // extra.
 using SummaryChecksums = std::array<uint32_t, 6>;

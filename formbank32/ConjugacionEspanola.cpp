@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
+#include "common/CaracteresEspanoles.h"
 #include "formbank32/Codigos.h"
 #include "formbank32/Ortografia.h"
 
 namespace parlino::formbank {
 
 namespace {
-
-bool EsLetraDeVerbo(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  return (u >= 'a' && u <= 'z') || c == kAAguda || c == kEAguda || c == kIAguda ||
-         c == kOAguda || c == kUAguda || c == kUDieresis || c == kEnye;
-}
 
 struct Raiz {
   std::string r;  // the stem
@@ -27,14 +22,9 @@ struct Raiz {
 Raiz Partir(std::string_view infinitivo, std::string_view raiz) {
   Raiz r;
   r.r = std::string(raiz);
-  std::string_view p = infinitivo;
   for (int i = static_cast<int>(raiz.size()) - 1; i >= 0; --i) {
-    char c = p[i];
-    if (!EsVocal(c)) continue;
-    if (c == 'u' && i > 0 && (p[i - 1] == 'g' || p[i - 1] == 'q') && i + 1 < static_cast<int>(p.size()) &&
-        (p[i + 1] == 'e' || p[i + 1] == 'i' || p[i + 1] == kIAguda || p[i + 1] == kEAguda)) {
-      continue;
-    }
+    char c = infinitivo[i];
+    if (!EsVocal(c) || EsUMuda(infinitivo, static_cast<size_t>(i))) continue;
     r.a = std::string(raiz.substr(0, i));
     r.v = c;
     r.b = std::string(raiz.substr(i + 1));
@@ -169,7 +159,7 @@ ParadigmaEspanol ConjugadorEspanol::ConjugarConClase(std::string_view inf, int c
   int grupo = GrupoDe(inf);
   if (grupo == 0 || inf.size() > 50) return p;
   for (char c : inf) {
-    if (!EsLetraDeVerbo(c)) return p;
+    if (!EsLetraEspanola(c)) return p;
   }
   const ModeloEspanol* m = tablas_.Modelo(clase);
   if (!m || (!m->modelo.empty() && !inf.ends_with(m->modelo))) {
@@ -204,7 +194,7 @@ ParadigmaEspanol ConjugadorEspanol::ConjugarConClase(std::string_view inf, int c
         case 'C': s += raiz.r.substr(0, raiz.r.empty() ? 0 : raiz.r.size() - 1); break;
         case 'A': s += raiz.a; break;
         case 'V': if (raiz.v) s += raiz.v; break;
-        case 'W': if (raiz.v) s += PonerTilde(raiz.v); break;
+        case 'W': if (raiz.v) s += AccentVowel(raiz.v); break;
         case 'B': s += raiz.b; break;
         default:
           // avergonzar: avergüenzo; the u the change puts after g keeps its sound.

@@ -56,13 +56,7 @@ int PersonaDeReflexivo(std::string_view t) {
 
 bool SoloLetras(std::string_view t) {
   if (t.empty()) return false;
-  for (char c : t) {
-    unsigned char u = static_cast<unsigned char>(c);
-    bool letra = (u >= 'a' && u <= 'z') || c == kAAguda || c == kEAguda || c == kIAguda ||
-                 c == kOAguda || c == kUAguda || c == kUDieresis || c == kEnye;
-    if (!letra) return false;
-  }
-  return true;
+  return std::all_of(t.begin(), t.end(), EsLetraEspanola);
 }
 
 std::vector<std::string> Fichas(std::string_view t) {
@@ -146,15 +140,6 @@ std::set<std::string> Variantes(const std::string& s, char e0, int grupo, bool p
     if (grupoVocal == "e" && antes.ends_with("gu")) r.insert(antes.substr(0, antes.size() - 2) + "g" + despues);
   }
   return r;
-}
-
-std::string RestaurarTildeDeInfinitivo(std::string inf) {
-  size_t n = inf.size();
-  if (n >= 3 && inf.ends_with("ir")) {
-    char antes = inf[n - 3];
-    if (antes == 'a' || antes == 'e' || antes == 'o') inf[n - 2] = kIAguda;
-  }
-  return inf;
 }
 
 bool Iguales(std::string_view a, std::string_view b, bool sinTildes) {
@@ -267,7 +252,7 @@ std::vector<std::string> AnalizadorEspanol::Candidatos(std::string_view forma) c
     }
   }
   std::vector<std::string> v;
-  for (const std::string& c : r) v.push_back(RestaurarTildeDeInfinitivo(c));
+  for (const std::string& c : r) v.push_back(TildeDeInfinitivo(c));
   return v;
 }
 
@@ -349,10 +334,10 @@ void AnalizadorEspanol::AnalizarPalabra(const std::string& palabra, const std::v
   }
 
   for (const Particion& part : particiones) {
+    bool conReflexivo = false;
+    for (const std::string& p : part.pronombres) conReflexivo = conReflexivo || p == "se" || PersonaDeReflexivo(p) != 0;
     for (const std::string& candidato : Candidatos(part.forma)) {
       std::vector<TRegistroPalabra> entradas = Entradas(d, candidato);
-      bool conReflexivo = false;
-      for (const std::string& p : part.pronombres) conReflexivo = conReflexivo || p == "se" || PersonaDeReflexivo(p) != 0;
       if (o.pronominales || conReflexivo) {
         std::vector<TRegistroPalabra> pron = Entradas(d, candidato + "se");
         entradas.insert(entradas.end(), pron.begin(), pron.end());

@@ -135,13 +135,7 @@ bool ConjugadorDeFrases::AnalizarVerbo(std::string_view texto, Verbo& v) {
     if (ConjugadorEspanol::GrupoDe(inf) == 0) continue;
     std::vector<std::string> pron;
     if (!PartirPronombres(std::string_view(sinTildes).substr(k), &pron) || pron.size() > 3) continue;
-    v.infinitivo = std::string(inf);
-    // oír, reír: the i of the ending stands on its own after a, e, o.
-    size_t n = v.infinitivo.size();
-    if (v.infinitivo.ends_with("ir") && n >= 3) {
-      char antes = v.infinitivo[n - 3];
-      if (antes == 'a' || antes == 'e' || antes == 'o') v.infinitivo[n - 2] = kIAguda;
-    }
+    v.infinitivo = TildeDeInfinitivo(std::string(inf));
     size_t desde = 0;
     if (!pron.empty() && pron[0] == "se") {
       v.pronominal = true;
@@ -201,7 +195,6 @@ TablaDeFormas ConjugadorDeFrases::Conjugar(std::string_view texto, int clase, in
     return (v.pronominal ? std::string(Reflexivo(pe)) : std::string()) + v.pronombres;
   };
 
-  std::string gerundioBase = par.gerundio;
   tabla.gerundio = par.gerundio.empty() ? "" : UnirEncliticos(par.gerundio, encliticos(3)) + resto(0);
   tabla.participio = par.participio.empty() ? "" : par.participio + resto(0);
 
@@ -220,7 +213,7 @@ TablaDeFormas ConjugadorDeFrases::Conjugar(std::string_view texto, int clase, in
   if (tiempo == kGerundio) {
     // The caller joins the reflexive of its own person.
     tabla.formas[0] = tabla.formas[1] =
-        gerundioBase.empty() ? "" : no + UnirEncliticos(gerundioBase, v.pronombres) + resto(0);
+        par.gerundio.empty() ? "" : no + UnirEncliticos(par.gerundio, v.pronombres) + resto(0);
     return tabla;
   }
   if (!EsTiempoFinito(tiempo)) return tabla;

@@ -1,5 +1,7 @@
 #include "formbank32/Ortografia.h"
 
+#include "common/CaracteresEspanoles.h"
+
 namespace parlino::formbank {
 
 namespace {
@@ -12,10 +14,7 @@ std::vector<bool> MarcarVocales(std::string_view p) {
   std::vector<bool> vocal(p.size(), false);
   for (size_t i = 0; i < p.size(); ++i) {
     char c = p[i];
-    if (c == 'u' && i > 0 && (p[i - 1] == 'q' || p[i - 1] == 'g') && i + 1 < p.size() &&
-        (p[i + 1] == 'e' || p[i + 1] == 'i' || p[i + 1] == kEAguda || p[i + 1] == kIAguda)) {
-      continue;
-    }
+    if (EsUMuda(p, i)) continue;
     if (c == 'y') {
       vocal[i] = i + 1 == p.size() && i > 0 && EsVocal(p[i - 1]);
       continue;
@@ -59,31 +58,21 @@ bool TieneTilde(char c) {
   return c == kAAguda || c == kEAguda || c == kIAguda || c == kOAguda || c == kUAguda;
 }
 
-char QuitarTilde(char c) {
-  switch (c) {
-    case kAAguda: return 'a';
-    case kEAguda: return 'e';
-    case kIAguda: return 'i';
-    case kOAguda: return 'o';
-    case kUAguda: return 'u';
-    default: return c;
-  }
+bool EsLetraEspanola(char c) {
+  return (c >= 'a' && c <= 'z') || TieneTilde(c) || c == kUDieresis || c == kEnye;
 }
 
-char PonerTilde(char c) {
-  switch (c) {
-    case 'a': return kAAguda;
-    case 'e': return kEAguda;
-    case 'i': return kIAguda;
-    case 'o': return kOAguda;
-    case 'u': return kUAguda;
-    default: return c;
-  }
+bool EsUMuda(std::string_view p, size_t i) {
+  if (i >= p.size() || p[i] != 'u' || i == 0 || i + 1 >= p.size()) return false;
+  char antes = p[i - 1];
+  char despues = p[i + 1];
+  return (antes == 'q' || antes == 'g') &&
+         (despues == 'e' || despues == 'i' || despues == kEAguda || despues == kIAguda);
 }
 
 std::string QuitarTildes(std::string_view palabra) {
   std::string r(palabra);
-  for (char& c : r) c = QuitarTilde(c);
+  for (char& c : r) c = UnaccentVowel(c);
   return r;
 }
 
@@ -161,7 +150,7 @@ std::string ColocarTilde(std::string_view palabra, int posicion) {
     for (int paso : {-1, 1}) {
       int v = VecinaVocal(r, vocal, posicion, paso);
       if (v >= 0 && EsFuerteSinTilde(r[v])) {
-        r[posicion] = PonerTilde(c);
+        r[posicion] = AccentVowel(c);
         return r;
       }
     }
@@ -176,7 +165,7 @@ std::string ColocarTilde(std::string_view palabra, int posicion) {
   bool tilde = desdeElFinal >= 2 || (desdeElFinal == 0) == TerminaEnVocalNoS(r);
   if (tilde) {
     int donde = nucleos[k].tonica;
-    r[donde] = PonerTilde(r[donde]);
+    r[donde] = AccentVowel(r[donde]);
   }
   return r;
 }
@@ -217,11 +206,20 @@ std::string AnteponerPrefijo(std::string_view prefijo, std::string_view forma) {
   return ColocarTilde(r, static_cast<int>(prefijo.size()) + tonica);
 }
 
+std::string TildeDeInfinitivo(std::string inf) {
+  size_t n = inf.size();
+  if (n >= 3 && inf.ends_with("ir")) {
+    char antes = inf[n - 3];
+    if (antes == 'a' || antes == 'e' || antes == 'o') inf[n - 2] = kIAguda;
+  }
+  return inf;
+}
+
 std::string AcentuarUltimaVocal(std::string_view texto) {
   std::string r(texto);
   for (int i = static_cast<int>(r.size()) - 1; i >= 0; --i) {
     if (EsVocal(r[i]) && r[i] != kUDieresis) {
-      r[i] = PonerTilde(QuitarTilde(r[i]));
+      r[i] = AccentVowel(UnaccentVowel(r[i]));
       break;
     }
   }

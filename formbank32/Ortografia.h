@@ -22,9 +22,11 @@ bool EsVocal(char c);
 // a e o, and every vowel with a written accent (an accented i or u stands
 // on its own, as a strong vowel does).
 bool EsVocalFuerte(char c);
+// A small Spanish letter: a-z, the accented vowels, ü and ñ.
+bool EsLetraEspanola(char c);
 bool TieneTilde(char c);
-char QuitarTilde(char c);  // keeps ü and ñ
-char PonerTilde(char c);
+// One vowel takes or loses its accent through AccentVowel and UnaccentVowel
+// (common/CaracteresEspanoles.h).
 std::string QuitarTildes(std::string_view palabra);
 // Small letters A-Z and the capital Spanish letters to small.
 std::string Minusculas(std::string_view texto);
@@ -39,6 +41,9 @@ struct Nucleo {
 // The nuclei in order. "u" is silent in que, qui, gue, gui; a final "y" after
 // a vowel closes the nucleus; an "h" between vowels does not part them.
 std::vector<Nucleo> Nucleos(std::string_view palabra);
+
+// The u at `i` is silent: que, qui, gue, gui (also with é, í).
+bool EsUMuda(std::string_view palabra, size_t i);
 
 // Index of the stressed vowel: the one with a written accent, or where the
 // default rules put it. -1 for a word without vowels.
@@ -60,6 +65,10 @@ std::string UnirEncliticos(std::string_view forma, std::string_view pronombres);
 // A prefix before a model form: a monosyllable turns into the last syllable
 // of a longer word (ten: detén, vio: previó); other forms keep their accents.
 std::string AnteponerPrefijo(std::string_view prefijo, std::string_view forma);
+
+// An unaccented infinitive with the accent its ending takes: the i of -ir
+// stands on its own after a, e, o (oir: oír, reir: reír).
+std::string TildeDeInfinitivo(std::string infinitivo);
 
 // The last vowel of the text with a written accent (cantara -> cantá-ramos).
 std::string AcentuarUltimaVocal(std::string_view texto);

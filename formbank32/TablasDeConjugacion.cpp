@@ -74,16 +74,10 @@ bool Fallo(std::string* error, int linea, const std::string& mensaje) {
   return false;
 }
 
-bool EsLetraMinuscula(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  return (u >= 'a' && u <= 'z') || c == kAAguda || c == kEAguda || c == kIAguda ||
-         c == kOAguda || c == kUAguda || c == kUDieresis || c == kEnye;
-}
-
 bool EsPalabraValida(std::string_view p, bool conEspacios = false) {
   if (p.empty() || p.size() > 50) return false;
   for (char c : p) {
-    if (!EsLetraMinuscula(c) && !(conEspacios && (c == ' ' || c == '-' || c == '\''))) {
+    if (!EsLetraEspanola(c) && !(conEspacios && (c == ' ' || c == '-' || c == '\''))) {
       return false;
     }
   }
@@ -182,7 +176,7 @@ std::optional<Plantilla> LeerPlantilla(std::string_view texto) {
     r.terminacion = std::string(texto.substr(barra + 1));
     if (r.terminacion.find('|') != std::string::npos) return std::nullopt;
     for (char c : r.terminacion) {
-      if (!EsLetraMinuscula(c)) return std::nullopt;
+      if (!EsLetraEspanola(c)) return std::nullopt;
     }
   }
   if (raiz.empty() && !r.conTerminacion) return std::nullopt;
@@ -191,7 +185,7 @@ std::optional<Plantilla> LeerPlantilla(std::string_view texto) {
     bool marcador = c == 'R' || c == 'C' || c == 'A' || c == 'V' || c == 'W' || c == 'B';
     if (marcador) {
       r.deModelo = false;
-    } else if (!EsLetraMinuscula(c)) {
+    } else if (!EsLetraEspanola(c)) {
       return std::nullopt;
     }
   }
@@ -239,7 +233,7 @@ bool TablasDeConjugacion::LeerModelosEspanoles(std::string_view texto, std::stri
       if (p.size() != 7) return Fallo(error, n, "six endings expected");
       for (int persona = 1; persona <= 6; ++persona) {
         for (char c : p[persona]) {
-          if (!EsLetraMinuscula(c)) return Fallo(error, n, "bad ending");
+          if (!EsLetraEspanola(c)) return Fallo(error, n, "bad ending");
         }
         terminaciones_[grupo][SlotDe(t, persona)] = std::string(p[persona]);
       }
@@ -442,6 +436,11 @@ std::int32_t TablasDeConjugacion::PosicionDeVerbo(std::string_view infinitivo) c
 int TablasDeConjugacion::ClaseDePosicion(std::int32_t posicion) const {
   auto it = porPosicion_.find(posicion);
   return it == porPosicion_.end() ? 0 : clasesDePosiciones_[it->second];
+}
+
+const std::string* TablasDeConjugacion::VerboDePosicion(std::int32_t posicion) const {
+  auto it = porPosicion_.find(posicion);
+  return it == porPosicion_.end() ? nullptr : &posiciones_[it->second].first;
 }
 
 void TablasDeConjugacion::Indexar() {

@@ -135,6 +135,8 @@ class TablasDeConjugacion {
   std::int32_t PosicionDeVerbo(std::string_view infinitivo) const;
   // The class the database gave the verb at that position (0 unknown).
   int ClaseDePosicion(std::int32_t posicion) const;
+  // The infinitive listed at that position; null when none is.
+  const std::string* VerboDePosicion(std::int32_t posicion) const;
   const std::vector<std::pair<std::string, std::int32_t>>& PosicionesDeVerbos() const {
     return posiciones_;
   }

@@ -363,11 +363,8 @@ TDLLList* DLLBuscarConjugacion(TArchivosDiccionario* contexto, const char* palab
       std::optional<std::int32_t> valor = CompactarDatosConjugacion(d);
       if (!valor) continue;
       TRegistroPalabra r;
-      for (const auto& [verbo, posicion] : motor->Tablas().PosicionesDeVerbos()) {
-        if (posicion == d.posicion) {
-          Copiar(r.Palabra, kMaxCaracteresPalabra, verbo);
-          break;
-        }
+      if (const std::string* verbo = motor->Tablas().VerboDePosicion(d.posicion)) {
+        Copiar(r.Palabra, kMaxCaracteresPalabra, *verbo);
       }
       r.Posicion = *valor;
       r.ParteDeLaOracion = kParteVerbo;

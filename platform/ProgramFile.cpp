@@ -11,18 +11,21 @@ std::string ProgramFilePath() {
   return error ? std::string() : path.string();
 }
 
-std::string ProgramLibraryFolder() {
+namespace {
+
+// `relative` under the parent of the program's own folder, with a
+// trailing "/"; empty when the program's own path is unknown.
+std::string InstallFolder(const std::filesystem::path& relative) {
   const std::string program = ProgramFilePath();
   if (program.empty()) return {};
-  const std::filesystem::path folder = std::filesystem::path(program).parent_path();
-  return (folder.parent_path() / "lib").string() + "/";
+  const std::filesystem::path prefix = std::filesystem::path(program).parent_path().parent_path();
+  return (prefix / relative).string() + "/";
 }
 
-std::string ProgramDataFolder() {
-  const std::string program = ProgramFilePath();
-  if (program.empty()) return {};
-  const std::filesystem::path folder = std::filesystem::path(program).parent_path();
-  return (folder.parent_path() / "share" / "parlino").string() + "/";
-}
+}  // namespace
+
+std::string ProgramLibraryFolder() { return InstallFolder("lib"); }
+
+std::string ProgramDataFolder() { return InstallFolder(std::filesystem::path("share") / "parlino"); }
 
 }  // namespace parlino::platform

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,13 @@ int ProgramMainBlock(int argc, char** argv) {
     return 1;
   }
 
-  ReadQTXOptions(QTXGeneralOptions, QTXAdvancedOptions);
-  ReadToolOptions(CommonToolOptions, DictionaryOptions, ThesaurusOptions, ToolWindowPositions,
-                  ExpressionBuilderOptions, ConjugateOptions);
+  {
+    // One load of the per-user copy serves all the sections read here.
+    const std::unique_ptr<IniFile> options = LoadUserOptions();
+    ReadQTXOptions(QTXGeneralOptions, QTXAdvancedOptions, options.get());
+    ReadToolOptions(CommonToolOptions, DictionaryOptions, ThesaurusOptions, ToolWindowPositions,
+                    ExpressionBuilderOptions, ConjugateOptions, options.get());
+  }
   int exitCode = 0;
   {
     TPlaceholderMainWindow mainWindow;

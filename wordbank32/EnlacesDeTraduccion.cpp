@@ -5,6 +5,7 @@
 #include <span>
 
 #include "wordbank32/Posiciones.h"
+#include "wordbank32/RegistroEmpacado.h"
 
 namespace parlino {
 namespace {
@@ -12,16 +13,9 @@ namespace {
 // User links read at a time when a main entry's chain is looked for.
 constexpr std::int32_t kEnlacesPorLectura = 3000;
 
-std::int32_t LeerI32(const std::uint8_t* p) {
-  return static_cast<std::int32_t>(
-      static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-      static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
-}
+std::int32_t LeerI32(const std::uint8_t* p) { return static_cast<std::int32_t>(LeerU32(p)); }
 
-void PonerI32(std::uint8_t* p, std::int32_t v) {
-  const auto u = static_cast<std::uint32_t>(v);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
-}
+void PonerI32(std::uint8_t* p, std::int32_t v) { PonerU32(p, static_cast<std::uint32_t>(v)); }
 
 EnlaceDeUsuario DecodificarEnlaceDeUsuario(const std::uint8_t* d) {
   EnlaceDeUsuario e;
@@ -42,7 +36,7 @@ std::int64_t Desplazamiento(std::int32_t numero, std::size_t bytes) {
 }  // namespace
 
 EnlaceDeReferencia DecodificarEnlace(const std::array<std::uint8_t, kBytesEnlaceDeReferencia>& d) {
-  const auto v = static_cast<std::uint32_t>(LeerI32(d.data()));
+  const std::uint32_t v = LeerU32(d.data());
   EnlaceDeReferencia e;
   e.Espanol = static_cast<std::int32_t>(v >> 12);
   e.Ingles = static_cast<std::int32_t>((v & 0xFFFu) << 8 | d[4]);
@@ -53,7 +47,7 @@ std::array<std::uint8_t, kBytesEnlaceDeReferencia> CodificarEnlace(const EnlaceD
   std::array<std::uint8_t, kBytesEnlaceDeReferencia> d{};
   const auto espanol = static_cast<std::uint32_t>(e.Espanol) & 0xFFFFFu;
   const auto ingles = static_cast<std::uint32_t>(e.Ingles) & 0xFFFFFu;
-  PonerI32(d.data(), static_cast<std::int32_t>(espanol << 12 | ingles >> 8));
+  PonerU32(d.data(), espanol << 12 | ingles >> 8);
   d[4] = static_cast<std::uint8_t>(ingles);
   return d;
 }

@@ -8,8 +8,26 @@
 #include "common/CaracteresEspanoles.h"
 #include "wordbank32/Collation.h"
 #include "wordbank32/Posiciones.h"
+#include "wordbank32/RegistroEmpacado.h"
 
 namespace parlino {
+
+std::string_view PalabraDeIndice(RegistroDeIndice datos) {
+  const char* texto = reinterpret_cast<const char*>(datos.data());
+  const void* cero = std::memchr(texto, 0, kBytesPalabraDeIndice);
+  return {texto, cero == nullptr
+                     ? kBytesPalabraDeIndice
+                     : static_cast<std::size_t>(static_cast<const char*>(cero) - texto)};
+}
+
+std::array<std::uint8_t, kBytesIndiceDeAgregadas> CodificarIndiceDeAgregadas(
+    std::string_view palabra, std::int32_t posicion) {
+  std::array<std::uint8_t, kBytesIndiceDeAgregadas> d{};
+  const std::size_t largo = std::min(palabra.size(), kBytesPalabraDeIndice - 1);
+  std::memcpy(d.data(), palabra.data(), largo);
+  PonerU32(d.data() + kBytesPalabraDeIndice, static_cast<std::uint32_t>(posicion));
+  return d;
+}
 
 bool LeerIndiceDeAgregadas(FlujoDeDatos* indice, std::int32_t numero, IndiceDeAgregadas& entrada) {
   const std::int32_t total = ContarRegistros(indice, kBytesIndiceDeAgregadas);
@@ -20,16 +38,8 @@ bool LeerIndiceDeAgregadas(FlujoDeDatos* indice, std::int32_t numero, IndiceDeAg
                   datos)) {
     return false;
   }
-  const char* texto = reinterpret_cast<const char*>(datos.data());
-  const void* cero = std::memchr(texto, 0, kBytesPalabraDeIndice);
-  const std::size_t largo = cero == nullptr
-                                ? kBytesPalabraDeIndice
-                                : static_cast<std::size_t>(static_cast<const char*>(cero) - texto);
-  entrada.palabra.assign(texto, largo);
-  const std::uint8_t* p = datos.data() + kBytesPalabraDeIndice;
-  entrada.posicion = static_cast<std::int32_t>(
-      static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-      static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+  entrada.palabra.assign(PalabraDeIndice(datos));
+  entrada.posicion = static_cast<std::int32_t>(LeerU32(datos.data() + kBytesPalabraDeIndice));
   return true;
 }
 

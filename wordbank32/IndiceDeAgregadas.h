@@ -7,8 +7,10 @@
 // SiguienteDeUsuario (wordbank32/RegistroEmpacado.h).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,14 @@ struct IndiceDeAgregadas {
   std::string palabra;
   std::int32_t posicion = 0;
 };
+
+using RegistroDeIndice = std::span<const std::uint8_t, kBytesIndiceDeAgregadas>;
+
+// The headword of a record: its bytes up to the first zero.
+std::string_view PalabraDeIndice(RegistroDeIndice datos);
+// The record of a headword, cut to 53 characters so it stays zero-terminated.
+std::array<std::uint8_t, kBytesIndiceDeAgregadas> CodificarIndiceDeAgregadas(
+    std::string_view palabra, std::int32_t posicion);
 
 // Record `numero` (from 1); false outside the file or on a failed read.
 bool LeerIndiceDeAgregadas(FlujoDeDatos* indice, std::int32_t numero, IndiceDeAgregadas& entrada);

@@ -41,6 +41,27 @@ struct Orden {
   bool operator==(const Orden&) const = default;
 };
 
+// Whether a sorted TDLLList, scanning from its front for where `nueva`
+// goes, meets the listed item keyed `repetida` and so counts `nueva` as its
+// repeat: it meets every item before that place, the one at it and, at the
+// head of the list, the second one too.
+template <typename Clave, typename Valor>
+bool EscaneoAlcanza(const std::map<Clave, Valor>& lista, const Clave& repetida,
+                    const Clave& nueva) {
+  const auto siguiente = lista.lower_bound(nueva);
+  return repetida < nueva || (siguiente != lista.end() && repetida == siguiente->first) ||
+         (siguiente == lista.begin() && lista.size() > 1 &&
+          repetida == std::next(lista.begin())->first);
+}
+
+// Keeps per headword key the first place in the list's order.
+template <typename Clave>
+void RecordarPrimera(std::unordered_map<std::string, Clave>& primeras, const std::string& titulo,
+                     const Clave& lugar) {
+  const auto [primera, nueva] = primeras.try_emplace(titulo, lugar);
+  if (!nueva && lugar < primera->second) primera->second = lugar;
+}
+
 }  // namespace
 
 ReunionPorPosicion::ReunionPorPosicion() = default;
@@ -67,27 +88,14 @@ bool ReunionPorPosicion::Insertar(const TRegistroPalabra& registro) {
   if (static_cast<std::int64_t>(porPosicion_.size()) >= TDLLList::kMaxItems) return false;
   const std::int32_t posicion = registro.Posicion;
   const auto primera = primeraDeTitulo_.find(*clave);
-  if (primera != primeraDeTitulo_.end() && !porPosicion_.empty()) {
-    // The scan meets every entry before this one's place, the one at it and,
-    // at the head of the list, the second one too; the first it meets with
-    // this headword (or this position) is the repeat.
-    const std::int32_t repetida = primera->second;
-    const auto siguiente = porPosicion_.lower_bound(posicion);
-    const bool alcanzada = repetida < posicion ||
-                           (siguiente != porPosicion_.end() && repetida == siguiente->first) ||
-                           (siguiente == porPosicion_.begin() && porPosicion_.size() > 1 &&
-                            repetida == std::next(porPosicion_.begin())->first);
-    if (alcanzada) {
-      ++porPosicion_[repetida].Repeticiones;
-      return false;
-    }
+  // The first entry of this headword the scan meets is the repeat.
+  if (primera != primeraDeTitulo_.end() && !porPosicion_.empty() &&
+      EscaneoAlcanza(porPosicion_, primera->second, posicion)) {
+    ++porPosicion_[primera->second].Repeticiones;
+    return false;
   }
   porPosicion_.emplace(posicion, registro);
-  if (primera == primeraDeTitulo_.end()) {
-    primeraDeTitulo_.emplace(*clave, posicion);
-  } else if (posicion < primera->second) {
-    primera->second = posicion;
-  }
+  RecordarPrimera(primeraDeTitulo_, *clave, posicion);
   return true;
 }
 
@@ -119,21 +127,12 @@ std::vector<TRegistroPalabra> ClasificarPorRepeticiones(
     if (static_cast<std::int64_t>(clasificadas.size()) >= TDLLList::kMaxItems) break;
     const Orden orden{registros[i].Repeticiones, registros[i].Posicion};
     const auto primera = primeraDeTitulo.find(claves[i]);
-    if (primera != primeraDeTitulo.end()) {
-      const Orden repetida = primera->second;
-      const auto siguiente = clasificadas.lower_bound(orden);
-      const bool alcanzada = repetida < orden ||
-                             (siguiente != clasificadas.end() && repetida == siguiente->first) ||
-                             (siguiente == clasificadas.begin() && clasificadas.size() > 1 &&
-                              repetida == std::next(clasificadas.begin())->first);
-      if (alcanzada) continue;
+    if (primera != primeraDeTitulo.end() &&
+        EscaneoAlcanza(clasificadas, primera->second, orden)) {
+      continue;
     }
     clasificadas.emplace(orden, &registros[i]);
-    if (primera == primeraDeTitulo.end()) {
-      primeraDeTitulo.emplace(claves[i], orden);
-    } else if (orden < primera->second) {
-      primera->second = orden;
-    }
+    RecordarPrimera(primeraDeTitulo, claves[i], orden);
   }
   std::vector<TRegistroPalabra> items;
   items.reserve(clasificadas.size());

@@ -1,7 +1,6 @@
 #include "wordbank32/PalabrasDeUsuario.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,18 +19,6 @@ namespace parlino {
 namespace {
 
 constexpr std::int64_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
-
-std::array<std::uint8_t, kBytesIndiceDeAgregadas> CodificarIndice(std::string_view palabra,
-                                                                  std::int32_t posicion) {
-  std::array<std::uint8_t, kBytesIndiceDeAgregadas> d{};
-  const std::size_t largo = std::min(palabra.size(), kBytesPalabraDeIndice - 1);
-  std::memcpy(d.data(), palabra.data(), largo);
-  const auto v = static_cast<std::uint32_t>(posicion);
-  for (std::size_t b = 0; b < 4; ++b) {
-    d[kBytesPalabraDeIndice + b] = static_cast<std::uint8_t>(v >> (8 * b));
-  }
-  return d;
-}
 
 // Links the new user entry `numero` after the others of its headword: the
 // chain starts at the entry the index record names; every entry of the
@@ -243,16 +230,12 @@ bool InsertarEnIndiceDeAgregadas(FlujoDeDatos* indice, std::string_view palabra,
   if (n < 0 || palabra.empty() || palabra.size() >= kBytesPalabraDeIndice) return false;
   std::vector<std::uint8_t> todos(static_cast<std::size_t>(n) * kBytesIndiceDeAgregadas);
   if (n > 0 && !LeerExacto(*indice, 0, todos)) return false;
-  IndiceDeAgregadas entrada;
   std::int32_t lugar = n;  // from 0
   std::int32_t ultimaComparacion = -1;
   for (std::int32_t i = 0; i < n; ++i) {
-    const char* texto = reinterpret_cast<const char*>(todos.data()) +
-                        static_cast<std::size_t>(i) * kBytesIndiceDeAgregadas;
-    const void* cero = std::memchr(texto, 0, kBytesPalabraDeIndice);
-    const std::string_view titulo(
-        texto, cero == nullptr ? kBytesPalabraDeIndice
-                               : static_cast<std::size_t>(static_cast<const char*>(cero) - texto));
+    const std::string_view titulo = PalabraDeIndice(RegistroDeIndice(
+        todos.data() + static_cast<std::size_t>(i) * kBytesIndiceDeAgregadas,
+        kBytesIndiceDeAgregadas));
     ultimaComparacion = CompareDictionaryText(titulo, palabra, false);
     if (ultimaComparacion > 0) {
       lugar = i;
@@ -269,7 +252,7 @@ bool InsertarEnIndiceDeAgregadas(FlujoDeDatos* indice, std::string_view palabra,
       todos.data() + static_cast<std::size_t>(desplazamiento(lugar)),
       todos.size() - static_cast<std::size_t>(desplazamiento(lugar)));
   if (!cola.empty() && !indice->EscribirEn(desplazamiento(lugar + 1), cola)) return false;
-  return indice->EscribirEn(desplazamiento(lugar), CodificarIndice(palabra, posicion));
+  return indice->EscribirEn(desplazamiento(lugar), CodificarIndiceDeAgregadas(palabra, posicion));
 }
 
 std::unique_ptr<TDLLList> BuscarPalabraEnAgregados(const TArchivosDiccionario& contexto,

@@ -7,11 +7,6 @@
 #include "wordbank32/Collation.h"
 
 namespace parlino {
-namespace {
-
-constexpr std::int64_t kMax21Bits = (1 << 21) - 1;
-constexpr std::int64_t kMax20Bits = (1 << 20) - 1;
-constexpr std::int64_t kMax19Bits = (1 << 19) - 1;
 
 void PonerU16(std::uint8_t* p, std::uint16_t v) {
   p[0] = static_cast<std::uint8_t>(v);
@@ -31,6 +26,12 @@ std::uint32_t LeerU32(const std::uint8_t* p) {
   for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
   return v;
 }
+
+namespace {
+
+constexpr std::int64_t kMax21Bits = (1 << 21) - 1;
+constexpr std::int64_t kMax20Bits = (1 << 20) - 1;
+constexpr std::int64_t kMax19Bits = (1 << 19) - 1;
 
 std::uint8_t Byte(std::uint32_t v) { return static_cast<std::uint8_t>(v); }
 

@@ -124,6 +124,13 @@ using RegistroEmpacadoIngles = std::array<std::uint8_t, kBytesEmpacadoIngles>;
 using RegistroDeContinuacion = std::array<std::uint8_t, kBytesContinuacion>;
 using RegistroDeUsuario = std::array<std::uint8_t, kBytesRegistroDeUsuario>;
 
+// Little-endian integers at `p`, for these records and the library's other
+// files (links, user index).
+std::uint16_t LeerU16(const std::uint8_t* p);
+std::uint32_t LeerU32(const std::uint8_t* p);
+void PonerU16(std::uint8_t* p, std::uint16_t v);
+void PonerU32(std::uint8_t* p, std::uint32_t v);
+
 // The first field of a record whose value its packed form cannot hold: the
 // field's name, the value and the largest value the field takes.
 struct CampoFueraDeRango {

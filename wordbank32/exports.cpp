@@ -157,10 +157,7 @@ void DevolverPalabra(char* destino, const std::string& palabra) {
 
 extern "C" {
 
-void InicializarRegistroPalabra(TRegistroPalabra** registro) {
-  if (registro == nullptr || *registro == nullptr) return;
-  std::memset(static_cast<void*>(*registro), 0, sizeof **registro);
-}
+void InicializarRegistroPalabra(TRegistroPalabra** registro) { Limpiar(registro); }
 
 bool DLLDescomprimirRegistroEspanol(TArchivosDiccionario* contexto, const std::uint8_t* empacado,
                                     TRegistroPalabra* registro) {
@@ -424,12 +421,8 @@ void ModificarListaDeBusqueda(TDLLList* list, std::uint8_t sortKey, bool noCount
 }
 
 bool TerminarBusqueda(TDLLList** list) {
-  if (list == nullptr) return true;
-  TDLLList* lista = *list;
-  *list = nullptr;
   try {
-    delete lista;
-    return true;
+    return Liberar(list);
   } catch (...) {
     return false;
   }

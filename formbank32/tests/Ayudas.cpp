@@ -5,10 +5,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/CaracteresEspanoles.h"
 #include "common/Cp1252.h"
 #include "formbank32/ConjugacionEspanola.h"
 #include "formbank32/FuentesDeTablas.h"
-#include "formbank32/Ortografia.h"
 
 namespace parlino::formbank::pruebas {
 
@@ -135,10 +135,9 @@ std::int32_t DiccionarioDePrueba::Posicion(bool ingles, std::string_view palabra
 std::vector<TRegistroPalabra> DiccionarioDePrueba::Buscar(bool ingles, std::string_view palabra) {
   ++busquedas;
   std::vector<TRegistroPalabra> r;
-  // The dictionary's comparison ignores accents and case.
-  std::string clave = QuitarTildes(Minusculas(palabra));
+  // The dictionary's own comparison: accents and case do not count.
   for (const TRegistroPalabra& e : ingles ? ingles_ : espanol_) {
-    if (QuitarTildes(Minusculas(e.Palabra)) == clave) r.push_back(e);
+    if (SameDictionaryText(palabra, e.Palabra)) r.push_back(e);
   }
   return r;
 }

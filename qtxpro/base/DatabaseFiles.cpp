@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "common/FlujoDeDatos.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/ShortString.h"
 
 namespace parlino {
 namespace {
@@ -112,10 +114,7 @@ TIrregularFormRecord DecodeIrregularForm(const std::uint8_t* bytes) {
   // form inside its field.
   record.FirstForm[12] = '\0';
   record.SecondForm[12] = '\0';
-  const std::uint8_t* p = bytes + 26;
-  record.BasePosition = static_cast<std::int32_t>(
-      static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-      static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+  record.BasePosition = GetInt32(std::span(bytes, kBytesFormaIrregular), 26);
   return record;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+#include <utility>
 
 #include "common/CaracteresEspanoles.h"
 #include "common/Common_Products.h"
@@ -67,6 +69,11 @@ bool AskForDatabases(TStartUpWindows& windows, const std::string& databasesKey) 
 
 std::string ApplicationHelpFile;
 
+std::unique_ptr<IniFile> LoadUserOptions() {
+  std::unique_ptr<IniFile> options = OpenOptionsFile(GetUserAppDataFolder());
+  return options ? std::move(options) : std::make_unique<IniFile>();
+}
+
 bool SplashWanted(const TGeneralOptions& options, const std::vector<std::string>& arguments) {
   if (!options.ShowLogoAtStartup || options.Windows == 1) return false;
   return arguments.empty() || UpperCase(arguments.front()) != "/MINIMIZED";
@@ -84,10 +91,12 @@ int32_t InitializeProgram(TStartUpWindows& windows, const std::vector<std::strin
   }
 
   ApplicationHelpFile = FileLocations[FileLocation::Help] + GetHelpFileName(kThisProduct);
-  ReadSearchOptions(SearchOptions);
+  // One load of the per-user copy serves both of its sections read here.
+  const std::unique_ptr<IniFile> options = LoadUserOptions();
+  ReadSearchOptions(SearchOptions, options.get());
   LoadSubjectFields("");
   if (SplashWanted(GeneralOptions, arguments)) windows.ShowSplash();
-  ReadTextToSpeechOptions(TextToSpeechOptions);
+  ReadTextToSpeechOptions(TextToSpeechOptions, options.get());
 
   if (FileLocations[FileLocation::Databases].empty()) {
     FileLocations[FileLocation::Databases] = DefaultDatabasesFolder();

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/Common_Ini.h"
+#include "common/IniFile.h"
 
 namespace parlino {
 
@@ -47,6 +49,11 @@ class TStartUpWindows {
 // The application's help file, set at start-up: "Help Path" and the
 // program's help file name.
 extern std::string ApplicationHelpFile;
+
+// The per-user options copy loaded once, for reading several of its
+// sections; an empty one when it cannot be opened (the error box has shown
+// that once), so that their readers keep their defaults without asking again.
+std::unique_ptr<IniFile> LoadUserOptions();
 
 // Whether the splash shows: "Show Logo at Startup" is set, "Windows" is not
 // 1, and the first argument (after the program's name) is not "/MINIMIZED"

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "qtxpro/base/StartUp.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,8 +20,8 @@ class TFormDatabaseLocation : public QDialog {
  public:
   // Modal results: load the program with the folder typed, or exit. Esc and
   // the close box give ModalExit.
-  static constexpr int ModalLoadProgram = 1005;
-  static constexpr int ModalExit = 1006;
+  static constexpr int ModalLoadProgram = kLocationLoadProgram;
+  static constexpr int ModalExit = kLocationExit;
 
   // Chooses a folder, starting at `start`; empty when the user cancels.
   using FolderChooser = std::function<QString(QWidget* parent, const QString& start)>;

@@ -50,7 +50,7 @@ std::string Syllable(Sequence& seq, const Alphabet& a) {
   return s;
 }
 
-// A word of 2 to 4 syllables, or for `longWord` one of at least `minChars`.
+// A word of 2 to 4 syllables, grown to at least `minChars` characters.
 std::string Word(Sequence& seq, const Alphabet& a, size_t minChars = 0) {
   std::string w;
   const uint32_t syllables = 2 + seq.Next(3);

@@ -127,11 +127,9 @@ std::int32_t ContextoDePrueba::AgregarDeUsuario(bool ingles, std::string_view pa
   });
   std::vector<std::uint8_t> bytes(entradas.size() * kBytesIndiceDeAgregadas, 0);
   for (std::size_t i = 0; i < entradas.size(); ++i) {
-    std::uint8_t* p = bytes.data() + i * kBytesIndiceDeAgregadas;
-    std::memcpy(p, entradas[i].palabra.data(), entradas[i].palabra.size());
-    const auto v = static_cast<std::uint32_t>(entradas[i].posicion);
-    for (int b = 0; b < 4; ++b)
-      p[kBytesPalabraDeIndice + b] = static_cast<std::uint8_t>(v >> (8 * b));
+    const auto datos = CodificarIndiceDeAgregadas(entradas[i].palabra, entradas[i].posicion);
+    std::copy(datos.begin(), datos.end(),
+              bytes.begin() + static_cast<std::ptrdiff_t>(i * kBytesIndiceDeAgregadas));
   }
   EXPECT_TRUE(indice->EscribirEn(0, bytes));
   return posicion;

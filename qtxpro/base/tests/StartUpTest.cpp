@@ -7,10 +7,12 @@
 
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/OptionSections.h"
 #include "common/tests/OptionsTestFolders.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
@@ -193,6 +195,29 @@ TEST_F(StartUp, TheSplashShowsUnlessMinimizedOrTheWindowsOptionIsOne) {
     EXPECT_EQ(windows.splashes, c.splashes) << c.options << (c.arguments.empty() ? "" : c.arguments[0]);
     FinalizeProgram();
   }
+}
+
+TEST_F(StartUp, TheUserOptionsAreLoadedOnceForTheirReaders) {
+  WriteFile(UserFile(), "[Text-to-Speech Options]\nVolume=40\n");
+  const std::unique_ptr<IniFile> options = LoadUserOptions();
+  ASSERT_NE(options, nullptr);
+  TTextToSpeechOptions speech;
+  ReadTextToSpeechOptions(speech, options.get());
+  EXPECT_EQ(speech.Volume, 40);
+
+  // An unreadable copy is reported once; its readers keep their defaults
+  // without trying it again.
+  std::filesystem::remove(UserFile());
+  std::filesystem::create_directories(UserFile());
+  const std::unique_ptr<IniFile> unreadable = LoadUserOptions();
+  ASSERT_NE(unreadable, nullptr);
+  ReadTextToSpeechOptions(speech, unreadable.get());
+  TSearchOptions search;
+  ReadSearchOptions(search, unreadable.get());
+  EXPECT_EQ(box_.texts.size(), 1u);
+  TTextToSpeechOptions defaults;
+  SetDefaultTextToSpeechOptions(defaults);
+  EXPECT_EQ(speech, defaults);
 }
 
 TEST_F(StartUp, HintsFollowTheGeneralOptions) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/CaracteresEspanoles.h"
 #include "common/TablasDePalabrasDelMotor.h"
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
@@ -303,41 +304,19 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
   return resultado;
 }
 
-std::string_view VistaDesde(const char* inicio) {
-  return inicio == nullptr ? std::string_view() : std::string_view(inicio);
-}
-
-int32_t PosicionDe(const char* inicio, const char* signo) {
+// The 1-based position of `signo` in the zero-terminated text from `inicio`,
+// measured once into `texto`; 0 when `signo` lies outside the text and its
+// terminating zero.
+int32_t PosicionEnTexto(const char* inicio, const char* signo, std::string_view& texto) {
+  if (inicio == nullptr || signo == nullptr || signo < inicio) return 0;
+  texto = std::string_view(inicio);
+  if (signo > inicio + texto.size()) return 0;
   return static_cast<int32_t>(signo - inicio) + 1;
-}
-
-bool SignoValido(const char* inicio, const char* signo) {
-  return inicio != nullptr && signo != nullptr && signo >= inicio &&
-         signo <= inicio + std::strlen(inicio);
 }
 
 }  // namespace
 
-char MayusculaEspanol(char c) {
-  switch (Byte(c)) {
-    case 225:
-      return '\xC1';
-    case 233:
-      return '\xC9';
-    case 237:
-      return '\xCD';
-    case 241:
-      return '\xD1';
-    case 243:
-      return '\xD3';
-    case 250:
-      return '\xDA';
-    case 252:
-      return '\xDC';
-    default:
-      return MayusculaAscii(c);
-  }
-}
+char MayusculaEspanol(char c) { return SpanishUpCase(c); }
 
 bool EsSeparadorDePalabra(char c) {
   if (EsLetraAscii(c) || EsDigito(c) || c == '$') return false;
@@ -464,9 +443,10 @@ bool EsSignoDeCorte(TArchivosDiccionario* contexto, std::string_view texto, int3
 
 bool EsSignoDeCorteEnTexto(TArchivosDiccionario* contexto, const char* inicio, const char* signo,
                            uint8_t idioma) {
-  if (!SignoValido(inicio, signo)) return true;
-  return Lector(VistaDesde(inicio), contexto, idioma, true)
-      .SignoDeCorte(PosicionDe(inicio, signo), 1);
+  std::string_view texto;
+  const int32_t pos = PosicionEnTexto(inicio, signo, texto);
+  if (pos == 0) return true;
+  return Lector(texto, contexto, idioma, true).SignoDeCorte(pos, 1);
 }
 
 bool EsBarraDeRuta(std::string_view texto, int32_t inicio, int32_t pos) {
@@ -474,8 +454,9 @@ bool EsBarraDeRuta(std::string_view texto, int32_t inicio, int32_t pos) {
 }
 
 bool EsBarraDeRutaEnTexto(const char* inicio, const char* signo) {
-  if (!SignoValido(inicio, signo)) return false;
-  return Lector(VistaDesde(inicio), nullptr, 1, true).BarraDeRuta(PosicionDe(inicio, signo), 1);
+  std::string_view texto;
+  const int32_t pos = PosicionEnTexto(inicio, signo, texto);
+  return pos != 0 && Lector(texto, nullptr, 1, true).BarraDeRuta(pos, 1);
 }
 
 bool EsBarraTrasSiglas(std::string_view texto, int32_t inicio, int32_t pos) {
@@ -483,8 +464,9 @@ bool EsBarraTrasSiglas(std::string_view texto, int32_t inicio, int32_t pos) {
 }
 
 bool EsBarraTrasSiglasEnTexto(const char* inicio, const char* signo) {
-  if (!SignoValido(inicio, signo)) return false;
-  return Lector(VistaDesde(inicio), nullptr, 1, true).BarraTrasSiglas(PosicionDe(inicio, signo), 1);
+  std::string_view texto;
+  const int32_t pos = PosicionEnTexto(inicio, signo, texto);
+  return pos != 0 && Lector(texto, nullptr, 1, true).BarraTrasSiglas(pos, 1);
 }
 
 bool EsBarraEntreDesconocidas(TArchivosDiccionario* contexto, std::string_view texto,
@@ -494,9 +476,9 @@ bool EsBarraEntreDesconocidas(TArchivosDiccionario* contexto, std::string_view t
 
 bool EsBarraEntreDesconocidasEnTexto(TArchivosDiccionario* contexto, const char* inicio,
                                      const char* signo, uint8_t idioma) {
-  if (!SignoValido(inicio, signo)) return false;
-  return Lector(VistaDesde(inicio), contexto, idioma, true)
-      .BarraEntreDesconocidas(PosicionDe(inicio, signo), 1);
+  std::string_view texto;
+  const int32_t pos = PosicionEnTexto(inicio, signo, texto);
+  return pos != 0 && Lector(texto, contexto, idioma, true).BarraEntreDesconocidas(pos, 1);
 }
 
 bool EsFinDeOracion(TArchivosDiccionario* contexto, uint8_t idioma, std::string_view texto,
@@ -509,9 +491,10 @@ bool EsFinDeOracion(TArchivosDiccionario* contexto, uint8_t idioma, std::string_
 
 bool EsFinDeOracionEnTexto(TArchivosDiccionario* contexto, uint8_t idioma, const char* inicio,
                            const char* signo) {
-  if (!SignoValido(inicio, signo) || *signo == '\0') return false;
-  return Lector(VistaDesde(inicio), contexto, idioma, true)
-      .FinDeOracion(1, PosicionDe(inicio, signo));
+  std::string_view texto;
+  const int32_t pos = PosicionEnTexto(inicio, signo, texto);
+  if (pos == 0 || *signo == '\0') return false;
+  return Lector(texto, contexto, idioma, true).FinDeOracion(1, pos);
 }
 
 bool FaltaFinDeOracionAntes(TArchivosDiccionario* contexto, uint8_t idioma, std::string_view texto,

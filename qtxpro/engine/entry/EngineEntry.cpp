@@ -163,9 +163,7 @@ void TraducirIngles(TArchivosDiccionario* contexto, TSesionOracion* s, const cha
   e->ListaDeTokens =
       SepararEnPalabras(contexto, texto, signoFinal, 1, e->EsPregunta, e->TerminaEnExclamacion,
                         e->TerminaEnDosPuntos, e->SignoFinal);
-  e->ListaDeTokens2 =
-      SepararEnPalabras(contexto, texto, signoFinal, 1, e->EsPregunta, e->TerminaEnExclamacion,
-                        e->TerminaEnDosPuntos, e->SignoFinal);
+  e->ListaDeTokens2 = CopiarListaDeTokens(e->ListaDeTokens);
   QuitarFichasFinales(e->ListaDeTokens);
   QuitarFichasFinales(e->ListaDeTokens2);
   s->TieneTokens = e->ListaDeTokens2->Count > 0 ? 1 : 0;
@@ -209,8 +207,7 @@ void TraducirEspanol(TArchivosDiccionario* contexto, TSesionOracion* s, const ch
 
   e->Fichas = SepararEnPalabras(contexto, texto, signoFinal, 0, e->Pregunta, e->Exclamacion,
                                 e->DosPuntos, e->SignoFinal);
-  e->FichasDeTrabajo = SepararEnPalabras(contexto, texto, signoFinal, 0, e->Pregunta,
-                                         e->Exclamacion, e->DosPuntos, e->SignoFinal);
+  e->FichasDeTrabajo = CopiarListaDeTokens(e->Fichas);
   QuitarFichasFinales(e->Fichas);
   QuitarFichasFinales(e->FichasDeTrabajo);
   s->TieneTokens = e->FichasDeTrabajo->Count > 0 ? 1 : 0;

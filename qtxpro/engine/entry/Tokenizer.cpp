@@ -256,6 +256,21 @@ TColeccion* SepararEnPalabras(TArchivosDiccionario* contexto, const char* texto,
   return lista;
 }
 
+TColeccion* CopiarListaDeTokens(const TColeccion* lista) {
+  auto* copia = new TColeccion(20, 5);
+  if (lista == nullptr) return copia;
+  try {
+    for (int32_t k = 0; k < lista->Count; ++k) {
+      const auto* f = static_cast<const TFicha*>(lista->ObtenerEn(static_cast<uint16_t>(k)));
+      copia->Agregar(new TFicha(*f));
+    }
+  } catch (...) {
+    DestruirListaDeTokens(copia);
+    throw;
+  }
+  return copia;
+}
+
 void DestruirListaDeTokens(TColeccion*& lista) {
   if (lista == nullptr) return;
   for (int32_t k = 0; k < lista->Count; ++k) {

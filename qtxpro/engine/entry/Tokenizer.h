@@ -45,6 +45,10 @@ struct TFicha {
 TColeccion* SepararEnPalabras(TArchivosDiccionario* contexto, const char* texto, char signoFinal,
                               uint8_t ingles, uint8_t& tipoPregunta, uint8_t& exclamacion,
                               uint8_t& dosPuntos, char& copiaSignoFinal);
+// A new list (made as SepararEnPalabras makes one) holding a copy of every
+// token of `lista`; an empty list for null. Cheaper than cutting the same
+// text again, which would consult the dictionary once more.
+TColeccion* CopiarListaDeTokens(const TColeccion* lista);
 // Frees every token and the list, and sets the variable to null.
 void DestruirListaDeTokens(TColeccion*& lista);
 

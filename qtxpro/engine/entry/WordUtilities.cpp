@@ -93,8 +93,7 @@ int32_t ContarPalabras(const char* texto, uint8_t ingles) {
     const char* inicio = p;
     bool comillaTrasS = false;
     while (*p != '\0' && !EsBlanco(*p)) {
-      const bool guion = *p == '-' || Byte(*p) == 150 || Byte(*p) == 151;
-      if (guion && !(p == inicio + 1 && (inicio[0] == 'e' || inicio[0] == 'E'))) break;
+      if (EsGuion(*p) && !(p == inicio + 1 && (inicio[0] == 'e' || inicio[0] == 'E'))) break;
       if (p > inicio && EsComilla(*p) && (p[-1] == 's' || p[-1] == 'S') &&
           (p[1] == '\0' || EsBlanco(p[1]))) {
         comillaTrasS = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace parlino {
@@ -50,6 +51,29 @@ TEST(Tokenizer, ContractionsAreTokensOfTheirOwn) {
   EXPECT_EQ(Separar("don\x92t"), (std::vector<Ficha>{{"don", 1, 0, 2}, {"\x92t", 1, 3, 4}}));
   EXPECT_EQ(Separar("rock'n'roll"), (std::vector<Ficha>{{"rock'n'roll", 1, 0, 10}}));
   EXPECT_EQ(Separar("O'Neil"), (std::vector<Ficha>{{"O'Neil", 1, 0, 5}}));
+}
+
+TEST(Tokenizer, CopiedListHoldsItsOwnEqualTokens) {
+  uint8_t pregunta = 0, exclamacion = 0, dosPuntos = 0;
+  char signo = 0;
+  TColeccion* lista = SepararEnPalabras(nullptr, "I can't go\r\n, now", '.', 1, pregunta,
+                                        exclamacion, dosPuntos, signo);
+  TColeccion* copia = CopiarListaDeTokens(lista);
+  ASSERT_EQ(copia->Count, lista->Count);
+  for (int32_t k = 0; k < lista->Count; ++k) {
+    const auto* a = static_cast<const TFicha*>(lista->ObtenerEn(static_cast<uint16_t>(k)));
+    const auto* b = static_cast<const TFicha*>(copia->ObtenerEn(static_cast<uint16_t>(k)));
+    EXPECT_NE(a, b);
+    EXPECT_NE(a->Texto.Data, b->Texto.Data);
+    EXPECT_STREQ(a->Texto.Data, b->Texto.Data);
+    EXPECT_EQ(std::tie(a->Inicio, a->Fin, a->Tipo, a->Longitud),
+              std::tie(b->Inicio, b->Fin, b->Tipo, b->Longitud));
+  }
+  DestruirListaDeTokens(lista);
+  DestruirListaDeTokens(copia);
+  TColeccion* vacia = CopiarListaDeTokens(nullptr);
+  EXPECT_EQ(vacia->Count, 0);
+  DestruirListaDeTokens(vacia);
 }
 
 TEST(Tokenizer, PossessiveApostropheAfterSStandsAlone) {
