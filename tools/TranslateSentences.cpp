@@ -2,9 +2,10 @@
 // of standard input (UTF-8) is one sentence; a final ".", "?", "!" or ":" is
 // its closing mark. For each the program prints the translation, the source
 // tokens as the engine read them with the translation each aligns with, the
-// words not found in the dictionary and the result code.
+// words not found in the dictionary and the result code; with --plain, only
+// the translation, one line per input line.
 //
-//   translate_sentences [--spanish] [--interpret] [--libraries FOLDER]
+//   translate_sentences [--plain] [--spanish] [--interpret] [--libraries FOLDER]
 //                       [--user FOLDER] DATABASE_FOLDER
 #include <stdlib.h>
 
@@ -22,6 +23,7 @@
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/LibraryBinding.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
+#include "tools/SentenceLines.h"
 
 namespace fs = std::filesystem;
 using namespace parlino;
@@ -29,13 +31,22 @@ using namespace parlino;
 namespace {
 
 constexpr const char* kUso =
-    "usage: translate_sentences [--spanish] [--interpret] [--libraries FOLDER] [--user FOLDER]\n"
-    "                           DATABASE_FOLDER\n"
+    "usage: translate_sentences [--plain] [--spanish] [--interpret] [--libraries FOLDER]\n"
+    "                           [--user FOLDER] DATABASE_FOLDER\n"
+    "       translate_sentences --help\n"
     "Translates each line of standard input (English to Spanish, or Spanish to English\n"
-    "with --spanish). --libraries: the folder of libwordbank32.so (default: the build's\n"
-    "library folder); --user: the user databases folder (default: a temporary one).\n";
+    "with --spanish) and prints the translation with its tokens, alignment, untranslated\n"
+    "words and result code.\n"
+    "  --plain      print only the translation of each line, one UTF-8 line per input line\n"
+    "  --spanish    the input is Spanish\n"
+    "  --interpret  interpretation instead of translation\n"
+    "  --libraries  the folder of libwordbank32.so (default: the build's library folder)\n"
+    "  --user       the user databases folder (default: a temporary one)\n"
+    "  --help       print this text\n";
 
 struct Opciones {
+  bool plano = false;
+  bool ayuda = false;
   bool espanol = false;
   bool interpretar = false;
   std::string bibliotecas;
@@ -46,7 +57,12 @@ struct Opciones {
 bool LeerOpciones(int argc, char** argv, Opciones& o) {
   for (int k = 1; k < argc; ++k) {
     const std::string a = argv[k];
-    if (a == "--spanish") {
+    if (a == "--help") {
+      o.ayuda = true;
+      return true;
+    } else if (a == "--plain") {
+      o.plano = true;
+    } else if (a == "--spanish") {
       o.espanol = true;
     } else if (a == "--interpret") {
       o.interpretar = true;
@@ -78,33 +94,21 @@ std::string Trozo(const std::string& texto, int inicio, int fin) {
 
 void Traducir(TArchivosDiccionario* contexto, const Opciones& o, const std::string& linea,
               TContextoOracion& contextoOracion) {
-  std::string texto = Utf8ToCp1252(linea);
-  while (!texto.empty() && (texto.back() == '\r' || texto.back() == ' ')) texto.pop_back();
-  char signo = 0;
-  if (!texto.empty() && std::string(".?!:").find(texto.back()) != std::string::npos) {
-    signo = texto.back();
-    texto.pop_back();
-  }
-
-  int32_t resultado = 0;
-  uint16_t largoFuente = 0, largoTraduccion = 0;
-  uint8_t vacia = 0;
-  TTira fuente, traduccion;
-  std::vector<std::string> noTraducidas;
-  int32_t n = 0;
-  std::vector<TAlineacionDePalabra> alineacion;
-  TraducirOracion(contexto, texto.c_str(), signo, o.espanol ? 0 : 1, 0, o.interpretar ? 0 : 1, 0, 0,
-                  0, 0, 0, 0, 0, 2, contextoOracion, resultado, largoFuente, largoTraduccion, vacia,
-                  fuente, traduccion, noTraducidas, n, alineacion, nullptr);
-  const std::string destino = traduccion.Data == nullptr ? "" : traduccion.Data;
+  const OracionDeEntrada oracion = LeerOracionDeLinea(linea);
+  const std::string& texto = oracion.texto;
+  const char signo = oracion.signo;
+  OracionTraducida r;
+  TraducirOracionDeEntrada(contexto, oracion, o.espanol ? 0 : 1, o.interpretar ? 0 : 1,
+                           contextoOracion, r);
+  const std::string destino = r.Traduccion();
 
   std::cout << "> " << linea << "\n";
   std::cout << "translation: " << Cp1252ToUtf8(destino);
   if (signo != 0) std::cout << "   (closing mark " << signo << ")";
-  std::cout << "\nsource:      " << Cp1252ToUtf8(fuente.Data == nullptr ? "" : fuente.Data)
-            << "\nresult:      " << resultado << (vacia != 0 ? " (empty)" : "") << "\n";
-  std::cout << "tokens:      " << n << "\n";
-  for (const TAlineacionDePalabra& a : alineacion) {
+  std::cout << "\nsource:      " << Cp1252ToUtf8(r.fuente.Data == nullptr ? "" : r.fuente.Data)
+            << "\nresult:      " << r.resultado << (r.vacia != 0 ? " (empty)" : "") << "\n";
+  std::cout << "tokens:      " << r.numeroDeAlineaciones << "\n";
+  for (const TAlineacionDePalabra& a : r.alineacion) {
     std::cout << "  " << a.InicioFuente << ".." << a.FinFuente << " \""
               << Trozo(texto, a.InicioFuente, a.FinFuente) << "\"";
     if (a.InicioTraduccion >= 0) {
@@ -116,7 +120,7 @@ void Traducir(TArchivosDiccionario* contexto, const Opciones& o, const std::stri
     std::cout << "\n";
   }
   std::cout << "untranslated:";
-  for (const std::string& palabra : noTraducidas) std::cout << " " << Cp1252ToUtf8(palabra);
+  for (const std::string& palabra : r.noTraducidas) std::cout << " " << Cp1252ToUtf8(palabra);
   std::cout << "\n\n";
 }
 
@@ -127,6 +131,10 @@ int main(int argc, char** argv) {
   if (!LeerOpciones(argc, argv, o)) {
     std::cerr << kUso;
     return 2;
+  }
+  if (o.ayuda) {
+    std::cout << kUso;
+    return 0;
   }
   if (!BindLibrary(DictionaryLibrary, Absoluta(o.bibliotecas), kDictionaryLibraryFile, false)) {
     std::cerr << "cannot load " << kDictionaryLibraryFile << " from "
@@ -157,8 +165,17 @@ int main(int argc, char** argv) {
 
   if (abierto) {
     TContextoOracion contextoOracion;
-    std::string linea;
-    while (std::getline(std::cin, linea)) Traducir(&contexto, o, linea, contextoOracion);
+    if (o.plano) {
+      OracionTraducida r;
+      TraducirLineasPlanas(std::cin, std::cout, [&](const OracionDeEntrada& oracion) {
+        TraducirOracionDeEntrada(&contexto, oracion, o.espanol ? 0 : 1, o.interpretar ? 0 : 1,
+                                 contextoOracion, r);
+        return r.Traduccion();
+      });
+    } else {
+      std::string linea;
+      while (std::getline(std::cin, linea)) Traducir(&contexto, o, linea, contextoOracion);
+    }
   }
   CloseDatabaseFiles(contexto);
   UnbindDictionaryLibrary();

@@ -1,0 +1,64 @@
+// Sentences given one per line of UTF-8 text, as the developer tools and the
+// throughput benchmark feed them to the engine entry, and the one line of
+// plain output each of them gives back.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/ArchivosDiccionario.h"
+#include "common/MiTira.h"
+#include "qtxpro/engine/entry/EngineEntry.h"
+
+namespace parlino {
+
+// One input line as the engine takes it: the cp1252 text without trailing
+// blanks and without its closing mark (".", "?", "!" or ":"; 0 for none).
+struct OracionDeEntrada {
+  std::string texto;
+  char signo = 0;
+};
+OracionDeEntrada LeerOracionDeLinea(std::string_view lineaUtf8);
+
+// Everything the entry gives back for one sentence.
+struct OracionTraducida {
+  int32_t resultado = 0;
+  uint16_t longitudFuente = 0;
+  uint16_t longitudTraduccion = 0;
+  uint8_t vacia = 0;
+  TTira fuente;
+  TTira traduccion;
+  std::vector<std::string> noTraducidas;
+  int32_t numeroDeAlineaciones = 0;
+  std::vector<TAlineacionDePalabra> alineacion;
+
+  std::string Traduccion() const { return traduccion.Data == nullptr ? "" : traduccion.Data; }
+};
+
+// Translates through the entry as the document workbench does, for a
+// masculine, singular author addressed informally, with the default word
+// options and sensitivity. `direccion`: 1 English source, 0 Spanish source;
+// `modo`: 1 translation, 0 interpretation. `contexto` carries the previous
+// sentence's context in and this one's out.
+void TraducirOracionDeEntrada(TArchivosDiccionario* diccionario, const OracionDeEntrada& oracion,
+                              uint8_t direccion, uint8_t modo, TContextoOracion& contexto,
+                              OracionTraducida& salida);
+
+// The line the plain output prints for a translation (cp1252): UTF-8, no
+// blank before a comma, the closing mark put back, and no line break or
+// other control character inside, so that the line count always holds.
+std::string LineaPlana(std::string_view traduccion, char signo);
+
+// Writes one plain line per line of `entrada`, whatever the translation
+// gives: an empty line stays empty without reaching the engine, a sentence
+// the engine gives up on keeps its line with the text the engine gave back.
+// `traducir` answers the cp1252 translation of a sentence.
+using TraductorDeOraciones = std::function<std::string(const OracionDeEntrada&)>;
+void TraducirLineasPlanas(std::istream& entrada, std::ostream& salida,
+                          const TraductorDeOraciones& traducir);
+
+}  // namespace parlino

@@ -1,0 +1,186 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tools/SentenceLines.h"
+
+namespace parlino {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lineas(const std::string& texto) {
+  std::vector<std::string> lineas;
+  std::istringstream flujo(texto);
+  for (std::string linea; std::getline(flujo, linea);) lineas.push_back(linea);
+  return lineas;
+}
+
+// The fake engine gives a sentence's own text back, as the entry does for a
+// sentence it gives up on, unless the table gives it a translation.
+TEST(PlainLines, EveryInputLineGivesExactlyOneOutputLine) {
+  struct Caso {
+    std::string entrada;
+    std::string traduccion;  // cp1252; empty: the source text comes back
+    std::string salida;
+  };
+  const std::vector<Caso> casos = {
+      {"The dog runs.", "El perro corre", "El perro corre."},
+      {"", "", ""},
+      {"Zorblax quux?", "", "Zorblax quux?"},
+      {"   ", "", ""},
+      {"I said\rno", "", "I said no"},
+      {"One line", "Uno\ndos\r", "Uno dos "},
+      {"Yes , sure!", "S\xED , claro", "S\u00ed, claro!"},
+      {"Hello.\r", "Hola", "Hola."},
+      {"Ni\u00f1o , ven:", "", "Ni\u00f1o, ven:"},
+  };
+  // A character outside cp1252 keeps its line and the words around it.
+  const std::string fueraDeCp1252 = "before \U0001F600 after.";
+
+  std::string entrada;
+  std::vector<std::string> esperadas;
+  int vacias = 0;
+  for (int k = 0; k < 500; ++k) {
+    const Caso c = k == 250 ? Caso{fueraDeCp1252, "", ""}
+                            : casos[static_cast<std::size_t>(k) % casos.size()];
+    entrada += c.entrada + "\n";
+    esperadas.push_back(c.salida);
+    vacias += c.entrada.empty();
+  }
+  int llamadas = 0;
+  std::istringstream in(entrada);
+  std::ostringstream out;
+  TraducirLineasPlanas(in, out, [&](const OracionDeEntrada& o) {
+    ++llamadas;
+    for (const Caso& c : casos) {
+      if (!c.traduccion.empty() && LeerOracionDeLinea(c.entrada).texto == o.texto) {
+        return c.traduccion;
+      }
+    }
+    return o.texto;
+  });
+
+  const std::vector<std::string> salida = Lineas(out.str());
+  ASSERT_EQ(salida.size(), 500u);
+  for (std::size_t k = 0; k < salida.size(); ++k) {
+    if (k == 250) continue;
+    EXPECT_EQ(salida[k], esperadas[k]) << "line " << k + 1;
+  }
+  EXPECT_TRUE(salida[250].starts_with("before ") && salida[250].ends_with(" after."))
+      << salida[250];
+  EXPECT_EQ(llamadas, 500 - vacias) << "an empty line never reaches the engine";
+}
+
+// What a run of the program gave back.
+struct Corrida {
+  int codigo = -1;
+  std::string salida;
+  std::string errores;
+};
+
+// Runs translate_sentences with `argumentos` and `entrada` on its standard
+// input, never through a shell.
+Corrida Ejecutar(const std::vector<std::string>& argumentos, const std::string& entrada) {
+  const fs::path carpeta = fs::temp_directory_path() / ("translate-test-" + std::to_string(getpid()));
+  fs::create_directories(carpeta);
+  const fs::path in = carpeta / "in", out = carpeta / "out", err = carpeta / "err";
+  std::ofstream(in, std::ios::binary) << entrada;
+
+  std::vector<std::string> todos = {PARLINO_TRANSLATE_SENTENCES};
+  todos.insert(todos.end(), argumentos.begin(), argumentos.end());
+  std::vector<char*> argv;
+  for (std::string& a : todos) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  Corrida r;
+  const pid_t hijo = fork();
+  if (hijo == 0) {
+    const int fd0 = open(in.c_str(), O_RDONLY);
+    const int fd1 = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int fd2 = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd0 < 0 || fd1 < 0 || fd2 < 0 || dup2(fd0, 0) < 0 || dup2(fd1, 1) < 0 || dup2(fd2, 2) < 0) {
+      _exit(127);
+    }
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int estado = 0;
+  if (hijo > 0 && waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado)) {
+    r.codigo = WEXITSTATUS(estado);
+  }
+  auto leer = [](const fs::path& p) {
+    std::ostringstream s;
+    s << std::ifstream(p, std::ios::binary).rdbuf();
+    return s.str();
+  };
+  r.salida = leer(out);
+  r.errores = leer(err);
+  fs::remove_all(carpeta);
+  return r;
+}
+
+TEST(TranslateSentences, HelpGoesToStandardOutputAndABadArgumentFails) {
+  const Corrida ayuda = Ejecutar({"--help"}, "");
+  EXPECT_EQ(ayuda.codigo, 0);
+  EXPECT_TRUE(ayuda.salida.starts_with("usage: translate_sentences")) << ayuda.salida;
+  EXPECT_NE(ayuda.salida.find("--plain"), std::string::npos);
+  EXPECT_EQ(ayuda.errores, "");
+
+  const std::vector<std::vector<std::string>> malos = {
+      {},
+      {"--plain"},
+      {"--bogus", PARLINO_BUNDLED_DATABASE},
+      {PARLINO_BUNDLED_DATABASE, "--libraries"},
+      {PARLINO_BUNDLED_DATABASE, "another-folder"},
+  };
+  for (const auto& argumentos : malos) {
+    const Corrida r = Ejecutar(argumentos, "");
+    EXPECT_EQ(r.codigo, 2) << testing::PrintToString(argumentos);
+    EXPECT_EQ(r.salida, "");
+    EXPECT_TRUE(r.errores.starts_with("usage: translate_sentences")) << r.errores;
+  }
+}
+
+// 500 lines in give 500 lines out in both directions over the bundled
+// dictionary, whatever the lines hold.
+TEST(TranslateSentences, PlainRoundTripsEveryLineInBothDirections) {
+  std::string largo;
+  for (int k = 0; k < 100; ++k) largo += "the dog runs to the house and ";
+  const std::vector<std::string> ingles = {
+      "The dog runs to the house.", "", "Where is the bank?", "Mr. Smith paid $5, (see page 3)!",
+      "before \U0001F600 after.", largo, "a line\rwith a carriage return", "Zorblax.",
+  };
+  const std::vector<std::string> espanol = {
+      "El perro corre a la casa.", "", "\u00bfD\u00f3nde est\u00e1 el banco?",
+      "El se\u00f1or Smith pag\u00f3 5 $, (v\u00e9ase la p\u00e1gina 3)!",
+      "antes \U0001F600 despu\u00e9s.", largo, "una l\u00ednea\rcon un retorno", "Zorblax.",
+  };
+  for (const bool espanolAIngles : {false, true}) {
+    const std::vector<std::string>& fuente = espanolAIngles ? espanol : ingles;
+    std::string entrada;
+    for (int k = 0; k < 500; ++k) entrada += fuente[static_cast<std::size_t>(k) % fuente.size()] + "\n";
+    std::vector<std::string> argumentos = {"--plain", PARLINO_BUNDLED_DATABASE};
+    if (espanolAIngles) argumentos.insert(argumentos.begin(), "--spanish");
+
+    const Corrida r = Ejecutar(argumentos, entrada);
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    const std::vector<std::string> salida = Lineas(r.salida);
+    ASSERT_EQ(salida.size(), 500u) << (espanolAIngles ? "Spanish" : "English");
+    for (std::size_t k = 1; k < salida.size(); k += fuente.size()) {
+      EXPECT_EQ(salida[k], "") << "an empty line stays empty, line " << k + 1;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace parlino
