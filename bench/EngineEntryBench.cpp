@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/MiTira.h"
+#include "bench/LongSentences.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "testing/engine/DictionaryFixture.h"
 
@@ -69,9 +70,7 @@ BENCHMARK(BM_OracionEspanola);
 
 // 400 words: four pieces.
 void BM_OracionLarga(benchmark::State& estado) {
-  std::string texto;
-  for (int k = 0; k < 80; ++k) texto += "the dog runs to the ";
-  Traducir(estado, {texto}, 1);
+  Traducir(estado, {banco::OracionLargaInglesa()}, 1);
 }
 BENCHMARK(BM_OracionLarga);
 
