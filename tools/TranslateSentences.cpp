@@ -14,7 +14,6 @@
 #include <iostream>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "common/ArchivosDiccionario.h"
 #include "common/Cp1252.h"
