@@ -70,7 +70,7 @@ int32_t ObtenerFormasVerbalesParaGramatica(TArchivosDiccionario*, TSesionOracion
 }
 
 // TODO(ObtenerPalabraElegida): not built yet; answers "nothing decided".
-int32_t ObtenerPalabraElegida(TSesionOracion*) { return {}; }
+int32_t ObtenerPalabraElegida(TSesionOracion*) { return -1; }
 
 // TODO(ObtenerPosicionesDePalabraEnTextos): not built yet; answers "nothing decided".
 int32_t ObtenerPosicionesDePalabraEnTextos(TArchivosDiccionario*, TSesionOracion*, int32_t, int32_t,
