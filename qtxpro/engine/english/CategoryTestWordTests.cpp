@@ -3,7 +3,7 @@
 namespace parlino {
 
 // TODO(AdmiteNombreSinTraduccionPrimeraAcepcion): not built yet; answers "nothing decided".
-uint8_t AdmiteNombreSinTraduccionPrimeraAcepcion(TRegGlobalIng*, int32_t) { return {}; }
+uint8_t AdmiteNombreSinTraduccionPrimeraAcepcion(TRegGlobalIng*, int32_t) { return 1; }
 
 // TODO(EsAdverbioStillEvenOnlyJust): not built yet; answers "nothing decided".
 bool EsAdverbioStillEvenOnlyJust(TRegGlobalIng*, int32_t, int32_t) { return {}; }

@@ -5,7 +5,7 @@ namespace parlino {
 // TODO(AgregarAcepcionVerbalDesdeDiccionario): not built yet; answers "nothing decided".
 int32_t AgregarAcepcionVerbalDesdeDiccionario(TArchivosDiccionario*, TRegGlobalIng*, int32_t,
                                               int32_t, int32_t, TTira&, uint8_t, uint8_t, uint8_t) {
-  return {};
+  return -1;
 }
 
 // TODO(AnalizarComplementoDeClausula): not built yet; answers "nothing decided".

@@ -6,6 +6,6 @@ namespace parlino {
 bool AbrirNivelDeClausula(TArchivosDiccionario*, TRegGlobalIng*) { return {}; }
 
 // TODO(BuscarPalabraAnterior): not built yet; answers "nothing decided".
-int32_t BuscarPalabraAnterior(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t BuscarPalabraAnterior(TRegGlobalIng*, int32_t, int32_t) { return -1; }
 
 }  // namespace parlino

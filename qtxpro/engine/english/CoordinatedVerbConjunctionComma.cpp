@@ -12,7 +12,7 @@ bool AplicarReglasAlsoSelfPlease(TArchivosDiccionario*, TRegGlobalIng*, uint8_t&
 int32_t HayOpcionImperativoPrimeraAcepcion(TRegGlobalIng*, int32_t) { return {}; }
 
 // TODO(ObtenerModoImperativoPrimeraAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerModoImperativoPrimeraAcepcion(TRegGlobalIng*, int32_t) { return {}; }
+int32_t ObtenerModoImperativoPrimeraAcepcion(TRegGlobalIng*, int32_t) { return 255; }
 
 // TODO(PonerModoImperativoPrimeraAcepcion): not built yet; answers "nothing decided".
 int32_t PonerModoImperativoPrimeraAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }

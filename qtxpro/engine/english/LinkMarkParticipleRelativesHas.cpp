@@ -8,7 +8,7 @@ int32_t AgregarAcepcionesDeIsOHas(TArchivosDiccionario*, TRegGlobalIng*, int32_t
 }
 
 // TODO(ObtenerMarcaDeEnlaceAcepcion): not built yet; answers "nothing decided".
-uint8_t ObtenerMarcaDeEnlaceAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+uint8_t ObtenerMarcaDeEnlaceAcepcion(TRegGlobalIng*, int32_t, int32_t) { return 255; }
 
 // TODO(PonerMarcaDeEnlaceAcepcion): not built yet; answers "nothing decided".
 void PonerMarcaDeEnlaceAcepcion(TRegGlobalIng*, int32_t, int32_t, uint8_t) {}

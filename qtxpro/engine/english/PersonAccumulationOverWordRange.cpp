@@ -2,8 +2,7 @@
 
 namespace parlino {
 
-// TODO(AceptarTodo): not built yet; answers "nothing decided".
-int32_t AceptarTodo(TRegGlobalIng*, int32_t) { return {}; }
+int32_t AceptarTodo(TRegGlobalIng*, int32_t) { return 1; }
 
 // TODO(AcumularPersonaDeSujetos): not built yet; answers "nothing decided".
 void AcumularPersonaDeSujetos(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t, uint8_t&,

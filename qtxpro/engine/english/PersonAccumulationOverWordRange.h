@@ -9,7 +9,7 @@
 
 namespace parlino {
 
-// Accumulates person (1-6), number and gender of the subjects between the positions.
+// The word filter that takes every word: always 1.
 int32_t AceptarTodo(TRegGlobalIng* estado, int32_t palabra);
 
 // Walks the words from c and accumulates person, number and gender of pronouns and nouns; writes

@@ -39,7 +39,7 @@ int32_t ObtenerAtributoTrasladableAcepcion() { return {}; }
 int32_t ObtenerCampoTematicoAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
 
 // TODO(ObtenerGeneroTraduccionAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerGeneroTraduccionAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t ObtenerGeneroTraduccionAcepcion(TRegGlobalIng*, int32_t, int32_t) { return 255; }
 
 // TODO(ObtenerMarcaAdjuntoAcepcion): not built yet; answers "nothing decided".
 int32_t ObtenerMarcaAdjuntoAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
@@ -61,29 +61,29 @@ int32_t ObtenerNivelDeSujetoPrimeraAcepcion(TRegGlobalIng*, int32_t) { return {}
 
 // TODO(ObtenerOpcionTenerPrimeraAcepcion): not built yet; answers "nothing decided".
 int32_t ObtenerOpcionTenerPrimeraAcepcion(TRegGlobalIng*, int32_t, int32_t&, int32_t&) {
-  return {};
+  return 255;
 }
 
 // TODO(ObtenerPersonaAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerPersonaAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t ObtenerPersonaAcepcion(TRegGlobalIng*, int32_t, int32_t) { return 255; }
 
 // TODO(ObtenerPosicionTraduccionAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerPosicionTraduccionAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t ObtenerPosicionTraduccionAcepcion(TRegGlobalIng*, int32_t, int32_t) { return -1; }
 
 // TODO(ObtenerRangoAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerRangoAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t ObtenerRangoAcepcion(TRegGlobalIng*, int32_t, int32_t) { return 2; }
 
 // TODO(ObtenerRasgoVerbalAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerRasgoVerbalAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t ObtenerRasgoVerbalAcepcion(TRegGlobalIng*, int32_t, int32_t) { return 255; }
 
 // TODO(ObtenerSignoAperturaAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerSignoAperturaAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t ObtenerSignoAperturaAcepcion(TRegGlobalIng*, int32_t, int32_t) { return ' '; }
 
 // TODO(ObtenerSignoCierreAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerSignoCierreAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t ObtenerSignoCierreAcepcion(TRegGlobalIng*, int32_t, int32_t) { return ' '; }
 
 // TODO(ObtenerSubcategoriaAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerSubcategoriaAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t ObtenerSubcategoriaAcepcion(TRegGlobalIng*, int32_t, int32_t) { return 255; }
 
 // TODO(ObtenerTextoTraduccionAcepcion): not built yet; answers "nothing decided".
 int32_t ObtenerTextoTraduccionAcepcion(TRegGlobalIng*, int32_t, int32_t, TTira&) { return {}; }

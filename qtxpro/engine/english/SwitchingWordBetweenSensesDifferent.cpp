@@ -9,6 +9,6 @@ bool CambiarAlcanceDeAcepcion(TArchivosDiccionario*, TRegGlobalIng*, int32_t, in
 }
 
 // TODO(ObtenerUltimaPalabraDeAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerUltimaPalabraDeAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t ObtenerUltimaPalabraDeAcepcion(TRegGlobalIng*, int32_t, int32_t) { return -1; }
 
 }  // namespace parlino

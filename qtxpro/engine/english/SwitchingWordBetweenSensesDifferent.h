@@ -15,7 +15,7 @@ bool CambiarAlcanceDeAcepcion(TArchivosDiccionario* contexto, TRegGlobalIng* est
                               int32_t palabra, int32_t newSense, int32_t oldSense,
                               uint8_t& verbSplitFlag, uint8_t modo);
 
-// Last word position covered by sense j of word i.
+// Last word position covered by sense j of word i; -1 none.
 int32_t ObtenerUltimaPalabraDeAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 
 }  // namespace parlino

@@ -20,10 +20,10 @@ bool EsTiempoFinito(TRegGlobalIng*, int32_t, int32_t, uint8_t) { return {}; }
 bool EsVerboEnPresente(TArchivosDiccionario*, TRegGlobalIng*, int32_t) { return {}; }
 
 // TODO(ObtenerPrimerTokenOriginal): not built yet; answers "nothing decided".
-int32_t ObtenerPrimerTokenOriginal(TRegGlobalIng*, int32_t) { return {}; }
+int32_t ObtenerPrimerTokenOriginal(TRegGlobalIng*, int32_t) { return -1; }
 
 // TODO(ObtenerTipoDeCompuestoAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerTipoDeCompuestoAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t ObtenerTipoDeCompuestoAcepcion(TRegGlobalIng*, int32_t, int32_t) { return 255; }
 
 // TODO(PonerPersonaAcepcion): not built yet; answers "nothing decided".
 void PonerPersonaAcepcion(TRegGlobalIng*, int32_t, int32_t, uint8_t) {}

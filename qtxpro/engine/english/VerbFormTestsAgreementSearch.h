@@ -29,7 +29,7 @@ bool EsTiempoFinito(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion, ui
 // than 3, no construction code and no person mode ("be" only with tense 0).
 bool EsVerboEnPresente(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra);
 
-// Number of the first source token covered by the word's chosen sense.
+// Number of the first source token covered by the word's chosen sense; -1 none.
 int32_t ObtenerPrimerTokenOriginal(TRegGlobalIng* estado, int32_t palabra);
 
 // The kind of English compound from which the sense was built (self-, home-, -born, -free,

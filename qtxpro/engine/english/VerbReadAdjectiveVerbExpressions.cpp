@@ -8,7 +8,7 @@ bool BuscarCandidataPorLongitud(TRegGlobalIng*, int32_t, int32_t&, uint8_t&, int
 // TODO(ConvertirVerboEnAdjetivo): not built yet; answers "nothing decided".
 int32_t ConvertirVerboEnAdjetivo(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t, int32_t&,
                                  int32_t) {
-  return {};
+  return -1;
 }
 
 // TODO(MedirExpresionDeSujeto): not built yet; answers "nothing decided".

@@ -20,7 +20,7 @@ void GenerarTextoIngles(TArchivosDiccionario*, TRegGlobalEsp*, TTira& texto) {
 void LiberarAlineacion(TColeccion*) {}
 
 // TODO(ObtenerPalabraFuenteDeSalida): not built yet; answers "nothing decided".
-int32_t ObtenerPalabraFuenteDeSalida(TRegGlobalEsp*, int32_t) { return {}; }
+int32_t ObtenerPalabraFuenteDeSalida(TRegGlobalEsp*, int32_t) { return -1; }
 
 // TODO(ObtenerRangosDeAlineacion): not built yet; answers "nothing decided".
 bool ObtenerRangosDeAlineacion(TColeccion*, int32_t, int32_t, int32_t, int32_t, int32_t) {
@@ -28,6 +28,9 @@ bool ObtenerRangosDeAlineacion(TColeccion*, int32_t, int32_t, int32_t, int32_t, 
 }
 
 // TODO(ObtenerTextoDeToken): not built yet; answers "nothing decided".
-int32_t ObtenerTextoDeToken(TRegGlobalEsp*, int32_t, const char*&) { return {}; }
+int32_t ObtenerTextoDeToken(TRegGlobalEsp*, int32_t, const char*& texto) {
+  texto = "";
+  return {};
+}
 
 }  // namespace parlino

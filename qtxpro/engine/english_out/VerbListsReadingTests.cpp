@@ -7,7 +7,7 @@ void AcumularPalabrasAsociadas(TRegGlobalEsp*, int32_t, int32_t, int32_t, int32_
                                int32_t) {}
 
 // TODO(CompararCodigosPorGrupo): not built yet; answers "nothing decided".
-int32_t CompararCodigosPorGrupo(int32_t, int32_t) { return {}; }
+int32_t CompararCodigosPorGrupo(int32_t, int32_t) { return 3; }
 
 // TODO(CompararSinAcentos): not built yet; answers "nothing decided".
 bool CompararSinAcentos(const char*, const char*) { return {}; }
@@ -42,7 +42,7 @@ bool LecturaEsComillaDeCierre(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
 int32_t ObtenerLongitudDeExpresionOCero(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
 
 // TODO(ObtenerTiempoOriginalDeLectura): not built yet; answers "nothing decided".
-int32_t ObtenerTiempoOriginalDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
+int32_t ObtenerTiempoOriginalDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return -1; }
 
 // TODO(PalabraPuedeSerSustantivoConMarca): not built yet; answers "nothing decided".
 bool PalabraPuedeSerSustantivoConMarca(TRegGlobalEsp*, int32_t) { return {}; }

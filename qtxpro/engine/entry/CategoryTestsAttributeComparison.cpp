@@ -3,7 +3,7 @@
 namespace parlino {
 
 // TODO(BuscarAcepcionPorTraduccion): not built yet; answers "nothing decided".
-uint8_t BuscarAcepcionPorTraduccion(TRegGlobalIng*, int32_t, const char*, char) { return {}; }
+uint8_t BuscarAcepcionPorTraduccion(TRegGlobalIng*, int32_t, const char*, char) { return 255; }
 
 // TODO(BuscarAcepcionSinEntradaInglesa): not built yet; answers "nothing decided".
 int32_t BuscarAcepcionSinEntradaInglesa(TRegGlobalIng*, int32_t) { return {}; }

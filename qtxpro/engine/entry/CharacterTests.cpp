@@ -320,24 +320,21 @@ char MayusculaEspanol(char c) { return SpanishUpCase(c); }
 
 bool EsSeparadorDePalabra(char c) {
   if (EsLetraAscii(c) || EsDigito(c) || c == '$') return false;
-  switch (Byte(c)) {
-    case 193:
-    case 201:
-    case 205:
-    case 209:
-    case 211:
-    case 218:
-    case 220:
-    case 225:
-    case 233:
-    case 237:
-    case 241:
-    case 243:
-    case 250:
-    case 252:
+  // Every letter of cp1252, not only the Spanish ones: English text carries
+  // naïve, façade, Zoë, and cutting there would split such a word in three.
+  // The ordinal indicators, the micro sign and the florin sign are letters
+  // to Unicode but symbols in use, and stay separators.
+  switch (const unsigned char b = Byte(c)) {
+    case 0x8A:  // Š
+    case 0x8C:  // Œ
+    case 0x8E:  // Ž
+    case 0x9A:  // š
+    case 0x9C:  // œ
+    case 0x9E:  // ž
+    case 0x9F:  // Ÿ
       return false;
     default:
-      return true;
+      return b < 0xC0 || b == 0xD7 || b == 0xF7;  // × and ÷ are signs
   }
 }
 

@@ -33,6 +33,8 @@ void LimpiarOpcionesDeAutor(TOpcionesDeAutor& opciones) { opciones.Bytes.fill(0)
 
 namespace {
 
+TPasosDePrueba gPasosDePrueba;
+
 // The options of one call, as the entry hands them to each piece.
 struct TOpcionesDeOracion {
   uint8_t Direccion = 1;
@@ -112,6 +114,7 @@ TSesionOracion* NuevaSesion(void* estado, uint8_t direccion, uint8_t tieneTokens
 void TomarOpcionesAdjetivales(TSesionOracion* s) {
   TRegGlobalIng* e = EstadoIngles(s);
   if (e == nullptr) return;
+  if (e->OfreceAdjetival1 != 0) s->ValorAdjetival1 = e->ValorAdjetival1;
   s->ValorAdjetival3 = 0;
   if (e->IndicadorDePasada1 != 0) {
     s->ValorAdjetival3 = 1;
@@ -182,15 +185,30 @@ void TraducirIngles(TArchivosDiccionario* contexto, TSesionOracion* s, const cha
                        autor.Bytes[TOpcionesDeAutor::kAutorSingular]);
   DestruirListaDeTokens(e->ListaDeTokens2);
   e->OpcionDeConstruccion = 0;
-  int32_t palabra = 0;
   try {
-    AnalizarYTransferirOracion(contexto, e, o.Modo, 0, 1, 0, 0, 0, 0, o.OpcionesDeAutor, palabra);
+    if (gPasosDePrueba.Analisis != nullptr) {
+      gPasosDePrueba.Analisis(contexto, e);
+    } else {
+      int32_t palabra = 0;
+      AnalizarYTransferirOracion(contexto, e, o.Modo, 0, 1, 0, 0, 0, 0, o.OpcionesDeAutor,
+                                 palabra);
+    }
   } catch (const ExcepcionDeCiclado&) {
-    // The windows still get a handle over what the parse reached; the
-    // word-order stage runs on it as after a complete parse.
+    // The handle keeps what the parse reached, put in target order like a
+    // complete parse. The stop left the query count at its limit: without a
+    // fresh count the first category test of the word order would stop
+    // again.
     s->CodigoDeFallo = kResultadoCiclado;
+    e->ContadorDeConsultas = 0;
   }
-  OrdenarPalabrasDestino(contexto, e, 0, o.Modo);
+  if (gPasosDePrueba.Orden != nullptr) {
+    gPasosDePrueba.Orden(contexto, e);
+  } else {
+    OrdenarPalabrasDestino(contexto, e, 0, o.Modo);
+  }
+  // Reached only when the word order itself did not fail: what it ordered
+  // is the answer even after a stop.
+  if (s->CodigoDeFallo == kResultadoCiclado) s->SalidaParcial = 1;
 }
 
 void TraducirEspanol(TArchivosDiccionario* contexto, TSesionOracion* s, const char* texto,
@@ -290,7 +308,7 @@ std::string TextoFuenteDeTramo(const TSesionOracion* s) {
 
 std::string TraduccionDeTramo(TArchivosDiccionario* contexto, TSesionOracion* s) {
   if (s == nullptr) return {};
-  if (s->CodigoDeFallo != kResultadoCorrecto) return TextoDe(s->TextoOriginal);
+  if (TraduccionEsTextoFuente(s)) return TextoDe(s->TextoOriginal);
   if (s->TieneTokens == 0) return {};
   TTira texto(100, 100);
   if (TRegGlobalIng* e = EstadoIngles(s)) {
@@ -586,5 +604,7 @@ void ObtenerTextosDeSesion(TArchivosDiccionario* contexto, TSesionOracion* sesio
   copiar(TextoFuenteDeSesion(sesion), fuente, capacidadFuente);
   copiar(TraduccionDeSesion(contexto, sesion), traduccion, capacidadTraduccion);
 }
+
+void SustituirPasosDePrueba(const TPasosDePrueba& pasos) { gPasosDePrueba = pasos; }
 
 }  // namespace parlino

@@ -85,8 +85,11 @@ struct TSesionOracion {
   // 0, or the failure code that stopped the sentence (kResultadoCiclado,
   // kResultadoSinMemoria, kResultadoFalloInterno). While it is set the
   // translation of the handle is its TextoOriginal and each token aligns
-  // with itself; a re-translation of the handle that completes clears it.
+  // with itself, except after a cycle-guard stop whose partial analysis was
+  // put in target order (SalidaParcial): that output and its alignment are
+  // the answer. A re-translation of the handle that completes clears both.
   int32_t CodigoDeFallo = 0;
+  uint8_t SalidaParcial = 0;
   // A sentence longer than the engine's tables is translated in pieces, one
   // handle each: the handle of the next piece (owned), and where this piece
   // starts in the caller's text. The windows work on the first piece; the
@@ -94,6 +97,21 @@ struct TSesionOracion {
   TSesionOracion* Continuacion = nullptr;
   int32_t InicioDeTramo = 0;
 };
+
+// Whether the handle's translation is its own source text: after any
+// failure but a cycle-guard stop whose partial output was put in order.
+inline bool TraduccionEsTextoFuente(const TSesionOracion* sesion) {
+  return sesion->CodigoDeFallo != kResultadoCorrecto && sesion->SalidaParcial == 0;
+}
+
+// Test seam: stand-ins for the English parse and for the word-order stage
+// that follows it, so that tests can make either raise. Null members use
+// the engine's own stage; the default value restores both.
+struct TPasosDePrueba {
+  void (*Analisis)(TArchivosDiccionario*, TRegGlobalIng*) = nullptr;
+  void (*Orden)(TArchivosDiccionario*, TRegGlobalIng*) = nullptr;
+};
+void SustituirPasosDePrueba(const TPasosDePrueba& pasos);
 
 // Translates one sentence and returns its handle (also for an empty
 // sentence; null only when not even the handle could be allocated).

@@ -122,10 +122,7 @@ void GenerarAlineacion(TArchivosDiccionario* contexto, TSesionOracion* sesion,
                        std::array<int16_t, kMaxAlineaciones>& finales) {
   inicios.fill(-1);
   finales.fill(-1);
-  if (sesion == nullptr || sesion->TieneTokens == 0 ||
-      sesion->CodigoDeFallo != kResultadoCorrecto) {
-    return;
-  }
+  if (sesion == nullptr || sesion->TieneTokens == 0 || TraduccionEsTextoFuente(sesion)) return;
   if (TRegGlobalIng* e = EstadoIngles(sesion)) {
     const uint8_t formal = sesion->OpcionesDeAutor.Bytes[TOpcionesDeAutor::kTratamientoFormal];
     Alineador(inicios, finales, true)
@@ -159,7 +156,7 @@ void ObtenerAlineacionDeToken(TSesionOracion* sesion, int32_t i,
   if (f == nullptr) return;
   alineacion.InicioFuente = Desplazamiento16(f->Inicio);
   alineacion.FinFuente = Desplazamiento16(f->Fin);
-  if (sesion->CodigoDeFallo != kResultadoCorrecto) {
+  if (TraduccionEsTextoFuente(sesion)) {
     // The translation of a failed sentence is its own text.
     alineacion.InicioTraduccion = alineacion.InicioFuente;
     alineacion.FinTraduccion = alineacion.FinFuente;

@@ -582,6 +582,10 @@ struct TRegGlobalIng {
   int32_t LongitudDePatron = 0;  // length of the last letter pattern built
   int32_t InicioDeRangoVerbal = 0;
   uint8_t SubjuntivoPendiente = 0;  // the verb being resolved takes the subjunctive
+  // The syntax window's first adjectival choice: whether the parse offers it
+  // for this sentence, and the value the handle takes over when it does.
+  uint8_t OfreceAdjetival1 = 0;
+  uint8_t ValorAdjetival1 = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

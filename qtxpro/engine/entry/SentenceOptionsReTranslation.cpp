@@ -6,40 +6,40 @@ namespace parlino {
 void AlternarSubjuntivo() {}
 
 // TODO(BuscarAdjetivalEnFrase): not built yet; answers "nothing decided".
-int32_t BuscarAdjetivalEnFrase() { return {}; }
+int32_t BuscarAdjetivalEnFrase() { return -1; }
 
 // TODO(BuscarGerundioEnFrase): not built yet; answers "nothing decided".
-int32_t BuscarGerundioEnFrase() { return {}; }
+int32_t BuscarGerundioEnFrase() { return -1; }
 
 // TODO(BuscarHaveEnFrase): not built yet; answers "nothing decided".
-int32_t BuscarHaveEnFrase() { return {}; }
+int32_t BuscarHaveEnFrase() { return -1; }
 
 // TODO(BuscarImperativoEnFrase): not built yet; answers "nothing decided".
-int32_t BuscarImperativoEnFrase() { return {}; }
+int32_t BuscarImperativoEnFrase() { return -1; }
 
 // TODO(BuscarModismoLiteralEnFrase): not built yet; answers "nothing decided".
-int32_t BuscarModismoLiteralEnFrase() { return {}; }
+int32_t BuscarModismoLiteralEnFrase() { return -1; }
 
 // TODO(BuscarNombrePropioEnFrase): not built yet; answers "nothing decided".
-int32_t BuscarNombrePropioEnFrase() { return {}; }
+int32_t BuscarNombrePropioEnFrase() { return -1; }
 
 // TODO(BuscarPalabraDeGeneroAmbiguo): not built yet; answers "nothing decided".
-int32_t BuscarPalabraDeGeneroAmbiguo() { return {}; }
+int32_t BuscarPalabraDeGeneroAmbiguo() { return -1; }
 
 // TODO(BuscarParticipioConBeEnFrase): not built yet; answers "nothing decided".
-int32_t BuscarParticipioConBeEnFrase() { return {}; }
+int32_t BuscarParticipioConBeEnFrase() { return -1; }
 
 // TODO(BuscarPosesivoHaveEnFrase): not built yet; answers "nothing decided".
-int32_t BuscarPosesivoHaveEnFrase() { return {}; }
+int32_t BuscarPosesivoHaveEnFrase() { return -1; }
 
 // TODO(BuscarProgresivoEnFrase): not built yet; answers "nothing decided".
-int32_t BuscarProgresivoEnFrase() { return {}; }
+int32_t BuscarProgresivoEnFrase() { return -1; }
 
 // TODO(BuscarSubjuntivoEnFrase): not built yet; answers "nothing decided".
-int32_t BuscarSubjuntivoEnFrase() { return {}; }
+int32_t BuscarSubjuntivoEnFrase() { return -1; }
 
 // TODO(BuscarTiempoVerbalEnFrase): not built yet; answers "nothing decided".
-int32_t BuscarTiempoVerbalEnFrase() { return {}; }
+int32_t BuscarTiempoVerbalEnFrase() { return -1; }
 
 // TODO(DejarPalabraSinTraducir): not built yet; answers "nothing decided".
 void DejarPalabraSinTraducir(TRegGlobalIng*, const char*, uint8_t, TColeccion*, int32_t, int32_t,

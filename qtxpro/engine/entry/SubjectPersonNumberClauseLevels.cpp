@@ -6,10 +6,10 @@ namespace parlino {
 void AbrirClausulaEnPosicion(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
 
 // TODO(BuscarAdjetivoAnterior): not built yet; answers "nothing decided".
-int32_t BuscarAdjetivoAnterior(TRegGlobalIng*, int32_t) { return {}; }
+int32_t BuscarAdjetivoAnterior(TRegGlobalIng*, int32_t) { return -1; }
 
 // TODO(BuscarClausulaDePosicion): not built yet; answers "nothing decided".
-int32_t BuscarClausulaDePosicion(TRegGlobalIng*, int32_t) { return {}; }
+int32_t BuscarClausulaDePosicion(TRegGlobalIng*, int32_t) { return -1; }
 
 // TODO(ConcordarAdjetivosPendientes): not built yet; answers "nothing decided".
 void ConcordarAdjetivosPendientes(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}

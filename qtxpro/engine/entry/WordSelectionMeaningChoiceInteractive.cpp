@@ -3,10 +3,10 @@
 namespace parlino {
 
 // TODO(BuscarPalabraPrevia): not built yet; answers "nothing decided".
-int32_t BuscarPalabraPrevia(TSesionOracion*) { return {}; }
+int32_t BuscarPalabraPrevia(TSesionOracion*) { return -1; }
 
 // TODO(BuscarPalabraSiguiente): not built yet; answers "nothing decided".
-int32_t BuscarPalabraSiguiente(TSesionOracion*, uint8_t) { return {}; }
+int32_t BuscarPalabraSiguiente(TSesionOracion*, uint8_t) { return -1; }
 
 // TODO(ConservarAcepcionElegida): not built yet; answers "nothing decided".
 void ConservarAcepcionElegida(TArchivosDiccionario*, TSesionOracion*) {}
@@ -49,13 +49,13 @@ int32_t ElegirTraduccionAlternativa(TArchivosDiccionario*, TSesionOracion*, int3
 }
 
 // TODO(ObtenerCategoriaDePalabraElegida): not built yet; answers "nothing decided".
-int32_t ObtenerCategoriaDePalabraElegida(TSesionOracion*) { return {}; }
+int32_t ObtenerCategoriaDePalabraElegida(TSesionOracion*) { return 255; }
 
 // TODO(ObtenerDatosGramaticalesDePalabra): not built yet; answers "nothing decided".
 int32_t ObtenerDatosGramaticalesDePalabra(TSesionOracion*, int32_t, uint8_t&) { return {}; }
 
 // TODO(ObtenerDireccionDeSesion): not built yet; answers "nothing decided".
-int32_t ObtenerDireccionDeSesion(TSesionOracion*) { return {}; }
+int32_t ObtenerDireccionDeSesion(TSesionOracion*) { return 1; }
 
 // TODO(ObtenerFormasParaGramatica): not built yet; answers "nothing decided".
 int32_t ObtenerFormasParaGramatica(TSesionOracion*, uint8_t, int32_t, int32_t&, int32_t, int32_t,
@@ -70,7 +70,7 @@ int32_t ObtenerFormasVerbalesParaGramatica(TArchivosDiccionario*, TSesionOracion
 }
 
 // TODO(ObtenerPalabraElegida): not built yet; answers "nothing decided".
-int32_t ObtenerPalabraElegida(TSesionOracion*) { return {}; }
+int32_t ObtenerPalabraElegida(TSesionOracion*) { return -1; }
 
 // TODO(ObtenerPosicionesDePalabraEnTextos): not built yet; answers "nothing decided".
 int32_t ObtenerPosicionesDePalabraEnTextos(TArchivosDiccionario*, TSesionOracion*, int32_t, int32_t,

@@ -10,7 +10,7 @@ void AplicarSignificadoElegido(TArchivosDiccionario*, TRegGlobalEsp*, TColeccion
 TNodoEsp* BuscarNodoDePalabra(TNodoEsp*, int32_t&) { return {}; }
 
 // TODO(BuscarPalabraQueCubrePosicion): not built yet; answers "nothing decided".
-int32_t BuscarPalabraQueCubrePosicion(TRegGlobalEsp*, int32_t) { return {}; }
+int32_t BuscarPalabraQueCubrePosicion(TRegGlobalEsp*, int32_t) { return -1; }
 
 // TODO(CambiarLecturaDeExpresion): not built yet; answers "nothing decided".
 bool CambiarLecturaDeExpresion(TRegGlobalEsp*, int32_t, int32_t, int32_t, uint8_t&) { return {}; }
@@ -22,7 +22,7 @@ bool DeshacerExpresionDePalabra(TRegGlobalEsp*, int32_t) { return {}; }
 int32_t LetraDeTipoDeNodo(int32_t) { return {}; }
 
 // TODO(ObtenerLecturaElegidaDePalabra): not built yet; answers "nothing decided".
-int32_t ObtenerLecturaElegidaDePalabra(TRegGlobalEsp*, int32_t) { return {}; }
+int32_t ObtenerLecturaElegidaDePalabra(TRegGlobalEsp*, int32_t) { return 255; }
 
 // TODO(ObtenerLetraDeNodoDePalabra): not built yet; answers "nothing decided".
 int32_t ObtenerLetraDeNodoDePalabra(TRegGlobalEsp*, int32_t) { return {}; }

@@ -3,7 +3,7 @@
 namespace parlino {
 
 // TODO(BuscarLecturaPorFormaEspanola): not built yet; answers "nothing decided".
-int32_t BuscarLecturaPorFormaEspanola(const char*, char) { return {}; }
+int32_t BuscarLecturaPorFormaEspanola(const char*, char) { return -1; }
 
 // TODO(ContarLecturasDePalabra): not built yet; answers "nothing decided".
 int32_t ContarLecturasDePalabra(TRegGlobalEsp*, int32_t) { return {}; }
@@ -24,6 +24,6 @@ bool FormaInglesaContienePalabra(TRegGlobalEsp*, int32_t, int32_t, const char*) 
 void LecturaTieneFormaEspanola(TRegGlobalEsp*, int32_t, int32_t, const char*) {}
 
 // TODO(ObtenerNivelDeLecturaONormal): not built yet; answers "nothing decided".
-uint8_t ObtenerNivelDeLecturaONormal(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
+uint8_t ObtenerNivelDeLecturaONormal(TRegGlobalEsp*, int32_t, int32_t) { return 2; }
 
 }  // namespace parlino

@@ -9,7 +9,7 @@ int32_t EsFormaVerbalCompuestaDeLectura(TRegGlobalEsp*, int32_t, int32_t) { retu
 bool EsTiempoSubjuntivo(uint8_t) { return {}; }
 
 // TODO(ObtenerPosicionInicialDePalabra): not built yet; answers "nothing decided".
-int32_t ObtenerPosicionInicialDePalabra(TRegGlobalEsp*, int32_t) { return {}; }
+int32_t ObtenerPosicionInicialDePalabra(TRegGlobalEsp*, int32_t) { return -1; }
 
 // TODO(ObtenerTipoDeGrupoVerbalDeLectura): not built yet; answers "nothing decided".
 int32_t ObtenerTipoDeGrupoVerbalDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return {}; }

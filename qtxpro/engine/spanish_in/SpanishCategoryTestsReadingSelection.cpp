@@ -6,7 +6,7 @@ namespace parlino {
 bool ElegirLecturaDeExpresionMasLarga(TRegGlobalEsp*, int32_t) { return {}; }
 
 // TODO(ElegirLecturaPorFormaInglesa): not built yet; answers "nothing decided".
-int32_t ElegirLecturaPorFormaInglesa(TRegGlobalEsp*, int32_t, const char*, char) { return {}; }
+int32_t ElegirLecturaPorFormaInglesa(TRegGlobalEsp*, int32_t, const char*, char) { return 255; }
 
 // TODO(EsConLoQueOALoQue): not built yet; answers "nothing decided".
 bool EsConLoQueOALoQue(TRegGlobalEsp*, int32_t, int32_t) { return {}; }

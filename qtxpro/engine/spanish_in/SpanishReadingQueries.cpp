@@ -1,18 +1,26 @@
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 
+#include "common/MiTira.h"
+
 namespace parlino {
 
 // TODO(ContarPalabrasDeFormaInglesa): not built yet; answers "nothing decided".
 int32_t ContarPalabrasDeFormaInglesa(uint8_t) { return {}; }
 
 // TODO(CopiarFormaInglesaDeLectura): not built yet; answers "nothing decided".
-void CopiarFormaInglesaDeLectura(TTira&) {}
+void CopiarFormaInglesaDeLectura(TTira& texto) { texto.AssignPChar(""); }
 
 // TODO(CopiarFormaInglesaEnTira): not built yet; answers "nothing decided".
-int32_t CopiarFormaInglesaEnTira(TRegGlobalEsp*, int32_t, int32_t, TTira&) { return {}; }
+int32_t CopiarFormaInglesaEnTira(TRegGlobalEsp*, int32_t, int32_t, TTira& texto) {
+  texto.AssignPChar("");
+  return {};
+}
 
 // TODO(CopiarTextoDeFichaDeLectura): not built yet; answers "nothing decided".
-int32_t CopiarTextoDeFichaDeLectura(TRegGlobalEsp*, int32_t, int32_t, TTira&) { return {}; }
+int32_t CopiarTextoDeFichaDeLectura(TRegGlobalEsp*, int32_t, int32_t, TTira& texto) {
+  texto.AssignPChar("");
+  return {};
+}
 
 // TODO(EmpiezaFormaEspanolaDeLecturaCon): not built yet; answers "nothing decided".
 bool EmpiezaFormaEspanolaDeLecturaCon() { return {}; }
@@ -66,7 +74,7 @@ int32_t ObtenerCliticoDeLectura(uint8_t) { return {}; }
 int32_t ObtenerCliticosDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
 
 // TODO(ObtenerCodigoDePreposicionDeLectura): not built yet; answers "nothing decided".
-int32_t ObtenerCodigoDePreposicionDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
+int32_t ObtenerCodigoDePreposicionDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return 2; }
 
 // TODO(ObtenerCombinacionesDeLectura): not built yet; answers "nothing decided".
 bool ObtenerCombinacionesDeLectura() { return {}; }
@@ -81,7 +89,7 @@ uint8_t ObtenerGeneroDeFormaDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return
 int32_t ObtenerGeneroDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
 
 // TODO(ObtenerLongitudDeExpresion): not built yet; answers "nothing decided".
-int32_t ObtenerLongitudDeExpresion(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
+int32_t ObtenerLongitudDeExpresion(TRegGlobalEsp*, int32_t, int32_t) { return -1; }
 
 // TODO(ObtenerLongitudFormaInglesaDeLectura): not built yet; answers "nothing decided".
 int32_t ObtenerLongitudFormaInglesaDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
@@ -96,7 +104,7 @@ uint8_t ObtenerNumeroDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
 int32_t ObtenerNumeroDeTraduccionDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
 
 // TODO(ObtenerParteDeOracionDeLectura): not built yet; answers "nothing decided".
-int32_t ObtenerParteDeOracionDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
+int32_t ObtenerParteDeOracionDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return 255; }
 
 // TODO(ObtenerPersonaDeLectura): not built yet; answers "nothing decided".
 uint8_t ObtenerPersonaDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return {}; }

@@ -109,7 +109,8 @@ uint8_t ObtenerGeneroDeFormaDeLectura(TRegGlobalEsp* estado, int32_t palabra, in
 // 0 out of range
 int32_t ObtenerGeneroDeLectura(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
 
-// Gives how many words after the first the reading's dictionary expression spans.
+// Gives how many words after the first the reading's dictionary expression spans; -1 out of
+// range.
 int32_t ObtenerLongitudDeExpresion(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
 
 // 0 out of range

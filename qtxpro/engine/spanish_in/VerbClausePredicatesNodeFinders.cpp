@@ -1,5 +1,7 @@
 #include "qtxpro/engine/spanish_in/VerbClausePredicatesNodeFinders.h"
 
+#include "common/MiTira.h"
+
 namespace parlino {
 
 // TODO(BuscarFrasePronominalDeClausula): not built yet; answers "nothing decided".
@@ -15,7 +17,7 @@ TNodoEsp* BuscarVerboDeClausulaTipo13(TRegGlobalEsp*, TNodoEsp*) { return {}; }
 bool ClausulaConSeEnVerboOInfinitivo(TRegGlobalEsp*, int32_t, int32_t, int32_t) { return {}; }
 
 // TODO(CopiarFormaEspanolaDeLectura): not built yet; answers "nothing decided".
-void CopiarFormaEspanolaDeLectura(TRegGlobalEsp*, int32_t, int32_t, TTira&) {}
+void CopiarFormaEspanolaDeLectura(TRegGlobalEsp*, int32_t, int32_t, TTira& texto) { texto.AssignPChar(""); }
 
 // TODO(EsVerboConCliticoReflexivo): not built yet; answers "nothing decided".
 bool EsVerboConCliticoReflexivo(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
@@ -30,7 +32,7 @@ bool EsVerboTerceraPersonaConCliticoSimple(TRegGlobalEsp*, int32_t, int32_t) { r
 bool InfinitivoConSeDeVerboTerceraPersona(TRegGlobalEsp*, int32_t, int32_t, int32_t) { return {}; }
 
 // TODO(ObtenerIdentificadorDeAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerIdentificadorDeAcepcion(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
+int32_t ObtenerIdentificadorDeAcepcion(TRegGlobalEsp*, int32_t, int32_t) { return -1; }
 
 // TODO(ObtenerTipoSemanticoDeRestriccion): not built yet; answers "nothing decided".
 uint8_t ObtenerTipoSemanticoDeRestriccion(TRegGlobalEsp*, int32_t, int32_t) { return {}; }

@@ -1,5 +1,7 @@
 #include "qtxpro/engine/spanish_in/VerbExpressionSearchPhraseCache.h"
 
+#include "common/MiTira.h"
+
 namespace parlino {
 
 // TODO(BuscarExpresionesVerbalesEnPosicion): not built yet; answers "nothing decided".
@@ -13,7 +15,11 @@ int32_t BuscarExpresionesVerbalesEnPosicion(TArchivosDiccionario*, TRegGlobalEsp
 void LiberarCacheDeFrases(int32_t) {}
 
 // TODO(ObtenerPalabrasAsociadasDeLectura): not built yet; answers "nothing decided".
-int32_t ObtenerPalabrasAsociadasDeLectura(TRegGlobalEsp*, int32_t, int32_t, TTira&) { return {}; }
+// Sixteen 255 bytes: no associated word in any slot.
+int32_t ObtenerPalabrasAsociadasDeLectura(TRegGlobalEsp*, int32_t, int32_t, TTira& palabras) {
+  palabras.AssignString(std::string(16, '\xff'));
+  return {};
+}
 
 // TODO(SegundaPalabraAsociadaEs): not built yet; answers "nothing decided".
 bool SegundaPalabraAsociadaEs(TRegGlobalEsp*, int32_t, int32_t, int32_t) { return {}; }

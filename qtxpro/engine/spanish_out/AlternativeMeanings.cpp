@@ -10,7 +10,7 @@ void AplicarAlternativaElegida(TArchivosDiccionario*, TRegGlobalIng*, TColeccion
 // TODO(InsertarAcepcionElegida): not built yet; answers "nothing decided".
 int32_t InsertarAcepcionElegida(TArchivosDiccionario*, TRegGlobalIng*, uint8_t*, int32_t, int32_t,
                                 const char*, int32_t, TRegAcepcion&, int32_t) {
-  return {};
+  return -1;
 }
 
 // TODO(LiberarItemAlternativa): not built yet; answers "nothing decided".

@@ -21,11 +21,11 @@ bool ExtenderOrdinalesEnCifras(TArchivosDiccionario*, TRegGlobalIng*, int32_t&, 
 }
 
 // TODO(ExtenderSustantivosCompuestos): not built yet; answers "nothing decided".
-bool ExtenderSustantivosCompuestos(TArchivosDiccionario*, TRegGlobalIng*, int32_t&) { return {}; }
+bool ExtenderSustantivosCompuestos(TArchivosDiccionario*, TRegGlobalIng*, int32_t&) { return true; }
 
 // TODO(ObtenerEnlaceDeExpresion): not built yet; answers "nothing decided".
 int32_t ObtenerEnlaceDeExpresion(TRegGlobalIng*, int32_t, uint8_t&, uint8_t&, uint8_t&, uint8_t&) {
-  return {};
+  return -1;
 }
 
 // TODO(RetrocederPalabra): not built yet; answers "nothing decided".

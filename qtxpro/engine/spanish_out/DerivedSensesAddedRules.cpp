@@ -6,7 +6,7 @@ namespace parlino {
 void AgregarAcepcionGerundioNominal(TRegGlobalIng*, int32_t) {}
 
 // TODO(AgregarAcepcionNombreLiteral): not built yet; answers "nothing decided".
-int32_t AgregarAcepcionNombreLiteral(TRegGlobalIng*, int32_t) { return {}; }
+int32_t AgregarAcepcionNombreLiteral(TRegGlobalIng*, int32_t) { return -1; }
 
 // TODO(AgregarAcepcionNominal): not built yet; answers "nothing decided".
 void AgregarAcepcionNominal(TRegGlobalIng*, int32_t) {}

@@ -3,16 +3,16 @@
 namespace parlino {
 
 // TODO(BuscarAcepcionDeCategoria): not built yet; answers "nothing decided".
-int32_t BuscarAcepcionDeCategoria(int32_t, int32_t, char, int32_t) { return {}; }
+int32_t BuscarAcepcionDeCategoria(int32_t, int32_t, char, int32_t) { return -1; }
 
 // TODO(BuscarAcepcionDeCategoriaMayor): not built yet; answers "nothing decided".
-int32_t BuscarAcepcionDeCategoriaMayor() { return {}; }
+int32_t BuscarAcepcionDeCategoriaMayor() { return -1; }
 
 // TODO(BuscarAcepcionPorTexto): not built yet; answers "nothing decided".
-int32_t BuscarAcepcionPorTexto(int32_t, int32_t, const char*) { return {}; }
+int32_t BuscarAcepcionPorTexto(int32_t, int32_t, const char*) { return -1; }
 
 // TODO(BuscarAcepcionVerboDeOracion): not built yet; answers "nothing decided".
-int32_t BuscarAcepcionVerboDeOracion(int32_t, int32_t) { return {}; }
+int32_t BuscarAcepcionVerboDeOracion(int32_t, int32_t) { return -1; }
 
 // TODO(ClasificarSegmento): not built yet; answers "nothing decided".
 void ClasificarSegmento(int32_t, int32_t&, int32_t, int32_t) {}

@@ -1,5 +1,7 @@
 #include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
 
+#include "common/MiTira.h"
+
 namespace parlino {
 
 // TODO(DecidirThatDemostrativo): not built yet; answers "nothing decided".
@@ -53,10 +55,13 @@ int32_t ObtenerLongitudTextoDeSalida(TRegGlobalIng*, int32_t) { return {}; }
 int32_t ObtenerMarcaNombrePropioAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
 
 // TODO(ObtenerOpcionAdjetivalPrimeraAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerOpcionAdjetivalPrimeraAcepcion(TRegGlobalIng*, int32_t) { return {}; }
+int32_t ObtenerOpcionAdjetivalPrimeraAcepcion(TRegGlobalIng*, int32_t) { return 255; }
 
 // TODO(ObtenerTextoInglesAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerTextoInglesAcepcion(TRegGlobalIng*, int32_t, int32_t, TTira&) { return {}; }
+int32_t ObtenerTextoInglesAcepcion(TRegGlobalIng*, int32_t, int32_t, TTira& texto) {
+  texto.AssignPChar("");
+  return {};
+}
 
 // TODO(PonerFormaDeSalidaAcepcion): not built yet; answers "nothing decided".
 void PonerFormaDeSalidaAcepcion(TRegGlobalIng*, int32_t, int32_t, int32_t) {}

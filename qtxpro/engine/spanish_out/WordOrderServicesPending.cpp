@@ -14,7 +14,7 @@ bool ExtenderGrupoAdjetival(TArchivosDiccionario*, TRegGlobalIng*, int32_t&, int
 }
 
 // TODO(LecturaArticuloDe): not built yet; answers "nothing decided".
-int32_t LecturaArticuloDe(TRegGlobalIng*, int32_t) { return {}; }
+int32_t LecturaArticuloDe(TRegGlobalIng*, int32_t) { return -1; }
 
 // TODO(MantieneModoDeClausula): not built yet; answers "nothing decided".
 bool MantieneModoDeClausula(TArchivosDiccionario*, TRegGlobalIng*, int32_t) { return {}; }
@@ -26,7 +26,7 @@ void MarcarMarcadoresDePosicion() {}
 void MarcarWhatInicial(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
 
 // TODO(ObtenerRangoDeSubcategoria): not built yet; answers "nothing decided".
-uint8_t ObtenerRangoDeSubcategoria(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+uint8_t ObtenerRangoDeSubcategoria(TRegGlobalIng*, int32_t, int32_t) { return 255; }
 
 // TODO(PonerMarcaOrdinalAcepcion): not built yet; answers "nothing decided".
 void PonerMarcaOrdinalAcepcion(TRegGlobalIng*, int32_t, int32_t, int32_t) {}

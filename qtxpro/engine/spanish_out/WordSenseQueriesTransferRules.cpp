@@ -15,7 +15,10 @@ bool EsTraduccionConMayuscula(TRegGlobalIng*, int32_t, int32_t) { return {}; }
 int32_t ObtenerClaseDeSegmentoPalabra(TRegGlobalIng*, int32_t) { return {}; }
 
 // TODO(ObtenerTextoPrevioAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerTextoPrevioAcepcion(TRegGlobalIng*, int32_t, int32_t, const char*&) { return {}; }
+int32_t ObtenerTextoPrevioAcepcion(TRegGlobalIng*, int32_t, int32_t, const char*& texto) {
+  texto = "";
+  return {};
+}
 
 // TODO(PonerConcordanciaDeComodin): not built yet; answers "nothing decided".
 int32_t PonerConcordanciaDeComodin(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t, int32_t,

@@ -26,6 +26,9 @@ TEST(CharacterTests, Classes) {
   EXPECT_FALSE(EsSeparadorDePalabra('a'));
   EXPECT_FALSE(EsSeparadorDePalabra('$'));
   EXPECT_FALSE(EsSeparadorDePalabra('\xF1'));  // ñ
+  EXPECT_FALSE(EsSeparadorDePalabra('\xEF'));  // ï
+  EXPECT_FALSE(EsSeparadorDePalabra('\x9C'));  // œ
+  EXPECT_TRUE(EsSeparadorDePalabra('\xF7'));   // ÷
   EXPECT_TRUE(EsSeparadorDePalabra('\x01'));
   EXPECT_TRUE(EsSeparadorDePalabra('-'));
   EXPECT_TRUE(EsSignoDeOracion('\xBF'));  // ¿

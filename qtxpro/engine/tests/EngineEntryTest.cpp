@@ -276,6 +276,106 @@ TEST(EngineEntry, AFailedSentenceGivesItsSourceTextBack) {
   TerminarSesion(s, contexto);
 }
 
+// Stand-in stages for the entry's test seam.
+struct PasosObservados {
+  bool ordenCorrio = false;
+  int32_t consultasAlOrdenar = -1;
+};
+PasosObservados gObservados;
+
+void AnalisisQueSeCicla(TArchivosDiccionario*, TRegGlobalIng* e) {
+  e->IndicadorDeContexto1 = 5;  // something the parse reached before the stop
+  e->ContadorDeConsultas = kMaxConsultas;
+  ContarConsulta(e);
+}
+void AnalisisQueFalla(TArchivosDiccionario*, TRegGlobalIng*) { throw std::out_of_range("x"); }
+void AnalisisSinMemoria(TArchivosDiccionario*, TRegGlobalIng*) { throw std::bad_alloc(); }
+void OrdenQueObserva(TArchivosDiccionario*, TRegGlobalIng* e) {
+  gObservados.ordenCorrio = true;
+  gObservados.consultasAlOrdenar = e->ContadorDeConsultas;
+  ContarConsulta(e);  // a category test of the word order must not stop again
+}
+void OrdenQueFalla(TArchivosDiccionario* c, TRegGlobalIng* e) {
+  OrdenQueObserva(c, e);
+  throw std::out_of_range("x");
+}
+
+// A cycle-guard stop keeps the ordered partial analysis as the answer; every
+// other failure, and a word order that itself fails, gives the source text.
+TEST(EngineEntry, ACycleGuardStopKeepsWhatTheAnalysisReached) {
+  struct Caso {
+    const char* nombre;
+    TPasosDePrueba pasos;
+    int32_t codigo;
+    bool ordenCorre;
+    bool textoFuente;
+  };
+  const Caso casos[] = {
+      {"stop", {AnalisisQueSeCicla, OrdenQueObserva}, kResultadoCiclado, true, false},
+      {"stop, then the order fails", {AnalisisQueSeCicla, OrdenQueFalla}, kResultadoCiclado, true,
+       true},
+      {"internal failure", {AnalisisQueFalla, OrdenQueObserva}, kResultadoFalloInterno, false,
+       true},
+      {"no memory", {AnalisisSinMemoria, OrdenQueObserva}, kResultadoSinMemoria, false, true},
+      {"order fails alone", {nullptr, OrdenQueFalla}, kResultadoFalloInterno, true, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    gObservados = {};
+    SustituirPasosDePrueba(c.pasos);
+    const Resultado r = Traducir("the source text");
+    SustituirPasosDePrueba({});
+
+    EXPECT_EQ(r.codigo, c.codigo);
+    EXPECT_EQ(gObservados.ordenCorrio, c.ordenCorre);
+    if (c.ordenCorre && c.pasos.Analisis != nullptr) {
+      EXPECT_EQ(gObservados.consultasAlOrdenar, 0) << "the query count starts afresh";
+    }
+    ASSERT_EQ(r.alineacion.size(), 3u);
+    const TAlineacionDePalabra& source = r.alineacion[1];
+    EXPECT_EQ(source.InicioFuente, 4);
+    if (c.textoFuente) {
+      EXPECT_EQ(r.traduccion, "the source text");
+      EXPECT_EQ(source.InicioTraduccion, 4) << "each token aligns with itself";
+    } else {
+      // The output stages give nothing yet for words no rule translated;
+      // what matters is that the source text does not replace them.
+      EXPECT_NE(r.traduccion, "the source text");
+      EXPECT_EQ(source.InicioTraduccion, -1);
+      EXPECT_EQ(r.contexto.Bytes[TContextoOracion::kIndicadorDeContexto1], 5)
+          << "the handle keeps the state the parse reached";
+    }
+  }
+}
+
+// The handle takes the adjectival options over from the parse's state.
+TEST(EngineEntry, TheHandleTakesTheAdjectivalOptionsFromTheState) {
+  struct Caso {
+    uint8_t ofrece1, valor1, pasada1, marco;
+    uint8_t esperado1, esperado3;
+  };
+  const Caso casos[] = {
+      {0, 7, 0, 0, 0, 0},  // adjectival 1 not offered: its value stays out
+      {1, 7, 0, 0, 7, 0},
+      {1, 7, 1, 0, 7, 1},  // adjectival 3 offered, off
+      {0, 0, 1, 1, 0, 2},  // a clause frame of kind 1 turns adjectival 3 on
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("read", {{.Letra = 'K'}});
+    TRegGlobalIng* e = o.Estado();
+    e->OfreceAdjetival1 = c.ofrece1;
+    e->ValorAdjetival1 = c.valor1;
+    e->IndicadorDePasada1 = c.pasada1;
+    e->NivelesDeClausula[1].MarcoDeClausula.Tipo = c.marco;
+    TSesionOracion* s = SesionSobre(o);
+    EXPECT_EQ(s->ValorAdjetival1, c.esperado1) << int{c.ofrece1} << ' ' << int{c.valor1};
+    EXPECT_EQ(s->ValorAdjetival3, c.esperado3) << int{c.pasada1} << ' ' << int{c.marco};
+    TContextoOracion contexto;
+    TerminarSesion(s, contexto);
+  }
+}
+
 TEST(EngineEntry, OnlyTheFirstTokenOfAWordCarriesItsTranslation) {
   OracionDePrueba o;
   o.Palabra("look", {{.Letra = 'K', .Traduccion = "cuidar", .PalabrasExtra = 1}});

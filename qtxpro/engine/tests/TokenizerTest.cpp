@@ -155,6 +155,42 @@ TEST(Tokenizer, SpanishContractionsSplit) {
   EXPECT_EQ(Separar("del", 1), (std::vector<Ficha>{{"del", 1, 0, 2}}));
 }
 
+// Every cp1252 letter belongs to its word, in either language; the signs ×
+// and ÷ and the symbol-like ª º µ still cut.
+TEST(Tokenizer, LettersOfWesternEuropeanWordsStayInsideTheWord) {
+  struct Caso {
+    const char* texto;
+    std::vector<std::string> palabras;  // the word tokens (kind 1), in order
+  };
+  const Caso casos[] = {
+      {"na\xEFve", {"na\xEFve"}},                      // naïve
+      {"caf\xE9", {"caf\xE9"}},                        // café
+      {"fa\xE7" "ade", {"fa\xE7" "ade"}},              // façade
+      {"Zo\xEB and No\xEBl", {"Zo\xEB", "and", "No\xEBl"}},
+      {"d\xE9j\xE0 vu", {"d\xE9j\xE0", "vu"}},         // déjà vu
+      {"h\xF4tel r\xF4le", {"h\xF4tel", "r\xF4le"}},   // hôtel rôle
+      {"Stra\xDF" "e", {"Stra\xDF" "e"}},              // Straße
+      {"\xC5ngstr\xF6m", {"\xC5ngstr\xF6m"}},          // Ångström
+      {"\x8C" "uvre \x9C" "uvre", {"\x8C" "uvre", "\x9C" "uvre"}},  // Œuvre œuvre
+      {"\x8A" "koda \x9E" "ivot", {"\x8A" "koda", "\x9E" "ivot"}},  // Škoda život
+      {"Ma\xF1" "ana ping\xFC" "ino", {"Ma\xF1" "ana", "ping\xFC" "ino"}},
+      {"a\xD7" "b", {"a", "b"}},                       // a×b
+      {"1\xBA", {"1"}},                                // 1º
+  };
+  for (const Caso& c : casos) {
+    std::vector<std::string> palabras;
+    for (const Ficha& f : Separar(c.texto)) {
+      if (f.tipo == 1) palabras.push_back(f.texto);
+    }
+    EXPECT_EQ(palabras, c.palabras) << c.texto;
+    std::vector<std::string> enEspanol;
+    for (const Ficha& f : Separar(c.texto, 0)) {
+      if (f.tipo == 1) enEspanol.push_back(f.texto);
+    }
+    EXPECT_EQ(enEspanol, c.palabras) << c.texto << " (Spanish)";
+  }
+}
+
 TEST(Tokenizer, ClosingMarkSetsTheFlags) {
   struct Caso {
     char signo;
