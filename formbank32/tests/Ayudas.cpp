@@ -81,7 +81,8 @@ DiccionarioDePrueba::DiccionarioDePrueba() {
         "bendecir", "componer", "detener", "deshacer", "distinguir", "delinquir", "elegir", "argüir",
         "tañer", "bullir", "adquirir", "avergonzar", "degollar", "freír", "erguir", "asir", "yacer",
         "soler", "pudrir", "proveer", "imprimir", "describir", "resolver", "errar", "criar", "cambiar",
-        "estudiar", "amar", "temer", "partir", "llover"}) {
+        "estudiar", "amar", "temer", "partir", "llover", "podrir", "desleír", "denegar", "heder", "agorar",
+        "aunar", "ahincar", "europeizar"}) {
     std::string cp = C(v);
     std::string base = cp;
     if (base.size() >= 4 && base.ends_with("se")) base.resize(base.size() - 2);

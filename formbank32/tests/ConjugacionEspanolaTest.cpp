@@ -121,6 +121,42 @@ TEST(ConjugacionEspanola, ClassZeroTakesTheListsClassAndTheAccentFlag) {
   EXPECT_EQ(c.Clasificar("destruir"), 8);
 }
 
+TEST(ConjugacionEspanola, CompoundsAreClassedByTheListNotByTheirLooks) {
+  ConjugadorEspanol c(Tablas());
+  struct Caso {
+    const char* verbo;
+    int clase;
+  } casos[] = {
+      // Compounds of the stem-changing and stress-shifting models.
+      {"denegar", 1}, {"desconcertar", 1}, {"sobrecalentar", 1}, {"entrecerrar", 1}, {"desatender", 1},
+      {"descollar", 2}, {"revolcar", 2}, {"remorder", 2}, {"sobrevolar", 2}, {"reencontrar", 2},
+      {"condoler", 2}, {"desosar", 11}, {"prohijar", 9}, {"desleír", 10}, {"engreírse", 10},
+      // They look like compounds of irregular verbs but are regular.
+      {"pretender", 0}, {"presentar", 0}, {"representar", 0}, {"contentar", 0}, {"intentar", 0},
+      {"conjugar", 0}, {"enjugar", 0}, {"derogar", 0}, {"compensar", 0}, {"anegar", 0},
+      {"comentar", 0}, {"reunificar", 0},
+  };
+  for (const Caso& k : casos) EXPECT_EQ(c.Clasificar(C(k.verbo)), k.clase) << k.verbo;
+}
+
+TEST(ConjugacionEspanola, EveryListedVerbChangesAsItsClassSays) {
+  // A verb listed under a stem-changing or stress-shifting class whose stem
+  // does not take the change would conjugate as regular under that class.
+  ConjugadorEspanol c(Tablas());
+  int vistos = 0;
+  for (const auto& [verbo, clase] : Tablas().ClasesDeVerbos()) {
+    const char* cambio = clase == 1 ? "ie" : clase == 2 ? "ue" : nullptr;
+    if (!cambio && clase != 9) continue;
+    ++vistos;
+    std::string yo = c.Conjugar(verbo, clase).Forma(kPresente, 1);
+    std::string u = U(yo);
+    bool cambia = cambio ? (u.find(cambio) != std::string::npos || u.find("üe") != std::string::npos)
+                         : (u.find("í") != std::string::npos || u.find("ú") != std::string::npos);
+    EXPECT_TRUE(cambia) << U(verbo) << " " << clase << ": " << u;
+  }
+  EXPECT_GT(vistos, 100);
+}
+
 TEST(ConjugacionEspanola, DefectiveAndInvalidVerbs) {
   ConjugadorEspanol c(Tablas());
   ParadigmaEspanol soler = c.Conjugar("soler", 44);

@@ -53,6 +53,16 @@ TEST_F(DesconjugacionEspanola, PlainForms) {
   EXPECT_TRUE(Tiene(Analizar("empiece"), {"empezar", 6, 1, 0, 0}));
   EXPECT_TRUE(Tiene(Analizar("huyeron"), {"huir", 3, 6, 0, 0}));
   EXPECT_TRUE(Tiene(Analizar("cantar"), {"cantar", 0, 0, 0, 0}));
+  // podrir is on pudr- but for its infinitive and participle, so podría is
+  // poder's alone.
+  auto podria = Analizar("podría");
+  EXPECT_TRUE(Tiene(podria, {"poder", 5, 3, 0, 0}));
+  for (const Lectura& l : podria) EXPECT_EQ(std::get<0>(l), "poder");
+  EXPECT_TRUE(Tiene(Analizar("pudro"), {"podrir", 1, 1, 0, 0}));
+  EXPECT_TRUE(Tiene(Analizar("pudro"), {"pudrir", 1, 1, 0, 0}));
+  EXPECT_TRUE(Tiene(Analizar("podrido"), {"podrir", 20, 0, 0, 0}));
+  EXPECT_TRUE(Tiene(Analizar("deslió"), {"desleír", 3, 3, 0, 0}));
+  EXPECT_TRUE(Tiene(Analizar("agüero"), {"agorar", 1, 1, 0, 0}));
   // The noun casa is no verb form; the verb casar's forms are.
   auto casa = Analizar("casa");
   EXPECT_TRUE(Tiene(casa, {"casar", 1, 3, 0, 0}));
