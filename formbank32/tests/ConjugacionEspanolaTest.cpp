@@ -73,7 +73,9 @@ TEST(ConjugacionEspanola, SpellingChangesAtTheJoin) {
       {"construir", 1, 5, "construís"}, {"argüir", 3, 3, "arguyó"},  {"avergonzar", 1, 1, "avergüenzo"},
       {"degollar", 6, 3, "degüelle"}, {"fiar", 3, 1, "fie"},         {"guiar", 1, 5, "guiais"},
       {"reunir", 1, 1, "reúno"},     {"prohibir", 9, 2, "prohíbe"},  {"criar", 3, 3, "crio"},
-      {"cambiar", 1, 1, "cambio"},   {"erguir", 1, 2, "yergues"},
+      {"cambiar", 1, 1, "cambio"},   {"erguir", 1, 2, "yergues"},    {"rehuir", 1, 1, "rehúyo"},
+      {"rehuir", 1, 5, "rehuís"},     {"rehuir", 3, 3, "rehuyó"},     {"rehuir", 6, 4, "rehuyamos"},
+      {"rehenchir", 1, 3, "rehínche"}, {"rehenchir", 3, 3, "rehinchió"}, {"rehenchir", 6, 4, "rehinchamos"},
   };
   for (const Caso& k : casos) {
     std::string v = C(k.verbo);
