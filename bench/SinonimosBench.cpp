@@ -4,7 +4,7 @@
 // translations each lead back to 100 entries (thousands gathered, with
 // repeats and shared headwords) measures that; the everyday entries of a real
 // dictionary (PARLINO_BENCH_DATABASE, else the generated fixture) show the
-// common case.
+// common case, also with 1,000 and 65,000 links the user added.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,15 +14,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "common/ArchivosDiccionario.h"
 #include "common/FlujoDeDatos.h"
 #include "dictionary/DatabaseBuild.h"
 #include "testing/FixtureDatabases.h"
+#include "wordbank32/EnlacesDeTraduccion.h"
 #include "wordbank32/ListasDeSinonimos.h"
 #include "wordbank32/Posiciones.h"
 #include "wordbank32/Restricciones.h"
@@ -298,6 +302,78 @@ void BM_SacarTraducciones(benchmark::State& estado) {
   }
 }
 BENCHMARK(BM_SacarTraducciones)->Unit(benchmark::kMicrosecond);
+
+// A real dictionary whose urefer.dic holds `enlaces` user links spread over
+// its main entries, each chained after the earlier links of its two entries
+// as the library chains them.
+struct ConEnlacesDeUsuario {
+  explicit ConEnlacesDeUsuario(std::int32_t enlaces) : base(CarpetaReal()) {
+    const std::int32_t espanolas = RegistrosPrincipales(base.contexto, false);
+    const std::int32_t inglesas = RegistrosPrincipales(base.contexto, true);
+    std::vector<EnlaceDeUsuario> todos(static_cast<std::size_t>(enlaces));
+    std::unordered_map<std::int64_t, std::int32_t> ultimos;  // side and position: last link
+    for (std::int32_t n = 1; n <= enlaces; ++n) {
+      EnlaceDeUsuario& e = todos[static_cast<std::size_t>(n - 1)];
+      e.Espanol = 1 + static_cast<std::int32_t>(std::int64_t{n} * 13 % espanolas);
+      e.Ingles = 1 + static_cast<std::int32_t>(std::int64_t{n} * 7 % inglesas);
+      for (const bool ingles : {false, true}) {
+        const std::int64_t clave = (ingles ? std::int64_t{1} << 32 : 0) | e.Lado(ingles);
+        const auto [ultimo, primero] = ultimos.try_emplace(clave, n);
+        if (primero) continue;
+        todos[static_cast<std::size_t>(ultimo->second - 1)].PonerSiguiente(ingles, n);
+        ultimo->second = n;
+      }
+    }
+    for (std::int32_t n = 1; n <= enlaces; ++n) {
+      if (!EscribirEnlaceDeUsuario(base.contexto, n, todos[static_cast<std::size_t>(n - 1)])) {
+        throw std::runtime_error("urefer.dic could not be written");
+      }
+    }
+    for (std::int32_t p = 1; p <= inglesas; p += 97) entradas.push_back(p);
+  }
+  Base base;
+  std::vector<std::int32_t> entradas;  // every 97th English entry
+};
+
+ConEnlacesDeUsuario& ConEnlaces(std::int64_t enlaces) {
+  static std::map<std::int64_t, std::unique_ptr<ConEnlacesDeUsuario>> hechas;
+  std::unique_ptr<ConEnlacesDeUsuario>& hecha = hechas[enlaces];
+  if (hecha == nullptr) {
+    hecha = std::make_unique<ConEnlacesDeUsuario>(static_cast<std::int32_t>(enlaces));
+  }
+  return *hecha;
+}
+
+// Every call that translates a main entry must find the head of its chain
+// of user links.
+void BM_PrimeraTraduccionConEnlacesDeUsuario(benchmark::State& estado) {
+  ConEnlacesDeUsuario& c = ConEnlaces(estado.range(0));
+  const TSearchOptions restricciones = RestriccionesPorDefecto();
+  std::size_t i = 0;
+  for (auto _ : estado) {
+    benchmark::DoNotOptimize(ObtenerNumeroPrimeraTraduccion(
+        c.base.contexto, true, c.entradas[i++ % c.entradas.size()], restricciones, 0));
+  }
+}
+BENCHMARK(BM_PrimeraTraduccionConEnlacesDeUsuario)
+    ->Arg(1000)
+    ->Arg(65000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_SacarTraduccionesConEnlacesDeUsuario(benchmark::State& estado) {
+  ConEnlacesDeUsuario& c = ConEnlaces(estado.range(0));
+  const TSearchOptions restricciones = RestriccionesPorDefecto();
+  std::size_t i = 0;
+  for (auto _ : estado) {
+    const auto lista = SacarTraducciones(c.base.contexto, true, c.entradas[i++ % c.entradas.size()],
+                                         OpcionesDeTraduccion{}, restricciones);
+    benchmark::DoNotOptimize(lista);
+  }
+}
+BENCHMARK(BM_SacarTraduccionesConEnlacesDeUsuario)
+    ->Arg(1000)
+    ->Arg(65000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace parlino

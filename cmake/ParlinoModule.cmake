@@ -39,3 +39,29 @@ function(parlino_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
+
+# parlino_export_only(<target> <header> <macro>): links the shared library
+# <target> with a version script that makes the functions <header> declares
+# with <macro> (one declaration per line: "<macro> <type> <name>(") its only
+# dynamic symbols. Hidden visibility alone lets weak instances of standard
+# templates out when the optimiser does not inline them.
+function(parlino_export_only target header macro)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+  file(STRINGS ${header} lines REGEX "^${macro} ")
+  set(names)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^${macro} [^(]*[ *&]([A-Za-z_][A-Za-z0-9_]*)\\(")
+      list(APPEND names ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  if(NOT names)
+    message(FATAL_ERROR "${header} declares nothing with ${macro}")
+  endif()
+  list(JOIN names ";\n    " globals)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  file(CONFIGURE OUTPUT ${script} CONTENT "{\n  global:\n    ${globals};\n  local: *;\n};\n")
+  # --no-undefined-version: a name the library no longer defines fails the link.
+  target_link_options(${target} PRIVATE
+    -Wl,--version-script=${script} -Wl,--no-undefined-version)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+endfunction()

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/FlujoDeDatos.h"
@@ -56,6 +57,20 @@ class TListaSinConjugacion {
 
  private:
   std::vector<std::string> palabras_;
+};
+
+// Where the user's translation links of each main entry start, by language:
+// for a main position named on that side of a link of urefer.dic, the first
+// such link (from 1). The dictionary library reads urefer.dic into it once,
+// on the first need after the user files are opened, and files every link
+// it appends (wordbank32/EnlacesDeTraduccion.h); it is cleared with the
+// files. Deleting a link changes no head: a deleted link stays in its chains.
+struct TCabezasDeEnlaces {
+  // The urefer.dic stream it was read from, and how many of its links.
+  const FlujoDeDatos* Archivo = nullptr;
+  std::int32_t Enlaces = 0;
+  std::unordered_map<std::int32_t, std::int32_t> Espanol;
+  std::unordered_map<std::int32_t, std::int32_t> Ingles;
 };
 
 struct TArchivosDiccionario {
@@ -102,6 +117,10 @@ struct TArchivosDiccionario {
   // One byte, 0 or 1, per technical dictionary, products 17 to 22 in order:
   // whether its specialised entries are enabled.
   std::array<std::uint8_t, 6> TechnicalDictionaries{};
+
+  // Kept by the library through the const context its calls take, like the
+  // files behind the streams.
+  mutable TCabezasDeEnlaces CabezasDeEnlaces;
 
   // Set while a search runs on this context. A search started from inside a
   // running one (from its progress callback) is refused. Only one thread

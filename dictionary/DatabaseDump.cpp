@@ -1,12 +1,16 @@
 #include "dictionary/DatabaseDump.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <span>
+#include <sstream>
 #include <vector>
 
 #include "common/ArchivosDiccionario.h"
+#include "common/CaracteresEspanoles.h"
 #include "common/Cp1252.h"
 #include "dictionary/DatabaseWriter.h"
 #include "wordbank32/RegistroEmpacado.h"
@@ -65,23 +69,174 @@ void PrintRecord(std::ostream& out, const TRegistroPalabra& r, bool english) {
   }
 }
 
+// The record size of a file of fixed-size records; 0 for the text files
+// (noconj, fields: one record per line) and verbos (records of their own
+// length); nullopt for a file the dump does not know.
+std::optional<size_t> RecordBytes(const std::string& file) {
+  if (file == "english") return kBytesEmpacadoIngles;
+  if (file == "spanish") return kBytesEmpacadoEspanol;
+  if (file == "extend") return kBytesContinuacion;
+  if (file == "refeng" || file == "refspa") return kLinkRecordBytes;
+  if (file == "extra") return kCombinationRecordBytes;
+  if (file == "indexes" || file == "indices") return kIndexKeyBytes;
+  if (file == "irreging") return kIrregularRecordBytes;
+  if (file == "similars") return kSimilarRecordBytes;
+  if (file == "summary") return kSummaryBytes;
+  if (file == "noconj" || file == "fields" || file == "verbos") return 0;
+  return std::nullopt;
+}
+
+std::string FileStem(std::string file) {
+  if (file.size() > 4 && file.ends_with(".dic")) file.resize(file.size() - 4);
+  return file;
+}
+
+bool HasHeadwords(const std::string& file) {
+  return file == "english" || file == "spanish" || file == "verbos";
+}
+
+// One record as the dump prints it, and the texts a headword is looked up in.
+struct Record {
+  std::string line;
+  std::vector<std::string> headwords;  // cp1252
+};
+
+// verbos.dic (formbank32/TablasDeConjugacion.h): a 16-byte header, then
+// records of a kind, two numbers and length-prefixed texts.
+constexpr size_t kVerbosHeaderBytes = 16;
+constexpr const char* kVerbosKinds[] = {"?",        "ending",     "class",   "template", "suffix",
+                                        "infinitive", "english", "doubling", "position"};
+
+bool ReadVerbosRecords(const Bytes& bytes, std::vector<Record>& records, std::string& error) {
+  if (bytes.size() < kVerbosHeaderBytes || std::memcmp(bytes.data(), "PLVERBOS", 8) != 0) {
+    error = "verbos.dic has no verbos.dic header";
+    return false;
+  }
+  const uint32_t count = U32(bytes.data() + 12);
+  size_t at = kVerbosHeaderBytes;
+  for (uint32_t n = 1; n <= count; ++n) {
+    if (at + 10 > bytes.size()) {
+      error = "verbos.dic ends inside record " + std::to_string(n);
+      return false;
+    }
+    Record r;
+    const uint8_t kind = bytes[at];
+    const uint8_t texts = bytes[at + 1];
+    r.line = std::string(kind < std::size(kVerbosKinds) ? kVerbosKinds[kind] : "kind" + std::to_string(kind)) +
+             ' ' + std::to_string(static_cast<int32_t>(U32(bytes.data() + at + 2))) + ' ' +
+             std::to_string(static_cast<int32_t>(U32(bytes.data() + at + 6)));
+    at += 10;
+    for (uint8_t t = 0; t < texts; ++t) {
+      if (at >= bytes.size() || at + 1 + bytes[at] > bytes.size()) {
+        error = "verbos.dic ends inside record " + std::to_string(n);
+        return false;
+      }
+      const std::string text(reinterpret_cast<const char*>(bytes.data() + at + 1), bytes[at]);
+      r.line += " \"" + Cp1252ToUtf8(text) + '"';
+      r.headwords.push_back(text);
+      at += 1 + bytes[at];
+    }
+    records.push_back(std::move(r));
+  }
+  return true;
+}
+
+void ReadTextRecords(const Bytes& bytes, std::vector<Record>& records) {
+  std::string line;
+  const auto add = [&] {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    records.push_back({Cp1252ToUtf8(line), {line}});
+    line.clear();
+  };
+  for (uint8_t b : bytes) {
+    if (b == '\n') {
+      add();
+    } else {
+      line.push_back(static_cast<char>(b));
+    }
+  }
+  if (!line.empty()) add();
+}
+
+Record FixedRecord(const std::string& file, const uint8_t* p, size_t size, int64_t n,
+                   const TArchivosDiccionario& context) {
+  std::ostringstream out;
+  Record record;
+  if (file == "english" || file == "spanish") {
+    TRegistroPalabra r;
+    std::string why;
+    const bool ok =
+        file == "english"
+            ? DesempacarRegistroIngles(context, std::span<const uint8_t, kBytesEmpacadoIngles>(p, size), r, &why)
+            : DesempacarRegistroEspanol(context, std::span<const uint8_t, kBytesEmpacadoEspanol>(p, size), r, &why);
+    if (ok) {
+      PrintRecord(out, r, file == "english");
+      record.headwords.emplace_back(r.Palabra);
+    } else {
+      out << " unreadable: " << why;
+    }
+  } else if (file == "extend") {
+    out << " \"" << Text(p, size) << '"';
+  } else if (file == "refeng" || file == "refspa") {
+    const uint32_t d = U32(p);
+    out << " spanish=" << (d >> 12) << " english=" << (((d & 0xFFF) << 8) | p[4]);
+  } else if (file == "extra") {
+    out << " FlagA=" << ((p[kCombinationFlagsByte] & 0x80) == 0)
+        << " FlagB=" << ((p[kCombinationFlagsByte] & 0x40) != 0) << " list1=";
+    size_t at = kCombinationListsByte;
+    const char* sep = "";
+    for (; at < size && p[at] != 0; ++at, sep = ",") out << sep << int{p[at]};
+    out << " list2=";
+    sep = "";
+    for (++at; at < size && p[at] != 0; ++at, sep = ",") out << sep << int{p[at]};
+  } else if (file == "indexes" || file == "indices") {
+    out << " \"" << Text(p, size) << "\" (positions " << (n - 1) * 50 + 1 << "-" << n * 50 << ")";
+  } else if (file == "irreging") {
+    out << " \"" << Text(p, 12) << "\" \"" << Text(p + 13, 12) << "\" base=" << static_cast<int32_t>(U32(p + 26));
+  } else if (file == "similars") {
+    out << " key=" << U32(p) << " value=" << static_cast<int32_t>(U32(p + 4)) << " kind=" << int{p[8]};
+  } else {  // summary
+    uint64_t date = 0;
+    for (int k = 7; k >= 0; --k) date = (date << 8) | p[2 + k];
+    out << " version=" << int{p[0]} << '.' << int{p[1]} << " date=" << std::bit_cast<double>(date);
+    static constexpr const char* kNames[] = {"english", "spanish", "verbos", "refeng", "refspa", "extra"};
+    for (size_t k = 0; k < 6; ++k)
+      out << ' ' << kNames[k] << "=0x" << std::hex << U32(p + kSummaryChecksums + 4 * k) << std::dec;
+    for (size_t j = 1; j <= 255; ++j) {
+      const uint32_t a = U32(p + kSummaryFirstCounts + 4 * j);
+      const uint32_t b = U32(p + kSummarySecondCounts + 4 * j);
+      if (a != 0 || b != 0) out << " field" << j << "=" << a << '/' << b;
+    }
+  }
+  record.line = out.str();
+  if (!record.line.empty() && record.line.front() == ' ') record.line.erase(0, 1);
+  return record;
+}
+
+bool Matches(const Record& record, const std::string& word) {
+  for (const std::string& headword : record.headwords) {
+    if (CompareDictionaryText(headword, word, false) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-bool DumpDatabaseFile(const fs::path& database, std::string file, int64_t first,
-                      std::optional<int64_t> last, std::ostream& out, std::string& error) {
-  if (file.size() > 4 && file.ends_with(".dic")) file.resize(file.size() - 4);
-  size_t size = 0;
-  if (file == "english") size = kBytesEmpacadoIngles;
-  else if (file == "spanish") size = kBytesEmpacadoEspanol;
-  else if (file == "extend") size = kBytesContinuacion;
-  else if (file == "refeng" || file == "refspa") size = kLinkRecordBytes;
-  else if (file == "extra") size = kCombinationRecordBytes;
-  else if (file == "indexes" || file == "indices") size = kIndexKeyBytes;
-  else if (file == "irreging") size = kIrregularRecordBytes;
-  else if (file == "similars") size = kSimilarRecordBytes;
-  else if (file == "summary") size = kSummaryBytes;
-  else if (file != "noconj" && file != "fields") {
+bool DumpCanSelect(std::string file, bool byWord) {
+  file = FileStem(std::move(file));
+  return RecordBytes(file).has_value() && (!byWord || HasHeadwords(file));
+}
+
+bool DumpDatabaseFile(const fs::path& database, std::string file, const DumpSelection& which,
+                      std::ostream& out, std::string& error) {
+  file = FileStem(std::move(file));
+  const std::optional<size_t> size = RecordBytes(file);
+  if (!size) {
     error = "unknown database file '" + file + "'";
+    return false;
+  }
+  if (which.word && !HasHeadwords(file)) {
+    error = file + ".dic has no headwords to look up";
     return false;
   }
 
@@ -92,32 +247,21 @@ bool DumpDatabaseFile(const fs::path& database, std::string file, int64_t first,
     return false;
   }
 
-  if (size == 0) {  // text files: one line per record
-    std::vector<std::string> lines;
-    std::string line;
-    for (uint8_t b : *bytes) {
-      if (b == '\n') {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        line.clear();
-      } else {
-        line.push_back(static_cast<char>(b));
-      }
-    }
-    if (!line.empty()) lines.push_back(line);
-    const int64_t end = std::min<int64_t>(last.value_or(static_cast<int64_t>(lines.size())),
-                                          static_cast<int64_t>(lines.size()));
-    // fields.dic numbers its lines from 0 (line n names field n).
-    const int64_t base = file == "fields" ? 1 : 0;
-    for (int64_t n = std::max<int64_t>(first, 1); n <= end; ++n)
-      out << n - base << ": " << Cp1252ToUtf8(lines[static_cast<size_t>(n - 1)]) << '\n';
-    return true;
+  // Lines of the text files and records of verbos.dic are read whole; the
+  // fixed-size records one at a time, as they are printed.
+  std::vector<Record> variable;
+  int64_t count = 0;
+  if (file == "verbos") {
+    if (!ReadVerbosRecords(*bytes, variable, error)) return false;
+    count = static_cast<int64_t>(variable.size());
+  } else if (*size == 0) {
+    ReadTextRecords(*bytes, variable);
+    count = static_cast<int64_t>(variable.size());
+  } else {
+    count = static_cast<int64_t>(bytes->size() / *size);
+    if (bytes->size() % *size != 0)
+      out << "# " << bytes->size() % *size << " trailing bytes after the last whole record\n";
   }
-
-  const int64_t count = static_cast<int64_t>(bytes->size() / size);
-  if (bytes->size() % size != 0)
-    out << "# " << bytes->size() % size << " trailing bytes after the last whole record\n";
-  const int64_t end = std::min(last.value_or(count), count);
 
   TArchivosDiccionario context;
   if (file == "english" || file == "spanish") {
@@ -125,57 +269,30 @@ bool DumpDatabaseFile(const fs::path& database, std::string file, int64_t first,
       context.extend = std::make_unique<FlujoEnMemoria>(std::move(*extend), true);
   }
 
-  for (int64_t n = std::max<int64_t>(first, 1); n <= end; ++n) {
-    const uint8_t* p = bytes->data() + static_cast<size_t>(n - 1) * size;
-    out << n << ':';
-    if (file == "english" || file == "spanish") {
-      TRegistroPalabra r;
-      std::string why;
-      const bool ok =
-          file == "english"
-              ? DesempacarRegistroIngles(context, std::span<const uint8_t, kBytesEmpacadoIngles>(p, size), r, &why)
-              : DesempacarRegistroEspanol(context, std::span<const uint8_t, kBytesEmpacadoEspanol>(p, size), r, &why);
-      if (ok) {
-        PrintRecord(out, r, file == "english");
-      } else {
-        out << " unreadable: " << why;
-      }
-    } else if (file == "extend") {
-      out << " \"" << Text(p, size) << '"';
-    } else if (file == "refeng" || file == "refspa") {
-      const uint32_t d = U32(p);
-      out << " spanish=" << (d >> 12) << " english=" << (((d & 0xFFF) << 8) | p[4]);
-    } else if (file == "extra") {
-      out << " FlagA=" << ((p[kCombinationFlagsByte] & 0x80) == 0)
-          << " FlagB=" << ((p[kCombinationFlagsByte] & 0x40) != 0) << " list1=";
-      size_t at = kCombinationListsByte;
-      const char* sep = "";
-      for (; at < size && p[at] != 0; ++at, sep = ",") out << sep << int{p[at]};
-      out << " list2=";
-      sep = "";
-      for (++at; at < size && p[at] != 0; ++at, sep = ",") out << sep << int{p[at]};
-    } else if (file == "indexes" || file == "indices") {
-      out << " \"" << Text(p, size) << "\" (positions " << (n - 1) * 50 + 1 << "-" << n * 50 << ")";
-    } else if (file == "irreging") {
-      out << " \"" << Text(p, 12) << "\" \"" << Text(p + 13, 12) << "\" base=" << static_cast<int32_t>(U32(p + 26));
-    } else if (file == "similars") {
-      out << " key=" << U32(p) << " value=" << static_cast<int32_t>(U32(p + 4)) << " kind=" << int{p[8]};
-    } else {  // summary
-      uint64_t date = 0;
-      for (int k = 7; k >= 0; --k) date = (date << 8) | p[2 + k];
-      out << " version=" << int{p[0]} << '.' << int{p[1]} << " date=" << std::bit_cast<double>(date);
-      static constexpr const char* kNames[] = {"english", "spanish", "verbos", "refeng", "refspa", "extra"};
-      for (size_t k = 0; k < 6; ++k)
-        out << ' ' << kNames[k] << "=0x" << std::hex << U32(p + kSummaryChecksums + 4 * k) << std::dec;
-      for (size_t j = 1; j <= 255; ++j) {
-        const uint32_t a = U32(p + kSummaryFirstCounts + 4 * j);
-        const uint32_t b = U32(p + kSummarySecondCounts + 4 * j);
-        if (a != 0 || b != 0) out << " field" << j << "=" << a << '/' << b;
-      }
-    }
-    out << '\n';
+  const std::string word = which.word ? Utf8ToCp1252(*which.word) : std::string();
+  const int64_t first = which.word ? 1 : std::max<int64_t>(which.first, 1);
+  const int64_t end = which.word ? count : std::min(which.last.value_or(count), count);
+  // fields.dic numbers its lines from 0 (line n names field n).
+  const int64_t base = file == "fields" ? 1 : 0;
+  int64_t printed = 0;
+  for (int64_t n = first; n <= end; ++n) {
+    const Record record =
+        *size == 0 ? variable[static_cast<size_t>(n - 1)]
+                   : FixedRecord(file, bytes->data() + static_cast<size_t>(n - 1) * *size, *size, n,
+                                 context);
+    if (which.word && !Matches(record, word)) continue;
+    out << n - base << ": " << record.line << '\n';
+    ++printed;
   }
-  return true;
+  if (printed > 0) return true;
+  const std::string holds = file + ".dic holds " + std::to_string(count) + " records";
+  if (which.word) {
+    error = "no record of \"" + *which.word + "\" in " + file + ".dic";
+  } else {
+    error = holds + ": none from " + std::to_string(which.first) + " to " +
+            (which.last ? std::to_string(*which.last) : std::string("the end"));
+  }
+  return false;
 }
 
 }  // namespace parlino::builder

@@ -183,7 +183,12 @@ void BusquedaSecuencial(const TArchivosDiccionario& contexto, std::string_view p
       const std::string_view titulo = TextoDePalabra(r);
       const std::int32_t resultado = CompareDictionaryText(titulo, palabra, opciones.prefijo);
       if (resultado > 0 && !comodin) return;
-      if (resultado == 0 && (!comodin || titulo.size() == palabra.size())) aceptacion.Ofrecer(r);
+      if (resultado == 0 && (!comodin || titulo.size() == palabra.size())) {
+        // The limit is checked before a match goes in, so that a limit of
+        // 0 lists nothing, as the binary walk does.
+        if (aceptacion.Alcanzado()) return;
+        aceptacion.Ofrecer(r);
+      }
       control.Actual = r.Posicion;
       AtenderMensajes(control);
       if (control.Cancelar != 0 || aceptacion.Alcanzado()) return;

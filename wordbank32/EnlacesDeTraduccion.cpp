@@ -33,6 +33,36 @@ std::int64_t Desplazamiento(std::int32_t numero, std::size_t bytes) {
   return (std::int64_t{numero} - 1) * static_cast<std::int64_t>(bytes);
 }
 
+// Files link `numero`, the one after those filed, as the head of the main
+// entries it names that have none yet.
+void Archivar(TCabezasDeEnlaces& cabezas, std::int32_t numero, const EnlaceDeUsuario& e) {
+  for (const bool ingles : {false, true}) {
+    if (e.DeUsuario(ingles) || e.Lado(ingles) < 1) continue;
+    (ingles ? cabezas.Ingles : cabezas.Espanol).try_emplace(e.Lado(ingles), numero);
+  }
+  cabezas.Enlaces = numero;
+}
+
+// The index of heads for urefer.dic as it stands: read whole for a stream it
+// was not read from (or one that shrank), otherwise only the links appended
+// since, by whoever appended them.
+const TCabezasDeEnlaces& CabezasAlDia(const TArchivosDiccionario& contexto) {
+  TCabezasDeEnlaces& cabezas = contexto.CabezasDeEnlaces;
+  const std::int32_t total = ContarEnlacesDeUsuario(contexto);
+  if (cabezas.Archivo != contexto.urefer.get() || total < cabezas.Enlaces) {
+    cabezas = TCabezasDeEnlaces{};
+    cabezas.Archivo = contexto.urefer.get();
+  }
+  if (total > cabezas.Enlaces) {
+    RecorrerEnlacesDeUsuario(contexto, cabezas.Enlaces + 1,
+                             [&](std::int32_t numero, const EnlaceDeUsuario& e) {
+                               Archivar(cabezas, numero, e);
+                               return true;
+                             });
+  }
+  return cabezas;
+}
+
 }  // namespace
 
 EnlaceDeReferencia DecodificarEnlace(const std::array<std::uint8_t, kBytesEnlaceDeReferencia>& d) {
@@ -101,15 +131,22 @@ bool EscribirEnlaceDeUsuario(const TArchivosDiccionario& contexto, std::int32_t 
   d[16] = e.EspanolDeUsuario;
   d[17] = e.InglesDeUsuario;
   d[18] = e.Estado;
-  return contexto.urefer->EscribirEn(Desplazamiento(numero, kBytesEnlaceDeUsuario), d);
+  if (!contexto.urefer->EscribirEn(Desplazamiento(numero, kBytesEnlaceDeUsuario), d)) return false;
+  TCabezasDeEnlaces& cabezas = contexto.CabezasDeEnlaces;
+  if (numero == total + 1 && cabezas.Archivo == contexto.urefer.get() &&
+      cabezas.Enlaces == total) {
+    Archivar(cabezas, numero, e);
+  }
+  return true;
 }
 
 void RecorrerEnlacesDeUsuario(
-    const TArchivosDiccionario& contexto,
+    const TArchivosDiccionario& contexto, std::int32_t desde,
     const std::function<bool(std::int32_t numero, const EnlaceDeUsuario& enlace)>& visitar) {
   const std::int32_t total = ContarEnlacesDeUsuario(contexto);
   std::vector<std::uint8_t> bloque;
-  for (std::int32_t primero = 1; primero <= total; primero += kEnlacesPorLectura) {
+  for (std::int32_t primero = std::max(desde, 1); primero <= total;
+       primero += kEnlacesPorLectura) {
     const std::int32_t cuantos = std::min(kEnlacesPorLectura, total - primero + 1);
     bloque.resize(static_cast<std::size_t>(cuantos) * kBytesEnlaceDeUsuario);
     const std::int64_t leidos =
@@ -138,13 +175,10 @@ std::int32_t CadenaDeUsuario(const TArchivosDiccionario& contexto, bool ingles,
                              const TRegistroPalabra& entrada, std::int32_t principales) {
   if (entrada.TraduccionesDeUsuario != 0) return entrada.TraduccionesDeUsuario;
   if (entrada.Posicion < 1 || entrada.Posicion > principales) return 0;
-  std::int32_t cabeza = 0;
-  RecorrerEnlacesDeUsuario(contexto, [&](std::int32_t numero, const EnlaceDeUsuario& e) {
-    if (e.DeUsuario(ingles) || e.Lado(ingles) != entrada.Posicion) return true;
-    cabeza = numero;
-    return false;
-  });
-  return cabeza;
+  const TCabezasDeEnlaces& cabezas = CabezasAlDia(contexto);
+  const auto& delLado = ingles ? cabezas.Ingles : cabezas.Espanol;
+  const auto cabeza = delLado.find(entrada.Posicion);
+  return cabeza == delLado.end() ? 0 : cabeza->second;
 }
 
 std::vector<EslabonDeCadena> RecorrerCadena(const TArchivosDiccionario& contexto, bool ingles,

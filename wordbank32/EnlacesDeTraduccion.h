@@ -23,8 +23,11 @@
 // its second in TraduccionesDeUsuario; later links hang from the second. A
 // main entry's chain starts at the first link that names it on its side:
 // its TraduccionesDeUsuario would hold that link, but the main files are
-// opened read only, so the head is looked up in urefer.dic when that field
-// is 0. Chained link numbers are stored in 16 bits: urefer.dic holds at most
+// opened read only, so when that field is 0 the head comes from the
+// context's index of heads (TCabezasDeEnlaces), read from urefer.dic once
+// and kept up to date as links are appended. A rewritten link keeps its
+// sides (only its next links and Estado change), so it moves no head.
+// Chained link numbers are stored in 16 bits: urefer.dic holds at most
 // kMaxEnlacesDeUsuario links.
 #pragma once
 
@@ -88,14 +91,15 @@ std::int32_t ContarEnlacesDeUsuario(const TArchivosDiccionario& contexto);
 // Link `numero` (from 1); false outside the file or on a failed read.
 bool LeerEnlaceDeUsuario(const TArchivosDiccionario& contexto, std::int32_t numero,
                          EnlaceDeUsuario& enlace);
-// Rewrites link `numero`, or appends it when it is the one past the end.
+// Rewrites link `numero`, or appends it when it is the one past the end
+// (and files it in the index of heads).
 bool EscribirEnlaceDeUsuario(const TArchivosDiccionario& contexto, std::int32_t numero,
                              const EnlaceDeUsuario& enlace);
 
-// Every link of urefer.dic in order, read in large blocks, until `visitar`
-// answers false or a read fails.
+// The links of urefer.dic from `desde` in order, read in large blocks,
+// until `visitar` answers false or a read fails.
 void RecorrerEnlacesDeUsuario(
-    const TArchivosDiccionario& contexto,
+    const TArchivosDiccionario& contexto, std::int32_t desde,
     const std::function<bool(std::int32_t numero, const EnlaceDeUsuario& enlace)>& visitar);
 
 // The position in its language of one side of a user link: a main position
@@ -106,7 +110,7 @@ std::int32_t PosicionDelLado(const EnlaceDeUsuario& enlace, bool ingles, std::in
 // The first user link of an entry's own chain: for a user entry the one
 // after its first link (TraduccionesDeUsuario), for a main entry the head of
 // its chain (TraduccionesDeUsuario, or else the first link of urefer.dic
-// that names it on its side). 0 when there is none.
+// that names it on its side, from the index of heads). 0 when there is none.
 std::int32_t CadenaDeUsuario(const TArchivosDiccionario& contexto, bool ingles,
                              const TRegistroPalabra& entrada, std::int32_t principales);
 

@@ -89,22 +89,6 @@ bool LectorDeEntradas::Leer(bool ingles, std::int32_t posicion, TRegistroPalabra
   return true;
 }
 
-std::int32_t LectorDeEntradas::CadenaDeUsuario(bool ingles, const TRegistroPalabra& entrada) {
-  if (entrada.TraduccionesDeUsuario != 0) return entrada.TraduccionesDeUsuario;
-  if (entrada.Posicion < 1 || entrada.Posicion > Principales(ingles)) return 0;
-  if (!cabezas_) {
-    cabezas_.emplace();
-    RecorrerEnlacesDeUsuario(contexto_, [&](std::int32_t numero, const EnlaceDeUsuario& e) {
-      for (const bool lado : {false, true}) {
-        if (!e.DeUsuario(lado)) cabezas_->try_emplace(Clave(lado, e.Lado(lado)), numero);
-      }
-      return true;
-    });
-  }
-  const auto cabeza = cabezas_->find(Clave(ingles, entrada.Posicion));
-  return cabeza == cabezas_->end() ? 0 : cabeza->second;
-}
-
 std::vector<TRegistroPalabra> TraduccionesNuevas(LectorDeEntradas& lector, std::int32_t cabeza,
                                                  bool haciaIngles, bool soloPrimera,
                                                  const TSearchOptions& restricciones) {
@@ -129,7 +113,7 @@ std::vector<TRegistroPalabra> TraduccionesDeEntrada(LectorDeEntradas& lector, bo
   if (principales < 0 || entrada.Posicion < 1) return {};
   const bool soloPrimera = opciones.soloPrimera;
   if (entrada.Posicion <= principales) {
-    const std::int32_t cabeza = lector.CadenaDeUsuario(ingles, entrada);
+    const std::int32_t cabeza = CadenaDeUsuario(lector.Contexto(), ingles, entrada, principales);
     std::vector<TRegistroPalabra> deUsuario;
     if (cabeza != 0) {
       deUsuario = TraduccionesNuevas(lector, cabeza, !ingles, soloPrimera, restricciones);

@@ -34,8 +34,7 @@ struct OpcionesDeTraduccion {
 // Reads entries by position for the translation routines, for the length of
 // one call of the library. Such a call meets the same entries again and again
 // (a synonym search reads the translations of every translation), so each is
-// unpacked once and kept; and the heads of the main entries' user chains are
-// found in one pass over urefer.dic instead of one per entry.
+// unpacked once and kept.
 class LectorDeEntradas {
  public:
   explicit LectorDeEntradas(const TArchivosDiccionario& contexto);
@@ -44,16 +43,12 @@ class LectorDeEntradas {
   std::int32_t Principales(bool ingles) const { return ingles ? ingles_ : espanol_; }
   // The entry at a position; false when it cannot be read.
   bool Leer(bool ingles, std::int32_t posicion, TRegistroPalabra& registro);
-  // The first link of the entry's own user chain (CadenaDeUsuario,
-  // wordbank32/EnlacesDeTraduccion.h).
-  std::int32_t CadenaDeUsuario(bool ingles, const TRegistroPalabra& entrada);
 
  private:
   const TArchivosDiccionario& contexto_;
   std::int32_t espanol_;
   std::int32_t ingles_;
   std::unordered_map<std::int64_t, std::optional<TRegistroPalabra>> leidas_;
-  std::optional<std::unordered_map<std::int64_t, std::int32_t>> cabezas_;
 };
 
 // The entries reached along a user chain from link `cabeza`, translating

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/CaracteresEspanoles.h"
 #include "common/Cp1252.h"
@@ -364,21 +367,80 @@ TEST_F(FixtureDatabaseTest, TwoBuildsGiveIdenticalBytesAndMatchTheBuildTreeFixtu
   }
 }
 
+DumpSelection Records(int64_t first, std::optional<int64_t> last) {
+  DumpSelection which;
+  which.first = first;
+  which.last = last;
+  return which;
+}
+
+DumpSelection Headword(std::string word) {
+  DumpSelection which;
+  which.word = std::move(word);
+  return which;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 TEST_F(FixtureDatabaseTest, TheDumpPrintsRecordsBackAsText) {
   DatabaseFolder db = Db();
   const int32_t position = db.FindOne(false, Cp("electromagnético"));
   std::ostringstream out;
   std::string error;
-  ASSERT_TRUE(DumpDatabaseFile(db.Path(), "spanish.dic", position, position, out, error)) << error;
+  ASSERT_TRUE(DumpDatabaseFile(db.Path(), "spanish.dic", Records(position, position), out, error))
+      << error;
   EXPECT_EQ(out.str().substr(0, out.str().find(" Traduccion")),
             std::to_string(position) + ": \"electromagnético\"");
   EXPECT_NE(out.str().find(" Extension="), std::string::npos);
 
   std::ostringstream links;
-  ASSERT_TRUE(DumpDatabaseFile(db.Path(), "refspa", 1, 1, links, error));
+  ASSERT_TRUE(DumpDatabaseFile(db.Path(), "refspa", Records(1, 1), links, error));
   EXPECT_EQ(links.str().substr(0, 3), "1: ");
-  EXPECT_FALSE(DumpDatabaseFile(db.Path(), "ubasese", 1, 1, links, error));
+  EXPECT_FALSE(DumpDatabaseFile(db.Path(), "ubasese", Records(1, 1), links, error));
   EXPECT_EQ(error, "unknown database file 'ubasese'");
+}
+
+TEST(DatabaseDump, FindsTheEntriesOfAHeadwordAndReadsVerbos) {
+  const std::filesystem::path db = fixtures::SmallDatabase();
+  std::ostringstream out;
+  std::string error;
+  // Accents and case are ignored, as the library compares headwords.
+  ASSERT_TRUE(DumpDatabaseFile(db, "spanish", Headword("Bánco"), out, error)) << error;
+  const std::vector<std::string> entries = Lines(out.str());
+  ASSERT_EQ(entries.size(), 3u) << out.str();
+  for (const std::string& line : entries) EXPECT_NE(line.find(": \"banco\""), std::string::npos);
+
+  out.str("");
+  ASSERT_TRUE(DumpDatabaseFile(db, "verbos.dic", Records(1, 2), out, error)) << error;
+  const std::vector<std::string> records = Lines(out.str());
+  ASSERT_EQ(records.size(), 2u) << out.str();
+  EXPECT_EQ(records[0].rfind("1: ", 0), 0u) << records[0];
+
+  out.str("");
+  ASSERT_TRUE(DumpDatabaseFile(db, "verbos", Headword("ser"), out, error)) << error;
+  for (const std::string& line : Lines(out.str())) {
+    EXPECT_NE(line.find("\"ser\""), std::string::npos) << line;
+  }
+}
+
+TEST(DatabaseDump, NothingToPrintIsAFailureThatSaysWhatTheFileHolds) {
+  const std::filesystem::path db = fixtures::SmallDatabase();
+  std::ostringstream out;
+  std::string error;
+  EXPECT_FALSE(DumpDatabaseFile(db, "english", Records(99999, 99999), out, error));
+  EXPECT_NE(error.find("english.dic holds "), std::string::npos) << error;
+  EXPECT_NE(error.find(": none from 99999 to 99999"), std::string::npos) << error;
+  EXPECT_FALSE(DumpDatabaseFile(db, "english", Records(3, 2), out, error));
+  EXPECT_FALSE(DumpDatabaseFile(db, "spanish", Headword("zzzz"), out, error));
+  EXPECT_EQ(error, "no record of \"zzzz\" in spanish.dic");
+  EXPECT_FALSE(DumpDatabaseFile(db, "refeng", Headword("dog"), out, error));
+  EXPECT_EQ(error, "refeng.dic has no headwords to look up");
+  EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace

@@ -30,17 +30,33 @@ using namespace parlino::formbank;
 
 namespace {
 
+constexpr const char* kUso =
+    "usage: generar_verbos --datos DIR [--posiciones FILE] --salida FILE\n"
+    "       generar_verbos --datos DIR --clase VERB...\n"
+    "       generar_verbos --datos DIR --ingles VERB...\n";
+
 int Uso() {
-  std::fprintf(stderr,
-               "usage: generar_verbos --datos DIR [--posiciones FILE] --salida FILE\n"
-               "       generar_verbos --datos DIR --clase VERB...\n"
-               "       generar_verbos --datos DIR --ingles VERB...\n");
+  std::fputs(kUso, stderr);
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUso, stdout);
+      std::fputs("\n"
+                 "Writes verbos.dic from the text tables of DIR (with the database's\n"
+                 "verbs of FILE, \"infinitive TAB position [TAB class]\" lines), or prints\n"
+                 "the class of Spanish verbs (\"verb TAB class\", - no verb) or the\n"
+                 "irregular code of English verbs (\"verb TAB code TAB homonym\").\n"
+                 "Exit status: 0 done, 1 failed, 2 wrong arguments.\n",
+                 stdout);
+      return 0;
+    }
+  }
   std::filesystem::path datos, posiciones, salida;
   std::vector<std::string> clases;
   bool ingles = false;

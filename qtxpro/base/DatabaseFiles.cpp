@@ -203,6 +203,7 @@ bool OpenDatabaseFiles(std::string_view databasesPath, std::string_view userData
 void CloseDatabaseFiles(TArchivosDiccionario& context) {
   for (const DatabaseFile& file : kMainFiles) (context.*file.slot).reset();
   for (const DatabaseFile& file : kUserFiles) (context.*file.slot).reset();
+  context.CabezasDeEnlaces = TCabezasDeEnlaces{};
   FreeSparseIndexes(context);
   FreeNoConjugationList(context);
   FreeIrregularEnglishForms(context);

@@ -228,19 +228,22 @@ TEST(BuscarPalabra, MaximoLimitsEveryKindOfSearch) {
     const TSearchOptions* restricciones;
   };
   const TSearchOptions porDefecto = RestriccionesPorDefecto();
+  OpcionesDeBusqueda prefijoBinario = Prefijo(kEspanol, true);
+  prefijoBinario.binaria = true;
   const Caso casos[] = {{"banco", Exacta(kEspanol), &porDefecto},
                         {"ca", Prefijo(kEspanol, true), &porDefecto},
+                        {"ca", prefijoBinario, &porDefecto},
                         {"ca?a", Exacta(kEspanol), &porDefecto},
                         {"", Exacta(kEspanol), &conA}};
   for (const Caso& caso : casos) {
-    for (std::int32_t maximo : {1, 2}) {
+    for (std::int32_t maximo : {0, 1, 2}) {
       OpcionesDeBusqueda opciones = caso.opciones;
       opciones.maximo = maximo;
       TControlDeBusqueda control;
       EXPECT_EQ(
           BuscarPalabra(*contexto, caso.palabra, opciones, control, *caso.restricciones)->Count(),
           maximo)
-          << caso.palabra;
+          << caso.palabra << " Maximo " << maximo;
     }
   }
 }

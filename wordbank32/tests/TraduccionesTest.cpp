@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FlujoDeDatos.h"
 #include "testing/FixtureDatabases.h"
 #include "wordbank32/EnlacesDeTraduccion.h"
 #include "wordbank32/PalabrasDeUsuario.h"
@@ -118,6 +119,29 @@ TEST_F(Traducciones, ALinkAddedToMainEntriesSurvivesARestart) {
                         PosicionDe(*despues, kEspanol, "gato")));
   EXPECT_EQ(Traducir(*despues, kIngles, "dog"), (Lista{"perro", "gato", "lobo"}));
   EXPECT_EQ(Traducir(*despues, kEspanol, "gato"), (Lista{"cat", "dog", "wolf"}));
+}
+
+TEST_F(Traducciones, MainEntriesFindLinksAddedThroughAnotherContextOrAnotherUserFolder) {
+  test::CarpetaTemporal usuario;
+  ContextoDePrueba programa(fixtures::SmallDatabase(), usuario.Ruta());
+  ContextoDePrueba otro(fixtures::SmallDatabase(), usuario.Ruta());
+  EXPECT_EQ(Traducir(*programa, kIngles, "dog"), (Lista{"perro"}));
+  ASSERT_TRUE(MeteTradu(*otro, PosicionDe(*otro, kIngles, "dog"),
+                        PosicionDe(*otro, kEspanol, "gato")));
+  EXPECT_EQ(Traducir(*programa, kIngles, "dog"), (Lista{"perro", "gato"}));
+  EXPECT_EQ(Traducir(*programa, kEspanol, "gato"), (Lista{"cat", "dog"}));
+
+  // The same number of links in another folder: only its own are listed.
+  test::CarpetaTemporal otraCarpeta;
+  programa->urefer =
+      FlujoDeArchivo::Abrir(otraCarpeta / "urefer.dic", FlujoDeArchivo::Modo::kCrearSiFalta);
+  ASSERT_NE(programa->urefer, nullptr);
+  EnlaceDeUsuario enlace;
+  enlace.Espanol = PosicionDe(*programa, kEspanol, "lobo");
+  enlace.Ingles = PosicionDe(*programa, kIngles, "cat");
+  ASSERT_TRUE(EscribirEnlaceDeUsuario(*programa, 1, enlace));
+  EXPECT_EQ(Traducir(*programa, kIngles, "dog"), (Lista{"perro"}));
+  EXPECT_EQ(Traducir(*programa, kIngles, "cat"), (Lista{"gato", "lobo"}));
 }
 
 TEST_F(Traducciones, UserLinksAreFilteredByLevelExceptTheHeadOfTheChain) {

@@ -1,11 +1,13 @@
 // The built libwordbank32.so against the program's binding table: the
-// program binds every entry point of the table by name, and the library's
-// dynamic symbols (nm -D) are exactly the table's names, with C linkage.
+// program binds every entry point of the table by name; and the dynamic
+// symbols (nm -D) of libwordbank32.so and libformbank32.so are exactly their
+// tables' names, with C linkage, whatever the build type.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -43,12 +45,21 @@ TEST(DictionaryLibrary, BindsEveryEntryPointOfTheTable) {
   UnbindDictionaryLibrary();
 }
 
-TEST(DictionaryLibrary, ExportsExactlyTheTableWithCLinkage) {
-  std::set<std::string> expected;
-  for (const char* name : kDictionaryEntryPoints) expected.insert(std::string(name) + " T");
-  const std::set<std::string> exported = ExportedFunctions(kLibrary);
-  ASSERT_FALSE(exported.empty()) << "nm -D gave nothing for " << kLibrary;
-  EXPECT_EQ(exported, expected);
+TEST(DictionaryLibrary, BothLibrariesExportExactlyTheirTablesWithCLinkage) {
+  struct Case {
+    std::string library;
+    std::span<const char* const> entryPoints;
+  };
+  const Case cases[] = {
+      {kLibrary, kDictionaryEntryPoints},
+      {std::string(PARLINO_FORMBANK32_FOLDER) + kConjugationLibraryFile, kConjugationEntryPoints}};
+  for (const Case& c : cases) {
+    std::set<std::string> expected;
+    for (const char* name : c.entryPoints) expected.insert(std::string(name) + " T");
+    const std::set<std::string> exported = ExportedFunctions(c.library);
+    ASSERT_FALSE(exported.empty()) << "nm -D gave nothing for " << c.library;
+    EXPECT_EQ(exported, expected) << c.library;
+  }
 }
 
 }  // namespace
