@@ -15,8 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Bound once per process: the bindings are program-wide.
-bool EnlazarBiblioteca() {
+// Bound once per process, as the program binds them at start-up: the
+// bindings are program-wide.
+bool EnlazarBibliotecas() {
+  if (ConjugationLibrary.Handle == nullptr &&
+      !BindLibrary(ConjugationLibrary, PARLINO_FORMBANK32_FOLDER, kConjugationLibraryFile, false)) {
+    return false;
+  }
   if (DictionaryLibrary.Handle != nullptr) return true;
   return BindLibrary(DictionaryLibrary, PARLINO_WORDBANK32_FOLDER, kDictionaryLibraryFile, false);
 }
@@ -29,7 +34,7 @@ DiccionarioDePrueba::DiccionarioDePrueba(const fs::path& carpeta) {
   std::string patron = (fs::temp_directory_path() / "parlino-motor-XXXXXX").string();
   if (mkdtemp(patron.data()) == nullptr) return;
   usuario_ = patron;
-  abierto_ = EnlazarBiblioteca() &&
+  abierto_ = EnlazarBibliotecas() &&
              OpenDatabaseFiles(carpeta.string() + "/", usuario_.string() + "/", contexto_);
 }
 

@@ -1,6 +1,6 @@
 // A database context over a dictionary folder for the engine's tests and
 // benchmarks, opened the way the program opens it: the dictionary library
-// of the build bound (every entry point it exports so far) and the database
+// and the conjugation library of the build bound and the database
 // files opened through it, with the user files in a fresh temporary folder.
 #pragma once
 

@@ -22,6 +22,9 @@ OracionDePrueba::OracionDePrueba() {
   e.TiempoForzado.Llenar(255);
   e.LetrasAsignadas.Llenar('\0');
   e.PalabraFijada = -1;
+  e.PermitirExpresiones = 1;
+  e.UltimaPalabraPendiente = -1;
+  e.PreposicionesPendientes.Llenar(-1);
   e.PalabraAnterior = -1;
   e.VerboDeClausula = -1;
   e.PosicionVerboAnterior = -1;
@@ -44,7 +47,7 @@ OracionDePrueba::~OracionDePrueba() {
 
 int32_t OracionDePrueba::Palabra(const std::string& token,
                                  std::initializer_list<AcepcionDePrueba> acepciones,
-                                 char letraLexica) {
+                                 char letraLexica, uint8_t preseleccionada) {
   TRegGlobalIng& e = *estado_;
   const int32_t posicion = e.AcepcionesPorPalabra->Count;
   if (posicion > kUltimaPalabra) throw std::out_of_range("a sentence holds at most 121 words");
@@ -79,6 +82,7 @@ int32_t OracionDePrueba::Palabra(const std::string& token,
     r.CodigoDeConstruccion = a.CodigoDeConstruccion;
     r.PalabrasExtra = a.PalabrasExtra;
     r.PosicionInglesa = a.PosicionInglesa;
+    r.PosicionTraduccion = a.PosicionTraduccion;
     for (int32_t k = 0; k <= a.PalabrasExtra && k < kMaxTokensCubiertos; ++k) {
       r.TokensCubiertos[static_cast<std::size_t>(k)] = posicion + k;
     }
@@ -90,8 +94,24 @@ int32_t OracionDePrueba::Palabra(const std::string& token,
   e.LecturasPorPalabra->Agregar(lista);
   e.AcepcionesPorPalabra->Agregar(lista);
   e.LetraLexica[posicion] = letraLexica;
-  if (letraLexica != kLetraAbierta) e.AcepcionPreseleccionada[posicion] = 0;
+  if (letraLexica != kLetraAbierta) e.AcepcionPreseleccionada[posicion] = preseleccionada;
   return posicion;
+}
+
+void OracionDePrueba::Absorber(int32_t i) {
+  estado_->AcepcionesPorPalabra->BorrarEn(static_cast<uint16_t>(i));
+}
+
+void OracionDePrueba::Forzar(int32_t i, uint8_t tiempo, uint8_t genero, uint8_t numero) {
+  estado_->TiempoForzado[i] = tiempo;
+  estado_->GeneroForzado[i] = genero;
+  estado_->NumeroForzado[i] = numero;
+}
+
+void OracionDePrueba::AbrirNivel(int32_t inicio, uint8_t tipo) {
+  TNivelDeClausula& nivel = estado_->NivelesDeClausula[++estado_->ProfundidadDeClausula];
+  nivel.InicioDeClausula = inicio;
+  nivel.MarcoDeClausula.Tipo = tipo;
 }
 
 TRegAcepcion& OracionDePrueba::Sentido(int32_t i, int32_t j) {

@@ -1,7 +1,8 @@
 // Builds an English sentence state by hand for the engine's rule tests:
 // words with their tokens and senses (letter, subcategory, rank, codes and
 // texts), without a dictionary. The state is set up as the per-sentence
-// reset leaves it: every word open, nothing chosen or committed.
+// reset leaves it: every word open, nothing chosen or committed, and
+// multiword senses in force as the lexical analysis leaves them.
 //
 //   OracionDePrueba o;
 //   o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
@@ -35,6 +36,7 @@ struct AcepcionDePrueba {
   uint8_t PalabrasExtra = 0;  // further words the sense spans
   std::string Ingles;         // the English form; the token when empty
   int32_t PosicionInglesa = 1;
+  int32_t PosicionTraduccion = 1;  // -1 no translation entry, -113 not from the dictionary
   std::function<void(TRegAcepcion&)> Ajustar;  // any other field
 };
 
@@ -48,8 +50,17 @@ class OracionDePrueba {
   // Appends a word and its token (tokens are laid out as if joined by single
   // blanks) and answers its position. Each sense covers the word's token and
   // the tokens of the `PalabrasExtra` words after it; its snapshot is taken.
+  // A word fixed on `letraLexica` gets `preseleccionada` as its preselected
+  // sense (kAcepcionPendiente: none chosen yet).
   int32_t Palabra(const std::string& token, std::initializer_list<AcepcionDePrueba> acepciones,
-                  char letraLexica = kLetraAbierta);
+                  char letraLexica = kLetraAbierta, uint8_t preseleccionada = 0);
+  // Takes word i out of the word list, as when a multiword sense of the word
+  // before absorbed it; its token's sense list stays among the lexical lists.
+  void Absorber(int32_t i);
+  // The syntax window's overrides of word i (255 / 0: none).
+  void Forzar(int32_t i, uint8_t tiempo, uint8_t genero = 0, uint8_t numero = 0);
+  // Opens clause level depth + 1 at word `inicio` with the frame kind.
+  void AbrirNivel(int32_t inicio, uint8_t tipo);
 
   TRegGlobalIng* Estado() { return estado_; }
   // Hands the state, with its token list, to the caller (a sentence handle,

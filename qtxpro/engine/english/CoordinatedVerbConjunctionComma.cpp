@@ -1,5 +1,7 @@
 #include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
 
+#include "qtxpro/engine/entry/SenseAccess.h"
+
 namespace parlino {
 
 // TODO(AplicarReglasAlsoSelfPlease): not built yet; answers "nothing decided".
@@ -11,8 +13,10 @@ bool AplicarReglasAlsoSelfPlease(TArchivosDiccionario*, TRegGlobalIng*, uint8_t&
 // TODO(HayOpcionImperativoPrimeraAcepcion): not built yet; answers "nothing decided".
 int32_t HayOpcionImperativoPrimeraAcepcion(TRegGlobalIng*, int32_t) { return {}; }
 
-// TODO(ObtenerModoImperativoPrimeraAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerModoImperativoPrimeraAcepcion(TRegGlobalIng*, int32_t) { return 255; }
+int32_t ObtenerModoImperativoPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra) {
+  return LeerCampoDeAcepcion<int32_t>(estado, palabra, 0, 255,
+                                      [](const TRegAcepcion& r) { return r.ModoImperativo; });
+}
 
 // TODO(PonerModoImperativoPrimeraAcepcion): not built yet; answers "nothing decided".
 int32_t PonerModoImperativoPrimeraAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }

@@ -1,133 +1,203 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "qtxpro/engine/entry/SenseAccess.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
+
 namespace parlino {
 
-// TODO(EsGerundioAcepcion): not built yet; answers "nothing decided".
-int32_t EsGerundioAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+namespace {
 
-// TODO(EsPronominalPrimeraAcepcion): not built yet; answers "nothing decided".
-uint8_t EsPronominalPrimeraAcepcion(TRegGlobalIng*, int32_t) { return {}; }
+// The text getters copy at most this many characters.
+constexpr std::size_t kMaxTextoTraduccion = 99;
+constexpr std::size_t kMaxTraduccionGuardada = 100;
+// Entries of the pending-gerund list; its last index -1 means empty and -2
+// blocked.
+constexpr int32_t kUltimoGerundioPendiente = 20;
+constexpr int32_t kGerundiosBloqueados = -2;
 
-// TODO(GuardarExpresionesCandidatas): not built yet; answers "nothing decided".
-void GuardarExpresionesCandidatas(TRegGlobalIng*) {}
+#define PARLINO_GETTER(nombre, fuera, expresion)                                        \
+  int32_t nombre(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {            \
+    return LeerCampoDeAcepcion<int32_t>(estado, palabra, acepcion, fuera,               \
+                                        [](const TRegAcepcion& r) { return expresion; }); \
+  }
 
-// TODO(MarcarGerundiosPendientes): not built yet; answers "nothing decided".
-void MarcarGerundiosPendientes(TRegGlobalIng*) {}
+#define PARLINO_SETTER(nombre, campo)                                                      \
+  void nombre(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion, int32_t valor) {   \
+    CambiarCampoDeAcepcion(estado, palabra, acepcion,                                      \
+                           [valor](TRegAcepcion& r) { r.campo = static_cast<uint8_t>(valor); }); \
+  }
 
-// TODO(ObtenerAtributo1InglesAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerAtributo1InglesAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+#define PARLINO_PRIMERA_GETTER(nombre, fuera, campo)                                      \
+  int32_t nombre(TRegGlobalIng* estado, int32_t palabra) {                                \
+    return LeerCampoDeAcepcion<int32_t>(estado, palabra, 0, fuera,                        \
+                                        [](const TRegAcepcion& r) { return r.campo; });   \
+  }
 
-// TODO(ObtenerAtributo1TraduccionAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerAtributo1TraduccionAcepcion() { return {}; }
+#define PARLINO_PRIMERA_SETTER(nombre, campo)                                               \
+  void nombre(TRegGlobalIng* estado, int32_t palabra, int32_t valor) {                      \
+    CambiarCampoDeAcepcion(estado, palabra, 0,                                              \
+                           [valor](TRegAcepcion& r) { r.campo = static_cast<uint8_t>(valor); }); \
+  }
 
-// TODO(ObtenerAtributo2InglesAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerAtributo2InglesAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
-
-// TODO(ObtenerAtributo2TraduccionAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerAtributo2TraduccionAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
-
-// TODO(ObtenerAtributo3TraduccionAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerAtributo3TraduccionAcepcion() { return {}; }
-
-// TODO(ObtenerAtributo4TraduccionAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerAtributo4TraduccionAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
-
-// TODO(ObtenerAtributoTrasladableAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerAtributoTrasladableAcepcion() { return {}; }
-
-// TODO(ObtenerCampoTematicoAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerCampoTematicoAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
-
-// TODO(ObtenerGeneroTraduccionAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerGeneroTraduccionAcepcion(TRegGlobalIng*, int32_t, int32_t) { return 255; }
-
-// TODO(ObtenerMarcaAdjuntoAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerMarcaAdjuntoAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
-
-// TODO(ObtenerMarcaDeCliticoPrimeraAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerMarcaDeCliticoPrimeraAcepcion() { return {}; }
-
-// TODO(ObtenerMarcaDeReinicioPrimeraAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerMarcaDeReinicioPrimeraAcepcion(TRegGlobalIng*, int32_t) { return {}; }
-
-// TODO(ObtenerMarcaDeVerboAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerMarcaDeVerboAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
-
-// TODO(ObtenerMarcaEncierroAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerMarcaEncierroAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
-
-// TODO(ObtenerNivelDeSujetoPrimeraAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerNivelDeSujetoPrimeraAcepcion(TRegGlobalIng*, int32_t) { return {}; }
-
-// TODO(ObtenerOpcionTenerPrimeraAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerOpcionTenerPrimeraAcepcion(TRegGlobalIng*, int32_t, int32_t&, int32_t&) {
-  return 255;
+void CopiarTexto(const TTira& origen, std::size_t maximo, TTira& destino) {
+  const char* t = TextoDe(origen);
+  destino.AssignString(std::string(t, std::min(std::strlen(t), maximo)));
 }
 
-// TODO(ObtenerPersonaAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerPersonaAcepcion(TRegGlobalIng*, int32_t, int32_t) { return 255; }
+}  // namespace
 
-// TODO(ObtenerPosicionTraduccionAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerPosicionTraduccionAcepcion(TRegGlobalIng*, int32_t, int32_t) { return -1; }
+int32_t ObtenerTiempoVerbalAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
+  if (palabra < 0 || palabra >= ContarPalabrasDeOracion(estado)) return 0;
+  const uint8_t forzado = estado->TiempoForzado[palabra];
+  if (forzado != 255) return forzado;
+  return LeerCampoDeAcepcion<int32_t>(estado, palabra, acepcion, 0,
+                                      [](const TRegAcepcion& r) { return r.Tiempo; });
+}
 
-// TODO(ObtenerRangoAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerRangoAcepcion(TRegGlobalIng*, int32_t, int32_t) { return 2; }
+PARLINO_GETTER(ObtenerTiempoVerbalGuardadoAcepcion, 0, r.TiempoGuardado)
+PARLINO_GETTER(EsGerundioAcepcion, 0, r.DeGerundio)
+PARLINO_GETTER(ObtenerTipoDeSujetoAcepcion, 0, r.TipoSemanticoDeSujeto)
+PARLINO_GETTER(ObtenerCampoTematicoAcepcion, 0, r.CampoTematico)
+PARLINO_GETTER(ObtenerPosicionTraduccionAcepcion, -1, r.PosicionTraduccion)
+PARLINO_GETTER(ObtenerSignoAperturaAcepcion, ' ', r.SignoApertura)
+PARLINO_GETTER(ObtenerSignoCierreAcepcion, ' ', r.SignoCierre)
+PARLINO_GETTER(ObtenerSubcategoriaAcepcion, 255, r.Subcategoria)
+PARLINO_GETTER(ObtenerMarcaEncierroAcepcion, 0, r.MarcaEncierro)
+PARLINO_GETTER(ObtenerMarcaDeVerboAcepcion, 0, r.MarcaDeVerbo)
+PARLINO_GETTER(ObtenerMarcaAdjuntoAcepcion, 0, r.MarcaAdjunto)
+PARLINO_GETTER(ObtenerAtributo1TraduccionAcepcion, 0, r.AtributoTraduccion1)
+PARLINO_GETTER(ObtenerAtributo2TraduccionAcepcion, 0, r.AtributoTraduccion2)
+PARLINO_GETTER(ObtenerAtributo3TraduccionAcepcion, 0, r.AtributoTraduccion3)
+PARLINO_GETTER(ObtenerAtributo4TraduccionAcepcion, 0, r.AtributoTraduccion4)
+PARLINO_GETTER(ObtenerAtributo1InglesAcepcion, 0, r.AtributoIngles1)
+PARLINO_GETTER(ObtenerAtributo2InglesAcepcion, 0, r.AtributoIngles2)
+PARLINO_GETTER(ObtenerRangoAcepcion, 2, r.NivelDeUso)
+PARLINO_GETTER(ObtenerGeneroTraduccionAcepcion, 255, r.GeneroTraduccion)
+PARLINO_GETTER(ObtenerPersonaGuardadaAcepcion, 255, r.PersonaGuardada / 4)
+PARLINO_GETTER(ObtenerPersonaAcepcion, 255, r.Persona)
+PARLINO_GETTER(ObtenerRasgoVerbalAcepcion, 255, r.RasgoVerbal)
+PARLINO_GETTER(ObtenerAtributoTrasladableAcepcion, 0, r.AtributoTrasladable)
+PARLINO_GETTER(ObtenerIndicadorReflexivoAcepcion, 0, r.IndicadorReflexivo)
 
-// TODO(ObtenerRasgoVerbalAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerRasgoVerbalAcepcion(TRegGlobalIng*, int32_t, int32_t) { return 255; }
+bool TieneCodigoDeConstruccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
+  return LeerCampoDeAcepcion<bool>(estado, palabra, acepcion, false, [](const TRegAcepcion& r) {
+    return r.CodigoDeConstruccion != 0;
+  });
+}
 
-// TODO(ObtenerSignoAperturaAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerSignoAperturaAcepcion(TRegGlobalIng*, int32_t, int32_t) { return ' '; }
+bool TieneAtributoIndexadoTraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra,
+                                             int32_t acepcion, int32_t indice) {
+  if (indice < 1 || indice > 8) return false;
+  return LeerCampoDeAcepcion<bool>(estado, palabra, acepcion, false, [indice](const TRegAcepcion& r) {
+    return r.IndicadoresTraduccion[static_cast<std::size_t>(indice)] == 1;
+  });
+}
 
-// TODO(ObtenerSignoCierreAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerSignoCierreAcepcion(TRegGlobalIng*, int32_t, int32_t) { return ' '; }
+bool TieneAtributoIndexadoInglesAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                                         int32_t indice) {
+  const TRegAcepcion* r = RegistroDeAcepcion(estado, palabra, acepcion);
+  if (r == nullptr) return false;
+  // The degree words answer every flag: the comparative rules treat them alike.
+  for (const char* grado : {"less", "more", "a lot"}) {
+    if (IgualesSinMayusculas(TextoDe(r->TextoIngles), grado)) return true;
+  }
+  return indice >= 1 && indice <= 8 && r->IndicadoresIngles[static_cast<std::size_t>(indice)] == 1;
+}
 
-// TODO(ObtenerSubcategoriaAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerSubcategoriaAcepcion(TRegGlobalIng*, int32_t, int32_t) { return 255; }
+bool ExisteAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
+  return RegistroDeAcepcion(estado, palabra, acepcion) != nullptr;
+}
 
-// TODO(ObtenerTextoTraduccionAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerTextoTraduccionAcepcion(TRegGlobalIng*, int32_t, int32_t, TTira&) { return {}; }
+void ObtenerTextoTraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                                    TTira& texto) {
+  if (const TRegAcepcion* r = RegistroDeAcepcion(estado, palabra, acepcion)) {
+    CopiarTexto(r->Traduccion, kMaxTextoTraduccion, texto);
+  }
+}
 
-// TODO(ObtenerTiempoVerbalAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerTiempoVerbalAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+void ObtenerTraduccionGuardadaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                                       TTira& texto) {
+  if (const TRegAcepcion* r = RegistroDeAcepcion(estado, palabra, acepcion)) {
+    CopiarTexto(r->TraduccionGuardada, kMaxTraduccionGuardada, texto);
+  }
+}
 
-// TODO(ObtenerTiempoVerbalGuardadoAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerTiempoVerbalGuardadoAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+uint8_t EsPronominalPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra) {
+  return LeerCampoDeAcepcion<uint8_t>(estado, palabra, 0, 0,
+                                      [](const TRegAcepcion& r) { return r.Pronominal; });
+}
+PARLINO_PRIMERA_GETTER(ObtenerNivelDeSujetoPrimeraAcepcion, 0, NivelDeSujeto)
+PARLINO_PRIMERA_GETTER(ObtenerMarcaDeReinicioPrimeraAcepcion, 0, MarcaDeReinicio)
+PARLINO_PRIMERA_GETTER(ObtenerMarcaDeCliticoPrimeraAcepcion, 0, MarcaDeClitico)
 
-// TODO(ObtenerTipoDeSujetoAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerTipoDeSujetoAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t ObtenerOpcionTenerPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra,
+                                          int32_t& companero1, int32_t& companero2) {
+  const TRegAcepcion* r = RegistroDeAcepcion(estado, palabra, 0);
+  if (r == nullptr) return 255;
+  companero1 = r->OpcionTener2;
+  companero2 = r->OpcionTener3;
+  return r->OpcionTener;
+}
 
-// TODO(ObtenerTraduccionGuardadaAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerTraduccionGuardadaAcepcion(TRegGlobalIng*, int32_t, int32_t, TTira&) { return {}; }
+PARLINO_SETTER(PonerTipoDeSujetoAcepcion, TipoSemanticoDeSujeto)
+PARLINO_SETTER(PonerMarcaDeVerboAcepcion, MarcaDeVerbo)
+PARLINO_SETTER(PonerMarcaAdjuntoAcepcion, MarcaAdjunto)
+PARLINO_SETTER(PonerAtributoTrasladableAcepcion, AtributoTrasladable)
+PARLINO_PRIMERA_SETTER(PonerPronominalPrimeraAcepcion, Pronominal)
+PARLINO_PRIMERA_SETTER(PonerOpcionProgresivoPrimeraAcepcion, OpcionDeBe)
+PARLINO_PRIMERA_SETTER(PonerNivelDeSujetoPrimeraAcepcion, NivelDeSujeto)
+PARLINO_PRIMERA_SETTER(PonerMarcaDeReinicioPrimeraAcepcion, MarcaDeReinicio)
+PARLINO_PRIMERA_SETTER(PonerMarcaDeCliticoPrimeraAcepcion, MarcaDeClitico)
 
-// TODO(PonerMarcaAdjuntoAcepcion): not built yet; answers "nothing decided".
-void PonerMarcaAdjuntoAcepcion(TRegGlobalIng*, int32_t, int32_t, int32_t) {}
+#undef PARLINO_GETTER
+#undef PARLINO_SETTER
+#undef PARLINO_PRIMERA_GETTER
+#undef PARLINO_PRIMERA_SETTER
 
-// TODO(PonerMarcaDeCliticoPrimeraAcepcion): not built yet; answers "nothing decided".
-void PonerMarcaDeCliticoPrimeraAcepcion(TRegGlobalIng*, int32_t, int32_t) {}
+void QuitarDeFinalTraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
+  TRegAcepcion* r = RegistroDeAcepcionParaCambiar(estado, palabra, acepcion);
+  if (r == nullptr) return;
+  const char* t = TextoDe(r->Traduccion);
+  const std::size_t n = std::strlen(t);
+  if (n > 3 && IgualesSinMayusculas(t + n - 3, " de")) {
+    r->Traduccion.AssignString(std::string(t, n - 3));
+  }
+}
 
-// TODO(PonerMarcaDeReinicioPrimeraAcepcion): not built yet; answers "nothing decided".
-void PonerMarcaDeReinicioPrimeraAcepcion(TRegGlobalIng*, int32_t, int32_t) {}
+bool EsGerundioPendiente(TRegGlobalIng* estado, int32_t palabra) {
+  const int32_t ultimo = std::min(estado->UltimaPalabraPendiente, kUltimoGerundioPendiente);
+  for (int32_t k = 0; k <= ultimo; ++k) {
+    if (estado->PalabrasPendientes[k] == palabra) return true;
+  }
+  return false;
+}
 
-// TODO(PonerNivelDeSujetoPrimeraAcepcion): not built yet; answers "nothing decided".
-void PonerNivelDeSujetoPrimeraAcepcion(TRegGlobalIng*, int32_t, int32_t) {}
+void MarcarGerundiosPendientes(TRegGlobalIng* estado) {
+  const int32_t ultimo = std::min(estado->UltimaPalabraPendiente, kUltimoGerundioPendiente);
+  for (int32_t k = 0; k <= ultimo; ++k) {
+    const int32_t p = estado->PalabrasPendientes[k];
+    PonerTiempoVerbalAcepcion(estado, p, estado->AcepcionElegida[p], tiempo::kGerundio);
+  }
+  estado->UltimaPalabraPendiente = -1;
+}
 
-// TODO(PonerOpcionProgresivoPrimeraAcepcion): not built yet; answers "nothing decided".
-void PonerOpcionProgresivoPrimeraAcepcion(TRegGlobalIng*, int32_t, int32_t) {}
+void GuardarExpresionesCandidatas(TRegGlobalIng* estado) {
+  estado->ExpresionesCandidatasGuardadas = estado->ExpresionesCandidatas;
+  estado->ContadoresDeExpresionesGuardados = {
+      estado->NumeroDeExpresiones, estado->PosicionExpresionesCandidatas,
+      estado->ValorExpresionVerbal, estado->ValorExpresionesCandidatas};
+}
 
-// TODO(PonerTipoDeSujetoAcepcion): not built yet; answers "nothing decided".
-void PonerTipoDeSujetoAcepcion(TRegGlobalIng*, int32_t, int32_t, int32_t) {}
-
-// TODO(QuitarDeFinalTraduccionAcepcion): not built yet; answers "nothing decided".
-void QuitarDeFinalTraduccionAcepcion(TRegGlobalIng*, int32_t, int32_t) {}
-
-// TODO(RestaurarExpresionesCandidatas): not built yet; answers "nothing decided".
-void RestaurarExpresionesCandidatas(TRegGlobalIng*) {}
-
-// TODO(TieneAtributoIndexadoInglesAcepcion): not built yet; answers "nothing decided".
-bool TieneAtributoIndexadoInglesAcepcion(TRegGlobalIng*, int32_t, int32_t, int32_t) { return {}; }
-
-// TODO(TieneCodigoDeConstruccionAcepcion): not built yet; answers "nothing decided".
-bool TieneCodigoDeConstruccionAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+void RestaurarExpresionesCandidatas(TRegGlobalIng* estado) {
+  estado->ExpresionesCandidatas = estado->ExpresionesCandidatasGuardadas;
+  const auto& c = estado->ContadoresDeExpresionesGuardados;
+  estado->NumeroDeExpresiones = c[0];
+  estado->PosicionExpresionesCandidatas = c[1];
+  estado->ValorExpresionVerbal = c[2];
+  estado->ValorExpresionesCandidatas = c[3];
+}
 
 }  // namespace parlino

@@ -1,157 +1,134 @@
-// Sense accessors: part of the English clause and complement rules.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// Sense accessors: the rules read and change one field of sense j of word i
+// through these. Each checks both indexes: outside the sentence or the word's
+// senses a getter answers the fixed value its comment gives in brackets and
+// a setter changes nothing. "First sense" routines keep word-level data on
+// sense 0 and need the word to have a sense. Beside them the small list
+// operations of the sentence state that go with them.
 #pragma once
 
 #include <cstdint>
 
+#include "common/MiTira.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
 
-// 0 out of range.
-int32_t EsGerundioAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// 0 out of range.
-uint8_t EsPronominalPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra);
-
-// Copies the candidate verb expressions (ExpresionesCandidatas) and their four counters into the
-// state's backup area.
-void GuardarExpresionesCandidatas(TRegGlobalIng* estado);
-
-// Gives the chosen sense of every word in the state's pending-gerund list the tense code 21
-// (gerund) and empties the list.
-void MarcarGerundiosPendientes(TRegGlobalIng* estado);
-
-// 0 out of range.
-int32_t ObtenerAtributo1InglesAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// To ObtenerAtributo4TraduccionAcepcion: (state, word i, sense j) -> the first to fourth
-// extra-information byte of the dictionary entry of the sense's translation (for verbs they are
-// handed on to the conjugation library); 0 out of range.
-int32_t ObtenerAtributo1TraduccionAcepcion();
-
-// Gives the second extra-information byte of the sense's English dictionary entry (the there-is
-// rule tests 14); 0 out of range.
-int32_t ObtenerAtributo2InglesAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// 0 out of range.
-int32_t ObtenerAtributo2TraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra,
-                                           int32_t acepcion);
-
-// The four extra-information bytes of the translation's dictionary entry (for a verb they go to
-// the conjugation of its Spanish form; the rules test attribute 2 for 5, 6 and 7); 0.
-int32_t ObtenerAtributo3TraduccionAcepcion();
-
-// Gives the first to fourth extra-information byte of the dictionary entry of the sense's
-// translation (for verbs they are handed on to the conjugation library); 0 out of range.
-int32_t ObtenerAtributo4TraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra,
-                                           int32_t acepcion);
-
-// The byte that ClasificarComplementoDeClausula copies from the second verb to the clause verb.
-// (Also called ObtenerRasgoCopiadoAcepcion.)
-int32_t ObtenerAtributoTrasladableAcepcion();
-
-// Gives the subject-field number of the English entry (1-based; 0 none or out of range).
-int32_t ObtenerCampoTematicoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// 255 out of range.
-int32_t ObtenerGeneroTraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// Noun-adjunct mark.
-int32_t ObtenerMarcaAdjuntoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// The object-pronoun reflexive mark of word i's first sense.
-int32_t ObtenerMarcaDeCliticoPrimeraAcepcion();
-
-// 0 out of range.
-int32_t ObtenerMarcaDeReinicioPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra);
-
-// 0 out of range.
-int32_t ObtenerMarcaDeVerboAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// The enclosure mark set by the bracket and quote pass (0 none).
-int32_t ObtenerMarcaEncierroAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// Gives the subject level stored on the word's first sense when it was committed; 0 out of
-// range.
-int32_t ObtenerNivelDeSujetoPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra);
-
-// Gives OpcionTener of the first sense (0 none) with its two companion bytes; 255 out of range.
-int32_t ObtenerOpcionTenerPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t& posicion,
-                                          int32_t& posicion2);
-
-// Gives Persona (formal address turns 2 into 3 and 5 into 6); 255 out of range.
-int32_t ObtenerPersonaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// -1 out of range.
-int32_t ObtenerPosicionTraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// 2 out of range.
-int32_t ObtenerRangoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// 255 out of range.
-int32_t ObtenerRasgoVerbalAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// The opening / closing character of the enclosing bracket or quote pair; blank when none.
-int32_t ObtenerSignoAperturaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// The opening / closing character of the enclosing bracket or quote pair; blank when none.
-int32_t ObtenerSignoCierreAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// 255 out of range.
-int32_t ObtenerSubcategoriaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// Copies the Spanish translation (at most 99 characters); buffer untouched out of range.
-int32_t ObtenerTextoTraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
-                                       TTira& texto);
-
-// The word's TiempoForzado wins when it is not 255; 0 out of range.
+// Verb-form code; the word's TiempoForzado wins when it is not 255, for any
+// sense index of a word in the sentence [0].
 int32_t ObtenerTiempoVerbalAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// 0 out of range.
+// The verb-form code kept by the sense's snapshot [0].
 int32_t ObtenerTiempoVerbalGuardadoAcepcion(TRegGlobalIng* estado, int32_t palabra,
                                             int32_t acepcion);
-
-// 0 out of range.
+// The verb sense was built from an -ing form [0].
+int32_t EsGerundioAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+// Semantic type of the clause subject kept on a verb sense, 1 to 7 [0].
 int32_t ObtenerTipoDeSujetoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+// Subject field of the English entry, 0 none [0].
+int32_t ObtenerCampoTematicoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+// Dictionary position of the translation: -1 none, -113 not from the
+// dictionary [-1].
+int32_t ObtenerPosicionTraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+// The bracket or quote opening / closing around the word [blank].
+int32_t ObtenerSignoAperturaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+int32_t ObtenerSignoCierreAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+int32_t ObtenerSubcategoriaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);  // [255]
+// 1 inside an enclosure, 2 first word after an opening in a special case [0].
+int32_t ObtenerMarcaEncierroAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+int32_t ObtenerMarcaDeVerboAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);  // [0]
+// A noun used as modifier of the next noun [0].
+int32_t ObtenerMarcaAdjuntoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+// The construction code is not 0 [false].
+bool TieneCodigoDeConstruccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+// The extra-information bytes 1 to 4 of the translation's entry [0].
+int32_t ObtenerAtributo1TraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra,
+                                           int32_t acepcion);
+int32_t ObtenerAtributo2TraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra,
+                                           int32_t acepcion);
+int32_t ObtenerAtributo3TraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra,
+                                           int32_t acepcion);
+int32_t ObtenerAtributo4TraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra,
+                                           int32_t acepcion);
+// The extra-information bytes 1 and 2 of the English entry [0].
+int32_t ObtenerAtributo1InglesAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+int32_t ObtenerAtributo2InglesAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+// Flag k (1 to 8) of the translation's entry is 1 [false].
+bool TieneAtributoIndexadoTraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra,
+                                             int32_t acepcion, int32_t indice);
+// The English form is "less", "more" or "a lot", or flag k (1 to 8) of the
+// English entry is 1 [false].
+bool TieneAtributoIndexadoInglesAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                                         int32_t indice);
+// Usage rank; smaller is preferred [2].
+int32_t ObtenerRangoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+// 1 masculine, 2 feminine, 3 none, 4 both [255].
+int32_t ObtenerGeneroTraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+// The saved person: the saved person-and-mode byte divided by 4 [255].
+int32_t ObtenerPersonaGuardadaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+int32_t ObtenerPersonaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);  // [255]
+// The verb feature carried with person and gender in the subject slots [255].
+int32_t ObtenerRasgoVerbalAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+// The byte that travels with the translation number when a translation moves
+// to another word [0].
+int32_t ObtenerAtributoTrasladableAcepcion(TRegGlobalIng* estado, int32_t palabra,
+                                           int32_t acepcion);
+// Nonzero on a verb that may take a reflexive object [0].
+int32_t ObtenerIndicadorReflexivoAcepcion(TRegGlobalIng* estado, int32_t palabra,
+                                          int32_t acepcion);
+// Word i and its sense j exist.
+bool ExisteAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 
-// Copies the saved translation of the sense (at most 100 characters); nothing out of range.
-int32_t ObtenerTraduccionGuardadaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
-                                          TTira& texto);
+// Copy the translation (at most 99 characters) / the saved translation (at
+// most 100) into the buffer; the buffer is left as it was out of range.
+void ObtenerTextoTraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                                    TTira& texto);
+void ObtenerTraduccionGuardadaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                                       TTira& texto);
 
-// Noun-adjunct mark.
-void PonerMarcaAdjuntoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
-                               int32_t valor);
+// First-sense getters [0, except as noted].
+uint8_t EsPronominalPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra);
+int32_t ObtenerNivelDeSujetoPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra);
+int32_t ObtenerMarcaDeReinicioPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra);
+int32_t ObtenerMarcaDeCliticoPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra);
+// The HAVE choice with its two companion bytes in the outs [255, outs
+// untouched].
+int32_t ObtenerOpcionTenerPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra,
+                                          int32_t& companero1, int32_t& companero2);
 
-// Sets MarcaDeClitico of the word's first sense.
-void PonerMarcaDeCliticoPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t valor);
-
-// Sets MarcaDeReinicio of the word's first sense; nothing when the word has no sense.
-void PonerMarcaDeReinicioPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t valor);
-
-// Set / get NivelDeSujeto of the first sense (get: 0 out of range).
-void PonerNivelDeSujetoPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t valor);
-
-// Sets OpcionDeBe of the first sense.
-void PonerOpcionProgresivoPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t valor);
-
-// Set / get TipoDeSujeto (get: 0 out of range).
+// Setters.
 void PonerTipoDeSujetoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
                                int32_t valor);
+void PonerMarcaDeVerboAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                               int32_t valor);
+void PonerMarcaAdjuntoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                               int32_t valor);
+void PonerAtributoTrasladableAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                                      int32_t valor);
+void PonerPronominalPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t valor);
+void PonerOpcionProgresivoPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t valor);
+void PonerNivelDeSujetoPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t valor);
+void PonerMarcaDeReinicioPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t valor);
+void PonerMarcaDeCliticoPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t valor);
 
-// Removes a final " de" from the sense's translation when the translation is longer than 3
-// characters, and stores the sense back.
+// Cuts a final " de" (any case) from a translation longer than three
+// characters.
 void QuitarDeFinalTraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 
-// Copies the candidate verb expressions and their four counters back from the backup area.
+// Word p is in the pending-gerund list (false while it is empty or blocked).
+bool EsGerundioPendiente(TRegGlobalIng* estado, int32_t palabra);
+// Gives the chosen sense of every word of the pending-gerund list the gerund
+// code 21 and empties the list, also when it was blocked.
+void MarcarGerundiosPendientes(TRegGlobalIng* estado);
+
+// Keep / bring back the candidate verb expressions and their four counters,
+// around a trial that may add candidates.
+void GuardarExpresionesCandidatas(TRegGlobalIng* estado);
 void RestaurarExpresionesCandidatas(TRegGlobalIng* estado);
 
-// The English form is "less", "more" or "a lot", or element k of IndicadoresIngles is 1.
-bool TieneAtributoIndexadoInglesAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
-                                         int32_t posicion);
-
-// CodigoDeConstruccion is not 0.
-bool TieneCodigoDeConstruccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+// Stores the value into the target and answers the result.
+template <typename T, typename R>
+R AsignarYDevolver(T valor, T& destino, R resultado) {
+  destino = valor;
+  return resultado;
+}
 
 }  // namespace parlino

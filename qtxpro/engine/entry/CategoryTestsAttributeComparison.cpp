@@ -1,5 +1,7 @@
 #include "qtxpro/engine/entry/CategoryTestsAttributeComparison.h"
 
+#include "qtxpro/engine/english/CategoryTestSteps.h"
+
 namespace parlino {
 
 // TODO(BuscarAcepcionPorTraduccion): not built yet; answers "nothing decided".
@@ -24,7 +26,10 @@ bool PuedeSerCategoriaConAtributoIndexado(char, int32_t, int32_t) { return {}; }
 bool PuedeSerCategoriaConClase(char, int32_t) { return {}; }
 
 // TODO(PuedeSerCategoriaConSubcategoriaMayor): not built yet; answers "nothing decided".
-bool PuedeSerCategoriaConSubcategoriaMayor(char, int32_t) { return {}; }
+bool PuedeSerCategoriaConSubcategoriaMayor(TArchivosDiccionario*, TRegGlobalIng*, int32_t, char,
+                                           uint8_t) {
+  return false;
+}
 
 // TODO(PuedeSerCategoriaConSubcategoriaSinTipo): not built yet; answers "nothing decided".
 bool PuedeSerCategoriaConSubcategoriaSinTipo(char, int32_t, int32_t) { return {}; }
@@ -33,16 +38,40 @@ bool PuedeSerCategoriaConSubcategoriaSinTipo(char, int32_t, int32_t) { return {}
 bool PuedeSerCategoriaConSubcategoriaYGenero(char, int32_t, int32_t) { return {}; }
 
 // TODO(PuedeSerCategoriaConSubclase): not built yet; answers "nothing decided".
-bool PuedeSerCategoriaConSubclase(char, int32_t) { return {}; }
+bool PuedeSerCategoriaConSubclase(TArchivosDiccionario*, TRegGlobalIng*, int32_t, char, uint8_t) {
+  return false;
+}
 
-// TODO(PuedeSerCategoriaConTiempoComparado): not built yet; answers "nothing decided".
-bool PuedeSerCategoriaConTiempoComparado(char, int32_t, int32_t) { return {}; }
+bool PuedeSerCategoriaConTiempoComparado(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                         int32_t posicion, char letra, uint8_t valor,
+                                         int32_t comparacion) {
+  constexpr TReglasDeCategoria kReglas{
+      .contarConsulta = false,
+      .guarda = TGuardaDeSustantivos::kNinguna,
+      .guardaConLetraPedida = false,
+      .participioSobreAdjetivo = false,
+      .signos = TLecturaDeSignos::kNinguna,
+      .alcanceSinLetraLexica = true,
+  };
+  const uint8_t forzado = estado->TiempoForzado[posicion];
+  return ProbarCategoria(contexto, estado, posicion, letra, kReglas,
+                         [=](const TRegAcepcion& r, bool decidido) {
+                           const uint8_t t = decidido && forzado != 255 ? forzado : r.Tiempo;
+                           if (comparacion > 0) return t > valor;
+                           if (comparacion < 0) return t < valor;
+                           return t == valor;
+                         });
+}
 
 // TODO(PuedeSerCategoriaConTipo): not built yet; answers "nothing decided".
-bool PuedeSerCategoriaConTipo(char, int32_t) { return {}; }
+bool PuedeSerCategoriaConTipo(TArchivosDiccionario*, TRegGlobalIng*, int32_t, char, uint8_t) {
+  return false;
+}
 
 // TODO(PuedeSerCategoriaEnSubcategoriasComunes): not built yet; answers "nothing decided".
-bool PuedeSerCategoriaEnSubcategoriasComunes(char) { return {}; }
+bool PuedeSerCategoriaEnSubcategoriasComunes(TArchivosDiccionario*, TRegGlobalIng*, int32_t, char) {
+  return false;
+}
 
 // TODO(PuedeSerCategoriaEnTiempoYPersona): not built yet; answers "nothing decided".
 bool PuedeSerCategoriaEnTiempoYPersona(TRegGlobalIng*, int32_t, char) { return {}; }
@@ -51,7 +80,9 @@ bool PuedeSerCategoriaEnTiempoYPersona(TRegGlobalIng*, int32_t, char) { return {
 bool PuedeSerCategoriaSimple(char, int32_t) { return {}; }
 
 // TODO(PuedeSerCategoriaSinTipo): not built yet; answers "nothing decided".
-bool PuedeSerCategoriaSinTipo(char, int32_t) { return {}; }
+bool PuedeSerCategoriaSinTipo(TArchivosDiccionario*, TRegGlobalIng*, int32_t, char, uint8_t) {
+  return false;
+}
 
 // TODO(PuedeSerVerboTransitivo): not built yet; answers "nothing decided".
 bool PuedeSerVerboTransitivo(TRegGlobalIng*, int32_t, TArchivosDiccionario*) { return {}; }

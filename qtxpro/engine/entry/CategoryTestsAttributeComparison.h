@@ -35,7 +35,8 @@ bool PuedeSerCategoriaConClase(char letra, int32_t posicion);
 
 // The category test's procedure in which the sense's Subcategoria must be greater than d (0 =
 // any); records AcepcionEncontrada on true.
-bool PuedeSerCategoriaConSubcategoriaMayor(char letra, int32_t cantidad);
+bool PuedeSerCategoriaConSubcategoriaMayor(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                           int32_t posicion, char letra, uint8_t subcategoria);
 
 // Gives true when the word can be read with the letter, the subcategory equals the given one and
 // the sense's third class byte differs from the given value; records the sense found, like the
@@ -48,19 +49,25 @@ bool PuedeSerCategoriaConSubcategoriaYGenero(char letra, int32_t posicion, int32
 // The category test's procedure that also requires the sense's plural-type byte to equal e (0 =
 // any; for letter 'C', 1 also accepts 2), and whose noun guard also treats a translation
 // position of -113 as untranslated; records AcepcionEncontrada on true.
-bool PuedeSerCategoriaConSubclase(char letra, int32_t posicion);
+bool PuedeSerCategoriaConSubclase(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                  int32_t posicion, char letra, uint8_t clase);
 
-// The category test's procedure with these differences: no counting; no noun guard; no
-// subcategory; no participle fold onto a word fixed as 'A'; the longest-multiword search does
-// not look at LetraLexica;
-bool PuedeSerCategoriaConTiempoComparado(char letra, int32_t posicion, int32_t cantidad);
+// The category test with the sense's verb-form code (the word's TiempoForzado when it is not 255,
+// on a word fixed with a preselected sense) equal to the value (comparacion 0), greater (1) or
+// less (-1). Unlike the plain test it counts no query, has no noun guard and no participle fold
+// onto a word fixed as 'A', and its longest-multiword search looks at every letter.
+bool PuedeSerCategoriaConTiempoComparado(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                         int32_t posicion, char letra, uint8_t valor,
+                                         int32_t comparacion);
 
 // Category test requiring the sense's type byte to equal the given type.
-bool PuedeSerCategoriaConTipo(char letra, int32_t cantidad);
+bool PuedeSerCategoriaConTipo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                              int32_t posicion, char letra, uint8_t tipo);
 
 // PuedeSerCategoria with subcategory 1, 2, 5, 6, 7 and 3 in that order (each call counts a
 // query); true at the first that holds, its sense in AcepcionEncontrada.
-bool PuedeSerCategoriaEnSubcategoriasComunes(char letra);
+bool PuedeSerCategoriaEnSubcategoriasComunes(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                             int32_t posicion, char letra);
 
 // Category test requiring the verb-form code (255 any) and a person byte in the set that the
 // class byte selects; records the found sense.
@@ -72,7 +79,8 @@ bool PuedeSerCategoriaSimple(char letra, int32_t cantidad);
 
 // The category test requiring the sense's class byte (the third class byte) to differ from d;
 // records the found sense.
-bool PuedeSerCategoriaSinTipo(char letra, int32_t cantidad);
+bool PuedeSerCategoriaSinTipo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                              int32_t posicion, char letra, uint8_t tipo);
 
 // Gives looks at the verb reading of the word (its chosen 'K' sense, else the 'K' sense with the
 // lowest rank): with flag 1 true when its subcategory is transitive (7 or below), with flag 0

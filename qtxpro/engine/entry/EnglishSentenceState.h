@@ -586,6 +586,7 @@ struct TRegGlobalIng {
   // for this sentence, and the value the handle takes over when it does.
   uint8_t OfreceAdjetival1 = 0;
   uint8_t ValorAdjetival1 = 0;
+  uint8_t PasadaDeVerbo = 0;  // pass (0 or 1) in which BuscarVerboConcordante found the verb
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -1,6 +1,6 @@
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 
-#include "qtxpro/engine/english/CategoryTestWordTests.h"
+#include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/entry/CycleGuard.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/NounRulesCommitPartitiveNouns.h"

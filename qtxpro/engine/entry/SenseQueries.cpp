@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/CaracteresEspanoles.h"
-#include "qtxpro/engine/english/CategoryTestWordTests.h"
+#include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseRecords.h"

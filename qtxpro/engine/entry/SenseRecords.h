@@ -150,6 +150,9 @@ struct TRegAcepcion {
   uint8_t AtributoTraduccion7 = 0;
   uint8_t MarcaDeClausula3 = 0;
   uint8_t MarcaDeParticipio = 0;
+  uint8_t AtributoTrasladable = 0;  // travels with the translation number to another word
+  uint8_t IndicadorReflexivo = 0;   // a verb that may take a reflexive object
+  uint8_t MarcaNumeroLibre = 0;     // a noun the phrase rules take with either number
 
   // Snapshot taken by `TomarInstantaneaAcepcion`; a sense whose snapshot was
   // never taken holds zeros and empty texts here.

@@ -6,7 +6,7 @@
 
 #include "common/TablasDePalabrasDelMotor.h"
 #include "qtxpro/engine/english/AnalysisRestartClauseQueries.h"
-#include "qtxpro/engine/english/ClauseStackPreviousWordLookup.h"
+#include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/entry/CharacterTests.h"
 #include "qtxpro/engine/entry/CycleGuard.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"

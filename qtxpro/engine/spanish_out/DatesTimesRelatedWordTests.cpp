@@ -1,5 +1,9 @@
 #include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
 
+#include "qtxpro/engine/english/CategoryTestSteps.h"
+#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
+
 namespace parlino {
 
 // TODO(AdmiteLecturaAnteTimes): not built yet; answers "nothing decided".
@@ -8,8 +12,15 @@ bool AdmiteLecturaAnteTimes(TArchivosDiccionario*, TRegGlobalIng*, int32_t, char
 // TODO(EsNombreDeMes): not built yet; answers "nothing decided".
 bool EsNombreDeMes(TRegGlobalIng*, int32_t) { return {}; }
 
-// TODO(EsPalabraVerbal): not built yet; answers "nothing decided".
-bool EsPalabraVerbal(TRegGlobalIng*, int32_t) { return {}; }
+bool EsPalabraVerbal(TRegGlobalIng* estado, int32_t palabra) {
+  if (ObtenerModoImperativoPrimeraAcepcion(estado, palabra) != 0) return true;
+  const TColeccion* acepciones = AcepcionesDePalabra(estado, palabra);
+  const int32_t cuantas = acepciones == nullptr ? 0 : acepciones->Count;
+  for (int32_t j = 0; j < cuantas; ++j) {
+    if (ObtenerCategoriaAcepcion(estado, palabra, j) != kCategoriaVerbo) return false;
+  }
+  return true;
+}
 
 // TODO(ObtenerMarcaDeClausulaAcepcion): not built yet; answers "nothing decided".
 int32_t ObtenerMarcaDeClausulaAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
