@@ -1,0 +1,74 @@
+// Category tests per second on a hand-built sentence of 121 words with
+// several senses each: the test the rules call hundreds of thousands of times
+// per long sentence. Each round asks every word for every letter, as the
+// rules do when they scan ahead.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/CategoryTestInRange.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+// Four readings per word, one of them a two-word expression on every third
+// word, so that the longest-multiword pass has work to do.
+void Llenar(prueba::OracionDePrueba& o) {
+  for (int32_t i = 0; i <= kUltimaPalabra; ++i) {
+    const std::string w = "w" + std::to_string(i);
+    const uint8_t extra = (i % 3 == 0 && i < kUltimaPalabra) ? 1 : 0;
+    o.Palabra(w, {{.Letra = 'A', .Subcategoria = 1, .NivelDeUso = 2},
+                  {.Letra = 'H', .Subcategoria = 2, .NivelDeUso = 1, .PalabrasExtra = extra},
+                  {.Letra = 'K', .Subcategoria = 1, .Tiempo = tiempo::kPresente},
+                  {.Letra = 'C', .Subcategoria = 3}});
+  }
+}
+
+prueba::OracionDePrueba& Oracion() {
+  static prueba::OracionDePrueba oracion;
+  static const bool llena = (Llenar(oracion), true);
+  (void)llena;
+  return oracion;
+}
+
+constexpr char kLetras[] = {'A', 'B', 'C', 'H', 'K', 'M', ',', 'N'};
+
+void PruebasDeCategoria(benchmark::State& estado) {
+  TRegGlobalIng* e = Oracion().Estado();
+  int64_t pruebas = 0;
+  for (auto _ : estado) {
+    for (int32_t p = 0; p <= kUltimaPalabra; ++p) {
+      for (char letra : kLetras) {
+        e->ContadorDeConsultas = 0;  // a commit between the rounds
+        benchmark::DoNotOptimize(PuedeSerCategoria(nullptr, e, p, letra, 0));
+        ++pruebas;
+      }
+    }
+  }
+  estado.counters["tests/s"] =
+      benchmark::Counter(static_cast<double>(pruebas), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PruebasDeCategoria);
+
+void PruebasEnRango(benchmark::State& estado) {
+  TRegGlobalIng* e = Oracion().Estado();
+  int64_t pruebas = 0;
+  for (auto _ : estado) {
+    for (int32_t p = 0; p <= kUltimaPalabra; ++p) {
+      for (char letra : kLetras) {
+        benchmark::DoNotOptimize(PuedeSerCategoriaEnRango(nullptr, e, p, letra, 1, 2));
+        ++pruebas;
+      }
+    }
+  }
+  estado.counters["tests/s"] =
+      benchmark::Counter(static_cast<double>(pruebas), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PruebasEnRango);
+
+}  // namespace
+}  // namespace parlino
+
+BENCHMARK_MAIN();
