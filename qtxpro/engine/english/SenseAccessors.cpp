@@ -10,9 +10,6 @@ namespace parlino {
 
 namespace {
 
-// The text getters copy at most this many characters.
-constexpr std::size_t kMaxTextoTraduccion = 99;
-constexpr std::size_t kMaxTraduccionGuardada = 100;
 // Entries of the pending-gerund list; its last index -1 means empty and -2
 // blocked.
 constexpr int32_t kUltimoGerundioPendiente = 20;
@@ -42,10 +39,6 @@ constexpr int32_t kGerundiosBloqueados = -2;
                            [valor](TRegAcepcion& r) { r.campo = static_cast<uint8_t>(valor); }); \
   }
 
-void CopiarTexto(const TTira& origen, std::size_t maximo, TTira& destino) {
-  const char* t = TextoDe(origen);
-  destino.AssignString(std::string(t, std::min(std::strlen(t), maximo)));
-}
 
 }  // namespace
 
@@ -114,14 +107,14 @@ bool ExisteAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
 void ObtenerTextoTraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
                                     TTira& texto) {
   if (const TRegAcepcion* r = RegistroDeAcepcion(estado, palabra, acepcion)) {
-    CopiarTexto(r->Traduccion, kMaxTextoTraduccion, texto);
+    texto.AssignPChar(TextoDe(r->Traduccion));
   }
 }
 
 void ObtenerTraduccionGuardadaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
                                        TTira& texto) {
   if (const TRegAcepcion* r = RegistroDeAcepcion(estado, palabra, acepcion)) {
-    CopiarTexto(r->TraduccionGuardada, kMaxTraduccionGuardada, texto);
+    texto.AssignPChar(TextoDe(r->TraduccionGuardada));
   }
 }
 

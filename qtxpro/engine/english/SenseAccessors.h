@@ -77,8 +77,8 @@ int32_t ObtenerIndicadorReflexivoAcepcion(TRegGlobalIng* estado, int32_t palabra
 // Word i and its sense j exist.
 bool ExisteAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 
-// Copy the translation (at most 99 characters) / the saved translation (at
-// most 100) into the buffer; the buffer is left as it was out of range.
+// Copy the whole translation / saved translation into the buffer, which
+// grows as needed; the buffer is left as it was out of range.
 void ObtenerTextoTraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
                                     TTira& texto);
 void ObtenerTraduccionGuardadaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,

@@ -23,8 +23,6 @@ namespace parlino {
 namespace {
 
 constexpr int32_t kPresentePerfecto = tiempo::kPresente + tiempo::kTiempoCompuesto;
-// The translation getters read at most this many characters.
-constexpr std::size_t kMaxTraduccion = 99;
 
 bool EsPresenteOBase(int32_t t) {
   return t == tiempo::kInfinitivo || t == tiempo::kPresente || t == kPresentePerfecto;
@@ -52,9 +50,7 @@ bool PrimeraOTercera(uint8_t persona) { return persona == 0 || persona == 1 || p
 std::string TextoTraduccion(TRegGlobalIng* estado, int32_t p, int32_t j) {
   const TRegAcepcion* r = RegistroDeAcepcion(estado, p, j);
   if (r == nullptr) return {};
-  std::string t = TextoDe(r->Traduccion);
-  if (t.size() > kMaxTraduccion) t.resize(kMaxTraduccion);
-  return t;
+  return TextoDe(r->Traduccion);
 }
 
 bool PuedeSerVerboConjuncionComaOAdverbio(TArchivosDiccionario* contexto, TRegGlobalIng* estado,

@@ -72,6 +72,10 @@ TEST(SenseAccessors, EveryGetterAnswersItsValueOutsideTheWordsAndSenses) {
   EXPECT_STREQ(texto.Data, "kept");
   ObtenerTextoTraduccionAcepcion(e, 0, 0, texto);
   EXPECT_STREQ(texto.Data, "perro");
+  const std::string largo(150, 'a');
+  o.Sentido(0, 0).TraduccionGuardada.AssignString(largo);
+  ObtenerTraduccionGuardadaAcepcion(e, 0, 0, texto);
+  EXPECT_EQ(std::string(texto.Data), largo) << "texts are copied whole";
 
   // First-sense getters on a word without senses, and the setters there.
   int32_t a = 7;

@@ -181,6 +181,12 @@ TEST(VerbFormTests, SmallSenseOperations) {
   EXPECT_STREQ(o.Sentido(0, 1).Traduccion.Data, "lavar");
   EXPECT_STREQ(o.Sentido(0, 2).Traduccion.Data, "se");
   EXPECT_STREQ(o.Sentido(0, 3).Traduccion.Data, "ir de compras");
+  // A long translation is read and stored back whole.
+  const std::string largo = "quejarse " + std::string(120, 'x');
+  o.Sentido(0, 3).Traduccion.AssignString(largo);
+  QuitarSeReflexivo(e, 0, 3);
+  EXPECT_EQ(std::string(o.Sentido(0, 3).Traduccion.Data), largo.substr(0, 6) + largo.substr(8));
+  o.Sentido(0, 3).Traduccion.AssignPChar("ir de compras");
   EXPECT_TRUE(EsTraduccionDeVariasPalabras(e, 0, 3));
   EXPECT_FALSE(EsTraduccionDeVariasPalabras(e, 0, 1));
 
