@@ -10,7 +10,7 @@
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
-#include "qtxpro/engine/english/ClauseStackPreviousWordLookup.h"
+#include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english_out/OutputAssemblyAlignment.h"
