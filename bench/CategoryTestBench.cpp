@@ -35,14 +35,15 @@ prueba::OracionDePrueba& Oracion() {
 
 constexpr char kLetras[] = {'A', 'B', 'C', 'H', 'K', 'M', ',', 'N'};
 
-void PruebasDeCategoria(benchmark::State& estado) {
+// Asks every word for every letter, round after round.
+template <typename Prueba>
+void Medir(benchmark::State& estado, Prueba prueba) {
   TRegGlobalIng* e = Oracion().Estado();
   int64_t pruebas = 0;
   for (auto _ : estado) {
     for (int32_t p = 0; p <= kUltimaPalabra; ++p) {
       for (char letra : kLetras) {
-        e->ContadorDeConsultas = 0;  // a commit between the rounds
-        benchmark::DoNotOptimize(PuedeSerCategoria(nullptr, e, p, letra, 0));
+        benchmark::DoNotOptimize(prueba(e, p, letra));
         ++pruebas;
       }
     }
@@ -50,21 +51,19 @@ void PruebasDeCategoria(benchmark::State& estado) {
   estado.counters["tests/s"] =
       benchmark::Counter(static_cast<double>(pruebas), benchmark::Counter::kIsRate);
 }
+
+void PruebasDeCategoria(benchmark::State& estado) {
+  Medir(estado, [](TRegGlobalIng* e, int32_t p, char letra) {
+    e->ContadorDeConsultas = 0;  // a commit between the rounds
+    return PuedeSerCategoria(nullptr, e, p, letra, 0);
+  });
+}
 BENCHMARK(PruebasDeCategoria);
 
 void PruebasEnRango(benchmark::State& estado) {
-  TRegGlobalIng* e = Oracion().Estado();
-  int64_t pruebas = 0;
-  for (auto _ : estado) {
-    for (int32_t p = 0; p <= kUltimaPalabra; ++p) {
-      for (char letra : kLetras) {
-        benchmark::DoNotOptimize(PuedeSerCategoriaEnRango(nullptr, e, p, letra, 1, 2));
-        ++pruebas;
-      }
-    }
-  }
-  estado.counters["tests/s"] =
-      benchmark::Counter(static_cast<double>(pruebas), benchmark::Counter::kIsRate);
+  Medir(estado, [](TRegGlobalIng* e, int32_t p, char letra) {
+    return PuedeSerCategoriaEnRango(nullptr, e, p, letra, 1, 2);
+  });
 }
 BENCHMARK(PruebasEnRango);
 
