@@ -17,17 +17,12 @@ int32_t ContarTokensCubiertos(TRegGlobalIng*, int32_t) { return {}; }
 
 bool EsAcepcionAdmitidaComoVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                  char letra, int32_t acepcion, int32_t palabra) {
+  if (letra != 'K' && letra != 'L' && letra != 'M') return true;
+  if (letra == 'M') return EsGerundioAcepcion(estado, palabra, acepcion) != 0;
   const int32_t t = ObtenerTiempoVerbalAcepcion(estado, palabra, acepcion);
-  switch (letra) {
-    case 'K':
-      return estado->AdmiteFormasNoFinitas != 0 ||
-             (EsGerundioAcepcion(estado, palabra, acepcion) == 0 && t != tiempo::kParticipio);
-    case 'M':
-      return EsGerundioAcepcion(estado, palabra, acepcion) != 0;
-    case 'L':
-      break;
-    default:
-      return true;
+  if (letra == 'K') {
+    return estado->AdmiteFormasNoFinitas != 0 ||
+           (EsGerundioAcepcion(estado, palabra, acepcion) == 0 && t != tiempo::kParticipio);
   }
   if (t == tiempo::kParticipio) return true;
   const int32_t forma = ObtenerFormaVerbalAcepcion(estado, palabra, acepcion);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "qtxpro/engine/english/CategoryTestInRange.h"
+#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
 #include "qtxpro/engine/entry/CategoryTestsAttributeComparison.h"
 #include "qtxpro/engine/entry/CycleGuard.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
 #include "qtxpro/engine/spanish_out/WordSenseQueriesTransferRules.h"
 #include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
 #include "testing/engine/SentenceBuilder.h"
@@ -259,6 +261,22 @@ TEST(WordPredicates, OpenWordsAndLiteralReading) {
   EXPECT_FALSE(EsLecturaLiteral(e, 3));
   PonerLecturaLiteralPrimeraAcepcion(e, 0, 1);
   EXPECT_TRUE(EsLecturaLiteral(e, 0));
+}
+
+TEST(WordPredicates, VerbalWords) {
+  OracionDePrueba o;
+  o.Palabra("go", {{.Letra = 'K'}, {.Letra = 'K', .Tiempo = tiempo::kPresente}});
+  o.Palabra("run", {{.Letra = 'K'}, {.Letra = 'H'}});
+  o.Palabra("none", {});
+  TRegGlobalIng* e = o.Estado();
+  // Any imperative mark but 0 makes a word verbal, the unset 255 too.
+  EXPECT_TRUE(EsPalabraVerbal(e, 1));
+  EXPECT_TRUE(EsPalabraVerbal(e, 2)) << "a word without senses has the mark 255";
+  EXPECT_EQ(ObtenerModoImperativoPrimeraAcepcion(e, 2), 255);
+  o.Sentido(0, 0).ModoImperativo = 0;
+  o.Sentido(1, 0).ModoImperativo = 0;
+  EXPECT_TRUE(EsPalabraVerbal(e, 0)) << "every sense a verb";
+  EXPECT_FALSE(EsPalabraVerbal(e, 1));
 }
 
 TEST(WordPredicates, VerbLettersFilterNonFiniteForms) {
