@@ -152,6 +152,27 @@ TEST(VerbFormTests, Imperatives) {
   EXPECT_FALSE(PuedeSerImperativo(nullptr, e, 0));
 }
 
+TEST(VerbFormTests, TheVerbAfterTheSubjectAgreesInNumber) {
+  OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I'}});
+  o.Palabra("dogs", {{.Letra = 'H', .Numero = 2}});
+  o.Palabra("run", {{.Letra = 'K', .Tiempo = tiempo::kPresente, .Numero = 2}});
+  o.Palabra("ran", {{.Letra = 'K', .Tiempo = tiempo::kPreterito, .Numero = 1}});
+  TRegGlobalIng* e = o.Estado();
+  e->PosicionClausulaCondicional3 = -1;
+  e->NumeroDeSujeto = 2;
+  EXPECT_TRUE(BuscarVerboConcordante(nullptr, e, 1, 0));
+  EXPECT_EQ(e->AcepcionEncontrada, 0);
+  EXPECT_EQ(e->PasadaDeVerbo, 0);
+  EXPECT_FALSE(BuscarVerboConcordante(nullptr, e, 1, 1)) << "a singular subject";
+  EXPECT_TRUE(BuscarVerboConcordante(nullptr, e, 1, 3));
+  EXPECT_TRUE(BuscarVerboConcordante(nullptr, e, 2, 2)) << "a past agrees with any number";
+  e->PosicionClausulaReducida2 = 4;
+  EXPECT_FALSE(BuscarVerboConcordante(nullptr, e, 1, 2)) << "before the clause's verb range";
+  e->PosicionClausulaReducida3 = 2;
+  EXPECT_TRUE(BuscarVerboConcordante(nullptr, e, 1, 2));
+}
+
 TEST(VerbFormTests, DefiniteArticleAfterAPreposition) {
   const struct {
     uint8_t persona, genero;
