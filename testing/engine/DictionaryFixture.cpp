@@ -16,9 +16,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bound once per process: the bindings are program-wide.
-bool EnlazarBiblioteca() {
-  if (DictionaryLibrary.Handle != nullptr) return true;
-  return BindLibrary(DictionaryLibrary, PARLINO_WORDBANK32_FOLDER, kDictionaryLibraryFile, false);
+bool EnlazarBibliotecas() {
+  if (DictionaryLibrary.Handle == nullptr &&
+      !BindLibrary(DictionaryLibrary, PARLINO_WORDBANK32_FOLDER, kDictionaryLibraryFile, false)) {
+    return false;
+  }
+  return ConjugationLibrary.Handle != nullptr ||
+         BindLibrary(ConjugationLibrary, PARLINO_FORMBANK32_FOLDER, kConjugationLibraryFile, false);
 }
 
 }  // namespace
@@ -29,9 +33,11 @@ DiccionarioDePrueba::DiccionarioDePrueba(const fs::path& carpeta) {
   std::string patron = (fs::temp_directory_path() / "parlino-motor-XXXXXX").string();
   if (mkdtemp(patron.data()) == nullptr) return;
   usuario_ = patron;
-  abierto_ = EnlazarBiblioteca() &&
+  abierto_ = EnlazarBibliotecas() &&
              OpenDatabaseFiles(carpeta.string() + "/", usuario_.string() + "/", contexto_);
 }
+
+fs::path DiccionarioDePrueba::Empaquetado() { return PARLINO_BUNDLED_DATABASE; }
 
 DiccionarioDePrueba::~DiccionarioDePrueba() {
   CloseDatabaseFiles(contexto_);

@@ -7,7 +7,7 @@
 #include "common/DLLList.h"
 #include "common/RegistroPalabra.h"
 #include "qtxpro/base/DllProcs.h"
-#include "qtxpro/engine/entry/SensesDictionaryEntries.h"
+#include "qtxpro/engine/entry/DictionarySenses.h"
 #include "qtxpro/engine/entry/WordFormationTestsSentenceWord.h"
 
 namespace parlino {
@@ -52,26 +52,6 @@ TDLLList* CopiarYDevolver(TDLLList* deLaBiblioteca) {
     DictionaryLibrary.TerminarBusqueda(&deLaBiblioteca);
   return copia.release();
 }
-
-// Calls `f` for each record of an engine list until it answers true.
-template <typename F>
-bool AlgunRegistro(const TDLLList* lista, F&& f) {
-  if (lista == nullptr || !lista->RecordItems()) return false;
-  for (int32_t k = 0; k < lista->Count(); ++k) {
-    TRegistroPalabra registro;
-    if (lista->GetRecord(k, registro) && f(registro)) return true;
-  }
-  return false;
-}
-
-// An engine list that is freed at the end of the scope.
-struct ListaDeBusqueda {
-  TDLLList* lista;
-  explicit ListaDeBusqueda(TDLLList* l) : lista(l) {}
-  ~ListaDeBusqueda() { TerminarListaDeBusqueda(lista); }
-  ListaDeBusqueda(const ListaDeBusqueda&) = delete;
-  ListaDeBusqueda& operator=(const ListaDeBusqueda&) = delete;
-};
 
 }  // namespace
 
