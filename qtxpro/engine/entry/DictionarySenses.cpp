@@ -376,7 +376,7 @@ TRegAcepcion Constructor::Llenar(const TRegistroPalabra& e, const TRegistroPalab
   const std::string traduccion(TextoDePalabra(tr));
   r.Subcategoria = tr.Subcategoria;
   if (categoria == kAdjetivo && (o_.Formacion == 1 || o_.Formacion == 2 || o_.Formacion > 4)) {
-    r.Traduccion.AssignString("más " + traduccion);
+    r.Traduccion.AssignString("m\xE1s " + traduccion);  // "más "
   } else if (categoria == kAdjetivo && o_.Formacion == 3) {
     r.Traduccion.AssignString("sin " + traduccion);
     r.Subcategoria = 11;
