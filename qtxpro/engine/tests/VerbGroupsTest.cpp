@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "common/DLLList.h"
+#include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/VerbGroups.h"
 #include "testing/FixtureDatabases.h"
 #include "testing/engine/DictionaryFixture.h"
@@ -65,6 +67,8 @@ TEST_P(VerbGroups, AuxiliariesAndTheirVerbFormBecomeOneGroup) {
       {"They would have gone", 1, {"They", "would have gone"}, {"go/14/0"}, {}},
       {"He is reading", 1, {"He", "is reading"}, {"read/1/3"}, {.Absorbido = 1, .GrupoEnGerundio = 1}},
       {"It was raining", 1, {"It", "was raining"}, {"rain/2/3"}, {.Absorbido = 1, .GrupoEnGerundio = 1}},
+      {"She had gone", 1, {"She", "had gone"}, {"go/11/0"}, {}},
+      {"I'd gone", 1, {"I", "'d gone"}, {"go/11/0"}, {}},
       {"They will go", 1, {"They", "will go"}, {"go/4/0"}, {}},
       {"He does not know", 1, {"He", "know"}, {"know/1/3"}, {.Negado = 1, .Absorbido = 1}},
       {"Let's go", 0, {"Let", "us", "go"}, {"let/0/0", "let/3/0", "let/20/0"}, {.Absorbido = 1}},
@@ -161,6 +165,23 @@ TEST_F(Deconjugation, LongTextsWithBlanksAreNotDeconjugated) {
   EXPECT_TRUE(Entradas(BuscarConDesconjugacion(c, "x", 0)).empty());
   EXPECT_TRUE(Entradas(BuscarConDesconjugacion(c, std::string(100, 'a').c_str(), 0)).empty());
   EXPECT_TRUE(Entradas(BuscarConDesconjugacion(c, nullptr, 0)).empty());
+}
+
+TEST_F(Deconjugation, JoiningSourceTokensShortensTheSpansThatReachedThem) {
+  prueba::OracionTokenizada o(diccionario_.Contexto(), "in spite of it");
+  auto* lista = new TColeccion(5, 2);
+  TRegAcepcion largo;
+  largo.PalabrasExtra = 2;  // "in spite of"
+  auto* a = new TAcepcion();
+  a->Escribir(largo);
+  lista->Agregar(a);
+  o.AgregarPalabra(lista);
+  UnirFichaFuente(o.Estado(), 1, 2);
+  EXPECT_EQ(o.TextosFuente(), (Textos{"in", "spite of", "it"}));
+  EXPECT_EQ(o.Extension(1), (std::pair<int32_t, int32_t>{3, 10}));
+  EXPECT_EQ(a->Registro().PalabrasExtra, 1);
+  UnirFichaFuente(o.Estado(), 1, 2);
+  EXPECT_EQ(a->Registro().PalabrasExtra, 1) << "a span that ends before the joined token stays";
 }
 
 }  // namespace
