@@ -39,6 +39,10 @@ DiccionarioDePrueba::DiccionarioDePrueba(const fs::path& carpeta) {
 
 fs::path DiccionarioDePrueba::Empaquetado() { return PARLINO_BUNDLED_DATABASE; }
 
+fs::path DiccionarioDePrueba::Carpeta(bool empaquetado) {
+  return empaquetado ? Empaquetado() : fixtures::SmallDatabase();
+}
+
 DiccionarioDePrueba::~DiccionarioDePrueba() {
   CloseDatabaseFiles(contexto_);
   std::error_code ignorado;

@@ -17,6 +17,8 @@ class DiccionarioDePrueba {
   explicit DiccionarioDePrueba(const std::filesystem::path& carpeta);
   // The dictionary the program ships with, as the build makes it.
   static std::filesystem::path Empaquetado();
+  // That one, or the small fixture database.
+  static std::filesystem::path Carpeta(bool empaquetado);
   ~DiccionarioDePrueba();
   DiccionarioDePrueba(const DiccionarioDePrueba&) = delete;
   DiccionarioDePrueba& operator=(const DiccionarioDePrueba&) = delete;

@@ -72,4 +72,10 @@ std::string Describir(const TColeccion* acepciones) {
   return s;
 }
 
+const TRegAcepcion& Sentido(const TColeccion* acepciones, int32_t j) {
+  return static_cast<const TAcepcion*>(acepciones->ObtenerEn(static_cast<uint16_t>(j)))->Registro();
+}
+
+std::string Texto(const TTira& texto) { return texto.Data == nullptr ? "" : texto.Data; }
+
 }  // namespace parlino::prueba

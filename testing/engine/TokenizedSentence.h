@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/MiTira.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino::prueba {
@@ -40,5 +41,9 @@ class OracionTokenizada {
 
 // The texts, English forms and categories of a sense list, for messages.
 std::string Describir(const TColeccion* acepciones);
+// Sense j of a list (the test must not ask outside it).
+const TRegAcepcion& Sentido(const TColeccion* acepciones, int32_t j);
+// A text as a string; "" for none.
+std::string Texto(const TTira& texto);
 
 }  // namespace parlino::prueba

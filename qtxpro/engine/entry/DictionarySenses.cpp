@@ -21,15 +21,6 @@
 namespace parlino {
 namespace {
 
-// Categories (the letter's code) and parts of speech share their codes.
-constexpr uint8_t kAdjetivo = 0;
-constexpr uint8_t kConjuncion = 1;
-constexpr uint8_t kAdverbio = 2;
-constexpr uint8_t kPronombre = 5;
-constexpr uint8_t kPreposicion = 6;
-constexpr uint8_t kSustantivo = 7;
-constexpr uint8_t kVerbo = 9;
-
 bool Igual(std::string_view a, const char* b) {
   TTira t(1, 1);
   t.AssignString(std::string(a));
@@ -61,7 +52,7 @@ std::string Femenina(const TTira& texto) {
   // The library works in place with 20 characters of room.
   std::string buffer = t;
   buffer.resize(t.size() + 21, '\0');
-  DictionaryLibrary.Femenizar(buffer.data(), false, false, kAdjetivo, false, 0, false);
+  DictionaryLibrary.Femenizar(buffer.data(), false, false, PartOfSpeech::Adjective, false, 0, false);
   return std::string(buffer.c_str());
 }
 
@@ -85,12 +76,12 @@ bool EsCompuestoConGuion(const char* texto) {
 bool EsCompuestoNominal(TArchivosDiccionario* contexto, const char* texto, const TColeccion* lista) {
   if (!EsCompuestoConGuion(texto)) return false;
   if (AlgunaAcepcion(lista, [](const TRegAcepcion& r) {
-        return r.Categoria == kAdjetivo && r.PalabrasExtra > 0;
+        return r.Categoria == PartOfSpeech::Adjective && r.PalabrasExtra > 0;
       })) {
     return false;
   }
   uint8_t indicador = 0;
-  return !ExistePalabraEnDiccionario(contexto, texto, 1, kAdjetivo, indicador, 0);
+  return !ExistePalabraEnDiccionario(contexto, texto, 1, PartOfSpeech::Adjective, indicador, 0);
 }
 
 // The noun sense spanning further words of a dash compound that also has a
@@ -104,8 +95,8 @@ const TAcepcion* BuscarNucleoDeCompuesto(const char* texto, const TColeccion* li
     const TAcepcion* a = Acepcion(lista, j);
     if (a == nullptr || a->Registro().PalabrasExtra == 0) continue;
     const TRegAcepcion& r = a->Registro();
-    if (r.Categoria == kSustantivo && nucleo == nullptr) nucleo = a;
-    if (r.Categoria == kAdjetivo) (r.PosicionInglesa > 0 ? adjetivoDeDiccionario : adjetivoDeRegla) = true;
+    if (r.Categoria == PartOfSpeech::Noun && nucleo == nullptr) nucleo = a;
+    if (r.Categoria == PartOfSpeech::Adjective) (r.PosicionInglesa > 0 ? adjetivoDeDiccionario : adjetivoDeRegla) = true;
   }
   return adjetivoDeDiccionario && !adjetivoDeRegla ? nucleo : nullptr;
 }
@@ -347,11 +338,11 @@ bool Constructor::Usar(const TRegistroPalabra& e, const TRegistroPalabra& tr,
     if (!coincide) return false;
   }
   if (estado_ != nullptr && estado_->PalabrasSonPropias != 0 && o_.TipoMayusculas != 0 &&
-      !(tr.ParteDeLaOracion == kSustantivo && tr.Subcategoria == 5)) {
+      !(tr.ParteDeLaOracion == PartOfSpeech::Noun && tr.Subcategoria == 5)) {
     return false;
   }
   if (o_.CategoriaPedida != 255 && o_.CategoriaPedida != categoria) return false;
-  if (categoria == kSustantivo && tr.Subcategoria == 5 && o_.TipoMayusculas == 0 &&
+  if (categoria == PartOfSpeech::Noun && tr.Subcategoria == 5 && o_.TipoMayusculas == 0 &&
       o_.Forzar == 0 && o_.PrimeraPalabra == 0) {
     return false;
   }
@@ -359,11 +350,11 @@ bool Constructor::Usar(const TRegistroPalabra& e, const TRegistroPalabra& tr,
       o_.Forzar == 0) {
     return false;
   }
-  if (categoria == kVerbo && o_.PorGrupoVerbal != 0 && o_.ConRasgo7 == 0) return false;
+  if (categoria == PartOfSpeech::Verb && o_.PorGrupoVerbal != 0 && o_.ConRasgo7 == 0) return false;
   if (o_.SoloPlural != 0) {
-    const bool adjetivoNacional = categoria == kAdjetivo && tr.Subcategoria == 11 && tipoTitulo == 1;
-    const bool fraccion = categoria == kAdjetivo && tr.Subcategoria == 9;
-    if (categoria != kSustantivo && !adjetivoNacional && !fraccion) return false;
+    const bool adjetivoNacional = categoria == PartOfSpeech::Adjective && tr.Subcategoria == 11 && tipoTitulo == 1;
+    const bool fraccion = categoria == PartOfSpeech::Adjective && tr.Subcategoria == 9;
+    if (categoria != PartOfSpeech::Noun && !adjetivoNacional && !fraccion) return false;
   }
   return true;
 }
@@ -375,38 +366,38 @@ TRegAcepcion Constructor::Llenar(const TRegistroPalabra& e, const TRegistroPalab
   r.TextoIngles.AssignString(titulo);
   const std::string traduccion(TextoDePalabra(tr));
   r.Subcategoria = tr.Subcategoria;
-  if (categoria == kAdjetivo && (o_.Formacion == 1 || o_.Formacion == 2 || o_.Formacion > 4)) {
+  if (categoria == PartOfSpeech::Adjective && (o_.Formacion == 1 || o_.Formacion == 2 || o_.Formacion > 4)) {
     r.Traduccion.AssignString("m\xE1s " + traduccion);  // "más "
-  } else if (categoria == kAdjetivo && o_.Formacion == 3) {
+  } else if (categoria == PartOfSpeech::Adjective && o_.Formacion == 3) {
     r.Traduccion.AssignString("sin " + traduccion);
     r.Subcategoria = 11;
   } else {
     r.Traduccion.AssignString(traduccion);
   }
-  if (categoria == kConjuncion && Igual(titulo, "but") && tr.Subcategoria == 1) r.Subcategoria = 2;
-  if (categoria == kConjuncion && Igual(titulo, "all") && tr.Subcategoria == 2) r.Subcategoria = 3;
+  if (categoria == PartOfSpeech::Conjunction && Igual(titulo, "but") && tr.Subcategoria == 1) r.Subcategoria = 2;
+  if (categoria == PartOfSpeech::Conjunction && Igual(titulo, "all") && tr.Subcategoria == 2) r.Subcategoria = 3;
   r.PosicionInglesa = e.Posicion;
   r.PosicionSinonimo = e.MejorSinonimo;
   r.PosicionTraduccion = tr.Posicion;
   r.CampoTematico = e.CampoTematico;
-  r.Categoria = o_.ComoAdverbio != 0 ? kAdverbio : categoria;
+  r.Categoria = o_.ComoAdverbio != 0 ? PartOfSpeech::Adverb : categoria;
   r.ParteDeLaOracion = r.Categoria;
   r.NivelDeUso = e.Nivel;
   r.FormaVerbal = e.RasgoIngles1;
   if (o_.ComoAdverbio != 0) r.Subcategoria = 3;
   r.NumeroIngles = e.NumeroIngles;
-  if (categoria == kPronombre && Igual(titulo, "I") && e.NumeroIngles == 1) r.NumeroIngles = 2;
+  if (categoria == PartOfSpeech::Pronoun && Igual(titulo, "I") && e.NumeroIngles == 1) r.NumeroIngles = 2;
   r.MarcaExistencia = e.RasgoIngles3;
   r.TipoPlural = tr.RasgoDeSubcategoria;
   r.GeneroTraduccion = tr.Genero;
-  if (categoria == kPronombre) {
+  if (categoria == PartOfSpeech::Pronoun) {
     for (const char* p : {"you", "it", "we", "they", "i"}) {
       if (Igual(titulo, p)) r.GeneroTraduccion = 4;
     }
   }
   const uint8_t sensibilidad = estado_ != nullptr ? estado_->Sensibilidad : 0;
   const bool conComplemento = sensibilidad != 0 || e.RasgoIngles2 > 6 ||
-                              (categoria != kAdjetivo && categoria != 10);
+                              (categoria != PartOfSpeech::Adjective && categoria != 10);
   r.Complemento = conComplemento ? e.RasgoIngles2 : 0;
   if (o_.ComoAdverbio != 0) r.Complemento = 1;
   r.AtributoTraduccion1 = tr.Rasgo1;
@@ -429,7 +420,7 @@ TRegAcepcion Constructor::Llenar(const TRegistroPalabra& e, const TRegistroPalab
   const uint8_t g = tr.Genero;
   if (g == 0) {
     r.Genero = 0;
-  } else if ((g == 2 || g == 5) && categoria != kAdjetivo) {
+  } else if ((g == 2 || g == 5) && categoria != PartOfSpeech::Adjective) {
     if (g == 2 || o_.SoloPlural != 0 || plural) {
       r.Genero = 2;
       r.MarcaPlural2 = 1;
@@ -437,14 +428,14 @@ TRegAcepcion Constructor::Llenar(const TRegistroPalabra& e, const TRegistroPalab
       r.Genero = 1;
     }
   } else if (g != 2 && g != 5) {
-    r.Genero = categoria == kPronombre ? 0 : 1;
+    r.Genero = categoria == PartOfSpeech::Pronoun ? 0 : 1;
   }
-  if (categoria == kSustantivo) {
+  if (categoria == PartOfSpeech::Noun) {
     r.NumeroConcordancia = o_.SoloPlural != 0 ? 2 : e.NumeroIngles;
     r.Numero = (o_.SoloPlural != 0 || plural) ? 2 : (tr.Numero == 1 ? 1 : 0);
     r.MarcaPlural = plural ? 1 : 0;
     if (tr.Subcategoria == 5 || tr.Subcategoria == 4) usoNombrePropio = 1;
-  } else if (categoria == kPronombre) {
+  } else if (categoria == PartOfSpeech::Pronoun) {
     r.NumeroConcordancia = e.NumeroIngles;
     r.Numero = (o_.SoloPlural != 0 || plural) ? 2 : 1;
     if (tr.Subcategoria == 9) {
@@ -452,7 +443,7 @@ TRegAcepcion Constructor::Llenar(const TRegistroPalabra& e, const TRegistroPalab
         if (Igual(titulo, p)) r.Subcategoria = 1;
       }
     }
-  } else if (categoria == kAdjetivo && tr.Numero == 1) {
+  } else if (categoria == PartOfSpeech::Adjective && tr.Numero == 1) {
     r.MarcaSingular = 1;
   }
   uint8_t clase = 0;
@@ -469,9 +460,9 @@ TRegAcepcion Constructor::Llenar(const TRegistroPalabra& e, const TRegistroPalab
   r.OpcionDeFlexion4 = o_.Prefijo;
   r.MarcaEncierro = o_.EntreComillas != 0 ? 1 : 0;
   r.NombrePropio = o_.TipoMayusculas;
-  if (o_.HaciaMente != 0 && categoria == kAdjetivo) {
-    r.Categoria = kAdverbio;
-    r.ParteDeLaOracion = kAdverbio;
+  if (o_.HaciaMente != 0 && categoria == PartOfSpeech::Adjective) {
+    r.Categoria = PartOfSpeech::Adverb;
+    r.ParteDeLaOracion = PartOfSpeech::Adverb;
     HacerAdverbioEnMente(r.Traduccion);
   }
   return r;
@@ -481,11 +472,11 @@ void Constructor::SentidosAdicionales(const TRegistroPalabra& e, const TAcepcion
   const TRegAcepcion& r = a->Registro();
   const std::string titulo(TextoDePalabra(e));
   const uint8_t categoria = r.Categoria;
-  if (categoria == kPronombre && r.Subcategoria == 9 &&
+  if (categoria == PartOfSpeech::Pronoun && r.Subcategoria == 9 &&
       (Igual(titulo, "you all") || Igual(titulo, "you both"))) {
     Derivar(a, 'F', 1, 255, 255, [](TRegAcepcion& d) { d.NumeroConcordancia = 2; });
   }
-  if (o_.ApostrofoSigue != 0 && categoria == kAdverbio && r.Subcategoria == 2) {
+  if (o_.ApostrofoSigue != 0 && categoria == PartOfSpeech::Adverb && r.Subcategoria == 2) {
     Derivar(a, 'H', 2, 1, 3, [](TRegAcepcion& d) {
       d.Genero = 1;
       d.Numero = 1;
@@ -493,7 +484,7 @@ void Constructor::SentidosAdicionales(const TRegistroPalabra& e, const TAcepcion
       d.PosicionInglesa = -1;
     });
   }
-  if (categoria == kSustantivo && (Igual(titulo, "Christian") || Igual(titulo, "Inc.")) &&
+  if (categoria == PartOfSpeech::Noun && (Igual(titulo, "Christian") || Igual(titulo, "Inc.")) &&
       TieneMayusculaInicial(o_.Texto)) {
     Derivar(a, 'H', 5, 1, 0, [&](TRegAcepcion& d) {
       d.Traduccion.AssignString(titulo);
@@ -505,20 +496,20 @@ void Constructor::SentidosAdicionales(const TRegistroPalabra& e, const TAcepcion
   }
   const TAcepcion* nucleo = nullptr;
   if (o_.ModoExpresion != 0 &&
-      ((categoria == kSustantivo && EsCompuestoNominal(ctx_, o_.Texto, lista_)) ||
-       (categoria == kAdjetivo && (nucleo = BuscarNucleoDeCompuesto(o_.Texto, lista_)) != nullptr))) {
+      ((categoria == PartOfSpeech::Noun && EsCompuestoNominal(ctx_, o_.Texto, lista_)) ||
+       (categoria == PartOfSpeech::Adjective && (nucleo = BuscarNucleoDeCompuesto(o_.Texto, lista_)) != nullptr))) {
     Derivar(nucleo != nullptr ? nucleo : a, 'A', 11, 255, 255, [](TRegAcepcion& d) {
       d.TextoPrevio.AssignPChar("de");
       d.PosicionInglesa = -1;
     });
-  } else if (categoria == kPronombre && sinPronombre_) {
+  } else if (categoria == PartOfSpeech::Pronoun && sinPronombre_) {
     sinPronombre_ = false;
     Derivar(a, 'F', 255, 255, 255, [](TRegAcepcion& d) {
       d.Traduccion.AssignPChar("");
       d.PosicionInglesa = -1;
     });
   }
-  if (categoria == kPreposicion && sinPreposicion_) {
+  if (categoria == PartOfSpeech::Preposition && sinPreposicion_) {
     sinPreposicion_ = false;
     Derivar(a, 'G', 255, 255, 255, [](TRegAcepcion& d) {
       d.Traduccion.AssignPChar("");
@@ -527,10 +518,10 @@ void Constructor::SentidosAdicionales(const TRegistroPalabra& e, const TAcepcion
       d.PosicionSinonimo = -1;
     });
   }
-  if (categoria == kConjuncion && (Igual(titulo, "but") || Igual(titulo, "yet"))) {
+  if (categoria == PartOfSpeech::Conjunction && (Igual(titulo, "but") || Igual(titulo, "yet"))) {
     Derivar(a, 'B', 1, 255, 255, [](TRegAcepcion& d) { d.Traduccion.AssignPChar("pero"); });
   }
-  const bool adjetivo = e.ParteDeLaOracion == kAdjetivo;
+  const bool adjetivo = e.ParteDeLaOracion == PartOfSpeech::Adjective;
   if ((adjetivo && o_.Formacion > 0 && o_.Formacion != 3) || Igual(titulo, "best") ||
       Igual(titulo, "worst")) {
     const TAcepcion* primeraAnterior = Acepcion(ListaAnterior(estado_), 0);
@@ -543,7 +534,7 @@ void Constructor::SentidosAdicionales(const TRegistroPalabra& e, const TAcepcion
       });
     }
   }
-  if (adjetivo && categoria == kAdjetivo && r.Subcategoria == 8 && !Igual(titulo, "one")) {
+  if (adjetivo && categoria == PartOfSpeech::Adjective && r.Subcategoria == 8 && !Igual(titulo, "one")) {
     const uint8_t numero = Igual(titulo, "1") ? 1 : 2;
     Derivar(a, 'F', 5, 255, 255, [&](TRegAcepcion& d) {
       d.Numero = numero;
@@ -557,10 +548,10 @@ void Constructor::SentidosAdicionales(const TRegistroPalabra& e, const TAcepcion
 }
 
 bool Constructor::Construir(TDLLList* entradas, uint8_t& usoNombrePropio) {
-  if (AlgunaAcepcion(lista_, [](const TRegAcepcion& r) { return r.Categoria == kPreposicion; })) {
+  if (AlgunaAcepcion(lista_, [](const TRegAcepcion& r) { return r.Categoria == PartOfSpeech::Preposition; })) {
     sinPreposicion_ = false;
   }
-  if (AlgunaAcepcion(lista_, [](const TRegAcepcion& r) { return r.Categoria == kPronombre; })) {
+  if (AlgunaAcepcion(lista_, [](const TRegAcepcion& r) { return r.Categoria == PartOfSpeech::Pronoun; })) {
     sinPronombre_ = false;
   }
   // The entries to read: the list's, or the one at the given position.
@@ -588,15 +579,15 @@ bool Constructor::Construir(TDLLList* entradas, uint8_t& usoNombrePropio) {
     TRegistroPalabra tr;
     if (!LeerTraduccionDeEntrada(ctx_, e, o_.PosicionTraduccion, agregadas, tr)) break;
     uint8_t categoria = e.ParteDeLaOracion;
-    if (categoria == kVerbo && o_.VerboComoSustantivo != 0) categoria = kSustantivo;
-    if (categoria == kVerbo && o_.VerboComoAdjetivo != 0) categoria = kAdjetivo;
+    if (categoria == PartOfSpeech::Verb && o_.VerboComoSustantivo != 0) categoria = PartOfSpeech::Noun;
+    if (categoria == PartOfSpeech::Verb && o_.VerboComoAdjetivo != 0) categoria = PartOfSpeech::Adjective;
     if (!Usar(e, tr, categoria)) continue;
     auto* a = new TAcepcion();
     a->Escribir(Llenar(e, tr, categoria, usoNombrePropio));
     const TRegAcepcion& r = a->Registro();
     const bool capital = TieneMayusculaInicial(r.TextoIngles.Data);
 
-    if (r.Categoria == kAdjetivo && r.Subcategoria == 11 && capital && o_.SoloPlural != 0) {
+    if (r.Categoria == PartOfSpeech::Adjective && r.Subcategoria == 11 && capital && o_.SoloPlural != 0) {
       // Nationality plurals: the noun only.
       std::unique_ptr<TAcepcion> adjetivo(a);
       Derivar(a, 'H', 11, TerminaEnCaracter(r.Traduccion, 'O') ? 4 : 3, 255, [](TRegAcepcion& d) {
@@ -607,11 +598,11 @@ bool Constructor::Construir(TDLLList* entradas, uint8_t& usoNombrePropio) {
       });
       continue;
     }
-    if (r.Categoria == kPronombre && pronombre_ == nullptr) pronombre_ = a;
-    if (r.Categoria == kSustantivo && r.Subcategoria == 8 && capital && nombreCapital8_ == nullptr) {
+    if (r.Categoria == PartOfSpeech::Pronoun && pronombre_ == nullptr) pronombre_ = a;
+    if (r.Categoria == PartOfSpeech::Noun && r.Subcategoria == 8 && capital && nombreCapital8_ == nullptr) {
       nombreCapital8_ = a;
     }
-    if (r.Categoria == kAdjetivo) {
+    if (r.Categoria == PartOfSpeech::Adjective) {
       algunAdjetivo_ = true;
       if (r.Subcategoria == 11 && capital && adjetivoCapital11_ == nullptr) adjetivoCapital11_ = a;
       if ((r.Subcategoria == 2 || r.Subcategoria == 5 || r.Subcategoria == 8) &&
@@ -619,11 +610,11 @@ bool Constructor::Construir(TDLLList* entradas, uint8_t& usoNombrePropio) {
         adjetivoDeterminante_ = a;
       }
     }
-    if (r.Categoria == kSustantivo && r.NumeroConcordancia == 2 && r.NivelDeUso <= 2 &&
+    if (r.Categoria == PartOfSpeech::Noun && r.NumeroConcordancia == 2 && r.NivelDeUso <= 2 &&
         o_.Forzar == 0 && o_.SoloPlural == 0) {
       lista_->InsertarEn(static_cast<uint16_t>(insercion_++), a);
       agregada_ = true;
-    } else if (r.Categoria == kAdjetivo && tr.Subcategoria == 9) {
+    } else if (r.Categoria == PartOfSpeech::Adjective && tr.Subcategoria == 9) {
       if (o_.SoloPlural == 0) {
         Agregar(a);
       }

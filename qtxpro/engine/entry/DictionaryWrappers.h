@@ -8,6 +8,7 @@
 
 #include "common/DLLList.h"
 #include "common/RegistroPalabra.h"
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {

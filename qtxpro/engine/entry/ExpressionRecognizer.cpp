@@ -18,12 +18,6 @@
 namespace parlino {
 namespace {
 
-constexpr uint8_t kAdjetivo = 0;
-constexpr uint8_t kAdverbio = 2;
-constexpr uint8_t kPreposicion = 6;
-constexpr uint8_t kSustantivo = 7;
-constexpr uint8_t kArticulo = 8;
-constexpr uint8_t kVerbo = 9;
 // Headwords a sequential search scans: the continuations of a class-1
 // expression lie within them.
 constexpr int32_t kRegistrosSecuenciales = 20;
@@ -174,17 +168,17 @@ bool Reconocedor::Comparar(TDLLList* entradas, const std::string& t, int32_t des
                               ultimaTira.CompareTextAnyApostrophe("shall") == 0;
   const bool verboDetras =
       tras != nullptr && tras->Tipo == tipo_ficha::kPalabra && !terminaEnModal &&
-      TieneParte(c_, TextoDe(tras), kVerbo, agregadas_);
+      TieneParte(c_, TextoDe(tras), PartOfSpeech::Verb, agregadas_);
   bool tomada = false;
   for (int32_t k = 0; entradas != nullptr && k < entradas->Count(); ++k) {
     TRegistroPalabra e;
     if (!entradas->GetRecord(k, e)) continue;
     const std::string titulo(TextoDePalabra(e));
-    const bool igual = e.ParteDeLaOracion == kSustantivo
+    const bool igual = e.ParteDeLaOracion == PartOfSpeech::Noun
                            ? CompareDictionaryText(titulo, t, false) == 0
                            : CompararConGuionPorEspacio(t.c_str(), titulo.c_str());
     if (!igual || !CoincidenMayusculas(t.c_str(), titulo.c_str(), alInicio_ != 0)) continue;
-    if (e.ParteDeLaOracion == kVerbo && verbos_ == 0) continue;
+    if (e.ParteDeLaOracion == PartOfSpeech::Verb && verbos_ == 0) continue;
     if (entreGuiones_ == 0 && tras != nullptr && EsTiraGuion(tras->Texto)) continue;
     if (verboDetras) continue;
     tomada = true;
@@ -281,23 +275,23 @@ void Reconocedor::Informar() {
     return AlgunRegistro(propias.lista,
                          [&](const TRegistroPalabra& r) { return r.ParteDeLaOracion == parte; });
   };
-  r_.SiguePreposicion = tiene(kPreposicion) ? 1 : 0;
+  r_.SiguePreposicion = tiene(PartOfSpeech::Preposition) ? 1 : 0;
   r_.SigueY = TieneEntradaDeCategoria(c_, t.c_str(), 'B', 1, 0) ? 1 : 0;
   r_.SigueO = TieneEntradaDeCategoria(c_, t.c_str(), 'B', 2, 0) ? 1 : 0;
   r_.SigueFuncional =
       (TieneEntradaDeCategoria(c_, t.c_str(), 'B', 0, 0) ||
        TieneEntradaDeCategoria(c_, t.c_str(), 'F', 1, 0) ||
        TieneEntradaDeCategoria(c_, t.c_str(), 'F', 7, 0) ||
-       TieneEntradaDeCategoria(c_, t.c_str(), 'F', 9, 0) || tiene(kPreposicion) ||
-       (tiene(kAdverbio) && !tiene(kAdjetivo)))
+       TieneEntradaDeCategoria(c_, t.c_str(), 'F', 9, 0) || tiene(PartOfSpeech::Preposition) ||
+       (tiene(PartOfSpeech::Adverb) && !tiene(PartOfSpeech::Adjective)))
           ? 1
           : 0;
-  if (r_.SiguePalabra != 0 && mejor_.ParteDeLaOracion == kAdverbio && mejor_.RasgoIngles2 == 2 &&
-      tiene(kSustantivo)) {
+  if (r_.SiguePalabra != 0 && mejor_.ParteDeLaOracion == PartOfSpeech::Adverb && mejor_.RasgoIngles2 == 2 &&
+      tiene(PartOfSpeech::Noun)) {
     const std::string e = r_.Expresion.Data;
     const std::size_t blanco = e.find_last_of(" -");
     const std::string ultima = blanco == std::string::npos ? e : e.substr(blanco + 1);
-    if (TieneParte(c_, ultima, kArticulo, agregadas_) || TieneParte(c_, ultima, kAdjetivo, agregadas_) ||
+    if (TieneParte(c_, ultima, PartOfSpeech::Article, agregadas_) || TieneParte(c_, ultima, PartOfSpeech::Adjective, agregadas_) ||
         TieneEntradaDeCategoria(c_, ultima.c_str(), 'C', 4, 0)) {
       r_.TerminaEnDeterminante = 1;
     }

@@ -17,16 +17,8 @@
 namespace parlino {
 namespace {
 
-constexpr uint8_t kAdjetivo = 0;
-constexpr uint8_t kAdverbio = 2;
-constexpr uint8_t kInterjeccion = 3;
-constexpr uint8_t kPronombre = 5;
-constexpr uint8_t kPreposicion = 6;
-constexpr uint8_t kSustantivo = 7;
-constexpr uint8_t kVerbo = 9;
 // The subject field whose nouns lend it to the word's adjectives.
 constexpr uint8_t kCampoNacionalidades = 146;
-constexpr uint8_t kConjuncion = 1;
 
 using Lista = const TColeccion*;
 
@@ -176,9 +168,9 @@ bool EsConjuncionMasSustantivo(TArchivosDiccionario* contexto, const std::string
   const std::size_t ultimo = texto.rfind(' ');
   if (primero == std::string::npos) return false;
   uint8_t indicador = 0;
-  return ExistePalabraEnDiccionario(contexto, texto.substr(0, primero).c_str(), 1, kConjuncion,
+  return ExistePalabraEnDiccionario(contexto, texto.substr(0, primero).c_str(), 1, PartOfSpeech::Conjunction,
                                     indicador, 0) &&
-         ExistePalabraEnDiccionario(contexto, texto.substr(ultimo + 1).c_str(), 1, kSustantivo,
+         ExistePalabraEnDiccionario(contexto, texto.substr(ultimo + 1).c_str(), 1, PartOfSpeech::Noun,
                                     indicador, 0);
 }
 
@@ -264,13 +256,13 @@ bool Filtro::Borrar(const TRegistroPalabra& r) {
 
   // 1. Word formation and -mente: only adjectives that allow it.
   if (a_.HaciaMente != 0 || a_.Formacion > 0) {
-    if (pos != kAdjetivo || r.RasgoIngles3 == 0 || comp == 13) return true;
+    if (pos != PartOfSpeech::Adjective || r.RasgoIngles3 == 0 || comp == 13) return true;
     if (a_.Formacion > 0 && r.Nivel == 2) return true;
   }
-  if (o_.SoloVerbos != 0 && pos != kVerbo) return true;  // 2
-  if (E && pos == kVerbo && a_.ConRasgo7 == 0) return true;  // 3
+  if (o_.SoloVerbos != 0 && pos != PartOfSpeech::Verb) return true;  // 2
+  if (E && pos == PartOfSpeech::Verb && a_.ConRasgo7 == 0) return true;  // 3
   // 4. An interjection expression ("thank you") only where it can stand.
-  if (E && pos == kInterjeccion && a_.PalabrasPrevias == 0) {
+  if (E && pos == PartOfSpeech::Interjection && a_.PalabrasPrevias == 0) {
     const bool sinVerboDeDecir = !Alguna(previa, EsAcepcionDeSentimientoODecir) || comp != 2;
     const bool sinInterjeccionPrevia =
         c_.palabras < 2 || !InterjeccionAntes(e_, c_.palabras) ||
@@ -288,48 +280,48 @@ bool Filtro::Borrar(const TRegistroPalabra& r) {
   }
   // 5. No "what"-like pronoun beside an interrogative adverb in questions.
   if (e_ != nullptr && (e_->EsPregunta != 0 || e_->TerminaEnExclamacion != 0) &&
-      pos == kPronombre && TieneAcepcionDeCategoria(lista_, 'C', 5)) {
+      pos == PartOfSpeech::Pronoun && TieneAcepcionDeCategoria(lista_, 'C', 5)) {
     return true;
   }
   if (!E) return false;
-  if (pos == kAdverbio && (EmpiezaCon(titulo, "a ") || EmpiezaCon(titulo, "an ")) && comp == 4 &&
+  if (pos == PartOfSpeech::Adverb && (EmpiezaCon(titulo, "a ") || EmpiezaCon(titulo, "an ")) && comp == 4 &&
       !PreviaTieneCategoria(e_, 'H', 0) && !PreviaTieneCategoria(e_, 'C', 3)) {
     return true;  // 6
   }
-  if (pos == kAdverbio && comp == 2) {  // 7
+  if (pos == PartOfSpeech::Adverb && comp == 2) {  // 7
     if (o_.SigueFin != 0) return false;
     return o_.SigueFuncional == 0;
   }
-  if (pos == kAdverbio &&
+  if (pos == PartOfSpeech::Adverb &&
       (o_.SiguePalabra != 0 ||
        (o_.SiguePreposicion != 0 && SubcategoriaDeTraduccion(ctx_, r) != 3)) &&
       EsConjuncionMasSustantivo(ctx_, titulo) && SubcategoriaDeTraduccion(ctx_, r) != 5 &&
       !ContieneNo(titulo)) {
     return true;  // 8
   }
-  if (pos != kSustantivo && pos != kPronombre && o_.SiguePosesivo != 0) return true;  // 9
-  if (pos == kPreposicion && comp == 3 && o_.SiguePalabra != 0) return true;        // 10
-  if (o_.CruzaGuion != 0 && pos != kAdjetivo && pos != kSustantivo && pos != kInterjeccion) {
+  if (pos != PartOfSpeech::Noun && pos != PartOfSpeech::Pronoun && o_.SiguePosesivo != 0) return true;  // 9
+  if (pos == PartOfSpeech::Preposition && comp == 3 && o_.SiguePalabra != 0) return true;        // 10
+  if (o_.CruzaGuion != 0 && pos != PartOfSpeech::Adjective && pos != PartOfSpeech::Noun && pos != PartOfSpeech::Interjection) {
     return true;  // 11
   }
-  if (pos == kPreposicion && comp == 2 && c_.trasBeOKeep) return true;                // 12
-  if (pos == kPreposicion && comp == 1 && c_.palabras >= 1 && !c_.trasNombre) return true;  // 13
+  if (pos == PartOfSpeech::Preposition && comp == 2 && c_.trasBeOKeep) return true;                // 12
+  if (pos == PartOfSpeech::Preposition && comp == 1 && c_.palabras >= 1 && !c_.trasNombre) return true;  // 13
   // 14. The headword must be the text (a dash of the text may stand for a
   // blank), save nouns and interjections equal under the dictionary order.
   if (!CompararConGuionPorEspacio(texto, titulo.c_str())) {
     const bool igualEnDiccionario = CompareDictionaryText(titulo, texto_, false) == 0;
     const bool salvado = igualEnDiccionario &&
-                         (pos == kInterjeccion ||
-                          (pos == kSustantivo && r.Nivel != 2 &&
+                         (pos == PartOfSpeech::Interjection ||
+                          (pos == PartOfSpeech::Noun && r.Nivel != 2 &&
                            !EmpiezaConPreposicion(ctx_, texto, 0)));
     if (!salvado) return true;
   }
-  if ((o_.CruzaGuion == 0 || pos != kAdjetivo) &&
+  if ((o_.CruzaGuion == 0 || pos != PartOfSpeech::Adjective) &&
       !CoincidenMayusculas(texto, titulo.c_str(), o_.InicioDeOracion != 0)) {
     return true;  // 15
   }
   const bool textoConGuion = ContieneGuion(texto);
-  if (pos == kSustantivo && ContarPalabras(titulo.c_str(), 1) == 2 &&
+  if (pos == PartOfSpeech::Noun && ContarPalabras(titulo.c_str(), 1) == 2 &&
       UltimaPalabraEnDiccionario(ctx_, texto) && comp != 8 && !textoConGuion &&
       (a_.TipoMayusculas == 0 || a_.TipoMayusculas == a_.Patron ||
        !TodasConMayusculas(texto, a_.TipoMayusculas))) {
@@ -338,20 +330,20 @@ bool Filtro::Borrar(const TRegistroPalabra& r) {
   }
   uint8_t forma = 0;
   const bool verbal = FormaVerbalDePrimeraPalabra(ctx_, texto, forma);
-  if (pos == kAdjetivo && verbal && !textoConGuion) {  // 17
+  if (pos == PartOfSpeech::Adjective && verbal && !textoConGuion) {  // 17
     if (forma == 20 && !c_.alInicio && !PreviaEsVerboConjugado(e_) && !bit1 &&
         (bit0 || PreviaSinNombreNiPronombre())) {
       return true;
     }
     if (forma == 21 && !bit1 && LibreAntes(0)) return true;
   }
-  if (pos == kAdjetivo && comp != 14 && !textoConGuion && !ContieneGuion(titulo.c_str()) &&
+  if (pos == PartOfSpeech::Adjective && comp != 14 && !textoConGuion && !ContieneGuion(titulo.c_str()) &&
       !EmpiezaConAdverbioDeModo(texto) && !TerminaEnEd(texto) && forma != 20 && forma != 21 &&
       !bit1 && LibreAntes(0)) {
     if (verbal) Enlazar(r, 1);  // 18
     return true;
   }
-  if (pos == kSustantivo && verbal &&
+  if (pos == PartOfSpeech::Noun && verbal &&
       (ContarPalabras(titulo.c_str(), 1) == 2 || PreviaTieneCategoria(e_, 'F', 1) ||
        PreviaTieneCategoriaMayor(e_, 'F', 2) || PreviaTieneCategoriaMayor(e_, 'H', 0) ||
        (ContieneGuion(titulo.c_str()) && !textoConGuion)) &&
@@ -360,8 +352,8 @@ bool Filtro::Borrar(const TRegistroPalabra& r) {
     Enlazar(r, 1);  // 19
     return true;
   }
-  if (pos == kPreposicion && CompareDictionaryText(titulo, "more than", false) == 0) return true;  // 20
-  if (pos == kAdjetivo && r.Rasgo2 != 14 && EmpiezaConPreposicion(ctx_, titulo.c_str(), 0) &&
+  if (pos == PartOfSpeech::Preposition && CompareDictionaryText(titulo, "more than", false) == 0) return true;  // 20
+  if (pos == PartOfSpeech::Adjective && r.Rasgo2 != 14 && EmpiezaConPreposicion(ctx_, titulo.c_str(), 0) &&
       !textoConGuion && !ContieneGuion(titulo.c_str()) && PreviaSinNombreNiPronombre() &&
       !PreviaTieneCategoria(e_, 'K', 6) && !PreviaEsVerboDeClase(e_, 6)) {
     return true;  // 21

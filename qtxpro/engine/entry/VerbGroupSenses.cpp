@@ -20,7 +20,6 @@ namespace parlino {
 namespace {
 
 constexpr uint8_t kLetraK = 10;
-constexpr uint8_t kParteVerbo = 9;
 constexpr uint8_t kSinSubcategoria = 8;  // translations below it are full verbs
 
 bool Igual(std::string_view a, const char* b) {
@@ -145,7 +144,7 @@ bool FlexionarTraduccion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
 
     TRegAcepcion r;
     r.Categoria = kLetraK;
-    r.ParteDeLaOracion = kParteVerbo;
+    r.ParteDeLaOracion = PartOfSpeech::Verb;
     r.TextoIngles.AssignString(tituloTexto);
     r.Traduccion.AssignString(std::string(TextoDePalabra(tr)));
     r.PosicionInglesa = e.Posicion;

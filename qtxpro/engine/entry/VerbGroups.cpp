@@ -21,13 +21,6 @@
 namespace parlino {
 namespace {
 
-constexpr uint8_t kParteAdjetivo = 0;
-constexpr uint8_t kParteConjuncion = 1;
-constexpr uint8_t kParteAdverbio = 2;
-constexpr uint8_t kPartePronombre = 5;
-constexpr uint8_t kPartePreposicion = 6;
-constexpr uint8_t kParteSustantivo = 7;
-constexpr uint8_t kParteVerbo = 9;
 // "None" of the tense and person bytes handed to PonerTiempoYPersona.
 constexpr uint8_t kConservar = 255;
 // Words this long are no verb form.
@@ -125,7 +118,7 @@ TDLLList* Entradas(TArchivosDiccionario* contexto, const char* palabra, uint8_t 
 bool EsSustantivoOPlural(TArchivosDiccionario* contexto, const char* palabra,
                          uint8_t agregadasPrimero) {
   ListaDeBusqueda l(Entradas(contexto, palabra, agregadasPrimero));
-  if (TieneParteDeLaOracion(l.lista, kParteSustantivo)) return true;
+  if (TieneParteDeLaOracion(l.lista, PartOfSpeech::Noun)) return true;
   if (contexto == nullptr || DictionaryLibrary.Despluralizar == nullptr || *palabra == '\0') {
     return false;
   }
@@ -135,13 +128,13 @@ bool EsSustantivoOPlural(TArchivosDiccionario* contexto, const char* palabra,
     return false;
   }
   uint8_t indicador = 0;
-  return ExistePalabraEnDiccionario(contexto, singular.c_str(), 1, kParteSustantivo, indicador,
+  return ExistePalabraEnDiccionario(contexto, singular.c_str(), 1, PartOfSpeech::Noun, indicador,
                                     agregadasPrimero);
 }
 
 bool EsAdjetivo(TArchivosDiccionario* contexto, const char* palabra, uint8_t agregadasPrimero) {
   uint8_t indicador = 0;
-  return ExistePalabraEnDiccionario(contexto, palabra, 1, kParteAdjetivo, indicador,
+  return ExistePalabraEnDiccionario(contexto, palabra, 1, PartOfSpeech::Adjective, indicador,
                                     agregadasPrimero);
 }
 
@@ -155,7 +148,7 @@ bool SigueSustantivo(TArchivosDiccionario* contexto, TColeccion* fichas, int32_t
     if (EsAdjetivo(contexto, t, agregadasPrimero)) continue;
     if (Es(f, "and") || Es(f, "or") || Es(f, ",")) continue;
     ListaDeBusqueda l(Entradas(contexto, t, agregadasPrimero));
-    if (TieneParteDeLaOracion(l.lista, kParteAdverbio) &&
+    if (TieneParteDeLaOracion(l.lista, PartOfSpeech::Adverb) &&
         EsAdjetivo(contexto, TextoDe(Ficha(fichas, p + 1)), agregadasPrimero)) {
       continue;
     }
@@ -307,7 +300,7 @@ TDLLList* Reconocedor::ParticipioConGuion(int32_t p) const {
     return nullptr;
   }
   l = BuscarPalabraLista(ctx_, 1, unida.c_str(), 0, 0, agregadas_);
-  Filtrar(l, [](const TRegistroPalabra& r) { return r.ParteDeLaOracion == kParteVerbo; });
+  Filtrar(l, [](const TRegistroPalabra& r) { return r.ParteDeLaOracion == PartOfSpeech::Verb; });
   if (l->Count() == 0) {
     TerminarListaDeBusqueda(l);
     return nullptr;
@@ -413,7 +406,7 @@ bool Reconocedor::EsExpresionConBe(int32_t p) const {
   const std::string inicio = std::string("be ") + T(p);
   ListaDeBusqueda l(BuscarPalabraLista(ctx_, 1, inicio.c_str(), 1, 0, agregadas_));
   return AlgunRegistro(l.lista, [&](const TRegistroPalabra& r) {
-    if (r.ParteDeLaOracion != kParteVerbo) return false;
+    if (r.ParteDeLaOracion != PartOfSpeech::Verb) return false;
     // The headword's words after "be" must be the tokens from p on.
     std::string titulo(TextoDePalabra(r));
     if (titulo.size() < 3) return false;
@@ -556,8 +549,8 @@ TDLLList* Reconocedor::GrupoModal() {
       if (verbo->Count() > 0) {
         const bool particula = [&] {
           ListaDeBusqueda e(Entradas(ctx_, T(p), agregadas_));
-          return TieneParteDeLaOracion(e.lista, kPartePreposicion) ||
-                 TieneParteDeLaOracion(e.lista, kParteAdverbio);
+          return TieneParteDeLaOracion(e.lista, PartOfSpeech::Preposition) ||
+                 TieneParteDeLaOracion(e.lista, PartOfSpeech::Adverb);
         }();
         if (codigo == 1 && particula && !conNot && g_.Negado == 0) {
           TerminarListaDeBusqueda(verbo);
@@ -770,19 +763,19 @@ bool SaltarAdverbio(TArchivosDiccionario* contexto, TRegGlobalIng* estado, TCole
     ListaDeBusqueda l(Entradas(contexto, t, agregadasPrimero));
     const bool tooOMuch = Es(f, "too") || Es(f, "much");
     bool solo = AlgunRegistro(l.lista, [&](const TRegistroPalabra& r) {
-      return r.ParteDeLaOracion == kParteAdverbio &&
+      return r.ParteDeLaOracion == PartOfSpeech::Adverb &&
              ((r.RasgoIngles2 != 1 && r.RasgoIngles2 != 13 && !tooOMuch) || r.RasgoIngles2 == 12);
     });
     int32_t indice = 0;
     if (!solo && BuscarPronombreReflexivo(t, indice)) solo = true;
     const bool delantero = !solo && !Es(f, "much") &&
                            AlgunRegistro(l.lista, [](const TRegistroPalabra& r) {
-                             return r.ParteDeLaOracion == kParteAdverbio && r.RasgoIngles2 == 1;
+                             return r.ParteDeLaOracion == PartOfSpeech::Adverb && r.RasgoIngles2 == 1;
                            });
     if (!solo && !delantero) return 0;
-    const bool preposicion = TieneParteDeLaOracion(l.lista, kPartePreposicion);
+    const bool preposicion = TieneParteDeLaOracion(l.lista, PartOfSpeech::Preposition);
     if (preposicion && !(admitirSince != 0 && Es(f, "since"))) return 0;
-    if (TieneParteDeLaOracion(l.lista, kPartePronombre) && !Es(f, "either") &&
+    if (TieneParteDeLaOracion(l.lista, PartOfSpeech::Pronoun) && !Es(f, "either") &&
         !Es(f, "neither")) {
       return 0;
     }
@@ -810,7 +803,7 @@ bool SaltarAdverbio(TArchivosDiccionario* contexto, TRegGlobalIng* estado, TCole
     // "quickly and quietly": a copulative conjunction carries the run on.
     ListaDeBusqueda e(Entradas(contexto, TextoDe(tras), agregadasPrimero));
     const bool copulativa = tras != nullptr && (Es(tras, "and") || Es(tras, "or")) &&
-                            TieneParteDeLaOracion(e.lista, kParteConjuncion);
+                            TieneParteDeLaOracion(e.lista, PartOfSpeech::Conjunction);
     if (!copulativa || claseDeAdverbio(p + 1) == 0) break;
     ++p;
     ++pasados;

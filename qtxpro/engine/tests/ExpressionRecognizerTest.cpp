@@ -3,20 +3,18 @@
 #include <string>
 
 #include "qtxpro/engine/entry/ExpressionRecognizer.h"
-#include "testing/FixtureDatabases.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/TokenizedSentence.h"
 
 namespace parlino {
 namespace {
 
-std::string Texto(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
+using prueba::Texto;
 
 class ExpressionRecognizer : public ::testing::TestWithParam<bool> {
  protected:
   ExpressionRecognizer()
-      : diccionario_(GetParam() ? prueba::DiccionarioDePrueba::Empaquetado()
-                                : fixtures::SmallDatabase()) {}
+      : diccionario_(prueba::DiccionarioDePrueba::Carpeta(GetParam())) {}
   void SetUp() override { ASSERT_TRUE(diccionario_.Abierto()); }
 
   // The expression that starts at word `i` of the sentence.

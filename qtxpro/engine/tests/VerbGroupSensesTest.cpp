@@ -15,11 +15,8 @@
 namespace parlino {
 namespace {
 
-const TRegAcepcion& Sentido(const TColeccion* lista, int32_t j) {
-  return static_cast<const TAcepcion*>(lista->ObtenerEn(static_cast<uint16_t>(j)))->Registro();
-}
-
-std::string Texto(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
+using prueba::Sentido;
+using prueba::Texto;
 
 class VerbGroupSenses : public ::testing::Test {
  protected:

@@ -11,7 +11,6 @@
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/VerbGroups.h"
-#include "testing/FixtureDatabases.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/TokenizedSentence.h"
 
@@ -39,8 +38,7 @@ std::set<std::string> SinRepetir(const std::vector<std::string>& v) { return {v.
 class VerbGroups : public ::testing::TestWithParam<bool> {
  protected:
   VerbGroups()
-      : diccionario_(GetParam() ? prueba::DiccionarioDePrueba::Empaquetado()
-                                : fixtures::SmallDatabase()) {}
+      : diccionario_(prueba::DiccionarioDePrueba::Carpeta(GetParam())) {}
   void SetUp() override { ASSERT_TRUE(diccionario_.Abierto()); }
   TArchivosDiccionario* Contexto() { return diccionario_.Contexto(); }
 
