@@ -176,7 +176,7 @@ bool FlexionarTraduccion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
     r.Numero = r.Persona == 3 ? 1 : 0;
     r.DeGerundio = t == tiempo::kGerundio ? 1 : 0;
     r.MarcaDeVerbo = o.GrupoEnGerundio;
-    r.OpcionDeBe = (o.GrupoEnGerundio != 0 && t != 0 && Igual(titulo, "be")) ? 1 : 0;
+    if (o.GrupoEnGerundio != 0 && t != 0 && Igual(titulo, "be")) r.OpcionDeBe = 1;
     const uint8_t sensibilidad = estado != nullptr ? estado->Sensibilidad : 0;
     r.Complemento = (sensibilidad != 0 || e.RasgoIngles2 > 6) ? e.RasgoIngles2 : 0;
     r.CodigoDeConstruccion = static_cast<uint8_t>(

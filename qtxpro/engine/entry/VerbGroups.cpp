@@ -523,7 +523,8 @@ TDLLList* Reconocedor::GrupoWill(const FormaAuxiliar& a, bool esD) {
 
 TDLLList* Reconocedor::GrupoModal() {
   int32_t p = w_ + 1;
-  const bool conNot = EsNot(F(p));
+  // A "not" joined already ("can not") counts as one here.
+  const bool conNot = EsNot(F(p)) || g_.NoSeparado != 0;
   SaltarNot(p);
   // The modal's own code before this group adds to it.
   const int32_t codigo = g_.CodigoModal;
