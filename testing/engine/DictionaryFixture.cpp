@@ -15,15 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Bound once per process, as the program binds them at start-up: the
-// bindings are program-wide.
+// Bound once per process: the bindings are program-wide.
 bool EnlazarBibliotecas() {
-  if (ConjugationLibrary.Handle == nullptr &&
-      !BindLibrary(ConjugationLibrary, PARLINO_FORMBANK32_FOLDER, kConjugationLibraryFile, false)) {
+  if (DictionaryLibrary.Handle == nullptr &&
+      !BindLibrary(DictionaryLibrary, PARLINO_WORDBANK32_FOLDER, kDictionaryLibraryFile, false)) {
     return false;
   }
-  if (DictionaryLibrary.Handle != nullptr) return true;
-  return BindLibrary(DictionaryLibrary, PARLINO_WORDBANK32_FOLDER, kDictionaryLibraryFile, false);
+  return ConjugationLibrary.Handle != nullptr ||
+         BindLibrary(ConjugationLibrary, PARLINO_FORMBANK32_FOLDER, kConjugationLibraryFile, false);
 }
 
 }  // namespace
@@ -36,6 +35,12 @@ DiccionarioDePrueba::DiccionarioDePrueba(const fs::path& carpeta) {
   usuario_ = patron;
   abierto_ = EnlazarBibliotecas() &&
              OpenDatabaseFiles(carpeta.string() + "/", usuario_.string() + "/", contexto_);
+}
+
+fs::path DiccionarioDePrueba::Empaquetado() { return PARLINO_BUNDLED_DATABASE; }
+
+fs::path DiccionarioDePrueba::Carpeta(bool empaquetado) {
+  return empaquetado ? Empaquetado() : fixtures::SmallDatabase();
 }
 
 DiccionarioDePrueba::~DiccionarioDePrueba() {

@@ -1,7 +1,7 @@
 // A database context over a dictionary folder for the engine's tests and
-// benchmarks, opened the way the program opens it: the dictionary library
-// and the conjugation library of the build bound and the database
-// files opened through it, with the user files in a fresh temporary folder.
+// benchmarks, opened the way the program opens it: the dictionary and
+// conjugation libraries of the build bound and the database files opened
+// through them, with the user files in a fresh temporary folder.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +15,10 @@ class DiccionarioDePrueba {
   // The small fixture database unless another folder is given.
   DiccionarioDePrueba();
   explicit DiccionarioDePrueba(const std::filesystem::path& carpeta);
+  // The dictionary the program ships with, as the build makes it.
+  static std::filesystem::path Empaquetado();
+  // That one, or the small fixture database.
+  static std::filesystem::path Carpeta(bool empaquetado);
   ~DiccionarioDePrueba();
   DiccionarioDePrueba(const DiccionarioDePrueba&) = delete;
   DiccionarioDePrueba& operator=(const DiccionarioDePrueba&) = delete;

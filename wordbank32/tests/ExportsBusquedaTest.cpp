@@ -9,6 +9,7 @@
 #include <string>
 
 #include "testing/FixtureDatabases.h"
+#include "wordbank32/Posiciones.h"
 #include "wordbank32/exports.h"
 #include "wordbank32/tests/ContextoDePrueba.h"
 
@@ -91,7 +92,8 @@ TEST_F(ExportsDeBusqueda, NullArgumentsGiveTheFailureResults) {
   std::uint8_t* bloque = reinterpret_cast<std::uint8_t*>(&primera);
   EXPECT_EQ(leerBloque(&*contexto, false, 0, 10, &bloque), 0);
   EXPECT_EQ(bloque, nullptr);
-  EXPECT_EQ(leerBloque(&*contexto, false, 1, -1, &bloque), 160);
+  // -1 reads the whole (small) file.
+  EXPECT_EQ(leerBloque(&*contexto, false, 1, -1, &bloque), RegistrosPrincipales(*contexto, false));
   terminarBloque(bloque);
   terminarBloque(nullptr);
 

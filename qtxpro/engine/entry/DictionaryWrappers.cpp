@@ -7,14 +7,12 @@
 #include "common/DLLList.h"
 #include "common/RegistroPalabra.h"
 #include "qtxpro/base/DllProcs.h"
-#include "qtxpro/engine/entry/SensesDictionaryEntries.h"
+#include "qtxpro/engine/entry/DictionarySenses.h"
 #include "qtxpro/engine/entry/WordFormationTestsSentenceWord.h"
 
 namespace parlino {
 namespace {
 
-constexpr uint8_t kParteSustantivo = 7;
-constexpr uint8_t kParteVerbo = 9;
 constexpr int32_t kFiltroVerbos = 2;
 
 // The word as the library is asked for it: a one-character word searched as
@@ -52,26 +50,6 @@ TDLLList* CopiarYDevolver(TDLLList* deLaBiblioteca) {
     DictionaryLibrary.TerminarBusqueda(&deLaBiblioteca);
   return copia.release();
 }
-
-// Calls `f` for each record of an engine list until it answers true.
-template <typename F>
-bool AlgunRegistro(const TDLLList* lista, F&& f) {
-  if (lista == nullptr || !lista->RecordItems()) return false;
-  for (int32_t k = 0; k < lista->Count(); ++k) {
-    TRegistroPalabra registro;
-    if (lista->GetRecord(k, registro) && f(registro)) return true;
-  }
-  return false;
-}
-
-// An engine list that is freed at the end of the scope.
-struct ListaDeBusqueda {
-  TDLLList* lista;
-  explicit ListaDeBusqueda(TDLLList* l) : lista(l) {}
-  ~ListaDeBusqueda() { TerminarListaDeBusqueda(lista); }
-  ListaDeBusqueda(const ListaDeBusqueda&) = delete;
-  ListaDeBusqueda& operator=(const ListaDeBusqueda&) = delete;
-};
 
 }  // namespace
 
@@ -130,7 +108,7 @@ bool AdmiteLecturaNoVerbal(TArchivosDiccionario* contexto, const char* palabra, 
   if (sinBusqueda == 0) {
     ListaDeBusqueda l(BuscarPalabraLista(contexto, 1, palabra, 0, 0, 0));
     if (AlgunRegistro(
-            l.lista, [](const TRegistroPalabra& r) { return r.ParteDeLaOracion != kParteVerbo; })) {
+            l.lista, [](const TRegistroPalabra& r) { return r.ParteDeLaOracion != PartOfSpeech::Verb; })) {
       return true;
     }
   }
@@ -144,7 +122,7 @@ bool AdmiteLecturaNoVerbal(TArchivosDiccionario* contexto, const char* palabra, 
     return false;
   }
   uint8_t indicador = 0;
-  return ExistePalabraEnDiccionario(contexto, singular.c_str(), 1, kParteSustantivo, indicador, 0);
+  return ExistePalabraEnDiccionario(contexto, singular.c_str(), 1, PartOfSpeech::Noun, indicador, 0);
 }
 
 bool EsInicioDeVerboConGuion(TArchivosDiccionario* contexto, char* palabra) {
@@ -152,7 +130,7 @@ bool EsInicioDeVerboConGuion(TArchivosDiccionario* contexto, char* palabra) {
   auto esVerboConGuion = [&](const char* texto) {
     ListaDeBusqueda l(BuscarPalabraLista(contexto, 1, texto, 1, kFiltroVerbos, 0));
     return AlgunRegistro(l.lista, [](const TRegistroPalabra& r) {
-      return r.ParteDeLaOracion == kParteVerbo &&
+      return r.ParteDeLaOracion == PartOfSpeech::Verb &&
              ContieneGuion(std::string(TextoDePalabra(r)).c_str());
     });
   };
@@ -176,7 +154,7 @@ bool EsInicioDeVerboConGuion(TArchivosDiccionario* contexto, char* palabra) {
 bool TieneSustantivoConTraduccionPlural(TArchivosDiccionario* contexto, const char* palabra) {
   ListaDeBusqueda l(BuscarPalabraLista(contexto, 1, palabra, 0, 0, 0));
   return AlgunRegistro(l.lista, [&](const TRegistroPalabra& r) {
-    if (r.ParteDeLaOracion != kParteSustantivo) return false;
+    if (r.ParteDeLaOracion != PartOfSpeech::Noun) return false;
     TRegistroPalabra traduccion;
     return SacarPrimeraTraduccionDeEntradaInglesa(contexto, r.Posicion, r.ParteDeLaOracion,
                                                   traduccion, 1, 0) &&

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "common/DLLList.h"
+#include "common/RegistroPalabra.h"
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
@@ -39,5 +42,25 @@ bool AdmiteLecturaNoVerbal(TArchivosDiccionario* contexto, const char* palabra, 
 bool EsInicioDeVerboConGuion(TArchivosDiccionario* contexto, char* palabra);
 // An English noun entry of the word has a plural first translation.
 bool TieneSustantivoConTraduccionPlural(TArchivosDiccionario* contexto, const char* palabra);
+
+// Calls `f` for each record of an engine list until it answers true.
+template <typename F>
+bool AlgunRegistro(const TDLLList* lista, F&& f) {
+  if (lista == nullptr || !lista->RecordItems()) return false;
+  for (int32_t k = 0; k < lista->Count(); ++k) {
+    TRegistroPalabra registro;
+    if (lista->GetRecord(k, registro) && f(registro)) return true;
+  }
+  return false;
+}
+
+// An engine list that is freed at the end of the scope.
+struct ListaDeBusqueda {
+  TDLLList* lista;
+  explicit ListaDeBusqueda(TDLLList* l) : lista(l) {}
+  ~ListaDeBusqueda() { TerminarListaDeBusqueda(lista); }
+  ListaDeBusqueda(const ListaDeBusqueda&) = delete;
+  ListaDeBusqueda& operator=(const ListaDeBusqueda&) = delete;
+};
 
 }  // namespace parlino

@@ -9,7 +9,7 @@
 #include "qtxpro/engine/entry/CharacterTests.h"
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/entry/SensesDictionaryEntries.h"
+#include "qtxpro/engine/entry/DictionarySenses.h"
 
 namespace parlino {
 namespace {

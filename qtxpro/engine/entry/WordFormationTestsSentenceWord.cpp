@@ -1,12 +1,82 @@
 #include "qtxpro/engine/entry/WordFormationTestsSentenceWord.h"
 
+#include <cstring>
+#include <string>
+
+#include "common/DLLList.h"
+#include "qtxpro/engine/entry/DictionaryWrappers.h"
+#include "qtxpro/engine/entry/VerbGroups.h"
+#include "qtxpro/engine/entry/WordUtilities.h"
+
 namespace parlino {
+namespace {
+
+bool EsCorteDePalabra(char c) { return c == ' ' || EsGuion(c); }
+
+std::string PrimeraPalabra(const char* texto) {
+  std::string t = texto == nullptr ? "" : texto;
+  std::size_t fin = 0;
+  while (fin < t.size() && !EsCorteDePalabra(t[fin])) ++fin;
+  return t.substr(0, fin);
+}
+
+}  // namespace
 
 // TODO(AdelantarComillaDeCierre): not built yet; answers "nothing decided".
 void AdelantarComillaDeCierre(const char*&, int32_t, int32_t) {}
 
-// TODO(ContieneGuion): not built yet; answers "nothing decided".
-bool ContieneGuion(const char*) { return {}; }
+bool ContieneGuion(const char* texto) {
+  for (const char* p = texto; p != nullptr && *p != '\0'; ++p) {
+    if (EsGuion(*p)) return true;
+  }
+  return false;
+}
+
+bool FormaVerbalDePrimeraPalabra(TArchivosDiccionario* contexto, const char* texto,
+                                 uint8_t& forma) {
+  forma = 0;
+  ListaDeBusqueda l(BuscarConDesconjugacion(contexto, PrimeraPalabra(texto).c_str(), 0));
+  if (l.lista->Count() == 0) return false;
+  AlgunRegistro(l.lista, [&](const TRegistroPalabra& r) {
+    if (r.Flexion[0] >= 20) {
+      forma = r.Flexion[0];
+      return true;
+    }
+    return false;
+  });
+  if (forma == 0) {
+    AlgunRegistro(l.lista, [&](const TRegistroPalabra& r) {
+      if ((r.Flexion[0] == 2 || r.Flexion[0] == 3) && r.RasgoIngles1 == 0) forma = 20;
+      return forma != 0;
+    });
+  }
+  return true;
+}
+
+bool TerminaEnEd(const char* texto) {
+  const std::size_t n = texto == nullptr ? 0 : std::strlen(texto);
+  return n >= 3 && (texto[n - 2] == 'e' || texto[n - 2] == 'E') &&
+         (texto[n - 1] == 'd' || texto[n - 1] == 'D');
+}
+
+bool EmpiezaConPreposicion(TArchivosDiccionario* contexto, const char* texto,
+                           uint8_t agregadasPrimero) {
+  const std::string primera = PrimeraPalabra(texto);
+  if (primera.empty()) return false;
+  uint8_t indicador = 0;
+  return ExistePalabraEnDiccionario(contexto, primera.c_str(), 1, 6, indicador, agregadasPrimero);
+}
+
+bool UltimaPalabraEnDiccionario(TArchivosDiccionario* contexto, const char* texto) {
+  const std::string t = texto == nullptr ? "" : texto;
+  std::size_t corte = std::string::npos;
+  for (std::size_t k = 1; k < t.size(); ++k) {
+    if (EsCorteDePalabra(t[k])) corte = k;
+  }
+  if (corte == std::string::npos || corte + 1 >= t.size()) return false;
+  ListaDeBusqueda l(BuscarConDesconjugacion(contexto, t.substr(corte + 1).c_str(), 0));
+  return l.lista->Count() > 0;
+}
 
 // TODO(FemenizarTira): not built yet; answers "nothing decided".
 void FemenizarTira(TTira&, int32_t) {}

@@ -17,6 +17,20 @@ void AdelantarComillaDeCierre(const char*& texto, int32_t lowerBound, int32_t po
 // True when the text contains '-' or an en or em dash.
 bool ContieneGuion(const char* texto);
 
+// The first word of the text (up to a dash or blank) is a verb form: true
+// when its de-conjugation gives entries; `forma` is 20 (participle, also a
+// regular past), 21 (gerund) and so on, or 0.
+bool FormaVerbalDePrimeraPalabra(TArchivosDiccionario* contexto, const char* texto,
+                                 uint8_t& forma);
+// At least 3 characters ending in "ed", ignoring case.
+bool TerminaEnEd(const char* texto);
+// The first word (up to a dash or blank) is an English preposition entry.
+bool EmpiezaConPreposicion(TArchivosDiccionario* contexto, const char* texto,
+                           uint8_t agregadasPrimero);
+// The text has a dash or blank after its first character and its last word
+// has entries through the de-conjugating lookup.
+bool UltimaPalabraEnDiccionario(TArchivosDiccionario* contexto, const char* texto);
+
 // Applies the dictionary library's Femenizar to the text in place.
 void FemenizarTira(TTira& texto, int32_t thenSixFurtherArguments);
 

@@ -9,6 +9,7 @@
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/entry/CharacterTests.h"
 #include "qtxpro/engine/entry/CycleGuard.h"
+#include "qtxpro/engine/entry/DictionarySenses.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
@@ -455,9 +456,19 @@ void RestaurarInstantaneasDesde(TRegGlobalIng* estado, int32_t p) {
   }
 }
 
-// TODO(AgregarLecturaDeSustantivo): needs CrearAcepcionDerivada; answers
-// "nothing decided" until it is built.
-void AgregarLecturaDeSustantivo(TRegGlobalIng*, int32_t) {}
+void AgregarLecturaDeSustantivo(TRegGlobalIng* estado, int32_t i) {
+  TColeccion* lista = AcepcionesDePalabra(estado, i);
+  const TAcepcion* primera = AcepcionDePalabra(estado, i, 0);
+  if (lista == nullptr || primera == nullptr) return;
+  TAcepcion* nueva = CrearAcepcionDerivada(estado, primera, 'H', 2, 255, 255);
+  TRegAcepcion r;
+  nueva->Leer(r);
+  r.Numero = 1;
+  r.Complemento = 12;
+  TomarInstantaneaAcepcion(r);
+  nueva->Escribir(std::move(r));
+  lista->Agregar(nueva);
+}
 
 void LiberarListasDePalabras(TColeccion*& acepciones, TColeccion*& lecturas) {
   std::vector<TColeccion*> liberadas;

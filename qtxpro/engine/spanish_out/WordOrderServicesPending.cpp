@@ -32,7 +32,7 @@ uint8_t ObtenerRangoDeSubcategoria(TRegGlobalIng*, int32_t, int32_t) { return 25
 void PonerMarcaOrdinalAcepcion(TRegGlobalIng*, int32_t, int32_t, int32_t) {}
 
 // TODO(PrepararEntradasDeVerbo): not built yet; answers "nothing decided".
-void PrepararEntradasDeVerbo(TColeccion*) {}
+void PrepararEntradasDeVerbo(TDLLList*) {}
 
 // TODO(TraducirComparativo): not built yet; answers "nothing decided".
 int32_t TraducirComparativo(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t) { return {}; }

@@ -45,7 +45,7 @@ void PonerMarcaOrdinalAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t a
                                int32_t valor);
 
 // Prepares the verb-group entry list before verb senses are built.
-void PrepararEntradasDeVerbo(TColeccion* lista);
+void PrepararEntradasDeVerbo(TDLLList* lista);
 
 int32_t TraducirComparativo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t acepcion,
                             int32_t v0);
