@@ -39,7 +39,7 @@ void CrearNodoVerbo(TRegGlobalEsp*, int32_t, int32_t, int32_t) {}
 void InsertarHijoEnPosicion(TNodoEsp*, TNodoEsp*, int32_t) {}
 
 // TODO(LiberarListaDeNodos): not built yet; answers "nothing decided".
-void LiberarListaDeNodos(TRegGlobalEsp*, TColeccion*) {}
+void LiberarListaDeNodos(TRegGlobalEsp*, TNodoEsp*&) {}
 
 // TODO(QuitarUltimoHijo): not built yet; answers "nothing decided".
 void QuitarUltimoHijo(TRegGlobalEsp*, TNodoEsp*) {}

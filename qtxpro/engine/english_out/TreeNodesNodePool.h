@@ -64,7 +64,7 @@ void InsertarHijoEnPosicion(TNodoEsp* parent, TNodoEsp* nodo, int32_t cantidad);
 // Frees a chain of sibling nodes with their subtrees, side lists, texts and attached readings
 // (LiberarLecturasAdjuntas), releasing each from the memory administrator; sets the variable to
 // nil; nothing for nil.
-void LiberarListaDeNodos(TRegGlobalEsp* estado, TColeccion* lista);
+void LiberarListaDeNodos(TRegGlobalEsp* estado, TNodoEsp*& lista);
 
 // Frees the node's last child, if it has children.
 void QuitarUltimoHijo(TRegGlobalEsp* estado, TNodoEsp* nodo);

@@ -18,7 +18,7 @@
 #include "qtxpro/engine/entry/SessionStates.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
 #include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
-#include "qtxpro/engine/spanish_in/ReadingTestsParser.h"
+#include "qtxpro/engine/spanish_in/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 

@@ -36,7 +36,7 @@ int32_t CrearFirmaMemo7(TRegGlobalEsp*, int32_t, TArchivosDiccionario*) { return
 int32_t CrearFirmaMemo8(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
 
 // TODO(CrearTablaMemo): not built yet; answers "nothing decided".
-int32_t CrearTablaMemo() { return {}; }
+TColeccion* CrearTablaMemo() { return nullptr; }
 
 // TODO(GuardarEnMemo): not built yet; answers "nothing decided".
 void GuardarEnMemo(TRegGlobalEsp*, TColeccion*&, int32_t, int32_t, int32_t, int32_t) {}

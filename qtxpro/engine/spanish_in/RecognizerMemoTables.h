@@ -51,7 +51,7 @@ int32_t CrearFirmaMemo7(TRegGlobalEsp* estado, int32_t firstWordResult,
 int32_t CrearFirmaMemo8(TRegGlobalEsp* estado, int32_t posicion, int32_t nounGroupRecognizerS);
 
 // A TColeccion of TPosicionMemo items (limit 50, growth step 10).
-int32_t CrearTablaMemo();
+TColeccion* CrearTablaMemo();
 
 // Finds or adds the position item and pushes a new entry at the head of its chain; without a
 // table both the signature and the copy are released.

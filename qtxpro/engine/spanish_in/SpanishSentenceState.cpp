@@ -1,8 +1,36 @@
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 
+#include <cstring>
 #include <new>
 
+#include "qtxpro/engine/english_out/OutputAssemblyAlignment.h"
+#include "qtxpro/engine/english_out/TreeNodesNodePool.h"
+#include "qtxpro/engine/spanish_in/RecognizerMemoTables.h"
+#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/VerbExpressionSearchPhraseCache.h"
+
 namespace parlino {
+
+TAdmMem::TAdmMem() {
+  for (TColeccion& lista : Listas) lista.Crear(0, 1);
+}
+
+TAdmMem* CrearAdmMem() { return new (std::nothrow) TAdmMem(); }
+
+void DestruirAdmMem(TAdmMem*& adm) {
+  delete adm;
+  adm = nullptr;
+}
+
+int32_t RegistrarEnAdmMem(TAdmMem*, void*, uint8_t) { return -1; }
+
+void LiberarDeAdmMem(TAdmMem*, void*, uint8_t) {}
+
+void QuitarDeAdmMem(TAdmMem* adm, int32_t indice, uint8_t lista) {
+  if (adm == nullptr || lista >= adm->Listas.size()) return;
+  TColeccion& l = adm->Listas[lista];
+  if (indice >= 0 && indice < l.Count) l.BorrarEn(static_cast<uint16_t>(indice));
+}
 
 TRegGlobalEsp* CrearRegGlobalEsp(uint8_t palabrasDeUsuarioPrimero) {
   auto* estado = new (std::nothrow) TRegGlobalEsp();
@@ -11,24 +39,117 @@ TRegGlobalEsp* CrearRegGlobalEsp(uint8_t palabrasDeUsuarioPrimero) {
   return estado;
 }
 
-// TODO(CrearTablasDeMemo): not built yet; answers "nothing decided".
-int32_t CrearTablasDeMemo(TRegGlobalEsp*) { return {}; }
+void CrearTablasDeMemo(TRegGlobalEsp* estado) {
+  if (estado == nullptr) return;
+  for (TColeccion*& memo : estado->Memos) memo = CrearTablaMemo();
+}
 
-// TODO(LiberarContenidoRegGlobalEsp): the word tables hold reading holders
-// of the Spanish lexical pass, which is not built yet; nothing to free.
-void LiberarContenidoRegGlobalEsp(TRegGlobalEsp*) {}
+void LiberarTablasDeMemo(TRegGlobalEsp* estado) {
+  if (estado == nullptr) return;
+  for (TColeccion*& memo : estado->Memos) LiberarTablaMemo(estado, memo);
+  LiberarCacheDeFrases(estado->CacheDeFrases);
+}
+
+void LiberarContenidoRegGlobalEsp(TRegGlobalEsp* estado) {
+  if (estado == nullptr) return;
+  if (TColeccion* tabla = estado->TablaOriginal) {
+    for (int32_t p = 0; p < tabla->Count; ++p) {
+      auto* lecturas = static_cast<TColeccion*>(tabla->ObtenerEn(static_cast<uint16_t>(p)));
+      LiberarLecturasDeColeccion(lecturas);
+      delete lecturas;
+    }
+    delete tabla;
+    estado->TablaOriginal = nullptr;
+  }
+  // The current table's entries are the original table's collections, freed
+  // above; only its own array goes here.
+  delete estado->TablaActual;
+  estado->TablaActual = nullptr;
+  for (int32_t i = 1; i <= kMaxExpresionesCandidatas; ++i) {
+    estado->Expresiones[i].TextoIngles.Done();
+    estado->Expresiones[i].TextoEspanol.Done();
+  }
+  LiberarListaDeNodos(estado, estado->ArbolDeAnalisis);
+  LiberarListaDeNodos(estado, estado->ArbolDeTransferencia);
+  estado->ArbolDeAnalisis = nullptr;
+  estado->ArbolDeTransferencia = nullptr;
+  LiberarAlineacion(estado->Alineacion);
+  estado->Alineacion = nullptr;
+  DestruirAdmMem(estado->AdmMem);
+}
 
 void LiberarRegGlobalEsp(TRegGlobalEsp*& estado, uint8_t liberarTextos) {
   if (estado == nullptr) return;
   if (liberarTextos != 0) LiberarContenidoRegGlobalEsp(estado);
+  // An administrator made by a reset is freed with the record even when the
+  // contents were freed before or never filled.
+  DestruirAdmMem(estado->AdmMem);
   delete estado;
   estado = nullptr;
 }
 
-// TODO(LiberarTablasDeMemo): not built yet; answers "nothing decided".
-void LiberarTablasDeMemo(TRegGlobalEsp*) {}
+void ReiniciarRegGlobalEsp(TRegGlobalEsp* estado, uint8_t modo) {
+  if (estado == nullptr) return;
+  estado->CodigoDeError = 0;
+  estado->MensajeDeError.clear();
+  estado->PalabrasAnalizadas = 0;
+  estado->ArbolDeTransferencia = nullptr;
+  estado->Alineacion = nullptr;
+  if (modo > 1) return;
+  if (modo == 0) {
+    DestruirAdmMem(estado->AdmMem);
+    estado->AdmMem = CrearAdmMem();
+  }
+  for (int32_t i = 1; i <= kMaxExpresionesCandidatas; ++i) {
+    TExpresionCandidata& e = estado->Expresiones[i];
+    if (modo == 1) {
+      e = TExpresionCandidata();
+      e.PosicionDeEntrada = -1;
+    } else {
+      e.TextoIngles.Init(1, 1);
+      e.TextoEspanol.Init(1, 1);
+    }
+  }
+  for (int32_t p = -1; p <= kUltimaPalabra; ++p) {
+    if (modo == 0) {
+      estado->LecturaElegida[p] = 255;
+      estado->LetraElegida[p] = 'X';
+    } else if (estado->LetraElegida[p] != 'X') {
+      if (estado->LecturaElegida[p] == 250) {
+        estado->LetraElegida[p] = 'X';
+      } else if (estado->LecturaElegida[p] == 245) {
+        estado->LecturaElegida[p] = 250;
+      }
+    }
+  }
+}
 
-// TODO(ReiniciarRegGlobalEsp): not built yet; answers "nothing decided".
-void ReiniciarRegGlobalEsp(TRegGlobalEsp*, uint8_t) {}
+void PonerNumeroEnLecturas(TColeccion* lecturas, const char* texto) {
+  if (texto == nullptr) texto = "";
+  for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
+    TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
+    if (l == nullptr) continue;
+    const bool cardinal = l->ParteDeOracion == parte_esp::kAdjetivo && l->Subcategoria == 8;
+    const bool numeral = l->ParteDeOracion == parte_esp::kPronombre && l->Subcategoria == 5;
+    if (!cardinal && !numeral) continue;
+    l->FormaInglesa.AssignPChar(texto);
+    if (l->NumeroDeForma == 0) {
+      l->NumeroDeForma = l->FormaInglesa.CompareTextAnyApostrophe("one ") == 0 ? 1 : 2;
+    }
+  }
+}
+
+void PonerFechaEnLecturas(TColeccion* lecturas, const char* texto) {
+  if (texto == nullptr) texto = "";
+  for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
+    TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
+    if (l == nullptr) continue;
+    l->FormaInglesa.AssignPChar(texto);
+    l->GeneroDeForma = 1;
+    l->NumeroDeForma = 1;
+    l->RasgoDeSubcategoria = 3;
+    l->MarcaDeTiempo = 1;
+  }
+}
 
 }  // namespace parlino

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 
@@ -76,15 +77,37 @@ struct TRegGlobalEsp {
   TColeccion* ListaDePalabrasDelLlamador = nullptr;
 };
 
+// The memory administrator: four lists of references (0 tree nodes, 2
+// attached-reading records, 3 their collections; 1 unused). It records
+// nothing in this engine: every node, record and collection is freed by its
+// own release, and registration answers -1.
+struct TAdmMem {
+  std::array<TColeccion, 4> Listas;
+  TAdmMem();
+};
+
+// A new administrator (its four lists made); null when no memory is left.
+TAdmMem* CrearAdmMem();
+// Frees the four lists (never what they point to) and the administrator.
+void DestruirAdmMem(TAdmMem*& adm);
+// Records nothing; answers -1, which every caller accepts as its handle.
+int32_t RegistrarEnAdmMem(TAdmMem* adm, void* referencia, uint8_t lista);
+// Nothing to release: the administrator holds no references.
+void LiberarDeAdmMem(TAdmMem* adm, void* referencia, uint8_t lista);
+// Removes (never frees) entry `indice` of the numbered list; nothing out of
+// range.
+void QuitarDeAdmMem(TAdmMem* adm, int32_t indice, uint8_t lista);
+
 // Allocates the state zero-filled and stores the byte that the state hands to its dictionary
 // lookups. Null when no memory is left.
 TRegGlobalEsp* CrearRegGlobalEsp(uint8_t palabrasDeUsuarioPrimero);
 
 // Makes the ten memo tables (CrearTablaMemo ten times) and stores their references.
-int32_t CrearTablasDeMemo(TRegGlobalEsp* estado);
+void CrearTablasDeMemo(TRegGlobalEsp* estado);
 
-// Frees the word tables with their readings, the expression texts, the two
-// trees and the alignment list.
+// Frees the word tables with their readings (each holder once, although the
+// current table shares the original table's collections), the expression
+// texts, the two trees, the alignment list and the administrator.
 void LiberarContenidoRegGlobalEsp(TRegGlobalEsp* estado);
 
 // Frees the state (its contents first when the flag is set) and clears the variable; nothing
@@ -95,9 +118,19 @@ void LiberarRegGlobalEsp(TRegGlobalEsp*& estado, uint8_t liberarTextos);
 // references nil.
 void LiberarTablasDeMemo(TRegGlobalEsp* estado);
 
-// Prepares the sentence state for a new parse: clears the grammar-error code and message, sets
-// the word-span counter to 0, clears the transfer-tree and alignment-list references (without
-// freeing them), resets the thirty candidate slots, and per word turns a ...
-void ReiniciarRegGlobalEsp(TRegGlobalEsp* estado, uint8_t mode);
+// Always clears the grammar error, the analysed-word count, the transfer
+// tree and the alignment list (not freeing them). Mode 0 (before the lexical
+// pass) also makes a new administrator, fresh expression slots and leaves
+// every word undecided; mode 1 (before a parse) clears the expression slots
+// and drops pending choices (250 -> letter 'X', 245 -> 250).
+void ReiniciarRegGlobalEsp(TRegGlobalEsp* estado, uint8_t modo);
+
+// The English text of a number on every cardinal-adjective and numeral
+// pronoun reading of a word; an unmarked written number becomes 1 for
+// "one " and 2 otherwise.
+void PonerNumeroEnLecturas(TColeccion* lecturas, const char* texto);
+// The English date text on every reading of a word, which then reads as a
+// singular masculine time expression.
+void PonerFechaEnLecturas(TColeccion* lecturas, const char* texto);
 
 }  // namespace parlino

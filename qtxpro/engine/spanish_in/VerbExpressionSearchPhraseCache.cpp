@@ -12,7 +12,7 @@ int32_t BuscarExpresionesVerbalesEnPosicion(TArchivosDiccionario*, TRegGlobalEsp
 }
 
 // TODO(LiberarCacheDeFrases): not built yet; answers "nothing decided".
-void LiberarCacheDeFrases(int32_t) {}
+void LiberarCacheDeFrases(void*&) {}
 
 // TODO(ObtenerPalabrasAsociadasDeLectura): not built yet; answers "nothing decided".
 // Sixteen 255 bytes: no associated word in any slot.

@@ -22,7 +22,7 @@ int32_t BuscarExpresionesVerbalesEnPosicion(TArchivosDiccionario* contexto, TReg
 
 // Frees the phrase cache (every cached list with its items and their texts) and sets the
 // variable to nil.
-void LiberarCacheDeFrases(int32_t cacheHead);
+void LiberarCacheDeFrases(void*& cache);
 
 // Get / set the reading's up to 16 associated word positions (255 ends).
 int32_t ObtenerPalabrasAsociadasDeLectura(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura,
