@@ -2,6 +2,9 @@
 
 namespace parlino {
 
+// TODO(DeshacerExpresionesAdverbialesAntesDeDe): not built yet; answers "nothing decided".
+void DeshacerExpresionesAdverbialesAntesDeDe(TArchivosDiccionario*, TRegGlobalEsp*) {}
+
 // TODO(AplicarSignificadoElegido): not built yet; answers "nothing decided".
 void AplicarSignificadoElegido(TArchivosDiccionario*, TRegGlobalEsp*, TColeccion*, int32_t, int32_t,
                                int32_t, const char*, int32_t, int32_t&, uint8_t&, uint8_t&) {}

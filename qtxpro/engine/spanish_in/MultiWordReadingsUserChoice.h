@@ -9,6 +9,10 @@
 
 namespace parlino {
 
+// Undoes the adverbial expressions that a "de" follows.
+void DeshacerExpresionesAdverbialesAntesDeDe(TArchivosDiccionario* contexto,
+                                             TRegGlobalEsp* estado);
+
 // The Spanish counterpart of AplicarTraduccionEnPalabra. (Also called
 // AplicarTraduccionEnLectura.)
 void AplicarSignificadoElegido(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
