@@ -2,6 +2,7 @@
 // dictionary readings, and the lexical pass over the bundled dictionary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,9 @@ TEST_F(SpanishLexicalPass, ClosedClassReadings) {
   // A cardinal also reads as a numeral pronoun; "un" does not.
   const std::vector<std::string> tres = Clases(4);
   EXPECT_NE(std::find(tres.begin(), tres.end(), "F5"), tres.end());
+  const auto cardinal = std::find(tres.begin(), tres.end(), "A8");
+  ASSERT_NE(cardinal, tres.end());
+  EXPECT_EQ(ObtenerNumeroDeFormaDeLectura(e_, 4, static_cast<int32_t>(cardinal - tres.begin())), 2);
   const std::vector<std::string> un = Clases(6);
   EXPECT_EQ(std::find(un.begin(), un.end(), "F5"), un.end());
   // Every word has a reading.
