@@ -246,9 +246,9 @@ TAcepcion* CrearAcepcionDerivada(TRegGlobalIng*, const TAcepcion* acepcion, char
   return nueva;
 }
 
-bool SacarPrimeraTraduccionDeEntradaInglesa(TArchivosDiccionario* contexto, int32_t posicion,
-                                            uint8_t parteDeLaOracion, TRegistroPalabra& registro,
-                                            uint8_t soloPrimera, uint8_t agregadasPrimero) {
+bool SacarPrimeraTraduccion(TArchivosDiccionario* contexto, uint8_t ingles, int32_t posicion,
+                            uint8_t parteDeLaOracion, TRegistroPalabra& registro,
+                            uint8_t soloPrimera, uint8_t agregadasPrimero) {
   registro = TRegistroPalabra();
   if (contexto == nullptr || DictionaryLibrary.SacarTraducciones == nullptr ||
       DictionaryLibrary.TerminarTraduccion == nullptr) {
@@ -260,12 +260,22 @@ bool SacarPrimeraTraduccionDeEntradaInglesa(TArchivosDiccionario* contexto, int3
   clave.Posicion = posicion;
   clave.ParteDeLaOracion = parteDeLaOracion;
   entrada.Insert(clave);
-  TDLLList* traducciones = DictionaryLibrary.SacarTraducciones(
-      contexto, true, &entrada, -1, false, soloPrimera != 0, agregadasPrimero != 0, nullptr, 0);
+  TDLLList* traducciones =
+      DictionaryLibrary.SacarTraducciones(contexto, ingles != 0, &entrada, -1, false,
+                                          soloPrimera != 0, agregadasPrimero != 0, nullptr, 0);
   if (traducciones == nullptr) return false;
-  const bool hay = traducciones->RecordItems() && traducciones->GetRecord(0, registro);
+  const bool hay = traducciones->RecordItems() && traducciones->Count() > 0 &&
+                   traducciones->GetRecord(0, registro);
   DictionaryLibrary.TerminarTraduccion(&traducciones);
+  if (!hay) registro = TRegistroPalabra();
   return hay;
+}
+
+bool SacarPrimeraTraduccionDeEntradaInglesa(TArchivosDiccionario* contexto, int32_t posicion,
+                                            uint8_t parteDeLaOracion, TRegistroPalabra& registro,
+                                            uint8_t soloPrimera, uint8_t agregadasPrimero) {
+  return SacarPrimeraTraduccion(contexto, 1, posicion, parteDeLaOracion, registro, soloPrimera,
+                                agregadasPrimero);
 }
 
 namespace {

@@ -60,6 +60,13 @@ TAcepcion* CrearAcepcionDerivada(TRegGlobalIng* estado, const TAcepcion* acepcio
 // `origen`; every other field keeps its default.
 void CopiarAcepcion(TRegAcepcion& destino, const TRegAcepcion& origen);
 
+// The first translation's word record of the entry at `posicion` of one
+// language (`ingles` 1 English, 0 Spanish); false, with the record cleared,
+// when there is none.
+bool SacarPrimeraTraduccion(TArchivosDiccionario* contexto, uint8_t ingles, int32_t posicion,
+                            uint8_t parteDeLaOracion, TRegistroPalabra& registro,
+                            uint8_t soloPrimera, uint8_t agregadasPrimero);
+
 // Copies into `registro` the first translation of the English entry at
 // `posicion` (of that part of speech), as the library lists them; false when
 // it has none or the library cannot say.

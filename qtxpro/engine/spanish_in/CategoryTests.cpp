@@ -7,7 +7,7 @@
 #include "common/RegistroPalabra.h"
 #include "qtxpro/engine/english_out/VerbListsReadingTests.h"
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
-#include "qtxpro/engine/entry/SensesDictionaryEntries.h"
+#include "qtxpro/engine/entry/DictionarySenses.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/spanish_in/NounGroupRecognizerArticleError.h"
 #include "qtxpro/engine/spanish_in/ParserPredicatesFinders.h"

@@ -9,6 +9,7 @@
 #include "common/DLLList.h"
 #include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/base/DllProcs.h"
+#include "qtxpro/engine/entry/DictionarySenses.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
@@ -139,23 +140,7 @@ bool EsEncabezadoPronominal(const char* palabra) {
 
 bool SacarPrimeraTraduccionDePosicion(TArchivosDiccionario* contexto, int32_t posicionEspanola,
                                       uint8_t agregadasPrimero, TRegistroPalabra& registro) {
-  registro = TRegistroPalabra();
-  if (contexto == nullptr || DictionaryLibrary.SacarTraducciones == nullptr ||
-      DictionaryLibrary.TerminarTraduccion == nullptr) {
-    return false;
-  }
-  TDLLList entrada(0, true, false, false);
-  TRegistroPalabra clave;
-  clave.Posicion = posicionEspanola;
-  entrada.Insert(clave);
-  TDLLList* traducciones = DictionaryLibrary.SacarTraducciones(
-      contexto, false, &entrada, -1, false, false, agregadasPrimero != 0, nullptr, 0);
-  if (traducciones == nullptr) return false;
-  const bool hay = traducciones->RecordItems() && traducciones->Count() > 0 &&
-                   traducciones->GetRecord(0, registro);
-  DictionaryLibrary.TerminarTraduccion(&traducciones);
-  if (!hay) registro = TRegistroPalabra();
-  return hay;
+  return SacarPrimeraTraduccion(contexto, 0, posicionEspanola, 0, registro, 0, agregadasPrimero);
 }
 
 void OrdenarRegistrosPorNivel(std::vector<TRegistroPalabra>& registros) {
