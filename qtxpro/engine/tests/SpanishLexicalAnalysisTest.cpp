@@ -10,6 +10,7 @@
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/spanish_in/CurrentWordTable.h"
 #include "qtxpro/engine/spanish_in/SpanishLexicalPass.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
@@ -303,6 +304,26 @@ TEST_F(SpanishLexicalPass, BracketedSegmentsMoveBehindTheMainSentence) {
   EXPECT_EQ(Palabras(), (std::vector<std::string>{"el", "coche", "(", "rojo", "corre"}))
       << "an unclosed parenthesis leaves the sentence as it is";
   EXPECT_EQ(e_->NumeroDeTramos, 0);
+}
+
+TEST_F(SpanishLexicalPass, SegmentsBeyondTheTableStayInPlace) {
+  ASSERT_TRUE(dic_->Abierto());
+  std::string texto = "Hay";
+  for (int k = 0; k < 52; ++k) texto += " (x)";
+  Analizar(texto.c_str());
+  EXPECT_EQ(e_->NumeroDeTramos, kMaxTramosEsp);
+  EXPECT_EQ(e_->PalabrasSinTramos, 4) << "the word before and the 52nd segment";
+  EXPECT_EQ(ContarPalabrasDeTabla(e_), 1 + 52 * 3);
+}
+
+TEST(SpanishCurrentWordTable, CoveredPositionsStopAtSixteen) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("a", {{.Letra = 'C', .PalabrasExtra = 30}});
+  for (int k = 0; k < 30; ++k) o.Palabra("b", {{}});
+  AsignarPosicionesCubiertas(o.Estado());
+  const TLecturaEsp& l = o.Lectura(0, 0);
+  for (int32_t k = 0; k < kPalabrasAsociadas; ++k) EXPECT_EQ(l.PalabrasAsociadas[static_cast<std::size_t>(k)], k);
+  EXPECT_EQ(o.Lectura(1, 0).PalabrasAsociadas[1], kFinDeAsociadas);
 }
 
 TEST_F(SpanishLexicalPass, ClosedClassReadings) {
