@@ -334,9 +334,9 @@ void PonerTextoOriginal(TColeccion* lecturas, const TTira& recogido) {
 }
 
 // The readings of the word at token a that is neither a number nor a date.
-void LecturasDePalabra(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t a,
-                       const std::string& textoDePalabra, uint8_t clase, bool todoEnTitulo,
-                       TColeccion* lecturas) {
+void LeerPalabra(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t a,
+                 const std::string& textoDePalabra, uint8_t clase, bool todoEnTitulo,
+                 TColeccion* lecturas) {
   TPalabraEnCurso w{contexto, e, e->TablaOriginal->Count, lecturas, clase};
   bool variasPalabras = false;
   if (!TokenTieneDigito(e, a)) {
@@ -471,7 +471,7 @@ void AnalizarLexicoEspanol(TArchivosDiccionario* contexto, TRegGlobalEsp* e) {
     } else if (UnirFecha(e, a, fecha)) {
       LecturasDeFecha(e, FichaEn(fichas, a), fecha, lecturas);
     } else {
-      LecturasDePalabra(contexto, e, a, textoDePalabra, clase, todoEnTitulo, lecturas);
+      LeerPalabra(contexto, e, a, textoDePalabra, clase, todoEnTitulo, lecturas);
     }
     if (lecturas->Count == 0) {
       CrearLecturaLiteral(e, textoDePalabra.c_str(), FichaEn(fichas, a)->Tipo, 0, 6,
