@@ -11,6 +11,7 @@
 #include "qtxpro/engine/entry/Tokenizer.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_in/CurrentWordTable.h"
+#include "qtxpro/engine/spanish_in/MultiWordLookup.h"
 #include "qtxpro/engine/spanish_in/SpanishLexicalPass.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
@@ -314,6 +315,23 @@ TEST_F(SpanishLexicalPass, SegmentsBeyondTheTableStayInPlace) {
   EXPECT_EQ(e_->NumeroDeTramos, kMaxTramosEsp);
   EXPECT_EQ(e_->PalabrasSinTramos, 4) << "the word before and the 52nd segment";
   EXPECT_EQ(ContarPalabrasDeTabla(e_), 1 + 52 * 3);
+}
+
+TEST_F(SpanishLexicalPass, ExpressionModeDropsRelativeAndLinkingEntries) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Es");
+  TOpcionesDeCategoria o;
+  o.LongitudDeExpresion = 1;
+  TColeccion lecturas(5, 2);
+  EXPECT_FALSE(CrearLecturasDeExpresion(dic_->Contexto(), e_, "lo que", 1, &lecturas, true, 0, 0, o));
+  EXPECT_TRUE(CrearLecturasDeExpresion(dic_->Contexto(), e_, "lo que", 1, &lecturas, false, 0, 0, o));
+  LiberarLecturasDeColeccion(&lecturas);
+  ASSERT_TRUE(CrearLecturasDeExpresion(dic_->Contexto(), e_, "sin embargo", 1, &lecturas, true, 0, 0, o));
+  for (int32_t r = 0; r < lecturas.Count; ++r) {
+    EXPECT_EQ(LecturaDeColeccion(&lecturas, r)->LongitudDeExpresion, 1);
+    EXPECT_EQ(LecturaDeColeccion(&lecturas, r)->PalabrasAsociadas[0], 1);
+  }
+  LiberarLecturasDeColeccion(&lecturas);
 }
 
 TEST(SpanishCurrentWordTable, CoveredPositionsStopAtSixteen) {
