@@ -70,10 +70,6 @@ bool PasaPruebaDeClaseVerbal(const TRegistroPalabra& w, bool se, bool clitico50,
          !pronominal;
 }
 
-void CopiarIndicadores(std::array<uint8_t, 9>& destino, uint8_t bits) {
-  for (int n = 1; n <= 8; ++n) destino[static_cast<std::size_t>(n)] = (bits >> (n - 1)) & 1;
-}
-
 std::string ParticipioIngles(TArchivosDiccionario* contexto, const TLecturaEsp& lectura) {
   TPeticionDeConjugacionInglesa p;
   p.Verbo = T(lectura.FormaInglesa);
