@@ -11,8 +11,6 @@ namespace parlino::fixtures {
 // Database folders, ready to open.
 std::filesystem::path SmallDatabase();
 std::filesystem::path GeneratedDatabase();
-// The bundled dictionary the program ships (dictionary/).
-std::filesystem::path BundledDatabase();
 // The source folders they were built from (dictionary/SOURCES.md format).
 std::filesystem::path SmallSources();
 std::filesystem::path GeneratedSources();

@@ -26,7 +26,7 @@ constexpr uint8_t kNinguna = 255;
 const char* T(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
 
 bool EsAdjetivoParticipio(const TLecturaEsp& l) {
-  return l.ParteDeOracion == parte_esp::kAdjetivo && l.TiempoVerbal == 20;
+  return l.ParteDeOracion == PartOfSpeech::Adjective && l.TiempoVerbal == 20;
 }
 
 bool AbarcaMas(const TLecturaEsp& l) { return l.LongitudDeExpresion > 0; }
@@ -46,8 +46,8 @@ using Condicion = bool (*)(const TLecturaEsp&, const void*);
 // The reading's category is the one asked (the letter as given in `letra0`).
 bool EsDeLaCategoria(const TLecturaEsp& l, char letra, char letra0, const TVariante& v) {
   if (l.ParteDeOracion + 'A' == letra) {
-    if (letra0 == 'L' && l.ParteDeOracion == parte_esp::kVerbo) return l.TiempoVerbal == 20;
-    if (letra0 == 'M' && l.ParteDeOracion == parte_esp::kVerbo) return l.TiempoVerbal == 21;
+    if (letra0 == 'L' && l.ParteDeOracion == PartOfSpeech::Verb) return l.TiempoVerbal == 20;
+    if (letra0 == 'M' && l.ParteDeOracion == PartOfSpeech::Verb) return l.TiempoVerbal == 21;
     return true;
   }
   return v.ParticipioComoAdjetivo && letra0 == 'L' && EsAdjetivoParticipio(l);
@@ -187,7 +187,7 @@ bool EsPalabraIndecisa(const TRegGlobalEsp* e, int32_t p, char letra) {
 
 bool EsLecturaValidaParaExpresion(const TLecturaEsp& l, bool conMarcaVerbal) {
   const bool expresion = (conMarcaVerbal && l.MarcaDeVerbo != 0) || AbarcaMas(l);
-  return expresion && l.ParteDeOracion != parte_esp::kVerbo && !EsAdjetivoParticipio(l);
+  return expresion && l.ParteDeOracion != PartOfSpeech::Verb && !EsAdjetivoParticipio(l);
 }
 
 bool LecturaAdmitidaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e, char,
@@ -240,7 +240,7 @@ bool PalabraPuedeSerCategoriaConTiempo(TArchivosDiccionario* contexto, TRegGloba
         const TColeccion* lecturas = LecturasDePalabra(e, p);
         for (int32_t k = 0; lecturas != nullptr && k < lecturas->Count; ++k) {
           if (LecturaDeColeccion(lecturas, k) == &l)
-            return l.ParteDeOracion == parte_esp::kVerbo && EsVerboQueRigeClausulaQue(contexto, e, p, k);
+            return l.ParteDeOracion == PartOfSpeech::Verb && EsVerboQueRigeClausulaQue(contexto, e, p, k);
         }
         return false;
       }
@@ -402,12 +402,12 @@ bool PalabraPuedeIniciarConstituyente(TArchivosDiccionario* contexto, TRegGlobal
                                       int32_t p) {
   return PuedeIniciar(e, p, [&](const TLecturaEsp& l) {
     switch (l.ParteDeOracion) {
-      case parte_esp::kArticulo: case parte_esp::kAdjetivo: case parte_esp::kAdverbio:
-      case parte_esp::kSustantivo: case parte_esp::kPronombre: case parte_esp::kVerbo:
+      case PartOfSpeech::Article: case PartOfSpeech::Adjective: case PartOfSpeech::Adverb:
+      case PartOfSpeech::Noun: case PartOfSpeech::Pronoun: case PartOfSpeech::Verb:
         return true;
-      case parte_esp::kConjuncion:
+      case PartOfSpeech::Conjunction:
         return EsConjuncionRelativa(l);
-      case parte_esp::kPreposicion: {
+      case PartOfSpeech::Preposition: {
         const uint8_t seleccionada = e->LecturaSeleccionada;
         const bool pronombre = PalabraPuedeSerCategoria(contexto, e, p + 1, 'F', 2);
         e->LecturaSeleccionada = seleccionada;
@@ -422,13 +422,13 @@ bool PalabraPuedeIniciarConstituyente(TArchivosDiccionario* contexto, TRegGlobal
 bool PalabraPuedeIniciarSintagmaNominal(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p) {
   return PuedeIniciar(e, p, [](const TLecturaEsp& l) {
     switch (l.ParteDeOracion) {
-      case parte_esp::kArticulo: case parte_esp::kAdjetivo: case parte_esp::kSustantivo:
+      case PartOfSpeech::Article: case PartOfSpeech::Adjective: case PartOfSpeech::Noun:
         return true;
-      case parte_esp::kAdverbio:
+      case PartOfSpeech::Adverb:
         return l.Subcategoria == 8 || l.RasgoDeSubcategoria == 1;
-      case parte_esp::kVerbo:
+      case PartOfSpeech::Verb:
         return l.TiempoVerbal == 0;
-      case parte_esp::kConjuncion:
+      case PartOfSpeech::Conjunction:
         return l.Subcategoria == 2 && EsConjuncionRelativa(l);
       default:
         return false;
@@ -461,7 +461,7 @@ bool ElegirLecturaVerboPronominal(TRegGlobalEsp* e, int32_t p) {
   const TColeccion* lecturas = LecturasDePalabra(e, p);
   for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
     const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
-    if (l != nullptr && l->ParteDeOracion == parte_esp::kVerbo && l->EsPronominal != 0) {
+    if (l != nullptr && l->ParteDeOracion == PartOfSpeech::Verb && l->EsPronominal != 0) {
       e->LecturaSeleccionada = static_cast<uint8_t>(r);
       return true;
     }
@@ -472,14 +472,14 @@ bool ElegirLecturaVerboPronominal(TRegGlobalEsp* e, int32_t p) {
 bool ElegirLecturaVerboPronominalDe(TRegGlobalEsp* e, int32_t p, const char* texto) {
   const std::string buscado = std::string(texto == nullptr ? "" : texto) + "se";
   return Elegir(e, p, false, [&](const TLecturaEsp& l) {
-    return l.ParteDeOracion == parte_esp::kVerbo &&
+    return l.ParteDeOracion == PartOfSpeech::Verb &&
            CompararConApostrofos(T(l.FormaEspanola), buscado.c_str()) == 0;
   });
 }
 
 bool ElegirLecturaVerboRasgoMayorQue7(TRegGlobalEsp* e, int32_t p) {
   return Elegir(e, p, true, [](const TLecturaEsp& l) {
-    return l.ParteDeOracion == parte_esp::kVerbo && !AbarcaMas(l) && l.SegundoRasgo > 7;
+    return l.ParteDeOracion == PartOfSpeech::Verb && !AbarcaMas(l) && l.SegundoRasgo > 7;
   });
 }
 
@@ -531,12 +531,12 @@ bool EsDeterminanteEnDiccionario(TArchivosDiccionario* contexto, const char* tex
                                  uint8_t& articulo, uint8_t& sustantivo) {
   bool determinante = false;
   AlgunaEntrada(contexto, 1, texto, 0, [&](const TRegistroPalabra& w) {
-    if (w.ParteDeLaOracion == parte_esp::kArticulo) {
+    if (w.ParteDeLaOracion == PartOfSpeech::Article) {
       articulo = 1;
       determinante = true;
-    } else if (w.ParteDeLaOracion == parte_esp::kSustantivo) {
+    } else if (w.ParteDeLaOracion == PartOfSpeech::Noun) {
       sustantivo = 1;
-    } else if (w.ParteDeLaOracion == parte_esp::kAdjetivo) {
+    } else if (w.ParteDeLaOracion == PartOfSpeech::Adjective) {
       TRegistroPalabra traduccion;
       if (SacarPrimeraTraduccionDeEntradaInglesa(contexto, w.Posicion, w.ParteDeLaOracion,
                                                  traduccion, 1, 0) &&

@@ -29,9 +29,9 @@ bool EsExpresionDeEnlace(const TRegistroPalabra& w) {
     }
     return false;
   };
-  const bool pronombre = parte == parte_esp::kPronombre;
-  const bool adverbio = parte == parte_esp::kAdverbio;
-  const bool conjuncion = parte == parte_esp::kConjuncion;
+  const bool pronombre = parte == PartOfSpeech::Pronoun;
+  const bool adverbio = parte == PartOfSpeech::Adverb;
+  const bool conjuncion = parte == PartOfSpeech::Conjunction;
   if ((pronombre || adverbio) && es({"a qui\xE9n", "a qui\xE9nes", "a qu\xE9", "a d\xF3nde"}))
     return true;
   if (conjuncion && es({"a el que", "al que", "a la que", "a las que", "a los que"})) return true;
@@ -41,14 +41,14 @@ bool EsExpresionDeEnlace(const TRegistroPalabra& w) {
     return true;
   }
   if (adverbio && CompararInicioConApostrofos(p, "y ", 2) == 0) return true;
-  return parte == parte_esp::kPreposicion && Igual(p, "para no");
+  return parte == PartOfSpeech::Preposition && Igual(p, "para no");
 }
 
 // The filters of a text reached by cutting a suffix.
 bool PasaFiltroDeSufijo(const TRegistroPalabra& w, uint8_t banderas) {
-  const bool sustantivo = w.ParteDeLaOracion == parte_esp::kSustantivo;
+  const bool sustantivo = w.ParteDeLaOracion == PartOfSpeech::Noun;
   if ((banderas & 0x04) != 0 && !(sustantivo && w.Genero == 3)) return false;
-  if ((banderas & 0x08) == 0 && w.ParteDeLaOracion == parte_esp::kAdverbio) return false;
+  if ((banderas & 0x08) == 0 && w.ParteDeLaOracion == PartOfSpeech::Adverb) return false;
   if ((banderas & 0x10) != 0 && !sustantivo) return false;
   const uint8_t genero = banderas & 0x03;
   if (sustantivo && genero == 1 && w.Genero == 2) return false;
@@ -79,9 +79,9 @@ bool EsSustantivoMasAdjetivoInicial(TArchivosDiccionario* contexto, const TRegGl
   std::string resto = primera.substr(blanco);
   primera.resize(blanco);
   resto.erase(0, resto.find_first_not_of(' '));
-  return DictionaryLibrary.ExistePalabra(contexto, primera.c_str(), false, parte_esp::kSustantivo,
+  return DictionaryLibrary.ExistePalabra(contexto, primera.c_str(), false, PartOfSpeech::Noun,
                                          false, nullptr) &&
-         DictionaryLibrary.ExistePalabra(contexto, resto.c_str(), false, parte_esp::kAdjetivo,
+         DictionaryLibrary.ExistePalabra(contexto, resto.c_str(), false, PartOfSpeech::Adjective,
                                          false, nullptr);
 }
 
@@ -91,7 +91,7 @@ bool EsSustantivoMasAdjetivoInicial(TArchivosDiccionario* contexto, const TRegGl
 bool ContextoPideExpresion(const TRegGlobalEsp* e, const TColeccion* lecturas) {
   for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
     const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
-    if (l != nullptr && l->ParteDeOracion == parte_esp::kVerbo && (l->Clitico1 != 0 || l->Cliticos != 0))
+    if (l != nullptr && l->ParteDeOracion == PartOfSpeech::Verb && (l->Clitico1 != 0 || l->Cliticos != 0))
       return true;
   }
   const TColeccion* tabla = e->TablaOriginal;
@@ -144,8 +144,8 @@ bool CrearLecturasDeExpresion(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     const TRegistroPalabra& w = registros[k];
     bool quitar = codigoDeSufijo > 0 && !PasaFiltroDeSufijo(w, banderasDeSufijo);
     if (!quitar && modoExpresion) {
-      const bool nominal = w.ParteDeLaOracion == parte_esp::kSustantivo ||
-                           w.ParteDeLaOracion == parte_esp::kAdjetivo;
+      const bool nominal = w.ParteDeLaOracion == PartOfSpeech::Noun ||
+                           w.ParteDeLaOracion == PartOfSpeech::Adjective;
       if (nominal && PrimeraPalabraEsDelDiccionario(contexto, w.Palabra) &&
           !EsSustantivoMasAdjetivoInicial(contexto, estado, w.Palabra) &&
           !ContextoPideExpresion(estado, lecturas)) {

@@ -18,12 +18,12 @@ bool Igual(const char* a, const char* b) { return CompararConApostrofos(a, b) ==
 uint8_t GeneroEscrito(const TRegistroPalabra& w, bool femenina) {
   if (femenina) return 2;
   switch (w.ParteDeLaOracion) {
-    case parte_esp::kSustantivo:
-    case parte_esp::kPronombre:
+    case PartOfSpeech::Noun:
+    case PartOfSpeech::Pronoun:
       if (w.Genero == 0) return 0;
       if (w.Genero == 2 || w.Genero == 5) return 2;
-      return w.ParteDeLaOracion == parte_esp::kSustantivo ? 1 : 0;
-    case parte_esp::kAdjetivo:
+      return w.ParteDeLaOracion == PartOfSpeech::Noun ? 1 : 0;
+    case PartOfSpeech::Adjective:
       switch (w.RasgoDeSubcategoria) {
         case 0: return w.Numero == 0 ? 1 : 0;
         case 1: case 3: case 7: return 1;
@@ -48,21 +48,21 @@ constexpr TFormaDeArticulo kArticulos[] = {
 uint8_t NumeroEscrito(const TRegistroPalabra& w, bool plural) {
   if (plural) return 2;
   switch (w.ParteDeLaOracion) {
-    case parte_esp::kAdjetivo:
+    case PartOfSpeech::Adjective:
       switch (w.RasgoDeSubcategoria) {
         case 0: return Igual(w.Palabra, "m\xE1s") ? 0 : 1;
         case 1: case 2: case 5: return 1;
         case 3: case 4: case 6: return 2;
         default: return 0;
       }
-    case parte_esp::kArticulo:
+    case PartOfSpeech::Article:
       for (const TFormaDeArticulo& a : kArticulos) {
         if (Igual(w.Palabra, a.Palabra)) return a.Numero;
       }
       return 0;
-    case parte_esp::kSustantivo:
+    case PartOfSpeech::Noun:
       return w.Numero == 1 || w.Numero == 2 ? w.Numero : 0;
-    case parte_esp::kPronombre:
+    case PartOfSpeech::Pronoun:
       return w.Numero == 2 ? 2 : 1;
     default:
       return 0;
@@ -72,13 +72,13 @@ uint8_t NumeroEscrito(const TRegistroPalabra& w, bool plural) {
 // The class filters of the way the word was reached.
 bool PasaFiltrosDeClase(const TRegistroPalabra& w, const TOpcionesDeCategoria& o) {
   const uint8_t parte = w.ParteDeLaOracion;
-  const bool sustantivo = parte == parte_esp::kSustantivo;
-  const bool adjetivo = parte == parte_esp::kAdjetivo;
+  const bool sustantivo = parte == PartOfSpeech::Noun;
+  const bool adjetivo = parte == PartOfSpeech::Adjective;
   if ((o.MarcaFemenina || o.MarcaPlural) && !sustantivo && !adjetivo &&
-      parte != parte_esp::kPronombre && parte != parte_esp::kArticulo) {
+      parte != PartOfSpeech::Pronoun && parte != PartOfSpeech::Article) {
     return false;
   }
-  if (o.IndicePrefijo != 0 && !sustantivo && !(o.Agente && parte == parte_esp::kVerbo)) return false;
+  if (o.IndicePrefijo != 0 && !sustantivo && !(o.Agente && parte == PartOfSpeech::Verb)) return false;
   if (o.MarcaFemenina) {
     if (sustantivo && w.Genero != 4) return false;
     if (adjetivo && (w.Numero == 1 || w.Numero == 2)) return false;
@@ -88,7 +88,7 @@ bool PasaFiltrosDeClase(const TRegistroPalabra& w, const TOpcionesDeCategoria& o
     if (sustantivo && w.Numero != 1) return false;
   }
   if (o.Mente && (!adjetivo || o.MarcaPlural)) return false;
-  if (o.Agente && parte != parte_esp::kVerbo) return false;
+  if (o.Agente && parte != PartOfSpeech::Verb) return false;
   return true;
 }
 
@@ -119,7 +119,7 @@ bool ConstruirLecturasDeCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp*
           encabezado = ingles.Palabra;
       }
       if (ObtenerTipoDeMayusculas(encabezado.c_str()) == claseDeLaPalabra) hayDeLaClase = true;
-      const bool exenta = (w.ParteDeLaOracion == parte_esp::kPronombre && w.Subcategoria == 4) ||
+      const bool exenta = (w.ParteDeLaOracion == PartOfSpeech::Pronoun && w.Subcategoria == 4) ||
                           Igual(encabezado.c_str(), "s\xF3lo") || Igual(encabezado.c_str(), "m\xED");
       if (!exenta && CompareDictionaryText(encabezado, texto, true) == 0 &&
           !Igual(encabezado.c_str(), texto)) {
@@ -164,7 +164,7 @@ bool ConstruirLecturasDeCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp*
     if (holder == nullptr) return agregadas;
     TLecturaEsp& l = *holder;
     TomarCamposDeRegistros(l, w, v);
-    if (o.Agente && w.ParteDeLaOracion == parte_esp::kVerbo && l.FormaInglesa.Size() > 1) {
+    if (o.Agente && w.ParteDeLaOracion == PartOfSpeech::Verb && l.FormaInglesa.Size() > 1) {
       const std::string ingles = l.FormaInglesa.Data;
       l.FormaInglesa.AssignString(ingles + (ingles.back() == 'e' ? "r" : "er"));
     }
@@ -183,18 +183,18 @@ bool ConstruirLecturasDeCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp*
 
     l.GeneroDeForma = GeneroEscrito(w, o.MarcaFemenina);
     l.NumeroDeForma = NumeroEscrito(w, o.MarcaPlural);
-    if (w.ParteDeLaOracion == parte_esp::kArticulo && !o.MarcaFemenina) {
+    if (w.ParteDeLaOracion == PartOfSpeech::Article && !o.MarcaFemenina) {
       for (const TFormaDeArticulo& a : kArticulos) {
         if (Igual(w.Palabra, a.Palabra)) l.GeneroDeForma = a.Genero;
       }
     }
-    if (o.Mente && w.ParteDeLaOracion == parte_esp::kAdjetivo) {
-      l.ParteDeOracion = parte_esp::kAdverbio;
+    if (o.Mente && w.ParteDeLaOracion == PartOfSpeech::Adjective) {
+      l.ParteDeOracion = PartOfSpeech::Adverb;
       l.Subcategoria = 8;
       l.GeneroDeForma = 0;
     }
-    if (o.Agente && w.ParteDeLaOracion == parte_esp::kVerbo) {
-      l.ParteDeOracion = parte_esp::kSustantivo;
+    if (o.Agente && w.ParteDeLaOracion == PartOfSpeech::Verb) {
+      l.ParteDeOracion = PartOfSpeech::Noun;
       l.Subcategoria = 6;
       l.GeneroDeForma = 0;
     }
@@ -204,11 +204,11 @@ bool ConstruirLecturasDeCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp*
     // Time adverbs (hoy, mañana) can be the subject or object of a clause.
     const std::size_t largo = std::strlen(w.Palabra);
     const bool enMente = largo > 5 && Igual(w.Palabra + largo - 5, "mente");
-    if (l.ParteDeOracion == parte_esp::kAdverbio && l.Subcategoria == 2 &&
+    if (l.ParteDeOracion == PartOfSpeech::Adverb && l.Subcategoria == 2 &&
         l.LongitudDeExpresion == 0 && !enMente) {
       if (TLecturaEsp* nombre = CrearLecturaComo(holder, 'H', 2, 3, 1)) destino->Agregar(nombre);
     }
-    if (l.ParteDeOracion == parte_esp::kAdjetivo && l.Subcategoria == 8 && !Igual(texto, "un")) {
+    if (l.ParteDeOracion == PartOfSpeech::Adjective && l.Subcategoria == 8 && !Igual(texto, "un")) {
       if (TLecturaEsp* pronombre = CrearLecturaComo(holder, 'F', 5, 0, 0)) destino->Agregar(pronombre);
     }
   }

@@ -278,13 +278,13 @@ void LecturasDeSufijos(const TPalabraEnCurso& w, const std::string& t) {
 
 void LecturasDeFecha(TRegGlobalEsp* e, const TFicha* f, const std::string& ingles,
                      TColeccion* lecturas) {
-  CrearLecturaLiteral(e, Recortado(T(f->Texto)).c_str(), f->Tipo, 2, 2, parte_esp::kSustantivo, lecturas);
+  CrearLecturaLiteral(e, Recortado(T(f->Texto)).c_str(), f->Tipo, 2, 2, PartOfSpeech::Noun, lecturas);
   PonerFechaEnLecturas(lecturas, ingles.c_str());
 }
 
 void LecturasDeNumero(TRegGlobalEsp* e, const char* texto, uint8_t tipo, TColeccion* lecturas) {
-  CrearLecturaLiteral(e, texto, tipo, 1, 8, parte_esp::kAdjetivo, lecturas);
-  CrearLecturaLiteral(e, texto, tipo, 1, 5, parte_esp::kPronombre, lecturas);
+  CrearLecturaLiteral(e, texto, tipo, 1, 8, PartOfSpeech::Adjective, lecturas);
+  CrearLecturaLiteral(e, texto, tipo, 1, 5, PartOfSpeech::Pronoun, lecturas);
 }
 
 // Step "[": a bracketed run becomes one word carried to the output as it
@@ -316,7 +316,7 @@ bool UnirCorchetes(TRegGlobalEsp* e, int32_t a) {
   for (int32_t k = a + 1; k <= cierre; ++k) BorrarFichaDeAmbasListas(e, a + 1);
 
   auto* lecturas = new TColeccion(5, 2);
-  CrearLecturaLiteral(e, "[...]", tipo_ficha::kPalabra, 0, 1, parte_esp::kNinguna, lecturas);
+  CrearLecturaLiteral(e, "[...]", tipo_ficha::kPalabra, 0, 1, kParteSinDecidir, lecturas);
   const std::string texto = SinCorchetes(T(FichaEn(trabajo, a)->Texto));
   for (int32_t r = 0; r < lecturas->Count; ++r) {
     TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
@@ -372,8 +372,8 @@ void LeerPalabra(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t a,
   std::string ingles;
   if (ConvertirNumeroEnPalabras(e, a, espanol, ingles)) {
     espanol = Recortado(espanol.c_str());
-    CrearLecturaLiteral(e, espanol.c_str(), tipo_ficha::kPalabra, 1, 8, parte_esp::kAdjetivo, lecturas);
-    CrearLecturaLiteral(e, espanol.c_str(), tipo_ficha::kPalabra, 1, 5, parte_esp::kPronombre, lecturas);
+    CrearLecturaLiteral(e, espanol.c_str(), tipo_ficha::kPalabra, 1, 8, PartOfSpeech::Adjective, lecturas);
+    CrearLecturaLiteral(e, espanol.c_str(), tipo_ficha::kPalabra, 1, 5, PartOfSpeech::Pronoun, lecturas);
     PonerNumeroEnLecturas(lecturas, ingles.c_str());
     if (!Igual(espanol.c_str(), "uno") && !Igual(espanol.c_str(), "una") &&
         !Igual(espanol.c_str(), "un")) {
@@ -475,7 +475,7 @@ void AnalizarLexicoEspanol(TArchivosDiccionario* contexto, TRegGlobalEsp* e) {
     }
     if (lecturas->Count == 0) {
       CrearLecturaLiteral(e, textoDePalabra.c_str(), FichaEn(fichas, a)->Tipo, 0, 6,
-                          parte_esp::kNinguna, lecturas);
+                          kParteSinDecidir, lecturas);
     }
     e->TablaOriginal->Agregar(lecturas);
     ++a;

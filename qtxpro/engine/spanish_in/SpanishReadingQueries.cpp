@@ -378,7 +378,7 @@ void PonerFormaInglesaDeLectura(TRegGlobalEsp* e, int32_t p, int32_t r, const ch
 void AgregarNotToAFormaInglesa(TRegGlobalEsp* e, int32_t p, int32_t r) {
   Cambiar(e, p, r, [](TLecturaEsp& l) {
     std::string forma = T(l.FormaInglesa);
-    if (l.ParteDeOracion != parte_esp::kPreposicion || forma.size() <= 3 ||
+    if (l.ParteDeOracion != PartOfSpeech::Preposition || forma.size() <= 3 ||
         CompararConApostrofos(forma.c_str() + forma.size() - 3, " to") != 0) {
       return;
     }

@@ -129,8 +129,8 @@ void PonerNumeroEnLecturas(TColeccion* lecturas, const char* texto) {
   for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
     TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
     if (l == nullptr) continue;
-    const bool cardinal = l->ParteDeOracion == parte_esp::kAdjetivo && l->Subcategoria == 8;
-    const bool numeral = l->ParteDeOracion == parte_esp::kPronombre && l->Subcategoria == 5;
+    const bool cardinal = l->ParteDeOracion == PartOfSpeech::Adjective && l->Subcategoria == 8;
+    const bool numeral = l->ParteDeOracion == PartOfSpeech::Pronoun && l->Subcategoria == 5;
     if (!cardinal && !numeral) continue;
     l->FormaInglesa.AssignPChar(texto);
     if (l->NumeroDeForma == 0) {

@@ -206,7 +206,7 @@ bool HayLecturaVerbalDuplicada(const TColeccion* destino, const TRegistroPalabra
   if (destino == nullptr) return false;
   for (int32_t i = 0; i < destino->Count; ++i) {
     const TLecturaEsp* l = LecturaDeColeccion(destino, i);
-    if (l == nullptr || l->ParteDeOracion != parte_esp::kVerbo) continue;
+    if (l == nullptr || l->ParteDeOracion != PartOfSpeech::Verb) continue;
     if (l->Subcategoria == w.Subcategoria && l->Genero == w.Genero &&
         l->RasgoDeSubcategoria == w.RasgoDeSubcategoria && l->ClaseDeTraduccion == v.RasgoIngles2 &&
         l->TiempoVerbal == w.Flexion[0] && l->Persona == w.Flexion[1] &&
@@ -495,7 +495,7 @@ void CrearLecturaLiteral(TRegGlobalEsp*, const char* texto, uint8_t tipoDeFicha,
                      ingles == "una";
     l.NumeroDeForma = uno ? 1 : 2;
     if (esUna) l.GeneroDeForma = 2;
-    if (parteDeOracion == parte_esp::kPronombre) {
+    if (parteDeOracion == PartOfSpeech::Pronoun) {
       l.Genero = esUna ? 2 : 3;
       l.GeneroDeForma = esUna ? 2 : 0;
     }
@@ -503,9 +503,9 @@ void CrearLecturaLiteral(TRegGlobalEsp*, const char* texto, uint8_t tipoDeFicha,
     l.FormaInglesa.AssignPChar(texto);
   }
 
-  if (parteDeOracion == parte_esp::kNinguna && (tipoDeFicha == 1 || std::strcmp(texto, "#") == 0)) {
-    l.ParteDeOracion = parte_esp::kSustantivo;
-    l.ParteDeOracionOriginal = parte_esp::kSustantivo;
+  if (parteDeOracion == kParteSinDecidir && (tipoDeFicha == 1 || std::strcmp(texto, "#") == 0)) {
+    l.ParteDeOracion = PartOfSpeech::Noun;
+    l.ParteDeOracionOriginal = PartOfSpeech::Noun;
     const std::size_t n = std::strlen(texto);
     l.GeneroDeForma = n == 1 && texto[0] >= 'a' && texto[0] <= 'z' ? 2 : 1;
     l.NumeroDeForma = n > 0 && (texto[n - 1] == 's' || texto[n - 1] == 'S') ? 2 : 1;
@@ -623,7 +623,7 @@ int32_t BuscarLecturaPorLetra(const TColeccion* tabla, int32_t a, char letra,
                               uint8_t subcategoria) {
   return PrimeraLecturaQue(tabla, a, [&](const TLecturaEsp& l) {
     const bool deLetra = l.ParteDeOracion + 'A' == letra ||
-                         (letra == 'M' && l.ParteDeOracion == parte_esp::kVerbo && l.TiempoVerbal == 21);
+                         (letra == 'M' && l.ParteDeOracion == PartOfSpeech::Verb && l.TiempoVerbal == 21);
     return deLetra && (subcategoria == 255 || l.Subcategoria == subcategoria);
   });
 }
@@ -647,7 +647,7 @@ bool TieneLecturaDelDiccionario(const TColeccion* lecturas) {
 void MarcarDesconocidosComoPropios(TColeccion* lecturas) {
   for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
     TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
-    if (l != nullptr && l->HechaPorElMotor == 1 && l->ParteDeOracion == parte_esp::kSustantivo &&
+    if (l != nullptr && l->HechaPorElMotor == 1 && l->ParteDeOracion == PartOfSpeech::Noun &&
         l->Subcategoria == 1 && l->PrimerRasgo == 0 && std::strcmp(T(l->FormaEspanola), "%") != 0) {
       l->Subcategoria = 5;
     }

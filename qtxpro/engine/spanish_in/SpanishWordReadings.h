@@ -16,24 +16,17 @@
 
 #include "common/MiTira.h"
 #include "common/RegistroPalabra.h"
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
 
-// Spanish part-of-speech codes of readings (the category letter is 'A' + code).
-namespace parte_esp {
-inline constexpr uint8_t kAdjetivo = 0;
-inline constexpr uint8_t kConjuncion = 1;
-inline constexpr uint8_t kAdverbio = 2;
-inline constexpr uint8_t kInterjeccion = 3;
-inline constexpr uint8_t kPronombre = 5;
-inline constexpr uint8_t kPreposicion = 6;
-inline constexpr uint8_t kSustantivo = 7;
-inline constexpr uint8_t kArticulo = 8;
-inline constexpr uint8_t kVerbo = 9;
-inline constexpr uint8_t kNinguna = 255;  // an engine-made reading whose class the maker decides
-}  // namespace parte_esp
+// Readings take the part-of-speech codes of the dictionary records
+// (PartOfSpeech, qtxpro/base/GrammarTexts.h); the category letter is 'A' +
+// code. An engine-made reading asked with this code gets its class from its
+// maker (an unknown word token becomes a noun).
+inline constexpr uint8_t kParteSinDecidir = 255;
 
 inline constexpr int32_t kPalabrasAsociadas = 16;
 inline constexpr int32_t kFinDeAsociadas = 255;

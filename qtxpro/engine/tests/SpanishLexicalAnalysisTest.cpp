@@ -17,7 +17,6 @@
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/TokenRules.h"
-#include "testing/FixtureDatabases.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -178,6 +177,20 @@ TEST_F(ReadingConstruction, ANegatedSubjunctiveAlsoReadsAsImperative) {
   LiberarLecturasDeColeccion(&lecturas);
 }
 
+TEST_F(ReadingConstruction, AParticipleAlsoReadsAsAnAdjective) {
+  ASSERT_TRUE(dic_.Abierto());
+  std::vector<TRegistroPalabra> registros{Hablar(20, 0)};
+  TColeccion lecturas(5, 2);
+  ASSERT_TRUE(ConstruirLecturas(dic_.Contexto(), oracion_.Estado(), -1, false, false, 0, registros,
+                                &lecturas, {}));
+  ASSERT_EQ(lecturas.Count, 2);
+  const TLecturaEsp& adjetivo = *LecturaDeColeccion(&lecturas, 1);
+  EXPECT_EQ(adjetivo.ParteDeOracion, PartOfSpeech::Adjective);
+  EXPECT_EQ(adjetivo.Subcategoria, 11);
+  EXPECT_EQ(Texto(adjetivo.FormaInglesa), "spoken");
+  LiberarLecturasDeColeccion(&lecturas);
+}
+
 TEST_F(ReadingConstruction, ARecordWithoutTranslationEndsTheConstruction) {
   ASSERT_TRUE(dic_.Abierto());
   std::vector<TRegistroPalabra> registros{prueba::Registro("inexistente", 9, 999999, 1, 3)};
@@ -190,7 +203,7 @@ TEST_F(ReadingConstruction, ARecordWithoutTranslationEndsTheConstruction) {
 // The lexical pass over the bundled dictionary, as the engine entry runs it.
 class SpanishLexicalPass : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { dic_ = new prueba::DiccionarioDePrueba(fixtures::BundledDatabase()); }
+  static void SetUpTestSuite() { dic_ = new prueba::DiccionarioDePrueba(prueba::DiccionarioDePrueba::Empaquetado()); }
   static void TearDownTestSuite() {
     delete dic_;
     dic_ = nullptr;
