@@ -8,6 +8,7 @@
 #include "qtxpro/engine/english_out/VerbListsReadingTests.h"
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/DictionarySenses.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/spanish_in/NounGroupRecognizerArticleError.h"
 #include "qtxpro/engine/spanish_in/ParserPredicatesFinders.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr uint8_t kPendiente = 250;
 constexpr uint8_t kNinguna = 255;
 
-const char* T(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
-
 bool EsAdjetivoParticipio(const TLecturaEsp& l) {
   return l.ParteDeOracion == PartOfSpeech::Adjective && l.TiempoVerbal == 20;
 }
@@ -32,7 +31,7 @@ bool EsAdjetivoParticipio(const TLecturaEsp& l) {
 bool AbarcaMas(const TLecturaEsp& l) { return l.LongitudDeExpresion > 0; }
 
 bool EsPuntuacion(const TLecturaEsp& l) {
-  return std::strcmp(T(l.FormaEspanola), ",") == 0 || std::strcmp(T(l.FormaEspanola), "...") == 0;
+  return std::strcmp(TextoDe(l.FormaEspanola), ",") == 0 || std::strcmp(TextoDe(l.FormaEspanola), "...") == 0;
 }
 
 // How a variant of the base test differs from it.
@@ -473,7 +472,7 @@ bool ElegirLecturaVerboPronominalDe(TRegGlobalEsp* e, int32_t p, const char* tex
   const std::string buscado = std::string(texto == nullptr ? "" : texto) + "se";
   return Elegir(e, p, false, [&](const TLecturaEsp& l) {
     return l.ParteDeOracion == PartOfSpeech::Verb &&
-           CompararConApostrofos(T(l.FormaEspanola), buscado.c_str()) == 0;
+           CompararConApostrofos(TextoDe(l.FormaEspanola), buscado.c_str()) == 0;
   });
 }
 

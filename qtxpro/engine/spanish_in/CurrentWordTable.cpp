@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
@@ -14,8 +15,6 @@
 
 namespace parlino {
 namespace {
-
-const char* T(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
 
 TColeccion* Palabra(const TColeccion* tabla, int32_t w) {
   if (tabla == nullptr || w < 0 || w >= tabla->Count) return nullptr;
@@ -28,7 +27,7 @@ const TLecturaEsp* Primera(const TColeccion* tabla, int32_t w) {
 
 bool PrimeraEs(const TColeccion* tabla, int32_t w, const char* texto) {
   const TLecturaEsp* l = Primera(tabla, w);
-  return l != nullptr && std::strcmp(T(l->FormaEspanola), texto) == 0;
+  return l != nullptr && std::strcmp(TextoDe(l->FormaEspanola), texto) == 0;
 }
 
 bool EsGuionSolo(const TColeccion* tabla, int32_t w) {
@@ -79,7 +78,7 @@ int32_t TamanoDePalabra(const TColeccion* lecturas) {
   for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
     const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
     if (l != nullptr && l->LongitudDeExpresion == 0)
-      tamano = std::max(tamano, ContarPalabras(T(l->FormaEspanola), 0));
+      tamano = std::max(tamano, ContarPalabras(TextoDe(l->FormaEspanola), 0));
   }
   return tamano;
 }
@@ -116,7 +115,7 @@ void MarcarCitas(TRegGlobalEsp* e) {
       ++w;
       continue;
     }
-    const char apertura = T(primera->FormaEspanola)[0];
+    const char apertura = TextoDe(primera->FormaEspanola)[0];
     const int32_t inicio = comilla ? w + 1 : w;
     int32_t cierre = -1;
     for (int32_t v = inicio; v < tabla->Count; ++v) {
@@ -131,7 +130,7 @@ void MarcarCitas(TRegGlobalEsp* e) {
       ++w;
       continue;
     }
-    const char signoDeCierre = T(Primera(tabla, cierre)->FormaEspanola)[0];
+    const char signoDeCierre = TextoDe(Primera(tabla, cierre)->FormaEspanola)[0];
     int32_t nivel = 1;
     if (TLecturaEsp* inicial = LecturaDeColeccion(Palabra(tabla, inicio), 0);
         inicial != nullptr && inicio < cierre && inicial->MarcaDeVerbo == 1) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/CaracteresEspanoles.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
@@ -12,8 +13,6 @@
 
 namespace parlino {
 namespace {
-
-const char* T(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
 
 template <typename F>
 bool Prueba(const TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura, F&& f) {
@@ -53,7 +52,7 @@ bool FormaInglesaContienePalabra(const TRegGlobalEsp* e, int32_t p, uint8_t r,
                                  const char* literal) {
   if (literal == nullptr || *literal == '\0') return false;
   return Prueba(e, p, r, [&](const TLecturaEsp& l) {
-    const std::string forma = T(l.FormaInglesa);
+    const std::string forma = TextoDe(l.FormaInglesa);
     const std::size_t n = std::strlen(literal);
     if (forma.size() <= n) return false;
     if (CompararInicioConApostrofos(forma.c_str(), literal, static_cast<int32_t>(n)) == 0 &&
@@ -75,7 +74,7 @@ bool FormaEspanolaTerminaEnDe(const TRegGlobalEsp* e, int32_t p, uint8_t r) {
 
 bool FormaEspanolaTerminaEnSe(const TRegGlobalEsp* e, int32_t p, uint8_t r) {
   return Prueba(e, p, r, [](const TLecturaEsp& l) {
-    const char* s = T(l.FormaEspanola);
+    const char* s = TextoDe(l.FormaEspanola);
     const std::size_t n = std::strlen(s);
     return std::strchr(s, ' ') == nullptr && n > 2 && CompararConApostrofos(s + n - 2, "se") == 0;
   });
@@ -104,7 +103,7 @@ int32_t BuscarLecturaPorFormaEspanola(const TRegGlobalEsp* e, int32_t p, const c
                                       char letra) {
   const std::string buscado = texto == nullptr ? "" : texto;
   return PrimeraQue(e, p, [&](const TLecturaEsp& l) {
-    return DeLetra(l, letra) && CompareDictionaryText(T(l.FormaEspanola), buscado, false) == 0;
+    return DeLetra(l, letra) && CompareDictionaryText(TextoDe(l.FormaEspanola), buscado, false) == 0;
   });
 }
 
@@ -117,7 +116,7 @@ uint8_t ObtenerLecturaPorFormaInglesa(const TRegGlobalEsp* e, int32_t p, const c
   if (elegida != 'X' && !(elegida == letra && e->LecturaElegida[p] == 250)) return resultado;
   const std::string buscado = texto == nullptr ? "" : texto;
   const int32_t hallada = PrimeraQue(e, p, [&](const TLecturaEsp& l) {
-    return DeLetra(l, letra) && CompareDictionaryText(T(l.FormaInglesa), buscado, false) == 0;
+    return DeLetra(l, letra) && CompareDictionaryText(TextoDe(l.FormaInglesa), buscado, false) == 0;
   });
   return hallada == -1 ? resultado : static_cast<uint8_t>(hallada);
 }

@@ -7,6 +7,7 @@
 #include "common/MiTira.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
@@ -27,8 +28,6 @@ namespace parlino {
 namespace {
 
 constexpr std::size_t kMaxTextoDePalabra = 99;
-
-const char* T(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
 
 bool Igual(const char* a, const char* b) { return CompararConApostrofos(a, b) == 0; }
 
@@ -106,7 +105,7 @@ uint8_t MayusculasDeOracion(TArchivosDiccionario* contexto, const TRegGlobalEsp*
   for (int32_t a = 0; a < fichas->Count; ++a) {
     const TFicha* f = FichaEn(fichas, a);
     if (f == nullptr || f->Tipo != tipo_ficha::kPalabra) continue;
-    const char* texto = T(f->Texto);
+    const char* texto = TextoDe(f->Texto);
     int32_t c = ObtenerTipoDeMayusculas(texto);
     if (c == 0) {
       if (!TieneLetraAntesDeBlanco(texto)) {
@@ -278,7 +277,7 @@ void LecturasDeSufijos(const TPalabraEnCurso& w, const std::string& t) {
 
 void LecturasDeFecha(TRegGlobalEsp* e, const TFicha* f, const std::string& ingles,
                      TColeccion* lecturas) {
-  CrearLecturaLiteral(e, Recortado(T(f->Texto)).c_str(), f->Tipo, 2, 2, PartOfSpeech::Noun, lecturas);
+  CrearLecturaLiteral(e, Recortado(TextoDe(f->Texto)).c_str(), f->Tipo, 2, 2, PartOfSpeech::Noun, lecturas);
   PonerFechaEnLecturas(lecturas, ingles.c_str());
 }
 
@@ -295,7 +294,7 @@ bool UnirCorchetes(TRegGlobalEsp* e, int32_t a) {
   bool conPalabra = false;
   for (int32_t k = a + 1; k < trabajo->Count; ++k) {
     const TFicha* f = FichaEn(trabajo, k);
-    if (std::strcmp(T(f->Texto), "]") == 0) {
+    if (std::strcmp(TextoDe(f->Texto), "]") == 0) {
       cierre = k;
       break;
     }
@@ -307,7 +306,7 @@ bool UnirCorchetes(TRegGlobalEsp* e, int32_t a) {
     for (int32_t k = a + 1; primera != nullptr && k <= cierre; ++k) {
       if (const TFicha* f = FichaEn(lista, k)) {
         primera->Texto.AppendPChar(" ");
-        primera->Texto.AppendPChar(T(f->Texto));
+        primera->Texto.AppendPChar(TextoDe(f->Texto));
         primera->Fin = f->Fin;
       }
     }
@@ -317,7 +316,7 @@ bool UnirCorchetes(TRegGlobalEsp* e, int32_t a) {
 
   auto* lecturas = new TColeccion(5, 2);
   CrearLecturaLiteral(e, "[...]", tipo_ficha::kPalabra, 0, 1, kParteSinDecidir, lecturas);
-  const std::string texto = SinCorchetes(T(FichaEn(trabajo, a)->Texto));
+  const std::string texto = SinCorchetes(TextoDe(FichaEn(trabajo, a)->Texto));
   for (int32_t r = 0; r < lecturas->Count; ++r) {
     TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
     if (ObtenerTipoDeMayusculas(texto.c_str()) == 1) l->Subcategoria = 5;
@@ -347,7 +346,7 @@ void LeerPalabra(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t a,
   }
   if (variasPalabras) {
     // The verb group may begin a dictionary expression.
-    std::string grupo = T(FichaEn(e->FichasDeTrabajo, a)->Texto);
+    std::string grupo = TextoDe(FichaEn(e->FichasDeTrabajo, a)->Texto);
     if (Igual(textoDePalabra.c_str(), "no")) grupo = "no " + grupo;
     grupo = Recortado(grupo.c_str());
     std::string expresion;
@@ -417,8 +416,8 @@ void AnalizarLexicoEspanol(TArchivosDiccionario* contexto, TRegGlobalEsp* e) {
     } else if (a == 1) {
       const TFicha* anterior = FichaEn(fichas, 0);
       e->InicioDeOracion = anterior != nullptr && (EsTiraGuion(anterior->Texto) ||
-                                                   std::strcmp(T(anterior->Texto), "\"") == 0 ||
-                                                   std::strcmp(T(anterior->Texto), "(") == 0)
+                                                   std::strcmp(TextoDe(anterior->Texto), "\"") == 0 ||
+                                                   std::strcmp(TextoDe(anterior->Texto), "(") == 0)
                                ? 1
                                : 0;
     } else {
@@ -430,7 +429,7 @@ void AnalizarLexicoEspanol(TArchivosDiccionario* contexto, TRegGlobalEsp* e) {
     bool corchetes = false;
     for (TFicha* f = FichaEn(fichas, a); f != nullptr && f->Tipo == tipo_ficha::kSeparador;
          f = FichaEn(fichas, a)) {
-      if (std::strcmp(T(f->Texto), "[") == 0 && UnirCorchetes(e, a)) {
+      if (std::strcmp(TextoDe(f->Texto), "[") == 0 && UnirCorchetes(e, a)) {
         corchetes = true;
         break;
       }
@@ -455,7 +454,7 @@ void AnalizarLexicoEspanol(TArchivosDiccionario* contexto, TRegGlobalEsp* e) {
     const TFicha* f = FichaEn(fichas, a);
     if (f == nullptr) break;
 
-    const std::string textoDePalabra = Recortado(T(f->Texto));
+    const std::string textoDePalabra = Recortado(TextoDe(f->Texto));
     auto* lecturas = new TColeccion(5, 2);
     uint8_t clase = static_cast<uint8_t>(ObtenerTipoDeMayusculas(textoDePalabra.c_str()));
     // A capital at the start of a sentence says nothing about the word.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "qtxpro/base/DllProcs.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
@@ -15,8 +16,6 @@
 
 namespace parlino {
 namespace {
-
-const char* T(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
 
 TColeccion* Lecturas(const TColeccion* tabla, int32_t palabra) {
   if (tabla == nullptr || palabra < 0 || palabra >= tabla->Count) return nullptr;
@@ -40,9 +39,9 @@ TLecturaEsp* PrimeraLectura(const TRegGlobalEsp* estado, int32_t palabra) {
 }
 
 bool TerminaEn(const TTira& forma, int32_t n, const char* texto) {
-  const int32_t largo = static_cast<int32_t>(std::strlen(T(forma)));
+  const int32_t largo = static_cast<int32_t>(std::strlen(TextoDe(forma)));
   if (texto == nullptr || n < 0 || n > largo) return false;
-  return CompararConApostrofos(T(forma) + (largo - n), texto) == 0;
+  return CompararConApostrofos(TextoDe(forma) + (largo - n), texto) == 0;
 }
 
 bool EsPreposicionInglesa(TArchivosDiccionario* contexto, const char* palabra) {
@@ -157,12 +156,12 @@ int32_t ObtenerPosicionEspanolaDeLectura(const TRegGlobalEsp* e, int32_t p, int3
 }
 int32_t ObtenerLongitudFormaInglesaDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
   return Campo<int32_t>(e, p, r, 0, [](const TLecturaEsp& l) {
-    return static_cast<int32_t>(std::strlen(T(l.FormaInglesa))) + 1;
+    return static_cast<int32_t>(std::strlen(TextoDe(l.FormaInglesa))) + 1;
   });
 }
 int32_t ContarPalabrasDeFormaInglesa(const TRegGlobalEsp* e, int32_t p, uint8_t r) {
   return Campo<int32_t>(e, p, r, 0,
-                        [](const TLecturaEsp& l) { return ContarPalabras(T(l.FormaInglesa), 0); });
+                        [](const TLecturaEsp& l) { return ContarPalabras(TextoDe(l.FormaInglesa), 0); });
 }
 
 bool ObtenerCombinacionesDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r, uint8_t& dato1,
@@ -225,7 +224,7 @@ void CopiarFormaInglesaDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r, c
                                  int32_t capacidad) {
   if (destino == nullptr || capacidad <= 0) return;
   const TLecturaEsp* l = LecturaDePalabra(e, p, r);
-  const char* texto = l == nullptr ? "" : T(l->FormaInglesa);
+  const char* texto = l == nullptr ? "" : TextoDe(l->FormaInglesa);
   const std::size_t n = std::min(std::strlen(texto), static_cast<std::size_t>(capacidad - 1));
   std::memcpy(destino, texto, n);
   destino[n] = '\0';
@@ -233,25 +232,25 @@ void CopiarFormaInglesaDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r, c
 
 void CopiarFormaInglesaEnTira(const TRegGlobalEsp* e, int32_t p, int32_t r, TTira& texto) {
   const TLecturaEsp* l = LecturaDePalabra(e, p, r);
-  texto.AssignPChar(l == nullptr ? "" : T(l->FormaInglesa));
+  texto.AssignPChar(l == nullptr ? "" : TextoDe(l->FormaInglesa));
 }
 
 void CopiarTextoDeFichaDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r, TTira& texto) {
   const TLecturaEsp* l = LecturaDePalabra(e, p, r);
-  texto.AssignPChar(l == nullptr ? "" : T(l->TextoDeFicha));
+  texto.AssignPChar(l == nullptr ? "" : TextoDe(l->TextoDeFicha));
 }
 
 void CopiarTextoOriginalDePalabra(const TRegGlobalEsp* e, int32_t p, TTira& texto) {
   const TLecturaEsp* l = PrimeraLectura(e, p);
-  texto.AssignPChar(l == nullptr ? "" : T(l->TextoOriginal));
+  texto.AssignPChar(l == nullptr ? "" : TextoDe(l->TextoOriginal));
 }
 
 bool EmpiezaFormaEspanolaDeLecturaCon(const TRegGlobalEsp* e, int32_t p, int32_t r, int32_t n,
                                       const char* texto) {
   return Campo<bool>(e, p, r, false, [&](const TLecturaEsp& l) {
-    const int32_t largo = static_cast<int32_t>(std::strlen(T(l.FormaEspanola)));
+    const int32_t largo = static_cast<int32_t>(std::strlen(TextoDe(l.FormaEspanola)));
     if (texto == nullptr || n < 0 || n > largo) return false;
-    return CompararInicioConApostrofos(T(l.FormaEspanola), texto, n) == 0;
+    return CompararInicioConApostrofos(TextoDe(l.FormaEspanola), texto, n) == 0;
   });
 }
 
@@ -269,7 +268,7 @@ bool TerminaFormaInglesaDeLecturaEn(const TRegGlobalEsp* e, int32_t p, int32_t r
 
 bool FormaInglesaTieneOnes(const TRegGlobalEsp* e, int32_t p, int32_t r) {
   return Campo<bool>(e, p, r, false, [](const TLecturaEsp& l) {
-    return std::strstr(T(l.FormaInglesa), "one's") != nullptr;
+    return std::strstr(TextoDe(l.FormaInglesa), "one's") != nullptr;
   });
 }
 
@@ -282,7 +281,7 @@ bool FormaInglesaTerminaEnPreposicion(TArchivosDiccionario* contexto, const TReg
                                       int32_t p, int32_t r, bool sinParticulas) {
   const TLecturaEsp* l = LecturaDePalabra(e, p, r);
   if (l == nullptr) return false;
-  const std::string forma = T(l->FormaInglesa);
+  const std::string forma = TextoDe(l->FormaInglesa);
   const std::size_t blanco = forma.rfind(' ');
   const std::string ultima = blanco == std::string::npos ? forma : forma.substr(blanco + 1);
   if (sinParticulas) {
@@ -296,7 +295,7 @@ bool FormaInglesaTerminaEnPreposicion(TArchivosDiccionario* contexto, const TReg
 bool FormaInglesaEmpiezaConPreposicion(TArchivosDiccionario* contexto, const TRegGlobalEsp* e,
                                        int32_t p, int32_t r) {
   const TLecturaEsp* l = LecturaDePalabra(e, p, r);
-  std::string forma = l == nullptr ? "" : T(l->FormaInglesa);
+  std::string forma = l == nullptr ? "" : TextoDe(l->FormaInglesa);
   if (forma.size() > 99) forma.resize(99);
   const std::size_t blanco = forma.find(' ');
   if (blanco != std::string::npos) forma.resize(blanco);
@@ -339,7 +338,7 @@ bool EsTodoLectura(const TRegGlobalEsp* e, int32_t p, uint8_t r) {
 bool EsCodigoAlfanumericoPalabra(const TRegGlobalEsp* e, int32_t p) {
   const TLecturaEsp* l = PrimeraLectura(e, p);
   if (l == nullptr) return false;
-  const char* s = T(l->FormaEspanola);
+  const char* s = TextoDe(l->FormaEspanola);
   const std::size_t n = std::strlen(s);
   if (n == 0) return false;
   const bool ultima = p == ContarPalabrasDeTabla(e) - 1;
@@ -377,7 +376,7 @@ void PonerFormaInglesaDeLectura(TRegGlobalEsp* e, int32_t p, int32_t r, const ch
 
 void AgregarNotToAFormaInglesa(TRegGlobalEsp* e, int32_t p, int32_t r) {
   Cambiar(e, p, r, [](TLecturaEsp& l) {
-    std::string forma = T(l.FormaInglesa);
+    std::string forma = TextoDe(l.FormaInglesa);
     if (l.ParteDeOracion != PartOfSpeech::Preposition || forma.size() <= 3 ||
         CompararConApostrofos(forma.c_str() + forma.size() - 3, " to") != 0) {
       return;
@@ -416,7 +415,7 @@ void PonerNumeroDeFormaDeLectura(TRegGlobalEsp* e, int32_t p, int32_t r, uint8_t
 
 void RecortarFormaInglesaDeLectura(TRegGlobalEsp* e, int32_t p, int32_t r, int32_t n) {
   Cambiar(e, p, r, [&](TLecturaEsp& l) {
-    std::string forma = T(l.FormaInglesa);
+    std::string forma = TextoDe(l.FormaInglesa);
     if (n < 0 || static_cast<std::size_t>(n) > forma.size()) return;
     forma.resize(forma.size() - static_cast<std::size_t>(n));
     l.FormaInglesa.AssignString(forma);
@@ -425,7 +424,7 @@ void RecortarFormaInglesaDeLectura(TRegGlobalEsp* e, int32_t p, int32_t r, int32
 
 void QuitarOnesDeFormaInglesa(TRegGlobalEsp* e, int32_t p, int32_t r) {
   Cambiar(e, p, r, [](TLecturaEsp& l) {
-    std::string forma = T(l.FormaInglesa);
+    std::string forma = TextoDe(l.FormaInglesa);
     const std::size_t k = forma.find("one's");
     if (k == std::string::npos) return;
     forma.erase(k, 5);

@@ -10,6 +10,7 @@
 #include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/entry/DictionarySenses.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
@@ -17,8 +18,6 @@
 
 namespace parlino {
 namespace {
-
-const char* T(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
 
 bool IgualSinMayusculas(const char* a, const char* b) { return CompararConApostrofos(a, b) == 0; }
 
@@ -72,7 +71,7 @@ bool PasaPruebaDeClaseVerbal(const TRegistroPalabra& w, bool se, bool clitico50,
 
 std::string ParticipioIngles(TArchivosDiccionario* contexto, const TLecturaEsp& lectura) {
   TPeticionDeConjugacionInglesa p;
-  p.Verbo = T(lectura.FormaInglesa);
+  p.Verbo = TextoDe(lectura.FormaInglesa);
   p.Posicion = lectura.PosicionInglesa;
   p.Tiempo = 20;
   p.RasgoIngles1 = static_cast<uint16_t>(lectura.ConjugacionInglesa);
@@ -615,7 +614,7 @@ int32_t PrimeraLecturaQue(const TColeccion* tabla, int32_t a, F&& pasa) {
 
 int32_t BuscarLecturaEnMayusculas(const TColeccion* tabla, int32_t a) {
   return PrimeraLecturaQue(tabla, a, [](const TLecturaEsp& l) {
-    return ObtenerTipoDeMayusculas(T(l.FormaEspanola)) == 2;
+    return ObtenerTipoDeMayusculas(TextoDe(l.FormaEspanola)) == 2;
   });
 }
 
@@ -648,7 +647,7 @@ void MarcarDesconocidosComoPropios(TColeccion* lecturas) {
   for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
     TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
     if (l != nullptr && l->HechaPorElMotor == 1 && l->ParteDeOracion == PartOfSpeech::Noun &&
-        l->Subcategoria == 1 && l->PrimerRasgo == 0 && std::strcmp(T(l->FormaEspanola), "%") != 0) {
+        l->Subcategoria == 1 && l->PrimerRasgo == 0 && std::strcmp(TextoDe(l->FormaEspanola), "%") != 0) {
       l->Subcategoria = 5;
     }
   }

@@ -5,6 +5,7 @@
 
 #include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
@@ -13,8 +14,6 @@
 
 namespace parlino {
 namespace {
-
-const char* T(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
 
 bool Igual(const char* a, const char* b) { return CompararConApostrofos(a, b) == 0; }
 
@@ -43,7 +42,7 @@ constexpr TPrefijo kPrefijos[] = {
 // A whole number of at most eight digits, or -1.
 int64_t NumeroEntero(const TFicha* f) {
   if (f == nullptr || f->Tipo != 1) return -1;
-  const char* t = T(f->Texto);
+  const char* t = TextoDe(f->Texto);
   const std::size_t n = std::strlen(t);
   if (n == 0 || n > 8) return -1;
   int64_t valor = 0;
@@ -56,7 +55,7 @@ int64_t NumeroEntero(const TFicha* f) {
 
 bool EsGuionCorto(const TFicha* f) {
   if (f == nullptr) return false;
-  const char* t = T(f->Texto);
+  const char* t = TextoDe(f->Texto);
   const std::size_t n = std::strlen(t);
   if (n == 0 || n >= 3) return false;
   for (std::size_t i = 0; i < n; ++i) {
@@ -67,7 +66,7 @@ bool EsGuionCorto(const TFicha* f) {
 
 bool EsGuionDeTexto(const TFicha* f) {
   if (f == nullptr || f->Texto.Size() <= 1) return false;
-  for (const char* c = T(f->Texto); *c != '\0'; ++c) {
+  for (const char* c = TextoDe(f->Texto); *c != '\0'; ++c) {
     if (!EsGuion(*c)) return false;
   }
   return true;
@@ -93,7 +92,7 @@ void BorrarFichaDeAmbasListas(TRegGlobalEsp* estado, int32_t indice) {
 bool TokenTieneDigito(const TRegGlobalEsp* estado, int32_t indice) {
   const TFicha* f = estado == nullptr ? nullptr : FichaEn(estado->FichasDeTrabajo, indice);
   if (f == nullptr || f->Tipo != 1) return false;
-  for (const char* c = T(f->Texto); *c != '\0'; ++c) {
+  for (const char* c = TextoDe(f->Texto); *c != '\0'; ++c) {
     if (std::isdigit(static_cast<unsigned char>(*c))) return true;
   }
   return false;
@@ -102,7 +101,7 @@ bool TokenTieneDigito(const TRegGlobalEsp* estado, int32_t indice) {
 bool TokenEsNumerico(const TRegGlobalEsp* estado, int32_t indice) {
   const TFicha* f = estado == nullptr ? nullptr : FichaEn(estado->FichasDeTrabajo, indice);
   if (f == nullptr || f->Tipo != 1 || f->Texto.Size() <= 1) return false;
-  for (const char* c = T(f->Texto); *c != '\0'; ++c) {
+  for (const char* c = TextoDe(f->Texto); *c != '\0'; ++c) {
     if (!std::isdigit(static_cast<unsigned char>(*c)) && *c != ',' && *c != '.') return false;
   }
   return true;
@@ -130,14 +129,14 @@ bool UnirFecha(TRegGlobalEsp* estado, int32_t a, std::string& textoIngles) {
   if (numero >= 1 && numero <= 31) {
     dia = numero;
     ++k;
-    if (const TFicha* f = FichaEn(fichas, k); f != nullptr && Igual(T(f->Texto), "de")) ++k;
+    if (const TFicha* f = FichaEn(fichas, k); f != nullptr && Igual(TextoDe(f->Texto), "de")) ++k;
   }
   if (const TFicha* f = FichaEn(fichas, k); f != nullptr && f->Tipo == 1) {
-    mes = NumeroDeMes(T(f->Texto));
+    mes = NumeroDeMes(TextoDe(f->Texto));
     if (mes != 0) {
       ++k;
       if (const TFicha* g = FichaEn(fichas, k);
-          g != nullptr && (Igual(T(g->Texto), "de") || std::strcmp(T(g->Texto), ",") == 0)) {
+          g != nullptr && (Igual(TextoDe(g->Texto), "de") || std::strcmp(TextoDe(g->Texto), ",") == 0)) {
         ++k;
       }
     }
@@ -155,7 +154,7 @@ bool UnirFecha(TRegGlobalEsp* estado, int32_t a, std::string& textoIngles) {
       // before a year.
       fin = k;
       const TFicha* ultima = FichaEn(fichas, fin - 1);
-      if (ultima != nullptr && NumeroDeMes(T(ultima->Texto)) == 0) --fin;
+      if (ultima != nullptr && NumeroDeMes(TextoDe(ultima->Texto)) == 0) --fin;
     }
   }
   if (fin - a <= 1 || mes == 0 || (dia == 0 && !conAnio)) return false;
@@ -167,7 +166,7 @@ bool UnirFecha(TRegGlobalEsp* estado, int32_t a, std::string& textoIngles) {
     for (int32_t n = a + 1; primera != nullptr && n < fin; ++n) {
       if (const TFicha* f = FichaEn(lista, n)) {
         primera->Texto.AppendPChar(" ");
-        primera->Texto.AppendPChar(T(f->Texto));
+        primera->Texto.AppendPChar(TextoDe(f->Texto));
         primera->Fin = f->Fin;
       }
     }
@@ -186,8 +185,8 @@ bool UnirFecha(TRegGlobalEsp* estado, int32_t a, std::string& textoIngles) {
 bool TokenPuedeSerFormaVerbal(TArchivosDiccionario* contexto, const TRegGlobalEsp* estado,
                               int32_t indice) {
   const TFicha* f = estado == nullptr ? nullptr : FichaEn(estado->FichasDeTrabajo, indice);
-  if (f == nullptr || std::strcmp(T(f->Texto), ",") == 0) return false;
-  return DebeProbarDesconjugar(contexto, T(f->Texto));
+  if (f == nullptr || std::strcmp(TextoDe(f->Texto), ",") == 0) return false;
+  return DebeProbarDesconjugar(contexto, TextoDe(f->Texto));
 }
 
 bool EsSaludoDeCarta(const char* texto) {
@@ -201,7 +200,7 @@ int32_t TratarSimboloDeToken(TRegGlobalEsp* estado, int32_t& indice, TTira& text
   if (estado == nullptr) return simbolo::kComoPalabra;
   TFicha* f = FichaEn(estado->FichasDeTrabajo, indice);
   if (f == nullptr) return simbolo::kComoPalabra;
-  const char* texto = T(f->Texto);
+  const char* texto = TextoDe(f->Texto);
   if (std::strcmp(texto, "%") == 0) {
     f->Tipo = tipo_ficha::kPalabra;
     return simbolo::kComoPalabra;
@@ -272,7 +271,7 @@ int32_t SepararPrefijo(const TRegGlobalEsp* estado, int32_t indice, const char* 
   }
   const TFicha* siguiente = estado == nullptr ? nullptr : FichaEn(estado->FichasDeTrabajo, indice + 1);
   if (!prefijo.Unible || siguiente == nullptr) return 0;
-  resto = T(siguiente->Texto);
+  resto = TextoDe(siguiente->Texto);
   unir = true;
   return n;
 }
