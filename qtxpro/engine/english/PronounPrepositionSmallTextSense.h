@@ -4,19 +4,23 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "common/MiTira.h"
 
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
 
-// The English form of the sense contains "one's".
-bool AcepcionContieneOnes(TTira& texto);
+// The text (an English form) contains "one's".
+bool AcepcionContieneOnes(const TTira& texto);
 
-// Splits a translation at its first blank when its last word is not a Spanish preposition; true
-// when the last word is a preposition.
-bool DividirTraduccionEnVerboYResto(const char* texto, const char*& texto2,
-                                    int32_t firstSLengthLimit, int32_t restSLengthLimit,
-                                    const char*& texto3);
+// `primera` gets the whole text and `resto` nothing, unless the text's last
+// word is not a Spanish preposition: then the text is split at its first
+// blank, the blank starting `resto`. True when the last word (after a blank
+// past the first character) is a preposition.
+bool DividirTraduccionEnVerboYResto(const std::string& texto, std::string& primera,
+                                    std::string& resto);
 
 bool TextoContieneOnes(const char* texto);
 

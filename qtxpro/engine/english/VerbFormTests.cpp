@@ -15,7 +15,7 @@
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
-#include "qtxpro/engine/spanish_out/SpanishVerbGroupInflection.h"
+#include "qtxpro/engine/spanish_out/VerbGroupInflection.h"
 #include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
 
 namespace parlino {

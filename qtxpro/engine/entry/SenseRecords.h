@@ -153,6 +153,12 @@ struct TRegAcepcion {
   uint8_t AtributoTrasladable = 0;  // travels with the translation number to another word
   uint8_t IndicadorReflexivo = 0;   // a verb that may take a reflexive object
   uint8_t MarcaNumeroLibre = 0;     // a noun the phrase rules take with either number
+  // Verb-group marks of the Spanish output.
+  uint8_t NegarAuxiliar = 0;             // " no" after the auxiliary of a construction
+  uint8_t ParticipioComoImperfecto = 0;  // a participle conjugated as preterite (se vendió)
+  uint8_t OmitirLo = 0;                  // no "lo " before the auxiliary (codes 121..129)
+  uint8_t ComplementoReflexivo = 0;      // the first object is rendered reflexive
+  uint8_t MarcaOrdinal = 0;              // an ordinal written in figures (1st, 2nd; more, less)
 
   // Snapshot taken by `TomarInstantaneaAcepcion`; a sense whose snapshot was
   // never taken holds zeros and empty texts here.

@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/DLLList.h"
+#include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/VerbGroups.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
@@ -78,8 +80,36 @@ bool UltimaPalabraEnDiccionario(TArchivosDiccionario* contexto, const char* text
   return l.lista->Count() > 0;
 }
 
-// TODO(FemenizarTira): not built yet; answers "nothing decided".
-void FemenizarTira(TTira&, int32_t) {}
+namespace {
+
+// The library writes the longer form in place: 20 bytes of room.
+std::vector<char> BufferConHolgura(const TTira& texto) {
+  const char* t = texto.Data == nullptr ? "" : texto.Data;
+  std::vector<char> b(std::strlen(t) + 21, '\0');
+  std::memcpy(b.data(), t, std::strlen(t));
+  return b;
+}
+
+}  // namespace
+
+void FemenizarTira(TTira& texto, uint8_t conservarUltima, uint8_t unaMas, uint8_t categoria,
+                   uint8_t pararTrasCambio, uint8_t formaDeArticulo, uint8_t simple) {
+  if (DictionaryLibrary.Femenizar == nullptr) return;
+  std::vector<char> b = BufferConHolgura(texto);
+  DictionaryLibrary.Femenizar(b.data(), conservarUltima != 0, unaMas != 0, categoria,
+                              pararTrasCambio != 0, formaDeArticulo, simple != 0);
+  texto.AssignPChar(b.data());
+}
+
+void PluralizarTira(uint8_t ingles, TTira& texto, uint8_t categoria, uint8_t tipoPlural,
+                    uint8_t unaMas, uint8_t pararTrasCambio, uint8_t formaDeArticulo,
+                    uint8_t consonanteS) {
+  if (DictionaryLibrary.Pluralizar == nullptr) return;
+  std::vector<char> b = BufferConHolgura(texto);
+  DictionaryLibrary.Pluralizar(ingles != 0, b.data(), categoria, tipoPlural, unaMas != 0,
+                               pararTrasCambio != 0, formaDeArticulo, consonanteS != 0);
+  texto.AssignPChar(b.data());
+}
 
 // TODO(QuitarCorchetes): not built yet; answers "nothing decided".
 void QuitarCorchetes(const char*&) {}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/MiTira.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
@@ -31,8 +32,14 @@ bool EmpiezaConPreposicion(TArchivosDiccionario* contexto, const char* texto,
 // has entries through the de-conjugating lookup.
 bool UltimaPalabraEnDiccionario(TArchivosDiccionario* contexto, const char* texto);
 
-// Applies the dictionary library's Femenizar to the text in place.
-void FemenizarTira(TTira& texto, int32_t thenSixFurtherArguments);
+// The dictionary library's Femenizar and Pluralizar applied to a growable
+// text: the text is copied into a buffer 20 bytes longer, changed there and
+// stored back. Nothing changes while the library is not bound.
+void FemenizarTira(TTira& texto, uint8_t conservarUltima, uint8_t unaMas, uint8_t categoria,
+                   uint8_t pararTrasCambio, uint8_t formaDeArticulo, uint8_t simple);
+void PluralizarTira(uint8_t ingles, TTira& texto, uint8_t categoria, uint8_t tipoPlural,
+                    uint8_t unaMas, uint8_t pararTrasCambio, uint8_t formaDeArticulo,
+                    uint8_t consonanteS);
 
 // Removes the enclosing "[" ... "]" and the blanks around them, in place, when the text starts
 // with "[" and ends with "]".
