@@ -494,6 +494,16 @@ bool EsFinDeOracionEnTexto(TArchivosDiccionario* contexto, uint8_t idioma, const
   return Lector(texto, contexto, idioma, true).FinDeOracion(1, pos);
 }
 
+bool ContieneFinDeOracion(TArchivosDiccionario* contexto, uint8_t idioma, const char* texto) {
+  if (texto == nullptr) return false;
+  for (const char* p = texto; *p != '\0'; ++p) {
+    if ((*p == '.' || *p == '?' || *p == '!') && EsFinDeOracionEnTexto(contexto, idioma, texto, p)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool FaltaFinDeOracionAntes(TArchivosDiccionario* contexto, uint8_t idioma, std::string_view texto,
                             int32_t inicio, int32_t pos) {
   const Lector l(texto, contexto, idioma, false);

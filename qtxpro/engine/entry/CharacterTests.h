@@ -68,6 +68,8 @@ bool EsFinDeOracion(TArchivosDiccionario* contexto, uint8_t idioma, std::string_
                     int32_t inicio, int32_t pos);
 bool EsFinDeOracionEnTexto(TArchivosDiccionario* contexto, uint8_t idioma, const char* inicio,
                            const char* signo);
+// The text holds a mark (. ? !) that ends a sentence.
+bool ContieneFinDeOracion(TArchivosDiccionario* contexto, uint8_t idioma, const char* texto);
 
 // The text before `pos` does not already end with a sentence end.
 bool FaltaFinDeOracionAntes(TArchivosDiccionario* contexto, uint8_t idioma, std::string_view texto,

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "common/DLLList.h"
-#include "qtxpro/engine/english/OutputTextWordSentence.h"
+#include "qtxpro/engine/english/OutputText.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english_out/OutputAssemblyAlignment.h"
@@ -23,7 +23,7 @@
 #include "qtxpro/engine/spanish_in/SpanishLexicalPass.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_out/AlternativeMeanings.h"
-#include "qtxpro/engine/spanish_out/TargetWordOrderPass.h"
+#include "qtxpro/engine/spanish_out/TargetWordOrder.h"
 
 namespace parlino {
 
@@ -185,6 +185,7 @@ void TraducirIngles(TArchivosDiccionario* contexto, TSesionOracion* s, const cha
                        autor.Bytes[TOpcionesDeAutor::kAutorSingular]);
   DestruirListaDeTokens(e->ListaDeTokens2);
   e->OpcionDeConstruccion = 0;
+  e->AnalisisIniciado = 1;
   try {
     if (gPasosDePrueba.Analisis != nullptr) {
       gPasosDePrueba.Analisis(contexto, e);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "qtxpro/engine/english/AnalysisRestartClauseQueries.h"
-#include "qtxpro/engine/english/OutputTextWordSentence.h"
+#include "qtxpro/engine/english/OutputText.h"
 #include "qtxpro/engine/english/SpanishSurfaceContractions.h"
 #include "qtxpro/engine/english_out/OutputAssemblyAlignment.h"
 #include "qtxpro/engine/entry/Colecciones.h"

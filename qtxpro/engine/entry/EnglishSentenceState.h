@@ -587,6 +587,10 @@ struct TRegGlobalIng {
   uint8_t OfreceAdjetival1 = 0;
   uint8_t ValorAdjetival1 = 0;
   uint8_t PasadaDeVerbo = 0;  // pass (0 or 1) in which BuscarVerboConcordante found the verb
+  // Target order and output text.
+  uint8_t AnalisisIniciado = 0;          // the parse driver started on this sentence
+  int32_t IndiceDeClausulaRelativa = 0;  // clause whose pending relative text is being settled
+  int32_t CodigoDeDiagnostico = 0;       // an inconsistency a rule met (15: a noun without head)
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

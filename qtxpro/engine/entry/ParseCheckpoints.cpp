@@ -22,6 +22,7 @@ void LimpiarNivel(TNivelDeClausula& nivel) {
   nivel.FinDeClausula = kClausulaAbierta;
   nivel.MarcoDeClausula = TMarcoDeClausula();
   nivel.MarcoDeClausula.Posicion = -1;
+  nivel.MarcoDeClausula.Posicion2 = -1;
   nivel.MarcaDeNivel = 0;
   nivel.PosicionesDeNivel = {-1, -1};
 }

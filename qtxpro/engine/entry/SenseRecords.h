@@ -159,6 +159,12 @@ struct TRegAcepcion {
   uint8_t OmitirLo = 0;                  // no "lo " before the auxiliary (codes 121..129)
   uint8_t ComplementoReflexivo = 0;      // the first object is rendered reflexive
   uint8_t MarcaOrdinal = 0;              // an ordinal written in figures (1st, 2nd; more, less)
+  // Agreement data of the translation entry (0: agrees as usual).
+  uint8_t ClaseFemenina = 0;               // passed to the feminine routine
+  uint8_t AdicionalConcuerda = 0;          // TextoAdicional agrees with the word too
+  uint8_t AdjetivoInvariable = 0;          // the adjective keeps its form ("verb" adjectives)
+  uint8_t TipoDeConcordanciaAdjetiva = 0;  // 1, 2 or 3: the adjective agrees only in part
+  uint8_t TipoDeArticulo = 0;              // 1: the article written before it is indefinite
 
   // Snapshot taken by `TomarInstantaneaAcepcion`; a sense whose snapshot was
   // never taken holds zeros and empty texts here.

@@ -3,14 +3,21 @@
 #include "qtxpro/engine/english/CategoryTestSteps.h"
 #include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
 
 namespace parlino {
 
 // TODO(AdmiteLecturaAnteTimes): not built yet; answers "nothing decided".
 bool AdmiteLecturaAnteTimes(TArchivosDiccionario*, TRegGlobalIng*, int32_t, char) { return {}; }
 
-// TODO(EsNombreDeMes): not built yet; answers "nothing decided".
-bool EsNombreDeMes(TRegGlobalIng*, int32_t) { return {}; }
+bool EsNombreDeMes(TRegGlobalIng* estado, int32_t palabra) {
+  for (const char* mes : {"january", "february", "march", "april", "may", "june", "july",
+                          "august", "september", "october", "november", "december"}) {
+    if (EsTextoInglesAcepcion(estado, palabra, 0, mes)) return true;
+  }
+  return false;
+}
 
 bool EsPalabraVerbal(TRegGlobalIng* estado, int32_t palabra) {
   if (ObtenerModoImperativoPrimeraAcepcion(estado, palabra) != 0) return true;
@@ -31,7 +38,8 @@ int32_t ObtenerMarcaDeExpresionVerbalAcepcion(TRegGlobalIng*, int32_t, int32_t) 
 // TODO(PonerMarcaDeClausulaAcepcion): not built yet; answers "nothing decided".
 void PonerMarcaDeClausulaAcepcion(TRegGlobalIng*, int32_t, int32_t, int32_t) {}
 
-// TODO(TerminaEnOClock): not built yet; answers "nothing decided".
-bool TerminaEnOClock(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+bool TerminaEnOClock(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
+  return TerminaAcepcionEn(estado, palabra, acepcion, "o'clock", 7);
+}
 
 }  // namespace parlino

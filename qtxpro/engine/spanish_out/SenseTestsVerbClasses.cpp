@@ -1,6 +1,13 @@
 #include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include "common/MiTira.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
+#include "qtxpro/engine/entry/TextUtilities.h"
+#include "qtxpro/engine/entry/WordUtilities.h"
 
 namespace parlino {
 
@@ -27,8 +34,12 @@ bool EmpiezaAcepcionCon(TRegGlobalIng*, int32_t, int32_t, const char*, int32_t) 
 // TODO(EmpiezaTraduccionCon): not built yet; answers "nothing decided".
 int32_t EmpiezaTraduccionCon(TRegGlobalIng*, int32_t, int32_t, const char*, int32_t) { return {}; }
 
-// TODO(EsAdjetivoConMayusculaSoloEnIngles): not built yet; answers "nothing decided".
-bool EsAdjetivoConMayusculaSoloEnIngles(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+bool EsAdjetivoConMayusculaSoloEnIngles(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
+  const TRegAcepcion* r = RegistroDeAcepcion(estado, palabra, acepcion);
+  return r != nullptr && r->Categoria == 0 && r->Subcategoria == 11 &&
+         ObtenerTipoDeMayusculas(TextoDe(r->TextoIngles)) != 0 &&
+         ObtenerTipoDeMayusculas(TextoDe(r->Traduccion)) == 0;
+}
 
 // TODO(EsNombreConMayusculaSoloEnIngles): not built yet; answers "nothing decided".
 bool EsNombreConMayusculaSoloEnIngles(TRegGlobalIng*, int32_t, int32_t) { return {}; }
@@ -57,10 +68,11 @@ int32_t ObtenerMarcaNombrePropioAcepcion(TRegGlobalIng*, int32_t, int32_t) { ret
 // TODO(ObtenerOpcionAdjetivalPrimeraAcepcion): not built yet; answers "nothing decided".
 int32_t ObtenerOpcionAdjetivalPrimeraAcepcion(TRegGlobalIng*, int32_t) { return 255; }
 
-// TODO(ObtenerTextoInglesAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerTextoInglesAcepcion(TRegGlobalIng*, int32_t, int32_t, TTira& texto) {
-  texto.AssignPChar("");
-  return {};
+int32_t ObtenerTextoInglesAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                                   TTira& texto) {
+  const TRegAcepcion* r = RegistroDeAcepcion(estado, palabra, acepcion);
+  texto.AssignPChar(r == nullptr ? "" : TextoDe(r->TextoIngles));
+  return static_cast<int32_t>(std::strlen(TextoDe(texto)));
 }
 
 // TODO(PonerFormaDeSalidaAcepcion): not built yet; answers "nothing decided".
@@ -72,8 +84,11 @@ void PonerMarcaEnfaticoPrimeraAcepcion(TRegGlobalIng*, int32_t, int32_t) {}
 // TODO(PonerOpcionAdjetivalPrimeraAcepcion): not built yet; answers "nothing decided".
 void PonerOpcionAdjetivalPrimeraAcepcion(TRegGlobalIng*, int32_t, int32_t) {}
 
-// TODO(PonerTextoPrevioAcepcion): not built yet; answers "nothing decided".
-void PonerTextoPrevioAcepcion(TRegGlobalIng*, int32_t, int32_t, TTira&) {}
+void PonerTextoPrevioAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                              const char* texto) {
+  CambiarCampoDeAcepcion(estado, palabra, acepcion,
+                         [texto](TRegAcepcion& r) { r.TextoPrevio.AssignPChar(texto); });
+}
 
 // TODO(PuedeSerCategoriaConSubtipo): not built yet; answers "nothing decided".
 bool PuedeSerCategoriaConSubtipo(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t, char) {
@@ -88,8 +103,15 @@ int32_t ReconocerInfinitivoConTo(TArchivosDiccionario*, TRegGlobalIng*, int32_t,
   return {};
 }
 
-// TODO(TerminaAcepcionEn): not built yet; answers "nothing decided".
-bool TerminaAcepcionEn(TRegGlobalIng*, int32_t, int32_t, const char*, int32_t) { return {}; }
+bool TerminaAcepcionEn(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion, const char* texto,
+                       int32_t n) {
+  const TRegAcepcion* r = RegistroDeAcepcion(estado, palabra, acepcion);
+  if (r == nullptr || texto == nullptr || n <= 0) return false;
+  const std::string fin(texto, std::min<std::size_t>(std::strlen(texto), static_cast<std::size_t>(n)));
+  const std::string ingles = TextoDe(r->TextoIngles);
+  if (ingles.size() < fin.size()) return false;
+  return CompararConApostrofos(ingles.c_str() + ingles.size() - fin.size(), fin.c_str()) == 0;
+}
 
 // TODO(VaciarListaDeComparativosSinHow): not built yet; answers "nothing decided".
 void VaciarListaDeComparativosSinHow(TRegGlobalIng*) {}

@@ -73,7 +73,7 @@ int32_t ObtenerMarcaNombrePropioAcepcion(TRegGlobalIng* estado, int32_t palabra,
 // The adjectival choice of word i's first sense (1 to 4); 255 when unset or out of range.
 int32_t ObtenerOpcionAdjetivalPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra);
 
-// Copies TextoIngles (at most 99 characters; empty out of range).
+// Copies TextoIngles (empty out of range) and answers its length.
 int32_t ObtenerTextoInglesAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
                                    TTira& texto);
 
@@ -89,9 +89,9 @@ void PonerMarcaEnfaticoPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra, i
 // Get / set OpcionAdjetival of the first sense (get: 255 unset or out of range).
 void PonerOpcionAdjetivalPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t valor);
 
-// Get / replace TextoPrevio; empty out of range.
+// Replaces the text written before the translation; nothing out of range.
 void PonerTextoPrevioAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
-                              TTira& texto);
+                              const char* texto);
 
 // The category test's procedure comparing the value with the second attribute byte of the
 // translation (AtributosTraduccion 2) instead of the subcategory.

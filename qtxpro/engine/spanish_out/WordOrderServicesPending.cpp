@@ -5,9 +5,6 @@ namespace parlino {
 // TODO(ComprobarFormaVerbal): not built yet; answers "nothing decided".
 void ComprobarFormaVerbal(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
 
-// TODO(EsOrdinalEnCifrasAcepcion): not built yet; answers "nothing decided".
-int32_t EsOrdinalEnCifrasAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
-
 // TODO(ExtenderGrupoAdjetival): not built yet; answers "nothing decided".
 bool ExtenderGrupoAdjetival(TArchivosDiccionario*, TRegGlobalIng*, int32_t&, int32_t&, uint8_t) {
   return {};
@@ -27,9 +24,6 @@ void MarcarWhatInicial(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
 
 // TODO(ObtenerRangoDeSubcategoria): not built yet; answers "nothing decided".
 uint8_t ObtenerRangoDeSubcategoria(TRegGlobalIng*, int32_t, int32_t) { return 255; }
-
-// TODO(PonerMarcaOrdinalAcepcion): not built yet; answers "nothing decided".
-void PonerMarcaOrdinalAcepcion(TRegGlobalIng*, int32_t, int32_t, int32_t) {}
 
 // TODO(PrepararEntradasDeVerbo): not built yet; answers "nothing decided".
 void PrepararEntradasDeVerbo(TDLLList*) {}

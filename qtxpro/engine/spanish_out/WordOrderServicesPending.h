@@ -13,9 +13,6 @@ namespace parlino {
 // Verb-form check of the verb word before the que-clause rule.
 void ComprobarFormaVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t verb);
 
-// ..).
-int32_t EsOrdinalEnCifrasAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
 // Extends the end of a noun group over a run of adjectives of one class when a further adjective
 // follows; with the flag set it commits them.
 bool ExtenderGrupoAdjetival(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t& fin,
@@ -39,10 +36,6 @@ void MarcarWhatInicial(TArchivosDiccionario* contexto, TRegGlobalIng* estado, in
 
 // Rank value from the sense's subcategory; 255 out of range.
 uint8_t ObtenerRangoDeSubcategoria(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
-
-// Sets the ordinal-in-figures flag of sense j of word i.
-void PonerMarcaOrdinalAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
-                               int32_t valor);
 
 // Prepares the verb-group entry list before verb senses are built.
 void PrepararEntradasDeVerbo(TDLLList* lista);

@@ -1,5 +1,7 @@
 #include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
 
+#include "qtxpro/engine/entry/TextUtilities.h"
+
 #include <string>
 
 #include "qtxpro/base/Conjugacion.h"
@@ -9,8 +11,19 @@
 
 namespace parlino {
 
-// TODO(BuscarPronombreReflexivo): not built yet; answers "nothing decided".
-bool BuscarPronombreReflexivo(const char*, int32_t&) { return {}; }
+bool BuscarPronombreReflexivo(const char* texto, int32_t& indice) {
+  static const char* const kReflexivos[] = {"myself",     "yourself",   "himself",
+                                            "herself",    "itself",     "ourselves",
+                                            "yourselves", "themselves", "all"};
+  if (texto == nullptr) return false;
+  for (int32_t i = 0; i < 9; ++i) {
+    if (CompararConApostrofos(texto, kReflexivos[i]) == 0) {
+      indice = i + 1;
+      return true;
+    }
+  }
+  return false;
+}
 
 // TODO(ContarTokensCubiertos): not built yet; answers "nothing decided".
 int32_t ContarTokensCubiertos(TRegGlobalIng*, int32_t) { return {}; }

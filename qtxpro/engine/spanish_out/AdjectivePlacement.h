@@ -1,0 +1,36 @@
+// Adjective placement and noun-group agreement: over the target words of a
+// clause, every noun group gets its head noun before the qualifying
+// adjectives and noun modifiers that follow it in Spanish (el coche rojo, la
+// puerta del coche), articles, determiners and adjectives agree with the
+// head, short adjective forms become full ones after the noun (buen: bueno),
+// and two qualifying adjectives get "y"/"e" between them.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// The placement over the clause, in two ranges around its split point (with
+// "a" before the clause start) when it has one.
+void AplicarColocacionDeClausula(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                 int32_t clausula, uint8_t opcionA, uint8_t opcionB, uint8_t rerun,
+                                 uint8_t& primeraClausula);
+
+// The placement over target words inicio..fin. `opcionA`: noun modifiers
+// left before their head get "de"; `opcionB`: an adverb of subcategory 12 or
+// a possessive pronoun inside a group agrees with the head.
+void ColocarAdjetivosDeClausula(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                int32_t clausula, int32_t inicio, int32_t fin, uint8_t opcionA,
+                                uint8_t opcionB, uint8_t rerun, uint8_t& primeraClausula);
+
+// The first word of the translation (before its first blank) is a Spanish
+// preposition; false for a one-word translation.
+bool TraduccionEmpiezaConPreposicion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+
+// Going back from k-1 over adjectives reaches the start or a comma, and going
+// forward from k+1 over proper nouns reaches the end or a comma.
+bool EsAdjetivoAnteNombresPropios(TRegGlobalIng* estado, int32_t k);
+
+}  // namespace parlino

@@ -1,0 +1,166 @@
+#include "qtxpro/engine/spanish_out/CopulaPredicateAgreement.h"
+
+#include <cctype>
+#include <string>
+
+#include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "qtxpro/engine/english/VerbFormTests.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/Tokenizer.h"
+#include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
+#include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
+#include "qtxpro/engine/spanish_out/TargetAgreement.h"
+#include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
+#include "qtxpro/engine/spanish_out/TargetWordOrder.h"
+#include "qtxpro/engine/spanish_out/WordSenseQueriesTransferRules.h"
+
+namespace parlino {
+
+namespace {
+
+int32_t SubElegida(TRegGlobalIng* e, int32_t w) {
+  return ObtenerSubcategoriaAcepcion(e, w, e->AcepcionElegida[w]);
+}
+
+std::string TextoDelPrimerToken(TRegGlobalIng* e, int32_t w) {
+  const int32_t t = ObtenerPrimerTokenOriginal(e, w);
+  if (e->ListaDeTokens == nullptr || t < 0 || t >= e->ListaDeTokens->Count) return "";
+  const auto* f = static_cast<const TFicha*>(e->ListaDeTokens->ObtenerEn(static_cast<uint16_t>(t)));
+  return f == nullptr ? "" : TextoDe(f->Texto);
+}
+
+bool EsMayuscula(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The participle of a passive "be" whose translation ends in a preposition
+// moves before the subject with "se".
+void PasivaConPreposicion(TRegGlobalIng* e, int32_t verbo, int32_t inicio) {
+  const int32_t antes = verbo - 1;
+  int32_t p = antes;
+  const int32_t nivel = ObtenerNivelDeSujetoPrimeraAcepcion(e, antes);
+  const bool mayuscula = EsMayuscula(e->FuncionDePalabra2[antes]);
+  while (p >= 0) {
+    const char papel = e->FuncionDePalabra[p];
+    if (papel == 'P') break;
+    if (papel == 's' && EsNexoCoordinante(e, p, e->AcepcionElegida[p])) break;
+    if (ObtenerNivelDeSujetoPrimeraAcepcion(e, p) != nivel ||
+        EsMayuscula(e->FuncionDePalabra2[p]) != mayuscula) {
+      break;
+    }
+    --p;
+  }
+  int32_t lugar = p + 1;
+  if ((e->FuncionDePalabra[lugar] == 's' && e->LetrasAsignadas[lugar] == 'B') ||
+      e->LetrasAsignadas[lugar] == ',') {
+    ++lugar;
+  }
+  MoverPalabraDestino(e, inicio, lugar);
+  e->Salidas[lugar].TextoInsertado.AssignPChar("se");
+  int32_t destino = lugar;
+  for (int32_t k = inicio + 1; k < e->PalabraActual && e->LetrasAsignadas[k] == ' '; ++k) {
+    MoverPalabraDestino(e, k, ++destino);
+  }
+}
+
+}  // namespace
+
+bool EsAdjetivoPredicativo(TRegGlobalIng* e, int32_t palabra) {
+  const CadenaDeLetras& l = e->LetrasAsignadas;
+  int32_t i = palabra;
+  for (;;) {
+    if (l[i] == 'C') {
+      ++i;
+    } else if (l[i] == 'B' && l[i + 1] == 'C') {
+      i += 2;
+    } else {
+      break;
+    }
+  }
+  if (l[i] != 'A') return false;
+  ++i;
+  for (;;) {
+    const int32_t sub = SubElegida(e, i);
+    if (l[i] == 'A' && (sub == 1 || sub == 10 || sub == 11 || InglesElegido(e, i, "more"))) {
+      ++i;
+    } else if (l[i] == 'B' && l[i + 1] == 'A') {
+      i += 2;
+    } else {
+      break;
+    }
+  }
+  return l[i] != 'H';
+}
+
+void ConcordarPredicadoDeCopula(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t clausula,
+                                int32_t verbo, int32_t inicio) {
+  const int32_t j = SentidoDe(e, verbo);
+  int32_t persona = ObtenerPersonaAcepcion(e, verbo, j);
+  if (persona == 255) persona = 0;
+  uint8_t genero = ObtenerGeneroAcepcion(e, verbo, j);
+  const uint8_t numero = ObtenerNumeroAcepcion(e, verbo, j);
+  const int32_t tiempoVerbal = ObtenerTiempoVerbalAcepcion(e, verbo, j);
+  const std::string token = TextoDelPrimerToken(e, verbo);
+  if ((IgualesSinMayusculas(token.c_str(), "are") || IgualesSinMayusculas(token.c_str(), "were")) &&
+      numero != 0) {
+    if (tiempoVerbal == 1 && (persona == 1 || persona == 3)) {
+      persona += 3;
+    } else if (tiempoVerbal > 1 && persona == 3) {
+      persona = 6;
+    }
+  }
+  if (persona == 0 && tiempoVerbal == 0) {
+    if (genero != 0 && numero != 0) {
+      persona = numero == 2 ? 6 : 3;
+    } else if (verbo > 1 && InglesDe(e, verbo - 1, "to") && LetraDe(e, verbo - 2) == 'K') {
+      const int32_t j2 = SentidoDe(e, verbo - 2);
+      persona = ObtenerPersonaAcepcion(e, OrigenDe(e, verbo - 2), j2);
+      genero = ObtenerGeneroAcepcion(e, OrigenDe(e, verbo - 2), j2);
+    }
+  }
+  const uint8_t predicado = numero != 0 ? numero : (persona < 4 ? 1 : 2);
+
+  const TNivelDeClausula& nivel = e->NivelesDeClausula[clausula];
+  const int32_t fin =
+      nivel.FinDeClausula == kFinDeClausulaAbierta ? ContarPalabrasDestino(e) - 1 : nivel.FinDeClausula;
+  bool adjetivoVisto = false;
+  for (int32_t i = inicio; i <= fin && i <= kUltimaPalabra; ++i) {
+    const char letra = LetraDe(e, i);
+    const int32_t w = OrigenDe(e, i);
+    if (letra == 'F') {
+      if (!(adjetivoVisto && SubcategoriaDe(e, i) == 1)) {
+        ConcordarPalabraDestino(contexto, e, i, predicado, genero, 0, 0);
+      }
+    } else if (letra == 'A') {
+      e->FuncionDePalabra2[w] = 'D';
+      // The copula is the main verb of the predicate (recorded where it stands).
+      e->PosicionVerboPrincipal = verbo;
+      e->VerboDeClausula = verbo;
+      if (EsAdjetivoPredicativo(e, w)) {
+        if (ObtenerClaseDeSegmentoPalabra(e, w) == 8) {
+          const char* articulo = predicado == 1 ? (genero == 2 ? "una" : "un")
+                                                : (genero == 2 ? "unas" : "unos");
+          PonerTextoPrevioAcepcion(e, w, SentidoDe(e, i), articulo);
+        }
+        ConcordarPalabraDestino(contexto, e, i, predicado, genero, 0, 0);
+        adjetivoVisto = true;
+      }
+    } else if (letra == 'I' && LetraDe(e, i + 1) == 'A' && SubcategoriaDe(e, i + 1) == 9) {
+      ConcordarPalabraDestino(contexto, e, i, predicado, genero, 0, 0);
+      e->GeneroForzado[w] = genero;
+      e->NumeroForzado[w] = predicado;
+    } else if (letra == 'G' && adjetivoVisto) {
+      break;
+    } else if (letra == 'B' || letra == ',') {
+      e->FuncionDePalabra2[w] = 'D';
+    }
+  }
+
+  const int32_t ji = SentidoDe(e, inicio);
+  const int32_t guardado = ObtenerTiempoVerbalGuardadoAcepcion(e, inicio, ji);
+  if (InglesDe(e, verbo, "be") && inicio < e->PalabraActual && e->LetrasAsignadas[inicio] == 'K' &&
+      (guardado == 3 || guardado == 20) && TerminaTraduccionEnPreposicion(e, inicio, ji) &&
+      verbo > 0) {
+    PasivaConPreposicion(e, verbo, inicio);
+  }
+}
+
+}  // namespace parlino

@@ -1,0 +1,51 @@
+// Small readers of the target order that the word-order and agreement rules
+// share: the triple at target word k (source word, target letter, target
+// sense) and the sense it names.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
+#include "qtxpro/engine/entry/TextUtilities.h"
+
+namespace parlino {
+
+// The clause end of a level that is still open.
+inline constexpr int32_t kFinDeClausulaAbierta = -255;
+
+// Number of target words: the target letters before the first zero.
+inline int32_t ContarPalabrasDestino(const TRegGlobalIng* e) {
+  return ContarCategoriasDesde(e->LetrasDestino, 0);
+}
+inline bool EnOrdenDestino(const TRegGlobalIng* e, int32_t k) {
+  return k >= 0 && k < ContarPalabrasDestino(e);
+}
+inline int32_t OrigenDe(const TRegGlobalIng* e, int32_t k) { return e->OrigenDeDestino[k]; }
+inline char LetraDe(const TRegGlobalIng* e, int32_t k) { return e->LetrasDestino[k]; }
+inline uint8_t SentidoDe(const TRegGlobalIng* e, int32_t k) { return e->AcepcionesDestino[k]; }
+// The sense of target word k, or null.
+inline const TRegAcepcion* RegistroDestino(const TRegGlobalIng* e, int32_t k) {
+  return RegistroDeAcepcion(e, OrigenDe(e, k), SentidoDe(e, k));
+}
+// Subcategory of the sense of target word k (255 none).
+inline int32_t SubcategoriaDe(TRegGlobalIng* e, int32_t k) {
+  return ObtenerSubcategoriaAcepcion(e, OrigenDe(e, k), SentidoDe(e, k));
+}
+// The English form of the sense of target word k is the text.
+inline bool InglesDe(TRegGlobalIng* e, int32_t k, const char* texto) {
+  return EsTextoInglesAcepcion(e, OrigenDe(e, k), SentidoDe(e, k), texto);
+}
+// The English form of the chosen sense of source word w is the text.
+inline bool InglesElegido(TRegGlobalIng* e, int32_t w, const char* texto) {
+  return EsTextoInglesAcepcion(e, w, e->AcepcionElegida[w], texto);
+}
+// The translation of the sense of target word k ("" when none).
+inline const char* TraduccionDe(const TRegGlobalIng* e, int32_t k) {
+  const TRegAcepcion* r = RegistroDestino(e, k);
+  return r == nullptr ? "" : TextoDe(r->Traduccion);
+}
+
+}  // namespace parlino
