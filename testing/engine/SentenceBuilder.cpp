@@ -37,7 +37,11 @@ OracionDePrueba::OracionDePrueba() {
   for (auto& nivel : e.NivelesDeClausula.v) {
     nivel.InicioDeClausula = -1;
     nivel.FinDeClausula = -255;
+    nivel.MarcoDeClausula.Posicion = -1;
+    nivel.MarcoDeClausula.Posicion2 = -1;
+    nivel.PosicionesDeNivel = {-1, -1};
   }
+  e.ValorDeDestino.Llenar(-1);
 }
 
 OracionDePrueba::~OracionDePrueba() {
