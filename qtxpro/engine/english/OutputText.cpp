@@ -412,8 +412,10 @@ void ConstruirTextoDeSalida(TArchivosDiccionario* contexto, TRegGlobalIng* e, TT
     }
     if (haySiguiente) CorregirContraccionesEspanolas(e->TratamientoFormal, actual, siguiente, modo);
     const std::string a = TextoDe(actual);
+    // No blank after "(" nor before ")" or a punctuation mark of its own (Juan, María).
+    const bool puntuacion = a == ")" || (!a.empty() && std::strchr(",;:.!?", a[0]) != nullptr);
     if (!a.empty() && !oracion.empty() && oracion.back() != ' ' && oracion.back() != '(' &&
-        a != ")") {
+        !puntuacion) {
       oracion += ' ';
     }
     // A word text may keep two blanks (la  casa); the sentence never shows them.

@@ -22,13 +22,6 @@ int32_t SubElegida(TRegGlobalIng* e, int32_t w) {
   return ObtenerSubcategoriaAcepcion(e, w, e->AcepcionElegida[w]);
 }
 
-std::string TextoDelPrimerToken(TRegGlobalIng* e, int32_t w) {
-  const int32_t t = ObtenerPrimerTokenOriginal(e, w);
-  if (e->ListaDeTokens == nullptr || t < 0 || t >= e->ListaDeTokens->Count) return "";
-  const auto* f = static_cast<const TFicha*>(e->ListaDeTokens->ObtenerEn(static_cast<uint16_t>(t)));
-  return f == nullptr ? "" : TextoDe(f->Texto);
-}
-
 bool EsMayuscula(char c) { return c >= 'A' && c <= 'Z'; }
 
 // The participle of a passive "be" whose translation ends in a preposition

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
+#include "qtxpro/engine/entry/Tokenizer.h"
 
 namespace parlino {
 
@@ -46,6 +49,15 @@ inline bool InglesElegido(TRegGlobalIng* e, int32_t w, const char* texto) {
 inline const char* TraduccionDe(const TRegGlobalIng* e, int32_t k) {
   const TRegAcepcion* r = RegistroDestino(e, k);
   return r == nullptr ? "" : TextoDe(r->Traduccion);
+}
+
+// The text of the first source token that the chosen sense of word w
+// covers ("are" of "are going").
+inline std::string TextoDelPrimerToken(TRegGlobalIng* e, int32_t w) {
+  const int32_t t = ObtenerPrimerTokenOriginal(e, w);
+  if (e->ListaDeTokens == nullptr || t < 0 || t >= e->ListaDeTokens->Count) return "";
+  const auto* f = static_cast<const TFicha*>(e->ListaDeTokens->ObtenerEn(static_cast<uint16_t>(t)));
+  return f == nullptr ? "" : TextoDe(f->Texto);
 }
 
 }  // namespace parlino

@@ -18,6 +18,7 @@
 #include "qtxpro/engine/entry/Tokenizer.h"
 #include "qtxpro/engine/entry/WordFormationTestsSentenceWord.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 
 namespace parlino {
 
@@ -113,15 +114,6 @@ std::string FormaAuxiliar(TArchivosDiccionario* contexto, const char* verbo, uin
   TDatosDeVerbo d;
   d.Atributos = atributos;
   return FormaDeTabla(Conjugar(contexto, verbo, clase, tiempo, d).Tabla, persona);
-}
-
-// The token text of the first source token the chosen sense covers.
-std::string TextoDePrimerToken(TRegGlobalIng* estado, int32_t pos) {
-  const int32_t t = ObtenerPrimerTokenOriginal(estado, pos);
-  if (estado->ListaDeTokens == nullptr || t < 0 || t >= estado->ListaDeTokens->Count) return "";
-  const auto* ficha = static_cast<const TFicha*>(estado->ListaDeTokens->ObtenerEn(
-      static_cast<uint16_t>(t)));
-  return ficha == nullptr ? "" : TextoDe(ficha->Texto);
 }
 
 // The word is committed as 'F' with the sense chosen for it.
@@ -433,7 +425,7 @@ void FlexionarGrupoVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
             EsTextoInglesAcepcion(estado, pos, acepcion, "be")) {
           persona = 3;
         } else if (r.Numero != 0 && formal == 0 && tiempoVerbal == tiempo::kPresente) {
-          const std::string token = TextoDePrimerToken(estado, pos);
+          const std::string token = TextoDelPrimerToken(estado, pos);
           if (IgualesSinMayusculas(token.c_str(), "are") ||
               IgualesSinMayusculas(token.c_str(), "were")) {
             if (persona == 1) persona = 4;

@@ -63,6 +63,7 @@ class OrdenDestino : public ::testing::Test {
       o_->Confirmar(i, p.letra, 0);
     }
     if (tipo >= 0) o_->AbrirNivel(0, static_cast<uint8_t>(tipo));
+    e()->AnalisisIniciado = 1;
   }
 
   std::string Traducir(uint8_t formal = 0) {
@@ -329,6 +330,35 @@ TEST_F(OrdenDestino, PendingRelativeText) {
   n2.TextoDeNivel.AssignPChar("del");
   AplicarReglasDeClausulaDestino(dic_.Contexto(), e(), 2, 0, primera);
   EXPECT_EQ(TextoPalabra(3), "de quien yo");
+}
+
+TEST_F(OrdenDestino, PersonalAInCoordinatedObjects) {
+  Oracion({{"John", 'H', "Juan", 5}, {",", ',', ","}, {"Mary", 'H', "María", 5, 2},
+           {"and", 'B', "y", 1}, {"Peter", 'H', "Pedro", 5}},
+          99);
+  e()->NivelesDeClausula[1].MarcoDeClausula.Dato2 = 1;
+  EXPECT_EQ(Traducir(), "Juan, a María y a Pedro");
+}
+
+TEST_F(OrdenDestino, HeadingTestReadsTheFormatRecords) {
+  Oracion({{"Contents", 'H', "contenido"}}, -1);
+  CopiarOrden();
+  EXPECT_FALSE(EsOracionTitulo(e()));  // no format records
+  TRegistroDeFormato palabra{.Estilos = 1, .Tamano = 16};
+  TRegistroDeFormato antes{.Estilos = 0, .Tamano = 10};
+  TRegistroDeFormato despues{.Estilos = 0, .Tamano = 10};
+  TRegistroDeFormato propio{};
+  TColeccion formatos(5, 2);
+  for (TRegistroDeFormato* r : {&palabra, &antes, &despues, &propio}) formatos.Agregar(r);
+  e()->ListaDeFormatos = &formatos;
+  // One capitalised token, a bold word between plain paragraphs, larger type.
+  EXPECT_TRUE(EsOracionTitulo(e()));
+  FijarArticuloDePalabra(e(), 0, 1, 1);
+  EXPECT_EQ(e()->MarcasDeDestino1[0], 0);
+  propio.Indicadores[6] = 1;
+  EXPECT_FALSE(EsOracionTitulo(e()));
+  e()->ListaDeFormatos = nullptr;
+  formatos.Vaciar();
 }
 
 TEST(ClauseRuleTexts, ArticlesRelativesAndQuien) {
