@@ -1,6 +1,10 @@
 #include "qtxpro/engine/spanish_out/AdjectivePlacement.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+
+#include "qtxpro/base/DllProcs.h"
 
 #include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
@@ -102,6 +106,7 @@ class Colocador {
       }
     }
     if (nucleo_ >= 0) Procesar(inicio_ - 1);
+    if (fin_ > inicio_ + 2 && LetraDe(e_, fin_) == 'H') CoordinarConAdjetivo(fin_);
     EscribirConjunciones();
   }
 
@@ -215,6 +220,11 @@ class Colocador {
       if (grado && EsAdjetivoCalificativo(e_, q + 1)) break;
     }
 
+    if (h == inicio_ && primero == h && h > 2 && ContarPalabras(TraduccionDe(e_, h), 0) == 1 &&
+        ObtenerPalabrasExtraAcepcion(e_, OrigenDe(e_, h), SentidoDe(e_, h)) == 0) {
+      CoordinarConAdjetivo(h);
+    }
+
     const bool hayNombreEntre = [&]() {
       for (int32_t k = q; k < h; ++k) {
         if (e_->LetrasAsignadas[k] == 'H') return true;
@@ -314,6 +324,46 @@ class Colocador {
         ObtenerMarcaAdjuntoAcepcion(e_, OrigenDe(e_, p), SentidoDe(e_, p)) != 0) {
       TomarNucleo(p, LeerDestino(e_, p), false);
     }
+  }
+
+  // N1 Adj and N2 becomes N2 and N1 Adj (camiones y coches rojos): the
+  // adjective after the pair qualifies both nouns.
+  void CoordinarConAdjetivo(int32_t n2) {
+    const int32_t conjuncion = n2 - 1;
+    const int32_t adjetivo = n2 - 2;
+    const int32_t n1 = n2 - 3;
+    if (n1 < 0 || !EsConjuncionCopulativa(e_, conjuncion) || InglesDe(e_, conjuncion, "but")) {
+      return;
+    }
+    const int32_t sub = SubcategoriaDe(e_, adjetivo);
+    if (LetraDe(e_, adjetivo) != 'A' || (sub != 1 && sub != 11) || LetraDe(e_, n1) != 'H' ||
+        e_->FuncionDePalabra2[OrigenDe(e_, n1)] != e_->FuncionDePalabra2[OrigenDe(e_, n2)]) {
+      return;
+    }
+    const TLectura lectura = LeerDestino(e_, n2);
+    e_->MarcasDeDestino1[n2] = 0;
+    e_->MarcasDeDestino2[n2] = e_->MarcasDeDestino2[n1];
+    e_->MarcasDeDestino3[n2] = e_->MarcasDeDestino3[n1];
+    MoverPalabraDestino(e_, n2, n1);
+    MoverPalabraDestino(e_, n2, n1 + 1);
+    const int32_t antes = n1 - 1;
+    const int32_t subAntes = SubcategoriaDe(e_, antes);
+    if (antes < inicio_ - 1 || !(LetraDe(e_, antes) == 'I' ||
+                                 (LetraDe(e_, antes) == 'A' && subAntes >= 2 && subAntes <= 9))) {
+      return;
+    }
+    Concordar(antes, lectura);
+    if (lectura.Genero != 1) return;
+    std::string t = TraduccionDe(e_, antes);
+    if (DictionaryLibrary.Desfemenizar != nullptr) {
+      std::array<char, 101> masculino{};
+      if (DictionaryLibrary.Desfemenizar(contexto_, t.c_str(), masculino.data(), false, nullptr)) {
+        t = masculino.data();
+      }
+    }
+    const std::size_t fin = std::min(t.find(' '), t.size());
+    if (fin >= 2 && t.compare(fin - 2, 2, "as") == 0) t.replace(fin - 2, 2, "os");
+    PonerTraduccionAcepcion(e_, OrigenDe(e_, antes), SentidoDe(e_, antes), t.c_str());
   }
 
   // "y" or "e" between two qualifying adjectives in a row.

@@ -223,6 +223,14 @@ TEST_F(OrdenDestino, AdjectivesFollowTheirNoun) {
   Nueva();
   Oracion({{"big", 'A', "grande", 1}, {"English", 'A', "inglés", 1}, {"dog", 'H', "perro"}});
   EXPECT_EQ(Traducir(), "Perro grande e inglés");
+
+  // The adjective after a coordinated pair qualifies both nouns.
+  Nueva();
+  Oracion({{"red", 'A', "rojo", 1},
+           {"cars", 'H', "coche", 0, 1, 2},
+           {"and", 'B', "y", 1},
+           {"trucks", 'H', "camión", 0, 1, 2}});
+  EXPECT_EQ(Traducir(), "Camiones y coches rojos");
 }
 
 TEST_F(OrdenDestino, CopulaPredicateAgrees) {
