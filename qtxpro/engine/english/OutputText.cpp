@@ -188,6 +188,11 @@ std::string PosesivoDeOnes(TRegGlobalIng* e, int32_t w, int32_t j) {
   return p;
 }
 
+// The English rendering of the analysis (interpretation mode).
+// TODO(ConstruirTextoDeSalidaPalabra): the interpretation text of a word is
+// not built yet; answers an empty text.
+std::string TextoDeInterpretacion(TArchivosDiccionario*, TRegGlobalIng*, int32_t) { return ""; }
+
 }  // namespace
 
 bool EsSignoDeEncierroDestino(TRegGlobalIng* e, int32_t k) {
@@ -241,7 +246,9 @@ bool ConstruirTextoDeSalidaPalabra(TArchivosDiccionario* contexto, TRegGlobalIng
     InformarErrorInterno(k, "Palabra fuera de rango");
   } else if (leido == nullptr) {
     InformarErrorInterno(k, "Acepci\xF3n fuera de rango");
-  } else if (traduccion) {
+  } else if (!traduccion) {
+    t = TextoDeInterpretacion(contexto, e, k);
+  } else {
     TRegAcepcion r = *leido;
     std::string palabra;
     bool sigla = false;
