@@ -170,6 +170,11 @@ class Colocador {
     pendiente_ = -1;
     const int32_t primero = p + 1;
     int32_t primerModificador = -1;
+    // An adjective of subcategory 5 or 8 (a quantity) and "more".
+    int32_t cantidad = LetraDe(e_, p) == 'A' && (SubcategoriaDe(e_, p) == 5 || SubcategoriaDe(e_, p) == 8)
+                           ? p
+                           : -1;
+    int32_t mas = -1;
 
     const bool propioConAdjetivo =
         LetraDe(e_, h) == 'H' && EsNombrePropio(e_, h) &&
@@ -204,6 +209,13 @@ class Colocador {
       if ((letra == 'A' || letra == 'H' || (letra == 'C' && sub == 5 && tipo != 6)) &&
           primerModificador < 0) {
         primerModificador = q;
+      }
+      if (letra == 'A' && sub != 1 && sub != 11 && sub != 9 && sub != 10 && sub != 6) {
+        if (InglesDe(e_, q, "more")) {
+          mas = q;
+        } else if (sub == 5 || sub == 8) {
+          cantidad = q;
+        }
       }
       if (EsAdjetivoCalificativo(e_, q) &&
           !(InglesDe(e_, q, "past") && SubcategoriaDe(e_, q + 1) == 8)) {
@@ -301,6 +313,11 @@ class Colocador {
       while (adverbios > primero && LetraDe(e_, adverbios - 1) == 'C') --adverbios;
       PonerRelativoEnParticipio(contexto_, e_, k, subNucleo > 6 ? 1 : 0, lectura.Genero,
                                 lectura.Numero == 2 ? 6 : 3, static_cast<uint8_t>(adverbios));
+    }
+    // "two more days": dos días más.
+    if (cierreAnticipado && mas >= 0 && cantidad >= 0 && cantidad != mas && mas < nuevoNucleo) {
+      MoverPalabraDestino(e_, mas, nuevoNucleo);
+      --nuevoNucleo;
     }
     const int32_t w = OrigenDe(e_, nuevoNucleo);
     const uint8_t marcaDeOrden = ObtenerMarcaDeOrdenPrimeraAcepcion(e_, w);

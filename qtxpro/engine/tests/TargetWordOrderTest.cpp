@@ -224,6 +224,12 @@ TEST_F(OrdenDestino, AdjectivesFollowTheirNoun) {
   Oracion({{"big", 'A', "grande", 1}, {"English", 'A', "inglés", 1}, {"dog", 'H', "perro"}});
   EXPECT_EQ(Traducir(), "Perro grande e inglés");
 
+  // After the article, a quantity keeps its place and "more" follows the noun.
+  Nueva();
+  Oracion({{"the", 'I', "el"}, {"two", 'A', "dos", 8}, {"more", 'A', "más", 5},
+           {"days", 'H', "día", 0, 1, 2}});
+  EXPECT_EQ(Traducir(), "Los dos días más");
+
   // The adjective after a coordinated pair qualifies both nouns.
   Nueva();
   Oracion({{"red", 'A', "rojo", 1},
