@@ -485,6 +485,30 @@ TEST_F(OrdenDestino, InsertedTextQuestionsAndContractions) {
   EXPECT_EQ(TextoPalabra(6), "del coche");
 }
 
+TEST_F(OrdenDestino, PossessiveOfOnes) {
+  // "one's" follows the person; "vosotros" reads vuestro, or su with usted.
+  auto ones = [](uint8_t persona, uint8_t genero, uint8_t numero) {
+    return [=](TRegAcepcion& r) {
+      r.TextoIngles.AssignPChar("do one's");
+      r.Tiempo = 1;
+      r.Persona = persona;
+      r.Genero = genero;
+      r.Numero = numero;
+      r.NumeroTraduccion = 29;
+    };
+  };
+  Oracion({{"do", 'K', "hacer", 1, 1, 1, false, ones(5, 1, 1)},
+           {"do", 'K', "hacer", 1, 1, 1, false, ones(4, 2, 2)},
+           {"do", 'K', "hacer", 1, 1, 1, false, ones(1, 1, 1)}},
+          -1);
+  CopiarOrden();
+  EXPECT_EQ(TextoPalabra(1), "hacemos nuestras");
+  EXPECT_EQ(TextoPalabra(2), "hago mi");
+  EXPECT_EQ(TextoPalabra(0), "Hacéis vuestro");
+  e()->TratamientoFormal = 1;
+  EXPECT_EQ(TextoPalabra(0), "Hacéis su");
+}
+
 TEST(OutputTextHelpers, RepeatedFirstWord) {
   struct Caso {
     const char* antes;

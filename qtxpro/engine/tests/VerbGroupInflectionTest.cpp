@@ -151,6 +151,20 @@ TEST_F(GrupoVerbal, PrefixNegationAndRange) {
   EXPECT_STREQ(TextoDe(t), "");
 }
 
+TEST_F(GrupoVerbal, PersonFromAreAndWere) {
+  // "are" with a third-person sense of number 2 is plural; the stored person stays.
+  OracionDePrueba o;
+  o.Palabra("are", {{.Letra = 'K', .Traduccion = "estar", .Tiempo = 1, .Persona = 3, .Numero = 2,
+                     .Ajustar = [](TRegAcepcion& r) { r.NumeroTraduccion = 28; }}});
+  o.Confirmar(0, 'K', 0);
+  TTira t(1, 1);
+  FlexionarGrupoVerbal(dic_.Contexto(), o.Estado(), 0, 0, t, 0);
+  EXPECT_EQ(Cp1252ToUtf8(TextoDe(t)), "están");
+  EXPECT_EQ(o.Sentido(0, 0).Persona, 3);
+  FlexionarGrupoVerbal(dic_.Contexto(), o.Estado(), 0, 0, t, 1);
+  EXPECT_EQ(Cp1252ToUtf8(TextoDe(t)), "está");
+}
+
 TEST(VerbGroupHelpers, SplitTranslationAndOnes) {
   std::string primera, resto;
   EXPECT_TRUE(DividirTraduccionEnVerboYResto("ir a", primera, resto));
