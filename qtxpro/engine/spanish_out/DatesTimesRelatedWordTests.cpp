@@ -1,9 +1,9 @@
 #include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
 
+#include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestSteps.h"
 #include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
 
 namespace parlino {

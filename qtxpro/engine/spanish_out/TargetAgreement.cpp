@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordFormationTestsSentenceWord.h"
@@ -11,7 +12,6 @@
 #include "qtxpro/engine/spanish_out/TargetOrderServicesPending.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
 #include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
-#include "qtxpro/base/DllProcs.h"
 
 namespace parlino {
 

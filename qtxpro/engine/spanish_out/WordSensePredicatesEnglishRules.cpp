@@ -1,13 +1,12 @@
 #include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
 
-#include "qtxpro/engine/entry/TextUtilities.h"
-
 #include <string>
 
 #include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
+#include "qtxpro/engine/entry/TextUtilities.h"
 
 namespace parlino {
 
