@@ -8,5 +8,6 @@ namespace parlino {
 QObject* NewDatabaseLocationTest();
 QObject* NewSplashTest();
 QObject* NewStartUpWindowsTest();
+QObject* NewNewSplitterTest();
 
 }  // namespace parlino
