@@ -9,5 +9,6 @@ QObject* NewDatabaseLocationTest();
 QObject* NewSplashTest();
 QObject* NewStartUpWindowsTest();
 QObject* NewNewSplitterTest();
+QObject* NewDocumentEditorTest();
 
 }  // namespace parlino

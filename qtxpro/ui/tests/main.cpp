@@ -4,5 +4,5 @@
 int main(int argc, char** argv) {
   return parlino::qttest::RunQtTests(
       argc, argv, {&parlino::NewDatabaseLocationTest, &parlino::NewSplashTest, &parlino::NewStartUpWindowsTest,
-       &parlino::NewNewSplitterTest});
+       &parlino::NewNewSplitterTest, &parlino::NewDocumentEditorTest});
 }
