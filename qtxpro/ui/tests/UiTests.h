@@ -10,5 +10,7 @@ QObject* NewSplashTest();
 QObject* NewStartUpWindowsTest();
 QObject* NewNewSplitterTest();
 QObject* NewDocumentEditorTest();
+QObject* NewColorPageControlTest();
+QObject* NewBilingualActionListTest();
 
 }  // namespace parlino

@@ -4,5 +4,6 @@
 int main(int argc, char** argv) {
   return parlino::qttest::RunQtTests(
       argc, argv, {&parlino::NewDatabaseLocationTest, &parlino::NewSplashTest, &parlino::NewStartUpWindowsTest,
-       &parlino::NewNewSplitterTest, &parlino::NewDocumentEditorTest});
+       &parlino::NewNewSplitterTest, &parlino::NewDocumentEditorTest,
+       &parlino::NewColorPageControlTest, &parlino::NewBilingualActionListTest});
 }
