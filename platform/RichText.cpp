@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "common/Cp1252.h"
 
@@ -336,24 +337,15 @@ void Reader::Word(std::string_view w, bool hasParam, long param) {
       FlushPendingSurrogate();
       Text(unit);
     }
-  } else if (w == "tab") {
-    Text('\t');
-  } else if (w == "line") {
-    Text(kLineSeparator);
-  } else if (w == "emdash") {
-    Text(0x2014);
-  } else if (w == "endash") {
-    Text(0x2013);
-  } else if (w == "bullet") {
-    Text(0x2022);
-  } else if (w == "lquote") {
-    Text(0x2018);
-  } else if (w == "rquote") {
-    Text(0x2019);
-  } else if (w == "ldblquote") {
-    Text(0x201C);
-  } else if (w == "rdblquote") {
-    Text(0x201D);
+  } else {
+    // Control words that stand for one character.
+    static constexpr std::pair<std::string_view, char32_t> kCharacters[] = {
+        {"tab", '\t'},       {"line", kLineSeparator}, {"emdash", 0x2014}, {"endash", 0x2013},
+        {"bullet", 0x2022}, {"lquote", 0x2018},       {"rquote", 0x2019}, {"ldblquote", 0x201C},
+        {"rdblquote", 0x201D}};
+    for (const auto& [name, cp] : kCharacters) {
+      if (w == name) Text(cp);
+    }
   }
 }
 

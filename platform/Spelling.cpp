@@ -1,8 +1,8 @@
 #include "platform/Spelling.h"
 
 #include <hunspell.hxx>
+#include <strings.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,11 +11,8 @@
 namespace parlino::platform {
 namespace {
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 const char* const kSystemFolders[] = {"/usr/share/hunspell", "/usr/share/myspell",
@@ -24,9 +21,8 @@ const char* const kSystemFolders[] = {"/usr/share/hunspell", "/usr/share/myspell
 }  // namespace
 
 std::string HunspellNameFor(std::string_view mainDictionary) {
-  const std::string name = Lower(mainDictionary);
-  if (name == "english.adm") return "en_US";
-  if (name == "spanish.adm") return "es_ES";
+  if (SameIgnoringCase(mainDictionary, "english.adm")) return "en_US";
+  if (SameIgnoringCase(mainDictionary, "spanish.adm")) return "es_ES";
   return std::filesystem::path(mainDictionary).stem().string();
 }
 
@@ -46,7 +42,7 @@ std::unique_ptr<Speller> Speller::Open(std::string_view mainDictionary,
     std::unique_ptr<Speller> s(new Speller);
     s->hunspell_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
     s->language_ = name;
-    s->utf8_ = Lower(s->hunspell_->get_dict_encoding()) == "utf-8";
+    s->utf8_ = SameIgnoringCase(s->hunspell_->get_dict_encoding(), "utf-8");
     return s;
   }
   if (error) *error = "no spelling dictionary \"" + name + "\" was found";

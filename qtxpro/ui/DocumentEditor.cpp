@@ -284,31 +284,22 @@ void TSpellDoubleEditor::SetAddictSpellSpanish(platform::Speller* speller) {
   AssignSpellers();
 }
 
-void TSpellDoubleEditor::SetDocumentAuthorGender(TGenero value) {
-  options_.AuthorGender = value;
+// Every document option is stored and marks the document modified.
+template <typename T>
+void TSpellDoubleEditor::SetOption(T& field, T value) {
+  field = value;
   Modified = true;
 }
-void TSpellDoubleEditor::SetDocumentAuthorNumber(TNumero value) {
-  options_.AuthorNumber = value;
-  Modified = true;
-}
+
+void TSpellDoubleEditor::SetDocumentAuthorGender(TGenero value) { SetOption(options_.AuthorGender, value); }
+void TSpellDoubleEditor::SetDocumentAuthorNumber(TNumero value) { SetOption(options_.AuthorNumber, value); }
 void TSpellDoubleEditor::SetDocumentEnglishText(bool value) {
-  options_.EnglishText = value ? 1 : 0;
+  SetOption(options_.EnglishText, static_cast<uint8_t>(value ? 1 : 0));
   AssignSpellers();
-  Modified = true;
 }
-void TSpellDoubleEditor::SetDocumentMode(TDireccion value) {
-  options_.Mode = value;
-  Modified = true;
-}
-void TSpellDoubleEditor::SetDocumentStyle(TEstilo value) {
-  options_.Style = value;
-  Modified = true;
-}
-void TSpellDoubleEditor::SetDocumentTopic(TTopico value) {
-  options_.Topic = value;
-  Modified = true;
-}
+void TSpellDoubleEditor::SetDocumentMode(TDireccion value) { SetOption(options_.Mode, value); }
+void TSpellDoubleEditor::SetDocumentStyle(TEstilo value) { SetOption(options_.Style, value); }
+void TSpellDoubleEditor::SetDocumentTopic(TTopico value) { SetOption(options_.Topic, value); }
 void TSpellDoubleEditor::SetDocumentOptions(const TOpcionesDeDocumento& options) {
   options_ = options;
   SetDocumentEnglishText(options.EnglishText != 0);

@@ -186,6 +186,8 @@ class TSpellDoubleEditor : public TDoubleEditorBase {
 
  private:
   void AssignSpellers();
+  template <typename T>
+  void SetOption(T& field, T value);
 
   TOpcionesDeDocumento options_;
   QString fileName_;
