@@ -294,8 +294,9 @@ void TSpellDoubleEditor::SetOption(T& field, T value) {
 void TSpellDoubleEditor::SetDocumentAuthorGender(TGenero value) { SetOption(options_.AuthorGender, value); }
 void TSpellDoubleEditor::SetDocumentAuthorNumber(TNumero value) { SetOption(options_.AuthorNumber, value); }
 void TSpellDoubleEditor::SetDocumentEnglishText(bool value) {
-  SetOption(options_.EnglishText, static_cast<uint8_t>(value ? 1 : 0));
+  options_.EnglishText = value ? 1 : 0;
   AssignSpellers();
+  SetOption(options_.EnglishText, options_.EnglishText);
 }
 void TSpellDoubleEditor::SetDocumentMode(TDireccion value) { SetOption(options_.Mode, value); }
 void TSpellDoubleEditor::SetDocumentStyle(TEstilo value) { SetOption(options_.Style, value); }

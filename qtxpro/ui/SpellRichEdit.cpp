@@ -62,8 +62,10 @@ void TSpellRichEdit::SetLiveSpellingColor(const QColor& color) {
 }
 
 void TSpellRichEdit::Recheck() {
-  // Marking words is no edit: the document keeps its modified flag.
+  // Marking words is no edit: the document keeps its modified flag and the
+  // pane reports no text change.
   const bool modified = document()->isModified();
+  const QSignalBlocker quiet(this);
   highlighter_->rehighlight();
   document()->setModified(modified);
 }

@@ -101,6 +101,14 @@ class DocumentEditorTest : public QObject {
     QVERIFY(e.Modified);
     QVERIFY(e.SpellSourceEdit()->Speller() == spanish_.get());
     QVERIFY(e.SpellTranslationEdit()->Speller() == english_.get());
+    // Marking the words again for another speller is no change of the text.
+    e.SourceEdit->setPlainText(QStringLiteral("Helo mundo"));
+    e.SetModified(false);
+    int changes = 0;
+    e.SetOnChange([&](QObject*) { ++changes; });
+    e.SetAddictLiveSpellingColor(Qt::blue);
+    QCOMPARE(changes, 0);
+    QVERIFY(!e.Modified && !e.SourceEdit->document()->isModified());
     // A pane keeps its speller when the one it should get is missing.
     e.SetAddictSpellEnglish(nullptr);
     e.SetDocumentEnglishText(true);
