@@ -12,6 +12,7 @@
 //   their bytes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,11 @@ char32_t Cp1252ToCodePoint(unsigned char byte);
 int CodePointToCp1252(char32_t cp);
 
 std::string Cp1252ToUtf8(std::string_view cp1252);
+// Appends the UTF-8 bytes of a code point.
+void AppendUtf8(std::string& out, char32_t cp);
+// Decodes the UTF-8 character at byte `i` and moves `i` past it; none for a
+// malformed sequence (then `i` moves past the bytes it spans).
+std::optional<char32_t> DecodeUtf8(std::string_view utf8, std::size_t& i);
 std::string Utf8ToCp1252(std::string_view utf8);
 
 }  // namespace parlino

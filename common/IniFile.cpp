@@ -1,10 +1,11 @@
 #include "common/IniFile.h"
 
+#include "common/ReplaceFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -69,19 +70,6 @@ class FileDescriptor {
   int fd_;
 };
 
-// Writing through a symbolic link replaces the file it points to, not the link.
-std::string WriteTarget(const std::string& fileName) {
-  struct stat st {};
-  if (::lstat(fileName.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* resolved = ::realpath(fileName.c_str(), nullptr)) {
-      std::string target(resolved);
-      std::free(resolved);
-      return target;
-    }
-  }
-  return fileName;
-}
-
 }  // namespace
 
 std::optional<int32_t> ParseInt32(std::string_view text) {
@@ -127,45 +115,9 @@ void IniFile::Load() {
 }
 
 void IniFile::Save() const {
-  const std::string target = WriteTarget(fileName_);
-  const std::string text = Text();
-
-  // A fresh name per attempt: O_EXCL never reuses a stale temporary file,
-  // and the creation mode goes through the umask like any new file.
-  static std::atomic<unsigned> counter{0};
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = target + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) Fail("Cannot write", fileName_, errno);
-  }
-  if (fd < 0) Fail("Cannot write", fileName_, EEXIST);
-  FileDescriptor file(fd);
-
-  auto abandon = [&](int error) {
-    ::unlink(temporary.c_str());
+  if (const int error = ReplaceFileContent(fileName_, Text()); error != 0) {
     Fail("Cannot write", fileName_, error);
-  };
-  // Keep the access rights of the file being replaced (the all-users copy
-  // must stay readable by every user).
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) abandon(errno);
-
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      abandon(errno);
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) abandon(errno);
-  if (::close(file.release()) != 0) abandon(errno);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) abandon(errno);
 }
 
 void IniFile::SetText(std::string_view text) {

@@ -2,10 +2,12 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/DLLList.h"
 #include "qtxpro/base/DllProcs.h"
+#include "qtxpro/engine/entry/CharacterTests.h"
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/VerbGroups.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
@@ -24,8 +26,14 @@ std::string PrimeraPalabra(const char* texto) {
 
 }  // namespace
 
-// TODO(AdelantarComillaDeCierre): not built yet; answers "nothing decided".
-void AdelantarComillaDeCierre(const char*&, int32_t, int32_t) {}
+void AdelantarComillaDeCierre(std::string& texto, int32_t lowerBound, int32_t posicion) {
+  const auto n = static_cast<int32_t>(texto.size());
+  // The sign before the quote and the character before the sign must both lie in the text.
+  if (posicion < 3 || posicion > n || posicion - lowerBound <= 1) return;
+  const auto q = static_cast<std::size_t>(posicion - 1);
+  if (texto[q] != '"' || !EsSignoDeOracion(texto[q - 1]) || EsSignoDeOracion(texto[q - 2])) return;
+  std::swap(texto[q - 1], texto[q]);
+}
 
 bool ContieneGuion(const char* texto) {
   for (const char* p = texto; p != nullptr && *p != '\0'; ++p) {

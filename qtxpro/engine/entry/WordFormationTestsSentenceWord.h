@@ -4,16 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
 
-// When the character at q is the double quote (34), the phrase start is before q − 1, the
-// character at q − 1 is a sentence sign and the one at q − 2 is not, exchanges the characters at
-// q − 1 and q (the text is copied before it is changed);
-void AdelantarComillaDeCierre(const char*& texto, int32_t lowerBound, int32_t posicion);
+// When the character at the 1-based position is the double quote (34), the position lies more
+// than one character after the lower bound, the character before it is a sentence sign and the
+// one before that is not, the quote and that sign change places ("end." + quote becomes
+// "end" + quote + "."). Anything else leaves the text as it is.
+void AdelantarComillaDeCierre(std::string& texto, int32_t lowerBound, int32_t posicion);
 
 // True when the text contains '-' or an en or em dash.
 bool ContieneGuion(const char* texto);

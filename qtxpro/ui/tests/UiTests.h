@@ -8,5 +8,9 @@ namespace parlino {
 QObject* NewDatabaseLocationTest();
 QObject* NewSplashTest();
 QObject* NewStartUpWindowsTest();
+QObject* NewNewSplitterTest();
+QObject* NewDocumentEditorTest();
+QObject* NewColorPageControlTest();
+QObject* NewBilingualActionListTest();
 
 }  // namespace parlino

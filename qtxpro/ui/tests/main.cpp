@@ -3,5 +3,7 @@
 
 int main(int argc, char** argv) {
   return parlino::qttest::RunQtTests(
-      argc, argv, {&parlino::NewDatabaseLocationTest, &parlino::NewSplashTest, &parlino::NewStartUpWindowsTest});
+      argc, argv, {&parlino::NewDatabaseLocationTest, &parlino::NewSplashTest, &parlino::NewStartUpWindowsTest,
+       &parlino::NewNewSplitterTest, &parlino::NewDocumentEditorTest,
+       &parlino::NewColorPageControlTest, &parlino::NewBilingualActionListTest});
 }

@@ -1,0 +1,66 @@
+// Stands in for the spelling pack's speller components: checks words,
+// suggests corrections and keeps the user's personal word list, over
+// Hunspell. The document editor's live spelling and its context menu use it.
+//
+// A speller is named by the pack's main dictionary ("english.adm",
+// "spanish.adm") or directly by a Hunspell name ("en_US", "es_ES"). Its
+// .aff and .dic files are looked for in the "Spelling Path" folder when one
+// is set, then in the system's Hunspell folders.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Hunspell;
+
+namespace parlino::platform {
+
+// "en_US" for "english.adm", "es_ES" for "spanish.adm" (any letter case);
+// any other name is taken as a Hunspell name without its extension.
+std::string HunspellNameFor(std::string_view mainDictionary);
+
+class Speller {
+ public:
+  // Null, with the reason in `error` when given, when no dictionary of that
+  // name is found.
+  static std::unique_ptr<Speller> Open(std::string_view mainDictionary,
+                                       const std::string& spellingPath, std::string* error = nullptr);
+  ~Speller();
+  Speller(const Speller&) = delete;
+  Speller& operator=(const Speller&) = delete;
+
+  // The Hunspell name of the dictionary in use ("en_US").
+  const std::string& Language() const { return language_; }
+
+  // Words are UTF-8. A word ignored or added is correct.
+  bool Check(std::string_view word) const;
+  std::vector<std::string> Suggest(std::string_view word) const;
+
+  // Accepts the word for as long as this speller lives.
+  void IgnoreAll(std::string_view word);
+
+  // Keeps the personal word list in `file` (one word per line, UTF-8): its
+  // words are accepted from now on, and Add appends to it. False when the
+  // file exists but cannot be read.
+  bool UsePersonalList(const std::string& file);
+  // Accepts the word and appends it to the personal list file when there is
+  // one; false when that file cannot be written (the word is still accepted).
+  bool Add(std::string_view word);
+
+ private:
+  Speller() = default;
+  std::string ToDictionary(std::string_view utf8) const;
+  std::string FromDictionary(const std::string& bytes) const;
+
+  std::unique_ptr<Hunspell> hunspell_;
+  std::string language_;
+  bool utf8_ = true;
+  std::set<std::string, std::less<>> accepted_;  // ignored and personal words
+  std::set<std::string, std::less<>> personal_;
+  std::string personalFile_;
+};
+
+}  // namespace parlino::platform

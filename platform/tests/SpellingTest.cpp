@@ -1,0 +1,68 @@
+#include "platform/Spelling.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace parlino::platform {
+namespace {
+
+TEST(Spelling, PackDictionaryNamesMapToHunspellNames) {
+  EXPECT_EQ(HunspellNameFor("english.adm"), "en_US");
+  EXPECT_EQ(HunspellNameFor("SPANISH.ADM"), "es_ES");
+  EXPECT_EQ(HunspellNameFor("fr_FR.dic"), "fr_FR");
+}
+
+TEST(Spelling, ChecksAndSuggestsInBothLanguages) {
+  auto en = Speller::Open("english.adm", "");
+  auto es = Speller::Open("spanish.adm", "");
+  ASSERT_TRUE(en && es);
+  EXPECT_TRUE(en->Check("house"));
+  EXPECT_FALSE(en->Check("hoose"));
+  const auto s = en->Suggest("hoose");
+  EXPECT_NE(std::find(s.begin(), s.end(), "house"), s.end());
+  EXPECT_TRUE(es->Check("canci\xC3\xB3n"));
+  EXPECT_FALSE(es->Check("cancion"));
+  const auto t = es->Suggest("cancion");
+  EXPECT_NE(std::find(t.begin(), t.end(), "canci\xC3\xB3n"), t.end());
+}
+
+TEST(Spelling, SpellingPathComesFirstAndAMissingDictionaryIsReported) {
+  const auto folder = std::filesystem::temp_directory_path() / ("spell-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  { std::ofstream(folder / "xx_XX.aff") << "SET UTF-8\n"; }
+  { std::ofstream(folder / "xx_XX.dic") << "1\nblorp\n"; }
+  auto own = Speller::Open("xx_XX", folder.string());
+  ASSERT_TRUE(own);
+  EXPECT_TRUE(own->Check("blorp"));
+  EXPECT_FALSE(own->Check("house"));
+  std::string error;
+  EXPECT_FALSE(Speller::Open("zz_ZZ", folder.string(), &error));
+  EXPECT_NE(error.find("zz_ZZ"), std::string::npos);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(Spelling, IgnoredAndPersonalWords) {
+  const auto file = std::filesystem::temp_directory_path() / ("personal-" + std::to_string(::getpid()));
+  { std::ofstream(file) << "Parlino\r\n"; }
+  auto en = Speller::Open("english.adm", "");
+  ASSERT_TRUE(en);
+  ASSERT_TRUE(en->UsePersonalList(file.string()));
+  EXPECT_TRUE(en->Check("Parlino"));
+  en->IgnoreAll("qwzx");
+  EXPECT_TRUE(en->Check("qwzx"));
+  EXPECT_TRUE(en->Add("qwzx"));
+  EXPECT_TRUE(en->Add("qwzx"));
+  auto again = Speller::Open("english.adm", "");
+  again->UsePersonalList(file.string());
+  EXPECT_TRUE(again->Check("qwzx"));
+  std::ifstream in(file);
+  std::string all((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(all, "Parlino\r\nqwzx\n");
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace parlino::platform

@@ -1,0 +1,226 @@
+#include "qtxpro/document/PhraseTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace parlino {
+namespace {
+
+using Frases = std::vector<std::pair<int32_t, int32_t>>;
+
+struct Division {
+  PTablaDeFrases tabla = CrearTablaDeFrases();
+  Frases frases;
+};
+
+Division Dividir(const std::string& texto, bool enter = false, bool partido = false) {
+  Division d;
+  EXPECT_TRUE(DividirEnFrases(nullptr, *d.tabla, texto, enter, partido, 1));
+  for (int32_t i = 0; i < d.tabla->Cantidad; ++i) d.frases.emplace_back(d.tabla->Inicios[i], d.tabla->Finales[i]);
+  return d;
+}
+
+std::string Frase(const TTablaDeFrases& t, int32_t i, const std::string& texto, char* signo = nullptr) {
+  TTira tira;
+  char cierre = 'x';
+  EXPECT_TRUE(TextoDeFrase(&t, i, texto, tira, cierre));
+  if (signo) *signo = cierre;
+  return tira.Data;
+}
+
+std::string Separador(const TTablaDeFrases& t, int32_t i, const std::string& texto) {
+  TTira tira;
+  EXPECT_TRUE(TextoDeSeparador(&t, i, texto, tira));
+  return tira.Data;
+}
+
+TEST(PhraseSplitter, OnePhraseWithoutSignHasAnEmptySeparator) {
+  const std::string texto = "Hello";
+  auto d = Dividir(texto);
+  EXPECT_EQ(d.frases, (Frases{{1, 5}}));
+  EXPECT_EQ(d.tabla->LongitudTotal, 5);
+  char signo = 'x';
+  EXPECT_EQ(Frase(*d.tabla, 0, texto, &signo), "Hello");
+  EXPECT_EQ(signo, 0);
+  EXPECT_EQ(Separador(*d.tabla, 0, texto), "");
+}
+
+TEST(PhraseSplitter, SentencesAndTheirSeparators) {
+  const std::string texto = "Hello world. Good day.";
+  auto d = Dividir(texto);
+  EXPECT_EQ(d.frases, (Frases{{1, 11}, {14, 21}}));
+  EXPECT_EQ(d.tabla->LongitudTotal, 22);
+  EXPECT_EQ(Separador(*d.tabla, 0, texto), ". ");
+  EXPECT_EQ(Separador(*d.tabla, 1, texto), ".");
+  char signo = 0;
+  EXPECT_EQ(Frase(*d.tabla, 1, texto, &signo), "Good day");
+  EXPECT_EQ(signo, '.');
+  TTira tira;
+  EXPECT_FALSE(TextoDeFrase(d.tabla.get(), 2, texto, tira, signo));
+  EXPECT_FALSE(TextoDeSeparador(d.tabla.get(), 2, texto, tira));
+}
+
+struct CasoDeDivision {
+  const char* nombre;
+  std::string texto;
+  bool enter;
+  bool partido;
+  Frases esperadas;
+  friend void PrintTo(const CasoDeDivision& c, std::ostream* os) { *os << c.nombre; }
+};
+
+class PhraseSplitterCases : public ::testing::TestWithParam<CasoDeDivision> {};
+
+TEST_P(PhraseSplitterCases, Splits) {
+  const auto& c = GetParam();
+  EXPECT_EQ(Dividir(c.texto, c.enter, c.partido).frases, c.esperadas) << c.texto;
+}
+
+const std::string kLineaLarga = "This is a rather long first line of the text";  // 44 characters
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, PhraseSplitterCases,
+    ::testing::Values(
+        // An opening bracket, quote or dash begins the next phrase.
+        CasoDeDivision{"bracket_opens", "It ends here. (Note)", false, false, {{1, 12}, {15, 20}}},
+        CasoDeDivision{"no_end_in_brackets", "See [it. Now] here. Next", false, false, {{1, 18}, {21, 24}}},
+        // The line end resets the bracket flag: the period after it ends a sentence.
+        CasoDeDivision{"line_end_resets_bracket", "[x\r\nDone. Two", true, false, {{1, 2}, {5, 8}, {11, 13}}},
+        CasoDeDivision{"short_line", "Title\r\nThe text goes here", false, false, {{1, 5}, {8, 25}}},
+        CasoDeDivision{"short_line_wrapped", "Title\r\nthe text goes here", false, true, {{1, 25}}},
+        CasoDeDivision{"long_line_lower_joins", kLineaLarga + "\r\ncontinues here", false, false, {{1, 60}}},
+        CasoDeDivision{"long_line_upper_breaks", kLineaLarga + "\r\nContinues here", false, false, {{1, 44}, {47, 60}}},
+        CasoDeDivision{"indented_next_line_breaks_wrapped", kLineaLarga + "\r\n\tcontinues", true, true, {{1, 44}, {48, 56}}},
+        CasoDeDivision{"indented_next_line_breaks_wrapped_no_enter", kLineaLarga + "\r\n\tcontinues", false, true, {{1, 44}, {48, 56}}},
+        CasoDeDivision{"enter_breaks_wrapped", kLineaLarga + "\r\ncontinues", true, true, {{1, 44}, {47, 55}}},
+        CasoDeDivision{"tab_after_word", "Name\tValue", false, false, {{1, 4}, {6, 10}}},
+        CasoDeDivision{"tab_after_sentence_end", "Stop.\tNext", false, false, {{1, 4}, {7, 10}}},
+        CasoDeDivision{"repeated_signs", "Really?! Fine", false, false, {{1, 6}, {10, 13}}},
+        CasoDeDivision{"trailing_text_joins_last", "One. two", false, false, {{1, 8}}}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });
+
+TEST(PhraseSplitter, OverlongPhraseIsCutIntoAdjacentPieces) {
+  std::string texto;
+  for (int i = 0; i < 70; ++i) texto += "word, ";
+  auto d = Dividir(texto);
+  ASSERT_EQ(d.frases.size(), 2u);
+  // 56 comma runs weigh 112: the cut falls on the blank after the 56th comma.
+  EXPECT_EQ(d.frases[0], (std::pair<int32_t, int32_t>{1, 56 * 6 - 1}));
+  EXPECT_EQ(d.frases[1].first, d.frases[0].second + 1);
+  EXPECT_EQ(LongitudDeSeparadorDeFrase(d.tabla.get(), 0), 0);
+  EXPECT_EQ(d.frases[1].second, static_cast<int32_t>(texto.size()));
+}
+
+TEST(PhraseSplitter, QuoteAfterQuestionMarkBecomesPartOfThePhrase) {
+  const std::string texto = "He asked \"why?\" Then left.";
+  auto d = Dividir(texto);
+  ASSERT_EQ(d.frases.size(), 2u);
+  char signo = 0;
+  EXPECT_EQ(Frase(*d.tabla, 0, texto, &signo), "He asked \"why\"");
+  EXPECT_EQ(signo, '?');
+  EXPECT_EQ(Separador(*d.tabla, 0, texto), "? ");
+}
+
+TEST(PhraseSplitter, StopsAtTheCountLimitWithTheWholeTextCovered) {
+  std::string texto;
+  for (int i = 0; i < 70000; ++i) texto += "Stop. ";
+  auto d = Dividir(texto);
+  ASSERT_EQ(d.tabla->Cantidad, kMaximoDeFrases);
+  EXPECT_EQ(d.tabla->Inicios[0], 1);
+  EXPECT_EQ(d.tabla->Finales[kMaximoDeFrases - 1], static_cast<int32_t>(texto.size()));
+  EXPECT_EQ(d.tabla->LongitudTotal, static_cast<int32_t>(texto.size()));
+  for (int32_t i = 0; i + 1 < kMaximoDeFrases; ++i) ASSERT_GT(d.tabla->Inicios[i + 1], d.tabla->Finales[i]) << i;
+}
+
+TEST(PhraseSplitter, TableWithoutArraysIsRefused) {
+  TTablaDeFrases vacia;
+  EXPECT_FALSE(DividirEnFrases(nullptr, vacia, "Hello.", false, false, 1));
+  EXPECT_EQ(vacia.Cantidad, 0);
+}
+
+TEST(HardWrapDetector, RatioOfWrapPointsToSentenceEnds) {
+  const std::string envuelta = kLineaLarga + "\r\nand it ends here. ";
+  // One wrap point against two sentence ends: 0.5.
+  EXPECT_TRUE(TextoConLineasPartidas(nullptr, 1, envuelta + "Second one."));
+  // One against four: 0.25 is not enough.
+  EXPECT_FALSE(TextoConLineasPartidas(nullptr, 1, envuelta + "Second one. Third one. Fourth one."));
+  // Without a sentence end there is no ratio.
+  EXPECT_FALSE(TextoConLineasPartidas(nullptr, 1, kLineaLarga + "\r\nand on"));
+  // Three wrap points decide at once, short lines through their indentation.
+  EXPECT_TRUE(TextoConLineasPartidas(nullptr, 1, "a\r\n    b\r\n    c\r\n    d"));
+  EXPECT_FALSE(TextoConLineasPartidas(nullptr, 1, "Title\r\nThe text. More text."));
+}
+
+TEST(PhraseLookup, PositionsInSeparatorsAndOutsideThePhrases) {
+  const std::string texto = "Hello world. Good day.";
+  auto d = Dividir(texto);
+  int32_t inicio = -1, fin = -1, indice = -1;
+  ASSERT_TRUE(BuscarFraseEnPosicion(d.tabla.get(), 12, inicio, fin, indice));
+  EXPECT_EQ(indice, 1);
+  EXPECT_EQ(inicio, 14);
+  ASSERT_TRUE(BuscarFraseEnPosicion(d.tabla.get(), 5, inicio, fin, indice));
+  EXPECT_EQ(indice, 0);
+  EXPECT_EQ(fin, 11);
+  ASSERT_TRUE(BuscarFraseEnPosicion(d.tabla.get(), 40, inicio, fin, indice));
+  EXPECT_EQ(indice, 1);
+
+  d.tabla->Inicios[0] = 3;
+  inicio = fin = -7;
+  EXPECT_FALSE(BuscarFraseEnPosicion(d.tabla.get(), 2, inicio, fin, indice));
+  EXPECT_EQ(indice, 0);
+  EXPECT_EQ(inicio, -7);
+
+  EXPECT_FALSE(LimitesDeFrase(d.tabla.get(), 2, inicio, fin));
+  EXPECT_FALSE(LimitesDeFrase(d.tabla.get(), -1, inicio, fin));
+  EXPECT_EQ(LongitudDeSeparadorDeFrase(d.tabla.get(), 5), 0);
+  EXPECT_EQ(CantidadDeFrases(nullptr), 0);
+}
+
+TEST(PhraseTableUpdate, AppendThenReplaceShiftsLaterPhrases) {
+  auto tabla = CrearTablaDeFrases();
+  ActualizarTablaDeFrases(tabla.get(), 1, 0, "Hola", ". ");
+  ActualizarTablaDeFrases(tabla.get(), 1, 0, "Adios", ".");
+  ASSERT_EQ(tabla->Cantidad, 2);
+  EXPECT_EQ(tabla->Inicios[0], 1);
+  EXPECT_EQ(tabla->Finales[0], 4);
+  EXPECT_EQ(tabla->Inicios[1], 7);
+  EXPECT_EQ(tabla->Finales[1], 11);
+  EXPECT_EQ(tabla->LongitudTotal, 12);
+
+  // "Hola. " (6 characters) becomes "Buenos dias. " (13): the later phrase moves by 7.
+  ActualizarTablaDeFrases(tabla.get(), 1, 6, "Buenos dias", ". ");
+  EXPECT_EQ(tabla->Finales[0], 11);
+  EXPECT_EQ(tabla->Inicios[1], 14);
+  EXPECT_EQ(tabla->Finales[1], 18);
+  EXPECT_EQ(tabla->LongitudTotal, 19);
+
+  // A position before every phrase changes nothing.
+  tabla->Inicios[0] = 2;
+  ActualizarTablaDeFrases(tabla.get(), 1, 3, "x", "");
+  EXPECT_EQ(tabla->LongitudTotal, 19);
+  ActualizarTablaDeFrases(nullptr, 1, 0, "x", "");
+}
+
+TEST(PhraseTableUpdate, AppendingToAFullTableExtendsTheLastPhrase) {
+  auto tabla = CrearTablaDeFrases();
+  for (int32_t i = 0; i < kMaximoDeFrases; ++i) ActualizarTablaDeFrases(tabla.get(), 1, 0, "a", " ");
+  ActualizarTablaDeFrases(tabla.get(), 1, 0, "bc", ".");
+  EXPECT_EQ(tabla->Cantidad, kMaximoDeFrases);
+  EXPECT_EQ(tabla->Finales[kMaximoDeFrases - 1], 2 * kMaximoDeFrases + 2);
+  EXPECT_EQ(tabla->LongitudTotal, 2 * kMaximoDeFrases + 3);
+}
+
+TEST(SentenceEndInBuffer, FindsTheFirstRealEnd) {
+  TTira tira(16, 8);
+  tira.AssignPChar("Mr. Smith");
+  EXPECT_FALSE(HayFinDeOracionEnTexto(nullptr, 1, tira));
+  tira.AssignPChar("He left. Then");
+  EXPECT_TRUE(HayFinDeOracionEnTexto(nullptr, 1, tira));
+  EXPECT_FALSE(HayFinDeOracionEnTexto(nullptr, 1, TTira()));
+}
+
+}  // namespace
+}  // namespace parlino

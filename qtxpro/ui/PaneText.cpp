@@ -1,0 +1,203 @@
+#include "qtxpro/ui/PaneText.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextList>
+#include <QTextDocument>
+
+#include <algorithm>
+
+#include "common/Cp1252.h"
+
+namespace parlino {
+namespace {
+
+constexpr char16_t kSeparadorDeLinea = 0x2028;
+
+// Characters (code points) of `text` in [0, units).
+int Caracteres(const QString& text, int units) {
+  int n = 0;
+  for (int i = 0; i < units && i < text.size(); ++i) {
+    if (!text.at(i).isLowSurrogate() || i == 0 || !text.at(i - 1).isHighSurrogate()) ++n;
+  }
+  return n;
+}
+
+// The UTF-16 units of `text` that its first `chars` characters take.
+int Unidades(const QString& text, int chars) {
+  int i = 0;
+  for (int c = 0; c < chars && i < text.size(); ++c) {
+    i += (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
+  }
+  return i;
+}
+
+}  // namespace
+
+std::string TextoDePanel(const QTextDocument& document) {
+  std::string out;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    if (b != document.begin()) out += "\r\n";
+    const QString t = b.text();
+    for (int i = 0; i < t.size(); ++i) {
+      char32_t cp = t.at(i).unicode();
+      if (t.at(i).isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate()) {
+        cp = QChar::surrogateToUcs4(t.at(i), t.at(i + 1));
+        ++i;
+      }
+      if (cp == kSeparadorDeLinea) {
+        out += '\v';
+        continue;
+      }
+      const int byte = CodePointToCp1252(cp);
+      out += byte < 0 ? kCaracterAjeno : static_cast<char>(byte);
+    }
+  }
+  return out;
+}
+
+int PosicionEnDocumento(const QTextDocument& document, int posicion) {
+  int inicioEnPanel = 1;  // table position of the block's first character
+  QTextBlock b = document.begin();
+  for (; b.isValid(); b = b.next()) {
+    const QString t = b.text();
+    const int caracteres = Caracteres(t, static_cast<int>(t.size()));
+    if (posicion < inicioEnPanel + caracteres + 2 || !b.next().isValid()) {
+      const int dentro = std::max(0, std::min(posicion - inicioEnPanel, caracteres));
+      return b.position() + Unidades(t, dentro);
+    }
+    inicioEnPanel += caracteres + 2;
+  }
+  return 0;
+}
+
+int PosicionEnPanel(const QTextDocument& document, int posicionEnDocumento) {
+  int inicioEnPanel = 1;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    const QString t = b.text();
+    if (posicionEnDocumento < b.position() + b.length() || !b.next().isValid()) {
+      const int dentro = std::max(0, std::min(posicionEnDocumento - b.position(), static_cast<int>(t.size())));
+      return inicioEnPanel + Caracteres(t, dentro);
+    }
+    inicioEnPanel += Caracteres(t, static_cast<int>(t.size())) + 2;
+  }
+  return 1;
+}
+
+namespace {
+
+Qt::Alignment AlineacionQt(platform::ParagraphAlignment a) {
+  switch (a) {
+    case platform::ParagraphAlignment::Center:
+      return Qt::AlignHCenter;
+    case platform::ParagraphAlignment::Right:
+      return Qt::AlignRight;
+    case platform::ParagraphAlignment::Justify:
+      return Qt::AlignJustify;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+platform::ParagraphAlignment AlineacionRica(Qt::Alignment a) {
+  if (a & Qt::AlignHCenter) return platform::ParagraphAlignment::Center;
+  if (a & Qt::AlignRight) return platform::ParagraphAlignment::Right;
+  if (a & Qt::AlignJustify) return platform::ParagraphAlignment::Justify;
+  return platform::ParagraphAlignment::Left;
+}
+
+QTextCharFormat FormatoDe(const platform::RichRun& r) {
+  QTextCharFormat f;
+  if (!r.font.empty()) f.setFontFamilies({QString::fromStdString(r.font)});
+  if (r.sizeHalfPoints > 0) f.setFontPointSize(r.sizeHalfPoints / 2.0);
+  if (r.color) f.setForeground(QColor(static_cast<QRgb>(*r.color)));
+  f.setFontWeight(r.bold ? QFont::Bold : QFont::Normal);
+  f.setFontItalic(r.italic);
+  f.setFontUnderline(r.underline);
+  return f;
+}
+
+platform::RichRun TramoDe(const QTextCharFormat& f) {
+  platform::RichRun r;
+  if (f.hasProperty(QTextFormat::FontFamilies)) {
+    const QStringList familias = f.fontFamilies().toStringList();
+    if (!familias.isEmpty()) r.font = familias.first().toStdString();
+  }
+  if (f.hasProperty(QTextFormat::FontPointSize)) r.sizeHalfPoints = static_cast<int>(f.fontPointSize() * 2 + 0.5);
+  if (f.hasProperty(QTextFormat::ForegroundBrush)) r.color = f.foreground().color().rgb() & 0xFFFFFFu;
+  r.bold = f.fontWeight() >= QFont::Bold;
+  r.italic = f.fontItalic();
+  r.underline = f.fontUnderline();
+  return r;
+}
+
+}  // namespace
+
+void PonerTextoRico(QTextDocument& document, const platform::RichDocument& rico) {
+  document.clear();
+  QTextCursor c(&document);
+  QTextList* lista = nullptr;
+  bool primero = true;
+  for (const auto& p : rico.paragraphs) {
+    QTextBlockFormat bloque;
+    bloque.setAlignment(AlineacionQt(p.alignment));
+    if (primero) {
+      c.setBlockFormat(bloque);
+    } else {
+      c.insertBlock(bloque, QTextCharFormat());
+    }
+    primero = false;
+    if (p.bullet) {
+      // Consecutive bullet paragraphs form one list.
+      if (lista != nullptr) {
+        lista->add(c.block());
+      } else {
+        lista = c.createList(QTextListFormat::ListDisc);
+      }
+    } else {
+      lista = nullptr;
+    }
+    for (const auto& r : p.runs) c.insertText(QString::fromStdString(r.text), FormatoDe(r));
+  }
+}
+
+platform::RichDocument TextoRicoDePanel(const QTextDocument& document) {
+  platform::RichDocument rico;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    platform::RichParagraph p;
+    p.alignment = AlineacionRica(b.blockFormat().alignment());
+    p.bullet = b.textList() != nullptr;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (!f.isValid() || f.text().isEmpty()) continue;
+      platform::RichRun r = TramoDe(f.charFormat());
+      r.text = f.text().toStdString();
+      if (!p.runs.empty() && p.runs.back().SameFormat(r)) {
+        p.runs.back().text += r.text;
+      } else {
+        p.runs.push_back(std::move(r));
+      }
+    }
+    rico.paragraphs.push_back(std::move(p));
+  }
+  return rico;
+}
+
+bool CargarTextoDePanel(QTextDocument& document, std::string_view bytes, bool modoRico,
+                        platform::RichTextError& error) {
+  error = {};
+  if (modoRico && platform::LooksLikeRtf(bytes)) {
+    platform::RichDocument rico;
+    const bool leido = platform::ReadRtf(bytes, rico, error);
+    PonerTextoRico(document, rico);
+    return leido;
+  }
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  bool utf8 = true;
+  for (std::size_t i = 0; i < bytes.size() && utf8;) utf8 = DecodeUtf8(bytes, i).has_value();
+  const std::string texto = utf8 ? std::string(bytes) : Cp1252ToUtf8(bytes);
+  PonerTextoRico(document, platform::PlainTextDocument(texto));
+  return true;
+}
+
+}  // namespace parlino

@@ -1,0 +1,70 @@
+// A rich-text pane with live spelling: the words its speller does not know
+// are underlined in the live-spelling colour while the user types, and the
+// context menu over such a word offers the speller's suggestions, Ignore
+// All, Add and Change All. The document editor's two panes are of this kind.
+#pragma once
+
+#include <QColor>
+#include <QTextEdit>
+#include <cstdint>
+
+class QMenu;
+class QSyntaxHighlighter;
+
+namespace parlino {
+
+namespace platform {
+class Speller;
+}
+
+// The entries the context menu may offer over a misspelt word.
+enum TSpellPopupOption : uint8_t {
+  spCancel = 1 << 0,
+  spDialog = 1 << 1,
+  spAutoCorrect = 1 << 2,
+  spChangeAll = 1 << 3,
+  spAdd = 1 << 4,
+  spIgnoreAll = 1 << 5,
+  spIgnore = 1 << 6,
+  spReplace = 1 << 7,
+};
+using TSpellPopupOptions = uint8_t;
+
+class TSpellRichEdit : public QTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TSpellRichEdit(QWidget* parent = nullptr);
+
+  // Not owned; null: no spelling.
+  platform::Speller* Speller() const { return speller_; }
+  void SetSpeller(platform::Speller* speller);
+
+  bool LiveSpelling() const { return liveSpelling_; }
+  void SetLiveSpelling(bool on);
+  QColor LiveSpellingColor() const { return color_; }
+  void SetLiveSpellingColor(const QColor& color);
+  // Kept for the options that set it; there is no correction list to apply.
+  bool LiveCorrect = true;
+  TSpellPopupOptions LiveMenuOptions =
+      spCancel | spDialog | spChangeAll | spAdd | spIgnoreAll | spIgnore | spReplace;
+
+  // Whether live spelling marks the word (UTF-8) as misspelt.
+  bool IsMisspelt(const QString& word) const;
+  // The spelling entries for the word at a viewport position, or null when
+  // no misspelt word is there. The caller owns the menu.
+  QMenu* CreateSpellingMenu(const QPoint& viewportPos);
+  // Marks the words again (after the speller's lists changed).
+  void Recheck();
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  platform::Speller* speller_ = nullptr;
+  bool liveSpelling_ = true;
+  QColor color_ = Qt::red;
+  QSyntaxHighlighter* highlighter_;
+};
+
+}  // namespace parlino

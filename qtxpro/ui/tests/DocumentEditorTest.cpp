@@ -1,0 +1,285 @@
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtTest>
+#include <memory>
+
+#include "platform/Spelling.h"
+#include "qtxpro/ui/DocumentEditor.h"
+#include "qtxpro/ui/PaneText.h"
+#include "qtxpro/ui/tests/UiTests.h"
+
+namespace parlino {
+namespace {
+
+// The spell-check underlines of a block: (start, length) of each.
+QList<QPair<int, int>> Underlined(const QTextBlock& block) {
+  QList<QPair<int, int>> out;
+  for (const auto& r : block.layout()->formats()) {
+    if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline) out.append({r.start, r.length});
+  }
+  return out;
+}
+
+class DocumentEditorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    english_ = platform::Speller::Open("english.adm", "");
+    spanish_ = platform::Speller::Open("spanish.adm", "");
+    QVERIFY(english_ && spanish_);
+  }
+
+  void aNewEditorIsModifiedWithTheDefaultOptions() {
+    TSpellDoubleEditor e;
+    QVERIFY(e.Modified);
+    QCOMPARE(e.DocumentOptions(), TOpcionesDeDocumento{});
+    QVERIFY(!e.SourceTable && !e.TranslationTable);
+    QVERIFY(e.ActiveEdit == e.SourceEdit);
+    QVERIFY(!e.HideSelection());
+    QCOMPARE(e.Splitter->MinSize(), 50);
+    QVERIFY(e.Splitter->FindSizedControl() == e.TranslationEdit);
+    QVERIFY(!(e.AddictLiveMenuOptions() & spDialog));
+    e.SetModified(false);
+    e.SetDocumentTopic(TTopico::toLaw);
+    QVERIFY(e.Modified);
+  }
+
+  void typingFollowsOnlyWhileOnChangeIsSet() {
+    TSpellDoubleEditor e;
+    e.resize(400, 300);
+    e.show();
+    int changes = 0;
+    e.SetOnChange([&](QObject* sender) {
+      QVERIFY(sender == &e);
+      ++changes;
+    });
+    e.SetModified(false);
+    e.TranslationEdit->setFocus();
+    QTest::keyClicks(e.SourceEdit, QStringLiteral("ab"));
+    QTest::keyClick(e.SourceEdit, Qt::Key_Return);
+    QTest::keyClicks(e.SourceEdit, QStringLiteral("xyz"));
+    QVERIFY(e.SourceTableStale);
+    QVERIFY(!e.TranslationTableStale);
+    QVERIFY(e.Modified);
+    QVERIFY(e.ActiveEdit == e.SourceEdit);
+    QCOMPARE(e.CaretLine, 1);
+    QCOMPARE(e.CaretColumn, 3);
+    QVERIFY(changes > 0);
+
+    e.SetOnChange(nullptr);
+    e.SetModified(false);
+    e.SourceTableStale = false;
+    e.ActiveEdit = e.TranslationEdit;
+    e.CaretLine = e.CaretColumn = 7;
+    changes = 0;
+    QTest::keyClicks(e.SourceEdit, QStringLiteral("more"));
+    QVERIFY(!e.SourceTableStale);
+    QVERIFY(!e.Modified);
+    QVERIFY(e.ActiveEdit == e.TranslationEdit);
+    QCOMPARE(e.CaretLine, 7);
+    QCOMPARE(changes, 0);
+    // The key forwarders stay.
+    QObject* keySender = nullptr;
+    e.OnKeyPress = [&](QObject* sender, QKeyEvent*) { keySender = sender; };
+    QTest::keyClicks(e.TranslationEdit, QStringLiteral("k"));
+    QVERIFY(keySender == e.TranslationEdit);
+  }
+
+  void theEnglishTextFlagSwapsTheSpellers() {
+    TSpellDoubleEditor e;
+    e.SetAddictSpellEnglish(english_.get());
+    e.SetAddictSpellSpanish(spanish_.get());
+    QVERIFY(e.SpellSourceEdit()->Speller() == english_.get());
+    QVERIFY(e.SpellTranslationEdit()->Speller() == spanish_.get());
+    e.SetModified(false);
+    e.SetDocumentEnglishText(false);
+    QVERIFY(e.Modified);
+    QVERIFY(e.SpellSourceEdit()->Speller() == spanish_.get());
+    QVERIFY(e.SpellTranslationEdit()->Speller() == english_.get());
+    // Marking the words again for another speller is no change of the text.
+    e.SourceEdit->setPlainText(QStringLiteral("Helo mundo"));
+    e.SetModified(false);
+    int changes = 0;
+    e.SetOnChange([&](QObject*) { ++changes; });
+    e.SetAddictLiveSpellingColor(Qt::blue);
+    QCOMPARE(changes, 0);
+    QVERIFY(!e.Modified && !e.SourceEdit->document()->isModified());
+    // A pane keeps its speller when the one it should get is missing.
+    e.SetAddictSpellEnglish(nullptr);
+    e.SetDocumentEnglishText(true);
+    QVERIFY(e.SpellSourceEdit()->Speller() == spanish_.get());
+    QVERIFY(e.SpellTranslationEdit()->Speller() == spanish_.get());
+  }
+
+  void aResizePutsTheSplitAtHalfHeight() {
+    TSpellDoubleEditor e;
+    e.resize(400, 300);
+    e.show();
+    QCOMPARE(e.Splitter->sizes().at(1), 150);
+    e.Splitter->setSizes({60, 237});
+    e.resize(400, 301);
+    QCOMPARE(e.Splitter->sizes().at(1), 150);
+    QCOMPARE(e.TranslationEdit->height(), 150);
+  }
+
+  void untranslatedWordsKeepTheirCountsBesideThem() {
+    TUntranslatedWords w;
+    for (const char* word : {"The", "the", "THE"}) w.AddWord(QString::fromLatin1(word));
+    QCOMPARE(w.Count(), 1);
+    QCOMPARE(w.Word(0), QStringLiteral("the"));
+    QCOMPARE(w.Occurrences(0), 3);
+    TUntranslatedWords v;
+    for (const char* word : {"b", "b", "a"}) v.AddWord(QString::fromLatin1(word));
+    QCOMPARE(v.Count(), 2);
+    QCOMPARE(v.Word(0), QStringLiteral("a"));
+    QCOMPARE(v.Occurrences(0), 1);
+    QCOMPARE(v.Word(1), QStringLiteral("b"));
+    QCOMPARE(v.Occurrences(1), 2);
+  }
+
+  void aMisspeltWordIsUnderlinedUntilIgnored() {
+    TSpellDoubleEditor e;
+    e.resize(400, 300);
+    e.show();
+    e.SetAddictSpellEnglish(english_.get());
+    e.SourceEdit->setPlainText(QStringLiteral("Helo world"));
+    const QTextBlock block = e.SourceEdit->document()->begin();
+    QCOMPARE(Underlined(block), (QList<QPair<int, int>>{{0, 4}}));
+    QCOMPARE(block.layout()->formats().first().format.underlineColor(), QColor(Qt::red));
+
+    const QPoint onWord = e.SourceEdit->cursorRect(QTextCursor(block)).center() + QPoint(3, 0);
+    std::unique_ptr<QMenu> menu(e.SpellSourceEdit()->CreateSpellingMenu(onWord));
+    QVERIFY(menu);
+    QAction* found = nullptr;
+    for (QAction* a : menu->actions()) {
+      if (a->objectName() == QLatin1String("spellIgnoreAll")) found = a;
+    }
+    QVERIFY(found);
+    found->trigger();
+    QVERIFY(Underlined(block).isEmpty());
+
+    // A suggestion replaces the word.
+    e.SourceEdit->setPlainText(QStringLiteral("Hoose"));
+    menu.reset(e.SpellSourceEdit()->CreateSpellingMenu(onWord));
+    QVERIFY(menu);
+    QAction* suggestion = nullptr;
+    for (QAction* a : menu->actions()) {
+      if (a->objectName() == QLatin1String("spellSuggestion") && a->text() == QLatin1String("House")) suggestion = a;
+    }
+    QVERIFY(suggestion);
+    suggestion->trigger();
+    QCOMPARE(e.SourceEdit->toPlainText(), QStringLiteral("House"));
+    // No menu over a correct word, nor with live spelling off.
+    QVERIFY(!e.SpellSourceEdit()->CreateSpellingMenu(onWord));
+    e.SetAddictLiveSpelling(false);
+    e.SourceEdit->setPlainText(QStringLiteral("Helo"));
+    QVERIFY(Underlined(e.SourceEdit->document()->begin()).isEmpty());
+  }
+
+  void positionsMapAcrossParagraphsAndCharactersOutsideCp1252() {
+    QTextDocument d;
+    d.setPlainText(QString::fromUtf8("Hi \xF0\x9F\x98\x80 there.\nSecond \xE6\x97\xA5\xE6\x9C\xAC \xC3\xB1."));
+    QCOMPARE(TextoDePanel(d), std::string("Hi \x7F there.\r\nSecond \x7F\x7F \xF1."));
+    const struct {
+      int panel;
+      int documento;
+    } pares[] = {{1, 0}, {4, 3}, {5, 5}, {11, 11}, {14, 13}, {21, 20}, {23, 22}, {25, 24}, {26, 25}};
+    for (const auto& p : pares) {
+      QCOMPARE(PosicionEnDocumento(d, p.panel), p.documento);
+      QCOMPARE(PosicionEnPanel(d, p.documento), p.panel);
+    }
+    QCOMPARE(PosicionEnDocumento(d, 12), 12);  // CR and LF: the end of the first paragraph
+    QCOMPARE(PosicionEnDocumento(d, 13), 12);
+    QCOMPARE(PosicionEnDocumento(d, 99), 25);
+  }
+
+  void richTextSurvivesThePane() {
+    platform::RichDocument rico;
+    platform::RichRun a;
+    a.text = "Bold \xF0\x9F\x98\x80";
+    a.bold = true;
+    a.font = "DejaVu Sans";
+    a.sizeHalfPoints = 22;
+    platform::RichRun b;
+    b.text = "red\ttab";
+    b.color = 0xCC0000;
+    b.underline = true;
+    b.italic = true;
+    rico.paragraphs.push_back({platform::ParagraphAlignment::Center, false, {a, b}});
+    rico.paragraphs.push_back({platform::ParagraphAlignment::Left, true, {b}});
+    rico.paragraphs.push_back({platform::ParagraphAlignment::Right, true, {a}});
+    rico.paragraphs.push_back({platform::ParagraphAlignment::Justify, false, {}});
+    QTextDocument d;
+    PonerTextoRico(d, rico);
+    QVERIFY(TextoRicoDePanel(d) == rico);
+  }
+
+  void filesAreReadAsRichTextOnlyInRichMode() {
+    const std::string rtf = "{\\rtf1 {\\b Hola}\\par mundo}";
+    QTextDocument d;
+    platform::RichTextError e;
+    QVERIFY(CargarTextoDePanel(d, rtf, true, e));
+    QCOMPARE(d.toPlainText(), QStringLiteral("Hola\nmundo"));
+    QVERIFY(CargarTextoDePanel(d, rtf, false, e));
+    QCOMPARE(d.toPlainText(), QString::fromStdString(rtf));
+    QVERIFY(CargarTextoDePanel(d, "a\xF1o\r\nya", true, e));  // not UTF-8: cp1252
+    QCOMPARE(d.toPlainText(), QString::fromUtf8("a\xC3\xB1o\nya"));
+    QVERIFY(!CargarTextoDePanel(d, "{\\rtf1 bien\\par \\'zz", true, e));
+    QCOMPARE(e.offset, std::size_t{16});
+    QCOMPARE(d.toPlainText(), QStringLiteral("bien"));
+  }
+
+  void theDocumentFilesAreHeldByOneEditorAtATime() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("letter.rtf"));
+    for (const QString& f : {name, TSpellDoubleEditor::TranslationFileName(name)}) {
+      QFile file(f);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.setPermissions(QFile::ReadOwner);
+    }
+    QCOMPARE(TSpellDoubleEditor::TranslationFileName(name), dir.filePath(QStringLiteral("letter.Tra.rtf")));
+    QCOMPARE(TSpellDoubleEditor::TranslationFileName(QStringLiteral("/a.b/letter")), QStringLiteral("/a.b/letter.Tra"));
+    TSpellDoubleEditor first, second;
+    first.SetFileName(name);
+    second.SetFileName(name);
+    QVERIFY(first.LockFiles());
+    QVERIFY(first.FilesHeld());
+    QString error;
+    QVERIFY(!second.LockFiles(&error));
+    QVERIFY(!error.isEmpty());
+    first.UnlockFiles();
+    QVERIFY(second.LockFiles());
+  }
+
+  void theTablesAreFreedThroughTheHook() {
+    static int freed = 0;
+    freed = 0;
+    {
+      TDoubleEditor e;
+      QVERIFY(e.HideSelection());
+      e.SourceTable = CrearTablaDeFrases();
+      e.FreeTable = [](PTablaDeFrases& t) {
+        ++freed;
+        LiberarTablaDeFrases(t);
+      };
+    }
+    QCOMPARE(freed, 2);
+  }
+
+ private:
+  std::unique_ptr<platform::Speller> english_;
+  std::unique_ptr<platform::Speller> spanish_;
+};
+
+}  // namespace
+
+QObject* NewDocumentEditorTest() { return new DocumentEditorTest; }
+
+}  // namespace parlino
+
+#include "DocumentEditorTest.moc"
