@@ -1,7 +1,7 @@
 #include "qtxpro/engine/english/CategoryTest.h"
 
 #include "qtxpro/engine/english/CategoryTestSteps.h"
-#include "qtxpro/engine/entry/CategoryTestsAttributeComparison.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
 #include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"

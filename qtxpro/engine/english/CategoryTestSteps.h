@@ -52,6 +52,9 @@ struct TReglasDeCategoria {
   // The longest-multiword pass looks at every letter, whatever the word is
   // fixed to.
   bool alcanceSinLetraLexica = false;
+  // The scan takes, among all the senses that fit, the one of the smallest
+  // NivelDeUso (the first on ties) instead of the first that fits.
+  bool menorNivelDeUso = false;
 };
 
 // The participle fold onto a word fixed as 'A'; defined with the plain test.
@@ -163,6 +166,7 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int3
     }
   }
 
+  int32_t elegida = -1;
   for (int32_t j = 0; j < cuantas; ++j) {
     const TRegAcepcion& r = registro(j);
     if (letra == ',') {
@@ -184,13 +188,18 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int3
       continue;
     }
     if (!EsAcepcionAdmitidaComoVerbo(contexto, estado, pedida, j, p)) continue;
-    if (!comparar(r, false)) continue;
     if (mejorAlcance > 0 && r.PalabrasExtra != mejorAlcance) continue;
     if (!expresiones && r.PalabrasExtra != 0) continue;
-    estado->AcepcionEncontrada = j;
-    return true;
+    if (!comparar(r, false)) continue;
+    if (!reglas.menorNivelDeUso) {
+      estado->AcepcionEncontrada = j;
+      return true;
+    }
+    if (elegida < 0 || r.NivelDeUso < registro(elegida).NivelDeUso) elegida = j;
   }
-  return false;
+  if (elegida < 0) return false;
+  estado->AcepcionEncontrada = elegida;
+  return true;
 }
 
 }  // namespace parlino

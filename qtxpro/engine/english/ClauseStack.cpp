@@ -2,7 +2,7 @@
 
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
-#include "qtxpro/engine/entry/CategoryTestsAttributeComparison.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "qtxpro/engine/english/AnalysisRestartClauseQueries.h"
+#include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/OutputText.h"
 #include "qtxpro/engine/english/SpanishSurfaceContractions.h"
 #include "qtxpro/engine/english_out/OutputAssemblyAlignment.h"

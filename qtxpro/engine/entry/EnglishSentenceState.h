@@ -26,6 +26,8 @@ inline constexpr int32_t kMaxPalabrasPorOracion = kUltimaPalabra + 1;
 // Entries of a per-word table: positions -1..120.
 inline constexpr int kEntradasPorPalabra = kMaxPalabrasPorOracion + 1;
 inline constexpr int32_t kMaxProfundidadDeClausula = 100;
+// FinDeClausula of a level still open.
+inline constexpr int32_t kFinDeClausulaAbierta = -255;
 inline constexpr int kPuntosDeControl = 9;
 inline constexpr int kMaxExpresionesCandidatas = 30;
 // The cycle guards: more category tests since the last commit, or more

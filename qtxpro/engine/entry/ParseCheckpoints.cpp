@@ -3,10 +3,10 @@
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/entry/CycleGuard.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/entry/NounRulesCommitPartitiveNouns.h"
+#include "qtxpro/engine/entry/NounCommitRules.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
-#include "qtxpro/engine/entry/VerbComplementSubjectRules.h"
+#include "qtxpro/engine/entry/VerbRules.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 
 namespace parlino {

@@ -12,6 +12,9 @@ namespace parlino {
 
 struct TPuntoDeControl;
 
+// The slot the parse saves at the start of the current clause.
+inline constexpr int32_t kPuntoDeInicioDeAnalisis = 7;
+
 // Copies the parse into slot 0..8 (another slot number does nothing).
 void GuardarPuntoDeControl(TRegGlobalIng* estado, int32_t ranura);
 // Counts against the cycle guard (ExcepcionDeCiclado on the 5001st commit,

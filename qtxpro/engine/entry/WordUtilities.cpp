@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/TablasDePalabrasDelMotor.h"
-#include "qtxpro/engine/english/AnalysisRestartClauseQueries.h"
+#include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/entry/CharacterTests.h"
 #include "qtxpro/engine/entry/CycleGuard.h"

@@ -4,7 +4,7 @@
 
 #include "qtxpro/engine/english/RelativePronounOutput.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/entry/CategoryTestsAttributeComparison.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/AdjectivePlacement.h"
 #include "qtxpro/engine/spanish_out/CopulaPredicateAgreement.h"

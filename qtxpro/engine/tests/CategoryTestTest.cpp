@@ -4,7 +4,7 @@
 
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
-#include "qtxpro/engine/entry/CategoryTestsAttributeComparison.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/CycleGuard.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"

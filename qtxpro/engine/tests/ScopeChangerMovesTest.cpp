@@ -2,7 +2,7 @@
 // word stands for any more come back as words of the sentence.
 #include <gtest/gtest.h>
 
-#include "qtxpro/engine/english/AnalysisRestartClauseQueries.h"
+#include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "testing/engine/SentenceBuilder.h"

@@ -1,4 +1,4 @@
-#include "qtxpro/engine/entry/NounRulesCommitPartitiveNouns.h"
+#include "qtxpro/engine/entry/NounCommitRules.h"
 
 namespace parlino {
 

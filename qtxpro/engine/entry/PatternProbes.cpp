@@ -1,4 +1,4 @@
-#include "qtxpro/engine/entry/AdverbRunsCoordinationPatternsPattern.h"
+#include "qtxpro/engine/entry/PatternProbes.h"
 
 namespace parlino {
 

@@ -1,6 +1,5 @@
-// Analysis restart and clause queries: part of the English clause and complement rules.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// The restart of the analysis at the current clause's start, and three
+// small queries that the clause rules and the syntax window share.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +20,10 @@ bool EsEnumeracionTrasComa(TArchivosDiccionario* contexto, TRegGlobalIng* estado
 // Gives int32 PosicionInglesa (-1 or -113 for senses not from the dictionary); 0 out of range.
 int32_t ObtenerPosicionInglesaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 
-// Restores checkpoint 7 (cycle-counted), cuts the assigned-letter string back to the restored
-// position, resets the per-restart state and opens one clause level when none is open; keeps the
-// clause-start mark it found.
+// Restores the clause-start checkpoint (counted by the cycle guard), moves the current word to
+// the current clause's start (0 when unset) with its letter cut, resets the per-restart state,
+// and opens clause level 1 at word 0 when no level is open at the sentence start. The
+// start-of-sentence mark survives and is answered.
 int32_t RestaurarInicioDeAnalisis(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
 }  // namespace parlino

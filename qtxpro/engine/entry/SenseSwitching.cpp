@@ -1,4 +1,4 @@
-#include "qtxpro/engine/entry/ChangingCommittedWordSense.h"
+#include "qtxpro/engine/entry/SenseSwitching.h"
 
 namespace parlino {
 

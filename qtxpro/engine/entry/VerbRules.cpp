@@ -1,4 +1,4 @@
-#include "qtxpro/engine/entry/VerbComplementSubjectRules.h"
+#include "qtxpro/engine/entry/VerbRules.h"
 
 namespace parlino {
 

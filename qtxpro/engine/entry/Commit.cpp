@@ -1,4 +1,4 @@
-#include "qtxpro/engine/entry/CommitAdvance.h"
+#include "qtxpro/engine/entry/Commit.h"
 
 namespace parlino {
 

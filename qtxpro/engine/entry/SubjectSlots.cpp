@@ -1,4 +1,4 @@
-#include "qtxpro/engine/entry/SubjectPersonNumberClauseLevels.h"
+#include "qtxpro/engine/entry/SubjectSlots.h"
 
 namespace parlino {
 
