@@ -1,6 +1,9 @@
-// Commit and advance: part of the engine entry and English analysis.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// The commit step of the English parser: a rule that has decided what the
+// word at the current position is commits it (its letter joins the assigned
+// letters, its sense becomes the chosen one, its role is marked) and the
+// parse moves on. Every commit resets the query count and counts against the
+// cycle guard; a commit may instead send the analysis back to the clause
+// start when the word has a longer reading that was not tried yet.
 #pragma once
 
 #include <cstdint>
@@ -9,27 +12,31 @@
 
 namespace parlino {
 
-// Clears the word's assigned letter (blank), sets its chosen sense to 255 and its output-slot
-// marker to -1.
+// Takes a committed word back: letter ' ', chosen sense 255, no replacement text. The assigned
+// letters keep their length; nothing for a negative position.
 void AnularCategoriaDePalabra(TRegGlobalIng* estado, int32_t posicion);
 
-// Commits the current word with a blank category letter (no sense index, output link -1) through
-// ConfirmarPalabraYAvanzar; same result and cycle guard as that operation.
+// Commits the current word with no category (letter ' ', sense 0).
 bool ConfirmarPalabraSinCategoria(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
-// Commits the pending word at PalabraActual (a blank LetraPendiente commits a blank letter with
-// sense 0): appends its letter to LetrasAsignadas, stores AcepcionPendiente as its
-// AcepcionElegida, marks its role letters, stores the subject level on its first ...
+// Commits the word at PalabraActual with LetraPendiente and AcepcionPendiente (no pending letter:
+// ' ' with sense 0) and advances by one. False when the analysis was restarted instead: nothing
+// was committed and the caller abandons its rule.
 bool ConfirmarPalabraYAvanzar(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
-// Commits the pending word (when there is one) and then the pattern's letters with their senses,
-// advancing over them; false when a commit fails; same cycle guard.
-bool ConfirmarPalabraYPatron(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t pattern,
-                             uint8_t* acepciones);
+// Commits the current word as above, then one word per letter of the pattern (zero-terminated,
+// at most 8 letters; `acepciones` holds a sense per letter) and advances past them. Only the
+// words the sentence has are committed. False when the analysis was restarted.
+bool ConfirmarPalabraYPatron(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                             const char* patron, const uint8_t* acepciones);
 
-// Commits the pattern's letters with their senses from the current word without a pending word
-// and advances by its length; false when a commit fails; same cycle guard.
-bool ConfirmarPatron(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t pattern,
-                     uint8_t* acepciones);
+// Commits the pattern's words from the current word, with no pending word.
+bool ConfirmarPatron(TArchivosDiccionario* contexto, TRegGlobalIng* estado, const char* patron,
+                     const uint8_t* acepciones);
+
+// The check before word p is committed with sense s: 0 nothing done, 1 the word's reading was
+// widened to its multiword sense, 2 the analysis was restarted.
+uint8_t ComprobarAntesDeConfirmar(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                  int32_t posicion, int32_t acepcion);
 
 }  // namespace parlino
