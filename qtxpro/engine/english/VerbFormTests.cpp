@@ -69,9 +69,12 @@ bool NeedODareConBase(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int
   int32_t desde = q + 1;
   if (EsNot(estado, q + 2)) desde = q + 2;
   uint8_t acepciones[12] = {};
+  char patron[12] = {};
   int32_t forma = 0;
-  if (!ReconocerSerieDeAdverbios(contexto, estado, desde, 2, 6, 0, acepciones, forma)) return false;
-  const int32_t largo = estado->LongitudDePatron;
+  if (!ReconocerSerieDeAdverbios(contexto, estado, desde, 2, 6, patron, acepciones, forma)) {
+    return false;
+  }
+  const int32_t largo = estado->ValorAdverbiosYParticipio;
   if (largo < 1 || largo > 11) return false;
   return EsAcepcionVerboEnPresente(estado, desde + largo, acepciones[largo - 1]);
 }

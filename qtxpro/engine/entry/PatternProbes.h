@@ -1,6 +1,14 @@
-// Adverb runs, coordination patterns and pattern probes: part of the engine entry and English
-// analysis. Only what other parts of the engine call is declared so far; each routine answers
-// "nothing decided" until this unit is built.
+// Look-ahead recognizers of the English parser: what a stretch of words
+// after a position can be (adverbs joined by commas or conjunctions, then an
+// agreeing verb; a noun, adverbs and its verb; a given row of letters) without
+// committing anything. Each builds a pattern of category letters with the
+// sense of each word, which the caller hands to the commit operations. Also
+// the classifier of English object pronouns.
+//
+// Pattern buffers: the letters are written zero-terminated and the senses one
+// byte per letter; at most kMaxLetrasDePatronDeSondeo letters are written, so
+// the caller's buffers need that many bytes (plus the terminator).
+// ValorAdverbiosYParticipio holds the length written (0 after a failure).
 #pragma once
 
 #include <cstdint>
@@ -9,39 +17,39 @@
 
 namespace parlino {
 
-// Class 1 to 11 of the English object pronoun at the word; 0 when it is none.
+inline constexpr int32_t kMaxLetrasDePatronDeSondeo = 7;
+
+// Class 1 to 11 of the English object pronoun at the word ("me" 1, "you" 2, "him" 3, "us" 4,
+// "yourselves" 5, "them" 6, "her" 7, "it" 8, "to him" 10, "to them" 11; "it" and "them" after a
+// feminine antecedent 7 and 9); 0 when it is none. A reflexive form sets `reflexivo` to 1.
 uint8_t ObtenerClasePronombreObjeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                                    int32_t posicion, int32_t& reflexive);
+                                    int32_t posicion, int32_t& reflexivo);
 
-// Tests a pattern of category letters with one subcategory digit each on the words after the
-// current one; on success returns true, the letters and the chosen senses (at most 7 senses) and
-// stores the pattern length.
-bool ProbarPatronDeCategorias(TArchivosDiccionario* contexto, TRegGlobalIng* estado, char* letras,
-                              int32_t digits, int32_t maxlength, int32_t pattern,
-                              uint8_t* acepciones);
+// The words after the current one can be read one by one with the letters and with the
+// subcategories of the digits ('0' any).
+bool ProbarPatronDeCategorias(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                              const char* letras, const char* digitos, int32_t maximo,
+                              char* patron, uint8_t* acepciones);
 
-// Tests, for each letter i of the letters text, the category test on word p+1+i with that letter
-// and the subcategory given by digit i ('0' = any);
+// The same after the given position.
 bool ProbarPatronDeCategoriasDesde(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                                   int32_t posicion, char* letras, int32_t digits,
-                                   int32_t maxlength, int32_t pattern, uint8_t* acepciones);
+                                   int32_t posicion, const char* letras, const char* digitos,
+                                   int32_t maximo, char* patron, uint8_t* acepciones);
 
-// From the word after p, an optional run of adverbs joined by commas or copulative conjunctions
-// (it stops at "neither", "not", "so" in the cases it tests), then a verb ('K') that agrees with
-// mode d (0: the state's ConcordanciaEsperada, or 2 when SujetoPlural is ...
+// After the position, a run of adverbs (joined by commas or conjunctions) and then a verb that
+// agrees with the number (0 the subject's, 1 singular, 2 plural, 3 either). `formaPosterior` is 1
+// when only a verb reading of a later tense agreed.
 bool ReconocerSerieDeAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                               int32_t posicion, int32_t numero, int32_t maxlength, int32_t pattern,
-                               uint8_t* acepciones, int32_t& laterform);
+                               int32_t posicion, int32_t numero, int32_t maximo, char* patron,
+                               uint8_t* acepciones, int32_t& formaPosterior);
 
-// A run of verbs (with adverbs) joined by commas or conjunctions starts after the position.
+// After the position, an optional "but" or "so", adverbs, then an imperative.
 bool ReconocerSerieDeVerbos(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t posicion,
-                            int32_t maxlength, int32_t pattern, uint8_t* acepciones);
+                            int32_t maximo, char* patron, uint8_t* acepciones);
 
-// After p a noun (letter H), optional commas, conjunctions and adverbs, then a verb that agrees
-// in mode m; writes the letter pattern ("H", ",", "B", "C", "CC", "K"), cut to n letters, and
-// the senses; true when the verb is found.
+// After the position, a noun, adverbs, then a verb that agrees with the noun.
 bool ReconocerSustantivoYVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                               int32_t posicion, int32_t numero, int32_t maxlength, int32_t pattern,
-                               uint8_t* acepciones, int32_t& laterform);
+                               int32_t posicion, int32_t numero, int32_t maximo, char* patron,
+                               uint8_t* acepciones, int32_t& formaPosterior);
 
 }  // namespace parlino
