@@ -1,6 +1,8 @@
-// Changing a committed word's sense: part of the engine entry and English analysis.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// Changing the sense of a word already committed: a later rule learns that
+// another sense of the same category and span fits better, and the switch
+// carries over to it what the parse has established on the old sense. Only
+// words before the current one that were still open after the lexical
+// analysis, and never the pinned word, are switched.
 #pragma once
 
 #include <cstdint>
@@ -51,7 +53,12 @@ void PonerClaseDeComplemento(TArchivosDiccionario* contexto, TRegGlobalIng* esta
                              int32_t posicion, int32_t acepcion, int32_t role, int32_t tipo,
                              int32_t pronountype, int32_t mapkinds);
 
-// Whether the new verb-form code may replace the old one.
-bool SonTiemposCompatibles(int32_t anterior, int32_t nuevo, int32_t savednew);
+// Whether a verb sense of tense `nuevo` (saved tense `guardadoNuevo`) may take over the tense
+// `anterior` of the sense it replaces.
+bool SonTiemposCompatibles(int32_t anterior, int32_t nuevo, int32_t guardadoNuevo);
+
+// Sets the third complement class of one sense; nothing out of range.
+void PonerTercerComplementoAcepcion(TRegGlobalIng* estado, int32_t posicion, int32_t acepcion,
+                                    uint8_t valor);
 
 }  // namespace parlino
