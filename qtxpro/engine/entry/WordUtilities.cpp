@@ -1,5 +1,8 @@
 #include "qtxpro/engine/entry/WordUtilities.h"
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -295,7 +298,26 @@ uint8_t ObtenerOpcionDeBePrimeraAcepcion(TRegGlobalIng* estado, int32_t i) {
   return a == nullptr ? 255 : a->Registro().OpcionDeBe;
 }
 
-void InformarErrorInterno(int32_t, const char*) {}
+namespace {
+
+std::atomic<bool>& TrazaDelMotor() {
+  static std::atomic<bool> activa{[] {
+    const char* valor = std::getenv("PARLINO_TRAZA_MOTOR");
+    return valor != nullptr && std::strcmp(valor, "1") == 0;
+  }()};
+  return activa;
+}
+
+}  // namespace
+
+void ActivarTrazaDelMotor(bool activa) { TrazaDelMotor() = activa; }
+
+bool TrazaDelMotorActiva() { return TrazaDelMotor(); }
+
+void InformarErrorInterno(int32_t valor, const char* mensaje) {
+  if (!TrazaDelMotorActiva()) return;
+  std::fprintf(stderr, "parlino engine: %s (%d)\n", mensaje == nullptr ? "" : mensaje, valor);
+}
 
 bool EsApostrofo(char c) { return Byte(c) == 39 || Byte(c) == 146; }
 

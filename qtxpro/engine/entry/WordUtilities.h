@@ -53,8 +53,13 @@ bool EmpiezaConAdverbioDeModo(const char* texto);
 uint8_t ObtenerMarcaDeExpresionPrimeraAcepcion(TRegGlobalIng* estado, int32_t i);
 // 255 out of range.
 uint8_t ObtenerOpcionDeBePrimeraAcepcion(TRegGlobalIng* estado, int32_t i);
-// Range checks report here; it has no visible effect.
+// Range checks report here. Nothing is shown to the user; with the engine's
+// trace switch on (ActivarTrazaDelMotor, or the environment variable
+// PARLINO_TRAZA_MOTOR set to 1 at start) the message goes to the standard
+// error stream for the developer.
 void InformarErrorInterno(int32_t valor, const char* mensaje);
+void ActivarTrazaDelMotor(bool activa);
+bool TrazaDelMotorActiva();
 
 // 39 or 146.
 bool EsApostrofo(char c);
