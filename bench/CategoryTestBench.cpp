@@ -1,13 +1,16 @@
 // Category tests per second on a hand-built sentence of 121 words with
 // several senses each: the test the rules call hundreds of thousands of times
 // per long sentence. Each round asks every word for every letter, as the
-// rules do when they scan ahead.
+// rules do when they scan ahead. Beside them, commits per second: every word
+// of the sentence committed in turn.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
+#include "qtxpro/engine/entry/Commit.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -66,6 +69,34 @@ void PruebasEnRango(benchmark::State& estado) {
   });
 }
 BENCHMARK(PruebasEnRango);
+
+void PruebasConTipo(benchmark::State& estado) {
+  Medir(estado, [](TRegGlobalIng* e, int32_t p, char letra) {
+    return PuedeSerCategoriaConTipo(nullptr, e, p, letra, 0);
+  });
+}
+BENCHMARK(PruebasConTipo);
+
+// Each round commits the 121 words as nouns with their noun sense, which
+// also runs the longer-reading check on every word.
+void Confirmaciones(benchmark::State& estado) {
+  TRegGlobalIng* e = Oracion().Estado();
+  int64_t confirmaciones = 0;
+  for (auto _ : estado) {
+    e->PalabraActual = 0;
+    e->ContadorDeConfirmaciones = 0;
+    e->LetrasAsignadas.Llenar('\0');
+    for (int32_t p = 0; p <= kUltimaPalabra; ++p) {
+      e->LetraPendiente = 'H';
+      e->AcepcionPendiente = 1;
+      benchmark::DoNotOptimize(ConfirmarPalabraYAvanzar(nullptr, e));
+      ++confirmaciones;
+    }
+  }
+  estado.counters["commits/s"] =
+      benchmark::Counter(static_cast<double>(confirmaciones), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Confirmaciones);
 
 }  // namespace
 }  // namespace parlino
