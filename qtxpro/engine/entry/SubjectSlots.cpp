@@ -290,9 +290,7 @@ void ConcordarAdjetivosPendientes(TArchivosDiccionario* contexto, TRegGlobalIng*
       ObtenerTextoPrevioAcepcion(e, w, anterior, previo);
       e->AcepcionElegida[w] = static_cast<uint8_t>(nueva);
       if (previo != nullptr && IgualesSinMayusculas(previo, "bastante")) {
-        TTira texto(1, 1);
-        texto.AssignPChar("bastante");
-        PonerTextoPrevioAcepcion(e, w, nueva, texto);
+        PonerTextoPrevioAcepcion(e, w, nueva, "bastante");
       }
     }
     // No gender or number of its own: the placeholder keeps them.

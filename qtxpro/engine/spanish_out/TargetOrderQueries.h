@@ -16,9 +16,6 @@
 
 namespace parlino {
 
-// The clause end of a level that is still open.
-inline constexpr int32_t kFinDeClausulaAbierta = -255;
-
 // Number of target words: the target letters before the first zero.
 inline int32_t ContarPalabrasDestino(const TRegGlobalIng* e) {
   return ContarCategoriasDesde(e->LetrasDestino, 0);
