@@ -1,7 +1,5 @@
 #include "qtxpro/engine/entry/NounCommitRules.h"
 
-#include <cstring>
-
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/ClauseSubjectLevelBookkeeping.h"
@@ -45,13 +43,6 @@ TNivelDeClausula* NivelActual(TRegGlobalIng* e) {
   return d >= 0 && d <= kMaxProfundidadDeClausula ? &e->NivelesDeClausula[d] : nullptr;
 }
 
-bool TerminaEnTexto(const TRegAcepcion& r, const char* fin) {
-  const char* t = TextoDe(r.TextoIngles);
-  const std::size_t n = std::strlen(t);
-  const std::size_t m = std::strlen(fin);
-  return n >= m && IgualesSinMayusculas(t + n - m, fin);
-}
-
 // The noun's own agreement reaches the words that wait for it.
 void ConcordarEsperas(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t p,
                       const TRegAcepcion& nombre, bool nucleo) {
@@ -70,8 +61,7 @@ void ConcordarEsperas(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t p,
       PonerGeneroAcepcion(e, verbo, sv, nombre.Genero);
       PonerNumeroAcepcion(e, verbo, sv, nombre.Numero);
     }
-    const TRegAcepcion* rv = RegistroDeAcepcion(e, verbo, sv);
-    if (rv != nullptr && TerminaEnTexto(*rv, "one's")) {
+    if (TerminaTextoInglesEn(e, verbo, sv, "one's")) {
       PonerGeneroAcepcion(e, verbo, sv, nombre.Genero);
       PonerNumeroAcepcion(e, verbo, sv, nombre.Numero);
     }
@@ -97,8 +87,8 @@ void ConcordarEsperas(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t p,
 }
 
 void MarcarOrdenLibre(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t p, int32_t s) {
-  const TRegAcepcion* r = RegistroDeAcepcion(e, p, s);
-  if (r == nullptr || TerminaEnTexto(*r, "ion") || ObtenerMarcaDeOrdenPrimeraAcepcion(e, p) == 11) {
+  if (RegistroDeAcepcion(e, p, s) == nullptr || TerminaTextoInglesEn(e, p, s, "ion") ||
+      ObtenerMarcaDeOrdenPrimeraAcepcion(e, p) == 11) {
     return;
   }
   const int32_t q = BuscarDeterminanteAnterior(c, e, p, e->PosicionDePreposicion);

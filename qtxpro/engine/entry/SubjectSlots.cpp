@@ -1,7 +1,5 @@
 #include "qtxpro/engine/entry/SubjectSlots.h"
 
-#include <cstring>
-
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
@@ -59,12 +57,6 @@ bool TextoAnteriorEs(TRegGlobalIng* e, int32_t w, const char* texto) {
   return EsTextoInglesAcepcion(e, w, e->AcepcionElegida[w], texto);
 }
 
-bool TerminaEn(const char* texto, const char* fin) {
-  const std::size_t n = std::strlen(texto);
-  const std::size_t m = std::strlen(fin);
-  return n >= m && IgualesSinMayusculas(texto + n - m, fin);
-}
-
 }  // namespace
 
 void DeterminarPersonaYNumeroDelSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
@@ -117,9 +109,9 @@ void DeterminarPersonaYNumeroDelSujeto(TArchivosDiccionario* contexto, TRegGloba
         }
       }
       b = a;
-    } else if (TerminaEn(ingles, " of us")) {
+    } else if (TerminaTextoInglesEn(e, p, s, " of us")) {
       a = b = 4;
-    } else if (TerminaEn(ingles, " of you")) {
+    } else if (TerminaTextoInglesEn(e, p, s, " of you")) {
       a = b = 5;
     } else if (sentido->Subcategoria <= 2) {
       a = b = 3;
