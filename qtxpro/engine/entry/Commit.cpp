@@ -89,9 +89,9 @@ bool SujetoTrasConjuncion(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t con
   return ReconocerSujeto(c, e, 5, 0, 0, fin, indicador, conjuncion + 1, 0, 0, 0);
 }
 
-// Steps 2 and 3 of committing a word: the speculative checkpoint and the
-// longer-reading restart. `anularPunto` says whether the checkpoint goes.
-// False when the analysis was restarted.
+// Before a word is committed: the speculative checkpoint goes (when
+// `anularPunto`), and a word with an untried longer reading sends the
+// analysis back once. False when the analysis was restarted.
 bool RevisarLecturaMasLarga(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t w, char letra,
                             uint8_t s, bool anularPunto) {
   if (anularPunto) e->PuntosDeControl[1].PalabraActual = -1;
@@ -111,7 +111,8 @@ bool AnulaPuntoDePalabra(TRegGlobalIng* e, int32_t w, char letra, uint8_t s) {
   return !(letra == 'B' && ObtenerSubcategoriaAcepcion(e, w, s) == 1);
 }
 
-// Per-word steps 1 to 3; false when the analysis was restarted.
+// The checks before the current word is committed; false when the analysis
+// was restarted.
 bool PrepararPalabra(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t w, char letra, uint8_t s,
                      bool anularPunto) {
   if (ComprobarAntesDeConfirmar(c, e, w, s) == 2) return false;
@@ -205,7 +206,7 @@ bool UnirAdverbioDeExpresion(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t 
   return true;
 }
 
-// Steps 3 of the pattern commits: each pattern word after its own checks.
+// The words of a pattern, each after its own checks.
 // False when the analysis was restarted.
 bool ConfirmarPalabrasDePatron(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t primera,
                                const char* patron, const uint8_t* acepciones, int32_t letras,
