@@ -34,7 +34,7 @@ struct TEntradaMemo;       // RecognizerMemoTables.h
 struct TPosicionMemo;      // RecognizerMemoTables.h
 
 // Spanish-to-English transfer and English output (english_out/).
-struct TNodoEsp;            // TreeNodesNodePool.h
+struct TNodoEsp;            // TreeNodes.h
 struct TParDeContexto;      // ContextPairsSummaries.h
 struct TResumenDeContexto;  // ContextPairsSummaries.h
 

@@ -9,12 +9,11 @@
 
 namespace parlino {
 
-// Merges a child's agreement into a parent node: person: parent 0 takes the child's; else either
-// being 1 or 4 gives 4; else parent 5 or 2, or child 5, gives 5; else child 2 gives 5 and parent
-// or child 3 or 6 gives 6; (Also called CombinarConcordancia.)
-int32_t AcumularConcordanciaDeCoordinacion(TNodoEsp* parentContent, TNodoEsp* childPerson,
-                                           TNodoEsp* childGender, TNodoEsp* childSubjectField,
-                                           TNodoEsp* childSemanticType);
+// Merges one more coordinated member into the node's agreement: person (any first gives 4, else
+// any second 5, else any third 6; a node without person takes the member's), semantic type,
+// gender (masculine wins) and the first subject field. (Also called CombinarConcordancia.)
+void AcumularConcordanciaDeCoordinacion(TNodoEsp* nodo, uint8_t persona, uint8_t genero,
+                                        uint8_t tipoSemantico, int32_t campoTematico);
 
 // For a noun group of the shape preposition leaf + article leaf + inserted noun leaf + relative
 // clause (kind 4) opened by the conjunction "que" and followed by a clause: 2 when that clause's

@@ -24,8 +24,7 @@ TNodoEsp* BuscarUltimoGrupoNominal(TNodoEsp* nodo);
 // Gives the semantic type of a reading as a subject: the dictionary gender byte for
 // subcategories above 7, else the first classification byte; 0, 1 and 4 give 3 (person), 5 and 6
 // give 1 (thing), other values unchanged (Also called TipoDeSujetoDeLectura.)
-int32_t ClaseDeRestriccionDeVerbo(TRegGlobalEsp* estado, int32_t palabra,
-                                  int32_t readingVerbReading);
+int32_t ClaseDeRestriccionDeVerbo(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
 
 // For a prepositional phrase (kind 5) whose first child is a preposition leaf (kind 22): a new
 // noun phrase (kind 1) starting at the word after the preposition, holding deep copies of the
@@ -48,9 +47,9 @@ int32_t EsNucleoNombrePropioDePersona(TRegGlobalEsp* estado, TNodoEsp* nodo);
 int32_t FraseTieneDeterminante(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                TNodoEsp* nodo);
 
-// Sets the content fields of a TNodoEsp to their initial state: all bytes 0, the six word and
-// integer fields from the verb word position to the companion reading -1, the seven side-list
-// references nil, the five texts created empty (capacity 1, growth step 1), ...
+// Sets the content fields of a new TNodoEsp to their initial state: all bytes 0, the six word
+// and integer fields from the verb word position to the companion reading -1, the seven
+// side-list references nil (nothing is freed), the five texts empty, the form gender 1.
 void LimpiarContenidoDeNodo(TNodoEsp* nodo);
 
 // The usage level (ObtenerNivelDeUsoDeLectura) of the phrase's head word: for a noun or pronoun

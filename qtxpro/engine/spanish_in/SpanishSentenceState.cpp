@@ -4,7 +4,7 @@
 #include <new>
 
 #include "qtxpro/engine/english_out/OutputAssemblyAlignment.h"
-#include "qtxpro/engine/english_out/TreeNodesNodePool.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/RecognizerMemoTables.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/VerbExpressionSearchPhraseCache.h"

@@ -1,0 +1,402 @@
+#include "qtxpro/engine/english_out/TreeNodes.h"
+
+#include "qtxpro/engine/spanish_in/CoordinatedNounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/ParserPredicatesFinders.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+
+namespace parlino {
+
+namespace {
+
+TNodoEsp* UltimoDeCadena(TNodoEsp* n) {
+  while (n->Siguiente != nullptr) n = n->Siguiente;
+  return n;
+}
+
+// Every node of a chain that joins a child list gets that parent, so that
+// the back links never point to a node the chain no longer hangs from.
+void PonerPadreDeCadena(TNodoEsp* n, TNodoEsp* padre) {
+  for (; n != nullptr; n = n->Siguiente) n->Padre = padre;
+}
+
+bool EsParDeConcordancia(const TNodoEsp* hijo, const TNodoEsp* padre) {
+  const uint8_t c = hijo->Tipo;
+  switch (padre->Tipo) {
+    case nodo::kGrupoNominal:
+      return c == nodo::kSustantivo;
+    case nodo::kFraseNominal:
+      return c == nodo::kGrupoNominal || c == nodo::kPronombre || c == nodo::kClausulaInfinitiva;
+    case nodo::kClausulaRelativa:
+      return c == nodo::kFraseNominal;
+    case nodo::kClausula:
+      return c == nodo::kFraseNominal || EsGrupoConFraseNominal(hijo);
+    default:
+      return false;
+  }
+}
+
+void AplicarConcordancia(TNodoEsp* padre, const TNodoEsp* hijo) {
+  if (EsParDeConcordancia(hijo, padre)) {
+    const bool excepcion = padre->Tipo == nodo::kFraseNominal && padre->Persona == 3 &&
+                           hijo->Tipo == nodo::kClausulaInfinitiva;
+    if (!excepcion) {
+      AcumularConcordanciaDeCoordinacion(padre, hijo->Persona, hijo->Genero, hijo->TipoSemantico,
+                                         hijo->CampoTematico);
+    }
+    if (padre->Tipo == nodo::kClausula &&
+        (hijo->Tipo == nodo::kFraseNominal || EsGrupoConFraseNominal(hijo))) {
+      padre->ConFraseNominal = 1;
+    }
+  }
+  if (hijo->Implicito == 1 && padre->Implicito == 0 &&
+      (padre->Tipo == nodo::kClausula || padre->Tipo == nodo::kGrupoDeComplementos ||
+       padre->Tipo == nodo::kClausulaInfinitiva || padre->Tipo == nodo::kVerbo)) {
+    padre->Implicito = 1;
+  }
+}
+
+void LiberarNodo(TRegGlobalEsp* estado, TNodoEsp* n) {
+  LiberarListaDeNodos(estado, n->Anexo);
+  LiberarListaDeNodos(estado, n->SujetoAntecedente);
+  LiberarListaDeNodos(estado, n->ObjetoAntecedente);
+  LiberarListaDeNodos(estado, n->ContextoVerbal);
+  LiberarListaDeNodos(estado, n->Anexo2);
+  LiberarListaDeNodos(estado, n->Anexo3);
+  LiberarListaDeNodos(estado, n->PrimerHijo);
+  // The memory administrator records nothing in this engine, so there is
+  // no registration to release.
+  delete n;
+}
+
+void CopiarCampos(TNodoEsp& d, const TNodoEsp& s) {
+  d.Tipo = s.Tipo;
+  d.Transferido = s.Transferido;
+  d.Interrogativa = s.Interrogativa;
+  d.ConFraseNominal = s.ConFraseNominal;
+  d.CodigoVerbal = s.CodigoVerbal;
+  d.TipoSemantico = s.TipoSemantico;
+  d.Persona = s.Persona;
+  d.Genero = s.Genero;
+  d.CampoTematico = s.CampoTematico;
+  d.PalabraNucleo = s.PalabraNucleo;
+  d.LecturaNucleo = s.LecturaNucleo;
+  d.PalabraReferencia = s.PalabraReferencia;
+  d.PrimeraPalabra = s.PrimeraPalabra;
+  d.UltimaPalabra = s.UltimaPalabra;
+  d.PalabraCompanera = s.PalabraCompanera;
+  d.LecturaCompanera = s.LecturaCompanera;
+  d.SujetoFijado = s.SujetoFijado;
+  d.MarcaDeSujeto = s.MarcaDeSujeto;
+  d.Texto1 = s.Texto1;
+  d.Texto2 = s.Texto2;
+  d.Texto3 = s.Texto3;
+  d.Texto4 = s.Texto4;
+  d.Texto5 = s.Texto5;
+  d.MarcaDePreposicion1 = s.MarcaDePreposicion1;
+  d.MarcaDePreposicion2 = s.MarcaDePreposicion2;
+  d.MarcaDeLista = s.MarcaDeLista;
+  d.TipoDeSujeto = s.TipoDeSujeto;
+  d.MarcaDeGenitivo = s.MarcaDeGenitivo;
+  d.MarcaInicial = s.MarcaInicial;
+  d.PersonaVerbo = s.PersonaVerbo;
+  d.GeneroDeForma = s.GeneroDeForma;
+  d.TipoDeSujetoEsperado = s.TipoDeSujetoEsperado;
+  d.PronombreSujeto = s.PronombreSujeto;
+  d.SujetoUno = s.SujetoUno;
+  d.SujetoThere = s.SujetoThere;
+  d.CliticoPrimero = s.CliticoPrimero;
+  d.CliticoSegundo = s.CliticoSegundo;
+  d.CliticoPendiente = s.CliticoPendiente;
+  d.Oculto = s.Oculto;
+  d.Insertado = s.Insertado;
+  d.Implicito = s.Implicito;
+  d.MarcaDeVerbo = s.MarcaDeVerbo;
+  d.MarcaDeFrase = s.MarcaDeFrase;
+  d.SujetoPropio = s.SujetoPropio;
+  d.LecturaElegida = s.LecturaElegida;
+  d.TipoDePatron = s.TipoDePatron;
+  d.TextoAntes = s.TextoAntes;
+  d.TextoDespues = s.TextoDespues;
+  d.ConThat = s.ConThat;
+  d.MarcaRelativa = s.MarcaRelativa;
+}
+
+// One node with what it owns; its children too when asked. The copy is
+// built before it is handed out, so a failure part-way frees it whole.
+TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, bool conHijos) {
+  TNodoEsp* c = CrearNodo(estado, s.Tipo, s.MarcaDeVerbo);
+  try {
+    CopiarCampos(*c, s);
+    c->Padre = padre;
+    CopiarArbol(estado, s.SujetoAntecedente, c->SujetoAntecedente, false, nullptr);
+    CopiarArbol(estado, s.Anexo, c->Anexo, false, nullptr);
+    CopiarArbol(estado, s.ObjetoAntecedente, c->ObjetoAntecedente, false, nullptr);
+    CopiarArbol(estado, s.ContextoVerbal, c->ContextoVerbal, false, nullptr);
+    CopiarArbol(estado, s.Anexo2, c->Anexo2, false, nullptr);
+    CopiarArbol(estado, s.Anexo3, c->Anexo3, false, nullptr);
+    if (conHijos) CopiarArbol(estado, s.PrimerHijo, c->PrimerHijo, true, c);
+  } catch (...) {
+    LiberarListaDeNodos(estado, c);
+    throw;
+  }
+  return c;
+}
+
+}  // namespace
+
+TNodoEsp* CrearNodo(TRegGlobalEsp*, uint8_t tipo, uint8_t marca) {
+  auto* n = new TNodoEsp();
+  LimpiarContenidoDeNodo(n);
+  n->Tipo = tipo;
+  n->MarcaDeVerbo = marca;
+  return n;
+}
+
+void AgregarHijo(TNodoEsp* padre, TNodoEsp* nodo) {
+  if (nodo == nullptr || padre == nullptr) return;
+  AplicarConcordancia(padre, nodo);
+  PonerPadreDeCadena(nodo, padre);
+  if (padre->PrimerHijo == nullptr) {
+    padre->PrimerHijo = nodo;
+  } else {
+    UltimoDeCadena(padre->PrimerHijo)->Siguiente = nodo;
+  }
+}
+
+void AgregarHijoPartido(TNodoEsp* padre, TNodoEsp* nodo, uint8_t tipo) {
+  if (nodo == nullptr) return;
+  TNodoEsp* anterior = nullptr;
+  TNodoEsp* hallado = nodo->PrimerHijo;
+  while (hallado != nullptr && hallado->Tipo != tipo) {
+    anterior = hallado;
+    hallado = hallado->Siguiente;
+  }
+  if (hallado == nullptr || anterior == nullptr) {
+    AgregarHijo(padre, nodo);
+    return;
+  }
+  anterior->Siguiente = nullptr;
+  nodo->UltimaPalabra = anterior->UltimaPalabra;
+  hallado->Padre = nullptr;
+  AgregarHijo(padre, nodo);
+  AgregarHijo(padre, hallado);
+}
+
+void InsertarHijoEnPosicion(TNodoEsp* padre, TNodoEsp* nodo, int32_t n) {
+  if (padre == nullptr || nodo == nullptr) return;
+  AplicarConcordancia(padre, nodo);
+  PonerPadreDeCadena(nodo, padre);
+  TNodoEsp* ultimo = UltimoDeCadena(nodo);
+  if (n <= 1 || padre->PrimerHijo == nullptr) {
+    ultimo->Siguiente = padre->PrimerHijo;
+    padre->PrimerHijo = nodo;
+    padre->PrimeraPalabra = nodo->PrimeraPalabra;
+    return;
+  }
+  // Past the last child the node simply goes last.
+  TNodoEsp* despues = padre->PrimerHijo;
+  for (int32_t i = 1; i < n && despues->Siguiente != nullptr; ++i) despues = despues->Siguiente;
+  ultimo->Siguiente = despues->Siguiente;
+  despues->Siguiente = nodo;
+}
+
+void ReemplazarNodo(TRegGlobalEsp* estado, TNodoEsp* padre, TNodoEsp* anterior, TNodoEsp* nuevo) {
+  if (padre == nullptr || anterior == nullptr || nuevo == nullptr || anterior == nuevo) return;
+  TNodoEsp* previo = nullptr;
+  TNodoEsp* c = padre->PrimerHijo;
+  while (c != nullptr && c != anterior) {
+    previo = c;
+    c = c->Siguiente;
+  }
+  if (c == nullptr) return;  // not a child: nothing to replace
+  nuevo->Siguiente = anterior->Siguiente;
+  if (previo == nullptr) {
+    padre->PrimerHijo = nuevo;
+  } else {
+    previo->Siguiente = nuevo;
+  }
+  anterior->Siguiente = nullptr;
+  anterior->Padre = nullptr;
+  LiberarListaDeNodos(estado, anterior);
+}
+
+void QuitarUltimoHijo(TRegGlobalEsp* estado, TNodoEsp* nodo) {
+  if (nodo == nullptr || nodo->PrimerHijo == nullptr) return;
+  TNodoEsp** enlace = &nodo->PrimerHijo;
+  while ((*enlace)->Siguiente != nullptr) enlace = &(*enlace)->Siguiente;
+  LiberarListaDeNodos(estado, *enlace);
+}
+
+void AgregarCoordinadorPendiente(TRegGlobalEsp* estado, TNodoEsp* padre, char& letra,
+                                 uint8_t lectura, int32_t palabra) {
+  if (letra == 0 || padre == nullptr) return;
+  TNodoEsp* n = CrearNodo(estado, letra == 'B' ? nodo::kConjuncion : nodo::kComa, 0);
+  n->PrimeraPalabra = palabra;
+  n->UltimaPalabra = palabra;
+  n->LecturaElegida = lectura;
+  AgregarHijo(padre, n);
+  letra = 0;
+}
+
+void LiberarListaDeNodos(TRegGlobalEsp* estado, TNodoEsp*& lista) {
+  while (lista != nullptr) {
+    TNodoEsp* n = lista;
+    lista = n->Siguiente;
+    LiberarNodo(estado, n);
+  }
+}
+
+void LiberarDesde(TRegGlobalEsp* estado, TNodoEsp*& lista, TNodoEsp* nodo) {
+  if (lista == nullptr) return;
+  if (nodo == nullptr) {
+    LiberarListaDeNodos(estado, lista);
+  } else {
+    LiberarListaDeNodos(estado, nodo->Siguiente);
+  }
+}
+
+void CopiarArbol(TRegGlobalEsp* estado, const TNodoEsp* nodo, TNodoEsp*& copia, bool conHermanos,
+                 TNodoEsp* padre) {
+  copia = nullptr;
+  TNodoEsp* primero = nullptr;
+  TNodoEsp** enlace = &primero;
+  try {
+    for (const TNodoEsp* s = nodo; s != nullptr; s = conHermanos ? s->Siguiente : nullptr) {
+      *enlace = CopiarUno(estado, *s, padre, true);
+      enlace = &(*enlace)->Siguiente;
+    }
+  } catch (...) {
+    LiberarListaDeNodos(estado, primero);
+    throw;
+  }
+  copia = primero;
+}
+
+void CopiarNodoSolo(TRegGlobalEsp* estado, const TNodoEsp* nodo, TNodoEsp*& copia,
+                    TNodoEsp* padre) {
+  copia = nodo == nullptr ? nullptr : CopiarUno(estado, *nodo, padre, false);
+}
+
+void CopiarHijosANodo(TRegGlobalEsp* estado, const TNodoEsp* origen, TNodoEsp* destino) {
+  if (origen == nullptr || destino == nullptr) return;
+  for (const TNodoEsp* c = origen->PrimerHijo; c != nullptr; c = c->Siguiente) {
+    TNodoEsp* copia = nullptr;
+    CopiarArbol(estado, c, copia, false, nullptr);
+    AgregarHijo(destino, copia);
+  }
+}
+
+int32_t ContarPalabrasDeNodo(const TNodoEsp* nodo) {
+  if (nodo == nullptr) return 0;
+  if (nodo->PrimeraPalabra == nodo->UltimaPalabra) return 1;
+  if (nodo->PrimeraPalabra < nodo->UltimaPalabra) return nodo->UltimaPalabra - nodo->PrimeraPalabra;
+  return 0;
+}
+
+TNodoEsp* BuscarNodoDeUnaPalabra(TNodoEsp* nodo, int32_t palabra) {
+  for (TNodoEsp* n = nodo; n != nullptr; n = n->Siguiente) {
+    if (n->PrimeraPalabra == palabra && n->UltimaPalabra == palabra) return n;
+    if (TNodoEsp* h = BuscarNodoDeUnaPalabra(n->PrimerHijo, palabra)) return h;
+  }
+  return nullptr;
+}
+
+bool EsGrupoConFraseNominal(const TNodoEsp* nodo) {
+  if (nodo == nullptr || nodo->Tipo != nodo::kGrupoDeComplementos) return false;
+  for (const TNodoEsp* c = nodo->PrimerHijo; c != nullptr; c = c->Siguiente) {
+    if (c->Tipo == nodo::kFraseNominal) return true;
+  }
+  return false;
+}
+
+bool AsignarNodo(TNodoEsp*& destino, TNodoEsp* nodo) {
+  destino = nodo;
+  return true;
+}
+
+TNodoEsp* CrearNodoVerbo(TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura, uint8_t marca) {
+  TNodoEsp* n = CrearNodo(estado, nodo::kVerbo, marca);
+  n->PrimeraPalabra = palabra;
+  n->UltimaPalabra = palabra;
+  n->LecturaElegida = lectura;
+  n->PersonaVerbo = ObtenerPersonaDeLectura(estado, palabra, lectura);
+  n->TipoDeSujetoEsperado =
+      static_cast<uint8_t>(ClaseDeRestriccionDeVerbo(estado, palabra, lectura));
+  n->GeneroDeForma = ObtenerGeneroDeFormaDeLectura(estado, palabra, lectura);
+  const auto cliticos = static_cast<uint8_t>(ObtenerCliticosDeLectura(estado, palabra, lectura));
+  n->CliticoPrimero = cliticos / 20;
+  n->CliticoSegundo = cliticos % 20;
+  return n;
+}
+
+TNodoEsp* CrearNodoSujetoImplicito(TRegGlobalEsp* estado, uint8_t codigo, int32_t palabra,
+                                   uint8_t lectura) {
+  TNodoEsp* n = CrearNodo(estado, nodo::kPronombre, 0);
+  n->PrimeraPalabra = palabra;
+  n->UltimaPalabra = palabra;
+  n->LecturaElegida = lectura;
+  n->Genero = 1;
+  switch (codigo) {
+    case 1: case 2: case 4: case 5:
+      n->TipoSemantico = 3;
+      n->Persona = codigo;
+      break;
+    case 6:
+      n->TipoSemantico = 5;
+      n->Persona = 6;
+      break;
+    case 7:
+      n->TipoSemantico = 5;
+      n->Persona = 3;
+      n->Genero = 2;
+      break;
+    case 8:
+      n->TipoSemantico = 1;
+      n->Persona = 3;
+      break;
+    case 9:
+      n->TipoSemantico = 5;
+      n->Persona = 6;
+      n->Genero = 2;
+      break;
+    // usted and ustedes take the persons of tú and vosotros, whose English
+    // subject is "you"; the verb itself keeps its third person.
+    case 10:
+      n->TipoSemantico = 3;
+      n->Persona = 2;
+      break;
+    case 11:
+      n->TipoSemantico = 3;
+      n->Persona = 5;
+      break;
+    default:  // él
+      n->TipoSemantico = 5;
+      n->Persona = 3;
+      break;
+  }
+  return n;
+}
+
+TNodoEsp* CrearNodoDeExpresion(TRegGlobalEsp* estado, int32_t a, int32_t c, int32_t d,
+                               int32_t e) {
+  TNodoEsp* n = CrearNodo(estado, nodo::kExpresion, 0);
+  n->Oculto = 1;
+  n->PrimeraPalabra = a;
+  n->UltimaPalabra = a + e - d - 1;
+  const int32_t f = c >= 0 ? e - 1 : e;
+  try {
+    for (int32_t i = 0; i + 1 < f; ++i) {
+      TNodoEsp* h = CrearNodo(estado, nodo::kPalabraDeExpresion, 0);
+      h->Oculto = 1;
+      h->PrimeraPalabra = a + i;
+      h->UltimaPalabra = a + i;
+      AgregarHijo(n, h);
+    }
+  } catch (...) {
+    LiberarListaDeNodos(estado, n);
+    throw;
+  }
+  return n;
+}
+
+}  // namespace parlino
