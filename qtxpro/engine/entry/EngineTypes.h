@@ -30,12 +30,12 @@ struct TRegGlobalEsp;      // SpanishSentenceState.h
 struct TAdmMem;            // SpanishSentenceState.h
 struct TLecturaEsp;        // SpanishWordReadings.h; a pointer to one is a reading holder
 struct TLecturasAdjuntas;  // SpanishWordReadings.h
-struct TEntradaMemo;       // RecognizerMemoTables.h
-struct TPosicionMemo;      // RecognizerMemoTables.h
+struct TEntradaMemo;       // MemoTables.h
+struct TPosicionMemo;      // MemoTables.h
 
 // Spanish-to-English transfer and English output (english_out/).
 struct TNodoEsp;            // TreeNodes.h
-struct TParDeContexto;      // ContextPairsSummaries.h
-struct TResumenDeContexto;  // ContextPairsSummaries.h
+struct TParDeContexto;      // ContextPairs.h
+struct TResumenDeContexto;  // ContextPairs.h
 
 }  // namespace parlino

@@ -5,7 +5,7 @@
 
 #include "qtxpro/engine/english_out/OutputAssemblyAlignment.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/spanish_in/RecognizerMemoTables.h"
+#include "qtxpro/engine/spanish_in/MemoTables.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/VerbExpressionSearchPhraseCache.h"
 
