@@ -9,7 +9,7 @@
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/OutputText.h"
 #include "qtxpro/engine/english/SpanishSurfaceContractions.h"
-#include "qtxpro/engine/english_out/OutputAssemblyAlignment.h"
+#include "qtxpro/engine/english_out/OutputAssembly.h"
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"

@@ -37,5 +37,6 @@ struct TPosicionMemo;      // MemoTables.h
 struct TNodoEsp;            // TreeNodes.h
 struct TParDeContexto;      // ContextPairs.h
 struct TResumenDeContexto;  // ContextPairs.h
+struct TRangosDeAlineacion;  // OutputAssembly.h
 
 }  // namespace parlino

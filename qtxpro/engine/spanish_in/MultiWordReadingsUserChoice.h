@@ -21,8 +21,10 @@ void AplicarSignificadoElegido(TArchivosDiccionario* contexto, TRegGlobalEsp* es
                                int32_t& readingFoundFlag, uint8_t& verbShortenedFlag,
                                uint8_t& indicador);
 
-// Gives the node of the n-th output unit of a tree, nil when there is none: walks the tree from
-// the given node (node, its children, its following siblings);
+// The node of the n-th output unit (n counts down while searching), depth first from the node
+// over children and siblings: a word leaf that is neither inserted nor implicit counts once, a
+// single-word node put back for an undone expression once, an expression node over its span
+// (and its children are not entered); nil when there is none.
 TNodoEsp* BuscarNodoDePalabra(TNodoEsp* nodo, int32_t& cantidad);
 
 // Gives first word whose reading in use lists that position among its associated positions; -1
@@ -48,9 +50,9 @@ int32_t ObtenerLecturaElegidaDePalabra(TRegGlobalEsp* estado, int32_t palabra);
 // Gives category letter of the word in the analysis tree (' ' absorbed, 0 past the end).
 int32_t ObtenerLetraDeNodoDePalabra(TRegGlobalEsp* estado, int32_t palabra);
 
-// Gives the node reached from the given node by following first children to a node without
-// children; nil for nil (Also called BuscarNodoMasIzquierdo.)
-int32_t ObtenerPrimeraHoja(TNodoEsp* nodo);
+// The node reached from the given node by following first children to a node without children;
+// nil for nil. (Also called BuscarNodoMasIzquierdo.)
+TNodoEsp* ObtenerPrimeraHoja(TNodoEsp* nodo);
 
 // Get / set the reading chosen for the word in the analysis tree (get: 255 none).
 void PonerLecturaElegidaDePalabra(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "qtxpro/engine/english_out/OutputAssemblyAlignment.h"
+#include "qtxpro/engine/english_out/OutputAssembly.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/MemoTables.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"

@@ -64,7 +64,7 @@ struct TRegGlobalEsp {
   std::array<TColeccion*, kTablasDeMemo> Memos{};
   TNodoEsp* ArbolDeAnalisis = nullptr;
   TNodoEsp* ArbolDeTransferencia = nullptr;
-  TColeccion* Alineacion = nullptr;
+  TRangosDeAlineacion* Alineacion = nullptr;
   int32_t PalabrasSinTramos = 0;
   uint8_t NumeroDeTramos = 0;
   uint8_t NumeroDeCitas = 0;

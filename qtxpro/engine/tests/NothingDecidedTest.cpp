@@ -13,7 +13,7 @@
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/english_out/OutputAssemblyAlignment.h"
+#include "qtxpro/engine/english_out/OutputAssembly.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
