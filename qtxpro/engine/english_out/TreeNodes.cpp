@@ -3,6 +3,7 @@
 #include "qtxpro/engine/spanish_in/CoordinatedNounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserPredicatesFinders.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
 
 namespace parlino {
 
@@ -63,6 +64,7 @@ void LiberarNodo(TRegGlobalEsp* estado, TNodoEsp* n) {
   LiberarListaDeNodos(estado, n->Anexo2);
   LiberarListaDeNodos(estado, n->Anexo3);
   LiberarListaDeNodos(estado, n->PrimerHijo);
+  LiberarLecturasAdjuntas(estado, n->LecturasAdjuntas);
   // The memory administrator records nothing in this engine, so there is
   // no registration to release.
   delete n;
@@ -134,6 +136,7 @@ TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, b
     CopiarArbol(estado, s.ContextoVerbal, c->ContextoVerbal, false, nullptr);
     CopiarArbol(estado, s.Anexo2, c->Anexo2, false, nullptr);
     CopiarArbol(estado, s.Anexo3, c->Anexo3, false, nullptr);
+    c->LecturasAdjuntas = CopiarLecturasAdjuntas(estado, s.LecturasAdjuntas);
     if (conHijos) CopiarArbol(estado, s.PrimerHijo, c->PrimerHijo, true, c);
   } catch (...) {
     LiberarListaDeNodos(estado, c);
