@@ -1,6 +1,9 @@
 #include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
 
 namespace parlino {
 
@@ -30,8 +33,47 @@ TNodoEsp* BuscarNodoDePalabra(TNodoEsp* nodo, int32_t& n) {
   return nullptr;
 }
 
-// TODO(BuscarPalabraQueCubrePosicion): not built yet; answers "nothing decided".
-int32_t BuscarPalabraQueCubrePosicion(TRegGlobalEsp*, int32_t) { return -1; }
+uint8_t ObtenerLecturaPorDefecto(const TRegGlobalEsp* estado, int32_t palabra) {
+  const TColeccion* lecturas = LecturasDePalabra(estado, palabra);
+  if (lecturas == nullptr) return 255;
+  const TLecturaEsp* primera = LecturaDeColeccion(lecturas, 0);
+  const bool deshecha = primera != nullptr && primera->ExpresionDeshecha != 0;
+  int32_t mejor = 255;
+  int32_t longitudMejor = -1;
+  for (int32_t r = 0; r < lecturas->Count && r < 255; ++r) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
+    if (l == nullptr) continue;
+    const int32_t longitud = l->LongitudDeExpresion;
+    if (deshecha) {
+      if (longitud == 0) return static_cast<uint8_t>(r);
+      continue;
+    }
+    const bool verbal = l->ParteDeOracion == 9 || (l->ParteDeOracion == 0 && l->TiempoVerbal == 20);
+    if (longitud > longitudMejor && (!verbal || longitud == 0)) {
+      mejor = r;
+      longitudMejor = longitud;
+    }
+  }
+  return static_cast<uint8_t>(mejor);
+}
+
+int32_t BuscarPalabraQueCubrePosicion(TRegGlobalEsp* estado, int32_t posicionOriginal) {
+  const int32_t palabras = ContarPalabrasDeTabla(estado);
+  for (int32_t c = 0; c < palabras; ++c) {
+    const TColeccion* lecturas = LecturasDePalabra(estado, c);
+    if (lecturas == nullptr || lecturas->Count == 0) continue;
+    int32_t r = ObtenerLecturaElegidaDePalabra(estado, c);
+    if (r == 255) r = ObtenerLecturaPorDefecto(estado, c);
+    if (r >= lecturas->Count) r = 0;
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
+    if (l == nullptr) continue;
+    for (int32_t p : l->PalabrasAsociadas) {
+      if (p == kFinDeAsociadas) break;
+      if (p == posicionOriginal) return c;
+    }
+  }
+  return -1;
+}
 
 // TODO(CambiarLecturaDeExpresion): not built yet; answers "nothing decided".
 bool CambiarLecturaDeExpresion(TRegGlobalEsp*, int32_t, int32_t, int32_t, uint8_t&) { return {}; }

@@ -27,8 +27,13 @@ void AplicarSignificadoElegido(TArchivosDiccionario* contexto, TRegGlobalEsp* es
 // (and its children are not entered); nil when there is none.
 TNodoEsp* BuscarNodoDePalabra(TNodoEsp* nodo, int32_t& cantidad);
 
-// Gives first word whose reading in use lists that position among its associated positions; -1
-// none.
+// The reading a word uses while none is chosen: the longest multi-word reading that is neither a
+// verb nor a participle adjective, else the first single-word one (only single-word ones once
+// the word's expression was undone); 255 when none qualifies or out of range.
+uint8_t ObtenerLecturaPorDefecto(const TRegGlobalEsp* estado, int32_t palabra);
+
+// The first current word whose reading in use (the tree's choice, else the default) covers that
+// original position; -1 none.
 int32_t BuscarPalabraQueCubrePosicion(TRegGlobalEsp* estado, int32_t posicionOriginal);
 
 // Replaces the reading in use at a word by one of a different span.

@@ -9,6 +9,10 @@
 
 namespace parlino {
 
+// The index (1-40) of the English prefix the lexical analysis took off the word; 0 none and out
+// of range.
+uint8_t ObtenerPrefijoDeLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+
 // Combination test of a verb reading (second classification byte 2, 7 or 12 passes at once)
 // against the combination lists of reading (e, f); with the flag, both lists must be present.
 // (Also called CoincidenCombinacionesDeVerbo.)
