@@ -14,4 +14,8 @@ namespace parlino {
 void TransferirArbol(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* dueno,
                      TNodoEsp* nodo);
 
+// Whether the clause lets the verb's object pronoun stand right after the verb even when the
+// verb's subcategory would put it last.
+bool ObjetoPuedeIrTrasVerbo(TRegGlobalEsp* estado, const TNodoEsp* verbo);
+
 }  // namespace parlino

@@ -138,6 +138,9 @@ struct TLecturaEsp {
   // The verb-group mark that the verb-form analysis sets on the readings it
   // builds; the category tests prefer such readings.
   uint8_t MarcaDeVerbo = 0;
+  // The English subject-pronoun code (1-9) of a subject written in the
+  // sentence, which the English verb group writes; 0 none.
+  uint8_t SujetoEscrito = 0;
 
  private:
   static std::array<int32_t, kPalabrasAsociadas> LlenoDeFin() {
