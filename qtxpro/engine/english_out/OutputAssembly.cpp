@@ -1,5 +1,6 @@
 #include "qtxpro/engine/english_out/OutputAssembly.h"
 
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -157,11 +158,13 @@ TRangosDeAlineacion* ArmarSalidaYAlineacion(TArchivosDiccionario* contexto, TReg
     int32_t n = 0;
     bool hay = GenerarPalabraDeSalida(contexto, estado, n, p);
     while (hay) {
-      const auto inicio = static_cast<int32_t>(texto.size());
       // Unlike the sentence text, an empty next unit is compared as it is.
       const bool haySiguiente = GenerarPalabraDeSalida(contexto, estado, n + 1, q);
       if (haySiguiente) AjustarArticuloYToRepetido(estado, p, q);
       Anexar(texto, p);
+      // The unit's range starts at its own first character, after the blank
+      // that joined it.
+      const auto inicio = static_cast<int32_t>(texto.size() - std::strlen(Texto(p)));
       const auto fin = static_cast<int32_t>(texto.size()) - 1;
       const int32_t w = ObtenerPalabraFuenteDeSalida(estado, n);
       if (w >= 0) {

@@ -4,6 +4,9 @@
 
 namespace parlino {
 
+// TODO(CopiarTextoPosteriorDeLectura): not built yet; answers "nothing decided".
+void CopiarTextoPosteriorDeLectura(const TRegGlobalEsp*, int32_t, int32_t, TTira&) {}
+
 // TODO(BuscarFrasePronominalDeClausula): not built yet; answers "nothing decided".
 TNodoEsp* BuscarFrasePronominalDeClausula(TRegGlobalEsp*, int32_t) { return {}; }
 

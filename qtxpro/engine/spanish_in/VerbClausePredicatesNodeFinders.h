@@ -5,9 +5,15 @@
 
 #include <cstdint>
 
+#include "common/MiTira.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
+
+// The English text that the output puts after the reading's verb group into the buffer; the
+// buffer is left alone when the word or reading does not exist.
+void CopiarTextoPosteriorDeLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura,
+                                   TTira& texto);
 
 // The clause's pronoun-phrase child (kind 9, also one inside its complement group, kind 8): the
 // first one after the verb node's reference word, else the last one; the first one when the
