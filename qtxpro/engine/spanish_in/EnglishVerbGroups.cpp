@@ -224,6 +224,7 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
 
   // 2. The subject, or the infinitive's "to".
   std::string s;
+  bool negacionEscrita = false;
   if (t != 0 || grupo != 0 || l->FormaInglesaRehecha != 0) {
     if (n->SujetoThere != 0) {
       s = "there ";
@@ -258,6 +259,7 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     }
   } else {
     s = negada ? "not to " : "to ";
+    negacionEscrita = negada;
   }
   const std::size_t desplazamiento = s.size();
 
@@ -266,8 +268,9 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     if (modo == 2) s += "have ";
     persona = 1;
     t = t >= 10 ? 20 : 0;
-    if (negada) s += "not ";
-    negada = false;  // said once
+    // Said once: an infinitive's "not to " already holds it.
+    if (negada && !negacionEscrita) s += "not ";
+    negada = false;
   }
 
   const uint8_t personaForma = (persona == 0 || persona > 6) ? 1 : persona;
