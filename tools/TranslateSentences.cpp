@@ -3,9 +3,12 @@
 // its closing mark. For each the program prints the translation, the source
 // tokens as the engine read them with the translation each aligns with, the
 // words not found in the dictionary and the result code; with --plain, only
-// the translation, one line per input line.
+// the translation, one line per input line; with --senses, what the English
+// lexical analysis made of each word (every sense with its texts, span,
+// tense, person and marks, and the word list's groups and segments) instead
+// of the translation.
 //
-//   translate_sentences [--plain] [--spanish] [--interpret] [--libraries FOLDER]
+//   translate_sentences [--plain | --senses] [--spanish] [--interpret] [--libraries FOLDER]
 //                       [--user FOLDER] DATABASE_FOLDER
 #include <stdlib.h>
 
@@ -22,6 +25,7 @@
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/LibraryBinding.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
+#include "qtxpro/engine/entry/SenseDump.h"
 #include "tools/SentenceLines.h"
 
 namespace fs = std::filesystem;
@@ -30,13 +34,14 @@ using namespace parlino;
 namespace {
 
 constexpr const char* kUso =
-    "usage: translate_sentences [--plain] [--spanish] [--interpret] [--libraries FOLDER]\n"
+    "usage: translate_sentences [--plain | --senses] [--spanish] [--interpret] [--libraries FOLDER]\n"
     "                           [--user FOLDER] DATABASE_FOLDER\n"
     "       translate_sentences --help\n"
     "Translates each line of standard input (English to Spanish, or Spanish to English\n"
     "with --spanish) and prints the translation with its tokens, alignment, untranslated\n"
     "words and result code.\n"
     "  --plain      print only the translation of each line, one UTF-8 line per input line\n"
+    "  --senses     print the senses the English lexical analysis gives each word\n"
     "  --spanish    the input is Spanish\n"
     "  --interpret  interpretation instead of translation\n"
     "  --libraries  the folder of libwordbank32.so (default: the build's library folder)\n"
@@ -45,6 +50,7 @@ constexpr const char* kUso =
 
 struct Opciones {
   bool plano = false;
+  bool sentidos = false;
   bool ayuda = false;
   bool espanol = false;
   bool interpretar = false;
@@ -61,6 +67,8 @@ bool LeerOpciones(int argc, char** argv, Opciones& o) {
       return true;
     } else if (a == "--plain") {
       o.plano = true;
+    } else if (a == "--senses") {
+      o.sentidos = true;
     } else if (a == "--spanish") {
       o.espanol = true;
     } else if (a == "--interpret") {
@@ -123,6 +131,11 @@ void Traducir(TArchivosDiccionario* contexto, const Opciones& o, const std::stri
   std::cout << "\n\n";
 }
 
+// Stands in for the parse: prints the lexical analysis of the sentence.
+void VolcarSentidos(TArchivosDiccionario*, TRegGlobalIng* estado) {
+  std::cout << Cp1252ToUtf8(FormatearVolcado(VolcarAnalisisLexico(estado))) << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +152,11 @@ int main(int argc, char** argv) {
     std::cerr << "cannot load " << kDictionaryLibraryFile << " from "
               << (o.bibliotecas.empty() ? "the program's library folder" : o.bibliotecas) << "\n";
     return 1;
+  }
+  // Verb forms are read through the conjugation library; without it they
+  // find nothing.
+  if (!BindLibrary(ConjugationLibrary, Absoluta(o.bibliotecas), kConjugationLibraryFile, false)) {
+    std::cerr << "note: cannot load " << kConjugationLibraryFile << "; verb forms find nothing\n";
   }
   int faltan = 0;
   DictionaryLibrary.ForEachEntryPoint([&](const char*, auto& slot) { faltan += slot == nullptr; });
@@ -164,7 +182,18 @@ int main(int argc, char** argv) {
 
   if (abierto) {
     TContextoOracion contextoOracion;
-    if (o.plano) {
+    if (o.sentidos) {
+      TPasosDePrueba pasos;
+      pasos.Analisis = VolcarSentidos;
+      SustituirPasosDePrueba(pasos);
+      std::string linea;
+      OracionTraducida r;
+      while (std::getline(std::cin, linea)) {
+        std::cout << "> " << linea << "\n";
+        TraducirOracionDeEntrada(&contexto, LeerOracionDeLinea(linea), 1, 1, contextoOracion, r);
+      }
+      SustituirPasosDePrueba(TPasosDePrueba());
+    } else if (o.plano) {
       OracionTraducida r;
       TraducirLineasPlanas(std::cin, std::cout, [&](const OracionDeEntrada& oracion) {
         TraducirOracionDeEntrada(&contexto, oracion, o.espanol ? 0 : 1, o.interpretar ? 0 : 1,
@@ -178,6 +207,7 @@ int main(int argc, char** argv) {
   }
   CloseDatabaseFiles(contexto);
   UnbindDictionaryLibrary();
+  UnbindConjugationLibrary();
   if (temporal) {
     std::error_code ignorado;
     fs::remove_all(usuario, ignorado);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "qtxpro/engine/entry/CharacterTests.h"
-#include "qtxpro/engine/entry/WordFormationTestsSentenceWord.h"
+#include "qtxpro/engine/entry/WordFormation.h"
 
 namespace parlino {
 namespace {

@@ -14,7 +14,7 @@
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
-#include "qtxpro/engine/entry/WordFormationTestsSentenceWord.h"
+#include "qtxpro/engine/entry/WordFormation.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"

@@ -14,7 +14,7 @@
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
-#include "qtxpro/engine/entry/WordFormationTestsSentenceWord.h"
+#include "qtxpro/engine/entry/WordFormation.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
 

@@ -8,7 +8,7 @@
 #include "common/RegistroPalabra.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/entry/DictionarySenses.h"
-#include "qtxpro/engine/entry/WordFormationTestsSentenceWord.h"
+#include "qtxpro/engine/entry/WordFormation.h"
 
 namespace parlino {
 namespace {

@@ -12,7 +12,7 @@
 #include "qtxpro/engine/english_out/PipelineSteps.h"
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
-#include "qtxpro/engine/entry/EnglishLexicalAnalysisDriver.h"
+#include "qtxpro/engine/entry/EnglishLexicalAnalysis.h"
 #include "qtxpro/engine/entry/EnglishParseTransferDriver.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseRecords.h"

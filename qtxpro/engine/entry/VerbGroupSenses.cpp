@@ -14,6 +14,7 @@
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/spanish_out/SenseListQueries.h"
 #include "qtxpro/engine/spanish_out/WordOrderServicesPending.h"
 
 namespace parlino {
@@ -84,7 +85,7 @@ bool EsVerboDeSentimientoODecir(const TRegistroPalabra& entrada) {
 bool FlexionarTraduccion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                          TDLLList* entradas, TColeccion* lista, const TOpcionesDeFlexion& o) {
   if (lista == nullptr || (entradas == nullptr && o.EntradaFija == nullptr)) return false;
-  PrepararEntradasDeVerbo(entradas);
+  OrdenarResultadosPorCategoria(entradas);
   const uint8_t agregadas = estado != nullptr ? estado->PalabrasDeUsuarioPrimero : 0;
   std::vector<TRegistroPalabra> registros;
   const int32_t cuantas = entradas != nullptr ? entradas->Count() : 1;

@@ -6,7 +6,7 @@
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/entry/WordFormationTestsSentenceWord.h"
+#include "qtxpro/engine/entry/WordFormation.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetOrderServicesPending.h"

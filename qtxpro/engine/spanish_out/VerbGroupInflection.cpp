@@ -16,7 +16,7 @@
 #include "qtxpro/engine/entry/SpanishSyllables.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
-#include "qtxpro/engine/entry/WordFormationTestsSentenceWord.h"
+#include "qtxpro/engine/entry/WordFormation.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 

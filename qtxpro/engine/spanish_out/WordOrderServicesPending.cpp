@@ -16,8 +16,6 @@ int32_t LecturaArticuloDe(TRegGlobalIng*, int32_t) { return -1; }
 // TODO(MantieneModoDeClausula): not built yet; answers "nothing decided".
 bool MantieneModoDeClausula(TArchivosDiccionario*, TRegGlobalIng*, int32_t) { return {}; }
 
-// TODO(MarcarMarcadoresDePosicion): not built yet; answers "nothing decided".
-void MarcarMarcadoresDePosicion() {}
 
 // TODO(MarcarWhatInicial): not built yet; answers "nothing decided".
 void MarcarWhatInicial(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
@@ -25,8 +23,6 @@ void MarcarWhatInicial(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
 // TODO(ObtenerRangoDeSubcategoria): not built yet; answers "nothing decided".
 uint8_t ObtenerRangoDeSubcategoria(TRegGlobalIng*, int32_t, int32_t) { return 255; }
 
-// TODO(PrepararEntradasDeVerbo): not built yet; answers "nothing decided".
-void PrepararEntradasDeVerbo(TDLLList*) {}
 
 // TODO(TraducirComparativo): not built yet; answers "nothing decided".
 int32_t TraducirComparativo(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t) { return {}; }

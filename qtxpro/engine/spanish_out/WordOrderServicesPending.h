@@ -25,9 +25,6 @@ int32_t LecturaArticuloDe(TRegGlobalIng* estado, int32_t posicion);
 bool MantieneModoDeClausula(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                             int32_t posicion);
 
-// Five passes over LecturasPorPalabra run in order after the lexical loop: "[...]" and "XXX"
-// placeholders, "other", "o'clock", "year", "long"/"short" set phrases; each takes the state.
-void MarcarMarcadoresDePosicion();
 
 // Marks a clause-opening What (question and pronoun marks, the What mark) and makes it the
 // pending word as pronoun 'F' with that sense, or as adverb 'C' before an adverb or a
@@ -37,8 +34,6 @@ void MarcarWhatInicial(TArchivosDiccionario* contexto, TRegGlobalIng* estado, in
 // Rank value from the sense's subcategory; 255 out of range.
 uint8_t ObtenerRangoDeSubcategoria(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 
-// Prepares the verb-group entry list before verb senses are built.
-void PrepararEntradasDeVerbo(TDLLList* lista);
 
 int32_t TraducirComparativo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t acepcion,
                             int32_t v0);

@@ -1,12 +1,15 @@
-// Word-formation tests and the sentence word list: part of the engine entry and English analysis.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// Word-formation tests: the stems of derived words (comparatives and
+// superlatives, -less, -ness, agent nouns), tests on the first or last word
+// of a text, and small text operations (brackets, dashes, a closing quote
+// moved before the sentence sign) that the English lexical analysis uses
+// once the plain lookups have failed.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "common/MiTira.h"
+
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
@@ -43,8 +46,27 @@ void PluralizarTira(uint8_t ingles, TTira& texto, uint8_t categoria, uint8_t tip
                     uint8_t unaMas, uint8_t pararTrasCambio, uint8_t formaDeArticulo,
                     uint8_t consonanteS);
 
-// Removes the enclosing "[" ... "]" and the blanks around them, in place, when the text starts
-// with "[" and ends with "]".
-void QuitarCorchetes(const char*& texto);
+// The first non-blank character is "[" and the last non-blank one "]".
+bool EstaEntreCorchetes(const char* texto);
+// When EstaEntreCorchetes holds, removes in place the "[" with the blanks
+// around it and the "]" with the blanks before it.
+void QuitarCorchetes(TTira& texto);
+
+// Comparative, superlative or -less stem: `codigo` 2 for -est, 1 for -er (4
+// after "less"), 3 for -less, 0 when no ending matched; true when the stem
+// (left in `raiz`) is a dictionary word.
+bool BuscarRaizDeComparativo(TArchivosDiccionario* contexto, uint8_t agregadasPrimero,
+                             const char* palabra, std::string& raiz, int32_t& codigo,
+                             const TColeccion* fichas, int32_t indice);
+// -ness / -nesses noun whose stem (final i read as y) is an English adjective.
+bool EsSustantivoEnNess(TArchivosDiccionario* contexto, const char* palabra, std::string& raiz,
+                        uint8_t& plural, uint8_t agregadasPrimero);
+// Agent noun in -tor / -r (and their plurals) whose stem is, or is taken to
+// be, a verb; the stem is left in `raiz`.
+bool EsSustantivoAgente(TArchivosDiccionario* contexto, const char* palabra, std::string& raiz,
+                        uint8_t& plural, uint8_t agregadasPrimero);
+// The character before the last word is a blank and the whole text is an
+// English noun entry.
+bool EsSustantivoCompuestoConEspacio(TArchivosDiccionario* contexto, const char* texto);
 
 }  // namespace parlino

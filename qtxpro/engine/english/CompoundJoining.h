@@ -10,11 +10,11 @@
 namespace parlino {
 
 // Gives true when some sense of the list has a PosicionInglesa other than -1 and -113.
-bool HayAcepcionDelDiccionario(TColeccion* lista);
+bool HayAcepcionDelDiccionario(const TColeccion* lista);
 
 // Gives subcategory 5 to the noun senses "%" of subcategory 1 that do not come from the
 // dictionary.
-int32_t RecodificarPorcentaje(TColeccion* lista);
+void RecodificarPorcentaje(TColeccion* lista);
 
 // Joins two adjacent words with "-" or " " into one word when the pair is a dictionary entry; no
 // result.

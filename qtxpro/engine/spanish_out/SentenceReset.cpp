@@ -1,0 +1,84 @@
+#include "qtxpro/engine/spanish_out/SentenceReset.h"
+
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/ParseCheckpoints.h"
+#include "qtxpro/engine/entry/WordUtilities.h"
+
+namespace parlino {
+namespace {
+
+// A chosen sense that the last pass took but did not fix.
+constexpr uint8_t kElegidaSinFijar = 250;
+// A choice that survives one more pass as kElegidaSinFijar.
+constexpr uint8_t kElegidaUnaPasadaMas = 245;
+
+void ReiniciarClausulas(TRegGlobalIng& e) {
+  for (int32_t c = 0; c <= kMaxProfundidadDeClausula; ++c) {
+    TNivelDeClausula& n = e.NivelesDeClausula[c];
+    n.InicioDeClausula = -1;
+    n.FinDeClausula = -255;
+    n.MarcoDeClausula = TMarcoDeClausula();
+    n.MarcoDeClausula.Posicion = -1;
+    n.MarcaDeNivel = 0;
+    n.PosicionesDeNivel = {-1, -1};
+    n.TextoDeNivel.AssignPChar("");
+  }
+}
+
+void ReiniciarExpresiones(TRegGlobalIng& e) {
+  for (auto* tabla : {&e.ExpresionesCandidatas, &e.ExpresionesCandidatasGuardadas}) {
+    for (int32_t n = 1; n <= kMaxExpresionesCandidatas; ++n) {
+      TExpresionCandidata& x = (*tabla)[n];
+      x = TExpresionCandidata();
+      x.PosicionDeEntrada = -1;
+    }
+  }
+}
+
+}  // namespace
+
+void ReiniciarAnalisisDeOracion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                uint8_t modo) {
+  if (estado == nullptr) return;
+  TRegGlobalIng& e = *estado;
+  e.PalabraActual = 0;
+  if (modo == 1) {
+    ReiniciarAnalisis(contexto, estado, 0);
+    e.ProfundidadDeClausula = 0;
+    ReiniciarClausulas(e);
+    ReiniciarExpresiones(e);
+  }
+  e.OrdenInvertido = e.EsPregunta;
+  const int32_t primera = TablaPorPalabra<uint8_t>::Primero();
+  const int32_t ultima = TablaPorPalabra<uint8_t>::Ultimo();
+  for (int32_t i = primera; i <= ultima; ++i) {
+    if (modo == 1) {
+      TSalidaDePalabra& s = e.Salidas[i];
+      s.Marca = 0;
+      s.ClaseDeInsercion = 0;
+      s.TextoDeSalida.AssignPChar("");
+      s.TextoInsertado.AssignPChar("");
+      s.TextoAdicional.AssignPChar("");
+      e.AcepcionElegida[i] = 255;
+      e.FuncionDePalabra2[i] = ' ';
+      if (e.LetraLexica[i] != 'X') {
+        if (e.AcepcionPreseleccionada[i] == kElegidaSinFijar) {
+          e.LetraLexica[i] = 'X';
+        } else if (e.AcepcionPreseleccionada[i] == kElegidaUnaPasadaMas) {
+          e.AcepcionPreseleccionada[i] = kElegidaSinFijar;
+        }
+      }
+    } else if (modo == 0) {
+      e.AcepcionPreseleccionada[i] = 255;
+      e.GeneroForzado[i] = 0;
+      e.NumeroForzado[i] = 0;
+      e.TiempoForzado[i] = 255;
+      e.LetraLexica[i] = 'X';
+    }
+  }
+  e.LetrasAsignadas.Llenar('\0');
+  e.LetrasDestino.Llenar('\0');
+  if (modo == 1) GuardarPuntoDeControl(estado, 7);
+}
+
+}  // namespace parlino

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qtxpro/engine/entry/EnglishLexicalAnalysis.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseDump.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
+#include "testing/engine/DictionaryFixture.h"
+#include "testing/engine/TokenizedSentence.h"
+
+namespace parlino {
+namespace {
+
+class LexicalAnalysis : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(diccionario_.Abierto()); }
+
+  TVolcadoLexico Analizar(const std::string& texto, char signo = '.') {
+    prueba::OracionTokenizada o(diccionario_.Contexto(), texto, signo);
+    TRegGlobalIng* e = o.Estado();
+    AnalizarLexicoIngles(diccionario_.Contexto(), e, e->ListaDeTokens2, 0, 0, 0,
+                         e->AcepcionesPorPalabra, e->LecturasPorPalabra, e->ListaDeTokens, 0, 0);
+    TVolcadoLexico v = VolcarAnalisisLexico(e);
+    volcado_ = FormatearVolcado(v);
+    return v;
+  }
+
+  static std::vector<std::string> Fichas(const TVolcadoLexico& v) {
+    std::vector<std::string> t;
+    for (const auto& p : v.Palabras) t.push_back(p.Ficha);
+    return t;
+  }
+
+  prueba::DiccionarioDePrueba diccionario_{prueba::DiccionarioDePrueba::Carpeta(GetParam())};
+  std::string volcado_;
+};
+
+TEST_P(LexicalAnalysis, EveryWordLeavesWithASense) {
+  const TVolcadoLexico v = Analizar("The zorblax ate my homework quickly, then left");
+  ASSERT_FALSE(v.Palabras.empty());
+  for (const auto& p : v.Palabras) EXPECT_FALSE(p.Sentidos.empty()) << volcado_;
+  EXPECT_EQ(v.ListaDePalabras.size(), v.Palabras.size()) << volcado_;
+}
+
+TEST_P(LexicalAnalysis, BracketedTextStaysUntranslated) {
+  const TVolcadoLexico v = Analizar("I saw [Big Apple Inc] today");
+  ASSERT_EQ(v.Palabras.size(), 4u) << volcado_;
+  ASSERT_EQ(v.Palabras[2].Sentidos.size(), 1u) << volcado_;
+  const TSentidoVolcado& s = v.Palabras[2].Sentidos[0];
+  EXPECT_EQ(s.Ingles, "[...]");
+  EXPECT_EQ(s.Anexo2, "Big Apple Inc");
+  EXPECT_EQ(s.Subcategoria, 5);
+}
+
+TEST_P(LexicalAnalysis, CasePatternOfTheSentence) {
+  const struct {
+    const char* texto;
+    char signo;
+    int32_t patron;
+  } kCasos[] = {{"AT THE END OF THE DAY", '.', 2}, {"The End Of The Day", '.', 1},
+                {"the End", '.', 0},               {"Good Morning", '!', 1},
+                {"Good Morning", '.', 0},          {"He said It was Fine", '.', 0}};
+  for (const auto& c : kCasos) {
+    EXPECT_EQ(Analizar(c.texto, c.signo).Patron, c.patron) << c.texto << c.signo;
+  }
+}
+
+TEST_P(LexicalAnalysis, AmpersandBecomesAndWithTheSourceKeepingOneAmpersand) {
+  const TVolcadoLexico v = Analizar("rock & roll");
+  ASSERT_EQ(v.Palabras.size(), 3u) << volcado_;
+  EXPECT_EQ(v.Palabras[1].Ficha, "and");
+  EXPECT_EQ(v.Palabras[1].FichaFuente, "&&");
+}
+
+TEST_P(LexicalAnalysis, UnknownWordsGetALiteralSenseWithTheirPrefixKept) {
+  // "re" is cut off, the rest is still unknown: the literal keeps the word.
+  const TVolcadoLexico v = Analizar("relaxation");
+  ASSERT_EQ(v.Palabras.size(), 1u);
+  const TSentidoVolcado& s = v.Palabras[0].Sentidos.at(0);
+  if (!GetParam()) {
+    EXPECT_EQ(s.Traduccion, "relaxaci\xF3n") << volcado_;
+    EXPECT_EQ(s.Genero, 2);
+  }
+  const TVolcadoLexico b = Analizar("prebook");
+  ASSERT_EQ(b.Palabras.size(), 1u);
+  EXPECT_EQ(b.Palabras[0].Sentidos.at(0).Ingles, "book") << volcado_;
+  EXPECT_EQ(b.Palabras[0].Sentidos.at(0).Prefijo, 7);
+}
+
+TEST_P(LexicalAnalysis, WordFormationFallbacks) {
+  const struct {
+    const char* palabra;
+    char letra;
+    const char* traduccion;
+  } kCasos[] = {{"worker", 'H', "trabajador"}, {"washable", 'A', "lavable"}};
+  for (const auto& c : kCasos) {
+    const TVolcadoLexico v = Analizar(c.palabra);
+    ASSERT_EQ(v.Palabras.size(), 1u);
+    bool hallado = false;
+    for (const auto& s : v.Palabras[0].Sentidos) {
+      hallado = hallado || (s.Letra == c.letra && s.Traduccion == c.traduccion);
+    }
+    EXPECT_TRUE(hallado) << c.palabra << "\n" << volcado_;
+  }
+}
+
+TEST_P(LexicalAnalysis, ParenthesisedPassageMovesAfterTheSentence) {
+  const TVolcadoLexico v = Analizar("He (very tired) left");
+  ASSERT_EQ(v.Palabras.size(), 6u) << volcado_;
+  EXPECT_EQ(v.Palabras[1].FichaFuente, "left");
+  EXPECT_EQ(v.Palabras[2].FichaFuente, "(");
+  EXPECT_EQ(v.PalabrasPrincipales, 2);
+  EXPECT_EQ(v.Grupos, std::vector<int32_t>{1});
+}
+
+TEST_P(LexicalAnalysis, QuotedPassageIsMarkedAndLosesItsQuotes) {
+  const TVolcadoLexico v = Analizar("he said \"go home\" then");
+  ASSERT_EQ(v.Palabras.size(), 5u) << volcado_;
+  EXPECT_EQ(v.Palabras[2].FichaFuente, "go");
+  EXPECT_EQ(v.Palabras[2].Sentidos.at(0).Encierro, 1);
+  EXPECT_EQ(v.Palabras[4].Sentidos.at(0).Encierro, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dictionaries, LexicalAnalysis, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "Bundled" : "Fixture"; });
+
+// What needs the lexicon of the bundled dictionary (number words, "dollar",
+// "o'clock").
+class LexicalAnalysisBundled : public LexicalAnalysis {};
+
+TEST_P(LexicalAnalysisBundled, DollarFollowsAFigureWrittenWithItsSign) {
+  const TVolcadoLexico v = Analizar("It costs $5 now");
+  ASSERT_EQ(v.Palabras.size(), 5u) << volcado_;
+  EXPECT_EQ(v.Palabras[2].Sentidos.at(0).Anexo, "$");
+  EXPECT_EQ(v.Palabras[3].FichaFuente, "DUMMY");
+  EXPECT_EQ(v.Palabras[3].Sentidos.at(0).Ingles, "dollar");
+  EXPECT_EQ(v.Palabras[3].Sentidos.at(0).Traduccion, "dummy");
+  EXPECT_TRUE(v.SimboloInicial.empty());
+
+  const TVolcadoLexico a = Analizar("$5 is enough");
+  EXPECT_EQ(a.SimboloInicial, "$") << volcado_;
+  EXPECT_TRUE(a.Palabras.at(0).Sentidos.at(0).Anexo.empty());
+}
+
+TEST_P(LexicalAnalysisBundled, NumberPhrasesBecomeOneWord) {
+  const struct {
+    const char* texto;
+    const char* fuente;
+    const char* traduccion;
+  } kCasos[] = {{"twenty-one", "twenty-one", "veintiuno"},
+                {"two hundred and fifty", "two hundred and fifty", "doscientos cincuenta"},
+                {"three million", "three million", "tres millones de"},
+                {"3 million", "3 million", "3 millones de"},
+                {"one million", "one million", "un mill\xF3n de"}};
+  for (const auto& c : kCasos) {
+    const TVolcadoLexico v = Analizar(c.texto);
+    ASSERT_EQ(v.Palabras.size(), 1u) << volcado_;
+    EXPECT_EQ(v.Palabras[0].FichaFuente, c.fuente);
+    EXPECT_EQ(v.Palabras[0].Sentidos.at(0).Traduccion, c.traduccion) << volcado_;
+  }
+  // "forty" stands before a dash: the phrase ends before it.
+  EXPECT_EQ(Analizar("two hundred forty-five").Palabras.size(), 2u) << volcado_;
+}
+
+TEST_P(LexicalAnalysisBundled, NumberBeforeOClockGainsANounSense) {
+  const TVolcadoLexico v = Analizar("five o'clock");
+  ASSERT_EQ(v.Palabras.size(), 2u) << volcado_;
+  EXPECT_EQ(v.Palabras[1].Sentidos.at(0).Traduccion, "en punto");
+  bool hora = false;
+  for (const auto& s : v.Palabras[0].Sentidos) {
+    hora = hora || (s.Letra == 'H' && s.Traduccion == "cinco en punto" && s.PalabrasExtra == 1);
+  }
+  EXPECT_TRUE(hora) << volcado_;
+}
+
+TEST_P(LexicalAnalysisBundled, HyphenAndSlashCompoundsBecomeOneWord) {
+  const struct {
+    const char* texto;
+    const char* traduccion;
+    const char* previo;
+    const char* adicional;
+    int32_t compuesto;
+  } kCasos[] = {{"blue-eyed", "ojo", "de", "azul", 3},
+                {"three-legged", "patas", "de tres", "", 3},
+                {"sugar-free", "az\xFA" "car", "libre de", "", 1},
+                {"student/teacher", "estudiante", "", "/profesor", 0}};
+  for (const auto& c : kCasos) {
+    const TVolcadoLexico v = Analizar(c.texto);
+    ASSERT_EQ(v.Palabras.size(), 1u) << volcado_;
+    EXPECT_EQ(v.Palabras[0].FichaFuente, c.texto);
+    const TSentidoVolcado& s = v.Palabras[0].Sentidos.at(0);
+    EXPECT_EQ(s.Traduccion, c.traduccion) << volcado_;
+    EXPECT_EQ(s.Previo, c.previo) << volcado_;
+    EXPECT_EQ(s.Adicional, c.adicional) << volcado_;
+    EXPECT_EQ(s.TipoDeCompuesto, c.compuesto) << volcado_;
+  }
+}
+
+TEST_P(LexicalAnalysisBundled, RunsOfCapitalsAndDecadesBecomeNouns) {
+  const TVolcadoLexico v = Analizar("I work at IBM HQ today");
+  ASSERT_EQ(v.Palabras.size(), 6u) << volcado_;
+  bool unida = false;
+  for (const auto& s : v.Palabras[3].Sentidos) {
+    unida = unida || (s.Letra == 'H' && s.Traduccion == "IBM HQ" && s.PalabrasExtra == 1);
+  }
+  EXPECT_TRUE(unida) << volcado_;
+  EXPECT_EQ(v.ListaDePalabras, (std::vector<int32_t>{0, 1, 2, 3, 5}));
+
+  const TVolcadoLexico d = Analizar("the 1990s were good");
+  const TSentidoVolcado& decada = d.Palabras.at(1).Sentidos.at(0);
+  EXPECT_EQ(decada.Letra, 'H') << volcado_;
+  EXPECT_EQ(decada.Numero, 2);
+  EXPECT_EQ(decada.Subcategoria, 1);
+}
+
+TEST_P(LexicalAnalysisBundled, HyphenCompoundMovesAfterTheSentenceAsASegment) {
+  const TVolcadoLexico v = Analizar("a red-and-blue flag");
+  std::vector<std::string> fuentes;
+  for (const auto& p : v.Palabras) fuentes.push_back(p.FichaFuente);
+  EXPECT_EQ(fuentes, (std::vector<std::string>{"a", "red-and-blue", "flag", "|", "red-", "and-",
+                                               "blue", "DUMMY", "|"}))
+      << volcado_;
+  EXPECT_EQ(v.PalabrasPrincipales, 3);
+  EXPECT_EQ(v.Grupos, std::vector<int32_t>{1});
+  EXPECT_EQ(v.Palabras.at(1).Sentidos.at(0).ClaseDeSegmento, 5);
+}
+
+// Inserted words and groups stop at the bounds of the per-word tables; no
+// word is lost.
+TEST_P(LexicalAnalysisBundled, LongSentencesStayWithinTheTables) {
+  std::string cifras;
+  for (int k = 0; k < 110; ++k) cifras += "$5 ";
+  const TVolcadoLexico v = Analizar(cifras);
+  EXPECT_EQ(v.Palabras.size(), static_cast<std::size_t>(kMaxPalabrasPorOracion));
+  for (const auto& p : v.Palabras) EXPECT_FALSE(p.Sentidos.empty());
+
+  // The word that takes a moved passage's place starts no group: every
+  // other passage of the run is one, 55 in all.
+  std::string grupos;
+  for (int k = 0; k < 110; ++k) grupos += "(a) ";
+  const TVolcadoLexico g = Analizar(grupos);
+  EXPECT_EQ(g.Palabras.size(), 330u);
+  EXPECT_EQ(g.Grupos.size(), 51u);
+
+  std::string mezcla;
+  const char* const kPalabras[] = {"blue-eyed", "$5", "three-legged", "sugar-free"};
+  for (int k = 0; k < 121; ++k) mezcla += std::string(kPalabras[k % 4]) + " ";
+  const TVolcadoLexico m = Analizar(mezcla);
+  EXPECT_LE(m.Palabras.size(), static_cast<std::size_t>(kMaxPalabrasPorOracion) + 30);
+  for (const auto& p : m.Palabras) {
+    ASSERT_FALSE(p.Sentidos.empty());
+    EXPECT_LE(p.Sentidos[0].Tokens.size(), static_cast<std::size_t>(kMaxTokensCubiertos));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dictionary, LexicalAnalysisBundled, ::testing::Values(true),
+                         [](const auto&) { return "Bundled"; });
+
+
+}  // namespace
+}  // namespace parlino
