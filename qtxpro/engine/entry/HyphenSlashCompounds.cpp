@@ -27,6 +27,9 @@ constexpr uint8_t kAdjetivoCompuesto = 11;
 constexpr uint8_t kCompuestoComparativo = 1;  // -like, -proof, -free
 constexpr uint8_t kCompuestoBased = 2;
 constexpr uint8_t kCompuestoConEd = 3;  // adjective or number + -ed noun
+constexpr uint8_t kCompuestoBorn = 6;
+constexpr uint8_t kCompuestoNombreAdjetivo = 7;  // -friendly and other noun + adjective
+constexpr uint8_t kCompuestoSelf = 8;
 
 struct Traduccion {
   bool hallada = false;
@@ -209,9 +212,89 @@ bool UnirPalabrasConBarra(TArchivosDiccionario* contexto, TRegGlobalIng* e, cons
   return c.Lista->Count > antes;
 }
 
-// TODO(UnirCompuestoConPrefijo): not built yet; answers "nothing decided".
-bool UnirCompuestoConPrefijo(TArchivosDiccionario*, TRegGlobalIng*, const TCompuesto&) {
-  return false;
+namespace {
+
+// The verb senses of X as the verb-group stage builds them, in a scratch
+// list the caller frees.
+TColeccion* SentidosVerbales(TArchivosDiccionario* contexto, TRegGlobalIng* e, const char* x) {
+  auto* tmp = new TColeccion(5, 2);
+  ListaDeBusqueda entradas(BuscarConDesconjugacion(contexto, x, Agregadas(e)));
+  TOpcionesDeFlexion o;
+  o.Texto = x;
+  FlexionarTraduccion(contexto, e, entradas.lista, tmp, o);
+  return tmp;
+}
+
+bool TerminaEn(const std::string& t, const char* fin) {
+  const std::size_t n = std::string(fin).size();
+  return t.size() > n && Igual(t.substr(t.size() - n).c_str(), fin);
+}
+
+}  // namespace
+
+bool UnirCompuestoConPrefijo(TArchivosDiccionario* contexto, TRegGlobalIng* e, const TCompuesto& c) {
+  const uint8_t agregadas = Agregadas(e);
+  if (c.Lista == nullptr || !EsPalabraDelDiccionario(contexto, c.Primera) ||
+      !EsPalabraDelDiccionario(contexto, c.Segunda)) {
+    return false;
+  }
+  const std::string x = c.Segunda;
+  const int32_t antes = c.Lista->Count;
+  if (Igual(c.Primera, "self")) {
+    // self-made: "hecho por sí solo" reads as "que se hizo solo".
+    TColeccion* tmp = SentidosVerbales(contexto, e, c.Segunda);
+    for (int32_t j = 0; j < tmp->Count; ++j) {
+      TRegAcepcion r = Copia(tmp, j);
+      r.TextoPrevio.AssignPChar("que se");
+      r.TextoAdicional.AssignPChar("solo");
+      r.MarcaDeOrden = 1;
+      r.TipoDeCompuesto = kCompuestoSelf;
+      r.Tiempo = tiempo::kPresente;
+      r.Persona = 3;
+      r.Subcategoria = kAdjetivoCompuesto;
+      Agregar(c.Lista, r, c, "-");
+    }
+    Liberar(tmp);
+    return c.Lista->Count > antes;
+  }
+  Traduccion w = PrimeraTraduccion(contexto, c.Primera, 'H', agregadas);
+  if (!w.hallada) w = PrimeraTraduccion(contexto, c.Primera, 'A', agregadas);
+  if (!w.hallada) return false;
+  if (Igual(c.Segunda, "born")) {
+    TColeccion* tmp = SentidosVerbales(contexto, e, c.Segunda);
+    for (int32_t j = 0; j < tmp->Count && c.Lista->Count == antes; ++j) {
+      TRegAcepcion r = Copia(tmp, j);
+      r.Traduccion.AssignPChar("nacido");
+      r.TextoAdicional.AssignString("en " + w.texto);
+      r.Categoria = kAdjetivo;
+      r.ParteDeLaOracion = kAdjetivo;
+      r.Tiempo = tiempo::kParticipio;
+      r.Subcategoria = kAdjetivoCompuesto;
+      r.TipoDeCompuesto = kCompuestoBorn;
+      Agregar(c.Lista, r, c, "-");
+    }
+    Liberar(tmp);
+    return c.Lista->Count > antes;
+  }
+  // A noun or adjective X: user-friendly, water-resistant, year-long.
+  if (Igual(c.Primera, "year") && Igual(c.Segunda, "old")) return false;
+  ListaDeBusqueda entradas(BuscarPalabraDeCategoria(contexto, c.Segunda, 'A', agregadas));
+  TColeccion* tmp = Sentidos(contexto, e, entradas.lista, c.Segunda, c);
+  const bool conA = Igual(c.Segunda, "friendly") || TerminaEn(x, "ant");
+  for (int32_t j = 0; j < tmp->Count; ++j) {
+    TRegAcepcion r = Copia(tmp, j);
+    if (r.Categoria != kAdjetivo) continue;
+    r.Subcategoria = kAdjetivoCompuesto;
+    r.TipoDeCompuesto = kCompuestoNombreAdjetivo;
+    if (conA) {
+      r.TextoAdicional.AssignString((w.genero == 2 ? "a la " : "al ") + w.texto);
+    } else {
+      r.TextoAdicional.AssignString("en " + w.texto);
+    }
+    Agregar(c.Lista, r, c, "-");
+  }
+  Liberar(tmp);
+  return c.Lista->Count > antes;
 }
 
 bool UnirCompuestoComparativo(TArchivosDiccionario* contexto, TRegGlobalIng* e, const TCompuesto& c) {

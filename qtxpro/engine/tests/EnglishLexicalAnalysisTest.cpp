@@ -185,7 +185,9 @@ TEST_P(LexicalAnalysisBundled, HyphenAndSlashCompoundsBecomeOneWord) {
   } kCasos[] = {{"blue-eyed", "ojo", "de", "azul", 3},
                 {"three-legged", "patas", "de tres", "", 3},
                 {"sugar-free", "az\xFA" "car", "libre de", "", 1},
-                {"student/teacher", "estudiante", "", "/profesor", 0}};
+                {"student/teacher", "estudiante", "", "/profesor", 0},
+                {"user-friendly", "amistoso", "", "al usuario", 7},
+                {"London-born", "nacido", "", "en London", 6}};
   for (const auto& c : kCasos) {
     const TVolcadoLexico v = Analizar(c.texto);
     ASSERT_EQ(v.Palabras.size(), 1u) << volcado_;
