@@ -7,11 +7,6 @@
 namespace parlino {
 namespace {
 
-// A chosen sense that the last pass took but did not fix.
-constexpr uint8_t kElegidaSinFijar = 250;
-// A choice that survives one more pass as kElegidaSinFijar.
-constexpr uint8_t kElegidaUnaPasadaMas = 245;
-
 void ReiniciarClausulas(TRegGlobalIng& e) {
   for (int32_t c = 0; c <= kMaxProfundidadDeClausula; ++c) {
     TNivelDeClausula& n = e.NivelesDeClausula[c];
@@ -59,21 +54,22 @@ void ReiniciarAnalisisDeOracion(TArchivosDiccionario* contexto, TRegGlobalIng* e
       s.TextoDeSalida.AssignPChar("");
       s.TextoInsertado.AssignPChar("");
       s.TextoAdicional.AssignPChar("");
-      e.AcepcionElegida[i] = 255;
+      e.AcepcionElegida[i] = kSinAcepcion;
       e.FuncionDePalabra2[i] = ' ';
-      if (e.LetraLexica[i] != 'X') {
-        if (e.AcepcionPreseleccionada[i] == kElegidaSinFijar) {
-          e.LetraLexica[i] = 'X';
-        } else if (e.AcepcionPreseleccionada[i] == kElegidaUnaPasadaMas) {
-          e.AcepcionPreseleccionada[i] = kElegidaSinFijar;
+      // 250: taken by the last pass but not fixed; 245: kept one pass more.
+      if (e.LetraLexica[i] != kLetraAbierta) {
+        if (e.AcepcionPreseleccionada[i] == kAcepcionPendiente) {
+          e.LetraLexica[i] = kLetraAbierta;
+        } else if (e.AcepcionPreseleccionada[i] == kAcepcionDeVentana) {
+          e.AcepcionPreseleccionada[i] = kAcepcionPendiente;
         }
       }
     } else if (modo == 0) {
-      e.AcepcionPreseleccionada[i] = 255;
+      e.AcepcionPreseleccionada[i] = kSinAcepcion;
       e.GeneroForzado[i] = 0;
       e.NumeroForzado[i] = 0;
       e.TiempoForzado[i] = 255;
-      e.LetraLexica[i] = 'X';
+      e.LetraLexica[i] = kLetraAbierta;
     }
   }
   e.LetrasAsignadas.Llenar('\0');
