@@ -151,6 +151,15 @@ TEST(TranslateSentences, HelpGoesToStandardOutputAndABadArgumentFails) {
   }
 }
 
+TEST(TranslateSentences, SensesPrintsTheLexicalAnalysisOfEachLine) {
+  const Corrida r = Ejecutar({"--senses", PARLINO_BUNDLED_DATABASE}, "rock & roll\n");
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  EXPECT_NE(r.salida.find("> rock & roll"), std::string::npos) << r.salida;
+  EXPECT_NE(r.salida.find("word 1 \"&&\""), std::string::npos) << r.salida;
+  EXPECT_NE(r.salida.find("\"and\" sub"), std::string::npos) << r.salida;
+  EXPECT_NE(r.salida.find("word list: 0 1 2"), std::string::npos) << r.salida;
+}
+
 // 500 lines in give 500 lines out in both directions over the bundled
 // dictionary, whatever the lines hold.
 TEST(TranslateSentences, PlainRoundTripsEveryLineInBothDirections) {

@@ -84,7 +84,9 @@ std::string FormatearVolcado(const TVolcadoLexico& v) {
   o << "\n";
   for (std::size_t i = 0; i < v.Palabras.size(); ++i) {
     const TPalabraVolcada& p = v.Palabras[i];
-    o << "word " << i << " \"" << p.Ficha << "\" (source \"" << p.FichaFuente << "\")\n";
+    o << "word " << i << " \"" << p.FichaFuente << "\"";
+    if (!p.Ficha.empty() && p.Ficha != p.FichaFuente) o << " (read as \"" << p.Ficha << "\")";
+    o << "\n";
     for (std::size_t j = 0; j < p.Sentidos.size(); ++j) {
       const TSentidoVolcado& s = p.Sentidos[j];
       o << "  " << j << ": " << (s.Letra == 0 ? '-' : s.Letra) << " \"" << s.Ingles << "\" sub "
