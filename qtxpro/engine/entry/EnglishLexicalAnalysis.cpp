@@ -53,6 +53,17 @@ TRegAcepcion& Sentido(TColeccion* lista, int32_t j) {
   return static_cast<TAcepcion*>(lista->ObtenerEn(static_cast<uint16_t>(j)))->Registro();
 }
 
+// A Spanish infinitive without "rse" or its final "r" (trabajar: trabaja),
+// to which the agent and -able endings are added.
+std::string RaizDeInfinitivo(std::string t) {
+  if (t.size() > 3 && t.compare(t.size() - 3, 3, "rse") == 0) {
+    t.resize(t.size() - 3);
+  } else if (!t.empty()) {
+    t.pop_back();
+  }
+  return t;
+}
+
 bool EsGuionLibre(const TFicha* f) {
   return f != nullptr && f->Tipo == tipo_ficha::kCorchete && EsTiraGuion(f->Texto);
 }
@@ -171,6 +182,10 @@ class Analizador {
                             uint8_t haciaMente = 0);
   void TerminarPalabra(int32_t& i, TColeccion* lista);
   TOpcionesDeDiccionario Opciones() const;
+  // What the compound rules are told of the word at i (w) and of x; the
+  // texts must outlive the record.
+  TCompuesto Compuesto(int32_t i, TColeccion* lista, const std::string& w,
+                       const std::string& x) const;
 
   TArchivosDiccionario* c_;
   TRegGlobalIng* e_;
@@ -184,6 +199,19 @@ class Analizador {
   bool numeroAntesDeGuion_ = false;
   Palabra p_;
 };
+
+TCompuesto Analizador::Compuesto(int32_t i, TColeccion* lista, const std::string& w,
+                                 const std::string& x) const {
+  TCompuesto c;
+  c.Indice = i;
+  c.ComillaInicial = p_.comillaInicial;
+  c.SignoA = signoA_;
+  c.Prefijo = p_.prefijo;
+  c.Lista = lista;
+  c.Primera = w.c_str();
+  c.Segunda = x.c_str();
+  return c;
+}
 
 TOpcionesDeDiccionario Analizador::Opciones() const {
   TOpcionesDeDiccionario o;
@@ -519,15 +547,8 @@ bool Analizador::ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir) {
     if (p_.admitirExpresiones && ProbarExpresion(i, w, lista, false, nullptr)) {
       p_.hallada = true;
     } else {
-      TCompuesto c;
-      c.Indice = i;
-      c.ComillaInicial = p_.comillaInicial;
-      c.SignoA = signoA_;
-      c.Prefijo = p_.prefijo;
-      c.Lista = lista;
       const std::string x = f_.TextoEn(i + 2);
-      c.Primera = w.c_str();
-      c.Segunda = x.c_str();
+      const TCompuesto c = Compuesto(i, lista, w, x);
       if (UnirPalabrasConBarra(c_, e_, c)) {
         f_.Unir(i, i + 1, "");
         f_.Unir(i, i + 1, "");
@@ -544,15 +565,8 @@ bool Analizador::ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir) {
     }
     const TFicha* tras = f_.En(i + 3);
     if (tras == nullptr || !EsGuionDeFicha(tras) || EsGuionLibre(tras)) {
-      TCompuesto c;
-      c.Indice = i;
-      c.ComillaInicial = p_.comillaInicial;
-      c.SignoA = signoA_;
-      c.Prefijo = p_.prefijo;
-      c.Lista = lista;
       const std::string x = f_.TextoEn(i + 2);
-      c.Primera = w.c_str();
-      c.Segunda = x.c_str();
+      const TCompuesto c = Compuesto(i, lista, w, x);
       bool hecho = false;
       if (numeroAntesDeGuion_) {
         hecho = UnirNumeroCompuesto(c_, e_, c, f_.Trabajo(), f_.ListaFuente());
@@ -745,8 +759,7 @@ void Analizador::Recursos(int32_t i, TColeccion* lista) {
       if (r.Letra() != 'J' && r.Letra() != 'K') continue;
       std::string t = Texto(r.Traduccion);
       if (t.empty() || t.find(' ') != std::string::npos) continue;
-      if (t.size() > 3 && t.compare(t.size() - 3, 3, "rse") == 0) t.resize(t.size() - 3);
-      else t.pop_back();
+      t = RaizDeInfinitivo(t);
       t += (!t.empty() && t.back() == 'e') ? "nte" : "dor";
       r.Traduccion.AssignString(t);
       r.TextoIngles.AssignString(w);
@@ -774,8 +787,7 @@ void Analizador::Recursos(int32_t i, TColeccion* lista) {
         r.TextoPrevio.AssignPChar("capaz de");
         QuitarPreposicionFinal(r.Traduccion);
       } else {
-        if (t.size() > 3 && t.compare(t.size() - 3, 3, "rse") == 0) t.resize(t.size() - 3);
-        else t.pop_back();
+        t = RaizDeInfinitivo(t);
         if (!t.empty() && t.back() == 'a') {
           t += "ble";
         } else if (!t.empty()) {

@@ -100,6 +100,15 @@ void Agregar(TColeccion* lista, TRegAcepcion& r, const TCompuesto& c, const char
   AgregarAcepcion(lista, r);
 }
 
+// Appends the sense as the compound adjective of that kind.
+void AgregarComoAdjetivo(TColeccion* lista, TRegAcepcion& r, const TCompuesto& c, uint8_t tipo) {
+  r.Categoria = kAdjetivo;
+  r.ParteDeLaOracion = kAdjetivo;
+  r.Subcategoria = kAdjetivoCompuesto;
+  r.TipoDeCompuesto = tipo;
+  Agregar(lista, r, c, "-");
+}
+
 }  // namespace
 
 TDLLList* BuscarSustantivosDeParticipio(TArchivosDiccionario* contexto, const char* texto,
@@ -149,12 +158,8 @@ bool UnirNumeroCompuesto(TArchivosDiccionario* contexto, TRegGlobalIng* e, const
   for (int32_t j = 0; j < tmp->Count; ++j) {
     TRegAcepcion r = Copia(tmp, j);
     if (r.Categoria != kSustantivo) continue;
-    r.Categoria = kAdjetivo;
-    r.ParteDeLaOracion = kAdjetivo;
-    r.Subcategoria = kAdjetivoCompuesto;
     r.TextoComplementario.AssignPChar(c.Primera);
     r.MarcaCompuesto1 = 1;
-    r.TipoDeCompuesto = kCompuestoConEd;
     if (numero) {
       if (Igual(c.Primera, "one")) {
         r.TextoPrevio.AssignPChar(r.GeneroTraduccion == 2 ? "de una" : "de un");
@@ -166,7 +171,7 @@ bool UnirNumeroCompuesto(TArchivosDiccionario* contexto, TRegGlobalIng* e, const
       r.TextoPrevio.AssignPChar("de");
       r.TextoAdicional.AssignString(w.texto);
     }
-    Agregar(c.Lista, r, c, "-");
+    AgregarComoAdjetivo(c.Lista, r, c, kCompuestoConEd);
   }
   Liberar(tmp);
   return c.Lista->Count > antes;
@@ -266,12 +271,8 @@ bool UnirCompuestoConPrefijo(TArchivosDiccionario* contexto, TRegGlobalIng* e, c
       TRegAcepcion r = Copia(tmp, j);
       r.Traduccion.AssignPChar("nacido");
       r.TextoAdicional.AssignString("en " + w.texto);
-      r.Categoria = kAdjetivo;
-      r.ParteDeLaOracion = kAdjetivo;
       r.Tiempo = tiempo::kParticipio;
-      r.Subcategoria = kAdjetivoCompuesto;
-      r.TipoDeCompuesto = kCompuestoBorn;
-      Agregar(c.Lista, r, c, "-");
+      AgregarComoAdjetivo(c.Lista, r, c, kCompuestoBorn);
     }
     Liberar(tmp);
     return c.Lista->Count > antes;
@@ -318,11 +319,7 @@ bool UnirCompuestoComparativo(TArchivosDiccionario* contexto, TRegGlobalIng* e, 
     TRegAcepcion r = Copia(tmp, j);
     if (r.Categoria != kSustantivo && r.Categoria != kAdjetivo) continue;
     r.TextoPrevio.AssignPChar(r.Categoria == kSustantivo ? previoSustantivo : previoAdjetivo);
-    r.Categoria = kAdjetivo;
-    r.ParteDeLaOracion = kAdjetivo;
-    r.Subcategoria = kAdjetivoCompuesto;
-    r.TipoDeCompuesto = kCompuestoComparativo;
-    Agregar(c.Lista, r, c, "-");
+    AgregarComoAdjetivo(c.Lista, r, c, kCompuestoComparativo);
   }
   Liberar(tmp);
   return c.Lista->Count > antes;
@@ -347,11 +344,7 @@ bool UnirCompuestoBased(TArchivosDiccionario* contexto, TRegGlobalIng* e, const 
     TRegAcepcion r = Copia(tmp, j);
     if (participio && r.Tiempo != tiempo::kParticipio) continue;
     r.TextoAdicional.AssignString("en " + w.texto);
-    r.Categoria = kAdjetivo;
-    r.ParteDeLaOracion = kAdjetivo;
-    r.Subcategoria = kAdjetivoCompuesto;
-    r.TipoDeCompuesto = kCompuestoBased;
-    Agregar(c.Lista, r, c, "-");
+    AgregarComoAdjetivo(c.Lista, r, c, kCompuestoBased);
   }
   Liberar(tmp);
   return c.Lista->Count > antes;

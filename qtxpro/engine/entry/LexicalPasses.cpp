@@ -9,6 +9,7 @@
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/entry/SentenceWordList.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
@@ -205,15 +206,7 @@ void MarcarPalabrasCubiertas(TRegGlobalIng* estado) {
       int32_t suma = 0;
       int32_t k = 1;
       while (suma < r.PalabrasExtra && i + k < lecturas->Count && k < kMaxTokensCubiertos) {
-        const TColeccion* s = Lista(lecturas, i + k);
-        int32_t mayor = 0;
-        for (int32_t m = 0; m < s->Count; ++m) {
-          const TRegAcepcion& x = Sentido(s, m);
-          if (x.PalabrasExtra == 0 && x.TextoIngles.Data != nullptr) {
-            mayor = std::max(mayor, ContarPalabras(x.TextoIngles.Data, 1));
-          }
-        }
-        suma += std::max(mayor, 1);
+        suma += std::max(PalabrasDeLecturaSimple(Lista(lecturas, i + k)), 1);
         r.TokensCubiertos[static_cast<std::size_t>(k)] = i + k;
         ++k;
       }

@@ -383,15 +383,7 @@ void ArmarListaDePalabras(TRegGlobalIng* e, TColeccion* lecturas, TColeccion* ac
     int32_t j = 1;
     for (;; ++j) {
       if (p + j >= lecturas->Count) break;
-      const TColeccion* siguiente = Lista(lecturas, p + j);
-      int32_t mayor = 0;
-      for (int32_t k = 0; k < siguiente->Count; ++k) {
-        const TRegAcepcion& r = Sentido(siguiente, k);
-        if (r.PalabrasExtra == 0 && r.TextoIngles.Data != nullptr) {
-          mayor = std::max(mayor, ContarPalabras(r.TextoIngles.Data, 1));
-        }
-      }
-      suma += mayor;
+      suma += PalabrasDeLecturaSimple(Lista(lecturas, p + j));
       if (suma >= m) break;
     }
     const int32_t dejadas = std::min(j, lecturas->Count - 1 - p);
@@ -401,6 +393,17 @@ void ArmarListaDePalabras(TRegGlobalIng* e, TColeccion* lecturas, TColeccion* ac
 }
 
 }  // namespace
+
+int32_t PalabrasDeLecturaSimple(const TColeccion* lista) {
+  int32_t mayor = 0;
+  for (int32_t k = 0; lista != nullptr && k < lista->Count; ++k) {
+    const TRegAcepcion& r = Sentido(lista, k);
+    if (r.PalabrasExtra == 0 && r.TextoIngles.Data != nullptr) {
+      mayor = std::max(mayor, ContarPalabras(r.TextoIngles.Data, 1));
+    }
+  }
+  return mayor;
+}
 
 void AjustarCategoriasPorNivel(TRegGlobalIng* estado) {
   TColeccion* lecturas = estado == nullptr ? nullptr : estado->LecturasPorPalabra;

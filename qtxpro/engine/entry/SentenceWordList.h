@@ -24,4 +24,9 @@ void ConstruirListaDePalabras(TArchivosDiccionario* contexto, TRegGlobalIng* est
                               TColeccion* fichasDeTrabajo, TColeccion* fichasFuente,
                               TColeccion* lecturas, TColeccion*& acepciones, uint8_t patron);
 
+// The most words among the single-word readings of a word's list (a reading
+// "o'clock" or "can't" counts its words): how far a multiword reading of an
+// earlier word reaches over it.
+int32_t PalabrasDeLecturaSimple(const TColeccion* lista);
+
 }  // namespace parlino
