@@ -1,7 +1,6 @@
 #include "qtxpro/engine/spanish_out/NumberPhrases.h"
 
 #include <charconv>
-#include <climits>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -114,14 +113,12 @@ bool PonerValor(TCifras& c, double v) {
   return true;
 }
 
-// The number of the digit string; 0 when it does not fit an int32.
-int64_t ValorDeCifras(const TCifras& c) {
-  int64_t v = 0;
+// The digit string holds a number above 0.
+bool HayCifras(const TCifras& c) {
   for (int32_t k = 0; k <= 25; ++k) {
-    v = v * 10 + (c[k] - '0');
-    if (v > INT32_MAX) return 0;
+    if (c[k] != '0') return true;
   }
-  return v;
+  return false;
 }
 
 bool TerminaEn(const std::string& t, const std::string& fin) {
@@ -390,8 +387,9 @@ bool TraducirFraseNumerica(TArchivosDiccionario* contexto, TRegGlobalIng* estado
       resto += pegado ? texto(i) : " " + texto(i);
     }
   }
-  // A phrase whose digits do not fit is no number phrase.
-  if (ValorDeCifras(c) <= 0 || ultima <= primera) {
+  // A token whose value has no place in the digit string ended the phrase
+  // before it; a phrase left with one token is none.
+  if (!HayCifras(c) || ultima <= primera) {
     ultima = -1;
     return false;
   }

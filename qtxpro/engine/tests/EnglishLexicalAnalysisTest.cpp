@@ -160,6 +160,10 @@ TEST_P(LexicalAnalysisBundled, NumberPhrasesBecomeOneWord) {
     EXPECT_EQ(v.Palabras[0].FichaFuente, c.fuente);
     EXPECT_EQ(v.Palabras[0].Sentidos.at(0).Traduccion, c.traduccion) << volcado_;
   }
+  // Beyond 32 bits the phrase is still read.
+  const TVolcadoLexico grande = Analizar("five billion");
+  ASSERT_EQ(grande.Palabras.size(), 1u) << volcado_;
+  EXPECT_EQ(grande.Palabras[0].Sentidos.at(0).Traduccion, "cinco billones de") << volcado_;
   // "forty" stands before a dash: the phrase ends before it.
   EXPECT_EQ(Analizar("two hundred forty-five").Palabras.size(), 2u) << volcado_;
 }
