@@ -4,18 +4,17 @@
 #include <functional>
 #include <string>
 
+#include "qtxpro/base/GrammarTexts.h"
+#include "qtxpro/engine/english/CategoryTestSteps.h"
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/DictionarySenses.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
-#include "qtxpro/engine/entry/SenseRecords.h"
 
 namespace parlino {
 namespace {
-
-constexpr int32_t kNoDelDiccionario = -113;
-constexpr uint8_t kSustantivo = 7;
 
 TRegAcepcion& Sentido(const TColeccion* lista, int32_t j) {
   return static_cast<TAcepcion*>(lista->ObtenerEn(static_cast<uint16_t>(j)))->Registro();
@@ -26,7 +25,7 @@ TRegAcepcion& Sentido(const TColeccion* lista, int32_t j) {
 bool HayAcepcionDelDiccionario(const TColeccion* lista) {
   for (int32_t j = 0; lista != nullptr && j < lista->Count; ++j) {
     const TRegAcepcion& r = Sentido(lista, j);
-    if (r.PosicionInglesa != -1 && r.PosicionInglesa != kNoDelDiccionario) return true;
+    if (r.PosicionInglesa != -1 && r.PosicionInglesa != kFueraDelDiccionario) return true;
   }
   return false;
 }
@@ -34,7 +33,7 @@ bool HayAcepcionDelDiccionario(const TColeccion* lista) {
 void RecodificarPorcentaje(TColeccion* lista) {
   for (int32_t j = 0; lista != nullptr && j < lista->Count; ++j) {
     TRegAcepcion& r = Sentido(lista, j);
-    if (r.Categoria == kSustantivo && r.Subcategoria == 1 && r.TextoIngles.Data != nullptr &&
+    if (r.Categoria == PartOfSpeech::Noun && r.Subcategoria == 1 && r.TextoIngles.Data != nullptr &&
         std::string(r.TextoIngles.Data) == "%" && !HayAcepcionDelDiccionario(lista)) {
       r.Subcategoria = 5;
     }
@@ -74,7 +73,7 @@ int32_t TipoDeMayusculas(const TRegGlobalIng* e, int32_t w) {
 bool EsNumero(const std::string& t) { return EsNumeroConSeparadores(t.c_str()); }
 
 bool DelDiccionario(const TRegAcepcion& r) {
-  return r.PosicionInglesa != -1 && r.PosicionInglesa != kNoDelDiccionario;
+  return r.PosicionInglesa != -1 && r.PosicionInglesa != kFueraDelDiccionario;
 }
 
 // The first sense not from the dictionary, or sense 0.
@@ -158,8 +157,8 @@ void Unir(TRegGlobalIng* e, int32_t a, int32_t n, uint8_t tipoPlural, bool mayus
   if (mayusculasSiempre) ConvertirAMayusculasAscii(texto);
   r.TextoIngles.AssignString(texto);
   r.Traduccion.AssignString(texto);
-  r.Categoria = kSustantivo;
-  r.PosicionInglesa = r.PosicionTraduccion = r.PosicionSinonimo = kNoDelDiccionario;
+  r.Categoria = PartOfSpeech::Noun;
+  r.PosicionInglesa = r.PosicionTraduccion = r.PosicionSinonimo = kFueraDelDiccionario;
   r.CampoTematico = 0;
   r.PalabrasExtra = static_cast<uint8_t>(n - 1);
   ajustar(r);
@@ -188,16 +187,16 @@ void UnirParDePalabras(TRegGlobalIng* e) {
     int32_t g = 0;
     if (TieneGuion(ListaDe(e, a + c))) {
       bool numerico = EsNumero(Ingles(&r)) || TieneParteNumerica(Ingles(&r));
-      bool admisible = !DelDiccionario(r) && r.Categoria == kSustantivo;
+      bool admisible = !DelDiccionario(r) && r.Categoria == PartOfSpeech::Noun;
       const TRegAcepcion* rf = f < n ? Primera(ListaDe(e, f)) : nullptr;
       if (!admisible && h && EsNumero(Ingles(primera)) && rf != nullptr) {
         admisible = (!DelDiccionario(*rf) || TipoDeMayusculas(e, f) == 2) &&
-                    (EsNumero(Ingles(rf)) || rf->Categoria == kSustantivo);
+                    (EsNumero(Ingles(rf)) || rf->Categoria == PartOfSpeech::Noun);
       }
       if (rf != nullptr) {
         if (EsNumero(Ingles(rf)) || TieneParteNumerica(Ingles(rf))) numerico = true;
         if (!admisible) {
-          admisible = !DelDiccionario(*rf) && (rf->Categoria == kSustantivo || EsNumero(Ingles(rf)));
+          admisible = !DelDiccionario(*rf) && (rf->Categoria == PartOfSpeech::Noun || EsNumero(Ingles(rf)));
         }
       }
       if (admisible && rf != nullptr) {

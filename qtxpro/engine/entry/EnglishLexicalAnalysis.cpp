@@ -1,3 +1,5 @@
+#include "qtxpro/engine/english/CategoryTestSteps.h"
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/entry/EnglishLexicalAnalysis.h"
 
 #include <cstring>
@@ -35,9 +37,6 @@
 namespace parlino {
 namespace {
 
-constexpr uint8_t kAdjetivo = 0;
-constexpr uint8_t kAdverbio = 2;
-constexpr uint8_t kSustantivo = 7;
 constexpr uint8_t kNumeroLiteral = 13;  // 'N'
 constexpr uint8_t kSinCategoria = 255;
 // Words this long or longer get no dictionary senses.
@@ -657,12 +656,12 @@ bool Analizador::ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir) {
     // The literal keeps the word as written, with a prefix cut off before.
     const std::string literal = p_.textoPrefijo + p_.texto;
     if (EsOrdinalEnCifras(literal.c_str()) && literal.size() > 2) {
-      AgregarAcepcionLiteral(e_, literal.c_str(), lista, kAdjetivo, tipo_ficha::kPalabra, 1);
+      AgregarAcepcionLiteral(e_, literal.c_str(), lista, PartOfSpeech::Adjective, tipo_ficha::kPalabra, 1);
       TRegAcepcion& r = Sentido(lista, lista->Count - 1);
       r.Traduccion.AssignString(literal.substr(0, literal.size() - 2));
       r.Subcategoria = 1;
     } else if (EsNumeroConSeparadores(literal.c_str())) {
-      AgregarAcepcionLiteral(e_, literal.c_str(), lista, kAdjetivo, tipo_ficha::kPalabra, 8);
+      AgregarAcepcionLiteral(e_, literal.c_str(), lista, PartOfSpeech::Adjective, tipo_ficha::kPalabra, 8);
       TRegAcepcion& r = Sentido(lista, lista->Count - 1);
       r.Subcategoria = 8;
       TAcepcion* pronombre = CrearAcepcionDerivada(e_, static_cast<TAcepcion*>(lista->ObtenerEn(
@@ -739,8 +738,8 @@ void Analizador::Recursos(int32_t i, TColeccion* lista) {
     TColeccion* tmp = reunir(raiz, 0);
     for (int32_t j = 0; j < tmp->Count; ++j) {
       TRegAcepcion r = Sentido(tmp, j);
-      if (r.Categoria != kAdjetivo) continue;
-      r.Categoria = kSustantivo;
+      if (r.Categoria != PartOfSpeech::Adjective) continue;
+      r.Categoria = PartOfSpeech::Noun;
       r.Subcategoria = 2;
       r.GeneroTraduccion = 0;
       r.Genero = 0;
@@ -763,8 +762,8 @@ void Analizador::Recursos(int32_t i, TColeccion* lista) {
       t += (!t.empty() && t.back() == 'e') ? "nte" : "dor";
       r.Traduccion.AssignString(t);
       r.TextoIngles.AssignString(w);
-      r.Categoria = kSustantivo;
-      r.ParteDeLaOracion = kSustantivo;
+      r.Categoria = PartOfSpeech::Noun;
+      r.ParteDeLaOracion = PartOfSpeech::Noun;
       r.Tiempo = 0;
       r.Subcategoria = 1;
       r.GeneroTraduccion = 4;
@@ -797,8 +796,8 @@ void Analizador::Recursos(int32_t i, TColeccion* lista) {
         r.Traduccion.AssignString(t);
       }
       r.TextoIngles.AssignString(w);
-      r.Categoria = kAdjetivo;
-      r.ParteDeLaOracion = kAdjetivo;
+      r.Categoria = PartOfSpeech::Adjective;
+      r.ParteDeLaOracion = PartOfSpeech::Adjective;
       r.Tiempo = 0;
       r.Subcategoria = 11;
       TomarInstantaneaAcepcion(r);

@@ -1,3 +1,5 @@
+#include "qtxpro/engine/english/CategoryTestSteps.h"
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/entry/HyphenSlashCompounds.h"
 
 #include <string>
@@ -19,8 +21,6 @@
 namespace parlino {
 namespace {
 
-constexpr uint8_t kAdjetivo = 0;
-constexpr uint8_t kSustantivo = 7;
 constexpr uint8_t kAdjetivoCompuesto = 11;
 
 // TipoDeCompuesto values.
@@ -102,8 +102,8 @@ void Agregar(TColeccion* lista, TRegAcepcion& r, const TCompuesto& c, const char
 
 // Appends the sense as the compound adjective of that kind.
 void AgregarComoAdjetivo(TColeccion* lista, TRegAcepcion& r, const TCompuesto& c, uint8_t tipo) {
-  r.Categoria = kAdjetivo;
-  r.ParteDeLaOracion = kAdjetivo;
+  r.Categoria = PartOfSpeech::Adjective;
+  r.ParteDeLaOracion = PartOfSpeech::Adjective;
   r.Subcategoria = kAdjetivoCompuesto;
   r.TipoDeCompuesto = tipo;
   Agregar(lista, r, c, "-");
@@ -157,7 +157,7 @@ bool UnirNumeroCompuesto(TArchivosDiccionario* contexto, TRegGlobalIng* e, const
   const int32_t antes = c.Lista->Count;
   for (int32_t j = 0; j < tmp->Count; ++j) {
     TRegAcepcion r = Copia(tmp, j);
-    if (r.Categoria != kSustantivo) continue;
+    if (r.Categoria != PartOfSpeech::Noun) continue;
     r.TextoComplementario.AssignPChar(c.Primera);
     r.MarcaCompuesto1 = 1;
     if (numero) {
@@ -165,7 +165,7 @@ bool UnirNumeroCompuesto(TArchivosDiccionario* contexto, TRegGlobalIng* e, const
         r.TextoPrevio.AssignPChar(r.GeneroTraduccion == 2 ? "de una" : "de un");
       } else {
         r.TextoPrevio.AssignString("de " + w.texto);
-        PluralizarTira(false, r.Traduccion, kSustantivo, r.TipoPlural, false, false, 0, false);
+        PluralizarTira(false, r.Traduccion, PartOfSpeech::Noun, r.TipoPlural, false, false, 0, false);
       }
     } else {
       r.TextoPrevio.AssignPChar("de");
@@ -202,13 +202,13 @@ bool UnirPalabrasConBarra(TArchivosDiccionario* contexto, TRegGlobalIng* e, cons
   if (!tx.hallada) return false;
   TTira traduccionX(1, 1);
   traduccionX.AssignString(tx.texto);
-  if (xPlural) PluralizarTira(false, traduccionX, kSustantivo, 0, false, false, 0, false);
+  if (xPlural) PluralizarTira(false, traduccionX, PartOfSpeech::Noun, 0, false, false, 0, false);
   ListaDeBusqueda entradas(BuscarPalabraDeCategoria(contexto, w.c_str(), 'H', agregadas));
   TColeccion* tmp = Sentidos(contexto, e, entradas.lista, w.c_str(), c);
   const int32_t antes = c.Lista->Count;
   for (int32_t j = 0; j < tmp->Count; ++j) {
     TRegAcepcion r = Copia(tmp, j);
-    if (r.Categoria != kSustantivo) continue;
+    if (r.Categoria != PartOfSpeech::Noun) continue;
     r.TextoAdicional.AssignString("/" + Texto(traduccionX));
     if (wPlural) r.Numero = r.NumeroConcordancia = 2;
     Agregar(c.Lista, r, c, "/");
@@ -284,7 +284,7 @@ bool UnirCompuestoConPrefijo(TArchivosDiccionario* contexto, TRegGlobalIng* e, c
   const bool conA = Igual(c.Segunda, "friendly") || TerminaEn(x, "ant");
   for (int32_t j = 0; j < tmp->Count; ++j) {
     TRegAcepcion r = Copia(tmp, j);
-    if (r.Categoria != kAdjetivo) continue;
+    if (r.Categoria != PartOfSpeech::Adjective) continue;
     r.Subcategoria = kAdjetivoCompuesto;
     r.TipoDeCompuesto = kCompuestoNombreAdjetivo;
     if (conA) {
@@ -317,8 +317,8 @@ bool UnirCompuestoComparativo(TArchivosDiccionario* contexto, TRegGlobalIng* e, 
   const int32_t antes = c.Lista->Count;
   for (int32_t j = 0; j < tmp->Count; ++j) {
     TRegAcepcion r = Copia(tmp, j);
-    if (r.Categoria != kSustantivo && r.Categoria != kAdjetivo) continue;
-    r.TextoPrevio.AssignPChar(r.Categoria == kSustantivo ? previoSustantivo : previoAdjetivo);
+    if (r.Categoria != PartOfSpeech::Noun && r.Categoria != PartOfSpeech::Adjective) continue;
+    r.TextoPrevio.AssignPChar(r.Categoria == PartOfSpeech::Noun ? previoSustantivo : previoAdjetivo);
     AgregarComoAdjetivo(c.Lista, r, c, kCompuestoComparativo);
   }
   Liberar(tmp);

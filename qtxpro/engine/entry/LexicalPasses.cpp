@@ -1,3 +1,5 @@
+#include "qtxpro/engine/english/CategoryTestSteps.h"
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/entry/LexicalPasses.h"
 
 #include <string>
@@ -16,10 +18,6 @@
 
 namespace parlino {
 namespace {
-
-constexpr uint8_t kAdjetivo = 0;
-constexpr uint8_t kSustantivo = 7;
-constexpr uint8_t kVerboConjugado = 10;
 
 TColeccion* Lista(const TColeccion* listas, int32_t i) {
   return (listas == nullptr || i < 0 || i >= listas->Count)
@@ -66,7 +64,7 @@ void InsertarDolarTrasCifra(TArchivosDiccionario* contexto, TRegGlobalIng* estad
     bool cifraConDolar = false;
     for (int32_t j = 0; j < l->Count && !cifraConDolar; ++j) {
       const TRegAcepcion& r = Sentido(l, j);
-      cifraConDolar = r.Categoria == kAdjetivo && r.Subcategoria == 8 &&
+      cifraConDolar = r.Categoria == PartOfSpeech::Adjective && r.Subcategoria == 8 &&
                       r.TextoAnexo.Data != nullptr && std::string(r.TextoAnexo.Data) == "$";
     }
     // The per-word tables end at the last word slot: a full sentence keeps
@@ -85,8 +83,8 @@ void InsertarDolarTrasCifra(TArchivosDiccionario* contexto, TRegGlobalIng* estad
     TRegAcepcion r;
     r.TextoIngles.AssignPChar("dollar");
     r.Traduccion.AssignPChar("dummy");
-    r.Categoria = kSustantivo;
-    r.ParteDeLaOracion = kSustantivo;
+    r.Categoria = PartOfSpeech::Noun;
+    r.ParteDeLaOracion = PartOfSpeech::Noun;
     r.Subcategoria = 1;
     r.PosicionInglesa = posicion;
     r.PosicionTraduccion = -1;
@@ -115,7 +113,7 @@ void AdelantarParticulasVerbales(TRegGlobalIng* estado) {
     const TColeccion* l = Lista(lecturas, i);
     int32_t saltadas = 0;
     for (int32_t j = 0; j < l->Count; ++j) {
-      if (Sentido(l, j).Categoria == kVerboConjugado) {
+      if (Sentido(l, j).Categoria == kCategoriaVerbo) {
         saltadas = Sentido(l, j).OpcionDeFlexion3;
         break;
       }
@@ -167,7 +165,7 @@ void ResolverNombresPropios(TRegGlobalIng* estado) {
     TColeccion* l = Lista(lecturas, i);
     bool sustantivo1 = false;
     for (int32_t j = 0; j < l->Count; ++j) {
-      if (Sentido(l, j).Categoria == kSustantivo && Sentido(l, j).Subcategoria == 1) sustantivo1 = true;
+      if (Sentido(l, j).Categoria == PartOfSpeech::Noun && Sentido(l, j).Subcategoria == 1) sustantivo1 = true;
     }
     if (sustantivo1 && !HayAcepcionDelDiccionario(l) &&
         (!HayAcepcionDelDiccionario(Lista(lecturas, i - 1)) ||
@@ -181,7 +179,7 @@ void ResolverNombresPropios(TRegGlobalIng* estado) {
     bool lugarOPersona = false;
     for (int32_t j = 0; j < l->Count; ++j) {
       const TRegAcepcion& r = Sentido(l, j);
-      if (r.Categoria == kSustantivo && (r.Subcategoria == 4 || r.Subcategoria == 5) &&
+      if (r.Categoria == PartOfSpeech::Noun && (r.Subcategoria == 4 || r.Subcategoria == 5) &&
           r.PosicionInglesa >= 0) {
         lugarOPersona = true;
       }
@@ -189,7 +187,7 @@ void ResolverNombresPropios(TRegGlobalIng* estado) {
     if (lugarOPersona) continue;
     for (int32_t j = l->Count - 1; j >= 0; --j) {
       const TRegAcepcion& r = Sentido(l, j);
-      if (r.Categoria == kSustantivo && r.Subcategoria == 5 && r.PosicionInglesa < 0) Liberar(l, j);
+      if (r.Categoria == PartOfSpeech::Noun && r.Subcategoria == 5 && r.PosicionInglesa < 0) Liberar(l, j);
     }
   }
 }

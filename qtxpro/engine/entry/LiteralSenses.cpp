@@ -1,3 +1,5 @@
+#include "qtxpro/engine/english/CategoryTestSteps.h"
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/entry/LiteralSenses.h"
 
 #include <cstring>
@@ -14,11 +16,6 @@
 
 namespace parlino {
 namespace {
-
-constexpr uint8_t kSustantivo = 7;
-constexpr uint8_t kAdjetivo = 0;
-constexpr uint8_t kArticulo = 8;
-constexpr uint8_t kPronombre = 5;
 
 bool EsUnaDe(const char* palabra, std::initializer_list<const char*> textos) {
   if (palabra == nullptr) return false;
@@ -67,7 +64,7 @@ void AgregarAcepcionLiteral(TRegGlobalIng*, const char* texto, TColeccion* lista
   r.CampoTematico = 0;
   r.SinDiccionario = 1;
   if (categoria == 255 && (tipoDeFicha == 1 || t == "#")) {
-    r.Categoria = kSustantivo;
+    r.Categoria = PartOfSpeech::Noun;
     r.Genero = (t.size() == 1 && t[0] >= 'a' && t[0] <= 'z') ? 2 : 1;
     const bool plural = !t.empty() && (t.back() == 's' || t.back() == 'S');
     r.Numero = r.NumeroConcordancia = plural ? 2 : 1;
@@ -109,7 +106,7 @@ bool AgregarAcepcionNombrePropio(TRegGlobalIng*, const char* palabra, TColeccion
   r.PosicionInglesa = r.PosicionTraduccion = r.PosicionSinonimo = -1;
   r.CampoTematico = 0;
   r.SinDiccionario = 1;
-  r.Categoria = kSustantivo;
+  r.Categoria = PartOfSpeech::Noun;
   r.NivelDeUso = 1;
   const std::size_t n = std::strlen(palabra);
   r.Genero = (palabra[n - 1] == 'a' || palabra[n - 1] == 'A') ? 2 : 1;
@@ -132,13 +129,13 @@ void ComprobarNombrePropio(TRegGlobalIng* estado, TColeccion* lista, const char*
   bool excluida = false;
   for (int32_t j = 0; j < lista->Count; ++j) {
     const TRegAcepcion& r = Registro(lista, j);
-    if (r.Categoria == kSustantivo && r.Subcategoria == 5 && !hayPropio5) {
+    if (r.Categoria == PartOfSpeech::Noun && r.Subcategoria == 5 && !hayPropio5) {
       hayPropio5 = true;
       generoPropio5 = r.Genero;
     }
-    if (r.Categoria == kArticulo ||
-        (r.Categoria == kAdjetivo && (r.Subcategoria == 2 || r.Subcategoria == 4)) ||
-        (r.Categoria == kPronombre && r.Subcategoria == 1)) {
+    if (r.Categoria == PartOfSpeech::Article ||
+        (r.Categoria == PartOfSpeech::Adjective && (r.Subcategoria == 2 || r.Subcategoria == 4)) ||
+        (r.Categoria == PartOfSpeech::Pronoun && r.Subcategoria == 1)) {
       excluida = true;
     }
   }
@@ -191,7 +188,7 @@ bool EsTituloOEntidad(const char* palabra) {
 bool TieneSustantivoConMayuscula(const TColeccion* lista) {
   for (int32_t j = 0; lista != nullptr && j < lista->Count; ++j) {
     const TRegAcepcion& r = Registro(lista, j);
-    if (r.Categoria == kSustantivo && r.Subcategoria != 4 && r.Subcategoria != 5 &&
+    if (r.Categoria == PartOfSpeech::Noun && r.Subcategoria != 4 && r.Subcategoria != 5 &&
         r.TextoIngles.Data != nullptr && r.TextoIngles.Data[0] >= 'A' &&
         r.TextoIngles.Data[0] <= 'Z') {
       return true;

@@ -1,3 +1,5 @@
+#include "qtxpro/engine/english/CategoryTestSteps.h"
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/entry/SentenceWordList.h"
 
 #include <algorithm>
@@ -17,11 +19,6 @@
 namespace parlino {
 namespace {
 
-constexpr uint8_t kAdjetivo = 0;
-constexpr uint8_t kAdverbio = 2;
-constexpr uint8_t kSustantivo = 7;
-constexpr uint8_t kArticulo = 8;
-constexpr uint8_t kVerboConjugado = 10;
 constexpr uint8_t kOcultar = 20;
 
 TColeccion* Lista(const TColeccion* lecturas, int32_t i) {
@@ -211,7 +208,7 @@ void HacerSegmento(TRegGlobalIng* e, TColeccion* fichasDeTrabajo, TColeccion* fi
   int32_t nombreMayor = -1, nombre = -1;
   for (int32_t j = 0; j < ultimaLista->Count; ++j) {
     const TRegAcepcion& r = Sentido(ultimaLista, j);
-    if (r.Categoria != kSustantivo) continue;
+    if (r.Categoria != PartOfSpeech::Noun) continue;
     if (nombre < 0) nombre = j;
     if (nombreMayor < 0 && r.Subcategoria > 3) nombreMayor = j;
   }
@@ -235,8 +232,8 @@ void HacerSegmento(TRegGlobalIng* e, TColeccion* fichasDeTrabajo, TColeccion* fi
   }
   if (!conNombreMayor || TextoDeFicha(fichasDeTrabajo, p) == "'s") {
     base = TRegAcepcion();
-    base.Categoria = kAdjetivo;
-    base.ParteDeLaOracion = kAdjetivo;
+    base.Categoria = PartOfSpeech::Adjective;
+    base.ParteDeLaOracion = PartOfSpeech::Adjective;
     base.Subcategoria = 11;
   }
   base.TextoIngles.AssignString(texto);
@@ -255,7 +252,7 @@ void HacerSegmento(TRegGlobalIng* e, TColeccion* fichasDeTrabajo, TColeccion* fi
   ++e->PalabrasPrincipales;
   if (dummy) {
     TRegAcepcion d = Marca("DUMMY", segmento, -1);
-    d.Categoria = kSustantivo;
+    d.Categoria = PartOfSpeech::Noun;
     d.Subcategoria = 1;
     TomarInstantaneaAcepcion(d);
     InsertarPalabra(fichasDeTrabajo, fichasFuente, lecturas, lecturas->Count, std::move(d),
@@ -337,7 +334,7 @@ void ApartarGrupos(TRegGlobalIng* e, TColeccion* fichasDeTrabajo, TColeccion* fi
 
 bool TieneVerboConjugado(const TColeccion* l) {
   for (int32_t j = 0; l != nullptr && j < l->Count; ++j) {
-    if (Sentido(l, j).Categoria == kVerboConjugado) return true;
+    if (Sentido(l, j).Categoria == kCategoriaVerbo) return true;
   }
   return false;
 }
@@ -413,7 +410,7 @@ void AjustarCategoriasPorNivel(TRegGlobalIng* estado) {
     TColeccion* l = Lista(lecturas, i);
     const bool esteArticulo = [&] {
       for (int32_t j = 0; j < l->Count; ++j) {
-        if (Sentido(l, j).Categoria == kArticulo) return true;
+        if (Sentido(l, j).Categoria == PartOfSpeech::Article) return true;
       }
       return false;
     }();
@@ -426,11 +423,11 @@ void AjustarCategoriasPorNivel(TRegGlobalIng* estado) {
     bool adverbioRaro = false, todasAdverbio = l->Count > 0;
     for (int32_t j = 0; j < l->Count; ++j) {
       const TRegAcepcion& r = Sentido(l, j);
-      if (r.Categoria == kVerboConjugado) verbo = std::min<int32_t>(verbo, r.NivelDeUso);
-      if (r.Categoria == kSustantivo) sustantivo = std::min<int32_t>(sustantivo, r.NivelDeUso);
-      if (r.Categoria == kAdjetivo) adjetivo = std::min<int32_t>(adjetivo, r.NivelDeUso);
-      if (r.Categoria == kAdverbio && r.NivelDeUso > 1) adverbioRaro = true;
-      if (r.Categoria != kAdverbio) todasAdverbio = false;
+      if (r.Categoria == kCategoriaVerbo) verbo = std::min<int32_t>(verbo, r.NivelDeUso);
+      if (r.Categoria == PartOfSpeech::Noun) sustantivo = std::min<int32_t>(sustantivo, r.NivelDeUso);
+      if (r.Categoria == PartOfSpeech::Adjective) adjetivo = std::min<int32_t>(adjetivo, r.NivelDeUso);
+      if (r.Categoria == PartOfSpeech::Adverb && r.NivelDeUso > 1) adverbioRaro = true;
+      if (r.Categoria != PartOfSpeech::Adverb) todasAdverbio = false;
     }
     const auto ocultar = [&](uint8_t categoria, bool soloRaros) {
       for (int32_t j = 0; j < l->Count; ++j) {
@@ -441,14 +438,14 @@ void AjustarCategoriasPorNivel(TRegGlobalIng* estado) {
         r.ParteDeLaOracion = static_cast<uint8_t>(r.ParteDeLaOracion + kOcultar);
       }
     };
-    if (!todasAdverbio && adverbioRaro) ocultar(kAdverbio, true);
+    if (!todasAdverbio && adverbioRaro) ocultar(PartOfSpeech::Adverb, true);
     const auto competir = [&](int32_t a, uint8_t ca, int32_t b, uint8_t cb) {
       if (a == 100 || b == 100 || a == b) return;
       ocultar(a > b ? ca : cb, false);
     };
-    competir(verbo, kVerboConjugado, sustantivo, kSustantivo);
-    competir(verbo, kVerboConjugado, adjetivo, kAdjetivo);
-    competir(adjetivo, kAdjetivo, sustantivo, kSustantivo);
+    competir(verbo, kCategoriaVerbo, sustantivo, PartOfSpeech::Noun);
+    competir(verbo, kCategoriaVerbo, adjetivo, PartOfSpeech::Adjective);
+    competir(adjetivo, PartOfSpeech::Adjective, sustantivo, PartOfSpeech::Noun);
   }
 }
 

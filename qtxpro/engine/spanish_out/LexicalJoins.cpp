@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "qtxpro/base/GrammarTexts.h"
+#include "qtxpro/engine/english/CategoryTestSteps.h"
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/DictionarySenses.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
@@ -17,8 +19,6 @@ namespace parlino {
 namespace {
 
 // Positions of a sense that no dictionary entry stands behind.
-constexpr int32_t kNoDelDiccionario = -113;
-constexpr uint8_t kSustantivo = 7;
 // Runs of proper names longer than this are joined in pieces.
 constexpr int32_t kMaxNombresUnidos = 15;
 constexpr std::size_t kMaxLargoDeNombres = 100;
@@ -62,7 +62,7 @@ TRegAcepcion& AgregarDerivada(TRegGlobalIng* e, int32_t i, const TAcepcion* base
                               uint8_t palabrasExtra) {
   TAcepcion* nueva = CrearAcepcionDerivada(e, base, letra, 255, 255, 255);
   TRegAcepcion& r = nueva->Registro();
-  r.PosicionInglesa = r.PosicionTraduccion = r.PosicionSinonimo = kNoDelDiccionario;
+  r.PosicionInglesa = r.PosicionTraduccion = r.PosicionSinonimo = kFueraDelDiccionario;
   r.PalabrasExtra = palabrasExtra;
   Lista(e, i)->Agregar(nueva);
   return r;
@@ -74,7 +74,7 @@ const TAcepcion* Numero(TRegGlobalIng* e, int32_t i) {
 }
 
 bool EsDelDiccionario(const TRegAcepcion& r) {
-  return r.PosicionInglesa != -1 && r.PosicionInglesa != kNoDelDiccionario;
+  return r.PosicionInglesa != -1 && r.PosicionInglesa != kFueraDelDiccionario;
 }
 
 // Word i can stand in a run of proper names: a proper-noun sense and no "'s".
@@ -84,7 +84,7 @@ int32_t SentidoPropio(TRegGlobalIng* e, int32_t i) {
   int32_t primero = -1;
   for (int32_t j = 0; l != nullptr && j < l->Count; ++j) {
     const TRegAcepcion& r = Acepcion(l, j)->Registro();
-    if (r.Categoria != kSustantivo || r.Subcategoria != 5) continue;
+    if (r.Categoria != PartOfSpeech::Noun || r.Subcategoria != 5) continue;
     if (!EsDelDiccionario(r)) return j;
     if (primero < 0) primero = j;
   }
@@ -97,7 +97,7 @@ bool DaLibertad(TColeccion* l) {
     const TRegAcepcion& r = Acepcion(l, j)->Registro();
     if (EsDelDiccionario(r)) {
       todasSinDiccionario = false;
-      if (r.Categoria == kSustantivo && (r.Subcategoria == 4 || r.Subcategoria == 5)) return true;
+      if (r.Categoria == PartOfSpeech::Noun && (r.Subcategoria == 4 || r.Subcategoria == 5)) return true;
     }
   }
   return todasSinDiccionario;
@@ -325,14 +325,14 @@ void UnirNumeroConSustantivo(TRegGlobalIng* e) {
     const std::string numeroIngles = Texto(a->Registro().TextoIngles);
     for (int32_t j = 0; j < siguiente->Count; ++j) {
       const TRegAcepcion& s = Acepcion(siguiente, j)->Registro();
-      if (s.Categoria != kSustantivo || !EsDelDiccionario(s) || s.Numero >= 2 ||
+      if (s.Categoria != PartOfSpeech::Noun || !EsDelDiccionario(s) || s.Numero >= 2 ||
           ObtenerTipoDeMayusculas(Texto(s.TextoIngles).c_str()) == 2) {
         continue;
       }
       TTira plural(1, 1);
       plural.Assign(s.Traduccion);
       if (numero != "1" && numero != "uno") {
-        PluralizarTira(false, plural, kSustantivo, s.TipoPlural, false, false, 0, false);
+        PluralizarTira(false, plural, PartOfSpeech::Noun, s.TipoPlural, false, false, 0, false);
       }
       const std::string ingles = numeroIngles + " " + Texto(s.TextoIngles);
       const std::string traduccion = "de " + numero + " " + Texto(plural);

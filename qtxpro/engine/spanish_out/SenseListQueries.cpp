@@ -5,6 +5,8 @@
 
 #include "common/DLLList.h"
 #include "common/TablasDePalabrasDelMotor.h"
+#include "qtxpro/base/GrammarTexts.h"
+#include "qtxpro/engine/english/CategoryTestSteps.h"
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
@@ -13,10 +15,6 @@
 
 namespace parlino {
 namespace {
-
-constexpr uint8_t kSustantivo = 7;
-constexpr uint8_t kVerboConjugado = 10;
-constexpr uint8_t kArticulo = 8;
 
 const TColeccion* Palabra(const TColeccion* listas, int32_t a) {
   if (listas == nullptr || a < 0 || a >= listas->Count) return nullptr;
@@ -28,8 +26,8 @@ const TRegAcepcion& Sentido(const TColeccion* lista, int32_t j) {
 }
 
 bool EsDeLetra(const TRegAcepcion& r, char letra) {
-  if (letra == 'J') return r.Categoria == kVerboConjugado && r.Tiempo < 2 && r.Persona < 2;
-  if (letra == 'M') return r.Categoria == kVerboConjugado && r.Tiempo == tiempo::kGerundio;
+  if (letra == 'J') return r.Categoria == kCategoriaVerbo && r.Tiempo < 2 && r.Persona < 2;
+  if (letra == 'M') return r.Categoria == kCategoriaVerbo && r.Tiempo == tiempo::kGerundio;
   return r.Letra() == letra;
 }
 
@@ -89,7 +87,7 @@ int32_t BuscarAcepcionPorTexto(const TColeccion* listas, int32_t palabra, const 
 
 int32_t BuscarAcepcionVerboDeOracion(const TColeccion* listas, int32_t palabra) {
   return PrimeraQue(Palabra(listas, palabra), [](const TRegAcepcion& r) {
-    if (r.Categoria != kVerboConjugado || r.PalabrasExtra != 0) return false;
+    if (r.Categoria != kCategoriaVerbo || r.PalabrasExtra != 0) return false;
     if (r.TipoPlural == 3 || EsUno(r.TextoIngles, {"see", "mean"})) return true;
     return r.TipoPlural == 1 &&
            EsUno(r.TextoIngles, {"lament", "regret", "expect", "insinuate", "long", "plan",
@@ -185,7 +183,7 @@ void ClasificarSegmento(const TColeccion* listas, int32_t& codigo, int32_t ultim
 bool ComprobarSustantivoAnteSiguiente(TArchivosDiccionario* contexto, const TColeccion* lista,
                                       const TColeccion* siguiente, uint8_t opcion,
                                       const char* textoSiguiente) {
-  const int32_t n = PrimeraQue(lista, [](const TRegAcepcion& r) { return r.Categoria == kSustantivo; });
+  const int32_t n = PrimeraQue(lista, [](const TRegAcepcion& r) { return r.Categoria == PartOfSpeech::Noun; });
   if (n < 0) return true;
   const uint8_t numero = Sentido(lista, n).Numero;
   if (numero == 2) return false;
@@ -193,12 +191,12 @@ bool ComprobarSustantivoAnteSiguiente(TArchivosDiccionario* contexto, const TCol
   if (textoSiguiente != nullptr && CompararConApostrofos(textoSiguiente, "than") == 0) return true;
   if (siguiente == nullptr) return false;
   if (PrimeraQue(siguiente, [](const TRegAcepcion& r) {
-        return r.Categoria == kVerboConjugado && r.TextoIngles.CompareTextAnyApostrophe("feel") != 0;
+        return r.Categoria == kCategoriaVerbo && r.TextoIngles.CompareTextAnyApostrophe("feel") != 0;
       }) >= 0) {
     return true;
   }
   if (textoSiguiente == nullptr ||
-      PrimeraQue(siguiente, [](const TRegAcepcion& r) { return r.Categoria == kArticulo; }) < 0) {
+      PrimeraQue(siguiente, [](const TRegAcepcion& r) { return r.Categoria == PartOfSpeech::Article; }) < 0) {
     return false;
   }
   uint8_t indicador = 0;
@@ -253,7 +251,7 @@ bool TieneAcepcionConGuion(const TColeccion* listas, int32_t palabra) {
 
 bool TieneAcepcionNombrePropio(const TColeccion* lista) {
   return PrimeraQue(lista, [](const TRegAcepcion& r) {
-           return r.Categoria == kSustantivo && (r.Subcategoria == 4 || r.Subcategoria == 5);
+           return r.Categoria == PartOfSpeech::Noun && (r.Subcategoria == 4 || r.Subcategoria == 5);
          }) >= 0;
 }
 
