@@ -260,6 +260,13 @@ bool AnalizadorEspanol::PuedeSerFormaVerbal(std::string_view texto) const {
   std::vector<std::string> fichas = Fichas(texto);
   if (fichas.empty() || fichas.size() > 4) return false;
   const std::string& ultima = fichas.back();
+  // A verb group may open with a negation or a pronoun before the verb (no
+  // lo sé, se lo he dicho): the analysis of the group starts at that word.
+  // "hay", haber's impersonal present, is read by the program itself.
+  if (fichas.size() == 1 &&
+      (ultima == "no" || ultima == "se" || ultima == "hay" || EsPronombre(ultima))) {
+    return true;
+  }
   if (ultima.size() < 2 || !SoloLetras(ultima)) return false;
   if (!Candidatos(ultima).empty()) return true;
   for (size_t k = 2; k < ultima.size(); ++k) {

@@ -149,6 +149,10 @@ TEST_F(DesconjugacionEspanola, WorthTryingNeedsNoDictionary) {
   EXPECT_TRUE(analizador_.PuedeSerFormaVerbal(C("he cantado")));
   EXPECT_FALSE(analizador_.PuedeSerFormaVerbal(","));
   EXPECT_FALSE(analizador_.PuedeSerFormaVerbal("x"));
+  // The analysis of a verb group starts at its negation or first pronoun.
+  EXPECT_TRUE(analizador_.PuedeSerFormaVerbal("no"));
+  EXPECT_TRUE(analizador_.PuedeSerFormaVerbal("lo"));
+  EXPECT_TRUE(analizador_.PuedeSerFormaVerbal("hay"));
   EXPECT_FALSE(analizador_.PuedeSerFormaVerbal("1999"));
   EXPECT_FALSE(analizador_.PuedeSerFormaVerbal(""));
   EXPECT_EQ(dic_.busquedas, 0);

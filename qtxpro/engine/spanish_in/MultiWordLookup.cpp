@@ -9,7 +9,7 @@
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
-#include "qtxpro/engine/spanish_in/SpanishLookupDeconjugation.h"
+#include "qtxpro/engine/spanish_in/VerbFormLookup.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
 
@@ -54,16 +54,6 @@ bool PasaFiltroDeSufijo(const TRegistroPalabra& w, uint8_t banderas) {
   if (sustantivo && genero == 1 && w.Genero == 2) return false;
   if (sustantivo && genero == 2 && w.Genero == 1) return false;
   return true;
-}
-
-bool PrimeraPalabraEsDelDiccionario(TArchivosDiccionario* contexto, const char* texto) {
-  std::string primera = texto;
-  const std::size_t blanco = primera.find(' ');
-  if (blanco != std::string::npos) primera.resize(blanco);
-  TDLLList* lista = BuscarFormaEspanola(contexto, primera.c_str(), 0, 0);
-  const bool hay = lista != nullptr && lista->Count() > 0;
-  TerminarListaDeBusqueda(lista);
-  return hay;
 }
 
 bool EsSustantivoMasAdjetivoInicial(TArchivosDiccionario* contexto, const TRegGlobalEsp* e,
@@ -146,7 +136,7 @@ bool CrearLecturasDeExpresion(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     if (!quitar && modoExpresion) {
       const bool nominal = w.ParteDeLaOracion == PartOfSpeech::Noun ||
                            w.ParteDeLaOracion == PartOfSpeech::Adjective;
-      if (nominal && PrimeraPalabraEsDelDiccionario(contexto, w.Palabra) &&
+      if (nominal && PrimeraPalabraTieneFormas(contexto, w.Palabra) &&
           !EsSustantivoMasAdjetivoInicial(contexto, estado, w.Palabra) &&
           !ContextoPideExpresion(estado, lecturas)) {
         AnotarExpresionApartada(lecturas, w, opciones);

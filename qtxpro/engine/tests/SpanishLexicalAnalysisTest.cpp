@@ -17,6 +17,7 @@
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/TokenRules.h"
+#include "qtxpro/engine/spanish_in/VerbFormLookup.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -296,7 +297,7 @@ TEST_F(SpanishLexicalPass, DatesAreJoinedIntoOneTimeWord) {
 TEST_F(SpanishLexicalPass, QuotesAreRemovedAndTheQuotedWordsMarked) {
   ASSERT_TRUE(dic_->Abierto());
   Analizar("Dijo \"hola\" ayer");
-  EXPECT_EQ(Palabras(), (std::vector<std::string>{"Dijo", "hola", "ayer"}));
+  EXPECT_EQ(Palabras(), (std::vector<std::string>{"decir", "hola", "ayer"}));
   EXPECT_EQ(Fichas(e_->Fichas), (std::vector<std::string>{"Dijo", "hola", "ayer"}));
   const TLecturaEsp* hola = LecturaDePalabra(e_, 1, 0);
   EXPECT_EQ(hola->MarcaDeTramo, 1);
@@ -308,14 +309,14 @@ TEST_F(SpanishLexicalPass, QuotesAreRemovedAndTheQuotedWordsMarked) {
 TEST_F(SpanishLexicalPass, BracketedSegmentsMoveBehindTheMainSentence) {
   ASSERT_TRUE(dic_->Abierto());
   Analizar("El coche (rojo) corre");
-  EXPECT_EQ(Palabras(), (std::vector<std::string>{"el", "coche", "corre", "(", "rojo", ")"}));
+  EXPECT_EQ(Palabras(), (std::vector<std::string>{"el", "coche", "correr", "(", "rojo", ")"}));
   EXPECT_EQ(e_->PalabrasSinTramos, 3);
   EXPECT_EQ(e_->NumeroDeTramos, 1);
   EXPECT_EQ(e_->Tramos[0], 2);
   EXPECT_EQ(e_->PosicionesDeTramos[0], 3);
 
   Analizar("El coche (rojo corre");
-  EXPECT_EQ(Palabras(), (std::vector<std::string>{"el", "coche", "(", "rojo", "corre"}))
+  EXPECT_EQ(Palabras(), (std::vector<std::string>{"el", "coche", "(", "rojo", "correr"}))
       << "an unclosed parenthesis leaves the sentence as it is";
   EXPECT_EQ(e_->NumeroDeTramos, 0);
 }
@@ -359,7 +360,7 @@ TEST(SpanishCurrentWordTable, CoveredPositionsStopAtSixteen) {
 
 TEST_F(SpanishLexicalPass, ClosedClassReadings) {
   ASSERT_TRUE(dic_->Abierto());
-  Analizar("Hoy la casa tiene tres o un perro");
+  Analizar("Hoy la puerta tiene tres o un perro");
   // "hoy": the adverb, then its time-noun reading.
   ASSERT_GE(ObtenerNumeroDeLecturas(e_, 0), 2);
   EXPECT_EQ(ObtenerParteDeOracionDeLectura(e_, 0, 0), 2);
@@ -413,6 +414,96 @@ TEST(SpanishTokenRules, Table) {
   EXPECT_EQ(base, "trabajar");
   EXPECT_TRUE(femenino && plural);
   EXPECT_FALSE(QuitarSufijoDor("dor", femenino, plural, base));
+}
+
+// A verb reading of word p with that Spanish form, or null.
+const TLecturaEsp* LecturaVerbal(TRegGlobalEsp* e, int32_t p, const char* forma) {
+  for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e, p); ++r) {
+    const TLecturaEsp* l = LecturaDePalabra(e, p, r);
+    if (l->ParteDeOracion == 9 && Texto(l->FormaEspanola) == forma) return l;
+  }
+  return nullptr;
+}
+
+TEST_F(SpanishLexicalPass, VerbGroupsBecomeOneWord) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    const char* palabra;  // the merged first word
+    const char* verbo;
+    uint8_t tiempo, persona, grupo, compuesta, gerundio, negada, clitico1;
+  };
+  const Caso casos[] = {
+      {"no lo s\xE9", "no lo s\xE9", "saber", 1, 1, 0, 0, 0, 1, 8},
+      {"hay", "hay", "haber", 1, 3, 0, 0, 0, 0, 0},
+      {"he cantado", "he cantado", "cantar", 10, 1, 0, 1, 0, 0, 0},
+      {"est\xE1 cantando", "est\xE1 cantando", "cantar", 1, 3, 0, 0, 1, 0, 0},
+      {"puede venir", "puede venir", "venir", 1, 3, 3, 0, 0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    Analizar(c.oracion);
+    ASSERT_EQ(Fichas(e_->Fichas)[0], c.palabra) << c.oracion;
+    const TLecturaEsp* l = LecturaVerbal(e_, 0, c.verbo);
+    ASSERT_NE(l, nullptr) << c.oracion;
+    EXPECT_EQ(l->TiempoVerbal, c.tiempo) << c.oracion;
+    EXPECT_EQ(l->Persona, c.persona) << c.oracion;
+    EXPECT_EQ(l->TipoDeGrupoVerbal, c.grupo) << c.oracion;
+    EXPECT_EQ(l->EsFormaCompuesta, c.compuesta) << c.oracion;
+    EXPECT_EQ(l->TieneGerundio, c.gerundio) << c.oracion;
+    EXPECT_EQ(l->Negada, c.negada) << c.oracion;
+    EXPECT_EQ(l->Clitico1, c.clitico1) << c.oracion;
+  }
+}
+
+
+TEST_F(SpanishLexicalPass, VerbGroupEdges) {
+  ASSERT_TRUE(dic_->Abierto());
+  // The "se" of the infinitive is cut and marks the readings.
+  Analizar("debe irse");
+  ASSERT_EQ(Fichas(e_->Fichas)[0], "debe irse");
+  const TLecturaEsp* irse = LecturaVerbal(e_, 0, "irse");
+  ASSERT_NE(irse, nullptr);
+  EXPECT_EQ(irse->TipoDeGrupoVerbal, 4);
+  EXPECT_EQ(irse->Persona, 3);
+  if (const TLecturaEsp* ir = LecturaVerbal(e_, 0, "ir")) {
+    EXPECT_EQ(ir->SeNoPronominal, 1);
+  }
+
+  // An estar expression is no progressive.
+  for (const char* oracion : {"est\xE1 de acuerdo", "est\xE1 volvi\xE9ndose"}) {
+    Analizar(oracion);
+    EXPECT_EQ(Fichas(e_->Fichas)[0], "est\xE1") << oracion;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 0); ++r)
+      EXPECT_EQ(LecturaDePalabra(e_, 0, r)->TieneGerundio, 0) << oracion;
+  }
+
+  // A clitic and a verb may also be an article and a noun.
+  Analizar("la casa");
+  ASSERT_EQ(Fichas(e_->Fichas)[0], "la casa");
+  const TLecturaEsp* casar = LecturaVerbal(e_, 0, "casar");
+  ASSERT_NE(casar, nullptr);
+  EXPECT_EQ(casar->Clitico1, 7);
+  bool nombre = false;
+  for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 0); ++r) {
+    const TLecturaEsp* l = LecturaDePalabra(e_, 0, r);
+    nombre = nombre || (l->ParteDeOracion == 7 && Texto(l->FormaEspanola) == "casa" && l->MarcaDeArticulo == 2);
+  }
+  EXPECT_TRUE(nombre);
+
+  // The lookup folds capitals, accented ones too, and refuses other texts.
+  for (const char* t : {"CANT\xC9", "Cant\xE9"}) {
+    const std::vector<TRegistroPalabra> v = RegistrosDeFormaEspanola(dic_->Contexto(), t, 1, 0);
+    ASSERT_FALSE(v.empty()) << t;
+    EXPECT_STREQ(v.front().Palabra, "cantar");
+    EXPECT_EQ(v.front().Flexion[flexion::kTiempo], 3);
+  }
+  const std::string largo(100, 'a');
+  for (const char* t : {"c", "cant3", "cant'e", largo.c_str()}) {
+    TDLLList* lista = BuscarFormaEspanola(dic_->Contexto(), t, 1, 0);
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->Count(), 0) << t;
+    TerminarListaDeBusqueda(lista);
+  }
 }
 
 }  // namespace
