@@ -1,7 +1,7 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 
 #include "qtxpro/engine/spanish_in/CoordinatedNounPhraseRecognizer.h"
-#include "qtxpro/engine/spanish_in/ParserPredicatesFinders.h"
+#include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
 

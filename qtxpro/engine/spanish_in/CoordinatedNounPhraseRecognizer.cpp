@@ -1,7 +1,7 @@
 #include "qtxpro/engine/spanish_in/CoordinatedNounPhraseRecognizer.h"
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/spanish_in/SemanticTypesReadingsPhrases.h"
+#include "qtxpro/engine/spanish_in/SemanticTypes.h"
 
 namespace parlino {
 
@@ -19,9 +19,7 @@ void AcumularConcordanciaDeCoordinacion(TNodoEsp* nodo, uint8_t persona, uint8_t
   } else if (alguno(3, 6)) {
     nodo->Persona = 6;
   }
-  int32_t tipo = nodo->TipoSemantico;
-  CombinarTiposSemanticos(tipo, tipoSemantico);
-  nodo->TipoSemantico = static_cast<uint8_t>(tipo);
+  CombinarTiposSemanticos(nodo->TipoSemantico, tipoSemantico);
   nodo->Genero = (nodo->Genero == 2 || nodo->Genero == 0) ? genero : 1;
   if (nodo->CampoTematico == 0) nodo->CampoTematico = campoTematico;
 }

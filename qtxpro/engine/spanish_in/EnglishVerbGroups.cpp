@@ -10,7 +10,7 @@
 #include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
-#include "qtxpro/engine/spanish_in/ParserPredicatesFinders.h"
+#include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"

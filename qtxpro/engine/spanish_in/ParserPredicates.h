@@ -1,6 +1,10 @@
-// Parser predicates and finders: part of the Spanish parser.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// Parser predicates and finders shared by the Spanish recognizers: the
+// semantic restrictions and person agreement of verb readings, finders that
+// walk from a phrase to a constituent, and tests on phrases and clauses.
+//
+// Complement restriction codes of verb readings: 0 any, 1 person or
+// physical thing, 2 abstract thing only, 3 somebody, 4 person or abstract
+// thing, 5 physical thing only, 6 something (thing or concept).
 #pragma once
 
 #include <cstdint>
@@ -21,22 +25,21 @@ int32_t BuscarNucleoDeFrasePreposicional(TNodoEsp* nodo);
 // 21); nil when none.
 TNodoEsp* BuscarUltimoGrupoNominal(TNodoEsp* nodo);
 
-// Gives the semantic type of a reading as a subject: the dictionary gender byte for
-// subcategories above 7, else the first classification byte; 0, 1 and 4 give 3 (person), 5 and 6
-// give 1 (thing), other values unchanged (Also called TipoDeSujetoDeLectura.)
-int32_t ClaseDeRestriccionDeVerbo(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
-
+// The subject restriction of a verb reading (gender byte above subcategory
+// 7, else first classification byte) folded: 0, 1 and 4 give 3; 5 and 6 give
+// 1; 2 and 3 stay. (Also called TipoDeSujetoDeLectura.)
+uint8_t ClaseDeRestriccionDeVerbo(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
 // For a prepositional phrase (kind 5) whose first child is a preposition leaf (kind 22): a new
 // noun phrase (kind 1) starting at the word after the preposition, holding deep copies of the
 // children after the preposition, its last word that of the last copied ... (Also called
 // CrearFraseNominalDePreposicional.)
 TNodoEsp* CopiarObjetoDePreposicional(TRegGlobalEsp* estado, int32_t prepositionalPhrase);
 
-// Semantic type, first classification byte, gender byte, subcategory → true when the type
-// satisfies the restriction code (taken from the gender byte for subcategories above 7, else
-// from the classification byte). (Also called CumpleRestriccionDeVerbo.)
-bool CumpleRestriccionDeSujeto();
-
+// The type passes the verb reading's subject restriction: the gender byte
+// above subcategory 7, else the first classification byte. (Also called
+// CumpleRestriccionDeVerbo.)
+bool CumpleRestriccionDeSujeto(uint8_t tipoSemantico, uint8_t primerRasgo, uint8_t genero,
+                               uint8_t subcategoria);
 // Gives the head group of a noun or pronoun phrase starts with a noun leaf (kind 23) whose
 // reading has subcategory 5 (Also called NucleoEsNombrePropioDePersona.)
 int32_t EsNucleoNombrePropioDePersona(TRegGlobalEsp* estado, TNodoEsp* nodo);
@@ -57,12 +60,17 @@ void LimpiarContenidoDeNodo(TNodoEsp* nodo);
 // noun group; 0 when the phrase or its head is missing. (Also called ObtenerNivelDeUsoDeNucleo.)
 uint8_t NivelDeNucleoDeFrase(TRegGlobalEsp* estado, int32_t phrase);
 
-// The type satisfies the restriction: restriction 0 and type 0 always pass; 1 asks for a thing
-// or a person, 2 a concept, 3 a person, 4 a concept or a person, 5 a thing, 6 a thing or a
-// concept; other codes fail.
-bool TipoSemanticoCumpleRestriccion(int32_t tipoSemantico, int32_t restrictionCode);
-
-// Two semantic type codes → true when compatible.
-bool TiposSemanticosCompatibles(int32_t twoSemanticTypeCodes);
+// The type passes the restriction code: type 0 and code 0 always pass;
+// unknown codes fail.
+bool TipoSemanticoCumpleRestriccion(uint8_t tipoSemantico, uint8_t restriccion);
+// The two types can name the same thing; an open type fits anything.
+bool TiposSemanticosCompatibles(uint8_t tipo, uint8_t otro);
+// The semantic type a restriction code admits; 0 for an unknown code.
+uint8_t TipoSemanticoDeRestriccion(uint8_t restriccion);
+// A subject of person `persona` (1-6) and that semantic type agrees with a
+// verb reading of these values.
+bool ConcuerdaPersonaConVerbo(uint8_t persona, uint8_t tipoDeSujeto, uint8_t personaDelVerbo,
+                              bool sePronominal, uint8_t segundoRasgo, uint8_t tiempo,
+                              uint8_t clitico1, uint8_t subcategoria);
 
 }  // namespace parlino

@@ -1,0 +1,133 @@
+#include "qtxpro/engine/spanish_in/ParserPredicates.h"
+
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/SemanticTypes.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+
+namespace parlino {
+
+bool TipoSemanticoCumpleRestriccion(uint8_t t, uint8_t codigo) {
+  if (t == 0 || codigo == 0) return true;
+  switch (codigo) {
+    case 1: return TipoSemanticoAdmiteCosa(t) || TipoSemanticoAdmitePersona(t);
+    case 2: return TipoSemanticoAdmiteConcepto(t);
+    case 3: return TipoSemanticoAdmitePersona(t);
+    case 4: return TipoSemanticoAdmiteConcepto(t) || TipoSemanticoAdmitePersona(t);
+    case 5: return TipoSemanticoAdmiteCosa(t);
+    case 6: return TipoSemanticoAdmiteCosa(t) || TipoSemanticoAdmiteConcepto(t);
+    default: return false;
+  }
+}
+
+bool CumpleRestriccionDeSujeto(uint8_t t, uint8_t primerRasgo, uint8_t genero, uint8_t subcategoria) {
+  return TipoSemanticoCumpleRestriccion(t, subcategoria > 7 ? genero : primerRasgo);
+}
+
+bool TiposSemanticosCompatibles(uint8_t t, uint8_t a) {
+  if (t == 0 || a == 0) return true;
+  switch (t) {
+    case 1: return TipoSemanticoAdmiteCosa(a);
+    case 2: return TipoSemanticoAdmiteConcepto(a);
+    case 3: return TipoSemanticoAdmitePersona(a);
+    case 4: return TipoSemanticoAdmiteConcepto(a) || TipoSemanticoAdmiteCosa(a);
+    case 5: return true;
+    case 6: return TipoSemanticoAdmiteCosa(a) || TipoSemanticoAdmitePersona(a);
+    case 7: return TipoSemanticoAdmitePersona(a) || TipoSemanticoAdmiteConcepto(a);
+    default: return false;
+  }
+}
+
+uint8_t TipoSemanticoDeRestriccion(uint8_t codigo) {
+  static constexpr uint8_t kTipos[] = {5, 6, 2, 3, 7, 1, 4};
+  return codigo < sizeof kTipos ? kTipos[codigo] : 0;
+}
+
+uint8_t ClaseDeRestriccionDeVerbo(const TRegGlobalEsp* e, int32_t palabra, int32_t lectura) {
+  const uint8_t codigo = ObtenerSubcategoriaDeLectura(e, palabra, lectura) > 7
+                             ? ObtenerGeneroDeLectura(e, palabra, lectura)
+                             : ObtenerPrimerRasgoDeLectura(e, palabra, lectura);
+  if (codigo == 0 || codigo == 1 || codigo == 4) return 3;
+  if (codigo == 5 || codigo == 6) return 1;
+  return codigo;
+}
+
+bool ConcuerdaPersonaConVerbo(uint8_t p, uint8_t tipoDeSujeto, uint8_t v, bool sePronominal,
+                              uint8_t segundoRasgo, uint8_t tiempo, uint8_t clitico1, uint8_t) {
+  if (p == v || tiempo == 0) return true;
+  // Tenses whose first and third person singular forms coincide (hablaba).
+  const bool primeraComoTercera = tiempo == 2 || tiempo == 5 || tiempo == 6 || tiempo == 7 ||
+                                  tiempo == 8 || tiempo == 11 || tiempo == 14 || tiempo == 15 ||
+                                  tiempo == 16 || tiempo == 17;
+  if (p == 3 && v == 1 && primeraComoTercera) return true;
+  if ((p == 2 && v == 3) || (p == 5 && v == 6)) return true;  // usted, ustedes
+  if (p == 6 && v >= 4 && v <= 6 && TipoSemanticoAdmitePersona(tipoDeSujeto)) return true;
+  if (segundoRasgo == 7 && p == clitico1) return true;
+  return sePronominal && p == clitico1;
+}
+
+// TODO(BuscarNucleoDeFrase): not built yet; answers "nothing decided".
+int32_t BuscarNucleoDeFrase(TNodoEsp*) { return {}; }
+
+// TODO(BuscarNucleoDeFrasePreposicional): not built yet; answers "nothing decided".
+int32_t BuscarNucleoDeFrasePreposicional(TNodoEsp*) { return {}; }
+
+// TODO(BuscarUltimoGrupoNominal): not built yet; answers "nothing decided".
+TNodoEsp* BuscarUltimoGrupoNominal(TNodoEsp*) { return {}; }
+
+// TODO(CopiarObjetoDePreposicional): not built yet; answers "nothing decided".
+TNodoEsp* CopiarObjetoDePreposicional(TRegGlobalEsp*, int32_t) { return {}; }
+
+// TODO(EsNucleoNombrePropioDePersona): not built yet; answers "nothing decided".
+int32_t EsNucleoNombrePropioDePersona(TRegGlobalEsp*, TNodoEsp*) { return {}; }
+
+// TODO(FraseTieneDeterminante): not built yet; answers "nothing decided".
+int32_t FraseTieneDeterminante(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*) { return {}; }
+
+void LimpiarContenidoDeNodo(TNodoEsp* n) {
+  if (n == nullptr) return;
+  n->Interrogativa = 0;
+  n->ConFraseNominal = 0;
+  n->CodigoVerbal = 0;
+  n->TipoSemantico = 0;
+  n->Persona = 0;
+  n->Genero = 0;
+  n->CampoTematico = 0;
+  n->PalabraNucleo = -1;
+  n->LecturaNucleo = 0;
+  n->PalabraReferencia = -1;
+  n->PrimeraPalabra = -1;
+  n->UltimaPalabra = -1;
+  n->PalabraCompanera = -1;
+  n->LecturaCompanera = -1;
+  n->SujetoFijado = 0;
+  n->MarcaDeSujeto = 0;
+  // A reset, not a release: the side lists of a node being cleared are
+  // either empty or owned elsewhere.
+  n->Anexo = nullptr;
+  n->Referencia = nullptr;
+  n->SujetoAntecedente = nullptr;
+  n->ObjetoAntecedente = nullptr;
+  n->ContextoVerbal = nullptr;
+  n->Anexo2 = nullptr;
+  n->Anexo3 = nullptr;
+  for (TTira* t : {&n->Texto1, &n->Texto2, &n->Texto3, &n->Texto4, &n->Texto5}) t->Init(1, 1);
+  n->MarcaDePreposicion1 = 0;
+  n->MarcaDePreposicion2 = 0;
+  n->MarcaDeLista = 0;
+  n->TipoDeSujeto = 0;
+  n->MarcaDeGenitivo = 0;
+  n->MarcaInicial = 0;
+  n->PersonaVerbo = 0;
+  n->GeneroDeForma = 1;
+  n->PronombreSujeto = 0;
+  n->SujetoUno = 0;
+  n->SujetoThere = 0;
+  n->CliticoPrimero = 0;
+  n->CliticoSegundo = 0;
+  // TipoDeSujetoEsperado and CliticoPendiente belong to whoever sets them.
+}
+
+// TODO(NivelDeNucleoDeFrase): not built yet; answers "nothing decided".
+uint8_t NivelDeNucleoDeFrase(TRegGlobalEsp*, int32_t) { return {}; }
+
+}  // namespace parlino
