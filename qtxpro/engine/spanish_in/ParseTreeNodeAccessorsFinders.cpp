@@ -27,10 +27,13 @@ bool EsFraseConArticuloDefinidoSinDe(TRegGlobalEsp*, TNodoEsp*) { return {}; }
 void MarcarInfinitivoDeClausula(TRegGlobalEsp*, int32_t, uint8_t) {}
 
 // TODO(ObtenerGeneroDeNodo): not built yet; answers "nothing decided".
-TNodoEsp* ObtenerGeneroDeNodo(TNodoEsp*) { return {}; }
+uint8_t ObtenerGeneroDeNodo(TNodoEsp*) { return 0; }
 
 // TODO(ObtenerPersonaDeNodo): not built yet; answers "nothing decided".
-TNodoEsp* ObtenerPersonaDeNodo(TNodoEsp*) { return {}; }
+uint8_t ObtenerPersonaDeNodo(TNodoEsp*) { return 0; }
+
+// TODO(ObtenerCampoTematicoDeNodo): not built yet; answers "nothing decided".
+uint8_t ObtenerCampoTematicoDeNodo(TNodoEsp*) { return 0; }
 
 // TODO(ObtenerPronombreInglesDeNodo): not built yet; answers "nothing decided".
 uint8_t ObtenerPronombreInglesDeNodo(TRegGlobalEsp*, TNodoEsp*) { return {}; }

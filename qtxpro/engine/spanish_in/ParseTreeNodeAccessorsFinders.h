@@ -45,10 +45,12 @@ bool EsFraseConArticuloDefinidoSinDe(TRegGlobalEsp* estado, TNodoEsp* nodo);
 void MarcarInfinitivoDeClausula(TRegGlobalEsp* estado, int32_t clausula, uint8_t indicador);
 
 // 0 for nil.
-TNodoEsp* ObtenerGeneroDeNodo(TNodoEsp* nodo);
+uint8_t ObtenerGeneroDeNodo(TNodoEsp* nodo);
 
 // 0 for nil.
-TNodoEsp* ObtenerPersonaDeNodo(TNodoEsp* nodo);
+uint8_t ObtenerPersonaDeNodo(TNodoEsp* nodo);
+// The node's subject field; 0 for nil.
+uint8_t ObtenerCampoTematicoDeNodo(TNodoEsp* nodo);
 
 // English pronoun code of a node: its person when not 3; for person 3: 8 ("it") when its
 // semantic type is not 3 (person) or it holds an animal noun (TieneNombreDeAnimal), else 7

@@ -1,6 +1,13 @@
 #include "qtxpro/engine/spanish_in/VerbClausePredicatesNodeFinders.h"
 
+#include <cstring>
+
 #include "common/MiTira.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
+#include "qtxpro/engine/entry/TextUtilities.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/VerbReadingTests.h"
 
 namespace parlino {
 
@@ -25,8 +32,20 @@ void CopiarFormaEspanolaDeLectura(TRegGlobalEsp*, int32_t, int32_t, TTira& texto
 // TODO(EsVerboConCliticoReflexivo): not built yet; answers "nothing decided".
 bool EsVerboConCliticoReflexivo(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
 
-// TODO(EsVerboDeComplementoConPreposicion): not built yet; answers "nothing decided".
-bool EsVerboDeComplementoConPreposicion(TRegGlobalEsp*, int32_t, int32_t, int32_t) { return {}; }
+bool EsVerboDeComplementoConPreposicion(TRegGlobalEsp* e, int32_t palabra, int32_t lectura, int32_t codigo) {
+  const TLecturaEsp* l = LecturaDePalabra(e, palabra, lectura);
+  if (l == nullptr) return false;
+  if (codigo != 0 && l->RasgoDeSubcategoria != codigo) return false;
+  const char* forma = TextoDe(l->FormaEspanola);
+  auto termina = [&](const char* fin) {
+    const std::size_t n = std::strlen(forma);
+    const std::size_t k = std::strlen(fin);
+    return n > k && CompararConApostrofos(forma + n - k, fin) == 0;
+  };
+  return TieneIndicadorEspanolDeLectura(e, palabra, lectura, 5) || EsPermitirAutorizarOSalir(e, palabra, lectura) ||
+         (l->SegundoRasgo == 14 && l->SePronominal != 0) || termina(" a") || termina(" de") || termina(" en") ||
+         termina(" para") || termina(" que");
+}
 
 // TODO(EsVerboTerceraPersonaConCliticoSimple): not built yet; answers "nothing decided".
 bool EsVerboTerceraPersonaConCliticoSimple(TRegGlobalEsp*, int32_t, int32_t) { return {}; }

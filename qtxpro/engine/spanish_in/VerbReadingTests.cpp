@@ -1,0 +1,446 @@
+#include "qtxpro/engine/spanish_in/VerbReadingTests.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "qtxpro/engine/english_out/RelativeClauseTransferCliticPlacement.h"
+#include "qtxpro/engine/english_out/VerbListsReadingTests.h"
+#include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
+#include "qtxpro/engine/entry/TextUtilities.h"
+#include "qtxpro/engine/spanish_in/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/ParseTreeNodeAccessorsFinders.h"
+#include "qtxpro/engine/spanish_in/ParserPredicates.h"
+#include "qtxpro/engine/spanish_in/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicatesNodeFinders.h"
+
+namespace parlino {
+
+namespace {
+
+constexpr uint8_t kNinguna = 255;
+constexpr uint8_t kPendiente = 250;
+
+bool Igual(const char* a, const char* b) { return CompararConApostrofos(a, b) == 0; }
+
+bool EsSubjuntivo(uint8_t tiempo) {
+  return (tiempo >= 6 && tiempo <= 8) || (tiempo >= 15 && tiempo <= 17);
+}
+bool Entre(int32_t v, int32_t bajo, int32_t alto) { return v >= bajo && v <= alto; }
+
+// What the subject node tells the verb tests.
+struct TResumenDeSujeto {
+  bool Hay = false;
+  uint8_t Persona = 0;
+  uint8_t Tipo = 0;
+  int32_t Campo = 0;
+};
+
+TResumenDeSujeto ResumirSujeto(TNodoEsp* sujeto, bool ignorar) {
+  TResumenDeSujeto r;
+  // TODO(ObtenerPersonaDeNodo): a subject headed by "todos"/"todas" imposes
+  // no agreement; the node accessors tell it once they are built.
+  if (sujeto == nullptr || ignorar) return r;
+  r.Hay = true;
+  r.Persona = ObtenerPersonaDeNodo(sujeto);
+  r.Tipo = ObtenerTipoSemanticoDeNodo(sujeto);
+  r.Campo = ObtenerCampoTematicoDeNodo(sujeto);
+  return r;
+}
+
+bool Concuerda(const TLecturaEsp& l, uint8_t persona, uint8_t tipo) {
+  return persona == 0 || ConcuerdaPersonaConVerbo(persona, tipo, l.Persona, l.SePronominal != 0,
+                                                  l.SegundoRasgo, l.TiempoVerbal, l.Clitico1,
+                                                  l.Subcategoria);
+}
+
+bool CumpleSujeto(const TLecturaEsp& l, uint8_t tipo) {
+  return CumpleRestriccionDeSujeto(tipo, l.PrimerRasgo, l.Genero, l.Subcategoria);
+}
+
+// The readings a verb test judges: the chosen one of a word decided as a
+// verb, or every verb reading of an undecided word, after the context veto
+// and the preference for multi-word readings. Empty for a word decided with
+// another letter.
+std::vector<int32_t> LecturasAJuzgar(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                                     bool& decidida) {
+  std::vector<int32_t> v;
+  decidida = false;
+  const TColeccion* lecturas = LecturasDePalabra(e, p);
+  if (lecturas == nullptr) return v;
+  const char letra = e->LetraElegida[p];
+  const uint8_t r = e->LecturaElegida[p];
+  if (letra == 'J' && r != kPendiente) {
+    decidida = true;
+    if (LecturaDeColeccion(lecturas, r) != nullptr && LecturaAdmitidaPorContexto(contexto, e, 'J', p, r))
+      v.push_back(r);
+    return v;
+  }
+  if (letra != 'X' && !(letra == 'J' && r == kPendiente)) return v;
+  const bool deshecha = EsExpresionDeshecha(e, p);
+  bool preferencia = false;
+  for (int32_t k = 0; k < lecturas->Count && !deshecha; ++k) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
+    preferencia = preferencia || (l != nullptr && EsLecturaValidaParaExpresion(*l, true));
+  }
+  for (int32_t k = 0; k < lecturas->Count; ++k) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
+    if (l == nullptr || l->ParteDeOracion != 9) continue;
+    const bool multipalabra = l->LongitudDeExpresion > 0;
+    if ((preferencia && !multipalabra) || (deshecha && multipalabra)) continue;
+    if (!LecturaAdmitidaPorContexto(contexto, e, 'J', p, k)) continue;
+    v.push_back(k);
+  }
+  return v;
+}
+
+bool EsPrefijoPorPalabras(const std::string& corta, const std::string& larga) {
+  std::vector<std::string> a;
+  std::vector<std::string> b;
+  auto partir = [](const std::string& t, std::vector<std::string>& out) {
+    std::string w;
+    for (char c : t) {
+      if (c == ' ') {
+        if (!w.empty()) out.push_back(w);
+        w.clear();
+      } else {
+        w.push_back(c);
+      }
+    }
+    if (!w.empty()) out.push_back(w);
+  };
+  partir(corta, a);
+  partir(larga, b);
+  if (a.empty() || b.empty()) return false;
+  auto prefijo = [](const std::string& x, const std::string& y) {
+    return x.size() <= y.size() && CompararConApostrofos(x.c_str(), y.substr(0, x.size()).c_str()) == 0;
+  };
+  if (a.size() == 1) return prefijo(a[0], b[0]);
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (!prefijo(a[k], b[k])) return false;
+  }
+  return true;
+}
+
+bool PasaClase(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p, int32_t r,
+               const TLecturaEsp& l, uint8_t clase, bool decidida, int32_t tipoDeClausula) {
+  const uint8_t sub = l.Subcategoria;
+  auto clase1 = [&] { return Entre(sub, 1, 7) && (sub != 6 || EsVerboCopulativo(e, p, r)); };
+  auto clase3 = [&] { return sub == 6 || TextoEsEstarOLucir(l.FormaEspanola); };
+  switch (clase) {
+    case 1:
+      return clase1();
+    case 2:
+      return sub > 7 || sub == 5;
+    case 3:
+      return clase3();
+    case 4:
+      if (decidida) {
+        const bool serOEstar = Igual(TextoDe(l.FormaEspanola), "ser") || TextoEsEstarOLucir(l.FormaEspanola);
+        return (clase1() && (sub != 6 || !serOEstar)) || EsVerboQueRigeClausulaQue(contexto, e, p, r);
+      }
+      return ((tipoDeClausula == 21 || tipoDeClausula == 23) && clase1()) ||
+             EsVerboQueRigeClausulaQue(contexto, e, p, r);
+    default:
+      return true;
+  }
+}
+
+bool PasaTiempo(uint8_t t, int32_t pedido, bool subjuntivoPermitido, bool subjuntivoRequerido) {
+  if (pedido != -1 && t != pedido) return false;
+  if (t == 0 || t > 19) return false;
+  if (t == 9 && pedido != 9) return false;
+  if (t < 10 && EsSubjuntivo(t) && !subjuntivoPermitido) return false;
+  return !subjuntivoRequerido || EsSubjuntivo(t);
+}
+
+}  // namespace
+
+bool EsPermitirAutorizarOSalir(const TRegGlobalEsp* e, int32_t palabra, int32_t lectura) {
+  if (lectura < 0 || lectura > 255) return false;
+  const auto r = static_cast<uint8_t>(lectura);
+  return LecturaTieneFormaEspanola(e, palabra, r, "permitir") ||
+         LecturaTieneFormaEspanola(e, palabra, r, "autorizar") ||
+         LecturaTieneFormaEspanola(e, palabra, r, "salir");
+}
+
+bool TextoTerminaEnPreposicionOQue(const char* texto) {
+  if (texto == nullptr) return false;
+  const std::size_t n = std::strlen(texto);
+  auto termina = [&](const char* fin, std::size_t minimo) {
+    const std::size_t k = std::strlen(fin);
+    return n >= minimo && n >= k && Igual(texto + n - k, fin);
+  };
+  return termina(" a", 3) || termina(" para", 6) || termina(" de", 4) || termina(" en", 4) ||
+         termina(" que", 5);
+}
+
+// TODO(ObtenerNucleoDeReferencia): waits for the parse-tree nodes; answers "nothing decided".
+bool ObtenerNucleoDeReferencia(TRegGlobalEsp*, TNodoEsp*, TNodoEsp*, uint8_t, uint8_t, uint8_t,
+                               int32_t& lectura, int32_t& posicion, int32_t, TNodoEsp*) {
+  lectura = 255;
+  posicion = -1;
+  return false;
+}
+
+bool PreferirLecturaVerbal(const TRegGlobalEsp* ec, int32_t p, int32_t candidata, int32_t actual,
+                           const TContextoDePreferencia& x) {
+  auto* e = const_cast<TRegGlobalEsp*>(ec);
+  if (actual == kNinguna) return true;
+  const TLecturaEsp* c = LecturaDePalabra(e, p, candidata);
+  const TLecturaEsp* a = LecturaDePalabra(e, p, actual);
+  if (c == nullptr) return false;
+  if (a == nullptr) return true;
+  const int32_t h = x.TipoDeClausula;
+
+  if (h == 2 && Igual(TextoDe(c->FormaEspanola), "haber") && Igual(TextoDe(a->FormaEspanola), "haber"))
+    return c->Subcategoria == 3;
+  auto terceraDefectiva = [](const TLecturaEsp& l) {
+    return (l.Persona == 3 || l.Persona == 6) && (l.Subcategoria == 3 || l.Subcategoria == 10);
+  };
+  if ((h == 20 || h == 21) && terceraDefectiva(*c) && !terceraDefectiva(*a)) return true;
+  if (Entre(h, 20, 24) && c->Clitico1 != 0) {
+    const uint8_t nc = ObtenerNumeroDeTraduccionDeLectura(e, p, candidata);
+    const uint8_t na = ObtenerNumeroDeTraduccionDeLectura(e, p, actual);
+    if (nc == 2 || na == 2) return nc == 2 && na != 2;
+  }
+  if (x.TiempoPedido != 9 && a->TiempoVerbal == 9 && c->TiempoVerbal != 9) return true;
+
+  struct Puntos {
+    int32_t r;
+    const TLecturaEsp* l;
+    int32_t puntos = 0;
+    bool pronominal = false;
+    uint8_t nivel = 2;
+  };
+  Puntos pc{candidata, c};
+  Puntos pa{actual, a};
+  Puntos* ambas[2] = {&pc, &pa};
+  for (Puntos* s : ambas) s->nivel = ObtenerNivelDeLecturaONormal(e, p, static_cast<uint8_t>(s->r));
+  auto otra = [&](const Puntos* s) -> Puntos& { return s == &pc ? pa : pc; };
+
+  if (EsVerboTerceraPersonaConCliticoSimple(e, p, actual)) {
+    for (Puntos* s : ambas) {
+      const TLecturaEsp& l = *s->l;
+      if (l.SegundoRasgo == 7) {
+        s->puntos += x.SegundoRasgo ? 25 : -20;
+      } else if (l.SegundoRasgo == 2) {
+        s->puntos += 20;
+      } else if (!x.SegundoRasgo && l.Subcategoria > 8) {
+        s->puntos -= 25;
+      }
+      if (s->nivel < otra(s).nivel) s->puntos += 5;
+      if (h == 10 && !CumpleSujeto(l, x.TipoDeSujeto)) s->puntos -= 10;
+      // TODO(CombinacionesAdmitenComplemento): the combination test of the
+      // expression at (PosicionDeExpresion, ValorDeExpresion) scores +10/-10
+      // once it answers.
+    }
+  }
+  for (Puntos* s : ambas) {
+    const TLecturaEsp& l = *s->l;
+    if (l.Subcategoria == 5 && !EsVerboConCliticoReflexivo(e, p, s->r)) s->puntos -= 2;
+    if (x.PreferenciaPronominal) {
+      if (l.SePronominal == 0) s->puntos -= 10;
+      if (l.SegundoRasgo > 7) s->puntos += 5;
+    }
+    const uint8_t otraSub = otra(s).l->Subcategoria;
+    s->pronominal = l.EsPronominal != 0 && (l.Subcategoria != 10 || otraSub > 7 || otraSub == 5);
+    if (s->pronominal && l.Subcategoria == 6 && !Entre(h, 16, 19)) {
+      s->puntos -= 5;
+      s->pronominal = false;
+    }
+  }
+  int32_t reflexivo = 0;
+  const bool conReflexivo = x.Objeto != nullptr && ObtenerSegundoCliticoSiReflexivo(e, p, actual, reflexivo);
+  for (Puntos* s : ambas) {
+    if (!s->pronominal) continue;
+    const TLecturaEsp& l = *s->l;
+    const Puntos& o = otra(s);
+    if (x.Objeto == nullptr) {
+      if (o.nivel >= s->nivel || o.l->Subcategoria == 6 || l.TiempoVerbal != 9 || l.Clitico1 == 0)
+        s->puntos += 20;
+    } else {
+      s->puntos += conReflexivo ? 20 : -20;
+    }
+  }
+  const bool ambasMayoresQue7 = c->Subcategoria > 7 && a->Subcategoria > 7;
+  for (Puntos* s : ambas) {
+    const TLecturaEsp& l = *s->l;
+    if (Entre(h, 13, 15) && ambasMayoresQue7 && TieneIndicadorEspanolDeLectura(e, p, s->r, 5)) s->puntos -= 5;
+    if (Entre(h, 25, 37)) {
+      if (s->pronominal) s->puntos -= 30;
+      if (EsVerboDeComplementoConPreposicion(e, p, s->r, 0)) {
+        s->puntos += 10;
+        if (TerminaFormaInglesaDeLecturaEn(e, p, s->r, 3, " to")) s->puntos += 5;
+      }
+    }
+    if (x.SubcategoriaBuscada == 1 && l.Subcategoria == 1) s->puntos += 20;
+    if (x.TipoDeObjeto != 0 && c->Subcategoria < 8 && a->Subcategoria < 8 &&
+        TipoSemanticoCumpleRestriccion(x.TipoDeObjeto, l.Genero)) {
+      s->puntos += 20;
+    }
+  }
+  if (pc.pronominal && pa.pronominal && (a->Persona == 1 || a->Persona == 2 || a->Persona == 4 || a->Persona == 5)) {
+    const bool ra = ClaseDeRestriccionDeVerbo(e, p, actual) == 3;
+    const bool rc = ClaseDeRestriccionDeVerbo(e, p, candidata) == 3;
+    if (ra && !rc) pa.puntos += 5;
+    if (!ra && rc) pc.puntos += 5;
+  }
+  auto puntosDeCampo = [](int32_t comparacion) {
+    switch (comparacion) {
+      case 0: return 20;
+      case 1: return 10;
+      case 2: return -5;
+      default: return 2;
+    }
+  };
+  if (x.CampoDeSujeto > 0) {
+    int32_t cc = CompararCodigosPorGrupo(c->CampoTematico, x.CampoDeSujeto);
+    int32_t ca = CompararCodigosPorGrupo(a->CampoTematico, x.CampoDeSujeto);
+    if (c->CampoTematico == 0 || a->CampoTematico == 0) {
+      if (cc == 3 && ca == 2) cc = 2;
+      if (ca == 3 && cc == 2) ca = 2;
+    }
+    pc.puntos += puntosDeCampo(cc);
+    pa.puntos += puntosDeCampo(ca);
+  }
+  if (x.CampoDeObjeto > 0) {
+    pc.puntos += puntosDeCampo(CompararCodigosPorGrupo(c->CampoTematico, x.CampoDeObjeto));
+    pa.puntos += puntosDeCampo(CompararCodigosPorGrupo(a->CampoTematico, x.CampoDeObjeto));
+  }
+  return pc.puntos > pa.puntos;
+}
+
+bool HayLecturaPronominalQueLaAmplia(const char* forma, const TColeccion* lecturas) {
+  if (forma == nullptr || lecturas == nullptr) return false;
+  for (int32_t k = 0; k < lecturas->Count; ++k) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
+    if (l == nullptr || l->EsPronominal == 0) continue;
+    const char* otra = TextoDe(l->FormaEspanola);
+    if (!Igual(otra, forma) && EsPrefijoPorPalabras(forma, otra)) return true;
+  }
+  return false;
+}
+
+bool PuedeSerVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                              TNodoEsp* nodoSujeto, uint8_t clase, uint8_t& persona, uint8_t& marca,
+                              bool subjuntivoPermitido, bool restriccionRequerida, int32_t tipoDeClausula,
+                              bool subjuntivoRequerido, int32_t tiempo, bool ignorarSujeto) {
+  if (e == nullptr) return false;
+  e->LecturaSeleccionada = kNinguna;
+  const TResumenDeSujeto sujeto = ResumirSujeto(nodoSujeto, ignorarSujeto);
+  bool decidida = false;
+  const std::vector<int32_t> candidatas = LecturasAJuzgar(contexto, e, p, decidida);
+  const TColeccion* lecturas = LecturasDePalabra(e, p);
+  auto salida = [&](const TLecturaEsp& l) {
+    persona = sujeto.Hay ? sujeto.Persona : l.Persona;
+    marca = l.MarcaDeVerbo != 0 ? 1 : 0;
+  };
+  if (decidida) {
+    if (candidatas.empty()) return false;
+    const int32_t r = candidatas.front();
+    const TLecturaEsp& l = *LecturaDePalabra(e, p, r);
+    const uint8_t t = l.TiempoVerbal;
+    if (!PasaClase(contexto, e, p, r, l, clase, true, tipoDeClausula)) return false;
+    if ((tiempo != -1 && t != tiempo) || t == 0 || t > 19) return false;
+    if (t < 10 && EsSubjuntivo(t) && !subjuntivoPermitido) return false;
+    if (subjuntivoRequerido && !EsSubjuntivo(t)) return false;
+    if (sujeto.Hay && !Concuerda(l, sujeto.Persona, sujeto.Tipo)) return false;
+    e->LecturaSeleccionada = static_cast<uint8_t>(r);
+    salida(l);
+    return true;
+  }
+  bool hay = false;
+  bool restriccionElegida = false;
+  for (int32_t r : candidatas) {
+    const TLecturaEsp& l = *LecturaDePalabra(e, p, r);
+    if (tiempo == 9 && HayLecturaPronominalQueLaAmplia(TextoDe(l.FormaEspanola), lecturas)) continue;
+    if (!PasaClase(contexto, e, p, r, l, clase, false, tipoDeClausula)) continue;
+    if (!PasaTiempo(l.TiempoVerbal, tiempo, subjuntivoPermitido, subjuntivoRequerido)) continue;
+    if (sujeto.Hay && !Concuerda(l, sujeto.Persona, sujeto.Tipo)) continue;
+    const bool restriccion = tipoDeClausula == 10 ? EsVerboTerceraPersonaConCliticoSimple(e, p, r)
+                                                  : CumpleSujeto(l, sujeto.Tipo);
+    if (restriccionRequerida && !restriccion && !(clase == 5 && VerboAdmiteInfinitivoConSe(e, p, r)))
+      continue;
+    hay = true;
+    const uint8_t s = e->LecturaSeleccionada;
+    bool tomar = s == kNinguna;
+    if (!tomar) {
+      const TLecturaEsp& sel = *LecturaDePalabra(e, p, s);
+      TContextoDePreferencia x;
+      x.TiempoPedido = tiempo;
+      x.TipoDeClausula = tipoDeClausula;
+      x.TipoDeSujeto = sujeto.Tipo;
+      x.CampoDeSujeto = sujeto.Campo;
+      tomar = (restriccion && !restriccionElegida) || (sel.Subcategoria == 5 && l.Subcategoria != 5) ||
+              (sujeto.Hay && EsSubjuntivo(sel.TiempoVerbal) && sel.Persona != sujeto.Persona &&
+               l.Persona == sujeto.Persona) ||
+              PreferirLecturaVerbal(e, p, r, s, x);
+    }
+    if (tomar) {
+      e->LecturaSeleccionada = static_cast<uint8_t>(r);
+      restriccionElegida = restriccion;
+      salida(l);
+    }
+  }
+  return hay;
+}
+
+bool LecturaVerbalCumpleTipo(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t r, uint8_t persona,
+                             uint8_t tipoDeSujeto, uint8_t tipoDeObjeto, bool transitivo, int32_t tipoDeClausula) {
+  const TLecturaEsp* l = LecturaDePalabra(e, p, r);
+  if (l == nullptr) return false;
+  if (transitivo) {
+    if (!Entre(l->Subcategoria, 1, 7) || !Concuerda(*l, persona, tipoDeSujeto)) return false;
+    if (tipoDeSujeto != 0) {
+      const bool sujeto = tipoDeClausula == 10 ? EsVerboTerceraPersonaConCliticoSimple(e, p, r)
+                                               : CumpleSujeto(*l, tipoDeSujeto);
+      if (!sujeto) return false;
+    }
+    return TipoSemanticoCumpleRestriccion(tipoDeObjeto, l->Genero);
+  }
+  if (!(l->Subcategoria > 7 || l->Subcategoria == 5) || !Concuerda(*l, persona, tipoDeSujeto)) return false;
+  return tipoDeSujeto == 0 || CumpleSujeto(*l, tipoDeSujeto);
+}
+
+bool PuedeSerVerboConPersonaYRestriccion(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                                         int32_t& lectura, uint8_t persona, uint8_t tipoDeSujeto) {
+  lectura = kNinguna;
+  if (e == nullptr) return false;
+  e->LecturaSeleccionada = kNinguna;
+  bool decidida = false;
+  for (int32_t r : LecturasAJuzgar(contexto, e, p, decidida)) {
+    const TLecturaEsp& l = *LecturaDePalabra(e, p, r);
+    if (Concuerda(l, persona, tipoDeSujeto) && CumpleSujeto(l, tipoDeSujeto)) {
+      e->LecturaSeleccionada = static_cast<uint8_t>(r);
+      lectura = r;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool LecturaCumpleTipoPersonaYRestriccion(const TRegGlobalEsp* e, int32_t p, int32_t r, uint8_t persona,
+                                          uint8_t tipoDeSujeto, uint8_t clase) {
+  const TLecturaEsp* l = LecturaDePalabra(e, p, r);
+  if (l == nullptr) return false;
+  const uint8_t sub = l->Subcategoria;
+  bool pasa = true;
+  switch (clase) {
+    case 1: pasa = Entre(sub, 1, 7); break;
+    case 2: pasa = sub > 7 || sub == 5; break;
+    case 3: pasa = sub == 6 || TextoEsEstarOLucir(l->FormaEspanola); break;
+    case 5:
+      pasa = TieneIndicadorEspanolDeLectura(e, p, r, 5) || TextoTerminaEnPreposicionOQue(TextoDe(l->FormaEspanola));
+      break;
+    default: break;
+  }
+  return pasa && Concuerda(*l, persona, tipoDeSujeto) && CumpleSujeto(*l, tipoDeSujeto);
+}
+
+}  // namespace parlino

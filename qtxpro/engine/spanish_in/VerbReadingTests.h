@@ -1,0 +1,88 @@
+// Verb reading tests and preference: can the word at a position be the
+// finite verb of the clause being built (tense, kind of subcategory,
+// agreement with the subject, the semantic restrictions of the reading), and
+// which of two verb readings of a word is to be preferred. Like the category
+// tests, the tests leave the chosen reading in LecturaSeleccionada.
+//
+// Subcategory kinds: 0 and 5 any; 1 subcategory 1-7; 2 above 7 or 5; 3
+// subcategory 6 or estar/lucir; 4 as each test says.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// The reading's Spanish form is "permitir", "autorizar" or "salir".
+bool EsPermitirAutorizarOSalir(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+// The text ends in " a", " para", " de", " en" or " que" (with at least one
+// character before the blank); case-insensitive.
+bool TextoTerminaEnPreposicionOQue(const char* texto);
+
+// Sets word := -1 and reading := 255; then, when exactly one of X and Y is given and (the skip
+// flag is set or V passes EsVerboTerceraPersonaConCliticoSimple): with Z the given phrase, and
+// unless flag 2 or flag 3 is set only when Z begins after V's word, Z's ... (Also called
+// ObtenerNucleoDeComplemento.)
+bool ObtenerNucleoDeReferencia(TRegGlobalEsp* estado, TNodoEsp* nodoVerbo, TNodoEsp* nodo,
+                               uint8_t ignoreCliticFlag, uint8_t flag2, uint8_t flag3,
+                               int32_t& lectura, int32_t& posicion, int32_t clausePatternType,
+                               TNodoEsp* nodo2);
+
+// The arguments of PreferirLecturaVerbal besides the two readings.
+struct TContextoDePreferencia {
+  uint8_t TipoDeSujeto = 0;        // t: the subject's semantic type
+  int32_t CampoDeSujeto = 0;       // o: the subject's subject field
+  int32_t CampoDeObjeto = 0;       // m: the object's subject field
+  uint8_t SubcategoriaBuscada = 0;  // l: 1 favours transitive readings
+  TNodoEsp* Objeto = nullptr;
+  int32_t TipoDeClausula = 0;  // h: the clause pattern type
+  uint8_t TipoDeObjeto = 0;    // g: the object's semantic type
+  bool PreferenciaPronominal = false;
+  int32_t PosicionDeExpresion = -1;  // e and f: the combination test
+  int32_t ValorDeExpresion = -1;
+  int32_t TiempoPedido = -1;  // d
+  bool SegundoRasgo = false;  // the flag of the second classification byte
+};
+
+// True when reading `candidata` of the word is to replace reading `actual`
+// (255: nothing selected yet, and the candidate wins). A tie keeps the
+// current reading.
+bool PreferirLecturaVerbal(const TRegGlobalEsp* estado, int32_t palabra, int32_t candidata,
+                           int32_t actual, const TContextoDePreferencia& contexto);
+
+// Some reading of the word with a pronominal headword has another Spanish
+// form that the given one abbreviates word by word ("ve" -> "vete").
+bool HayLecturaPronominalQueLaAmplia(const char* forma, const TColeccion* lecturas);
+
+// The word can be the verb of a clause with the subject node (nil: none);
+// selects the reading. `persona` gets the subject's person (the reading's
+// without a subject); `marca` 1 when the reading carries the verb-group
+// mark. `tiempo` -1 asks for any finite tense.
+bool PuedeSerVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                              int32_t posicion, TNodoEsp* nodoSujeto, uint8_t claseDeSubcategoria,
+                              uint8_t& persona, uint8_t& marca, bool subjuntivoPermitido,
+                              bool restriccionRequerida, int32_t tipoDeClausula,
+                              bool subjuntivoRequerido, int32_t tiempo, bool ignorarSujeto);
+
+// A verb reading fits the subject person and semantic type and, in
+// transitive mode, the object's type.
+bool LecturaVerbalCumpleTipo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t palabra,
+                             int32_t lectura, uint8_t persona, uint8_t tipoDeSujeto,
+                             uint8_t tipoDeObjeto, bool transitivo, int32_t tipoDeClausula);
+
+// The word can be a verb agreeing with the person whose subject restriction
+// admits the type; `lectura` gets the selected reading. (Also called
+// PuedeSerVerboDePersona.)
+bool PuedeSerVerboConPersonaYRestriccion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                         int32_t posicion, int32_t& lectura, uint8_t persona,
+                                         uint8_t tipoDeSujeto);
+
+// The reading fits the kind (1 subcategory 1-7, 2 above 7 or 5, 3 6 or
+// estar/lucir, 4 any, 5 Spanish flag 5 or a form ending in a preposition or
+// "que"), agrees with the person and admits the subject type.
+bool LecturaCumpleTipoPersonaYRestriccion(const TRegGlobalEsp* estado, int32_t palabra,
+                                          int32_t lectura, uint8_t persona, uint8_t tipoDeSujeto,
+                                          uint8_t clase);
+
+}  // namespace parlino

@@ -1,0 +1,97 @@
+// Verb reading tests and the preference between two verb readings.
+#include <gtest/gtest.h>
+
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/VerbReadingTests.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+TEST(VerbReadingPreference, HaberUnderPatternTypeTwoPrefersTheDefectiveReading) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("hay", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "haber", .Tiempo = 1, .Persona = 3},
+                    {.Letra = 'J', .Subcategoria = 3, .Espanol = "haber", .Tiempo = 1, .Persona = 3}});
+  TContextoDePreferencia x;
+  x.TipoDeClausula = 2;
+  EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 1, 0, x));
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x));
+  EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 0, 255, x)) << "nothing selected yet";
+}
+
+TEST(VerbReadingPreference, ScoresDecideAndATieKeepsTheCurrentReading) {
+  prueba::OracionEspanolaDePrueba o;
+  auto conPreposicion = [](const char* ingles) {
+    return prueba::LecturaDePrueba{.Letra = 'J', .Subcategoria = 9, .Espanol = "ir a", .Ingles = ingles,
+                                   .Tiempo = 1, .Persona = 3};
+  };
+  o.Palabra("va", {conPreposicion("go to"), conPreposicion("go for"),
+                   {.Letra = 'J', .Subcategoria = 9, .Espanol = "ir", .Ingles = "go", .Tiempo = 1, .Persona = 3}});
+  TContextoDePreferencia x;
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 0, x)) << "a tie";
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x)) << "a tie";
+  x.TipoDeClausula = 30;  // a prepositional complement counts, " to" adds 5
+  EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x));
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 0, x));
+  EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 1, 2, x));
+  // An imperative gives way unless the imperative is asked.
+  o.Lectura(0, 2).TiempoVerbal = 9;
+  x.TipoDeClausula = 0;
+  EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 1, 2, x));
+  x.TiempoPedido = 9;
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 2, x));
+}
+
+TEST(VerbReadingTests, AnImperativeExtendedByAPronominalReadingIsSkipped) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("ve", {{.Letra = 'J', .Subcategoria = 9, .Espanol = "ir", .Tiempo = 9, .Persona = 2},
+                   {.Letra = 'J', .Subcategoria = 9, .Espanol = "irse", .Tiempo = 9, .Persona = 2,
+                    .Ajustar = [](TLecturaEsp& l) { l.EsPronominal = 1; }},
+                   {.Letra = 'J', .Subcategoria = 1, .Espanol = "ver", .Tiempo = 1, .Persona = 3}});
+  uint8_t persona = 0;
+  uint8_t marca = 9;
+  ASSERT_TRUE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 0, persona, marca, false, false, 0,
+                                       false, 9, false));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 1);
+  EXPECT_EQ(persona, 2);
+  EXPECT_EQ(marca, 0);
+  // Any finite tense: the present of ver; an imperative is never taken unasked.
+  ASSERT_TRUE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 0, persona, marca, false, false, 0,
+                                       false, -1, false));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 2);
+  // Kind 2 (intransitive and the like) leaves only the imperatives.
+  EXPECT_FALSE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 2, persona, marca, false, false, 0,
+                                        false, -1, false));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 255);
+  // A word decided with another letter is no verb.
+  o.Decidir(0, 'H', 0);
+  EXPECT_FALSE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 0, persona, marca, false, false, 0,
+                                        false, -1, false));
+}
+
+TEST(VerbReadingTests, ReadingsAgainstPersonAndRestriction) {
+  prueba::OracionEspanolaDePrueba o;
+  // hablaba: first and third person alike; its subject must be a person.
+  o.Palabra("hablaba", {{.Letra = 'J', .Subcategoria = 9, .Espanol = "hablar", .Tiempo = 2, .Persona = 1,
+                         .Genero = 3}});
+  EXPECT_TRUE(LecturaCumpleTipoPersonaYRestriccion(o.Estado(), 0, 0, 3, 3, 2));
+  EXPECT_FALSE(LecturaCumpleTipoPersonaYRestriccion(o.Estado(), 0, 0, 3, 1, 2)) << "a thing does not speak";
+  EXPECT_FALSE(LecturaCumpleTipoPersonaYRestriccion(o.Estado(), 0, 0, 3, 3, 1)) << "not transitive";
+  EXPECT_FALSE(LecturaCumpleTipoPersonaYRestriccion(o.Estado(), 0, 0, 4, 3, 2));
+  int32_t lectura = 0;
+  EXPECT_TRUE(PuedeSerVerboConPersonaYRestriccion(nullptr, o.Estado(), 0, lectura, 3, 3));
+  EXPECT_EQ(lectura, 0);
+  EXPECT_FALSE(PuedeSerVerboConPersonaYRestriccion(nullptr, o.Estado(), 0, lectura, 5, 3));
+  EXPECT_EQ(lectura, 255);
+  EXPECT_TRUE(LecturaVerbalCumpleTipo(nullptr, o.Estado(), 0, 0, 3, 3, 0, false, 0));
+  EXPECT_FALSE(LecturaVerbalCumpleTipo(nullptr, o.Estado(), 0, 0, 3, 3, 0, true, 0));
+}
+
+TEST(VerbReadingTests, TextsEndingInAPrepositionOrQue) {
+  for (const char* t : {"ir a", "pensar EN", "tratar de", "antes que", "trabajar para"})
+    EXPECT_TRUE(TextoTerminaEnPreposicionOQue(t)) << t;
+  for (const char* t : {" a", "que", " que", "ir", "casa"}) EXPECT_FALSE(TextoTerminaEnPreposicionOQue(t)) << t;
+}
+
+}  // namespace
+}  // namespace parlino
