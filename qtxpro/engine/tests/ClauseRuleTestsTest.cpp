@@ -1,0 +1,41 @@
+// Verb-expression tests of the clause rules.
+#include <gtest/gtest.h>
+
+#include "qtxpro/engine/spanish_in/ClauseRuleTests.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+TEST(ClauseRuleTests, TextsEndingInQueOrAPreposition) {
+  struct Caso {
+    const char* texto;
+    bool que;
+  };
+  for (const Caso& c : {Caso{"antes que", true}, Caso{"ANTES QUE", true}, Caso{" que", false},
+                        Caso{"porque", false}, Caso{"", false}}) {
+    EXPECT_EQ(TiraTerminaEnQue(c.texto), c.que) << c.texto;
+  }
+  EXPECT_TRUE(TiraTerminaEnPreposicionOQue(nullptr, 1, "tratar de"));
+  EXPECT_FALSE(TiraTerminaEnPreposicionOQue(nullptr, 9, "antes que")) << "subcategory 9";
+  EXPECT_FALSE(TiraTerminaEnPreposicionOQue(nullptr, 8, "tratar de"));
+  EXPECT_FALSE(TiraTerminaEnPreposicionOQue(nullptr, 1, "tratar"));
+}
+
+TEST(ClauseRuleTests, AnExpressionResumedAfterOtherWords) {
+  prueba::OracionEspanolaDePrueba o;
+  // "fijarse en", with the particle found further on: 2 words counted.
+  o.Palabra("fija", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "fijarse en", .PalabrasExtra = 1,
+                      .Ajustar = [](TLecturaEsp& l) { l.Contador = 2; }},
+                     {.Letra = 'J', .Subcategoria = 1, .Espanol = "fijar"}});
+  for (int32_t posicion : {5, 6, 7}) {
+    EXPECT_EQ(ExpresionTerminaAntesDe(o.Estado(), 0, 5, posicion, 0), posicion == 6) << posicion;
+    EXPECT_FALSE(ExpresionTerminaAntesDe(o.Estado(), 0, -1, posicion, 0));
+  }
+  EXPECT_FALSE(ExpresionTerminaAntesDe(o.Estado(), 0, 5, 6, 1)) << "no preposition at the end";
+  EXPECT_TRUE(LecturaTerminaEnPreposicionOQue(o.Estado(), 0, 0));
+  EXPECT_FALSE(LecturaTerminaEnPreposicionOQue(o.Estado(), 0, 2)) << "no such reading";
+}
+
+}  // namespace
+}  // namespace parlino
