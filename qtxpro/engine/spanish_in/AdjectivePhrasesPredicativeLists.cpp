@@ -16,4 +16,7 @@ bool ReconocerListaDePredicativos(TArchivosDiccionario*, TRegGlobalEsp*, int32_t
   return {};
 }
 
+// TODO(PuedeSerAdverbioDeModo): not built yet; answers "nothing decided".
+bool PuedeSerAdverbioDeModo(TArchivosDiccionario*, TRegGlobalEsp*, int32_t) { return false; }
+
 }  // namespace parlino

@@ -24,4 +24,8 @@ bool ReconocerListaDePredicativos(TArchivosDiccionario* contexto, TRegGlobalEsp*
                                   int32_t nestingLevel, uint8_t levelComparisonFlag,
                                   uint8_t adjectivesAllowedFlag, TNodoEsp*& nodo2);
 
+// The word can be an adverb of manner (a manner adverb between a subject
+// and its verb is skipped by the verb search).
+bool PuedeSerAdverbioDeModo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion);
+
 }  // namespace parlino

@@ -9,7 +9,9 @@
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
+#include "qtxpro/engine/spanish_in/AdjectivePhrasesPredicativeLists.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/ParseTreeNodeAccessorsFinders.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
@@ -389,6 +391,111 @@ bool PuedeSerVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
     }
   }
   return hay;
+}
+
+bool BuscarVerboConcordanteEspanol(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t posicion,
+                                   int32_t& encontrada, TNodoEsp* nodoSujeto, uint8_t clase, uint8_t& persona,
+                                   uint8_t& marca, bool subjuntivoPermitido, bool restriccionRequerida,
+                                   int32_t tipoDeClausula, bool subjuntivoRequerido, int32_t tiempo) {
+  encontrada = -1;
+  for (int32_t p = posicion; LecturasDePalabra(e, p) != nullptr; ++p) {
+    if (PuedeSerVerboConcordante(contexto, e, p, nodoSujeto, clase, persona, marca, subjuntivoPermitido,
+                                 restriccionRequerida, tipoDeClausula, subjuntivoRequerido, tiempo, false)) {
+      encontrada = p;
+      return true;
+    }
+    if (!PuedeSerAdverbioDeModo(contexto, e, p)) return false;
+  }
+  return false;
+}
+
+bool ElegirVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                            const TPeticionDeVerbo& q, uint8_t& persona, uint8_t& marca) {
+  if (e == nullptr) return false;
+  e->LecturaSeleccionada = kNinguna;
+  const TResumenDeSujeto sujeto = ResumirSujeto(q.Sujeto, false);
+  const uint8_t tipoDeObjeto = q.Objeto == nullptr ? 0 : ObtenerTipoSemanticoDeNodo(q.Objeto);
+  const int32_t campoDeObjeto = q.Objeto == nullptr ? 0 : ObtenerCampoTematicoDeNodo(q.Objeto);
+  const bool subjuntivo = q.SubjuntivoPermitido || EsTipoDeClausulaConSujetoInicial(q.TipoDeClausula);
+  auto pasa = [&](int32_t r, const TLecturaEsp& l) {
+    const uint8_t sub = l.Subcategoria;
+    bool clase = true;
+    switch (q.ClaseDeSubcategoria) {
+      case 1: clase = Entre(sub, 1, 7); break;
+      case 2: clase = sub > 7 || sub == 5; break;
+      case 3: clase = sub == 6 || TextoEsEstarOLucir(l.FormaEspanola); break;
+      case 4: clase = Entre(sub, 1, 7) || EsVerboQueRigeClausulaQue(contexto, e, p, r); break;
+      default: break;
+    }
+    if (!clase) return false;
+    if (q.Multipalabra && ObtenerLongitudDeExpresionOCero(e, p, r) < 1) return false;
+    const uint8_t t = l.TiempoVerbal;
+    if ((q.Tiempo != -1 && t != q.Tiempo) || t > 19) return false;
+    if ((t == 9 || t == 0) && q.Tiempo != t) return false;
+    if (t <= 9 && EsSubjuntivo(t) && !subjuntivo) return false;
+    return !q.SubjuntivoRequerido || EsSubjuntivo(t);
+  };
+  auto salida = [&](const TLecturaEsp& l) {
+    persona = sujeto.Persona != 0 ? sujeto.Persona : l.Persona;
+    marca = l.MarcaDeVerbo != 0 ? 1 : 0;
+  };
+  bool decidida = false;
+  const std::vector<int32_t> candidatas = LecturasAJuzgar(contexto, e, p, decidida);
+  bool elegidaCumpleAmbas = false;
+  bool hay = false;
+  for (int32_t r : candidatas) {
+    const TLecturaEsp& l = *LecturaDePalabra(e, p, r);
+    if (!pasa(r, l)) continue;
+    if (sujeto.Persona != 0 && !Concuerda(l, sujeto.Persona, sujeto.Tipo)) continue;
+    const bool cumpleSujeto = CumpleSujeto(l, sujeto.Tipo);
+    const bool cumpleObjeto = TipoSemanticoCumpleRestriccion(tipoDeObjeto, l.Genero);
+    if (decidida) {
+      if ((q.ModoDeSujeto != 0 && !cumpleSujeto) || (q.ModoDeObjeto != 0 && !cumpleObjeto)) return false;
+      e->LecturaSeleccionada = static_cast<uint8_t>(r);
+      salida(l);
+      return true;
+    }
+    if ((q.ModoDeSujeto == 1 && !cumpleSujeto) || (q.ModoDeObjeto == 1 && !cumpleObjeto)) continue;
+    hay = true;
+    salida(l);
+    const bool ambas = cumpleSujeto && cumpleObjeto;
+    const uint8_t s = e->LecturaSeleccionada;
+    bool tomar = s == kNinguna;
+    if (!tomar && ambas && !elegidaCumpleAmbas) {
+      tomar = true;
+    } else if (!tomar && (ambas || !elegidaCumpleAmbas)) {
+      const TLecturaEsp& sel = *LecturaDePalabra(e, p, s);
+      TContextoDePreferencia x;
+      x.SegundoRasgo = true;
+      x.TiempoPedido = q.Tiempo;
+      x.TipoDeClausula = q.TipoDeClausula;
+      x.CampoDeObjeto = campoDeObjeto;
+      x.CampoDeSujeto = sujeto.Campo;
+      x.TipoDeSujeto = sujeto.Tipo;
+      tomar = (sel.Subcategoria == 5 && l.Subcategoria != 5) || PreferirLecturaVerbal(e, p, r, s, x);
+    }
+    if (tomar) {
+      e->LecturaSeleccionada = static_cast<uint8_t>(r);
+      elegidaCumpleAmbas = ambas;
+    }
+  }
+  return hay;
+}
+
+bool EsVerboDeOpinionConQue(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p, int32_t r) {
+  const TLecturaEsp* l = LecturaDePalabra(e, p, r);
+  if (l == nullptr) return false;
+  const char* espanol = TextoDe(l->FormaEspanola);
+  const char* ingles = TextoDe(l->FormaInglesa);
+  if ((Igual(espanol, "esperar") && Igual(ingles, "hope")) ||
+      (Igual(espanol, "decir") && (Igual(ingles, "say") || (Igual(ingles, "tell") && l->Clitico1 != 0))) ||
+      (Igual(espanol, "pensar") && Igual(ingles, "think"))) {
+    return true;
+  }
+  const std::size_t n = std::strlen(espanol);
+  if (n >= 4 && Igual(espanol + n - 4, " que")) return true;
+  return l->LongitudDeExpresion > 0 &&
+         TerminaEnSustantivoDeClase3(contexto, e, p, l->ValorEntero, l->LongitudDeExpresion);
 }
 
 bool LecturaVerbalCumpleTipo(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t r, uint8_t persona,

@@ -65,6 +65,37 @@ bool PuedeSerVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* est
                               bool restriccionRequerida, int32_t tipoDeClausula,
                               bool subjuntivoRequerido, int32_t tiempo, bool ignorarSujeto);
 
+// PuedeSerVerboConcordante from the position on, past manner adverbs;
+// `encontrada` gets the verb's position (-1 when none).
+bool BuscarVerboConcordanteEspanol(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                   int32_t posicion, int32_t& encontrada, TNodoEsp* nodoSujeto,
+                                   uint8_t claseDeSubcategoria, uint8_t& persona, uint8_t& marca,
+                                   bool subjuntivoPermitido, bool restriccionRequerida,
+                                   int32_t tipoDeClausula, bool subjuntivoRequerido, int32_t tiempo);
+
+// How ElegirVerboConcordante weighs the restrictions: 0 ignored, 1 required,
+// 2 preferred.
+struct TPeticionDeVerbo {
+  TNodoEsp* Sujeto = nullptr;
+  TNodoEsp* Objeto = nullptr;
+  uint8_t ClaseDeSubcategoria = 0;
+  bool SubjuntivoPermitido = false;
+  uint8_t ModoDeSujeto = 0;
+  uint8_t ModoDeObjeto = 0;
+  int32_t TipoDeClausula = 0;
+  bool Multipalabra = false;
+  bool SubjuntivoRequerido = false;
+  int32_t Tiempo = -1;
+};
+// Selects the best verb reading of the word for the subject and object.
+bool ElegirVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                            const TPeticionDeVerbo& peticion, uint8_t& persona, uint8_t& marca);
+
+// A verb of opinion that takes a "que" clause (esperar "hope", decir "say",
+// pensar "think", a form ending in " que", ...).
+bool EsVerboDeOpinionConQue(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t palabra,
+                            int32_t lectura);
+
 // A verb reading fits the subject person and semantic type and, in
 // transitive mode, the object's type.
 bool LecturaVerbalCumpleTipo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t palabra,

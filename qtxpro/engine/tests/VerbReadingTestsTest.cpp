@@ -87,6 +87,39 @@ TEST(VerbReadingTests, ReadingsAgainstPersonAndRestriction) {
   EXPECT_FALSE(LecturaVerbalCumpleTipo(nullptr, o.Estado(), 0, 0, 3, 3, 0, true, 0));
 }
 
+TEST(VerbReadingTests, ChoosingTheBestVerbReading) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("anda", {{.Letra = 'J', .Subcategoria = 5, .Espanol = "andar", .Tiempo = 1, .Persona = 3},
+                     {.Letra = 'J', .Subcategoria = 9, .Espanol = "andar", .Tiempo = 1, .Persona = 3},
+                     {.Letra = 'J', .Subcategoria = 9, .Espanol = "andar", .Tiempo = 9, .Persona = 2}});
+  uint8_t persona = 0;
+  uint8_t marca = 0;
+  TPeticionDeVerbo q;
+  ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 1) << "a copulative reading gives way";
+  EXPECT_EQ(persona, 3);
+  q.Tiempo = 9;
+  ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 2);
+  q.Tiempo = -1;
+  q.Multipalabra = true;
+  EXPECT_FALSE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
+}
+
+TEST(VerbReadingTests, OpinionVerbsWithQue) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("x", {{.Letra = 'J', .Espanol = "esperar", .Ingles = "hope"},
+                  {.Letra = 'J', .Espanol = "esperar", .Ingles = "wait"},
+                  {.Letra = 'J', .Espanol = "decir", .Ingles = "tell"},
+                  {.Letra = 'J', .Espanol = "decir", .Ingles = "tell", .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 8; }},
+                  {.Letra = 'J', .Espanol = "creer que", .Ingles = "believe"},
+                  {.Letra = 'J', .Espanol = "permitir", .Ingles = "allow"}});
+  const bool esperados[] = {true, false, false, true, true, false};
+  for (int32_t r = 0; r < 6; ++r) EXPECT_EQ(EsVerboDeOpinionConQue(nullptr, o.Estado(), 0, r), esperados[r]) << r;
+  EXPECT_TRUE(EsPermitirAutorizarOSalir(o.Estado(), 0, 5));
+  EXPECT_FALSE(EsPermitirAutorizarOSalir(o.Estado(), 0, 0));
+}
+
 TEST(VerbReadingTests, TextsEndingInAPrepositionOrQue) {
   for (const char* t : {"ir a", "pensar EN", "tratar de", "antes que", "trabajar para"})
     EXPECT_TRUE(TextoTerminaEnPreposicionOQue(t)) << t;
