@@ -63,7 +63,8 @@ int32_t BuscarEnTabla(const char* const* tabla, std::size_t n, const std::string
 bool EsEstarOLucir(const char* palabra) { return Igual(palabra, "estar") || Igual(palabra, "lucir"); }
 bool EsTerceraPersona(uint8_t persona) { return persona == 3 || persona == 6; }
 bool EsArticuloClitico(uint8_t y) { return y >= 6 && y <= 9; }
-bool TieneIndicador4(const TRegistroPalabra& r) { return (r.Indicadores & 0x10) != 0; }
+// Flag 4 of the record (flag n is bit n - 1).
+bool TieneIndicador4(const TRegistroPalabra& r) { return (r.Indicadores & 0x08) != 0; }
 
 bool EsTiempoSubjuntivo(uint8_t tiempo) {
   return tiempo == 6 || tiempo == 7 || tiempo == 8 || tiempo == 15 || tiempo == 16 || tiempo == 17;
