@@ -150,6 +150,12 @@ class AnalisisDeGrupo {
     }
     return g <= ultimo_ ? g : -1;
   }
+  // The governed word; none ends the chain as failed.
+  int32_t Gobernada(std::vector<int32_t>& saltados) {
+    const int32_t g = Siguiente(saltados);
+    if (g < 0) fallida_ = true;
+    return g;
+  }
   void Avanzar(int32_t g, const std::vector<int32_t>& saltados, const std::string& texto) {
     adverbios_.insert(adverbios_.end(), saltados.begin(), saltados.end());
     u_ = g;
@@ -232,11 +238,8 @@ void AnalisisDeGrupo::Decidir() {
 
 void AnalisisDeGrupo::Estar() {
   std::vector<int32_t> saltados;
-  const int32_t g = Siguiente(saltados);
-  if (g < 0) {
-    fallida_ = true;
-    return;
-  }
+  const int32_t g = Gobernada(saltados);
+  if (g < 0) return;
   const std::string tg = Ficha(g);
   // "está de acuerdo": an estar expression, not a progressive.
   auto esExpresion = [&](const char* verbo) {
@@ -272,10 +275,9 @@ void AnalisisDeGrupo::Estar() {
 void AnalisisDeGrupo::PoderODeber() {
   tipoDeGrupo_ = auxiliar_;
   std::vector<int32_t> saltados;
-  const int32_t g = Siguiente(saltados);
+  const int32_t g = Gobernada(saltados);
   if (g < 0) {
     tipoDeGrupo_ = 0;
-    fallida_ = true;
     return;
   }
   std::string tg = Ficha(g);
@@ -325,14 +327,7 @@ void AnalisisDeGrupo::PoderODeber() {
     }
     Avanzar(p, saltados2, tp);
     n_ = participios;
-    const uint8_t clase = ClaseDeAuxiliar(n_.front().Palabra);
-    if (clase == 2) {
-      auxiliar_ = 2;
-      Estar();
-    } else if (clase == 3 || clase == 4) {
-      auxiliar_ = clase;
-      PoderODeber();
-    }
+    Decidir();
   } else if (Igual(primero, "estar")) {
     auxiliar_ = 2;
     Estar();
@@ -343,11 +338,8 @@ void AnalisisDeGrupo::PoderODeber() {
 
 void AnalisisDeGrupo::Haber() {
   std::vector<int32_t> saltados;
-  const int32_t g = Siguiente(saltados);
-  if (g < 0) {
-    fallida_ = true;
-    return;
-  }
+  const int32_t g = Gobernada(saltados);
+  if (g < 0) return;
   const std::string tg = Ficha(g);
   const std::string verbo = Ficha(u_);
   const bool gerundio = verbo == "habiendo" || EmpiezaCon(verbo, "habi\xE9");
