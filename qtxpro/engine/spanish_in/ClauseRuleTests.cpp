@@ -3,11 +3,15 @@
 #include <cstring>
 
 #include "common/MiTira.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicatesNodeFinders.h"
 
 namespace parlino {
 
@@ -38,8 +42,39 @@ bool ExpresionTerminaAntesDe(const TRegGlobalEsp* e, int32_t palabra, int32_t re
   return referencia + ObtenerContadorDeLectura(e, palabra, lectura) == posicion + 1;
 }
 
-// TODO(ExpresionDeVerboTerminaAntesDe): waits for the parse-tree nodes; answers "nothing decided".
-bool ExpresionDeVerboTerminaAntesDe(TRegGlobalEsp*, TNodoEsp*, int32_t) { return false; }
+bool ExpresionDeVerboTerminaAntesDe(TRegGlobalEsp* e, TNodoEsp* v, int32_t posicion) {
+  if (v == nullptr || v->PalabraReferencia < 0) return false;
+  return ExpresionTerminaAntesDe(e, v->PrimeraPalabra, v->PalabraReferencia, posicion, v->LecturaElegida);
+}
+
+bool EsComplementoConAPersonal(const TRegGlobalEsp* e, const TNodoEsp* n) {
+  if (n == nullptr || (n->Tipo != nodo::kFraseNominal && n->Tipo != nodo::kFrasePreposicional &&
+                       n->Tipo != nodo::kFrasePronominal)) {
+    return false;
+  }
+  const TNodoEsp* a = n->PrimerHijo;
+  if (a == nullptr || a->Tipo != nodo::kPreposicion || !LecturaTieneFormaEspanola(e, a->PrimeraPalabra, a->LecturaElegida, "a"))
+    return false;
+  const TNodoEsp* s = a->Siguiente;
+  if (s == nullptr || (s->Tipo != nodo::kGrupoNominal && s->Tipo != nodo::kPronombre)) return false;
+  if (!TipoSemanticoAdmitePersona(s->TipoSemantico)) return false;
+  // A prepositional phrase inside a noun group modifies the noun.
+  return !(n->Tipo == nodo::kFrasePreposicional && n->Padre != nullptr && n->Padre->Tipo == nodo::kGrupoNominal);
+}
+
+uint8_t ObtenerCodigoDePreposicionDeClausula(const TRegGlobalEsp* e, const TNodoEsp* n) {
+  if (n == nullptr || n->Tipo != nodo::kClausulaInfinitiva) return 0;
+  const TNodoEsp* p = n->PrimerHijo;
+  if (p == nullptr || p->Tipo != nodo::kPreposicion) return 0;
+  return ObtenerCodigoDePreposicionDeLectura(e, p->PrimeraPalabra, p->LecturaElegida);
+}
+
+bool VerboDeClausulaEsReflexivo(TRegGlobalEsp* e, TNodoEsp* n) {
+  const TNodoEsp* v = BuscarVerboDeClausulaTipo13(e, n);
+  if (v == nullptr) return false;
+  return ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) != 9 &&
+         EsVerboConCliticoReflexivo(e, v->PrimeraPalabra, v->LecturaElegida);
+}
 
 bool EsExpresionSerEstarConAdjetivo(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t palabra,
                                     int32_t lectura) {

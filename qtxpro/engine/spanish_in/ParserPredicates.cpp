@@ -1,8 +1,13 @@
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/english_out/VerbListsReadingTests.h"
+#include "qtxpro/engine/spanish_in/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/WordClassTests.h"
 
 namespace parlino {
 
@@ -65,23 +70,147 @@ bool ConcuerdaPersonaConVerbo(uint8_t p, uint8_t tipoDeSujeto, uint8_t v, bool s
   return sePronominal && p == clitico1;
 }
 
-// TODO(BuscarNucleoDeFrase): not built yet; answers "nothing decided".
-int32_t BuscarNucleoDeFrase(TNodoEsp*) { return {}; }
+namespace {
 
-// TODO(BuscarNucleoDeFrasePreposicional): not built yet; answers "nothing decided".
-int32_t BuscarNucleoDeFrasePreposicional(TNodoEsp*) { return {}; }
+bool EsFrase(const TNodoEsp* n) {
+  return n != nullptr && (n->Tipo == nodo::kFraseNominal || n->Tipo == nodo::kFrasePronominal);
+}
+// A phrase is searched from its first child, any other node along its own
+// sibling chain.
+TNodoEsp* Inicio(TNodoEsp* n) { return EsFrase(n) ? n->PrimerHijo : n; }
 
-// TODO(BuscarUltimoGrupoNominal): not built yet; answers "nothing decided".
-TNodoEsp* BuscarUltimoGrupoNominal(TNodoEsp*) { return {}; }
+}  // namespace
 
-// TODO(CopiarObjetoDePreposicional): not built yet; answers "nothing decided".
-TNodoEsp* CopiarObjetoDePreposicional(TRegGlobalEsp*, int32_t) { return {}; }
+TNodoEsp* BuscarNucleoDeFrase(TNodoEsp* n) { return PrimeroDeTipo(Inicio(n), nodo::kGrupoNominal); }
 
-// TODO(EsNucleoNombrePropioDePersona): not built yet; answers "nothing decided".
-int32_t EsNucleoNombrePropioDePersona(TRegGlobalEsp*, TNodoEsp*) { return {}; }
+TNodoEsp* BuscarNucleoDeFrasePreposicional(TNodoEsp* n) {
+  if (n != nullptr && n->Tipo == nodo::kFrasePreposicional) return PrimeroDeTipo(n->PrimerHijo, nodo::kGrupoNominal);
+  return PrimeroDeTipo(n, nodo::kGrupoNominal);
+}
 
-// TODO(FraseTieneDeterminante): not built yet; answers "nothing decided".
-int32_t FraseTieneDeterminante(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*) { return {}; }
+TNodoEsp* BuscarSustantivoDeFrase(TNodoEsp* n) {
+  TNodoEsp* grupo = BuscarNucleoDeFrase(n);
+  return grupo == nullptr ? nullptr : PrimeroDeTipo(grupo->PrimerHijo, nodo::kSustantivo);
+}
+
+TNodoEsp* BuscarFrasePreposicionalDeFrase(TNodoEsp* n) {
+  return PrimeroDeTipo(Inicio(n), nodo::kFrasePreposicional);
+}
+
+TNodoEsp* BuscarUltimoGrupoNominal(TNodoEsp* n) {
+  TNodoEsp* ultimo = nullptr;
+  for (TNodoEsp* h = n == nullptr ? nullptr : n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kGrupoNominal) ultimo = h;
+    if (h->Tipo == nodo::kPronombre) ultimo = nullptr;
+  }
+  return ultimo;
+}
+
+int32_t ObtenerPosicionDePreposicion(const TNodoEsp* n) {
+  if (n == nullptr || n->Tipo != nodo::kFrasePreposicional) return -1;
+  for (const TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kPreposicion) return h->PrimeraPalabra;
+  }
+  return -1;
+}
+
+void ObtenerPreposicionDeRelativa(const TNodoEsp* n, int32_t& posicion, uint8_t& lectura) {
+  posicion = -1;
+  lectura = 255;
+  if (n == nullptr || n->Tipo != nodo::kClausulaRelativa) return;
+  for (const TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kPreposicion) {
+      posicion = h->PrimeraPalabra;
+      lectura = h->LecturaElegida;
+      return;
+    }
+  }
+}
+
+bool EsNucleoNombrePropioDePersona(const TRegGlobalEsp* e, TNodoEsp* n) {
+  TNodoEsp* grupo = BuscarNucleoDeFrase(n);
+  const TNodoEsp* h = grupo == nullptr ? nullptr : grupo->PrimerHijo;
+  return h != nullptr && h->Tipo == nodo::kSustantivo &&
+         ObtenerSubcategoriaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida) == 5;
+}
+
+bool FraseTieneDeterminante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEsp* n) {
+  TNodoEsp* grupo = BuscarNucleoDeFrase(n);
+  for (TNodoEsp* h = grupo == nullptr ? nullptr : grupo->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    const int32_t w = h->PrimeraPalabra;
+    if (PalabraPuedeSerCategoria(contexto, e, w, 'I', 0) || PuedeSerAdjetivoDeterminativo(contexto, e, w) ||
+        PuedeSerAdjetivoCalificativoConSer(contexto, e, w) ||
+        (h->Tipo == nodo::kSustantivo && EsArticuloODeterminante(contexto, e, w, h->LecturaElegida))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FrasePreposicionalDeterminada(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEsp* n) {
+  if (n == nullptr || n->Tipo != nodo::kFrasePreposicional) return false;
+  // The last noun group of a coordination "de la casa y (de) el jardín".
+  TNodoEsp* grupo = nullptr;
+  bool tras = false;
+  for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kGrupoNominal) {
+      grupo = h;
+      tras = false;
+    } else if (h->Tipo == nodo::kConjuncion || h->Tipo == nodo::kComa) {
+      tras = true;
+    } else if (h->Tipo != nodo::kPreposicion) {
+      break;
+    }
+  }
+  if (grupo == nullptr || tras) return false;
+  const TNodoEsp* primero = grupo->PrimerHijo;
+  if (primero == nullptr) return false;
+  const int32_t w = primero->PrimeraPalabra;
+  return primero->Tipo == nodo::kArticulo ||
+         (primero->Tipo == nodo::kAdjetivo && PuedeSerAdjetivoDeterminativoNoPosesivo(contexto, e, w)) ||
+         (primero->Tipo == nodo::kSustantivo && TieneMarcaDeArticuloLectura(e, w, primero->LecturaElegida));
+}
+
+bool EsFraseNominalCoordinada(const TRegGlobalEsp* e, const TNodoEsp* n) {
+  if (n == nullptr || n->Tipo != nodo::kFraseNominal) return false;
+  for (const TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kComa) return true;
+    if (h->Tipo == nodo::kConjuncion && ObtenerSubcategoriaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida) == 1)
+      return true;
+  }
+  return false;
+}
+
+uint8_t ObtenerMarcaDeConcordanciaDeClausula(TNodoEsp* n) {
+  if (n == nullptr) return 0;
+  if (n->Tipo == nodo::kRaiz) n = PrimeroDeTipo(n->PrimerHijo, nodo::kClausula);
+  return n != nullptr && n->Tipo == nodo::kClausula ? ObtenerMarcaDeConcordanciaDeNodo(n) : 0;
+}
+
+uint8_t NivelDeNucleoDeFrase(const TRegGlobalEsp* e, TNodoEsp* n) {
+  if (n == nullptr) return 0;
+  const TNodoEsp* nucleo = n->PrimerHijo;
+  if (nucleo == nullptr || (nucleo->Tipo != nodo::kSustantivo && nucleo->Tipo != nodo::kPronombre))
+    nucleo = BuscarSustantivoDeFrase(n);
+  return nucleo == nullptr ? 0 : ObtenerNivelDeLecturaONormal(e, nucleo->PrimeraPalabra, nucleo->LecturaElegida);
+}
+
+TNodoEsp* CopiarObjetoDePreposicional(TRegGlobalEsp* e, TNodoEsp* n) {
+  if (n == nullptr || n->Tipo != nodo::kFrasePreposicional || n->PrimerHijo == nullptr ||
+      n->PrimerHijo->Tipo != nodo::kPreposicion) {
+    return nullptr;
+  }
+  TNodoEsp* frase = CrearNodo(e, nodo::kFraseNominal, 0);
+  frase->PrimeraPalabra = n->PrimerHijo->PrimeraPalabra + 1;
+  for (const TNodoEsp* h = n->PrimerHijo->Siguiente; h != nullptr; h = h->Siguiente) {
+    TNodoEsp* copia = nullptr;
+    CopiarArbol(e, h, copia, false, frase);
+    AgregarHijo(frase, copia);
+    // A leaf ends at its word, a constituent after its last one.
+    frase->UltimaPalabra = nodo::EsHoja(h->Tipo) ? h->UltimaPalabra + 1 : h->UltimaPalabra;
+  }
+  return frase;
+}
 
 void LimpiarContenidoDeNodo(TNodoEsp* n) {
   if (n == nullptr) return;
@@ -126,8 +255,5 @@ void LimpiarContenidoDeNodo(TNodoEsp* n) {
   n->CliticoSegundo = 0;
   // TipoDeSujetoEsperado and CliticoPendiente belong to whoever sets them.
 }
-
-// TODO(NivelDeNucleoDeFrase): not built yet; answers "nothing decided".
-uint8_t NivelDeNucleoDeFrase(TRegGlobalEsp*, int32_t) { return {}; }
 
 }  // namespace parlino

@@ -13,53 +13,67 @@
 
 namespace parlino {
 
-// Gives the head group (kind 2) of a noun phrase (kind 1) or pronoun phrase (kind 9): its first
-// kind-2 child; for other nodes the first kind-2 node along the sibling chain from the node
-// itself
-int32_t BuscarNucleoDeFrase(TNodoEsp* nodo);
-
-// Gives the same for a prepositional phrase (kind 5)
-int32_t BuscarNucleoDeFrasePreposicional(TNodoEsp* nodo);
-
-// The last noun-group child (kind 2) of the node that is not followed by a pronoun leaf (kind
-// 21); nil when none.
+// Finders; nil when nothing is found. A phrase (noun phrase 1, pronoun
+// phrase 9) is searched from its first child, any other node along its own
+// sibling chain.
+// The first noun group (2).
+TNodoEsp* BuscarNucleoDeFrase(TNodoEsp* nodo);
+// From a prepositional phrase's first child, else from the node: the first
+// noun group.
+TNodoEsp* BuscarNucleoDeFrasePreposicional(TNodoEsp* nodo);
+// The first noun (23) of the first noun group.
+TNodoEsp* BuscarSustantivoDeFrase(TNodoEsp* nodo);
+// The first prepositional phrase (5).
+TNodoEsp* BuscarFrasePreposicionalDeFrase(TNodoEsp* nodo);
+// Among the node's children the last noun group not followed by a pronoun
+// word (21).
 TNodoEsp* BuscarUltimoGrupoNominal(TNodoEsp* nodo);
+// The word of a prepositional phrase's preposition; -1 otherwise.
+int32_t ObtenerPosicionDePreposicion(const TNodoEsp* nodo);
+// The preposition of a relative clause (4): its word and reading; -1 and
+// 255 otherwise.
+void ObtenerPreposicionDeRelativa(const TNodoEsp* nodo, int32_t& posicion, uint8_t& lectura);
 
+// Phrase and clause tests.
+// The phrase's noun group starts with a person's name (noun subcategory 5).
+// (Also called NucleoEsNombrePropioDePersona.)
+bool EsNucleoNombrePropioDePersona(const TRegGlobalEsp* estado, TNodoEsp* nodo);
+// Some word of the phrase's noun group can be an article or a determiner
+// adjective, or is a noun read as an article. (Also called
+// GrupoTieneDeterminante.)
+bool FraseTieneDeterminante(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* nodo);
+// A prepositional phrase whose (last coordinated) noun group begins with an
+// article, a non-possessive determiner or an article-marked noun ("de la
+// casa", not "de casas"); a coordinator at its end gives false.
+bool FrasePreposicionalDeterminada(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* nodo);
+// A noun phrase holding a coordinating conjunction (subcategory 1) or a comma.
+bool EsFraseNominalCoordinada(const TRegGlobalEsp* estado, const TNodoEsp* nodo);
+// The agreement mark of a clause, or of the first clause of a root node.
+uint8_t ObtenerMarcaDeConcordanciaDeClausula(TNodoEsp* nodo);
+// The usage level of the phrase's head word; 0 without head. (Also called
+// ObtenerNivelDeUsoDeNucleo.)
+uint8_t NivelDeNucleoDeFrase(const TRegGlobalEsp* estado, TNodoEsp* frase);
+
+// Node content.
+// Sets the content fields of a new TNodoEsp to their initial state: all bytes 0, the six word
+// and integer fields from the verb word position to the companion reading -1, the seven
+// side-list references nil (nothing is freed), the five texts empty, the form gender 1.
+void LimpiarContenidoDeNodo(TNodoEsp* nodo);
+// A new noun phrase of copies of what follows the preposition of a
+// prepositional phrase; nil otherwise. The caller frees it. (Also called
+// CrearFraseNominalDePreposicional.)
+TNodoEsp* CopiarObjetoDePreposicional(TRegGlobalEsp* estado, TNodoEsp* frase);
+
+// Restriction and agreement predicates.
 // The subject restriction of a verb reading (gender byte above subcategory
 // 7, else first classification byte) folded: 0, 1 and 4 give 3; 5 and 6 give
 // 1; 2 and 3 stay. (Also called TipoDeSujetoDeLectura.)
 uint8_t ClaseDeRestriccionDeVerbo(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
-// For a prepositional phrase (kind 5) whose first child is a preposition leaf (kind 22): a new
-// noun phrase (kind 1) starting at the word after the preposition, holding deep copies of the
-// children after the preposition, its last word that of the last copied ... (Also called
-// CrearFraseNominalDePreposicional.)
-TNodoEsp* CopiarObjetoDePreposicional(TRegGlobalEsp* estado, int32_t prepositionalPhrase);
-
 // The type passes the verb reading's subject restriction: the gender byte
 // above subcategory 7, else the first classification byte. (Also called
 // CumpleRestriccionDeVerbo.)
 bool CumpleRestriccionDeSujeto(uint8_t tipoSemantico, uint8_t primerRasgo, uint8_t genero,
                                uint8_t subcategoria);
-// Gives the head group of a noun or pronoun phrase starts with a noun leaf (kind 23) whose
-// reading has subcategory 5 (Also called NucleoEsNombrePropioDePersona.)
-int32_t EsNucleoNombrePropioDePersona(TRegGlobalEsp* estado, TNodoEsp* nodo);
-
-// Gives the head group of the phrase has a word that can be an article ('I'), or passes either
-// of the two determiner-class tests, or is a noun leaf with the article mark (Also called
-// GrupoTieneDeterminante.)
-int32_t FraseTieneDeterminante(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                               TNodoEsp* nodo);
-
-// Sets the content fields of a new TNodoEsp to their initial state: all bytes 0, the six word
-// and integer fields from the verb word position to the companion reading -1, the seven
-// side-list references nil (nothing is freed), the five texts empty, the form gender 1.
-void LimpiarContenidoDeNodo(TNodoEsp* nodo);
-
-// The usage level (ObtenerNivelDeUsoDeLectura) of the phrase's head word: for a noun or pronoun
-// phrase its first child when that is a word or pronoun leaf, else the first word leaf of its
-// noun group; 0 when the phrase or its head is missing. (Also called ObtenerNivelDeUsoDeNucleo.)
-uint8_t NivelDeNucleoDeFrase(TRegGlobalEsp* estado, int32_t phrase);
-
 // The type passes the restriction code: type 0 and code 0 always pass;
 // unknown codes fail.
 bool TipoSemanticoCumpleRestriccion(uint8_t tipoSemantico, uint8_t restriccion);

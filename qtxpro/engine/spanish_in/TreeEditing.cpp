@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/spanish_in/ParseTreeNodeAccessorsFinders.h"
+#include "qtxpro/engine/spanish_in/NodeAccessors.h"
 
 namespace parlino {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qtxpro/engine/english_out/RelativeClauseTransferCliticPlacement.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbListsReadingTests.h"
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
@@ -12,7 +13,7 @@
 #include "qtxpro/engine/spanish_in/AdjectivePhrasesPredicativeLists.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
-#include "qtxpro/engine/spanish_in/ParseTreeNodeAccessorsFinders.h"
+#include "qtxpro/engine/spanish_in/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
@@ -42,11 +43,15 @@ struct TResumenDeSujeto {
   int32_t Campo = 0;
 };
 
-TResumenDeSujeto ResumirSujeto(TNodoEsp* sujeto, bool ignorar) {
+TResumenDeSujeto ResumirSujeto(const TRegGlobalEsp* e, TNodoEsp* sujeto, bool ignorar) {
   TResumenDeSujeto r;
-  // TODO(ObtenerPersonaDeNodo): a subject headed by "todos"/"todas" imposes
-  // no agreement; the node accessors tell it once they are built.
   if (sujeto == nullptr || ignorar) return r;
+  // "todos" and "todas" agree with any person (todos vamos, todos van).
+  if (const TNodoEsp* h = sujeto->PrimerHijo; h != nullptr && h->Tipo == nodo::kPronombre &&
+      (LecturaTieneFormaEspanola(e, h->PrimeraPalabra, h->LecturaElegida, "todos") ||
+       LecturaTieneFormaEspanola(e, h->PrimeraPalabra, h->LecturaElegida, "todas"))) {
+    return r;
+  }
   r.Hay = true;
   r.Persona = ObtenerPersonaDeNodo(sujeto);
   r.Tipo = ObtenerTipoSemanticoDeNodo(sujeto);
@@ -182,12 +187,60 @@ bool TextoTerminaEnPreposicionOQue(const char* texto) {
          termina(" que", 5);
 }
 
-// TODO(ObtenerNucleoDeReferencia): waits for the parse-tree nodes; answers "nothing decided".
-bool ObtenerNucleoDeReferencia(TRegGlobalEsp*, TNodoEsp*, TNodoEsp*, uint8_t, uint8_t, uint8_t,
-                               int32_t& lectura, int32_t& posicion, int32_t, TNodoEsp*) {
+namespace {
+
+// The word and reading of the clause's first verb child; false without one.
+bool VerboDeClausula(const TNodoEsp* n, int32_t& w, int32_t& r) {
+  const TNodoEsp* v = n == nullptr ? nullptr : PrimeroDeTipo(n->PrimerHijo, nodo::kVerbo);
+  if (v == nullptr) return false;
+  w = v->PrimeraPalabra;
+  r = v->LecturaElegida;
+  return true;
+}
+
+}  // namespace
+
+bool VerboDeClausulaTieneRasgo7YClitico(TRegGlobalEsp* e, TNodoEsp* n) {
+  int32_t w = 0;
+  int32_t r = 0;
+  return VerboDeClausula(n, w, r) && TieneRasgo7YCliticoOriginal(e, w, r);
+}
+bool VerboDeClausulaTieneCliticoReflexivo(TRegGlobalEsp* e, TNodoEsp* n) {
+  int32_t w = 0;
+  int32_t r = 0;
+  return VerboDeClausula(n, w, r) && EsVerboConCliticoReflexivo(e, w, r);
+}
+bool VerboDeClausulaEsTerceraPersonaConClitico(TRegGlobalEsp* e, TNodoEsp* n) {
+  int32_t w = 0;
+  int32_t r = 0;
+  return VerboDeClausula(n, w, r) && EsVerboTerceraPersonaConCliticoSimple(e, w, r);
+}
+bool VerboDeClausulaTieneSePronominal(TRegGlobalEsp* e, TNodoEsp* n) {
+  int32_t w = 0;
+  int32_t r = 0;
+  return VerboDeClausula(n, w, r) && TieneSePronominalLectura(e, w, r);
+}
+
+bool ObtenerNucleoDeReferencia(TRegGlobalEsp* e, TNodoEsp* verbo, TNodoEsp* nodoR, uint8_t ignorarClitico,
+                               uint8_t bandera2, uint8_t bandera3, int32_t& lectura, int32_t& posicion, int32_t,
+                               TNodoEsp* nodoS) {
   lectura = 255;
   posicion = -1;
-  return false;
+  if ((nodoR == nullptr) == (nodoS == nullptr) || verbo == nullptr) return false;
+  if (ignorarClitico == 0 && !EsVerboTerceraPersonaConCliticoSimple(e, verbo->PrimeraPalabra, verbo->LecturaElegida))
+    return false;
+  TNodoEsp* n = nodoS != nullptr ? nodoS : nodoR;
+  if (bandera2 == 0 && bandera3 == 0 && verbo->PrimeraPalabra >= n->PrimeraPalabra) return true;
+  TNodoEsp* h = n->PrimerHijo;
+  while (h != nullptr && h->Tipo != nodo::kGrupoNominal && h->Tipo != nodo::kPronombre) h = h->Siguiente;
+  if (h == nullptr) return false;
+  if (h->Tipo == nodo::kGrupoNominal) {
+    h = PrimeroDeTipo(h->PrimerHijo, nodo::kSustantivo);
+    if (h == nullptr) return false;
+  }
+  posicion = h->PrimeraPalabra;
+  lectura = h->LecturaElegida;
+  return true;
 }
 
 bool PreferirLecturaVerbal(const TRegGlobalEsp* ec, int32_t p, int32_t candidata, int32_t actual,
@@ -335,7 +388,7 @@ bool PuedeSerVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
                               bool subjuntivoRequerido, int32_t tiempo, bool ignorarSujeto) {
   if (e == nullptr) return false;
   e->LecturaSeleccionada = kNinguna;
-  const TResumenDeSujeto sujeto = ResumirSujeto(nodoSujeto, ignorarSujeto);
+  const TResumenDeSujeto sujeto = ResumirSujeto(e, nodoSujeto, ignorarSujeto);
   bool decidida = false;
   const std::vector<int32_t> candidatas = LecturasAJuzgar(contexto, e, p, decidida);
   const TColeccion* lecturas = LecturasDePalabra(e, p);
@@ -413,7 +466,7 @@ bool ElegirVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, in
                             const TPeticionDeVerbo& q, uint8_t& persona, uint8_t& marca) {
   if (e == nullptr) return false;
   e->LecturaSeleccionada = kNinguna;
-  const TResumenDeSujeto sujeto = ResumirSujeto(q.Sujeto, false);
+  const TResumenDeSujeto sujeto = ResumirSujeto(e, q.Sujeto, false);
   const uint8_t tipoDeObjeto = q.Objeto == nullptr ? 0 : ObtenerTipoSemanticoDeNodo(q.Objeto);
   const int32_t campoDeObjeto = q.Objeto == nullptr ? 0 : ObtenerCampoTematicoDeNodo(q.Objeto);
   const bool subjuntivo = q.SubjuntivoPermitido || EsTipoDeClausulaConSujetoInicial(q.TipoDeClausula);

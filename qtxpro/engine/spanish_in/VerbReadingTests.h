@@ -20,14 +20,21 @@ bool EsPermitirAutorizarOSalir(const TRegGlobalEsp* estado, int32_t palabra, int
 // character before the blank); case-insensitive.
 bool TextoTerminaEnPreposicionOQue(const char* texto);
 
-// Sets word := -1 and reading := 255; then, when exactly one of X and Y is given and (the skip
-// flag is set or V passes EsVerboTerceraPersonaConCliticoSimple): with Z the given phrase, and
-// unless flag 2 or flag 3 is set only when Z begins after V's word, Z's ... (Also called
-// ObtenerNucleoDeComplemento.)
-bool ObtenerNucleoDeReferencia(TRegGlobalEsp* estado, TNodoEsp* nodoVerbo, TNodoEsp* nodo,
-                               uint8_t ignoreCliticFlag, uint8_t flag2, uint8_t flag3,
-                               int32_t& lectura, int32_t& posicion, int32_t clausePatternType,
-                               TNodoEsp* nodo2);
+// The object a third-person clitic of the verb node stands for: the first
+// noun of the noun group, or the pronoun, of the one given of R and S (with
+// neither or both: false). Unless `ignorarClitico`, the verb must be a
+// third-person verb with one clitic; with flags 2 and 3 clear and the verb
+// at or after the node's first word the answer is true without outputs.
+// (Also called ObtenerNucleoDeComplemento.)
+bool ObtenerNucleoDeReferencia(TRegGlobalEsp* estado, TNodoEsp* nodoVerbo, TNodoEsp* nodoR,
+                               uint8_t ignorarClitico, uint8_t bandera2, uint8_t bandera3,
+                               int32_t& lectura, int32_t& posicion, int32_t tipoDeClausula,
+                               TNodoEsp* nodoS);
+// Tests on the first verb child (25) of a clause node; false without one.
+bool VerboDeClausulaTieneRasgo7YClitico(TRegGlobalEsp* estado, TNodoEsp* clausula);
+bool VerboDeClausulaTieneCliticoReflexivo(TRegGlobalEsp* estado, TNodoEsp* clausula);
+bool VerboDeClausulaEsTerceraPersonaConClitico(TRegGlobalEsp* estado, TNodoEsp* clausula);
+bool VerboDeClausulaTieneSePronominal(TRegGlobalEsp* estado, TNodoEsp* clausula);
 
 // The arguments of PreferirLecturaVerbal besides the two readings.
 struct TContextoDePreferencia {
