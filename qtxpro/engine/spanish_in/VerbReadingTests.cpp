@@ -189,36 +189,26 @@ bool TextoTerminaEnPreposicionOQue(const char* texto) {
 
 namespace {
 
-// The word and reading of the clause's first verb child; false without one.
-bool VerboDeClausula(const TNodoEsp* n, int32_t& w, int32_t& r) {
+// The clause's first verb child passes the reading test.
+template <typename F>
+bool VerboDeClausulaCumple(const TNodoEsp* n, F&& prueba) {
   const TNodoEsp* v = n == nullptr ? nullptr : PrimeroDeTipo(n->PrimerHijo, nodo::kVerbo);
-  if (v == nullptr) return false;
-  w = v->PrimeraPalabra;
-  r = v->LecturaElegida;
-  return true;
+  return v != nullptr && prueba(v->PrimeraPalabra, v->LecturaElegida);
 }
 
 }  // namespace
 
 bool VerboDeClausulaTieneRasgo7YClitico(TRegGlobalEsp* e, TNodoEsp* n) {
-  int32_t w = 0;
-  int32_t r = 0;
-  return VerboDeClausula(n, w, r) && TieneRasgo7YCliticoOriginal(e, w, r);
+  return VerboDeClausulaCumple(n, [&](int32_t w, int32_t r) { return TieneRasgo7YCliticoOriginal(e, w, r); });
 }
 bool VerboDeClausulaTieneCliticoReflexivo(TRegGlobalEsp* e, TNodoEsp* n) {
-  int32_t w = 0;
-  int32_t r = 0;
-  return VerboDeClausula(n, w, r) && EsVerboConCliticoReflexivo(e, w, r);
+  return VerboDeClausulaCumple(n, [&](int32_t w, int32_t r) { return EsVerboConCliticoReflexivo(e, w, r); });
 }
 bool VerboDeClausulaEsTerceraPersonaConClitico(TRegGlobalEsp* e, TNodoEsp* n) {
-  int32_t w = 0;
-  int32_t r = 0;
-  return VerboDeClausula(n, w, r) && EsVerboTerceraPersonaConCliticoSimple(e, w, r);
+  return VerboDeClausulaCumple(n, [&](int32_t w, int32_t r) { return EsVerboTerceraPersonaConCliticoSimple(e, w, r); });
 }
 bool VerboDeClausulaTieneSePronominal(TRegGlobalEsp* e, TNodoEsp* n) {
-  int32_t w = 0;
-  int32_t r = 0;
-  return VerboDeClausula(n, w, r) && TieneSePronominalLectura(e, w, r);
+  return VerboDeClausulaCumple(n, [&](int32_t w, int32_t r) { return TieneSePronominalLectura(e, w, r); });
 }
 
 bool ObtenerNucleoDeReferencia(TRegGlobalEsp* e, TNodoEsp* verbo, TNodoEsp* nodoR, uint8_t ignorarClitico,

@@ -8,6 +8,7 @@
 #include "qtxpro/engine/spanish_in/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
+#include "qtxpro/engine/spanish_in/VerbReadingTests.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
 namespace parlino {
@@ -144,6 +145,22 @@ TEST_F(ParseTree, FindersWalkToTheirConstituent) {
   EXPECT_EQ(BuscarSustantivoDeFrase(sujeto)->PrimeraPalabra, 1);
   EXPECT_TRUE(ClausulaTieneVerboYComplementoSimple(clausula));
   EXPECT_TRUE(FraseTieneDeterminante(nullptr, o_.Estado(), sujeto));
+
+  // The head a clitic of the verb stands for: exactly one phrase is given.
+  int32_t lectura = 0;
+  int32_t posicion = 0;
+  EXPECT_TRUE(ObtenerNucleoDeReferencia(o_.Estado(), verbo, sujeto, 1, 1, 0, lectura, posicion, 0, nullptr));
+  EXPECT_EQ(posicion, 1);
+  EXPECT_EQ(lectura, 0);
+  EXPECT_FALSE(ObtenerNucleoDeReferencia(o_.Estado(), verbo, sujeto, 1, 1, 0, lectura, posicion, 0, sujeto));
+  EXPECT_EQ(posicion, -1);
+  EXPECT_EQ(lectura, 255);
+  EXPECT_TRUE(ObtenerNucleoDeReferencia(o_.Estado(), verbo, sujeto, 1, 0, 0, lectura, posicion, 0, nullptr))
+      << "the verb after the phrase";
+  EXPECT_EQ(posicion, -1);
+  o_.Lectura(2, 0).SePronominal = 1;
+  EXPECT_TRUE(VerboDeClausulaTieneSePronominal(o_.Estado(), clausula));
+  EXPECT_FALSE(VerboDeClausulaTieneSePronominal(o_.Estado(), sujeto));
 }
 
 TEST_F(ParseTree, AVerbExpressionResumedFurtherOn) {
