@@ -1,12 +1,18 @@
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 
+#include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
+
 namespace parlino {
 
-// TODO(EsNexoCoordinante): not built yet; answers "nothing decided".
-bool EsNexoCoordinante(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+bool EsNexoCoordinante(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
+  const uint8_t marca = ObtenerMarcaDeEnlaceAcepcion(estado, palabra, acepcion);
+  return marca == 1 || marca == 3;
+}
 
-// TODO(EsNexoDeClausula): not built yet; answers "nothing decided".
-bool EsNexoDeClausula(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+bool EsNexoDeClausula(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
+  const uint8_t marca = ObtenerMarcaDeEnlaceAcepcion(estado, palabra, acepcion);
+  return marca == 2 || marca == 4;
+}
 
 // TODO(ObtenerConcordanciaDeFraseNominal): not built yet; answers "nothing decided".
 uint8_t ObtenerConcordanciaDeFraseNominal(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t&,

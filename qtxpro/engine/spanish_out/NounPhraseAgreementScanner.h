@@ -9,7 +9,7 @@
 
 namespace parlino {
 
-// The sense has coordination class 1 or 3.
+// The link mark of the sense is 1 or 3: the comma or conjunction ends a coordinated run.
 bool EsNexoCoordinante(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 
 // The link mark of the sense is 2 or 4. (Also called EsNexoDeEnumeracion.)
