@@ -107,6 +107,15 @@ TEST(NounPhraseRecognizer, DeterminersModifiersAndHeads) {
     EXPECT_EQ(r.fin, 5);
   }
   {
+    OracionDePrueba o;  // the stone wall: a noun that can modify extends over the next one
+    o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+    o.Palabra("stone", {Nombre(), {.Letra = 'A', .Subcategoria = 1}});
+    o.Palabra("wall", {Nombre()});
+    const Resultado r = Reconocer(o, 0, 0, 0);
+    EXPECT_TRUE(r.hallada);
+    EXPECT_EQ(r.fin, 2);
+  }
+  {
     OracionDePrueba o;  // ten percent, singular asked for
     o.Palabra("ten", {{.Letra = 'A', .Subcategoria = 8}});
     o.Palabra("percent", {Nombre(1)});
