@@ -5,9 +5,6 @@ namespace parlino {
 // TODO(OrdenarGrupoNominalDeClausula): not built yet; answers "nothing decided".
 void OrdenarGrupoNominalDeClausula(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
 
-// TODO(ConcordarCoordinacionConUltimoNombre): not built yet; answers "nothing decided".
-void ConcordarCoordinacionConUltimoNombre(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t, uint8_t&) {}
-
 // TODO(OrdenarPosesivo): not built yet; answers "nothing decided".
 void OrdenarPosesivo(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t, uint8_t&) {}
 
@@ -52,8 +49,5 @@ void ColocarSegmentosDestino(TArchivosDiccionario*, TRegGlobalIng*) {}
 
 // TODO(AplicarReglasDeInterpretacion): not built yet; answers "nothing decided".
 void AplicarReglasDeInterpretacion(TRegGlobalIng*, int32_t) {}
-
-// TODO(ConcordarSegmentoDestino): not built yet; answers "nothing decided".
-bool ConcordarSegmentoDestino(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t, uint8_t, uint8_t) { return {}; }
 
 }  // namespace parlino

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/spanish_out/CoordinatedModifiers.h"
+#include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
+#include "testing/engine/TargetOrderFixture.h"
+
+namespace parlino {
+namespace {
+
+using prueba::Pal;
+
+class ReglasDeClausula : public prueba::OrdenDestino {
+ protected:
+  // The words make clause 1 of the kind, from the first to the last target
+  // word, in source order.
+  void Clausula(std::initializer_list<Pal> palabras, uint8_t tipo) {
+    Oracion(palabras, tipo);
+    CopiarOrden();
+    e()->NivelesDeClausula[1].FinDeClausula = kFinDeClausulaAbierta;
+  }
+  std::string T(int32_t k) { return Cp1252ToUtf8(TraduccionDe(e(), k)); }
+  uint8_t primera_ = 1;
+};
+
+TEST_F(ReglasDeClausula, EarlierMembersAgreeWithTheSharedNoun) {
+  Clausula({{"the", 'I', "el"},
+            {"red", 'A', "rojo", 1},
+            {"and", 'B', "y", 1},
+            {"the", 'I', "el"},
+            {"green", 'A', "verde", 1},
+            {"apples", 'H', "manzana", 0, 2, 2}},
+           21);
+  ConcordarCoordinacionConUltimoNombre(dic_.Contexto(), e(), 1, 0, primera_);
+  EXPECT_EQ(T(0), "las");
+  EXPECT_EQ(T(1), "rojas");
+  EXPECT_EQ(T(3), "las");
+  EXPECT_EQ(T(4), "manzanas") << "the last member is placed";
+  EXPECT_EQ(T(5), "verdes");
+  EXPECT_EQ(e()->MarcasDeDestino1[1], 0) << "an article stands before it";
+}
+
+TEST_F(ReglasDeClausula, AnEarlierNounAsksForDeAndItsArticle) {
+  Clausula({{"the", 'I', "el"},
+            {"car", 'H', "coche", 0, 1, 1, true},
+            {"and", 'B', "y", 1},
+            {"bus", 'H', "autobus", 0, 1, 1, true},
+            {"drivers", 'H', "conductor", 0, 1, 2}},
+           21);
+  ConcordarCoordinacionConUltimoNombre(dic_.Contexto(), e(), 1, 0, primera_);
+  EXPECT_EQ(T(0), "los");
+  EXPECT_EQ(e()->MarcasDeDestino4[1], 1) << "the noun asks for de";
+  EXPECT_EQ(e()->MarcasDeDestino1[1], 0) << "after its article no article is asked for";
+
+  Nueva();
+  Clausula({{"car", 'H', "coche", 0, 1, 1, true},
+            {"and", 'B', "y", 1},
+            {"drivers", 'H', "conductor", 0, 1, 2}},
+           21);
+  ConcordarCoordinacionConUltimoNombre(dic_.Contexto(), e(), 1, 0, primera_);
+  EXPECT_EQ(e()->MarcasDeDestino4[0], 1);
+  EXPECT_EQ(e()->MarcasDeDestino1[0], 1);
+  EXPECT_EQ(e()->MarcasDeDestino2[0], 2) << "the article takes the shared noun's number";
+}
+
+TEST_F(ReglasDeClausula, CoordinationNotEndingInANounIsLeftAlone) {
+  Clausula({{"the", 'I', "el"},
+            {"apples", 'H', "manzana", 0, 2, 2},
+            {"red", 'A', "rojo", 1},
+            {"and", 'B', "y", 1},
+            {"green", 'A', "verde", 1}},
+           21);
+  ConcordarCoordinacionConUltimoNombre(dic_.Contexto(), e(), 1, 0, primera_);
+  EXPECT_EQ(T(0), "el");
+  EXPECT_EQ(T(2), "rojo");
+
+  // No conjunction above the clause start.
+  Nueva();
+  Clausula({{"the", 'I', "el"}, {"apples", 'H', "manzana", 0, 2, 2}}, 21);
+  ConcordarCoordinacionConUltimoNombre(dic_.Contexto(), e(), 1, 0, primera_);
+  EXPECT_EQ(T(0), "el");
+}
+
+}  // namespace
+}  // namespace parlino
