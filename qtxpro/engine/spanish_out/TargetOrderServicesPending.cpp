@@ -2,9 +2,6 @@
 
 namespace parlino {
 
-// TODO(OrdenarGrupoNominalDeClausula): not built yet; answers "nothing decided".
-void OrdenarGrupoNominalDeClausula(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
-
 // TODO(OrdenarPosesivo): not built yet; answers "nothing decided".
 void OrdenarPosesivo(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t, uint8_t&) {}
 

@@ -10,9 +10,6 @@
 
 namespace parlino {
 
-// Noun-group rule of clause kind 20.
-void OrdenarGrupoNominalDeClausula(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                                   int32_t clausula);
 // Possessive "'s" (clause kinds 23 and 25).
 void OrdenarPosesivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t clausula,
                      uint8_t rerun, uint8_t& primera);

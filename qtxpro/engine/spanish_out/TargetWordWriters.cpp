@@ -139,6 +139,17 @@ void FijarDeterminanteDePalabra(TRegGlobalIng* e, int32_t k, int32_t fuente, uin
   e->MarcasDeDestino3[k] = genero;
 }
 
+void FijarArticuloDeNucleo(TRegGlobalIng* e, int32_t k, int32_t fuenteDelNucleo, uint8_t numero,
+                           uint8_t genero) {
+  const uint8_t marcaDeOrden = ObtenerMarcaDeOrdenPrimeraAcepcion(e, fuenteDelNucleo);
+  const int32_t referencia = ObtenerReferenciaDeOrdenPrimeraAcepcion(e, fuenteDelNucleo);
+  if (marcaDeOrden == 1 || marcaDeOrden == 11) {
+    FijarArticuloDePalabra(e, k, numero, genero);
+  } else if (referencia >= 0) {
+    FijarDeterminanteDePalabra(e, k, referencia, numero, genero);
+  }
+}
+
 void FijarArticuloDePalabra(TRegGlobalIng* e, int32_t k, uint8_t numero, uint8_t genero) {
   const int32_t w = OrigenDe(e, k);
   const char letra = LetraDe(e, k);

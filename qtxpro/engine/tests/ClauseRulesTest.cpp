@@ -4,6 +4,7 @@
 
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/spanish_out/CoordinatedModifiers.h"
+#include "qtxpro/engine/spanish_out/NounGroupRule.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "testing/engine/TargetOrderFixture.h"
 
@@ -81,6 +82,41 @@ TEST_F(ReglasDeClausula, CoordinationNotEndingInANounIsLeftAlone) {
   Clausula({{"the", 'I', "el"}, {"apples", 'H', "manzana", 0, 2, 2}}, 21);
   ConcordarCoordinacionConUltimoNombre(dic_.Contexto(), e(), 1, 0, primera_);
   EXPECT_EQ(T(0), "el");
+}
+
+TEST_F(ReglasDeClausula, NounGroupPutsTheHeadFirst) {
+  Clausula({{"the", 'I', "el"}, {"dog", 'H', "perro", 0, 1, 1, true}, {"food", 'H', "comida", 0, 2}},
+           20);
+  e()->NivelesDeClausula[1].InicioDeClausula = 1;
+  OrdenarGrupoNominalDeClausula(dic_.Contexto(), e(), 1);
+  EXPECT_EQ(Texto(), "La comida del perro");
+
+  // The walk stops at the article: what stands before it is not touched.
+  Nueva();
+  Clausula({{"all", 'A', "todo", 2},
+            {"the", 'I', "el"},
+            {"dog", 'H', "perro", 0, 1, 1, true},
+            {"food", 'H', "comida", 0, 2, 2}},
+           20);
+  OrdenarGrupoNominalDeClausula(dic_.Contexto(), e(), 1);
+  EXPECT_EQ(T(0), "todo");
+  EXPECT_EQ(T(1), "las");
+  EXPECT_EQ(T(2), "comidas");
+}
+
+TEST_F(ReglasDeClausula, NounGroupKeepsEachCoordinatedNounWithItsAdjective) {
+  Clausula({{"red", 'A', "rojo", 1},
+            {"houses", 'H', "casa", 0, 2, 2, true},
+            {"and", 'B', "y", 1},
+            {"blue", 'A', "azul", 1},
+            {"trucks", 'H', "cami\xc3\xb3n", 0, 1, 2}},
+           20);
+  OrdenarGrupoNominalDeClausula(dic_.Contexto(), e(), 1);
+  EXPECT_EQ(T(0), "camiones");
+  EXPECT_EQ(T(1), "casas");
+  EXPECT_EQ(T(2), "rojas") << "agrees with its own noun";
+  EXPECT_EQ(T(4), "azules");
+  EXPECT_EQ(e()->Salidas[1].Marca, 1) << "de before the modifying noun";
 }
 
 }  // namespace
