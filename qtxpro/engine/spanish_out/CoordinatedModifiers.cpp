@@ -9,14 +9,9 @@ namespace parlino {
 
 void ConcordarCoordinacionConUltimoNombre(TArchivosDiccionario* contexto, TRegGlobalIng* e,
                                           int32_t clausula, uint8_t rerun, uint8_t& primera) {
-  const TNivelDeClausula& nivel = e->NivelesDeClausula[clausula];
-  const int32_t inicio = nivel.InicioDeClausula;
-  const int32_t fin =
-      nivel.FinDeClausula == kFinDeClausulaAbierta ? ContarPalabrasDestino(e) - 1 : nivel.FinDeClausula;
-  if ((!EnOrdenDestino(e, fin) && !EnOrdenDestino(e, inicio)) || fin < inicio ||
-      !EnOrdenDestino(e, fin) || LetraDe(e, fin) != 'H') {
-    return;
-  }
+  const int32_t inicio = e->NivelesDeClausula[clausula].InicioDeClausula;
+  const int32_t fin = FinDeClausulaDestino(e, clausula);
+  if (!ClausulaEnDestino(e, inicio, fin) || LetraDe(e, fin) != 'H') return;
   uint8_t numero = 1;
   uint8_t genero = 1;
   uint8_t masculino = 0;

@@ -30,11 +30,9 @@ bool EsConjuncionCoordinante(TRegGlobalIng* e, int32_t k) {
 
 void OrdenarGrupoNominalDeClausula(TArchivosDiccionario* contexto, TRegGlobalIng* e,
                                    int32_t clausula) {
-  const TNivelDeClausula& nivel = e->NivelesDeClausula[clausula];
-  const int32_t inicio = nivel.InicioDeClausula;
-  const int32_t fin =
-      nivel.FinDeClausula == kFinDeClausulaAbierta ? ContarPalabrasDestino(e) - 1 : nivel.FinDeClausula;
-  if (!EnOrdenDestino(e, fin) || !EnOrdenDestino(e, inicio) || fin < inicio) return;
+  const int32_t inicio = e->NivelesDeClausula[clausula].InicioDeClausula;
+  const int32_t fin = FinDeClausulaDestino(e, clausula);
+  if (!ClausulaEnDestino(e, inicio, fin)) return;
   auto concordar = [&](int32_t k, const TLecturaDeNombre& l) {
     ConcordarPalabraDestino(contexto, e, k, l.Numero, l.Genero, l.Masculino, 0);
   };

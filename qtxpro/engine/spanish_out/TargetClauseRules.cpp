@@ -9,6 +9,7 @@
 #include "qtxpro/engine/spanish_out/AdjectivePlacement.h"
 #include "qtxpro/engine/spanish_out/CoordinatedModifiers.h"
 #include "qtxpro/engine/spanish_out/CopulaPredicateAgreement.h"
+#include "qtxpro/engine/spanish_out/DegreeArticleOrder.h"
 #include "qtxpro/engine/spanish_out/NounGroupRule.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetOrderServicesPending.h"

@@ -4,6 +4,7 @@
 
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/spanish_out/CoordinatedModifiers.h"
+#include "qtxpro/engine/spanish_out/DegreeArticleOrder.h"
 #include "qtxpro/engine/spanish_out/NounGroupRule.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "testing/engine/TargetOrderFixture.h"
@@ -117,6 +118,30 @@ TEST_F(ReglasDeClausula, NounGroupKeepsEachCoordinatedNounWithItsAdjective) {
   EXPECT_EQ(T(2), "rojas") << "agrees with its own noun";
   EXPECT_EQ(T(4), "azules");
   EXPECT_EQ(e()->Salidas[1].Marca, 1) << "de before the modifying noun";
+}
+
+TEST_F(ReglasDeClausula, DegreeWordFollowsTheArticle) {
+  struct Caso {
+    const char* grado;
+    const char* traduccion;
+    const char* esperado;
+  };
+  const Caso casos[] = {{"so", "tan", "Una casa tan grande"}, {"how", "c\xc3\xb3mo", "Una casa tan grande"}};
+  for (const Caso& c : casos) {
+    Nueva();
+    Clausula({{c.grado, 'C', c.traduccion, 8},
+              {"big", 'A', "grande", 1},
+              {"a", 'I', "un"},
+              {"house", 'H', "casa", 0, 2}},
+             6);
+    AdelantarArticuloDeGrado(dic_.Contexto(), e(), 1, 0, primera_);
+    EXPECT_EQ(Texto(), c.esperado) << c.grado;
+  }
+  // Without an article the clause is only placed.
+  Nueva();
+  Clausula({{"so", 'C', "tan", 8}, {"big", 'A', "grande", 1}, {"houses", 'H', "casa", 0, 2, 2}}, 6);
+  AdelantarArticuloDeGrado(dic_.Contexto(), e(), 1, 0, primera_);
+  EXPECT_EQ(Texto(), "Casas tan grandes");
 }
 
 }  // namespace
