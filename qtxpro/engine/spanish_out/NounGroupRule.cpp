@@ -7,38 +7,15 @@
 
 namespace parlino {
 
-namespace {
-
-struct TLecturaDeNombre {
-  uint8_t Numero = 1;
-  uint8_t Genero = 0;
-  uint8_t Masculino = 0;
-};
-
-TLecturaDeNombre LeerNombre(TRegGlobalIng* e, int32_t k) {
-  TLecturaDeNombre l;
-  ObtenerGeneroNumeroDestino(e, k, l.Numero, l.Genero, l.Masculino);
-  if (l.Genero >= 3) l.Genero = 1;
-  return l;
-}
-
-bool EsConjuncionCoordinante(TRegGlobalIng* e, int32_t k) {
-  return LetraDe(e, k) == 'B' && SubcategoriaDe(e, k) == 1;
-}
-
-}  // namespace
-
 void OrdenarGrupoNominalDeClausula(TArchivosDiccionario* contexto, TRegGlobalIng* e,
                                    int32_t clausula) {
   const int32_t inicio = e->NivelesDeClausula[clausula].InicioDeClausula;
   const int32_t fin = FinDeClausulaDestino(e, clausula);
   if (!ClausulaEnDestino(e, inicio, fin)) return;
-  auto concordar = [&](int32_t k, const TLecturaDeNombre& l) {
-    ConcordarPalabraDestino(contexto, e, k, l.Numero, l.Genero, l.Masculino, 0);
-  };
+  auto concordar = [&](int32_t k, const TLecturaDestino& l) { ConcordarConLectura(contexto, e, k, l); };
 
-  TLecturaDeNombre delNucleo;
-  TLecturaDeNombre actual;
+  TLecturaDestino delNucleo;
+  TLecturaDestino actual;
   int32_t nucleo = -1;
   int32_t ultimoNombre = -1;
   int32_t adjetivoDeCantidad = -1;
@@ -48,7 +25,7 @@ void OrdenarGrupoNominalDeClausula(TArchivosDiccionario* contexto, TRegGlobalIng
   for (; s >= limite; --s) {
     const char letra = LetraDe(e, s);
     if (letra == 'H') {
-      actual = LeerNombre(e, s);
+      actual = LeerLecturaDestino(e, s);
       ultimoNombre = s;
       if (nucleo < 0) {
         nucleo = s;

@@ -11,6 +11,7 @@
 #include "qtxpro/engine/spanish_out/CopulaPredicateAgreement.h"
 #include "qtxpro/engine/spanish_out/DegreeArticleOrder.h"
 #include "qtxpro/engine/spanish_out/NounGroupRule.h"
+#include "qtxpro/engine/spanish_out/QuantityGroup.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetOrderServicesPending.h"
 #include "qtxpro/engine/spanish_out/TargetWordWriters.h"
@@ -159,7 +160,7 @@ void AplicarReglasDeClausulaDestino(TArchivosDiccionario* contexto, TRegGlobalIn
       AplicarColocacionDeClausula(contexto, e, clausula, 1, 0, rerun, primeraClausula);
       break;
     case 1:
-      OrdenarGrupoDeCantidad(contexto, e, clausula, 0);
+      OrdenarGrupoDeCantidad({contexto, e, clausula}, 0);
       break;
     case 3:
       OrdenarClausulaConVerboDelante(contexto, e, clausula, rerun, primeraClausula);

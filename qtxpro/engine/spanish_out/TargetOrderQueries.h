@@ -44,6 +44,10 @@ inline const TRegAcepcion* RegistroDestino(const TRegGlobalIng* e, int32_t k) {
 inline int32_t SubcategoriaDe(TRegGlobalIng* e, int32_t k) {
   return ObtenerSubcategoriaAcepcion(e, OrigenDe(e, k), SentidoDe(e, k));
 }
+// Target word k is a coordinating conjunction ('B' of subcategory 1).
+inline bool EsConjuncionCoordinante(TRegGlobalIng* e, int32_t k) {
+  return LetraDe(e, k) == 'B' && SubcategoriaDe(e, k) == 1;
+}
 // The English form of the sense of target word k is the text.
 inline bool InglesDe(TRegGlobalIng* e, int32_t k, const char* texto) {
   return EsTextoInglesAcepcion(e, OrigenDe(e, k), SentidoDe(e, k), texto);

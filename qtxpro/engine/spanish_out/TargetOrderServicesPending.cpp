@@ -17,9 +17,6 @@ void ReordenarSeDiceQue(TRegGlobalIng*, int32_t) {}
 // TODO(OrdenarClausulaConVerboDelante): not built yet; answers "nothing decided".
 void OrdenarClausulaConVerboDelante(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t, uint8_t&) {}
 
-// TODO(OrdenarGrupoDeCantidad): not built yet; answers "nothing decided".
-void OrdenarGrupoDeCantidad(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t) {}
-
 // TODO(MoverFraseConOf): not built yet; answers "nothing decided".
 void MoverFraseConOf(TRegGlobalIng*, int32_t) {}
 

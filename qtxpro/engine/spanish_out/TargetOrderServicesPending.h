@@ -23,9 +23,6 @@ void ReordenarSeDiceQue(TRegGlobalIng* estado, int32_t clausula);
 // Clause with the verb before its noun group (kind 3).
 void OrdenarClausulaConVerboDelante(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                     int32_t clausula, uint8_t rerun, uint8_t& primera);
-// Quantity group (kind 1).
-void OrdenarGrupoDeCantidad(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                            int32_t clausula, int32_t modo);
 // Of-phrase, "how" and verb-first rules (kinds 8, 22, 24).
 void MoverFraseConOf(TRegGlobalIng* estado, int32_t clausula);
 void OrdenarHowAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t clausula);

@@ -6,6 +6,7 @@
 #include "qtxpro/engine/spanish_out/CoordinatedModifiers.h"
 #include "qtxpro/engine/spanish_out/DegreeArticleOrder.h"
 #include "qtxpro/engine/spanish_out/NounGroupRule.h"
+#include "qtxpro/engine/spanish_out/QuantityGroup.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "testing/engine/TargetOrderFixture.h"
 
@@ -142,6 +143,71 @@ TEST_F(ReglasDeClausula, DegreeWordFollowsTheArticle) {
   Clausula({{"so", 'C', "tan", 8}, {"big", 'A', "grande", 1}, {"houses", 'H', "casa", 0, 2, 2}}, 6);
   AdelantarArticuloDeGrado(dic_.Contexto(), e(), 1, 0, primera_);
   EXPECT_EQ(Texto(), "Casas tan grandes");
+}
+
+TEST_F(ReglasDeClausula, QuantityGroupComesFirstWithDe) {
+  Clausula({{"two", 'A', "dos", 8},
+            {"kilo", 'H', "kilo", 0, 1, 1, true},
+            {"rice", 'H', "arroz"},
+            {"bags", 'H', "bolsa", 0, 2, 2}},
+           1);
+  OrdenarGrupoDeCantidad({dic_.Contexto(), e(), 1}, 0);
+  EXPECT_EQ(Texto(), "Arroz de dos kilo bolsa");
+}
+
+TEST_F(ReglasDeClausula, QuantityGroupShortTakesMuy) {
+  Clausula({{"a", 'I', "un"}, {"time", 'H', "vez", 0, 2, 1, true}, {"short", 'A', "corto", 1}}, 1);
+  OrdenarGrupoDeCantidad({dic_.Contexto(), e(), 1}, 0);
+  EXPECT_EQ(Texto(), "Un vez muy corto");
+  Nueva();
+  Clausula({{"a", 'I', "un"}, {"time", 'H', "vez", 0, 2, 1, true}, {"long", 'A', "largo", 1}}, 1);
+  OrdenarGrupoDeCantidad({dic_.Contexto(), e(), 1}, 0);
+  EXPECT_EQ(Texto(), "Un vez de largo");
+}
+
+TEST_F(ReglasDeClausula, QuantityGroupWithAdverbAndMode) {
+  Clausula({{"almost", 'C', "casi"},
+            {"two", 'A', "dos", 8},
+            {"kilo", 'H', "kilo", 0, 1, 1, true},
+            {"rice", 'H', "arroz"},
+            {"bags", 'H', "bolsa", 0, 2, 2}},
+           1);
+  e()->NivelesDeClausula[1].InicioDeClausula = 1;
+  OrdenarGrupoDeCantidad({dic_.Contexto(), e(), 1}, 0);
+  EXPECT_EQ(Texto(), "Arroz de casi dos kilo bolsa") << "the adverb belongs to the quantity";
+  // Mode 1 ends the group before the blank "'s": nothing after it moves.
+  for (int32_t modo : {0, 1}) {
+    Nueva();
+    Clausula({{"two", 'A', "dos", 8},
+              {"kilos", 'H', "kilo", 0, 1, 2, true},
+              {"of", 'G', "de"},
+              {"'s", ' ', ""},
+              {"rice", 'H', "arroz"}},
+             1);
+    OrdenarGrupoDeCantidad({dic_.Contexto(), e(), 1}, modo);
+    EXPECT_EQ(OrigenDe(e(), 0), modo == 0 ? 3 : 0) << modo;
+  }
+}
+
+TEST(CardinalDe, OnlyACardinalLosesItsTrailingDe) {
+  struct Caso {
+    char letra;
+    uint8_t sub;
+    const char* traduccion;
+    const char* esperado;
+  };
+  const Caso casos[] = {{'A', 8, "millones de", "millones"}, {'A', 8, "MILLONES DE", "MILLONES"},
+                        {'A', 1, "millones de", "millones de"}, {'H', 8, "millones de", "millones de"},
+                        {'A', 8, "de", "de"}, {'A', 8, "millones del", "millones del"}};
+  for (const Caso& c : casos) {
+    prueba::OracionDePrueba o;
+    o.Palabra("million", {{.Letra = c.letra, .Traduccion = c.traduccion, .Subcategoria = c.sub}});
+    o.Confirmar(0, c.letra, 0);
+    QuitarDeDeCardinal(o.Estado(), 0, 0);
+    EXPECT_STREQ(TextoDe(o.Sentido(0, 0).Traduccion), c.esperado) << c.traduccion << " " << c.letra;
+  }
+  prueba::OracionDePrueba vacia;
+  QuitarDeDeCardinal(vacia.Estado(), 5, 0);  // no such word: nothing happens
 }
 
 }  // namespace
