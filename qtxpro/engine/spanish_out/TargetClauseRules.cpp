@@ -11,6 +11,7 @@
 #include "qtxpro/engine/spanish_out/CopulaPredicateAgreement.h"
 #include "qtxpro/engine/spanish_out/DegreeArticleOrder.h"
 #include "qtxpro/engine/spanish_out/NounGroupRule.h"
+#include "qtxpro/engine/spanish_out/PossessiveOrder.h"
 #include "qtxpro/engine/spanish_out/QuantityGroup.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetOrderServicesPending.h"

@@ -2,12 +2,6 @@
 
 namespace parlino {
 
-// TODO(OrdenarPosesivo): not built yet; answers "nothing decided".
-void OrdenarPosesivo(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t, uint8_t&) {}
-
-// TODO(OrdenarPosesivoConCantidad): not built yet; answers "nothing decided".
-void OrdenarPosesivoConCantidad(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t, uint8_t&) {}
-
 // TODO(ColocarAdjetivosDeComparacion): not built yet; answers "nothing decided".
 void ColocarAdjetivosDeComparacion(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t, uint8_t, uint8_t) {}
 

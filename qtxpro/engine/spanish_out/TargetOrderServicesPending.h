@@ -10,11 +10,6 @@
 
 namespace parlino {
 
-// Possessive "'s" (clause kinds 23 and 25).
-void OrdenarPosesivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t clausula,
-                     uint8_t rerun, uint8_t& primera);
-void OrdenarPosesivoConCantidad(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                                int32_t clausula, uint8_t rerun, uint8_t& primera);
 // Comparison clauses (kind 10) and "is said to" clauses (kind 13).
 void ColocarAdjetivosDeComparacion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                    int32_t clausula, uint8_t rerun, uint8_t escribirDe,

@@ -6,6 +6,7 @@
 #include "qtxpro/engine/spanish_out/CoordinatedModifiers.h"
 #include "qtxpro/engine/spanish_out/DegreeArticleOrder.h"
 #include "qtxpro/engine/spanish_out/NounGroupRule.h"
+#include "qtxpro/engine/spanish_out/PossessiveOrder.h"
 #include "qtxpro/engine/spanish_out/QuantityGroup.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "testing/engine/TargetOrderFixture.h"
@@ -208,6 +209,57 @@ TEST(CardinalDe, OnlyACardinalLosesItsTrailingDe) {
   }
   prueba::OracionDePrueba vacia;
   QuitarDeDeCardinal(vacia.Estado(), 5, 0);  // no such word: nothing happens
+}
+
+TEST_F(ReglasDeClausula, PossessedNounComesFirst) {
+  struct Caso {
+    std::initializer_list<Pal> palabras;
+    const char* esperado;
+  };
+  auto blanco = [](TRegAcepcion& r) { r.TextoIngles.AssignPChar("'s"); };
+  const Caso casos[] = {
+      {{{"John", 'H', "John", 5, 1, 1, true}, {"'s", ' ', "", 0, 1, 1, false, blanco}, {"car", 'H', "coche"}},
+       "Coche de John"},
+      {{{"the", 'I', "el"}, {"John", 'H', "John", 5, 1, 1, true}, {"'s", ' ', "", 0, 1, 1, false, blanco},
+        {"car", 'H', "coche"}},
+       "Coche de John"},  // the article before the possessor is dropped
+      {{{"John", 'H', "John", 5, 1, 1, true}, {"'s", ' ', "", 0, 1, 1, false, blanco},
+        {"and", 'B', "y", 1}, {"Mary", 'H', "Mary", 5, 2, 1, true}, {"'s", ' ', "", 0, 1, 1, false, blanco},
+        {"car", 'H', "coche"}},
+       "Coche de John y Mary"},
+  };
+  for (const Caso& c : casos) {
+    Nueva();
+    Clausula(c.palabras, 23);
+    OrdenarPosesivo(dic_.Contexto(), e(), 1, 0, primera_);
+    EXPECT_EQ(Texto(), c.esperado);
+  }
+}
+
+TEST_F(ReglasDeClausula, PossessiveTakesInOfAndAgreesAll) {
+  auto blanco = [](TRegAcepcion& r) { r.TextoIngles.AssignPChar("'s"); };
+  Clausula({{"John", 'H', "John", 5, 1, 1, true},
+            {"'s", ' ', "", 0, 1, 1, false, blanco},
+            {"car", 'H', "coche"},
+            {"of", 'G', "de"},
+            {"Paris", 'H', "Par\xc3\xads", 5}},
+           23);
+  e()->NivelesDeClausula[1].FinDeClausula = 2;
+  o_->AbrirNivel(3, 0);
+  e()->NivelesDeClausula[2].FinDeClausula = 4;
+  OrdenarPosesivo(dic_.Contexto(), e(), 1, 0, primera_);
+  EXPECT_EQ(Texto(), "Coche de Par\xc3\xads de John");
+  EXPECT_EQ(e()->NivelesDeClausula[2].FinDeClausula, 2) << "the next clause is taken in";
+
+  // "all John's books" (kind 25, after the quantity rule).
+  Nueva();
+  Clausula({{"all", 'A', "todo", 2},
+            {"John", 'H', "John", 5, 1, 1, true},
+            {"'s", ' ', "", 0, 1, 1, false, blanco},
+            {"books", 'H', "libro", 0, 1, 2}},
+           25);
+  OrdenarPosesivoConCantidad(dic_.Contexto(), e(), 1, 0, primera_);
+  EXPECT_EQ(Texto(), "Todos los libros de John") << "all agrees with books";
 }
 
 }  // namespace
