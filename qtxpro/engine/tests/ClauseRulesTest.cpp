@@ -262,5 +262,39 @@ TEST_F(ReglasDeClausula, PossessiveTakesInOfAndAgreesAll) {
   EXPECT_EQ(Texto(), "Todos los libros de John") << "all agrees with books";
 }
 
+TEST_F(ReglasDeClausula, QuantityGroupReachesTheClauseBefore) {
+  // The article of the clause before agrees with the group's head.
+  Clausula({{"the", 'I', "el"},
+            {"two", 'A', "dos", 8},
+            {"kilo", 'H', "kilo", 0, 1, 1, true},
+            {"apples", 'H', "manzana", 0, 2, 2}},
+           0);
+  e()->NivelesDeClausula[1].FinDeClausula = 0;
+  o_->AbrirNivel(1, 1);
+  e()->NivelesDeClausula[2].FinDeClausula = kFinDeClausulaAbierta;
+  OrdenarGrupoDeCantidad({dic_.Contexto(), e(), 2}, 0);
+  EXPECT_EQ(T(0), "las");
+  EXPECT_EQ(OrigenDe(e(), 1), 3);
+
+  // Without a group it keeps its own sense and asks for "de" after it.
+  Nueva();
+  Clausula({{"the", 'I', "el", 0, 2, 2}, {"two", 'A', "dos", 8}, {"kilos", 'H', "kilo", 0, 1, 2, true}},
+           0);
+  e()->NivelesDeClausula[1].FinDeClausula = 0;
+  o_->AbrirNivel(1, 1);
+  e()->NivelesDeClausula[2].FinDeClausula = kFinDeClausulaAbierta;
+  OrdenarGrupoDeCantidad({dic_.Contexto(), e(), 2}, 0);
+  EXPECT_EQ(T(0), "las");
+  EXPECT_EQ(e()->Salidas[0].ClaseDeInsercion, 2);
+  EXPECT_STREQ(TextoDe(e()->Salidas[0].TextoDeSalida), "de");
+}
+
+TEST_F(ReglasDeClausula, CoordinatedQuantityLosesTheCardinalDe) {
+  Clausula({{"million", 'A', "millones de", 8}, {"and", 'B', "y", 1}, {"half", 'A', "medio", 8}}, 1);
+  e()->NivelesDeClausula[1].MarcoDeClausula.Dato2 = 1;
+  OrdenarGrupoDeCantidad({dic_.Contexto(), e(), 1}, 0);
+  EXPECT_EQ(T(0), "millones");
+}
+
 }  // namespace
 }  // namespace parlino
