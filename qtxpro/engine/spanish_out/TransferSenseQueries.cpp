@@ -4,7 +4,7 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/VerbSenseChoiceRules.h"
-#include "qtxpro/engine/entry/CategoryTestsAttributeComparison.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
@@ -62,7 +62,9 @@ void ObtenerTextoPrevioAcepcion(TRegGlobalIng* e, int32_t posicion, int32_t acep
                                 TTira& texto) {
   texto.AssignPChar("");
   if (const TRegAcepcion* r = RegistroDeAcepcion(e, posicion, acepcion)) {
-    CopiarTexto(r->TextoComplementario, texto);
+    // The text the rules write before the translation (PonerTextoPrevioAcepcion)
+    // is the one they read back here.
+    CopiarTexto(r->TextoPrevio, texto);
   }
 }
 

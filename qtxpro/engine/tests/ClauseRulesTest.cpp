@@ -25,6 +25,12 @@ class ReglasDeClausula : public prueba::OrdenDestino {
     CopiarOrden();
     e()->NivelesDeClausula[1].FinDeClausula = kFinDeClausulaAbierta;
   }
+  // Clause 1 ends before `inicio`, where clause 2 of the kind starts.
+  void SegundaClausula(int32_t inicio, uint8_t tipo, int32_t fin = kFinDeClausulaAbierta) {
+    e()->NivelesDeClausula[1].FinDeClausula = inicio - 1;
+    o_->AbrirNivel(inicio, tipo);
+    e()->NivelesDeClausula[2].FinDeClausula = fin;
+  }
   std::string T(int32_t k) { return Cp1252ToUtf8(TraduccionDe(e(), k)); }
   uint8_t primera_ = 1;
 };
@@ -244,9 +250,7 @@ TEST_F(ReglasDeClausula, PossessiveTakesInOfAndAgreesAll) {
             {"of", 'G', "de"},
             {"Paris", 'H', "Par\xc3\xads", 5}},
            23);
-  e()->NivelesDeClausula[1].FinDeClausula = 2;
-  o_->AbrirNivel(3, 0);
-  e()->NivelesDeClausula[2].FinDeClausula = 4;
+  SegundaClausula(3, 0, 4);
   OrdenarPosesivo(dic_.Contexto(), e(), 1, 0, primera_);
   EXPECT_EQ(Texto(), "Coche de Par\xc3\xads de John");
   EXPECT_EQ(e()->NivelesDeClausula[2].FinDeClausula, 2) << "the next clause is taken in";
@@ -269,9 +273,7 @@ TEST_F(ReglasDeClausula, QuantityGroupReachesTheClauseBefore) {
             {"kilo", 'H', "kilo", 0, 1, 1, true},
             {"apples", 'H', "manzana", 0, 2, 2}},
            0);
-  e()->NivelesDeClausula[1].FinDeClausula = 0;
-  o_->AbrirNivel(1, 1);
-  e()->NivelesDeClausula[2].FinDeClausula = kFinDeClausulaAbierta;
+  SegundaClausula(1, 1);
   OrdenarGrupoDeCantidad({dic_.Contexto(), e(), 2}, 0);
   EXPECT_EQ(T(0), "las");
   EXPECT_EQ(OrigenDe(e(), 1), 3);
@@ -280,9 +282,7 @@ TEST_F(ReglasDeClausula, QuantityGroupReachesTheClauseBefore) {
   Nueva();
   Clausula({{"the", 'I', "el", 0, 2, 2}, {"two", 'A', "dos", 8}, {"kilos", 'H', "kilo", 0, 1, 2, true}},
            0);
-  e()->NivelesDeClausula[1].FinDeClausula = 0;
-  o_->AbrirNivel(1, 1);
-  e()->NivelesDeClausula[2].FinDeClausula = kFinDeClausulaAbierta;
+  SegundaClausula(1, 1);
   OrdenarGrupoDeCantidad({dic_.Contexto(), e(), 2}, 0);
   EXPECT_EQ(T(0), "las");
   EXPECT_EQ(e()->Salidas[0].ClaseDeInsercion, 2);

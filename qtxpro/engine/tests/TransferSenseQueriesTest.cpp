@@ -49,7 +49,7 @@ TEST(TransferSenseQueries, SegmentsTextsAndMarksOfSenses) {
     EXPECT_EQ(ObtenerNumeroDeSegmentosAcepcion(e, w, 0), 0) << w;
   }
 
-  o.Sentido(0, 0).TextoComplementario.AssignPChar("que");
+  o.Sentido(0, 0).TextoPrevio.AssignPChar("que");
   o.Sentido(0, 0).TextoAnexo.AssignPChar("mucho");
   TTira t(1, 1);
   t.AssignPChar("viejo");
@@ -120,6 +120,20 @@ TEST(TransferSenseQueries, PlaceholderAgreement) {
     EXPECT_EQ(r.Subcategoria, c.subcategoria) << c.clase;
     EXPECT_EQ(r.Genero, c.generoFinal) << c.clase;
     EXPECT_EQ(r.Numero, c.numeroFinal) << c.clase;
+  }
+
+  // A segment of kind 1 opened before an adjective of the class fixes that
+  // adjective's reading.
+  {
+    OracionDePrueba o;
+    o.Palabra("want", {{.Letra = 'K', .Ajustar = [](TRegAcepcion& r) { r.MarcaDeSegmento = 1; }}});
+    o.Palabra("|", {{.Letra = 'N', .Ingles = "|", .Ajustar = [](TRegAcepcion& r) { r.ClaseDeSegmento = 1; }}});
+    o.Palabra("fast", {{.Letra = 'C'}, {.Letra = 'A', .Complemento = 7}});
+    o.Palabra("|", {{.Letra = 'N', .Ingles = "|"}});
+    o.Estado()->NumeroDeSegmentos = 1;
+    PonerConcordanciaDeComodin(nullptr, o.Estado(), 0, 0, 7, 255, 255);
+    EXPECT_EQ(o.Estado()->LetraLexica[2], 'A');
+    EXPECT_EQ(o.Estado()->AcepcionPreseleccionada[2], 1);
   }
 
   // A segment never closed, or a bar list shorter than the sense's segments:
