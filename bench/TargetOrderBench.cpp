@@ -29,14 +29,18 @@ struct Pal {
   uint8_t numero = 1;
   uint8_t verbo = 0;  // conjugation class + 1 for a verb in the present
   bool modificador = false;  // a noun that modifies the next one
+  const char* ingles = nullptr;  // the English form when not the token
 };
 
 // A committed sentence with its clause levels (start, kind, copula pair)
 // and a copy of every sense to start each round from.
 class Oracion {
  public:
-  explicit Oracion(const std::vector<std::vector<Pal>>& clausulas) {
-    for (const std::vector<Pal>& clausula : clausulas) {
+  // Clause c has kind `tipos[c]` (0 when not given).
+  explicit Oracion(const std::vector<std::vector<Pal>>& clausulas,
+                   const std::vector<uint8_t>& tipos = {}) {
+    for (std::size_t c = 0; c < clausulas.size(); ++c) {
+      const std::vector<Pal>& clausula = clausulas[c];
       const int32_t inicio = static_cast<int32_t>(o_.Estado()->AcepcionesPorPalabra->Count);
       int32_t copula = -1;
       for (const Pal& p : clausula) {
@@ -50,6 +54,7 @@ class Oracion {
                                                 .Persona = static_cast<uint8_t>(esVerbo ? 3 : 0),
                                                 .Genero = p.genero,
                                                 .Numero = p.numero,
+                                                .Ingles = p.ingles == nullptr ? "" : p.ingles,
                                                 .Ajustar = [=](TRegAcepcion& r) {
                                                   r.MarcaAdjunto = nucleo ? 1 : 0;
                                                   r.NumeroTraduccion = clase;
@@ -57,7 +62,7 @@ class Oracion {
         o_.Confirmar(i, p.letra, 0);
         if (esVerbo) copula = i;
       }
-      o_.AbrirNivel(inicio, 0);
+      o_.AbrirNivel(inicio, c < tipos.size() ? tipos[c] : 0);
       TNivelDeClausula& nivel = o_.Estado()->NivelesDeClausula[o_.Estado()->ProfundidadDeClausula];
       nivel.FinDeClausula = static_cast<int32_t>(o_.Estado()->AcepcionesPorPalabra->Count) - 1;
       if (copula >= 0) nivel.PosicionesDeNivel = {copula, copula + 1};
@@ -132,6 +137,34 @@ std::unique_ptr<Oracion> OracionLarga() {
   return std::make_unique<Oracion>(clausulas);
 }
 
+// 121 words of every noun-group clause rule after one verb: seven rounds of
+// a noun group (the dog food), a possessive (John's car), coordinated
+// modifiers (the red and the green apples) and a quantity group (two kilo
+// rice bags), and two more quantity groups.
+std::unique_ptr<Oracion> OracionDeGrupos() {
+  const std::vector<Pal> grupoNominal = {
+      {"the", 'I', "el"}, {"dog", 'H', "perro", 0, 1, 1, 0, true}, {"food", 'H', "comida", 0, 2}};
+  const std::vector<Pal> posesivo = {{"John", 'H', "John", 5, 1, 1, 0, true},
+                                     {"'s", ' ', "", 0, 1, 1, 0, false, "'s"},
+                                     {"car", 'H', "coche"}};
+  const std::vector<Pal> coordinacion = {{"the", 'I', "el"},       {"red", 'A', "rojo", 1},
+                                         {"and", 'B', "y", 1},     {"the", 'I', "el"},
+                                         {"green", 'A', "verde", 1}, {"apples", 'H', "manzana", 0, 2, 2}};
+  const std::vector<Pal> cantidad = {{"two", 'A', "dos", 8},
+                                     {"kilo", 'H', "kilo", 0, 1, 1, 0, true},
+                                     {"rice", 'H', "arroz", 0, 1, 1, 0, true},
+                                     {"bags", 'H', "bolsa", 0, 2, 2}};
+  std::vector<std::vector<Pal>> clausulas{{{"see", 'K', "ver", 0, 1, 1, 1}}};
+  std::vector<uint8_t> tipos{0};
+  for (int k = 0; k < 7; ++k) {
+    clausulas.insert(clausulas.end(), {grupoNominal, posesivo, coordinacion, cantidad});
+    tipos.insert(tipos.end(), {20, 23, 21, 1});
+  }
+  clausulas.insert(clausulas.end(), {cantidad, cantidad});
+  tipos.insert(tipos.end(), {1, 1});
+  return std::make_unique<Oracion>(clausulas, tipos);
+}
+
 void Ordenar(benchmark::State& estado, std::vector<std::unique_ptr<Oracion>>& oraciones) {
   if (!Diccionario().Abierto()) {
     estado.SkipWithError("bundled dictionary not available");
@@ -173,6 +206,16 @@ void OrdenYTextoDe121Palabras(benchmark::State& estado) {
   Ordenar(estado, oraciones);
 }
 BENCHMARK(OrdenYTextoDe121Palabras);
+
+void OrdenYTextoDe121PalabrasEnGrupos(benchmark::State& estado) {
+  static std::vector<std::unique_ptr<Oracion>> oraciones = [] {
+    std::vector<std::unique_ptr<Oracion>> v;
+    v.push_back(OracionDeGrupos());
+    return v;
+  }();
+  Ordenar(estado, oraciones);
+}
+BENCHMARK(OrdenYTextoDe121PalabrasEnGrupos);
 
 }  // namespace
 }  // namespace parlino

@@ -10,7 +10,7 @@
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
-#include "qtxpro/engine/spanish_out/WordSenseQueriesTransferRules.h"
+#include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 #include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
 
 namespace parlino {

@@ -12,7 +12,7 @@
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
-#include "qtxpro/engine/spanish_out/WordSenseQueriesTransferRules.h"
+#include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 
 namespace parlino {
 
@@ -278,10 +278,10 @@ void ConcordarAdjetivosPendientes(TArchivosDiccionario* contexto, TRegGlobalIng*
         PuedeSerCategoriaEnTiempoYPersona(contexto, e, w, static_cast<uint8_t>(personas), 255)) {
       const int32_t anterior = e->AcepcionElegida[w];
       const int32_t nueva = e->AcepcionEncontrada;
-      const char* previo = nullptr;
+      TTira previo(1, 1);
       ObtenerTextoPrevioAcepcion(e, w, anterior, previo);
       e->AcepcionElegida[w] = static_cast<uint8_t>(nueva);
-      if (previo != nullptr && IgualesSinMayusculas(previo, "bastante")) {
+      if (IgualesSinMayusculas(TextoDe(previo), "bastante")) {
         PonerTextoPrevioAcepcion(e, w, nueva, "bastante");
       }
     }

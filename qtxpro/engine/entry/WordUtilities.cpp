@@ -19,7 +19,7 @@
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
-#include "qtxpro/engine/spanish_out/WordSenseQueriesTransferRules.h"
+#include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 
 namespace parlino {
 namespace {

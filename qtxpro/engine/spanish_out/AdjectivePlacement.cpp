@@ -319,17 +319,11 @@ class Colocador {
       MoverPalabraDestino(e_, mas, nuevoNucleo);
       --nuevoNucleo;
     }
-    const int32_t w = OrigenDe(e_, nuevoNucleo);
-    const uint8_t marcaDeOrden = ObtenerMarcaDeOrdenPrimeraAcepcion(e_, w);
     const int32_t lugarDeArticulo = primerModificador >= 0 && primerModificador < nuevoNucleo
                                         ? primerModificador
                                         : nuevoNucleo;
-    if (marcaDeOrden == 1 || marcaDeOrden == 11) {
-      FijarArticuloDePalabra(e_, lugarDeArticulo, lectura.Numero, lectura.Genero);
-    } else if (ObtenerReferenciaDeOrdenPrimeraAcepcion(e_, w) >= 0) {
-      FijarDeterminanteDePalabra(e_, lugarDeArticulo, ObtenerReferenciaDeOrdenPrimeraAcepcion(e_, w),
-                                 lectura.Numero, lectura.Genero);
-    }
+    FijarArticuloDeNucleo(e_, lugarDeArticulo, OrigenDe(e_, nuevoNucleo), lectura.Numero,
+                          lectura.Genero);
     Cerrar(p, cierreAnticipado);
   }
 

@@ -12,7 +12,7 @@
 #include "qtxpro/engine/spanish_out/TargetAgreement.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
-#include "qtxpro/engine/spanish_out/WordSenseQueriesTransferRules.h"
+#include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 
 namespace parlino {
 

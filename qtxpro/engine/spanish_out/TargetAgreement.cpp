@@ -11,6 +11,7 @@
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetOrderServicesPending.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
+#include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 #include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
 
 namespace parlino {

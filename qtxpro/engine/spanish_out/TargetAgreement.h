@@ -28,4 +28,22 @@ bool ObtenerGeneroNumeroDestino(TRegGlobalIng* estado, int32_t k, uint8_t& numer
 // class when set, else one given by its English form; -1 none.
 int32_t ObtenerClaseDeDeterminante(const TRegAcepcion& r);
 
+// The reading a noun-group rule carries: what the noun or pronoun at a
+// target word imposes, with gender 3 (none) taken as masculine.
+struct TLecturaDestino {
+  uint8_t Numero = 1;
+  uint8_t Genero = 0;
+  uint8_t Masculino = 0;
+};
+inline TLecturaDestino LeerLecturaDestino(TRegGlobalIng* estado, int32_t k) {
+  TLecturaDestino l;
+  ObtenerGeneroNumeroDestino(estado, k, l.Numero, l.Genero, l.Masculino);
+  if (l.Genero >= 3) l.Genero = 1;
+  return l;
+}
+inline void ConcordarConLectura(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t k,
+                                const TLecturaDestino& l) {
+  ConcordarPalabraDestino(contexto, estado, k, l.Numero, l.Genero, l.Masculino, 0);
+}
+
 }  // namespace parlino

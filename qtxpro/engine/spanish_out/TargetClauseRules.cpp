@@ -7,7 +7,12 @@
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/AdjectivePlacement.h"
+#include "qtxpro/engine/spanish_out/CoordinatedModifiers.h"
 #include "qtxpro/engine/spanish_out/CopulaPredicateAgreement.h"
+#include "qtxpro/engine/spanish_out/DegreeArticleOrder.h"
+#include "qtxpro/engine/spanish_out/NounGroupRule.h"
+#include "qtxpro/engine/spanish_out/PossessiveOrder.h"
+#include "qtxpro/engine/spanish_out/QuantityGroup.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetOrderServicesPending.h"
 #include "qtxpro/engine/spanish_out/TargetWordWriters.h"
@@ -156,7 +161,7 @@ void AplicarReglasDeClausulaDestino(TArchivosDiccionario* contexto, TRegGlobalIn
       AplicarColocacionDeClausula(contexto, e, clausula, 1, 0, rerun, primeraClausula);
       break;
     case 1:
-      OrdenarGrupoDeCantidad(contexto, e, clausula, 0);
+      OrdenarGrupoDeCantidad({contexto, e, clausula}, 0);
       break;
     case 3:
       OrdenarClausulaConVerboDelante(contexto, e, clausula, rerun, primeraClausula);

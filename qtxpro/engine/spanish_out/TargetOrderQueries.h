@@ -23,6 +23,16 @@ inline int32_t ContarPalabrasDestino(const TRegGlobalIng* e) {
 inline bool EnOrdenDestino(const TRegGlobalIng* e, int32_t k) {
   return k >= 0 && k < ContarPalabrasDestino(e);
 }
+// The end of clause c in the target order (an open end is the last target
+// word), and whether the clause is one a rule can work on: it ends inside the
+// target order and not before its start.
+inline int32_t FinDeClausulaDestino(const TRegGlobalIng* e, int32_t c) {
+  const int32_t fin = e->NivelesDeClausula[c].FinDeClausula;
+  return fin == kFinDeClausulaAbierta ? ContarPalabrasDestino(e) - 1 : fin;
+}
+inline bool ClausulaEnDestino(const TRegGlobalIng* e, int32_t inicio, int32_t fin) {
+  return EnOrdenDestino(e, fin) && EnOrdenDestino(e, inicio) && fin >= inicio;
+}
 inline int32_t OrigenDe(const TRegGlobalIng* e, int32_t k) { return e->OrigenDeDestino[k]; }
 inline char LetraDe(const TRegGlobalIng* e, int32_t k) { return e->LetrasDestino[k]; }
 inline uint8_t SentidoDe(const TRegGlobalIng* e, int32_t k) { return e->AcepcionesDestino[k]; }
@@ -33,6 +43,10 @@ inline const TRegAcepcion* RegistroDestino(const TRegGlobalIng* e, int32_t k) {
 // Subcategory of the sense of target word k (255 none).
 inline int32_t SubcategoriaDe(TRegGlobalIng* e, int32_t k) {
   return ObtenerSubcategoriaAcepcion(e, OrigenDe(e, k), SentidoDe(e, k));
+}
+// Target word k is a coordinating conjunction ('B' of subcategory 1).
+inline bool EsConjuncionCoordinante(TRegGlobalIng* e, int32_t k) {
+  return LetraDe(e, k) == 'B' && SubcategoriaDe(e, k) == 1;
 }
 // The English form of the sense of target word k is the text.
 inline bool InglesDe(TRegGlobalIng* e, int32_t k, const char* texto) {

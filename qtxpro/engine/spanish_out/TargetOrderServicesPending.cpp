@@ -2,18 +2,6 @@
 
 namespace parlino {
 
-// TODO(OrdenarGrupoNominalDeClausula): not built yet; answers "nothing decided".
-void OrdenarGrupoNominalDeClausula(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
-
-// TODO(ConcordarCoordinacionConUltimoNombre): not built yet; answers "nothing decided".
-void ConcordarCoordinacionConUltimoNombre(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t, uint8_t&) {}
-
-// TODO(OrdenarPosesivo): not built yet; answers "nothing decided".
-void OrdenarPosesivo(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t, uint8_t&) {}
-
-// TODO(OrdenarPosesivoConCantidad): not built yet; answers "nothing decided".
-void OrdenarPosesivoConCantidad(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t, uint8_t&) {}
-
 // TODO(ColocarAdjetivosDeComparacion): not built yet; answers "nothing decided".
 void ColocarAdjetivosDeComparacion(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t, uint8_t, uint8_t) {}
 
@@ -22,12 +10,6 @@ void ReordenarSeDiceQue(TRegGlobalIng*, int32_t) {}
 
 // TODO(OrdenarClausulaConVerboDelante): not built yet; answers "nothing decided".
 void OrdenarClausulaConVerboDelante(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t, uint8_t&) {}
-
-// TODO(AdelantarArticuloDeGrado): not built yet; answers "nothing decided".
-void AdelantarArticuloDeGrado(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t, uint8_t&) {}
-
-// TODO(OrdenarGrupoDeCantidad): not built yet; answers "nothing decided".
-void OrdenarGrupoDeCantidad(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t) {}
 
 // TODO(MoverFraseConOf): not built yet; answers "nothing decided".
 void MoverFraseConOf(TRegGlobalIng*, int32_t) {}
@@ -52,8 +34,5 @@ void ColocarSegmentosDestino(TArchivosDiccionario*, TRegGlobalIng*) {}
 
 // TODO(AplicarReglasDeInterpretacion): not built yet; answers "nothing decided".
 void AplicarReglasDeInterpretacion(TRegGlobalIng*, int32_t) {}
-
-// TODO(ConcordarSegmentoDestino): not built yet; answers "nothing decided".
-bool ConcordarSegmentoDestino(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t, uint8_t, uint8_t) { return {}; }
 
 }  // namespace parlino

@@ -1,7 +1,7 @@
-// Clause rules of the target order, its preparation and segment steps, the
-// interpretation rule and the segment agreement, which the word-order pass
-// and the clause rule dispatcher call and which no unit of this folder holds
-// yet; they stay here until one takes them. Each answers "nothing decided".
+// Clause rules of the target order, its preparation and segment steps and
+// the interpretation rule, which the word-order pass and the clause rule
+// dispatcher call and which no unit of this folder holds yet; they stay here
+// until one takes them. Each answers "nothing decided".
 #pragma once
 
 #include <cstdint>
@@ -10,17 +10,6 @@
 
 namespace parlino {
 
-// Noun-group rule of clause kind 20.
-void OrdenarGrupoNominalDeClausula(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                                   int32_t clausula);
-// Coordinated modifiers sharing the last noun (clause kind 21).
-void ConcordarCoordinacionConUltimoNombre(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                                          int32_t clausula, uint8_t rerun, uint8_t& primera);
-// Possessive "'s" (clause kinds 23 and 25).
-void OrdenarPosesivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t clausula,
-                     uint8_t rerun, uint8_t& primera);
-void OrdenarPosesivoConCantidad(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                                int32_t clausula, uint8_t rerun, uint8_t& primera);
 // Comparison clauses (kind 10) and "is said to" clauses (kind 13).
 void ColocarAdjetivosDeComparacion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                    int32_t clausula, uint8_t rerun, uint8_t escribirDe,
@@ -29,12 +18,6 @@ void ReordenarSeDiceQue(TRegGlobalIng* estado, int32_t clausula);
 // Clause with the verb before its noun group (kind 3).
 void OrdenarClausulaConVerboDelante(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                     int32_t clausula, uint8_t rerun, uint8_t& primera);
-// Degree words before an article (kind 6).
-void AdelantarArticuloDeGrado(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                              int32_t clausula, uint8_t rerun, uint8_t& primera);
-// Quantity group (kind 1).
-void OrdenarGrupoDeCantidad(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                            int32_t clausula, int32_t modo);
 // Of-phrase, "how" and verb-first rules (kinds 8, 22, 24).
 void MoverFraseConOf(TRegGlobalIng* estado, int32_t clausula);
 void OrdenarHowAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t clausula);
@@ -47,8 +30,5 @@ void PropagarGeneroDeVerbo(TRegGlobalIng* estado);
 void ColocarSegmentosDestino(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 // Interpretation rule of a clause.
 void AplicarReglasDeInterpretacion(TRegGlobalIng* estado, int32_t clausula);
-// The target word after a bar-list segment agrees; true when it handled the word.
-bool ConcordarSegmentoDestino(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t k,
-                              int32_t acepcion, uint8_t numero, uint8_t genero);
 
 }  // namespace parlino

@@ -10,7 +10,7 @@
 #include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
-#include "qtxpro/engine/spanish_out/WordSenseQueriesTransferRules.h"
+#include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 
 namespace parlino {
 
@@ -137,6 +137,17 @@ void FijarDeterminanteDePalabra(TRegGlobalIng* e, int32_t k, int32_t fuente, uin
   e->ValorDeDestino[k] = fuente;
   e->MarcasDeDestino2[k] = numero;
   e->MarcasDeDestino3[k] = genero;
+}
+
+void FijarArticuloDeNucleo(TRegGlobalIng* e, int32_t k, int32_t fuenteDelNucleo, uint8_t numero,
+                           uint8_t genero) {
+  const uint8_t marcaDeOrden = ObtenerMarcaDeOrdenPrimeraAcepcion(e, fuenteDelNucleo);
+  const int32_t referencia = ObtenerReferenciaDeOrdenPrimeraAcepcion(e, fuenteDelNucleo);
+  if (marcaDeOrden == 1 || marcaDeOrden == 11) {
+    FijarArticuloDePalabra(e, k, numero, genero);
+  } else if (referencia >= 0) {
+    FijarDeterminanteDePalabra(e, k, referencia, numero, genero);
+  }
 }
 
 void FijarArticuloDePalabra(TRegGlobalIng* e, int32_t k, uint8_t numero, uint8_t genero) {

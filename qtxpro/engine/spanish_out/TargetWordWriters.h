@@ -36,6 +36,10 @@ void PonerPreposicionAntesDeNombre(TRegGlobalIng* estado, int32_t k, uint8_t for
 void FijarDeterminanteDePalabra(TRegGlobalIng* estado, int32_t k, int32_t fuente, uint8_t numero,
                                 uint8_t genero);
 void FijarArticuloDePalabra(TRegGlobalIng* estado, int32_t k, uint8_t numero, uint8_t genero);
+// The article or determiner that the head noun's source word asks for (its
+// word-order mark 1 or 11, else its word-order reference), set on target word k.
+void FijarArticuloDeNucleo(TRegGlobalIng* estado, int32_t k, int32_t fuenteDelNucleo,
+                           uint8_t numero, uint8_t genero);
 // The sentence looks like a heading; false while no format records are given.
 bool EsOracionTitulo(TRegGlobalIng* estado);
 

@@ -8,7 +8,7 @@
 #include "qtxpro/engine/entry/CycleGuard.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
-#include "qtxpro/engine/spanish_out/WordSenseQueriesTransferRules.h"
+#include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 #include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
 #include "testing/engine/SentenceBuilder.h"
 
