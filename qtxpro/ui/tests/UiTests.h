@@ -12,5 +12,6 @@ QObject* NewNewSplitterTest();
 QObject* NewDocumentEditorTest();
 QObject* NewColorPageControlTest();
 QObject* NewBilingualActionListTest();
+QObject* NewMainWindowTest();
 
 }  // namespace parlino
