@@ -24,6 +24,7 @@
 #include "qtxpro/document/PhrasePairFile.h"
 #include "qtxpro/document/PhraseTable.h"
 #include "qtxpro/ui/DocumentFiles.h"
+#include "qtxpro/ui/DocumentWindows.h"
 #include "qtxpro/ui/PaneText.h"
 #include "qtxpro/ui/UiText.h"
 
@@ -130,7 +131,7 @@ constexpr ActionSpec kActions[] = {
 // The commands whose windows and handlers come with later work: shown in
 // the menus, not yet enabled.
 constexpr const char* kNotYetEnabled[] = {
-    "acFileSaveAs", "actionemail", "acFilePrint", "acFilePrintSetup", "acFileProperties",
+    "acFileSaveAs", "actionemail", "acFilePrint", "acFilePrintSetup",
     "acEditUndo", "acEditCut", "acEditCopy", "acEditPaste", "acEditClear", "acEditSelectAll",
     "actionClearBothWindows", "acEditFind", "acEditReplace", "acViewDocumentExplorer",
     "acFormatFonts", "acTranslationInteractively", "acTranslationAutomatically",
@@ -288,6 +289,11 @@ void TfrPrincipal::CreateActions() {
   on("acTranslationDirectionSpanishToEnglish", [this] { acTranslationDirectionSpanishToEnglishExecute(); });
   on("acEditorNextDocument", [this] { pcArchivos->SelectNextPage(true); });
   on("acEditorPreviousDocument", [this] { pcArchivos->SelectNextPage(false); });
+  on("acFileProperties", [this] {
+    if (frPropiedadesDelDocumento == nullptr) frPropiedadesDelDocumento = new TfrPropiedadesDelDocumento(this);
+    frPropiedadesDelDocumento->SetDocument(ActiveEditor(), pcArchivos->ActivePage()->Caption());
+    frPropiedadesDelDocumento->exec();
+  });
   on("acToolsOptions", [this] {
     const TShellResult result = RunConfigurationCenter(static_cast<int64_t>(winId()), 1);
     if (!result.Ok) ShowError(FromCp1252(result.Message));

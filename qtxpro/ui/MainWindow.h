@@ -23,6 +23,8 @@ class QToolBar;
 
 namespace parlino {
 
+class TfrPropiedadesDelDocumento;
+
 // The rectangle stored for the window at close: a maximized window keeps a
 // smaller rectangle inside its bounds so that restoring it shows its frame.
 struct TStoredWindowRect {
@@ -63,6 +65,7 @@ class TfrPrincipal : public QMainWindow {
   QToolBar* tbHerramientasOrvanas = nullptr;
   QToolBar* tbIdioma = nullptr;
   QToolBar* AccentsToolbar = nullptr;
+  TfrPropiedadesDelDocumento* frPropiedadesDelDocumento = nullptr;
 
   // The action of that object name, or null.
   QAction* Action(const QString& name) const;

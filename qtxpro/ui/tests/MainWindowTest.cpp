@@ -10,6 +10,10 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/document/PhraseTable.h"
 #include "qtxpro/ui/DocumentFiles.h"
+#include "qtxpro/ui/DocumentWindows.h"
+#include <QCheckBox>
+#include <QTreeWidget>
+#include <QLineEdit>
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/PaneText.h"
 #include "qtxpro/ui/tests/UiTests.h"
@@ -251,6 +255,37 @@ class MainWindowTest : public QObject {
     QCOMPARE(ReadAll(name), before);
     QCOMPARE(t.messages.size(), 1);
     QVERIFY(t.messages[0].contains(name));
+  }
+
+  void thePropertiesShowSizeTypeAndStatistics() {
+    QCOMPARE(DocumentSizeText(999), QString("1 KBytes"));
+    QCOMPARE(DocumentSizeText(2500), QString("2 KBytes"));
+    QCOMPARE(DocumentTypeName("LETTER.TXT"), QString("Text Format"));
+    QCOMPARE(DocumentTypeName("a.Rtf"), QString("Rich Text Format"));
+    QCOMPARE(DocumentTypeName("a.doc"), QString("Unknown"));
+    const QString name = dir_.filePath("LETTER.TXT");
+    WriteAll(name, QByteArray(2500, 'a'));
+    Window t;
+    QVERIFY(t.w.AbrirDocumento(name, ""));
+    TfrPropiedadesDelDocumento p;
+    p.SetDocument(t.Editor(), "LETTER.TXT");
+    p.ApplyInterfaceLanguage();
+    p.FillProperties();
+    QCOMPARE(p.tbTipo->text(), QString("Text Format"));
+    QCOMPARE(p.tbTamano->text(), QString("2 KBytes"));
+    QCOMPARE(p.lvEstadisticas->topLevelItem(0)->text(1), QString("2500"));
+    QCOMPARE(p.lvEstadisticas->topLevelItem(2)->text(1), QString("N/A"));
+  }
+
+  void escInTheProgressWindowCancelsLikeTheButton() {
+    TfrTraduccionAutomatica progress;
+    int cancels = 0;
+    progress.OnCancel = [&] { ++cancels; };
+    progress.show();
+    QTest::keyClick(&progress, Qt::Key_Escape);
+    QCOMPARE(cancels, 1);
+    QVERIFY(!progress.isVisible());
+    QVERIFY(progress.checkboxUpdateWindow->isChecked());
   }
 
  private:
