@@ -289,6 +289,10 @@ void TfrPrincipal::CreateActions() {
   on("acTranslationDirectionSpanishToEnglish", [this] { acTranslationDirectionSpanishToEnglishExecute(); });
   on("acEditorNextDocument", [this] { pcArchivos->SelectNextPage(true); });
   on("acEditorPreviousDocument", [this] { pcArchivos->SelectNextPage(false); });
+  on("acTranslationAutomatically", [this] { acTranslationAutomaticallyExecute(); });
+  on("acTranslationSelectPreviousPhrase", [this] { SeleccionarFrase(ActiveEditor(), 4, -1, 2); });
+  on("acTranslationSelectCurrentPhrase", [this] { SeleccionarFrase(ActiveEditor(), 2, -1, 2); });
+  on("acTranslationSelectNextPhrase", [this] { SeleccionarFrase(ActiveEditor(), 3, -1, 2); });
   on("acFileProperties", [this] {
     if (frPropiedadesDelDocumento == nullptr) frPropiedadesDelDocumento = new TfrPropiedadesDelDocumento(this);
     frPropiedadesDelDocumento->SetDocument(ActiveEditor(), pcArchivos->ActivePage()->Caption());

@@ -16,6 +16,7 @@
 #include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/ColorPageControl.h"
 #include "qtxpro/ui/DocumentEditor.h"
+#include "qtxpro/ui/TranslationEngine.h"
 
 class QAction;
 class QLabel;
@@ -24,6 +25,8 @@ class QToolBar;
 namespace parlino {
 
 class TfrPropiedadesDelDocumento;
+class TfrTraduccionAutomatica;
+struct TArchivosDiccionario;
 
 // The rectangle stored for the window at close: a maximized window keeps a
 // smaller rectangle inside its bounds so that restoring it shows its frame.
@@ -112,6 +115,23 @@ class TfrPrincipal : public QMainWindow {
   void deArchivoChange();
   void tmAutoGuardadoTimer();
 
+  // Translation. The engine is not owned; without one the translation
+  // commands stay disabled.
+  void SetEngine(TTranslationEngine* engine);
+  // The dictionaries the phrase splitter asks about sentence ends; may be null.
+  TArchivosDiccionario* Contexto = nullptr;
+  TTranslationEngine* Engine() const { return engine_; }
+  // Panes: 0 source, 1 translation, 2 both.
+  void PrepararTablasDeFrases(int panes);
+  // Kind: 2 current, 3 next, 4 previous; index < 0: the phrase at the caret.
+  int SeleccionarFrase(TSpellDoubleEditor* editor, int kind, int index, int panes);
+  void TraducirFrase(TSpellDoubleEditor* editor, bool translate, int i);
+  void SeleccionarFraseTraducida(TSpellDoubleEditor* editor);
+  void CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>& alignment, TSpellDoubleEditor* editor);
+  void acTranslationAutomaticallyExecute();
+  // The progress window while a run is on, else null.
+  TfrTraduccionAutomatica* ProgressWindow() const { return progress_; }
+
   void acToolsInterfaceLanguageEnglishExecute();
   void acToolsInterfaceLanguageSpanishExecute();
   void acTranslationDirectionEnglishToSpanishExecute();
@@ -137,6 +157,9 @@ class TfrPrincipal : public QMainWindow {
   bool WriteDocumentFile(QTextEdit* pane, const QString& formatName, const QString& fileName,
                          const QString& target);
 
+  void FindRunStart();
+  TTranslationEngine* engine_ = nullptr;
+  TfrTraduccionAutomatica* progress_ = nullptr;
   bool creating_ = false;
   bool shown_ = false;
   QStringList commandLine_;

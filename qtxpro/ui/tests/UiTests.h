@@ -13,5 +13,6 @@ QObject* NewDocumentEditorTest();
 QObject* NewColorPageControlTest();
 QObject* NewBilingualActionListTest();
 QObject* NewMainWindowTest();
+QObject* NewTranslationRunTest();
 
 }  // namespace parlino
