@@ -23,6 +23,7 @@
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/StartUpWindows.h"
 #include "qtxpro/ui/UiText.h"
+#include "qtxpro/WorkbenchEngine.h"
 
 namespace parlino {
 namespace {
@@ -176,7 +177,10 @@ int ProgramMainBlock(int argc, char** argv) {
   }
   int exitCode = 0;
   {
+    TWorkbenchEngine engine(&ArchivosDiccionario);
     TfrPrincipal mainWindow;
+    mainWindow.Contexto = &ArchivosDiccionario;
+    mainWindow.SetEngine(&engine);
     mainWindow.SetCommandLine(arguments);
     mainWindow.show();
     // The splash, when there is one, stays above the main window.
