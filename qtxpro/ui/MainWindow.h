@@ -160,6 +160,7 @@ class TfrPrincipal : public QMainWindow {
   void FindRunStart();
   TTranslationEngine* engine_ = nullptr;
   TfrTraduccionAutomatica* progress_ = nullptr;
+  std::string runSourceText_;
   bool creating_ = false;
   bool shown_ = false;
   QStringList commandLine_;

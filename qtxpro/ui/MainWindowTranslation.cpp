@@ -146,7 +146,9 @@ void TfrPrincipal::SeleccionarFraseTraducida(TSpellDoubleEditor* editor) {
 
 void TfrPrincipal::TraducirFrase(TSpellDoubleEditor* editor, bool translate, int i) {
   const QTextDocument& sourceDoc = *editor->SourceEdit->document();
-  const std::string sourceText = TextoDePanel(sourceDoc);
+  // The source does not change during a run: its table text is taken once.
+  if (!Traduciendo || runSourceText_.empty()) runSourceText_ = TextoDePanel(sourceDoc);
+  const std::string& sourceText = runSourceText_;
   TTira phrase(256, 256);
   char closing = 0;
   TextoDeFrase(editor->SourceTable.get(), i, sourceText, phrase, closing);
@@ -275,6 +277,7 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
   PrepararTablasDeFrases(2);
   FindRunStart();
   DetenerTraduccion = false;
+  runSourceText_.clear();
   // Whatever ends the run, the window comes back enabled and painting, the
   // progress window goes, and the editor is followed again.
   struct RunGuard {
@@ -289,6 +292,7 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
       e->SetOnChange(onChange);
       if (QTXGeneralOptions.AllowBackgroundSave) w->tmAutoGuardado.start();
       w->Traduciendo = false;
+      w->runSourceText_.clear();
     }
   } guard{this, e, onChange};
   progress_ = new TfrTraduccionAutomatica(this);
