@@ -206,28 +206,62 @@ void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>&
   const int se = PosicionEnPanel(sourceDoc, source->textCursor().selectionEnd());
   const int ts = PosicionEnPanel(targetDoc, target->textCursor().selectionStart());
   const int te = PosicionEnPanel(targetDoc, target->textCursor().selectionEnd());
-  // The format at table position p of a pane, and applied over [first, last].
-  auto formatAt = [](QTextDocument& doc, int p) {
-    QTextCursor c(&doc);
-    c.setPosition(PosicionEnDocumento(doc, p) + 1 <= doc.characterCount() - 1 ? PosicionEnDocumento(doc, p) + 1
-                                                                                : PosicionEnDocumento(doc, p));
-    return c.charFormat();
-  };
-  auto apply = [&targetDoc](int first, int last, const QTextCharFormat& format) {
-    QTextCursor c(&targetDoc);
-    c.setPosition(PosicionEnDocumento(targetDoc, first));
-    c.setPosition(std::min(PosicionEnDocumento(targetDoc, last + 1), targetDoc.characterCount() - 1),
-                  QTextCursor::KeepAnchor);
-    c.setCharFormat(format);
-  };
   const int span = te - ts;  // the written translation with its separator
   if (span <= 0) return;
-  apply(ts, te - 1, QTextCharFormat());
+  // Document positions of the written stretch, table offset by offset (a
+  // paragraph break is two table characters, a character beyond the BMP two
+  // document positions), so that the loops below need no search per character.
+  const int docTs = PosicionEnDocumento(targetDoc, ts);
+  std::vector<int> docAt(static_cast<std::size_t>(span) + 1, docTs);
+  {
+    QTextCursor range(&targetDoc);
+    range.setPosition(docTs);
+    range.setPosition(PosicionEnDocumento(targetDoc, te), QTextCursor::KeepAnchor);
+    const QString written = range.selectedText();
+    int k = 0;
+    int doc = docTs;
+    for (qsizetype i = 0; i < written.size() && k < span; ++i) {
+      docAt[static_cast<std::size_t>(k)] = doc;
+      if (written[i] == QChar::ParagraphSeparator) {
+        if (k + 1 < span) docAt[static_cast<std::size_t>(k + 1)] = doc;
+        k += 2;
+        doc += 1;
+      } else if (written[i].isHighSurrogate()) {
+        ++i;
+        k += 1;
+        doc += 2;
+      } else {
+        k += 1;
+        doc += 1;
+      }
+    }
+    for (; k <= span; ++k) docAt[static_cast<std::size_t>(k)] = doc;
+  }
+  const int docLast = targetDoc.characterCount() - 1;
+  auto sourceFormatAt = [&sourceDoc](int p) {
+    QTextCursor c(&sourceDoc);
+    const int at = PosicionEnDocumento(sourceDoc, p);
+    c.setPosition(std::min(at + 1, sourceDoc.characterCount() - 1));
+    return c.charFormat();
+  };
+  auto targetFormatAt = [&](int k) {
+    QTextCursor c(&targetDoc);
+    c.setPosition(std::min(docAt[static_cast<std::size_t>(k)] + 1, docLast));
+    return c.charFormat();
+  };
+  // Applies over the table offsets [first, last] of the written stretch.
+  auto apply = [&](int first, int last, const QTextCharFormat& format) {
+    QTextCursor c(&targetDoc);
+    c.setPosition(docAt[static_cast<std::size_t>(first)]);
+    c.setPosition(std::min(docAt[static_cast<std::size_t>(last + 1)], docLast), QTextCursor::KeepAnchor);
+    c.setCharFormat(format);
+  };
+  apply(0, span - 1, QTextCharFormat());
   std::vector<bool> covered(static_cast<std::size_t>(span), false);
   for (const TWordAlignment& a : alignment) {
     if (a.SourceStart < 0 || a.TargetStart < 0 || a.TargetEnd < 0 || a.TargetStart >= span) continue;
     const int last = std::min(a.TargetEnd, span - 1);
-    apply(ts + a.TargetStart, ts + last, formatAt(sourceDoc, ss + a.SourceStart));
+    apply(a.TargetStart, last, sourceFormatAt(ss + a.SourceStart));
     for (int k = a.TargetStart; k <= last; ++k) covered[static_cast<std::size_t>(k)] = true;
   }
   // Gaps take the format of the nearest covered character before them, or
@@ -239,9 +273,9 @@ void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>&
     if (m < 0) {
       m = k + 1;
       while (m < span && !covered[static_cast<std::size_t>(m)]) ++m;
-      if (m >= span) return;  // nothing aligned
+      if (m >= span) break;  // nothing aligned
     }
-    apply(ts + k, ts + k, formatAt(targetDoc, ts + m));
+    apply(k, k, targetFormatAt(m));
   }
   QTextCursor paragraph = target->textCursor();
   paragraph.setBlockFormat(source->textCursor().blockFormat());
