@@ -2,6 +2,11 @@
 // shutdown.
 #include <QApplication>
 #include <QMessageBox>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -15,9 +20,10 @@
 #include "qtxpro/base/StartUp.h"
 #include "qtxpro/ui/FormSplash.h"
 #include "qtxpro/ui/OptionsErrorMessageBox.h"
-#include "qtxpro/ui/PlaceholderMainWindow.h"
+#include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/StartUpWindows.h"
 #include "qtxpro/ui/UiText.h"
+#include "qtxpro/WorkbenchEngine.h"
 
 namespace parlino {
 namespace {
@@ -33,16 +39,110 @@ bool CanOpenWindows() {
   return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
 
+bool ConnectUnix(const std::string& path, bool abstract) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::size_t offset = abstract ? 1 : 0;  // an abstract name starts with a NUL
+  if (path.size() + offset >= sizeof address.sun_path) {
+    ::close(fd);
+    return false;
+  }
+  std::memcpy(address.sun_path + offset, path.data(), path.size());
+  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size());
+  const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0;
+  ::close(fd);
+  return ok;
+}
+
+bool ConnectTcp(const std::string& host, int port) {
+  addrinfo hints{};
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
+  bool ok = false;
+  for (addrinfo* a = found; a != nullptr && !ok; a = a->ai_next) {
+    const int fd = ::socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+    if (fd < 0) continue;
+    ok = ::connect(fd, a->ai_addr, a->ai_addrlen) == 0;
+    ::close(fd);
+  }
+  ::freeaddrinfo(found);
+  return ok;
+}
+
+// Whether the window system named by the environment answers. Qt aborts
+// (with a core dump) on a display it cannot reach, so this is asked first.
+bool DisplayReachable(std::string& which) {
+  if (IsSet("QT_QPA_PLATFORM")) return true;  // the user's own choice of platform
+  if (IsSet("WAYLAND_DISPLAY")) {
+    std::string socket = std::getenv("WAYLAND_DISPLAY");
+    which = "WAYLAND_DISPLAY=" + socket;
+    if (socket[0] != '/' && IsSet("XDG_RUNTIME_DIR")) socket = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/" + socket;
+    if (ConnectUnix(socket, false)) return true;
+  }
+  if (!IsSet("DISPLAY")) return false;
+  const std::string display = std::getenv("DISPLAY");
+  which = "DISPLAY=" + display;
+  const auto colon = display.rfind(':');
+  if (colon == std::string::npos) return false;
+  const std::string host = display.substr(0, colon);
+  const int number = std::atoi(display.c_str() + colon + 1);
+  if (host.empty() || host == "unix") {
+    const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+    return ConnectUnix(path, true) || ConnectUnix(path, false);
+  }
+  return ConnectTcp(host, 6000 + number);
+}
+
+// --help and --version are answered on the terminal, without a display.
+bool AnswerTerminalOptions(int argc, char** argv, int& exitCode) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::printf("Usage: qtxpro [/MINIMIZED] [DOCUMENT...]\n"
+                  "Opens the translation workbench with the documents named.\n"
+                  "  /MINIMIZED   start-up switch (first argument only)\n"
+                  "  --help       show this text and exit\n"
+                  "  --version    show the version and exit\n");
+      exitCode = 0;
+      return true;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      int32_t major = 0;
+      int32_t minor = 0;
+      TFechaHora date;
+      const std::string name = GetProductName(kThisProduct);
+      if (GetProductVersion(kThisProduct, major, minor, date)) {
+        std::printf("%s %d.%d\n", name.c_str(), major, minor);
+      } else {
+        std::printf("%s\n", name.c_str());
+      }
+      exitCode = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
 void ReleaseRequiredLibraries() {
   UnbindDictionaryLibrary();
   UnbindConjugationLibrary();
 }
 
 int ProgramMainBlock(int argc, char** argv) {
+  int answered = 0;
+  if (AnswerTerminalOptions(argc, argv, answered)) return answered;
   if (!CanOpenWindows()) {
     std::fprintf(stderr,
                  "qtxpro: there is no display to open the program's windows on (neither "
                  "DISPLAY nor WAYLAND_DISPLAY is set). Start it from a desktop session.\n");
+    return 1;
+  }
+  std::string display;
+  if (!DisplayReachable(display)) {
+    std::fprintf(stderr, "qtxpro: the display %s cannot be reached; check that the desktop "
+                 "session is running and allows this user.\n", display.c_str());
     return 1;
   }
   QApplication application(argc, argv);
@@ -77,7 +177,11 @@ int ProgramMainBlock(int argc, char** argv) {
   }
   int exitCode = 0;
   {
-    TPlaceholderMainWindow mainWindow;
+    TWorkbenchEngine engine(&ArchivosDiccionario);
+    TfrPrincipal mainWindow;
+    mainWindow.Contexto = &ArchivosDiccionario;
+    mainWindow.SetEngine(&engine);
+    mainWindow.SetCommandLine(arguments);
     mainWindow.show();
     // The splash, when there is one, stays above the main window.
     if (windows.Splash() != nullptr) windows.Splash()->raise();

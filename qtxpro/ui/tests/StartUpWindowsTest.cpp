@@ -12,7 +12,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/ui/FormDatabaseLocation.h"
 #include "qtxpro/ui/FormSplash.h"
-#include "qtxpro/ui/PlaceholderMainWindow.h"
+#include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/StartUpWindows.h"
 #include "qtxpro/ui/tests/UiTests.h"
 
@@ -83,8 +83,8 @@ class StartUpWindowsTest : public QObject {
     windows.ApplyHints(true, true, 500);
   }
 
-  void thePlaceholderCarriesTheProductCaption() {
-    TPlaceholderMainWindow window;
+  void theMainWindowCarriesTheProductCaption() {
+    TfrPrincipal window;
     QCOMPARE(window.windowTitle(), QString::fromStdString(GetProductName(kThisProduct)));
   }
 };

@@ -12,5 +12,7 @@ QObject* NewNewSplitterTest();
 QObject* NewDocumentEditorTest();
 QObject* NewColorPageControlTest();
 QObject* NewBilingualActionListTest();
+QObject* NewMainWindowTest();
+QObject* NewTranslationRunTest();
 
 }  // namespace parlino

@@ -5,5 +5,6 @@ int main(int argc, char** argv) {
   return parlino::qttest::RunQtTests(
       argc, argv, {&parlino::NewDatabaseLocationTest, &parlino::NewSplashTest, &parlino::NewStartUpWindowsTest,
        &parlino::NewNewSplitterTest, &parlino::NewDocumentEditorTest,
-       &parlino::NewColorPageControlTest, &parlino::NewBilingualActionListTest});
+       &parlino::NewColorPageControlTest, &parlino::NewBilingualActionListTest,
+       &parlino::NewMainWindowTest, &parlino::NewTranslationRunTest});
 }

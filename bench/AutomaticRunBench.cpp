@@ -1,0 +1,53 @@
+// An automatic run of the main window over a document of N phrases with an
+// engine that costs nothing: what the window itself spends per phrase
+// (splitting, selecting, writing and formatting the translation).
+#include <QApplication>
+#include <QTextEdit>
+#include <benchmark/benchmark.h>
+
+#include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/ui/MainWindow.h"
+
+namespace parlino {
+namespace {
+
+struct EchoEngine : TTranslationEngine {
+  void BeginRun() override {}
+  void TranslatePhrase(const std::string& phrase, char, bool, bool, TPhraseTranslation& r) override {
+    r.Translation = phrase;
+    r.Alignment.push_back({0, static_cast<int>(phrase.size()) - 1, 0, static_cast<int>(phrase.size()) - 1});
+  }
+};
+
+void AutomaticRun(benchmark::State& state) {
+  QString text;
+  // Paragraphs of five phrases, as in a letter.
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    text += QString("Phrase number %1 of the run.").arg(i);
+    text += (i % 5 == 4) ? "\n" : " ";
+  }
+  EchoEngine engine;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TfrPrincipal window;
+    window.SetEngine(&engine);
+    window.ActiveEditor()->SourceEdit->setPlainText(text);
+    state.ResumeTiming();
+    window.acTranslationAutomaticallyExecute();
+  }
+  state.counters["phrases/s"] =
+      benchmark::Counter(static_cast<double>(state.range(0) * state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(AutomaticRun)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace parlino
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  parlino::SetDefaultQTXGeneralOptions(parlino::QTXGeneralOptions);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

@@ -1,0 +1,22 @@
+// The translation engine as the main window reaches it.
+#pragma once
+#include "qtxpro/engine/entry/SentenceContext.h"
+#include "qtxpro/ui/TranslationEngine.h"
+
+namespace parlino {
+
+struct TArchivosDiccionario;
+
+class TWorkbenchEngine : public TTranslationEngine {
+ public:
+  explicit TWorkbenchEngine(TArchivosDiccionario* context) : context_(context) {}
+  void BeginRun() override;
+  void TranslatePhrase(const std::string& phrase, char closingMark, bool englishToSpanish, bool translate,
+                       TPhraseTranslation& result) override;
+
+ private:
+  TArchivosDiccionario* context_;
+  TContextoOracion sentenceContext_;  // carried from phrase to phrase within a run
+};
+
+}  // namespace parlino

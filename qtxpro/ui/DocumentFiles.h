@@ -1,0 +1,40 @@
+// The files that make up a document on disk and how a pane reads and writes
+// them: names derived from the document's name, the own-format tests, and
+// writes that go through a temporary file in the same folder and a rename, so
+// a failed write leaves the earlier file whole.
+#pragma once
+#include <QString>
+#include <QTextEdit>
+
+namespace parlino {
+
+// The document's name with its extension (taken from the file name, never
+// from a folder) replaced by `extension`: ("~/my.docs/Letter", ".Bak") gives
+// "~/my.docs/Letter.Bak".
+QString ReplaceExtension(const QString& fileName, const QString& extension);
+// The extension from the last "." of the file name, or empty.
+QString FileExtension(const QString& fileName);
+inline QString PhrasePairFileName(const QString& fileName) { return fileName + ".qtx"; }
+QString SourceBackupName(const QString& fileName);
+QString TranslationBackupName(const QString& fileName);
+
+// Read and written by the pane itself: rich or plain text.
+bool IsOwnFormat(const QString& formatName, const QString& fileName);
+// Whether the source pane works as plain text for this format and file; the
+// translation pane follows the source pane.
+bool PlainTextMode(const QString& formatName, const QString& fileName);
+// The HTML format, the one foreign format read and written through Qt.
+bool IsHtmlFormat(const QString& formatName, const QString& fileName);
+
+// Fills a pane from a file. Plain text remembers its encoding (UTF-8 when
+// valid, else cp1252) and its line ends on the pane so that a save writes
+// them back. False, with the cause, when the file cannot be read or its rich
+// text is damaged.
+bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool html,
+                  QString& error);
+// The bytes a pane saves as.
+QByteArray PaneFileBytes(const QTextEdit& pane, bool plainText, bool html);
+// Writes through a temporary file in the target's folder and a rename.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
+
+}  // namespace parlino

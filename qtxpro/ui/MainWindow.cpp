@@ -1,0 +1,871 @@
+#include "qtxpro/ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "common/Common_Products.h"
+#include "common/Textos.h"
+#include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/base/ECI_Interface.h"
+#include "qtxpro/base/ShellServices.h"
+#include "qtxpro/document/PhrasePairFile.h"
+#include "qtxpro/document/PhraseTable.h"
+#include "qtxpro/ui/DocumentFiles.h"
+#include "qtxpro/ui/DocumentWindows.h"
+#include "qtxpro/ui/PaneText.h"
+#include "qtxpro/ui/UiText.h"
+
+namespace parlino {
+namespace {
+
+constexpr const char* kUntitled = "Untitled//Sin t\xEDtulo";
+constexpr const char* kAlreadyOpened = "'%s' is already opened//'%s' se ya se encuentra abierto";
+constexpr const char* kOpenElsewhereModified =
+    "'%s' is open in another tab with unsaved changes//'%s' est\xE1 abierto en otra pesta\xF1"
+    "a con cambios sin guardar";
+constexpr const char* kSaveChanges =
+    "Do you want to save the changes you made?//Desea guardar los cambios realizados al "
+    "documento?";
+constexpr const char* kInformation = "Information//Informaci\xF3n";
+
+// One command: its object name, its captions, its fixed shortcut, the menu
+// it stands in (-1: none) and whether a separator comes before it there.
+struct ActionSpec {
+  const char* name;
+  const char* english;
+  const char* spanish;
+  const char* shortcut;
+  int menu;
+  bool separator;
+};
+
+enum Menu { mFile, mEdit, mView, mFormat, mTranslation, mTools, mLanguage, mHelp };
+
+// Cp1252 captions, in list order.
+constexpr ActionSpec kActions[] = {
+    {"acFileNew", "&New", "&Nuevo", "", mFile, false},
+    {"acFileOpen", "&Open ...", "&Abrir ...", "", mFile, false},
+    {"acFileSave", "&Save", "&Guardar", "", mFile, false},
+    {"acFileSaveAs", "Save &As ...", "Guardar &como ...", "", mFile, false},
+    {"acFileSaveAll", "Save A&ll", "Guardar &todo", "", mFile, false},
+    {"acFileCloseAll", "Close A&ll", "Cerrar t&odo", "", mFile, false},
+    {"acFileClose", "&Close", "&Cerrar", "", mFile, false},
+    {"actionemail", "Send by e-&mail ...", "Enviar por correo ...", "", mFile, true},
+    {"acFilePrint", "&Print ...", "&Imprimir ...", "Ctrl+P", mFile, true},
+    {"acFilePrintSetup", "Print set&up ...", "Con&figurar impresora ...", "", mFile, false},
+    {"acFileProperties", "Prop&erties", "&Propiedades", "", mFile, true},
+    {"acFileExit", "E&xit", "&Salir", "", mFile, true},
+    {"acEditUndo", "&Undo", "&Deshacer", "Ctrl+Z", mEdit, false},
+    {"acEditCut", "Cu&t", "Cor&tar", "Ctrl+X", mEdit, true},
+    {"acEditCopy", "&Copy", "&Copiar", "Ctrl+C", mEdit, false},
+    {"acEditPaste", "&Paste", "&Pegar", "Ctrl+V", mEdit, false},
+    {"acEditClear", "C&lear", "&Borrar", "Del", mEdit, true},
+    {"acEditSelectAll", "Select &All", "Seleccionar &todo", "", mEdit, false},
+    {"actionClearBothWindows", "Clear &both windows", "Borrar &ambas ventanas", "", mEdit, false},
+    {"acEditFind", "&Find ...", "&Buscar ...", "Ctrl+F", mEdit, true},
+    {"acEditReplace", "R&eplace ...", "R&eemplazar ...", "Ctrl+H", mEdit, false},
+    {"acViewToolbars", "&Toolbars", "&Barras de herramientas", "", mView, false},
+    {"acViewToolbarsStandard", "&Standard", "&Est\xE1ndar", "", -1, false},
+    {"acViewToolbarsFormatting", "&Formatting", "&Formato", "", -1, false},
+    {"acViewToolbarsLanguage", "&Language", "&Idioma", "", -1, false},
+    {"acViewToolbarsTranslateControls", "&Translate controls", "&Controles de traducci\xF3n", "", -1, false},
+    {"acViewToolbarsOrvaneTools", "&Orvane Tools", "&Herramientas de Orvane", "", -1, false},
+    {"acViewDocumentExplorer", "&Document explorer", "Explorador de &documentos", "Shift+Ctrl+D", mView, true},
+    {"acFormatFonts", "&Font ...", "&Fuente ...", "", mFormat, false},
+    {"acTranslationInteractively", "Translate &interactively", "Traducir &interactivamente", "Ctrl+I", mTranslation, false},
+    {"acTranslationAutomatically", "Translate &automatically", "Traducir &autom\xE1ticamente", "Ctrl+T", mTranslation, false},
+    {"actionInterpretation", "I&nterpret", "I&nterpretar", "", mTranslation, false},
+    {"acTranslationGramatic", "&Grammar interpreter", "Int\xE9rprete &gramatical", "", mTranslation, true},
+    {"acTranslationUntranslatedWords", "&Untranslated words", "Palabras &no traducidas", "", mTranslation, true},
+    {"acTranslationSelectPreviousPhrase", "&Previous phrase", "Frase &anterior", "Ctrl+Alt+Left", mTranslation, true},
+    {"acTranslationSelectCurrentPhrase", "&Current phrase", "Frase a&ctual", "Ctrl+Alt+Up", mTranslation, false},
+    {"acTranslationSelectNextPhrase", "&Next phrase", "Frase &siguiente", "Ctrl+Alt+Right", mTranslation, false},
+    {"acPronounceOriginalDocument", "P&ronounce document", "P&ronunciar documento", "Shift+Ctrl+Alt+P", mTranslation, true},
+    {"acSaveAudioToDisk", "Save a&udio ...", "Guardar a&udio ...", "", mTranslation, false},
+    {"acToolsSpellChecker", "&Spelling ...", "&Ortograf\xED" "a ...", "F7", mTools, false},
+    {"actionTranslationAmbiguityCheck", "&Ambiguity check", "Revisi\xF3n de &ambig\xFC" "edades", "F8", mTools, false},
+    {"acViewToolbarsSpanishAccents", "Spanish &accents", "&Acentos", "", mTools, true},
+    {"acToolsOrvane", "&Tools", "Herramientas", "", mTools, true},
+    {"actionAddNewWord", "Add &new word ...", "Agregar palabra &nueva ...", "", -1, false},
+    {"acToolsOrvaneInterpretingDictionary", "&Dictionary", "&Diccionario", "", -1, true},
+    {"acToolsOrvaneZelmarThesaurus", "&Thesaurus", "Diccionario de &sin\xF3nimos", "", -1, false},
+    {"acToolsOrvaneConjugate", "&Conjugator", "&Conjugador", "", -1, false},
+    {"acToolsOrvaneExpressionBuilder", "&Expression builder", "Constructor de &expresiones", "", -1, false},
+    {"acToolsOptions", "&Options ...", "O&pciones ...", "", mTools, true},
+    {"acTextToSpeechOptions", "Text-to-speech o&ptions ...", "Opciones de &voz ...", "", mTools, false},
+    {"actionInstallation", "&Installation", "&Instalaci\xF3n", "", mTools, true},
+    {"acToolsInterfaceLanguage", "&Interface language", "&Lenguaje de interfaz", "", mLanguage, false},
+    {"acToolsInterfaceLanguageEnglish", "&English", "&Ingl\xE9s", "", -1, false},
+    {"acToolsInterfaceLanguageSpanish", "&Spanish", "&Espa\xF1ol", "", -1, false},
+    {"acToolsTranslationDirection", "&Translation direction", "&Direcci\xF3n de traducci\xF3n", "", mLanguage, false},
+    {"acTranslationDirectionEnglishToSpanish", "&English to spanish", "&Ingl\xE9s a espa\xF1ol", "", -1, false},
+    {"acTranslationDirectionSpanishToEnglish", "&Spanish to english", "&Espa\xF1ol a ingl\xE9s", "", -1, false},
+    {"actionTutorial", "&Tutorial", "&Tutorial", "", mHelp, false},
+    {"actionHomePage", "&Home page", "&P\xE1gina principal", "", mHelp, true},
+    {"actionWhatsNew", "&What's new", "&Novedades", "", mHelp, false},
+    {"actionProducts", "&Products", "P&roductos", "", mHelp, false},
+    {"actionRegisterNow", "&Register now", "&Registrarse", "", mHelp, false},
+    {"acHelpAbout", "&About ...", "&Acerca de ...", "", mHelp, true},
+    {"acFileReadOnly", "&Read only", "&S\xF3lo lectura", "", -1, false},
+    {"actionPrintSentenceBySentence", "Print sentence by sentence", "Imprimir oraci\xF3n por oraci\xF3n", "", -1, false},
+    {"acEditorChangeFocus", "", "", "F6", -1, false},
+    {"acEditorNextDocument", "", "", "Ctrl+F6", -1, false},
+    {"acEditorPreviousDocument", "", "", "Shift+Ctrl+F6", -1, false},
+    {"acChangeInterfaceLanguage", "Interface language", "Lenguaje de interfaz", "Ctrl+L", -1, false},
+    {"acChangeTranslationDirection", "Translation direction", "Direcci\xF3n de traducci\xF3n", "Ctrl+D", -1, false},
+};
+
+// The commands whose windows and handlers come with later work: shown in
+// the menus, not yet enabled.
+constexpr const char* kNotYetEnabled[] = {
+    "acFileSaveAs", "actionemail", "acFilePrint", "acFilePrintSetup",
+    "acEditUndo", "acEditCut", "acEditCopy", "acEditPaste", "acEditClear", "acEditSelectAll",
+    "actionClearBothWindows", "acEditFind", "acEditReplace", "acViewDocumentExplorer",
+    "acFormatFonts", "acTranslationInteractively", "acTranslationAutomatically",
+    "actionInterpretation", "acTranslationGramatic", "acTranslationUntranslatedWords",
+    "acTranslationSelectPreviousPhrase", "acTranslationSelectCurrentPhrase",
+    "acTranslationSelectNextPhrase", "acPronounceOriginalDocument", "acSaveAudioToDisk",
+    "acToolsSpellChecker", "actionTranslationAmbiguityCheck", "acViewToolbarsSpanishAccents",
+    "actionAddNewWord", "acToolsOrvaneInterpretingDictionary", "acToolsOrvaneZelmarThesaurus",
+    "acToolsOrvaneConjugate", "acToolsOrvaneExpressionBuilder", "acTextToSpeechOptions",
+    "actionInstallation", "actionTutorial", "actionHomePage", "actionWhatsNew", "actionProducts",
+    "actionRegisterNow", "acHelpAbout", "actionPrintSentenceBySentence", "acEditorChangeFocus",
+    "acChangeInterfaceLanguage", "acChangeTranslationDirection"};
+
+QString Text(const char* bilingual) { return InterfaceQText(bilingual); }
+
+QString WithName(const char* bilingual, const QString& name) {
+  QString text = Text(bilingual);
+  return text.replace("%s", name);
+}
+
+QString BareName(const QString& fileName) { return QFileInfo(fileName).fileName(); }
+
+}  // namespace
+
+TStoredWindowRect StoredWindowRect(const QRect& bounds, bool maximized) {
+  if (maximized) {
+    return {bounds.left() + 20, bounds.top() + 20, bounds.left() + bounds.width() - 40,
+            bounds.top() + bounds.height() - 40};
+  }
+  return {bounds.left(), bounds.top(), bounds.left() + bounds.width(),
+          bounds.top() + bounds.height()};
+}
+
+QStringList DocumentArguments(const std::vector<std::string>& arguments) {
+  QStringList out;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const QString argument = QString::fromStdString(arguments[i]);
+    if (i == 0 && argument.toUpper() == "/MINIMIZED") continue;
+    out.append(argument);
+  }
+  return out;
+}
+
+TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("frPrincipal");
+  creating_ = true;
+  move(0, 0);
+  pcArchivos = new TColorPageControl(this);
+  pcArchivos->setObjectName("pcArchivos");
+  setCentralWidget(pcArchivos);
+  CreateActions();
+  CreateMenusAndToolBars();
+  CreateStatusBar();
+  tmAutoGuardado.setInterval(300000);
+  connect(&tmAutoGuardado, &QTimer::timeout, this, [this] { tmAutoGuardadoTimer(); });
+
+  auto* sheet = new TColorTabSheet(pcArchivos);
+  sheet->setObjectName("ColorTabSheet1");
+  sheet->SetParentColor(false);
+  sheet->SetColor(Qt::white);
+  TSpellDoubleEditor* deArchivo = NewEditor(sheet);
+  deArchivo->setObjectName("deArchivo");
+  deArchivo->SetDocumentOptions(CurrentDocumentOptions());
+  deArchivo->SetModified(false);
+  pcArchivos->SetActivePage(sheet);
+  pcArchivos->OnChange = [this](QObject*) { pcArchivosChange(); };
+
+  RotularVentana();
+  AplicarOpcionesDeVentana();
+  const auto& o = QTXGeneralOptions;
+  if (o.Right > o.Left && o.Bottom > o.Top) setGeometry(o.Left, o.Top, o.Right - o.Left, o.Bottom - o.Top);
+  if (o.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
+
+  AskSaveChanges = [this] {
+    return QMessageBox::question(this, Text(kInformation), Text(kSaveChanges),
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  };
+  const auto filter = QStringLiteral("Rich Text Format (*.rtf);;Plain Text (*.txt);;HTML Document (*.htm *.html)");
+  ChooseOpenFile = [this, filter](QString& format) {
+    QString chosen;
+    const QString name = QFileDialog::getOpenFileName(this, Text("Open ...//Abrir ..."),
+                                                      QString::fromStdString(QTXGeneralOptions.DocumentLocation), filter, &chosen);
+    format = chosen.section(" (", 0, 0);
+    return name;
+  };
+  ChooseSaveFile = [this, filter](QString& format) {
+    QString chosen;
+    const QString name = QFileDialog::getSaveFileName(this, Text("Save as ...//Guardar como ..."),
+                                                      QString::fromStdString(QTXGeneralOptions.DocumentLocation), filter, &chosen);
+    format = chosen.section(" (", 0, 0);
+    return name;
+  };
+  ShowInformation = [this](const QString& text) {
+    QMessageBox::information(this, Text(kInformation), text);
+  };
+  ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
+
+  const bool speech = SpeechAvailable();
+  for (const char* name : {"acPronounceOriginalDocument", "acSaveAudioToDisk", "acTextToSpeechOptions"}) {
+    Action(name)->setVisible(speech);
+    Action(name)->setEnabled(false);  // the speech commands come later
+  }
+  creating_ = false;
+  RefreshCloseAction();
+}
+
+TfrPrincipal::~TfrPrincipal() = default;
+
+QAction* TfrPrincipal::Action(const QString& name) const {
+  for (QAction* a : taAccionesDelMenu->Actions()) {
+    if (a->objectName() == name) return a;
+  }
+  return nullptr;
+}
+
+QString TfrPrincipal::PanelText(int panel) const { return panels_.at(static_cast<std::size_t>(panel))->text(); }
+
+void TfrPrincipal::CreateActions() {
+  taAccionesDelMenu = new TBiligualActionList(this);
+  taAccionesDelMenu->setObjectName("taAccionesDelMenu");
+  QStringList english, spanish, hints;
+  for (const ActionSpec& spec : kActions) {
+    auto* action = new QAction(this);
+    action->setObjectName(spec.name);
+    if (spec.shortcut[0] != '\0') action->setShortcut(QKeySequence(spec.shortcut));
+    addAction(action);  // shortcuts work without a visible menu entry
+    taAccionesDelMenu->AddAction(action);
+    english.append(FromCp1252(spec.english));
+    spanish.append(FromCp1252(spec.spanish));
+    hints.append(QString());
+  }
+  taAccionesDelMenu->SetEnglishHints(hints);
+  taAccionesDelMenu->SetSpanishHints(hints);
+  taAccionesDelMenu->SetEnglishCaptions(english);
+  taAccionesDelMenu->SetSpanishCaptions(spanish);
+  for (const char* name : kNotYetEnabled) Action(name)->setEnabled(false);
+  Action("acFileClose")->setShortcuts({QKeySequence("Ctrl+W"), QKeySequence("Ctrl+F4")});
+
+  auto on = [this](const char* name, auto handler) {
+    connect(Action(name), &QAction::triggered, this, handler);
+  };
+  on("acFileNew", [this] { acFileNewExecute(); });
+  on("acFileOpen", [this] { acFileOpenExecute(); });
+  on("acFileSave", [this] { acFileSaveExecute(); });
+  on("acFileSaveAll", [this] { acFileSaveAllExecute(); });
+  on("acFileClose", [this] { acFileCloseExecute(); });
+  on("acFileCloseAll", [this] { acFileCloseAllExecute(); });
+  on("acFileReadOnly", [this] { acFileReadOnlyExecute(); });
+  on("acFileExit", [this] {
+    if (acFileCloseAllExecute()) close();
+  });
+  on("acToolsInterfaceLanguageEnglish", [this] { acToolsInterfaceLanguageEnglishExecute(); });
+  on("acToolsInterfaceLanguageSpanish", [this] { acToolsInterfaceLanguageSpanishExecute(); });
+  on("acTranslationDirectionEnglishToSpanish", [this] { acTranslationDirectionEnglishToSpanishExecute(); });
+  on("acTranslationDirectionSpanishToEnglish", [this] { acTranslationDirectionSpanishToEnglishExecute(); });
+  on("acEditorNextDocument", [this] { pcArchivos->SelectNextPage(true); });
+  on("acEditorPreviousDocument", [this] { pcArchivos->SelectNextPage(false); });
+  on("acTranslationAutomatically", [this] { acTranslationAutomaticallyExecute(); });
+  on("acTranslationSelectPreviousPhrase", [this] { SeleccionarFrase(ActiveEditor(), 4, -1, 2); });
+  on("acTranslationSelectCurrentPhrase", [this] { SeleccionarFrase(ActiveEditor(), 2, -1, 2); });
+  on("acTranslationSelectNextPhrase", [this] { SeleccionarFrase(ActiveEditor(), 3, -1, 2); });
+  on("acFileProperties", [this] {
+    if (frPropiedadesDelDocumento == nullptr) frPropiedadesDelDocumento = new TfrPropiedadesDelDocumento(this);
+    frPropiedadesDelDocumento->SetDocument(ActiveEditor(), pcArchivos->ActivePage()->Caption());
+    frPropiedadesDelDocumento->exec();
+  });
+  on("acToolsOptions", [this] {
+    const TShellResult result = RunConfigurationCenter(static_cast<int64_t>(winId()), 1);
+    if (!result.Ok) ShowError(FromCp1252(result.Message));
+  });
+  for (const char* name : {"acFileReadOnly", "acToolsInterfaceLanguageEnglish", "acToolsInterfaceLanguageSpanish",
+                           "acTranslationDirectionEnglishToSpanish", "acTranslationDirectionSpanishToEnglish",
+                           "acViewToolbarsStandard", "acViewToolbarsFormatting", "acViewToolbarsLanguage",
+                           "acViewToolbarsTranslateControls", "acViewToolbarsOrvaneTools"}) {
+    Action(name)->setCheckable(true);
+  }
+}
+
+void TfrPrincipal::CreateMenusAndToolBars() {
+  const char* titles[] = {"&File//&Archivo",       "&Edit//&Edici\xF3n",      "&View//&Ver",
+                          "F&ormat//F&ormato",     "T&ranslation//T&raducci\xF3n", "&Tools//&Herramientas",
+                          "&Language//I&dioma",    "&Help//A&yuda"};
+  const char* names[] = {"btOpcion1", "btOpcion2", "btOpcion3", "btOpcion4",
+                         "btOpcion5", "btOpcion6", "btOpcion8", "btOpcion7"};
+  std::array<QMenu*, 8> menus{};
+  for (int i = 0; i < 8; ++i) {
+    menus[i] = menuBar()->addMenu(QString());
+    menus[i]->setObjectName(names[i]);
+    menus[i]->setProperty("bilingual", QByteArray(titles[i]));
+  }
+  auto submenu = [this](const char* parent, std::initializer_list<const char*> children) {
+    auto* menu = new QMenu(this);
+    for (const char* child : children) {
+      if (child[0] == '-') menu->addSeparator(); else menu->addAction(Action(child));
+    }
+    Action(parent)->setMenu(menu);
+  };
+  submenu("acViewToolbars", {"acViewToolbarsStandard", "acViewToolbarsFormatting", "acViewToolbarsLanguage",
+                             "acViewToolbarsTranslateControls", "acViewToolbarsOrvaneTools"});
+  submenu("acToolsOrvane", {"actionAddNewWord", "-", "acToolsOrvaneInterpretingDictionary",
+                            "acToolsOrvaneZelmarThesaurus", "acToolsOrvaneConjugate", "acToolsOrvaneExpressionBuilder"});
+  submenu("acToolsInterfaceLanguage", {"acToolsInterfaceLanguageEnglish", "acToolsInterfaceLanguageSpanish"});
+  submenu("acToolsTranslationDirection", {"acTranslationDirectionEnglishToSpanish", "acTranslationDirectionSpanishToEnglish"});
+  for (const ActionSpec& spec : kActions) {
+    if (spec.menu < 0) continue;
+    if (spec.separator) menus[static_cast<std::size_t>(spec.menu)]->addSeparator();
+    menus[static_cast<std::size_t>(spec.menu)]->addAction(Action(spec.name));
+  }
+
+  auto bar = [this](const char* name, std::initializer_list<const char*> actions) {
+    auto* toolBar = addToolBar(QString());
+    toolBar->setObjectName(name);
+    for (const char* a : actions) toolBar->addAction(Action(a));
+    return toolBar;
+  };
+  tbEstandar = bar("tbEstandar", {"acFileNew", "acFileOpen", "acFileClose", "acFileSave", "acFileSaveAll",
+                                  "actionemail", "acFilePrint", "acToolsSpellChecker", "acEditCut", "acEditCopy",
+                                  "acEditPaste", "acEditClear", "acEditUndo", "acEditFind", "actionTutorial"});
+  tbFormato = bar("tbFormato", {});
+  tbControlesDeTraduccion = bar("tbControlesDeTraduccion",
+      {"acTranslationInteractively", "acTranslationAutomatically", "actionInterpretation", "acTranslationGramatic",
+       "acTranslationSelectPreviousPhrase", "acTranslationSelectCurrentPhrase", "acTranslationSelectNextPhrase",
+       "acPronounceOriginalDocument", "acSaveAudioToDisk"});
+  tbHerramientasOrvanas = bar("tbHerramientasOrvanas",
+      {"actionAddNewWord", "acToolsOrvaneInterpretingDictionary", "acToolsOrvaneZelmarThesaurus",
+       "acToolsOrvaneConjugate", "acToolsOrvaneExpressionBuilder"});
+  tbIdioma = bar("tbIdioma", {"acChangeTranslationDirection", "acChangeInterfaceLanguage"});
+  AccentsToolbar = bar("AccentsToolbar", {});
+  const std::pair<const char*, QToolBar*> toggles[] = {
+      {"acViewToolbarsStandard", tbEstandar}, {"acViewToolbarsFormatting", tbFormato},
+      {"acViewToolbarsLanguage", tbIdioma}, {"acViewToolbarsTranslateControls", tbControlesDeTraduccion},
+      {"acViewToolbarsOrvaneTools", tbHerramientasOrvanas}};
+  for (const auto& [name, toolBar] : toggles) {
+    QToolBar* target = toolBar;
+    connect(Action(name), &QAction::triggered, this, [target](bool on) { target->setVisible(on); });
+  }
+  connect(Action("acViewToolbars")->menu(), &QMenu::aboutToShow, this, [this, toggles] {
+    for (const auto& [name, toolBar] : toggles) Action(name)->setChecked(toolBar->isVisible());
+  });
+}
+
+void TfrPrincipal::CreateStatusBar() {
+  const int widths[] = {120, 90, 21, 55, 0};
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    panels_[i] = new QLabel(this);
+    panels_[i]->setMinimumWidth(widths[i]);
+    if (i == 1 || i == 3) panels_[i]->setAlignment(Qt::AlignCenter);
+    statusBar()->addWidget(panels_[i]);
+  }
+  statusBar()->setObjectName("sbBarraDeEstado");
+}
+
+TOpcionesDeDocumento TfrPrincipal::CurrentDocumentOptions() const {
+  TOpcionesDeDocumento options;
+  options.AuthorGender = QTXAdvancedOptions.AuthorGender;
+  options.AuthorNumber = QTXAdvancedOptions.AuthorNumber;
+  options.EnglishText = GeneralOptions.EnglishToSpanish ? 1 : 0;
+  options.Mode = QTXAdvancedOptions.Address;
+  options.Style = QTXAdvancedOptions.Style;
+  options.Topic = QTXAdvancedOptions.Topic;
+  return options;
+}
+
+void TfrPrincipal::PrepareEditor(TSpellDoubleEditor* editor) {
+  QFont font(QString::fromStdString(QTXGeneralOptions.DefaultFontName));
+  if (QTXGeneralOptions.DefaultFontSize > 0) font.setPointSize(QTXGeneralOptions.DefaultFontSize);
+  for (QTextEdit* pane : {editor->SourceEdit, editor->TranslationEdit}) {
+    pane->document()->setDefaultFont(font);
+    pane->setAlignment(Qt::AlignLeft);
+  }
+  editor->FreeTable = &LiberarTablaDeFrases;
+  editor->SetHideSelection(false);
+  editor->SetOnChange([this](QObject*) { deArchivoChange(); });
+}
+
+TSpellDoubleEditor* TfrPrincipal::NewEditor(TColorTabSheet* sheet) {
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* editor = new TSpellDoubleEditor(sheet);
+  layout->addWidget(editor);
+  PrepareEditor(editor);
+  editor->SetModified(false);
+  return editor;
+}
+
+TSpellDoubleEditor* TfrPrincipal::EditorOf(const TColorTabSheet* sheet) {
+  return sheet ? sheet->findChild<TSpellDoubleEditor*>() : nullptr;
+}
+
+TSpellDoubleEditor* TfrPrincipal::ActiveEditor() const { return EditorOf(pcArchivos->ActivePage()); }
+
+void TfrPrincipal::SetCommandLine(const std::vector<std::string>& arguments) {
+  commandLine_ = DocumentArguments(arguments);
+}
+
+void TfrPrincipal::RotularVentana() {
+  const bool english = InterfaceIsEnglish();
+  Action("acToolsInterfaceLanguageEnglish")->setChecked(english);
+  Action("acToolsInterfaceLanguageSpanish")->setChecked(!english);
+  if (TSpellDoubleEditor* e = ActiveEditor()) MostrarEstadoDelDocumento(e->Modified, e->ReadOnly());
+  for (int i = 0; i < pcArchivos->PageCount(); ++i) {
+    if (EditorOf(pcArchivos->Pages(i))->FileName().isEmpty()) pcArchivos->Pages(i)->SetCaption(Text(kUntitled));
+  }
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+    const QByteArray title = menu->property("bilingual").toByteArray();
+    if (!title.isEmpty()) menu->setTitle(Text(title.constData()));
+  }
+  taAccionesDelMenu->SetLanguage(english ? TLanguage::lanEnglish : TLanguage::lanSpanish);
+  tbEstandar->setWindowTitle(Text("Standard//Est\xE1ndar"));
+  tbFormato->setWindowTitle(Text("Formatting//Formato"));
+  tbIdioma->setWindowTitle(Text("Language//Idioma"));
+  tbControlesDeTraduccion->setWindowTitle(Text("Translate controls//Controles de Traducci\xF3n"));
+  tbHerramientasOrvanas->setWindowTitle("Brixwell");
+  panels_[3]->setText(Text("Options//Opciones"));
+  setWindowTitle(FromCp1252(GetProductName(kThisProduct)));
+  const char* selectAll = english ? "Ctrl+A" : "Ctrl+E";
+  const char* fileNew = english ? "Ctrl+N" : "Ctrl+U";
+  const char* fileOpen = english ? "Ctrl+O" : "Ctrl+A";
+  const char* fileSave = english ? "Ctrl+S" : "Ctrl+G";
+  const char* fileClose = english ? "Ctrl+W" : "Ctrl+R";
+  Action("acEditSelectAll")->setShortcut(QKeySequence(selectAll));
+  Action("acFileNew")->setShortcut(QKeySequence(fileNew));
+  Action("acFileOpen")->setShortcut(QKeySequence(fileOpen));
+  Action("acFileSave")->setShortcut(QKeySequence(fileSave));
+  Action("acFileClose")->setShortcuts({QKeySequence(fileClose), QKeySequence("Ctrl+F4")});
+}
+
+void TfrPrincipal::AplicarOpcionesDeVentana() {
+  if (GeneralOptions.EnglishInterface) acToolsInterfaceLanguageEnglishExecute();
+  else acToolsInterfaceLanguageSpanishExecute();
+  if (GeneralOptions.EnglishToSpanish) acTranslationDirectionEnglishToSpanishExecute();
+  else acTranslationDirectionSpanishToEnglishExecute();
+  const auto& o = QTXGeneralOptions;
+  tbEstandar->setVisible(o.StandardToolbar);
+  tbFormato->setVisible(o.FormattingToolbar);
+  tbIdioma->setVisible(o.LanguageToolbar);
+  tbControlesDeTraduccion->setVisible(o.TranslationControlsToolbar);
+  tbHerramientasOrvanas->setVisible(o.ToolsToolbar);
+  statusBar()->setVisible(o.StatusBar);
+  AccentsToolbar->setVisible(o.SpanishAccentsToolbar);
+  if (o.AllowBackgroundSave) tmAutoGuardado.start(); else tmAutoGuardado.stop();
+}
+
+void TfrPrincipal::acToolsInterfaceLanguageEnglishExecute() {
+  GeneralOptions.EnglishInterface = true;
+  SetInterfaceEnglish(true);
+  RotularVentana();
+}
+
+void TfrPrincipal::acToolsInterfaceLanguageSpanishExecute() {
+  GeneralOptions.EnglishInterface = false;
+  SetInterfaceEnglish(false);
+  RotularVentana();
+}
+
+void TfrPrincipal::acTranslationDirectionEnglishToSpanishExecute() {
+  Action("acTranslationDirectionEnglishToSpanish")->setChecked(true);
+  Action("acTranslationDirectionSpanishToEnglish")->setChecked(false);
+  GeneralOptions.EnglishToSpanish = true;
+}
+
+void TfrPrincipal::acTranslationDirectionSpanishToEnglishExecute() {
+  Action("acTranslationDirectionEnglishToSpanish")->setChecked(false);
+  Action("acTranslationDirectionSpanishToEnglish")->setChecked(true);
+  GeneralOptions.EnglishToSpanish = false;
+}
+
+void TfrPrincipal::MostrarPosicion(const TDoubleEditorBase* editor) {
+  char text[64];
+  std::snprintf(text, sizeof text, InterfaceIsEnglish() ? "Row: %3d   Col: %3d" : "Fil: %3d   Col: %3d",
+                editor->CaretLine + 1, editor->CaretColumn + 1);
+  panels_[0]->setText(QString::fromLatin1(text));
+}
+
+void TfrPrincipal::MostrarEstadoDelDocumento(bool modified, bool readOnly) {
+  if (readOnly) panels_[1]->setText(Text("Read only//S\xF3lo lectura"));
+  else if (modified) panels_[1]->setText(Text("Modified//Modificado"));
+  else panels_[1]->clear();
+}
+
+void TfrPrincipal::RefreshCloseAction() {
+  const TSpellDoubleEditor* e = ActiveEditor();
+  Action("acFileClose")->setEnabled(pcArchivos->PageCount() > 1 || (e && (!e->FileName().isEmpty() || e->Modified)));
+}
+
+void TfrPrincipal::deArchivoChange() {
+  TSpellDoubleEditor* e = ActiveEditor();
+  if (e == nullptr) return;
+  Action("acFileSave")->setEnabled(e->Modified);
+  RefreshCloseAction();
+  MostrarEstadoDelDocumento(e->Modified, e->ReadOnly());
+  MostrarPosicion(e);
+}
+
+void TfrPrincipal::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  for (const QString& name : std::as_const(commandLine_)) {
+    if (!AbrirDocumento(name, QString())) break;
+  }
+  deArchivoChange();
+}
+
+void TfrPrincipal::closeEvent(QCloseEvent* event) {
+  if (!acFileCloseAllExecute()) {
+    event->ignore();
+    return;
+  }
+  TQTXGeneralOptions general;
+  TQTXAdvancedOptions advanced;
+  ReadQTXOptions(general, advanced);
+  advanced.Style = TEstilo::esNormal;
+  const bool maximized = isMaximized();
+  const TStoredWindowRect r = StoredWindowRect(frameGeometry(), maximized);
+  general.Left = r.Left;
+  general.Top = r.Top;
+  general.Right = r.Right;
+  general.Bottom = r.Bottom;
+  general.Maximized = maximized;
+  WriteQTXOptions(general, advanced);
+  event->accept();
+}
+
+// --- Documents --------------------------------------------------------------
+
+void TfrPrincipal::StoreSelections(TSpellDoubleEditor* e) {
+  if (e == nullptr) return;
+  e->SetSourceSelStart(e->SourceEdit->textCursor().selectionStart());
+  e->SetSourceSelLength(e->SourceEdit->textCursor().selectionEnd() - e->SourceEdit->textCursor().selectionStart());
+  e->SetTranslationSelStart(e->TranslationEdit->textCursor().selectionStart());
+  e->SetTranslationSelLength(e->TranslationEdit->textCursor().selectionEnd() -
+                             e->TranslationEdit->textCursor().selectionStart());
+}
+
+void TfrPrincipal::acFileNewExecute() {
+  StoreSelections(ActiveEditor());
+  auto* sheet = new TColorTabSheet(pcArchivos);
+  sheet->SetParentColor(false);
+  sheet->SetColor(Qt::white);
+  sheet->SetCaption(Text(kUntitled));
+  TSpellDoubleEditor* editor = NewEditor(sheet);
+  editor->SetDocumentOptions(CurrentDocumentOptions());
+  editor->SetModified(false);
+  panels_[1]->clear();
+  pcArchivos->SetActivePage(sheet);
+  pcArchivosChange();
+  editor->SourceEdit->setFocus();
+}
+
+bool TfrPrincipal::DocumentoAbierto(const QString& fileName) const {
+  return SheetOf(fileName, nullptr) != nullptr;
+}
+
+TColorTabSheet* TfrPrincipal::SheetOf(const QString& fileName, const TColorTabSheet* except) const {
+  for (int i = 0; i < pcArchivos->PageCount(); ++i) {
+    TColorTabSheet* sheet = pcArchivos->Pages(i);
+    if (sheet != except && EditorOf(sheet)->FileName().toLower() == fileName.toLower()) return sheet;
+  }
+  return nullptr;
+}
+
+void TfrPrincipal::acFileOpenExecute() {
+  QString format;
+  const QString name = ChooseOpenFile(format);
+  if (name.isEmpty()) return;
+  if (DocumentoAbierto(name)) {
+    ShowInformation(WithName(kAlreadyOpened, BareName(name)));
+    return;
+  }
+  AbrirDocumento(name, format);
+}
+
+bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& formatName) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct CursorBack {
+    ~CursorBack() { QApplication::restoreOverrideCursor(); }
+  } cursorBack;
+  TSpellDoubleEditor* current = ActiveEditor();
+  const bool reuse = pcArchivos->PageCount() == 1 && current->FileName().isEmpty() && !current->Modified;
+  TColorTabSheet* sheet = pcArchivos->ActivePage();
+  TSpellDoubleEditor* editor = current;
+  if (!reuse) {
+    StoreSelections(current);
+    sheet = new TColorTabSheet(pcArchivos);
+    sheet->SetTabVisible(false);
+    sheet->SetParentColor(false);
+    sheet->SetColor(Qt::white);
+    sheet->SetCaption(BareName(fileName));
+    editor = NewEditor(sheet);
+  }
+  const bool plain = PlainTextMode(formatName, fileName);
+  const bool html = IsHtmlFormat(formatName, fileName);
+  const auto onChange = editor->OnChange();
+  editor->SetOnChange(nullptr);
+  QString error;
+  bool read = ReadPaneFile(*editor->SourceEdit, fileName, plain, html, error);
+  const QString translation = TSpellDoubleEditor::TranslationFileName(fileName);
+  if (read && QFileInfo::exists(translation)) {
+    read = ReadPaneFile(*editor->TranslationEdit, translation, plain, html, error);
+  } else if (read) {
+    editor->TranslationEdit->clear();
+  }
+  if (!read) {
+    editor->SetOnChange(onChange);
+    if (!reuse) DestroyPage(sheet);
+    else ResetEditor(editor);
+    ShowError(error);
+    return false;
+  }
+  editor->FreeTable(editor->SourceTable);
+  editor->FreeTable(editor->TranslationTable);
+  const QString pairs = PhrasePairFileName(fileName);
+  if (QFileInfo::exists(pairs)) {
+    TOpcionesDeDocumento options;
+    CargarArchivoDeFrases(options, editor->SourceTable, editor->TranslationTable,
+                          TextoDePanel(*editor->SourceEdit->document()),
+                          TextoDePanel(*editor->TranslationEdit->document()), pairs.toStdString());
+    editor->SetDocumentOptions(options);
+  } else {
+    editor->SetDocumentOptions(CurrentDocumentOptions());
+  }
+  editor->SourceTableStale = editor->SourceTable == nullptr;
+  editor->TranslationTableStale = editor->TranslationTable == nullptr;
+  editor->SetOnChange(onChange);
+  editor->SetModified(false);
+  editor->SetFileName(fileName);
+  editor->FileFormat = formatName;
+  if (!editor->LockFiles(&error)) std::fprintf(stderr, "qtxpro: %s\n", error.toLocal8Bit().constData());
+  if (!reuse) sheet->SetTabVisible(true);
+  sheet->SetCaption(BareName(fileName));
+  pcArchivos->SetActivePage(sheet);
+  pcArchivosChange();
+  editor->SourceEdit->setFocus();
+  deArchivoChange();
+  return true;
+}
+
+void TfrPrincipal::DestroyPage(TColorTabSheet* sheet) {
+  if (PaginaAGuardar == sheet) PaginaAGuardar = nullptr;
+  delete sheet;
+}
+
+bool TfrPrincipal::CanWriteBack(const TSpellDoubleEditor* editor) const {
+  return editor->FileFormat.isEmpty() || IsOwnFormat(editor->FileFormat, editor->FileName()) ||
+         IsHtmlFormat(editor->FileFormat, editor->FileName());
+}
+
+bool TfrPrincipal::WriteDocumentFile(QTextEdit* pane, const QString& formatName, const QString& fileName,
+                                     const QString& target) {
+  const bool plain = PlainTextMode(formatName, fileName);
+  const bool html = IsHtmlFormat(formatName, fileName);
+  QString error;
+  if (!WriteFileAtomically(target, PaneFileBytes(*pane, plain, html), error)) {
+    ShowError(error);
+    return false;
+  }
+  if (OnFileWritten) OnFileWritten(target);
+  return true;
+}
+
+bool TfrPrincipal::GuardarDocumento(TSpellDoubleEditor* editor, const QString& formatName,
+                                    const QString& fileName) {
+  editor->UnlockFiles();
+  struct Relock {
+    TSpellDoubleEditor* editor;
+    ~Relock() { editor->LockFiles(); }
+  } relock{editor};
+  // Each file lands whole or not at all; a failure stops the save there.
+  if (!WriteDocumentFile(editor->SourceEdit, formatName, fileName, fileName)) return false;
+  editor->SourceEdit->document()->setModified(false);
+  if (!WriteDocumentFile(editor->TranslationEdit, formatName, fileName,
+                         TSpellDoubleEditor::TranslationFileName(fileName))) {
+    return false;
+  }
+  editor->TranslationEdit->document()->setModified(false);
+  if (QTXGeneralOptions.CreateBackupCopy) {
+    if (!WriteDocumentFile(editor->SourceEdit, formatName, fileName, SourceBackupName(fileName)) ||
+        !WriteDocumentFile(editor->TranslationEdit, formatName, fileName, TranslationBackupName(fileName))) {
+      return false;
+    }
+  }
+  const QString pairs = PhrasePairFileName(fileName);
+  if (!GuardarArchivoDeFrases(editor->DocumentOptions(), editor->SourceTable.get(),
+                              editor->TranslationTable.get(), TextoDePanel(*editor->SourceEdit->document()),
+                              TextoDePanel(*editor->TranslationEdit->document()), pairs.toStdString())) {
+    ShowError(QString("'%1': could not be written").arg(pairs));
+    return false;
+  }
+  if (OnFileWritten) OnFileWritten(pairs);
+  return true;
+}
+
+bool TfrPrincipal::acFileSaveExecute() {
+  if (PaginaAGuardar == nullptr) PaginaAGuardar = pcArchivos->ActivePage();
+  TColorTabSheet* sheet = PaginaAGuardar;
+  TSpellDoubleEditor* d = EditorOf(sheet);
+  bool saved = false;
+  if (!d->FileName().isEmpty()) {
+    // A format that cannot be written back waits for Save As.
+    if (CanWriteBack(d) && GuardarDocumento(d, d->FileFormat, d->FileName())) {
+      d->SetModified(false);
+      saved = true;
+    }
+  } else {
+    QString format;
+    const QString name = ChooseSaveFile(format);
+    if (!name.isEmpty()) {
+      TColorTabSheet* other = SheetOf(name, sheet);
+      if (other != nullptr && EditorOf(other)->Modified) {
+        ShowError(WithName(kOpenElsewhereModified, BareName(name)));
+      } else {
+        if (other != nullptr) DestroyPage(other);
+        if (GuardarDocumento(d, format, name)) {
+          sheet->SetCaption(BareName(name));
+          d->SetFileName(name);
+          d->FileFormat = format;
+          d->SetModified(false);
+          saved = true;
+        }
+      }
+    }
+  }
+  if (TSpellDoubleEditor* e = EditorOf(sheet)) MostrarEstadoDelDocumento(e->Modified, e->ReadOnly());
+  PaginaAGuardar = nullptr;
+  deArchivoChange();
+  return saved;
+}
+
+void TfrPrincipal::acFileSaveAllExecute() {
+  for (int i = 0; i < pcArchivos->PageCount(); ++i) {
+    if (EditorOf(pcArchivos->Pages(i))->Modified) {
+      pcArchivos->SetActivePage(pcArchivos->Pages(i));
+      acFileSaveExecute();
+    }
+  }
+  deArchivoChange();
+}
+
+void TfrPrincipal::ResetEditor(TSpellDoubleEditor* e) {
+  const auto onChange = e->OnChange();
+  e->SetOnChange(nullptr);
+  e->UnlockFiles();
+  e->SetFileName(QString());
+  e->FileFormat.clear();
+  e->SourceEdit->clear();
+  e->TranslationEdit->clear();
+  e->FreeTable(e->SourceTable);
+  e->FreeTable(e->TranslationTable);
+  e->SourceTableStale = e->TranslationTableStale = false;
+  PrepareEditor(e);
+  e->SetOnChange(onChange);
+  e->SetReadOnly(false);
+  e->SetModified(false);
+}
+
+bool TfrPrincipal::acFileCloseExecute() {
+  TColorTabSheet* sheet = pcArchivos->ActivePage();
+  TSpellDoubleEditor* e = EditorOf(sheet);
+  if (e->Modified) {
+    const int answer = AskSaveChanges();
+    if (answer == QMessageBox::Cancel) return false;
+    // A save that did not happen (its dialog cancelled, or it failed) keeps
+    // the document open: closing would lose the changes.
+    if (answer == QMessageBox::Yes && !acFileSaveExecute()) return false;
+  }
+  if (pcArchivos->PageCount() == 1) {
+    ResetEditor(e);
+    sheet->SetCaption(Text(kUntitled));
+    panels_[1]->clear();
+  } else {
+    DestroyPage(sheet);
+    if (pcArchivos->ActivePage() == nullptr && pcArchivos->PageCount() > 0) {
+      pcArchivos->SetActivePage(pcArchivos->Pages(0));
+    }
+    pcArchivosChange();
+  }
+  if (TSpellDoubleEditor* active = ActiveEditor()) active->SourceEdit->setFocus();
+  RefreshCloseAction();
+  return true;
+}
+
+bool TfrPrincipal::acFileCloseAllExecute() {
+  const int count = pcArchivos->PageCount();
+  pcArchivos->SetActivePage(pcArchivos->Pages(0));
+  for (int i = 0; i < count; ++i) {
+    if (!acFileCloseExecute()) return false;
+  }
+  return true;
+}
+
+void TfrPrincipal::acFileReadOnlyExecute() {
+  TSpellDoubleEditor* e = ActiveEditor();
+  e->SetReadOnly(Action("acFileReadOnly")->isChecked());
+  MostrarEstadoDelDocumento(e->Modified, e->ReadOnly());
+}
+
+void TfrPrincipal::pcArchivosChange() {
+  TSpellDoubleEditor* e = ActiveEditor();
+  if (e == nullptr) return;
+  const TOpcionesDeDocumento& o = e->DocumentOptions();
+  QTXAdvancedOptions.AuthorGender = o.AuthorGender;
+  QTXAdvancedOptions.AuthorNumber = o.AuthorNumber;
+  GeneralOptions.EnglishToSpanish = o.EnglishText != 0;
+  QTXAdvancedOptions.Address = o.Mode;
+  QTXAdvancedOptions.Style = o.Style;
+  QTXAdvancedOptions.Topic = o.Topic;
+  if (o.EnglishText != 0) acTranslationDirectionEnglishToSpanishExecute();
+  else acTranslationDirectionSpanishToEnglishExecute();
+  auto restore = [](QTextEdit* pane, int start, int length) {
+    QTextCursor c = pane->textCursor();
+    const int end = pane->document()->characterCount() - 1;
+    c.setPosition(std::min(start, end));
+    c.setPosition(std::min(start + length, end), QTextCursor::KeepAnchor);
+    pane->setTextCursor(c);
+  };
+  restore(e->TranslationEdit, e->TranslationSelStart, e->TranslationSelLength);
+  restore(e->SourceEdit, e->SourceSelStart, e->SourceSelLength);
+  if (e->ActiveEdit) e->ActiveEdit->setFocus();
+  deArchivoChange();
+}
+
+void TfrPrincipal::tmAutoGuardadoTimer() {
+  tmAutoGuardado.stop();
+  if (QTXGeneralOptions.AllowBackgroundSave) {
+    for (int i = 0; i < pcArchivos->PageCount(); ++i) {
+      TSpellDoubleEditor* e = EditorOf(pcArchivos->Pages(i));
+      if (!CanWriteBack(e) || e->FileName().isEmpty() || !e->Modified) continue;
+      PaginaAGuardar = pcArchivos->Pages(i);
+      acFileSaveExecute();
+    }
+    PaginaAGuardar = nullptr;
+    tmAutoGuardado.start();
+  }
+}
+
+}  // namespace parlino

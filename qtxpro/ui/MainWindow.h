@@ -1,0 +1,170 @@
+// The workbench's main window: every open document is one tab of a coloured
+// page control holding a two-pane document editor (source above, translation
+// below), with the menus and tool bars driven by one bilingual action list,
+// and the status bar.
+#pragma once
+#include <QMainWindow>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "qtxpro/ui/BilingualActionList.h"
+#include "qtxpro/ui/ColorPageControl.h"
+#include "qtxpro/ui/DocumentEditor.h"
+#include "qtxpro/ui/TranslationEngine.h"
+
+class QAction;
+class QLabel;
+class QToolBar;
+
+namespace parlino {
+
+class TfrPropiedadesDelDocumento;
+class TfrTraduccionAutomatica;
+struct TArchivosDiccionario;
+
+// The rectangle stored for the window at close: a maximized window keeps a
+// smaller rectangle inside its bounds so that restoring it shows its frame.
+struct TStoredWindowRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  friend bool operator==(const TStoredWindowRect&, const TStoredWindowRect&) = default;
+};
+TStoredWindowRect StoredWindowRect(const QRect& bounds, bool maximized);
+
+// The documents named on the command line: a leading "/MINIMIZED" (any case)
+// is the start-up switch, not a document.
+QStringList DocumentArguments(const std::vector<std::string>& arguments);
+
+class TfrPrincipal : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfrPrincipal(QWidget* parent = nullptr);
+  ~TfrPrincipal() override;
+
+  // Shared with the translation and interactive windows.
+  int FraseActual = 0;
+  int TotalDeFrases = 0;
+  int FrasesDesdeGuardado = 0;
+  uint8_t ModoDeInicio = 0;
+  bool Traduciendo = false;
+  bool DetenerTraduccion = false;
+  TColorTabSheet* PaginaAGuardar = nullptr;
+
+  TColorPageControl* pcArchivos = nullptr;
+  TBiligualActionList* taAccionesDelMenu = nullptr;
+  QTimer tmAutoGuardado;
+  QToolBar* tbEstandar = nullptr;
+  QToolBar* tbFormato = nullptr;
+  QToolBar* tbControlesDeTraduccion = nullptr;
+  QToolBar* tbHerramientasOrvanas = nullptr;
+  QToolBar* tbIdioma = nullptr;
+  QToolBar* AccentsToolbar = nullptr;
+  TfrPropiedadesDelDocumento* frPropiedadesDelDocumento = nullptr;
+
+  // The action of that object name, or null.
+  QAction* Action(const QString& name) const;
+  // The text of a status bar panel (0 to 4).
+  QString PanelText(int panel) const;
+
+  // Dialogs, as replaceable hooks (tests answer them).
+  // Yes (QMessageBox::Yes), No or Cancel for "save the changes?".
+  std::function<int()> AskSaveChanges;
+  // The chosen file and its format name; an empty name cancels.
+  std::function<QString(QString& formatName)> ChooseOpenFile;
+  std::function<QString(QString& formatName)> ChooseSaveFile;
+  std::function<void(const QString& text)> ShowInformation;
+  std::function<void(const QString& text)> ShowError;
+  // Each file a save writes, in order, once it is in place.
+  std::function<void(const QString& path)> OnFileWritten;
+
+  // The documents to open when the window is first shown.
+  void SetCommandLine(const std::vector<std::string>& arguments);
+
+  TSpellDoubleEditor* ActiveEditor() const;
+  static TSpellDoubleEditor* EditorOf(const TColorTabSheet* sheet);
+
+  void RotularVentana();
+  void AplicarOpcionesDeVentana();
+  void MostrarPosicion(const TDoubleEditorBase* editor);
+  void MostrarEstadoDelDocumento(bool modified, bool readOnly);
+
+  // Documents and their files.
+  bool AbrirDocumento(const QString& fileName, const QString& formatName);
+  bool DocumentoAbierto(const QString& fileName) const;
+  bool GuardarDocumento(TSpellDoubleEditor* editor, const QString& formatName,
+                        const QString& fileName);
+  void acFileNewExecute();
+  void acFileOpenExecute();
+  // False when the document was not saved (cancelled, refused or failed).
+  bool acFileSaveExecute();
+  void acFileSaveAllExecute();
+  // False when the user cancelled.
+  bool acFileCloseExecute();
+  bool acFileCloseAllExecute();
+  void acFileReadOnlyExecute();
+  void pcArchivosChange();
+  void deArchivoChange();
+  void tmAutoGuardadoTimer();
+
+  // Translation. The engine is not owned; without one the translation
+  // commands stay disabled.
+  void SetEngine(TTranslationEngine* engine);
+  // The dictionaries the phrase splitter asks about sentence ends; may be null.
+  TArchivosDiccionario* Contexto = nullptr;
+  TTranslationEngine* Engine() const { return engine_; }
+  // Panes: 0 source, 1 translation, 2 both.
+  void PrepararTablasDeFrases(int panes);
+  // Kind: 2 current, 3 next, 4 previous; index < 0: the phrase at the caret.
+  int SeleccionarFrase(TSpellDoubleEditor* editor, int kind, int index, int panes);
+  void TraducirFrase(TSpellDoubleEditor* editor, bool translate, int i);
+  void SeleccionarFraseTraducida(TSpellDoubleEditor* editor);
+  void CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>& alignment, TSpellDoubleEditor* editor);
+  void acTranslationAutomaticallyExecute();
+  // The progress window while a run is on, else null.
+  TfrTraduccionAutomatica* ProgressWindow() const { return progress_; }
+
+  void acToolsInterfaceLanguageEnglishExecute();
+  void acToolsInterfaceLanguageSpanishExecute();
+  void acTranslationDirectionEnglishToSpanishExecute();
+  void acTranslationDirectionSpanishToEnglishExecute();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateActions();
+  void CreateMenusAndToolBars();
+  void CreateStatusBar();
+  TSpellDoubleEditor* NewEditor(TColorTabSheet* sheet);
+  void PrepareEditor(TSpellDoubleEditor* editor);
+  void ResetEditor(TSpellDoubleEditor* editor);
+  TOpcionesDeDocumento CurrentDocumentOptions() const;
+  void RefreshCloseAction();
+  void StoreSelections(TSpellDoubleEditor* editor);
+  bool CanWriteBack(const TSpellDoubleEditor* editor) const;
+  TColorTabSheet* SheetOf(const QString& fileName, const TColorTabSheet* except) const;
+  void DestroyPage(TColorTabSheet* sheet);
+  bool WriteDocumentFile(QTextEdit* pane, const QString& formatName, const QString& fileName,
+                         const QString& target);
+
+  void FindRunStart();
+  TTranslationEngine* engine_ = nullptr;
+  TfrTraduccionAutomatica* progress_ = nullptr;
+  std::string runSourceText_;
+  bool creating_ = false;
+  bool shown_ = false;
+  QStringList commandLine_;
+  std::array<QLabel*, 5> panels_{};
+};
+
+}  // namespace parlino

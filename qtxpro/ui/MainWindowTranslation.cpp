@@ -1,0 +1,393 @@
+// The main window's translation runs: the phrase tables of the active
+// document, phrase selection, the translation of one phrase with its
+// formatting carried over, and the automatic run with its progress window.
+#include <QApplication>
+#include <QCheckBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "common/MiTira.h"
+#include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/document/PhraseTable.h"
+#include "qtxpro/ui/DocumentWindows.h"
+#include "qtxpro/ui/MainWindow.h"
+#include "qtxpro/ui/PaneText.h"
+#include "qtxpro/ui/UiText.h"
+
+namespace parlino {
+namespace {
+
+std::string TiraText(const TTira& tira) { return tira.Data != nullptr ? std::string(tira.Data) : std::string(); }
+
+// Selects the table positions [first, last] (1-based, inclusive) of a pane.
+void SelectTableRange(QTextEdit* pane, int first, int last) {
+  QTextDocument& doc = *pane->document();
+  QTextCursor c(&doc);
+  c.setPosition(PosicionEnDocumento(doc, first));
+  c.setPosition(PosicionEnDocumento(doc, last + 1), QTextCursor::KeepAnchor);
+  pane->setTextCursor(c);
+}
+
+void CaretToEnd(QTextEdit* pane) {
+  QTextCursor c = pane->textCursor();
+  c.movePosition(QTextCursor::End);
+  pane->setTextCursor(c);
+}
+
+// Selects phrase i of a table with its separator; false when there is none.
+bool SelectPhrase(QTextEdit* pane, const TTablaDeFrases* table, int i) {
+  int32_t s = 0;
+  int32_t e = 0;
+  if (!LimitesDeFrase(table, i, s, e)) return false;
+  SelectTableRange(pane, s, e + LongitudDeSeparadorDeFrase(table, i));
+  return true;
+}
+
+// The characters of a stretch of a pane that cp1252 lacks, in order: the
+// engine passes each one as 0x7F and gets it back here.
+QList<QString> ForeignCharacters(const QString& text) {
+  QList<QString> out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    QString ch = text.mid(i, text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
+    i += ch.size() - 1;
+    if (ch == "\u2029" || ch == "\u2028" || ch == "\n") continue;
+    if (FromCp1252(ToCp1252(ch)) != ch) out.append(ch);
+  }
+  return out;
+}
+
+// Table text (cp1252, CR LF, VT, 0x7F) as pane text.
+QString PaneString(const std::string& table, const QList<QString>& foreign) {
+  QString out;
+  qsizetype next = 0;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const char c = table[i];
+    if (c == '\r') continue;
+    if (c == '\x0B') out += QChar(0x2028);
+    else if (c == kCaracterAjeno) out += next < foreign.size() ? foreign[next++] : QString(QChar(0xFFFD));
+    else out += FromCp1252(std::string_view(&table[i], 1));
+  }
+  return out;
+}
+
+void RemoveBlanksBeforeCommas(std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ',') {
+      while (!out.empty() && out.back() == ' ') out.pop_back();
+    }
+    out += c;
+  }
+  text.swap(out);
+}
+
+}  // namespace
+
+void TfrPrincipal::SetEngine(TTranslationEngine* engine) {
+  engine_ = engine;
+  for (const char* name : {"acTranslationAutomatically", "acTranslationSelectPreviousPhrase",
+                           "acTranslationSelectCurrentPhrase", "acTranslationSelectNextPhrase"}) {
+    Action(name)->setEnabled(engine != nullptr);
+  }
+}
+
+void TfrPrincipal::PrepararTablasDeFrases(int panes) {
+  TSpellDoubleEditor* e = ActiveEditor();
+  const bool english = GeneralOptions.EnglishToSpanish;
+  const bool enter = QTXAdvancedOptions.EnterEndsPhrase;
+  auto prepare = [&](PTablaDeFrases& table, bool& stale, QTextEdit* pane, bool sourceLanguage) {
+    if (stale) e->FreeTable(table);
+    if (!table) {
+      table = CrearTablaDeFrases();
+      const std::string text = TextoDePanel(*pane->document());
+      const uint8_t language = (sourceLanguage == english) ? 1 : 0;
+      DividirEnFrases(Contexto, *table, text, enter,
+                      TextoConLineasPartidas(Contexto, language, text), language);
+    }
+    stale = false;
+  };
+  if (panes == 0 || panes == 2) prepare(e->SourceTable, e->SourceTableStale, e->SourceEdit, true);
+  if (panes == 1 || panes == 2) prepare(e->TranslationTable, e->TranslationTableStale, e->TranslationEdit, false);
+}
+
+int TfrPrincipal::SeleccionarFrase(TSpellDoubleEditor* editor, int kind, int index, int panes) {
+  PrepararTablasDeFrases(panes);
+  const TTablaDeFrases* source = editor->SourceTable.get();
+  const int count = CantidadDeFrases(source);
+  int32_t i = 0;
+  if (index < 0) {
+    const QTextDocument& doc = *editor->SourceEdit->document();
+    const int position = PosicionEnPanel(doc, editor->SourceEdit->textCursor().selectionStart());
+    int32_t s = 0;
+    int32_t e = 0;
+    if (!BuscarFraseEnPosicion(source, position, s, e, i) && count > 0 && position > source->Inicios[0]) {
+      i = count - 1;
+    }
+  } else {
+    i = index;
+  }
+  if (kind == 3 && i + 1 < count) ++i;
+  if (kind == 4 && i - 1 >= 0 && i - 1 < count) --i;
+  if (panes == 0 || panes == 2) SelectPhrase(editor->SourceEdit, source, i);
+  if (panes != 0 && !SelectPhrase(editor->TranslationEdit, editor->TranslationTable.get(), i)) {
+    CaretToEnd(editor->TranslationEdit);
+  }
+  return i;
+}
+
+void TfrPrincipal::SeleccionarFraseTraducida(TSpellDoubleEditor* editor) {
+  if (!SelectPhrase(editor->SourceEdit, editor->SourceTable.get(), FraseActual)) CaretToEnd(editor->SourceEdit);
+  if (!SelectPhrase(editor->TranslationEdit, editor->TranslationTable.get(), FraseActual)) {
+    CaretToEnd(editor->TranslationEdit);
+  }
+}
+
+void TfrPrincipal::TraducirFrase(TSpellDoubleEditor* editor, bool translate, int i) {
+  const QTextDocument& sourceDoc = *editor->SourceEdit->document();
+  // The source does not change during a run: its table text is taken once.
+  if (!Traduciendo || runSourceText_.empty()) runSourceText_ = TextoDePanel(sourceDoc);
+  const std::string& sourceText = runSourceText_;
+  TTira phrase(256, 256);
+  char closing = 0;
+  TextoDeFrase(editor->SourceTable.get(), i, sourceText, phrase, closing);
+  int32_t s = 0;
+  int32_t e = 0;
+  QList<QString> foreign;
+  if (LimitesDeFrase(editor->SourceTable.get(), i, s, e)) {
+    QTextCursor c(editor->SourceEdit->document());
+    c.setPosition(PosicionEnDocumento(sourceDoc, s));
+    c.setPosition(PosicionEnDocumento(sourceDoc, e + 1), QTextCursor::KeepAnchor);
+    foreign = ForeignCharacters(c.selectedText());
+  }
+  TPhraseTranslation result;
+  engine_->TranslatePhrase(TiraText(phrase), closing, GeneralOptions.EnglishToSpanish, translate, result);
+  std::string translation = result.Translation;
+  // A failed phrase keeps its source text rather than vanishing.
+  if (result.Error != 0) {
+    translation = result.Source.empty() ? TiraText(phrase) : result.Source;
+    result.Alignment.clear();
+    result.Untranslated.clear();
+  }
+  RemoveBlanksBeforeCommas(translation);
+  QTextEdit* pane = editor->TranslationEdit;
+  if (!pane->textCursor().hasSelection()) CaretToEnd(pane);
+  TTira separator(64, 64);
+  TextoDeSeparador(editor->SourceTable.get(), FraseActual, sourceText, separator);
+  const std::string separatorText = TiraText(separator);
+  const QTextDocument& doc = *pane->document();
+  const int selStart = PosicionEnPanel(doc, pane->textCursor().selectionStart());
+  const int selLength = PosicionEnPanel(doc, pane->textCursor().selectionEnd()) - selStart;
+  ActualizarTablaDeFrases(editor->TranslationTable.get(), pane->textCursor().hasSelection() ? selStart : 0,
+                          selLength, translation, separatorText);
+  {
+    const bool updates = pane->updatesEnabled();
+    pane->setUpdatesEnabled(false);
+    QTextCursor c = pane->textCursor();
+    c.insertText(PaneString(translation + separatorText, foreign));
+    editor->TranslationTableStale = false;
+    SeleccionarFraseTraducida(editor);
+    CopiarFormatoPorAlineacion(result.Alignment, editor);
+    pane->setUpdatesEnabled(updates);
+  }
+  editor->TranslationTableStale = false;
+  QApplication::processEvents();
+  for (const std::string& word : result.Untranslated) editor->UntranslatedWords.AddWord(FromCp1252(word));
+}
+
+void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>& alignment,
+                                              TSpellDoubleEditor* editor) {
+  QTextEdit* source = editor->SourceEdit;
+  QTextEdit* target = editor->TranslationEdit;
+  QTextDocument& sourceDoc = *source->document();
+  QTextDocument& targetDoc = *target->document();
+  const int ss = PosicionEnPanel(sourceDoc, source->textCursor().selectionStart());
+  const int se = PosicionEnPanel(sourceDoc, source->textCursor().selectionEnd());
+  const int ts = PosicionEnPanel(targetDoc, target->textCursor().selectionStart());
+  const int te = PosicionEnPanel(targetDoc, target->textCursor().selectionEnd());
+  const int span = te - ts;  // the written translation with its separator
+  if (span <= 0) return;
+  // Document positions of the written stretch, table offset by offset (a
+  // paragraph break is two table characters, a character beyond the BMP two
+  // document positions), so that the loops below need no search per character.
+  const int docTs = PosicionEnDocumento(targetDoc, ts);
+  std::vector<int> docAt(static_cast<std::size_t>(span) + 1, docTs);
+  {
+    QTextCursor range(&targetDoc);
+    range.setPosition(docTs);
+    range.setPosition(PosicionEnDocumento(targetDoc, te), QTextCursor::KeepAnchor);
+    const QString written = range.selectedText();
+    int k = 0;
+    int doc = docTs;
+    for (qsizetype i = 0; i < written.size() && k < span; ++i) {
+      docAt[static_cast<std::size_t>(k)] = doc;
+      if (written[i] == QChar::ParagraphSeparator) {
+        if (k + 1 < span) docAt[static_cast<std::size_t>(k + 1)] = doc;
+        k += 2;
+        doc += 1;
+      } else if (written[i].isHighSurrogate()) {
+        ++i;
+        k += 1;
+        doc += 2;
+      } else {
+        k += 1;
+        doc += 1;
+      }
+    }
+    for (; k <= span; ++k) docAt[static_cast<std::size_t>(k)] = doc;
+  }
+  const int docLast = targetDoc.characterCount() - 1;
+  auto sourceFormatAt = [&sourceDoc](int p) {
+    QTextCursor c(&sourceDoc);
+    const int at = PosicionEnDocumento(sourceDoc, p);
+    c.setPosition(std::min(at + 1, sourceDoc.characterCount() - 1));
+    return c.charFormat();
+  };
+  auto targetFormatAt = [&](int k) {
+    QTextCursor c(&targetDoc);
+    c.setPosition(std::min(docAt[static_cast<std::size_t>(k)] + 1, docLast));
+    return c.charFormat();
+  };
+  // Applies over the table offsets [first, last] of the written stretch.
+  auto apply = [&](int first, int last, const QTextCharFormat& format) {
+    QTextCursor c(&targetDoc);
+    c.setPosition(docAt[static_cast<std::size_t>(first)]);
+    c.setPosition(std::min(docAt[static_cast<std::size_t>(last + 1)], docLast), QTextCursor::KeepAnchor);
+    c.setCharFormat(format);
+  };
+  apply(0, span - 1, QTextCharFormat());
+  std::vector<bool> covered(static_cast<std::size_t>(span), false);
+  for (const TWordAlignment& a : alignment) {
+    if (a.SourceStart < 0 || a.TargetStart < 0 || a.TargetEnd < 0 || a.TargetStart >= span) continue;
+    const int last = std::min(a.TargetEnd, span - 1);
+    apply(a.TargetStart, last, sourceFormatAt(ss + a.SourceStart));
+    for (int k = a.TargetStart; k <= last; ++k) covered[static_cast<std::size_t>(k)] = true;
+  }
+  // Gaps take the format of the nearest covered character before them, or
+  // after them at the start.
+  for (int k = 0; k < span; ++k) {
+    if (covered[static_cast<std::size_t>(k)]) continue;
+    int m = k - 1;
+    while (m >= 0 && !covered[static_cast<std::size_t>(m)]) --m;
+    if (m < 0) {
+      m = k + 1;
+      while (m < span && !covered[static_cast<std::size_t>(m)]) ++m;
+      if (m >= span) break;  // nothing aligned
+    }
+    apply(k, k, targetFormatAt(m));
+  }
+  QTextCursor paragraph = target->textCursor();
+  paragraph.setBlockFormat(source->textCursor().blockFormat());
+  QTextCursor sc = source->textCursor();
+  sc.setPosition(PosicionEnDocumento(sourceDoc, std::max(1, se - 1)));
+  source->setTextCursor(sc);
+  QTextCursor tc = target->textCursor();
+  tc.setPosition(PosicionEnDocumento(targetDoc, te));
+  target->setTextCursor(tc);
+}
+
+void TfrPrincipal::FindRunStart() {
+  TSpellDoubleEditor* e = ActiveEditor();
+  ModoDeInicio = (e->SourceEdit->textCursor().hasSelection() || !e->TranslationEdit->document()->isEmpty()) ? 2 : 0;
+  if (ModoDeInicio == 0) {
+    QTextCursor c = e->SourceEdit->textCursor();
+    c.setPosition(0);
+    e->SourceEdit->setTextCursor(c);
+  }
+  FraseActual = SeleccionarFrase(e, 2, -1, ModoDeInicio);
+  TotalDeFrases = CantidadDeFrases(e->SourceTable.get());
+  FrasesDesdeGuardado = 0;
+}
+
+void TfrPrincipal::acTranslationAutomaticallyExecute() {
+  if (engine_ == nullptr) return;
+  TSpellDoubleEditor* e = ActiveEditor();
+  Traduciendo = true;
+  tmAutoGuardado.stop();
+  const auto onChange = e->OnChange();
+  e->SetOnChange(nullptr);
+  e->UntranslatedWords.Clear();
+  PrepararTablasDeFrases(2);
+  FindRunStart();
+  DetenerTraduccion = false;
+  runSourceText_.clear();
+  // Whatever ends the run, the window comes back enabled and painting, the
+  // progress window goes, and the editor is followed again.
+  struct RunGuard {
+    TfrPrincipal* w;
+    TSpellDoubleEditor* e;
+    TNotifyEvent onChange;
+    ~RunGuard() {
+      e->setUpdatesEnabled(true);
+      w->setEnabled(true);
+      delete w->progress_;
+      w->progress_ = nullptr;
+      e->SetOnChange(onChange);
+      if (QTXGeneralOptions.AllowBackgroundSave) w->tmAutoGuardado.start();
+      w->Traduciendo = false;
+      w->runSourceText_.clear();
+    }
+  } guard{this, e, onChange};
+  progress_ = new TfrTraduccionAutomatica(this);
+  progress_->SetTotal(TotalDeFrases);
+  progress_->SetTranslated(FraseActual);
+  progress_->OnCancel = [this] { DetenerTraduccion = true; };
+  setEnabled(false);
+  progress_->setEnabled(true);
+  progress_->show();
+  QApplication::processEvents();
+  engine_->BeginRun();
+  while (FraseActual < TotalDeFrases && !DetenerTraduccion) {
+    const bool update = progress_ == nullptr || progress_->checkboxUpdateWindow->isChecked();
+    TraducirFrase(e, true, FraseActual);
+    SeleccionarFrase(e, 2, FraseActual + 1, 2);
+    ++FraseActual;
+    if (progress_ != nullptr) progress_->SetTranslated(FraseActual);
+    ++FrasesDesdeGuardado;
+    if (QTXGeneralOptions.SaveEach && FrasesDesdeGuardado == QTXGeneralOptions.SaveEachPhrases) {
+      FrasesDesdeGuardado = 0;
+      if (!e->FileName().isEmpty()) acFileSaveExecute();
+    }
+    const bool nowUpdate = progress_ == nullptr || progress_->checkboxUpdateWindow->isChecked();
+    if (nowUpdate != update) e->setUpdatesEnabled(nowUpdate);
+  }
+  e->setUpdatesEnabled(true);
+  QTextCursor sc = e->SourceEdit->textCursor();
+  sc.clearSelection();
+  e->SourceEdit->setTextCursor(sc);
+  QTextCursor tc = e->TranslationEdit->textCursor();
+  if (FraseActual >= TotalDeFrases) {
+    // The last written phrase ends where the translation table says, with
+    // its separator.
+    int written = 0;
+    int32_t s = 0;
+    int32_t last = 0;
+    if (TotalDeFrases > 0 && LimitesDeFrase(e->TranslationTable.get(), TotalDeFrases - 1, s, last)) {
+      written = PosicionEnDocumento(*e->TranslationEdit->document(),
+                                    last + LongitudDeSeparadorDeFrase(e->TranslationTable.get(), TotalDeFrases - 1) + 1);
+    }
+    // Text left over from an earlier, longer translation goes.
+    tc.setPosition(written);
+    tc.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    tc.removeSelectedText();
+    tc.setPosition(0);
+    e->TranslationEdit->setTextCursor(tc);
+    sc.setPosition(0);
+    e->SourceEdit->setTextCursor(sc);
+    if (e->TranslationTable) {
+      if (CantidadDeFrases(e->TranslationTable.get()) > TotalDeFrases) {
+        PonerCantidadDeFrases(e->TranslationTable.get(), static_cast<uint16_t>(TotalDeFrases));
+      }
+      PonerLongitudTotal(e->TranslationTable.get(),
+                         static_cast<int32_t>(TextoDePanel(*e->TranslationEdit->document()).size()));
+    }
+    e->TranslationTableStale = false;
+  } else {
+    tc.clearSelection();
+    e->TranslationEdit->setTextCursor(tc);
+  }
+  e->Modified = true;
+}
+
+}  // namespace parlino

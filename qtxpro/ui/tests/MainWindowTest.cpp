@@ -1,0 +1,301 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+#include <unistd.h>
+
+#include "common/Textos.h"
+#include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/document/PhraseTable.h"
+#include "qtxpro/ui/DocumentFiles.h"
+#include "qtxpro/ui/DocumentWindows.h"
+#include <QCheckBox>
+#include <QTreeWidget>
+#include <QLineEdit>
+#include "qtxpro/ui/MainWindow.h"
+#include "qtxpro/ui/PaneText.h"
+#include "qtxpro/ui/tests/UiTests.h"
+
+namespace parlino {
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// Replaces a pane's text as typing does (the document counts as changed).
+void Edit(QTextEdit* pane, const QString& text) {
+  pane->selectAll();
+  pane->insertPlainText(text);
+}
+
+// A window whose dialogs answer from the test and record what they show.
+struct Window {
+  TfrPrincipal w;
+  QStringList messages;
+  QStringList written;
+  int answer = QMessageBox::No;
+  QString saveName;
+  Window() {
+    w.AskSaveChanges = [this] { return answer; };
+    w.ChooseSaveFile = [this](QString& format) {
+      format.clear();
+      return saveName;
+    };
+    w.ShowInformation = [this](const QString& t) { messages << t; };
+    w.ShowError = [this](const QString& t) { messages << t; };
+    w.OnFileWritten = [this](const QString& p) { written << QFileInfo(p).fileName(); };
+  }
+  TSpellDoubleEditor* Editor() { return w.ActiveEditor(); }
+  void Type(const QString& source, const QString& translation) {
+    Edit(Editor()->SourceEdit, source);
+    Edit(Editor()->TranslationEdit, translation);
+  }
+};
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    SetDefaultQTXGeneralOptions(QTXGeneralOptions);
+    SetDefaultQTXAdvancedOptions(QTXAdvancedOptions);
+    GeneralOptions.EnglishInterface = true;
+    SetInterfaceEnglish(true);
+    QVERIFY(dir_.isValid());
+  }
+
+  void theStoredRectangleOfAMaximizedWindowShrinksInside() {
+    QCOMPARE(StoredWindowRect(QRect(0, 0, 1920, 1080), true), (TStoredWindowRect{20, 20, 1880, 1040}));
+    QCOMPARE(StoredWindowRect(QRect(10, 30, 800, 600), false), (TStoredWindowRect{10, 30, 810, 630}));
+  }
+
+  void onlyALeadingMinimizedSwitchIsLeftUnopened() {
+    QCOMPARE(DocumentArguments({"/MINIMIZED"}), QStringList());
+    QCOMPARE(DocumentArguments({"/minimized", "a.rtf"}), QStringList({"a.rtf"}));
+    QCOMPARE(DocumentArguments({"a.rtf", "/MINIMIZED"}), QStringList({"a.rtf", "/MINIMIZED"}));
+  }
+
+  void theFilesOfADocumentTakeTheExtensionFromTheFileName() {
+    const struct {
+      QString name, translation, backup, translationBackup;
+    } cases[] = {
+        {"/d/Letter.rtf", "/d/Letter.Tra.rtf", "/d/Letter.Bak", "/d/Letter.Trb"},
+        {"/d/Name", "/d/Name.Tra", "/d/Name.Bak", "/d/Name.Trb"},
+        {"/home/u/my.docs/Letter", "/home/u/my.docs/Letter.Tra", "/home/u/my.docs/Letter.Bak",
+         "/home/u/my.docs/Letter.Trb"},
+    };
+    for (const auto& c : cases) {
+      QCOMPARE(TSpellDoubleEditor::TranslationFileName(c.name), c.translation);
+      QCOMPARE(SourceBackupName(c.name), c.backup);
+      QCOMPARE(TranslationBackupName(c.name), c.translationBackup);
+    }
+    QCOMPARE(PhrasePairFileName("/d/Name"), QString("/d/Name.qtx"));
+    QVERIFY(PlainTextMode("", "/d/LETTER.TXT"));
+    QVERIFY(PlainTextMode("Plain Text", "/d/a.rtf"));
+    QVERIFY(!PlainTextMode("", "/d/a.rtf"));
+  }
+
+  void theSpanishInterfaceMovesFiveShortcuts() {
+    Window t;
+    QCOMPARE(t.w.Action("acFileOpen")->shortcut(), QKeySequence("Ctrl+O"));
+    t.w.acToolsInterfaceLanguageSpanishExecute();
+    QCOMPARE(t.w.Action("acFileOpen")->shortcut(), QKeySequence("Ctrl+A"));
+    QCOMPARE(t.w.Action("acEditSelectAll")->shortcut(), QKeySequence("Ctrl+E"));
+    QCOMPARE(t.w.Action("acFileSave")->shortcut(), QKeySequence("Ctrl+G"));
+    QCOMPARE(t.w.Action("acFileOpen")->text(), QString("&Abrir ..."));
+    t.w.acToolsInterfaceLanguageEnglishExecute();
+    QCOMPARE(t.w.Action("acFileOpen")->shortcut(), QKeySequence("Ctrl+O"));
+    QCOMPARE(t.w.Action("acEditSelectAll")->shortcut(), QKeySequence("Ctrl+A"));
+  }
+
+  void theStatusBarAndSpeechFollowTheState() {
+    Window t;
+    t.w.MostrarPosicion(t.Editor());
+    QCOMPARE(t.w.PanelText(0), QString("Row:   1   Col:   1"));
+    QCOMPARE(t.w.PanelText(3), QString("Options"));
+    // No speech library is bound in the tests.
+    QVERIFY(!t.w.Action("acPronounceOriginalDocument")->isVisible());
+    QVERIFY(!t.w.Action("acSaveAudioToDisk")->isEnabled());
+    QVERIFY(!t.w.Action("acFileClose")->isEnabled());
+  }
+
+  void savingWritesEveryFileInOrderAndReopeningRestoresThem() {
+    QTXGeneralOptions.CreateBackupCopy = true;
+    const QString name = dir_.filePath("Letter.rtf");
+    {
+      Window t;
+      t.Type("Hello there. Good bye.", "Hola. Adi\u00F3s.");
+      TSpellDoubleEditor* e = t.Editor();
+      e->SourceTable = CrearTablaDeFrases();
+      QVERIFY(DividirEnFrases(nullptr, *e->SourceTable, TextoDePanel(*e->SourceEdit->document()), false, false, 1));
+      e->TranslationTable = CrearTablaDeFrases();
+      QVERIFY(DividirEnFrases(nullptr, *e->TranslationTable, TextoDePanel(*e->TranslationEdit->document()), false, false, 0));
+      t.saveName = name;
+      QVERIFY(t.w.acFileSaveExecute());
+      QCOMPARE(t.written, QStringList({"Letter.rtf", "Letter.Tra.rtf", "Letter.Bak", "Letter.Trb", "Letter.rtf.qtx"}));
+      QVERIFY(!e->Modified);
+      QCOMPARE(t.w.pcArchivos->ActivePage()->Caption(), QString("Letter.rtf"));
+    }
+    Window t;
+    QVERIFY(t.w.AbrirDocumento(name, ""));
+    QCOMPARE(t.w.pcArchivos->PageCount(), 1);  // the empty tab was reused
+    TSpellDoubleEditor* e = t.Editor();
+    QCOMPARE(e->SourceEdit->toPlainText(), QString("Hello there. Good bye."));
+    QCOMPARE(e->TranslationEdit->toPlainText(), QString("Hola. Adi\u00F3s."));
+    QVERIFY(e->SourceTable && e->TranslationTable);
+    QCOMPARE(CantidadDeFrases(e->SourceTable.get()), 2);
+    QVERIFY(!e->SourceTableStale && !e->Modified);
+    QVERIFY(t.w.Action("acFileClose")->isEnabled());
+
+    // Opening it again only says so.
+    t.w.ChooseOpenFile = [&](QString& f) { f.clear(); return name; };
+    t.w.acFileOpenExecute();
+    QCOMPARE(t.messages, QStringList({"'Letter.rtf' is already opened"}));
+    QCOMPARE(t.w.pcArchivos->PageCount(), 1);
+  }
+
+  void plainTextKeepsItsEncodingAndLineEnds() {
+    const QString name = dir_.filePath("cp.txt");
+    WriteAll(name, "Ma\xF1" "ana.\r\nOtra l\xEDnea.\r\n");
+    Window t;
+    QVERIFY(t.w.AbrirDocumento(name, ""));
+    QCOMPARE(t.Editor()->SourceEdit->toPlainText(), QString("Ma\u00F1ana.\nOtra l\u00EDnea."));
+    t.Editor()->SetModified(true);
+    QVERIFY(t.w.acFileSaveExecute());
+    QCOMPARE(ReadAll(name), QByteArray("Ma\xF1" "ana.\r\nOtra l\xEDnea.\r\n"));
+    // A character cp1252 cannot hold switches the file to UTF-8 rather than lose it.
+    Edit(t.Editor()->SourceEdit, "I like \U0001F355 and \u6771\u4EAC.");
+    QVERIFY(t.w.acFileSaveExecute());
+    QCOMPARE(QString::fromUtf8(ReadAll(name)), QString("I like \U0001F355 and \u6771\u4EAC.\r\n"));
+  }
+
+  void aSecondDocumentOpensInItsOwnTabAndClosingTheLastLeavesUntitled() {
+    const QString a = dir_.filePath("a.txt");
+    const QString b = dir_.filePath("b.txt");
+    WriteAll(a, "One.");
+    WriteAll(b, "Two.");
+    Window t;
+    t.Type("typed", "");  // the single tab is modified: not reused
+    QVERIFY(t.w.AbrirDocumento(a, ""));
+    QVERIFY(t.w.AbrirDocumento(b, ""));
+    QCOMPARE(t.w.pcArchivos->PageCount(), 3);
+    QCOMPARE(t.w.pcArchivos->ActivePage()->Caption(), QString("b.txt"));
+    // Close All: Cancel on the first (modified) keeps everything.
+    t.answer = QMessageBox::Cancel;
+    QVERIFY(!t.w.acFileCloseAllExecute());
+    QCOMPARE(t.w.pcArchivos->PageCount(), 3);
+    t.answer = QMessageBox::No;
+    QVERIFY(t.w.acFileCloseAllExecute());
+    QCOMPARE(t.w.pcArchivos->PageCount(), 1);
+    QCOMPARE(t.w.pcArchivos->ActivePage()->Caption(), QString("Untitled"));
+    QVERIFY(t.Editor()->FileName().isEmpty());
+    QVERIFY(t.Editor()->SourceEdit->toPlainText().isEmpty());
+    QVERIFY(!t.w.Action("acFileClose")->isEnabled());
+  }
+
+  void anUntitledDocumentStaysOpenWhenItsSaveIsCancelled() {
+    Window t;
+    t.Type("Keep me.", "");
+    t.answer = QMessageBox::Yes;
+    t.saveName.clear();  // the save dialog is cancelled
+    QVERIFY(!t.w.acFileCloseExecute());
+    QCOMPARE(t.Editor()->SourceEdit->toPlainText(), QString("Keep me."));
+    QVERIFY(t.Editor()->Modified);
+  }
+
+  void savingOntoANameAnotherTabHoldsWithChangesIsRefused() {
+    const QString name = dir_.filePath("held.txt");
+    WriteAll(name, "Old.");
+    Window t;
+    t.Type("x", "");
+    QVERIFY(t.w.AbrirDocumento(name, ""));
+    Edit(t.Editor()->SourceEdit, "Changed.");  // the held tab has changes
+    t.w.acFileNewExecute();
+    t.Type("New text.", "");
+    t.saveName = name;
+    QVERIFY(!t.w.acFileSaveExecute());
+    QCOMPARE(t.messages, QStringList({"'held.txt' is open in another tab with unsaved changes"}));
+    QCOMPARE(ReadAll(name), QByteArray("Old."));
+    QCOMPARE(t.w.pcArchivos->PageCount(), 3);
+    // Unmodified, the other tab is closed and the save goes ahead.
+    t.w.pcArchivos->SetActivePage(t.w.pcArchivos->Pages(1));
+    t.Editor()->SetModified(false);
+    t.w.pcArchivos->SetActivePage(t.w.pcArchivos->Pages(2));
+    QVERIFY(t.w.acFileSaveExecute());
+    QCOMPARE(t.w.pcArchivos->PageCount(), 2);
+    QCOMPARE(ReadAll(name), QByteArray("New text."));
+  }
+
+  void aFailedWriteLeavesTheEarlierFileAndTheDocumentModified() {
+    QTemporaryDir locked;
+    const QString name = locked.filePath("Letter.rtf");
+    Window t;
+    t.Type("First.", "Primero.");
+    t.saveName = name;
+    QVERIFY(t.w.acFileSaveExecute());
+    const QByteArray before = ReadAll(name);
+    QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    Edit(t.Editor()->SourceEdit, "Second.");
+    t.messages.clear();
+    const bool saved = t.w.acFileSaveExecute();
+    QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (::geteuid() == 0) QSKIP("root writes into read-only folders");
+    QVERIFY(!saved);
+    QVERIFY(t.Editor()->Modified);
+    QCOMPARE(ReadAll(name), before);
+    QCOMPARE(t.messages.size(), 1);
+    QVERIFY(t.messages[0].contains(name));
+  }
+
+  void thePropertiesShowSizeTypeAndStatistics() {
+    QCOMPARE(DocumentSizeText(999), QString("1 KBytes"));
+    QCOMPARE(DocumentSizeText(2500), QString("2 KBytes"));
+    QCOMPARE(DocumentTypeName("LETTER.TXT"), QString("Text Format"));
+    QCOMPARE(DocumentTypeName("a.Rtf"), QString("Rich Text Format"));
+    QCOMPARE(DocumentTypeName("a.doc"), QString("Unknown"));
+    const QString name = dir_.filePath("LETTER.TXT");
+    WriteAll(name, QByteArray(2500, 'a'));
+    Window t;
+    QVERIFY(t.w.AbrirDocumento(name, ""));
+    TfrPropiedadesDelDocumento p;
+    p.SetDocument(t.Editor(), "LETTER.TXT");
+    p.ApplyInterfaceLanguage();
+    p.FillProperties();
+    QCOMPARE(p.tbTipo->text(), QString("Text Format"));
+    QCOMPARE(p.tbTamano->text(), QString("2 KBytes"));
+    QCOMPARE(p.lvEstadisticas->topLevelItem(0)->text(1), QString("2500"));
+    QCOMPARE(p.lvEstadisticas->topLevelItem(2)->text(1), QString("N/A"));
+  }
+
+  void escInTheProgressWindowCancelsLikeTheButton() {
+    TfrTraduccionAutomatica progress;
+    int cancels = 0;
+    progress.OnCancel = [&] { ++cancels; };
+    progress.show();
+    QTest::keyClick(&progress, Qt::Key_Escape);
+    QCOMPARE(cancels, 1);
+    QVERIFY(!progress.isVisible());
+    QVERIFY(progress.checkboxUpdateWindow->isChecked());
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+}  // namespace
+
+QObject* NewMainWindowTest() { return new MainWindowTest; }
+
+}  // namespace parlino
+
+#include "MainWindowTest.moc"

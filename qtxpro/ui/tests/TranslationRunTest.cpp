@@ -1,0 +1,241 @@
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QtTest>
+#include <functional>
+
+#include "common/Textos.h"
+#include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/document/PhraseTable.h"
+#include "qtxpro/ui/DocumentWindows.h"
+#include "qtxpro/ui/MainWindow.h"
+#include "qtxpro/ui/tests/UiTests.h"
+
+namespace parlino {
+namespace {
+
+// Word spans [start, end] of a cp1252 text, split at blanks.
+std::vector<std::pair<int, int>> Words(const std::string& text) {
+  std::vector<std::pair<int, int>> out;
+  for (int i = 0; i < static_cast<int>(text.size());) {
+    if (text[static_cast<std::size_t>(i)] == ' ') { ++i; continue; }
+    int j = i;
+    while (j + 1 < static_cast<int>(text.size()) && text[static_cast<std::size_t>(j + 1)] != ' ') ++j;
+    out.push_back({i, j});
+    i = j + 1;
+  }
+  return out;
+}
+
+// Translates into upper case (or through `transform`), one alignment entry
+// per word, words paired in order.
+struct FakeEngine : TTranslationEngine {
+  std::function<std::string(const std::string&)> transform = [](const std::string& s) {
+    std::string out = s;
+    for (char& c : out) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+  };
+  std::function<void(int)> onPhrase;
+  std::vector<std::string> phrases;
+  int runs = 0;
+  void BeginRun() override { ++runs; }
+  void TranslatePhrase(const std::string& phrase, char, bool, bool, TPhraseTranslation& r) override {
+    phrases.push_back(phrase);
+    r.Source = phrase;
+    r.Translation = transform(phrase);
+    const auto from = Words(phrase);
+    const auto to = Words(r.Translation);
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+      r.Alignment.push_back({from[i].first, from[i].second, to[i].first, to[i].second});
+    }
+    if (onPhrase) onPhrase(static_cast<int>(phrases.size()) - 1);
+  }
+};
+
+void Type(QTextEdit* pane, const QString& text) {
+  pane->selectAll();
+  pane->insertPlainText(text);
+}
+
+void PutCaret(QTextEdit* pane, int position) {
+  QTextCursor c = pane->textCursor();
+  c.setPosition(position);
+  pane->setTextCursor(c);
+}
+
+QString Numbered(int count) {
+  QStringList parts;
+  for (int i = 0; i < count; ++i) parts << QString("Phrase n%1.").arg(i);
+  return parts.join(' ');
+}
+
+struct Bench {
+  TfrPrincipal w;
+  FakeEngine engine;
+  QStringList written;
+  Bench() {
+    w.SetEngine(&engine);
+    w.ShowError = [](const QString& t) { QFAIL(qPrintable(t)); };
+    w.OnFileWritten = [this](const QString& p) { written << p; };
+    w.ChooseSaveFile = [](QString&) { return QString(); };
+  }
+  TSpellDoubleEditor* E() { return w.ActiveEditor(); }
+  QString Translation() { return E()->TranslationEdit->toPlainText(); }
+};
+
+class TranslationRunTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    SetDefaultQTXGeneralOptions(QTXGeneralOptions);
+    SetDefaultQTXAdvancedOptions(QTXAdvancedOptions);
+    QTXGeneralOptions.AllowBackgroundSave = false;
+    GeneralOptions.EnglishToSpanish = true;
+    SetInterfaceEnglish(true);
+  }
+
+  void anUntranslatedDocumentStartsAtTheFirstPhraseAndKeepsItsLines() {
+    Bench b;
+    Type(b.E()->SourceEdit, "One two.\nThree four.\nFive.");
+    PutCaret(b.E()->SourceEdit, 12);
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(b.engine.phrases.size(), std::size_t{3});
+    QCOMPARE(b.Translation(), QString("ONE TWO.\nTHREE FOUR.\nFIVE."));
+    QCOMPARE(CantidadDeFrases(b.E()->TranslationTable.get()), 3);
+    QVERIFY(b.w.isEnabled());
+    QVERIFY(b.w.ProgressWindow() == nullptr);
+    QVERIFY(!b.w.Traduciendo);
+  }
+
+  void withATranslationTheRunStartsAtTheCaretAndDropsTheOldTail() {
+    Bench b;
+    Type(b.E()->SourceEdit, Numbered(7));
+    b.w.acTranslationAutomaticallyExecute();
+    const QString full = b.Translation();
+    QTextCursor c = b.E()->TranslationEdit->textCursor();
+    c.movePosition(QTextCursor::End);
+    c.insertText(" LEFT OVER.");
+    b.engine.phrases.clear();
+    int32_t s = 0, e = 0;
+    QVERIFY(LimitesDeFrase(b.E()->SourceTable.get(), 5, s, e));
+    PutCaret(b.E()->SourceEdit, s + 1);
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(QString::fromStdString(b.engine.phrases.front()), QString("Phrase n5"));
+    QCOMPARE(b.engine.phrases.size(), std::size_t{2});
+    QCOMPARE(b.Translation(), full);
+    QCOMPARE(CantidadDeFrases(b.E()->TranslationTable.get()), 7);
+  }
+
+  void saveEachSavesANamedDocumentEveryTenPhrases() {
+    QTemporaryDir dir;
+    QTXGeneralOptions.SaveEach = true;
+    QTXGeneralOptions.SaveEachPhrases = 10;
+    {
+      Bench b;  // untitled: never saved by the count
+      Type(b.E()->SourceEdit, Numbered(30));
+      b.w.acTranslationAutomaticallyExecute();
+      QVERIFY(b.written.isEmpty());
+    }
+    Bench b;
+    Type(b.E()->SourceEdit, Numbered(30));
+    b.w.ChooseSaveFile = [&](QString& f) { f.clear(); return dir.filePath("Doc.rtf"); };
+    QVERIFY(b.w.acFileSaveExecute());
+    b.written.clear();
+    std::vector<int> savedAfter;
+    b.w.OnFileWritten = [&](const QString& p) {
+      if (p.endsWith(".qtx")) savedAfter.push_back(static_cast<int>(b.engine.phrases.size()));
+    };
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(savedAfter, (std::vector<int>{10, 20, 30}));
+  }
+
+  void escStopsAfterThePhraseInHandAndSkipsTheTailCleanUp() {
+    Bench b;
+    Type(b.E()->SourceEdit, Numbered(6));
+    Type(b.E()->TranslationEdit, "OLD.");
+    PutCaret(b.E()->SourceEdit, 0);
+    b.engine.onPhrase = [&](int n) {
+      if (n == 2) QTest::keyClick(b.w.ProgressWindow(), Qt::Key_Escape);
+    };
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(b.engine.phrases.size(), std::size_t{3});
+    QVERIFY(b.w.DetenerTraduccion);
+    QVERIFY(b.w.isEnabled());
+    QVERIFY(b.w.ProgressWindow() == nullptr);
+  }
+
+  void previousOnTheFirstAndNextOnTheLastStayPut() {
+    Bench b;
+    Type(b.E()->SourceEdit, Numbered(3));
+    PutCaret(b.E()->SourceEdit, 0);
+    QCOMPARE(b.w.SeleccionarFrase(b.E(), 4, -1, 2), 0);
+    PutCaret(b.E()->SourceEdit, b.E()->SourceEdit->toPlainText().size());
+    QCOMPARE(b.w.SeleccionarFrase(b.E(), 3, -1, 2), 2);
+    QCOMPARE(b.w.SeleccionarFrase(b.E(), 3, 1, 2), 2);
+  }
+
+  void onePhraseCarriesFormatAndKeepsForeignCharacters() {
+    Bench b;
+    b.engine.transform = [](const std::string& s) {
+      std::string out = s;
+      for (char& c : out) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      const auto comma = out.find("SAID,");
+      if (comma != std::string::npos) out.replace(comma, 5, "SAID ,");
+      return out;
+    };
+    Type(b.E()->SourceEdit, QString("I like \U0001F355 and \u6771\u4EAC. Big dog. He said, then."));
+    // "Big" bold, "dog" italic.
+    QTextCursor c(b.E()->SourceEdit->document());
+    const int big = b.E()->SourceEdit->toPlainText().indexOf("Big");
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.setPosition(big);
+    c.setPosition(big + 3, QTextCursor::KeepAnchor);
+    c.mergeCharFormat(bold);
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    c.setPosition(big + 4);
+    c.setPosition(big + 7, QTextCursor::KeepAnchor);
+    c.mergeCharFormat(italic);
+    PutCaret(b.E()->SourceEdit, 0);
+    b.w.acTranslationAutomaticallyExecute();
+    const QString t = b.Translation();
+    QCOMPARE(t, QString("I LIKE \U0001F355 AND \u6771\u4EAC. BIG DOG. HE SAID, THEN."));
+    auto formatAt = [&](int p) {
+      QTextCursor at(b.E()->TranslationEdit->document());
+      at.setPosition(p + 1);
+      return at.charFormat();
+    };
+    const int tBig = t.indexOf("BIG");
+    QCOMPARE(formatAt(tBig).fontWeight(), int(QFont::Bold));
+    QVERIFY(!formatAt(tBig).fontItalic());
+    QVERIFY(formatAt(tBig + 4).fontItalic());
+    QVERIFY(formatAt(tBig + 3).fontWeight() == QFont::Bold);  // the gap takes the format before it
+  }
+
+  void retranslatingAPhraseShiftsTheLaterEntries() {
+    Bench b;
+    Type(b.E()->SourceEdit, Numbered(3));
+    b.w.acTranslationAutomaticallyExecute();
+    int32_t s2 = 0, e2 = 0;
+    QVERIFY(LimitesDeFrase(b.E()->TranslationTable.get(), 2, s2, e2));
+    b.engine.transform = [](const std::string& s) { return "XX" + s; };
+    b.w.FraseActual = 1;
+    b.w.SeleccionarFrase(b.E(), 2, 1, 2);
+    b.w.TraducirFrase(b.E(), true, 1);
+    int32_t s2b = 0, e2b = 0;
+    QVERIFY(LimitesDeFrase(b.E()->TranslationTable.get(), 2, s2b, e2b));
+    QCOMPARE(s2b, s2 + 2);
+    QCOMPARE(b.Translation(), QString("PHRASE N0. XXPhrase n1. PHRASE N2."));
+  }
+};
+
+}  // namespace
+
+QObject* NewTranslationRunTest() { return new TranslationRunTest; }
+
+}  // namespace parlino
+
+#include "TranslationRunTest.moc"
