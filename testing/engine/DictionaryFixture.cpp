@@ -8,6 +8,7 @@
 #include "qtxpro/base/DatabaseFiles.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/LibraryBinding.h"
+#include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "testing/FixtureDatabases.h"
 
 namespace parlino::prueba {
@@ -47,6 +48,36 @@ DiccionarioDePrueba::~DiccionarioDePrueba() {
   CloseDatabaseFiles(contexto_);
   std::error_code ignorado;
   if (!usuario_.empty()) fs::remove_all(usuario_, ignorado);
+}
+
+namespace {
+
+template <typename T>
+TRegistroPalabra PrimeraEntradaCon(TArchivosDiccionario* contexto, const char* palabra,
+                                   T TRegistroPalabra::*campo) {
+  TDLLList* lista = BuscarPalabraLista(contexto, 1, palabra, 0, 0, 0);
+  TRegistroPalabra hallado{};
+  TRegistroPalabra r;
+  for (int32_t k = 0; lista != nullptr && k < lista->Count(); ++k) {
+    if (lista->GetRecord(k, r) && r.*campo != 0) {
+      hallado = r;
+      break;
+    }
+  }
+  TerminarListaDeBusqueda(lista);
+  return hallado;
+}
+
+}  // namespace
+
+TRegistroPalabra EntradaInglesa(TArchivosDiccionario* contexto, const char* palabra,
+                                uint16_t TRegistroPalabra::*campo) {
+  return PrimeraEntradaCon(contexto, palabra, campo);
+}
+
+TRegistroPalabra EntradaInglesa(TArchivosDiccionario* contexto, const char* palabra,
+                                uint8_t TRegistroPalabra::*campo) {
+  return PrimeraEntradaCon(contexto, palabra, campo);
 }
 
 }  // namespace parlino::prueba

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "common/ArchivosDiccionario.h"
+#include "common/DLLList.h"
 
 namespace parlino::prueba {
 
@@ -32,5 +33,13 @@ class DiccionarioDePrueba {
   std::filesystem::path usuario_;
   bool abierto_ = false;
 };
+
+// The first English entry of the headword whose field `campo` is not 0, so
+// that a test can give a hand-built sense the codes the dictionary gives the
+// word; a record of zeros when there is none.
+TRegistroPalabra EntradaInglesa(TArchivosDiccionario* contexto, const char* palabra,
+                                uint16_t TRegistroPalabra::*campo);
+TRegistroPalabra EntradaInglesa(TArchivosDiccionario* contexto, const char* palabra,
+                                uint8_t TRegistroPalabra::*campo);
 
 }  // namespace parlino::prueba

@@ -11,7 +11,7 @@
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
-#include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
 

@@ -16,7 +16,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/VerbRules.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
-#include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
 
 namespace parlino {
 

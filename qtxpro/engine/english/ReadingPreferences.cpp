@@ -14,8 +14,8 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
-#include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
-#include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
+#include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
 
@@ -112,8 +112,11 @@ bool CompararRangoAdjetivoParticipio(TArchivosDiccionario* contexto, TRegGlobalI
 
   if (modo == tiempo::kParticipio) {
     auto& patrones = estado->PatronesDeTrabajo;
-    if (ReconocerInfinitivoConTo(contexto, estado, p, reinterpret_cast<uint8_t*>(patrones[1].data()),
-                                 patrones[0].data()) != 0) {
+    int32_t longitud = 0;
+    if (ReconocerInfinitivoConTo(contexto, estado, p,
+                                 std::span(reinterpret_cast<uint8_t*>(patrones[1].data()),
+                                           patrones[1].size()),
+                                 patrones[0], longitud)) {
       if (VerboComun(contexto, estado, p) &&
           ObtenerTipoPluralAcepcion(estado, p, estado->AcepcionEncontrada) < 2) {
         return false;

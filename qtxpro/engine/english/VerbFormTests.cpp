@@ -14,9 +14,9 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
-#include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/VerbGroupInflection.h"
-#include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
 

@@ -593,6 +593,21 @@ struct TRegGlobalIng {
   uint8_t AnalisisIniciado = 0;          // the parse driver started on this sentence
   int32_t IndiceDeClausulaRelativa = 0;  // clause whose pending relative text is being settled
   int32_t CodigoDeDiagnostico = 0;       // an inconsistency a rule met (15: a noun without head)
+  // Clause flags and positions of the sense tests and the complement rules.
+  uint8_t DentroDeSubordinada = 0;    // the analysis is inside a subordinate clause
+  uint8_t VerboEnSubordinada = 0;     // the clause verb belongs to a subordinate clause
+  uint8_t SujetoSubordinado = 0;      // the next subject opens a subordinate clause
+  uint8_t RelativoPorResolver = 0;    // a relative pronoun waits for its clause verb
+  uint8_t ThatIntroduceClausula = 0;  // "that" was read as the conjunction of a clause
+  uint8_t ThatEnNivelNuevo = 0;       // ... and that clause opened a subject level
+  uint8_t RolInicialDeComplemento = 0;  // below 3: verb complement checks start at role 2
+  int32_t EstadoDeVerbo = 0;  // 0 no verb yet, 1 verb committed, 3 clause classified
+  int32_t GerundioDeReferencia = -1;    // gerund that keeps its tense as clause verb
+  int32_t VerboDeReferencia = -1;       // verb whose tense the clause follows
+  int32_t PosicionDeNucleoPrevio = -1;  // head of the noun phrase before the current one
+  // Degree words recorded by the comparative rules: count, entries from 1.
+  int32_t NumeroDePalabrasDeGrado = 0;
+  TablaAcotada<int32_t, kEntradasPorPalabra> PalabrasDeGrado;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

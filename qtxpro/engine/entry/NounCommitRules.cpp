@@ -16,7 +16,7 @@
 #include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
-#include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
 
 namespace parlino {
 

@@ -11,8 +11,8 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
-#include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
-#include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
+#include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
 

@@ -165,6 +165,8 @@ struct TRegAcepcion {
   uint8_t AdjetivoInvariable = 0;          // the adjective keeps its form ("verb" adjectives)
   uint8_t TipoDeConcordanciaAdjetiva = 0;  // 1, 2 or 3: the adjective agrees only in part
   uint8_t TipoDeArticulo = 0;              // 1: the article written before it is indefinite
+  uint8_t MarcaDeModificador = 0;   // built from a multiword modifier (measures, ages, names)
+  uint8_t MarcaEnfatico = 0;        // an emphatic "mismo"/"misma" was attached to this verb
 
   // Snapshot taken by `TomarInstantaneaAcepcion`; a sense whose snapshot was
   // never taken holds zeros and empty texts here.

@@ -11,7 +11,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
-#include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 
 namespace parlino {

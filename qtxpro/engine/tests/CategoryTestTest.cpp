@@ -9,7 +9,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
 #include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
-#include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/WordPredicates.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {

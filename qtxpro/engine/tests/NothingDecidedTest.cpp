@@ -19,8 +19,8 @@
 #include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
-#include "qtxpro/engine/spanish_out/SenseTestsVerbClasses.h"
-#include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
+#include "qtxpro/engine/spanish_out/WordPredicates.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/DLLList.h"
-#include "qtxpro/engine/entry/DictionaryWrappers.h"
-#include "qtxpro/engine/spanish_out/WordSensePredicatesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/WordPredicates.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -24,14 +22,7 @@ class VerbForms : public ::testing::Test {
   TArchivosDiccionario* Contexto() { return diccionario_.Contexto(); }
 
   uint16_t NumeroIrregular(const char* verbo) {
-    TDLLList* lista = BuscarPalabraLista(Contexto(), 1, verbo, 0, 0, 0);
-    uint16_t numero = 0;
-    TRegistroPalabra r;
-    for (int32_t k = 0; lista != nullptr && k < lista->Count(); ++k) {
-      if (lista->GetRecord(k, r) && r.RasgoIngles1 != 0) numero = r.RasgoIngles1;
-    }
-    TerminarListaDeBusqueda(lista);
-    return numero;
+    return prueba::EntradaInglesa(Contexto(), verbo, &TRegistroPalabra::RasgoIngles1).RasgoIngles1;
   }
   // A verb sense of the form of `verbo` with the verb's irregular number.
   AcepcionDePrueba Forma(const char* verbo, const char* forma, uint8_t t, uint8_t personaGuardada = 0) {

@@ -1,0 +1,83 @@
+// Small tests on one word or one sense of the English sentence state that
+// the English rules of every subsystem ask: whether a word is still open for
+// a letter, whether a sense may be read as a verb form of a letter, and a few
+// word classes (causatives, interrogatives, irregular pasts in -t,
+// reflexives, "please").
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// The engine's reflexive pronouns: row k (1..9) holds the English form and
+// the Spanish emphatic forms for a masculine and a feminine referent. Row 0
+// is unused.
+struct TFilaReflexiva {
+  const char* Ingles;
+  const char* Masculino;
+  const char* Femenino;
+};
+inline constexpr std::array<TFilaReflexiva, 10> kPronombresReflexivos{{
+    {"", "", ""},
+    {"myself", "mismo", "misma"},
+    {"yourself", "mismo", "misma"},
+    {"himself", "mismo", "mismo"},
+    {"herself", "misma", "misma"},
+    {"itself", "mismo", "misma"},
+    {"ourselves", "mismos", "mismas"},
+    {"yourselves", "mismos", "mismas"},
+    {"themselves", "mismos", "mismas"},
+    {"all", "todos", "todas"},
+}};
+
+// True with `indice` 1..9 when the text is the English form of a row of the
+// reflexive table (ignoring case); false, `indice` untouched, otherwise.
+bool BuscarPronombreReflexivo(const char* texto, int32_t& indice);
+
+// Source tokens covered by the word's chosen sense (entries before the first
+// 255, at most 16); a chosen sense beyond the list counts as sense 0; 0 out of
+// range. (Also called ContarTokensDePalabra.)
+int32_t ContarTokensCubiertos(TRegGlobalIng* estado, int32_t palabra);
+
+// The verb filter of the category tests: 'K' refuses gerunds and participles
+// unless AdmiteFormasNoFinitas is set, 'M' needs a gerund, 'L' a participle
+// form; every other letter is admitted.
+bool EsAcepcionAdmitidaComoVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                 char queryLetter, int32_t acepcion, int32_t palabra);
+
+// The word reads as the interjection "please" or "if you please", and a verb
+// follows or no complement starts after it.
+bool EsInterjeccionPlease(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t posicion);
+
+// True when the position is at most 120 and the word is still open: LetraLexica 'X', or
+// AcepcionPreseleccionada 250 with that letter (0 any).
+bool EsPalabraIndeterminada(TRegGlobalIng* estado, int32_t posicion, char letter0Any);
+
+// The sense is an irregular English past in -t (or clad, shed, wed) with an
+// inflected-form code; present forms in -t (get, eat, meet, sit, melt,
+// shoot, fight ...) are not.
+bool EsPasadoIrregularEnT(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+
+// The sense is what, which, who or whom.
+bool EsPronombreInterrogativo(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+
+// The word with that sense is "make" or a verb whose English entry has the
+// causative attribute 6 or 7, and the next word can be neither a conjunction
+// nor a comma.
+bool EsVerboCausativo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra,
+                      int32_t acepcion);
+
+// Length of the sense's English form; 0 out of range.
+int32_t ObtenerLargoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+
+// When the word can be a noun: `numero` := the found sense's number, and
+// true when its subcategory is above 1, or it is plural and a noun follows or
+// the verb is in a subordinate clause, or the word directly follows the
+// previous noun-phrase head. Otherwise `numero` := 0 and false.
+bool ProbarSustantivoConNumero(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                               int32_t& numero, int32_t posicion);
+
+}  // namespace parlino
