@@ -19,7 +19,8 @@ bool AdmiteFraseTrasAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* est
 int32_t ObtenerContinuacionDeExpresionAcepcion(TRegGlobalIng* estado, int32_t palabra,
                                                int32_t acepcion);
 
-// 1 when the subject found after the verb is postponed.
+// 1 when the subject that ends at `posicion` is recognised right after the verb at `palabra`
+// (a postponed subject); 0 otherwise.
 int32_t ProbarSujetoTrasVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                               int32_t palabra, int32_t posicion, uint8_t indicador);
 

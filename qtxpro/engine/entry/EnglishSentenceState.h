@@ -608,6 +608,43 @@ struct TRegGlobalIng {
   // Degree words recorded by the comparative rules: count, entries from 1.
   int32_t NumeroDePalabrasDeGrado = 0;
   TablaAcotada<int32_t, kEntradasPorPalabra> PalabrasDeGrado;
+  // What the clause rules leave for the complement dispatcher.
+  uint8_t SujetoDeSubordinada = 0;       // the clause being analysed is a subordinate one
+  uint8_t SubordinadaInicial = 0;        // the sentence opens with a subordinate clause
+  uint8_t DecidirSubjuntivo = 0;         // the mood of the clause verb is still to be decided
+  uint8_t PreposicionAntesDeSujeto = 0;  // a preposition stands before the subject
+  uint8_t ConservarFinDeClausula = 0;    // the clause end found before stays
+  uint8_t VerboSecundarioPendiente = 0;  // a second verb waits for the clause verb
+  uint8_t VerboSecundarioCopiado = 0;    // ... and its translation was copied
+  uint8_t ParticipioPendiente = 0;       // a participle after adverbs may follow
+  uint8_t BloqueoDeQue = 0;              // no "que" clause may follow the verb
+  uint8_t ComplementoCerrado = 0;        // the verb's complement is complete
+  uint8_t TenerBloqueado = 0;            // no "tener" + object + participle reading
+  uint8_t TenerConParticipio = 0;        // ... and the reading was made
+  uint8_t RelativoPendiente = 0;         // a relative clause continues after the verb
+  uint8_t OrdenInvertidoPendiente = 0;   // inverted order waits for its verb
+  uint8_t OrdenInvertidoPrevio = 0;
+  uint8_t NuevoNivelDeSujeto = 0;  // a new subject level was opened for the clause
+  uint8_t NivelDeSujetoFijo = 0;   // the subject level may not change
+  uint8_t NumeroDeCierre = 0;      // number option of the run after ComaDeCierre
+  int32_t ComaDeCierre = -1;       // comma that ends a fronted clause
+  int32_t PosicionDeQue = -1;      // word before which "que" is written
+  int32_t FinDeVerbo = -1;         // last word of the verb group
+  int32_t FinDeClausulaAdverbial = -1;
+  int32_t DestinoPendiente = -1;  // output position the clause verb takes
+  int32_t PosicionDeTodo = -1;    // an "everything" already written "todo lo"
+  int32_t PosicionDeSujetoRelativo = -1;
+  int32_t PosicionDeAntecedente = -1;
+  int32_t PosicionAuxiliarDeRelativo = -1;  // auxiliary whose relative clause continues
+  int32_t ModoDeVerboAuxiliar = 0;          // 1 participle, 3 "do" + verb
+  int32_t VerboCompuestoPendiente = 0;
+  int32_t MarcaDeClausulaA = 0;
+  int32_t MarcaDeClausulaB = 0;
+  int32_t ContadorDeEnlaces = 0;
+  int32_t ContadorDeSujetos = 0;  // subject levels the dispatcher opened (above 10: many)
+  int32_t NumeroNominalPrevio = 0;  // number and gender of a noun phrase before the verb
+  int32_t GeneroNominalPrevio = 0;
+  int32_t ClaseDeSujeto = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

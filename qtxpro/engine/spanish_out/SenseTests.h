@@ -102,8 +102,8 @@ bool ElegirAcepcionSimple(TRegGlobalIng* estado, int32_t palabra);
 // For a committed verb before the current word, switches to another
 // conjugated sense of the same span with class 3 that admits the complement
 // kind.
-void ElegirAcepcionDeVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                           int32_t posicion, int32_t clase);
+void ElegirAcepcionDeVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t posicion,
+                           int32_t clase);
 // Whether the verb sense's complement fits the kind (0 and 5: any) for the
 // roles from RolInicialDeComplemento on; mode 1 also needs a subcategory
 // below 8, mode 2 one of 8..11 (or 5 with a fitting first English attribute).

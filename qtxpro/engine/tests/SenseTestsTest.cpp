@@ -75,10 +75,11 @@ TEST(SenseTests, TextTestsIgnoreCaseAndNeedTheWholeLength) {
 
 TEST(SenseTests, CapitalOnlyInEnglish) {
   OracionDePrueba o;
-  o.Palabra("x", {{.Letra = 'A', .Traduccion = "francés", .Subcategoria = 11, .Ingles = "French"},
-                  {.Letra = 'A', .Traduccion = "Francés", .Subcategoria = 11, .Ingles = "French"},
-                  {.Letra = 'A', .Traduccion = "francés", .Subcategoria = 1, .Ingles = "French"},
-                  {.Letra = 'H', .Traduccion = "lunes", .Subcategoria = 2, .Ingles = "Monday"}});
+  o.Palabra("x",
+            {{.Letra = 'A', .Traduccion = "franc\xe9s", .Subcategoria = 11, .Ingles = "French"},
+             {.Letra = 'A', .Traduccion = "Franc\xe9s", .Subcategoria = 11, .Ingles = "French"},
+             {.Letra = 'A', .Traduccion = "franc\xe9s", .Subcategoria = 1, .Ingles = "French"},
+             {.Letra = 'H', .Traduccion = "lunes", .Subcategoria = 2, .Ingles = "Monday"}});
   TRegGlobalIng* e = o.Estado();
   EXPECT_TRUE(EsAdjetivoConMayusculaSoloEnIngles(e, 0, 0));
   EXPECT_FALSE(EsAdjetivoConMayusculaSoloEnIngles(e, 0, 1));
