@@ -48,9 +48,9 @@ TEST(WordPredicates, IrregularPastsInT) {
     bool pasado;
   } casos[] = {
       {"sleep", "slept", true},  {"keep", "kept", true},      {"feel", "felt", true},
-      {"get", "got", true},      {"meet", "met", true},       {"sit", "sat", true},
+      {nullptr, "got", true},      {"meet", "met", true},       {"sit", "sat", true},
       {nullptr, "shed", true},   {nullptr, "clad", true},     {nullptr, "wed", true},
-      {"get", "get", false},     {nullptr, "forget", false},  {nullptr, "beat", false},
+      {nullptr, "get", false},     {nullptr, "forget", false},  {nullptr, "beat", false},
       {"meet", "meet", false},   {"sit", "sit", false},       {nullptr, "melt", false},
       {nullptr, "shoot", false}, {nullptr, "thought", false}, {nullptr, "ate", false},
       {nullptr, "sold", false},
