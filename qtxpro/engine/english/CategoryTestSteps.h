@@ -57,6 +57,18 @@ struct TReglasDeCategoria {
   bool menorNivelDeUso = false;
 };
 
+// The steps the variants share without a departure: no query counted, nouns
+// without a dictionary translation refused while the word has a translated
+// one, and 'N' true outside the sentence.
+inline constexpr TReglasDeCategoria kReglasDelEsqueleto{
+    .contarConsulta = false,
+    .guarda = TGuardaDeSustantivos::kSinEntradaNiDiccionario,
+    .guardaConLetraPedida = true,
+    .participioSobreAdjetivo = false,
+    .signos = TLecturaDeSignos::kFueraDeOracion,
+    .alcanceSinLetraLexica = false,
+};
+
 // The participle fold onto a word fixed as 'A'; defined with the plain test.
 bool PuedeLeerseParticipioSobreAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                         int32_t p);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/TablasDePalabrasDelMotor.h"
 #include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
@@ -90,8 +91,8 @@ bool EsPasadoIrregularEnT(TRegGlobalIng* estado, int32_t palabra, int32_t acepci
 
 bool BuscarPronombreReflexivo(const char* texto, int32_t& indice) {
   if (texto == nullptr) return false;
-  for (int32_t k = 1; k < static_cast<int32_t>(kPronombresReflexivos.size()); ++k) {
-    if (IgualesSinMayusculas(texto, kPronombresReflexivos[static_cast<std::size_t>(k)].Ingles)) {
+  for (int32_t k = 1; k < 10; ++k) {
+    if (IgualesSinMayusculas(texto, ReflexivosIngleses[k][0])) {
       indice = k;
       return true;
     }

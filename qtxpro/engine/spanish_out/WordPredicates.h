@@ -5,36 +5,15 @@
 // reflexives, "please").
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
 
-// The engine's reflexive pronouns: row k (1..9) holds the English form and
-// the Spanish emphatic forms for a masculine and a feminine referent. Row 0
-// is unused.
-struct TFilaReflexiva {
-  const char* Ingles;
-  const char* Masculino;
-  const char* Femenino;
-};
-inline constexpr std::array<TFilaReflexiva, 10> kPronombresReflexivos{{
-    {"", "", ""},
-    {"myself", "mismo", "misma"},
-    {"yourself", "mismo", "misma"},
-    {"himself", "mismo", "mismo"},
-    {"herself", "misma", "misma"},
-    {"itself", "mismo", "misma"},
-    {"ourselves", "mismos", "mismas"},
-    {"yourselves", "mismos", "mismas"},
-    {"themselves", "mismos", "mismas"},
-    {"all", "todos", "todas"},
-}};
-
 // True with `indice` 1..9 when the text is the English form of a row of the
-// reflexive table (ignoring case); false, `indice` untouched, otherwise.
+// reflexive table (ReflexivosIngleses, ignoring case); false, `indice`
+// untouched, otherwise.
 bool BuscarPronombreReflexivo(const char* texto, int32_t& indice);
 
 // Source tokens covered by the word's chosen sense (entries before the first
