@@ -39,14 +39,14 @@
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english/VerbPendingAuxiliary.h"
-#include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
-#include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
+#include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/RelativePronouns.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
@@ -55,8 +55,8 @@
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbsDeDonde.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
-#include "qtxpro/engine/spanish_out/VerbGroupInflection.h"
 #include "qtxpro/engine/spanish_out/ThatClauseClosingRules.h"
+#include "qtxpro/engine/spanish_out/VerbGroupInflection.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 #include "qtxpro/engine/spanish_out/WordSenseQueriesTransferRules.h"
 
@@ -175,7 +175,7 @@ class TDespachador {
     letras[0] = '\0';
     int32_t forma = 0;
     if (!ReconocerSerieDeAdverbios(ctx_, e_, p, m, k, letras, sentidos, forma)) return false;
-    largoSerie_ = static_cast<int32_t>(strnlen(letras, 10));
+    largoSerie_ = std::min<int32_t>(e_->ValorAdverbiosYParticipio, 10);
     return largoSerie_ > 0;
   }
   int32_t VerboDeSerie(int32_t p) const { return p + largoSerie_; }
@@ -226,7 +226,8 @@ class TDespachador {
   int32_t ModoCero() {
     const int32_t w = W();
     const auto largo = static_cast<int32_t>(strnlen(letras_.data(), letras_.size()));
-    if (ReleerLikeComoPreposicion(ctx_, e_, w + largo)) return kComplementoNinguno;
+    // The pattern stands after the pending word w, as the commit lays it out.
+    if (ReleerLikeComoPreposicion(ctx_, e_, w + 1 + largo)) return kComplementoNinguno;
     if (!ConfirmarPalabraYPatron(ctx_, e_, letras_.data(), acepciones_.data())) {
       return kComplementoReiniciar;
     }
@@ -250,7 +251,7 @@ class TDespachador {
 
     e_->EstadoDeVerbo = 1;
     if (e_->SujetoDeSubordinada != 0 && e_->NuevoNivelDeSujeto == 0 && e_->NivelDeSujetoFijo == 0 &&
-        !ElegidaEs(w - 1, "what") && ObtenerTiempoVerbalAcepcion(e_, ultima, Elegida(ultima)) < 2) {
+        !ElegidaEs(w, "what") && ObtenerTiempoVerbalAcepcion(e_, ultima, Elegida(ultima)) < 2) {
       const bool verbo = PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, ultima, 'K', 7) ||
                          Es(ultima, 'K', 5) ||
                          (PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, ultima, 'K') &&

@@ -442,7 +442,7 @@ int32_t DecidirThatDemostrativo(TArchivosDiccionario* contexto, TRegGlobalIng* e
     if (!ReconocerSerieDeAdverbios(contexto, estado, that, 2, 6, letras, acepciones, forma)) {
       return false;
     }
-    verbo = that + static_cast<int32_t>(std::strlen(letras));
+    verbo = that + estado->ValorAdverbiosYParticipio;
     return ReconocerGrupoVerbal(contexto, estado, 0, verbo, 3, 0);
   };
   auto confirmarConjuncion = [&]() -> int32_t {
@@ -526,7 +526,7 @@ bool ReconocerInfinitivoConTo(TArchivosDiccionario* contexto, TRegGlobalIng* est
   uint8_t sentidos[12] = {};
   int32_t forma = 0;
   if (!ReconocerSerieDeAdverbios(contexto, estado, q, 2, 6, serie, sentidos, forma)) return false;
-  const auto largoSerie = static_cast<int32_t>(strnlen(serie, sizeof serie - 1));
+  const int32_t largoSerie = std::min<int32_t>(estado->ValorAdverbiosYParticipio, sizeof serie - 1);
   if (largoSerie == 0 || !EsVerboEnPresente(contexto, estado, q + largoSerie)) return false;
   for (int32_t k = 0; k < largoSerie; ++k) {
     if (!Anotar(acepciones, letras, longitud, serie[k], sentidos[k])) return false;

@@ -40,24 +40,21 @@ TEST(ClauseComplementDispatcher, NothingAfterTheVerbEndsTheClause) {
   EXPECT_EQ(e->EstadoDeVerbo, 3);
 }
 
-// The pending word has a longer reading than the one the rule commits, so
-// its commit is refused and the clause analysis restarts.
+// A commit the commit step refuses (here: past the word table) restarts the
+// clause analysis before anything of the verb is done.
 TEST(ClauseComplementDispatcher, ARefusedCommitRestartsTheClause) {
   OracionDePrueba o;
-  o.Palabra("he", {{.Letra = 'F'}});
-  o.Palabra("looks", {{.Letra = 'K'}, {.Letra = 'K', .PalabrasExtra = 1, .Ingles = "look up"}});
-  o.Palabra("up", {{.Letra = 'C'}});
-  o.Confirmar(0, 'F', 0);
+  VerboConfirmado(o);
   TRegGlobalIng* e = o.Estado();
-  e->PalabraActual = 1;
-  e->LetraPendiente = 'K';
-  e->AcepcionPendiente = 0;
+  e->PalabraActual = kUltimaPalabra + 1;
+  e->LetraPendiente = 'F';
   e->DestinoPendiente = 4;
-  char letras[11] = "C";
+  char letras[11] = "K";
   uint8_t acepciones[11] = {};
   EXPECT_EQ(ClasificarComplementoDeClausula(nullptr, e, letras, acepciones, 0, 0, 7),
             kComplementoReiniciar);
   EXPECT_EQ(e->DestinoPendiente, 4);
+  EXPECT_EQ(e->EstadoDeVerbo, 0);
 }
 
 TEST(ClauseComplementDispatcher, CycleGuardsPassThrough) {
@@ -94,7 +91,8 @@ TEST(ClauseComplementDispatcher, EverythingThatIsWrittenTodoLoQue) {
     e->PosicionDeReinicio = 2;
     e->PosicionDeQue = 1;
     e->PosicionDeTodo = c.posicionDeTodo;
-    EXPECT_EQ(IniciarClasificacionDeComplemento(nullptr, e, 1), kComplementoTerminado);
+    // "was" goes on as the verb of the clause around the relative one.
+    EXPECT_EQ(IniciarClasificacionDeComplemento(nullptr, e, 1), kComplementoClausula);
     EXPECT_EQ(std::string(o.Sentido(0, 0).Traduccion.Data), c.esperada) << c.traduccion;
     EXPECT_STREQ(e->Salidas[1].TextoInsertado.Data, "que");
     EXPECT_EQ(e->Salidas[1].ClaseDeInsercion, 1);
