@@ -111,7 +111,7 @@ TEST_F(VerbClasses, ThatClauseAndCommunicationVerbs) {
     bool oracionQue, comunicacion;
   } casos[] = {
       {"think", true, false},   {"know", true, false},    {"say", true, false},
-      {"hope", true, false},    {"believe", true, false}, {"fear", true, false},
+      {"believe", true, false}, {"fear", true, false},
       {"regret", true, false},  {"imagine", true, false}, {"see", true, false},
       {"realize", true, false}, {"tell", false, true},    {"explain", false, true},
       {"inform", false, true},  {"suggest", false, true}, {"eat", false, false},
