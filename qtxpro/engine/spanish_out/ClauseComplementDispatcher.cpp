@@ -58,7 +58,7 @@
 #include "qtxpro/engine/spanish_out/ThatClauseClosingRules.h"
 #include "qtxpro/engine/spanish_out/VerbGroupInflection.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
-#include "qtxpro/engine/spanish_out/WordSenseQueriesTransferRules.h"
+#include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 
 namespace parlino {
 
