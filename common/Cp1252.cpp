@@ -1,6 +1,8 @@
 #include "common/Cp1252.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace parlino {
@@ -95,6 +97,111 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     const auto cp = DecodeUtf8(utf8, i);
     const int byte = cp ? CodePointToCp1252(*cp) : -1;
     out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+  }
+  return out;
+}
+
+namespace {
+
+// A byte that belongs to a word for the restoring: not a blank, a control
+// character or ASCII punctuation.
+bool DePalabra(unsigned char c) {
+  return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The words of a cp1252 text that hold marks, in order.
+std::vector<std::string_view> PalabrasConMarcas(std::string_view texto) {
+  std::vector<std::string_view> palabras;
+  for (std::size_t i = 0; i < texto.size();) {
+    if (!DePalabra(static_cast<unsigned char>(texto[i]))) {
+      ++i;
+      continue;
+    }
+    std::size_t fin = i;
+    while (fin < texto.size() && DePalabra(static_cast<unsigned char>(texto[fin]))) ++fin;
+    const std::string_view palabra = texto.substr(i, fin - i);
+    if (palabra.find(kMarcaDeAjeno) != std::string_view::npos) palabras.push_back(palabra);
+    i = fin;
+  }
+  return palabras;
+}
+
+std::size_t Marcas(std::string_view texto) {
+  std::size_t n = 0;
+  for (char c : texto) n += c == kMarcaDeAjeno;
+  return n;
+}
+
+constexpr const char* kSustituto = "\xEF\xBF\xBD";  // U+FFFD
+
+}  // namespace
+
+TTextoConAjenos Utf8ToCp1252ConAjenos(std::string_view utf8) {
+  TTextoConAjenos r;
+  r.Texto.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const std::size_t inicio = i;
+    const auto cp = DecodeUtf8(utf8, i);
+    const int byte = cp ? CodePointToCp1252(*cp) : -1;
+    if (byte >= 0 && static_cast<char>(byte) != kMarcaDeAjeno) {
+      r.Texto.push_back(static_cast<char>(byte));
+      continue;
+    }
+    r.Texto.push_back(kMarcaDeAjeno);
+    r.Ajenos.emplace_back(cp ? utf8.substr(inicio, i - inicio) : std::string_view(kSustituto));
+  }
+  return r;
+}
+
+std::string Cp1252ToUtf8ConAjenos(std::string_view salida, const TTextoConAjenos& entrada) {
+  // Where each input word's characters start in Ajenos.
+  const std::vector<std::string_view> deEntrada = PalabrasConMarcas(entrada.Texto);
+  std::vector<std::size_t> primero;
+  std::size_t k = 0;
+  for (std::string_view palabra : deEntrada) {
+    primero.push_back(k);
+    k += Marcas(palabra);
+  }
+  std::vector<bool> usado(entrada.Ajenos.size(), false);
+  std::vector<bool> palabraUsada(deEntrada.size(), false);
+  // The characters each mark of the output takes, in output order; every
+  // mark lies in a word, since the mark is a word byte.
+  std::vector<std::size_t> orden;
+  for (std::string_view palabra : PalabrasConMarcas(salida)) {
+    std::size_t w = 0;
+    while (w < deEntrada.size() && (palabraUsada[w] || deEntrada[w] != palabra)) ++w;
+    if (w < deEntrada.size()) {
+      palabraUsada[w] = true;
+      for (std::size_t m = 0; m < Marcas(palabra); ++m) {
+        usado[primero[w] + m] = true;
+        orden.push_back(primero[w] + m);
+      }
+      continue;
+    }
+    for (std::size_t m = 0; m < Marcas(palabra); ++m) orden.push_back(SIZE_MAX);
+  }
+  // Words the engine changed take what is left, in input order.
+  std::size_t siguiente = 0;
+  for (std::size_t& o : orden) {
+    if (o != SIZE_MAX) continue;
+    while (siguiente < usado.size() && usado[siguiente]) ++siguiente;
+    if (siguiente < usado.size()) {
+      usado[siguiente] = true;
+      o = siguiente;
+    }
+  }
+  std::string out;
+  out.reserve(salida.size() + salida.size() / 4);
+  std::size_t marca = 0;
+  for (char c : salida) {
+    if (c != kMarcaDeAjeno) {
+      AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+      continue;
+    }
+    const std::size_t o = marca < orden.size() ? orden[marca] : SIZE_MAX;
+    ++marca;
+    out += o != SIZE_MAX ? entrada.Ajenos[o] : std::string(kSustituto);
   }
   return out;
 }

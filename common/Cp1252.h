@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace parlino {
 
@@ -31,5 +32,30 @@ void AppendUtf8(std::string& out, char32_t cp);
 // malformed sequence (then `i` moves past the bytes it spans).
 std::optional<char32_t> DecodeUtf8(std::string_view utf8, std::size_t& i);
 std::string Utf8ToCp1252(std::string_view utf8);
+
+// Text for the engine that keeps what cp1252 cannot hold. Such a character
+// ("한", "€" is cp1252's own) would become "?", which the engine reads as a
+// question mark; instead it becomes kMarcaDeAjeno, a byte that cp1252 leaves
+// undefined and that the tokenizer reads as a letter of an unknown word, and
+// the character is kept aside to be put back in the output. A malformed
+// UTF-8 sequence is kept as U+FFFD, and U+0081 itself as a kept character,
+// so that every mark in the text stands for one kept character.
+//
+// Example: "hello 한국어" -> Texto "hello \x81\x81\x81", Ajenos {"한", "국", "어"}.
+inline constexpr char kMarcaDeAjeno = '\x81';
+
+struct TTextoConAjenos {
+  std::string Texto;                // cp1252
+  std::vector<std::string> Ajenos;  // UTF-8, one per mark of Texto, in order
+};
+TTextoConAjenos Utf8ToCp1252ConAjenos(std::string_view utf8);
+
+// The engine's output `salida` (cp1252) as UTF-8, with the kept characters
+// of `entrada` in place of its marks. The engine copies an unknown word
+// whole but may move it, so each output word that holds marks takes the
+// characters of the first unused input word with the same bytes; failing
+// that, the next unused characters in input order. A mark with nothing left
+// to take becomes U+FFFD.
+std::string Cp1252ToUtf8ConAjenos(std::string_view salida, const TTextoConAjenos& entrada);
 
 }  // namespace parlino

@@ -16,8 +16,23 @@ bool LeerExacto(FlujoDeDatos& flujo, std::int64_t posicion, std::span<std::uint8
   return leidos >= 0 && static_cast<std::uint64_t>(leidos) == destino.size();
 }
 
+bool LeerArchivoCompleto(const std::filesystem::path& ruta, std::int64_t tamanoMaximo,
+                         std::vector<std::uint8_t>& bytes, std::string* error) {
+  auto archivo = FlujoDeArchivo::Abrir(ruta, FlujoDeArchivo::Modo::kSoloLectura, error, tamanoMaximo);
+  if (archivo == nullptr) return false;
+  const std::int64_t tamano = archivo->Tamano();
+  bytes.assign(static_cast<std::size_t>(std::max<std::int64_t>(tamano, 0)), 0);
+  if (tamano < 0 || !LeerExacto(*archivo, 0, bytes)) {
+    if (error != nullptr) *error = ruta.string() + ": cannot be read";
+    bytes.clear();
+    return false;
+  }
+  return true;
+}
+
 std::unique_ptr<FlujoDeArchivo> FlujoDeArchivo::Abrir(const std::filesystem::path& ruta, Modo modo,
-                                                      std::string* error) {
+                                                      std::string* error,
+                                                      std::int64_t tamanoMaximo) {
   const auto fallo = [&](const char* que, int numero) -> std::unique_ptr<FlujoDeArchivo> {
     if (error != nullptr) {
       *error = ruta.string() + ": " + que;
@@ -25,7 +40,10 @@ std::unique_ptr<FlujoDeArchivo> FlujoDeArchivo::Abrir(const std::filesystem::pat
     }
     return nullptr;
   };
-  int banderas = O_CLOEXEC;
+  // O_NONBLOCK: opening a named pipe with no writer would wait forever; the
+  // type test below refuses it at once. O_NOCTTY: a terminal never becomes
+  // ours.
+  int banderas = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   switch (modo) {
     case Modo::kSoloLectura:
       banderas |= O_RDONLY;
@@ -47,8 +65,18 @@ std::unique_ptr<FlujoDeArchivo> FlujoDeArchivo::Abrir(const std::filesystem::pat
     ::close(descriptor);
     return fallo("is not a regular file", 0);
   }
-  return std::unique_ptr<FlujoDeArchivo>(new FlujoDeArchivo(
-      descriptor, modo == Modo::kSoloLectura, static_cast<std::int64_t>(estado.st_size)));
+  const auto tamano = static_cast<std::int64_t>(estado.st_size);
+  if (tamanoMaximo >= 0 && tamano > tamanoMaximo) {
+    ::close(descriptor);
+    const std::string causa = "is too large (" + std::to_string(tamano) + " bytes; at most " +
+                              std::to_string(tamanoMaximo) + ")";
+    return fallo(causa.c_str(), 0);
+  }
+  // Reads and writes of a regular file never wait anyway; clear the flag so
+  // that nothing depends on it.
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  return std::unique_ptr<FlujoDeArchivo>(
+      new FlujoDeArchivo(descriptor, modo == Modo::kSoloLectura, tamano, tamanoMaximo));
 }
 
 FlujoDeArchivo::~FlujoDeArchivo() { ::close(descriptor_); }
@@ -80,6 +108,10 @@ bool FlujoDeArchivo::EscribirEn(std::int64_t posicion, std::span<const std::uint
   if (soloLectura_ || posicion < 0) return false;
   const std::int64_t tamano = Tamano();
   if (tamano < 0 || posicion > tamano) return false;
+  if (tamanoMaximo_ >= 0 &&
+      posicion + static_cast<std::int64_t>(origen.size()) > tamanoMaximo_) {
+    return false;
+  }
   std::size_t escritos = 0;
   while (escritos < origen.size()) {
     const ssize_t n = ::pwrite(descriptor_, origen.data() + escritos, origen.size() - escritos,

@@ -37,6 +37,13 @@ class FlujoDeDatos {
 // a failure (destino's content is then unspecified).
 bool LeerExacto(FlujoDeDatos& flujo, std::int64_t posicion, std::span<std::uint8_t> destino);
 
+// Opens `ruta` read only without waiting (a pipe or device is refused, not
+// read), refuses anything but a regular file of at most `tamanoMaximo` bytes
+// (negative: no limit), and reads it whole. False, with the path and the
+// cause in `error` when given, on any failure.
+bool LeerArchivoCompleto(const std::filesystem::path& ruta, std::int64_t tamanoMaximo,
+                         std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
+
 // A file opened through the operating system; closed with the object. A file
 // opened for writing is asked its size on every call, so what another
 // program appends to a shared user file is seen; a file opened read only
@@ -50,10 +57,14 @@ class FlujoDeArchivo final : public FlujoDeDatos {
     kCrearSiFalta,      // read and write; a missing file is created empty
   };
 
-  // Null, with the reason in `error` when given, when the file cannot be
-  // opened or is not a regular file.
+  // Null, with the path and the reason in `error` when given, when the file
+  // cannot be opened, is not a regular file (a pipe, a device or a folder is
+  // refused without waiting for it), or is larger than `tamanoMaximo` bytes
+  // (negative: no limit). A write that would take the file past
+  // `tamanoMaximo` is refused too.
   static std::unique_ptr<FlujoDeArchivo> Abrir(const std::filesystem::path& ruta, Modo modo,
-                                               std::string* error = nullptr);
+                                               std::string* error = nullptr,
+                                               std::int64_t tamanoMaximo = -1);
   ~FlujoDeArchivo() override;
   FlujoDeArchivo(const FlujoDeArchivo&) = delete;
   FlujoDeArchivo& operator=(const FlujoDeArchivo&) = delete;
@@ -63,12 +74,14 @@ class FlujoDeArchivo final : public FlujoDeDatos {
   bool EscribirEn(std::int64_t posicion, std::span<const std::uint8_t> origen) override;
 
  private:
-  FlujoDeArchivo(int descriptor, bool soloLectura, std::int64_t tamano)
-      : descriptor_(descriptor), soloLectura_(soloLectura), tamanoAlAbrir_(tamano) {}
+  FlujoDeArchivo(int descriptor, bool soloLectura, std::int64_t tamano, std::int64_t maximo)
+      : descriptor_(descriptor), soloLectura_(soloLectura), tamanoAlAbrir_(tamano),
+        tamanoMaximo_(maximo) {}
 
   int descriptor_;
   bool soloLectura_;
   std::int64_t tamanoAlAbrir_;
+  std::int64_t tamanoMaximo_;
 };
 
 class FlujoEnMemoria final : public FlujoDeDatos {

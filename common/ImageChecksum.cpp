@@ -1,7 +1,9 @@
 #include "common/ImageChecksum.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
+
+#include "common/FlujoDeDatos.h"
 
 namespace parlino {
 namespace {
@@ -52,19 +54,23 @@ std::uint32_t ImageChecksum(std::span<const std::uint8_t> bytes) {
   return s.Result();
 }
 
-std::optional<std::uint32_t> MapFileAndCheckSum(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+std::optional<std::uint32_t> MapFileAndCheckSum(const std::filesystem::path& file,
+                                                std::int64_t maxBytes) {
+  const auto in = FlujoDeArchivo::Abrir(file, FlujoDeArchivo::Modo::kSoloLectura, nullptr, maxBytes);
+  if (in == nullptr) return std::nullopt;
+  // Only the size measured at opening is read: a file that grows meanwhile
+  // cannot keep the sum running.
+  const std::int64_t size = in->Tamano();
   Summer s;
-  std::array<char, 65536> buffer;
-  while (in) {
-    in.read(buffer.data(), buffer.size());
-    const std::streamsize got = in.gcount();
-    if (got > 0)
-      s.Add(std::span(reinterpret_cast<const std::uint8_t*>(buffer.data()),
-                      static_cast<std::size_t>(got)));
+  std::array<std::uint8_t, 65536> buffer;
+  for (std::int64_t at = 0; at < size;) {
+    const auto want = static_cast<std::size_t>(
+        std::min<std::int64_t>(size - at, static_cast<std::int64_t>(buffer.size())));
+    const std::int64_t got = in->LeerEn(at, std::span(buffer.data(), want));
+    if (got <= 0) return std::nullopt;
+    s.Add(std::span(buffer.data(), static_cast<std::size_t>(got)));
+    at += got;
   }
-  if (in.bad()) return std::nullopt;
   return s.Result();
 }
 

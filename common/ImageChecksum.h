@@ -21,7 +21,10 @@ namespace parlino {
 
 std::uint32_t ImageChecksum(std::span<const std::uint8_t> bytes);
 
-// The checksum of a file's whole content; nothing when it cannot be read.
-std::optional<std::uint32_t> MapFileAndCheckSum(const std::filesystem::path& file);
+// The checksum of a file's whole content; nothing when it cannot be read, is
+// not a regular file (a pipe or device is refused without reading it) or is
+// larger than `maxBytes` (negative: no limit).
+std::optional<std::uint32_t> MapFileAndCheckSum(const std::filesystem::path& file,
+                                                std::int64_t maxBytes = -1);
 
 }  // namespace parlino

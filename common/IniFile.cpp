@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace parlino {
 namespace {
@@ -100,9 +101,16 @@ void IniFile::Load() {
   if (!S_ISREG(st.st_mode)) {
     throw IniFileError("Cannot read \"" + fileName_ + "\": not a regular file");
   }
+  const auto tooLarge = [&] {
+    return IniFileError("Cannot read \"" + fileName_ + "\": larger than " +
+                        std::to_string(kMaxIniFileBytes) + " bytes");
+  };
+  if (st.st_size > kMaxIniFileBytes) throw tooLarge();
   std::string text;
   char buffer[8192];
   for (;;) {
+    // A file that grows while it is read stops at the cap all the same.
+    if (text.size() > static_cast<std::size_t>(kMaxIniFileBytes)) throw tooLarge();
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -124,20 +132,30 @@ void IniFile::SetText(std::string_view text) {
   sections_.clear();
   sections_.push_back(Section{});  // lines before the first header
   // An editor's byte-order mark is not part of the first line.
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  byteOrderMark_ = text.starts_with("\xEF\xBB\xBF");
+  if (byteOrderMark_) text.remove_prefix(3);
+  newLine_ = "\r\n";
+  bool first = true;
   while (!text.empty()) {
-    const auto newline = text.find('\n');
-    std::string_view raw = text.substr(0, newline);
-    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    const auto at = text.find_first_of("\r\n");
+    const std::string_view raw = text.substr(0, at);
+    std::string_view end;
+    if (at != std::string_view::npos) {
+      end = text.substr(at, text.compare(at, 2, "\r\n") == 0 ? 2 : 1);
+      if (first) newLine_ = std::string(end);
+    }
+    first = false;
+    text.remove_prefix(raw.size() + end.size());
 
     const std::string_view trimmed = Trim(raw);
     if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
-      sections_.push_back(
-          Section{std::string(raw), std::string(Trim(trimmed.substr(1, trimmed.size() - 2))), {}});
+      sections_.push_back(Section{std::string(raw),
+                                  std::string(Trim(trimmed.substr(1, trimmed.size() - 2))),
+                                  {},
+                                  std::string(end)});
       continue;
     }
-    Line line{std::string(raw), {}, {}};
+    Line line{std::string(raw), {}, {}, std::string(end)};
     const auto equals = trimmed.find('=');
     const bool comment = !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
     if (!comment && equals != std::string_view::npos && equals > 0) {
@@ -150,16 +168,18 @@ void IniFile::SetText(std::string_view text) {
 }
 
 std::string IniFile::Text() const {
-  std::string out;
+  // The last line read may have no end; once other lines follow it, it gets
+  // the file's.
+  std::vector<std::pair<const std::string*, const std::string*>> lines;
   for (const Section& section : sections_) {
-    if (!section.header.empty()) {
-      out += section.header;
-      out += '\n';
-    }
-    for (const Line& line : section.lines) {
-      out += line.text;
-      out += '\n';
-    }
+    if (!section.header.empty()) lines.emplace_back(&section.header, &section.headerEnd);
+    for (const Line& line : section.lines) lines.emplace_back(&line.text, &line.end);
+  }
+  std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out += *lines[i].first;
+    const std::string& end = *lines[i].second;
+    out += end.empty() && i + 1 < lines.size() ? newLine_ : end;
   }
   return out;
 }
@@ -220,11 +240,11 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     if (!sections_.empty()) {
       auto& last = sections_.back().lines;
       if (last.empty() ? !sections_.back().header.empty() : !Trim(last.back().text).empty()) {
-        last.push_back(Line{});
+        last.push_back(Line{{}, {}, {}, newLine_});
       }
     }
     const std::string name = OneLine(Trim(section));
-    sections_.push_back(Section{"[" + name + "]", name, {}});
+    sections_.push_back(Section{"[" + name + "]", name, {}, newLine_});
     found = &sections_.back();
   }
   for (Line& line : found->lines) {
@@ -238,7 +258,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   // After the section's last non-blank line, so blank separators stay last.
   auto at = found->lines.end();
   while (at != found->lines.begin() && Trim(std::prev(at)->text).empty()) --at;
-  found->lines.insert(at, Line{text, cleanKey, cleanValue});
+  found->lines.insert(at, Line{text, cleanKey, cleanValue, newLine_});
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {

@@ -11,6 +11,12 @@
 // finds but that is written back. A name that appears twice is looked up in
 // its first occurrence. Values never hold line breaks: a value written with
 // one gets a blank in its place, so a value can never add entries.
+//
+// Lines end with LF, CR LF or CR; each line keeps the end it was read with,
+// so a file saved unchanged is the same byte for byte (a byte-order mark
+// included). New lines take the end of the file's first line, CR LF in a new
+// file, as the program's other text files. A file larger than
+// kMaxIniFileBytes is refused, never read whole.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +34,8 @@ class IniFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+inline constexpr std::int64_t kMaxIniFileBytes = std::int64_t{1} << 20;
+
 class IniFile {
  public:
   IniFile() = default;
@@ -37,7 +45,8 @@ class IniFile {
   const std::string& FileName() const { return fileName_; }
 
   // Replaces the contents with the file's. A missing file leaves the contents
-  // empty; any other failure throws IniFileError and leaves them unchanged.
+  // empty; any other failure (a file that is not a regular one, or is larger
+  // than kMaxIniFileBytes) throws IniFileError and leaves them unchanged.
   void Load();
   // Writes the contents to the file through a temporary file in the same
   // folder that replaces it at the end, so a failed save never leaves a
@@ -71,11 +80,13 @@ class IniFile {
     std::string text;   // the line as read or as last written
     std::string key;    // trimmed key; empty for lines that hold no entry
     std::string value;  // trimmed value
+    std::string end;    // the line end read; empty for a new line or the last one
   };
   struct Section {
     std::string header;  // the header line as read; empty for the unnamed one
     std::string name;    // trimmed name
     std::vector<Line> lines;
+    std::string headerEnd;  // the header's line end as read
   };
 
   const Section* FindSection(std::string_view name) const;
@@ -83,6 +94,8 @@ class IniFile {
 
   std::string fileName_;
   std::vector<Section> sections_;
+  bool byteOrderMark_ = false;
+  std::string newLine_ = "\r\n";  // the end of new lines
 };
 
 // A decimal integer with an optional sign and surrounding blanks, within the

@@ -4,8 +4,9 @@
 // the keys, their order and their encodings cannot drift apart.
 //
 // Encodings: Booleans are stored as 1 and 0 and read as true for any integer
-// but 0; integers in decimal; a byte-sized field is stored as an integer and
-// read back cut to its low byte; texts are UTF-8 in the file. Engine texts
+// but 0; integers in decimal; a byte-sized field and an enumeration are
+// stored as integers, and a value outside the field's range reads as the
+// default; texts are UTF-8 in the file. Engine texts
 // (words the dictionary searches for) are cp1252 in their records and are
 // converted on the way. A value that does not read as its type leaves the
 // field as it was, which is the default the readers start from.
@@ -35,14 +36,17 @@ class SectionReader {
     field = file_.ReadBool(section_, key, field != 0) ? 1 : 0;
   }
   void Int(std::string_view key, int32_t& field) { field = file_.ReadInteger(section_, key, field); }
-  void Byte(std::string_view key, uint8_t& field) {
-    field = static_cast<uint8_t>(file_.ReadInteger(section_, key, field));
+  // A value outside 0 to `last` leaves the default, as a non-number does.
+  void Byte(std::string_view key, uint8_t& field, uint8_t last = 255) {
+    const int32_t value = file_.ReadInteger(section_, key, field);
+    if (value >= 0 && value <= last) field = static_cast<uint8_t>(value);
   }
+  // `last` is the enumeration's last value: the values are 0 to `last`.
   template <class E>
     requires std::is_enum_v<E>
-  void Enum(std::string_view key, E& field) {
+  void Enum(std::string_view key, E& field, E last) {
     auto value = static_cast<uint8_t>(field);
-    Byte(key, value);
+    Byte(key, value, static_cast<uint8_t>(last));
     field = static_cast<E>(value);
   }
   void Text(std::string_view key, std::string& field, std::size_t maxCharacters = std::string::npos);
@@ -71,10 +75,12 @@ class SectionWriter {
   void Bool(std::string_view key, const bool& field) { file_.WriteBool(section_, key, field); }
   void Bool(std::string_view key, const uint8_t& field) { file_.WriteBool(section_, key, field != 0); }
   void Int(std::string_view key, const int32_t& field) { file_.WriteInteger(section_, key, field); }
-  void Byte(std::string_view key, const uint8_t& field) { file_.WriteInteger(section_, key, field); }
+  void Byte(std::string_view key, const uint8_t& field, uint8_t = 255) {
+    file_.WriteInteger(section_, key, field);
+  }
   template <class E>
     requires std::is_enum_v<E>
-  void Enum(std::string_view key, const E& field) {
+  void Enum(std::string_view key, const E& field, E) {
     Byte(key, static_cast<uint8_t>(field));
   }
   void Text(std::string_view key, const std::string& field,

@@ -7,26 +7,36 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace parlino {
 namespace {
 
+// A link whose target is missing creates the target.
 std::string WriteTarget(const std::string& fileName) {
   struct stat st {};
-  if (::lstat(fileName.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* resolved = ::realpath(fileName.c_str(), nullptr)) {
-      std::string target(resolved);
-      std::free(resolved);
-      return target;
-    }
+  if (::lstat(fileName.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return fileName;
+  if (char* resolved = ::realpath(fileName.c_str(), nullptr)) {
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
   }
-  return fileName;
+  std::error_code error;
+  const std::filesystem::path link(fileName);
+  const std::filesystem::path target = std::filesystem::read_symlink(link, error);
+  if (error) return fileName;
+  return (target.is_absolute() ? target : link.parent_path() / target).string();
 }
 
 }  // namespace
 
 int ReplaceFileContent(const std::string& fileName, std::string_view bytes) {
   const std::string target = WriteTarget(fileName);
+  // Only a regular file is replaced: never a device or a pipe that a link
+  // points to, nor a folder.
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) return EINVAL;
 
   // A fresh name per attempt: O_EXCL never reuses a stale temporary file,
   // and the creation mode goes through the umask like any new file.

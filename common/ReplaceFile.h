@@ -11,8 +11,9 @@ namespace parlino {
 // Writes `bytes` as the new content of `fileName` and returns 0, or the errno
 // of the step that failed (the old file is then untouched and no temporary
 // file is left behind). Writing through a symbolic link replaces the file it
-// points to; a replaced file keeps its access rights, a new one gets the
-// umask's.
+// points to (creating it when it is missing); a replaced file keeps its
+// access rights, a new one gets the umask's. Anything but a regular file in
+// the way (a pipe, a device, a folder) is left alone: EINVAL.
 int ReplaceFileContent(const std::string& fileName, std::string_view bytes);
 
 }  // namespace parlino

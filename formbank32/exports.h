@@ -22,28 +22,15 @@
 #include "common/ControlDeBusqueda.h"
 #include "common/DLLList.h"
 #include "common/RegistroPalabra.h"
+#include "common/RutinasDeDiccionario.h"
 #include "common/SearchOptions.h"
 
 #define FORMBANK32_EXPORT __attribute__((visibility("default")))
 
 extern "C" {
 
-// The dictionary library's routines the library calls back (wordbank32's
-// BuscarPalabra, TerminarBusqueda, LeerPosicion, Femenizar, Pluralizar).
-typedef parlino::TDLLList* (*TBuscarPalabra)(parlino::TArchivosDiccionario* contexto, bool ingles,
-                                             const char* palabra, bool prefijo, bool todasLasEntradas,
-                                             std::int32_t tipoDeFiltro, bool agregadasPrimero,
-                                             bool binaria, parlino::TControlDeBusqueda* control,
-                                             parlino::TSearchOptions* restricciones,
-                                             std::int32_t maximo);
-typedef bool (*TTerminarBusqueda)(parlino::TDLLList** lista);
-typedef bool (*TLeerPosicion)(parlino::TArchivosDiccionario* contexto, bool ingles, std::int32_t posicion,
-                              parlino::TRegistroPalabra** registro);
-typedef void (*TFemenizar)(char* texto, bool conservarUltima, bool unaMas, std::uint8_t parteDeLaOracion,
-                           bool pararTrasCambio, std::uint8_t formaDeArticulo, bool simple);
-typedef void (*TPluralizar)(bool ingles, char* texto, std::uint8_t parteDeLaOracion,
-                            std::uint8_t tipoPlural, bool unaMas, bool pararTrasCambio,
-                            std::uint8_t formaDeArticulo, bool consonanteS);
+// The dictionary library's routines the library calls back have the types
+// of common/RutinasDeDiccionario.h.
 
 // Conjugates a Spanish verb or verb phrase (`verbo`, else `verboDeNuevo`) of
 // conjugation class `clase` in `tiempo`: the six persons of a finite tense,

@@ -2,6 +2,8 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "common/Cp1252.h"
 #include "qtxpro/engine/entry/SentenceContext.h"
@@ -10,7 +12,9 @@ namespace parlino {
 
 OracionDeEntrada LeerOracionDeLinea(std::string_view lineaUtf8) {
   OracionDeEntrada o;
-  o.texto = Utf8ToCp1252(lineaUtf8);
+  TTextoConAjenos convertido = Utf8ToCp1252ConAjenos(lineaUtf8);
+  o.texto = std::move(convertido.Texto);
+  o.ajenos = std::move(convertido.Ajenos);
   std::string& t = o.texto;
   while (!t.empty() && (t.back() == '\r' || t.back() == ' ' || t.back() == '\t')) t.pop_back();
   if (!t.empty() && std::string_view(".?!:").find(t.back()) != std::string_view::npos) {
@@ -34,7 +38,14 @@ void TraducirOracionDeEntrada(TArchivosDiccionario* diccionario, const OracionDe
                   s.traduccion, s.noTraducidas, s.numeroDeAlineaciones, s.alineacion, nullptr);
 }
 
-std::string LineaPlana(std::string_view traduccion, char signo) {
+std::string SalidaUtf8(std::string_view cp1252, const OracionDeEntrada& oracion) {
+  TTextoConAjenos entrada;
+  entrada.Texto = oracion.texto;
+  entrada.Ajenos = oracion.ajenos;
+  return Cp1252ToUtf8ConAjenos(cp1252, entrada);
+}
+
+std::string LineaPlana(std::string_view traduccion, const OracionDeEntrada& oracion) {
   TTira texto(1, 64);
   texto.AssignString(std::string(traduccion));
   QuitarEspaciosAntesDeComas(texto, true);
@@ -42,21 +53,31 @@ std::string LineaPlana(std::string_view traduccion, char signo) {
   for (char& c : linea) {
     if (static_cast<unsigned char>(c) < 0x20 && c != '\t') c = ' ';
   }
-  if (signo != 0) linea += signo;
-  return Cp1252ToUtf8(linea);
+  if (oracion.signo != 0) linea += oracion.signo;
+  return SalidaUtf8(linea, oracion);
 }
 
-void TraducirLineasPlanas(std::istream& entrada, std::ostream& salida,
-                          const TraductorDeOraciones& traducir) {
+std::string LineaConNulo(std::string_view linea, long numero) {
+  if (linea.find('\0') == std::string_view::npos) return {};
+  return "line " + std::to_string(numero) + ": holds a NUL character; not translated";
+}
+
+int TraducirLineasPlanas(std::istream& entrada, std::ostream& salida,
+                         const TraductorDeOraciones& traducir, std::ostream& errores) {
+  int rechazadas = 0;
   std::string linea;
-  while (std::getline(entrada, linea)) {
+  for (long numero = 1; std::getline(entrada, linea); ++numero) {
     if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    if (!linea.empty()) {
+    if (const std::string nulo = LineaConNulo(linea, numero); !nulo.empty()) {
+      errores << nulo << '\n';
+      ++rechazadas;
+    } else if (!linea.empty()) {
       const OracionDeEntrada oracion = LeerOracionDeLinea(linea);
-      salida << LineaPlana(traducir(oracion), oracion.signo);
+      salida << LineaPlana(traducir(oracion), oracion);
     }
     salida << '\n';
   }
+  return rechazadas;
 }
 
 }  // namespace parlino

@@ -18,11 +18,19 @@ namespace parlino {
 
 // One input line as the engine takes it: the cp1252 text without trailing
 // blanks and without its closing mark (".", "?", "!" or ":"; 0 for none).
+// A character cp1252 cannot hold is a mark in the text and is kept in
+// `ajenos` (common/Cp1252.h), so it never reads as a "?".
 struct OracionDeEntrada {
   std::string texto;
   char signo = 0;
+  std::vector<std::string> ajenos;
 };
 OracionDeEntrada LeerOracionDeLinea(std::string_view lineaUtf8);
+
+// A cp1252 text the engine gave back for `oracion` (its translation, source
+// or a piece of either) as UTF-8, with the input's characters outside cp1252
+// back in place of their marks.
+std::string SalidaUtf8(std::string_view cp1252, const OracionDeEntrada& oracion);
 
 // Everything the entry gives back for one sentence.
 struct OracionTraducida {
@@ -48,17 +56,25 @@ void TraducirOracionDeEntrada(TArchivosDiccionario* diccionario, const OracionDe
                               uint8_t direccion, uint8_t modo, TContextoOracion& contexto,
                               OracionTraducida& salida);
 
-// The line the plain output prints for a translation (cp1252): UTF-8, no
-// blank before a comma, the closing mark put back, and no line break or
-// other control character inside, so that the line count always holds.
-std::string LineaPlana(std::string_view traduccion, char signo);
+// The line the plain output prints for the translation (cp1252) of
+// `oracion`: UTF-8, no blank before a comma, the closing mark and the
+// characters outside cp1252 put back, and no line break or other control
+// character inside, so that the line count always holds.
+std::string LineaPlana(std::string_view traduccion, const OracionDeEntrada& oracion);
 
 // Writes one plain line per line of `entrada`, whatever the translation
 // gives: an empty line stays empty without reaching the engine, a sentence
 // the engine gives up on keeps its line with the text the engine gave back.
-// `traducir` answers the cp1252 translation of a sentence.
+// A line holding a NUL (which would cut the engine's zero-terminated text)
+// keeps an empty line and is reported on `errores` by its number.
+// `traducir` answers the cp1252 translation of a sentence. Returns the
+// number of lines refused.
 using TraductorDeOraciones = std::function<std::string(const OracionDeEntrada&)>;
-void TraducirLineasPlanas(std::istream& entrada, std::ostream& salida,
-                          const TraductorDeOraciones& traducir);
+int TraducirLineasPlanas(std::istream& entrada, std::ostream& salida,
+                         const TraductorDeOraciones& traducir, std::ostream& errores);
+
+// The message for input line `numero` when it holds a NUL, or "" when it
+// holds none.
+std::string LineaConNulo(std::string_view linea, long numero);
 
 }  // namespace parlino

@@ -92,11 +92,10 @@ std::string Absoluta(const std::string& carpeta) {
   return ruta;
 }
 
-// The bytes [inicio, fin] of a cp1252 text, as UTF-8; "" outside it.
+// The bytes [inicio, fin] of a cp1252 text; "" outside it.
 std::string Trozo(const std::string& texto, int inicio, int fin) {
   if (inicio < 0 || fin < inicio || static_cast<std::size_t>(fin) >= texto.size()) return {};
-  return Cp1252ToUtf8(
-      texto.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(fin - inicio + 1)));
+  return texto.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(fin - inicio + 1));
 }
 
 void Traducir(TArchivosDiccionario* contexto, const Opciones& o, const std::string& linea,
@@ -110,24 +109,24 @@ void Traducir(TArchivosDiccionario* contexto, const Opciones& o, const std::stri
   const std::string destino = r.Traduccion();
 
   std::cout << "> " << linea << "\n";
-  std::cout << "translation: " << Cp1252ToUtf8(destino);
+  std::cout << "translation: " << SalidaUtf8(destino, oracion);
   if (signo != 0) std::cout << "   (closing mark " << signo << ")";
-  std::cout << "\nsource:      " << Cp1252ToUtf8(r.fuente.Data == nullptr ? "" : r.fuente.Data)
+  std::cout << "\nsource:      " << SalidaUtf8(r.fuente.Data == nullptr ? "" : r.fuente.Data, oracion)
             << "\nresult:      " << r.resultado << (r.vacia != 0 ? " (empty)" : "") << "\n";
   std::cout << "tokens:      " << r.numeroDeAlineaciones << "\n";
   for (const TAlineacionDePalabra& a : r.alineacion) {
     std::cout << "  " << a.InicioFuente << ".." << a.FinFuente << " \""
-              << Trozo(texto, a.InicioFuente, a.FinFuente) << "\"";
+              << SalidaUtf8(Trozo(texto, a.InicioFuente, a.FinFuente), oracion) << "\"";
     if (a.InicioTraduccion >= 0) {
       std::cout << "  ->  " << a.InicioTraduccion << ".." << a.FinTraduccion << " \""
-                << Trozo(destino, a.InicioTraduccion, a.FinTraduccion) << "\"";
+                << SalidaUtf8(Trozo(destino, a.InicioTraduccion, a.FinTraduccion), oracion) << "\"";
     } else {
       std::cout << "  ->  -1";
     }
     std::cout << "\n";
   }
   std::cout << "untranslated:";
-  for (const std::string& palabra : r.noTraducidas) std::cout << " " << Cp1252ToUtf8(palabra);
+  for (const std::string& palabra : r.noTraducidas) std::cout << " " << SalidaUtf8(palabra, oracion);
   std::cout << "\n\n";
 }
 
@@ -177,9 +176,11 @@ int main(int argc, char** argv) {
     temporal = true;
   }
   TArchivosDiccionario contexto;
-  const bool abierto = OpenDatabaseFiles(Absoluta(o.base), Absoluta(usuario), contexto);
-  if (!abierto) std::cerr << "cannot open the database files of " << o.base << "\n";
+  std::string error;
+  const bool abierto = OpenDatabaseFiles(Absoluta(o.base), Absoluta(usuario), contexto, &error);
+  if (!abierto) std::cerr << "cannot open the database files of " << o.base << ": " << error << "\n";
 
+  int rechazadas = 0;
   if (abierto) {
     TContextoOracion contextoOracion;
     if (o.sentidos) {
@@ -195,14 +196,24 @@ int main(int argc, char** argv) {
       SustituirPasosDePrueba(TPasosDePrueba());
     } else if (o.plano) {
       OracionTraducida r;
-      TraducirLineasPlanas(std::cin, std::cout, [&](const OracionDeEntrada& oracion) {
-        TraducirOracionDeEntrada(&contexto, oracion, o.espanol ? 0 : 1, o.interpretar ? 0 : 1,
-                                 contextoOracion, r);
-        return r.Traduccion();
-      });
+      rechazadas = TraducirLineasPlanas(
+          std::cin, std::cout,
+          [&](const OracionDeEntrada& oracion) {
+            TraducirOracionDeEntrada(&contexto, oracion, o.espanol ? 0 : 1, o.interpretar ? 0 : 1,
+                                     contextoOracion, r);
+            return r.Traduccion();
+          },
+          std::cerr);
     } else {
       std::string linea;
-      while (std::getline(std::cin, linea)) Traducir(&contexto, o, linea, contextoOracion);
+      for (long numero = 1; std::getline(std::cin, linea); ++numero) {
+        if (const std::string nulo = LineaConNulo(linea, numero); !nulo.empty()) {
+          std::cerr << nulo << "\n";
+          ++rechazadas;
+          continue;
+        }
+        Traducir(&contexto, o, linea, contextoOracion);
+      }
     }
   }
   CloseDatabaseFiles(contexto);
@@ -212,5 +223,5 @@ int main(int argc, char** argv) {
     std::error_code ignorado;
     fs::remove_all(usuario, ignorado);
   }
-  return abierto ? 0 : 1;
+  return abierto && rechazadas == 0 ? 0 : 1;
 }

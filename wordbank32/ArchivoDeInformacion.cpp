@@ -7,6 +7,7 @@
 
 #include "common/FlujoDeDatos.h"
 #include "common/ImageChecksum.h"
+#include "common/LimitesDeArchivos.h"
 #include "wordbank32/Restricciones.h"
 
 namespace parlino {
@@ -36,8 +37,9 @@ bool CrearArchivoInformacionBaseDeDatos(const std::filesystem::path& carpeta,
 
 bool ObtenerInformacionBaseDeDatos(const std::filesystem::path& carpeta,
                                    TInformacionBaseDeDatos& informacion) {
-  auto archivo =
-      FlujoDeArchivo::Abrir(carpeta / kArchivoDeInformacion, FlujoDeArchivo::Modo::kSoloLectura);
+  auto archivo = FlujoDeArchivo::Abrir(carpeta / kArchivoDeInformacion,
+                                       FlujoDeArchivo::Modo::kSoloLectura, nullptr,
+                                       TamanoMaximoDeArchivo(kArchivoDeInformacion));
   if (archivo == nullptr) return false;
   std::array<std::uint8_t, kBytesInformacionBaseDeDatos> bytes{};
   if (!LeerExacto(*archivo, 0, bytes)) return false;
@@ -48,7 +50,8 @@ bool ObtenerInformacionBaseDeDatos(const std::filesystem::path& carpeta,
 bool CheckSumsCoinciden(const std::filesystem::path& carpeta,
                         const TInformacionBaseDeDatos& informacion) {
   for (int i = 0; i < kArchivosConSumaDeVerificacion; ++i) {
-    const auto suma = MapFileAndCheckSum(carpeta / kArchivosConSuma[i]);
+    const auto suma = MapFileAndCheckSum(carpeta / kArchivosConSuma[i],
+                                         TamanoMaximoDeArchivo(kArchivosConSuma[i]));
     if (!suma || *suma != informacion.SumasDeVerificacion[i]) return false;
   }
   return true;

@@ -154,12 +154,14 @@ std::int32_t AgregarAcepcion(const TArchivosDiccionario& contexto, bool ingles,
       principales < 0 || deUsuario < 0) {
     return -1;
   }
+  // Entries are named by their record numbers in 16 bits (chains, and the
+  // size the program accepts for a user file), so the file stops there; the
+  // count is never near INT32_MAX then.
+  if (deUsuario >= kMaxEntradasDeUsuario) return -1;
   const std::int32_t numero = deUsuario + 1;
   const std::int64_t posicion = std::int64_t{principales} + numero;
   if (posicion > kMaxInt32) return -1;
   const std::vector<std::int32_t> filed = BuscarEnIndiceDeAgregadas(indice, palabra, false);
-  // A chained entry is named by its record number in 16 bits.
-  if (!filed.empty() && numero > kMaxEntradasDeUsuario) return -1;
 
   TRegistroPalabra nueva = registro;
   nueva.ConAgregadas = 0;

@@ -16,19 +16,20 @@
 #include "common/ArchivosDiccionario.h"
 #include "common/DLLList.h"
 #include "common/FlujoDeDatos.h"
+#include "common/LimitesDeArchivos.h"
 #include "common/RegistroPalabra.h"
 
 namespace parlino {
 
-// User entries of one headword are chained by their record numbers in 16
-// bits, so a user file holds at most this many chained entries.
-inline constexpr std::int32_t kMaxEntradasDeUsuario = 65535;
+// User entries are named by their record numbers in 16 bits (the chains of
+// one headword), so a user file holds at most this many entries.
+inline constexpr std::int32_t kMaxEntradasDeUsuario = kMaxRegistrosDeUsuario;
 
 // Adds `registro` as a new user entry of the language `ingles` (its links
 // and chain fields start empty) and returns its position (the main count +
 // its record number), or -1 when nothing could be added: no headword, a
-// headword over 50 characters, user files not open, a record number the
-// headword's chain cannot hold, or a failed write. A failure after the entry
+// headword over 50 characters, user files not open, a user file that holds
+// kMaxEntradasDeUsuario entries already, or a failed write. A failure after the entry
 // was written (its chain or index record) also gives -1.
 std::int32_t AgregarAcepcion(const TArchivosDiccionario& contexto, bool ingles,
                              const TRegistroPalabra& registro);

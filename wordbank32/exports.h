@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/ArchivosDiccionario.h"
@@ -13,6 +14,7 @@
 #include "common/DLLList.h"
 #include "common/InformacionBaseDeDatos.h"
 #include "common/RegistroPalabra.h"
+#include "common/RutinasDeDiccionario.h"
 #include "common/SearchOptions.h"
 
 #define WORDBANK32_EXPORT __attribute__((visibility("default")))
@@ -312,3 +314,10 @@ WORDBANK32_EXPORT void GetNumberOfEntriesFromDictionary(
     std::int32_t* count1);
 
 }  // extern "C"
+
+// The conjugation library calls these through the pointer types it is given.
+static_assert(std::is_same_v<decltype(&BuscarPalabra), TBuscarPalabra>);
+static_assert(std::is_same_v<decltype(&TerminarBusqueda), TTerminarBusqueda>);
+static_assert(std::is_same_v<decltype(&LeerPosicion), TLeerPosicion>);
+static_assert(std::is_same_v<decltype(&Femenizar), TFemenizar>);
+static_assert(std::is_same_v<decltype(&Pluralizar), TPluralizar>);

@@ -19,9 +19,9 @@ TEST_F(OptionsFile, FirstRunCreatesTheUserFileWithOnlyTheTwoUserFolders) {
   ReadGeneralOptionsAndLocations(options, locations, "Professional Databases Path");
 
   const std::string ov = userFolder_.string() + "/OV/";
-  EXPECT_EQ(ReadFile(UserFile()), "[File Locations]\n"
-                                  "User Databases Path=" + ov + "User Dictionaries/\n"
-                                  "Logs Path=" + ov + "Logs/\n");
+  EXPECT_EQ(ReadFile(UserFile()), "[File Locations]\r\n"
+                                  "User Databases Path=" + ov + "User Dictionaries/\r\n"
+                                  "Logs Path=" + ov + "Logs/\r\n");
   EXPECT_TRUE(std::filesystem::is_directory(ov + "User Dictionaries"));
   EXPECT_TRUE(std::filesystem::is_directory(ov + "Logs"));
   EXPECT_EQ(locations[FileLocation::UserDatabases], ov + "User Dictionaries/");
@@ -49,7 +49,7 @@ TEST_F(OptionsFile, GeneralOptionsFallBackToTheirDefaultsKeyByKey) {
             "Show Spanish Accents=yes\n"   // not a number: default false
             "Hint Delay=abc\n"             // default 500
             "Logo Time=99999999999\n"      // out of range: default 3
-            "Windows=258\n");              // a byte: 258 keeps its low byte, 2
+            "Windows=300\n");              // beyond a byte: default 3
   TGeneralOptions options;
   TFileLocations locations;
   ReadGeneralOptionsAndLocations(options, locations, "");
@@ -59,7 +59,7 @@ TEST_F(OptionsFile, GeneralOptionsFallBackToTheirDefaultsKeyByKey) {
   EXPECT_FALSE(options.ShowSpanishAccents);
   EXPECT_EQ(options.HintDelay, 500);
   EXPECT_EQ(options.LogoTime, 3);
-  EXPECT_EQ(options.Windows, 2);
+  EXPECT_EQ(options.Windows, 3);
 }
 
 TEST_F(OptionsFile, FoldersComeFromTheirCopies) {
@@ -109,11 +109,11 @@ TEST_F(OptionsFile, WritingGeneralOptionsTouchesTheAllUsersCopyOnlyWithAKey) {
   locations[FileLocation::Databases] = "/data/db/";
 
   WriteGeneralOptions(options, locations, "");
-  EXPECT_NE(ReadFile(UserFile()).find("Hint Delay=750\n"), std::string::npos);
+  EXPECT_NE(ReadFile(UserFile()).find("Hint Delay=750\r\n"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(CommonFile()));
 
   WriteGeneralOptions(options, locations, "Professional Databases Path");
-  EXPECT_EQ(ReadFile(CommonFile()), "[File Locations]\nProfessional Databases Path=/data/db/\n");
+  EXPECT_EQ(ReadFile(CommonFile()), "[File Locations]\r\nProfessional Databases Path=/data/db/\r\n");
   EXPECT_TRUE(box_.texts.empty());
 }
 

@@ -91,7 +91,7 @@ TEST_F(EnabledDictionaries, WrittenFlagsReadBack) {
   flags[20 - 1] = false;
   WriteEnabledDictionaries(flags);
   EXPECT_EQ(ReadEnabledDictionaries(), flags);
-  EXPECT_NE(ReadFile(UserFile()).find("Enabled Dictionary 20=0\nEnabled Dictionary 21=1\n"),
+  EXPECT_NE(ReadFile(UserFile()).find("Enabled Dictionary 20=0\r\nEnabled Dictionary 21=1\r\n"),
             std::string::npos);
 }
 

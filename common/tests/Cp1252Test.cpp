@@ -40,5 +40,31 @@ TEST(Cp1252, UnmappableAndMalformedBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp1252("\xE2\x82" "A"), "?A");       // broken sequence keeps the next char
 }
 
+// What cp1252 cannot hold goes to the engine as a mark inside its word and
+// comes back in its place, even when the engine moves the word.
+TEST(Cp1252, CharactersOutsideCp1252AreMarkedAndPutBack) {
+  const TTextoConAjenos entrada = Utf8ToCp1252ConAjenos("the big \xED\x95\x9C\xEA\xB5\xAD x\xE6\x97\xA5 caf\xC3\xA9");
+  EXPECT_EQ(entrada.Texto, "the big \x81\x81 x\x81 caf\xE9");
+  EXPECT_EQ(entrada.Ajenos, (std::vector<std::string>{"\xED\x95\x9C", "\xEA\xB5\xAD", "\xE6\x97\xA5"}));
+
+  struct Case {
+    const char* salida;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"el \x81\x81 grande x\x81", "el \xED\x95\x9C\xEA\xB5\xAD grande x\xE6\x97\xA5"},  // in order
+      {"x\x81 y \x81\x81", "x\xE6\x97\xA5 y \xED\x95\x9C\xEA\xB5\xAD"},              // moved
+      {"X\x81 \x81\x81s", "X\xED\x95\x9C \xEA\xB5\xAD\xE6\x97\xA5s"},  // changed: input order
+      {"\x81\x81\x81\x81", "\xED\x95\x9C\xEA\xB5\xAD\xE6\x97\xA5\xEF\xBF\xBD"},  // one too many
+      {"caf\xE9.", "caf\xC3\xA9."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Cp1252ToUtf8ConAjenos(c.salida, entrada), c.expected) << c.salida;
+
+  // A malformed sequence and U+0081 itself are kept like any other.
+  const TTextoConAjenos raro = Utf8ToCp1252ConAjenos("a\xC3 \xC2\x81?");
+  EXPECT_EQ(raro.Texto, "a\x81 \x81?");
+  EXPECT_EQ(Cp1252ToUtf8ConAjenos(raro.Texto, raro), "a\xEF\xBF\xBD \xC2\x81?");
+}
+
 }  // namespace
 }  // namespace parlino

@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "WrongFiles.h"
+
 namespace parlino {
 namespace {
 
@@ -38,6 +40,20 @@ TEST(ImageChecksumTest, FileChecksumMatchesTheBytesAcrossReadBlocks) {
   EXPECT_EQ(MapFileAndCheckSum(path), ImageChecksum(bytes));
   std::filesystem::remove(path);
   EXPECT_EQ(MapFileAndCheckSum(path), std::nullopt);
+}
+
+// The checksums are taken of whole files: a pipe or /dev/zero would never
+// end, and a file beyond what its format allows is not summed.
+TEST(ImageChecksumTest, AFileOfTheWrongKindOrSizeHasNoChecksum) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("parlino-checksum-wrong-" + std::to_string(::getpid()));
+  for (const test::WrongFile kind : test::kWrongFiles) {
+    ASSERT_TRUE(test::PutWrongFile(path, kind));
+    const auto took = test::TimeOf(
+        [&] { EXPECT_EQ(MapFileAndCheckSum(path, 1 << 20), std::nullopt) << test::Name(kind); });
+    EXPECT_LT(took.count(), 1000) << test::Name(kind);
+  }
+  std::filesystem::remove_all(path);
 }
 
 }  // namespace

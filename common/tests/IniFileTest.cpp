@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
 
 #include "OptionsTestFolders.h"
+#include "common/Common_Ini.h"
+#include "WrongFiles.h"
 
 namespace parlino {
 namespace {
@@ -89,6 +92,29 @@ TEST(IniFile, CarriageReturnsAndAByteOrderMarkAreNotPartOfTheText) {
   EXPECT_EQ(ini.ReadString("S", "Key", ""), "v");
 }
 
+// Each line keeps its end, so an unchanged file writes back byte for byte;
+// new lines take the end of the file's first line.
+TEST(IniFile, LineEndsOfEveryKindAreReadAndKept) {
+  for (const std::string end : {"\n", "\r\n", "\r"}) {
+    IniFile ini;
+    const std::string text = "[S]" + end + "K=v" + end + "J=1" + end;
+    ini.SetText(text);
+    EXPECT_EQ(ini.ReadString("S", "K", ""), "v") << "line end " << testing::PrintToString(end);
+    EXPECT_EQ(ini.ReadInteger("S", "J", 0), 1);
+    EXPECT_EQ(ini.Text(), text);
+    ini.WriteInteger("S", "N", 2);
+    ini.WriteInteger("T", "M", 3);
+    EXPECT_EQ(ini.Text(), text + "N=2" + end + end + "[T]" + end + "M=3" + end);
+  }
+  const std::string mixed = "\xEF\xBB\xBF[S]\r\nK=v\r\r\nJ=1\n\rL=x";
+  IniFile ini;
+  ini.SetText(mixed);
+  EXPECT_EQ(ini.Text(), mixed);
+  EXPECT_EQ(ini.ReadString("S", "L", ""), "x");
+  ini.WriteInteger("S", "N", 2);  // the last line gets an end once another follows
+  EXPECT_EQ(ini.Text(), mixed + "\r\nN=2\r\n");
+}
+
 class IniFileOnDisk : public OptionsFilesTest {};
 
 TEST_F(IniFileOnDisk, AMissingFileLoadsEmptyAndSavingCreatesIt) {
@@ -98,7 +124,7 @@ TEST_F(IniFileOnDisk, AMissingFileLoadsEmptyAndSavingCreatesIt) {
   EXPECT_EQ(ini.Text(), "");
   ini.WriteInteger("S", "K", 1);
   ini.Save();
-  EXPECT_EQ(ReadFile(path), "[S]\nK=1\n");
+  EXPECT_EQ(ReadFile(path), "[S]\r\nK=1\r\n");
   // Nothing but the file is left in the folder.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_),
                           std::filesystem::directory_iterator()),
@@ -117,6 +143,61 @@ TEST_F(IniFileOnDisk, SavingKeepsTheAccessRightsOfTheFileItReplaces) {
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0644u);
   EXPECT_EQ(ReadFile(path), "[S]\nK=1\n");
+}
+
+TEST_F(IniFileOnDisk, AFileSavedUnchangedIsTheSameByteForByte) {
+  const auto path = root_ / "windows.ini";
+  const std::string text = "[S]\r\nK=1\r\n\r\n[T]\r\nJ= 2 \r\n; note";
+  WriteFile(path, text);
+  IniFile ini(path.string());
+  ini.Load();
+  ini.Save();
+  EXPECT_EQ(ReadFile(path), text);
+}
+
+TEST_F(IniFileOnDisk, SavingThroughALinkWritesItsTarget) {
+  const auto target = root_ / "real.ini";
+  const auto link = root_ / "link.ini";
+  WriteFile(target, "[S]\nK=0\n");
+  std::filesystem::create_symlink(target, link);
+  IniFile ini(link.string());
+  ini.Load();
+  ini.WriteInteger("S", "K", 1);
+  ini.Save();
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFile(target), "[S]\nK=1\n");
+}
+
+// A pipe would block the read, /dev/zero never ends, a huge file would be
+// read whole: each is refused at once with the file's name, and none is
+// ever written back.
+TEST_F(IniFileOnDisk, AFileOfTheWrongKindOrSizeIsRefusedAtOnce) {
+  const auto path = root_ / "options.ini";
+  const long memory = test::PeakMemoryKiB();
+  for (const test::WrongFile kind : test::kWrongFiles) {
+    ASSERT_TRUE(test::PutWrongFile(path, kind));
+    IniFile ini(path.string());
+    const auto took = test::TimeOf([&] {
+      try {
+        ini.Load();
+        ADD_FAILURE() << test::Name(kind) << " loaded";
+      } catch (const IniFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+      }
+    });
+    EXPECT_LT(took.count(), 1000) << test::Name(kind);
+    // Only a regular file is ever replaced.
+    if (kind != test::WrongFile::kSparse) {
+      EXPECT_THROW(ini.Save(), IniFileError) << test::Name(kind);
+    }
+  }
+  EXPECT_EQ(std::filesystem::file_size(path), std::uintmax_t{4} << 30) << "never written back";
+  EXPECT_LT(test::PeakMemoryKiB() - memory, 64 * 1024);
+  // Through the options file's own opening: one error box, no file.
+  std::filesystem::create_directories(UserFile().parent_path());
+  ASSERT_TRUE(test::PutWrongFile(UserFile(), test::WrongFile::kPipe));
+  EXPECT_EQ(OpenOptionsFile(userFolder_.string()), nullptr);
+  EXPECT_EQ(box_.texts.size(), 1u);
 }
 
 TEST_F(IniFileOnDisk, AFileThatCannotBeReadOrWrittenThrowsWithItsName) {

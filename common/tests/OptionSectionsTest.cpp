@@ -91,14 +91,14 @@ TEST_F(OptionSections, WordsAreCutToFiftyCharactersAndKeptAsEngineText) {
   WriteFile(UserFile(),
             "[Verbaro]\n"
             "Initial Word=" + longWord + "\n"
-            "Startup Tool=259\n"
+            "Startup Tool=259\n"  // beyond a byte: the default
             "[Search Options]\n"
             "Wildcard Contain=ni\xC3\xB1o\n"
             "Wildcard Finish With=" + longWord + "\n");
   TCommonToolOptions common;
   ReadCommonToolOptions(common);
   EXPECT_EQ(common.InitialWord, std::string(50, 'x'));
-  EXPECT_EQ(common.StartupTool, 3);  // a byte keeps the low byte of 259
+  EXPECT_EQ(common.StartupTool, 1);
 
   TSearchOptions search;
   ReadSearchOptions(search);
@@ -182,8 +182,8 @@ TEST_F(OptionSections, EverySectionReadsBackWhatWasWritten) {
   EXPECT_TRUE(box_.texts.empty());
 
   // The file is UTF-8: engine text is converted on the way.
-  EXPECT_NE(ReadFile(UserFile()).find("[Verbaro]\n"), std::string::npos);
-  EXPECT_NE(ReadFile(UserFile()).find("Initial Word=ca\xC3\xB1\xC3\xB3n\n"), std::string::npos);
+  EXPECT_NE(ReadFile(UserFile()).find("[Verbaro]\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile(UserFile()).find("Initial Word=ca\xC3\xB1\xC3\xB3n\r\n"), std::string::npos);
 }
 
 TEST_F(OptionSections, ReadersGivenAFileUseItAndOpenNothing) {

@@ -20,7 +20,7 @@ using pruebas::U;
 pruebas::DiccionarioDePrueba* gDiccionario = nullptr;
 
 TDLLList* BuscarPalabraDePrueba(TArchivosDiccionario*, bool ingles, const char* palabra, bool, bool, std::int32_t,
-                                bool, bool, TControlDeBusqueda*, TSearchOptions*, std::int32_t) {
+                                bool, bool, TControlDeBusqueda*, const TSearchOptions*, std::int32_t) {
   auto* lista = new TDLLList(0, true, false, false);
   for (const TRegistroPalabra& r : gDiccionario->Buscar(ingles, palabra)) lista->Insert(r);
   return lista;
@@ -323,7 +323,7 @@ bool gLlamadaAnidadaVacia = false;
 // A dictionary callback that calls back into the library on the same thread,
 // as a program's lookup routine might.
 TDLLList* BuscarYVolverAEntrar(TArchivosDiccionario* contexto, bool ingles, const char* palabra, bool a, bool b,
-                               std::int32_t c, bool d, bool e, TControlDeBusqueda* f, TSearchOptions* g,
+                               std::int32_t c, bool d, bool e, TControlDeBusqueda* f, const TSearchOptions* g,
                                std::int32_t h) {
   std::vector<TRegistroPalabra> bloque(kRegistrosPorBloque);
   std::uint8_t cuantos = 9, tiempo = 0, persona = 0, aux = 0;

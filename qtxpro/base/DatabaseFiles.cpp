@@ -13,6 +13,7 @@
 #include "common/Common_Products.h"
 #include "common/DLLList.h"
 #include "common/FlujoDeDatos.h"
+#include "common/LimitesDeArchivos.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/ShortString.h"
@@ -75,18 +76,19 @@ constexpr ExtraIrregularRow kExtraIrregularRows[] = {{"overpaid", "overpaid", "o
 
 fs::path Folder(std::string_view folder) { return fs::path(std::string(folder)); }
 
+// Why the last open or read failed: the path and the cause.
+thread_local std::string lastError;
+
+// Every file of the folders within the size its format can hold.
 std::unique_ptr<FlujoDeArchivo> OpenFile(const fs::path& path, FlujoDeArchivo::Modo mode) {
-  return FlujoDeArchivo::Abrir(path, mode);
+  return FlujoDeArchivo::Abrir(path, mode, &lastError,
+                               TamanoMaximoDeArchivo(path.filename().string()));
 }
 
 // The whole file, or nothing when it cannot be opened or read.
 bool ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
-  auto file = OpenFile(path, FlujoDeArchivo::Modo::kSoloLectura);
-  if (file == nullptr) return false;
-  const std::int64_t size = file->Tamano();
-  if (size < 0) return false;
-  bytes.resize(static_cast<std::size_t>(size));
-  return LeerExacto(*file, 0, bytes);
+  return LeerArchivoCompleto(path, TamanoMaximoDeArchivo(path.filename().string()), bytes,
+                             &lastError);
 }
 
 std::int32_t RecordCount(const FlujoDeDatos& file, std::int32_t recordBytes) {
@@ -154,8 +156,12 @@ void BuildExtraIrregularForms(TArchivosDiccionario& context) {
 }  // namespace
 
 bool OpenDatabaseFiles(std::string_view databasesPath, std::string_view userDatabasesPath,
-                       TArchivosDiccionario& context) {
+                       TArchivosDiccionario& context, std::string* error) {
   CloseDatabaseFiles(context);
+  lastError.clear();
+  const auto fail = [&](std::string cause) {
+    if (lastError.empty()) lastError = std::move(cause);
+  };
   try {
     const fs::path databases = Folder(databasesPath);
     const fs::path user = Folder(userDatabasesPath);
@@ -167,9 +173,10 @@ bool OpenDatabaseFiles(std::string_view databasesPath, std::string_view userData
       if (!ok) break;
     }
     if (ok) {
-      std::error_code error;
-      fs::create_directories(user, error);
-      ok = !error;
+      std::error_code created;
+      fs::create_directories(user, created);
+      ok = !created;
+      if (!ok) fail(user.string() + ": cannot be created: " + created.message());
     }
     for (const DatabaseFile& file : kUserFiles) {
       if (!ok) break;
@@ -178,12 +185,18 @@ bool OpenDatabaseFiles(std::string_view databasesPath, std::string_view userData
       ok = context.*file.slot != nullptr;
     }
     for (const char* name : kRequiredFiles) {
-      std::error_code error;
-      ok = ok && fs::is_regular_file(databases / name, error);
+      std::error_code missing;
+      if (ok && !fs::is_regular_file(databases / name, missing)) {
+        ok = false;
+        fail((databases / name).string() + ": is missing or not a regular file");
+      }
     }
-    ok = ok && DictionaryLibrary.ObtenerInformacionBaseDeDatos != nullptr &&
-         DictionaryLibrary.ObtenerInformacionBaseDeDatos(databases.string().c_str(),
-                                                         &context.DatabaseInfo);
+    if (ok && (DictionaryLibrary.ObtenerInformacionBaseDeDatos == nullptr ||
+               !DictionaryLibrary.ObtenerInformacionBaseDeDatos(databases.string().c_str(),
+                                                                &context.DatabaseInfo))) {
+      ok = false;
+      fail((databases / "summary.dic").string() + ": cannot be read");
+    }
     if (ok) {
       context.SpanishRecordCount = RecordCount(*context.spanish, kSpanishRecordBytes);
       context.EnglishRecordCount = RecordCount(*context.english, kEnglishRecordBytes);
@@ -193,9 +206,13 @@ bool OpenDatabaseFiles(std::string_view databasesPath, std::string_view userData
            LoadIrregularEnglishForms(databasesPath, context);
     }
     if (ok) return true;
+  } catch (const std::exception& e) {
+    fail(e.what());
   } catch (...) {
     // Released below like any other failure.
   }
+  fail("the database files cannot be opened");
+  if (error != nullptr) *error = lastError;
   CloseDatabaseFiles(context);
   return false;
 }

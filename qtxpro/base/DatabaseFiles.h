@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/ArchivosDiccionario.h"
@@ -26,9 +27,13 @@ using THeadwordEntries = std::array<TRegistroPalabra, kHeadwordEntries>;
 // folders end with "/" (a missing one is added). True when everything is
 // open; false, with every slot released, when a dictionary file, a sparse
 // index, irreging.dic or summary.dic is missing or unreadable, or a user
-// file cannot be created or opened. Shows no message.
+// file cannot be created or opened. A file that is not a regular file (a
+// pipe is refused without waiting for a writer), or is larger than its
+// format can hold (common/LimitesDeArchivos.h), is unreadable. Shows no
+// message: `error`, when given, receives the failing file's path and the
+// cause.
 bool OpenDatabaseFiles(std::string_view databasesPath, std::string_view userDatabasesPath,
-                       TArchivosDiccionario& context);
+                       TArchivosDiccionario& context, std::string* error = nullptr);
 // Releases everything and leaves every slot empty; safe on a context that
 // is partly or wholly empty.
 void CloseDatabaseFiles(TArchivosDiccionario& context);

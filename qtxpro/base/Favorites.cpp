@@ -47,9 +47,11 @@ void TFavoritesFiles::OpenFiles(const std::string& userDatabasesPath) {
   CloseFiles();
   const std::filesystem::path folder(userDatabasesPath);
   auto favorites = std::make_unique<RecordFile>(folder / kFavoritesFileName,
-                                                RecordFile::Mode::Create, kFavoriteRecordSize);
+                                                RecordFile::Mode::Create, kFavoriteRecordSize,
+                                                kMaxFavoritos);
   auto categories = std::make_unique<RecordFile>(
-      folder / kFavoriteCategoriesFileName, RecordFile::Mode::Create, kFavoriteCategoryRecordSize);
+      folder / kFavoriteCategoriesFileName, RecordFile::Mode::Create, kFavoriteCategoryRecordSize,
+      kMaxFavoritos);
   favorites_ = std::move(favorites);
   categories_ = std::move(categories);
 }
@@ -76,7 +78,7 @@ void TFavoritesFiles::AddFavorite(std::string_view word, std::string_view commen
 void TFavoritesFiles::ClearFavorites() {
   // The old file stays open when the new one cannot be made.
   favorites_ = std::make_unique<RecordFile>(Favorites().Path(), RecordFile::Mode::Recreate,
-                                            kFavoriteRecordSize);
+                                            kFavoriteRecordSize, kMaxFavoritos);
 }
 
 void TFavoritesFiles::LoadFavorites(uint8_t language, TDLLList*& list) const {

@@ -51,14 +51,14 @@ void AddPendingWord(uint8_t language, std::string_view word) {
   // Compared as it will be stored, so a long word is not added twice.
   const TPendingWord record{language, std::string(word.substr(0, kPendingWordCharacters))};
   if (IsPendingWord(language, record.Word)) return;
-  RecordFile file(PendingWordsFile(), RecordFile::Mode::Create, kPendingWordRecordSize);
+  RecordFile file(PendingWordsFile(), RecordFile::Mode::Create, kPendingWordRecordSize, kMaxPalabrasPendientes);
   file.Write(file.RecordCount(), Encode(record));
 }
 
 void DeletePendingWord(int32_t index) {
   const std::filesystem::path path = PendingWordsFile();
   if (!Exists(path)) return;
-  RecordFile file(path, RecordFile::Mode::ReadWrite, kPendingWordRecordSize);
+  RecordFile file(path, RecordFile::Mode::ReadWrite, kPendingWordRecordSize, kMaxPalabrasPendientes);
   const int32_t count = file.RecordCount();
   if (index < 0 || index >= count) return;
   Record bytes{};
@@ -73,7 +73,7 @@ std::vector<std::string> GetPendingWords(uint8_t language) {
   std::vector<std::string> words;
   const std::filesystem::path path = PendingWordsFile();
   if (!Exists(path)) return words;
-  const RecordFile file(path, RecordFile::Mode::ReadOnly, kPendingWordRecordSize);
+  const RecordFile file(path, RecordFile::Mode::ReadOnly, kPendingWordRecordSize, kMaxPalabrasPendientes);
   for (TPendingWord& record : ReadAll(file)) {
     if (record.Language == language) words.push_back(std::move(record.Word));
   }
@@ -96,7 +96,7 @@ bool IsPendingWord(uint8_t language, std::string_view word) {
 int32_t GetPendingWordCount() {
   const std::filesystem::path path = PendingWordsFile();
   if (!Exists(path)) return 0;
-  return RecordFile(path, RecordFile::Mode::ReadOnly, kPendingWordRecordSize).RecordCount();
+  return RecordFile(path, RecordFile::Mode::ReadOnly, kPendingWordRecordSize, kMaxPalabrasPendientes).RecordCount();
 }
 
 }  // namespace parlino

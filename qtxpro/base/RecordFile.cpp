@@ -9,9 +9,13 @@
 
 namespace parlino {
 
-RecordFile::RecordFile(const std::filesystem::path& path, Mode mode, int32_t recordSize)
-    : path_(path), recordSize_(recordSize) {
-  int flags = O_CLOEXEC;
+RecordFile::RecordFile(const std::filesystem::path& path, Mode mode, int32_t recordSize,
+                       int64_t maxRecords)
+    : path_(path), recordSize_(recordSize), maxRecords_(maxRecords) {
+  // O_NONBLOCK: a named pipe with no writer would hold the open forever; the
+  // type test refuses it at once. Recreate empties the file only once it is
+  // known to be a regular one.
+  int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   switch (mode) {
     case Mode::ReadOnly:
       flags |= O_RDONLY;
@@ -23,18 +27,28 @@ RecordFile::RecordFile(const std::filesystem::path& path, Mode mode, int32_t rec
       flags |= O_RDWR | O_CREAT;
       break;
     case Mode::Recreate:
-      flags |= O_RDWR | O_CREAT | O_TRUNC;
+      flags |= O_RDWR | O_CREAT;
       break;
   }
   descriptor_ = open(path.c_str(), flags, 0644);
   if (descriptor_ < 0) Fail("cannot open", errno);
   struct stat info {};
-  if (fstat(descriptor_, &info) != 0 || !S_ISREG(info.st_mode)) {
-    const int error = errno != 0 ? errno : EINVAL;
+  const bool regular = fstat(descriptor_, &info) == 0 && S_ISREG(info.st_mode);
+  std::string refused;
+  if (!regular) {
+    refused = "not a regular file";
+  } else if (mode != Mode::Recreate && info.st_size / recordSize_ > maxRecords_) {
+    refused = "too large (" + std::to_string(info.st_size) + " bytes; at most " +
+              std::to_string(maxRecords_) + " records of " + std::to_string(recordSize_) + ")";
+  } else if (mode == Mode::Recreate && ftruncate(descriptor_, 0) != 0) {
+    refused = std::string("cannot empty: ") + std::strerror(errno);
+  }
+  if (!refused.empty()) {
     close(descriptor_);
     descriptor_ = -1;
-    Fail("not a regular file", error);
+    throw RecordFileError(path_.string() + ": " + refused);
   }
+  fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
 }
 
 RecordFile::~RecordFile() {
@@ -85,6 +99,10 @@ void RecordFile::Read(int32_t index, std::span<uint8_t> record) const {
 void RecordFile::Write(int32_t index, std::span<const uint8_t> record) {
   if (index < 0 || index > RecordCount() || record.size() != static_cast<size_t>(recordSize_)) {
     throw RecordFileError(path_.string() + ": no place for record " + std::to_string(index));
+  }
+  if (index >= maxRecords_) {
+    throw RecordFileError(path_.string() + ": full (at most " + std::to_string(maxRecords_) +
+                          " records)");
   }
   size_t done = 0;
   const off_t at = static_cast<off_t>(index) * recordSize_;

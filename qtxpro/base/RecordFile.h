@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/LimitesDeArchivos.h"
+
 namespace parlino {
 
 // An input or output failure, with the file's path and the system's reason.
@@ -27,8 +29,12 @@ class RecordFile {
     Recreate,   // read and write; the file is emptied or created
   };
 
-  // Throws RecordFileError when the file cannot be opened.
-  RecordFile(const std::filesystem::path& path, Mode mode, int32_t recordSize);
+  // Throws RecordFileError, naming the file and the cause, when the file
+  // cannot be opened, is not a regular file (a named pipe is refused without
+  // waiting for a writer) or holds more than `maxRecords` records (a
+  // trailing partial record aside).
+  RecordFile(const std::filesystem::path& path, Mode mode, int32_t recordSize,
+             int64_t maxRecords);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
@@ -45,7 +51,8 @@ class RecordFile {
   // holds RecordSize() bytes. Throws on an index out of range or a failure.
   void Read(int32_t index, std::span<uint8_t> record) const;
   // Writes record `index` (0 <= index <= RecordCount(); RecordCount()
-  // appends, over any trailing damage). Throws on a failure.
+  // appends, over any trailing damage). Throws on a failure, and when the
+  // file would hold more than its maximum of records.
   void Write(int32_t index, std::span<const uint8_t> record);
   // Cuts the file to its first `count` whole records.
   void Truncate(int32_t count);
@@ -55,6 +62,7 @@ class RecordFile {
 
   std::filesystem::path path_;
   int32_t recordSize_;
+  int64_t maxRecords_;
   int descriptor_ = -1;
 };
 

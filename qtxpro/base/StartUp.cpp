@@ -27,9 +27,16 @@ std::string UpperCase(std::string_view text) {
   return upper;
 }
 
+// The location dialog follows a failure; the standard error says which file
+// failed and why.
 bool OpenDatabases() {
-  return OpenDatabaseFiles(FileLocations[FileLocation::Databases],
-                           FileLocations[FileLocation::UserDatabases], ArchivosDiccionario);
+  std::string error;
+  if (OpenDatabaseFiles(FileLocations[FileLocation::Databases],
+                        FileLocations[FileLocation::UserDatabases], ArchivosDiccionario, &error)) {
+    return true;
+  }
+  std::fprintf(stderr, "qtxpro: %s\n", error.c_str());
+  return false;
 }
 
 // The folder typed in the location dialog as a location is stored: absolute

@@ -1,13 +1,16 @@
 #include "qtxpro/base/SubjectFields.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "common/Common_Ini.h"
 #include "common/Common_Products.h"
+#include "common/FlujoDeDatos.h"
+#include "common/LimitesDeArchivos.h"
 #include "common/Textos.h"
 #include "qtxpro/base/DefaultFolders.h"
 
@@ -49,11 +52,14 @@ bool LoadSubjectFields(const std::string& folder) {
   gSubjectFields = std::make_unique<std::vector<std::string>>();
   const std::string from = folder.empty() ? FindSubjectFieldsFolder() : folder;
   if (!HoldsFieldsFile(from)) return false;
-  std::ifstream in(std::filesystem::path(from) / kSubjectFieldsFileName, std::ios::binary);
-  if (!in) return false;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
-  *gSubjectFields = SplitLines(text);
+  const std::filesystem::path path = std::filesystem::path(from) / kSubjectFieldsFileName;
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  if (!LeerArchivoCompleto(path, TamanoMaximoDeArchivo(kSubjectFieldsFileName), bytes, &error)) {
+    std::fprintf(stderr, "qtxpro: %s\n", error.c_str());
+    return false;
+  }
+  *gSubjectFields = SplitLines(std::string(bytes.begin(), bytes.end()));
   return true;
 }
 

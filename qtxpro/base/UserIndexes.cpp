@@ -194,7 +194,7 @@ void BuildUserIndexes(TArchivosDiccionario& context) {
 
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-      RecordFile file(path, RecordFile::Mode::Recreate, kUserIndexRecordSize);
+      RecordFile file(path, RecordFile::Mode::Recreate, kUserIndexRecordSize, kMaxRegistrosDeUsuario);
       try {
         WriteUserIndexFile(context, english, file, mainCount, userCount);
       } catch (...) {
@@ -203,7 +203,7 @@ void BuildUserIndexes(TArchivosDiccionario& context) {
         throw;
       }
     }
-    const RecordFile file(path, RecordFile::Mode::ReadOnly, kUserIndexRecordSize);
+    const RecordFile file(path, RecordFile::Mode::ReadOnly, kUserIndexRecordSize, kMaxRegistrosDeUsuario);
     const TUserIndexLoad load = LoadUserIndexFile(file, mainCount, userCount, IndexesOf(english));
     if (!load.Damage.empty()) std::fprintf(stderr, "qtxpro: %s\n", load.Damage.c_str());
   }

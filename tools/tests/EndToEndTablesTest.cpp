@@ -69,7 +69,7 @@ void TraducirTabla(const std::string& nombre, uint8_t direccion) {
     TContextoOracion contexto{};
     OracionTraducida salida;
     TraducirOracionDeEntrada(diccionario.Contexto(), oracion, direccion, 1, contexto, salida);
-    const std::string obtenida = LineaPlana(salida.Traduccion(), oracion.signo);
+    const std::string obtenida = LineaPlana(salida.Traduccion(), oracion);
     bool aceptada = false;
     for (const auto& a : f.aceptadas) aceptada = aceptada || a == obtenida;
     const std::string donde = nombre + ":" + std::to_string(f.linea) + ": " + f.fuente;

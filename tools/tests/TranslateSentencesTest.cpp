@@ -44,14 +44,15 @@ TEST(PlainLines, EveryInputLineGivesExactlyOneOutputLine) {
       {"Hello.\r", "Hola", "Hola."},
       {"Ni\u00f1o , ven:", "", "Ni\u00f1o, ven:"},
   };
-  // A character outside cp1252 keeps its line and the words around it.
-  const std::string fueraDeCp1252 = "before \U0001F600 after.";
+  // A character outside cp1252 comes back in its place, and never closes
+  // the sentence as a "?".
+  const std::string fueraDeCp1252 = "before \U0001F600 after \uD55C\uAD6D\uC5B4";
 
   std::string entrada;
   std::vector<std::string> esperadas;
   int vacias = 0;
   for (int k = 0; k < 500; ++k) {
-    const Caso c = k == 250 ? Caso{fueraDeCp1252, "", ""}
+    const Caso c = k == 250 ? Caso{fueraDeCp1252, "", fueraDeCp1252}
                             : casos[static_cast<std::size_t>(k) % casos.size()];
     entrada += c.entrada + "\n";
     esperadas.push_back(c.salida);
@@ -60,6 +61,7 @@ TEST(PlainLines, EveryInputLineGivesExactlyOneOutputLine) {
   int llamadas = 0;
   std::istringstream in(entrada);
   std::ostringstream out;
+  std::ostringstream errores;
   TraducirLineasPlanas(in, out, [&](const OracionDeEntrada& o) {
     ++llamadas;
     for (const Caso& c : casos) {
@@ -68,16 +70,14 @@ TEST(PlainLines, EveryInputLineGivesExactlyOneOutputLine) {
       }
     }
     return o.texto;
-  });
+  }, errores);
 
   const std::vector<std::string> salida = Lineas(out.str());
   ASSERT_EQ(salida.size(), 500u);
   for (std::size_t k = 0; k < salida.size(); ++k) {
-    if (k == 250) continue;
     EXPECT_EQ(salida[k], esperadas[k]) << "line " << k + 1;
   }
-  EXPECT_TRUE(salida[250].starts_with("before ") && salida[250].ends_with(" after."))
-      << salida[250];
+  EXPECT_EQ(errores.str(), "");
   EXPECT_EQ(llamadas, 500 - vacias) << "an empty line never reaches the engine";
 }
 
@@ -189,6 +189,32 @@ TEST(TranslateSentences, PlainRoundTripsEveryLineInBothDirections) {
       EXPECT_EQ(salida[k], "") << "an empty line stays empty, line " << k + 1;
     }
   }
+}
+
+// A line holding a NUL is refused by its number, never cut short, and the
+// lines around it are translated; a word of characters outside cp1252 is
+// one word that keeps them, not a closing question mark.
+TEST(TranslateSentences, ANulLineIsRefusedAndCharactersOutsideCp1252KeepTheirPlace) {
+  const std::string korean = "\uD55C\uAD6D\uC5B4";
+  const std::string entrada = "The house is big " + korean + "\nthe" + std::string(1, '\0') +
+                              "dog\nthe cat\n";
+  const Corrida detalle = Ejecutar({PARLINO_BUNDLED_DATABASE}, entrada);
+  EXPECT_EQ(detalle.codigo, 1);
+  EXPECT_EQ(detalle.errores, "line 2: holds a NUL character; not translated\n");
+  EXPECT_NE(detalle.salida.find("source:      The house is big " + korean + "\n"), std::string::npos)
+      << detalle.salida;
+  EXPECT_NE(detalle.salida.find("\"" + korean + "\""), std::string::npos) << "one token";
+  EXPECT_EQ(detalle.salida.find("closing mark"), std::string::npos);
+  EXPECT_NE(detalle.salida.find("> the cat\n"), std::string::npos);
+
+  const Corrida plana = Ejecutar({"--plain", PARLINO_BUNDLED_DATABASE}, entrada);
+  EXPECT_EQ(plana.codigo, 1);
+  EXPECT_EQ(plana.errores, "line 2: holds a NUL character; not translated\n");
+  const std::vector<std::string> lineas = Lineas(plana.salida);
+  ASSERT_EQ(lineas.size(), 3u) << plana.salida;
+  EXPECT_TRUE(lineas[0].ends_with(korean)) << lineas[0];
+  EXPECT_EQ(lineas[1], "");
+  EXPECT_FALSE(lineas[2].empty());
 }
 
 }  // namespace

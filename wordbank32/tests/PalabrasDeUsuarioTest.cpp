@@ -181,8 +181,8 @@ TEST(PalabrasDeUsuario, TheSixteenBitChainsRefuseWhatTheyCannotHold) {
                          PosicionDe(*contexto, kEspanol, "gato")));
   EXPECT_EQ(ContarEnlacesDeUsuario(*contexto), kMaxEnlacesDeUsuario);
 
-  // A user file as full: a further entry of an indexed headword could not be
-  // chained; a new headword is still filed.
+  // A full user file: a further entry could not be named in 16 bits, and
+  // the file would pass what the program opens.
   const std::int32_t uno = AgregarAcepcion(*contexto, kEspanol, Nueva("teclado"));
   ASSERT_GT(uno, 0);
   contexto->uspanish = std::make_unique<FlujoEnMemoria>(std::vector<std::uint8_t>(
@@ -190,8 +190,9 @@ TEST(PalabrasDeUsuario, TheSixteenBitChainsRefuseWhatTheyCannotHold) {
   EXPECT_EQ(AgregarAcepcion(*contexto, kEspanol, Nueva("teclado")), -1);
   EXPECT_EQ(ContarRegistros(contexto->uspanish.get(), kBytesRegistroDeUsuario),
             kMaxEntradasDeUsuario);
-  EXPECT_EQ(AgregarAcepcion(*contexto, kEspanol, Nueva("rat\xC3\xB3n")),
-            RegistrosPrincipales(*contexto, kEspanol) + kMaxEntradasDeUsuario + 1);
+  EXPECT_EQ(AgregarAcepcion(*contexto, kEspanol, Nueva("rat\xC3\xB3n")), -1);
+  EXPECT_EQ(ContarRegistros(contexto->uspanish.get(), kBytesRegistroDeUsuario),
+            kMaxEntradasDeUsuario);
 }
 
 TEST(PalabrasDeUsuario, WhatCannotBeAddedIsRefused) {

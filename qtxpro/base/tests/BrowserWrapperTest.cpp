@@ -254,7 +254,7 @@ TEST_F(Browser, ALinkThatLeadsBackNeverHangsTheFill) {
   // The user word's Next points back before it: a loop dog -> doggy -> ...
   std::ofstream(IndexFile(true), std::ios::binary | std::ios::trunc);
   {
-    RecordFile file(IndexFile(true), RecordFile::Mode::ReadWrite, kUserIndexRecordSize);
+    RecordFile file(IndexFile(true), RecordFile::Mode::ReadWrite, kUserIndexRecordSize, kMaxRegistrosDeUsuario);
     std::array<uint8_t, kUserIndexRecordSize> bytes{};
     EncodeUserIndexRecord({doggy, dog, dog - 3}, bytes);
     file.Write(0, bytes);

@@ -18,9 +18,9 @@
 namespace parlino {
 namespace {
 
-// The binding's types are the conjugation library's own declarations. The
-// two de-conjugations differ only in BuscarPalabra's restrictions, which the
-// dictionary library takes as const: the same call.
+// The binding's types are the conjugation library's own declarations, the
+// callbacks' included: a call through a pointer of another type is
+// undefined.
 #define PARLINO_SAME_TYPE(name, ...) \
   static_assert(std::is_same_v<P##name, decltype(&::name)>, #name " differs");
 PARLINO_SAME_TYPE(DLLConjugar)
@@ -29,6 +29,8 @@ PARLINO_SAME_TYPE(DLLDemeParticipio)
 PARLINO_SAME_TYPE(DLLConjugarIngles)
 PARLINO_SAME_TYPE(Gerundio)
 PARLINO_SAME_TYPE(DLLConjIng)
+PARLINO_SAME_TYPE(DLLDesconjugarEspanol)
+PARLINO_SAME_TYPE(DLLDesconjugarIngles)
 PARLINO_SAME_TYPE(DLLDebeProbarDesconjugar)
 PARLINO_SAME_TYPE(DemeParticipioYPasado)
 PARLINO_SAME_TYPE(DLLObtenerListaIrregularidadesIngles)

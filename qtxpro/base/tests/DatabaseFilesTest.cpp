@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/tests/OptionsTestFolders.h"
+#include "common/tests/WrongFiles.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/LibraryBinding.h"
 #include "testing/FixtureDatabases.h"
@@ -155,6 +156,43 @@ TEST_F(DatabaseFiles, AFailedOpenThenAnotherFolderReleasesNothingTwice) {
   EXPECT_TRUE(Open()) << "opening again over an open context";
   CloseDatabaseFiles(context_);
   ExpectEmpty(context_);
+}
+
+// A pipe would block the open forever, /dev/zero or a sparse file would be
+// read or scanned without end: each is refused at once, by name.
+TEST_F(DatabaseFiles, AFileOfTheWrongKindOrSizeIsRefusedAtOnceByName) {
+  const char* databaseFiles[] = {"spanish.dic", "english.dic", "refspa.dic",  "refeng.dic",
+                                 "extend.dic",  "extra.dic",   "verbos.dic",  "indices.dic",
+                                 "indexes.dic", "irreging.dic", "summary.dic", "noconj.dic"};
+  const char* userFiles[] = {"uspanish.dic", "uenglish.dic", "urefer.dic", "ubasese.dic",
+                             "ubasesi.dic"};
+  ASSERT_TRUE(Open());
+  CloseDatabaseFiles(context_);
+  const long memory = test::PeakMemoryKiB();
+  const auto check = [&](const fs::path& folder, const char* name) {
+    const fs::path file = folder / name;
+    const fs::path aside = root_ / "aside";
+    const bool existed = fs::exists(file);
+    if (existed) fs::rename(file, aside);
+    for (const test::WrongFile kind : test::kWrongFiles) {
+      ASSERT_TRUE(test::PutWrongFile(file, kind)) << name;
+      std::string error;
+      bool opened = true;
+      const auto took = test::TimeOf([&] {
+        opened = OpenDatabaseFiles(database_.string() + "/", user_.string() + "/", context_, &error);
+      });
+      EXPECT_FALSE(opened) << name << " as " << test::Name(kind);
+      EXPECT_NE(error.find(name), std::string::npos) << error;
+      EXPECT_LT(took.count(), 1000) << name << " as " << test::Name(kind);
+      ExpectEmpty(context_);
+    }
+    fs::remove_all(file);
+    if (existed) fs::rename(aside, file);
+  };
+  for (const char* name : databaseFiles) check(database_, name);
+  for (const char* name : userFiles) check(user_, name);
+  EXPECT_LT(test::PeakMemoryKiB() - memory, 64 * 1024);
+  EXPECT_TRUE(Open()) << "everything put back";
 }
 
 TEST_F(DatabaseFiles, WithoutTheDictionaryLibraryNothingOpens) {

@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<TUserIndexRecord> ReadIndexFile(const fs::path& path) {
-  const RecordFile file(path, RecordFile::Mode::ReadOnly, kUserIndexRecordSize);
+  const RecordFile file(path, RecordFile::Mode::ReadOnly, kUserIndexRecordSize, kMaxRegistrosDeUsuario);
   std::vector<TUserIndexRecord> records;
   std::array<uint8_t, kUserIndexRecordSize> bytes{};
   for (int32_t i = 0; i < file.RecordCount(); ++i) {
@@ -202,7 +202,7 @@ class UserIndexFile : public ::testing::Test {
       bytes.append(reinterpret_cast<const char*>(one.data()), one.size());
     }
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes + tail;
-    const RecordFile file(path, RecordFile::Mode::ReadOnly, kUserIndexRecordSize);
+    const RecordFile file(path, RecordFile::Mode::ReadOnly, kUserIndexRecordSize, kMaxRegistrosDeUsuario);
     return LoadUserIndexFile(file, 10, 3, indexes);
   }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/tests/OptionsTestFolders.h"
+#include "common/tests/WrongFiles.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/Favorites.h"
@@ -254,6 +255,44 @@ TEST_F(UserLists, ADamagedPendingFileIsReadUpToTheDamage) {
   DeletePendingWord(0);
   EXPECT_EQ(std::filesystem::file_size(PendingWordsFile()), 55u);
   EXPECT_EQ(GetPendingWords(0), std::vector<std::string>{"casa"});
+}
+
+// A pipe, a folder, /dev/zero or a sparse file in place of a user file: the
+// operation fails at once with the file's name, and nothing is read.
+TEST_F(UserLists, AFileOfTheWrongKindOrSizeIsRefusedAtOnceByName) {
+  const auto refused = [](const std::filesystem::path& file, auto&& operation) {
+    try {
+      operation();
+    } catch (const RecordFileError& e) {
+      return std::string(e.what()).find(file.filename().string()) != std::string::npos;
+    }
+    return false;
+  };
+  const long memory = test::PeakMemoryKiB();
+  for (const test::WrongFile kind : test::kWrongFiles) {
+    for (const char* name : {kFavoritesFileName, kFavoriteCategoriesFileName}) {
+      const auto file = folder_ / name;
+      ASSERT_TRUE(test::PutWrongFile(file, kind));
+      const auto took = test::TimeOf([&] {
+        EXPECT_TRUE(refused(file, [&] { FavoritesFiles.OpenFiles(folder_.string() + "/"); }))
+            << name << " as " << test::Name(kind);
+      });
+      EXPECT_LT(took.count(), 1000);
+      std::filesystem::remove_all(file);
+    }
+    ASSERT_TRUE(test::PutWrongFile(PendingWordsFile(), kind));
+    const auto took = test::TimeOf([&] {
+      EXPECT_TRUE(refused(PendingWordsFile(), [] { GetPendingWordCount(); })) << test::Name(kind);
+      EXPECT_TRUE(refused(PendingWordsFile(), [] { AddPendingWord(1, "cup"); }));
+    });
+    EXPECT_LT(took.count(), 1000);
+    std::filesystem::remove_all(PendingWordsFile());
+
+    ASSERT_TRUE(test::PutWrongFile(root_ / "fields.dic", kind));
+    EXPECT_FALSE(LoadSubjectFields(root_.string())) << test::Name(kind);
+    FreeSubjectFields();
+  }
+  EXPECT_LT(test::PeakMemoryKiB() - memory, 64 * 1024);
 }
 
 // --- Subject fields ------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/CaracteresEspanoles.h"
+#include "common/Cp1252.h"
 #include "common/TablasDePalabrasDelMotor.h"
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
@@ -320,6 +321,8 @@ char MayusculaEspanol(char c) { return SpanishUpCase(c); }
 
 bool EsSeparadorDePalabra(char c) {
   if (EsLetraAscii(c) || EsDigito(c) || c == '$') return false;
+  // A character cp1252 cannot hold belongs to its (unknown) word.
+  if (c == kMarcaDeAjeno) return false;
   // Every letter of cp1252, not only the Spanish ones: English text carries
   // naïve, façade, Zoë, and cutting there would split such a word in three.
   // The ordinal indicators, the micro sign and the florin sign are letters

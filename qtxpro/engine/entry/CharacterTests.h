@@ -23,9 +23,10 @@ namespace parlino {
 
 // Upper case of a-z and á é í ñ ó ú ü; every other character unchanged.
 char MayusculaEspanol(char c);
-// Every character that is not a word character (A-Z, a-z, 0-9, "$" and the
-// other letters of cp1252: À-ÿ but × and ÷, Š š Œ œ Ž ž Ÿ); control
-// characters are separators.
+// Every character that is not a word character (A-Z, a-z, 0-9, "$", the
+// other letters of cp1252: À-ÿ but × and ÷, Š š Œ œ Ž ž Ÿ, and the mark of a
+// character cp1252 cannot hold, common/Cp1252.h); control characters are
+// separators.
 bool EsSeparadorDePalabra(char c);
 // ! " . : ; ? ¡ ¿
 bool EsSignoDeOracion(char c);

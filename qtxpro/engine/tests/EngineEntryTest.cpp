@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Cp1252.h"
 #include "qtxpro/engine/entry/CycleGuard.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
@@ -58,6 +59,18 @@ TSesionOracion* SesionSobre(OracionDePrueba& o, int32_t opcionesDeAutor = 0) {
   TSesionOracion* s = CrearSesionIngles(e, 1, 1, 1, 0, opcionesDeAutor);
   s->TextoOriginal.AssignPChar("the source text");
   return s;
+}
+
+// A word of characters cp1252 cannot hold is one unknown word, not a run of
+// question marks, and the source comes back with its characters.
+TEST(EngineEntry, AWordOutsideCp1252StaysOneWordWithItsCharacters) {
+  const std::string linea = "The house is big \xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4";
+  const TTextoConAjenos entrada = Utf8ToCp1252ConAjenos(linea);
+  const Resultado r = Traducir(entrada.Texto);
+  ASSERT_EQ(r.numeroDeAlineaciones, 5);
+  EXPECT_EQ(r.alineacion[4].InicioFuente, 17);
+  EXPECT_EQ(r.alineacion[4].FinFuente, 19);
+  EXPECT_EQ(Cp1252ToUtf8ConAjenos(r.fuente, entrada), linea);
 }
 
 // The entry's guard: the cycle guards raise above their budgets, and the
