@@ -5,7 +5,16 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build test run clean
+# `make fuzz`: every fuzz target for FUZZ_SECONDS each (the tests run them
+# for a few seconds). `make sanitize`: the whole suite built by clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder.
+FUZZ_SECONDS ?= 120
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS ?= -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLINO_SANITIZE=ON -DPARLINO_BENCH=OFF \
+  -DPARLINO_WERROR=OFF
+
+.PHONY: all deps configure build test run clean fuzz sanitize
 
 all: build
 
@@ -23,8 +32,20 @@ build: configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+fuzz: build
+	sh scripts/run-fuzz $(BUILD)/fuzz-build all $(FUZZ_SECONDS)
+
+$(SANITIZE_BUILD)/build.ninja: | deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja $(SANITIZE_FLAGS)
+
+sanitize: deps $(SANITIZE_BUILD)/build.ninja
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
 run: build
 	@sh scripts/run "$(BUILD)"
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,7 +1,14 @@
 # Helpers shared by every module's CMakeLists.txt. Modules glob their own
 # sources so that adding a file never means editing a list elsewhere.
 
-set(PARLINO_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(PARLINO_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+else()
+  # The sanitizer and fuzzing builds use clang, which names the local-shadow
+  # warning differently.
+  set(PARLINO_WARNINGS -Wall -Wextra -Wshadow-uncaptured-local -Wnon-virtual-dtor
+      -Wno-missing-field-initializers)
+endif()
 if(PARLINO_WERROR)
   list(APPEND PARLINO_WARNINGS -Werror)
 endif()
@@ -65,3 +72,11 @@ function(parlino_export_only target header macro)
     -Wl,--version-script=${script} -Wl,--no-undefined-version)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()
+
+# A shared library must not leave a symbol undefined, except under the
+# sanitizers, whose run-time is linked into the program that loads it.
+if(PARLINO_SANITIZE)
+  set(PARLINO_SHARED_LIBRARY_CHECK "")
+else()
+  set(PARLINO_SHARED_LIBRARY_CHECK -Wl,--no-undefined)
+endif()
