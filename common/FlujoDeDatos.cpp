@@ -52,6 +52,7 @@ std::unique_ptr<FlujoDeArchivo> FlujoDeArchivo::Abrir(const std::filesystem::pat
       banderas |= O_RDWR;
       break;
     case Modo::kCrearSiFalta:
+    case Modo::kVaciar:  // emptied once it is known to be a regular file
       banderas |= O_RDWR | O_CREAT;
       break;
   }
@@ -65,7 +66,12 @@ std::unique_ptr<FlujoDeArchivo> FlujoDeArchivo::Abrir(const std::filesystem::pat
     ::close(descriptor);
     return fallo("is not a regular file", 0);
   }
-  const auto tamano = static_cast<std::int64_t>(estado.st_size);
+  if (modo == Modo::kVaciar && ::ftruncate(descriptor, 0) != 0) {
+    const int numero = errno;
+    ::close(descriptor);
+    return fallo("cannot be emptied", numero);
+  }
+  const auto tamano = modo == Modo::kVaciar ? 0 : static_cast<std::int64_t>(estado.st_size);
   if (tamanoMaximo >= 0 && tamano > tamanoMaximo) {
     ::close(descriptor);
     const std::string causa = "is too large (" + std::to_string(tamano) + " bytes; at most " +

@@ -55,6 +55,7 @@ class FlujoDeArchivo final : public FlujoDeDatos {
     kSoloLectura,       // reads only; every write is refused
     kLecturaEscritura,  // the file must exist
     kCrearSiFalta,      // read and write; a missing file is created empty
+    kVaciar,            // read and write; the file is created or emptied
   };
 
   // Null, with the path and the reason in `error` when given, when the file

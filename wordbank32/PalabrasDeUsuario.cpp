@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -376,10 +375,12 @@ bool CrearArchivosAgregados(std::string_view carpeta, std::string_view extension
   fs::create_directories(ruta, error);
   if (error || !fs::is_directory(ruta, error)) return false;
   bool todos = true;
+  // Emptied only when each is a regular file: a pipe in its place is refused
+  // without waiting for a reader.
   for (const char* nombre : {"urefer", "uspanish", "uenglish", "ubasese", "ubasesi"}) {
-    std::ofstream archivo(ruta / (std::string(nombre) + std::string(extension)),
-                          std::ios::binary | std::ios::trunc);
-    todos = todos && archivo.is_open();
+    const bool vacio = FlujoDeArchivo::Abrir(ruta / (std::string(nombre) + std::string(extension)),
+                                             FlujoDeArchivo::Modo::kVaciar) != nullptr;
+    todos = todos && vacio;
   }
   return todos;
 }

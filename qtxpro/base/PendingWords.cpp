@@ -96,7 +96,9 @@ bool IsPendingWord(uint8_t language, std::string_view word) {
 int32_t GetPendingWordCount() {
   const std::filesystem::path path = PendingWordsFile();
   if (!Exists(path)) return 0;
-  return RecordFile(path, RecordFile::Mode::ReadOnly, kPendingWordRecordSize, kMaxPalabrasPendientes).RecordCount();
+  return RecordFile(path, RecordFile::Mode::ReadOnly, kPendingWordRecordSize,
+                    kMaxPalabrasPendientes)
+      .RecordCount();
 }
 
 }  // namespace parlino

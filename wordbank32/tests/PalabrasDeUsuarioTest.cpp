@@ -3,6 +3,7 @@
 // and to the dictionary's entries, refused where the 16-bit chains end; the
 // list helpers and a fresh set of user files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -248,6 +249,10 @@ TEST(CrearArchivosAgregados, MakesAnEmptySetOfUserFiles) {
   EXPECT_FALSE(CrearArchivosAgregados(ruta.string(), "/../x"));
   EXPECT_FALSE(CrearArchivosAgregados("", ".dic"));
   EXPECT_FALSE(CrearArchivosAgregados((ruta / "urefer.dic").string(), ".dic")) << "a file";
+  // A pipe in a file's place is refused without waiting for a reader.
+  std::filesystem::remove(ruta / "ubasese.dic");
+  ASSERT_EQ(mkfifo((ruta / "ubasese.dic").c_str(), 0600), 0);
+  EXPECT_FALSE(CrearArchivosAgregados(ruta.string(), ".dic"));
 }
 
 }  // namespace
