@@ -1,0 +1,58 @@
+// The phrase-pair file beside a document: any bytes, against any two pane
+// texts, read without a fault; what was read writes back to bytes that read
+// to the same options and tables.
+//
+// Input: a length byte and the source text, a length byte and the
+// translation text, then the file's bytes.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz/FuzzSupport.h"
+#include "qtxpro/document/PhrasePairFile.h"
+
+using namespace parlino;
+
+namespace {
+
+bool SameTable(const TTablaDeFrases* a, const TTablaDeFrases* b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  if (a->Cantidad != b->Cantidad || a->LongitudTotal != b->LongitudTotal) return false;
+  for (int i = 0; i < a->Cantidad; ++i) {
+    if (a->Inicios[i] != b->Inicios[i] || a->Finales[i] != b->Finales[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  const auto take = [&input]() {
+    if (input.empty()) return std::string_view();
+    const std::size_t n = std::min<std::size_t>(static_cast<unsigned char>(input[0]),
+                                                 input.size() - 1);
+    const std::string_view piece = input.substr(1, n);
+    input.remove_prefix(1 + n);
+    return piece;
+  };
+  const std::string_view source = take();
+  const std::string_view translation = take();
+
+  TOpcionesDeDocumento options;
+  PTablaDeFrases sourceTable;
+  PTablaDeFrases translationTable;
+  LeerBytesDeArchivoDeFrases(input, options, sourceTable, translationTable, source, translation);
+
+  const std::string again = BytesDeArchivoDeFrases(options, sourceTable.get(),
+                                                   translationTable.get(), source, translation);
+  TOpcionesDeDocumento options2;
+  PTablaDeFrases sourceTable2;
+  PTablaDeFrases translationTable2;
+  LeerBytesDeArchivoDeFrases(again, options2, sourceTable2, translationTable2, source, translation);
+  PARLINO_FUZZ_CHECK(options2 == options);
+  PARLINO_FUZZ_CHECK(SameTable(sourceTable2.get(), sourceTable.get()));
+  PARLINO_FUZZ_CHECK(SameTable(translationTable2.get(), translationTable.get()));
+  return 0;
+}
