@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   file.WriteString("Fuzz Section", "Fuzz Key", value);
   IniFile reread;
   reread.SetText(file.Text());
-  const std::string stored = reread.ReadString("Fuzz Section", "Fuzz Key", "<missing>");
-  PARLINO_FUZZ_CHECK(stored != "<missing>");
+  PARLINO_FUZZ_CHECK(reread.ValueExists("Fuzz Section", "Fuzz Key"));
+  const std::string stored = reread.ReadString("Fuzz Section", "Fuzz Key", "");
   PARLINO_FUZZ_CHECK(stored.find_first_of("\r\n") == std::string::npos);
   PARLINO_FUZZ_CHECK(reread.Text() == file.Text());
   return 0;
