@@ -253,14 +253,14 @@ void TfrPrincipal::CreateActions() {
   taAccionesDelMenu = new TBiligualActionList(this);
   taAccionesDelMenu->setObjectName("taAccionesDelMenu");
   QStringList english, spanish, hints;
-  for (const ActionSpec& spec : kActions) {
+  for (const ActionSpec& entry : kActions) {
     auto* action = new QAction(this);
-    action->setObjectName(spec.name);
-    if (spec.shortcut[0] != '\0') action->setShortcut(QKeySequence(spec.shortcut));
+    action->setObjectName(entry.name);
+    if (entry.shortcut[0] != '\0') action->setShortcut(QKeySequence(entry.shortcut));
     addAction(action);  // shortcuts work without a visible menu entry
     taAccionesDelMenu->AddAction(action);
-    english.append(FromCp1252(spec.english));
-    spanish.append(FromCp1252(spec.spanish));
+    english.append(FromCp1252(entry.english));
+    spanish.append(FromCp1252(entry.spanish));
     hints.append(QString());
   }
   taAccionesDelMenu->SetEnglishHints(hints);
@@ -335,10 +335,10 @@ void TfrPrincipal::CreateMenusAndToolBars() {
                             "acToolsOrvaneZelmarThesaurus", "acToolsOrvaneConjugate", "acToolsOrvaneExpressionBuilder"});
   submenu("acToolsInterfaceLanguage", {"acToolsInterfaceLanguageEnglish", "acToolsInterfaceLanguageSpanish"});
   submenu("acToolsTranslationDirection", {"acTranslationDirectionEnglishToSpanish", "acTranslationDirectionSpanishToEnglish"});
-  for (const ActionSpec& spec : kActions) {
-    if (spec.menu < 0) continue;
-    if (spec.separator) menus[static_cast<std::size_t>(spec.menu)]->addSeparator();
-    menus[static_cast<std::size_t>(spec.menu)]->addAction(Action(spec.name));
+  for (const ActionSpec& entry : kActions) {
+    if (entry.menu < 0) continue;
+    if (entry.separator) menus[static_cast<std::size_t>(entry.menu)]->addSeparator();
+    menus[static_cast<std::size_t>(entry.menu)]->addAction(Action(entry.name));
   }
 
   auto bar = [this](const char* name, std::initializer_list<const char*> actions) {
