@@ -18,6 +18,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/StartUp.h"
+#include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/ui/FormSplash.h"
 #include "qtxpro/ui/OptionsErrorMessageBox.h"
 #include "qtxpro/ui/MainWindow.h"
@@ -181,6 +182,9 @@ int ProgramMainBlock(int argc, char** argv) {
     TfrPrincipal mainWindow;
     mainWindow.Contexto = &ArchivosDiccionario;
     mainWindow.SetEngine(&engine);
+    mainWindow.OpenDictionary = [&mainWindow](const std::string& word) {
+      RunDictionaryWindow(&mainWindow, word);
+    };
     mainWindow.SetCommandLine(arguments);
     mainWindow.show();
     // The splash, when there is one, stays above the main window.

@@ -139,7 +139,7 @@ constexpr const char* kNotYetEnabled[] = {
     "acTranslationSelectPreviousPhrase", "acTranslationSelectCurrentPhrase",
     "acTranslationSelectNextPhrase", "acPronounceOriginalDocument", "acSaveAudioToDisk",
     "acToolsSpellChecker", "actionTranslationAmbiguityCheck", "acViewToolbarsSpanishAccents",
-    "actionAddNewWord", "acToolsOrvaneInterpretingDictionary", "acToolsOrvaneZelmarThesaurus",
+    "actionAddNewWord", "acToolsOrvaneZelmarThesaurus",
     "acToolsOrvaneConjugate", "acToolsOrvaneExpressionBuilder", "acTextToSpeechOptions",
     "actionInstallation", "actionTutorial", "actionHomePage", "actionWhatsNew", "actionProducts",
     "actionRegisterNow", "acHelpAbout", "actionPrintSentenceBySentence", "acEditorChangeFocus",
@@ -298,6 +298,7 @@ void TfrPrincipal::CreateActions() {
     frPropiedadesDelDocumento->SetDocument(ActiveEditor(), pcArchivos->ActivePage()->Caption());
     frPropiedadesDelDocumento->exec();
   });
+  on("acToolsOrvaneInterpretingDictionary", [this] { acToolsOrvaneInterpretingDictionaryExecute(); });
   on("acToolsOptions", [this] {
     const TShellResult result = RunConfigurationCenter(static_cast<int64_t>(winId()), 1);
     if (!result.Ok) ShowError(FromCp1252(result.Message));

@@ -85,6 +85,9 @@ class TfrPrincipal : public QMainWindow {
   std::function<void(const QString& text)> ShowError;
   // Each file a save writes, in order, once it is in place.
   std::function<void(const QString& path)> OnFileWritten;
+  // Opens the dictionary window modally on a word (cp1252; "" for none).
+  // The tools live above this library, so the program sets it.
+  std::function<void(const std::string& word)> OpenDictionary;
 
   // The documents to open when the window is first shown.
   void SetCommandLine(const std::vector<std::string>& arguments);
@@ -111,6 +114,9 @@ class TfrPrincipal : public QMainWindow {
   bool acFileCloseExecute();
   bool acFileCloseAllExecute();
   void acFileReadOnlyExecute();
+  // The dictionary on the active editor's selection, or the word at its
+  // caret.
+  void acToolsOrvaneInterpretingDictionaryExecute();
   void pcArchivosChange();
   void deArchivoChange();
   void tmAutoGuardadoTimer();

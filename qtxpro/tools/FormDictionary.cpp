@@ -1,0 +1,992 @@
+#include "qtxpro/tools/FormDictionary.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/CaracteresEspanoles.h"
+#include "common/Common_Products.h"
+#include "common/Textos.h"
+#include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/SubjectFields.h"
+#include "qtxpro/tools/DictionaryBrowserPanel.h"
+#include "qtxpro/tools/FormLevelLegend.h"
+#include "qtxpro/tools/FormWordNotFound.h"
+#include "qtxpro/tools/MeaningsDisplay.h"
+#include "qtxpro/ui/BilingualActionList.h"
+#include "qtxpro/ui/UiText.h"
+
+namespace parlino {
+namespace {
+
+constexpr int kMinimumWidth = 575;
+constexpr int kMinimumHeight = 431;
+constexpr int kProductOfTheTools = 2;
+
+// The window's commands: name, English and Spanish caption, shortcut, and
+// whether this window drives it yet (the rest stay disabled).
+struct ActionSpec {
+  const char* Name;
+  const char* English;
+  const char* Spanish;
+  const char* Shortcut;
+  bool Enabled;
+};
+
+constexpr ActionSpec kActions[] = {
+    {"actionSearchWord", "&Search", "&Buscar", "", false},
+    {"actionHome", "&Home", "&Inicio", "Ctrl+H", false},
+    {"actionBack", "&Back", "&Atr\xE1s", "Ctrl+Left", false},
+    {"actionForward", "&Forward", "A&delante", "Ctrl+Right", false},
+    {"actionClearHistoryList", "&Clear History List", "&Limpiar Historial", "", false},
+    {"actionPreviousWord", "&Previous Word", "Palabra &Anterior", "Ctrl+Alt+Left", false},
+    {"actionNextWord", "&Next Word", "Palabra &Siguiente", "Ctrl+Alt+Right", false},
+    {"actionVrb", "&Verb", "&Verbo", "Shift+Alt+V", false},
+    {"actionNou", "&Noun", "&Sustantivo", "Shift+Alt+N", false},
+    {"actionAdj", "&Adjective", "&Adjetivo", "Shift+Alt+A", false},
+    {"actionAdv", "A&dverb", "A&dverbio", "Shift+Alt+D", false},
+    {"actionPro", "&Pronoun", "&Pronombre", "Shift+Alt+P", false},
+    {"actionPre", "P&reposition", "P&reposici\xF3n", "Shift+Alt+R", false},
+    {"actionCnj", "&Conjunction", "&Conjunci\xF3n", "Shift+Alt+C", false},
+    {"actionArt", "Ar&ticle", "Ar&t\xED" "culo", "Shift+Alt+T", false},
+    {"actionInt", "&Interjection", "&Interjecci\xF3n", "Shift+Alt+I", false},
+    {"actionViewFavoriteWords", "&View Favorite Words", "&Ver Palabras Favoritas", "", false},
+    {"actionAddToFavoriteWords", "&Add to Favorite Words", "&Agregar a Favoritas", "Ctrl+F", false},
+    {"actionClearFavoriteWords", "C&lear Favorite Words", "&Borrar Favoritas", "", false},
+    {"actionMaintenanceofFavoriteWords", "&Maintenance of Favorite Words",
+     "&Mantenimiento de Favoritas", "", false},
+    {"actionPrint", "&Print", "&Imprimir", "Ctrl+P", false},
+    {"actionExit", "E&xit", "&Salir", "", false},
+    {"actionCut", "Cu&t", "Cor&tar", "Ctrl+X", false},
+    {"actionCopy", "&Copy", "&Copiar", "Ctrl+C", false},
+    {"actionPaste", "&Paste", "&Pegar", "Ctrl+V", false},
+    {"actionNormalView", "&Normal View", "Vista &Normal", "Ctrl+N", false},
+    {"actionTreeView", "&Tree View", "Vista de &\xC1rbol", "Ctrl+R", false},
+    {"actionTranslations", "&Translations", "&Traducciones", "Ctrl+T", false},
+    {"actionSynonyms", "&Synonyms", "&Sin\xF3nimos", "Ctrl+S", false},
+    {"actionChangeDisplay", "Displaying Translations", "Desplegando Traducciones", "", false},
+    {"actionMeaningDescriptors", "Meaning &Descriptors", "&Descriptores", "", false},
+    {"actionRootExpressions", "&Root Expressions", "Expresiones &Derivadas", "Ctrl+Alt+R", false},
+    {"actionRelatedExpressions", "Re&lated Expressions", "Frases &Idiom\xE1ticas", "Shift+Alt+R",
+     false},
+    {"actionExpandedTree", "&Expanded Tree", "\xC1rbol &Expandido", "Ctrl+Shift+E", false},
+    {"actionCollapsedTree", "&Collapsed Tree", "\xC1rbol &Colapsado", "Ctrl+Alt+C", false},
+    {"actionToolbars", "&Toolbars", "&Barras", "", false},
+    {"actionToolbarsSpanishAccents", "Spanish &Accents", "&Acentos en Espa\xF1ol", "Ctrl+A", false},
+    {"actionPronounceWord", "P&ronounce Word", "P&ronunciar Palabra", "Ctrl+Shift+P", false},
+    {"actionSpellWord", "Spe&ll Word", "&Deletrear Palabra", "", false},
+    {"actionSelectPartOfSpeech", "Select Part of &Speech", "Seleccionar &Parte de Oraci\xF3n", "",
+     false},
+    {"actionMirrorThesaurus", "&Thesaurus", "&Sin\xF3nimos", "Ctrl+M", false},
+    {"actionVerbConjugator", "&Verb Conjugator", "&Conjugador", "Ctrl+J", false},
+    {"actionExpressionBuilder", "&Expression Builder", "Constructor de &Expresiones", "Ctrl+E",
+     false},
+    {"actionAddNewWord", "Add New &Word", "Agregar &Palabra Nueva", "Ctrl+W", false},
+    {"actionAddNewTranslation", "Add New T&ranslation", "Agregar &Traducci\xF3n Nueva",
+     "Ctrl+Shift+N", false},
+    {"actionDisplayUserNewWords", "Display &User Words", "Ver Palabras del &Usuario", "Ctrl+U",
+     false},
+    {"actionSearchOptions", "Search &Options", "&Opciones de B\xFAsqueda", "", false},
+    {"actionGeneralOptions", "&General Options", "Opciones &Generales", "", false},
+    {"actionTextToSpeechOptions", "Text-to-Speech O&ptions", "Opciones de &Voz", "", false},
+    {"actionChangeInterfaceLanguage", "Interface &Language", "&Lenguaje de Interfaz", "Ctrl+L",
+     false},
+    {"actionChangeTranslationDirection", "Translation &Direction", "&Direcci\xF3n de Traducci\xF3n",
+     "Ctrl+D", false},
+    {"actionChangeMeaningsLanguage", "&Meanings Language", "&Idioma de Acepciones", "Ctrl+G",
+     false},
+    {"actionTutorial", "T&utorial", "T&utorial", "", false},
+    {"actionOrvaneHomePage", "&Home Page", "&P\xE1gina Principal", "", false},
+    {"actionWhatsNew", "&What's New", "&Novedades", "", false},
+    {"actionOrvaneProducts", "&Products", "P&roductos", "", false},
+    {"actionAbout", "&About", "&Acerca de", "", false},
+};
+
+// Part-of-speech code of each part-of-speech command, in button order.
+constexpr std::pair<const char*, uint8_t> kPartActions[] = {
+    {"actionVrb", 9}, {"actionNou", 7}, {"actionAdj", 0}, {"actionAdv", 2}, {"actionPro", 5},
+    {"actionPre", 6}, {"actionCnj", 1}, {"actionArt", 8}, {"actionInt", 3}};
+
+// What the word entry accepts of the keys typed into it.
+bool AcceptedInEntry(const QString& text) {
+  static const QString kLetters = QString::fromUtf8("ÁÉÍÑÓÚÜáéíñóúü");
+  if (text.size() != 1) return true;
+  const QChar c = text.front();
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  if (QStringLiteral(" '*-./?\\\b\r").contains(c)) return true;
+  if (kLetters.contains(c)) return true;
+  return c.unicode() < 0x20;  // control keys the entry handles itself
+}
+
+QString Q(std::string_view cp1252) { return FromCp1252(cp1252); }
+
+void ReleaseMeanings(TDLLList*& list) {
+  if (list != nullptr) DictionaryLibrary.TerminarTraduccion(&list);
+  list = nullptr;
+}
+
+// Whole records of the window's own options go into each history record.
+TDictionaryHistoryRecord Snapshot(TDictionaryHistoryRecord record) {
+  record.General = GeneralOptions;
+  record.Options = DictionaryOptions;
+  return record;
+}
+
+class ModalDictionaryDialogs : public TDictionaryDialogs {
+ public:
+  TNotFoundAnswer WordNotFound(QWidget* owner, const QString& word, bool stoppedByUser) override {
+    TFormWordNotFound dialog(owner);
+    dialog.Word = word;
+    dialog.StoppedByUser = stoppedByUser;
+    TNotFoundAnswer answer;
+    answer.Result = dialog.exec();
+    answer.Suggestion = ToCp1252(dialog.SelectedSuggestion());
+    answer.LanguageChanged = dialog.LanguageChanged;
+    return answer;
+  }
+  void ShowLevelLegend(QWidget* owner) override {
+    TFormLevelLegend legend(owner);
+    legend.exec();
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TDictionaryDialogs> NewDictionaryDialogs() {
+  return std::make_unique<ModalDictionaryDialogs>();
+}
+
+TFormDictionary::TFormDictionary(QWidget* parent, std::unique_ptr<TDictionaryDialogs> dialogs)
+    : QDialog(parent), dialogs_(std::move(dialogs)), search_(*this, &history_) {
+  setObjectName("FormDictionary");
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
+  CreateActions();
+  CreateControls();
+
+  std::string logs = FileLocations[FileLocation::Logs];
+  if (!logs.empty() && logs.back() != '/') logs += '/';
+  history_.Init(logs + kDictionaryLogName);
+  ChooseInitialWord();
+
+  DictionaryOptions.ApplyRestrictions = false;
+  PlaceWindow();
+  if (CommonToolOptions.InitialWordSelection == 1) {
+    ShowHistoryRecord(true);
+  } else {
+    ApplyOptions(true);
+  }
+  DictionaryOptions.ApplyRestrictions = true;
+  history_.Resume();
+  UpdateNavigationActions();
+}
+
+TFormDictionary::~TFormDictionary() {
+  if (CommonToolOptions.EmptyHistoryOnExit) history_.Clear();
+  history_.Done();
+  ReleaseMeanings(meanings_);
+  if (cursorSet_) QApplication::restoreOverrideCursor();
+}
+
+QAction* TFormDictionary::Action(const QString& name) const {
+  return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TFormDictionary::CreateActions() {
+  ActionList = new TBiligualActionList(this);
+  QStringList english, spanish;
+  for (const ActionSpec& spec : kActions) {
+    auto* action = new QAction(this);
+    action->setObjectName(spec.Name);
+    if (spec.Shortcut[0] != '\0') action->setShortcut(QKeySequence(spec.Shortcut));
+    action->setEnabled(spec.Enabled);
+    addAction(action);
+    ActionList->AddAction(action);
+    english << Q(spec.English);
+    spanish << Q(spec.Spanish);
+  }
+  ActionList->SetEnglishHints(english);
+  ActionList->SetSpanishHints(spanish);
+  ActionList->SetEnglishCaptions(english);
+  ActionList->SetSpanishCaptions(spanish);
+
+  connect(Action("actionSearchWord"), &QAction::triggered, this, [this] { WordEntryEnter(); });
+  connect(Action("actionHome"), &QAction::triggered, this, [this] { actionHomeExecute(); });
+  connect(Action("actionBack"), &QAction::triggered, this, [this] { actionBackExecute(); });
+  connect(Action("actionForward"), &QAction::triggered, this, [this] { actionForwardExecute(); });
+  connect(Action("actionClearHistoryList"), &QAction::triggered, this,
+          [this] { actionClearHistoryListExecute(); });
+  for (const auto& [name, code] : kPartActions) {
+    const uint8_t part = code;
+    connect(Action(name), &QAction::triggered, this, [this, part] { PartOfSpeechClicked(part); });
+  }
+}
+
+void TFormDictionary::CreateControls() {
+  auto* layout = new QVBoxLayout(this);
+
+  auto* bar = new QToolBar(this);
+  bar->setObjectName("StandardToolbar");
+  buttonBack = new QToolButton(bar);
+  buttonBack->setObjectName("buttonBack");
+  buttonBack->setDefaultAction(Action("actionBack"));
+  popupmenuBackHistory = new QMenu(buttonBack);
+  popupmenuBackHistory->setObjectName("popupmenuBackHistory");
+  buttonBack->setMenu(popupmenuBackHistory);
+  buttonBack->setPopupMode(QToolButton::MenuButtonPopup);
+  buttonForward = new QToolButton(bar);
+  buttonForward->setObjectName("buttonForward");
+  buttonForward->setDefaultAction(Action("actionForward"));
+  popupmenuForwardHistory = new QMenu(buttonForward);
+  popupmenuForwardHistory->setObjectName("popupmenuForwardHistory");
+  buttonForward->setMenu(popupmenuForwardHistory);
+  buttonForward->setPopupMode(QToolButton::MenuButtonPopup);
+  bar->addWidget(buttonBack);
+  bar->addWidget(buttonForward);
+  bar->addAction(Action("actionHome"));
+  connect(popupmenuBackHistory, &QMenu::aboutToShow, this, [this] { FillHistoryMenu(true); });
+  connect(popupmenuForwardHistory, &QMenu::aboutToShow, this, [this] { FillHistoryMenu(false); });
+
+  WordEntry = new QComboBox(bar);
+  WordEntry->setObjectName("WordEntry");
+  WordEntry->setEditable(true);
+  WordEntry->setInsertPolicy(QComboBox::NoInsert);
+  WordEntry->lineEdit()->setMaxLength(static_cast<int>(kHistoryWordLength));
+  WordEntry->lineEdit()->installEventFilter(this);
+  WordEntry->setMinimumWidth(200);
+  bar->addWidget(WordEntry);
+  buttonSearch = new QToolButton(bar);
+  buttonSearch->setObjectName("buttonSearch");
+  buttonSearch->setDefaultAction(Action("actionSearchWord"));
+  bar->addWidget(buttonSearch);
+  layout->addWidget(bar);
+  connect(WordEntry, &QComboBox::editTextChanged, this, [this] { WordEntryChange(); });
+
+  panelDictionaryBrowser = new TDictionaryBrowserPanel(WordEntry, true, this);
+  panelDictionaryBrowser->setObjectName("panelDictionaryBrowser");
+  layout->addWidget(panelDictionaryBrowser);
+  connect(panelDictionaryBrowser, &TDictionaryBrowserPanel::BrowserItemChosen, this,
+          [this](const QString& headword) {
+            SearchWord(ToCp1252(headword));
+            if (search_.SearchResult() == 1) WordEntry->insertItem(0, headword);
+          });
+
+  auto* progress = new QHBoxLayout;
+  ProgressBar = new QProgressBar(this);
+  ProgressBar->setObjectName("ProgressBar");
+  ProgressBar->setRange(0, 0);
+  ProgressBar->setTextVisible(false);
+  buttonStopProcess = new QPushButton(this);
+  buttonStopProcess->setObjectName("buttonStopProcess");
+  buttonStopProcess->setEnabled(false);
+  progress->addWidget(ProgressBar, 1);
+  progress->addWidget(buttonStopProcess);
+  layout->addLayout(progress);
+  ProgressTimer = new QTimer(this);
+  ProgressTimer->setInterval(25);
+  connect(ProgressTimer, &QTimer::timeout, this, &TFormDictionary::ProgressTimerTimer);
+  connect(buttonStopProcess, &QPushButton::clicked, this, &TFormDictionary::buttonStopProcessClick);
+
+  auto* info = new QHBoxLayout;
+  shapeWordLevel = new QFrame(this);
+  shapeWordLevel->setObjectName("shapeWordLevel");
+  shapeWordLevel->setFixedSize(14, 14);
+  labelWordDisplay = new QLabel(this);
+  labelWordDisplay->setObjectName("labelWordDisplay");
+  labelWordInfo = new QLabel(this);
+  labelWordInfo->setObjectName("labelWordInfo");
+  AreaIconDisplay = new QLabel(this);
+  AreaIconDisplay->setObjectName("AreaIconDisplay");
+  AreaIconDisplay->hide();
+  info->addWidget(shapeWordLevel);
+  info->addWidget(labelWordDisplay, 1);
+  info->addWidget(labelWordInfo);
+  info->addWidget(AreaIconDisplay);
+  layout->addLayout(info);
+
+  Views = new QStackedWidget(this);
+  Views->setObjectName("Views");
+  auto* normal = new QWidget;
+  auto* grid = new QGridLayout(normal);
+  panelPartsOfSpeech_ = new QWidget(normal);
+  panelPartsOfSpeech_->setObjectName("panelPartsOfSpeech");
+  auto* parts = new QHBoxLayout(panelPartsOfSpeech_);
+  for (const auto& [name, code] : kPartActions) {
+    auto* button = new QToolButton(panelPartsOfSpeech_);
+    button->setObjectName(QString("button") + QString(name).mid(6));
+    button->setDefaultAction(Action(name));
+    parts->addWidget(button);
+  }
+  WordMeanings = new QTabBar(normal);
+  WordMeanings->setObjectName("WordMeanings");
+  WordMeanings->setShape(QTabBar::RoundedSouth);
+  OutputList = new QListWidget(normal);
+  OutputList->setObjectName("OutputList");
+  SearchResultsList = new QListWidget(normal);
+  SearchResultsList->setObjectName("SearchResultsList");
+  buttonRootExpressions = new QPushButton(normal);
+  buttonRootExpressions->setObjectName("buttonRootExpressions");
+  listRelatedExpressions = new QListWidget(normal);
+  listRelatedExpressions->setObjectName("listRelatedExpressions");
+  buttonRelatedExpressions = new QPushButton(normal);
+  buttonRelatedExpressions->setObjectName("buttonRelatedExpressions");
+  grid->addWidget(panelPartsOfSpeech_, 0, 0, 1, 2);
+  grid->addWidget(OutputList, 1, 0, 1, 2);
+  grid->addWidget(WordMeanings, 2, 0, 1, 2);
+  grid->addWidget(buttonRootExpressions, 3, 0);
+  grid->addWidget(buttonRelatedExpressions, 3, 1);
+  grid->addWidget(SearchResultsList, 4, 0);
+  grid->addWidget(listRelatedExpressions, 4, 1);
+  TreeView = new QTreeWidget;
+  TreeView->setObjectName("TreeView");
+  TreeView->setHeaderHidden(true);
+  TreeView->setIndentation(28);
+  Views->addWidget(normal);
+  Views->addWidget(TreeView);
+  layout->addWidget(Views, 1);
+  connect(WordMeanings, &QTabBar::currentChanged, this, [this] {
+    if (meaningsHandlerAttached_) WordMeaningsChange();
+  });
+  connect(SearchResultsList, &QListWidget::itemClicked, this,
+          &TFormDictionary::SearchResultsListClick);
+  WordMeanings->installEventFilter(this);
+  OutputList->viewport()->installEventFilter(this);
+}
+
+void TFormDictionary::ApplyInterfaceLanguage() {
+  ActionList->SetLanguage(InterfaceIsEnglish() ? TLanguage::lanEnglish : TLanguage::lanSpanish);
+  buttonStopProcess->setText(InterfaceQText("Stop//Detener"));
+  ApplyHints();
+  RefreshCaptions();
+}
+
+void TFormDictionary::ApplyHints() {
+  const bool translations = DictionaryOptions.DisplayTranslations;
+  const std::pair<QWidget*, const char*> hints[] = {
+      {WordEntry, "Word-To-Search Entry Box//Entrada de Palabra a Buscar"},
+      {labelWordDisplay, "Found Word//Palabra Encontrada"},
+      {labelWordInfo, "Extra Word Information//Informaci\xF3n Extra de Palabra"},
+      {OutputList, translations ? "Translations List//Lista de Traducciones"
+                                : "Synonyms List//Lista de Sin\xF3nimos"},
+      {WordMeanings, "Word Meanings//Acepciones de Palabra"},
+      {SearchResultsList, "Root Expressions List//Lista de Expresiones Derivadas"},
+      {listRelatedExpressions, "Related Expressions List//Lista de Frases Idiom\xE1ticas"},
+      {ProgressBar, "Progress Indicator//Indicador de Progreso"}};
+  for (const auto& [widget, hint] : hints) widget->setToolTip(InterfaceQText(hint));
+  panelDictionaryBrowser->ApplyHints();
+}
+
+void TFormDictionary::RefreshCaptions() {
+  setWindowTitle(Q(GetProductName(kProductOfTheTools)) + " - [" + Q(search_.SearchedWord()) + "]");
+  QString root;
+  if (search_.ListMode() && !search_.ListCaption().empty() &&
+      !DictionaryOptions.DisplayRootExpressions) {
+    root = InterfaceQText("Search://B\xFAsqueda:") + " " + Q(search_.ListCaption());
+  } else {
+    root = InterfaceQText(DictionaryOptions.DisplayRootExpressions
+                              ? "Root Expressions: ON//Expresiones Derivadas: ON"
+                              : "Root Expressions: OFF//Expresiones Derivadas: OFF");
+  }
+  if (SearchResultsList->count() > 0)
+    root = InterfaceQText("%d hits//%d encontradas").replace("%d", QString::number(SearchResultsList->count())) +
+           " " + root;
+  buttonRootExpressions->setText(root);
+  QString related = InterfaceQText(DictionaryOptions.DisplayRelatedExpressions
+                                       ? "Related Expressions: ON//Frases Idiom\xE1ticas: ON"
+                                       : "Related Expressions: OFF//Frases Idiom\xE1ticas: OFF");
+  if (listRelatedExpressions->count() > 0)
+    related = QString::number(listRelatedExpressions->count()) + " " + related;
+  buttonRelatedExpressions->setText(related);
+}
+
+void TFormDictionary::ApplyOptions(bool showWord) {
+  ApplyInterfaceLanguage();
+  directionImage_ = GeneralOptions.EnglishToSpanish ? (DictionaryOptions.DisplayTranslations ? 1 : 25)
+                                                    : (DictionaryOptions.DisplayTranslations ? 24 : 26);
+  ProgressBar->setVisible(CommonToolOptions.ShowProgressBar);
+  buttonStopProcess->setVisible(CommonToolOptions.ShowProgressBar);
+  panelDictionaryBrowser->ApplyOptions();
+  Views->setCurrentIndex(DictionaryOptions.View == 1 ? 1 : 0);
+  if (showWord && !search_.SearchedWord().empty()) {
+    const std::string word = search_.SearchedWord();
+    SearchWord(word);
+  }
+}
+
+void TFormDictionary::PlaceWindow() {
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1 && arguments.at(1).toUpper() == "/MINIMIZED") GeneralOptions.Windows = 1;
+  const auto centre = [this] {
+    resize(kMinimumWidth, kMinimumHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect desktop = screen->geometry();
+      move(desktop.width() / 2 - width() / 2, desktop.height() / 2 - height() / 2);
+    }
+  };
+  const TRect& saved = ToolWindowPositions.Dictionary;
+  switch (GeneralOptions.Windows) {
+    case 0:
+      if (saved.Left != 0 || saved.Right != 0) {
+        setGeometry(saved.Left, saved.Top, saved.Right - saved.Left, saved.Bottom - saved.Top);
+      } else {
+        centre();
+      }
+      break;
+    case 1:
+      setWindowState(Qt::WindowMinimized);
+      centre();
+      break;
+    case 2:
+      setWindowState(Qt::WindowMaximized);
+      centre();
+      break;
+    case 3:
+      setWindowState(Qt::WindowNoState);
+      centre();
+      break;
+    default:
+      break;
+  }
+}
+
+void TFormDictionary::ChooseInitialWord() {
+  const std::string initial =
+      CommonToolOptions.InitialWord.empty() ? std::string("a") : CommonToolOptions.InitialWord;
+  switch (CommonToolOptions.InitialWordSelection) {
+    case 0: {
+      const bool english = GeneralOptions.EnglishToSpanish;
+      const int32_t count =
+          english ? ArchivosDiccionario.EnglishRecordCount : ArchivosDiccionario.SpanishRecordCount;
+      if (count > 0) {
+        const auto position = static_cast<int32_t>(QRandomGenerator::global()->bounded(count) + 1);
+        search_.SetSearchedWord(HeadwordAt(english, position));
+      }
+      break;
+    }
+    case 1: {
+      history_.Suspend();
+      TDictionaryHistoryRecord record;
+      if (history_.LastIndex() < 0 || !history_.ReadCurrent(record) ||
+          record.Word.find_first_of("*?") != std::string::npos ||
+          record.Options.DisplayRootExpressions) {
+        CommonToolOptions.InitialWordSelection = 2;
+        search_.SetSearchedWord(initial);
+      } else {
+        search_.SetSearchedWord(record.Word);
+      }
+      break;
+    }
+    default:
+      history_.Suspend();
+      search_.SetSearchedWord(initial);
+      break;
+  }
+}
+
+void TFormDictionary::SearchWord(const std::string& word) {
+  if (search_.Searching()) return;
+  search_.SearchWord(word);
+  RefreshCaptions();
+}
+
+// --- The search's host ---------------------------------------------------------
+
+std::string TFormDictionary::EntryText() { return ToCp1252(WordEntry->currentText()); }
+
+std::string TFormDictionary::SelectedBrowserItem() {
+  const QListWidget* list = panelDictionaryBrowser->listDictionaryBrowser;
+  const QListWidgetItem* item = list->currentItem();
+  return item == nullptr || list->count() == 0 ? std::string() : ToCp1252(item->text());
+}
+
+void TFormDictionary::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TFormDictionary::SearchStarted(bool progress) {
+  entryHandlerAttached_ = false;
+  panelDictionaryBrowser->StopDelay();
+  panelDictionaryBrowser->hide();
+  if (progress) ProgressTimer->start();
+  if (!cursorSet_) QApplication::setOverrideCursor(Qt::BusyCursor);
+  cursorSet_ = true;
+}
+
+void TFormDictionary::SearchEnded(bool stepping, bool searched) {
+  if (cursorSet_) QApplication::restoreOverrideCursor();
+  cursorSet_ = false;
+  if (!stepping && searched) {
+    WordEntry->setEditText(QString());
+    Action("actionSearchWord")->setEnabled(false);
+  }
+  if (!stepping) ResetProgress();
+  entryHandlerAttached_ = true;
+}
+
+TNotFoundAnswer TFormDictionary::WordNotFound(const std::string& word, bool stoppedByUser) {
+  if (cursorSet_) QApplication::restoreOverrideCursor();
+  cursorSet_ = false;
+  return dialogs_->WordNotFound(this, Q(word), stoppedByUser);
+}
+
+void TFormDictionary::DirectionChanged() {
+  directionImage_ = GeneralOptions.EnglishToSpanish ? (DictionaryOptions.DisplayTranslations ? 1 : 25)
+                                                    : (DictionaryOptions.DisplayTranslations ? 24 : 26);
+}
+
+void TFormDictionary::ResultsChanged() {
+  SearchResultsList->clear();
+  if (search_.ListMode()) {
+    for (const std::string& item : search_.ListItems()) SearchResultsList->addItem(Q(item));
+    SearchResultsList->setCurrentRow(search_.SelectedListItem());
+  }
+  if (DictionaryOptions.View == 1) {
+    ShowTree();
+  } else {
+    ShowPartOfSpeech();
+  }
+  RefreshCaptions();
+}
+
+// --- Progress ------------------------------------------------------------------
+
+void TFormDictionary::SetBusy(bool busy) {
+  buttonStopProcess->setEnabled(busy);
+  buttonStopProcess->repaint();
+  for (QWidget* w : std::initializer_list<QWidget*>{WordEntry, buttonSearch, panelPartsOfSpeech_})
+    w->setEnabled(!busy);
+}
+
+void TFormDictionary::ResetProgress() {
+  ProgressTimer->stop();
+  SetBusy(false);
+  ProgressBar->setRange(0, 0);
+  ProgressBar->setValue(0);
+}
+
+void TFormDictionary::ProgressTimerTimer() {
+  const TControlDeBusqueda& control = search_.Control();
+  if (ProgressBar->maximum() == 0 && control.Hasta > 0)
+    ProgressBar->setRange(control.Desde, control.Hasta);
+  ProgressBar->setValue(std::clamp(control.Actual, ProgressBar->minimum(), ProgressBar->maximum()));
+  if (control.Actual < ProgressBar->maximum()) SetBusy(true);
+}
+
+void TFormDictionary::buttonStopProcessClick() {
+  SetBusy(false);
+  ProgressTimer->stop();
+  search_.Stop();
+}
+
+// --- Word entry and keys -------------------------------------------------------
+
+void TFormDictionary::WordEntryChange() {
+  if (!entryHandlerAttached_) return;
+  entryHandlerAttached_ = false;
+  const QString trimmed = WordEntry->currentText().trimmed();
+  const QString text = WordEntry->currentText();
+  int leading = 0;
+  while (leading < text.size() && text.at(leading).isSpace()) ++leading;
+  if (leading > 0) WordEntry->setEditText(text.mid(leading));
+  if (CommonToolOptions.DisplayDictionaryBrowser) panelDictionaryBrowser->RestartDelay();
+  Action("actionSearchWord")->setEnabled(!trimmed.isEmpty());
+  entryHandlerAttached_ = true;
+}
+
+void TFormDictionary::WordEntryEnter() {
+  QCoreApplication::processEvents();
+  while (panelDictionaryBrowser->Filling()) QCoreApplication::processEvents();
+  if (!entryHandlerAttached_ || search_.Searching()) return;
+  panelDictionaryBrowser->StopDelay();
+  panelDictionaryBrowser->hide();
+  const QString remembered = WordEntry->currentText();
+  SearchWord(std::string());
+  if (search_.SearchResult() == 1 && !remembered.trimmed().isEmpty())
+    WordEntry->insertItem(0, remembered);
+  WordEntry->setFocus();
+}
+
+bool TFormDictionary::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == WordEntry->lineEdit() && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+    const bool browsing = panelDictionaryBrowser->isVisible() ||
+                          (!panelDictionaryBrowser->isHidden() && !isVisible());
+    switch (key->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        WordEntryEnter();
+        return true;
+      case Qt::Key_Escape:
+        WordEntry->setEditText(QString());
+        Action("actionSearchWord")->setEnabled(false);
+        panelDictionaryBrowser->StopDelay();
+        panelDictionaryBrowser->hide();
+        return true;
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        if (plain && browsing) {
+          QToolButton* button = key->key() == Qt::Key_PageUp ? panelDictionaryBrowser->buttonDictionaryBrowserPreviousPage
+                                : key->key() == Qt::Key_PageDown ? panelDictionaryBrowser->buttonDictionaryBrowserNextPage
+                                : key->key() == Qt::Key_Up ? panelDictionaryBrowser->buttonDictionaryBrowserPreviousLine
+                                                           : panelDictionaryBrowser->buttonDictionaryBrowserNextLine;
+          button->click();
+          return true;
+        }
+        break;
+      case Qt::Key_Home:
+      case Qt::Key_End:
+        if (key->modifiers() == Qt::ControlModifier && browsing) {
+          (key->key() == Qt::Key_Home ? panelDictionaryBrowser->buttonDictionaryBrowserFirstPage
+                                      : panelDictionaryBrowser->buttonDictionaryBrowserLastPage)
+              ->click();
+          return true;
+        }
+        break;
+      default:
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
+            !AcceptedInEntry(key->text()))
+          return true;  // digits and other signs are dropped
+        break;
+    }
+  }
+  if ((watched == WordMeanings || watched == OutputList->viewport()) &&
+      event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    dialogs_->ShowLevelLegend(this);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TFormDictionary::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (panelDictionaryBrowser->isVisible()) {
+      WordEntry->setEditText(QString());
+      panelDictionaryBrowser->hide();
+    }
+    return;  // the window closes by its title bar, not by Esc
+  }
+  const bool tabKeys = event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+  if (tabKeys && WordMeanings->count() > 0 &&
+      (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+    const int count = WordMeanings->count();
+    const int step = event->key() == Qt::Key_Left ? -1 : 1;
+    WordMeanings->setCurrentIndex((WordMeanings->currentIndex() + step + count) % count);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TFormDictionary::closeEvent(QCloseEvent* event) {
+  // The results stay while a scan runs: Stop ends it, then the window closes.
+  if (search_.Searching()) {
+    search_.Stop();
+    event->ignore();
+    QTimer::singleShot(50, this, &QDialog::close);
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+// --- Display -------------------------------------------------------------------
+
+void TFormDictionary::ClearDisplay() {
+  meaningsHandlerAttached_ = false;
+  while (WordMeanings->count() > 0) WordMeanings->removeTab(0);
+  meaningsHandlerAttached_ = true;
+  OutputList->clear();
+  labelWordDisplay->clear();
+  labelWordInfo->clear();
+  AreaIconDisplay->hide();
+}
+
+void TFormDictionary::ShowPartOfSpeech() {
+  for (const auto& [name, code] : kPartActions)
+    Action(name)->setEnabled(!search_.PartOfSpeechRow(code).empty());
+  ShowMeanings(true);
+  listRelatedExpressions->clear();
+  if (DictionaryOptions.DisplayRelatedExpressions) ShowRelatedExpressions();
+}
+
+void TFormDictionary::PartOfSpeechClicked(uint8_t code) {
+  if (search_.Searching() || !search_.ChoosePartOfSpeech(code)) return;
+  ShowMeanings(true);
+}
+
+void TFormDictionary::ShowMeanings(bool refillTabs) {
+  const std::vector<TMeaningTab> tabs = MeaningTabs(search_, DictionaryOptions.EnglishMeanings);
+  const bool attached = meaningsHandlerAttached_;
+  meaningsHandlerAttached_ = false;
+  int select = 0;
+  if (refillTabs) {
+    while (WordMeanings->count() > 0) WordMeanings->removeTab(0);
+    OutputList->clear();
+  }
+  for (std::size_t k = 0; k < tabs.size(); ++k) {
+    TRegistroPalabra entry;
+    if (search_.Entry(tabs[k].Entry, entry) && entry.Posicion == requestedPosition_)
+      select = static_cast<int>(k);
+    if (refillTabs) {
+      const int tab = WordMeanings->addTab(Q(tabs[k].Caption));
+      WordMeanings->setTabData(tab, tabs[k].Entry);
+      WordMeanings->setTabToolTip(tab, QString::number(LevelTabImage(tabs[k].Level)));
+    } else if (static_cast<int>(k) < WordMeanings->count()) {
+      WordMeanings->setTabText(static_cast<int>(k), Q(tabs[k].Caption));
+    }
+  }
+  requestedPosition_ = -1;
+  meaningsHandlerAttached_ = attached;
+  if (refillTabs && attached && WordMeanings->count() > 0) {
+    meaningsHandlerAttached_ = false;
+    WordMeanings->setCurrentIndex(select);
+    meaningsHandlerAttached_ = true;
+    WordMeaningsChange();
+  }
+  UpdateNavigationActions();
+}
+
+void TFormDictionary::WordMeaningsChange() {
+  meaningsHandlerAttached_ = false;
+  ShowMeaning(WordMeanings->currentIndex(), true);
+  RecordSearch();
+  RefreshCaptions();
+  meaningsHandlerAttached_ = true;
+}
+
+void TFormDictionary::ShowMeaning(int tab, bool reload) {
+  if (tab < 0 || tab >= WordMeanings->count()) return;
+  const int32_t index = WordMeanings->tabData(tab).toInt();
+  OutputList->clear();
+  if (reload) {
+    ReleaseMeanings(meanings_);
+    meanings_ = GetMeanings(search_, index, DictionaryOptions.DisplayTranslations);
+  }
+  TRegistroPalabra entry;
+  search_.Entry(index, entry);
+  for (const TMeaningLine& line :
+       MeaningLines(meanings_, TextoDePalabra(entry), DictionaryOptions.DisplayTranslations,
+                    DictionaryOptions.DisplayMeaningDescriptors, DictionaryOptions.EnglishMeanings)) {
+    auto* item = new QListWidgetItem(Q(line.Text), OutputList);
+    item->setData(Qt::UserRole, line.Icon);
+    item->setData(Qt::UserRole + 1, line.Position);
+  }
+  uint32_t rgb = 0;
+  if (LevelColor(entry.Nivel, rgb))
+    shapeWordLevel->setStyleSheet(QString("background-color: #%1").arg(rgb, 6, 16, QChar('0')));
+  shapeWordLevel->show();
+  labelWordDisplay->setText(Q(WordDisplayText(search_, index)));
+  labelWordInfo->setText(Q(WordInfoText(search_, index)));
+  ShowSubjectFieldIcon(entry.CampoTematico);
+}
+
+void TFormDictionary::ShowSubjectFieldIcon(uint8_t field) {
+  const QString picture = Q(SubjectFieldPicture(FileLocations[FileLocation::Images], field));
+  if (!picture.isEmpty() && QFile::exists(picture)) {
+    AreaIconDisplay->setPixmap(QPixmap(picture));
+    AreaIconDisplay->setToolTip(Q(GetSubjectFieldName(field, InterfaceIsEnglish())));
+    AreaIconDisplay->show();
+  } else {
+    AreaIconDisplay->clear();
+    AreaIconDisplay->setToolTip(QString());
+    AreaIconDisplay->hide();
+  }
+}
+
+void TFormDictionary::ShowRelatedExpressions() {
+  listRelatedExpressions->clear();
+  buttonStopProcess->setEnabled(true);
+  TDLLList* phrases = search_.RelatedExpressions();
+  buttonStopProcess->setEnabled(false);
+  TRegistroPalabra phrase;
+  for (int32_t i = 0; phrases != nullptr && phrases->GetRecord(i, phrase); ++i)
+    listRelatedExpressions->addItem(Q(TextoDePalabra(phrase)));
+  if (phrases != nullptr) DictionaryLibrary.TerminarBusqueda(&phrases);
+  RefreshCaptions();
+}
+
+void TFormDictionary::ShowTree() {
+  TDLLList* related = DictionaryOptions.DisplayRelatedExpressions && !search_.ListMode()
+                          ? search_.RelatedExpressions()
+                          : nullptr;
+  const TMeaningsTreeNode root = BuildMeaningsTree(search_, related, false, false);
+  if (related != nullptr) DictionaryLibrary.TerminarBusqueda(&related);
+  TreeView->clear();
+  const std::function<void(QTreeWidgetItem*, const TMeaningsTreeNode&)> add =
+      [&add](QTreeWidgetItem* parent, const TMeaningsTreeNode& node) {
+        for (const TMeaningsTreeNode& child : node.Children) {
+          auto* item = new QTreeWidgetItem(parent, QStringList{Q(child.Caption)});
+          item->setData(0, Qt::UserRole, child.Position);
+          add(item, child);
+        }
+      };
+  auto* top = new QTreeWidgetItem(TreeView, QStringList{Q(root.Caption)});
+  add(top, root);
+  top->setExpanded(true);
+  labelWordDisplay->setText(search_.ListMode() ? Q(search_.ListCaption()) : Q(root.Caption));
+  labelWordInfo->clear();
+  shapeWordLevel->hide();
+  RecordSearch();
+}
+
+void TFormDictionary::SearchResultsListClick() {
+  const int row = SearchResultsList->currentRow();
+  if (search_.Searching() || row < 0) return;
+  search_.SelectListItem(row);
+  ShowPartOfSpeech();
+  RefreshCaptions();
+}
+
+// --- History -------------------------------------------------------------------
+
+void TFormDictionary::RecordSearch() {
+  TDictionaryHistoryRecord record;
+  history_.ReadCurrent(record);
+  history_.UpdateCurrent(Snapshot(record));
+  record = Snapshot(record);
+  record.Word = search_.SearchedWord().substr(0, kHistoryWordLength);
+  record.PartOfSpeech = search_.CurrentPartOfSpeech();
+  record.Tab = std::max(0, WordMeanings->currentIndex());
+  history_.Add(record);
+  UpdateNavigationActions();
+}
+
+void TFormDictionary::UpdateNavigationActions() {
+  const int32_t last = history_.LastIndex();
+  const int32_t current = history_.Current;
+  Action("actionHome")->setEnabled(history_.StartIndex >= 0 && current != history_.StartIndex);
+  Action("actionBack")->setEnabled(current > 0);
+  Action("actionForward")->setEnabled(current >= 0 && current < last);
+  Action("actionClearHistoryList")->setEnabled(last >= 0);
+}
+
+void TFormDictionary::RefreshCurrentSnapshot() {
+  if (history_.Current < 0) return;
+  TDictionaryHistoryRecord record;
+  if (history_.ReadCurrent(record)) history_.UpdateCurrent(Snapshot(record));
+}
+
+void TFormDictionary::Navigate(int32_t target) {
+  // A second command that arrives while this one's search pumps events is
+  // ignored.
+  if (navigating_ || search_.Searching()) return;
+  navigating_ = true;
+  history_.Restoring = true;
+  history_.Suspend();
+  history_.Current = target;
+  ShowHistoryRecord();
+  navigating_ = false;
+  UpdateNavigationActions();
+}
+
+void TFormDictionary::actionBackExecute() {
+  if (history_.Current <= 0) return;
+  RefreshCurrentSnapshot();
+  Navigate(history_.Current - 1);
+}
+
+void TFormDictionary::actionForwardExecute() {
+  if (history_.Current < 0 || history_.Current >= history_.LastIndex()) return;
+  RefreshCurrentSnapshot();
+  Navigate(history_.Current + 1);
+}
+
+void TFormDictionary::actionHomeExecute() {
+  if (history_.StartIndex < 0) return;
+  RefreshCurrentSnapshot();
+  Navigate(history_.StartIndex);
+}
+
+void TFormDictionary::actionClearHistoryListExecute() {
+  history_.Clear();
+  UpdateNavigationActions();
+}
+
+void TFormDictionary::FillHistoryMenu(bool back) {
+  QMenu* menu = back ? popupmenuBackHistory : popupmenuForwardHistory;
+  menu->clear();
+  for (const THistoryMenuItem& item : history_.MenuItems(back)) {
+    QAction* action = menu->addAction(Q(item.Caption));
+    action->setData(item.Index);
+    const int32_t index = item.Index;
+    connect(action, &QAction::triggered, this, [this, index] { HistoryMenuItemClick(index); });
+  }
+}
+
+void TFormDictionary::HistoryMenuItemClick(int32_t index) { Navigate(index); }
+
+void TFormDictionary::ShowHistoryRecord(bool atCreation) {
+  history_.Restoring = true;
+  TDictionaryHistoryRecord record;
+  history_.ReadCurrent(record);
+  // The same word in the same view needs no new search (but the window
+  // opening on it shows it).
+  const bool same = !atCreation && SameDictionaryText(record.Word, search_.SearchedWord()) &&
+                    record.Options.View == DictionaryOptions.View;
+  if (!same && !record.Word.empty()) search_.SetSearchedWord(record.Word);
+  if (!record.Word.empty()) {
+    const bool interfaceEnglish = GeneralOptions.EnglishInterface;
+    GeneralOptions = record.General;
+    GeneralOptions.EnglishInterface = interfaceEnglish;
+    DictionaryOptions = record.Options;
+  }
+  DictionaryOptions.ApplyRestrictions = false;
+  meaningsHandlerAttached_ = false;
+  search_.RequestedPartOfSpeech = static_cast<uint8_t>(record.PartOfSpeech);
+  ApplyOptions(!same);
+  if (same && search_.ChoosePartOfSpeech(static_cast<uint8_t>(record.PartOfSpeech)))
+    ShowMeanings(true);
+  UpdateNavigationActions();
+  meaningsHandlerAttached_ = true;
+  if (DictionaryOptions.View == 0 && WordMeanings->count() > 0) {
+    meaningsHandlerAttached_ = false;
+    WordMeanings->setCurrentIndex(std::clamp(record.Tab, 0, WordMeanings->count() - 1));
+    meaningsHandlerAttached_ = true;
+    WordMeaningsChange();
+  }
+  history_.Resume();
+  history_.Restoring = false;
+  DictionaryOptions.ApplyRestrictions = true;
+  if (!record.Word.empty() && search_.SearchedWord() != record.Word) {
+    record.Word = search_.SearchedWord().substr(0, kHistoryWordLength);
+    history_.UpdateCurrent(record);
+  }
+}
+
+void RunDictionaryWindow(QWidget* owner, const std::string& word) {
+  TFormDictionary window(owner);
+  window.setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  window.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  if (!word.empty()) {
+    DictionaryOptions.ApplyRestrictions = false;
+    window.SearchWord(word);
+    DictionaryOptions.ApplyRestrictions = true;
+  }
+  window.exec();
+}
+
+}  // namespace parlino

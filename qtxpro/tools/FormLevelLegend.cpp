@@ -1,0 +1,102 @@
+#include "qtxpro/tools/FormLevelLegend.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Textos.h"
+#include "qtxpro/ui/UiText.h"
+
+namespace parlino {
+namespace {
+
+struct LegendItem {
+  int Icon;
+  const char* Caption;
+};
+
+constexpr LegendItem kLegend[] = {
+    {58, "First Translation - Daily-used Word//Primera Traducci\xF3n - Palabra de Uso Diario"},
+    {57, "First Translation - Normally Used Word//Primera Traducci\xF3n - Palabra de Uso Normal"},
+    {44, "First Translation - Rarely Used Word//Primera Traducci\xF3n - Palabra de Poco Uso"},
+    {45, "First Translation - Specialized Term//Primera Traducci\xF3n - T\xE9rmino Especializado"},
+    {52, "Daily-Used Word//Palabra de Uso Diario"},
+    {53, "Normally Used Word//Palabra de Uso Normal"},
+    {54, "Rarely Used Word//Palabra de Poco Uso"},
+    {55, "Specialized Term//T\xE9rmino Especializado"},
+    {56, "Colloquial or Slang//Coloquial o Vulgar"},
+};
+
+}  // namespace
+
+TFormLevelLegend::TFormLevelLegend(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint) {
+  setObjectName("FormLevelLegend");
+  HelpContext = 109 + (InterfaceIsEnglish() ? 1 : 0);
+  listLegend = new QListWidget(this);
+  listLegend->setObjectName("listLegend");
+  for (const LegendItem& item : kLegend) {
+    auto* row = new QListWidgetItem(listLegend);
+    row->setData(Qt::UserRole, item.Icon);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(listLegend);
+  resize(278, 166);
+  ApplyTexts();
+}
+
+void TFormLevelLegend::ApplyTexts() {
+  setWindowTitle(InterfaceQText("Legend//Leyenda"));
+  for (int i = 0; i < listLegend->count(); ++i)
+    listLegend->item(i)->setText(InterfaceQText(kLegend[i].Caption));
+}
+
+void TFormLevelLegend::showEvent(QShowEvent* event) {
+  ApplyTexts();
+  QDialog::showEvent(event);
+}
+
+void TFormLevelLegend::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) close();
+}
+
+TFormWordComment::TFormWordComment(QWidget* parent) : QDialog(parent) {
+  setObjectName("FormWordComment");
+  HelpContext = 17 + (InterfaceIsEnglish() ? 1 : 0);
+  labelInsertComment = new QLabel(this);
+  labelInsertComment->setObjectName("labelInsertComment");
+  labelInsertComment->setAlignment(Qt::AlignCenter);
+  editWordComment = new QLineEdit(this);
+  editWordComment->setObjectName("editWordComment");
+  editWordComment->setMaxLength(255);
+  buttonOK = new QPushButton(this);
+  buttonOK->setObjectName("buttonOK");
+  buttonOK->setDefault(true);
+  connect(buttonOK, &QPushButton::clicked, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(labelInsertComment);
+  layout->addWidget(editWordComment);
+  layout->addWidget(buttonOK, 0, Qt::AlignCenter);
+  resize(401, 88);
+}
+
+QString TFormWordComment::Comment() const { return editWordComment->text(); }
+
+void TFormWordComment::ApplyTexts() {
+  buttonOK->setText(InterfaceQText("&OK//&Aceptar"));
+  setWindowTitle(InterfaceQText("Word Comment//Comentario de Palabra"));
+  labelInsertComment->setText(
+      InterfaceQText("Your comment for \"%s\"//Su comentario para \"%s\"").replace("%s", Word));
+}
+
+void TFormWordComment::showEvent(QShowEvent* event) {
+  ApplyTexts();
+  QDialog::showEvent(event);
+}
+
+}  // namespace parlino
