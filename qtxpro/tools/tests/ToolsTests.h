@@ -6,5 +6,12 @@
 namespace parlino {
 
 QObject* NewDictionaryBrowserPanelTest();
+QObject* NewSearchHistoryTest();
+QObject* NewMeaningLinesTest();
+QObject* NewFixtureSearchCases();
+QObject* NewBundledSearchCases();
+QObject* NewDictionarySearchTest();
+QObject* NewToolDialogsTest();
+QObject* NewFormDictionaryTest();
 
 }  // namespace parlino

@@ -2,5 +2,10 @@
 #include "testing/qt/QtTestMain.h"
 
 int main(int argc, char** argv) {
-  return parlino::qttest::RunQtTests(argc, argv, {&parlino::NewDictionaryBrowserPanelTest});
+  return parlino::qttest::RunQtTests(
+      argc, argv,
+      {&parlino::NewDictionaryBrowserPanelTest, &parlino::NewSearchHistoryTest,
+       &parlino::NewMeaningLinesTest, &parlino::NewFixtureSearchCases,
+       &parlino::NewBundledSearchCases, &parlino::NewDictionarySearchTest,
+       &parlino::NewToolDialogsTest, &parlino::NewFormDictionaryTest});
 }

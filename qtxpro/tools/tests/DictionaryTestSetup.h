@@ -1,0 +1,22 @@
+// What the dictionary window's tests share: the dictionary library bound
+// from the build, a database folder opened with an empty user folder of its
+// own, and the program's options as the window expects them.
+#pragma once
+
+#include <QTemporaryDir>
+#include <string>
+
+namespace parlino::tooltest {
+
+// Binds the library and opens `database` (a folder ending without "/")
+// with a new empty user folder; false on any failure.
+bool OpenDictionary(const std::string& database, QTemporaryDir& userFolder);
+void CloseDictionary();
+// English to Spanish, English interface, the tool and dictionary options'
+// defaults with root expressions off, the search restrictions' defaults,
+// no history kept unless a test asks.
+void ResetOptions();
+// The bundled dictionary of the build.
+std::string BundledDatabase();
+
+}  // namespace parlino::tooltest

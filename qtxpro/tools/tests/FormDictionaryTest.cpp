@@ -1,0 +1,225 @@
+// The dictionary window over the fixture dictionary, its dialogs answered
+// by a stand-in, never shown: the entry box, the browser, the not-found
+// loop, the meanings list, the history commands; and the main window's
+// dictionary command.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/tools/DictionaryBrowserPanel.h"
+#include "qtxpro/tools/FormDictionary.h"
+#include "qtxpro/tools/tests/DictionaryTestSetup.h"
+#include "qtxpro/tools/tests/ToolsTests.h"
+#include "qtxpro/ui/DocumentEditor.h"
+#include "qtxpro/ui/MainWindow.h"
+#include "testing/FixtureDatabases.h"
+
+namespace parlino {
+namespace {
+
+struct DialogLog {
+  QStringList NotFound;
+  int Legends = 0;
+  TNotFoundAnswer Answer{kNotFoundIgnore, "", false};
+};
+
+class StandInDialogs : public TDictionaryDialogs {
+ public:
+  explicit StandInDialogs(DialogLog& log) : log_(log) {}
+  TNotFoundAnswer WordNotFound(QWidget*, const QString& word, bool) override {
+    log_.NotFound << word;
+    return log_.Answer;
+  }
+  void ShowLevelLegend(QWidget*) override { ++log_.Legends; }
+
+ private:
+  DialogLog& log_;
+};
+
+class FormDictionaryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(tooltest::OpenDictionary(fixtures::SmallDatabase().string(), user_));
+  }
+  void cleanupTestCase() { tooltest::CloseDictionary(); }
+  void init() {
+    tooltest::ResetOptions();
+    CommonToolOptions.KeepSearchRecord = true;
+    logs_ = std::make_unique<QTemporaryDir>();
+    FileLocations[FileLocation::Logs] = logs_->path().toStdString();  // no closing "/"
+    log_ = DialogLog{};
+  }
+  void cleanup() {
+    window_.reset();
+    FileLocations[FileLocation::Logs].clear();
+  }
+
+  void itOpensOnTheInitialWordAndRecordsIt() {
+    Open();
+    QCOMPARE(window_->Search().SearchedWord(), std::string("a"));
+    QVERIFY(window_->WordMeanings->count() > 0);
+    QVERIFY(window_->windowTitle().endsWith("[a]"));
+    QVERIFY(QFile::exists(logs_->path() + "/Dictionary.log"));
+    QCOMPARE(window_->History().LastIndex(), -1);  // the start-up word is not recorded
+  }
+
+  void typingFillsTheBrowserAndTheEntryTakesOnlyWordCharacters() {
+    Open();
+    QTest::keyClicks(window_->WordEntry->lineEdit(), "h1o2u");
+    QCOMPARE(window_->WordEntry->currentText(), QStringLiteral("hou"));
+    QVERIFY(window_->panelDictionaryBrowser->timerDisplayDictionaryBrowser->isActive());
+    QVERIFY(window_->Action("actionSearchWord")->isEnabled());
+    window_->panelDictionaryBrowser->timerDisplayDictionaryBrowserTimer();
+    QCOMPARE(window_->panelDictionaryBrowser->listDictionaryBrowser->item(0)->text(),
+             QStringLiteral("house"));
+
+    QTest::keyClick(window_->WordEntry->lineEdit(), Qt::Key_Escape);
+    QVERIFY(window_->WordEntry->currentText().isEmpty());
+    QVERIFY(window_->panelDictionaryBrowser->isHidden());
+    QVERIFY(!window_->Action("actionSearchWord")->isEnabled());
+  }
+
+  void enterOnAnEmptyEntrySearchesNothing() {
+    Open();
+    const int32_t records = window_->History().LastIndex();
+    QTest::keyClick(window_->WordEntry->lineEdit(), Qt::Key_Return);
+    QCOMPARE(window_->Search().SearchedWord(), std::string("a"));
+    QCOMPARE(window_->History().LastIndex(), records);
+    QVERIFY(log_.NotFound.isEmpty());
+    QCOMPARE(window_->ProgressBar->maximum(), 0);
+  }
+
+  void aMisspeltWordLeadsToTheChosenSuggestion() {
+    Open();
+    log_.Answer = {kNotFoundSearch, "house", false};
+    window_->WordEntry->setEditText("hause");
+    QTest::keyClick(window_->WordEntry->lineEdit(), Qt::Key_Return);
+    QCOMPARE(log_.NotFound, QStringList{"hause"});
+    QCOMPARE(window_->Search().SearchedWord(), std::string("house"));
+    QCOMPARE(window_->WordMeanings->tabText(0), QStringLiteral("home"));
+    QCOMPARE(window_->OutputList->item(0)->text(), QStringLiteral("casa"));
+    QCOMPARE(window_->OutputList->item(0)->data(Qt::UserRole).toInt(), 58);
+    QCOMPARE(window_->WordEntry->itemText(0), QStringLiteral("hause"));
+  }
+
+  void aRightClickOnTheMeaningsShowsTheLegend() {
+    Open();
+    QTest::mouseClick(window_->OutputList->viewport(), Qt::RightButton);
+    QCOMPARE(log_.Legends, 1);
+  }
+
+  void historyCommandsWalkTheSearches() {
+    Open();
+    for (const char* word : {"house", "home", "house", "car"}) window_->SearchWord(word);
+    THistory& history = window_->History();
+    QCOMPARE(history.LastIndex(), 3);
+    window_->FillHistoryMenu(true);
+    QStringList back;
+    for (QAction* a : window_->popupmenuBackHistory->actions()) back << a->text();
+    QCOMPARE(back, (QStringList{"house", "home"}));
+
+    QVERIFY(window_->Action("actionBack")->isEnabled());
+    QVERIFY(!window_->Action("actionForward")->isEnabled());
+    window_->actionBackExecute();
+    QCOMPARE(window_->Search().SearchedWord(), std::string("house"));
+    QCOMPARE(history.Current, 2);
+    QCOMPARE(history.LastIndex(), 3);  // going back records nothing
+    QVERIFY(window_->Action("actionForward")->isEnabled());
+    window_->popupmenuBackHistory->actions().at(1)->trigger();
+    QCOMPARE(window_->Search().SearchedWord(), std::string("home"));
+    window_->actionHomeExecute();
+    QCOMPARE(history.Current, history.StartIndex);
+
+    window_->actionClearHistoryListExecute();
+    QCOMPARE(history.LastIndex(), -1);
+    QVERIFY(!window_->Action("actionClearHistoryList")->isEnabled());
+  }
+
+  void withoutRecordingTheLogIsLeftAlone() {
+    CommonToolOptions.KeepSearchRecord = false;
+    Open();
+    window_->SearchWord("house");
+    QCOMPARE(QFile(logs_->path() + "/Dictionary.log").size(), 0);
+    QVERIFY(!window_->Action("actionBack")->isEnabled());
+  }
+
+  void laterCommandsAreThereButDisabled() {
+    Open();
+    for (const char* name : {"actionPrint", "actionAddToFavoriteWords", "actionTreeView"}) {
+      QAction* action = window_->Action(name);
+      QVERIFY2(action != nullptr && !action->isEnabled(), name);
+    }
+    QCOMPARE(window_->Action("actionPrint")->shortcut(), QKeySequence("Ctrl+P"));
+    QVERIFY(window_->Action("actionNou")->isEnabled() || window_->Action("actionArt")->isEnabled());
+  }
+
+  void theMainWindowsCommandOpensTheWindowOnTheSelection() {
+    TfrPrincipal main;
+    TSpellDoubleEditor* editor = main.ActiveEditor();
+    QVERIFY(editor != nullptr);
+    editor->SourceEdit->setPlainText("The house is big.");
+    QTextCursor cursor = editor->SourceEdit->textCursor();
+    cursor.setPosition(4);
+    cursor.setPosition(9, QTextCursor::KeepAnchor);
+    editor->SourceEdit->setTextCursor(cursor);
+    editor->ActiveEdit = editor->SourceEdit;
+
+    std::string shown;
+    main.OpenDictionary = [&](const std::string& word) {
+      QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<TFormDictionary*>(QApplication::activeModalWidget());
+        if (window == nullptr) return;
+        shown = window->Search().SearchedWord();
+        window->close();
+      });
+      RunDictionaryWindow(&main, word);
+    };
+    main.Action("acToolsOrvaneInterpretingDictionary")->trigger();
+    QCOMPARE(shown, std::string("house"));
+
+    // No selection: the word at the caret; more than 50 characters: none.
+    cursor.setPosition(15);
+    editor->SourceEdit->setTextCursor(cursor);
+    std::string asked = "?";
+    main.OpenDictionary = [&](const std::string& word) { asked = word; };
+    main.Action("acToolsOrvaneInterpretingDictionary")->trigger();
+    QCOMPARE(asked, std::string("big"));
+    editor->SourceEdit->setPlainText(QString(60, 'x'));
+    editor->SourceEdit->selectAll();
+    main.Action("acToolsOrvaneInterpretingDictionary")->trigger();
+    QCOMPARE(asked, std::string());
+  }
+
+ private:
+  void Open() {
+    window_ = std::make_unique<TFormDictionary>(nullptr, std::make_unique<StandInDialogs>(log_));
+  }
+
+  QTemporaryDir user_;
+  std::unique_ptr<QTemporaryDir> logs_;
+  DialogLog log_;
+  std::unique_ptr<TFormDictionary> window_;
+};
+
+}  // namespace
+
+QObject* NewFormDictionaryTest() { return new FormDictionaryTest; }
+
+}  // namespace parlino
+
+#include "FormDictionaryTest.moc"
