@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
@@ -33,6 +34,7 @@
 #include "common/Textos.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/ECI_Interface.h"
 #include "qtxpro/base/SubjectFields.h"
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/FormLevelLegend.h"
@@ -126,6 +128,40 @@ constexpr ActionSpec kActions[] = {
     {"actionOrvaneProducts", "&Products", "P&roductos", "", false},
     {"actionAbout", "&About", "&Acerca de", "", false},
 };
+
+// Commands this window does not offer (the other tools, favourites, views
+// and options that come with their own windows).
+constexpr const char* kHiddenActions[] = {
+    "actionMirrorThesaurus", "actionVerbConjugator", "actionExpressionBuilder",
+    "actionDisplayUserNewWords", "actionTreeView", "actionViewFavoriteWords",
+    "actionMeaningDescriptors", "actionAddToFavoriteWords", "actionClearFavoriteWords",
+    "actionMaintenanceofFavoriteWords", "actionSynonyms", "actionRootExpressions",
+    "actionRelatedExpressions", "actionExpandedTree", "actionCollapsedTree",
+    "actionSearchOptions", "actionTextToSpeechOptions"};
+
+// The menu bar: caption and the commands of each menu.
+struct MenuSpec {
+  const char* Caption;
+  std::initializer_list<const char*> Actions;
+};
+const MenuSpec kMenus[] = {
+    {"&Dictionary//&Diccionario",
+     {"actionSearchWord", "actionBack", "actionForward", "actionHome", "actionClearHistoryList",
+      "actionPreviousWord", "actionNextWord", "actionPrint", "actionExit"}},
+    {"&Edit//&Editar", {"actionCut", "actionCopy", "actionPaste"}},
+    {"&View//&Ver",
+     {"actionNormalView", "actionTreeView", "actionTranslations", "actionSynonyms",
+      "actionChangeDisplay", "actionToolbars", "actionToolbarsSpanishAccents",
+      "actionSelectPartOfSpeech"}},
+    {"&Tools//&Herramientas",
+     {"actionPronounceWord", "actionSpellWord", "actionAddNewWord", "actionAddNewTranslation",
+      "actionGeneralOptions"}},
+    {"&Language//&Idioma",
+     {"actionChangeInterfaceLanguage", "actionChangeTranslationDirection",
+      "actionChangeMeaningsLanguage"}},
+    {"&Help//&Ayuda",
+     {"actionTutorial", "actionOrvaneHomePage", "actionWhatsNew", "actionOrvaneProducts",
+      "actionAbout"}}};
 
 // Part-of-speech code of each part-of-speech command, in button order.
 constexpr std::pair<const char*, uint8_t> kPartActions[] = {
@@ -244,10 +280,22 @@ void TFormDictionary::CreateActions() {
     const uint8_t part = code;
     connect(Action(name), &QAction::triggered, this, [this, part] { PartOfSpeechClicked(part); });
   }
+  for (const char* name : kHiddenActions) Action(name)->setVisible(false);
+  for (const char* name : {"actionPronounceWord", "actionSpellWord", "actionTextToSpeechOptions"}) {
+    Action(name)->setVisible(Action(name)->isVisible() && SpeechAvailable());
+  }
 }
 
 void TFormDictionary::CreateControls() {
   auto* layout = new QVBoxLayout(this);
+  auto* menus = new QMenuBar(this);
+  menus->setObjectName("EnglishMenuToolbar");
+  for (const MenuSpec& spec : kMenus) {
+    QMenu* menu = menus->addMenu(QString());
+    menu->setProperty("bilingual", QByteArray(spec.Caption));
+    for (const char* name : spec.Actions) menu->addAction(Action(name));
+  }
+  layout->setMenuBar(menus);
 
   auto* bar = new QToolBar(this);
   bar->setObjectName("StandardToolbar");
@@ -378,7 +426,12 @@ void TFormDictionary::CreateControls() {
 }
 
 void TFormDictionary::ApplyInterfaceLanguage() {
+  for (QMenu* menu : findChildren<QMenu*>()) {
+    const QByteArray caption = menu->property("bilingual").toByteArray();
+    if (!caption.isEmpty()) menu->setTitle(InterfaceQText(caption.toStdString()));
+  }
   ActionList->SetLanguage(InterfaceIsEnglish() ? TLanguage::lanEnglish : TLanguage::lanSpanish);
+  interfaceEnglish_ = InterfaceIsEnglish();
   buttonStopProcess->setText(InterfaceQText("Stop//Detener"));
   ApplyHints();
   RefreshCaptions();
@@ -430,6 +483,8 @@ void TFormDictionary::ApplyOptions(bool showWord) {
   ProgressBar->setVisible(CommonToolOptions.ShowProgressBar);
   buttonStopProcess->setVisible(CommonToolOptions.ShowProgressBar);
   panelDictionaryBrowser->ApplyOptions();
+  findChild<QToolBar*>("StandardToolbar")->setVisible(DictionaryOptions.StandardToolbar ||
+                                                       DictionaryOptions.SearchToolbar);
   Views->setCurrentIndex(DictionaryOptions.View == 1 ? 1 : 0);
   if (showWord && !search_.SearchedWord().empty()) {
     const std::string word = search_.SearchedWord();
@@ -700,6 +755,14 @@ void TFormDictionary::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void TFormDictionary::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Another window may have switched the interface language meanwhile.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+      interfaceEnglish_ != InterfaceIsEnglish())
+    ApplyInterfaceLanguage();
 }
 
 void TFormDictionary::closeEvent(QCloseEvent* event) {

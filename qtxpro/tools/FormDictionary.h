@@ -114,6 +114,7 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // TDictionarySearchHost
@@ -156,6 +157,7 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   bool cursorSet_ = false;
   int32_t requestedPosition_ = -1;
   int directionImage_ = 1;
+  bool interfaceEnglish_ = true;
   QWidget* panelPartsOfSpeech_ = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -18,6 +19,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "common/Textos.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/FormDictionary.h"
@@ -76,6 +78,7 @@ class FormDictionaryTest : public QObject {
     QVERIFY(window_->windowTitle().endsWith("[a]"));
     QVERIFY(QFile::exists(logs_->path() + "/Dictionary.log"));
     QCOMPARE(window_->History().LastIndex(), -1);  // the start-up word is not recorded
+    QCOMPARE(window_->size(), QSize(575, 431));    // no saved place: centred
   }
 
   void typingFillsTheBrowserAndTheEntryTakesOnlyWordCharacters() {
@@ -166,6 +169,12 @@ class FormDictionaryTest : public QObject {
     }
     QCOMPARE(window_->Action("actionPrint")->shortcut(), QKeySequence("Ctrl+P"));
     QVERIFY(window_->Action("actionNou")->isEnabled() || window_->Action("actionArt")->isEnabled());
+
+    SetInterfaceEnglish(false);
+    window_->ApplyInterfaceLanguage();
+    QCOMPARE(window_->Action("actionBack")->text(), QString::fromUtf8("&Atrás"));
+    QCOMPARE(window_->buttonStopProcess->text(), QStringLiteral("Detener"));
+    SetInterfaceEnglish(true);
   }
 
   void theMainWindowsCommandOpensTheWindowOnTheSelection() {
