@@ -478,8 +478,7 @@ void TFormDictionary::RefreshCaptions() {
 
 void TFormDictionary::ApplyOptions(bool showWord) {
   ApplyInterfaceLanguage();
-  directionImage_ = GeneralOptions.EnglishToSpanish ? (DictionaryOptions.DisplayTranslations ? 1 : 25)
-                                                    : (DictionaryOptions.DisplayTranslations ? 24 : 26);
+  DirectionChanged();
   ProgressBar->setVisible(CommonToolOptions.ShowProgressBar);
   buttonStopProcess->setVisible(CommonToolOptions.ShowProgressBar);
   panelDictionaryBrowser->ApplyOptions();
@@ -606,9 +605,12 @@ TNotFoundAnswer TFormDictionary::WordNotFound(const std::string& word, bool stop
   return dialogs_->WordNotFound(this, Q(word), stoppedByUser);
 }
 
+// The direction command's picture (the number of its image) follows the
+// direction and what the meanings list holds.
 void TFormDictionary::DirectionChanged() {
-  directionImage_ = GeneralOptions.EnglishToSpanish ? (DictionaryOptions.DisplayTranslations ? 1 : 25)
-                                                    : (DictionaryOptions.DisplayTranslations ? 24 : 26);
+  const bool translations = DictionaryOptions.DisplayTranslations;
+  const int image = GeneralOptions.EnglishToSpanish ? (translations ? 1 : 25) : (translations ? 24 : 26);
+  Action("actionChangeTranslationDirection")->setData(image);
 }
 
 void TFormDictionary::ResultsChanged() {

@@ -156,7 +156,6 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   bool navigating_ = false;
   bool cursorSet_ = false;
   int32_t requestedPosition_ = -1;
-  int directionImage_ = 1;
   bool interfaceEnglish_ = true;
   QWidget* panelPartsOfSpeech_ = nullptr;
 };

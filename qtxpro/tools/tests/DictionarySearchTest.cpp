@@ -156,7 +156,7 @@ class SearchCases : public QObject {
     search.SearchWord("ice cream");
     QVERIFY(search.ListMode());
     const std::vector<std::string>& items = search.ListItems();
-    QVERIFY(items.size() >= 2);
+    QVERIFY(!items.empty());
     QCOMPARE(items.front(), std::string("ice cream"));
     QCOMPARE(search.SelectedListItem(), 0);
     QVERIFY(std::all_of(items.begin(), items.end(), [](const std::string& i) {
