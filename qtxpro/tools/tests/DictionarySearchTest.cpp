@@ -18,6 +18,7 @@
 #include "qtxpro/base/UserIndexes.h"
 #include "qtxpro/tools/DictionarySearch.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
+#include "qtxpro/tools/SearchHistory.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
 #include "testing/FixtureDatabases.h"
@@ -45,8 +46,10 @@ class FakeHost : public TDictionarySearchHost {
   }
   void SearchStarted(bool) override { ++Started; }
   void SearchEnded(bool, bool) override { ++Ended; }
-  TNotFoundAnswer WordNotFound(const std::string& word, bool) override {
+  bool Stopped = false;
+  TNotFoundAnswer WordNotFound(const std::string& word, bool stoppedByUser) override {
     NotFound.push_back(word);
+    Stopped = stoppedByUser;
     return Answer;
   }
   void DirectionChanged() override { ++DirectionChanges; }
@@ -261,6 +264,25 @@ class DictionarySearchTest : public QObject {
     QVERIFY(search.ListMode());
     QVERIFY(search.Results() != before);
     QVERIFY(!search.Searching());
+  }
+
+  void stopEndsTheScanAndTheDialogSaysSo() {
+    FakeHost host;
+    TDictionarySearch search(host);
+    host.DuringPump = [&] { search.Stop(); };
+    search.SearchWord("*zzq");
+    QCOMPARE(host.NotFound, std::vector<std::string>{"*zzq"});
+    QVERIFY(host.Stopped);
+  }
+
+  void aLostWordAtStartUpGivesWayToTheWordA() {
+    THistory history;
+    history.Restoring = true;
+    FakeHost host;
+    TDictionarySearch search(host, &history);
+    search.SearchWord("zzqx");
+    QCOMPARE(host.NotFound, std::vector<std::string>{"zzqx"});
+    QCOMPARE(search.SearchedWord(), std::string("a"));
   }
 
   void steppingNeitherAsksNorTurnsAround() {
