@@ -52,7 +52,7 @@ constexpr int kProductOfTheTools = 2;
 
 // The window's commands: name, English and Spanish caption, shortcut, and
 // whether this window drives it yet (the rest stay disabled).
-struct ActionSpec {
+struct CommandRow {
   const char* Name;
   const char* English;
   const char* Spanish;
@@ -60,7 +60,7 @@ struct ActionSpec {
   bool Enabled;
 };
 
-constexpr ActionSpec kActions[] = {
+constexpr CommandRow kActions[] = {
     {"actionSearchWord", "&Search", "&Buscar", "", false},
     {"actionHome", "&Home", "&Inicio", "Ctrl+H", false},
     {"actionBack", "&Back", "&Atr\xE1s", "Ctrl+Left", false},
@@ -140,11 +140,11 @@ constexpr const char* kHiddenActions[] = {
     "actionSearchOptions", "actionTextToSpeechOptions"};
 
 // The menu bar: caption and the commands of each menu.
-struct MenuSpec {
+struct MenuRow {
   const char* Caption;
   std::initializer_list<const char*> Actions;
 };
-const MenuSpec kMenus[] = {
+const MenuRow kMenus[] = {
     {"&Dictionary//&Diccionario",
      {"actionSearchWord", "actionBack", "actionForward", "actionHome", "actionClearHistoryList",
       "actionPreviousWord", "actionNextWord", "actionPrint", "actionExit"}},
@@ -255,15 +255,15 @@ QAction* TFormDictionary::Action(const QString& name) const {
 void TFormDictionary::CreateActions() {
   ActionList = new TBiligualActionList(this);
   QStringList english, spanish;
-  for (const ActionSpec& spec : kActions) {
+  for (const CommandRow& command : kActions) {
     auto* action = new QAction(this);
-    action->setObjectName(spec.Name);
-    if (spec.Shortcut[0] != '\0') action->setShortcut(QKeySequence(spec.Shortcut));
-    action->setEnabled(spec.Enabled);
+    action->setObjectName(command.Name);
+    if (command.Shortcut[0] != '\0') action->setShortcut(QKeySequence(command.Shortcut));
+    action->setEnabled(command.Enabled);
     addAction(action);
     ActionList->AddAction(action);
-    english << Q(spec.English);
-    spanish << Q(spec.Spanish);
+    english << Q(command.English);
+    spanish << Q(command.Spanish);
   }
   ActionList->SetEnglishHints(english);
   ActionList->SetSpanishHints(spanish);
@@ -290,10 +290,10 @@ void TFormDictionary::CreateControls() {
   auto* layout = new QVBoxLayout(this);
   auto* menus = new QMenuBar(this);
   menus->setObjectName("EnglishMenuToolbar");
-  for (const MenuSpec& spec : kMenus) {
+  for (const MenuRow& row : kMenus) {
     QMenu* menu = menus->addMenu(QString());
-    menu->setProperty("bilingual", QByteArray(spec.Caption));
-    for (const char* name : spec.Actions) menu->addAction(Action(name));
+    menu->setProperty("bilingual", QByteArray(row.Caption));
+    for (const char* name : row.Actions) menu->addAction(Action(name));
   }
   layout->setMenuBar(menus);
 
