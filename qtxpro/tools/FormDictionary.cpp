@@ -669,6 +669,7 @@ void TFormDictionary::WordEntryChange() {
   if (leading > 0) WordEntry->setEditText(text.mid(leading));
   if (CommonToolOptions.DisplayDictionaryBrowser) panelDictionaryBrowser->RestartDelay();
   Action("actionSearchWord")->setEnabled(!trimmed.isEmpty());
+  WordEntry->hidePopup();
   entryHandlerAttached_ = true;
 }
 

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
@@ -159,6 +160,25 @@ class FormDictionaryTest : public QObject {
     window_->SearchWord("house");
     QCOMPARE(QFile(logs_->path() + "/Dictionary.log").size(), 0);
     QVERIFY(!window_->Action("actionBack")->isEnabled());
+  }
+
+  void closingWithEmptyOnExitEmptiesTheLog() {
+    CommonToolOptions.EmptyHistoryOnExit = true;
+    Open();
+    window_->SearchWord("house");
+    QVERIFY(QFile(logs_->path() + "/Dictionary.log").size() > 0);
+    window_.reset();
+    QCOMPARE(QFile(logs_->path() + "/Dictionary.log").size(), 0);
+  }
+
+  void theTreeViewShowsTheWordWithItsRelatedExpressions() {
+    DictionaryOptions.View = 1;
+    Open();
+    window_->SearchWord("being");
+    QTreeWidgetItem* root = window_->TreeView->topLevelItem(0);
+    QCOMPARE(root->text(0), QStringLiteral("being"));
+    QCOMPARE(root->child(root->childCount() - 1)->text(0), QStringLiteral("1 Related Expressions"));
+    QCOMPARE(root->child(root->childCount() - 1)->child(0)->text(0), QStringLiteral("well-being"));
   }
 
   void laterCommandsAreThereButDisabled() {
