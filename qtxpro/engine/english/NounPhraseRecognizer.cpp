@@ -6,6 +6,7 @@
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
+#include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
@@ -22,32 +23,9 @@ namespace parlino {
 
 namespace {
 
-// The recognizers below read one phrase; these spare the long argument lists.
-struct Lector {
-  TArchivosDiccionario* c;
-  TRegGlobalIng* e;
-
-  bool Es(int32_t p, char letra, uint8_t sub = 0) const {
-    return PuedeSerCategoria(c, e, p, letra, sub);
-  }
-  bool EnRango(int32_t p, char letra, int32_t minima, int32_t maxima) const {
-    return PuedeSerCategoriaEnRango(c, e, p, letra, minima, maxima);
-  }
-  // The text of the sense the last test found for p.
-  bool Texto(int32_t p, const char* texto) const {
-    return EsTextoInglesAcepcion(e, p, e->AcepcionEncontrada, texto);
-  }
-  bool PrimerTexto(int32_t p, const char* texto) const {
-    return EsTextoInglesAcepcion(e, p, 0, texto);
-  }
-  bool Frase(int32_t inicio, int32_t p, int32_t& fin, uint8_t d, uint8_t n) const {
-    return ReconocerFraseNominal(c, e, inicio, p, fin, d, n);
-  }
-};
-
 // Adjectives and adverbs joined by commas and "and" before position a, with a
 // comma between two adjectives among them.
-bool HaySerieDeAdjetivosConComa(const Lector& l, int32_t a, int32_t inicio) {
+bool HaySerieDeAdjetivosConComa(const TLector& l, int32_t a, int32_t inicio) {
   int32_t p = a;
   while (p > inicio + 2 && (l.Es(p, 'A') || l.Es(p, 'C') || l.Es(p, 'B', 1))) --p;
   return p > inicio + 2 && l.Es(p, ',') && l.Es(p - 1, 'A');
@@ -83,7 +61,7 @@ bool NumeroPropioDistinto(TRegGlobalIng* e, int32_t p, int32_t s, uint8_t n) {
 
 // A gerund at P that the phrase must not take: a series of gerunds, or one that
 // the clause verb governs as a verb.
-bool RechazaGerundio(const Lector& l, int32_t p, uint8_t d) {
+bool RechazaGerundio(const TLector& l, int32_t p, uint8_t d) {
   TRegGlobalIng* e = l.e;
   if (!l.Es(p, 'M')) return false;
   const bool abre = !l.Es(p - 1, 'I') && !l.EnRango(p - 1, 'A', 2, 9) &&
@@ -114,23 +92,6 @@ bool RechazaGerundio(const Lector& l, int32_t p, uint8_t d) {
   return true;
 }
 
-// A dictionary expression split over the sentence that starts at e is made
-// whole; the parse position and the committed letters are put back after.
-void ExpandirExpresionEn(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t p) {
-  const int32_t actual = e->PalabraActual;
-  e->PalabraActual = p;
-  e->LetrasAsignadas[p] = '\0';
-  struct Restaurar {
-    TRegGlobalIng* e;
-    int32_t actual;
-    ~Restaurar() {
-      e->PalabraActual = actual;
-      e->LetrasAsignadas[actual] = '\0';
-    }
-  } restaurar{e, actual};
-  if (!ExpandirExpresionDividida(c, e, 1)) ExpandirExpresionDividida(c, e, 2);
-}
-
 }  // namespace
 
 bool ReconocerFraseNominal(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t inicio,
@@ -138,7 +99,7 @@ bool ReconocerFraseNominal(TArchivosDiccionario* contexto, TRegGlobalIng* estado
                            uint8_t numero) {
   fin = 0;
   if (estado == nullptr) return false;
-  const Lector l{contexto, estado};
+  const TLector l{contexto, estado};
   TRegGlobalIng* e = estado;
   const int32_t s0 = inicio;
   const int32_t p0 = posicion;
@@ -157,7 +118,7 @@ bool ReconocerFraseNominal(TArchivosDiccionario* contexto, TRegGlobalIng* estado
         PuedeSerCategoriaEnSubcategoriasComunes(contexto, e, v, 'K') &&
         (p == e->PalabraActual || !l.Es(p - 1, 'H') || !l.Es(p, 'M')) &&
         AdmiteExpresionSeparada(contexto, e, p, true))
-      ExpandirExpresionEn(contexto, e, p);
+      ExpandirExpresionEnPosicion(contexto, e, p);
 
     // "such a ..."
     if (d == 0 && l.Es(p, 'C') && l.Texto(p, "such") && l.Es(p + 1, 'I')) {

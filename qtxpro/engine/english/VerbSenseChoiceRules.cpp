@@ -13,6 +13,9 @@ bool BuscarExpresionCandidataPorPosicion(TRegGlobalIng*, int32_t, int32_t&) { re
 // TODO(ElegirSerOEstar): not built yet; answers "nothing decided".
 int32_t ElegirSerOEstar(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t) { return {}; }
 
+// TODO(EsBeConAdjetivoDePersona): not built yet; answers "nothing decided".
+bool EsBeConAdjetivoDePersona(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t) { return {}; }
+
 // TODO(EsPronombreNoPosesivo): not built yet; answers "nothing decided".
 bool EsPronombreNoPosesivo(TRegGlobalIng*, int32_t, uint8_t) { return {}; }
 

@@ -23,6 +23,11 @@ bool BuscarExpresionCandidataPorPosicion(TRegGlobalIng* estado, int32_t dictiona
 int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra,
                         int32_t adjectiveClass);
 
+// The verb at p is "be" with "it" or "that" before it, or with a personal subject and word c an
+// adjective of subcategory 1.
+bool EsBeConAdjetivoDePersona(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra,
+                              int32_t palabra2);
+
 // The word at the place is an assigned pronoun that is not possessive.
 bool EsPronombreNoPosesivo(TRegGlobalIng* estado, int32_t posicion, uint8_t flagUseOutputSlots);
 

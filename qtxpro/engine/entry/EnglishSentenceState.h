@@ -645,6 +645,22 @@ struct TRegGlobalIng {
   int32_t NumeroNominalPrevio = 0;  // number and gender of a noun phrase before the verb
   int32_t GeneroNominalPrevio = 0;
   int32_t ClaseDeSujeto = 0;
+  // What the verb-group recognizer records, and the clause marks and
+  // positions that the phrase recognizers and the complement scanner read.
+  uint8_t TipoDeGrupoVerbal = 0;  // 0 none, 1 with complement, 2 without, 3 with adjective phrase
+  int32_t FinDeGrupoVerbal = -1;  // head of its complement or end of its adjective phrase
+  uint8_t SujetoDeClausula = 0;   // the clause's subject has been recognised
+  uint8_t SujetoPendiente = 0;    // the subject waits for its verb
+  uint8_t SujetoTrasVerbo = 0;    // the subject follows the verb: the complement stays open
+  int32_t ProgresoDeClausula = 0;  // 0, 1 (subject settled with the clause) or 3
+  int32_t CabezaDeListaDeComplemento = -1;  // heads the common complement scan leaves
+  int32_t CabezaDeComplemento = -1;
+  int32_t PosicionDeLet = -1;           // the "let" of a let-imperative
+  int32_t InicioDeTramoPendiente = -1;  // span the number rules keep out of noun compounds
+  int32_t FinDeFraseNominal = -1;       // last word of the noun phrase last closed
+  int32_t NumeroDeDeterminante = 0;     // number asked of the noun phrase after a determiner
+  uint8_t VerboFinito = 0;              // the clause has its finite verb
+  uint8_t PersonaDelVerbo = 0;          // the person comes from the verb itself
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -46,10 +46,11 @@ bool EsAposicion(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t fin) {
       !PuedeSerCategoriaConSubcategoriaMayor(c, e, fin, 'H', 3)) {
     return false;
   }
-  int32_t v1 = 0;
-  int32_t v2 = 0;
-  int32_t v3 = 0;
-  const uint8_t acuerdo = ObtenerConcordanciaDeFraseNominal(c, e, fin + 2, v1, v2, 0, v3);
+  uint8_t persona = 0;
+  int32_t genero = 0;
+  int32_t nucleo = -1;
+  const uint8_t acuerdo =
+      ObtenerConcordanciaDeFraseNominal(c, e, fin + 2, persona, 0, 0, 0, 0, 0, genero, nucleo);
   return acuerdo >= 1 && acuerdo <= 3;
 }
 

@@ -519,10 +519,10 @@ class TDespachador {
             AcumularPersonaDeSujetos(ctx_, e_, v + 1, w - 1, persona, genero, concordancia, primero,
                                      ultimo, 0, 0, nullptr, 0);
             int32_t nucleo = -1;
-            int32_t valor2 = 0;
-            int32_t valor3 = 0;
-            const uint8_t hallado =
-                ObtenerConcordanciaDeFraseNominal(ctx_, e_, w + 1, nucleo, valor2, 2, valor3);
+            uint8_t personaDeFrase = 0;
+            int32_t generoDeFrase = 0;
+            const uint8_t hallado = ObtenerConcordanciaDeFraseNominal(
+                ctx_, e_, w + 1, personaDeFrase, 0, 1, 0, 0, 0, generoDeFrase, nucleo);
             if (hallado == 0 || ObtenerTipoSemanticoDePalabra(ctx_, e_, nucleo) != ultimo) {
               CerrarNivelDeSujeto(e_);
             }
@@ -696,7 +696,7 @@ class TDespachador {
         if (!EsTexto(W(), Hallada(), "like")) return TPaso::I;
         int32_t fin = -1;
         if (e_->VerboEnSubordinada != 0 || e_->NumeroDeSujeto == 1 ||
-            (BuscarFinDeFraseNominalYComplemento(ctx_, e_, W() + 1, 0, 0, fin) &&
+            (BuscarFinDeFraseNominalYComplemento(ctx_, e_, W() + 1, 0, 0, 0, 0, fin) &&
              GrupoVerbal(fin, 3))) {
           if (Es(W(), 'G')) {
             e_->LetraLexica[W()] = 'G';
@@ -759,10 +759,10 @@ class TDespachador {
     const int32_t t = ObtenerTiempoVerbalAcepcion(e_, v, jv);
     if (t <= 9 || e_->TenerBloqueado != 0 || (tener != 0 && tener != 255)) return TPaso::Z;
     int32_t nucleo = -1;
-    int32_t valor2 = 0;
-    int32_t valor3 = 0;
+    uint8_t hallada = 0;
+    int32_t genero = 0;
     const int32_t persona =
-        ObtenerConcordanciaDeFraseNominal(ctx_, e_, w, nucleo, valor2, 4, valor3);
+        ObtenerConcordanciaDeFraseNominal(ctx_, e_, w, hallada, 0, 0, 0, 1, 0, genero, nucleo);
     if (persona == 0) return TPaso::Z;
     if (conForma && pasadoEsTexto && persona == 3) return TPaso::Z;
     const int32_t clase = ObtenerClaseDeConjugacion(e_, v);
@@ -1023,7 +1023,7 @@ bool ReleerLikeComoPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* es
     return false;
   }
   int32_t fin = -1;
-  if (!BuscarFinDeFraseNominalYComplemento(contexto, estado, p + 1, 3, 0, fin) || fin < 0) {
+  if (!BuscarFinDeFraseNominalYComplemento(contexto, estado, p + 1, 3, 0, 1, 0, fin) || fin < 0) {
     return false;
   }
   if (!PuedeSerCategoria(contexto, estado, p, 'G', 0)) return false;

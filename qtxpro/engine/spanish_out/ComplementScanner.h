@@ -1,6 +1,8 @@
-// Complement scanner: part of the Spanish word order, agreement and further English rules.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// Complement scanner: whether a complement (objects, prepositional objects,
+// demonstratives and pronouns, lists of them) starts at a word and where its
+// head is; and the split dictionary expressions ("turn ... off") the scan may
+// join on its way. Commits nothing: the current word, the end of the assigned
+// letters and the previous-word result are as they were on return.
 #pragma once
 
 #include <cstdint>
@@ -9,30 +11,41 @@
 
 namespace parlino {
 
-// Whether word c, linked to a dictionary expression of that kind split over the sentence, may
-// take it.
+// Whether word c, which begins a dictionary expression split over the sentence, may take it
+// here (`separatedBool`: its words stand apart).
 bool AdmiteExpresionSeparada(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                              int32_t posicion, bool separatedBool);
 
-// Scans the complement at the start; head positions through the out arguments (-1 none).
+// Scans the complement at `inicio`. True when found: `head` is its head (of the last item of a
+// list) and, in list mode, `listhead` the head of the first item; false leaves head -1, split 0.
+// `listhead` is -1 until an item is found. List mode follows commas and "and", and checks the
+// head's verb reading; `keepyouitBool` takes "you"/"it" before a verb as objects;
+// `acceptpluraltype3Bool` accepts a head of plural type 3; `retrypastverbBool` retries after a
+// comma or "and", adverbs and a verb (split then 1). May join a split expression and settle the
+// letter of a demonstrative.
 bool BuscarComplemento(TArchivosDiccionario* contexto, TRegGlobalIng* estado, uint8_t& split,
                        int32_t& listhead, int32_t& head, bool retrypastverbBool,
                        bool acceptpluraltype3Bool, bool keepyouitBool, int32_t inicio,
                        bool listmodeBool);
 
-// The word at the cursor is linked to a dictionary expression of the given kind (the callers ask
-// 1 and 2): reads the entry, rebuilds the senses and takes the one spanning most words with
-// agreeing marks; true applied.
+// At the current word, applies its split expression of the kind (1, 2, or 255 either): reads the
+// entry, rebuilds the senses and takes the one spanning most words; true applied.
 bool ExpandirExpresionDividida(TArchivosDiccionario* contexto, TRegGlobalIng* estado, uint8_t tipo);
 
-// From the position, passes adjectives whose sense carries the attributive mark (a flag byte of
-// the sense) while the next word is one too; the last of them must carry the mark; (Also called
-// AvanzarSobreAdjetivosAntepuestos.)
+// The same at the position, trying kinds 1 and 2; the current word and the end of the assigned
+// letters are put back afterwards.
+bool ExpandirExpresionEnPosicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                 int32_t posicion);
+
+// An ordinal in figures, an adjective and a noun phrase from the position: true with the
+// position on the phrase's end. With `commitBool` at the current word the words are committed;
+// a refused commit gives false with `stopped` 1. (Also called AvanzarSobreAdjetivosAntepuestos,
+// ExtenderGrupoAdjetival.)
 bool ExtenderOrdinalesEnCifras(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                int32_t& posicion, bool skipclausetestBool, bool commitBool,
                                int32_t& stopped);
 
-// Extends the noun group ending at the position over following nouns.
+// Extends the noun group ending at the position over following nouns; always true.
 bool ExtenderSustantivosCompuestos(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                    int32_t& fin);
 

@@ -5,11 +5,6 @@ namespace parlino {
 // TODO(ComprobarFormaVerbal): not built yet; answers "nothing decided".
 void ComprobarFormaVerbal(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
 
-// TODO(ExtenderGrupoAdjetival): not built yet; answers "nothing decided".
-bool ExtenderGrupoAdjetival(TArchivosDiccionario*, TRegGlobalIng*, int32_t&, int32_t&, uint8_t) {
-  return {};
-}
-
 // TODO(LecturaArticuloDe): not built yet; answers "nothing decided".
 int32_t LecturaArticuloDe(TRegGlobalIng*, int32_t) { return -1; }
 

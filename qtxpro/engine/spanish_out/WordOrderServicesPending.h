@@ -13,11 +13,6 @@ namespace parlino {
 // Verb-form check of the verb word before the que-clause rule.
 void ComprobarFormaVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t verb);
 
-// Extends the end of a noun group over a run of adjectives of one class when a further adjective
-// follows; with the flag set it commits them.
-bool ExtenderGrupoAdjetival(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t& fin,
-                            int32_t& valor, uint8_t indicador);
-
 // -1 none.
 int32_t LecturaArticuloDe(TRegGlobalIng* estado, int32_t posicion);
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -18,9 +20,9 @@ TEST(ComplementScanner, ExpressionLinkOfTheFirstLinkedSense) {
                        {.Letra = 'K', .Ajustar = [](TRegAcepcion& r) {
                           r.PosicionExpresion = 4711;
                           r.DatoExpresion3 = 2;
-                          r.DatoExpresion1 = 7;
+                          r.DatoExpresion2 = 7;
                           r.TipoDeEnlaceExpresion = 1;
-                          r.DatoExpresion2 = 1;
+                          r.DatoExpresion1 = 1;
                         }}});
   o.Palabra("off", {{.Letra = 'C'}});
   uint8_t largo = 9, clase = 9, plural = 9, tipo = 9;
@@ -72,6 +74,117 @@ TEST(ComplementScanner, StepBackChangesNothingUnlessTheRetryApplies) {
   vacia.Palabra("off", {{.Letra = 'C'}});
   EXPECT_FALSE(RetrocederPalabra(nullptr, vacia.Estado(), 1)) << "no word before the first";
   EXPECT_EQ(vacia.Estado()->PalabraActual, 0);
+}
+
+
+struct Complemento {
+  bool hallado;
+  int32_t cabezaLista;
+  int32_t cabeza;
+  uint8_t partido;
+};
+
+Complemento Buscar(OracionDePrueba& o, int32_t inicio, bool lista) {
+  Complemento c{false, 99, 99, 9};
+  c.hallado = BuscarComplemento(nullptr, o.Estado(), c.partido, c.cabezaLista, c.cabeza, false,
+                                false, false, inicio, lista);
+  return c;
+}
+
+TEST(ComplementScanner, HeadsOfComplements) {
+  for (const char* adverbio : {"here", "there"}) {
+    OracionDePrueba o;  // is here, was there: the adverb heads at once
+    o.Palabra("is", {{.Letra = 'K', .Subcategoria = 6, .Ingles = "be"}});
+    o.Palabra(adverbio, {{.Letra = 'C', .Subcategoria = 1}});
+    const Complemento c = Buscar(o, 1, false);
+    EXPECT_TRUE(c.hallado) << adverbio;
+    EXPECT_EQ(c.cabeza, 1) << adverbio;
+    EXPECT_EQ(c.cabezaLista, -1) << adverbio;
+  }
+  {
+    OracionDePrueba o;  // saw still the house
+    o.Palabra("saw", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = tiempo::kPreterito}});
+    o.Palabra("still", {{.Letra = 'C', .Subcategoria = 3}});
+    o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+    o.Palabra("house", {{.Letra = 'H'}});
+    o.Estado()->VerboDeClausula = 0;
+    const Complemento c = Buscar(o, 1, false);
+    EXPECT_TRUE(c.hallado);
+    EXPECT_EQ(c.cabeza, 3);
+  }
+  {
+    OracionDePrueba o;  // bought apples, pears and plums
+    o.Palabra("bought", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = tiempo::kPreterito}});
+    o.Palabra("apples", {{.Letra = 'H'}});
+    o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("pears", {{.Letra = 'H'}});
+    o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+    o.Palabra("plums", {{.Letra = 'H'}});
+    const Complemento c = Buscar(o, 1, true);
+    EXPECT_TRUE(c.hallado);
+    EXPECT_EQ(c.cabezaLista, 1);
+    EXPECT_EQ(c.cabeza, 5);
+    const Complemento uno = Buscar(o, 1, false);
+    EXPECT_EQ(uno.cabeza, 1) << "outside list mode the first item is the complement";
+  }
+  {
+    OracionDePrueba o;  // nothing after the verb
+    o.Palabra("slept", {{.Letra = 'K', .Subcategoria = 9}});
+    o.Estado()->PalabraAnterior = 42;
+    const Complemento c = Buscar(o, 1, true);
+    EXPECT_FALSE(c.hallado);
+    EXPECT_EQ(c.cabeza, -1);
+    EXPECT_EQ(c.cabezaLista, -1);
+    EXPECT_EQ(c.partido, 0);
+    EXPECT_EQ(o.Estado()->PalabraAnterior, 42) << "the previous-word result is put back";
+  }
+}
+
+// "it is that much": "that" right after the verb, before an adverb, is
+// settled as a pronoun or an adverb from the verb's readings.
+TEST(ComplementScanner, ADemonstrativeAfterTheVerbGetsItsLetter) {
+  struct Caso {
+    std::vector<uint8_t> subcategorias;  // the readings of "is"
+    char letra;
+  } casos[] = {
+      {{6, 8}, 'F'},  // both patterns score alike: the pronoun
+      {{8}, 'C'},     // no common reading
+      {{6}, 'F'},     // no intransitive reading
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("it", {{.Letra = 'F', .Subcategoria = 1}});
+    if (c.subcategorias.size() == 2)
+      o.Palabra("is", {{.Letra = 'K', .Subcategoria = 6}, {.Letra = 'K', .Subcategoria = 8}});
+    else
+      o.Palabra("is", {{.Letra = 'K', .Subcategoria = c.subcategorias[0]}});
+    o.Palabra("that", {{.Letra = 'C', .Subcategoria = 6},
+                       {.Letra = 'F', .Subcategoria = 4},
+                       {.Letra = 'A', .Subcategoria = 2}});
+    o.Palabra("much", {{.Letra = 'C', .Subcategoria = 3}});
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    Buscar(o, 2, false);
+    EXPECT_EQ(e->LetraLexica[2], c.letra) << c.subcategorias.size();
+    EXPECT_EQ(e->AcepcionPreseleccionada[2], kAcepcionPendiente);
+  }
+}
+
+TEST(ComplementScanner, AnExpressionLinkThatCannotBeReadIsNotApplied) {
+  OracionDePrueba o;  // turned the light off, linked to an entry no dictionary holds
+  o.Palabra("turned", {{.Letra = 'K', .Subcategoria = 1, .Ajustar = [](TRegAcepcion& r) {
+                          r.PosicionExpresion = 4711;
+                          r.DatoExpresion3 = 2;
+                          r.DatoExpresion1 = 1;
+                        }}});
+  o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+  o.Palabra("light", {{.Letra = 'H'}});
+  o.Palabra("off", {{.Letra = 'C', .Subcategoria = 1}});
+  TRegGlobalIng* e = o.Estado();
+  e->PermitirExpresiones = 1;
+  EXPECT_FALSE(ExpandirExpresionDividida(nullptr, e, 1));
+  EXPECT_FALSE(ExpandirExpresionDividida(nullptr, e, 2)) << "a link of the other kind";
+  EXPECT_EQ(ContarPalabrasDeOracion(e), 4);
 }
 
 }  // namespace

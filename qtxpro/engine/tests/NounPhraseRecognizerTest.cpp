@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
+#include "qtxpro/engine/english/ComplementExtent.h"
+#include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/entry/CycleGuard.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/spanish_out/ComplementScanner.h"
+#include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -152,15 +159,46 @@ TEST(NounPhraseRecognizer, ALongRunOfNounsAndCommasReturns) {
     else
       o.Palabra(",", {{.Letra = ','}});
   }
-  for (int32_t p : {0, 60, kUltimaPalabra}) {
-    o.Estado()->ContadorDeConsultas = 0;
-    int32_t fin = 0;
-    try {
-      ReconocerFraseNominal(nullptr, o.Estado(), p, p, fin, 0, 0);
-    } catch (const ExcepcionDeCiclado&) {
-      // The query bound ends a runaway scan: that is a return too.
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 0;
+  // Each recognizer, from three starting points; the query bound ends a
+  // runaway scan, and that is a return too.
+  const std::function<void(int32_t)> recognizers[] = {
+      [&](int32_t p) {
+        int32_t fin = 0;
+        ReconocerFraseNominal(nullptr, e, p, p, fin, 0, 0);
+        EXPECT_GE(fin, 0) << p;
+      },
+      [&](int32_t p) {
+        int32_t fin = 0;
+        ReconocerFraseAdjetival(nullptr, e, 0, p, fin, true);
+      },
+      [&](int32_t p) {
+        int32_t fin = p;
+        BuscarFinDeComplemento(nullptr, e, true, fin, 0, 0);
+      },
+      [&](int32_t p) { ReconocerGrupoVerbal(nullptr, e, -1, p, 5, 0); },
+      [&](int32_t p) {
+        uint8_t partido = 0;
+        int32_t lista = -1;
+        int32_t cabeza = -1;
+        BuscarComplemento(nullptr, e, partido, lista, cabeza, true, false, false, p, true);
+      },
+      [&](int32_t p) {
+        uint8_t persona = 0;
+        int32_t genero = 0;
+        int32_t nucleo = -1;
+        ObtenerConcordanciaDeFraseNominal(nullptr, e, p, persona, 1, 0, 1, 1, 0, genero, nucleo);
+      },
+  };
+  for (const auto& reconocer : recognizers) {
+    for (int32_t p : {0, 60, kUltimaPalabra}) {
+      e->ContadorDeConsultas = 0;
+      try {
+        reconocer(p);
+      } catch (const ExcepcionDeCiclado&) {
+      }
     }
-    EXPECT_GE(fin, 0) << p;
   }
 }
 

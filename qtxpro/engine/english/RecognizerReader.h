@@ -1,0 +1,106 @@
+// Shorthands of the phrase recognizers: the category tests, word tests and
+// look-ahead recognizers they ask over and over, with the context and state
+// bound once. Nothing here commits or keeps anything.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
+#include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/CategoryTestInRange.h"
+#include "qtxpro/engine/english/NounPhraseRecognizer.h"
+#include "qtxpro/engine/english/SubjectRecognizer.h"
+#include "qtxpro/engine/english/VerbGroupRecognizer.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/PatternProbes.h"
+
+namespace parlino {
+
+struct TLector {
+  TArchivosDiccionario* c;
+  TRegGlobalIng* e;
+
+  bool Es(int32_t p, char letra, uint8_t sub = 0) const {
+    return PuedeSerCategoria(c, e, p, letra, sub);
+  }
+  bool EnRango(int32_t p, char letra, int32_t minima, int32_t maxima) const {
+    return PuedeSerCategoriaEnRango(c, e, p, letra, minima, maxima);
+  }
+  // Subcategory above `sub`.
+  bool Mayor(int32_t p, char letra, uint8_t sub) const {
+    return PuedeSerCategoriaConSubcategoriaMayor(c, e, p, letra, sub);
+  }
+  // Verb subcategories 1, 2, 5, 6, 7 or 3.
+  bool Comun(int32_t p, char letra) const {
+    return PuedeSerCategoriaEnSubcategoriasComunes(c, e, p, letra);
+  }
+  // Verb-form code equal to (0), above (1) or below (-1) the value.
+  bool Forma(int32_t p, char letra, uint8_t valor, int32_t comparacion = 0) const {
+    return PuedeSerCategoriaConTiempoComparado(c, e, p, letra, valor, comparacion);
+  }
+  bool Subclase(int32_t p, char letra, uint8_t clase) const {
+    return PuedeSerCategoriaConSubclase(c, e, p, letra, clase);
+  }
+  // The text of the sense the last test found for p.
+  bool Texto(int32_t p, const char* texto) const {
+    return EsTextoInglesAcepcion(e, p, e->AcepcionEncontrada, texto);
+  }
+  bool PrimerTexto(int32_t p, const char* texto) const {
+    return EsTextoInglesAcepcion(e, p, 0, texto);
+  }
+  bool Frase(int32_t inicio, int32_t p, int32_t& fin, uint8_t d, uint8_t n) const {
+    return ReconocerFraseNominal(c, e, inicio, p, fin, d, n);
+  }
+  bool Frase(int32_t p, int32_t& fin, uint8_t d, uint8_t n) const { return Frase(p, p, fin, d, n); }
+  bool Frase(int32_t p, uint8_t d, uint8_t n) const {
+    int32_t fin = 0;
+    return Frase(p, p, fin, d, n);
+  }
+  bool Adjetival(int32_t p, int32_t& fin, int32_t numero = -1, bool allowThat = false) const {
+    return ReconocerFraseAdjetival(c, e, numero, p, fin, allowThat);
+  }
+  // A subject from p; `fin` gets where its verb stands.
+  bool Sujeto(uint8_t modo, int32_t p, int32_t& fin, uint8_t extender = 0, uint8_t conjuncion = 0,
+              uint8_t relativa = 0, uint8_t serie = 0, int32_t numero = 0) const {
+    uint8_t predicado = 0;
+    fin = -1;
+    return ReconocerSujeto(c, e, modo, extender, conjuncion, fin, predicado, p, numero, relativa,
+                           serie);
+  }
+  bool Sujeto(uint8_t modo, int32_t p) const {
+    int32_t fin = -1;
+    return Sujeto(modo, p, fin);
+  }
+  bool GrupoVerbal(int32_t p, uint8_t modo = 3, int32_t adverbios = -1,
+                   int32_t restriccion = 0) const {
+    return ReconocerGrupoVerbal(c, e, adverbios, p, modo, restriccion);
+  }
+  // Adverbs after p and an agreeing verb; `largo` is the pattern length (the
+  // verb stands at p + largo).
+  bool Serie(int32_t p, int32_t numero, int32_t& largo, int32_t maximo = 6) const {
+    char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
+    uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
+    int32_t forma = 0;
+    largo = 0;
+    if (!ReconocerSerieDeAdverbios(c, e, p, numero, maximo, patron, acepciones, forma)) return false;
+    largo = std::max<int32_t>(e->ValorAdverbiosYParticipio, 0);
+    return true;
+  }
+  bool SustantivoYVerbo(int32_t p, int32_t numero, int32_t& largo, int32_t maximo = 6) const {
+    char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
+    uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
+    int32_t forma = 0;
+    largo = 0;
+    if (!ReconocerSustantivoYVerbo(c, e, p, numero, maximo, patron, acepciones, forma)) return false;
+    largo = std::max<int32_t>(e->ValorAdverbiosYParticipio, 0);
+    return true;
+  }
+  // The clause's linking verb is its verb.
+  bool ClausulaCopulativa() const {
+    return e->VerboCopulativo != -1 && e->VerboCopulativo == e->VerboDeClausula;
+  }
+};
+
+}  // namespace parlino
