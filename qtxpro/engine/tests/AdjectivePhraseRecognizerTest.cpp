@@ -80,5 +80,22 @@ TEST(AdjectivePhraseRecognizer, AGerundAfterBeIsAProgressive) {
   EXPECT_EQ(fin, -7) << "the end is left alone";
 }
 
+
+TEST(AdjectivePhraseRecognizer, TheParticipleMeasurePutsTheStateBack) {
+  OracionDePrueba o;  // broken glass: the participle stage measures and restores
+  o.Palabra("broken", {{.Letra = 'A', .Subcategoria = 1, .Tiempo = tiempo::kParticipio}});
+  o.Palabra("glass", {{.Letra = 'H'}});
+  TRegGlobalIng* e = o.Estado();
+  e->NumeroDeExpresiones = 3;
+  e->ContadoresDeExpresionesGuardados = {9, 8, 7, 6};
+  const int32_t actual = e->PalabraActual;
+  int32_t fin = -7;
+  ReconocerFraseAdjetival(nullptr, e, -1, 0, fin, false);
+  EXPECT_EQ(e->PalabraActual, actual);
+  EXPECT_EQ(e->NumeroDeExpresiones, 3);
+  EXPECT_EQ(e->ContadoresDeExpresionesGuardados[0], 9) << "a caller's backup survives";
+  EXPECT_EQ(e->ContadoresDeExpresionesGuardados[3], 6);
+}
+
 }  // namespace
 }  // namespace parlino

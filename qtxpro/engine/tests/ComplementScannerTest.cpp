@@ -187,5 +187,28 @@ TEST(ComplementScanner, AnExpressionLinkThatCannotBeReadIsNotApplied) {
   EXPECT_EQ(ContarPalabrasDeOracion(e), 4);
 }
 
+
+TEST(ComplementScanner, ATriedExpressionLeavesTheParsePositionAlone) {
+  OracionDePrueba o;  // turned | the light off, "light" linked to an entry that cannot be read
+  o.Palabra("turned", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = tiempo::kPreterito}});
+  o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+  o.Palabra("light", {{.Letra = 'H', .Ajustar = [](TRegAcepcion& r) {
+                         r.PosicionExpresion = 4711;
+                         r.DatoExpresion3 = 2;
+                         r.DatoExpresion2 = 0;
+                         r.DatoExpresion1 = 1;
+                       }}});
+  o.Palabra("off", {{.Letra = 'C', .Subcategoria = 1}});
+  o.Confirmar(0, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 0;
+  e->PermitirExpresiones = 1;
+  const Complemento c = Buscar(o, 2, false);
+  EXPECT_TRUE(c.hallado);
+  EXPECT_EQ(c.cabeza, 2);
+  EXPECT_EQ(e->PalabraActual, 1);
+  EXPECT_EQ(std::string(e->LetrasAsignadas.Texto()), "K");
+}
+
 }  // namespace
 }  // namespace parlino
