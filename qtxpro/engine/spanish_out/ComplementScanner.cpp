@@ -84,6 +84,18 @@ bool ComplementoComunDesde(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t x)
   return BuscarComplemento(c, e, partida, cabezaLista, cabeza, false, false, false, x, false);
 }
 
+// The split expression linked to a word's senses (posicion -1: none).
+struct TEnlace {
+  int32_t posicion = -1;
+  uint8_t largo = 0, clase = 0, plural = 0, tipo = 0;
+};
+
+TEnlace LeerEnlace(TRegGlobalIng* e, int32_t p) {
+  TEnlace x;
+  x.posicion = ObtenerEnlaceDeExpresion(e, p, x.largo, x.clase, x.plural, x.tipo);
+  return x;
+}
+
 bool TieneGuion(const char* texto) {
   for (const char* c = texto; *c != '\0'; ++c) {
     // '-' and the en and em dashes of the dictionary's code page.
@@ -665,13 +677,12 @@ bool AdmiteExpresionSeparada(TArchivosDiccionario* contexto, TRegGlobalIng* esta
   TRegGlobalIng* e = estado;
   const TLector l{contexto, e};
   const int32_t p = posicion;
-  uint8_t largo = 0;
-  uint8_t clase = 0;
-  uint8_t plural = 0;
-  uint8_t tipo = 0;
-  const int32_t enlace = ObtenerEnlaceDeExpresion(e, p, largo, clase, plural, tipo);
-  if (enlace < 0) return false;
-  const uint8_t numero = plural != 0 ? 2 : 1;
+  const TEnlace x = LeerEnlace(e, p);
+  if (x.posicion < 0) return false;
+  const int32_t enlace = x.posicion;
+  const int32_t largo = x.largo;
+  const uint8_t clase = x.clase;
+  const uint8_t numero = x.plural != 0 ? 2 : 1;
   const int32_t ultima = p + largo - 1;
   int32_t n = 0;
 
@@ -689,9 +700,9 @@ bool AdmiteExpresionSeparada(TArchivosDiccionario* contexto, TRegGlobalIng* esta
              ComprobarExpresionVerbal(contexto, e, p, ultima, 0, 0);
     }
     if (vale) {
-      int32_t x = p + largo;
+      int32_t tras = p + largo;
       if (!l.Serie(ultima, numero, n) &&
-          !BuscarFinDeComplemento(contexto, e, false, x, numero, 0))
+          !BuscarFinDeComplemento(contexto, e, false, tras, numero, 0))
         return false;
       // A hyphenated headword ("turn-off") is no split expression of an
       // unhyphenated word.
@@ -717,13 +728,11 @@ bool ExpandirExpresionDividida(TArchivosDiccionario* contexto, TRegGlobalIng* es
   if (estado == nullptr) return false;
   TRegGlobalIng* e = estado;
   const int32_t w = e->PalabraActual;
-  uint8_t largo = 0;
-  uint8_t clase = 0;
-  uint8_t plural = 0;
-  uint8_t tipoDeEnlace = 0;
-  const int32_t enlace = ObtenerEnlaceDeExpresion(e, w, largo, clase, plural, tipoDeEnlace);
-  if (enlace < 0) return false;
-  if (tipo == 255 ? (tipoDeEnlace != 1 && tipoDeEnlace != 2) : tipoDeEnlace != tipo) return false;
+  const TEnlace x = LeerEnlace(e, w);
+  if (x.posicion < 0) return false;
+  if (tipo == 255 ? (x.tipo != 1 && x.tipo != 2) : x.tipo != tipo) return false;
+  const int32_t enlace = x.posicion;
+  const uint8_t plural = x.plural;
   if (EsLecturaLiteral(e, w)) return false;
 
   TColeccion* acepciones = AcepcionesDePalabra(e, w);

@@ -120,6 +120,21 @@ uint8_t ObtenerConcordanciaDeFraseNominal(TArchivosDiccionario* contexto, TRegGl
   }
 
   bool trasNexo = false;
+  // The comma or conjunction at n, with its sense, leads to the next item;
+  // false when it ends the scan instead.
+  auto SiguienteItem = [&](int32_t n, int32_t nexo) {
+    if (EsNexoCoordinante(e, n, nexo)) return false;
+    if (objeto != 0 && l.Es(n + 1, 'G')) {
+      q = n + 2;
+    } else if (ComaAbreNuevoSujeto(contexto, e, n, pronombres, objeto)) {
+      PonerMarcaDeEnlaceAcepcion(e, n, nexo, 1);
+      return false;
+    } else {
+      q = n + 1;
+    }
+    trasNexo = true;
+    return true;
+  };
   while (seguir) {
     // The position after the item, and whether it was a pronoun.
     int32_t n = -1;
@@ -211,34 +226,14 @@ uint8_t ObtenerConcordanciaDeFraseNominal(TArchivosDiccionario* contexto, TRegGl
       n = q + 1;
       anotarPrimero(q);
       if (l.Es(n, ',')) {
-        const int32_t nexo = e->AcepcionEncontrada;
-        if (EsNexoCoordinante(e, n, nexo)) break;
-        if (objeto != 0 && l.Es(n + 1, 'G')) {
-          q = n + 2;
-        } else if (ComaAbreNuevoSujeto(contexto, e, n, pronombres, objeto)) {
-          PonerMarcaDeEnlaceAcepcion(e, n, nexo, 1);
-          break;
-        } else {
-          q = n + 1;
-        }
-        trasNexo = true;
+        if (!SiguienteItem(n, e->AcepcionEncontrada)) break;
         continue;
       }
     }
     // A conjunction joins the next item.
     if (!l.Es(n, 'B', 1)) break;
-    const int32_t nexo = e->AcepcionEncontrada;
     conjuncion = true;
-    if (EsNexoCoordinante(e, n, nexo)) break;
-    if (objeto != 0 && l.Es(n + 1, 'G')) {
-      q = n + 2;
-    } else if (ComaAbreNuevoSujeto(contexto, e, n, pronombres, objeto)) {
-      PonerMarcaDeEnlaceAcepcion(e, n, nexo, 1);
-      break;
-    } else {
-      q = n + 1;
-    }
-    trasNexo = true;
+    if (!SiguienteItem(n, e->AcepcionEncontrada)) break;
   }
 
   // A list joined only by commas agrees with its first member.
