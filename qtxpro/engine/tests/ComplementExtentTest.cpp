@@ -59,5 +59,24 @@ TEST(ComplementExtent, ANounFollowedByAProperNounStopsTheScan) {
   EXPECT_EQ(p, 0);
 }
 
+
+TEST(ComplementExtent, ANounThatIsTheVerbAfterTheComplementIsFixedOnlyWhenAllowed) {
+  for (const bool fijar : {true, false}) {
+    OracionDePrueba o;  // in the house lives John
+    o.Palabra("in", {{.Letra = 'G'}});
+    o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+    o.Palabra("house", {Nombre()});
+    o.Palabra("lives", {{.Letra = 'H', .NivelDeUso = 5, .Numero = 2},
+                        {.Letra = 'K', .Subcategoria = 1, .Tiempo = tiempo::kPresente,
+                         .Persona = 3, .Numero = 1}});
+    o.Palabra("John", {Nombre(5)});
+    TRegGlobalIng* e = o.Estado();
+    int32_t p = 0;
+    EXPECT_TRUE(BuscarFinDeComplemento(nullptr, e, fijar, p, 1, 0)) << fijar;
+    EXPECT_EQ(p, 4) << fijar;
+    EXPECT_EQ(e->LetraLexica[3], fijar ? 'K' : kLetraAbierta) << fijar;
+  }
+}
+
 }  // namespace
 }  // namespace parlino

@@ -69,5 +69,27 @@ TEST(VerbGroupRecognizer, AnEarlierGroupEndSurvives) {
   EXPECT_EQ(e->FinDeGrupoVerbal, -1) << "an end at or after the word is cleared";
 }
 
+
+TEST(VerbGroupRecognizer, ALinkingVerbTakesAnAdjectivePhrase) {
+  OracionDePrueba o;  // is good
+  o.Palabra("is", {{.Letra = 'H'}, {.Letra = 'K', .Subcategoria = 6, .Ingles = "be"}});
+  o.Palabra("good", {{.Letra = 'A', .Subcategoria = 1}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_TRUE(ReconocerGrupoVerbal(nullptr, e, -1, 0, 4, 0));
+  EXPECT_EQ(e->TipoDeGrupoVerbal, 3);
+  EXPECT_EQ(e->FinDeGrupoVerbal, 1);
+  EXPECT_EQ(e->AcepcionEncontrada, 1) << "the linking verb's sense";
+  EXPECT_FALSE(ReconocerGrupoVerbal(nullptr, e, -1, 0, 4, 2)) << "no adjective phrase allowed";
+
+  OracionDePrueba fin;  // a linking verb that ends the sentence
+  fin.Palabra("seems", {{.Letra = 'H'}, {.Letra = 'K', .Subcategoria = 6}});
+  EXPECT_FALSE(ReconocerGrupoVerbal(nullptr, fin.Estado(), -1, 0, 3, 0));
+  OracionDePrueba solo;  // ... unless it also reads as an intransitive verb
+  solo.Palabra("seems", {{.Letra = 'H'}, {.Letra = 'K', .Subcategoria = 6},
+                         {.Letra = 'K', .Subcategoria = 8}});
+  EXPECT_TRUE(ReconocerGrupoVerbal(nullptr, solo.Estado(), -1, 0, 3, 0));
+  EXPECT_EQ(solo.Estado()->TipoDeGrupoVerbal, 2);
+}
+
 }  // namespace
 }  // namespace parlino
