@@ -32,6 +32,10 @@ void Agregar(OracionDePrueba& o, const std::string& t) {
     o.Palabra(t, {{.Letra = 'F', .Subcategoria = 1, .Numero = 1}});
   else if (t == "my")
     o.Palabra(t, {{.Letra = 'A', .Subcategoria = 3}});
+  else if (t == "her")
+    o.Palabra(t, {{.Letra = 'F', .Subcategoria = 2, .Genero = 2}, {.Letra = 'A', .Subcategoria = 3}});
+  else if (t == "me")
+    o.Palabra(t, {{.Letra = 'F', .Subcategoria = 2}});
   else if (t == "'s")
     o.Palabra(t, {{.Letra = 'H'}});
   else
@@ -44,12 +48,17 @@ TEST(NounPhraseAgreementScanner, PersonGenderAndHead) {
     uint8_t persona;
     int32_t genero;
     int32_t nucleo;
+    uint8_t objeto = 0;  // object pronouns are read
   } casos[] = {
       {{"John", "and", "I"}, 4, 1, 2},
       {{"John", ",", "Mary"}, 3, 1, 0},  // a list joined by commas agrees with its first
       {{"Mary", ",", "John"}, 3, 2, 0},
       {{"my", "brother", "'s", "house"}, 3, 1, 3},
       {{"quickly"}, 0, 0, -5},
+      {{"me"}, 0, 0, -5},
+      {{"me"}, 1, 1, 0, 1},
+      {{"her"}, 3, 2, 0, 1},
+      {{"her", "house"}, 3, 1, 1, 1},  // a determiner before a noun phrase
   };
   for (const Caso& c : casos) {
     OracionDePrueba o;
@@ -68,8 +77,8 @@ TEST(NounPhraseAgreementScanner, PersonGenderAndHead) {
     uint8_t persona = 99;
     int32_t genero = 0;
     int32_t nucleo = -5;
-    EXPECT_EQ(ObtenerConcordanciaDeFraseNominal(nullptr, e, 0, persona, 0, 0, 0, 0, 0, genero,
-                                                nucleo),
+    EXPECT_EQ(ObtenerConcordanciaDeFraseNominal(nullptr, e, 0, persona, 0, 0, c.objeto, 0, 0,
+                                                genero, nucleo),
               c.persona)
         << frase;
     EXPECT_EQ(persona, c.persona) << frase;
