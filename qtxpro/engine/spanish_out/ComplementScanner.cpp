@@ -124,7 +124,7 @@ class TEscaner {
   bool Buscar();
 
  private:
-  enum class TPaso { kInicio, kInterior, kFrase, kPronombre, kDemostrativo, kParticula, kLista, kFin };
+  enum class TPaso { kInicio, kInterior, kFrase, kPronombre, kParticula, kLista, kFin };
 
   int32_t Hallada() const { return e_->AcepcionEncontrada; }
   void Acepta(int32_t x) {
@@ -154,7 +154,7 @@ class TEscaner {
   void Demostrativo(bool& aPronombre);
   TPaso Frase();
   TPaso Pronombre();
-  TPaso Demostrativos();
+  TPaso GradoOFrase();
   TPaso Particula();
   TPaso Lista();
   bool Reintento();
@@ -166,7 +166,7 @@ class TEscaner {
   int32_t& head_;
   bool retry_, plural3_, keepYouIt_, lista_;
   int32_t d_, p0_, v_;
-  int32_t e9_ = -1;  // the end of the noun phrase step 9 takes
+  int32_t e9_ = -1;  // the end of the noun phrase found for the item
   bool found_ = false, cabezaActiva_ = true, primeraComa_ = true, fraseVista_ = false,
        particula_ = false;
 };
@@ -264,7 +264,7 @@ TEscaner::TPaso TEscaner::Preposicion() {
 
 // A demonstrative after the verb, read as a pronoun or an adverb; it may
 // settle its letter or take the adjective reading (`aPronombre`: go on with
-// the pronoun step at the new position).
+// the pronoun test at the new position).
 void TEscaner::Demostrativo(bool& aPronombre) {
   const TLector& l = l_;
   int32_t& d = d_;
@@ -383,7 +383,7 @@ TEscaner::TPaso TEscaner::Pronombre() {
                              ObtenerAtributo2InglesAcepcion(e_, v_, e_->AcepcionElegida[v_]) == 7 ||
                              l.PrimerTexto(v_, "get") || l.PrimerTexto(v_, "have") ||
                              l.PrimerTexto(v_, "keep") || l.PrimerTexto(v_, "make"));
-  if (!l.Mayor(d, 'F', 1)) return Demostrativos();
+  if (!l.Mayor(d, 'F', 1)) return GradoOFrase();
   if (d < e_->PalabraActual && (l.PrimerTexto(d, "you") || l.PrimerTexto(d, "it"))) {
     if (ObtenerSubcategoriaAcepcion(e_, d, e_->AcepcionElegida[d]) == 1) {
       found_ = false;
@@ -430,15 +430,15 @@ TEscaner::TPaso TEscaner::Pronombre() {
   if (!l.Es(d, 'B', 2) || l.PrimerTexto(d, "what") ||
       (l.PrimerTexto(d, "who") && e_->SujetoTrasVerbo == 0) || !SerieEnElEstado(l, d, 3, 0, n, ultimo)) {
     Toma(d);
-    return Demostrativos();
+    return GradoOFrase();
   }
   found_ = false;
   return TPaso::kFin;
 }
 
-// Degree words and demonstratives (step 11), or a plain noun phrase or an
-// adverb passed over (step 12).
-TEscaner::TPaso TEscaner::Demostrativos() {
+// Degree words and demonstratives, or a plain noun phrase, or an adverb
+// passed over.
+TEscaner::TPaso TEscaner::GradoOFrase() {
   const TLector& l = l_;
   int32_t& d = d_;
   int32_t fin = 0;
@@ -611,9 +611,6 @@ bool TEscaner::Buscar() {
         continue;
       case TPaso::kPronombre:
         paso = Pronombre();
-        continue;
-      case TPaso::kDemostrativo:
-        paso = Demostrativos();
         continue;
       case TPaso::kParticula:
         paso = Particula();

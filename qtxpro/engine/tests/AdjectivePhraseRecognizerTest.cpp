@@ -82,7 +82,7 @@ TEST(AdjectivePhraseRecognizer, AGerundAfterBeIsAProgressive) {
 
 
 TEST(AdjectivePhraseRecognizer, TheParticipleMeasurePutsTheStateBack) {
-  OracionDePrueba o;  // broken glass: the participle stage measures and restores
+  OracionDePrueba o;  // broken glass: the participle is measured, and the state put back
   o.Palabra("broken", {{.Letra = 'A', .Subcategoria = 1, .Tiempo = tiempo::kParticipio}});
   o.Palabra("glass", {{.Letra = 'H'}});
   TRegGlobalIng* e = o.Estado();
