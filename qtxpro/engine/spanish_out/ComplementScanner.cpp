@@ -856,7 +856,7 @@ bool ExtenderOrdinalesEnCifras(TArchivosDiccionario* contexto, TRegGlobalIng* es
   }
   if (!l.Es(i + 1, 'A', 1) && !l.EnRango(i + 1, 'A', 10, 11)) return false;
   int32_t fin = 0;
-  if (!l.Frase(i + 2, fin, 1, 0)) return false;
+  if (!l.Frase(i + 2, fin, 0, 1)) return false;
   if (!skipclausetestBool && e->LetraLexica[i] != 'A' && (l.Es(i + 1, 'K') || l.Es(i + 1, 'M')) &&
       e->DentroDeSubordinada == 0 && e->IndicadorSujeto == 0 && e->ModoDeClausula == 0 &&
       !l.Sujeto(5, fin))

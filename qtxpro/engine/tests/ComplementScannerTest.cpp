@@ -210,5 +210,63 @@ TEST(ComplementScanner, ATriedExpressionLeavesTheParsePositionAlone) {
   EXPECT_EQ(std::string(e->LetrasAsignadas.Texto()), "K");
 }
 
+
+TEST(ComplementScanner, AnOrdinalInFiguresAnAdjectiveAndANoun) {
+  auto oracion = [](OracionDePrueba& o, bool adjetivo) {
+    o.Palabra("1st", {{.Letra = 'A', .Ajustar = [](TRegAcepcion& r) { r.MarcaOrdinal = 1; }}});
+    if (adjetivo) o.Palabra("big", {{.Letra = 'A', .Subcategoria = 1}});
+    o.Palabra("prize", {{.Letra = 'H', .Numero = 1, .Ajustar = [](TRegAcepcion& r) {
+                           r.NumeroConcordancia = 1;
+                         }}});
+  };
+  {
+    OracionDePrueba o;
+    oracion(o, true);
+    int32_t p = 0;
+    int32_t parado = 9;
+    EXPECT_TRUE(ExtenderOrdinalesEnCifras(nullptr, o.Estado(), p, true, false, parado));
+    EXPECT_EQ(p, 2);
+    EXPECT_EQ(parado, 0);
+    EXPECT_EQ(o.Estado()->PalabraActual, 0) << "nothing committed";
+    p = 0;
+    EXPECT_TRUE(ExtenderOrdinalesEnCifras(nullptr, o.Estado(), p, true, true, parado));
+    EXPECT_EQ(p, 2);
+    EXPECT_EQ(o.Estado()->PalabraActual, 2);
+    EXPECT_EQ(std::string(o.Estado()->LetrasAsignadas.Texto()), "AA");
+  }
+  OracionDePrueba o;  // no adjective between the ordinal and the noun
+  oracion(o, false);
+  int32_t p = 0;
+  int32_t parado = 0;
+  EXPECT_FALSE(ExtenderOrdinalesEnCifras(nullptr, o.Estado(), p, true, false, parado));
+  EXPECT_EQ(p, 0);
+}
+
+
+TEST(ComplementScanner, NounCompoundsExtendTheEnd) {
+  struct Caso {
+    const char* segunda;
+    uint8_t tipoPlural;
+    int32_t tramo;  // pending span start
+    int32_t fin;
+  } casos[] = {
+      {"wall", 0, -1, 2},
+      {"wall", 0, 1, 1},    // the span the number rules keep
+      {"Monday", 3, -1, 0}, // a weekday is no part of the compound
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("stone", {{.Letra = 'H'}});
+    o.Palabra(c.segunda, {{.Letra = 'H', .Ajustar = [&c](TRegAcepcion& r) {
+                             r.TipoPlural = c.tipoPlural;
+                           }}});
+    o.Palabra("garden", {{.Letra = 'H'}});
+    o.Estado()->InicioDeTramoPendiente = c.tramo;
+    int32_t fin = 0;
+    EXPECT_TRUE(ExtenderSustantivosCompuestos(nullptr, o.Estado(), fin));
+    EXPECT_EQ(fin, c.fin) << c.segunda << " " << c.tramo;
+  }
+}
+
 }  // namespace
 }  // namespace parlino
