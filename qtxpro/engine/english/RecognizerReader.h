@@ -80,26 +80,28 @@ struct TLector {
   // Adverbs after p and an agreeing verb; `largo` is the pattern length (the
   // verb stands at p + largo).
   bool Serie(int32_t p, int32_t numero, int32_t& largo, int32_t maximo = 6) const {
-    char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
-    uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
-    int32_t forma = 0;
-    largo = 0;
-    if (!ReconocerSerieDeAdverbios(c, e, p, numero, maximo, patron, acepciones, forma)) return false;
-    largo = std::max<int32_t>(e->ValorAdverbiosYParticipio, 0);
-    return true;
+    return Patron(ReconocerSerieDeAdverbios, p, numero, largo, maximo);
   }
+  // A noun after p, adverbs and its verb.
   bool SustantivoYVerbo(int32_t p, int32_t numero, int32_t& largo, int32_t maximo = 6) const {
-    char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
-    uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
-    int32_t forma = 0;
-    largo = 0;
-    if (!ReconocerSustantivoYVerbo(c, e, p, numero, maximo, patron, acepciones, forma)) return false;
-    largo = std::max<int32_t>(e->ValorAdverbiosYParticipio, 0);
-    return true;
+    return Patron(ReconocerSustantivoYVerbo, p, numero, largo, maximo);
   }
   // The clause's linking verb is its verb.
   bool ClausulaCopulativa() const {
     return e->VerboCopulativo != -1 && e->VerboCopulativo == e->VerboDeClausula;
+  }
+
+ private:
+  using TSonda = bool (*)(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t, int32_t, char*,
+                          uint8_t*, int32_t&);
+  bool Patron(TSonda sonda, int32_t p, int32_t numero, int32_t& largo, int32_t maximo) const {
+    char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
+    uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
+    int32_t forma = 0;
+    largo = 0;
+    if (!sonda(c, e, p, numero, maximo, patron, acepciones, forma)) return false;
+    largo = std::max<int32_t>(e->ValorAdverbiosYParticipio, 0);
+    return true;
   }
 };
 
