@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -23,6 +24,7 @@
 #include "qtxpro/base/ShellServices.h"
 #include "qtxpro/document/PhrasePairFile.h"
 #include "qtxpro/document/PhraseTable.h"
+#include "qtxpro/ui/DocumentExplorer.h"
 #include "qtxpro/ui/DocumentFiles.h"
 #include "qtxpro/ui/DocumentWindows.h"
 #include "qtxpro/ui/PaneText.h"
@@ -33,9 +35,6 @@ namespace {
 
 constexpr const char* kUntitled = "Untitled//Sin t\xEDtulo";
 constexpr const char* kAlreadyOpened = "'%s' is already opened//'%s' se ya se encuentra abierto";
-constexpr const char* kOpenElsewhereModified =
-    "'%s' is open in another tab with unsaved changes//'%s' est\xE1 abierto en otra pesta\xF1"
-    "a con cambios sin guardar";
 constexpr const char* kSaveChanges =
     "Do you want to save the changes you made?//Desea guardar los cambios realizados al "
     "documento?";
@@ -131,19 +130,16 @@ constexpr ActionSpec kActions[] = {
 // The commands whose windows and handlers come with later work: shown in
 // the menus, not yet enabled.
 constexpr const char* kNotYetEnabled[] = {
-    "acFileSaveAs", "actionemail", "acFilePrint", "acFilePrintSetup",
-    "acEditUndo", "acEditCut", "acEditCopy", "acEditPaste", "acEditClear", "acEditSelectAll",
-    "actionClearBothWindows", "acEditFind", "acEditReplace", "acViewDocumentExplorer",
-    "acFormatFonts", "acTranslationInteractively", "acTranslationAutomatically",
-    "actionInterpretation", "acTranslationGramatic", "acTranslationUntranslatedWords",
+    "actionemail", "acFilePrint", "acFilePrintSetup",
+    "acTranslationInteractively", "acTranslationAutomatically",
+    "actionInterpretation", "acTranslationGramatic",
     "acTranslationSelectPreviousPhrase", "acTranslationSelectCurrentPhrase",
     "acTranslationSelectNextPhrase", "acPronounceOriginalDocument", "acSaveAudioToDisk",
-    "acToolsSpellChecker", "actionTranslationAmbiguityCheck", "acViewToolbarsSpanishAccents",
+    "actionTranslationAmbiguityCheck",
     "actionAddNewWord", "acToolsOrvaneZelmarThesaurus",
     "acToolsOrvaneConjugate", "acToolsOrvaneExpressionBuilder", "acTextToSpeechOptions",
-    "actionInstallation", "actionTutorial", "actionHomePage", "actionWhatsNew", "actionProducts",
-    "actionRegisterNow", "acHelpAbout", "actionPrintSentenceBySentence", "acEditorChangeFocus",
-    "acChangeInterfaceLanguage", "acChangeTranslationDirection"};
+    "actionTutorial", "actionHomePage", "actionWhatsNew", "actionProducts",
+    "actionRegisterNow", "actionPrintSentenceBySentence"};
 
 QString Text(const char* bilingual) { return InterfaceQText(bilingual); }
 
@@ -185,6 +181,7 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
   CreateActions();
   CreateMenusAndToolBars();
   CreateStatusBar();
+  CreateEditingCommands();
   tmAutoGuardado.setInterval(300000);
   connect(&tmAutoGuardado, &QTimer::timeout, this, [this] { tmAutoGuardadoTimer(); });
 
@@ -198,6 +195,7 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
   deArchivo->SetModified(false);
   pcArchivos->SetActivePage(sheet);
   pcArchivos->OnChange = [this](QObject*) { pcArchivosChange(); };
+  CreateCommands();
 
   RotularVentana();
   AplicarOpcionesDeVentana();
@@ -210,18 +208,23 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   };
   const auto filter = QStringLiteral("Rich Text Format (*.rtf);;Plain Text (*.txt);;HTML Document (*.htm *.html)");
-  ChooseOpenFile = [this, filter](QString& format) {
+  // The dialogs start where the last one ended; the process's own folder
+  // stays put, so relative paths of the options keep their meaning.
+  auto startFolder = [this] {
+    return lastFolder_.isEmpty() ? QString::fromStdString(QTXGeneralOptions.DocumentLocation) : lastFolder_;
+  };
+  ChooseOpenFile = [this, filter, startFolder](QString& format) {
     QString chosen;
-    const QString name = QFileDialog::getOpenFileName(this, Text("Open ...//Abrir ..."),
-                                                      QString::fromStdString(QTXGeneralOptions.DocumentLocation), filter, &chosen);
+    const QString name = QFileDialog::getOpenFileName(this, Text("Open ...//Abrir ..."), startFolder(), filter, &chosen);
     format = chosen.section(" (", 0, 0);
+    if (!name.isEmpty()) lastFolder_ = QFileInfo(name).absolutePath();
     return name;
   };
-  ChooseSaveFile = [this, filter](QString& format) {
+  ChooseSaveFile = [this, filter, startFolder](QString& format) {
     QString chosen;
-    const QString name = QFileDialog::getSaveFileName(this, Text("Save as ...//Guardar como ..."),
-                                                      QString::fromStdString(QTXGeneralOptions.DocumentLocation), filter, &chosen);
+    const QString name = QFileDialog::getSaveFileName(this, Text("Save as ...//Guardar como ..."), startFolder(), filter, &chosen);
     format = chosen.section(" (", 0, 0);
+    if (!name.isEmpty()) lastFolder_ = QFileInfo(name).absolutePath();
     return name;
   };
   ShowInformation = [this](const QString& text) {
@@ -404,6 +407,8 @@ void TfrPrincipal::PrepareEditor(TSpellDoubleEditor* editor) {
     pane->setAlignment(Qt::AlignLeft);
   }
   editor->FreeTable = &LiberarTablaDeFrases;
+  editor->SetAddictSpellEnglish(SpellerFor(true));
+  editor->SetAddictSpellSpanish(SpellerFor(false));
   editor->SetHideSelection(false);
   editor->SetOnChange([this](QObject*) { deArchivoChange(); });
 }
@@ -458,6 +463,7 @@ void TfrPrincipal::RotularVentana() {
   Action("acFileOpen")->setShortcut(QKeySequence(fileOpen));
   Action("acFileSave")->setShortcut(QKeySequence(fileSave));
   Action("acFileClose")->setShortcuts({QKeySequence(fileClose), QKeySequence("Ctrl+F4")});
+  RelabelCommands();
 }
 
 void TfrPrincipal::AplicarOpcionesDeVentana() {
@@ -521,6 +527,7 @@ void TfrPrincipal::RefreshCloseAction() {
 void TfrPrincipal::deArchivoChange() {
   TSpellDoubleEditor* e = ActiveEditor();
   if (e == nullptr) return;
+  if (QTextEdit* pane = FocusedPane()) UpdateFormatBar(pane);
   Action("acFileSave")->setEnabled(e->Modified);
   RefreshCloseAction();
   MostrarEstadoDelDocumento(e->Modified, e->ReadOnly());
@@ -554,6 +561,7 @@ void TfrPrincipal::closeEvent(QCloseEvent* event) {
   general.Bottom = r.Bottom;
   general.Maximized = maximized;
   WriteQTXOptions(general, advanced);
+  frExploradorDeDocumentos->SaveClosedDocuments();
   event->accept();
 }
 
@@ -578,6 +586,7 @@ void TfrPrincipal::acFileNewExecute() {
   editor->SetDocumentOptions(CurrentDocumentOptions());
   editor->SetModified(false);
   panels_[1]->clear();
+  frExploradorDeDocumentos->AddDocumentNode(TfrExploradorDeDocumentos::kOpenDocuments, sheet->Caption());
   pcArchivos->SetActivePage(sheet);
   pcArchivosChange();
   editor->SourceEdit->setFocus();
@@ -664,6 +673,9 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& format
   if (!editor->LockFiles(&error)) std::fprintf(stderr, "qtxpro: %s\n", error.toLocal8Bit().constData());
   if (!reuse) sheet->SetTabVisible(true);
   sheet->SetCaption(BareName(fileName));
+  frExploradorDeDocumentos->RemoveDocumentNode(TfrExploradorDeDocumentos::kRecentlyOpened, fileName, false);
+  if (reuse) frExploradorDeDocumentos->RenameDocumentNode(TfrExploradorDeDocumentos::kOpenDocuments, fileName, 0);
+  else frExploradorDeDocumentos->AddDocumentNode(TfrExploradorDeDocumentos::kOpenDocuments, fileName);
   pcArchivos->SetActivePage(sheet);
   pcArchivosChange();
   editor->SourceEdit->setFocus();
@@ -673,6 +685,10 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& format
 
 void TfrPrincipal::DestroyPage(TColorTabSheet* sheet) {
   if (PaginaAGuardar == sheet) PaginaAGuardar = nullptr;
+  // The explorer's open documents follow the tabs one for one.
+  if (QTreeWidgetItem* open = frExploradorDeDocumentos->GetGroupNode(TfrExploradorDeDocumentos::kOpenDocuments)) {
+    delete open->takeChild(sheet->PageIndex());
+  }
   delete sheet;
 }
 
@@ -740,21 +756,7 @@ bool TfrPrincipal::acFileSaveExecute() {
   } else {
     QString format;
     const QString name = ChooseSaveFile(format);
-    if (!name.isEmpty()) {
-      TColorTabSheet* other = SheetOf(name, sheet);
-      if (other != nullptr && EditorOf(other)->Modified) {
-        ShowError(WithName(kOpenElsewhereModified, BareName(name)));
-      } else {
-        if (other != nullptr) DestroyPage(other);
-        if (GuardarDocumento(d, format, name)) {
-          sheet->SetCaption(BareName(name));
-          d->SetFileName(name);
-          d->FileFormat = format;
-          d->SetModified(false);
-          saved = true;
-        }
-      }
-    }
+    if (!name.isEmpty()) saved = SaveUnderNewName(sheet, name, format);
   }
   if (TSpellDoubleEditor* e = EditorOf(sheet)) MostrarEstadoDelDocumento(e->Modified, e->ReadOnly());
   PaginaAGuardar = nullptr;
@@ -799,6 +801,12 @@ bool TfrPrincipal::acFileCloseExecute() {
     // the document open: closing would lose the changes.
     if (answer == QMessageBox::Yes && !acFileSaveExecute()) return false;
   }
+  if (!e->FileName().isEmpty()) {
+    if (pcArchivos->PageCount() == 1) {
+      frExploradorDeDocumentos->RenameDocumentNode(TfrExploradorDeDocumentos::kOpenDocuments, Text(kUntitled), 0);
+    }
+    frExploradorDeDocumentos->AddDocumentNode(TfrExploradorDeDocumentos::kRecentlyOpened, e->FileName());
+  }
   if (pcArchivos->PageCount() == 1) {
     ResetEditor(e);
     sheet->SetCaption(Text(kUntitled));
@@ -812,6 +820,7 @@ bool TfrPrincipal::acFileCloseExecute() {
   }
   if (TSpellDoubleEditor* active = ActiveEditor()) active->SourceEdit->setFocus();
   RefreshCloseAction();
+  if (frPalabrasNoTraducidas->isVisible()) frPalabrasNoTraducidas->FillList();
   return true;
 }
 
@@ -833,6 +842,13 @@ void TfrPrincipal::acFileReadOnlyExecute() {
 void TfrPrincipal::pcArchivosChange() {
   TSpellDoubleEditor* e = ActiveEditor();
   if (e == nullptr) return;
+  if (QTreeWidgetItem* open = frExploradorDeDocumentos->GetGroupNode(TfrExploradorDeDocumentos::kOpenDocuments)) {
+    if (QTreeWidgetItem* node = open->child(pcArchivos->ActivePageIndex())) {
+      const QSignalBlocker quiet(frExploradorDeDocumentos->tvListaDocumentos);
+      frExploradorDeDocumentos->tvListaDocumentos->setCurrentItem(node);
+    }
+  }
+  if (frPalabrasNoTraducidas->isVisible()) frPalabrasNoTraducidas->FillList();
   const TOpcionesDeDocumento& o = e->DocumentOptions();
   QTXAdvancedOptions.AuthorGender = o.AuthorGender;
   QTXAdvancedOptions.AuthorNumber = o.AuthorNumber;

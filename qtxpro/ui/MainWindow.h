@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTextCharFormat>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -19,11 +20,18 @@
 #include "qtxpro/ui/TranslationEngine.h"
 
 class QAction;
+class QComboBox;
+class QFontComboBox;
 class QLabel;
+class QSpinBox;
 class QToolBar;
 
 namespace parlino {
 
+class TFindReplaceDialog;
+class TSpellingDialog;
+class TfrExploradorDeDocumentos;
+class TfrPalabrasNoTraducidas;
 class TfrPropiedadesDelDocumento;
 class TfrTraduccionAutomatica;
 struct TArchivosDiccionario;
@@ -143,6 +151,56 @@ class TfrPrincipal : public QMainWindow {
   void acTranslationDirectionEnglishToSpanishExecute();
   void acTranslationDirectionSpanishToEnglishExecute();
 
+  // Editing, formatting, find and spelling (MainWindowEditing.cpp).
+  bool ActualizandoFormato = false;  // the formatting bar is showing the selection's format
+  bool DetenerReemplazo = false;     // stops a running replace-all
+  QFontComboBox* cbFuentes = nullptr;
+  QComboBox* cbColorFuente = nullptr;
+  QSpinBox* tbTamannoFuente = nullptr;
+  QAction* btNegrita = nullptr;
+  QAction* btItalica = nullptr;
+  QAction* btSubrayado = nullptr;
+  QAction* btVinnetas = nullptr;
+  QAction* btParrafoIzquierda = nullptr;
+  QAction* btParrafoCentrado = nullptr;
+  QAction* btParrafoDerecha = nullptr;
+  TFindReplaceDialog* fdBuscarPalabra = nullptr;
+  TFindReplaceDialog* rdReemplazarPalabra = nullptr;
+  // Shows the spelling dialog (modal); tests answer it.
+  std::function<void(TSpellingDialog& dialog)> RunSpellingDialog;
+  // The font dialog: true when the user confirmed `font`.
+  std::function<bool(QFont& font)> ChooseFont;
+  // The window's rich-text pane that has (or last had) the focus, or null.
+  QTextEdit* FocusedPane() const;
+  // Selects the next occurrence of `text` in the pane after its selection
+  // (from the start without one), with the find dialog's options.
+  bool BuscarTexto(QTextEdit* pane, const QString& text, bool showMessage);
+  void rdReemplazarPalabraFind();
+  void rdReemplazarPalabraReplace();
+  // The number of replacements made.
+  int rdReemplazarPalabraReplaceAll();
+  void acToolsSpellCheckerExecute();
+  void acEditorChangeFocusExecute();
+  void acFormatFontsExecute();
+
+  // Direction, language, recent files, Save As, accents and the tool windows
+  // (MainWindowCommands.cpp).
+  TfrExploradorDeDocumentos* frExploradorDeDocumentos = nullptr;
+  TfrPalabrasNoTraducidas* frPalabrasNoTraducidas = nullptr;
+  void acChangeTranslationDirectionExecute();
+  void acChangeInterfaceLanguageExecute();
+  // False when nothing was saved.
+  bool acFileSaveAsExecute();
+  // Rebuilds the recent-document entries of the File menu.
+  void File1Click();
+  void OpenRecentDocument(const QString& path);
+  void actionClearBothWindowsExecute();
+  void pcArchivosChanging();
+  // The speller of a language, opened once from the "Spelling Path"
+  // folder ("english.adm" or "spanish.adm"); null, with a message, when it
+  // cannot be opened.
+  platform::Speller* SpellerFor(bool english);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -162,6 +220,17 @@ class TfrPrincipal : public QMainWindow {
   void DestroyPage(TColorTabSheet* sheet);
   bool WriteDocumentFile(QTextEdit* pane, const QString& formatName, const QString& fileName,
                          const QString& target);
+
+  void CreateEditingCommands();
+  void CreateCommands();
+  void RelabelCommands();
+  // Saves the document of `sheet` under a new name: refused while another
+  // tab holding that name has unsaved changes; an unmodified one is closed.
+  bool SaveUnderNewName(TColorTabSheet* sheet, const QString& name, const QString& format);
+  void ApplyFormat(const std::function<void(QTextCharFormat&)>& change);
+  void UpdateFormatBar(QTextEdit* pane);
+  QString lastFolder_;  // where the open and save dialogs start next
+  friend class TfrExploradorDeDocumentos;
 
   void FindRunStart();
   TTranslationEngine* engine_ = nullptr;

@@ -11,6 +11,7 @@
 #include "common/MiTira.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/document/PhraseTable.h"
+#include "qtxpro/ui/DocumentExplorer.h"
 #include "qtxpro/ui/DocumentWindows.h"
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/PaneText.h"
@@ -388,6 +389,7 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
     e->TranslationEdit->setTextCursor(tc);
   }
   e->Modified = true;
+  if (frPalabrasNoTraducidas->isVisible()) frPalabrasNoTraducidas->FillList();
 }
 
 }  // namespace parlino

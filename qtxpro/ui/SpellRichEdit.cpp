@@ -41,6 +41,21 @@ class LiveSpellingMarks : public QSyntaxHighlighter {
 
 }  // namespace
 
+TMisspeltWord NextMisspeltWord(const QTextDocument& document, const platform::Speller& speller, int from, int to) {
+  if (to < 0) to = document.characterCount();
+  for (QTextBlock block = document.findBlock(std::max(from, 0)); block.isValid() && block.position() < to;
+       block = block.next()) {
+    for (auto it = Palabra().globalMatch(block.text()); it.hasNext();) {
+      const auto m = it.next();
+      const int start = block.position() + static_cast<int>(m.capturedStart());
+      if (start < from) continue;
+      if (start + m.capturedLength() > to) return {};
+      if (!speller.Check(m.captured().toStdString())) return {start, static_cast<int>(m.capturedLength()), m.captured()};
+    }
+  }
+  return {};
+}
+
 TSpellRichEdit::TSpellRichEdit(QWidget* parent) : QTextEdit(parent), highlighter_(new LiveSpellingMarks(this)) {}
 
 void TSpellRichEdit::SetSpeller(platform::Speller* speller) {

@@ -30,6 +30,17 @@ enum TSpellPopupOption : uint8_t {
 };
 using TSpellPopupOptions = uint8_t;
 
+// A word the speller does not know: where it stands in the document.
+struct TMisspeltWord {
+  int Start = -1;  // -1: none
+  int Length = 0;
+  QString Word;
+};
+// The first word of `document` that starts at or after `from` and ends by
+// `to` (-1: the end) which the speller does not know.
+TMisspeltWord NextMisspeltWord(const QTextDocument& document, const platform::Speller& speller, int from,
+                               int to = -1);
+
 class TSpellRichEdit : public QTextEdit {
   Q_OBJECT
 

@@ -14,5 +14,6 @@ QObject* NewColorPageControlTest();
 QObject* NewBilingualActionListTest();
 QObject* NewMainWindowTest();
 QObject* NewTranslationRunTest();
+QObject* NewMainWindowCommandsTest();
 
 }  // namespace parlino

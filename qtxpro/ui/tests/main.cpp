@@ -6,5 +6,6 @@ int main(int argc, char** argv) {
       argc, argv, {&parlino::NewDatabaseLocationTest, &parlino::NewSplashTest, &parlino::NewStartUpWindowsTest,
        &parlino::NewNewSplitterTest, &parlino::NewDocumentEditorTest,
        &parlino::NewColorPageControlTest, &parlino::NewBilingualActionListTest,
-       &parlino::NewMainWindowTest, &parlino::NewTranslationRunTest});
+       &parlino::NewMainWindowTest, &parlino::NewTranslationRunTest,
+       &parlino::NewMainWindowCommandsTest});
 }

@@ -1,0 +1,479 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "common/IniFile.h"
+#include "common/Textos.h"
+#include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/document/PhraseTable.h"
+#include "qtxpro/ui/DocumentExplorer.h"
+#include "qtxpro/ui/FindReplaceDialog.h"
+#include "qtxpro/ui/MainWindow.h"
+#include "qtxpro/ui/PaneText.h"
+#include "qtxpro/ui/SpellingDialog.h"
+#include "qtxpro/ui/tests/UiTests.h"
+
+namespace parlino {
+namespace {
+
+using Explorer = TfrExploradorDeDocumentos;
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+void Edit(QTextEdit* pane, const QString& text) {
+  pane->selectAll();
+  pane->insertPlainText(text);
+}
+
+void Select(QTextEdit* pane, int start, int end) {
+  QTextCursor c = pane->textCursor();
+  c.setPosition(start);
+  c.setPosition(end, QTextCursor::KeepAnchor);
+  pane->setTextCursor(c);
+}
+
+// A shown, active window whose dialogs answer from the test.
+struct Window {
+  TfrPrincipal w;
+  QStringList messages;
+  QStringList written;
+  QString saveName;
+  Window() {
+    w.AskSaveChanges = [] { return int(QMessageBox::No); };
+    w.ChooseSaveFile = [this](QString& format) {
+      format.clear();
+      return saveName;
+    };
+    w.ShowInformation = [this](const QString& t) { messages << t; };
+    w.ShowError = [this](const QString& t) { messages << t; };
+    w.OnFileWritten = [this](const QString& p) { written << QFileInfo(p).fileName(); };
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+  }
+  TSpellDoubleEditor* Editor() { return w.ActiveEditor(); }
+  QTextEdit* Source() { return Editor()->SourceEdit; }
+  QTextEdit* Translation() { return Editor()->TranslationEdit; }
+  QStringList Recent() { return w.frExploradorDeDocumentos->Documents(Explorer::kRecentlyOpened); }
+  QStringList Open() { return w.frExploradorDeDocumentos->Documents(Explorer::kOpenDocuments); }
+};
+
+class MainWindowCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    SetDefaultQTXGeneralOptions(QTXGeneralOptions);
+    SetDefaultQTXAdvancedOptions(QTXAdvancedOptions);
+    GeneralOptions.EnglishInterface = true;
+    GeneralOptions.EnglishToSpanish = true;
+    SetInterfaceEnglish(true);
+    QVERIFY(dir_.isValid());
+    Window t;  // every test starts without recently opened documents
+    t.w.frExploradorDeDocumentos->acExplorerEmptyClosedDocumentsExecute();
+  }
+
+  void theFormattingBarFollowsTheCaretWithoutEditing() {
+    Window t;
+    QTextEdit* pane = t.Source();
+    pane->setFocus();
+    Edit(pane, "plain bold");
+    Select(pane, 6, 10);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    bold.setFontPointSize(14);
+    pane->textCursor().mergeCharFormat(bold);
+    pane->document()->setModified(false);
+    t.Editor()->SetModified(false);
+    const int undoSteps = pane->document()->availableUndoSteps();
+    const QString html = pane->toHtml();
+
+    Select(pane, 8, 8);  // inside "bold"
+    QVERIFY(t.w.btNegrita->isChecked());
+    QCOMPARE(t.w.tbTamannoFuente->value(), 14);
+    Select(pane, 2, 2);
+    QVERIFY(!t.w.btNegrita->isChecked());
+    QCOMPARE(pane->toHtml(), html);
+    QCOMPARE(pane->document()->availableUndoSteps(), undoSteps);
+    QVERIFY(!pane->document()->isModified());
+    QVERIFY(!t.Editor()->Modified);
+
+    // The buttons and boxes change the selection; the size never goes below 2.
+    Select(pane, 0, 5);
+    t.w.btItalica->trigger();
+    QVERIFY(pane->document()->findBlock(0).begin().fragment().charFormat().fontItalic());
+    QVERIFY(t.w.btItalica->isChecked());
+    t.w.tbTamannoFuente->setValue(1);
+    QCOMPARE(pane->textCursor().charFormat().fontPointSize(), 2.0);
+  }
+
+  void findNextStartsAfterTheSelectionOrAtTheStart() {
+    Window t;
+    QTextEdit* pane = t.Source();
+    pane->setFocus();
+    Edit(pane, "one cat, two cats, Cat.");
+    t.w.fdBuscarPalabra->SetFindText("cat");
+    Select(pane, 20, 20);  // a caret without a selection: from the start
+    emit t.w.fdBuscarPalabra->FindNext();
+    QCOMPARE(pane->textCursor().selectionStart(), 4);
+    emit t.w.fdBuscarPalabra->FindNext();
+    QCOMPARE(pane->textCursor().selectionStart(), 13);
+    emit t.w.fdBuscarPalabra->FindNext();
+    QCOMPARE(pane->textCursor().selectionStart(), 19);  // case aside
+    t.w.fdBuscarPalabra->SetMatchCase(true);
+    Select(pane, 0, 5);
+    emit t.w.fdBuscarPalabra->FindNext();
+    QCOMPARE(pane->textCursor().selectionStart(), 13);
+    t.w.fdBuscarPalabra->SetWholeWord(true);
+    Select(pane, 0, 5);
+    emit t.w.fdBuscarPalabra->FindNext();
+    QCOMPARE(t.messages, QStringList({"Parlino has finished searching the document. The search item was not found."}));
+    QCOMPARE(pane->textCursor().selectionStart(), 0);
+  }
+
+  void replaceAllCountsEachOccurrenceOnceAndEnds() {
+    const struct {
+      QString text, search, replacement;
+      bool wholeWord, matchCase;
+      int selectionEnd;
+      int count;
+      QString result;
+    } cases[] = {
+        {"banana", "a", "aa", false, false, 0, 3, "baanaanaa"},
+        {"The cat, the Cat, concat", "cat", "dog", true, true, 0, 1, "The dog, the Cat, concat"},
+        {"a a a", "a", "b", false, false, 1, 2, "a b b"},  // from the selection's end
+        {"xx", "x", "", false, false, 0, 2, ""},
+    };
+    for (const auto& c : cases) {
+      Window t;
+      QTextEdit* pane = t.Source();
+      pane->setFocus();
+      Edit(pane, c.text);
+      Select(pane, 0, c.selectionEnd);
+      t.w.rdReemplazarPalabra->SetFindText(c.search);
+      t.w.rdReemplazarPalabra->SetReplaceText(c.replacement);
+      t.w.rdReemplazarPalabra->SetWholeWord(c.wholeWord);
+      t.w.rdReemplazarPalabra->SetMatchCase(c.matchCase);
+      QCOMPARE(t.w.rdReemplazarPalabraReplaceAll(), c.count);
+      QCOMPARE(pane->toPlainText(), c.result);
+      QCOMPARE(t.messages.last(),
+               QString("Parlino has completed its search of the document and has made %1 replacements.").arg(c.count));
+    }
+  }
+
+  void closingTheReplaceDialogStopsAReplaceAll() {
+    Window t;
+    QTextEdit* pane = t.Source();
+    pane->setFocus();
+    Edit(pane, "a a a a");
+    t.w.rdReemplazarPalabra->SetFindText("a");
+    t.w.rdReemplazarPalabra->SetReplaceText("b");
+    t.w.rdReemplazarPalabra->show();
+    QTimer::singleShot(0, t.w.rdReemplazarPalabra, &QDialog::close);
+    QCOMPARE(t.w.rdReemplazarPalabraReplaceAll(), 1);
+    QCOMPARE(pane->toPlainText(), QString("b a a a"));
+    Select(pane, 0, 0);
+    QCOMPARE(t.w.rdReemplazarPalabraReplaceAll(), 3);
+    // One replace moves on from the end of what it put in.
+    Edit(pane, "aa");
+    Select(pane, 0, 0);
+    t.w.rdReemplazarPalabra->SetReplaceText("ba");
+    t.w.rdReemplazarPalabraReplace();
+    t.w.rdReemplazarPalabraReplace();
+    QCOMPARE(pane->toPlainText(), QString("baba"));
+  }
+
+  void accentKeysInsertAtTheCaret() {
+    const struct {
+      int key;
+      Qt::KeyboardModifiers modifiers;
+      QString text;
+    } cases[] = {
+        {Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier, "\u00FC"},
+        {Qt::Key_N, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, "\u00D1"},
+        {Qt::Key_A, Qt::ControlModifier | Qt::AltModifier, "\u00E1"},
+    };
+    Window t;
+    QVERIFY(QTest::qWaitForWindowActive(&t.w));
+    QTextEdit* pane = t.Source();
+    pane->setFocus();
+    for (const auto& c : cases) {
+      Edit(pane, "ver-g-enza");
+      Select(pane, 4, 5);  // the selection is replaced
+      QTest::keyClick(pane, static_cast<Qt::Key>(c.key), c.modifiers);
+      QCOMPARE(pane->toPlainText(), "ver-" + c.text + "-enza");
+    }
+    QCOMPARE(t.w.findChild<QAction*>("actionInsertQuestion")->toolTip(), QString("Insertar '\u00BF'"));
+  }
+
+  void theRecentListShowsFourAndDropsAMissingFile() {
+    Window t;
+    QMenu* file = t.w.menuBar()->findChild<QMenu*>("btOpcion1");
+    auto item = [&](int i) { return t.w.findChild<QAction*>(QString("menuitem%1").arg(i)); };
+    emit file->aboutToShow();
+    QVERIFY(!item(1)->isVisible() && !item(5)->isVisible());
+    QStringList names;
+    for (int i = 1; i <= 6; ++i) {
+      names << dir_.filePath(QString("doc%1.txt").arg(i));
+      WriteAll(names.last(), "Text.");
+      QVERIFY(t.w.AbrirDocumento(names.last(), ""));
+      QVERIFY(t.w.acFileCloseExecute());
+    }
+    emit file->aboutToShow();
+    for (int i = 1; i <= 4; ++i) {
+      QVERIFY(item(i)->isVisible());
+      QCOMPARE(item(i)->text(), QString("&%1 ").arg(i) + names[6 - i]);
+    }
+    QVERIFY(item(5)->isVisible());
+    QCOMPARE(t.Recent().size(), 6);
+
+    // A recent document opens from its entry and leaves the list.
+    item(2)->trigger();
+    QCOMPARE(t.Editor()->FileName(), names[4]);
+    QVERIFY(!t.Recent().contains(names[4]));
+    QVERIFY(t.w.acFileCloseExecute());
+
+    QFile::remove(names[5]);
+    emit file->aboutToShow();
+    QCOMPARE(item(2)->text(), "&2 " + names[5]);
+    item(2)->trigger();
+    QCOMPARE(t.messages, QStringList({"'" + names[5] + "' no longer exists; it has been removed from the list."}));
+    QVERIFY(!t.Recent().contains(names[5]));
+    QVERIFY(t.Editor()->FileName().isEmpty());
+  }
+
+  void saveAsMovesEveryFileAndLeavesTheOldOnes() {
+    QTXGeneralOptions.CreateBackupCopy = true;
+    const QString first = dir_.filePath("Letter.rtf");
+    const QString second = dir_.filePath("Copy.rtf");
+    {
+      Window t;
+      Edit(t.Source(), "Hello there. Good bye.");
+      Edit(t.Translation(), "Hola. Adi\u00F3s.");
+      TSpellDoubleEditor* e = t.Editor();
+      e->SourceTable = CrearTablaDeFrases();
+      QVERIFY(DividirEnFrases(nullptr, *e->SourceTable, TextoDePanel(*e->SourceEdit->document()), false, false, 1));
+      e->TranslationTable = CrearTablaDeFrases();
+      QVERIFY(DividirEnFrases(nullptr, *e->TranslationTable, TextoDePanel(*e->TranslationEdit->document()), false,
+                              false, 0));
+      t.saveName = first;
+      QVERIFY(t.w.acFileSaveExecute());
+      t.written.clear();
+      t.saveName = second;
+      QVERIFY(t.w.acFileSaveAsExecute());
+      QCOMPARE(t.written, QStringList({"Copy.rtf", "Copy.Tra.rtf", "Copy.Bak", "Copy.Trb", "Copy.rtf.qtx"}));
+      QCOMPARE(e->FileName(), second);
+      QCOMPARE(t.w.pcArchivos->ActivePage()->Caption(), QString("Copy.rtf"));
+      QCOMPARE(t.Open(), QStringList({second}));
+      QVERIFY(!e->Modified);
+      // A cancelled dialog changes nothing.
+      t.saveName.clear();
+      QVERIFY(!t.w.acFileSaveAsExecute());
+      QCOMPARE(e->FileName(), second);
+    }
+    for (const char* old : {"Letter.rtf", "Letter.Tra.rtf", "Letter.Bak", "Letter.Trb", "Letter.rtf.qtx"}) {
+      QVERIFY2(QFileInfo::exists(dir_.filePath(old)), qPrintable(old));
+    }
+    Window t;
+    QVERIFY(t.w.AbrirDocumento(second, ""));
+    QCOMPARE(t.Source()->toPlainText(), QString("Hello there. Good bye."));
+    QCOMPARE(t.Translation()->toPlainText(), QString("Hola. Adi\u00F3s."));
+    QVERIFY(t.Editor()->SourceTable && t.Editor()->TranslationTable);
+    QCOMPARE(CantidadDeFrases(t.Editor()->TranslationTable.get()), 2);
+  }
+
+  void saveAsOntoAnotherOpenDocument() {
+    const QString held = dir_.filePath("held.txt");
+    WriteAll(held, "Old.");
+    Window t;
+    QVERIFY(t.w.AbrirDocumento(held, ""));
+    Edit(t.Source(), "Changed.");
+    t.w.acFileNewExecute();
+    Edit(t.Source(), "New text.");
+    t.saveName = held;
+    QVERIFY(!t.w.acFileSaveAsExecute());
+    QCOMPARE(t.messages, QStringList({"'held.txt' is open in another tab with unsaved changes"}));
+    QCOMPARE(t.w.pcArchivos->PageCount(), 2);
+    t.w.pcArchivos->SetActivePage(t.w.pcArchivos->Pages(0));
+    t.Editor()->SetModified(false);
+    t.w.pcArchivos->SetActivePage(t.w.pcArchivos->Pages(1));
+    QVERIFY(t.w.acFileSaveAsExecute());
+    QCOMPARE(t.w.pcArchivos->PageCount(), 1);
+    QCOMPARE(t.Open(), QStringList({held}));
+    QFile f(held);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("New text."));
+  }
+
+  void switchingTheInterfaceLanguageRelabelsAtOnce() {
+    Window t;
+    QMenu* file = t.w.menuBar()->findChild<QMenu*>("btOpcion1");
+    t.w.Action("acChangeInterfaceLanguage")->trigger();
+    QCOMPARE(file->title(), QString("&Archivo"));
+    QCOMPARE(t.w.Action("acFileOpen")->shortcut(), QKeySequence("Ctrl+A"));
+    QCOMPARE(t.w.frExploradorDeDocumentos->windowTitle(), QString("Explorador de documentos"));
+    QCOMPARE(t.Open(), QStringList({"Sin t\u00EDtulo"}));
+    QCOMPARE(t.w.rdReemplazarPalabra->windowTitle(), QString("Reemplazar"));
+    t.w.Action("acChangeInterfaceLanguage")->trigger();
+    QCOMPARE(file->title(), QString("&File"));
+    QCOMPARE(t.w.Action("acFileOpen")->shortcut(), QKeySequence("Ctrl+O"));
+    QCOMPARE(t.Open(), QStringList({"Untitled"}));
+  }
+
+  void theExplorerKeepsTheClosedDocumentsAcrossARestart() {
+    const QString name = dir_.filePath("kept.txt");
+    WriteAll(name, "Kept.");
+    {
+      Window t;
+      QVERIFY(t.w.AbrirDocumento(name, ""));
+      QCOMPARE(t.Open(), QStringList({name}));
+      QVERIFY(t.w.close());
+    }
+    {
+      Window t;
+      QCOMPARE(t.Recent(), QStringList({name}));
+      t.w.frExploradorDeDocumentos->acExplorerEmptyClosedDocumentsExecute();
+      QVERIFY(t.Recent().isEmpty());
+    }
+    Window t;
+    QVERIFY(t.Recent().isEmpty());
+  }
+
+  void theClosedDocumentsSectionReadsUpToTheFirstMissingKey() {
+    const std::string longPath = "/" + std::string(300, 'd') + "/x.rtf";
+    const struct {
+      const char* text;
+      QStringList loaded;
+    } cases[] = {
+        {"[Closed Documents]\nCount=3\nDocument0=/a\nDocument1=/b\nDocument2=/c\n", {"/c", "/b", "/a"}},
+        {"[Closed Documents]\nCount=5\nDocument0=/a\nDocument1=/b\n", {"/b", "/a"}},
+        {"[Closed Documents]\nCount=0\nDocument0=/a\n", {}},
+        {"", {}},
+    };
+    Window t;
+    for (const auto& c : cases) {
+      t.w.frExploradorDeDocumentos->acExplorerEmptyClosedDocumentsExecute();
+      IniFile file;
+      file.SetText(c.text);
+      t.w.frExploradorDeDocumentos->LoadClosedDocuments(&file);
+      QCOMPARE(t.Recent(), c.loaded);
+    }
+    // Written back under the same keys; long paths are kept whole.
+    t.w.frExploradorDeDocumentos->AddDocumentNode(Explorer::kRecentlyOpened, QString::fromStdString(longPath));
+    t.w.frExploradorDeDocumentos->AddDocumentNode(Explorer::kRecentlyOpened, "/z");
+    IniFile out;
+    t.w.frExploradorDeDocumentos->SaveClosedDocuments(&out);
+    QCOMPARE(out.ReadInteger(kClosedDocumentsSection, "Count", -1), 2);
+    QCOMPARE(out.ReadString(kClosedDocumentsSection, "Document0", ""), longPath);
+    QCOMPARE(out.ReadString(kClosedDocumentsSection, "Document1", ""), std::string("/z"));
+  }
+
+  void misspeltWordsAreMarkedAndCorrectedInTheirPanesLanguage() {
+    Window t;
+    if (t.w.SpellerFor(true) == nullptr || t.w.SpellerFor(false) == nullptr) {
+      QSKIP("the en_US and es_ES Hunspell dictionaries are not installed (scripts/install-deps)");
+    }
+    t.Editor()->SetDocumentEnglishText(true);
+    Edit(t.Source(), "This is a tesst.");
+    Edit(t.Translation(), "Esto es una pruebba.");
+    auto marked = [](QTextEdit* pane, int at) {
+      for (const QTextLayout::FormatRange& r : pane->document()->firstBlock().layout()->formats()) {
+        if (r.start <= at && at < r.start + r.length && r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline) {
+          return true;
+        }
+      }
+      return false;
+    };
+    QVERIFY(marked(t.Source(), 11));
+    QVERIFY(!marked(t.Source(), 1));
+    QVERIFY(marked(t.Translation(), 13));
+    QVERIFY(!marked(t.Translation(), 1));
+
+    QStringList words, offered;
+    QString correction = "test";
+    t.w.RunSpellingDialog = [&](TSpellingDialog& d) {
+      words << d.CurrentWord();
+      offered = d.Suggestions();
+      d.SetChangeTo(correction);
+      d.Change();
+    };
+    t.Source()->setFocus();
+    t.w.acToolsSpellCheckerExecute();
+    QVERIFY(offered.contains("test"));
+    QCOMPARE(t.Source()->toPlainText(), QString("This is a test."));
+    correction = "prueba";
+    t.Translation()->setFocus();
+    t.w.acToolsSpellCheckerExecute();
+    QCOMPARE(words, QStringList({"tesst", "pruebba"}));
+    QVERIFY(offered.contains("prueba"));
+    QCOMPARE(t.Translation()->toPlainText(), QString("Esto es una prueba."));
+    QCOMPARE(t.messages.last(), QString("The spelling check is complete."));
+
+    // The other direction: the source pane is Spanish now, and back.
+    Edit(t.Source(), "Una prueba.");
+    QVERIFY(marked(t.Source(), 6));
+    t.w.Action("acChangeTranslationDirection")->trigger();
+    QVERIFY(!GeneralOptions.EnglishToSpanish);
+    QVERIFY(t.w.Action("acTranslationDirectionSpanishToEnglish")->isChecked());
+    QVERIFY(!marked(t.Source(), 6));
+    t.w.Action("acChangeTranslationDirection")->trigger();
+    QVERIFY(GeneralOptions.EnglishToSpanish);
+    QVERIFY(marked(t.Source(), 6));
+  }
+
+  void anUntranslatedWordIsFoundAfterTheSelectionThenFromTheStart() {
+    Window t;
+    TSpellDoubleEditor* e = t.Editor();
+    TfrPalabrasNoTraducidas* words = t.w.frPalabrasNoTraducidas;
+    words->show();
+    QCOMPARE(words->lvListaPalabrasSinTraducir->topLevelItem(0)->text(0), QString("Total words: 0"));
+    QVERIFY(!words->lvListaPalabrasSinTraducir->isEnabled());
+
+    Edit(e->SourceEdit, "The zorp saw a zorp.");
+    Edit(e->TranslationEdit, "El zorp vio un zorp.");
+    e->UntranslatedWords.AddWord("zorp");
+    e->UntranslatedWords.AddWord("zorp");
+    e->UntranslatedWords.AddWord("blick");
+    t.w.fdBuscarPalabra->SetWholeWord(true);
+    words->FillList();
+    QVERIFY(words->lvListaPalabrasSinTraducir->isEnabled());
+    QTreeWidgetItem* zorp = words->lvListaPalabrasSinTraducir->topLevelItem(1);
+    QCOMPARE(zorp->text(0), QString("zorp"));
+    QCOMPARE(zorp->text(1), QString("2"));
+    words->lvListaPalabrasSinTraducirChange(zorp);
+    words->lvListaPalabrasSinTraducirClick(zorp);
+    QCOMPARE(e->SourceEdit->textCursor().selectionStart(), 4);
+    QCOMPARE(e->TranslationEdit->textCursor().selectionStart(), 3);
+    words->lvListaPalabrasSinTraducirClick(zorp);
+    QCOMPARE(e->SourceEdit->textCursor().selectionStart(), 15);
+    words->lvListaPalabrasSinTraducirClick(zorp);  // none after: from the start again
+    QCOMPARE(e->SourceEdit->textCursor().selectionStart(), 4);
+    QVERIFY(t.w.fdBuscarPalabra->WholeWord());  // restored after the click
+    words->lvListaPalabrasSinTraducirClick(words->lvListaPalabrasSinTraducir->topLevelItem(0));
+    QCOMPARE(t.messages, QStringList({"The word 'blick' was not found."}));
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+}  // namespace
+
+QObject* NewMainWindowCommandsTest() { return new MainWindowCommandsTest; }
+
+}  // namespace parlino
+
+#include "MainWindowCommandsTest.moc"
