@@ -479,6 +479,7 @@ void TfrPrincipal::AplicarOpcionesDeVentana() {
   tbHerramientasOrvanas->setVisible(o.ToolsToolbar);
   statusBar()->setVisible(o.StatusBar);
   AccentsToolbar->setVisible(o.SpanishAccentsToolbar);
+  Action("acViewToolbarsSpanishAccents")->setChecked(o.SpanishAccentsToolbar);
   if (o.AllowBackgroundSave) tmAutoGuardado.start(); else tmAutoGuardado.stop();
 }
 
