@@ -32,6 +32,66 @@ int Unidades(const QString& text, int chars) {
   return i;
 }
 
+bool HasSurrogates(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+}
+
+// Whether a document holds characters beyond the BMP (two UTF-16 units for
+// one table character). Kept from the document's changes, so that position
+// mapping, in the usual document that holds none, counts no characters and
+// walks no blocks: a run maps positions for every phrase, and a walk from
+// the top each time would make a run's cost grow with the square of the
+// document.
+class SurrogateWatch : public QObject {
+ public:
+  static constexpr const char* kName = "parlino-surrogate-watch";
+
+  explicit SurrogateWatch(QTextDocument* document) : QObject(document), document_(document) {
+    setObjectName(kName);
+    // A document reports its changes only once it has a layout.
+    document->documentLayout();
+    connect(document, &QTextDocument::contentsChange, this, &SurrogateWatch::Changed);
+  }
+
+  static SurrogateWatch& Of(const QTextDocument& document) {
+    // A cache of the document's own content, so logically part of it.
+    auto* d = const_cast<QTextDocument*>(&document);
+    if (QObject* w = d->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) return *static_cast<SurrogateWatch*>(w);
+    return *new SurrogateWatch(d);
+  }
+
+  bool Any() {
+    if (state_ == State::Unknown) state_ = HasSurrogates(document_->toPlainText()) ? State::Some : State::None;
+    return state_ == State::Some;
+  }
+
+ private:
+  enum class State { Unknown, None, Some };
+
+  void Changed(int position, int removed, int added) {
+    // Text taken away from a document without such characters leaves it
+    // without; text taken away from one with them may have taken the last.
+    if (state_ == State::Some && removed > 0) state_ = State::Unknown;
+    if (state_ == State::None && added > 0) {
+      QTextCursor c(document_);
+      const int last = document_->characterCount() - 1;
+      c.setPosition(std::clamp(position, 0, last));
+      c.setPosition(std::clamp(position + added, 0, last), QTextCursor::KeepAnchor);
+      if (HasSurrogates(c.selectedText())) state_ = State::Some;
+    }
+  }
+
+  QTextDocument* document_;
+  State state_ = State::Unknown;
+};
+
+// The table position of the first character of block `number`, in a
+// document without surrogates: each earlier block adds its length and one
+// more, its break being two table characters against one position.
+int InicioEnPanel(const QTextDocument& document, int number) {
+  return 1 + document.findBlockByNumber(number).position() + number;
+}
+
 }  // namespace
 
 std::string TextoDePanel(const QTextDocument& document) {
@@ -57,6 +117,18 @@ std::string TextoDePanel(const QTextDocument& document) {
 }
 
 int PosicionEnDocumento(const QTextDocument& document, int posicion) {
+  if (!SurrogateWatch::Of(document).Any()) {
+    // The last block that starts at or before the position.
+    int low = 0;
+    int high = document.blockCount() - 1;
+    while (low < high) {
+      const int mid = low + (high - low + 1) / 2;
+      if (InicioEnPanel(document, mid) <= posicion) low = mid;
+      else high = mid - 1;
+    }
+    const QTextBlock b = document.findBlockByNumber(low);
+    return b.position() + std::clamp(posicion - InicioEnPanel(document, low), 0, b.length() - 1);
+  }
   int inicioEnPanel = 1;  // table position of the block's first character
   QTextBlock b = document.begin();
   for (; b.isValid(); b = b.next()) {
@@ -72,6 +144,11 @@ int PosicionEnDocumento(const QTextDocument& document, int posicion) {
 }
 
 int PosicionEnPanel(const QTextDocument& document, int posicionEnDocumento) {
+  if (!SurrogateWatch::Of(document).Any()) {
+    QTextBlock b = posicionEnDocumento < 0 ? document.begin() : document.findBlock(posicionEnDocumento);
+    if (!b.isValid()) b = document.lastBlock();
+    return 1 + b.position() + b.blockNumber() + std::clamp(posicionEnDocumento - b.position(), 0, b.length() - 1);
+  }
   int inicioEnPanel = 1;
   for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
     const QString t = b.text();

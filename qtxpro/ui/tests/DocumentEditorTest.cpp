@@ -198,6 +198,32 @@ class DocumentEditorTest : public QObject {
     QCOMPARE(PosicionEnDocumento(d, 99), 25);
   }
 
+  void positionsStayRightAsCharactersBeyondTheBmpComeAndGo() {
+    QTextDocument d;
+    d.setPlainText("Ab.\nCd.");
+    struct Par {
+      int panel;
+      int documento;
+    };
+    auto check = [&d](std::initializer_list<Par> pares) {
+      for (const Par& p : pares) {
+        QCOMPARE(PosicionEnDocumento(d, p.panel), p.documento);
+        QCOMPARE(PosicionEnPanel(d, p.documento), p.panel);
+      }
+    };
+    check({{1, 0}, {3, 2}, {6, 4}, {8, 6}, {9, 7}});
+    QCOMPARE(PosicionEnDocumento(d, 5), 3);  // LF: the end of the first paragraph
+    QCOMPARE(PosicionEnDocumento(d, 0), 0);
+    QCOMPARE(PosicionEnPanel(d, -3), 1);
+    QTextCursor c(&d);
+    c.insertText(QString::fromUtf8("\xF0\x9F\x98\x80"));
+    check({{1, 0}, {2, 2}, {7, 6}, {10, 9}});
+    c.setPosition(0);
+    c.setPosition(2, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    check({{1, 0}, {3, 2}, {6, 4}, {8, 6}, {9, 7}});
+  }
+
   void richTextSurvivesThePane() {
     platform::RichDocument rico;
     platform::RichRun a;
