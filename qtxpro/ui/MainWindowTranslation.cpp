@@ -315,11 +315,16 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
   runSourceText_.clear();
   // Whatever ends the run, the window comes back enabled and painting, the
   // progress window goes, and the editor is followed again.
+  // Live spelling is off while the run writes, and back as it was after.
+  const bool liveSpelling = e->AddictLiveSpelling();
+  e->SetAddictLiveSpelling(false);
   struct RunGuard {
     TfrPrincipal* w;
     TSpellDoubleEditor* e;
     TNotifyEvent onChange;
+    bool liveSpelling;
     ~RunGuard() {
+      e->SetAddictLiveSpelling(liveSpelling);
       e->setUpdatesEnabled(true);
       w->setEnabled(true);
       delete w->progress_;
@@ -329,7 +334,7 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
       w->Traduciendo = false;
       w->runSourceText_.clear();
     }
-  } guard{this, e, onChange};
+  } guard{this, e, onChange, liveSpelling};
   progress_ = new TfrTraduccionAutomatica(this);
   progress_->SetTotal(TotalDeFrases);
   progress_->SetTranslated(FraseActual);

@@ -156,14 +156,20 @@ class TranslationRunTest : public QObject {
     Type(b.E()->SourceEdit, Numbered(6));
     Type(b.E()->TranslationEdit, "OLD.");
     PutCaret(b.E()->SourceEdit, 0);
+    std::vector<bool> liveSpelling;
     b.engine.onPhrase = [&](int n) {
+      liveSpelling.push_back(b.E()->AddictLiveSpelling());
       if (n == 2) QTest::keyClick(b.w.ProgressWindow(), Qt::Key_Escape);
     };
+    QVERIFY(b.E()->AddictLiveSpelling());
     b.w.acTranslationAutomaticallyExecute();
     QCOMPARE(b.engine.phrases.size(), std::size_t{3});
     QVERIFY(b.w.DetenerTraduccion);
     QVERIFY(b.w.isEnabled());
     QVERIFY(b.w.ProgressWindow() == nullptr);
+    // Live spelling is off while the run writes, and back afterwards.
+    QCOMPARE(liveSpelling, (std::vector<bool>{false, false, false}));
+    QVERIFY(b.E()->AddictLiveSpelling());
   }
 
   void previousOnTheFirstAndNextOnTheLastStayPut() {
