@@ -120,13 +120,24 @@ QTreeWidgetItem* TfrExploradorDeDocumentos::NewNode(const QString& path) {
   return node;
 }
 
+// The program's own changes to the tree select no tab: only the user's do.
 void TfrExploradorDeDocumentos::AddDocumentNode(int group, const QString& path) {
   QTreeWidgetItem* root = GetGroupNode(group);
   if (root == nullptr) return;
+  const QSignalBlocker quiet(tvListaDocumentos);
   QTreeWidgetItem* node = NewNode(path);
   if (group == kOpenDocuments) root->addChild(node);
   else root->insertChild(0, node);
   tvListaDocumentos->setCurrentItem(node);
+  UpdateActions(node);
+}
+
+void TfrExploradorDeDocumentos::RemoveDocumentNodeAt(int group, int index) {
+  QTreeWidgetItem* root = GetGroupNode(group);
+  if (root == nullptr || index < 0 || index >= root->childCount()) return;
+  const QSignalBlocker quiet(tvListaDocumentos);
+  delete root->takeChild(index);
+  UpdateActions(tvListaDocumentos->currentItem());
 }
 
 void TfrExploradorDeDocumentos::RenameDocumentNode(int group, const QString& path, int index) {
@@ -144,7 +155,7 @@ void TfrExploradorDeDocumentos::RemoveDocumentNode(int group, const QString& pat
     if (close && i < main_->pcArchivos->PageCount()) {
       main_->DestroyPage(main_->pcArchivos->Pages(i));  // takes its node with it
     } else {
-      delete root->takeChild(i);
+      RemoveDocumentNodeAt(group, i);
     }
     return;
   }
@@ -251,7 +262,7 @@ void TfrExploradorDeDocumentos::acExplorerCollapseTreeExecute() {
 void TfrExploradorDeDocumentos::acExplorerEmptyClosedDocumentsExecute() {
   // The document keys stay in the file; the count alone empties the list.
   WithOptionsFile(nullptr, true, [](IniFile& f) { f.WriteInteger(kClosedDocumentsSection, "Count", 0); });
-  while (recent_->childCount() > 0) delete recent_->takeChild(0);
+  while (recent_->childCount() > 0) RemoveDocumentNodeAt(kRecentlyOpened, 0);
 }
 
 // --- The untranslated words ---------------------------------------------------

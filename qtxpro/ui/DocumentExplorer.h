@@ -44,6 +44,8 @@ class TfrExploradorDeDocumentos : public QDockWidget {
   void RemoveDocumentNode(int group, const QString& path, bool close);
   // The group's root, or null for another number.
   QTreeWidgetItem* GetGroupNode(int group) const;
+  // Removes node `index` of the group, when there is one.
+  void RemoveDocumentNodeAt(int group, int index);
   // The texts of the group's nodes, in order.
   QStringList Documents(int group) const;
 

@@ -687,9 +687,7 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& format
 void TfrPrincipal::DestroyPage(TColorTabSheet* sheet) {
   if (PaginaAGuardar == sheet) PaginaAGuardar = nullptr;
   // The explorer's open documents follow the tabs one for one.
-  if (QTreeWidgetItem* open = frExploradorDeDocumentos->GetGroupNode(TfrExploradorDeDocumentos::kOpenDocuments)) {
-    delete open->takeChild(sheet->PageIndex());
-  }
+  frExploradorDeDocumentos->RemoveDocumentNodeAt(TfrExploradorDeDocumentos::kOpenDocuments, sheet->PageIndex());
   delete sheet;
 }
 
