@@ -241,23 +241,17 @@ void TfrExploradorDeDocumentos::acExplorerOpenDocumentExecute() {
   if (node != nullptr && node->parent() == recent_) main_->OpenRecentDocument(node->text(0));
 }
 
-void TfrExploradorDeDocumentos::acExplorerExpandTreeExecute() {
+void TfrExploradorDeDocumentos::ExpandSelected(bool expand) {
   if (QTreeWidgetItem* node = tvListaDocumentos->currentItem()) {
     expanding_ = true;
-    node->setExpanded(true);
+    node->setExpanded(expand);
     expanding_ = false;
     UpdateActions(node);
   }
 }
 
-void TfrExploradorDeDocumentos::acExplorerCollapseTreeExecute() {
-  if (QTreeWidgetItem* node = tvListaDocumentos->currentItem()) {
-    expanding_ = true;
-    node->setExpanded(false);
-    expanding_ = false;
-    UpdateActions(node);
-  }
-}
+void TfrExploradorDeDocumentos::acExplorerExpandTreeExecute() { ExpandSelected(true); }
+void TfrExploradorDeDocumentos::acExplorerCollapseTreeExecute() { ExpandSelected(false); }
 
 void TfrExploradorDeDocumentos::acExplorerEmptyClosedDocumentsExecute() {
   // The document keys stay in the file; the count alone empties the list.

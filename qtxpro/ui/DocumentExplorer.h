@@ -69,6 +69,8 @@ class TfrExploradorDeDocumentos : public QDockWidget {
  private:
   void tvListaDocumentosChange(QTreeWidgetItem* node);
   void UpdateActions(QTreeWidgetItem* node);
+  // The selected node, one level (its children keep their state).
+  void ExpandSelected(bool expand);
   QTreeWidgetItem* NewNode(const QString& path);
 
   TfrPrincipal* main_;

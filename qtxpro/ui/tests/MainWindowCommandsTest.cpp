@@ -20,6 +20,7 @@
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/PaneText.h"
 #include "qtxpro/ui/SpellingDialog.h"
+#include "qtxpro/ui/tests/MainWindowFixture.h"
 #include "qtxpro/ui/tests/UiTests.h"
 
 namespace parlino {
@@ -27,16 +28,8 @@ namespace {
 
 using Explorer = TfrExploradorDeDocumentos;
 
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-void Edit(QTextEdit* pane, const QString& text) {
-  pane->selectAll();
-  pane->insertPlainText(text);
-}
+using testing_ui::Edit;
+using testing_ui::WriteAll;
 
 void Select(QTextEdit* pane, int start, int end) {
   QTextCursor c = pane->textCursor();
@@ -45,26 +38,9 @@ void Select(QTextEdit* pane, int start, int end) {
   pane->setTextCursor(c);
 }
 
-// A shown, active window whose dialogs answer from the test.
-struct Window {
-  TfrPrincipal w;
-  QStringList messages;
-  QStringList written;
-  QString saveName;
-  Window() {
-    w.AskSaveChanges = [] { return int(QMessageBox::No); };
-    w.ChooseSaveFile = [this](QString& format) {
-      format.clear();
-      return saveName;
-    };
-    w.ShowInformation = [this](const QString& t) { messages << t; };
-    w.ShowError = [this](const QString& t) { messages << t; };
-    w.OnFileWritten = [this](const QString& p) { written << QFileInfo(p).fileName(); };
-    w.show();
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
-  }
-  TSpellDoubleEditor* Editor() { return w.ActiveEditor(); }
+// A shown, active window; closing questions are answered No.
+struct Window : testing_ui::TestWindow {
+  Window() { Show(); }
   QTextEdit* Source() { return Editor()->SourceEdit; }
   QTextEdit* Translation() { return Editor()->TranslationEdit; }
   QStringList Recent() { return w.frExploradorDeDocumentos->Documents(Explorer::kRecentlyOpened); }
@@ -76,11 +52,7 @@ class MainWindowCommandsTest : public QObject {
 
  private slots:
   void init() {
-    SetDefaultQTXGeneralOptions(QTXGeneralOptions);
-    SetDefaultQTXAdvancedOptions(QTXAdvancedOptions);
-    GeneralOptions.EnglishInterface = true;
-    GeneralOptions.EnglishToSpanish = true;
-    SetInterfaceEnglish(true);
+    testing_ui::ResetOptions();
     QVERIFY(dir_.isValid());
     Window t;  // every test starts without recently opened documents
     t.w.frExploradorDeDocumentos->acExplorerEmptyClosedDocumentsExecute();
@@ -313,9 +285,7 @@ class MainWindowCommandsTest : public QObject {
     QVERIFY(t.w.acFileSaveAsExecute());
     QCOMPARE(t.w.pcArchivos->PageCount(), 1);
     QCOMPARE(t.Open(), QStringList({held}));
-    QFile f(held);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("New text."));
+    QCOMPARE(testing_ui::ReadAll(held), QByteArray("New text."));
   }
 
   void switchingTheInterfaceLanguageRelabelsAtOnce() {

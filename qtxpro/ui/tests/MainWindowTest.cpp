@@ -16,61 +16,23 @@
 #include <QLineEdit>
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/PaneText.h"
+#include "qtxpro/ui/tests/MainWindowFixture.h"
 #include "qtxpro/ui/tests/UiTests.h"
 
 namespace parlino {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-// Replaces a pane's text as typing does (the document counts as changed).
-void Edit(QTextEdit* pane, const QString& text) {
-  pane->selectAll();
-  pane->insertPlainText(text);
-}
-
-// A window whose dialogs answer from the test and record what they show.
-struct Window {
-  TfrPrincipal w;
-  QStringList messages;
-  QStringList written;
-  int answer = QMessageBox::No;
-  QString saveName;
-  Window() {
-    w.AskSaveChanges = [this] { return answer; };
-    w.ChooseSaveFile = [this](QString& format) {
-      format.clear();
-      return saveName;
-    };
-    w.ShowInformation = [this](const QString& t) { messages << t; };
-    w.ShowError = [this](const QString& t) { messages << t; };
-    w.OnFileWritten = [this](const QString& p) { written << QFileInfo(p).fileName(); };
-  }
-  TSpellDoubleEditor* Editor() { return w.ActiveEditor(); }
-  void Type(const QString& source, const QString& translation) {
-    Edit(Editor()->SourceEdit, source);
-    Edit(Editor()->TranslationEdit, translation);
-  }
-};
+using testing_ui::Edit;
+using testing_ui::ReadAll;
+using testing_ui::WriteAll;
+using Window = testing_ui::TestWindow;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() {
-    SetDefaultQTXGeneralOptions(QTXGeneralOptions);
-    SetDefaultQTXAdvancedOptions(QTXAdvancedOptions);
-    GeneralOptions.EnglishInterface = true;
-    SetInterfaceEnglish(true);
+    testing_ui::ResetOptions();
     QVERIFY(dir_.isValid());
   }
 

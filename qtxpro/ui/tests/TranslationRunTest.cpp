@@ -10,6 +10,7 @@
 #include "qtxpro/document/PhraseTable.h"
 #include "qtxpro/ui/DocumentWindows.h"
 #include "qtxpro/ui/MainWindow.h"
+#include "qtxpro/ui/tests/MainWindowFixture.h"
 #include "qtxpro/ui/tests/UiTests.h"
 
 namespace parlino {
@@ -89,11 +90,8 @@ class TranslationRunTest : public QObject {
 
  private slots:
   void init() {
-    SetDefaultQTXGeneralOptions(QTXGeneralOptions);
-    SetDefaultQTXAdvancedOptions(QTXAdvancedOptions);
+    testing_ui::ResetOptions();
     QTXGeneralOptions.AllowBackgroundSave = false;
-    GeneralOptions.EnglishToSpanish = true;
-    SetInterfaceEnglish(true);
   }
 
   void anUntranslatedDocumentStartsAtTheFirstPhraseAndKeepsItsLines() {
