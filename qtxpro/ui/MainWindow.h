@@ -168,7 +168,8 @@ class TfrPrincipal : public QMainWindow {
   TFindReplaceDialog* rdReemplazarPalabra = nullptr;
   // Shows the spelling dialog (modal); tests answer it.
   std::function<void(TSpellingDialog& dialog)> RunSpellingDialog;
-  // The font dialog: true when the user confirmed `font`.
+  // The font dialog: true when the user confirmed `font`. Its Apply button
+  // calls fdFuentesApply.
   std::function<bool(QFont& font)> ChooseFont;
   // The window's rich-text pane that has (or last had) the focus, or null.
   QTextEdit* FocusedPane() const;
@@ -182,6 +183,8 @@ class TfrPrincipal : public QMainWindow {
   void acToolsSpellCheckerExecute();
   void acEditorChangeFocusExecute();
   void acFormatFontsExecute();
+  // Gives the active pane's selection the font's name, size and style.
+  void fdFuentesApply(const QFont& font);
 
   // Direction, language, recent files, Save As, accents and the tool windows
   // (MainWindowCommands.cpp).

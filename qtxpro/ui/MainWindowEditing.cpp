@@ -5,9 +5,11 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QFontDialog>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -226,9 +228,15 @@ void TfrPrincipal::CreateEditingCommands() {
 
   RunSpellingDialog = [](TSpellingDialog& dialog) { dialog.exec(); };
   ChooseFont = [this](QFont& font) {
-    bool ok = false;
-    font = QFontDialog::getFont(&ok, font, this);
-    return ok;
+    QFontDialog dialog(font, this);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+      QPushButton* apply = buttons->addButton(QDialogButtonBox::Apply);
+      connect(apply, &QPushButton::clicked, this, [this, &dialog] { fdFuentesApply(dialog.currentFont()); });
+    }
+    if (dialog.exec() != QDialog::Accepted) return false;
+    font = dialog.selectedFont();
+    return true;
   };
 }
 
@@ -349,9 +357,13 @@ void TfrPrincipal::acFormatFontsExecute() {
   TSpellDoubleEditor* e = ActiveEditor();
   if (e == nullptr || e->ActiveEdit == nullptr) return;
   QFont font = e->ActiveEdit->currentCharFormat().font();
-  if (!ChooseFont(font)) return;
+  if (ChooseFont(font)) fdFuentesApply(font);
+}
+
+void TfrPrincipal::fdFuentesApply(const QFont& font) {
+  TSpellDoubleEditor* e = ActiveEditor();
+  if (e == nullptr || e->ActiveEdit == nullptr) return;
   QTextCharFormat format;
-  format.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
   format.setFontFamilies({font.family()});
   format.setFontPointSize(font.pointSizeF());
   format.setFontWeight(font.weight());

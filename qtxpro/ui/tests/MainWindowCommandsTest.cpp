@@ -1,4 +1,7 @@
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFontDialog>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -90,6 +93,31 @@ class MainWindowCommandsTest : public QObject {
     QVERIFY(t.w.btItalica->isChecked());
     t.w.tbTamannoFuente->setValue(1);
     QCOMPARE(pane->textCursor().charFormat().fontPointSize(), 2.0);
+
+    // The font dialog: its Apply button acts at once, even when the dialog
+    // is then cancelled; confirming applies too.
+    QFont chosen = pane->font();
+    chosen.setPointSize(17);
+    QTimer::singleShot(0, &t.w, [&] {
+      auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      dialog->setCurrentFont(chosen);
+      auto* buttons = dialog->findChild<QDialogButtonBox*>();
+      QVERIFY(buttons && buttons->button(QDialogButtonBox::Apply));
+      buttons->button(QDialogButtonBox::Apply)->click();
+      dialog->reject();
+    });
+    Select(pane, 0, 5);
+    t.w.Action("acFormatFonts")->trigger();
+    QCOMPARE(pane->textCursor().charFormat().fontPointSize(), 17.0);
+    t.w.ChooseFont = [](QFont& font) {
+      font.setPointSize(9);
+      font.setUnderline(true);
+      return true;
+    };
+    t.w.acFormatFontsExecute();
+    QCOMPARE(pane->textCursor().charFormat().fontPointSize(), 9.0);
+    QVERIFY(pane->textCursor().charFormat().fontUnderline());
   }
 
   void findNextStartsAfterTheSelectionOrAtTheStart() {
