@@ -68,12 +68,12 @@ TfrExploradorDeDocumentos::TfrExploradorDeDocumentos(TfrPrincipal* main) : QDock
   };
   QStringList english, spanish, hints;
   auto* menu = new QMenu(this);
-  for (const auto& spec : actions) {
+  for (const auto& entry : actions) {
     auto* a = new QAction(this);
-    a->setObjectName(spec.name);
+    a->setObjectName(entry.name);
     taAccionesDelExplorador->AddAction(a);
-    english << FromCp1252(spec.english);
-    spanish << FromCp1252(spec.spanish);
+    english << FromCp1252(entry.english);
+    spanish << FromCp1252(entry.spanish);
     hints << QString();
     if (menu->actions().size() == 2) menu->addSeparator();
     menu->addAction(a);

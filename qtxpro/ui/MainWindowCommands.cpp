@@ -24,12 +24,12 @@ namespace {
 
 // The accent bar's commands in button order: object name, character
 // (UTF-8), shortcuts.
-struct AccentSpec {
+struct AccentEntry {
   const char* name;
   const char* letter;
   const char* keys[2];
 };
-constexpr AccentSpec kAccents[] = {
+constexpr AccentEntry kAccents[] = {
     {"actionInsertMinA", "\u00E1", {"Ctrl+Alt+A", ""}},
     {"actionInsertMinE", "\u00E9", {"Ctrl+Alt+E", ""}},
     {"actionInsertMinI", "\u00ED", {"Ctrl+Alt+I", ""}},
@@ -70,11 +70,11 @@ void StoreToolbarFlag(bool TQTXGeneralOptions::*flag, bool visible) {
 }  // namespace
 
 void TfrPrincipal::CreateCommands() {
-  for (const AccentSpec& spec : kAccents) {
-    auto* a = new QAction(QString::fromUtf8(spec.letter), this);
-    a->setObjectName(spec.name);
+  for (const AccentEntry& entry : kAccents) {
+    auto* a = new QAction(QString::fromUtf8(entry.letter), this);
+    a->setObjectName(entry.name);
     QList<QKeySequence> keys;
-    for (const char* k : spec.keys) {
+    for (const char* k : entry.keys) {
       if (k[0] != '\0') keys << QKeySequence(k);
     }
     a->setShortcuts(keys);
