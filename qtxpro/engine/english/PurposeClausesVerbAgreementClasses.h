@@ -1,6 +1,6 @@
 // Purpose clauses with for ... to, and verb agreement classes: part of the English clause and
-// complement rules. Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// complement rules. The verb agreement tests are built; HayNombreAntesDelVerbo still answers
+// "nothing decided".
 #pragma once
 
 #include <cstdint>
@@ -19,8 +19,14 @@ int32_t ConcuerdaVerboConSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* e
 // precedes.
 bool HayNombreAntesDelVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra);
 
-// Gives byte 0, 1 or 2 for the verb at the position (2 unless third person; 1 unless present; 0
-// for a third-person present in a clause frame of kind 13).
+// The agreement class of the verb at the position from the person of its chosen sense; 0 for a
+// position below 0.
 int32_t ObtenerClaseDeConjugacion(TRegGlobalIng* estado, int32_t palabra);
+
+// The class for that person: 2 unless third person; 1 unless the chosen sense is a present or
+// its saved person is 3 (an -ing form with no saved person counts as 3); 0 for a present with no
+// saved person inside a clause level of frame kind 13; else 2.
+int32_t ObtenerClaseDeConjugacionConPersona(TRegGlobalIng* estado, int32_t persona,
+                                            int32_t palabra);
 
 }  // namespace parlino

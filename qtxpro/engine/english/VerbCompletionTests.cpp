@@ -7,4 +7,10 @@ uint8_t VerboConObjetoPendiente(TArchivosDiccionario*, TRegGlobalIng*, int32_t, 
   return {};
 }
 
+// TODO(VerboConComplementoCompleto): not built yet; answers "nothing decided".
+bool VerboConComplementoCompleto(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t,
+                                 uint8_t) {
+  return {};
+}
+
 }  // namespace parlino

@@ -16,4 +16,9 @@ namespace parlino {
 uint8_t VerboConObjetoPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                 int32_t palabra, uint8_t indicador, int32_t numero);
 
+// Whether the verb at the position has its complement complete there (mode 0 or 1; the flag
+// matters in mode 0 only).
+bool VerboConComplementoCompleto(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                 int32_t palabra, uint8_t indicador, uint8_t modo);
+
 }  // namespace parlino

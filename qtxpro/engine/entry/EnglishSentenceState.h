@@ -661,6 +661,11 @@ struct TRegGlobalIng {
   int32_t NumeroDeDeterminante = 0;     // number asked of the noun phrase after a determiner
   uint8_t VerboFinito = 0;              // the clause has its finite verb
   uint8_t PersonaDelVerbo = 0;          // the person comes from the verb itself
+  // Subject recognition and antecedents.
+  uint8_t AntecedenteDetenido = 0;   // "it"/"they" look no further back than the clause
+  uint8_t ClausulaEsperada = 0;      // a clause ended on a verb that still expects a clause
+  uint8_t SujetoRelativo = 0;        // the relative pronoun is the subject of its clause
+  uint8_t ClaseDeComplementoMarcada = 0;  // 2: a subject's predicate took a "to" infinitive
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

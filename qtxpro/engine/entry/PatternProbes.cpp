@@ -204,13 +204,7 @@ bool AceptaVerbo(TContexto* c, TRegGlobalIng* e, int32_t s, int32_t v, int32_t t
       !EsPreposicionTo(c, e, s, 0)) {
     return true;
   }
-  if (x == 1 && EsVerboNeedODare(e, v, t)) {
-    const int32_t valor = e->ValorAdverbiosYParticipio;
-    const bool base = SigueFormaBase(c, e, v) ||
-                      (PuedeSerAdverbioConTexto(c, e, v + 1, "not") && SigueFormaBase(c, e, v + 1));
-    e->ValorAdverbiosYParticipio = valor;
-    return base;
-  }
+  if (x == 1 && EsVerboNeedODare(e, v, t)) return SigueFormaBaseTrasVerbo(c, e, v);
   return false;
 }
 
@@ -286,6 +280,17 @@ bool ReconocerSerie(TContexto* c, TRegGlobalIng* e, int32_t posicion, int32_t nu
 }
 
 }  // namespace
+
+bool SigueFormaBaseTrasVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                             int32_t posicion) {
+  TRegGlobalIng* e = estado;
+  const int32_t valor = e->ValorAdverbiosYParticipio;
+  const bool base = SigueFormaBase(contexto, e, posicion) ||
+                    (PuedeSerAdverbioConTexto(contexto, e, posicion + 1, "not") &&
+                     SigueFormaBase(contexto, e, posicion + 1));
+  e->ValorAdverbiosYParticipio = valor;
+  return base;
+}
 
 uint8_t ObtenerClasePronombreObjeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                     int32_t posicion, int32_t& reflexivo) {

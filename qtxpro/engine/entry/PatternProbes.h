@@ -47,6 +47,11 @@ bool ReconocerSerieDeAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* es
 bool ReconocerSerieDeVerbos(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t posicion,
                             int32_t maximo, char* patron, uint8_t* acepciones);
 
+// "need go", "need not go": a run of adverbs after the verb at the position (or after a "not"
+// there) ends on a present base form. The pattern-length field is left as it was.
+bool SigueFormaBaseTrasVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                             int32_t posicion);
+
 // After the position, a noun, adverbs, then a verb that agrees with the noun.
 bool ReconocerSustantivoYVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                int32_t posicion, int32_t numero, int32_t maximo, char* patron,

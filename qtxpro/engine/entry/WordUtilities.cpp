@@ -708,6 +708,7 @@ void ReiniciarAnalisis(TArchivosDiccionario* contexto, TRegGlobalIng* estado, ui
   e.PalabrasPendientes.Llenar(-1);
   e.UltimaPalabraPendiente = -1;
   // The rules' working fields.
+  e.AntecedenteDetenido = 0;
   e.IndicadorClausulaIfWhen = 0;
   e.PosicionReglasDeVerbo = -1;
   e.IndicadorClausula = 0;

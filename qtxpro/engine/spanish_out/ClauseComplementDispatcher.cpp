@@ -28,7 +28,7 @@
 #include "qtxpro/engine/english/PredicateChainsPostponedSubjectsReduced.h"
 #include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
-#include "qtxpro/engine/english/SemanticTypeWordPronounAntecedent.h"
+#include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/SubjectNumberReflexiveVerbPhrase.h"

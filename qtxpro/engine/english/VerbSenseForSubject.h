@@ -1,6 +1,5 @@
 // Verb sense chosen for the subject's semantic type: part of the English clause and complement
-// rules. Only what other parts of the engine call is declared so far; each routine answers "nothing
-// decided" until this unit is built.
+// rules. The two preposition pickers still answer "nothing decided".
 #pragma once
 
 #include <cstdint>
@@ -27,5 +26,9 @@ bool ElegirAcepcionVerbalConPreposicion(TRegGlobalIng* estado, int32_t palabra, 
 
 // Makes current the first verb sense whose translation ends in a preposition.
 bool ElegirAcepcionVerbalRegida(TRegGlobalIng* estado, int32_t palabra);
+
+// A new sense of class `nueva` is preferred to the best so far of class `mejor`: the best has
+// class 3 and the new one does not.
+bool PrefiereSubclaseNoTres(int32_t nueva, int32_t mejor);
 
 }  // namespace parlino
