@@ -286,6 +286,32 @@ TEST(SubjectRecognizer, NounReadAsTheVerbIsRetried) {
   }
 }
 
+// A letter fixed for the moment comes back on return; one the recognizer keeps stays, also
+// when the recognition that called the nested one finds nothing.
+TEST(SubjectRecognizer, LettersPutBackAndLettersKept) {
+  {
+    OracionDePrueba o;  // John and each man came: "each" is read as a pronoun for a moment
+    o.Palabra("John", {Nombre(1, 5)});
+    o.Palabra("and", {Conjuncion()});
+    o.Palabra("each", {{.Letra = 'F', .Subcategoria = 7}, {.Letra = 'A', .Subcategoria = 5}});
+    o.Palabra("man", {Nombre()});
+    o.Palabra("came", {Pasado()});
+    EXPECT_TRUE(Reconocer(o, 0).hallado);
+    EXPECT_EQ(o.Estado()->LetraLexica[2], kLetraAbierta);
+  }
+  {
+    OracionDePrueba o;  // teacher fish tanks leak, mode 7: the nested "fish tanks leak" keeps
+                        // "tanks" a noun; the verb of class 9 fails the outer mode
+    o.Palabra("teacher", {Nombre(1, 7)});
+    o.Palabra("fish", {Nombre(3)});
+    o.Palabra("tanks", {Verbo(tiempo::kPresente, 1, 1, "", 3), Nombre(2, 1, 1)});
+    o.Palabra("leak", {Verbo(tiempo::kPresente, 2, 9, "", 1)});
+    EXPECT_FALSE(Reconocer(o, 0, 7).hallado);
+    EXPECT_EQ(o.Estado()->LetraLexica[2], 'H');
+    EXPECT_EQ(o.Estado()->AcepcionPreseleccionada[2], kAcepcionPendiente);
+  }
+}
+
 TEST(SubjectRecognizer, ModeSixAcceptsACompoundTenseWithNoHaveChoice) {
   OracionDePrueba o;  // John has-gone (one word of tense 10)
   o.Palabra("John", {Nombre(1, 5)});
