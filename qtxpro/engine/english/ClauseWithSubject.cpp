@@ -87,14 +87,9 @@ int32_t ReconocerClausulaConSujeto(TArchivosDiccionario* contexto, TRegGlobalIng
                                                                           : finDeSujeto + 1;
     fin = finDeSujeto;
     if (e->ClausulaEsperada != 0) break;
-    if (keepFlag != 0 && e->SujetoRelativo != 0) {
-      char patron[8] = {};
-      uint8_t acepciones[8] = {};
-      int32_t posterior = 0;
-      if (!ReconocerSerieDeAdverbios(contexto, e, finDeSujeto - 1, numero, 6, patron, acepciones,
-                                     posterior)) {
-        break;
-      }
+    if (keepFlag != 0 && e->SujetoRelativo != 0 &&
+        BuscarVerboTrasAdverbios(contexto, e, finDeSujeto - 1, numero, 6) < 0) {
+      break;
     }
     if (!reintento && es(finDeSujeto, 'H')) prestadas.ComoVerbo(finDeSujeto);
     int32_t finDelPredicado = -1;

@@ -210,15 +210,12 @@ TPaso TReconocedorDeSujeto::FinDeBarrido() {
     return TPaso::kPalabra;
   }
   // A prepositional complement, or "to" and a present verb.
-  char patron[8] = {};
-  uint8_t acepciones[8] = {};
-  int32_t posterior = 0;
   int32_t largoTo = 0;
   bool conTo = false;
-  if (EsPreposicionTo(c_, e_, q + 1, -1) &&
-      ReconocerSerieDeAdverbios(c_, e_, q + 1, 2, 6, patron, acepciones, posterior)) {
-    while (largoTo < 6 && patron[largoTo] != '\0') ++largoTo;
-    conTo = largoTo > 0 && EsVerboEnPresente(c_, e_, q + 1 + largoTo);
+  if (EsPreposicionTo(c_, e_, q + 1, -1)) {
+    const int32_t verbo = BuscarVerboTrasAdverbios(c_, e_, q + 1, 2, 6);
+    largoTo = verbo - (q + 1);
+    conTo = verbo >= 0 && EsVerboEnPresente(c_, e_, verbo);
   }
   if ((Es(q + 1, 'G') && Complemento(q + 2)) || conTo) {
     bool sigue = true;

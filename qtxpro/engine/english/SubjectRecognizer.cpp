@@ -128,17 +128,8 @@ bool TReconocedorDeSujeto::RelativoQue(int32_t p) const {
 
 bool TReconocedorDeSujeto::VerboSigue(int32_t x, int32_t numero, int32_t& verbo,
                                       int32_t maximo) const {
-  char patron[kLetrasDeSerie + 2] = {};
-  uint8_t acepciones[kLetrasDeSerie + 2] = {};
-  int32_t posterior = 0;
-  if (!ReconocerSerieDeAdverbios(c_, e_, x, numero, maximo, patron, acepciones, posterior)) {
-    return false;
-  }
-  int32_t largo = 0;
-  while (largo < kLetrasDeSerie && patron[largo] != '\0') ++largo;
-  if (largo == 0) return false;
-  verbo = x + largo;
-  return true;
+  verbo = BuscarVerboTrasAdverbios(c_, e_, x, numero, maximo);
+  return verbo >= 0;
 }
 bool TReconocedorDeSujeto::VerboSigue(int32_t x, int32_t numero) const {
   int32_t verbo = -1;
@@ -146,18 +137,8 @@ bool TReconocedorDeSujeto::VerboSigue(int32_t x, int32_t numero) const {
 }
 
 bool TReconocedorDeSujeto::NombreYVerbo(int32_t x, int32_t numero, int32_t& verbo) const {
-  char patron[kLetrasDeSerie + 2] = {};
-  uint8_t acepciones[kLetrasDeSerie + 2] = {};
-  int32_t posterior = 0;
-  if (!ReconocerSustantivoYVerbo(c_, e_, x, numero, kLetrasDeSerie, patron, acepciones,
-                                 posterior)) {
-    return false;
-  }
-  int32_t largo = 0;
-  while (largo < kLetrasDeSerie && patron[largo] != '\0') ++largo;
-  if (largo == 0) return false;
-  verbo = x + largo;
-  return true;
+  verbo = BuscarVerboTrasSustantivo(c_, e_, x, numero, kLetrasDeSerie);
+  return verbo >= 0;
 }
 
 bool TReconocedorDeSujeto::FraseNominal(int32_t inicio, int32_t p, int32_t& fin,

@@ -97,16 +97,8 @@ class TVerboTrasPredicado {
     return ReconocerGrupoVerbal(c_, e_, -1, p, static_cast<uint8_t>(clase), 0);
   }
   bool VerboSigue(int32_t x, int32_t numero, int32_t& verbo) const {
-    char patron[kLetras + 2] = {};
-    uint8_t acepciones[kLetras + 2] = {};
-    int32_t posterior = 0;
-    if (!ReconocerSerieDeAdverbios(c_, e_, x, numero, kLetras, patron, acepciones, posterior)) {
-      return false;
-    }
-    int32_t largo = 0;
-    while (largo < kLetras && patron[largo] != '\0') ++largo;
-    verbo = x + largo;
-    return largo > 0;
+    verbo = BuscarVerboTrasAdverbios(c_, e_, x, numero, kLetras);
+    return verbo >= 0;
   }
   // A verb after x, at the least end or later, with a verb group of the kind at it.
   bool VerboConGrupo(int32_t x, int32_t numero, int32_t clase, int32_t& verbo) const {
@@ -115,16 +107,8 @@ class TVerboTrasPredicado {
   // A noun with an agreeing verb after x, the verb at the least end or later with a verb group
   // of kind 4 (and a present form when asked).
   bool NombreConGrupo(int32_t x, int32_t numero, bool presente) const {
-    char patron[kLetras + 2] = {};
-    uint8_t acepciones[kLetras + 2] = {};
-    int32_t posterior = 0;
-    if (!ReconocerSustantivoYVerbo(c_, e_, x, numero, kLetras, patron, acepciones, posterior)) {
-      return false;
-    }
-    int32_t largo = 0;
-    while (largo < kLetras && patron[largo] != '\0') ++largo;
-    const int32_t v = x + largo;
-    return largo > 0 && v >= minimo_ && (!presente || EsVerboEnPresente(c_, e_, v)) && Grupo(v, 4);
+    const int32_t v = BuscarVerboTrasSustantivo(c_, e_, x, numero, kLetras);
+    return v >= 0 && v >= minimo_ && (!presente || EsVerboEnPresente(c_, e_, v)) && Grupo(v, 4);
   }
   bool Complemento(int32_t p, int32_t& cabeza) const {
     uint8_t partida = 0;

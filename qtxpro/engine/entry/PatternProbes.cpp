@@ -1,5 +1,6 @@
 #include "qtxpro/engine/entry/PatternProbes.h"
 
+#include <algorithm>
 #include <array>
 
 #include "qtxpro/engine/english/CategoryTest.h"
@@ -280,6 +281,34 @@ bool ReconocerSerie(TContexto* c, TRegGlobalIng* e, int32_t posicion, int32_t nu
 }
 
 }  // namespace
+
+namespace {
+
+int32_t VerboDeSerie(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t posicion,
+                     int32_t numero, int32_t maximo, TSerie serie) {
+  char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
+  uint8_t acepciones[kMaxLetrasDePatronDeSondeo] = {};
+  int32_t forma = 0;
+  const int32_t letras = std::min(maximo, kMaxLetrasDePatronDeSondeo);
+  if (!ReconocerSerie(contexto, estado, posicion, numero, letras, patron, acepciones, forma, serie)) {
+    return -1;
+  }
+  int32_t largo = 0;
+  while (largo < letras && patron[largo] != '\0') ++largo;
+  return largo > 0 ? posicion + largo : -1;
+}
+
+}  // namespace
+
+int32_t BuscarVerboTrasAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                 int32_t posicion, int32_t numero, int32_t maximo) {
+  return VerboDeSerie(contexto, estado, posicion, numero, maximo, TSerie::kAdverbios);
+}
+
+int32_t BuscarVerboTrasSustantivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                  int32_t posicion, int32_t numero, int32_t maximo) {
+  return VerboDeSerie(contexto, estado, posicion, numero, maximo, TSerie::kSustantivo);
+}
 
 bool SigueFormaBaseTrasVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                              int32_t posicion) {

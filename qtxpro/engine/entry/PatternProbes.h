@@ -47,6 +47,13 @@ bool ReconocerSerieDeAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* es
 bool ReconocerSerieDeVerbos(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t posicion,
                             int32_t maximo, char* patron, uint8_t* acepciones);
 
+// The verb that ReconocerSerieDeAdverbios / ReconocerSustantivoYVerbo find after the position
+// (at most `maximo` letters): its position, or -1.
+int32_t BuscarVerboTrasAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                 int32_t posicion, int32_t numero, int32_t maximo);
+int32_t BuscarVerboTrasSustantivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                  int32_t posicion, int32_t numero, int32_t maximo);
+
 // "need go", "need not go": a run of adverbs after the verb at the position (or after a "not"
 // there) ends on a present base form. The pattern-length field is left as it was.
 bool SigueFormaBaseTrasVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
