@@ -70,7 +70,7 @@ TPaso TReconocedorDeSujeto::Turnos() {
       bool conNombre = false;
       bool hay = false;
       if (!comaConjuncion_ && VerboSigue(q, numeroDeCoordinacion_, verbo)) hay = true;
-      if (!hay && ((continuacion_ && comaConjuncion_) || serie_ != 0) && Es(q + 1, ',') &&
+      if (!hay && continuacion_ && (comaConjuncion_ || serie_ != 0) && Es(q + 1, ',') &&
           VerboSigue(q + 1, numeroDeCoordinacion_, verbo)) {
         hay = true;
       }

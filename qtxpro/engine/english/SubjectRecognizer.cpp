@@ -348,7 +348,6 @@ TPaso TReconocedorDeSujeto::Palabra(bool trasConjuncion) {
       }
     }
     saltar = false;
-    const bool reciente = cuantificadorReciente_;
     cuantificadorReciente_ = false;
     if (!conjuncionPlural_ && p == inicioDeConjunto_ && Es(p, 'G')) return TPaso::kComprobar;
     if (llano && !Es(p, 'G') && Es(p, 'B', 2) && !Es(p, 'A')) {
@@ -437,7 +436,7 @@ TPaso TReconocedorDeSujeto::Palabra(bool trasConjuncion) {
       continue;
     }
     int32_t finDeFrase = -1;
-    const uint8_t numero = static_cast<uint8_t>(reciente || cuantificadorReciente_ ? numero_ : 0);
+    const uint8_t numero = static_cast<uint8_t>(cuantificadorReciente_ ? numero_ : 0);
     if (!FraseNominal(p, p, finDeFrase, 0, numero)) return TPaso::kComprobar;
     nucleo_ = finDeFrase;
     int32_t verbo = -1;
