@@ -465,7 +465,7 @@ int32_t DecidirThatDemostrativo(TArchivosDiccionario* contexto, TRegGlobalIng* e
     int32_t finDeSujeto = -1;
     uint8_t indicador = 0;
     const bool sujeto =
-        ReconocerSujeto(contexto, estado, 2, -1, -1, finDeSujeto, indicador, c + 2, 0, 0, 0) &&
+        ReconocerSujeto(contexto, estado, 2, 0, 0, finDeSujeto, indicador, c + 2, 0, 0, 0) &&
         finDeSujeto > finDeFrase;
     if (sujeto) {
       uint8_t igual = 0;
