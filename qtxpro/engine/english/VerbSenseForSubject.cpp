@@ -60,6 +60,23 @@ bool AbiertaComoVerbo(TRegGlobalIng* e, int32_t p) {
   return EsPalabraIndeterminada(e, p, 'K') || EsPalabraIndeterminada(e, p, 'M');
 }
 
+// Records as found the first verb sense of the word that the test accepts, told whether its
+// translation ends in a Spanish preposition.
+template <typename Prueba>
+bool BuscarVerboRegido(TRegGlobalIng* e, int32_t p, Prueba prueba) {
+  const int32_t cuantas = ContarAcepciones(e, p);
+  TTira traduccion(1, 16);
+  for (int32_t j = 0; j < cuantas; ++j) {
+    if (ObtenerCategoriaAcepcion(e, p, j) != kCategoriaVerbo) continue;
+    ObtenerTextoTraduccionAcepcion(e, p, j, traduccion);
+    if (prueba(j, TerminaEnPreposicion(traduccion))) {
+      e->AcepcionEncontrada = j;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool AcepcionAdmiteTipoDeSujeto(TRegGlobalIng* estado, int32_t posicion, uint8_t transitive,
@@ -121,11 +138,33 @@ bool ElegirAcepcionParaTipoDeSujeto(TArchivosDiccionario* contexto, TRegGlobalIn
   return false;
 }
 
-// TODO(ElegirAcepcionVerbalConPreposicion): not built yet; answers "nothing decided".
-bool ElegirAcepcionVerbalConPreposicion(TRegGlobalIng*, int32_t, uint8_t, uint8_t) { return {}; }
+bool ElegirAcepcionVerbalConPreposicion(TRegGlobalIng* estado, int32_t palabra, uint8_t transitive,
+                                        uint8_t preposition) {
+  TRegGlobalIng* e = estado;
+  if (e == nullptr || palabra < 0 || palabra >= e->PalabraActual || !AbiertaComoVerbo(e, palabra)) {
+    return false;
+  }
+  return BuscarVerboRegido(e, palabra, [&](int32_t j, bool rige) {
+    const int32_t sub = ObtenerSubcategoriaAcepcion(e, palabra, j);
+    const bool clase = transitive != 0 ? sub < 8 : Intransitiva(sub) || sub == 5;
+    return clase && rige == (preposition != 0);
+  });
+}
 
-// TODO(ElegirAcepcionVerbalRegida): not built yet; answers "nothing decided".
-bool ElegirAcepcionVerbalRegida(TRegGlobalIng*, int32_t) { return {}; }
+bool ElegirAcepcionVerbalRegida(TRegGlobalIng* estado, int32_t palabra) {
+  TRegGlobalIng* e = estado;
+  if (e == nullptr || palabra < 0 || palabra >= e->PalabraActual || !AbiertaComoVerbo(e, palabra)) {
+    return false;
+  }
+  const char letra = e->LetrasAsignadas[palabra];
+  if (letra != 'K' && letra != 'M') return false;
+  return BuscarVerboRegido(e, palabra, [&](int32_t j, bool rige) {
+    const int32_t sub = ObtenerSubcategoriaAcepcion(e, palabra, j);
+    const bool clase = (sub < 8 && ObtenerComplementoAcepcion(e, palabra, j) != 3) ||
+                       Intransitiva(sub) || sub == 5;
+    return rige && clase;
+  });
+}
 
 bool PrefiereSubclaseNoTres(int32_t nueva, int32_t mejor) { return mejor == 3 && nueva != 3; }
 

@@ -1,5 +1,5 @@
-// Verb sense chosen for the subject's semantic type: part of the English clause and complement
-// rules. The two preposition pickers still answer "nothing decided".
+// Verb sense chosen for the subject's semantic type, and the verb senses that govern a Spanish
+// preposition: part of the English clause and complement rules.
 #pragma once
 
 #include <cstdint>
@@ -19,12 +19,14 @@ bool ElegirAcepcionParaTipoDeSujeto(TArchivosDiccionario* contexto, TRegGlobalIn
                                     int32_t posicion, int32_t agreementClass, int32_t tipo,
                                     uint8_t transitive);
 
-// Makes current the first verb sense of the class whose translation ends (or not) in a Spanish
-// preposition.
+// For a word before the current one still open as a verb: records as found (not chosen) the first
+// verb sense of the class (transitive: below 8; else 8 to 11 or 5) whose translation ends, or
+// with `preposition` clear does not end, in a Spanish preposition; false when there is none.
 bool ElegirAcepcionVerbalConPreposicion(TRegGlobalIng* estado, int32_t palabra, uint8_t transitive,
                                         uint8_t preposition);
 
-// Makes current the first verb sense whose translation ends in a preposition.
+// The same for a word assigned 'K' or 'M': the first verb sense whose translation ends in a Spanish
+// preposition and that is transitive with a complement code other than 3, or of class 8 to 11 or 5.
 bool ElegirAcepcionVerbalRegida(TRegGlobalIng* estado, int32_t palabra);
 
 // A new sense of class `nueva` is preferred to the best so far of class `mejor`: the best has

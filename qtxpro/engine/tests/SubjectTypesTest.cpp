@@ -227,6 +227,34 @@ TEST(VerbSenseForSubject, ChoosesASenseThatFitsTheSubject) {
   EXPECT_FALSE(PrefiereSubclaseNoTres(1, 2));
 }
 
+TEST(VerbSenseForSubject, SensesThatGovernAPreposition) {
+  OracionDePrueba o;  // it depends
+  o.Palabra("it", {Pronombre(1)});
+  o.Palabra("depends", {{.Letra = 'K', .Traduccion = "mantener", .Subcategoria = 1},
+                        {.Letra = 'K', .Traduccion = "depender de", .Subcategoria = 9},
+                        {.Letra = 'K', .Traduccion = "contar con", .Subcategoria = 1, .Complemento = 3},
+                        {.Letra = 'K', .Traduccion = "fiarse de", .Subcategoria = 1}});
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 2;
+  struct Caso {
+    uint8_t transitivo, preposicion;
+    int32_t hallada;
+  };
+  for (const Caso& c : {Caso{0, 1, 1}, Caso{1, 0, 0}, Caso{1, 1, 2}, Caso{0, 0, -1}}) {
+    e->AcepcionEncontrada = -1;
+    EXPECT_EQ(ElegirAcepcionVerbalConPreposicion(e, 1, c.transitivo, c.preposicion), c.hallada >= 0);
+    if (c.hallada >= 0) {
+      EXPECT_EQ(e->AcepcionEncontrada, c.hallada) << int(c.transitivo) << int(c.preposicion);
+    }
+  }
+  EXPECT_FALSE(ElegirAcepcionVerbalRegida(e, 1)) << "not assigned as a verb";
+  o.Confirmar(1, 'K', 0);
+  EXPECT_TRUE(ElegirAcepcionVerbalRegida(e, 1));
+  EXPECT_EQ(e->AcepcionEncontrada, 1);
+  EXPECT_EQ(e->AcepcionElegida[1], 0) << "found, not chosen";
+  EXPECT_FALSE(ElegirAcepcionVerbalConPreposicion(e, 2, 0, 1)) << "not before the current word";
+}
+
 TEST(VerbAgreementClasses, VerbAgreesWithClass) {
   OracionDePrueba o;
   o.Palabra("go", {{.Letra = 'K', .Subcategoria = 9, .Tiempo = tiempo::kPresente}});
