@@ -12,7 +12,7 @@ namespace parlino {
 
 namespace {
 
-constexpr int32_t kClaseDeGrupoConPredicado = 1;
+constexpr uint8_t kGrupoConComplemento = 1;
 
 // Up to two words read as verbs for the moment, with their letters kept to be put back.
 class TLetrasPrestadas {
@@ -83,8 +83,9 @@ int32_t ReconocerClausulaConSujeto(TArchivosDiccionario* contexto, TRegGlobalIng
     // A recognized subject with its verb is a clause; what follows its predicate only moves
     // the end.
     hallada = true;
-    const int32_t desde = e->IndicadorSujeto == kClaseDeGrupoConPredicado ? e->ValorSujeto2 + 1
-                                                                          : finDeSujeto + 1;
+    const int32_t desde = e->TipoDeGrupoVerbal == kGrupoConComplemento && e->FinDeGrupoVerbal >= 0
+                              ? e->FinDeGrupoVerbal + 1
+                              : finDeSujeto + 1;
     fin = finDeSujeto;
     if (e->ClausulaEsperada != 0) break;
     if (keepFlag != 0 && e->SujetoRelativo != 0 &&

@@ -1,6 +1,6 @@
 #include "qtxpro/engine/english/ComplementExtent.h"
 
-#include "qtxpro/engine/english/ClauseSubjectRecognizer.h"
+#include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SenseAccessors.h"

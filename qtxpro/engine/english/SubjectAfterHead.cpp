@@ -90,7 +90,8 @@ TPaso TReconocedorDeSujeto::Turnos() {
         if ((serie_ != 0 || continuacion_ || comaConjuncion_) && Es(fin_ + 1, ',')) ++fin_;
         int32_t finDeFrase = -1;
         if (Es(fin_, 'G') && Texto(fin_, "like") &&
-            BuscarFinDeFraseNominalYComplemento(c_, e_, fin_ + 1, numeroDeCoordinacion_, 0,
+            BuscarFinDeFraseNominalYComplemento(c_, e_, fin_ + 1, 0, 0, 0,
+                                                static_cast<uint8_t>(numeroDeCoordinacion_),
                                                 finDeFrase)) {
           if (((relativo_ == 1 || modo_ == 6) && modo_ != 8 && Comunes(finDeFrase, 'K')) ||
               (relativo_ == 0 && (Grupo(finDeFrase, 3, 0) || modo_ == 5))) {

@@ -47,8 +47,8 @@ TReconocedorDeSujeto::TReconocedorDeSujeto(TArchivosDiccionario* contexto, TRegG
       inicio_(inicio),
       relativo_(relativo),
       numero_(numero) {
-  e_->IndicadorSujeto = 0;
-  e_->ValorSujeto2 = -1;
+  e_->TipoDeGrupoVerbal = 0;
+  e_->FinDeGrupoVerbal = -1;
   fin_ = -1;
   if (modo_ >= 40) {
     v40_ = true;
@@ -173,6 +173,13 @@ bool TReconocedorDeSujeto::Complemento(int32_t p) const {
   return Complemento(p, ultimo);
 }
 
+uint8_t TReconocedorDeSujeto::ConcordanciaDeFrase(int32_t p, int32_t& cabeza) const {
+  uint8_t persona = 0;
+  int32_t genero = 0;
+  cabeza = -1;
+  return ObtenerConcordanciaDeFraseNominal(c_, e_, p, persona, 0, 0, 0, 0, 0, genero, cabeza);
+}
+
 bool TReconocedorDeSujeto::FinDeComplemento(int32_t desde, int32_t numero, int32_t& fin) const {
   int32_t posicion = desde;
   if (!BuscarFinDeComplemento(c_, e_, false, posicion, static_cast<uint8_t>(numero), 0)) {
@@ -237,8 +244,8 @@ TPaso TReconocedorDeSujeto::Directos() {
     return TPaso::kComprobar;
   }
   if (e_->NivelDeSujetoActual == 0 && Es(p, 'C') && Texto(p, "there") && VerboSigue(p, 3, verbo)) {
-    int32_t n = 0, g = 0, cabeza = -1;
-    if (ObtenerConcordanciaDeFraseNominal(c_, e_, verbo + 1, n, g, 0, cabeza) > 0) {
+    int32_t cabeza = -1;
+    if (ConcordanciaDeFrase(verbo + 1, cabeza) > 0) {
       fin_ = verbo;
       hallado_ = true;
       return TPaso::kFinal;
@@ -271,9 +278,8 @@ TPaso TReconocedorDeSujeto::Directos() {
 
 TPaso TReconocedorDeSujeto::Relativo() {
   if (relativo_ != 1) return TPaso::kBarrido;
-  int32_t numero = 0, genero = 0, cabeza = -1;
-  const uint8_t persona =
-      ObtenerConcordanciaDeFraseNominal(c_, e_, p_, numero, genero, 0, cabeza);
+  int32_t cabeza = -1;
+  const uint8_t persona = ConcordanciaDeFrase(p_, cabeza);
   if (persona == 0 || cabeza < p_) {
     relativo_ = 0;
     p_ = posicionDelIntento_;

@@ -81,6 +81,8 @@ class TReconocedorDeSujeto {
   bool Complemento(int32_t p) const;
   bool Complemento(int32_t p, int32_t& ultimo) const;
   bool FinDeComplemento(int32_t desde, int32_t numero, int32_t& fin) const;
+  // The person the noun phrase at p gives its verb (0 none), with its head.
+  uint8_t ConcordanciaDeFrase(int32_t p, int32_t& cabeza) const;
   bool ComprobarTipo(int32_t p);
   bool EsYo(int32_t p) const;
   int32_t NumeroDeConcordancia(int32_t p) const;  // of the sense just found, 0 counted as 3

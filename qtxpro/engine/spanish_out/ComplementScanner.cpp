@@ -11,7 +11,7 @@
 #include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
 #include "qtxpro/engine/english/InversionTestsFrontedAdverbsAdverb.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
-#include "qtxpro/engine/english/SemanticTypeWordPronounAntecedent.h"
+#include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/SwitchingWordBetweenSensesDifferent.h"

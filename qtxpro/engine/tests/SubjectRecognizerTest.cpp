@@ -14,7 +14,6 @@
 #include "qtxpro/engine/english/VerbCompletionTests.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
-#include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -289,15 +288,19 @@ TEST(SubjectRecognizer, NounReadAsTheVerbIsRetried) {
 // A letter fixed for the moment comes back on return; one the recognizer keeps stays, also
 // when the recognition that called the nested one finds nothing.
 TEST(SubjectRecognizer, LettersPutBackAndLettersKept) {
-  {
-    OracionDePrueba o;  // John and each man came: "each" is read as a pronoun for a moment
+  for (const bool conVerbo : {true, false}) {
+    OracionDePrueba o;  // John and each man (came): "each" is read as a pronoun for a moment;
+                        // when the subject after it has its verb, "each" stays an adjective
     o.Palabra("John", {Nombre(1, 5)});
     o.Palabra("and", {Conjuncion()});
     o.Palabra("each", {{.Letra = 'F', .Subcategoria = 7}, {.Letra = 'A', .Subcategoria = 5}});
     o.Palabra("man", {Nombre()});
-    o.Palabra("came", {Pasado()});
-    EXPECT_TRUE(Reconocer(o, 0).hallado);
-    EXPECT_EQ(o.Estado()->LetraLexica[2], kLetraAbierta);
+    if (conVerbo) o.Palabra("came", {Pasado()});
+    EXPECT_EQ(Reconocer(o, 0).hallado, conVerbo);
+    EXPECT_EQ(o.Estado()->LetraLexica[2], conVerbo ? 'A' : kLetraAbierta);
+    if (conVerbo) {
+      EXPECT_EQ(o.Estado()->LetraLexica[4], 'K');
+    }
   }
   {
     OracionDePrueba o;  // teacher fish tanks leak, mode 7: the nested "fish tanks leak" keeps
@@ -334,10 +337,6 @@ TEST(SubjectRecognizer, ExistentialThereAtLevelZero) {
   o.Palabra("is", {Verbo(tiempo::kPresente, 1, 5, "be")});
   o.Palabra("a", {{.Letra = 'I', .Subcategoria = 2}});
   o.Palabra("dog", {Nombre()});
-  int32_t n = 0, g = 0, cabeza = -1;
-  if (ObtenerConcordanciaDeFraseNominal(nullptr, o.Estado(), 2, n, g, 0, cabeza) == 0) {
-    GTEST_SKIP() << "waits for ObtenerConcordanciaDeFraseNominal";
-  }
   const Sujeto s = Reconocer(o, 0, 1);
   EXPECT_TRUE(s.hallado);
   EXPECT_EQ(s.fin, 1);
@@ -351,10 +350,6 @@ TEST(SubjectRecognizer, RelativeClauseEndReachesTheMainVerbWithExtend) {
   o.Palabra("is", {Verbo(tiempo::kPresente, 1, 5, "be")});
   o.Palabra("tall", {{.Letra = 'A', .Subcategoria = 1}});
   o.Palabra("came", {Pasado()});
-  int32_t n = 0, g = 0, cabeza = -1;
-  if (ObtenerConcordanciaDeFraseNominal(nullptr, o.Estado(), 0, n, g, 0, cabeza) == 0) {
-    GTEST_SKIP() << "waits for ObtenerConcordanciaDeFraseNominal";
-  }
   EXPECT_EQ(Reconocer(o, 0, 0, 0, 0, 1).fin, 3) << "the relative clause's own verb";
   EXPECT_EQ(Reconocer(o, 0, 0, 0, 1, 1).fin, 5) << "the main verb";
 }
