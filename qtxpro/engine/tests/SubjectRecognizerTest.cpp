@@ -1,6 +1,5 @@
 // The subject recognizer, the clause-with-subject recognizer and the verb after a predicate, on
-// hand-built sentences. Cases whose outcome rests on a routine that still answers "nothing
-// decided" check for it first and skip, naming it.
+// hand-built sentences, through the phrase recognizers they call.
 #include "qtxpro/engine/english/SubjectRecognizer.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +11,6 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/VerbAfterPredicate.h"
 #include "qtxpro/engine/english/VerbCompletionTests.h"
-#include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -248,20 +246,19 @@ TEST(SubjectRecognizer, ModeTestsOfTheVerb) {
   }
 }
 
+// "had" alone is no verb group of its own (an auxiliary with nothing after it), so mode 1
+// refuses it; after a subordinating conjunction the recognition is tried once more in mode 5.
 TEST(SubjectRecognizer, ModeFiveRetryAfterASubordinatingConjunction) {
-  OracionDePrueba o;  // because John came
-  o.Palabra("because", {Conjuncion(2)});
-  o.Palabra("John", {Nombre(1, 5)});
-  o.Palabra("came", {Pasado()});
-  const Sujeto s = Reconocer(o, 1, 1);
-  EXPECT_TRUE(s.hallado);
-  EXPECT_EQ(s.fin, 2);
-  if (!ReconocerGrupoVerbal(nullptr, o.Estado(), -1, 2, 4, 0)) {
-    OracionDePrueba y;  // and John came: no retry
-    y.Palabra("and", {Conjuncion(1)});
-    y.Palabra("John", {Nombre(1, 5)});
-    y.Palabra("came", {Pasado()});
-    EXPECT_FALSE(Reconocer(y, 1, 1).hallado);
+  for (const uint8_t sub : {2, 1}) {
+    OracionDePrueba o;  // because John had / and John had
+    o.Palabra(sub == 2 ? "because" : "and", {Conjuncion(sub)});
+    o.Palabra("John", {Nombre(1, 5)});
+    o.Palabra("had", {Verbo(tiempo::kPreterito, 0, 1, "have")});
+    const Sujeto s = Reconocer(o, 1, 1);
+    EXPECT_EQ(s.hallado, sub == 2) << int(sub);
+    if (s.hallado) {
+      EXPECT_EQ(s.fin, 2);
+    }
   }
 }
 
@@ -390,10 +387,8 @@ TEST(ClauseWithSubject, ThatClauseAndLettersPutBack) {
   EXPECT_EQ(o.Estado()->LetraLexica[2], kLetraAbierta) << "the verb read for the moment";
   EXPECT_EQ(o.Estado()->AcepcionPreseleccionada[2], kSinAcepcion);
   fin = -1;
-  if (ReconocerGrupoVerbal(nullptr, o.Estado(), -1, 2, 4, 0)) {
-    EXPECT_EQ(ReconocerClausulaConSujeto(nullptr, o.Estado(), 0, 1, fin, 0, 1), 1);
-    EXPECT_EQ(fin, 2);
-  }
+  EXPECT_EQ(ReconocerClausulaConSujeto(nullptr, o.Estado(), 0, 1, fin, 0, 1), 1);
+  EXPECT_EQ(fin, 2);
   OracionDePrueba y;  // a coordinating conjunction or a comma starts no clause
   Frase(y, {{"and", 'B'}, {"he", 'F'}, {"left", 'D'}});
   EXPECT_EQ(ReconocerClausulaConSujeto(nullptr, y.Estado(), 0, 0, fin, 0, 1), 0);
@@ -405,16 +400,12 @@ TEST(VerbAfterPredicate, AttributeThenTheVerb) {
   o.Palabra("tall", {{.Letra = 'A', .Subcategoria = 1}});
   o.Palabra("left", {Pasado()});
   int32_t fin = -7;
-  if (!ReconocerGrupoVerbal(nullptr, o.Estado(), -1, 2, 4, 0)) {
-    EXPECT_EQ(ReconocerVerboCopulativoConAtributo(nullptr, o.Estado(), 0, 0, fin, 1), 0);
-    EXPECT_EQ(fin, -7) << "nothing found leaves the end";
-    GTEST_SKIP() << "waits for ReconocerGrupoVerbal and ReconocerFraseAdjetival";
-  }
   EXPECT_EQ(ReconocerVerboCopulativoConAtributo(nullptr, o.Estado(), 0, 0, fin, 1), 1);
   EXPECT_EQ(fin, 2);
   fin = -7;
   EXPECT_EQ(ReconocerVerboCopulativoConAtributo(nullptr, o.Estado(), 0, 3, fin, 1), 0)
       << "a verb before the least end is not taken";
+  EXPECT_EQ(fin, -7) << "nothing found leaves the end";
 }
 
 }  // namespace
