@@ -10,12 +10,12 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/spanish_in/EnglishVerbGroups.h"
-#include "qtxpro/engine/spanish_in/ReadingAccessorsCombinationTests.h"
+#include "qtxpro/engine/spanish_in/ReadingAccessors.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/TreeEditing.h"
-#include "qtxpro/engine/spanish_in/VerbClausePredicatesNodeFinders.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
 
 namespace parlino {
 

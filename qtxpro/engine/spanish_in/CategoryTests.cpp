@@ -5,7 +5,7 @@
 
 #include "common/DLLList.h"
 #include "common/RegistroPalabra.h"
-#include "qtxpro/engine/english_out/VerbListsReadingTests.h"
+#include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/DictionarySenses.h"
 #include "qtxpro/engine/entry/SenseAccess.h"

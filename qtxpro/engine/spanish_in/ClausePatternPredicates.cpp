@@ -38,8 +38,13 @@ bool EsTipoDeClausulaConSujetoInicial(int32_t) { return {}; }
 // TODO(EsTipoDeClausulaConSujetoUObjeto): not built yet; answers "nothing decided".
 bool EsTipoDeClausulaConSujetoUObjeto(int32_t) { return {}; }
 
-// TODO(ObtenerGrupoDeTipoDeClausula): not built yet; answers "nothing decided".
-int32_t ObtenerGrupoDeTipoDeClausula(int32_t) { return {}; }
+int32_t ObtenerGrupoDeTipoDeClausula(int32_t t) {
+  if (t >= 13 && t <= 15) return 2;
+  if (t >= 16 && t <= 19) return 3;
+  if (t >= 20 && t <= 24) return 4;
+  if (t >= 25 && t <= 37) return 5;
+  return 1;
+}
 
 // TODO(TieneClausulaRegidaDeTipoSimple): not built yet; answers "nothing decided".
 bool TieneClausulaRegidaDeTipoSimple(TRegGlobalEsp*, int32_t) { return {}; }

@@ -11,7 +11,7 @@
 #include "qtxpro/engine/spanish_in/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
-#include "qtxpro/engine/spanish_in/VerbClausePredicatesNodeFinders.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
 
 namespace parlino {
 

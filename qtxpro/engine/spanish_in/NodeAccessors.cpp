@@ -5,10 +5,10 @@
 #include "qtxpro/engine/spanish_in/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/CoordinatedNounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
-#include "qtxpro/engine/spanish_in/PhraseTestsRulesTransfer.h"
+#include "qtxpro/engine/spanish_in/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
-#include "qtxpro/engine/spanish_in/VerbClausePredicatesNodeFinders.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
 
 namespace parlino {
 

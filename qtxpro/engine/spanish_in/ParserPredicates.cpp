@@ -1,7 +1,7 @@
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/english_out/VerbListsReadingTests.h"
+#include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"

@@ -6,7 +6,7 @@
 
 #include "qtxpro/engine/english_out/RelativeClauseTransferCliticPlacement.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/english_out/VerbListsReadingTests.h"
+#include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
@@ -19,7 +19,7 @@
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
-#include "qtxpro/engine/spanish_in/VerbClausePredicatesNodeFinders.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
 
 namespace parlino {
 

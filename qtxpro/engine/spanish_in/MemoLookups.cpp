@@ -1,4 +1,4 @@
-#include "qtxpro/engine/spanish_in/ParseMemoLookups.h"
+#include "qtxpro/engine/spanish_in/MemoLookups.h"
 
 namespace parlino {
 

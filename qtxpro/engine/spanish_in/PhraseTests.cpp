@@ -1,4 +1,4 @@
-#include "qtxpro/engine/spanish_in/PhraseTestsRulesTransfer.h"
+#include "qtxpro/engine/spanish_in/PhraseTests.h"
 
 namespace parlino {
 
