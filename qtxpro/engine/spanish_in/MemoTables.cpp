@@ -5,6 +5,7 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/spanish_in/SmallReadingWordQueries.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
 
 namespace parlino {
 
@@ -61,6 +62,8 @@ bool SubcategoriasCompatibles(uint8_t a, uint8_t b) {
   return false;
 }
 
+}  // namespace
+
 bool CoincideResumenDeNodo(TRegGlobalEsp* estado, const TNodoEsp* nodo,
                            const ResumenDeNodo& guardado, bool indulgente) {
   if (nodo == nullptr || guardado.Presente == 0) return nodo == nullptr && guardado.Presente == 0;
@@ -74,13 +77,11 @@ bool CoincideResumenDeNodo(TRegGlobalEsp* estado, const TNodoEsp* nodo,
          igual(actual.GeneroDeEntrada, guardado.GeneroDeEntrada);
 }
 
-bool CoincidePersonal(const TNodoEsp* nodo, const ResumenPersonal& guardado) {
+bool CoincidePersonaGeneroYTipo(const TNodoEsp* nodo, const ResumenPersonal& guardado) {
   ResumenPersonal actual;
   ResumirPersonaGeneroYTipo(nodo, actual);
   return actual == guardado;
 }
-
-}  // namespace
 
 TColeccion* CrearTablaMemo() { return new TColeccion(50, 10); }
 
@@ -189,7 +190,8 @@ TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion
 }
 
 bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
-                       const TLlamadaMemo& llamada, bool indulgente) {
+                       const TLlamadaMemo& llamada, bool indulgente, uint32_t propios,
+                       bool parCompatible) {
   if (firma.Tipo < 1 || firma.Tipo > 10) return false;
   const TFormaDeFirma& forma = kFormas[firma.Tipo];
   if (firma.Posicion != posicion ||
@@ -197,6 +199,7 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
     return false;
   }
   for (std::size_t i = 0; i < firma.Bytes.size(); ++i) {
+    if (i < 32 && (propios & (1u << i)) != 0) continue;
     if (firma.Bytes[i] != Tomar(llamada.Bytes, i)) return false;
   }
   for (std::size_t i = 0; i < firma.Enteros.size(); ++i) {
@@ -210,7 +213,7 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
     }
   }
   for (std::size_t i = 0; i < firma.Personales.size(); ++i) {
-    if (!CoincidePersonal(NodoPersonal(llamada, i), firma.Personales[i])) return false;
+    if (!CoincidePersonaGeneroYTipo(NodoPersonal(llamada, i), firma.Personales[i])) return false;
   }
   if (!CoincideResumenDeNodo(estado, llamada.Resumido, firma.Nodo, indulgente)) return false;
   if (forma.Par) {
@@ -219,8 +222,9 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
     if ((par == nullptr) != (r == nullptr)) return false;
     if (r != nullptr &&
         (!CoincideResumenDeNodo(estado, par->Contexto1, r->Resumen1, indulgente) ||
-         !CoincidePersonal(par->Contexto2, r->Resumen2) || par->Valor1 != r->Valor1 ||
-         par->Valor2 != r->Valor2)) {
+         !CoincidePersonaGeneroYTipo(par->Contexto2, r->Resumen2) || par->Valor1 != r->Valor1 ||
+         (parCompatible ? !TiposDeClausulaCompatibles(par->Valor2, r->Valor2)
+                        : par->Valor2 != r->Valor2))) {
       return false;
     }
   }

@@ -80,6 +80,16 @@ void LiberarCadenaDeMemo(TRegGlobalEsp* estado, TEntradaMemo*& cadena);
 // nothing for kind 0 and other values.
 void LiberarFirmaMemo(TRegGlobalEsp* estado, TFirmaMemo*& firma, uint8_t tipo);
 
+// A node against a stored node summary: both absent, or the same first word
+// and the same reading, or compatible subcategories (equal, or one 5 and the
+// other neither 6 nor 3) with equal classification and entry gender bytes
+// (lenient: a current 0 also passes).
+bool CoincideResumenDeNodo(TRegGlobalEsp* estado, const TNodoEsp* nodo,
+                           const ResumenDeNodo& guardado, bool indulgente);
+// A node against a stored person-gender-type summary: both absent, or both
+// present and equal.
+bool CoincidePersonaGeneroYTipo(const TNodoEsp* nodo, const ResumenPersonal& guardado);
+
 // The signature of a call of the kind (1-10) at the position. The
 // recognizers' CrearFirmaMemo1 ... CrearFirmaMemo10 are this with their kind.
 TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
@@ -90,8 +100,12 @@ TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion
 // case; in kind 4 a call without text does not compare it), equal agreement
 // summaries, and the node summary by its reading (lenient: a current
 // attribute 0 also passes).
+// `propios` names (bit i for byte i) the argument bytes a kind compares by
+// rules of its own; with `parCompatible` the pair's second byte, a pattern
+// type, need only be compatible (TiposDeClausulaCompatibles).
 bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
-                       const TLlamadaMemo& llamada, bool indulgente);
+                       const TLlamadaMemo& llamada, bool indulgente, uint32_t propios = 0,
+                       bool parCompatible = false);
 
 // The plain lookup: the newest entry of the kind at the position whose
 // signature matches (lenient when it holds a result). On a hit `resultado`

@@ -1,5 +1,9 @@
 #include "qtxpro/engine/spanish_in/SmallReadingWordQueries.h"
 
+#include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+
 namespace parlino {
 
 // TODO(EsFormaVerbalCompuestaDeLectura): not built yet; answers "nothing decided".
@@ -8,8 +12,11 @@ int32_t EsFormaVerbalCompuestaDeLectura(TRegGlobalEsp*, int32_t, int32_t) { retu
 // TODO(EsTiempoSubjuntivo): not built yet; answers "nothing decided".
 bool EsTiempoSubjuntivo(uint8_t) { return {}; }
 
-// TODO(ObtenerPosicionInicialDePalabra): not built yet; answers "nothing decided".
-int32_t ObtenerPosicionInicialDePalabra(TRegGlobalEsp*, int32_t) { return -1; }
+int32_t ObtenerPosicionInicialDePalabra(TRegGlobalEsp* estado, int32_t palabra) {
+  TColeccion* lecturas = LecturasDePalabra(estado, palabra);
+  if (lecturas == nullptr || estado->TablaOriginal == nullptr) return -1;
+  return estado->TablaOriginal->BuscarIndice(lecturas);
+}
 
 // TODO(ObtenerTipoDeGrupoVerbalDeLectura): not built yet; answers "nothing decided".
 int32_t ObtenerTipoDeGrupoVerbalDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
