@@ -18,6 +18,8 @@ Later folders win:
   their two forms, idioms by language, phrase and chain, combinations by id,
   database by key); noconj.tsv and similars.tsv are unions.
 
+A row may leave out trailing columns, which are then empty.
+
 Every output file is written, with its header, even when it has no rows, so
 that the build knows its outputs in advance. The output depends only on the
 input files: rows keep their folder order, entries are sorted by id.
@@ -57,9 +59,12 @@ def read_tsv(path):
             if columns is None:
                 columns = fields
                 continue
-            if len(fields) != len(columns):
+            # Trailing columns may be left out (empty), so that a column
+            # added to a hand-kept file does not touch its older rows.
+            if len(fields) > len(columns):
                 raise SourceError("%s:%d: %d fields, the header has %d"
                                   % (path, number, len(fields), len(columns)))
+            fields += [""] * (len(columns) - len(fields))
             rows.append(dict(zip(columns, fields)))
     return columns or [], rows
 

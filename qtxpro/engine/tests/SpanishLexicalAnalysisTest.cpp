@@ -12,6 +12,8 @@
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_in/CurrentWordTable.h"
 #include "qtxpro/engine/spanish_in/MultiWordLookup.h"
+#include "qtxpro/engine/spanish_in/PhraseTests.h"
+#include "qtxpro/engine/spanish_in/ReadingAccessors.h"
 #include "qtxpro/engine/spanish_in/SpanishLexicalPass.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
@@ -356,6 +358,20 @@ TEST(SpanishCurrentWordTable, CoveredPositionsStopAtSixteen) {
   const TLecturaEsp& l = o.Lectura(0, 0);
   for (int32_t k = 0; k < kPalabrasAsociadas; ++k) EXPECT_EQ(l.PalabrasAsociadas[static_cast<std::size_t>(k)], k);
   EXPECT_EQ(o.Lectura(1, 0).PalabrasAsociadas[1], kFinDeAsociadas);
+}
+
+TEST_F(SpanishLexicalPass, PossessiveFormsAndCombinationCodesComeFromTheDictionary) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Nuestras mesas");
+  const std::vector<std::string> nuestras = Clases(0);
+  const auto posesivo = std::find(nuestras.begin(), nuestras.end(), "A4");
+  ASSERT_NE(posesivo, nuestras.end());
+  const int32_t r = static_cast<int32_t>(posesivo - nuestras.begin());
+  EXPECT_TRUE(CoincidePosesivoConPoseedor(e_, 0, r, 4));
+  EXPECT_FALSE(CoincidePosesivoConPoseedor(e_, 0, r, 3));
+  EXPECT_EQ(ObtenerNumeroDeFormaDeLectura(e_, 0, r), 2);
+  for (uint8_t codigo : {29, 32, 69}) EXPECT_TRUE(TieneCombinacion(e_, 1, 0, codigo)) << int{codigo};
+  EXPECT_FALSE(TieneCombinacion(e_, 1, 0, 10));
 }
 
 TEST_F(SpanishLexicalPass, ClosedClassReadings) {
