@@ -1,5 +1,7 @@
 #include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
 
+#include <initializer_list>
+
 namespace parlino {
 
 // TODO(BuscarFraseNominalDeClausulaORegida): not built yet; answers "nothing decided".
@@ -44,6 +46,13 @@ int32_t ObtenerGrupoDeTipoDeClausula(int32_t t) {
   if (t >= 20 && t <= 24) return 4;
   if (t >= 25 && t <= 37) return 5;
   return 1;
+}
+
+bool EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(int32_t t) {
+  for (int32_t x : {2, 3, 4, 5, 6, 7, 8, 11, 12, 14, 15, 17, 19, 20, 21, 26, 28, 30, 32, 33}) {
+    if (t == x) return true;
+  }
+  return false;
 }
 
 // TODO(TieneClausulaRegidaDeTipoSimple): not built yet; answers "nothing decided".

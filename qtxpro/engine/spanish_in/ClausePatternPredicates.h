@@ -65,6 +65,8 @@ bool EsTipoDeClausulaConSujetoUObjeto(int32_t tipoDePatron);
 // Gives 1 for types 0-12 (and any type above 37), 2 for 13-15, 3 for 16-19, 4 for 20-24, 5 for
 // 25-37.
 int32_t ObtenerGrupoDeTipoDeClausula(int32_t tipoDePatron);
+// 2, 3, 4, 5, 6, 7, 8, 11, 12, 14, 15, 17, 19, 20, 21, 26, 28, 30, 32, 33.
+bool EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(int32_t tipoDePatron);
 
 // A clause of pattern type 33, or of pattern type 25, 26, 29 to 32, 34 or 36 whose kind-13
 // subclause (BuscarSubclausulaTipo13) has a pattern type of the subject-bearing set {1 to 4, 6,

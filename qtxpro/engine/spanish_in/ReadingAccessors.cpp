@@ -62,7 +62,7 @@ bool CombinacionesNoCoinciden(const TRegGlobalEsp* estado, int32_t palabra1, int
   return b == nullptr || !Comparten(a->Combinacion1, b->Combinacion2);
 }
 
-bool CombinacionesAdmitenComplemento(TRegGlobalEsp* estado, int32_t palabra1, int32_t lectura1,
+bool CombinacionesAdmitenComplemento(const TRegGlobalEsp* estado, int32_t palabra1, int32_t lectura1,
                                      bool comprobarVacias, bool forzar, uint8_t esperado,
                                      int32_t lectura2, int32_t palabra2) {
   if (!forzar && !EsVerboTerceraPersonaConCliticoSimple(estado, palabra1, lectura1)) return true;

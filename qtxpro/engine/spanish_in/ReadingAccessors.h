@@ -40,7 +40,7 @@ bool CombinacionesNoCoinciden(const TRegGlobalEsp* estado, int32_t palabra1, int
 // matching list of reading 1 (chosen by whether `esperado` is its second
 // combination byte) must meet reading 2's second list and the other must
 // not. (Also called CoincidenCombinacionesDeVerbo.)
-bool CombinacionesAdmitenComplemento(TRegGlobalEsp* estado, int32_t palabra1, int32_t lectura1,
+bool CombinacionesAdmitenComplemento(const TRegGlobalEsp* estado, int32_t palabra1, int32_t lectura1,
                                      bool comprobarVacias, bool forzar, uint8_t esperado,
                                      int32_t lectura2, int32_t palabra2);
 

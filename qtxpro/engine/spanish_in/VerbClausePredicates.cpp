@@ -69,7 +69,7 @@ TNodoEsp* RecorrerFrasesPronominales(TNodoEsp* clausula, F f) {
 
 }  // namespace
 
-bool EsVerboTerceraPersonaConCliticoSimple(TRegGlobalEsp* e, int32_t w, int32_t r) {
+bool EsVerboTerceraPersonaConCliticoSimple(const TRegGlobalEsp* e, int32_t w, int32_t r) {
   const TLecturaEsp* l = LecturaDePalabra(e, w, r);
   if (l == nullptr) return false;
   return EsTerceraPersona(l->Persona) && l->TiempoVerbal != 9 &&

@@ -18,7 +18,7 @@ namespace parlino {
 // second clitic, no clitic pair), no "se" of either kind, not pronominal in
 // the dictionary; and an English second byte other than 6 and 7 unless the
 // Spanish second byte is 2 or 7.
-bool EsVerboTerceraPersonaConCliticoSimple(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+bool EsVerboTerceraPersonaConCliticoSimple(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
 // The clitic is the verb's own (reflexive use): a pronominal headword, a
 // non-pronominal "se" with clitic 3, a first clitic of the verb's person
 // (clitic 3 alone does not count) or person 6 with clitic 3 or a second

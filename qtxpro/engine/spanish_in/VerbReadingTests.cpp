@@ -19,6 +19,7 @@
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/ReadingAccessors.h"
 #include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
 
 namespace parlino {
@@ -281,9 +282,13 @@ bool PreferirLecturaVerbal(const TRegGlobalEsp* ec, int32_t p, int32_t candidata
       }
       if (s->nivel < otra(s).nivel) s->puntos += 5;
       if (h == 10 && !CumpleSujeto(l, x.TipoDeSujeto)) s->puntos -= 10;
-      // TODO(CombinacionesAdmitenComplemento): the combination test of the
-      // expression at (PosicionDeExpresion, ValorDeExpresion) scores +10/-10
-      // once it answers.
+      if (x.ValorDeExpresion != -1) {
+        const bool combina = CombinacionesAdmitenComplemento(
+            e, p, s->r,
+            EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(h), false, 0, x.ValorDeExpresion,
+            x.PosicionDeExpresion);
+        s->puntos += combina ? 10 : -10;
+      }
     }
   }
   for (Puntos* s : ambas) {

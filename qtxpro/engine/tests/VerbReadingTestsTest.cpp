@@ -126,5 +126,26 @@ TEST(VerbReadingTests, TextsEndingInAPrepositionOrQue) {
   for (const char* t : {" a", "que", " que", "ir", "casa"}) EXPECT_FALSE(TextoTerminaEnPreposicionOQue(t)) << t;
 }
 
+
+TEST(VerbReadingPreference, TheExpressionsCombinationsScoreAVerbWithOneClitic) {
+  prueba::OracionEspanolaDePrueba o;
+  auto conLista = [](uint8_t codigo) {
+    return prueba::LecturaDePrueba{.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Tiempo = 1,
+                                   .Persona = 3, .Ajustar = [codigo](TLecturaEsp& l) {
+                                     l.Clitico1 = 3;
+                                     l.Combinacion1 = {codigo};
+                                   }};
+  };
+  o.Palabra("lo come", {conLista(32), conLista(99)});
+  o.Palabra("pan", {{.Letra = 'H', .Ajustar = [](TLecturaEsp& l) { l.Combinacion2 = {32}; }}});
+  TContextoDePreferencia x;
+  x.TipoDeClausula = 2;
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x)) << "no expression: a tie";
+  x.PosicionDeExpresion = 1;
+  x.ValorDeExpresion = 0;
+  EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x));
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 0, x));
+}
+
 }  // namespace
 }  // namespace parlino
