@@ -6,6 +6,7 @@
 #include <string>
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/ReadingAccessors.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
@@ -144,6 +145,16 @@ TEST_F(Frases, DeterminationClassesOfNounGroupsAndPronouns) {
   EXPECT_EQ(ClasificarDeterminacionDeFrase(nullptr, o_.Estado(), ellos), 0);
   EXPECT_EQ(ClasificarDeterminacionDeFrase(nullptr, o_.Estado(), nullptr), 4);
   for (TNodoEsp* n : {conArticulo, lugar, ellos}) LiberarListaDeNodos(nullptr, n);
+}
+
+TEST_F(Frases, AnAnimalIsItInEnglishWhateverItsSemanticType) {
+  FraseNominal({Articulo("el"), Hoja(nodo::kSustantivo, "perro", {.Letra = 'H', .Subcategoria = 6})});
+  raiz_->Persona = 3;
+  raiz_->TipoSemantico = 3;
+  EXPECT_TRUE(TieneNombreDeAnimal(o_.Estado(), raiz_));
+  EXPECT_EQ(ObtenerPronombreInglesDeNodo(o_.Estado(), raiz_), 8);
+  o_.Lectura(raiz_->PrimerHijo->PrimerHijo->Siguiente->PrimeraPalabra, 0).Subcategoria = 8;
+  EXPECT_EQ(ObtenerPronombreInglesDeNodo(o_.Estado(), raiz_), 3) << "a person: he";
 }
 
 TEST(CombinationTests, ListsAndTheComplementRule) {
