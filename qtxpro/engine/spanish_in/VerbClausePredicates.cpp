@@ -36,35 +36,32 @@ bool InglesNoEsReflexivo(const TLecturaEsp& l) {
   return l.SegundoRasgoDeTraduccion != 6 && l.SegundoRasgoDeTraduccion != 7;
 }
 
-// The first child of the kind, and with `enGrupos` also one inside a
-// complement-group child, in child order.
-TNodoEsp* PrimerHijoDeTipo(TNodoEsp* nodo, uint8_t tipo, bool enGrupos) {
+// The first child that passes the test, and with `enGrupos` also one inside
+// a complement-group child, in child order.
+template <typename F>
+TNodoEsp* PrimerHijoQue(TNodoEsp* nodo, bool enGrupos, F cumple) {
   if (nodo == nullptr) return nullptr;
   for (TNodoEsp* h = nodo->PrimerHijo; h != nullptr; h = h->Siguiente) {
-    if (h->Tipo == tipo) return h;
+    if (cumple(h)) return h;
     if (enGrupos && h->Tipo == nodo::kGrupoDeComplementos) {
       for (TNodoEsp* n = h->PrimerHijo; n != nullptr; n = n->Siguiente) {
-        if (n->Tipo == tipo) return n;
+        if (cumple(n)) return n;
       }
     }
   }
   return nullptr;
 }
 
-// Calls `f` on each pronoun phrase of the clause in order (children, and the
-// children of complement groups) until it answers true; answers that node.
+TNodoEsp* PrimerHijoDeTipo(TNodoEsp* nodo, uint8_t tipo, bool enGrupos) {
+  return PrimerHijoQue(nodo, enGrupos, [tipo](const TNodoEsp* n) { return n->Tipo == tipo; });
+}
+
+// The first pronoun phrase of the clause (children, and the children of
+// complement groups) that `f` accepts.
 template <typename F>
 TNodoEsp* RecorrerFrasesPronominales(TNodoEsp* clausula, F f) {
-  if (clausula == nullptr) return nullptr;
-  for (TNodoEsp* h = clausula->PrimerHijo; h != nullptr; h = h->Siguiente) {
-    if (h->Tipo == nodo::kFrasePronominal && f(h)) return h;
-    if (h->Tipo == nodo::kGrupoDeComplementos) {
-      for (TNodoEsp* n = h->PrimerHijo; n != nullptr; n = n->Siguiente) {
-        if (n->Tipo == nodo::kFrasePronominal && f(n)) return n;
-      }
-    }
-  }
-  return nullptr;
+  return PrimerHijoQue(clausula, true,
+                       [&](TNodoEsp* n) { return n->Tipo == nodo::kFrasePronominal && f(n); });
 }
 
 }  // namespace
