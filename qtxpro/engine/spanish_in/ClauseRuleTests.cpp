@@ -70,7 +70,9 @@ uint8_t ObtenerCodigoDePreposicionDeClausula(const TRegGlobalEsp* e, const TNodo
 }
 
 bool VerboDeClausulaEsReflexivo(TRegGlobalEsp* e, TNodoEsp* n) {
-  const TNodoEsp* v = BuscarVerboDeClausulaTipo13(e, n);
+  // The first verb child, of an infinitive clause or of any other clause.
+  const TNodoEsp* v = n == nullptr ? nullptr : n->PrimerHijo;
+  while (v != nullptr && v->Tipo != nodo::kVerbo) v = v->Siguiente;
   if (v == nullptr) return false;
   return ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) != 9 &&
          EsVerboConCliticoReflexivo(e, v->PrimeraPalabra, v->LecturaElegida);

@@ -34,8 +34,8 @@ bool EsComplementoConAPersonal(const TRegGlobalEsp* estado, const TNodoEsp* nodo
 // The preposition code of the preposition opening a kind-13 clause ("a" 1,
 // "para" 2, "de" 3, "en" 5, "por" 6, "que" 7, any other 2); 0 otherwise.
 uint8_t ObtenerCodigoDePreposicionDeClausula(const TRegGlobalEsp* estado, const TNodoEsp* nodo);
-// The verb of the kind-13 clause is no imperative and its clitic has the
-// verb's own person.
+// The clause's first verb child (that of a kind-13 clause or of any other)
+// is no imperative and its clitic has the verb's own person.
 bool VerboDeClausulaEsReflexivo(TRegGlobalEsp* estado, TNodoEsp* nodo);
 // A multi-word reading above subcategory 7 opening with "ser" or "estar"
 // whose adjective (the word in its integer field) can be one.

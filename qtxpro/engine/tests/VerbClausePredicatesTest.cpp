@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
@@ -144,6 +145,21 @@ TEST_F(ClauseFinders, AnAdverbPhraseOfASecondComplementGroupIsNotFound) {
   LiberarListaDeNodos(nullptr, adverbio_->PrimerHijo);
   adverbio_->Tipo = nodo::kFraseNominal;
   EXPECT_EQ(BuscarFraseAdverbialDeGrupo(nullptr, clausula_), nullptr);
+}
+
+TEST_F(ClauseFinders, AReflexiveVerbChildOfAnyClause) {
+  prueba::OracionEspanolaDePrueba o;
+  for (int i = 0; i < 7; ++i) o.Palabra("x", {{.Letra = 'C'}});
+  o.Palabra("me lavo", {{.Letra = 'J', .Espanol = "lavar", .Tiempo = 1, .Persona = 1,
+                         .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 1; }}});
+  infVerbo_->LecturaElegida = 0;
+  verbo_->PrimeraPalabra = 7;
+  verbo_->LecturaElegida = 0;
+  EXPECT_TRUE(VerboDeClausulaEsReflexivo(o.Estado(), infinitiva_));
+  EXPECT_TRUE(VerboDeClausulaEsReflexivo(o.Estado(), clausula_));
+  o.Lectura(7, 0).TiempoVerbal = 9;
+  EXPECT_FALSE(VerboDeClausulaEsReflexivo(o.Estado(), clausula_)) << "an imperative";
+  EXPECT_FALSE(VerboDeClausulaEsReflexivo(o.Estado(), adverbio_)) << "no verb child";
 }
 
 TEST_F(ClauseFinders, TheInfinitivesCliticAgainstTheGoverningVerb) {
