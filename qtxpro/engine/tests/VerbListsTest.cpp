@@ -151,6 +151,33 @@ TEST(LeafTexts, FirstAndLastLeafByMode) {
   LiberarListaDeNodos(nullptr, frase);
 }
 
+TEST(ExpressionSearchText, TokenOrFormWithTheCliticsWrittenBefore) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("sabe", {Verbo("saber"), {.Letra = 'H', .Espanol = "saber"}, {.Letra = 'H', .Espanol = "sabe"},
+                           Verbo("conocer")});
+  o.Lectura(0, 3).ConPalabrasPrevias = 1;
+  o.Lectura(0, 3).Negada = 1;
+  o.Lectura(0, 3).Clitico1 = 8;
+  o.Lectura(0, 3).RasgoEspanol94 = 2;
+  int32_t r = 3;
+  std::string texto;
+  uint8_t modo = 0;
+  int32_t posicion = 0;
+  ASSERT_TRUE(ObtenerTextoDePalabraParaExpresion(o.Estado(), 0, r, texto, modo, posicion, false, false, false));
+  EXPECT_EQ(texto, "no lo conocer");
+  EXPECT_EQ(modo, 2);
+  ASSERT_TRUE(ObtenerTextoDePalabraParaExpresion(o.Estado(), 0, r, texto, modo, posicion, false, true, false));
+  EXPECT_EQ(texto, "no lo sabe") << "the verb's own token";
+
+  // Searching skips a repeated form and a non-verb reading after the first.
+  r = 1;
+  ASSERT_TRUE(ObtenerTextoDePalabraParaExpresion(o.Estado(), 0, r, texto, modo, posicion, true, false, false));
+  EXPECT_EQ(r, 3);
+  EXPECT_EQ(texto, "conocer");
+  EXPECT_FALSE(ObtenerTextoDePalabraParaExpresion(o.Estado(), 0, r = 4, texto, modo, posicion, true, false, false));
+  EXPECT_EQ(texto, "");
+}
+
 TEST(ReadingTable, AssociatedWordsStopAtSixteen) {
   OracionEspanolaDePrueba o;
   for (int i = 0; i < 12; ++i) {
