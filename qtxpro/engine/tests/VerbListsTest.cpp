@@ -9,6 +9,7 @@
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
+#include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
 namespace parlino {
@@ -176,6 +177,25 @@ TEST(ExpressionSearchText, TokenOrFormWithTheCliticsWrittenBefore) {
   EXPECT_EQ(texto, "conocer");
   EXPECT_FALSE(ObtenerTextoDePalabraParaExpresion(o.Estado(), 0, r = 4, texto, modo, posicion, true, false, false));
   EXPECT_EQ(texto, "");
+}
+
+TEST(ReadingTable, AnExpressionEntryBecomesAReadingSpanningItsWords) {
+  prueba::DiccionarioDePrueba dic;
+  ASSERT_TRUE(dic.Abierto());
+  OracionEspanolaDePrueba o;
+  o.Palabra("sin", {{.Letra = 'G'}});
+  o.Palabra("embargo", {{.Letra = 'H', .Subcategoria = 1}});
+  EXPECT_FALSE(AgregarLecturaDeExpresion(dic.Contexto(), o.Estado(), 0, "sin embargo", 'J')) << "no verb entry";
+  EXPECT_EQ(ObtenerNumeroDeLecturas(o.Estado(), 0), 1);
+  // Built, but the word is not switched to it until the expression choice
+  // can be changed.
+  AgregarLecturaDeExpresion(dic.Contexto(), o.Estado(), 0, "sin embargo", 'B');
+  ASSERT_EQ(ObtenerNumeroDeLecturas(o.Estado(), 0), 2);
+  const TLecturaEsp& expresion = o.Lectura(0, 1);
+  EXPECT_EQ(expresion.LongitudDeExpresion, 1);
+  EXPECT_EQ(expresion.PalabrasAsociadas[0], 0);
+  EXPECT_EQ(expresion.PalabrasAsociadas[1], 1);
+  EXPECT_EQ(expresion.PalabrasAsociadas[2], kFinDeAsociadas);
 }
 
 TEST(ReadingTable, AssociatedWordsStopAtSixteen) {
