@@ -59,11 +59,15 @@ constexpr UserFolder kUserFolders[] = {
 };
 
 // The per-user part of ReadGeneralOptionsAndLocations; false after a failure.
-bool ReadUserPart(TGeneralOptions& options, TFileLocations& locations) {
+// `databases` gets the databases folder the user chose, when the copy holds
+// one under `databasesKey`.
+bool ReadUserPart(TGeneralOptions& options, TFileLocations& locations, std::string_view databasesKey,
+                  std::string& databases) {
   const std::string folder = GetUserAppDataFolder();
   auto user = OpenOptionsFile(folder);
   if (!user) return false;
   VisitGeneralOptions(SectionReader(*user, kGeneralSection), options);
+  if (!databasesKey.empty()) databases = user->ReadString(kLocationsSection, databasesKey, "");
 
   bool added = false;
   for (const UserFolder& f : kUserFolders) {
@@ -208,7 +212,10 @@ void ReadGeneralOptionsAndLocations(TGeneralOptions& options, TFileLocations& lo
                                     std::string_view databasesKey) {
   SetDefaultGeneralOptions(options);
   // What was read before a failure stays; nothing after it is read.
-  if (ReadUserPart(options, locations)) ReadAllUsersPart(locations, databasesKey);
+  std::string databases;
+  if (ReadUserPart(options, locations, databasesKey, databases)) ReadAllUsersPart(locations, databasesKey);
+  // The folder a user chose is theirs and wins over the installation's.
+  if (!databases.empty()) locations[FileLocation::Databases] = databases;
   SetInterfaceEnglish(options.EnglishInterface);
 }
 
@@ -217,12 +224,12 @@ void WriteGeneralOptions(const TGeneralOptions& options, const TFileLocations& l
   auto user = OpenOptionsFile(GetUserAppDataFolder());
   if (!user) return;
   VisitGeneralOptions(SectionWriter(*user, kGeneralSection), options);
-  if (!SaveOptionsFile(*user) || databasesKey.empty()) return;
-
-  auto common = OpenOptionsFile(GetCommonAppDataFolder());
-  if (!common) return;
-  common->WriteString(kLocationsSection, databasesKey, locations[FileLocation::Databases]);
-  SaveOptionsFile(*common);
+  // The all-users copy belongs to the installation and is not writable by a
+  // user: a folder chosen there would be lost, so it stays with the user.
+  if (!databasesKey.empty()) {
+    user->WriteString(kLocationsSection, databasesKey, locations[FileLocation::Databases]);
+  }
+  SaveOptionsFile(*user);
 }
 
 }  // namespace parlino

@@ -116,14 +116,15 @@ std::string FileLocationKey(int index);
 // Reads [General Options] and the user's two folders from the per-user copy
 // (storing the default folders there on first use, and creating them), then
 // the other folders from the all-users copy: the databases folder under
-// `databasesKey` when that is not empty. Sets the interface language of the
-// bilingual texts from the options read.
+// `databasesKey` when that is not empty, unless the per-user copy holds one
+// under that key (the user's own choice, which wins). Sets the interface
+// language of the bilingual texts from the options read.
 void ReadGeneralOptionsAndLocations(TGeneralOptions& options, TFileLocations& locations,
                                     std::string_view databasesKey);
 
 // Writes [General Options] to the per-user copy; when `databasesKey` is not
-// empty, also writes the databases folder under that key to the all-users
-// copy.
+// empty, also the databases folder under that key, in [File Locations] of
+// the same copy. The all-users copy is never written.
 void WriteGeneralOptions(const TGeneralOptions& options, const TFileLocations& locations,
                          std::string_view databasesKey);
 

@@ -158,12 +158,16 @@ int ProgramMainBlock(int argc, char** argv) {
   for (qsizetype i = 1; i < all.size(); ++i) arguments.push_back(all[i].toStdString());
 
   TQtStartUpWindows windows;
-  const int32_t result = InitializeProgram(windows, arguments);
+  std::string failure;
+  const int32_t result = InitializeProgram(windows, arguments, &failure);
   if (result != kStartUpReady) {
-    QMessageBox::critical(nullptr, title,
-                          result == kStartUpNoLibraries ? kNoLibrariesMessage
-                                                        : kNoDictionariesMessage,
-                          QMessageBox::Ok);
+    // Start-up has written the file and the cause to the standard error; the
+    // box names them too.
+    if (result == kStartUpExit || result == kStartUpNoLibraries) {
+      QString text = result == kStartUpNoLibraries ? kNoLibrariesMessage : kNoDictionariesMessage;
+      if (!failure.empty()) text += "\n\n" + QString::fromLocal8Bit(failure);
+      QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
+    }
     ReleaseRequiredLibraries();
     SetOptionsErrorBox(nullptr);
     return 1;

@@ -101,7 +101,9 @@ TEST_F(OptionsFile, TheInterfaceLanguageFollowsTheOptionRead) {
   EXPECT_EQ(InterfaceText("Yes//Si"), "Si");
 }
 
-TEST_F(OptionsFile, WritingGeneralOptionsTouchesTheAllUsersCopyOnlyWithAKey) {
+TEST_F(OptionsFile, AChosenDatabasesFolderIsKeptForTheUserOverTheInstallations) {
+  WriteFile(CommonFile(), "[File Locations]\nProfessional Databases Path=/installed/db/\n");
+  const std::string common = ReadFile(CommonFile());
   TGeneralOptions options;
   SetDefaultGeneralOptions(options);
   options.HintDelay = 750;
@@ -110,11 +112,21 @@ TEST_F(OptionsFile, WritingGeneralOptionsTouchesTheAllUsersCopyOnlyWithAKey) {
 
   WriteGeneralOptions(options, locations, "");
   EXPECT_NE(ReadFile(UserFile()).find("Hint Delay=750\r\n"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(CommonFile()));
+  EXPECT_EQ(ReadFile(UserFile()).find("Databases Path"), std::string::npos);
 
   WriteGeneralOptions(options, locations, "Professional Databases Path");
-  EXPECT_EQ(ReadFile(CommonFile()), "[File Locations]\r\nProfessional Databases Path=/data/db/\r\n");
+  EXPECT_NE(ReadFile(UserFile()).find("[File Locations]\r\nProfessional Databases Path=/data/db/\r\n"),
+            std::string::npos);
+  EXPECT_EQ(ReadFile(CommonFile()), common);
   EXPECT_TRUE(box_.texts.empty());
+
+  TFileLocations read;
+  ReadGeneralOptionsAndLocations(options, read, "Professional Databases Path");
+  EXPECT_EQ(read[FileLocation::Databases], "/data/db/");
+  // Without the user's choice the installation's folder holds.
+  std::filesystem::remove(UserFile());
+  ReadGeneralOptionsAndLocations(options, read, "Professional Databases Path");
+  EXPECT_EQ(read[FileLocation::Databases], "/installed/db/");
 }
 
 TEST_F(OptionsFile, UnknownSectionsAndEntriesSurviveAWrite) {

@@ -7,12 +7,12 @@ namespace parlino {
 TDictionaryLibrary DictionaryLibrary;
 TConjugationLibrary ConjugationLibrary;
 
-bool BindDictionaryLibrary(std::string_view librariesPath) {
-  return BindLibrary(DictionaryLibrary, librariesPath, kDictionaryLibraryFile, true);
+bool BindDictionaryLibrary(std::string_view librariesPath, std::string* why) {
+  return BindLibrary(DictionaryLibrary, librariesPath, kDictionaryLibraryFile, true, why);
 }
 
-bool BindConjugationLibrary(std::string_view librariesPath) {
-  return BindLibrary(ConjugationLibrary, librariesPath, kConjugationLibraryFile, true);
+bool BindConjugationLibrary(std::string_view librariesPath, std::string* why) {
+  return BindLibrary(ConjugationLibrary, librariesPath, kConjugationLibraryFile, true, why);
 }
 
 void UnbindDictionaryLibrary() { UnbindLibrary(DictionaryLibrary); }

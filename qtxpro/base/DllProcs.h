@@ -74,9 +74,10 @@ extern TConjugationLibrary ConjugationLibrary;
 // Loads the library from `librariesPath` (absolute, ending with "/"; empty
 // for the program's own library folder) and binds every entry point. False,
 // with nothing left loaded or bound, when the path is not absolute, the
-// library cannot be loaded, or any entry point is missing.
-bool BindDictionaryLibrary(std::string_view librariesPath);
-bool BindConjugationLibrary(std::string_view librariesPath);
+// library cannot be loaded, or any entry point is missing; then `why`, when
+// given, names the file and the cause.
+bool BindDictionaryLibrary(std::string_view librariesPath, std::string* why = nullptr);
+bool BindConjugationLibrary(std::string_view librariesPath, std::string* why = nullptr);
 // Release the library when it is loaded; a second call does nothing.
 void UnbindDictionaryLibrary();
 void UnbindConjugationLibrary();

@@ -18,6 +18,11 @@ void* LoadLibraryFile(const std::string& path) {
   return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
+std::string LastLibraryError() {
+  const char* text = ::dlerror();
+  return text != nullptr ? std::string(text) : std::string("the library cannot be loaded");
+}
+
 void* LookUpEntryPoint(void* library, const char* name) {
   return library != nullptr ? ::dlsym(library, name) : nullptr;
 }

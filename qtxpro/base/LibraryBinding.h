@@ -21,14 +21,20 @@ void* LoadLibraryFile(const std::string& path);
 void* LookUpEntryPoint(void* library, const char* name);
 void FreeLibraryFile(void* library);
 
+// Why the last LoadLibraryFile failed: the loader's own words, which name
+// the file and the cause.
+std::string LastLibraryError();
+
 // Looks up every slot of `binding` (through its ForEachEntryPoint) in
-// `library`, going on after a miss; true when every slot was found.
+// `library`, going on after a miss; true when every slot was found. The
+// first name missed goes to `missing` when given.
 template <class Binding>
-bool LookUpEntryPoints(void* library, Binding& binding) {
+bool LookUpEntryPoints(void* library, Binding& binding, std::string* missing = nullptr) {
   bool all = true;
   binding.ForEachEntryPoint([&](const char* name, auto& slot) {
     slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(
         LookUpEntryPoint(library, name));
+    if (slot == nullptr && all && missing != nullptr) *missing = name;
     all = all && slot != nullptr;
   });
   return all;
@@ -46,16 +52,27 @@ void UnbindLibrary(Binding& binding) {
 // Loads `fileName` from `folder` (see LibraryFilePath) into `binding`, after
 // releasing what it held. With `allRequired`, a library that lacks an entry
 // point is released again and nothing stays bound; without it, a missing
-// entry point leaves its slot null. True when the library stays loaded.
+// entry point leaves its slot null. True when the library stays loaded;
+// otherwise `why`, when given, names the file and the cause.
 template <class Binding>
 bool BindLibrary(Binding& binding, std::string_view folder, std::string_view fileName,
-                 bool allRequired) {
+                 bool allRequired, std::string* why = nullptr) {
   UnbindLibrary(binding);
-  void* library = LoadLibraryFile(LibraryFilePath(folder, fileName));
-  if (library == nullptr) return false;
+  const std::string path = LibraryFilePath(folder, fileName);
+  void* library = LoadLibraryFile(path);
+  if (library == nullptr) {
+    if (why != nullptr) {
+      *why = path.empty() ? std::string(fileName) + ": the libraries folder \"" + std::string(folder) +
+                                "\" is not an absolute path"
+                          : LastLibraryError();
+    }
+    return false;
+  }
   binding.Handle = library;
-  if (LookUpEntryPoints(library, binding) || !allRequired) return true;
+  std::string missing;
+  if (LookUpEntryPoints(library, binding, &missing) || !allRequired) return true;
   UnbindLibrary(binding);
+  if (why != nullptr) *why = path + ": the entry point " + missing + " is missing";
   return false;
 }
 

@@ -28,14 +28,13 @@ std::string UpperCase(std::string_view text) {
 }
 
 // The location dialog follows a failure; the standard error says which file
-// failed and why.
-bool OpenDatabases() {
-  std::string error;
+// failed and why, and so does `why`.
+bool OpenDatabases(std::string& why) {
   if (OpenDatabaseFiles(FileLocations[FileLocation::Databases],
-                        FileLocations[FileLocation::UserDatabases], ArchivosDiccionario, &error)) {
+                        FileLocations[FileLocation::UserDatabases], ArchivosDiccionario, &why)) {
     return true;
   }
-  std::fprintf(stderr, "qtxpro: %s\n", error.c_str());
+  std::fprintf(stderr, "qtxpro: %s\n", why.c_str());
   return false;
 }
 
@@ -52,8 +51,8 @@ std::string AsFolder(const std::string& text) {
 }
 
 // Asks for the databases folder until the files open (true) or the user
-// leaves the dialog (false).
-bool AskForDatabases(TStartUpWindows& windows, const std::string& databasesKey) {
+// leaves the dialog (false, with the last failure in `why`).
+bool AskForDatabases(TStartUpWindows& windows, const std::string& databasesKey, std::string& why) {
   for (;;) {
     std::string location = FileLocations[FileLocation::Databases];
     if (windows.RunDatabaseLocationDialog(location) != kLocationLoadProgram) return false;
@@ -64,8 +63,11 @@ bool AskForDatabases(TStartUpWindows& windows, const std::string& databasesKey) 
     std::error_code error;
     if (folder.empty()) continue;
     std::filesystem::current_path(folder, error);
-    if (error) continue;
-    if (OpenDatabases()) {
+    if (error) {
+      why = folder + ": " + error.message();
+      continue;
+    }
+    if (OpenDatabases(why)) {
       WriteGeneralOptions(GeneralOptions, FileLocations, databasesKey);
       return true;
     }
@@ -86,14 +88,18 @@ bool SplashWanted(const TGeneralOptions& options, const std::vector<std::string>
   return arguments.empty() || UpperCase(arguments.front()) != "/MINIMIZED";
 }
 
-int32_t InitializeProgram(TStartUpWindows& windows, const std::vector<std::string>& arguments) {
+int32_t InitializeProgram(TStartUpWindows& windows, const std::vector<std::string>& arguments,
+                          std::string* failure) {
+  std::string why;
   const std::string databasesKey = GetDatabasesPathKey(kThisProduct);
   ReadGeneralOptionsAndLocations(GeneralOptions, FileLocations, databasesKey);
   windows.ApplyHints(GeneralOptions.ShowHints, GeneralOptions.ShowShortcuts,
                      GeneralOptions.HintDelay);
 
   const std::string& libraries = FileLocations[FileLocation::Libraries];
-  if (!BindDictionaryLibrary(libraries) || !BindConjugationLibrary(libraries)) {
+  if (!BindDictionaryLibrary(libraries, &why) || !BindConjugationLibrary(libraries, &why)) {
+    std::fprintf(stderr, "qtxpro: %s\n", why.c_str());
+    if (failure != nullptr) *failure = why;
     return kStartUpNoLibraries;
   }
 
@@ -108,7 +114,10 @@ int32_t InitializeProgram(TStartUpWindows& windows, const std::vector<std::strin
   if (FileLocations[FileLocation::Databases].empty()) {
     FileLocations[FileLocation::Databases] = DefaultDatabasesFolder();
   }
-  if (!OpenDatabases() && !AskForDatabases(windows, databasesKey)) return kStartUpExit;
+  if (!OpenDatabases(why) && !AskForDatabases(windows, databasesKey, why)) {
+    if (failure != nullptr) *failure = why;
+    return kStartUpExit;
+  }
 
   try {
     BuildUserIndexes(ArchivosDiccionario);

@@ -61,10 +61,13 @@ std::unique_ptr<IniFile> LoadUserOptions();
 bool SplashWanted(const TGeneralOptions& options, const std::vector<std::string>& arguments);
 
 // Prepares the program; `arguments` are the command line's, without the
-// program's name. Returns kStartUpReady, kStartUpExit or kStartUpNoLibraries.
+// program's name. Returns kStartUpReady, kStartUpExit or kStartUpNoLibraries;
+// for the last two, `failure` (when given) gets the file that failed and the
+// cause (the last one tried, for the databases).
 // A databases folder that is not configured is taken as the bundled
 // dictionary (DefaultFolders.h), which is not written to the options.
-int32_t InitializeProgram(TStartUpWindows& windows, const std::vector<std::string>& arguments);
+int32_t InitializeProgram(TStartUpWindows& windows, const std::vector<std::string>& arguments,
+                          std::string* failure = nullptr);
 
 // Closes the database files, frees the user-word indexes, closes the
 // favourites, releases the speech engine and frees the subject fields. The

@@ -95,13 +95,23 @@ class StartUp : public OptionsFilesTest {
 TEST_F(StartUp, ALibraryLackingAnEntryPointEndsStartUpWith3) {
   Configure("lacking", Fixture() + "/");
   SetGeneralOptions("Show Logo at Startup=1\n");
-  EXPECT_EQ(InitializeProgram(windows_, {}), kStartUpNoLibraries);
+  std::string failure;
+  EXPECT_EQ(InitializeProgram(windows_, {}, &failure), kStartUpNoLibraries);
+  EXPECT_EQ(failure, kStubs + "lacking/libwordbank32.so: the entry point BuscarPalabra is missing");
   EXPECT_EQ(DictionaryLibrary.Handle, nullptr);
   EXPECT_EQ(ConjugationLibrary.Handle, nullptr);
   EXPECT_EQ(windows_.splashes, 0);
   EXPECT_TRUE(windows_.shownLocations.empty());
   EXPECT_EQ(ArchivosDiccionario.spanish, nullptr);
   EXPECT_FALSE(FavoritesFiles.IsOpen());
+}
+
+TEST_F(StartUp, AMissingLibraryIsNamedWithItsCause) {
+  Configure("nowhere", Fixture() + "/");
+  std::string failure;
+  EXPECT_EQ(InitializeProgram(windows_, {}, &failure), kStartUpNoLibraries);
+  EXPECT_NE(failure.find(kStubs + "nowhere/libwordbank32.so"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("No such file"), std::string::npos) << failure;
 }
 
 TEST_F(StartUp, TheLocationDialogComesBackUntilTheUserExits) {
@@ -112,7 +122,11 @@ TEST_F(StartUp, TheLocationDialogComesBackUntilTheUserExits) {
                       {kLocationLoadProgram, (root_ / "still none").string()},
                       {kLocationExit, "ignored"}};
 
-  EXPECT_EQ(InitializeProgram(windows_, {}), kStartUpExit);
+  std::string failure;
+  EXPECT_EQ(InitializeProgram(windows_, {}, &failure), kStartUpExit);
+  // The last folder tried is named with the cause.
+  EXPECT_TRUE(failure.starts_with((root_ / "still none").string() + "/")) << failure;
+  EXPECT_NE(failure.find("No such file"), std::string::npos) << failure;
   // Each pass shows the folder last typed; an empty text shows the dialog again.
   EXPECT_EQ(windows_.shownLocations,
             (std::vector<std::string>{missing, "", (root_ / "still none").string() + "/"}));
@@ -140,8 +154,10 @@ TEST_F(StartUp, AFolderChosenInTheDialogOpensAndIsStored) {
 
   ASSERT_EQ(InitializeProgram(windows_, {}), kStartUpReady);
   EXPECT_EQ(FileLocations[FileLocation::Databases], Fixture() + "/");
-  EXPECT_NE(ReadFile(CommonFile()).find("Professional Databases Path=" + Fixture() + "/"),
+  // Stored for the user: the all-users copy is the installation's.
+  EXPECT_NE(ReadFile(UserFile()).find("Professional Databases Path=" + Fixture() + "/"),
             std::string::npos);
+  EXPECT_EQ(ReadFile(CommonFile()).find(Fixture()), std::string::npos);
   EXPECT_NE(ArchivosDiccionario.spanish, nullptr);
   EXPECT_GT(ArchivosDiccionario.SpanishRecordCount, 0);
   EXPECT_TRUE(FavoritesFiles.IsOpen());
