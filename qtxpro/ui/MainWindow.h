@@ -180,7 +180,10 @@ class TfrPrincipal : public QMainWindow {
   void rdReemplazarPalabraReplace();
   // The number of replacements made.
   int rdReemplazarPalabraReplaceAll();
-  void acToolsSpellCheckerExecute();
+  // False when the check could not run (no speller for the pane).
+  bool acToolsSpellCheckerExecute();
+  // Whether the spelling check says when it has gone through the text.
+  bool SpellCheckEndMessage = true;
   void acEditorChangeFocusExecute();
   void acFormatFontsExecute();
   // Gives the active pane's selection the font's name, size and style.
@@ -235,6 +238,9 @@ class TfrPrincipal : public QMainWindow {
   QString lastFolder_;  // where the open and save dialogs start next
   friend class TfrExploradorDeDocumentos;
 
+  // The spelling check a run asks for first, on the source pane; false when
+  // it could not run, which ends the command.
+  bool ChecksBeforeRun(TSpellDoubleEditor* editor);
   void FindRunStart();
   TTranslationEngine* engine_ = nullptr;
   TfrTraduccionAutomatica* progress_ = nullptr;

@@ -374,9 +374,9 @@ void TfrPrincipal::fdFuentesApply(const QFont& font) {
   e->ActiveEdit->setFocus();
 }
 
-void TfrPrincipal::acToolsSpellCheckerExecute() {
+bool TfrPrincipal::acToolsSpellCheckerExecute() {
   TSpellDoubleEditor* e = ActiveEditor();
-  if (e == nullptr) return;
+  if (e == nullptr) return false;
   QToolBar* bars[] = {tbEstandar, tbIdioma, tbControlesDeTraduccion, tbFormato, tbHerramientasOrvanas};
   for (QToolBar* bar : bars) bar->setEnabled(false);
   struct BarsBack {
@@ -394,14 +394,15 @@ void TfrPrincipal::acToolsSpellCheckerExecute() {
                              "ortogr\xE1" "fico de ingl\xE9s."
                            : "The Spanish spelling dictionary cannot be found.//No se encuentra el diccionario "
                              "ortogr\xE1" "fico de espa\xF1ol."));
-    return;
+    return false;
   }
   TSpellingDialog dialog(pane, speller, this);
   if (!dialog.Finished()) RunSpellingDialog(dialog);
-  if (dialog.Finished()) ShowInformation(InterfaceQText(kSpellingDone));
+  if (dialog.Finished() && SpellCheckEndMessage) ShowInformation(InterfaceQText(kSpellingDone));
   // Words ignored or added during the check are no longer marked.
   e->SpellSourceEdit()->Recheck();
   e->SpellTranslationEdit()->Recheck();
+  return true;
 }
 
 }  // namespace parlino

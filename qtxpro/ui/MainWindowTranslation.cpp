@@ -6,7 +6,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolBar>
 #include <algorithm>
+#include <vector>
 
 #include "common/MiTira.h"
 #include "qtxpro/base/Common_Structures.h"
@@ -183,14 +185,17 @@ void TfrPrincipal::TraducirFrase(TSpellDoubleEditor* editor, bool translate, int
   ActualizarTablaDeFrases(editor->TranslationTable.get(), pane->textCursor().hasSelection() ? selStart : 0,
                           selLength, translation, separatorText);
   {
+    // Painting already paused from above (the run's "Update Window") is left
+    // to whoever paused it: pausing the pane again here would keep it dark
+    // once the editor paints again.
     const bool updates = pane->updatesEnabled();
-    pane->setUpdatesEnabled(false);
+    if (updates) pane->setUpdatesEnabled(false);
     QTextCursor c = pane->textCursor();
     c.insertText(PaneString(translation + separatorText, foreign));
     editor->TranslationTableStale = false;
     SeleccionarFraseTraducida(editor);
     CopiarFormatoPorAlineacion(result.Alignment, editor);
-    pane->setUpdatesEnabled(updates);
+    if (updates) pane->setUpdatesEnabled(true);
   }
   editor->TranslationTableStale = false;
   QApplication::processEvents();
@@ -301,40 +306,79 @@ void TfrPrincipal::FindRunStart() {
   FrasesDesdeGuardado = 0;
 }
 
+bool TfrPrincipal::ChecksBeforeRun(TSpellDoubleEditor* e) {
+  if (QTXAdvancedOptions.SpellCheckBeforeTranslation) {
+    QTextEdit* source = e->SourceEdit;
+    const int start = source->textCursor().selectionStart();
+    const int length = source->textCursor().selectionEnd() - start;
+    source->setFocus();
+    const bool endMessage = SpellCheckEndMessage;
+    SpellCheckEndMessage = false;
+    const bool checked = acToolsSpellCheckerExecute();
+    SpellCheckEndMessage = endMessage;
+    // Corrections may have shortened the text.
+    const int last = source->document()->characterCount() - 1;
+    QTextCursor c(source->document());
+    c.setPosition(std::min(start, last));
+    c.setPosition(std::min(start + length, last), QTextCursor::KeepAnchor);
+    source->setTextCursor(c);
+    if (!checked) return false;
+  }
+  return true;
+}
+
 void TfrPrincipal::acTranslationAutomaticallyExecute() {
   if (engine_ == nullptr) return;
   TSpellDoubleEditor* e = ActiveEditor();
+  // Live spelling is off from the checks to the end of the run, and back as
+  // it was however the command ends.
+  struct LiveSpellingBack {
+    TSpellDoubleEditor* e;
+    bool on;
+    ~LiveSpellingBack() { e->SetAddictLiveSpelling(on); }
+  } liveSpelling{e, e->AddictLiveSpelling()};
+  e->SetAddictLiveSpelling(false);
+  if (!ChecksBeforeRun(e)) return;
+  // Whatever ends the run, the window comes back enabled and painting, the
+  // progress window goes, and the editor is followed again.
+  struct RunGuard {
+    TfrPrincipal* w;
+    TSpellDoubleEditor* e;
+    TNotifyEvent onChange;
+    std::vector<QToolBar*> hiddenBars;
+    ~RunGuard() {
+      e->setUpdatesEnabled(true);
+      for (QToolBar* bar : hiddenBars) bar->show();
+      w->setEnabled(true);
+      delete w->progress_;
+      w->progress_ = nullptr;
+      e->SetOnChange(onChange);
+      QApplication::restoreOverrideCursor();
+      if (QTXGeneralOptions.AllowBackgroundSave) w->tmAutoGuardado.start();
+      w->Traduciendo = false;
+      w->runSourceText_.clear();
+      e->setFocus();
+      if (onChange) onChange(e);
+      w->PrepararTablasDeFrases(2);
+    }
+  };
   Traduciendo = true;
   tmAutoGuardado.stop();
-  const auto onChange = e->OnChange();
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  RunGuard guard{this, e, e->OnChange(), {}};
   e->SetOnChange(nullptr);
   e->UntranslatedWords.Clear();
   PrepararTablasDeFrases(2);
   FindRunStart();
   DetenerTraduccion = false;
   runSourceText_.clear();
-  // Whatever ends the run, the window comes back enabled and painting, the
-  // progress window goes, and the editor is followed again.
-  // Live spelling is off while the run writes, and back as it was after.
-  const bool liveSpelling = e->AddictLiveSpelling();
-  e->SetAddictLiveSpelling(false);
-  struct RunGuard {
-    TfrPrincipal* w;
-    TSpellDoubleEditor* e;
-    TNotifyEvent onChange;
-    bool liveSpelling;
-    ~RunGuard() {
-      e->SetAddictLiveSpelling(liveSpelling);
-      e->setUpdatesEnabled(true);
-      w->setEnabled(true);
-      delete w->progress_;
-      w->progress_ = nullptr;
-      e->SetOnChange(onChange);
-      if (QTXGeneralOptions.AllowBackgroundSave) w->tmAutoGuardado.start();
-      w->Traduciendo = false;
-      w->runSourceText_.clear();
+  // Floating tool bars would stay usable over the disabled window.
+  for (QToolBar* bar : {tbEstandar, tbControlesDeTraduccion, tbFormato}) {
+    if (bar->isFloating() && bar->isVisible()) {
+      bar->hide();
+      guard.hiddenBars.push_back(bar);
     }
-  } guard{this, e, onChange, liveSpelling};
+  }
   progress_ = new TfrTraduccionAutomatica(this);
   progress_->SetTotal(TotalDeFrases);
   progress_->SetTranslated(FraseActual);

@@ -9,6 +9,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/document/PhraseTable.h"
 #include "qtxpro/ui/DocumentWindows.h"
+#include "qtxpro/ui/SpellingDialog.h"
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/tests/MainWindowFixture.h"
 #include "qtxpro/ui/tests/UiTests.h"
@@ -168,6 +169,71 @@ class TranslationRunTest : public QObject {
     // Live spelling is off while the run writes, and back afterwards.
     QCOMPARE(liveSpelling, (std::vector<bool>{false, false, false}));
     QVERIFY(b.E()->AddictLiveSpelling());
+  }
+
+  void updateWindowOffPausesPaintingUntilCheckedAgainOrTheEnd() {
+    struct Case {
+      bool checkAgain;
+      std::vector<bool> painting;  // as each phrase is translated
+    };
+    const Case cases[] = {{true, {true, true, false, false, true, true}},
+                          {false, {true, true, false, false, false, false}}};
+    for (const Case& c : cases) {
+      Bench b;
+      Type(b.E()->SourceEdit, Numbered(6));
+      QTextEdit* pane = b.E()->TranslationEdit;
+      std::vector<bool> painting;
+      b.engine.onPhrase = [&](int n) {
+        painting.push_back(pane->updatesEnabled() && pane->viewport()->updatesEnabled());
+        QCheckBox* box = b.w.ProgressWindow()->checkboxUpdateWindow;
+        if (n == 1) box->setChecked(false);
+        if (n == 3 && c.checkAgain) box->setChecked(true);
+      };
+      b.w.acTranslationAutomaticallyExecute();
+      QCOMPARE(painting, c.painting);
+      QVERIFY(b.E()->updatesEnabled());
+      QVERIFY(pane->updatesEnabled() && pane->viewport()->updatesEnabled());
+      QVERIFY(b.E()->SourceEdit->updatesEnabled());
+      QCOMPARE(b.Translation(), Numbered(6).toUpper());
+    }
+  }
+
+  void theSpellingCheckAskedForRunsOnTheSourceFirstWithoutItsEndMessage() {
+    testing_ui::TestWindow t;
+    if (t.w.SpellerFor(true) == nullptr) QSKIP("the en_US Hunspell dictionary is not installed (scripts/install-deps)");
+    FakeEngine engine;
+    t.w.SetEngine(&engine);
+    QTXAdvancedOptions.SpellCheckBeforeTranslation = true;
+    TSpellDoubleEditor* e = t.Editor();
+    e->SetDocumentEnglishText(true);
+    Type(e->SourceEdit, "This is a tesst. Secnd one. Third one.");
+    // The check goes over the selection, which it gives back; the run then
+    // starts at the selected phrase.
+    const int second = e->SourceEdit->toPlainText().indexOf("Secnd");
+    QTextCursor c = e->SourceEdit->textCursor();
+    c.setPosition(second);
+    c.setPosition(second + 9, QTextCursor::KeepAnchor);
+    e->SourceEdit->setTextCursor(c);
+    e->TranslationEdit->setFocus();
+    QStringList asked;
+    std::vector<bool> liveSpelling;
+    t.w.RunSpellingDialog = [&](TSpellingDialog& d) {
+      asked << d.CurrentWord();
+      liveSpelling.push_back(e->AddictLiveSpelling());
+      d.SetChangeTo("Second");
+      d.Change();
+    };
+    t.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(asked, QStringList{"Secnd"});
+    QCOMPARE(liveSpelling, std::vector<bool>{false});
+    QVERIFY(e->AddictLiveSpelling());
+    QCOMPARE(e->SourceEdit->toPlainText(), QString("This is a tesst. Second one. Third one."));
+    QCOMPARE(QString::fromStdString(engine.phrases.front()), QString("Second one"));
+    QVERIFY(t.messages.isEmpty());
+    // The command's own check still says when it is through.
+    e->SourceEdit->setFocus();
+    QVERIFY(t.w.acToolsSpellCheckerExecute());
+    QCOMPARE(t.messages, QStringList{"The spelling check is complete."});
   }
 
   void previousOnTheFirstAndNextOnTheLastStayPut() {
