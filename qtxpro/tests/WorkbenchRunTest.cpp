@@ -70,11 +70,13 @@ class WorkbenchRunTest : public QObject {
 
     QVERIFY(w.acFileSaveExecute());
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-    QVERIFY(written.contains("Letter.txt.qtx"));
+    QCOMPARE(written, QStringList({"Letter.txt", "Letter.Tra.txt", "Letter.Bak", "Letter.Trb", "Letter.txt.qtx"}));
     QFile source(path);
     QVERIFY(source.open(QIODevice::ReadOnly));
     QCOMPARE(source.readAll(), text);
-    qInfo().noquote() << e->TranslationEdit->toPlainText();
+    QFile translation(dir.filePath("Letter.Tra.txt"));
+    QVERIFY(translation.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(translation.readAll()), lines.join('\n'));
   }
 };
 
