@@ -30,6 +30,8 @@ inline constexpr int32_t kMaxProfundidadDeClausula = 100;
 inline constexpr int32_t kFinDeClausulaAbierta = -255;
 inline constexpr int kPuntosDeControl = 9;
 inline constexpr int kMaxExpresionesCandidatas = 30;
+// Words one expression search may switch to their multiword reading.
+inline constexpr int kMaxPalabrasUnidas = 15;
 // The cycle guards: more category tests since the last commit, or more
 // commits, restarts and restores in one sentence, raise ExcepcionDeCiclado.
 inline constexpr int32_t kMaxConsultas = 20000;
@@ -666,6 +668,23 @@ struct TRegGlobalIng {
   uint8_t ClausulaEsperada = 0;      // a clause ended on a verb that still expects a clause
   uint8_t SujetoRelativo = 0;        // the relative pronoun is the subject of its clause
   uint8_t ClaseDeComplementoMarcada = 0;  // 2: a subject's predicate took a "to" infinitive
+  // Verb expressions: the words the last search switched to their multiword
+  // reading (entries 0..14) and their count; the "be" of a there-is or
+  // question clause, which never starts an expression.
+  TablaAcotada<int32_t, kMaxPalabrasUnidas> PalabrasUnidas;
+  int32_t NumeroDePalabrasUnidas = 0;
+  int32_t BeSinExpresion = -1;
+  // What applying an expression leaves for the clause rules.
+  int32_t PalabraDiferida = -1;            // a word whose decision waits
+  int32_t PalabraDeTextoPendiente = -1;    // word whose clause text is still to be written
+  int32_t RanuraDeTextoPendiente = 0;      // ... and the clause level holding that text
+  int32_t VerboDeExpresionPendiente = -1;  // verb whose expression waits to be applied
+  int32_t VerboConAtributo7 = -1;          // verb whose new sense has translation attribute 2 = 7
+  int32_t ForFinalDeExpresion = -1;        // a "for" that ends an applied expression
+  int32_t SalidaDelVerbo = -1;             // output-slot link of the verb
+  int32_t TipoDeObjeto = 0;                // object noun: semantic type, gender, number
+  int32_t GeneroDeObjeto = 0;
+  int32_t NumeroDeObjeto = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -1,12 +1,16 @@
 #include "qtxpro/engine/entry/EntryServicesPending.h"
 
+#include "qtxpro/engine/entry/SenseAccess.h"
+
 namespace parlino {
 
 // TODO(EsAcepcionAlfabeticaSinTraduccion): not built yet; answers "nothing decided".
 bool EsAcepcionAlfabeticaSinTraduccion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
 
-// TODO(ObtenerLongitudExpresionAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerLongitudExpresionAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t ObtenerLongitudExpresionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
+  const TRegAcepcion* r = RegistroDeAcepcion(estado, palabra, acepcion);
+  return r == nullptr ? 0 : r->DatoExpresion3;
+}
 
 // TODO(ObtenerMarcaObjetoReflexivoAcepcion): not built yet; answers "nothing decided".
 uint8_t ObtenerMarcaObjetoReflexivoAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
