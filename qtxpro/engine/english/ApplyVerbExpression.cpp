@@ -173,7 +173,7 @@ int32_t AplicarExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* es
                                int32_t forcedCandidate, uint8_t relativeFlag, int32_t& applied,
                                int32_t& acepcion, char markFlag) {
   TRegGlobalIng* e = estado;
-  const int32_t v = e->PosicionVerboPrincipal;
+  const int32_t v = e->VerboDeClausula;
   const int32_t s = e->PosicionExpresionesCandidatas;
   const int32_t l = e->ValorExpresionesCandidatas;
   applied = 0;

@@ -685,6 +685,8 @@ struct TRegGlobalIng {
   int32_t TipoDeObjeto = 0;                // object noun: semantic type, gender, number
   int32_t GeneroDeObjeto = 0;
   int32_t NumeroDeObjeto = 0;
+  int32_t ElipsisPendiente = -1;  // verb ellipsis left by the infinitive-complement step
+  int32_t AnclaDeExpresion = -1;  // set when the expression choice keeps an expression open
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

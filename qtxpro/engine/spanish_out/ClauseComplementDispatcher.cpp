@@ -23,7 +23,7 @@
 #include "qtxpro/engine/english/InversionTestsFrontedAdverbsAdverb.h"
 #include "qtxpro/engine/english/LookAheadTestsClauseComplement.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
-#include "qtxpro/engine/english/PerWordConstructionDispatcher.h"
+#include "qtxpro/engine/english/ConstructionDispatcher.h"
 #include "qtxpro/engine/english/PersonAccumulationOverWordRange.h"
 #include "qtxpro/engine/english/PredicateChainsPostponedSubjectsReduced.h"
 #include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"

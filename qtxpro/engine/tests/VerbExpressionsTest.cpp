@@ -423,7 +423,7 @@ struct FraseConBe {
     TRegGlobalIng* e = o.Estado();
     e->PalabraActual = 3;
     AcepcionDePalabra(e, 1, 0)->Registro().ValorAuxiliar = 1;
-    e->PosicionVerboPrincipal = 1;
+    e->VerboDeClausula = 1;
     e->PosicionExpresionesCandidatas = 3;
     e->ValorExpresionesCandidatas = longitud;
     Llenar(e, {{.longitud = longitud}});

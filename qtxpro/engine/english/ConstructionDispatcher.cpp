@@ -1,0 +1,222 @@
+#include "qtxpro/engine/english/ConstructionDispatcher.h"
+
+#include <algorithm>
+
+#include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/ClauseStack.h"
+#include "qtxpro/engine/english/ConjunctionPreposition.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/VerbEllipsisPersonListedSubject.h"
+#include "qtxpro/engine/english/VerbExpressions.h"
+#include "qtxpro/engine/english/VerbFormTests.h"
+#include "qtxpro/engine/entry/Commit.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/PatternProbes.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseSwitching.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
+
+namespace parlino {
+namespace {
+
+constexpr int32_t kSeguir = -1;
+
+TSalidaDeEtapa Seguir(TArchivosDiccionario*, TRegGlobalIng*, TLlamadaDeConstruccion&) {
+  return {};
+}
+
+constexpr TEtapasDeConstruccion kEtapasPorOmision = [] {
+  TEtapasDeConstruccion t;
+  t.Etapas.fill(&Seguir);
+  return t;
+}();
+
+const TEtapasDeConstruccion* gEtapas = &kEtapasPorOmision;
+
+bool EsTexto(TRegGlobalIng* e, int32_t p, const char* texto) {
+  return EsTextoInglesAcepcion(e, p, e->AcepcionElegida[p], texto);
+}
+
+bool EsTextoPrimera(TRegGlobalIng* e, int32_t p, const char* texto) {
+  return EsTextoInglesAcepcion(e, p, 0, texto);
+}
+
+// An infinitive right after the word: a pattern of one letter that is a
+// present verb.
+bool InfinitivoTras(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t p) {
+  char* patron = e->PatronesDeTrabajo[0].data();
+  auto* acepciones = reinterpret_cast<uint8_t*>(e->PatronesDeTrabajo[1].data());
+  int32_t formaPosterior = 0;
+  if (!ReconocerSerieDeAdverbios(ctx, e, p, 2, 6, patron, acepciones, formaPosterior)) return false;
+  const auto& buffer = e->PatronesDeTrabajo[0];
+  const auto largo = std::find(buffer.begin(), buffer.end(), '\0') - buffer.begin();
+  return largo == 1 && EsVerboEnPresente(ctx, e, p + 1);
+}
+
+// "come see", "need not go", "dare go": the verb after go, come, need, dare,
+// help or run is a bare infinitive and becomes the clause's verb. -1 when
+// the rule does not apply, else the code.
+int32_t InfinitivoSinTo(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
+  const int32_t v = e->VerboDeClausula;
+  if (v < 0) return kSeguir;
+  const int32_t c = e->PalabraActual;
+  const bool trasNot = EsTextoPrimera(e, v + 1, "not");
+  if (c != v + 1 && !(trasNot && c == v + 2)) return kSeguir;
+  const char* verbos[] = {"go", "come", "need", "dare", "help", "run"};
+  if (std::none_of(std::begin(verbos), std::end(verbos),
+                   [&](const char* t) { return EsTexto(e, v, t); })) {
+    return kSeguir;
+  }
+  const int32_t elegida = e->AcepcionElegida[v];
+  const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e, v, elegida);
+  const TRegAcepcion* r = RegistroDeAcepcion(e, v, elegida);
+  const bool construccion = r != nullptr && r->CodigoDeConstruccion > 0;
+  if (tiempo != 4 && tiempo != 9 && !construccion && !EsTexto(e, v, "help") &&
+      !EsTexto(e, v, "need") && !EsTexto(e, v, "dare")) {
+    return kSeguir;
+  }
+  int32_t inicio = v;
+  if (!InfinitivoTras(ctx, e, v)) {
+    if (!trasNot || !InfinitivoTras(ctx, e, v + 1)) return kSeguir;
+    inicio = v + 1;
+  }
+  // "run errands": a word after "run" that can be a noun is its object.
+  if (EsTexto(e, v, "run") && PuedeSerCategoria(ctx, e, inicio + 1, 'H', 0)) return kSeguir;
+  if (c == v + 1 && trasNot) {
+    ConfirmarPalabraSinCategoria(ctx, e);
+    PonerModoDePersonaAcepcion(e, v, elegida, 1);
+  }
+  const char* patron = e->PatronesDeTrabajo[0].data();
+  const auto* acepciones = reinterpret_cast<const uint8_t*>(e->PatronesDeTrabajo[1].data());
+  if (!ConfirmarPatron(ctx, e, patron, acepciones)) return 1;
+  e->PalabraAnterior = BuscarPalabraAnterior(e, e->PalabraActual, 1);
+  const int32_t nuevo = e->PalabraAnterior;
+  FijarVerboActual(ctx, e, nuevo);
+  const int32_t previo = e->PosicionVerboAnterior;
+  if (EsTexto(e, previo, "dare")) FijarAcepcionPorTraduccion(ctx, e, previo, "atreverse");
+  if (!EsTexto(e, previo, "need")) {
+    e->Salidas[nuevo].ClaseDeInsercion = 1;
+    e->Salidas[nuevo].TextoInsertado.AssignPChar("a");
+  }
+  return 8;
+}
+
+// The steps every call ends with; a step that yields 1 or 8 runs them again
+// with that code.
+int32_t PasosFinales(TArchivosDiccionario* ctx, TRegGlobalIng* e, TLlamadaDeConstruccion& ll,
+                     int32_t codigo) {
+  // Each rerun follows a commit or a restart that moved the parse; the bound
+  // only keeps a rule that answers 1 without moving from looping for ever.
+  for (int32_t vuelta = 0; vuelta <= kMaxPalabrasPorOracion; ++vuelta) {
+    // Adverbs that no rule used go back to being open words.
+    if (e->IndicadorConstruccionEnPalabra != 0 && !ll.Negacion &&
+        e->PalabraActual == ll.FinDeAdverbios && ll.PalabraDeEntrada >= 0) {
+      e->PalabraActual = ll.PalabraDeEntrada;
+      e->PasesSinConfirmar = ll.ReintentosGuardados;
+      e->LetrasAsignadas[ll.PalabraDeEntrada] = '\0';
+      e->IndicadorConstruccionEnPalabra = 0;
+    }
+    if (e->ElipsisPendiente != -1) {
+      if (AplicarElipsisDeVerboPrevio(ctx, e) == 1) {
+        codigo = 1;
+        continue;
+      }
+      e->ElipsisPendiente = -1;
+    }
+    if (e->AnclaDeExpresion == -1) e->ValorExpresionesCandidatas = 0;
+    if (e->ComplementoCerrado == 0 && e->NumeroDePalabrasUnidas > 0) {
+      DeshacerUnionesDeExpresion(ctx, e, -1);
+    }
+    if (e->VerboDeClausula >= 0 && e->VerboDeClausula < e->PalabraActual &&
+        AnalizarConjuncionOPreposicion(ctx, e, e->PalabraActual) == 1) {
+      codigo = 1;
+      continue;
+    }
+    const int32_t infinitivo = InfinitivoSinTo(ctx, e);
+    if (infinitivo != kSeguir) {
+      codigo = infinitivo;
+      continue;
+    }
+    return codigo;
+  }
+  return codigo;
+}
+
+}  // namespace
+
+const TEtapasDeConstruccion& EtapasDeConstruccion() { return *gEtapas; }
+
+void SustituirEtapasDeConstruccion(const TEtapasDeConstruccion* etapas) {
+  gEtapas = etapas != nullptr ? etapas : &kEtapasPorOmision;
+}
+
+int32_t CodigoDeEleccionPorComplemento(int32_t codigo) {
+  switch (codigo) {
+    case 1:
+      return 1;
+    case 6:
+      return 6;
+    case 10:
+      return 8;
+    case 12:
+      return 12;
+    case 13:
+      return 13;
+    default:
+      return kSeguir;
+  }
+}
+
+int32_t ClasificarConstruccionEnPalabra(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                        uint8_t fromDriverFlag, uint8_t infinitiveStepFlag,
+                                        uint8_t coordinationFlag) {
+  TRegGlobalIng* e = estado;
+  TLlamadaDeConstruccion ll;
+  ll.DesdeElConductor = fromDriverFlag;
+  ll.PasoDeInfinitivo = infinitiveStepFlag;
+  ll.Coordinacion = coordinationFlag;
+  const int32_t v = e->VerboDeClausula;
+  ll.ModoDePersonaDeEntrada = ObtenerModoDePersonaAcepcion(e, v, e->AcepcionElegida[v]);
+  e->IndicadorConstruccionEnPalabra = 0;
+  if (v == -1) return PasosFinales(contexto, e, ll, 0);
+  ll.PalabraDeEntrada = e->PalabraActual;
+  ll.ReintentosGuardados = e->PasesSinConfirmar;
+  const TEtapasDeConstruccion& tabla = EtapasDeConstruccion();
+  int32_t etapa = 0;
+  bool medir = true;
+  while (true) {
+    if (medir && e->PalabraActual > e->UltimaPosicionConExpresion) {
+      e->ValorExpresionesCandidatas =
+          BuscarExpresionVerbal(contexto, e, e->VerboDeClausula, e->PalabraActual);
+    }
+    medir = false;
+    if (etapa >= kEtapasDeConstruccion) return PasosFinales(contexto, e, ll, 0);
+    TSalidaDeEtapa s = tabla.Etapas[static_cast<std::size_t>(etapa)](contexto, e, ll);
+    if (etapa == kEtapaEleccionPorComplemento && s.Seguir == TSeguirConstruccion::kTerminar) {
+      const int32_t codigo = CodigoDeEleccionPorComplemento(s.Codigo);
+      if (codigo == kSeguir) {
+        s = {};
+      } else {
+        s.Codigo = codigo;
+      }
+    }
+    switch (s.Seguir) {
+      case TSeguirConstruccion::kSiguiente:
+        ++etapa;
+        break;
+      case TSeguirConstruccion::kTerminar:
+        return PasosFinales(contexto, e, ll, s.Codigo);
+      case TSeguirConstruccion::kMedirDeNuevo:
+        etapa = 0;
+        medir = true;
+        break;
+      case TSeguirConstruccion::kSaltar:
+        // Only later stages: a stage never sends the call back.
+        etapa = std::max(etapa + 1, s.Etapa);
+        break;
+    }
+  }
+}
+
+}  // namespace parlino
