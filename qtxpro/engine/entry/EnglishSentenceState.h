@@ -687,6 +687,44 @@ struct TRegGlobalIng {
   int32_t NumeroDeObjeto = 0;
   int32_t ElipsisPendiente = -1;  // verb ellipsis left by the infinitive-complement step
   int32_t AnclaDeExpresion = -1;  // set when the expression choice keeps an expression open
+  // The noun phrase being closed and what its rules read of the clause.
+  int32_t LongitudDeFraseNominal = 0;
+  int32_t InicioDeFraseNominal = -1;
+  int32_t InicioDeCoordinacion = -1;
+  int32_t NumeroRequerido = 0;  // number the phrase must agree with; 0 none, 3 both
+  int32_t NumeroPendiente = 0;  // of the pending noun, before its commit
+  int32_t NumeroConcordantePendiente = 0;
+  int32_t GeneroPendiente = 0;
+  int32_t ClaseDeContinuacion = 0;  // 1 subject settled with the clause, 2 and 6 agreeing phrase
+  int32_t LimiteDeSujeto = 0;       // word from which a coordinated subject may be closed
+  int32_t VerboPredicado = -1;      // predicate verb position
+  int32_t NumeroDeFrasesNominales = 0;
+  int32_t ComplementoDeNombre = -1;  // first complement-11 position
+  int32_t FinDeAdjetivosCoordinados = -1;
+  int32_t FuenteDeGenero = -1;  // word whose translation gender is 4
+  int32_t PosicionDePatronPendiente = -1;
+  int32_t FinDeClausulaRegistrado = -1;
+  int32_t InicioDeConsecuente = -1;
+  int32_t ReferenciaDeConcordancia = -1;  // degree-extra position
+  int32_t SiguienteAlSujeto = -1;         // current word recorded when a subject was committed
+  uint8_t MarcaHelp = 0;                  // 1: the causative verb is "help"
+  uint8_t VerboPorDelante = 0;
+  uint8_t SujetoEsperado = 0;
+  uint8_t ComplementoPendiente = 0;
+  uint8_t ClausulaModal = 0;
+  uint8_t ConstruccionDeGrado = 0;
+  uint8_t ClausulaDeAdjetivo = 0;
+  uint8_t SujetoVisto = 0;
+  uint8_t IndicadorDeMedida = 0;  // also the proper-noun-subject flag
+  uint8_t ObjetoEInfinitivo = 0;
+  uint8_t ObjetoEInfinitivoHecho = 0;
+  uint8_t PredicadoTrasFrase = 0;  // predicate-verb flag
+  uint8_t PatronVerbalTrasFrase = 0;  // verb-pattern flag
+  uint8_t AdjetivoAnteNombre = 0;
+  uint8_t ComplementoNominal = 0;  // noun-complement flag
+  uint8_t OfertaDeParticipio = 0;
+  uint8_t ClausulaHow = 0;
+  uint8_t PredicadoComprobado = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

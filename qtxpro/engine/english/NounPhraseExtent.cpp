@@ -1,0 +1,170 @@
+#include "qtxpro/engine/english/NounPhraseExtent.h"
+
+#include "qtxpro/engine/english/AnalysisRestart.h"
+#include "qtxpro/engine/english/CandidateVerbExpressions.h"
+#include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/NounPhraseRuleTree.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "qtxpro/engine/english/VerbExpressions.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/ParseCheckpoints.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/VerbRules.h"
+#include "qtxpro/engine/spanish_out/WordPredicates.h"
+
+namespace parlino {
+namespace {
+
+constexpr uint8_t kClausulaSinCausativo = 24;
+
+bool EsPalabraDeNumero(TRegGlobalIng* e, int32_t p) {
+  for (const char* t : {"number", "numeral", "size", "#", "No."}) {
+    if (EsTextoInglesAcepcion(e, p, 0, t)) return true;
+  }
+  return false;
+}
+
+class TExplorador {
+ public:
+  TExplorador(TArchivosDiccionario* ctx, TRegGlobalIng* e, TFraseNominal& f)
+      : ctx_(ctx), e_(e), f_(f) {}
+  int32_t Explorar();
+
+ private:
+  // The phrase ends before word p.
+  int32_t Terminar(int32_t p, int32_t codigo) {
+    e_->FinDeFraseNominal = p - 1;
+    e_->LongitudDeFraseNominal = p - e_->PalabraActual;
+    return codigo;
+  }
+  bool Nombre(int32_t p) { return PuedeSerCategoria(ctx_, e_, p, 'H', 0); }
+  // -1: the round goes on to the next word; else the scan's answer.
+  int32_t Ronda(int32_t p);
+
+  TArchivosDiccionario* ctx_;
+  TRegGlobalIng* e_;
+  TFraseNominal& f_;
+  int32_t numeroDeFrase_ = 0;
+};
+
+int32_t TExplorador::Ronda(int32_t p) {
+  const int32_t v = e_->VerboDeClausula;
+  // The word goes on with the main verb's dictionary expression ("make it up").
+  if (v >= 0 && e_->ComplementoCerrado == 0 && v < p - 1 && Nombre(p)) {
+    if (p != e_->UltimaPosicionConExpresion) {
+      e_->ValorExpresionesCandidatas = BuscarExpresionVerbal(ctx_, e_, v, p);
+    }
+    const int32_t largo = e_->ValorExpresionesCandidatas;
+    if (largo > 0) {
+      // An object stands between the verb and the rest of the expression:
+      // only transitive readings remain.
+      DescartarExpresionesPorGrupo(e_, largo, 0);
+      DescartarExpresionesCandidatas(e_, 1, largo, 0, 0);
+      DescartarExpresionesCandidatas(e_, 3, largo, 0, 0);
+      if (e_->ValorExpresionesCandidatas > 0) return Terminar(p, 1);
+    }
+  }
+  // "room number one": "one" after a number word.
+  if (p > 0 && PuedeSerCategoria(ctx_, e_, p, 'A', 0) &&
+      EsTextoInglesAcepcion(e_, p, e_->AcepcionEncontrada, "one") && EsPalabraDeNumero(e_, p - 1)) {
+    return Terminar(p, 4);
+  }
+  if (p > 0 && v >= 0 &&
+      (e_->IndicadorVerboCausativo != 0 ||
+       EsTextoInglesAcepcion(e_, v, e_->AcepcionElegida[v], "make")) &&
+      PuedeSerCategoria(ctx_, e_, p, 'A', 0) && !Nombre(p + 1)) {
+    return Terminar(p, 4);
+  }
+  if (PuedeSerCategoria(ctx_, e_, p, 'B', 2) && Nombre(p)) return Terminar(p, 1);
+  if (((e_->OrdenInvertido == 0 || e_->ModoDeVerboAuxiliar == 0) &&
+       PuedeSerCategoria(ctx_, e_, p, 'B', 0)) ||
+      PuedeSerCategoria(ctx_, e_, p, 'C', 9)) {
+    return 0;
+  }
+  if (!Nombre(p)) return 0;
+  const int32_t j = e_->AcepcionEncontrada;
+  f_.RangoExplorado = RangoDeNombrePropio(e_, p, j);
+  int32_t& mejor = *f_.MejorRango;
+  if (mejor < f_.RangoExplorado ||
+      (mejor == 3 && f_.RangoExplorado == 3 && f_.PosicionMejorRango < 0)) {
+    f_.PosicionMejorRango = p;
+  }
+  return -1;
+}
+
+int32_t TExplorador::Explorar() {
+  const int32_t c = e_->PalabraActual;
+  const int32_t v = e_->VerboDeClausula;
+  e_->PatronVerbalTrasFrase = 0;
+  if (Nombre(c + 1) || Nombre(c - 1)) {
+    GuardarPuntoDeControl(e_, 1);
+    f_.NombreVerbo = v < 0 ? 255 : static_cast<uint8_t>(ObtenerPersonaAcepcion(e_, v, e_->AcepcionElegida[v]));
+  }
+  e_->PredicadoTrasFrase = 0;
+  e_->VerboPredicado = -1;
+  f_.Sobrante = 0;
+  f_.PosicionMejorRango = -1;
+  if (e_->NumeroDeSujeto != 0) {
+    numeroDeFrase_ = e_->NumeroDeSujeto;
+  } else if (e_->NumeroRequerido != 0) {
+    numeroDeFrase_ = e_->NumeroRequerido;
+  } else {
+    numeroDeFrase_ = e_->BanderaDeSerie != 0
+                         ? 2
+                         : ObtenerNumeroConcordanciaAcepcion(e_, c, f_.AcepcionPendiente);
+  }
+  f_.Exploracion = c + 1;
+  const uint8_t tipo = e_->NivelesDeClausula[e_->ProfundidadDeClausula].MarcoDeClausula.Tipo;
+  f_.Causativo = e_->ModoDeClausula == 0 && e_->ClaseDeContinuacion == 0 &&
+                         tipo != kClausulaSinCausativo &&
+                         ((v >= 0 && EsVerboCausativo(ctx_, e_, v, e_->AcepcionElegida[v])) ||
+                          e_->ModoDeVerboAuxiliar > 2)
+                     ? 1
+                     : 0;
+  const int32_t palabras = ContarPalabrasDeOracion(e_);
+  while (f_.Exploracion < palabras) {
+    const int32_t p = f_.Exploracion;
+    const int32_t r = Ronda(p);
+    if (r >= 0) {
+      if (r == 0) return Terminar(p, 0);
+      return r;
+    }
+    ++f_.Exploracion;
+    const int32_t q = f_.Exploracion;
+    if (EsTextoInglesAcepcion(e_, q, 0, "'s") && !PuedeSerCategoria(ctx_, e_, q, 'K', 0) &&
+        EsPalabraIndeterminada(e_, q, 0)) {
+      ++f_.Exploracion;
+    }
+    *f_.MejorRango = f_.RangoExplorado;
+    if (e_->NumeroDeSujeto == 0 && e_->NumeroRequerido == 0 && Nombre(f_.Exploracion - 1)) {
+      const int32_t n = ObtenerNumeroConcordanciaAcepcion(e_, f_.Exploracion - 1, e_->AcepcionEncontrada);
+      if (n > numeroDeFrase_) numeroDeFrase_ = n;
+    }
+  }
+  return Terminar(f_.Exploracion, 0);
+}
+
+}  // namespace
+
+int32_t BuscarFinDeFraseNominal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                TFraseNominal& frase) {
+  return TExplorador(contexto, estado, frase).Explorar();
+}
+
+bool ConcuerdaNombreConNumeroRequerido(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t a,
+                                       bool moverFin) {
+  if (!PuedeSerCategoria(contexto, e, a, 'H', 0)) return true;
+  const int32_t j = e->AcepcionEncontrada;
+  const int32_t sub = ObtenerSubcategoriaAcepcion(e, a, j);
+  const bool discorde =
+      (e->NumeroRequerido != 0 &&
+       !CoincidenValoresOAmbos(ObtenerNumeroConcordanciaAcepcion(e, a, j), e->NumeroRequerido)) ||
+      (e->IndicadorDeMedida != 0 &&
+       (sub == 4 || (sub == 5 && ObtenerPosicionInglesaAcepcion(e, a, j) > 0)));
+  if (!discorde) return true;
+  if (moverFin && a - 1 >= e->PalabraActual) --e->FinDeFraseNominal;
+  return false;
+}
+
+}  // namespace parlino

@@ -1,0 +1,376 @@
+#include "qtxpro/engine/english/NounPhraseRuleTree.h"
+
+#include <algorithm>
+
+#include "qtxpro/engine/english/AnalysisRestart.h"
+#include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseStack.h"
+#include "qtxpro/engine/english/ClauseSubjectLevelBookkeeping.h"
+#include "qtxpro/engine/english/ComplementClassificationVerb.h"
+#include "qtxpro/engine/english/NounPhraseEnd.h"
+#include "qtxpro/engine/english/NounPhraseExtent.h"
+#include "qtxpro/engine/english/PersonAccumulationOverWordRange.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "qtxpro/engine/english/SubjectNumberReflexiveVerbPhrase.h"
+#include "qtxpro/engine/english/VerbPendingAuxiliary.h"
+#include "qtxpro/engine/english/VerbSenseChoiceRules.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
+#include "qtxpro/engine/entry/Commit.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/NounCommitRules.h"
+#include "qtxpro/engine/entry/ParseCheckpoints.h"
+#include "qtxpro/engine/entry/PatternProbes.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SubjectSlots.h"
+#include "qtxpro/engine/entry/VerbRules.h"
+#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/spanish_out/ComplementScanner.h"
+#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
+#include "qtxpro/engine/spanish_out/ThatClauseClosingRules.h"
+#include "qtxpro/engine/spanish_out/WordPredicates.h"
+
+namespace parlino {
+namespace {
+
+constexpr TReglasDeFraseNominal kReglasReales{&BuscarFinDeFraseNominal, &RefinarFinDeFraseNominal};
+const TReglasDeFraseNominal* gReglas = &kReglasReales;
+
+constexpr uint8_t kClausulaPosesiva = 23;
+constexpr uint8_t kClausulaDeAdjetivo = 10;
+constexpr int32_t kDiagnosticoSinNombre = 21;
+constexpr uint8_t kClaseHacer = 29;
+
+bool EsTexto(TRegGlobalIng* e, int32_t p, int32_t j, const char* texto) {
+  return EsTextoInglesAcepcion(e, p, j, texto);
+}
+
+TMarcoDeClausula& MarcoActual(TRegGlobalIng* e) {
+  return e->NivelesDeClausula[e->ProfundidadDeClausula].MarcoDeClausula;
+}
+
+bool Confirmar(TArchivosDiccionario* ctx, TRegGlobalIng* e, char letra, int32_t acepcion) {
+  e->LetraPendiente = letra;
+  e->AcepcionPendiente = acepcion;
+  return ConfirmarPalabraYAvanzar(ctx, e);
+}
+
+class TArbol {
+ public:
+  TArbol(TArchivosDiccionario* ctx, TRegGlobalIng* e, TFraseNominal& f) : ctx_(ctx), e_(e), f_(f) {}
+  int32_t Resolver();
+
+ private:
+  int32_t ConfirmarFrase();
+  int32_t TrasLaFrase();
+  int32_t PasoDeComplemento();
+  int32_t PasoDePredicado();
+  int32_t ComplementoDelVerbo();
+  void PrepararNucleo(int32_t p, int32_t& pendiente);
+
+  TArchivosDiccionario* ctx_;
+  TRegGlobalIng* e_;
+  TFraseNominal& f_;
+  bool titulo_ = false;
+};
+
+void TArbol::PrepararNucleo(int32_t p, int32_t& pendiente) {
+  if (e_->NumeroRequerido != 0) ElegirAcepcionNominalConNumero(e_, p, e_->NumeroRequerido, pendiente);
+  e_->AcepcionPendiente = pendiente;
+  e_->NumeroPendiente = ObtenerNumeroAcepcion(e_, p, pendiente);
+  e_->NumeroConcordantePendiente = ObtenerNumeroConcordanciaAcepcion(e_, p, pendiente);
+  e_->GeneroPendiente = ObtenerGeneroAcepcion(e_, p, pendiente);
+  AjustarSustantivoPartitivo(ctx_, e_, p, pendiente, 1);
+  if (AdmiteLecturaAnteTimes(ctx_, e_, p, 'H')) {
+    DeterminarPersonaYNumeroDelSujeto(ctx_, e_, e_->NivelDeSujetoActual,
+                                      e_->NumeroConcordantePendiente,
+                                      static_cast<uint8_t>(e_->GeneroPendiente),
+                                      e_->NumeroPendiente, p, pendiente, -1, 0);
+  }
+}
+
+// Commits the words of the phrase; -1 when all went through.
+int32_t TArbol::ConfirmarFrase() {
+  const int32_t inicio = e_->PalabraActual;
+  const int32_t fin = e_->FinDeFraseNominal;
+  for (int32_t p = inicio; p <= fin; ++p) {
+    if (EsTexto(e_, p, 0, "'s")) {
+      if (!ConfirmarPalabraSinCategoria(ctx_, e_)) return 6;
+      MarcoActual(e_).Tipo = kClausulaPosesiva;
+      return 15;
+    }
+    if (!PuedeSerCategoria(ctx_, e_, p, 'H', 0)) {
+      e_->CodigoDeDiagnostico = kDiagnosticoSinNombre;
+      continue;
+    }
+    int32_t pendiente = e_->AcepcionEncontrada;
+    // A title takes the person reading of the name after it.
+    if (titulo_ && ObtenerSubcategoriaAcepcion(e_, p, pendiente) != 5 &&
+        PuedeSerCategoria(ctx_, e_, p, 'H', 5)) {
+      pendiente = e_->AcepcionEncontrada;
+    }
+    e_->LetraPendiente = 'H';
+    e_->AcepcionPendiente = pendiente;
+    if (fin > inicio && ObtenerPalabrasExtraAcepcion(e_, p, pendiente) > 0 &&
+        ObtenerComplementoAcepcion(e_, p, pendiente) == 8 &&
+        (EmpiezaAcepcionCon(e_, p, pendiente, "the ", 4) ||
+         EmpiezaAcepcionCon(e_, p, pendiente, "a ", 2)) &&
+        UnirExpresionDePalabraAbierta(ctx_, e_, p)) {
+      RestaurarInicioDeAnalisis(ctx_, e_);
+      return 6;
+    }
+    if (AdmiteExpresionEnPalabraAnterior(ctx_, e_) && RetrocederPalabra(ctx_, e_, 255)) {
+      const int32_t w = e_->PalabraActual;
+      RestaurarPuntoDeControl(ctx_, e_, 0);
+      e_->ClaseDeContinuacion = 0;
+      if (w < e_->PalabraActual) {
+        e_->LetrasAsignadas[w] = '\0';
+        while (e_->ProfundidadDeClausula >= 1 &&
+               e_->PalabraActual < e_->NivelesDeClausula[e_->ProfundidadDeClausula].InicioDeClausula) {
+          --e_->ProfundidadDeClausula;
+        }
+        e_->PalabraActual = w;
+      }
+      return 18;
+    }
+    if (p == fin) PonerMarcaAdjuntoAcepcion(e_, p, pendiente, 1);
+    if (p == f_.Nucleo) PrepararNucleo(p, pendiente);
+    if (!Confirmar(ctx_, e_, 'H', pendiente)) return 6;
+    if (p == f_.Nucleo) {
+      if (MarcoActual(e_).Tipo == kClausulaPosesiva) AbrirNivelDeClausula(ctx_, e_);
+      if (e_->VerboPorDelante != 0 && f_.Causativo != 0) {
+        for (int32_t w = e_->VerboDeClausula + 1; w <= f_.Nucleo; ++w) {
+          if (w >= 0 && e_->FuncionDePalabra[w] == 'P') e_->FuncionDePalabra[w] = 'S';
+        }
+      }
+    }
+  }
+  return -1;
+}
+
+int32_t TArbol::PasoDeComplemento() {
+  switch (AnalizarComplementoDeClausula(ctx_, e_)) {
+    case 1: return 11;
+    case 2: return 14;
+    case 3: return 3;
+    case 4: return 13;
+    case 5: return 6;
+    case 6: return 7;
+    case 7: return 8;
+    case 8: return 9;
+    case 9: return 10;
+    case 10: return 15;
+    case 11: return 16;
+    case 12: return 17;
+    case 13: return 18;
+    case 14: return 19;
+    default: break;
+  }
+  return 0;
+}
+
+// The predicate after the subject (like, please and the verb group) and the
+// close of the subject by agreement are other units' rules; until they
+// decide, the continuation is refused here.
+int32_t TArbol::PasoDePredicado() { return 3; }
+
+int32_t TArbol::ComplementoDelVerbo() {
+  if (e_->VerboCopulativo != e_->VerboDeClausula && e_->ComplementoCerrado == 0) {
+    const int32_t codigo = ClasificarComplementoVerbal(ctx_, e_, 0);
+    static constexpr int32_t kCodigos[] = {-1, 6, 7, 8, 9, 3, 10, 13, 16, 17, 11, 15, 18, 19};
+    if (codigo >= 1 && codigo <= 13) return kCodigos[codigo];
+    if (e_->ComplementoCerrado != 0) {
+      e_->IndicadorVerboCausativo = 0;
+      return 0;
+    }
+  }
+  e_->OfertaDeParticipio = 0;
+  e_->PosicionDePatronPendiente = -1;
+  if (!ConfirmarPatron(ctx_, e_, f_.PatronB.data(), f_.AcepcionesB.data())) return 6;
+  e_->PalabraAnterior = BuscarPalabraAnterior(e_, e_->PalabraActual, 1);
+  const int32_t principal = e_->VerboDeClausula;
+  if (e_->ModoDeVerboAuxiliar == 0) {
+    // A causative "have" still open is "hacer" (have the house painted).
+    if (EsTexto(e_, principal, e_->AcepcionElegida[principal], "have") &&
+        EsPalabraIndeterminada(e_, principal, 'K')) {
+      const int32_t j = e_->AcepcionElegida[principal];
+      PonerTraduccionAcepcion(e_, principal, j, "hacer");
+      PonerNumeroTraduccionAcepcion(e_, principal, j, kClaseHacer);
+    }
+    FijarVerboActual(ctx_, e_, e_->PalabraAnterior);
+  } else if (ContinuarClausulaRelativa(ctx_, e_, 0) == 1) {
+    return 6;
+  }
+  const int32_t v = e_->VerboDeClausula;
+  if (ObtenerSubcategoriaAcepcion(e_, v, e_->AcepcionElegida[v]) < 6) AbrirNivelDeClausula(ctx_, e_);
+  const int32_t causativo = e_->PosicionVerboCausativo;
+  if (causativo >= 0) {
+    e_->MarcaHelp = EsTexto(e_, causativo, e_->AcepcionElegida[causativo], "help") ? 1 : 0;
+    TSalidaDePalabra& salida = e_->Salidas[v];
+    if (e_->MarcaHelp != 0) {
+      salida.ClaseDeInsercion = 1;
+      salida.TextoInsertado.AssignPChar("a");
+    } else {
+      salida.ClaseDeInsercion = -1;
+      salida.TextoInsertado.AssignPChar("");
+    }
+  }
+  ++f_.Exploracion;
+  if (e_->FinDeClausulaRegistrado != e_->PalabraActual && e_->ComplementoPendiente != 0) {
+    char patron[11] = {};
+    uint8_t acepciones[11] = {};
+    int32_t posterior = 0;
+    if (ReconocerSerieDeAdverbios(ctx_, e_, e_->PalabraActual - 1, 0, 6, patron, acepciones,
+                                  posterior)) {
+      switch (CerrarClausulaCondicional(ctx_, e_, 0, 0, 0, acepciones)) {
+        case 2: return 13;
+        case 3: return 11;
+        case 4: return 6;
+        case 5: return 10;
+        case 6: return 8;
+        default: return 3;
+      }
+    }
+  }
+  e_->ProgresoDeClausula = f_.Causativo != 0 && e_->NivelDeSujetoActual == 1 ? 1 : 3;
+  if (e_->ProgresoDeClausula == 1) e_->SujetoPendiente = 1;
+  uint8_t persona = 0;
+  uint8_t genero = 0;
+  uint8_t concordancia = 0;
+  int32_t primero = 0;
+  int32_t ultimo = 0;
+  AcumularPersonaDeSujetos(ctx_, e_, causativo + 1, v - 1, persona, genero, concordancia, primero,
+                           ultimo, 0, 0, "", 0);
+  const int32_t ultima = e_->PalabraActual - 1;
+  const int32_t j = e_->AcepcionElegida[ultima];
+  if (persona >= 1 && persona <= 3) PonerNumeroAcepcion(e_, ultima, j, 1);
+  if (persona >= 4 && persona <= 6) PonerNumeroAcepcion(e_, ultima, j, 2);
+  if (persona >= 1 && persona <= 6) PonerGeneroAcepcion(e_, ultima, j, genero);
+  return 17;
+}
+
+int32_t TArbol::TrasLaFrase() {
+  const int32_t c = e_->PalabraActual;
+  if (EsTexto(e_, c, 0, "'s") &&
+      (PuedeSerCategoria(ctx_, e_, c + 1, 'B', 1) || PuedeSerCategoria(ctx_, e_, c + 1, ',', 0))) {
+    if (!ConfirmarPalabraSinCategoria(ctx_, e_)) return 6;
+    MarcoActual(e_).Tipo = kClausulaPosesiva;
+  }
+  if (e_->ClaseDeContinuacion == 1) {
+    ReiniciarAnalisis(ctx_, e_, 0);
+    if (PuedeSerCategoria(ctx_, e_, e_->PalabraActual, ',', 0)) {
+      if (Confirmar(ctx_, e_, ',', e_->AcepcionEncontrada)) AbrirNivelDeClausula(ctx_, e_);
+    } else if (ComprobarPredicadoTrasSujeto(ctx_, e_)) {
+      e_->SiguienteAlSujeto = e_->PalabraActual;
+      e_->PredicadoComprobado = 1;
+      e_->SujetoDeClausula = 1;
+      AbrirNivelDeSujeto(ctx_, e_);
+      AbrirNivelDeClausula(ctx_, e_);
+    } else {
+      AbrirNivelDeClausula(ctx_, e_);
+    }
+    return 6;
+  }
+  if ((e_->ClaseDeContinuacion == 2 || e_->ClaseDeContinuacion == 6) &&
+      PuedeSerCategoria(ctx_, e_, e_->PalabraActual, ',', 0)) {
+    if (!Confirmar(ctx_, e_, ',', e_->AcepcionEncontrada)) return 6;
+  }
+  f_.Exploracion = e_->PalabraActual;
+  if (f_.Sobrante != 0) {
+    // "left" after a clause whose subject follows its verb: "sobrante".
+    if (PuedeSerCategoria(ctx_, e_, e_->PalabraActual, 'A', 0)) {
+      const int32_t j = e_->AcepcionEncontrada;
+      PonerTraduccionAcepcion(e_, e_->PalabraActual, j, "sobrante");
+      if (!Confirmar(ctx_, e_, 'A', j)) return 6;
+      MarcoActual(e_).Tipo = kClausulaDeAdjetivo;
+      AbrirNivelDeClausula(ctx_, e_);
+      return PasoDeComplemento();
+    }
+  }
+  if (e_->PatronVerbalTrasFrase != 0) return ComplementoDelVerbo();
+  if (e_->ModoDeClausula == 1 || e_->ModoDeClausula == 3) {
+    const int32_t w = e_->PalabraActual;
+    if (PuedeSerCategoria(ctx_, e_, w, ',', 0) || PuedeSerCategoria(ctx_, e_, w, 'B', 1)) {
+      return PasoDeComplemento();
+    }
+    if (e_->ModoDeClausula == 1) return 3;
+  }
+  return PasoDeComplemento();
+}
+
+int32_t TArbol::Resolver() {
+  const int32_t actual = e_->PalabraActual;
+  for (int32_t w = actual - 1; w >= 0; --w) {
+    if (e_->LetrasAsignadas[w] == 'C' &&
+        ObtenerSubcategoriaAcepcion(e_, w, e_->AcepcionElegida[w]) == 5) {
+      f_.AdverbioHow = w;
+      break;
+    }
+  }
+  const TReglasDeFraseNominal& reglas = ReglasDeFraseNominal();
+  const int32_t explorado = reglas.Explorar(ctx_, e_, f_);
+  TEntradaDeRefinado entrada = TEntradaDeRefinado::kBucle;
+  switch (explorado) {
+    case 1: entrada = TEntradaDeRefinado::kCierre; break;
+    case 2: return 3;
+    case 3: return 10;
+    case 5: entrada = TEntradaDeRefinado::kFinAqui; break;
+    case 6: return 6;
+    default: break;
+  }
+  const int32_t refinado = reglas.Refinar(ctx_, e_, f_, entrada);
+  if (refinado == kPasoDePredicado) return PasoDePredicado();
+  if (refinado != kFraseCerrada) return refinado;
+  if (f_.Nucleo < 0) f_.Nucleo = e_->FinDeFraseNominal;
+  titulo_ = actual > 0 && e_->LetrasAsignadas[actual - 1] == 'A';
+  if (titulo_) {
+    const int32_t j = e_->AcepcionElegida[actual - 1];
+    titulo_ = EsTexto(e_, actual - 1, j, "Mr.") || EsTexto(e_, actual - 1, j, "Mrs.") ||
+              EsTexto(e_, actual - 1, j, "Ms.") || EsTexto(e_, actual - 1, j, "Miss");
+  }
+  const int32_t confirmada = ConfirmarFrase();
+  if (confirmada >= 0) return confirmada;
+  return TrasLaFrase();
+}
+
+}  // namespace
+
+const TReglasDeFraseNominal& ReglasDeFraseNominal() { return *gReglas; }
+
+void SustituirReglasDeFraseNominal(const TReglasDeFraseNominal* reglas) {
+  gReglas = reglas != nullptr ? reglas : &kReglasReales;
+}
+
+int32_t RangoDeNombrePropio(TRegGlobalIng* e, int32_t p, int32_t acepcion) {
+  switch (ObtenerSubcategoriaAcepcion(e, p, acepcion)) {
+    case 5: return 3;
+    case 4: return 2;
+    default: return 1;
+  }
+}
+
+void ElegirAcepcionNominalConNumero(TRegGlobalIng* e, int32_t p, int32_t n, int32_t& acepcion) {
+  if (CoincidenValoresOAmbos(ObtenerNumeroConcordanciaAcepcion(e, p, acepcion), n)) return;
+  if (!EsPalabraIndeterminada(e, p, 'H')) return;
+  int32_t otra = -1;
+  if (BuscarAcepcionSustantivoPorNumero(e, p, static_cast<uint8_t>(n), otra) && otra >= 0) {
+    acepcion = otra;
+  }
+}
+
+int32_t ResolverFraseNominal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                             int32_t acepcionPendiente, uint8_t& flagA, uint8_t flagB,
+                             int32_t& mejorRango) {
+  TFraseNominal f;
+  f.Candidatas.fill(-1);
+  f.AcepcionPendiente = acepcionPendiente;
+  f.BanderaA = &flagA;
+  f.BanderaB = flagB;
+  f.MejorRango = &mejorRango;
+  return TArbol(contexto, estado, f).Resolver();
+}
+
+}  // namespace parlino

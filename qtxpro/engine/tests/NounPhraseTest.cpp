@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qtxpro/engine/english/NounPhraseRuleTree.h"
+#include "qtxpro/engine/english/NounPhraseTransfer.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::AcepcionDePrueba;
+using prueba::OracionDePrueba;
+
+// The phrase end and the head as a test fixes them: the scanner ends the
+// phrase at `gFin` (and may leave a verb pattern after it), the refinement
+// settles the head at the phrase end or answers `gRespuestas` in turn.
+int32_t gFin = 0;
+bool gPatronVerbal = false;
+std::vector<int32_t> gRespuestas;
+
+int32_t ExplorarFijo(TArchivosDiccionario*, TRegGlobalIng* e, TFraseNominal& f) {
+  e->FinDeFraseNominal = gFin;
+  f.Exploracion = gFin + 1;
+  if (gPatronVerbal) {
+    e->PatronVerbalTrasFrase = 1;
+    f.PatronB = {'K'};
+    f.AcepcionesB = {0};
+  }
+  return 1;
+}
+
+int32_t RefinarFijo(TArchivosDiccionario*, TRegGlobalIng* e, TFraseNominal& f, TEntradaDeRefinado) {
+  if (!gRespuestas.empty()) {
+    const int32_t r = gRespuestas.front();
+    gRespuestas.erase(gRespuestas.begin());
+    return r;
+  }
+  e->LongitudDeFraseNominal = e->FinDeFraseNominal - e->PalabraActual + 1;
+  f.Nucleo = e->FinDeFraseNominal;
+  return kFraseCerrada;
+}
+
+class NounPhrase : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    SustituirReglasDeFraseNominal(nullptr);
+    gPatronVerbal = false;
+    gRespuestas.clear();
+  }
+  void Fijar(int32_t fin) {
+    gFin = fin;
+    static constexpr TReglasDeFraseNominal kFijas{&ExplorarFijo, &RefinarFijo};
+    SustituirReglasDeFraseNominal(&kFijas);
+  }
+  int32_t Arbol(TRegGlobalIng* e) {
+    uint8_t a = 0;
+    int32_t rango = 1;
+    return ResolverFraseNominal(nullptr, e, 0, a, 0, rango);
+  }
+};
+
+TEST_F(NounPhrase, ATitleTakesThePersonReadingOfTheName) {
+  for (bool fijas : {true, false}) {
+    if (fijas) Fijar(1);
+    OracionDePrueba o;
+    o.Palabra("Mr.", {{.Letra = 'A', .Traduccion = "se\xf1or", .Ingles = "Mr."}});
+    o.Palabra("Brown", {{.Letra = 'H', .Traduccion = "marr\xf3n", .Subcategoria = 1},
+                        {.Letra = 'H', .Traduccion = "Brown", .Subcategoria = 5}});
+    o.Palabra("is", {{.Letra = 'K', .Tiempo = 1, .Ingles = "be"}});
+    o.Confirmar(0, 'A', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    Arbol(e);
+    SCOPED_TRACE(fijas ? "fixed end" : "scanned end");
+    EXPECT_EQ(e->LetrasAsignadas[1], 'H');
+    EXPECT_EQ(e->AcepcionElegida[1], 1);
+    EXPECT_EQ(e->PalabraActual, 2);
+    SustituirReglasDeFraseNominal(nullptr);
+  }
+  // Without the title the common reading stays.
+  OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I'}});
+  o.Palabra("brown", {{.Letra = 'H', .Subcategoria = 1}, {.Letra = 'H', .Subcategoria = 5}});
+  o.Confirmar(0, 'I', 0);
+  o.Estado()->PalabraActual = 1;
+  Arbol(o.Estado());
+  EXPECT_EQ(o.Estado()->AcepcionElegida[1], 0);
+}
+
+TEST_F(NounPhrase, APossessiveInsideThePhraseOpensKind23) {
+  Fijar(2);
+  OracionDePrueba o;
+  o.Palabra("John", {{.Letra = 'H', .Subcategoria = 5}});
+  o.Palabra("'s", {{.Letra = 'K', .Ingles = "'s"}});
+  o.Palabra("car", {{.Letra = 'H'}});
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 0;
+  EXPECT_EQ(Arbol(e), 15);
+  EXPECT_EQ(e->NivelesDeClausula[e->ProfundidadDeClausula].MarcoDeClausula.Tipo, 23);
+  EXPECT_EQ(e->PalabraActual, 2);
+  EXPECT_EQ(e->LetrasAsignadas[0], 'H');
+}
+
+TEST_F(NounPhrase, TheInfinitiveAfterACausativeVerb) {
+  const struct {
+    const char* causativo;
+    const char* entrada;
+    const char* traduccion;
+    int32_t clase;
+    int32_t marca;
+    const char* texto;
+  } casos[] = {{"have", "tener", "hacer", 29, -1, ""},
+               {"help", "ayudar", "ayudar", 0, 1, "a"},
+               {"make", "obligar", "obligar", 0, -1, ""}};
+  for (const auto& c : casos) {
+    Fijar(2);
+    gPatronVerbal = true;
+    OracionDePrueba o;
+    o.Palabra("I", {{.Letra = 'F'}});
+    o.Palabra(c.causativo, {{.Letra = 'K', .Traduccion = c.entrada, .Tiempo = 3, .Ingles = c.causativo}});
+    o.Palabra("them", {{.Letra = 'H'}});
+    o.Palabra("paint", {{.Letra = 'K', .Traduccion = "pintar", .Subcategoria = 1}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 2;
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = 1;
+    e->PosicionVerboCausativo = 1;
+    EXPECT_EQ(Arbol(e), 17) << c.causativo;
+    EXPECT_EQ(e->VerboDeClausula, 3) << "the infinitive is the clause's verb";
+    EXPECT_STREQ(TextoDe(o.Sentido(1, 0).Traduccion), c.traduccion) << c.causativo;
+    EXPECT_EQ(o.Sentido(1, 0).NumeroTraduccion, c.clase) << c.causativo;
+    EXPECT_EQ(e->Salidas[3].ClaseDeInsercion, c.marca) << c.causativo;
+    EXPECT_STREQ(TextoDe(e->Salidas[3].TextoInsertado), c.texto) << c.causativo;
+    SustituirReglasDeFraseNominal(nullptr);
+  }
+}
+
+// "<w0> <w1> little <noun>" with "little" committed as an adjective and the
+// parse at the noun; the clause has its subject.
+TEST_F(NounPhrase, LittleBeforeAMassNounIsPoco) {
+  const struct {
+    const char* antes;
+    char letraAntes;
+    uint8_t subcategoria;
+    const char* traduccion;
+    uint8_t sub;
+  } casos[] = {{"have", 'K', 1, "poco", 5},
+               {"nice", 'A', 1, "peque\xf1o", 1},
+               {"have", 'K', 8, "peque\xf1o", 1}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("we", {{.Letra = 'F'}});
+    o.Palabra(c.antes, {{.Letra = c.letraAntes}});
+    o.Palabra("little", {{.Letra = 'A', .Traduccion = "peque\xf1o", .Subcategoria = 1,
+                          .Ingles = "little"}});
+    o.Palabra("water", {{.Letra = 'H', .Traduccion = "agua", .Subcategoria = c.subcategoria}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, c.letraAntes, 0);
+    o.Confirmar(2, 'A', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 3;
+    e->SujetoDeClausula = 1;
+    e->FinDeFraseNominal = 3;
+    TransferirFraseNominal(nullptr, e, 0);
+    EXPECT_STREQ(TextoDe(o.Sentido(2, 0).Traduccion), c.traduccion) << c.antes;
+    EXPECT_EQ(o.Sentido(2, 0).Subcategoria, c.sub) << c.antes;
+  }
+}
+
+TEST_F(NounPhrase, ACompoundAfterTheSubjectIsCommittedByTheTransfer) {
+  OracionDePrueba o;
+  o.Palabra("he", {{.Letra = 'F'}});
+  o.Palabra("fixed", {{.Letra = 'K', .Tiempo = 3}});
+  o.Palabra("car", {{.Letra = 'H', .Traduccion = "coche", .Genero = 1, .Numero = 1}});
+  o.Palabra("door", {{.Letra = 'H', .Traduccion = "puertas", .Genero = 2, .Numero = 2,
+                      .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 2;
+  e->VerboDeClausula = 1;
+  e->SujetoDeClausula = 1;
+  e->FinDeFraseNominal = 3;
+  EXPECT_EQ(TransferirFraseNominal(nullptr, e, 0), 0);
+  EXPECT_EQ(e->LetrasAsignadas[2], 'H');
+  EXPECT_EQ(e->LetrasAsignadas[3], 'H');
+  EXPECT_EQ(e->InicioDeFraseNominal, 2);
+  EXPECT_EQ(e->LongitudDeFraseNominal, 2);
+  EXPECT_EQ(e->NumeroPendiente, 2);
+  EXPECT_EQ(e->GeneroPendiente, 2);
+  EXPECT_EQ(e->NumeroConcordantePendiente, 2);
+}
+
+TEST_F(NounPhrase, RestartsKeepThePerPhraseFieldsAndResetsClearThem) {
+  const struct {
+    int32_t continuando;
+    std::vector<int32_t> respuestas;
+    int32_t frases, complemento;
+  } casos[] = {{1, {9}, 6, 7}, {0, {9}, 1, -1}, {1, {12, 9}, 7, 7}, {1, {18, 9}, 1, -1}};
+  for (const auto& c : casos) {
+    Fijar(0);
+    gRespuestas = c.respuestas;
+    OracionDePrueba o;
+    o.Palabra("dogs", {{.Letra = 'H'}});
+    o.Palabra("bark", {{.Letra = 'K'}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    e->NumeroDeFrasesNominales = 5;
+    e->ComplementoDeNombre = 7;
+    EXPECT_EQ(TransferirFraseNominal(nullptr, e, c.continuando), 2);
+    EXPECT_EQ(e->NumeroDeFrasesNominales, c.frases) << c.respuestas.front();
+    EXPECT_EQ(e->ComplementoDeNombre, c.complemento) << c.respuestas.front();
+    SustituirReglasDeFraseNominal(nullptr);
+  }
+  OracionDePrueba o;
+  o.Palabra("quickly", {{.Letra = 'C'}});
+  o.Estado()->PalabraActual = 0;
+  EXPECT_EQ(TransferirFraseNominal(nullptr, o.Estado(), 0), 0) << "no noun reading";
+}
+
+TEST_F(NounPhrase, NotRepeatsThePrepositionOfTheVerb) {
+  for (uint8_t sinConjuncion : {0, 1}) {
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F'}});
+    o.Palabra("relies", {{.Letra = 'K', .Traduccion = "conf\xed" "a en", .Tiempo = 1,
+                          .PalabrasExtra = 1}});
+    o.Palabra("not", {{.Letra = 'C', .Traduccion = "no", .Ingles = "not"}});
+    o.Palabra("money", {{.Letra = 'H', .Traduccion = "dinero"}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 2;
+    e->VerboDeClausula = 1;
+    e->PosicionDePreposicion = -1;
+    ASSERT_TRUE(RepetirPreposicionTrasNotAlso(nullptr, e, sinConjuncion));
+    EXPECT_STREQ(TextoDe(e->Salidas[2].TextoInsertado), sinConjuncion ? "" : "y");
+    EXPECT_STREQ(TextoDe(e->Salidas[2].TextoDeSalida), "en");
+    EXPECT_EQ(e->LetrasAsignadas[2], 'C');
+  }
+  OracionDePrueba o;
+  o.Palabra("he", {{.Letra = 'F'}});
+  o.Palabra("sees", {{.Letra = 'K', .Traduccion = "ve", .Tiempo = 1}});
+  o.Palabra("not", {{.Letra = 'C', .Ingles = "not"}});
+  o.Palabra("money", {{.Letra = 'H'}});
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  o.Estado()->PalabraActual = 2;
+  o.Estado()->VerboDeClausula = 1;
+  o.Estado()->PosicionDePreposicion = -1;
+  EXPECT_FALSE(RepetirPreposicionTrasNotAlso(nullptr, o.Estado(), 0)) << "no preposition to repeat";
+}
+
+TEST(NounPhraseTransfer, CommaOrConjunctionInRange) {
+  OracionDePrueba o;
+  o.Palabra("a", {{.Letra = 'H'}});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("b", {{.Letra = 'H'}});
+  o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+  o.Palabra("or", {{.Letra = 'B', .Subcategoria = 2}});
+  for (int32_t k = 0; k < 5; ++k) o.Confirmar(k, k == 1 ? ',' : k >= 3 ? 'B' : 'H', 0);
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_TRUE(HayComaOConjuncionEnRango(e, 0, 2));
+  EXPECT_FALSE(HayComaOConjuncionEnRango(e, 2, 2));
+  EXPECT_TRUE(HayComaOConjuncionEnRango(e, 3, 4));
+  EXPECT_FALSE(HayComaOConjuncionEnRango(e, 4, 4)) << "a disjunctive conjunction";
+  EXPECT_FALSE(HayComaOConjuncionEnRango(e, 2, 0));
+}
+
+}  // namespace
+}  // namespace parlino
