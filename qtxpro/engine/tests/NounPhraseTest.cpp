@@ -90,6 +90,20 @@ TEST_F(NounPhrase, ATitleTakesThePersonReadingOfTheName) {
   EXPECT_EQ(o.Estado()->AcepcionElegida[1], 0);
 }
 
+TEST_F(NounPhrase, OneAfterANumberWordIsUno) {
+  OracionDePrueba o;
+  o.Palabra("room", {{.Letra = 'H', .Traduccion = "habitaci\xf3n"}});
+  o.Palabra("number", {{.Letra = 'H', .Traduccion = "n\xfamero", .Ingles = "number"}});
+  o.Palabra("one", {{.Letra = 'A', .Traduccion = "un", .Subcategoria = 8, .Ingles = "one"}});
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 0;
+  Arbol(e);
+  EXPECT_STREQ(e->LetrasAsignadas.Texto(), "HHA");
+  EXPECT_STREQ(TextoDe(o.Sentido(2, 0).Traduccion), "uno");
+  EXPECT_EQ(o.Sentido(1, 0).MarcaAdjunto, 1) << "number is an adjunct of room";
+  EXPECT_EQ(e->FinDeFraseNominal, 1);
+}
+
 TEST_F(NounPhrase, APossessiveInsideThePhraseOpensKind23) {
   Fijar(2);
   OracionDePrueba o;
