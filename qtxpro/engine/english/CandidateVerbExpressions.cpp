@@ -30,14 +30,6 @@ bool Primera(TRegGlobalIng* e, int32_t l, int32_t& numero, F&& prueba) {
   return false;
 }
 
-void Quitar(TRegGlobalIng* e, int32_t n) {
-  for (int32_t m = n; m < e->NumeroDeExpresiones; ++m) {
-    CopiarEntradaDeSintagma(e->ExpresionesCandidatas[m], e->ExpresionesCandidatas[m + 1]);
-  }
-  e->ExpresionesCandidatas[e->NumeroDeExpresiones] = TExpresionCandidata();
-  --e->NumeroDeExpresiones;
-}
-
 // Removes the candidates of length L that pass the test; the one that moves
 // into a freed place is tested next. True when one was removed.
 template <typename F>
@@ -46,7 +38,7 @@ bool QuitarSi(TRegGlobalIng* e, int32_t l, F&& prueba) {
   for (int32_t n = 1; n <= e->NumeroDeExpresiones;) {
     const TExpresionCandidata& x = e->ExpresionesCandidatas[n];
     if (x.Longitud == l && prueba(x)) {
-      Quitar(e, n);
+      QuitarExpresionCandidata(e, n);
       quitada = true;
     } else {
       ++n;
@@ -256,6 +248,15 @@ bool DescartarExpresionesDeSubcategoriaMayor(TRegGlobalIng* e, int32_t l) {
       QuitarSi(e, l, [](const TExpresionCandidata& x) { return x.SubcategoriaTraduccion > 6; });
   LongitudRestante(e, l);
   return quitada;
+}
+
+void QuitarExpresionCandidata(TRegGlobalIng* e, int32_t n) {
+  if (n < 1 || n > e->NumeroDeExpresiones) return;
+  for (int32_t m = n; m < e->NumeroDeExpresiones; ++m) {
+    CopiarEntradaDeSintagma(e->ExpresionesCandidatas[m], e->ExpresionesCandidatas[m + 1]);
+  }
+  e->ExpresionesCandidatas[e->NumeroDeExpresiones] = TExpresionCandidata();
+  --e->NumeroDeExpresiones;
 }
 
 bool ReducirExpresionCandidata(TArchivosDiccionario* contexto, TRegGlobalIng* e) {

@@ -75,6 +75,9 @@ void DescartarExpresionesDeConstruccion2(TRegGlobalIng* estado, int32_t l);
 // True when a candidate of subcategory above 6 was removed.
 bool DescartarExpresionesDeSubcategoriaMayor(TRegGlobalIng* estado, int32_t l);
 
+// Removes candidate n; the later ones move down by one.
+void QuitarExpresionCandidata(TRegGlobalIng* estado, int32_t n);
+
 // Steps the working length down to the next shorter candidate; false when
 // there is none.
 bool ReducirExpresionCandidata(TArchivosDiccionario* contexto, TRegGlobalIng* estado);

@@ -8,6 +8,7 @@
 #include "common/RegistroPalabra.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
+#include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
@@ -380,14 +381,6 @@ int32_t LongitudMayor(const TRegGlobalIng* e) {
   return mayor;
 }
 
-void QuitarCandidata(TRegGlobalIng* e, int32_t n) {
-  for (int32_t m = n; m < e->NumeroDeExpresiones; ++m) {
-    CopiarEntradaDeSintagma(e->ExpresionesCandidatas[m], e->ExpresionesCandidatas[m + 1]);
-  }
-  e->ExpresionesCandidatas[e->NumeroDeExpresiones] = TExpresionCandidata();
-  --e->NumeroDeExpresiones;
-}
-
 }  // namespace
 
 int32_t BuscarExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
@@ -470,7 +463,7 @@ void FiltrarExpresionesPorPersona(TArchivosDiccionario* contexto, TRegGlobalIng*
     for (int32_t n = 1; n <= e->NumeroDeExpresiones;) {
       const uint8_t sub = e->ExpresionesCandidatas[n].SubcategoriaTraduccion;
       if (sub == 3 || sub == 10) {
-        QuitarCandidata(e, n);
+        QuitarExpresionCandidata(e, n);
       } else {
         ++n;
       }
