@@ -168,6 +168,30 @@ int32_t CodigoDeEleccionPorComplemento(int32_t codigo) {
   }
 }
 
+int32_t CodigoDeReglaDeConstruccion(TReglaDeConstruccion regla, int32_t codigo) {
+  // Each table maps the rule's codes 1, 2, ... in order.
+  static constexpr int32_t kGetBecomeKeep[] = {2, 9, 1, 6, 4};
+  static constexpr int32_t kCierreCondicional[] = {2, 9, 7, 1, 6, 4};
+  static constexpr int32_t kBothEnoughOwn[] = {9, 1, 2, 4};
+  const auto buscar = [codigo](const auto& tabla) {
+    const auto n = static_cast<int32_t>(std::size(tabla));
+    return codigo >= 1 && codigo <= n ? tabla[codigo - 1] : kSeguir;
+  };
+  switch (regla) {
+    case TReglaDeConstruccion::kGetBecomeKeep:
+      return buscar(kGetBecomeKeep);
+    case TReglaDeConstruccion::kCierreCondicional:
+      return buscar(kCierreCondicional);
+    case TReglaDeConstruccion::kBothEnoughOwn:
+      return buscar(kBothEnoughOwn);
+    case TReglaDeConstruccion::kSoSuchThat:
+      return codigo == 4 ? 4 : codigo == 16 ? 14 : 0;
+    case TReglaDeConstruccion::kConjuncionOPreposicion:
+      return codigo == 1 ? 1 : codigo == 2 ? 0 : kSeguir;
+  }
+  return kSeguir;
+}
+
 int32_t ClasificarConstruccionEnPalabra(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                         uint8_t fromDriverFlag, uint8_t infinitiveStepFlag,
                                         uint8_t coordinationFlag) {

@@ -75,4 +75,15 @@ void SustituirEtapasDeConstruccion(const TEtapasDeConstruccion* etapas);
 // The code of the choice by the complement in the frame's codes; -1 go on.
 int32_t CodigoDeEleccionPorComplemento(int32_t codigo);
 
+// The rules the stages call whose codes the frame translates.
+enum class TReglaDeConstruccion {
+  kGetBecomeKeep,
+  kCierreCondicional,
+  kBothEnoughOwn,
+  kSoSuchThat,
+  kConjuncionOPreposicion,
+};
+// The rule's code in the frame's codes; -1 go on with the next stage.
+int32_t CodigoDeReglaDeConstruccion(TReglaDeConstruccion regla, int32_t codigo);
+
 }  // namespace parlino

@@ -136,6 +136,22 @@ TEST(ConstructionDispatcher, TheChoiceByTheComplementMapsItsCodes) {
     int32_t suyo, nuestro;
   } casos[] = {{0, -1}, {1, 1}, {6, 6}, {10, 8}, {12, 12}, {13, 13}, {2, -1}, {11, -1}};
   for (const auto& c : casos) EXPECT_EQ(CodigoDeEleccionPorComplemento(c.suyo), c.nuestro) << c.suyo;
+  using R = TReglaDeConstruccion;
+  const struct {
+    R regla;
+    int32_t suyo, nuestro;
+  } reglas[] = {{R::kGetBecomeKeep, 0, -1},         {R::kGetBecomeKeep, 2, 9},
+                {R::kGetBecomeKeep, 5, 4},          {R::kGetBecomeKeep, 6, -1},
+                {R::kCierreCondicional, 3, 7},      {R::kCierreCondicional, 6, 4},
+                {R::kCierreCondicional, 7, -1},     {R::kBothEnoughOwn, 1, 9},
+                {R::kBothEnoughOwn, 4, 4},          {R::kBothEnoughOwn, 5, -1},
+                {R::kSoSuchThat, 0, 0},             {R::kSoSuchThat, 16, 14},
+                {R::kSoSuchThat, 4, 4},             {R::kConjuncionOPreposicion, 2, 0},
+                {R::kConjuncionOPreposicion, 1, 1}, {R::kConjuncionOPreposicion, 0, -1}};
+  for (const auto& r : reglas) {
+    EXPECT_EQ(CodigoDeReglaDeConstruccion(r.regla, r.suyo), r.nuestro)
+        << static_cast<int>(r.regla) << " " << r.suyo;
+  }
 }
 
 }  // namespace
