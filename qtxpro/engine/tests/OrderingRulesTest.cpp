@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/spanish_out/ComparisonClauses.h"
+#include "qtxpro/engine/spanish_out/OfHowVerbFirst.h"
+#include "qtxpro/engine/spanish_out/OrderPreparation.h"
+#include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
+#include "testing/engine/TargetOrderFixture.h"
+
+namespace parlino {
+namespace {
+
+using prueba::Pal;
+
+void Verbo(TRegAcepcion& r) { r.MarcaDeClausula = 1; }
+void Extendido(TRegAcepcion& r) { r.PalabrasExtra = 1; }
+
+class ReglasDeOrden : public prueba::OrdenDestino {
+ protected:
+  void Clausula(std::initializer_list<Pal> palabras, uint8_t tipo = 0) {
+    Oracion(palabras, tipo);
+    CopiarOrden();
+    e()->NivelesDeClausula[1].FinDeClausula = kFinDeClausulaAbierta;
+  }
+  // Clause 1 ends before `inicio`, where clause 2 of the kind starts.
+  void SegundaClausula(int32_t inicio, uint8_t tipo, int32_t fin = kFinDeClausulaAbierta) {
+    e()->NivelesDeClausula[1].FinDeClausula = inicio - 1;
+    o_->AbrirNivel(inicio, tipo);
+    e()->NivelesDeClausula[2].FinDeClausula = fin;
+  }
+  std::string T(int32_t k) { return Cp1252ToUtf8(TraduccionDe(e(), k)); }
+  // The source words of the target order, as a string of their numbers.
+  std::string Orden() {
+    std::string s;
+    for (int32_t k = 0; k < ContarPalabrasDestino(e()); ++k) s += std::to_string(OrigenDe(e(), k));
+    return s;
+  }
+};
+
+TEST_F(ReglasDeOrden, QuestionVerbTakesTheAuxiliarysPlace) {
+  struct Caso {
+    const char* nombre;
+    const char* sujeto;
+    const char* traduccion;
+    uint8_t sub;
+    void (*marca)(TRegAcepcion&);
+    const char* orden;
+  };
+  const Caso casos[] = {
+      {"one-word translation", "you", "nadar", 9, Verbo, "2103"},
+      {"no one as subject", "no one", "nadar", 9, Verbo, "0123"},
+      {"two-word translation", "you", "cuidar de", 1, Verbo, "0123"},
+      {"verb of subcategory 7", "you", "nadar", 7, Verbo, "0123"},
+      {"verb outside a closed clause", "you", "nadar", 9, nullptr, "0123"},
+  };
+  for (const Caso& c : casos) {
+    Nueva();
+    Clausula({{"can", ' ', "poder"},
+              {c.sujeto, 'F', "t\xc3\xba", 1},
+              {"swim", 'K', c.traduccion, c.sub, 1, 1, false, c.marca},
+              {"?", 'N', "?"}});
+    AdelantarVerboEnInversion(e());
+    EXPECT_EQ(Orden(), c.orden) << c.nombre;
+    if (std::string(c.orden) == "2103") {
+      EXPECT_EQ(LetraDe(e(), 0), 'K');
+      EXPECT_EQ(LetraDe(e(), 2), ' ');
+    }
+  }
+  // The last of several auxiliaries gives its place ("will you have gone").
+  Nueva();
+  Clausula({{"will", ' ', ""}, {"you", 'F', "t\xc3\xba", 1}, {"have", ' ', ""},
+            {"gone", 'K', "ir", 9, 1, 1, false, Verbo}});
+  AdelantarVerboEnInversion(e());
+  EXPECT_EQ(Orden(), "0132");
+}
+
+TEST_F(ReglasDeOrden, AdverbsAfterAVerbThatSpansWords) {
+  // One-word translation: "very" becomes "mucho".
+  Clausula({{"like", 'K', "gustar", 1, 1, 1, false, Extendido},
+            {"very", 'C', "muy"},
+            {"much", 'C', "mucho"},
+            {".", 'N', "."}});
+  TraducirAdverbiosTrasVerbo(e());
+  EXPECT_EQ(T(1), "mucho");
+  EXPECT_EQ(LetraDe(e(), 1), 'C');
+
+  // Several words: the adverbs join the verb's text and leave as words.
+  struct Caso {
+    const char* traduccion;
+    const char* adverbio1;
+    const char* adverbio2;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"saber nadar", "very", "often", "muy bien a menudo"},
+      {"cuidar de", "too", "often", "demasiado a menudo"},
+      {"cuidar de", "much", "often", "demasiado a menudo"},
+      {"saber nadar", "too", "often", " a menudo"},
+  };
+  for (const Caso& c : casos) {
+    Nueva();
+    Clausula({{"know", 'K', c.traduccion, 1, 1, 1, false, Extendido},
+              {c.adverbio1, 'C', "muy"},
+              {c.adverbio2, 'C', "a menudo"},
+              {".", 'N', "."}});
+    TraducirAdverbiosTrasVerbo(e());
+    EXPECT_EQ(TextoDe(e()->Salidas[0].TextoAdicional), std::string(c.texto)) << c.adverbio1;
+    for (int32_t k : {1, 2}) {
+      EXPECT_EQ(LetraDe(e(), k), ' ');
+      EXPECT_EQ(e()->LetrasAsignadas[k], ' ');
+      EXPECT_EQ(e()->AcepcionElegida[k], 0);
+    }
+  }
+  // A verb whose sense covers only itself is left alone.
+  Nueva();
+  Clausula({{"like", 'K', "gustar", 1}, {"very", 'C', "muy"}, {".", 'N', "."}});
+  TraducirAdverbiosTrasVerbo(e());
+  EXPECT_EQ(T(1), "muy");
+}
+
+TEST_F(ReglasDeOrden, VerbGenderIsCarriedToNounsOfBothGenders) {
+  auto ambos = [](TRegAcepcion& r) {
+    r.GeneroTraduccion = 4;
+    r.MarcaAdjunto = 1;
+  };
+  // A feminine verb of subcategory 6 ("she became a doctor"): the noun of
+  // both genders becomes feminine; a preposition in between stops it.
+  for (bool preposicion : {false, true}) {
+    Nueva();
+    if (preposicion) {
+      Clausula({{"became", 'K', "hacerse", 6, 2},
+                {"in", 'G', "en"},
+                {"doctor", 'H', "m\xc3\xa9" "dico", 0, 1, 1, false, ambos}});
+    } else {
+      Clausula({{"became", 'K', "hacerse", 6, 2},
+                {"a", 'I', "un"},
+                {"doctor", 'H', "m\xc3\xa9" "dico", 0, 1, 1, false, ambos}});
+    }
+    PropagarGeneroDeVerbo(e());
+    EXPECT_EQ(o_->Sentido(2, 0).Genero, preposicion ? 1 : 2) << preposicion;
+  }
+  // A verb of another subcategory carries nothing.
+  Nueva();
+  Clausula({{"saw", 'K', "ver", 1, 2}, {"doctor", 'H', "m\xc3\xa9" "dico", 0, 1, 1, false, ambos}});
+  PropagarGeneroDeVerbo(e());
+  EXPECT_EQ(o_->Sentido(1, 0).Genero, 1);
+}
+
+TEST_F(ReglasDeOrden, SaidToClauses) {
+  // "he is said to be rich": clause 2 starts at "said".
+  Clausula({{"he", 'F', "\xc3\xa9l", 1},
+            {"be", ' ', ""},
+            {"said", 'K', "decir", 1},
+            {"to", ' ', ""},
+            {"be", 'K', "ser", 1},
+            {"rich", 'A', "rico", 1}});
+  SegundaClausula(2, 13);
+  ReordenarSeDiceQue(e(), 2);
+  EXPECT_EQ(Orden(), "120345");
+  EXPECT_EQ(TextoDe(e()->Salidas[1].TextoInsertado), std::string("se"));
+  EXPECT_EQ(TextoDe(e()->Salidas[1].TextoDeSalida), std::string("que"));
+
+  // Without the be ... to pattern the clause is set off by dashes.
+  Nueva();
+  Clausula({{"he", 'F', "\xc3\xa9l", 1}, {"said", 'K', "decir", 1}, {"it", 'F', "lo", 1}});
+  SegundaClausula(1, 13);
+  ReordenarSeDiceQue(e(), 2);
+  EXPECT_EQ(Orden(), "012");
+  EXPECT_EQ(TextoDe(e()->Salidas[1].TextoInsertado), std::string("- se"));
+  EXPECT_EQ(TextoDe(e()->Salidas[1].TextoDeSalida), std::string("-"));
+}
+
+TEST_F(ReglasDeOrden, OfPhraseFollowsItsNoun) {
+  // "the capital big of Spain is" (the placement left the adjective after
+  // the noun): "of Spain" goes back behind the noun.
+  Clausula({{"the", 'I', "el"},
+            {"capital", 'H', "capital", 0, 2},
+            {"big", 'A', "grande", 1},
+            {"of", 'G', "de"},
+            {"Spain", 'H', "Espa\xc3\xb1" "a", 0, 2, 1, true},
+            {"is", 'K', "ser", 1}});
+  SegundaClausula(3, 8, 4);
+  MoverFraseConOf(e(), 2);
+  EXPECT_EQ(Orden(), "013425");
+
+  // A proper noun right after the first word, or an open clause: no move.
+  for (bool abierta : {false, true}) {
+    Nueva();
+    Clausula({{"the", 'I', "el"},
+              {"capital", 'H', "capital", 0, 2},
+              {",", ',', ","},
+              {"of", 'G', "de"},
+              {"Paris", 'H', "Par\xc3\xads", abierta ? uint8_t{0} : uint8_t{4}, 1, 1, true},
+              {"is", 'K', "ser", 1}});
+    SegundaClausula(3, 8, abierta ? kFinDeClausulaAbierta : 5);
+    MoverFraseConOf(e(), 2);
+    EXPECT_EQ(Orden(), "012345") << abierta;
+  }
+}
+
+TEST_F(ReglasDeOrden, HowWithAdjectives) {
+  // "how very big it is": adverb and adjective are passed, the last word of
+  // the clause comes after them.
+  Clausula({{"know", 'K', "saber", 3},
+            {"how", 'C', "c\xc3\xb3mo"},
+            {"very", 'C', "muy"},
+            {"big", 'A', "grande", 1},
+            {"it", 'F', "ello", 1},
+            {"is", 'K', "ser", 1}});
+  SegundaClausula(1, 22, 5);
+  OrdenarHowAdjetivo(dic_.Contexto(), e(), 2);
+  EXPECT_EQ(Orden(), "012354");
+
+  // "how big a house": article and noun come first, "how" becomes "tan".
+  Nueva();
+  Clausula({{"how", 'C', "c\xc3\xb3mo", 8},
+            {"big", 'A', "grande", 1},
+            {"a", 'I', "un"},
+            {"house", 'H', "casa", 0, 2},
+            {".", 'N', "."}});
+  e()->NivelesDeClausula[1].FinDeClausula = 3;
+  OrdenarHowAdjetivo(dic_.Contexto(), e(), 1);
+  EXPECT_EQ(Orden(), "23014");
+  EXPECT_EQ(T(2), "tan");
+
+  // An open clause is left alone.
+  Nueva();
+  Clausula({{"how", 'C', "c\xc3\xb3mo", 8}, {"big", 'A', "grande", 1}, {"it", 'F', "ello", 1}});
+  OrdenarHowAdjetivo(dic_.Contexto(), e(), 1);
+  EXPECT_EQ(Orden(), "012");
+}
+
+TEST_F(ReglasDeOrden, ClauseVerbComesFirst) {
+  struct Caso {
+    const char* traduccion;
+    uint8_t sub;
+    int32_t fin;
+    const char* orden;
+  };
+  const Caso casos[] = {
+      {"trabajar", 9, 2, "201"},
+      {"cuidar de", 1, 2, "012"},  // ends in a preposition
+      {"trabajar", 7, 2, "012"},
+      {"trabajar", 9, kFinDeClausulaAbierta, "012"},
+  };
+  for (const Caso& c : casos) {
+    Nueva();
+    Clausula({{"how", 'C', "c\xc3\xb3mo"}, {"he", 'F', "\xc3\xa9l", 1}, {"works", 'K', c.traduccion, c.sub}},
+             24);
+    e()->NivelesDeClausula[1].FinDeClausula = c.fin;
+    AdelantarVerboDeClausula(e(), 1);
+    EXPECT_EQ(Orden(), c.orden) << c.traduccion << " " << int(c.sub) << " " << c.fin;
+  }
+}
+
+}  // namespace
+}  // namespace parlino
