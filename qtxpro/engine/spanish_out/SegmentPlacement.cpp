@@ -108,9 +108,11 @@ int32_t DestinoDelSegmento(TArchivosDiccionario* contexto, TRegGlobalIng* e, int
   if (a < 0) {
     while (d < n && LetraDe(e, d) == 'H' && !TieneMarcaAdjunto(e, d)) ++d;
   } else {
+    // The search starts at the anchor's own place: a noun right before the
+    // run keeps the run after it.
     const int32_t t = BuscarDestinoDeOrigen(e, a);
     if (t < 0) return -1;
-    d = t + 1;
+    d = t;
     while (d < n && !TieneMarcaAdjunto(e, d)) ++d;
   }
   if (d >= n) return -1;

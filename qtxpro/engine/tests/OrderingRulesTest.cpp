@@ -6,7 +6,9 @@
 #include "qtxpro/engine/spanish_out/ComparisonClauses.h"
 #include "qtxpro/engine/spanish_out/OfHowVerbFirst.h"
 #include "qtxpro/engine/spanish_out/OrderPreparation.h"
+#include "qtxpro/engine/spanish_out/SegmentPlacement.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
+#include "qtxpro/engine/spanish_out/VerbFirstClause.h"
 #include "testing/engine/TargetOrderFixture.h"
 
 namespace parlino {
@@ -253,6 +255,118 @@ TEST_F(ReglasDeOrden, ClauseVerbComesFirst) {
     AdelantarVerboDeClausula(e(), 1);
     EXPECT_EQ(Orden(), c.orden) << c.traduccion << " " << int(c.sub) << " " << c.fin;
   }
+}
+
+TEST_F(ReglasDeOrden, BracketedRunGoesBackToItsNoun) {
+  // "the house is big (old)" with the run recorded for "house".
+  auto oracion = [this] {
+    Clausula({{"the", 'I', "el"},
+              {"house", 'H', "casa", 0, 2},
+              {"is", 'K', "ser", 1},
+              {"big", 'A', "grande", 1},
+              {"(", '(', "("},
+              {"old", 'A', "viejo", 1},
+              {")", ')', ")"},
+              {".", 'N', "."}});
+    e()->Salidas[5].TextoInsertado.AssignPChar("muy");
+    e()->Salidas[2].TextoDeSalida.AssignPChar("x");
+    e()->InicioDeSegmento[0] = 2;
+  };
+  oracion();
+  ColocarSegmentosDestino(dic_.Contexto(), e());
+  EXPECT_EQ(Orden(), "01234567") << "no segments: nothing moves";
+
+  Nueva();
+  oracion();
+  e()->NumeroDeSegmentos = 1;
+  ColocarSegmentosDestino(dic_.Contexto(), e());
+  EXPECT_EQ(Orden(), "01456237");
+  EXPECT_EQ(TextoDe(e()->Salidas[3].TextoInsertado), std::string("muy")) << "moves with its word";
+  EXPECT_EQ(TextoDe(e()->Salidas[5].TextoDeSalida), std::string("x")) << "shifts with its word";
+  EXPECT_EQ(T(3), "vieja") << "the run's last adjective agrees with the noun";
+}
+
+TEST_F(ReglasDeOrden, BarPairAfterAnArticle) {
+  auto un = [](TRegAcepcion& r) { r.TextoPrevio.AssignPChar("un"); };
+  auto clase8 = [](TRegAcepcion& r) { r.ClaseDeSegmento = 8; };
+  Clausula({{"she", 'F', "ella", 1},
+            {"is", 'K', "ser", 1},
+            {"a", 'A', "", 0, 1, 1, false, un},
+            {"|", '|', "|", 0, 1, 1, false, clase8},
+            {"DUMMY", 'H', "dummy"},
+            {"nurse", 'H', "enfermera", 0, 2},
+            {"|", '|', "|"},
+            {".", 'N', "."}});
+  e()->NumeroDeSegmentos = 1;
+  e()->InicioDeSegmentos = 8;  // no run to move
+  ColocarSegmentosDestino(dic_.Contexto(), e());
+  // Building the texts between the bars turns the hidden placeholder blank.
+  EXPECT_EQ(std::string(e()->LetrasDestino.Texto(), 8), "FK^^ H^N");
+  EXPECT_EQ(TextoDe(o_->Sentido(5, 0).TextoPrevio), std::string("un"));
+  EXPECT_EQ(o_->Sentido(5, 0).Persona, 3);
+}
+
+TEST_F(ReglasDeOrden, LongSentenceOfRunsStaysInsideItsTables) {
+  Oracion({}, -1);
+  const char letras[] = {'(', 'A', ')', '|', 'H', '|', '"', 'H', '"', ' ', 'H'};
+  for (int32_t i = 0; i <= kUltimaPalabra; ++i) {
+    const char letra = letras[i % 11];
+    const std::string token(1, letra == ' ' || letra == 'A' || letra == 'H' ? 'w' : letra);
+    const int32_t k = o_->Palabra(token, {{.Letra = letra, .Traduccion = "x", .Ajustar = [](TRegAcepcion& r) {
+                                            r.MarcaAdjunto = 1;
+                                            r.ClaseDeSegmento = 4;
+                                          }}});
+    o_->Confirmar(k, letra, 0);
+  }
+  o_->AbrirNivel(0, 0);
+  CopiarOrden();
+  e()->NumeroDeSegmentos = 255;
+  for (int32_t s = 0; s <= e()->InicioDeSegmento.Ultimo(); ++s) {
+    e()->InicioDeSegmento[s] = (s * 37) % 140 - 10;
+  }
+  ColocarSegmentosDestino(dic_.Contexto(), e());
+  EXPECT_EQ(ContarPalabrasDestino(e()), kUltimaPalabra + 1);
+}
+
+TEST_F(ReglasDeOrden, VerbBeforeItsNounGroup) {
+  // "the book that my father bought": clause 2 is "my father bought".
+  for (uint8_t sub : {uint8_t{1}, uint8_t{7}}) {
+    Nueva();
+    Clausula({{"the", 'I', "el"},
+              {"book", 'H', "libro"},
+              {"that", ' ', ""},
+              {"my", 'F', "mi", 3},
+              {"father", 'H', "padre"},
+              {"bought", 'K', "comprar", sub},
+              {".", 'N', "."}});
+    SegundaClausula(3, 3, 5);
+    uint8_t primera = 1;
+    OrdenarClausulaConVerboDelante(dic_.Contexto(), e(), 2, 0, primera);
+    EXPECT_EQ(Orden(), "0125346") << int(sub);
+    EXPECT_EQ(TextoDe(e()->Salidas[3].TextoInsertado), std::string(sub == 7 ? "al que" : "que"));
+    // A second run on the same state writes no second "que".
+    e()->Salidas[3].TextoInsertado.AssignPChar("");
+    OrdenarClausulaConVerboDelante(dic_.Contexto(), e(), 2, 0, primera);
+    for (int32_t k = 0; k < 7; ++k) {
+      EXPECT_EQ(std::string(TextoDe(e()->Salidas[k].TextoInsertado)).find("que"), std::string::npos) << k;
+    }
+  }
+
+  // Words after the verb come before it; the group is placed.
+  Nueva();
+  Clausula({{"the", 'I', "el"},
+            {"book", 'H', "libro"},
+            {"bought", 'K', "comprar", 1},
+            {"the", 'I', "el"},
+            {"rich", 'A', "rico", 1},
+            {"women", 'H', "mujer", 0, 2, 2},
+            {".", 'N', "."}});
+  SegundaClausula(2, 3, 5);
+  uint8_t primera = 1;
+  OrdenarClausulaConVerboDelante(dic_.Contexto(), e(), 2, 0, primera);
+  EXPECT_EQ(Orden(), "0135426");
+  EXPECT_EQ(T(2), "las");
+  EXPECT_EQ(T(4), "ricas");
 }
 
 }  // namespace
