@@ -369,5 +369,73 @@ TEST_F(ReglasDeOrden, VerbBeforeItsNounGroup) {
   EXPECT_EQ(T(4), "ricas");
 }
 
+TEST_F(ReglasDeOrden, ComparisonScanStartsAtTheSecondAs) {
+  // "girl as tall as red book": the scan starts at the second "as"; the
+  // noun after it is not placed, the adjective after it agrees with "girl".
+  Clausula({{"girl", 'H', "chica", 0, 2},
+            {"as", 'C', "tan"},
+            {"tall", 'A', "alto", 1},
+            {"as", 'C', "como"},
+            {"red", 'A', "rojo", 1},
+            {"book", 'H', "libro"}},
+           10);
+  ColocarAdjetivosDeComparacion(dic_.Contexto(), e(), 1, 0, 1, 0);
+  EXPECT_EQ(Orden(), "012345");
+  EXPECT_EQ(T(4), "roja");
+}
+
+TEST_F(ReglasDeOrden, ComparisonGroups) {
+  // A preposition between the adjective and its noun does not end the group.
+  Clausula({{"red", 'A', "rojo", 1}, {"in", 'G', "en"}, {"house", 'H', "casa", 0, 2}}, 10);
+  ColocarAdjetivosDeComparacion(dic_.Contexto(), e(), 1, 0, 1, 0);
+  EXPECT_EQ(Orden(), "201");
+  EXPECT_EQ(T(1), "roja");
+
+  // A proper-noun head keeps its place; the nouns before it move to the
+  // front of the group, each followed by "de".
+  Nueva();
+  Clausula({{"the", 'I', "el"},
+            {"bus", 'H', "autob\xc3\xbas", 0, 1, 1, true},
+            {"station", 'H', "estaci\xc3\xb3n", 0, 2, 1, true},
+            {"Paris", 'H', "Par\xc3\xads", 4}},
+           10);
+  ColocarAdjetivosDeComparacion(dic_.Contexto(), e(), 1, 0, 1, 0);
+  EXPECT_EQ(Orden(), "0213");
+  EXPECT_EQ(Texto(), "El estaci\xc3\xb3n del autob\xc3\xbas Par\xc3\xads") << "the article agrees with the head";
+
+  // After a noun-group clause only the agreement is made, with the last
+  // noun before the clause.
+  Nueva();
+  Clausula({{"the", 'I', "el"},
+            {"houses", 'H', "casa", 0, 2, 2},
+            {"big", 'A', "rojo", 1},
+            {"and", 'B', "y", 1},
+            {"new", 'A', "nuevo", 1}},
+           20);
+  SegundaClausula(2, 10);
+  ColocarAdjetivosDeComparacion(dic_.Contexto(), e(), 2, 0, 1, 0);
+  EXPECT_EQ(Orden(), "01234");
+  EXPECT_EQ(T(2), "rojas");
+  EXPECT_EQ(T(4), "nuevas");
+}
+
+TEST_F(ReglasDeOrden, ComparisonAdjectivePairs) {
+  struct Caso {
+    bool conPunto;
+    const char* antes;
+  };
+  for (const Caso& c : {Caso{true, "e"}, Caso{false, ""}}) {
+    Nueva();
+    if (c.conPunto) {
+      Clausula({{"tall", 'A', "alto", 1}, {"intelligent", 'A', "inteligente", 1}, {".", 'N', "."}}, 10);
+    } else {
+      Clausula({{"tall", 'A', "alto", 1}, {"intelligent", 'A', "inteligente", 1}}, 10);
+    }
+    ColocarAdjetivosDeComparacion(dic_.Contexto(), e(), 1, 0, 1, 0);
+    EXPECT_EQ(TextoDe(e()->Salidas[1].TextoInsertado), std::string(c.antes))
+        << "no conjunction when the second is the clause's last word";
+  }
+}
+
 }  // namespace
 }  // namespace parlino
