@@ -15,20 +15,6 @@ namespace parlino {
 
 namespace {
 
-bool EsNombrePropio(TRegGlobalIng* e, int32_t k) {
-  const int32_t sub = SubcategoriaDe(e, k);
-  return sub == 4 || sub == 5;
-}
-
-bool TieneMarcaAdjunto(TRegGlobalIng* e, int32_t k) {
-  return ObtenerMarcaAdjuntoAcepcion(e, OrigenDe(e, k), SentidoDe(e, k)) != 0;
-}
-
-// The English form of the first sense of target word k's source word.
-bool InglesPrimero(TRegGlobalIng* e, int32_t k, const char* texto) {
-  return EsTextoInglesAcepcion(e, OrigenDe(e, k), 0, texto);
-}
-
 bool EsCalificativo(TRegGlobalIng* e, int32_t k) {
   const int32_t sub = SubcategoriaDe(e, k);
   return LetraDe(e, k) == 'A' && (sub == 1 || sub == 10 || sub == 11);
@@ -65,7 +51,7 @@ class Comparacion {
 
     int32_t desde = e_fin_;
     for (int32_t k = e_fin_; k >= s_; --k) {
-      if (LetraDe(e_, k) == 'C' && InglesPrimero(e_, k, "as") && (k == s_ || LetraDe(e_, k - 1) != ',')) {
+      if (LetraDe(e_, k) == 'C' && InglesPrimeroDe(e_, k, "as") && (k == s_ || LetraDe(e_, k - 1) != ',')) {
         as_ = k;
         desde = k;
         break;
@@ -115,7 +101,7 @@ class Comparacion {
     const int32_t inicio = std::max(e_->NivelesDeClausula[clausula_ - 1].InicioDeClausula, 0);
     const int32_t fin = std::min(FinDeClausulaDestino(e_, clausula_ - 1), e_fin_);
     for (int32_t k = fin; k >= inicio; --k) {
-      if ((LetraDe(e_, k) == 'H' && TieneMarcaAdjunto(e_, k)) || LetraDe(e_, k) == 'F') {
+      if ((LetraDe(e_, k) == 'H' && TieneMarcaAdjuntoDe(e_, k)) || LetraDe(e_, k) == 'F') {
         s_ = k;
         nucleoFuera_ = true;
         return;
@@ -151,7 +137,7 @@ class Comparacion {
 
   void Examinar(int32_t p) {
     const char letra = LetraDe(e_, p);
-    if (letra == 'H' && !TieneMarcaAdjunto(e_, p)) {
+    if (letra == 'H' && !TieneMarcaAdjuntoDe(e_, p)) {
       if (nucleo_ < 0 && !nucleoFuera_ && rerun_ == 0) e_->CodigoDeDiagnostico = 15;
     } else if (letra == 'H') {
       const bool cierraGrupo = nucleo_ >= 0;
@@ -164,7 +150,7 @@ class Comparacion {
     } else if (letra == 'F' && nucleo_ < 0) {
       TomarNucleo(p);
       pronombre_ = p;
-      if (!(p > 0 && InglesPrimero(e_, p, "all"))) {
+      if (!(p > 0 && InglesPrimeroDe(e_, p, "all"))) {
         Concordar(p, lectura_);
         ConcordarParticipios(as_ >= 0 ? as_ : p);
       }
@@ -223,13 +209,13 @@ class Comparacion {
     }
 
     int32_t nuevo = h;
-    if (q < h && !EsNombrePropio(e_, h) && h != pronombre_) {
+    if (q < h && !EsNombrePropioDe(e_, h) && h != pronombre_) {
       MoverPalabraDestino(e_, h, q);
       nuevo = q;
       int32_t f = q;
       int32_t limite = h;
       while (f < h && f < limite && LetraDe(e_, h) == 'H') {
-        const bool propio = EsNombrePropio(e_, h);
+        const bool propio = EsNombrePropioDe(e_, h);
         Concordar(h, LeerLecturaDestino(e_, h));
         MoverPalabraDestino(e_, h, f + 1);
         if (f + 1 < h && !propio) {
@@ -240,18 +226,18 @@ class Comparacion {
       }
       for (int32_t j = q; j < h; ++j) {
         const TRegAcepcion* r = RegistroDestino(e_, j);
-        if (EsNombrePropio(e_, j) || (r != nullptr && r->Tiempo == 21)) continue;
+        if (EsNombrePropioDe(e_, j) || (r != nullptr && r->Tiempo == 21)) continue;
         PonerPreposicionAntesDeNombre(e_, j + 1, 0, 0);
       }
     } else {
       int32_t k = h - 1;
       while (k > q) {
         if (LetraDe(e_, k) != 'H') break;
-        if (EsNombrePropio(e_, k)) {
+        if (EsNombrePropioDe(e_, k)) {
           --k;
           continue;
         }
-        const bool ambos = EsNombrePropio(e_, h) &&
+        const bool ambos = EsNombrePropioDe(e_, h) &&
                            ObtenerGeneroTraduccionAcepcion(e_, OrigenDe(e_, k), SentidoDe(e_, k)) == 4;
         Concordar(k, ambos ? lectura_ : LeerLecturaDestino(e_, k));
         MoverPalabraDestino(e_, k, q);

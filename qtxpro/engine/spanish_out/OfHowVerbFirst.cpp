@@ -10,15 +10,6 @@ namespace parlino {
 
 namespace {
 
-bool EsNombrePropio(TRegGlobalIng* e, int32_t k) {
-  const int32_t sub = SubcategoriaDe(e, k);
-  return sub == 4 || sub == 5;
-}
-
-bool TieneMarcaAdjunto(TRegGlobalIng* e, int32_t k) {
-  return ObtenerMarcaAdjuntoAcepcion(e, OrigenDe(e, k), SentidoDe(e, k)) != 0;
-}
-
 // A demonstrative pronoun or a determiner-like adjective right after the
 // noun ("how big a house this is").
 bool EsDemostrativoTras(TRegGlobalIng* e, int32_t k) {
@@ -50,7 +41,7 @@ void MoverFraseConOf(TRegGlobalIng* e, int32_t clausula) {
   const int32_t fin = FinDeClausulaDestino(e, clausula);
   if (!EnOrdenDestino(e, inicio) && !EnOrdenDestino(e, fin)) return;
   if (!EnOrdenDestino(e, inicio + 1) || inicio >= nivel.FinDeClausula) return;
-  if (!InglesDe(e, inicio, "of") || LetraDe(e, inicio + 1) != 'H' || EsNombrePropio(e, inicio + 1)) {
+  if (!InglesDe(e, inicio, "of") || LetraDe(e, inicio + 1) != 'H' || EsNombrePropioDe(e, inicio + 1)) {
     return;
   }
   int32_t tope = inicio - 1;
@@ -58,7 +49,7 @@ void MoverFraseConOf(TRegGlobalIng* e, int32_t clausula) {
     const char letra = LetraDe(e, tope);
     const bool trasNombre = tope == 0 || LetraDe(e, tope - 1) == 'H';
     if ((letra == ',' || EsConjuncionCoordinante(e, tope)) && trasNombre) break;
-    if (letra == 'H' && TieneMarcaAdjunto(e, tope)) break;
+    if (letra == 'H' && TieneMarcaAdjuntoDe(e, tope)) break;
   }
   if (tope < 0) return;
   int32_t destino = tope + 1;

@@ -19,14 +19,9 @@ namespace {
 constexpr std::array<const char*, 10> kAuxiliares = {"have", "be", "do", "will", "shall",
                                                      "can", "should", "must", "may", "might"};
 
-// The English form of sense 0 of target word k's source word.
-bool InglesPrimero(TRegGlobalIng* e, int32_t k, const char* texto) {
-  return EsTextoInglesAcepcion(e, OrigenDe(e, k), 0, texto);
-}
-
 bool EsAuxiliar(TRegGlobalIng* e, int32_t k) {
   for (const char* a : kAuxiliares) {
-    if (InglesPrimero(e, k, a)) return true;
+    if (InglesPrimeroDe(e, k, a)) return true;
   }
   return false;
 }
@@ -70,7 +65,7 @@ void AdelantarVerboEnInversion(TRegGlobalIng* e) {
       if (EsAuxiliar(e, p)) break;
       continue;
     }
-    if (InglesPrimero(e, p, "be")) {
+    if (InglesPrimeroDe(e, p, "be")) {
       AdelantarBeConPreposicion(e, p);
       return;
     }

@@ -82,10 +82,6 @@ bool CierraClase(char c, int32_t clase) {
   }
 }
 
-bool TieneMarcaAdjunto(TRegGlobalIng* e, int32_t k) {
-  return ObtenerMarcaAdjuntoAcepcion(e, OrigenDe(e, k), SentidoDe(e, k)) != 0;
-}
-
 // The run's last adjective agrees with the noun at d (forced: it may be a
 // word the noun's own rules never reached).
 void ConcordarAdjetivoDelSegmento(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t adjetivo,
@@ -106,14 +102,14 @@ int32_t DestinoDelSegmento(TArchivosDiccionario* contexto, TRegGlobalIng* e, int
   if (clase != 4) --a;
   int32_t d = 0;
   if (a < 0) {
-    while (d < n && LetraDe(e, d) == 'H' && !TieneMarcaAdjunto(e, d)) ++d;
+    while (d < n && LetraDe(e, d) == 'H' && !TieneMarcaAdjuntoDe(e, d)) ++d;
   } else {
     // The search starts at the anchor's own place: a noun right before the
     // run keeps the run after it.
     const int32_t t = BuscarDestinoDeOrigen(e, a);
     if (t < 0) return -1;
     d = t;
-    while (d < n && !TieneMarcaAdjunto(e, d)) ++d;
+    while (d < n && !TieneMarcaAdjuntoDe(e, d)) ++d;
   }
   if (d >= n) return -1;
   ConcordarAdjetivoDelSegmento(contexto, e, adjetivo, d);
@@ -206,7 +202,7 @@ void PonerDeEntreBarras(TRegGlobalIng* e, int32_t p, int32_t q, int32_t clase) {
       PonerPreposicionAntes(e, k, 1, "de");
       return;
     }
-    if (LetraDe(e, k) != 'H' || !TieneMarcaAdjunto(e, k)) continue;
+    if (LetraDe(e, k) != 'H' || !TieneMarcaAdjuntoDe(e, k)) continue;
     int32_t primero = k;
     while (primero - 1 > p && LetraDe(e, primero - 1) == 'A') --primero;
     PonerPreposicionAntes(e, primero, 1, "de");

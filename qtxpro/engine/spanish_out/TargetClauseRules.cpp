@@ -16,7 +16,6 @@
 #include "qtxpro/engine/spanish_out/PossessiveOrder.h"
 #include "qtxpro/engine/spanish_out/QuantityGroup.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
-#include "qtxpro/engine/spanish_out/TargetOrderServicesPending.h"
 #include "qtxpro/engine/spanish_out/TargetWordWriters.h"
 #include "qtxpro/engine/spanish_out/VerbFirstClause.h"
 

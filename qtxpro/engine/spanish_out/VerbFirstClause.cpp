@@ -13,11 +13,6 @@ namespace parlino {
 
 namespace {
 
-bool EsNombrePropio(TRegGlobalIng* e, int32_t k) {
-  const int32_t sub = SubcategoriaDe(e, k);
-  return sub == 4 || sub == 5;
-}
-
 bool ConGuion(TRegGlobalIng* e, int32_t k) { return EsPalabraConGuion(e, OrigenDe(e, k)); }
 
 bool EsConcordable(char letra) { return letra == 'I' || letra == 'A' || letra == 'F'; }
@@ -136,16 +131,16 @@ class ClausulaConVerboDelante {
         break;
       }
     }
-    if (k >= h || EsNombrePropio(e_, h)) {
+    if (k >= h || EsNombrePropioDe(e_, h)) {
       int32_t j = h - 1;
       while (j > k) {
         if (LetraDe(e_, j) != 'H') break;
-        if (EsNombrePropio(e_, j)) {
+        if (EsNombrePropioDe(e_, j)) {
           --j;
           continue;
         }
         const bool ambos =
-            EsNombrePropio(e_, h) && ObtenerGeneroTraduccionAcepcion(e_, OrigenDe(e_, j), SentidoDe(e_, j)) == 4;
+            EsNombrePropioDe(e_, h) && ObtenerGeneroTraduccionAcepcion(e_, OrigenDe(e_, j), SentidoDe(e_, j)) == 4;
         ConcordarConLectura(contexto_, e_, j, ambos ? lectura_ : LeerLecturaDestino(e_, j));
         MoverPalabraDestino(e_, j, k);
         ++k;

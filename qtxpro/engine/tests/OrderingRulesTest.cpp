@@ -21,18 +21,6 @@ void Extendido(TRegAcepcion& r) { r.PalabrasExtra = 1; }
 
 class ReglasDeOrden : public prueba::OrdenDestino {
  protected:
-  void Clausula(std::initializer_list<Pal> palabras, uint8_t tipo = 0) {
-    Oracion(palabras, tipo);
-    CopiarOrden();
-    e()->NivelesDeClausula[1].FinDeClausula = kFinDeClausulaAbierta;
-  }
-  // Clause 1 ends before `inicio`, where clause 2 of the kind starts.
-  void SegundaClausula(int32_t inicio, uint8_t tipo, int32_t fin = kFinDeClausulaAbierta) {
-    e()->NivelesDeClausula[1].FinDeClausula = inicio - 1;
-    o_->AbrirNivel(inicio, tipo);
-    e()->NivelesDeClausula[2].FinDeClausula = fin;
-  }
-  std::string T(int32_t k) { return Cp1252ToUtf8(TraduccionDe(e(), k)); }
   // The source words of the target order, as a string of their numbers.
   std::string Orden() {
     std::string s;
