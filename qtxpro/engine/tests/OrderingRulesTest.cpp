@@ -425,5 +425,29 @@ TEST_F(ReglasDeOrden, ComparisonAdjectivePairs) {
   }
 }
 
+TEST_F(ReglasDeOrden, PronounBeforeAMarkIsReread) {
+  for (char siguiente : {'(', 'H'}) {
+    Nueva();
+    Oracion({}, -1);
+    // The chosen sense has no English entry; the category test finds the
+    // dictionary's.
+    const int32_t w = o_->Palabra("it", {{.Letra = 'F', .Traduccion = "ello", .Subcategoria = 1},
+                                         {.Letra = 'F', .Traduccion = "lo", .Subcategoria = 1, .PosicionInglesa = -1}});
+    o_->Confirmar(w, 'F', 1);
+    for (const char* t : {"(", "x", ")"}) {
+      const char letra = std::string(t) == "x" ? 'H' : t[0];
+      const int32_t k = o_->Palabra(t, {{.Letra = letra == '(' ? siguiente : letra, .Traduccion = t}});
+      o_->Confirmar(k, letra == '(' ? siguiente : letra, 0);
+    }
+    o_->AbrirNivel(0, 0);
+    CopiarOrden();
+    e()->NumeroDeSegmentos = 1;
+    e()->InicioDeSegmentos = 100;  // no run to move
+    ColocarSegmentosDestino(dic_.Contexto(), e());
+    EXPECT_EQ(T(0), siguiente == '(' ? "ello" : "lo") << siguiente;
+    EXPECT_EQ(e()->AcepcionElegida[0], siguiente == '(' ? 0 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace parlino
