@@ -85,6 +85,24 @@ class OrdenDestino : public ::testing::Test {
       e()->OrigenDeDestino[k] = k;
     }
   }
+  // The words make clause 1 of the kind, from the first to the last target
+  // word, in source order.
+  void Clausula(std::initializer_list<Pal> palabras, uint8_t tipo = 0) {
+    Oracion(palabras, tipo);
+    CopiarOrden();
+    e()->NivelesDeClausula[1].FinDeClausula = kFinDeClausulaAbierta;
+  }
+  // Clause 1 ends before `inicio`, where clause 2 of the kind starts.
+  void SegundaClausula(int32_t inicio, uint8_t tipo, int32_t fin = kFinDeClausulaAbierta) {
+    e()->NivelesDeClausula[1].FinDeClausula = inicio - 1;
+    o_->AbrirNivel(inicio, tipo);
+    e()->NivelesDeClausula[2].FinDeClausula = fin;
+  }
+  // The translation of the sense at target word k.
+  std::string T(int32_t k) {
+    const TRegAcepcion* r = RegistroDeAcepcion(e(), e()->OrigenDeDestino[k], e()->AcepcionesDestino[k]);
+    return r == nullptr ? "" : Cp1252ToUtf8(TextoDe(r->Traduccion));
+  }
   TRegGlobalIng* e() { return o_->Estado(); }
   void Nueva() { o_ = std::make_unique<OracionDePrueba>(); }
 

@@ -3,6 +3,7 @@
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestSteps.h"
 #include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 
@@ -29,14 +30,20 @@ bool EsPalabraVerbal(TRegGlobalIng* estado, int32_t palabra) {
   return true;
 }
 
-// TODO(ObtenerMarcaDeClausulaAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerMarcaDeClausulaAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t ObtenerMarcaDeClausulaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
+  return LeerCampoDeAcepcion<int32_t>(estado, palabra, acepcion, 0,
+                                      [](const TRegAcepcion& r) { return r.MarcaDeClausula; });
+}
 
 // TODO(ObtenerMarcaDeExpresionVerbalAcepcion): not built yet; answers "nothing decided".
 int32_t ObtenerMarcaDeExpresionVerbalAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
 
-// TODO(PonerMarcaDeClausulaAcepcion): not built yet; answers "nothing decided".
-void PonerMarcaDeClausulaAcepcion(TRegGlobalIng*, int32_t, int32_t, int32_t) {}
+void PonerMarcaDeClausulaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                                  int32_t valor) {
+  CambiarCampoDeAcepcion(estado, palabra, acepcion, [valor](TRegAcepcion& r) {
+    r.MarcaDeClausula = static_cast<uint8_t>(valor);
+  });
+}
 
 bool TerminaEnOClock(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
   return TerminaAcepcionEn(estado, palabra, acepcion, "o'clock", 7);

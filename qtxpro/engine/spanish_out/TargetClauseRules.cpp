@@ -7,15 +7,17 @@
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/AdjectivePlacement.h"
+#include "qtxpro/engine/spanish_out/ComparisonClauses.h"
 #include "qtxpro/engine/spanish_out/CoordinatedModifiers.h"
 #include "qtxpro/engine/spanish_out/CopulaPredicateAgreement.h"
 #include "qtxpro/engine/spanish_out/DegreeArticleOrder.h"
 #include "qtxpro/engine/spanish_out/NounGroupRule.h"
+#include "qtxpro/engine/spanish_out/OfHowVerbFirst.h"
 #include "qtxpro/engine/spanish_out/PossessiveOrder.h"
 #include "qtxpro/engine/spanish_out/QuantityGroup.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
-#include "qtxpro/engine/spanish_out/TargetOrderServicesPending.h"
 #include "qtxpro/engine/spanish_out/TargetWordWriters.h"
+#include "qtxpro/engine/spanish_out/VerbFirstClause.h"
 
 namespace parlino {
 

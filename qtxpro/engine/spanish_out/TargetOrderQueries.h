@@ -48,6 +48,20 @@ inline int32_t SubcategoriaDe(TRegGlobalIng* e, int32_t k) {
 inline bool EsConjuncionCoordinante(TRegGlobalIng* e, int32_t k) {
   return LetraDe(e, k) == 'B' && SubcategoriaDe(e, k) == 1;
 }
+// The noun at target word k is a proper noun (subcategory 4 or 5).
+inline bool EsNombrePropioDe(TRegGlobalIng* e, int32_t k) {
+  const int32_t sub = SubcategoriaDe(e, k);
+  return sub == 4 || sub == 5;
+}
+// The sense of target word k heads its noun group (the noun-adjunct mark).
+inline bool TieneMarcaAdjuntoDe(TRegGlobalIng* e, int32_t k) {
+  return ObtenerMarcaAdjuntoAcepcion(e, OrigenDe(e, k), SentidoDe(e, k)) != 0;
+}
+// The English form of the first sense of target word k's source word is the
+// text (a closed-class word whatever reading was chosen).
+inline bool InglesPrimeroDe(TRegGlobalIng* e, int32_t k, const char* texto) {
+  return EsTextoInglesAcepcion(e, OrigenDe(e, k), 0, texto);
+}
 // The English form of the sense of target word k is the text.
 inline bool InglesDe(TRegGlobalIng* e, int32_t k, const char* texto) {
   return EsTextoInglesAcepcion(e, OrigenDe(e, k), SentidoDe(e, k), texto);

@@ -18,20 +18,6 @@ using prueba::Pal;
 
 class ReglasDeClausula : public prueba::OrdenDestino {
  protected:
-  // The words make clause 1 of the kind, from the first to the last target
-  // word, in source order.
-  void Clausula(std::initializer_list<Pal> palabras, uint8_t tipo) {
-    Oracion(palabras, tipo);
-    CopiarOrden();
-    e()->NivelesDeClausula[1].FinDeClausula = kFinDeClausulaAbierta;
-  }
-  // Clause 1 ends before `inicio`, where clause 2 of the kind starts.
-  void SegundaClausula(int32_t inicio, uint8_t tipo, int32_t fin = kFinDeClausulaAbierta) {
-    e()->NivelesDeClausula[1].FinDeClausula = inicio - 1;
-    o_->AbrirNivel(inicio, tipo);
-    e()->NivelesDeClausula[2].FinDeClausula = fin;
-  }
-  std::string T(int32_t k) { return Cp1252ToUtf8(TraduccionDe(e(), k)); }
   uint8_t primera_ = 1;
 };
 

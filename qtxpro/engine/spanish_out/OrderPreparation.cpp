@@ -1,0 +1,163 @@
+#include "qtxpro/engine/spanish_out/OrderPreparation.h"
+
+#include <array>
+#include <utility>
+#include <string>
+
+#include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
+#include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
+#include "qtxpro/engine/spanish_out/TargetWordOrder.h"
+
+namespace parlino {
+
+namespace {
+
+constexpr std::array<const char*, 10> kAuxiliares = {"have", "be", "do", "will", "shall",
+                                                     "can", "should", "must", "may", "might"};
+
+bool EsAuxiliar(TRegGlobalIng* e, int32_t k) {
+  for (const char* a : kAuxiliares) {
+    if (InglesPrimeroDe(e, k, a)) return true;
+  }
+  return false;
+}
+
+// "be" whose sense spans further words and whose translation ends in a
+// preposition goes to the second word its sense covers.
+void AdelantarBeConPreposicion(TRegGlobalIng* e, int32_t p) {
+  const int32_t w = OrigenDe(e, p);
+  const uint8_t j = SentidoDe(e, p);
+  const TRegAcepcion* r = RegistroDestino(e, p);
+  if (r == nullptr || ObtenerPalabrasExtraAcepcion(e, w, j) <= 0) return;
+  if (!TerminaEnPreposicion(r->Traduccion)) return;
+  const int32_t destino = ObtenerPosicionSiguienteEnUnidades(e, w, j);
+  if (EnOrdenDestino(e, destino)) MoverPalabraDestino(e, p, destino);
+}
+
+// The text of the second word of a translation, up to the next blank.
+std::string SegundaPalabra(const std::string& t) {
+  const size_t blanco = t.find(' ');
+  if (blanco == std::string::npos) return "";
+  const size_t fin = t.find(' ', blanco + 1);
+  return t.substr(blanco + 1, fin == std::string::npos ? std::string::npos : fin - blanco - 1);
+}
+
+bool EsInfinitivoEspanol(const std::string& palabra) {
+  if (palabra.size() <= 2) return false;
+  const std::string fin = palabra.substr(palabra.size() - 2);
+  return IgualesSinMayusculas(fin.c_str(), "ar") || IgualesSinMayusculas(fin.c_str(), "er") ||
+         IgualesSinMayusculas(fin.c_str(), "ir");
+}
+
+}  // namespace
+
+void AdelantarVerboEnInversion(TRegGlobalIng* e) {
+  const int32_t n = ContarPalabrasDestino(e);
+  int32_t p = 0;
+  for (;; ++p) {
+    if (p >= n) return;
+    const char letra = LetraDe(e, p);
+    if (letra == ' ') {
+      if (EsAuxiliar(e, p)) break;
+      continue;
+    }
+    if (InglesPrimeroDe(e, p, "be")) {
+      AdelantarBeConPreposicion(e, p);
+      return;
+    }
+  }
+  bool nadie = false;
+  int32_t verbo = -1;
+  for (int32_t o = p + 1; o < n; ++o) {
+    const char letra = LetraDe(e, o);
+    if (letra == 'F' && InglesDe(e, o, "no one")) nadie = true;
+    if (letra == ' ' && EsAuxiliar(e, o)) p = o;
+    if (letra != 'K') continue;
+    if (SubcategoriaDe(e, o) == 7) return;
+    if (ObtenerMarcaDeClausulaAcepcion(e, OrigenDe(e, o), SentidoDe(e, o)) == 0) continue;
+    verbo = o;
+    break;
+  }
+  if (verbo < 0 || nadie) return;
+  if (ContarPalabras(TraduccionDe(e, verbo), 0) != 1) return;
+  std::swap(e->OrigenDeDestino[p], e->OrigenDeDestino[verbo]);
+  std::swap(e->AcepcionesDestino[p], e->AcepcionesDestino[verbo]);
+  e->LetrasDestino[p] = e->LetrasDestino[verbo];
+  e->LetrasDestino[verbo] = ' ';
+}
+
+void TraducirAdverbiosTrasVerbo(TRegGlobalIng* e) {
+  const int32_t n = ContarPalabrasDestino(e);
+  for (int32_t i = 0; i + 1 < n; ++i) {
+    if (LetraDe(e, i) != 'K' || LetraDe(e, i + 1) != 'C') continue;
+    if (ObtenerPalabrasExtraAcepcion(e, OrigenDe(e, i), SentidoDe(e, i)) <= 0) continue;
+    const std::string traduccion = TraduccionDe(e, i);
+    if (ContarPalabras(traduccion.c_str(), 0) == 1) {
+      for (int32_t j = i + 1; j < n && LetraDe(e, j) == 'C'; ++j) {
+        const int32_t w = OrigenDe(e, j);
+        if (e->LetraLexica[w] == kLetraAbierta && InglesDe(e, j, "very")) {
+          PonerTraduccionAcepcion(e, w, SentidoDe(e, j), "mucho");
+        }
+      }
+      continue;
+    }
+    const bool infinitivo = EsInfinitivoEspanol(SegundaPalabra(traduccion));
+    std::string texto;
+    for (int32_t j = i + 1; j < n - 1 && LetraDe(e, j) == 'C'; ++j) {
+      if (j > i + 1) texto += ' ';
+      if (InglesDe(e, j, "very") || InglesDe(e, j, "much")) {
+        texto += infinitivo ? "muy bien" : "demasiado";
+      } else if (InglesDe(e, j, "too")) {
+        if (!infinitivo) texto += "demasiado";
+      } else {
+        texto += TraduccionDe(e, j);
+      }
+      const int32_t w = OrigenDe(e, j);
+      e->LetrasDestino[j] = ' ';
+      e->LetrasAsignadas[w] = ' ';
+      e->AcepcionesDestino[j] = 0;
+      e->AcepcionElegida[w] = 0;
+    }
+    e->Salidas[i].TextoAdicional.AssignString(texto);
+  }
+}
+
+void PropagarGeneroDeVerbo(TRegGlobalIng* e) {
+  const int32_t n = ContarPalabrasDestino(e);
+  int32_t genero = -1;
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t w = OrigenDe(e, i);
+    const uint8_t j = SentidoDe(e, i);
+    switch (LetraDe(e, i)) {
+      case 'K':
+        genero = SubcategoriaDe(e, i) == 6 ? ObtenerGeneroAcepcion(e, w, j) : -1;
+        break;
+      case 'H':
+        if (genero > 0 && ObtenerMarcaAdjuntoAcepcion(e, w, j) != 0) {
+          if (ObtenerGeneroTraduccionAcepcion(e, w, j) == 4) {
+            PonerGeneroAcepcion(e, w, j, static_cast<uint8_t>(genero));
+          }
+          const char siguiente = i + 1 < n ? LetraDe(e, i + 1) : '\0';
+          if (siguiente == 'I' || siguiente == 'H') genero = -1;
+        }
+        break;
+      case 'G':
+        genero = -1;
+        break;
+      case 'B':
+        if (SubcategoriaDe(e, i) != 1 || ObtenerMarcaDeEnlaceAcepcion(e, w, j) == 1) genero = -1;
+        break;
+      case ',':
+        if (ObtenerMarcaDeEnlaceAcepcion(e, w, j) == 1) genero = -1;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace parlino

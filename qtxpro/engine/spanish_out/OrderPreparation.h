@@ -1,0 +1,18 @@
+// Sentence-wide rules that run on the target order right after it has been
+// copied from the source order, before the clause rules: the main verb of a
+// question takes its auxiliary's place, adverbs after a verb whose sense
+// spans several words are folded into it, and a verb's gender is carried to
+// the nouns of both genders that follow it.
+#pragma once
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// Only for an inverted sentence (a question): the verb takes the place of
+// the blank auxiliary before it when its translation is one word.
+void AdelantarVerboEnInversion(TRegGlobalIng* estado);
+void TraducirAdverbiosTrasVerbo(TRegGlobalIng* estado);
+void PropagarGeneroDeVerbo(TRegGlobalIng* estado);
+
+}  // namespace parlino
