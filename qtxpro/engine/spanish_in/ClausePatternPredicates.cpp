@@ -28,17 +28,30 @@ bool EsTipoDeClausula20a24(int32_t) { return {}; }
 // TODO(EsTipoDeClausula25a37): not built yet; answers "nothing decided".
 bool EsTipoDeClausula25a37(int32_t) { return {}; }
 
-// TODO(EsTipoDeClausula27a32o35o37): not built yet; answers "nothing decided".
-bool EsTipoDeClausula27a32o35o37(int32_t) { return {}; }
+namespace {
 
-// TODO(EsTipoDeClausulaConObjeto): not built yet; answers "nothing decided".
-bool EsTipoDeClausulaConObjeto(int32_t) { return {}; }
+bool EstaEn(int32_t t, std::initializer_list<int32_t> tipos) {
+  for (int32_t x : tipos) {
+    if (t == x) return true;
+  }
+  return false;
+}
 
-// TODO(EsTipoDeClausulaConSujetoInicial): not built yet; answers "nothing decided".
-bool EsTipoDeClausulaConSujetoInicial(int32_t) { return {}; }
+}  // namespace
 
-// TODO(EsTipoDeClausulaConSujetoUObjeto): not built yet; answers "nothing decided".
-bool EsTipoDeClausulaConSujetoUObjeto(int32_t) { return {}; }
+bool EsTipoDeClausula27a32o35o37(int32_t t) { return (t >= 27 && t <= 32) || t == 35 || t == 37; }
+
+bool EsTipoDeClausulaConObjeto(int32_t t) {
+  return EstaEn(t, {3, 4, 5, 7, 12, 15, 18, 24, 34, 35, 36, 37});
+}
+
+bool EsTipoDeClausulaConSujetoInicial(int32_t t) {
+  return EstaEn(t, {1, 9, 10, 13, 16, 22, 23, 25, 27, 29, 31});
+}
+
+bool EsTipoDeClausulaConSujetoUObjeto(int32_t t) {
+  return EsTipoDeClausulaConSujetoInicial(t) || EsTipoDeClausulaConObjeto(t);
+}
 
 int32_t ObtenerGrupoDeTipoDeClausula(int32_t t) {
   if (t >= 13 && t <= 15) return 2;
@@ -49,10 +62,7 @@ int32_t ObtenerGrupoDeTipoDeClausula(int32_t t) {
 }
 
 bool EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(int32_t t) {
-  for (int32_t x : {2, 3, 4, 5, 6, 7, 8, 11, 12, 14, 15, 17, 19, 20, 21, 26, 28, 30, 32, 33}) {
-    if (t == x) return true;
-  }
-  return false;
+  return EstaEn(t, {2, 3, 4, 5, 6, 7, 8, 11, 12, 14, 15, 17, 19, 20, 21, 26, 28, 30, 32, 33});
 }
 
 // TODO(TieneClausulaRegidaDeTipoSimple): not built yet; answers "nothing decided".

@@ -14,6 +14,8 @@
 
 namespace parlino {
 
+struct TServiciosDelAnalizador;
+
 inline constexpr int kMaxTramosEsp = 51;
 inline constexpr int kTablasDeMemo = 10;
 
@@ -75,6 +77,8 @@ struct TRegGlobalEsp {
   TablaAcotada<int32_t, kMaxTramosEsp> PosicionesDeTramos;
   // The caller's formatting list (not owned).
   TColeccion* ListaDePalabrasDelLlamador = nullptr;
+  // The parser's and transfer walk's routine table (not owned); null: the defaults.
+  const TServiciosDelAnalizador* Servicios = nullptr;
 };
 
 // The memory administrator: four lists of references (0 tree nodes, 2

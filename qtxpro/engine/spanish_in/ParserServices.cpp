@@ -1,0 +1,116 @@
+#include "qtxpro/engine/spanish_in/ParserServices.h"
+
+#include "qtxpro/engine/spanish_in/AdjectivePhrasesPredicativeLists.h"
+#include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
+#include "qtxpro/engine/spanish_in/PersonalPronounsSpanishSource.h"
+#include "qtxpro/engine/spanish_in/RelativeWordClausesAttachedConstructions.h"
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+
+namespace parlino {
+
+namespace {
+
+// Recognizers nobody has built yet: they find nothing.
+bool NadaEnPosicion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t,
+                    TNodoEsp*& resultado) {
+  resultado = nullptr;
+  return false;
+}
+
+bool NadaConArbol(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*,
+                  TNodoEsp*& resultado) {
+  resultado = nullptr;
+  return false;
+}
+
+bool NingunaClausulaDeVerboSoloNominal(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*) {
+  return false;
+}
+
+bool NingunaFrasePreposicional(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, TNodoEsp*, bool,
+                               int32_t, TNodoEsp*& resultado) {
+  resultado = nullptr;
+  return false;
+}
+
+bool NingunaContinuacion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*,
+                         TNodoEsp*, TNodoEsp*& resultado) {
+  resultado = nullptr;
+  return false;
+}
+
+bool NingunaFraseNominal(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, uint8_t,
+                         TNodoEsp*& resultado) {
+  resultado = nullptr;
+  return false;
+}
+
+bool Inciso(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion, int32_t,
+            TNodoEsp*& resultado) {
+  resultado = nullptr;
+  return ReconocerInciso(contexto, estado, posicion, contexto, resultado) && resultado != nullptr;
+}
+
+bool ClausulaNoPersonal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                        int32_t nivel, TNodoEsp*& resultado) {
+  resultado = nullptr;
+  uint8_t indicador = 0;
+  return ReconocerClausulaNoPersonal(contexto, estado, posicion, nullptr, nivel, indicador, 0,
+                                     resultado, contexto) &&
+         resultado != nullptr;
+}
+
+bool FraseAdjetival(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                    int32_t nivel, TNodoEsp*& resultado) {
+  resultado = nullptr;
+  return ReconocerFraseAdjetivalEspanola(contexto, estado, posicion, 0, contexto, 0, nivel, 0,
+                                         contexto, resultado) &&
+         resultado != nullptr;
+}
+
+// Transfer routines nobody has built yet: the node keeps its Spanish shape.
+void SinTransferencia(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, TNodoEsp*) {}
+void SinTransferenciaNominal(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, TNodoEsp*,
+                             uint8_t) {}
+
+uint8_t PersonaDePronombrePersonal(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura) {
+  uint8_t persona = 0;
+  uint8_t genero = 0;
+  int32_t tipo = 0;
+  AnalizarPronombrePersonal(estado, palabra, lectura, persona, genero, tipo);
+  return persona;
+}
+
+const TServiciosDelAnalizador kPorDefecto = {
+    NadaConArbol,
+    NadaConArbol,
+    NadaConArbol,
+    NingunaClausulaDeVerboSoloNominal,
+    NadaEnPosicion,
+    NingunaFrasePreposicional,
+    NadaEnPosicion,
+    Inciso,
+    ClausulaNoPersonal,
+    NingunaContinuacion,
+    NingunaFraseNominal,
+    NadaEnPosicion,
+    FraseAdjetival,
+    NadaEnPosicion,
+    DeshacerExpresionDePalabra,
+    SinTransferenciaNominal,
+    SinTransferencia,
+    SinTransferencia,
+    SinTransferencia,
+    SinTransferencia,
+    PersonaDePronombrePersonal,
+};
+
+}  // namespace
+
+const TServiciosDelAnalizador& ServiciosPorDefecto() { return kPorDefecto; }
+
+const TServiciosDelAnalizador& ServiciosDe(const TRegGlobalEsp* estado) {
+  return estado != nullptr && estado->Servicios != nullptr ? *estado->Servicios : kPorDefecto;
+}
+
+}  // namespace parlino
