@@ -95,7 +95,7 @@ const TServiciosDelAnalizador kPorDefecto = {
     NingunaFraseNominal,
     NadaEnPosicion,
     FraseAdjetival,
-    NadaEnPosicion,
+    ReconocerSegmentoEntreSignos,
     DeshacerExpresionDePalabra,
     SinTransferenciaNominal,
     SinTransferencia,

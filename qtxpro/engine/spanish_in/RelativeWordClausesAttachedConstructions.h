@@ -31,4 +31,10 @@ bool ReconocerClausulaRelativa(TArchivosDiccionario* contexto, TRegGlobalEsp* es
 bool ReconocerInciso(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
                      TArchivosDiccionario* contexto2, TNodoEsp*& nodo);
 
+// A stretch between an opening mark at the position and its closing mark, parsed by a nested
+// call of the parser driver: a segment node (kind 16) whose first child is the opening mark.
+// False, and no node, without an opening mark or when the closing mark never comes.
+bool ReconocerSegmentoEntreSignos(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                  int32_t posicion, int32_t nivel, TNodoEsp*& nodo);
+
 }  // namespace parlino
