@@ -21,25 +21,9 @@ constexpr uint8_t kImperativo = 9;
 constexpr uint8_t kInfinitivo = 0;
 constexpr uint8_t kGerundio = 21;
 
-TNodoEsp* PrimerHijoDeTipo(TNodoEsp* n, uint8_t tipo) {
-  for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
-    if (h->Tipo == tipo) return h;
-  }
-  return nullptr;
-}
-
-// A clause with a verb and at most one noun phrase in its first complement group.
-bool EsClausulaCorta(TNodoEsp* clausula) {
-  if (PrimerHijoDeTipo(clausula, nodo::kVerbo) == nullptr) return false;
-  TNodoEsp* grupo = PrimerHijoDeTipo(clausula, nodo::kGrupoDeComplementos);
-  if (grupo == nullptr || grupo->PrimerHijo == nullptr) return true;
-  return grupo->PrimerHijo->Siguiente == nullptr && grupo->PrimerHijo->Tipo == nodo::kFraseNominal;
-}
-
 bool PuedeMoverClausula(const TNodoEsp* n) {
   return (n->Tipo == nodo::kFrasePreposicional || n->Tipo == nodo::kComparacion) &&
-         n->Siguiente != nullptr && n->Siguiente->Tipo == nodo::kClausula &&
-         EsClausulaCorta(n->Siguiente);
+         ClausulaTieneVerboYComplementoSimple(n->Siguiente);
 }
 
 // The short clause after the node goes in front of it, when the node is in its list.
