@@ -1,6 +1,7 @@
 #include "qtxpro/engine/spanish_in/ParserServices.h"
 
 #include "qtxpro/engine/spanish_in/AdjectivePhrasesPredicativeLists.h"
+#include "qtxpro/engine/spanish_in/ChoosingAgreeingNounAdjectiveReading.h"
 #include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_in/PersonalPronounsSpanishSource.h"
 #include "qtxpro/engine/spanish_in/RelativeWordClausesAttachedConstructions.h"
@@ -68,6 +69,12 @@ bool FraseAdjetival(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32
          resultado != nullptr;
 }
 
+bool SustantivoCompatible(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                          uint8_t numero, uint8_t genero) {
+  return HaySustCompatibleNumGen(contexto, estado, posicion, 'H', numero, genero, 0, 0, nullptr, 0,
+                                 0, 0, 0);
+}
+
 // Transfer routines nobody has built yet: the node keeps its Spanish shape.
 void SinTransferencia(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, TNodoEsp*) {}
 void SinTransferenciaNominal(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, TNodoEsp*,
@@ -96,6 +103,7 @@ const TServiciosDelAnalizador kPorDefecto = {
     NadaEnPosicion,
     FraseAdjetival,
     ReconocerSegmentoEntreSignos,
+    SustantivoCompatible,
     DeshacerExpresionDePalabra,
     SinTransferenciaNominal,
     SinTransferencia,

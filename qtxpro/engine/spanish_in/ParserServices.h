@@ -53,6 +53,9 @@ struct TServiciosDelAnalizador {
   TReconocedor ReconocerFraseAdjetival;
   // A bracketed or quoted stretch parsed by a nested call of the driver.
   TReconocedor ReconocerSegmentoEntreSignos;
+  // A noun at the position compatible with the required number and gender.
+  bool (*HaySustantivoConcordante)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                   int32_t posicion, uint8_t numero, uint8_t genero);
   // Splits a word's multi-word reading back into its words.
   bool (*DeshacerExpresionDePalabra)(TRegGlobalEsp* estado, int32_t palabra);
 
