@@ -10,23 +10,17 @@ int32_t BuscarFraseNominalDeClausulaORegida(TRegGlobalEsp*, int32_t) { return {}
 // TODO(BuscarFrasePronominalDeClausulaRegida): not built yet; answers "nothing decided".
 int32_t BuscarFrasePronominalDeClausulaRegida(TRegGlobalEsp*, int32_t) { return {}; }
 
-// TODO(EsTipoDeClausula0a12): not built yet; answers "nothing decided".
-bool EsTipoDeClausula0a12(int32_t) { return {}; }
+bool EsTipoDeClausula0a12(int32_t t) { return t >= 0 && t <= 12; }
 
-// TODO(EsTipoDeClausula16a19): not built yet; answers "nothing decided".
-bool EsTipoDeClausula16a19(int32_t) { return {}; }
+bool EsTipoDeClausula16a19(int32_t t) { return t >= 16 && t <= 19; }
 
-// TODO(EsTipoDeClausula1a2): not built yet; answers "nothing decided".
-bool EsTipoDeClausula1a2(int32_t) { return {}; }
+bool EsTipoDeClausula1a2(int32_t t) { return t >= 1 && t <= 2; }
 
-// TODO(EsTipoDeClausula1a4): not built yet; answers "nothing decided".
-bool EsTipoDeClausula1a4(int32_t) { return {}; }
+bool EsTipoDeClausula1a4(int32_t t) { return t >= 1 && t <= 4; }
 
-// TODO(EsTipoDeClausula20a24): not built yet; answers "nothing decided".
-bool EsTipoDeClausula20a24(int32_t) { return {}; }
+bool EsTipoDeClausula20a24(int32_t t) { return t >= 20 && t <= 24; }
 
-// TODO(EsTipoDeClausula25a37): not built yet; answers "nothing decided".
-bool EsTipoDeClausula25a37(int32_t) { return {}; }
+bool EsTipoDeClausula25a37(int32_t t) { return t >= 25 && t <= 37; }
 
 namespace {
 
