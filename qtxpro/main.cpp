@@ -18,6 +18,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/StartUp.h"
+#include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/ui/FormSplash.h"
 #include "qtxpro/ui/OptionsErrorMessageBox.h"
@@ -188,6 +189,9 @@ int ProgramMainBlock(int argc, char** argv) {
     mainWindow.SetEngine(&engine);
     mainWindow.OpenDictionary = [&mainWindow](const std::string& word) {
       RunDictionaryWindow(&mainWindow, word);
+    };
+    mainWindow.OpenConjugator = [&mainWindow](const std::string& word) {
+      RunConjugatorWindow(&mainWindow, word);
     };
     mainWindow.SetCommandLine(arguments);
     mainWindow.show();

@@ -104,8 +104,11 @@ TFormasConjugadas ConjugarIngles(TArchivosDiccionario* contexto,
   TTextoDeSalida gerundio{};
   TTextoDeSalida participio{};
   ConjugationLibrary.DLLConjugarIngles(contexto, p.Verbo != nullptr ? p.Verbo : "", p.Posicion,
-                                       p.Tiempo, p.RasgoIngles1, p.RasgoIngles3, 0,
-                                       formas.Tabla.data(), 0, "", 0, Byte(p.Formal),
+                                       p.Tiempo, p.RasgoIngles1, p.RasgoIngles3,
+                                       p.SubcategoriaEspanola, formas.Tabla.data(),
+                                       p.SubcategoriaEspanola,
+                                       p.TraduccionEspanola != nullptr ? p.TraduccionEspanola : "",
+                                       0, Byte(p.Formal),
                                        Byte(p.Interrogativo), Byte(p.Negativo), 0, gerundio.data(),
                                        kCapacidadDeTexto, participio.data(), kCapacidadDeTexto);
   formas.Gerundio = Texto(gerundio);

@@ -104,6 +104,9 @@ struct TPeticionDeConjugacionInglesa {
   bool Formal = false;
   bool Interrogativo = false;
   bool Negativo = false;
+  // The Spanish entry paired with the verb: its Subcategoria and headword.
+  std::uint8_t SubcategoriaEspanola = 0;
+  const char* TraduccionEspanola = "";
 };
 
 TFormasConjugadas ConjugarIngles(TArchivosDiccionario* contexto,

@@ -21,20 +21,6 @@ constexpr uint16_t kVerbMember = 1u << PartOfSpeech::Verb;
 
 const TDictionaryLibrary& Library() { return DictionaryLibrary; }
 
-std::string Normalized(std::string_view text) {
-  std::vector<char> buffer(text.begin(), text.end());
-  buffer.push_back('\0');
-  NormalizeSearchPChar(buffer.data(), false);
-  return buffer.data();
-}
-
-std::string WithoutAccents(const std::string& text) {
-  std::vector<char> buffer(text.begin(), text.end());
-  buffer.push_back('\0');
-  RemoveAccents(buffer.data(), buffer.data());
-  return buffer.data();
-}
-
 bool IsWildcard(std::string_view word) { return word.find_first_of("*?") != std::string_view::npos; }
 
 void Release(TDLLList*& list) {
@@ -84,6 +70,20 @@ class Busy {
 };
 
 }  // namespace
+
+std::string Normalized(std::string_view text) {
+  std::vector<char> buffer(text.begin(), text.end());
+  buffer.push_back('\0');
+  NormalizeSearchPChar(buffer.data(), false);
+  return buffer.data();
+}
+
+std::string WithoutAccents(const std::string& text) {
+  std::vector<char> buffer(text.begin(), text.end());
+  buffer.push_back('\0');
+  RemoveAccents(buffer.data(), buffer.data());
+  return buffer.data();
+}
 
 TDictionarySearch::TDictionarySearch(TDictionarySearchHost& host, THistory* history)
     : host_(host), history_(history) {

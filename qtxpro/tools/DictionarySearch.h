@@ -60,6 +60,11 @@ class TDictionarySearchHost {
   virtual void ResultsChanged() = 0;
 };
 
+// A word made ready for a search (NormalizeSearchPChar, keep flag off), and
+// a browser headword without its accents.
+std::string Normalized(std::string_view text);
+std::string WithoutAccents(const std::string& text);
+
 // Where the plural-of and feminine-of marks of a result live.
 inline bool IsPluralOf(const TRegistroPalabra& r) { return r.Flexion[7] != 0; }
 inline bool IsFeminineOf(const TRegistroPalabra& r) { return r.Flexion[6] != 0; }

@@ -37,6 +37,7 @@
 #include "qtxpro/base/ECI_Interface.h"
 #include "qtxpro/base/SubjectFields.h"
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
+#include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormLevelLegend.h"
 #include "qtxpro/tools/FormWordNotFound.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
@@ -105,7 +106,7 @@ constexpr CommandRow kActions[] = {
     {"actionSelectPartOfSpeech", "Select Part of &Speech", "Seleccionar &Parte de Oraci\xF3n", "",
      false},
     {"actionMirrorThesaurus", "&Thesaurus", "&Sin\xF3nimos", "Ctrl+M", false},
-    {"actionVerbConjugator", "&Verb Conjugator", "&Conjugador", "Ctrl+J", false},
+    {"actionVerbConjugator", "&Verb Conjugator", "&Conjugador", "Ctrl+J", true},
     {"actionExpressionBuilder", "&Expression Builder", "Constructor de &Expresiones", "Ctrl+E",
      false},
     {"actionAddNewWord", "Add New &Word", "Agregar &Palabra Nueva", "Ctrl+W", false},
@@ -132,7 +133,7 @@ constexpr CommandRow kActions[] = {
 // Commands this window does not offer (the other tools, favourites, views
 // and options that come with their own windows).
 constexpr const char* kHiddenActions[] = {
-    "actionMirrorThesaurus", "actionVerbConjugator", "actionExpressionBuilder",
+    "actionMirrorThesaurus", "actionExpressionBuilder",
     "actionDisplayUserNewWords", "actionTreeView", "actionViewFavoriteWords",
     "actionMeaningDescriptors", "actionAddToFavoriteWords", "actionClearFavoriteWords",
     "actionMaintenanceofFavoriteWords", "actionSynonyms", "actionRootExpressions",
@@ -280,6 +281,10 @@ void TFormDictionary::CreateActions() {
     const uint8_t part = code;
     connect(Action(name), &QAction::triggered, this, [this, part] { PartOfSpeechClicked(part); });
   }
+  connect(Action("actionVerbConjugator"), &QAction::triggered, this, [this] {
+    TFormConjugate conjugator(this);
+    conjugator.exec();
+  });
   for (const char* name : kHiddenActions) Action(name)->setVisible(false);
   for (const char* name : {"actionPronounceWord", "actionSpellWord", "actionTextToSpeechOptions"}) {
     Action(name)->setVisible(Action(name)->isVisible() && SpeechAvailable());

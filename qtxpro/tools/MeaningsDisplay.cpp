@@ -86,45 +86,46 @@ std::string HeadwordAt(bool english, int32_t position) {
   return std::string(TextoDePalabra(record));
 }
 
+std::string MeaningCaption(const TRegistroPalabra& e, bool english, bool englishMeanings,
+                           const std::vector<std::string>& earlier) {
+  const bool interfaceEnglish = InterfaceIsEnglish();
+  if (englishMeanings == english) {
+    const std::string synonym = HeadwordAt(english, e.MejorSinonimo);
+    const bool field = e.CampoTematico != 0;
+    if ((e.Nivel > 2 && field) || (synonym.size() > 15 && field))
+      return GetSubjectFieldName(e.CampoTematico, interfaceEnglish);
+    if (synonym.empty())
+      return field ? GetSubjectFieldName(e.CampoTematico, interfaceEnglish)
+                   : std::string(TextoDePalabra(e));
+    return synonym;
+  }
+  std::string caption = FirstTranslationOf(english, e.Posicion);
+  if (std::find(earlier.begin(), earlier.end(), caption) != earlier.end()) {
+    const int32_t translation = Library().ObtenerNumeroPrimeraTraduccion(
+        &ArchivosDiccionario, english, e.Posicion, &SearchOptions, 1);
+    TRegistroPalabra t;
+    TRegistroPalabra* pointer = &t;
+    if (translation > 0 &&
+        Library().LeerPosicion(&ArchivosDiccionario, !english, translation, &pointer) &&
+        t.MejorSinonimo > 0) {
+      caption = HeadwordAt(!english, t.MejorSinonimo);
+    }
+  }
+  return caption;
+}
+
 std::vector<TMeaningTab> MeaningTabs(const TDictionarySearch& search, bool englishMeanings) {
   std::vector<TMeaningTab> tabs;
   const uint8_t part = search.CurrentPartOfSpeech();
   if (part >= 10) return tabs;
   const bool english = SearchEnglish();
-  const bool interfaceEnglish = InterfaceIsEnglish();
+  std::vector<std::string> captions;
   for (int32_t index : search.PartOfSpeechRow(part)) {
     TRegistroPalabra e;
     if (!search.Entry(index, e)) continue;
-    std::string caption;
-    if (englishMeanings == english) {
-      const std::string synonym = HeadwordAt(english, e.MejorSinonimo);
-      const bool field = e.CampoTematico != 0;
-      if ((e.Nivel > 2 && field) || (synonym.size() > 15 && field)) {
-        caption = GetSubjectFieldName(e.CampoTematico, interfaceEnglish);
-      } else if (synonym.empty()) {
-        caption = field ? GetSubjectFieldName(e.CampoTematico, interfaceEnglish)
-                        : std::string(TextoDePalabra(e));
-      } else {
-        caption = synonym;
-      }
-    } else {
-      caption = FirstTranslationOf(english, e.Posicion);
-      const bool repeated = std::any_of(tabs.begin(), tabs.end(),
-                                        [&](const TMeaningTab& t) { return t.Caption == caption; });
-      if (repeated) {
-        const int32_t translation = Library().ObtenerNumeroPrimeraTraduccion(
-            &ArchivosDiccionario, english, e.Posicion, &SearchOptions, 1);
-        TRegistroPalabra t;
-        TRegistroPalabra* pointer = &t;
-        if (translation > 0 &&
-            Library().LeerPosicion(&ArchivosDiccionario, !english, translation, &pointer) &&
-            t.MejorSinonimo > 0) {
-          caption = HeadwordAt(!english, t.MejorSinonimo);
-        }
-      }
-    }
     // Tabs compare their full captions; only the shown text is shortened.
-    tabs.push_back({caption, index, e.Nivel});
+    captions.push_back(MeaningCaption(e, english, englishMeanings, captions));
+    tabs.push_back({captions.back(), index, e.Nivel});
   }
   for (TMeaningTab& tab : tabs) tab.Caption = AbbreviateText(tab.Caption);
   return tabs;

@@ -39,6 +39,11 @@ struct TMeaningTab {
   int32_t Entry = 0;
   uint8_t Level = 0;
 };
+// The caption of meaning `e` of the search language (`english`): in the
+// search language its best synonym or subject field or headword, else its
+// first translation (or that one's best synonym when `earlier` tabs hold it).
+std::string MeaningCaption(const TRegistroPalabra& e, bool english, bool englishMeanings,
+                           const std::vector<std::string>& earlier);
 // The tabs of the part of speech shown, captioned in English
 // (`englishMeanings`) or Spanish.
 std::vector<TMeaningTab> MeaningTabs(const TDictionarySearch& search, bool englishMeanings);

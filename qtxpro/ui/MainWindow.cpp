@@ -137,7 +137,7 @@ constexpr const char* kNotYetEnabled[] = {
     "acTranslationSelectNextPhrase", "acPronounceOriginalDocument", "acSaveAudioToDisk",
     "actionTranslationAmbiguityCheck",
     "actionAddNewWord", "acToolsOrvaneZelmarThesaurus",
-    "acToolsOrvaneConjugate", "acToolsOrvaneExpressionBuilder", "acTextToSpeechOptions",
+    "acToolsOrvaneExpressionBuilder", "acTextToSpeechOptions",
     "actionTutorial", "actionHomePage", "actionWhatsNew", "actionProducts",
     "actionRegisterNow", "actionPrintSentenceBySentence"};
 
@@ -302,6 +302,7 @@ void TfrPrincipal::CreateActions() {
     frPropiedadesDelDocumento->exec();
   });
   on("acToolsOrvaneInterpretingDictionary", [this] { acToolsOrvaneInterpretingDictionaryExecute(); });
+  on("acToolsOrvaneConjugate", [this] { acToolsOrvaneConjugateExecute(); });
   on("acToolsOptions", [this] {
     const TShellResult result = RunConfigurationCenter(static_cast<int64_t>(winId()), 1);
     if (!result.Ok) ShowError(FromCp1252(result.Message));

@@ -96,6 +96,7 @@ class TfrPrincipal : public QMainWindow {
   // Opens the dictionary window modally on a word (cp1252; "" for none).
   // The tools live above this library, so the program sets it.
   std::function<void(const std::string& word)> OpenDictionary;
+  std::function<void(const std::string& word)> OpenConjugator;
 
   // The documents to open when the window is first shown.
   void SetCommandLine(const std::vector<std::string>& arguments);
@@ -125,6 +126,7 @@ class TfrPrincipal : public QMainWindow {
   // The dictionary on the active editor's selection, or the word at its
   // caret.
   void acToolsOrvaneInterpretingDictionaryExecute();
+  void acToolsOrvaneConjugateExecute();
   void pcArchivosChange();
   void deArchivoChange();
   void tmAutoGuardadoTimer();
@@ -212,6 +214,10 @@ class TfrPrincipal : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The word a tool window opens on: the active pane's selection, or the
+  // word at the caret; a selection longer than a tool's entry counts as none.
+  std::string ToolWord();
+  void OpenTool(const char* command, const std::function<void(const std::string&)>& open);
   void CreateActions();
   void CreateMenusAndToolBars();
   void CreateStatusBar();

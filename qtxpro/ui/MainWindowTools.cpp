@@ -16,10 +16,7 @@ constexpr int kMaxToolWord = 50;
 
 }  // namespace
 
-void TfrPrincipal::acToolsOrvaneInterpretingDictionaryExecute() {
-  QAction* action = Action("acToolsOrvaneInterpretingDictionary");
-  if (action == nullptr || !action->isVisible() || !OpenDictionary) return;
-  const bool englishToSpanish = GeneralOptions.EnglishToSpanish;
+std::string TfrPrincipal::ToolWord() {
   QString word;
   if (TSpellDoubleEditor* editor = ActiveEditor()) {
     QTextEdit* pane = editor->ActiveEdit != nullptr ? editor->ActiveEdit : editor->SourceEdit;
@@ -32,8 +29,24 @@ void TfrPrincipal::acToolsOrvaneInterpretingDictionaryExecute() {
     word = cursor.selectedText().trimmed();
     if (word.size() > kMaxToolWord) word.clear();
   }
-  OpenDictionary(ToCp1252(word));
+  return ToCp1252(word);
+}
+
+void TfrPrincipal::OpenTool(const char* command,
+                            const std::function<void(const std::string&)>& open) {
+  QAction* action = Action(command);
+  if (action == nullptr || !action->isVisible() || !open) return;
+  const bool englishToSpanish = GeneralOptions.EnglishToSpanish;
+  open(ToolWord());
   GeneralOptions.EnglishToSpanish = englishToSpanish;
+}
+
+void TfrPrincipal::acToolsOrvaneInterpretingDictionaryExecute() {
+  OpenTool("acToolsOrvaneInterpretingDictionary", OpenDictionary);
+}
+
+void TfrPrincipal::acToolsOrvaneConjugateExecute() {
+  OpenTool("acToolsOrvaneConjugate", OpenConjugator);
 }
 
 }  // namespace parlino

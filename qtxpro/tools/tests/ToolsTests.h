@@ -13,5 +13,6 @@ QObject* NewBundledSearchCases();
 QObject* NewDictionarySearchTest();
 QObject* NewToolDialogsTest();
 QObject* NewFormDictionaryTest();
+QObject* NewConjugatorTest();
 
 }  // namespace parlino

@@ -7,5 +7,6 @@ int main(int argc, char** argv) {
       {&parlino::NewDictionaryBrowserPanelTest, &parlino::NewSearchHistoryTest,
        &parlino::NewMeaningLinesTest, &parlino::NewFixtureSearchCases,
        &parlino::NewBundledSearchCases, &parlino::NewDictionarySearchTest,
-       &parlino::NewToolDialogsTest, &parlino::NewFormDictionaryTest});
+       &parlino::NewToolDialogsTest, &parlino::NewFormDictionaryTest,
+       &parlino::NewConjugatorTest});
 }

@@ -1,0 +1,390 @@
+// The conjugator over the fixture dictionary and the real conjugation
+// library: the person column on its own, the tables the look-up builds for
+// regular, irregular, impersonal, dative and reflexive verbs with the
+// Negative, Interrogative and Formal options, and the window with its
+// dialogs answered by a stand-in, never shown; then the ways in from the
+// dictionary window and the main window.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "common/Textos.h"
+#include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/LibraryBinding.h"
+#include "qtxpro/tools/ConjugationTables.h"
+#include "qtxpro/tools/FormConjugate.h"
+#include "qtxpro/tools/FormDictionary.h"
+#include "qtxpro/tools/tests/DictionaryTestSetup.h"
+#include "qtxpro/tools/tests/ToolsTests.h"
+#include "qtxpro/ui/DocumentEditor.h"
+#include "qtxpro/ui/MainWindow.h"
+#include "qtxpro/ui/UiText.h"
+#include "testing/FixtureDatabases.h"
+
+namespace parlino {
+namespace {
+
+using Rows = std::array<std::string, 6>;
+
+class StandInHost : public TConjugatorHost {
+ public:
+  std::string Entry;
+  std::vector<std::string> NotFound;
+  TNotFoundAnswer Answer{kNotFoundIgnore, "", false};
+  int DirectionChanges = 0;
+
+  std::string EntryText() override { return Entry; }
+  std::string SelectedBrowserItem() override { return {}; }
+  TNotFoundAnswer WordNotFound(const std::string& word) override {
+    NotFound.push_back(word);
+    return Answer;
+  }
+  void DirectionChanged() override { ++DirectionChanges; }
+  void ProcessMessages() override {}
+};
+
+struct DialogLog {
+  QStringList NotFound;
+  bool OptionsAccepted = true;
+  QString Wildcard;
+};
+
+class StandInDialogs : public TConjugatorDialogs {
+ public:
+  explicit StandInDialogs(DialogLog& log) : log_(log) {}
+  TNotFoundAnswer WordNotFound(QWidget*, const QString& word) override {
+    log_.NotFound << word;
+    return {kNotFoundIgnore, "", false};
+  }
+  bool SearchOptions(QWidget*, QString& wildcard) override {
+    wildcard = log_.Wildcard;
+    return log_.OptionsAccepted;
+  }
+
+ private:
+  DialogLog& log_;
+};
+
+// The row's text after its person column.
+std::string Form(const std::string& row, std::size_t column) { return row.substr(column); }
+
+// The modal window opened by `open`, captured and closed as soon as it runs.
+template <typename Window>
+QString CaptionOfModal(const std::function<void()>& open, std::string* verb = nullptr,
+                       int* tab = nullptr) {
+  QString caption;
+  QTimer::singleShot(0, [&] {
+    if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) {
+      caption = window->windowTitle();
+      if (verb != nullptr) *verb = window->Tables().CurrentVerb();
+      if (tab != nullptr) *tab = window->Tables().SelectedTab();
+      window->reject();
+    }
+  });
+  open();
+  return caption;
+}
+
+class ConjugatorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(tooltest::OpenDictionary(fixtures::SmallDatabase().string(), user_));
+    QVERIFY(BindConjugationLibrary(PARLINO_FORMBANK32_FOLDER));
+  }
+  void cleanupTestCase() {
+    UnbindConjugationLibrary();
+    tooltest::CloseDictionary();
+  }
+  void init() {
+    tooltest::ResetOptions();
+    SetDefaultConjugateOptions(ConjugateOptions);
+    ConjugateOptions.ApplyRestrictions = false;
+    host_ = StandInHost{};
+  }
+
+  void thePersonColumnFollowsTenseLanguageAndOptions_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("tense");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("formal");
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("English indicative") << 2 << true << 0 << 0 << false << false << "sings"
+                                        << "      he ";
+    QTest::newRow("English question") << 2 << true << 12 << 0 << false << true << "x"
+                                      << "         ";
+    QTest::newRow("empty indicative") << 0 << false << 0 << 0 << false << false << ""
+                                      << "         ";
+    QTest::newRow("informal") << 1 << false << 0 << 0 << false << false << "x" << "      t\u00fa ";
+    QTest::newRow("formal") << 4 << false << 1 << 0 << true << false << "x" << " ustedes ";
+    QTest::newRow("Spanish question") << 0 << false << 3 << 0 << false << true << "x"
+                                      << "      \u00bfyo ";
+    QTest::newRow("dative") << 1 << false << 0 << 7 << false << false << "x" << "      A ti ";
+    QTest::newRow("dative question")
+        << 0 << false << 0 << 7 << true << true << "x" << "      \u00bfA m\u00ed ";
+    QTest::newRow("Spanish subjunctive") << 0 << false << 5 << 0 << false << true << "x"
+                                         << "\u00bf(que)       yo ";
+    QTest::newRow("dative subjunctive") << 2 << false << 14 << 7 << false << false << "x"
+                                        << "(que)       A \u00e9l ";
+    QTest::newRow("English subjunctive") << 3 << true << 6 << 0 << false << true << "x"
+                                         << "(that)       we ";
+    QTest::newRow("English perfect subjunctive question")
+        << 3 << true << 15 << 0 << false << true << "x" << "         ";
+    QTest::newRow("empty subjunctive") << 3 << true << 6 << 0 << false << false << ""
+                                       << QString(16, ' ');
+    QTest::newRow("imperative first person") << 0 << true << 8 << 0 << false << false << "x"
+                                             << "";
+    QTest::newRow("English imperative") << 1 << true << 8 << 0 << false << false << "x"
+                                        << "      (You) ";
+    QTest::newRow("Spanish formal imperative")
+        << 1 << false << 8 << 0 << true << false << "x" << "    (Usted) ";
+    QTest::newRow("Spanish imperative") << 5 << false << 8 << 0 << false << false << "x"
+                                        << "(que Ellos) ";
+  }
+  void thePersonColumnFollowsTenseLanguageAndOptions() {
+    QFETCH(int, row);
+    QFETCH(bool, english);
+    QFETCH(int, tense);
+    QFETCH(int, kind);
+    QFETCH(bool, formal);
+    QFETCH(bool, question);
+    QFETCH(QString, text);
+    QFETCH(QString, prefix);
+    QCOMPARE(FromCp1252(PersonPrefix(row, english, tense, static_cast<uint8_t>(kind), formal,
+                                     question, ToCp1252(text))),
+             prefix);
+  }
+
+  void theTypeLabelReadsTheTag() {
+    QCOMPARE(VerbTypeText(0, true), std::string("Regular"));
+    QCOMPARE(VerbTypeText(4, true), std::string("Irregular"));
+    QCOMPARE(VerbTypeText(3u << 16, true), std::string("Regular - Impersonal"));
+    QCOMPARE(VerbTypeText((4u << 16) | 21, false), std::string("Irregular - Defectivo"));
+  }
+
+  void aRegularVerbInPresentIndicative() {
+    TConjugationTables tables(host_);
+    QVERIFY(tables.LookUpVerb("conjugate"));
+    QCOMPARE(tables.LookupResult(), uint8_t{1});
+    QCOMPARE(tables.CurrentTranslation(), std::string("conjugar"));
+    const Rows english = tables.Panel(0).Rows;
+    QCOMPARE(english[0], std::string("       I conjugate"));
+    QCOMPARE(english[2], std::string("      he conjugates"));
+    QCOMPARE(english[5], std::string("    they conjugate"));
+    const Rows spanish = tables.Panel(1).Rows;
+    const Rows expected = {"      yo conjugo", "      t\xFA conjugas", "      \xE9l conjuga",
+                           "nosotros conjugamos", "vosotros conjug\xE1is", "   ellos conjugan"};
+    QCOMPARE(spanish, expected);
+    QCOMPARE(tables.Panel(0).Type, std::string("Regular"));
+    QCOMPARE(tables.Panel(1).Type, std::string("Regular"));
+    QVERIFY(!tables.Panel(1).Gerund.empty());
+    QCOMPARE(tables.SelectedRow(), -1);
+
+    ConjugateOptions.Formal = true;
+    tables.ShowConjugation();
+    QCOMPARE(tables.Panel(0).Rows, english);
+    QVERIFY(tables.Panel(1).Rows[1].starts_with("   usted "));
+    QVERIFY(tables.Panel(1).Rows[4].starts_with(" ustedes "));
+    ConjugateOptions.Formal = false;
+
+    ConjugateOptions.Interrogative = true;
+    tables.ShowConjugation();
+    for (const std::string& row : tables.Panel(0).Rows) QVERIFY(row.starts_with("         "));
+    QVERIFY(tables.Panel(1).Rows[0].starts_with("      \xBFyo "));
+    QVERIFY(tables.EffectiveInterrogative());
+
+    tables.ChangeTense(kImperativePosition);
+    QVERIFY(!tables.EffectiveInterrogative());
+    QCOMPARE(ConjugateOptions.InitialTense, kImperativePosition);
+    for (int panel : {0, 1}) {
+      QVERIFY2(tables.Panel(panel).Rows[0].empty() ||
+                   tables.Panel(panel).Rows[0].find_first_of("(") == std::string::npos,
+               tables.Panel(panel).Rows[0].c_str());
+    }
+    QVERIFY(tables.Panel(0).Rows[1].starts_with("      (You) "));
+    QVERIFY(!tables.MoveTranslation(-1));
+  }
+
+  void anInflectedFormShowsItsTenseAndPerson() {
+    TConjugationTables tables(host_);
+    QVERIFY(tables.LookUpVerb("went"));
+    QVERIFY(tables.BaseFormsAdded());
+    QCOMPARE(tables.CurrentVerb(), std::string("went"));
+    QCOMPARE(tables.TensePosition(), 2);
+    QCOMPARE(tables.CurrentTranslation(), std::string("ir"));
+    const Rows expected = {"fui", "fuiste", "fue", "fuimos", "fuisteis", "fueron"};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      QCOMPARE(Form(tables.Panel(1).Rows[i], 9), expected[i]);
+    QCOMPARE(tables.Panel(0).Type, std::string("Irregular"));
+    // A past serves every person: no row to point at.
+    QCOMPARE(tables.SelectedRow(), -1);
+    QVERIFY(tables.LookUpVerb("goes"));
+    QCOMPARE(tables.TensePosition(), 0);
+    QCOMPARE(tables.SelectedRow(), 2);
+    QCOMPARE(tables.Panel(0).Rows[2], std::string("      he goes"));
+  }
+
+  void spanishVerbsWithTheirOwnPersons() {
+    GeneralOptions.EnglishToSpanish = false;
+    TConjugationTables tables(host_);
+    QVERIFY(tables.LookUpVerb("llover"));
+    for (int panel : {0, 1}) {
+      for (const std::string& row : tables.Panel(panel).Rows)
+        QVERIFY2(row.starts_with("         "), row.c_str());
+    }
+    QVERIFY(tables.Panel(0).Type.ends_with(" - Impersonal"));
+
+    QVERIFY(tables.LookUpVerb("gustar"));
+    QVERIFY(tables.Panel(0).Rows[0].starts_with("      A m\xED "));
+    QVERIFY(tables.Panel(0).Rows[1].starts_with("      A ti "));
+    tables.ChangeTense(5);
+    QVERIFY(tables.Panel(0).Rows[1].starts_with("(que)       A ti "));
+
+    QVERIFY(tables.LookUpVerb("lavarse"));
+    std::vector<std::string> captions;
+    for (const TConjugationTab& tab : tables.Tabs()) captions.push_back(tab.Caption);
+    QVERIFY(captions.size() >= 2);
+    QCOMPARE(tables.PartOfSpeechRow(9).size(), captions.size());
+    TRegistroPalabra first, last;
+    QVERIFY(tables.GetMeaningRecord(0, first));
+    QVERIFY(tables.GetMeaningRecord(static_cast<int32_t>(captions.size()) - 1, last));
+    QCOMPARE(std::string(TextoDePalabra(first)), std::string("lavarse"));
+    QCOMPARE(std::string(TextoDePalabra(last)), std::string("lavar"));
+  }
+
+  void aWordOfTheOtherLanguageFlipsTheDirection() {
+    TConjugationTables tables(host_);
+    QVERIFY(tables.LookUpVerb("hablar"));
+    QVERIFY(!GeneralOptions.EnglishToSpanish);
+    QCOMPARE(host_.DirectionChanges, 1);
+    QVERIFY(Form(tables.Panel(0).Rows[0], 9) == "hablo");
+  }
+
+  void anUnknownWordKeepsTheVerbShown() {
+    TConjugationTables tables(host_);
+    QVERIFY(tables.LookUpVerb("conjugate"));
+    const Rows before = tables.Panel(1).Rows;
+    QVERIFY(tables.LookUpVerb("zzzq"));
+    QCOMPARE(host_.NotFound, std::vector<std::string>{"zzzq"});
+    QCOMPARE(tables.LookupResult(), uint8_t{2});
+    QCOMPARE(tables.CurrentVerb(), std::string("conjugate"));
+    QCOMPARE(tables.Panel(1).Rows, before);
+    // A word handed over beyond the entry's length is cut, not overrun.
+    QVERIFY(tables.LookUpVerb(std::string(300, 'q')));
+    QCOMPARE(host_.NotFound.back(), std::string(50, 'q'));
+    // Nothing typed and nothing handed over: nothing happens.
+    QVERIFY(!tables.LookUpVerb(""));
+  }
+
+  void theWindowShowsBothTablesAndFollowsItsCommands() {
+    DialogLog log;
+    TFormConjugate window(nullptr, "conjugate", std::make_unique<StandInDialogs>(log));
+    QVERIFY(window.windowTitle().endsWith("[conjugate]"));
+    QCOMPARE(window.listConjugations2->count(), 6);
+    QCOMPARE(window.listConjugations2->item(0)->text(), QString("      yo conjugo"));
+    QCOMPARE(window.LabelTypeOfVerb1->text(), QString("Regular"));
+    QCOMPARE(window.Action("actionInterrogative")->shortcut(), QKeySequence("Ctrl+E"));
+    window.Action("actionFormal")->trigger();
+    QVERIFY(window.checkFormal->isChecked());
+    QCOMPARE(window.listConjugations2->item(1)->text(), QString("   usted conjuga"));
+    window.Action("actionFormal")->trigger();
+
+    window.Action("actionPreviousTense")->trigger();  // wraps to the last tense
+    QCOMPARE(window.ComboTenses->currentIndex(), kTenseCount - 1);
+    window.ComboTenses->setCurrentIndex(kImperativePosition);
+    QVERIFY(!window.checkInterrogative->isEnabled());
+    QCOMPARE(ConjugateOptions.InitialTense, kImperativePosition);
+    window.Action("actionNextTense")->trigger();
+    QVERIFY(window.checkInterrogative->isEnabled());
+
+    window.WordEntry->setEditText("lavar");
+    log.Wildcard.clear();
+    window.Action("actionSearchOptions")->trigger();
+    QCOMPARE(window.WordEntry->currentText(), QString("lavar"));
+    log.Wildcard = "*ar";
+    window.Action("actionSearchOptions")->trigger();
+    QCOMPARE(window.WordEntry->currentText(), QString("*ar"));
+
+    window.WordEntry->setEditText("goes");
+    window.actionSearchVerbExecute();
+    QCOMPARE(window.WordEntry->currentText(), QString());
+    QCOMPARE(window.WordEntry->itemText(0), QString("goes"));
+    QCOMPARE(window.ComboTenses->currentIndex(), 0);
+    QCOMPARE(window.listConjugations1->currentRow(), 2);
+    QCOMPARE(window.listConjugations2->currentRow(), 2);
+  }
+
+  void aDictionaryWithoutDrawableVerbsOpensOnTheInitialWord() {
+    CommonToolOptions.InitialWordSelection = 0;
+    CommonToolOptions.InitialWord = "conjugate";
+    // Position 1 is an article: no draw can find a verb.
+    const int32_t count = ArchivosDiccionario.EnglishRecordCount;
+    ArchivosDiccionario.EnglishRecordCount = 1;
+    DialogLog log;
+    TFormConjugate window(nullptr, {}, std::make_unique<StandInDialogs>(log));
+    ArchivosDiccionario.EnglishRecordCount = count;
+    QCOMPARE(window.Tables().CurrentVerb(), std::string("conjugate"));
+  }
+
+  void theDictionaryAndTheMainWindowOpenTheConjugator() {
+    CommonToolOptions.KeepSearchRecord = false;
+    TFormDictionary dictionary;
+    dictionary.SearchWord("went");
+    QAction* command = dictionary.findChild<QAction*>("actionVerbConjugator");
+    QVERIFY(command->isVisible() && command->isEnabled());
+    QCOMPARE(command->shortcut(), QKeySequence("Ctrl+J"));
+    std::string verb;
+    int tab = -1;
+    const QString caption =
+        CaptionOfModal<TFormConjugate>([&] { command->trigger(); }, &verb, &tab);
+    QCOMPARE(verb, std::string("went"));
+    QCOMPARE(tab, 0);
+    QVERIFY(caption.endsWith("[went]"));
+
+    TfrPrincipal main;
+    TSpellDoubleEditor* editor = main.ActiveEditor();
+    QVERIFY(editor != nullptr);
+    editor->SourceEdit->setPlainText("They went home.");
+    QTextCursor cursor = editor->SourceEdit->textCursor();
+    cursor.setPosition(5);
+    cursor.setPosition(9, QTextCursor::KeepAnchor);
+    editor->SourceEdit->setTextCursor(cursor);
+    editor->ActiveEdit = editor->SourceEdit;
+    verb.clear();
+    main.OpenConjugator = [&](const std::string& word) {
+      CaptionOfModal<TFormConjugate>([&] { RunConjugatorWindow(&main, word); }, &verb);
+    };
+    QAction* tool = main.Action("acToolsOrvaneConjugate");
+    QVERIFY(tool->isEnabled());
+    tool->trigger();
+    QCOMPARE(verb, std::string("went"));
+  }
+
+ private:
+  QTemporaryDir user_;
+  StandInHost host_;
+};
+
+}  // namespace
+
+QObject* NewConjugatorTest() { return new ConjugatorTest; }
+
+}  // namespace parlino
+
+#include "ConjugatorTest.moc"
