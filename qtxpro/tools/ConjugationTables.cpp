@@ -16,7 +16,6 @@ namespace {
 
 const TDictionaryLibrary& Library() { return DictionaryLibrary; }
 
-constexpr std::size_t kMaxHandedWord = 50;
 constexpr uint16_t kVerbMember = 1u << PartOfSpeech::Verb;
 constexpr uint8_t kDativePersons = 7;
 // A bound on the passes of one look-up: each pass either ends it or takes a
@@ -78,10 +77,6 @@ bool IsSubjunctive(int32_t t) { return (t >= 5 && t <= 7) || (t >= 14 && t <= 16
 
 int32_t CountOf(const TDLLList* list) { return list == nullptr ? 0 : list->Count(); }
 
-std::string Cut(std::string_view word) {
-  return std::string(word.substr(0, std::min(word.size(), kMaxHandedWord)));
-}
-
 // The "one's" test of the conjugation call: the paired English headword
 // holds the possessive placeholder.
 bool HoldsOnes(const std::string& english) { return english.find("one's") != std::string::npos; }
@@ -125,7 +120,7 @@ std::string VerbTypeText(uint32_t tag, bool interfaceEnglish) {
   return text;
 }
 
-TConjugationTables::TConjugationTables(TConjugatorHost& host, THistory* history)
+TConjugationTables::TConjugationTables(TWordLookupHost& host, THistory* history)
     : host_(host), history_(history) {}
 
 TConjugationTables::~TConjugationTables() {
@@ -165,24 +160,12 @@ TDLLList* TConjugationTables::SearchVerb(const std::string& word, bool english,
 
 bool TConjugationTables::LookUpVerb(std::string_view handed) {
   if (Library().BuscarPalabra == nullptr) return false;
-  std::string word = Cut(handed);
-  bool firstPass = word.empty();
+  std::string word = CutToolWord(handed);
+  bool firstPass = true;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     baseFormsAdded_ = false;
-    if (word.empty()) {
-      const std::string browser = host_.SelectedBrowserItem();
-      if (browser.empty() || firstPass) {
-        word = Normalized(Cut(host_.EntryText()));
-        if (firstPass && word.find_first_of(" -") != std::string::npos && !browser.empty()) {
-          word = WithoutAccents(browser);
-          firstPass = false;
-        }
-      } else {
-        word = WithoutAccents(browser);
-      }
-    }
+    word = ChooseLookupWord(host_, word, firstPass);
     if (word.empty()) return false;
-    word = Normalized(word);
 
     const bool english = GeneralOptions.EnglishToSpanish;
     TDLLList* list = SearchVerb(word, english, ConjugateOptions.ApplyRestrictions);
@@ -214,8 +197,7 @@ bool TConjugationTables::LookUpVerb(std::string_view handed) {
       meanings_->GetRecord(0, first);
       if (!GeneralOptions.EnglishToSpanish && word.size() >= 3 && word.size() <= 48 &&
           first.ParteDeLaOracion == PartOfSpeech::Verb) {
-        const bool reflexive = word.size() > 2 && word.compare(word.size() - 2, 2, "se") == 0;
-        const std::string partner = reflexive ? word.substr(0, word.size() - 2) : word + "se";
+        const std::string partner = ReflexivePartner(word);
         TDLLList* more = SearchVerb(partner, false, ConjugateOptions.ApplyRestrictions);
         TRegistroPalabra r;
         for (int32_t i = 0; more != nullptr && more->GetRecord(i, r); ++i)
@@ -238,20 +220,9 @@ bool TConjugationTables::LookUpVerb(std::string_view handed) {
       continue;
     }
     if (WalkingVerbs) return true;
-    const TNotFoundAnswer answer = host_.WordNotFound(word);
-    host_.ProcessMessages();
-    if (answer.Result == kNotFoundIgnore && history_ != nullptr && history_->Restoring) {
-      word = GeneralOptions.EnglishToSpanish ? "conjugate" : "conjugar";
-    } else if (answer.Result == kNotFoundSearch && !answer.Suggestion.empty()) {
-      word = Cut(answer.Suggestion);
-      if (answer.LanguageChanged) {
-        GeneralOptions.EnglishToSpanish = !GeneralOptions.EnglishToSpanish;
-        host_.DirectionChanged();
-      }
-    } else {
-      // Adding words (now or later) belongs to windows not built here.
+    if (!AnswerNotFound(host_, history_, word,
+                        GeneralOptions.EnglishToSpanish ? "conjugate" : "conjugar"))
       return true;
-    }
   }
   return true;
 }

@@ -6,7 +6,7 @@
 // the conjugation library, with the person column and the Negative,
 // Interrogative and Formal options of [Conjugate Options]. The window
 // (FormConjugate.h) lends the entry, the browser's choice and the not-found
-// dialog through TConjugatorHost and shows this object's state. Texts are
+// dialog through TWordLookupHost and shows this object's state. Texts are
 // cp1252.
 #pragma once
 
@@ -18,22 +18,11 @@
 
 #include "common/DLLList.h"
 #include "common/RegistroPalabra.h"
-#include "qtxpro/tools/DictionarySearch.h"
+#include "qtxpro/tools/WordLookup.h"
 
 namespace parlino {
 
 class THistory;
-
-class TConjugatorHost {
- public:
-  virtual ~TConjugatorHost() = default;
-  virtual std::string EntryText() = 0;
-  virtual std::string SelectedBrowserItem() = 0;
-  virtual TNotFoundAnswer WordNotFound(const std::string& word) = 0;
-  // The program's direction of translation changed.
-  virtual void DirectionChanged() = 0;
-  virtual void ProcessMessages() = 0;
-};
 
 // The tense list: 17 positions; position + 1 is the library's tense, each
 // compound tense is its simple tense's position + 9.
@@ -72,7 +61,7 @@ struct TConjugationTab {
 
 class TConjugationTables {
  public:
-  explicit TConjugationTables(TConjugatorHost& host, THistory* history = nullptr);
+  explicit TConjugationTables(TWordLookupHost& host, THistory* history = nullptr);
   ~TConjugationTables();
   TConjugationTables(const TConjugationTables&) = delete;
   TConjugationTables& operator=(const TConjugationTables&) = delete;
@@ -130,7 +119,7 @@ class TConjugationTables {
   void BuildTable(int32_t panel, const TRegistroPalabra& verb, const TRegistroPalabra& spanish,
                   const TRegistroPalabra& english, const std::string& otherHeadword);
 
-  TConjugatorHost& host_;
+  TWordLookupHost& host_;
   THistory* history_;
   TDLLList* meanings_ = nullptr;
   TDLLList* translations_ = nullptr;

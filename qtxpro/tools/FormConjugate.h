@@ -38,7 +38,7 @@ class TConjugatorDialogs {
 };
 std::unique_ptr<TConjugatorDialogs> NewConjugatorDialogs();
 
-class TFormConjugate : public QDialog, private TConjugatorHost {
+class TFormConjugate : public QDialog, private TWordLookupHost {
   Q_OBJECT
 
  public:
@@ -86,7 +86,7 @@ class TFormConjugate : public QDialog, private TConjugatorHost {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // TConjugatorHost
+  // TWordLookupHost
   std::string EntryText() override;
   std::string SelectedBrowserItem() override;
   TNotFoundAnswer WordNotFound(const std::string& word) override;

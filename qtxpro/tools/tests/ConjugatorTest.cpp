@@ -38,7 +38,7 @@ namespace {
 
 using Rows = std::array<std::string, 6>;
 
-class StandInHost : public TConjugatorHost {
+class StandInHost : public TWordLookupHost {
  public:
   std::string Entry;
   std::vector<std::string> NotFound;
