@@ -20,6 +20,7 @@
 #include "qtxpro/base/StartUp.h"
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
+#include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/ui/FormSplash.h"
 #include "qtxpro/ui/OptionsErrorMessageBox.h"
 #include "qtxpro/ui/MainWindow.h"
@@ -192,6 +193,9 @@ int ProgramMainBlock(int argc, char** argv) {
     };
     mainWindow.OpenConjugator = [&mainWindow](const std::string& word) {
       RunConjugatorWindow(&mainWindow, word);
+    };
+    mainWindow.OpenThesaurus = [&mainWindow](const std::string& word) {
+      RunThesaurusWindow(&mainWindow, word);
     };
     mainWindow.SetCommandLine(arguments);
     mainWindow.show();

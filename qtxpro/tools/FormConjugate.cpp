@@ -26,6 +26,7 @@
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/tools/FormSearchOptions.h"
+#include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/FormWordNotFound.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
 #include "qtxpro/ui/BilingualActionList.h"
@@ -84,7 +85,7 @@ constexpr CommandRow kActions[] = {
     {"actionSpellVerb", "S&pell Verb", "&Deletrear Verbo", "", false},
     {"actionSpellTranslation", "Spe&ll Translation", "D&eletrear Traducci\xF3n", "", false},
     {"actionDictionary", "&Dictionary", "&Diccionario", "Ctrl+I", true},
-    {"actionMirrorThesaurus", "&Thesaurus", "Diccionario de &Sin\xF3nimos", "Ctrl+M", false},
+    {"actionMirrorThesaurus", "&Thesaurus", "Diccionario de &Sin\xF3nimos", "Ctrl+M", true},
     {"actionExpressionBuilder", "&Expression Builder", "Constructor de &Expresiones", "", false},
     {"actionSearchOptions", "Se&arch Options...", "&Opciones de B\xFAsqueda...", "", true},
     {"actionChangeInterfaceLanguage", "Change &Interface Language",
@@ -221,6 +222,10 @@ void TFormConjugate::CreateActions() {
   on("actionExit", [this] { close(); });
   on("actionSearchVerb", [this] { actionSearchVerbExecute(); });
   on("actionDictionary", [this] { OpenDictionary(); });
+  on("actionMirrorThesaurus", [this] {
+    TFormThesaurus window(this, tables_.CurrentVerb());
+    window.exec();
+  });
   on("actionSearchOptions", [this] { SearchOptionsExecute(); });
   on("actionChangeInterfaceLanguage", [this] {
     SetInterfaceEnglish(!InterfaceIsEnglish());

@@ -38,6 +38,7 @@
 #include "qtxpro/base/SubjectFields.h"
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/FormConjugate.h"
+#include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/FormLevelLegend.h"
 #include "qtxpro/tools/FormWordNotFound.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
@@ -105,7 +106,7 @@ constexpr CommandRow kActions[] = {
     {"actionSpellWord", "Spe&ll Word", "&Deletrear Palabra", "", false},
     {"actionSelectPartOfSpeech", "Select Part of &Speech", "Seleccionar &Parte de Oraci\xF3n", "",
      false},
-    {"actionMirrorThesaurus", "&Thesaurus", "&Sin\xF3nimos", "Ctrl+M", false},
+    {"actionMirrorThesaurus", "&Thesaurus", "&Sin\xF3nimos", "Ctrl+M", true},
     {"actionVerbConjugator", "&Verb Conjugator", "&Conjugador", "Ctrl+J", true},
     {"actionExpressionBuilder", "&Expression Builder", "Constructor de &Expresiones", "Ctrl+E",
      false},
@@ -133,7 +134,7 @@ constexpr CommandRow kActions[] = {
 // Commands this window does not offer (the other tools, favourites, views
 // and options that come with their own windows).
 constexpr const char* kHiddenActions[] = {
-    "actionMirrorThesaurus", "actionExpressionBuilder",
+    "actionExpressionBuilder",
     "actionDisplayUserNewWords", "actionTreeView", "actionViewFavoriteWords",
     "actionMeaningDescriptors", "actionAddToFavoriteWords", "actionClearFavoriteWords",
     "actionMaintenanceofFavoriteWords", "actionSynonyms", "actionRootExpressions",
@@ -284,6 +285,10 @@ void TFormDictionary::CreateActions() {
   connect(Action("actionVerbConjugator"), &QAction::triggered, this, [this] {
     TFormConjugate conjugator(this);
     conjugator.exec();
+  });
+  connect(Action("actionMirrorThesaurus"), &QAction::triggered, this, [this] {
+    TFormThesaurus thesaurus(this);
+    thesaurus.exec();
   });
   for (const char* name : kHiddenActions) Action(name)->setVisible(false);
   for (const char* name : {"actionPronounceWord", "actionSpellWord", "actionTextToSpeechOptions"}) {

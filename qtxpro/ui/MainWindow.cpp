@@ -136,7 +136,7 @@ constexpr const char* kNotYetEnabled[] = {
     "acTranslationSelectPreviousPhrase", "acTranslationSelectCurrentPhrase",
     "acTranslationSelectNextPhrase", "acPronounceOriginalDocument", "acSaveAudioToDisk",
     "actionTranslationAmbiguityCheck",
-    "actionAddNewWord", "acToolsOrvaneZelmarThesaurus",
+    "actionAddNewWord",
     "acToolsOrvaneExpressionBuilder", "acTextToSpeechOptions",
     "actionTutorial", "actionHomePage", "actionWhatsNew", "actionProducts",
     "actionRegisterNow", "actionPrintSentenceBySentence"};
@@ -303,6 +303,7 @@ void TfrPrincipal::CreateActions() {
   });
   on("acToolsOrvaneInterpretingDictionary", [this] { acToolsOrvaneInterpretingDictionaryExecute(); });
   on("acToolsOrvaneConjugate", [this] { acToolsOrvaneConjugateExecute(); });
+  on("acToolsOrvaneZelmarThesaurus", [this] { acToolsOrvaneZelmarThesaurusExecute(); });
   on("acToolsOptions", [this] {
     const TShellResult result = RunConfigurationCenter(static_cast<int64_t>(winId()), 1);
     if (!result.Ok) ShowError(FromCp1252(result.Message));

@@ -97,6 +97,7 @@ class TfrPrincipal : public QMainWindow {
   // The tools live above this library, so the program sets it.
   std::function<void(const std::string& word)> OpenDictionary;
   std::function<void(const std::string& word)> OpenConjugator;
+  std::function<void(const std::string& word)> OpenThesaurus;
 
   // The documents to open when the window is first shown.
   void SetCommandLine(const std::vector<std::string>& arguments);
@@ -127,6 +128,7 @@ class TfrPrincipal : public QMainWindow {
   // caret.
   void acToolsOrvaneInterpretingDictionaryExecute();
   void acToolsOrvaneConjugateExecute();
+  void acToolsOrvaneZelmarThesaurusExecute();
   void pcArchivosChange();
   void deArchivoChange();
   void tmAutoGuardadoTimer();

@@ -45,6 +45,10 @@ void TfrPrincipal::acToolsOrvaneInterpretingDictionaryExecute() {
   OpenTool("acToolsOrvaneInterpretingDictionary", OpenDictionary);
 }
 
+void TfrPrincipal::acToolsOrvaneZelmarThesaurusExecute() {
+  OpenTool("acToolsOrvaneZelmarThesaurus", OpenThesaurus);
+}
+
 void TfrPrincipal::acToolsOrvaneConjugateExecute() {
   OpenTool("acToolsOrvaneConjugate", OpenConjugator);
 }

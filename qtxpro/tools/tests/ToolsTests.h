@@ -14,5 +14,6 @@ QObject* NewDictionarySearchTest();
 QObject* NewToolDialogsTest();
 QObject* NewFormDictionaryTest();
 QObject* NewConjugatorTest();
+QObject* NewThesaurusTest();
 
 }  // namespace parlino

@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
        &parlino::NewMeaningLinesTest, &parlino::NewFixtureSearchCases,
        &parlino::NewBundledSearchCases, &parlino::NewDictionarySearchTest,
        &parlino::NewToolDialogsTest, &parlino::NewFormDictionaryTest,
-       &parlino::NewConjugatorTest});
+       &parlino::NewConjugatorTest, &parlino::NewThesaurusTest});
 }
