@@ -15,5 +15,6 @@ QObject* NewToolDialogsTest();
 QObject* NewFormDictionaryTest();
 QObject* NewConjugatorTest();
 QObject* NewThesaurusTest();
+QObject* NewToolSpeechTest();
 
 }  // namespace parlino

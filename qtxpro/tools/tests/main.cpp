@@ -8,5 +8,6 @@ int main(int argc, char** argv) {
        &parlino::NewMeaningLinesTest, &parlino::NewFixtureSearchCases,
        &parlino::NewBundledSearchCases, &parlino::NewDictionarySearchTest,
        &parlino::NewToolDialogsTest, &parlino::NewFormDictionaryTest,
-       &parlino::NewConjugatorTest, &parlino::NewThesaurusTest});
+       &parlino::NewConjugatorTest, &parlino::NewThesaurusTest,
+       &parlino::NewToolSpeechTest});
 }
