@@ -218,6 +218,8 @@ std::string WithInflectionPrefix(std::string_view headword, bool pluralOf, bool 
 
 }  // namespace
 
+std::string_view TenseListText() { return kTenses; }
+
 std::string GetCategoryText(bool english, bool englishEntry, uint8_t partOfSpeech,
                             uint8_t subcategory, uint8_t gender, uint8_t number,
                             TRegistroPalabra* entry, bool abbreviated) {

@@ -56,6 +56,10 @@ std::string GetHeadwordWithUsage(bool englishEntry, std::string_view headword,
 // 0 for none).
 std::string FindTypedCommand(std::string_view text, int32_t& index, int32_t& position);
 
+// The bilingual tense list ("English|...//Spanish|..."): item n names
+// tense n + 1, each compound tense 9 items after its simple one.
+std::string_view TenseListText();
+
 // The tool windows' table of result-list indexes per part of speech, each
 // cell -1 when cleared.
 using TPartOfSpeechIndexTable = int32_t[10][21];

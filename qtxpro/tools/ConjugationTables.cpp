@@ -24,19 +24,6 @@ constexpr int kMaxPasses = 16;
 
 // The person texts, cp1252. The Spanish ones hold the formal half before
 // "//" and the informal half after it.
-constexpr const char* kTenseNames =
-    "Present Indicative|Imperfect Indicative|Preterite Indicative|Future Indicative|"
-    "Conditional Indicative|Present Subjunctive|Imperfect Subjunctive|"
-    "Imperfect Subjunctive 2|Imperative|Present Perfect Indicative|Past Perfect Indicative|"
-    "Preterite Perfect Indicative|Future Perfect Indicative|Conditional Perfect Indicative|"
-    "Present Perfect Subjunctive|Past Perfect Subjunctive|Past Perfect Subjunctive 2"
-    "//"
-    "Presente Indicativo|Imperfecto Indicativo|Pret\xE9rito Indicativo|Futuro Indicativo|"
-    "Potencial Simple Indicativo|Presente Subjuntivo|Imperfecto Subjuntivo|"
-    "Imperfecto Subjuntivo 2|Imperativo|Presente Perfecto Indicativo|"
-    "Pluscuamperfecto Indicativo|Pret\xE9rito Anterior Indicativo|Futuro Perfecto Indicativo|"
-    "Potencial Compuesto Indicativo|Presente Perfecto Subjuntivo|Pluscuamperfecto Subjuntivo|"
-    "Pluscuamperfecto Subjuntivo 2";
 constexpr const char* kEnglishPronouns =
     "       I |     you |      he |      we |     you |    they ";
 constexpr const char* kSpanishPronouns =
@@ -85,7 +72,7 @@ bool HoldsOnes(const std::string& english) { return english.find("one's") != std
 
 std::vector<std::string> TenseNames(bool english) {
   std::vector<std::string> names;
-  SplitLanguageList(english, kTenseNames, names, true);
+  SplitLanguageList(english, TenseListText(), names, true);
   return names;
 }
 

@@ -29,6 +29,7 @@
 #include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/FormWordNotFound.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
+#include "qtxpro/tools/ToolCommands.h"
 #include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/UiText.h"
 
@@ -43,13 +44,7 @@ constexpr int kMaxRandomDraws = 200;
 
 QString Q(std::string_view cp1252) { return FromCp1252(cp1252); }
 
-struct CommandRow {
-  const char* Name;
-  const char* English;
-  const char* Spanish;
-  const char* Shortcut;
-  bool Enabled;
-};
+using CommandRow = TToolCommand;
 
 // Ctrl+E reaches Interrogative: the expression builder is not part of this
 // program yet.
@@ -96,11 +91,7 @@ constexpr CommandRow kActions[] = {
      "Cambiar Idioma de &Acepciones", "Ctrl+G", true},
 };
 
-struct MenuRow {
-  const char* Caption;
-  std::vector<const char*> Actions;
-};
-const MenuRow kMenus[] = {
+const TToolMenu kMenus[] = {
     {"&Conjugate!//&Conjugar!",
      {"actionPreviousVerb", "actionNextVerb", "actionPreviousTranslation", "actionNextTranslation",
       "actionPreviousTense", "actionNextTense", "actionHome", "actionBack", "actionForward",
@@ -126,13 +117,7 @@ QString LevelStyle(uint8_t level) {
 class ModalConjugatorDialogs : public TConjugatorDialogs {
  public:
   TNotFoundAnswer WordNotFound(QWidget* owner, const QString& word) override {
-    TFormWordNotFound dialog(owner);
-    dialog.Word = word;
-    TNotFoundAnswer answer;
-    answer.Result = dialog.exec();
-    answer.Suggestion = ToCp1252(dialog.SelectedSuggestion());
-    answer.LanguageChanged = dialog.LanguageChanged;
-    return answer;
+    return RunWordNotFound(owner, word);
   }
   bool SearchOptions(QWidget* owner, QString& wildcard) override {
     TFormSearchOptions dialog(owner);
@@ -175,16 +160,7 @@ QAction* TFormConjugate::Action(const QString& name) const {
 void TFormConjugate::CreateActions() {
   ActionList = new TBiligualActionList(this);
   QStringList english, spanish;
-  for (const CommandRow& command : kActions) {
-    auto* action = new QAction(this);
-    action->setObjectName(command.Name);
-    if (command.Shortcut[0] != '\0') action->setShortcut(QKeySequence(command.Shortcut));
-    action->setEnabled(command.Enabled);
-    addAction(action);
-    ActionList->AddAction(action);
-    english << Q(command.English);
-    spanish << Q(command.Spanish);
-  }
+  AddToolCommands(this, ActionList, kActions, english, spanish);
   const std::vector<std::string> englishTenses = TenseNames(true);
   const std::vector<std::string> spanishTenses = TenseNames(false);
   for (int i = 0; i < kTenseCount; ++i) {
@@ -242,14 +218,7 @@ void TFormConjugate::CreateActions() {
 
 void TFormConjugate::CreateControls() {
   auto* layout = new QVBoxLayout(this);
-  auto* menus = new QMenuBar(this);
-  menus->setObjectName("EnglishMenuToolbar");
-  for (const MenuRow& row : kMenus) {
-    QMenu* menu = menus->addMenu(QString());
-    menu->setProperty("bilingual", QByteArray(row.Caption));
-    for (const char* name : row.Actions) menu->addAction(Action(name));
-  }
-  layout->setMenuBar(menus);
+  layout->setMenuBar(NewToolMenuBar(this, kMenus));
 
   auto* search = new QHBoxLayout;
   WordEntry = new QComboBox(this);
@@ -424,12 +393,7 @@ void TFormConjugate::SetCaptions() {
   const bool english = InterfaceIsEnglish();
   setWindowTitle(Q(SelectLanguageText(english, "Verb Conjugator - [%s]//Conjugador de Verbos - [%s]"))
                      .replace("%s", Q(tables_.CurrentVerb())));
-  if (auto* menus = findChild<QMenuBar*>("EnglishMenuToolbar")) {
-    for (QAction* entry : menus->actions()) {
-      if (QMenu* menu = entry->menu())
-        entry->setText(Q(SelectLanguageText(english, menu->property("bilingual").toByteArray().toStdString())));
-    }
-  }
+  RelabelToolMenus(this);
   ActionList->SetLanguage(english ? TLanguage::lanEnglish : TLanguage::lanSpanish);
   checkInterrogative->setText(Action("actionInterrogative")->text().remove('&'));
   checkNegative->setText(Action("actionNegative")->text().remove('&'));

@@ -42,6 +42,7 @@
 #include "qtxpro/tools/FormLevelLegend.h"
 #include "qtxpro/tools/FormWordNotFound.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
+#include "qtxpro/tools/ToolCommands.h"
 #include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/UiText.h"
 
@@ -52,15 +53,8 @@ constexpr int kMinimumWidth = 575;
 constexpr int kMinimumHeight = 431;
 constexpr int kProductOfTheTools = 2;
 
-// The window's commands: name, English and Spanish caption, shortcut, and
-// whether this window drives it yet (the rest stay disabled).
-struct CommandRow {
-  const char* Name;
-  const char* English;
-  const char* Spanish;
-  const char* Shortcut;
-  bool Enabled;
-};
+// The window's commands.
+using CommandRow = TToolCommand;
 
 constexpr CommandRow kActions[] = {
     {"actionSearchWord", "&Search", "&Buscar", "", false},
@@ -142,10 +136,7 @@ constexpr const char* kHiddenActions[] = {
     "actionSearchOptions", "actionTextToSpeechOptions"};
 
 // The menu bar: caption and the commands of each menu.
-struct MenuRow {
-  const char* Caption;
-  std::initializer_list<const char*> Actions;
-};
+using MenuRow = TToolMenu;
 const MenuRow kMenus[] = {
     {"&Dictionary//&Diccionario",
      {"actionSearchWord", "actionBack", "actionForward", "actionHome", "actionClearHistoryList",
@@ -198,14 +189,7 @@ TDictionaryHistoryRecord Snapshot(TDictionaryHistoryRecord record) {
 class ModalDictionaryDialogs : public TDictionaryDialogs {
  public:
   TNotFoundAnswer WordNotFound(QWidget* owner, const QString& word, bool stoppedByUser) override {
-    TFormWordNotFound dialog(owner);
-    dialog.Word = word;
-    dialog.StoppedByUser = stoppedByUser;
-    TNotFoundAnswer answer;
-    answer.Result = dialog.exec();
-    answer.Suggestion = ToCp1252(dialog.SelectedSuggestion());
-    answer.LanguageChanged = dialog.LanguageChanged;
-    return answer;
+    return RunWordNotFound(owner, word, stoppedByUser);
   }
   void ShowLevelLegend(QWidget* owner) override {
     TFormLevelLegend legend(owner);
@@ -257,16 +241,7 @@ QAction* TFormDictionary::Action(const QString& name) const {
 void TFormDictionary::CreateActions() {
   ActionList = new TBiligualActionList(this);
   QStringList english, spanish;
-  for (const CommandRow& command : kActions) {
-    auto* action = new QAction(this);
-    action->setObjectName(command.Name);
-    if (command.Shortcut[0] != '\0') action->setShortcut(QKeySequence(command.Shortcut));
-    action->setEnabled(command.Enabled);
-    addAction(action);
-    ActionList->AddAction(action);
-    english << Q(command.English);
-    spanish << Q(command.Spanish);
-  }
+  AddToolCommands(this, ActionList, kActions, english, spanish);
   ActionList->SetEnglishHints(english);
   ActionList->SetSpanishHints(spanish);
   ActionList->SetEnglishCaptions(english);
@@ -298,14 +273,7 @@ void TFormDictionary::CreateActions() {
 
 void TFormDictionary::CreateControls() {
   auto* layout = new QVBoxLayout(this);
-  auto* menus = new QMenuBar(this);
-  menus->setObjectName("EnglishMenuToolbar");
-  for (const MenuRow& row : kMenus) {
-    QMenu* menu = menus->addMenu(QString());
-    menu->setProperty("bilingual", QByteArray(row.Caption));
-    for (const char* name : row.Actions) menu->addAction(Action(name));
-  }
-  layout->setMenuBar(menus);
+  layout->setMenuBar(NewToolMenuBar(this, kMenus));
 
   auto* bar = new QToolBar(this);
   bar->setObjectName("StandardToolbar");
@@ -436,10 +404,7 @@ void TFormDictionary::CreateControls() {
 }
 
 void TFormDictionary::ApplyInterfaceLanguage() {
-  for (QMenu* menu : findChildren<QMenu*>()) {
-    const QByteArray caption = menu->property("bilingual").toByteArray();
-    if (!caption.isEmpty()) menu->setTitle(InterfaceQText(caption.toStdString()));
-  }
+  RelabelToolMenus(this);
   ActionList->SetLanguage(InterfaceIsEnglish() ? TLanguage::lanEnglish : TLanguage::lanSpanish);
   interfaceEnglish_ = InterfaceIsEnglish();
   buttonStopProcess->setText(InterfaceQText("Stop//Detener"));

@@ -24,6 +24,7 @@
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/tools/FormWordNotFound.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
+#include "qtxpro/tools/ToolCommands.h"
 #include "qtxpro/ui/UiText.h"
 
 namespace parlino {
@@ -68,13 +69,7 @@ constexpr ViewCommand kActions[] = {
 class ModalThesaurusDialogs : public TThesaurusDialogs {
  public:
   TNotFoundAnswer WordNotFound(QWidget* owner, const QString& word) override {
-    TFormWordNotFound dialog(owner);
-    dialog.Word = word;
-    TNotFoundAnswer answer;
-    answer.Result = dialog.exec();
-    answer.Suggestion = ToCp1252(dialog.SelectedSuggestion());
-    answer.LanguageChanged = dialog.LanguageChanged;
-    return answer;
+    return RunWordNotFound(owner, word);
   }
 };
 
@@ -377,12 +372,7 @@ void TFormThesaurus::SetCaptions() {
     const QByteArray bilingual = action->property("bilingual").toByteArray();
     if (!bilingual.isEmpty()) action->setText(Q(InterfaceText(bilingual.toStdString())));
   }
-  if (auto* menus = findChild<QMenuBar*>("EnglishMenuToolbar")) {
-    for (QAction* entry : menus->actions()) {
-      if (QMenu* menu = entry->menu())
-        entry->setText(Q(InterfaceText(menu->property("bilingual").toByteArray().toStdString())));
-    }
-  }
+  RelabelToolMenus(this);
   setWindowTitle(Q(InterfaceText("Thesaurus - [%s]//Diccionario de Sin\xF3nimos - [%s]"))
                      .replace("%s", Q(search_.SearchedWord())));
 }

@@ -200,4 +200,15 @@ void TFormWordNotFound::closeEvent(QCloseEvent* event) {
   closing_ = false;
 }
 
+TNotFoundAnswer RunWordNotFound(QWidget* owner, const QString& word, bool stoppedByUser) {
+  TFormWordNotFound dialog(owner);
+  dialog.Word = word;
+  dialog.StoppedByUser = stoppedByUser;
+  TNotFoundAnswer answer;
+  answer.Result = dialog.exec();
+  answer.Suggestion = ToCp1252(dialog.SelectedSuggestion());
+  answer.LanguageChanged = dialog.LanguageChanged;
+  return answer;
+}
+
 }  // namespace parlino

@@ -18,6 +18,8 @@ class QWidget;
 
 namespace parlino {
 
+struct TNotFoundAnswer;
+
 class TFormWordNotFound : public QDialog {
   Q_OBJECT
 
@@ -73,5 +75,8 @@ class TFormWordNotFound : public QDialog {
 // Hunspell's suggestions through the spelling dictionaries "english.adm"
 // and "spanish.adm" of the Spelling Path (or the system's).
 std::vector<std::string> SpellingSuggestions(bool english, const std::string& word);
+
+// Shows the dialog modally for `word` and gives its answer.
+TNotFoundAnswer RunWordNotFound(QWidget* owner, const QString& word, bool stoppedByUser = false);
 
 }  // namespace parlino
