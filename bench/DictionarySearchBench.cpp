@@ -1,7 +1,9 @@
 // The dictionary window's search over the bundled dictionary, without the
 // window: exact lookups that go on to the singular, the masculine and the
 // base forms of the word, and a "*ing" pattern that scans the whole English
-// file with the window's event loop run after every block.
+// file with the window's event loop run after every block; and the other
+// tools over the same dictionary: one conjugator display (both tables) and
+// the thesaurus tree of a word with many senses, with the most synonyms.
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -14,7 +16,9 @@
 #include "qtxpro/base/DatabaseFiles.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/UserIndexes.h"
+#include "qtxpro/tools/ConjugationTables.h"
 #include "qtxpro/tools/DictionarySearch.h"
+#include "qtxpro/tools/ThesaurusSearch.h"
 
 namespace parlino {
 namespace {
@@ -78,6 +82,46 @@ void PatternScan(benchmark::State& state) {
   state.counters["records"] = ArchivosDiccionario.EnglishRecordCount;
 }
 BENCHMARK(PatternScan)->Unit(benchmark::kMillisecond);
+
+class QuietLookupHost : public TWordLookupHost {
+ public:
+  std::string EntryText() override { return {}; }
+  std::string SelectedBrowserItem() override { return {}; }
+  TNotFoundAnswer WordNotFound(const std::string&) override { return {}; }
+  void DirectionChanged() override {}
+  void ProcessMessages() override {}
+};
+
+// Both tables of "go" in the preterite, rebuilt as a change of option does.
+void ConjugatorDisplay(benchmark::State& state) {
+  Options(true);
+  SetDefaultConjugateOptions(ConjugateOptions);
+  QuietLookupHost host;
+  TConjugationTables tables(host);
+  tables.LookUpVerb("go");
+  tables.ChangeTense(2);
+  for (auto _ : state) {
+    tables.ShowConjugation();
+    benchmark::DoNotOptimize(tables.Panel(1).Rows);
+  }
+  state.counters["meanings"] = static_cast<double>(tables.Tabs().size());
+}
+BENCHMARK(ConjugatorDisplay)->Unit(benchmark::kMicrosecond);
+
+// Every sense of "set" in both trees, with the most synonyms asked.
+void ThesaurusTree(benchmark::State& state) {
+  Options(true);
+  SetDefaultThesaurusOptions(ThesaurusOptions);
+  ThesaurusOptions.DisplayMaximumSynonyms = true;
+  QuietLookupHost host;
+  TThesaurusSearch search(host);
+  search.SearchWord("set");
+  TThesaurusTreeNode source, target;
+  for (auto _ : state) search.BuildTrees(source, target);
+  state.counters["senses"] = static_cast<double>(search.Tabs().size());
+  state.counters["words"] = search.SourceTreeTotal() + search.TargetTreeTotal();
+}
+BENCHMARK(ThesaurusTree)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace parlino
