@@ -86,7 +86,8 @@ int32_t TraducirCondicionalInvertido(TArchivosDiccionario* contexto, TRegGlobalI
   const int32_t p = r.Cursor();
 
   // "Were I rich": the condition with the verb's subjunctive.
-  if (EsTextoDeTokenPalabra(e, r.ultima, "were") || EsTextoDeTokenPalabra(e, r.ultima, "were not")) {
+  if (EsTextoDeTokenPalabra(e, r.ultima, "were") ||
+      EsTextoDeTokenPalabra(e, r.ultima, "were not")) {
     r.Concordancia();
     if (r.persona <= 0) return 0;
     const int32_t resultado = r.FijarCondicion(kFormaWere);
@@ -110,7 +111,8 @@ int32_t TraducirCondicionalInvertido(TArchivosDiccionario* contexto, TRegGlobalI
   }
   // "Had I known".
   if (r.ValorDe3() != 0 || !r.Patron()) return 0;
-  if (!EsTextoDeTokenPalabra(e, r.ultima, "had") && !EsTextoDeTokenPalabra(e, r.ultima, "had not")) {
+  if (!EsTextoDeTokenPalabra(e, r.ultima, "had") &&
+      !EsTextoDeTokenPalabra(e, r.ultima, "had not")) {
     return 0;
   }
   r.Concordancia();

@@ -28,7 +28,9 @@ struct PasosDeRegla {
     return PuedeSerCategoria(c, e, p, letra, sub);
   }
   // The English text of sense j of word p.
-  bool Texto(int32_t p, int32_t j, const char* t) const { return EsTextoInglesAcepcion(e, p, j, t); }
+  bool Texto(int32_t p, int32_t j, const char* t) const {
+    return EsTextoInglesAcepcion(e, p, j, t);
+  }
   // ... of the sense the last category test recorded.
   bool TextoHallado(int32_t p, const char* t) const { return Texto(p, e->AcepcionEncontrada, t); }
   // ... of the sense the word was committed with.

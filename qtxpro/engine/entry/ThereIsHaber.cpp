@@ -258,8 +258,9 @@ struct There : PasosDeRegla {
   // An adverb at a clause opening that is none of the above.
   int32_t AdverbioSuelto() const {
     const int32_t p = Cursor();
-    if (Puede(p, 'A') || Puede(p, 'F') || Puede(p, 'H') || (Puede(p, 'G') && ComplementoDesde(p + 1)) ||
-        (Puede(p, 'C', 8) && Puede(p + 1, 'A')) || !Puede(p, 'C')) {
+    if (Puede(p, 'A') || Puede(p, 'F') || Puede(p, 'H') ||
+        (Puede(p, 'G') && ComplementoDesde(p + 1)) || (Puede(p, 'C', 8) && Puede(p + 1, 'A')) ||
+        !Puede(p, 'C')) {
       return 0;
     }
     if (ConfirmarHallada('C')) {
@@ -330,7 +331,8 @@ int32_t TraducirThereIs(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
 
   p = r.Cursor();
   const int32_t anterior = BuscarPalabraAnterior(e, p, 1);
-  if (anterior >= 0 && ObtenerSubcategoriaAcepcion(e, anterior, e->AcepcionElegida[anterior]) == 1) {
+  if (anterior >= 0 &&
+      ObtenerSubcategoriaAcepcion(e, anterior, e->AcepcionElegida[anterior]) == 1) {
     if (r.Texto(p, 0, "'s") && EsPalabraIndeterminada(e, p, 'K')) {
       AgregarAcepcionesDeIsOHas(contexto, e, p, 1);
     }
@@ -349,7 +351,8 @@ int32_t TraducirThereIs(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
   r.ConcordanciaDeLaFrase();
 
   ResolverVerboDeClausula(contexto, e, 1);
-  if (e->PosicionRelativoOInterrogativo4 >= 0) r.Insertar(e->PosicionRelativoOInterrogativo4, "que");
+  if (e->PosicionRelativoOInterrogativo4 >= 0)
+    r.Insertar(e->PosicionRelativoOInterrogativo4, "que");
   p = r.Cursor();
   // The verb the pattern committed; the clause verb once its resolution
   // has run.
