@@ -15,7 +15,9 @@
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbSenseChoiceRules.h"
 #include "qtxpro/engine/entry/ParseRuleSteps.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
@@ -216,32 +218,18 @@ struct There : PasosDeRegla {
     if (!TextoElegido(v, "be") || !EsPalabraIndeterminada(e, v, 'K')) return 0;
     e->PosicionSerOEstar = v;
     ElegirSerOEstar(c, e, v, 2);
-    for (const int32_t k : {static_cast<int32_t>(j), 0}) {
-      PonerTraduccionAcepcion(e, v, k, "haber");
-      PonerNumeroTraduccionAcepcion(e, v, k, kClaseHaber);
-    }
-    PonerMarcaDeClausula3Acepcion(e, v, j, 1);
-    bool negada = false;
     if (Puede(p, 'A') && (Texto(p, 0, "no") || Texto(p, 0, "not"))) {
-      negada = true;
       PonerModoDePersonaAcepcion(e, v, j, 1);
       if (!ConfirmarPalabraSinCategoria(c, e)) return 4;
       PonerMarcaDeOrdenPrimeraAcepcion(e, Cursor(), 10);
     } else if ((Puede(p, 'C') || Puede(p, 'F')) &&
                (TextoHallado(p, "nothing") || TextoHallado(p, "nobody") ||
                 TextoHallado(p, "never") || EmpiezaConNothing(p))) {
-      negada = true;
       PonerModoDePersonaAcepcion(e, v, j, 1);
     }
-    if (ObtenerTiempoVerbalAcepcion(e, v, j) == 1) {
-      // The present has its own form: "hay", "no hay".
-      PonerTraduccionAcepcion(e, v, j, "");
-      PonerTraduccionAcepcion(e, v, 0, "");
-      std::string texto =
-          e->IndicadorClausulaConAdjetivo6 != 0 && e->NivelDeSujetoActual == 1 ? "que " : "";
-      texto += negada ? "no hay" : "hay";
-      Insertar(v, texto.c_str());
-    }
+    ConvertirEnHaber(
+        e, v, e->IndicadorClausulaConAdjetivo6 != 0 && e->NivelDeSujetoActual == 1 ? "que " : "",
+        false);
     if (plural || pasado) {
       PonerPersonaAcepcion(e, v, 0, plural ? 6 : 3);
       PonerPersonaAcepcion(e, v, 1, plural ? 6 : 3);
@@ -272,6 +260,29 @@ struct There : PasosDeRegla {
 };
 
 }  // namespace
+
+void ConvertirEnHaber(TRegGlobalIng* estado, int32_t verbo, const char* prefijo,
+                      bool olvidarNegacion) {
+  TRegGlobalIng* e = estado;
+  if (verbo < 0) return;
+  const uint8_t j = e->AcepcionElegida[verbo];
+  for (const int32_t k : {static_cast<int32_t>(j), 0}) {
+    PonerTraduccionAcepcion(e, verbo, k, "haber");
+    PonerNumeroTraduccionAcepcion(e, verbo, k, kClaseHaber);
+  }
+  PonerMarcaDeClausula3Acepcion(e, verbo, j, 1);
+  if (ObtenerTiempoVerbalAcepcion(e, verbo, j) != tiempo::kPresente) return;
+  // The present has its own form: "hay", "no hay".
+  const TRegAcepcion* r = RegistroDeAcepcion(e, verbo, j);
+  const bool negado = r != nullptr && r->ModoDePersona == 1;
+  PonerTraduccionAcepcion(e, verbo, j, "");
+  PonerTraduccionAcepcion(e, verbo, 0, "");
+  std::string texto = prefijo;
+  texto += negado ? "no hay" : "hay";
+  e->Salidas[verbo].ClaseDeInsercion = 1;
+  e->Salidas[verbo].TextoInsertado.AssignString(texto);
+  if (negado && olvidarNegacion) PonerModoDePersonaAcepcion(e, verbo, j, 0);
+}
 
 int32_t TraducirThereIs(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
   if (estado == nullptr) return 0;

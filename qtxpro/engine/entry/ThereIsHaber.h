@@ -16,4 +16,12 @@ namespace parlino {
 // reading after a preposition, 6 a verb expression followed by a present verb.
 int32_t TraducirThereIs(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
+// Makes the verb the impersonal haber: "haber" of conjugation class 56 on its
+// chosen sense and sense 0, with the existential mark. In the present tense
+// the verb's own translation goes and its form is written before it: "hay",
+// or "no hay" for a negated verb (person mode 1), after `prefijo`. With
+// `olvidarNegacion` the negation is spent on that form.
+void ConvertirEnHaber(TRegGlobalIng* estado, int32_t verbo, const char* prefijo,
+                      bool olvidarNegacion);
+
 }  // namespace parlino

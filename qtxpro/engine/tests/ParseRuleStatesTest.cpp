@@ -4,10 +4,12 @@
 #include <string>
 
 #include "common/MiTira.h"
+#include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/entry/ArticleOne.h"
 #include "qtxpro/engine/entry/DegreeBeforeAdjectives.h"
 #include "qtxpro/engine/entry/InvertedConditionals.h"
+#include "qtxpro/engine/entry/QuestionRules.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/ThereIsHaber.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
@@ -233,6 +235,107 @@ TEST(DegreeBeforeAdjectives, MuchAndOne) {
   uint8_t sentidos[8] = {};
   EXPECT_EQ(TraducirGoodFirstMuch(nullptr, e, letras, sentidos), 1);
   EXPECT_EQ(e->PalabraActual, 0) << "nothing committed";
+}
+
+// The auxiliary class of a verb sense, by its English form and its codes.
+TEST(AuxiliaryClass, ByFormTenseAndPerson) {
+  struct Caso {
+    const char* ingles;
+    uint8_t tiempo;
+    uint8_t persona;
+    uint8_t construccion;
+    int32_t clase;
+  };
+  const Caso casos[] = {
+      {"have", 1, 1, 0, 1},   {"be", 1, 3, 0, 2},     {"'s", 1, 3, 0, 2},   {"do", 1, 1, 0, 3},
+      {"do", 1, 3, 0, 4},     {"do", 3, 1, 0, 4},     {"do", 10, 3, 0, -1}, {"do", 1, 1, 7, -1},
+      {"will", 4, 1, 0, 5},   {"will", 4, 1, 129, 6}, {"can", 3, 1, 0, 7},  {"can", 1, 1, 0, 8},
+      {"might", 5, 1, 0, 12}, {"go", 1, 1, 0, -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.ingles) + " " + std::to_string(c.tiempo));
+    OracionDePrueba o;
+    o.Palabra(c.ingles, {{.Letra = 'K',
+                          .Tiempo = c.tiempo,
+                          .Persona = c.persona,
+                          .CodigoDeConstruccion = c.construccion,
+                          .Ingles = c.ingles}});
+    EXPECT_EQ(ObtenerClaseAuxiliar(o.Estado(), 0, 0), c.clase);
+  }
+}
+
+// "Which books are new?": plural books make "which" "cuáles".
+TEST(QuestionRules, WhichBeforeAPluralNounIsCuales) {
+  for (const uint8_t numero : {uint8_t{2}, uint8_t{1}}) {
+    SCOPED_TRACE(int{numero});
+    OracionDePrueba o;
+    o.Palabra("which", {{.Letra = 'C', .Traduccion = "cu\xE1l", .Subcategoria = 5}});
+    o.Palabra("books", {{.Letra = 'H', .Traduccion = "libros", .Numero = numero}});
+    o.Palabra("are", {Be(6, 2)});
+    o.Palabra("new", {{.Letra = 'A', .Traduccion = "nuevo"}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    e->OrdenInvertido = 1;
+    EXPECT_EQ(TraducirPreguntaQuienCual(nullptr, e), 4);
+    EXPECT_EQ(e->LetrasAsignadas[0], 'C');
+    EXPECT_EQ(Traduccion(e, 0, 0), numero == 2 ? "cu\xE1les" : "cu\xE1l");
+  }
+}
+
+// "Who are they?": "quiénes", a plural subject of type 3.
+TEST(QuestionRules, WhoAreTheyIsQuienes) {
+  OracionDePrueba o;
+  o.Palabra("who", {{.Letra = 'C', .Traduccion = "qui\xE9n", .Subcategoria = 5}});
+  o.Palabra("are", {Be(6, 2)});
+  o.Palabra("they", {{.Letra = 'F', .Traduccion = "ellos", .Subcategoria = 1, .Numero = 2}});
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  e->OrdenInvertido = 1;
+  EXPECT_EQ(TraducirPreguntaQuienCual(nullptr, e), 3);
+  EXPECT_EQ(Traduccion(e, 0, 0), "qui\xE9nes");
+  EXPECT_EQ(e->RanurasDeSujeto.TipoDeSujeto[0], 3);
+  EXPECT_EQ(e->RanurasDeSujeto.PersonaDeSujeto[0], 6);
+  EXPECT_EQ(e->ModoDeClausula, 2);
+}
+
+// "Is there a doctor?": the verb becomes haber, "there" says nothing.
+TEST(QuestionRules, IsThereBecomesHay) {
+  OracionDePrueba o;
+  o.Palabra("is", {Be(3, 1)});
+  o.Palabra("there", {There()});
+  o.Palabra("a", {{.Letra = 'I', .Traduccion = "un", .Subcategoria = 2}});
+  o.Palabra("doctor", {{.Letra = 'H',
+                        .Traduccion = "m\xE9"
+                                      "dico"}});
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  e->OrdenInvertido = 2;
+  e->PosicionComplementoVerbal2 = -1;
+  EXPECT_EQ(TraducirPreguntaQuienCual(nullptr, e), 0);
+  EXPECT_EQ(e->PalabraActual, 2);
+  EXPECT_EQ(e->LetrasAsignadas[0], 'K');
+  EXPECT_EQ(e->LetrasAsignadas[1], ' ');
+  EXPECT_EQ(Insertado(e, 0), "hay");
+  EXPECT_EQ(e->VerboDeClausula, 0);
+}
+
+// The verbs of wanting are present-tense main verbs.
+TEST(QuestionRules, AVerbOfWantingIsAPresentMainVerb) {
+  OracionDePrueba o;
+  o.Palabra("want", {{.Letra = 'K', .Traduccion = "querer", .Tiempo = tiempo::kPresente},
+                     {.Letra = 'H', .Traduccion = "necesidad"}});
+  o.Palabra(
+      "wanted",
+      {{.Letra = 'K', .Traduccion = "querer", .Tiempo = tiempo::kPreterito, .Ingles = "want"}});
+  o.Palabra("do", {{.Letra = 'K', .Traduccion = "hacer", .Tiempo = tiempo::kPresente}});
+  o.Palabra("walk", {{.Letra = 'K', .Traduccion = "caminar", .Tiempo = tiempo::kPresente},
+                     {.Letra = 'H', .Traduccion = "paseo"}});
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  EXPECT_TRUE(EsVerboDeVoluntad(nullptr, e, 0, 0));
+  EXPECT_FALSE(EsVerboDeVoluntad(nullptr, e, 1, 0));
+  EXPECT_FALSE(EsVerboDeVoluntad(nullptr, e, 2, 0)) << "an auxiliary";
+  EXPECT_FALSE(EsVerboDeVoluntad(nullptr, e, 3, 0)) << "a noun too, and not on the list";
 }
 
 }  // namespace
