@@ -8,11 +8,13 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/entry/ArticleOne.h"
 #include "qtxpro/engine/entry/DegreeBeforeAdjectives.h"
+#include "qtxpro/engine/entry/HaveTener.h"
 #include "qtxpro/engine/entry/InvertedConditionals.h"
 #include "qtxpro/engine/entry/QuestionRules.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/ThereIsHaber.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
+#include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -336,6 +338,71 @@ TEST(QuestionRules, AVerbOfWantingIsAPresentMainVerb) {
   EXPECT_FALSE(EsVerboDeVoluntad(nullptr, e, 1, 0));
   EXPECT_FALSE(EsVerboDeVoluntad(nullptr, e, 2, 0)) << "an auxiliary";
   EXPECT_FALSE(EsVerboDeVoluntad(nullptr, e, 3, 0)) << "a noun too, and not on the list";
+}
+
+// "have" + participle read as possession: "tener" goes before the verb in
+// the subject's person, the usted form with formal address.
+TEST(HaveTener, HavePlusParticipleTakesTener) {
+  prueba::DiccionarioDePrueba diccionario;
+  ASSERT_TRUE(diccionario.Abierto());
+  struct Caso {
+    uint8_t formal;
+    const char* tener;
+  };
+  for (const Caso c : {Caso{0, "tienes,"}, Caso{1, "tiene,"}}) {
+    SCOPED_TRACE(c.tener);
+    OracionDePrueba o;
+    o.Palabra("you", {{.Letra = 'F', .Traduccion = "t\xFA", .Subcategoria = 1, .Persona = 2}});
+    o.Palabra(
+        "have",
+        {{.Letra = 'K', .Traduccion = "pintar", .Tiempo = 10, .Persona = 2, .Ingles = "paint"}});
+    o.Palabra("it", {{.Letra = 'F', .Traduccion = "lo", .Subcategoria = 2}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    e->PalabraActual = 2;
+    e->VerboDeClausula = 1;
+    e->TipoDeClausula = 1;
+    e->PasesSinConfirmar = 0;
+    e->TratamientoFormal = c.formal;
+    TraducirHaveTener(diccionario.Contexto(), e);
+    EXPECT_EQ(Insertado(e, 1), c.tener);
+    EXPECT_EQ(o.Sentido(1, 0).Tiempo, tiempo::kPreterito);
+    EXPECT_EQ(e->TipoDeClausula, 2);
+  }
+}
+
+// The reader's choice 1 for "be" + participle makes the participle the
+// clause verb.
+TEST(HaveTener, BeWithParticipleChoiceMakesTheParticipleTheVerb) {
+  OracionDePrueba o;
+  o.Palabra("it", {{.Letra = 'F', .Traduccion = "ello", .Subcategoria = 1}});
+  o.Palabra("is", {{.Letra = 'K',
+                    .Traduccion = "ser",
+                    .Subcategoria = 6,
+                    .Tiempo = 1,
+                    .Persona = 3,
+                    .Ingles = "be",
+                    .Ajustar = [](TRegAcepcion& r) { r.OpcionParticipio = 1; }}});
+  o.Palabra("closed", {{.Letra = 'A', .Traduccion = "cerrado"},
+                       {.Letra = 'K', .Traduccion = "cerrar", .Tiempo = tiempo::kPreterito}});
+  o.Palabra("now", {{.Letra = 'C', .Traduccion = "ahora"}});
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  o.Confirmar(2, 'A', 0);
+  e->PalabraActual = 3;
+  e->VerboDeClausula = 1;
+  e->VerboCopulativo = 1;
+  e->TipoDeClausula = 1;
+  e->PasesSinConfirmar = 5;
+  TraducirHaveTener(nullptr, e);
+  EXPECT_EQ(e->LetrasAsignadas[2], 'K');
+  EXPECT_EQ(e->AcepcionElegida[2], 1);
+  EXPECT_EQ(e->VerboDeClausula, 2);
+  EXPECT_EQ(e->PosicionVerboAnterior, 1);
 }
 
 }  // namespace
