@@ -14,6 +14,7 @@ void ReiniciarClausulas(TRegGlobalIng& e) {
     n.FinDeClausula = -255;
     n.MarcoDeClausula = TMarcoDeClausula();
     n.MarcoDeClausula.Posicion = -1;
+    n.MarcoDeClausula.Posicion2 = -1;  // no split point
     n.MarcaDeNivel = 0;
     n.PosicionesDeNivel = {-1, -1};
     n.TextoDeNivel.AssignPChar("");
