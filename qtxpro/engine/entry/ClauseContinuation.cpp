@@ -485,7 +485,9 @@ Resultado Continuacion::TrasLaComa() {
     int32_t fin = p + 1;
     char letras[kMaxLetrasDePatronDeSondeo + 1] = {};
     uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
-    if (SerieDesde(p + 1, 1, 0, letras, acepciones) > 0 ||
+    int32_t forma = 0;
+    // A pattern of at most 0 letters: only whether a verb follows matters.
+    if (ReconocerSerieDeAdverbios(c, e, p, 1, 0, letras, acepciones, forma) ||
         BuscarFinDeComplemento(c, e, false, fin, 0, 0)) {
       if (e->LetraLexica[p] == kLetraAbierta ||
           (e->LetraLexica[p] == 'F' && e->AcepcionPreseleccionada[p] == kAcepcionPendiente)) {

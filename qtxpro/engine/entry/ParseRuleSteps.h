@@ -45,8 +45,8 @@ struct PasosDeRegla {
   }
   bool ConfirmarHallada(char letra) const { return Confirmar(letra, e->AcepcionEncontrada); }
   // A verb pattern (adverbs, then a verb agreeing with `numero`) from word p
-  // on, into the buffers (8 letters and senses at least); its length, 0
-  // when none.
+  // on, into the buffers (8 letters and senses at least); the length kept,
+  // 0 when none (or when `maximo` keeps nothing of it).
   int32_t SerieDesde(int32_t p, int32_t numero, int32_t maximo, char* patron,
                      uint8_t* acepciones) const {
     patron[0] = '\0';

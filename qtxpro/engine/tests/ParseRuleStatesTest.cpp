@@ -7,6 +7,7 @@
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/entry/ArticleOne.h"
+#include "qtxpro/engine/entry/ClauseContinuation.h"
 #include "qtxpro/engine/entry/DegreeBeforeAdjectives.h"
 #include "qtxpro/engine/entry/HaveTener.h"
 #include "qtxpro/engine/entry/InvertedConditionals.h"
@@ -403,6 +404,73 @@ TEST(HaveTener, BeWithParticipleChoiceMakesTheParticipleTheVerb) {
   EXPECT_EQ(e->AcepcionElegida[2], 1);
   EXPECT_EQ(e->VerboDeClausula, 2);
   EXPECT_EQ(e->PosicionVerboAnterior, 1);
+}
+
+// ", which" after a subordinate clause, with a verb after it, is "lo cual";
+// the analysis starts the new clause again.
+TEST(ClauseContinuation, WhichAfterACommaIsLoCual) {
+  OracionDePrueba o;
+  o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1}});
+  o.Palabra("left", {{.Letra = 'K', .Traduccion = "salir", .Tiempo = tiempo::kPreterito}});
+  o.Palabra(",", {{.Letra = ','}});
+  // The rule asks for a pronoun subcategory above 6 (a relative of kind 9).
+  o.Palabra("which", {{.Letra = 'F', .Traduccion = "que", .Subcategoria = 9}});
+  o.Palabra("is", {Be(3, 1)});
+  o.Palabra("sad", {{.Letra = 'A', .Traduccion = "triste"}});
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  e->PalabraActual = 2;
+  e->VerboDeClausula = 1;
+  e->IndicadorDeContexto2 = 1;
+  e->FinDeClausulaIncrustada = -1;
+  int32_t coma = 0;
+  int32_t fin = 0;
+  int32_t reglas = 0;
+  EXPECT_EQ(AnalizarRelativos(nullptr, e, coma, fin, reglas, 2), 3);
+  EXPECT_EQ(coma, 2);
+  EXPECT_EQ(Traduccion(e, 3, 0), "lo cual");
+  EXPECT_EQ(e->LetraLexica[3], 'F');
+}
+
+// A relative clause without its pronoun ("the book you gave me"): "que"
+// goes before it and "you" is "ustedes", with a plural verb. The step ends
+// at a word that is no comma.
+TEST(ClauseContinuation, ARelativeClauseWithoutItsPronounGetsQue) {
+  OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+  o.Palabra("book", {{.Letra = 'H', .Traduccion = "libro"}});
+  o.Palabra("you", {{.Letra = 'F', .Traduccion = "t\xFA", .Subcategoria = 1}});
+  o.Palabra("gave", {{.Letra = 'K',
+                      .Traduccion = "dar",
+                      .Subcategoria = 1,
+                      .Tiempo = tiempo::kPreterito,
+                      .Persona = 2}});
+  o.Palabra("me", {{.Letra = 'F', .Traduccion = "me", .Subcategoria = 1}});
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  const char letras[] = "IHFK";
+  for (int32_t k = 0; k < 4; ++k) o.Confirmar(k, letras[k], 0);
+  e->PalabraActual = 4;
+  e->VerboDeClausula = 3;
+  e->TipoDeClausula = 1;
+  e->ValorThenMaybeNeither5 = 5;
+  e->IndicadorDeContexto2 = 1;
+  e->PosicionComplementoVerbal3 = -1;
+  e->FinDeClausulaIncrustada = -1;
+  e->MarcaDeConstruccion[1] = 1;
+  e->IndicadorComplementoVerbal4 = 1;
+  int32_t coma = 0;
+  int32_t fin = 0;
+  int32_t reglas = 0;
+  EXPECT_EQ(AnalizarRelativos(nullptr, e, coma, fin, reglas, 0), 0);
+  EXPECT_EQ(Insertado(e, 1), "que");
+  EXPECT_EQ(Traduccion(e, 2, 0), "ustedes");
+  EXPECT_EQ(o.Sentido(2, 0).Numero, 2);
+  EXPECT_EQ(o.Sentido(3, 0).Persona, 6);
+  EXPECT_EQ(e->IndicadorComplementoVerbal4, 0);
+  EXPECT_EQ(e->PosicionRelativoOInterrogativo4, -1);
 }
 
 }  // namespace
