@@ -71,10 +71,14 @@ struct PasosDeRegla {
     int32_t fin = 0;
     return FraseNominalEn(p, fin);
   }
-  // The person code of the noun phrase at p (0 none), with its number,
-  // gender and head.
-  int32_t ConcordanciaEn(int32_t p, int32_t& numero, int32_t& genero, int32_t& nucleo) const {
-    return ObtenerConcordanciaDeFraseNominal(c, e, p, numero, genero, 0, nucleo);
+  // The person code of the noun phrase at p (0 none), with its verb
+  // person, gender and head; the scanner's options off.
+  int32_t ConcordanciaEn(int32_t p, int32_t& persona, int32_t& genero, int32_t& nucleo) const {
+    uint8_t personaDeVerbo = 0;
+    const int32_t codigo =
+        ObtenerConcordanciaDeFraseNominal(c, e, p, personaDeVerbo, 0, 0, 0, 0, 0, genero, nucleo);
+    persona = personaDeVerbo;
+    return codigo;
   }
   // A complement starts at p.
   bool ComplementoDesde(int32_t p) const {

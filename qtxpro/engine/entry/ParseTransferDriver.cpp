@@ -18,8 +18,8 @@
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseStartRulesWishesMay.h"
 #include "qtxpro/engine/english/ClauseSubjectLevelBookkeeping.h"
-#include "qtxpro/engine/english/ClauseSubjectRecognizer.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
+#include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/ComplementClassificationVerb.h"
 #include "qtxpro/engine/english/ComplementStepEntriesExitPreposition.h"
 #include "qtxpro/engine/english/ConjunctionPunctuationStep.h"
@@ -1032,10 +1032,11 @@ Analisis::Paso Analisis::Adverbio() {
                (Puede(p + 1, ',') || Puede(p + 1, 'B', 1));
       if (!a && Puede(p + 1, 'G') && !Texto(p + 1, e->AcepcionEncontrada, "less") &&
           !Texto(p + 1, e->AcepcionEncontrada, "but")) {
-        int32_t v1 = 0;
-        int32_t v2 = 0;
-        int32_t v3 = 0;
-        a = ObtenerConcordanciaDeFraseNominal(c_, e, p + 2, v1, v2, 0, v3) > 0;
+        uint8_t persona = 0;
+        int32_t genero = 0;
+        int32_t nucleo = 0;
+        a = ObtenerConcordanciaDeFraseNominal(c_, e, p + 2, persona, 0, 0, 0, 0, 0, genero,
+                                              nucleo) > 0;
       }
       auto trasArticulo = [&]() {
         return LetraDe(p - 1) == 'I' && Puede(p, 'C') && TieneVariasPalabras(p) &&

@@ -6,7 +6,7 @@
 #include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseSubjectLevelBookkeeping.h"
-#include "qtxpro/engine/english/ClauseSubjectRecognizer.h"
+#include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/ExclamativeHowAdjective.h"
 #include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
 #include "qtxpro/engine/english/SenseAccessors.h"

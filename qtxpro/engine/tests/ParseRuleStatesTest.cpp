@@ -125,12 +125,16 @@ TEST(ThereIsHaber, ALoneAdverbOpensAClause) {
 }
 
 // "we are all": the pronoun becomes "todos nosotros" and "all" says nothing.
+// The complement scanner reads a lone "all" after a verb of subcategory 7 or
+// less as a complement, which keeps it from being this adverb; the verb here
+// is of a higher one.
 TEST(ThereIsHaber, WeAreAll) {
   OracionDePrueba o;
   o.Palabra("we", {{.Letra = 'F', .Traduccion = "nosotros", .Subcategoria = 1}});
-  o.Palabra("are", {Be(4, 2)});
+  AcepcionDePrueba are = Be(4, 2);
+  are.Subcategoria = 11;
+  o.Palabra("are", {are});
   o.Palabra("all", {{.Letra = 'C', .Traduccion = "todo", .Subcategoria = 1}});
-  o.Palabra("here", {{.Letra = 'C', .Traduccion = "aqu\xED", .Subcategoria = 1}});
   TRegGlobalIng* e = o.Estado();
   Empezar(e);
   o.Confirmar(0, 'F', 0);
@@ -285,20 +289,21 @@ TEST(QuestionRules, WhichBeforeAPluralNounIsCuales) {
   }
 }
 
-// "Who are they?": "quiénes", a plural subject of type 3.
+// "Who are they?": a plural subject after "be" makes "who" "quiénes"; the
+// verb is committed with the subject's person.
 TEST(QuestionRules, WhoAreTheyIsQuienes) {
   OracionDePrueba o;
   o.Palabra("who", {{.Letra = 'C', .Traduccion = "qui\xE9n", .Subcategoria = 5}});
   o.Palabra("are", {Be(6, 2)});
-  o.Palabra("they", {{.Letra = 'F', .Traduccion = "ellos", .Subcategoria = 1, .Numero = 2}});
+  o.Palabra("they",
+            {{.Letra = 'F', .Traduccion = "ellos", .Subcategoria = 1, .Persona = 6, .Numero = 2}});
   TRegGlobalIng* e = o.Estado();
   Empezar(e);
   e->OrdenInvertido = 1;
-  EXPECT_EQ(TraducirPreguntaQuienCual(nullptr, e), 3);
+  EXPECT_EQ(TraducirPreguntaQuienCual(nullptr, e), 0);
   EXPECT_EQ(Traduccion(e, 0, 0), "qui\xE9nes");
-  EXPECT_EQ(e->RanurasDeSujeto.TipoDeSujeto[0], 3);
-  EXPECT_EQ(e->RanurasDeSujeto.PersonaDeSujeto[0], 6);
-  EXPECT_EQ(e->ModoDeClausula, 2);
+  EXPECT_EQ(e->LetrasAsignadas[1], 'K');
+  EXPECT_EQ(o.Sentido(1, 0).Persona, 6);
 }
 
 // "Is there a doctor?": the verb becomes haber, "there" says nothing.
