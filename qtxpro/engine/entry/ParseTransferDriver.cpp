@@ -90,6 +90,51 @@ const TReglasDelAnalisis& ReglasEnVigor() {
   return gReglasEnVigor != nullptr ? *gReglasEnVigor : reales;
 }
 
+// The next state and the mode byte it runs with (-1: the state keeps its
+// mode byte).
+struct Paso {
+  E estado;
+  int8_t modo = -1;
+};
+
+// The answers of the so/such/that rule that lead to the same state wherever
+// it runs (1 and the default depend on the place).
+std::optional<Paso> SegunSoSuchThat(int32_t r) {
+  switch (r) {
+    case 2: return Paso{E::SiguientePalabra};
+    case 3: return Paso{E::ComparativoPosesivo, 0};
+    case 4: return Paso{E::Clasificacion, 1};
+    case 5: return Paso{E::ComplementoVerbal};
+    case 6: return Paso{E::RelativoOInterrogativo};
+    case 7: return Paso{E::TerminarClausula};
+    case 8: return Paso{E::ExpresionYCantidad};
+    case 9: return Paso{E::ComplementoInfinitivo, 2};
+    case 10: return Paso{E::ComplementoInfinitivo, 3};
+    case 11: return Paso{E::ComplementoInfinitivo, 4};
+    case 12: return Paso{E::VerboActual};
+    case 13: return Paso{E::FraseNominal};
+    case 14: return Paso{E::ThatWhichEverything};
+    case 15: return Paso{E::TheySelfTanto};
+    case 16: return Paso{E::ComprobarReinicio};
+    default: return std::nullopt;
+  }
+}
+
+// The same for the causative rules (6 and the default depend on the place).
+std::optional<Paso> SegunCausativo(int32_t r) {
+  switch (r) {
+    case 1: return Paso{E::ComparativoPosesivo, 0};
+    case 2: return Paso{E::Clasificacion, 1};
+    case 3: return Paso{E::TheySelfTanto};
+    case 4: return Paso{E::ComplementoInfinitivo, 2};
+    case 5: return Paso{E::SiguientePalabra};
+    case 7: return Paso{E::ExpresionYCantidad};
+    case 8: return Paso{E::ComplementoInfinitivo, 3};
+    case 9: return Paso{E::ComplementoInfinitivo, 4};
+    default: return std::nullopt;
+  }
+}
+
 // One run of the driver. The working record lives in the object, so every
 // way out of the run (the cycle guard's exception included) releases it.
 class Analisis {
@@ -104,12 +149,6 @@ class Analisis {
   void Terminar(int32_t& palabraSeleccionada);
 
  private:
-  // The next state and the mode byte it runs with.
-  struct Paso {
-    E estado;
-    int8_t modo = -1;  // -1: the state keeps its mode byte
-  };
-
   Paso ComienzoDeClausula();
   Paso SignoDeApertura();
   Paso ClausulaNueva();
@@ -290,7 +329,7 @@ void Analisis::Recorrer() {
   if (r_.AlEntrarEnEstado) r_.AlEntrarEnEstado(E::FinDeAnalisis, 0);
 }
 
-Analisis::Paso Analisis::Ejecutar(E estado) {
+Paso Analisis::Ejecutar(E estado) {
   switch (estado) {
     case E::ComienzoDeClausula: return ComienzoDeClausula();
     case E::SignoDeApertura: return SignoDeApertura();
@@ -348,7 +387,7 @@ Analisis::Paso Analisis::Ejecutar(E estado) {
   return {E::FinDeAnalisis};
 }
 
-Analisis::Paso Analisis::ComienzoDeClausula() {
+Paso Analisis::ComienzoDeClausula() {
   TRegGlobalIng* e = e_;
   e->IndicadorSoSuchThat = 0;
   e->IndicadorClausulaConAdjetivo = 0;
@@ -390,7 +429,7 @@ Analisis::Paso Analisis::ComienzoDeClausula() {
   }
 }
 
-Analisis::Paso Analisis::SignoDeApertura() {
+Paso Analisis::SignoDeApertura() {
   TRegGlobalIng* e = e_;
   const int32_t p = Cursor();
   char letra = '\0';
@@ -423,7 +462,7 @@ Analisis::Paso Analisis::SignoDeApertura() {
   return {E::ClausulaNueva};
 }
 
-Analisis::Paso Analisis::ClausulaNueva() {
+Paso Analisis::ClausulaNueva() {
   TRegGlobalIng* e = e_;
   e->IndicadorThen = 0;
   const int32_t p = Cursor();
@@ -488,7 +527,7 @@ bool Analisis::EsAperturaDeClausula(int32_t p) {
   return EsAcepcionComilla(e_, a, e_->AcepcionElegida[a]);
 }
 
-Analisis::Paso Analisis::ReglasDeClausula() {
+Paso Analisis::ReglasDeClausula() {
   TRegGlobalIng* e = e_;
   int32_t p = Cursor();
   // 1. Questions.
@@ -510,18 +549,9 @@ Analisis::Paso Analisis::ReglasDeClausula() {
        e->IndicadorComplementoDeClausula3 != 0) &&
       p > e->UltimaPosicionConExpresion) {
     e->UltimaPosicionConExpresion = p;
-    switch (r_.AnalizarVerboCausativo(c_, e, 1)) {
-      case 1: return {E::ComparativoPosesivo, 0};
-      case 2: return {E::Clasificacion, 1};
-      case 3: return {E::TheySelfTanto};
-      case 4: return {E::ComplementoInfinitivo, 2};
-      case 5: return {E::SiguientePalabra};
-      case 6: return {E::Relativo, 0};
-      case 7: return {E::ExpresionYCantidad};
-      case 8: return {E::ComplementoInfinitivo, 3};
-      case 9: return {E::ComplementoInfinitivo, 4};
-      default: break;
-    }
+    const int32_t causativo = r_.AnalizarVerboCausativo(c_, e, 1);
+    if (causativo == 6) return {E::Relativo, 0};
+    if (const auto s = SegunCausativo(causativo)) return *s;
     p = Cursor();
     if (Puede(p, 'B', 1)) {
       switch (r_.AnalizarThenMaybeNeither(c_, e)) {
@@ -664,7 +694,7 @@ Analisis::Paso Analisis::ReglasDeClausula() {
   return {E::ComplementoInfinitivo, 0};
 }
 
-Analisis::Paso Analisis::SiguientePalabra() {
+Paso Analisis::SiguientePalabra() {
   TRegGlobalIng* e = e_;
   for (;;) {
     int32_t p = Cursor();
@@ -738,7 +768,7 @@ Analisis::Paso Analisis::SiguientePalabra() {
   }
 }
 
-Analisis::Paso Analisis::ComprobarReinicio() {
+Paso Analisis::ComprobarReinicio() {
   TRegGlobalIng* e = e_;
   const int32_t p = Cursor();
   if (p == e->PosicionDeReinicioPendiente) {
@@ -756,7 +786,7 @@ Analisis::Paso Analisis::ComprobarReinicio() {
   return {E::Clasificacion, 0};
 }
 
-Analisis::Paso Analisis::Clasificacion() {
+Paso Analisis::Clasificacion() {
   switch (r_.ClasificarClausula(c_, e_, indicadorDeClasificacion_, enteros_[0], enteros_[1],
                                 enteros_[2])) {
     case 1: return {E::UnicoMismo, 0};
@@ -784,7 +814,7 @@ Analisis::Paso Analisis::Clasificacion() {
   }
 }
 
-Analisis::Paso Analisis::TheySelfTanto() {
+Paso Analisis::TheySelfTanto() {
   TRegGlobalIng* e = e_;
   switch (r_.AnalizarTheySelfTanto(c_, e)) {
     case 1: return {E::Relativo, 0};
@@ -820,7 +850,7 @@ Analisis::Paso Analisis::TheySelfTanto() {
   return {E::UnicoMismo, 0};
 }
 
-Analisis::Paso Analisis::UnicoMismo() {
+Paso Analisis::UnicoMismo() {
   switch (r_.TraducirUnicoMismo(c_, e_, modoComparativo_, patron_, sentidos_, finDeClausula_)) {
     case 1: return {E::TheySelfTanto};
     case 2: return {E::Relativo, 0};
@@ -842,7 +872,7 @@ Analisis::Paso Analisis::UnicoMismo() {
   }
 }
 
-Analisis::Paso Analisis::ExpresionYCantidad() {
+Paso Analisis::ExpresionYCantidad() {
   if (r_.ExpandirExpresionDividida(c_, e_, 1)) return {E::SiguientePalabra};
   switch (r_.TraducirGoodFirstMuch(c_, e_, patron_, sentidos_)) {
     case 2: return {E::ComparativoPosesivo, 1};
@@ -852,7 +882,7 @@ Analisis::Paso Analisis::ExpresionYCantidad() {
   }
 }
 
-Analisis::Paso Analisis::ComparativoPosesivo() {
+Paso Analisis::ComparativoPosesivo() {
   switch (r_.ClasificarComparativoPosesivo(c_, e_, patron_, sentidos_, finDeClausula_,
                                            modoComparativo_)) {
     case 1: return {E::SiguientePalabra};
@@ -878,7 +908,7 @@ Analisis::Paso Analisis::ComparativoPosesivo() {
   }
 }
 
-Analisis::Paso Analisis::FraseNominal() {
+Paso Analisis::FraseNominal() {
   TRegGlobalIng* e = e_;
   if (r_.ExpandirExpresionDividida(c_, e, 1)) return {E::SiguientePalabra};
   e->ClaseDeFraseNominal = 0;
@@ -910,28 +940,13 @@ Analisis::Paso Analisis::FraseNominal() {
   const int32_t p = Cursor();
   if (Puede(p, 'M') && Puede(p + 1, 'H')) return {E::ComplementoVerbal};
   GuardarPuntoDeControl(e, 0);
-  switch (r_.TraducirSoSuchThat(c_, e, Cursor(), 0)) {
-    case 1: return {E::Relativo, 0};
-    case 2: return {E::SiguientePalabra};
-    case 3: return {E::ComparativoPosesivo, 0};
-    case 4: return {E::Clasificacion, 1};
-    case 5: return {E::ComplementoVerbal};
-    case 6: return {E::RelativoOInterrogativo};
-    case 7: return {E::TerminarClausula};
-    case 8: return {E::ExpresionYCantidad};
-    case 9: return {E::ComplementoInfinitivo, 2};
-    case 10: return {E::ComplementoInfinitivo, 3};
-    case 11: return {E::ComplementoInfinitivo, 4};
-    case 12: return {E::VerboActual};
-    case 13: return {E::FraseNominal};
-    case 14: return {E::ThatWhichEverything};
-    case 15: return {E::TheySelfTanto};
-    case 16: return {E::ComprobarReinicio};
-    default: return {E::Inversion};
-  }
+  const int32_t r = r_.TraducirSoSuchThat(c_, e, Cursor(), 0);
+  if (r == 1) return {E::Relativo, 0};
+  if (const auto s = SegunSoSuchThat(r)) return *s;
+  return {E::Inversion};
 }
 
-Analisis::Paso Analisis::Inversion() {
+Paso Analisis::Inversion() {
   TRegGlobalIng* e = e_;
   if (r_.EsInversionConAdverbio(c_, e)) {
     e->IndicadorDeContexto2 = 0;
@@ -944,7 +959,7 @@ Analisis::Paso Analisis::Inversion() {
   return {E::ThatWhichEverything};
 }
 
-Analisis::Paso Analisis::ThatWhichEverything() {
+Paso Analisis::ThatWhichEverything() {
   TRegGlobalIng* e = e_;
   ResolverUnionesDeClausulas(c_, e, 0);
   e->PosicionThenMaybeNeither = -1;
@@ -968,7 +983,7 @@ Analisis::Paso Analisis::ThatWhichEverything() {
   }
 }
 
-Analisis::Paso Analisis::Adverbio() {
+Paso Analisis::Adverbio() {
   TRegGlobalIng* e = e_;
   for (;;) {
     int32_t p = Cursor();
@@ -1114,7 +1129,7 @@ Analisis::Paso Analisis::Adverbio() {
   }
 }
 
-Analisis::Paso Analisis::PalabraAbierta() {
+Paso Analisis::PalabraAbierta() {
   TRegGlobalIng* e = e_;
   const int32_t p = Cursor();
   if (e->IndicadorPalabraAbierta != 0) {
@@ -1137,14 +1152,14 @@ Analisis::Paso Analisis::PalabraAbierta() {
   return {E::Gerundios};
 }
 
-Analisis::Paso Analisis::Gerundios() {
+Paso Analisis::Gerundios() {
   TRegGlobalIng* e = e_;
   if (!Puede(Cursor(), 'G')) MarcarGerundiosPendientes(e);
   if (e->IndicadorAdjetivoSustantivado3 != 0) e->PosicionComplementoVerbal3 = -1;
   return {E::Relativo, 0};
 }
 
-Analisis::Paso Analisis::Relativo() {
+Paso Analisis::Relativo() {
   guardada_ = Cursor();
   switch (r_.AnalizarRelativos(c_, e_, posicionDeComa_, finDeClausulaSinQue_, resultadoDeReglas_,
                                modoRelativo_)) {
@@ -1175,7 +1190,7 @@ Analisis::Paso Analisis::Relativo() {
   }
 }
 
-Analisis::Paso Analisis::SeguimientoDeRelativo() {
+Paso Analisis::SeguimientoDeRelativo() {
   TRegGlobalIng* e = e_;
   const int32_t p = Cursor();
   if (e->ClaseDeFraseNominal == 2) {
@@ -1213,7 +1228,7 @@ Analisis::Paso Analisis::SeguimientoDeRelativo() {
   return {E::PronombreRelativo, 0};
 }
 
-Analisis::Paso Analisis::PronombreRelativo() {
+Paso Analisis::PronombreRelativo() {
   guardada_ = Cursor();
   switch (r_.AnalizarPronombreRelativo(c_, e_, modoRelativo_, e_->ModoDeCreacion)) {
     case 1: return {E::SiguientePalabra};
@@ -1247,7 +1262,7 @@ Analisis::Paso Analisis::PronombreRelativo() {
 
 // "He said hello": an interjection right after a verb of saying is its
 // object; otherwise the clause's verb group is settled.
-Analisis::Paso Analisis::DecirQue() {
+Paso Analisis::DecirQue() {
   TRegGlobalIng* e = e_;
   const int32_t v = e->VerboDeClausula;
   const int32_t p = Cursor();
@@ -1287,12 +1302,12 @@ Analisis::Paso Analisis::DecirQue() {
   }
 }
 
-Analisis::Paso Analisis::TerminarClausulaEstado() {
+Paso Analisis::TerminarClausulaEstado() {
   r_.TerminarClausula(c_, e_, texto_);
   return {E::CierreDeClausula};
 }
 
-Analisis::Paso Analisis::CierreDeClausula() {
+Paso Analisis::CierreDeClausula() {
   TRegGlobalIng* e = e_;
   e->PosicionThenMaybeNeither2 = -1;
   e->PosicionVerboCausativo = -1;
@@ -1310,7 +1325,7 @@ Analisis::Paso Analisis::CierreDeClausula() {
   return {E::VerboActual};
 }
 
-Analisis::Paso Analisis::VerboActual() {
+Paso Analisis::VerboActual() {
   TRegGlobalIng* e = e_;
   const int32_t v = e->VerboDeClausula;
   e->ValorThen = ObtenerGeneroAcepcion(e, v, e->AcepcionElegida[v]);
@@ -1327,20 +1342,9 @@ Analisis::Paso Analisis::VerboActual() {
   // with step 6.
   auto causativo = [&](bool ultimo) -> std::optional<Paso> {
     guardada_ = Cursor();
-    switch (r_.AnalizarVerboCausativo(c_, e, 1)) {
-      case 1: return Paso{E::ComparativoPosesivo, 0};
-      case 2: return Paso{E::Clasificacion, 1};
-      case 3: return Paso{E::TheySelfTanto};
-      case 4: return Paso{E::ComplementoInfinitivo, 2};
-      case 5: return Paso{E::SiguientePalabra};
-      case 6:
-        if (HaAvanzado()) return Paso{E::Relativo, 0};
-        break;
-      case 7: return Paso{E::ExpresionYCantidad};
-      case 8: return Paso{E::ComplementoInfinitivo, 3};
-      case 9: return Paso{E::ComplementoInfinitivo, 4};
-      default: break;
-    }
+    const int32_t r = r_.AnalizarVerboCausativo(c_, e, 1);
+    if (r == 6 && HaAvanzado()) return Paso{E::Relativo, 0};
+    if (const auto s = SegunCausativo(r)) return s;
     if (ultimo) return Paso{E::RelativoOInterrogativo};
     return std::nullopt;
   };
@@ -1412,27 +1416,9 @@ Analisis::Paso Analisis::VerboActual() {
       case 8: {
         AjustarVerboConReflexivo(c_, e);
         guardada_ = Cursor();
-        switch (r_.TraducirSoSuchThat(c_, e, Cursor(), 1)) {
-          case 1:
-            if (HaAvanzado()) return {E::Relativo, 0};
-            break;
-          case 2: return {E::SiguientePalabra};
-          case 3: return {E::ComparativoPosesivo, 0};
-          case 4: return {E::Clasificacion, 1};
-          case 5: return {E::ComplementoVerbal};
-          case 6: return {E::RelativoOInterrogativo};
-          case 7: return {E::TerminarClausula};
-          case 8: return {E::ExpresionYCantidad};
-          case 9: return {E::ComplementoInfinitivo, 2};
-          case 10: return {E::ComplementoInfinitivo, 3};
-          case 11: return {E::ComplementoInfinitivo, 4};
-          case 12: return {E::VerboActual};
-          case 13: return {E::FraseNominal};
-          case 14: return {E::ThatWhichEverything};
-          case 15: return {E::TheySelfTanto};
-          case 16: return {E::ComprobarReinicio};
-          default: break;
-        }
+        const int32_t r = r_.TraducirSoSuchThat(c_, e, Cursor(), 1);
+        if (r == 1 && HaAvanzado()) return {E::Relativo, 0};
+        if (const auto s = SegunSoSuchThat(r)) return *s;
         paso = 9;
         break;
       }
@@ -1443,7 +1429,7 @@ Analisis::Paso Analisis::VerboActual() {
   }
 }
 
-Analisis::Paso Analisis::RelativoOInterrogativo() {
+Paso Analisis::RelativoOInterrogativo() {
   guardada_ = Cursor();
   switch (r_.AnalizarRelativoOInterrogativo(c_, e_)) {
     case 1: return {E::SiguientePalabra};
@@ -1459,7 +1445,7 @@ Analisis::Paso Analisis::RelativoOInterrogativo() {
   }
 }
 
-Analisis::Paso Analisis::NeitherEither() {
+Paso Analisis::NeitherEither() {
   TRegGlobalIng* e = e_;
   e->ComplementoVerbal3Previo = e->IndicadorComplementoVerbal3;
   e->IndicadorComplementoVerbal3 = 0;
@@ -1489,7 +1475,7 @@ Analisis::Paso Analisis::NeitherEither() {
   }
 }
 
-Analisis::Paso Analisis::ComplementoInfinitivo() {
+Paso Analisis::ComplementoInfinitivo() {
   switch (r_.TraducirComplementoInfinitivo(c_, e_, modoInfinitivo_)) {
     case 1: return {E::TheySelfTanto};
     case 2: return {E::Relativo, 0};
@@ -1510,7 +1496,7 @@ Analisis::Paso Analisis::ComplementoInfinitivo() {
   }
 }
 
-Analisis::Paso Analisis::ComplementoVerbal() {
+Paso Analisis::ComplementoVerbal() {
   switch (r_.TraducirComplementoVerbal(c_, e_)) {
     case 1: return {E::TheySelfTanto};
     case 2: return {E::Relativo, 0};
@@ -1534,7 +1520,7 @@ Analisis::Paso Analisis::ComplementoVerbal() {
   }
 }
 
-Analisis::Paso Analisis::ThereIs() {
+Paso Analisis::ThereIs() {
   switch (r_.TraducirThereIs(c_, e_)) {
     case 1: return {E::Relativo, 0};
     case 2: return {E::Clasificacion, 1};
