@@ -31,6 +31,31 @@ void ReiniciarExpresiones(TRegGlobalIng& e) {
   }
 }
 
+// The working fields whose value for a new sentence the state's layout
+// gives (the restart leaves them alone): no verb may agree at position 0
+// because a guard position still reads 0.
+void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
+  for (int32_t* p :
+       {&e.PosicionComplementoDeClausula, &e.PosicionDeThen, &e.PosicionCadenaDePredicados,
+        &e.PosicionClausulaConAdjetivo, &e.PosicionPredicadoConSujeto, &e.PosicionDeFrase3,
+        &e.PosicionClausulaReducida2, &e.PosicionClausulaCondicional3, &e.PosicionClausulaReducida3,
+        &e.PosicionNeitherEitherThen2}) {
+    *p = -1;
+  }
+  e.IndicadorClausulaIfWhen = 0;
+  e.ValorAdjetivoSustantivado = 0;
+  e.ValorClausulaCondicional = 0;
+  e.ValorThen = 0;
+  e.IndicadorVerboDeClausula5 = 0;
+  e.IndicadorRelativoOInterrogativo2 = 0;
+  e.IndicadorComplementoInfinitivo = 0;
+  e.IndicadorThen2 = 0;
+  e.IndicadorThen3 = 0;
+  e.IndicadorVerboDeClausula6 = 0;
+  e.IndicadorHaveLeft = 0;
+  e.ValorDeFrase = 0;
+}
+
 }  // namespace
 
 void ReiniciarAnalisisDeOracion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
@@ -43,6 +68,7 @@ void ReiniciarAnalisisDeOracion(TArchivosDiccionario* contexto, TRegGlobalIng* e
     e.ProfundidadDeClausula = 0;
     ReiniciarClausulas(e);
     ReiniciarExpresiones(e);
+    ReiniciarCamposDeOracion(e);
   }
   e.OrdenInvertido = e.EsPregunta;
   const int32_t primera = TablaPorPalabra<uint8_t>::Primero();

@@ -15,6 +15,7 @@
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/ThereIsHaber.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/spanish_out/SentenceReset.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -35,9 +36,9 @@ std::string Insertado(TRegGlobalIng* e, int32_t w) {
   return t.Data == nullptr ? "" : t.Data;
 }
 
-// The analysis as it stands at a clause start.
+// The analysis as the driver starts it.
 void Empezar(TRegGlobalIng* e) {
-  ReiniciarAnalisis(nullptr, e, 1);
+  ReiniciarAnalisisDeOracion(nullptr, e, 1);
   e->ContadorDeConfirmaciones = 0;
 }
 
@@ -476,6 +477,42 @@ TEST(ClauseContinuation, ARelativeClauseWithoutItsPronounGetsQue) {
   EXPECT_EQ(o.Sentido(3, 0).Persona, 6);
   EXPECT_EQ(e->IndicadorComplementoVerbal4, 0);
   EXPECT_EQ(e->PosicionRelativoOInterrogativo4, -1);
+}
+
+// "Were I rich": "si" before the verb, the verb group committed, the clause
+// marked as a condition. A pattern that starts with "there" is left alone.
+TEST(InvertedConditionals, WereOpensACondition) {
+  {
+    OracionDePrueba o;
+    o.Palabra("were", {{.Letra = 'K',
+                        .Traduccion = "ser",
+                        .Subcategoria = 6,
+                        .Tiempo = tiempo::kImperfecto,
+                        .Persona = 1,
+                        .Ingles = "be"}});
+    o.Palabra("I",
+              {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 1, .Persona = 1, .Numero = 1}});
+    o.Palabra("rich", {{.Letra = 'A', .Traduccion = "rico"}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    EXPECT_EQ(TraducirCondicionalInvertido(nullptr, e), 0);
+    EXPECT_EQ(Insertado(e, 0), "si");
+    EXPECT_EQ(e->LetrasAsignadas[0], 'K');
+    EXPECT_EQ(e->TipoDeClausula, 3);
+    EXPECT_EQ(e->ValorVerboDeClausula3, 1);
+    EXPECT_EQ(e->IndicadorThen2, 1);
+  }
+  {
+    OracionDePrueba o;
+    o.Palabra("there", {There()});
+    o.Palabra("were", {Be(6, 2)});
+    o.Palabra("dogs", {{.Letra = 'H', .Traduccion = "perros", .Numero = 2}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    EXPECT_EQ(TraducirCondicionalInvertido(nullptr, e), 0);
+    EXPECT_EQ(e->PalabraActual, 0);
+    EXPECT_EQ(Insertado(e, 0), "");
+  }
 }
 
 }  // namespace
