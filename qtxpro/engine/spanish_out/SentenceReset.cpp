@@ -31,9 +31,9 @@ void ReiniciarExpresiones(TRegGlobalIng& e) {
   }
 }
 
-// The working fields whose value for a new sentence the state's layout
-// gives (the restart leaves them alone): no verb may agree at position 0
-// because a guard position still reads 0.
+// The working fields that get a value of their own for a new sentence (the
+// restart leaves them alone): a guard position left at 0 would refuse a verb
+// at the first word.
 void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   for (int32_t* p :
        {&e.PosicionComplementoDeClausula, &e.PosicionDeThen, &e.PosicionCadenaDePredicados,

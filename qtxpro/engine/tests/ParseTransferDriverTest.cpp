@@ -508,5 +508,29 @@ TEST(ParseTransferDriver, ARuleThatNeverAdvancesEndsInCode25WithWhatWasCommitted
   EXPECT_NE(parada, "The dog sleeps") << "not the source text";
 }
 
+// Through the entry with the engine's own rules: "there is no" gives "no
+// hay", and a word that writes nothing leaves no blank at the end.
+TEST(ParseTransferDriver, ThereIsNoThroughTheEntry) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  TContextoOracion contexto;
+  int32_t codigo = -1;
+  uint16_t lf = 0;
+  uint16_t lt = 0;
+  uint8_t vacia = 0;
+  TTira fuente;
+  TTira traduccion;
+  std::vector<std::string> noTraducidas;
+  int32_t n = 0;
+  std::vector<TAlineacionDePalabra> alineacion;
+  TraducirOracion(diccionario.Contexto(), "There is no milk", '.', 1, 0x00000101, 1, 0, 0, 0, 0, 0,
+                  0, 0, 2, contexto, codigo, lf, lt, vacia, fuente, traduccion, noTraducidas, n,
+                  alineacion, nullptr);
+  EXPECT_EQ(codigo, kResultadoCorrecto);
+  const std::string t = traduccion.Data == nullptr ? "" : traduccion.Data;
+  EXPECT_EQ(t.rfind("No hay", 0), 0u) << t;
+  EXPECT_NE(t.back(), ' ') << t;
+}
+
 }  // namespace
 }  // namespace parlino
