@@ -120,6 +120,25 @@ std::string Traduccion(TRegGlobalIng* e, int32_t w, int32_t j) {
   return t.Data == nullptr ? "" : t.Data;
 }
 
+// One sentence through the entry as the workbench translates it (masculine,
+// singular author, informal address); its translation.
+std::string TraducirConElDiccionario(prueba::DiccionarioDePrueba& diccionario, const char* texto,
+                                     int32_t& codigo) {
+  TContextoOracion contexto;
+  uint16_t lf = 0;
+  uint16_t lt = 0;
+  uint8_t vacia = 0;
+  TTira fuente;
+  TTira traduccion;
+  std::vector<std::string> noTraducidas;
+  int32_t n = 0;
+  std::vector<TAlineacionDePalabra> alineacion;
+  TraducirOracion(diccionario.Contexto(), texto, '.', 1, 0x00000101, 1, 0, 0, 0, 0, 0, 0, 0, 2,
+                  contexto, codigo, lf, lt, vacia, fuente, traduccion, noTraducidas, n, alineacion,
+                  nullptr);
+  return traduccion.Data == nullptr ? "" : traduccion.Data;
+}
+
 // "you and": a pronoun of subcategory 2 that a scripted clause start
 // commits, then a conjunction at which the rest of the walk happens.
 void TuY(OracionDePrueba& o) {
@@ -485,19 +504,7 @@ TEST(ParseTransferDriver, ARuleThatNeverAdvancesEndsInCode25WithWhatWasCommitted
     // ever.
     if (sinFin) g.respuestas["TraducirComplementoVerbal"] = std::vector<int32_t>(100000, 18);
     SustitucionDeReglasDelAnalisis sustitucion(g.Tabla());
-    TContextoOracion contexto;
-    uint16_t lf = 0;
-    uint16_t lt = 0;
-    uint8_t vacia = 0;
-    TTira fuente;
-    TTira traduccion;
-    std::vector<std::string> noTraducidas;
-    int32_t n = 0;
-    std::vector<TAlineacionDePalabra> alineacion;
-    TraducirOracion(diccionario.Contexto(), "The dog sleeps", '.', 1, 0x00000101, 1, 0, 0, 0, 0, 0,
-                    0, 0, 2, contexto, codigo, lf, lt, vacia, fuente, traduccion, noTraducidas, n,
-                    alineacion, nullptr);
-    return std::string(traduccion.Data == nullptr ? "" : traduccion.Data);
+    return TraducirConElDiccionario(diccionario, "The dog sleeps", codigo);
   };
   int32_t codigo = -1;
   const std::string completa = traducir(false, codigo);
@@ -513,21 +520,10 @@ TEST(ParseTransferDriver, ARuleThatNeverAdvancesEndsInCode25WithWhatWasCommitted
 TEST(ParseTransferDriver, ThereIsNoThroughTheEntry) {
   prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
   ASSERT_TRUE(diccionario.Abierto());
-  TContextoOracion contexto;
   int32_t codigo = -1;
-  uint16_t lf = 0;
-  uint16_t lt = 0;
-  uint8_t vacia = 0;
-  TTira fuente;
-  TTira traduccion;
-  std::vector<std::string> noTraducidas;
-  int32_t n = 0;
-  std::vector<TAlineacionDePalabra> alineacion;
-  TraducirOracion(diccionario.Contexto(), "There is no milk", '.', 1, 0x00000101, 1, 0, 0, 0, 0, 0,
-                  0, 0, 2, contexto, codigo, lf, lt, vacia, fuente, traduccion, noTraducidas, n,
-                  alineacion, nullptr);
+  const std::string t = TraducirConElDiccionario(diccionario, "There is no milk", codigo);
   EXPECT_EQ(codigo, kResultadoCorrecto);
-  const std::string t = traduccion.Data == nullptr ? "" : traduccion.Data;
+
   EXPECT_EQ(t.rfind("No hay", 0), 0u) << t;
   EXPECT_NE(t.back(), ' ') << t;
 }
