@@ -3,7 +3,7 @@
 #include <string>
 
 #include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
-#include "qtxpro/engine/english/ApplyingVerbExpression.h"
+#include "qtxpro/engine/english/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
 #include "qtxpro/engine/english/ClauseStack.h"
