@@ -3,6 +3,6 @@
 namespace parlino {
 
 // TODO(AnalizarNever): not built yet; answers "nothing decided".
-void AnalizarNever(TArchivosDiccionario*, TRegGlobalIng*) {}
+int32_t AnalizarNever(TArchivosDiccionario*, TRegGlobalIng*) { return 0; }
 
 }  // namespace parlino

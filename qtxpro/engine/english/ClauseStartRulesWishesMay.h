@@ -11,6 +11,6 @@ namespace parlino {
 
 // Action code 0..14; (context, state); "never" at the cursor (placement of "nunca" and the
 // verb).
-void AnalizarNever(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+int32_t AnalizarNever(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
 }  // namespace parlino

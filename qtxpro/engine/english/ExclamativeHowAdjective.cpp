@@ -3,6 +3,6 @@
 namespace parlino {
 
 // TODO(TraducirQueAdjetivo): not built yet; answers "nothing decided".
-void TraducirQueAdjetivo(TArchivosDiccionario*, TRegGlobalIng*) {}
+int32_t TraducirQueAdjetivo(TArchivosDiccionario*, TRegGlobalIng*) { return 0; }
 
 }  // namespace parlino

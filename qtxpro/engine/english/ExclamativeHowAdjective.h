@@ -12,6 +12,6 @@ namespace parlino {
 // How + adjective as qué ... (exclamation or question), restoring the full adjective forms (mal
 // to malo, buen to bueno, primer to primero, gran to grande); 1 to 3 for the caller's table, 0
 // not applicable.
-void TraducirQueAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+int32_t TraducirQueAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
 }  // namespace parlino

@@ -434,6 +434,9 @@ void ConstruirTextoDeSalida(TArchivosDiccionario* contexto, TRegGlobalIng* e, TT
     hay = haySiguiente;
     std::swap(actual, siguiente);
   }
+  // A word that writes nothing after its inserted text ("hay" before a verb
+  // of no translation) leaves no blank before the closing mark.
+  while (!oracion.empty() && oracion.back() == ' ') oracion.pop_back();
   texto.AssignString(oracion);
 }
 

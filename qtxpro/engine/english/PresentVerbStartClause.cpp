@@ -3,6 +3,6 @@
 namespace parlino {
 
 // TODO(ClasificarVerboEnPalabra): not built yet; answers "nothing decided".
-void ClasificarVerboEnPalabra(TArchivosDiccionario*, TRegGlobalIng*) {}
+int32_t ClasificarVerboEnPalabra(TArchivosDiccionario*, TRegGlobalIng*) { return 0; }
 
 }  // namespace parlino

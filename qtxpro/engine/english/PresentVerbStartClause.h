@@ -11,6 +11,6 @@ namespace parlino {
 
 // Action code 0..13; (context, state); classifies the word at the cursor at the start of a
 // clause (a third-person verb with its expression and verb group, adverb readings, "here").
-void ClasificarVerboEnPalabra(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+int32_t ClasificarVerboEnPalabra(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
 }  // namespace parlino

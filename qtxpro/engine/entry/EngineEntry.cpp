@@ -13,7 +13,7 @@
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/EnglishLexicalAnalysis.h"
-#include "qtxpro/engine/entry/EnglishParseTransferDriver.h"
+#include "qtxpro/engine/entry/ParseTransferDriver.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/SessionStates.h"

@@ -725,6 +725,13 @@ struct TRegGlobalIng {
   uint8_t OfertaDeParticipio = 0;
   uint8_t ClausulaHow = 0;
   uint8_t PredicadoComprobado = 0;
+  // A pending antecedent the clause rules leave for a later clause (kind 0
+  // none, 2..5), with its gender and number; cleared at the start of a parse.
+  int32_t TipoDeAntecedentePendiente = 0;
+  int32_t GeneroDeAntecedentePendiente = 0;
+  int32_t NumeroDeAntecedentePendiente = 0;
+  // IndicadorComplementoVerbal3 of the clause before, kept when a clause ends.
+  uint8_t ComplementoVerbal3Previo = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -3,7 +3,7 @@
 namespace parlino {
 
 // TODO(AnalizarSaludoHello): not built yet; answers "nothing decided".
-void AnalizarSaludoHello(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
+bool AnalizarSaludoHello(TArchivosDiccionario*, TRegGlobalIng*, int32_t) { return false; }
 
 // TODO(BuscarAdjetivosCoordinados): not built yet; answers "nothing decided".
 int32_t BuscarAdjetivosCoordinados(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t&) {

@@ -11,8 +11,8 @@ namespace parlino {
 
 // "hello" as an interjection followed by a noun phrase: a kinship noun (aunt, uncle, mother,
 // father, cousin, brother and the like) stays; otherwise the next word gets the word-order mark
-// 0.
-void AnalizarSaludoHello(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t posicion);
+// 0. True when it applied.
+bool AnalizarSaludoHello(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t posicion);
 
 // A run of coordinated adjectives from v; writes its end into the state.
 int32_t BuscarAdjetivosCoordinados(TArchivosDiccionario* contexto, TRegGlobalIng* estado,

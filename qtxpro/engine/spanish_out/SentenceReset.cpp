@@ -14,6 +14,7 @@ void ReiniciarClausulas(TRegGlobalIng& e) {
     n.FinDeClausula = -255;
     n.MarcoDeClausula = TMarcoDeClausula();
     n.MarcoDeClausula.Posicion = -1;
+    n.MarcoDeClausula.Posicion2 = -1;  // no split point
     n.MarcaDeNivel = 0;
     n.PosicionesDeNivel = {-1, -1};
     n.TextoDeNivel.AssignPChar("");
@@ -30,6 +31,31 @@ void ReiniciarExpresiones(TRegGlobalIng& e) {
   }
 }
 
+// The working fields that get a value of their own for a new sentence (the
+// restart leaves them alone): a guard position left at 0 would refuse a verb
+// at the first word.
+void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
+  for (int32_t* p :
+       {&e.PosicionComplementoDeClausula, &e.PosicionDeThen, &e.PosicionCadenaDePredicados,
+        &e.PosicionClausulaConAdjetivo, &e.PosicionPredicadoConSujeto, &e.PosicionDeFrase3,
+        &e.PosicionClausulaReducida2, &e.PosicionClausulaCondicional3, &e.PosicionClausulaReducida3,
+        &e.PosicionNeitherEitherThen2}) {
+    *p = -1;
+  }
+  e.IndicadorClausulaIfWhen = 0;
+  e.ValorAdjetivoSustantivado = 0;
+  e.ValorClausulaCondicional = 0;
+  e.ValorThen = 0;
+  e.IndicadorVerboDeClausula5 = 0;
+  e.IndicadorRelativoOInterrogativo2 = 0;
+  e.IndicadorComplementoInfinitivo = 0;
+  e.IndicadorThen2 = 0;
+  e.IndicadorThen3 = 0;
+  e.IndicadorVerboDeClausula6 = 0;
+  e.IndicadorHaveLeft = 0;
+  e.ValorDeFrase = 0;
+}
+
 }  // namespace
 
 void ReiniciarAnalisisDeOracion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
@@ -42,6 +68,7 @@ void ReiniciarAnalisisDeOracion(TArchivosDiccionario* contexto, TRegGlobalIng* e
     e.ProfundidadDeClausula = 0;
     ReiniciarClausulas(e);
     ReiniciarExpresiones(e);
+    ReiniciarCamposDeOracion(e);
   }
   e.OrdenInvertido = e.EsPregunta;
   const int32_t primera = TablaPorPalabra<uint8_t>::Primero();

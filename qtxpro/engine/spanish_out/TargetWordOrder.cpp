@@ -197,6 +197,7 @@ void OrdenarPalabrasDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, in
   for (int32_t k = -1; k <= kUltimaPalabra; ++k) {
     e->LetrasDestino[k] = e->LetrasAsignadas[k];
     e->AcepcionesDestino[k] = e->AcepcionElegida[k];
+    e->ValorDeDestino[k] = -1;  // no determiner moved onto the word yet
   }
   e->LetrasDestino[kUltimaPalabra + 1] = '\0';
   const int32_t largo = ContarPalabrasDestino(e);

@@ -3,7 +3,7 @@
 namespace parlino {
 
 // TODO(CerrarClausulaCondicional): not built yet; answers "nothing decided".
-int32_t CerrarClausulaCondicional(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t, int32_t,
+int32_t CerrarClausulaCondicional(TArchivosDiccionario*, TRegGlobalIng*, const char*, int32_t, int32_t,
                                   uint8_t*) {
   return {};
 }

@@ -9,11 +9,12 @@
 
 namespace parlino {
 
-// At the end of a conditional clause restarts the state for the main clause (writing "entonces"
+// Commits the verb group in `patron` (its senses in `acepciones`, `cantidad` the last index) and,
+// at the end of a conditional clause, restarts the state for the main clause (writing "entonces"
 // or ", entonces" when needed); returns 0 to 6, which the callers translate.
 int32_t CerrarClausulaCondicional(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                                  int32_t pattern, int32_t takesubjectnumber, int32_t cantidad,
-                                  uint8_t* acepciones);
+                                  const char* patron, int32_t tomarNumeroDeSujeto,
+                                  int32_t cantidad, uint8_t* acepciones);
 
 // That, which or what opening a clause at the current word; returns a code 0 to 23 that
 // ClasificarClausula translates. (Also called AnalizarThatInicial.)
