@@ -111,6 +111,18 @@ TEST_P(LexicalAnalysis, WordFormationFallbacks) {
   }
 }
 
+// "million" is an adjective of the bundled dictionary; the small one lacks
+// it, and the number readings are made for it.
+TEST_P(LexicalAnalysis, NumberWordReadsAsANumber) {
+  const TVolcadoLexico v = Analizar("a million people");
+  ASSERT_EQ(v.Palabras.size(), 3u) << volcado_;
+  bool numero = false;
+  for (const auto& s : v.Palabras[1].Sentidos) {
+    numero = numero || (s.Letra == 'A' && s.Subcategoria == 8 && s.Traduccion.find("mill") != std::string::npos);
+  }
+  EXPECT_TRUE(numero) << volcado_;
+}
+
 TEST_P(LexicalAnalysis, ParenthesisedPassageMovesAfterTheSentence) {
   const TVolcadoLexico v = Analizar("He (very tired) left");
   ASSERT_EQ(v.Palabras.size(), 6u) << volcado_;
