@@ -1,7 +1,9 @@
 #include "formbank32/Contexto.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace parlino::formbank {
 
@@ -25,6 +27,12 @@ void AgregarFormas(const std::vector<TIrregularFormRecord>& registros,
 
 struct Cache {
   std::mutex m;
+  // The thread that holds the engine: a nested call on that thread is
+  // refused instead of waiting on the mutex it already holds. (An owner id
+  // rather than a thread-local flag: the leak checker of our sanitizer
+  // toolchain misreads the thread-local block of a library loaded at run
+  // time and stops the program.)
+  std::atomic<std::thread::id> dueno{};
   const FlujoDeDatos* flujo = nullptr;
   std::int64_t tamano = -1;
   std::unique_ptr<MotorDeConjugacion> motor;
@@ -55,10 +63,6 @@ Cache& LaCache() {
   return c;
 }
 
-// Set while this thread holds the engine; the flag, not the mutex, refuses a
-// nested call on the same thread.
-thread_local bool tEnLaBiblioteca = false;
-
 MotorDeConjugacion* CargarMotor(Cache& c, TArchivosDiccionario* contexto) {
   FlujoDeDatos* flujo = FlujoDeVerbos(contexto);
   if (!flujo) return nullptr;
@@ -77,16 +81,16 @@ MotorDeConjugacion* CargarMotor(Cache& c, TArchivosDiccionario* contexto) {
 }  // namespace
 
 UsoDelMotor::UsoDelMotor(TArchivosDiccionario* contexto) {
-  if (tEnLaBiblioteca) return;
   Cache& c = LaCache();
+  if (c.dueno.load() == std::this_thread::get_id()) return;
   bloqueo_ = std::unique_lock<std::mutex>(c.m);
-  tEnLaBiblioteca = true;
+  c.dueno.store(std::this_thread::get_id());
   dueno_ = true;
   motor_ = CargarMotor(c, contexto);
 }
 
 UsoDelMotor::~UsoDelMotor() {
-  if (dueno_) tEnLaBiblioteca = false;
+  if (dueno_) LaCache().dueno.store(std::thread::id());
 }
 
 }  // namespace parlino::formbank

@@ -144,7 +144,7 @@ void TfrPrincipal::CreateEditingCommands() {
   const std::pair<QAction*, Qt::Alignment> aligns[] = {
       {btParrafoIzquierda, Qt::AlignLeft}, {btParrafoCentrado, Qt::AlignHCenter}, {btParrafoDerecha, Qt::AlignRight}};
   for (const auto& [a, align] : aligns) {
-    connect(a, &QAction::triggered, this, [this, align] {
+    connect(a, &QAction::triggered, this, [this, align = align] {
       if (!ActualizandoFormato && FocusedPane() != nullptr) FocusedPane()->setAlignment(align);
     });
   }

@@ -48,33 +48,6 @@ bool SelectPhrase(QTextEdit* pane, const TTablaDeFrases* table, int i) {
   return true;
 }
 
-// The characters of a stretch of a pane that cp1252 lacks, in order: the
-// engine passes each one as 0x7F and gets it back here.
-QList<QString> ForeignCharacters(const QString& text) {
-  QList<QString> out;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    QString ch = text.mid(i, text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
-    i += ch.size() - 1;
-    if (ch == "\u2029" || ch == "\u2028" || ch == "\n") continue;
-    if (FromCp1252(ToCp1252(ch)) != ch) out.append(ch);
-  }
-  return out;
-}
-
-// Table text (cp1252, CR LF, VT, 0x7F) as pane text.
-QString PaneString(const std::string& table, const QList<QString>& foreign) {
-  QString out;
-  qsizetype next = 0;
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const char c = table[i];
-    if (c == '\r') continue;
-    if (c == '\x0B') out += QChar(0x2028);
-    else if (c == kCaracterAjeno) out += next < foreign.size() ? foreign[next++] : QString(QChar(0xFFFD));
-    else out += FromCp1252(std::string_view(&table[i], 1));
-  }
-  return out;
-}
-
 void RemoveBlanksBeforeCommas(std::string& text) {
   std::string out;
   for (char c : text) {
@@ -157,12 +130,12 @@ void TfrPrincipal::TraducirFrase(TSpellDoubleEditor* editor, bool translate, int
   TextoDeFrase(editor->SourceTable.get(), i, sourceText, phrase, closing);
   int32_t s = 0;
   int32_t e = 0;
-  QList<QString> foreign;
+  TTextoConAjenos sent{TiraText(phrase), {}};
   if (LimitesDeFrase(editor->SourceTable.get(), i, s, e)) {
     QTextCursor c(editor->SourceEdit->document());
     c.setPosition(PosicionEnDocumento(sourceDoc, s));
     c.setPosition(PosicionEnDocumento(sourceDoc, e + 1), QTextCursor::KeepAnchor);
-    foreign = ForeignCharacters(c.selectedText());
+    sent.Ajenos = CaracteresAjenos(c.selectedText());
   }
   TPhraseTranslation result;
   engine_->TranslatePhrase(TiraText(phrase), closing, GeneralOptions.EnglishToSpanish, translate, result);
@@ -191,7 +164,7 @@ void TfrPrincipal::TraducirFrase(TSpellDoubleEditor* editor, bool translate, int
     const bool updates = pane->updatesEnabled();
     if (updates) pane->setUpdatesEnabled(false);
     QTextCursor c = pane->textCursor();
-    c.insertText(PaneString(translation + separatorText, foreign));
+    c.insertText(TextoDeTablaParaPanel(translation + separatorText, sent));
     editor->TranslationTableStale = false;
     SeleccionarFraseTraducida(editor);
     CopiarFormatoPorAlineacion(result.Alignment, editor);
@@ -199,7 +172,7 @@ void TfrPrincipal::TraducirFrase(TSpellDoubleEditor* editor, bool translate, int
   }
   editor->TranslationTableStale = false;
   QApplication::processEvents();
-  for (const std::string& word : result.Untranslated) editor->UntranslatedWords.AddWord(FromCp1252(word));
+  for (const std::string& word : result.Untranslated) editor->UntranslatedWords.AddWord(TextoDeTablaParaPanel(word, sent));
 }
 
 void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>& alignment,

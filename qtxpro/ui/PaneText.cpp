@@ -109,10 +109,24 @@ std::string TextoDePanel(const QTextDocument& document) {
         out += '\v';
         continue;
       }
+      // U+0081 is marked as well, so that every mark stands for one character.
       const int byte = CodePointToCp1252(cp);
-      out += byte < 0 ? kCaracterAjeno : static_cast<char>(byte);
+      out += byte < 0 ? kMarcaDeAjeno : static_cast<char>(byte);
     }
   }
+  return out;
+}
+
+std::vector<std::string> CaracteresAjenos(QString tramo) {
+  // Paragraph and line breaks are CR LF and VT in the table text, no marks.
+  tramo.replace(QChar(0x2029), QChar('\n')).replace(kSeparadorDeLinea, QChar('\n'));
+  return Utf8ToCp1252ConAjenos(tramo.toStdString()).Ajenos;
+}
+
+QString TextoDeTablaParaPanel(std::string_view tabla, const TTextoConAjenos& enviado) {
+  QString out = QString::fromStdString(Cp1252ToUtf8ConAjenos(tabla, enviado));
+  out.remove(QChar('\r'));
+  out.replace(QChar('\v'), kSeparadorDeLinea);
   return out;
 }
 

@@ -6,23 +6,36 @@
 // 0 with one position per paragraph break. In the table text:
 // - a paragraph break is CR LF; a line break inside a paragraph is VT (11);
 // - a character cp1252 holds is its cp1252 byte;
-// - any other character (an emoji, a CJK character) is the one byte 0x7F:
-//   one character, a word separator that is neither a letter nor a sentence
-//   sign, so it neither joins words nor ends a sentence.
+// - any other character (an emoji, a CJK character) is the one byte
+//   kMarcaDeAjeno, as everywhere text meets the engine: a letter of an
+//   unknown word, never a sentence sign; the character itself comes back
+//   into the translation (TextoDeTablaParaPanel).
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <QString>
+
+#include "common/Cp1252.h"
 #include "platform/RichText.h"
 
 class QTextDocument;
 
 namespace parlino {
 
-inline constexpr char kCaracterAjeno = '\x7F';
-
 std::string TextoDePanel(const QTextDocument& document);
+
+// The characters that the table text of a stretch of a pane
+// (QTextCursor::selectedText) marks with kMarcaDeAjeno, in order, as UTF-8.
+std::vector<std::string> CaracteresAjenos(QString tramo);
+
+// Table text coming back from the engine (cp1252, CR LF, VT, marks) as pane
+// text. `enviado` is the table text sent with the characters of its marks:
+// each mark of `tabla` takes its character back from there, as the engine's
+// other callers put them back (Cp1252ToUtf8ConAjenos).
+QString TextoDeTablaParaPanel(std::string_view tabla, const TTextoConAjenos& enviado);
 
 // The QTextDocument position of a 1-based table position. A position on the
 // CR or the LF of a paragraph break gives the end of that paragraph; one

@@ -19,7 +19,7 @@ struct TWordAlignment {
 struct TPhraseTranslation {
   int32_t Error = 0;        // 0: translated
   std::string Source;       // the source as the engine read it (cp1252)
-  std::string Translation;  // cp1252; characters the engine cannot hold pass as 0x7F
+  std::string Translation;  // cp1252; characters it cannot hold stay marks (common/Cp1252.h)
   std::vector<std::string> Untranslated;
   std::vector<TWordAlignment> Alignment;
 };

@@ -13,8 +13,6 @@
 namespace parlino {
 namespace {
 
-constexpr int32_t kFiltroVerbos = 2;
-
 // The word as the library is asked for it: a one-character word searched as
 // a prefix is that character and a blank.
 std::string PalabraDeBusqueda(const char* palabra, uint8_t prefijo) {
@@ -128,7 +126,7 @@ bool AdmiteLecturaNoVerbal(TArchivosDiccionario* contexto, const char* palabra, 
 bool EsInicioDeVerboConGuion(TArchivosDiccionario* contexto, char* palabra) {
   if (palabra == nullptr) return false;
   auto esVerboConGuion = [&](const char* texto) {
-    ListaDeBusqueda l(BuscarPalabraLista(contexto, 1, texto, 1, kFiltroVerbos, 0));
+    ListaDeBusqueda l(BuscarPalabraLista(contexto, 1, texto, 1, kFiltroDeVerbos, 0));
     return AlgunRegistro(l.lista, [](const TRegistroPalabra& r) {
       return r.ParteDeLaOracion == PartOfSpeech::Verb &&
              ContieneGuion(std::string(TextoDePalabra(r)).c_str());

@@ -13,6 +13,9 @@
 
 namespace parlino {
 
+// The `tipoDeFiltro` of BuscarPalabraLista that keeps verb entries only.
+inline constexpr int32_t kFiltroDeVerbos = 2;
+
 // Lookup of a headword in one language (`ingles` 1 English, 0 Spanish); a
 // one-character word searched with `prefijo` is searched as that character
 // and a blank. The caller releases the list with TerminarListaDeBusqueda.

@@ -174,6 +174,7 @@ class Analizador {
   void AnalizarPalabra(int32_t& i, TColeccion* lista, bool& repetir);
   bool ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir);
   void SentidosOrdinarios(int32_t i, TColeccion* lista);
+  void SentidosDeNumero(int32_t i, TColeccion* lista);
   void Recursos(int32_t i, TColeccion* lista);
   bool ProbarExpresion(int32_t i, const std::string& texto, TColeccion* lista, bool soloSiPreposicion,
                        const char* soloTexto);
@@ -625,7 +626,10 @@ bool Analizador::ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir) {
   p_.absorbida = g.Absorbido != 0;
   p_.pideToBe = g.PideToBe != 0;
   p_.enGerundio = g.GrupoEnGerundio != 0;
-  if (!p_.absorbida) SentidosOrdinarios(i, lista);
+  if (!p_.absorbida) {
+    SentidosOrdinarios(i, lista);
+    SentidosDeNumero(i, lista);
+  }
   // Proper names.
   ComprobarNombrePropio(e_, lista, p_.texto.c_str(), i > 0 ? f_.TextoEn(i - 1).c_str() : nullptr,
                         i + 1 < f_.Cuenta() ? f_.TextoEn(i + 1).c_str() : nullptr, titulo_ ? 1 : 0);
@@ -719,6 +723,76 @@ void Analizador::SentidosOrdinarios(int32_t i, TColeccion* lista) {
   if (lista->Count > 0) p_.hallada = true;
 }
 
+namespace {
+
+bool TieneSentidoDe(const TColeccion* lista, uint8_t categoria) {
+  for (int32_t j = 0; lista != nullptr && j < lista->Count; ++j) {
+    if (Sentido(const_cast<TColeccion*>(lista), j).Categoria == categoria) return true;
+  }
+  return false;
+}
+
+bool TieneNombrePropio(const TColeccion* lista) {
+  for (int32_t j = 0; lista != nullptr && j < lista->Count; ++j) {
+    if (Sentido(const_cast<TColeccion*>(lista), j).NombrePropio != 0) return true;
+  }
+  return false;
+}
+
+// The Spanish cardinal of a whole value, or "" when it has no place in the
+// digit string.
+std::string CardinalDe(double valor) {
+  if (valor < 1 || valor >= 1e15 || valor != static_cast<double>(static_cast<int64_t>(valor))) return "";
+  const std::string cifras = std::to_string(static_cast<int64_t>(valor));
+  TCifras c = CifrasVacias();
+  for (std::size_t k = 0; k < cifras.size(); ++k) c[26 - cifras.size() + k] = cifras[k];
+  return TextoDeCardinal(c);
+}
+
+}  // namespace
+
+// A number word the dictionary gives no adjective reading ("million" in a
+// small dictionary, "5,000" written as a word) or an ordinal in figures
+// before "one"/"ones" ("the 2nd one"): number readings, with the following
+// "one"/"ones" joined to the word.
+void Analizador::SentidosDeNumero(int32_t i, TColeccion* lista) {
+  const std::string w = p_.texto;
+  if (i + 1 >= f_.Cuenta() || Igual(w, "number") || Igual(w, "after")) return;
+  const std::string siguiente = f_.TextoEn(i + 1);
+  const bool one = Igual(siguiente, "one");
+  const bool ones = Igual(siguiente, "ones");
+  const bool ordinal = EsOrdinalEnCifras(w.c_str()) && w.size() > 2 && (one || ones);
+  if (!ordinal && !EsPalabraDeNumero(c_, e_, w.c_str(), 1)) return;
+  if (TieneSentidoDe(lista, PartOfSpeech::Adjective) || TieneNombrePropio(lista)) return;
+  const TColeccion* lecturas = e_->LecturasPorPalabra;
+  const TColeccion* previa =
+      lecturas->Count > 0 ? static_cast<const TColeccion*>(lecturas->ObtenerEn(static_cast<uint16_t>(lecturas->Count - 1)))
+                          : nullptr;
+  if (!ComprobarSustantivoAnteSiguiente(c_, previa, lista, agregadas_, w.c_str())) return;
+  std::string valor = w;
+  std::string traduccion = ordinal ? w.substr(0, w.size() - 2) : CardinalDe(ValorDeNumeroIngles(valor));
+  if (traduccion.empty()) traduccion = w;
+  uint8_t numero = (Igual(w, "one") || w == "1" || ordinal) ? 1 : 2;
+  std::string ingles = w;
+  if (one || ones) {
+    f_.Unir(i, i + 1, " ", true);
+    numero = one ? 1 : 2;
+    ingles += " " + siguiente;
+  }
+  AgregarAcepcionLiteral(e_, ingles.c_str(), lista, PartOfSpeech::Adjective, tipo_ficha::kPalabra,
+                         ordinal ? 1 : kSubcategoriaNumero);
+  TRegAcepcion& r = Sentido(lista, lista->Count - 1);
+  r.Traduccion.AssignString(traduccion);
+  r.Subcategoria = ordinal ? 1 : kSubcategoriaNumero;
+  r.MarcaOrdinal = ordinal ? 1 : 0;
+  TomarInstantaneaAcepcion(r);
+  TAcepcion* pronombre = CrearAcepcionDerivada(
+      e_, static_cast<TAcepcion*>(lista->ObtenerEn(static_cast<uint16_t>(lista->Count - 1))), 'F', 5, 255, 255);
+  pronombre->Registro().Numero = pronombre->Registro().NumeroConcordancia = numero;
+  lista->Agregar(pronombre);
+  p_.hallada = true;
+}
+
 // The word-formation fallbacks: -ness, -er/-or, -able, -ly.
 void Analizador::Recursos(int32_t i, TColeccion* lista) {
   const std::string w = p_.texto;
@@ -768,6 +842,7 @@ void Analizador::Recursos(int32_t i, TColeccion* lista) {
       r.Subcategoria = 1;
       r.GeneroTraduccion = 4;
       r.Genero = 1;
+      r.MarcaAgente = 1;
       r.Numero = r.NumeroConcordancia = (plural != 0 || p_.probandoPlural) ? 2 : 1;
       TomarInstantaneaAcepcion(r);
       AgregarAcepcion(lista, r);
@@ -800,6 +875,7 @@ void Analizador::Recursos(int32_t i, TColeccion* lista) {
       r.ParteDeLaOracion = PartOfSpeech::Adjective;
       r.Tiempo = 0;
       r.Subcategoria = 11;
+      r.MarcaAble = 1;
       TomarInstantaneaAcepcion(r);
       AgregarAcepcion(lista, r);
     }

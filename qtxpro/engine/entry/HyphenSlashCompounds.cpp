@@ -2,7 +2,9 @@
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/entry/HyphenSlashCompounds.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/DLLList.h"
 #include "common/RegistroPalabra.h"
@@ -13,9 +15,11 @@
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
+#include "qtxpro/engine/entry/Tokenizer.h"
 #include "qtxpro/engine/entry/VerbGroupSenses.h"
 #include "qtxpro/engine/entry/VerbGroups.h"
 #include "qtxpro/engine/entry/WordFormation.h"
+#include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/NumberPhrases.h"
 
 namespace parlino {
@@ -36,6 +40,7 @@ struct Traduccion {
   std::string texto;
   uint8_t subcategoria = 0;
   uint8_t genero = 0;
+  uint8_t tipoPlural = 0;
 };
 
 uint8_t Agregadas(const TRegGlobalIng* e) { return e != nullptr ? e->PalabrasDeUsuarioPrimero : 0; }
@@ -55,6 +60,7 @@ Traduccion PrimeraTraduccion(TArchivosDiccionario* contexto, const char* texto, 
     t.texto = std::string(TextoDePalabra(tr));
     t.subcategoria = tr.Subcategoria;
     t.genero = tr.Genero;
+    t.tipoPlural = tr.RasgoDeSubcategoria;
     return true;
   });
   return t;
@@ -145,8 +151,21 @@ TDLLList* BuscarSustantivosDeParticipio(TArchivosDiccionario* contexto, const ch
   return resultado;
 }
 
+namespace {
+
+// Deletes token i from both token lists.
+void BorrarFicha(TColeccion* fichas, TColeccion* fichasFuente, int32_t i) {
+  for (TColeccion* l : {fichas, fichasFuente}) {
+    if (l == nullptr || i < 0 || i >= l->Count) continue;
+    delete static_cast<TFicha*>(l->ObtenerEn(static_cast<uint16_t>(i)));
+    l->BorrarEn(static_cast<uint16_t>(i));
+  }
+}
+
+}  // namespace
+
 bool UnirNumeroCompuesto(TArchivosDiccionario* contexto, TRegGlobalIng* e, const TCompuesto& c,
-                         TColeccion*, TColeccion*) {
+                         TColeccion* fichas, TColeccion* fichasFuente) {
   const uint8_t agregadas = Agregadas(e);
   if (c.Lista == nullptr || !TieneEntradas(contexto, c.Primera, 'A', agregadas)) return false;
   const Traduccion w = PrimeraTraduccion(contexto, c.Primera, 'A', agregadas);
@@ -174,7 +193,16 @@ bool UnirNumeroCompuesto(TArchivosDiccionario* contexto, TRegGlobalIng* e, const
     AgregarComoAdjetivo(c.Lista, r, c, kCompuestoConEd);
   }
   Liberar(tmp);
-  return c.Lista->Count > antes;
+  if (c.Lista->Count > antes) return true;
+  // "five-year - old": a number and a noun keep no dash of their own before
+  // the next word.
+  const int32_t segundoGuion = c.Indice + 3;
+  if (fichas != nullptr && segundoGuion < fichas->Count &&
+      EsTiraGuion(static_cast<const TFicha*>(fichas->ObtenerEn(static_cast<uint16_t>(segundoGuion)))->Texto) &&
+      (numero || Igual(c.Primera, "one")) && TieneEntradas(contexto, c.Segunda, 'H', agregadas)) {
+    BorrarFicha(fichas, fichasFuente, segundoGuion);
+  }
+  return false;
 }
 
 bool UnirPalabrasConBarra(TArchivosDiccionario* contexto, TRegGlobalIng* e, const TCompuesto& c) {
@@ -265,6 +293,47 @@ bool UnirCompuestoConPrefijo(TArchivosDiccionario* contexto, TRegGlobalIng* e, c
   Traduccion w = PrimeraTraduccion(contexto, c.Primera, 'H', agregadas);
   if (!w.hallada) w = PrimeraTraduccion(contexto, c.Primera, 'A', agregadas);
   if (!w.hallada) return false;
+  // home-made, computer-generated, English-speaking: X read as a verb in a
+  // relative clause, "que se hace en casa", "que habla inglés". A participle
+  // is passive ("que se" and the present), any other form active ("que").
+  const auto comoClausula = [&](bool soloParticipiosYGerundios, const std::string& antesDeWPasiva,
+                                const std::string& antesDeWActiva) {
+    TColeccion* tmp = SentidosVerbales(contexto, e, c.Segunda);
+    bool participio = false, gerundio = false;
+    for (int32_t j = 0; j < tmp->Count; ++j) {
+      participio = participio || Copia(tmp, j).Tiempo == tiempo::kParticipio;
+      gerundio = gerundio || Copia(tmp, j).Tiempo == tiempo::kGerundio;
+    }
+    if (soloParticipiosYGerundios && !participio && !gerundio) {
+      Liberar(tmp);
+      return false;
+    }
+    // One clause per verb translation, in the present of the third person.
+    std::vector<std::string> hechas;
+    for (int32_t j = 0; j < tmp->Count; ++j) {
+      TRegAcepcion r = Copia(tmp, j);
+      const std::string traduccion = Texto(r.Traduccion);
+      if ((r.Letra() != 'J' && r.Letra() != 'K' && r.Letra() != 'M') ||
+          std::find(hechas.begin(), hechas.end(), traduccion) != hechas.end()) {
+        continue;
+      }
+      hechas.push_back(traduccion);
+      r.Categoria = kCategoriaVerbo;
+      r.TextoPrevio.AssignPChar(participio ? "que se" : "que");
+      r.Tiempo = tiempo::kPresente;
+      r.Persona = 3;
+      r.TextoAdicional.AssignString((participio ? antesDeWPasiva : antesDeWActiva) + w.texto);
+      r.Subcategoria = kAdjetivoCompuesto;
+      r.TipoDeCompuesto = kCompuestoNombreAdjetivo;
+      Agregar(c.Lista, r, c, "-");
+    }
+    Liberar(tmp);
+    return c.Lista->Count > antes;
+  };
+  if (Igual(c.Primera, "home") && w.tipoPlural != 1 &&
+      (comoClausula(true, "en ", "en ") || comoClausula(false, "en ", "en "))) {
+    return true;
+  }
   if (Igual(c.Segunda, "born")) {
     TColeccion* tmp = SentidosVerbales(contexto, e, c.Segunda);
     for (int32_t j = 0; j < tmp->Count && c.Lista->Count == antes; ++j) {
@@ -277,6 +346,7 @@ bool UnirCompuestoConPrefijo(TArchivosDiccionario* contexto, TRegGlobalIng* e, c
     Liberar(tmp);
     return c.Lista->Count > antes;
   }
+  if ((TerminaEn(x, "ed") || TerminaEn(x, "ing")) && comoClausula(true, "por ", "")) return true;
   // A noun or adjective X: user-friendly, water-resistant, year-long.
   if (Igual(c.Primera, "year") && Igual(c.Segunda, "old")) return false;
   ListaDeBusqueda entradas(BuscarPalabraDeCategoria(contexto, c.Segunda, 'A', agregadas));

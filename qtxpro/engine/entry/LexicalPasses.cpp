@@ -2,12 +2,14 @@
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/entry/LexicalPasses.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
 #include "common/DLLList.h"
 #include "qtxpro/engine/english/CompoundJoining.h"
 #include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/entry/DictionarySenses.h"
 #include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
@@ -158,36 +160,139 @@ void OrdenarAcepcionesEnMayusculas(TRegGlobalIng* estado) {
   }
 }
 
+namespace {
+
+std::string TextoIngles(const TColeccion* l, int32_t j) {
+  return (l == nullptr || j < 0 || j >= l->Count || Sentido(l, j).TextoIngles.Data == nullptr)
+             ? std::string()
+             : std::string(Sentido(l, j).TextoIngles.Data);
+}
+
+bool TieneSentido(const TColeccion* l, uint8_t categoria, int32_t subcategoria = -1) {
+  for (int32_t j = 0; l != nullptr && j < l->Count; ++j) {
+    const TRegAcepcion& r = Sentido(l, j);
+    if (r.Categoria == categoria && (subcategoria < 0 || r.Subcategoria == subcategoria)) return true;
+  }
+  return false;
+}
+
+constexpr int32_t kConjuncionCopulativa = 1;  // the subcategory of "and"
+
+bool EsDelDiccionario(const TRegAcepcion& r) { return r.PosicionInglesa >= 0; }
+
+bool EsNombreDeLaPersona(const TRegAcepcion& r) {
+  return r.Categoria == PartOfSpeech::Noun && r.Subcategoria == 5;
+}
+
+// An article, a verb or a personal pronoun: words such as "Will" or "May"
+// that only their capital makes look like names.
+bool TieneLecturaComun(const TColeccion* l) {
+  for (int32_t j = 0; l != nullptr && j < l->Count; ++j) {
+    const TRegAcepcion& r = Sentido(l, j);
+    if (r.Categoria == PartOfSpeech::Article || r.Letra() == 'J' || r.Letra() == 'K' ||
+        (r.Categoria == PartOfSpeech::Pronoun && r.Subcategoria == 1)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The word's first sense reads `signo`, or the punctuation met before the
+// word ends with it.
+bool Sigue(const TColeccion* lecturas, int32_t i, char signo) {
+  const std::string previa = TextoIngles(Lista(lecturas, i - 1), 0);
+  if (previa.size() == 1 && previa[0] == signo) return true;
+  const TColeccion* l = Lista(lecturas, i);
+  const char* anexo = (l != nullptr && l->Count > 0) ? Sentido(l, 0).TextoAnexo.Data : nullptr;
+  return anexo != nullptr && *anexo != '\0' && anexo[std::string(anexo).size() - 1] == signo;
+}
+
+// Moves sense j to the front or to the end of the list.
+void MoverSentido(TColeccion* l, int32_t j, bool alFrente) {
+  void* s = l->ObtenerEn(static_cast<uint16_t>(j));
+  l->BorrarEn(static_cast<uint16_t>(j));
+  l->InsertarEn(static_cast<uint16_t>(alFrente ? 0 : l->Count), s);
+}
+
+}  // namespace
+
 void ResolverNombresPropios(TRegGlobalIng* estado) {
   if (estado == nullptr || estado->LecturasPorPalabra == nullptr) return;
   const TColeccion* lecturas = estado->LecturasPorPalabra;
+  const bool propias = estado->PalabrasSonPropias != 0;
   for (int32_t i = 0; i < lecturas->Count; ++i) {
     TColeccion* l = Lista(lecturas, i);
-    bool sustantivo1 = false;
-    for (int32_t j = 0; j < l->Count; ++j) {
-      if (Sentido(l, j).Categoria == PartOfSpeech::Noun && Sentido(l, j).Subcategoria == 1) sustantivo1 = true;
-    }
-    if (sustantivo1 && !HayAcepcionDelDiccionario(l) &&
-        (!HayAcepcionDelDiccionario(Lista(lecturas, i - 1)) ||
-         !HayAcepcionDelDiccionario(Lista(lecturas, i + 1)))) {
+    const TColeccion* previa = Lista(lecturas, i - 1);
+    const TColeccion* siguiente = Lista(lecturas, i + 1);
+    if (TieneSentido(l, PartOfSpeech::Noun, 1) && !HayAcepcionDelDiccionario(l) &&
+        (!HayAcepcionDelDiccionario(previa) || TextoIngles(previa, 0) == "," ||
+         TieneSentido(previa, PartOfSpeech::Conjunction, kConjuncionCopulativa) ||
+         !HayAcepcionDelDiccionario(siguiente))) {
       RecodificarPorcentaje(l);
     }
-    // A capitalised dictionary word at the start of the sentence is no name
-    // of its own unless the user says words are names.
-    const bool inicio = i == 0;
-    if (!inicio || estado->PalabrasSonPropias != 0 || !HayAcepcionDelDiccionario(l)) continue;
-    bool lugarOPersona = false;
+    if (!TieneSentido(l, PartOfSpeech::Noun, 5)) continue;
+    // Where a capital says nothing: at the start of the sentence or of a
+    // quotation, after a dash or an opening parenthesis.
+    const bool trasComilla = Sigue(lecturas, i, '"');
+    const bool alInicio = i == 0 || trasComilla || Sigue(lecturas, i, '-');
+    const bool posicionSinValor = alInicio || Sigue(lecturas, i, '(');
+    // "Bill's car": a possessive makes it a name all the same.
+    const std::string palabra = TextoIngles(l, 0);
+    const TColeccion* trasSiguiente = Lista(lecturas, i + 2);
+    const bool posesivo = CompararConApostrofos(TextoIngles(siguiente, 0).c_str(), "'s") == 0 &&
+                          CompararConApostrofos(palabra.c_str(), "there") != 0 &&
+                          (TieneSentido(trasSiguiente, PartOfSpeech::Noun) ||
+                           !(TieneSentido(trasSiguiente, PartOfSpeech::Article) ||
+                             TieneSentido(trasSiguiente, PartOfSpeech::Adverb) ||
+                             TieneSentido(trasSiguiente, PartOfSpeech::Adjective))) &&
+                          !TieneLecturaComun(l);
+    const bool soloPorPosicion = posicionSinValor && !propias && !posesivo;
+
+    int32_t personaOLugar = -1;
+    int32_t nombreHecho = -1;
     for (int32_t j = 0; j < l->Count; ++j) {
       const TRegAcepcion& r = Sentido(l, j);
-      if (r.Categoria == PartOfSpeech::Noun && (r.Subcategoria == 4 || r.Subcategoria == 5) &&
-          r.PosicionInglesa >= 0) {
-        lugarOPersona = true;
+      if (personaOLugar < 0 && EsDelDiccionario(r) && r.Categoria == PartOfSpeech::Noun &&
+          (r.Subcategoria == 5 || r.Subcategoria == 4)) {
+        personaOLugar = j;
+      }
+      if (nombreHecho < 0 && !EsDelDiccionario(r) && EsNombreDeLaPersona(r) &&
+          ObtenerTipoDeMayusculas(TextoIngles(l, j).c_str()) != 0) {
+        nombreHecho = j;
       }
     }
-    if (lugarOPersona) continue;
-    for (int32_t j = l->Count - 1; j >= 0; --j) {
-      const TRegAcepcion& r = Sentido(l, j);
-      if (r.Categoria == PartOfSpeech::Noun && r.Subcategoria == 5 && r.PosicionInglesa < 0) Liberar(l, j);
+
+    if (soloPorPosicion && personaOLugar < 0 && HayAcepcionDelDiccionario(l)) {
+      // "Will Smith": the next name (past a conjunction or a comma) keeps a
+      // common word read as a name.
+      int32_t k = i + 1;
+      if (TieneSentido(Lista(lecturas, k), PartOfSpeech::Conjunction) || TextoIngles(Lista(lecturas, k), 0) == ",") ++k;
+      const bool otroNombre = TieneSentido(Lista(lecturas, k), PartOfSpeech::Noun, 5);
+      if (!(otroNombre && TieneLecturaComun(l))) {
+        for (int32_t j = l->Count - 1; j >= 0; --j) {
+          if (EsNombreDeLaPersona(Sentido(l, j)) && !EsDelDiccionario(Sentido(l, j))) Liberar(l, j);
+        }
+      }
+      continue;
+    }
+    // The names go after the word's other readings in running text, before
+    // them where a capital says nothing or names are asked for.
+    const bool alFinal = !alInicio && estado->NombresPropiosLiterales == 0 && !propias;
+    void* persona = personaOLugar >= 0 ? l->ObtenerEn(static_cast<uint16_t>(personaOLugar)) : nullptr;
+    void* hecho = nombreHecho >= 0 ? l->ObtenerEn(static_cast<uint16_t>(nombreHecho)) : nullptr;
+    // Moved in this order, the person or place sense stays first of the two.
+    const std::array<void*, 2> orden = alFinal ? std::array<void*, 2>{persona, hecho} : std::array<void*, 2>{hecho, persona};
+    for (void* s : orden) {
+      if (s != nullptr) MoverSentido(l, l->BuscarIndice(s), !alFinal);
+    }
+    if (hecho == nullptr) continue;
+    // A run of names before an adjective reads as a modifier too.
+    int32_t fin = i + 1;
+    while (fin < lecturas->Count && TieneSentido(Lista(lecturas, fin), PartOfSpeech::Noun, 5)) ++fin;
+    if (fin > i + 1 && TieneSentido(Lista(lecturas, fin), PartOfSpeech::Adjective)) {
+      TAcepcion* copia = CrearAcepcionDerivada(estado, static_cast<const TAcepcion*>(hecho), 'A', 11, 255, 255);
+      copia->Registro().MarcaDerivada2 = 1;
+      l->Agregar(copia);
     }
   }
 }

@@ -41,6 +41,9 @@ TSentidoVolcado Volcar(const TRegAcepcion& r) {
   s.Orden = r.MarcaDeOrden;
   s.ClaseDeSegmento = r.ClaseDeSegmento;
   s.Prefijo = r.OpcionDeFlexion4;
+  s.ExpresionNumerica = r.ExpresionNumerica;
+  s.Agente = r.MarcaAgente;
+  s.Able = r.MarcaAble;
   for (int32_t t : r.TokensCubiertos) {
     if (t == kSinToken) break;
     s.Tokens.push_back(t);
@@ -104,6 +107,9 @@ std::string FormatearVolcado(const TVolcadoLexico& v) {
       if (s.Encierro != 0) o << " enclosed " << s.Encierro;
       if (s.ClaseDeSegmento != 0) o << " segment " << s.ClaseDeSegmento;
       if (s.Prefijo != 0) o << " prefix " << s.Prefijo;
+      if (s.ExpresionNumerica != 0) o << " number-expression";
+      if (s.Agente != 0) o << " agent";
+      if (s.Able != 0) o << " able";
       o << " tokens";
       for (int32_t t : s.Tokens) o << " " << t;
       o << "\n";

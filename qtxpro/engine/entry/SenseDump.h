@@ -20,6 +20,7 @@ struct TSentidoVolcado {
   int32_t Tiempo = 0, Persona = 0, Numero = 0, Genero = 0, GeneroTraduccion = 0;
   int32_t TipoDeCompuesto = 0, NombrePropio = 0, ConGuion = 0, Encierro = 0, Orden = 0;
   int32_t ClaseDeSegmento = 0, Prefijo = 0;
+  int32_t ExpresionNumerica = 0, Agente = 0, Able = 0;
   std::vector<int32_t> Tokens;  // TokensCubiertos up to the end mark
 };
 

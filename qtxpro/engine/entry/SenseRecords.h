@@ -167,6 +167,11 @@ struct TRegAcepcion {
   uint8_t TipoDeArticulo = 0;              // 1: the article written before it is indefinite
   uint8_t MarcaDeModificador = 0;   // built from a multiword modifier (measures, ages, names)
   uint8_t MarcaEnfatico = 0;        // an emphatic "mismo"/"misma" was attached to this verb
+  // Marks of the lexical analysis.
+  uint8_t ExpresionNumerica = 0;     // a number joined with its noun ("five o'clock", "other two")
+  uint8_t BloqueaUnionNumerica = 0;  // the word takes no hyphenated number before it as a modifier
+  uint8_t MarcaAgente = 0;           // an agent noun made from a verb (worker: trabajador)
+  uint8_t MarcaAble = 0;             // an -able adjective made from a verb (washable: lavable)
 
   // Snapshot taken by `TomarInstantaneaAcepcion`; a sense whose snapshot was
   // never taken holds zeros and empty texts here.

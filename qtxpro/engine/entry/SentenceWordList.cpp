@@ -6,9 +6,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/DictionarySenses.h"
+#include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
@@ -262,10 +265,105 @@ void HacerSegmento(TRegGlobalIng* e, TColeccion* fichasDeTrabajo, TColeccion* fi
                   tipo_ficha::kCorchete, final, final);
 }
 
+// The verb entries of a hyphenated verb written as a chain: the headword as
+// written ("double-check"), with the last word's reading text, or without
+// the ending of its form ("double-checked", "ice-skating").
+TDLLList* BuscarVerboConGuion(TArchivosDiccionario* contexto, const std::string& conLectura,
+                              const std::string& escrito, uint8_t agregadas) {
+  std::vector<std::string> candidatos{conLectura, escrito};
+  for (const char* fin : {"ing", "ed", "d", "s"}) {
+    const std::size_t n = std::string_view(fin).size();
+    if (escrito.size() > n + 2 && escrito.compare(escrito.size() - n, n, fin) == 0) {
+      candidatos.push_back(escrito.substr(0, escrito.size() - n));
+    }
+  }
+  for (const std::string& c : candidatos) {
+    TDLLList* l = BuscarPalabraLista(contexto, 1, c.c_str(), 0, kFiltroDeVerbos, agregadas);
+    if (l != nullptr && l->Count() > 0) return l;
+    TerminarListaDeBusqueda(l);
+  }
+  return nullptr;
+}
+
+// "double-checked": a hyphen chain p..fin whose last word is a conjugated
+// verb and whose words spell a hyphenated verb becomes that verb, one word
+// at p with the last word's tense and person. False when it is no such verb.
+bool UnirVerboConGuion(TArchivosDiccionario* contexto, TRegGlobalIng* e, TColeccion* fichasDeTrabajo,
+                       TColeccion* fichasFuente, TColeccion* lecturas, int32_t p, int32_t fin,
+                       uint8_t patron) {
+  const TColeccion* ultima = Lista(lecturas, fin);
+  const TRegAcepcion* verbo = nullptr;
+  for (int32_t j = 0; ultima != nullptr && j < ultima->Count && verbo == nullptr; ++j) {
+    if (Sentido(ultima, j).Categoria == kCategoriaVerbo) verbo = &Sentido(ultima, j);
+  }
+  if (contexto == nullptr || verbo == nullptr) return false;
+  std::string unido;
+  for (int32_t k = p; k <= fin; ++k) unido += (k > p ? "-" : "") + TextoDeFicha(fichasDeTrabajo, k);
+  const std::string inicio = unido.substr(0, unido.size() - TextoDeFicha(fichasDeTrabajo, fin).size());
+  if (!EsInicioDeVerboConGuion(contexto, unido.data())) return false;
+  ListaDeBusqueda entradas(BuscarVerboConGuion(
+      contexto, inicio + (verbo->TextoIngles.Data != nullptr ? verbo->TextoIngles.Data : ""), unido,
+      e->PalabrasDeUsuarioPrimero));
+  if (entradas.lista == nullptr) return false;
+  const uint8_t tiempoVerbal = verbo->Tiempo;
+  const uint8_t persona = verbo->Persona;
+  const int32_t extra = fin - p;
+  TColeccion* primera = Lista(lecturas, p);
+  // Only the readings that reach past the chain stay.
+  for (int32_t j = primera->Count - 1; j >= 0; --j) {
+    if (Sentido(primera, j).PalabrasExtra < extra) {
+      delete static_cast<TAcepcion*>(primera->ObtenerEn(static_cast<uint16_t>(j)));
+      primera->BorrarEn(static_cast<uint16_t>(j));
+    }
+  }
+  TOpcionesDeAcepciones o;
+  o.Texto = unido.c_str();
+  o.Patron = patron;
+  o.TipoMayusculas = primera->Count > 0 ? Sentido(primera, 0).NombrePropio : 0;
+  uint8_t propio = 0;
+  AgregarAcepcionesEspeciales(contexto, e, entradas.lista, primera, o, propio);
+  const int32_t cuenta = primera->Count;
+  for (int32_t j = 0; j < cuenta; ++j) {
+    TRegAcepcion& r = Sentido(primera, j);
+    r.PalabrasExtra = static_cast<uint8_t>(std::max(0, r.PalabrasExtra - extra));
+    if (r.Categoria != PartOfSpeech::Verb) continue;
+    r.Categoria = kCategoriaVerbo;
+    r.Persona = persona;
+    r.Tiempo = tiempoVerbal;
+    r.Numero = persona == 3 ? 1 : 0;
+    r.DeGerundio = tiempoVerbal == tiempo::kGerundio ? 1 : 0;
+    TomarInstantaneaAcepcion(r);
+    if (tiempoVerbal != tiempo::kPreterito || r.Traduccion.Data == nullptr) continue;
+    // A past form is a participle too: "a double-checked list".
+    TPeticionDeConjugacion pedido;
+    pedido.Verbo = r.Traduccion.Data;
+    pedido.Clase = r.NumeroTraduccion;
+    pedido.Tiempo = tiempo::kParticipio;
+    pedido.Atributos = {r.AtributoTraduccion1, r.AtributoTraduccion2, r.AtributoTraduccion3,
+                        r.AtributoTraduccion4};
+    const std::string participio = FormaDeTabla(Conjugar(contexto, pedido).Tabla, 1);
+    TAcepcion* adjetivo = CrearAcepcionDerivada(
+        e, static_cast<const TAcepcion*>(primera->ObtenerEn(static_cast<uint16_t>(j))), 'A', 11, 0, 0);
+    adjetivo->Registro().Traduccion.AssignString(participio);
+    adjetivo->Registro().Tiempo = tiempo::kParticipio;
+    primera->Agregar(adjetivo);
+  }
+  for (TColeccion* fichas : {fichasDeTrabajo, fichasFuente}) {
+    TFicha* f = Ficha(fichas, p);
+    const TFicha* ultimaFicha = Ficha(fichas, fin);
+    if (f == nullptr) continue;
+    f->Texto.AssignString(unido);
+    if (ultimaFicha != nullptr) f->Fin = ultimaFicha->Fin;
+  }
+  for (int32_t k = p + 1; k <= fin; ++k) QuitarPalabra(fichasDeTrabajo, fichasFuente, lecturas, p + 1);
+  return true;
+}
+
 // Parenthesised, braced and dash-enclosed passages move after the main
-// sentence; InicioDeGrupo keeps where each was taken out.
-void ApartarGrupos(TRegGlobalIng* e, TColeccion* fichasDeTrabajo, TColeccion* fichasFuente,
-                   TColeccion* lecturas) {
+// sentence; InicioDeGrupo keeps where each was taken out. A hyphen chain
+// that spells a verb becomes that verb.
+void ApartarGrupos(TArchivosDiccionario* contexto, TRegGlobalIng* e, TColeccion* fichasDeTrabajo,
+                   TColeccion* fichasFuente, TColeccion* lecturas, uint8_t patron) {
   e->PalabrasPrincipales = lecturas->Count;
   e->NumeroDeGrupos = 0;
   int32_t p = 0;
@@ -286,6 +384,11 @@ void ApartarGrupos(TRegGlobalIng* e, TColeccion* fichasDeTrabajo, TColeccion* fi
       while (fin + 1 < e->PalabrasPrincipales && PrimeraConGuion(lecturas, fin)) ++fin;
       if (TieneLetra(lecturas, p, 'A', 8) && TieneLetra(lecturas, p + 1, 'H')) {
         p = fin + 1;
+        continue;
+      }
+      if (UnirVerboConGuion(contexto, e, fichasDeTrabajo, fichasFuente, lecturas, p, fin, patron)) {
+        e->PalabrasPrincipales -= fin - p;
+        ++p;
         continue;
       }
       int32_t indice = 0;
@@ -449,12 +552,12 @@ void AjustarCategoriasPorNivel(TRegGlobalIng* estado) {
   }
 }
 
-void ConstruirListaDePalabras(TArchivosDiccionario*, TRegGlobalIng* estado,
+void ConstruirListaDePalabras(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                               TColeccion* fichasDeTrabajo, TColeccion* fichasFuente,
-                              TColeccion* lecturas, TColeccion*& acepciones, uint8_t) {
+                              TColeccion* lecturas, TColeccion*& acepciones, uint8_t patron) {
   if (estado == nullptr || lecturas == nullptr) return;
   MarcarPasajesEntreComillas(fichasDeTrabajo, fichasFuente, lecturas);
-  ApartarGrupos(estado, fichasDeTrabajo, fichasFuente, lecturas);
+  ApartarGrupos(contexto, estado, fichasDeTrabajo, fichasFuente, lecturas, patron);
   acepciones = new TColeccion(20, 5);
   ArmarListaDePalabras(estado, lecturas, acepciones);
 }

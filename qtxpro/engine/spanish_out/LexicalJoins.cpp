@@ -243,6 +243,7 @@ void UnirOtherConNumero(TRegGlobalIng* e) {
     const bool uno = Igual(Texto(num.TextoIngles).c_str(), "one");
     TRegAcepcion& r = AgregarDerivada(e, i, Acepcion(Lista(e, i), 0), 'H', 1);
     r.Numero = r.NumeroConcordancia = uno ? 1 : 2;
+    r.ExpresionNumerica = uno ? 0 : 1;
     r.TextoIngles.AssignString(Texto(r.TextoIngles) + " " + Texto(num.TextoIngles));
     if (!uno) r.Traduccion.AssignString(Texto(r.Traduccion) + "s " + Texto(num.Traduccion));
     r.Subcategoria = 1;
@@ -279,6 +280,7 @@ void UnirHoraEnPunto(TRegGlobalIng* e) {
     r.Subcategoria = 2;
     r.Genero = 2;
     r.TipoPlural = 3;
+    r.ExpresionNumerica = 1;
     i += 2;
   }
 }
@@ -317,6 +319,7 @@ void UnirNumeroConSustantivo(TRegGlobalIng* e) {
                                       BuscarAcepcionPorTexto(e->LecturasPorPalabra, i + 2, "short") >= 0 ||
                                       BuscarAcepcionPorTexto(e->LecturasPorPalabra, i + 2, "old") >= 0);
     if (a == nullptr || nombre < 0 || !guion || medida ||
+        Acepcion(siguiente, 0)->Registro().BloqueaUnionNumerica != 0 ||
         Acepcion(siguiente, nombre)->Registro().Numero >= 2) {
       i += guion ? 2 : 1;
       continue;

@@ -20,7 +20,6 @@
 namespace parlino {
 namespace {
 
-constexpr uint8_t kSubcategoriaNumero = 8;
 constexpr uint8_t kCompuestoNumerico = 4;  // TipoDeCompuesto of a number phrase
 
 bool Igual(const std::string& a, const char* b) { return CompararConApostrofos(a.c_str(), b) == 0; }
@@ -49,8 +48,10 @@ const char* PalabraDeEscala(const std::string& t) {
   if (Igual(t, "hundred")) return " cientos";
   if (Igual(t, "thousand")) return " mil";
   if (Igual(t, "million") || Igual(t, "millions")) return " millones";
-  if (Igual(t, "billion") || Igual(t, "billions")) return " billones";
-  if (Igual(t, "trillion") || Igual(t, "trillions")) return " trillones";
+  // The English short scale: a billion is a thousand millions in Spanish,
+  // and a trillion a Spanish "billón".
+  if (Igual(t, "billion") || Igual(t, "billions")) return " mil millones";
+  if (Igual(t, "trillion") || Igual(t, "trillions")) return " billones";
   return "";
 }
 
@@ -202,8 +203,12 @@ std::string NombreDeCifra(char cifra, int32_t clase) {
 }
 
 std::string TextoDeCardinal(const TCifras& c) {
-  static const char* const kUna[] = {"un trill\xF3n", "un bill\xF3n", "un mill\xF3n", "mil"};
-  static const char* const kVarias[] = {"trillones", "billones", "millones", "mil"};
+  // Groups of 10^12, 10^9, 10^6 and 10^3. Spanish counts in the long scale:
+  // 10^12 is "un billón", and 10^9 is a thousand millions, so the group of
+  // 10^9 takes "mil" and the group of millions after it then says
+  // "millones" even when it is empty ("cinco mil millones").
+  static const char* const kUna[] = {"un bill\xF3n", "mil", "un mill\xF3n", "mil"};
+  static const char* const kVarias[] = {"billones", "mil", "millones", "mil"};
   std::string r;
   const auto agregar = [&](const std::string& w) {
     if (w.empty()) return;
@@ -239,12 +244,15 @@ std::string TextoDeCardinal(const TCifras& c) {
     // This group's own words (after the blank that joined them).
     const std::size_t desde = inicioDelGrupo == 0 ? 0 : inicioDelGrupo + 1;
     const std::string propio = desde < r.size() ? r.substr(desde) : "";
+    const bool milesDeMillones = k == 2 && !GrupoVacio(c, 14);
     if (r == "uno") {
       r = kUna[k];
-    } else if (!cero && propio == "uno" && k == 3) {
-      // 1001000 is "un millón mil".
+    } else if (!cero && propio == "uno" && (k == 3 || k == 1)) {
+      // 1001000 is "un millón mil", 10^9 "mil millones".
       r.erase(inicioDelGrupo);
       agregar("mil");
+    } else if (cero && milesDeMillones) {
+      agregar(kVarias[k]);
     } else if (u == '1' && t != '1' && TerminaEn(r, "uno")) {
       r.pop_back();
       if (TerminaEn(r, "veintiun")) r[r.size() - 2] = '\xFA';

@@ -12,6 +12,9 @@
 
 namespace parlino {
 
+// The translation subcategory of a number adjective.
+inline constexpr uint8_t kSubcategoriaNumero = 8;
+
 // The digits of a number phrase: positions 0..25 hold the number, in groups
 // of three (units 23-25, thousands 20-22, millions 17-19, 10^9 14-16, 10^12
 // 11-13); the rest is room.

@@ -17,9 +17,10 @@ class LexicalAnalysis : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override { ASSERT_TRUE(diccionario_.Abierto()); }
 
-  TVolcadoLexico Analizar(const std::string& texto, char signo = '.') {
+  TVolcadoLexico Analizar(const std::string& texto, char signo = '.', bool palabrasSonPropias = false) {
     prueba::OracionTokenizada o(diccionario_.Contexto(), texto, signo);
     TRegGlobalIng* e = o.Estado();
+    e->PalabrasSonPropias = palabrasSonPropias ? 1 : 0;
     AnalizarLexicoIngles(diccionario_.Contexto(), e, e->ListaDeTokens2, 0, 0, 0,
                          e->AcepcionesPorPalabra, e->LecturasPorPalabra, e->ListaDeTokens, 0, 0);
     TVolcadoLexico v = VolcarAnalisisLexico(e);
@@ -94,16 +95,32 @@ TEST_P(LexicalAnalysis, WordFormationFallbacks) {
     const char* palabra;
     char letra;
     const char* traduccion;
-  } kCasos[] = {{"worker", 'H', "trabajador"}, {"washable", 'A', "lavable"}};
+    int32_t agente, able;
+  } kCasos[] = {{"worker", 'H', "trabajador", 1, 0}, {"washable", 'A', "lavable", 0, 1}};
   for (const auto& c : kCasos) {
     const TVolcadoLexico v = Analizar(c.palabra);
     ASSERT_EQ(v.Palabras.size(), 1u);
     bool hallado = false;
     for (const auto& s : v.Palabras[0].Sentidos) {
-      hallado = hallado || (s.Letra == c.letra && s.Traduccion == c.traduccion);
+      // Made from the verb (the small dictionary lacks the word), the
+      // sense carries the mark of its making.
+      hallado = hallado || (s.Letra == c.letra && s.Traduccion == c.traduccion &&
+                            (GetParam() || (s.Agente == c.agente && s.Able == c.able)));
     }
     EXPECT_TRUE(hallado) << c.palabra << "\n" << volcado_;
   }
+}
+
+// "million" is an adjective of the bundled dictionary; the small one lacks
+// it, and the number readings are made for it.
+TEST_P(LexicalAnalysis, NumberWordReadsAsANumber) {
+  const TVolcadoLexico v = Analizar("a million people");
+  ASSERT_EQ(v.Palabras.size(), 3u) << volcado_;
+  bool numero = false;
+  for (const auto& s : v.Palabras[1].Sentidos) {
+    numero = numero || (s.Letra == 'A' && s.Subcategoria == 8 && s.Traduccion.find("mill") != std::string::npos);
+  }
+  EXPECT_TRUE(numero) << volcado_;
 }
 
 TEST_P(LexicalAnalysis, ParenthesisedPassageMovesAfterTheSentence) {
@@ -153,17 +170,17 @@ TEST_P(LexicalAnalysisBundled, NumberPhrasesBecomeOneWord) {
                 {"two hundred and fifty", "two hundred and fifty", "doscientos cincuenta"},
                 {"three million", "three million", "tres millones de"},
                 {"3 million", "3 million", "3 millones de"},
-                {"one million", "one million", "un mill\xF3n de"}};
+                {"one million", "one million", "un mill\xF3n de"},
+                // Beyond 32 bits the phrase is still read; a billion is a
+                // thousand millions.
+                {"five billion", "five billion", "cinco mil millones de"},
+                {"3 billion", "3 billion", "3 mil millones de"}};
   for (const auto& c : kCasos) {
     const TVolcadoLexico v = Analizar(c.texto);
     ASSERT_EQ(v.Palabras.size(), 1u) << volcado_;
     EXPECT_EQ(v.Palabras[0].FichaFuente, c.fuente);
     EXPECT_EQ(v.Palabras[0].Sentidos.at(0).Traduccion, c.traduccion) << volcado_;
   }
-  // Beyond 32 bits the phrase is still read.
-  const TVolcadoLexico grande = Analizar("five billion");
-  ASSERT_EQ(grande.Palabras.size(), 1u) << volcado_;
-  EXPECT_EQ(grande.Palabras[0].Sentidos.at(0).Traduccion, "cinco billones de") << volcado_;
   // "forty" stands before a dash: the phrase ends before it.
   EXPECT_EQ(Analizar("two hundred forty-five").Palabras.size(), 2u) << volcado_;
 }
@@ -174,7 +191,8 @@ TEST_P(LexicalAnalysisBundled, NumberBeforeOClockGainsANounSense) {
   EXPECT_EQ(v.Palabras[1].Sentidos.at(0).Traduccion, "en punto");
   bool hora = false;
   for (const auto& s : v.Palabras[0].Sentidos) {
-    hora = hora || (s.Letra == 'H' && s.Traduccion == "cinco en punto" && s.PalabrasExtra == 1);
+    hora = hora || (s.Letra == 'H' && s.Traduccion == "cinco en punto" && s.PalabrasExtra == 1 &&
+                    s.ExpresionNumerica == 1);
   }
   EXPECT_TRUE(hora) << volcado_;
 }
@@ -191,7 +209,10 @@ TEST_P(LexicalAnalysisBundled, HyphenAndSlashCompoundsBecomeOneWord) {
                 {"sugar-free", "az\xFA" "car", "libre de", "", 1},
                 {"student/teacher", "estudiante", "", "/profesor", 0},
                 {"user-friendly", "amistoso", "", "al usuario", 7},
-                {"London-born", "nacido", "", "en London", 6}};
+                {"London-born", "nacido", "", "en London", 6},
+                // A verb form after the dash reads as a relative clause.
+                {"home-cooked", "cocinar", "que se", "en casa", 7},
+                {"peace-loving", "querer", "que", "paz", 7}};
   for (const auto& c : kCasos) {
     const TVolcadoLexico v = Analizar(c.texto);
     ASSERT_EQ(v.Palabras.size(), 1u) << volcado_;
@@ -201,6 +222,62 @@ TEST_P(LexicalAnalysisBundled, HyphenAndSlashCompoundsBecomeOneWord) {
     EXPECT_EQ(s.Previo, c.previo) << volcado_;
     EXPECT_EQ(s.Adicional, c.adicional) << volcado_;
     EXPECT_EQ(s.TipoDeCompuesto, c.compuesto) << volcado_;
+  }
+}
+
+TEST_P(LexicalAnalysisBundled, NumberAndNounDropAFreeDashAfterThem) {
+  const TVolcadoLexico v = Analizar("a five-year - old dog");
+  for (const auto& p : v.Palabras) EXPECT_NE(p.FichaFuente, "-") << volcado_;
+}
+
+TEST_P(LexicalAnalysisBundled, HyphenChainSpellingAVerbBecomesThatVerb) {
+  const TVolcadoLexico v = Analizar("They fine-tune engines");
+  ASSERT_EQ(v.Palabras.size(), 3u) << volcado_;
+  EXPECT_EQ(v.Palabras[1].FichaFuente, "fine-tune");
+  EXPECT_EQ(v.PalabrasPrincipales, 3);
+  EXPECT_TRUE(v.Grupos.empty());
+  const TSentidoVolcado& s = v.Palabras[1].Sentidos.at(0);
+  EXPECT_EQ(s.Letra, 'K') << volcado_;
+  EXPECT_EQ(s.Traduccion, "afinar");
+  EXPECT_EQ(s.Tiempo, 1);
+  EXPECT_EQ(s.PalabrasExtra, 0);
+}
+
+TEST_P(LexicalAnalysisBundled, OrdinalOrNumberJoinsAFollowingOne) {
+  const TVolcadoLexico v = Analizar("I want the 2nd one now");
+  ASSERT_EQ(v.Palabras.size(), 5u) << volcado_;
+  EXPECT_EQ(v.Palabras[3].FichaFuente, "2nd one");
+  bool adjetivo = false, pronombre = false;
+  for (const auto& s : v.Palabras[3].Sentidos) {
+    adjetivo = adjetivo || (s.Letra == 'A' && s.Traduccion == "2");
+    pronombre = pronombre || (s.Letra == 'F' && s.Numero == 1);
+  }
+  EXPECT_TRUE(adjetivo) << volcado_;
+  EXPECT_TRUE(pronombre) << volcado_;
+}
+
+// Where a capital says nothing (after a quote) a common word keeps no name
+// reading; in running text a name goes after the dictionary's readings,
+// before them when the user says words are names.
+TEST_P(LexicalAnalysisBundled, ProperNamesByPlaceInTheSentence) {
+  for (const bool propias : {false, true}) {
+    const TVolcadoLexico q = Analizar("He said \"Open the door\" then", '.', propias);
+    bool nombre = false;
+    for (const auto& p : q.Palabras) {
+      if (p.FichaFuente != "Open") continue;
+      for (const auto& s : p.Sentidos) nombre = nombre || (s.Letra == 'H' && s.Subcategoria == 5);
+    }
+    EXPECT_EQ(nombre, propias) << volcado_;
+  }
+
+  const auto nombre = [](const TSentidoVolcado& s) { return s.Letra == 'H' && s.Subcategoria == 5; };
+  for (const bool propias : {false, true}) {
+    const TVolcadoLexico v = Analizar("They saw Open doors", '.', propias);
+    ASSERT_EQ(v.Palabras.size(), 4u) << volcado_;
+    const auto& sentidos = v.Palabras[2].Sentidos;
+    ASSERT_GE(sentidos.size(), 2u) << volcado_;
+    EXPECT_EQ(nombre(sentidos.front()), propias) << volcado_;
+    EXPECT_EQ(nombre(sentidos.back()), !propias) << volcado_;
   }
 }
 

@@ -31,7 +31,16 @@ TEST(Cardinals, SpanishTextOfADigitString) {
                 {"1000000", "un mill\xF3n"},
                 {"2000000", "dos millones"},
                 {"1001000", "un mill\xF3n mil"},
-                {"1000000000", "un bill\xF3n"},
+                // Spanish counts in the long scale: 10^9 is "mil millones".
+                {"1000000000", "mil millones"},
+                {"5000000000", "cinco mil millones"},
+                {"21000000000", "veinti\xFAn mil millones"},
+                {"101000000000", "ciento un mil millones"},
+                {"1001000000", "mil un millones"},
+                {"5003000000", "cinco mil tres millones"},
+                {"1000001000", "mil millones mil"},
+                {"1000000000000", "un bill\xF3n"},
+                {"2001000000000", "dos billones mil millones"},
                 {"250", "doscientos cincuenta"}};
   for (const auto& c : kCasos) EXPECT_EQ(TextoDeCardinal(Cifras(c.numero)), c.texto) << c.numero;
 }

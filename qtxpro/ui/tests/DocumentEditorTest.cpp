@@ -184,7 +184,7 @@ class DocumentEditorTest : public QObject {
   void positionsMapAcrossParagraphsAndCharactersOutsideCp1252() {
     QTextDocument d;
     d.setPlainText(QString::fromUtf8("Hi \xF0\x9F\x98\x80 there.\nSecond \xE6\x97\xA5\xE6\x9C\xAC \xC3\xB1."));
-    QCOMPARE(TextoDePanel(d), std::string("Hi \x7F there.\r\nSecond \x7F\x7F \xF1."));
+    QCOMPARE(TextoDePanel(d), std::string("Hi \x81 there.\r\nSecond \x81\x81 \xF1."));
     const struct {
       int panel;
       int documento;

@@ -39,6 +39,7 @@ struct FakeEngine : TTranslationEngine {
     return out;
   };
   std::function<void(int)> onPhrase;
+  bool reportsMarkedWordsUntranslated = false;
   std::vector<std::string> phrases;
   int runs = 0;
   void BeginRun() override { ++runs; }
@@ -50,6 +51,13 @@ struct FakeEngine : TTranslationEngine {
     const auto to = Words(r.Translation);
     for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
       r.Alignment.push_back({from[i].first, from[i].second, to[i].first, to[i].second});
+    }
+    if (reportsMarkedWordsUntranslated) {
+      for (const auto& [first, last] : to) {
+        const std::string word = r.Translation.substr(static_cast<std::size_t>(first),
+                                                      static_cast<std::size_t>(last - first + 1));
+        if (word.find('\x81') != std::string::npos) r.Untranslated.push_back(word);
+      }
     }
     if (onPhrase) onPhrase(static_cast<int>(phrases.size()) - 1);
   }
@@ -283,6 +291,29 @@ class TranslationRunTest : public QObject {
     QVERIFY(!formatAt(tBig).fontItalic());
     QVERIFY(formatAt(tBig + 4).fontItalic());
     QVERIFY(formatAt(tBig + 3).fontWeight() == QFont::Bold);  // the gap takes the format before it
+  }
+
+  // The engine gets one placeholder byte per character cp1252 lacks, may move
+  // the words that hold them, and a line ending in them is no question.
+  void charactersOutsideCp1252FollowTheirWordsThroughAMove() {
+    Bench b;
+    b.engine.reportsMarkedWordsUntranslated = true;
+    b.engine.transform = [](const std::string& s) {
+      std::vector<std::string> words;
+      for (const auto& [first, last] : Words(s)) {
+        words.insert(words.begin(), s.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1)));
+      }
+      std::string out;
+      for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+      return out;
+    };
+    Type(b.E()->SourceEdit, QString("I saw \u6771\u4EAC and \uD55C\uAD6D\uC5B4"));
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(b.engine.phrases, std::vector<std::string>{"I saw \x81\x81 and \x81\x81\x81"});
+    QCOMPARE(b.Translation(), QString("\uD55C\uAD6D\uC5B4 and \u6771\u4EAC saw I"));
+    const TUntranslatedWords& untranslated = b.E()->UntranslatedWords;
+    QCOMPARE(untranslated.Count(), 2);
+    QCOMPARE(untranslated.Word(0) + untranslated.Word(1), QString("\u6771\u4EAC\uD55C\uAD6D\uC5B4"));
   }
 
   void retranslatingAPhraseShiftsTheLaterEntries() {
