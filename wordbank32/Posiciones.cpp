@@ -19,12 +19,15 @@ std::int32_t HastaInt32(std::int64_t v) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 0, kMaxInt32));
 }
 
-// Up to 7 leading characters with accents removed: the form in which Rango
-// compares a word with the keys.
+// Up to 7 leading characters: the form in which Rango compares a word with
+// the keys. They are not folded here: the dictionary comparison folds what
+// the main file's order folds, and folding more (a diaeresis on a, e, i, o)
+// would move a key like "No\xEBle", which the file sorts after "novio",
+// before "nosotros" and hide every headword between them.
 std::string_view FormaDeClave(std::string_view texto,
                               std::array<char, kCaracteresDeClave>& buffer) {
   const std::size_t largo = std::min(texto.size(), kCaracteresDeClave);
-  for (std::size_t i = 0; i < largo; ++i) buffer[i] = RemoveAccentChar(texto[i]);
+  std::copy_n(texto.begin(), largo, buffer.begin());
   return {buffer.data(), largo};
 }
 

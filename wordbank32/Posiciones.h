@@ -75,8 +75,8 @@ bool ObtenerRegistroAuxiliar(const TArchivosDiccionario& contexto, std::int32_t 
 
 // The stretch of main positions First..Last that holds the entries matching
 // `palabra` (exact, or beginning with it when `prefijo`), found by a binary
-// search of the language's sparse index on the word's first 7 characters
-// with accents removed. The stretch may begin up to 50 records before the
+// search of the language's sparse index on the word's first 7 characters,
+// compared in the main file's own order. The stretch may begin up to 50 records before the
 // first match and end after the last one; callers test every entry in it.
 // A key that lies past the end of the main file gives an empty stretch
 // (First above Last). False, with First and Last 1, when the main file

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/CaracteresEspanoles.h"
 #include "testing/FixtureDatabases.h"
@@ -150,6 +152,32 @@ TEST(Rango, WordsBeforeAndAfterEveryKeyAndLongWords) {
       Rango(*contexto, largo.substr(0, 7) + "zzzz", kIngles, false, otraPrimera, otraUltima));
   EXPECT_EQ(primera, otraPrimera);
   EXPECT_EQ(ultima, otraUltima);
+}
+
+// Keys compare as the main file is sorted: "No\xEBle" (e with diaeresis)
+// sorts after "nov", so "nosotros" lies in the stretch of the key "nos".
+TEST(Rango, KeysCompareInTheMainFilesOrder) {
+  ContextoDePrueba contexto(fixtures::GeneratedDatabase());
+  ASSERT_GT(RegistrosPrincipales(*contexto, kEspanol), 5 * kRegistrosPorClave);
+  std::vector<TClaveDeIndice> claves;
+  for (const char* texto : {"a", "nos", "nov", "No\xEBle", "nub", "z"}) {
+    TClaveDeIndice clave{};
+    std::copy_n(texto, std::strlen(texto), clave.begin());
+    claves.push_back(clave);
+  }
+  contexto->SpanishIndex = claves;
+  struct Caso {
+    const char* palabra;
+    std::int32_t desde;
+  };
+  for (const Caso& c : {Caso{"nosotros", 1}, Caso{"nosotras", 1}, Caso{"novio", 2},
+                        Caso{"No\xEBl", 2}, Caso{"No\xEBlle", 3}}) {
+    std::int32_t primera = 0;
+    std::int32_t ultima = 0;
+    ASSERT_TRUE(Rango(*contexto, c.palabra, kEspanol, false, primera, ultima));
+    EXPECT_EQ(primera, c.desde * kRegistrosPorClave) << c.palabra;
+    EXPECT_EQ(ultima, (c.desde + 1) * kRegistrosPorClave) << c.palabra;
+  }
 }
 
 TEST(Rango, WithoutAMainFileItFailsWithOneAndOne) {
