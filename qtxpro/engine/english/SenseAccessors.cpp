@@ -13,7 +13,6 @@ namespace {
 // Entries of the pending-gerund list; its last index -1 means empty and -2
 // blocked.
 constexpr int32_t kUltimoGerundioPendiente = 20;
-constexpr int32_t kGerundiosBloqueados = -2;
 
 #define PARLINO_GETTER(nombre, fuera, expresion)                                        \
   int32_t nombre(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {            \

@@ -37,7 +37,6 @@
 namespace parlino {
 namespace {
 
-constexpr uint8_t kNumeroLiteral = 13;  // 'N'
 constexpr uint8_t kSinCategoria = 255;
 // Words this long or longer get no dictionary senses.
 constexpr std::size_t kLargoMaximoDePalabra = 100;
