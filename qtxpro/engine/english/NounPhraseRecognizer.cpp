@@ -10,7 +10,7 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
-#include "qtxpro/engine/english/VerbSenseChoiceRules.h"
+#include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/PatternProbes.h"

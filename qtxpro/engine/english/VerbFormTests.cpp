@@ -6,7 +6,7 @@
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestSteps.h"
 #include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
-#include "qtxpro/engine/english/InversionTestsFrontedAdverbsAdverb.h"
+#include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/entry/PatternProbes.h"

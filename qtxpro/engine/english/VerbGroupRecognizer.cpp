@@ -4,7 +4,7 @@
 
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
-#include "qtxpro/engine/english/VerbExpressionProbesClauseContinuation.h"
+#include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"

@@ -2,7 +2,7 @@
 
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
-#include "qtxpro/engine/english/ClauseSubjectLevelBookkeeping.h"
+#include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"

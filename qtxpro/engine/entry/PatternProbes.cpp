@@ -5,11 +5,11 @@
 
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
-#include "qtxpro/engine/english/InversionTestsFrontedAdverbsAdverb.h"
+#include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
-#include "qtxpro/engine/english/VerbSenseChoiceRules.h"
+#include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"

@@ -8,7 +8,7 @@
 
 #include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/english/VerbSenseChoiceRules.h"
+#include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"

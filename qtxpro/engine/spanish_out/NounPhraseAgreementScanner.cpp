@@ -3,7 +3,7 @@
 #include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/english/VerbExpressionProbesClauseContinuation.h"
+#include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"

@@ -14,7 +14,7 @@
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/SmallClauseTestsInvertedConditional.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
-#include "qtxpro/engine/english/VerbExpressionProbesClauseContinuation.h"
+#include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/entry/PatternProbes.h"

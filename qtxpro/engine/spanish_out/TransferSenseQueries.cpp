@@ -3,7 +3,7 @@
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
-#include "qtxpro/engine/english/VerbSenseChoiceRules.h"
+#include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"

@@ -1,4 +1,4 @@
-#include "qtxpro/engine/english/AgreementPredicatesSubjects.h"
+#include "qtxpro/engine/english/PredicateAgreement.h"
 
 namespace parlino {
 

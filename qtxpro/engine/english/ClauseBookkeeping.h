@@ -1,6 +1,5 @@
-// Clause and subject-level bookkeeping: part of the English clause and complement rules.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// Where the parse stands inside clauses: subject levels, the clause's agreement mode, the role
+// letters of committed words, and the words whose Spanish form waits for a later subject.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +13,10 @@ namespace parlino {
 // instead).
 void AbrirNivelDeSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
-// When ModoDeClausula is 0 it takes ModoDeClausulaPendiente (3 when that is 0) and answers true;
-// otherwise, with the flag set, saves the mode in ModoDeClausulaGuardado, takes the pending mode
-// and answers false.
+// When ModoDeClausula is 0 it takes ConcordanciaEsperada (3 when that is 0) and answers true;
+// otherwise, with the flag set, saves the mode in ModoDeClausulaGuardado, takes
+// ConcordanciaEsperada and answers false (without the flag nothing changes). A coordinated subject
+// forces mode 2.
 bool ActivarModoDeClausula(TRegGlobalIng* estado, uint8_t indicador);
 
 // Lowers NivelDeSujetoActual by one when it is above 0.
@@ -25,10 +25,11 @@ void CerrarNivelDeSujeto(TRegGlobalIng* estado);
 // Stores the word's verb person, person and gender into the subject slot (both copies).
 void GuardarSujetoEnNivel(TRegGlobalIng* estado, int32_t palabra, int32_t nivel);
 
-// Commits the current word as an adjective that starts a clause; 1 when done.
+// Commits the current word as an adjective that starts a clause; 1 when the commit was refused,
+// 0 when done.
 int32_t IniciarClausulaConAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
-// Clears the state's verb-agreement flag unless the tense code of the word lies in 5 to 8 or 14
+// Clears SubjuntivoPendiente unless the tense code of the word lies in 5 to 8 or 14
 // to 17.
 void LimpiarMarcaSegunTiempo(TRegGlobalIng* estado, int32_t palabra);
 
@@ -49,5 +50,14 @@ void MarcarFuncionDeVerbo(TRegGlobalIng* estado, int32_t palabra, uint8_t indica
 // End of a clause: resets the clause fields, closes subject levels, finds the last verb when
 // none is current, and makes pending words after the subject feminine or plural.
 void TerminarClausula(TArchivosDiccionario* contexto, TRegGlobalIng* estado, TTira& texto);
+
+// Gives each pending word (ValorTheySelfTanto, ListaDePosicionesA from 1) the feminine and then the
+// plural form its governing word asks for, and empties the list. The texts grow as needed.
+void ConcordarPalabrasPendientes(TRegGlobalIng* estado, uint8_t genero, uint8_t numero,
+                                 TTira& texto);
+
+// Commits the current word as a personal pronoun (F2, else F1): 1 when the commit was refused;
+// 0 when done or when the word is no such pronoun (the sentence's diagnostic code is then 20).
+int32_t ConfirmarPronombrePersonal(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
 }  // namespace parlino

@@ -1,4 +1,4 @@
-#include "qtxpro/engine/english/VerbExpressionProbesClauseContinuation.h"
+#include "qtxpro/engine/english/VerbExpressionProbes.h"
 
 namespace parlino {
 

@@ -1,6 +1,6 @@
-// Verb and sense choice rules: part of the English clause and complement rules.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// Which sense of a word the translation uses once the clause around it is known: "be" as "ser"
+// or "estar", a verb sense that fits its subject, a multiword reading instead of the single word,
+// a sense with a wanted attribute; and the run of adverbs before a gerund.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +17,10 @@ bool AjustarAtributo2DePalabra(TArchivosDiccionario* contexto, TRegGlobalIng* es
 bool BuscarExpresionCandidataPorPosicion(TRegGlobalIng* estado, int32_t dictionaryPosition,
                                          int32_t& number);
 
-// Switches "be" at the position to its "ser" sense (choice above 1 with a test on the next word)
-// or its "estar" sense, copying tense, person, gender, construction code, number and person mode
-// to the new sense.
+// Switches an open, unpinned "be" at the position to its "ser" sense (adjective class above 1 with
+// a test on the next word) or its "estar" sense (a preterite then reads as imperfect), copying
+// tense, person, gender, construction code, number and person mode to the new sense, and pins the
+// word. Always 0.
 int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra,
                         int32_t adjectiveClass);
 
@@ -27,6 +28,10 @@ int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* estado, i
 // adjective of subcategory 1.
 bool EsBeConAdjetivoDePersona(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra,
                               int32_t palabra2);
+
+// After adverbs from c - 1, an imperative reading: end is its position.
+bool HayImperativoTrasAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                int32_t palabra, int32_t& fin);
 
 // The word at the place is an assigned pronoun that is not possessive.
 bool EsPronombreNoPosesivo(TRegGlobalIng* estado, int32_t posicion, uint8_t flagUseOutputSlots);

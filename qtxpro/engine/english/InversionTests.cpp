@@ -1,4 +1,4 @@
-#include "qtxpro/engine/english/InversionTestsFrontedAdverbsAdverb.h"
+#include "qtxpro/engine/english/InversionTests.h"
 
 namespace parlino {
 

@@ -1,4 +1,4 @@
-#include "qtxpro/engine/english/SwitchingWordBetweenSensesDifferent.h"
+#include "qtxpro/engine/english/SenseSpanSwitch.h"
 
 namespace parlino {
 
