@@ -1,6 +1,5 @@
-// Agreement of predicates with their subjects: part of the English clause and complement rules.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// Spanish adjectives, participles and some nouns agree with a subject that English does not mark
+// and that often comes later: the words whose form is still open are settled once it is known.
 #pragma once
 
 #include <cstdint>
@@ -9,16 +8,18 @@
 
 namespace parlino {
 
-// Pending predicate words agree in gender and number with the subject.
+// At the subject side (no word marked yet): restarts the analysis, marks the word before the
+// current one and copies the subject's gender and number to it. With a marked word: the pending
+// words take its gender and number, and the analysis restarts.
 void ConcordarPredicadoConSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
-// Re-reads the pending word as an adjective (with the flag also as the subject of the level).
+// Re-reads the pending word as an adjective (with the flag also as the subject of the level); a
+// word that was the clause verb gives that place back to the previous verb. Always 0.
 int32_t LeerComoAdjetivoPalabraPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                          uint8_t indicador);
 
-// When a gender source is recorded, gives that word the gender (when the verb after the subject
-// is the main verb, or in an inverted clause with auxiliary kind 2) and clears the gender
-// source;
+// Gives the pending predicate word (or the marked word and its linking or coordinated verb) the
+// subject's gender and number; a plural subject turns a second-person verb into person 5.
 void PonerGeneroYNumeroDeSujeto(TRegGlobalIng* estado, int32_t numero, uint8_t genero);
 
 }  // namespace parlino

@@ -162,6 +162,74 @@ TEST(ClauseBookkeeping, PersonalPronounCommit) {
   EXPECT_STREQ(e->LetrasAsignadas.Texto(), "F");
 }
 
+TEST(PredicateAgreement, GenderAndNumberOfTheSubject) {
+  struct Caso {
+    int32_t numero;
+    uint8_t personaVerbo, personaFinal;
+  };
+  const Caso casos[] = {{2, 2, 5}, {1, 2, 2}, {2, 3, 3}};
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("you", {{.Letra = 'F'}});
+    o.Palabra("are", {{.Letra = 'K', .Subcategoria = 6, .Persona = c.personaVerbo}});
+    o.Palabra("tired", {{.Letra = 'A'}});
+    TRegGlobalIng* e = o.Estado();
+    for (int32_t i = 0; i < 3; ++i) o.Confirmar(i, "FKA"[i], 0);
+    e->PalabraPredicativaPendiente = -1;
+    e->PalabraConcordanteMarcada = 2;
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = 1;
+    PonerGeneroYNumeroDeSujeto(e, c.numero, 2);
+    EXPECT_EQ(o.Sentido(1, 0).Persona, c.personaFinal) << c.numero << int(c.personaVerbo);
+    EXPECT_EQ(o.Sentido(2, 0).Genero, 2);
+    EXPECT_EQ(o.Sentido(2, 0).Numero, c.numero);
+    EXPECT_EQ(e->PalabraConcordanteMarcada, -1);
+  }
+  // Without a linking clause verb nor a coordinated one nothing is given.
+  OracionDePrueba o;
+  o.Palabra("tired", {{.Letra = 'A'}});
+  TRegGlobalIng* e = o.Estado();
+  o.Confirmar(0, 'A', 0);
+  e->PalabraPredicativaPendiente = -1;
+  e->PalabraConcordanteMarcada = 0;
+  e->VerboDeClausula = -1;
+  e->VerboCopulativo = -1;
+  e->PosicionVerboCoordinado = -1;
+  PonerGeneroYNumeroDeSujeto(e, 2, 2);
+  EXPECT_EQ(o.Sentido(0, 0).Genero, 0);
+  EXPECT_EQ(e->PalabraConcordanteMarcada, 0);
+}
+
+// "the ... said was broken": the word read as the clause verb turns out to be an adjective.
+TEST(PredicateAgreement, PendingWordReadAsAdjective) {
+  OracionDePrueba o;
+  o.Palabra("he", {{.Letra = 'F'}});
+  o.Palabra("went", {{.Letra = 'K'}});
+  o.Palabra("cars", {{.Letra = 'H'}});
+  o.Palabra("broken",
+            {{.Letra = 'K', .Tiempo = 20},
+             {.Letra = 'A', .Traduccion = "que no funciona", .Subcategoria = 2, .Tiempo = 20},
+             {.Letra = 'A', .Traduccion = "roto", .Subcategoria = 1, .NivelDeUso = 3}});
+  TRegGlobalIng* e = o.Estado();
+  for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, "FKHK"[i], 0);
+  e->FuncionDePalabra2[3] = 'V';
+  e->FuncionDePalabra[3] = 'P';
+  e->VerboDeClausula = 3;
+  e->PosicionVerboAnterior = 1;
+  e->PosicionDeNucleo = -1;
+  e->PalabraAdjetivaPendiente = 3;
+  LeerComoAdjetivoPalabraPendiente(nullptr, e, 0);
+  EXPECT_EQ(e->VerboDeClausula, 1);
+  EXPECT_EQ(e->LetrasAsignadas[3], 'A');
+  EXPECT_EQ(e->FuncionDePalabra2[3], 'a');
+  EXPECT_EQ(e->FuncionDePalabra[3], 's');
+  EXPECT_EQ(e->AcepcionElegida[3], 2) << "a two-word participial translation loses";
+  EXPECT_EQ(e->PalabraAdjetivaPendiente, -1);
+  // Nothing pending: nothing changes.
+  LeerComoAdjetivoPalabraPendiente(nullptr, e, 1);
+  EXPECT_EQ(e->VerboDeClausula, 1);
+}
+
 // The Spanish forms come from the dictionary library.
 class PendingAgreement : public ::testing::Test {
  protected:
@@ -207,6 +275,31 @@ TEST_F(PendingAgreement, CountBeyondTheList) {
   TTira texto(1, 4);
   ConcordarPalabrasPendientes(e, 2, 2, texto);
   EXPECT_EQ(Traduccion(o, 0, 0), "cansadas") << "the same word listed again is left as it is";
+  EXPECT_EQ(e->ValorTheySelfTanto, 0);
+}
+
+// "tired were the girls" with the predicate marked: at the subject side the marked word takes the
+// subject's gender and number, and then hands them to its pending words.
+TEST_F(PendingAgreement, MarkedPredicateBeforeAFemininePluralSubject) {
+  OracionDePrueba o;
+  o.Palabra("tired", {{.Letra = 'A', .Traduccion = "cansado"}});
+  o.Palabra("were", {{.Letra = 'K', .Subcategoria = 6}});
+  o.Palabra("girls", {{.Letra = 'H', .Traduccion = "chica", .Genero = 2, .Numero = 2}});
+  o.Palabra("very", {{.Letra = 'C'}});
+  TRegGlobalIng* e = o.Estado();
+  for (int32_t i = 0; i < 3; ++i) o.Confirmar(i, "KKH"[i], 0);
+  e->FuncionDePalabra[2] = 'S';
+  e->PalabraMarcada = -1;
+  e->PalabraActual = 3;
+  ConcordarPredicadoConSujeto(diccionario_.Contexto(), e);
+  EXPECT_EQ(e->PalabraMarcada, 2);
+  EXPECT_EQ(o.Sentido(2, 0).Genero, 2);
+  // The marked word now governs the pending ones.
+  e->ValorTheySelfTanto = 1;
+  e->ListaDePosicionesA[1] = 0;
+  ConcordarPredicadoConSujeto(diccionario_.Contexto(), e);
+  EXPECT_EQ(Traduccion(o, 0, 0), "cansadas");
+  EXPECT_EQ(e->PalabraMarcada, -1);
   EXPECT_EQ(e->ValorTheySelfTanto, 0);
 }
 
