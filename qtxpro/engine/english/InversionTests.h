@@ -1,6 +1,7 @@
-// Inversion tests, fronted adverbs and adverb runs: part of the English clause and complement
-// rules. Only what other parts of the engine call is declared so far; each routine answers "nothing
-// decided" until this unit is built.
+// English puts the auxiliary before the subject after a fronted negative or frequency adverb
+// ("never have I", "nor does he") and lets adverbs stand before the verb in runs joined by commas
+// and conjunctions: the tests for such orders, and the step that commits a fronted adverb with
+// the verb pattern after it.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +31,8 @@ bool EsInversionConNegacion(TArchivosDiccionario* contexto, TRegGlobalIng* estad
                             int32_t posicion);
 
 // A noun or pronoun stands between the positions.
-bool HayNombreEntre(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t positions,
-                    int32_t cantidad);
+bool HayNombreEntre(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t desde,
+                    int32_t hasta);
 
 // After a subject ending before the position, the verb form that the auxiliary class requires
 // follows (have: adverbs and a past participle; be: adverbs up to a verb; do and the modals: a
@@ -39,14 +40,20 @@ bool HayNombreEntre(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32
 bool HayVerboTrasAuxiliar(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                           int32_t auxiliaryClass, int32_t posicion);
 
-// Gives sum of the rank bytes of the matched senses (lower = more usual), negative when the
-// pattern does not match.
+// The sum of the rank bytes of the matched senses (lower = more usual); -i when word i of the
+// pattern fails. A failing first word and a zero sum both give 0. A sense of 255 is looked for
+// with the category test (subcategory from `subcategorias`, none: 0 any).
 int32_t PuntuarPatronDeCategorias(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                                  int32_t posicion, uint8_t subcategories, uint8_t* acepciones,
-                                  char* letras);
+                                  int32_t posicion, const uint8_t* subcategorias,
+                                  const uint8_t* acepciones, const char* letras);
 
-// Translates a leading "either"/"neither" of a coordination.
-void TraducirEitherNeither(TRegGlobalIng* estado, int32_t posicion, char* letras,
-                           uint8_t* acepciones);
+// The first adverb of the pattern that is "either" or "neither" is translated "o" or "ni".
+void TraducirEitherNeither(TRegGlobalIng* estado, int32_t posicion, const char* letras,
+                           const uint8_t* acepciones);
+
+// A frequency adverb ("never", "seldom", ...) or a two-adverb run at the position, then an
+// auxiliary.
+bool HayAuxiliarTrasAdverbioDeFrecuencia(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                         int32_t posicion);
 
 }  // namespace parlino

@@ -1,0 +1,137 @@
+// Fronted negations and adverbs, adverb runs, pattern scores and either/neither.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qtxpro/engine/english/InversionTests.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::AcepcionDePrueba;
+using prueba::OracionDePrueba;
+
+TEST(InversionTests, PatternScoreSumsRanksAndTellsWhereItFails) {
+  OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I', .NivelDeUso = 1}});
+  o.Palabra("old", {{.Letra = 'A', .NivelDeUso = 2}, {.Letra = 'H', .NivelDeUso = 4}});
+  o.Palabra("dog", {{.Letra = 'H', .NivelDeUso = 3}});
+  TRegGlobalIng* e = o.Estado();
+  struct Caso {
+    const char* letras;
+    std::vector<uint8_t> sentidos;
+    int32_t puntos;
+  };
+  const Caso casos[] = {
+      {"IAH", {255, 255, 255}, 6},
+      {"IHH", {255, 1, 255}, 8},  // a given sense is taken as it is
+      {"IAK", {255, 255, 255}, -2},
+      {"IHH", {255, 0, 255}, -1},  // the given sense is no noun
+      {"KAH", {255, 255, 255}, 0},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(PuntuarPatronDeCategorias(nullptr, e, 0, nullptr, c.sentidos.data(), c.letras),
+              c.puntos)
+        << c.letras;
+  }
+  const uint8_t subcategorias[] = {0, 5, 0};
+  const uint8_t sentidos[] = {255, 255, 255};
+  EXPECT_EQ(PuntuarPatronDeCategorias(nullptr, e, 0, subcategorias, sentidos, "IAH"), -1);
+}
+
+TEST(InversionTests, EitherOrNeitherIsTranslatedOnce) {
+  OracionDePrueba o;
+  o.Palabra("either", {{.Letra = 'C', .Traduccion = "tampoco"}});
+  o.Palabra("neither", {{.Letra = 'C', .Traduccion = "tampoco"}});
+  o.Palabra("neither", {{.Letra = 'B', .Traduccion = "tampoco"}});
+  TRegGlobalIng* e = o.Estado();
+  e->PosicionEitherNeither = -1;
+  const uint8_t sentidos[] = {0, 0, 0};
+  TraducirEitherNeither(e, 0, "BBB", sentidos);
+  EXPECT_EQ(std::string(o.Sentido(2, 0).Traduccion.Data), "tampoco") << "no adverb in the pattern";
+  EXPECT_EQ(e->PosicionEitherNeither, -1);
+  TraducirEitherNeither(e, 0, "CC", sentidos);
+  EXPECT_EQ(std::string(o.Sentido(0, 0).Traduccion.Data), "o");
+  EXPECT_EQ(std::string(o.Sentido(1, 0).Traduccion.Data), "tampoco");
+  EXPECT_EQ(e->PosicionEitherNeither, 0);
+  TraducirEitherNeither(e, 1, "C", sentidos);
+  EXPECT_EQ(std::string(o.Sentido(1, 0).Traduccion.Data), "ni");
+}
+
+TEST(InversionTests, AdverbRunEndAndItsLastSeparator) {
+  const AcepcionDePrueba modo{.Letra = 'C', .Subcategoria = 2};
+  const AcepcionDePrueba grado{.Letra = 'C', .Subcategoria = 1,
+                               .Ajustar = [](TRegAcepcion& r) { r.TipoPlural = 1; }};
+  struct Caso {
+    std::vector<std::string> palabras;
+    bool encontrado;
+    int32_t ultima;
+    char separador;
+  };
+  // Positions count from 1 (a noun stands at 0); the separator is the one after the last item
+  // looked at, 0 when the run ended without one.
+  const std::vector<Caso> casos = {
+      {{"quickly", "dogs"}, true, 1, '\0'},
+      {{"quickly", ",", "quietly", "dogs"}, true, 3, '\0'},
+      {{"quickly", "and", "quietly", "dogs"}, true, 3, '\0'},
+      {{"quickly", "and", "dogs"}, true, 1, 'B'},
+      {{"quickly", ",", "dogs"}, true, 1, ','},
+      {{"very", "dogs"}, false, -1, 'Z'},
+      {{"dogs"}, false, -1, 'Z'},
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("x", {{.Letra = 'H'}});
+    for (const std::string& w : c.palabras) {
+      if (w == ",") o.Palabra(w, {{.Letra = ','}});
+      else if (w == "and") o.Palabra(w, {{.Letra = 'B', .Subcategoria = 1}});
+      else if (w == "dogs") o.Palabra(w, {{.Letra = 'H'}});
+      else if (w == "very") o.Palabra(w, {grado});
+      else o.Palabra(w, {modo});
+    }
+    TRegGlobalIng* e = o.Estado();
+    e->LetraPendiente = 'Z';
+    int32_t ultima = 99;
+    EXPECT_EQ(BuscarFinDeAdverbios(nullptr, e, 1, ultima), c.encontrado) << c.palabras.size();
+    EXPECT_EQ(ultima, c.ultima);
+    EXPECT_EQ(e->LetraPendiente, c.separador) << c.palabras.size();
+  }
+}
+
+TEST(InversionTests, NounBetweenCommittedWords) {
+  OracionDePrueba o;
+  o.Palabra("he", {{.Letra = 'F', .Subcategoria = 2}});
+  o.Palabra("said", {{.Letra = 'K'}});
+  o.Palabra("quickly", {{.Letra = 'C'}});
+  o.Palabra("dogs", {{.Letra = 'H'}});
+  TRegGlobalIng* e = o.Estado();
+  for (int32_t i = 0; i < 3; ++i) o.Confirmar(i, "FKC"[i], 0);
+  e->PalabraActual = 3;
+  EXPECT_TRUE(HayNombreEntre(nullptr, e, 0, 2));
+  EXPECT_FALSE(HayNombreEntre(nullptr, e, 1, 2));
+  EXPECT_FALSE(HayNombreEntre(nullptr, e, 1, 50)) << "only what was committed";
+  e->LetrasAsignadas[0] = ' ';
+  EXPECT_TRUE(HayNombreEntre(nullptr, e, 0, 1)) << "a blank word that can be a pronoun";
+}
+
+TEST(InversionTests, NegationNeedsAnAuxiliaryAfterIt) {
+  OracionDePrueba o;
+  o.Palabra("nor", {{.Letra = 'B', .Subcategoria = 1}});
+  o.Palabra("dogs", {{.Letra = 'H'}});
+  o.Palabra("seldom", {{.Letra = 'C'}});
+  o.Palabra("cats", {{.Letra = 'H'}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_FALSE(EsInversionConNegacion(nullptr, e, 0));
+  EXPECT_FALSE(HayAuxiliarTrasAdverbioDeFrecuencia(nullptr, e, 2));
+  uint8_t indicador = 9;
+  e->PalabraActual = 2;
+  EXPECT_FALSE(ColocarAdverbioDeFrecuencia(nullptr, e, indicador));
+  EXPECT_EQ(indicador, 0);
+  EXPECT_STREQ(e->LetrasAsignadas.Texto(), "") << "nothing committed";
+}
+
+}  // namespace
+}  // namespace parlino
