@@ -1,6 +1,6 @@
-// Switching a word between senses of different span: part of the English clause and complement
-// rules. Only what other parts of the engine call is declared so far; each routine answers "nothing
-// decided" until this unit is built.
+// A word is read alone or as the first word of a multiword sense that covers the next words; the
+// covered words are merged away. Switching the span merges or splits the following positions and
+// keeps every per-word table and recorded position in step.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,10 @@
 
 namespace parlino {
 
-// Switches the word between two senses of different span, merging or splitting the following
-// positions; true when done.
+// Switches word i from its old sense to a new one of another span, merging or splitting the
+// following positions; true when done. `verbSplitFlag` is 1 when a verb lost its multiword sense
+// (its remaining multiword verb senses are then dropped). Positions that rules keep outside the
+// tables moved here are not updated.
 bool CambiarAlcanceDeAcepcion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                               int32_t palabra, int32_t newSense, int32_t oldSense,
                               uint8_t& verbSplitFlag, uint8_t modo);

@@ -105,7 +105,7 @@ bool UnirExpresionDePalabraAbierta(TArchivosDiccionario* contexto, TRegGlobalIng
     }
   }
   if (larga < 0 || simple < 0) return false;
-  AcepcionDePalabra(e, p, 0)->Registro().LecturaLiteral = 1;
+  PonerLecturaLiteralPrimeraAcepcion(e, p, 1);
   uint8_t division = 0;
   if (!CambiarAlcanceDeAcepcion(contexto, e, p, larga, simple, division, 0)) return false;
   e->IndicadorPalabraAbierta = 1;

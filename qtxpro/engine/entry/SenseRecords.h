@@ -200,6 +200,7 @@ struct TRegAcepcion {
   uint8_t OpcionAdjetival = 255;
   uint8_t Pronominal = 0;
   uint8_t MarcaDeReinicio = 0;
+  uint8_t MarcaDeDivision = 0;  // first sense: a multiword reading was split (1 by a rule, 2 by the user)
   uint8_t ConGuion = 0;
   uint8_t SignoApertura = 0;
   uint8_t SignoCierre = 0;
