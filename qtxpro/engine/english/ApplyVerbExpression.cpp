@@ -6,7 +6,7 @@
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/english/VerbExpressionProbesClauseContinuation.h"
+#include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/RelativePronouns.h"

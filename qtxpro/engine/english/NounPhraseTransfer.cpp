@@ -12,7 +12,7 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
-#include "qtxpro/engine/english/VerbSenseChoiceRules.h"
+#include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/NounCommitRules.h"
