@@ -10,6 +10,7 @@
 #include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordFormation.h"
 #include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
@@ -46,7 +47,7 @@ void ReiniciarConcordancia(TRegGlobalIng* e) {
 }
 
 char Letra(const TRegGlobalIng* e, int32_t p) {
-  const int32_t confirmadas = static_cast<int32_t>(std::strlen(e->LetrasAsignadas.Texto()));
+  const int32_t confirmadas = ContarCategoriasDesde(e->LetrasAsignadas, 0);
   return p >= 0 && p < confirmadas ? e->LetrasAsignadas[p] : '\0';
 }
 

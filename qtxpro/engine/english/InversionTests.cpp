@@ -16,6 +16,7 @@
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
@@ -238,7 +239,7 @@ bool BuscarFinDeAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* e, int3
 
 bool HayNombreEntre(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t c, int32_t d) {
   if (d > e->PalabraActual) d = e->PalabraActual - 1;
-  const auto confirmadas = static_cast<int32_t>(std::strlen(e->LetrasAsignadas.Texto()));
+  const auto confirmadas = ContarCategoriasDesde(e->LetrasAsignadas, 0);
   for (int32_t w = std::max(c, 0); w <= d && w < confirmadas; ++w) {
     const char letra = e->LetrasAsignadas[w];
     if (letra == 'H' || letra == 'F') return true;

@@ -10,6 +10,7 @@
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
@@ -20,10 +21,6 @@ namespace parlino {
 namespace {
 
 constexpr int32_t kSegmentoDeLista = 8;
-
-int32_t Confirmadas(const TRegGlobalIng* e) {
-  return static_cast<int32_t>(std::strlen(e->LetrasAsignadas.Texto()));
-}
 
 bool EsMarcador(TRegGlobalIng* e, int32_t p) { return EsTextoDeTokenPalabra(e, p, "dummy"); }
 
@@ -37,7 +34,7 @@ int32_t BuscarSujeto(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t marcada)
     }
     return -1;
   }
-  const int32_t confirmadas = Confirmadas(e);
+  const int32_t confirmadas = ContarCategoriasDesde(e->LetrasAsignadas, 0);
   int32_t v = e->InicioDeSegmento[segmento];
   if (v >= 0 && v < confirmadas && e->LetrasAsignadas[v] == 'A') {
     while (v < confirmadas && e->LetrasAsignadas[v] != 'H') ++v;
@@ -103,7 +100,7 @@ void PonerGeneroYNumeroDeSujeto(TRegGlobalIng* e, int32_t numero, uint8_t genero
   if (p >= 0) {
     if (copulaEsVerbo || coordinado) {
       PonerGeneroAcepcion(e, p, e->AcepcionElegida[p], genero);
-      const int32_t confirmadas = Confirmadas(e);
+      const int32_t confirmadas = ContarCategoriasDesde(e->LetrasAsignadas, 0);
       for (int32_t w = p; w < confirmadas; ++w) {
         if (e->LetrasAsignadas[w] != 'K') continue;
         PonerGeneroAcepcion(e, w, e->AcepcionElegida[w], genero);

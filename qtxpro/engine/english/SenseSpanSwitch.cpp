@@ -7,6 +7,7 @@
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
@@ -16,10 +17,6 @@ namespace parlino {
 namespace {
 
 constexpr uint8_t kCategoriaVerbo = 10;
-
-int32_t Confirmadas(const TRegGlobalIng* e) {
-  return static_cast<int32_t>(std::strlen(e->LetrasAsignadas.Texto()));
-}
 
 TAcepcion* PrimeraDeLista(TRegGlobalIng* e, int32_t lista) {
   auto* l = static_cast<TColeccion*>(e->LecturasPorPalabra->ObtenerEn(static_cast<uint16_t>(lista)));
@@ -72,13 +69,13 @@ void Desplazar(TRegGlobalIng* e, int32_t i, int32_t d, int32_t sN, bool division
     }
     BajarTabla(e->LetrasAsignadas, i, d, '\0');
     ParaCadaTabla(e, [&](auto& t, auto abierto) { BajarTabla(t, i, d, abierto); });
-    if (e->PalabraActual > i + 1) e->PalabraActual = Confirmadas(e);
+    if (e->PalabraActual > i + 1) e->PalabraActual = ContarCategoriasDesde(e->LetrasAsignadas, 0);
     return;
   }
   if (division) return;
   const int32_t p = -d;
   if (i < e->PalabraSeleccionada) e->PalabraSeleccionada += p;
-  const int32_t confirmadas = Confirmadas(e);
+  const int32_t confirmadas = ContarCategoriasDesde(e->LetrasAsignadas, 0);
   SubirTabla(e->LetrasAsignadas, i, p, '\0');
   // Opened positions inside the committed letters keep the string whole until their letters are
   // given back.
@@ -121,7 +118,7 @@ bool CambiarAlcanceDeAcepcion(TArchivosDiccionario*, TRegGlobalIng* e, int32_t i
   const int32_t sO = std::max(ObtenerPalabrasExtraAcepcion(e, i, vieja), 0);
   if (sN == sO) return false;
   int32_t d = sN - sO;
-  const char letra = i < Confirmadas(e) ? e->LetrasAsignadas[i] : '\0';
+  const char letra = i < ContarCategoriasDesde(e->LetrasAsignadas, 0) ? e->LetrasAsignadas[i] : '\0';
 
   if (sO > sN && sN == 0) {
     AcepcionDePalabra(e, i, 0)->Registro().MarcaDeDivision = modo != 0 ? 1 : 2;
@@ -176,7 +173,7 @@ bool CambiarAlcanceDeAcepcion(TArchivosDiccionario*, TRegGlobalIng* e, int32_t i
   AgregarPalabrasDeTokensConEleccion(e, L, W, modo);
 
   if (sO > sN) {
-    const int32_t confirmadas = Confirmadas(e);
+    const int32_t confirmadas = ContarCategoriasDesde(e->LetrasAsignadas, 0);
     for (int32_t k = 1; k <= sO - sN && i + k < confirmadas; ++k) {
       const uint8_t categoria = ObtenerCategoriaAcepcion(e, i + k, 0);
       if (categoria != 255) e->LetrasAsignadas[i + k] = static_cast<char>('A' + categoria);

@@ -13,6 +13,7 @@
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
@@ -28,14 +29,10 @@ namespace {
 constexpr uint8_t kTiempoPreterito = 3;
 constexpr uint8_t kTiempoImperfecto = 2;
 
-int32_t Confirmadas(const TRegGlobalIng* e) {
-  return static_cast<int32_t>(std::strlen(e->LetrasAsignadas.Texto()));
-}
-
 // A following word that leaves "be" as "ser": committed as anything but an adverb, no
 // conjunction that could open a clause, "now", or a pronoun.
 bool SiguienteAdmiteSer(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t siguiente) {
-  if (siguiente < Confirmadas(e) && e->LetrasAsignadas[siguiente] != 'B') return true;
+  if (siguiente < ContarCategoriasDesde(e->LetrasAsignadas, 0) && e->LetrasAsignadas[siguiente] != 'B') return true;
   if (!PuedeSerCategoriaConSubcategoriaMayor(c, e, siguiente, 'C', 1)) return true;
   if (EsTextoInglesAcepcion(e, siguiente, 0, "now")) return true;
   return PuedeSerCategoria(c, e, siguiente, 'F', 0);
@@ -45,7 +42,7 @@ bool SiguienteAdmiteSer(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t sigui
 
 int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t p,
                         int32_t claseAdjetivo) {
-  const int32_t s = p >= 0 && p < Confirmadas(e) ? e->AcepcionElegida[p] : 0;
+  const int32_t s = p >= 0 && p < ContarCategoriasDesde(e->LetrasAsignadas, 0) ? e->AcepcionElegida[p] : 0;
   if (!EsTextoInglesAcepcion(e, p, s, "be") || !EsPalabraIndeterminada(e, p, 'K') ||
       p == e->PalabraFijada || p == e->PosicionSerOEstar) {
     return 0;
