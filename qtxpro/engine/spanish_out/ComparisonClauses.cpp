@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
-#include "qtxpro/engine/english/VerbSenseChoiceRules.h"
+#include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/TargetAgreement.h"
