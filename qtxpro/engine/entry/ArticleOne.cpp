@@ -3,7 +3,7 @@
 #include <span>
 
 #include "qtxpro/engine/english/ClauseStack.h"
-#include "qtxpro/engine/english/ClauseSubjectLevelBookkeeping.h"
+#include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbFormTests.h"

@@ -725,7 +725,6 @@ struct TRegGlobalIng {
   uint8_t OfertaDeParticipio = 0;
   uint8_t ClausulaHow = 0;
   uint8_t PredicadoComprobado = 0;
-<<<<<<< HEAD
   // A pending antecedent the clause rules leave for a later clause (kind 0
   // none, 2..5), with its gender and number; cleared at the start of a parse.
   int32_t TipoDeAntecedentePendiente = 0;
@@ -733,7 +732,6 @@ struct TRegGlobalIng {
   int32_t NumeroDeAntecedentePendiente = 0;
   // IndicadorComplementoVerbal3 of the clause before, kept when a clause ends.
   uint8_t ComplementoVerbal3Previo = 0;
-=======
   // Word positions that rules keep across a change of a word's span; the span switch moves them
   // with the words (-1 none).
   int32_t FinDeObjetoRegistrado = -1;
@@ -742,7 +740,6 @@ struct TRegGlobalIng {
   uint8_t NumeroDePosicionesDeExpresion = 0;
   TablaAcotada<int32_t, 59, 1> PosicionesDeExpresion;
   int32_t PosicionDeExpresionRegistrada = -1;
->>>>>>> a928b87 (Sense-span switch: merging and splitting words with the per-word tables and recorded positions, the verb-split cleanup; last word of a sense)
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,
