@@ -52,7 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PTablaDeFrases translationTable2;
   LeerBytesDeArchivoDeFrases(again, options2, sourceTable2, translationTable2, source, translation);
   PARLINO_FUZZ_CHECK(options2 == options);
-  PARLINO_FUZZ_CHECK(SameTable(sourceTable2.get(), sourceTable.get()));
-  PARLINO_FUZZ_CHECK(SameTable(translationTable2.get(), translationTable.get()));
+  if (sourceTable && translationTable) {
+    PARLINO_FUZZ_CHECK(SameTable(sourceTable2.get(), sourceTable.get()));
+    PARLINO_FUZZ_CHECK(SameTable(translationTable2.get(), translationTable.get()));
+  } else {
+    // A table whose text moved its periods is dropped alone on reading, but
+    // phrases are written only in pairs: the survivor is not written back.
+    PARLINO_FUZZ_CHECK(!sourceTable2 && !translationTable2);
+  }
   return 0;
 }
