@@ -11,6 +11,7 @@
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/entry/ParseTransferDriver.h"
 #include "testing/engine/DictionaryFixture.h"
+#include "tools/SentenceLines.h"
 
 namespace parlino {
 namespace {
@@ -20,22 +21,14 @@ prueba::DiccionarioDePrueba& Diccionario() {
   return diccionario;
 }
 
+// As the workbench translates: masculine, singular author, informal address.
 int32_t Traducir(const std::string& oracion) {
   TContextoOracion contexto;
-  int32_t resultado = 0;
-  uint16_t largoFuente = 0;
-  uint16_t largoTraduccion = 0;
-  uint8_t vacia = 0;
-  TTira fuente;
-  TTira traduccion;
-  std::vector<std::string> noTraducidas;
-  int32_t n = 0;
-  std::vector<TAlineacionDePalabra> alineacion;
-  TraducirOracion(Diccionario().Contexto(), oracion.c_str(), '.', 1, 0x00000101, 1, 0, 0, 0, 0, 0,
-                  0, 0, 2, contexto, resultado, largoFuente, largoTraduccion, vacia, fuente,
-                  traduccion, noTraducidas, n, alineacion, nullptr);
-  benchmark::DoNotOptimize(traduccion.Data);
-  return resultado;
+  OracionTraducida salida;
+  TraducirOracionDeEntrada(Diccionario().Contexto(), OracionDeEntrada{oracion, '.', {}}, 1, 1,
+                           contexto, salida);
+  benchmark::DoNotOptimize(salida.traduccion.Data);
+  return salida.resultado;
 }
 
 void Oraciones(benchmark::State& estado, const std::vector<std::string>& oraciones) {
