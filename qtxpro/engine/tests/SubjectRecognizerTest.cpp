@@ -315,8 +315,9 @@ TEST(SubjectRecognizer, LettersPutBackAndLettersKept) {
 TEST(SubjectRecognizer, ModeSixAcceptsACompoundTenseWithNoHaveChoice) {
   OracionDePrueba o;  // John has-gone (one word of tense 10)
   o.Palabra("John", {Nombre(1, 5)});
-  o.Palabra("has gone", {Verbo(10, 1, 9, "has gone")});
-  if (VerboConComplementoCompleto(nullptr, o.Estado(), 1, 1, 0)) GTEST_SKIP() << "complement complete";
+  // Of subcategory 1 with nothing after it, the verb's complement is not complete.
+  o.Palabra("has gone", {Verbo(10, 1, 1, "has gone")});
+  ASSERT_FALSE(VerboConComplementoCompleto(nullptr, o.Estado(), 1, 1, 0));
   const Sujeto s = Reconocer(o, 0, 6);
   EXPECT_TRUE(s.hallado);
   EXPECT_EQ(s.fin, 1);
