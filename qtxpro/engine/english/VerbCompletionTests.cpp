@@ -67,14 +67,16 @@ class TCompletud {
                              false, x, true);
   }
 
-  // Adverbs after x ending in a verb that agrees with the number; `largo` reaches the verb, and
-  // `primera` is the sense the run took for its first word.
-  bool Serie(int32_t x, int32_t& largo, uint8_t* primera = nullptr) const {
+  // Adverbs after x ending in a verb that agrees with the number (the tests' own by default);
+  // `largo` reaches the verb, and `primera` is the sense the run took for its first word.
+  bool Serie(int32_t x, int32_t& largo, uint8_t* primera = nullptr, int32_t numero = -1) const {
     char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
     uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
     int32_t forma = 0;
     largo = 0;
-    if (!ReconocerSerieDeAdverbios(l_.c, e_, x, n0_, 6, patron, acepciones, forma)) return false;
+    if (!ReconocerSerieDeAdverbios(l_.c, e_, x, numero < 0 ? n0_ : numero, 6, patron, acepciones,
+                                   forma))
+      return false;
     largo = std::max<int32_t>(e_->ValorAdverbiosYParticipio, 0);
     if (primera != nullptr) *primera = acepciones[0];
     return true;
@@ -170,7 +172,7 @@ uint8_t VerboConObjetoPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* e
       (l.Forma(p, 'K', tiempo::kImperfecto) || l.Forma(p, 'K', tiempo::kPreterito)) &&
       l.Es(p + 1, 'A') && (l.Texto(p + 1, "better") || l.Texto(p + 1, "best"))) {
     int32_t largo = 0;
-    if (t.Serie(p + 1, largo) && EsVerboEnPresente(contexto, e, p + 1 + largo)) return 0;
+    if (t.Serie(p + 1, largo, nullptr, 2) && EsVerboEnPresente(contexto, e, p + 1 + largo)) return 0;
   }
   // "there is a house".
   if (p > 0 && l.Es(p - 1, 'C') && l.Texto(p - 1, "there") && l.Es(p, 'K', 6) && l.Texto(p, "be")) {
@@ -259,8 +261,9 @@ bool VerboConComplementoCompleto(TArchivosDiccionario* contexto, TRegGlobalIng* 
     } else if (l.Es(p, 'K', 6) && l.Adjetival(p + 1, fin, t.N())) {
       r = modo == 0;
       int32_t largo = 0;
-      if (modo == 1 && l.Es(fin, 'L') && l.Es(fin + 1, 'G') &&
-          (!t.Complemento(fin + 2) || (!l.Texto(fin + 1, "by") && t.Serie(fin + 1, largo)))) {
+      const bool preposicion = modo == 1 && l.Es(fin, 'L') && l.Es(fin + 1, 'G');
+      const bool by = preposicion && l.Texto(fin + 1, "by");
+      if (preposicion && (!t.Complemento(fin + 2) || (!by && t.Serie(fin + 1, largo)))) {
         r = t.Infinitivo(fin) ? false : ParticipioConExpresionCompleta(contexto, e, fin, t);
       }
     } else {
