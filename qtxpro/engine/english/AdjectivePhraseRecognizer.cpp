@@ -188,19 +188,7 @@ TEtapa TFraseAdjetival::Participio(bool& sigue) {
   int32_t& p = p_;
   const int32_t actual = e_->PalabraActual;
   e_->PalabraActual = p + 1;
-  // The state keeps one backup of the candidate expressions; a nested
-  // phrase measures again, so the backup it finds is put back as well.
-  struct Restaurar {
-    TRegGlobalIng* e;
-    decltype(TRegGlobalIng::ExpresionesCandidatasGuardadas) copia;
-    decltype(TRegGlobalIng::ContadoresDeExpresionesGuardados) contadores;
-    ~Restaurar() {
-      RestaurarExpresionesCandidatas(e);
-      e->ExpresionesCandidatasGuardadas = copia;
-      e->ContadoresDeExpresionesGuardados = contadores;
-    }
-  } restaurar{e_, e_->ExpresionesCandidatasGuardadas, e_->ContadoresDeExpresionesGuardados};
-  GuardarExpresionesCandidatas(e_);
+  const TResguardoDeExpresiones resguardo(e_);
   uint8_t indicador = 0;
   MedirExpresionDeSujeto(l.c, e_, p, indicador);
   e_->PalabraActual = actual;

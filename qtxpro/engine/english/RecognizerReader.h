@@ -10,6 +10,7 @@
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
@@ -103,6 +104,30 @@ struct TLector {
     largo = std::max<int32_t>(e->ValorAdverbiosYParticipio, 0);
     return true;
   }
+};
+
+// A measurement that may add candidate verb expressions keeps them and brings them back when
+// it ends. The state keeps one backup only; a nested measurement would overwrite the outer
+// one, so the backup found on entry is put back as well.
+class TResguardoDeExpresiones {
+ public:
+  explicit TResguardoDeExpresiones(TRegGlobalIng* e)
+      : e_(e), copia_(e->ExpresionesCandidatasGuardadas),
+        contadores_(e->ContadoresDeExpresionesGuardados) {
+    GuardarExpresionesCandidatas(e_);
+  }
+  ~TResguardoDeExpresiones() {
+    RestaurarExpresionesCandidatas(e_);
+    e_->ExpresionesCandidatasGuardadas = copia_;
+    e_->ContadoresDeExpresionesGuardados = contadores_;
+  }
+  TResguardoDeExpresiones(const TResguardoDeExpresiones&) = delete;
+  TResguardoDeExpresiones& operator=(const TResguardoDeExpresiones&) = delete;
+
+ private:
+  TRegGlobalIng* e_;
+  decltype(TRegGlobalIng::ExpresionesCandidatasGuardadas) copia_;
+  decltype(TRegGlobalIng::ContadoresDeExpresionesGuardados) contadores_;
 };
 
 }  // namespace parlino

@@ -28,6 +28,11 @@ bool HayClausulaTrasExpresionVerbal(TArchivosDiccionario*, TRegGlobalIng*, int32
   return {};
 }
 
+// TODO(HayComplementoTrasExpresionVerbal): not built yet; answers "nothing decided".
+bool HayComplementoTrasExpresionVerbal(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t) {
+  return {};
+}
+
 // TODO(HayExpresionCandidataTrasVerbo): not built yet; answers "nothing decided".
 bool HayExpresionCandidataTrasVerbo(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t,
                                     uint8_t) {

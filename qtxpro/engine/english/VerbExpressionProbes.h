@@ -34,6 +34,10 @@ bool HayClausulaTrasExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIn
                                     int32_t& secondHead, int32_t& firstHead, int32_t verb,
                                     int32_t palabra, uint8_t option, uint8_t option2);
 
+// The verb at v has a dictionary verb expression whose complement follows at c.
+bool HayComplementoTrasExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                       int32_t verb, int32_t palabra);
+
 // The verb at v has a dictionary verb expression continuing at c that is among the state's
 // candidate expressions of the kind. (Also called EsExpresionVerbalCandidata.)
 bool HayExpresionCandidataTrasVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,

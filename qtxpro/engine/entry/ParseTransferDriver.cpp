@@ -47,7 +47,7 @@
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/english/VerbsAwaitingObjectPersonalComplement.h"
 #include "qtxpro/engine/english/WhereConsequentConditionBegins.h"
-#include "qtxpro/engine/english/WordOrderMarksNouns.h"
+#include "qtxpro/engine/english/NounOrderMarks.h"
 #include "qtxpro/engine/entry/ArticleOne.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/ClauseContinuation.h"

@@ -312,11 +312,35 @@ TEST(SubjectRecognizer, LettersPutBackAndLettersKept) {
   }
 }
 
+// Mode 6 wants the verb's complement complete where the subject's verb stands: an intransitive
+// past at the end ("... that he left") is; a transitive one with nothing after it is not.
+TEST(SubjectRecognizer, ModeSixWantsTheComplementComplete) {
+  struct Caso {
+    const char* que;
+    AcepcionDePrueba verbo;
+    bool hallado;
+  } casos[] = {
+      {"he left", Pasado(9), true},
+      {"he saw", Pasado(1), false},
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("he", {Personal()});
+    o.Palabra("v", {c.verbo});
+    const Sujeto s = Reconocer(o, 0, 6);
+    EXPECT_EQ(s.hallado, c.hallado) << c.que;
+    if (c.hallado) {
+      EXPECT_EQ(s.fin, 1) << c.que;
+    }
+  }
+}
+
 TEST(SubjectRecognizer, ModeSixAcceptsACompoundTenseWithNoHaveChoice) {
   OracionDePrueba o;  // John has-gone (one word of tense 10)
   o.Palabra("John", {Nombre(1, 5)});
-  o.Palabra("has gone", {Verbo(10, 1, 9, "has gone")});
-  if (VerboConComplementoCompleto(nullptr, o.Estado(), 1, 1, 0)) GTEST_SKIP() << "complement complete";
+  // Of subcategory 1 with nothing after it, the verb's complement is not complete.
+  o.Palabra("has gone", {Verbo(10, 1, 1, "has gone")});
+  ASSERT_FALSE(VerboConComplementoCompleto(nullptr, o.Estado(), 1, 1, 0));
   const Sujeto s = Reconocer(o, 0, 6);
   EXPECT_TRUE(s.hallado);
   EXPECT_EQ(s.fin, 1);
