@@ -24,6 +24,21 @@ bool NadaConArbol(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodo
   return false;
 }
 
+// Takes no head: the group fails unless it ends without one.
+uint8_t NingunNucleo(TArchivosDiccionario*, TRegGlobalEsp*, int32_t&, TEstadoDeGrupoNominal&) {
+  return 1;
+}
+
+bool NingunRelativoConPreposicion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t&,
+                                  TEstadoDeGrupoNominal&) {
+  return false;
+}
+
+bool NingunRelativoSustantivado(TArchivosDiccionario*, TRegGlobalEsp*, int32_t&, uint8_t&,
+                                TEstadoDeGrupoNominal&) {
+  return false;
+}
+
 bool NingunaClausulaDeVerboSoloNominal(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*) {
   return false;
 }
@@ -93,7 +108,12 @@ const TServiciosDelAnalizador kPorDefecto = {
     NadaConArbol,
     NadaConArbol,
     NingunaClausulaDeVerboSoloNominal,
+    // The noun-group recognizer is built, but until the head builder is, it
+    // would fail every group with a noun head and blame its article.
     NadaEnPosicion,
+    NingunNucleo,
+    NingunRelativoConPreposicion,
+    NingunRelativoSustantivado,
     NingunaFrasePreposicional,
     NadaEnPosicion,
     Inciso,

@@ -11,6 +11,8 @@
 
 namespace parlino {
 
+struct TEstadoDeGrupoNominal;
+
 // A recognizer tried at a word position with a nesting level; true with the
 // constituent it built (detached, owned by the caller).
 using TReconocedor = bool (*)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
@@ -34,6 +36,19 @@ struct TServiciosDelAnalizador {
                                        TNodoEsp* clausula);
   // The noun group with its default arguments.
   TReconocedor ReconocerGrupoNominal;
+  // The head noun of a noun group and what follows it, from the position
+  // (moved past what it takes). 1: the group stands as it is (and fails when
+  // no head was taken); 0: the finished group is also kept as an alternative.
+  uint8_t (*ReconocerNucleoYModificadores)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                           int32_t& posicion, TEstadoDeGrupoNominal& grupo);
+  // Relative heads of a noun group, appended to it: a preposition with
+  // "el cual" or an article and "que"/"cual"; an article, adjective or bare
+  // relative with "que" and its clause (`tipoRelativo` 1-6).
+  bool (*ReconocerRelativoConPreposicion)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                          int32_t& posicion, TEstadoDeGrupoNominal& grupo);
+  bool (*ReconocerRelativoSustantivado)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                        int32_t& posicion, uint8_t& tipoRelativo,
+                                        TEstadoDeGrupoNominal& grupo);
   // The prepositional phrase, given the verb of the last clause and whether a clause was tried.
   bool (*ReconocerFrasePreposicional)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                       int32_t posicion, TNodoEsp* verbo, bool clausulaProbada,
