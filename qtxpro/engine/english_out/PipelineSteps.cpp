@@ -7,6 +7,7 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
+#include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserDriver.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/TreeEditing.h"
@@ -55,6 +56,7 @@ void AnalizarOracionEspanola(TArchivosDiccionario* contexto, TRegGlobalEsp* esta
     throw;
   }
   LiberarTablasDeMemo(estado);
+  ConfirmarErrorDeArticulo(estado);
   estado->PalabrasAnalizadas += ContarPalabrasDeNodo(estado->ArbolDeAnalisis);
 }
 

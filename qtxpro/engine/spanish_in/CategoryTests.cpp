@@ -10,7 +10,7 @@
 #include "qtxpro/engine/entry/DictionarySenses.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
-#include "qtxpro/engine/spanish_in/NounGroupRecognizerArticleError.h"
+#include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
@@ -122,16 +122,13 @@ bool DeTiempo(const TLecturaEsp& l, uint8_t tiempo, int32_t comparacion) {
   return l.TiempoVerbal == tiempo;
 }
 
-// The noun group at a position, for the "unir" veto.
-struct TGrupoNominal {
-  uint8_t Persona = 0;
-  uint8_t Genero = 0;
-};
-
-// TODO(ReconocerGrupoNominal): the noun-group recognizer is not built yet;
-// until it is, no group is found and the veto admits the reading.
-bool GrupoNominalEn(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, TGrupoNominal&) {
-  return ReconocerGrupoNominal();
+// The agreement of a noun group at a position, for the "unir" veto.
+bool GrupoNominalEn(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                    TConcordanciaDeGrupo& grupo) {
+  TArgumentosDeGrupoNominal prueba;
+  prueba.SoloPrueba = true;
+  TNodoEsp* nodo = nullptr;
+  return ReconocerGrupoNominal(contexto, e, p, prueba, nodo, grupo);
 }
 
 // Selects, among the readings of a word, by a predicate; `ultimo` keeps the
@@ -205,7 +202,7 @@ bool LecturaAdmitidaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e
                                      PuedeSerAdjetivoDeterminativo(contexto, e, p + 1);
   e->LecturaSeleccionada = seleccionada;
   if (!puedeSerArticulo || siguienteDeterminante) return true;
-  TGrupoNominal grupo;
+  TConcordanciaDeGrupo grupo;
   if (!GrupoNominalEn(contexto, e, p + 1, grupo)) return true;
   const bool escritoPlural = l->NumeroDeForma == 2;
   const bool escritoFemenino = l->GeneroDeForma == 2;

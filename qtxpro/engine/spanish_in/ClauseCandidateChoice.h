@@ -9,15 +9,18 @@
 
 namespace parlino {
 
+struct TEntradaMemo;
+
 // True when the candidate clause is preferred to the best so far. (Also called
 // PreferirCandidatoDeClausula.)
-bool ClausulaEsPreferible(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
-                          int32_t palabra, uint8_t indicador);
+bool ClausulaEsPreferible(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                          TNodoEsp* candidato, uint8_t modo, TNodoEsp* mejor);
 
-// Starting with the head entry as best, walks the list from its head; an entry replaces the best
-// when PreferirCandidatoDeClausula (context, sentence state, entry's tree, 0, best's tree)
-// answers true; (Also called ElegirMejorCandidatoDeClausula.)
+// Starting with the head entry as best, walks the list from its head; an
+// entry replaces the best when the state's candidate comparison prefers it.
+// Frees the list and answers the best tree (nil for an empty list). (Also
+// called ElegirMejorCandidatoDeClausula.)
 TNodoEsp* ElegirMejorClausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                              int32_t& candidateChain);
+                              TEntradaMemo*& candidatos);
 
 }  // namespace parlino

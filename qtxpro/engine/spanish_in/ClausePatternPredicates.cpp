@@ -2,13 +2,43 @@
 
 #include <initializer_list>
 
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
+
 namespace parlino {
 
-// TODO(BuscarFraseNominalDeClausulaORegida): not built yet; answers "nothing decided".
-int32_t BuscarFraseNominalDeClausulaORegida(TRegGlobalEsp*, int32_t) { return {}; }
+namespace {
 
-// TODO(BuscarFrasePronominalDeClausulaRegida): not built yet; answers "nothing decided".
-int32_t BuscarFrasePronominalDeClausulaRegida(TRegGlobalEsp*, int32_t) { return {}; }
+bool EsTipoConSujetoEnRegida(int32_t t) {
+  return t == 25 || t == 26 || (t >= 29 && t <= 34) || t == 36;
+}
+
+bool EsTipoDeClausula1a4o6o7o33(int32_t t) {
+  return (t >= 1 && t <= 4) || t == 6 || t == 7 || t == 33;
+}
+
+// The governed clause whose subject the clause shares, when it has one.
+TNodoEsp* RegidaDeTipoSimple(TRegGlobalEsp* estado, TNodoEsp* clausula) {
+  if (clausula == nullptr || !EsTipoConSujetoEnRegida(clausula->TipoDePatron)) return nullptr;
+  TNodoEsp* regida = BuscarSubclausulaTipo13(estado, clausula);
+  return regida != nullptr && EsTipoDeClausula1a4o6o7o33(regida->TipoDePatron) ? regida : nullptr;
+}
+
+}  // namespace
+
+TNodoEsp* BuscarFraseNominalDeClausulaORegida(TRegGlobalEsp* estado, TNodoEsp* clausula) {
+  if (clausula == nullptr) return nullptr;
+  if (TNodoEsp* frase = BuscarFraseNominalDeClausula(clausula); frase != nullptr) return frase;
+  return BuscarFraseNominalDeClausula(BuscarSubclausulaTipo13(estado, clausula));
+}
+
+TNodoEsp* BuscarFrasePronominalDeClausulaRegida(TRegGlobalEsp* estado, TNodoEsp* clausula) {
+  if (clausula == nullptr || !EsTipoConSujetoEnRegida(clausula->TipoDePatron)) return nullptr;
+  if (clausula->TipoDePatron == 33) return BuscarFrasePronominalDeClausula(estado, clausula);
+  TNodoEsp* regida = RegidaDeTipoSimple(estado, clausula);
+  return regida != nullptr ? BuscarFrasePronominalDeClausula(estado, regida) : nullptr;
+}
 
 bool EsTipoDeClausula0a12(int32_t t) { return t >= 0 && t <= 12; }
 
@@ -59,7 +89,9 @@ bool EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(int32_t t) {
   return EstaEn(t, {2, 3, 4, 5, 6, 7, 8, 11, 12, 14, 15, 17, 19, 20, 21, 26, 28, 30, 32, 33});
 }
 
-// TODO(TieneClausulaRegidaDeTipoSimple): not built yet; answers "nothing decided".
-bool TieneClausulaRegidaDeTipoSimple(TRegGlobalEsp*, int32_t) { return {}; }
+bool TieneClausulaRegidaDeTipoSimple(TRegGlobalEsp* estado, TNodoEsp* clausula) {
+  return clausula != nullptr &&
+         (clausula->TipoDePatron == 33 || RegidaDeTipoSimple(estado, clausula) != nullptr);
+}
 
 }  // namespace parlino

@@ -11,13 +11,13 @@ namespace parlino {
 
 // The clause's noun phrase (BuscarFraseNominalDeClausula), else that of its kind-13 subclause;
 // nil when neither. (Also called BuscarFraseNominalDeClausulaOSubclausula.)
-int32_t BuscarFraseNominalDeClausulaORegida(TRegGlobalEsp* estado, int32_t clausula);
+TNodoEsp* BuscarFraseNominalDeClausulaORegida(TRegGlobalEsp* estado, TNodoEsp* clausula);
 
 // For a pattern-33 clause its pronoun phrase (BuscarFrasePronominalDeClausula); for the other
 // types named in ClausulaTieneSujetoEnSubclausula, the pronoun phrase of its kind-13 subclause
 // when that subclause's pattern is of the subject-bearing set; else nil. (Also called
 // BuscarSujetoDeSubclausula.)
-int32_t BuscarFrasePronominalDeClausulaRegida(TRegGlobalEsp* estado, int32_t clausula);
+TNodoEsp* BuscarFrasePronominalDeClausulaRegida(TRegGlobalEsp* estado, TNodoEsp* clausula);
 
 // The clause pattern type (a clause node's TipoDePatron) lies in 1-4; 16-19; 20-24; 25-37;
 // 27-32, 35 or 37; below 13. Further range tests used by the transfer: 6, 7 or 33; 26, 28, 30 or
@@ -71,6 +71,6 @@ bool EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(int32_t tipoDePatron)
 // A clause of pattern type 33, or of pattern type 25, 26, 29 to 32, 34 or 36 whose kind-13
 // subclause (BuscarSubclausulaTipo13) has a pattern type of the subject-bearing set {1 to 4, 6,
 // 7, 33}. (Also called ClausulaTieneSujetoEnSubclausula.)
-bool TieneClausulaRegidaDeTipoSimple(TRegGlobalEsp* estado, int32_t clausula);
+bool TieneClausulaRegidaDeTipoSimple(TRegGlobalEsp* estado, TNodoEsp* clausula);
 
 }  // namespace parlino

@@ -3,10 +3,9 @@
 namespace parlino {
 
 // TODO(ConstruirClausulaDeTipo): not built yet; answers "nothing decided".
-bool ConstruirClausulaDeTipo(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, uint8_t,
-                             TArchivosDiccionario*, int32_t, const char*, uint8_t, int32_t,
-                             int32_t&) {
-  return {};
+bool ConstruirClausulaDeTipo(const TArgumentosDeClausula&, uint8_t, uint8_t, TNodoEsp*& clausula) {
+  clausula = nullptr;
+  return false;
 }
 
 }  // namespace parlino

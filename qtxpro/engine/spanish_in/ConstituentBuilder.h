@@ -9,12 +9,13 @@
 
 namespace parlino {
 
-// Builds a clause (kind 3) of one pattern type at the position, with its TipoDePatron set to
-// that type; nil and false when the pattern does not fit. It keeps no memo of its own; (Also
-// called ConstruirClausulaDePatron.)
-bool ConstruirClausulaDeTipo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                             int32_t posicion, int32_t nestingLevel, uint8_t passFlag,
-                             TArchivosDiccionario* contexto2, int32_t antecedent, const char* texto,
-                             uint8_t optionBytes, int32_t tipoDePatron, int32_t& valor);
+struct TArgumentosDeClausula;
+
+// Builds a clause (kind 3) of one pattern type at the block's position in a
+// pass, with its TipoDePatron set to that type; nil and false when the
+// pattern does not fit. It keeps no memo of its own. (Also called
+// ConstruirClausulaDePatron.)
+bool ConstruirClausulaDeTipo(const TArgumentosDeClausula& argumentos, uint8_t pasada,
+                             uint8_t tipo, TNodoEsp*& clausula);
 
 }  // namespace parlino

@@ -81,6 +81,9 @@ bool CambiarLecturaDeExpresion(TRegGlobalEsp*, int32_t, int32_t, int32_t, uint8_
 // TODO(DeshacerExpresionDePalabra): not built yet; answers "nothing decided".
 bool DeshacerExpresionDePalabra(TRegGlobalEsp*, int32_t) { return {}; }
 
+// TODO(AplicarExpresionMasLarga): not built yet; answers "nothing decided".
+bool AplicarExpresionMasLarga(TRegGlobalEsp*, int32_t) { return false; }
+
 // TODO(LetraDeTipoDeNodo): not built yet; answers "nothing decided".
 int32_t LetraDeTipoDeNodo(int32_t) { return {}; }
 

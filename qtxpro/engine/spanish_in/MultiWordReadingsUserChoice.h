@@ -45,6 +45,10 @@ bool CambiarLecturaDeExpresion(TRegGlobalEsp* estado, int32_t palabra, int32_t n
 // replaces the expression by the single-word reading, restoring the words it ...
 bool DeshacerExpresionDePalabra(TRegGlobalEsp* estado, int32_t palabra);
 
+// Puts back the longest multi-word reading of a word whose expression was
+// split for a trial.
+bool AplicarExpresionMasLarga(TRegGlobalEsp* estado, int32_t palabra);
+
 // Gives the category letter of a word-level node kind: 17 'A', 18 'B', 19 'C', 20 'D', 21 'F',
 // 22 'G', 23 'H', 24 'I', 25 'J', 26 ','; 0 for any other kind
 int32_t LetraDeTipoDeNodo(int32_t tipo);

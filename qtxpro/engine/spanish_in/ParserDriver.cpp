@@ -41,15 +41,6 @@ bool PuedeSerConForma(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int
          LecturaTieneFormaEspanola(estado, posicion, estado->LecturaSeleccionada, forma);
 }
 
-TNodoEsp* NodoDeUnaPalabra(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
-                           uint8_t lectura) {
-  TNodoEsp* n = CrearNodo(estado, tipo, 0);
-  n->PrimeraPalabra = posicion;
-  n->UltimaPalabra = posicion;
-  n->LecturaElegida = lectura;
-  return n;
-}
-
 bool EnGrupoAoB(int32_t tipo) { return EsTipoDeClausulaConSujetoUObjeto(tipo); }
 
 // The memo tables and phrase cache of the outer parse, put aside while a
@@ -197,7 +188,7 @@ class Analisis {
     if (PalabraPuedeSerCategoria(ctx_, e_, pos_, 'N', 0)) return Fin::Terminar;
     if (++ociosas_ < kPasadasAntesDeSueltas) {
       if (cierre_ != 0 && CierraParentesis(e_, pos_, cierre_)) {
-        Adjunta(NodoDeUnaPalabra(e_, nodo::kSustantivo, pos_, 0));
+        Adjunta(CrearHojaDePalabra(e_, nodo::kSustantivo, pos_, 0));
         cierre_ = 0;
         return Fin::Terminar;
       }
@@ -330,8 +321,8 @@ class Analisis {
   // "como" read as a preposition heads a prepositional phrase of what follows it.
   void ComoPreposicion() {
     if (!PuedeSerConForma(ctx_, e_, pos_, 'G', 0, "como")) return;
-    TNodoEsp* frase = NodoDeUnaPalabra(e_, nodo::kFrasePreposicional, pos_, 255);
-    AgregarHijo(frase, NodoDeUnaPalabra(e_, nodo::kPreposicion, pos_, e_->LecturaSeleccionada));
+    TNodoEsp* frase = CrearHojaDePalabra(e_, nodo::kFrasePreposicional, pos_, 255);
+    AgregarHijo(frase, CrearHojaDePalabra(e_, nodo::kPreposicion, pos_, e_->LecturaSeleccionada));
     ++pos_;
     TNodoEsp* r = nullptr;
     if ((s_.ReconocerFraseNominal(ctx_, e_, pos_, nivel_, 1, r) && r != nullptr) ||
@@ -356,7 +347,7 @@ class Analisis {
     e_->LetraDeEnlace = letra;
     if (letra == 0) return false;
     e_->LecturaGuardada = e_->LecturaSeleccionada;
-    Adjunta(NodoDeUnaPalabra(e_, letra == 'B' ? nodo::kConjuncion : nodo::kComa, pos_,
+    Adjunta(CrearHojaDePalabra(e_, letra == 'B' ? nodo::kConjuncion : nodo::kComa, pos_,
                              e_->LecturaGuardada));
     if (ultimaClausula_ != nullptr) {
       TNodoEsp* r = nullptr;
@@ -387,7 +378,7 @@ class Analisis {
   // After three idle passes: an interjection, an undone expression, or the bare word.
   Fin Sueltas() {
     if (PalabraPuedeSerCategoria(ctx_, e_, pos_, 'D', 0)) {
-      Adjunta(NodoDeUnaPalabra(e_, nodo::kInterjeccion, pos_, e_->LecturaSeleccionada));
+      Adjunta(CrearHojaDePalabra(e_, nodo::kInterjeccion, pos_, e_->LecturaSeleccionada));
       return Fin::Seguir;
     }
     if (ElegirLecturaDeExpresionMasLarga(e_, pos_) && s_.DeshacerExpresionDePalabra(e_, pos_)) {

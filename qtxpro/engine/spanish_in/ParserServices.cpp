@@ -2,8 +2,12 @@
 
 #include "qtxpro/engine/spanish_in/AdjectivePhrasesPredicativeLists.h"
 #include "qtxpro/engine/spanish_in/ChoosingAgreeingNounAdjectiveReading.h"
+#include "qtxpro/engine/spanish_in/ClauseCandidateChoice.h"
+#include "qtxpro/engine/spanish_in/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/ConstituentBuilder.h"
 #include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_in/PersonalPronounsSpanishSource.h"
+#include "qtxpro/engine/spanish_in/RelativeQueClauseRules.h"
 #include "qtxpro/engine/spanish_in/RelativeWordClausesAttachedConstructions.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 
@@ -21,6 +25,37 @@ bool NadaEnPosicion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t,
 bool NadaConArbol(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*,
                   TNodoEsp*& resultado) {
   resultado = nullptr;
+  return false;
+}
+
+// The clause recognizer as the driver asks it: the tree is the context.
+bool Clausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+              int32_t nivel, TNodoEsp* arbol, TNodoEsp*& resultado) {
+  TArgumentosDeClausula a;
+  a.Contexto = contexto;
+  a.Estado = estado;
+  a.Posicion = posicion;
+  a.NodoDeContexto = arbol;
+  a.Nivel = nivel;
+  return ReconocerClausulaEspanola(&a, resultado) && resultado != nullptr;
+}
+
+// Nothing is pruned.
+void NingunaPoda(TArchivosDiccionario*, TRegGlobalEsp*, uint8_t, TCandidatosDeClausula&,
+                 int32_t) {}
+
+// Takes no head: the group fails unless it ends without one.
+uint8_t NingunNucleo(TArchivosDiccionario*, TRegGlobalEsp*, int32_t&, TEstadoDeGrupoNominal&) {
+  return 1;
+}
+
+bool NingunRelativoConPreposicion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t&,
+                                  TEstadoDeGrupoNominal&) {
+  return false;
+}
+
+bool NingunRelativoSustantivado(TArchivosDiccionario*, TRegGlobalEsp*, int32_t&, uint8_t&,
+                                TEstadoDeGrupoNominal&) {
   return false;
 }
 
@@ -91,9 +126,18 @@ uint8_t PersonaDePronombrePersonal(TRegGlobalEsp* estado, int32_t palabra, int32
 const TServiciosDelAnalizador kPorDefecto = {
     NadaConArbol,
     NadaConArbol,
-    NadaConArbol,
+    Clausula,
+    ConstruirClausulaDeTipo,
+    ConstruirClausulaConQue,
+    NingunaPoda,
+    ClausulaEsPreferible,
     NingunaClausulaDeVerboSoloNominal,
+    // The noun-group recognizer is built, but until the head builder is, it
+    // would fail every group with a noun head and blame its article.
     NadaEnPosicion,
+    NingunNucleo,
+    NingunRelativoConPreposicion,
+    NingunRelativoSustantivado,
     NingunaFrasePreposicional,
     NadaEnPosicion,
     Inciso,

@@ -11,6 +11,10 @@
 
 namespace parlino {
 
+struct TArgumentosDeClausula;
+struct TCandidatosDeClausula;
+struct TEstadoDeGrupoNominal;
+
 // A recognizer tried at a word position with a nesting level; true with the
 // constituent it built (detached, owned by the caller).
 using TReconocedor = bool (*)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
@@ -29,11 +33,41 @@ struct TServiciosDelAnalizador {
   TReconocedorConArbol ReconocerAperturaInterrogativa;
   // The clause recognizer with every pattern and both passes allowed.
   TReconocedorConArbol ReconocerClausula;
+  // One candidate clause of a pattern type in a pass (1: the verb read as a
+  // multi-word expression); the slot holds it or stays nil.
+  bool (*ConstruirClausulaDeTipo)(const TArgumentosDeClausula& argumentos, uint8_t pasada,
+                                  uint8_t tipo, TNodoEsp*& clausula);
+  // A type-1 or type-2 candidate followed by "que" and a clause, as a
+  // candidate of the type; true when the type was dealt with (the slot holds
+  // what it made, or nil).
+  bool (*ConstruirClausulaConQue)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                  uint8_t tipo, TNodoEsp* tipo1, TNodoEsp* tipo2,
+                                  uint8_t indicador, int32_t nivel, TNodoEsp*& clausula);
+  // Frees the candidates that a better-founded one makes implausible.
+  void (*PodarCandidatosDeClausula)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                    uint8_t modoRelativo, TCandidatosDeClausula& candidatos,
+                                    int32_t palabraRelativa);
+  // Whether the candidate is preferred to the best clause so far.
+  bool (*PreferirCandidatoDeClausula)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                      TNodoEsp* candidato, uint8_t modo, TNodoEsp* mejor);
   // A one-word clause that is a lone verb whose word reads as a noun as readily.
   bool (*EsClausulaDeVerboSoloNominal)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                        TNodoEsp* clausula);
   // The noun group with its default arguments.
   TReconocedor ReconocerGrupoNominal;
+  // The head noun of a noun group and what follows it, from the position
+  // (moved past what it takes). 1: the group stands as it is (and fails when
+  // no head was taken); 0: the finished group is also kept as an alternative.
+  uint8_t (*ReconocerNucleoYModificadores)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                           int32_t& posicion, TEstadoDeGrupoNominal& grupo);
+  // Relative heads of a noun group, appended to it: a preposition with
+  // "el cual" or an article and "que"/"cual"; an article, adjective or bare
+  // relative with "que" and its clause (`tipoRelativo` 1-6).
+  bool (*ReconocerRelativoConPreposicion)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                          int32_t& posicion, TEstadoDeGrupoNominal& grupo);
+  bool (*ReconocerRelativoSustantivado)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                        int32_t& posicion, uint8_t& tipoRelativo,
+                                        TEstadoDeGrupoNominal& grupo);
   // The prepositional phrase, given the verb of the last clause and whether a clause was tried.
   bool (*ReconocerFrasePreposicional)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                       int32_t posicion, TNodoEsp* verbo, bool clausulaProbada,

@@ -8,4 +8,10 @@ bool CompararPersonalidadDeNucleos(TRegGlobalEsp*, TNodoEsp*, TNodoEsp*, int32_t
 // TODO(ReconocerClausulaRelativaConQue): not built yet; answers "nothing decided".
 int32_t ReconocerClausulaRelativaConQue() { return {}; }
 
+// TODO(ConstruirClausulaConQue): not built yet; answers "nothing decided".
+bool ConstruirClausulaConQue(TArchivosDiccionario*, TRegGlobalEsp*, uint8_t, TNodoEsp*, TNodoEsp*,
+                             uint8_t, int32_t, TNodoEsp*&) {
+  return false;
+}
+
 }  // namespace parlino

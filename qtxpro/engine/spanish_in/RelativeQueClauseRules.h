@@ -20,4 +20,11 @@ bool CompararPersonalidadDeNucleos(TRegGlobalEsp* estado, TNodoEsp* nodo, TNodoE
 // ReconocerConstruccionRelativa.)
 int32_t ReconocerClausulaRelativaConQue();
 
+// A type-1 or type-2 candidate followed by "que" and a clause, as a
+// candidate of type 23 or 21; true when the type was dealt with (the out
+// node holds the new candidate or nil).
+bool ConstruirClausulaConQue(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, uint8_t tipo,
+                             TNodoEsp* tipo1, TNodoEsp* tipo2, uint8_t indicador, int32_t nivel,
+                             TNodoEsp*& clausula);
+
 }  // namespace parlino

@@ -92,6 +92,7 @@ void ReiniciarRegGlobalEsp(TRegGlobalEsp* estado, uint8_t modo) {
   if (estado == nullptr) return;
   estado->CodigoDeError = 0;
   estado->MensajeDeError.clear();
+  estado->PalabraDeError = -1;
   estado->PalabrasAnalizadas = 0;
   estado->ArbolDeTransferencia = nullptr;
   estado->Alineacion = nullptr;

@@ -33,6 +33,7 @@ struct TRegGlobalEsp {
   uint8_t PalabrasDeUsuarioPrimero = 0;
   uint8_t CodigoDeError = 0;  // grammar-error code: 0 none, 50 or 51
   std::string MensajeDeError;
+  int32_t PalabraDeError = -1;  // the article the grammar error names; -1 none
   uint8_t RevisarGramatica = 0;
   uint8_t AutorMasculino = 0;
   uint8_t Pregunta = 0;  // 2 for a closing "?"

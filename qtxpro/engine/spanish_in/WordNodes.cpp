@@ -50,14 +50,17 @@ uint8_t TipoDeParteDeOracion(uint8_t parte) {
   return parte <= PartOfSpeech::Verb ? TipoDeNodoDeLetra(kLetras[parte]) : kSinNodo;
 }
 
-TNodoEsp* NodoDeLectura(TRegGlobalEsp* estado, uint8_t tipo, int32_t palabra, uint8_t lectura) {
+}  // namespace
+
+TNodoEsp* CrearHojaDePalabra(TRegGlobalEsp* estado, uint8_t tipo, int32_t palabra,
+                             uint8_t lectura) {
   if (tipo == nodo::kVerbo) return CrearNodoVerbo(estado, palabra, lectura, 0);
   TNodoEsp* n = CrearNodo(estado, tipo, 0);
+  n->PrimeraPalabra = palabra;
+  n->UltimaPalabra = palabra;
   n->LecturaElegida = lectura;
   return n;
 }
-
-}  // namespace
 
 uint8_t TipoDeNodoDeLetra(char letra) {
   switch (letra) {
@@ -87,20 +90,20 @@ bool CrearNodoDePalabra(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, i
         TipoDeParteDeOracion(ObtenerParteDeOracionDeLectura(estado, posicion, lectura));
     if (tipo == kSinNodo) {
       if (!EsSignoDeSegmento(estado, posicion)) return false;
-      n = NodoDeLectura(estado, nodo::kSustantivo, posicion, 0);
+      n = CrearHojaDePalabra(estado, nodo::kSustantivo, posicion, 0);
     } else if (tipo == nodo::kSustantivo &&
                LecturaTieneFormaEspanola(estado, posicion, lectura, "pero") &&
                PalabraPuedeSerCategoria(contexto, estado, posicion, 'B', 0)) {
-      n = NodoDeLectura(estado, nodo::kConjuncion, posicion, estado->LecturaSeleccionada);
+      n = CrearHojaDePalabra(estado, nodo::kConjuncion, posicion, estado->LecturaSeleccionada);
     } else {
-      n = NodoDeLectura(estado, tipo, posicion, lectura);
+      n = CrearHojaDePalabra(estado, tipo, posicion, lectura);
     }
   } else {
     const uint8_t tipo = TipoDeNodoDeLetra(letra);
     if (tipo == kSinNodo || !PalabraPuedeSerCategoria(contexto, estado, posicion, letra, 0)) {
       return false;
     }
-    n = NodoDeLectura(estado, tipo, posicion, estado->LecturaSeleccionada);
+    n = CrearHojaDePalabra(estado, tipo, posicion, estado->LecturaSeleccionada);
   }
   n->PrimeraPalabra = posicion;
   n->UltimaPalabra = posicion;

@@ -13,6 +13,11 @@ namespace parlino {
 // I 24, J 25; any other letter 29 (no word node).
 uint8_t TipoDeNodoDeLetra(char letra);
 
+// A detached leaf of the kind for one word with the reading (a verb leaf
+// for kind 25).
+TNodoEsp* CrearHojaDePalabra(TRegGlobalEsp* estado, uint8_t tipo, int32_t palabra,
+                             uint8_t lectura);
+
 // A detached one-word node for the word. An undecided word uses its default
 // reading: a verb reading gives a verb node, a noun "pero" that can be a
 // conjunction a conjunction node, a word with no part of speech a noun node
