@@ -467,6 +467,10 @@ class ToolWindowCommandsTest : public QObject {
       QVERIFY(window.WordMeanings->count() > 0);
       GeneralOptions.EnglishToSpanish = draw % 2 == 0;
     }
+    GeneralOptions.EnglishToSpanish = true;
+    TFormThesaurus big(nullptr, "big", std::make_unique<ThesaurusDialogs>(log_));
+    const QStringList words = Items(big.ListBoxSynonyms1) + Items(big.ListBoxRelated1);
+    QVERIFY2(words.contains("large") && words.contains("great"), qPrintable(words.join(',')));
     tooltest::CloseDictionary();
     QVERIFY(tooltest::OpenDictionary(fixtures::SmallDatabase().string(), user_));
   }
