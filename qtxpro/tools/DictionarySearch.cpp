@@ -466,6 +466,25 @@ void TDictionarySearch::GroupByPartOfSpeech(int32_t count) {
   RequestedPartOfSpeech = 255;
 }
 
+bool TDictionarySearch::ShowList(TDLLList* list) {
+  if (searching_ || CountOf(list) == 0) {
+    Release(list);
+    return false;
+  }
+  Busy busy(searching_);
+  ReleaseResults();
+  ClearPartIndex();
+  results_ = list;
+  listMode_ = true;
+  listItems_.clear();
+  listCaption_.clear();
+  selectedListItem_ = -1;
+  searchResult_ = 1;
+  if (DictionaryOptions.View == 0) ShowResultsList(CountOf(results_), 0);
+  host_.ResultsChanged();
+  return true;
+}
+
 bool TDictionarySearch::ChoosePartOfSpeech(uint8_t code) {
   if (code >= partIndex_.size() || partIndex_[code].empty()) return false;
   currentPartOfSpeech_ = code;

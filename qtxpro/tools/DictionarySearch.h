@@ -91,6 +91,17 @@ class TDictionarySearch {
   void GroupByPartOfSpeech(int32_t count);
   // Shows part of speech `code` when it has entries.
   bool ChoosePartOfSpeech(uint8_t code);
+  // Takes `list` (a result list of the library, now owned here) as the
+  // results and shows it in list mode, as the favourites are shown. A null
+  // or empty list, or a search running, changes nothing: false (the list is
+  // released).
+  bool ShowList(TDLLList* list);
+  // Puts back the first and last positions shown (a walk that found
+  // nothing).
+  void SetShown(int32_t first, int32_t last) {
+    firstShown_ = first;
+    lastShown_ = last;
+  }
 
   // Stop button: ends a running scan at its next block.
   void Stop();

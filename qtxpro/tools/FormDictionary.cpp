@@ -34,6 +34,7 @@
 #include "common/Textos.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/Favorites.h"
 #include "qtxpro/base/ECI_Interface.h"
 #include "qtxpro/base/SubjectFields.h"
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
@@ -57,49 +58,51 @@ constexpr int kProductOfTheTools = 2;
 using CommandRow = TToolCommand;
 
 constexpr CommandRow kActions[] = {
-    {"actionSearchWord", "&Search", "&Buscar", "", false},
-    {"actionHome", "&Home", "&Inicio", "Ctrl+H", false},
-    {"actionBack", "&Back", "&Atr\xE1s", "Ctrl+Left", false},
-    {"actionForward", "&Forward", "A&delante", "Ctrl+Right", false},
-    {"actionClearHistoryList", "&Clear History List", "&Limpiar Historial", "", false},
-    {"actionPreviousWord", "&Previous Word", "Palabra &Anterior", "Ctrl+Alt+Left", false},
-    {"actionNextWord", "&Next Word", "Palabra &Siguiente", "Ctrl+Alt+Right", false},
-    {"actionVrb", "&Verb", "&Verbo", "Shift+Alt+V", false},
-    {"actionNou", "&Noun", "&Sustantivo", "Shift+Alt+N", false},
-    {"actionAdj", "&Adjective", "&Adjetivo", "Shift+Alt+A", false},
-    {"actionAdv", "A&dverb", "A&dverbio", "Shift+Alt+D", false},
-    {"actionPro", "&Pronoun", "&Pronombre", "Shift+Alt+P", false},
-    {"actionPre", "P&reposition", "P&reposici\xF3n", "Shift+Alt+R", false},
-    {"actionCnj", "&Conjunction", "&Conjunci\xF3n", "Shift+Alt+C", false},
-    {"actionArt", "Ar&ticle", "Ar&t\xED" "culo", "Shift+Alt+T", false},
-    {"actionInt", "&Interjection", "&Interjecci\xF3n", "Shift+Alt+I", false},
-    {"actionViewFavoriteWords", "&View Favorite Words", "&Ver Palabras Favoritas", "", false},
-    {"actionAddToFavoriteWords", "&Add to Favorite Words", "&Agregar a Favoritas", "Ctrl+F", false},
-    {"actionClearFavoriteWords", "C&lear Favorite Words", "&Borrar Favoritas", "", false},
+    {"actionSearchWord", "&Search", "&Buscar", "", true},
+    {"actionHome", "&Home", "&Inicio", "Ctrl+H", true},
+    {"actionBack", "&Back", "&Atr\xE1s", "Ctrl+Left", true},
+    {"actionForward", "&Forward", "A&delante", "Ctrl+Right", true},
+    {"actionClearHistoryList", "&Clear History List", "&Limpiar Historial", "", true},
+    {"actionPreviousWord", "&Previous Word", "Palabra &Anterior", "Ctrl+Alt+Left", true},
+    {"actionNextWord", "&Next Word", "Palabra &Siguiente", "Ctrl+Alt+Right", true},
+    {"actionVrb", "&Verb", "&Verbo", "Shift+Alt+V", true},
+    {"actionNou", "&Noun", "&Sustantivo", "Shift+Alt+N", true},
+    {"actionAdj", "&Adjective", "&Adjetivo", "Shift+Alt+A", true},
+    {"actionAdv", "A&dverb", "A&dverbio", "Shift+Alt+D", true},
+    {"actionPro", "&Pronoun", "&Pronombre", "Shift+Alt+P", true},
+    {"actionPre", "P&reposition", "P&reposici\xF3n", "Shift+Alt+R", true},
+    {"actionCnj", "&Conjunction", "&Conjunci\xF3n", "Shift+Alt+C", true},
+    {"actionArt", "Ar&ticle", "Ar&t\xED" "culo", "Shift+Alt+T", true},
+    {"actionInt", "&Interjection", "&Interjecci\xF3n", "Shift+Alt+I", true},
+    {"actionViewFavoriteWords", "&View Favorite Words", "&Ver Palabras Favoritas", "", true},
+    {"actionAddToFavoriteWords", "&Add to Favorite Words", "&Agregar a Favoritas", "Ctrl+F", true},
+    {"actionClearFavoriteWords", "C&lear Favorite Words", "&Borrar Favoritas", "", true},
     {"actionMaintenanceofFavoriteWords", "&Maintenance of Favorite Words",
-     "&Mantenimiento de Favoritas", "", false},
-    {"actionPrint", "&Print", "&Imprimir", "Ctrl+P", false},
-    {"actionExit", "E&xit", "&Salir", "", false},
-    {"actionCut", "Cu&t", "Cor&tar", "Ctrl+X", false},
-    {"actionCopy", "&Copy", "&Copiar", "Ctrl+C", false},
-    {"actionPaste", "&Paste", "&Pegar", "Ctrl+V", false},
-    {"actionNormalView", "&Normal View", "Vista &Normal", "Ctrl+N", false},
-    {"actionTreeView", "&Tree View", "Vista de &\xC1rbol", "Ctrl+R", false},
-    {"actionTranslations", "&Translations", "&Traducciones", "Ctrl+T", false},
-    {"actionSynonyms", "&Synonyms", "&Sin\xF3nimos", "Ctrl+S", false},
-    {"actionChangeDisplay", "Displaying Translations", "Desplegando Traducciones", "", false},
-    {"actionMeaningDescriptors", "Meaning &Descriptors", "&Descriptores", "", false},
-    {"actionRootExpressions", "&Root Expressions", "Expresiones &Derivadas", "Ctrl+Alt+R", false},
+     "&Mantenimiento de Favoritas", "", true},
+    {"actionPrint", "&Print", "&Imprimir", "Ctrl+P", true},
+    {"actionExit", "E&xit", "&Salir", "", true},
+    {"actionCut", "Cu&t", "Cor&tar", "Ctrl+X", true},
+    {"actionCopy", "&Copy", "&Copiar", "Ctrl+C", true},
+    {"actionPaste", "&Paste", "&Pegar", "Ctrl+V", true},
+    {"actionNormalView", "&Normal View", "Vista &Normal", "Ctrl+N", true},
+    {"actionTreeView", "&Tree View", "Vista de &\xC1rbol", "Ctrl+R", true},
+    {"actionTranslations", "&Translations", "&Traducciones", "Ctrl+T", true},
+    {"actionSynonyms", "&Synonyms", "&Sin\xF3nimos", "Ctrl+S", true},
+    {"actionChangeDisplay", "Displaying Translations", "Desplegando Traducciones", "", true},
+    {"actionMeaningDescriptors", "Meaning &Descriptors", "&Descriptores", "", true},
+    {"actionRootExpressions", "&Root Expressions", "Expresiones &Derivadas", "Ctrl+Alt+R", true},
     {"actionRelatedExpressions", "Re&lated Expressions", "Frases &Idiom\xE1ticas", "Shift+Alt+R",
-     false},
-    {"actionExpandedTree", "&Expanded Tree", "\xC1rbol &Expandido", "Ctrl+Shift+E", false},
-    {"actionCollapsedTree", "&Collapsed Tree", "\xC1rbol &Colapsado", "Ctrl+Alt+C", false},
-    {"actionToolbars", "&Toolbars", "&Barras", "", false},
-    {"actionToolbarsSpanishAccents", "Spanish &Accents", "&Acentos en Espa\xF1ol", "Ctrl+A", false},
-    {"actionPronounceWord", "P&ronounce Word", "P&ronunciar Palabra", "Ctrl+Shift+P", false},
-    {"actionSpellWord", "Spe&ll Word", "&Deletrear Palabra", "", false},
+     true},
+    {"actionExpandedTree", "&Expanded Tree", "\xC1rbol &Expandido", "Ctrl+Shift+E", true},
+    {"actionCollapsedTree", "&Collapsed Tree", "\xC1rbol &Colapsado", "Ctrl+Alt+C", true},
+    {"actionToolbars", "&Toolbars", "&Barras", "", true},
+    {"actionToolbarsStandard", "&Standard", "&Est\xE1ndar", "", true},
+    {"actionToolbarsSearch", "S&earch", "&B\xFAsqueda", "", true},
+    {"actionToolbarsSpanishAccents", "Spanish &Accents", "&Acentos en Espa\xF1ol", "Ctrl+A", true},
+    {"actionPronounceWord", "P&ronounce Word", "P&ronunciar Palabra", "Ctrl+Shift+P", true},
+    {"actionSpellWord", "Spe&ll Word", "&Deletrear Palabra", "", true},
     {"actionSelectPartOfSpeech", "Select Part of &Speech", "Seleccionar &Parte de Oraci\xF3n", "",
-     false},
+     true},
     {"actionMirrorThesaurus", "&Thesaurus", "&Sin\xF3nimos", "Ctrl+M", true},
     {"actionVerbConjugator", "&Verb Conjugator", "&Conjugador", "Ctrl+J", true},
     {"actionExpressionBuilder", "&Expression Builder", "Constructor de &Expresiones", "Ctrl+E",
@@ -109,46 +112,59 @@ constexpr CommandRow kActions[] = {
      "Ctrl+Shift+N", false},
     {"actionDisplayUserNewWords", "Display &User Words", "Ver Palabras del &Usuario", "Ctrl+U",
      false},
-    {"actionSearchOptions", "Search &Options", "&Opciones de B\xFAsqueda", "", false},
-    {"actionGeneralOptions", "&General Options", "Opciones &Generales", "", false},
-    {"actionTextToSpeechOptions", "Text-to-Speech O&ptions", "Opciones de &Voz", "", false},
+    {"actionSearchOptions", "Search &Options", "&Opciones de B\xFAsqueda", "", true},
+    {"actionGeneralOptions", "&General Options", "Opciones &Generales", "", true},
+    {"actionTextToSpeechOptions", "Text-to-Speech O&ptions", "Opciones de &Voz", "", true},
     {"actionChangeInterfaceLanguage", "Interface &Language", "&Lenguaje de Interfaz", "Ctrl+L",
-     false},
+     true},
     {"actionChangeTranslationDirection", "Translation &Direction", "&Direcci\xF3n de Traducci\xF3n",
-     "Ctrl+D", false},
+     "Ctrl+D", true},
     {"actionChangeMeaningsLanguage", "&Meanings Language", "&Idioma de Acepciones", "Ctrl+G",
-     false},
+     true},
     {"actionTutorial", "T&utorial", "T&utorial", "", false},
-    {"actionOrvaneHomePage", "&Home Page", "&P\xE1gina Principal", "", false},
-    {"actionWhatsNew", "&What's New", "&Novedades", "", false},
-    {"actionOrvaneProducts", "&Products", "P&roductos", "", false},
-    {"actionAbout", "&About", "&Acerca de", "", false},
+    {"actionOrvaneHomePage", "&Home Page", "&P\xE1gina Principal", "", true},
+    {"actionWhatsNew", "&What's New", "&Novedades", "", true},
+    {"actionOrvaneProducts", "&Products", "P&roductos", "", true},
+    {"actionAbout", "&About", "&Acerca de", "", true},
+    {"actionInsertMinA", "\xE1", "\xE1", "Ctrl+Alt+A", true},
+    {"actionInsertMinE", "\xE9", "\xE9", "Ctrl+Alt+E", true},
+    {"actionInsertMinI", "\xED", "\xED", "Ctrl+Alt+I", true},
+    {"actionInsertMinO", "\xF3", "\xF3", "Ctrl+Alt+O", true},
+    {"actionInsertMinU", "\xFA", "\xFA", "Ctrl+Alt+U", true},
+    {"actionInsertMinU2", "\xFC", "\xFC", "Ctrl+Alt+Y", true},
+    {"actionInsertMinN", "\xF1", "\xF1", "Ctrl+Alt+N", true},
+    {"actionInsertA", "\xC1", "\xC1", "Ctrl+Shift+Alt+A", true},
+    {"actionInsertE", "\xC9", "\xC9", "Ctrl+Shift+Alt+E", true},
+    {"actionInsertI", "\xCD", "\xCD", "Ctrl+Shift+Alt+I", true},
+    {"actionInsertO", "\xD3", "\xD3", "Ctrl+Shift+Alt+O", true},
+    {"actionInsertU", "\xDA", "\xDA", "Ctrl+Shift+Alt+U", true},
+    {"actionInsertU2", "\xDC", "\xDC", "Ctrl+Shift+Alt+Y", true},
+    {"actionInsertN", "\xD1", "\xD1", "Ctrl+Shift+Alt+N", true},
 };
 
-// Commands this window does not offer (the other tools, favourites, views
-// and options that come with their own windows).
+// Commands without an effect in this window.
 constexpr const char* kHiddenActions[] = {
-    "actionExpressionBuilder",
-    "actionDisplayUserNewWords", "actionTreeView", "actionViewFavoriteWords",
-    "actionMeaningDescriptors", "actionAddToFavoriteWords", "actionClearFavoriteWords",
-    "actionMaintenanceofFavoriteWords", "actionSynonyms", "actionRootExpressions",
-    "actionRelatedExpressions", "actionExpandedTree", "actionCollapsedTree",
-    "actionSearchOptions", "actionTextToSpeechOptions"};
+    "actionMeaningDescriptors", "actionRootExpressions", "actionRelatedExpressions",
+    "actionExpandedTree", "actionCollapsedTree"};
 
 // The menu bar: caption and the commands of each menu.
 using MenuRow = TToolMenu;
 const MenuRow kMenus[] = {
     {"&Dictionary//&Diccionario",
      {"actionSearchWord", "actionBack", "actionForward", "actionHome", "actionClearHistoryList",
-      "actionPreviousWord", "actionNextWord", "actionPrint", "actionExit"}},
+      "actionPreviousWord", "actionNextWord", "actionViewFavoriteWords",
+      "actionAddToFavoriteWords", "actionClearFavoriteWords", "actionMaintenanceofFavoriteWords",
+      "actionPrint", "actionExit"}},
     {"&Edit//&Editar", {"actionCut", "actionCopy", "actionPaste"}},
     {"&View//&Ver",
      {"actionNormalView", "actionTreeView", "actionTranslations", "actionSynonyms",
-      "actionChangeDisplay", "actionToolbars", "actionToolbarsSpanishAccents",
-      "actionSelectPartOfSpeech"}},
+      "actionChangeDisplay", "actionToolbars", "actionToolbarsStandard", "actionToolbarsSearch",
+      "actionToolbarsSpanishAccents", "actionSelectPartOfSpeech"}},
     {"&Tools//&Herramientas",
-     {"actionPronounceWord", "actionSpellWord", "actionAddNewWord", "actionAddNewTranslation",
-      "actionGeneralOptions"}},
+     {"actionPronounceWord", "actionSpellWord", "actionMirrorThesaurus", "actionVerbConjugator",
+      "actionExpressionBuilder", "actionAddNewWord", "actionAddNewTranslation",
+      "actionDisplayUserNewWords", "actionSearchOptions", "actionGeneralOptions",
+      "actionTextToSpeechOptions"}},
     {"&Language//&Idioma",
      {"actionChangeInterfaceLanguage", "actionChangeTranslationDirection",
       "actionChangeMeaningsLanguage"}},
@@ -191,10 +207,6 @@ class ModalDictionaryDialogs : public TDictionaryDialogs {
   TNotFoundAnswer WordNotFound(QWidget* owner, const QString& word, bool stoppedByUser) override {
     return RunWordNotFound(owner, word, stoppedByUser);
   }
-  void ShowLevelLegend(QWidget* owner) override {
-    TFormLevelLegend legend(owner);
-    legend.exec();
-  }
 };
 
 }  // namespace
@@ -209,6 +221,7 @@ TFormDictionary::TFormDictionary(QWidget* parent, std::unique_ptr<TDictionaryDia
   setMinimumSize(kMinimumWidth, kMinimumHeight);
   CreateActions();
   CreateControls();
+  ConnectCommands();
 
   std::string logs = FileLocations[FileLocation::Logs];
   if (!logs.empty() && logs.back() != '/') logs += '/';
@@ -225,6 +238,7 @@ TFormDictionary::TFormDictionary(QWidget* parent, std::unique_ptr<TDictionaryDia
   DictionaryOptions.ApplyRestrictions = true;
   history_.Resume();
   UpdateNavigationActions();
+  savedPlace_ = geometry();
 }
 
 TFormDictionary::~TFormDictionary() {
@@ -257,14 +271,11 @@ void TFormDictionary::CreateActions() {
     const uint8_t part = code;
     connect(Action(name), &QAction::triggered, this, [this, part] { PartOfSpeechClicked(part); });
   }
-  connect(Action("actionVerbConjugator"), &QAction::triggered, this, [this] {
-    TFormConjugate conjugator(this);
-    conjugator.exec();
-  });
-  connect(Action("actionMirrorThesaurus"), &QAction::triggered, this, [this] {
-    TFormThesaurus thesaurus(this);
-    thesaurus.exec();
-  });
+  for (const char* name : {"actionNormalView", "actionTreeView", "actionTranslations",
+                           "actionSynonyms", "actionToolbarsStandard", "actionToolbarsSearch",
+                           "actionToolbarsSpanishAccents"})
+    Action(name)->setCheckable(true);
+  for (const auto& [name, code] : kPartActions) Action(name)->setCheckable(true);
   for (const char* name : kHiddenActions) Action(name)->setVisible(false);
   for (const char* name : {"actionPronounceWord", "actionSpellWord", "actionTextToSpeechOptions"}) {
     Action(name)->setVisible(Action(name)->isVisible() && SpeechAvailable());
@@ -294,8 +305,15 @@ void TFormDictionary::CreateControls() {
   bar->addWidget(buttonBack);
   bar->addWidget(buttonForward);
   bar->addAction(Action("actionHome"));
+  for (const char* name : {"actionChangeInterfaceLanguage", "actionChangeTranslationDirection",
+                           "actionCut", "actionCopy", "actionPaste", "actionPrint"})
+    bar->addAction(Action(name));
   connect(popupmenuBackHistory, &QMenu::aboutToShow, this, [this] { FillHistoryMenu(true); });
   connect(popupmenuForwardHistory, &QMenu::aboutToShow, this, [this] { FillHistoryMenu(false); });
+  auto* bars = new QHBoxLayout;
+  bars->addWidget(bar);
+  bar = new QToolBar(this);
+  bar->setObjectName("SearchToolbar");
 
   WordEntry = new QComboBox(bar);
   WordEntry->setObjectName("WordEntry");
@@ -309,7 +327,16 @@ void TFormDictionary::CreateControls() {
   buttonSearch->setObjectName("buttonSearch");
   buttonSearch->setDefaultAction(Action("actionSearchWord"));
   bar->addWidget(buttonSearch);
-  layout->addWidget(bar);
+  bars->addWidget(bar, 1);
+  layout->addLayout(bars);
+
+  auto* accents = new QToolBar(this);
+  accents->setObjectName("SpanishAccentsToolbar");
+  for (QAction* action : actions()) {
+    if (action->objectName().startsWith("actionInsert")) accents->addAction(action);
+  }
+  spanishAccentsBar_ = accents;
+  layout->addWidget(accents);
   connect(WordEntry, &QComboBox::editTextChanged, this, [this] { WordEntryChange(); });
 
   panelDictionaryBrowser = new TDictionaryBrowserPanel(WordEntry, true, this);
@@ -431,7 +458,9 @@ void TFormDictionary::ApplyHints() {
 void TFormDictionary::RefreshCaptions() {
   setWindowTitle(Q(GetProductName(kProductOfTheTools)) + " - [" + Q(search_.SearchedWord()) + "]");
   QString root;
-  if (search_.ListMode() && !search_.ListCaption().empty() &&
+  if (showingFavorites_) {
+    root = InterfaceQText("Favorite Words//Palabras Favoritas");
+  } else if (search_.ListMode() && !search_.ListCaption().empty() &&
       !DictionaryOptions.DisplayRootExpressions) {
     root = InterfaceQText("Search://B\xFAsqueda:") + " " + Q(search_.ListCaption());
   } else {
@@ -457,9 +486,17 @@ void TFormDictionary::ApplyOptions(bool showWord) {
   ProgressBar->setVisible(CommonToolOptions.ShowProgressBar);
   buttonStopProcess->setVisible(CommonToolOptions.ShowProgressBar);
   panelDictionaryBrowser->ApplyOptions();
-  findChild<QToolBar*>("StandardToolbar")->setVisible(DictionaryOptions.StandardToolbar ||
-                                                       DictionaryOptions.SearchToolbar);
+  findChild<QToolBar*>("StandardToolbar")->setVisible(DictionaryOptions.StandardToolbar);
+  findChild<QToolBar*>("SearchToolbar")->setVisible(DictionaryOptions.SearchToolbar);
+  Action("actionToolbarsStandard")->setChecked(DictionaryOptions.StandardToolbar);
+  Action("actionToolbarsSearch")->setChecked(DictionaryOptions.SearchToolbar);
+  SetSpanishAccents(GeneralOptions.ShowSpanishAccents);
   Views->setCurrentIndex(DictionaryOptions.View == 1 ? 1 : 0);
+  Action("actionNormalView")->setChecked(DictionaryOptions.View != 1);
+  Action("actionTreeView")->setChecked(DictionaryOptions.View == 1);
+  Action("actionTranslations")->setChecked(DictionaryOptions.DisplayTranslations);
+  Action("actionSynonyms")->setChecked(!DictionaryOptions.DisplayTranslations);
+  Action("actionChangeInterfaceLanguage")->setData(InterfaceIsEnglish() ? 0 : 23);
   if (showWord && !search_.SearchedWord().empty()) {
     const std::string word = search_.SearchedWord();
     SearchWord(word);
@@ -555,6 +592,7 @@ std::string TFormDictionary::SelectedBrowserItem() {
 void TFormDictionary::ProcessMessages() { QCoreApplication::processEvents(); }
 
 void TFormDictionary::SearchStarted(bool progress) {
+  showingFavorites_ = false;
   entryHandlerAttached_ = false;
   panelDictionaryBrowser->StopDelay();
   panelDictionaryBrowser->hide();
@@ -627,6 +665,7 @@ void TFormDictionary::ProgressTimerTimer() {
 }
 
 void TFormDictionary::buttonStopProcessClick() {
+  if (stepping_) stepStopped_ = true;
   SetBusy(false);
   ProgressTimer->stop();
   search_.Stop();
@@ -646,6 +685,7 @@ void TFormDictionary::WordEntryChange() {
   Action("actionSearchWord")->setEnabled(!trimmed.isEmpty());
   WordEntry->hidePopup();
   entryHandlerAttached_ = true;
+  ExecuteTypedCommand(WordEntry->currentText(), true);
 }
 
 void TFormDictionary::WordEntryEnter() {
@@ -751,6 +791,7 @@ void TFormDictionary::closeEvent(QCloseEvent* event) {
     QTimer::singleShot(50, this, &QDialog::close);
     return;
   }
+  SavePlace();
   QDialog::closeEvent(event);
 }
 
@@ -775,8 +816,11 @@ void TFormDictionary::ShowPartOfSpeech() {
 }
 
 void TFormDictionary::PartOfSpeechClicked(uint8_t code) {
-  if (search_.Searching() || !search_.ChoosePartOfSpeech(code)) return;
+  if (search_.Searching() || search_.CurrentPartOfSpeech() == code ||
+      !search_.ChoosePartOfSpeech(code))
+    return;
   ShowMeanings(true);
+  RefreshPartOfSpeechChecks();
 }
 
 void TFormDictionary::ShowMeanings(bool refillTabs) {
@@ -923,6 +967,25 @@ void TFormDictionary::UpdateNavigationActions() {
   Action("actionBack")->setEnabled(current > 0);
   Action("actionForward")->setEnabled(current >= 0 && current < last);
   Action("actionClearHistoryList")->setEnabled(last >= 0);
+  Action("actionClearFavoriteWords")->setEnabled(FavoritesFiles.LastFavoriteIndex() >= 0);
+  Action("actionAddNewTranslation")->setEnabled(false);
+
+  // The reference positions: the first and last shown in list mode, else
+  // the entry of the selected tab.
+  const bool english = GeneralOptions.EnglishToSpanish;
+  int32_t first = search_.FirstShown();
+  int32_t final = search_.LastShown();
+  if (!search_.ListMode()) {
+    TRegistroPalabra entry;
+    const int tab = WordMeanings->currentIndex();
+    const int32_t shown =
+        tab >= 0 && search_.Entry(WordMeanings->tabData(tab).toInt(), entry) ? entry.Posicion : -1;
+    first = final = shown;
+  }
+  const int32_t mainCount =
+      english ? ArchivosDiccionario.EnglishRecordCount : ArchivosDiccionario.SpanishRecordCount;
+  Action("actionPreviousWord")->setEnabled(!(english && first == 1) && !(!english && first <= 2));
+  Action("actionNextWord")->setEnabled(final != mainCount);
 }
 
 void TFormDictionary::RefreshCurrentSnapshot() {

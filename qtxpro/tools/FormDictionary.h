@@ -8,15 +8,20 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <string>
 
 #include "qtxpro/tools/DictionarySearch.h"
 #include "qtxpro/tools/SearchHistory.h"
+#include "qtxpro/tools/ToolDialogs.h"
 
 class QAction;
 class QComboBox;
+class QPrinter;
+class QMoveEvent;
+class QResizeEvent;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -34,13 +39,14 @@ namespace parlino {
 class TBiligualActionList;
 class TDictionaryBrowserPanel;
 
-// The dialogs the window opens modally.
-class TDictionaryDialogs {
+// The dialogs and windows the window opens modally.
+class TDictionaryDialogs : public TToolDialogs {
  public:
-  virtual ~TDictionaryDialogs() = default;
   virtual TNotFoundAnswer WordNotFound(QWidget* owner, const QString& word,
                                        bool stoppedByUser) = 0;
-  virtual void ShowLevelLegend(QWidget* owner) = 0;
+  // The other tool windows, on the owner's word.
+  virtual void OpenConjugator(QWidget* owner);
+  virtual void OpenThesaurus(QWidget* owner);
 };
 // The real ones: TFormWordNotFound and TFormLevelLegend.
 std::unique_ptr<TDictionaryDialogs> NewDictionaryDialogs();
@@ -101,6 +107,35 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   void RecordSearch();
   void ApplyInterfaceLanguage();
 
+  // The commands (FormDictionaryCommands.cpp).
+  // Previous or next headword: walks until a headword shows something, the
+  // user presses Stop, or the language has no further headword.
+  void StepHeadword(bool previous);
+  // Prints what the window shows on `printer`; the texts printed, in order.
+  QStringList PrintWordInformation(QPrinter& printer);
+  void actionPrintExecute();
+  void actionCopyExecute();
+  void actionCutExecute();
+  void actionPasteExecute();
+  void actionAddToFavoriteWordsExecute();
+  void actionViewFavoriteWordsExecute();
+  void SetView(uint8_t view);
+  void actionChangeDisplayExecute();
+  void actionChangeInterfaceLanguageExecute();
+  void actionChangeTranslationDirectionExecute();
+  void actionChangeMeaningsLanguageExecute();
+  void actionPronounceWordExecute(bool spell);
+  // The meanings list's double-click and Enter: the translation (or
+  // synonym) chosen is searched.
+  void OutputListDoubleClick();
+  void TreeViewDoubleClick();
+  // A typed "execute <command>": runs the command; the length of the text
+  // matched, 0 when none was found or this window does not handle it.
+  int32_t ExecuteTypedCommand(const QString& text, bool fromEntry);
+  // The configuration center's options-changed notice: the options are
+  // read again, the window keeps its translation direction.
+  void OptionsChanged();
+
  public slots:
   void WordEntryChange();
   // Enter in the word entry.
@@ -115,6 +150,8 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // TDictionarySearchHost
@@ -146,6 +183,14 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   void ClearDisplay();
   void Navigate(int32_t target);
   void RefreshCurrentSnapshot();
+  void ConnectCommands();
+  void SearchWithoutRestrictions(const std::string& word);
+  void InsertAccent(const QString& letter);
+  void SetSpanishAccents(bool shown);
+  void RefreshPartOfSpeechChecks();
+  // The window's place goes to the options file once a move or resize has
+  // settled, and when the window closes.
+  void SavePlace();
 
   std::unique_ptr<TDictionaryDialogs> dialogs_;
   THistory history_;
@@ -158,6 +203,13 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   int32_t requestedPosition_ = -1;
   bool interfaceEnglish_ = true;
   QWidget* panelPartsOfSpeech_ = nullptr;
+  QWidget* spanishAccentsBar_ = nullptr;
+  QTimer* placeTimer_ = nullptr;
+  QRect savedPlace_;
+  bool stepping_ = false;
+  bool stepStopped_ = false;
+  bool commandRunning_ = false;
+  bool showingFavorites_ = false;
 };
 
 // The main window's dictionary command: opens the window modally on `word`

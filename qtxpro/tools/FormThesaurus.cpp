@@ -2,29 +2,50 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QRandomGenerator>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "common/CaracteresEspanoles.h"
+#include "common/OptionSections.h"
 #include "common/Textos.h"
 #include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/ECI_Interface.h"
+#include "qtxpro/base/Favorites.h"
 #include "qtxpro/base/GrammarTexts.h"
+#include "qtxpro/base/RecordFile.h"
+#include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/tools/FormWordNotFound.h"
+#include "qtxpro/tools/HeadwordStepping.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
 #include "qtxpro/tools/ToolCommands.h"
+#include "qtxpro/tools/ToolSpeech.h"
+#include "qtxpro/tools/WordPrinting.h"
+#include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/UiText.h"
 
 namespace parlino {
@@ -32,6 +53,9 @@ namespace {
 
 constexpr int kMaxEntry = 50;
 constexpr int kRepetitionRole = Qt::UserRole + 1;
+constexpr int kMinimumWidth = 575;
+constexpr int kMinimumHeight = 431;
+constexpr int kPlaceSettleMs = 400;
 
 QString Q(std::string_view cp1252) { return FromCp1252(cp1252); }
 QColor Rgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
@@ -51,20 +75,93 @@ class RepetitionDelegate : public QStyledItemDelegate {
   }
 };
 
-struct ViewCommand {
-  const char* Name;
-  const char* Caption;
+// The window's commands; those of windows still to come stay disabled.
+constexpr TToolCommand kActions[] = {
+    {"actionPreviousWord", "&Previous Word", "Palabra &Anterior", "Ctrl+Alt+Left", true},
+    {"actionNextWord", "&Next Word", "Palabra &Siguiente", "Ctrl+Alt+Right", true},
+    {"actionHome", "&Home", "&Inicio", "Ctrl+H", false},
+    {"actionBack", "Go &Back", "Ir Hacia A&tr\xE1s", "Ctrl+Left", false},
+    {"actionForward", "Go &Forward", "Ir Hacia A&delante", "Ctrl+Right", false},
+    {"actionClearHistoryList", "&Empty History File", "&Vaciar Historial", "", true},
+    {"actionAddToFavoriteWords", "Add &Current Word to Favorite Words",
+     "A&gregar Palabra Actual a Favoritas", "Ctrl+F", true},
+    {"actionClearFavoriteWords", "E&mpty Favorite Words", "Vaciar Palabras Fa&voritas", "", true},
+    {"actionPrint", "P&rint Word Information", "Im&primir Informaci\xF3n de Palabra", "Ctrl+P",
+     true},
+    {"actionExit", "E&xit", "Sa&lir", "", true},
+    {"actionCut", "Cu&t", "Cor&tar", "Ctrl+X", true},
+    {"actionCopy", "&Copy", "&Copiar", "Ctrl+C", true},
+    {"actionPaste", "&Paste", "&Pegar", "Ctrl+V", true},
+    {"actionNormalView", "&Normal View", "Vista &Normal", "Ctrl+N", true},
+    {"actionTreeView", "&Tree View", "Vista de &\xC1rbol", "Ctrl+T", true},
+    {"actionColorCode", "&Color Codes", "&C\xF3" "digo de Colores", "Ctrl+O", true},
+    {"actionDisplayMaximumNumberOfSynonyms", "Display &Maximum Number of Synonyms",
+     "Desplegar N\xFAmero &M\xE1ximo de Sin\xF3nimos", "Ctrl+M", true},
+    {"actionToolbars", "&Toolbars...", "&Barras de Herramientas...", "", true},
+    {"actionToolbarsStandard", "&Standard", "&Est\xE1ndar", "", true},
+    {"actionToolbarsSearch", "S&earch", "&B\xFAsqueda", "", true},
+    {"actionToolbarsControls", "&Controls", "&Controles", "", true},
+    {"actionToolbarsSpanishAccents", "Spanish &Accents", "&Acentos en Espa\xF1ol", "Ctrl+A", true},
+    {"actionSearchWord", "&Search Word", "&Buscar Palabra", "", false},
+    {"actionPronounceWord", "&Pronounce Word", "&Pronunciar Palabra", "Ctrl+Shift+P", true},
+    {"actionSpellWord", "S&pell Word", "&Deletrear Palabra", "", true},
+    {"actionDictionary", "&Dictionary", "&Diccionario", "Ctrl+I", true},
+    {"actionVerbConjugator", "&Verb Conjugator", "Conjugador de &Verbos", "Ctrl+J", true},
+    {"actionExpressionBuilder", "&Expression Builder", "Constructor de &Expresiones", "Ctrl+E",
+     false},
+    {"actionSearchOptions", "S&earch Options...", "O&pciones de B\xFAsqueda...", "", true},
+    {"actionGeneralOptions", "&General Options...", "Opciones &Generales...", "", true},
+    {"actionTextToSpeechOptions", "&Text-to-Speech Options...", "Opciones de &Texto-a-Voz...", "",
+     true},
+    {"actionChangeInterfaceLanguage", "Change &Interface Language", "Cambiar Idioma de &Interfaz",
+     "Ctrl+L", true},
+    {"actionChangeTranslationDirection", "Change &Direction of Translation",
+     "Cambiar &Direcci\xF3n de Traducci\xF3n", "Ctrl+D", true},
+    {"actionChangeMeaningsLanguage", "Change &Meanings Language", "Cambiar Idioma de &Acepciones",
+     "Ctrl+G", true},
+    {"actionTutorial", "&Tutorial", "&Tutor", "", false},
+    {"actionOrvaneHomePage", "&Home Page", "&P\xE1gina Principal", "", true},
+    {"actionWhatsNew", "&What's New", "Lo &Nuevo", "", true},
+    {"actionOrvaneProducts", "&Products", "P&roductos", "", true},
+    {"actionAbout", "&About...", "&Acerca de...", "", true},
+    {"actionExpandTree", "&Expand Tree", "&Expandir \xC1rbol", "", true},
+    {"actionCollapseTree", "&Collapse Tree", "&Colapsar \xC1rbol", "", true},
+    {"actionInsertMinA", "\xE1", "\xE1", "Ctrl+Alt+A", true},
+    {"actionInsertMinE", "\xE9", "\xE9", "Ctrl+Alt+E", true},
+    {"actionInsertMinI", "\xED", "\xED", "Ctrl+Alt+I", true},
+    {"actionInsertMinO", "\xF3", "\xF3", "Ctrl+Alt+O", true},
+    {"actionInsertMinU", "\xFA", "\xFA", "Ctrl+Alt+U", true},
+    {"actionInsertMinU2", "\xFC", "\xFC", "Ctrl+Alt+Y", true},
+    {"actionInsertMinN", "\xF1", "\xF1", "Ctrl+Alt+N", true},
+    {"actionInsertA", "\xC1", "\xC1", "Ctrl+Shift+Alt+A", true},
+    {"actionInsertE", "\xC9", "\xC9", "Ctrl+Shift+Alt+E", true},
+    {"actionInsertI", "\xCD", "\xCD", "Ctrl+Shift+Alt+I", true},
+    {"actionInsertO", "\xD3", "\xD3", "Ctrl+Shift+Alt+O", true},
+    {"actionInsertU", "\xDA", "\xDA", "Ctrl+Shift+Alt+U", true},
+    {"actionInsertU2", "\xDC", "\xDC", "Ctrl+Shift+Alt+Y", true},
+    {"actionInsertN", "\xD1", "\xD1", "Ctrl+Shift+Alt+N", true},
 };
-constexpr ViewCommand kActions[] = {
-    {"actionNormalView", "&Normal View//Vista &Normal"},
-    {"actionTreeView", "&Tree View//Vista de &\xC1rbol"},
-    {"actionExpandTree", "&Expand Tree//&Expandir \xC1rbol"},
-    {"actionCollapseTree", "&Collapse Tree//&Colapsar \xC1rbol"},
-    {"actionColorCode", "Color &Code//C\xF3" "digo de &Colores"},
-    {"actionDisplayMaximumNumberOfSynonyms",
-     "Display &Maximum Number of Synonyms//Mostrar N\xFAmero &M\xE1ximo de Sin\xF3nimos"},
-    {"actionChangeMeaningsLanguage", "Change &Meanings Language//Cambiar Idioma de &Acepciones"},
-};
+
+const TToolMenu kMenus[] = {
+    {"&Thesaurus//&Sin\xF3nimos",
+     {"actionPreviousWord", "actionNextWord", "actionHome", "actionBack", "actionForward",
+      "actionClearHistoryList", "actionAddToFavoriteWords", "actionClearFavoriteWords",
+      "actionPrint", "actionExit"}},
+    {"&Edit//&Editar", {"actionCut", "actionCopy", "actionPaste"}},
+    {"&View//&Ver",
+     {"actionNormalView", "actionTreeView", "actionExpandTree", "actionCollapseTree",
+      "actionColorCode", "actionDisplayMaximumNumberOfSynonyms", "actionToolbars",
+      "actionToolbarsStandard", "actionToolbarsSearch", "actionToolbarsControls"}},
+    {"&Tools//&Herramientas",
+     {"actionSearchWord", "actionToolbarsSpanishAccents", "actionPronounceWord", "actionSpellWord",
+      "actionDictionary", "actionVerbConjugator", "actionExpressionBuilder", "actionSearchOptions",
+      "actionGeneralOptions", "actionTextToSpeechOptions"}},
+    {"&Language//&Idioma",
+     {"actionChangeInterfaceLanguage", "actionChangeTranslationDirection",
+      "actionChangeMeaningsLanguage"}},
+    {"&Help//&Ayuda",
+     {"actionTutorial", "actionOrvaneHomePage", "actionWhatsNew", "actionOrvaneProducts",
+      "actionAbout"}}};
 
 class ModalThesaurusDialogs : public TThesaurusDialogs {
  public:
@@ -72,6 +169,17 @@ class ModalThesaurusDialogs : public TThesaurusDialogs {
     return RunWordNotFound(owner, word);
   }
 };
+
+// What the word entry accepts of the keys typed into it: no wildcards here.
+bool AcceptedInEntry(const QString& text) {
+  static const QString kLetters = QString::fromUtf8("ÁÉÍÑÓÚÜáéíñóúü");
+  if (text.size() != 1) return true;
+  const QChar c = text.front();
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  if (QStringLiteral(" '-./\\\b\r").contains(c)) return true;
+  if (kLetters.contains(c)) return true;
+  return c.unicode() < 0x20;
+}
 
 void FillTree(QTreeWidget* tree, const TThesaurusTreeNode& root) {
   tree->clear();
@@ -96,18 +204,53 @@ void FillList(QListWidget* list, const std::vector<TRegistroPalabra>& words, boo
   }
 }
 
+int Level(const QTreeWidgetItem* item) {
+  int level = 0;
+  for (const QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent()) ++level;
+  return level;
+}
+
+// Clears `flag` on every way out.
+class Running {
+ public:
+  explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Running() { flag_ = false; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 }  // namespace
 
 std::unique_ptr<TThesaurusDialogs> NewThesaurusDialogs() {
   return std::make_unique<ModalThesaurusDialogs>();
 }
 
+void TThesaurusDialogs::OpenDictionary(QWidget* owner) {
+  TFormDictionary dictionary(owner);
+  dictionary.exec();
+}
+
+void TThesaurusDialogs::OpenConjugator(QWidget* owner) {
+  TFormConjugate conjugator(owner);
+  conjugator.exec();
+}
+
 TFormThesaurus::TFormThesaurus(QWidget* parent, const std::string& word,
                                std::unique_ptr<TThesaurusDialogs> dialogs)
-    : QDialog(parent), dialogs_(std::move(dialogs)), search_(*this) {
+    : QDialog(parent), dialogs_(std::move(dialogs)), search_(*this, &history_) {
   setObjectName("FormThesaurus");
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
   CreateActions();
   CreateControls();
+  ConnectCommands();
+
+  std::string logs = FileLocations[FileLocation::Logs];
+  if (!logs.empty() && logs.back() != '/') logs += '/';
+  history_.Init(logs + kThesaurusLogName);
+
   std::string first = word;
   if (auto* dictionary = qobject_cast<TFormDictionary*>(parent); dictionary != nullptr && first.empty()) {
     // The dictionary's tab counts meanings of its shown part of speech.
@@ -125,82 +268,157 @@ TFormThesaurus::TFormThesaurus(QWidget* parent, const std::string& word,
     if (tab >= 0 && tab < static_cast<int32_t>(verbs.size()))
       search_.CallerVerbIndex = verbs[static_cast<std::size_t>(tab)];
   }
-  if (first.empty())
-    first = CommonToolOptions.InitialWord.empty() ? std::string("a") : CommonToolOptions.InitialWord;
-  SetView(ThesaurusOptions.View);
+  if (first.empty()) {
+    first = ChooseInitialWord();
+  } else {
+    history_.Suspend();
+  }
   ThesaurusOptions.ApplyRestrictions = false;
+  PlaceWindow();
+  ApplyOptions();
   SearchWord(first);
   ThesaurusOptions.ApplyRestrictions = true;
+  history_.Resume();
   search_.CallerTab = -1;
   search_.CallerVerbIndex = -1;
+  for (const char* name : {"actionPronounceWord", "actionSpellWord", "actionTextToSpeechOptions"}) {
+    Action(name)->setVisible(SpeechAvailable());
+    Action(name)->setEnabled(SpeechAvailable());
+  }
+  UpdateNavigationActions();
+  savedPlace_ = geometry();
 }
 
-TFormThesaurus::~TFormThesaurus() = default;
+TFormThesaurus::~TFormThesaurus() {
+  if (CommonToolOptions.EmptyHistoryOnExit) history_.Clear();
+  history_.Done();
+}
 
 QAction* TFormThesaurus::Action(const QString& name) const {
   return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
 }
 
-void TFormThesaurus::CreateActions() {
-  auto* menus = new QMenuBar(this);
-  menus->setObjectName("EnglishMenuToolbar");
-  QMenu* view = menus->addMenu(QString());
-  view->setProperty("bilingual", QByteArray("&View//&Ver"));
-  for (const ViewCommand& command : kActions) {
-    auto* action = new QAction(this);
-    action->setObjectName(command.Name);
-    action->setProperty("bilingual", QByteArray(command.Caption));
-    action->setCheckable(QString(command.Name) != "actionChangeMeaningsLanguage");
-    addAction(action);
-    view->addAction(action);
+std::string TFormThesaurus::ChooseInitialWord() {
+  const std::string initial =
+      CommonToolOptions.InitialWord.empty() ? std::string("a") : CommonToolOptions.InitialWord;
+  switch (CommonToolOptions.InitialWordSelection) {
+    case 0: {
+      // Positions run from 1: there is no headword at 0.
+      const bool english = GeneralOptions.EnglishToSpanish;
+      const int32_t count =
+          english ? ArchivosDiccionario.EnglishRecordCount : ArchivosDiccionario.SpanishRecordCount;
+      if (count < 1) return initial;
+      const auto position = static_cast<int32_t>(QRandomGenerator::global()->bounded(count)) + 1;
+      const std::string headword = HeadwordAt(english, position);
+      return headword.empty() ? initial : headword;
+    }
+    case 1: {
+      history_.Suspend();
+      TThesaurusHistoryRecord record;
+      if (history_.LastIndex() < 0 || !history_.ReadCurrent(record) || record.Word.empty()) {
+        CommonToolOptions.InitialWordSelection = 2;
+        return initial;
+      }
+      search_.CallerTab = -1;
+      return record.Word;
+    }
+    default:
+      history_.Suspend();
+      return initial;
   }
-  const auto on = [this](const char* name, auto handler) {
-    connect(Action(name), &QAction::triggered, this, handler);
+}
+
+void TFormThesaurus::PlaceWindow() {
+  const auto centre = [this] {
+    resize(kMinimumWidth, kMinimumHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect desktop = screen->geometry();
+      move(desktop.width() / 2 - width() / 2, desktop.height() / 2 - height() / 2);
+    }
   };
-  on("actionNormalView", [this] { SetView(0); SearchWord(search_.SearchedWord()); });
-  on("actionTreeView", [this] { SetView(1); SearchWord(search_.SearchedWord()); });
-  on("actionExpandTree", [this] {
-    Action("actionExpandTree")->setChecked(true);
-    Action("actionCollapseTree")->setChecked(false);
-    TreeView1->expandAll();
-    TreeView2->expandAll();
-  });
-  on("actionCollapseTree", [this] {
-    Action("actionCollapseTree")->setChecked(true);
-    Action("actionExpandTree")->setChecked(false);
-    TreeView1->collapseAll();
-    TreeView2->collapseAll();
-  });
-  on("actionColorCode", [this] {
-    ThesaurusOptions.DisplayColorCode = !ThesaurusOptions.DisplayColorCode;
-    Action("actionColorCode")->setChecked(ThesaurusOptions.DisplayColorCode);
-    panelColorCode->setVisible(ThesaurusOptions.DisplayColorCode);
-  });
-  on("actionDisplayMaximumNumberOfSynonyms", [this] {
-    ThesaurusOptions.DisplayMaximumSynonyms = !ThesaurusOptions.DisplayMaximumSynonyms;
-    Action("actionDisplayMaximumNumberOfSynonyms")
-        ->setChecked(ThesaurusOptions.DisplayMaximumSynonyms);
-    if (!search_.HasResults()) return;
-    search_.GetSynonyms(-1, -1);
-    ShowSynonyms();
-  });
-  on("actionChangeMeaningsLanguage", [this] {
-    ThesaurusOptions.EnglishMeanings = !ThesaurusOptions.EnglishMeanings;
-    search_.BuildMeaningTabs(false);
-    ShowTabs();
-  });
+  const TRect& saved = ToolWindowPositions.Thesaurus;
+  switch (GeneralOptions.Windows) {
+    case 0:
+      if (saved.Left != 0 || saved.Right != 0) {
+        setGeometry(saved.Left, saved.Top, saved.Right - saved.Left, saved.Bottom - saved.Top);
+      } else {
+        centre();
+      }
+      break;
+    case 1:
+      setWindowState(Qt::WindowMinimized);
+      centre();
+      break;
+    case 2:
+      setWindowState(Qt::WindowMaximized);
+      centre();
+      break;
+    default:
+      setWindowState(Qt::WindowNoState);
+      centre();
+      break;
+  }
+}
+
+void TFormThesaurus::CreateActions() {
+  ActionList = new TBiligualActionList(this);
+  QStringList english, spanish;
+  AddToolCommands(this, ActionList, kActions, english, spanish);
+  ActionList->SetEnglishHints(english);
+  ActionList->SetSpanishHints(spanish);
+  ActionList->SetEnglishCaptions(english);
+  ActionList->SetSpanishCaptions(spanish);
+  for (const char* name :
+       {"actionNormalView", "actionTreeView", "actionColorCode",
+        "actionDisplayMaximumNumberOfSynonyms", "actionToolbarsStandard", "actionToolbarsSearch",
+        "actionToolbarsControls", "actionToolbarsSpanishAccents", "actionExpandTree",
+        "actionCollapseTree"})
+    Action(name)->setCheckable(true);
+  Action("actionCollapseTree")->setChecked(true);
 }
 
 void TFormThesaurus::CreateControls() {
   auto* layout = new QVBoxLayout(this);
-  layout->setMenuBar(findChild<QMenuBar*>("EnglishMenuToolbar"));
-  WordEntry = new QComboBox(this);
+  layout->setMenuBar(NewToolMenuBar(this, kMenus));
+
+  auto* bars = new QHBoxLayout;
+  StandardToolbar = new QToolBar(this);
+  StandardToolbar->setObjectName("StandardToolbar");
+  for (const char* name : {"actionChangeInterfaceLanguage", "actionChangeTranslationDirection",
+                           "actionCut", "actionCopy", "actionPaste", "actionSearchOptions",
+                           "actionGeneralOptions", "actionPrint", "actionTutorial"})
+    StandardToolbar->addAction(Action(name));
+  SearchToolbar = new QToolBar(this);
+  SearchToolbar->setObjectName("SearchToolbar");
+  WordEntry = new QComboBox(SearchToolbar);
   WordEntry->setObjectName("WordEntry");
   WordEntry->setEditable(true);
   WordEntry->setInsertPolicy(QComboBox::NoInsert);
   WordEntry->lineEdit()->setMaxLength(kMaxEntry);
-  connect(WordEntry->lineEdit(), &QLineEdit::returnPressed, this, [this] { SearchWord({}); });
-  layout->addWidget(WordEntry);
+  WordEntry->lineEdit()->installEventFilter(this);
+  WordEntry->setMinimumWidth(200);
+  SearchToolbar->addWidget(WordEntry);
+  SearchToolbar->addAction(Action("actionSearchWord"));
+  bars->addWidget(StandardToolbar);
+  bars->addWidget(SearchToolbar, 1);
+  layout->addLayout(bars);
+
+  panelDictionaryBrowser = new TDictionaryBrowserPanel(WordEntry, true, this);
+  panelDictionaryBrowser->setObjectName("panelDictionaryBrowser");
+  panelDictionaryBrowser->SetFilterSource([] {
+    TBrowserParameters parameters;
+    parameters.PartsOfSpeech = SearchOptions.PartsOfSpeech;
+    parameters.RequireSynonym = true;
+    return parameters;
+  });
+  layout->addWidget(panelDictionaryBrowser);
+
+  SpanishAccentsToolbar = new QToolBar(this);
+  SpanishAccentsToolbar->setObjectName("SpanishAccentsToolbar");
+  for (QAction* action : actions()) {
+    if (action->objectName().startsWith("actionInsert")) SpanishAccentsToolbar->addAction(action);
+  }
+  layout->addWidget(SpanishAccentsToolbar);
 
   auto* word = new QHBoxLayout;
   shapeWordLevel = new QFrame(this);
@@ -220,16 +438,15 @@ void TFormThesaurus::CreateControls() {
   auto* legend = new QHBoxLayout(panelColorCode);
   auto* repetition = new QLabel(panelColorCode);
   repetition->setObjectName("labelWordRepetition");
-  repetition->setText(Q(InterfaceText("Word Repetition//Repetici\xF3n de Palabras")));
   legend->addWidget(repetition);
   for (const auto& [count, caption] : {std::pair{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"},
                                        {5, "5"}, {6, "6"}, {7, "7..10"}, {11, "11+"}}) {
     auto* panel = new QLabel(caption, panelColorCode);
+    panel->setObjectName(QString("labelColor%1").arg(count));
     panel->setStyleSheet(QString("background-color: %1; color: white;")
                              .arg(Rgb(RepetitionColor(count)).name()));
     legend->addWidget(panel);
   }
-  panelColorCode->setVisible(ThesaurusOptions.DisplayColorCode);
   layout->addWidget(panelColorCode);
 
   Views = new QStackedWidget(this);
@@ -277,8 +494,225 @@ void TFormThesaurus::CreateControls() {
   WordMeanings = new QTabBar(this);
   WordMeanings->setObjectName("WordMeanings");
   WordMeanings->setShape(QTabBar::RoundedSouth);
+  WordMeanings->installEventFilter(this);
   layout->addWidget(WordMeanings);
   connect(WordMeanings, &QTabBar::currentChanged, this, &TFormThesaurus::WordMeaningsChange);
+
+  ControlsToolbar = new QToolBar(this);
+  ControlsToolbar->setObjectName("ControlsToolbar");
+  for (const char* name :
+       {"actionHome", "actionBack", "actionForward", "actionPreviousWord", "actionNextWord",
+        "actionDictionary", "actionVerbConjugator", "actionColorCode",
+        "actionDisplayMaximumNumberOfSynonyms", "actionToolbarsSpanishAccents", "actionNormalView",
+        "actionTreeView", "actionExpandTree", "actionCollapseTree", "actionPronounceWord"})
+    ControlsToolbar->addAction(Action(name));
+  layout->addWidget(ControlsToolbar);
+}
+
+void TFormThesaurus::ConnectCommands() {
+  const auto on = [this](const char* name, auto handler) {
+    connect(Action(name), &QAction::triggered, this, handler);
+  };
+  on("actionPreviousWord", [this] { StepHeadword(true); });
+  on("actionNextWord", [this] { StepHeadword(false); });
+  on("actionClearHistoryList", [this] {
+    history_.Clear();
+    UpdateNavigationActions();
+  });
+  on("actionAddToFavoriteWords", [this] { AddToFavorites(); });
+  on("actionClearFavoriteWords", [this] {
+    try {
+      FavoritesFiles.ClearFavorites();
+    } catch (const RecordFileError& error) {
+      QMessageBox::warning(this, windowTitle(), QString::fromLocal8Bit(error.what()));
+    }
+    UpdateNavigationActions();
+  });
+  on("actionPrint", [this] {
+    QPrinter printer;
+    if (dialogs_->ChoosePrinter(this, printer)) PrintWordInformation(printer);
+  });
+  on("actionExit", [this] { close(); });
+  on("actionCut", [this] {
+    QLineEdit* edit = WordEntry->lineEdit();
+    if (focusWidget() != edit || !edit->hasSelectedText()) return;
+    QApplication::clipboard()->setText(edit->selectedText());
+    edit->del();
+  });
+  on("actionCopy", [this] { Copy(); });
+  on("actionPaste", [this] {
+    if (focusWidget() == WordEntry->lineEdit())
+      WordEntry->lineEdit()->insert(QApplication::clipboard()->text());
+  });
+  on("actionNormalView", [this] {
+    SetView(0);
+    SearchWord(search_.SearchedWord());
+  });
+  on("actionTreeView", [this] {
+    SetView(1);
+    SearchWord(search_.SearchedWord());
+  });
+  on("actionExpandTree", [this] {
+    Action("actionExpandTree")->setChecked(true);
+    Action("actionCollapseTree")->setChecked(false);
+    TreeView1->expandAll();
+    TreeView2->expandAll();
+  });
+  on("actionCollapseTree", [this] {
+    Action("actionCollapseTree")->setChecked(true);
+    Action("actionExpandTree")->setChecked(false);
+    TreeView1->collapseAll();
+    TreeView2->collapseAll();
+  });
+  on("actionColorCode", [this] {
+    ThesaurusOptions.DisplayColorCode = !ThesaurusOptions.DisplayColorCode;
+    Action("actionColorCode")->setChecked(ThesaurusOptions.DisplayColorCode);
+    panelColorCode->setVisible(ThesaurusOptions.DisplayColorCode);
+  });
+  on("actionDisplayMaximumNumberOfSynonyms", [this] {
+    ThesaurusOptions.DisplayMaximumSynonyms = !ThesaurusOptions.DisplayMaximumSynonyms;
+    Action("actionDisplayMaximumNumberOfSynonyms")
+        ->setChecked(ThesaurusOptions.DisplayMaximumSynonyms);
+    if (!search_.HasResults()) return;
+    search_.GetSynonyms(-1, -1);
+    ShowSynonyms();
+  });
+  on("actionChangeMeaningsLanguage", [this] {
+    ThesaurusOptions.EnglishMeanings = !ThesaurusOptions.EnglishMeanings;
+    search_.BuildMeaningTabs(false);
+    ShowTabs();
+  });
+  on("actionToolbars", [this] {
+    Action("actionToolbarsStandard")->setChecked(StandardToolbar->isVisible());
+    Action("actionToolbarsSearch")->setChecked(SearchToolbar->isVisible());
+    Action("actionToolbarsControls")->setChecked(ControlsToolbar->isVisible());
+    Action("actionToolbarsSpanishAccents")->setChecked(SpanishAccentsToolbar->isVisible());
+  });
+  on("actionToolbarsStandard", [this](bool shown) { StandardToolbar->setVisible(shown); });
+  on("actionToolbarsSearch", [this](bool shown) { SearchToolbar->setVisible(shown); });
+  on("actionToolbarsControls", [this](bool shown) { ControlsToolbar->setVisible(shown); });
+  on("actionToolbarsSpanishAccents",
+     [this] { SetSpanishAccents(!GeneralOptions.ShowSpanishAccents); });
+  on("actionSearchWord", [this] { SearchEntry(); });
+  const auto speak = [this](bool spell) {
+    for (const char* name : {"actionPronounceWord", "actionSpellWord"})
+      Action(name)->setEnabled(false);
+    SpeakToolText(search_.SearchedWord(), GeneralOptions.EnglishToSpanish, spell);
+    for (const char* name : {"actionPronounceWord", "actionSpellWord"})
+      Action(name)->setEnabled(true);
+  };
+  on("actionPronounceWord", [speak] { speak(false); });
+  on("actionSpellWord", [speak] { speak(true); });
+  on("actionDictionary", [this] { dialogs_->OpenDictionary(this); });
+  on("actionVerbConjugator", [this] { dialogs_->OpenConjugator(this); });
+  on("actionSearchOptions", [this] {
+    QString wildcard;
+    if (dialogs_->SearchOptions(this, false, wildcard)) WordEntry->setEditText(wildcard);
+  });
+  on("actionGeneralOptions",
+     [this] { dialogs_->ConfigurationCenter(this, kThesaurusOptionsPage); });
+  on("actionTextToSpeechOptions",
+     [this] { dialogs_->ConfigurationCenter(this, kTextToSpeechOptionsPage); });
+  on("actionChangeInterfaceLanguage", [this] {
+    GeneralOptions.EnglishInterface = !GeneralOptions.EnglishInterface;
+    SetInterfaceEnglish(GeneralOptions.EnglishInterface);
+    ApplyInterfaceLanguage();
+  });
+  on("actionChangeTranslationDirection", [this] { ChangeTranslationDirection(); });
+  on("actionOrvaneHomePage", [this] { dialogs_->OpenMakerPage(this, false); });
+  on("actionWhatsNew", [this] { dialogs_->OpenMakerPage(this, false); });
+  on("actionOrvaneProducts", [this] { dialogs_->OpenMakerPage(this, true); });
+  on("actionAbout", [this] { dialogs_->About(this); });
+  for (QAction* action : actions()) {
+    if (action->objectName().startsWith("actionInsert"))
+      connect(action, &QAction::triggered, this,
+              [this, action] { WordEntry->lineEdit()->insert(action->text()); });
+  }
+
+  connect(WordEntry, &QComboBox::editTextChanged, this, [this] {
+    if (!entryHandlerAttached_) return;
+    entryHandlerAttached_ = false;
+    const QString text = WordEntry->currentText();
+    qsizetype leading = 0;
+    while (leading < text.size() && text.at(leading).isSpace()) ++leading;
+    if (leading > 0) WordEntry->setEditText(text.mid(leading));
+    if (CommonToolOptions.DisplayDictionaryBrowser) panelDictionaryBrowser->RestartDelay();
+    entryHandlerAttached_ = true;
+    ExecuteTypedCommand(WordEntry->currentText());
+    Action("actionSearchWord")->setEnabled(!WordEntry->currentText().trimmed().isEmpty());
+  });
+  connect(panelDictionaryBrowser, &TDictionaryBrowserPanel::BrowserItemChosen, this,
+          [this](const QString& headword) {
+            SearchWord(ToCp1252(headword));
+            if (search_.SearchResult() == 1) WordEntry->insertItem(0, headword);
+          });
+  for (QListWidget* box : {ListBoxSynonyms1, ListBoxRelated1, ListBoxSynonyms2, ListBoxRelated2}) {
+    const bool other = box == ListBoxSynonyms2 || box == ListBoxRelated2;
+    connect(box, &QListWidget::itemActivated, this,
+            [this, box, other] { ListDoubleClick(box, other); });
+  }
+  connect(TreeView1, &QTreeWidget::itemActivated, this, [this] { TreeDoubleClick(TreeView1, false); });
+  connect(TreeView2, &QTreeWidget::itemActivated, this, [this] { TreeDoubleClick(TreeView2, true); });
+
+  placeTimer_ = new QTimer(this);
+  placeTimer_->setSingleShot(true);
+  placeTimer_->setInterval(kPlaceSettleMs);
+  connect(placeTimer_, &QTimer::timeout, this, [this] { SavePlace(); });
+}
+
+// --- Options and texts -----------------------------------------------------------
+
+void TFormThesaurus::ApplyOptions() {
+  ApplyInterfaceLanguage();
+  SetSpanishAccents(GeneralOptions.ShowSpanishAccents);
+  panelDictionaryBrowser->ApplyOptions();
+  StandardToolbar->setVisible(ThesaurusOptions.StandardToolbar);
+  ControlsToolbar->setVisible(ThesaurusOptions.ControlsToolbar);
+  SearchToolbar->setVisible(ThesaurusOptions.SearchToolbar);
+  Action("actionToolbarsStandard")->setChecked(ThesaurusOptions.StandardToolbar);
+  Action("actionToolbarsControls")->setChecked(ThesaurusOptions.ControlsToolbar);
+  Action("actionToolbarsSearch")->setChecked(ThesaurusOptions.SearchToolbar);
+  Action("actionColorCode")->setChecked(ThesaurusOptions.DisplayColorCode);
+  panelColorCode->setVisible(ThesaurusOptions.DisplayColorCode);
+  Action("actionDisplayMaximumNumberOfSynonyms")->setChecked(ThesaurusOptions.DisplayMaximumSynonyms);
+  SetView(ThesaurusOptions.View);
+}
+
+void TFormThesaurus::OptionsChanged() {
+  repaint();
+  QCoreApplication::processEvents();
+  ReloadToolOptions();
+  ApplyOptions();
+  SearchWord(search_.SearchedWord());
+}
+
+void TFormThesaurus::ApplyInterfaceLanguage() {
+  ActionList->SetLanguage(InterfaceIsEnglish() ? TLanguage::lanEnglish : TLanguage::lanSpanish);
+  StandardToolbar->setWindowTitle(InterfaceQText("Standard Toolbar//Barra Est\xE1ndar"));
+  SearchToolbar->setWindowTitle(InterfaceQText("Search Toolbar//Barra de B\xFAsqueda"));
+  ControlsToolbar->setWindowTitle(InterfaceQText("Controls Toolbar//Barra de Controles"));
+  SpanishAccentsToolbar->setWindowTitle(InterfaceQText("Spanish Accents//Acentos en Espa\xF1ol"));
+  findChild<QLabel*>("labelWordRepetition")
+      ->setText(InterfaceQText("Word Repetition//Repetici\xF3n de Palabras"));
+  WordEntry->setToolTip(InterfaceQText("Word-To-Search Entry Box//Entrada de Palabra a Buscar"));
+  labelWordDisplay->setToolTip(InterfaceQText("Found Word//Palabra Encontrada"));
+  labelWordInfo->setToolTip(
+      InterfaceQText("Extra Word Information//Informaci\xF3n Extra de Palabra"));
+  panelDictionaryBrowser->ApplyHints();
+  if (search_.HasResults()) ShowSynonyms();
+  SetCaptions();
+}
+
+void TFormThesaurus::SetCaptions() {
+  RelabelToolMenus(this);
+  setWindowTitle(Q(InterfaceText("Thesaurus - [%s]//Diccionario de Sin\xF3nimos - [%s]"))
+                     .replace("%s", Q(search_.SearchedWord())));
+}
+
+void TFormThesaurus::SetSpanishAccents(bool shown) {
+  GeneralOptions.ShowSpanishAccents = shown;
+  Action("actionToolbarsSpanishAccents")->setChecked(shown);
+  SpanishAccentsToolbar->setVisible(shown);
 }
 
 void TFormThesaurus::SetView(uint8_t view) {
@@ -290,10 +724,32 @@ void TFormThesaurus::SetView(uint8_t view) {
   Action("actionCollapseTree")->setVisible(ThesaurusOptions.View == 1);
 }
 
+// --- Searching and display -------------------------------------------------------
+
 void TFormThesaurus::SearchWord(const std::string& word) {
   if (!search_.SearchWord(word)) return;
+  entryHandlerAttached_ = false;
   WordEntry->setEditText(QString());
+  entryHandlerAttached_ = true;
+  Action("actionSearchWord")->setEnabled(false);
   ShowTabs();
+}
+
+void TFormThesaurus::SearchEntry() {
+  while (panelDictionaryBrowser->Filling()) QCoreApplication::processEvents();
+  if (!entryHandlerAttached_) return;
+  panelDictionaryBrowser->StopDelay();
+  panelDictionaryBrowser->hide();
+  const QString kept = WordEntry->currentText().trimmed();
+  if (kept.isEmpty()) return;
+  SearchWord({});
+  if (search_.SearchResult() == 1) WordEntry->insertItem(0, kept);
+}
+
+void TFormThesaurus::SearchWithoutRestrictions(const std::string& word) {
+  ThesaurusOptions.ApplyRestrictions = false;
+  SearchWord(word);
+  ThesaurusOptions.ApplyRestrictions = true;
 }
 
 void TFormThesaurus::ShowTabs() {
@@ -309,12 +765,14 @@ void TFormThesaurus::ShowTabs() {
   }
   showing_ = false;
   ShowSynonyms();
+  if (ThesaurusOptions.View == 0) RecordSearch();
 }
 
 void TFormThesaurus::WordMeaningsChange(int index) {
   if (showing_ || index < 0) return;
   search_.SelectTab(index);
   ShowSynonyms();
+  RecordSearch();
 }
 
 void TFormThesaurus::ShowSynonyms() {
@@ -342,6 +800,8 @@ void TFormThesaurus::ShowSynonyms() {
     labelTreeView2->setText(
         synonymsCaption(static_cast<std::size_t>(search_.TargetTreeTotal()), !english));
     QApplication::restoreOverrideCursor();
+    SetCaptions();
+    if (!showing_) RecordSearch();
     return;
   }
   TRegistroPalabra r;
@@ -367,14 +827,348 @@ void TFormThesaurus::ShowSynonyms() {
   SetCaptions();
 }
 
-void TFormThesaurus::SetCaptions() {
-  for (QAction* action : actions()) {
-    const QByteArray bilingual = action->property("bilingual").toByteArray();
-    if (!bilingual.isEmpty()) action->setText(Q(InterfaceText(bilingual.toStdString())));
+// --- History ---------------------------------------------------------------------
+
+void TFormThesaurus::RecordSearch() {
+  if (search_.SearchedWord().empty()) return;
+  TThesaurusHistoryRecord record;
+  history_.ReadCurrent(record);
+  record.General = GeneralOptions;
+  record.Options = ThesaurusOptions;
+  history_.UpdateCurrent(record);
+  record.Word = search_.SearchedWord().substr(0, kHistoryWordLength);
+  record.Tab = std::max(0, WordMeanings->currentIndex());
+  history_.Add(record);
+  UpdateNavigationActions();
+}
+
+int32_t TFormThesaurus::CurrentEntryPosition() const {
+  TRegistroPalabra entry;
+  const int32_t tab = ThesaurusOptions.View == 0 ? search_.SelectedTab() : 0;
+  return search_.GetEntry(tab, entry) ? entry.Posicion : -1;
+}
+
+void TFormThesaurus::UpdateNavigationActions() {
+  Action("actionClearHistoryList")->setEnabled(history_.LastIndex() >= 0);
+  Action("actionClearFavoriteWords")->setEnabled(FavoritesFiles.LastFavoriteIndex() >= 0);
+  const bool english = GeneralOptions.EnglishToSpanish;
+  const int32_t position = CurrentEntryPosition();
+  const int32_t mainCount =
+      english ? ArchivosDiccionario.EnglishRecordCount : ArchivosDiccionario.SpanishRecordCount;
+  Action("actionPreviousWord")->setEnabled(!(english && position == 1) && !(!english && position <= 2));
+  Action("actionNextWord")->setEnabled(position != mainCount);
+}
+
+// --- Commands --------------------------------------------------------------------
+
+void TFormThesaurus::StepHeadword(bool previous) {
+  if (stepping_ || !search_.HasResults()) return;
+  Running running(stepping_);
+  const bool english = GeneralOptions.EnglishToSpanish;
+  // Next starts after the last entry of the word itself, not after the
+  // entries of its base forms that follow it.
+  const std::string word = search_.SearchedWord();
+  const std::string firstWord = word.substr(0, word.find(' '));
+  int32_t start = 0;
+  TRegistroPalabra entry;
+  if (!previous) {
+    for (int32_t i = static_cast<int32_t>(search_.Tabs().size()) - 1; i > 0; --i) {
+      if (!search_.GetEntry(i, entry)) continue;
+      const std::string_view headword = TextoDePalabra(entry);
+      if (SameDictionaryText(headword.substr(0, headword.find(' ')), firstWord)) {
+        start = i;
+        break;
+      }
+    }
   }
-  RelabelToolMenus(this);
-  setWindowTitle(Q(InterfaceText("Thesaurus - [%s]//Diccionario de Sin\xF3nimos - [%s]"))
-                     .replace("%s", Q(search_.SearchedWord())));
+  int32_t position = search_.GetEntry(start, entry) ? entry.Posicion : -1;
+  const int32_t mainCount =
+      english ? ArchivosDiccionario.EnglishRecordCount : ArchivosDiccionario.SpanishRecordCount;
+  int32_t stepsLeft = mainCount;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  while (position > 0 && stepsLeft-- > 0) {
+    QCoreApplication::processEvents();
+    position = NeighbourHeadwordPosition(english, position, previous);
+    if (position < 0) break;
+    TRegistroPalabra candidate;
+    TRegistroPalabra* pointer = &candidate;
+    if (!DictionaryLibrary.LeerPosicion(&ArchivosDiccionario, english, position, &pointer)) break;
+    const std::string headword(TextoDePalabra(candidate));
+    if (candidate.MejorSinonimo == 0 || CompareDictionaryText(headword, word, false) == 0) continue;
+    search_.Stepping = true;
+    SearchWord(headword);
+    search_.Stepping = false;
+    if (search_.SearchResult() == 1) break;
+  }
+  QApplication::restoreOverrideCursor();
+  UpdateNavigationActions();
+}
+
+void TFormThesaurus::ListDoubleClick(QListWidget* list, bool otherLanguage) {
+  const QListWidgetItem* item = list->currentItem();
+  if (item == nullptr || commandRunning_) return;
+  Running running(commandRunning_);
+  if (otherLanguage) {
+    GeneralOptions.EnglishToSpanish = !GeneralOptions.EnglishToSpanish;
+    DirectionChanged();
+  }
+  SearchWithoutRestrictions(ToCp1252(item->text()));
+}
+
+void TFormThesaurus::TreeDoubleClick(QTreeWidget* tree, bool otherLanguage) {
+  const QTreeWidgetItem* node = tree->currentItem();
+  if (node == nullptr || Level(node) != 2 || commandRunning_) return;
+  Running running(commandRunning_);
+  if (otherLanguage) {
+    GeneralOptions.EnglishToSpanish = !GeneralOptions.EnglishToSpanish;
+    DirectionChanged();
+  }
+  SearchWithoutRestrictions(ToCp1252(node->text(0)));
+}
+
+void TFormThesaurus::ChangeTranslationDirection() {
+  if (ThesaurusOptions.View == 0) {
+    QListWidget* list = ListBoxSynonyms2->currentItem() != nullptr ? ListBoxSynonyms2
+                        : ListBoxRelated2->currentItem() != nullptr ? ListBoxRelated2
+                                                                    : ListBoxSynonyms2;
+    if (list->count() == 0) return;  // no word of the other language: nothing searched
+    if (list->currentItem() == nullptr) list->setCurrentRow(0);
+    ListDoubleClick(list, true);
+    return;
+  }
+  QTreeWidgetItem* node = TreeView2->currentItem();
+  if (node == nullptr || Level(node) != 2) {
+    QTreeWidgetItem* part = TreeView2->topLevelItem(0);
+    QTreeWidgetItem* sense = part != nullptr ? part->child(0) : nullptr;
+    node = sense != nullptr ? sense->child(0) : nullptr;
+    if (node == nullptr) return;
+    TreeView2->setCurrentItem(node);
+  }
+  TreeDoubleClick(TreeView2, true);
+}
+
+void TFormThesaurus::Copy() {
+  const QWidget* focus = focusWidget();
+  QString text;
+  if (focus == WordEntry->lineEdit()) {
+    text = WordEntry->lineEdit()->selectedText();
+  } else if (const auto* list = qobject_cast<const QListWidget*>(focus)) {
+    if (list->currentItem() != nullptr) text = list->currentItem()->text();
+  } else if (const auto* tree = qobject_cast<const QTreeWidget*>(focus)) {
+    if (tree->currentItem() != nullptr) text = tree->currentItem()->text(0);
+  }
+  if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+void TFormThesaurus::AddToFavorites() {
+  if (search_.SearchedWord().empty()) return;
+  // The favourite is kept however the comment dialog was closed.
+  const QString comment = dialogs_->WordComment(this, Q(search_.SearchedWord()));
+  try {
+    FavoritesFiles.AddFavorite(search_.SearchedWord(), ToCp1252(comment), 0,
+                               std::max(0, CurrentEntryPosition()),
+                               GeneralOptions.EnglishToSpanish ? 1 : 0);
+  } catch (const RecordFileError& error) {
+    QMessageBox::warning(this, windowTitle(), QString::fromLocal8Bit(error.what()));
+  }
+  UpdateNavigationActions();
+}
+
+QStringList TFormThesaurus::PrintWordInformation(QPrinter& printer) {
+  const QString title = InterfaceQText(
+      "Verbaro Printed Results (Thesaurus)//Resultados Impresos de Verbaro (Tesauro)");
+  printer.setDocName(title);
+  TPrintPen pen;
+  if (!pen.Begin(printer)) return {};
+  pen.Write(title);
+  pen.BodyFont(true);
+  pen.NewLine(2, true);
+  const bool english = GeneralOptions.EnglishToSpanish;
+  const QString captions[] = {
+      InterfaceQText(english ? "English Synonyms//Sin\xF3nimos en Ingl\xE9s"
+                             : "Spanish Synonyms//Sin\xF3nimos en Espa\xF1ol"),
+      InterfaceQText(english ? "Spanish Synonyms//Sin\xF3nimos en Espa\xF1ol"
+                             : "English Synonyms//Sin\xF3nimos en Ingl\xE9s")};
+  if (ThesaurusOptions.View == 0) {
+    for (const auto& [label, value] :
+         {std::pair{"Word: //Palabra: ", labelWordDisplay->text()},
+          std::pair{"Part of Speech: // Parte de Oraci\xF3n: ", labelWordInfo->text()}}) {
+      pen.BodyFont(true);
+      pen.X += pen.Write(InterfaceQText(label)) + 10;
+      pen.BodyFont(false);
+      pen.Write(value);
+      pen.NewLine(1, true);
+    }
+    const std::pair<QListWidget*, QListWidget*> sides[] = {{ListBoxSynonyms1, ListBoxRelated1},
+                                                            {ListBoxSynonyms2, ListBoxRelated2}};
+    for (int side = 0; side < 2; ++side) {
+      pen.BodyFont(true);
+      const int width = pen.Write(captions[side]);
+      pen.NewLine(1, true);
+      pen.X += width + 10;
+      pen.BodyFont(false);
+      for (QListWidget* list : {sides[side].first, sides[side].second}) {
+        for (int i = 0; i < list->count(); ++i) {
+          pen.Write(list->item(i)->text());
+          pen.NewLine(1, false);
+        }
+      }
+      pen.NewLine(1, true);
+    }
+  } else {
+    for (int side = 0; side < 2; ++side) {
+      pen.BodyFont(true);
+      pen.Write(captions[side]);
+      pen.NewLine(2, true);
+      pen.BodyFont(false);
+      for (QTreeWidgetItemIterator it(side == 0 ? TreeView1 : TreeView2); *it != nullptr; ++it) {
+        pen.X = 60 + 60 * Level(*it);
+        pen.Write((*it)->text(0));
+        pen.NewLine(1, true);
+      }
+      pen.NewLine(2, true);
+    }
+  }
+  pen.End();
+  return pen.Written();
+}
+
+int32_t TFormThesaurus::ExecuteTypedCommand(const QString& text) {
+  int32_t index = -1;
+  int32_t position = 0;
+  const std::string matched = FindTypedCommand(ToCp1252(text), index, position);
+  if (matched.empty()) return 0;
+  if (focusWidget() == WordEntry->lineEdit() || WordEntry->currentText() == text) {
+    const bool attached = entryHandlerAttached_;
+    entryHandlerAttached_ = false;
+    QString rest = WordEntry->currentText();
+    rest.remove(position - 1, static_cast<qsizetype>(matched.size()));
+    WordEntry->setEditText(rest);
+    entryHandlerAttached_ = attached;
+  }
+  const auto run = [this](const char* name, bool onlyWhenEnabled = false) {
+    QAction* action = Action(name);
+    if (!onlyWhenEnabled || action->isEnabled()) action->trigger();
+  };
+  const auto browse = [this](QToolButton* button) {
+    if (panelDictionaryBrowser->isVisible()) button->click();
+  };
+  switch (index) {
+    case 0: SearchEntry(); break;
+    case 1:
+      WordEntry->setEditText(QString());
+      Action("actionSearchWord")->setEnabled(false);
+      WordEntry->setFocus();
+      break;
+    case 2: browse(panelDictionaryBrowser->buttonDictionaryBrowserNextLine); break;
+    case 3: browse(panelDictionaryBrowser->buttonDictionaryBrowserPreviousLine); break;
+    case 4: browse(panelDictionaryBrowser->buttonDictionaryBrowserNextPage); break;
+    case 5: browse(panelDictionaryBrowser->buttonDictionaryBrowserPreviousPage); break;
+    case 6: WordEntry->setFocus(); break;
+    case 16:
+      if (!Action("actionNormalView")->isChecked()) run("actionNormalView");
+      break;
+    case 17:
+      if (!Action("actionTreeView")->isChecked()) run("actionTreeView");
+      break;
+    case 20: run("actionPrint"); break;
+    case 21: break;
+    case 22: run("actionHome", true); break;
+    case 23: run("actionBack", true); break;
+    case 24: run("actionForward", true); break;
+    case 26: run("actionAddToFavoriteWords"); break;
+    case 27: run("actionPreviousWord", true); break;
+    case 28: run("actionNextWord", true); break;
+    case 30: run("actionVerbConjugator", true); break;
+    case 31: run("actionToolbarsSpanishAccents"); break;
+    case 32: run("actionGeneralOptions"); break;
+    case 33: run("actionSearchOptions"); break;
+    case 34: run("actionCut"); break;
+    case 35: run("actionCopy"); break;
+    case 36: run("actionPaste"); break;
+    case 37: run("actionChangeInterfaceLanguage"); break;
+    case 38: run("actionChangeTranslationDirection"); break;
+    case 40: run("actionChangeMeaningsLanguage"); break;
+    case 44: close(); break;
+    case 45: setWindowState(Qt::WindowMinimized); break;
+    case 46: setWindowState(Qt::WindowMaximized); break;
+    case 47: setWindowState(Qt::WindowNoState); break;
+    case 52: run("actionDictionary"); break;
+    case 57: run("actionColorCode"); break;
+    case 58: run("actionDisplayMaximumNumberOfSynonyms"); break;
+    case 59: run("actionExpandTree"); break;
+    case 60: run("actionCollapseTree"); break;
+    default: return 0;  // another window's command
+  }
+  return static_cast<int32_t>(matched.size());
+}
+
+// --- Keys, place and closing -----------------------------------------------------
+
+bool TFormThesaurus::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == WordEntry->lineEdit() && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      SearchEntry();
+      WordEntry->setFocus();
+      return true;
+    }
+    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
+        !AcceptedInEntry(key->text()))
+      return true;  // digits, wildcards and other signs are dropped
+  }
+  if (watched == WordMeanings && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    dialogs_->ShowLevelLegend(this);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TFormThesaurus::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (panelDictionaryBrowser->isVisible() || WordEntry->lineEdit()->hasFocus()) {
+      WordEntry->setEditText(QString());
+      Action("actionSearchWord")->setEnabled(false);
+      panelDictionaryBrowser->StopDelay();
+      panelDictionaryBrowser->hide();
+    }
+    return;
+  }
+  if (event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && WordMeanings->count() > 0 &&
+      (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+    const int count = WordMeanings->count();
+    const int step = event->key() == Qt::Key_Left ? -1 : 1;
+    WordMeanings->setCurrentIndex((WordMeanings->currentIndex() + step + count) % count);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TFormThesaurus::SavePlace() {
+  placeTimer_->stop();
+  const QRect place = geometry();
+  if (place == savedPlace_ || !place.isValid()) return;
+  savedPlace_ = place;
+  const TRect rect{place.left(), place.top(), place.left() + place.width(),
+                   place.top() + place.height()};
+  WriteThesaurusWindowPosition(rect.Left, rect.Top, rect.Right, rect.Bottom);
+  ToolWindowPositions.Thesaurus = rect;
+}
+
+void TFormThesaurus::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  if (placeTimer_ != nullptr && isVisible()) placeTimer_->start();
+}
+
+void TFormThesaurus::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (placeTimer_ != nullptr && isVisible()) placeTimer_->start();
+}
+
+void TFormThesaurus::closeEvent(QCloseEvent* event) {
+  SavePlace();
+  QDialog::closeEvent(event);
 }
 
 std::string TFormThesaurus::EntryText() { return ToCp1252(WordEntry->currentText()); }
@@ -383,7 +1177,10 @@ TNotFoundAnswer TFormThesaurus::WordNotFound(const std::string& word) {
   return dialogs_->WordNotFound(this, Q(word));
 }
 
-void TFormThesaurus::DirectionChanged() { SetCaptions(); }
+void TFormThesaurus::DirectionChanged() {
+  Action("actionChangeTranslationDirection")->setData(GeneralOptions.EnglishToSpanish ? 25 : 26);
+  SetCaptions();
+}
 
 void TFormThesaurus::ProcessMessages() { QApplication::processEvents(); }
 

@@ -1,34 +1,50 @@
-// The thesaurus window: the word entry, one tab per sense, and either the
+// The thesaurus window: the word entry with the dictionary browser under
+// it (headwords with synonyms only), one tab per sense, and either the
 // normal view (synonyms and related words in both languages, painted by
-// how often each word was reached) or the tree view (every sense of both
-// languages grouped by part of speech). The search and the synonyms are a
-// plain object (ThesaurusSearch.h); this window lays them out.
+// how often each word was reached, with the colour legend) or the tree view
+// (every sense of both languages grouped by part of speech); its commands,
+// its search history ("Thesaurus.log") and its place on the screen. The
+// search and the synonyms are a plain object (ThesaurusSearch.h); this
+// window lays them out.
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <string>
 
+#include "qtxpro/tools/SearchHistory.h"
 #include "qtxpro/tools/ThesaurusSearch.h"
+#include "qtxpro/tools/ToolDialogs.h"
 
 class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QMoveEvent;
+class QPrinter;
+class QResizeEvent;
 class QStackedWidget;
 class QTabBar;
+class QTimer;
+class QToolBar;
 class QTreeWidget;
 class QWidget;
 
 namespace parlino {
 
-// The dialog the window opens modally; tests replace it.
-class TThesaurusDialogs {
+class TBiligualActionList;
+class TDictionaryBrowserPanel;
+
+// The dialogs and windows the thesaurus opens modally; tests replace them.
+class TThesaurusDialogs : public TToolDialogs {
  public:
-  virtual ~TThesaurusDialogs() = default;
   virtual TNotFoundAnswer WordNotFound(QWidget* owner, const QString& word) = 0;
+  // The other tool windows, on the owner's word.
+  virtual void OpenDictionary(QWidget* owner);
+  virtual void OpenConjugator(QWidget* owner);
 };
 std::unique_ptr<TThesaurusDialogs> NewThesaurusDialogs();
 
@@ -36,18 +52,34 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
   Q_OBJECT
 
  public:
-  // `word` (cp1252) is searched first; empty: the initial word of the tool
-  // options, or the owner's word (a dictionary or conjugator window).
+  // `word` (cp1252) is searched first; empty: the owner's word (a
+  // dictionary or conjugator window), else the word the tool options
+  // choose (a random headword, the last one searched, or the initial word).
   explicit TFormThesaurus(QWidget* parent = nullptr, const std::string& word = {},
                           std::unique_ptr<TThesaurusDialogs> dialogs = NewThesaurusDialogs());
   ~TFormThesaurus() override;
 
   const TThesaurusSearch& Search() const { return search_; }
+  THistory& History() { return history_; }
   void SearchWord(const std::string& word);
   void ShowSynonyms();
   QAction* Action(const QString& name) const;
 
+  // A typed "execute <command>": runs the command; the length of the text
+  // matched, 0 when none was found or this window does not handle it.
+  int32_t ExecuteTypedCommand(const QString& text);
+  // The configuration center's options-changed notice: the options are
+  // read again, the window keeps its translation direction.
+  void OptionsChanged();
+  // Prints what the window shows; the texts printed, in order.
+  QStringList PrintWordInformation(QPrinter& printer);
+  // Previous or next headword that has synonyms.
+  void StepHeadword(bool previous);
+  void RecordSearch();
+  void ApplyInterfaceLanguage();
+
   QComboBox* WordEntry;
+  TDictionaryBrowserPanel* panelDictionaryBrowser;
   QTabBar* WordMeanings;
   QStackedWidget* Views;
   QListWidget* ListBoxSynonyms1;
@@ -66,9 +98,21 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
   QLabel* labelWordInfo;
   QFrame* shapeWordLevel;
   QWidget* panelColorCode;
+  QToolBar* StandardToolbar;
+  QToolBar* SearchToolbar;
+  QToolBar* ControlsToolbar;
+  QToolBar* SpanishAccentsToolbar;
+  TBiligualActionList* ActionList;
 
  public slots:
   void WordMeaningsChange(int index);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // TWordLookupHost
@@ -80,13 +124,34 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
 
   void CreateActions();
   void CreateControls();
+  void ConnectCommands();
+  std::string ChooseInitialWord();
+  void PlaceWindow();
+  void ApplyOptions();
   void ShowTabs();
   void SetView(uint8_t view);
   void SetCaptions();
+  void SetSpanishAccents(bool shown);
+  void UpdateNavigationActions();
+  void SearchEntry();
+  void SearchWithoutRestrictions(const std::string& word);
+  void ListDoubleClick(QListWidget* list, bool otherLanguage);
+  void TreeDoubleClick(QTreeWidget* tree, bool otherLanguage);
+  void ChangeTranslationDirection();
+  void Copy();
+  void AddToFavorites();
+  void SavePlace();
+  int32_t CurrentEntryPosition() const;
 
   std::unique_ptr<TThesaurusDialogs> dialogs_;
+  THistory history_;
   TThesaurusSearch search_;
   bool showing_ = false;
+  bool entryHandlerAttached_ = true;
+  bool commandRunning_ = false;
+  bool stepping_ = false;
+  QTimer* placeTimer_ = nullptr;
+  QRect savedPlace_;
 };
 
 // Opens the thesaurus modally on `word` (cp1252; empty: the initial word)

@@ -5,6 +5,10 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "common/Common_Ini.h"
+#include "common/Common_Products.h"
+#include "common/OptionSections.h"
+#include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/UiText.h"
 
@@ -44,6 +48,17 @@ void RelabelToolMenus(QWidget* owner) {
     const QByteArray caption = menu->property("bilingual").toByteArray();
     if (!caption.isEmpty()) menu->setTitle(InterfaceQText(caption.toStdString()));
   }
+}
+
+void ReloadToolOptions() {
+  const bool englishToSpanish = GeneralOptions.EnglishToSpanish;
+  ReadGeneralOptionsAndLocations(GeneralOptions, FileLocations, GetDatabasesPathKey(kThisProduct));
+  ReadToolOptions(CommonToolOptions, DictionaryOptions, ThesaurusOptions, ToolWindowPositions,
+                  ExpressionBuilderOptions, ConjugateOptions);
+  ReadTextToSpeechOptions(TextToSpeechOptions);
+  ReadSearchOptions(SearchOptions);
+  ArchivosDiccionario.TechnicalDictionaries = GetEnabledTechnicalDictionaries();
+  GeneralOptions.EnglishToSpanish = englishToSpanish;
 }
 
 }  // namespace parlino

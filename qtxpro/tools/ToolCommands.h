@@ -40,4 +40,11 @@ QMenuBar* NewToolMenuBar(QWidget* owner, std::span<const TToolMenu> menus);
 // Captions every menu of `owner` in the interface language.
 void RelabelToolMenus(QWidget* owner);
 
+// What a tool window reads again when the configuration center has saved:
+// [General Options] and the folders, every tool section and window
+// rectangle, [Text-to-Speech Options], [Search Options] and the enabled
+// technical dictionaries. The translation direction stays as it was: each
+// window keeps its own.
+void ReloadToolOptions();
+
 }  // namespace parlino

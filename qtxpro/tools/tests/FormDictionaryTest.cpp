@@ -183,9 +183,9 @@ class FormDictionaryTest : public QObject {
 
   void laterCommandsAreThereButDisabled() {
     Open();
-    for (const char* name : {"actionPrint", "actionAddToFavoriteWords", "actionTreeView"}) {
+    for (const char* name : {"actionExpressionBuilder", "actionAddNewWord", "actionTutorial"}) {
       QAction* action = window_->Action(name);
-      QVERIFY2(action != nullptr && !action->isEnabled(), name);
+      QVERIFY2(action != nullptr && !action->isEnabled() && !action->text().isEmpty(), name);
     }
     QCOMPARE(window_->Action("actionPrint")->shortcut(), QKeySequence("Ctrl+P"));
     QVERIFY(window_->Action("actionNou")->isEnabled() || window_->Action("actionArt")->isEnabled());

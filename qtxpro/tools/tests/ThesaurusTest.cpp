@@ -112,7 +112,9 @@ class ThesaurusTest : public QObject {
     ThesaurusOptions.ApplyRestrictions = false;
     ThesaurusOptions.View = 0;
     host_ = StandInHost{};
+    FileLocations[FileLocation::Logs] = logs_.path().toStdString();
   }
+  void cleanup() { FileLocations[FileLocation::Logs].clear(); }
 
   void aListSplitsIntoSynonymsAndRelatedWords() {
     const TSynonymSplit split =
@@ -232,6 +234,7 @@ class ThesaurusTest : public QObject {
 
  private:
   QTemporaryDir user_;
+  QTemporaryDir logs_;
   StandInHost host_;
 };
 

@@ -16,5 +16,6 @@ QObject* NewFormDictionaryTest();
 QObject* NewConjugatorTest();
 QObject* NewThesaurusTest();
 QObject* NewToolSpeechTest();
+QObject* NewToolWindowCommandsTest();
 
 }  // namespace parlino

@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
        &parlino::NewBundledSearchCases, &parlino::NewDictionarySearchTest,
        &parlino::NewToolDialogsTest, &parlino::NewFormDictionaryTest,
        &parlino::NewConjugatorTest, &parlino::NewThesaurusTest,
-       &parlino::NewToolSpeechTest});
+       &parlino::NewToolSpeechTest, &parlino::NewToolWindowCommandsTest});
 }

@@ -1,0 +1,40 @@
+// What the tool windows open beside themselves: their modal dialogs, the
+// print set-up, the configuration center, web pages and the About box. Each
+// window reaches them through an object of this kind, which tests replace.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QPrinter;
+class QWidget;
+
+namespace parlino {
+
+class TToolDialogs {
+ public:
+  virtual ~TToolDialogs() = default;
+  // The comment typed for a new favourite `word` (the word-comment dialog).
+  virtual QString WordComment(QWidget* owner, const QString& word);
+  // Sets `printer` up for a job: the print dialog, or, where the system has
+  // no printer, a PDF file the user names. False when the user cancels.
+  virtual bool ChoosePrinter(QWidget* owner, QPrinter& printer);
+  // The search options dialog, with or without its wildcard group; after
+  // OK, true with the wildcard it built.
+  virtual bool SearchOptions(QWidget* owner, bool wildcards, QString& wildcard);
+  // The configuration center on `page`; its failure is shown to the user.
+  virtual void ConfigurationCenter(QWidget* owner, uint8_t page);
+  // The maker's home page (or products page) in the interface language, in
+  // the desktop's browser.
+  virtual void OpenMakerPage(QWidget* owner, bool products);
+  virtual void About(QWidget* owner);
+  virtual void ShowLevelLegend(QWidget* owner);
+};
+
+// The configuration center's pages that the tools open.
+inline constexpr uint8_t kDictionaryOptionsPage = 3;
+inline constexpr uint8_t kThesaurusOptionsPage = 5;
+inline constexpr uint8_t kTextToSpeechOptionsPage = 8;
+inline constexpr uint8_t kFavoriteWordsPage = 11;
+
+}  // namespace parlino
