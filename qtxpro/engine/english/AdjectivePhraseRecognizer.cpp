@@ -9,7 +9,7 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/SmallClauseTestsInvertedConditional.h"
-#include "qtxpro/engine/english/VerbReadAdjectiveVerbExpressions.h"
+#include "qtxpro/engine/english/VerbAsAdjective.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseQueries.h"

@@ -6,7 +6,7 @@
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ConjunctionPreposition.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
-#include "qtxpro/engine/english/VerbEllipsisPersonListedSubject.h"
+#include "qtxpro/engine/english/VerbEllipsis.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/entry/Commit.h"

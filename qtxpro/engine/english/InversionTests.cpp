@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "qtxpro/engine/english/AdverbRunsAppositiveAdverbsLists.h"
+#include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
 #include "qtxpro/engine/english/ComplementExtent.h"

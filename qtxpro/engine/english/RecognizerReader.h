@@ -16,6 +16,7 @@
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
+#include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 
 namespace parlino {
 
@@ -86,6 +87,16 @@ struct TLector {
   // A noun after p, adverbs and its verb.
   bool SustantivoYVerbo(int32_t p, int32_t numero, int32_t& largo, int32_t maximo = 6) const {
     return Patron(ReconocerSustantivoYVerbo, p, numero, largo, maximo);
+  }
+  // A noun phrase that gives a verb a person starts at p; `nucleo` gets its head.
+  bool FraseConPersona(int32_t p, int32_t& nucleo) const {
+    uint8_t persona = 0;
+    int32_t genero = 0;
+    return ObtenerConcordanciaDeFraseNominal(c, e, p, persona, 0, 0, 0, 0, 0, genero, nucleo) != 0;
+  }
+  bool FraseConPersona(int32_t p) const {
+    int32_t nucleo = -1;
+    return FraseConPersona(p, nucleo);
   }
   // The clause's linking verb is its verb.
   bool ClausulaCopulativa() const {

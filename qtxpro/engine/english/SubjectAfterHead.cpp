@@ -3,7 +3,7 @@
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
-#include "qtxpro/engine/english/PredicateChainsPostponedSubjectsReduced.h"
+#include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"

@@ -740,6 +740,15 @@ struct TRegGlobalIng {
   uint8_t NumeroDePosicionesDeExpresion = 0;
   TablaAcotada<int32_t, 59, 1> PosicionesDeExpresion;
   int32_t PosicionDeExpresionRegistrada = -1;
+  // Set by the verb-ellipsis step when the elided clause's subject sits at the first level.
+  uint8_t SujetoDeElipsis = 0;
+  // The participle the reduced-clause and predicate-chain rules keep (-1 none), and the last
+  // word of the first member of the last predicate chain (-1 none).
+  int32_t VerboParticipio = -1;
+  int32_t FinDeParticipio = -1;
+  // The candidate verb expression (1..count, 0 none) that the subject-fitting measure matched
+  // for the verb; applied when the verb is read as an adjective.
+  int32_t ExpresionCandidataElegida = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

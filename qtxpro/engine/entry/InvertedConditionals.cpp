@@ -2,7 +2,7 @@
 
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/ConsequentConditionalClause.h"
-#include "qtxpro/engine/english/PredicateChainsPostponedSubjectsReduced.h"
+#include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/ParseRuleSteps.h"

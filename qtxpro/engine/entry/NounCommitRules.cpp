@@ -7,7 +7,7 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
-#include "qtxpro/engine/english/VerbsAwaitingObjectPersonalComplement.h"
+#include "qtxpro/engine/english/PendingObjectVerbs.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseAccess.h"

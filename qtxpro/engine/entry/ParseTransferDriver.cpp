@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "qtxpro/engine/english/AdjectiveUsedNounThatAdverb.h"
-#include "qtxpro/engine/english/AdverbRunsAppositiveAdverbsLists.h"
+#include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/CategoryTest.h"
@@ -35,7 +35,7 @@
 #include "qtxpro/engine/english/ObjectPronounRuns.h"
 #include "qtxpro/engine/english/ConstructionDispatcher.h"
 #include "qtxpro/engine/english/PersonalPronounClauseSubject.h"
-#include "qtxpro/engine/english/PredicateChainsPostponedSubjectsReduced.h"
+#include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/PresentVerbStartClause.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
@@ -45,7 +45,7 @@
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
-#include "qtxpro/engine/english/VerbsAwaitingObjectPersonalComplement.h"
+#include "qtxpro/engine/english/PendingObjectVerbs.h"
 #include "qtxpro/engine/english/WhereConsequentConditionBegins.h"
 #include "qtxpro/engine/english/NounOrderMarks.h"
 #include "qtxpro/engine/entry/ArticleOne.h"

@@ -25,7 +25,7 @@
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/ConstructionDispatcher.h"
 #include "qtxpro/engine/english/PersonAccumulationOverWordRange.h"
-#include "qtxpro/engine/english/PredicateChainsPostponedSubjectsReduced.h"
+#include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SemanticTypes.h"

@@ -5,7 +5,7 @@
 
 #include "common/DLLList.h"
 #include "qtxpro/base/DllProcs.h"
-#include "qtxpro/engine/english/AdverbRunsAppositiveAdverbsLists.h"
+#include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"

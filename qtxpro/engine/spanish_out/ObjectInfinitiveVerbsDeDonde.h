@@ -22,4 +22,12 @@ bool EsVerboConObjetoEInfinitivo(TArchivosDiccionario* contexto, TRegGlobalIng* 
 // commit was refused.
 bool InsertarDeODonde(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t& refused);
 
+// Combines the running pronoun class (1 yo ... 11 ustedes, 0 none yet) with word `palabra`: its
+// object-pronoun class when `numeroDePalabra` is -1, else 6 for 2 (plural) and 3 for any other.
+// A first class is made plural when the coordination flag is set. With `otroNumero` above 0 the
+// running number becomes 1 when either is 1, else 2.
+void CombinarClaseDePronombre(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                              int32_t palabra, int32_t numeroDePalabra, int32_t otroNumero,
+                              int32_t& clase, int32_t& numero);
+
 }  // namespace parlino

@@ -1,0 +1,92 @@
+// The personal "a" before a person object once the clause is closed, the
+// complement class a waiting verb gets, and the "be + participle" test.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qtxpro/engine/english/PendingObjectVerbs.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::AcepcionDePrueba;
+using prueba::OracionDePrueba;
+
+TEST(PendingObjectVerbs, PersonalAOnlyBeforeAPersonObject) {
+  struct Caso {
+    const char* verbo;
+    const char* ingles;
+    const char* objeto;
+    uint8_t subcategoria;
+    bool conA;
+  };
+  const Caso casos[] = {
+      {"saw", "see", "John", 5, true},
+      {"saw", "see", "car", 0, false},
+      {"said", "say", "John", 5, false},
+      {"saw", "see", "Spain", 4, false},
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1}});
+    o.Palabra(c.verbo, {{.Letra = 'K', .Traduccion = "ver", .Subcategoria = 2, .Tiempo = 3,
+                         .Ingles = c.ingles}});
+    o.Palabra(c.objeto, {{.Letra = 'H', .Subcategoria = c.subcategoria}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    o.Confirmar(2, 'H', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PosicionThenMaybeNeither = 0;
+    e->VerbosDeObjeto[0] = 1;
+    e->PersonasDeObjeto[0] = 3;
+    ResolverUnionesDeClausulas(nullptr, e, 1);
+    EXPECT_EQ(std::string(TextoDe(e->Salidas[1].TextoDeSalida)), c.conA ? "a" : "") << o.Texto();
+    EXPECT_EQ(e->Salidas[1].ClaseDeInsercion, c.conA ? 1 : 0) << o.Texto();
+  }
+}
+
+TEST(PendingObjectVerbs, ListEntriesOfKindZeroOrPastTheLastIndexAreSkipped) {
+  OracionDePrueba o;
+  o.Palabra("saw", {{.Letra = 'K', .Traduccion = "ver", .Subcategoria = 2, .Tiempo = 3}});
+  o.Palabra("John", {{.Letra = 'H', .Subcategoria = 5}});
+  o.Confirmar(0, 'K', 0);
+  o.Confirmar(1, 'H', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 0;
+  e->VerbosDeObjeto[0] = 0;
+  e->PersonasDeObjeto[0] = 0;
+  e->PosicionThenMaybeNeither = 0;
+  ResolverUnionesDeClausulas(nullptr, e, 1);
+  EXPECT_EQ(std::string(TextoDe(e->Salidas[0].TextoDeSalida)), "");
+  e->PersonasDeObjeto[0] = 3;
+  e->PosicionThenMaybeNeither = -1;
+  ResolverUnionesDeClausulas(nullptr, e, 1);
+  EXPECT_EQ(std::string(TextoDe(e->Salidas[0].TextoDeSalida)), "");
+  // A last index beyond the list's eleven entries reads no further than they go.
+  e->PosicionThenMaybeNeither = 500;
+  ResolverUnionesDeClausulas(nullptr, e, 1);
+  EXPECT_EQ(std::string(TextoDe(e->Salidas[0].TextoDeSalida)), "a");
+}
+
+TEST(PendingObjectVerbs, BeFollowedByAWordEndingInEd) {
+  const struct {
+    const char* ingles;
+    bool es;
+  } casos[] = {{"be interested in", true}, {"be red", true}, {"BE  tired", true},
+               {"be on", false},           {"become tired", false}, {"be ed", false},
+               {"be", false}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("is", {{.Letra = 'K', .Ingles = c.ingles}});
+    EXPECT_EQ(EsExpresionBeConParticipio(o.Estado(), 0, 0), c.es) << c.ingles;
+  }
+  OracionDePrueba o;
+  o.Palabra("is", {{.Letra = 'K', .Ingles = "be red"}});
+  EXPECT_FALSE(EsExpresionBeConParticipio(o.Estado(), 0, 3)) << "a sense that does not exist";
+}
+
+}  // namespace
+}  // namespace parlino
