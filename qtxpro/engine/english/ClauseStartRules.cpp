@@ -51,8 +51,10 @@ struct TSerieDeVerbos {
   }
 };
 
+// The dictionary gives negation adverbs ("never", "not") subcategory 9;
+// time adverbs ("then"), subcategory 2, leave an imperative affirmative.
 bool EsNegativo(TRegGlobalIng* e, int32_t p, int32_t s) {
-  return ObtenerSubcategoriaAcepcion(e, p, s) == 2;
+  return ObtenerSubcategoriaAcepcion(e, p, s) == 9;
 }
 
 // Words 1..v carry no committed letter from 'A' to 'N' and no comma.

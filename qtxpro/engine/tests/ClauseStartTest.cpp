@@ -135,8 +135,8 @@ TEST(ClauseStartRules, WishWithMay) {
 }
 
 // The imperative takes the present subjunctive after "nobody" and after a
-// leading "never" (the Spanish negative imperative), the imperative
-// otherwise; it is the clause's main verb either way.
+// leading "never" (the Spanish negative imperative: "Nunca digas eso"), the
+// imperative after "then"; it is the clause's main verb either way.
 TEST(ClauseStartRules, ImperativeTenseFollowsNegation) {
   struct Caso {
     const char* primera;
@@ -153,8 +153,8 @@ TEST(ClauseStartRules, ImperativeTenseFollowsNegation) {
         .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }},
        tiempo::kPresenteSubjuntivo,
        1},
-      {"never", {.Letra = 'C', .Traduccion = "nunca", .Subcategoria = 2}, tiempo::kPresenteSubjuntivo, 1},
-      {"now", {.Letra = 'C', .Traduccion = "ahora", .Subcategoria = 3}, tiempo::kImperativo, 1},
+      {"never", {.Letra = 'C', .Traduccion = "nunca", .Subcategoria = 9}, tiempo::kPresenteSubjuntivo, 1},
+      {"then", {.Letra = 'C', .Traduccion = "entonces", .Subcategoria = 2}, tiempo::kImperativo, 1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.primera);
@@ -163,10 +163,6 @@ TEST(ClauseStartRules, ImperativeTenseFollowsNegation) {
     o.Palabra("move", {Orden("mover")});
     TRegGlobalIng* e = o.Estado();
     Empezar(e);
-    if (std::string(c.primera) == "now") {
-      o.Confirmar(0, 'C', 0);
-      e->PalabraActual = 1;
-    }
     EXPECT_EQ(AnalizarNever(nullptr, e), 2);
     EXPECT_EQ(e->VerboDeClausula, c.verbo);
     EXPECT_EQ(e->LetrasAsignadas[1], 'K');
