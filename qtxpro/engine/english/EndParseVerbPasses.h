@@ -1,6 +1,7 @@
-// End-of-parse verb passes: part of the English noun-phrase, pronoun and modal rules.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// The two passes over the committed words that close the English parse:
+// verbs whose Spanish takes their subject as an indirect object ("I like
+// it" → "a mí me gusta"), and a final preposition of a verb's translation
+// that nothing follows for it to govern.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +10,15 @@
 
 namespace parlino {
 
-// Walks the words from last to first: verbs get person and mood; after a preposition a subject
-// pronoun takes its prepositional form ("a " + yo gives mí, tú gives ti, usted in the formal
-// mode).
-int32_t AjustarPronombresTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+// From the last committed word to the first: a verb whose translation
+// carries the second attribute 7 swaps its person with its object's, and
+// the personal pronouns before it take their prepositional form ("a mí",
+// "a ti", "a usted" in the formal mode).
+void AjustarPronombresTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
-// The driver's other closing pass before AplicarReglasThanDearBoth: for each verb followed by an
-// adverb, a copulative conjunction or a comma, drops the final preposition of its translation.
+// For each verb followed by an adverb, a coordinating conjunction or a
+// comma, drops the preposition that ends its translation (kept before a
+// place adverb for "de", "desde" and "por").
 void QuitarPreposicionFinalDeVerbos(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
 }  // namespace parlino

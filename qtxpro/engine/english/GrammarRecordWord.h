@@ -13,4 +13,10 @@ namespace parlino {
 int32_t LlenarDatosGramaticales(TRegGlobalIng* estado, int32_t palabra,
                                 int32_t& recordGrammarRecord);
 
+// "let" at the cursor as an imperative: 0 not applicable; 1 "let" and its
+// object pronoun committed, nothing follows; 2 "let" committed without an
+// object pronoun; 3 the verb committed, an object pronoun follows it; 4 the
+// verb committed; 5 a commit failed.
+int32_t TraducirLet(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
 }  // namespace parlino

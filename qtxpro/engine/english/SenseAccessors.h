@@ -74,6 +74,12 @@ int32_t ObtenerAtributoTrasladableAcepcion(TRegGlobalIng* estado, int32_t palabr
 // Nonzero on a verb that may take a reflexive object [0].
 int32_t ObtenerIndicadorReflexivoAcepcion(TRegGlobalIng* estado, int32_t palabra,
                                           int32_t acepcion);
+// Set on a causative verb whose object is its own subject ("I made myself
+// heard") [0].
+int32_t ObtenerMarcaObjetoReflexivoAcepcion(TRegGlobalIng* estado, int32_t palabra,
+                                            int32_t acepcion);
+void PonerMarcaObjetoReflexivoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                                       int32_t valor);
 // Word i and its sense j exist.
 bool ExisteAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 

@@ -639,6 +639,7 @@ struct TRegGlobalIng {
   int32_t PosicionDeAntecedente = -1;
   int32_t PosicionAuxiliarDeRelativo = -1;  // auxiliary whose relative clause continues
   int32_t ModoDeVerboAuxiliar = 0;          // 1 participle, 3 "do" + verb
+  int32_t VerboPendiente = -1;              // the modal whose verb is still to come
   int32_t VerboCompuestoPendiente = 0;
   int32_t MarcaDeClausulaA = 0;
   int32_t MarcaDeClausulaB = 0;

@@ -12,14 +12,8 @@ int32_t ObtenerLongitudExpresionAcepcion(TRegGlobalIng* estado, int32_t palabra,
   return r == nullptr ? 0 : r->DatoExpresion3;
 }
 
-// TODO(ObtenerMarcaObjetoReflexivoAcepcion): not built yet; answers "nothing decided".
-uint8_t ObtenerMarcaObjetoReflexivoAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
-
 // TODO(ObtenerMarcaTraduccionFijaPrimeraAcepcion): not built yet; answers "nothing decided".
 int32_t ObtenerMarcaTraduccionFijaPrimeraAcepcion(TRegGlobalIng*, int32_t) { return {}; }
-
-// TODO(PonerMarcaObjetoReflexivoAcepcion): not built yet; answers "nothing decided".
-void PonerMarcaObjetoReflexivoAcepcion(TRegGlobalIng*, int32_t, int32_t, int32_t) {}
 
 // TODO(TieneLetraAntesDeEspacio): not built yet; answers "nothing decided".
 bool TieneLetraAntesDeEspacio(const char*) { return {}; }

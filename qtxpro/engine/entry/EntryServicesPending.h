@@ -16,16 +16,8 @@ bool EsAcepcionAlfabeticaSinTraduccion(TRegGlobalIng* estado, int32_t palabra, i
 // 0 out of range.
 int32_t ObtenerLongitudExpresionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 
-// The self-object mark of the sense; 0 out of range.
-uint8_t ObtenerMarcaObjetoReflexivoAcepcion(TRegGlobalIng* estado, int32_t palabra,
-                                            int32_t acepcion);
-
 // 0 out of range.
 int32_t ObtenerMarcaTraduccionFijaPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra);
-
-// Sets the reflexive-object mark of sense j of word i.
-void PonerMarcaObjetoReflexivoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
-                                       int32_t valor);
 
 // The text holds an ASCII letter before its first blank (used by the capitalization step of the
 // Spanish lexical pass).
