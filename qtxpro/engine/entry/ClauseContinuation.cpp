@@ -29,7 +29,7 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/ThatClausesRelativeThatWhich.h"
-#include "qtxpro/engine/english/ThatWhichRuleStepRelative.h"
+#include "qtxpro/engine/english/ThatWhichStep.h"
 #include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"

@@ -1,0 +1,184 @@
+// The that/which rule step on hand-built sentences: the relative words'
+// Spanish forms, "todo lo", "whom" after a plural subject, "that" as a
+// pronoun, "why" with its article, "but" as "sino".
+#include "qtxpro/engine/english/ThatWhichStep.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::AcepcionDePrueba;
+using prueba::OracionDePrueba;
+
+std::string Traduccion(TRegGlobalIng* e, int32_t i, int32_t j) {
+  const TAcepcion* a = AcepcionDePalabra(e, i, j);
+  return a == nullptr || a->Registro().Traduccion.Data == nullptr ? "" : a->Registro().Traduccion.Data;
+}
+
+void ConfirmarHasta(OracionDePrueba& o, const std::string& letras) {
+  for (std::size_t i = 0; i < letras.size(); ++i) o.Confirmar(static_cast<int32_t>(i), letras[i], 0);
+}
+
+AcepcionDePrueba Relativo(const char* traduccion) {
+  return {.Letra = 'B', .Traduccion = traduccion, .Subcategoria = 2};
+}
+AcepcionDePrueba Pasado() {
+  return {.Letra = 'K', .Traduccion = "venir", .Subcategoria = 1, .Tiempo = 3, .Persona = 3};
+}
+
+TEST(ThatWhichStep, WhoReadsQueAfterANounAndNothingAfterTheOne) {
+  struct Caso {
+    const char* antes;  // words before "who" with their letters
+    std::string letras;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"the man", "IH", "que"},  // the man who came
+      {"", "", "quien"},         // who came: its own translation
+      {"the one", "IF", ""},     // the one who came
+  };
+  for (const Caso& caso : casos) {
+    OracionDePrueba o;
+    std::string antes = caso.antes;
+    for (std::size_t i = 0; i < caso.letras.size(); ++i) {
+      const std::size_t fin = antes.find(' ');
+      o.Palabra(antes.substr(0, fin), {{.Letra = caso.letras[i]}});
+      antes = fin == std::string::npos ? "" : antes.substr(fin + 1);
+    }
+    const int32_t who = o.Palabra("who", {Relativo("quien")});
+    o.Palabra("came", {Pasado()});
+    ConfirmarHasta(o, caso.letras);
+    TRegGlobalIng* e = o.Estado();
+    AplicarReglasThatWhichEverything(nullptr, e);
+    EXPECT_EQ(Traduccion(e, who, 0), caso.esperado) << caso.antes;
+    EXPECT_EQ(e->SujetoRelativo, 1);
+  }
+}
+
+TEST(ThatWhichStep, EverythingBeforeTheRelativeBecomesTodoLo) {
+  for (const char* traduccion : {"todo", "cada cosa"}) {
+    OracionDePrueba o;
+    o.Palabra("everything", {{.Letra = 'F', .Traduccion = traduccion, .Subcategoria = 9}});
+    o.Palabra("that", {Relativo("que")});
+    o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1}});
+    ConfirmarHasta(o, "F");
+    TRegGlobalIng* e = o.Estado();
+    AplicarReglasThatWhichEverything(nullptr, e);
+    const bool todo = std::string(traduccion) == "todo";
+    EXPECT_EQ(Traduccion(e, 0, 0), todo ? "todo lo" : traduccion);
+    EXPECT_EQ(Traduccion(e, 1, 0), "que");
+    EXPECT_EQ(e->PosicionDeTodo, todo ? 0 : -1);
+  }
+}
+
+TEST(ThatWhichStep, WhomAfterAPluralSubjectGoesStraightToTheClosingPath) {
+  OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I'}});
+  o.Palabra("boys", {{.Letra = 'H', .Numero = 2}});
+  o.Palabra("whom", {Relativo("quien")});
+  o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("saw", {Pasado()});
+  ConfirmarHasta(o, "IH");
+  TRegGlobalIng* e = o.Estado();
+  e->NivelDeSujetoActual = 1;
+  e->RanurasDeSujeto.PersonaDeSujeto[1] = 6;
+  e->RanurasDeSujeto.RasgoVerbalDeSujeto[1] = 6;
+  EXPECT_EQ(AplicarReglasThatWhichEverything(nullptr, e), 2) << "closed before a non-adverb";
+  EXPECT_EQ(ObtenerNumeroAcepcion(e, 2, 0), 2);
+  EXPECT_EQ(ObtenerNumeroConcordanciaAcepcion(e, 2, 0), 2);
+  EXPECT_EQ(e->LetrasAsignadas[2], 'B');
+  EXPECT_EQ(e->PalabraActual, 3);
+  EXPECT_EQ(e->NuevoNivelDeSujeto, 1);
+}
+
+TEST(ThatWhichStep, ThatBeforeACommaAndASubjectIsAPronoun) {
+  OracionDePrueba o;
+  o.Palabra("that", {Relativo("que"), {.Letra = 'F', .Traduccion = "eso", .Subcategoria = 4}});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1, .Persona = 3, .Numero = 1}});
+  o.Palabra("said", {{.Letra = 'K', .Traduccion = "decir", .Subcategoria = 1, .Tiempo = 3,
+                      .Persona = 3}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_EQ(AplicarReglasThatWhichEverything(nullptr, e), 1);
+  EXPECT_EQ(e->LetraLexica[0], 'F');
+  EXPECT_EQ(e->AcepcionPreseleccionada[0], kAcepcionPendiente);
+  EXPECT_EQ(e->LetrasAsignadas[0], '\0') << "fixed, not committed";
+}
+
+TEST(ThatWhichStep, AWordFixedAsAPrepositionAnswersNothing) {
+  OracionDePrueba o;
+  o.Palabra("that", {Relativo("que")}, 'G', 0);
+  o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_EQ(AplicarReglasThatWhichEverything(nullptr, e), 0);
+  EXPECT_EQ(e->SujetoRelativo, 0);
+}
+
+// "the reason why he left": "por" and the article of the expected number and
+// the subject's gender before "why".
+TEST(ThatWhichStep, WhyTakesPorAndTheArticleOfTheAntecedent) {
+  struct Caso {
+    int32_t modo;
+    uint8_t genero;
+    const char* esperado;
+  };
+  const Caso casos[] = {{1, 2, "por la"}, {2, 2, "por las"}, {1, 1, "por el"}, {3, 2, "por la"},
+                        {1, 0, "por lo"}, {2, 4, "por los"}, {1, 3, "por el"}};
+  for (const Caso& caso : casos) {
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("reason", {{.Letra = 'H', .Traduccion = "raz\xf3n", .Genero = 2}});
+    o.Palabra("why", {{.Letra = 'B', .Traduccion = "por qu\xe9", .Subcategoria = 2},
+                      {.Letra = 'C', .Traduccion = "por qu\xe9", .Subcategoria = 5}});
+    o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1, .Persona = 3, .Numero = 1}});
+    o.Palabra("left", {{.Letra = 'K', .Traduccion = "irse", .Subcategoria = 1, .Tiempo = 3,
+                        .Persona = 3}});
+    o.Palabra("early", {{.Letra = 'C', .Traduccion = "temprano", .Subcategoria = 1}});
+    ConfirmarHasta(o, "IH");
+    TRegGlobalIng* e = o.Estado();
+    e->ModoDeClausula = caso.modo;
+    e->RanurasDeSujeto.TipoDeSujeto[0] = 3;
+    e->RanurasDeSujeto.GeneroDeSujeto[0] = caso.genero;
+    EXPECT_EQ(AplicarReglasThatWhichEverything(nullptr, e), 3);
+    const TSalidaDePalabra& s = e->Salidas[2];
+    EXPECT_EQ(s.ClaseDeInsercion, 1);
+    EXPECT_STREQ(s.TextoInsertado.Data, caso.esperado) << caso.modo << " " << int(caso.genero);
+    EXPECT_EQ(e->ClausulaAdverbial, 1);
+  }
+}
+
+TEST(ThatWhichStep, ButAfterANegatedVerbIsSinoAndButNotCommitsBoth) {
+  for (bool not_ : {false, true}) {
+    OracionDePrueba o;
+    o.Palabra("it", {{.Letra = 'F', .Subcategoria = 2}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Tiempo = 1, .Persona = 3,
+                      .Ingles = "be"}});
+    o.Palabra("John", {{.Letra = 'H', .Subcategoria = 3}});
+    o.Palabra("but", {{.Letra = 'B', .Traduccion = "pero", .Subcategoria = 2},
+                      {.Letra = 'B', .Traduccion = "sino", .Subcategoria = 2}});
+    if (not_) o.Palabra("not", {{.Letra = 'C', .Traduccion = "no", .Subcategoria = 1}});
+    o.Palabra("Mary", {{.Letra = 'H', .Subcategoria = 3}});
+    ConfirmarHasta(o, "FKH");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    PonerModoDePersonaAcepcion(e, 1, 0, 1);
+    EXPECT_EQ(AplicarReglasThatWhichEverything(nullptr, e), 3);
+    if (not_) {
+      EXPECT_STREQ(e->LetrasAsignadas.Texto(), "FKHBC");
+    } else {
+      EXPECT_EQ(e->LetrasAsignadas[3], 'B');
+      EXPECT_EQ(e->AcepcionElegida[3], 1) << "the sense translated sino";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace parlino
