@@ -7,6 +7,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/ParserServices.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
@@ -91,10 +92,17 @@ bool EsExpresionSerEstarConAdjetivo(TArchivosDiccionario* contexto, TRegGlobalEs
   return PalabraPuedeSerCategoria(contexto, e, adjetivo, 'A', 0);
 }
 
-// TODO(EsExpresionVerbalSeguidaDePronombre): waits for the preposition-term
-// recognizer; answers "nothing decided".
-bool EsExpresionVerbalSeguidaDePronombre(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, int32_t) {
-  return false;
+bool EsExpresionVerbalSeguidaDePronombre(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
+                                         int32_t palabra, int32_t valorDeContexto, int32_t lectura) {
+  if (ObtenerLongitudDeExpresion(e, palabra, lectura) <= 0 ||
+      ObtenerSubcategoriaDeLectura(e, palabra, lectura) <= 7) {
+    return false;
+  }
+  TNodoEsp* termino = nullptr;
+  const bool hay = ServiciosDe(e).ReconocerTerminoDePreposicion(contexto, e, palabra + 1,
+                                                                 valorDeContexto, termino);
+  LiberarListaDeNodos(e, termino);
+  return hay;
 }
 
 }  // namespace parlino

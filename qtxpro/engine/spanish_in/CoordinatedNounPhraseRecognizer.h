@@ -21,9 +21,11 @@ void AcumularConcordanciaDeCoordinacion(TNodoEsp* nodo, uint8_t persona, uint8_t
 // EsGrupoDeRelativoConPreposicion.)
 int32_t EsPreposicionArticuloMasRelativo(TRegGlobalEsp* estado, TNodoEsp* nodo);
 
-// Gives the determiner of a noun or pronoun phrase's head group, found by scanning the group's
-// children in order (a prepositional-phrase child stands for the node after it): an article leaf
-// gives 2 (definite) when its subcategory is 1, else 1 (indefinite);
+// The determiner of a noun group, or of a noun or pronoun phrase's first noun group: 0 none,
+// 1 indefinite, 2 definite, 3 another determiner. The group's children are read in order,
+// passing over prepositional phrases and qualifying adjectives: an article, a determiner
+// adjective, or a noun read as article-like ("el", "la" ... or "un", "una" ... opening its
+// multi-word reading) decide; anything else answers 0.
 int32_t ObtenerTipoDeDeterminanteDeFrase(TRegGlobalEsp* estado, TNodoEsp* nodo);
 
 // The noun-phrase recognizer (kind 1), memo kind 1: engine context, sentence state, position,

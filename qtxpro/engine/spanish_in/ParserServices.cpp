@@ -40,6 +40,11 @@ bool Clausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t pos
   return ReconocerClausulaEspanola(&a, resultado) && resultado != nullptr;
 }
 
+bool NingunTermino(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*& resultado) {
+  resultado = nullptr;
+  return false;
+}
+
 // Nothing is pruned.
 void NingunaPoda(TArchivosDiccionario*, TRegGlobalEsp*, uint8_t, TCandidatosDeClausula&,
                  int32_t) {}
@@ -148,6 +153,7 @@ const TServiciosDelAnalizador kPorDefecto = {
     FraseAdjetival,
     ReconocerSegmentoEntreSignos,
     SustantivoCompatible,
+    NingunTermino,
     DeshacerExpresionDePalabra,
     SinTransferenciaNominal,
     SinTransferencia,

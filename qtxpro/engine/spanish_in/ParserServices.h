@@ -90,6 +90,10 @@ struct TServiciosDelAnalizador {
   // A noun at the position compatible with the required number and gender.
   bool (*HaySustantivoConcordante)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                    int32_t posicion, uint8_t numero, uint8_t genero);
+  // The term of a preposition (a pronoun or noun phrase) at the position;
+  // `valor` is the caller's context value.
+  bool (*ReconocerTerminoDePreposicion)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                        int32_t posicion, int32_t valor, TNodoEsp*& resultado);
   // Splits a word's multi-word reading back into its words.
   bool (*DeshacerExpresionDePalabra)(TRegGlobalEsp* estado, int32_t palabra);
 

@@ -102,10 +102,9 @@ void ReiniciarRegGlobalEsp(TRegGlobalEsp* estado, uint8_t modo) {
     estado->AdmMem = CrearAdmMem();
   }
   for (int32_t i = 1; i <= kMaxExpresionesCandidatas; ++i) {
-    TExpresionCandidata& e = estado->Expresiones[i];
+    TExpresionCandidataEsp& e = estado->Expresiones[i];
     if (modo == 1) {
-      e = TExpresionCandidata();
-      e.PosicionDeEntrada = -1;
+      e = TExpresionCandidataEsp();
     } else {
       e.TextoIngles.Init(1, 1);
       e.TextoEspanol.Init(1, 1);

@@ -19,6 +19,36 @@ struct TServiciosDelAnalizador;
 inline constexpr int kMaxTramosEsp = 51;
 inline constexpr int kTablasDeMemo = 10;
 
+// One verb expression the expression search found at a verb: what the
+// verb tests read of it (the expression's record codes and the verb
+// reading's inflection).
+struct TExpresionCandidataEsp {
+  int32_t LecturaVerbal = 0;   // the verb word's reading being tried
+  int32_t PosicionDeEntrada = -1;  // the expression's Spanish record
+  int32_t Palabras = 0;        // words of the matched Spanish text
+  uint8_t ClaseInglesa = 0;    // the translation's byte 105
+  uint8_t Subcategoria = 0;
+  uint8_t SegundaClaseInglesa = 0;
+  std::array<uint8_t, 2> Rasgos{};  // the expression's first and second classification bytes
+  std::array<uint8_t, 9> IndicadoresEspanoles{};  // flags 1..8; element 0 unused
+  std::array<uint8_t, 9> IndicadoresIngleses{};
+  uint8_t Pronominal = 0;  // the verb reading has a pronominal "se"
+  uint8_t Numero = 0;
+  int32_t Alcance = 0;  // sentence words covered after the verb
+  TTira TextoEspanol{1, 1};
+  TTira TextoIngles{1, 1};
+  int32_t PalabraExtra = -1;
+  int32_t LecturaExtra = 255;
+  uint8_t MasculinoReducido = 0;
+  uint8_t SingularReducido = 0;
+  // The verb reading's person, tense, subcategory attribute and first clitic.
+  uint8_t Persona = 0;
+  uint8_t Tiempo = 0;
+  uint8_t Atributo = 0;
+  uint8_t Clitico = 0;
+  uint8_t Genero = 0;  // the record's gender byte: a verb's object restriction
+};
+
 // Created zero-filled by CrearRegGlobalEsp. Word positions are -1..120, as
 // in the English state.
 struct TRegGlobalEsp {
@@ -60,7 +90,7 @@ struct TRegGlobalEsp {
   int32_t LongitudDeCandidatas = 0;
   int32_t BusquedaConPalabraExtra = 0;
   uint8_t ExpresionEncontrada = 0;
-  TablaAcotada<TExpresionCandidata, kMaxExpresionesCandidatas, 1> Expresiones;
+  TablaAcotada<TExpresionCandidataEsp, kMaxExpresionesCandidatas, 1> Expresiones;
   int32_t NumeroDeExpresiones = 0;
   int32_t InicioDeExpresiones = 0;
   void* CacheDeFrases = nullptr;

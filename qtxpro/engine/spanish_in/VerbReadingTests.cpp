@@ -598,4 +598,62 @@ bool LecturaCumpleTipoPersonaYRestriccion(const TRegGlobalEsp* e, int32_t p, int
   return pasa && Concuerda(*l, persona, tipoDeSujeto) && CumpleSujeto(*l, tipoDeSujeto);
 }
 
+namespace {
+
+// The slot, when it is filled and belongs to a reading of the word.
+const TExpresionCandidataEsp* RanuraDePalabra(const TRegGlobalEsp* e, int32_t palabra,
+                                              int32_t ranura) {
+  if (e == nullptr || ranura < 1 || ranura > e->NumeroDeExpresiones ||
+      ranura > kMaxExpresionesCandidatas) {
+    return nullptr;
+  }
+  const TExpresionCandidataEsp& c = e->Expresiones[ranura];
+  return LecturaDePalabra(e, palabra, c.LecturaVerbal) != nullptr ? &c : nullptr;
+}
+
+bool RanuraAdmiteSujeto(const TExpresionCandidataEsp& c, uint8_t tipo) {
+  return CumpleRestriccionDeSujeto(tipo, c.Rasgos[0], c.Genero, c.Subcategoria);
+}
+
+}  // namespace
+
+bool RanuraCumpleTipoPersonaYRestriccion(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
+                                         int32_t longitud, uint8_t persona, uint8_t tipoDeSujeto,
+                                         uint8_t clase, int32_t palabra, int32_t ranura,
+                                         int32_t continuacion) {
+  const TExpresionCandidataEsp* c = RanuraDePalabra(e, palabra, ranura);
+  if (c == nullptr || c->Alcance != longitud) return false;
+  const uint8_t sub = c->Subcategoria;
+  bool pasa = true;
+  switch (clase) {
+    case 1: pasa = Entre(sub, 1, 7); break;
+    case 2: pasa = sub > 7 || sub == 5; break;
+    case 3: pasa = sub == 6 || TextoEsEstarOLucir(c->TextoEspanol); break;
+    case 4:
+      pasa = TextoRigeClausulaQue(contexto, e, TextoDe(c->TextoEspanol), palabra, c->Persona,
+                                  c->ClaseInglesa, continuacion, c->Palabras);
+      break;
+    case 5:
+      pasa = c->IndicadoresEspanoles[5] != 1 && TextoTerminaEnPreposicionOQue(TextoDe(c->TextoEspanol));
+      break;
+    default: break;
+  }
+  if (!pasa) return false;
+  if (persona != 0 &&
+      !ConcuerdaPersonaConVerbo(persona, tipoDeSujeto, c->Persona, c->Pronominal != 0, c->Rasgos[1],
+                                c->Tiempo, c->Clitico, sub)) {
+    return false;
+  }
+  return RanuraAdmiteSujeto(*c, tipoDeSujeto);
+}
+
+bool RanuraCumpleRestriccion(const TRegGlobalEsp* e, uint8_t tipoSemantico, uint8_t clase,
+                             int32_t palabra, int32_t ranura) {
+  const TExpresionCandidataEsp* c = RanuraDePalabra(e, palabra, ranura);
+  if (c == nullptr) return false;
+  const uint8_t sub = c->Subcategoria;
+  const bool tipoDeVerbo = clase == 0 || (clase == 1 && sub < 8) || (clase == 2 && (sub > 7 || sub == 5));
+  return tipoDeVerbo && CumpleRestriccionDeSujeto(tipoSemantico, c->Genero, c->Genero, sub);
+}
+
 }  // namespace parlino

@@ -123,4 +123,19 @@ bool LecturaCumpleTipoPersonaYRestriccion(const TRegGlobalEsp* estado, int32_t p
                                           int32_t lectura, uint8_t persona, uint8_t tipoDeSujeto,
                                           uint8_t clase);
 
+// The same on a slot (1-30) of the expression search's table, which must be
+// filled, belong to one of the word's readings and cover `longitud` words
+// after the verb; kind 4 is the que-clause test on the slot's text (the
+// expression's words from `continuacion`), kind 5 a slot without Spanish
+// flag 5 whose text ends in a preposition or "que".
+bool RanuraCumpleTipoPersonaYRestriccion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                         int32_t longitud, uint8_t persona, uint8_t tipoDeSujeto,
+                                         uint8_t clase, int32_t palabra, int32_t ranura,
+                                         int32_t continuacion);
+// A filled slot of one of the word's readings whose subcategory fits the
+// kind (0 any, 1 below 8, 2 above 7 or 5) and whose subject restriction
+// admits the type.
+bool RanuraCumpleRestriccion(const TRegGlobalEsp* estado, uint8_t tipoSemantico, uint8_t clase,
+                             int32_t palabra, int32_t ranura);
+
 }  // namespace parlino

@@ -1,7 +1,11 @@
 // Verb-expression tests of the clause rules.
 #include <gtest/gtest.h>
 
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/ClauseRuleTests.h"
+#include "qtxpro/engine/spanish_in/ParserServices.h"
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
 namespace parlino {
@@ -35,6 +39,34 @@ TEST(ClauseRuleTests, AnExpressionResumedAfterOtherWords) {
   EXPECT_FALSE(ExpresionTerminaAntesDe(o.Estado(), 0, 5, 6, 1)) << "no preposition at the end";
   EXPECT_TRUE(LecturaTerminaEnPreposicionOQue(o.Estado(), 0, 0));
   EXPECT_FALSE(LecturaTerminaEnPreposicionOQue(o.Estado(), 0, 2)) << "no such reading";
+}
+
+// Stands for the preposition-term recognizer: a term wherever a pronoun is.
+int32_t terminoPedidoCon = -1;
+bool TerminoDePronombre(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p, int32_t valor,
+                        TNodoEsp*& termino) {
+  terminoPedidoCon = valor;
+  termino = nullptr;
+  if (!PalabraPuedeSerCategoria(contexto, e, p, 'F', 0)) return false;
+  termino = CrearNodo(e, nodo::kFrasePronominal, 0);
+  return true;
+}
+
+TEST(ClauseRuleTests, AVerbExpressionFollowedByAPronoun) {
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.ReconocerTerminoDePreposicion = TerminoDePronombre;
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("hace", {{.Letra = 'J', .Subcategoria = 9, .Espanol = "hacer caso a", .PalabrasExtra = 2},
+                     {.Letra = 'J', .Subcategoria = 5, .Espanol = "hacer falta a", .PalabrasExtra = 2},
+                     {.Letra = 'J', .Subcategoria = 9, .Espanol = "hacer"}});
+  o.Palabra("ella", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("ayer", {{.Letra = 'C'}});
+  o.Estado()->Servicios = &servicios;
+  EXPECT_TRUE(EsExpresionVerbalSeguidaDePronombre(nullptr, o.Estado(), 0, 7, 0));
+  EXPECT_EQ(terminoPedidoCon, 7);
+  EXPECT_FALSE(EsExpresionVerbalSeguidaDePronombre(nullptr, o.Estado(), 0, 7, 1)) << "subcategory 5";
+  EXPECT_FALSE(EsExpresionVerbalSeguidaDePronombre(nullptr, o.Estado(), 0, 7, 2)) << "one word";
+  EXPECT_FALSE(EsExpresionVerbalSeguidaDePronombre(nullptr, o.Estado(), 1, 7, 0)) << "no term after it";
 }
 
 }  // namespace

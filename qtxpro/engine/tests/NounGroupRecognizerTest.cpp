@@ -244,6 +244,28 @@ TEST_F(GrupoNominal, ADeterminerThatCanBeTheHeadLeavesAnAlternative) {
   LiberarCadenaDeMemo(o_.Estado(), g.Alternativas);
 }
 
+TEST_F(GrupoNominal, WithNoAgreeingVerbAfterItTheGroupYieldsToAnAlternative) {
+  // "este libro" after "yo": "este" can be the whole group ("éste") and then
+  // "libro" reads "I free", which agrees with "yo".
+  o_.Palabra("este", {Forma('A', 1, 1, 2), Forma('H', 1, 1)});
+  o_.Palabra("libro", {Forma('H', 1, 1), {.Letra = 'J', .Subcategoria = 1, .Tiempo = 1, .Persona = 1}});
+  Oracion({{"ahora", Forma('C', 0, 0)}});
+  TNodoEsp* yo = CrearNodo(o_.Estado(), nodo::kFraseNominal, 0);
+  yo->Persona = 1;
+  TArgumentosDeGrupoNominal a;
+  a.NodoDeVerbo = yo;
+  ASSERT_TRUE(Reconocer(0, a));
+  EXPECT_EQ(grupo_->UltimaPalabra, 2) << "without the choice the longest group stands";
+
+  a.ComprobarVerbo = true;
+  a.ElegirPorVerbo = true;
+  ASSERT_TRUE(Reconocer(0, a));
+  EXPECT_EQ(grupo_->UltimaPalabra, 1);
+  EXPECT_EQ(Hijos(), (std::vector<uint8_t>{nodo::kSustantivo}));
+  EXPECT_EQ(grupo_->PrimerHijo->PrimeraPalabra, 0);
+  LiberarListaDeNodos(o_.Estado(), yo);
+}
+
 // ---- The article error after the parse -------------------------------------
 
 // The noun phrase stands for a recognizer that first tries a wrong reading

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/ClauseRuleTests.h"
+#include "qtxpro/engine/spanish_in/CoordinatedNounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/VerbReadingTests.h"
@@ -77,6 +79,9 @@ TEST_F(ParseTree, DePhrases) {
   o_.Palabra("de", {{.Letra = 'G'}});
   o_.Palabra("profesor", {{.Letra = 'H', .Subcategoria = 7}});
   o_.Palabra("con", {{.Letra = 'G'}});
+  o_.Palabra("unos", {{.Letra = 'I', .Subcategoria = 2}});
+  o_.Palabra("estos", {{.Letra = 'A', .Subcategoria = 2}});
+  o_.Palabra("buenos", {{.Letra = 'A', .Subcategoria = 1}});
   auto frase = [&](int32_t de, std::initializer_list<TNodoEsp*> grupo) {
     return Nodo(nodo::kFrasePreposicional, {Hoja(nodo::kPreposicion, de), Nodo(nodo::kGrupoNominal, grupo)}, true);
   };
@@ -111,8 +116,24 @@ TEST_F(ParseTree, DePhrases) {
       {frase(7, {Hoja(nodo::kSustantivo, 8)}), 1},    // a person's name
       {frase(9, {Hoja(nodo::kSustantivo, 10)}), 0},   // a profession
       {frase(11, {Hoja(nodo::kSustantivo, 6)}), 0},   // "con" is no "de"
+      // A determiner decides whatever the noun.
+      {frase(9, {Hoja(nodo::kArticulo, 12), Hoja(nodo::kSustantivo, 10)}), 1},
+      {frase(9, {Hoja(nodo::kAdjetivo, 13), Hoja(nodo::kSustantivo, 10)}), 1},
+      {frase(9, {Hoja(nodo::kAdjetivo, 14), Hoja(nodo::kSustantivo, 10)}), 0},
   };
   for (const Caso& c : casos) EXPECT_EQ(ClasificarFraseConDe(o_.Estado(), c.frase), c.clase) << c.frase->PrimerHijo->PrimeraPalabra;
+
+  // The determiner itself: definite, indefinite, another one, none past a
+  // qualifying adjective; a noun phrase answers for its group.
+  const std::pair<TNodoEsp*, int32_t> determinantes[] = {
+      {deLaCasa->PrimerHijo->Siguiente, 2},
+      {casos[5].frase->PrimerHijo->Siguiente, 1},
+      {casos[6].frase->PrimerHijo->Siguiente, 3},
+      {casos[7].frase->PrimerHijo->Siguiente, 0},
+      {Nodo(nodo::kFraseNominal, {Nodo(nodo::kGrupoNominal, {Hoja(nodo::kArticulo, 1), Hoja(nodo::kSustantivo, 2)})}, true), 2},
+      {Nodo(nodo::kFrasePreposicional, {}, true), 0},
+  };
+  for (const auto& [n, tipo] : determinantes) EXPECT_EQ(ObtenerTipoDeDeterminanteDeFrase(o_.Estado(), n), tipo);
 }
 
 TEST_F(ParseTree, EnglishPronounOfANode) {

@@ -87,6 +87,64 @@ TEST(VerbReadingTests, ReadingsAgainstPersonAndRestriction) {
   EXPECT_FALSE(LecturaVerbalCumpleTipo(nullptr, o.Estado(), 0, 0, 3, 3, 0, true, 0));
 }
 
+TEST(VerbReadingTests, ExpressionSlotsAgainstKindPersonAndRestriction) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("echa", {{.Letra = 'J', .Espanol = "echar", .Tiempo = 1, .Persona = 3}});
+  TRegGlobalEsp* e = o.Estado();
+  auto ranura = [&](int32_t i, uint8_t sub, uint8_t rasgo, uint8_t genero, int32_t alcance,
+                    const char* texto) -> TExpresionCandidataEsp& {
+    TExpresionCandidataEsp& c = e->Expresiones[i];
+    c.Subcategoria = sub;
+    c.Rasgos[0] = rasgo;
+    c.Genero = genero;
+    c.Persona = 3;
+    c.Tiempo = 1;
+    c.Alcance = alcance;
+    c.TextoEspanol.AssignPChar(texto);
+    return c;
+  };
+  // "echar de menos": intransitive-like (9), a person's verb; "echar a": 2,
+  // anything as subject; slot 3 was found for another word's reading.
+  ranura(1, 9, 0, 3, 2, "echar de menos");
+  ranura(2, 2, 0, 0, 1, "echar a");
+  ranura(3, 2, 0, 0, 1, "echar a").LecturaVerbal = 4;
+  e->NumeroDeExpresiones = 3;
+  struct Caso {
+    const char* caso;
+    int32_t longitud;
+    uint8_t persona, tipo, clase;
+    int32_t ranura;
+    bool cumple;
+  };
+  for (const Caso& c : {
+           Caso{"fits", 2, 3, 3, 2, 1, true},
+           Caso{"another length", 1, 3, 3, 2, 1, false},
+           Caso{"a thing as a person's subject", 2, 3, 1, 2, 1, false},
+           Caso{"another person", 2, 4, 3, 2, 1, false},
+           Caso{"not transitive", 2, 3, 3, 1, 1, false},
+           Caso{"transitive, any subject", 1, 3, 1, 1, 2, true},
+           Caso{"ends in a preposition", 1, 3, 3, 5, 2, true},
+           Caso{"another word's slot", 1, 3, 3, 1, 3, false},
+           Caso{"past the count", 1, 3, 3, 1, 4, false},
+       }) {
+    EXPECT_EQ(RanuraCumpleTipoPersonaYRestriccion(nullptr, e, c.longitud, c.persona, c.tipo, c.clase, 0,
+                                                  c.ranura, 1),
+              c.cumple)
+        << c.caso;
+  }
+  e->Expresiones[2].IndicadoresEspanoles[5] = 1;
+  EXPECT_FALSE(RanuraCumpleTipoPersonaYRestriccion(nullptr, e, 1, 3, 3, 5, 0, 2, 1));
+
+  // The restriction alone, by kind 0 any, 1 below 8, 2 above 7 or 5.
+  EXPECT_TRUE(RanuraCumpleRestriccion(e, 3, 0, 0, 1));
+  EXPECT_FALSE(RanuraCumpleRestriccion(e, 1, 0, 0, 1));
+  EXPECT_FALSE(RanuraCumpleRestriccion(e, 3, 1, 0, 1));
+  EXPECT_TRUE(RanuraCumpleRestriccion(e, 3, 2, 0, 1));
+  EXPECT_FALSE(RanuraCumpleRestriccion(e, 3, 3, 0, 1));
+  EXPECT_TRUE(RanuraCumpleRestriccion(e, 1, 1, 0, 2));
+  EXPECT_FALSE(RanuraCumpleRestriccion(e, 1, 1, 0, 3));
+}
+
 TEST(VerbReadingTests, ChoosingTheBestVerbReading) {
   prueba::OracionEspanolaDePrueba o;
   o.Palabra("anda", {{.Letra = 'J', .Subcategoria = 5, .Espanol = "andar", .Tiempo = 1, .Persona = 3},
