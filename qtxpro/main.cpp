@@ -24,6 +24,7 @@
 #include "qtxpro/ui/FormSplash.h"
 #include "qtxpro/ui/OptionsErrorMessageBox.h"
 #include "qtxpro/ui/MainWindow.h"
+#include "qtxpro/ui/OptionsNotices.h"
 #include "qtxpro/ui/StartUpWindows.h"
 #include "qtxpro/ui/UiText.h"
 #include "qtxpro/WorkbenchEngine.h"
@@ -182,6 +183,12 @@ int ProgramMainBlock(int argc, char** argv) {
     ReadToolOptions(CommonToolOptions, DictionaryOptions, ThesaurusOptions, ToolWindowPositions,
                     ExpressionBuilderOptions, ConjugateOptions, options.get());
   }
+  // The configuration center tells the windows when it has saved; without
+  // the socket they simply keep their options until the next start.
+  std::string noticeError;
+  if (!TOptionsNotices::Instance().Listen(&noticeError))
+    std::fprintf(stderr, "qtxpro: option changes will show at the next start (%s)\n",
+                 noticeError.c_str());
   int exitCode = 0;
   {
     TWorkbenchEngine engine(&ArchivosDiccionario);
@@ -203,6 +210,7 @@ int ProgramMainBlock(int argc, char** argv) {
     if (windows.Splash() != nullptr) windows.Splash()->raise();
     exitCode = QApplication::exec();
   }
+  TOptionsNotices::Instance().StopListening();
   delete windows.Splash();  // still up when the main window closed early
   FinalizeProgram();
   ReleaseRequiredLibraries();

@@ -128,4 +128,10 @@ TFavoriteRecord TFavoritesFiles::ReadFavorite(int32_t index) const {
   return DecodeFavorite(bytes);
 }
 
+void TFavoritesFiles::WriteFavorite(int32_t index, const TFavoriteRecord& record) {
+  Favorites().Write(index, EncodeFavorite(record));
+}
+
+void TFavoritesFiles::TruncateFavorites(int32_t count) { Favorites().Truncate(count); }
+
 }  // namespace parlino

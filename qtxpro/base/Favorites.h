@@ -80,6 +80,10 @@ class TFavoritesFiles {
   // Records of Favorites.dic less one: -1 when empty or not open.
   int32_t LastFavoriteIndex() const;
   TFavoriteRecord ReadFavorite(int32_t index) const;
+  // Writes record `index` (0 to the record count; the count appends).
+  void WriteFavorite(int32_t index, const TFavoriteRecord& record);
+  // Keeps the first `count` records.
+  void TruncateFavorites(int32_t count);
 
  private:
   // The open Favorites.dic; throws RecordFileError while it is closed.

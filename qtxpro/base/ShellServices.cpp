@@ -1,5 +1,7 @@
 #include "qtxpro/base/ShellServices.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "common/Textos.h"
 #include "platform/DesktopOpen.h"
 #include "platform/MailHandler.h"
+#include "platform/OptionsNotice.h"
 #include "platform/PrintSystem.h"
 #include "platform/ProgramFile.h"
 #include "qtxpro/base/Common_Structures.h"
@@ -120,7 +123,10 @@ std::string ConfigurationCenterProgram() {
 
 TShellResult RunConfigurationCenter(int64_t window, uint8_t page) {
   const std::string program = ConfigurationCenterProgram();
-  const std::vector<std::string> parameters = {std::to_string(window), std::to_string(page),
+  // The first argument names the window to notify: this process and the
+  // window's number, read by the configuration center (OptionsNotice.h).
+  const std::vector<std::string> parameters = {platform::OwnerToken(::getpid(), window),
+                                               std::to_string(page),
                                                InterfaceIsEnglish() ? "1" : "0"};
   if (program.empty()) return {false, Message(kProgramMissing, "ovcc")};
   return ShellOpenWithParameters(program, parameters);

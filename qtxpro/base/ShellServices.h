@@ -44,9 +44,10 @@ bool SendMailByMAPI(std::string_view recipientName, std::string_view recipientAd
 // Configuration Center Path", or beside this program when that is empty.
 std::string ConfigurationCenterProgram();
 
-// Starts the configuration center on `page` with the arguments: `window`
-// (the caller's window number, for the options-changed notice), the page,
-// and 1 or 0 for the English interface. Pages: 1 translator, 3 dictionary,
+// Starts the configuration center on `page` with the arguments: the owner
+// token "pid:window" of this process and `window` (the caller's number for
+// the options-changed notice; "0" when 0, no window), the page, and 1 or 0
+// for the English interface. Pages: 1 translator, 3 dictionary,
 // 4 conjugator, 5 thesaurus, 6 expression builder, 8 text-to-speech,
 // 9 installation, 11 favourite words.
 TShellResult RunConfigurationCenter(int64_t window, uint8_t page);

@@ -31,6 +31,7 @@
 #include "qtxpro/tools/MeaningsDisplay.h"
 #include "qtxpro/tools/ToolCommands.h"
 #include "qtxpro/ui/BilingualActionList.h"
+#include "qtxpro/ui/OptionsNotices.h"
 #include "qtxpro/ui/UiText.h"
 
 namespace parlino {
@@ -142,6 +143,10 @@ TFormConjugate::TFormConjugate(QWidget* parent, const std::string& word,
   setFixedHeight(kFixedHeight);
   CreateActions();
   CreateControls();
+  TOptionsNotices::Instance().Register(this, [this] {
+    ReloadToolOptions();
+    OptionsChangedMessage();
+  });
   tables_.Opening = true;
   tables_.SetCurrentVerb(ChooseInitialVerb(word));
   ConjugateOptions.ApplyRestrictions = false;

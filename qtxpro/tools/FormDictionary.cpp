@@ -45,6 +45,7 @@
 #include "qtxpro/tools/MeaningsDisplay.h"
 #include "qtxpro/tools/ToolCommands.h"
 #include "qtxpro/ui/BilingualActionList.h"
+#include "qtxpro/ui/OptionsNotices.h"
 #include "qtxpro/ui/UiText.h"
 
 namespace parlino {
@@ -222,6 +223,7 @@ TFormDictionary::TFormDictionary(QWidget* parent, std::unique_ptr<TDictionaryDia
   CreateActions();
   CreateControls();
   ConnectCommands();
+  TOptionsNotices::Instance().Register(this, [this] { OptionsChanged(); });
 
   std::string logs = FileLocations[FileLocation::Logs];
   if (!logs.empty() && logs.back() != '/') logs += '/';

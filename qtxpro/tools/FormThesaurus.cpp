@@ -46,6 +46,7 @@
 #include "qtxpro/tools/ToolSpeech.h"
 #include "qtxpro/tools/WordPrinting.h"
 #include "qtxpro/ui/BilingualActionList.h"
+#include "qtxpro/ui/OptionsNotices.h"
 #include "qtxpro/ui/UiText.h"
 
 namespace parlino {
@@ -246,6 +247,7 @@ TFormThesaurus::TFormThesaurus(QWidget* parent, const std::string& word,
   CreateActions();
   CreateControls();
   ConnectCommands();
+  TOptionsNotices::Instance().Register(this, [this] { OptionsChanged(); });
 
   std::string logs = FileLocations[FileLocation::Logs];
   if (!logs.empty() && logs.back() != '/') logs += '/';

@@ -13,6 +13,7 @@
 #include "qtxpro/tools/FormLevelLegend.h"
 #include "qtxpro/tools/FormSearchOptions.h"
 #include "qtxpro/ui/FormSplash.h"
+#include "qtxpro/ui/OptionsNotices.h"
 #include "qtxpro/ui/UiText.h"
 
 namespace parlino {
@@ -59,7 +60,7 @@ bool TToolDialogs::SearchOptions(QWidget* owner, bool wildcards, QString& wildca
 }
 
 void TToolDialogs::ConfigurationCenter(QWidget* owner, uint8_t page) {
-  ShowFailure(owner, RunConfigurationCenter(static_cast<int64_t>(owner->winId()), page));
+  ShowFailure(owner, RunConfigurationCenter(TOptionsNotices::Instance().IdOf(owner), page));
 }
 
 void TToolDialogs::OpenMakerPage(QWidget* owner, bool products) {

@@ -17,7 +17,9 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "common/Common_Ini.h"
 #include "common/Common_Products.h"
+#include "common/OptionSections.h"
 #include "common/Textos.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/ECI_Interface.h"
@@ -27,6 +29,7 @@
 #include "qtxpro/ui/DocumentExplorer.h"
 #include "qtxpro/ui/DocumentFiles.h"
 #include "qtxpro/ui/DocumentWindows.h"
+#include "qtxpro/ui/OptionsNotices.h"
 #include "qtxpro/ui/PaneText.h"
 #include "qtxpro/ui/UiText.h"
 
@@ -196,6 +199,7 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
   pcArchivos->SetActivePage(sheet);
   pcArchivos->OnChange = [this](QObject*) { pcArchivosChange(); };
   CreateCommands();
+  TOptionsNotices::Instance().Register(this, [this] { OptionsChanged(); });
 
   RotularVentana();
   AplicarOpcionesDeVentana();
@@ -305,7 +309,7 @@ void TfrPrincipal::CreateActions() {
   on("acToolsOrvaneConjugate", [this] { acToolsOrvaneConjugateExecute(); });
   on("acToolsOrvaneZelmarThesaurus", [this] { acToolsOrvaneZelmarThesaurusExecute(); });
   on("acToolsOptions", [this] {
-    const TShellResult result = RunConfigurationCenter(static_cast<int64_t>(winId()), 1);
+    const TShellResult result = RunConfigurationCenter(TOptionsNotices::Instance().IdOf(this), 1);
     if (!result.Ok) ShowError(FromCp1252(result.Message));
   });
   for (const char* name : {"acFileReadOnly", "acToolsInterfaceLanguageEnglish", "acToolsInterfaceLanguageSpanish",
@@ -466,6 +470,15 @@ void TfrPrincipal::RotularVentana() {
   Action("acFileSave")->setShortcut(QKeySequence(fileSave));
   Action("acFileClose")->setShortcuts({QKeySequence(fileClose), QKeySequence("Ctrl+F4")});
   RelabelCommands();
+}
+
+void TfrPrincipal::OptionsChanged() {
+  ReadGeneralOptionsAndLocations(GeneralOptions, FileLocations, GetDatabasesPathKey(kThisProduct));
+  ReadQTXOptions(QTXGeneralOptions, QTXAdvancedOptions);
+  ReadTextToSpeechOptions(TextToSpeechOptions);
+  ReadSearchOptions(SearchOptions);
+  ArchivosDiccionario.TechnicalDictionaries = GetEnabledTechnicalDictionaries();
+  AplicarOpcionesDeVentana();
 }
 
 void TfrPrincipal::AplicarOpcionesDeVentana() {

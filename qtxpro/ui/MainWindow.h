@@ -107,6 +107,11 @@ class TfrPrincipal : public QMainWindow {
 
   void RotularVentana();
   void AplicarOpcionesDeVentana();
+  // The configuration center's options-changed notice: every option record
+  // is read again (the databases folder from the same key as at start-up)
+  // and the window options applied anew. The spellers follow the spelling
+  // folder by themselves: each is opened for its folder at first use.
+  void OptionsChanged();
   void MostrarPosicion(const TDoubleEditorBase* editor);
   void MostrarEstadoDelDocumento(bool modified, bool readOnly);
 

@@ -17,6 +17,7 @@
 #include "qtxpro/ui/FindReplaceDialog.h"
 #include "qtxpro/ui/FormSplash.h"
 #include "qtxpro/ui/MainWindow.h"
+#include "qtxpro/ui/OptionsNotices.h"
 #include "qtxpro/ui/UiText.h"
 
 namespace parlino {
@@ -100,7 +101,7 @@ void TfrPrincipal::CreateCommands() {
     delete about;
   });
   on("actionInstallation", [this] {
-    const TShellResult result = RunConfigurationCenter(static_cast<int64_t>(winId()), 9);
+    const TShellResult result = RunConfigurationCenter(TOptionsNotices::Instance().IdOf(this), 9);
     if (!result.Ok) ShowError(FromCp1252(result.Message));
   });
   for (const char* name : {"acViewToolbarsSpanishAccents", "acViewDocumentExplorer"}) Action(name)->setCheckable(true);

@@ -1,6 +1,7 @@
 #include "qtxpro/base/ShellServices.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -44,7 +45,12 @@ TEST_F(ProgramShell, TheConfigurationCenterStartsOnItsPage) {
   SetInterfaceEnglish(false);
   const TShellResult result = RunConfigurationCenter(1234, 8);
   EXPECT_TRUE(result.Ok) << result.Message;
-  EXPECT_EQ(programs_.Arguments("ovcc"), (Lines{"1234", "8", "0"}));
+  EXPECT_EQ(programs_.Arguments("ovcc"),
+            (Lines{std::to_string(::getpid()) + ":1234", "8", "0"}));
+  // No window to notify.
+  std::filesystem::remove(programs_.Folder() / "ovcc.args");
+  ASSERT_TRUE(RunConfigurationCenter(0, 3).Ok);
+  EXPECT_EQ(programs_.Arguments("ovcc"), (Lines{"0", "3", "0"}));
 }
 
 TEST_F(ProgramShell, AMissingConfigurationCenterFailsWithAMessage) {

@@ -15,5 +15,6 @@ QObject* NewBilingualActionListTest();
 QObject* NewMainWindowTest();
 QObject* NewTranslationRunTest();
 QObject* NewMainWindowCommandsTest();
+QObject* NewOptionsNoticeTest();
 
 }  // namespace parlino

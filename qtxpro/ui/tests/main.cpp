@@ -7,5 +7,5 @@ int main(int argc, char** argv) {
        &parlino::NewNewSplitterTest, &parlino::NewDocumentEditorTest,
        &parlino::NewColorPageControlTest, &parlino::NewBilingualActionListTest,
        &parlino::NewMainWindowTest, &parlino::NewTranslationRunTest,
-       &parlino::NewMainWindowCommandsTest});
+       &parlino::NewMainWindowCommandsTest, &parlino::NewOptionsNoticeTest});
 }

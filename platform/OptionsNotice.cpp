@@ -1,0 +1,228 @@
+#include "platform/OptionsNotice.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace parlino::platform {
+namespace {
+
+constexpr const char* kOptionsChanged = "OPTIONS_CHANGED ";
+constexpr const char* kCancelled = "CANCELLED ";
+// A peer that connects and says nothing is not waited for longer.
+constexpr int kPeerReadTimeoutMs = 1000;
+
+bool ParseInteger(const std::string& text, int64_t& value) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  const auto [next, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && next == end;
+}
+
+bool SetAddress(const std::string& path, sockaddr_un& address) {
+  std::memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  if (path.empty() || path.size() >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, path.data(), path.size());
+  return true;
+}
+
+// The folder is ours alone: a real folder, owned by us, no access for
+// anyone else.
+bool SafeFolder(const std::string& folder, std::string* error) {
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    if (error != nullptr) *error = folder + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+      info.st_uid != ::getuid() || (info.st_mode & 0077) != 0) {
+    if (error != nullptr) *error = folder + ": not a private folder of this user";
+    return false;
+  }
+  return true;
+}
+
+// Reads up to "\n" within the deadline; false on a timeout, an error, the
+// peer closing first, or more than the limit.
+bool ReadLine(int fd, std::string& line, int timeoutMs) {
+  line.clear();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  char c = 0;
+  while (line.size() <= kNoticeLineLimit) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd wait{fd, POLLIN, 0};
+    const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return false;
+    const ssize_t got = ::read(fd, &c, 1);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    if (c == '\n') return true;
+    line += c;
+  }
+  return false;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t wrote = ::send(fd, text.data() + done, text.size() - done, MSG_NOSIGNAL);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseNoticeLine(const std::string& line, Notice& notice) {
+  if (line.size() > kNoticeLineLimit) return false;
+  for (const auto& [prefix, kind] : {std::pair{kOptionsChanged, NoticeKind::OptionsChanged},
+                                     std::pair{kCancelled, NoticeKind::Cancelled}}) {
+    const std::size_t length = std::strlen(prefix);
+    if (line.compare(0, length, prefix) != 0) continue;
+    int64_t window = 0;
+    if (!ParseInteger(line.substr(length), window) || window <= 0) return false;
+    notice = {kind, window};
+    return true;
+  }
+  return false;
+}
+
+std::string NoticeLine(const Notice& notice) {
+  return (notice.Kind == NoticeKind::OptionsChanged ? kOptionsChanged : kCancelled) +
+         std::to_string(notice.Window);
+}
+
+std::string NoticeFolder(std::string* error) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && runtime[0] == '/') {
+    const std::string folder = std::string(runtime) + "/parlino";
+    return SafeFolder(folder, error) ? folder : std::string();
+  }
+  const char* temporary = std::getenv("TMPDIR");
+  const std::string base = temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp";
+  const std::string folder = base + "/parlino-" + std::to_string(::getuid());
+  return SafeFolder(folder, error) ? folder : std::string();
+}
+
+std::string NoticeSocketPath(long pid) {
+  const std::string folder = NoticeFolder();
+  return folder.empty() ? std::string() : folder + "/qtxpro-" + std::to_string(pid);
+}
+
+std::string OwnerToken(long pid, int64_t window) {
+  return window == 0 ? std::string("0") : std::to_string(pid) + ":" + std::to_string(window);
+}
+
+bool ParseOwnerToken(const std::string& token, long& pid, int64_t& window) {
+  const std::size_t colon = token.find(':');
+  if (colon == std::string::npos) return false;
+  int64_t process = 0;
+  if (!ParseInteger(token.substr(0, colon), process) || process <= 0 ||
+      !ParseInteger(token.substr(colon + 1), window) || window <= 0)
+    return false;
+  pid = static_cast<long>(process);
+  return true;
+}
+
+NoticeListener::~NoticeListener() { Close(); }
+
+bool NoticeListener::Listen(const std::string& path, std::string* error) {
+  Close();
+  sockaddr_un address{};
+  if (!SetAddress(path, address)) {
+    if (error != nullptr) *error = path + ": not a usable socket path";
+    return false;
+  }
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) {
+    if (error != nullptr) *error = std::string("socket: ") + std::strerror(errno);
+    return false;
+  }
+  ::unlink(path.c_str());  // a copy that died left it behind
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(fd, 8) != 0) {
+    if (error != nullptr) *error = path + ": " + std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  path_ = path;
+  return true;
+}
+
+bool NoticeListener::ServeOne(const std::function<bool(const Notice&)>& handle) {
+  if (fd_ < 0) return false;
+  const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+  if (peer < 0) return false;
+  bool served = false;
+  ucred credentials{};
+  socklen_t size = sizeof credentials;
+  std::string line;
+  Notice notice;
+  if (::getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
+      credentials.uid == ::getuid() && ReadLine(peer, line, kPeerReadTimeoutMs) &&
+      ParseNoticeLine(line, notice)) {
+    const bool taken = handle(notice);
+    WriteAll(peer, taken ? "OK\n" : "IGNORED\n");
+    served = true;
+  }
+  ::close(peer);
+  return served;
+}
+
+void NoticeListener::Close() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    ::unlink(path_.c_str());
+  }
+  fd_ = -1;
+  path_.clear();
+}
+
+NoticeResult SendNoticeTo(const std::string& path, const Notice& notice, int timeoutMs) {
+  sockaddr_un address{};
+  if (!SetAddress(path, address)) return NoticeResult::Failed;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return NoticeResult::Failed;
+  NoticeResult result = NoticeResult::Failed;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    result = NoticeResult::NoListener;
+  } else if (WriteAll(fd, NoticeLine(notice) + "\n")) {
+    std::string answer;
+    if (!ReadLine(fd, answer, timeoutMs)) {
+      result = NoticeResult::TimedOut;
+    } else if (answer == "OK") {
+      result = NoticeResult::Taken;
+    } else if (answer == "IGNORED") {
+      result = NoticeResult::Ignored;
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
+NoticeResult SendNotice(const std::string& token, NoticeKind kind, int timeoutMs) {
+  long pid = 0;
+  int64_t window = 0;
+  if (!ParseOwnerToken(token, pid, window)) return NoticeResult::Failed;
+  const std::string path = NoticeSocketPath(pid);
+  if (path.empty()) return NoticeResult::NoListener;
+  return SendNoticeTo(path, {kind, window}, timeoutMs);
+}
+
+}  // namespace parlino::platform

@@ -1,0 +1,54 @@
+// The translator's side of the configuration center's notice: the windows
+// that take it, each under a number of its own that the configuration
+// center is given with the process id as its owner token, and the socket on
+// which the notice arrives (platform/OptionsNotice.h).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/OptionsNotice.h"
+
+class QSocketNotifier;
+
+namespace parlino {
+
+class TOptionsNotices : public QObject {
+  Q_OBJECT
+
+ public:
+  static TOptionsNotices& Instance();
+
+  // Listens for this process; false with `error` set when it cannot.
+  bool Listen(std::string* error = nullptr);
+  void StopListening();
+
+  // `reload` runs when the configuration center, started by `window`, has
+  // saved the options. The window's number, for RunConfigurationCenter;
+  // the registration ends when the window is destroyed.
+  int64_t Register(QObject* window, std::function<void()> reload);
+  // The number of `window`; 0 when it takes no notice.
+  int64_t IdOf(const QObject* window) const;
+
+  // A notice arrived: true when a window of its number is registered. The
+  // reload runs once control is back in the event loop, after the answer.
+  bool Deliver(const platform::Notice& notice);
+
+ private:
+  TOptionsNotices() = default;
+
+  struct Handler {
+    QPointer<QObject> Window;
+    std::function<void()> Reload;
+  };
+  platform::NoticeListener listener_;
+  QSocketNotifier* notifier_ = nullptr;
+  std::map<int64_t, Handler> handlers_;
+  int64_t next_ = 1;
+};
+
+}  // namespace parlino
