@@ -61,6 +61,14 @@ int32_t SaltarAdverbios(const TLector& l, int32_t p) {
   return p;
 }
 
+// Adverbs then a past participle after p: the participle's position (-1 none).
+int32_t ParticipioTras(const TLector& l, int32_t p) {
+  if (!ReconocerAdverbiosYParticipio(l.c, l.e, p, nullptr, nullptr, kMaxLetrasDePatronDeSondeo)) {
+    return -1;
+  }
+  return p + std::max(l.e->ValorAdverbiosYParticipio, 1);
+}
+
 bool ReadsWhoOrWhat(const TLector& l, int32_t p) {
   return l.Es(p, 'F') && (l.Texto(p, "who") || l.Texto(p, "what"));
 }
@@ -376,7 +384,8 @@ bool ReconocerClausulaReducida(TArchivosDiccionario* contexto, TRegGlobalIng* e,
   const TLector l{contexto, e};
   int32_t p = inicio;
   while (p <= kUltimaPalabra && (l.Es(p, 'C') || l.Es(p, 'G')) && l.Es(p + 1, 'G')) ++p;
-  if (l.Es(p, ',')) ++p;
+  const bool coma = l.Es(p, ',');
+  if (coma) ++p;
   bool nexo = false;
   bool sinLimite = false;
   int32_t nombreClase3 = -1;
@@ -405,6 +414,15 @@ bool ReconocerClausulaReducida(TArchivosDiccionario* contexto, TRegGlobalIng* e,
       } else if (!l.Frase(g + 1, fin, 0, 0) || fin <= g) {
         return false;
       }
+      if (l.Es(fin + 1, 'B', 1) || l.Es(fin + 1, ',')) {
+        const int32_t participio = ParticipioTras(l, fin + 1);
+        if (participio >= 0) {
+          nexo = true;
+          posicion = participio;
+          verbo = participio;
+          break;
+        }
+      }
       int32_t q = fin + 1;
       if (SaltarDeterminanteYNombre(contexto, e, q)) nombreClase3 = q - 1;
       int32_t largo = 0;
@@ -428,6 +446,15 @@ bool ReconocerClausulaReducida(TArchivosDiccionario* contexto, TRegGlobalIng* e,
       }
       if (!l.Es(fin + 1, 'G')) return false;
       g = fin + 1;
+    }
+  }
+  if (posicion < 0 && (coma || l.Es(p, 'B', 1))) {
+    // No preposition: a comma or conjunction before adverbs and a participle.
+    const int32_t participio = ParticipioTras(l, coma ? p - 1 : p);
+    if (participio >= 0) {
+      nexo = true;
+      posicion = participio;
+      verbo = participio;
     }
   }
   if (posicion < 0) return false;

@@ -121,5 +121,62 @@ TEST(VerbAsAdjective, KeepingTheTenseOnlySetsTheLetter) {
   EXPECT_STREQ(TextoDe(f.o.Sentido(1, 0).Traduccion), "romper");
 }
 
+// "<subject> can take off": the fixture's "take off" asks for a subject of
+// class 2 (restriction 2, kept at Sensitivity 3).
+class SubjectFittingExpression : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(d_.Abierto()); }
+  TArchivosDiccionario* ctx() { return d_.Contexto(); }
+  prueba::DiccionarioDePrueba d_;
+};
+
+TEST_F(SubjectFittingExpression, KeptOnlyWhenACandidateFitsTheSubject) {
+  struct Caso {
+    const char* caso;
+    uint8_t claseDeSujeto;
+    bool otraLectura;  // the subject noun also has a sense of class 2
+    int32_t longitud;
+    uint8_t preseleccionada;
+  };
+  const Caso casos[] = {
+      {"the subject's class fits", 2, false, 1, kSinAcepcion},
+      {"no candidate fits and no other reading", 1, false, 0, kSinAcepcion},
+      {"the subject noun is re-read with its class-2 sense", 1, true, 1, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    OracionDePrueba o;
+    const TRegistroPalabra take = prueba::EntradaInglesa(ctx(), "take", &TRegistroPalabra::Rasgo6);
+    if (c.otraLectura) {
+      o.Palabra("plane", {{.Letra = 'H', .Traduccion = "piloto", .Subcategoria = 7},
+                          {.Letra = 'H', .Traduccion = "avi\xf3n", .Subcategoria = 2}});
+    } else {
+      o.Palabra("plane", {{.Letra = 'H', .Traduccion = "piloto", .Subcategoria = 7}});
+    }
+    o.Palabra("can", {{.Letra = 'K', .Traduccion = "poder", .Tiempo = 1}});
+    o.Palabra("take", {{.Letra = 'K', .Traduccion = "tomar", .Tiempo = 0, .Ingles = "take",
+                        .PosicionInglesa = take.Posicion,
+                        .Ajustar = [&](TRegAcepcion& r) { r.AtributoIngles6 = take.Rasgo6; }}});
+    o.Palabra("off", {{.Letra = 'C'}});
+    o.Confirmar(0, 'H', 0);
+    o.Confirmar(1, 'K', 0);
+    o.Confirmar(2, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->FuncionDePalabra[0] = 'S';
+    e->Sensibilidad = 3;
+    e->RanurasDeSujeto.TipoDeSujeto[0] = c.claseDeSujeto;
+    uint8_t indicador = 9;
+    MedirExpresionDeSujeto(ctx(), e, 2, indicador);
+    EXPECT_EQ(e->LongitudDeExpresionVerbal, 2);
+    EXPECT_EQ(e->ValorExpresionDeSujeto, c.longitud);
+    EXPECT_EQ(e->AcepcionPreseleccionada[0], c.preseleccionada);
+    if (c.preseleccionada != kSinAcepcion) {
+      EXPECT_EQ(e->LetraLexica[0], 'H');
+      EXPECT_EQ(e->AcepcionElegida[0], c.preseleccionada);
+      EXPECT_EQ(e->PosicionExpresionDeSujeto, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlino
