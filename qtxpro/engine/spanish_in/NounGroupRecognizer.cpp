@@ -454,10 +454,8 @@ class Reconocimiento {
   }
 
   Fin Calificativo() {
-    if (!PuedeSerAdjetivoCalificativo(ctx_, e_, pos_)) {
-      finDeBucle_ = true;
-      return Fin::Nucleo;
-    }
+    // A word that is no candidate ends the pass; a coordinator may follow.
+    if (!PuedeSerAdjetivoCalificativo(ctx_, e_, pos_)) return Fin::Nucleo;
     uint8_t r = Sel();
     const bool adelante = FormaEspanolaTerminaEnDe(e_, pos_, r)
                               ? SigueSustantivoConcordante(ctx_, e_, pos_ + 1, false, 0, 0)
@@ -468,10 +466,7 @@ class Reconocimiento {
       candidato = !Nombre(pos_);
       if (candidato) PuedeSerAdjetivoCalificativo(ctx_, e_, pos_);
     }
-    if (!candidato) {
-      finDeBucle_ = true;
-      return Fin::Nucleo;
-    }
+    if (!candidato) return Fin::Nucleo;
     r = Sel();
     if (PalabraPuedeSerCategoriaConTiempo(ctx_, e_, pos_, 'A', 20, 0, 0) &&
         Concuerda(pos_, Sel(), 'A', ObtenerRasgoDeSubcategoriaDeLectura(e_, pos_, Sel()))) {
