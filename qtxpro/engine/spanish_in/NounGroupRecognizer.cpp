@@ -224,7 +224,13 @@ class Reconocimiento {
   }
 
   void Guardar(TNodoEsp* copia) {
-    TFirmaMemo* firma = CrearFirmaMemo(e_, kMemoDeGrupo, inicio_, Llamada());
+    TFirmaMemo* firma = nullptr;
+    try {
+      firma = CrearFirmaMemo(e_, kMemoDeGrupo, inicio_, Llamada());
+    } catch (...) {
+      LiberarListaDeNodos(e_, copia);
+      throw;
+    }
     GuardarEnMemo(e_, TablaDeGrupos(e_), inicio_, firma, kMemoDeGrupo, copia);
   }
 
