@@ -224,7 +224,13 @@ class Reconocimiento {
   }
 
   void Guardar(TNodoEsp* copia) {
-    TFirmaMemo* firma = CrearFirmaMemo(e_, kMemoDeGrupo, inicio_, Llamada());
+    TFirmaMemo* firma = nullptr;
+    try {
+      firma = CrearFirmaMemo(e_, kMemoDeGrupo, inicio_, Llamada());
+    } catch (...) {
+      LiberarListaDeNodos(e_, copia);
+      throw;
+    }
     GuardarEnMemo(e_, TablaDeGrupos(e_), inicio_, firma, kMemoDeGrupo, copia);
   }
 
@@ -454,10 +460,8 @@ class Reconocimiento {
   }
 
   Fin Calificativo() {
-    if (!PuedeSerAdjetivoCalificativo(ctx_, e_, pos_)) {
-      finDeBucle_ = true;
-      return Fin::Nucleo;
-    }
+    // A word that is no candidate ends the pass; a coordinator may follow.
+    if (!PuedeSerAdjetivoCalificativo(ctx_, e_, pos_)) return Fin::Nucleo;
     uint8_t r = Sel();
     const bool adelante = FormaEspanolaTerminaEnDe(e_, pos_, r)
                               ? SigueSustantivoConcordante(ctx_, e_, pos_ + 1, false, 0, 0)
@@ -468,10 +472,7 @@ class Reconocimiento {
       candidato = !Nombre(pos_);
       if (candidato) PuedeSerAdjetivoCalificativo(ctx_, e_, pos_);
     }
-    if (!candidato) {
-      finDeBucle_ = true;
-      return Fin::Nucleo;
-    }
+    if (!candidato) return Fin::Nucleo;
     r = Sel();
     if (PalabraPuedeSerCategoriaConTiempo(ctx_, e_, pos_, 'A', 20, 0, 0) &&
         Concuerda(pos_, Sel(), 'A', ObtenerRasgoDeSubcategoriaDeLectura(e_, pos_, Sel()))) {

@@ -580,21 +580,29 @@ bool PuedeSerVerboConPersonaYRestriccion(TArchivosDiccionario* contexto, TRegGlo
   return false;
 }
 
+namespace {
+
+// The verb kinds 1-3 of the person-and-restriction tests: 1 subcategory
+// 1-7, 2 above 7 or 5, 3 subcategory 6 or estar/lucir; other kinds pass here.
+bool CumpleClaseDeVerbo(uint8_t sub, const TTira& forma, uint8_t clase) {
+  switch (clase) {
+    case 1: return Entre(sub, 1, 7);
+    case 2: return sub > 7 || sub == 5;
+    case 3: return sub == 6 || TextoEsEstarOLucir(forma);
+    default: return true;
+  }
+}
+
+}  // namespace
+
 bool LecturaCumpleTipoPersonaYRestriccion(const TRegGlobalEsp* e, int32_t p, int32_t r, uint8_t persona,
                                           uint8_t tipoDeSujeto, uint8_t clase) {
   const TLecturaEsp* l = LecturaDePalabra(e, p, r);
   if (l == nullptr) return false;
-  const uint8_t sub = l->Subcategoria;
-  bool pasa = true;
-  switch (clase) {
-    case 1: pasa = Entre(sub, 1, 7); break;
-    case 2: pasa = sub > 7 || sub == 5; break;
-    case 3: pasa = sub == 6 || TextoEsEstarOLucir(l->FormaEspanola); break;
-    case 5:
-      pasa = TieneIndicadorEspanolDeLectura(e, p, r, 5) || TextoTerminaEnPreposicionOQue(TextoDe(l->FormaEspanola));
-      break;
-    default: break;
-  }
+  const bool pasa =
+      clase == 5 ? TieneIndicadorEspanolDeLectura(e, p, r, 5) ||
+                       TextoTerminaEnPreposicionOQue(TextoDe(l->FormaEspanola))
+                 : CumpleClaseDeVerbo(l->Subcategoria, l->FormaEspanola, clase);
   return pasa && Concuerda(*l, persona, tipoDeSujeto) && CumpleSujeto(*l, tipoDeSujeto);
 }
 
@@ -624,19 +632,12 @@ bool RanuraCumpleTipoPersonaYRestriccion(TArchivosDiccionario* contexto, TRegGlo
   const TExpresionCandidataEsp* c = RanuraDePalabra(e, palabra, ranura);
   if (c == nullptr || c->Alcance != longitud) return false;
   const uint8_t sub = c->Subcategoria;
-  bool pasa = true;
-  switch (clase) {
-    case 1: pasa = Entre(sub, 1, 7); break;
-    case 2: pasa = sub > 7 || sub == 5; break;
-    case 3: pasa = sub == 6 || TextoEsEstarOLucir(c->TextoEspanol); break;
-    case 4:
-      pasa = TextoRigeClausulaQue(contexto, e, TextoDe(c->TextoEspanol), palabra, c->Persona,
-                                  c->ClaseInglesa, continuacion, c->Palabras);
-      break;
-    case 5:
-      pasa = c->IndicadoresEspanoles[5] != 1 && TextoTerminaEnPreposicionOQue(TextoDe(c->TextoEspanol));
-      break;
-    default: break;
+  bool pasa = CumpleClaseDeVerbo(sub, c->TextoEspanol, clase);
+  if (clase == 4) {
+    pasa = TextoRigeClausulaQue(contexto, e, TextoDe(c->TextoEspanol), palabra, c->Persona,
+                                c->ClaseInglesa, continuacion, c->Palabras);
+  } else if (clase == 5) {
+    pasa = c->IndicadoresEspanoles[5] != 1 && TextoTerminaEnPreposicionOQue(TextoDe(c->TextoEspanol));
   }
   if (!pasa) return false;
   if (persona != 0 &&

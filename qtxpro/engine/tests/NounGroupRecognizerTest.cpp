@@ -114,6 +114,15 @@ TEST_F(GrupoNominal, ArticleAdjectivesAndHead) {
   EXPECT_EQ(o_.Estado()->CodigoDeError, 0);
 }
 
+TEST_F(GrupoNominal, DeterminersJoinedByAConjunction) {
+  Oracion({{"los", kLos}, {"dos", Forma('A', 2, 0, 6)}, {"y", {.Letra = 'B', .Subcategoria = 1}},
+           {"tres", Forma('A', 2, 0, 6)}, {"libros", Forma('H', 2, 1)}});
+  ASSERT_TRUE(Reconocer(0));
+  EXPECT_EQ(Hijos(), (std::vector<uint8_t>{nodo::kArticulo, nodo::kAdjetivo, nodo::kConjuncion,
+                                           nodo::kAdjetivo, nodo::kSustantivo}));
+  EXPECT_EQ(concordancia_.Persona, 6);
+}
+
 TEST_F(GrupoNominal, HeadsWithoutAWordOfTheirOwn) {
   struct Caso {
     const char* caso;
