@@ -11,4 +11,9 @@ int32_t AnalizarVerboDeClausulaCoordinada(TArchivosDiccionario*, TRegGlobalIng*)
 // TODO(ConfirmarVerboSinTo): not built yet; answers "nothing decided".
 bool ConfirmarVerboSinTo(TArchivosDiccionario*, TRegGlobalIng*, int32_t&) { return {}; }
 
+// TODO(AplicarExpresionVerbalPendiente): not built yet; answers "nothing decided".
+int32_t AplicarExpresionVerbalPendiente(TArchivosDiccionario*, TRegGlobalIng*, uint8_t) {
+  return 0;
+}
+
 }  // namespace parlino

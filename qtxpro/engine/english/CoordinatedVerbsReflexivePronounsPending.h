@@ -23,4 +23,9 @@ int32_t AnalizarVerboDeClausulaCoordinada(TArchivosDiccionario* contexto, TRegGl
 // (Also called ConfirmarVerboCoordinado.)
 bool ConfirmarVerboSinTo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t& refused);
 
+// A verb expression found for the clause verb and still to be applied: code
+// 0 (nothing) to 9 for the caller to translate.
+int32_t AplicarExpresionVerbalPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                        uint8_t indicador);
+
 }  // namespace parlino

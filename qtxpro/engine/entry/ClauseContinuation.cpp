@@ -403,7 +403,7 @@ Resultado Continuacion::Coma() {
     }
   } else if (e->IndicadorDeContexto2 != 0) {
     int32_t salida = 0;
-    if (TraducirAuxiliarEliptico(c, e, patron, salida, kMaxLetrasDePatronDeSondeo, sentidos) ||
+    if (TraducirAuxiliarEliptico(c, e, patron, salida, sentidos) ||
         salida == 1) {
       return 3;
     }

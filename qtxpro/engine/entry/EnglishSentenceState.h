@@ -733,6 +733,53 @@ struct TRegGlobalIng {
   int32_t NumeroDeAntecedentePendiente = 0;
   // IndicadorComplementoVerbal3 of the clause before, kept when a clause ends.
   uint8_t ComplementoVerbal3Previo = 0;
+  // The clause classifier, the pronoun-led clause and the clause verb's
+  // settling (positions -1 none).
+  uint8_t ConcordanciaDePredicado = 0;  // a predicate waits to agree with its subject
+  uint8_t ComplementoIniciado = 0;      // the clause is inside its verb's complement
+  uint8_t OracionImperativa = 0;        // the clause is an imperative
+  uint8_t SujetoPronominal = 0;         // a pronoun of subcategory 7 or above opened it
+  uint8_t SujetoGerundio = 0;           // the subject is an -ing pronoun
+  uint8_t PreposicionTrasSujeto = 0;    // a preposition follows the subject
+  uint8_t ClausulaDeGerundioActiva = 0;
+  uint8_t IndicadorDemostrativo = 0;
+  uint8_t SujetoReiniciado = 0;
+  uint8_t IndicadorDeExpresion = 0;     // a verb expression may start at the expression start
+  uint8_t VerboPrincipalFijado = 0;
+  uint8_t ReglaButAplicada = 0;
+  uint8_t ResolucionDeVerbo = 0;        // the clause verb is being settled
+  uint8_t VerboResuelto = 0;
+  uint8_t IndicadorCopulativo = 0;
+  uint8_t SubjuntivoSecundario = 0;
+  uint8_t ComprobacionPasiva = 0;
+  uint8_t ConcordanciaForzada = 0;
+  uint8_t MarcaDeSerie = 0;             // the coordination's first and last positions are kept
+  int32_t TipoDeSujetoPrincipal = 0;
+  int32_t GeneroDeSujetoPrincipal = 0;
+  int32_t TipoPluralDeVerbo = 0;
+  int32_t TipoPluralDeVerbo2 = 0;
+  int32_t InicioDeSujeto = -1;
+  int32_t FinDeSujeto = -1;
+  int32_t PosicionDeDemostrativo = -1;
+  int32_t PosicionDeWho = -1;
+  int32_t PosicionDeWhom = -1;
+  int32_t PosicionDeCuantificador = -1;
+  int32_t PosicionDeOf = -1;
+  int32_t PersonaPendienteEn = -1;      // a "be" whose person a later plural subject fixes
+  int32_t PosicionVerboSecundario = -1;
+  int32_t PosicionDeNegacion = -1;
+  int32_t InicioDeExploracionVerbal = -1;
+  int32_t AdverbioPendiente = -1;
+  int32_t AcepcionVerboDeClausula = -1;
+  int32_t VerboCopulativoPrevio = -1;
+  int32_t PosicionDeFor = -1;
+  int32_t PrimeraDeSerie = -1;
+  int32_t UltimaDeSerie = -1;
+  // Clause joins: the verb and the person that an object like "us all" gives it.
+  static constexpr int32_t kMaxUnionesDeClausula = 10;
+  int32_t NumeroDeUnionesDeClausula = 0;
+  TablaAcotada<int32_t, kMaxUnionesDeClausula, 1> VerbosDeUnion;
+  TablaAcotada<uint8_t, kMaxUnionesDeClausula, 1> PersonasDeUnion;
   // Word positions that rules keep across a change of a word's span; the span switch moves them
   // with the words (-1 none).
   int32_t FinDeObjetoRegistrado = -1;

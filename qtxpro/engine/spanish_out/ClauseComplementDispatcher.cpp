@@ -33,7 +33,7 @@
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/SubjectNumberReflexiveVerbPhrase.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
-#include "qtxpro/engine/english/SubjunctiveConjunctionsTenseSequence.h"
+#include "qtxpro/engine/english/SubjunctiveAfterConjunctions.h"
 #include "qtxpro/engine/english/ThatClausesRelativeThatWhich.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/VerbFormTests.h"

@@ -1,16 +1,65 @@
 #include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
 
+#include <cstring>
+
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestSteps.h"
 #include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
+#include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 
 namespace parlino {
 
-// TODO(AdmiteLecturaAnteTimes): not built yet; answers "nothing decided".
-bool AdmiteLecturaAnteTimes(TArchivosDiccionario*, TRegGlobalIng*, int32_t, char) { return {}; }
+namespace {
+
+// "times" of plural type 3 at c, then "to" and an adverb run ending at a
+// present form: "five times to see it".
+bool VecesAnteInfinitivo(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t c) {
+  if (!PuedeSerCategoria(contexto, e, c, 'H', 0) ||
+      ObtenerTipoPluralAcepcion(e, c, e->AcepcionEncontrada) != 3 ||
+      !EsTextoInglesAcepcion(e, c, e->AcepcionEncontrada, "times") ||
+      !EsPreposicionTo(contexto, e, c + 1, -1)) {
+    return false;
+  }
+  char patron[kMaxLetrasDePatronDeSondeo + 2] = {};
+  uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 2] = {};
+  int32_t forma = 0;
+  if (!ReconocerSerieDeAdverbios(contexto, e, c + 1, 2, 6, patron, acepciones, forma)) {
+    return false;
+  }
+  const int32_t largo = static_cast<int32_t>(std::strlen(patron));
+  return largo > 0 && EsVerboEnPresente(contexto, e, c + 1 + largo);
+}
+
+}  // namespace
+
+bool AdmiteLecturaAnteTimes(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t c,
+                            char letra) {
+  TRegGlobalIng* e = estado;
+  if (e == nullptr) return false;
+  if (e->PreposicionTrasSujeto != 0 || e->ClausulaDeGerundioActiva != 0 ||
+      e->PreposicionAntesDeSujeto != 0) {
+    return false;
+  }
+  // A guard, not a reading: it leaves the found sense and the query count
+  // as they were.
+  const int32_t hallada = e->AcepcionEncontrada;
+  const int32_t consultas = e->ContadorDeConsultas;
+  bool admite = true;
+  if (letra == 'H') {
+    admite = c == 0 || !((PuedeSerCategoria(contexto, e, c - 1, 'A', 8) ||
+                          PuedeSerCategoria(contexto, e, c - 1, 'A', 5)) &&
+                         VecesAnteInfinitivo(contexto, e, c));
+  } else if (letra == 'F') {
+    admite = !(PuedeSerCategoria(contexto, e, c, 'F', 5) && VecesAnteInfinitivo(contexto, e, c + 1));
+  }
+  e->AcepcionEncontrada = hallada;
+  e->ContadorDeConsultas = consultas;
+  return admite;
+}
 
 bool EsNombreDeMes(TRegGlobalIng* estado, int32_t palabra) {
   for (const char* mes : {"january", "february", "march", "april", "may", "june", "july",

@@ -131,6 +131,7 @@ TEST(ClauseBookkeeping, RoleLetters) {
     TRegGlobalIng* e = o.Estado();
     e->NivelDeSujetoActual = c.nivel;
     e->OrdenInvertido = c.invertido;
+    e->PreposicionAntesDeSujeto = 1;  // the "times" guard refuses: lower-case roles
     MarcarFuncionDePalabra(nullptr, e, 0, c.letra, 0);
     EXPECT_EQ(e->FuncionDePalabra2[0], c.papel) << c.letra << c.nivel;
     EXPECT_EQ(e->FuncionDePalabra[0], c.sujeto) << c.letra << c.nivel;

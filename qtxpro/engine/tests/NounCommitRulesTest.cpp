@@ -31,6 +31,7 @@ TEST(NounCommitRules, APartitiveNounHandsTheSubjectTypeToTheNounAfterOf) {
     Votantes(o, partitivo);
     TRegGlobalIng* e = o.Estado();
     e->RanurasDeSujeto.TipoDeSujeto[0] = 9;
+    e->PreposicionAntesDeSujeto = 1;  // the "times" guard refuses: only the partitive rule sets it
     AjustarSustantivoPartitivo(nullptr, e, 3, 0, 1);
     // The noun's type is what the semantic-type query gives for it.
     const bool partitivoConocido = std::string(partitivo) != "pile";
