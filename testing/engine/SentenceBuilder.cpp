@@ -52,6 +52,19 @@ OracionDePrueba::~OracionDePrueba() {
 int32_t OracionDePrueba::Palabra(const std::string& token,
                                  std::initializer_list<AcepcionDePrueba> acepciones,
                                  char letraLexica, uint8_t preseleccionada) {
+  return Agregar(token, std::span<const AcepcionDePrueba>(acepciones.begin(), acepciones.size()),
+                 letraLexica, preseleccionada);
+}
+
+int32_t OracionDePrueba::Palabra(const std::string& token,
+                                 const std::vector<AcepcionDePrueba>& acepciones, char letraLexica,
+                                 uint8_t preseleccionada) {
+  return Agregar(token, acepciones, letraLexica, preseleccionada);
+}
+
+int32_t OracionDePrueba::Agregar(const std::string& token,
+                                 std::span<const AcepcionDePrueba> acepciones, char letraLexica,
+                                 uint8_t preseleccionada) {
   TRegGlobalIng& e = *estado_;
   const int32_t posicion = e.AcepcionesPorPalabra->Count;
   if (posicion > kUltimaPalabra) throw std::out_of_range("a sentence holds at most 121 words");

@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
@@ -54,6 +56,9 @@ class OracionDePrueba {
   // sense (kAcepcionPendiente: none chosen yet).
   int32_t Palabra(const std::string& token, std::initializer_list<AcepcionDePrueba> acepciones,
                   char letraLexica = kLetraAbierta, uint8_t preseleccionada = 0);
+  // The same for senses a test table holds.
+  int32_t Palabra(const std::string& token, const std::vector<AcepcionDePrueba>& acepciones,
+                  char letraLexica = kLetraAbierta, uint8_t preseleccionada = 0);
   // Takes word i out of the word list, as when a multiword sense of the word
   // before absorbed it; its token's sense list stays among the lexical lists.
   void Absorber(int32_t i);
@@ -78,6 +83,9 @@ class OracionDePrueba {
   const std::string& Texto() const { return texto_; }
 
  private:
+  int32_t Agregar(const std::string& token, std::span<const AcepcionDePrueba> acepciones,
+                  char letraLexica, uint8_t preseleccionada);
+
   TRegGlobalIng* estado_ = nullptr;
   std::string texto_;
 };

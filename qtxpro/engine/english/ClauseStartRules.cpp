@@ -763,7 +763,7 @@ bool TNever::Deseo() {
   if (largo == 0) return false;
   e_->ParticipioPendiente = 1;
   e_->ModoDeVerboAuxiliar = 11;
-  e_->VerboPendiente = may;
+  e_->PosicionAuxiliarDeRelativo = may;
   e_->ConcordanciaEsperada = 2;
   e_->OrdenInvertido = 3;
   p_.Insertar(l > 1 ? w : w + l, "que");

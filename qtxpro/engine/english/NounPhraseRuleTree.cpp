@@ -14,7 +14,7 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/SubjectNumberReflexiveVerbPhrase.h"
-#include "qtxpro/engine/english/VerbPendingAuxiliary.h"
+#include "qtxpro/engine/english/PendingAuxiliary.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/Commit.h"

@@ -33,7 +33,7 @@
 #include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
-#include "qtxpro/engine/english/VerbPendingAuxiliary.h"
+#include "qtxpro/engine/english/PendingAuxiliary.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/english/PendingObjectVerbs.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"

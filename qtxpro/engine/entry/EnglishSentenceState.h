@@ -639,7 +639,6 @@ struct TRegGlobalIng {
   int32_t PosicionDeAntecedente = -1;
   int32_t PosicionAuxiliarDeRelativo = -1;  // auxiliary whose relative clause continues
   int32_t ModoDeVerboAuxiliar = 0;          // 1 participle, 3 "do" + verb
-  int32_t VerboPendiente = -1;              // the modal whose verb is still to come
   int32_t VerboCompuestoPendiente = 0;
   int32_t MarcaDeClausulaA = 0;
   int32_t MarcaDeClausulaB = 0;
@@ -818,6 +817,31 @@ struct TRegGlobalIng {
   int32_t PosicionDeFor = -1;
   int32_t PreposicionAnteGerundio = -1;
   int32_t ClaseDeApertura = 0;     // kind of the word that opened the clause
+  // Clause marks of the sub-classifier, the subordinate conjunctions and the auxiliary rules.
+  uint8_t ReglasDeVerbo = 0;             // the clause verb may take an expression at an adverb
+  uint8_t ModoDeClausulaActivo = 0;      // the clause mode was activated for this clause
+  uint8_t ModoDeClausulaDeNivel = 0;     // ... for the subject's own level
+  uint8_t IndicadorGerundio = 0;         // the clause verb is a gerund after adverbs
+  uint8_t PreguntaDeGerundio = 0;        // the subordinate verb waits for its mood
+  uint8_t ComprobarConcordancia = 0;     // companion of PreguntaDeGerundio
+  int32_t ConcordanciasDeSujeto = 0;     // subject agreements counted (10 added when closed)
+  uint8_t GetHavePendiente = 0;          // a get/have construction waits for its object
+  uint8_t ClausulaDeParticipio = 0;      // the clause opened on a participle
+  uint8_t CierreDeFrase = 0;             // the phrase closes with the clause
+  uint8_t PreguntaDeClausula = 0;        // the clause is a question still to settle
+  uint8_t PreguntaDeVerbo = 0;           // the verb of a question is still open
+  uint8_t ContinuacionDePregunta = 0;    // a question goes on after its verb
+  uint8_t SegundaPregunta = 0;
+  uint8_t PreguntaDeCoordinacion = 0;    // a coordinated subordinate clause may follow
+  uint8_t MarcaDeCierreDeClausula = 0;   // the clause was closed by its conjunction
+  uint8_t PistaDeGenero = 0;
+  int32_t UltimoVerboFijado = -1;
+  int32_t VerboDeRelativo = -1;          // verb of the relative clause under way
+  int32_t PosicionInicioDeComplemento = -1;  // where the clause's complement starts
+  int32_t PosicionDeExpresionAbierta = -1;  // an expression left open before its complement
+  int32_t PosicionRelativoPendiente = -1;   // where a "que" of a subordinate clause goes
+  int32_t ConjuncionPendiente = -1;      // a conjunction whose clause is still open
+  int32_t SegundoComparativo = -1;       // the "the" of a second comparative
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

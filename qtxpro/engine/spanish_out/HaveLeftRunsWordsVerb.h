@@ -14,4 +14,10 @@ namespace parlino {
 int32_t TraducirHaveLeft(TArchivosDiccionario* contexto, TRegGlobalIng* estado, uint8_t& consumed,
                          bool stopatverbBool);
 
+// The lighter run after a verb: the noun phrases and adverbs that follow it are committed;
+// `consumed` is 1 when something was. 0, or 1 when a commit was refused, 2 when the clause
+// closed.
+int32_t ConsumirFraseNominal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                             uint8_t& consumed);
+
 }  // namespace parlino
