@@ -173,6 +173,13 @@ TEtapa TPaso::Pronombre(TEtapa seguir) {
   if (forAlPrincipio && ((l_.PrimerTexto(w, "you") && Serie(w, 2, 0)) ||
                          (l_.PrimerTexto(w, "it") && Serie(w, 1, 0))))
     return Fin(1);  // the pronoun is the subject of the verb after it
+  return ConfirmarPronombre(seguir);
+}
+
+// Commits the object pronoun at the current word ("it" as itself, the others as personal
+// pronouns) and hands the words after it to the whose/self rules.
+TEtapa TPaso::ConfirmarPronombre(TEtapa seguir) {
+  const int32_t w = W();
   if (l_.PrimerTexto(w, "it") && Es(w, 'F', 1)) {
     Pendiente('F');
     if (!Confirmar()) return Fin(3);
@@ -205,25 +212,11 @@ TEtapa TPaso::PorWhoseSelf(int32_t codigo, TEtapa seguir) {
   }
 }
 
+// Every code the complement classification leaves to its caller sends the word back to the
+// driver.
 TEtapa TPaso::PorClasificacion(int32_t codigo) {
-  switch (codigo) {
-    case 1: return Fin(1);
-    case 2: return Fin(2);
-    case 3: return Fin(6);
-    case 4: return Fin(4);
-    case 6: return Fin(5);
-    case 7: return Fin(7);
-    case 8: return Fin(8);
-    case 9: return Fin(9);
-    case 10: return TEtapa::kI;
-    case 11: return TEtapa::kV0;
-    case 12: return TEtapa::kB;
-    case 13: return Fin(12);
-    case 14: return Fin(10);
-    case 15: return Fin(13);
-    case 16: return Fin(15);
-    default: return Fin(3);
-  }
+  const TEtapa t = PorComplementoDeClausula(codigo, TEtapa::kFin);
+  return t == TEtapa::kFin && r_ == 0 ? Fin(3) : t;
 }
 
 TEtapa TPaso::P7() {
@@ -270,14 +263,7 @@ TEtapa TPaso::P7() {
         ReiniciarAnalisis(c_, e_, 1);
         return Fin(3);
       }
-      if (l_.PrimerTexto(w, "it") && Es(w, 'F', 1)) {
-        Pendiente('F');
-        if (!Confirmar()) return Fin(3);
-      } else if (ConfirmarPronombrePersonal(c_, e_) == 1) {
-        return Fin(3);
-      }
-      const char* patron = letras_;
-      return PorWhoseSelf(AnalizarWhoseSelf(c_, e_, 0, patron, sentidos_), TEtapa::kP7);
+      return ConfirmarPronombre(TEtapa::kP7);
     }
   }
 

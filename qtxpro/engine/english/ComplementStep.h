@@ -39,6 +39,7 @@ class TPaso {
   TEtapa P4();
   TEtapa P7();
   TEtapa Pronombre(TEtapa seguir);
+  TEtapa ConfirmarPronombre(TEtapa seguir);
   TEtapa Q();
   TEtapa X();
   TEtapa B();

@@ -137,15 +137,7 @@ TEtapa TPaso::PorComplementoDeClausula(int32_t codigo, TEtapa seguir) {
 }
 
 TEtapa TPaso::PorHaveLeft(int32_t codigo, TEtapa seguir) {
-  switch (codigo) {
-    case 1: return Fin(2);
-    case 2: return Fin(8);
-    case 3: return Fin(7);
-    case 4: return Fin(3);
-    case 5: return Fin(5);
-    case 6: return Fin(4);
-    default: return seguir;
-  }
+  return PorCondicional(codigo, false, seguir);
 }
 
 // After an adverb taken back (`v23`) every code but those of the table gives 2.
