@@ -89,4 +89,7 @@ int32_t ObtenerClaseDeConjugacionConPersona(TRegGlobalIng* estado, int32_t perso
   return 2;
 }
 
+// TODO(TraducirPropositoConFor): not built yet; answers "nothing decided".
+bool TraducirPropositoConFor(TArchivosDiccionario*, TRegGlobalIng*, int32_t) { return {}; }
+
 }  // namespace parlino

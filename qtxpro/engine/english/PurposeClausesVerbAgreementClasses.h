@@ -29,4 +29,8 @@ int32_t ObtenerClaseDeConjugacion(TRegGlobalIng* estado, int32_t palabra);
 int32_t ObtenerClaseDeConjugacionConPersona(TRegGlobalIng* estado, int32_t persona,
                                             int32_t palabra);
 
+// "for" + subject + "to" + verb before the "to" at the position: "para que" and the subjunctive.
+bool TraducirPropositoConFor(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                             int32_t posicionTo);
+
 }  // namespace parlino

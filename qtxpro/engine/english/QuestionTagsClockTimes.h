@@ -15,4 +15,7 @@ namespace parlino {
 int32_t TraducirPreguntaConfirmativa(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                      int32_t posicion);
 
+// A clock time after "at" or "by" at the current word; 1 when it was handled.
+int32_t TraducirHoraTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
 }  // namespace parlino

@@ -842,6 +842,20 @@ struct TRegGlobalIng {
   int32_t PosicionRelativoPendiente = -1;   // where a "que" of a subordinate clause goes
   int32_t ConjuncionPendiente = -1;      // a conjunction whose clause is still open
   int32_t SegundoComparativo = -1;       // the "the" of a second comparative
+  // What the complement step keeps between its calls and shares with the clause rules.
+  int32_t ClaseAuxiliarAntepuesta = 0;         // class of an auxiliary before its subject
+  uint8_t ClausulaSinVerbo = 0;                // the infinitive has no clause verb before it
+  uint8_t InfinitivoEnNivelCero = 0;           // an infinitive at subject level 0, no noun before
+  uint8_t InfinitivoEnNivelCeroDelAnalisis = 0;  // the driver's copy of it
+  int32_t CopulativoDeClausulaPrevia = -1;     // linking verb of the clause before
+  int32_t TipoDeInfinitivo = -1;               // 0..7: what a following "to" becomes
+  int32_t TipoDeInfinitivoCopia = -1;
+  uint8_t ClausulaSubjuntiva = 0;              // the next clause verb goes to the subjunctive
+  uint8_t InfinitivoConSujeto = 0;             // a word before the infinitive is its subject
+  uint8_t VerboResuelto = 0;
+  int32_t SustantivoTrasExpresion = -1;
+  int32_t UmbralDeSerie = 0;                   // coordination threshold
+  int32_t UltimoVerbo = -1;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,
