@@ -89,8 +89,8 @@ class TImperativo {
   bool Pasada(uint8_t& negativo, int32_t& hecho);
   TFallo LecturaAdjetiva();
   TFallo Lecturas(int32_t w, int32_t& hecho);
-  TFallo SujetoTrasVerbo(int32_t r);
-  TFallo NombreYVerbo(int32_t r);
+  TFallo SujetoTrasVerbo();
+  TFallo NombreYVerbo();
   bool Aceptar();
 
   TLector l_;
@@ -124,8 +124,8 @@ class TVerboPrestado {
 TImperativo::TFallo TImperativo::LecturaAdjetiva() {
   const int32_t w = e_->PalabraActual;
   const int32_t v = v_;
-  const bool adjetivo = l_.Es(w, 'A') && !l_.Forma(w, 'A', tiempo::kParticipio) && Rango(w) != 3;
-  if (adjetivo && (l_.Es(w, 'A') && Rango(w) != 3) &&
+  const bool adjetivo = !l_.Forma(w, 'A', tiempo::kParticipio) && l_.Es(w, 'A') && Rango(w) != 3;
+  if (adjetivo &&
       (l_.Frase(w + 1, 0, 0) ||
        ((l_.Es(w + 1, ',') || l_.Es(w + 1, 'B', 1)) && l_.Frase(w + 2, 0, 0)))) {
     if (l_.Comun(v, 'K')) {
@@ -153,7 +153,7 @@ TImperativo::TFallo TImperativo::LecturaAdjetiva() {
 }
 
 // Step j: a subject that starts at v.
-TImperativo::TFallo TImperativo::SujetoTrasVerbo(int32_t r) {
+TImperativo::TFallo TImperativo::SujetoTrasVerbo() {
   const int32_t v = v_;
   int32_t fin = -1;
   if (!l_.Sujeto(1, v, fin) || fin < 0) return TFallo::kSigue;
@@ -185,14 +185,13 @@ TImperativo::TFallo TImperativo::SujetoTrasVerbo(int32_t r) {
   const int32_t s = e_->AcepcionEncontrada;
   if (ObtenerSubcategoriaAcepcion(e_, fin, s) < 8 && l_.Es(fin + 1, 'I')) return TFallo::kRechaza;
   const int32_t re = ObtenerRangoAcepcion(e_, fin, s);
-  (void)r;
   if (rv < re || (rv == re && cabeza > fin)) return TFallo::kAcepta;
   if (re < rv) return TFallo::kRechaza;
   return TFallo::kSigue;
 }
 
 // Step l: a noun after v.
-TImperativo::TFallo TImperativo::NombreYVerbo(int32_t) {
+TImperativo::TFallo TImperativo::NombreYVerbo() {
   const int32_t v = v_;
   if (!l_.Es(v, 'H') || l_.Es(v + 1, 'F') || !l_.Es(v + 1, 'H')) return TFallo::kSigue;
   const int32_t s = e_->AcepcionEncontrada;
@@ -264,7 +263,7 @@ TImperativo::TFallo TImperativo::Lecturas(int32_t w, int32_t& hecho) {
     }
   }
   // j.
-  if (const TFallo f = SujetoTrasVerbo(r); f != TFallo::kSigue) return f;
+  if (const TFallo f = SujetoTrasVerbo(); f != TFallo::kSigue) return f;
   // k.
   if (l_.Es(w, 'H')) {
     const int32_t a = ObtenerNumeroConcordanciaAcepcion(e_, w, e_->AcepcionEncontrada);
@@ -279,7 +278,7 @@ TImperativo::TFallo TImperativo::Lecturas(int32_t w, int32_t& hecho) {
     }
   }
   // l.
-  if (const TFallo f = NombreYVerbo(r); f != TFallo::kSigue) return f;
+  if (const TFallo f = NombreYVerbo(); f != TFallo::kSigue) return f;
   // m. "Pound of sugar" stays a noun.
   int32_t fin = 0;
   if (!l_.Forma(v, 'A', tiempo::kParticipio) && l_.Frase(v + 1, fin, 0, 0)) {
@@ -729,7 +728,17 @@ class TNever {
   bool Deseo();
   bool Acortar(bool participio, int32_t& codigo);
   bool Vocativo();
-  int32_t Let(int32_t codigo, bool& let);
+  // The driver's code for what the "let" rule answered; -1 goes on.
+  int32_t Let(int32_t codigo) {
+    switch (codigo) {
+      case 0: return -1;
+      case 1:
+      case 4: return CerrarImperativoDeInicio(c_, e_, false) ? 2 : 3;
+      case 2: return 5;
+      case 3: return 13;
+      default: return 3;
+    }
+  }
   int32_t Imperativo(uint8_t tiempoVerbal, uint8_t persona, bool let);
 
   TLector l_;
@@ -875,14 +884,7 @@ int32_t TNever::Analizar() {
       PonerModoImperativoPrimeraAcepcion(e_, w, 1);
       return Imperativo(nunca_ ? tiempo::kPresenteSubjuntivo : tiempo::kImperativo, 2, false);
     }
-    switch (TraducirLet(c_, e_)) {
-      case 0: break;
-      case 1: return Imperativo(tiempo::kImperativo, 2, true);
-      case 2: return 5;
-      case 3: return 13;
-      case 4: return CerrarImperativoDeInicio(c_, e_, false) ? 2 : 3;
-      default: return 3;
-    }
+    if (const int32_t r = Let(TraducirLet(c_, e_)); r >= 0) return r;
     const int32_t sub = ObtenerSubcategoriaAcepcion(e_, w, s);
     bool nominal = false;
     if (l_.Es(w + 1, 'I')) {
@@ -899,14 +901,8 @@ int32_t TNever::Analizar() {
     if (EsPalabraConGuion(e_, w)) return 3;
   } else if (EsTextoDeTokenPalabra(e_, w + 1, "let") && l_.Es(w, 'C')) {
     if (!p_.ConfirmarHallada('C')) return 3;
-    switch (TraducirLet(c_, e_)) {
-      case 1: return Imperativo(tiempo::kImperativo, 2, true);
-      case 2: return 5;
-      case 3: return 13;
-      case 4: return CerrarImperativoDeInicio(c_, e_, false) ? 2 : 3;
-      case 5: return 3;
-      default: let = true; break;
-    }
+    if (const int32_t r = Let(TraducirLet(c_, e_)); r >= 0) return r;
+    let = true;
   }
   // 7.
   int32_t hecho = 0;

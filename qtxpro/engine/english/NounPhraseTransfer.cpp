@@ -5,7 +5,7 @@
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
-#include "qtxpro/engine/english/ClauseJoinsThenButMaybe.h"
+#include "qtxpro/engine/english/ClauseJoins.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"

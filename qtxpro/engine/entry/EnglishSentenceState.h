@@ -639,6 +639,16 @@ struct TRegGlobalIng {
   int32_t PosicionDeAntecedente = -1;
   int32_t PosicionAuxiliarDeRelativo = -1;  // auxiliary whose relative clause continues
   int32_t ModoDeVerboAuxiliar = 0;          // 1 participle, 3 "do" + verb
+  int32_t VerboPendiente = -1;              // the modal whose verb is still to come
+  // What the clause joins keep from one coordinated part to the next.
+  int32_t FuenteDeGenero2 = -1;         // second word whose translation gender is 4
+  int32_t ContadorDeCoordinaciones = 0;  // coordinations seen in the clause
+  uint8_t IndicadorOr = 0;              // the last coordination was "or"
+  uint8_t NumeroDeSujetoFijo = 0;       // the subject's number may not change
+  uint8_t RespuestaDeInversion = 0;     // what the inversion test answered last
+  uint8_t RepetirUnion = 0;             // the join is to be tried again
+  uint8_t MarcaDeGrupoDeReglas = 0;     // the also/self/please group ran at the join
+  int32_t PosicionDeUnion = -1;         // the join the clause opening is settling
   int32_t VerboCompuestoPendiente = 0;
   int32_t MarcaDeClausulaA = 0;
   int32_t MarcaDeClausulaB = 0;

@@ -13,7 +13,7 @@
 #include "qtxpro/engine/english/CausativeVolitiveVerbs.h"
 #include "qtxpro/engine/english/ClauseClassifier.h"
 #include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
-#include "qtxpro/engine/english/ClauseJoinsThenButMaybe.h"
+#include "qtxpro/engine/english/ClauseJoins.h"
 #include "qtxpro/engine/english/ClauseLinkStep.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseStartRules.h"

@@ -8,8 +8,9 @@ void ComprobarFormaVerbal(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
 // TODO(LecturaArticuloDe): not built yet; answers "nothing decided".
 int32_t LecturaArticuloDe(TRegGlobalIng*, int32_t) { return -1; }
 
-// TODO(MantieneModoDeClausula): not built yet; answers "nothing decided".
-bool MantieneModoDeClausula(TArchivosDiccionario*, TRegGlobalIng*, int32_t) { return {}; }
+// No rule says when a join ends the clause's agreement mode, so the mode is
+// kept: clearing it would drop an agreement that the first part set up.
+bool MantieneModoDeClausula(TArchivosDiccionario*, TRegGlobalIng*, int32_t) { return true; }
 
 
 // TODO(MarcarWhatInicial): not built yet; answers "nothing decided".

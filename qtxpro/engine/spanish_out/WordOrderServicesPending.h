@@ -16,7 +16,7 @@ void ComprobarFormaVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
 // -1 none.
 int32_t LecturaArticuloDe(TRegGlobalIng* estado, int32_t posicion);
 
-// Whether the clause mode still holds at pos.
+// Whether the clause mode still holds at pos; it always does.
 bool MantieneModoDeClausula(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                             int32_t posicion);
 

@@ -1,0 +1,92 @@
+// The clause joins on hand-built states.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/MiTira.h"
+#include "qtxpro/engine/english/ClauseJoins.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/spanish_out/SentenceReset.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::AcepcionDePrueba;
+using prueba::OracionDePrueba;
+
+std::string Traduccion(TRegGlobalIng* e, int32_t w) {
+  TTira t(1, 1);
+  ObtenerTextoTraduccionAcepcion(e, w, 0, t);
+  return t.Data == nullptr ? "" : t.Data;
+}
+
+// Words 0 .. n-1 committed with their first sense, the cursor after them.
+void HastaEl(OracionDePrueba& o, int32_t n) {
+  ReiniciarAnalisisDeOracion(nullptr, o.Estado(), 1);
+  for (int32_t i = 0; i < n; ++i) o.Confirmar(i, o.Sentido(i, 0).Letra(), 0);
+  o.Estado()->PalabraActual = n;
+}
+
+// "He is not rich but poor": after a negated clause "but" is "sino"; after
+// an affirmative one it stays.
+TEST(ClauseJoins, ButAfterANegatedClauseIsSino) {
+  for (uint8_t negado : {1, 0}) {
+    SCOPED_TRACE(negado);
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3}});
+    o.Palabra("is", {{.Letra = 'K',
+                      .Traduccion = "ser",
+                      .Subcategoria = 6,
+                      .Tiempo = 1,
+                      .Persona = 3,
+                      .Numero = 1,
+                      .Ingles = "be",
+                      .Ajustar = [negado](TRegAcepcion& r) { r.ModoDePersona = negado; }}});
+    o.Palabra("not", {{.Letra = 'C', .Traduccion = "no", .Subcategoria = 9}});
+    o.Palabra("rich", {{.Letra = 'A', .Traduccion = "rico", .Subcategoria = 10}});
+    o.Palabra("but", {{.Letra = 'B', .Traduccion = "pero", .Subcategoria = 1}});
+    o.Palabra("poor", {{.Letra = 'A', .Traduccion = "pobre", .Subcategoria = 10}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 4);
+    e->VerboDeClausula = 1;
+    e->AcepcionEncontrada = 0;
+    AnalizarThenMaybeNeither(nullptr, e);
+    EXPECT_EQ(e->LetrasAsignadas[4], 'B');
+    EXPECT_EQ(Traduccion(e, 4), negado != 0 ? "sino" : "pero");
+  }
+}
+
+// ", nor can he": an inversion after a negative; the comma and "nor" are
+// committed and the clause reads inverted.
+TEST(ClauseJoins, CommaNorAuxiliaryInverts) {
+  OracionDePrueba o;
+  o.Palabra("I", {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 1, .Persona = 1}});
+  o.Palabra("cannot", {{.Letra = 'K', .Traduccion = "poder", .Subcategoria = 1, .Tiempo = 1}});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("nor", {{.Letra = 'B', .Traduccion = "ni", .Subcategoria = 1}});
+  o.Palabra("can", {{.Letra = 'K', .Traduccion = "poder", .Subcategoria = 1, .Tiempo = 1, .Ingles = "can"}});
+  o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3}});
+  TRegGlobalIng* e = o.Estado();
+  HastaEl(o, 2);
+  e->VerboDeClausula = 1;
+  AnalizarThenMaybeNeither(nullptr, e);
+  EXPECT_EQ(e->OrdenInvertido, 1);
+  EXPECT_EQ(e->LetrasAsignadas[2], ',');
+  EXPECT_EQ(e->LetrasAsignadas[3], 'B');
+}
+
+TEST(ClauseJoins, PersonalPronounInRange) {
+  OracionDePrueba o;
+  for (int32_t i = 0; i < 5; ++i) o.Palabra("dogs", {{.Letra = 'H'}});
+  o.Palabra("they", {{.Letra = 'F', .Traduccion = "ellos", .Subcategoria = 1}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_FALSE(HayPronombrePersonalEnRango(nullptr, e, 5, 5));
+  EXPECT_TRUE(HayPronombrePersonalEnRango(nullptr, e, 5, 6));
+  EXPECT_FALSE(HayPronombrePersonalEnRango(nullptr, e, 0, 5));
+  EXPECT_FALSE(HayPronombrePersonalEnRango(nullptr, e, 6, 5));
+}
+
+}  // namespace
+}  // namespace parlino
