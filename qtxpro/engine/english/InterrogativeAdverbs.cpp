@@ -382,9 +382,13 @@ int32_t AnalizarWhatWhichRelativo(TArchivosDiccionario* contexto, TRegGlobalIng*
         e->AcepcionEncontrada = e->AcepcionPendiente;
         abrir = true;
       } else {
+        // Without that reading the question word stays pending as an adverb.
         const char letra = l.OracionQue(v) ? 'C' : 'B';
-        l.Es(p, letra, letra == 'C' ? kSubcategoriaInterrogativa : 2);
-        l.Pendiente(letra, e->AcepcionEncontrada);
+        if (l.Es(p, letra, letra == 'C' ? kSubcategoriaInterrogativa : 2)) {
+          l.Pendiente(letra, e->AcepcionEncontrada);
+        } else {
+          e->AcepcionEncontrada = w;
+        }
         abrir = true;
       }
       if (abrir) {

@@ -10,23 +10,16 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "testing/engine/CommittedWords.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
 namespace {
 
 using prueba::AcepcionDePrueba;
+using prueba::ConfirmarPrimeras;
 using prueba::OracionDePrueba;
-
-std::string Traduccion(TRegGlobalIng* e, int32_t i, int32_t j) {
-  const TAcepcion* a = AcepcionDePalabra(e, i, j);
-  return a == nullptr || a->Registro().Traduccion.Data == nullptr ? "" : a->Registro().Traduccion.Data;
-}
-
-// Words 0 .. n-1 are committed with the letters given, the rest is open.
-void ConfirmarHasta(OracionDePrueba& o, const std::string& letras) {
-  for (std::size_t i = 0; i < letras.size(); ++i) o.Confirmar(static_cast<int32_t>(i), letras[i], 0);
-}
+using prueba::TraduccionDeAcepcion;
 
 TEST(ClauseLinkStep, ANinthTryAnswersNothingWithoutATestOrANewLevel) {
   OracionDePrueba o;
@@ -83,7 +76,7 @@ TEST(ClauseLinkStep, ReadingsOfLastResort) {
     e->PasesSinConfirmar = 4;
     EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, 0), 1);
     EXPECT_EQ(e->LetrasAsignadas[0], 'F');
-    EXPECT_EQ(Traduccion(e, 0, 0), "yo");
+    EXPECT_EQ(TraduccionDeAcepcion(e, 0, 0), "yo");
     EXPECT_EQ(e->PasesSinConfirmar, 0) << "the commit starts the next word afresh";
   }
   {  // An adverb, then the word's own lexical letter.
@@ -135,12 +128,12 @@ TEST(ClauseLinkStep, ARelativeAfterAPrepositionTakesItsFormFromTheAntecedent) {
     o.Palabra("to", {{.Letra = 'G', .Traduccion = "a"}});
     o.Palabra(caso.relativo, {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}});
     o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1}});
-    ConfirmarHasta(o, "IH");
+    ConfirmarPrimeras(o, "IH");
     TRegGlobalIng* e = o.Estado();
     e->NumeroDeSustantivoPrincipal = caso.esperado;
     EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, 0), 1) << caso.relativo;
     EXPECT_STREQ(e->LetrasAsignadas.Texto(), "IHGB") << caso.relativo;
-    EXPECT_EQ(Traduccion(e, 3, 0), caso.texto) << caso.relativo << " " << int(caso.genero);
+    EXPECT_EQ(TraduccionDeAcepcion(e, 3, 0), caso.texto) << caso.relativo << " " << int(caso.genero);
     EXPECT_EQ(e->SujetoSubordinado, 1);
     EXPECT_EQ(e->ClausulaRelativa, 1);
     EXPECT_EQ(e->SujetoRelativo, 1);
@@ -152,11 +145,11 @@ TEST(ClauseLinkStep, NoRelativeRuleRightAfterTheClauseVerb) {
   o.Palabra("look", {{.Letra = 'K', .Tiempo = 1}});
   o.Palabra("at", {{.Letra = 'G'}});
   o.Palabra("which", {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}});
-  ConfirmarHasta(o, "K");
+  ConfirmarPrimeras(o, "K");
   TRegGlobalIng* e = o.Estado();
   e->VerboDeClausula = 0;
   AnalizarPronombreRelativo(nullptr, e, 0, 0);
-  EXPECT_EQ(Traduccion(e, 2, 0), "que");
+  EXPECT_EQ(TraduccionDeAcepcion(e, 2, 0), "que");
   EXPECT_NE(e->LetrasAsignadas[2], 'B');
 }
 
@@ -175,10 +168,10 @@ TEST(ClauseLinkStep, AsBeforeThereAndAVerbReadsYaQue) {
     const int32_t r = AnalizarPronombreRelativo(nullptr, e, 0, 0);
     if (verbo) {
       EXPECT_EQ(r, 1);
-      EXPECT_EQ(Traduccion(e, 0, 0), "ya que");
+      EXPECT_EQ(TraduccionDeAcepcion(e, 0, 0), "ya que");
       EXPECT_EQ(e->LetrasAsignadas[0], 'B');
     } else {
-      EXPECT_EQ(Traduccion(e, 0, 0), "como");
+      EXPECT_EQ(TraduccionDeAcepcion(e, 0, 0), "como");
       EXPECT_EQ(e->LetrasAsignadas[0], '\0');
     }
   }
@@ -199,7 +192,7 @@ TEST(ClauseLinkStep, ForBeforeAPersonalPronounAsksForTheInfinitiveComplement) {
     o.Palabra("it", {{.Letra = 'F', .Subcategoria = 2}});
     o.Palabra("for", {{.Letra = 'G', .Traduccion = "para"}});
     o.Palabra(caso.objeto, {{.Letra = 'F', .Subcategoria = caso.sub}});
-    ConfirmarHasta(o, "KF");
+    ConfirmarPrimeras(o, "KF");
     TRegGlobalIng* e = o.Estado();
     e->VerboDeClausula = 0;
     e->VerboFinito = 1;

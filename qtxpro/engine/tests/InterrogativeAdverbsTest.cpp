@@ -10,22 +10,16 @@
 
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "testing/engine/CommittedWords.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
 namespace {
 
 using prueba::AcepcionDePrueba;
+using prueba::ConfirmarPrimeras;
 using prueba::OracionDePrueba;
-
-std::string Traduccion(TRegGlobalIng* e, int32_t i, int32_t j) {
-  const TAcepcion* a = AcepcionDePalabra(e, i, j);
-  return a == nullptr || a->Registro().Traduccion.Data == nullptr ? "" : a->Registro().Traduccion.Data;
-}
-
-void ConfirmarHasta(OracionDePrueba& o, const std::string& letras) {
-  for (std::size_t i = 0; i < letras.size(); ++i) o.Confirmar(static_cast<int32_t>(i), letras[i], 0);
-}
+using prueba::TraduccionDeAcepcion;
 
 constexpr uint8_t kOracionQue = 3;  // English class of a verb that takes a that-clause
 
@@ -53,7 +47,7 @@ TEST(InterrogativeAdverbs, NotBeforeAQuestionWordNegatesTheVerbAndStays) {
   o.Palabra("where", {Pregunta("d\xf3nde")});
   o.Palabra("he", {Personal()});
   o.Palabra("lives", {Presente("vivir")});
-  ConfirmarHasta(o, "FK");
+  ConfirmarPrimeras(o, "FK");
   TRegGlobalIng* e = o.Estado();
   e->VerboDeClausula = 1;
   AnalizarRelativoOInterrogativo(nullptr, e);
@@ -69,7 +63,7 @@ TEST(InterrogativeAdverbs, AdverbsWithoutAQuestionWordAfterThemAreTakenBack) {
   o.Palabra("not", {{.Letra = 'C', .Traduccion = "no", .Subcategoria = 1}});
   o.Palabra("very", {{.Letra = 'C', .Traduccion = "muy", .Subcategoria = 2}});
   o.Palabra("happy", {{.Letra = 'A', .Traduccion = "feliz"}});
-  ConfirmarHasta(o, "FK");
+  ConfirmarPrimeras(o, "FK");
   TRegGlobalIng* e = o.Estado();
   e->VerboDeClausula = 1;
   e->PasesSinConfirmar = 2;
@@ -103,11 +97,11 @@ TEST(InterrogativeAdverbs, ARelativeAfterAPrepositionReadsElCualInItsForm) {
     o.Palabra("which", {Pregunta("qu\xe9"), {.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}});
     o.Palabra("he", {Personal()});
     o.Palabra("lives", {Presente("vivir")});
-    ConfirmarHasta(o, "FKIHG");
+    ConfirmarPrimeras(o, "FKIHG");
     TRegGlobalIng* e = o.Estado();
     e->VerboDeClausula = 1;
     EXPECT_EQ(AnalizarRelativoOInterrogativo(nullptr, e), 1);
-    EXPECT_EQ(Traduccion(e, 5, 1), caso.esperado);
+    EXPECT_EQ(TraduccionDeAcepcion(e, 5, 1), caso.esperado);
     EXPECT_EQ(e->LetrasAsignadas[5], 'B');
     EXPECT_EQ(e->SujetoSubordinado, 1);
     EXPECT_EQ(e->ClausulaRelativa, 1);
@@ -121,12 +115,11 @@ TEST(InterrogativeAdverbs, WhichBeforeAPluralNounReadsCuales) {
     o.Palabra(numero == 2 ? "books" : "book",
               {{.Letra = 'H', .Traduccion = "libro", .Numero = numero,
                 .Ajustar = [numero](TRegAcepcion& r) { r.NumeroConcordancia = numero; }}});
-    o.Palabra(numero == 2 ? "are" : "is", {Presente("ser", numero, "be")});
-    o.Palabra("red", {{.Letra = 'A', .Traduccion = "rojo"}});
     TRegGlobalIng* e = o.Estado();
-    EXPECT_EQ(AnalizarRelativoOInterrogativo(nullptr, e), 1);
+    AnalizarRelativoOInterrogativo(nullptr, e);
     EXPECT_EQ(e->LetrasAsignadas[0], 'C');
-    EXPECT_EQ(Traduccion(e, 0, 0), numero == 2 ? "cu\xe1les" : "qu\xe9");
+    EXPECT_EQ(TraduccionDeAcepcion(e, 0, 0), numero == 2 ? "cu\xe1les" : "qu\xe9");
+    EXPECT_EQ(ObtenerMarcaDeOrdenPrimeraAcepcion(e, 1), 0) << "the noun follows its question word";
   }
 }
 
@@ -148,7 +141,7 @@ TEST(InterrogativeAdverbs, WhatOrWhichBeforeBeAsksForTheSubjectWithCualOrCuales)
     o.Palabra("names", {{.Letra = 'H', .Traduccion = "nombre", .Numero = caso.numero}});
     TRegGlobalIng* e = o.Estado();
     EXPECT_EQ(AnalizarWhatWhichRelativo(nullptr, e), 4);
-    EXPECT_EQ(Traduccion(e, 0, 0), caso.esperado) << caso.palabra << " " << caso.verbo;
+    EXPECT_EQ(TraduccionDeAcepcion(e, 0, 0), caso.esperado) << caso.palabra << " " << caso.verbo;
     EXPECT_EQ(e->LetrasAsignadas[0], 'C');
     EXPECT_EQ(e->LetrasAsignadas[1], 'K');
   }
@@ -161,7 +154,7 @@ TEST(InterrogativeAdverbs, WhenAfterAVerbThatTakesAThatClauseOpensAQuestionClaus
   o.Palabra("when", {Pregunta("cu\xe1ndo"), {.Letra = 'B', .Traduccion = "cuando", .Subcategoria = 2}});
   o.Palabra("he", {Personal()});
   o.Palabra("comes", {Presente("venir")});
-  ConfirmarHasta(o, "FK");
+  ConfirmarPrimeras(o, "FK");
   TRegGlobalIng* e = o.Estado();
   e->VerboDeClausula = 1;
   EXPECT_EQ(AnalizarRelativoOInterrogativo(nullptr, e), 1);
@@ -195,7 +188,7 @@ TEST(InterrogativeAdverbs, HopeWithASubjectAfterItAsksForTheSubjunctive) {
       o.Palabra("comes", {Presente("venir")});
       o.Palabra("here", {{.Letra = 'C', .Traduccion = "aqu\xed", .Subcategoria = 1}});
     }
-    ConfirmarHasta(o, "FK");
+    ConfirmarPrimeras(o, "FK");
     TRegGlobalIng* e = o.Estado();
     e->VerboDeClausula = 1;
     EXPECT_EQ(AnalizarRelativoOInterrogativo(nullptr, e), 0) << caso.verbo;

@@ -10,22 +10,16 @@
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "testing/engine/CommittedWords.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
 namespace {
 
 using prueba::AcepcionDePrueba;
+using prueba::ConfirmarPrimeras;
 using prueba::OracionDePrueba;
-
-std::string Traduccion(TRegGlobalIng* e, int32_t i, int32_t j) {
-  const TAcepcion* a = AcepcionDePalabra(e, i, j);
-  return a == nullptr || a->Registro().Traduccion.Data == nullptr ? "" : a->Registro().Traduccion.Data;
-}
-
-void ConfirmarHasta(OracionDePrueba& o, const std::string& letras) {
-  for (std::size_t i = 0; i < letras.size(); ++i) o.Confirmar(static_cast<int32_t>(i), letras[i], 0);
-}
+using prueba::TraduccionDeAcepcion;
 
 AcepcionDePrueba Relativo(const char* traduccion) {
   return {.Letra = 'B', .Traduccion = traduccion, .Subcategoria = 2};
@@ -55,10 +49,10 @@ TEST(ThatWhichStep, WhoReadsQueAfterANounAndNothingAfterTheOne) {
     }
     const int32_t who = o.Palabra("who", {Relativo("quien")});
     o.Palabra("came", {Pasado()});
-    ConfirmarHasta(o, caso.letras);
+    ConfirmarPrimeras(o, caso.letras);
     TRegGlobalIng* e = o.Estado();
     AplicarReglasThatWhichEverything(nullptr, e);
-    EXPECT_EQ(Traduccion(e, who, 0), caso.esperado) << caso.antes;
+    EXPECT_EQ(TraduccionDeAcepcion(e, who, 0), caso.esperado) << caso.antes;
     EXPECT_EQ(e->SujetoRelativo, 1);
   }
 }
@@ -69,12 +63,12 @@ TEST(ThatWhichStep, EverythingBeforeTheRelativeBecomesTodoLo) {
     o.Palabra("everything", {{.Letra = 'F', .Traduccion = traduccion, .Subcategoria = 9}});
     o.Palabra("that", {Relativo("que")});
     o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1}});
-    ConfirmarHasta(o, "F");
+    ConfirmarPrimeras(o, "F");
     TRegGlobalIng* e = o.Estado();
     AplicarReglasThatWhichEverything(nullptr, e);
     const bool todo = std::string(traduccion) == "todo";
-    EXPECT_EQ(Traduccion(e, 0, 0), todo ? "todo lo" : traduccion);
-    EXPECT_EQ(Traduccion(e, 1, 0), "que");
+    EXPECT_EQ(TraduccionDeAcepcion(e, 0, 0), todo ? "todo lo" : traduccion);
+    EXPECT_EQ(TraduccionDeAcepcion(e, 1, 0), "que");
     EXPECT_EQ(e->PosicionDeTodo, todo ? 0 : -1);
   }
 }
@@ -86,7 +80,7 @@ TEST(ThatWhichStep, WhomAfterAPluralSubjectGoesStraightToTheClosingPath) {
   o.Palabra("whom", {Relativo("quien")});
   o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1}});
   o.Palabra("saw", {Pasado()});
-  ConfirmarHasta(o, "IH");
+  ConfirmarPrimeras(o, "IH");
   TRegGlobalIng* e = o.Estado();
   e->NivelDeSujetoActual = 1;
   e->RanurasDeSujeto.PersonaDeSujeto[1] = 6;
@@ -142,7 +136,7 @@ TEST(ThatWhichStep, WhyTakesPorAndTheArticleOfTheAntecedent) {
     o.Palabra("left", {{.Letra = 'K', .Traduccion = "irse", .Subcategoria = 1, .Tiempo = 3,
                         .Persona = 3}});
     o.Palabra("early", {{.Letra = 'C', .Traduccion = "temprano", .Subcategoria = 1}});
-    ConfirmarHasta(o, "IH");
+    ConfirmarPrimeras(o, "IH");
     TRegGlobalIng* e = o.Estado();
     e->ModoDeClausula = caso.modo;
     e->RanurasDeSujeto.TipoDeSujeto[0] = 3;
@@ -166,7 +160,7 @@ TEST(ThatWhichStep, ButAfterANegatedVerbIsSinoAndButNotCommitsBoth) {
                       {.Letra = 'B', .Traduccion = "sino", .Subcategoria = 2}});
     if (not_) o.Palabra("not", {{.Letra = 'C', .Traduccion = "no", .Subcategoria = 1}});
     o.Palabra("Mary", {{.Letra = 'H', .Subcategoria = 3}});
-    ConfirmarHasta(o, "FKH");
+    ConfirmarPrimeras(o, "FKH");
     TRegGlobalIng* e = o.Estado();
     e->VerboDeClausula = 1;
     PonerModoDePersonaAcepcion(e, 1, 0, 1);
