@@ -127,20 +127,6 @@ constexpr TToolCommand kActions[] = {
     {"actionAbout", "&About...", "&Acerca de...", "", true},
     {"actionExpandTree", "&Expand Tree", "&Expandir \xC1rbol", "", true},
     {"actionCollapseTree", "&Collapse Tree", "&Colapsar \xC1rbol", "", true},
-    {"actionInsertMinA", "\xE1", "\xE1", "Ctrl+Alt+A", true},
-    {"actionInsertMinE", "\xE9", "\xE9", "Ctrl+Alt+E", true},
-    {"actionInsertMinI", "\xED", "\xED", "Ctrl+Alt+I", true},
-    {"actionInsertMinO", "\xF3", "\xF3", "Ctrl+Alt+O", true},
-    {"actionInsertMinU", "\xFA", "\xFA", "Ctrl+Alt+U", true},
-    {"actionInsertMinU2", "\xFC", "\xFC", "Ctrl+Alt+Y", true},
-    {"actionInsertMinN", "\xF1", "\xF1", "Ctrl+Alt+N", true},
-    {"actionInsertA", "\xC1", "\xC1", "Ctrl+Shift+Alt+A", true},
-    {"actionInsertE", "\xC9", "\xC9", "Ctrl+Shift+Alt+E", true},
-    {"actionInsertI", "\xCD", "\xCD", "Ctrl+Shift+Alt+I", true},
-    {"actionInsertO", "\xD3", "\xD3", "Ctrl+Shift+Alt+O", true},
-    {"actionInsertU", "\xDA", "\xDA", "Ctrl+Shift+Alt+U", true},
-    {"actionInsertU2", "\xDC", "\xDC", "Ctrl+Shift+Alt+Y", true},
-    {"actionInsertN", "\xD1", "\xD1", "Ctrl+Shift+Alt+N", true},
 };
 
 const TToolMenu kMenus[] = {
@@ -331,41 +317,14 @@ std::string TFormThesaurus::ChooseInitialWord() {
 }
 
 void TFormThesaurus::PlaceWindow() {
-  const auto centre = [this] {
-    resize(kMinimumWidth, kMinimumHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect desktop = screen->geometry();
-      move(desktop.width() / 2 - width() / 2, desktop.height() / 2 - height() / 2);
-    }
-  };
-  const TRect& saved = ToolWindowPositions.Thesaurus;
-  switch (GeneralOptions.Windows) {
-    case 0:
-      if (saved.Left != 0 || saved.Right != 0) {
-        setGeometry(saved.Left, saved.Top, saved.Right - saved.Left, saved.Bottom - saved.Top);
-      } else {
-        centre();
-      }
-      break;
-    case 1:
-      setWindowState(Qt::WindowMinimized);
-      centre();
-      break;
-    case 2:
-      setWindowState(Qt::WindowMaximized);
-      centre();
-      break;
-    default:
-      setWindowState(Qt::WindowNoState);
-      centre();
-      break;
-  }
+  PlaceToolWindow(this, ToolWindowPositions.Thesaurus, kMinimumWidth, kMinimumHeight);
 }
 
 void TFormThesaurus::CreateActions() {
   ActionList = new TBiligualActionList(this);
   QStringList english, spanish;
   AddToolCommands(this, ActionList, kActions, english, spanish);
+  AddToolCommands(this, ActionList, kSpanishAccentCommands, english, spanish);
   ActionList->SetEnglishHints(english);
   ActionList->SetSpanishHints(spanish);
   ActionList->SetEnglishCaptions(english);

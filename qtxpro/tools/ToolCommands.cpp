@@ -1,6 +1,9 @@
 #include "qtxpro/tools/ToolCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -13,6 +16,60 @@
 #include "qtxpro/ui/UiText.h"
 
 namespace parlino {
+
+const TToolCommand kSpanishAccentCommands[14] = {
+    {"actionInsertMinA", "\xE1", "\xE1", "Ctrl+Alt+A", true},
+    {"actionInsertMinE", "\xE9", "\xE9", "Ctrl+Alt+E", true},
+    {"actionInsertMinI", "\xED", "\xED", "Ctrl+Alt+I", true},
+    {"actionInsertMinO", "\xF3", "\xF3", "Ctrl+Alt+O", true},
+    {"actionInsertMinU", "\xFA", "\xFA", "Ctrl+Alt+U", true},
+    {"actionInsertMinU2", "\xFC", "\xFC", "Ctrl+Alt+Y", true},
+    {"actionInsertMinN", "\xF1", "\xF1", "Ctrl+Alt+N", true},
+    {"actionInsertA", "\xC1", "\xC1", "Ctrl+Shift+Alt+A", true},
+    {"actionInsertE", "\xC9", "\xC9", "Ctrl+Shift+Alt+E", true},
+    {"actionInsertI", "\xCD", "\xCD", "Ctrl+Shift+Alt+I", true},
+    {"actionInsertO", "\xD3", "\xD3", "Ctrl+Shift+Alt+O", true},
+    {"actionInsertU", "\xDA", "\xDA", "Ctrl+Shift+Alt+U", true},
+    {"actionInsertU2", "\xDC", "\xDC", "Ctrl+Shift+Alt+Y", true},
+    {"actionInsertN", "\xD1", "\xD1", "Ctrl+Shift+Alt+N", true},
+};
+
+void PlaceToolWindow(QWidget* window, const TRect& saved, int minimumWidth, int minimumHeight) {
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1 && arguments.at(1).toUpper() == "/MINIMIZED") GeneralOptions.Windows = 1;
+  const auto centre = [&] {
+    window->resize(minimumWidth, minimumHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect desktop = screen->geometry();
+      window->move(desktop.width() / 2 - window->width() / 2,
+                   desktop.height() / 2 - window->height() / 2);
+    }
+  };
+  switch (GeneralOptions.Windows) {
+    case 0:
+      if (saved.Left != 0 || saved.Right != 0) {
+        window->setGeometry(saved.Left, saved.Top, saved.Right - saved.Left,
+                            saved.Bottom - saved.Top);
+      } else {
+        centre();
+      }
+      break;
+    case 1:
+      window->setWindowState(Qt::WindowMinimized);
+      centre();
+      break;
+    case 2:
+      window->setWindowState(Qt::WindowMaximized);
+      centre();
+      break;
+    case 3:
+      window->setWindowState(Qt::WindowNoState);
+      centre();
+      break;
+    default:
+      break;
+  }
+}
 
 void AddToolCommands(QWidget* owner, TBiligualActionList* list,
                      std::span<const TToolCommand> rows, QStringList& english,

@@ -30,6 +30,18 @@ void AddToolCommands(QWidget* owner, TBiligualActionList* list,
                      std::span<const TToolCommand> rows, QStringList& english,
                      QStringList& spanish);
 
+// The fourteen Spanish accent commands of a tool window's accents bar:
+// lower case on Ctrl+Alt+letter (Ctrl+Alt+Y for ü), capitals with Shift.
+// Each inserts its caption into the word entry.
+extern const TToolCommand kSpanishAccentCommands[14];
+
+// Places a tool window as the "Windows" general option says: 0 at its
+// saved rectangle (centred at its minimum size when none was saved), 1
+// minimised, 2 maximised, 3 normal, the last three centred at the minimum
+// size. "/MINIMIZED" as the program's first argument counts as 1.
+struct TRect;
+void PlaceToolWindow(QWidget* window, const TRect& saved, int minimumWidth, int minimumHeight);
+
 // A menu of the menu bar: its bilingual caption and its actions by name.
 struct TToolMenu {
   const char* Caption;
