@@ -645,87 +645,33 @@ void TFormDictionary::actionPronounceWordExecute(bool spell) {
 // --- Typed commands --------------------------------------------------------------
 
 int32_t TFormDictionary::ExecuteTypedCommand(const QString& text, bool fromEntry) {
-  int32_t index = -1;
-  int32_t position = 0;
-  const std::string matched = FindTypedCommand(ToCp1252(text), index, position);
-  if (matched.empty()) return 0;
-  if (fromEntry) {
-    const bool attached = entryHandlerAttached_;
-    entryHandlerAttached_ = false;
-    QString rest = WordEntry->currentText();
-    rest.remove(position - 1, static_cast<qsizetype>(matched.size()));
-    WordEntry->setEditText(rest);
-    entryHandlerAttached_ = attached;
-  }
-  const auto run = [this](const char* name, bool onlyWhenEnabled = false) {
-    QAction* action = Action(name);
-    if (!onlyWhenEnabled || action->isEnabled()) action->trigger();
-  };
-  const auto browse = [this](QToolButton* button) {
-    if (panelDictionaryBrowser->isVisible()) button->click();
-  };
   static constexpr const char* kParts[] = {"actionVrb", "actionNou", "actionAdj",
                                            "actionAdv", "actionPro", "actionPre",
                                            "actionCnj", "actionArt", "actionInt"};
-  switch (index) {
-    case 0:
-      if (!WordEntry->currentText().trimmed().isEmpty()) WordEntryEnter();
-      break;
-    case 1:
-      WordEntry->setEditText(QString());
-      Action("actionSearchWord")->setEnabled(false);
-      WordEntry->setFocus();
-      break;
-    case 2: browse(panelDictionaryBrowser->buttonDictionaryBrowserNextLine); break;
-    case 3: browse(panelDictionaryBrowser->buttonDictionaryBrowserPreviousLine); break;
-    case 4: browse(panelDictionaryBrowser->buttonDictionaryBrowserNextPage); break;
-    case 5: browse(panelDictionaryBrowser->buttonDictionaryBrowserPreviousPage); break;
-    case 6: WordEntry->setFocus(); break;
-    case 16:
-      if (!Action("actionNormalView")->isChecked()) run("actionNormalView");
-      break;
-    case 17:
-      if (!Action("actionTreeView")->isChecked()) run("actionTreeView");
-      break;
-    case 18: run("actionAddNewWord", true); break;
-    case 19: run("actionAddNewTranslation", true); break;
-    case 20: run("actionPrint"); break;
-    case 21: break;
-    case 22: run("actionHome", true); break;
-    case 23: run("actionBack", true); break;
-    case 24: run("actionForward", true); break;
-    case 25: run("actionViewFavoriteWords"); break;
-    case 26: run("actionAddToFavoriteWords"); break;
-    case 27: run("actionPreviousWord", true); break;
-    case 28: run("actionNextWord", true); break;
-    case 29: run("actionMirrorThesaurus"); break;
-    case 30: run("actionVerbConjugator", true); break;
-    case 31: run("actionToolbarsSpanishAccents"); break;
-    case 32: run("actionGeneralOptions"); break;
-    case 33: run("actionSearchOptions"); break;
-    case 34: run("actionCut"); break;
-    case 35: run("actionCopy"); break;
-    case 36: run("actionPaste"); break;
-    case 37: run("actionChangeInterfaceLanguage"); break;
-    case 38: run("actionChangeTranslationDirection"); break;
-    case 39: run("actionChangeDisplay"); break;
-    case 40: run("actionChangeMeaningsLanguage"); break;
-    case 41: case 42: case 59: case 60: break;  // commands without an effect here
-    case 43:
-      if (buttonStopProcess->isEnabled()) buttonStopProcess->click();
-      break;
-    case 44: close(); break;
-    case 45: setWindowState(Qt::WindowMinimized); break;
-    case 46: setWindowState(Qt::WindowMaximized); break;
-    case 47: setWindowState(Qt::WindowNoState); break;
-    default:
-      if (index >= 7 && index <= 15) {
-        run(kParts[index - 7], true);
-        break;
-      }
-      return 0;  // another tool window's command
-  }
-  return static_cast<int32_t>(matched.size());
+  const auto own = [this](int32_t index) {
+    const auto run = [this](const char* name, bool onlyWhenEnabled) {
+      QAction* action = Action(name);
+      if (!onlyWhenEnabled || action->isEnabled()) action->trigger();
+    };
+    if (index >= 7 && index <= 15) {
+      run(kParts[index - 7], true);
+      return true;
+    }
+    switch (index) {
+      case 18: run("actionAddNewWord", true); return true;
+      case 19: run("actionAddNewTranslation", true); return true;
+      case 25: run("actionViewFavoriteWords", false); return true;
+      case 29: run("actionMirrorThesaurus", false); return true;
+      case 39: run("actionChangeDisplay", false); return true;
+      case 41: case 42: case 59: case 60: return true;  // commands without an effect here
+      case 43:
+        if (buttonStopProcess->isEnabled()) buttonStopProcess->click();
+        return true;
+      default: return false;
+    }
+  };
+  return ExecuteToolTypedCommand(this, WordEntry, panelDictionaryBrowser, text, fromEntry,
+                                 [this] { WordEntryEnter(); }, own);
 }
 
 // --- Options and place -----------------------------------------------------------

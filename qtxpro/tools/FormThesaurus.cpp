@@ -995,73 +995,20 @@ QStringList TFormThesaurus::PrintWordInformation(QPrinter& printer) {
 }
 
 int32_t TFormThesaurus::ExecuteTypedCommand(const QString& text) {
-  int32_t index = -1;
-  int32_t position = 0;
-  const std::string matched = FindTypedCommand(ToCp1252(text), index, position);
-  if (matched.empty()) return 0;
-  if (focusWidget() == WordEntry->lineEdit() || WordEntry->currentText() == text) {
-    const bool attached = entryHandlerAttached_;
-    entryHandlerAttached_ = false;
-    QString rest = WordEntry->currentText();
-    rest.remove(position - 1, static_cast<qsizetype>(matched.size()));
-    WordEntry->setEditText(rest);
-    entryHandlerAttached_ = attached;
-  }
-  const auto run = [this](const char* name, bool onlyWhenEnabled = false) {
-    QAction* action = Action(name);
-    if (!onlyWhenEnabled || action->isEnabled()) action->trigger();
+  const auto own = [this](int32_t index) {
+    const char* name = index == 52   ? "actionDictionary"
+                       : index == 57 ? "actionColorCode"
+                       : index == 58 ? "actionDisplayMaximumNumberOfSynonyms"
+                       : index == 59 ? "actionExpandTree"
+                       : index == 60 ? "actionCollapseTree"
+                                     : nullptr;
+    if (name != nullptr) Action(name)->trigger();
+    return name != nullptr;
   };
-  const auto browse = [this](QToolButton* button) {
-    if (panelDictionaryBrowser->isVisible()) button->click();
-  };
-  switch (index) {
-    case 0: SearchEntry(); break;
-    case 1:
-      WordEntry->setEditText(QString());
-      Action("actionSearchWord")->setEnabled(false);
-      WordEntry->setFocus();
-      break;
-    case 2: browse(panelDictionaryBrowser->buttonDictionaryBrowserNextLine); break;
-    case 3: browse(panelDictionaryBrowser->buttonDictionaryBrowserPreviousLine); break;
-    case 4: browse(panelDictionaryBrowser->buttonDictionaryBrowserNextPage); break;
-    case 5: browse(panelDictionaryBrowser->buttonDictionaryBrowserPreviousPage); break;
-    case 6: WordEntry->setFocus(); break;
-    case 16:
-      if (!Action("actionNormalView")->isChecked()) run("actionNormalView");
-      break;
-    case 17:
-      if (!Action("actionTreeView")->isChecked()) run("actionTreeView");
-      break;
-    case 20: run("actionPrint"); break;
-    case 21: break;
-    case 22: run("actionHome", true); break;
-    case 23: run("actionBack", true); break;
-    case 24: run("actionForward", true); break;
-    case 26: run("actionAddToFavoriteWords"); break;
-    case 27: run("actionPreviousWord", true); break;
-    case 28: run("actionNextWord", true); break;
-    case 30: run("actionVerbConjugator", true); break;
-    case 31: run("actionToolbarsSpanishAccents"); break;
-    case 32: run("actionGeneralOptions"); break;
-    case 33: run("actionSearchOptions"); break;
-    case 34: run("actionCut"); break;
-    case 35: run("actionCopy"); break;
-    case 36: run("actionPaste"); break;
-    case 37: run("actionChangeInterfaceLanguage"); break;
-    case 38: run("actionChangeTranslationDirection"); break;
-    case 40: run("actionChangeMeaningsLanguage"); break;
-    case 44: close(); break;
-    case 45: setWindowState(Qt::WindowMinimized); break;
-    case 46: setWindowState(Qt::WindowMaximized); break;
-    case 47: setWindowState(Qt::WindowNoState); break;
-    case 52: run("actionDictionary"); break;
-    case 57: run("actionColorCode"); break;
-    case 58: run("actionDisplayMaximumNumberOfSynonyms"); break;
-    case 59: run("actionExpandTree"); break;
-    case 60: run("actionCollapseTree"); break;
-    default: return 0;  // another window's command
-  }
-  return static_cast<int32_t>(matched.size());
+  const bool fromEntry =
+      focusWidget() == WordEntry->lineEdit() || WordEntry->currentText() == text;
+  return ExecuteToolTypedCommand(this, WordEntry, panelDictionaryBrowser, text, fromEntry,
+                                 [this] { SearchEntry(); }, own);
 }
 
 // --- Keys, place and closing -----------------------------------------------------

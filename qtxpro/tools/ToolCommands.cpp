@@ -1,6 +1,10 @@
 #include "qtxpro/tools/ToolCommands.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,6 +16,8 @@
 #include "common/Common_Products.h"
 #include "common/OptionSections.h"
 #include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/base/GrammarTexts.h"
+#include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/UiText.h"
 
@@ -105,6 +111,76 @@ void RelabelToolMenus(QWidget* owner) {
     const QByteArray caption = menu->property("bilingual").toByteArray();
     if (!caption.isEmpty()) menu->setTitle(InterfaceQText(caption.toStdString()));
   }
+}
+
+int32_t ExecuteToolTypedCommand(QWidget* window, QComboBox* entry,
+                                TDictionaryBrowserPanel* browser, const QString& text,
+                                bool fromEntry, const std::function<void()>& search,
+                                const std::function<bool(int32_t)>& own) {
+  int32_t index = -1;
+  int32_t position = 0;
+  const std::string matched = FindTypedCommand(ToCp1252(text), index, position);
+  if (matched.empty()) return 0;
+  if (fromEntry) {
+    const QSignalBlocker quiet(entry);
+    QString rest = entry->currentText();
+    rest.remove(position - 1, static_cast<qsizetype>(matched.size()));
+    entry->setEditText(rest);
+  }
+  const auto run = [window](const char* name, bool onlyWhenEnabled) {
+    auto* action = window->findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+    if (action != nullptr && (!onlyWhenEnabled || action->isEnabled())) action->trigger();
+  };
+  const auto browse = [browser](QToolButton* button) {
+    if (browser->isVisible()) button->click();
+  };
+  const auto view = [window, &run](const char* name) {
+    auto* action = window->findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+    if (action != nullptr && !action->isChecked()) run(name, false);
+  };
+  // The commands every tool window runs the same way: index, action, and
+  // whether it runs only while enabled.
+  static constexpr std::pair<int32_t, std::pair<const char*, bool>> kShared[] = {
+      {20, {"actionPrint", false}},          {22, {"actionHome", true}},
+      {23, {"actionBack", true}},            {24, {"actionForward", true}},
+      {26, {"actionAddToFavoriteWords", false}}, {27, {"actionPreviousWord", true}},
+      {28, {"actionNextWord", true}},        {30, {"actionVerbConjugator", true}},
+      {31, {"actionToolbarsSpanishAccents", false}}, {32, {"actionGeneralOptions", false}},
+      {33, {"actionSearchOptions", false}},  {34, {"actionCut", false}},
+      {35, {"actionCopy", false}},           {36, {"actionPaste", false}},
+      {37, {"actionChangeInterfaceLanguage", false}},
+      {38, {"actionChangeTranslationDirection", false}},
+      {40, {"actionChangeMeaningsLanguage", false}}};
+  if (own(index)) return static_cast<int32_t>(matched.size());
+  for (const auto& [shared, command] : kShared) {
+    if (shared != index) continue;
+    run(command.first, command.second);
+    return static_cast<int32_t>(matched.size());
+  }
+  switch (index) {
+    case 0:
+      if (!entry->currentText().trimmed().isEmpty()) search();
+      break;
+    case 1:
+      entry->setEditText(QString());
+      if (auto* action = window->findChild<QAction*>("actionSearchWord")) action->setEnabled(false);
+      entry->setFocus();
+      break;
+    case 2: browse(browser->buttonDictionaryBrowserNextLine); break;
+    case 3: browse(browser->buttonDictionaryBrowserPreviousLine); break;
+    case 4: browse(browser->buttonDictionaryBrowserNextPage); break;
+    case 5: browse(browser->buttonDictionaryBrowserPreviousPage); break;
+    case 6: entry->setFocus(); break;
+    case 16: view("actionNormalView"); break;
+    case 17: view("actionTreeView"); break;
+    case 21: break;  // help: nothing, but handled
+    case 44: window->close(); break;
+    case 45: window->setWindowState(Qt::WindowMinimized); break;
+    case 46: window->setWindowState(Qt::WindowMaximized); break;
+    case 47: window->setWindowState(Qt::WindowNoState); break;
+    default: return 0;  // another window's command
+  }
+  return static_cast<int32_t>(matched.size());
 }
 
 void ReloadToolOptions() {

@@ -3,15 +3,20 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 
+class QComboBox;
 class QMenuBar;
+class QString;
 class QWidget;
 
 namespace parlino {
 
 class TBiligualActionList;
+class TDictionaryBrowserPanel;
 
 // Name, English and Spanish caption (cp1252), shortcut, and whether the
 // window drives it yet (the rest stay disabled).
@@ -51,6 +56,16 @@ struct TToolMenu {
 QMenuBar* NewToolMenuBar(QWidget* owner, std::span<const TToolMenu> menus);
 // Captions every menu of `owner` in the interface language.
 void RelabelToolMenus(QWidget* owner);
+
+// A typed "execute <command>" (FindTypedCommand) in `text` of a tool
+// window: when `fromEntry`, the command is cut out of the word entry. The
+// window's own commands run through `own` (true when it handled the index);
+// the others that every tool window has run here, `search` for "search".
+// The length of the text matched when a command ran, else 0.
+int32_t ExecuteToolTypedCommand(QWidget* window, QComboBox* entry,
+                                TDictionaryBrowserPanel* browser, const QString& text,
+                                bool fromEntry, const std::function<void()>& search,
+                                const std::function<bool(int32_t)>& own);
 
 // What a tool window reads again when the configuration center has saved:
 // [General Options] and the folders, every tool section and window
