@@ -164,16 +164,6 @@ constexpr std::pair<const char*, uint8_t> kPartActions[] = {
     {"actionVrb", 9}, {"actionNou", 7}, {"actionAdj", 0}, {"actionAdv", 2}, {"actionPro", 5},
     {"actionPre", 6}, {"actionCnj", 1}, {"actionArt", 8}, {"actionInt", 3}};
 
-// What the word entry accepts of the keys typed into it.
-bool AcceptedInEntry(const QString& text) {
-  static const QString kLetters = QString::fromUtf8("ÁÉÍÑÓÚÜáéíñóúü");
-  if (text.size() != 1) return true;
-  const QChar c = text.front();
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-  if (QStringLiteral(" '*-./?\\\b\r").contains(c)) return true;
-  if (kLetters.contains(c)) return true;
-  return c.unicode() < 0x20;  // control keys the entry handles itself
-}
 
 QString Q(std::string_view cp1252) { return FromCp1252(cp1252); }
 
@@ -699,7 +689,7 @@ bool TFormDictionary::eventFilter(QObject* watched, QEvent* event) {
         break;
       default:
         if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
-            !AcceptedInEntry(key->text()))
+            !AcceptedInToolEntry(key->text(), true))
           return true;  // digits and other signs are dropped
         break;
     }

@@ -47,17 +47,6 @@ QString Q(std::string_view cp1252) { return FromCp1252(cp1252); }
 // long.
 constexpr int kPlaceSettleMs = 400;
 
-// Clears `flag` on every way out.
-class Running {
- public:
-  explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Running() { flag_ = false; }
-  Running(const Running&) = delete;
-  Running& operator=(const Running&) = delete;
-
- private:
-  bool& flag_;
-};
 
 // A translation or synonym list released on every way out.
 class MeaningList {
@@ -80,12 +69,6 @@ class MeaningList {
   bool translations_;
 };
 
-// The depth of a tree node: 0 for a top-level node.
-int Level(const QTreeWidgetItem* item) {
-  int level = 0;
-  for (const QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent()) ++level;
-  return level;
-}
 
 const char* PartOfSpeechActionName(uint8_t code) {
   switch (code) {
@@ -211,7 +194,7 @@ void TFormDictionary::ConnectCommands() {
 
 void TFormDictionary::StepHeadword(bool previous) {
   if (stepping_ || search_.Searching()) return;
-  Running running(stepping_);
+  TRunningCommand running(stepping_);
   stepStopped_ = false;
   const int32_t savedFirst = search_.FirstShown();
   const int32_t savedLast = search_.LastShown();
@@ -267,7 +250,7 @@ void TFormDictionary::StepHeadword(bool previous) {
 
 void TFormDictionary::SetView(uint8_t view) {
   if (commandRunning_ || search_.Searching()) return;
-  Running running(commandRunning_);
+  TRunningCommand running(commandRunning_);
   history_.Suspend();
   DictionaryOptions.View = view == 1 ? 1 : 0;
   Views->setCurrentIndex(DictionaryOptions.View);
@@ -281,14 +264,14 @@ void TFormDictionary::SetView(uint8_t view) {
 
 void TFormDictionary::actionChangeDisplayExecute() {
   if (commandRunning_ || search_.Searching()) return;
-  Running running(commandRunning_);
+  TRunningCommand running(commandRunning_);
   DictionaryOptions.DisplayTranslations = !DictionaryOptions.DisplayTranslations;
   if (DictionaryOptions.View == 0) {
     ShowMeaning(WordMeanings->currentIndex(), true);
   } else {
     // The node of the same place in the rebuilt tree is chosen again.
     const QTreeWidgetItem* selected = TreeView->currentItem();
-    const int level = selected != nullptr ? Level(selected) : -1;
+    const int level = selected != nullptr ? TreeLevel(selected) : -1;
     int index = -1;
     int parentIndex = -1;
     if (level == 1 || level == 2) {
@@ -302,7 +285,7 @@ void TFormDictionary::actionChangeDisplayExecute() {
     if (index >= 0) {
       for (QTreeWidgetItemIterator it(TreeView); *it != nullptr; ++it) {
         QTreeWidgetItem* item = *it;
-        if (Level(item) != level) continue;
+        if (TreeLevel(item) != level) continue;
         QTreeWidgetItem* parent = item->parent();
         const int p = parent->parent() != nullptr ? parent->parent()->indexOfChild(parent)
                                                   : TreeView->indexOfTopLevelItem(parent);
@@ -336,7 +319,7 @@ void TFormDictionary::actionChangeInterfaceLanguageExecute() {
 
 void TFormDictionary::actionChangeMeaningsLanguageExecute() {
   if (commandRunning_) return;
-  Running running(commandRunning_);
+  TRunningCommand running(commandRunning_);
   DictionaryOptions.EnglishMeanings = !DictionaryOptions.EnglishMeanings;
   Action("actionChangeMeaningsLanguage")->setData(DictionaryOptions.EnglishMeanings ? 0 : 23);
   ShowMeanings(false);
@@ -351,18 +334,18 @@ void TFormDictionary::SearchWithoutRestrictions(const std::string& word) {
 
 void TFormDictionary::actionChangeTranslationDirectionExecute() {
   if (commandRunning_ || search_.Searching()) return;
-  Running running(commandRunning_);
+  TRunningCommand running(commandRunning_);
   if (DictionaryOptions.View == 1) {
     QTreeWidgetItem* node = TreeView->currentItem();
-    if (node == nullptr || Level(node) == 0) {
+    if (node == nullptr || TreeLevel(node) == 0) {
       // The first word of the first sense: the fourth node from the top.
       QTreeWidgetItemIterator it(TreeView);
       for (int k = 0; k < 3 && *it != nullptr; ++k) ++it;
       node = *it;
-    } else if (Level(node) == 1 && node->childCount() > 0) {
+    } else if (TreeLevel(node) == 1 && node->childCount() > 0) {
       QTreeWidgetItem* child = node->child(0);
       node = child->childCount() > 0 ? child->child(0) : child;
-    } else if (Level(node) == 2 && node->childCount() > 0) {
+    } else if (TreeLevel(node) == 2 && node->childCount() > 0) {
       node = node->child(0);
     }
     if (node != nullptr) {
@@ -399,7 +382,7 @@ void TFormDictionary::actionChangeTranslationDirectionExecute() {
 void TFormDictionary::OutputListDoubleClick() {
   const QListWidgetItem* item = OutputList->currentItem();
   if (item == nullptr || commandRunning_ || search_.Searching()) return;
-  Running running(commandRunning_);
+  TRunningCommand running(commandRunning_);
   const int32_t position = item->data(Qt::UserRole + 1).toInt();
   std::string headword;
   TRegistroPalabra meaning;
@@ -425,8 +408,8 @@ void TFormDictionary::OutputListDoubleClick() {
 void TFormDictionary::TreeViewDoubleClick() {
   QTreeWidgetItem* node = TreeView->currentItem();
   if (node == nullptr || node->childCount() > 0 || commandRunning_ || search_.Searching()) return;
-  Running running(commandRunning_);
-  const int level = Level(node);
+  TRunningCommand running(commandRunning_);
+  const int level = TreeLevel(node);
   const std::string text = ToCp1252(node->text(0));
   history_.DisableUpdate();
   if (level == 1) {
@@ -512,7 +495,7 @@ void TFormDictionary::actionAddToFavoriteWordsExecute() {
       word = ToCp1252(item->text());
     } else {
       const QTreeWidgetItem* node = TreeView->currentItem();
-      if (node == nullptr || Level(node) != 1 || node->childCount() > 0) return;
+      if (node == nullptr || TreeLevel(node) != 1 || node->childCount() > 0) return;
       word = ToCp1252(node->text(0));
     }
   } else {
@@ -617,7 +600,7 @@ QStringList TFormDictionary::PrintWordInformation(QPrinter& printer) {
     pen.NewLine(2, true);
     pen.TreeFont();
     for (QTreeWidgetItemIterator it(TreeView); *it != nullptr; ++it) {
-      pen.X = 60 + 60 * Level(*it);
+      pen.X = 60 + 60 * TreeLevel(*it);
       pen.Write((*it)->text(0));
       pen.NewLine(1, true);
     }

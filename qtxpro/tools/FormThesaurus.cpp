@@ -157,16 +157,6 @@ class ModalThesaurusDialogs : public TThesaurusDialogs {
   }
 };
 
-// What the word entry accepts of the keys typed into it: no wildcards here.
-bool AcceptedInEntry(const QString& text) {
-  static const QString kLetters = QString::fromUtf8("ÁÉÍÑÓÚÜáéíñóúü");
-  if (text.size() != 1) return true;
-  const QChar c = text.front();
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-  if (QStringLiteral(" '-./\\\b\r").contains(c)) return true;
-  if (kLetters.contains(c)) return true;
-  return c.unicode() < 0x20;
-}
 
 void FillTree(QTreeWidget* tree, const TThesaurusTreeNode& root) {
   tree->clear();
@@ -191,23 +181,7 @@ void FillList(QListWidget* list, const std::vector<TRegistroPalabra>& words, boo
   }
 }
 
-int Level(const QTreeWidgetItem* item) {
-  int level = 0;
-  for (const QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent()) ++level;
-  return level;
-}
 
-// Clears `flag` on every way out.
-class Running {
- public:
-  explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Running() { flag_ = false; }
-  Running(const Running&) = delete;
-  Running& operator=(const Running&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -824,7 +798,7 @@ void TFormThesaurus::UpdateNavigationActions() {
 
 void TFormThesaurus::StepHeadword(bool previous) {
   if (stepping_ || !search_.HasResults()) return;
-  Running running(stepping_);
+  TRunningCommand running(stepping_);
   const bool english = GeneralOptions.EnglishToSpanish;
   // Next starts after the last entry of the word itself, not after the
   // entries of its base forms that follow it.
@@ -868,7 +842,7 @@ void TFormThesaurus::StepHeadword(bool previous) {
 void TFormThesaurus::ListDoubleClick(QListWidget* list, bool otherLanguage) {
   const QListWidgetItem* item = list->currentItem();
   if (item == nullptr || commandRunning_) return;
-  Running running(commandRunning_);
+  TRunningCommand running(commandRunning_);
   if (otherLanguage) {
     GeneralOptions.EnglishToSpanish = !GeneralOptions.EnglishToSpanish;
     DirectionChanged();
@@ -878,8 +852,8 @@ void TFormThesaurus::ListDoubleClick(QListWidget* list, bool otherLanguage) {
 
 void TFormThesaurus::TreeDoubleClick(QTreeWidget* tree, bool otherLanguage) {
   const QTreeWidgetItem* node = tree->currentItem();
-  if (node == nullptr || Level(node) != 2 || commandRunning_) return;
-  Running running(commandRunning_);
+  if (node == nullptr || TreeLevel(node) != 2 || commandRunning_) return;
+  TRunningCommand running(commandRunning_);
   if (otherLanguage) {
     GeneralOptions.EnglishToSpanish = !GeneralOptions.EnglishToSpanish;
     DirectionChanged();
@@ -898,7 +872,7 @@ void TFormThesaurus::ChangeTranslationDirection() {
     return;
   }
   QTreeWidgetItem* node = TreeView2->currentItem();
-  if (node == nullptr || Level(node) != 2) {
+  if (node == nullptr || TreeLevel(node) != 2) {
     QTreeWidgetItem* part = TreeView2->topLevelItem(0);
     QTreeWidgetItem* sense = part != nullptr ? part->child(0) : nullptr;
     node = sense != nullptr ? sense->child(0) : nullptr;
@@ -983,7 +957,7 @@ QStringList TFormThesaurus::PrintWordInformation(QPrinter& printer) {
       pen.NewLine(2, true);
       pen.BodyFont(false);
       for (QTreeWidgetItemIterator it(side == 0 ? TreeView1 : TreeView2); *it != nullptr; ++it) {
-        pen.X = 60 + 60 * Level(*it);
+        pen.X = 60 + 60 * TreeLevel(*it);
         pen.Write((*it)->text(0));
         pen.NewLine(1, true);
       }
@@ -1022,7 +996,7 @@ bool TFormThesaurus::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
-        !AcceptedInEntry(key->text()))
+        !AcceptedInToolEntry(key->text(), false))
       return true;  // digits, wildcards and other signs are dropped
   }
   if (watched == WordMeanings && event->type() == QEvent::MouseButtonPress &&

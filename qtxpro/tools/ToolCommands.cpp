@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QTreeWidgetItem>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,6 +23,23 @@
 #include "qtxpro/ui/UiText.h"
 
 namespace parlino {
+
+bool AcceptedInToolEntry(const QString& text, bool wildcards) {
+  static const QString kLetters = QString::fromUtf8("ÁÉÍÑÓÚÜáéíñóúü");
+  if (text.size() != 1) return true;
+  const QChar c = text.front();
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  if (QStringLiteral(" '-./\\\b\r").contains(c)) return true;
+  if (wildcards && (c == '*' || c == '?')) return true;
+  if (kLetters.contains(c)) return true;
+  return c.unicode() < 0x20;  // control keys the entry handles itself
+}
+
+int TreeLevel(const QTreeWidgetItem* item) {
+  int level = 0;
+  for (const QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent()) ++level;
+  return level;
+}
 
 const TToolCommand kSpanishAccentCommands[14] = {
     {"actionInsertMinA", "\xE1", "\xE1", "Ctrl+Alt+A", true},

@@ -11,6 +11,7 @@
 class QComboBox;
 class QMenuBar;
 class QString;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace parlino {
@@ -66,6 +67,27 @@ int32_t ExecuteToolTypedCommand(QWidget* window, QComboBox* entry,
                                 TDictionaryBrowserPanel* browser, const QString& text,
                                 bool fromEntry, const std::function<void()>& search,
                                 const std::function<bool(int32_t)>& own);
+
+// Whether a key's text may go into a tool window's word entry: letters
+// (Spanish ones too), blank, apostrophe, hyphen, full stop, the slashes
+// and control keys; the wildcards "*" and "?" only where `wildcards`.
+bool AcceptedInToolEntry(const QString& text, bool wildcards);
+
+// The depth of a tree node: 0 for a top-level node.
+int TreeLevel(const QTreeWidgetItem* item);
+
+// Sets a command's running flag for its duration, cleared on every way
+// out: a command that lets events run meanwhile is not entered twice.
+class TRunningCommand {
+ public:
+  explicit TRunningCommand(bool& flag) : flag_(flag) { flag_ = true; }
+  ~TRunningCommand() { flag_ = false; }
+  TRunningCommand(const TRunningCommand&) = delete;
+  TRunningCommand& operator=(const TRunningCommand&) = delete;
+
+ private:
+  bool& flag_;
+};
 
 // What a tool window reads again when the configuration center has saved:
 // [General Options] and the folders, every tool section and window
