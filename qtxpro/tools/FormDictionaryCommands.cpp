@@ -88,11 +88,6 @@ const char* PartOfSpeechActionName(uint8_t code) {
 
 // --- The other tools ------------------------------------------------------------
 
-void TDictionaryDialogs::OpenConjugator(QWidget* owner) {
-  TFormConjugate conjugator(owner);
-  conjugator.exec();
-}
-
 void TDictionaryDialogs::OpenThesaurus(QWidget* owner) {
   TFormThesaurus thesaurus(owner);
   thesaurus.exec();

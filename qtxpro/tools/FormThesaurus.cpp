@@ -194,11 +194,6 @@ void TThesaurusDialogs::OpenDictionary(QWidget* owner) {
   dictionary.exec();
 }
 
-void TThesaurusDialogs::OpenConjugator(QWidget* owner) {
-  TFormConjugate conjugator(owner);
-  conjugator.exec();
-}
-
 TFormThesaurus::TFormThesaurus(QWidget* parent, const std::string& word,
                                std::unique_ptr<TThesaurusDialogs> dialogs)
     : QDialog(parent), dialogs_(std::move(dialogs)), search_(*this, &history_) {
