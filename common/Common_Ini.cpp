@@ -172,6 +172,14 @@ bool SaveOptionsFile(const IniFile& file) {
   }
 }
 
+std::string ReadOptionString(std::string_view section, std::string_view key,
+                             std::string_view folder) {
+  const std::unique_ptr<IniFile> file = folder.empty()
+                                            ? OpenOptionsFile(GetUserAppDataFolder())
+                                            : OpenOptionsFileForReading(folder);
+  return file ? file->ReadString(section, key, "") : std::string();
+}
+
 void SetDefaultGeneralOptions(TGeneralOptions& options) {
   options = TGeneralOptions{};
   options.EnglishInterface = true;

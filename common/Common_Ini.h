@@ -68,6 +68,12 @@ std::unique_ptr<IniFile> OpenOptionsFileForReading(std::string_view folder);
 // Saves `file`; on a failure shows the error box and returns false.
 bool SaveOptionsFile(const IniFile& file);
 
+// The text under `key` of `section` in the options file of `folder` (the
+// per-user folder when empty); "" when the key is missing or the file cannot
+// be read (the box shows why).
+std::string ReadOptionString(std::string_view section, std::string_view key,
+                             std::string_view folder = {});
+
 // --- [General Options] -----------------------------------------------------
 
 struct TGeneralOptions {

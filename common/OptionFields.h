@@ -41,6 +41,10 @@ class SectionReader {
     const int32_t value = file_.ReadInteger(section_, key, field);
     if (value >= 0 && value <= last) field = static_cast<uint8_t>(value);
   }
+  // A byte stored as any integer: its low byte (261 reads 5).
+  void LowByte(std::string_view key, uint8_t& field) {
+    field = static_cast<uint8_t>(file_.ReadInteger(section_, key, field) & 0xFF);
+  }
   // `last` is the enumeration's last value: the values are 0 to `last`.
   template <class E>
     requires std::is_enum_v<E>
@@ -78,6 +82,8 @@ class SectionWriter {
   void Byte(std::string_view key, const uint8_t& field, uint8_t = 255) {
     file_.WriteInteger(section_, key, field);
   }
+  void LowByte(std::string_view key, const uint8_t& field) { Byte(key, field); }
+
   template <class E>
     requires std::is_enum_v<E>
   void Enum(std::string_view key, const E& field, E) {

@@ -19,6 +19,8 @@ constexpr const char* kThesaurusSection = "Thesaurus Options";
 constexpr const char* kConjugateSection = "Conjugate Options";
 constexpr const char* kExpressionBuilderSection = "Expression Builder Options";
 constexpr const char* kSpeechSection = "Text-to-Speech Options";
+constexpr const char* kTapvoroSection = "Tapvoro Professional";
+constexpr const char* kNetvarelSection = "Netvarel";
 
 constexpr std::size_t kShortStringCharacters = 255;
 constexpr std::size_t kWordCharacters = 50;
@@ -217,6 +219,28 @@ constexpr auto VisitSpeech = [](auto&& v, TTextToSpeechOptions& o) {
   v.Int("Volume", o.Volume);
   v.Bool("American English", o.AmericanEnglish);
   v.Bool("Castilian Spanish", o.CastilianSpanish);
+};
+
+constexpr auto VisitTapvoro = [](auto&& v, TTapvoroOptions& o) {
+  v.Bool("Use Ctrl", o.UseCtrl);
+  v.Bool("Use Shift", o.UseShift);
+  v.Bool("Use Alt", o.UseAlt);
+  v.Int("Mouse Message", o.MouseMessage);
+  v.Bool("Display Translations", o.DisplayTranslations);
+  v.Bool("Dictionary View", o.DictionaryView);
+  v.Int("Output Window Width", o.OutputWindowWidth);
+  v.Int("Output Window Height", o.OutputWindowHeight);
+  v.LowByte("Window Position", o.WindowPosition);
+  v.Bool("Display Startup Window", o.DisplayStartupWindow);
+};
+
+struct TNetvarelPaths {
+  std::string Source;
+  std::string Translated;
+};
+constexpr auto VisitNetvarel = [](auto&& v, TNetvarelPaths& o) {
+  v.Text("Source Files Path", o.Source);
+  v.Text("Translated Files Path", o.Translated);
 };
 
 // Reads the section's keys over what the record holds (its defaults).
@@ -540,6 +564,34 @@ void WriteAllToolOptions(const TCommonToolOptions& common, const TDictionaryOpti
 }
 
 // --- Speech -----------------------------------------------------------------
+
+void SetDefaultTapvoroOptions(TTapvoroOptions& options) { options = TTapvoroOptions{}; }
+
+void ReadTapvoroOptions(TTapvoroOptions& options, IniFile* file) {
+  SetDefaultTapvoroOptions(options);
+  ReadFrom(file, [&](const IniFile& f) { ReadSection(f, kTapvoroSection, options, VisitTapvoro); });
+}
+
+void WriteTapvoroOptions(const TTapvoroOptions& options, IniFile* file) {
+  WriteTo(file, [&](IniFile& f) { WriteSection(f, kTapvoroSection, options, VisitTapvoro); });
+}
+
+void ReadNetvarelPaths(std::string& sourceFolder, std::string& translatedFolder, IniFile* file) {
+  ReadFrom(file, [&](const IniFile& f) {
+    TNetvarelPaths paths;
+    ReadSection(f, kNetvarelSection, paths, VisitNetvarel);
+    sourceFolder = paths.Source;
+    translatedFolder = paths.Translated;
+  });
+}
+
+void WriteNetvarelPaths(const std::string& sourceFolder, const std::string& translatedFolder,
+                        IniFile* file) {
+  WriteTo(file, [&](IniFile& f) {
+    WriteSection(f, kNetvarelSection, TNetvarelPaths{sourceFolder, translatedFolder},
+                 VisitNetvarel);
+  });
+}
 
 void ReadTextToSpeechOptions(TTextToSpeechOptions& options, IniFile* file) {
   SetDefaultTextToSpeechOptions(options);

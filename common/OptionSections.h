@@ -287,6 +287,35 @@ struct TTextToSpeechOptions {
   bool operator==(const TTextToSpeechOptions&) const = default;
 };
 
+// [Tapvoro Professional]: the settings of the maker's pop-up translator, a
+// program outside this system that only the configuration center edits.
+struct TTapvoroOptions {
+  bool UseCtrl = false;
+  bool UseShift = false;
+  bool UseAlt = false;
+  int32_t MouseMessage = 516;  // 516 right button pressed, 513 left
+  bool DisplayTranslations = true;
+  bool DictionaryView = true;
+  int32_t OutputWindowWidth = 248;
+  int32_t OutputWindowHeight = 150;
+  // 0 at the mouse pointer, 1 left-top, 2 right-top, 3 left-bottom,
+  // 4 right-bottom, 5 centred.
+  uint8_t WindowPosition = 0;
+  bool DisplayStartupWindow = true;
+
+  bool operator==(const TTapvoroOptions&) const = default;
+};
+void SetDefaultTapvoroOptions(TTapvoroOptions& options);
+void ReadTapvoroOptions(TTapvoroOptions& options, IniFile* file = nullptr);
+void WriteTapvoroOptions(const TTapvoroOptions& options, IniFile* file = nullptr);
+
+// [Netvarel]: the source and translated folders of the maker's web-page
+// translator, also outside this system. A path not read stays as it was.
+void ReadNetvarelPaths(std::string& sourceFolder, std::string& translatedFolder,
+                       IniFile* file = nullptr);
+void WriteNetvarelPaths(const std::string& sourceFolder, const std::string& translatedFolder,
+                        IniFile* file = nullptr);
+
 void SetDefaultTextToSpeechOptions(TTextToSpeechOptions& options);
 void ReadTextToSpeechOptions(TTextToSpeechOptions& options, IniFile* file = nullptr);
 void WriteTextToSpeechOptions(const TTextToSpeechOptions& options, IniFile* file = nullptr);

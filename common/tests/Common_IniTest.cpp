@@ -195,5 +195,15 @@ TEST_F(OptionsFile, AFolderThatCannotBeMadeShowsTheBoxOnce) {
   EXPECT_EQ(box_.texts.size(), 1u);
 }
 
+TEST_F(OptionsFile, AStringIsReadFromTheCopyOfTheFolderAsked) {
+  WriteFile(UserFile(), "[File Locations]\nPlug-ins Path=/home/u/plugins\n");
+  WriteFile(CommonFile(), "[File Locations]\nPlug-ins Path=/opt/parlino/plugins\n");
+  EXPECT_EQ(ReadOptionString("File Locations", "Plug-ins Path"), "/home/u/plugins");
+  EXPECT_EQ(ReadOptionString("File Locations", "Plug-ins Path", commonFolder_.string()),
+            "/opt/parlino/plugins");
+  EXPECT_EQ(ReadOptionString("File Locations", "Missing"), "");
+  EXPECT_TRUE(box_.texts.empty());
+}
+
 }  // namespace
 }  // namespace parlino

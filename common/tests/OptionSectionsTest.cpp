@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "OptionsTestFolders.h"
 
 namespace parlino {
@@ -194,6 +196,57 @@ TEST_F(OptionSections, ReadersGivenAFileUseItAndOpenNothing) {
   EXPECT_EQ(speech.Speed, 70);
   EXPECT_EQ(speech.Volume, 92);
   EXPECT_FALSE(std::filesystem::exists(userFolder_ / "OV"));
+}
+
+TEST_F(OptionSections, TheOutsideProgramsSectionsStartFromTheirDefaults) {
+  TTapvoroOptions tapvoro;
+  tapvoro.MouseMessage = 1;
+  ReadTapvoroOptions(tapvoro);
+  EXPECT_EQ(tapvoro, TTapvoroOptions{});
+  EXPECT_EQ(tapvoro.MouseMessage, 516);
+  EXPECT_EQ(tapvoro.OutputWindowWidth, 248);
+  EXPECT_EQ(tapvoro.OutputWindowHeight, 150);
+  EXPECT_EQ(tapvoro.WindowPosition, 0);
+  std::string source = "x";
+  std::string translated = "y";
+  ReadNetvarelPaths(source, translated);
+  EXPECT_EQ(source, "");
+  EXPECT_EQ(translated, "");
+  // The folder comes with the first opening, the file with the first save.
+  EXPECT_TRUE(std::filesystem::is_directory(UserFile().parent_path()));
+  EXPECT_FALSE(std::filesystem::exists(UserFile()));
+  WriteNetvarelPaths("/home/u/web", "/home/u/web/es");
+  EXPECT_TRUE(std::filesystem::exists(UserFile()));
+  ReadNetvarelPaths(source, translated);
+  EXPECT_EQ(source, "/home/u/web");
+  EXPECT_EQ(translated, "/home/u/web/es");
+  EXPECT_TRUE(box_.texts.empty());
+}
+
+TEST_F(OptionSections, TapvoroValuesReadAsTheirTypesAndTheRestOfTheFileStays) {
+  WriteFile(UserFile(),
+            "; kept by hand\n"
+            "[Somebody Else]\nA=1\n"
+            "[Tapvoro Professional]\nWindow Position=261\nUse Ctrl=2\nMy Own Key=z\n");
+  TTapvoroOptions tapvoro;
+  ReadTapvoroOptions(tapvoro);
+  EXPECT_EQ(tapvoro.WindowPosition, 5);
+  EXPECT_TRUE(tapvoro.UseCtrl);
+  WriteTapvoroOptions(tapvoro);
+  const std::string after = ReadFile(UserFile());
+  EXPECT_NE(after.find("Use Ctrl=1"), std::string::npos) << after;
+  EXPECT_NE(after.find("Window Position=5"), std::string::npos) << after;
+  EXPECT_NE(after.find("Mouse Message=516"), std::string::npos) << after;
+  for (const char* kept : {"; kept by hand", "[Somebody Else]\nA=1", "My Own Key=z"})
+    EXPECT_NE(after.find(kept), std::string::npos) << kept << "\n" << after;
+}
+
+TEST_F(OptionSections, AnUnwritableFileShowsOneBoxPerWriter) {
+  std::filesystem::create_directories(UserFile());  // a folder where the file should be
+  WriteTapvoroOptions(TTapvoroOptions{});
+  EXPECT_EQ(box_.texts.size(), 1u);
+  WriteNetvarelPaths("a", "b");
+  EXPECT_EQ(box_.texts.size(), 2u);
 }
 
 }  // namespace

@@ -127,20 +127,6 @@ constexpr CommandRow kActions[] = {
     {"actionWhatsNew", "&What's New", "&Novedades", "", true},
     {"actionOrvaneProducts", "&Products", "P&roductos", "", true},
     {"actionAbout", "&About", "&Acerca de", "", true},
-    {"actionInsertMinA", "\xE1", "\xE1", "Ctrl+Alt+A", true},
-    {"actionInsertMinE", "\xE9", "\xE9", "Ctrl+Alt+E", true},
-    {"actionInsertMinI", "\xED", "\xED", "Ctrl+Alt+I", true},
-    {"actionInsertMinO", "\xF3", "\xF3", "Ctrl+Alt+O", true},
-    {"actionInsertMinU", "\xFA", "\xFA", "Ctrl+Alt+U", true},
-    {"actionInsertMinU2", "\xFC", "\xFC", "Ctrl+Alt+Y", true},
-    {"actionInsertMinN", "\xF1", "\xF1", "Ctrl+Alt+N", true},
-    {"actionInsertA", "\xC1", "\xC1", "Ctrl+Shift+Alt+A", true},
-    {"actionInsertE", "\xC9", "\xC9", "Ctrl+Shift+Alt+E", true},
-    {"actionInsertI", "\xCD", "\xCD", "Ctrl+Shift+Alt+I", true},
-    {"actionInsertO", "\xD3", "\xD3", "Ctrl+Shift+Alt+O", true},
-    {"actionInsertU", "\xDA", "\xDA", "Ctrl+Shift+Alt+U", true},
-    {"actionInsertU2", "\xDC", "\xDC", "Ctrl+Shift+Alt+Y", true},
-    {"actionInsertN", "\xD1", "\xD1", "Ctrl+Shift+Alt+N", true},
 };
 
 // Commands without an effect in this window.
@@ -178,16 +164,6 @@ constexpr std::pair<const char*, uint8_t> kPartActions[] = {
     {"actionVrb", 9}, {"actionNou", 7}, {"actionAdj", 0}, {"actionAdv", 2}, {"actionPro", 5},
     {"actionPre", 6}, {"actionCnj", 1}, {"actionArt", 8}, {"actionInt", 3}};
 
-// What the word entry accepts of the keys typed into it.
-bool AcceptedInEntry(const QString& text) {
-  static const QString kLetters = QString::fromUtf8("ÁÉÍÑÓÚÜáéíñóúü");
-  if (text.size() != 1) return true;
-  const QChar c = text.front();
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-  if (QStringLiteral(" '*-./?\\\b\r").contains(c)) return true;
-  if (kLetters.contains(c)) return true;
-  return c.unicode() < 0x20;  // control keys the entry handles itself
-}
 
 QString Q(std::string_view cp1252) { return FromCp1252(cp1252); }
 
@@ -258,6 +234,7 @@ void TFormDictionary::CreateActions() {
   ActionList = new TBiligualActionList(this);
   QStringList english, spanish;
   AddToolCommands(this, ActionList, kActions, english, spanish);
+  AddToolCommands(this, ActionList, kSpanishAccentCommands, english, spanish);
   ActionList->SetEnglishHints(english);
   ActionList->SetSpanishHints(spanish);
   ActionList->SetEnglishCaptions(english);
@@ -506,39 +483,7 @@ void TFormDictionary::ApplyOptions(bool showWord) {
 }
 
 void TFormDictionary::PlaceWindow() {
-  const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() > 1 && arguments.at(1).toUpper() == "/MINIMIZED") GeneralOptions.Windows = 1;
-  const auto centre = [this] {
-    resize(kMinimumWidth, kMinimumHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect desktop = screen->geometry();
-      move(desktop.width() / 2 - width() / 2, desktop.height() / 2 - height() / 2);
-    }
-  };
-  const TRect& saved = ToolWindowPositions.Dictionary;
-  switch (GeneralOptions.Windows) {
-    case 0:
-      if (saved.Left != 0 || saved.Right != 0) {
-        setGeometry(saved.Left, saved.Top, saved.Right - saved.Left, saved.Bottom - saved.Top);
-      } else {
-        centre();
-      }
-      break;
-    case 1:
-      setWindowState(Qt::WindowMinimized);
-      centre();
-      break;
-    case 2:
-      setWindowState(Qt::WindowMaximized);
-      centre();
-      break;
-    case 3:
-      setWindowState(Qt::WindowNoState);
-      centre();
-      break;
-    default:
-      break;
-  }
+  PlaceToolWindow(this, ToolWindowPositions.Dictionary, kMinimumWidth, kMinimumHeight);
 }
 
 void TFormDictionary::ChooseInitialWord() {
@@ -744,7 +689,7 @@ bool TFormDictionary::eventFilter(QObject* watched, QEvent* event) {
         break;
       default:
         if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
-            !AcceptedInEntry(key->text()))
+            !AcceptedInToolEntry(key->text(), true))
           return true;  // digits and other signs are dropped
         break;
     }

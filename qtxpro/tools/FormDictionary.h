@@ -44,8 +44,7 @@ class TDictionaryDialogs : public TToolDialogs {
  public:
   virtual TNotFoundAnswer WordNotFound(QWidget* owner, const QString& word,
                                        bool stoppedByUser) = 0;
-  // The other tool windows, on the owner's word.
-  virtual void OpenConjugator(QWidget* owner);
+  // The thesaurus window, modal, on the owner's word.
   virtual void OpenThesaurus(QWidget* owner);
 };
 // The real ones: TFormWordNotFound and TFormLevelLegend.

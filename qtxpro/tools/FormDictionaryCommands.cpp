@@ -47,17 +47,6 @@ QString Q(std::string_view cp1252) { return FromCp1252(cp1252); }
 // long.
 constexpr int kPlaceSettleMs = 400;
 
-// Clears `flag` on every way out.
-class Running {
- public:
-  explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Running() { flag_ = false; }
-  Running(const Running&) = delete;
-  Running& operator=(const Running&) = delete;
-
- private:
-  bool& flag_;
-};
 
 // A translation or synonym list released on every way out.
 class MeaningList {
@@ -80,12 +69,6 @@ class MeaningList {
   bool translations_;
 };
 
-// The depth of a tree node: 0 for a top-level node.
-int Level(const QTreeWidgetItem* item) {
-  int level = 0;
-  for (const QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent()) ++level;
-  return level;
-}
 
 const char* PartOfSpeechActionName(uint8_t code) {
   switch (code) {
@@ -104,11 +87,6 @@ const char* PartOfSpeechActionName(uint8_t code) {
 }  // namespace
 
 // --- The other tools ------------------------------------------------------------
-
-void TDictionaryDialogs::OpenConjugator(QWidget* owner) {
-  TFormConjugate conjugator(owner);
-  conjugator.exec();
-}
 
 void TDictionaryDialogs::OpenThesaurus(QWidget* owner) {
   TFormThesaurus thesaurus(owner);
@@ -211,7 +189,7 @@ void TFormDictionary::ConnectCommands() {
 
 void TFormDictionary::StepHeadword(bool previous) {
   if (stepping_ || search_.Searching()) return;
-  Running running(stepping_);
+  TRunningCommand running(stepping_);
   stepStopped_ = false;
   const int32_t savedFirst = search_.FirstShown();
   const int32_t savedLast = search_.LastShown();
@@ -267,7 +245,7 @@ void TFormDictionary::StepHeadword(bool previous) {
 
 void TFormDictionary::SetView(uint8_t view) {
   if (commandRunning_ || search_.Searching()) return;
-  Running running(commandRunning_);
+  TRunningCommand running(commandRunning_);
   history_.Suspend();
   DictionaryOptions.View = view == 1 ? 1 : 0;
   Views->setCurrentIndex(DictionaryOptions.View);
@@ -281,14 +259,14 @@ void TFormDictionary::SetView(uint8_t view) {
 
 void TFormDictionary::actionChangeDisplayExecute() {
   if (commandRunning_ || search_.Searching()) return;
-  Running running(commandRunning_);
+  TRunningCommand running(commandRunning_);
   DictionaryOptions.DisplayTranslations = !DictionaryOptions.DisplayTranslations;
   if (DictionaryOptions.View == 0) {
     ShowMeaning(WordMeanings->currentIndex(), true);
   } else {
     // The node of the same place in the rebuilt tree is chosen again.
     const QTreeWidgetItem* selected = TreeView->currentItem();
-    const int level = selected != nullptr ? Level(selected) : -1;
+    const int level = selected != nullptr ? TreeLevel(selected) : -1;
     int index = -1;
     int parentIndex = -1;
     if (level == 1 || level == 2) {
@@ -302,7 +280,7 @@ void TFormDictionary::actionChangeDisplayExecute() {
     if (index >= 0) {
       for (QTreeWidgetItemIterator it(TreeView); *it != nullptr; ++it) {
         QTreeWidgetItem* item = *it;
-        if (Level(item) != level) continue;
+        if (TreeLevel(item) != level) continue;
         QTreeWidgetItem* parent = item->parent();
         const int p = parent->parent() != nullptr ? parent->parent()->indexOfChild(parent)
                                                   : TreeView->indexOfTopLevelItem(parent);
@@ -336,7 +314,7 @@ void TFormDictionary::actionChangeInterfaceLanguageExecute() {
 
 void TFormDictionary::actionChangeMeaningsLanguageExecute() {
   if (commandRunning_) return;
-  Running running(commandRunning_);
+  TRunningCommand running(commandRunning_);
   DictionaryOptions.EnglishMeanings = !DictionaryOptions.EnglishMeanings;
   Action("actionChangeMeaningsLanguage")->setData(DictionaryOptions.EnglishMeanings ? 0 : 23);
   ShowMeanings(false);
@@ -351,18 +329,18 @@ void TFormDictionary::SearchWithoutRestrictions(const std::string& word) {
 
 void TFormDictionary::actionChangeTranslationDirectionExecute() {
   if (commandRunning_ || search_.Searching()) return;
-  Running running(commandRunning_);
+  TRunningCommand running(commandRunning_);
   if (DictionaryOptions.View == 1) {
     QTreeWidgetItem* node = TreeView->currentItem();
-    if (node == nullptr || Level(node) == 0) {
+    if (node == nullptr || TreeLevel(node) == 0) {
       // The first word of the first sense: the fourth node from the top.
       QTreeWidgetItemIterator it(TreeView);
       for (int k = 0; k < 3 && *it != nullptr; ++k) ++it;
       node = *it;
-    } else if (Level(node) == 1 && node->childCount() > 0) {
+    } else if (TreeLevel(node) == 1 && node->childCount() > 0) {
       QTreeWidgetItem* child = node->child(0);
       node = child->childCount() > 0 ? child->child(0) : child;
-    } else if (Level(node) == 2 && node->childCount() > 0) {
+    } else if (TreeLevel(node) == 2 && node->childCount() > 0) {
       node = node->child(0);
     }
     if (node != nullptr) {
@@ -399,7 +377,7 @@ void TFormDictionary::actionChangeTranslationDirectionExecute() {
 void TFormDictionary::OutputListDoubleClick() {
   const QListWidgetItem* item = OutputList->currentItem();
   if (item == nullptr || commandRunning_ || search_.Searching()) return;
-  Running running(commandRunning_);
+  TRunningCommand running(commandRunning_);
   const int32_t position = item->data(Qt::UserRole + 1).toInt();
   std::string headword;
   TRegistroPalabra meaning;
@@ -425,8 +403,8 @@ void TFormDictionary::OutputListDoubleClick() {
 void TFormDictionary::TreeViewDoubleClick() {
   QTreeWidgetItem* node = TreeView->currentItem();
   if (node == nullptr || node->childCount() > 0 || commandRunning_ || search_.Searching()) return;
-  Running running(commandRunning_);
-  const int level = Level(node);
+  TRunningCommand running(commandRunning_);
+  const int level = TreeLevel(node);
   const std::string text = ToCp1252(node->text(0));
   history_.DisableUpdate();
   if (level == 1) {
@@ -512,7 +490,7 @@ void TFormDictionary::actionAddToFavoriteWordsExecute() {
       word = ToCp1252(item->text());
     } else {
       const QTreeWidgetItem* node = TreeView->currentItem();
-      if (node == nullptr || Level(node) != 1 || node->childCount() > 0) return;
+      if (node == nullptr || TreeLevel(node) != 1 || node->childCount() > 0) return;
       word = ToCp1252(node->text(0));
     }
   } else {
@@ -617,7 +595,7 @@ QStringList TFormDictionary::PrintWordInformation(QPrinter& printer) {
     pen.NewLine(2, true);
     pen.TreeFont();
     for (QTreeWidgetItemIterator it(TreeView); *it != nullptr; ++it) {
-      pen.X = 60 + 60 * Level(*it);
+      pen.X = 60 + 60 * TreeLevel(*it);
       pen.Write((*it)->text(0));
       pen.NewLine(1, true);
     }
@@ -645,87 +623,33 @@ void TFormDictionary::actionPronounceWordExecute(bool spell) {
 // --- Typed commands --------------------------------------------------------------
 
 int32_t TFormDictionary::ExecuteTypedCommand(const QString& text, bool fromEntry) {
-  int32_t index = -1;
-  int32_t position = 0;
-  const std::string matched = FindTypedCommand(ToCp1252(text), index, position);
-  if (matched.empty()) return 0;
-  if (fromEntry) {
-    const bool attached = entryHandlerAttached_;
-    entryHandlerAttached_ = false;
-    QString rest = WordEntry->currentText();
-    rest.remove(position - 1, static_cast<qsizetype>(matched.size()));
-    WordEntry->setEditText(rest);
-    entryHandlerAttached_ = attached;
-  }
-  const auto run = [this](const char* name, bool onlyWhenEnabled = false) {
-    QAction* action = Action(name);
-    if (!onlyWhenEnabled || action->isEnabled()) action->trigger();
-  };
-  const auto browse = [this](QToolButton* button) {
-    if (panelDictionaryBrowser->isVisible()) button->click();
-  };
   static constexpr const char* kParts[] = {"actionVrb", "actionNou", "actionAdj",
                                            "actionAdv", "actionPro", "actionPre",
                                            "actionCnj", "actionArt", "actionInt"};
-  switch (index) {
-    case 0:
-      if (!WordEntry->currentText().trimmed().isEmpty()) WordEntryEnter();
-      break;
-    case 1:
-      WordEntry->setEditText(QString());
-      Action("actionSearchWord")->setEnabled(false);
-      WordEntry->setFocus();
-      break;
-    case 2: browse(panelDictionaryBrowser->buttonDictionaryBrowserNextLine); break;
-    case 3: browse(panelDictionaryBrowser->buttonDictionaryBrowserPreviousLine); break;
-    case 4: browse(panelDictionaryBrowser->buttonDictionaryBrowserNextPage); break;
-    case 5: browse(panelDictionaryBrowser->buttonDictionaryBrowserPreviousPage); break;
-    case 6: WordEntry->setFocus(); break;
-    case 16:
-      if (!Action("actionNormalView")->isChecked()) run("actionNormalView");
-      break;
-    case 17:
-      if (!Action("actionTreeView")->isChecked()) run("actionTreeView");
-      break;
-    case 18: run("actionAddNewWord", true); break;
-    case 19: run("actionAddNewTranslation", true); break;
-    case 20: run("actionPrint"); break;
-    case 21: break;
-    case 22: run("actionHome", true); break;
-    case 23: run("actionBack", true); break;
-    case 24: run("actionForward", true); break;
-    case 25: run("actionViewFavoriteWords"); break;
-    case 26: run("actionAddToFavoriteWords"); break;
-    case 27: run("actionPreviousWord", true); break;
-    case 28: run("actionNextWord", true); break;
-    case 29: run("actionMirrorThesaurus"); break;
-    case 30: run("actionVerbConjugator", true); break;
-    case 31: run("actionToolbarsSpanishAccents"); break;
-    case 32: run("actionGeneralOptions"); break;
-    case 33: run("actionSearchOptions"); break;
-    case 34: run("actionCut"); break;
-    case 35: run("actionCopy"); break;
-    case 36: run("actionPaste"); break;
-    case 37: run("actionChangeInterfaceLanguage"); break;
-    case 38: run("actionChangeTranslationDirection"); break;
-    case 39: run("actionChangeDisplay"); break;
-    case 40: run("actionChangeMeaningsLanguage"); break;
-    case 41: case 42: case 59: case 60: break;  // commands without an effect here
-    case 43:
-      if (buttonStopProcess->isEnabled()) buttonStopProcess->click();
-      break;
-    case 44: close(); break;
-    case 45: setWindowState(Qt::WindowMinimized); break;
-    case 46: setWindowState(Qt::WindowMaximized); break;
-    case 47: setWindowState(Qt::WindowNoState); break;
-    default:
-      if (index >= 7 && index <= 15) {
-        run(kParts[index - 7], true);
-        break;
-      }
-      return 0;  // another tool window's command
-  }
-  return static_cast<int32_t>(matched.size());
+  const auto own = [this](int32_t index) {
+    const auto run = [this](const char* name, bool onlyWhenEnabled) {
+      QAction* action = Action(name);
+      if (!onlyWhenEnabled || action->isEnabled()) action->trigger();
+    };
+    if (index >= 7 && index <= 15) {
+      run(kParts[index - 7], true);
+      return true;
+    }
+    switch (index) {
+      case 18: run("actionAddNewWord", true); return true;
+      case 19: run("actionAddNewTranslation", true); return true;
+      case 25: run("actionViewFavoriteWords", false); return true;
+      case 29: run("actionMirrorThesaurus", false); return true;
+      case 39: run("actionChangeDisplay", false); return true;
+      case 41: case 42: case 59: case 60: return true;  // commands without an effect here
+      case 43:
+        if (buttonStopProcess->isEnabled()) buttonStopProcess->click();
+        return true;
+      default: return false;
+    }
+  };
+  return ExecuteToolTypedCommand(this, WordEntry, panelDictionaryBrowser, text, fromEntry,
+                                 [this] { WordEntryEnter(); }, own);
 }
 
 // --- Options and place -----------------------------------------------------------

@@ -127,20 +127,6 @@ constexpr TToolCommand kActions[] = {
     {"actionAbout", "&About...", "&Acerca de...", "", true},
     {"actionExpandTree", "&Expand Tree", "&Expandir \xC1rbol", "", true},
     {"actionCollapseTree", "&Collapse Tree", "&Colapsar \xC1rbol", "", true},
-    {"actionInsertMinA", "\xE1", "\xE1", "Ctrl+Alt+A", true},
-    {"actionInsertMinE", "\xE9", "\xE9", "Ctrl+Alt+E", true},
-    {"actionInsertMinI", "\xED", "\xED", "Ctrl+Alt+I", true},
-    {"actionInsertMinO", "\xF3", "\xF3", "Ctrl+Alt+O", true},
-    {"actionInsertMinU", "\xFA", "\xFA", "Ctrl+Alt+U", true},
-    {"actionInsertMinU2", "\xFC", "\xFC", "Ctrl+Alt+Y", true},
-    {"actionInsertMinN", "\xF1", "\xF1", "Ctrl+Alt+N", true},
-    {"actionInsertA", "\xC1", "\xC1", "Ctrl+Shift+Alt+A", true},
-    {"actionInsertE", "\xC9", "\xC9", "Ctrl+Shift+Alt+E", true},
-    {"actionInsertI", "\xCD", "\xCD", "Ctrl+Shift+Alt+I", true},
-    {"actionInsertO", "\xD3", "\xD3", "Ctrl+Shift+Alt+O", true},
-    {"actionInsertU", "\xDA", "\xDA", "Ctrl+Shift+Alt+U", true},
-    {"actionInsertU2", "\xDC", "\xDC", "Ctrl+Shift+Alt+Y", true},
-    {"actionInsertN", "\xD1", "\xD1", "Ctrl+Shift+Alt+N", true},
 };
 
 const TToolMenu kMenus[] = {
@@ -171,16 +157,6 @@ class ModalThesaurusDialogs : public TThesaurusDialogs {
   }
 };
 
-// What the word entry accepts of the keys typed into it: no wildcards here.
-bool AcceptedInEntry(const QString& text) {
-  static const QString kLetters = QString::fromUtf8("ÁÉÍÑÓÚÜáéíñóúü");
-  if (text.size() != 1) return true;
-  const QChar c = text.front();
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-  if (QStringLiteral(" '-./\\\b\r").contains(c)) return true;
-  if (kLetters.contains(c)) return true;
-  return c.unicode() < 0x20;
-}
 
 void FillTree(QTreeWidget* tree, const TThesaurusTreeNode& root) {
   tree->clear();
@@ -205,23 +181,7 @@ void FillList(QListWidget* list, const std::vector<TRegistroPalabra>& words, boo
   }
 }
 
-int Level(const QTreeWidgetItem* item) {
-  int level = 0;
-  for (const QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent()) ++level;
-  return level;
-}
 
-// Clears `flag` on every way out.
-class Running {
- public:
-  explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Running() { flag_ = false; }
-  Running(const Running&) = delete;
-  Running& operator=(const Running&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -232,11 +192,6 @@ std::unique_ptr<TThesaurusDialogs> NewThesaurusDialogs() {
 void TThesaurusDialogs::OpenDictionary(QWidget* owner) {
   TFormDictionary dictionary(owner);
   dictionary.exec();
-}
-
-void TThesaurusDialogs::OpenConjugator(QWidget* owner) {
-  TFormConjugate conjugator(owner);
-  conjugator.exec();
 }
 
 TFormThesaurus::TFormThesaurus(QWidget* parent, const std::string& word,
@@ -331,41 +286,14 @@ std::string TFormThesaurus::ChooseInitialWord() {
 }
 
 void TFormThesaurus::PlaceWindow() {
-  const auto centre = [this] {
-    resize(kMinimumWidth, kMinimumHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect desktop = screen->geometry();
-      move(desktop.width() / 2 - width() / 2, desktop.height() / 2 - height() / 2);
-    }
-  };
-  const TRect& saved = ToolWindowPositions.Thesaurus;
-  switch (GeneralOptions.Windows) {
-    case 0:
-      if (saved.Left != 0 || saved.Right != 0) {
-        setGeometry(saved.Left, saved.Top, saved.Right - saved.Left, saved.Bottom - saved.Top);
-      } else {
-        centre();
-      }
-      break;
-    case 1:
-      setWindowState(Qt::WindowMinimized);
-      centre();
-      break;
-    case 2:
-      setWindowState(Qt::WindowMaximized);
-      centre();
-      break;
-    default:
-      setWindowState(Qt::WindowNoState);
-      centre();
-      break;
-  }
+  PlaceToolWindow(this, ToolWindowPositions.Thesaurus, kMinimumWidth, kMinimumHeight);
 }
 
 void TFormThesaurus::CreateActions() {
   ActionList = new TBiligualActionList(this);
   QStringList english, spanish;
   AddToolCommands(this, ActionList, kActions, english, spanish);
+  AddToolCommands(this, ActionList, kSpanishAccentCommands, english, spanish);
   ActionList->SetEnglishHints(english);
   ActionList->SetSpanishHints(spanish);
   ActionList->SetEnglishCaptions(english);
@@ -865,7 +793,7 @@ void TFormThesaurus::UpdateNavigationActions() {
 
 void TFormThesaurus::StepHeadword(bool previous) {
   if (stepping_ || !search_.HasResults()) return;
-  Running running(stepping_);
+  TRunningCommand running(stepping_);
   const bool english = GeneralOptions.EnglishToSpanish;
   // Next starts after the last entry of the word itself, not after the
   // entries of its base forms that follow it.
@@ -909,7 +837,7 @@ void TFormThesaurus::StepHeadword(bool previous) {
 void TFormThesaurus::ListDoubleClick(QListWidget* list, bool otherLanguage) {
   const QListWidgetItem* item = list->currentItem();
   if (item == nullptr || commandRunning_) return;
-  Running running(commandRunning_);
+  TRunningCommand running(commandRunning_);
   if (otherLanguage) {
     GeneralOptions.EnglishToSpanish = !GeneralOptions.EnglishToSpanish;
     DirectionChanged();
@@ -919,8 +847,8 @@ void TFormThesaurus::ListDoubleClick(QListWidget* list, bool otherLanguage) {
 
 void TFormThesaurus::TreeDoubleClick(QTreeWidget* tree, bool otherLanguage) {
   const QTreeWidgetItem* node = tree->currentItem();
-  if (node == nullptr || Level(node) != 2 || commandRunning_) return;
-  Running running(commandRunning_);
+  if (node == nullptr || TreeLevel(node) != 2 || commandRunning_) return;
+  TRunningCommand running(commandRunning_);
   if (otherLanguage) {
     GeneralOptions.EnglishToSpanish = !GeneralOptions.EnglishToSpanish;
     DirectionChanged();
@@ -939,7 +867,7 @@ void TFormThesaurus::ChangeTranslationDirection() {
     return;
   }
   QTreeWidgetItem* node = TreeView2->currentItem();
-  if (node == nullptr || Level(node) != 2) {
+  if (node == nullptr || TreeLevel(node) != 2) {
     QTreeWidgetItem* part = TreeView2->topLevelItem(0);
     QTreeWidgetItem* sense = part != nullptr ? part->child(0) : nullptr;
     node = sense != nullptr ? sense->child(0) : nullptr;
@@ -1024,7 +952,7 @@ QStringList TFormThesaurus::PrintWordInformation(QPrinter& printer) {
       pen.NewLine(2, true);
       pen.BodyFont(false);
       for (QTreeWidgetItemIterator it(side == 0 ? TreeView1 : TreeView2); *it != nullptr; ++it) {
-        pen.X = 60 + 60 * Level(*it);
+        pen.X = 60 + 60 * TreeLevel(*it);
         pen.Write((*it)->text(0));
         pen.NewLine(1, true);
       }
@@ -1036,73 +964,20 @@ QStringList TFormThesaurus::PrintWordInformation(QPrinter& printer) {
 }
 
 int32_t TFormThesaurus::ExecuteTypedCommand(const QString& text) {
-  int32_t index = -1;
-  int32_t position = 0;
-  const std::string matched = FindTypedCommand(ToCp1252(text), index, position);
-  if (matched.empty()) return 0;
-  if (focusWidget() == WordEntry->lineEdit() || WordEntry->currentText() == text) {
-    const bool attached = entryHandlerAttached_;
-    entryHandlerAttached_ = false;
-    QString rest = WordEntry->currentText();
-    rest.remove(position - 1, static_cast<qsizetype>(matched.size()));
-    WordEntry->setEditText(rest);
-    entryHandlerAttached_ = attached;
-  }
-  const auto run = [this](const char* name, bool onlyWhenEnabled = false) {
-    QAction* action = Action(name);
-    if (!onlyWhenEnabled || action->isEnabled()) action->trigger();
+  const auto own = [this](int32_t index) {
+    const char* name = index == 52   ? "actionDictionary"
+                       : index == 57 ? "actionColorCode"
+                       : index == 58 ? "actionDisplayMaximumNumberOfSynonyms"
+                       : index == 59 ? "actionExpandTree"
+                       : index == 60 ? "actionCollapseTree"
+                                     : nullptr;
+    if (name != nullptr) Action(name)->trigger();
+    return name != nullptr;
   };
-  const auto browse = [this](QToolButton* button) {
-    if (panelDictionaryBrowser->isVisible()) button->click();
-  };
-  switch (index) {
-    case 0: SearchEntry(); break;
-    case 1:
-      WordEntry->setEditText(QString());
-      Action("actionSearchWord")->setEnabled(false);
-      WordEntry->setFocus();
-      break;
-    case 2: browse(panelDictionaryBrowser->buttonDictionaryBrowserNextLine); break;
-    case 3: browse(panelDictionaryBrowser->buttonDictionaryBrowserPreviousLine); break;
-    case 4: browse(panelDictionaryBrowser->buttonDictionaryBrowserNextPage); break;
-    case 5: browse(panelDictionaryBrowser->buttonDictionaryBrowserPreviousPage); break;
-    case 6: WordEntry->setFocus(); break;
-    case 16:
-      if (!Action("actionNormalView")->isChecked()) run("actionNormalView");
-      break;
-    case 17:
-      if (!Action("actionTreeView")->isChecked()) run("actionTreeView");
-      break;
-    case 20: run("actionPrint"); break;
-    case 21: break;
-    case 22: run("actionHome", true); break;
-    case 23: run("actionBack", true); break;
-    case 24: run("actionForward", true); break;
-    case 26: run("actionAddToFavoriteWords"); break;
-    case 27: run("actionPreviousWord", true); break;
-    case 28: run("actionNextWord", true); break;
-    case 30: run("actionVerbConjugator", true); break;
-    case 31: run("actionToolbarsSpanishAccents"); break;
-    case 32: run("actionGeneralOptions"); break;
-    case 33: run("actionSearchOptions"); break;
-    case 34: run("actionCut"); break;
-    case 35: run("actionCopy"); break;
-    case 36: run("actionPaste"); break;
-    case 37: run("actionChangeInterfaceLanguage"); break;
-    case 38: run("actionChangeTranslationDirection"); break;
-    case 40: run("actionChangeMeaningsLanguage"); break;
-    case 44: close(); break;
-    case 45: setWindowState(Qt::WindowMinimized); break;
-    case 46: setWindowState(Qt::WindowMaximized); break;
-    case 47: setWindowState(Qt::WindowNoState); break;
-    case 52: run("actionDictionary"); break;
-    case 57: run("actionColorCode"); break;
-    case 58: run("actionDisplayMaximumNumberOfSynonyms"); break;
-    case 59: run("actionExpandTree"); break;
-    case 60: run("actionCollapseTree"); break;
-    default: return 0;  // another window's command
-  }
-  return static_cast<int32_t>(matched.size());
+  const bool fromEntry =
+      focusWidget() == WordEntry->lineEdit() || WordEntry->currentText() == text;
+  return ExecuteToolTypedCommand(this, WordEntry, panelDictionaryBrowser, text, fromEntry,
+                                 [this] { SearchEntry(); }, own);
 }
 
 // --- Keys, place and closing -----------------------------------------------------
@@ -1116,7 +991,7 @@ bool TFormThesaurus::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
-        !AcceptedInEntry(key->text()))
+        !AcceptedInToolEntry(key->text(), false))
       return true;  // digits, wildcards and other signs are dropped
   }
   if (watched == WordMeanings && event->type() == QEvent::MouseButtonPress &&

@@ -42,9 +42,8 @@ class TDictionaryBrowserPanel;
 class TThesaurusDialogs : public TToolDialogs {
  public:
   virtual TNotFoundAnswer WordNotFound(QWidget* owner, const QString& word) = 0;
-  // The other tool windows, on the owner's word.
+  // The dictionary window, modal, on the owner's word.
   virtual void OpenDictionary(QWidget* owner);
-  virtual void OpenConjugator(QWidget* owner);
 };
 std::unique_ptr<TThesaurusDialogs> NewThesaurusDialogs();
 

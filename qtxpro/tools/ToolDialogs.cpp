@@ -10,6 +10,7 @@
 
 #include "common/Textos.h"
 #include "qtxpro/base/ShellServices.h"
+#include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormLevelLegend.h"
 #include "qtxpro/tools/FormSearchOptions.h"
 #include "qtxpro/ui/FormSplash.h"
@@ -79,6 +80,11 @@ void TToolDialogs::About(QWidget* owner) {
 void TToolDialogs::ShowLevelLegend(QWidget* owner) {
   TFormLevelLegend legend(owner);
   legend.exec();
+}
+
+void TToolDialogs::OpenConjugator(QWidget* owner) {
+  TFormConjugate conjugator(owner);
+  conjugator.exec();
 }
 
 }  // namespace parlino

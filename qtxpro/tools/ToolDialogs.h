@@ -29,6 +29,8 @@ class TToolDialogs {
   virtual void OpenMakerPage(QWidget* owner, bool products);
   virtual void About(QWidget* owner);
   virtual void ShowLevelLegend(QWidget* owner);
+  // The conjugator window, modal, on the owner's word.
+  virtual void OpenConjugator(QWidget* owner);
 };
 
 // The configuration center's pages that the tools open.
