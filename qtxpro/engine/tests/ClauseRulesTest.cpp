@@ -3,6 +3,7 @@
 #include <string>
 
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/CoordinatedModifiers.h"
 #include "qtxpro/engine/spanish_out/DegreeArticleOrder.h"
 #include "qtxpro/engine/spanish_out/NounGroupRule.h"
@@ -226,6 +227,44 @@ TEST_F(ReglasDeClausula, PossessedNounComesFirst) {
     OrdenarPosesivo(dic_.Contexto(), e(), 1, 0, primera_);
     EXPECT_EQ(Texto(), c.esperado);
   }
+}
+
+// Two proper names: the possessed name moves before the last possessor's
+// "'s", the two swap their word-order marks, and "de" goes before the
+// possessor; nothing moves behind the run.
+TEST_F(ReglasDeClausula, PossessiveBetweenTwoProperNames) {
+  auto blanco = [](TRegAcepcion& r) { r.TextoIngles.AssignPChar("'s"); };
+  auto propio = [](uint8_t orden) {
+    return [orden](TRegAcepcion& r) {
+      r.NombrePropio = 1;
+      r.MarcaDeOrden = orden;
+    };
+  };
+  Clausula({{"John", 'H', "John", 5, 1, 1, true, propio(0)},
+            {"'s", ' ', "", 0, 1, 1, false, blanco},
+            {"and", 'B', "y", 1},
+            {"Mary", 'H', "Mary", 5, 2, 1, true, propio(3)},
+            {"'s", ' ', "", 0, 1, 1, false, blanco},
+            {"Peter", 'H', "Peter", 5, 1, 1, false, propio(7)}},
+           23);
+  OrdenarPosesivo(dic_.Contexto(), e(), 1, 0, primera_);
+  EXPECT_EQ(T(3), "Peter");
+  EXPECT_EQ(T(5), "Mary");
+  EXPECT_EQ(Texto(), "John y Peter de Mary");
+  EXPECT_EQ(ObtenerMarcaDeOrdenPrimeraAcepcion(e(), 3), 7);
+  EXPECT_EQ(ObtenerMarcaDeOrdenPrimeraAcepcion(e(), 5), 3);
+
+  // A possessed noun that is no proper name takes the common path.
+  Nueva();
+  Clausula({{"John", 'H', "John", 5, 1, 1, true, propio(0)},
+            {"'s", ' ', "", 0, 1, 1, false, blanco},
+            {"and", 'B', "y", 1},
+            {"Mary", 'H', "Mary", 5, 2, 1, true, propio(3)},
+            {"'s", ' ', "", 0, 1, 1, false, blanco},
+            {"car", 'H', "coche"}},
+           23);
+  OrdenarPosesivo(dic_.Contexto(), e(), 1, 0, primera_);
+  EXPECT_EQ(Texto(), "Coche de John y Mary");
 }
 
 TEST_F(ReglasDeClausula, PossessiveTakesInOfAndAgreesAll) {
