@@ -244,9 +244,23 @@ TEST(SenseTests, AdverbsJoinedBeforeToReadAsAdverbs) {
     int32_t longitud = -1;
     ReconocerInfinitivoConTo(nullptr, o.Estado(), 0, acepciones, letras, longitud);
     ASSERT_GE(longitud, 4) << nexo;
-    EXPECT_EQ(std::string(letras.data(), 4), "CCCG") << nexo;
+    EXPECT_EQ(std::string(letras.data(), 5), "CCCGK") << nexo;
     EXPECT_EQ(letras[static_cast<std::size_t>(longitud)], '\0') << nexo;
   }
+}
+
+// "to really go": the adverbs after "to" and the verb close the pattern.
+TEST(SenseTests, SplitInfinitiveGivesTheWholePattern) {
+  OracionDePrueba o;
+  o.Palabra("want", {{.Letra = 'K'}});
+  o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+  o.Palabra("really", {{.Letra = 'C'}});
+  o.Palabra("go", {{.Letra = 'K'}});
+  std::array<uint8_t, 11> acepciones{};
+  std::array<char, 11> letras{};
+  int32_t longitud = -1;
+  ASSERT_TRUE(ReconocerInfinitivoConTo(nullptr, o.Estado(), 0, acepciones, letras, longitud));
+  EXPECT_EQ(std::string(letras.data(), static_cast<std::size_t>(longitud)), "GCK");
 }
 
 TEST(SenseTests, NoInfinitiveWithoutTo) {
