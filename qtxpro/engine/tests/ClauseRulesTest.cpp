@@ -3,6 +3,7 @@
 #include <string>
 
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/CoordinatedModifiers.h"
 #include "qtxpro/engine/spanish_out/DegreeArticleOrder.h"
 #include "qtxpro/engine/spanish_out/NounGroupRule.h"
@@ -226,6 +227,48 @@ TEST_F(ReglasDeClausula, PossessedNounComesFirst) {
     OrdenarPosesivo(dic_.Contexto(), e(), 1, 0, primera_);
     EXPECT_EQ(Texto(), c.esperado);
   }
+}
+
+// Two proper names: the possessed name moves before the last possessor's
+// "'s", the two swap their word-order marks, and "de" goes before the
+// possessor; nothing moves behind the run.
+TEST_F(ReglasDeClausula, PossessiveBetweenTwoProperNames) {
+  auto blanco = [](TRegAcepcion& r) { r.TextoIngles.AssignPChar("'s"); };
+  auto propio = [](uint8_t orden = 255) {
+    return [orden](TRegAcepcion& r) {
+      r.NombrePropio = 1;
+      r.MarcaDeOrden = orden;
+    };
+  };
+  Clausula({{"John", 'H', "John", 5, 1, 1, true, propio()},
+            {"'s", ' ', "", 0, 1, 1, false, blanco},
+            {"and", 'B', "y", 1},
+            {"Mary", 'H', "Mary", 5, 2, 1, true, propio(4)},
+            {"'s", ' ', "", 0, 1, 1, false, blanco},
+            {"Peter", 'H', "Peter", 5, 1, 1, false, propio(7)}},
+           23);
+  OrdenarPosesivo(dic_.Contexto(), e(), 1, 0, primera_);
+  EXPECT_EQ(T(3), "Peter");
+  EXPECT_EQ(T(5), "Mary");
+  EXPECT_EQ(T(4), "");
+  EXPECT_EQ(e()->Salidas[5].Marca, 1) << "de before the possessor";
+  EXPECT_EQ(e()->Salidas[3].Marca, 0);
+  EXPECT_EQ(ObtenerMarcaDeOrdenPrimeraAcepcion(e(), 3), 7);
+  EXPECT_EQ(ObtenerMarcaDeOrdenPrimeraAcepcion(e(), 5), 4);
+
+  // A possessed noun that is no proper name takes the common path.
+  Nueva();
+  Clausula({{"John", 'H', "John", 5, 1, 1, true, propio()},
+            {"'s", ' ', "", 0, 1, 1, false, blanco},
+            {"and", 'B', "y", 1},
+            {"Mary", 'H', "Mary", 5, 2, 1, true, propio()},
+            {"'s", ' ', "", 0, 1, 1, false, blanco},
+            {"car", 'H', "coche"}},
+           23);
+  OrdenarPosesivo(dic_.Contexto(), e(), 1, 0, primera_);
+  EXPECT_EQ(T(0), "coche");
+  EXPECT_EQ(T(1), "John");
+  EXPECT_EQ(T(4), "Mary");
 }
 
 TEST_F(ReglasDeClausula, PossessiveTakesInOfAndAgreesAll) {

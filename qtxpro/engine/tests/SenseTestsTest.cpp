@@ -244,9 +244,23 @@ TEST(SenseTests, AdverbsJoinedBeforeToReadAsAdverbs) {
     int32_t longitud = -1;
     ReconocerInfinitivoConTo(nullptr, o.Estado(), 0, acepciones, letras, longitud);
     ASSERT_GE(longitud, 4) << nexo;
-    EXPECT_EQ(std::string(letras.data(), 4), "CCCG") << nexo;
+    EXPECT_EQ(std::string(letras.data(), 5), "CCCGK") << nexo;
     EXPECT_EQ(letras[static_cast<std::size_t>(longitud)], '\0') << nexo;
   }
+}
+
+// "to really go": the adverbs after "to" and the verb close the pattern.
+TEST(SenseTests, SplitInfinitiveGivesTheWholePattern) {
+  OracionDePrueba o;
+  o.Palabra("want", {{.Letra = 'K'}});
+  o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+  o.Palabra("really", {{.Letra = 'C'}});
+  o.Palabra("go", {{.Letra = 'K'}});
+  std::array<uint8_t, 11> acepciones{};
+  std::array<char, 11> letras{};
+  int32_t longitud = -1;
+  ASSERT_TRUE(ReconocerInfinitivoConTo(nullptr, o.Estado(), 0, acepciones, letras, longitud));
+  EXPECT_EQ(std::string(letras.data(), static_cast<std::size_t>(longitud)), "GCK");
 }
 
 TEST(SenseTests, NoInfinitiveWithoutTo) {
@@ -263,6 +277,125 @@ TEST(SenseTests, NoInfinitiveWithoutTo) {
   EXPECT_FALSE(ReconocerInfinitivoConTo(nullptr, o.Estado(), 0, acepciones, corto, longitud));
   EXPECT_EQ(longitud, 0);
   EXPECT_EQ(corto[0], '\0');
+}
+
+// A verb sense with the given complement code, subcategory and English class
+// byte (3: takes a that-clause).
+AcepcionDePrueba VerboCon(uint8_t complemento, uint8_t subcategoria, uint8_t claseInglesa = 0,
+                          uint8_t atributo1 = 0, uint8_t rango = 0) {
+  return {.Letra = 'K',
+          .Subcategoria = subcategoria,
+          .NivelDeUso = rango,
+          .Complemento = complemento,
+          .Ajustar = [claseInglesa, atributo1](TRegAcepcion& r) {
+            r.NumeroIngles = claseInglesa;
+            r.AtributoIngles1 = atributo1;
+          }};
+}
+
+// Kinds 0 and 5 stand for any complement; mode 1 wants a subcategory below 8,
+// mode 2 one of 8..11 or a subcategory-5 sense whose first English attribute
+// fits.
+TEST(SenseTests, VerbSenseAcceptsAComplementKind) {
+  OracionDePrueba o;
+  o.Palabra("make", {VerboCon(3, 2), VerboCon(3, 9), VerboCon(2, 5, 0, 3), VerboCon(2, 1)});
+  TRegGlobalIng* e = o.Estado();
+  const struct {
+    int32_t clase, modo;
+    std::array<bool, 4> admite;
+  } casos[] = {
+      {3, 0, {true, true, false, false}}, {3, 1, {true, false, false, false}},
+      {3, 2, {false, true, true, false}}, {0, 0, {true, true, true, true}},
+      {5, 1, {true, false, true, true}},  {0, 2, {false, true, true, false}},
+      {3, 7, {false, false, false, false}},
+  };
+  for (const int32_t rol : {0, 3}) {
+    e->RolInicialDeComplemento = static_cast<uint8_t>(rol);
+    for (const auto& c : casos) {
+      for (int32_t j = 0; j < 4; ++j) {
+        EXPECT_EQ(AcepcionVerbalAdmiteComplemento(e, 0, j, c.clase, c.modo), c.admite[j])
+            << "kind " << c.clase << " mode " << c.modo << " sense " << j << " role " << rol;
+      }
+    }
+  }
+}
+
+TEST(SenseTests, CompatibleVerbSenseIsChosenRoleByRole) {
+  // Sense 0 fits only the looser second role (code 0); sense 2 fits the first
+  // one too, unless its rank is 2.
+  for (const uint8_t rol : {0, 3}) {
+    for (const uint8_t rango : {0, 2}) {
+      OracionDePrueba o;
+      o.Palabra("run", {VerboCon(0, 1), {.Letra = 'H', .Complemento = 3}, VerboCon(3, 1, 0, 0, rango)});
+      TRegGlobalIng* e = o.Estado();
+      e->RolInicialDeComplemento = rol;
+      EXPECT_EQ(ElegirAcepcionVerbalCompatible(e, 0, 0, 3), 1);
+      EXPECT_EQ(e->AcepcionEncontrada, rol == 3 && rango != 2 ? 2 : 0)
+          << "role " << int{rol} << " rank " << int{rango};
+    }
+  }
+
+  OracionDePrueba o;
+  o.Palabra("run", {{.Letra = 'H', .Complemento = 3}, VerboCon(2, 9), VerboCon(3, 9)});
+  o.Palabra("ran", {VerboCon(2, 1), VerboCon(3, 1)});
+  o.Palabra("runs", {VerboCon(3, 1)}, 'H', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->AcepcionEncontrada = -1;
+  EXPECT_EQ(ElegirAcepcionVerbalCompatible(e, 0, 1, 3), 0) << "no verb sense below 8 fits";
+  EXPECT_EQ(ElegirAcepcionVerbalCompatible(e, 0, 0, 3), 1) << "the noun is passed over";
+  EXPECT_EQ(e->AcepcionEncontrada, 2);
+  EXPECT_EQ(ElegirAcepcionVerbalCompatible(e, 2, 0, 0), 0) << "fixed as a noun";
+
+  // A committed verb keeps its sense or fails: no other sense is tried.
+  o.Confirmar(1, 'K', 0);
+  e->AcepcionEncontrada = -1;
+  EXPECT_EQ(ElegirAcepcionVerbalCompatible(e, 1, 0, 3), 0);
+  EXPECT_EQ(e->AcepcionEncontrada, -1);
+  o.Confirmar(1, 'K', 1);
+  EXPECT_EQ(ElegirAcepcionVerbalCompatible(e, 1, 0, 3), 1);
+  EXPECT_EQ(e->AcepcionEncontrada, 1);
+}
+
+// After "he thought" turns out to head a that-clause, the verb moves to the
+// first sense of the same span that takes one.
+TEST(SenseTests, SwitchingToTheThatClauseSenseOfAVerb) {
+  const struct {
+    const char* caso;
+    char letraAsignada, letraLexica;
+    uint8_t elegida, noFinitas;
+    int32_t posicion;
+    int32_t esperada;
+  } casos[] = {
+      {"plain", 'K', kLetraAbierta, 0, 0, 1, 2},
+      {"an incompatible tense is passed over", 'K', kLetraAbierta, 0, 1, 1, 4},
+      {"a verb read as 'M'", 'M', kLetraAbierta, 0, 0, 1, 2},
+      {"already a that-clause sense", 'K', kLetraAbierta, 4, 0, 1, 4},
+      {"committed as a noun", 'H', kLetraAbierta, 0, 0, 1, 0},
+      {"fixed as a noun", 'K', 'H', 0, 0, 1, 0},
+      {"the current word", 'K', kLetraAbierta, 0, 0, 2, 0},
+  };
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F'}});
+    AcepcionDePrueba pasado = VerboCon(0, 1);
+    pasado.Tiempo = tiempo::kPreterito;
+    AcepcionDePrueba otroTiempo = VerboCon(0, 1, 3);
+    otroTiempo.Tiempo = tiempo::kPresente;
+    AcepcionDePrueba conOracion = VerboCon(0, 1, 3);
+    conOracion.Tiempo = tiempo::kPreterito;
+    AcepcionDePrueba masLarga = conOracion;
+    masLarga.PalabrasExtra = 1;
+    o.Palabra("thought", {pasado, masLarga, otroTiempo, {.Letra = 'H'}, conOracion},
+              c.letraLexica, 0);
+    o.Palabra("that", {{.Letra = 'B', .Subcategoria = 2}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, c.letraAsignada, c.elegida);
+    TRegGlobalIng* e = o.Estado();
+    e->AdmiteFormasNoFinitas = c.noFinitas;
+    if (c.posicion == 2) e->PalabraActual = 1;
+    ElegirAcepcionDeVerbo(nullptr, e, 1, 0);
+    EXPECT_EQ(e->AcepcionElegida[1], c.esperada == 0 ? c.elegida : c.esperada) << c.caso;
+  }
 }
 
 // The verb tenses a clause verb leaves, and "it is to go": the verb after
