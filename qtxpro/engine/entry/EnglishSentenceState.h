@@ -815,11 +815,11 @@ struct TRegGlobalIng {
   uint8_t InformeDeClausula = 0;   // the clause still reports (also the first pending mark)
   uint8_t ClausulaRelativa = 0;    // the clause was opened by a relative pronoun
   uint8_t PatronRelativo = 0;      // the relative clause's verb pattern is still to be read
-  uint8_t InicioDeComplemento = 0;  // a complement started after the verb or a preposition
+  uint8_t ComplementoIniciado = 0;  // a complement started after the verb or a preposition
   uint8_t ComplementoTrasSujeto = 0;
   uint8_t ComplementoPreposicional = 0;
   uint8_t ObjetoDePreposicion = 0;
-  uint8_t ClausulaImperativa = 0;
+  uint8_t OracionImperativa = 0;
   uint8_t ClausulaAdverbial = 0;   // a where/when/why clause with its own subject
   uint8_t ClausulaConBut = 0;      // the clause was opened by "but"
   uint8_t ArticuloEnFrase = 0;     // an article was committed in the current noun phrase
