@@ -806,25 +806,21 @@ struct TRegGlobalIng {
   // The candidate verb expression (1..count, 0 none) that the subject-fitting measure matched
   // for the verb; applied when the verb is read as an adjective.
   int32_t ExpresionCandidataElegida = 0;
-  // The subject the relative, interrogative and link steps open and measure
-  // (-1 none), and the clause marks they keep with it.
-  int32_t InicioDeSujeto = -1;
-  int32_t FinDeSujeto = -1;
+  // The relative, interrogative and link steps: how far the subject's agreement
+  // reaches (-1 none), and the clause marks they keep with it (the subject's
+  // start and end, the complement-start, imperative and subject-restarted flags
+  // and the "for" position are the classifier's fields above).
   int32_t FinDeConcordancia = -1;  // last word the subject's agreement reaches
   int32_t SegundoSujeto = -1;      // a second subject of the clause (also the second pending mark)
   uint8_t InformeDeClausula = 0;   // the clause still reports (also the first pending mark)
   uint8_t ClausulaRelativa = 0;    // the clause was opened by a relative pronoun
   uint8_t PatronRelativo = 0;      // the relative clause's verb pattern is still to be read
-  uint8_t ComplementoIniciado = 0;  // a complement started after the verb or a preposition
   uint8_t ComplementoTrasSujeto = 0;
   uint8_t ComplementoPreposicional = 0;
   uint8_t ObjetoDePreposicion = 0;
-  uint8_t OracionImperativa = 0;
   uint8_t ClausulaAdverbial = 0;   // a where/when/why clause with its own subject
   uint8_t ClausulaConBut = 0;      // the clause was opened by "but"
   uint8_t ArticuloEnFrase = 0;     // an article was committed in the current noun phrase
-  uint8_t SujetoReiniciado = 0;
-  int32_t PosicionDeFor = -1;
   int32_t PreposicionAnteGerundio = -1;
   int32_t ClaseDeApertura = 0;     // kind of the word that opened the clause
   // Clause marks of the sub-classifier, the subordinate conjunctions and the auxiliary rules.
@@ -862,7 +858,6 @@ struct TRegGlobalIng {
   int32_t TipoDeInfinitivoCopia = -1;
   uint8_t ClausulaSubjuntiva = 0;              // the next clause verb goes to the subjunctive
   uint8_t InfinitivoConSujeto = 0;             // a word before the infinitive is its subject
-  uint8_t VerboResuelto = 0;
   int32_t SustantivoTrasExpresion = -1;
   int32_t UmbralDeSerie = 0;                   // coordination threshold
   int32_t UltimoVerbo = -1;
