@@ -166,7 +166,7 @@ class TPasoDeEnlace : TLectorDeClausula {
   int32_t ComoVerbo(int32_t p) const {
     Pendiente('K', e->AcepcionEncontrada);
     int32_t h = -1;
-    const bool imperativo = e->ClausulaImperativa != 0 && PuedeSerImperativo(c, e, p) &&
+    const bool imperativo = e->OracionImperativa != 0 && PuedeSerImperativo(c, e, p) &&
                             Comun(p, 'K') && Complemento(p + 1, false, &h) &&
                             EsVerboParaSujeto(c, e, 1, p, h);
     if (imperativo) {
@@ -358,7 +358,7 @@ class TPasoDeEnlace : TLectorDeClausula {
       }
       if (PrimerTexto(p, "when") && !Es(p + 1, 'M')) return ReinicioDeClausula();
       GuardarPuntoDeControl(e, 3);
-      if (e->ClausulaImperativa != 0 || e->IndicadorComplementoVerbal != 0) {
+      if (e->OracionImperativa != 0 || e->IndicadorComplementoVerbal != 0) {
         if (!PrimerTexto(p, "for")) e->PreposicionAnteGerundio = p;
         if (Es(e->PreposicionAnteGerundio + 1, 'M')) e->PreposicionAnteGerundio = -1;
       }

@@ -16,7 +16,7 @@ void AbrirClausulaRelativaSinSujeto(TArchivosDiccionario* contexto, TRegGlobalIn
   e->InformeDeClausula = 0;
   e->SegundoSujeto = -1;
   e->PatronRelativo = 1;
-  e->InicioDeComplemento = 0;
+  e->ComplementoIniciado = 0;
   e->SujetoPluralSubordinado = 0;
   e->VerboFinito = 0;
   e->NuevoNivelDeSujeto = 1;

@@ -144,9 +144,9 @@ TEtapa TPaso::P() {
 TEtapa TPaso::P4() {
   const int32_t w = W();
   if (e_->RanurasDeSujeto.TipoDeSujeto[0] == 0)
-    e_->ClausulaImperativa = 1;
+    e_->OracionImperativa = 1;
   else
-    e_->InicioDeComplemento = 1;
+    e_->ComplementoIniciado = 1;
 
   // "upon" + gerund: "al" + infinitive.
   if (EsTextoInglesAcepcion(e_, w, e_->AcepcionPendiente, "upon") && Es(w + 1, 'M')) {
@@ -268,7 +268,7 @@ TEtapa TPaso::P7() {
   }
 
   // A subordinate clause with no subject of its own.
-  if (e_->ClausulaImperativa != 0 && e_->ClausulaSinVerbo == 0) {
+  if (e_->OracionImperativa != 0 && e_->ClausulaSinVerbo == 0) {
     int32_t p = W();
     const int32_t r = ReconocerClausulaSubordinada(c_, e_, p, 1);
     if (r == 1) return Fin(4);
@@ -294,7 +294,7 @@ TEtapa TPaso::P7() {
     if (!ConfirmarPatron(c_, e_, letras_, sentidos_)) return Fin(3);
     ResolverVerboDeClausula(c_, e_, 0);
     if (ContinuarClausulaRelativa(c_, e_, 0) == 1) return Fin(3);
-    e_->ClausulaImperativa = 0;
+    e_->OracionImperativa = 0;
   } else if (ReconocerAdverbiosYParticipio(c_, e_, W() - 1, nullptr, nullptr, 6)) {
     auto& patrones = e_->PatronesDeTrabajo;
     if (!ConfirmarPatron(c_, e_, patrones[0].data(), reinterpret_cast<uint8_t*>(patrones[1].data())))

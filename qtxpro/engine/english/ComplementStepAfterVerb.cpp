@@ -435,7 +435,7 @@ TEtapa TPaso::V20() {
       return V40();
   }
   e->UltimaPalabraPendiente = -1;
-  e->ClausulaImperativa = 0;
+  e->OracionImperativa = 0;
   if (cv >= 0 && cv == x - 1 &&
       !(cv > 1 && EsPreposicionTo(c_, e, cv - 1, e->AcepcionElegida[cv - 1]) &&
         (Letra(cv - 2) == 'H' || Letra(cv - 2) == 'F')))

@@ -111,7 +111,7 @@ TEtapa TPaso::I3() {
       l_.PrimerTexto(w, "to") && e->TipoDeInfinitivoCopia == -1) {
     e->PreposicionesPendientes[indice] = w;
     e->TipoDeInfinitivo = e->TipoDeInfinitivoCopia = e->ValorComplementoInfinitivo;
-    e->ClausulaImperativa = 0;
+    e->OracionImperativa = 0;
   }
 
   ObjetoEInfinitivo();

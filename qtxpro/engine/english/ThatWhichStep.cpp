@@ -114,7 +114,7 @@ class TPasoThatWhich : TLectorDeClausula {
   // The subject of a relative clause opens on a new level.
   void AbrirSujetoRelativo() const {
     e->IndicadorDePasada2 = 0;
-    e->InicioDeComplemento = 0;
+    e->ComplementoIniciado = 0;
     e->SujetoPluralSubordinado = 0;
     e->InicioDeSujeto = -1;
     e->FinDeConcordancia = -1;
@@ -503,9 +503,9 @@ class TPasoThatWhich : TLectorDeClausula {
       const bool why = EsTextoInglesAcepcion(e, p, s, "why");
       if (where || when || why) {
         if (e->RanurasDeSujeto.TipoDeSujeto[0] == 0 && (where || when)) {
-          e->InicioDeComplemento = 0;
+          e->ComplementoIniciado = 0;
           e->ComplementoTrasSujeto = 0;
-          e->ClausulaImperativa = 0;
+          e->OracionImperativa = 0;
           return kOtraVez;
         }
         e->ClausulaAdverbial = 1;
@@ -633,7 +633,7 @@ class TPasoThatWhich : TLectorDeClausula {
       const int32_t prep = e->PosicionDePreposicion;
       const bool sub3 = Sub(nucleo, Elegida(nucleo)) == 3 &&
                         (e->ArticuloEnFrase != 0 ||
-                         (e->InicioDeComplemento != 0 && prep > 0 && TextoElegido(prep, "of")));
+                         (e->ComplementoIniciado != 0 && prep > 0 && TextoElegido(prep, "of")));
       const bool comunicacion = Mayor(nucleo, 'H', 3) && e->IndicadorComplementoVerbal != 0 &&
                                 v >= 0 && EsVerboDeComunicacion(e, v, Elegida(v));
       if ((sub3 || comunicacion) && VerboConObjetoPendiente(c, e, fin, 0, 1) == 0) return SujetoDeLaClausula();

@@ -806,18 +806,18 @@ struct TRegGlobalIng {
   // The candidate verb expression (1..count, 0 none) that the subject-fitting measure matched
   // for the verb; applied when the verb is read as an adjective.
   int32_t ExpresionCandidataElegida = 0;
-  // The subject the relative, interrogative and link steps open and measure
-  // (-1 none), and the clause marks they keep with it.
+  // The relative, interrogative and link steps: how far the subject's agreement
+  // reaches (-1 none), and the clause marks they keep with it (the subject's
+  // start and end, the complement-start, imperative and subject-restarted flags
+  // and the "for" position are the classifier's fields above).
   int32_t FinDeConcordancia = -1;  // last word the subject's agreement reaches
   int32_t SegundoSujeto = -1;      // a second subject of the clause (also the second pending mark)
   uint8_t InformeDeClausula = 0;   // the clause still reports (also the first pending mark)
   uint8_t ClausulaRelativa = 0;    // the clause was opened by a relative pronoun
   uint8_t PatronRelativo = 0;      // the relative clause's verb pattern is still to be read
-  uint8_t InicioDeComplemento = 0;  // a complement started after the verb or a preposition
   uint8_t ComplementoTrasSujeto = 0;
   uint8_t ComplementoPreposicional = 0;
   uint8_t ObjetoDePreposicion = 0;
-  uint8_t ClausulaImperativa = 0;
   uint8_t ClausulaAdverbial = 0;   // a where/when/why clause with its own subject
   uint8_t ClausulaConBut = 0;      // the clause was opened by "but"
   uint8_t ArticuloEnFrase = 0;     // an article was committed in the current noun phrase
