@@ -242,9 +242,9 @@ int32_t TUnion::Segunda() {
       e_->AcepcionPendiente = e_->AcepcionEncontrada;
     }
     int32_t valor = 0;
-    uint8_t sentidos[kMaxLetrasDePatronDeSondeo + 4] = {};
-    if (TraducirAuxiliarEliptico(c_, e_, "", valor, kMaxLetrasDePatronDeSondeo, sentidos) ||
-        valor == 1) {
+    char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
+    const uint8_t sentidos[kMaxLetrasDePatronDeSondeo + 1] = {};
+    if (TraducirAuxiliarEliptico(c_, e_, patron, valor, sentidos) || valor == 1) {
       return NotAlso();
     }
   }

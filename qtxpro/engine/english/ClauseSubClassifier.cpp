@@ -8,7 +8,7 @@
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
-#include "qtxpro/engine/english/ClauseJoinsThenButMaybe.h"
+#include "qtxpro/engine/english/ClauseJoins.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
@@ -729,7 +729,8 @@ Etapa Subclasificador::ComplementoTrasVerbo(int32_t& resultado) {
   e_->ValorExpresionDeSujeto = 0;
   if (M() >= 0 && PuedeSerCategoriaConTiempoComparado(c_, e_, M(), 'K', 20, 0)) {
     uint8_t indicador = 0;
-    r = MedirExpresionDeSujeto(c_, e_, M(), indicador);
+    MedirExpresionDeSujeto(c_, e_, M(), indicador);
+    r = e_->ValorExpresionDeSujeto;
   }
   int32_t ultimaFrase = -1;
   auto cerrarExpresion = [&](bool medir) {

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
-#include "qtxpro/engine/english/AdverbCommitCurrentWord.h"
+#include "qtxpro/engine/english/FreeAdverbs.h"
 #include "qtxpro/engine/english/AgreementCarriedSecondVerb.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CausativeVolitiveVerbs.h"

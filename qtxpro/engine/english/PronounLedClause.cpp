@@ -19,7 +19,7 @@
 #include "qtxpro/engine/english/CoordinatedVerbsReflexivePronounsPending.h"
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
-#include "qtxpro/engine/english/PredicateChainsPostponedSubjectsReduced.h"
+#include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"

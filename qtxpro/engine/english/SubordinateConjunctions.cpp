@@ -18,7 +18,7 @@
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/SmallClauseTestsInvertedConditional.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
-#include "qtxpro/engine/english/SubjunctiveConjunctionsTenseSequence.h"
+#include "qtxpro/engine/english/SubjunctiveAfterConjunctions.h"
 #include "qtxpro/engine/english/VerbCompletionTests.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/Commit.h"
