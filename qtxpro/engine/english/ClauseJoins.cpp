@@ -244,8 +244,7 @@ int32_t TUnion::Segunda() {
     int32_t valor = 0;
     char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
     const uint8_t sentidos[kMaxLetrasDePatronDeSondeo + 1] = {};
-    if (TraducirAuxiliarEliptico(c_, e_, patron, valor, sentidos) ||
-        valor == 1) {
+    if (TraducirAuxiliarEliptico(c_, e_, patron, valor, sentidos) || valor == 1) {
       return NotAlso();
     }
   }

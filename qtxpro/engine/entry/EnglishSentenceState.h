@@ -639,7 +639,6 @@ struct TRegGlobalIng {
   int32_t PosicionDeAntecedente = -1;
   int32_t PosicionAuxiliarDeRelativo = -1;  // auxiliary whose relative clause continues
   int32_t ModoDeVerboAuxiliar = 0;          // 1 participle, 3 "do" + verb
-  int32_t VerboPendiente = -1;              // the modal whose verb is still to come
   // What the clause joins keep from one coordinated part to the next.
   int32_t FuenteDeGenero2 = -1;         // second word whose translation gender is 4
   int32_t ContadorDeCoordinaciones = 0;  // coordinations seen in the clause
@@ -752,12 +751,10 @@ struct TRegGlobalIng {
   uint8_t PreposicionTrasSujeto = 0;    // a preposition follows the subject
   uint8_t ClausulaDeGerundioActiva = 0;
   uint8_t IndicadorDemostrativo = 0;
-  uint8_t SujetoReiniciado = 0;
   uint8_t IndicadorDeExpresion = 0;     // a verb expression may start at the expression start
   uint8_t VerboPrincipalFijado = 0;
   uint8_t ReglaButAplicada = 0;
   uint8_t ResolucionDeVerbo = 0;        // the clause verb is being settled
-  uint8_t VerboResuelto = 0;
   uint8_t IndicadorCopulativo = 0;
   uint8_t SubjuntivoSecundario = 0;
   uint8_t ComprobacionPasiva = 0;
@@ -767,8 +764,6 @@ struct TRegGlobalIng {
   int32_t GeneroDeSujetoPrincipal = 0;
   int32_t TipoPluralDeVerbo = 0;
   int32_t TipoPluralDeVerbo2 = 0;
-  int32_t InicioDeSujeto = -1;
-  int32_t FinDeSujeto = -1;
   int32_t PosicionDeDemostrativo = -1;
   int32_t PosicionDeWho = -1;
   int32_t PosicionDeWhom = -1;
@@ -781,7 +776,6 @@ struct TRegGlobalIng {
   int32_t AdverbioPendiente = -1;
   int32_t AcepcionVerboDeClausula = -1;
   int32_t VerboCopulativoPrevio = -1;
-  int32_t PosicionDeFor = -1;
   int32_t PrimeraDeSerie = -1;
   int32_t UltimaDeSerie = -1;
   // Clause joins: the verb and the person that an object like "us all" gives it.
