@@ -360,7 +360,7 @@ int32_t TPaso::Salida(int32_t r) {
   // A "to" left pending after a linking verb of the clause before, with only adverbs between,
   // has no Spanish word.
   const int32_t pv = e->PosicionVerboAnterior;
-  if (pv >= 0 && pv == e->CopulativoDeClausulaPrevia && e->InfinitivoEnNivelCeroDelAnalisis != 0) {
+  if (pv >= 0 && pv == e->VerboCopulativoPrevio && e->InfinitivoEnNivelCeroDelAnalisis != 0) {
     const int32_t indice = e->NumeroDePreposicionesPendientes;
     const int32_t to = indice >= 0 && indice <= 10 ? e->PreposicionesPendientes[indice] : -1;
     bool adverbios = true;

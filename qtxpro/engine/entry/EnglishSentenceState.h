@@ -847,7 +847,6 @@ struct TRegGlobalIng {
   uint8_t ClausulaSinVerbo = 0;                // the infinitive has no clause verb before it
   uint8_t InfinitivoEnNivelCero = 0;           // an infinitive at subject level 0, no noun before
   uint8_t InfinitivoEnNivelCeroDelAnalisis = 0;  // the driver's copy of it
-  int32_t CopulativoDeClausulaPrevia = -1;     // linking verb of the clause before
   int32_t TipoDeInfinitivo = -1;               // 0..7: what a following "to" becomes
   int32_t TipoDeInfinitivoCopia = -1;
   uint8_t ClausulaSubjuntiva = 0;              // the next clause verb goes to the subjunctive
