@@ -639,7 +639,6 @@ struct TRegGlobalIng {
   int32_t PosicionDeAntecedente = -1;
   int32_t PosicionAuxiliarDeRelativo = -1;  // auxiliary whose relative clause continues
   int32_t ModoDeVerboAuxiliar = 0;          // 1 participle, 3 "do" + verb
-  int32_t VerboPendiente = -1;              // the modal whose verb is still to come
   // What the clause joins keep from one coordinated part to the next.
   int32_t FuenteDeGenero2 = -1;         // second word whose translation gender is 4
   int32_t ContadorDeCoordinaciones = 0;  // coordinations seen in the clause
