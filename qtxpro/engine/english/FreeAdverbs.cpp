@@ -122,7 +122,7 @@ int32_t AnalizarThenNextMuch(TArchivosDiccionario* contexto, TRegGlobalIng* e, c
   if (e->NivelDeSujetoActual == 0 && puede(c, 'C') && hallado(c, "there")) {
     std::memset(letras, 0, static_cast<size_t>(capacity));
     int32_t forma = 0;
-    if (ReconocerSerieDeAdverbios(contexto, e, c, 0, std::min(6, limite), letras, acepciones, forma) &&
+    if (ReconocerSerieDeAdverbios(contexto, e, c, 3, std::min(6, limite), letras, acepciones, forma) &&
         letras[0] != '\0') {
       const int32_t largo = static_cast<int32_t>(strnlen(letras, static_cast<size_t>(capacity)));
       uint8_t persona = 0;

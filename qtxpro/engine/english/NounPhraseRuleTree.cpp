@@ -201,7 +201,7 @@ int32_t TArbol::ComplementoDelVerbo() {
       PonerNumeroTraduccionAcepcion(e_, principal, j, kClaseHacer);
     }
     FijarVerboActual(ctx_, e_, e_->PalabraAnterior);
-  } else if (ContinuarClausulaRelativa(ctx_, e_, 0) == 1) {
+  } else if (ContinuarClausulaRelativa(ctx_, e_) == 1) {
     return 6;
   }
   const int32_t v = e_->VerboDeClausula;

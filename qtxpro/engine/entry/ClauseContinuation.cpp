@@ -202,7 +202,7 @@ Resultado Continuacion::PasosAntesDeLaComa() {
   }
   // 5. A verb group inside a complement.
   if (e->ValorComplementoVerbal > 0 && GrupoEnComplemento()) {
-    if (ContinuarClausulaRelativa(c, e, 0) == 1) return 3;
+    if (ContinuarClausulaRelativa(c, e) == 1) return 3;
   }
   return TrasElVerbo();
 }
@@ -639,7 +639,7 @@ Resultado Continuacion::TrasLaComa() {
   // 13. A verb group inside a complement again.
   if (e->ValorComplementoVerbal > 0 && e->PosicionComplementoVerbal2 < p - 2 &&
       GrupoEnComplemento()) {
-    if (ContinuarClausulaRelativa(c, e, 0) == 1) return 3;
+    if (ContinuarClausulaRelativa(c, e) == 1) return 3;
     relativaContinuada = true;
   }
   // 14.

@@ -262,7 +262,7 @@ class TDespachador {
     }
 
     if (e_->RelativoPendiente != 0 && e_->OrdenInvertido != 0 && e_->ModoDeVerboAuxiliar > 0) {
-      if (ContinuarClausulaRelativa(ctx_, e_, 0) == 1) return kComplementoReiniciar;
+      if (ContinuarClausulaRelativa(ctx_, e_) == 1) return kComplementoReiniciar;
       if (W() != V() + 1 &&
           ResolverVerboDeClausula(ctx_, e_, e_->VerboCompuestoPendiente > 0 ? 1 : 0) == 1) {
         return kComplementoReiniciar;
@@ -297,7 +297,7 @@ class TDespachador {
       }
       e_->ModoDeVerboAuxiliar = 1;
       e_->PosicionAuxiliarDeRelativo = V();
-      if (ContinuarClausulaRelativa(ctx_, e_, 0) == 1) return Terminar(kComplementoReiniciar);
+      if (ContinuarClausulaRelativa(ctx_, e_) == 1) return Terminar(kComplementoReiniciar);
     }
 
     // A second verb's translation carried over to the clause verb.
@@ -853,7 +853,7 @@ class TDespachador {
       if (!ConfirmarPatron(ctx_, e_, letras_.data(), acepciones_.data())) {
         return Terminar(kComplementoReiniciar);
       }
-      if (ContinuarClausulaRelativa(ctx_, e_, 0) != 1) return TPaso::B;
+      if (ContinuarClausulaRelativa(ctx_, e_) != 1) return TPaso::B;
       return Terminar(kComplementoReiniciar);
     };
     if (ElegidaEs(V(), "do") && PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, t - 1, 'K') &&
