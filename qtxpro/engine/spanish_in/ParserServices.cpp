@@ -5,8 +5,10 @@
 #include "qtxpro/engine/spanish_in/ClauseCandidateChoice.h"
 #include "qtxpro/engine/spanish_in/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ConstituentBuilder.h"
+#include "qtxpro/engine/spanish_in/HeadNounModifiers.h"
 #include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
-#include "qtxpro/engine/spanish_in/PersonalPronounsSpanishSource.h"
+#include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/PersonalPronouns.h"
 #include "qtxpro/engine/spanish_in/RelativeQueClauseRules.h"
 #include "qtxpro/engine/spanish_in/RelativeWordClausesAttachedConstructions.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
@@ -49,9 +51,13 @@ bool NingunTermino(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNod
 void NingunaPoda(TArchivosDiccionario*, TRegGlobalEsp*, uint8_t, TCandidatosDeClausula&,
                  int32_t) {}
 
-// Takes no head: the group fails unless it ends without one.
-uint8_t NingunNucleo(TArchivosDiccionario*, TRegGlobalEsp*, int32_t&, TEstadoDeGrupoNominal&) {
-  return 1;
+bool GrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                  int32_t nivel, TNodoEsp*& resultado) {
+  TArgumentosDeGrupoNominal a;
+  a.Nivel = nivel;
+  TConcordanciaDeGrupo concordancia;
+  return ReconocerGrupoNominal(contexto, estado, posicion, a, resultado, concordancia) &&
+         resultado != nullptr;
 }
 
 bool NingunRelativoConPreposicion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t&,
@@ -137,10 +143,8 @@ const TServiciosDelAnalizador kPorDefecto = {
     NingunaPoda,
     ClausulaEsPreferible,
     NingunaClausulaDeVerboSoloNominal,
-    // The noun-group recognizer is built, but until the head builder is, it
-    // would fail every group with a noun head and blame its article.
-    NadaEnPosicion,
-    NingunNucleo,
+    GrupoNominal,
+    ReconocerNucleoYModificadores,
     NingunRelativoConPreposicion,
     NingunRelativoSustantivado,
     NingunaFrasePreposicional,
