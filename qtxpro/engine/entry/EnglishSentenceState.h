@@ -800,6 +800,13 @@ struct TRegGlobalIng {
   // The candidate verb expression (1..count, 0 none) that the subject-fitting measure matched
   // for the verb; applied when the verb is read as an adjective.
   int32_t ExpresionCandidataElegida = 0;
+  // The subject the classifier and the link steps open and measure (-1 none), the
+  // subject-restarted mark, the "for" position and the clause verb's settled mark.
+  int32_t InicioDeSujeto = -1;
+  int32_t FinDeSujeto = -1;
+  uint8_t SujetoReiniciado = 0;
+  int32_t PosicionDeFor = -1;
+  uint8_t VerboResuelto = 0;
   // The relative, interrogative and link steps: how far the subject's agreement
   // reaches (-1 none), and the clause marks they keep with it (the subject's
   // start and end, the complement-start, imperative and subject-restarted flags
