@@ -205,8 +205,8 @@ bool Resolucion::VerboDeClausula() {
 
   BuscarPalabraAnterior(e_, e_->PosicionDeFor, 1);
   e_->PosicionDeFor = -1;
-  e_->MarcaDeClausulaA = 0;
-  e_->MarcaDeClausulaB = 0;
+  e_->InformeDeClausula = 0;
+  e_->SegundoSujeto = -1;
   ranuras.PersonaDeSujeto[lv_] = ranuras.PersonaDeSujetoAlterna[lv_] = 0;
   ranuras.GeneroDeSujeto[lv_] = ranuras.GeneroDeSujetoAlterno[lv_] = 0;
   ranuras.RasgoVerbalDeSujeto[lv_] = ranuras.RasgoVerbalDeSujetoAlterno[lv_] = 0;
@@ -293,18 +293,18 @@ bool Resolucion::VerboDeClausula() {
 void Resolucion::Subjuntivo(int32_t v) {
   const int32_t t = Tiempo(v);
   if (e_->SubjuntivoPendiente != 0) {
-    if (t == 1 || t == 10 || (e_->DecidirSubjuntivo != 0 && (t == 2 || t == 3 || t == 12))) {
+    if (t == 1 || t == 10 || (e_->ClausulaSubjuntiva != 0 && (t == 2 || t == 3 || t == 12))) {
       PonerSubjuntivo(c_, e_, v, 0, Elegida(v));
     }
     e_->SubjuntivoPendiente = 0;
-    e_->DecidirSubjuntivo = 0;
-  } else if ((e_->DecidirSubjuntivo != 0 &&
+    e_->ClausulaSubjuntiva = 0;
+  } else if ((e_->ClausulaSubjuntiva != 0 &&
               (e_->ModoDeClausula != 1 || (e_->SujetoSubordinado != 0 && lv_ == 0))) ||
              (e_->SubjuntivoSecundario != 0 && e_->ModoDeClausula == 2)) {
-    e_->DecidirSubjuntivo = 0;
+    e_->ClausulaSubjuntiva = 0;
     PonerSubjuntivo(c_, e_, v, 0, Elegida(v));
-  } else if (e_->DecidirSubjuntivo != 0 && e_->SujetoSubordinado != 0 && lv_ == 1) {
-    e_->DecidirSubjuntivo = 0;
+  } else if (e_->ClausulaSubjuntiva != 0 && e_->SujetoSubordinado != 0 && lv_ == 1) {
+    e_->ClausulaSubjuntiva = 0;
     const int32_t c = e_->PalabraActual;
     if (Sub(v) > 7 || (r_.ComplementoDesde(v + 1) && (!r_.Texto(c, 0, "that") || !r_.SujetoEn(c + 1, 5)))) {
       PonerSubjuntivo(c_, e_, v, 0, Elegida(v));

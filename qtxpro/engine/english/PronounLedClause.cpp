@@ -927,7 +927,7 @@ TSaltoDeClasificador Pronombre::PasoA(int32_t p) {
     if ((r_.Puede(c, 'B', 2) && r_.SujetoEn(c + 1, 5)) || r_.SujetoEn(c, 5)) {
       e_->ModoDeClausula = 0;
       e_->ClaseDeClausula = 0;
-      e_->DecidirSubjuntivo = 0;
+      e_->ClausulaSubjuntiva = 0;
       return TraducirCodigoThatWhich(
           LlamadasDelClasificador().AplicarReglasThatWhichEverything(c_, e_));
     }
@@ -983,13 +983,13 @@ TSaltoDeClasificador Pronombre::PasoA(int32_t p) {
   }
   if (EsInversionConAdverbio(c_, e_)) {
     e_->IndicadorComplementoVerbal = 0;
-    e_->DecidirSubjuntivo = 0;
+    e_->ClausulaSubjuntiva = 0;
     e_->OrdenInvertido = 1;
     return Responder(22);
   }
   const int32_t clase = ClaseAuxiliar();
   const int32_t inicio = e_->PosicionExpresionesCandidatas;
-  if ((clase == 1 || clase == 2) && e_->ReglaButAplicada == 0 && inicio >= 0 &&
+  if ((clase == 1 || clase == 2) && e_->ClausulaConBut == 0 && inicio >= 0 &&
       e_->IndicadorDeExpresion != 0) {
     const int32_t largo = BuscarExpresionVerbal(c_, e_, inicio, c);
     if (largo > 0) {

@@ -1,5 +1,8 @@
 #include "qtxpro/engine/spanish_out/WordOrderServicesPending.h"
 
+#include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+
 namespace parlino {
 
 // TODO(ComprobarFormaVerbal): not built yet; answers "nothing decided".
@@ -13,8 +16,22 @@ int32_t LecturaArticuloDe(TRegGlobalIng*, int32_t) { return -1; }
 bool MantieneModoDeClausula(TArchivosDiccionario*, TRegGlobalIng*, int32_t) { return true; }
 
 
-// TODO(MarcarWhatInicial): not built yet; answers "nothing decided".
-void MarcarWhatInicial(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
+// Only the pending word is settled here: the question, pronoun and "What"
+// marks it also sets have no reader yet.
+void MarcarWhatInicial(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t acepcion) {
+  if (estado == nullptr) return;
+  TRegGlobalIng* e = estado;
+  const int32_t p = e->PalabraActual;
+  e->LetraPendiente = 'F';
+  e->AcepcionPendiente = acepcion;
+  if ((PuedeSerCategoria(contexto, e, p + 1, 'C', 0) ||
+       PuedeSerCategoria(contexto, e, p + 1, 'G', 0)) &&
+      PuedeSerCategoria(contexto, e, p, 'C', 0)) {
+    e->LetraPendiente = 'C';
+    e->AcepcionPendiente = e->AcepcionEncontrada;
+  }
+  e->AcepcionEncontrada = acepcion;
+}
 
 // TODO(ObtenerRangoDeSubcategoria): not built yet; answers "nothing decided".
 uint8_t ObtenerRangoDeSubcategoria(TRegGlobalIng*, int32_t, int32_t) { return 255; }

@@ -9,6 +9,7 @@
 #include "qtxpro/engine/english/ClauseClassifier.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/spanish_out/SentenceReset.h"
+#include "qtxpro/engine/spanish_out/WordOrderServicesPending.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -409,6 +410,29 @@ TEST(PronounLedClause, JoinsBeyondTheTableAreDropped) {
   Clasificar(e, 0);
   EXPECT_EQ(e->NumeroDeUnionesDeClausula, TRegGlobalIng::kMaxUnionesDeClausula);
   EXPECT_EQ(e->LetrasAsignadas[1], 'F');
+}
+
+// A clause-opening "What" waits as a pronoun, or as an adverb before an
+// adverb or a preposition ("What about ...").
+TEST(MarcarWhatInicial, PendingPronounOrAdverb) {
+  struct Caso {
+    AcepcionDePrueba siguiente;
+    char letra;
+    int32_t acepcion;
+  };
+  const Caso casos[] = {{{.Letra = 'H', .Traduccion = "hora"}, 'F', 0},
+                        {{.Letra = 'G', .Traduccion = "sobre"}, 'C', 1},
+                        {{.Letra = 'C', .Traduccion = "m\xE1s"}, 'C', 1}};
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("What", {{.Letra = 'F', .Traduccion = "qu\xE9", .Subcategoria = 5},
+                       {.Letra = 'C', .Traduccion = "qu\xE9", .Subcategoria = 5}});
+    o.Palabra("next", {c.siguiente});
+    Empezar(o.Estado());
+    MarcarWhatInicial(nullptr, o.Estado(), 0);
+    EXPECT_EQ(o.Estado()->LetraPendiente, c.letra) << c.siguiente.Traduccion;
+    EXPECT_EQ(o.Estado()->AcepcionPendiente, c.acepcion);
+  }
 }
 
 }  // namespace
