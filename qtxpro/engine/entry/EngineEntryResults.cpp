@@ -89,9 +89,13 @@ class Alineador {
   }
 
  private:
-  void Anexar(const std::string& unidad, int32_t palabra) {
+  void Anexar(const std::string& texto, int32_t palabra) {
     QuitarEspacioAntesDeComaFinal(texto_);
-    if (unidad.empty()) return;
+    // A unit of blanks only writes nothing in the translation (its blanks are
+    // trimmed there), so it must not take a range of it either.
+    const std::size_t primero = texto.find_first_not_of(' ');
+    if (primero == std::string::npos) return;
+    const std::string unidad = texto.substr(primero, texto.find_last_not_of(' ') - primero + 1);
     if (!texto_.empty() && texto_.back() != ' ' &&
         !(reglaDeParentesis_ && (texto_.back() == '(' || unidad == ")"))) {
       texto_ += ' ';
