@@ -659,6 +659,35 @@ TColeccion* ApartarTokensFinales(TColeccion* tokens) {
   return finales;
 }
 
+namespace {
+
+// The clause classifier's marks of the clause under way: a restart opens a new
+// clause, which must not read the subject, verb settling or demonstrative
+// positions of the clause before.
+void ReiniciarMarcasDelClasificador(TRegGlobalIng& e) {
+  for (int32_t* p :
+       {&e.PosicionDeDemostrativo, &e.PosicionDeWho, &e.PosicionDeWhom,
+        &e.PosicionDeCuantificador, &e.PosicionDeOf, &e.PosicionVerboSecundario,
+        &e.PosicionDeNegacion, &e.InicioDeExploracionVerbal, &e.AdverbioPendiente,
+        &e.AcepcionVerboDeClausula, &e.PrimeraDeSerie, &e.UltimaDeSerie}) {
+    *p = -1;
+  }
+  for (int32_t* p :
+       {&e.TipoPluralDeVerbo, &e.TipoPluralDeVerbo2}) {
+    *p = 0;
+  }
+  for (uint8_t* p :
+       {&e.SujetoPronominal, &e.SujetoGerundio, &e.PreposicionTrasSujeto,
+        &e.ClausulaDeGerundioActiva, &e.IndicadorDemostrativo, &e.IndicadorDeExpresion,
+        &e.VerboPrincipalFijado, &e.ReglaButAplicada, &e.ResolucionDeVerbo,
+        &e.IndicadorCopulativo, &e.SubjuntivoSecundario, &e.ComprobacionPasiva,
+        &e.ConcordanciaForzada, &e.MarcaDeSerie}) {
+    *p = 0;
+  }
+}
+
+}  // namespace
+
 void ReiniciarAnalisis(TArchivosDiccionario* contexto, TRegGlobalIng* estado, uint8_t reinicio) {
   if (estado == nullptr) return;
   TRegGlobalIng& e = *estado;
@@ -847,6 +876,7 @@ void ReiniciarAnalisis(TArchivosDiccionario* contexto, TRegGlobalIng* estado, ui
   e.ValorComplementoVerbal2 = 0;
   e.ValorThenMaybeNeither5 = 0;
   e.PosicionTheySelfTanto = -1;
+  ReiniciarMarcasDelClasificador(e);
 
   for (int32_t p = -1; p <= kUltimaPalabra; ++p) {
     e.MarcaDeCausativo[p] = 0;

@@ -56,6 +56,95 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.ValorDeFrase = 0;
 }
 
+// The fields the clause, noun-phrase, expression and complement rules keep
+// while they work through a sentence: a new pass starts from the values a new
+// state has, so that the windows' re-run of a sentence reads nothing the last
+// run left behind.
+void ReiniciarCamposDeReglas(TRegGlobalIng& e) {
+  for (int32_t* p :
+       {&e.GerundioDeReferencia, &e.VerboDeReferencia, &e.PosicionDeNucleoPrevio, &e.ComaDeCierre,
+        &e.PosicionDeQue, &e.FinDeVerbo, &e.FinDeClausulaAdverbial, &e.DestinoPendiente,
+        &e.PosicionDeTodo, &e.PosicionDeSujetoRelativo, &e.PosicionDeAntecedente,
+        &e.PosicionAuxiliarDeRelativo, &e.FuenteDeGenero2, &e.PosicionDeUnion,
+        &e.FinDeGrupoVerbal, &e.CabezaDeListaDeComplemento, &e.CabezaDeComplemento,
+        &e.PosicionDeLet, &e.InicioDeTramoPendiente, &e.FinDeFraseNominal, &e.BeSinExpresion,
+        &e.PalabraDiferida, &e.PalabraDeTextoPendiente, &e.VerboDeExpresionPendiente,
+        &e.VerboConAtributo7, &e.ForFinalDeExpresion, &e.SalidaDelVerbo, &e.ElipsisPendiente,
+        &e.AnclaDeExpresion, &e.InicioDeFraseNominal, &e.InicioDeCoordinacion, &e.VerboPredicado,
+        &e.ComplementoDeNombre, &e.FinDeAdjetivosCoordinados, &e.FuenteDeGenero,
+        &e.PosicionDePatronPendiente, &e.FinDeClausulaRegistrado, &e.InicioDeConsecuente,
+        &e.ReferenciaDeConcordancia, &e.SiguienteAlSujeto, &e.PersonaPendienteEn,
+        &e.VerboCopulativoPrevio, &e.FinDeObjetoRegistrado, &e.PosicionDeExpresionRegistrada,
+        &e.VerboParticipio, &e.FinDeParticipio, &e.InicioDeSujeto, &e.FinDeSujeto,
+        &e.PosicionDeFor, &e.FinDeConcordancia, &e.SegundoSujeto, &e.PreposicionAnteGerundio,
+        &e.UltimoVerboFijado, &e.VerboDeRelativo, &e.PosicionInicioDeComplemento,
+        &e.PosicionDeExpresionAbierta, &e.PosicionRelativoPendiente, &e.ConjuncionPendiente,
+        &e.SegundoComparativo, &e.TipoDeInfinitivo, &e.TipoDeInfinitivoCopia,
+        &e.SustantivoTrasExpresion, &e.UltimoVerbo}) {
+    *p = -1;
+  }
+  for (int32_t* p :
+       {&e.ConcordanciaEsperada, &e.NumeroDeClausula, &e.NumeroDeSujeto, &e.ClaseDeClausula,
+        &e.ContadorDeSerie, &e.PosicionVerboCoordinado, &e.PosicionVerbalEsperada,
+        &e.InicioDeExpresionVerbal, &e.ExpresionPendiente, &e.ExpresionPendienteRegistrada,
+        &e.PosicionDeNucleo, &e.FinDeAdverbialAnticipado, &e.PalabraMarcada,
+        &e.PalabraPredicativaPendiente, &e.PalabraConcordanteMarcada, &e.PalabraAdjetivaPendiente,
+        &e.PalabraQueConcuerda, &e.LongitudDePatron, &e.InicioDeRangoVerbal,
+        &e.IndiceDeClausulaRelativa, &e.CodigoDeDiagnostico, &e.EstadoDeVerbo,
+        &e.NumeroDePalabrasDeGrado, &e.ModoDeVerboAuxiliar, &e.ContadorDeCoordinaciones,
+        &e.VerboCompuestoPendiente, &e.MarcaDeClausulaA, &e.MarcaDeClausulaB,
+        &e.ContadorDeEnlaces, &e.ContadorDeSujetos, &e.NumeroNominalPrevio,
+        &e.GeneroNominalPrevio, &e.ClaseDeSujeto, &e.ProgresoDeClausula, &e.NumeroDeDeterminante,
+        &e.NumeroDePalabrasUnidas, &e.RanuraDeTextoPendiente, &e.TipoDeObjeto, &e.GeneroDeObjeto,
+        &e.NumeroDeObjeto, &e.LongitudDeFraseNominal, &e.NumeroRequerido, &e.NumeroPendiente,
+        &e.NumeroConcordantePendiente, &e.GeneroPendiente, &e.ClaseDeContinuacion,
+        &e.LimiteDeSujeto, &e.NumeroDeFrasesNominales, &e.TipoDeAntecedentePendiente,
+        &e.GeneroDeAntecedentePendiente, &e.NumeroDeAntecedentePendiente,
+        &e.TipoDeSujetoPrincipal, &e.GeneroDeSujetoPrincipal, &e.NumeroDeUnionesDeClausula,
+        &e.NumeroDePosicionesDeClausula, &e.ExpresionCandidataElegida, &e.ClaseDeApertura,
+        &e.ConcordanciasDeSujeto, &e.ClaseAuxiliarAntepuesta, &e.UmbralDeSerie}) {
+    *p = 0;
+  }
+  for (uint8_t* p :
+       {&e.AdmiteFormasNoFinitas, &e.BanderaDeSerie, &e.ExpresionConSujetoPrincipal,
+        &e.SubjuntivoPendiente, &e.PasadaDeVerbo, &e.DentroDeSubordinada, &e.VerboEnSubordinada,
+        &e.SujetoSubordinado, &e.RelativoPorResolver, &e.ThatIntroduceClausula,
+        &e.ThatEnNivelNuevo, &e.RolInicialDeComplemento, &e.SujetoDeSubordinada,
+        &e.SubordinadaInicial, &e.DecidirSubjuntivo, &e.PreposicionAntesDeSujeto,
+        &e.ConservarFinDeClausula, &e.VerboSecundarioPendiente, &e.VerboSecundarioCopiado,
+        &e.ParticipioPendiente, &e.BloqueoDeQue, &e.ComplementoCerrado, &e.TenerBloqueado,
+        &e.TenerConParticipio, &e.RelativoPendiente, &e.OrdenInvertidoPendiente,
+        &e.OrdenInvertidoPrevio, &e.NuevoNivelDeSujeto, &e.NivelDeSujetoFijo, &e.NumeroDeCierre,
+        &e.IndicadorOr, &e.NumeroDeSujetoFijo, &e.RespuestaDeInversion, &e.RepetirUnion,
+        &e.MarcaDeGrupoDeReglas, &e.TipoDeGrupoVerbal, &e.SujetoDeClausula, &e.SujetoPendiente,
+        &e.SujetoTrasVerbo, &e.VerboFinito, &e.PersonaDelVerbo, &e.ClausulaEsperada,
+        &e.SujetoRelativo, &e.ClaseDeComplementoMarcada, &e.MarcaHelp, &e.VerboPorDelante,
+        &e.SujetoEsperado, &e.ComplementoPendiente, &e.ClausulaModal, &e.ConstruccionDeGrado,
+        &e.ClausulaDeAdjetivo, &e.SujetoVisto, &e.IndicadorDeMedida, &e.ObjetoEInfinitivo,
+        &e.ObjetoEInfinitivoHecho, &e.PredicadoTrasFrase, &e.PatronVerbalTrasFrase,
+        &e.AdjetivoAnteNombre, &e.ComplementoNominal, &e.OfertaDeParticipio, &e.ClausulaHow,
+        &e.PredicadoComprobado, &e.ComplementoVerbal3Previo, &e.ComplementoIniciado,
+        &e.OracionImperativa, &e.NumeroDePosicionesDeExpresion, &e.SujetoDeElipsis,
+        &e.SujetoReiniciado, &e.VerboResuelto, &e.InformeDeClausula, &e.ClausulaRelativa,
+        &e.PatronRelativo, &e.ComplementoTrasSujeto, &e.ComplementoPreposicional,
+        &e.ObjetoDePreposicion, &e.ClausulaAdverbial, &e.ClausulaConBut, &e.ArticuloEnFrase,
+        &e.ReglasDeVerbo, &e.ModoDeClausulaActivo, &e.ModoDeClausulaDeNivel, &e.IndicadorGerundio,
+        &e.PreguntaDeGerundio, &e.ComprobarConcordancia, &e.GetHavePendiente,
+        &e.ClausulaDeParticipio, &e.CierreDeFrase, &e.PreguntaDeClausula, &e.PreguntaDeVerbo,
+        &e.ContinuacionDePregunta, &e.SegundaPregunta, &e.PreguntaDeCoordinacion,
+        &e.MarcaDeCierreDeClausula, &e.PistaDeGenero, &e.ClausulaSinVerbo,
+        &e.InfinitivoEnNivelCero, &e.InfinitivoEnNivelCeroDelAnalisis, &e.ClausulaSubjuntiva,
+        &e.InfinitivoConSujeto}) {
+    *p = 0;
+  }
+  e.PalabrasDeGrado.Llenar(0);
+  e.PalabrasUnidas.Llenar(0);
+  e.VerbosDeUnion.Llenar(0);
+  e.PersonasDeUnion.Llenar(0);
+  e.PosicionesDeClausula.Llenar(0);
+  e.PosicionesDeExpresion.Llenar(0);
+}
+
 }  // namespace
 
 void ReiniciarAnalisisDeOracion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
@@ -69,6 +158,7 @@ void ReiniciarAnalisisDeOracion(TArchivosDiccionario* contexto, TRegGlobalIng* e
     ReiniciarClausulas(e);
     ReiniciarExpresiones(e);
     ReiniciarCamposDeOracion(e);
+    ReiniciarCamposDeReglas(e);
   }
   e.OrdenInvertido = e.EsPregunta;
   const int32_t primera = TablaPorPalabra<uint8_t>::Primero();
