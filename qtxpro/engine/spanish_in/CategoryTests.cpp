@@ -96,8 +96,8 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p
     if (r != kPendiente) return false;
   }
 
-  const bool deshecha = EsExpresionDeshecha(e, p);
-  const bool preferencia = v.ConPreferenciaDeExpresion && !deshecha && PreferenciaDeExpresion(lecturas);
+  TReglaDeExpresion regla;
+  if (v.ConPreferenciaDeExpresion) regla = ReglaDeExpresionDePalabra(e, p);
   for (int32_t k = 0; k < lecturas->Count; ++k) {
     const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
     if (l == nullptr) continue;
@@ -107,8 +107,7 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p
       if (!EsDeLaCategoria(*l, letra, letra0, v)) continue;
       if (!LecturaAdmitidaPorContexto(contexto, e, letra, p, k)) continue;
       if (!cumple(*l)) continue;
-      if (preferencia && l->MarcaDeVerbo == 0 && !AbarcaMas(*l)) continue;
-      if (v.ConPreferenciaDeExpresion && deshecha && AbarcaMas(*l)) continue;
+      if (!LecturaPasaReglaDeExpresion(regla, *l)) continue;
     }
     e->LecturaSeleccionada = static_cast<uint8_t>(k);
     return true;
@@ -173,6 +172,18 @@ bool AlgunaEntrada(TArchivosDiccionario* contexto, uint8_t ingles, const char* t
 }
 
 }  // namespace
+
+TReglaDeExpresion ReglaDeExpresionDePalabra(const TRegGlobalEsp* e, int32_t p) {
+  TReglaDeExpresion regla;
+  regla.Deshecha = EsExpresionDeshecha(e, p);
+  regla.Preferencia = !regla.Deshecha && PreferenciaDeExpresion(LecturasDePalabra(e, p));
+  return regla;
+}
+
+bool LecturaPasaReglaDeExpresion(const TReglaDeExpresion& regla, const TLecturaEsp& l) {
+  if (regla.Preferencia && l.MarcaDeVerbo == 0 && !AbarcaMas(l)) return false;
+  return !(regla.Deshecha && AbarcaMas(l));
+}
 
 bool EsPalabraIndecisa(const TRegGlobalEsp* e, int32_t p, char letra) {
   if (e == nullptr || p > kUltimaPalabra) return false;

@@ -71,6 +71,17 @@ bool PalabraPuedeIniciarConstituyente(TArchivosDiccionario* contexto, TRegGlobal
 bool PalabraPuedeIniciarSintagmaNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                         int32_t palabra);
 
+// The expression rule of the category tests for one word: while one of its
+// readings counts as a multi-word entry only such readings (or those the
+// verb-form analysis marked) pass; once its expression was undone, no
+// multi-word reading passes.
+struct TReglaDeExpresion {
+  bool Preferencia = false;
+  bool Deshecha = false;
+};
+TReglaDeExpresion ReglaDeExpresionDePalabra(const TRegGlobalEsp* estado, int32_t palabra);
+bool LecturaPasaReglaDeExpresion(const TReglaDeExpresion& regla, const TLecturaEsp& lectura);
+
 // The word (up to 120) is still undecided: letter 'X', or a pending choice
 // (250) of the asked letter or of any when none is asked.
 bool EsPalabraIndecisa(const TRegGlobalEsp* estado, int32_t palabra, char letra);

@@ -1,7 +1,7 @@
 #include "qtxpro/engine/spanish_in/ParserServices.h"
 
 #include "qtxpro/engine/spanish_in/AdjectivePhrasesPredicativeLists.h"
-#include "qtxpro/engine/spanish_in/ChoosingAgreeingNounAdjectiveReading.h"
+#include "qtxpro/engine/spanish_in/AgreeingNounChoice.h"
 #include "qtxpro/engine/spanish_in/ClauseCandidateChoice.h"
 #include "qtxpro/engine/spanish_in/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ConstituentBuilder.h"
