@@ -62,6 +62,10 @@ std::string RaizDeInfinitivo(std::string t) {
   return t;
 }
 
+bool EsFormaDeDo(const std::string& t) {
+  return Igual(t, "do") || Igual(t, "does") || Igual(t, "did");
+}
+
 bool EsGuionLibre(const TFicha* f) {
   return f != nullptr && f->Tipo == tipo_ficha::kCorchete && EsTiraGuion(f->Texto);
 }
@@ -608,7 +612,10 @@ bool Analizador::ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir) {
       o.Negado = g.Negado;
       o.NoSeparado = g.NoSeparado;
       o.Absorbido = g.Absorbido;
-      o.DatoDeGrupo = g.DatoDeGrupo;
+      // The field carries the do-group's count of skipped tokens, which a later
+      // pass uses to move those tokens before the verb; the have-group's mark
+      // for "no participle" shares it and must not move "a" in "I have a house".
+      o.DatoDeGrupo = EsFormaDeDo(palabra) ? g.DatoDeGrupo : 0;
       o.Prefijo = p_.prefijo;
       o.AceptarPoder = signoA_;
       o.GrupoEnGerundio = g.GrupoEnGerundio;

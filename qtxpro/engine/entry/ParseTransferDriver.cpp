@@ -1,5 +1,6 @@
 #include "qtxpro/engine/entry/ParseTransferDriver.h"
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -319,6 +320,11 @@ void Analisis::Recorrer() {
     if (r_.AlEntrarEnEstado) {
       uint8_t* m = modoDe(estado);
       r_.AlEntrarEnEstado(estado, m != nullptr ? *m : 0);
+    }
+    if (TrazaDelMotorActiva()) {
+      std::fprintf(stderr, "parlino engine: state %s at word %d, letters \"%s\"\n",
+                   NombreDeEstado(estado), e_->PalabraActual,
+                   e_->LetrasAsignadas.Texto());
     }
     const Paso p = Ejecutar(estado);
     if (p.modo >= 0) {

@@ -140,6 +140,17 @@ TEST_P(LexicalAnalysis, QuotedPassageIsMarkedAndLosesItsQuotes) {
   EXPECT_EQ(v.Palabras[4].Sentidos.at(0).Encierro, 0);
 }
 
+// Only the tokens a do-group skipped move before its verb: "have" without a
+// participle keeps its object after it.
+TEST_P(LexicalAnalysis, OnlyADoGroupMovesTheTokensItSkipped) {
+  EXPECT_EQ(Fichas(Analizar("I have a house")),
+            (std::vector<std::string>{"I", "have", "a", "house"}))
+      << volcado_;
+  EXPECT_EQ(Fichas(Analizar("She has two dogs")),
+            (std::vector<std::string>{"She", "has", "two", "dogs"}))
+      << volcado_;
+}
+
 INSTANTIATE_TEST_SUITE_P(Dictionaries, LexicalAnalysis, ::testing::Values(false, true),
                          [](const auto& p) { return p.param ? "Bundled" : "Fixture"; });
 
@@ -336,6 +347,13 @@ TEST_P(LexicalAnalysisBundled, LongSentencesStayWithinTheTables) {
     ASSERT_FALSE(p.Sentidos.empty());
     EXPECT_LE(p.Sentidos[0].Tokens.size(), static_cast<std::size_t>(kMaxTokensCubiertos));
   }
+}
+
+TEST_P(LexicalAnalysisBundled, AdverbSkippedByADoGroupMovesBeforeTheVerb) {
+  const TVolcadoLexico v = Analizar("I did not really know");
+  ASSERT_EQ(v.Palabras.size(), 3u) << volcado_;
+  EXPECT_EQ(v.Palabras[1].Sentidos.at(0).Ingles, "really") << volcado_;
+  EXPECT_EQ(v.Palabras[2].Sentidos.at(0).Ingles, "know") << volcado_;
 }
 
 INSTANTIATE_TEST_SUITE_P(Dictionary, LexicalAnalysisBundled, ::testing::Values(true),
