@@ -594,38 +594,12 @@ class Subclasificador {
     if (cerrar) {
       e_->PreguntaDeVerbo = 0;
       e_->PosicionDePatronPendiente = -1;
-      if (e_->SalidaDelVerbo >= 0) {
-        if (e_->SalidaDelVerbo > e_->PosicionInicioDeComplemento) {
-          e_->Salidas[e_->SalidaDelVerbo].Marca = 1;
-          e_->Salidas[e_->SalidaDelVerbo].TextoInsertado.AssignPChar("que");
-        }
-        e_->SalidaDelVerbo = -1;
-      }
-      const int32_t conj = e_->ConjuncionPendiente;
-      if (conj >= 0 && PuedeSerCategoriaSimple(e_, conj, 'B', 0)) {
-        if (Puede(conj, 'B')) {
-          e_->LetrasAsignadas[conj] = 'B';
-          e_->AcepcionElegida[conj] = static_cast<uint8_t>(e_->AcepcionEncontrada);
-          e_->ConjuncionPendiente = -1;
-        } else {
-          e_->CodigoDeDiagnostico = 3;
-        }
-      }
+      AsentarSalidaDelVerbo(e_);
+      AsentarConjuncionPendiente(c_, e_);
       e_->ProgresoDeClausula = 3;
       e_->ContinuacionDePregunta = 0;
       if (e_->ConcordanciasDeSujeto > 0) e_->ConcordanciasDeSujeto += 10;
-      const int32_t r = e_->PosicionRelativoPendiente;
-      if (r > 0) {
-        if (Puede(r - 1, 'B')) {
-          e_->LetrasAsignadas[r - 1] = 'B';
-          e_->AcepcionElegida[r - 1] = static_cast<uint8_t>(e_->AcepcionEncontrada);
-        } else {
-          e_->Salidas[r].Marca = 1;
-          e_->Salidas[r].TextoInsertado.AssignPChar("que");
-        }
-        AplicarReglasDeVerbo(c_, e_, M(), 255);
-        e_->PosicionRelativoPendiente = -1;
-      }
+      AsentarRelativoPendiente(c_, e_);
       e_->ClausulaDeParticipio = 0;
       e_->SegundaPregunta = 0;
     }
@@ -960,6 +934,41 @@ Etapa Subclasificador::ParticipioObjeto(int32_t& resultado) {
 }
 
 }  // namespace
+
+void AsentarSalidaDelVerbo(TRegGlobalIng* e) {
+  if (e->SalidaDelVerbo < 0) return;
+  if (e->SalidaDelVerbo > e->PosicionInicioDeComplemento) {
+    e->Salidas[e->SalidaDelVerbo].Marca = 1;
+    e->Salidas[e->SalidaDelVerbo].TextoInsertado.AssignPChar("que");
+  }
+  e->SalidaDelVerbo = -1;
+}
+
+void AsentarConjuncionPendiente(TArchivosDiccionario* c, TRegGlobalIng* e) {
+  const int32_t conj = e->ConjuncionPendiente;
+  if (conj < 0 || !PuedeSerCategoriaSimple(e, conj, 'B', 0)) return;
+  if (PuedeSerCategoria(c, e, conj, 'B', 0)) {
+    e->LetrasAsignadas[conj] = 'B';
+    e->AcepcionElegida[conj] = static_cast<uint8_t>(e->AcepcionEncontrada);
+    e->ConjuncionPendiente = -1;
+  } else {
+    e->CodigoDeDiagnostico = 3;
+  }
+}
+
+void AsentarRelativoPendiente(TArchivosDiccionario* c, TRegGlobalIng* e) {
+  const int32_t r = e->PosicionRelativoPendiente;
+  if (r <= 0) return;
+  if (PuedeSerCategoria(c, e, r - 1, 'B', 0)) {
+    e->LetrasAsignadas[r - 1] = 'B';
+    e->AcepcionElegida[r - 1] = static_cast<uint8_t>(e->AcepcionEncontrada);
+  } else {
+    e->Salidas[r].Marca = 1;
+    e->Salidas[r].TextoInsertado.AssignPChar("que");
+  }
+  AplicarReglasDeVerbo(c, e, e->VerboDeClausula, 255);
+  e->PosicionRelativoPendiente = -1;
+}
 
 int32_t SubclasificarClausula(TArchivosDiccionario* contexto, TRegGlobalIng* estado, uint8_t indicador) {
   if (estado == nullptr) return 0;

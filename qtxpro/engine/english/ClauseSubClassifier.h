@@ -22,4 +22,12 @@ bool PronombreDesignaPersona(TArchivosDiccionario* contexto, TRegGlobalIng* esta
 int32_t SubclasificarClausula(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                               uint8_t indicador);
 
+// What closing a clause settles once its verb is committed: the verb's
+// output link ("que" before it when it lies after the complement start),
+// the pending conjunction (committed as one, or problem code 3), the pending
+// relative position (its conjunction, else "que", and the verb rules).
+void AsentarSalidaDelVerbo(TRegGlobalIng* estado);
+void AsentarConjuncionPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+void AsentarRelativoPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
 }  // namespace parlino

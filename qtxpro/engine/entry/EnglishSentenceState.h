@@ -861,6 +861,15 @@ struct TRegGlobalIng {
   int32_t SustantivoTrasExpresion = -1;
   int32_t UmbralDeSerie = 0;                   // coordination threshold
   int32_t UltimoVerbo = -1;
+  // What the personal-pronoun subject rule keeps for the clause rules after it.
+  int32_t PosicionItTheyWe = -1;           // the last it, they or we read as a subject
+  int32_t PosicionDeYou = -1;              // the last "you" read as a subject
+  int32_t NucleoDeSujeto = -1;             // head of the subject phrase after a pronoun
+  uint8_t OracionComparativa = 0;          // the sentence compares (nothing sets it yet)
+  TablaAcotada<int32_t, 16> AdjetivosComodin;  // wildcard adjectives waiting for agreement
+  int32_t NumeroDeAdjetivosComodin = 0;
+  TablaAcotada<int32_t, 16> CategoriasPendientes;  // words whose category is cleared at the verb
+  int32_t NumeroDeCategoriasPendientes = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

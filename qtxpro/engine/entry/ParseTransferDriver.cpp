@@ -35,7 +35,7 @@
 #include "qtxpro/engine/english/NounPhraseTransfer.h"
 #include "qtxpro/engine/english/ObjectPronounRuns.h"
 #include "qtxpro/engine/english/ConstructionDispatcher.h"
-#include "qtxpro/engine/english/PersonalPronounClauseSubject.h"
+#include "qtxpro/engine/english/PronounSubject.h"
 #include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/ClauseStartVerb.h"
 #include "qtxpro/engine/english/SenseAccessors.h"

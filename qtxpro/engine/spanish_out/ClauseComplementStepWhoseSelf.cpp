@@ -18,4 +18,7 @@ bool HayFraseNominalConComplemento(TArchivosDiccionario*, TRegGlobalIng*, int32_
   return {};
 }
 
+// TODO(AnalizarSelfOAll): not built yet; answers "nothing decided".
+int32_t AnalizarSelfOAll(TArchivosDiccionario*, TRegGlobalIng*, uint8_t&) { return 0; }
+
 }  // namespace parlino

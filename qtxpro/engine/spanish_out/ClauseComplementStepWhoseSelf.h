@@ -24,4 +24,9 @@ int32_t ConsumirModificadoresHasta(TArchivosDiccionario* contexto, TRegGlobalIng
 bool HayFraseNominalConComplemento(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                    int32_t posicion, const char*& texto, uint8_t* acepciones);
 
+// An adverb run with "all" and the reflexive adverb after the current word;
+// 1 when a commit was refused; `abierto` becomes 0 when the reflexive word
+// was committed.
+int32_t AnalizarSelfOAll(TArchivosDiccionario* contexto, TRegGlobalIng* estado, uint8_t& abierto);
+
 }  // namespace parlino

@@ -67,4 +67,10 @@ void CombinarClaseDePronombre(TArchivosDiccionario* contexto, TRegGlobalIng* est
   if (otroNumero > 0) numero = (otroNumero == 1 || numero == 1) ? 1 : 2;
 }
 
+// TODO(PuedeSerCategoriaSegunTransitividad): not built yet; answers "nothing decided".
+bool PuedeSerCategoriaSegunTransitividad(TArchivosDiccionario*, TRegGlobalIng*, int32_t, char,
+                                         uint8_t, uint8_t) {
+  return false;
+}
+
 }  // namespace parlino

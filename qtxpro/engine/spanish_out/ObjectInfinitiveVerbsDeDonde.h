@@ -30,4 +30,10 @@ void CombinarClaseDePronombre(TArchivosDiccionario* contexto, TRegGlobalIng* est
                               int32_t palabra, int32_t numeroDePalabra, int32_t otroNumero,
                               int32_t& clase, int32_t& numero);
 
+// Word p can be of the letter with the third class byte (0 any) and a
+// subcategory below 8 (transitive) or above 7.
+bool PuedeSerCategoriaSegunTransitividad(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                         int32_t posicion, char letra, uint8_t clase,
+                                         uint8_t transitivo);
+
 }  // namespace parlino

@@ -61,6 +61,12 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
 // state has, so that the windows' re-run of a sentence reads nothing the last
 // run left behind.
 void ReiniciarCamposDeReglas(TRegGlobalIng& e) {
+  e.PosicionItTheyWe = -1;
+  e.PosicionDeYou = -1;
+  e.NucleoDeSujeto = -1;
+  e.OracionComparativa = 0;
+  e.NumeroDeAdjetivosComodin = 0;
+  e.NumeroDeCategoriasPendientes = 0;
   for (int32_t* p :
        {&e.GerundioDeReferencia, &e.VerboDeReferencia, &e.PosicionDeNucleoPrevio, &e.ComaDeCierre,
         &e.PosicionDeQue, &e.FinDeVerbo, &e.FinDeClausulaAdverbial, &e.DestinoPendiente,

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "qtxpro/engine/english/PronounSubject.h"
+#include "qtxpro/engine/entry/EnglishLexicalAnalysis.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "testing/engine/DictionaryFixture.h"
+#include "testing/engine/TokenizedSentence.h"
+
+namespace parlino {
+namespace {
+
+// The rule on a sentence fresh from the lexical analysis of the bundled
+// dictionary, at word 0.
+class PronounSubject : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(diccionario_.Abierto()); }
+
+  TRegGlobalIng* Analizar(const std::string& texto) {
+    oracion_ = std::make_unique<prueba::OracionTokenizada>(diccionario_.Contexto(), texto, '.');
+    TRegGlobalIng* e = oracion_->Estado();
+    AnalizarLexicoIngles(diccionario_.Contexto(), e, e->ListaDeTokens2, 0, 0, 0,
+                         e->AcepcionesPorPalabra, e->LecturasPorPalabra, e->ListaDeTokens, 0, 0);
+    return e;
+  }
+
+  prueba::DiccionarioDePrueba diccionario_{prueba::DiccionarioDePrueba::Carpeta(true)};
+  std::unique_ptr<prueba::OracionTokenizada> oracion_;
+};
+
+TEST_F(PronounSubject, APronounAndItsVerbAreCommittedTogether) {
+  const struct {
+    const char* texto;
+    const char* letras;
+    int32_t tiempo;  // of the verb's chosen sense
+  } casos[] = {
+      {"I know", "FK", 1},
+      {"he ran", "FK", 3},
+      {"they will come", "FK", 4},
+  };
+  for (const auto& c : casos) {
+    TRegGlobalIng* e = Analizar(c.texto);
+    EXPECT_EQ(AnalizarTheySelfTanto(diccionario_.Contexto(), e), 1) << c.texto;
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), c.letras) << c.texto;
+    EXPECT_EQ(e->PalabraActual, 2) << c.texto;
+    EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, 1, e->AcepcionElegida[1]), c.tiempo) << c.texto;
+    EXPECT_EQ(e->ProgresoDeClausula, 3) << c.texto;
+  }
+}
+
+TEST_F(PronounSubject, NoPersonalPronounLeavesTheSentenceAsItWas) {
+  TRegGlobalIng* e = Analizar("dogs run");
+  EXPECT_EQ(AnalizarTheySelfTanto(diccionario_.Contexto(), e), 0);
+  EXPECT_EQ(e->PalabraActual, 0);
+  EXPECT_STREQ(e->LetrasAsignadas.Texto(), "");
+}
+
+TEST_F(PronounSubject, ItAndYouArePositionsForTheLaterRules) {
+  TRegGlobalIng* e = Analizar("it rains");
+  AnalizarTheySelfTanto(diccionario_.Contexto(), e);
+  EXPECT_EQ(e->PosicionItTheyWe, 0);
+  e = Analizar("you speak");
+  AnalizarTheySelfTanto(diccionario_.Contexto(), e);
+  EXPECT_EQ(e->PosicionDeYou, 0);
+  EXPECT_EQ(e->PosicionItTheyWe, -1);
+}
+
+// The head of a subject phrase after a pronoun: a noun of a subcategory
+// above 3 at the end of a run of nouns; none after a verb.
+TEST_F(PronounSubject, SubjectHeadIsTheLastNounOfTheRun) {
+  TRegGlobalIng* e = Analizar("we students came");
+  EXPECT_TRUE(RegistrarNucleoDeSujeto(diccionario_.Contexto(), e, 1, 2));
+  EXPECT_EQ(e->NucleoDeSujeto, 1);
+  e = Analizar("we came");
+  EXPECT_FALSE(RegistrarNucleoDeSujeto(diccionario_.Contexto(), e, 1, 1));
+  EXPECT_EQ(e->NucleoDeSujeto, -1);
+}
+
+}  // namespace
+}  // namespace parlino
