@@ -45,7 +45,6 @@ QString Q(std::string_view cp1252) { return FromCp1252(cp1252); }
 
 // A move or resize is taken as ended once the window has been still this
 // long.
-constexpr int kPlaceSettleMs = 400;
 
 
 // A translation or synonym list released on every way out.
@@ -179,10 +178,8 @@ void TFormDictionary::ConnectCommands() {
             DictionaryOptions.DisplayRelatedExpressions = related;
           });
 
-  placeTimer_ = new QTimer(this);
-  placeTimer_->setSingleShot(true);
-  placeTimer_->setInterval(kPlaceSettleMs);
-  connect(placeTimer_, &QTimer::timeout, this, [this] { SavePlace(); });
+  place_ = new TWindowPlaceKeeper(this, &WriteDictionaryWindowPosition,
+                                  ToolWindowPositions.Dictionary);
 }
 
 // --- Headword stepping -----------------------------------------------------------
@@ -659,27 +656,6 @@ void TFormDictionary::OptionsChanged() {
   QCoreApplication::processEvents();
   ReloadToolOptions();
   ApplyOptions(true);
-}
-
-void TFormDictionary::SavePlace() {
-  placeTimer_->stop();
-  const QRect place = geometry();
-  if (place == savedPlace_ || !place.isValid()) return;
-  savedPlace_ = place;
-  WriteDictionaryWindowPosition(place.left(), place.top(), place.left() + place.width(),
-                                place.top() + place.height());
-  ToolWindowPositions.Dictionary = {place.left(), place.top(), place.left() + place.width(),
-                                    place.top() + place.height()};
-}
-
-void TFormDictionary::moveEvent(QMoveEvent* event) {
-  QDialog::moveEvent(event);
-  if (placeTimer_ != nullptr && isVisible()) placeTimer_->start();
-}
-
-void TFormDictionary::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  if (placeTimer_ != nullptr && isVisible()) placeTimer_->start();
 }
 
 }  // namespace parlino

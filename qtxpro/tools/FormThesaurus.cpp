@@ -56,7 +56,6 @@ constexpr int kMaxEntry = 50;
 constexpr int kRepetitionRole = Qt::UserRole + 1;
 constexpr int kMinimumWidth = 575;
 constexpr int kMinimumHeight = 431;
-constexpr int kPlaceSettleMs = 400;
 
 QString Q(std::string_view cp1252) { return FromCp1252(cp1252); }
 QColor Rgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
@@ -243,7 +242,7 @@ TFormThesaurus::TFormThesaurus(QWidget* parent, const std::string& word,
     Action(name)->setEnabled(SpeechAvailable());
   }
   UpdateNavigationActions();
-  savedPlace_ = geometry();
+  place_->Remember();
 }
 
 TFormThesaurus::~TFormThesaurus() {
@@ -581,13 +580,13 @@ void TFormThesaurus::ConnectCommands() {
     connect(box, &QListWidget::itemActivated, this,
             [this, box, other] { ListDoubleClick(box, other); });
   }
+  EnableWordEntryDrops(WordEntry, {ListBoxSynonyms1, ListBoxSynonyms2, ListBoxRelated1,
+                                   ListBoxRelated2, TreeView1, TreeView2});
   connect(TreeView1, &QTreeWidget::itemActivated, this, [this] { TreeDoubleClick(TreeView1, false); });
   connect(TreeView2, &QTreeWidget::itemActivated, this, [this] { TreeDoubleClick(TreeView2, true); });
 
-  placeTimer_ = new QTimer(this);
-  placeTimer_->setSingleShot(true);
-  placeTimer_->setInterval(kPlaceSettleMs);
-  connect(placeTimer_, &QTimer::timeout, this, [this] { SavePlace(); });
+  place_ = new TWindowPlaceKeeper(this, &WriteThesaurusWindowPosition,
+                                  ToolWindowPositions.Thesaurus);
 }
 
 // --- Options and texts -----------------------------------------------------------
@@ -985,6 +984,7 @@ int32_t TFormThesaurus::ExecuteTypedCommand(const QString& text) {
 bool TFormThesaurus::eventFilter(QObject* watched, QEvent* event) {
   if (watched == WordEntry->lineEdit() && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
+    if (BrowseWithEntryKey(panelDictionaryBrowser, key)) return true;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       SearchEntry();
       WordEntry->setFocus();
@@ -1020,32 +1020,6 @@ void TFormThesaurus::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-void TFormThesaurus::SavePlace() {
-  placeTimer_->stop();
-  const QRect place = geometry();
-  if (place == savedPlace_ || !place.isValid()) return;
-  savedPlace_ = place;
-  const TRect rect{place.left(), place.top(), place.left() + place.width(),
-                   place.top() + place.height()};
-  WriteThesaurusWindowPosition(rect.Left, rect.Top, rect.Right, rect.Bottom);
-  ToolWindowPositions.Thesaurus = rect;
-}
-
-void TFormThesaurus::moveEvent(QMoveEvent* event) {
-  QDialog::moveEvent(event);
-  if (placeTimer_ != nullptr && isVisible()) placeTimer_->start();
-}
-
-void TFormThesaurus::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  if (placeTimer_ != nullptr && isVisible()) placeTimer_->start();
-}
-
-void TFormThesaurus::closeEvent(QCloseEvent* event) {
-  SavePlace();
-  QDialog::closeEvent(event);
 }
 
 std::string TFormThesaurus::EntryText() { return ToCp1252(WordEntry->currentText()); }

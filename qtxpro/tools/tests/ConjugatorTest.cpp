@@ -58,7 +58,10 @@ class StandInHost : public TWordLookupHost {
 struct DialogLog {
   QStringList NotFound;
   bool OptionsAccepted = true;
+  bool WildcardsOffered = true;
   QString Wildcard;
+  QList<int> Pages;
+  int Legends = 0;
 };
 
 class StandInDialogs : public TConjugatorDialogs {
@@ -68,10 +71,13 @@ class StandInDialogs : public TConjugatorDialogs {
     log_.NotFound << word;
     return {kNotFoundIgnore, "", false};
   }
-  bool SearchOptions(QWidget*, QString& wildcard) override {
+  bool SearchOptions(QWidget*, bool wildcards, QString& wildcard) override {
+    log_.WildcardsOffered = wildcards;
     wildcard = log_.Wildcard;
     return log_.OptionsAccepted;
   }
+  void ConfigurationCenter(QWidget*, uint8_t page) override { log_.Pages << page; }
+  void ShowLevelLegend(QWidget*) override { ++log_.Legends; }
 
  private:
   DialogLog& log_;
