@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 
 #include "common/OptionSections.h"
 #include "common/Textos.h"
@@ -415,12 +416,16 @@ void TFormConjugate::CreateControls() {
         "actionNextTranslation", "actionDictionary", "actionMirrorThesaurus",
         "actionToolbarsSpanishAccents"})
     ControlsToolbar->addAction(Action(name));
-  ComboTenses = new QComboBox(ControlsToolbar);
+  // The tense list ends the controls bar, beside the buttons rather than
+  // among them, so that it never goes into the bar's overflow menu.
+  ComboTenses = new QComboBox(this);
   ComboTenses->setObjectName("ComboTenses");
   ComboTenses->setMaxVisibleItems(kTenseCount);
   ComboTenses->installEventFilter(this);
-  ControlsToolbar->addWidget(ComboTenses);
-  layout->addWidget(ControlsToolbar);
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(ControlsToolbar, 1);
+  controls->addWidget(ComboTenses);
+  layout->addLayout(controls);
 
   EnableWordEntryDrops(WordEntry, {listConjugations1, listConjugations2,
                                    panelDictionaryBrowser->listDictionaryBrowser});
@@ -472,13 +477,13 @@ void TFormConjugate::ConnectCommands() {
   on("actionExit", [this] { close(); });
   on("actionCut", [this] {
     QLineEdit* edit = WordEntry->lineEdit();
-    if (focusWidget() != edit || !edit->hasSelectedText()) return;
+    if (!InToolEntry(focusWidget(), WordEntry) || !edit->hasSelectedText()) return;
     QApplication::clipboard()->setText(edit->selectedText());
     edit->del();
   });
   on("actionCopy", [this] { Copy(); });
   on("actionPaste", [this] {
-    if (focusWidget() == WordEntry->lineEdit())
+    if (InToolEntry(focusWidget(), WordEntry))
       WordEntry->lineEdit()->insert(QApplication::clipboard()->text());
   });
   on("actionToolbars", [this] {
@@ -489,7 +494,10 @@ void TFormConjugate::ConnectCommands() {
   });
   on("actionToolbarsStandard", [this](bool shown) { StandardToolbar->setVisible(shown); });
   on("actionToolbarsSearch", [this](bool shown) { SearchToolbar->setVisible(shown); });
-  on("actionToolbarsControls", [this](bool shown) { ControlsToolbar->setVisible(shown); });
+  on("actionToolbarsControls", [this](bool shown) {
+    ControlsToolbar->setVisible(shown);
+    ComboTenses->setVisible(shown);
+  });
   on("actionToolbarsSpanishAccents",
      [this] { SetSpanishAccents(!GeneralOptions.ShowSpanishAccents); });
   on("actionSearchVerb", [this] { actionSearchVerbExecute(); });
@@ -632,6 +640,7 @@ void TFormConjugate::ApplyOptions() {
     bar->setVisible(shown);
     Action(action)->setChecked(shown);
   }
+  ComboTenses->setVisible(ConjugateOptions.ControlsToolbar);
   for (const auto& [name, box, value] :
        {std::tuple{"actionNegative", checkNegative, ConjugateOptions.Negative},
         std::tuple{"actionInterrogative", checkInterrogative, ConjugateOptions.Interrogative},
@@ -805,7 +814,7 @@ int32_t TFormConjugate::ExecuteTypedCommand(const QString& text) {
     return true;
   };
   const bool fromEntry =
-      focusWidget() == WordEntry->lineEdit() || WordEntry->currentText() == text;
+      InToolEntry(focusWidget(), WordEntry) || WordEntry->currentText() == text;
   return ExecuteToolTypedCommand(this, WordEntry, panelDictionaryBrowser, text, fromEntry,
                                  [this] { actionSearchVerbExecute(); }, own);
 }
@@ -926,7 +935,7 @@ void TFormConjugate::OpenThesaurus() {
 void TFormConjugate::Copy() {
   const QWidget* focus = focusWidget();
   QString text;
-  if (focus == WordEntry->lineEdit()) {
+  if (InToolEntry(focus, WordEntry)) {
     text = WordEntry->lineEdit()->selectedText();
   } else if (const auto* list = qobject_cast<const QListWidget*>(focus)) {
     if (const QListWidgetItem* item = list->currentItem(); item != nullptr && item->isSelected()) {
@@ -1067,15 +1076,13 @@ bool TFormConjugate::eventFilter(QObject* watched, QEvent* event) {
       dialogs_->ShowLevelLegend(this);
       return true;
     }
-    const std::pair<std::initializer_list<QLabel*>, int> labels[] = {
-        {{labelVerbDisplay1, labelPastParticiple1, labelGerund1}, 0},
-        {{labelVerbDisplay2, labelPastParticiple2, labelGerund2}, 1}};
-    for (const auto& [group, panel] : labels) {
-      for (QLabel* label : group) {
-        if (watched != label) continue;
-        spokenLabel_[panel] = label;
-        (panel == 0 ? listConjugations1 : listConjugations2)->clearSelection();
-      }
+    const std::array<QLabel*, 6> labels = {labelVerbDisplay1, labelPastParticiple1, labelGerund1,
+                                           labelVerbDisplay2, labelPastParticiple2, labelGerund2};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      if (watched != labels[i]) continue;
+      const int panel = i < 3 ? 0 : 1;
+      spokenLabel_[panel] = labels[i];
+      (panel == 0 ? listConjugations1 : listConjugations2)->clearSelection();
     }
   }
   return QDialog::eventFilter(watched, event);
@@ -1085,7 +1092,7 @@ void TFormConjugate::keyPressEvent(QKeyEvent* event) {
   const auto modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
     // Esc empties the entry; the window closes by its title bar or Exit.
-    if (panelDictionaryBrowser->isVisible() || WordEntry->lineEdit()->hasFocus()) {
+    if (panelDictionaryBrowser->isVisible() || InToolEntry(focusWidget(), WordEntry)) {
       WordEntry->setEditText(QString());
       Action("actionSearchVerb")->setEnabled(false);
       panelDictionaryBrowser->StopDelay();

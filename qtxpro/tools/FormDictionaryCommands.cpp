@@ -444,15 +444,12 @@ void TFormDictionary::RefreshPartOfSpeechChecks() {
 // --- Clipboard -------------------------------------------------------------------
 
 namespace {
-bool InEntry(const QWidget* focus, const QComboBox* entry) {
-  return focus != nullptr && (focus == entry || focus == entry->lineEdit());
-}
 }  // namespace
 
 void TFormDictionary::actionCopyExecute() {
   const QWidget* focus = focusWidget();
   QString text;
-  if (InEntry(focus, WordEntry)) {
+  if (InToolEntry(focus, WordEntry)) {
     text = WordEntry->lineEdit()->selectedText();
   } else if (const auto* list = qobject_cast<const QListWidget*>(focus)) {
     if (list->count() > 0 && list->currentItem() != nullptr) text = list->currentItem()->text();
@@ -464,7 +461,7 @@ void TFormDictionary::actionCopyExecute() {
 }
 
 void TFormDictionary::actionCutExecute() {
-  if (!InEntry(focusWidget(), WordEntry)) return;
+  if (!InToolEntry(focusWidget(), WordEntry)) return;
   QLineEdit* edit = WordEntry->lineEdit();
   if (!edit->hasSelectedText()) return;
   QApplication::clipboard()->setText(edit->selectedText());
@@ -472,7 +469,7 @@ void TFormDictionary::actionCutExecute() {
 }
 
 void TFormDictionary::actionPasteExecute() {
-  if (!InEntry(focusWidget(), WordEntry)) return;
+  if (!InToolEntry(focusWidget(), WordEntry)) return;
   WordEntry->lineEdit()->insert(QApplication::clipboard()->text());
 }
 

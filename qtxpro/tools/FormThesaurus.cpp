@@ -464,13 +464,13 @@ void TFormThesaurus::ConnectCommands() {
   on("actionExit", [this] { close(); });
   on("actionCut", [this] {
     QLineEdit* edit = WordEntry->lineEdit();
-    if (focusWidget() != edit || !edit->hasSelectedText()) return;
+    if (!InToolEntry(focusWidget(), WordEntry) || !edit->hasSelectedText()) return;
     QApplication::clipboard()->setText(edit->selectedText());
     edit->del();
   });
   on("actionCopy", [this] { Copy(); });
   on("actionPaste", [this] {
-    if (focusWidget() == WordEntry->lineEdit())
+    if (InToolEntry(focusWidget(), WordEntry))
       WordEntry->lineEdit()->insert(QApplication::clipboard()->text());
   });
   on("actionNormalView", [this] {
@@ -879,7 +879,7 @@ void TFormThesaurus::ChangeTranslationDirection() {
 void TFormThesaurus::Copy() {
   const QWidget* focus = focusWidget();
   QString text;
-  if (focus == WordEntry->lineEdit()) {
+  if (InToolEntry(focus, WordEntry)) {
     text = WordEntry->lineEdit()->selectedText();
   } else if (const auto* list = qobject_cast<const QListWidget*>(focus)) {
     if (list->currentItem() != nullptr) text = list->currentItem()->text();
@@ -974,7 +974,7 @@ int32_t TFormThesaurus::ExecuteTypedCommand(const QString& text) {
     return name != nullptr;
   };
   const bool fromEntry =
-      focusWidget() == WordEntry->lineEdit() || WordEntry->currentText() == text;
+      InToolEntry(focusWidget(), WordEntry) || WordEntry->currentText() == text;
   return ExecuteToolTypedCommand(this, WordEntry, panelDictionaryBrowser, text, fromEntry,
                                  [this] { SearchEntry(); }, own);
 }
@@ -1004,7 +1004,7 @@ bool TFormThesaurus::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormThesaurus::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    if (panelDictionaryBrowser->isVisible() || WordEntry->lineEdit()->hasFocus()) {
+    if (panelDictionaryBrowser->isVisible() || InToolEntry(focusWidget(), WordEntry)) {
       WordEntry->setEditText(QString());
       Action("actionSearchWord")->setEnabled(false);
       panelDictionaryBrowser->StopDelay();

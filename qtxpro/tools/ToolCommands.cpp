@@ -202,6 +202,10 @@ void FillHistoryMenu(QMenu* menu, const THistory& history, bool back,
   }
 }
 
+bool InToolEntry(const QWidget* focus, const QComboBox* entry) {
+  return focus != nullptr && (focus == entry || focus == entry->lineEdit());
+}
+
 int TreeLevel(const QTreeWidgetItem* item) {
   int level = 0;
   for (const QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent()) ++level;

@@ -102,6 +102,10 @@ void EnableWordEntryDrops(QComboBox* entry, std::initializer_list<QWidget*> sour
 void FillHistoryMenu(QMenu* menu, const THistory& history, bool back,
                      const std::function<void(int32_t)>& choose);
 
+// Whether `focus` (a window's focus widget) is the word entry: the entry
+// box forwards its focus to its line.
+bool InToolEntry(const QWidget* focus, const QComboBox* entry);
+
 // The depth of a tree node: 0 for a top-level node.
 int TreeLevel(const QTreeWidgetItem* item);
 
