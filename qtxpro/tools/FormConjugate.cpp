@@ -427,8 +427,6 @@ void TFormConjugate::CreateControls() {
   controls->addWidget(ComboTenses);
   layout->addLayout(controls);
 
-  EnableWordEntryDrops(WordEntry, {listConjugations1, listConjugations2,
-                                   panelDictionaryBrowser->listDictionaryBrowser});
   place_ = new TWindowPlaceKeeper(this, &WriteConjugateWindowPosition,
                                   ToolWindowPositions.Conjugate);
 }
