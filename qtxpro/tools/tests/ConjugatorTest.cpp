@@ -30,6 +30,7 @@
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
+#include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
 #include "qtxpro/ui/DocumentEditor.h"
@@ -541,6 +542,15 @@ class ConjugatorTest : public QObject {
     TFormConjugate window(nullptr, {}, std::make_unique<StandInDialogs>(log));
     ArchivosDiccionario.EnglishRecordCount = count;
     QCOMPARE(window.Tables().CurrentVerb(), std::string("conjugate"));
+  }
+
+  void theThesaurusHandsOverItsWordWhenItIsAVerb() {
+    DialogLog log;
+    for (const auto& [word, verb] : {std::pair{"believe", "believe"}, {"big", "conjugate"}}) {
+      TFormThesaurus thesaurus(nullptr, word);
+      TFormConjugate window(&thesaurus, {}, std::make_unique<StandInDialogs>(log));
+      QCOMPARE(window.Tables().CurrentVerb(), std::string(verb));
+    }
   }
 
   void theDictionaryAndTheMainWindowOpenTheConjugator() {
