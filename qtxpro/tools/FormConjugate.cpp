@@ -45,7 +45,6 @@ namespace {
 
 constexpr int kMinimumWidth = 575;
 constexpr int kFixedHeight = 402;
-constexpr int kMaxEntry = 50;
 // Random draws of the first verb before the initial word is taken instead.
 constexpr int kMaxRandomDraws = 200;
 
@@ -277,14 +276,7 @@ void TFormConjugate::CreateControls() {
     StandardToolbar->addAction(Action(name));
   SearchToolbar = new QToolBar(this);
   SearchToolbar->setObjectName("SearchToolbar");
-  WordEntry = new QComboBox(SearchToolbar);
-  WordEntry->setObjectName("WordEntry");
-  WordEntry->setEditable(true);
-  WordEntry->setInsertPolicy(QComboBox::NoInsert);
-  WordEntry->lineEdit()->setMaxLength(kMaxEntry);
-  WordEntry->lineEdit()->installEventFilter(this);
-  WordEntry->setMinimumWidth(200);
-  SearchToolbar->addWidget(WordEntry);
+  WordEntry = NewToolWordEntry(SearchToolbar, this);
   buttonSearch = new QToolButton(SearchToolbar);
   buttonSearch->setObjectName("buttonSearch");
   buttonSearch->setDefaultAction(Action("actionSearchVerb"));
@@ -473,17 +465,8 @@ void TFormConjugate::ConnectCommands() {
      [this] { ToggleOption(ConjugateOptions.Interrogative, "actionInterrogative"); });
   on("actionFormal", [this] { ToggleOption(ConjugateOptions.Formal, "actionFormal"); });
   on("actionExit", [this] { close(); });
-  on("actionCut", [this] {
-    QLineEdit* edit = WordEntry->lineEdit();
-    if (!InToolEntry(focusWidget(), WordEntry) || !edit->hasSelectedText()) return;
-    QApplication::clipboard()->setText(edit->selectedText());
-    edit->del();
-  });
+  ConnectCommonToolCommands(this, WordEntry, *dialogs_);
   on("actionCopy", [this] { Copy(); });
-  on("actionPaste", [this] {
-    if (InToolEntry(focusWidget(), WordEntry))
-      WordEntry->lineEdit()->insert(QApplication::clipboard()->text());
-  });
   on("actionToolbars", [this] {
     Action("actionToolbarsStandard")->setChecked(!StandardToolbar->isHidden());
     Action("actionToolbarsSearch")->setChecked(!SearchToolbar->isHidden());
@@ -532,15 +515,6 @@ void TFormConjugate::ConnectCommands() {
     tables_.FillMeaningTabs(false);
     ShowTables();
   });
-  on("actionOrvaneHomePage", [this] { dialogs_->OpenMakerPage(this, false); });
-  on("actionWhatsNew", [this] { dialogs_->OpenMakerPage(this, false); });
-  on("actionOrvaneProducts", [this] { dialogs_->OpenMakerPage(this, true); });
-  on("actionAbout", [this] { dialogs_->About(this); });
-  for (QAction* action : actions()) {
-    if (action->objectName().startsWith("actionInsert"))
-      connect(action, &QAction::triggered, this,
-              [this, action] { WordEntry->lineEdit()->insert(action->text()); });
-  }
 
   connect(WordEntry, &QComboBox::editTextChanged, this, [this] { WordEntryChange(); });
   connect(panelDictionaryBrowser, &TDictionaryBrowserPanel::BrowserItemChosen, this,

@@ -294,14 +294,7 @@ void TFormDictionary::CreateControls() {
   bar = new QToolBar(this);
   bar->setObjectName("SearchToolbar");
 
-  WordEntry = new QComboBox(bar);
-  WordEntry->setObjectName("WordEntry");
-  WordEntry->setEditable(true);
-  WordEntry->setInsertPolicy(QComboBox::NoInsert);
-  WordEntry->lineEdit()->setMaxLength(static_cast<int>(kHistoryWordLength));
-  WordEntry->lineEdit()->installEventFilter(this);
-  WordEntry->setMinimumWidth(200);
-  bar->addWidget(WordEntry);
+  WordEntry = NewToolWordEntry(bar, this);
   buttonSearch = new QToolButton(bar);
   buttonSearch->setObjectName("buttonSearch");
   buttonSearch->setDefaultAction(Action("actionSearchWord"));

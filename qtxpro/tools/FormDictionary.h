@@ -113,8 +113,6 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   QStringList PrintWordInformation(QPrinter& printer);
   void actionPrintExecute();
   void actionCopyExecute();
-  void actionCutExecute();
-  void actionPasteExecute();
   void actionAddToFavoriteWordsExecute();
   void actionViewFavoriteWordsExecute();
   void SetView(uint8_t view);
@@ -181,7 +179,6 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   void RefreshCurrentSnapshot();
   void ConnectCommands();
   void SearchWithoutRestrictions(const std::string& word);
-  void InsertAccent(const QString& letter);
   void SetSpanishAccents(bool shown);
   void RefreshPartOfSpeechChecks();
   // The window's place goes to the options file once a move or resize has

@@ -114,9 +114,7 @@ void TFormDictionary::ConnectCommands() {
      [this] { dialogs_->ConfigurationCenter(this, kFavoriteWordsPage); });
   on("actionPrint", [this] { actionPrintExecute(); });
   on("actionExit", [this] { close(); });
-  on("actionCut", [this] { actionCutExecute(); });
   on("actionCopy", [this] { actionCopyExecute(); });
-  on("actionPaste", [this] { actionPasteExecute(); });
   on("actionNormalView", [this] { SetView(0); });
   on("actionTreeView", [this] { SetView(1); });
   // Each sets the opposite and lets the toggle land on its own display.
@@ -157,14 +155,7 @@ void TFormDictionary::ConnectCommands() {
   on("actionChangeInterfaceLanguage", [this] { actionChangeInterfaceLanguageExecute(); });
   on("actionChangeTranslationDirection", [this] { actionChangeTranslationDirectionExecute(); });
   on("actionChangeMeaningsLanguage", [this] { actionChangeMeaningsLanguageExecute(); });
-  on("actionOrvaneHomePage", [this] { dialogs_->OpenMakerPage(this, false); });
-  on("actionWhatsNew", [this] { dialogs_->OpenMakerPage(this, false); });
-  on("actionOrvaneProducts", [this] { dialogs_->OpenMakerPage(this, true); });
-  on("actionAbout", [this] { dialogs_->About(this); });
-  for (QAction* action : actions()) {
-    if (action->objectName().startsWith("actionInsert"))
-      connect(action, &QAction::triggered, this, [this, action] { InsertAccent(action->text()); });
-  }
+  ConnectCommonToolCommands(this, WordEntry, *dialogs_);
 
   // Activation is a double-click or Enter.
   connect(OutputList, &QListWidget::itemActivated, this, [this] { OutputListDoubleClick(); });
@@ -429,10 +420,6 @@ void TFormDictionary::SetSpanishAccents(bool shown) {
   spanishAccentsBar_->setVisible(shown);
 }
 
-void TFormDictionary::InsertAccent(const QString& letter) {
-  WordEntry->lineEdit()->insert(letter);
-}
-
 void TFormDictionary::RefreshPartOfSpeechChecks() {
   for (const uint8_t code : kPartOfSpeechButtonOrder) {
     QAction* action = Action(PartOfSpeechActionName(code));
@@ -458,19 +445,6 @@ void TFormDictionary::actionCopyExecute() {
     if (tree->currentItem() != nullptr) text = tree->currentItem()->text(0);
   }
   if (!text.isEmpty()) QApplication::clipboard()->setText(text);
-}
-
-void TFormDictionary::actionCutExecute() {
-  if (!InToolEntry(focusWidget(), WordEntry)) return;
-  QLineEdit* edit = WordEntry->lineEdit();
-  if (!edit->hasSelectedText()) return;
-  QApplication::clipboard()->setText(edit->selectedText());
-  edit->del();
-}
-
-void TFormDictionary::actionPasteExecute() {
-  if (!InToolEntry(focusWidget(), WordEntry)) return;
-  WordEntry->lineEdit()->insert(QApplication::clipboard()->text());
 }
 
 // --- Favourites ------------------------------------------------------------------

@@ -52,7 +52,6 @@
 namespace parlino {
 namespace {
 
-constexpr int kMaxEntry = 50;
 constexpr int kRepetitionRole = Qt::UserRole + 1;
 constexpr int kMinimumWidth = 575;
 constexpr int kMinimumHeight = 431;
@@ -319,14 +318,7 @@ void TFormThesaurus::CreateControls() {
     StandardToolbar->addAction(Action(name));
   SearchToolbar = new QToolBar(this);
   SearchToolbar->setObjectName("SearchToolbar");
-  WordEntry = new QComboBox(SearchToolbar);
-  WordEntry->setObjectName("WordEntry");
-  WordEntry->setEditable(true);
-  WordEntry->setInsertPolicy(QComboBox::NoInsert);
-  WordEntry->lineEdit()->setMaxLength(kMaxEntry);
-  WordEntry->lineEdit()->installEventFilter(this);
-  WordEntry->setMinimumWidth(200);
-  SearchToolbar->addWidget(WordEntry);
+  WordEntry = NewToolWordEntry(SearchToolbar, this);
   SearchToolbar->addAction(Action("actionSearchWord"));
   bars->addWidget(StandardToolbar);
   bars->addWidget(SearchToolbar, 1);
@@ -462,17 +454,8 @@ void TFormThesaurus::ConnectCommands() {
     if (dialogs_->ChoosePrinter(this, printer)) PrintWordInformation(printer);
   });
   on("actionExit", [this] { close(); });
-  on("actionCut", [this] {
-    QLineEdit* edit = WordEntry->lineEdit();
-    if (!InToolEntry(focusWidget(), WordEntry) || !edit->hasSelectedText()) return;
-    QApplication::clipboard()->setText(edit->selectedText());
-    edit->del();
-  });
+  ConnectCommonToolCommands(this, WordEntry, *dialogs_);
   on("actionCopy", [this] { Copy(); });
-  on("actionPaste", [this] {
-    if (InToolEntry(focusWidget(), WordEntry))
-      WordEntry->lineEdit()->insert(QApplication::clipboard()->text());
-  });
   on("actionNormalView", [this] {
     SetView(0);
     SearchWord(search_.SearchedWord());
@@ -548,15 +531,6 @@ void TFormThesaurus::ConnectCommands() {
     ApplyInterfaceLanguage();
   });
   on("actionChangeTranslationDirection", [this] { ChangeTranslationDirection(); });
-  on("actionOrvaneHomePage", [this] { dialogs_->OpenMakerPage(this, false); });
-  on("actionWhatsNew", [this] { dialogs_->OpenMakerPage(this, false); });
-  on("actionOrvaneProducts", [this] { dialogs_->OpenMakerPage(this, true); });
-  on("actionAbout", [this] { dialogs_->About(this); });
-  for (QAction* action : actions()) {
-    if (action->objectName().startsWith("actionInsert"))
-      connect(action, &QAction::triggered, this,
-              [this, action] { WordEntry->lineEdit()->insert(action->text()); });
-  }
 
   connect(WordEntry, &QComboBox::editTextChanged, this, [this] {
     if (!entryHandlerAttached_) return;

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -9,6 +11,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QSignalBlocker>
@@ -28,6 +31,7 @@
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/SearchHistory.h"
+#include "qtxpro/tools/ToolDialogs.h"
 #include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/UiText.h"
 
@@ -228,6 +232,43 @@ const TToolCommand kSpanishAccentCommands[14] = {
     {"actionInsertU2", "\xDC", "\xDC", "Ctrl+Shift+Alt+Y", true},
     {"actionInsertN", "\xD1", "\xD1", "Ctrl+Shift+Alt+N", true},
 };
+
+QComboBox* NewToolWordEntry(QToolBar* bar, QObject* keys) {
+  auto* entry = new QComboBox(bar);
+  entry->setObjectName("WordEntry");
+  entry->setEditable(true);
+  entry->setInsertPolicy(QComboBox::NoInsert);
+  entry->lineEdit()->setMaxLength(static_cast<int>(kHistoryWordLength));
+  entry->lineEdit()->installEventFilter(keys);
+  entry->setMinimumWidth(200);
+  bar->addWidget(entry);
+  return entry;
+}
+
+void ConnectCommonToolCommands(QWidget* window, QComboBox* entry, TToolDialogs& dialogs) {
+  const auto on = [window](const char* name, auto handler) {
+    if (auto* action = window->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
+      QObject::connect(action, &QAction::triggered, window, handler);
+  };
+  QLineEdit* edit = entry->lineEdit();
+  on("actionCut", [window, entry, edit] {
+    if (!InToolEntry(window->focusWidget(), entry) || !edit->hasSelectedText()) return;
+    QApplication::clipboard()->setText(edit->selectedText());
+    edit->del();
+  });
+  on("actionPaste", [window, entry, edit] {
+    if (InToolEntry(window->focusWidget(), entry)) edit->insert(QApplication::clipboard()->text());
+  });
+  on("actionOrvaneHomePage", [window, &dialogs] { dialogs.OpenMakerPage(window, false); });
+  on("actionWhatsNew", [window, &dialogs] { dialogs.OpenMakerPage(window, false); });
+  on("actionOrvaneProducts", [window, &dialogs] { dialogs.OpenMakerPage(window, true); });
+  on("actionAbout", [window, &dialogs] { dialogs.About(window); });
+  for (QAction* action : window->actions()) {
+    if (action->objectName().startsWith("actionInsert"))
+      QObject::connect(action, &QAction::triggered, window,
+                       [edit, action] { edit->insert(action->text()); });
+  }
+}
 
 void PlaceToolWindow(QWidget* window, const TRect& saved, int minimumWidth, int minimumHeight) {
   const QStringList arguments = QCoreApplication::arguments();

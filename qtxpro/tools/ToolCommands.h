@@ -15,6 +15,7 @@ class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QTimer;
+class QToolBar;
 class QString;
 class QTreeWidgetItem;
 class QWidget;
@@ -24,6 +25,7 @@ namespace parlino {
 class TBiligualActionList;
 class TDictionaryBrowserPanel;
 class THistory;
+class TToolDialogs;
 
 // Name, English and Spanish caption (cp1252), shortcut, and whether the
 // window drives it yet (the rest stay disabled).
@@ -41,6 +43,16 @@ struct TToolCommand {
 void AddToolCommands(QWidget* owner, TBiligualActionList* list,
                      std::span<const TToolCommand> rows, QStringList& english,
                      QStringList& spanish);
+
+// The word entry of a tool window on its search bar: an editable box of
+// at most 50 characters whose drop-down list keeps the words found (the
+// window inserts them), its line's keys going through `keys` first.
+QComboBox* NewToolWordEntry(QToolBar* bar, QObject* keys);
+
+// Connects the commands every tool window runs alike: Cut and Paste, which
+// work in the word entry only, the Spanish accents, which go into it, the
+// maker's pages and About.
+void ConnectCommonToolCommands(QWidget* window, QComboBox* entry, TToolDialogs& dialogs);
 
 // The fourteen Spanish accent commands of a tool window's accents bar:
 // lower case on Ctrl+Alt+letter (Ctrl+Alt+Y for ü), capitals with Shift.
