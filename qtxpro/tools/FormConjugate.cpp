@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,22 +15,27 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 
+#include "common/OptionSections.h"
 #include "common/Textos.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/ECI_Interface.h"
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/tools/FormDictionary.h"
-#include "qtxpro/tools/FormSearchOptions.h"
+#include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/FormWordNotFound.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
 #include "qtxpro/tools/ToolCommands.h"
+#include "qtxpro/tools/ToolSpeech.h"
 #include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/OptionsNotices.h"
 #include "qtxpro/ui/UiText.h"
@@ -39,17 +45,14 @@ namespace {
 
 constexpr int kMinimumWidth = 575;
 constexpr int kFixedHeight = 402;
-constexpr int kMaxEntry = 50;
 // Random draws of the first verb before the initial word is taken instead.
 constexpr int kMaxRandomDraws = 200;
 
 QString Q(std::string_view cp1252) { return FromCp1252(cp1252); }
 
-using CommandRow = TToolCommand;
-
-// Ctrl+E reaches Interrogative: the expression builder is not part of this
-// program yet.
-constexpr CommandRow kActions[] = {
+// The commands before the seventeen tense commands. Ctrl+E reaches
+// Interrogative: the expression builder is not part of this program yet.
+constexpr TToolCommand kActions[] = {
     {"actionPreviousVerb", "&Previous Verb", "Verbo &Anterior", "Ctrl+Alt+Left", false},
     {"actionNextVerb", "&Next Verb", "Verbo &Siguiente", "Ctrl+Alt+Right", false},
     {"actionPreviousTranslation", "P&revious Translation", "Traducci\xF3n A&nterior",
@@ -58,39 +61,60 @@ constexpr CommandRow kActions[] = {
      "Ctrl+Shift+Alt+Right", true},
     {"actionPreviousTense", "Pre&vious Tense", "Tiempo An&terior", "Ctrl+Up", true},
     {"actionNextTense", "Nex&t Tense", "Tiempo Si&guiente", "Ctrl+Down", true},
-    {"actionHome", "&Home", "&Inicio", "Ctrl+H", false},
-    {"actionBack", "Go &Back", "Ir Hacia &Atr\xE1s", "Ctrl+Left", false},
-    {"actionForward", "Go &Forward", "Ir Hacia A&delante", "Ctrl+Right", false},
-    {"actionEmptyHistoryFile", "E&mpty History File", "&Vaciar Historial", "", false},
+    {"actionHome", "&Home", "&Inicio", "Ctrl+H", true},
+    {"actionBack", "Go &Back", "Ir Hacia &Atr\xE1s", "Ctrl+Left", true},
+    {"actionForward", "Go &Forward", "Ir Hacia A&delante", "Ctrl+Right", true},
+    {"actionEmptyHistoryFile", "E&mpty History File", "&Vaciar Historial", "", true},
     {"actionAddCurrentVerbToFavoriteWords", "&Add Current Verb to Favorite Words",
      "Agregar Verbo Actual a Palabras &Favoritas", "Ctrl+F", false},
     {"actionEmptyFavoriteWords", "Empt&y Favorite Words", "Vaciar Palabras F&avoritas", "", false},
     {"actionPrintVerbConjugation", "Print Verb Con&jugation", "&Imprimir Conjugaci\xF3n de Verbo",
      "Ctrl+P", false},
     {"actionExit", "E&xit", "Sa&lir", "", true},
-    {"actionCut", "Cu&t", "Cor&tar", "Ctrl+X", false},
-    {"actionCopy", "&Copy", "&Copiar", "Ctrl+C", false},
-    {"actionPaste", "&Paste", "&Pegar", "Ctrl+V", false},
+    {"actionCut", "Cu&t", "Cor&tar", "Ctrl+X", true},
+    {"actionCopy", "&Copy", "&Copiar", "Ctrl+C", true},
+    {"actionPaste", "&Paste", "&Pegar", "Ctrl+V", true},
     {"actionNegative", "&Negative", "&Negativo", "Ctrl+N", true},
     {"actionInterrogative", "&Interrogative", "&Interrogativo", "Ctrl+E", true},
     {"actionFormal", "&Formal", "&Formal", "Ctrl+O", true},
+    {"actionToolbars", "&Toolbars...", "&Barras de Herramientas...", "", true},
+    {"actionToolbarsStandard", "&Standard", "&Est\xE1ndar", "", true},
+    {"actionToolbarsSearch", "S&earch", "&B\xFAsqueda", "", true},
+    {"actionToolbarsSpanishAccents", "S&panish Accents", "&Acentos en Espa\xF1ol", "Ctrl+A", true},
+    {"actionToolbarsControls", "&Controls", "&Controles", "", true},
     {"actionSearchVerb", "&Search Verb", "&Buscar Verbo", "", false},
-    {"actionPronounceVerb1", "&Pronounce Verb", "&Pronunciar Verbo", "Ctrl+Shift+P", false},
+    {"actionPronounceVerb1", "&Pronounce Verb", "&Pronunciar Verbo", "Ctrl+Shift+P", true},
     {"actionPronounceVerb2", "P&ronounce Translation", "P&ronunciar Traducci\xF3n",
-     "Ctrl+Shift+Alt+P", false},
-    {"actionSpellVerb", "S&pell Verb", "&Deletrear Verbo", "", false},
-    {"actionSpellTranslation", "Spe&ll Translation", "D&eletrear Traducci\xF3n", "", false},
+     "Ctrl+Shift+Alt+P", true},
+    {"actionSpellVerb", "S&pell Verb", "&Deletrear Verbo", "", true},
+    {"actionSpellTranslation", "Spe&ll Translation", "D&eletrear Traducci\xF3n", "", true},
+    {"actionSelectTense", "S&elect Tense...", "&Seleccionar Tiempo...", "", true},
+};
+
+// The commands after the tense commands.
+constexpr TToolCommand kLaterActions[] = {
     {"actionDictionary", "&Dictionary", "&Diccionario", "Ctrl+I", true},
     {"actionMirrorThesaurus", "&Thesaurus", "Diccionario de &Sin\xF3nimos", "Ctrl+M", true},
     {"actionExpressionBuilder", "&Expression Builder", "Constructor de &Expresiones", "", false},
     {"actionSearchOptions", "Se&arch Options...", "&Opciones de B\xFAsqueda...", "", true},
+    {"actionGeneralOptions", "&General Options...", "Opciones &Generales...", "", true},
+    {"actionTextToSpeechOptions", "&Text-to-Speech Options...", "Opciones de &Texto-a-Voz...", "",
+     true},
     {"actionChangeInterfaceLanguage", "Change &Interface Language",
      "Cambiar Idioma de &Interfaz", "Ctrl+L", true},
     {"actionChangeDirectionOfTranslation", "Change &Direction of Translation",
      "Cambiar &Direcci\xF3n de Traducci\xF3n", "Ctrl+D", true},
     {"actionChangeMeaningsLanguage", "Change &Meanings Language",
      "Cambiar Idioma de &Acepciones", "Ctrl+G", true},
+    {"actionTutorial", "&Tutorial", "Tutor", "", false},
+    {"actionOrvaneHomePage", "&Home Page", "&P\xE1gina Principal", "", true},
+    {"actionWhatsNew", "&What's New", "Lo &Nuevo", "", true},
+    {"actionOrvaneProducts", "&Products", "P&roductos", "", true},
+    {"actionAbout", "&About...", "&Acerca de...", "", true},
 };
+
+const char* const kSpeechActions[] = {"actionPronounceVerb1", "actionPronounceVerb2",
+                                      "actionSpellVerb", "actionSpellTranslation"};
 
 const TToolMenu kMenus[] = {
     {"&Conjugate!//&Conjugar!",
@@ -99,15 +123,43 @@ const TToolMenu kMenus[] = {
       "actionEmptyHistoryFile", "actionAddCurrentVerbToFavoriteWords",
       "actionEmptyFavoriteWords", "actionPrintVerbConjugation", "actionExit"}},
     {"&Edit//&Editar", {"actionCut", "actionCopy", "actionPaste"}},
-    {"&View//&Ver", {"actionNegative", "actionInterrogative", "actionFormal"}},
+    {"&View//&Ver",
+     {"actionNegative", "actionInterrogative", "actionFormal", "actionToolbars",
+      "actionToolbarsStandard", "actionToolbarsSearch", "actionToolbarsControls"}},
     {"&Tools//&Herramientas",
-     {"actionSearchVerb", "actionPronounceVerb1", "actionPronounceVerb2", "actionSpellVerb",
-      "actionSpellTranslation", "actionDictionary", "actionMirrorThesaurus",
-      "actionExpressionBuilder", "actionSearchOptions"}},
+     {"actionSearchVerb", "actionToolbarsSpanishAccents", "actionPronounceVerb1",
+      "actionPronounceVerb2", "actionSpellVerb", "actionSpellTranslation", "actionSelectTense",
+      "actionTense0", "actionTense1", "actionTense2", "actionTense3", "actionTense4",
+      "actionTense5", "actionTense6", "actionTense7", "actionTense8", "actionTense9",
+      "actionTense10", "actionTense11", "actionTense12", "actionTense13", "actionTense14",
+      "actionTense15", "actionTense16", "actionDictionary", "actionMirrorThesaurus",
+      "actionExpressionBuilder", "actionSearchOptions", "actionGeneralOptions",
+      "actionTextToSpeechOptions"}},
     {"&Language//&Idioma",
      {"actionChangeInterfaceLanguage", "actionChangeDirectionOfTranslation",
       "actionChangeMeaningsLanguage"}},
+    {"&Help//&Ayuda",
+     {"actionTutorial", "actionOrvaneHomePage", "actionWhatsNew", "actionOrvaneProducts",
+      "actionAbout"}},
 };
+
+// The images the language and direction commands show: which interface
+// language and which direction the window was last drawn for.
+constexpr int kEnglishInterfaceImage = 0;
+constexpr int kSpanishInterfaceImage = 23;
+constexpr int kEnglishToSpanishImage = 1;
+constexpr int kSpanishToEnglishImage = 24;
+
+// A typed character the tables drop, and the boxes and the tense list
+// unless it is Enter or the blank.
+bool DroppedCharacter(const QKeyEvent* key, bool enterAndBlankPass) {
+  const QString text = key->text();
+  if (text.isEmpty() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0)
+    return false;
+  const QChar c = text.front();
+  if (c.unicode() < 0x20 && c != '\r') return false;  // navigation and editing keys
+  return !(enterAndBlankPass && (c == ' ' || c == '\r'));
+}
 
 QString LevelStyle(uint8_t level) {
   uint32_t rgb = 0;
@@ -120,13 +172,6 @@ class ModalConjugatorDialogs : public TConjugatorDialogs {
   TNotFoundAnswer WordNotFound(QWidget* owner, const QString& word) override {
     return RunWordNotFound(owner, word);
   }
-  bool SearchOptions(QWidget* owner, QString& wildcard) override {
-    TFormSearchOptions dialog(owner);
-    dialog.groupWildcardConstructor->setEnabled(false);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    wildcard = dialog.ConstructedWildcard;
-    return true;
-  }
 };
 
 }  // namespace
@@ -135,28 +180,56 @@ std::unique_ptr<TConjugatorDialogs> NewConjugatorDialogs() {
   return std::make_unique<ModalConjugatorDialogs>();
 }
 
+
 TFormConjugate::TFormConjugate(QWidget* parent, const std::string& word,
                                std::unique_ptr<TConjugatorDialogs> dialogs)
-    : QDialog(parent), dialogs_(std::move(dialogs)), tables_(*this) {
+    : QDialog(parent), dialogs_(std::move(dialogs)), tables_(*this, &history_) {
   setObjectName("FormConjugate");
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setMinimumWidth(kMinimumWidth);
   setFixedHeight(kFixedHeight);
   CreateActions();
   CreateControls();
+  ConnectCommands();
   TOptionsNotices::Instance().Register(this, [this] {
     ReloadToolOptions();
     OptionsChangedMessage();
   });
+
+  std::string logs = FileLocations[FileLocation::Logs];
+  if (!logs.empty() && logs.back() != '/') logs += '/';
+  history_.Init(logs + kConjugateLogName);
+
   tables_.Opening = true;
-  tables_.SetCurrentVerb(ChooseInitialVerb(word));
+  const std::string first = ChooseInitialVerb(word);
+  tables_.SetCurrentVerb(first);
   ConjugateOptions.ApplyRestrictions = false;
-  ApplyOptions();
+  PlaceToolWindow(this, ToolWindowPositions.Conjugate, kMinimumWidth, kFixedHeight);
+  if (CommonToolOptions.InitialWordSelection == 1 && word.empty() && history_.Current >= 0) {
+    RestoreHistoryEntry();
+  } else {
+    ApplyOptions();
+  }
   ConjugateOptions.ApplyRestrictions = true;
+  history_.Resume();
   tables_.Opening = false;
   tables_.OpeningTab = -1;
+  for (const char* name : kSpeechActions) {
+    Action(name)->setVisible(SpeechAvailable());
+    Action(name)->setEnabled(SpeechAvailable());
+  }
+  Action("actionTextToSpeechOptions")->setVisible(SpeechAvailable());
+  Action("actionTextToSpeechOptions")->setEnabled(SpeechAvailable());
+  buttonPronounceVerb1->setVisible(SpeechAvailable());
+  buttonPronounceVerb2->setVisible(SpeechAvailable());
+  UpdateActions();
+  place_->Remember();
 }
 
-TFormConjugate::~TFormConjugate() = default;
+TFormConjugate::~TFormConjugate() {
+  if (CommonToolOptions.EmptyHistoryOnExit) history_.Clear();
+  history_.Done();
+}
 
 QAction* TFormConjugate::Action(const QString& name) const {
   return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
@@ -176,71 +249,58 @@ void TFormConjugate::CreateActions() {
     ActionList->AddAction(action);
     english << Q(englishTenses[static_cast<std::size_t>(i)]);
     spanish << Q(spanishTenses[static_cast<std::size_t>(i)]);
-    connect(action, &QAction::triggered, this, [this, i] { ComboTenses->setCurrentIndex(i); });
   }
+  AddToolCommands(this, ActionList, kLaterActions, english, spanish);
+  AddToolCommands(this, ActionList, kSpanishAccentCommands, english, spanish);
   ActionList->SetEnglishHints(english);
   ActionList->SetSpanishHints(spanish);
   ActionList->SetEnglishCaptions(english);
   ActionList->SetSpanishCaptions(spanish);
-  for (const char* name : {"actionNegative", "actionInterrogative", "actionFormal"})
+  for (const char* name : {"actionNegative", "actionInterrogative", "actionFormal",
+                           "actionToolbarsStandard", "actionToolbarsSearch",
+                           "actionToolbarsSpanishAccents", "actionToolbarsControls"})
     Action(name)->setCheckable(true);
-
-  const auto on = [this](const char* name, auto handler) {
-    connect(Action(name), &QAction::triggered, this, handler);
-  };
-  on("actionPreviousTranslation", [this] {
-    if (tables_.MoveTranslation(-1)) ShowTables();
-  });
-  on("actionNextTranslation", [this] {
-    if (tables_.MoveTranslation(1)) ShowTables();
-  });
-  on("actionPreviousTense", [this] { MoveTense(-1); });
-  on("actionNextTense", [this] { MoveTense(1); });
-  on("actionNegative", [this] { ToggleOption(ConjugateOptions.Negative, "actionNegative"); });
-  on("actionInterrogative",
-     [this] { ToggleOption(ConjugateOptions.Interrogative, "actionInterrogative"); });
-  on("actionFormal", [this] { ToggleOption(ConjugateOptions.Formal, "actionFormal"); });
-  on("actionExit", [this] { close(); });
-  on("actionSearchVerb", [this] { actionSearchVerbExecute(); });
-  on("actionDictionary", [this] { OpenDictionary(); });
-  on("actionMirrorThesaurus", [this] {
-    TFormThesaurus window(this, tables_.CurrentVerb());
-    window.exec();
-  });
-  on("actionSearchOptions", [this] { SearchOptionsExecute(); });
-  on("actionChangeInterfaceLanguage", [this] {
-    SetInterfaceEnglish(!InterfaceIsEnglish());
-    GeneralOptions.EnglishInterface = InterfaceIsEnglish();
-    SetCaptions();
-  });
-  on("actionChangeDirectionOfTranslation", [this] { ChangeDirection(); });
-  on("actionChangeMeaningsLanguage", [this] {
-    ConjugateOptions.EnglishMeanings = !ConjugateOptions.EnglishMeanings;
-    tables_.FillMeaningTabs(false);
-    ShowTables();
-  });
 }
 
 void TFormConjugate::CreateControls() {
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(NewToolMenuBar(this, kMenus));
 
-  auto* search = new QHBoxLayout;
-  WordEntry = new QComboBox(this);
-  WordEntry->setObjectName("WordEntry");
-  WordEntry->setEditable(true);
-  WordEntry->setInsertPolicy(QComboBox::NoInsert);
-  WordEntry->lineEdit()->setMaxLength(kMaxEntry);
-  buttonSearch = new QToolButton(this);
+  auto* bars = new QHBoxLayout;
+  StandardToolbar = new QToolBar(this);
+  StandardToolbar->setObjectName("StandardToolbar");
+  for (const char* name :
+       {"actionChangeInterfaceLanguage", "actionChangeDirectionOfTranslation", "actionCut",
+        "actionCopy", "actionPaste", "actionSearchOptions", "actionGeneralOptions",
+        "actionPrintVerbConjugation", "actionTutorial"})
+    StandardToolbar->addAction(Action(name));
+  SearchToolbar = new QToolBar(this);
+  SearchToolbar->setObjectName("SearchToolbar");
+  WordEntry = NewToolWordEntry(SearchToolbar, this);
+  buttonSearch = new QToolButton(SearchToolbar);
+  buttonSearch->setObjectName("buttonSearch");
   buttonSearch->setDefaultAction(Action("actionSearchVerb"));
-  search->addWidget(WordEntry, 1);
-  search->addWidget(buttonSearch);
-  layout->addLayout(search);
-  connect(WordEntry->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-    Action("actionSearchVerb")->setEnabled(!text.trimmed().isEmpty());
+  SearchToolbar->addWidget(buttonSearch);
+  bars->addWidget(StandardToolbar);
+  bars->addWidget(SearchToolbar, 1);
+  layout->addLayout(bars);
+
+  // The browser list and the accents bar float over the tables, under the
+  // entry (placed as the window sizes).
+  panelDictionaryBrowser = new TDictionaryBrowserPanel(WordEntry, true, this);
+  panelDictionaryBrowser->setObjectName("panelDictionaryBrowser");
+  panelDictionaryBrowser->SetFilterSource([] {
+    TBrowserParameters parameters;
+    parameters.PartsOfSpeech = static_cast<uint16_t>(1u << PartOfSpeech::Verb);
+    parameters.WordStructure = SearchOptions.WordStructure;
+    return parameters;
   });
-  connect(WordEntry->lineEdit(), &QLineEdit::returnPressed, this,
-          [this] { actionSearchVerbExecute(); });
+  SpanishAccentsToolbar = new QToolBar(this);
+  SpanishAccentsToolbar->setObjectName("SpanishAccentsToolbar");
+  for (QAction* action : actions()) {
+    if (action->objectName().startsWith("actionInsert")) SpanishAccentsToolbar->addAction(action);
+  }
+  SpanishAccentsToolbar->hide();
 
   const auto panel = [this](QLabel*& verb, QLabel*& participle, QLabel*& gerund, QLabel*& type,
                             QFrame*& shape, QListWidget*& list, const char* suffix,
@@ -265,6 +325,7 @@ void TFormConjugate::CreateControls() {
       l->setStyleSheet("color: yellow; font-weight: bold; font-size: 13px;");
     for (QLabel* l : {participle, gerund})
       l->setStyleSheet("color: aqua; font-weight: bold; font-size: 11px;");
+    for (QLabel* l : {verb, participle, gerund}) l->installEventFilter(this);
     grid->addWidget(shape, 0, 0);
     grid->addWidget(verb, 0, 1);
     grid->addWidget(type, 0, 2);
@@ -273,6 +334,7 @@ void TFormConjugate::CreateControls() {
     list = new QListWidget(this);
     list->setObjectName(QString("listConjugations") + suffix);
     list->setFrameShape(QFrame::NoFrame);
+    list->installEventFilter(this);
     QFont fixed("Courier New");
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setPixelSize(12);
@@ -292,9 +354,176 @@ void TFormConjugate::CreateControls() {
   WordMeanings = new QTabBar(this);
   WordMeanings->setObjectName("WordMeanings");
   WordMeanings->setShape(QTabBar::RoundedSouth);
+  WordMeanings->installEventFilter(this);
   tables->addWidget(WordMeanings);
   middle->addLayout(tables, 1);
+
+  auto* side = new QVBoxLayout;
+  buttonPronounceVerb1 = new QToolButton(this);
+  buttonPronounceVerb1->setObjectName("buttonPronounceVerb1");
+  buttonPronounceVerb1->setDefaultAction(Action("actionPronounceVerb1"));
+  buttonPronounceVerb2 = new QToolButton(this);
+  buttonPronounceVerb2->setObjectName("buttonPronounceVerb2");
+  buttonPronounceVerb2->setDefaultAction(Action("actionPronounceVerb2"));
+  checkInterrogative = new QCheckBox(this);
+  checkInterrogative->setObjectName("checkInterrogative");
+  checkNegative = new QCheckBox(this);
+  checkNegative->setObjectName("checkNegative");
+  checkFormal = new QCheckBox(this);
+  checkFormal->setObjectName("checkFormal");
+  side->addWidget(buttonPronounceVerb1);
+  const std::pair<QCheckBox*, const char*> boxes[] = {{checkInterrogative, "actionInterrogative"},
+                                                      {checkNegative, "actionNegative"},
+                                                      {checkFormal, "actionFormal"}};
+  for (const auto& [box, name] : boxes) {
+    side->addWidget(box);
+    box->installEventFilter(this);
+    QAction* action = Action(name);
+    connect(box, &QCheckBox::clicked, action, &QAction::trigger);
+  }
+  side->addStretch();
+  side->addWidget(buttonPronounceVerb2);
+  middle->addLayout(side);
+  layout->addLayout(middle, 1);
+
+  ControlsToolbar = new QToolBar(this);
+  ControlsToolbar->setObjectName("ControlsToolbar");
+  ControlsToolbar->addAction(Action("actionHome"));
+  const auto historyButton = [this](const char* name, const char* action, QMenu*& menu,
+                                    const char* menuName) {
+    auto* button = new QToolButton(ControlsToolbar);
+    button->setObjectName(name);
+    button->setDefaultAction(Action(action));
+    menu = new QMenu(button);
+    menu->setObjectName(menuName);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    ControlsToolbar->addWidget(button);
+  };
+  historyButton("buttonBack", "actionBack", popupmenuBackHistory, "popupmenuBackHistory");
+  historyButton("buttonForward", "actionForward", popupmenuForwardHistory,
+                "popupmenuForwardHistory");
+  for (const char* name :
+       {"actionPreviousVerb", "actionNextVerb", "actionPreviousTranslation",
+        "actionNextTranslation", "actionDictionary", "actionMirrorThesaurus",
+        "actionToolbarsSpanishAccents"})
+    ControlsToolbar->addAction(Action(name));
+  // The tense list ends the controls bar, beside the buttons rather than
+  // among them, so that it never goes into the bar's overflow menu.
+  ComboTenses = new QComboBox(this);
+  ComboTenses->setObjectName("ComboTenses");
+  ComboTenses->setMaxVisibleItems(kTenseCount);
+  ComboTenses->installEventFilter(this);
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(ControlsToolbar, 1);
+  controls->addWidget(ComboTenses);
+  layout->addLayout(controls);
+
+  place_ = new TWindowPlaceKeeper(this, &WriteConjugateWindowPosition,
+                                  ToolWindowPositions.Conjugate);
+}
+
+void TFormConjugate::ConnectCommands() {
+  const auto on = [this](const char* name, auto handler) {
+    connect(Action(name), &QAction::triggered, this, handler);
+  };
+  on("actionPreviousTranslation", [this] {
+    if (tables_.MoveTranslation(-1)) ShowTables();
+  });
+  on("actionNextTranslation", [this] {
+    if (tables_.MoveTranslation(1)) ShowTables();
+  });
+  on("actionPreviousTense", [this] { MoveTense(-1); });
+  on("actionNextTense", [this] { MoveTense(1); });
+  on("actionHome", [this] {
+    if (history_.StartIndex < 0) return;
+    RefreshCurrentSnapshot();
+    Navigate(history_.StartIndex);
+  });
+  on("actionBack", [this] {
+    if (history_.Current <= 0) return;
+    RefreshCurrentSnapshot();
+    Navigate(history_.Current - 1);
+  });
+  on("actionForward", [this] {
+    if (history_.Current < 0 || history_.Current >= history_.LastIndex()) return;
+    RefreshCurrentSnapshot();
+    Navigate(history_.Current + 1);
+  });
+  on("actionEmptyHistoryFile", [this] {
+    history_.Clear();
+    UpdateActions();
+  });
+  connect(popupmenuBackHistory, &QMenu::aboutToShow, this, [this] {
+    FillHistoryMenu(popupmenuBackHistory, history_, true, [this](int32_t i) { Navigate(i); });
+  });
+  connect(popupmenuForwardHistory, &QMenu::aboutToShow, this, [this] {
+    FillHistoryMenu(popupmenuForwardHistory, history_, false, [this](int32_t i) { Navigate(i); });
+  });
+  on("actionNegative", [this] { ToggleOption(ConjugateOptions.Negative, "actionNegative"); });
+  on("actionInterrogative",
+     [this] { ToggleOption(ConjugateOptions.Interrogative, "actionInterrogative"); });
+  on("actionFormal", [this] { ToggleOption(ConjugateOptions.Formal, "actionFormal"); });
+  on("actionExit", [this] { close(); });
+  ConnectCommonToolCommands(this, WordEntry, *dialogs_);
+  on("actionCopy", [this] { Copy(); });
+  on("actionToolbars", [this] {
+    Action("actionToolbarsStandard")->setChecked(!StandardToolbar->isHidden());
+    Action("actionToolbarsSearch")->setChecked(!SearchToolbar->isHidden());
+    Action("actionToolbarsControls")->setChecked(!ControlsToolbar->isHidden());
+    Action("actionToolbarsSpanishAccents")->setChecked(GeneralOptions.ShowSpanishAccents);
+  });
+  on("actionToolbarsStandard", [this](bool shown) { StandardToolbar->setVisible(shown); });
+  on("actionToolbarsSearch", [this](bool shown) { SearchToolbar->setVisible(shown); });
+  on("actionToolbarsControls", [this](bool shown) {
+    ControlsToolbar->setVisible(shown);
+    ComboTenses->setVisible(shown);
+  });
+  on("actionToolbarsSpanishAccents",
+     [this] { SetSpanishAccents(!GeneralOptions.ShowSpanishAccents); });
+  on("actionSearchVerb", [this] { actionSearchVerbExecute(); });
+  on("actionPronounceVerb1", [this] { Speak(0, false); });
+  on("actionSpellVerb", [this] { Speak(0, true); });
+  on("actionPronounceVerb2", [this] { Speak(1, false); });
+  on("actionSpellTranslation", [this] { Speak(1, true); });
+  on("actionSelectTense", [this] {
+    for (int i = 0; i < kTenseCount; ++i)
+      Action(QString("actionTense%1").arg(i))->setChecked(i == ComboTenses->currentIndex());
+  });
+  for (int i = 0; i < kTenseCount; ++i)
+    on(QString("actionTense%1").arg(i).toLatin1().constData(),
+       [this, i] { ComboTenses->setCurrentIndex(i); });
+  on("actionDictionary", [this] { OpenDictionary(); });
+  on("actionMirrorThesaurus", [this] { OpenThesaurus(); });
+  on("actionSearchOptions", [this] {
+    QString wildcard;
+    if (!dialogs_->SearchOptions(this, false, wildcard)) return;
+    // The wildcard group is off here, so an empty text leaves the user's word.
+    if (!wildcard.isEmpty()) WordEntry->setEditText(wildcard);
+  });
+  on("actionGeneralOptions", [this] { dialogs_->ConfigurationCenter(this, kConjugatorOptionsPage); });
+  on("actionTextToSpeechOptions",
+     [this] { dialogs_->ConfigurationCenter(this, kTextToSpeechOptionsPage); });
+  on("actionChangeInterfaceLanguage", [this] {
+    GeneralOptions.EnglishInterface = !InterfaceIsEnglish();
+    SetInterfaceEnglish(GeneralOptions.EnglishInterface);
+    SetCaptions();
+  });
+  on("actionChangeDirectionOfTranslation", [this] { ChangeDirection(); });
+  on("actionChangeMeaningsLanguage", [this] {
+    ConjugateOptions.EnglishMeanings = !ConjugateOptions.EnglishMeanings;
+    tables_.FillMeaningTabs(false);
+    ShowTables();
+  });
+
+  connect(WordEntry, &QComboBox::editTextChanged, this, [this] { WordEntryChange(); });
+  connect(panelDictionaryBrowser, &TDictionaryBrowserPanel::BrowserItemChosen, this,
+          [this](const QString& headword) {
+            LookUpVerb(ToCp1252(headword));
+            if (tables_.LookupResult() == 1) WordEntry->insertItem(0, headword);
+          });
   connect(WordMeanings, &QTabBar::currentChanged, this, &TFormConjugate::WordMeaningsChange);
+  connect(ComboTenses, &QComboBox::currentIndexChanged, this, &TFormConjugate::ComboTensesChange);
   // The two tables keep one row selected between them.
   for (auto [from, to] : {std::pair{listConjugations1, listConjugations2},
                           std::pair{listConjugations2, listConjugations1}}) {
@@ -303,31 +532,6 @@ void TFormConjugate::CreateControls() {
       if (other->currentRow() != row) other->setCurrentRow(row);
     });
   }
-
-  auto* checks = new QVBoxLayout;
-  checkInterrogative = new QCheckBox(this);
-  checkInterrogative->setObjectName("checkInterrogative");
-  checkNegative = new QCheckBox(this);
-  checkNegative->setObjectName("checkNegative");
-  checkFormal = new QCheckBox(this);
-  checkFormal->setObjectName("checkFormal");
-  const std::pair<QCheckBox*, const char*> boxes[] = {{checkInterrogative, "actionInterrogative"},
-                                                      {checkNegative, "actionNegative"},
-                                                      {checkFormal, "actionFormal"}};
-  for (const auto& [box, name] : boxes) {
-    checks->addWidget(box);
-    QAction* action = Action(name);
-    connect(box, &QCheckBox::clicked, action, &QAction::trigger);
-  }
-  checks->addStretch();
-  middle->addLayout(checks);
-  layout->addLayout(middle, 1);
-
-  ComboTenses = new QComboBox(this);
-  ComboTenses->setObjectName("ComboTenses");
-  ComboTenses->setMaxVisibleItems(kTenseCount);
-  layout->addWidget(ComboTenses);
-  connect(ComboTenses, &QComboBox::currentIndexChanged, this, &TFormConjugate::ComboTensesChange);
 }
 
 std::string TFormConjugate::ChooseInitialVerb(const std::string& word) {
@@ -337,7 +541,10 @@ std::string TFormConjugate::ChooseInitialVerb(const std::string& word) {
     const TDictionarySearch& search = dictionary->Search();
     CommonToolOptions.InitialWordSelection = 2;
     const std::vector<int32_t>& verbs = search.PartOfSpeechRow(PartOfSpeech::Verb);
-    if (verbs.empty() || search.SearchedWord().empty()) return standard;
+    if (verbs.empty() || search.SearchedWord().empty()) {
+      history_.Suspend();
+      return standard;
+    }
     // The dictionary's tab counts meanings of the shown part of speech; the
     // conjugator lists the verb's meanings from the first.
     const int tab = dictionary->WordMeanings->currentIndex();
@@ -346,35 +553,73 @@ std::string TFormConjugate::ChooseInitialVerb(const std::string& word) {
       tables_.OpeningTab = verbs[static_cast<std::size_t>(tab)] - verbs.front();
     return search.SearchedWord();
   }
-  if (CommonToolOptions.InitialWordSelection == 0) {
-    const bool english = GeneralOptions.EnglishToSpanish;
-    const int32_t count =
-        english ? ArchivosDiccionario.EnglishRecordCount : ArchivosDiccionario.SpanishRecordCount;
-    for (int draw = 0; count > 0 && draw < kMaxRandomDraws; ++draw) {
-      const auto position = static_cast<int32_t>(QRandomGenerator::global()->bounded(count) + 1);
-      TRegistroPalabra r;
-      TRegistroPalabra* pointer = &r;
-      if (DictionaryLibrary.LeerPosicion != nullptr &&
-          DictionaryLibrary.LeerPosicion(&ArchivosDiccionario, english, position, &pointer) &&
-          r.ParteDeLaOracion == PartOfSpeech::Verb) {
-        return std::string(TextoDePalabra(r));
-      }
-    }
-    return CommonToolOptions.InitialWord.empty() ? standard : CommonToolOptions.InitialWord;
+  if (auto* thesaurus = qobject_cast<TFormThesaurus*>(parent())) {
+    CommonToolOptions.InitialWordSelection = 2;
+    const TThesaurusSearch& search = thesaurus->Search();
+    TRegistroPalabra entry;
+    if (search.GetEntry(search.SelectedTab(), entry) &&
+        entry.ParteDeLaOracion == PartOfSpeech::Verb && !search.SearchedWord().empty())
+      return search.SearchedWord();
+    history_.Suspend();
+    return standard;
   }
-  // Restoring the last verb comes with the window's history.
-  return standard;
+  switch (CommonToolOptions.InitialWordSelection) {
+    case 0: {
+      const bool english = GeneralOptions.EnglishToSpanish;
+      const int32_t count =
+          english ? ArchivosDiccionario.EnglishRecordCount : ArchivosDiccionario.SpanishRecordCount;
+      for (int draw = 0; count > 0 && draw < kMaxRandomDraws; ++draw) {
+        // Positions run from 1: there is no record at 0.
+        const auto position = static_cast<int32_t>(QRandomGenerator::global()->bounded(count) + 1);
+        TRegistroPalabra r;
+        TRegistroPalabra* pointer = &r;
+        if (DictionaryLibrary.LeerPosicion != nullptr &&
+            DictionaryLibrary.LeerPosicion(&ArchivosDiccionario, english, position, &pointer) &&
+            r.ParteDeLaOracion == PartOfSpeech::Verb) {
+          return std::string(TextoDePalabra(r));
+        }
+      }
+      history_.Suspend();
+      return CommonToolOptions.InitialWord.empty() ? standard : CommonToolOptions.InitialWord;
+    }
+    case 1: {
+      history_.Suspend();
+      TConjugateHistoryRecord record;
+      if (history_.Current >= 0 && history_.ReadCurrent(record) && !record.Word.empty())
+        return record.Word;
+      CommonToolOptions.InitialWordSelection = 2;
+      return standard;
+    }
+    default:
+      history_.Suspend();
+      return standard;
+  }
 }
 
 void TFormConjugate::ApplyOptions() {
   applyingOptions_ = true;
   SetInterfaceEnglish(GeneralOptions.EnglishInterface);
+  Action("actionChangeInterfaceLanguage")
+      ->setData(InterfaceIsEnglish() ? kEnglishInterfaceImage : kSpanishInterfaceImage);
+  UpdateDirectionImage();
   SetCaptions();
-  for (const auto& [name, value] :
-       {std::pair{"actionNegative", ConjugateOptions.Negative},
-        std::pair{"actionInterrogative", ConjugateOptions.Interrogative},
-        std::pair{"actionFormal", ConjugateOptions.Formal}}) {
+  SetSpanishAccents(GeneralOptions.ShowSpanishAccents);
+  panelDictionaryBrowser->ApplyOptions();
+  for (const auto& [bar, action, shown] :
+       {std::tuple{StandardToolbar, "actionToolbarsStandard", ConjugateOptions.StandardToolbar},
+        std::tuple{ControlsToolbar, "actionToolbarsControls", ConjugateOptions.ControlsToolbar},
+        std::tuple{SearchToolbar, "actionToolbarsSearch", ConjugateOptions.SearchToolbar}}) {
+    bar->setVisible(shown);
+    Action(action)->setChecked(shown);
+  }
+  ComboTenses->setVisible(ConjugateOptions.ControlsToolbar);
+  for (const auto& [name, box, value] :
+       {std::tuple{"actionNegative", checkNegative, ConjugateOptions.Negative},
+        std::tuple{"actionInterrogative", checkInterrogative, ConjugateOptions.Interrogative},
+        std::tuple{"actionFormal", checkFormal, ConjugateOptions.Formal}}) {
     Action(name)->setChecked(value);
+    const QSignalBlocker block(box);
+    box->setChecked(value);
   }
   {
     const QSignalBlocker block(ComboTenses);
@@ -396,10 +641,16 @@ void TFormConjugate::OptionsChangedMessage() {
 
 void TFormConjugate::SetCaptions() {
   const bool english = InterfaceIsEnglish();
+  Action("actionChangeInterfaceLanguage")
+      ->setData(english ? kEnglishInterfaceImage : kSpanishInterfaceImage);
   setWindowTitle(Q(SelectLanguageText(english, "Verb Conjugator - [%s]//Conjugador de Verbos - [%s]"))
                      .replace("%s", Q(tables_.CurrentVerb())));
   RelabelToolMenus(this);
   ActionList->SetLanguage(english ? TLanguage::lanEnglish : TLanguage::lanSpanish);
+  StandardToolbar->setWindowTitle(InterfaceQText("Standard Toolbar//Barra Est\xE1ndar"));
+  SearchToolbar->setWindowTitle(InterfaceQText("Search Toolbar//Barra de B\xFAsqueda"));
+  ControlsToolbar->setWindowTitle(InterfaceQText("Controls Toolbar//Barra de Controles"));
+  SpanishAccentsToolbar->setWindowTitle(InterfaceQText("Spanish Accents//Acentos en Espa\xF1ol"));
   checkInterrogative->setText(Action("actionInterrogative")->text().remove('&'));
   checkNegative->setText(Action("actionNegative")->text().remove('&'));
   checkFormal->setText(Action("actionFormal")->text().remove('&'));
@@ -419,26 +670,70 @@ void TFormConjugate::SetCaptions() {
   const auto hint = [english](bool language, const char* englishText, const char* spanishText) {
     return Q(SelectLanguageText(english, language ? englishText : spanishText));
   };
-  const std::pair<QWidget*, bool> sides[] = {{labelVerbDisplay1, source}, {labelVerbDisplay2, !source}};
-  for (const auto& [label, language] : sides) {
-    label->setToolTip(hint(language, "English Verb//Verbo en Ingl\xE9s", "Spanish Verb//Verbo en Espa\xF1ol"));
+  const std::tuple<QWidget*, QWidget*, QWidget*, QWidget*, QWidget*, bool> sides[] = {
+      {labelVerbDisplay1, LabelTypeOfVerb1, labelPastParticiple1, labelGerund1, listConjugations1,
+       source},
+      {labelVerbDisplay2, labelTypeOfVerb2, labelPastParticiple2, labelGerund2, listConjugations2,
+       !source}};
+  for (const auto& [verb, type, participle, gerund, table, language] : sides) {
+    verb->setToolTip(hint(language, "English Verb//Verbo en Ingl\xE9s",
+                          "Spanish Verb//Verbo en Espa\xF1ol"));
+    type->setToolTip(hint(language, "English Verb Type//Tipo de Verbo en Ingl\xE9s",
+                          "Spanish Verb Type//Tipo de Verbo en Espa\xF1ol"));
+    participle->setToolTip(hint(language, "English Past Participle//Participio Pasado en Ingl\xE9s",
+                                "Spanish Past Participle//Participio Pasado en Espa\xF1ol"));
+    gerund->setToolTip(hint(language, "English Gerund//Gerundio en Ingl\xE9s",
+                            "Spanish Gerund//Gerundio en Espa\xF1ol"));
+    table->setToolTip(hint(language, "English Conjugation//Conjugaci\xF3n en Ingl\xE9s",
+                           "Spanish Conjugation//Conjugaci\xF3n en Espa\xF1ol"));
   }
-  listConjugations1->setToolTip(hint(source, "English Conjugation//Conjugaci\xF3n en Ingl\xE9s",
-                                     "Spanish Conjugation//Conjugaci\xF3n en Espa\xF1ol"));
-  listConjugations2->setToolTip(hint(!source, "English Conjugation//Conjugaci\xF3n en Ingl\xE9s",
-                                     "Spanish Conjugation//Conjugaci\xF3n en Espa\xF1ol"));
+  WordMeanings->setToolTip(hint(source, "English Verb Meanings//Acepciones de Verbo en Ingl\xE9s",
+                                "Spanish Verb Meanings//Acepciones de Verbo en Espa\xF1ol"));
   WordEntry->setToolTip(Q(SelectLanguageText(english, "Verb Entry//Entrada de Verbo")));
   ComboTenses->setToolTip(Q(SelectLanguageText(english, "Tense List//Lista de Tiempos")));
+  panelDictionaryBrowser->ApplyHints();
+}
+
+void TFormConjugate::UpdateDirectionImage() {
+  Action("actionChangeDirectionOfTranslation")
+      ->setData(GeneralOptions.EnglishToSpanish ? kEnglishToSpanishImage : kSpanishToEnglishImage);
+}
+
+void TFormConjugate::SetSpanishAccents(bool shown) {
+  GeneralOptions.ShowSpanishAccents = shown;
+  Action("actionToolbarsSpanishAccents")->setChecked(shown);
+  SpanishAccentsToolbar->setVisible(shown);
+  PlaceFloatingBars();
+}
+
+void TFormConjugate::PlaceFloatingBars() {
+  // Under the search bar: the browser at the entry's left, the accents
+  // centred under the entry.
+  const QRect entry(WordEntry->mapTo(this, QPoint(0, 0)), WordEntry->size());
+  const int top = SearchToolbar->mapTo(this, QPoint(0, SearchToolbar->height())).y();
+  panelDictionaryBrowser->setGeometry(SearchToolbar->mapTo(this, QPoint(0, 0)).x(), top,
+                                      SearchToolbar->width(), panelDictionaryBrowser->height());
+  panelDictionaryBrowser->raise();
+  SpanishAccentsToolbar->adjustSize();
+  SpanishAccentsToolbar->move(entry.center().x() - SpanishAccentsToolbar->width() / 2, top);
+  SpanishAccentsToolbar->raise();
 }
 
 void TFormConjugate::LookUpVerb(const std::string& word) {
   if (!tables_.LookUpVerb(word)) return;
+  entryHandlerAttached_ = false;
   WordEntry->setEditText(QString());
+  entryHandlerAttached_ = true;
   Action("actionSearchVerb")->setEnabled(false);
   ShowTables();
+  if (tables_.LookupResult() == 1) AddHistoryEntry(tables_.TensePosition());
 }
 
 void TFormConjugate::actionSearchVerbExecute() {
+  while (panelDictionaryBrowser->Filling()) QCoreApplication::processEvents();
+  if (!entryHandlerAttached_) return;
+  panelDictionaryBrowser->StopDelay();
+  panelDictionaryBrowser->hide();
   const QString typed = WordEntry->currentText().trimmed();
   LookUpVerb({});
   if (tables_.LookupResult() == 1 && !typed.isEmpty()) {
@@ -447,6 +742,53 @@ void TFormConjugate::actionSearchVerbExecute() {
     WordEntry->setCurrentIndex(-1);
     WordEntry->setEditText(QString());
   }
+}
+
+void TFormConjugate::WordEntryChange() {
+  if (!entryHandlerAttached_) return;
+  entryHandlerAttached_ = false;
+  const QString text = WordEntry->currentText();
+  qsizetype leading = 0;
+  while (leading < text.size() && text.at(leading).isSpace()) ++leading;
+  if (leading > 0) WordEntry->setEditText(text.mid(leading));
+  if (CommonToolOptions.DisplayDictionaryBrowser) panelDictionaryBrowser->RestartDelay();
+  entryHandlerAttached_ = true;
+  ExecuteTypedCommand(WordEntry->currentText());
+  Action("actionSearchVerb")->setEnabled(!WordEntry->currentText().trimmed().isEmpty());
+}
+
+int32_t TFormConjugate::ExecuteTypedCommand(const QString& text) {
+  const auto own = [this](int32_t index) {
+    if (index == 1) {
+      WordEntry->setEditText(QString());
+      Action("actionSearchVerb")->setEnabled(false);
+      WordEntry->setFocus();
+      return true;
+    }
+    if (index == 53) {
+      ComboTenses->setFocus();
+      return true;
+    }
+    const char* name = index == 20   ? "actionPrintVerbConjugation"
+                       : index == 29 ? "actionMirrorThesaurus"
+                       : index == 38 ? "actionChangeDirectionOfTranslation"
+                       : index == 48 ? "actionPreviousVerb"
+                       : index == 49 ? "actionNextVerb"
+                       : index == 50 ? "actionPreviousTranslation"
+                       : index == 51 ? "actionNextTranslation"
+                       : index == 52 ? "actionDictionary"
+                       : index == 54 ? "actionInterrogative"
+                       : index == 55 ? "actionNegative"
+                       : index == 56 ? "actionFormal"
+                                     : nullptr;
+    if (name == nullptr) return false;
+    if (Action(name)->isEnabled()) Action(name)->trigger();
+    return true;
+  };
+  const bool fromEntry =
+      InToolEntry(focusWidget(), WordEntry) || WordEntry->currentText() == text;
+  return ExecuteToolTypedCommand(this, WordEntry, panelDictionaryBrowser, text, fromEntry,
+                                 [this] { actionSearchVerbExecute(); }, own);
 }
 
 void TFormConjugate::ShowTables() {
@@ -485,10 +827,9 @@ void TFormConjugate::ShowTables() {
     list->setCurrentRow(tables_.SelectedRow());
     if (tables_.SelectedRow() < 0) list->clearSelection();
   }
-  Action("actionPreviousTranslation")->setEnabled(tables_.TranslationIndex() > 0);
-  Action("actionNextTranslation")
-      ->setEnabled(tables_.TranslationIndex() < tables_.TranslationCount() - 1);
+  spokenLabel_[0] = spokenLabel_[1] = nullptr;
   SetCaptions();
+  UpdateActions();
   showing_ = false;
 }
 
@@ -496,10 +837,14 @@ void TFormConjugate::WordMeaningsChange(int index) {
   if (showing_ || index < 0) return;
   tables_.SelectMeaning(index);
   ShowTables();
+  AddHistoryEntry(tables_.TensePosition());
 }
 
 void TFormConjugate::ComboTensesChange(int index) {
   if (showing_ || index < 0) return;
+  // Recorded before the tense is kept in the options, so that the record
+  // left keeps the tense it showed.
+  AddHistoryEntry(index);
   checkInterrogative->setEnabled(index != kImperativePosition);
   tables_.ChangeTense(index);
   ShowTables();
@@ -527,10 +872,22 @@ void TFormConjugate::ToggleOption(bool& option, const char* action) {
 void TFormConjugate::ChangeDirection() {
   const std::string translation = tables_.CurrentTranslation();
   GeneralOptions.EnglishToSpanish = !GeneralOptions.EnglishToSpanish;
+  UpdateDirectionImage();
   ConjugateOptions.ApplyRestrictions = false;
   if (!translation.empty()) LookUpVerb(translation);
   ConjugateOptions.ApplyRestrictions = true;
   SetCaptions();
+}
+
+void TFormConjugate::SyncWithOtherWindows() {
+  const int language = Action("actionChangeInterfaceLanguage")->data().toInt();
+  if ((language == kSpanishInterfaceImage) == InterfaceIsEnglish()) SetCaptions();
+  const int direction = Action("actionChangeDirectionOfTranslation")->data().toInt();
+  if ((direction == kSpanishToEnglishImage) == GeneralOptions.EnglishToSpanish) {
+    // The direction command converts the window from the direction it shows.
+    GeneralOptions.EnglishToSpanish = !GeneralOptions.EnglishToSpanish;
+    ChangeDirection();
+  }
 }
 
 void TFormConjugate::OpenDictionary() {
@@ -542,18 +899,177 @@ void TFormConjugate::OpenDictionary() {
   window.exec();
 }
 
-void TFormConjugate::SearchOptionsExecute() {
-  QString wildcard;
-  if (!dialogs_->SearchOptions(this, wildcard)) return;
-  // The wildcard group is off here, so an empty text leaves the user's word.
-  if (!wildcard.isEmpty()) WordEntry->setEditText(wildcard);
+void TFormConjugate::OpenThesaurus() {
+  TFormThesaurus window(this, tables_.CurrentVerb());
+  window.exec();
+}
+
+void TFormConjugate::Copy() {
+  const QWidget* focus = focusWidget();
+  QString text;
+  if (InToolEntry(focus, WordEntry)) {
+    text = WordEntry->lineEdit()->selectedText();
+  } else if (const auto* list = qobject_cast<const QListWidget*>(focus)) {
+    if (const QListWidgetItem* item = list->currentItem(); item != nullptr && item->isSelected()) {
+      text = item->text();
+      // A row's person column may open with a mark such as "(que)".
+      const qsizetype bracket = text.indexOf(')');
+      if (bracket >= 0) text = text.mid(bracket + 1);
+      text = text.trimmed();
+    }
+  }
+  if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+std::string TFormConjugate::SpokenText(int panel) const {
+  const QListWidget* table = panel == 0 ? listConjugations1 : listConjugations2;
+  if (const QListWidgetItem* row = table->currentItem(); row != nullptr && row->isSelected())
+    return ToCp1252(row->text().trimmed());
+  if (const QLabel* label = spokenLabel_[panel]; label != nullptr && !label->text().isEmpty())
+    return ToCp1252(label->text());
+  return panel == 0 ? tables_.CurrentVerb() : tables_.CurrentTranslation();
+}
+
+void TFormConjugate::Speak(int panel, bool spell) {
+  if (speaking_) return;
+  TRunningCommand running(speaking_);
+  for (const char* name : kSpeechActions) Action(name)->setEnabled(false);
+  const bool english = (panel == 0) == GeneralOptions.EnglishToSpanish;
+  SpeakToolText(SpokenText(panel), english, spell);
+  for (const char* name : kSpeechActions) Action(name)->setEnabled(true);
+}
+
+// --- History ---------------------------------------------------------------------
+
+void TFormConjugate::AddHistoryEntry(int32_t tense) {
+  if (tables_.CurrentVerb().empty()) return;
+  TConjugateHistoryRecord record;
+  if (history_.ReadCurrent(record)) {
+    record.General = GeneralOptions;
+    record.Options = ConjugateOptions;
+    history_.UpdateCurrent(record);
+  }
+  record.General = GeneralOptions;
+  record.Options = ConjugateOptions;
+  record.Word = tables_.CurrentVerb().substr(0, kHistoryWordLength);
+  record.Tab = std::max(0, tables_.SelectedTab());
+  record.Tense = tense;
+  history_.Add(record);
+  UpdateActions();
+}
+
+void TFormConjugate::RefreshCurrentSnapshot() {
+  TConjugateHistoryRecord record;
+  if (history_.Current < 0 || !history_.ReadCurrent(record)) return;
+  record.General = GeneralOptions;
+  record.Options = ConjugateOptions;
+  history_.UpdateCurrent(record);
+}
+
+void TFormConjugate::Navigate(int32_t target) {
+  // A second command that arrives while this one's look-up pumps events is
+  // ignored.
+  if (navigating_) return;
+  TRunningCommand running(navigating_);
+  history_.Restoring = true;
+  history_.Suspend();
+  history_.Current = target;
+  RestoreHistoryEntry();
+}
+
+void TFormConjugate::RestoreHistoryEntry() {
+  history_.Restoring = true;
+  TConjugateHistoryRecord record;
+  history_.ReadCurrent(record);
+  if (!record.Word.empty()) {
+    tables_.SetCurrentVerb(record.Word);
+    GeneralOptions = record.General;
+    ConjugateOptions = record.Options;
+    // The record's own tense: the options' snapshot can be older than it.
+    ConjugateOptions.InitialTense = record.Tense;
+  }
+  ConjugateOptions.ApplyRestrictions = false;
+  ApplyOptions();
+  if (record.Tab >= 0 && record.Tab < WordMeanings->count() &&
+      record.Tab != WordMeanings->currentIndex())
+    WordMeanings->setCurrentIndex(record.Tab);
+  history_.Resume();
+  history_.Restoring = false;
+  ConjugateOptions.ApplyRestrictions = true;
+  if (!record.Word.empty() && tables_.CurrentVerb() != record.Word) {
+    record.Word = tables_.CurrentVerb().substr(0, kHistoryWordLength);
+    history_.UpdateCurrent(record);
+  }
+  UpdateActions();
+}
+
+void TFormConjugate::UpdateActions() {
+  Action("actionHome")->setEnabled(history_.StartIndex >= 0 &&
+                                   history_.Current != history_.StartIndex);
+  Action("actionBack")->setEnabled(history_.Current > 0);
+  Action("actionForward")->setEnabled(history_.Current >= 0 &&
+                                      history_.Current < history_.LastIndex());
+  Action("actionEmptyHistoryFile")->setEnabled(history_.LastIndex() >= 0);
+  Action("actionPreviousTranslation")->setEnabled(tables_.TranslationIndex() > 0);
+  Action("actionNextTranslation")
+      ->setEnabled(tables_.TranslationIndex() < tables_.TranslationCount() - 1);
+}
+
+// --- Keys, activation and layout -------------------------------------------------
+
+bool TFormConjugate::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == WordEntry->lineEdit()) {
+      // Backspace over the completed part of the entry removes it without
+      // filling the browser again.
+      entryHandlerAttached_ = !(key->key() == Qt::Key_Backspace &&
+                                WordEntry->lineEdit()->hasSelectedText());
+      if (BrowseWithEntryKey(panelDictionaryBrowser, key)) return true;
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        entryHandlerAttached_ = true;
+        actionSearchVerbExecute();
+        WordEntry->setFocus();
+        return true;
+      }
+      if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
+          !AcceptedInToolEntry(key->text(), false))
+        return true;  // digits, wildcards and other signs are dropped
+    } else if (watched == listConjugations1 || watched == listConjugations2) {
+      if (DroppedCharacter(key, false)) return true;
+    } else if (watched == checkInterrogative || watched == checkNegative ||
+               watched == checkFormal || watched == ComboTenses) {
+      if (DroppedCharacter(key, true)) return true;
+    }
+  }
+  if (event->type() == QEvent::MouseButtonPress) {
+    if (watched == WordMeanings &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+      dialogs_->ShowLevelLegend(this);
+      return true;
+    }
+    const std::array<QLabel*, 6> labels = {labelVerbDisplay1, labelPastParticiple1, labelGerund1,
+                                           labelVerbDisplay2, labelPastParticiple2, labelGerund2};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      if (watched != labels[i]) continue;
+      const int panel = i < 3 ? 0 : 1;
+      spokenLabel_[panel] = labels[i];
+      (panel == 0 ? listConjugations1 : listConjugations2)->clearSelection();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TFormConjugate::keyPressEvent(QKeyEvent* event) {
   const auto modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
-    WordEntry->setEditText(QString());
-    Action("actionSearchVerb")->setEnabled(false);
+    // Esc empties the entry; the window closes by its title bar or Exit.
+    if (panelDictionaryBrowser->isVisible() || InToolEntry(focusWidget(), WordEntry)) {
+      WordEntry->setEditText(QString());
+      Action("actionSearchVerb")->setEnabled(false);
+      panelDictionaryBrowser->StopDelay();
+      panelDictionaryBrowser->hide();
+    }
     event->accept();
     return;
   }
@@ -568,23 +1084,44 @@ void TFormConjugate::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void TFormConjugate::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  justShown_ = true;
+  PlaceFloatingBars();
+}
+
+void TFormConjugate::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  PlaceFloatingBars();
+}
+
+void TFormConjugate::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  if (justShown_) {
+    justShown_ = false;
+    return;
+  }
+  SyncWithOtherWindows();
+}
+
 // --- The look-up's host ----------------------------------------------------------
 
 std::string TFormConjugate::EntryText() { return ToCp1252(WordEntry->currentText()); }
-
-std::string TFormConjugate::SelectedBrowserItem() { return {}; }
 
 TNotFoundAnswer TFormConjugate::WordNotFound(const std::string& word) {
   return dialogs_->WordNotFound(this, Q(word));
 }
 
-void TFormConjugate::DirectionChanged() { SetCaptions(); }
+void TFormConjugate::DirectionChanged() {
+  UpdateDirectionImage();
+  SetCaptions();
+}
 
 void TFormConjugate::ProcessMessages() { QApplication::processEvents(); }
 
 void RunConjugatorWindow(QWidget* owner, const std::string& word) {
   TFormConjugate window(owner, word);
-  window.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   window.exec();
 }
 

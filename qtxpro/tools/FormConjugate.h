@@ -1,9 +1,12 @@
-// The verb conjugator window: the verb entry, one tab per meaning, the
-// source-language verb with its table above its translation with its table,
-// the Negative, Interrogative and Formal boxes and the tense list. The verb
-// and the tables are a plain object (ConjugationTables.h); this window lays
-// them out and wires its commands. History, the verb walk, favourites,
-// printing, speech and the word-processor connection are created disabled.
+// The verb conjugator window: the verb entry with the dictionary browser
+// under it (verbs only), one tab per meaning, the source-language verb with
+// its table above its translation with its table, the Negative,
+// Interrogative and Formal boxes, the tense list on the controls bar, the
+// accents bar, speech of a form or a label, and the search history
+// ("Conjugate.log"). The verb and the tables are a plain object
+// (ConjugationTables.h); this window lays them out and wires its commands.
+// The verb walk, favourites, printing and the word-processor connection are
+// created disabled.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +15,8 @@
 #include <string>
 
 #include "qtxpro/tools/ConjugationTables.h"
+#include "qtxpro/tools/SearchHistory.h"
+#include "qtxpro/tools/ToolDialogs.h"
 
 class QAction;
 class QCheckBox;
@@ -19,22 +24,21 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QTabBar;
+class QToolBar;
 class QToolButton;
 
 namespace parlino {
 
 class TBiligualActionList;
-class TFormDictionary;
+class TDictionaryBrowserPanel;
+class TWindowPlaceKeeper;
 
 // The dialogs the window opens modally; tests replace them.
-class TConjugatorDialogs {
+class TConjugatorDialogs : public TToolDialogs {
  public:
-  virtual ~TConjugatorDialogs() = default;
   virtual TNotFoundAnswer WordNotFound(QWidget* owner, const QString& word) = 0;
-  // The search options dialog with its wildcard group disabled; true on OK,
-  // with the wildcard it constructed.
-  virtual bool SearchOptions(QWidget* owner, QString& wildcard) = 0;
 };
 std::unique_ptr<TConjugatorDialogs> NewConjugatorDialogs();
 
@@ -43,21 +47,34 @@ class TFormConjugate : public QDialog, private TWordLookupHost {
 
  public:
   // `word` (cp1252) is looked up first when given; otherwise the owner's
-  // word or the initial verb of the tool options.
+  // word or the verb the tool options choose (a random verb, the last one
+  // shown, or the default verb).
   explicit TFormConjugate(QWidget* parent = nullptr, const std::string& word = {},
                           std::unique_ptr<TConjugatorDialogs> dialogs = NewConjugatorDialogs());
   ~TFormConjugate() override;
 
   const TConjugationTables& Tables() const { return tables_; }
+  THistory& History() { return history_; }
   void LookUpVerb(const std::string& word);
   void ApplyOptions();
   // The configuration center saved new options.
   void OptionsChangedMessage();
   void SetCaptions();
   QAction* Action(const QString& name) const;
+  // A typed "execute <command>": runs the command; the length of the text
+  // matched, 0 when none was found.
+  int32_t ExecuteTypedCommand(const QString& text);
+  // Speaks (or spells) what panel 0 or 1 offers: the selected row with its
+  // person column, else the participle or gerund label clicked last, else
+  // the verb or the translation. The text spoken (cp1252).
+  std::string SpokenText(int panel) const;
+  // Another window changed the interface language or the direction: this
+  // window follows when it is activated.
+  void SyncWithOtherWindows();
 
   QComboBox* WordEntry;
   QToolButton* buttonSearch;
+  TDictionaryBrowserPanel* panelDictionaryBrowser;
   QTabBar* WordMeanings;
   QLabel* labelVerbDisplay1;
   QLabel* labelPastParticiple1;
@@ -71,10 +88,18 @@ class TFormConjugate : public QDialog, private TWordLookupHost {
   QLabel* labelTypeOfVerb2;
   QFrame* shapeTranslationLevel;
   QListWidget* listConjugations2;
+  QToolButton* buttonPronounceVerb1;
+  QToolButton* buttonPronounceVerb2;
   QCheckBox* checkInterrogative;
   QCheckBox* checkNegative;
   QCheckBox* checkFormal;
   QComboBox* ComboTenses;
+  QToolBar* StandardToolbar;
+  QToolBar* SearchToolbar;
+  QToolBar* ControlsToolbar;
+  QToolBar* SpanishAccentsToolbar;
+  QMenu* popupmenuBackHistory;
+  QMenu* popupmenuForwardHistory;
   TBiligualActionList* ActionList = nullptr;
 
  public slots:
@@ -83,30 +108,55 @@ class TFormConjugate : public QDialog, private TWordLookupHost {
   void actionSearchVerbExecute();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // TWordLookupHost
   std::string EntryText() override;
-  std::string SelectedBrowserItem() override;
+  std::string SelectedBrowserItem() override { return {}; }
   TNotFoundAnswer WordNotFound(const std::string& word) override;
   void DirectionChanged() override;
   void ProcessMessages() override;
 
   void CreateActions();
   void CreateControls();
+  void ConnectCommands();
   std::string ChooseInitialVerb(const std::string& word);
   void ShowTables();
   void ToggleOption(bool& option, const char* action);
   void MoveTense(int step);
   void ChangeDirection();
+  void UpdateDirectionImage();
   void OpenDictionary();
-  void SearchOptionsExecute();
+  void OpenThesaurus();
+  void SetSpanishAccents(bool shown);
+  void PlaceFloatingBars();
+  void WordEntryChange();
+  void Copy();
+  void Speak(int panel, bool spell);
+  void AddHistoryEntry(int32_t tense);
+  void RefreshCurrentSnapshot();
+  void Navigate(int32_t target);
+  void RestoreHistoryEntry();
+  void UpdateActions();
 
   std::unique_ptr<TConjugatorDialogs> dialogs_;
+  THistory history_;
   TConjugationTables tables_;
+  TWindowPlaceKeeper* place_ = nullptr;
   bool applyingOptions_ = false;
   bool showing_ = false;
+  bool entryHandlerAttached_ = true;
+  bool justShown_ = false;
+  bool navigating_ = false;
+  bool speaking_ = false;
+  // The participle or gerund label of each panel clicked last (or the
+  // verb's label), null when a row was chosen since.
+  QLabel* spokenLabel_[2] = {nullptr, nullptr};
 };
 
 // Opens the conjugator modally on `word` (cp1252; empty: the initial verb)

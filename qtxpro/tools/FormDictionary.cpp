@@ -216,7 +216,7 @@ TFormDictionary::TFormDictionary(QWidget* parent, std::unique_ptr<TDictionaryDia
   DictionaryOptions.ApplyRestrictions = true;
   history_.Resume();
   UpdateNavigationActions();
-  savedPlace_ = geometry();
+  place_->Remember();
 }
 
 TFormDictionary::~TFormDictionary() {
@@ -294,14 +294,7 @@ void TFormDictionary::CreateControls() {
   bar = new QToolBar(this);
   bar->setObjectName("SearchToolbar");
 
-  WordEntry = new QComboBox(bar);
-  WordEntry->setObjectName("WordEntry");
-  WordEntry->setEditable(true);
-  WordEntry->setInsertPolicy(QComboBox::NoInsert);
-  WordEntry->lineEdit()->setMaxLength(static_cast<int>(kHistoryWordLength));
-  WordEntry->lineEdit()->installEventFilter(this);
-  WordEntry->setMinimumWidth(200);
-  bar->addWidget(WordEntry);
+  WordEntry = NewToolWordEntry(bar, this);
   buttonSearch = new QToolButton(bar);
   buttonSearch->setObjectName("buttonSearch");
   buttonSearch->setDefaultAction(Action("actionSearchWord"));
@@ -407,6 +400,8 @@ void TFormDictionary::CreateControls() {
           &TFormDictionary::SearchResultsListClick);
   WordMeanings->installEventFilter(this);
   OutputList->viewport()->installEventFilter(this);
+  EnableWordEntryDrops(WordEntry, {OutputList, SearchResultsList, listRelatedExpressions, TreeView,
+                                   panelDictionaryBrowser->listDictionaryBrowser});
 }
 
 void TFormDictionary::ApplyInterfaceLanguage() {
@@ -651,9 +646,7 @@ void TFormDictionary::WordEntryEnter() {
 bool TFormDictionary::eventFilter(QObject* watched, QEvent* event) {
   if (watched == WordEntry->lineEdit() && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
-    const bool browsing = panelDictionaryBrowser->isVisible() ||
-                          (!panelDictionaryBrowser->isHidden() && !isVisible());
+    if (BrowseWithEntryKey(panelDictionaryBrowser, key)) return true;
     switch (key->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
@@ -665,28 +658,6 @@ bool TFormDictionary::eventFilter(QObject* watched, QEvent* event) {
         panelDictionaryBrowser->StopDelay();
         panelDictionaryBrowser->hide();
         return true;
-      case Qt::Key_PageUp:
-      case Qt::Key_PageDown:
-      case Qt::Key_Up:
-      case Qt::Key_Down:
-        if (plain && browsing) {
-          QToolButton* button = key->key() == Qt::Key_PageUp ? panelDictionaryBrowser->buttonDictionaryBrowserPreviousPage
-                                : key->key() == Qt::Key_PageDown ? panelDictionaryBrowser->buttonDictionaryBrowserNextPage
-                                : key->key() == Qt::Key_Up ? panelDictionaryBrowser->buttonDictionaryBrowserPreviousLine
-                                                           : panelDictionaryBrowser->buttonDictionaryBrowserNextLine;
-          button->click();
-          return true;
-        }
-        break;
-      case Qt::Key_Home:
-      case Qt::Key_End:
-        if (key->modifiers() == Qt::ControlModifier && browsing) {
-          (key->key() == Qt::Key_Home ? panelDictionaryBrowser->buttonDictionaryBrowserFirstPage
-                                      : panelDictionaryBrowser->buttonDictionaryBrowserLastPage)
-              ->click();
-          return true;
-        }
-        break;
       default:
         if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
             !AcceptedInToolEntry(key->text(), true))
@@ -738,7 +709,6 @@ void TFormDictionary::closeEvent(QCloseEvent* event) {
     QTimer::singleShot(50, this, &QDialog::close);
     return;
   }
-  SavePlace();
   QDialog::closeEvent(event);
 }
 
@@ -978,14 +948,8 @@ void TFormDictionary::actionClearHistoryListExecute() {
 }
 
 void TFormDictionary::FillHistoryMenu(bool back) {
-  QMenu* menu = back ? popupmenuBackHistory : popupmenuForwardHistory;
-  menu->clear();
-  for (const THistoryMenuItem& item : history_.MenuItems(back)) {
-    QAction* action = menu->addAction(Q(item.Caption));
-    action->setData(item.Index);
-    const int32_t index = item.Index;
-    connect(action, &QAction::triggered, this, [this, index] { HistoryMenuItemClick(index); });
-  }
+  parlino::FillHistoryMenu(back ? popupmenuBackHistory : popupmenuForwardHistory, history_, back,
+                           [this](int32_t index) { HistoryMenuItemClick(index); });
 }
 
 void TFormDictionary::HistoryMenuItemClick(int32_t index) { Navigate(index); }

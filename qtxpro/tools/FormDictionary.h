@@ -20,8 +20,6 @@
 class QAction;
 class QComboBox;
 class QPrinter;
-class QMoveEvent;
-class QResizeEvent;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -38,6 +36,7 @@ namespace parlino {
 
 class TBiligualActionList;
 class TDictionaryBrowserPanel;
+class TWindowPlaceKeeper;
 
 // The dialogs and windows the window opens modally.
 class TDictionaryDialogs : public TToolDialogs {
@@ -114,8 +113,6 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   QStringList PrintWordInformation(QPrinter& printer);
   void actionPrintExecute();
   void actionCopyExecute();
-  void actionCutExecute();
-  void actionPasteExecute();
   void actionAddToFavoriteWordsExecute();
   void actionViewFavoriteWordsExecute();
   void SetView(uint8_t view);
@@ -149,8 +146,6 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // TDictionarySearchHost
@@ -184,12 +179,10 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   void RefreshCurrentSnapshot();
   void ConnectCommands();
   void SearchWithoutRestrictions(const std::string& word);
-  void InsertAccent(const QString& letter);
   void SetSpanishAccents(bool shown);
   void RefreshPartOfSpeechChecks();
   // The window's place goes to the options file once a move or resize has
   // settled, and when the window closes.
-  void SavePlace();
 
   std::unique_ptr<TDictionaryDialogs> dialogs_;
   THistory history_;
@@ -203,8 +196,7 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   bool interfaceEnglish_ = true;
   QWidget* panelPartsOfSpeech_ = nullptr;
   QWidget* spanishAccentsBar_ = nullptr;
-  QTimer* placeTimer_ = nullptr;
-  QRect savedPlace_;
+  TWindowPlaceKeeper* place_ = nullptr;
   bool stepping_ = false;
   bool stepStopped_ = false;
   bool commandRunning_ = false;

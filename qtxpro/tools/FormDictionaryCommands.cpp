@@ -45,7 +45,6 @@ QString Q(std::string_view cp1252) { return FromCp1252(cp1252); }
 
 // A move or resize is taken as ended once the window has been still this
 // long.
-constexpr int kPlaceSettleMs = 400;
 
 
 // A translation or synonym list released on every way out.
@@ -115,9 +114,7 @@ void TFormDictionary::ConnectCommands() {
      [this] { dialogs_->ConfigurationCenter(this, kFavoriteWordsPage); });
   on("actionPrint", [this] { actionPrintExecute(); });
   on("actionExit", [this] { close(); });
-  on("actionCut", [this] { actionCutExecute(); });
   on("actionCopy", [this] { actionCopyExecute(); });
-  on("actionPaste", [this] { actionPasteExecute(); });
   on("actionNormalView", [this] { SetView(0); });
   on("actionTreeView", [this] { SetView(1); });
   // Each sets the opposite and lets the toggle land on its own display.
@@ -158,14 +155,7 @@ void TFormDictionary::ConnectCommands() {
   on("actionChangeInterfaceLanguage", [this] { actionChangeInterfaceLanguageExecute(); });
   on("actionChangeTranslationDirection", [this] { actionChangeTranslationDirectionExecute(); });
   on("actionChangeMeaningsLanguage", [this] { actionChangeMeaningsLanguageExecute(); });
-  on("actionOrvaneHomePage", [this] { dialogs_->OpenMakerPage(this, false); });
-  on("actionWhatsNew", [this] { dialogs_->OpenMakerPage(this, false); });
-  on("actionOrvaneProducts", [this] { dialogs_->OpenMakerPage(this, true); });
-  on("actionAbout", [this] { dialogs_->About(this); });
-  for (QAction* action : actions()) {
-    if (action->objectName().startsWith("actionInsert"))
-      connect(action, &QAction::triggered, this, [this, action] { InsertAccent(action->text()); });
-  }
+  ConnectCommonToolCommands(this, WordEntry, *dialogs_);
 
   // Activation is a double-click or Enter.
   connect(OutputList, &QListWidget::itemActivated, this, [this] { OutputListDoubleClick(); });
@@ -179,10 +169,8 @@ void TFormDictionary::ConnectCommands() {
             DictionaryOptions.DisplayRelatedExpressions = related;
           });
 
-  placeTimer_ = new QTimer(this);
-  placeTimer_->setSingleShot(true);
-  placeTimer_->setInterval(kPlaceSettleMs);
-  connect(placeTimer_, &QTimer::timeout, this, [this] { SavePlace(); });
+  place_ = new TWindowPlaceKeeper(this, &WriteDictionaryWindowPosition,
+                                  ToolWindowPositions.Dictionary);
 }
 
 // --- Headword stepping -----------------------------------------------------------
@@ -432,10 +420,6 @@ void TFormDictionary::SetSpanishAccents(bool shown) {
   spanishAccentsBar_->setVisible(shown);
 }
 
-void TFormDictionary::InsertAccent(const QString& letter) {
-  WordEntry->lineEdit()->insert(letter);
-}
-
 void TFormDictionary::RefreshPartOfSpeechChecks() {
   for (const uint8_t code : kPartOfSpeechButtonOrder) {
     QAction* action = Action(PartOfSpeechActionName(code));
@@ -447,15 +431,12 @@ void TFormDictionary::RefreshPartOfSpeechChecks() {
 // --- Clipboard -------------------------------------------------------------------
 
 namespace {
-bool InEntry(const QWidget* focus, const QComboBox* entry) {
-  return focus != nullptr && (focus == entry || focus == entry->lineEdit());
-}
 }  // namespace
 
 void TFormDictionary::actionCopyExecute() {
   const QWidget* focus = focusWidget();
   QString text;
-  if (InEntry(focus, WordEntry)) {
+  if (InToolEntry(focus, WordEntry)) {
     text = WordEntry->lineEdit()->selectedText();
   } else if (const auto* list = qobject_cast<const QListWidget*>(focus)) {
     if (list->count() > 0 && list->currentItem() != nullptr) text = list->currentItem()->text();
@@ -464,19 +445,6 @@ void TFormDictionary::actionCopyExecute() {
     if (tree->currentItem() != nullptr) text = tree->currentItem()->text(0);
   }
   if (!text.isEmpty()) QApplication::clipboard()->setText(text);
-}
-
-void TFormDictionary::actionCutExecute() {
-  if (!InEntry(focusWidget(), WordEntry)) return;
-  QLineEdit* edit = WordEntry->lineEdit();
-  if (!edit->hasSelectedText()) return;
-  QApplication::clipboard()->setText(edit->selectedText());
-  edit->del();
-}
-
-void TFormDictionary::actionPasteExecute() {
-  if (!InEntry(focusWidget(), WordEntry)) return;
-  WordEntry->lineEdit()->insert(QApplication::clipboard()->text());
 }
 
 // --- Favourites ------------------------------------------------------------------
@@ -659,27 +627,6 @@ void TFormDictionary::OptionsChanged() {
   QCoreApplication::processEvents();
   ReloadToolOptions();
   ApplyOptions(true);
-}
-
-void TFormDictionary::SavePlace() {
-  placeTimer_->stop();
-  const QRect place = geometry();
-  if (place == savedPlace_ || !place.isValid()) return;
-  savedPlace_ = place;
-  WriteDictionaryWindowPosition(place.left(), place.top(), place.left() + place.width(),
-                                place.top() + place.height());
-  ToolWindowPositions.Dictionary = {place.left(), place.top(), place.left() + place.width(),
-                                    place.top() + place.height()};
-}
-
-void TFormDictionary::moveEvent(QMoveEvent* event) {
-  QDialog::moveEvent(event);
-  if (placeTimer_ != nullptr && isVisible()) placeTimer_->start();
-}
-
-void TFormDictionary::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  if (placeTimer_ != nullptr && isVisible()) placeTimer_->start();
 }
 
 }  // namespace parlino

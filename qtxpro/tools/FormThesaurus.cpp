@@ -52,11 +52,9 @@
 namespace parlino {
 namespace {
 
-constexpr int kMaxEntry = 50;
 constexpr int kRepetitionRole = Qt::UserRole + 1;
 constexpr int kMinimumWidth = 575;
 constexpr int kMinimumHeight = 431;
-constexpr int kPlaceSettleMs = 400;
 
 QString Q(std::string_view cp1252) { return FromCp1252(cp1252); }
 QColor Rgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
@@ -243,7 +241,7 @@ TFormThesaurus::TFormThesaurus(QWidget* parent, const std::string& word,
     Action(name)->setEnabled(SpeechAvailable());
   }
   UpdateNavigationActions();
-  savedPlace_ = geometry();
+  place_->Remember();
 }
 
 TFormThesaurus::~TFormThesaurus() {
@@ -320,14 +318,7 @@ void TFormThesaurus::CreateControls() {
     StandardToolbar->addAction(Action(name));
   SearchToolbar = new QToolBar(this);
   SearchToolbar->setObjectName("SearchToolbar");
-  WordEntry = new QComboBox(SearchToolbar);
-  WordEntry->setObjectName("WordEntry");
-  WordEntry->setEditable(true);
-  WordEntry->setInsertPolicy(QComboBox::NoInsert);
-  WordEntry->lineEdit()->setMaxLength(kMaxEntry);
-  WordEntry->lineEdit()->installEventFilter(this);
-  WordEntry->setMinimumWidth(200);
-  SearchToolbar->addWidget(WordEntry);
+  WordEntry = NewToolWordEntry(SearchToolbar, this);
   SearchToolbar->addAction(Action("actionSearchWord"));
   bars->addWidget(StandardToolbar);
   bars->addWidget(SearchToolbar, 1);
@@ -463,17 +454,8 @@ void TFormThesaurus::ConnectCommands() {
     if (dialogs_->ChoosePrinter(this, printer)) PrintWordInformation(printer);
   });
   on("actionExit", [this] { close(); });
-  on("actionCut", [this] {
-    QLineEdit* edit = WordEntry->lineEdit();
-    if (focusWidget() != edit || !edit->hasSelectedText()) return;
-    QApplication::clipboard()->setText(edit->selectedText());
-    edit->del();
-  });
+  ConnectCommonToolCommands(this, WordEntry, *dialogs_);
   on("actionCopy", [this] { Copy(); });
-  on("actionPaste", [this] {
-    if (focusWidget() == WordEntry->lineEdit())
-      WordEntry->lineEdit()->insert(QApplication::clipboard()->text());
-  });
   on("actionNormalView", [this] {
     SetView(0);
     SearchWord(search_.SearchedWord());
@@ -549,15 +531,6 @@ void TFormThesaurus::ConnectCommands() {
     ApplyInterfaceLanguage();
   });
   on("actionChangeTranslationDirection", [this] { ChangeTranslationDirection(); });
-  on("actionOrvaneHomePage", [this] { dialogs_->OpenMakerPage(this, false); });
-  on("actionWhatsNew", [this] { dialogs_->OpenMakerPage(this, false); });
-  on("actionOrvaneProducts", [this] { dialogs_->OpenMakerPage(this, true); });
-  on("actionAbout", [this] { dialogs_->About(this); });
-  for (QAction* action : actions()) {
-    if (action->objectName().startsWith("actionInsert"))
-      connect(action, &QAction::triggered, this,
-              [this, action] { WordEntry->lineEdit()->insert(action->text()); });
-  }
 
   connect(WordEntry, &QComboBox::editTextChanged, this, [this] {
     if (!entryHandlerAttached_) return;
@@ -581,13 +554,13 @@ void TFormThesaurus::ConnectCommands() {
     connect(box, &QListWidget::itemActivated, this,
             [this, box, other] { ListDoubleClick(box, other); });
   }
+  EnableWordEntryDrops(WordEntry, {ListBoxSynonyms1, ListBoxSynonyms2, ListBoxRelated1,
+                                   ListBoxRelated2, TreeView1, TreeView2});
   connect(TreeView1, &QTreeWidget::itemActivated, this, [this] { TreeDoubleClick(TreeView1, false); });
   connect(TreeView2, &QTreeWidget::itemActivated, this, [this] { TreeDoubleClick(TreeView2, true); });
 
-  placeTimer_ = new QTimer(this);
-  placeTimer_->setSingleShot(true);
-  placeTimer_->setInterval(kPlaceSettleMs);
-  connect(placeTimer_, &QTimer::timeout, this, [this] { SavePlace(); });
+  place_ = new TWindowPlaceKeeper(this, &WriteThesaurusWindowPosition,
+                                  ToolWindowPositions.Thesaurus);
 }
 
 // --- Options and texts -----------------------------------------------------------
@@ -880,7 +853,7 @@ void TFormThesaurus::ChangeTranslationDirection() {
 void TFormThesaurus::Copy() {
   const QWidget* focus = focusWidget();
   QString text;
-  if (focus == WordEntry->lineEdit()) {
+  if (InToolEntry(focus, WordEntry)) {
     text = WordEntry->lineEdit()->selectedText();
   } else if (const auto* list = qobject_cast<const QListWidget*>(focus)) {
     if (list->currentItem() != nullptr) text = list->currentItem()->text();
@@ -975,7 +948,7 @@ int32_t TFormThesaurus::ExecuteTypedCommand(const QString& text) {
     return name != nullptr;
   };
   const bool fromEntry =
-      focusWidget() == WordEntry->lineEdit() || WordEntry->currentText() == text;
+      InToolEntry(focusWidget(), WordEntry) || WordEntry->currentText() == text;
   return ExecuteToolTypedCommand(this, WordEntry, panelDictionaryBrowser, text, fromEntry,
                                  [this] { SearchEntry(); }, own);
 }
@@ -985,6 +958,7 @@ int32_t TFormThesaurus::ExecuteTypedCommand(const QString& text) {
 bool TFormThesaurus::eventFilter(QObject* watched, QEvent* event) {
   if (watched == WordEntry->lineEdit() && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
+    if (BrowseWithEntryKey(panelDictionaryBrowser, key)) return true;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       SearchEntry();
       WordEntry->setFocus();
@@ -1004,7 +978,7 @@ bool TFormThesaurus::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormThesaurus::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    if (panelDictionaryBrowser->isVisible() || WordEntry->lineEdit()->hasFocus()) {
+    if (panelDictionaryBrowser->isVisible() || InToolEntry(focusWidget(), WordEntry)) {
       WordEntry->setEditText(QString());
       Action("actionSearchWord")->setEnabled(false);
       panelDictionaryBrowser->StopDelay();
@@ -1020,32 +994,6 @@ void TFormThesaurus::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-void TFormThesaurus::SavePlace() {
-  placeTimer_->stop();
-  const QRect place = geometry();
-  if (place == savedPlace_ || !place.isValid()) return;
-  savedPlace_ = place;
-  const TRect rect{place.left(), place.top(), place.left() + place.width(),
-                   place.top() + place.height()};
-  WriteThesaurusWindowPosition(rect.Left, rect.Top, rect.Right, rect.Bottom);
-  ToolWindowPositions.Thesaurus = rect;
-}
-
-void TFormThesaurus::moveEvent(QMoveEvent* event) {
-  QDialog::moveEvent(event);
-  if (placeTimer_ != nullptr && isVisible()) placeTimer_->start();
-}
-
-void TFormThesaurus::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  if (placeTimer_ != nullptr && isVisible()) placeTimer_->start();
-}
-
-void TFormThesaurus::closeEvent(QCloseEvent* event) {
-  SavePlace();
-  QDialog::closeEvent(event);
 }
 
 std::string TFormThesaurus::EntryText() { return ToCp1252(WordEntry->currentText()); }

@@ -23,9 +23,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
-class QMoveEvent;
 class QPrinter;
-class QResizeEvent;
 class QStackedWidget;
 class QTabBar;
 class QTimer;
@@ -37,6 +35,7 @@ namespace parlino {
 
 class TBiligualActionList;
 class TDictionaryBrowserPanel;
+class TWindowPlaceKeeper;
 
 // The dialogs and windows the thesaurus opens modally; tests replace them.
 class TThesaurusDialogs : public TToolDialogs {
@@ -109,9 +108,6 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // TWordLookupHost
@@ -139,7 +135,6 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
   void ChangeTranslationDirection();
   void Copy();
   void AddToFavorites();
-  void SavePlace();
   int32_t CurrentEntryPosition() const;
 
   std::unique_ptr<TThesaurusDialogs> dialogs_;
@@ -149,8 +144,7 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
   bool entryHandlerAttached_ = true;
   bool commandRunning_ = false;
   bool stepping_ = false;
-  QTimer* placeTimer_ = nullptr;
-  QRect savedPlace_;
+  TWindowPlaceKeeper* place_ = nullptr;
 };
 
 // Opens the thesaurus modally on `word` (cp1252; empty: the initial word)

@@ -1,8 +1,19 @@
 #include "qtxpro/tools/ToolCommands.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidgetItem>
@@ -19,6 +30,8 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
+#include "qtxpro/tools/SearchHistory.h"
+#include "qtxpro/tools/ToolDialogs.h"
 #include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/UiText.h"
 
@@ -33,6 +46,168 @@ bool AcceptedInToolEntry(const QString& text, bool wildcards) {
   if (wildcards && (c == '*' || c == '?')) return true;
   if (kLetters.contains(c)) return true;
   return c.unicode() < 0x20;  // control keys the entry handles itself
+}
+
+bool BrowseWithEntryKey(TDictionaryBrowserPanel* browser, const QKeyEvent* key) {
+  // The panel counts as showing while the window itself is not shown yet.
+  const bool browsing = browser->isVisible() || (!browser->isHidden() && !browser->window()->isVisible());
+  if (!browsing) return false;
+  const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+  QToolButton* button = nullptr;
+  if (modifiers == Qt::NoModifier) {
+    switch (key->key()) {
+      case Qt::Key_PageUp: button = browser->buttonDictionaryBrowserPreviousPage; break;
+      case Qt::Key_PageDown: button = browser->buttonDictionaryBrowserNextPage; break;
+      case Qt::Key_Up: button = browser->buttonDictionaryBrowserPreviousLine; break;
+      case Qt::Key_Down: button = browser->buttonDictionaryBrowserNextLine; break;
+      default: break;
+    }
+  } else if (modifiers == Qt::ControlModifier) {
+    if (key->key() == Qt::Key_Home) button = browser->buttonDictionaryBrowserFirstPage;
+    if (key->key() == Qt::Key_End) button = browser->buttonDictionaryBrowserLastPage;
+  }
+  if (button == nullptr) return false;
+  button->click();
+  return true;
+}
+
+QString DroppableItemText(const QObject* source) {
+  // A drag starts from an item view's viewport.
+  const QObject* view = source;
+  if (source != nullptr && qobject_cast<const QAbstractItemView*>(source) == nullptr)
+    view = source->parent();
+  if (const auto* list = qobject_cast<const QListWidget*>(view)) {
+    const QListWidgetItem* item = list->currentItem();
+    return item != nullptr && item->isSelected() ? item->text() : QString();
+  }
+  if (const auto* tree = qobject_cast<const QTreeWidget*>(view)) {
+    const QTreeWidgetItem* node = tree->currentItem();
+    return node != nullptr && node->isSelected() && node->childCount() == 0 ? node->text(0)
+                                                                             : QString();
+  }
+  if (const auto* other = qobject_cast<const QListView*>(view)) {
+    const QModelIndex index = other->currentIndex();
+    return index.isValid() && other->selectionModel() != nullptr &&
+                   other->selectionModel()->isSelected(index)
+               ? index.data().toString()
+               : QString();
+  }
+  return {};
+}
+
+bool DropOnWordEntry(QComboBox* entry, const QObject* source) {
+  const QString text = DroppableItemText(source);
+  if (text.isEmpty()) return false;
+  entry->setEditText(text);
+  entry->setFocus();
+  return true;
+}
+
+namespace {
+
+// Stands between the word entry and the drags it is offered.
+class EntryDropFilter : public QObject {
+ public:
+  explicit EntryDropFilter(QComboBox* entry) : QObject(entry), entry_(entry) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (DroppableItemText(drag->source()).isEmpty()) {
+          drag->ignore();
+        } else {
+          drag->setDropAction(Qt::CopyAction);
+          drag->accept();
+        }
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (DropOnWordEntry(entry_, drop->source())) {
+          drop->setDropAction(Qt::CopyAction);
+          drop->accept();
+        } else {
+          drop->ignore();
+        }
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QComboBox* entry_;
+};
+
+}  // namespace
+
+void EnableWordEntryDrops(QComboBox* entry, std::initializer_list<QWidget*> sources) {
+  entry->setAcceptDrops(true);
+  entry->lineEdit()->setAcceptDrops(true);
+  auto* filter = new EntryDropFilter(entry);
+  entry->installEventFilter(filter);
+  entry->lineEdit()->installEventFilter(filter);
+  for (QWidget* source : sources) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(source)) {
+      view->setDragEnabled(true);
+      view->setDragDropMode(QAbstractItemView::DragOnly);
+      view->setDefaultDropAction(Qt::CopyAction);
+    }
+  }
+}
+
+TWindowPlaceKeeper::TWindowPlaceKeeper(QWidget* window, Writer write, TRect& kept)
+    : QObject(window), window_(window), write_(write), kept_(kept), timer_(new QTimer(this)) {
+  // Long enough for a drag of the title bar to end.
+  constexpr int kSettleMs = 400;
+  timer_->setObjectName("placeTimer");
+  timer_->setSingleShot(true);
+  timer_->setInterval(kSettleMs);
+  connect(timer_, &QTimer::timeout, this, &TWindowPlaceKeeper::Save);
+  window->installEventFilter(this);
+}
+
+void TWindowPlaceKeeper::Remember() { saved_ = window_->geometry(); }
+
+void TWindowPlaceKeeper::Save() {
+  timer_->stop();
+  const QRect place = window_->geometry();
+  if (place == saved_ || !place.isValid()) return;
+  saved_ = place;
+  const TRect rect{place.left(), place.top(), place.left() + place.width(),
+                   place.top() + place.height()};
+  write_(rect.Left, rect.Top, rect.Right, rect.Bottom);
+  kept_ = rect;
+}
+
+bool TWindowPlaceKeeper::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_) {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        window_->isVisible())
+      timer_->start();
+    // A dialog that is accepted or rejected hides without a close event.
+    if (event->type() == QEvent::Close || event->type() == QEvent::Hide) Save();
+  }
+  return false;
+}
+
+void FillHistoryMenu(QMenu* menu, const THistory& history, bool back,
+                     const std::function<void(int32_t)>& choose) {
+  menu->clear();
+  for (const THistoryMenuItem& item : history.MenuItems(back)) {
+    QAction* action = menu->addAction(FromCp1252(item.Caption));
+    action->setData(item.Index);
+    const int32_t index = item.Index;
+    QObject::connect(action, &QAction::triggered, menu, [choose, index] { choose(index); });
+  }
+}
+
+bool InToolEntry(const QWidget* focus, const QComboBox* entry) {
+  return focus != nullptr && (focus == entry || focus == entry->lineEdit());
 }
 
 int TreeLevel(const QTreeWidgetItem* item) {
@@ -57,6 +232,43 @@ const TToolCommand kSpanishAccentCommands[14] = {
     {"actionInsertU2", "\xDC", "\xDC", "Ctrl+Shift+Alt+Y", true},
     {"actionInsertN", "\xD1", "\xD1", "Ctrl+Shift+Alt+N", true},
 };
+
+QComboBox* NewToolWordEntry(QToolBar* bar, QObject* keys) {
+  auto* entry = new QComboBox(bar);
+  entry->setObjectName("WordEntry");
+  entry->setEditable(true);
+  entry->setInsertPolicy(QComboBox::NoInsert);
+  entry->lineEdit()->setMaxLength(static_cast<int>(kHistoryWordLength));
+  entry->lineEdit()->installEventFilter(keys);
+  entry->setMinimumWidth(200);
+  bar->addWidget(entry);
+  return entry;
+}
+
+void ConnectCommonToolCommands(QWidget* window, QComboBox* entry, TToolDialogs& dialogs) {
+  const auto on = [window](const char* name, auto handler) {
+    if (auto* action = window->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
+      QObject::connect(action, &QAction::triggered, window, handler);
+  };
+  QLineEdit* edit = entry->lineEdit();
+  on("actionCut", [window, entry, edit] {
+    if (!InToolEntry(window->focusWidget(), entry) || !edit->hasSelectedText()) return;
+    QApplication::clipboard()->setText(edit->selectedText());
+    edit->del();
+  });
+  on("actionPaste", [window, entry, edit] {
+    if (InToolEntry(window->focusWidget(), entry)) edit->insert(QApplication::clipboard()->text());
+  });
+  on("actionOrvaneHomePage", [window, &dialogs] { dialogs.OpenMakerPage(window, false); });
+  on("actionWhatsNew", [window, &dialogs] { dialogs.OpenMakerPage(window, false); });
+  on("actionOrvaneProducts", [window, &dialogs] { dialogs.OpenMakerPage(window, true); });
+  on("actionAbout", [window, &dialogs] { dialogs.About(window); });
+  for (QAction* action : window->actions()) {
+    if (action->objectName().startsWith("actionInsert"))
+      QObject::connect(action, &QAction::triggered, window,
+                       [edit, action] { edit->insert(action->text()); });
+  }
+}
 
 void PlaceToolWindow(QWidget* window, const TRect& saved, int minimumWidth, int minimumHeight) {
   const QStringList arguments = QCoreApplication::arguments();

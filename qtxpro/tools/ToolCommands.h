@@ -2,6 +2,8 @@
 // the window and of its bilingual action list, captioned in both languages.
 #pragma once
 
+#include <QObject>
+#include <QRect>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -9,7 +11,11 @@
 #include <span>
 
 class QComboBox;
+class QKeyEvent;
+class QMenu;
 class QMenuBar;
+class QTimer;
+class QToolBar;
 class QString;
 class QTreeWidgetItem;
 class QWidget;
@@ -18,6 +24,8 @@ namespace parlino {
 
 class TBiligualActionList;
 class TDictionaryBrowserPanel;
+class THistory;
+class TToolDialogs;
 
 // Name, English and Spanish caption (cp1252), shortcut, and whether the
 // window drives it yet (the rest stay disabled).
@@ -35,6 +43,16 @@ struct TToolCommand {
 void AddToolCommands(QWidget* owner, TBiligualActionList* list,
                      std::span<const TToolCommand> rows, QStringList& english,
                      QStringList& spanish);
+
+// The word entry of a tool window on its search bar: an editable box of
+// at most 50 characters whose drop-down list keeps the words found (the
+// window inserts them), its line's keys going through `keys` first.
+QComboBox* NewToolWordEntry(QToolBar* bar, QObject* keys);
+
+// Connects the commands every tool window runs alike: Cut and Paste, which
+// work in the word entry only, the Spanish accents, which go into it, the
+// maker's pages and About.
+void ConnectCommonToolCommands(QWidget* window, QComboBox* entry, TToolDialogs& dialogs);
 
 // The fourteen Spanish accent commands of a tool window's accents bar:
 // lower case on Ctrl+Alt+letter (Ctrl+Alt+Y for ü), capitals with Shift.
@@ -73,6 +91,33 @@ int32_t ExecuteToolTypedCommand(QWidget* window, QComboBox* entry,
 // and control keys; the wildcards "*" and "?" only where `wildcards`.
 bool AcceptedInToolEntry(const QString& text, bool wildcards);
 
+// A key pressed in a tool window's word entry that pages or moves the
+// dictionary browser while its panel shows: Page Up/Down and Up/Down
+// without modifiers, Ctrl+Home/End. True when the browser took it.
+bool BrowseWithEntryKey(TDictionaryBrowserPanel* browser, const QKeyEvent* key);
+
+// Dragging onto a tool window's word entry: `source` (the drag's source
+// widget, or its viewport) may be dropped when it is a list with a
+// selected item or a tree whose selected node has no children; the text
+// the drop brings, empty when the source is refused.
+QString DroppableItemText(const QObject* source);
+// Drops `source`'s item on `entry`: the entry takes its text (through its
+// usual change handling) and the focus. False when the source is refused.
+bool DropOnWordEntry(QComboBox* entry, const QObject* source);
+// Lets the lists and trees of a tool window drag their items (they only
+// start drags; nothing is dropped on them) and makes `entry` take such
+// drops and no others.
+void EnableWordEntryDrops(QComboBox* entry, std::initializer_list<QWidget*> sources);
+
+// Refills the drop-down menu of a window's Back (or Forward) button from
+// its history; choosing an item calls `choose` with its record index.
+void FillHistoryMenu(QMenu* menu, const THistory& history, bool back,
+                     const std::function<void(int32_t)>& choose);
+
+// Whether `focus` (a window's focus widget) is the word entry: the entry
+// box forwards its focus to its line.
+bool InToolEntry(const QWidget* focus, const QComboBox* entry);
+
 // The depth of a tree node: 0 for a top-level node.
 int TreeLevel(const QTreeWidgetItem* item);
 
@@ -87,6 +132,31 @@ class TRunningCommand {
 
  private:
   bool& flag_;
+};
+
+// Keeps a tool window's rectangle in the options file: written once a move
+// or resize has been still for a moment, and when the window closes or
+// hides, not at every event; nothing is written while the rectangle stays
+// the same.
+class TWindowPlaceKeeper : public QObject {
+ public:
+  using Writer = void (*)(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  // `kept` is the rectangle the program holds in memory for the window.
+  TWindowPlaceKeeper(QWidget* window, Writer write, TRect& kept);
+  // The window's present place counts as written (after placing it).
+  void Remember();
+  // Writes the present place now when it changed.
+  void Save();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* window_;
+  Writer write_;
+  TRect& kept_;
+  QTimer* timer_;
+  QRect saved_;
 };
 
 // What a tool window reads again when the configuration center has saved:

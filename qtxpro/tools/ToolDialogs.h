@@ -35,6 +35,7 @@ class TToolDialogs {
 
 // The configuration center's pages that the tools open.
 inline constexpr uint8_t kDictionaryOptionsPage = 3;
+inline constexpr uint8_t kConjugatorOptionsPage = 4;
 inline constexpr uint8_t kThesaurusOptionsPage = 5;
 inline constexpr uint8_t kTextToSpeechOptionsPage = 8;
 inline constexpr uint8_t kFavoriteWordsPage = 11;

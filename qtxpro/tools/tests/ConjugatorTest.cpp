@@ -6,6 +6,7 @@
 // dictionary window and the main window.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 #include <memory>
 
@@ -23,9 +25,12 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/LibraryBinding.h"
+#include "common/OptionSections.h"
 #include "qtxpro/tools/ConjugationTables.h"
+#include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
+#include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
 #include "qtxpro/ui/DocumentEditor.h"
@@ -58,7 +63,10 @@ class StandInHost : public TWordLookupHost {
 struct DialogLog {
   QStringList NotFound;
   bool OptionsAccepted = true;
+  bool WildcardsOffered = true;
   QString Wildcard;
+  QList<int> Pages;
+  int Legends = 0;
 };
 
 class StandInDialogs : public TConjugatorDialogs {
@@ -68,10 +76,13 @@ class StandInDialogs : public TConjugatorDialogs {
     log_.NotFound << word;
     return {kNotFoundIgnore, "", false};
   }
-  bool SearchOptions(QWidget*, QString& wildcard) override {
+  bool SearchOptions(QWidget*, bool wildcards, QString& wildcard) override {
+    log_.WildcardsOffered = wildcards;
     wildcard = log_.Wildcard;
     return log_.OptionsAccepted;
   }
+  void ConfigurationCenter(QWidget*, uint8_t page) override { log_.Pages << page; }
+  void ShowLevelLegend(QWidget*) override { ++log_.Legends; }
 
  private:
   DialogLog& log_;
@@ -330,6 +341,197 @@ class ConjugatorTest : public QObject {
     QCOMPARE(window.listConjugations2->currentRow(), 2);
   }
 
+  void theEntryTakesWordCharactersAndTypedCommands() {
+    DialogLog log;
+    TFormConjugate window(nullptr, "conjugate", std::make_unique<StandInDialogs>(log));
+    QLineEdit* edit = window.WordEntry->lineEdit();
+    QTest::keyClicks(edit, "go1*e?s");
+    QCOMPARE(window.WordEntry->currentText(), QString("goes"));
+    QVERIFY(window.Action("actionSearchVerb")->isEnabled());
+
+    // The command goes from the entry and runs on what is left.
+    window.WordEntry->setEditText("goes execute search");
+    QCOMPARE(window.Tables().CurrentVerb(), std::string("goes"));
+    QCOMPARE(window.WordEntry->currentText(), QString());
+    window.WordEntry->setEditText("execute formal");
+    QVERIFY(window.checkFormal->isChecked());
+    QCOMPARE(window.WordEntry->currentText(), QString());
+
+    SetInterfaceEnglish(false);
+    GeneralOptions.EnglishInterface = false;
+    window.SetCaptions();
+    window.show();
+    window.WordEntry->setEditText("ejecutar tiempo de verbo");
+    QCOMPARE(window.focusWidget(), static_cast<QWidget*>(window.ComboTenses));
+    // The walk is not built: the command is taken out and does nothing.
+    window.WordEntry->setEditText("ejecutar verbo siguiente");
+    QCOMPARE(window.WordEntry->currentText(), QString());
+    QCOMPARE(window.Tables().CurrentVerb(), std::string("goes"));
+    window.WordEntry->setEditText("ejecutar opciones generales");
+    QCOMPARE(log.Pages, QList<int>{4});
+    window.hide();
+    SetInterfaceEnglish(true);
+  }
+
+  void theClipboardTakesTheEntryOrAFormWithoutItsMark() {
+    DialogLog log;
+    TFormConjugate window(nullptr, "conjugate", std::make_unique<StandInDialogs>(log));
+    QClipboard* clipboard = QApplication::clipboard();
+    window.ComboTenses->setCurrentIndex(5);  // present subjunctive: "(que)" rows
+    QVERIFY(window.listConjugations2->item(0)->text().contains("(que)"));
+    window.listConjugations2->setCurrentRow(0);
+    window.listConjugations2->setFocus();
+    window.Action("actionCopy")->trigger();
+    QCOMPARE(clipboard->text(), QString("yo conjugue"));
+
+    // Cut and Paste work in the entry only.
+    window.Action("actionCut")->trigger();
+    QCOMPARE(clipboard->text(), QString("yo conjugue"));
+    QLineEdit* edit = window.WordEntry->lineEdit();
+    edit->setFocus();
+    window.WordEntry->setEditText("lavar");
+    edit->selectAll();
+    window.Action("actionCut")->trigger();
+    QCOMPARE(clipboard->text(), QString("lavar"));
+    QCOMPARE(window.WordEntry->currentText(), QString());
+    window.Action("actionPaste")->trigger();
+    QCOMPARE(window.WordEntry->currentText(), QString("lavar"));
+  }
+
+  void barsAccentsAndTheVerbBrowser() {
+    ConjugateOptions.StandardToolbar = false;
+    CommonToolOptions.DisplayDictionaryBrowser = true;
+    DialogLog log;
+    TFormConjugate window(nullptr, "conjugate", std::make_unique<StandInDialogs>(log));
+    QVERIFY(window.StandardToolbar->isHidden());
+    QVERIFY(!window.Action("actionToolbarsStandard")->isChecked());
+    window.Action("actionToolbarsStandard")->trigger();
+    QVERIFY(!window.StandardToolbar->isHidden());
+    QVERIFY(window.SpanishAccentsToolbar->isHidden());
+    window.Action("actionToolbarsSpanishAccents")->trigger();
+    QVERIFY(!window.SpanishAccentsToolbar->isHidden());
+    window.Action("actionInsertMinN")->trigger();
+    QCOMPARE(window.WordEntry->currentText(), QString("\u00f1"));
+
+    // The browser lists verbs only, and a chosen one is looked up.
+    window.WordEntry->setEditText("b");
+    TDictionaryBrowserPanel* browser = window.panelDictionaryBrowser;
+    QVERIFY(browser->timerDisplayDictionaryBrowser->isActive());
+    browser->timerDisplayDictionaryBrowserTimer();
+    QStringList listed;
+    for (int i = 0; i < browser->listDictionaryBrowser->count(); ++i)
+      listed << browser->listDictionaryBrowser->item(i)->text();
+    QVERIFY2(listed.contains("believe") && !listed.contains("bed") && !listed.contains("boy"),
+             qPrintable(listed.join(',')));
+    browser->listDictionaryBrowser->setCurrentRow(static_cast<int>(listed.indexOf("believe")));
+    browser->listDictionaryBrowserClick();
+    QCOMPARE(window.Tables().CurrentVerb(), std::string("believe"));
+    QCOMPARE(window.WordEntry->itemText(0), QString("believe"));
+  }
+
+  void itFollowsLanguageAndDirectionChangedElsewhere() {
+    DialogLog log;
+    TFormConjugate window(nullptr, "conjugate", std::make_unique<StandInDialogs>(log));
+    window.SyncWithOtherWindows();
+    QCOMPARE(window.Tables().CurrentVerb(), std::string("conjugate"));
+    SetInterfaceEnglish(false);
+    GeneralOptions.EnglishInterface = false;
+    window.SyncWithOtherWindows();
+    QVERIFY(window.windowTitle().startsWith("Conjugador de Verbos"));
+    SetInterfaceEnglish(true);
+    GeneralOptions.EnglishInterface = true;
+
+    // Another window turned the direction: the shown translation is looked
+    // up in the other direction, once.
+    GeneralOptions.EnglishToSpanish = false;
+    window.SyncWithOtherWindows();
+    QCOMPARE(window.Tables().CurrentVerb(), std::string("conjugar"));
+    QVERIFY(!GeneralOptions.EnglishToSpanish);
+    window.SyncWithOtherWindows();
+    QCOMPARE(window.Tables().CurrentVerb(), std::string("conjugar"));
+    window.Action("actionChangeDirectionOfTranslation")->trigger();
+    QVERIFY(GeneralOptions.EnglishToSpanish);
+    QCOMPARE(window.Tables().CurrentVerb(), std::string("conjugate"));
+  }
+
+  void speechTakesTheRowTheLabelOrTheVerb() {
+    DialogLog log;
+    TFormConjugate window(nullptr, "conjugate", std::make_unique<StandInDialogs>(log));
+    QVERIFY(!window.Action("actionPronounceVerb1")->isVisible());  // no speech library here
+    QCOMPARE(window.SpokenText(0), std::string("conjugate"));
+    QCOMPARE(window.SpokenText(1), std::string("conjugar"));
+    window.listConjugations2->setCurrentRow(0);
+    QCOMPARE(window.SpokenText(1), std::string("yo conjugo"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.labelGerund2, Qt::LeftButton);
+    QVERIFY(window.listConjugations2->selectedItems().isEmpty());
+    QCOMPARE(window.SpokenText(1), ToCp1252(window.labelGerund2->text()));
+    QVERIFY(!window.labelGerund2->text().isEmpty());
+    // The other table keeps the row the two share.
+    QCOMPARE(window.SpokenText(0), std::string("I conjugate"));
+    window.hide();
+  }
+
+  void theWindowOpensAtItsPlaceAndKeepsIt() {
+    GeneralOptions.Windows = 0;
+    ToolWindowPositions.Conjugate = {30, 40, 680, 442};
+    DialogLog log;
+    TFormConjugate window(nullptr, "conjugate", std::make_unique<StandInDialogs>(log));
+    QCOMPARE(window.geometry(), QRect(30, 40, 650, 402));
+    window.show();
+    window.move(61, 73);
+    const QRect place = window.geometry();
+    QTRY_COMPARE_WITH_TIMEOUT(ToolWindowPositions.Conjugate.Left, place.left(), 2000);
+    TRect stored;
+    ReadConjugateWindowPosition(stored);
+    QCOMPARE(stored.Top, place.top());
+    QCOMPARE(stored.Right, place.left() + place.width());
+    window.hide();
+    ToolWindowPositions.Conjugate = {};
+  }
+
+  void theHistoryGoesBackAndOpensOnTheLastVerb() {
+    QTemporaryDir logs;
+    FileLocations[FileLocation::Logs] = logs.path().toStdString();
+    CommonToolOptions.KeepSearchRecord = true;
+    CommonToolOptions.EmptyHistoryOnExit = false;
+    DialogLog log;
+    {
+      TFormConjugate window(nullptr, "conjugate", std::make_unique<StandInDialogs>(log));
+      QCOMPARE(window.History().LastIndex(), 0);
+      window.ComboTenses->setCurrentIndex(2);
+      window.WordEntry->setEditText("goes");
+      window.actionSearchVerbExecute();
+      QCOMPARE(window.History().LastIndex(), 2);
+      QVERIFY(window.Action("actionBack")->isEnabled());
+      QVERIFY(!window.Action("actionForward")->isEnabled());
+      window.Action("actionBack")->trigger();
+      QCOMPARE(window.Tables().CurrentVerb(), std::string("conjugate"));
+      QCOMPARE(window.ComboTenses->currentIndex(), 2);
+      window.Action("actionBack")->trigger();
+      QCOMPARE(window.ComboTenses->currentIndex(), 0);
+      QCOMPARE(window.History().LastIndex(), 2);  // going back records nothing
+      window.Action("actionForward")->trigger();
+      window.Action("actionForward")->trigger();
+      QCOMPARE(window.Tables().CurrentVerb(), std::string("goes"));
+    }
+    CommonToolOptions.InitialWordSelection = 1;
+    {
+      TFormConjugate window(nullptr, {}, std::make_unique<StandInDialogs>(log));
+      QCOMPARE(window.Tables().CurrentVerb(), std::string("goes"));
+      QCOMPARE(window.History().LastIndex(), 2);
+      window.Action("actionEmptyHistoryFile")->trigger();
+      QVERIFY(!window.Action("actionEmptyHistoryFile")->isEnabled());
+    }
+    // An empty history opens on the default verb.
+    TFormConjugate window(nullptr, {}, std::make_unique<StandInDialogs>(log));
+    QCOMPARE(window.Tables().CurrentVerb(), std::string("conjugate"));
+    QCOMPARE(CommonToolOptions.InitialWordSelection, uint8_t{2});
+    FileLocations[FileLocation::Logs].clear();
+    CommonToolOptions.KeepSearchRecord = false;
+  }
+
   void aDictionaryWithoutDrawableVerbsOpensOnTheInitialWord() {
     CommonToolOptions.InitialWordSelection = 0;
     CommonToolOptions.InitialWord = "conjugate";
@@ -340,6 +542,15 @@ class ConjugatorTest : public QObject {
     TFormConjugate window(nullptr, {}, std::make_unique<StandInDialogs>(log));
     ArchivosDiccionario.EnglishRecordCount = count;
     QCOMPARE(window.Tables().CurrentVerb(), std::string("conjugate"));
+  }
+
+  void theThesaurusHandsOverItsWordWhenItIsAVerb() {
+    DialogLog log;
+    for (const auto& [word, verb] : {std::pair{"believe", "believe"}, {"big", "conjugate"}}) {
+      TFormThesaurus thesaurus(nullptr, word);
+      TFormConjugate window(&thesaurus, {}, std::make_unique<StandInDialogs>(log));
+      QCOMPARE(window.Tables().CurrentVerb(), std::string(verb));
+    }
   }
 
   void theDictionaryAndTheMainWindowOpenTheConjugator() {

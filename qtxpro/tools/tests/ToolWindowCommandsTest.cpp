@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -35,8 +36,10 @@
 #include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/HeadwordStepping.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
+#include "qtxpro/tools/ToolCommands.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
+#include "qtxpro/ui/UiText.h"
 #include "testing/FixtureDatabases.h"
 
 namespace parlino {
@@ -453,6 +456,78 @@ class ToolWindowCommandsTest : public QObject {
     QCOMPARE(printed.front(), QStringLiteral("Verbaro Printed Results (Thesaurus)"));
     QVERIFY(printed.contains("Spanish Synonyms"));
     QVERIFY(QFile(pdf).size() > 0);
+  }
+
+  void theThesaurusSearchesAnActivatedWordAndCutsFromItsEntry() {
+    TFormThesaurus window(nullptr, "big", std::make_unique<ThesaurusDialogs>(log_));
+    QListWidget* list = Items(window.ListBoxSynonyms1).contains("large") ? window.ListBoxSynonyms1
+                                                                          : window.ListBoxRelated1;
+    list->setCurrentRow(static_cast<int>(Items(list).indexOf("large")));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(window.Search().SearchedWord(), std::string("large"));
+    // A word of the other language is searched in the other direction.
+    QVERIFY(window.ListBoxSynonyms2->count() > 0);
+    window.ListBoxSynonyms2->setCurrentRow(0);
+    const QString spanish = window.ListBoxSynonyms2->item(0)->text();
+    QTest::keyClick(window.ListBoxSynonyms2, Qt::Key_Return);
+    QVERIFY(!GeneralOptions.EnglishToSpanish);
+    QCOMPARE(window.Search().SearchedWord(), ToCp1252(spanish));
+    GeneralOptions.EnglishToSpanish = true;
+
+    // The entry box hands its focus to its line: Cut still finds it.
+    window.WordEntry->setEditText("big");
+    window.WordEntry->setFocus();
+    window.WordEntry->lineEdit()->selectAll();
+    window.Action("actionCut")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("big"));
+    QCOMPARE(window.WordEntry->currentText(), QString());
+  }
+
+  void listAndTreeItemsDropOnTheWordEntries() {
+    QListWidget list;
+    list.addItems({"large", "great"});
+    QTreeWidget tree;
+    auto* part = new QTreeWidgetItem(&tree, QStringList("adjective"));
+    auto* leaf = new QTreeWidgetItem(part, QStringList("big"));
+    QLabel label;
+    QCOMPARE(DroppableItemText(&list), QString());  // nothing selected
+    list.setCurrentRow(1);
+    QCOMPARE(DroppableItemText(list.viewport()), QStringLiteral("great"));
+    tree.setCurrentItem(part);
+    QCOMPARE(DroppableItemText(tree.viewport()), QString());  // a node with children
+    tree.setCurrentItem(leaf);
+    QCOMPARE(DroppableItemText(&tree), QStringLiteral("big"));
+    QCOMPARE(DroppableItemText(&label), QString());
+    QCOMPARE(DroppableItemText(nullptr), QString());
+
+    TFormThesaurus thesaurus(nullptr, "big", std::make_unique<ThesaurusDialogs>(log_));
+    QVERIFY(thesaurus.ListBoxSynonyms1->dragEnabled() && thesaurus.TreeView2->dragEnabled());
+    QVERIFY(thesaurus.ListBoxSynonyms1->count() > 0);
+    thesaurus.ListBoxSynonyms1->setCurrentRow(0);
+    const QString synonym = thesaurus.ListBoxSynonyms1->item(0)->text();
+    thesaurus.show();
+    QVERIFY(DropOnWordEntry(thesaurus.WordEntry, thesaurus.ListBoxSynonyms1->viewport()));
+    QCOMPARE(thesaurus.WordEntry->currentText(), synonym);
+    QVERIFY(InToolEntry(thesaurus.focusWidget(), thesaurus.WordEntry));
+    QVERIFY(thesaurus.Action("actionSearchWord")->isEnabled());  // its change handling ran
+    // Text dragged from another program is refused.
+    QMimeData text;
+    text.setText("house");
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(thesaurus.WordEntry->lineEdit(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(thesaurus.WordEntry->lineEdit(), &drop);
+    QCOMPARE(thesaurus.WordEntry->currentText(), synonym);
+    thesaurus.hide();
+
+    OpenDictionary();
+    dictionary_->SearchWord("house");
+    QVERIFY(dictionary_->OutputList->dragEnabled() && dictionary_->TreeView->dragEnabled());
+    QVERIFY(dictionary_->OutputList->count() > 0);
+    dictionary_->OutputList->setCurrentRow(0);
+    QVERIFY(DropOnWordEntry(dictionary_->WordEntry, dictionary_->OutputList));
+    QCOMPARE(dictionary_->WordEntry->currentText(), dictionary_->OutputList->item(0)->text());
   }
 
   void theThesaurusRandomStartIsNeverEmpty() {
