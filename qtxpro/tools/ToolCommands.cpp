@@ -20,7 +20,7 @@
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/ui/BilingualActionList.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 

@@ -1,0 +1,25 @@
+// What the local sockets of the programs share: the private folder they live
+// in, the address of a path, the peer's user, and one line each way with a
+// length limit and a deadline.
+#pragma once
+
+#include <sys/un.h>
+
+#include <cstddef>
+#include <string>
+
+namespace parlino::platform {
+
+// False for a path too long for a socket address.
+bool SetAddress(const std::string& path, sockaddr_un& address);
+// Creates `folder` (mode 0700) when missing and checks that it is ours
+// alone: a real folder, owned by us, no access for anyone else.
+bool SafeFolder(const std::string& folder, std::string* error);
+// Reads up to "\n" within the deadline; false on a timeout, an error, the
+// peer closing first, or more than `limit` bytes.
+bool ReadLine(int fd, std::string& line, std::size_t limit, int timeoutMs);
+bool WriteAll(int fd, const std::string& text);
+// Whether the process at the other end of `fd` runs as this user.
+bool PeerIsThisUser(int fd);
+
+}  // namespace parlino::platform
