@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -80,6 +81,23 @@ bool DisplayReachable(std::string& which) {
     return ConnectUnix(path, true) || ConnectUnix(path, false);
   }
   return ConnectTcp(host, 6000 + number);
+}
+
+bool DisplayUsable(const char* program) {
+  if (!CanOpenWindows()) {
+    std::fprintf(stderr,
+                 "%s: there is no display to open the program's windows on (neither "
+                 "DISPLAY nor WAYLAND_DISPLAY is set). Start it from a desktop session.\n",
+                 program);
+    return false;
+  }
+  std::string display;
+  if (!DisplayReachable(display)) {
+    std::fprintf(stderr, "%s: the display %s cannot be reached; check that the desktop "
+                 "session is running and allows this user.\n", program, display.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace parlino

@@ -12,4 +12,8 @@ bool CanOpenWindows();
 // it ("DISPLAY=:0") for the message when it does not.
 bool DisplayReachable(std::string& which);
 
+// Both checks; when one fails, says why on the standard error, naming
+// `program`, and answers false.
+bool DisplayUsable(const char* program);
+
 }  // namespace parlino

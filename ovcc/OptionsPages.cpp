@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <string>
+#include <type_traits>
 
 #include "common/Common_Products.h"
 #include "common/FavoritesMaintenance.h"
@@ -605,82 +607,81 @@ void TFormMainCC::BuildPages() {
     for (QPushButton* b : {emptyAll, remove, comment, exportTo}) b->setEnabled(false);
     BindFavorites(list, emptyAll, remove, comment, exportTo);
   }
+  // What the tool pages share: their three toolbars (the first of which
+  // keys the page's group when `key` is set), a view pair and a meanings
+  // pair with their pictures; controls named after the tool's `suffix`.
+  auto toolbarChecks = [this](QWidget* page, const std::string& suffix, bool key, bool& standard,
+                         bool& controls, bool& search) {
+    QGroupBox* bars = Box(page, "Toolbars//Barras de Herramientas");
+    auto* first = NewCheck(bars, ("checkStandard" + suffix).c_str(), "Standard//Estándar");
+    auto* second = NewCheck(bars, ("checkControls" + suffix).c_str(), "Controls//Controles");
+    auto* third = NewCheck(bars, ("checkSearch" + suffix).c_str(), "Search//Búsqueda");
+    if (key) NewGroup(first);
+    Check(first, standard);
+    Check(second, controls);
+    Check(third, search);
+  };
+  auto pictured = [this](QWidget* page, const std::string& suffix, const char* box,
+                         const char* first, const char* second, const char* kind, int picture,
+                         auto& field) {
+    QGroupBox* group = Box(page, box);
+    auto* a = NewRadio(group, ("radio" + std::string(first) + suffix).c_str(),
+                       picture == 4 ? "Normal View//Vista Normal" : "English//Inglés");
+    auto* b = NewRadio(group, ("radio" + std::string(second) + suffix).c_str(),
+                       picture == 4 ? "Tree View//Vista de Árbol" : "Spanish//Español");
+    auto* image = NewPicture(group, ("image" + suffix + kind).c_str());
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, bool>) {
+      Pair(a, b, field);
+    } else {
+      Codes({a, b}, {0, 1}, field);
+    }
+    std::vector<std::function<void()>> own;
+    BindPicture(image, a, b, picture, own);
+    for (auto& f : own) After(f);
+  };
+  auto view = [&pictured](QWidget* page, const std::string& suffix, uint8_t& field) {
+    pictured(page, suffix, "View//Vista", "NormalView", "TreeView", "View", 4, field);
+  };
+  auto meanings = [&pictured](QWidget* page, const std::string& suffix, bool& field) {
+    pictured(page, suffix, "Meanings Language//Idioma de las Acepciones", "EnglishMeanings",
+             "SpanishMeanings", "MeaningsLanguage", 0, field);
+  };
   {
-    QGroupBox* bars = Box(dictionary, "Toolbars//Barras de Herramientas");
-    auto* standard = NewCheck(bars, "checkStandardDictionary", "Standard//Estándar");
-    auto* controls = NewCheck(bars, "checkControlsDictionary", "Controls//Controles");
-    auto* search = NewCheck(bars, "checkSearchDictionary", "Search//Búsqueda");
-    QGroupBox* view = Box(dictionary, "View//Vista");
-    auto* normal = NewRadio(view, "radioNormalViewDictionary", "Normal View//Vista Normal");
-    auto* tree = NewRadio(view, "radioTreeViewDictionary", "Tree View//Vista de Árbol");
-    auto* viewPicture = NewPicture(view, "imageDictionaryView");
+    toolbarChecks(dictionary, "Dictionary", true, DictionaryOptions.StandardToolbar,
+             DictionaryOptions.ControlsToolbar, DictionaryOptions.SearchToolbar);
+    view(dictionary, "Dictionary", DictionaryOptions.View);
     QGroupBox* show = Box(dictionary, "Display//Desplegar");
-    auto* root = NewCheck(show, "checkDisplayRootExpressions",
-                          "Root Expressions//Expresiones Derivadas");
-    auto* related = NewCheck(show, "checkDisplayRelatedExpressions",
-                             "Related Expressions//Frases Idiomáticas");
-    auto* userFirst = NewCheck(show, "checkDisplayUserWordsFirst",
-                               "User Words First//Agregados de Primero");
-    auto* descriptors = NewCheck(show, "checkDisplayMeaningDescriptors",
-                                 "Meaning Descriptors//Descriptores de Acepciones");
+    Check(NewCheck(show, "checkDisplayRootExpressions", "Root Expressions//Expresiones Derivadas"),
+          DictionaryOptions.DisplayRootExpressions);
+    Check(NewCheck(show, "checkDisplayRelatedExpressions",
+                   "Related Expressions//Frases Idiomáticas"),
+          DictionaryOptions.DisplayRelatedExpressions);
+    Check(NewCheck(show, "checkDisplayUserWordsFirst", "User Words First//Agregados de Primero"),
+          DictionaryOptions.DisplayUserWordsFirst);
+    Check(NewCheck(show, "checkDisplayMeaningDescriptors",
+                   "Meaning Descriptors//Descriptores de Acepciones"),
+          DictionaryOptions.DisplayMeaningDescriptors);
     QGroupBox* output = Box(dictionary, "Output//Resultado");
     auto* translations = NewRadio(output, "radioTranslations", "Translations//Traducciones");
     auto* synonyms = NewRadio(output, "radioSynonyms", "Synonyms//Sinónimos");
-    QGroupBox* meanings = Box(dictionary, "Meanings Language//Idioma de las Acepciones");
-    auto* english = NewRadio(meanings, "radioEnglishMeaningsDictionary", "English//Inglés");
-    auto* spanish = NewRadio(meanings, "radioSpanishMeaningsDictionary", "Spanish//Español");
-    auto* meaningsPicture = NewPicture(meanings, "imageDictionaryMeaningsLanguage");
-    NewGroup(standard);
-    Check(standard, DictionaryOptions.StandardToolbar);
-    Check(controls, DictionaryOptions.ControlsToolbar);
-    Check(search, DictionaryOptions.SearchToolbar);
-    Codes({normal, tree}, {0, 1}, DictionaryOptions.View);
-    Check(root, DictionaryOptions.DisplayRootExpressions);
-    Check(related, DictionaryOptions.DisplayRelatedExpressions);
-    Check(userFirst, DictionaryOptions.DisplayUserWordsFirst);
-    Check(descriptors, DictionaryOptions.DisplayMeaningDescriptors);
     Pair(translations, synonyms, DictionaryOptions.DisplayTranslations);
-    Pair(english, spanish, DictionaryOptions.EnglishMeanings);
-    std::vector<std::function<void()>> own;
-    BindPicture(viewPicture, normal, tree, 4, own);
-    BindPicture(meaningsPicture, english, spanish, 0, own);
-    for (auto& f : own) After(f);
+    meanings(dictionary, "Dictionary", DictionaryOptions.EnglishMeanings);
   }
   {
-    QGroupBox* bars = Box(thesaurus, "Toolbars//Barras de Herramientas");
-    auto* standard = NewCheck(bars, "checkStandardZelmarThesaurus", "Standard//Estándar");
-    auto* controls = NewCheck(bars, "checkControlsZelmarThesaurus", "Controls//Controles");
-    auto* search = NewCheck(bars, "checkSearchZelmarThesaurus", "Search//Búsqueda");
-    QGroupBox* view = Box(thesaurus, "View//Vista");
-    auto* normal = NewRadio(view, "radioNormalViewZelmarThesaurus", "Normal View//Vista Normal");
-    auto* tree = NewRadio(view, "radioTreeViewZelmarThesaurus", "Tree View//Vista de Árbol");
-    auto* viewPicture = NewPicture(view, "imageZelmarThesaurusView");
+    toolbarChecks(thesaurus, "ZelmarThesaurus", true, ThesaurusOptions.StandardToolbar,
+             ThesaurusOptions.ControlsToolbar, ThesaurusOptions.SearchToolbar);
+    view(thesaurus, "ZelmarThesaurus", ThesaurusOptions.View);
     QGroupBox* show = Box(thesaurus, "Display//Desplegar");
-    auto* colour = NewCheck(show, "checkColorCode", "Color Code//Código de Colores");
-    auto* maximum = NewCheck(show, "checkMaximumNumberOfSynonyms",
-                             "Maximum Number of Synonyms//Máximo Número de Sinónimos");
-    QGroupBox* meanings = Box(thesaurus, "Meanings Language//Idioma de las Acepciones");
-    auto* english = NewRadio(meanings, "radioEnglishMeaningsZelmarThesaurus", "English//Inglés");
-    auto* spanish = NewRadio(meanings, "radioSpanishMeaningsZelmarThesaurus", "Spanish//Español");
-    auto* meaningsPicture = NewPicture(meanings, "imageZelmarThesaurusMeaningsLanguage");
-    NewGroup(standard);
-    Check(standard, ThesaurusOptions.StandardToolbar);
-    Check(controls, ThesaurusOptions.ControlsToolbar);
-    Check(search, ThesaurusOptions.SearchToolbar);
-    Codes({normal, tree}, {0, 1}, ThesaurusOptions.View);
-    Check(colour, ThesaurusOptions.DisplayColorCode);
-    Check(maximum, ThesaurusOptions.DisplayMaximumSynonyms);
-    Pair(english, spanish, ThesaurusOptions.EnglishMeanings);
-    std::vector<std::function<void()>> own;
-    BindPicture(viewPicture, normal, tree, 4, own);
-    BindPicture(meaningsPicture, english, spanish, 0, own);
-    for (auto& f : own) After(f);
+    Check(NewCheck(show, "checkColorCode", "Color Code//Código de Colores"),
+          ThesaurusOptions.DisplayColorCode);
+    Check(NewCheck(show, "checkMaximumNumberOfSynonyms",
+                   "Maximum Number of Synonyms//Máximo Número de Sinónimos"),
+          ThesaurusOptions.DisplayMaximumSynonyms);
+    meanings(thesaurus, "ZelmarThesaurus", ThesaurusOptions.EnglishMeanings);
   }
   {
-    QGroupBox* bars = Box(conjugator, "Toolbars//Barras de Herramientas");
-    auto* standard = NewCheck(bars, "checkStandardConjugate", "Standard//Estándar");
-    auto* controls = NewCheck(bars, "checkControlsConjugate", "Controls//Controles");
-    auto* search = NewCheck(bars, "checkSearchConjugate", "Search//Búsqueda");
+    toolbarChecks(conjugator, "Conjugate", true, ConjugateOptions.StandardToolbar,
+             ConjugateOptions.ControlsToolbar, ConjugateOptions.SearchToolbar);
     QGroupBox* conjugation = Box(conjugator, "Conjugation//Conjugación");
     auto* negative = NewCheck(conjugation, "checkNegative", "Negative//Negativo");
     auto* interrogative = NewCheck(conjugation, "checkInterrogative", "Interrogative//Interrogativo");
@@ -705,14 +706,6 @@ void TFormMainCC::BuildPages() {
           "Past Perfect Subjunctive 2//Pluscuamperfecto Subjuntivo 2"}) {
       tense->addItem(Caption(item));
     }
-    QGroupBox* meanings = Box(conjugator, "Meanings Language//Idioma de las Acepciones");
-    auto* english = NewRadio(meanings, "radioEnglishMeaningsConjugate", "English//Inglés");
-    auto* spanish = NewRadio(meanings, "radioSpanishMeaningsConjugate", "Spanish//Español");
-    auto* meaningsPicture = NewPicture(meanings, "imageConjugateMeaningsLanguage");
-    NewGroup(standard);
-    Check(standard, ConjugateOptions.StandardToolbar);
-    Check(controls, ConjugateOptions.ControlsToolbar);
-    Check(search, ConjugateOptions.SearchToolbar);
     Check(negative, ConjugateOptions.Negative);
     Check(interrogative, ConjugateOptions.Interrogative);
     Check(formal, ConjugateOptions.Formal);
@@ -724,10 +717,7 @@ void TFormMainCC::BuildPages() {
     groups_.back().Collect.push_back([tense, &initial] {
       if (tense->currentIndex() >= 0) initial = tense->currentIndex();
     });
-    Pair(english, spanish, ConjugateOptions.EnglishMeanings);
-    std::vector<std::function<void()>> own;
-    BindPicture(meaningsPicture, english, spanish, 0, own);
-    for (auto& f : own) After(f);
+    meanings(conjugator, "Conjugate", ConjugateOptions.EnglishMeanings);
   }
   {
     QGroupBox* type = Box(builder, "Type of Phrase//Tipo de Frase");
@@ -744,10 +734,11 @@ void TFormMainCC::BuildPages() {
     auto* translations =
         NewRadio(output, "radioExpressionBuilderTranslations", "Translations//Traducciones");
     auto* synonyms = NewRadio(output, "radioExpressionBuilderSynonyms", "Synonyms//Sinónimos");
-    QGroupBox* bars = Box(builder, "Toolbars//Barras de Herramientas");
-    auto* standard = NewCheck(bars, "checkStandardExpressionBuilder", "Standard//Estándar");
-    auto* controls = NewCheck(bars, "checkControlsExpressionBuilder", "Controls//Controles");
-    auto* search = NewCheck(bars, "checkSearchExpressionBuilder", "Search//Búsqueda");
+    NewGroup(starting);
+    Codes({starting, containing, ending}, {0, 1, 2}, ExpressionBuilderOptions.PhraseType);
+    Pair(translations, synonyms, ExpressionBuilderOptions.DisplayTranslations);
+    toolbarChecks(builder, "ExpressionBuilder", false, ExpressionBuilderOptions.StandardToolbar,
+             ExpressionBuilderOptions.ControlsToolbar, ExpressionBuilderOptions.SearchToolbar);
     QGroupBox* levelBox = Box(builder, "Search Level//Nivel de Búsqueda");
     // Button "4" stands for the members 4 to 7 together.
     const std::pair<const char*, uint16_t> kLevels[] = {{"buttonWordLevel1", 1 << 1},
@@ -797,12 +788,6 @@ void TFormMainCC::BuildPages() {
                                   "Maximum Words Contained://Máximo de Palabras Contenidas:", 2, 5);
     phraseWords->setReadOnly(true);
 
-    NewGroup(starting);
-    Codes({starting, containing, ending}, {0, 1, 2}, ExpressionBuilderOptions.PhraseType);
-    Pair(translations, synonyms, ExpressionBuilderOptions.DisplayTranslations);
-    Check(standard, ExpressionBuilderOptions.StandardToolbar);
-    Check(controls, ExpressionBuilderOptions.ControlsToolbar);
-    Check(search, ExpressionBuilderOptions.SearchToolbar);
     for (auto [buttons, field] : {std::pair{levelButtons, &ExpressionBuilderOptions.Levels},
                                   std::pair{partButtons, &ExpressionBuilderOptions.PartsOfSpeech}}) {
       // A button is down when its (first) member is in the set; the set is

@@ -12,18 +12,7 @@
 
 int main(int argc, char** argv) {
   using namespace parlino;
-  if (!CanOpenWindows()) {
-    std::fprintf(stderr,
-                 "ovcc: there is no display to open the program's windows on (neither "
-                 "DISPLAY nor WAYLAND_DISPLAY is set). Start it from a desktop session.\n");
-    return 1;
-  }
-  std::string display;
-  if (!DisplayReachable(display)) {
-    std::fprintf(stderr, "ovcc: the display %s cannot be reached; check that the desktop "
-                 "session is running and allows this user.\n", display.c_str());
-    return 1;
-  }
+  if (!DisplayUsable("ovcc")) return 1;
   QApplication application(argc, argv);
 
   // A later copy brings the running one to the front and ends, writing

@@ -65,6 +65,22 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
+Exchange ExchangeLine(const std::string& path, const std::string& line, std::size_t limit,
+                      int timeoutMs, std::string& answer) {
+  sockaddr_un address{};
+  if (!SetAddress(path, address)) return Exchange::Failed;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return Exchange::Failed;
+  Exchange result = Exchange::Failed;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    result = Exchange::NoListener;
+  } else if (WriteAll(fd, line + "\n")) {
+    result = ReadLine(fd, answer, limit, timeoutMs) ? Exchange::Answered : Exchange::NoAnswer;
+  }
+  ::close(fd);
+  return result;
+}
+
 bool PeerIsThisUser(int fd) {
   ucred credentials{};
   socklen_t size = sizeof credentials;

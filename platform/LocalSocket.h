@@ -19,6 +19,17 @@ bool SafeFolder(const std::string& folder, std::string* error);
 // peer closing first, or more than `limit` bytes.
 bool ReadLine(int fd, std::string& line, std::size_t limit, int timeoutMs);
 bool WriteAll(int fd, const std::string& text);
+enum class Exchange {
+  Answered,    // `answer` holds the line
+  NoListener,  // nobody listens on the path
+  NoAnswer,    // no line within the deadline
+  Failed,      // a bad path or a broken exchange
+};
+// Connects to the socket at `path`, writes `line` and "\n", and reads one
+// answer line of at most `limit` bytes within `timeoutMs`.
+Exchange ExchangeLine(const std::string& path, const std::string& line, std::size_t limit,
+                      int timeoutMs, std::string& answer);
+
 // Whether the process at the other end of `fd` runs as this user.
 bool PeerIsThisUser(int fd);
 

@@ -136,25 +136,20 @@ void NoticeListener::Close() {
 }
 
 NoticeResult SendNoticeTo(const std::string& path, const Notice& notice, int timeoutMs) {
-  sockaddr_un address{};
-  if (!SetAddress(path, address)) return NoticeResult::Failed;
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return NoticeResult::Failed;
-  NoticeResult result = NoticeResult::Failed;
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    result = NoticeResult::NoListener;
-  } else if (WriteAll(fd, NoticeLine(notice) + "\n")) {
-    std::string answer;
-    if (!ReadLine(fd, answer, kNoticeLineLimit, timeoutMs)) {
-      result = NoticeResult::TimedOut;
-    } else if (answer == "OK") {
-      result = NoticeResult::Taken;
-    } else if (answer == "IGNORED") {
-      result = NoticeResult::Ignored;
-    }
+  std::string answer;
+  switch (ExchangeLine(path, NoticeLine(notice), kNoticeLineLimit, timeoutMs, answer)) {
+    case Exchange::Answered:
+      if (answer == "OK") return NoticeResult::Taken;
+      if (answer == "IGNORED") return NoticeResult::Ignored;
+      return NoticeResult::Failed;
+    case Exchange::NoListener:
+      return NoticeResult::NoListener;
+    case Exchange::NoAnswer:
+      return NoticeResult::TimedOut;
+    case Exchange::Failed:
+      break;
   }
-  ::close(fd);
-  return result;
+  return NoticeResult::Failed;
 }
 
 NoticeResult SendNotice(const std::string& token, NoticeKind kind, int timeoutMs) {

@@ -94,17 +94,11 @@ void InstanceGuard::Release() {
 
 bool RequestRaise(const std::string& name, const std::string& folder, int timeoutMs) {
   const std::string place = FolderOr(folder, nullptr);
-  sockaddr_un address{};
-  if (place.empty() || !SetAddress(place + "/" + name + ".sock", address)) return false;
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
   std::string answer;
-  const bool raised =
-      ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-      WriteAll(fd, std::string(kRaise) + "\n") &&
-      ReadLine(fd, answer, kRequestLimit, timeoutMs) && answer == "OK";
-  ::close(fd);
-  return raised;
+  return !place.empty() &&
+         ExchangeLine(place + "/" + name + ".sock", kRaise, kRequestLimit, timeoutMs, answer) ==
+             Exchange::Answered &&
+         answer == "OK";
 }
 
 }  // namespace parlino::platform

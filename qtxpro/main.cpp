@@ -66,18 +66,7 @@ void ReleaseRequiredLibraries() {
 int ProgramMainBlock(int argc, char** argv) {
   int answered = 0;
   if (AnswerTerminalOptions(argc, argv, answered)) return answered;
-  if (!CanOpenWindows()) {
-    std::fprintf(stderr,
-                 "qtxpro: there is no display to open the program's windows on (neither "
-                 "DISPLAY nor WAYLAND_DISPLAY is set). Start it from a desktop session.\n");
-    return 1;
-  }
-  std::string display;
-  if (!DisplayReachable(display)) {
-    std::fprintf(stderr, "qtxpro: the display %s cannot be reached; check that the desktop "
-                 "session is running and allows this user.\n", display.c_str());
-    return 1;
-  }
+  if (!DisplayUsable("qtxpro")) return 1;
   QApplication application(argc, argv);
   const QString title = FromCp1252(GetProductName(kThisProduct));
   application.setApplicationName(title);
