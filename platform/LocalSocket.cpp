@@ -65,6 +65,36 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
+int ListenAt(const std::string& path, std::string* error) {
+  sockaddr_un address{};
+  if (!SetAddress(path, address)) {
+    if (error != nullptr) *error = path + ": not a usable socket path";
+    return -1;
+  }
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) {
+    if (error != nullptr) *error = std::string("socket: ") + std::strerror(errno);
+    return -1;
+  }
+  ::unlink(path.c_str());
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(fd, 8) != 0) {
+    if (error != nullptr) *error = path + ": " + std::strerror(errno);
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+void StopListening(int& fd, std::string& path) {
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlink(path.c_str());
+  }
+  fd = -1;
+  path.clear();
+}
+
 Exchange ExchangeLine(const std::string& path, const std::string& line, std::size_t limit,
                       int timeoutMs, std::string& answer) {
   sockaddr_un address{};

@@ -19,6 +19,12 @@ bool SafeFolder(const std::string& folder, std::string* error);
 // peer closing first, or more than `limit` bytes.
 bool ReadLine(int fd, std::string& line, std::size_t limit, int timeoutMs);
 bool WriteAll(int fd, const std::string& text);
+// A non-blocking socket listening at `path`, replacing a socket a dead
+// process left there; -1 with `error` set on failure.
+int ListenAt(const std::string& path, std::string* error);
+// Closes a socket of ListenAt and removes its path; both are cleared.
+void StopListening(int& fd, std::string& path);
+
 enum class Exchange {
   Answered,    // `answer` holds the line
   NoListener,  // nobody listens on the path

@@ -87,23 +87,9 @@ NoticeListener::~NoticeListener() { Close(); }
 
 bool NoticeListener::Listen(const std::string& path, std::string* error) {
   Close();
-  sockaddr_un address{};
-  if (!SetAddress(path, address)) {
-    if (error != nullptr) *error = path + ": not a usable socket path";
-    return false;
-  }
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) {
-    if (error != nullptr) *error = std::string("socket: ") + std::strerror(errno);
-    return false;
-  }
-  ::unlink(path.c_str());  // a copy that died left it behind
-  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(fd, 8) != 0) {
-    if (error != nullptr) *error = path + ": " + std::strerror(errno);
-    ::close(fd);
-    return false;
-  }
+  // A socket of that name is a translator's that died.
+  const int fd = ListenAt(path, error);
+  if (fd < 0) return false;
   fd_ = fd;
   path_ = path;
   return true;
@@ -126,14 +112,7 @@ bool NoticeListener::ServeOne(const std::function<bool(const Notice&)>& handle) 
   return served;
 }
 
-void NoticeListener::Close() {
-  if (fd_ >= 0) {
-    ::close(fd_);
-    ::unlink(path_.c_str());
-  }
-  fd_ = -1;
-  path_.clear();
-}
+void NoticeListener::Close() { StopListening(fd_, path_); }
 
 NoticeResult SendNoticeTo(const std::string& path, const Notice& notice, int timeoutMs) {
   std::string answer;

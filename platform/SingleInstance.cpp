@@ -48,24 +48,11 @@ InstanceGuard::Outcome InstanceGuard::Acquire(const std::string& name, const std
   lock_ = lock;
 
   // Holding the lock, a socket of that name can only be a dead copy's.
-  const std::string path = place + "/" + name + ".sock";
-  sockaddr_un address{};
-  const int fd = SetAddress(path, address)
-                     ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)
-                     : -1;
-  if (fd >= 0) {
-    ::unlink(path.c_str());
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        ::listen(fd, 4) == 0) {
-      listen_ = fd;
-      socketPath_ = path;
-    } else {
-      ::close(fd);
-    }
-  }
   // Without the socket this copy still runs alone; a later one just cannot
   // bring it to the front.
-  if (listen_ < 0 && error != nullptr) *error = path + ": " + std::strerror(errno);
+  const std::string path = place + "/" + name + ".sock";
+  listen_ = ListenAt(path, error);
+  if (listen_ >= 0) socketPath_ = path;
   return Outcome::First;
 }
 
@@ -82,12 +69,7 @@ bool InstanceGuard::ServeOne() {
 }
 
 void InstanceGuard::Release() {
-  if (listen_ >= 0) {
-    ::close(listen_);
-    ::unlink(socketPath_.c_str());
-  }
-  listen_ = -1;
-  socketPath_.clear();
+  StopListening(listen_, socketPath_);
   if (lock_ >= 0) ::close(lock_);
   lock_ = -1;
 }
