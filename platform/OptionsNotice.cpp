@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/LocalSocket.h"
+
 namespace parlino::platform {
 namespace {
 
@@ -26,64 +28,6 @@ bool ParseInteger(const std::string& text, int64_t& value) {
   const char* end = text.data() + text.size();
   const auto [next, error] = std::from_chars(text.data(), end, value);
   return error == std::errc() && next == end;
-}
-
-bool SetAddress(const std::string& path, sockaddr_un& address) {
-  std::memset(&address, 0, sizeof address);
-  address.sun_family = AF_UNIX;
-  if (path.empty() || path.size() >= sizeof address.sun_path) return false;
-  std::memcpy(address.sun_path, path.data(), path.size());
-  return true;
-}
-
-// The folder is ours alone: a real folder, owned by us, no access for
-// anyone else.
-bool SafeFolder(const std::string& folder, std::string* error) {
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    if (error != nullptr) *error = folder + ": " + std::strerror(errno);
-    return false;
-  }
-  struct stat info {};
-  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-      info.st_uid != ::getuid() || (info.st_mode & 0077) != 0) {
-    if (error != nullptr) *error = folder + ": not a private folder of this user";
-    return false;
-  }
-  return true;
-}
-
-// Reads up to "\n" within the deadline; false on a timeout, an error, the
-// peer closing first, or more than the limit.
-bool ReadLine(int fd, std::string& line, int timeoutMs) {
-  line.clear();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  char c = 0;
-  while (line.size() <= kNoticeLineLimit) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
-    pollfd wait{fd, POLLIN, 0};
-    const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return false;
-    const ssize_t got = ::read(fd, &c, 1);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    if (c == '\n') return true;
-    line += c;
-  }
-  return false;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t wrote = ::send(fd, text.data() + done, text.size() - done, MSG_NOSIGNAL);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    done += static_cast<std::size_t>(wrote);
-  }
-  return true;
 }
 
 }  // namespace
@@ -143,23 +87,9 @@ NoticeListener::~NoticeListener() { Close(); }
 
 bool NoticeListener::Listen(const std::string& path, std::string* error) {
   Close();
-  sockaddr_un address{};
-  if (!SetAddress(path, address)) {
-    if (error != nullptr) *error = path + ": not a usable socket path";
-    return false;
-  }
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) {
-    if (error != nullptr) *error = std::string("socket: ") + std::strerror(errno);
-    return false;
-  }
-  ::unlink(path.c_str());  // a copy that died left it behind
-  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(fd, 8) != 0) {
-    if (error != nullptr) *error = path + ": " + std::strerror(errno);
-    ::close(fd);
-    return false;
-  }
+  // A socket of that name is a translator's that died.
+  const int fd = ListenAt(path, error);
+  if (fd < 0) return false;
   fd_ = fd;
   path_ = path;
   return true;
@@ -170,12 +100,9 @@ bool NoticeListener::ServeOne(const std::function<bool(const Notice&)>& handle) 
   const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
   if (peer < 0) return false;
   bool served = false;
-  ucred credentials{};
-  socklen_t size = sizeof credentials;
   std::string line;
   Notice notice;
-  if (::getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
-      credentials.uid == ::getuid() && ReadLine(peer, line, kPeerReadTimeoutMs) &&
+  if (PeerIsThisUser(peer) && ReadLine(peer, line, kNoticeLineLimit, kPeerReadTimeoutMs) &&
       ParseNoticeLine(line, notice)) {
     const bool taken = handle(notice);
     WriteAll(peer, taken ? "OK\n" : "IGNORED\n");
@@ -185,35 +112,23 @@ bool NoticeListener::ServeOne(const std::function<bool(const Notice&)>& handle) 
   return served;
 }
 
-void NoticeListener::Close() {
-  if (fd_ >= 0) {
-    ::close(fd_);
-    ::unlink(path_.c_str());
-  }
-  fd_ = -1;
-  path_.clear();
-}
+void NoticeListener::Close() { StopListening(fd_, path_); }
 
 NoticeResult SendNoticeTo(const std::string& path, const Notice& notice, int timeoutMs) {
-  sockaddr_un address{};
-  if (!SetAddress(path, address)) return NoticeResult::Failed;
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return NoticeResult::Failed;
-  NoticeResult result = NoticeResult::Failed;
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    result = NoticeResult::NoListener;
-  } else if (WriteAll(fd, NoticeLine(notice) + "\n")) {
-    std::string answer;
-    if (!ReadLine(fd, answer, timeoutMs)) {
-      result = NoticeResult::TimedOut;
-    } else if (answer == "OK") {
-      result = NoticeResult::Taken;
-    } else if (answer == "IGNORED") {
-      result = NoticeResult::Ignored;
-    }
+  std::string answer;
+  switch (ExchangeLine(path, NoticeLine(notice), kNoticeLineLimit, timeoutMs, answer)) {
+    case Exchange::Answered:
+      if (answer == "OK") return NoticeResult::Taken;
+      if (answer == "IGNORED") return NoticeResult::Ignored;
+      return NoticeResult::Failed;
+    case Exchange::NoListener:
+      return NoticeResult::NoListener;
+    case Exchange::NoAnswer:
+      return NoticeResult::TimedOut;
+    case Exchange::Failed:
+      break;
   }
-  ::close(fd);
-  return result;
+  return NoticeResult::Failed;
 }
 
 NoticeResult SendNotice(const std::string& token, NoticeKind kind, int timeoutMs) {

@@ -26,8 +26,8 @@ std::string HunspellNameFor(std::string_view mainDictionary) {
   return std::filesystem::path(mainDictionary).stem().string();
 }
 
-std::unique_ptr<Speller> Speller::Open(std::string_view mainDictionary,
-                                       const std::string& spellingPath, std::string* error) {
+std::string FindSpellingDictionary(std::string_view mainDictionary,
+                                   const std::string& spellingPath) {
   const std::string name = HunspellNameFor(mainDictionary);
   std::vector<std::filesystem::path> folders;
   if (!spellingPath.empty()) folders.emplace_back(spellingPath);
@@ -36,17 +36,27 @@ std::unique_ptr<Speller> Speller::Open(std::string_view mainDictionary,
     const auto aff = folder / (name + ".aff");
     const auto dic = folder / (name + ".dic");
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(aff, ec) || !std::filesystem::is_regular_file(dic, ec)) {
-      continue;
+    if (std::filesystem::is_regular_file(aff, ec) && std::filesystem::is_regular_file(dic, ec)) {
+      return dic.string();
     }
-    std::unique_ptr<Speller> s(new Speller);
-    s->hunspell_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
-    s->language_ = name;
-    s->utf8_ = SameIgnoringCase(s->hunspell_->get_dict_encoding(), "utf-8");
-    return s;
   }
-  if (error) *error = "no spelling dictionary \"" + name + "\" was found";
-  return nullptr;
+  return {};
+}
+
+std::unique_ptr<Speller> Speller::Open(std::string_view mainDictionary,
+                                       const std::string& spellingPath, std::string* error) {
+  const std::string name = HunspellNameFor(mainDictionary);
+  const std::string dic = FindSpellingDictionary(mainDictionary, spellingPath);
+  if (dic.empty()) {
+    if (error) *error = "no spelling dictionary \"" + name + "\" was found";
+    return nullptr;
+  }
+  const std::string aff = std::filesystem::path(dic).replace_extension(".aff").string();
+  std::unique_ptr<Speller> s(new Speller);
+  s->hunspell_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+  s->language_ = name;
+  s->utf8_ = SameIgnoringCase(s->hunspell_->get_dict_encoding(), "utf-8");
+  return s;
 }
 
 Speller::~Speller() = default;

@@ -22,6 +22,11 @@ namespace parlino::platform {
 // any other name is taken as a Hunspell name without its extension.
 std::string HunspellNameFor(std::string_view mainDictionary);
 
+// The .dic file of that dictionary as Open would take it: in `spellingPath`
+// when set, else in the system's Hunspell folders; "" when there is none.
+std::string FindSpellingDictionary(std::string_view mainDictionary,
+                                   const std::string& spellingPath);
+
 class Speller {
  public:
   // Null, with the reason in `error` when given, when no dictionary of that

@@ -16,7 +16,7 @@
 #include "common/LimitesDeArchivos.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
-#include "qtxpro/base/ShortString.h"
+#include "common/ShortString.h"
 
 namespace parlino {
 namespace {

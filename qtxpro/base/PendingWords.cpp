@@ -6,8 +6,8 @@
 
 #include "common/CaracteresEspanoles.h"
 #include "qtxpro/base/Common_Structures.h"
-#include "qtxpro/base/RecordFile.h"
-#include "qtxpro/base/ShortString.h"
+#include "common/RecordFile.h"
+#include "common/ShortString.h"
 
 namespace parlino {
 namespace {

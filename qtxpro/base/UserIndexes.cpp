@@ -10,7 +10,7 @@
 #include "qtxpro/base/BrowserWrapper.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
-#include "qtxpro/base/ShortString.h"
+#include "common/ShortString.h"
 
 namespace parlino {
 namespace {

@@ -34,7 +34,7 @@
 #include <string>
 
 #include "common/ArchivosDiccionario.h"
-#include "qtxpro/base/RecordFile.h"
+#include "common/RecordFile.h"
 
 namespace parlino {
 

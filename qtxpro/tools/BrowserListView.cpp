@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 

@@ -10,7 +10,7 @@
 #include "common/OptionSections.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/tools/BrowserListView.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

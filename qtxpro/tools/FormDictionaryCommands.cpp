@@ -25,7 +25,7 @@
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/Favorites.h"
 #include "qtxpro/base/GrammarTexts.h"
-#include "qtxpro/base/RecordFile.h"
+#include "common/RecordFile.h"
 #include "qtxpro/base/UserIndexes.h"
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/FormConjugate.h"
@@ -36,7 +36,7 @@
 #include "qtxpro/tools/ToolCommands.h"
 #include "qtxpro/tools/ToolSpeech.h"
 #include "qtxpro/tools/WordPrinting.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

@@ -1,13 +1,14 @@
-// Two small windows of the reference tools: the legend of the level icons
-// that the dictionary window puts before translations and synonyms, and the
-// dialog that asks for the comment of a word added to the favourites.
+// The legend of the level icons that the dictionary window puts before
+// translations and synonyms. The dialog that asks for the comment of a word
+// added to the favourites, which the configuration center shows too, comes
+// with it from forms/.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
-class QLabel;
-class QLineEdit;
+#include "forms/WordComment.h"
+
 class QListWidget;
 class QPushButton;
 
@@ -30,29 +31,6 @@ class TFormLevelLegend : public QDialog {
   void showEvent(QShowEvent* event) override;
   // Losing the activation closes the legend.
   void changeEvent(QEvent* event) override;
-};
-
-class TFormWordComment : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TFormWordComment(QWidget* parent = nullptr);
-
-  // The word the comment is for (set by the caller before showing).
-  QString Word;
-  // Stored by the caller with the favourite; 0 from creation on.
-  int Tag = 0;
-  int HelpContext = 0;
-
-  QLabel* labelInsertComment;
-  QLineEdit* editWordComment;  // at most 255 characters
-  QPushButton* buttonOK;
-
-  QString Comment() const;
-  void ApplyTexts();
-
- protected:
-  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace parlino

@@ -35,7 +35,7 @@
 #include "qtxpro/base/ECI_Interface.h"
 #include "qtxpro/base/Favorites.h"
 #include "qtxpro/base/GrammarTexts.h"
-#include "qtxpro/base/RecordFile.h"
+#include "common/RecordFile.h"
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
@@ -47,7 +47,7 @@
 #include "qtxpro/tools/WordPrinting.h"
 #include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/OptionsNotices.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

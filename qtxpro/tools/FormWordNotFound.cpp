@@ -17,7 +17,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/tools/DictionarySearch.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

@@ -33,7 +33,7 @@
 #include "qtxpro/tools/SearchHistory.h"
 #include "qtxpro/tools/ToolDialogs.h"
 #include "qtxpro/ui/BilingualActionList.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 

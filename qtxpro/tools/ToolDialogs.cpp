@@ -15,7 +15,7 @@
 #include "qtxpro/tools/FormSearchOptions.h"
 #include "qtxpro/ui/FormSplash.h"
 #include "qtxpro/ui/OptionsNotices.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

@@ -12,7 +12,7 @@
 #include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/FindReplaceDialog.h"
 #include "qtxpro/ui/MainWindow.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

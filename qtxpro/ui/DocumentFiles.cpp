@@ -8,7 +8,7 @@
 
 #include "platform/RichText.h"
 #include "qtxpro/ui/PaneText.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

@@ -19,7 +19,7 @@
 #include "qtxpro/document/PhraseTable.h"
 #include "qtxpro/ui/DocumentEditor.h"
 #include "qtxpro/ui/PaneText.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

@@ -11,7 +11,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/Textos.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

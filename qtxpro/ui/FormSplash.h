@@ -4,16 +4,15 @@
 // the program and its libraries and an OK button.
 #pragma once
 
-#include <QDialog>
+#include "forms/SplashWindow.h"
 
 class QLabel;
 class QPushButton;
-class QTimer;
 class QWidget;
 
 namespace parlino {
 
-class TFormSplash : public QDialog {
+class TFormSplash : public TSplashWindow {
   Q_OBJECT
 
  public:
@@ -23,10 +22,6 @@ class TFormSplash : public QDialog {
   // itself when it closes.
   bool AboutMode = false;
 
-  QLabel* imageLogo;
-  QLabel* labelProductName;
-  QLabel* labelVersion;
-  QLabel* labelReleaseDate;
   QLabel* labelDatabaseVersion;
   QLabel* labelDatabaseReleaseDate;
   QWidget* panelAbout;
@@ -36,23 +31,12 @@ class TFormSplash : public QDialog {
   QLabel* labelDistributor;
   QWidget* panelBottom;
   QPushButton* buttonAceptar;
-  QTimer* timerClose;
-
- public slots:
-  // Hides the window, lets the windows below repaint, and closes it.
-  void CloseSplash();
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FillTexts();
-  void LoadLogo();
-
-  bool closing_ = false;
 };
 
 }  // namespace parlino

@@ -31,7 +31,7 @@
 #include "qtxpro/ui/DocumentWindows.h"
 #include "qtxpro/ui/OptionsNotices.h"
 #include "qtxpro/ui/PaneText.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

@@ -18,7 +18,7 @@
 #include "qtxpro/ui/FormSplash.h"
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/OptionsNotices.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

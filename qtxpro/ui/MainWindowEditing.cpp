@@ -25,7 +25,7 @@
 #include "qtxpro/ui/FindReplaceDialog.h"
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/SpellingDialog.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

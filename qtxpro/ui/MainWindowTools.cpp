@@ -6,7 +6,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/ui/DocumentEditor.h"
 #include "qtxpro/ui/MainWindow.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

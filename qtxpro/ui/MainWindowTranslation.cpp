@@ -17,7 +17,7 @@
 #include "qtxpro/ui/DocumentWindows.h"
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/PaneText.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

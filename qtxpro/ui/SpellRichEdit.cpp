@@ -7,7 +7,7 @@
 #include <QTextBlock>
 
 #include "platform/Spelling.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {

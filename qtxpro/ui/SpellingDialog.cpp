@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Spelling.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 

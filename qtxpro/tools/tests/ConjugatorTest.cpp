@@ -35,7 +35,7 @@
 #include "qtxpro/tools/tests/ToolsTests.h"
 #include "qtxpro/ui/DocumentEditor.h"
 #include "qtxpro/ui/MainWindow.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 #include "testing/FixtureDatabases.h"
 
 namespace parlino {

@@ -1,4 +1,4 @@
-#include "qtxpro/base/FavoritesMaintenance.h"
+#include "common/FavoritesMaintenance.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ class FavoritesMaintenance : public ::testing::Test {
   }
 
   std::filesystem::path folder_;
-  TFavoritesFiles files_;
+  TFavoriteRecordFiles files_;
 };
 
 TEST_F(FavoritesMaintenance, ListAndExportShowEachWordWithItsComment) {

@@ -1,4 +1,4 @@
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 
 #include "common/Cp1252.h"
 #include "common/Textos.h"

@@ -1,7 +1,7 @@
 // What the configuration center does with the favourite words beyond adding,
 // listing and clearing them: the list it shows, a new comment, deleting one
 // word and exporting the list as text. All of them work on the open
-// Favorites.dic of a TFavoritesFiles and reach the file at once.
+// Favorites.dic of a TFavoriteRecordFiles and reach the file at once.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "qtxpro/base/Favorites.h"
+#include "common/FavoritesFile.h"
 
 namespace parlino {
 
@@ -23,18 +23,18 @@ struct TFavoriteListItem {
 
   bool operator==(const TFavoriteListItem&) const = default;
 };
-std::vector<TFavoriteListItem> FavoriteListItems(const TFavoritesFiles& files);
+std::vector<TFavoriteListItem> FavoriteListItems(const TFavoriteRecordFiles& files);
 
 // Replaces the comment of record `index` (cut to 255 characters); an index
 // outside the file changes nothing.
-void SetFavoriteComment(TFavoritesFiles& files, std::string_view comment, int32_t index);
+void SetFavoriteComment(TFavoriteRecordFiles& files, std::string_view comment, int32_t index);
 // Removes record `index`, the later ones moving up; an index outside the
 // file changes nothing.
-void DeleteFavorite(TFavoritesFiles& files, int32_t index);
+void DeleteFavorite(TFavoriteRecordFiles& files, int32_t index);
 // Writes every record as a line "Word: <word>\t\tComment: <comment>\t\t
 // English Word" (or "Spanish Word") ending in CR LF, replacing `fileName`.
 // Texts stay in the file's own encoding. Throws std::runtime_error naming
 // the file when it cannot be written; the favourites are never changed.
-void ExportFavorites(const TFavoritesFiles& files, const std::string& fileName);
+void ExportFavorites(const TFavoriteRecordFiles& files, const std::string& fileName);
 
 }  // namespace parlino

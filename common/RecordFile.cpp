@@ -1,4 +1,4 @@
-#include "qtxpro/base/RecordFile.h"
+#include "common/RecordFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "qtxpro/base/FavoritesMaintenance.h"
+#include "common/FavoritesMaintenance.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,7 +9,7 @@
 
 namespace parlino {
 
-std::vector<TFavoriteListItem> FavoriteListItems(const TFavoritesFiles& files) {
+std::vector<TFavoriteListItem> FavoriteListItems(const TFavoriteRecordFiles& files) {
   std::vector<TFavoriteListItem> items;
   const int32_t last = files.LastFavoriteIndex();
   for (int32_t i = 0; i <= last; ++i) {
@@ -22,21 +22,21 @@ std::vector<TFavoriteListItem> FavoriteListItems(const TFavoritesFiles& files) {
   return items;
 }
 
-void SetFavoriteComment(TFavoritesFiles& files, std::string_view comment, int32_t index) {
+void SetFavoriteComment(TFavoriteRecordFiles& files, std::string_view comment, int32_t index) {
   if (index < 0 || index > files.LastFavoriteIndex()) return;
   TFavoriteRecord record = files.ReadFavorite(index);
   record.Comment = std::string(comment.substr(0, kFavoriteCommentCharacters));
   files.WriteFavorite(index, record);
 }
 
-void DeleteFavorite(TFavoritesFiles& files, int32_t index) {
+void DeleteFavorite(TFavoriteRecordFiles& files, int32_t index) {
   const int32_t last = files.LastFavoriteIndex();
   if (index < 0 || index > last) return;
   for (int32_t i = index; i < last; ++i) files.WriteFavorite(i, files.ReadFavorite(i + 1));
   files.TruncateFavorites(last);
 }
 
-void ExportFavorites(const TFavoritesFiles& files, const std::string& fileName) {
+void ExportFavorites(const TFavoriteRecordFiles& files, const std::string& fileName) {
   std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
   if (!out) throw std::runtime_error(fileName + ": " + std::strerror(errno));
   const int32_t last = files.LastFavoriteIndex();

@@ -1,4 +1,4 @@
-#include "qtxpro/ui/OptionsErrorMessageBox.h"
+#include "forms/OptionsErrorMessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
