@@ -247,14 +247,21 @@ Resultado Continuacion::TrasElVerbo() {
     e->IndicadorDeContexto2 = 1;
     e->IndicadorThenMaybeNeither2 = 0;
     if (e->PosicionVerboPrincipal == -1) e->PosicionVerboPrincipal = v;
-    // Only the plural forms make the clause plural: "is" and "was" with a
-    // singular subject stay singular, and "you are" keeps its "tú".
+    // Only the plural forms make the clause plural, and only with a third
+    // person subject: "is" and "was" stay singular, "you are" keeps its
+    // "tú", and the subjunctive "were" of "were I rich" is no plural.
     if (v >= 0 && TextoElegido(v, "be") &&
         (EsTextoDeTokenPalabra(e, v, "are") || EsTextoDeTokenPalabra(e, v, "were"))) {
-      PonerPersonaAcepcion(e, v, e->AcepcionElegida[v], 6);
-      const int32_t s = e->RanurasDeSujeto.PosicionDeSujeto[e->NivelDeSujetoActual];
-      if (s >= 0 && s < v && !TextoElegido(s, "you")) {
-        PonerNumeroAcepcion(e, s, e->AcepcionElegida[s], 2);
+      const int32_t nivel = e->NivelDeSujetoActual;
+      const uint8_t personaDelSujeto = e->RanurasDeSujeto.PersonaDeSujeto[nivel];
+      const int32_t t = ObtenerTiempoVerbalAcepcion(e, v, e->AcepcionElegida[v]) % 9;
+      const bool subjuntivo = t >= 6 && t <= 8;
+      if (!subjuntivo && (personaDelSujeto == 0 || personaDelSujeto == 3 || personaDelSujeto == 6)) {
+        PonerPersonaAcepcion(e, v, e->AcepcionElegida[v], 6);
+        const int32_t s = e->RanurasDeSujeto.PosicionDeSujeto[nivel];
+        if (s >= 0 && s < v && !TextoElegido(s, "you")) {
+          PonerNumeroAcepcion(e, s, e->AcepcionElegida[s], 2);
+        }
       }
     }
     e->PosicionComplementoDeClausula3 = -1;

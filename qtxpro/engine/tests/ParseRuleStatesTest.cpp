@@ -511,27 +511,33 @@ TEST(ClauseContinuation, ARelativeClauseWithoutItsPronounGetsQue) {
 }
 
 // A finished clause with "are" or "were": its verb and its subject are
-// plural ("the sheep are"), except "you", which keeps "tú"; "is" changes
-// nothing.
+// plural ("the sheep are"), except "you", which keeps "tú"; "is", a first
+// person subject and the subjunctive "were" ("were I rich") change nothing.
 TEST(ClauseContinuation, APluralBeMakesItsSubjectPlural) {
   struct Caso {
     const char* sujeto;
     char letra;
     const char* verbo;
+    uint8_t tiempo;
+    uint8_t personaDelSujeto;
     uint8_t numeroFinal;
     uint8_t personaFinal;
   };
   const Caso casos[] = {
-      {"sheep", 'H', "are", 2, 6},
-      {"you", 'F', "are", 1, 6},
-      {"sheep", 'H', "is", 1, 3},
+      {"sheep", 'H', "are", tiempo::kPresente, 0, 2, 6},
+      {"you", 'F', "are", tiempo::kPresente, 0, 1, 6},
+      {"sheep", 'H', "is", tiempo::kPresente, 0, 1, 3},
+      {"I", 'F', "were", tiempo::kPreterito, 1, 1, 3},
+      {"sheep", 'H', "were", 8, 0, 1, 3},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.sujeto) + " " + c.verbo);
     OracionDePrueba o;
     o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
     o.Palabra(c.sujeto, {{.Letra = c.letra, .Traduccion = "oveja", .Subcategoria = 1, .Numero = 1}});
-    o.Palabra(c.verbo, {Be(3, 1)});
+    AcepcionDePrueba be = Be(3, 1);
+    be.Tiempo = c.tiempo;
+    o.Palabra(c.verbo, {be});
     o.Palabra("white", {{.Letra = 'A', .Traduccion = "blanco"}});
     TRegGlobalIng* e = o.Estado();
     Empezar(e);
@@ -542,6 +548,7 @@ TEST(ClauseContinuation, APluralBeMakesItsSubjectPlural) {
     e->TipoDeClausula = 2;
     e->FinDeClausulaIncrustada = -1;
     e->RanurasDeSujeto.PosicionDeSujeto[0] = 1;
+    e->RanurasDeSujeto.PersonaDeSujeto[0] = c.personaDelSujeto;
     int32_t coma = 0;
     int32_t fin = 0;
     int32_t reglas = 0;
