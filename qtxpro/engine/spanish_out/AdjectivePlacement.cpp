@@ -364,17 +364,7 @@ class Colocador {
         break;
       }
     }
-    int32_t limite = h;
-    while (lugar < h && lugar < limite && LetraDe(e_, h) == 'H') {
-      const bool propio = EsNombrePropio(e_, h);
-      Concordar(h, LeerDestino(e_, h));
-      MoverPalabraDestino(e_, h, lugar + 1);
-      if (lugar + 1 < h && !propio) {
-        ++lugar;
-      } else {
-        --limite;
-      }
-    }
+    PonerNombresFinalesTras(contexto_, e_, lugar, h);
   }
 
   // After a group: a noun before it heads the next one.
