@@ -171,6 +171,7 @@ TEST(ArticleOne, OneBeforeASingularNounIsUnico) {
     EXPECT_EQ(TraducirUnicoMismo(nullptr, e, 0, letras, sentidos, articulo), c.resultado);
     EXPECT_EQ(articulo, 0);
     EXPECT_EQ(e->LetrasAsignadas[0], 'I');
+    EXPECT_EQ(e->ArticuloEnFrase, 1) << "the article is recorded for its noun phrase";
     EXPECT_EQ(e->LetrasAsignadas[1], c.letra);
     if (c.letra == 'A') {
       EXPECT_EQ(e->AcepcionElegida[1], 1);
