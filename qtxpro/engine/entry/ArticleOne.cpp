@@ -160,6 +160,9 @@ int32_t TraducirUnicoMismo(TArchivosDiccionario* contexto, TRegGlobalIng* estado
     r.Puede(p, 'I');
     if (!r.ConfirmarHallada('I')) return 5;
     e->IndicadorHaveLeft = 1;
+    // The noun phrase the article opens now has one; the that/which step
+    // asks this of a feeling noun before a clause.
+    e->ArticuloEnFrase = 1;
 
     const int32_t q = r.Cursor();
     if (!r.Puede(q, 'H') || !r.TextoHallado(q, "one")) return r.Gerundio();

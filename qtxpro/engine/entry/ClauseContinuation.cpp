@@ -7,6 +7,7 @@
 
 #include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
+#include "qtxpro/engine/english/AdjectiveUsedNounThatAdverb.h"
 #include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
@@ -26,6 +27,7 @@
 #include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
 #include "qtxpro/engine/english/QuestionTagsClockTimes.h"
+#include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/ThatClausesRelativeThatWhich.h"
@@ -166,7 +168,9 @@ struct Continuacion : PasosDeRegla {
   Resultado Coma();
   Resultado TrasLaComa();
   Resultado ContinuacionesDeLaPrincipal();
+  Resultado PredicadoTrasLaComa(bool& sigueLaClausula);
   int32_t PatronVerbal();
+  int32_t TrasElPatronVerbal();
 };
 
 // Steps 1 to 5: what comes before the comma rules.
@@ -243,12 +247,21 @@ Resultado Continuacion::TrasElVerbo() {
     e->IndicadorDeContexto2 = 1;
     e->IndicadorThenMaybeNeither2 = 0;
     if (e->PosicionVerboPrincipal == -1) e->PosicionVerboPrincipal = v;
-    if (v >= 0 && TextoElegido(v, "be")) {
-      const bool forma = EsTextoDeTokenPalabra(e, v, "were") ||
-                         EsTextoDeTokenPalabra(e, v, "are") || EsTextoDeTokenPalabra(e, v, "is") ||
-                         EsTextoDeTokenPalabra(e, v, "was");
-      if (forma && (EsTextoDeTokenPalabra(e, v, "are") || EsTextoDeTokenPalabra(e, v, "were"))) {
+    // Only the plural forms make the clause plural, and only with a third
+    // person subject: "is" and "was" stay singular, "you are" keeps its
+    // "tú", and the subjunctive "were" of "were I rich" is no plural.
+    if (v >= 0 && TextoElegido(v, "be") &&
+        (EsTextoDeTokenPalabra(e, v, "are") || EsTextoDeTokenPalabra(e, v, "were"))) {
+      const int32_t nivel = e->NivelDeSujetoActual;
+      const uint8_t personaDelSujeto = e->RanurasDeSujeto.PersonaDeSujeto[nivel];
+      const int32_t t = ObtenerTiempoVerbalAcepcion(e, v, e->AcepcionElegida[v]) % 9;
+      const bool subjuntivo = t >= 6 && t <= 8;
+      if (!subjuntivo && (personaDelSujeto == 0 || personaDelSujeto == 3 || personaDelSujeto == 6)) {
         PonerPersonaAcepcion(e, v, e->AcepcionElegida[v], 6);
+        const int32_t s = e->RanurasDeSujeto.PosicionDeSujeto[nivel];
+        if (s >= 0 && s < v && !TextoElegido(s, "you")) {
+          PonerNumeroAcepcion(e, s, e->AcepcionElegida[s], 2);
+        }
       }
     }
     e->PosicionComplementoDeClausula3 = -1;
@@ -694,7 +707,10 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
     e->IndicadorDeContexto1 = 1;
     e->IndicadorClausula6 = 1;
   }
-  // 15.3. A predicate adjective: not followed here; the clause starts anew.
+  // 15.3. A predicate adjective after the comma.
+  bool sigueLaClausula = false;
+  if (const Resultado r = PredicadoTrasLaComa(sigueLaClausula)) return r;
+  if (sigueLaClausula) return TrasElPatronVerbal();
   // 15.4. A new main clause.
   e->IndicadorClausulaCondicional = 1;
   e->ValorThenMaybeNeither3 = 0;
@@ -724,6 +740,7 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
           e->IndicadorComplementoDeClausula3 != 0) {
         return 3;
       }
+      e->SujetoDeSubordinada = 0;
       return NuevaClausula(e->TipoDeClausula <= 1 && e->IndicadorDeContexto2 == 0);
     }
     e->IndicadorReglasAlsoSelfPlease = 0;
@@ -785,6 +802,64 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
   return 3;
 }
 
+// Step 15.3: "the house is old, white and big": the adjectives after the
+// comma go on predicating the clause's subject, unless they open a noun
+// phrase or a clause of their own. `sigueLaClausula` asks for the end of
+// step 17 (the clause goes on with the words after the comma).
+Resultado Continuacion::PredicadoTrasLaComa(bool& sigueLaClausula) {
+  sigueLaClausula = false;
+  const int32_t p = Cursor();
+  const int32_t v = e->VerboDeClausula;
+  const uint8_t then = e->IndicadorThen;
+  if (v < 0 || ObtenerSubcategoriaAcepcion(e, v, e->AcepcionElegida[v]) >= 7) return std::nullopt;
+  int32_t a = 0;
+  if (!ReconocerFraseAdjetival(c, e, -1, p, a, false) || a < p) return std::nullopt;
+  const bool participio = PuedeSerCategoriaConTiempoComparado(c, e, a, 'A', tiempo::kParticipio, 0) &&
+                          ObtenerFormaVerbalAcepcion(e, a, e->AcepcionEncontrada) != 0;
+  if (!(participio || PuedeSerCategoriaConTiempoComparado(c, e, a, 'A', 0, 0)) || Puede(p, 'M')) {
+    return std::nullopt;
+  }
+  if (EsNombreDeSerieCoordinada(c, e, p, 0)) {
+    e->IndicadorThen = then;
+    sigueLaClausula = true;
+    return std::nullopt;
+  }
+  if (FraseNominalEn(p + 1)) {
+    sigueLaClausula = true;
+    return std::nullopt;
+  }
+  if (e->LetraLexica[a] != 'A' && !PuedeSerCategoriaEnSubcategoriasComunes(c, e, a, 'K')) {
+    return std::nullopt;
+  }
+  int32_t otra = 0;
+  if (Puede(a, 'C') && !ReconocerFraseAdjetival(c, e, -1, a + 1, otra, false)) return std::nullopt;
+  uint8_t primerByte = 0;
+  const bool acepta = AlsoSelfPlease(0, primerByte);
+  e->IndicadorReglasAlsoSelfPlease = 0;
+  if (acepta) {
+    // A verb group the rule accepted stays a verb group, unless its last
+    // word reads better as a participle with nothing after it.
+    const int32_t ultima = p - 2 + static_cast<int32_t>(strnlen(patron, sizeof patron));
+    uint8_t partido = 0;
+    int32_t cabeza = 0;
+    int32_t nucleo = 0;
+    const bool comoParticipio =
+        !CompararRangoAdjetivoParticipio(c, e, ultima, 0, tiempo::kParticipio) &&
+        !BuscarComplemento(c, e, partido, cabeza, nucleo, false, false, false, ultima + 1, false);
+    if (!comoParticipio) return std::nullopt;
+  }
+  int32_t salida = 0;
+  const int32_t aplicada = AplicarReglasBothEnoughOwn(c, e, v, salida);
+  if (salida == 2) return 3;
+  if (salida == 4) return 10;
+  if (aplicada != 0) {
+    e->NivelesDeClausula[e->ProfundidadDeClausula].MarcoDeClausula.Tipo = 10;
+    AbrirNivelDeClausula(c, e);
+    sigueLaClausula = true;
+  }
+  return std::nullopt;
+}
+
 // Step 17: a verb pattern at the cursor.
 int32_t Continuacion::PatronVerbal() {
   const int32_t p = Cursor();
@@ -811,6 +886,12 @@ int32_t Continuacion::PatronVerbal() {
   if (e->IndicadorAdjetivoSustantivado3 == 0 && e->ValorAdjetivoSustantivado <= 0) {
     ActivarModoDeClausula(e, 0);
   }
+  return TrasElPatronVerbal();
+}
+
+// Steps 17.3 to 17.5.
+int32_t Continuacion::TrasElPatronVerbal() {
+  const int32_t p = Cursor();
   if (e->IndicadorComplementoDeClausula3 != 0) {
     e->IndicadorComplementoDeClausula3 = 0;
     e->ModoDeClausula = 0;

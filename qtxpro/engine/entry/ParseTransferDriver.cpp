@@ -1455,6 +1455,7 @@ Paso Analisis::NeitherEither() {
   TRegGlobalIng* e = e_;
   e->ComplementoVerbal3Previo = e->IndicadorComplementoVerbal3;
   e->IndicadorComplementoVerbal3 = 0;
+  e->SujetoDeSubordinada = 0;
   guardada_ = Cursor();
   switch (r_.TraducirNeitherEitherThen(c_, e)) {
     case 1: return {E::ComparativoPosesivo, 0};

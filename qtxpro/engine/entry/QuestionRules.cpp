@@ -311,6 +311,7 @@ int32_t Pregunta::What() {
       restaurar();
       if (!ConfirmarHallada('B')) return 5;
       e->IndicadorClausulaConAdjetivo6 = 1;
+      e->SujetoDeSubordinada = 1;
       AbrirNivelDeSujeto(c, e);
       e->ModoDeClausula = e->SujetoPlural != 0 ? 2 : 1;
       AbrirNivelDeClausula(c, e);

@@ -9,6 +9,7 @@
 #include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
@@ -89,7 +90,7 @@ class Colocador {
       } else if (letra == 'C' && nucleo_ >= 0) {
         continue;
       } else if (nucleo_ < 0 && letra == 'F' &&
-                 (LetraDe(e_, p - 1) != 'H' || EsPronombreNoPosesivo(e_, p, 0))) {
+                 (LetraDe(e_, p - 1) != 'H' || EsPronombreNoPosesivo(e_, p, 1))) {
         TomarNucleo(p, LeerDestino(e_, p), true);
       } else if (CierraAntes(p)) {
         Concordar(p, lecturaNucleo_);
@@ -152,7 +153,7 @@ class Colocador {
     } else if (nucleo_ >= 0 && !nucleoPronombre_) {
       Concordar(p, lecturaNucleo_);
     }
-    if (nucleoPronombre_ && p + 1 == nucleo_ && EsPronombreNoPosesivo(e_, p, 0)) {
+    if (nucleoPronombre_ && p + 1 == nucleo_ && EsPronombreNoPosesivo(e_, p, 1)) {
       Concordar(p, lecturaNucleo_);
     }
     if (opcionB_ != 0 && ((letra == 'C' && SubcategoriaDe(e_, p) == 12) ||
@@ -175,6 +176,7 @@ class Colocador {
                            ? p
                            : -1;
     int32_t mas = -1;
+    sinArticulo_ = true;
 
     const bool propioConAdjetivo =
         LetraDe(e_, h) == 'H' && EsNombrePropio(e_, h) &&
@@ -182,6 +184,7 @@ class Colocador {
         primero == h - 1 && LetraDe(e_, h - 1) == 'A' &&
         RegistroDestino(e_, h - 1) != nullptr && RegistroDestino(e_, h - 1)->Tiempo != 20 &&
         !TerminaAcepcionEn(e_, OrigenDe(e_, h - 1), SentidoDe(e_, h - 1), "ed", 2) &&
+        !PuedeSerCategoriaConTiempoComparado(contexto_, e_, OrigenDe(e_, h - 1), 'A', 20, 0) &&
         (SubcategoriaDe(e_, h - 1) == 1 || SubcategoriaDe(e_, h - 1) == 10 ||
          SubcategoriaDe(e_, h - 1) == 11) &&
         !EsAdjetivoAnteNombresPropios(e_, h);
@@ -206,11 +209,20 @@ class Colocador {
     for (; q < h; ++q) {
       const char letra = LetraDe(e_, q);
       const int32_t sub = SubcategoriaDe(e_, q);
-      if ((letra == 'A' || letra == 'H' || (letra == 'C' && sub == 5 && tipo != 6)) &&
-          primerModificador < 0) {
+      if (letra == 'I' || InglesDe(e_, q, "the") ||
+          EsPronombreNoPosesivo(e_, q, 1)) {
+        sinArticulo_ = false;
+      }
+      if ((letra == 'K' && LetraDe(e_, q + 1) == 'H' &&
+           !IgualesSinMayusculas(TextoDe(e_->Salidas[q].TextoInsertado), "que")) ||
+          (letra == 'C' && (LetraDe(e_, q + 1) == ',' || LetraDe(e_, q + 1) == 'H'))) {
+        sinArticulo_ = false;
+      } else if ((letra == 'A' || letra == 'H' || (letra == 'C' && sub == 5 && tipo != 6)) &&
+                 primerModificador < 0) {
         primerModificador = q;
       }
       if (letra == 'A' && sub != 1 && sub != 11 && sub != 9 && sub != 10 && sub != 6) {
+        sinArticulo_ = false;
         if (InglesDe(e_, q, "more")) {
           mas = q;
         } else if (sub == 5 || sub == 8) {
@@ -281,6 +293,7 @@ class Colocador {
           }
         }
       }
+      PonerModificadoresTrasAdjetivos(q, h);
       // Noun modifiers now behind the head take "de" and their article.
       for (int32_t k = q + 1; k <= h; ++k) {
         if (LetraDe(e_, k) != 'H' || EsNombrePropio(e_, k)) continue;
@@ -325,6 +338,33 @@ class Colocador {
     FijarArticuloDeNucleo(e_, lugarDeArticulo, OrigenDe(e_, nuevoNucleo), lectura.Numero,
                           lectura.Genero);
     Cerrar(p, cierreAnticipado);
+  }
+
+  // An adjective that stays right behind the head: one not joined by a
+  // hyphen whose translation is not a prepositional phrase ("de madera").
+  bool AdjetivoJuntoAlNucleo(int32_t k) {
+    return LetraDe(e_, k) == 'A' && !EsPalabraConGuion(e_, OrigenDe(e_, k)) &&
+           !TraduccionEmpiezaConPreposicion(e_, OrigenDe(e_, k), SentidoDe(e_, k));
+  }
+
+  // The head now stands at q and its old modifiers follow it in English
+  // order; the nouns among them go behind the adjectives, the last English
+  // noun first (the old bus station door: la puerta vieja de la estación
+  // del autobús). A proper noun keeps the last place.
+  void PonerModificadoresTrasAdjetivos(int32_t q, int32_t h) {
+    int32_t lugar = q;
+    for (;;) {
+      if (lugar + 1 <= h && AdjetivoJuntoAlNucleo(lugar + 1)) {
+        lugar += 1;
+      } else if (lugar + 2 <= h &&
+                 (LetraDe(e_, lugar + 1) == 'B' || LetraDe(e_, lugar + 1) == ',') &&
+                 AdjetivoJuntoAlNucleo(lugar + 2)) {
+        lugar += 2;
+      } else {
+        break;
+      }
+    }
+    PonerNombresFinalesTras(contexto_, e_, lugar, h);
   }
 
   // After a group: a noun before it heads the next one.
@@ -405,6 +445,9 @@ class Colocador {
   TLectura lecturaNucleo_;
   TLectura ultimaNombre_;
   int32_t pendiente_ = -1;
+  // The group had no article, determiner or quantity before its modifiers;
+  // kept with the group as the rule works it out, though no later step asks.
+  bool sinArticulo_ = true;
 };
 
 }  // namespace

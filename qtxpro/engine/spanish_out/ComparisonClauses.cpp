@@ -212,18 +212,7 @@ class Comparacion {
     if (q < h && !EsNombrePropioDe(e_, h) && h != pronombre_) {
       MoverPalabraDestino(e_, h, q);
       nuevo = q;
-      int32_t f = q;
-      int32_t limite = h;
-      while (f < h && f < limite && LetraDe(e_, h) == 'H') {
-        const bool propio = EsNombrePropioDe(e_, h);
-        Concordar(h, LeerLecturaDestino(e_, h));
-        MoverPalabraDestino(e_, h, f + 1);
-        if (f + 1 < h && !propio) {
-          ++f;
-        } else {
-          --limite;
-        }
-      }
+      PonerNombresFinalesTras(contexto_, e_, q, h);
       for (int32_t j = q; j < h; ++j) {
         const TRegAcepcion* r = RegistroDestino(e_, j);
         if (EsNombrePropioDe(e_, j) || (r != nullptr && r->Tiempo == 21)) continue;

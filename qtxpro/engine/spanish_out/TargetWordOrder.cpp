@@ -10,6 +10,7 @@
 #include "qtxpro/engine/spanish_out/OrderPreparation.h"
 #include "qtxpro/engine/spanish_out/SegmentPlacement.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
+#include "qtxpro/engine/spanish_out/TargetAgreement.h"
 #include "qtxpro/engine/spanish_out/TargetClauseRules.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetOrderServicesPending.h"
@@ -187,6 +188,21 @@ void MoverPalabraDestino(TRegGlobalIng* e, int32_t desde, int32_t hasta) {
   e->OrigenDeDestino[hasta] = origen;
   e->LetrasDestino[hasta] = letra;
   e->AcepcionesDestino[hasta] = sentido;
+}
+
+void PonerNombresFinalesTras(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t lugar,
+                             int32_t fin) {
+  int32_t limite = fin;
+  while (lugar < fin && lugar < limite && LetraDe(estado, fin) == 'H') {
+    const bool propio = EsNombrePropioDe(estado, fin);
+    ConcordarConLectura(contexto, estado, fin, LeerLecturaDestino(estado, fin));
+    MoverPalabraDestino(estado, fin, lugar + 1);
+    if (lugar + 1 < fin && !propio) {
+      ++lugar;
+    } else {
+      --limite;
+    }
+  }
 }
 
 void OrdenarPalabrasDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t rerun,

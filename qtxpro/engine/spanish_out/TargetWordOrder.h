@@ -21,6 +21,13 @@ void OrdenarPalabrasDestino(TArchivosDiccionario* contexto, TRegGlobalIng* estad
 // reported through the report hook and the move is skipped.
 void MoverPalabraDestino(TRegGlobalIng* estado, int32_t desde, int32_t hasta);
 
+// The nouns that end a noun group at target word `fin` go behind target word
+// `lugar`, the last English noun first, each agreeing with its own reading;
+// a proper noun keeps the last place (bus station door: puerta, estación,
+// autobús).
+void PonerNombresFinalesTras(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t lugar,
+                             int32_t fin);
+
 // The sense is an ordinal written in figures (1st, 2nd; "more", "less").
 bool EsOrdinalEnCifrasAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 void PonerMarcaOrdinalAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,

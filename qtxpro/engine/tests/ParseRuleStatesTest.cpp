@@ -171,6 +171,7 @@ TEST(ArticleOne, OneBeforeASingularNounIsUnico) {
     EXPECT_EQ(TraducirUnicoMismo(nullptr, e, 0, letras, sentidos, articulo), c.resultado);
     EXPECT_EQ(articulo, 0);
     EXPECT_EQ(e->LetrasAsignadas[0], 'I');
+    EXPECT_EQ(e->ArticuloEnFrase, 1) << "the article is recorded for its noun phrase";
     EXPECT_EQ(e->LetrasAsignadas[1], c.letra);
     if (c.letra == 'A') {
       EXPECT_EQ(e->AcepcionElegida[1], 1);
@@ -328,6 +329,37 @@ TEST(QuestionRules, IsThereBecomesHay) {
   EXPECT_EQ(e->VerboDeClausula, 0);
 }
 
+// "Whom did you see?": "a" goes before "whom"; after "be" it is "de"
+// ("Whom is it from?" reads "de quién").
+TEST(QuestionRules, WhomTakesAOrDe) {
+  struct Caso {
+    const char* auxiliar;
+    const char* ingles;
+    const char* insertado;
+  };
+  for (const Caso& c : {Caso{"did", "do", "a"}, Caso{"is", "be", "de"}}) {
+    SCOPED_TRACE(c.auxiliar);
+    OracionDePrueba o;
+    o.Palabra("whom", {{.Letra = 'C', .Traduccion = "qui\xE9n", .Subcategoria = 5}});
+    o.Palabra(c.auxiliar, {{.Letra = 'K',
+                            .Traduccion = "hacer",
+                            .Subcategoria = 6,
+                            .Tiempo = tiempo::kPreterito,
+                            .Persona = 3,
+                            .Ingles = c.ingles}});
+    o.Palabra("you", {{.Letra = 'F', .Traduccion = "t\xFA", .Subcategoria = 1, .Persona = 2, .Numero = 1}});
+    o.Palabra("see", {{.Letra = 'K', .Traduccion = "ver", .Tiempo = tiempo::kPresente}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    e->OrdenInvertido = 1;
+    EXPECT_EQ(TraducirPreguntaQuienCual(nullptr, e), 0);
+    EXPECT_EQ(e->LetrasAsignadas[0], 'C');
+    EXPECT_EQ(e->LetrasAsignadas[1], 'K');
+    EXPECT_EQ(Insertado(e, 0), c.insertado);
+    EXPECT_EQ(o.Sentido(1, 0).Persona, 2) << "the auxiliary takes the subject's person";
+  }
+}
+
 // The verbs of wanting are present-tense main verbs.
 TEST(QuestionRules, AVerbOfWantingIsAPresentMainVerb) {
   OracionDePrueba o;
@@ -479,6 +511,54 @@ TEST(ClauseContinuation, ARelativeClauseWithoutItsPronounGetsQue) {
   EXPECT_EQ(e->PosicionRelativoOInterrogativo4, -1);
 }
 
+// A finished clause with "are" or "were": its verb and its subject are
+// plural ("the sheep are"), except "you", which keeps "tú"; "is", a first
+// person subject and the subjunctive "were" ("were I rich") change nothing.
+TEST(ClauseContinuation, APluralBeMakesItsSubjectPlural) {
+  struct Caso {
+    const char* sujeto;
+    char letra;
+    const char* verbo;
+    uint8_t tiempo;
+    uint8_t personaDelSujeto;
+    uint8_t numeroFinal;
+    uint8_t personaFinal;
+  };
+  const Caso casos[] = {
+      {"sheep", 'H', "are", tiempo::kPresente, 0, 2, 6},
+      {"you", 'F', "are", tiempo::kPresente, 0, 1, 6},
+      {"sheep", 'H', "is", tiempo::kPresente, 0, 1, 3},
+      {"I", 'F', "were", tiempo::kPreterito, 1, 1, 3},
+      {"sheep", 'H', "were", 8, 0, 1, 3},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.sujeto) + " " + c.verbo);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+    o.Palabra(c.sujeto, {{.Letra = c.letra, .Traduccion = "oveja", .Subcategoria = 1, .Numero = 1}});
+    AcepcionDePrueba be = Be(3, 1);
+    be.Tiempo = c.tiempo;
+    o.Palabra(c.verbo, {be});
+    o.Palabra("white", {{.Letra = 'A', .Traduccion = "blanco"}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    const char letras[] = {'I', c.letra, 'K'};
+    for (int32_t k = 0; k < 3; ++k) o.Confirmar(k, letras[k], 0);
+    e->PalabraActual = 3;
+    e->VerboDeClausula = 2;
+    e->TipoDeClausula = 2;
+    e->FinDeClausulaIncrustada = -1;
+    e->RanurasDeSujeto.PosicionDeSujeto[0] = 1;
+    e->RanurasDeSujeto.PersonaDeSujeto[0] = c.personaDelSujeto;
+    int32_t coma = 0;
+    int32_t fin = 0;
+    int32_t reglas = 0;
+    EXPECT_EQ(AnalizarRelativos(nullptr, e, coma, fin, reglas, 0), 0);
+    EXPECT_EQ(o.Sentido(1, 0).Numero, c.numeroFinal);
+    EXPECT_EQ(o.Sentido(2, 0).Persona, c.personaFinal);
+  }
+}
+
 // "Were I rich": "si" before the verb, the verb group committed, the clause
 // marked as a condition. A pattern that starts with "there" is left alone.
 TEST(InvertedConditionals, WereOpensACondition) {
@@ -500,6 +580,35 @@ TEST(InvertedConditionals, WereOpensACondition) {
     EXPECT_EQ(e->LetrasAsignadas[0], 'K');
     EXPECT_EQ(e->TipoDeClausula, 3);
     EXPECT_EQ(e->ValorVerboDeClausula3, 1);
+    EXPECT_EQ(e->IndicadorThen2, 1);
+  }
+  {
+    // "Should you want help": "si" before the subject, "should" says nothing.
+    OracionDePrueba o;
+    o.Palabra("should", {{.Letra = 'K',
+                          .Traduccion = "deber",
+                          .Subcategoria = 6,
+                          .Tiempo = tiempo::kCondicional,
+                          .Ingles = "should"}});
+    // "you" agrees with the plural verb forms, as the dictionary has it.
+    o.Palabra("you", {{.Letra = 'F',
+                       .Traduccion = "t\xFA",
+                       .Subcategoria = 1,
+                       .Persona = 2,
+                       .Numero = 1,
+                       .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    o.Palabra("want", {{.Letra = 'K',
+                        .Traduccion = "querer",
+                        .Subcategoria = 1,
+                        .Tiempo = tiempo::kPresente,
+                        .Numero = 2}});
+    o.Palabra("help", {{.Letra = 'H', .Traduccion = "ayuda", .Numero = 1}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    EXPECT_EQ(TraducirCondicionalInvertido(nullptr, e), 0);
+    EXPECT_EQ(Insertado(e, 1), "si");
+    EXPECT_EQ(e->PalabraActual, 1);
+    EXPECT_EQ(e->LetrasAsignadas[0], ' ');
     EXPECT_EQ(e->IndicadorThen2, 1);
   }
   {

@@ -172,6 +172,46 @@ TEST_F(OrdenDestino, AdjectivesFollowTheirNoun) {
   EXPECT_EQ(Traducir(), "Camiones y coches rojos");
 }
 
+// Noun modifiers go behind the adjectives that stay with the head, the last
+// English noun first; a proper noun before a capitalised adjective keeps its
+// order unless the adjective can be read as a past participle.
+TEST_F(OrdenDestino, NounModifiersFollowTheAdjectives) {
+  Oracion({{"the", 'I', "el"},
+           {"old", 'A', "viejo", 1},
+           {"bus", 'H', "autobús", 0, 1, 1, true},
+           {"station", 'H', "estación", 0, 2, 1, true},
+           {"door", 'H', "puerta", 0, 2}});
+  EXPECT_EQ(Traducir(), "La puerta vieja de la estación del autobús");
+
+  // A prepositional adjective ("de madera") keeps the last place, behind the
+  // noun modifiers.
+  Nueva();
+  Oracion({{"the", 'I', "el"},
+           {"wooden", 'A', "de madera", 1},
+           {"kitchen", 'H', "cocina", 0, 2, 1, true},
+           {"table", 'H', "mesa", 0, 2}});
+  EXPECT_EQ(Traducir(), "La mesa de la cocina de madera");
+
+  auto propio = [](TRegAcepcion& r) { r.Subcategoria = 4; };
+  for (const bool participio : {false, true}) {
+    SCOPED_TRACE(participio);
+    Nueva();
+    const int32_t a = o_->Palabra(
+        "Lost", participio ? std::vector<AcepcionDePrueba>{{.Letra = 'A', .Traduccion = "perdido", .Subcategoria = 1},
+                                                          {.Letra = 'A', .Traduccion = "perdido", .Subcategoria = 1, .Tiempo = 20}}
+                           : std::vector<AcepcionDePrueba>{{.Letra = 'A', .Traduccion = "perdido", .Subcategoria = 1}});
+    o_->Confirmar(a, 'A', 0);
+    const int32_t n = o_->Palabra("John", {{.Letra = 'H', .Traduccion = "John", .Subcategoria = 4,
+                                            .Genero = 1, .Numero = 1, .Ingles = "John",
+                                            .Ajustar = [&](TRegAcepcion& r) { propio(r); r.MarcaAdjunto = 1; }}});
+    o_->Confirmar(n, 'H', 0);
+    o_->Confirmar(o_->Palabra("sleeps", {{.Letra = 'K', .Traduccion = "duerme"}}), 'K', 0);
+    o_->AbrirNivel(0, 0);
+    e()->AnalisisIniciado = 1;
+    EXPECT_EQ(Traducir(), participio ? "John perdido duerme" : "El perdido John duerme");
+  }
+}
+
 TEST_F(OrdenDestino, CopulaPredicateAgrees) {
   Oracion({{"the", 'I', "el"},
            {"old", 'A', "viejo", 1},
