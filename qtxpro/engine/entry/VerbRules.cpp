@@ -304,6 +304,8 @@ class TReglasDeVerbo {
         e_->IndicadorClausula8 = 1;
         return TPaso::kAdjetivos;
       }
+      // "be" takes no complement by which a sense could be chosen, nor one after a comma.
+      comaIntentada_ = true;
       return TPaso::kSegundaPasada;
     }
     const int32_t neutro = e_->PosicionComplementoVerbal;
@@ -688,6 +690,8 @@ class TReglasDeVerbo {
     if (!segundaPasada_) {
       segundaPasada_ = true;
       complemento_ = apartado_;
+      encaja_ = false;
+      sujetoEncaja_ = false;
       e_->IndicadorComplementoDeClausula2 = 0;
       e_->PalabraActual = actual_;
       return TPaso::kEntrada;
