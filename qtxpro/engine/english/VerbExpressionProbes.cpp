@@ -294,22 +294,8 @@ bool ClausulaContinuaTrasVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* es
   }
   if (e->ModoDeClausula != 2) return true;
   const TLector l{contexto, e};
-  int32_t fin = w + 1;
-  int32_t largo = 0;
-  bool hallado = false;
-  if (l.Serie(w, 2, largo)) {
-    fin = w + largo;
-    hallado = true;
-  } else if (BuscarFinDeExpresionVerbalConComplemento(contexto, e, 2, w, w + 1, fin)) {
-    hallado = true;
-  } else {
-    int32_t p = w + 1;
-    if (BuscarFinDeComplemento(contexto, e, true, p, 2, 0)) {
-      fin = p - 1;
-      hallado = true;
-    }
-  }
-  if (hallado) return l.GrupoVerbal(fin, 3, -1, 0);
+  int32_t fin = -1;
+  if (SigueGrupo(contexto, e, w + 1, fin)) return l.GrupoVerbal(fin, 3, -1, 0);
   if (e->DentroDeSubordinada == e->SujetoSubordinado) return false;
   int32_t d = -1;
   TCabezas cabezas;
