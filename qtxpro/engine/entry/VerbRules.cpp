@@ -295,7 +295,7 @@ class TReglasDeVerbo {
     return e_->IndicadorClausulaConAdjetivo5 != 0 || e_->IndicadorReglasThatWhichEverything != 0;
   }
 
-  // --- steps 2 to 4 ---
+  // "be", a neuter subject, and the complement after the verb.
   TPaso Inicio() {
     if (TextoElegido(p_, "be")) {
       if (Predicativa() && e_->IndicadorReglasThatWhichEverything == 0 &&
@@ -326,7 +326,7 @@ class TReglasDeVerbo {
     return TPaso::kEntrada;
   }
 
-  // --- step 5 ---
+  // Adverbs before a verb reading, and how far the complement reaches.
   TPaso Entrada() {
     const int32_t v = e_->VerboDeClausula;
     char letras[kMaxLetrasDePatronDeSondeo + 1] = {};
@@ -365,7 +365,7 @@ class TReglasDeVerbo {
     complemento_.Ultima = otro.Ultima;
   }
 
-  // Step 5c and 5d.
+  // A verb that takes a "que" clause, and the relative verb without a complement.
   TPaso ExpresionQue() {
     const int32_t v = e_->VerboDeClausula;
     if (complemento_.Hay && v >= 0 &&
@@ -388,7 +388,7 @@ class TReglasDeVerbo {
     return TPaso::kSentidos;
   }
 
-  // --- step 6 ---
+  // Verbs with rules of their own: a governed gerund, "will", a gerund before "how".
   TPaso Sentidos() {
     if (l_.Forma(p_ + 1, 'K', 21) && (!complemento_.Hay || complemento_.Primera == p_ + 1) &&
         ElegirAcepcionVerbalRegida(e_, p_)) {
@@ -416,7 +416,7 @@ class TReglasDeVerbo {
     return TPaso::kEleccion;
   }
 
-  // --- step 7 ---
+  // The main choice between the transitive and the intransitive reading.
   TPaso Eleccion() {
     const int32_t anterior = e_->PosicionVerboAnterior;
     const bool f1 = e_->IndicadorComplementoDeClausula3 != 0;
@@ -625,7 +625,7 @@ class TReglasDeVerbo {
     return TPaso::kSujeto;
   }
 
-  // --- step 9 ---
+  // Whether the verb takes its subject's semantic type.
   TPaso Sujeto() {
     const int32_t sub = SubcategoriaElegida();
     int32_t fin = -1;
@@ -679,7 +679,7 @@ class TReglasDeVerbo {
     return TPaso::kSegundaPasada;
   }
 
-  // --- step 10 ---
+  // A complement set aside after a comma gets its own pass; the intransitive sense wins a tie.
   TPaso SegundaPasada() {
     if (!apartado_.Hay) return TPaso::kCierre;
     if (sujetoEncaja_) {
@@ -708,7 +708,7 @@ class TReglasDeVerbo {
     return TPaso::kCierre;
   }
 
-  // --- steps 11 to 13 ---
+  // The undo list, the re-reading of subject or object words, the complement after a comma.
   TPaso Cierre() {
     e_->PosicionReglasDeVerbo = -1;
     e_->TipoDeUltimoSujeto = TipoDeSlot(0);
@@ -849,7 +849,7 @@ class TReglasDeVerbo {
     if (ReinterpretarSujetoParaVerbo(c_, e_, p_, h, 1, clase_)) Registrar(h, e_->AcepcionEncontrada);
   }
 
-  // Step 13: after a comma, a complement that a verb with a final preposition takes.
+  // After a comma, a complement that a verb with a final preposition takes.
   bool ComplementoTrasComa() {
     if (comaIntentada_ || objeto_ != 0 || !ComaOCopulativa(p_ + 1)) return false;
     const bool intransitiva =
@@ -870,7 +870,7 @@ class TReglasDeVerbo {
     return true;
   }
 
-  // --- step 14 ---
+  // "regret" before a gerund takes its object reading.
   void Regret() {
     const int32_t v = e_->VerboDeClausula;
     if (!TextoElegido(v, "regret") || !l_.Forma(v + 1, 'K', 21)) return;
