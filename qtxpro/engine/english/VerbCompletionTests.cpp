@@ -186,15 +186,16 @@ uint8_t VerboConObjetoPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* e
 
   int32_t h = -1;
   if (l.Comun(p, 'K') && t.ComplementoConCabeza(p + 1, h)) {
+    int32_t segunda = -1;
+    int32_t primera = -1;
     const bool sigue =
-        !l.Es(h + 1, 'G') || HayComplementoTrasExpresionVerbal(contexto, e, p, p + 1) ||
+        !l.Es(h + 1, 'G') ||
+        HayComplementoTrasExpresionVerbal(contexto, e, segunda, primera, p, p + 1, 0, 0) ||
         t.Complemento(h + 2) || t.Infinitivo(h);
     if (sigue) {
-      int32_t segunda = -1;
-      int32_t primera = -1;
       const auto expresion = [&] {
         return HayClausulaTrasExpresionVerbal(contexto, e, segunda, primera, p, p + 1, 0, 0) ||
-               HayComplementoTrasExpresionVerbal(contexto, e, p, p + 1);
+               HayComplementoTrasExpresionVerbal(contexto, e, segunda, primera, p, p + 1, 0, 0);
       };
       int32_t largo = 0;
       uint8_t primeraDeSerie = 255;

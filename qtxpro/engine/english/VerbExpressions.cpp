@@ -424,6 +424,7 @@ bool RegistrarExpresionCandidata(TArchivosDiccionario* contexto, TRegGlobalIng* 
   TExpresionCandidata& x = e->ExpresionesCandidatas[++e->NumeroDeExpresiones];
   x = TExpresionCandidata();
   x.AcepcionVerbal = d.AcepcionVerbal;
+  x.PalabraDeInicio = e->ValorExpresionVerbal;
   x.PosicionDeEntrada = d.PosicionDeEntrada;
   x.PalabrasDeEntrada = ContarPalabras(d.TextoIngles, 1);
   x.RestriccionDeComplemento = Restriccion(e, d.RestriccionDeComplemento);

@@ -116,6 +116,7 @@ struct TExpresionCandidata {
   int32_t Longitud = 0;  // words the expression spans, the verb included
   TTira TextoIngles{1, 1};
   TTira TextoEspanol{1, 1};
+  int32_t PalabraDeInicio = -1;  // the verb the expression starts at
 };
 
 // The output slot of one word: what the word-order stage and the insertion
@@ -870,6 +871,13 @@ struct TRegGlobalIng {
   int32_t NumeroDeAdjetivosComodin = 0;
   TablaAcotada<int32_t, 16> CategoriasPendientes;  // words whose category is cleared at the verb
   int32_t NumeroDeCategoriasPendientes = 0;
+  // The verb-expression probes and the complement step's action: the causative rules already
+  // ran for the clause; the marked position of the clause rules and its companion (-1 none);
+  // how many objects end at FinDeObjetoRegistrado.
+  uint8_t CausativoResuelto = 0;
+  int32_t PosicionMarcadaDeClausula = -1;
+  int32_t PosicionMarcadaCompanera = -1;
+  int32_t NumeroDeObjetosRegistrados = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -54,6 +54,10 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.IndicadorVerboDeClausula6 = 0;
   e.IndicadorHaveLeft = 0;
   e.ValorDeFrase = 0;
+  e.CausativoResuelto = 0;
+  e.PosicionMarcadaDeClausula = -1;
+  e.PosicionMarcadaCompanera = -1;
+  e.NumeroDeObjetosRegistrados = 0;
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep

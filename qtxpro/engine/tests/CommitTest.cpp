@@ -136,6 +136,24 @@ TEST(Commit, WordAdjustmentsAtCommit) {
   EXPECT_STREQ(e->LetrasAsignadas.Texto(), "AAHGFH");
 }
 
+// "so that man ...": after a conjunction of subcategory 2, "that" before a noun phrase waits to
+// be read as an adjective; before a verb it stays open.
+TEST(Commit, ThatAfterASubordinatingConjunctionWaitsAsAnAdjective) {
+  for (char siguiente : {'H', 'K'}) {
+    OracionDePrueba o;
+    o.Palabra("so", {{.Letra = 'B', .Subcategoria = 2}});
+    o.Palabra("that", {{.Letra = 'B', .Subcategoria = 2}, {.Letra = 'A', .Subcategoria = 4}});
+    o.Palabra("man", {{.Letra = siguiente}});
+    o.Palabra("ran", {{.Letra = 'K', .Tiempo = 3}});
+    TRegGlobalIng* e = o.Estado();
+    EmpezarAnalisis(e);
+    ASSERT_TRUE(Confirmar(e, 'B', 0));
+    SCOPED_TRACE(siguiente);
+    EXPECT_EQ(e->LetraLexica[1], siguiente == 'H' ? 'A' : kLetraAbierta);
+    EXPECT_EQ(e->AcepcionPreseleccionada[1], siguiente == 'H' ? kAcepcionPendiente : kSinAcepcion);
+  }
+}
+
 TEST(Commit, PatternsCommitOnlyTheWordsTheSentenceHas) {
   OracionDePrueba o;
   o.Palabra("very", {{.Letra = 'C'}});

@@ -133,5 +133,59 @@ TEST(InversionTests, NegationNeedsAnAuxiliaryAfterIt) {
   EXPECT_STREQ(e->LetrasAsignadas.Texto(), "") << "nothing committed";
 }
 
+TEST(InversionTests, NorBeforeAnAuxiliaryInverts) {
+  OracionDePrueba o;
+  o.Palabra("nor", {{.Letra = 'B', .Subcategoria = 1}});
+  o.Palabra("does", {{.Letra = 'K', .Tiempo = 1, .Persona = 3, .Ingles = "do"}});
+  o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("know", {{.Letra = 'K', .Tiempo = 0}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_TRUE(EsInversionConNegacion(nullptr, e, 0));
+  EXPECT_FALSE(EsInversionConNegacion(nullptr, e, 2)) << "not a negation";
+  o.Sentido(0, 0).TextoIngles.AssignPChar("and");
+  EXPECT_FALSE(EsInversionConNegacion(nullptr, e, 0));
+}
+
+TEST(InversionTests, NeverHaveICommitsTheAdverbAndTheVerbPattern) {
+  OracionDePrueba o;
+  o.Palabra("never", {{.Letra = 'C'}});
+  o.Palabra("have", {{.Letra = 'K', .Tiempo = 1, .Persona = 1}});
+  o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("seen", {{.Letra = 'K', .Tiempo = 20}});
+  o.Palabra("it", {{.Letra = 'F', .Subcategoria = 1}});
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 0;
+  uint8_t indicador = 9;
+  ASSERT_TRUE(ColocarAdverbioDeFrecuencia(nullptr, e, indicador));
+  EXPECT_EQ(indicador, 0);
+  EXPECT_STREQ(e->LetrasAsignadas.Texto(), "CK");
+  EXPECT_EQ(e->LetraLexica[1], 'K') << "the auxiliary is fixed";
+  EXPECT_EQ(e->PalabraActual, 2);
+}
+
+// "At no time did he ...": the preposition, "no" and an abstract noun are the fronted
+// adverbial; with a concrete noun there is none.
+TEST(InversionTests, AtNoTimeIsAFrontedAdverbialOnlyWithAnAbstractNoun) {
+  for (uint8_t subcategoria : {2, 1}) {
+    OracionDePrueba o;
+    o.Palabra("at", {{.Letra = 'G', .Traduccion = "en"}});
+    o.Palabra("no", {{.Letra = 'A'}});
+    o.Palabra("time", {{.Letra = 'H', .Subcategoria = subcategoria}});
+    o.Palabra("did", {{.Letra = 'K', .Tiempo = 3, .Persona = 3, .Ingles = "do"}});
+    o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    uint8_t indicador = 9;
+    const bool abstracto = subcategoria == 2;
+    SCOPED_TRACE(abstracto ? "abstract" : "concrete");
+    EXPECT_EQ(ColocarAdverbioDeFrecuencia(nullptr, e, indicador), abstracto);
+    EXPECT_EQ(indicador, abstracto ? 1 : 0);
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), abstracto ? "G" : "");
+    if (abstracto) {
+      EXPECT_EQ(e->FinDeAdverbialAnticipado, 3);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlino

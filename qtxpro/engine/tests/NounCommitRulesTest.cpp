@@ -39,6 +39,41 @@ TEST(NounCommitRules, APartitiveNounHandsTheSubjectTypeToTheNounAfterOf) {
   }
 }
 
+TEST(NounCommitRules, ThePartitiveSubjectTakesTheTypeOfTheNounAfterOf) {
+  const struct {
+    uint8_t subcategoria;
+    uint8_t tipo;
+  } casos[] = {{2, 2}, {1, 1}, {5, 3}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    Votantes(o, "percent");
+    o.Sentido(3, 0).Subcategoria = c.subcategoria;
+    TRegGlobalIng* e = o.Estado();
+    e->PreposicionAntesDeSujeto = 1;
+    AjustarSustantivoPartitivo(nullptr, e, 3, 0, 1);
+    EXPECT_EQ(e->RanurasDeSujeto.TipoDeSujeto[0], c.tipo) << int(c.subcategoria);
+  }
+}
+
+// "... the verb that waits for its person, then "voters": a plural subject makes it plural.
+TEST(NounCommitRules, APluralNounGivesTheWaitingVerbPersonSix) {
+  for (uint8_t numero : {2, 1}) {
+    OracionDePrueba o;
+    o.Palabra("are", {{.Letra = 'K', .Persona = 3}});
+    o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+    o.Palabra("voters", {{.Letra = 'H', .Subcategoria = 5, .Numero = numero}});
+    o.Confirmar(0, 'K', 0);
+    o.Confirmar(1, 'I', 0);
+    o.Confirmar(2, 'H', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 0;
+    e->PosicionVerboDeClausula3 = 0;
+    AjustarSustantivoPartitivo(nullptr, e, 2, 0, 1);
+    EXPECT_EQ(o.Sentido(0, 0).Persona, numero == 2 ? 6 : 3) << int(numero);
+    EXPECT_EQ(e->PosicionVerboDeClausula3, -1);
+  }
+}
+
 TEST(NounCommitRules, WaitingWordsTakeTheNounsAgreement) {
   OracionDePrueba o;
   Votantes(o, "percent");

@@ -50,6 +50,103 @@ TEST(VerbRules, ObjectPronounMarksTheVerbOnce) {
   EXPECT_FALSE(MarcarPronombreObjeto(nullptr, e, 2, 1, 0, 0));
 }
 
+// "I will the house to them": "will" as a verb of bequest or of wanting; the parse has
+// committed it and stands at its complement.
+void Legado(OracionDePrueba& o, uint8_t subcategoriaDelNombre) {
+  o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("will", {{.Letra = 'K', .Traduccion = "querer", .Subcategoria = 1},
+                     {.Letra = 'K', .Traduccion = "legar", .Subcategoria = 1}});
+  o.Palabra("thing", {{.Letra = 'H', .Subcategoria = subcategoriaDelNombre}});
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  o.Estado()->VerboDeClausula = 1;
+}
+
+TEST(VerbRules, WillIsWantingBeforeAnAbstractComplementElseBequest) {
+  const struct {
+    uint8_t subcategoria;  // of the noun: 2 abstract, 1 concrete
+    const char* traduccion;
+  } casos[] = {{2, "querer"}, {1, "legar"}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    Legado(o, c.subcategoria);
+    TRegGlobalIng* e = o.Estado();
+    AplicarReglasDeVerbo(nullptr, e, 1, 255);
+    EXPECT_STREQ(o.Sentido(1, e->AcepcionElegida[1]).Traduccion.Data, c.traduccion);
+    EXPECT_EQ(e->LetraLexica[1], 'K');
+    EXPECT_EQ(e->PalabraFijada, 1);
+  }
+  OracionDePrueba o;
+  Legado(o, 2);
+  o.Sentido(1, 0).TextoIngles.AssignPChar("wish");
+  AplicarReglasDeVerbo(nullptr, o.Estado(), 1, 255);
+  EXPECT_EQ(o.Estado()->LetraLexica[1], kLetraAbierta) << "only the verb \"will\"";
+}
+
+TEST(VerbRules, RegretBeforeAGerundTakesItsObjectReading) {
+  OracionDePrueba o;
+  o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("regret", {{.Letra = 'K', .Traduccion = "lamentarse", .Subcategoria = 9},
+                       {.Letra = 'K', .Traduccion = "lamentar", .Subcategoria = 1}});
+  o.Palabra("leaving", {{.Letra = 'K', .Traduccion = "irse", .Subcategoria = 9, .Tiempo = 21}});
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 1;
+  e->IndicadorReglasAlsoSelfPlease = 1;
+  AplicarReglasDeVerbo(nullptr, e, 1, 255);
+  EXPECT_EQ(e->AcepcionElegida[1], 1);
+  EXPECT_EQ(e->ValorVerboDeClausula2, 1);
+  EXPECT_EQ(e->IndicadorReglasAlsoSelfPlease, 1) << "the tense check comes back as it was";
+}
+
+// "the cook sleeps": the subject's first reading is a thing, the verb wants a person.
+TEST(VerbRules, SubjectWordsAreReReadOnlyFromSensitivityTwo) {
+  for (uint8_t sensibilidad : {0, 1, 2}) {
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+    o.Palabra("cook", {{.Letra = 'H', .Traduccion = "cocina", .Subcategoria = 1},
+                       {.Letra = 'H', .Traduccion = "cocinero", .Subcategoria = 5, .Genero = 1}});
+    o.Palabra("sleeps", {{.Letra = 'K', .Traduccion = "dormir", .Subcategoria = 8,
+                          .Persona = 3, .Complemento = 3}});
+    o.Confirmar(0, 'I', 0);
+    o.Confirmar(1, 'H', 0);
+    o.Confirmar(2, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->Sensibilidad = sensibilidad;
+    e->VerboDeClausula = 2;
+    e->FuncionDePalabra[1] = 'S';
+    e->RanurasDeSujeto.TipoDeSujeto[0] = 1;
+    AplicarReglasDeVerbo(nullptr, e, 2, 255);
+    SCOPED_TRACE(sensibilidad);
+    if (sensibilidad < 2) {
+      EXPECT_EQ(e->AcepcionElegida[1], 0);
+      EXPECT_EQ(e->LetraLexica[1], kLetraAbierta);
+      EXPECT_EQ(e->PosicionReglasDeVerbo, -1);
+      continue;
+    }
+    EXPECT_EQ(e->AcepcionElegida[1], 1);
+    EXPECT_EQ(e->LetraLexica[1], 'H');
+    EXPECT_EQ(e->AcepcionPreseleccionada[1], 1);
+    ASSERT_EQ(e->PosicionReglasDeVerbo, 0) << "one undo entry";
+    const TRegistroDeComplemento& r = e->RegistroDeComplemento[0];
+    EXPECT_EQ(r.Posicion, 1);
+    EXPECT_EQ(r.AcepcionElegidaAnterior, 0);
+    EXPECT_EQ(r.LetraLexicaAnterior, kLetraAbierta);
+    EXPECT_EQ(r.AcepcionNueva, 1);
+    EXPECT_EQ(e->PosicionExpresionDeSujeto, 1);
+  }
+}
+
+TEST(VerbRules, AVerbOutsideTheSentenceChangesNothing) {
+  OracionDePrueba o;
+  o.Palabra("go", {{.Letra = 'K', .Subcategoria = 8}});
+  TRegGlobalIng* e = o.Estado();
+  e->PosicionReglasDeVerbo = 7;
+  for (int32_t p : {-1, 1, 121, 500}) AplicarReglasDeVerbo(nullptr, e, p, 255);
+  EXPECT_EQ(e->PosicionReglasDeVerbo, 7);
+}
+
 TEST(VerbRules, EarlierSubjectsStopAtTheRestartAndAtCoordination) {
   OracionDePrueba o;
   for (int i = 0; i < 4; ++i) o.Palabra("w", {{.Letra = 'H'}});
