@@ -98,7 +98,7 @@ class Clasificador {
     TRegGlobalIng* e = r_.e;
     TArchivosDiccionario* c = r_.c;
     const int32_t p = e->PalabraActual;
-    if (e->ConcordanciaDePredicado == 0 && !r_.Puede(p, 'L')) {
+    if (e->IndicadorDePasada2 == 0 && !r_.Puede(p, 'L')) {
       int32_t fin = 0;
       if (!(e->LetraLexica[p] == 'A' && ReconocerFraseAdjetival(c, e, 0, p, fin, false))) {
         AbrirNivelDeClausula(c, e);
@@ -146,7 +146,7 @@ class Clasificador {
       }
       if (e->ClaseDeClausula == 1 || e->ClaseDeClausula == 3) return Responder(4);
       if (m_.SubcategoriaAlta) {
-        if (e->ConcordanciaDePredicado == 0) {
+        if (e->IndicadorDePasada2 == 0) {
           e->NuevoNivelDeSujeto = 1;
           AbrirNivelDeSujeto(c, e);
           e->InicioDeSujeto = e->PalabraActual;
@@ -182,7 +182,7 @@ class Clasificador {
 
   TSaltoDeClasificador PasoX() const {
     const TRegGlobalIng* e = r_.e;
-    if (e->PalabraActual > inicio_ && e->ContadorDeSerie < 1 && e->ConcordanciaDePredicado == 0) {
+    if (e->PalabraActual > inicio_ && e->ContadorDeSerie < 1 && e->IndicadorDePasada2 == 0) {
       return Responder(21);
     }
     return IrA(S::Final);

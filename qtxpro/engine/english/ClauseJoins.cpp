@@ -125,7 +125,7 @@ int32_t TUnion::CierreDeConcordancia(bool sigueSujeto) {
       e_->NumeroDeSujetoFijo = 1;
       if (e_->ModoDeClausulaDeNivel == 0) e_->NumeroDeClausula = 2;
     } else if (e_->ModoDeClausulaActivo == 0 && e_->ComplementoPendiente == 0 &&
-               e_->SujetoEsperado == 0 && e_->VerboPorDelante == 0 && e_->NumeroDeSujeto == 1) {
+               e_->SujetoEsperado == 0 && e_->DentroDeSubordinada == 0 && e_->NumeroDeSujeto == 1) {
       e_->NumeroDeSujeto = 2;
     }
     if (c > 0 && l_.PrimerTexto(c - 1, "or")) {
@@ -188,7 +188,7 @@ int32_t TUnion::Segunda() {
       }
       e_->FuenteDeGenero = -1;
       e_->FuenteDeGenero2 = -1;
-      if (e_->VerboPorDelante != 0 && e_->ParticipioPendiente == 0 && !Causativa(c, segunda)) {
+      if (e_->DentroDeSubordinada != 0 && e_->ParticipioPendiente == 0 && !Causativa(c, segunda)) {
         ResolverUnionesDeClausulas(c_, e_, 0);
         PonerMarcaDeEnlaceAcepcion(e_, segunda - 1, Elegida(segunda - 1), 1);
         Reiniciar();
@@ -236,7 +236,7 @@ int32_t TUnion::Segunda() {
     }
   }
   // 8. An elliptical auxiliary: "and so does she".
-  if (e_->VerboPorDelante != 0) {
+  if (e_->DentroDeSubordinada != 0) {
     if (l_.Es(c, 'C') && (l_.Texto(c, "so") || l_.Texto(c, "neither"))) {
       e_->LetraPendiente = 'C';
       e_->AcepcionPendiente = e_->AcepcionEncontrada;

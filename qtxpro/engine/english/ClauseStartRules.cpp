@@ -324,9 +324,9 @@ TImperativo::TFallo TImperativo::Lecturas(int32_t w, int32_t& hecho) {
   }
   // p. A verb taking a clause: "Say he came".
   {
-    const uint8_t subordinada = e_->VerboPorDelante;
+    const uint8_t subordinada = e_->DentroDeSubordinada;
     const uint8_t delante = e_->SujetoTrasVerbo;
-    e_->VerboPorDelante = 0;
+    e_->DentroDeSubordinada = 0;
     e_->SujetoTrasVerbo = 0;
     bool decidido = false;
     bool acepta = false;
@@ -338,7 +338,7 @@ TImperativo::TFallo TImperativo::Lecturas(int32_t w, int32_t& hecho) {
       int32_t cabeza = -1;
       if (Sujeto(v + 1) && ReconocerClausulaConSujeto(l_.c, e_, numero, v + 1, fin1, 0, 0) != 0 &&
           BuscarComplemento(l_.c, e_, partido, lista, cabeza, false, false, false, v + 1, false)) {
-        e_->VerboPorDelante = subordinada;
+        e_->DentroDeSubordinada = subordinada;
         e_->SujetoTrasVerbo = delante;
         e_->ValorExpresionesCandidatas = BuscarExpresionVerbal(l_.c, e_, v, cabeza + 1);
         if (e_->ValorExpresionesCandidatas <= 0) return TFallo::kRechaza;
@@ -348,7 +348,7 @@ TImperativo::TFallo TImperativo::Lecturas(int32_t w, int32_t& hecho) {
         acepta = decidido;
       }
     }
-    e_->VerboPorDelante = subordinada;
+    e_->DentroDeSubordinada = subordinada;
     e_->SujetoTrasVerbo = delante;
     if (decidido) return acepta ? TFallo::kAcepta : TFallo::kRechaza;
   }

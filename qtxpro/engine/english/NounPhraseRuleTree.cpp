@@ -141,7 +141,7 @@ int32_t TArbol::ConfirmarFrase() {
     if (!Confirmar(ctx_, e_, 'H', pendiente)) return 6;
     if (p == f_.Nucleo) {
       if (MarcoActual(e_).Tipo == kClausulaPosesiva) AbrirNivelDeClausula(ctx_, e_);
-      if (e_->VerboPorDelante != 0 && f_.Causativo != 0) {
+      if (e_->DentroDeSubordinada != 0 && f_.Causativo != 0) {
         for (int32_t w = e_->VerboDeClausula + 1; w <= f_.Nucleo; ++w) {
           if (w >= 0 && e_->FuncionDePalabra[w] == 'P') e_->FuncionDePalabra[w] = 'S';
         }

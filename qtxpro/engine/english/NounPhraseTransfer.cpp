@@ -158,7 +158,7 @@ void TTransferencia::ValoresDelNucleo(int32_t c) {
     esperado_ = e_->SujetoEsperado;
     e_->SujetoEsperado = 0;
     if (e_->ReferenciaDeConcordancia >= 0) e_->ReferenciaDeConcordancia -= 20;
-    if (e_->VerboPorDelante == 0) {
+    if (e_->DentroDeSubordinada == 0) {
       for (int32_t w = c - 1; w >= c - 4 && w >= 0; --w) {
         if (PuedeSerCategoriaEnRango(ctx_, e_, w, 'A', 2, 8)) {
           e_->AdjetivoAnteNombre = 1;

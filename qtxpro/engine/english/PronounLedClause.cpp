@@ -504,7 +504,7 @@ TSaltoDeClasificador Pronombre::Inicial() {
 TSaltoDeClasificador Pronombre::DeterminanteONucleo() {
   const int32_t p = e_->PalabraActual;
   const int32_t k = m_.Subcategoria;
-  e_->ConcordanciaDePredicado = 0;
+  e_->IndicadorDePasada2 = 0;
 
   // "both" makes the agreement plural before anything else is decided.
   if ((r_.Puede(p, 'A') && r_.TextoHallado(p, "both")) ||
@@ -757,7 +757,7 @@ TSaltoDeClasificador Pronombre::PasoV(int32_t p) {
   int32_t fin = 0;
   if (r_.Puede(p, 'A')) {
     const int32_t adjetivo = e_->AcepcionEncontrada;
-    if (e_->ConcordanciaDePredicado == 0 && !r_.Puede(p + 1, 'G') &&
+    if (e_->IndicadorDePasada2 == 0 && !r_.Puede(p + 1, 'G') &&
         Frase(p + 1, p + 1, fin, 1, ObtenerNumeroDeCuantificador(c_, e_, p, adjetivo))) {
       char patron[kMaxLetrasDePatronDeSondeo + 2] = {};
       uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 2] = {};

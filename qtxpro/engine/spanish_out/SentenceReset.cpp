@@ -128,7 +128,7 @@ void ReiniciarCamposDeReglas(TRegGlobalIng& e) {
         &e.IndicadorOr, &e.NumeroDeSujetoFijo, &e.RespuestaDeInversion, &e.RepetirUnion,
         &e.MarcaDeGrupoDeReglas, &e.TipoDeGrupoVerbal, &e.SujetoDeClausula, &e.SujetoPendiente,
         &e.SujetoTrasVerbo, &e.VerboFinito, &e.PersonaDelVerbo, &e.ClausulaEsperada,
-        &e.SujetoRelativo, &e.ClaseDeComplementoMarcada, &e.MarcaHelp, &e.VerboPorDelante,
+        &e.SujetoRelativo, &e.ClaseDeComplementoMarcada, &e.MarcaHelp,
         &e.SujetoEsperado, &e.ComplementoPendiente, &e.ClausulaModal, &e.ConstruccionDeGrado,
         &e.ClausulaDeAdjetivo, &e.SujetoVisto, &e.IndicadorDeMedida, &e.ObjetoEInfinitivo,
         &e.ObjetoEInfinitivoHecho, &e.PredicadoTrasFrase, &e.PatronVerbalTrasFrase,
