@@ -930,7 +930,7 @@ class TDespachador {
       if (!ElegidaEs(v2, "do") && (Es(verbo, 'H') || Es(verbo, 'A'))) return TPaso::I;
       int32_t fin = -1;
       if (largoSerie_ < 2 && !GrupoVerbal(verbo, 3) &&
-          (ReconocerFraseNominal(ctx_, e_, w, 0, fin, 0, 0) ||
+          (ReconocerFraseNominal(ctx_, e_, w, w, fin, 0, 0) ||
            ReconocerFraseAdjetival(ctx_, e_, 0, w, fin, false))) {
         e_->MarcaDeClausulaA = 2;
         e_->MarcaDeClausulaB = 2;

@@ -430,7 +430,7 @@ int32_t DecidirThatDemostrativo(TArchivosDiccionario* contexto, TRegGlobalIng* e
     return 0;
   }
   int32_t finDeFrase = -1;
-  if (!ReconocerFraseNominal(contexto, estado, c + 2, 0, finDeFrase, 0, 0)) return 0;
+  if (!ReconocerFraseNominal(contexto, estado, c + 2, c + 2, finDeFrase, 0, 0)) return 0;
 
   // An adverb run from "that" that ends at a verb heading a verb group: the
   // noun phrase is the subject of a clause that "that" opens.

@@ -412,6 +412,89 @@ TEST(PronounLedClause, JoinsBeyondTheTableAreDropped) {
   EXPECT_EQ(e->LetrasAsignadas[1], 'F');
 }
 
+// "nothing", "nobody" or "none" after the clause verb gives the verb person
+// mode 1, unless the verb is the negated one.
+TEST(PronounLedClause, NothingNobodyNoneMarkTheVerbsPersonMode) {
+  const struct {
+    const char* pronombre;
+    int32_t negacion;
+    uint8_t modo;
+  } casos[] = {{"nothing", -1, 1}, {"nobody", -1, 1}, {"none", -1, 1},
+               {"nothing", 0, 0},  {"something", -1, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.pronombre) + " " + std::to_string(c.negacion));
+    OracionDePrueba o;
+    o.Palabra("see", {{.Letra = 'K', .Traduccion = "ver", .Subcategoria = 1, .Tiempo = 1}});
+    o.Palabra(c.pronombre, {{.Letra = 'F', .Traduccion = "nada", .Subcategoria = 7, .Numero = 1}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    o.Confirmar(0, 'K', 0);
+    e->PalabraActual = 1;
+    e->VerboDeClausula = 0;
+    e->PosicionDeNegacion = c.negacion;
+    Guion g;
+    SustitucionDeLlamadasDelClasificador s(g.Llamadas());
+    Clasificar(e, 0);
+    EXPECT_EQ(e->LetrasAsignadas[1], 'F');
+    EXPECT_EQ(o.Sentido(0, 0).ModoDePersona, c.modo);
+  }
+}
+
+// A clause that still waits for its subject or verb (clause kind 1 or 3),
+// after its pronoun: a comma or "and" re-enters the construction rules with
+// flag 1; "that" + subject goes to the that/which rules, whose codes outside
+// their table answer 4; a preposition that starts no to-infinitive answers 4.
+TEST(PronounLedClause, AClauseWaitingForItsVerbAfterThePronoun) {
+  const struct {
+    AcepcionDePrueba siguiente;
+    const char* texto;
+    std::vector<int32_t> thatWhich;
+    int32_t resultado;
+    const char* llamada;
+  } casos[] = {
+      {{.Letra = ',', .Ingles = ","}, ",", {}, -1, "construccion 1"},
+      {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}, "and", {}, -1, "construccion 1"},
+      {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}, "that", {0}, 4, "thatWhich"},
+      {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}, "that", {17}, 4, "thatWhich"},
+      {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}, "that", {5}, 9, "thatWhich"},
+      {{.Letra = 'G', .Traduccion = "en"}, "in", {}, 4, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.texto) + " " + c.llamada);
+    OracionDePrueba o;
+    o.Palabra("see", {{.Letra = 'K', .Traduccion = "ver", .Subcategoria = 1, .Tiempo = 1}});
+    o.Palabra("something", {{.Letra = 'F', .Traduccion = "algo", .Subcategoria = 7, .Numero = 1}});
+    o.Palabra(c.texto, {c.siguiente});
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 1, .Persona = 3,
+                      .Numero = 1}});
+    o.Palabra("comes", {{.Letra = 'K', .Traduccion = "viene", .Tiempo = 1, .Persona = 3,
+                         .Numero = 1}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    o.Confirmar(0, 'K', 0);
+    e->PalabraActual = 1;
+    e->VerboDeClausula = 0;
+    e->ClaseDeClausula = 1;
+    e->ModoDeClausula = 1;
+    Guion g;
+    g.thatWhich = c.thatWhich;
+    SustitucionDeLlamadasDelClasificador s(g.Llamadas());
+    const int32_t r = Clasificar(e, 0);
+    EXPECT_EQ(e->LetrasAsignadas[1], 'F');
+    if (c.resultado >= 0) {
+      EXPECT_EQ(r, c.resultado);
+      EXPECT_EQ(e->ModoDeClausula, 0);
+    }
+    bool llamada = std::string(c.llamada).empty();
+    for (const std::string& l : g.llamadas) llamada = llamada || l == c.llamada;
+    EXPECT_TRUE(llamada);
+    if (std::string(c.llamada) == "thatWhich") {
+      EXPECT_EQ(e->ClaseDeClausula, 0);
+      EXPECT_EQ(e->ClausulaSubjuntiva, 0);
+    }
+  }
+}
+
 // A clause-opening "What" waits as a pronoun, or as an adverb before an
 // adverb or a preposition ("What about ...").
 TEST(MarcarWhatInicial, PendingPronounOrAdverb) {

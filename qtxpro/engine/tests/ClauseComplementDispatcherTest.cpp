@@ -99,5 +99,122 @@ TEST(ClauseComplementDispatcher, EverythingThatIsWrittenTodoLoQue) {
   }
 }
 
+
+// "the house was sold" reads "se vendió la casa": "be" gives way to the
+// participle, which takes its person, the preterite and the subject's gender.
+TEST(ClauseComplementDispatcher, PassiveBeGivesWayToThePronominalVerb) {
+  OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I', .Traduccion = "la"}});
+  o.Palabra("house", {{.Letra = 'H', .Traduccion = "casa", .Genero = 2}});
+  o.Palabra("was",
+            {{.Letra = 'K', .Traduccion = "fue", .Tiempo = tiempo::kPreterito, .Persona = 3,
+              .Ingles = "be"}},
+            'K', kAcepcionPendiente);
+  // "sold" is a participle and a preterite; the participle alone is no
+  // finite reading here.
+  o.Palabra("sold",
+            {{.Letra = 'K', .Traduccion = "vendido", .Tiempo = tiempo::kParticipio},
+             {.Letra = 'K', .Traduccion = "vendi\xf3", .Tiempo = tiempo::kPreterito}},
+            'K', kAcepcionPendiente);
+  o.Palabra(".", {{.Letra = 'N', .Ingles = "."}});
+  o.Confirmar(0, 'I', 0);
+  o.Confirmar(1, 'H', 0);
+  o.Confirmar(2, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 2;
+  e->PosicionVerboAnterior = -1;
+  e->RanurasDeSujeto.GeneroDeSujeto[0] = 2;
+  e->PosicionAuxiliarDeRelativo = 2;
+  EXPECT_EQ(IniciarClasificacionDeComplemento(nullptr, e, 1), kComplementoTerminado);
+  EXPECT_NE(e->LetrasAsignadas[2], 'K') << "\"be\" is cleared";
+  EXPECT_EQ(e->LetrasAsignadas[3], 'K');
+  EXPECT_EQ(e->VerboDeClausula, 3);
+  EXPECT_EQ(e->AcepcionElegida[3], 1);
+  const TRegAcepcion& r = o.Sentido(3, 1);
+  EXPECT_EQ(r.Persona, 3);
+  EXPECT_EQ(r.Tiempo, tiempo::kPreterito);
+  EXPECT_EQ(r.Genero, 2);
+  EXPECT_EQ(e->Salidas[3].ClaseDeInsercion, 1);
+  EXPECT_STREQ(e->Salidas[3].TextoInsertado.Data, "se");
+  EXPECT_EQ(e->PosicionAuxiliarDeRelativo, -1);
+}
+
+// "he talks like a man thinks": "like" after the caller's verb pattern,
+// followed by a noun phrase and its verb, is a preposition, and the step
+// answers 0 before it commits anything; "like" ending the sentence is left
+// to the rest of the step.
+TEST(ClauseComplementDispatcher, LikeAndANounPhraseAfterThePatternCommitsNothing) {
+  for (const bool frase : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l"}});
+    o.Palabra("talks", {{.Letra = 'K', .Traduccion = "habla", .Tiempo = tiempo::kPresente}});
+    o.Palabra("like", {{.Letra = 'G', .Traduccion = "como"}, {.Letra = 'K', .Traduccion = "gustar"}});
+    if (frase) {
+      o.Palabra("a", {{.Letra = 'I', .Traduccion = "un"}});
+      o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Numero = 1}});
+      o.Palabra("thinks", {{.Letra = 'K', .Traduccion = "piensa", .Tiempo = tiempo::kPresente,
+                            .Persona = 3, .Numero = 1}});
+    }
+    o.Palabra(".", {{.Letra = 'N', .Ingles = "."}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    e->LetraPendiente = 'F';
+    e->AcepcionPendiente = 0;
+    e->VerboDeClausula = -1;
+    e->PosicionVerboAnterior = -1;
+    char letras[11] = "K";
+    uint8_t acepciones[11] = {};
+    const int32_t r = ClasificarComplementoDeClausula(nullptr, e, letras, acepciones, 0, 0, 7);
+    if (frase) {
+      EXPECT_EQ(r, kComplementoNinguno);
+      EXPECT_EQ(e->LetrasAsignadas[0], '\0') << "nothing committed";
+      EXPECT_EQ(e->LetrasAsignadas[1], '\0');
+      EXPECT_EQ(e->LetraLexica[2], 'G');
+      EXPECT_EQ(e->AcepcionPreseleccionada[2], kAcepcionPendiente);
+    } else {
+      EXPECT_NE(r, kComplementoNinguno);
+      EXPECT_EQ(e->LetrasAsignadas[1], 'K') << "the pattern is committed";
+    }
+  }
+}
+
+// "if you have any money": inside a subordinate clause whose verb has person
+// mode 1, "any" after the verb becomes "ningún" and the mood is left to
+// decide; outside one, or with another person mode, nothing changes.
+TEST(ClauseComplementDispatcher, AnyAfterTheVerbOfASubordinateClause) {
+  const struct {
+    uint8_t subordinada;
+    uint8_t modoDePersona;
+    const char* traduccion;
+    uint8_t decidir;
+  } casos[] = {{1, 1, "ning\xfan", 1}, {0, 1, "alg\xfan", 0}, {1, 0, "alg\xfan", 0}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("if", {{.Letra = 'B', .Traduccion = "si"}});
+    o.Palabra("you", {{.Letra = 'F', .Traduccion = "t\xfa"}});
+    o.Palabra("have", {{.Letra = 'K', .Traduccion = "tienes", .Tiempo = tiempo::kPresente,
+                        .Ajustar = [&](TRegAcepcion& r) { r.ModoDePersona = c.modoDePersona; }}});
+    o.Palabra("any", {{.Letra = 'A', .Traduccion = "alg\xfan"}});
+    o.Palabra("money", {{.Letra = 'H', .Traduccion = "dinero"}});
+    o.Palabra(".", {{.Letra = 'N', .Ingles = "."}});
+    o.Confirmar(0, 'B', 0);
+    o.Confirmar(1, 'F', 0);
+    o.Confirmar(2, 'K', 0);
+    o.Confirmar(3, 'A', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->LetraPendiente = 'H';
+    e->AcepcionPendiente = 0;
+    e->VerboDeClausula = 2;
+    e->PosicionVerboAnterior = -1;
+    e->DentroDeSubordinada = c.subordinada;
+    char letras[11] = {};
+    uint8_t acepciones[11] = {};
+    ClasificarComplementoDeClausula(nullptr, e, letras, acepciones, 0, 0, 7);
+    EXPECT_EQ(std::string(o.Sentido(3, 0).Traduccion.Data), c.traduccion)
+        << int(c.subordinada) << int(c.modoDePersona);
+    EXPECT_EQ(e->DecidirSubjuntivo, c.decidir);
+  }
+}
+
 }  // namespace
 }  // namespace parlino

@@ -507,5 +507,53 @@ TEST(SenseTests, OutputTextLengthOfASlot) {
   EXPECT_EQ(ObtenerLongitudTextoDeSalida(e, 121), 0);
 }
 
+
+// "..., and that ...": after the main verb a "that" before a noun phrase
+// opens a clause, and the word before it is committed as the conjunction
+// that joins it; without the conjunction "that" nothing is decided.
+TEST(SenseTests, ThatAfterTheMainVerbOpensAClause) {
+  const struct {
+    const char* that;
+    int32_t estadoDeVerbo;
+    int32_t resultado;
+    char letra;
+  } casos[] = {{"that", 3, 2, 'B'}, {"that", 2, 2, 'B'}, {"this", 3, 0, '\0'}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
+    o.Palabra(c.that, {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2},
+                       {.Letra = 'A', .Traduccion = "ese", .Subcategoria = 2}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+    o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Numero = 1}});
+    o.Palabra("came", {{.Letra = 'K', .Traduccion = "vino", .Tiempo = tiempo::kPreterito}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    e->EstadoDeVerbo = c.estadoDeVerbo;
+    EXPECT_EQ(DecidirThatDemostrativo(nullptr, e), c.resultado) << c.that << c.estadoDeVerbo;
+    EXPECT_EQ(e->LetrasAsignadas[0], c.letra) << c.that << c.estadoDeVerbo;
+    EXPECT_EQ(e->PalabraActual, c.resultado == 2 ? 1 : 0);
+  }
+}
+
+// Before the main verb, "that" + noun phrase with no clause after it stays a
+// determiner: the pronoun reading tried for the test leaves no trace.
+TEST(SenseTests, ThatBeforeTheMainVerbWithoutAClauseIsLeftOpen) {
+  OracionDePrueba o;
+  o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
+  o.Palabra("that", {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2},
+                     {.Letra = 'F', .Traduccion = "eso", .Subcategoria = 4},
+                     {.Letra = 'A', .Traduccion = "ese", .Subcategoria = 2}});
+  o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Numero = 1}});
+  o.Palabra(".", {{.Letra = 'N', .Ingles = "."}});
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 0;
+  const uint8_t antes = e->AcepcionPreseleccionada[1];
+  EXPECT_EQ(DecidirThatDemostrativo(nullptr, e), 0);
+  EXPECT_EQ(e->LetraLexica[1], kLetraAbierta);
+  EXPECT_EQ(e->AcepcionPreseleccionada[1], antes);
+  EXPECT_EQ(e->LetrasAsignadas[0], '\0');
+  EXPECT_EQ(e->ThatIntroduceClausula, 0);
+}
+
 }  // namespace
 }  // namespace parlino
