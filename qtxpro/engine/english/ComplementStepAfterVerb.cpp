@@ -154,6 +154,7 @@ TEtapa TPaso::PorCondicional(int32_t codigo, bool v23, TEtapa seguir) {
 }
 
 TEtapa TPaso::V0() {
+  e_->PersonaCausativa = 0;
   const int32_t v = e_->VerboDeClausula;
   if (v >= 0) {
     e_->TipoDeInfinitivo = ObtenerTipoPluralAcepcion(e_, v, e_->AcepcionElegida[v]);
