@@ -12,6 +12,7 @@
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
+#include "qtxpro/engine/english/ComplementStep.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/ConsequentConditionalClause.h"
 #include "qtxpro/engine/english/ConstructionDispatcher.h"
@@ -43,7 +44,6 @@
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/DegreeWordsSoSuchToo.h"
-#include "qtxpro/engine/spanish_out/DerivedSensesAddedRules.h"
 #include "qtxpro/engine/spanish_out/HaveLeftRunsWordsVerb.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/ThatClauseClosingRules.h"
@@ -703,14 +703,7 @@ int32_t TPaso::TrasLaPalabra() {
   }
   p = W();
   // "working harder": a comparative or superlative after the verb reads as an adverb.
-  if (!Es(p, 'C') && Es(p, 'A')) {
-    const uint8_t f = Hallada();
-    if (ObtenerTiempoVerbalAcepcion(e, p, f) != tiempo::kParticipio &&
-        (ObtenerMarcaEspecialAcepcion(e, p, f) > 0 ||
-         (TerminaAcepcionEn(e, p, f, "er", 2) && ObtenerLargoAcepcion(e, p, f) > 3) ||
-         TerminaAcepcionEn(e, p, f, "est", 3)))
-      AgregarLecturaAdverbio(e, f);
-  }
+  if (!Es(p, 'C') && Es(p, 'A')) AgregarLecturaDeComparativo(e, p, Hallada());
   const bool copulativa = e->VerboCopulativo == e->VerboDeClausula;
   if (!copulativa) {
     const int32_t r = PorSoSuch(TraducirSoSuchThat(c_, e, p, 1));

@@ -9,6 +9,7 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "testing/engine/CommittedWords.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -40,11 +41,6 @@ AcepcionDePrueba Ing(const char* ingles, const char* es, uint8_t t = tiempo::kGe
 AcepcionDePrueba Pronombre(const char* es, uint8_t sub = 1) {
   return {.Letra = 'F', .Traduccion = es, .Subcategoria = sub};
 }
-std::string Traduccion(TRegGlobalIng* e, int32_t p, int32_t s) {
-  TTira t(100, 1);
-  ObtenerTextoTraduccionAcepcion(e, p, s, t);
-  return t.Data == nullptr ? "" : t.Data;
-}
 std::string Antes(TRegGlobalIng* e, int32_t p) {
   const TTira& t = e->Salidas[p].TextoInsertado;
   return t.Data == nullptr ? "" : t.Data;
@@ -55,7 +51,7 @@ int32_t TiempoElegido(TRegGlobalIng* e, int32_t p) {
 // Commits the words before `hasta` with their first sense and letter, the last verb as the
 // clause verb; the -ing word at `hasta` becomes the current word.
 void ConfirmarHasta(OracionDePrueba& o, int32_t hasta, const char* letras) {
-  for (int32_t i = 0; i < hasta; ++i) o.Confirmar(i, letras[i], 0);
+  prueba::ConfirmarPrimeras(o, std::string(letras, static_cast<std::size_t>(hasta)));
   TRegGlobalIng* e = o.Estado();
   for (int32_t i = hasta - 1; i >= 0; --i) {
     if (letras[i] == 'K') {
@@ -81,8 +77,8 @@ TEST(GerundStep, GetBeforeAnIngWord) {
     const uint8_t fijada = objeto ? 0 : 1;
     EXPECT_EQ(e->PalabraFijada, got);
     EXPECT_EQ(e->AcepcionElegida[got], fijada);
-    EXPECT_EQ(Traduccion(e, got, fijada), objeto ? "poner a" : "ponerse a");
-    EXPECT_EQ(Traduccion(e, got, 1 - fijada), objeto ? "ponerse" : "poner");
+    EXPECT_EQ(prueba::TraduccionDeAcepcion(e, got, fijada), objeto ? "poner a" : "ponerse a");
+    EXPECT_EQ(prueba::TraduccionDeAcepcion(e, got, 1 - fijada), objeto ? "ponerse" : "poner");
   }
 }
 
@@ -202,7 +198,7 @@ TEST(GerundStep, ThatAfterAVerbOfSaying) {
   TRegGlobalIng* e = o.Estado();
   EXPECT_EQ(TraducirComplementoVerbal(nullptr, e), 3);
   EXPECT_EQ(e->LetrasAsignadas[1], 'B');
-  EXPECT_EQ(Traduccion(e, 1, e->AcepcionElegida[1]), "que");
+  EXPECT_EQ(prueba::TraduccionDeAcepcion(e, 1, e->AcepcionElegida[1]), "que");
   EXPECT_EQ(e->NuevoNivelDeSujeto, 1);
 }
 
