@@ -23,6 +23,10 @@ int32_t TraducirComplementoInfinitivo(TArchivosDiccionario* contexto, TRegGlobal
 void TraducirTo(TRegGlobalIng* estado, int32_t palabra, int32_t tipo, bool negado,
                 uint8_t encontrada);
 
+// A comparative or superlative after a verb ("working harder") also reads as an adverb; a
+// three-letter "-er" word ("her") does not.
+void AgregarLecturaDeComparativo(TRegGlobalIng* estado, int32_t palabra, uint8_t acepcion);
+
 namespace complemento {
 
 enum class TEtapa { kP, kP4, kP7, kQ, kX, kB, kI, kI3, kI14, kIC, kV0, kV1, kV20, kFin };

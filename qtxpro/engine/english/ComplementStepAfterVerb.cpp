@@ -43,7 +43,17 @@
 #include "qtxpro/engine/spanish_out/ThatClauseClosingRules.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
-namespace parlino::complemento {
+namespace parlino {
+
+void AgregarLecturaDeComparativo(TRegGlobalIng* e, int32_t w, uint8_t f) {
+  if (ObtenerTiempoVerbalAcepcion(e, w, f) != tiempo::kParticipio &&
+      (ObtenerMarcaEspecialAcepcion(e, w, f) > 0 ||
+       (TerminaAcepcionEn(e, w, f, "er", 2) && ObtenerLargoAcepcion(e, w, f) > 3) ||
+       TerminaAcepcionEn(e, w, f, "est", 3)))
+    AgregarLecturaAdverbio(e, f);
+}
+
+namespace complemento {
 namespace {
 
 // The current level's subject slot as a clause with no subject yet leaves it: third person.
@@ -154,6 +164,7 @@ TEtapa TPaso::PorCondicional(int32_t codigo, bool v23, TEtapa seguir) {
 }
 
 TEtapa TPaso::V0() {
+  e_->PersonaCausativa = 0;
   const int32_t v = e_->VerboDeClausula;
   if (v >= 0) {
     e_->TipoDeInfinitivo = ObtenerTipoPluralAcepcion(e_, v, e_->AcepcionElegida[v]);
@@ -200,14 +211,7 @@ TEtapa TPaso::V1() {
 
   // "working harder": a comparative or superlative after the verb reads as an adverb.
   const int32_t w = W();
-  if (!Es(w, 'C') && Es(w, 'A')) {
-    const uint8_t f = Hallada();
-    if (ObtenerTiempoVerbalAcepcion(e, w, f) != tiempo::kParticipio &&
-        (ObtenerMarcaEspecialAcepcion(e, w, f) > 0 ||
-         (TerminaAcepcionEn(e, w, f, "er", 2) && ObtenerLargoAcepcion(e, w, f) > 3) ||
-         TerminaAcepcionEn(e, w, f, "est", 3)))
-      AgregarLecturaAdverbio(e, f);
-  }
+  if (!Es(w, 'C') && Es(w, 'A')) AgregarLecturaDeComparativo(e, w, Hallada());
   if (!ClausulaCopulativa()) {
     const TEtapa t = PorSoSuch(TraducirSoSuchThat(c_, e, W(), 1), TEtapa::kFin);
     if (t != TEtapa::kFin || r_ != 0) return t;
@@ -567,4 +571,5 @@ TEtapa TPaso::V40() {
   return TEtapa::kX;
 }
 
-}  // namespace parlino::complemento
+}  // namespace complemento
+}  // namespace parlino

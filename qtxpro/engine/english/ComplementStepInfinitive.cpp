@@ -24,6 +24,7 @@
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
@@ -287,6 +288,15 @@ TEtapa TPaso::IC() {
       PonerGeneroAcepcion(e, q, e->AcepcionElegida[q], genero);
     }
   };
+  // A pronominal verb in the infinitive takes the complement classes of the word whose
+  // features the first verb took, on its pronominal sense.
+  const auto clasesPronominales = [&](int32_t verbo) {
+    if (h_ < 0 || !BuscarAcepcionVerboPronominal(e, verbo)) return;
+    const int32_t s = e->AcepcionEncontrada;
+    const int32_t jh = e->AcepcionElegida[h_];
+    for (int32_t papel : {1, 2})
+      PonerClaseDeComplemento(c_, e, verbo, s, papel, ObtenerClaseDeComplemento(e, h_, jh, papel), 0, 0);
+  };
   const auto tomarCoordinado = [&]() -> bool {
     e->LetraPendiente = separador;
     e->AcepcionPendiente = sentidoDelSeparador;
@@ -315,6 +325,7 @@ TEtapa TPaso::IC() {
     }
     e->PersonaDelVerbo = 0;
     if (k == 2) return Fin(3);
+    clasesPronominales(w + n);
     e->LetraPendiente = separador;
     e->AcepcionPendiente = sentidoDelSeparador;
     if (!Confirmar()) return Fin(3);
@@ -342,6 +353,7 @@ TEtapa TPaso::IC() {
     }
     e->PersonaDelVerbo = 0;
     if (k == 2) return Fin(3);
+    clasesPronominales(w + largo);
     e->LetraPendiente = separador;
     e->AcepcionPendiente = sentidoDelSeparador;
     return TEtapa::kI14;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
+#include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
@@ -343,12 +344,14 @@ int32_t ReconocerClausulaSubordinada(TArchivosDiccionario* contexto, TRegGlobalI
   }
   int32_t sujeto = p + largo + desplazamiento;
   bool porExpresion = false;
+  int32_t longitudDeExpresion = 0;
   if (desplazamiento == 0) {
     for (int32_t k = p + largo; k <= kUltimaPalabra; ++k) {
       const int32_t expresion = BuscarExpresionVerbal(contexto, e, v, k);
       if (expresion > 0) {
         sujeto = k + expresion - 1;
         porExpresion = true;
+        longitudDeExpresion = expresion;
         break;
       }
       if (!l.Es(k, 'C')) break;
@@ -362,7 +365,20 @@ int32_t ReconocerClausulaSubordinada(TArchivosDiccionario* contexto, TRegGlobalI
     return 0;
   }
   const int32_t concordancia = persona == 3 ? 1 : 2;
+  // A participle read as an adjective right after a noun or pronoun belongs to that phrase
+  // ("the window broken, ..."), not to a clause of its own.
+  if (l.Forma(v, 'A', 20) && (l.Es(p - 1, 'H') || l.Es(p - 1, 'F'))) return 0;
   if (needsrelative == 1 && PuedeSerImperativo(contexto, e, v)) {
+    // An expression after an imperative-looking verb stands only when one of its candidates
+    // suits the subject; the verb must then agree with that subject.
+    if (porExpresion) {
+      int32_t elegida = 0;
+      const int32_t tipo = ObtenerTipoSemanticoDePalabra(contexto, e, nucleo >= 0 ? nucleo : sujeto);
+      if (!ElegirExpresionCandidata(e, longitudDeExpresion, tipo, 0, 0, elegida) ||
+          !l.Serie(v - 1, concordancia, largo)) {
+        return 0;
+      }
+    }
     const int32_t sub = ObtenerSubcategoriaAcepcion(e, v, e->AcepcionEncontrada);
     const bool let = l.Texto(v, "let") && l.Es(v + 1, 'F', 2) && EsVerboEnPresente(contexto, e, v + 2);
     if (sub == 5 || (sub > 7 && sub != 255) || let) {

@@ -882,6 +882,12 @@ struct TRegGlobalIng {
   int32_t PosicionMarcadaDeClausula = -1;
   int32_t PosicionMarcadaCompanera = -1;
   int32_t NumeroDeObjetosRegistrados = 0;
+  // What the gerund step and the causative rules keep for the words after them.
+  uint8_t GerundioRequerido = 0;  // the -ing word after "by" must stay a gerund
+  uint8_t PersonaCausativa = 0;   // a causative verb gave its object the infinitive's person
+  int32_t AnclaDeConjuncion = -1;  // the word before a subordinating conjunction
+  uint8_t CandidataDeUnion = 0;    // a join may start a coordinated clause here
+  uint8_t AdverbioDePlease = 0;    // the word before "please" was taken as its adverb
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -27,7 +27,7 @@
 #include "qtxpro/engine/english/ConsequentConditionalClause.h"
 #include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
 #include "qtxpro/engine/english/EndParseVerbPasses.h"
-#include "qtxpro/engine/english/GerundStepIngWord.h"
+#include "qtxpro/engine/english/GerundStep.h"
 #include "qtxpro/engine/english/InterrogativeAdverbs.h"
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"

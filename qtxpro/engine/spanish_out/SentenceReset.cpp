@@ -58,6 +58,11 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.PosicionMarcadaDeClausula = -1;
   e.PosicionMarcadaCompanera = -1;
   e.NumeroDeObjetosRegistrados = 0;
+  e.GerundioRequerido = 0;
+  e.PersonaCausativa = 0;
+  e.AnclaDeConjuncion = -1;
+  e.CandidataDeUnion = 0;
+  e.AdverbioDePlease = 0;
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep

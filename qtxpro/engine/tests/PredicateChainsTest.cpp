@@ -47,6 +47,29 @@ TEST(PredicateChains, CommaThenThereIsIsNotThisRule) {
   EXPECT_EQ(ReconocerClausulaSubordinada(nullptr, e, p, 0), 0);
 }
 
+// "men broken the window": a participle read as an adjective right after a noun belongs to the
+// noun's phrase; after a comma the same verb starts a clause with its subject after it.
+TEST(PredicateChains, AParticipleRightAfterANounStartsNoClause) {
+  struct Caso {
+    const char* antes;
+    char letra;
+    int32_t resultado;
+  } casos[] = {{"men", 'H', 0}, {",", ',', 1}};
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra(c.antes, {{.Letra = c.letra, .Traduccion = "hombres"}});
+    o.Palabra("broken", {{.Letra = 'K', .Traduccion = "romper", .Subcategoria = 1, .Tiempo = 3,
+                          .Ingles = "break"},
+                         {.Letra = 'A', .Traduccion = "roto", .Tiempo = 20}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "la"}});
+    o.Palabra("window", {{.Letra = 'H', .Traduccion = "ventana", .Numero = 1}});
+    TRegGlobalIng* e = o.Estado();
+    e->FinDeClausulaIncrustada = -1;
+    int32_t p = 1;
+    EXPECT_EQ(ReconocerClausulaSubordinada(nullptr, e, p, 0), c.resultado) << c.antes;
+  }
+}
+
 TEST(PredicateChains, NoChainStartsAtAPastParticiple) {
   OracionDePrueba o;
   o.Palabra("toys", {{.Letra = 'H', .Traduccion = "juguetes"}});
