@@ -1,10 +1,15 @@
 #include "qtxpro/engine/english/NounPhraseEnd.h"
 
+#include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/CategoryTestInRange.h"
+#include "qtxpro/engine/english/PredicateAgreement.h"
+#include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/NounCommitRules.h"
@@ -16,12 +21,6 @@ namespace {
 constexpr uint8_t kClausulaPosesiva = 23;
 constexpr uint8_t kAdjetivoConSer = 8;
 
-bool EsPalabraDeNumero(TRegGlobalIng* e, int32_t p, int32_t j) {
-  for (const char* t : {"number", "numeral", "size", "#", "No."}) {
-    if (EsTextoInglesAcepcion(e, p, j, t)) return true;
-  }
-  return false;
-}
 
 class TRefinado {
  public:
@@ -34,6 +33,8 @@ class TRefinado {
   // here. -1 when the rule does not apply, -2 when it did, else a step code.
   int32_t AdjetivoQueSigue();
   int32_t Cerrar();
+  void AdjetivoAlFinal();
+  int32_t NucleoPorRango(int32_t nucleo);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -88,11 +89,73 @@ int32_t TRefinado::AdjetivoQueSigue() {
   return -2;
 }
 
+// "the house next to ...": an adjective at the phrase end that opens an
+// adjective phrase with a preposition after it is no part of the phrase.
+void TRefinado::AdjetivoAlFinal() {
+  const int32_t c = e_->PalabraActual;
+  int32_t& fin = e_->FinDeFraseNominal;
+  if (e_->PredicadoTrasFrase != 0 || fin <= c) return;
+  if (!PuedeSerCategoria(ctx_, e_, fin, 'A', 0)) return;
+  uint8_t igual = 0;
+  if (CompararRangoAdjetivoNombre(ctx_, e_, fin, igual)) return;
+  if (c > 0 && e_->LetrasAsignadas[c - 1] == 'A') return;
+  if (!PuedeSerCategoria(ctx_, e_, fin - 1, 'H', 0)) return;
+  int32_t finAdjetivo = -1;
+  if (!ReconocerFraseAdjetival(ctx_, e_, 0, fin, finAdjetivo, false)) return;
+  if (!PuedeSerCategoria(ctx_, e_, finAdjetivo + 1, 'G', 0)) return;
+  --fin;
+  e_->LongitudDeFraseNominal = fin - c + 1;
+}
+
+// With a proper noun in the phrase the head is chosen by proper-noun rank:
+// "the river Thames" keeps "river", "Paris Hilton" ends at the name before a
+// verb that follows.
+int32_t TRefinado::NucleoPorRango(int32_t nucleo) {
+  const int32_t c = e_->PalabraActual;
+  int32_t& fin = e_->FinDeFraseNominal;
+  const int32_t b = f_.PosicionMejorRango;
+  int32_t ultimo = b;
+  while (ultimo + 1 <= fin && PuedeSerCategoriaEnRango(ctx_, e_, ultimo + 1, 'H', 4, 5)) ++ultimo;
+  if (ultimo < fin && PuedeSerCategoria(ctx_, e_, ultimo + 1, 'H', 0) &&
+      PuedeSerCategoria(ctx_, e_, ultimo + 1, 'K', 0) &&
+      ObtenerTiempoVerbalAcepcion(e_, ultimo + 1, e_->AcepcionEncontrada) > 1) {
+    fin = ultimo;
+    nucleo = ultimo;
+    e_->LongitudDeFraseNominal = fin - c + 1;
+  }
+  if (!PuedeSerCategoriaEnRango(ctx_, e_, nucleo, 'H', 4, 5)) return nucleo;
+  if (b > c && b <= fin && PuedeSerCategoria(ctx_, e_, b - 1, 'H', 0) &&
+      ObtenerGeneroTraduccionAcepcion(e_, b - 1, e_->AcepcionEncontrada) != 4) {
+    const int32_t j = e_->AcepcionEncontrada;
+    if (ObtenerNumeroAcepcion(e_, b - 1, j) != 2) {
+      PonerGeneroYNumeroDeSujeto(e_, ObtenerNumeroAcepcion(e_, b - 1, j), ObtenerGeneroAcepcion(e_, b - 1, j));
+      nucleo = b - 1;
+    }
+  } else if (PuedeSerCategoria(ctx_, e_, b, 'H', 0)) {
+    const int32_t jb = e_->AcepcionEncontrada;
+    const uint8_t genero = ObtenerGeneroAcepcion(e_, b, jb);
+    PonerGeneroYNumeroDeSujeto(e_, ObtenerNumeroAcepcion(e_, b, jb), genero);
+    if (b <= fin) nucleo = b;
+    // "the Smith children": a word of either gender before the name takes its.
+    if (b - 1 > c && PuedeSerCategoria(ctx_, e_, b - 1, 'H', 0) &&
+        ObtenerGeneroTraduccionAcepcion(e_, b - 1, e_->AcepcionEncontrada) == 4) {
+      PonerGeneroAcepcion(e_, b - 1, e_->AcepcionEncontrada, genero);
+      PonerMarcaAdjuntoAcepcion(e_, b - 1, e_->AcepcionEncontrada, 1);
+    }
+  }
+  if (b > c + 1 && f_.RangoExplorado == 3 && PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, b - 1, 'H', 6)) {
+    --f_.PosicionMejorRango;
+  }
+  return nucleo;
+}
+
 int32_t TRefinado::Cerrar() {
   const int32_t c = e_->PalabraActual;
   int32_t& fin = e_->FinDeFraseNominal;
   e_->LongitudDeFraseNominal = fin - c + 1;
+  AdjetivoAlFinal();
   int32_t nucleo = fin;
+  if (f_.PosicionMejorRango >= 0) nucleo = NucleoPorRango(nucleo);
   if (EsTextoInglesAcepcion(e_, nucleo, 0, "'s")) --nucleo;
   if (nucleo > c && EsTextoInglesAcepcion(e_, nucleo, 0, "[...]")) --nucleo;
   // A head inside quotes opened after the current word goes back to the last

@@ -1,6 +1,11 @@
 #include "qtxpro/engine/english/NounPhraseExtent.h"
 
+#include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
+#include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
+#include "qtxpro/engine/english/CategoryTestInRange.h"
+#include "qtxpro/engine/english/ClauseWithSubject.h"
+#include "qtxpro/engine/english/SubjectRecognizer.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
@@ -8,9 +13,11 @@
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/VerbRules.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
@@ -18,12 +25,14 @@ namespace {
 
 constexpr uint8_t kClausulaSinCausativo = 24;
 
-bool EsPalabraDeNumero(TRegGlobalIng* e, int32_t p) {
-  for (const char* t : {"number", "numeral", "size", "#", "No."}) {
+bool EsDiaDeLaSemanaIngles(TRegGlobalIng* e, int32_t p) {
+  for (const char* t : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
+                        "Sunday"}) {
     if (EsTextoInglesAcepcion(e, p, 0, t)) return true;
   }
   return false;
 }
+
 
 class TExplorador {
  public:
@@ -39,8 +48,19 @@ class TExplorador {
     return codigo;
   }
   bool Nombre(int32_t p) { return PuedeSerCategoria(ctx_, e_, p, 'H', 0); }
+  bool Puede(int32_t p, char letra, uint8_t sub = 0) {
+    return PuedeSerCategoria(ctx_, e_, p, letra, sub);
+  }
+  bool SujetoEn(int32_t p) {
+    int32_t fin = -1;
+    uint8_t predicado = 0;
+    return ReconocerSujeto(ctx_, e_, 1, 0, 0, fin, predicado, p, 0, 0, 0);
+  }
+  // The rounds that end the phrase before a clause or a verb of its own.
+  int32_t RondaDeClausula(int32_t p);
   // -1: the round goes on to the next word; else the scan's answer.
   int32_t Ronda(int32_t p);
+  bool AdverbioDeLugarOTiempo(int32_t p);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -65,9 +85,22 @@ int32_t TExplorador::Ronda(int32_t p) {
       if (e_->ValorExpresionesCandidatas > 0) return Terminar(p, 1);
     }
   }
+  // "on Monday": a weekday after the verb's object starts an adjunct of time.
+  if (v >= 0 && v < p - 1 && p > e_->PalabraActual && Nombre(p) &&
+      ObtenerTipoPluralAcepcion(e_, p, e_->AcepcionEncontrada) == 3 &&
+      EsDiaDeLaSemanaIngles(e_, p)) {
+    PonerMarcaDeOrdenLibrePrimeraAcepcion(e_, p, 1);
+    return Terminar(p, 1);
+  }
   // "room number one": "one" after a number word.
   if (p > 0 && PuedeSerCategoria(ctx_, e_, p, 'A', 0) &&
-      EsTextoInglesAcepcion(e_, p, e_->AcepcionEncontrada, "one") && EsPalabraDeNumero(e_, p - 1)) {
+      EsTextoInglesAcepcion(e_, p, e_->AcepcionEncontrada, "one") && EsPalabraDeNumero(e_, p - 1, 0)) {
+    return Terminar(p, 4);
+  }
+  // "the news suggests they ...": a verb that takes a that-clause with its
+  // subject after it is the predicate.
+  if (Puede(p, 'K') && EsVerboConOracionQue(e_, p, e_->AcepcionEncontrada) && SujetoEn(p + 1)) {
+    e_->VerboPredicado = p;
     return Terminar(p, 4);
   }
   if (p > 0 && v >= 0 &&
@@ -76,11 +109,25 @@ int32_t TExplorador::Ronda(int32_t p) {
       PuedeSerCategoria(ctx_, e_, p, 'A', 0) && !Nombre(p + 1)) {
     return Terminar(p, 4);
   }
-  if (PuedeSerCategoria(ctx_, e_, p, 'B', 2) && Nombre(p)) return Terminar(p, 1);
+  const int32_t clausula = RondaDeClausula(p);
+  if (clausula >= 0) return clausula;
   if (((e_->OrdenInvertido == 0 || e_->ModoDeVerboAuxiliar == 0) &&
        PuedeSerCategoria(ctx_, e_, p, 'B', 0)) ||
       PuedeSerCategoria(ctx_, e_, p, 'C', 9)) {
     return 0;
+  }
+  // Inverted clause with its auxiliary: an adjective phrase or a place or
+  // time adverb is the predicate ("is the man here?").
+  if (e_->OrdenInvertido != 0 && e_->ModoDeVerboAuxiliar == 2) {
+    int32_t fin = -1;
+    if (ReconocerFraseAdjetival(ctx_, e_, 0, p, fin, false) || AdverbioDeLugarOTiempo(p)) {
+      return Terminar(p, 1);
+    }
+  }
+  // An adverb that is no verb ends the phrase ("the man here").
+  if (!Puede(p, 'H', 5) && Puede(p, 'C') && !Puede(p, 'K') &&
+      (e_->SujetoTrasVerbo != 0 || AdverbioDeLugarOTiempo(p))) {
+    return Terminar(p, 1);
   }
   if (!Nombre(p)) return 0;
   const int32_t j = e_->AcepcionEncontrada;
@@ -89,6 +136,34 @@ int32_t TExplorador::Ronda(int32_t p) {
   if (mejor < f_.RangoExplorado ||
       (mejor == 3 && f_.RangoExplorado == 3 && f_.PosicionMejorRango < 0)) {
     f_.PosicionMejorRango = p;
+  }
+  return -1;
+}
+
+bool TExplorador::AdverbioDeLugarOTiempo(int32_t p) {
+  if (!PuedeSerCategoriaEnRango(ctx_, e_, p, 'C', 1, 2)) return false;
+  return !PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, p, 'B', 1);
+}
+
+int32_t TExplorador::RondaDeClausula(int32_t p) {
+  const int32_t how = f_.AdverbioHow;
+  // "how often does he ...": the clause of the question begins here.
+  if (e_->OrdenInvertido != 0 && how >= 0) {
+    int32_t fin = -1;
+    if (ReconocerClausulaConSujeto(ctx_, e_, 0, p, fin, 0, 1) == 1) return Terminar(p, 1);
+  }
+  if (Puede(p, 'B', 2) && Nombre(p)) return Terminar(p, 1);
+  // "how many books do you have": the auxiliary ends the phrase, and a
+  // masculine plural noun makes the adverb "cuántos".
+  if (e_->OrdenInvertido != 0 && how >= 0 && Puede(p, 'K') &&
+      ObtenerClaseAuxiliar(e_, p, static_cast<uint8_t>(e_->AcepcionEncontrada)) >= 0) {
+    const int32_t jHow = e_->AcepcionElegida[how];
+    if (Nombre(p - 1) && ObtenerGeneroAcepcion(e_, p - 1, e_->AcepcionEncontrada) == 1 &&
+        ObtenerNumeroAcepcion(e_, p - 1, e_->AcepcionEncontrada) == 2 &&
+        EsTraduccionAcepcion(e_, how, jHow, "cu\xe1ntas")) {
+      PonerTraduccionAcepcion(e_, how, jHow, "cu\xe1ntos");
+    }
+    return Terminar(p, 1);
   }
   return -1;
 }

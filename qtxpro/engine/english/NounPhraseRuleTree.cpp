@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "qtxpro/engine/english/AnalysisRestart.h"
+#include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
@@ -259,6 +261,22 @@ int32_t TArbol::TrasLaFrase() {
     if (!ConfirmarPalabraSinCategoria(ctx_, e_)) return 6;
     MarcoActual(e_).Tipo = kClausulaPosesiva;
   }
+  // "how often does he come": the question's own clause begins after the
+  // phrase, or after its auxiliary.
+  if (e_->OrdenInvertido != 0 && f_.AdverbioHow >= 0) {
+    int32_t fin = -1;
+    bool clausula = ReconocerClausulaConSujeto(ctx_, e_, 0, c, fin, 0, 1) == 1;
+    if (!clausula && PuedeSerCategoria(ctx_, e_, c, 'K', 0) &&
+        ObtenerClaseAuxiliar(e_, c, static_cast<uint8_t>(e_->AcepcionEncontrada)) >= 0) {
+      clausula = ReconocerClausulaConSujeto(ctx_, e_, 0, c + 1, fin, 0, 1) == 1;
+    }
+    if (clausula) {
+      AbrirNivelDeSujeto(ctx_, e_);
+      e_->SujetoDeClausula = 1;
+      e_->ClausulaHow = 1;
+      return 6;
+    }
+  }
   if (e_->ClaseDeContinuacion == 1) {
     ReiniciarAnalisis(ctx_, e_, 0);
     if (PuedeSerCategoria(ctx_, e_, e_->PalabraActual, ',', 0)) {
@@ -291,8 +309,21 @@ int32_t TArbol::TrasLaFrase() {
     }
   }
   if (e_->PatronVerbalTrasFrase != 0) return ComplementoDelVerbo();
+  // "is the room clean": an adjective right after the phrase of an inverted
+  // clause is its predicate; after a causative it is the object's.
+  const int32_t w = e_->PalabraActual;
+  if (e_->PredicadoTrasFrase != 0 && e_->SujetoTrasVerbo != 0 &&
+      (PuedeSerCategoria(ctx_, e_, w, 'A', 1) ||
+       PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, w, 'A', 9)) &&
+      f_.Causativo == 0 && e_->ProgresoDeClausula == 0 && f_.PosicionMejorRango < 0) {
+    e_->SalidaDelVerbo = -1;
+    const int32_t v = e_->VerboDeClausula;
+    if (e_->IndicadorVerboCausativo != 0 ||
+        (v >= 0 && EsTexto(e_, v, e_->AcepcionElegida[v], "make"))) {
+      return PasoDeComplemento();
+    }
+  }
   if (e_->ModoDeClausula == 1 || e_->ModoDeClausula == 3) {
-    const int32_t w = e_->PalabraActual;
     if (PuedeSerCategoria(ctx_, e_, w, ',', 0) || PuedeSerCategoria(ctx_, e_, w, 'B', 1)) {
       return PasoDeComplemento();
     }
@@ -342,6 +373,13 @@ const TReglasDeFraseNominal& ReglasDeFraseNominal() { return *gReglas; }
 
 void SustituirReglasDeFraseNominal(const TReglasDeFraseNominal* reglas) {
   gReglas = reglas != nullptr ? reglas : &kReglasReales;
+}
+
+bool EsPalabraDeNumero(TRegGlobalIng* e, int32_t p, int32_t j) {
+  for (const char* t : {"number", "numeral", "size", "#", "No."}) {
+    if (EsTextoInglesAcepcion(e, p, j, t)) return true;
+  }
+  return false;
 }
 
 int32_t RangoDeNombrePropio(TRegGlobalIng* e, int32_t p, int32_t acepcion) {

@@ -22,6 +22,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
@@ -34,6 +35,8 @@ constexpr int32_t kSeguir = -1;
 constexpr int32_t kReiniciar = -2;
 constexpr int32_t kRestablecer = -3;
 constexpr int32_t kDiagnosticoSinNombre = 18;
+constexpr uint8_t kClausulaDeAposicion = 7;
+constexpr uint8_t kClausulaDeAdjetivo = 10;
 
 // The per-phrase fields a first call clears.
 void LimpiarCamposDeFrase(TRegGlobalIng* e) {
@@ -91,6 +94,11 @@ class TTransferencia {
   void CerrarFrase();
   int32_t TrasLaFrase();
   int32_t NombreQueSigue();
+  int32_t AdjetivoConRelativo(int32_t w);
+  int32_t ConfirmarODespachar(int32_t w, char letra, int32_t acepcion);
+  TMarcoDeClausula& MarcoActual() {
+    return e_->NivelesDeClausula[e_->ProfundidadDeClausula].MarcoDeClausula;
+  }
   int32_t Despachar();
   int32_t TrasComaOConjuncion();
 
@@ -101,6 +109,7 @@ class TTransferencia {
   uint8_t esperado_ = 0;
   std::array<char, 11> patron_{};
   std::array<uint8_t, 11> acepciones_{};
+  int32_t posterior_ = 0;
 };
 
 void TTransferencia::Poco(int32_t c) {
@@ -258,20 +267,80 @@ int32_t TTransferencia::NombreQueSigue() {
   }
   CerrarFrase();
   if (e_->LetraPendiente != 0 && !ConfirmarPalabraYAvanzar(ctx_, e_)) return 3;
-  // "-self" adverbs stay with the phrase.
   const int32_t w = e_->PalabraActual;
+  if (e_->FinDeAdjetivosCoordinados < 0 && w >= e_->LimiteDeSujeto) {
+    int32_t inicio = -1;
+    BuscarAdjetivosCoordinados(ctx_, e_, w, inicio);
+  }
+  const int32_t relativo = AdjetivoConRelativo(w);
+  if (relativo != kSeguir) return relativo;
+  // "-self" adverbs stay with the phrase.
   if (Puede(w, 'C', 12) && (TerminaAcepcionEn(e_, w, e_->AcepcionEncontrada, "self", 4) ||
                             TerminaAcepcionEn(e_, w, e_->AcepcionEncontrada, "selves", 6))) {
-    e_->LetraPendiente = 'C';
-    e_->AcepcionPendiente = e_->AcepcionEncontrada;
-    if (SerieDeAdverbios(w, e_->NumeroDeSujeto)) {
-      const int32_t d = Despachar();
-      if (d != kSeguir) return d;
-    } else if (!ConfirmarPalabraYAvanzar(ctx_, e_)) {
+    MarcoActual().Tipo = kClausulaDeAposicion;
+    const int32_t d = ConfirmarODespachar(w, 'C', e_->AcepcionEncontrada);
+    return d != kSeguir ? d : TrasComaOConjuncion();
+  }
+  // "a friend of his": the possessive pronoun after the phrase.
+  if (!Puede(w, 'A') && Puede(w, 'F', 3)) {
+    const int32_t j = e_->AcepcionEncontrada;
+    if ((EsTextoInglesAcepcion(e_, w, j, "of her") || EsTextoInglesAcepcion(e_, w, j, "of his")) &&
+        ((Nombre(w + 1) && !SerieDeAdverbios(w + 1, e_->NumeroDeSujeto) &&
+          !ReconocerSustantivoYVerbo(ctx_, e_, w + 1, 3, 6, patron_.data(), acepciones_.data(),
+                                     posterior_)) ||
+         (Puede(w + 1, 'A') && !Nombre(w + 2))) &&
+        UnirExpresionDePalabraAbierta(ctx_, e_, w)) {
+      RestaurarInicioDeAnalisis(ctx_, e_);
       return 3;
     }
+    MarcoActual().Tipo = kClausulaDeAposicion;
+    const int32_t d = ConfirmarODespachar(w, 'F', j);
+    return d != kSeguir ? d : TrasComaOConjuncion();
+  }
+  // "room number one": an adjective after the phrase; after a number word the
+  // noun before it is the subject's head.
+  if (Puede(w, 'A', 8)) {
+    const int32_t j = e_->AcepcionEncontrada;
+    if (w >= 2 && EsPalabraDeNumero(e_, w - 1, 0) && e_->LetrasAsignadas[w - 2] == 'H') {
+      const int32_t h = w - 2;
+      const int32_t jh = e_->AcepcionElegida[h];
+      AjustarSustantivoPartitivo(ctx_, e_, h, jh, 1);
+      if (AdmiteLecturaAnteTimes(ctx_, e_, h, 'H')) {
+        DeterminarPersonaYNumeroDelSujeto(
+            ctx_, e_, e_->NivelDeSujetoActual, ObtenerNumeroConcordanciaAcepcion(e_, h, jh),
+            ObtenerGeneroAcepcion(e_, h, jh), ObtenerNumeroAcepcion(e_, h, jh), h, jh, -1, 0);
+      }
+    }
+    const int32_t d = ConfirmarODespachar(w, 'A', j);
+    if (d != kSeguir) return d;
   }
   return TrasComaOConjuncion();
+}
+
+// An adjective that opens a relative of its own ("the people present at the
+// meeting"): committed, and a clause of adjective kind opened for what follows.
+int32_t TTransferencia::AdjetivoConRelativo(int32_t w) {
+  if (!Puede(w, 'A', 1) && !Puede(w, 'A', 11)) return kSeguir;
+  const int32_t j = e_->AcepcionEncontrada;
+  if (ObtenerPalabrasExtraAcepcion(e_, w, j) == 0) return kSeguir;
+  int32_t fin = -1;
+  const bool nominalTrasComa = Puede(w + 1, ',') && !Puede(w + 2, 'B', 1);
+  if (!nominalTrasComa && ReconocerFraseNominal(ctx_, e_, w + 2, w + 2, fin, 0, 0)) return kSeguir;
+  if (ReconocerFraseNominal(ctx_, e_, w + 1, w + 1, fin, 0, 0)) return kSeguir;
+  if (!Confirmar('A', j)) return 3;
+  MarcoActual().Tipo = kClausulaDeAdjetivo;
+  AbrirNivelDeClausula(ctx_, e_);
+  return kSeguir;
+}
+
+// Commits word w with the letter, or, when an adverb run and its verb follow,
+// leaves it pending for the complement dispatcher.
+int32_t TTransferencia::ConfirmarODespachar(int32_t w, char letra, int32_t acepcion) {
+  e_->LetraPendiente = letra;
+  e_->AcepcionPendiente = acepcion;
+  if (SerieDeAdverbios(w, e_->NumeroDeSujeto)) return Despachar();
+  if (!ConfirmarPalabraYAvanzar(ctx_, e_)) return 3;
+  return kSeguir;
 }
 
 int32_t TTransferencia::TrasLaFrase() {

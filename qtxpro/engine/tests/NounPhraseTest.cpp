@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "qtxpro/engine/english/NounPhraseExtent.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/NounPhraseTransfer.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
@@ -267,6 +268,113 @@ TEST_F(NounPhrase, NotRepeatsThePrepositionOfTheVerb) {
   o.Estado()->VerboDeClausula = 1;
   o.Estado()->PosicionDePreposicion = -1;
   EXPECT_FALSE(RepetirPreposicionTrasNotAlso(nullptr, o.Estado(), 0)) << "no preposition to repeat";
+}
+
+// The scan from the word after `actual`: its answer and the phrase end.
+std::pair<int32_t, int32_t> Explorar(TRegGlobalIng* e, int32_t actual, int32_t how = -1) {
+  e->PalabraActual = actual;
+  TFraseNominal f;
+  int32_t rango = 1;
+  f.MejorRango = &rango;
+  f.AdverbioHow = how;
+  const int32_t r = BuscarFinDeFraseNominal(nullptr, e, f);
+  return {r, e->FinDeFraseNominal};
+}
+
+TEST(NounPhraseExtent, ThePhraseEndsBeforeWhatBeginsAConstructionOfItsOwn) {
+  using P = std::pair<int32_t, int32_t>;
+  {  // "saw the man Monday": a weekday after the object is an adjunct of time.
+    OracionDePrueba o;
+    o.Palabra("saw", {{.Letra = 'K', .Tiempo = 3}});
+    o.Palabra("man", {{.Letra = 'H'}});
+    o.Palabra("Monday", {{.Letra = 'H', .Ingles = "Monday",
+                          .Ajustar = [](TRegAcepcion& r) { r.TipoPlural = 3; }}});
+    o.Confirmar(0, 'K', 0);
+    o.Estado()->VerboDeClausula = 0;
+    EXPECT_EQ(Explorar(o.Estado(), 1), P(1, 1));
+    EXPECT_EQ(o.Sentido(2, 0).MarcaDeOrden, 1) << "the weekday may move";
+  }
+  {  // "cat" and a word that is both a noun and a disjunctive conjunction.
+    OracionDePrueba o;
+    o.Palabra("cat", {{.Letra = 'H'}});
+    o.Palabra("or", {{.Letra = 'B', .Subcategoria = 2}, {.Letra = 'H'}});
+    o.Palabra("dog", {{.Letra = 'H'}});
+    EXPECT_EQ(Explorar(o.Estado(), 0), P(1, 0));
+  }
+  // "man here" ends at "man"; an adverb of manner only stops the scan.
+  for (uint8_t sub : {1, 3}) {
+    OracionDePrueba o;
+    o.Palabra("man", {{.Letra = 'H'}});
+    o.Palabra("here", {{.Letra = 'C', .Subcategoria = sub}});
+    EXPECT_EQ(Explorar(o.Estado(), 0), P(sub == 1 ? 1 : 0, 0)) << int(sub);
+  }
+}
+
+TEST(NounPhraseExtent, HowManyAgreesWithAMasculinePluralNoun) {
+  const struct {
+    uint8_t genero, numero;
+    const char* adverbio;
+  } casos[] = {{1, 2, "cu\xe1ntos"}, {2, 2, "cu\xe1ntas"}, {1, 1, "cu\xe1ntas"}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("how many", {{.Letra = 'C', .Traduccion = "cu\xe1ntas", .Subcategoria = 5}});
+    o.Palabra("books", {{.Letra = 'H', .Genero = c.genero, .Numero = c.numero}});
+    o.Palabra("do", {{.Letra = 'K', .Tiempo = 1, .Ingles = "do"}});
+    o.Palabra("you", {{.Letra = 'F'}});
+    o.Palabra("have", {{.Letra = 'K'}});
+    o.Confirmar(0, 'C', 0);
+    o.Estado()->OrdenInvertido = 1;
+    EXPECT_EQ(Explorar(o.Estado(), 1, 0), (std::pair<int32_t, int32_t>(1, 1)));
+    EXPECT_STREQ(TextoDe(o.Sentido(0, 0).Traduccion), c.adverbio) << int(c.genero) << int(c.numero);
+  }
+}
+
+// The head by proper-noun rank, through the real scanner and refinement.
+TEST_F(NounPhrase, AProperNounInThePhraseChoosesTheHead) {
+  {  // "river Thames": the common noun before the name is the head.
+    OracionDePrueba o;
+    o.Palabra("river", {{.Letra = 'H', .Traduccion = "r\xedo", .Genero = 1, .Numero = 1}});
+    o.Palabra("Thames", {{.Letra = 'H', .Traduccion = "T\xe1mesis", .Subcategoria = 4,
+                          .Genero = 2, .Numero = 1}});
+    o.Estado()->PalabraActual = 0;
+    Arbol(o.Estado());
+    EXPECT_EQ(o.Estado()->GeneroPendiente, 1);
+    EXPECT_EQ(o.Estado()->FinDeFraseNominal, 1);
+  }
+  {  // "Mary Smith rose": the phrase ends at the name before a past verb.
+    OracionDePrueba o;
+    o.Palabra("Mary", {{.Letra = 'H', .Subcategoria = 5, .Genero = 2, .Numero = 1}});
+    o.Palabra("Smith", {{.Letra = 'H', .Subcategoria = 5, .Genero = 3, .Numero = 1}});
+    o.Palabra("rose", {{.Letra = 'H', .Traduccion = "rosa"}, {.Letra = 'K', .Tiempo = 3}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    uint8_t a = 0;
+    int32_t rango = 3;
+    ResolverFraseNominal(nullptr, e, 0, a, 0, rango);
+    EXPECT_EQ(e->FinDeFraseNominal, 1);
+    EXPECT_EQ(e->PalabraActual, 2) << "rose is left for the verb";
+    EXPECT_EQ(e->GeneroPendiente, 2) << "Mary is the head";
+  }
+}
+
+TEST_F(NounPhrase, APossessivePronounAfterThePhraseIsCommittedWithIt) {
+  OracionDePrueba o;
+  o.Palabra("he", {{.Letra = 'F'}});
+  o.Palabra("is", {{.Letra = 'K', .Tiempo = 1}});
+  o.Palabra("friend", {{.Letra = 'H', .Traduccion = "amigo"}});
+  o.Palabra("of his", {{.Letra = 'F', .Traduccion = "suyo", .Subcategoria = 3,
+                        .Ingles = "of his"}});
+  o.Palabra(".", {{.Letra = ','}});
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 2;
+  e->VerboDeClausula = 1;
+  e->SujetoDeClausula = 1;
+  e->FinDeFraseNominal = 2;
+  TransferirFraseNominal(nullptr, e, 0);
+  EXPECT_EQ(e->LetrasAsignadas[3], 'F');
+  EXPECT_EQ(e->NivelesDeClausula[e->ProfundidadDeClausula].MarcoDeClausula.Tipo, 7);
 }
 
 TEST(NounPhraseTransfer, CommaOrConjunctionInRange) {
