@@ -1,7 +1,13 @@
 #include "qtxpro/engine/english/NounPhraseEnd.h"
 
+#include <cstring>
+
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/ClauseRuleServicesPending.h"
+#include "qtxpro/engine/english/PredicateChains.h"
+#include "qtxpro/engine/english/SubjectRecognizer.h"
+#include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
@@ -11,6 +17,9 @@
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/Commit.h"
+#include "qtxpro/engine/entry/PatternProbes.h"
+#include "qtxpro/engine/entry/VerbRules.h"
+#include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/NounCommitRules.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
@@ -33,6 +42,9 @@ class TRefinado {
   // here. -1 when the rule does not apply, -2 when it did, else a step code.
   int32_t AdjetivoQueSigue();
   int32_t Cerrar();
+  bool CerrarAntesDelAdjetivo();
+  bool SujetoAbierto();
+  void VerboAlFinal();
   void AdjetivoAlFinal();
   int32_t NucleoPorRango(int32_t nucleo);
 
@@ -166,12 +178,115 @@ int32_t TRefinado::Cerrar() {
   return kFraseCerrada;
 }
 
+// The tests before the following adjective: true when the phrase is closed
+// where it stands.
+bool TRefinado::CerrarAntesDelAdjetivo() {
+  const int32_t c = e_->PalabraActual;
+  int32_t& fin = e_->FinDeFraseNominal;
+  const int32_t v = e_->VerboDeClausula;
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  if (fin < e_->InicioDeConsecuente && e_->ConstruccionDeGrado != 0 && v >= 0 &&
+      BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, v + 1, false)) {
+    return true;
+  }
+  if (e_->OrdenInvertido != 0 && e_->ModoDeVerboAuxiliar == 2) return true;
+  if (e_->ComplementoPendiente == 0 && SujetoAbierto()) {
+    if (e_->SujetoTrasVerbo != 0 || (e_->VerboPorDelante != 0 && e_->ConstruccionDeGrado != 0)) {
+      return true;
+    }
+    // "the man the dog bit ...": a clause of its own after the phrase.
+    int32_t siguiente = f_.Exploracion;
+    switch (ReconocerClausulaSubordinada(ctx_, e_, siguiente, 1)) {
+      case 1: return true;
+      case 2: e_->ClaseDeContinuacion = 1; return true;
+      default: break;
+    }
+    char patron[11] = {};
+    uint8_t acepciones[11] = {};
+    int32_t posterior = 0;
+    if (ReconocerSerieDeAdverbios(ctx_, e_, fin, e_->NumeroDeSujeto, 6, patron, acepciones,
+                                  posterior)) {
+      const int32_t tras = fin + static_cast<int32_t>(std::strlen(patron)) + 1;
+      if (PuedeSerCategoriaConTiempoComparado(ctx_, e_, tras, 'A', 20, 0)) {
+        f_.AdverbiosYParticipio = 1;
+        return true;
+      }
+    }
+  }
+  // "the teachers made up their minds": a verb expression ends two words on.
+  if (fin - c + 1 > 2 && PuedeSerCategoria(ctx_, e_, fin - 1, 'K', 0) &&
+      ObtenerContinuacionDeExpresionAcepcion(e_, fin - 1, e_->AcepcionEncontrada) != 0) {
+    char patron[11] = {};
+    uint8_t acepciones[11] = {};
+    int32_t posterior = 0;
+    if (ReconocerSustantivoYVerbo(ctx_, e_, fin - 3, 3, 6, patron, acepciones, posterior)) {
+      const int32_t largo = BuscarExpresionVerbal(ctx_, e_, fin - 1, fin);
+      e_->ValorExpresionesCandidatas = largo;
+      if (largo > 2 || (largo == 2 && !BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false,
+                                                          false, false, fin + 1, false))) {
+        fin -= 2;
+        f_.Exploracion -= 2;
+      }
+      e_->UltimaPosicionConExpresion = fin;
+    }
+  }
+  if (e_->ObjetoEInfinitivo != 0 && fin > c) {
+    uint8_t igual = 0;
+    if (!PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, fin, 'K') ||
+        !PrefiereLecturaVerbal(ctx_, e_, 3, igual, fin)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TRefinado::SujetoAbierto() {
+  if (e_->SujetoEsperado != 0 || e_->PredicadoComprobado != 0 || f_.BanderaB != 0) return true;
+  if (e_->ModoDeClausula == 0 || !PuedeSerCategoria(ctx_, e_, f_.Exploracion, ',', 0)) return false;
+  int32_t fin = -1;
+  uint8_t predicado = 0;
+  return ReconocerSujeto(ctx_, e_, 1, 0, 0, fin, predicado, f_.Exploracion + 1, 0, 0, 0);
+}
+
+// "the bank loans, ...": the last word of a longer phrase read as the verb
+// when a comma or "and" follows it and the word before agrees as the subject.
+void TRefinado::VerboAlFinal() {
+  const int32_t c = e_->PalabraActual;
+  const int32_t fin = e_->FinDeFraseNominal;
+  if (fin - c + 1 <= 2 || !PuedeSerCategoria(ctx_, e_, fin, 'K', 0)) return;
+  if ((PuedeSerCategoria(ctx_, e_, fin + 2, 'B', 2) || PuedeSerCategoria(ctx_, e_, fin + 2, 'G', 0)) &&
+      !EsTextoInglesAcepcion(e_, fin + 2, 0, "but")) {
+    return;
+  }
+  const bool nexo = PuedeSerCategoria(ctx_, e_, fin + 1, ',', 0) ||
+                    PuedeSerCategoria(ctx_, e_, fin + 1, 'B', 1);
+  if (!nexo || e_->SujetoTrasVerbo != 0) return;
+  // The coordination test for a common verb reading is another rule's.
+  if (PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, fin, 'K')) return;
+  if (!PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, fin, 'K', 7)) return;
+  int32_t finSujeto = -1;
+  uint8_t predicado = 0;
+  if (ReconocerSujeto(ctx_, e_, 1, 0, 0, finSujeto, predicado, fin, e_->NumeroDeSujeto, 0, 0)) {
+    return;
+  }
+  if (PuedeSerCategoria(ctx_, e_, fin - 1, 'H', 0) &&
+      CoincidenValoresOAmbos(ObtenerNumeroConcordanciaAcepcion(e_, fin - 1, e_->AcepcionEncontrada),
+                             e_->NumeroRequerido)) {
+    e_->LetraLexica[fin] = 'K';
+    e_->AcepcionPreseleccionada[fin] = kAcepcionPendiente;
+  }
+}
+
 int32_t TRefinado::Refinar(TEntradaDeRefinado entrada) {
   if (entrada == TEntradaDeRefinado::kBucle) {
     e_->FinDeFraseNominal = f_.Exploracion - 1;
+    if (CerrarAntesDelAdjetivo()) return Cerrar();
     const int32_t adjetivo = AdjetivoQueSigue();
     if (adjetivo == -2) return kFraseCerrada;
     if (adjetivo >= 0) return adjetivo;
+    VerboAlFinal();
   }
   return Cerrar();
 }

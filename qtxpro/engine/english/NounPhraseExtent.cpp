@@ -17,6 +17,7 @@
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/VerbRules.h"
+#include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
@@ -61,6 +62,7 @@ class TExplorador {
   // -1: the round goes on to the next word; else the scan's answer.
   int32_t Ronda(int32_t p);
   bool AdverbioDeLugarOTiempo(int32_t p);
+  bool NombreYVerbo(int32_t p);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -130,6 +132,11 @@ int32_t TExplorador::Ronda(int32_t p) {
     return Terminar(p, 1);
   }
   if (!Nombre(p)) return 0;
+  if (NombreYVerbo(p)) {
+    f_.FraseFijada = 1;
+    return Terminar(p, 5);
+  }
+  Nombre(p);
   const int32_t j = e_->AcepcionEncontrada;
   f_.RangoExplorado = RangoDeNombrePropio(e_, p, j);
   int32_t& mejor = *f_.MejorRango;
@@ -138,6 +145,32 @@ int32_t TExplorador::Ronda(int32_t p) {
     f_.PosicionMejorRango = p;
   }
   return -1;
+}
+
+// "the bank loans money": a plural noun that is also a verb, followed by a
+// noun that is no subject of its own, is the clause's verb.
+bool TExplorador::NombreYVerbo(int32_t p) {
+  if (e_->SujetoTrasVerbo != 0) return false;
+  const bool plural = Nombre(p) && ObtenerNumeroAcepcion(e_, p, e_->AcepcionEncontrada) == 2;
+  const bool verbo = (plural && PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, p, 'K')) ||
+                     PuedeSerVerboConOracionQue(ctx_, e_, p);
+  if (!verbo || !Nombre(p + 1)) return false;
+  const int32_t j = e_->AcepcionEncontrada;
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  const bool objeto =
+      (e_->ModoDeClausula == 0 && e_->SujetoEsperado == 0 && f_.BanderaB == 0) ||
+      ObtenerNumeroConcordanciaAcepcion(e_, p + 1, j) == 2 ||
+      !BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, p + 1, false);
+  if (!objeto) return false;
+  if (Puede(p + 2, ',') || Puede(p + 2, 'B', 1)) return false;
+  if (e_->NumeroRequerido != 0 && Nombre(p - 1) &&
+      CoincidenValoresOAmbos(ObtenerNumeroConcordanciaAcepcion(e_, p - 1, e_->AcepcionEncontrada),
+                             e_->NumeroRequerido)) {
+    return false;
+  }
+  return !SujetoEn(p) && !SujetoEn(p + 1);
 }
 
 bool TExplorador::AdverbioDeLugarOTiempo(int32_t p) {

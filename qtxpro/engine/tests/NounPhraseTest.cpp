@@ -105,6 +105,49 @@ TEST_F(NounPhrase, OneAfterANumberWordIsUno) {
   EXPECT_EQ(e->FinDeFraseNominal, 1);
 }
 
+// The rule for a following adjective waits when the clause already says how
+// the phrase closes: an inverted clause with its auxiliary, or an object
+// before an infinitive whose last word is no verb.
+TEST_F(NounPhrase, RoomNumberOneOnlyWhereTheClauseLeavesThePhraseOpen) {
+  const struct {
+    uint8_t invertido, auxiliar, objeto;
+    const char* letras;
+  } casos[] = {{0, 0, 0, "HHA"}, {1, 2, 0, "HH"}, {1, 1, 0, "HHA"}, {0, 0, 1, "HH"}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("room", {{.Letra = 'H'}});
+    o.Palabra("number", {{.Letra = 'H', .Ingles = "number"}});
+    o.Palabra("one", {{.Letra = 'A', .Subcategoria = 8, .Ingles = "one"}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    e->OrdenInvertido = c.invertido;
+    e->ModoDeVerboAuxiliar = c.auxiliar;
+    e->ObjetoEInfinitivo = c.objeto;
+    Arbol(e);
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), c.letras)
+        << int(c.invertido) << int(c.auxiliar) << int(c.objeto);
+  }
+}
+
+// "staff union meets, ...": the last word of the phrase, a verb of its own
+// kind before a comma, is fixed as the verb when the word before agrees.
+TEST_F(NounPhrase, ALastWordBeforeACommaIsReadAsTheVerb) {
+  for (uint8_t requerido : {1, 2}) {
+    OracionDePrueba o;
+    o.Palabra("staff", {{.Letra = 'H'}});
+    o.Palabra("union", {{.Letra = 'H', .Numero = 1,
+                         .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    o.Palabra("meets", {{.Letra = 'H'}, {.Letra = 'K', .Subcategoria = 8, .Tiempo = 1}});
+    o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("they", {{.Letra = 'F'}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    e->NumeroRequerido = requerido;
+    Arbol(e);
+    EXPECT_EQ(e->LetraLexica[2], requerido == 1 ? 'K' : kLetraAbierta) << int(requerido);
+  }
+}
+
 TEST_F(NounPhrase, APossessiveInsideThePhraseOpensKind23) {
   Fijar(2);
   OracionDePrueba o;
@@ -300,6 +343,15 @@ TEST(NounPhraseExtent, ThePhraseEndsBeforeWhatBeginsAConstructionOfItsOwn) {
     o.Palabra("or", {{.Letra = 'B', .Subcategoria = 2}, {.Letra = 'H'}});
     o.Palabra("dog", {{.Letra = 'H'}});
     EXPECT_EQ(Explorar(o.Estado(), 0), P(1, 0));
+  }
+  // "bank loans money": a plural noun that can be a verb before a noun.
+  for (uint8_t numero : {2, 1}) {
+    OracionDePrueba o;
+    o.Palabra("bank", {{.Letra = 'H'}});
+    o.Palabra("loans", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1},
+                        {.Letra = 'H', .Numero = numero}});
+    o.Palabra("money", {{.Letra = 'H'}});
+    EXPECT_EQ(Explorar(o.Estado(), 0), numero == 2 ? P(5, 0) : P(0, 2)) << int(numero);
   }
   // "man here" ends at "man"; an adverb of manner only stops the scan.
   for (uint8_t sub : {1, 3}) {
