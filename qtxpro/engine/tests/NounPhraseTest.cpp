@@ -429,6 +429,30 @@ TEST_F(NounPhrase, APossessivePronounAfterThePhraseIsCommittedWithIt) {
   EXPECT_EQ(e->NivelesDeClausula[e->ProfundidadDeClausula].MarcoDeClausula.Tipo, 7);
 }
 
+// "will the children go": after the subject of an inverted clause the verb
+// that agrees with it is committed with the phrase's last word and the
+// complement starter takes over; otherwise the complement dispatcher does.
+TEST_F(NounPhrase, TheVerbOfAnInvertedClauseIsCommittedAfterItsSubject) {
+  for (uint8_t auxiliar : {3, 0}) {
+    OracionDePrueba o;
+    o.Palabra("will", {{.Letra = 'K', .Tiempo = 4}});
+    o.Palabra("children", {{.Letra = 'H', .Numero = 2,
+                            .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    o.Palabra("go", {{.Letra = 'K', .Tiempo = 1}});
+    o.Confirmar(0, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    e->SujetoDeClausula = 1;
+    e->OrdenInvertido = 1;
+    e->ModoDeVerboAuxiliar = auxiliar;
+    e->FinDeFraseNominal = 1;
+    TransferirFraseNominal(nullptr, e, 0);
+    EXPECT_EQ(e->LetrasAsignadas[2], 'K');
+    EXPECT_EQ(e->VerboDeClausula, 2);
+    EXPECT_EQ(e->EstadoDeVerbo, auxiliar == 3 ? 3 : 0) << "the complement starter ran";
+  }
+}
+
 TEST(NounPhraseTransfer, CommaOrConjunctionInRange) {
   OracionDePrueba o;
   o.Palabra("a", {{.Letra = 'H'}});
