@@ -20,6 +20,7 @@ using prueba::OracionDePrueba;
 // settles the head at the phrase end or answers `gRespuestas` in turn.
 int32_t gFin = 0;
 bool gPatronVerbal = false;
+bool gParticipio = false;
 std::vector<int32_t> gRespuestas;
 
 int32_t ExplorarFijo(TArchivosDiccionario*, TRegGlobalIng* e, TFraseNominal& f) {
@@ -41,6 +42,7 @@ int32_t RefinarFijo(TArchivosDiccionario*, TRegGlobalIng* e, TFraseNominal& f, T
   }
   e->LongitudDeFraseNominal = e->FinDeFraseNominal - e->PalabraActual + 1;
   f.Nucleo = e->FinDeFraseNominal;
+  f.AdverbiosYParticipio = gParticipio ? 1 : 0;
   return kFraseCerrada;
 }
 
@@ -49,6 +51,7 @@ class NounPhrase : public ::testing::Test {
   void TearDown() override {
     SustituirReglasDeFraseNominal(nullptr);
     gPatronVerbal = false;
+    gParticipio = false;
     gRespuestas.clear();
   }
   void Fijar(int32_t fin) {
@@ -146,6 +149,38 @@ TEST_F(NounPhrase, ALastWordBeforeACommaIsReadAsTheVerb) {
     Arbol(e);
     EXPECT_EQ(e->LetraLexica[2], requerido == 1 ? 'K' : kLetraAbierta) << int(requerido);
   }
+}
+
+// After the phrase: a verb and a participle the refinement found are
+// committed as an adjective clause; the recorded restart word restarts the
+// analysis as an inverted clause.
+TEST_F(NounPhrase, WhatFollowsThePhraseInTheTree) {
+  for (bool participio : {true, false}) {
+    Fijar(0);
+    gParticipio = participio;
+    OracionDePrueba o;
+    o.Palabra("letter", {{.Letra = 'H'}});
+    o.Palabra("was", {{.Letra = 'K', .Tiempo = 3}});
+    o.Palabra("written", {{.Letra = 'A', .Tiempo = 20}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    Arbol(e);
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), participio ? "HKA" : "H");
+    if (participio) {
+      EXPECT_EQ(e->NivelesDeClausula[e->ProfundidadDeClausula - 1].MarcoDeClausula.Tipo, 10);
+    }
+    SustituirReglasDeFraseNominal(nullptr);
+  }
+  Fijar(0);
+  OracionDePrueba o;
+  o.Palabra("never", {{.Letra = 'H'}});
+  o.Palabra("have", {{.Letra = 'K'}});
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 0;
+  e->PosicionDeReinicio = 1;
+  EXPECT_EQ(Arbol(e), 6);
+  EXPECT_EQ(e->OrdenInvertido, 1);
+  EXPECT_EQ(e->PosicionDeReinicio, -1);
 }
 
 TEST_F(NounPhrase, APossessiveInsideThePhraseOpensKind23) {
