@@ -8,6 +8,7 @@
 #include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
+#include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
@@ -19,6 +20,7 @@
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/VerbRules.h"
+#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/NounCommitRules.h"
@@ -46,6 +48,7 @@ class TRefinado {
   bool SujetoAbierto();
   void VerboAlFinal();
   void AdjetivoAlFinal();
+  void AdjuntosAnteInfinitivo();
   int32_t NucleoPorRango(int32_t nucleo);
 
   TArchivosDiccionario* ctx_;
@@ -119,6 +122,28 @@ void TRefinado::AdjetivoAlFinal() {
   e_->LongitudDeFraseNominal = fin - c + 1;
 }
 
+// "they want the car park to open": before an infinitive whose subject the
+// phrase is, its nouns before the head are adjuncts of it.
+void TRefinado::AdjuntosAnteInfinitivo() {
+  const int32_t fin = e_->FinDeFraseNominal;
+  const int32_t largo = e_->LongitudDeFraseNominal;
+  if (largo <= 1 || e_->ObjetoEInfinitivo == 0 || e_->ObjetoEInfinitivoHecho != 0) return;
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  const int32_t verbo = BuscarVerboTrasAdverbios(ctx_, e_, fin, 2, 6);
+  const bool infinitivo =
+      EsTextoInglesAcepcion(e_, fin + 1, 0, "to") &&
+      BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, fin + 2, false) &&
+      !(verbo >= 0 && EsVerboEnPresente(ctx_, e_, verbo));
+  if (infinitivo) return;
+  if (!MarcarSustantivoAdjunto(ctx_, e_, fin, largo)) return;
+  const int32_t v = e_->VerboDeClausula;
+  if (e_->ModoDeClausula != 0 && e_->PosicionDeOf > v && e_->PosicionDeOf < fin) {
+    e_->NivelesDeClausula[e_->ProfundidadDeClausula].FinDeClausula = -1;
+  }
+}
+
 // With a proper noun in the phrase the head is chosen by proper-noun rank:
 // "the river Thames" keeps "river", "Paris Hilton" ends at the name before a
 // verb that follows.
@@ -166,6 +191,7 @@ int32_t TRefinado::Cerrar() {
   int32_t& fin = e_->FinDeFraseNominal;
   e_->LongitudDeFraseNominal = fin - c + 1;
   AdjetivoAlFinal();
+  AdjuntosAnteInfinitivo();
   int32_t nucleo = fin;
   if (f_.PosicionMejorRango >= 0) nucleo = NucleoPorRango(nucleo);
   if (EsTextoInglesAcepcion(e_, nucleo, 0, "'s")) --nucleo;

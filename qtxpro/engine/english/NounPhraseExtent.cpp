@@ -1,11 +1,15 @@
 #include "qtxpro/engine/english/NounPhraseExtent.h"
 
+#include <cstring>
+
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
+#include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
+#include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
@@ -15,6 +19,7 @@
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
+#include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/VerbRules.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
@@ -25,6 +30,7 @@ namespace parlino {
 namespace {
 
 constexpr uint8_t kClausulaSinCausativo = 24;
+constexpr int32_t kMaxPatron = 6;
 
 bool EsDiaDeLaSemanaIngles(TRegGlobalIng* e, int32_t p) {
   for (const char* t : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
@@ -63,6 +69,8 @@ class TExplorador {
   int32_t Ronda(int32_t p);
   bool AdverbioDeLugarOTiempo(int32_t p);
   bool NombreYVerbo(int32_t p);
+  int32_t ExpresionDelCausativo(int32_t p);
+  int32_t AdverbioTrasLaFrase(int32_t p);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -126,11 +134,10 @@ int32_t TExplorador::Ronda(int32_t p) {
       return Terminar(p, 1);
     }
   }
-  // An adverb that is no verb ends the phrase ("the man here").
-  if (!Puede(p, 'H', 5) && Puede(p, 'C') && !Puede(p, 'K') &&
-      (e_->SujetoTrasVerbo != 0 || AdverbioDeLugarOTiempo(p))) {
-    return Terminar(p, 1);
-  }
+  const int32_t causativa = ExpresionDelCausativo(p);
+  if (causativa >= 0) return causativa;
+  const int32_t adverbio = AdverbioTrasLaFrase(p);
+  if (adverbio >= 0) return adverbio;
   if (!Nombre(p)) return 0;
   if (NombreYVerbo(p)) {
     f_.FraseFijada = 1;
@@ -171,6 +178,51 @@ bool TExplorador::NombreYVerbo(int32_t p) {
     return false;
   }
   return !SujetoEn(p) && !SujetoEn(p + 1);
+}
+
+// "make the children give up": the causative verb's expression goes on with
+// a construction of another kind at p.
+int32_t TExplorador::ExpresionDelCausativo(int32_t p) {
+  const int32_t v = e_->VerboDeClausula;
+  if (f_.Causativo == 0 || v < 0 || ObtenerPalabrasExtraAcepcion(e_, v, e_->AcepcionElegida[v]) != 0) {
+    return -1;
+  }
+  const int32_t largo = BuscarExpresionVerbal(ctx_, e_, v, p);
+  int32_t numero = 0;
+  if (largo > 0 && BuscarExpresionDeOtraConstruccion(e_, largo, 3, 1, numero)) return Terminar(p, 1);
+  return -1;
+}
+
+// An adverb after the phrase ("the man here"); one that can also be a verb
+// ends the phrase as the predicate's verb when what follows says so.
+int32_t TExplorador::AdverbioTrasLaFrase(int32_t p) {
+  if (Puede(p, 'H', 5) || !Puede(p, 'C')) return -1;
+  const int32_t rangoAdverbio = ObtenerRangoAcepcion(e_, p, e_->AcepcionEncontrada);
+  if (!Puede(p, 'K')) {
+    if (e_->SujetoTrasVerbo != 0 || AdverbioDeLugarOTiempo(p)) return Terminar(p, 1);
+    return -1;
+  }
+  const int32_t rangoNombre = Nombre(p) ? ObtenerRangoAcepcion(e_, p, e_->AcepcionEncontrada) : -1;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  int32_t finDeComplemento = p + 1;
+  if ((e_->SujetoTrasVerbo != 0 && rangoNombre >= rangoAdverbio) ||
+      ReconocerSerieDeAdverbios(ctx_, e_, p, 0, kMaxPatron, patron, acepciones, posterior) ||
+      BuscarFinDeComplemento(ctx_, e_, false, finDeComplemento, 0, 0)) {
+    e_->PredicadoTrasFrase = 1;
+    return Terminar(p, 1);
+  }
+  if (ReconocerSerieDeAdverbios(ctx_, e_, p - 1, numeroDeFrase_, kMaxPatron, patron, acepciones,
+                                posterior) &&
+      std::strlen(patron) == 1 && ReconocerGrupoVerbal(ctx_, e_, 0, p, 3, 0) &&
+      Puede(p, 'K')) {
+    e_->LetraLexica[p] = 'K';
+    e_->AcepcionPreseleccionada[p] = static_cast<uint8_t>(e_->AcepcionEncontrada);
+    e_->PredicadoTrasFrase = 1;
+    return Terminar(p, 1);
+  }
+  return -1;
 }
 
 bool TExplorador::AdverbioDeLugarOTiempo(int32_t p) {

@@ -388,6 +388,18 @@ TEST(NounPhraseExtent, ThePhraseEndsBeforeWhatBeginsAConstructionOfItsOwn) {
     o.Palabra("money", {{.Letra = 'H'}});
     EXPECT_EQ(Explorar(o.Estado(), 0), numero == 2 ? P(5, 0) : P(0, 2)) << int(numero);
   }
+  // After the verb, a word that is an adverb, a verb and a noun ends the
+  // phrase as the predicate's verb when its adverb reading ranks first.
+  for (uint8_t rangoNombre : {3, 0}) {
+    OracionDePrueba o;
+    o.Palabra("man", {{.Letra = 'H'}});
+    o.Palabra("back", {{.Letra = 'C', .Subcategoria = 3, .NivelDeUso = 1},
+                       {.Letra = 'K', .Subcategoria = 1, .Tiempo = 1},
+                       {.Letra = 'H', .NivelDeUso = rangoNombre}});
+    o.Estado()->SujetoTrasVerbo = 1;
+    EXPECT_EQ(Explorar(o.Estado(), 0), rangoNombre == 3 ? P(1, 0) : P(0, 1)) << int(rangoNombre);
+    EXPECT_EQ(o.Estado()->PredicadoTrasFrase, rangoNombre == 3 ? 1 : 0);
+  }
   // "man here" ends at "man"; an adverb of manner only stops the scan.
   for (uint8_t sub : {1, 3}) {
     OracionDePrueba o;
