@@ -1,5 +1,6 @@
 #include "qtxpro/engine/english/NounPhraseExtent.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
@@ -15,6 +16,7 @@
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
@@ -71,6 +73,7 @@ class TExplorador {
   bool NombreYVerbo(int32_t p);
   int32_t ExpresionDelCausativo(int32_t p);
   int32_t AdverbioTrasLaFrase(int32_t p);
+  int32_t ObjetoDelCausativo(int32_t p);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -119,6 +122,12 @@ int32_t TExplorador::Ronda(int32_t p) {
       PuedeSerCategoria(ctx_, e_, p, 'A', 0) && !Nombre(p + 1)) {
     return Terminar(p, 4);
   }
+  const uint8_t tipo = e_->NivelesDeClausula[e_->ProfundidadDeClausula].MarcoDeClausula.Tipo;
+  if (f_.Causativo == 0 && p > e_->PalabraActual + 2 && Puede(p - 2, 'K') &&
+      e_->ModoDeClausula == 0 && tipo != kClausulaSinCausativo &&
+      EsVerboCausativo(ctx_, e_, p - 2, e_->AcepcionEncontrada)) {
+    f_.Causativo = 1;
+  }
   const int32_t clausula = RondaDeClausula(p);
   if (clausula >= 0) return clausula;
   if (((e_->OrdenInvertido == 0 || e_->ModoDeVerboAuxiliar == 0) &&
@@ -142,6 +151,11 @@ int32_t TExplorador::Ronda(int32_t p) {
   if (NombreYVerbo(p)) {
     f_.FraseFijada = 1;
     return Terminar(p, 5);
+  }
+  if (f_.Causativo != 0) {
+    const int32_t objeto = ObjetoDelCausativo(p);
+    if (objeto >= 0) return objeto;
+    f_.Causativo = 0;
   }
   Nombre(p);
   const int32_t j = e_->AcepcionEncontrada;
@@ -223,6 +237,46 @@ int32_t TExplorador::AdverbioTrasLaFrase(int32_t p) {
     return Terminar(p, 1);
   }
   return -1;
+}
+
+// "made the boy paint the house": the verb after the causative's object is
+// the infinitive; its pattern is kept for the verb complement.
+int32_t TExplorador::ObjetoDelCausativo(int32_t p) {
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (!ReconocerSerieDeAdverbios(ctx_, e_, p - 1, 2, kMaxPatron, patron, acepciones, posterior)) {
+    return -1;
+  }
+  const int32_t largo = static_cast<int32_t>(std::strlen(patron));
+  const int32_t verbo = p - 1 + largo;
+  if (largo == 0 || !ClausulaContinuaTrasVerbo(ctx_, e_, verbo, verbo + 1)) return -1;
+  const int32_t t = ObtenerTiempoVerbalAcepcion(e_, verbo, acepciones[largo - 1]);
+  const int32_t auxiliar = e_->ModoDeVerboAuxiliar;
+  if (!((t <= 1 && (auxiliar == 0 || auxiliar > 2)) || (t == 4 && auxiliar == 3))) return -1;
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  if (!BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, verbo + 1, false)) {
+    return -1;
+  }
+  if (e_->OrdenInvertido != 0 && auxiliar != 0 &&
+      ((EsTextoInglesAcepcion(e_, p, 0, "be") && !EsTextoDeTokenPalabra(e_, p, "be")) ||
+       EsTextoInglesAcepcion(e_, p, 0, "like"))) {
+    return -1;
+  }
+  std::copy(patron, patron + largo + 1, e_->PatronesDeTrabajo[0].begin());
+  for (int32_t k = 0; k < largo; ++k) e_->PatronesDeTrabajo[1][static_cast<std::size_t>(k)] = static_cast<char>(acepciones[k]);
+  if (e_->ProfundidadDeClausula == 0) e_->FinDeClausulaRegistrado = verbo + 1;
+  if (e_->VerboDeClausula >= 0 || (e_->OrdenInvertido != 0 && auxiliar != 0)) {
+    std::copy(patron, patron + largo + 1, f_.PatronB.begin());
+    std::copy(acepciones, acepciones + largo, f_.AcepcionesB.begin());
+    e_->PatronVerbalTrasFrase = 1;
+    return Terminar(p, 1);
+  }
+  f_.Exploracion -= 2;
+  e_->PredicadoTrasFrase = 1;
+  return Terminar(f_.Exploracion, 1);
 }
 
 bool TExplorador::AdverbioDeLugarOTiempo(int32_t p) {
