@@ -46,6 +46,17 @@ int32_t RefinarFijo(TArchivosDiccionario*, TRegGlobalIng* e, TFraseNominal& f, T
   return kFraseCerrada;
 }
 
+// Words 0 and 1 committed as the clause's subject pronoun and its verb, the
+// parse at word 2.
+TRegGlobalIng* TrasSujetoYVerbo(OracionDePrueba& o) {
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 2;
+  e->VerboDeClausula = 1;
+  return e;
+}
+
 class NounPhrase : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -216,11 +227,7 @@ TEST_F(NounPhrase, TheInfinitiveAfterACausativeVerb) {
     o.Palabra(c.causativo, {{.Letra = 'K', .Traduccion = c.entrada, .Tiempo = 3, .Ingles = c.causativo}});
     o.Palabra("them", {{.Letra = 'H'}});
     o.Palabra("paint", {{.Letra = 'K', .Traduccion = "pintar", .Subcategoria = 1}});
-    o.Confirmar(0, 'F', 0);
-    o.Confirmar(1, 'K', 0);
-    TRegGlobalIng* e = o.Estado();
-    e->PalabraActual = 2;
-    e->VerboDeClausula = 1;
+    TRegGlobalIng* e = TrasSujetoYVerbo(o);
     e->VerboCopulativo = 1;
     e->PosicionVerboCausativo = 1;
     EXPECT_EQ(Arbol(e), 17) << c.causativo;
@@ -272,11 +279,7 @@ TEST_F(NounPhrase, ACompoundAfterTheSubjectIsCommittedByTheTransfer) {
   o.Palabra("car", {{.Letra = 'H', .Traduccion = "coche", .Genero = 1, .Numero = 1}});
   o.Palabra("door", {{.Letra = 'H', .Traduccion = "puertas", .Genero = 2, .Numero = 2,
                       .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
-  o.Confirmar(0, 'F', 0);
-  o.Confirmar(1, 'K', 0);
-  TRegGlobalIng* e = o.Estado();
-  e->PalabraActual = 2;
-  e->VerboDeClausula = 1;
+  TRegGlobalIng* e = TrasSujetoYVerbo(o);
   e->SujetoDeClausula = 1;
   e->FinDeFraseNominal = 3;
   EXPECT_EQ(TransferirFraseNominal(nullptr, e, 0), 0);
@@ -464,11 +467,7 @@ TEST_F(NounPhrase, APossessivePronounAfterThePhraseIsCommittedWithIt) {
   o.Palabra("of his", {{.Letra = 'F', .Traduccion = "suyo", .Subcategoria = 3,
                         .Ingles = "of his"}});
   o.Palabra(".", {{.Letra = ','}});
-  o.Confirmar(0, 'F', 0);
-  o.Confirmar(1, 'K', 0);
-  TRegGlobalIng* e = o.Estado();
-  e->PalabraActual = 2;
-  e->VerboDeClausula = 1;
+  TRegGlobalIng* e = TrasSujetoYVerbo(o);
   e->SujetoDeClausula = 1;
   e->FinDeFraseNominal = 2;
   TransferirFraseNominal(nullptr, e, 0);
