@@ -13,6 +13,7 @@
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
@@ -74,6 +75,7 @@ class TExplorador {
   int32_t ExpresionDelCausativo(int32_t p);
   int32_t AdverbioTrasLaFrase(int32_t p);
   int32_t ObjetoDelCausativo(int32_t p);
+  int32_t NombreYVerboAtras(int32_t q);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -279,6 +281,23 @@ int32_t TExplorador::ObjetoDelCausativo(int32_t p) {
   return Terminar(f_.Exploracion, 1);
 }
 
+// A noun and its verb just before an adjective that opens a noun phrase
+// ("... cats eat dry biscuits"): the phrase ends before the verb. The
+// pattern's length, 0 when the rule does not apply.
+int32_t TExplorador::NombreYVerboAtras(int32_t q) {
+  if (q <= e_->PalabraActual + 2 || !Puede(q - 1, 'A')) return 0;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (!ReconocerSustantivoYVerbo(ctx_, e_, q - 4, 3, kMaxPatron, patron, acepciones, posterior) ||
+      !PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, q - 2, 'K')) {
+    return 0;
+  }
+  int32_t fin = -1;
+  if (!ReconocerFraseNominal(ctx_, e_, q - 1, q - 1, fin, 0, 0)) return 0;
+  return static_cast<int32_t>(std::strlen(patron));
+}
+
 bool TExplorador::AdverbioDeLugarOTiempo(int32_t p) {
   if (!PuedeSerCategoriaEnRango(ctx_, e_, p, 'C', 1, 2)) return false;
   return !PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, p, 'B', 1);
@@ -349,6 +368,13 @@ int32_t TExplorador::Explorar() {
     if (EsTextoInglesAcepcion(e_, q, 0, "'s") && !PuedeSerCategoria(ctx_, e_, q, 'K', 0) &&
         EsPalabraIndeterminada(e_, q, 0)) {
       ++f_.Exploracion;
+    } else {
+      const int32_t atras = NombreYVerboAtras(q);
+      if (atras > 0) {
+        f_.Exploracion -= atras;
+        f_.FraseFijada = 1;
+        return Terminar(f_.Exploracion, 5);
+      }
     }
     *f_.MejorRango = f_.RangoExplorado;
     if (e_->NumeroDeSujeto == 0 && e_->NumeroRequerido == 0 && Nombre(f_.Exploracion - 1)) {

@@ -403,6 +403,17 @@ TEST(NounPhraseExtent, ThePhraseEndsBeforeWhatBeginsAConstructionOfItsOwn) {
     EXPECT_EQ(Explorar(o.Estado(), 0), rangoNombre == 3 ? P(1, 0) : P(0, 1)) << int(rangoNombre);
     EXPECT_EQ(o.Estado()->PredicadoTrasFrase, rangoNombre == 3 ? 1 : 0);
   }
+  {  // "dog food cats eat dry biscuits": the phrase ends before "eat".
+    OracionDePrueba o;
+    o.Palabra("dog", {{.Letra = 'H'}});
+    o.Palabra("food", {{.Letra = 'H'}});
+    o.Palabra("cats", {{.Letra = 'H', .Numero = 2,
+                        .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    o.Palabra("eat", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1}, {.Letra = 'H'}});
+    o.Palabra("dry", {{.Letra = 'A', .Subcategoria = 1}, {.Letra = 'H'}});
+    o.Palabra("biscuits", {{.Letra = 'H', .Numero = 2}});
+    EXPECT_EQ(Explorar(o.Estado(), 0), P(5, 2));
+  }
   // "man here" ends at "man"; an adverb of manner only stops the scan.
   for (uint8_t sub : {1, 3}) {
     OracionDePrueba o;
