@@ -13,6 +13,7 @@
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
@@ -149,7 +150,6 @@ int32_t TExplorador::Ronda(int32_t p) {
   if (causativa >= 0) return causativa;
   const int32_t adverbio = AdverbioTrasLaFrase(p);
   if (adverbio >= 0) return adverbio;
-  if (!Nombre(p)) return 0;
   if (NombreYVerbo(p)) {
     f_.FraseFijada = 1;
     return Terminar(p, 5);
@@ -159,7 +159,18 @@ int32_t TExplorador::Ronda(int32_t p) {
     if (objeto >= 0) return objeto;
     f_.Causativo = 0;
   }
-  Nombre(p);
+  // "John's running": the "'s" before a gerund is "is".
+  if (p - 2 >= e_->PalabraActual && EsTextoInglesAcepcion(e_, p - 1, 0, "'s") && Puede(p, 'M') &&
+      e_->SujetoTrasVerbo == 0 && e_->NumeroConcordantePendiente != 2 &&
+      e_->NumeroConcordantePendiente != 3) {
+    char patron[11] = {};
+    uint8_t acepciones[11] = {};
+    int32_t posterior = 0;
+    if (!ReconocerSustantivoYVerbo(ctx_, e_, p - 1, 3, kMaxPatron, patron, acepciones, posterior)) {
+      AgregarAcepcionesDeIsOHas(ctx_, e_, p - 1, 1);
+    }
+  }
+  if (!Nombre(p)) return 0;
   const int32_t j = e_->AcepcionEncontrada;
   f_.RangoExplorado = RangoDeNombrePropio(e_, p, j);
   int32_t& mejor = *f_.MejorRango;
@@ -173,8 +184,8 @@ int32_t TExplorador::Ronda(int32_t p) {
 // "the bank loans money": a plural noun that is also a verb, followed by a
 // noun that is no subject of its own, is the clause's verb.
 bool TExplorador::NombreYVerbo(int32_t p) {
-  if (e_->SujetoTrasVerbo != 0) return false;
-  const bool plural = Nombre(p) && ObtenerNumeroAcepcion(e_, p, e_->AcepcionEncontrada) == 2;
+  if (e_->SujetoTrasVerbo != 0 || !Nombre(p)) return false;
+  const bool plural = ObtenerNumeroAcepcion(e_, p, e_->AcepcionEncontrada) == 2;
   const bool verbo = (plural && PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, p, 'K')) ||
                      PuedeSerVerboConOracionQue(ctx_, e_, p);
   if (!verbo || !Nombre(p + 1)) return false;
