@@ -77,6 +77,7 @@ class TExplorador {
   int32_t AdverbioTrasLaFrase(int32_t p);
   int32_t ObjetoDelCausativo(int32_t p);
   int32_t NombreYVerboAtras(int32_t q);
+  int32_t ComplementoTrasNombre(int32_t p);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -172,6 +173,13 @@ int32_t TExplorador::Ronda(int32_t p) {
   }
   if (!Nombre(p)) return 0;
   const int32_t j = e_->AcepcionEncontrada;
+  if (e_->SujetoTrasVerbo != 0 || e_->ComplementoPendiente != 0 || e_->ModoDeVerboAuxiliar != 0 ||
+      (f_.BanderaB == 0 && e_->SujetoEsperado == 0) ||
+      !ConcuerdaNombreConNumeroRequerido(ctx_, e_, p - 1, false)) {
+    const int32_t complemento = ComplementoTrasNombre(p);
+    if (complemento >= 0) return complemento;
+    Nombre(p);
+  }
   f_.RangoExplorado = RangoDeNombrePropio(e_, p, j);
   int32_t& mejor = *f_.MejorRango;
   if (mejor < f_.RangoExplorado ||
@@ -307,6 +315,36 @@ int32_t TExplorador::NombreYVerboAtras(int32_t q) {
   int32_t fin = -1;
   if (!ReconocerFraseNominal(ctx_, e_, q - 1, q - 1, fin, 0, 0)) return 0;
   return static_cast<int32_t>(std::strlen(patron));
+}
+
+// A word that can be a noun but opens a complement of its own ends the
+// phrase ("the house near the river"); "worth" before adverbs and a verb
+// makes that word the verb ("worth ever seeing").
+int32_t TExplorador::ComplementoTrasNombre(int32_t p) {
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  if (Puede(p, 'G') &&
+      BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, p + 1, false)) {
+    int32_t fin = -1;
+    uint8_t predicado = 0;
+    if (!ReconocerSujeto(ctx_, e_, 6, 0, 0, fin, predicado, p + 1, 0, 0, 0)) return Terminar(p, 1);
+  }
+  if (!Nombre(p) || ObtenerComplementoAcepcion(e_, p, e_->AcepcionEncontrada) != 11 ||
+      e_->SujetoTrasVerbo != 0 || Puede(p + 1, 'H', 5)) {
+    return -1;
+  }
+  if (Puede(p, 'G') && EsTextoInglesAcepcion(e_, p, e_->AcepcionEncontrada, "worth")) {
+    char patron[11] = {};
+    uint8_t acepciones[11] = {};
+    int32_t posterior = 0;
+    if (ReconocerSerieDeAdverbios(ctx_, e_, p, 1, kMaxPatron, patron, acepciones, posterior)) {
+      const int32_t verbo = p + static_cast<int32_t>(std::strlen(patron));
+      e_->LetraLexica[verbo] = 'K';
+      e_->AcepcionPreseleccionada[verbo] = kAcepcionPendiente;
+    }
+  }
+  return -1;
 }
 
 bool TExplorador::AdverbioDeLugarOTiempo(int32_t p) {

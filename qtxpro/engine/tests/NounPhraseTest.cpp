@@ -414,6 +414,18 @@ TEST(NounPhraseExtent, ThePhraseEndsBeforeWhatBeginsAConstructionOfItsOwn) {
     o.Palabra("biscuits", {{.Letra = 'H', .Numero = 2}});
     EXPECT_EQ(Explorar(o.Estado(), 0), P(5, 2));
   }
+  // "house near the river": a noun that is also a preposition with its
+  // complement ends the phrase; as a plain noun it stays in it.
+  for (bool preposicion : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("house", {{.Letra = 'H'}});
+    std::vector<AcepcionDePrueba> near = {{.Letra = 'H'}};
+    if (preposicion) near.push_back({.Letra = 'G'});
+    o.Palabra("near", near);
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("river", {{.Letra = 'H'}});
+    EXPECT_EQ(Explorar(o.Estado(), 0), preposicion ? P(1, 0) : P(0, 1)) << preposicion;
+  }
   // "man here" ends at "man"; an adverb of manner only stops the scan.
   for (uint8_t sub : {1, 3}) {
     OracionDePrueba o;
