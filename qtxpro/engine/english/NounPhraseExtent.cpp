@@ -10,7 +10,9 @@
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
+#include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
+#include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
@@ -78,6 +80,7 @@ class TExplorador {
   int32_t ObjetoDelCausativo(int32_t p);
   int32_t NombreYVerboAtras(int32_t q);
   int32_t ComplementoTrasNombre(int32_t p);
+  bool VerboAntesDeAdverbio(int32_t p);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -154,6 +157,10 @@ int32_t TExplorador::Ronda(int32_t p) {
   if (NombreYVerbo(p)) {
     f_.FraseFijada = 1;
     return Terminar(p, 5);
+  }
+  if (VerboAntesDeAdverbio(p)) {
+    e_->PredicadoTrasFrase = 1;
+    return Terminar(p, 1);
   }
   if (f_.Causativo != 0) {
     const int32_t objeto = ObjetoDelCausativo(p);
@@ -345,6 +352,37 @@ int32_t TExplorador::ComplementoTrasNombre(int32_t p) {
     }
   }
   return -1;
+}
+
+// "the dog barks loudly": a word that agrees as the phrase's verb and heads
+// a verb group before an adverb is the verb, unless it begins a subject.
+bool TExplorador::VerboAntesDeAdverbio(int32_t p) {
+  if (f_.Causativo != 0 || e_->SujetoTrasVerbo != 0 || Puede(p + 1, 'H', 5) ||
+      !Puede(p + 1, 'C') || Puede(p + 1, 'B', 2) || Puede(p + 1, 'F')) {
+    return false;
+  }
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (!ReconocerSerieDeAdverbios(ctx_, e_, p - 1, numeroDeFrase_, kMaxPatron, patron, acepciones,
+                                 posterior) ||
+      std::strlen(patron) != 1 || !ReconocerGrupoVerbal(ctx_, e_, -1, p, 3, 0)) {
+    return false;
+  }
+  int32_t fin = -1;
+  uint8_t predicado = 0;
+  if (ReconocerSujeto(ctx_, e_, 1, 1, 0, fin, predicado, p, 0, 0, 0)) {
+    uint8_t igual = 0;
+    if (fin != p + 1 || !PrefiereLecturaVerbal(ctx_, e_, 2, igual, p) ||
+        !EsVerboParaSujeto(ctx_, e_, 0, p, p - 1)) {
+      return false;
+    }
+  }
+  if (EsPalabraIndeterminada(e_, p, 'K')) {
+    e_->LetraLexica[p] = 'K';
+    e_->AcepcionPreseleccionada[p] = kAcepcionPendiente;
+  }
+  return true;
 }
 
 bool TExplorador::AdverbioDeLugarOTiempo(int32_t p) {

@@ -426,6 +426,18 @@ TEST(NounPhraseExtent, ThePhraseEndsBeforeWhatBeginsAConstructionOfItsOwn) {
     o.Palabra("river", {{.Letra = 'H'}});
     EXPECT_EQ(Explorar(o.Estado(), 0), preposicion ? P(1, 0) : P(0, 1)) << preposicion;
   }
+  // "dog barks loudly": the word that agrees as the verb before an adverb is
+  // fixed as the verb; before a full stop it stays a noun of the phrase.
+  for (bool adverbio : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("dog", {{.Letra = 'H', .Numero = 1,
+                       .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    o.Palabra("barks", {{.Letra = 'H', .Numero = 2},
+                        {.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1}});
+    o.Palabra(adverbio ? "loudly" : ".", {{.Letra = adverbio ? 'C' : ','}});
+    EXPECT_EQ(Explorar(o.Estado(), 0), adverbio ? P(1, 0) : P(0, 1)) << adverbio;
+    EXPECT_EQ(o.Estado()->LetraLexica[1], adverbio ? 'K' : kLetraAbierta);
+  }
   // "man here" ends at "man"; an adverb of manner only stops the scan.
   for (uint8_t sub : {1, 3}) {
     OracionDePrueba o;
