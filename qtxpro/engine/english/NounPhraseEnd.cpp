@@ -1,11 +1,27 @@
 #include "qtxpro/engine/english/NounPhraseEnd.h"
 
+#include <cstring>
+
+#include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/ClauseRuleServicesPending.h"
+#include "qtxpro/engine/english/PredicateChains.h"
+#include "qtxpro/engine/english/SubjectRecognizer.h"
+#include "qtxpro/engine/english/VerbExpressions.h"
+#include "qtxpro/engine/english/VerbFormTests.h"
+#include "qtxpro/engine/english/CategoryTestInRange.h"
+#include "qtxpro/engine/english/PredicateAgreement.h"
+#include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/Commit.h"
+#include "qtxpro/engine/entry/PatternProbes.h"
+#include "qtxpro/engine/entry/VerbRules.h"
+#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/NounCommitRules.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
@@ -16,12 +32,6 @@ namespace {
 constexpr uint8_t kClausulaPosesiva = 23;
 constexpr uint8_t kAdjetivoConSer = 8;
 
-bool EsPalabraDeNumero(TRegGlobalIng* e, int32_t p, int32_t j) {
-  for (const char* t : {"number", "numeral", "size", "#", "No."}) {
-    if (EsTextoInglesAcepcion(e, p, j, t)) return true;
-  }
-  return false;
-}
 
 class TRefinado {
  public:
@@ -34,6 +44,12 @@ class TRefinado {
   // here. -1 when the rule does not apply, -2 when it did, else a step code.
   int32_t AdjetivoQueSigue();
   int32_t Cerrar();
+  bool CerrarAntesDelAdjetivo();
+  bool SujetoAbierto();
+  void VerboAlFinal();
+  void AdjetivoAlFinal();
+  void AdjuntosAnteInfinitivo();
+  int32_t NucleoPorRango(int32_t nucleo);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -88,11 +104,96 @@ int32_t TRefinado::AdjetivoQueSigue() {
   return -2;
 }
 
+// "the house next to ...": an adjective at the phrase end that opens an
+// adjective phrase with a preposition after it is no part of the phrase.
+void TRefinado::AdjetivoAlFinal() {
+  const int32_t c = e_->PalabraActual;
+  int32_t& fin = e_->FinDeFraseNominal;
+  if (e_->PredicadoTrasFrase != 0 || fin <= c) return;
+  if (!PuedeSerCategoria(ctx_, e_, fin, 'A', 0)) return;
+  uint8_t igual = 0;
+  if (CompararRangoAdjetivoNombre(ctx_, e_, fin, igual)) return;
+  if (c > 0 && e_->LetrasAsignadas[c - 1] == 'A') return;
+  if (!PuedeSerCategoria(ctx_, e_, fin - 1, 'H', 0)) return;
+  int32_t finAdjetivo = -1;
+  if (!ReconocerFraseAdjetival(ctx_, e_, 0, fin, finAdjetivo, false)) return;
+  if (!PuedeSerCategoria(ctx_, e_, finAdjetivo + 1, 'G', 0)) return;
+  --fin;
+  e_->LongitudDeFraseNominal = fin - c + 1;
+}
+
+// "they want the car park to open": before an infinitive whose subject the
+// phrase is, its nouns before the head are adjuncts of it.
+void TRefinado::AdjuntosAnteInfinitivo() {
+  const int32_t fin = e_->FinDeFraseNominal;
+  const int32_t largo = e_->LongitudDeFraseNominal;
+  if (largo <= 1 || e_->ObjetoEInfinitivo == 0 || e_->ObjetoEInfinitivoHecho != 0) return;
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  const int32_t verbo = BuscarVerboTrasAdverbios(ctx_, e_, fin, 2, 6);
+  const bool infinitivo =
+      EsTextoInglesAcepcion(e_, fin + 1, 0, "to") &&
+      BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, fin + 2, false) &&
+      !(verbo >= 0 && EsVerboEnPresente(ctx_, e_, verbo));
+  if (infinitivo) return;
+  if (!MarcarSustantivoAdjunto(ctx_, e_, fin, largo)) return;
+  const int32_t v = e_->VerboDeClausula;
+  if (e_->ModoDeClausula != 0 && e_->PosicionDeOf > v && e_->PosicionDeOf < fin) {
+    e_->NivelesDeClausula[e_->ProfundidadDeClausula].FinDeClausula = -1;
+  }
+}
+
+// With a proper noun in the phrase the head is chosen by proper-noun rank:
+// "the river Thames" keeps "river", "Paris Hilton" ends at the name before a
+// verb that follows.
+int32_t TRefinado::NucleoPorRango(int32_t nucleo) {
+  const int32_t c = e_->PalabraActual;
+  int32_t& fin = e_->FinDeFraseNominal;
+  const int32_t b = f_.PosicionMejorRango;
+  int32_t ultimo = b;
+  while (ultimo + 1 <= fin && PuedeSerCategoriaEnRango(ctx_, e_, ultimo + 1, 'H', 4, 5)) ++ultimo;
+  if (ultimo < fin && PuedeSerCategoria(ctx_, e_, ultimo + 1, 'H', 0) &&
+      PuedeSerCategoria(ctx_, e_, ultimo + 1, 'K', 0) &&
+      ObtenerTiempoVerbalAcepcion(e_, ultimo + 1, e_->AcepcionEncontrada) > 1) {
+    fin = ultimo;
+    nucleo = ultimo;
+    e_->LongitudDeFraseNominal = fin - c + 1;
+  }
+  if (!PuedeSerCategoriaEnRango(ctx_, e_, nucleo, 'H', 4, 5)) return nucleo;
+  if (b > c && b <= fin && PuedeSerCategoria(ctx_, e_, b - 1, 'H', 0) &&
+      ObtenerGeneroTraduccionAcepcion(e_, b - 1, e_->AcepcionEncontrada) != 4) {
+    const int32_t j = e_->AcepcionEncontrada;
+    if (ObtenerNumeroAcepcion(e_, b - 1, j) != 2) {
+      PonerGeneroYNumeroDeSujeto(e_, ObtenerNumeroAcepcion(e_, b - 1, j), ObtenerGeneroAcepcion(e_, b - 1, j));
+      nucleo = b - 1;
+    }
+  } else if (PuedeSerCategoria(ctx_, e_, b, 'H', 0)) {
+    const int32_t jb = e_->AcepcionEncontrada;
+    const uint8_t genero = ObtenerGeneroAcepcion(e_, b, jb);
+    PonerGeneroYNumeroDeSujeto(e_, ObtenerNumeroAcepcion(e_, b, jb), genero);
+    if (b <= fin) nucleo = b;
+    // "the Smith children": a word of either gender before the name takes its.
+    if (b - 1 > c && PuedeSerCategoria(ctx_, e_, b - 1, 'H', 0) &&
+        ObtenerGeneroTraduccionAcepcion(e_, b - 1, e_->AcepcionEncontrada) == 4) {
+      PonerGeneroAcepcion(e_, b - 1, e_->AcepcionEncontrada, genero);
+      PonerMarcaAdjuntoAcepcion(e_, b - 1, e_->AcepcionEncontrada, 1);
+    }
+  }
+  if (b > c + 1 && f_.RangoExplorado == 3 && PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, b - 1, 'H', 6)) {
+    --f_.PosicionMejorRango;
+  }
+  return nucleo;
+}
+
 int32_t TRefinado::Cerrar() {
   const int32_t c = e_->PalabraActual;
   int32_t& fin = e_->FinDeFraseNominal;
   e_->LongitudDeFraseNominal = fin - c + 1;
+  AdjetivoAlFinal();
+  AdjuntosAnteInfinitivo();
   int32_t nucleo = fin;
+  if (f_.PosicionMejorRango >= 0) nucleo = NucleoPorRango(nucleo);
   if (EsTextoInglesAcepcion(e_, nucleo, 0, "'s")) --nucleo;
   if (nucleo > c && EsTextoInglesAcepcion(e_, nucleo, 0, "[...]")) --nucleo;
   // A head inside quotes opened after the current word goes back to the last
@@ -103,12 +204,115 @@ int32_t TRefinado::Cerrar() {
   return kFraseCerrada;
 }
 
+// The tests before the following adjective: true when the phrase is closed
+// where it stands.
+bool TRefinado::CerrarAntesDelAdjetivo() {
+  const int32_t c = e_->PalabraActual;
+  int32_t& fin = e_->FinDeFraseNominal;
+  const int32_t v = e_->VerboDeClausula;
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  if (fin < e_->InicioDeConsecuente && e_->ConstruccionDeGrado != 0 && v >= 0 &&
+      BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, v + 1, false)) {
+    return true;
+  }
+  if (e_->OrdenInvertido != 0 && e_->ModoDeVerboAuxiliar == 2) return true;
+  if (e_->ComplementoPendiente == 0 && SujetoAbierto()) {
+    if (e_->SujetoTrasVerbo != 0 || (e_->VerboPorDelante != 0 && e_->ConstruccionDeGrado != 0)) {
+      return true;
+    }
+    // "the man the dog bit ...": a clause of its own after the phrase.
+    int32_t siguiente = f_.Exploracion;
+    switch (ReconocerClausulaSubordinada(ctx_, e_, siguiente, 1)) {
+      case 1: return true;
+      case 2: e_->ClaseDeContinuacion = 1; return true;
+      default: break;
+    }
+    char patron[11] = {};
+    uint8_t acepciones[11] = {};
+    int32_t posterior = 0;
+    if (ReconocerSerieDeAdverbios(ctx_, e_, fin, e_->NumeroDeSujeto, 6, patron, acepciones,
+                                  posterior)) {
+      const int32_t tras = fin + static_cast<int32_t>(std::strlen(patron)) + 1;
+      if (PuedeSerCategoriaConTiempoComparado(ctx_, e_, tras, 'A', 20, 0)) {
+        f_.AdverbiosYParticipio = 1;
+        return true;
+      }
+    }
+  }
+  // "the teachers made up their minds": a verb expression ends two words on.
+  if (fin - c + 1 > 2 && PuedeSerCategoria(ctx_, e_, fin - 1, 'K', 0) &&
+      ObtenerContinuacionDeExpresionAcepcion(e_, fin - 1, e_->AcepcionEncontrada) != 0) {
+    char patron[11] = {};
+    uint8_t acepciones[11] = {};
+    int32_t posterior = 0;
+    if (ReconocerSustantivoYVerbo(ctx_, e_, fin - 3, 3, 6, patron, acepciones, posterior)) {
+      const int32_t largo = BuscarExpresionVerbal(ctx_, e_, fin - 1, fin);
+      e_->ValorExpresionesCandidatas = largo;
+      if (largo > 2 || (largo == 2 && !BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false,
+                                                          false, false, fin + 1, false))) {
+        fin -= 2;
+        f_.Exploracion -= 2;
+      }
+      e_->UltimaPosicionConExpresion = fin;
+    }
+  }
+  if (e_->ObjetoEInfinitivo != 0 && fin > c) {
+    uint8_t igual = 0;
+    if (!PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, fin, 'K') ||
+        !PrefiereLecturaVerbal(ctx_, e_, 3, igual, fin)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TRefinado::SujetoAbierto() {
+  if (e_->SujetoEsperado != 0 || e_->PredicadoComprobado != 0 || f_.BanderaB != 0) return true;
+  if (e_->ModoDeClausula == 0 || !PuedeSerCategoria(ctx_, e_, f_.Exploracion, ',', 0)) return false;
+  int32_t fin = -1;
+  uint8_t predicado = 0;
+  return ReconocerSujeto(ctx_, e_, 1, 0, 0, fin, predicado, f_.Exploracion + 1, 0, 0, 0);
+}
+
+// "the bank loans, ...": the last word of a longer phrase read as the verb
+// when a comma or "and" follows it and the word before agrees as the subject.
+void TRefinado::VerboAlFinal() {
+  const int32_t c = e_->PalabraActual;
+  const int32_t fin = e_->FinDeFraseNominal;
+  if (fin - c + 1 <= 2 || !PuedeSerCategoria(ctx_, e_, fin, 'K', 0)) return;
+  if ((PuedeSerCategoria(ctx_, e_, fin + 2, 'B', 2) || PuedeSerCategoria(ctx_, e_, fin + 2, 'G', 0)) &&
+      !EsTextoInglesAcepcion(e_, fin + 2, 0, "but")) {
+    return;
+  }
+  const bool nexo = PuedeSerCategoria(ctx_, e_, fin + 1, ',', 0) ||
+                    PuedeSerCategoria(ctx_, e_, fin + 1, 'B', 1);
+  if (!nexo || e_->SujetoTrasVerbo != 0) return;
+  // The coordination test for a common verb reading is another rule's.
+  if (PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, fin, 'K')) return;
+  if (!PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, fin, 'K', 7)) return;
+  int32_t finSujeto = -1;
+  uint8_t predicado = 0;
+  if (ReconocerSujeto(ctx_, e_, 1, 0, 0, finSujeto, predicado, fin, e_->NumeroDeSujeto, 0, 0)) {
+    return;
+  }
+  if (PuedeSerCategoria(ctx_, e_, fin - 1, 'H', 0) &&
+      CoincidenValoresOAmbos(ObtenerNumeroConcordanciaAcepcion(e_, fin - 1, e_->AcepcionEncontrada),
+                             e_->NumeroRequerido)) {
+    e_->LetraLexica[fin] = 'K';
+    e_->AcepcionPreseleccionada[fin] = kAcepcionPendiente;
+  }
+}
+
 int32_t TRefinado::Refinar(TEntradaDeRefinado entrada) {
   if (entrada == TEntradaDeRefinado::kBucle) {
     e_->FinDeFraseNominal = f_.Exploracion - 1;
+    if (CerrarAntesDelAdjetivo()) return Cerrar();
     const int32_t adjetivo = AdjetivoQueSigue();
     if (adjetivo == -2) return kFraseCerrada;
     if (adjetivo >= 0) return adjetivo;
+    VerboAlFinal();
   }
   return Cerrar();
 }

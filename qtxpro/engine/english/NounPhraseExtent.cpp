@@ -1,29 +1,51 @@
 #include "qtxpro/engine/english/NounPhraseExtent.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
+#include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
+#include "qtxpro/engine/english/CategoryTestInRange.h"
+#include "qtxpro/engine/english/ClauseWithSubject.h"
+#include "qtxpro/engine/english/ComplementExtent.h"
+#include "qtxpro/engine/english/SubjectRecognizer.h"
+#include "qtxpro/engine/english/ReadingPreferences.h"
+#include "qtxpro/engine/english/VerbGroupRecognizer.h"
+#include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
+#include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
+#include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/VerbRules.h"
+#include "qtxpro/engine/spanish_out/ComplementScanner.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
 namespace {
 
 constexpr uint8_t kClausulaSinCausativo = 24;
+constexpr int32_t kMaxPatron = 6;
 
-bool EsPalabraDeNumero(TRegGlobalIng* e, int32_t p) {
-  for (const char* t : {"number", "numeral", "size", "#", "No."}) {
+bool EsDiaDeLaSemanaIngles(TRegGlobalIng* e, int32_t p) {
+  for (const char* t : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
+                        "Sunday"}) {
     if (EsTextoInglesAcepcion(e, p, 0, t)) return true;
   }
   return false;
 }
+
 
 class TExplorador {
  public:
@@ -39,8 +61,26 @@ class TExplorador {
     return codigo;
   }
   bool Nombre(int32_t p) { return PuedeSerCategoria(ctx_, e_, p, 'H', 0); }
+  bool Puede(int32_t p, char letra, uint8_t sub = 0) {
+    return PuedeSerCategoria(ctx_, e_, p, letra, sub);
+  }
+  bool SujetoEn(int32_t p) {
+    int32_t fin = -1;
+    uint8_t predicado = 0;
+    return ReconocerSujeto(ctx_, e_, 1, 0, 0, fin, predicado, p, 0, 0, 0);
+  }
+  // The rounds that end the phrase before a clause or a verb of its own.
+  int32_t RondaDeClausula(int32_t p);
   // -1: the round goes on to the next word; else the scan's answer.
   int32_t Ronda(int32_t p);
+  bool AdverbioDeLugarOTiempo(int32_t p);
+  bool NombreYVerbo(int32_t p);
+  int32_t ExpresionDelCausativo(int32_t p);
+  int32_t AdverbioTrasLaFrase(int32_t p);
+  int32_t ObjetoDelCausativo(int32_t p);
+  int32_t NombreYVerboAtras(int32_t q);
+  int32_t ComplementoTrasNombre(int32_t p);
+  bool VerboAntesDeAdverbio(int32_t p);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -65,9 +105,22 @@ int32_t TExplorador::Ronda(int32_t p) {
       if (e_->ValorExpresionesCandidatas > 0) return Terminar(p, 1);
     }
   }
+  // "on Monday": a weekday after the verb's object starts an adjunct of time.
+  if (v >= 0 && v < p - 1 && p > e_->PalabraActual && Nombre(p) &&
+      ObtenerTipoPluralAcepcion(e_, p, e_->AcepcionEncontrada) == 3 &&
+      EsDiaDeLaSemanaIngles(e_, p)) {
+    PonerMarcaDeOrdenLibrePrimeraAcepcion(e_, p, 1);
+    return Terminar(p, 1);
+  }
   // "room number one": "one" after a number word.
   if (p > 0 && PuedeSerCategoria(ctx_, e_, p, 'A', 0) &&
-      EsTextoInglesAcepcion(e_, p, e_->AcepcionEncontrada, "one") && EsPalabraDeNumero(e_, p - 1)) {
+      EsTextoInglesAcepcion(e_, p, e_->AcepcionEncontrada, "one") && EsPalabraDeNumero(e_, p - 1, 0)) {
+    return Terminar(p, 4);
+  }
+  // "the news suggests they ...": a verb that takes a that-clause with its
+  // subject after it is the predicate.
+  if (Puede(p, 'K') && EsVerboConOracionQue(e_, p, e_->AcepcionEncontrada) && SujetoEn(p + 1)) {
+    e_->VerboPredicado = p;
     return Terminar(p, 4);
   }
   if (p > 0 && v >= 0 &&
@@ -76,19 +129,286 @@ int32_t TExplorador::Ronda(int32_t p) {
       PuedeSerCategoria(ctx_, e_, p, 'A', 0) && !Nombre(p + 1)) {
     return Terminar(p, 4);
   }
-  if (PuedeSerCategoria(ctx_, e_, p, 'B', 2) && Nombre(p)) return Terminar(p, 1);
+  const uint8_t tipo = e_->NivelesDeClausula[e_->ProfundidadDeClausula].MarcoDeClausula.Tipo;
+  if (f_.Causativo == 0 && p > e_->PalabraActual + 2 && Puede(p - 2, 'K') &&
+      e_->ModoDeClausula == 0 && tipo != kClausulaSinCausativo &&
+      EsVerboCausativo(ctx_, e_, p - 2, e_->AcepcionEncontrada)) {
+    f_.Causativo = 1;
+  }
+  const int32_t clausula = RondaDeClausula(p);
+  if (clausula >= 0) return clausula;
   if (((e_->OrdenInvertido == 0 || e_->ModoDeVerboAuxiliar == 0) &&
        PuedeSerCategoria(ctx_, e_, p, 'B', 0)) ||
       PuedeSerCategoria(ctx_, e_, p, 'C', 9)) {
     return 0;
   }
+  // Inverted clause with its auxiliary: an adjective phrase or a place or
+  // time adverb is the predicate ("is the man here?").
+  if (e_->OrdenInvertido != 0 && e_->ModoDeVerboAuxiliar == 2) {
+    int32_t fin = -1;
+    if (ReconocerFraseAdjetival(ctx_, e_, 0, p, fin, false) || AdverbioDeLugarOTiempo(p)) {
+      return Terminar(p, 1);
+    }
+  }
+  const int32_t causativa = ExpresionDelCausativo(p);
+  if (causativa >= 0) return causativa;
+  const int32_t adverbio = AdverbioTrasLaFrase(p);
+  if (adverbio >= 0) return adverbio;
+  if (NombreYVerbo(p)) {
+    f_.FraseFijada = 1;
+    return Terminar(p, 5);
+  }
+  if (VerboAntesDeAdverbio(p)) {
+    e_->PredicadoTrasFrase = 1;
+    return Terminar(p, 1);
+  }
+  if (f_.Causativo != 0) {
+    const int32_t objeto = ObjetoDelCausativo(p);
+    if (objeto >= 0) return objeto;
+    f_.Causativo = 0;
+  }
+  // "John's running": the "'s" before a gerund is "is".
+  if (p - 2 >= e_->PalabraActual && EsTextoInglesAcepcion(e_, p - 1, 0, "'s") && Puede(p, 'M') &&
+      e_->SujetoTrasVerbo == 0 && e_->NumeroConcordantePendiente != 2 &&
+      e_->NumeroConcordantePendiente != 3) {
+    char patron[11] = {};
+    uint8_t acepciones[11] = {};
+    int32_t posterior = 0;
+    if (!ReconocerSustantivoYVerbo(ctx_, e_, p - 1, 3, kMaxPatron, patron, acepciones, posterior)) {
+      AgregarAcepcionesDeIsOHas(ctx_, e_, p - 1, 1);
+    }
+  }
   if (!Nombre(p)) return 0;
   const int32_t j = e_->AcepcionEncontrada;
+  if (e_->SujetoTrasVerbo != 0 || e_->ComplementoPendiente != 0 || e_->ModoDeVerboAuxiliar != 0 ||
+      (f_.BanderaB == 0 && e_->SujetoEsperado == 0) ||
+      !ConcuerdaNombreConNumeroRequerido(ctx_, e_, p - 1, false)) {
+    const int32_t complemento = ComplementoTrasNombre(p);
+    if (complemento >= 0) return complemento;
+    Nombre(p);
+  }
   f_.RangoExplorado = RangoDeNombrePropio(e_, p, j);
   int32_t& mejor = *f_.MejorRango;
   if (mejor < f_.RangoExplorado ||
       (mejor == 3 && f_.RangoExplorado == 3 && f_.PosicionMejorRango < 0)) {
     f_.PosicionMejorRango = p;
+  }
+  return -1;
+}
+
+// "the bank loans money": a plural noun that is also a verb, followed by a
+// noun that is no subject of its own, is the clause's verb.
+bool TExplorador::NombreYVerbo(int32_t p) {
+  if (e_->SujetoTrasVerbo != 0 || !Nombre(p)) return false;
+  const bool plural = ObtenerNumeroAcepcion(e_, p, e_->AcepcionEncontrada) == 2;
+  const bool verbo = (plural && PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, p, 'K')) ||
+                     PuedeSerVerboConOracionQue(ctx_, e_, p);
+  if (!verbo || !Nombre(p + 1)) return false;
+  const int32_t j = e_->AcepcionEncontrada;
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  const bool objeto =
+      (e_->ModoDeClausula == 0 && e_->SujetoEsperado == 0 && f_.BanderaB == 0) ||
+      ObtenerNumeroConcordanciaAcepcion(e_, p + 1, j) == 2 ||
+      !BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, p + 1, false);
+  if (!objeto) return false;
+  if (Puede(p + 2, ',') || Puede(p + 2, 'B', 1)) return false;
+  if (e_->NumeroRequerido != 0 && Nombre(p - 1) &&
+      CoincidenValoresOAmbos(ObtenerNumeroConcordanciaAcepcion(e_, p - 1, e_->AcepcionEncontrada),
+                             e_->NumeroRequerido)) {
+    return false;
+  }
+  return !SujetoEn(p) && !SujetoEn(p + 1);
+}
+
+// "make the children give up": the causative verb's expression goes on with
+// a construction of another kind at p.
+int32_t TExplorador::ExpresionDelCausativo(int32_t p) {
+  const int32_t v = e_->VerboDeClausula;
+  if (f_.Causativo == 0 || v < 0 || ObtenerPalabrasExtraAcepcion(e_, v, e_->AcepcionElegida[v]) != 0) {
+    return -1;
+  }
+  const int32_t largo = BuscarExpresionVerbal(ctx_, e_, v, p);
+  int32_t numero = 0;
+  if (largo > 0 && BuscarExpresionDeOtraConstruccion(e_, largo, 3, 1, numero)) return Terminar(p, 1);
+  return -1;
+}
+
+// An adverb after the phrase ("the man here"); one that can also be a verb
+// ends the phrase as the predicate's verb when what follows says so.
+int32_t TExplorador::AdverbioTrasLaFrase(int32_t p) {
+  if (Puede(p, 'H', 5) || !Puede(p, 'C')) return -1;
+  const int32_t rangoAdverbio = ObtenerRangoAcepcion(e_, p, e_->AcepcionEncontrada);
+  if (!Puede(p, 'K')) {
+    if (e_->SujetoTrasVerbo != 0 || AdverbioDeLugarOTiempo(p)) return Terminar(p, 1);
+    return -1;
+  }
+  const int32_t rangoNombre = Nombre(p) ? ObtenerRangoAcepcion(e_, p, e_->AcepcionEncontrada) : -1;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  int32_t finDeComplemento = p + 1;
+  if ((e_->SujetoTrasVerbo != 0 && rangoNombre >= rangoAdverbio) ||
+      ReconocerSerieDeAdverbios(ctx_, e_, p, 0, kMaxPatron, patron, acepciones, posterior) ||
+      BuscarFinDeComplemento(ctx_, e_, false, finDeComplemento, 0, 0)) {
+    e_->PredicadoTrasFrase = 1;
+    return Terminar(p, 1);
+  }
+  if (ReconocerSerieDeAdverbios(ctx_, e_, p - 1, numeroDeFrase_, kMaxPatron, patron, acepciones,
+                                posterior) &&
+      std::strlen(patron) == 1 && ReconocerGrupoVerbal(ctx_, e_, 0, p, 3, 0) &&
+      Puede(p, 'K')) {
+    e_->LetraLexica[p] = 'K';
+    e_->AcepcionPreseleccionada[p] = static_cast<uint8_t>(e_->AcepcionEncontrada);
+    e_->PredicadoTrasFrase = 1;
+    return Terminar(p, 1);
+  }
+  return -1;
+}
+
+// "made the boy paint the house": the verb after the causative's object is
+// the infinitive; its pattern is kept for the verb complement.
+int32_t TExplorador::ObjetoDelCausativo(int32_t p) {
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (!ReconocerSerieDeAdverbios(ctx_, e_, p - 1, 2, kMaxPatron, patron, acepciones, posterior)) {
+    return -1;
+  }
+  const int32_t largo = static_cast<int32_t>(std::strlen(patron));
+  const int32_t verbo = p - 1 + largo;
+  if (largo == 0 || !ClausulaContinuaTrasVerbo(ctx_, e_, verbo, verbo + 1)) return -1;
+  const int32_t t = ObtenerTiempoVerbalAcepcion(e_, verbo, acepciones[largo - 1]);
+  const int32_t auxiliar = e_->ModoDeVerboAuxiliar;
+  if (!((t <= 1 && (auxiliar == 0 || auxiliar > 2)) || (t == 4 && auxiliar == 3))) return -1;
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  if (!BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, verbo + 1, false)) {
+    return -1;
+  }
+  if (e_->OrdenInvertido != 0 && auxiliar != 0 &&
+      ((EsTextoInglesAcepcion(e_, p, 0, "be") && !EsTextoDeTokenPalabra(e_, p, "be")) ||
+       EsTextoInglesAcepcion(e_, p, 0, "like"))) {
+    return -1;
+  }
+  std::copy(patron, patron + largo + 1, e_->PatronesDeTrabajo[0].begin());
+  for (int32_t k = 0; k < largo; ++k) e_->PatronesDeTrabajo[1][static_cast<std::size_t>(k)] = static_cast<char>(acepciones[k]);
+  if (e_->ProfundidadDeClausula == 0) e_->FinDeClausulaRegistrado = verbo + 1;
+  if (e_->VerboDeClausula >= 0 || (e_->OrdenInvertido != 0 && auxiliar != 0)) {
+    std::copy(patron, patron + largo + 1, f_.PatronB.begin());
+    std::copy(acepciones, acepciones + largo, f_.AcepcionesB.begin());
+    e_->PatronVerbalTrasFrase = 1;
+    return Terminar(p, 1);
+  }
+  f_.Exploracion -= 2;
+  e_->PredicadoTrasFrase = 1;
+  return Terminar(f_.Exploracion, 1);
+}
+
+// A noun and its verb just before an adjective that opens a noun phrase
+// ("... cats eat dry biscuits"): the phrase ends before the verb. The
+// pattern's length, 0 when the rule does not apply.
+int32_t TExplorador::NombreYVerboAtras(int32_t q) {
+  if (q <= e_->PalabraActual + 2 || !Puede(q - 1, 'A')) return 0;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (!ReconocerSustantivoYVerbo(ctx_, e_, q - 4, 3, kMaxPatron, patron, acepciones, posterior) ||
+      !PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, q - 2, 'K')) {
+    return 0;
+  }
+  int32_t fin = -1;
+  if (!ReconocerFraseNominal(ctx_, e_, q - 1, q - 1, fin, 0, 0)) return 0;
+  return static_cast<int32_t>(std::strlen(patron));
+}
+
+// A word that can be a noun but opens a complement of its own ends the
+// phrase ("the house near the river"); "worth" before adverbs and a verb
+// makes that word the verb ("worth ever seeing").
+int32_t TExplorador::ComplementoTrasNombre(int32_t p) {
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  if (Puede(p, 'G') &&
+      BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, p + 1, false)) {
+    int32_t fin = -1;
+    uint8_t predicado = 0;
+    if (!ReconocerSujeto(ctx_, e_, 6, 0, 0, fin, predicado, p + 1, 0, 0, 0)) return Terminar(p, 1);
+  }
+  if (!Nombre(p) || ObtenerComplementoAcepcion(e_, p, e_->AcepcionEncontrada) != 11 ||
+      e_->SujetoTrasVerbo != 0 || Puede(p + 1, 'H', 5)) {
+    return -1;
+  }
+  if (Puede(p, 'G') && EsTextoInglesAcepcion(e_, p, e_->AcepcionEncontrada, "worth")) {
+    char patron[11] = {};
+    uint8_t acepciones[11] = {};
+    int32_t posterior = 0;
+    if (ReconocerSerieDeAdverbios(ctx_, e_, p, 1, kMaxPatron, patron, acepciones, posterior)) {
+      const int32_t verbo = p + static_cast<int32_t>(std::strlen(patron));
+      e_->LetraLexica[verbo] = 'K';
+      e_->AcepcionPreseleccionada[verbo] = kAcepcionPendiente;
+    }
+  }
+  return -1;
+}
+
+// "the dog barks loudly": a word that agrees as the phrase's verb and heads
+// a verb group before an adverb is the verb, unless it begins a subject.
+bool TExplorador::VerboAntesDeAdverbio(int32_t p) {
+  if (f_.Causativo != 0 || e_->SujetoTrasVerbo != 0 || Puede(p + 1, 'H', 5) ||
+      !Puede(p + 1, 'C') || Puede(p + 1, 'B', 2) || Puede(p + 1, 'F')) {
+    return false;
+  }
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (!ReconocerSerieDeAdverbios(ctx_, e_, p - 1, numeroDeFrase_, kMaxPatron, patron, acepciones,
+                                 posterior) ||
+      std::strlen(patron) != 1 || !ReconocerGrupoVerbal(ctx_, e_, -1, p, 3, 0)) {
+    return false;
+  }
+  int32_t fin = -1;
+  uint8_t predicado = 0;
+  if (ReconocerSujeto(ctx_, e_, 1, 1, 0, fin, predicado, p, 0, 0, 0)) {
+    uint8_t igual = 0;
+    if (fin != p + 1 || !PrefiereLecturaVerbal(ctx_, e_, 2, igual, p) ||
+        !EsVerboParaSujeto(ctx_, e_, 0, p, p - 1)) {
+      return false;
+    }
+  }
+  if (EsPalabraIndeterminada(e_, p, 'K')) {
+    e_->LetraLexica[p] = 'K';
+    e_->AcepcionPreseleccionada[p] = kAcepcionPendiente;
+  }
+  return true;
+}
+
+bool TExplorador::AdverbioDeLugarOTiempo(int32_t p) {
+  if (!PuedeSerCategoriaEnRango(ctx_, e_, p, 'C', 1, 2)) return false;
+  return !PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, p, 'B', 1);
+}
+
+int32_t TExplorador::RondaDeClausula(int32_t p) {
+  const int32_t how = f_.AdverbioHow;
+  // "how often does he ...": the clause of the question begins here.
+  if (e_->OrdenInvertido != 0 && how >= 0) {
+    int32_t fin = -1;
+    if (ReconocerClausulaConSujeto(ctx_, e_, 0, p, fin, 0, 1) == 1) return Terminar(p, 1);
+  }
+  if (Puede(p, 'B', 2) && Nombre(p)) return Terminar(p, 1);
+  // "how many books do you have": the auxiliary ends the phrase, and a
+  // masculine plural noun makes the adverb "cuántos".
+  if (e_->OrdenInvertido != 0 && how >= 0 && Puede(p, 'K') &&
+      ObtenerClaseAuxiliar(e_, p, static_cast<uint8_t>(e_->AcepcionEncontrada)) >= 0) {
+    const int32_t jHow = e_->AcepcionElegida[how];
+    if (Nombre(p - 1) && ObtenerGeneroAcepcion(e_, p - 1, e_->AcepcionEncontrada) == 1 &&
+        ObtenerNumeroAcepcion(e_, p - 1, e_->AcepcionEncontrada) == 2 &&
+        EsTraduccionAcepcion(e_, how, jHow, "cu\xe1ntas")) {
+      PonerTraduccionAcepcion(e_, how, jHow, "cu\xe1ntos");
+    }
+    return Terminar(p, 1);
   }
   return -1;
 }
@@ -135,6 +455,13 @@ int32_t TExplorador::Explorar() {
     if (EsTextoInglesAcepcion(e_, q, 0, "'s") && !PuedeSerCategoria(ctx_, e_, q, 'K', 0) &&
         EsPalabraIndeterminada(e_, q, 0)) {
       ++f_.Exploracion;
+    } else {
+      const int32_t atras = NombreYVerboAtras(q);
+      if (atras > 0) {
+        f_.Exploracion -= atras;
+        f_.FraseFijada = 1;
+        return Terminar(f_.Exploracion, 5);
+      }
     }
     *f_.MejorRango = f_.RangoExplorado;
     if (e_->NumeroDeSujeto == 0 && e_->NumeroRequerido == 0 && Nombre(f_.Exploracion - 1)) {

@@ -1,9 +1,15 @@
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "qtxpro/engine/english/AnalysisRestart.h"
+#include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/ClauseWithSubject.h"
+#include "qtxpro/engine/english/CoordinatedVerbsReflexivePronounsPending.h"
+#include "qtxpro/engine/english/InversionTests.h"
+#include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
@@ -27,6 +33,7 @@
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/VerbRules.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
@@ -43,6 +50,9 @@ constexpr uint8_t kClausulaPosesiva = 23;
 constexpr uint8_t kClausulaDeAdjetivo = 10;
 constexpr int32_t kDiagnosticoSinNombre = 21;
 constexpr uint8_t kClaseHacer = 29;
+constexpr int32_t kDiagnosticoSinSerie = 5;
+constexpr int32_t kDiagnosticoSinParticipio = 22;
+constexpr int32_t kMaxPatron = 6;
 
 bool EsTexto(TRegGlobalIng* e, int32_t p, int32_t j, const char* texto) {
   return EsTextoInglesAcepcion(e, p, j, texto);
@@ -69,12 +79,17 @@ class TArbol {
   int32_t PasoDeComplemento();
   int32_t PasoDePredicado();
   int32_t ComplementoDelVerbo();
+  bool AdverbiosAntesDelVerbo();
+  int32_t AdverbiosYParticipio();
+  int32_t VerboTrasLaFrase();
+  bool PatronNombreVerboHastaElFin();
   void PrepararNucleo(int32_t p, int32_t& pendiente);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
   TFraseNominal& f_;
   bool titulo_ = false;
+  int32_t inicio_ = 0;  // the phrase's first word
 };
 
 void TArbol::PrepararNucleo(int32_t p, int32_t& pendiente) {
@@ -252,12 +267,125 @@ int32_t TArbol::ComplementoDelVerbo() {
   return 17;
 }
 
+bool TArbol::AdverbiosAntesDelVerbo() {
+  f_.PatronA.fill('\0');
+  return ReconocerAdverbiosAntesDeVerbo(ctx_, e_, e_->PalabraActual - 1, kMaxPatron,
+                                        f_.PatronA.data(), f_.AcepcionesA.data());
+}
+
+// "the letter, quickly written, ...": adverbs and a participle after the
+// phrase are committed as a clause of adjective kind.
+int32_t TArbol::AdverbiosYParticipio() {
+  if (f_.AdverbiosYParticipio == 0) return -1;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (!ReconocerSerieDeAdverbios(ctx_, e_, e_->PalabraActual - 1, 0, kMaxPatron, patron,
+                                 acepciones, posterior)) {
+    e_->CodigoDeDiagnostico = kDiagnosticoSinSerie;
+    return -1;
+  }
+  const std::size_t largo = std::strlen(patron);
+  const int32_t tras = e_->PalabraActual + static_cast<int32_t>(largo);
+  if (largo + 1 >= f_.PatronA.size() ||
+      !PuedeSerCategoriaConTiempoComparado(ctx_, e_, tras, 'A', 20, 0)) {
+    e_->CodigoDeDiagnostico = kDiagnosticoSinParticipio;
+    return -1;
+  }
+  std::copy(patron, patron + largo, f_.PatronA.begin());
+  std::copy(acepciones, acepciones + largo, f_.AcepcionesA.begin());
+  f_.PatronA[largo] = 'A';
+  f_.AcepcionesA[largo] = static_cast<uint8_t>(e_->AcepcionEncontrada);
+  f_.PatronA[largo + 1] = '\0';
+  if (!ConfirmarPatron(ctx_, e_, f_.PatronA.data(), f_.AcepcionesA.data())) return 6;
+  MarcoActual(e_).Tipo = kClausulaDeAdjetivo;
+  AbrirNivelDeClausula(ctx_, e_);
+  return -1;
+}
+
+// The complement starter's code in the tree's codes.
+int32_t CodigoDelIniciador(int32_t codigo) {
+  static constexpr int32_t kCodigos[] = {-1, 9,  3,  7,  8,  6,  10, 11, 13,
+                                         15, 16, 17, 19, 20, 18, 21, 2};
+  if (codigo >= 1 && codigo <= 16) return kCodigos[codigo];
+  return -1;
+}
+
+// What the words after the phrase make of it: a restart at the recorded
+// word, an inversion after an adverb, or the verb of an inverted clause.
+// -1 when none applies.
+int32_t TArbol::VerboTrasLaFrase() {
+  const int32_t c = e_->PalabraActual;
+  const int32_t v = e_->VerboDeClausula;
+  if (e_->IndicadorDeExpresion != 0 && e_->ProfundidadDeClausula == 1 &&
+      e_->ProgresoDeClausula == 1 && e_->PredicadoTrasFrase != 0 &&
+      PuedeSerCategoria(ctx_, e_, c, 'C', 0) && v >= 0) {
+    e_->UltimaPosicionConExpresion = c;
+    if (BuscarExpresionVerbal(ctx_, e_, v, c) > 0) return -1;
+  }
+  if (c == e_->PosicionDeReinicio) {
+    ReiniciarAnalisis(ctx_, e_, 1);
+    e_->PosicionDeReinicio = -1;
+    e_->OrdenInvertido = 1;
+    return 6;
+  }
+  if (e_->PredicadoTrasFrase != 0 && PatronNombreVerboHastaElFin()) {
+    if (EsInversionConAdverbio(ctx_, e_)) {
+      e_->VerboPorDelante = 0;
+      e_->OrdenInvertido = 1;
+      e_->ParticipioPendiente = 0;
+      e_->ModoDeVerboAuxiliar = 0;
+      e_->PosicionAuxiliarDeRelativo = -1;
+      return 22;
+    }
+    return PasoDePredicado();
+  }
+  if (e_->ModoDeVerboAuxiliar == 2 && e_->OrdenInvertido != 0 && AdverbiosAntesDelVerbo()) {
+    if (!ConfirmarPatron(ctx_, e_, f_.PatronA.data(), f_.AcepcionesA.data())) return 6;
+    if (ContinuarClausulaRelativa(ctx_, e_) == 1) return 6;
+    return CodigoDelIniciador(IniciarClasificacionDeComplemento(
+        ctx_, e_, static_cast<uint8_t>(e_->ProfundidadDeClausula)));
+  }
+  return -1;
+}
+
+// A noun-verb pattern inside the phrase ends at the phrase end.
+bool TArbol::PatronNombreVerboHastaElFin() {
+  const int32_t fin = e_->FinDeFraseNominal;
+  for (int32_t x = std::max(inicio_ - 1, 0); x < fin; ++x) {
+    char patron[11] = {};
+    uint8_t acepciones[11] = {};
+    int32_t posterior = 0;
+    if (ReconocerSustantivoYVerbo(ctx_, e_, x, 3, kMaxPatron, patron, acepciones, posterior) &&
+        x + static_cast<int32_t>(std::strlen(patron)) == fin) {
+      return true;
+    }
+  }
+  return false;
+}
+
 int32_t TArbol::TrasLaFrase() {
   const int32_t c = e_->PalabraActual;
   if (EsTexto(e_, c, 0, "'s") &&
       (PuedeSerCategoria(ctx_, e_, c + 1, 'B', 1) || PuedeSerCategoria(ctx_, e_, c + 1, ',', 0))) {
     if (!ConfirmarPalabraSinCategoria(ctx_, e_)) return 6;
     MarcoActual(e_).Tipo = kClausulaPosesiva;
+  }
+  // "how often does he come": the question's own clause begins after the
+  // phrase, or after its auxiliary.
+  if (e_->OrdenInvertido != 0 && f_.AdverbioHow >= 0) {
+    int32_t fin = -1;
+    bool clausula = ReconocerClausulaConSujeto(ctx_, e_, 0, c, fin, 0, 1) == 1;
+    if (!clausula && PuedeSerCategoria(ctx_, e_, c, 'K', 0) &&
+        ObtenerClaseAuxiliar(e_, c, static_cast<uint8_t>(e_->AcepcionEncontrada)) >= 0) {
+      clausula = ReconocerClausulaConSujeto(ctx_, e_, 0, c + 1, fin, 0, 1) == 1;
+    }
+    if (clausula) {
+      AbrirNivelDeSujeto(ctx_, e_);
+      e_->SujetoDeClausula = 1;
+      e_->ClausulaHow = 1;
+      return 6;
+    }
   }
   if (e_->ClaseDeContinuacion == 1) {
     ReiniciarAnalisis(ctx_, e_, 0);
@@ -279,6 +407,17 @@ int32_t TArbol::TrasLaFrase() {
     if (!Confirmar(ctx_, e_, ',', e_->AcepcionEncontrada)) return 6;
   }
   f_.Exploracion = e_->PalabraActual;
+  const int32_t participio = AdverbiosYParticipio();
+  if (participio >= 0) return participio;
+  if (e_->OrdenInvertido != 0 && e_->ModoDeVerboAuxiliar == 2 && !AdverbiosAntesDelVerbo()) {
+    switch (AnalizarVerboDeClausulaCoordinada(ctx_, e_)) {
+      case 1: return 13;
+      case 2: return 6;
+      case 3: return 3;
+      case 4: return 8;
+      default: break;
+    }
+  }
   if (f_.Sobrante != 0) {
     // "left" after a clause whose subject follows its verb: "sobrante".
     if (PuedeSerCategoria(ctx_, e_, e_->PalabraActual, 'A', 0)) {
@@ -291,18 +430,34 @@ int32_t TArbol::TrasLaFrase() {
     }
   }
   if (e_->PatronVerbalTrasFrase != 0) return ComplementoDelVerbo();
+  // "is the room clean": an adjective right after the phrase of an inverted
+  // clause is its predicate; after a causative it is the object's.
+  const int32_t w = e_->PalabraActual;
+  if (e_->PredicadoTrasFrase != 0 && e_->SujetoTrasVerbo != 0 &&
+      (PuedeSerCategoria(ctx_, e_, w, 'A', 1) ||
+       PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, w, 'A', 9)) &&
+      f_.Causativo == 0 && e_->ProgresoDeClausula == 0 && f_.PosicionMejorRango < 0) {
+    e_->SalidaDelVerbo = -1;
+    const int32_t v = e_->VerboDeClausula;
+    if (e_->IndicadorVerboCausativo != 0 ||
+        (v >= 0 && EsTexto(e_, v, e_->AcepcionElegida[v], "make"))) {
+      return PasoDeComplemento();
+    }
+  }
   if (e_->ModoDeClausula == 1 || e_->ModoDeClausula == 3) {
-    const int32_t w = e_->PalabraActual;
     if (PuedeSerCategoria(ctx_, e_, w, ',', 0) || PuedeSerCategoria(ctx_, e_, w, 'B', 1)) {
       return PasoDeComplemento();
     }
     if (e_->ModoDeClausula == 1) return 3;
   }
+  const int32_t verbo = VerboTrasLaFrase();
+  if (verbo >= 0) return verbo;
   return PasoDeComplemento();
 }
 
 int32_t TArbol::Resolver() {
   const int32_t actual = e_->PalabraActual;
+  inicio_ = actual;
   for (int32_t w = actual - 1; w >= 0; --w) {
     if (e_->LetrasAsignadas[w] == 'C' &&
         ObtenerSubcategoriaAcepcion(e_, w, e_->AcepcionElegida[w]) == 5) {
@@ -342,6 +497,13 @@ const TReglasDeFraseNominal& ReglasDeFraseNominal() { return *gReglas; }
 
 void SustituirReglasDeFraseNominal(const TReglasDeFraseNominal* reglas) {
   gReglas = reglas != nullptr ? reglas : &kReglasReales;
+}
+
+bool EsPalabraDeNumero(TRegGlobalIng* e, int32_t p, int32_t j) {
+  for (const char* t : {"number", "numeral", "size", "#", "No."}) {
+    if (EsTextoInglesAcepcion(e, p, j, t)) return true;
+  }
+  return false;
 }
 
 int32_t RangoDeNombrePropio(TRegGlobalIng* e, int32_t p, int32_t acepcion) {

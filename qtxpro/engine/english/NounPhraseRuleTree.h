@@ -76,6 +76,9 @@ int32_t ResolverFraseNominal(TArchivosDiccionario* contexto, TRegGlobalIng* esta
 void ElegirAcepcionNominalConNumero(TRegGlobalIng* estado, int32_t p, int32_t n,
                                     int32_t& acepcion);
 
+// Sense j of word p is "number", "numeral", "size", "#" or "No.".
+bool EsPalabraDeNumero(TRegGlobalIng* estado, int32_t p, int32_t j);
+
 // The proper-noun rank of a noun sense: 3 person, 2 geography, 1 other.
 int32_t RangoDeNombrePropio(TRegGlobalIng* estado, int32_t p, int32_t acepcion);
 

@@ -1,18 +1,26 @@
 #include "qtxpro/engine/english/NounPhraseTransfer.h"
 
 #include <array>
+#include <cstring>
 
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/ClauseJoins.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
+#include "qtxpro/engine/english/PendingAuxiliary.h"
+#include "qtxpro/engine/english/SubjectRecognizer.h"
+#include "qtxpro/engine/english/ThatClausesRelativeThatWhich.h"
+#include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/NounCommitRules.h"
@@ -22,6 +30,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
@@ -34,6 +43,9 @@ constexpr int32_t kSeguir = -1;
 constexpr int32_t kReiniciar = -2;
 constexpr int32_t kRestablecer = -3;
 constexpr int32_t kDiagnosticoSinNombre = 18;
+constexpr uint8_t kClausulaDeAposicion = 7;
+constexpr int32_t kMaxPatron = 6;
+constexpr uint8_t kClausulaDeAdjetivo = 10;
 
 // The per-phrase fields a first call clears.
 void LimpiarCamposDeFrase(TRegGlobalIng* e) {
@@ -91,6 +103,13 @@ class TTransferencia {
   void CerrarFrase();
   int32_t TrasLaFrase();
   int32_t NombreQueSigue();
+  int32_t ClausulaInvertida();
+  int32_t NombreConVerbo(int32_t c, int32_t pendiente);
+  int32_t AdjetivoConRelativo(int32_t w);
+  int32_t ConfirmarODespachar(int32_t w, char letra, int32_t acepcion);
+  TMarcoDeClausula& MarcoActual() {
+    return e_->NivelesDeClausula[e_->ProfundidadDeClausula].MarcoDeClausula;
+  }
   int32_t Despachar();
   int32_t TrasComaOConjuncion();
 
@@ -101,6 +120,7 @@ class TTransferencia {
   uint8_t esperado_ = 0;
   std::array<char, 11> patron_{};
   std::array<uint8_t, 11> acepciones_{};
+  int32_t posterior_ = 0;
 };
 
 void TTransferencia::Poco(int32_t c) {
@@ -212,8 +232,13 @@ int32_t TTransferencia::ConfirmarPorSuCuenta(int32_t c) {
       e_->LetrasAsignadas[c] = 'A';
       e_->AcepcionElegida[c] = static_cast<uint8_t>(e_->AcepcionEncontrada);
     }
+    if (e_->LongitudDeFraseNominal > 1 && e_->ObjetoEInfinitivo != 0) {
+      MarcarSustantivoAdjunto(ctx_, e_, fin, e_->LongitudDeFraseNominal);
+    }
     AjustarSustantivoPartitivo(ctx_, e_, fin, j, 1);
+    return kSeguir;
   }
+  if (DelimitarSustantivosAntesDeVerbo(ctx_, e_, patron_.data(), nullptr) == 1) return 3;
   return kSeguir;
 }
 
@@ -258,20 +283,80 @@ int32_t TTransferencia::NombreQueSigue() {
   }
   CerrarFrase();
   if (e_->LetraPendiente != 0 && !ConfirmarPalabraYAvanzar(ctx_, e_)) return 3;
-  // "-self" adverbs stay with the phrase.
   const int32_t w = e_->PalabraActual;
+  if (e_->FinDeAdjetivosCoordinados < 0 && w >= e_->LimiteDeSujeto) {
+    int32_t inicio = -1;
+    BuscarAdjetivosCoordinados(ctx_, e_, w, inicio);
+  }
+  const int32_t relativo = AdjetivoConRelativo(w);
+  if (relativo != kSeguir) return relativo;
+  // "-self" adverbs stay with the phrase.
   if (Puede(w, 'C', 12) && (TerminaAcepcionEn(e_, w, e_->AcepcionEncontrada, "self", 4) ||
                             TerminaAcepcionEn(e_, w, e_->AcepcionEncontrada, "selves", 6))) {
-    e_->LetraPendiente = 'C';
-    e_->AcepcionPendiente = e_->AcepcionEncontrada;
-    if (SerieDeAdverbios(w, e_->NumeroDeSujeto)) {
-      const int32_t d = Despachar();
-      if (d != kSeguir) return d;
-    } else if (!ConfirmarPalabraYAvanzar(ctx_, e_)) {
+    MarcoActual().Tipo = kClausulaDeAposicion;
+    const int32_t d = ConfirmarODespachar(w, 'C', e_->AcepcionEncontrada);
+    return d != kSeguir ? d : TrasComaOConjuncion();
+  }
+  // "a friend of his": the possessive pronoun after the phrase.
+  if (!Puede(w, 'A') && Puede(w, 'F', 3)) {
+    const int32_t j = e_->AcepcionEncontrada;
+    if ((EsTextoInglesAcepcion(e_, w, j, "of her") || EsTextoInglesAcepcion(e_, w, j, "of his")) &&
+        ((Nombre(w + 1) && !SerieDeAdverbios(w + 1, e_->NumeroDeSujeto) &&
+          !ReconocerSustantivoYVerbo(ctx_, e_, w + 1, 3, 6, patron_.data(), acepciones_.data(),
+                                     posterior_)) ||
+         (Puede(w + 1, 'A') && !Nombre(w + 2))) &&
+        UnirExpresionDePalabraAbierta(ctx_, e_, w)) {
+      RestaurarInicioDeAnalisis(ctx_, e_);
       return 3;
     }
+    MarcoActual().Tipo = kClausulaDeAposicion;
+    const int32_t d = ConfirmarODespachar(w, 'F', j);
+    return d != kSeguir ? d : TrasComaOConjuncion();
+  }
+  // "room number one": an adjective after the phrase; after a number word the
+  // noun before it is the subject's head.
+  if (Puede(w, 'A', 8)) {
+    const int32_t j = e_->AcepcionEncontrada;
+    if (w >= 2 && EsPalabraDeNumero(e_, w - 1, 0) && e_->LetrasAsignadas[w - 2] == 'H') {
+      const int32_t h = w - 2;
+      const int32_t jh = e_->AcepcionElegida[h];
+      AjustarSustantivoPartitivo(ctx_, e_, h, jh, 1);
+      if (AdmiteLecturaAnteTimes(ctx_, e_, h, 'H')) {
+        DeterminarPersonaYNumeroDelSujeto(
+            ctx_, e_, e_->NivelDeSujetoActual, ObtenerNumeroConcordanciaAcepcion(e_, h, jh),
+            ObtenerGeneroAcepcion(e_, h, jh), ObtenerNumeroAcepcion(e_, h, jh), h, jh, -1, 0);
+      }
+    }
+    const int32_t d = ConfirmarODespachar(w, 'A', j);
+    if (d != kSeguir) return d;
   }
   return TrasComaOConjuncion();
+}
+
+// An adjective that opens a relative of its own ("the people present at the
+// meeting"): committed, and a clause of adjective kind opened for what follows.
+int32_t TTransferencia::AdjetivoConRelativo(int32_t w) {
+  if (!Puede(w, 'A', 1) && !Puede(w, 'A', 11)) return kSeguir;
+  const int32_t j = e_->AcepcionEncontrada;
+  if (ObtenerPalabrasExtraAcepcion(e_, w, j) == 0) return kSeguir;
+  int32_t fin = -1;
+  const bool nominalTrasComa = Puede(w + 1, ',') && !Puede(w + 2, 'B', 1);
+  if (!nominalTrasComa && ReconocerFraseNominal(ctx_, e_, w + 2, w + 2, fin, 0, 0)) return kSeguir;
+  if (ReconocerFraseNominal(ctx_, e_, w + 1, w + 1, fin, 0, 0)) return kSeguir;
+  if (!Confirmar('A', j)) return 3;
+  MarcoActual().Tipo = kClausulaDeAdjetivo;
+  AbrirNivelDeClausula(ctx_, e_);
+  return kSeguir;
+}
+
+// Commits word w with the letter, or, when an adverb run and its verb follow,
+// leaves it pending for the complement dispatcher.
+int32_t TTransferencia::ConfirmarODespachar(int32_t w, char letra, int32_t acepcion) {
+  e_->LetraPendiente = letra;
+  e_->AcepcionPendiente = acepcion;
+  if (SerieDeAdverbios(w, e_->NumeroDeSujeto)) return Despachar();
+  if (!ConfirmarPalabraYAvanzar(ctx_, e_)) return 3;
+  return kSeguir;
 }
 
 int32_t TTransferencia::TrasLaFrase() {
@@ -315,6 +400,8 @@ int32_t TTransferencia::Etapas() {
   Poco(c);
   const int32_t adverbio = AdverbioAnteNombre(c, pendiente);
   if (adverbio != kSeguir) return adverbio;
+  const int32_t compuesto = NombreConVerbo(c, e_->AcepcionPendiente);
+  if (compuesto != kSeguir) return compuesto;
   ValoresDelNucleo(c);
   clase_ = clase_ == 4 ? 2 : clase_ == 5 ? 3 : 1;
   ++e_->NumeroDeFrasesNominales;
@@ -333,7 +420,65 @@ int32_t TTransferencia::Etapas() {
     const int32_t propia = ConfirmarPorSuCuenta(c);
     if (propia != kSeguir) return propia;
   }
+  const int32_t invertida = ClausulaInvertida();
+  if (invertida != kSeguir) return invertida;
   return TrasLaFrase();
+}
+
+// "have the children gone ...": in an inverted clause the verb after the
+// phrase settles the clause, and the complement starter takes over.
+int32_t TTransferencia::ClausulaInvertida() {
+  if (e_->OrdenInvertido == 0) return kSeguir;
+  const int32_t c = e_->PalabraActual;
+  const bool verbo =
+      (e_->ModoDeVerboAuxiliar > 2 && SerieDeAdverbios(c, 2)) ||
+      (e_->ModoDeVerboAuxiliar == 1 &&
+       ReconocerAdverbiosYParticipio(ctx_, e_, c, nullptr, nullptr, kMaxPatron));
+  if (!verbo) return kSeguir;
+  CerrarFrase();
+  if (!ConfirmarPalabraYPatron(ctx_, e_, patron_.data(), acepciones_.data())) return 3;
+  ResolverVerboDeClausula(ctx_, e_, 0);
+  if (ContinuarClausulaRelativa(ctx_, e_) == 1) return 3;
+  const int32_t codigo = CodigoDelDespachador(
+      IniciarClasificacionDeComplemento(ctx_, e_, static_cast<uint8_t>(e_->NivelDeSujetoActual)));
+  return codigo;
+}
+
+// A head whose multiword entry takes a noun and a verb after it: read as that
+// entry unless nothing after it shows the longer reading is meant.
+int32_t TTransferencia::NombreConVerbo(int32_t c, int32_t pendiente) {
+  if (ObtenerComplementoAcepcion(e_, c, pendiente) != 8 ||
+      ObtenerPalabrasExtraAcepcion(e_, c, pendiente) == 0) {
+    return kSeguir;
+  }
+  std::array<char, 11> patron{};
+  std::array<uint8_t, 11> acepciones{};
+  int32_t posterior = 0;
+  bool aplica = !ReconocerSustantivoYVerbo(ctx_, e_, c - 1, 3, kMaxPatron, patron.data(),
+                                           acepciones.data(), posterior) ||
+                e_->VerboPorDelante != 0;
+  const int32_t largo = static_cast<int32_t>(std::strlen(patron.data()));
+  if (!aplica && largo <= 2) {
+    const int32_t ultimo = c - 1 + largo;
+    int32_t fin = -1;
+    uint8_t predicado = 0;
+    aplica = !ReconocerGrupoVerbal(ctx_, e_, 0, ultimo, 3, 0) ||
+             ReconocerSujeto(ctx_, e_, 5, 0, 0, fin, predicado, ultimo, 0, 0, 0);
+  }
+  if (!aplica) return kSeguir;
+  int32_t fin = -1;
+  const bool sinArticulo = !Nombre(c + 1) || (!EmpiezaAcepcionCon(e_, c, pendiente, "the ", 4) &&
+                                              !EmpiezaAcepcionCon(e_, c, pendiente, "a ", 2));
+  const bool adjetivoRaro = Puede(c + 2, 'A') && !Puede(c + 2, 'A', 1) && !Puede(c + 2, 'A', 10) &&
+                            !Puede(c + 2, 'A', 11);
+  const bool sinFraseTrasComa = !Puede(c + 1, ',') || adjetivoRaro ||
+                                !ReconocerFraseNominal(ctx_, e_, c + 3, c + 3, fin, 0, 0);
+  const bool sinFraseTrasAdjetivo = !PuedeSerCategoriaConTiempoComparado(ctx_, e_, c + 1, 'A', 0, 0) ||
+                                    !ReconocerFraseNominal(ctx_, e_, c + 2, c + 2, fin, 0, 0);
+  if (sinArticulo && sinFraseTrasComa && sinFraseTrasAdjetivo) return kSeguir;
+  if (!UnirExpresionDePalabraAbierta(ctx_, e_, c)) return kSeguir;
+  RestaurarInicioDeAnalisis(ctx_, e_);
+  return 3;
 }
 
 int32_t TTransferencia::Transferir() {

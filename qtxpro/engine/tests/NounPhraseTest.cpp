@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "qtxpro/engine/english/NounPhraseExtent.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/NounPhraseTransfer.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
@@ -19,6 +20,7 @@ using prueba::OracionDePrueba;
 // settles the head at the phrase end or answers `gRespuestas` in turn.
 int32_t gFin = 0;
 bool gPatronVerbal = false;
+bool gParticipio = false;
 std::vector<int32_t> gRespuestas;
 
 int32_t ExplorarFijo(TArchivosDiccionario*, TRegGlobalIng* e, TFraseNominal& f) {
@@ -40,7 +42,19 @@ int32_t RefinarFijo(TArchivosDiccionario*, TRegGlobalIng* e, TFraseNominal& f, T
   }
   e->LongitudDeFraseNominal = e->FinDeFraseNominal - e->PalabraActual + 1;
   f.Nucleo = e->FinDeFraseNominal;
+  f.AdverbiosYParticipio = gParticipio ? 1 : 0;
   return kFraseCerrada;
+}
+
+// Words 0 and 1 committed as the clause's subject pronoun and its verb, the
+// parse at word 2.
+TRegGlobalIng* TrasSujetoYVerbo(OracionDePrueba& o) {
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 2;
+  e->VerboDeClausula = 1;
+  return e;
 }
 
 class NounPhrase : public ::testing::Test {
@@ -48,6 +62,7 @@ class NounPhrase : public ::testing::Test {
   void TearDown() override {
     SustituirReglasDeFraseNominal(nullptr);
     gPatronVerbal = false;
+    gParticipio = false;
     gRespuestas.clear();
   }
   void Fijar(int32_t fin) {
@@ -104,6 +119,81 @@ TEST_F(NounPhrase, OneAfterANumberWordIsUno) {
   EXPECT_EQ(e->FinDeFraseNominal, 1);
 }
 
+// The rule for a following adjective waits when the clause already says how
+// the phrase closes: an inverted clause with its auxiliary, or an object
+// before an infinitive whose last word is no verb.
+TEST_F(NounPhrase, RoomNumberOneOnlyWhereTheClauseLeavesThePhraseOpen) {
+  const struct {
+    uint8_t invertido, auxiliar, objeto;
+    const char* letras;
+  } casos[] = {{0, 0, 0, "HHA"}, {1, 2, 0, "HH"}, {1, 1, 0, "HHA"}, {0, 0, 1, "HH"}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("room", {{.Letra = 'H'}});
+    o.Palabra("number", {{.Letra = 'H', .Ingles = "number"}});
+    o.Palabra("one", {{.Letra = 'A', .Subcategoria = 8, .Ingles = "one"}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    e->OrdenInvertido = c.invertido;
+    e->ModoDeVerboAuxiliar = c.auxiliar;
+    e->ObjetoEInfinitivo = c.objeto;
+    Arbol(e);
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), c.letras)
+        << int(c.invertido) << int(c.auxiliar) << int(c.objeto);
+  }
+}
+
+// "staff union meets, ...": the last word of the phrase, a verb of its own
+// kind before a comma, is fixed as the verb when the word before agrees.
+TEST_F(NounPhrase, ALastWordBeforeACommaIsReadAsTheVerb) {
+  for (uint8_t requerido : {1, 2}) {
+    OracionDePrueba o;
+    o.Palabra("staff", {{.Letra = 'H'}});
+    o.Palabra("union", {{.Letra = 'H', .Numero = 1,
+                         .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    o.Palabra("meets", {{.Letra = 'H'}, {.Letra = 'K', .Subcategoria = 8, .Tiempo = 1}});
+    o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("they", {{.Letra = 'F'}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    e->NumeroRequerido = requerido;
+    Arbol(e);
+    EXPECT_EQ(e->LetraLexica[2], requerido == 1 ? 'K' : kLetraAbierta) << int(requerido);
+  }
+}
+
+// After the phrase: a verb and a participle the refinement found are
+// committed as an adjective clause; the recorded restart word restarts the
+// analysis as an inverted clause.
+TEST_F(NounPhrase, WhatFollowsThePhraseInTheTree) {
+  for (bool participio : {true, false}) {
+    Fijar(0);
+    gParticipio = participio;
+    OracionDePrueba o;
+    o.Palabra("letter", {{.Letra = 'H'}});
+    o.Palabra("was", {{.Letra = 'K', .Tiempo = 3}});
+    o.Palabra("written", {{.Letra = 'A', .Tiempo = 20}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    Arbol(e);
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), participio ? "HKA" : "H");
+    if (participio) {
+      EXPECT_EQ(e->NivelesDeClausula[e->ProfundidadDeClausula - 1].MarcoDeClausula.Tipo, 10);
+    }
+    SustituirReglasDeFraseNominal(nullptr);
+  }
+  Fijar(0);
+  OracionDePrueba o;
+  o.Palabra("never", {{.Letra = 'H'}});
+  o.Palabra("have", {{.Letra = 'K'}});
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 0;
+  e->PosicionDeReinicio = 1;
+  EXPECT_EQ(Arbol(e), 6);
+  EXPECT_EQ(e->OrdenInvertido, 1);
+  EXPECT_EQ(e->PosicionDeReinicio, -1);
+}
+
 TEST_F(NounPhrase, APossessiveInsideThePhraseOpensKind23) {
   Fijar(2);
   OracionDePrueba o;
@@ -137,11 +227,7 @@ TEST_F(NounPhrase, TheInfinitiveAfterACausativeVerb) {
     o.Palabra(c.causativo, {{.Letra = 'K', .Traduccion = c.entrada, .Tiempo = 3, .Ingles = c.causativo}});
     o.Palabra("them", {{.Letra = 'H'}});
     o.Palabra("paint", {{.Letra = 'K', .Traduccion = "pintar", .Subcategoria = 1}});
-    o.Confirmar(0, 'F', 0);
-    o.Confirmar(1, 'K', 0);
-    TRegGlobalIng* e = o.Estado();
-    e->PalabraActual = 2;
-    e->VerboDeClausula = 1;
+    TRegGlobalIng* e = TrasSujetoYVerbo(o);
     e->VerboCopulativo = 1;
     e->PosicionVerboCausativo = 1;
     EXPECT_EQ(Arbol(e), 17) << c.causativo;
@@ -193,11 +279,7 @@ TEST_F(NounPhrase, ACompoundAfterTheSubjectIsCommittedByTheTransfer) {
   o.Palabra("car", {{.Letra = 'H', .Traduccion = "coche", .Genero = 1, .Numero = 1}});
   o.Palabra("door", {{.Letra = 'H', .Traduccion = "puertas", .Genero = 2, .Numero = 2,
                       .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
-  o.Confirmar(0, 'F', 0);
-  o.Confirmar(1, 'K', 0);
-  TRegGlobalIng* e = o.Estado();
-  e->PalabraActual = 2;
-  e->VerboDeClausula = 1;
+  TRegGlobalIng* e = TrasSujetoYVerbo(o);
   e->SujetoDeClausula = 1;
   e->FinDeFraseNominal = 3;
   EXPECT_EQ(TransferirFraseNominal(nullptr, e, 0), 0);
@@ -267,6 +349,189 @@ TEST_F(NounPhrase, NotRepeatsThePrepositionOfTheVerb) {
   o.Estado()->VerboDeClausula = 1;
   o.Estado()->PosicionDePreposicion = -1;
   EXPECT_FALSE(RepetirPreposicionTrasNotAlso(nullptr, o.Estado(), 0)) << "no preposition to repeat";
+}
+
+// The scan from the word after `actual`: its answer and the phrase end.
+std::pair<int32_t, int32_t> Explorar(TRegGlobalIng* e, int32_t actual, int32_t how = -1) {
+  e->PalabraActual = actual;
+  TFraseNominal f;
+  int32_t rango = 1;
+  f.MejorRango = &rango;
+  f.AdverbioHow = how;
+  const int32_t r = BuscarFinDeFraseNominal(nullptr, e, f);
+  return {r, e->FinDeFraseNominal};
+}
+
+TEST(NounPhraseExtent, ThePhraseEndsBeforeWhatBeginsAConstructionOfItsOwn) {
+  using P = std::pair<int32_t, int32_t>;
+  {  // "saw the man Monday": a weekday after the object is an adjunct of time.
+    OracionDePrueba o;
+    o.Palabra("saw", {{.Letra = 'K', .Tiempo = 3}});
+    o.Palabra("man", {{.Letra = 'H'}});
+    o.Palabra("Monday", {{.Letra = 'H', .Ingles = "Monday",
+                          .Ajustar = [](TRegAcepcion& r) { r.TipoPlural = 3; }}});
+    o.Confirmar(0, 'K', 0);
+    o.Estado()->VerboDeClausula = 0;
+    EXPECT_EQ(Explorar(o.Estado(), 1), P(1, 1));
+    EXPECT_EQ(o.Sentido(2, 0).MarcaDeOrden, 1) << "the weekday may move";
+  }
+  {  // "cat" and a word that is both a noun and a disjunctive conjunction.
+    OracionDePrueba o;
+    o.Palabra("cat", {{.Letra = 'H'}});
+    o.Palabra("or", {{.Letra = 'B', .Subcategoria = 2}, {.Letra = 'H'}});
+    o.Palabra("dog", {{.Letra = 'H'}});
+    EXPECT_EQ(Explorar(o.Estado(), 0), P(1, 0));
+  }
+  // "bank loans money": a plural noun that can be a verb before a noun.
+  for (uint8_t numero : {2, 1}) {
+    OracionDePrueba o;
+    o.Palabra("bank", {{.Letra = 'H'}});
+    o.Palabra("loans", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1},
+                        {.Letra = 'H', .Numero = numero}});
+    o.Palabra("money", {{.Letra = 'H'}});
+    EXPECT_EQ(Explorar(o.Estado(), 0), numero == 2 ? P(5, 0) : P(0, 2)) << int(numero);
+  }
+  // After the verb, a word that is an adverb, a verb and a noun ends the
+  // phrase as the predicate's verb when its adverb reading ranks first.
+  for (uint8_t rangoNombre : {3, 0}) {
+    OracionDePrueba o;
+    o.Palabra("man", {{.Letra = 'H'}});
+    o.Palabra("back", {{.Letra = 'C', .Subcategoria = 3, .NivelDeUso = 1},
+                       {.Letra = 'K', .Subcategoria = 1, .Tiempo = 1},
+                       {.Letra = 'H', .NivelDeUso = rangoNombre}});
+    o.Estado()->SujetoTrasVerbo = 1;
+    EXPECT_EQ(Explorar(o.Estado(), 0), rangoNombre == 3 ? P(1, 0) : P(0, 1)) << int(rangoNombre);
+    EXPECT_EQ(o.Estado()->PredicadoTrasFrase, rangoNombre == 3 ? 1 : 0);
+  }
+  {  // "dog food cats eat dry biscuits": the phrase ends before "eat".
+    OracionDePrueba o;
+    o.Palabra("dog", {{.Letra = 'H'}});
+    o.Palabra("food", {{.Letra = 'H'}});
+    o.Palabra("cats", {{.Letra = 'H', .Numero = 2,
+                        .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    o.Palabra("eat", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1}, {.Letra = 'H'}});
+    o.Palabra("dry", {{.Letra = 'A', .Subcategoria = 1}, {.Letra = 'H'}});
+    o.Palabra("biscuits", {{.Letra = 'H', .Numero = 2}});
+    EXPECT_EQ(Explorar(o.Estado(), 0), P(5, 2));
+  }
+  // "house near the river": a noun that is also a preposition with its
+  // complement ends the phrase; as a plain noun it stays in it.
+  for (bool preposicion : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("house", {{.Letra = 'H'}});
+    std::vector<AcepcionDePrueba> near = {{.Letra = 'H'}};
+    if (preposicion) near.push_back({.Letra = 'G'});
+    o.Palabra("near", near);
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("river", {{.Letra = 'H'}});
+    EXPECT_EQ(Explorar(o.Estado(), 0), preposicion ? P(1, 0) : P(0, 1)) << preposicion;
+  }
+  // "dog barks loudly": the word that agrees as the verb before an adverb is
+  // fixed as the verb; before a full stop it stays a noun of the phrase.
+  for (bool adverbio : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("dog", {{.Letra = 'H', .Numero = 1,
+                       .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    o.Palabra("barks", {{.Letra = 'H', .Numero = 2},
+                        {.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1}});
+    o.Palabra(adverbio ? "loudly" : ".", {{.Letra = adverbio ? 'C' : ','}});
+    EXPECT_EQ(Explorar(o.Estado(), 0), adverbio ? P(1, 0) : P(0, 1)) << adverbio;
+    EXPECT_EQ(o.Estado()->LetraLexica[1], adverbio ? 'K' : kLetraAbierta);
+  }
+  // "man here" ends at "man"; an adverb of manner only stops the scan.
+  for (uint8_t sub : {1, 3}) {
+    OracionDePrueba o;
+    o.Palabra("man", {{.Letra = 'H'}});
+    o.Palabra("here", {{.Letra = 'C', .Subcategoria = sub}});
+    EXPECT_EQ(Explorar(o.Estado(), 0), P(sub == 1 ? 1 : 0, 0)) << int(sub);
+  }
+}
+
+TEST(NounPhraseExtent, HowManyAgreesWithAMasculinePluralNoun) {
+  const struct {
+    uint8_t genero, numero;
+    const char* adverbio;
+  } casos[] = {{1, 2, "cu\xe1ntos"}, {2, 2, "cu\xe1ntas"}, {1, 1, "cu\xe1ntas"}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("how many", {{.Letra = 'C', .Traduccion = "cu\xe1ntas", .Subcategoria = 5}});
+    o.Palabra("books", {{.Letra = 'H', .Genero = c.genero, .Numero = c.numero}});
+    o.Palabra("do", {{.Letra = 'K', .Tiempo = 1, .Ingles = "do"}});
+    o.Palabra("you", {{.Letra = 'F'}});
+    o.Palabra("have", {{.Letra = 'K'}});
+    o.Confirmar(0, 'C', 0);
+    o.Estado()->OrdenInvertido = 1;
+    EXPECT_EQ(Explorar(o.Estado(), 1, 0), (std::pair<int32_t, int32_t>(1, 1)));
+    EXPECT_STREQ(TextoDe(o.Sentido(0, 0).Traduccion), c.adverbio) << int(c.genero) << int(c.numero);
+  }
+}
+
+// The head by proper-noun rank, through the real scanner and refinement.
+TEST_F(NounPhrase, AProperNounInThePhraseChoosesTheHead) {
+  {  // "river Thames": the common noun before the name is the head.
+    OracionDePrueba o;
+    o.Palabra("river", {{.Letra = 'H', .Traduccion = "r\xedo", .Genero = 1, .Numero = 1}});
+    o.Palabra("Thames", {{.Letra = 'H', .Traduccion = "T\xe1mesis", .Subcategoria = 4,
+                          .Genero = 2, .Numero = 1}});
+    o.Estado()->PalabraActual = 0;
+    Arbol(o.Estado());
+    EXPECT_EQ(o.Estado()->GeneroPendiente, 1);
+    EXPECT_EQ(o.Estado()->FinDeFraseNominal, 1);
+  }
+  {  // "Mary Smith rose": the phrase ends at the name before a past verb.
+    OracionDePrueba o;
+    o.Palabra("Mary", {{.Letra = 'H', .Subcategoria = 5, .Genero = 2, .Numero = 1}});
+    o.Palabra("Smith", {{.Letra = 'H', .Subcategoria = 5, .Genero = 3, .Numero = 1}});
+    o.Palabra("rose", {{.Letra = 'H', .Traduccion = "rosa"}, {.Letra = 'K', .Tiempo = 3}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    uint8_t a = 0;
+    int32_t rango = 3;
+    ResolverFraseNominal(nullptr, e, 0, a, 0, rango);
+    EXPECT_EQ(e->FinDeFraseNominal, 1);
+    EXPECT_EQ(e->PalabraActual, 2) << "rose is left for the verb";
+    EXPECT_EQ(e->GeneroPendiente, 2) << "Mary is the head";
+  }
+}
+
+TEST_F(NounPhrase, APossessivePronounAfterThePhraseIsCommittedWithIt) {
+  OracionDePrueba o;
+  o.Palabra("he", {{.Letra = 'F'}});
+  o.Palabra("is", {{.Letra = 'K', .Tiempo = 1}});
+  o.Palabra("friend", {{.Letra = 'H', .Traduccion = "amigo"}});
+  o.Palabra("of his", {{.Letra = 'F', .Traduccion = "suyo", .Subcategoria = 3,
+                        .Ingles = "of his"}});
+  o.Palabra(".", {{.Letra = ','}});
+  TRegGlobalIng* e = TrasSujetoYVerbo(o);
+  e->SujetoDeClausula = 1;
+  e->FinDeFraseNominal = 2;
+  TransferirFraseNominal(nullptr, e, 0);
+  EXPECT_EQ(e->LetrasAsignadas[3], 'F');
+  EXPECT_EQ(e->NivelesDeClausula[e->ProfundidadDeClausula].MarcoDeClausula.Tipo, 7);
+}
+
+// "will the children go": after the subject of an inverted clause the verb
+// that agrees with it is committed with the phrase's last word and the
+// complement starter takes over; otherwise the complement dispatcher does.
+TEST_F(NounPhrase, TheVerbOfAnInvertedClauseIsCommittedAfterItsSubject) {
+  for (uint8_t auxiliar : {3, 0}) {
+    OracionDePrueba o;
+    o.Palabra("will", {{.Letra = 'K', .Tiempo = 4}});
+    o.Palabra("children", {{.Letra = 'H', .Numero = 2,
+                            .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    o.Palabra("go", {{.Letra = 'K', .Tiempo = 1}});
+    o.Confirmar(0, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    e->SujetoDeClausula = 1;
+    e->OrdenInvertido = 1;
+    e->ModoDeVerboAuxiliar = auxiliar;
+    e->FinDeFraseNominal = 1;
+    TransferirFraseNominal(nullptr, e, 0);
+    EXPECT_EQ(e->LetrasAsignadas[2], 'K');
+    EXPECT_EQ(e->VerboDeClausula, 2);
+    EXPECT_EQ(e->EstadoDeVerbo, auxiliar == 3 ? 3 : 0) << "the complement starter ran";
+  }
 }
 
 TEST(NounPhraseTransfer, CommaOrConjunctionInRange) {
