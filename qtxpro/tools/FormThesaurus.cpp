@@ -263,9 +263,14 @@ std::string TFormThesaurus::ChooseInitialWord() {
       const int32_t count =
           english ? ArchivosDiccionario.EnglishRecordCount : ArchivosDiccionario.SpanishRecordCount;
       if (count < 1) return initial;
-      const auto position = static_cast<int32_t>(QRandomGenerator::global()->bounded(count)) + 1;
-      const std::string headword = HeadwordAt(english, position);
-      return headword.empty() ? initial : headword;
+      // A headword the search cannot reach ("Adélaïde", "AT&T") would open
+      // the window on nothing: draw again, a bounded number of times.
+      for (int draw = 0; draw < 200; ++draw) {
+        const auto position = static_cast<int32_t>(QRandomGenerator::global()->bounded(count)) + 1;
+        const std::string headword = HeadwordAt(english, position);
+        if (SearchReachesHeadword(headword)) return headword;
+      }
+      return initial;
     }
     case 1: {
       history_.Suspend();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/CaracteresEspanoles.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/tools/SearchHistory.h"
 
@@ -27,6 +28,10 @@ std::string ChooseLookupWord(TWordLookupHost& host, std::string word, bool& firs
     }
   }
   return word.empty() ? word : Normalized(word);
+}
+
+bool SearchReachesHeadword(std::string_view headword) {
+  return !headword.empty() && Normalized(headword) == SpanishLowerCaseText(headword);
 }
 
 bool AnswerNotFound(TWordLookupHost& host, const THistory* history, std::string& word,

@@ -32,6 +32,11 @@ std::string CutToolWord(std::string_view word);
 // else the entry's text or the browser's choice; normalised; "" for none.
 std::string ChooseLookupWord(TWordLookupHost& host, std::string word, bool& firstTry);
 
+// A search for the headword finds it: normalising the text for the search
+// changes nothing but its case. Letters outside Spanish and English ("ï",
+// "à") and signs such as "&" or "," turn into blanks, so the search misses.
+bool SearchReachesHeadword(std::string_view headword);
+
 // After the not-found dialog: true with the next word to try (a suggestion,
 // maybe of the other language, or `restoringWord` while the history
 // restores a record), false when the look-up ends.

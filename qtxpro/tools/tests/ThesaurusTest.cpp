@@ -24,6 +24,7 @@
 #include "qtxpro/base/SubjectFields.h"
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
+#include "qtxpro/tools/WordLookup.h"
 #include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/ThesaurusSearch.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
@@ -115,6 +116,20 @@ class ThesaurusTest : public QObject {
     FileLocations[FileLocation::Logs] = logs_.path().toStdString();
   }
   void cleanup() { FileLocations[FileLocation::Logs].clear(); }
+
+  // The random first word is drawn among headwords a search can reach.
+  void aRandomStartSkipsHeadwordsTheSearchCannotReach() {
+    const struct {
+      const char* headword;  // cp1252
+      bool reached;
+    } cases[] = {
+        {"chip", true},          {"Amira", true},
+        {"ni\xF1o", true},      {"Ad\xE9la\xEF" "de", false},
+        {"Sebasti\xE0", false}, {"AT&T", false},
+        {"as you sow, so shall you reap", false}, {"", false},
+    };
+    for (const auto& c : cases) QCOMPARE(SearchReachesHeadword(c.headword), c.reached);
+  }
 
   void aListSplitsIntoSynonymsAndRelatedWords() {
     const TSynonymSplit split =
