@@ -1,6 +1,6 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 
-#include "qtxpro/engine/spanish_in/CoordinatedNounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"

@@ -144,7 +144,7 @@ bool HaySustCompatibleNumGen(TArchivosDiccionario* contexto, TRegGlobalEsp* e, i
   if (e == nullptr) return false;
   bool resultado = false;
   uint8_t eleccion = kNinguna;
-  if (letra != 'A' && letra != 'H') InformarErrorInterno(0, "mala utilización de HaySustCompatibleNumGen");
+  if (letra != 'A' && letra != 'H') InformarErrorInterno(0, "mala utilizaci\xf3n de HaySustCompatibleNumGen");
 
   const TColeccion* lecturas = p >= 0 ? LecturasDePalabra(e, p) : nullptr;
   if (lecturas == nullptr) {

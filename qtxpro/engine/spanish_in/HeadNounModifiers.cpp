@@ -13,6 +13,7 @@
 #include "qtxpro/engine/spanish_in/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/WordClassTests.h"
 #include "qtxpro/engine/spanish_in/WordNodes.h"
 
@@ -83,8 +84,13 @@ class Nucleo {
     g_.Exito = true;
   }
 
+  // A name that continues another is written with a capital: "Pedro lee"
+  // is a name and a verb even where "lee" could be read as a name.
   bool NombrePropio(int32_t p, bool persona) {
-    return Puede(p, 'H', 4) || Puede(p, 'H', 5) || (persona && Puede(p, 'H', 8));
+    const bool nombre = Puede(p, 'H', 4) || Puede(p, 'H', 5) || (persona && Puede(p, 'H', 8));
+    if (!nombre || persona) return nombre;
+    const TLecturaEsp* l = LecturaDePalabra(e_, p, Sel());
+    return l != nullptr && l->ClaseDeMayusculas != 0;
   }
 
   // "Juan Pérez": the group keeps the first name's agreement.

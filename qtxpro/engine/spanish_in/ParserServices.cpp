@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_in/ParserServices.h"
 
+#include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/AdjectivePhrasesPredicativeLists.h"
 #include "qtxpro/engine/spanish_in/AgreeingNounChoice.h"
 #include "qtxpro/engine/spanish_in/ClauseCandidateChoice.h"
@@ -8,10 +9,14 @@
 #include "qtxpro/engine/spanish_in/HeadNounModifiers.h"
 #include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/PersonalPronouns.h"
+#include "qtxpro/engine/spanish_in/PrepositionalPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/RelativeQueClauseRules.h"
 #include "qtxpro/engine/spanish_in/RelativeWordClausesAttachedConstructions.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
 
 namespace parlino {
 
@@ -74,10 +79,12 @@ bool NingunaClausulaDeVerboSoloNominal(TArchivosDiccionario*, TRegGlobalEsp*, TN
   return false;
 }
 
-bool NingunaFrasePreposicional(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, TNodoEsp*, bool,
-                               int32_t, TNodoEsp*& resultado) {
-  resultado = nullptr;
-  return false;
+bool FrasePreposicional(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                        TNodoEsp* verbo, bool, int32_t nivel, TNodoEsp*& resultado) {
+  TArgumentosDeFrasePreposicional a;
+  a.Contexto = verbo;
+  a.Nivel = nivel;
+  return ReconocerFrasePreposicional(contexto, estado, posicion, a, resultado) && resultado != nullptr;
 }
 
 bool NingunaContinuacion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*,
@@ -86,10 +93,40 @@ bool NingunaContinuacion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t
   return false;
 }
 
-bool NingunaFraseNominal(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, uint8_t,
-                         TNodoEsp*& resultado) {
+// At the start of a pass the clause recognizer has had the word first.
+// While the clause builder finds no clause, a lone word whose default
+// reading is a verb, adverb, conjunction, interjection or qualifying
+// adjective is left to stand alone rather than be read as a one-word noun
+// phrase ("Pedro lee libros", "Tom es alto").
+bool SolaPalabraDeOtraClase(TRegGlobalEsp* estado, int32_t posicion) {
+  const uint8_t r = ObtenerLecturaPorDefecto(estado, posicion);
+  switch (ObtenerParteDeOracionDeLectura(estado, posicion, r)) {
+    case PartOfSpeech::Verb:
+    case PartOfSpeech::Adverb:
+    case PartOfSpeech::Conjunction:
+    case PartOfSpeech::Interjection:
+      return true;
+    case PartOfSpeech::Adjective: {
+      const uint8_t sub = ObtenerSubcategoriaDeLectura(estado, posicion, r);
+      return sub < 2 || sub > 7;
+    }
+    default:
+      return false;
+  }
+}
+
+bool FraseNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                  int32_t nivel, uint8_t llamada, TNodoEsp*& resultado) {
   resultado = nullptr;
-  return false;
+  TArgumentosDeFraseNominal a;
+  a.Nivel = nivel;
+  if (!ReconocerFraseNominalEspanola(contexto, estado, posicion, resultado, a) || resultado == nullptr)
+    return false;
+  if (llamada == 2 && ContarPalabrasDeNodo(resultado) == 1 && SolaPalabraDeOtraClase(estado, posicion)) {
+    LiberarListaDeNodos(estado, resultado);
+    return false;
+  }
+  return true;
 }
 
 bool Inciso(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion, int32_t,
@@ -147,12 +184,12 @@ const TServiciosDelAnalizador kPorDefecto = {
     ReconocerNucleoYModificadores,
     NingunRelativoConPreposicion,
     NingunRelativoSustantivado,
-    NingunaFrasePreposicional,
+    FrasePreposicional,
     NadaEnPosicion,
     Inciso,
     ClausulaNoPersonal,
     NingunaContinuacion,
-    NingunaFraseNominal,
+    FraseNominal,
     NadaEnPosicion,
     FraseAdjetival,
     ReconocerSegmentoEntreSignos,

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/spanish_in/CoordinatedNounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/ReadingAccessors.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"

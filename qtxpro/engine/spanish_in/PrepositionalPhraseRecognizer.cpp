@@ -1,8 +1,303 @@
 #include "qtxpro/engine/spanish_in/PrepositionalPhraseRecognizer.h"
 
-namespace parlino {
+#include <initializer_list>
+#include <vector>
 
-// TODO(ReconocerFrasePreposicional): not built yet; answers "nothing decided".
-bool ReconocerFrasePreposicional() { return {}; }
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/CoordinationDecision.h"
+#include "qtxpro/engine/spanish_in/HeadNounModifiers.h"
+#include "qtxpro/engine/spanish_in/MemoLookups.h"
+#include "qtxpro/engine/spanish_in/MemoTables.h"
+#include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/ParserPredicates.h"
+#include "qtxpro/engine/spanish_in/ParserServices.h"
+#include "qtxpro/engine/spanish_in/PhraseComplements.h"
+#include "qtxpro/engine/spanish_in/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/WordNodes.h"
+
+namespace parlino {
+namespace {
+
+constexpr uint8_t kMemoDePreposicional = 3;
+
+bool Es(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, char letra, uint8_t sub,
+        std::initializer_list<const char*> formas) {
+  if (!PalabraPuedeSerCategoria(ctx, e, p, letra, sub)) return false;
+  for (const char* f : formas) {
+    if (LecturaTieneFormaEspanola(e, p, e->LecturaSeleccionada, f)) return true;
+  }
+  return false;
+}
+
+bool TerminaEnQue(const TRegGlobalEsp* e, int32_t p, uint8_t r) {
+  const TLecturaEsp* l = LecturaDePalabra(e, p, r);
+  return l != nullptr && ObtenerLongitudDeExpresion(e, p, r) > 0 && TerminaFormaEspanolaDeLecturaEn(e, p, r, 4, " que");
+}
+
+class TFrasePreposicional {
+ public:
+  TFrasePreposicional(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p,
+                      const TArgumentosDeFrasePreposicional& a)
+      : ctx_(ctx), e_(e), a_(a), inicio_(p), pos_(p) {}
+  ~TFrasePreposicional() {
+    LiberarListaDeNodos(e_, frase_);
+    LiberarListaDeNodos(e_, preposicion_);
+  }
+  TFrasePreposicional(const TFrasePreposicional&) = delete;
+  TFrasePreposicional& operator=(const TFrasePreposicional&) = delete;
+
+  bool Reconocer(TNodoEsp*& resultado) {
+    resultado = nullptr;
+    if (DebeDeshacerExpresionConDe(ctx_, e_, nullptr, pos_)) ServiciosDe(e_).DeshacerExpresionDePalabra(e_, pos_);
+    const bool coma = PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0);
+    if (!(coma ? Admitida(pos_ + 1) : Admitida(pos_))) return false;
+    if (BuscarEnMemo3(e_, TablaDeMemo(), inicio_, Llamada(), resultado)) return resultado != nullptr;
+    frase_ = CrearNodo(e_, nodo::kFrasePreposicional, 0);
+    frase_->PrimeraPalabra = inicio_;
+    if (coma) {
+      empiezaConComa_ = true;
+      AgregarHijo(frase_, CrearHojaDePalabra(e_, nodo::kComa, pos_, e_->LecturaSeleccionada));
+      ++pos_;
+    }
+    const bool exito = Preposicion() && Objeto();
+    return Terminar(exito, resultado);
+  }
+
+ private:
+  TColeccion*& TablaDeMemo() { return e_->Memos[kMemoDePreposicional - 1]; }
+
+  bool Admitida(int32_t p) {
+    if (!PalabraPuedeSerCategoria(ctx_, e_, p, 'G', 0)) return false;
+    if (LecturaTieneFormaEspanola(e_, p, e_->LecturaSeleccionada, "como") && !a_.ModoClausula && !a_.Como)
+      return false;
+    return !(a_.ModoClausula && !a_.Comparacion && EsComparativaDePreposicion(ctx_, e_, p) == 0);
+  }
+
+  TLlamadaMemo Llamada() {
+    bytes_ = {0,
+              a_.SinDecision,
+              a_.TipoDeClausula,
+              a_.ModoClausula,
+              a_.Comparacion,
+              a_.Como,
+              a_.CoordinarSinPreposicion,
+              a_.Relativo,
+              a_.SinFraseNominal,
+              static_cast<uint8_t>(a_.Nivel)};
+    TLlamadaMemo l;
+    l.Bytes = bytes_;
+    l.Resumido = a_.Contexto;
+    return l;
+  }
+
+  bool Terminar(bool exito, TNodoEsp*& resultado) {
+    TNodoEsp* copia = nullptr;
+    if (exito) {
+      if (coordinador_.Letra != 0) pos_ = coordinador_.Posicion;
+      if (empiezaConComa_ && PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0)) {
+        AgregarHijo(frase_, CrearHojaDePalabra(e_, nodo::kComa, pos_, e_->LecturaSeleccionada));
+        ++pos_;
+      }
+      frase_->UltimaPalabra = pos_;
+      CopiarArbol(e_, frase_, copia, true, nullptr);
+    }
+    TFirmaMemo* firma = nullptr;
+    try {
+      firma = CrearFirmaMemo(e_, kMemoDePreposicional, inicio_, Llamada());
+    } catch (...) {
+      LiberarListaDeNodos(e_, copia);
+      throw;
+    }
+    GuardarEnMemo(e_, TablaDeMemo(), inicio_, firma, kMemoDePreposicional, copia);
+    if (!exito) return false;
+    resultado = frase_;
+    frase_ = nullptr;
+    return true;
+  }
+
+  // The preposition word; false when the phrase cannot be one here.
+  bool Preposicion() {
+    posPrep_ = pos_;
+    if (!PalabraPuedeSerCategoriaConGenero(ctx_, e_, pos_, 'G', 4)) PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0);
+    lecturaPrep_ = e_->LecturaSeleccionada;
+    auto es = [&](const char* f) { return LecturaTieneFormaEspanola(e_, posPrep_, lecturaPrep_, f); };
+    if (a_.Contexto != nullptr && a_.ModoClausula && !a_.Relativo && a_.TipoDeClausula == 18 && es("por"))
+      return false;
+    if (Es(ctx_, e_, pos_ + 1, 'J', 0, {"ser"})) grupoPermitido_ = false;
+    esQue_ = es("que");
+    if (((!a_.ModoClausula && a_.Contexto == nullptr) || (a_.ModoClausula && a_.Relativo)) && !a_.SinFraseNominal) {
+      TArgumentosDeFraseNominal prueba;
+      prueba.SoloPrueba = true;
+      prueba.Nivel = a_.Nivel + 1;
+      TNodoEsp* nada = nullptr;
+      if (ReconocerFraseNominalEspanola(ctx_, e_, pos_, nada, prueba) && !a_.Como) return false;
+    }
+    preposicion_ = CrearHojaDePalabra(e_, nodo::kPreposicion, posPrep_, lecturaPrep_);
+    ++pos_;
+    return true;
+  }
+
+  void AgregarPreposicion() {
+    if (coordinador_.Letra != 0) {
+      AgregarHijo(frase_, CrearHojaDePalabra(e_, coordinador_.Letra == 'B' ? nodo::kConjuncion : nodo::kComa,
+                                             coordinador_.Posicion, coordinador_.Lectura));
+      coordinador_ = {};
+    }
+    if (preposicion_ != nullptr) {
+      AgregarHijo(frase_, preposicion_);
+      preposicion_ = nullptr;
+    }
+  }
+
+  TNodoEsp* Grupo() {
+    if (!grupoPermitido_ || esQue_) return nullptr;
+    if (Es(ctx_, e_, pos_ + 1, 'I', 0, {"lo"}) && Es(ctx_, e_, pos_ + 2, 'B', 0, {"que"})) return nullptr;
+    if (Es(ctx_, e_, pos_ + 1, 'F', 0, {"lo cual"})) return nullptr;
+    TArgumentosDeGrupoNominal g;
+    g.Nivel = a_.Nivel + 1;
+    g.ModoRelativo = 2;
+    g.TipoDeClausula = a_.TipoDeClausula;
+    g.ContextoDeClausula = a_.Contexto;
+    TNodoEsp* grupo = nullptr;
+    TConcordanciaDeGrupo c;
+    if (!ReconocerGrupoNominal(ctx_, e_, pos_, g, grupo, c) || grupo == nullptr) {
+      LiberarListaDeNodos(e_, grupo);
+      return nullptr;
+    }
+    if (grupo->Persona == 0) {
+      grupo->Persona = c.Persona;
+      grupo->Genero = c.Genero;
+      grupo->TipoSemantico = c.TipoSemantico;
+      grupo->CampoTematico = c.CampoTematico;
+    }
+    return grupo;
+  }
+
+  TNodoEsp* Pronombre() {
+    if (esQue_) return nullptr;
+    const bool trasComo = LecturaTieneFormaEspanola(e_, posPrep_, lecturaPrep_, "como");
+    if (PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx_, e_, pos_, 'F', 3, 20) ||
+        (trasComo && PalabraPuedeSerCategoria(ctx_, e_, pos_, 'F', 1))) {
+      const uint8_t r = e_->LecturaSeleccionada;
+      bool excluido = TerminaEnQue(e_, pos_, r);
+      for (const char* f : {"quien", "el cual", "la cual", "los cuales", "las cuales"}) {
+        excluido = excluido || LecturaTieneFormaEspanola(e_, pos_, r, f);
+      }
+      if (!excluido) return CrearHojaDePalabra(e_, nodo::kPronombre, pos_, r);
+    }
+    if (PalabraPuedeSerCategoria(ctx_, e_, pos_, 'F', 2)) {
+      const uint8_t r = e_->LecturaSeleccionada;
+      const bool articuloAnte = PalabraPuedeSerCategoria(ctx_, e_, pos_, 'I', 0) &&
+                                (Es(ctx_, e_, pos_ + 1, 'B', 0, {"que"}) || Es(ctx_, e_, pos_ + 1, 'C', 0, {"cual"}));
+      if (!articuloAnte) return CrearHojaDePalabra(e_, nodo::kPronombre, pos_, r);
+    }
+    return nullptr;
+  }
+
+  bool Objeto() {
+    for (;;) {
+      if (TNodoEsp* grupo = Grupo()) {
+        AgregarPreposicion();
+        pos_ += ContarPalabrasDeNodo(grupo);
+        AgregarHijo(frase_, grupo);
+        ultimo_ = grupo;
+        if (!a_.Relativo && !PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0) &&
+            FrasePreposicionalDeterminada(ctx_, e_, frase_)) {
+          TArgumentosDeComplementos c;
+          c.ContextoC = a_.Contexto;
+          c.TipoDeClausula = a_.TipoDeClausula;
+          c.Nivel = a_.Nivel + 1;
+          TCoordinadorPendiente pendiente;
+          ReconocerComplementosDePreposicion(ctx_, e_, pos_, pendiente, frase_, c);
+        }
+        TNodoEsp* noPersonal = nullptr;
+        if (ServiciosDe(e_).ReconocerClausulaNoPersonal(ctx_, e_, pos_, a_.Nivel + 1, noPersonal) &&
+            noPersonal != nullptr) {
+          pos_ += ContarPalabrasDeNodo(noPersonal);
+          AgregarHijo(frase_, noPersonal);
+        } else {
+          LiberarListaDeNodos(e_, noPersonal);
+        }
+        if (Continuacion(true)) continue;
+        return true;
+      }
+      if (TNodoEsp* pronombre = Pronombre()) {
+        AgregarPreposicion();
+        AgregarHijo(frase_, pronombre);
+        ++pos_;
+        ultimo_ = pronombre;
+        if (Continuacion(false)) continue;
+        return true;
+      }
+      // The object opened by the last coordinator was not found: the
+      // coordinator stays outside the phrase.
+      return ultimo_ != nullptr;
+    }
+  }
+
+  // A coordinator after the object: true when another member follows.
+  bool Continuacion(bool trasGrupo) {
+    const bool conjuncion = PalabraPuedeSerCategoria(ctx_, e_, pos_, 'B', 1);
+    if (!conjuncion && !PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0)) return false;
+    if (trasGrupo && !a_.CoordinarSinPreposicion) frase_->MarcaDePreposicion1 = frase_->MarcaDePreposicion2 = 1;
+    coordinador_ = {conjuncion ? 'B' : ',', pos_, e_->LecturaSeleccionada};
+    if (a_.CoordinarSinPreposicion) {
+      ++pos_;
+      return true;
+    }
+    if (a_.SinDecision) {
+      coordinador_ = {};
+      return false;
+    }
+    int32_t p = pos_;
+    TNodoEsp* miembro = nullptr;
+    const int32_t decision = DecidirCoordinacion(ctx_, e_, p, coordinador_.Letra, nullptr, ultimo_, miembro);
+    LiberarListaDeNodos(e_, miembro);
+    if (decision == 0) {
+      coordinador_ = {};
+      return false;
+    }
+    pos_ = p;
+    return true;
+  }
+
+  TArchivosDiccionario* ctx_;
+  TRegGlobalEsp* e_;
+  const TArgumentosDeFrasePreposicional& a_;
+  int32_t inicio_;
+  int32_t pos_;
+  TNodoEsp* frase_ = nullptr;
+  TNodoEsp* preposicion_ = nullptr;
+  TNodoEsp* ultimo_ = nullptr;
+  int32_t posPrep_ = -1;
+  uint8_t lecturaPrep_ = 255;
+  bool grupoPermitido_ = true;
+  bool esQue_ = false;
+  bool empiezaConComa_ = false;
+  TCoordinadorPendiente coordinador_;
+  std::vector<uint8_t> bytes_;
+};
+
+}  // namespace
+
+int32_t EsComparativaDePreposicion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t p) {
+  return Es(contexto, estado, p, 'G', 0,
+            {"as\xed como", "tal como", "tal como en", "al igual que", "al igual que con"})
+             ? 0
+             : 1;
+}
+
+bool ReconocerFrasePreposicional(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                 int32_t posicion, const TArgumentosDeFrasePreposicional& argumentos,
+                                 TNodoEsp*& resultado) {
+  resultado = nullptr;
+  if (estado == nullptr) return false;
+  TFrasePreposicional frase(contexto, estado, posicion, argumentos);
+  return frase.Reconocer(resultado);
+}
 
 }  // namespace parlino

@@ -1,6 +1,6 @@
-// Prepositional-phrase recognizer: part of the Spanish parser.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// The Spanish prepositional phrase: a preposition (or a comma and a
+// preposition) with its object, a noun group or a pronoun, and what the
+// object takes after it. Every call is remembered (memo kind 3).
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,33 @@
 
 namespace parlino {
 
-// The prepositional-phrase recognizer (kind 5: preposition word and its complement), memo kind
-// 3; given the position, nesting level, the verb of the last clause, whether a clause was tried,
-// and the analysis root as parent; true with the phrase.
-bool ReconocerFrasePreposicional();
+struct TArgumentosDeFrasePreposicional {
+  // Inside a clause's complements: "como" and comparative prepositions are
+  // refused unless allowed below.
+  bool ModoClausula = false;
+  bool Comparacion = false;
+  bool Como = false;
+  // Members after a coordinator take no preposition of their own.
+  bool CoordinarSinPreposicion = false;
+  // A coordinator after the object is dropped without asking.
+  bool SinDecision = false;
+  bool Relativo = false;
+  bool SinFraseNominal = false;
+  // The verb of the calling clause.
+  TNodoEsp* Contexto = nullptr;
+  uint8_t TipoDeClausula = 0;
+  int32_t Nivel = 0;
+};
+
+// 0 when the word can be a preposition reading "así como", "tal como",
+// "tal como en", "al igual que" or "al igual que con"; 1 otherwise.
+int32_t EsComparativaDePreposicion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                   int32_t posicion);
+
+// The phrase (kind 5, its preposition node first) at the position; true
+// with it in `resultado`.
+bool ReconocerFrasePreposicional(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                 int32_t posicion, const TArgumentosDeFrasePreposicional& argumentos,
+                                 TNodoEsp*& resultado);
 
 }  // namespace parlino

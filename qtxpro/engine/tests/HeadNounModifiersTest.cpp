@@ -41,6 +41,11 @@ LecturaDePrueba Forma(char letra, uint8_t numero, uint8_t genero, uint8_t subcat
           .RasgoDeSubcategoria = 1};
 }
 
+LecturaDePrueba Mayuscula(LecturaDePrueba l) {
+  l.Ajustar = [](TLecturaEsp& x) { x.ClaseDeMayusculas = 1; };
+  return l;
+}
+
 const LecturaDePrueba kLa{.Letra = 'I', .Subcategoria = 1, .GeneroDeForma = 2, .NumeroDeForma = 1};
 const LecturaDePrueba kLos{.Letra = 'I', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 2};
 const LecturaDePrueba kEl{.Letra = 'I', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1};
@@ -155,11 +160,16 @@ TEST(NucleoDeGrupo, UnknownHeadFollowsTheArticle) {
 
 TEST(NucleoDeGrupo, TwoProperNamesKeepTheFirstAgreement) {
   const Resultado r =
-      Reconocer({{"Juan", Forma('H', 1, 1, 5)}, {"Pérez", Forma('H', 2, 2, 5)}, {"cae", kVerbo}});
+      Reconocer({{"Juan", Forma('H', 1, 1, 5)}, {"Pérez", Mayuscula(Forma('H', 2, 2, 5))}, {"cae", kVerbo}});
   ASSERT_TRUE(r.Exito);
   EXPECT_EQ(r.Hijos, (std::vector<uint8_t>{H, H}));
   EXPECT_EQ(r.Concordancia.Persona, 3);
   EXPECT_EQ(r.Concordancia.Genero, 1);
+  // Written in small letters the next word is no name of the group ("Pedro lee").
+  const Resultado minuscula =
+      Reconocer({{"Pedro", Forma('H', 1, 1, 5)}, {"lee", Forma('H', 1, 1, 5)}, {"libros", Forma('H', 2, 1)}});
+  ASSERT_TRUE(minuscula.Exito);
+  EXPECT_EQ(minuscula.Hijos, (std::vector<uint8_t>{H}));
 }
 
 }  // namespace

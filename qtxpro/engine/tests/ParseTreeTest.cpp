@@ -7,7 +7,7 @@
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/ClauseRuleTests.h"
-#include "qtxpro/engine/spanish_in/CoordinatedNounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/VerbReadingTests.h"

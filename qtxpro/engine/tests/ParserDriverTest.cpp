@@ -148,6 +148,18 @@ class Analizador : public ::testing::Test {
   void SetUp() override {
     g = Registro{};
     servicios_ = ServiciosPorDefecto();
+    // The driver's own steps: the phrase recognizers find nothing unless a
+    // test gives one.
+    servicios_.ReconocerFraseNominal = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t,
+                                          uint8_t, TNodoEsp*& r) {
+      r = nullptr;
+      return false;
+    };
+    servicios_.ReconocerFrasePreposicional = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t,
+                                                TNodoEsp*, bool, int32_t, TNodoEsp*& r) {
+      r = nullptr;
+      return false;
+    };
     CrearTablasDeMemo(o_.Estado());
   }
   void TearDown() override {
