@@ -1,0 +1,220 @@
+// Noun phrases, prepositional phrases and the complements after a phrase on
+// hand-built sentences, through the real noun-group recognizer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/MemoTables.h"
+#include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/PrepositionalPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::LecturaDePrueba;
+using prueba::OracionEspanolaDePrueba;
+using Palabras = std::vector<std::pair<std::string, LecturaDePrueba>>;
+
+LecturaDePrueba Nombre(uint8_t numero, uint8_t genero, uint8_t subcategoria = 1) {
+  return {.Letra = 'H', .Subcategoria = subcategoria, .GeneroDeForma = genero, .NumeroDeForma = numero};
+}
+LecturaDePrueba Pronombre(const char* forma) { return {.Letra = 'F', .Subcategoria = 1, .Espanol = forma}; }
+LecturaDePrueba Articulo(uint8_t numero, uint8_t genero, uint8_t subcategoria = 1) {
+  return {.Letra = 'I', .Subcategoria = subcategoria, .GeneroDeForma = genero, .NumeroDeForma = numero};
+}
+LecturaDePrueba Determinante(uint8_t numero, uint8_t genero) {
+  return {.Letra = 'A', .Subcategoria = 2, .GeneroDeForma = genero, .NumeroDeForma = numero};
+}
+LecturaDePrueba Preposicion(const char* forma) { return {.Letra = 'G', .Espanol = forma}; }
+
+const LecturaDePrueba kY{.Letra = 'B', .Subcategoria = 1, .Espanol = "y"};
+const LecturaDePrueba kVerbo{.Letra = 'J', .Subcategoria = 9, .Tiempo = 1, .Persona = 3};
+const LecturaDePrueba kComa{.Letra = 'E', .Espanol = ","};
+const LecturaDePrueba kLuego{.Letra = 'C', .Espanol = "luego"};
+
+constexpr uint8_t N = nodo::kGrupoNominal;
+constexpr uint8_t B = nodo::kConjuncion;
+constexpr uint8_t G = nodo::kPreposicion;
+constexpr uint8_t P = nodo::kFrasePreposicional;
+constexpr uint8_t C = nodo::kComa;
+constexpr uint8_t F = nodo::kPronombre;
+
+std::vector<uint8_t> Hijos(const TNodoEsp* n) {
+  std::vector<uint8_t> tipos;
+  for (const TNodoEsp* h = n != nullptr ? n->PrimerHijo : nullptr; h != nullptr; h = h->Siguiente)
+    tipos.push_back(h->Tipo);
+  return tipos;
+}
+
+class FrasesEspanolas : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    LiberarListaDeNodos(o_.Estado(), frase_);
+    LiberarTablasDeMemo(o_.Estado());
+  }
+  void Oracion(const Palabras& palabras) {
+    for (const auto& [texto, lectura] : palabras) o_.Palabra(texto, {lectura});
+    CrearTablasDeMemo(o_.Estado());
+  }
+  bool FraseNominal(const TArgumentosDeFraseNominal& a = {}, int32_t p = 0) {
+    LiberarListaDeNodos(o_.Estado(), frase_);
+    return ReconocerFraseNominalEspanola(nullptr, o_.Estado(), p, frase_, a);
+  }
+
+  OracionEspanolaDePrueba o_;
+  TNodoEsp* frase_ = nullptr;
+};
+
+// Coordinated members merge their person; the phrase ends before a
+// coordinator nothing joins, or at once without coordination.
+TEST_F(FrasesEspanolas, CoordinatedMembersAndWhereThePhraseEnds) {
+  struct Caso {
+    const char* nombre;
+    Palabras palabras;
+    bool coordinar;
+    std::vector<uint8_t> hijos;
+    int32_t fin;
+    uint8_t persona;
+  };
+  const std::vector<Caso> casos = {
+      {"Juan y María", {{"Juan", Nombre(1, 1, 5)}, {"y", kY}, {"María", Nombre(1, 2, 5)}, {"duerme", kVerbo}},
+       true, {N, B, N}, 3, 6},
+      {"yo y tú", {{"yo", Pronombre("yo")}, {"y", kY}, {"t\xfa", Pronombre("t\xfa")}}, true, {F, B, F}, 3, 4},
+      {"tú y él", {{"t\xfa", Pronombre("t\xfa")}, {"y", kY}, {"\xe9l", Pronombre("\xe9l")}}, true, {F, B, F}, 3, 5},
+      {"Juan y María without coordination",
+       {{"Juan", Nombre(1, 1, 5)}, {"y", kY}, {"María", Nombre(1, 2, 5)}}, false, {N}, 1, 3},
+      {"Juan y luego: the coordinator is given back",
+       {{"Juan", Nombre(1, 1, 5)}, {"y", kY}, {"luego", kLuego}, {"duerme", kVerbo}}, true, {N}, 1, 3},
+      {"lo is never a member", {{"lo", Pronombre("lo")}, {"duerme", kVerbo}}, true, {}, -1, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionEspanolaDePrueba o;
+    for (const auto& [texto, lectura] : c.palabras) o.Palabra(texto, {lectura});
+    CrearTablasDeMemo(o.Estado());
+    TArgumentosDeFraseNominal a;
+    a.Coordinar = c.coordinar;
+    TNodoEsp* frase = nullptr;
+    EXPECT_EQ(ReconocerFraseNominalEspanola(nullptr, o.Estado(), 0, frase, a), c.fin >= 0);
+    EXPECT_EQ(Hijos(frase), c.hijos);
+    if (frase != nullptr) {
+      EXPECT_EQ(frase->UltimaPalabra, c.fin);
+      EXPECT_EQ(frase->Persona, c.persona);
+    }
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
+TEST_F(FrasesEspanolas, ListModeTakesAnABeforeEveryMember) {
+  Oracion({{"a", Preposicion("a")}, {"Juan", Nombre(1, 1, 5)}, {"y", kY}, {"a", Preposicion("a")},
+           {"María", Nombre(1, 2, 5)}, {"y", kY}, {"Pedro", Nombre(1, 1, 5)}});
+  TArgumentosDeFraseNominal lista;
+  lista.ModoLista = true;
+  ASSERT_TRUE(FraseNominal(lista));
+  // Without its own "a" the third name is not a member.
+  EXPECT_EQ(Hijos(frase_), (std::vector<uint8_t>{G, N, B, G, N}));
+  EXPECT_EQ(frase_->UltimaPalabra, 5);
+  // Outside list mode a personal "a" with no relative clause after it is no phrase.
+  EXPECT_FALSE(FraseNominal());
+}
+
+TEST_F(FrasesEspanolas, DeterminerTypeOfThePhrase) {
+  const std::vector<std::pair<LecturaDePrueba, int32_t>> casos = {
+      {Articulo(2, 1, 1), 2}, {Articulo(2, 1, 2), 1}, {Determinante(2, 1), 3}};
+  for (const auto& [determinante, tipo] : casos) {
+    SCOPED_TRACE(tipo);
+    OracionEspanolaDePrueba o;
+    o.Palabra("los", {determinante});
+    o.Palabra("perros", {Nombre(2, 1)});
+    TNodoEsp* frase = nullptr;
+    ASSERT_TRUE(ReconocerFraseNominalEspanola(nullptr, o.Estado(), 0, frase, {}));
+    EXPECT_EQ(ObtenerTipoDeDeterminanteDeFrase(o.Estado(), frase), tipo);
+    LiberarListaDeNodos(o.Estado(), frase);
+  }
+  Oracion({{"perros", Nombre(2, 1)}});
+  ASSERT_TRUE(FraseNominal());
+  EXPECT_EQ(ObtenerTipoDeDeterminanteDeFrase(o_.Estado(), frase_), 0);
+}
+
+// A repeated call is answered from the memo, in test-only mode too, even
+// after the words changed under it.
+TEST_F(FrasesEspanolas, ARepeatedCallIsAnsweredFromTheMemo) {
+  Oracion({{"Juan", Nombre(1, 1, 5)}, {"y", kY}, {"María", Nombre(1, 2, 5)}});
+  TArgumentosDeFraseNominal prueba;
+  prueba.SoloPrueba = true;
+  ASSERT_TRUE(FraseNominal(prueba));
+  EXPECT_EQ(frase_, nullptr);
+  o_.Decidir(2, 'J', 0);
+  ASSERT_TRUE(FraseNominal());
+  EXPECT_EQ(Hijos(frase_), (std::vector<uint8_t>{N, B, N}));
+}
+
+// What follows a noun phrase: a phrase after a determined one nests in it,
+// after an undetermined one it stays beside it; "a" and "para" + a person
+// end the complements.
+TEST_F(FrasesEspanolas, ComplementsNestAfterADeterminedPhrase) {
+  const LecturaDePrueba de = Preposicion("de");
+  struct Caso {
+    const char* nombre;
+    Palabras palabras;
+    std::vector<uint8_t> hijos;
+    std::vector<uint8_t> nietos;  // of the first prepositional phrase
+  };
+  const std::vector<Caso> casos = {
+      {"la casa de la madre de Juan",
+       {{"la", Articulo(1, 2)}, {"casa", Nombre(1, 2)}, {"de", de}, {"la", Articulo(1, 2)},
+        {"madre", Nombre(1, 2, 5)}, {"de", de}, {"Juan", Nombre(1, 1, 5)}},
+       {N, P},
+       {G, N, P}},
+      {"una casa de madera de pino",
+       {{"una", Articulo(1, 2, 2)}, {"casa", Nombre(1, 2)}, {"de", de}, {"madera", Nombre(1, 2)},
+        {"de", de}, {"pino", Nombre(1, 1)}},
+       {N, P, P},
+       {G, N}},
+      {"la casa a Pedro",
+       {{"la", Articulo(1, 2)}, {"casa", Nombre(1, 2)}, {"a", Preposicion("a")}, {"Pedro", Nombre(1, 1, 5)}},
+       {N},
+       {}},
+      {"la casa para él",
+       {{"la", Articulo(1, 2)}, {"casa", Nombre(1, 2)}, {"para", Preposicion("para")},
+        {"\xe9l", {.Letra = 'F', .Subcategoria = 2, .Espanol = "\xe9l"}}},
+       {N},
+       {}},
+      {"la casa para la casa",
+       {{"la", Articulo(1, 2)}, {"casa", Nombre(1, 2)}, {"para", Preposicion("para")},
+        {"la", Articulo(1, 2)}, {"casa", Nombre(1, 2)}},
+       {N, P},
+       {G, N}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionEspanolaDePrueba o;
+    for (const auto& [texto, lectura] : c.palabras) o.Palabra(texto, {lectura});
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* frase = nullptr;
+    ASSERT_TRUE(ReconocerFraseNominalEspanola(nullptr, o.Estado(), 0, frase, {}));
+    EXPECT_EQ(Hijos(frase), c.hijos);
+    const TNodoEsp* primera = frase->PrimerHijo->Siguiente;
+    EXPECT_EQ(Hijos(primera), c.nietos);
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
+TEST_F(FrasesEspanolas, ALeadingCommaKeepsTheClosingOne) {
+  Oracion({{",", kComa}, {"a", Preposicion("a")}, {"Juan", Nombre(1, 1, 5)}, {",", kComa}, {"duerme", kVerbo}});
+  TNodoEsp* frase = nullptr;
+  ASSERT_TRUE(ReconocerFrasePreposicional(nullptr, o_.Estado(), 0, {}, frase));
+  EXPECT_EQ(Hijos(frase), (std::vector<uint8_t>{C, G, N, C}));
+  EXPECT_EQ(frase->UltimaPalabra, 4);
+  LiberarListaDeNodos(o_.Estado(), frase);
+}
+
+}  // namespace
+}  // namespace parlino
