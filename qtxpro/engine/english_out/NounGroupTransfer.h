@@ -1,6 +1,7 @@
-// Noun-group transfer: part of the Spanish-to-English transfer and English output.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// The noun group in English order: what follows the noun in Spanish moves in
+// front of it ("la casa blanca" -> "the white house") unless it must stay
+// after it (a participle: "la casa vendida ayer"), with the group's clauses
+// handed to their transfers.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,23 @@
 
 namespace parlino {
 
+// `modo` 1 joins the words put before the head with hyphens (a noun
+// complement moved in front of its noun).
+void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* dueno,
+                            uint8_t modo, TNodoEsp* grupo);
+
+// The adjective stays after its noun: a participle, or an adjective whose
+// English form is not a word of its own in the English dictionary.
+bool EsAdjetivoPosnominalFijo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                              const TNodoEsp* nodo);
+
 // The reading's hyphen mark (the word is written with "-" after it); 0 out of range.
 uint8_t ObtenerMarcaDeGuionDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
                                      int32_t lectura);
+void PonerMarcaDeGuionDeLectura(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura,
+                                uint8_t valor);
+
+uint8_t ObtenerMarcaDeGenitivo(const TNodoEsp* nodo);
+void PonerMarcaDeGenitivo(TNodoEsp* nodo, uint8_t valor);
 
 }  // namespace parlino

@@ -1,5 +1,7 @@
 #include "qtxpro/engine/spanish_in/ParserServices.h"
 
+#include "qtxpro/engine/english_out/NounGroupTransfer.h"
+#include "qtxpro/engine/english_out/NounPhraseTransfer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/AdjectivePhrasesPredicativeLists.h"
 #include "qtxpro/engine/spanish_in/AgreeingNounChoice.h"
@@ -160,8 +162,10 @@ bool SustantivoCompatible(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
 
 // Transfer routines nobody has built yet: the node keeps its Spanish shape.
 void SinTransferencia(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, TNodoEsp*) {}
-void SinTransferenciaNominal(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, TNodoEsp*,
-                             uint8_t) {}
+void GrupoNominalEnOrdenIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* dueno,
+                               TNodoEsp* grupo) {
+  TransferirGrupoNominal(contexto, estado, dueno, 0, grupo);
+}
 
 uint8_t PersonaDePronombrePersonal(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura) {
   uint8_t persona = 0;
@@ -196,11 +200,11 @@ const TServiciosDelAnalizador kPorDefecto = {
     SustantivoCompatible,
     NingunTermino,
     DeshacerExpresionDePalabra,
-    SinTransferenciaNominal,
+    TransferirFraseNominalEsp,
+    GrupoNominalEnOrdenIngles,
     SinTransferencia,
     SinTransferencia,
-    SinTransferencia,
-    SinTransferencia,
+    TransferirFrasePreposicional,
     PersonaDePronombrePersonal,
 };
 

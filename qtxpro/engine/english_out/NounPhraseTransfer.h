@@ -1,0 +1,34 @@
+// Spanish noun phrases and prepositional phrases in English order: a "de"
+// complement becomes a genitive ("el libro de Juan" -> "Juan's book") or a
+// noun modifier ("una mesa de madera" -> "a wood table") or stays after its
+// noun; "todos los" becomes "all" or "all of the"; "como de" becomes "as if
+// made out of" and the like.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/entry/EngineTypes.h"
+
+namespace parlino {
+
+// `modo`: 0 noun phrase, 1 pronoun phrase, 2 "a"-phrase, 3 the phrase of kind 10.
+void TransferirFraseNominalEsp(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                               TNodoEsp* dueno, TNodoEsp* nodo, uint8_t modo);
+void TransferirFrasePreposicional(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                  TNodoEsp* dueno, TNodoEsp* nodo);
+// The noun groups of a prepositional phrase and of the phrases coordinated in it.
+void TransferirFrasePreposicionalCoordinada(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                            TNodoEsp* nodo, bool ocultarArticulo, bool genitivo,
+                                            uint8_t modo, bool ocultarPreposicion);
+// Moves the complement (a child of the owner) into the noun group before B.
+void AnteponerComplemento(TRegGlobalEsp* estado, TNodoEsp* grupo, TNodoEsp* complemento,
+                          TNodoEsp* dueno, TNodoEsp* b);
+void OcultarArticuloDeGrupo(TRegGlobalEsp* estado, TNodoEsp* grupo);
+void MarcarGenitivoEnNucleos(TRegGlobalEsp* estado, TNodoEsp* nodo);
+void OcultarArticuloInicial(TRegGlobalEsp* estado, TNodoEsp* nodo);
+void QuitarMarcasInicialesDeHojas(TRegGlobalEsp* estado, TNodoEsp* nodo);
+bool EmpiezaConTodosLos(TRegGlobalEsp* estado, TNodoEsp* grupo);
+// "todos los" as "all" in a noun phrase (kind 1), "all of the" elsewhere.
+void TraducirTodos(TRegGlobalEsp* estado, TNodoEsp* grupo, uint8_t tipoDeFrase);
+
+}  // namespace parlino
