@@ -9,8 +9,10 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/MemoTables.h"
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/ParserDriver.h"
 #include "qtxpro/engine/spanish_in/PrepositionalPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "testing/engine/LongSpanishPhrase.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
 namespace parlino {
@@ -214,6 +216,20 @@ TEST_F(FrasesEspanolas, ALeadingCommaKeepsTheClosingOne) {
   EXPECT_EQ(Hijos(frase), (std::vector<uint8_t>{C, G, N, C}));
   EXPECT_EQ(frase->UltimaPalabra, 4);
   LiberarListaDeNodos(o_.Estado(), frase);
+}
+
+// A full sentence of chained "de" phrases, "y" and commas: the recognizers
+// that call one another finish, every trial tree is freed (the sanitizer
+// build checks for leaks) and the parse covers every word.
+TEST_F(FrasesEspanolas, ALongChainOfDePhrasesFinishes) {
+  prueba::FraseLargaDeDe(o_);
+  CrearTablasDeMemo(o_.Estado());
+  ASSERT_TRUE(FraseNominal());
+  EXPECT_GT(frase_->UltimaPalabra, 7);
+  TNodoEsp* arbol = nullptr;
+  ASSERT_TRUE(ConstruirArbolDeAnalisis(nullptr, o_.Estado(), 0, arbol, 0, 0));
+  EXPECT_EQ(arbol->UltimaPalabra, 120);
+  LiberarListaDeNodos(o_.Estado(), arbol);
 }
 
 }  // namespace
