@@ -232,6 +232,16 @@ bool PalabraPuedeSerCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
   });
 }
 
+bool PalabraPuedeSerCategoriaConForma(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                                      char letra, uint8_t subcategoria,
+                                      std::initializer_list<const char*> formas) {
+  if (!PalabraPuedeSerCategoria(contexto, e, p, letra, subcategoria)) return false;
+  for (const char* f : formas) {
+    if (LecturaTieneFormaEspanola(e, p, e->LecturaSeleccionada, f)) return true;
+  }
+  return false;
+}
+
 bool PalabraPuedeSerCategoriaConTiempo(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
                                        int32_t p, char letra, uint8_t tiempo, int32_t comparacion,
                                        uint8_t clase) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "qtxpro/engine/entry/EngineTypes.h"
 
@@ -64,6 +65,12 @@ bool PalabraPuedeSerCategoriaConSubcategoriaEntre(TArchivosDiccionario* contexto
 bool PalabraPuedeSerCategoriaConSubcategoriaMayorQue(TArchivosDiccionario* contexto,
                                                      TRegGlobalEsp* estado, int32_t palabra,
                                                      char letra, uint8_t valor);
+
+// The word can be of the letter and the reading the test selected has one
+// of the Spanish forms.
+bool PalabraPuedeSerCategoriaConForma(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                      int32_t palabra, char letra, uint8_t subcategoria,
+                                      std::initializer_list<const char*> formas);
 
 // The word can open a constituent / a noun phrase.
 bool PalabraPuedeIniciarConstituyente(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,

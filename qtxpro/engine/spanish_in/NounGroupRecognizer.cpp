@@ -719,4 +719,21 @@ void ConfirmarErrorDeArticulo(TRegGlobalEsp* estado) {
   estado->PalabraDeError = -1;
 }
 
+TNodoEsp* ReconocerGrupoConConcordancia(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                        int32_t posicion, const TArgumentosDeGrupoNominal& argumentos) {
+  TNodoEsp* grupo = nullptr;
+  TConcordanciaDeGrupo c;
+  if (!ReconocerGrupoNominal(contexto, estado, posicion, argumentos, grupo, c) || grupo == nullptr) {
+    LiberarListaDeNodos(estado, grupo);
+    return nullptr;
+  }
+  if (grupo->Persona == 0) {
+    grupo->Persona = c.Persona;
+    grupo->Genero = c.Genero;
+    grupo->TipoSemantico = c.TipoSemantico;
+    grupo->CampoTematico = c.CampoTematico;
+  }
+  return grupo;
+}
+
 }  // namespace parlino

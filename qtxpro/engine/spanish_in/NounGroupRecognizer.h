@@ -87,6 +87,11 @@ bool ReconocerGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado
                            int32_t posicion, const TArgumentosDeGrupoNominal& argumentos,
                            TNodoEsp*& resultado, TConcordanciaDeGrupo& concordancia);
 
+// The recognizer for a caller that keeps only the group: its agreement is
+// written on the group node; nil when there is none.
+TNodoEsp* ReconocerGrupoConConcordancia(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                        int32_t posicion, const TArgumentosDeGrupoNominal& argumentos);
+
 // When the word at the position can be a noun agreeing with the group's
 // requirement, keeps as an alternative a copy of the group with that word as
 // its head (and what follows it); true when one was kept.

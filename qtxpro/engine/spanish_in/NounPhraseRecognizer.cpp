@@ -155,15 +155,6 @@ constexpr uint8_t kMemoDeFrase = 1;
 
 TColeccion*& TablaDeFrases(TRegGlobalEsp* e) { return e->Memos[kMemoDeFrase - 1]; }
 
-bool EsFormaDe(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, char letra, uint8_t sub,
-               std::initializer_list<const char*> formas) {
-  if (!PalabraPuedeSerCategoria(ctx, e, p, letra, sub)) return false;
-  for (const char* f : formas) {
-    if (LecturaTieneFormaEspanola(e, p, e->LecturaSeleccionada, f)) return true;
-  }
-  return false;
-}
-
 bool PuedeSerInfinitivo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p) {
   return PalabraPuedeSerCategoriaConTiempo(ctx, e, p, 'J', 0, 0, 0);
 }
@@ -261,25 +252,11 @@ class TFraseNominal {
     g.ContextoDeClausula = a_.ContextoA;
     g.ContextoPrevio = contexto_;
     if (!reducido) g.NodoDeVerbo = a_.ContextoC;
-    TNodoEsp* grupo = nullptr;
-    TConcordanciaDeGrupo c;
-    if (!ReconocerGrupoNominal(ctx_, e_, p, g, grupo, c) || grupo == nullptr) {
-      LiberarListaDeNodos(e_, grupo);
-      return nullptr;
-    }
-    if (grupo->Persona == 0) {
-      grupo->Persona = c.Persona;
-      grupo->Genero = c.Genero;
-      grupo->TipoSemantico = c.TipoSemantico;
-      grupo->CampoTematico = c.CampoTematico;
-    }
-    return grupo;
+    return ReconocerGrupoConConcordancia(ctx_, e_, p, g);
   }
 
   void AgregarCoordinador() {
-    if (coordinador_.Letra == 0) return;
-    AgregarHijo(frase_, CrearHojaDePalabra(e_, coordinador_.Letra == 'B' ? nodo::kConjuncion : nodo::kComa,
-                                           coordinador_.Posicion, coordinador_.Lectura));
+    AgregarHijo(frase_, CrearNodoDeCoordinador(e_, coordinador_));
     coordinador_ = {};
   }
 
@@ -308,7 +285,7 @@ class TFraseNominal {
       }
       LiberarListaDeNodos(e_, grupo);
     }
-    if (!EsFormaDe(ctx_, e_, pos_, 'G', 0, {"a", "al"})) return false;
+    if (!PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'G', 0, {"a", "al"})) return false;
     TNodoEsp* a = CrearHojaDePalabra(e_, nodo::kPreposicion, pos_, e_->LecturaSeleccionada);
     if (a_.ModoLista) {
       AgregarCoordinador();
@@ -332,7 +309,7 @@ class TFraseNominal {
     int32_t codigo = 0;
     const TLecturaEsp* l = LecturaDePalabra(e_, pos_, r);
     if (l == nullptr || !BuscarCodigoDePronombre(TextoDe(l->FormaEspanola), codigo)) return nullptr;
-    if (EsFormaDe(ctx_, e_, pos_ + 1, 'B', 0, {"que"})) return nullptr;
+    if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_ + 1, 'B', 0, {"que"})) return nullptr;
     if (PuedeSerAdjetivoDeterminativo(ctx_, e_, pos_)) {
       const uint8_t d = e_->LecturaSeleccionada;
       if (SigueSustantivoConcordante(ctx_, e_, pos_ + 1, true, ObtenerNumeroDeFormaDeLectura(e_, pos_, d),
@@ -383,7 +360,7 @@ class TFraseNominal {
       exito_ = puedeComplementos_ = true;
       return grupo;
     }
-    if (grupo == nullptr && EsFormaDe(ctx_, e_, pos_, 'A', 0, {"todo", "todos", "toda", "todas"}) &&
+    if (grupo == nullptr && PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'A', 0, {"todo", "todos", "toda", "todas"}) &&
         PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx_, e_, pos_ + 1, 'F', 3, 20)) {
       r = e_->LecturaSeleccionada;
       PalabraPuedeSerCategoria(ctx_, e_, pos_, 'A', 0);
@@ -470,10 +447,10 @@ class TFraseNominal {
 
   void Complementos() {
     if (!puedeComplementos_ || !complementosPermitidos_) return;
-    if (a_.TipoDeClausula == 24 && EsFormaDe(ctx_, e_, pos_, 'B', 0, {"que"})) return;
+    if (a_.TipoDeClausula == 24 && PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'B', 0, {"que"})) return;
     const TServiciosDelAnalizador& s = ServiciosDe(e_);
     if (EsNucleoNombrePropioDePersona(e_, frase_) || PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0)) {
-      if (EsFormaDe(ctx_, e_, pos_, 'G', 0, {"a"})) {
+      if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'G', 0, {"a"})) {
         TArgumentosDeFraseNominal lista = a_;
         lista.ModoLista = true;
         lista.Coordinar = true;
@@ -512,9 +489,9 @@ class TFraseNominal {
     const bool hayGrupo = grupo != nullptr;
     LiberarListaDeNodos(e_, grupo);
     if (!hayGrupo) {
-      const bool sigue = (a_.ModoLista && aEnLista_ && EsFormaDe(ctx_, e_, pos_, 'G', 0, {"a"})) ||
+      const bool sigue = (a_.ModoLista && aEnLista_ && PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'G', 0, {"a"})) ||
                          PalabraPuedeSerCategoria(ctx_, e_, pos_, 'F', 0) ||
-                         EsFormaDe(ctx_, e_, pos_, 'C', 0, {"luego", "entonces"}) ||
+                         PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'C', 0, {"luego", "entonces"}) ||
                          PuedeSerInfinitivo(ctx_, e_, pos_);
       if (!sigue) {
         DevolverCoordinador();

@@ -37,8 +37,7 @@ void Adjuntar(TNodoEsp* arbol, TNodoEsp* n, int32_t& posicion) {
 // The word can be of the letter and the reading the test selected has that Spanish form.
 bool PuedeSerConForma(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
                       char letra, uint8_t subcategoria, const char* forma) {
-  return PalabraPuedeSerCategoria(contexto, estado, posicion, letra, subcategoria) &&
-         LecturaTieneFormaEspanola(estado, posicion, estado->LecturaSeleccionada, forma);
+  return PalabraPuedeSerCategoriaConForma(contexto, estado, posicion, letra, subcategoria, {forma});
 }
 
 bool EnGrupoAoB(int32_t tipo) { return EsTipoDeClausulaConSujetoUObjeto(tipo); }

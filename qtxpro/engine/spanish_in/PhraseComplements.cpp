@@ -50,6 +50,11 @@ void ExtenderFinal(TNodoEsp* desde, TNodoEsp* hasta, int32_t fin) {
 
 }  // namespace
 
+TNodoEsp* CrearNodoDeCoordinador(TRegGlobalEsp* e, const TCoordinadorPendiente& c) {
+  if (c.Letra == 0) return nullptr;
+  return CrearHojaDePalabra(e, c.Letra == 'B' ? nodo::kConjuncion : nodo::kComa, c.Posicion, c.Lectura);
+}
+
 void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& pos,
                                         TCoordinadorPendiente& coordinador, TNodoEsp* frase,
                                         const TArgumentosDeComplementos& a) {
@@ -57,9 +62,7 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
   const TServiciosDelAnalizador& s = ServiciosDe(e);
   TNodoEsp* actual = nullptr;
   auto agregarCoordinador = [&] {
-    if (coordinador.Letra == 0) return;
-    AgregarHijo(frase, CrearHojaDePalabra(e, coordinador.Letra == 'B' ? nodo::kConjuncion : nodo::kComa,
-                                          coordinador.Posicion, coordinador.Lectura));
+    AgregarHijo(frase, CrearNodoDeCoordinador(e, coordinador));
     coordinador = {};
   };
   auto adjuntar = [&](TNodoEsp* n) {

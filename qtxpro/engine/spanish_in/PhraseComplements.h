@@ -19,6 +19,9 @@ struct TCoordinadorPendiente {
   uint8_t Lectura = 255;
 };
 
+// The coordinator's node (18 for a conjunction, 26 for a comma); nil when none is pending.
+TNodoEsp* CrearNodoDeCoordinador(TRegGlobalEsp* estado, const TCoordinadorPendiente& coordinador);
+
 struct TArgumentosDeComplementos {
   bool IndicadorF = false;
   // Set when the phrase is not a clause subject: "por" after a passive and a

@@ -24,15 +24,6 @@ namespace {
 
 constexpr uint8_t kMemoDePreposicional = 3;
 
-bool Es(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, char letra, uint8_t sub,
-        std::initializer_list<const char*> formas) {
-  if (!PalabraPuedeSerCategoria(ctx, e, p, letra, sub)) return false;
-  for (const char* f : formas) {
-    if (LecturaTieneFormaEspanola(e, p, e->LecturaSeleccionada, f)) return true;
-  }
-  return false;
-}
-
 bool TerminaEnQue(const TRegGlobalEsp* e, int32_t p, uint8_t r) {
   const TLecturaEsp* l = LecturaDePalabra(e, p, r);
   return l != nullptr && ObtenerLongitudDeExpresion(e, p, r) > 0 && TerminaFormaEspanolaDeLecturaEn(e, p, r, 4, " que");
@@ -127,7 +118,7 @@ class TFrasePreposicional {
     auto es = [&](const char* f) { return LecturaTieneFormaEspanola(e_, posPrep_, lecturaPrep_, f); };
     if (a_.Contexto != nullptr && a_.ModoClausula && !a_.Relativo && a_.TipoDeClausula == 18 && es("por"))
       return false;
-    if (Es(ctx_, e_, pos_ + 1, 'J', 0, {"ser"})) grupoPermitido_ = false;
+    if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_ + 1, 'J', 0, {"ser"})) grupoPermitido_ = false;
     esQue_ = es("que");
     if (((!a_.ModoClausula && a_.Contexto == nullptr) || (a_.ModoClausula && a_.Relativo)) && !a_.SinFraseNominal) {
       TArgumentosDeFraseNominal prueba;
@@ -142,11 +133,8 @@ class TFrasePreposicional {
   }
 
   void AgregarPreposicion() {
-    if (coordinador_.Letra != 0) {
-      AgregarHijo(frase_, CrearHojaDePalabra(e_, coordinador_.Letra == 'B' ? nodo::kConjuncion : nodo::kComa,
-                                             coordinador_.Posicion, coordinador_.Lectura));
-      coordinador_ = {};
-    }
+    AgregarHijo(frase_, CrearNodoDeCoordinador(e_, coordinador_));
+    coordinador_ = {};
     if (preposicion_ != nullptr) {
       AgregarHijo(frase_, preposicion_);
       preposicion_ = nullptr;
@@ -155,26 +143,14 @@ class TFrasePreposicional {
 
   TNodoEsp* Grupo() {
     if (!grupoPermitido_ || esQue_) return nullptr;
-    if (Es(ctx_, e_, pos_ + 1, 'I', 0, {"lo"}) && Es(ctx_, e_, pos_ + 2, 'B', 0, {"que"})) return nullptr;
-    if (Es(ctx_, e_, pos_ + 1, 'F', 0, {"lo cual"})) return nullptr;
+    if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_ + 1, 'I', 0, {"lo"}) && PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_ + 2, 'B', 0, {"que"})) return nullptr;
+    if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_ + 1, 'F', 0, {"lo cual"})) return nullptr;
     TArgumentosDeGrupoNominal g;
     g.Nivel = a_.Nivel + 1;
     g.ModoRelativo = 2;
     g.TipoDeClausula = a_.TipoDeClausula;
     g.ContextoDeClausula = a_.Contexto;
-    TNodoEsp* grupo = nullptr;
-    TConcordanciaDeGrupo c;
-    if (!ReconocerGrupoNominal(ctx_, e_, pos_, g, grupo, c) || grupo == nullptr) {
-      LiberarListaDeNodos(e_, grupo);
-      return nullptr;
-    }
-    if (grupo->Persona == 0) {
-      grupo->Persona = c.Persona;
-      grupo->Genero = c.Genero;
-      grupo->TipoSemantico = c.TipoSemantico;
-      grupo->CampoTematico = c.CampoTematico;
-    }
-    return grupo;
+    return ReconocerGrupoConConcordancia(ctx_, e_, pos_, g);
   }
 
   TNodoEsp* Pronombre() {
@@ -192,7 +168,7 @@ class TFrasePreposicional {
     if (PalabraPuedeSerCategoria(ctx_, e_, pos_, 'F', 2)) {
       const uint8_t r = e_->LecturaSeleccionada;
       const bool articuloAnte = PalabraPuedeSerCategoria(ctx_, e_, pos_, 'I', 0) &&
-                                (Es(ctx_, e_, pos_ + 1, 'B', 0, {"que"}) || Es(ctx_, e_, pos_ + 1, 'C', 0, {"cual"}));
+                                (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_ + 1, 'B', 0, {"que"}) || PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_ + 1, 'C', 0, {"cual"}));
       if (!articuloAnte) return CrearHojaDePalabra(e_, nodo::kPronombre, pos_, r);
     }
     return nullptr;
@@ -285,7 +261,7 @@ class TFrasePreposicional {
 }  // namespace
 
 int32_t EsComparativaDePreposicion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t p) {
-  return Es(contexto, estado, p, 'G', 0,
+  return PalabraPuedeSerCategoriaConForma(contexto, estado, p, 'G', 0,
             {"as\xed como", "tal como", "tal como en", "al igual que", "al igual que con"})
              ? 0
              : 1;
