@@ -14,6 +14,7 @@
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/PersonalPronouns.h"
 #include "qtxpro/engine/spanish_in/PrepositionalPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/RelativeQueClauseRules.h"
 #include "qtxpro/engine/spanish_in/RelativeWordClausesAttachedConstructions.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
@@ -49,11 +50,10 @@ bool Clausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t pos
   return ReconocerClausulaEspanola(&a, resultado) && resultado != nullptr;
 }
 
-bool NingunTermino(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*& resultado) {
-  resultado = nullptr;
-  return false;
+bool TerminoDePreposicion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion, int32_t,
+                          TNodoEsp*& resultado) {
+  return ReconocerTerminoDePreposicion(contexto, estado, posicion, true, 0, resultado);
 }
-
 // Nothing is pruned.
 void NingunaPoda(TArchivosDiccionario*, TRegGlobalEsp*, uint8_t, TCandidatosDeClausula&,
                  int32_t) {}
@@ -77,10 +77,9 @@ bool NingunRelativoSustantivado(TArchivosDiccionario*, TRegGlobalEsp*, int32_t&,
   return false;
 }
 
-bool NingunaClausulaDeVerboSoloNominal(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*) {
-  return false;
+bool ClausulaDeVerboSoloNominal(TArchivosDiccionario*, TRegGlobalEsp* estado, TNodoEsp* clausula) {
+  return EsClausulaDeSoloVerbo(estado, clausula);
 }
-
 bool FrasePreposicional(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
                         TNodoEsp* verbo, bool, int32_t nivel, TNodoEsp*& resultado) {
   TArgumentosDeFrasePreposicional a;
@@ -183,7 +182,7 @@ const TServiciosDelAnalizador kPorDefecto = {
     ConstruirClausulaConQue,
     NingunaPoda,
     ClausulaEsPreferible,
-    NingunaClausulaDeVerboSoloNominal,
+    ClausulaDeVerboSoloNominal,
     GrupoNominal,
     ReconocerNucleoYModificadores,
     NingunRelativoConPreposicion,
@@ -198,7 +197,7 @@ const TServiciosDelAnalizador kPorDefecto = {
     FraseAdjetival,
     ReconocerSegmentoEntreSignos,
     SustantivoCompatible,
-    NingunTermino,
+    TerminoDePreposicion,
     DeshacerExpresionDePalabra,
     TransferirFraseNominalEsp,
     GrupoNominalEnOrdenIngles,

@@ -11,6 +11,7 @@
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserDriver.h"
 #include "qtxpro/engine/spanish_in/PrepositionalPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "testing/engine/LongSpanishPhrase.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
@@ -216,6 +217,60 @@ TEST_F(FrasesEspanolas, ALeadingCommaKeepsTheClosingOne) {
   EXPECT_EQ(Hijos(frase), (std::vector<uint8_t>{C, G, N, C}));
   EXPECT_EQ(frase->UltimaPalabra, 4);
   LiberarListaDeNodos(o_.Estado(), frase);
+}
+
+// The complement after a verb: a personal "a" makes the phrase indirect and
+// needs a relative clause after it unless the caller waives that; "lo" is
+// never a member; "casi quien" takes the adverb before the relative.
+TEST_F(FrasesEspanolas, PronounPhrases) {
+  const LecturaDePrueba casi{.Letra = 'C', .Espanol = "casi"};
+  const LecturaDePrueba quien{.Letra = 'F', .Subcategoria = 5, .Espanol = "quien"};
+  struct Caso {
+    const char* nombre;
+    Palabras palabras;
+    bool indicadorO;
+    std::vector<uint8_t> hijos;
+    uint8_t directo;
+  };
+  const std::vector<Caso> casos = {
+      {"a Juan, waived", {{"a", Preposicion("a")}, {"Juan", Nombre(1, 1, 5)}}, true, {G, N}, 0},
+      {"a Juan", {{"a", Preposicion("a")}, {"Juan", Nombre(1, 1, 5)}}, false, {}, 1},
+      {"lo", {{"lo", {.Letra = 'F', .Subcategoria = 2, .Espanol = "lo"}}}, true, {}, 1},
+      {"casi quien", {{"casi", casi}, {"quien", quien}}, true, {nodo::kAdverbio, F}, 1},
+      {"la casa y luego", {{"la", Articulo(1, 2)}, {"casa", Nombre(1, 2)}, {"y", kY}, {"luego", kLuego}}, true, {N}, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionEspanolaDePrueba o;
+    for (const auto& [texto, lectura] : c.palabras) o.Palabra(texto, {lectura});
+    CrearTablasDeMemo(o.Estado());
+    TArgumentosDeFrasePronominal a;
+    a.IndicadorO = c.indicadorO;
+    a.Derivados = true;
+    uint8_t directo = 9;
+    TNodoEsp* frase = nullptr;
+    EXPECT_EQ(ReconocerFrasePronominalEspanola(nullptr, o.Estado(), 0, directo, frase, a), !c.hijos.empty());
+    EXPECT_EQ(Hijos(frase), c.hijos);
+    if (frase != nullptr) {
+      EXPECT_EQ(directo, c.directo);
+      EXPECT_EQ(frase->Tipo, nodo::kFrasePronominal);
+    }
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
+// What may follow a preposition: adverbs are passed over; "ellos" counts
+// only where prepositional pronouns are allowed; "el que" without a node.
+TEST_F(FrasesEspanolas, TermOfAPreposition) {
+  Oracion({{"muy", {.Letra = 'C', .Espanol = "muy"}}, {"ellos", Pronombre("ellos")}, {"el", Articulo(1, 1)},
+           {"que", {.Letra = 'B', .Subcategoria = 2, .Espanol = "que"}}});
+  TNodoEsp* termino = nullptr;
+  EXPECT_FALSE(ReconocerTerminoDePreposicion(nullptr, o_.Estado(), 0, false, 0, termino));
+  EXPECT_TRUE(ReconocerTerminoDePreposicion(nullptr, o_.Estado(), 0, true, 0, termino));
+  EXPECT_EQ(termino, nullptr);
+  EXPECT_TRUE(ReconocerTerminoDePreposicion(nullptr, o_.Estado(), 2, false, 0, termino));
+  EXPECT_EQ(termino, nullptr);
 }
 
 // A full sentence of chained "de" phrases, "y" and commas: the recognizers
