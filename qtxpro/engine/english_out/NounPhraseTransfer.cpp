@@ -271,12 +271,7 @@ void TransferirFrasePreposicional(TArchivosDiccionario* ctx, TRegGlobalEsp* e, T
       texto = "seemingly as of";
     } else if (IncluyePersona(t)) {
       p->Oculto = 1;
-      TNodoEsp* envoltura = CrearNodo(e, nodo::kFraseNominal, 0);
-      TNodoEsp* copia = nullptr;
-      CopiarArbol(e, g, copia, false, nullptr);
-      AgregarHijo(envoltura, copia);
-      const bool propio = EsNucleoNombrePropioDePersona(e, envoltura);
-      LiberarListaDeNodos(e, envoltura);
+      const bool propio = GrupoEsNombrePropioDePersona(e, g);
       texto = FraseTieneDeterminante(ctx, e, g) || propio ? "typical of" : "typical of a";
     } else {
       return;

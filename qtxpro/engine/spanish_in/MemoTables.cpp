@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/spanish_in/SmallReadingWordQueries.h"
 #include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
@@ -243,6 +244,21 @@ bool BuscarEnMemo(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo, int32_
     return true;
   }
   return false;
+}
+
+void RecordarEnMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada,
+                    const TNodoEsp* resultado) {
+  if (estado == nullptr || tipo < 1 || tipo > static_cast<uint8_t>(estado->Memos.size())) return;
+  TNodoEsp* copia = nullptr;
+  if (resultado != nullptr) CopiarArbol(estado, resultado, copia, true, nullptr);
+  TFirmaMemo* firma = nullptr;
+  try {
+    firma = CrearFirmaMemo(estado, tipo, posicion, llamada);
+  } catch (...) {
+    LiberarListaDeNodos(estado, copia);
+    throw;
+  }
+  GuardarEnMemo(estado, estado->Memos[tipo - 1], posicion, firma, tipo, copia);
 }
 
 }  // namespace parlino

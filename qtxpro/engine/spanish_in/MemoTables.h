@@ -95,6 +95,12 @@ bool CoincidePersonaGeneroYTipo(const TNodoEsp* nodo, const ResumenPersonal& gua
 TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
                            const TLlamadaMemo& llamada);
 
+// Remembers a recognizer call of the kind at the position in the state's
+// table of that kind: a private copy of `resultado` with its siblings, or a
+// failure when it is nil.
+void RecordarEnMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada,
+                    const TNodoEsp* resultado);
+
 // The plain matching rules shared by the kinds: same position and position
 // state, equal bytes, integers and texts (unaccented letters compared without
 // case; in kind 4 a call without text does not compare it), equal agreement

@@ -89,6 +89,17 @@ int32_t EsPreposicionArticuloMasRelativo(TRegGlobalEsp* e, TNodoEsp* nodo) {
   return LoMasRelativoDesde(e, h->Siguiente, nullptr);
 }
 
+bool GrupoEsNombrePropioDePersona(TRegGlobalEsp* e, const TNodoEsp* grupo) {
+  if (grupo == nullptr) return false;
+  TNodoEsp* envoltura = CrearNodo(e, nodo::kFraseNominal, 0);
+  TNodoEsp* copia = nullptr;
+  CopiarArbol(e, grupo, copia, false, nullptr);
+  AgregarHijo(envoltura, copia);
+  const bool propio = EsNucleoNombrePropioDePersona(e, envoltura);
+  LiberarListaDeNodos(e, envoltura);
+  return propio;
+}
+
 TNodoEsp* AcumularMiembroEnContexto(TRegGlobalEsp* e, TNodoEsp*& contexto, TNodoEsp* miembro) {
   TNodoEsp* nuevo = CrearNodo(e, nodo::kRaiz, 0);
   auto tomar = [&](TNodoEsp* origen) {
@@ -220,21 +231,12 @@ class TFraseNominal {
   }
 
   bool Terminar(TNodoEsp*& resultado) {
-    TNodoEsp* copia = nullptr;
     if (exito_) {
       if (coordinador_.Letra != 0) --pos_;
       frase_->ConFraseNominal = 1;
       frase_->UltimaPalabra = pos_;
-      CopiarArbol(e_, frase_, copia, true, nullptr);
     }
-    TFirmaMemo* firma = nullptr;
-    try {
-      firma = CrearFirmaMemo(e_, kMemoDeFrase, inicio_, Llamada());
-    } catch (...) {
-      LiberarListaDeNodos(e_, copia);
-      throw;
-    }
-    GuardarEnMemo(e_, TablaDeFrases(e_), inicio_, firma, kMemoDeFrase, copia);
+    RecordarEnMemo(e_, kMemoDeFrase, inicio_, Llamada(), exito_ ? frase_ : nullptr);
     if (exito_ && !a_.SoloPrueba) {
       resultado = frase_;
       frase_ = nullptr;

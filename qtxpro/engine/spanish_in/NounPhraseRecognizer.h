@@ -38,6 +38,9 @@ TNodoEsp* AcumularMiembroEnContexto(TRegGlobalEsp* estado, TNodoEsp*& contexto, 
 // verb also carries an implicit head; 0 for anything else.
 int32_t EsLoMasRelativo(TRegGlobalEsp* estado, TNodoEsp* nodo);
 
+// The group, taken as a phrase of its own, starts with a person's name.
+bool GrupoEsNombrePropioDePersona(TRegGlobalEsp* estado, const TNodoEsp* grupo);
+
 // The recognizer's arguments. What it only hands on is kept in the memo key.
 struct TArgumentosDeFraseNominal {
   // Further noun-phrase members may follow a coordinator (off: only

@@ -30,16 +30,9 @@ bool ParaUnaPersona(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* frase
   if (objeto == nullptr) return false;
   if (objeto->Tipo == nodo::kPronombre) return true;
   if (objeto->Tipo != nodo::kGrupoNominal) return false;
-  TNodoEsp* envoltura = CrearNodo(e, nodo::kFraseNominal, 0);
-  TNodoEsp* copia = nullptr;
-  CopiarArbol(e, objeto, copia, false, nullptr);
-  AgregarHijo(envoltura, copia);
-  const bool persona = EsNucleoNombrePropioDePersona(e, envoltura) ||
-                       (ObtenerTipoDeDeterminanteDeFrase(e, objeto) != 0 &&
-                        TipoSemanticoAdmitePersona(objeto->TipoSemantico));
-  LiberarListaDeNodos(e, envoltura);
   (void)ctx;
-  return persona;
+  return GrupoEsNombrePropioDePersona(e, objeto) ||
+         (ObtenerTipoDeDeterminanteDeFrase(e, objeto) != 0 && TipoSemanticoAdmitePersona(objeto->TipoSemantico));
 }
 
 void ExtenderFinal(TNodoEsp* desde, TNodoEsp* hasta, int32_t fin) {

@@ -86,7 +86,6 @@ class TFrasePreposicional {
   }
 
   bool Terminar(bool exito, TNodoEsp*& resultado) {
-    TNodoEsp* copia = nullptr;
     if (exito) {
       if (coordinador_.Letra != 0) pos_ = coordinador_.Posicion;
       if (empiezaConComa_ && PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0)) {
@@ -94,16 +93,8 @@ class TFrasePreposicional {
         ++pos_;
       }
       frase_->UltimaPalabra = pos_;
-      CopiarArbol(e_, frase_, copia, true, nullptr);
     }
-    TFirmaMemo* firma = nullptr;
-    try {
-      firma = CrearFirmaMemo(e_, kMemoDePreposicional, inicio_, Llamada());
-    } catch (...) {
-      LiberarListaDeNodos(e_, copia);
-      throw;
-    }
-    GuardarEnMemo(e_, TablaDeMemo(), inicio_, firma, kMemoDePreposicional, copia);
+    RecordarEnMemo(e_, kMemoDePreposicional, inicio_, Llamada(), exito ? frase_ : nullptr);
     if (!exito) return false;
     resultado = frase_;
     frase_ = nullptr;

@@ -85,21 +85,12 @@ class TFrasePronominal {
   }
 
   bool Terminar(TNodoEsp*& resultado) {
-    TNodoEsp* copia = nullptr;
     if (exito_) {
       if (coordinador_.Letra != 0) --pos_;
       frase_->ConFraseNominal = 1;
       frase_->UltimaPalabra = pos_;
-      CopiarArbol(e_, frase_, copia, true, nullptr);
     }
-    TFirmaMemo* firma = nullptr;
-    try {
-      firma = CrearFirmaMemo(e_, kMemoDePronominal, inicio_, Llamada());
-    } catch (...) {
-      LiberarListaDeNodos(e_, copia);
-      throw;
-    }
-    GuardarEnMemo(e_, TablaDeMemo(), inicio_, firma, kMemoDePronominal, copia);
+    RecordarEnMemo(e_, kMemoDePronominal, inicio_, Llamada(), exito_ ? frase_ : nullptr);
     if (!exito_) return false;
     resultado = frase_;
     frase_ = nullptr;
@@ -180,12 +171,7 @@ class TFrasePronominal {
             b != nullptr && b->PalabraReferencia != -1 && LecturaTerminaEnPreposicion(e_, b->PrimeraPalabra, b->LecturaElegida);
         const bool verboAdmite = b != nullptr && (ObtenerSegundoRasgoDeLectura(e_, b->PrimeraPalabra, b->LecturaElegida) == 7 ||
                                                   ObtenerSubcategoriaDeLectura(e_, b->PrimeraPalabra, b->LecturaElegida) == 6);
-        TNodoEsp* envoltura = CrearNodo(e_, nodo::kFraseNominal, 0);
-        TNodoEsp* copia = nullptr;
-        CopiarArbol(e_, g, copia, false, nullptr);
-        AgregarHijo(envoltura, copia);
-        const bool nombrePropio = EsNucleoNombrePropioDePersona(e_, envoltura);
-        LiberarListaDeNodos(e_, envoltura);
+        const bool nombrePropio = GrupoEsNombrePropioDePersona(e_, g);
         if (!terminaEnPreposicion && !verboAdmite &&
             !(EsTipoDeClausulaConFrasePronominalInicial(a_.TipoDeClausula) && b == nullptr) && nombrePropio) {
           LiberarListaDeNodos(e_, g);
