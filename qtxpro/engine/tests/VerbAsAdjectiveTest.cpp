@@ -1,10 +1,11 @@
 // Candidate expressions by length and subject class, a verb read as its
 // participle through the conjugation library, and the subject-fitting
-// measure.
+// measure, also where it decides whether a clause starts.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/VerbAsAdjective.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "testing/engine/DictionaryFixture.h"
@@ -175,6 +176,41 @@ TEST_F(SubjectFittingExpression, KeptOnlyWhenACandidateFitsTheSubject) {
       EXPECT_EQ(e->AcepcionElegida[0], c.preseleccionada);
       EXPECT_EQ(e->PosicionExpresionDeSujeto, 0);
     }
+  }
+}
+
+// ", take over the machines": the fixture's "take over" asks for a subject of class 2. The
+// expression after an imperative-looking verb stands only when one of its candidates suits the
+// subject's class; then the clause starts, its subject after the expression.
+TEST_F(SubjectFittingExpression, AClauseAfterAnImperativeLookingVerbNeedsAFittingSubject) {
+  struct Caso {
+    const char* caso;
+    const char* nombre;
+    uint8_t claseDelNombre;
+    int32_t resultado;
+  };
+  const Caso casos[] = {
+      {"the subject's class fits the expression", "machines", 2, 1},
+      {"no candidate fits the subject", "pilots", 7, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    OracionDePrueba o;
+    const TRegistroPalabra take = prueba::EntradaInglesa(ctx(), "take", &TRegistroPalabra::Rasgo6);
+    o.Palabra(",", {{.Letra = ','}});
+    // Number 1 is the Spanish conjugation class the sense carries: it lets the verb agree with
+    // the third-person subject a class-2 noun gives.
+    o.Palabra("take", {{.Letra = 'K', .Traduccion = "tomar", .Tiempo = 1, .Numero = 1,
+                        .Ingles = "take", .PosicionInglesa = take.Posicion,
+                        .Ajustar = [&](TRegAcepcion& r) { r.AtributoIngles6 = take.Rasgo6; }}});
+    o.Palabra("over", {{.Letra = 'C'}});
+    o.Palabra(c.nombre, {{.Letra = 'H', .Traduccion = c.nombre, .Subcategoria = c.claseDelNombre,
+                          .Numero = 2}});
+    TRegGlobalIng* e = o.Estado();
+    e->FinDeClausulaIncrustada = -1;
+    e->Sensibilidad = 3;
+    int32_t p = 0;
+    EXPECT_EQ(ReconocerClausulaSubordinada(ctx(), e, p, 1), c.resultado);
   }
 }
 
