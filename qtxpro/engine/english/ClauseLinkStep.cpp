@@ -4,7 +4,7 @@
 
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
-#include "qtxpro/engine/english/CausativeVolitiveVerbs.h"
+#include "qtxpro/engine/english/CausativeVerbs.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseStepReader.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"

@@ -5,7 +5,7 @@
 #include "common/MiTira.h"
 #include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
-#include "qtxpro/engine/english/CausativeVolitiveVerbs.h"
+#include "qtxpro/engine/english/CausativeVerbs.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"

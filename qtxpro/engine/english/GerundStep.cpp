@@ -7,7 +7,7 @@
 #include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestSteps.h"
-#include "qtxpro/engine/english/CausativeVolitiveVerbs.h"
+#include "qtxpro/engine/english/CausativeVerbs.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"

@@ -11,7 +11,7 @@
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
-#include "qtxpro/engine/english/CausativeVolitiveVerbs.h"
+#include "qtxpro/engine/english/CausativeVerbs.h"
 #include "qtxpro/engine/english/ClauseClassifier.h"
 #include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
 #include "qtxpro/engine/english/ClauseJoins.h"

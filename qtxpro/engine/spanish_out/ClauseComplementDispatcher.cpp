@@ -10,7 +10,7 @@
 #include "qtxpro/engine/english/AgreementCarriedSecondVerb.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/CategoryTest.h"
-#include "qtxpro/engine/english/CausativeVolitiveVerbs.h"
+#include "qtxpro/engine/english/CausativeVerbs.h"
 #include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
 #include "qtxpro/engine/english/ClauseRuleServicesPending.h"
 #include "qtxpro/engine/english/ClauseStack.h"

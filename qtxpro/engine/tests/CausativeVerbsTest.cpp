@@ -1,0 +1,173 @@
+// Causative and volitive verbs on hand-built states.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/MiTira.h"
+#include "qtxpro/engine/english/CausativeVerbs.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/spanish_out/SentenceReset.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::AcepcionDePrueba;
+using prueba::OracionDePrueba;
+
+std::string Traduccion(TRegGlobalIng* e, int32_t w) {
+  TTira t(1, 1);
+  ObtenerTextoTraduccionAcepcion(e, w, e->AcepcionElegida[w], t);
+  return t.Data == nullptr ? "" : t.Data;
+}
+
+std::string Antes(TRegGlobalIng* e, int32_t w) {
+  const char* t = e->Salidas[w].TextoInsertado.Data;
+  return t == nullptr ? "" : t;
+}
+
+// Words 0 .. n-1 committed with their first sense, the cursor after them; word 1 is the verb.
+void HastaEl(OracionDePrueba& o, int32_t n) {
+  ReiniciarAnalisisDeOracion(nullptr, o.Estado(), 1);
+  for (int32_t i = 0; i < n; ++i) o.Confirmar(i, o.Sentido(i, 0).Letra(), 0);
+  o.Estado()->PalabraActual = n;
+  o.Estado()->VerboDeClausula = 1;
+}
+
+AcepcionDePrueba Verbo(const char* ingles, const char* traduccion, uint8_t tiempo = 1,
+                       uint8_t atributo = 0) {
+  return {.Letra = 'K',
+          .Traduccion = traduccion,
+          .Subcategoria = 1,
+          .Tiempo = tiempo,
+          .Ingles = ingles,
+          .Ajustar = [atributo](TRegAcepcion& r) { r.AtributoIngles2 = atributo; }};
+}
+
+void Sujeto(OracionDePrueba& o) {
+  o.Palabra("I", {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 1, .Persona = 1}});
+}
+
+// "I made him go" / "I had him go": "a" before the object, the infinitive becomes the clause's
+// verb, and "have" turns into "hacer" of class 29.
+TEST(CausativeVerbs, ObjectAndBareInfinitiveAreCommitted) {
+  struct Caso {
+    const char* token;
+    const char* ingles;
+    const char* traduccion;
+    const char* esperada;
+    uint8_t numero;
+  };
+  for (const Caso& k : {Caso{"made", "make", "hacer", "hacer", 0},
+                        Caso{"had", "have", "tener", "hacer", 29}}) {
+    SCOPED_TRACE(k.ingles);
+    OracionDePrueba o;
+    Sujeto(o);
+    o.Palabra(k.token, {Verbo(k.ingles, k.traduccion, 3, 6)});
+    o.Palabra("him", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 2, .Persona = 3}});
+    o.Palabra("go", {Verbo("go", "ir", 0)});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    EXPECT_EQ(AnalizarVerboCausativo(nullptr, e, 0), 8);
+    EXPECT_EQ(e->LetrasAsignadas[2], 'F');
+    EXPECT_EQ(Antes(e, 2), "a");
+    EXPECT_EQ(e->LetrasAsignadas[3], 'K');
+    EXPECT_EQ(e->VerboDeClausula, 3);
+    EXPECT_EQ(Traduccion(e, 1), k.esperada);
+    EXPECT_EQ(ObtenerNumeroTraduccionAcepcion(e, 1, 0), k.numero);
+  }
+}
+
+// With a causative verb recorded, "help" writes "a" before the main verb's translation
+// ("ayudar a llevar"); any other causative clears that text.
+TEST(CausativeVerbs, HelpWritesAAndAnotherCausativeClearsIt) {
+  for (const char* causa : {"help", "let"}) {
+    SCOPED_TRACE(causa);
+    const bool help = std::string(causa) == "help";
+    OracionDePrueba o;
+    Sujeto(o);
+    o.Palabra(causa, {Verbo(causa, help ? "ayudar" : "dejar", 1, 6)});
+    o.Palabra("me", {{.Letra = 'F', .Traduccion = "me", .Subcategoria = 2, .Persona = 1}});
+    o.Palabra("carry", {Verbo("carry", "llevar", 0)});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    e->IndicadorVerboCausativo = 1;
+    e->PosicionVerboCausativo = 1;
+    e->Salidas[1].TextoInsertado.AssignPChar("x");
+    EXPECT_EQ(AnalizarVerboCausativo(nullptr, e, 0), 8);
+    EXPECT_EQ(e->MarcaHelp, help ? 1 : 0);
+    EXPECT_EQ(Antes(e, 1), help ? "a" : "");
+    EXPECT_EQ(e->Salidas[1].ClaseDeInsercion, help ? 1 : -1);
+  }
+}
+
+// "I hope you come": "you" starts the subject of a clause without "that", so nothing is taken
+// as the verb's object.
+TEST(CausativeVerbs, HopeOrWishBeforeASubjectLeavesItAlone) {
+  for (const char* verbo : {"hope", "wish"}) {
+    SCOPED_TRACE(verbo);
+    OracionDePrueba o;
+    Sujeto(o);
+    o.Palabra(verbo, {Verbo(verbo, "esperar", 1)});
+    o.Palabra("you", {{.Letra = 'F', .Traduccion = "tú", .Subcategoria = 1, .Persona = 2},
+                      {.Letra = 'F', .Traduccion = "te", .Subcategoria = 2, .Persona = 2}});
+    o.Palabra("come", {Verbo("come", "venir", 1)});
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    EXPECT_EQ(AnalizarVerboCausativo(nullptr, e, 0), 0);
+    EXPECT_EQ(e->ValorTheySelfTanto, 0);
+    EXPECT_EQ(e->PalabraActual, 2);
+  }
+}
+
+// "I decided never to go": the adverbs before "to" + infinitive are committed and "never" or
+// "nothing" marks the verb's person mode; another adverb leaves it.
+TEST(CausativeVerbs, NeverOrNothingBeforeToSetsThePersonMode) {
+  struct Caso {
+    const char* adverbio;
+    uint8_t modo;
+  };
+  for (const Caso& k : {Caso{"never", 1}, Caso{"nothing", 1}, Caso{"quickly", 0}}) {
+    SCOPED_TRACE(k.adverbio);
+    OracionDePrueba o;
+    Sujeto(o);
+    o.Palabra("decided", {Verbo("decide", "decidir", 3)});
+    o.Palabra(k.adverbio, {{.Letra = 'C',
+                            .Traduccion = "nunca",
+                            .Ajustar = [](TRegAcepcion& r) { r.TipoPlural = 1; }}});
+    o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    o.Palabra("go", {Verbo("go", "ir", 0)});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    EXPECT_EQ(AnalizarVerboCausativo(nullptr, e, 0), 0);
+    EXPECT_EQ(e->LetrasAsignadas[2], 'C');
+    EXPECT_EQ(e->PalabraActual, 3);
+    EXPECT_EQ(o.Sentido(1, 0).ModoDePersona, k.modo);
+  }
+}
+
+// "I think you know": "you" is the subject of the next clause; the keep flag turns the
+// "subject settled" answer into "nothing special".
+TEST(CausativeVerbs, KeepFlagTurnsTheSubjectOutcomeIntoZero) {
+  for (uint8_t mantener : {0, 1}) {
+    SCOPED_TRACE(mantener);
+    OracionDePrueba o;
+    Sujeto(o);
+    AcepcionDePrueba think = Verbo("think", "pensar", 1);
+    think.Subcategoria = 2;
+    o.Palabra("think", {think});
+    o.Palabra("you", {{.Letra = 'F', .Traduccion = "tú", .Subcategoria = 1, .Persona = 2},
+                      {.Letra = 'F', .Traduccion = "te", .Subcategoria = 2, .Persona = 2}});
+    o.Palabra("know", {Verbo("know", "saber", 1)});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    EXPECT_EQ(AnalizarVerboCausativo(nullptr, e, mantener), mantener != 0 ? 0 : 6);
+    EXPECT_EQ(e->ValorTheySelfTanto, 0);
+  }
+}
+
+}  // namespace
+}  // namespace parlino
