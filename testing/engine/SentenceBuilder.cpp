@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "common/MiTira.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
@@ -141,6 +143,12 @@ void OracionDePrueba::Confirmar(int32_t i, char letra, uint8_t acepcion) {
   estado_->LetrasAsignadas[i] = letra;
   estado_->AcepcionElegida[i] = acepcion;
   estado_->PalabraActual = i + 1;
+}
+
+std::string TextoTraducido(TRegGlobalIng* e, int32_t w, int32_t j) {
+  TTira t(1, 1);
+  ObtenerTextoTraduccionAcepcion(e, w, j, t);
+  return t.Data == nullptr ? "" : t.Data;
 }
 
 }  // namespace parlino::prueba

@@ -90,4 +90,7 @@ class OracionDePrueba {
   std::string texto_;
 };
 
+// The translation text of sense j of word w ("" when it has none).
+std::string TextoTraducido(TRegGlobalIng* e, int32_t w, int32_t j);
+
 }  // namespace parlino::prueba

@@ -187,7 +187,8 @@ int32_t TCausativo::AdverbiosYTo() {
   if (EsPreposicionTo(c, e, q, -1) && EsPronombreObjeto(q + 1, clase)) {
     if (!HayVerbo()) return 0;
     e->PosicionDePreposicion = q;
-    const bool aparte = BuscarPalabraAnterior(e, q, 1) == V() && !EsTextoInglesAcepcion(e, q + 1, 0, "oneself");
+    const bool aparte =
+        BuscarPalabraAnterior(e, q, 1) == V() && !TerminaAcepcionEn(e, q + 1, 0, "self", 4);
     if (aparte) {
       if (!Confirmar(' ', 0)) return 5;
     } else if (!ConfirmarComo('G')) {
@@ -229,7 +230,8 @@ int32_t TCausativo::Pronombre(int32_t clase) {
       const int32_t s = e->AcepcionEncontrada;
       const int32_t sub = ObtenerSubcategoriaAcepcion(e, V(), Elegida(V()));
       const bool porNumero =
-          e->NumeroDeSujeto != 0 || (!causativo && ObtenerAtributo2TraduccionAcepcion(e, fin, s) != 7);
+          e->NumeroDeSujeto != 0 ||
+          (!causativo && ObtenerAtributo2TraduccionAcepcion(e, fin, s) != 7);
       if (porNumero && Serie(p, e->NumeroDeSujeto) && sub <= 2 &&
           (e->ComplementoPendiente != 0 || e->SujetoPendiente != 0 || sub != 2)) {
         if (!causativo) return Tomar(clase);

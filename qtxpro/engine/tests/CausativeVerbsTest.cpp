@@ -18,9 +18,7 @@ using prueba::AcepcionDePrueba;
 using prueba::OracionDePrueba;
 
 std::string Traduccion(TRegGlobalIng* e, int32_t w) {
-  TTira t(1, 1);
-  ObtenerTextoTraduccionAcepcion(e, w, e->AcepcionElegida[w], t);
-  return t.Data == nullptr ? "" : t.Data;
+  return prueba::TextoTraducido(e, w, e->AcepcionElegida[w]);
 }
 
 std::string Antes(TRegGlobalIng* e, int32_t w) {

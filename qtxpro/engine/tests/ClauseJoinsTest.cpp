@@ -16,11 +16,7 @@ namespace {
 using prueba::AcepcionDePrueba;
 using prueba::OracionDePrueba;
 
-std::string Traduccion(TRegGlobalIng* e, int32_t w) {
-  TTira t(1, 1);
-  ObtenerTextoTraduccionAcepcion(e, w, 0, t);
-  return t.Data == nullptr ? "" : t.Data;
-}
+std::string Traduccion(TRegGlobalIng* e, int32_t w) { return prueba::TextoTraducido(e, w, 0); }
 
 // Words 0 .. n-1 committed with their first sense, the cursor after them.
 void HastaEl(OracionDePrueba& o, int32_t n) {

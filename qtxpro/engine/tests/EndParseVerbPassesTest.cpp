@@ -17,11 +17,7 @@ namespace {
 using prueba::AcepcionDePrueba;
 using prueba::OracionDePrueba;
 
-std::string Traduccion(TRegGlobalIng* e, int32_t w) {
-  TTira t(1, 1);
-  ObtenerTextoTraduccionAcepcion(e, w, 0, t);
-  return t.Data == nullptr ? "" : t.Data;
-}
+std::string Traduccion(TRegGlobalIng* e, int32_t w) { return prueba::TextoTraducido(e, w, 0); }
 
 AcepcionDePrueba Pronombre(const char* traduccion) {
   return {.Letra = 'F', .Traduccion = traduccion, .Subcategoria = 1};
