@@ -8,7 +8,7 @@
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseStepReader.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
-#include "qtxpro/engine/english/ComplementClassificationVerb.h"
+#include "qtxpro/engine/english/ComplementClassification.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"

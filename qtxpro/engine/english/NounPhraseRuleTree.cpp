@@ -13,7 +13,7 @@
 #include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
-#include "qtxpro/engine/english/ComplementClassificationVerb.h"
+#include "qtxpro/engine/english/ComplementClassification.h"
 #include "qtxpro/engine/english/NounPhraseEnd.h"
 #include "qtxpro/engine/english/NounPhraseExtent.h"
 #include "qtxpro/engine/english/PersonAccumulationOverWordRange.h"

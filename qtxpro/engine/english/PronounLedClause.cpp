@@ -14,7 +14,7 @@
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseSubClassifier.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
-#include "qtxpro/engine/english/ComplementClassificationVerb.h"
+#include "qtxpro/engine/english/ComplementClassification.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/CoordinatedVerbsReflexivePronounsPending.h"
 #include "qtxpro/engine/english/InversionTests.h"

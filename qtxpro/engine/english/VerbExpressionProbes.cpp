@@ -6,7 +6,7 @@
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/ClauseStack.h"
-#include "qtxpro/engine/english/ComplementClassificationVerb.h"
+#include "qtxpro/engine/english/ComplementClassification.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SemanticTypes.h"

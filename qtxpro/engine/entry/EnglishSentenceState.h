@@ -888,6 +888,11 @@ struct TRegGlobalIng {
   int32_t AnclaDeConjuncion = -1;  // the word before a subordinating conjunction
   uint8_t CandidataDeUnion = 0;    // a join may start a coordinated clause here
   uint8_t AdverbioDePlease = 0;    // the word before "please" was taken as its adverb
+  // What the complement classification of a verb expression reads.
+  uint8_t TransferenciaDeComplemento = 0;  // the complement goes over as the verb's object
+  uint8_t PronombreRelativoAbierto = 0;    // a relative pronoun's clause is being read
+  int32_t VerboComparativo = -1;           // the verb of a comparative clause
+  int32_t VerboDeReglasAlsoSelfPlease = -1;  // the verb the also/self/please rules recorded
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

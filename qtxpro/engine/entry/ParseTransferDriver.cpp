@@ -21,7 +21,7 @@
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
-#include "qtxpro/engine/english/ComplementClassificationVerb.h"
+#include "qtxpro/engine/english/ComplementClassification.h"
 #include "qtxpro/engine/english/ComplementStep.h"
 #include "qtxpro/engine/english/ConjunctionPunctuationStep.h"
 #include "qtxpro/engine/english/ConsequentConditionalClause.h"

@@ -63,6 +63,10 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.AnclaDeConjuncion = -1;
   e.CandidataDeUnion = 0;
   e.AdverbioDePlease = 0;
+  e.TransferenciaDeComplemento = 0;
+  e.PronombreRelativoAbierto = 0;
+  e.VerboComparativo = -1;
+  e.VerboDeReglasAlsoSelfPlease = -1;
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep
