@@ -95,8 +95,17 @@ class Alineador {
     // trimmed there), so it must not take a range of it either.
     const std::size_t primero = texto.find_first_not_of(' ');
     if (primero == std::string::npos) return;
-    const std::string unidad = texto.substr(primero, texto.find_last_not_of(' ') - primero + 1);
-    if (!texto_.empty() && texto_.back() != ' ' &&
+    std::string unidad = texto.substr(primero, texto.find_last_not_of(' ') - primero + 1);
+    // The English side's sentence text writes a unit that opens with its own
+    // punctuation mark without a blank before it, and never two blanks in a
+    // row: the offsets follow the same text.
+    const bool puntuacion = reglaDeParentesis_ && std::strchr(",;:.!?", texto[0]) != nullptr;
+    if (reglaDeParentesis_) {
+      unidad.erase(std::unique(unidad.begin(), unidad.end(),
+                               [](char a, char b) { return a == ' ' && b == ' '; }),
+                   unidad.end());
+    }
+    if (!texto_.empty() && texto_.back() != ' ' && !puntuacion &&
         !(reglaDeParentesis_ && (texto_.back() == '(' || unidad == ")"))) {
       texto_ += ' ';
     }
