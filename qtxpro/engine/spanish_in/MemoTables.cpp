@@ -261,4 +261,15 @@ void RecordarEnMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion, const
   GuardarEnMemo(estado, estado->Memos[tipo - 1], posicion, firma, tipo, copia);
 }
 
+void TerminarFraseEnMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
+                         const TLlamadaMemo& llamada, TNodoEsp* frase, bool exito,
+                         bool devolverCoordinador, int32_t& fin) {
+  if (exito) {
+    if (devolverCoordinador) --fin;
+    frase->ConFraseNominal = 1;
+    frase->UltimaPalabra = fin;
+  }
+  RecordarEnMemo(estado, tipo, posicion, llamada, exito ? frase : nullptr);
+}
+
 }  // namespace parlino

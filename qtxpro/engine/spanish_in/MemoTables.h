@@ -101,6 +101,13 @@ TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion
 void RecordarEnMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada,
                     const TNodoEsp* resultado);
 
+// Ends a phrase recogniser's call: on success the phrase is marked as a noun
+// phrase ending at `fin` (one word back when a coordinator was taken that
+// nothing followed), and the outcome is remembered as RecordarEnMemo does.
+void TerminarFraseEnMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
+                         const TLlamadaMemo& llamada, TNodoEsp* frase, bool exito,
+                         bool devolverCoordinador, int32_t& fin);
+
 // The plain matching rules shared by the kinds: same position and position
 // state, equal bytes, integers and texts (unaccented letters compared without
 // case; in kind 4 a call without text does not compare it), equal agreement

@@ -23,6 +23,7 @@
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/TreeEditing.h"
 #include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
 #include "qtxpro/engine/spanish_in/VerbReadingTests.h"
 #include "qtxpro/engine/spanish_in/WordClassTests.h"
@@ -194,8 +195,7 @@ class TFraseNominal {
     if (a_.ContextoPrevio != nullptr) CopiarArbol(e_, a_.ContextoPrevio, contexto_, false, nullptr);
     Miembros();
     if (exito_ && aPersonal_ >= 0) {
-      const TNodoEsp* ultimo = frase_->PrimerHijo;
-      while (ultimo != nullptr && ultimo->Siguiente != nullptr) ultimo = ultimo->Siguiente;
+      const TNodoEsp* ultimo = BuscarUltimoHijo(frase_);
       const uint8_t tipo = contexto_ != nullptr ? contexto_->TipoSemantico : 0;
       if ((ultimo != nullptr && ultimo->Tipo != nodo::kClausulaRelativa) || tipo == 1 || tipo == 2 ||
           tipo == 4) {
@@ -231,12 +231,8 @@ class TFraseNominal {
   }
 
   bool Terminar(TNodoEsp*& resultado) {
-    if (exito_) {
-      if (coordinador_.Letra != 0) --pos_;
-      frase_->ConFraseNominal = 1;
-      frase_->UltimaPalabra = pos_;
-    }
-    RecordarEnMemo(e_, kMemoDeFrase, inicio_, Llamada(), exito_ ? frase_ : nullptr);
+    TerminarFraseEnMemo(e_, kMemoDeFrase, inicio_, Llamada(), frase_, exito_,
+                        coordinador_.Letra != 0, pos_);
     if (exito_ && !a_.SoloPrueba) {
       resultado = frase_;
       frase_ = nullptr;

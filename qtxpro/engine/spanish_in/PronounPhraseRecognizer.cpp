@@ -85,12 +85,8 @@ class TFrasePronominal {
   }
 
   bool Terminar(TNodoEsp*& resultado) {
-    if (exito_) {
-      if (coordinador_.Letra != 0) --pos_;
-      frase_->ConFraseNominal = 1;
-      frase_->UltimaPalabra = pos_;
-    }
-    RecordarEnMemo(e_, kMemoDePronominal, inicio_, Llamada(), exito_ ? frase_ : nullptr);
+    TerminarFraseEnMemo(e_, kMemoDePronominal, inicio_, Llamada(), frase_, exito_,
+                        coordinador_.Letra != 0, pos_);
     if (!exito_) return false;
     resultado = frase_;
     frase_ = nullptr;
