@@ -39,7 +39,7 @@
 #include "qtxpro/tools/ToolCommands.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
-#include "qtxpro/ui/UiText.h"
+#include "forms/UiText.h"
 #include "testing/FixtureDatabases.h"
 
 namespace parlino {
