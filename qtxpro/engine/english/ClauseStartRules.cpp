@@ -10,7 +10,7 @@
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
-#include "qtxpro/engine/english/GrammarRecordWord.h"
+#include "qtxpro/engine/english/ImperativeLet.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SemanticTypes.h"

@@ -6,6 +6,7 @@
 
 #include "common/CaracteresEspanoles.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/InterpretationText.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/SpanishSurfaceContractions.h"
@@ -188,11 +189,6 @@ std::string PosesivoDeOnes(TRegGlobalIng* e, int32_t w, int32_t j) {
   return p;
 }
 
-// The English rendering of the analysis (interpretation mode).
-// TODO(ConstruirTextoDeSalidaPalabra): the interpretation text of a word is
-// not built yet; answers an empty text.
-std::string TextoDeInterpretacion(TArchivosDiccionario*, TRegGlobalIng*, int32_t) { return ""; }
-
 }  // namespace
 
 bool EsSignoDeEncierroDestino(TRegGlobalIng* e, int32_t k) {
@@ -219,6 +215,7 @@ bool ConstruirTextoDeSalidaPalabra(TArchivosDiccionario* contexto, TRegGlobalIng
   texto.AssignPChar("");
   if (k < 0 || k >= ContarPalabrasDestino(e)) return false;
   const bool traduccion = modo != 0;
+  if (!traduccion) PrepararPalabraDeInterpretacion(contexto, e, k);
   const bool primera = traduccion && EsPrimeraMostrada(e, k);
   const int32_t w = OrigenDe(e, k);
   const int32_t j = SentidoDe(e, k);
@@ -234,20 +231,25 @@ bool ConstruirTextoDeSalidaPalabra(TArchivosDiccionario* contexto, TRegGlobalIng
       QuitarDeFinalTraduccionAcepcion(e, OrigenDe(e, k - 1), SentidoDe(e, k - 1));
     }
   }
+  if (!traduccion) {
+    // The interpretation decides for itself which left-out words it shows.
+    if (!omitida) t = TextoDeInterpretacion(contexto, e, k);
+    texto.AssignString(t);
+    QuitarPrimeraPalabraRepetida(texto);
+    return true;
+  }
   if (LetraDe(e, k) == '^') {
     omitida = true;
-    if (traduccion) e->LetrasDestino[k] = ' ';
+    e->LetrasDestino[k] = ' ';
   }
   if (LetraDe(e, k) == ' ') omitida = true;
   const TSalidaDePalabra& salida = e->Salidas[k];
   if (omitida) {
-    if (traduccion && salida.ClaseDeInsercion == 10) t = TextoDe(salida.TextoInsertado);
+    if (salida.ClaseDeInsercion == 10) t = TextoDe(salida.TextoInsertado);
   } else if (w < 0 || w >= ContarPalabrasDeOracion(e)) {
     InformarErrorInterno(k, "Palabra fuera de rango");
   } else if (leido == nullptr) {
     InformarErrorInterno(k, "Acepci\xF3n fuera de rango");
-  } else if (!traduccion) {
-    t = TextoDeInterpretacion(contexto, e, k);
   } else {
     TRegAcepcion r = *leido;
     std::string palabra;

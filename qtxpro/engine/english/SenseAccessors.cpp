@@ -50,6 +50,7 @@ int32_t ObtenerTiempoVerbalAcepcion(TRegGlobalIng* estado, int32_t palabra, int3
 }
 
 PARLINO_GETTER(ObtenerTiempoVerbalGuardadoAcepcion, 0, r.TiempoGuardado)
+PARLINO_GETTER(ObtenerTiempoGuardadoAcepcion, -1, r.TiempoGuardado)
 PARLINO_GETTER(EsGerundioAcepcion, 0, r.DeGerundio)
 PARLINO_GETTER(ObtenerTipoDeSujetoAcepcion, 0, r.TipoSemanticoDeSujeto)
 PARLINO_GETTER(ObtenerCampoTematicoAcepcion, 0, r.CampoTematico)

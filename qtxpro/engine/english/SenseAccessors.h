@@ -19,6 +19,8 @@ int32_t ObtenerTiempoVerbalAcepcion(TRegGlobalIng* estado, int32_t palabra, int3
 // The verb-form code kept by the sense's snapshot [0].
 int32_t ObtenerTiempoVerbalGuardadoAcepcion(TRegGlobalIng* estado, int32_t palabra,
                                             int32_t acepcion);
+// The same, -1 when the word or the sense is not in the sentence.
+int32_t ObtenerTiempoGuardadoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 // The verb sense was built from an -ing form [0].
 int32_t EsGerundioAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 // Semantic type of the clause subject kept on a verb sense, 1 to 7 [0].

@@ -893,6 +893,7 @@ struct TRegGlobalIng {
   uint8_t PronombreRelativoAbierto = 0;    // a relative pronoun's clause is being read
   int32_t VerboComparativo = -1;           // the verb of a comparative clause
   int32_t VerboDeReglasAlsoSelfPlease = -1;  // the verb the also/self/please rules recorded
+  uint8_t VerboTransitivo = 0;  // the clause's verb takes an object ("let" + noun phrase)
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -7,7 +7,7 @@
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
-#include "qtxpro/engine/english/ExclamativeHowAdjective.h"
+#include "qtxpro/engine/english/ExclamativeHow.h"
 #include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"

@@ -1,5 +1,9 @@
 #include "qtxpro/engine/entry/WordSelectionMeaningChoiceInteractive.h"
 
+#include "qtxpro/engine/english/GrammarRecord.h"
+#include "qtxpro/engine/entry/EngineEntry.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+
 namespace parlino {
 
 // TODO(BuscarPalabraPrevia): not built yet; answers "nothing decided".
@@ -51,8 +55,13 @@ int32_t ElegirTraduccionAlternativa(TArchivosDiccionario*, TSesionOracion*, int3
 // TODO(ObtenerCategoriaDePalabraElegida): not built yet; answers "nothing decided".
 int32_t ObtenerCategoriaDePalabraElegida(TSesionOracion*) { return 255; }
 
-// TODO(ObtenerDatosGramaticalesDePalabra): not built yet; answers "nothing decided".
-int32_t ObtenerDatosGramaticalesDePalabra(TSesionOracion*, int32_t, uint8_t&) { return {}; }
+void ObtenerDatosGramaticalesDePalabra(TSesionOracion* sesion, int32_t palabra,
+                                       TDatosGramaticales& datos) {
+  datos.fill(0);
+  // A Spanish sentence has no English analysis to show.
+  if (sesion == nullptr || sesion->Direccion != 1 || sesion->Estado == nullptr) return;
+  LlenarDatosGramaticales(static_cast<TRegGlobalIng*>(sesion->Estado), palabra, datos);
+}
 
 // TODO(ObtenerDireccionDeSesion): not built yet; answers "nothing decided".
 int32_t ObtenerDireccionDeSesion(TSesionOracion*) { return 1; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "qtxpro/engine/english/GrammarRecord.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
@@ -74,8 +75,8 @@ int32_t ObtenerCategoriaDePalabraElegida(TSesionOracion* sesion);
 // The engine entry's query for the syntax-control and grammar windows: clears the grammar record
 // and, when the sentence held there is an English sentence state, fills it through
 // LlenarDatosGramaticales.
-int32_t ObtenerDatosGramaticalesDePalabra(TSesionOracion* sesion, int32_t palabra,
-                                          uint8_t& v11Record);
+void ObtenerDatosGramaticalesDePalabra(TSesionOracion* sesion, int32_t palabra,
+                                       TDatosGramaticales& datos);
 
 // Handle; 1 for an English sentence (English to Spanish), 0 for Spanish, 1 without a handle.
 // (Also called EsSesionInglesa.)

@@ -67,6 +67,7 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.PronombreRelativoAbierto = 0;
   e.VerboComparativo = -1;
   e.VerboDeReglasAlsoSelfPlease = -1;
+  e.VerboTransitivo = 0;
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep

@@ -13,7 +13,7 @@
 #include "qtxpro/engine/spanish_out/TargetAgreement.h"
 #include "qtxpro/engine/spanish_out/TargetClauseRules.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
-#include "qtxpro/engine/spanish_out/TargetOrderServicesPending.h"
+#include "qtxpro/engine/spanish_out/InterpretationRule.h"
 #include "qtxpro/engine/spanish_out/TargetWordWriters.h"
 
 namespace parlino {
