@@ -312,6 +312,64 @@ TEST_F(InterpretationRule, PurposeToReadsInOrderTo) {
   EXPECT_STREQ(TextoDe(t), "in order to");
 }
 
+// The interpretation text of one verb or word in a hand-built clause, with
+// the English conjugation of the bundled dictionary's libraries.
+TEST_F(InterpretationRule, WordTextsOfTheInterpretation) {
+  prueba::DiccionarioDePrueba empaquetado(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!empaquetado.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  struct Caso {
+    const char* descripcion;
+    prueba::Pal palabra;
+    std::function<void(TRegGlobalIng*)> preparar;
+    const char* esperado;
+  };
+  const auto verbo = [](uint8_t tiempo, uint8_t persona, std::function<void(TRegAcepcion&)> mas = {}) {
+    return [=](TRegAcepcion& r) {
+      r.PosicionInglesa = -1;
+      r.Tiempo = tiempo;
+      r.Persona = persona;
+      if (mas) mas(r);
+    };
+  };
+  const std::vector<Caso> casos = {
+      {"infinitive", {"walk", 'K', "caminar", 0, 0, 0, false, verbo(0, 3)}, nullptr, "to walk"},
+      {"subjunctive in its saved tense",
+       {"walk", 'K', "camine", 0, 0, 0, false, verbo(6, 3)},
+       [this](TRegGlobalIng*) { o_->Sentido(0, 0).TiempoGuardado = 1; }, "walks"},
+      {"imperfect", {"walk", 'K', "caminaba", 0, 0, 0, false, verbo(2, 3)}, nullptr, "used to walk"},
+      {"preterite", {"walk", 'K', "camin\xC3\xB3", 0, 0, 0, false, verbo(3, 3)}, nullptr, "walked"},
+      {"be and gerund",
+       {"walk", 'K', "camina", 0, 0, 0, false,
+        verbo(1, 3, [](TRegAcepcion& r) { r.MarcaDeVerbo = 1; r.OpcionDeBe = 1; })},
+       nullptr, "is walking"},
+      {"denied be and gerund",
+       {"walk", 'K', "camina", 0, 0, 0, false,
+        verbo(1, 3, [](TRegAcepcion& r) {
+          r.MarcaDeVerbo = 1;
+          r.OpcionDeBe = 1;
+          r.ModoDePersona = 1;
+        })},
+       nullptr, "is not walking"},
+      {"multiword gerund", {"give", 'K', "dando", 0, 0, 0, false, verbo(21, 3, [](TRegAcepcion& r) {
+                              r.TextoIngles.AssignPChar("give up");
+                            })},
+       nullptr, "giving up"},
+      {"consequent", {"walk", 'K', "camina", 0, 0, 0, false, verbo(1, 1)},
+       [](TRegGlobalIng* e) { e->Salidas[0].TextoInsertado.AssignPChar(", entonces"); },
+       ", then walk"},
+      {"left-out to", {"to", 'G', "a", 0, 0, 0, false, verbo(0, 0)},
+       [](TRegGlobalIng* e) { e->LetrasDestino[0] = ' '; }, ""},
+  };
+  for (const Caso& caso : casos) {
+    Nueva();
+    Clausula({caso.palabra});
+    if (caso.preparar) caso.preparar(e());
+    TTira t(1, 1);
+    ConstruirTextoDeSalidaPalabra(empaquetado.Contexto(), e(), 0, t, 0, 0);
+    EXPECT_EQ(Cp1252ToUtf8(TextoDe(t)), caso.esperado) << caso.descripcion;
+  }
+}
+
 // --- Through the entry over the bundled dictionary ----------------------------
 
 class InterpretationBundled : public ::testing::Test {
