@@ -40,6 +40,20 @@ namespace {
 
 constexpr int32_t kMaxRecorrido = 6;
 
+// The current word as the pending word with the letter and the sense the
+// category test found.
+bool LeerComoPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* estado, char letra) {
+  if (estado == nullptr) return false;
+  const int32_t w = estado->PalabraActual;
+  if (!PuedeSerCategoriaSimple(estado, w, letra, 0) ||
+      !PuedeSerCategoria(contexto, estado, w, letra, 0)) {
+    return false;
+  }
+  estado->LetraPendiente = letra;
+  estado->AcepcionPendiente = estado->AcepcionEncontrada;
+  return true;
+}
+
 void Insertar(TRegGlobalIng* e, int32_t palabra, const char* texto) {
   if (palabra < 0 || palabra > kUltimaPalabra) return;
   e->Salidas[palabra].ClaseDeInsercion = 1;
@@ -641,25 +655,11 @@ int32_t TCierre::TrasConfirmar(int32_t tomarNumero, int32_t n) {
 }  // namespace
 
 bool LeerComoConjuncionPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
-  if (estado == nullptr) return false;
-  const int32_t w = estado->PalabraActual;
-  if (!PuedeSerCategoriaSimple(estado, w, 'B', 0) || !PuedeSerCategoria(contexto, estado, w, 'B', 0)) {
-    return false;
-  }
-  estado->LetraPendiente = 'B';
-  estado->AcepcionPendiente = estado->AcepcionEncontrada;
-  return true;
+  return LeerComoPendiente(contexto, estado, 'B');
 }
 
 bool LeerComoPronombrePendiente(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
-  if (estado == nullptr) return false;
-  const int32_t w = estado->PalabraActual;
-  if (!PuedeSerCategoriaSimple(estado, w, 'F', 0) || !PuedeSerCategoria(contexto, estado, w, 'F', 0)) {
-    return false;
-  }
-  estado->LetraPendiente = 'F';
-  estado->AcepcionPendiente = estado->AcepcionEncontrada;
-  return true;
+  return LeerComoPendiente(contexto, estado, 'F');
 }
 
 void TomarPronombreComoSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
