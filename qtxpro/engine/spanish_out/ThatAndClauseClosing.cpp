@@ -369,14 +369,14 @@ class TCierre {
           uint8_t* acepciones)
       : c_(contexto), e_(estado), patron_(patron), acepciones_(acepciones),
         cantidad_(std::max<int32_t>(cantidad, 0)) {
+    // The caller's letters are read up to its last index only, terminated
+    // or not.
     if (patron_ != nullptr) {
-      const auto largo = static_cast<int32_t>(std::strlen(patron_));
-      largo_ = std::min(largo, cantidad_);
+      while (largo_ <= cantidad_ && largo_ < kMaxLetrasPropias && patron_[largo_] != '\0') ++largo_;
     }
     std::memset(letras_, 0, sizeof letras_);
     std::memset(sentidos_, 0, sizeof sentidos_);
-    const int32_t n = std::min<int32_t>(largo_, kMaxLetrasDePatronDeSondeo);
-    largo_ = n;
+    const int32_t n = largo_;
     for (int32_t k = 0; k < n; ++k) {
       letras_[k] = patron_[k];
       sentidos_[k] = acepciones_ != nullptr ? acepciones_[k] : 0;
@@ -412,8 +412,9 @@ class TCierre {
   uint8_t* acepciones_;
   int32_t cantidad_;
   int32_t largo_ = 0;
-  char letras_[kMaxLetrasDePatronDeSondeo + 2];
-  uint8_t sentidos_[kMaxLetrasDePatronDeSondeo + 2];
+  static constexpr int32_t kMaxLetrasPropias = 15;
+  char letras_[kMaxLetrasPropias + 1];
+  uint8_t sentidos_[kMaxLetrasPropias + 1];
 };
 
 int32_t TCierre::Cerrar(int32_t tomarNumero) {

@@ -82,6 +82,20 @@ TEST(ThatAndClauseClosing, AFinalLikeBeforeAClauseBecomesAPreposition) {
   EXPECT_EQ(e->LetrasAsignadas[0], '\0') << "nothing is committed";
 }
 
+// The caller's buffers end at the index it gives: letters after it are
+// neither read nor committed, however the buffer goes on.
+TEST(ThatAndClauseClosing, ThePatternIsReadOnlyUpToTheGivenLastIndex) {
+  OracionDePrueba o;
+  for (const char* v : {"had", "been", "seen", "there"}) o.Palabra(v, {{.Letra = 'K'}});
+  TRegGlobalIng* e = o.Estado();
+  char patron[4] = {'K', 'K', 'K', 'K'};
+  uint8_t sentidos[4] = {};
+  CerrarClausulaCondicional(nullptr, e, patron, 0, 1, sentidos);
+  EXPECT_EQ(e->LetrasAsignadas[1], 'K');
+  EXPECT_EQ(e->LetrasAsignadas[2], '\0');
+  EXPECT_EQ(patron[2], 'K') << "nothing written past the last index";
+}
+
 TEST(ThatAndClauseClosing, ThatBeforeADemonstrativeIsAConjunctionWithTheSubjunctive) {
   OracionDePrueba o;
   o.Palabra("said", {{.Letra = 'K', .Traduccion = "decir"}});
