@@ -4,7 +4,7 @@
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 
 namespace parlino {
 

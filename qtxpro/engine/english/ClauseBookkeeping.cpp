@@ -13,8 +13,8 @@
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordFormation.h"
-#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 
 namespace parlino {
 

@@ -17,7 +17,7 @@
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/ParseRuleSteps.h"
 #include "qtxpro/engine/entry/SubjectSlots.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 
 namespace parlino {
 

@@ -23,10 +23,10 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
-#include "qtxpro/engine/spanish_out/DerivedSensesAddedRules.h"
+#include "qtxpro/engine/spanish_out/DerivedSenses.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
-#include "qtxpro/engine/spanish_out/ThatClauseClosingRules.h"
+#include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 
 namespace parlino {

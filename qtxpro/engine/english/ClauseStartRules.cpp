@@ -26,7 +26,7 @@
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 

@@ -18,7 +18,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/VerbRules.h"
-#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 
 namespace parlino {

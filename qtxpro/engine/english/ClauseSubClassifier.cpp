@@ -49,7 +49,7 @@
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/HaveLeftRunsWordsVerb.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
-#include "qtxpro/engine/spanish_out/ThatClauseClosingRules.h"
+#include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {

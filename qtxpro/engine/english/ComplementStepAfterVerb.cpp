@@ -37,10 +37,10 @@
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/DegreeWordsSoSuchToo.h"
-#include "qtxpro/engine/spanish_out/DerivedSensesAddedRules.h"
+#include "qtxpro/engine/spanish_out/DerivedSenses.h"
 #include "qtxpro/engine/spanish_out/HaveLeftRunsWordsVerb.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
-#include "qtxpro/engine/spanish_out/ThatClauseClosingRules.h"
+#include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {

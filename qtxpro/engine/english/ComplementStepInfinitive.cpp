@@ -26,7 +26,7 @@
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
-#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"

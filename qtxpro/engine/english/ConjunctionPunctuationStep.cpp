@@ -36,7 +36,7 @@
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
-#include "qtxpro/engine/spanish_out/ThatClauseClosingRules.h"
+#include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 

@@ -46,7 +46,7 @@
 #include "qtxpro/engine/spanish_out/DegreeWordsSoSuchToo.h"
 #include "qtxpro/engine/spanish_out/HaveLeftRunsWordsVerb.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
-#include "qtxpro/engine/spanish_out/ThatClauseClosingRules.h"
+#include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {

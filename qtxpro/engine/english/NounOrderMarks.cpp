@@ -15,7 +15,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 
 namespace parlino {

@@ -20,7 +20,7 @@
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/VerbRules.h"
-#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/NounCommitRules.h"

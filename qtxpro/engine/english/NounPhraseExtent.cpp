@@ -28,6 +28,7 @@
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/VerbRules.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
@@ -37,14 +38,6 @@ namespace {
 
 constexpr uint8_t kClausulaSinCausativo = 24;
 constexpr int32_t kMaxPatron = 6;
-
-bool EsDiaDeLaSemanaIngles(TRegGlobalIng* e, int32_t p) {
-  for (const char* t : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
-                        "Sunday"}) {
-    if (EsTextoInglesAcepcion(e, p, 0, t)) return true;
-  }
-  return false;
-}
 
 
 class TExplorador {
@@ -108,7 +101,7 @@ int32_t TExplorador::Ronda(int32_t p) {
   // "on Monday": a weekday after the verb's object starts an adjunct of time.
   if (v >= 0 && v < p - 1 && p > e_->PalabraActual && Nombre(p) &&
       ObtenerTipoPluralAcepcion(e_, p, e_->AcepcionEncontrada) == 3 &&
-      EsDiaDeLaSemanaIngles(e_, p)) {
+      EsNombreDeDia(e_, p)) {
     PonerMarcaDeOrdenLibrePrimeraAcepcion(e_, p, 1);
     return Terminar(p, 1);
   }

@@ -35,9 +35,9 @@
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
-#include "qtxpro/engine/spanish_out/ThatClauseClosingRules.h"
+#include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {

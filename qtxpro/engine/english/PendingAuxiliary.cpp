@@ -15,8 +15,8 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/VerbRules.h"
-#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 
 namespace parlino {
 namespace {

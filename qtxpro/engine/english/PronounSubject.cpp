@@ -36,7 +36,7 @@
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementStepWhoseSelf.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbsDeDonde.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/TransferSenseQueries.h"

@@ -14,7 +14,7 @@
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 

@@ -24,7 +24,7 @@
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
-#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"

@@ -8,7 +8,7 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbsDeDonde.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 

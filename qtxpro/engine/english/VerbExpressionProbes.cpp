@@ -19,7 +19,7 @@
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
-#include "qtxpro/engine/spanish_out/ThatClauseClosingRules.h"
+#include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/VerbGroupInflection.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 

@@ -13,7 +13,7 @@
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/VerbGroupInflection.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"

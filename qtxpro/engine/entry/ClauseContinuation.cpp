@@ -44,13 +44,13 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
-#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementStepWhoseSelf.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbsDeDonde.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
-#include "qtxpro/engine/spanish_out/ThatClauseClosingRules.h"
+#include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {

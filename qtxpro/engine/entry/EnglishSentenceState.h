@@ -894,6 +894,50 @@ struct TRegGlobalIng {
   int32_t VerboComparativo = -1;           // the verb of a comparative clause
   int32_t VerboDeReglasAlsoSelfPlease = -1;  // the verb the also/self/please rules recorded
   uint8_t VerboTransitivo = 0;  // the clause's verb takes an object ("let" + noun phrase)
+  // The English rules' bookkeeping: a pronoun opened the clause and how it was read; the words
+  // left as a pronoun on their own; the coordinated-adjective series and the decision whether
+  // its members are of one kind.
+  uint8_t ClausulaDePronombre = 0;
+  int32_t MarcaDePronombreInicial = 0;
+  TablaPorPalabra<uint8_t> PronombreAislado;
+  uint8_t HayPronombreAislado = 0;
+  uint8_t AdjetivosCoordinados = 0;
+  uint8_t SerieCoordinada = 0;
+  uint8_t MiembrosIguales = 0;
+  // The "that" and clause-closing rules: the first of two "that" kept as a conjunction until
+  // the second decides; where an inverted main clause starts; where the main clause after a
+  // fronted subordinate one starts; the verb whose complement is chosen again at the close and
+  // the class of that choice; the verb limit; the word before the predicate; the participle to
+  // try as an adjective; why a rule could not read a word (2, 3); the subject number taken over
+  // for the close; the conjunction that opened each clause level; the fronted conjunction was
+  // "if"; the adjective after "either"; the lexical analysis' counter; the conjunction the
+  // degree steps recorded.
+  int32_t PosicionDeThatPendiente = -1;
+  int32_t InicioDeClausulaInvertida = -1;
+  int32_t FinDeSubordinadaInicial = -1;
+  int32_t VerboDeSubordinadaPendiente = -1;
+  int32_t ClaseDeVerboPendiente = 0;
+  int32_t LimiteDeVerbo = -1;
+  int32_t InicioDePredicado = -1;
+  uint8_t ParticipioComoAdjetivo = 0;
+  int32_t MotivoDeFallo = 0;
+  int32_t ModoDeSujetoPrevio = 0;
+  TablaAcotada<int32_t, kMaxProfundidadDeClausula + 1> NexoDeNivel;
+  uint8_t ConjuncionEsIf = 0;
+  int32_t PosicionDeEitherAdjetivo = -1;
+  int32_t ContadorDeLexico = 0;
+  int32_t PosicionDeConjuncion = -1;
+  // Derived senses and coordinated subjects: a quantifier stands before the noun; the agreement
+  // number of the subject's head noun; the classes of a coordination's members (the first at
+  // entry 2) with their count; the other rules' overrides of the members-equal decision; the
+  // subject is a coordination with "and".
+  uint8_t CuantificadorAntesDeNombre = 0;
+  int32_t NumeroConcordanciaDeNucleo = 0;
+  TablaAcotada<uint8_t, 32> ClasesDeMiembros;
+  int32_t NumeroDeMiembros = 0;
+  uint8_t ForzarIguales = 0;
+  uint8_t ForzarDistintos = 0;
+  uint8_t SujetoCompuesto = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

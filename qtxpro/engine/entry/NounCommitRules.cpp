@@ -13,9 +13,9 @@
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SubjectSlots.h"
-#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 
 namespace parlino {

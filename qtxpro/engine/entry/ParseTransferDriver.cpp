@@ -66,7 +66,7 @@
 #include "qtxpro/engine/entry/ThereIsHaber.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/AdjectiveStepPossessivesComparativesAdjectives.h"
-#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/DegreeAdverbsComparatives.h"

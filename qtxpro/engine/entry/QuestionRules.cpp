@@ -24,10 +24,10 @@
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/ThereIsHaber.h"
 #include "qtxpro/engine/entry/VerbRules.h"
-#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 

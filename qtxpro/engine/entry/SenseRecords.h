@@ -207,6 +207,9 @@ struct TRegAcepcion {
   uint8_t SignoCierre = 0;
   // Source tokens the sense covers, in order; the first 255 ends the list.
   std::array<int32_t, kMaxTokensCubiertos> TokensCubiertos = MakeTokensVacios();
+  // A word of compound kind 10: the noun class (1..5, 0 none) its phrase's head must reach for
+  // "que" to follow it rather than "de".
+  uint8_t ClaseDeNombreRequerida = 0;
 
   // The letter of the category ('A' + code), or 0 when the sense has none.
   char Letra() const { return Categoria == 255 ? '\0' : static_cast<char>('A' + Categoria); }

@@ -24,8 +24,9 @@
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
-#include "qtxpro/engine/spanish_out/ClauseBookkeepingRoutinesEnglishRules.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
@@ -64,17 +65,6 @@ bool HayConjuncionCopulativaPosterior(const TLector& l, int32_t x) {
 // test failed.
 int32_t RangoSi(bool leida, TRegGlobalIng* e, int32_t p) {
   return leida ? ObtenerRangoAcepcion(e, p, e->AcepcionEncontrada) : 10;
-}
-
-// The first sense of the word is an English weekday name.
-bool EsDiaDeLaSemanaIngles(TRegGlobalIng* e, int32_t p) {
-  const TRegAcepcion* r = RegistroDeAcepcion(e, p, 0);
-  if (r == nullptr) return false;
-  for (const char* dia :
-       {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}) {
-    if (IgualesSinMayusculas(TextoDe(r->TextoIngles), dia)) return true;
-  }
-  return false;
 }
 
 bool ComplementoComunDesde(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t x) {
@@ -825,7 +815,7 @@ bool ExtenderSustantivosCompuestos(TArchivosDiccionario* contexto, TRegGlobalIng
     const int32_t tramo = e->InicioDeTramoPendiente;
     if (tramo >= 0 && o <= tramo && tramo <= fin) break;
     if (!l.Es(s, 'H')) break;
-    if (ObtenerTipoPluralAcepcion(e, s, e->AcepcionEncontrada) == 3 && EsDiaDeLaSemanaIngles(e, s))
+    if (ObtenerTipoPluralAcepcion(e, s, e->AcepcionEncontrada) == 3 && EsNombreDeDia(e, s))
       break;
     fin = s;
   }

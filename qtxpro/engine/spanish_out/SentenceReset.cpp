@@ -68,6 +68,32 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.VerboComparativo = -1;
   e.VerboDeReglasAlsoSelfPlease = -1;
   e.VerboTransitivo = 0;
+  e.ClausulaDePronombre = 0;
+  e.MarcaDePronombreInicial = 0;
+  e.PronombreAislado.Llenar(0);
+  e.HayPronombreAislado = 0;
+  e.AdjetivosCoordinados = 0;
+  e.SerieCoordinada = 0;
+  e.MiembrosIguales = 0;
+  for (int32_t* p : {&e.PosicionDeThatPendiente, &e.InicioDeClausulaInvertida,
+                     &e.FinDeSubordinadaInicial, &e.VerboDeSubordinadaPendiente, &e.LimiteDeVerbo,
+                     &e.InicioDePredicado, &e.PosicionDeEitherAdjetivo, &e.PosicionDeConjuncion}) {
+    *p = -1;
+  }
+  e.ClaseDeVerboPendiente = 0;
+  e.ParticipioComoAdjetivo = 0;
+  e.MotivoDeFallo = 0;
+  e.ModoDeSujetoPrevio = 0;
+  e.NexoDeNivel.Llenar(-1);
+  e.ConjuncionEsIf = 0;
+  e.ContadorDeLexico = 0;
+  e.CuantificadorAntesDeNombre = 0;
+  e.NumeroConcordanciaDeNucleo = 0;
+  e.ClasesDeMiembros.Llenar(0);
+  e.NumeroDeMiembros = 0;
+  e.ForzarIguales = 0;
+  e.ForzarDistintos = 0;
+  e.SujetoCompuesto = 0;
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep

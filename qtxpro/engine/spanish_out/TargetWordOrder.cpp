@@ -6,7 +6,7 @@
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/OrderPreparation.h"
 #include "qtxpro/engine/spanish_out/SegmentPlacement.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"

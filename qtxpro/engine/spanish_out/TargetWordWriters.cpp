@@ -7,7 +7,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TransferSenseQueries.h"

@@ -13,9 +13,6 @@ namespace parlino {
 // Verb-form check of the verb word before the que-clause rule.
 void ComprobarFormaVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t verb);
 
-// -1 none.
-int32_t LecturaArticuloDe(TRegGlobalIng* estado, int32_t posicion);
-
 // Whether the clause mode still holds at pos; it always does.
 bool MantieneModoDeClausula(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                             int32_t posicion);
@@ -29,8 +26,5 @@ void MarcarWhatInicial(TArchivosDiccionario* contexto, TRegGlobalIng* estado, in
 // Rank value from the sense's subcategory; 255 out of range.
 uint8_t ObtenerRangoDeSubcategoria(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 
-
-int32_t TraducirComparativo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t acepcion,
-                            int32_t v0);
 
 }  // namespace parlino

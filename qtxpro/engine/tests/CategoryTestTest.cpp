@@ -7,7 +7,7 @@
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/CycleGuard.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 #include "testing/engine/SentenceBuilder.h"

@@ -11,7 +11,7 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SubjunctiveAfterConjunctions.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/SentenceReset.h"
 #include "testing/engine/SentenceBuilder.h"
 

@@ -1,15 +1,19 @@
-#include "qtxpro/engine/spanish_out/DatesTimesRelatedWordTests.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 
 #include <cstring>
 
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestSteps.h"
 #include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
+#include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
 
@@ -69,6 +73,56 @@ bool EsNombreDeMes(TRegGlobalIng* estado, int32_t palabra) {
   return false;
 }
 
+bool EsNombreDeDia(TRegGlobalIng* estado, int32_t palabra) {
+  for (const char* dia :
+       {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"}) {
+    if (EsTextoInglesAcepcion(estado, palabra, 0, dia)) return true;
+  }
+  return false;
+}
+
+bool ElegirAcepcionVerbalDeCausativo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                     int32_t posicion) {
+  TRegGlobalIng* e = estado;
+  if (e == nullptr || posicion < 0 || posicion >= e->PalabraActual) return false;
+  const char letra = e->LetrasAsignadas[posicion];
+  if ((letra != 'K' && letra != 'M') || !EsPalabraIndeterminada(e, posicion, letra)) return false;
+  const int32_t alcance = ObtenerPalabrasExtraAcepcion(e, posicion, e->AcepcionElegida[posicion]);
+  const TColeccion* acepciones = AcepcionesDePalabra(e, posicion);
+  const int32_t cuantas = acepciones == nullptr ? 0 : acepciones->Count;
+  for (int32_t j = 0; j < cuantas; ++j) {
+    if (ObtenerCategoriaAcepcion(e, posicion, j) == kCategoriaVerbo &&
+        ObtenerPalabrasExtraAcepcion(e, posicion, j) == alcance &&
+        ObtenerSubcategoriaAcepcion(e, posicion, j) == 2 &&
+        ObtenerNumeroInglesAcepcion(e, posicion, j) == 1 &&
+        ObtenerTipoPluralAcepcion(e, posicion, j) == 0) {
+      CambiarAcepcionElegida(contexto, e, posicion, j, 0);
+      return true;
+    }
+  }
+  return false;
+}
+
+int32_t ObtenerClaseDeSustantivo(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
+  const TRegAcepcion* r = RegistroDeAcepcion(estado, palabra, acepcion);
+  if (r == nullptr) return 255;
+  if (r->TextoIngles.CompareTextAnyApostrophe("company") == 0 ||
+      r->TextoIngles.CompareTextAnyApostrophe("group") == 0) {
+    return 5;
+  }
+  switch (r->Subcategoria) {
+    case 1: return 3;
+    case 2: return 2;
+    case 3: return 1;
+    case 4:
+    case 5: return 0;
+    case 6:
+    case 7:
+    case 8: return 4;
+    default: return 255;
+  }
+}
+
 bool EsPalabraVerbal(TRegGlobalIng* estado, int32_t palabra) {
   if (ObtenerModoImperativoPrimeraAcepcion(estado, palabra) != 0) return true;
   const TColeccion* acepciones = AcepcionesDePalabra(estado, palabra);
@@ -84,8 +138,18 @@ int32_t ObtenerMarcaDeClausulaAcepcion(TRegGlobalIng* estado, int32_t palabra, i
                                       [](const TRegAcepcion& r) { return r.MarcaDeClausula; });
 }
 
-// TODO(ObtenerMarcaDeExpresionVerbalAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerMarcaDeExpresionVerbalAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
+int32_t ObtenerMarcaDeExpresionVerbalAcepcion(TRegGlobalIng* estado, int32_t palabra,
+                                              int32_t acepcion) {
+  return LeerCampoDeAcepcion<int32_t>(estado, palabra, acepcion, 0,
+                                      [](const TRegAcepcion& r) { return r.MarcaDeExpresion; });
+}
+
+void PonerMarcaDeExpresionVerbalAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                                         int32_t valor) {
+  CambiarCampoDeAcepcion(estado, palabra, acepcion, [valor](TRegAcepcion& r) {
+    r.MarcaDeExpresion = static_cast<uint8_t>(valor);
+  });
+}
 
 void PonerMarcaDeClausulaAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
                                   int32_t valor) {
