@@ -94,4 +94,11 @@ bool TieneClausulaRegidaDeTipoSimple(TRegGlobalEsp* estado, TNodoEsp* clausula) 
          (clausula->TipoDePatron == 33 || RegidaDeTipoSimple(estado, clausula) != nullptr);
 }
 
+bool EsTipoDeClausulaConFrasePronominalInicial(int32_t t) { return EstaEn(t, {6, 7, 33}); }
+bool EsTipoDeClausula1a4o6o7o33(int32_t t) { return EstaEn(t, {1, 2, 3, 4, 6, 7, 33}); }
+bool EsTipoDeClausula5o8o9(int32_t t) { return EstaEn(t, {5, 8, 9}); }
+bool EsTipoDeClausula10a12(int32_t t) { return t >= 10 && t <= 12; }
+bool EsTipoDeClausula13a15(int32_t t) { return t >= 13 && t <= 15; }
+bool EsTipoDeClausula27o28o35o37(int32_t t) { return EstaEn(t, {27, 28, 35, 37}); }
+
 }  // namespace parlino

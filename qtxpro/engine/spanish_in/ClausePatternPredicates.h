@@ -73,4 +73,12 @@ bool EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(int32_t tipoDePatron)
 // 7, 33}. (Also called ClausulaTieneSujetoEnSubclausula.)
 bool TieneClausulaRegidaDeTipoSimple(TRegGlobalEsp* estado, TNodoEsp* clausula);
 
+// Further type sets of the clause builder and its rules.
+bool EsTipoDeClausulaConFrasePronominalInicial(int32_t tipoDePatron);  // 6, 7, 33
+bool EsTipoDeClausula1a4o6o7o33(int32_t tipoDePatron);
+bool EsTipoDeClausula5o8o9(int32_t tipoDePatron);
+bool EsTipoDeClausula10a12(int32_t tipoDePatron);
+bool EsTipoDeClausula13a15(int32_t tipoDePatron);
+bool EsTipoDeClausula27o28o35o37(int32_t tipoDePatron);
+
 }  // namespace parlino

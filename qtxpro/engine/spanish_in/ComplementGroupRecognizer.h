@@ -1,11 +1,13 @@
-// Complement group recognizer: part of the Spanish parser.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// What follows a clause's verb, by the clause pattern type being built: the
+// clause rule of the type's family, an implicit object for a transitive
+// pattern that has none, remembered per position (memo kind 4). Also the
+// "como" phrase of a subject that may be a coordinator instead.
 #pragma once
 
 #include <cstdint>
 
 #include "qtxpro/engine/entry/EngineTypes.h"
+#include "qtxpro/engine/spanish_in/ComplementCollector.h"
 
 namespace parlino {
 
@@ -19,10 +21,10 @@ TNodoEsp* BuscarFraseConComo(TRegGlobalEsp* estado, int32_t nounPhrase);
 bool DeshacerComoEnCoordinacion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                 int32_t nounPhrase, int32_t comoPhrase);
 
-// The clause-pattern dispatcher (memo kind 4). Called by the constituent builder and the
-// subordinate-clause recognizers at the position after the verb with: the verb node, the subject
-// (running copy), the pattern type, relative mode, the recognizer flag, context ... (Also called
-// CompletarClausulaSegunTipo.)
-bool ReconocerGrupoDeComplementos();
+// The complement group after the verb at the position; true with it. A
+// memo hit gives the verb node back the reading and reference word it had
+// when the entry was stored. (Also called CompletarClausulaSegunTipo.)
+bool ReconocerGrupoDeComplementos(const TContextoDeClausula& clausula, int32_t posicion,
+                                  TNodoEsp*& complemento);
 
 }  // namespace parlino

@@ -1,11 +1,501 @@
 #include "qtxpro/engine/spanish_in/ConstituentBuilder.h"
 
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/AdjectivePhrasesPredicativeLists.h"
+#include "qtxpro/engine/spanish_in/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/ClauseVerbChecks.h"
+#include "qtxpro/engine/spanish_in/ComplementCollector.h"
+#include "qtxpro/engine/spanish_in/ComplementGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/EnglishSubjectsAuxiliaries.h"
+#include "qtxpro/engine/spanish_in/EnglishVerbGroups.h"
+#include "qtxpro/engine/spanish_in/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/ParserPredicates.h"
+#include "qtxpro/engine/spanish_in/PhraseTests.h"
+#include "qtxpro/engine/spanish_in/PronounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/TreeEditing.h"
+#include "qtxpro/engine/english_out/VerbLists.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
+#include "qtxpro/engine/spanish_in/VerbReadingSelection.h"
+#include "qtxpro/engine/spanish_in/VerbReadingTests.h"
+
 namespace parlino {
 
-// TODO(ConstruirClausulaDeTipo): not built yet; answers "nothing decided".
-bool ConstruirClausulaDeTipo(const TArgumentosDeClausula&, uint8_t, uint8_t, TNodoEsp*& clausula) {
+namespace {
+
+constexpr uint8_t kCosa = 1 << 1;
+constexpr uint8_t kConcepto = 1 << 2;
+constexpr uint8_t kPersona = 1 << 3;
+constexpr uint8_t kTodos = kCosa | kConcepto | kPersona;
+
+uint8_t Bit(uint8_t tipo) { return static_cast<uint8_t>(1 << tipo); }
+
+// A node the builder owns while an attempt runs.
+class Propio {
+ public:
+  explicit Propio(TRegGlobalEsp* e, TNodoEsp* n = nullptr) : e_(e), n_(n) {}
+  ~Propio() { LiberarListaDeNodos(e_, n_); }
+  Propio(const Propio&) = delete;
+  Propio& operator=(const Propio&) = delete;
+  TNodoEsp* get() const { return n_; }
+  TNodoEsp*& ref() { return n_; }
+  TNodoEsp* Soltar() {
+    TNodoEsp* n = n_;
+    n_ = nullptr;
+    return n;
+  }
+  void Reset(TNodoEsp* n = nullptr) {
+    LiberarListaDeNodos(e_, n_);
+    n_ = n;
+  }
+
+ private:
+  TRegGlobalEsp* e_;
+  TNodoEsp* n_;
+};
+
+TNodoEsp* Copia(TRegGlobalEsp* e, const TNodoEsp* n) {
+  TNodoEsp* c = nullptr;
+  if (n != nullptr) CopiarArbol(e, n, c, false, nullptr);
+  return c;
+}
+
+class Constructor {
+ public:
+  Constructor(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo, uint8_t tiempo)
+      : a_(a), ctx_(a.Contexto), e_(a.Estado), pasada_(pasada), tipo_(tipo), tiempo_(tiempo),
+        mejor_(a.Estado), sujetoEnCurso_(a.Estado), sujetoHallado_(a.Estado), inicial_(a.Estado) {}
+
+  bool Ejecutar(TNodoEsp*& salida) {
+    salida = nullptr;
+    bool ultimo = false;
+    for (;;) {
+      ultimo = Barrida();
+      if (mejor_.get() == nullptr && (tipo_ == 2 || (tipo_ == 1 && a_.IndicadorDeReconocedor == 0)) &&
+          !segundaBarrida_ && !(a_.ModoRelativo != 0 && a_.PalabraRelativa == -1)) {
+        segundaBarrida_ = true;
+        continue;
+      }
+      break;
+    }
+    salida = mejor_.Soltar();
+    return ultimo && salida != nullptr;
+  }
+
+ private:
+  bool Barrida() {
+    forzado_ = 0;
+    cubiertos_ = 0;
+    bool exito = false;
+    for (;;) {
+      TNodoEsp* clausula = nullptr;
+      exito = Intento(clausula);
+      if (exito && Aceptar(clausula)) return true;
+      if (forzado_ == 0 || (cubiertos_ & kTodos) == kTodos) return exito;
+      forzado_ = SiguienteTipoForzado(forzado_, cubiertos_);
+      if (forzado_ == 0) return exito;
+    }
+  }
+
+  // The best clause so far; true when the attempts end here.
+  bool Aceptar(TNodoEsp* clausula) {
+    if (NucleosDeClausulaSonComunes(e_, clausula)) {
+      mejor_.Reset(clausula);
+      return true;
+    }
+    if (mejor_.get() == nullptr || ClausulaTieneNucleosMasComunes(e_, mejor_.get(), clausula)) {
+      mejor_.Reset(clausula);
+    } else {
+      LiberarListaDeNodos(e_, clausula);
+    }
+    return false;
+  }
+
+  void Agregar(TNodoEsp* clausula, TNodoEsp* n) {
+    pos_ += ContarPalabrasDeNodo(n);
+    AgregarHijo(clausula, n);
+  }
+
+  // An object introduced by "a" before the verb, once per attempt.
+  void ObjetoConA(TNodoEsp* clausula) {
+    if (conATomado_ || !PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0) ||
+        !LecturaTieneFormaEspanola(e_, pos_, e_->LecturaSeleccionada, "a")) {
+      return;
+    }
+    TArgumentosDeFraseNominal f;
+    f.Nivel = a_.Nivel;
+    f.ModoLista = false;
+    TNodoEsp* frase = nullptr;
+    if (!ReconocerFraseNominalEspanola(ctx_, e_, pos_, frase, f) || frase == nullptr) return;
+    frase->Tipo = nodo::kAConFraseNominal;
+    pos_ += ContarPalabrasDeNodo(frase);
+    AgregarHijoPartido(clausula, frase, nodo::kRelativaQuienComo);
+    conATomado_ = true;
+  }
+
+  bool Sujeto(TNodoEsp* clausula) {
+    TArgumentosDeFraseNominal f;
+    f.Nivel = a_.Nivel;
+    f.TipoDeClausula = tipo_;
+    f.ContextoA = sujetoEnCurso_.get();
+    f.ContextoB = a_.NodoDeContextoB;
+    f.Indicadores19a21[0] = forzado_;
+    TNodoEsp* sujeto = nullptr;
+    if (!ReconocerFraseNominalEspanola(ctx_, e_, pos_, sujeto, f) || sujeto == nullptr) {
+      if (inicial_.get() == nullptr && clausula->PrimerHijo != nullptr) {
+        inicial_.Reset(Copia(e_, clausula->PrimerHijo));
+      }
+      return false;
+    }
+    inicial_.Reset();
+    CubrirTipoSemantico(ObtenerTipoSemanticoDeNodo(sujeto), cubiertos_, forzado_);
+    if (a_.ConservarSujetoDeContexto == 0) {
+      if (sujetoEnCurso_.get() == nullptr) {
+        sujetoEnCurso_.Reset(Copia(e_, sujeto));
+      } else {
+        CopiarHijosANodo(e_, sujeto, sujetoEnCurso_.get());
+      }
+    }
+    sujetoHallado_.Reset(Copia(e_, sujeto));
+    Agregar(clausula, sujeto);
+    return true;
+  }
+
+  bool FraseInicial(TNodoEsp* clausula) {
+    TArgumentosDeFrasePronominal f;
+    f.Nivel = a_.Nivel;
+    f.TipoDeClausula = tipo_;
+    f.ContextoC = sujetoEnCurso_.get();
+    f.ContextoD = a_.NodoDeContexto;
+    uint8_t directo = 0;
+    TNodoEsp* frase = nullptr;
+    if (!ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, f) || frase == nullptr) return false;
+    fraseInicial_ = frase;
+    Agregar(clausula, frase);
+    return true;
+  }
+
+  // A person's name opening the phrase asks for a copular verb.
+  bool NombreDePersonaPermiteVerbo() {
+    if (fraseInicial_ == nullptr) return true;
+    TNodoEsp* n = fraseInicial_;
+    if (n->Tipo == nodo::kFraseNominal || n->Tipo == nodo::kFrasePronominal) {
+      TNodoEsp* g = BuscarGrupoNominalDeFrase(n);
+      if (g != nullptr) n = g;
+    }
+    TNodoEsp* primero = n->PrimerHijo;
+    if (primero == nullptr || primero->Tipo != nodo::kSustantivo ||
+        !EsNucleoNombrePropioDePersona(e_, primero)) {
+      return true;
+    }
+    return PalabraPuedeSerCategoria(ctx_, e_, pos_, 'J', 6) ||
+           PalabraPuedeSerCategoriaConSegundoRasgo(ctx_, e_, pos_, 'J', 7);
+  }
+
+  bool PruebaDeVerbo(uint8_t grupo, uint8_t& persona, uint8_t& marca) {
+    const bool relativaSinPalabra =
+        a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0;
+    if (!relativaSinPalabra &&
+        PuedeSerVerboConcordante(ctx_, e_, pos_, sujetoEnCurso_.get(), grupo, persona, marca, true,
+                                 false, tipo_, false, tiempo_ == 255 ? -1 : tiempo_, false)) {
+      return true;
+    }
+    if (a_.ModoRelativo != 0 && (EsTipoDeClausula5o8o9(tipo_) || EsTipoDeClausula20a24(tipo_))) {
+      TPeticionDeVerbo p;
+      p.Sujeto = sujetoEnCurso_.get();
+      p.Objeto = a_.Antecedente;
+      p.ClaseDeSubcategoria = grupo;
+      p.TipoDeClausula = tipo_;
+      p.Tiempo = tiempo_ == 255 ? -1 : tiempo_;
+      return ElegirVerboConcordante(ctx_, e_, pos_, p, persona, marca);
+    }
+    return false;
+  }
+
+  // One attempt; true with the clause.
+  bool Intento(TNodoEsp*& salida) {
+    salida = nullptr;
+    pos_ = a_.Posicion;
+    conATomado_ = false;
+    fraseInicial_ = nullptr;
+    Propio clausula(e_, CrearNodo(e_, nodo::kClausula, 0));
+    clausula.get()->PrimeraPalabra = pos_;
+    clausula.get()->TipoDePatron = tipo_;
+    sujetoEnCurso_.Reset(Copia(e_, a_.SujetoDeContexto));
+    sujetoHallado_.Reset();
+    inicial_.Reset();
+    TNodoEsp* c = clausula.get();
+
+    TNodoEsp* n = nullptr;
+    if (ReconocerListaDePredicativos(ctx_, e_, pos_, ctx_, a_.ContextoInicial, a_.Nivel, 0, 0, n) &&
+        n != nullptr) {
+      Agregar(c, n);
+    }
+    ObjetoConA(c);
+    if (segundaBarrida_ && a_.ModoRelativo == 0 && !EsTipoDeClausula1a4(tipo_)) return false;
+    if (EsTipoDeClausulaConSujetoInicial(tipo_) && Sujeto(c)) ObjetoConA(c);
+    if (EsTipoDeClausulaConFrasePronominalInicial(tipo_)) {
+      if (!FraseInicial(c)) return false;
+      ObjetoConA(c);
+    }
+
+    // The verb.
+    const uint8_t grupo = pasada_ == 1 ? 0 : static_cast<uint8_t>(ObtenerGrupoDeTipoDeClausula(tipo_));
+    if (a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0 && grupo == 2) {
+      return false;
+    }
+    uint8_t persona = 0;
+    uint8_t marca = 0;
+    if (!PruebaDeVerbo(grupo, persona, marca)) return false;
+    if (EsTipoDeClausulaConFrasePronominalInicial(tipo_) && !NombreDePersonaPermiteVerbo()) return false;
+    const uint8_t lectura = e_->LecturaSeleccionada;
+    TComprobacionDeVerbo cv;
+    cv.Sujeto = sujetoEnCurso_.get();
+    cv.PalabraRelativa = a_.PalabraRelativa;
+    cv.ModoRelativo = a_.ModoRelativo;
+    cv.IndicadorRelativo = a_.IndicadorRelativo;
+    cv.IndicadorDeSujeto = marca;
+    cv.TipoDeClausula = tipo_;
+    cv.TiempoPedido = tiempo_;
+    cv.Pasada = pasada_;
+    if (!ComprobarVerboDeClausula(e_, pos_, lectura, cv)) return false;
+    TNodoEsp* verbo = CrearNodoVerbo(e_, pos_, lectura, 0);
+    if (a_.PalabraRelativa != -1) {
+      verbo->PalabraCompanera = a_.PalabraRelativa;
+      verbo->LecturaCompanera = a_.LecturaRelativa;
+    }
+    verbo->Referencia = sujetoEnCurso_.get();
+    c->PalabraNucleo = pos_;
+    c->LecturaNucleo = lectura;
+    AgregarHijo(c, verbo);
+    const int32_t posicionDeVerbo = pos_;
+    ++pos_;
+
+    // What follows the verb.
+    TContextoDeClausula cc;
+    cc.Contexto = ctx_;
+    cc.Estado = e_;
+    cc.Pasada = pasada_;
+    cc.TipoDeClausula = tipo_;
+    cc.Sujeto = sujetoEnCurso_.get();
+    cc.Verbo = verbo;
+    cc.FrasePronominalInicial = fraseInicial_;
+    cc.SujetoA = sujetoEnCurso_.get();
+    cc.SujetoB = fraseInicial_;
+    cc.IndicadorA = a_.IndicadorDeComplementoA;
+    cc.IndicadorB = a_.IndicadorDeComplementoB;
+    cc.ModoRelativo = a_.ModoRelativo;
+    cc.IndicadorRelativo = a_.IndicadorRelativo;
+    cc.PalabraRelativa = a_.PalabraRelativa;
+    cc.Par = a_.Par;
+    cc.Nivel = a_.Nivel;
+    TNodoEsp* complemento = nullptr;
+    const bool completo = ReconocerGrupoDeComplementos(cc, pos_, complemento);
+    verbo->Referencia = nullptr;
+    if (!completo) {
+      LiberarListaDeNodos(e_, complemento);
+      return false;
+    }
+    if (complemento != nullptr && complemento->PrimeraPalabra < complemento->UltimaPalabra) {
+      pos_ = complemento->UltimaPalabra;
+      AgregarHijo(c, complemento);
+      if (complemento->Implicito != 0) c->Implicito = 1;
+      if (EsTipoDeClausulaConObjeto(tipo_)) {
+        TNodoEsp* frase = BuscarFraseNominalDirecta(c);
+        if (frase == nullptr && EsTipoDeClausula25a37(tipo_)) {
+          frase = BuscarFraseNominalDirecta(BuscarSubclausulaTipo13(e_, c));
+        }
+        if (frase == nullptr) return false;
+        if (pasada_ == 0) {
+          uint8_t p2 = 0;
+          uint8_t m2 = 0;
+          if (!PuedeSerVerboConcordante(ctx_, e_, posicionDeVerbo, frase, grupo, p2, m2, true, false,
+                                        tipo_, false, -1, false)) {
+            return false;
+          }
+          verbo->LecturaElegida = e_->LecturaSeleccionada;
+          c->LecturaNucleo = e_->LecturaSeleccionada;
+        }
+      }
+    } else if (complemento != nullptr && complemento->Implicito != 0) {
+      if (complemento->UltimaPalabra >= complemento->PrimeraPalabra) pos_ = complemento->UltimaPalabra;
+      AgregarHijo(c, complemento);
+      c->Implicito = 1;
+    } else {
+      LiberarListaDeNodos(e_, complemento);
+    }
+
+    // Roles.
+    TNodoEsp* objeto = nullptr;
+    TNodoEsp* subordinada = nullptr;
+    TNodoEsp* conA = BuscarComplementoConA(c);
+    if (EsTipoDeClausula25a37(tipo_)) {
+      subordinada = BuscarSubclausulaTipo13(e_, c);
+    } else {
+      objeto = BuscarFrasePronominalDeClausula(e_, c);
+      if (objeto == nullptr) objeto = inicial_.get();
+    }
+
+    // The subject's features on the verb.
+    TNodoEsp* sujeto = sujetoEnCurso_.get() != nullptr ? sujetoEnCurso_.get() : BuscarFraseNominalDeClausula(c);
+    if (sujeto != nullptr) {
+      verbo->TipoSemantico = ObtenerTipoSemanticoDeNodo(sujeto);
+      verbo->Genero = ObtenerGeneroDeNodo(sujeto);
+      const TNodoEsp* primero = sujeto->PrimerHijo;
+      const bool todos = primero != nullptr && primero->Tipo == nodo::kPronombre &&
+                         (LecturaTieneFormaEspanola(e_, primero->PrimeraPalabra, primero->LecturaElegida, "todos") ||
+                          LecturaTieneFormaEspanola(e_, primero->PrimeraPalabra, primero->LecturaElegida, "todas"));
+      if (!todos || verbo->PersonaVerbo == 0) verbo->PersonaVerbo = ObtenerPersonaDeNodo(sujeto);
+    } else if (EsTipoDeClausula16a19(tipo_)) {
+      TNodoEsp* grupoDeComplementos = PrimeroDeTipo(c->PrimerHijo, nodo::kGrupoDeComplementos);
+      if (grupoDeComplementos != nullptr && grupoDeComplementos->PrimerHijo != nullptr &&
+          grupoDeComplementos->PrimerHijo->Tipo == nodo::kComparacion) {
+        uint8_t genero = 0;
+        int32_t tipoSemantico = 0;
+        ObtenerGeneroYTipoDeAdjetivo(e_, grupoDeComplementos->PrimerHijo, genero, tipoSemantico);
+        verbo->Genero = genero;
+        verbo->TipoSemantico = static_cast<uint8_t>(tipoSemantico);
+      }
+    }
+
+    uint8_t revisar = a_.RevisarCliticos;
+    const int32_t w = verbo->PrimeraPalabra;
+    const bool reflexivo = EsVerboConCliticoReflexivo(e_, w, verbo->LecturaElegida);
+    if (reflexivo && (tipo_ == 20 || tipo_ == 21) && !EsImaginarse(e_, w, verbo->LecturaElegida)) revisar = 0;
+    if (a_.ModoRelativo != 0 && a_.PalabraRelativa != -1 && reflexivo &&
+        (verbo->PersonaVerbo == 3 || verbo->PersonaVerbo == 6) &&
+        ((tipo_ >= 2 && tipo_ <= 8) || tipo_ == 11 || tipo_ == 12)) {
+      revisar = 0;
+    }
+    TEleccionDeVerbo el;
+    el.Verbo = verbo;
+    el.Sujeto = sujeto;
+    el.Objeto = objeto;
+    el.Subordinada = subordinada;
+    el.ComplementoConA = conA;
+    el.TipoDeClausula = tipo_;
+    el.ModoRelativo = a_.ModoRelativo;
+    el.IndicadorDeReconocedor = a_.IndicadorDeReconocedor;
+    el.IndicadorVerbalA = a_.IndicadorVerbalA;
+    el.IndicadorVerbalB = a_.IndicadorVerbalB;
+    el.IndicadorVerbalC = a_.IndicadorVerbalC;
+    el.IndicadorVerbalD = a_.IndicadorVerbalD;
+    el.RevisarCliticos = revisar;
+    el.Reflexivo = reflexivo;
+    el.CliticoSimple = EsVerboTerceraPersonaConCliticoSimple(e_, w, verbo->LecturaElegida);
+    el.Pasada = pasada_;
+    el.Continuacion = verbo->PalabraReferencia;
+    el.TiempoPedido = tiempo_;
+    if (!ElegirLecturaVerbalPorTipo(ctx_, e_, el)) return false;
+    c->LecturaNucleo = verbo->LecturaElegida;
+
+    // Refused after all.
+    const uint8_t r = verbo->LecturaElegida;
+    if (grupo == 1 && TieneSePronominalLectura(e_, w, r) && EsTipoDeClausulaConSujetoUObjeto(tipo_) &&
+        ObtenerSegundoRasgoDeLectura(e_, w, r) != 15) {
+      return false;
+    }
+    if (a_.IndicadorDeReconocedor != 0 && grupo == 1 && EsTipoDeClausulaConFrasePronominalInicial(tipo_) &&
+        ObtenerSubcategoriaDeLectura(e_, w, r) == 6) {
+      return false;
+    }
+    if (pasada_ == 1 && verbo->PalabraReferencia < 0) return false;
+    c->UltimaPalabra = pos_;
+    if (!ValidarClausulaCandidata(ctx_, e_, c, pasada_)) return false;
+    if (a_.MarcarSujetoPropio != 0 && EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(tipo_)) {
+      PonerSujetoPropioDeNodo(verbo, ObtenerMarcaDeConcordanciaDeClausula(c) != 0 ? 0 : 1);
+      ElegirPronombreSujetoPorPredicado(e_, c);
+    }
+    salida = clausula.Soltar();
+    return true;
+  }
+
+  const TArgumentosDeClausula& a_;
+  TArchivosDiccionario* ctx_;
+  TRegGlobalEsp* e_;
+  uint8_t pasada_;
+  uint8_t tipo_;
+  uint8_t tiempo_;
+  Propio mejor_;
+  Propio sujetoEnCurso_;
+  Propio sujetoHallado_;
+  Propio inicial_;
+  TNodoEsp* fraseInicial_ = nullptr;
+  int32_t pos_ = 0;
+  bool conATomado_ = false;
+  bool segundaBarrida_ = false;
+  uint8_t forzado_ = 0;
+  uint8_t cubiertos_ = 0;
+};
+
+}  // namespace
+
+void CubrirTipoSemantico(uint8_t s, uint8_t& cubiertos, uint8_t& forzado) {
+  auto forzar = [&](uint8_t t) {
+    if (forzado == 0) forzado = t;
+  };
+  switch (s) {
+    case 0: cubiertos |= kTodos; break;
+    case 1:
+    case 2:
+    case 3:
+      cubiertos |= (cubiertos & Bit(s)) != 0 ? kTodos : Bit(s);
+      forzar(s);
+      break;
+    case 4: cubiertos |= kCosa | kConcepto; forzar(2); break;
+    case 5: cubiertos |= kTodos; forzar(3); break;
+    case 6: cubiertos |= kCosa | kPersona; forzar(3); break;
+    case 7: cubiertos |= kConcepto | kPersona; forzar(3); break;
+    default: break;
+  }
+}
+
+uint8_t SiguienteTipoForzado(uint8_t forzado, uint8_t& cubiertos) {
+  if ((cubiertos & kTodos) == kTodos || forzado == 0) return 0;
+  uint8_t siguiente = 0;
+  switch (forzado) {
+    case 1: siguiente = (cubiertos & kPersona) != 0 ? 2 : 3; break;
+    case 2: siguiente = (cubiertos & kPersona) != 0 ? 1 : 3; break;
+    default: siguiente = (cubiertos & kCosa) != 0 ? 2 : 1; break;
+  }
+  cubiertos |= Bit(siguiente);
+  return siguiente;
+}
+
+bool ConstruirClausulaDeTipoEnTiempo(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo,
+                                     uint8_t tiempo, TNodoEsp*& clausula) {
   clausula = nullptr;
-  return false;
+  if (a.Estado == nullptr || tipo == 0) return false;
+  // Pass 1 keeps only clauses whose verb is a multi-word expression; until
+  // those are recognized every pass-1 candidate would be built to be refused.
+  if (pasada == 1) return false;
+  Constructor c(a, pasada, tipo, tiempo);
+  return c.Ejecutar(clausula);
+}
+
+bool ConstruirClausulaDeTipo(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo,
+                             TNodoEsp*& clausula) {
+  return ConstruirClausulaDeTipoEnTiempo(a, pasada, tipo, 255, clausula);
+}
+
+bool QuitarVerboDeClausula(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp*& verbo) {
+  if (clausula == nullptr || verbo == nullptr) return false;
+  bool encontrado = false;
+  TNodoEsp* previo = BuscarHermanoAnterior(clausula, verbo, encontrado);
+  if (!encontrado) return false;
+  if (previo != nullptr) {
+    previo->Siguiente = nullptr;
+  } else {
+    clausula->PrimerHijo = nullptr;
+  }
+  LiberarListaDeNodos(e, verbo);
+  verbo = nullptr;
+  return true;
 }
 
 }  // namespace parlino

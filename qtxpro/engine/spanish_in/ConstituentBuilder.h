@@ -1,6 +1,9 @@
-// Constituent builder: part of the Spanish parser.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// The clause builder: one clause candidate (kind 3) of a pattern type at a
+// position, in sweeps of attempts. An attempt takes the leading elements,
+// an object with "a", the subject or opening pronoun phrase the type asks
+// for, the verb and the complement group after it, then chooses the verb's
+// reading; attempts are repeated with the subject forced to another
+// semantic type until thing, concept and person were all tried.
 #pragma once
 
 #include <cstdint>
@@ -17,5 +20,20 @@ struct TArgumentosDeClausula;
 // ConstruirClausulaDePatron.)
 bool ConstruirClausulaDeTipo(const TArgumentosDeClausula& argumentos, uint8_t pasada,
                              uint8_t tipo, TNodoEsp*& clausula);
+// The same with a required tense (255: any).
+bool ConstruirClausulaDeTipoEnTiempo(const TArgumentosDeClausula& argumentos, uint8_t pasada,
+                                     uint8_t tipo, uint8_t tiempoPedido, TNodoEsp*& clausula);
+
+// When the verb node is among the clause's children, frees it with every
+// child after it and answers true; the reference becomes nil.
+bool QuitarVerboDeClausula(TRegGlobalEsp* estado, TNodoEsp* clausula, TNodoEsp*& verbo);
+
+// The covered semantic types of a subject (bit 1 thing, 2 concept, 3
+// person) and the type an attempt is forced to, after a subject of
+// semantic type `tipo` was found.
+void CubrirTipoSemantico(uint8_t tipo, uint8_t& cubiertos, uint8_t& forzado);
+// The type the next attempt is forced to, 0 when all three were tried; it
+// is marked covered.
+uint8_t SiguienteTipoForzado(uint8_t forzado, uint8_t& cubiertos);
 
 }  // namespace parlino

@@ -30,8 +30,6 @@ namespace {
 constexpr uint8_t kMemoDePronominal = 2;
 
 // Patterns whose pronoun phrase opens the clause.
-bool EsTipoDeClausulaConFrasePronominalInicial(int32_t tipo) { return tipo == 6 || tipo == 7 || tipo == 33; }
-
 TNodoEsp* Grupo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, int32_t nivel, TNodoEsp* contextoA,
                 TNodoEsp* previo) {
   TArgumentosDeGrupoNominal g;
