@@ -9,10 +9,19 @@
 
 namespace parlino {
 
-// True when clause 1 is preferred over clause 2 for the same verb (judged from the second
-// classification bytes of their verbs and their embedded clauses). (Also called
+// Whether Q, whose verb is pronominal, is preferred to P. (Also called
 // CompararClausulasSubordinadas.)
-bool CompararClausulasConVerboPronominal(TRegGlobalEsp* estado, int32_t posicion, int32_t palabra,
-                                         int32_t o2, int32_t o1);
+bool CompararClausulasConVerboPronominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                         TNodoEsp* q, TNodoEsp* p, uint8_t a, uint8_t b);
+// Whether Q, whose verb has a simple third-person clitic, is preferred to P.
+bool CompararClausulasPorComplemento(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                     TNodoEsp* q, TNodoEsp* p);
+// Scores 0 to 2 of a subject against the other clause's objects.
+uint8_t PuntuarSujetoYObjeto(TRegGlobalEsp* estado, TNodoEsp* a, TNodoEsp* b, TNodoEsp* c,
+                             TNodoEsp* d, TNodoEsp* e, TNodoEsp* f);
+uint8_t PuntuarSujetoYComplemento(TRegGlobalEsp* estado, TNodoEsp* a, TNodoEsp* b, TNodoEsp* c,
+                                  TNodoEsp* d);
+uint8_t PuntuarSujetoYComplemento2(TRegGlobalEsp* estado, TNodoEsp* a, TNodoEsp* b, TNodoEsp* c,
+                                   TNodoEsp* d);
 
 }  // namespace parlino

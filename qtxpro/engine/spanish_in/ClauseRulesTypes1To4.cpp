@@ -210,7 +210,7 @@ bool CompletarClausulaTipos1y2(const TContextoDeClausula& c, int32_t posicion, T
     TNodoEsp* prueba = r.FraseNominal();
     if (prueba != nullptr) {
       LiberarListaDeNodos(r.e, prueba);
-      const uint8_t persona = c.Verbo->Persona;
+      const uint8_t persona = c.Verbo->PersonaVerbo;
       if ((persona == 3 || persona == 6) &&
           !(EsTipoDeClausulaConSujetoInicial(c.TipoDeClausula) && c.Sujeto != nullptr &&
             ObtenerTipoDeDeterminanteDeFrase(r.e, c.Sujeto) != 0)) {

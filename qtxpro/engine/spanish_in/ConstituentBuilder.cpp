@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_in/ConstituentBuilder.h"
 
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/AdjectivePhrasesPredicativeLists.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
@@ -10,6 +11,7 @@
 #include "qtxpro/engine/spanish_in/ComplementGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/EnglishSubjectsAuxiliaries.h"
 #include "qtxpro/engine/spanish_in/EnglishVerbGroups.h"
+#include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
@@ -201,8 +203,8 @@ class Constructor {
     const bool relativaSinPalabra =
         a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0;
     if (!relativaSinPalabra &&
-        PuedeSerVerboConcordante(ctx_, e_, pos_, sujetoEnCurso_.get(), grupo, persona, marca, true,
-                                 false, tipo_, false, tiempo_ == 255 ? -1 : tiempo_, false)) {
+        PuedeSerVerboConcordante(ctx_, e_, pos_, sujetoEnCurso_.get(), grupo, persona, marca,
+                                 a_.ModoRelativo != 0, false, tipo_, false, tiempo_ == 255 ? -1 : tiempo_, false)) {
       return true;
     }
     if (a_.ModoRelativo != 0 && (EsTipoDeClausula5o8o9(tipo_) || EsTipoDeClausula20a24(tipo_))) {
@@ -215,6 +217,17 @@ class Constructor {
       return ElegirVerboConcordante(ctx_, e_, pos_, p, persona, marca);
     }
     return false;
+  }
+
+  // A lone qualifying adjective after a copula is its attribute, not a
+  // subject placed after the verb.
+  bool AdjetivoSolo(const TNodoEsp* frase) const {
+    if (ContarPalabrasDeNodo(frase) != 1) return false;
+    const int32_t w = frase->PrimeraPalabra;
+    const uint8_t r = ObtenerLecturaPorDefecto(e_, w);
+    if (ObtenerParteDeOracionDeLectura(e_, w, r) != PartOfSpeech::Adjective) return false;
+    const uint8_t sub = ObtenerSubcategoriaDeLectura(e_, w, r);
+    return sub < 2 || sub > 7;
   }
 
   // One attempt; true with the clause.
@@ -310,7 +323,7 @@ class Constructor {
         if (frase == nullptr && EsTipoDeClausula25a37(tipo_)) {
           frase = BuscarFraseNominalDirecta(BuscarSubclausulaTipo13(e_, c));
         }
-        if (frase == nullptr) return false;
+        if (frase == nullptr || AdjetivoSolo(frase)) return false;
         if (pasada_ == 0) {
           uint8_t p2 = 0;
           uint8_t m2 = 0;

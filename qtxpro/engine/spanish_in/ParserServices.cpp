@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_in/ParserServices.h"
 
+#include "qtxpro/engine/english_out/ClauseTransfer.h"
 #include "qtxpro/engine/english_out/NounGroupTransfer.h"
 #include "qtxpro/engine/english_out/NounPhraseTransfer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
@@ -201,7 +202,7 @@ const TServiciosDelAnalizador kPorDefecto = {
     DeshacerExpresionDePalabra,
     TransferirFraseNominalEsp,
     GrupoNominalEnOrdenIngles,
-    SinTransferencia,
+    TransferirClausula,
     SinTransferencia,
     TransferirFrasePreposicional,
     PersonaDePronombrePersonal,

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
@@ -97,7 +98,7 @@ class Selector {
     bool hay = false;
     uint8_t elegida = kNinguna;
     for (uint8_t r = 0; r < n; ++r) {
-      if (ObtenerParteDeOracionDeLectura(e_, p_, r) != 'J') continue;
+      if (ObtenerParteDeOracionDeLectura(e_, p_, r) != PartOfSpeech::Verb) continue;
       if (!MultipalabraValida(r, true) || !condicion(r)) continue;
       hay = true;
       if (PreferirLecturaVerbal(e_, p_, r, elegida, Preferencia)) elegida = r;
@@ -158,7 +159,7 @@ class Eleccion {
   }
 
   bool CumpleTipo(uint8_t r, bool transitivo, uint8_t objeto, uint8_t sujeto) const {
-    return LecturaVerbalCumpleTipo(ctx_, e_, p_, r, v_->Persona, sujeto, objeto, transitivo,
+    return LecturaVerbalCumpleTipo(ctx_, e_, p_, r, v_->PersonaVerbo, sujeto, objeto, transitivo,
                                    a_.TipoDeClausula);
   }
 
@@ -197,7 +198,7 @@ class Eleccion {
           if (!Comunes(r)) return false;
           const uint8_t sub = ObtenerSubcategoriaDeLectura(e_, p_, r);
           if (sub != 6 && !LecturaEsEstarOLucir(e_, p_, r)) return false;
-          if (EsVerboReciprocoLectura(e_, p_, r) && v_->Persona < 4) return false;
+          if (EsVerboReciprocoLectura(e_, p_, r) && v_->PersonaVerbo < 4) return false;
           return CumpleTipo(r, false, 0, sujeto) || CumpleTipo(r, true, 0, sujeto);
         },
         {Relajar(sujeto, bloqueoB_)});
@@ -358,16 +359,16 @@ bool ElegirLecturaGeneral(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
     if (transitivo ? sub > 7 : !(sub > 7 || sub == 5)) return false;
     if (sub == 6 && TieneSePronominalLectura(e, p, r)) return false;
     if (a.IndicadorF != 0 && sub != 1) return false;
-    if (EsVerboReciprocoLectura(e, p, r) && v->Persona < 4) return false;
-    if ((sub == 3 || sub == 10) && !(v->Persona == 3 || v->Persona == 6)) return false;
+    if (EsVerboReciprocoLectura(e, p, r) && v->PersonaVerbo < 4) return false;
+    if ((sub == 3 || sub == 10) && !(v->PersonaVerbo == 3 || v->PersonaVerbo == 6)) return false;
     if (EsPronominalLectura(e, p, r) && revisar == 0) return false;
     if (!TiempoCumple(e, p, r, a.TiempoPedido)) return false;
-    if (LecturaVerbalCumpleTipo(contexto, e, p, r, v->Persona, tipoDeSujeto, tipoDeObjeto,
+    if (LecturaVerbalCumpleTipo(contexto, e, p, r, v->PersonaVerbo, tipoDeSujeto, tipoDeObjeto,
                                 transitivo, t)) {
       return true;
     }
     return transitivo && sub == 1 && a.Objeto == nullptr && k1 != 0 &&
-           LecturaVerbalCumpleTipo(contexto, e, p, r, v->Persona, tipoDeSujeto, 0, true, t);
+           LecturaVerbalCumpleTipo(contexto, e, p, r, v->PersonaVerbo, tipoDeSujeto, 0, true, t);
   };
   return s.Elegir(condicion, {[&] {
                                 if (saltar) {

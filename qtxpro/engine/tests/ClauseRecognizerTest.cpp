@@ -49,6 +49,9 @@ class Clausula : public ::testing::Test {
     constructor = {};
     servicios_ = ServiciosPorDefecto();
     servicios_.ConstruirClausulaDeTipo = ConstruirFalso;
+    // The fake candidates are told apart by the recognizer's own order only.
+    servicios_.PreferirCandidatoDeClausula = [](TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, uint8_t,
+                                                TNodoEsp*) { return false; };
     o_.Palabra("canta", {{.Letra = 'J', .Tiempo = 1, .Persona = 3}});
     o_.Palabra("en", {{.Letra = 'G'}});
     o_.Palabra("!", {{.Letra = 'E'}});

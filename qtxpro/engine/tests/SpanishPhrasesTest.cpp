@@ -37,6 +37,8 @@ LecturaDePrueba Preposicion(const char* forma) { return {.Letra = 'G', .Espanol 
 
 const LecturaDePrueba kY{.Letra = 'B', .Subcategoria = 1, .Espanol = "y"};
 const LecturaDePrueba kVerbo{.Letra = 'J', .Subcategoria = 9, .Tiempo = 1, .Persona = 3};
+// A plural verb: "María duermen" is no clause, so the coordination goes on.
+const LecturaDePrueba kVerboPlural{.Letra = 'J', .Subcategoria = 9, .Tiempo = 1, .Persona = 6};
 const LecturaDePrueba kComa{.Letra = 'E', .Espanol = ","};
 const LecturaDePrueba kLuego{.Letra = 'C', .Espanol = "luego"};
 
@@ -85,7 +87,7 @@ TEST_F(FrasesEspanolas, CoordinatedMembersAndWhereThePhraseEnds) {
     uint8_t persona;
   };
   const std::vector<Caso> casos = {
-      {"Juan y María", {{"Juan", Nombre(1, 1, 5)}, {"y", kY}, {"María", Nombre(1, 2, 5)}, {"duerme", kVerbo}},
+      {"Juan y María", {{"Juan", Nombre(1, 1, 5)}, {"y", kY}, {"María", Nombre(1, 2, 5)}, {"duermen", kVerboPlural}},
        true, {N, B, N}, 3, 6},
       {"yo y tú", {{"yo", Pronombre("yo")}, {"y", kY}, {"t\xfa", Pronombre("t\xfa")}}, true, {F, B, F}, 3, 4},
       {"tú y él", {{"t\xfa", Pronombre("t\xfa")}, {"y", kY}, {"\xe9l", Pronombre("\xe9l")}}, true, {F, B, F}, 3, 5},

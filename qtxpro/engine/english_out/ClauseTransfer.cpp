@@ -1,0 +1,340 @@
+#include "qtxpro/engine/english_out/ClauseTransfer.h"
+
+#include <array>
+#include <string>
+
+#include "qtxpro/engine/english_out/TransferWalk.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/english_out/VerbLists.h"
+#include "qtxpro/engine/spanish_in/EnglishSubjectsAuxiliaries.h"
+#include "qtxpro/engine/spanish_in/EnglishVerbGroups.h"
+#include "qtxpro/engine/spanish_in/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/PersonalPronouns.h"
+#include "qtxpro/engine/spanish_in/PhraseTests.h"
+#include "qtxpro/engine/spanish_in/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/TreeEditing.h"
+
+namespace parlino {
+
+namespace {
+
+constexpr int32_t kConstituyentes = 7;
+constexpr uint8_t kImperativo = 9;
+
+bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
+
+struct Roles {
+  std::array<TNodoEsp*, kConstituyentes> Constituyentes{};
+  int32_t Cantidad = 0;
+  TNodoEsp* Sujeto = nullptr;
+  TNodoEsp* Verbo = nullptr;
+  TNodoEsp* Pronombre1 = nullptr;
+  TNodoEsp* Pronombre2 = nullptr;
+  TNodoEsp* ConA = nullptr;
+  TNodoEsp* Adverbial = nullptr;
+  TNodoEsp* GrupoComplemento = nullptr;
+
+  // A constituent beyond the seventh is walked but takes no role.
+  void Registrar(TNodoEsp* n) {
+    if (Cantidad < kConstituyentes) Constituyentes[Cantidad++] = n;
+  }
+};
+
+// The node's list holder: its parent, or the owner for a node with none.
+TNodoEsp* Lista(TNodoEsp* n, TNodoEsp* dueno) { return n->Padre != nullptr ? n->Padre : dueno; }
+
+void Desligar(TNodoEsp* n, TNodoEsp* dueno) {
+  TNodoEsp* padre = Lista(n, dueno);
+  bool encontrado = false;
+  TNodoEsp* previo = BuscarHermanoAnterior(padre, n, encontrado);
+  if (!encontrado) return;
+  if (previo != nullptr) {
+    previo->Siguiente = n->Siguiente;
+  } else {
+    padre->PrimerHijo = n->Siguiente;
+  }
+  n->Siguiente = nullptr;
+}
+
+// X moved right after Y (in Y's list).
+void MoverDespues(TNodoEsp* x, TNodoEsp* y, TNodoEsp* dueno) {
+  if (x == nullptr || y == nullptr || x == y) return;
+  Desligar(x, dueno);
+  x->Padre = y->Padre;
+  x->Siguiente = y->Siguiente;
+  y->Siguiente = x;
+}
+
+// X moved right before Y.
+void MoverAntes(TNodoEsp* x, TNodoEsp* y, TNodoEsp* dueno) {
+  if (x == nullptr || y == nullptr || x == y) return;
+  Desligar(x, dueno);
+  TNodoEsp* padre = Lista(y, dueno);
+  bool encontrado = false;
+  TNodoEsp* previo = BuscarHermanoAnterior(padre, y, encontrado);
+  x->Padre = y->Padre;
+  x->Siguiente = y;
+  if (previo != nullptr) {
+    previo->Siguiente = x;
+  } else if (padre != nullptr) {
+    padre->PrimerHijo = x;
+  }
+}
+
+void Recorrer(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, Roles& r) {
+  for (TNodoEsp* h = clausula->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kGrupoDeComplementos) {
+      r.GrupoComplemento = h;
+      for (TNodoEsp* g = h->PrimerHijo; g != nullptr; g = g->Siguiente) r.Registrar(g);
+    } else if (h->Tipo != nodo::kComoPronominal) {
+      r.Registrar(h);
+    }
+  }
+  TransferirArbol(ctx, e, clausula, clausula->PrimerHijo);
+  for (int32_t i = 0; i < r.Cantidad; ++i) {
+    TNodoEsp* n = r.Constituyentes[i];
+    switch (n->Tipo) {
+      case nodo::kFraseNominal: r.Sujeto = n; break;
+      case nodo::kVerbo: r.Verbo = n; break;
+      case nodo::kAConFraseNominal: r.ConA = n; break;
+      case nodo::kAdverbial: r.Adverbial = n; break;
+      case nodo::kFrasePronominal:
+        if (r.Pronombre1 == nullptr) {
+          r.Pronombre1 = n;
+        } else if (r.Pronombre2 == nullptr) {
+          r.Pronombre2 = n;
+        }
+        break;
+      default: break;
+    }
+  }
+}
+
+bool Negada(TRegGlobalEsp* e, const TNodoEsp* v) {
+  return EsNegadaLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+}
+
+// "nadie" reads "anybody" and "ningún" "a" when the clause is negated.
+void PalabrasNegativas(TRegGlobalEsp* e, const Roles& r) {
+  if (r.Pronombre1 == nullptr || !Negada(e, r.Verbo)) return;
+  if (ContarNodosDeTipo(r.Pronombre1, nodo::kPronombre) != 1) return;
+  TNodoEsp* p = BuscarEnesimoNodoDeTipo(r.Pronombre1, nodo::kPronombre, 1);
+  if (p == nullptr) return;
+  struct Par { const char* espanol; const char* ingles; };
+  for (const Par& x : {Par{"nadie", "anybody"}, Par{"ninguno", "anyone"}, Par{"ninguna", "anyone"}}) {
+    if (LecturaTieneFormaEspanola(e, p->PrimeraPalabra, p->LecturaElegida, x.espanol)) {
+      PonerFormaInglesaDeLectura(e, p->PrimeraPalabra, p->LecturaElegida, x.ingles);
+      return;
+    }
+  }
+}
+
+void AdverbioYa(TRegGlobalEsp* e, TNodoEsp* clausula, const TNodoEsp* v) {
+  if (ContarNodosDeTipo(clausula, nodo::kAdverbio) != 1) return;
+  TNodoEsp* a = BuscarEnesimoNodoDeTipo(clausula, nodo::kAdverbio, 1);
+  if (a == nullptr || !LecturaTieneFormaEspanola(e, a->PrimeraPalabra, a->LecturaElegida, "ya")) return;
+  const uint8_t t = ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+  if (e->LetraElegida[a->PrimeraPalabra] == 'X' && (t == 2 || t == 3 || t == 11 || t == 12 || t == 16 || t == 17)) {
+    PonerFormaInglesaDeLectura(e, a->PrimeraPalabra, a->LecturaElegida, "already");
+  }
+}
+
+// "su" and "sus" after the verb by the subject that owns them.
+void Posesivos(TRegGlobalEsp* e, const Roles& r) {
+  TNodoEsp* x = r.Sujeto != nullptr ? r.Sujeto : r.Verbo->SujetoAntecedente;
+  if (r.GrupoComplemento == nullptr || x == nullptr) return;
+  const uint8_t sub = ObtenerSubcategoriaDeLectura(e, r.Verbo->PrimeraPalabra, r.Verbo->LecturaElegida);
+  if (sub >= 8 || !TieneSuOSus(e, r.GrupoComplemento) || !NodoEsTerceraPersona(x)) return;
+  uint8_t poseedor = 3;
+  if (x->TipoSemantico == 3 && !TieneNombreDeAnimal(e, x)) poseedor = x->Genero == 2 ? 2 : 1;
+  TraducirSuSegunPoseedor(e, r.GrupoComplemento->PrimerHijo, poseedor);
+}
+
+void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, const Roles& r) {
+  TNodoEsp* v = r.Verbo;
+  const int32_t w = v->PrimeraPalabra;
+  const uint8_t t = ObtenerTiempoVerbalDeLectura(e, w, v->LecturaElegida);
+  if (r.Sujeto != nullptr || t == kImperativo) return;
+  const bool there = TieneIndicadorInglesDeLectura(e, w, v->LecturaElegida, 1);
+  if (there) {
+    v->SujetoPropio = 0;
+    v->SujetoThere = 1;
+    const bool haber = LecturaTieneFormaEspanola(e, w, v->LecturaElegida, "haber") ||
+                       EmpiezaFormaEspanolaDeLecturaCon(e, w, v->LecturaElegida, 6, "haber ");
+    if (haber && r.Pronombre1 != nullptr && Entre(t, 1, 3) && ObtenerPersonaDeNodo(r.Pronombre1) == 6) {
+      v->PersonaVerbo = 6;
+    }
+    return;
+  }
+  if (v->TipoDeSujeto == 2) return;
+  v->SujetoPropio = 1;
+  uint8_t k = v->PronombreSujeto;
+  if (v->SujetoFijado == 0) {
+    uint8_t personal = 0;
+    k = ElegirPronombreDeTerceraPersona(e, v, v, personal);
+    PonerPronombreSujetoDeNodo(e, v, k);
+    k = v->PronombreSujeto;
+    if (personal != 0) v->SujetoUno = 1;
+  }
+  (void)clausula;
+  v->PersonaVerbo = PersonaVerbalDePronombre(k);
+}
+
+void Pregunta(TRegGlobalEsp* e, const Roles& r) {
+  TNodoEsp* v = r.Verbo;
+  std::string auxiliar;
+  std::string segundo;
+  ObtenerAuxiliaresIngleses(e, v, auxiliar, segundo);
+  if (auxiliar.empty()) return;
+  if (!segundo.empty()) auxiliar += " " + segundo;
+  ClasificarGrupoVerbalIngles(e, v);
+  const int32_t w = v->PrimeraPalabra;
+  const uint8_t lectura = v->LecturaElegida;
+  const bool serEstar = LecturaTieneFormaEspanola(e, w, lectura, "ser") ||
+                        LecturaTieneFormaEspanola(e, w, lectura, "estar") ||
+                        EmpiezaFormaEspanolaDeLecturaCon(e, w, lectura, 4, "ser ") ||
+                        EmpiezaFormaEspanolaDeLecturaCon(e, w, lectura, 6, "estar ");
+  if (r.Sujeto == nullptr && v->SujetoPropio != 0) {
+    // Texts before the verb group go inside it, ahead of its subject.
+    if (!serEstar) {
+      v->Texto1.AssignString(auxiliar + " ");
+      return;
+    }
+    static constexpr std::array<const char*, 10> kSujetos = {"", "I", "you", "he", "we", "you", "they", "she", "it", "they"};
+    const uint8_t k = v->PronombreSujeto < kSujetos.size() ? v->PronombreSujeto : 0;
+    v->Texto1.AssignString(auxiliar + " " + kSujetos[k] + " ");
+    v->SujetoPropio = 0;
+    return;
+  }
+  TNodoEsp* objetivo = r.Sujeto != nullptr ? r.Sujeto : v;
+  // A text before a leaf stands outside the sentence's initial capital.
+  bool hallado = false;
+  const TNodoEsp* lista = v->Padre != nullptr ? v->Padre->Padre : nullptr;
+  if (lista != nullptr && lista->Tipo == nodo::kRaiz &&
+      BuscarHermanoAnterior(const_cast<TNodoEsp*>(lista), v->Padre, hallado) == nullptr)
+    auxiliar[0] = static_cast<char>(auxiliar[0] - 'a' + 'A');
+  PonerTextoAntesEnPrimeraHoja(e, objetivo, auxiliar.c_str(), 1);
+}
+
+}  // namespace
+
+uint8_t ElegirPronombreDeTerceraPersona(TRegGlobalEsp* e, const TNodoEsp* v, const TNodoEsp* a,
+                                        uint8_t& personal) {
+  personal = 0;
+  if (v == nullptr) return 0;
+  const uint8_t tipo = v->Padre != nullptr ? v->Padre->TipoDePatron : 0;
+  if (v->PersonaVerbo != 3) return v->PersonaVerbo;
+  if (a == nullptr) a = v;
+  const int32_t w = a->PrimeraPalabra;
+  const uint8_t r = a->LecturaElegida;
+  const uint8_t c = ObtenerSubcategoriaDeLectura(e, w, r);
+  const uint8_t g = (c >= 8 || (TieneSePronominalLectura(e, w, r) && ObtenerSegundoRasgoDeLectura(e, w, r) == 12))
+                        ? ObtenerGeneroDeLectura(e, w, r)
+                        : ObtenerPrimerRasgoDeLectura(e, w, r);
+  if (g == 2 || g >= 5) return 8;
+  if (c == 10 || tipo == 19) return 8;
+  if (c == 3) {
+    personal = 1;
+    return 3;
+  }
+  return a->GeneroDeForma == 2 ? 7 : 3;
+}
+
+bool PrecedeEnClausula(const TNodoEsp* x, const TNodoEsp* y, TNodoEsp* const* items, int32_t cantidad) {
+  if (x == nullptr || y == nullptr) return false;
+  auto contiene = [](const TNodoEsp* item, const TNodoEsp* n) {
+    if (item == n) return true;
+    if (n->Tipo != nodo::kVerbo || item->Tipo != nodo::kClausulaInfinitiva) return false;
+    for (const TNodoEsp* h = item->PrimerHijo; h != nullptr; h = h->Siguiente) {
+      if (h == n) return true;
+    }
+    return false;
+  };
+  for (int32_t i = 0; i < cantidad; ++i) {
+    if (items[i] == nullptr) continue;
+    if (contiene(items[i], x)) return true;
+    if (contiene(items[i], y)) return false;
+  }
+  return true;
+}
+
+void PronombresDeObjeto(TRegGlobalEsp* e, TNodoEsp* n) {
+  if (n == nullptr) return;
+  for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo != nodo::kPronombre ||
+        ObtenerSubcategoriaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida) != 1) {
+      continue;
+    }
+    uint8_t persona = 0;
+    uint8_t genero = 0;
+    int32_t tipo = 0;
+    AnalizarPronombrePersonal(e, h->PrimeraPalabra, h->LecturaElegida, persona, genero, tipo);
+    static constexpr std::array<const char*, 7> kObjetos = {"", "me", "you", "him", "us", "you", "them"};
+    const char* texto = persona < kObjetos.size() ? kObjetos[persona] : "";
+    if (persona == 3 && genero == 2) texto = "her";
+    if (persona == 3 && genero == 0) texto = "it";
+    if (*texto != '\0') PonerFormaInglesaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida, texto);
+  }
+}
+
+void PronombresDeObjetoEnFraseConA(TRegGlobalEsp* e, TNodoEsp* n) {
+  if (n != nullptr && n->Tipo == nodo::kAConFraseNominal) PronombresDeObjeto(e, n);
+}
+
+void PrepararObjetoConA(TRegGlobalEsp* e, TNodoEsp* n) {
+  if (n == nullptr) return;
+  for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo != nodo::kPreposicion) continue;
+    if (LecturaTieneFormaEspanola(e, h->PrimeraPalabra, h->LecturaElegida, "al")) {
+      PonerFormaInglesaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida, "the");
+    } else if (LecturaTieneFormaEspanola(e, h->PrimeraPalabra, h->LecturaElegida, "a")) {
+      h->Oculto = 1;
+    }
+  }
+  PronombresDeObjetoEnFraseConA(e, n);
+}
+
+void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c) {
+  if (c == nullptr || c->Transferido != 0 ||
+      (c->Tipo != nodo::kClausula && c->Tipo != nodo::kClausulaInfinitiva &&
+       c->Tipo != nodo::kClausulaDeInfinitivo)) {
+    return;
+  }
+  c->Transferido = 1;
+  Roles r;
+  Recorrer(ctx, e, c, r);
+  if (r.Verbo == nullptr) return;
+  PalabrasNegativas(e, r);
+  AdverbioYa(e, c, r.Verbo);
+  TNodoEsp* const* items = r.Constituyentes.data();
+  // A noun phrase the parse left just before the clause is its subject: the
+  // clause then needs no English subject of its own, and a noun phrase after
+  // its verb is no subject.
+  bool encontrado = false;
+  const TNodoEsp* anterior = BuscarHermanoAnterior(Lista(c, dueno), c, encontrado);
+  const bool sujetoDelante =
+      anterior != nullptr && (anterior->Tipo == nodo::kFraseNominal || anterior->Tipo == nodo::kGrupoNominal ||
+                             anterior->Tipo == nodo::kSustantivo);
+  // "X es Y" already stands in English order.
+  const bool copula = ObtenerSubcategoriaDeLectura(e, r.Verbo->PrimeraPalabra, r.Verbo->LecturaElegida) == 6 &&
+                      c->Interrogativa == 0;
+  // Subject before the verb; objects after it, except in a question.
+  if (!sujetoDelante && !copula && r.Sujeto != nullptr && PrecedeEnClausula(r.Verbo, r.Sujeto, items, r.Cantidad)) {
+    MoverAntes(r.Sujeto, r.Verbo, dueno);
+  }
+  if (r.Pronombre1 != nullptr && c->Interrogativa == 0 && !copula &&
+      PrecedeEnClausula(r.Pronombre1, r.Verbo, items, r.Cantidad)) {
+    MoverDespues(r.Pronombre1, r.Verbo, dueno);
+  }
+  if (r.ConA != nullptr) {
+    if (PrecedeEnClausula(r.ConA, r.Verbo, items, r.Cantidad)) MoverDespues(r.ConA, r.Verbo, dueno);
+    PrepararObjetoConA(e, r.ConA);
+  }
+  Posesivos(e, r);
+  if (!sujetoDelante) SujetoIngles(e, c, r);
+  if (c->Interrogativa != 0) Pregunta(e, r);
+}
+
+}  // namespace parlino
