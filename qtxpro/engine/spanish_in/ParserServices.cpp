@@ -96,10 +96,11 @@ bool NingunaContinuacion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t
 }
 
 // At the start of a pass the clause recognizer has had the word first.
-// While the clause builder finds no clause, a lone word whose default
-// reading is a verb, adverb, conjunction, interjection or qualifying
-// adjective is left to stand alone rather than be read as a one-word noun
-// phrase ("Pedro lee libros", "Tom es alto").
+// While adverb and adjective lists and the copular clause rules find
+// nothing, a lone word whose default reading is a verb, adverb,
+// conjunction, interjection or qualifying adjective is left to stand alone
+// rather than be read as a one-word noun phrase ("Tom es alto", "Ellas
+// cantan bien", "Gracias.").
 bool SolaPalabraDeOtraClase(TRegGlobalEsp* estado, int32_t posicion) {
   const uint8_t r = ObtenerLecturaPorDefecto(estado, posicion);
   switch (ObtenerParteDeOracionDeLectura(estado, posicion, r)) {
