@@ -1,8 +1,10 @@
 #include "qtxpro/engine/spanish_in/SmallReadingWordQueries.h"
 
 #include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/spanish_in/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
 
 namespace parlino {
 
@@ -18,13 +20,18 @@ int32_t ObtenerPosicionInicialDePalabra(TRegGlobalEsp* estado, int32_t palabra) 
   return estado->TablaOriginal->BuscarIndice(lecturas);
 }
 
-// TODO(ObtenerTipoDeGrupoVerbalDeLectura): not built yet; answers "nothing decided".
-int32_t ObtenerTipoDeGrupoVerbalDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
+int32_t ObtenerTipoDeGrupoVerbalDeLectura(TRegGlobalEsp* e, int32_t palabra, int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(e, palabra, lectura);
+  return l != nullptr ? l->TipoDeGrupoVerbal : 0;
+}
 
-// TODO(PonerTipoDeGrupoVerbalDeLectura): not built yet; answers "nothing decided".
-void PonerTipoDeGrupoVerbalDeLectura(TRegGlobalEsp*, int32_t, int32_t, uint8_t) {}
+void PonerTipoDeGrupoVerbalDeLectura(TRegGlobalEsp* e, int32_t palabra, int32_t lectura, uint8_t tipo) {
+  if (TLecturaEsp* l = LecturaDePalabra(e, palabra, lectura); l != nullptr) l->TipoDeGrupoVerbal = tipo;
+}
 
-// TODO(TieneGerundioDeLectura): not built yet; answers "nothing decided".
-bool TieneGerundioDeLectura(TRegGlobalEsp*, int32_t, int32_t) { return {}; }
+bool TieneGerundioDeLectura(TRegGlobalEsp* e, int32_t palabra, int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(e, palabra, lectura);
+  return l != nullptr && l->TieneGerundio != 0;
+}
 
 }  // namespace parlino

@@ -1,0 +1,412 @@
+// Spanish clauses: the builder's attempts, the verb checks, the complement
+// group's memo, the candidate choice, the English auxiliaries and subject
+// pronouns, and the clause transfer, on hand-built sentences; the analysis
+// trees of two sentences through the engine entry over the bundled
+// dictionary.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qtxpro/engine/english_out/ClauseTransfer.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/entry/EngineEntry.h"
+#include "qtxpro/engine/entry/SentenceContext.h"
+#include "qtxpro/engine/spanish_in/ClauseCandidateChoice.h"
+#include "qtxpro/engine/spanish_in/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/ClauseVerbChecks.h"
+#include "qtxpro/engine/spanish_in/ComplementGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/ConstituentBuilder.h"
+#include "qtxpro/engine/spanish_in/EnglishSubjectsAuxiliaries.h"
+#include "qtxpro/engine/spanish_in/MemoTables.h"
+#include "qtxpro/engine/spanish_in/ParserDriver.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "testing/engine/DictionaryFixture.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::LecturaDePrueba;
+using prueba::OracionEspanolaDePrueba;
+
+std::vector<uint8_t> Hijos(const TNodoEsp* n) {
+  std::vector<uint8_t> tipos;
+  for (const TNodoEsp* h = n != nullptr ? n->PrimerHijo : nullptr; h != nullptr; h = h->Siguiente)
+    tipos.push_back(h->Tipo);
+  return tipos;
+}
+
+std::string Texto(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
+
+TNodoEsp* Hoja(TRegGlobalEsp* e, uint8_t tipo, int32_t palabra, uint8_t lectura = 0) {
+  TNodoEsp* n = CrearNodo(e, tipo, 0);
+  n->PrimeraPalabra = n->UltimaPalabra = palabra;
+  n->LecturaElegida = lectura;
+  return n;
+}
+
+TNodoEsp* Con(TRegGlobalEsp* e, uint8_t tipo, std::vector<TNodoEsp*> hijos) {
+  TNodoEsp* n = CrearNodo(e, tipo, 0);
+  for (TNodoEsp* h : hijos) AgregarHijo(n, h);
+  return n;
+}
+
+LecturaDePrueba Verbo(const char* espanol, uint8_t tiempo, uint8_t persona, uint8_t sub = 1) {
+  return {.Letra = 'J', .Subcategoria = sub, .Espanol = espanol, .Tiempo = tiempo, .Persona = persona};
+}
+
+// A subject of semantic type 4 (thing or concept) is tried forced to
+// concept, then to person, until all three types were covered.
+TEST(ConstructorDeClausulas, SemanticTypesOfTheSubjectAreTriedInTurn) {
+  struct Caso {
+    uint8_t tipo;
+    uint8_t forzadoInicial;
+    std::vector<uint8_t> siguientes;
+  };
+  for (const Caso& c : {Caso{4, 2, {3}}, Caso{1, 1, {3, 2}}, Caso{3, 3, {1, 2}}, Caso{0, 0, {}},
+                        Caso{5, 3, {}}, Caso{6, 3, {2}}}) {
+    uint8_t cubiertos = 0;
+    uint8_t forzado = 0;
+    CubrirTipoSemantico(c.tipo, cubiertos, forzado);
+    EXPECT_EQ(forzado, c.forzadoInicial) << int(c.tipo);
+    std::vector<uint8_t> vistos;
+    for (uint8_t f = SiguienteTipoForzado(forzado, cubiertos); f != 0; f = SiguienteTipoForzado(f, cubiertos))
+      vistos.push_back(f);
+    EXPECT_EQ(vistos, c.siguientes) << int(c.tipo);
+  }
+}
+
+// Pass 1 wants a multi-word verb expression; a single-word verb gives none.
+TEST(ConstructorDeClausulas, PassOneWithASingleWordVerbGivesNoClause) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+  o.Palabra("duerme", {Verbo("dormir", 1, 3, 5)});
+  CrearTablasDeMemo(o.Estado());
+  TArgumentosDeClausula a;
+  a.Estado = o.Estado();
+  TNodoEsp* c = nullptr;
+  EXPECT_FALSE(ConstruirClausulaDeTipo(a, 1, 1, c));
+  EXPECT_EQ(c, nullptr);
+  EXPECT_TRUE(ConstruirClausulaDeTipo(a, 0, 9, c) || ConstruirClausulaDeTipo(a, 0, 13, c));
+  LiberarListaDeNodos(o.Estado(), c);
+  LiberarTablasDeMemo(o.Estado());
+}
+
+// Types 31 and 32 take only "permitir", "autorizar" and "salir"; the other
+// types of the group never do.
+TEST(VerbosDeClausula, PermitirAutorizarSalirBelongToTypes31And32) {
+  struct Caso {
+    const char* verbo;
+    uint8_t tipo;
+    bool acepta;
+  };
+  for (const Caso& c : {Caso{"permitir", 31, true}, Caso{"salir", 32, true}, Caso{"comer", 31, false},
+                        Caso{"autorizar", 26, false}, Caso{"comer", 26, true}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba l = Verbo(c.verbo, 1, 3);
+    l.Ajustar = [](TLecturaEsp& x) { x.Clitico1 = 3; };  // "permitirlo", "comerlo"
+    o.Palabra(c.verbo, {l});
+    TNodoEsp* sujeto = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+    TComprobacionDeVerbo cv;
+    cv.TipoDeClausula = c.tipo;
+    cv.Sujeto = sujeto;
+    EXPECT_EQ(ComprobarVerboDeClausula(o.Estado(), 0, 0, cv), c.acepta) << c.verbo << " " << int(c.tipo);
+    LiberarListaDeNodos(o.Estado(), sujeto);
+  }
+}
+
+// A clause of types 27, 28, 35 or 37 is built around its subordinate
+// clause: without one the final check refuses it.
+TEST(VerbosDeClausula, ATypeThatNeedsASubordinateClauseIsRefusedWithoutOne) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("lo", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("dice", {Verbo("decir", 1, 3, 1)});
+  o.Lectura(1, 0).Clitico1 = 3;
+  TNodoEsp* clausula = Con(o.Estado(), nodo::kClausula, {Hoja(o.Estado(), nodo::kVerbo, 1)});
+  clausula->TipoDePatron = 28;
+  EXPECT_FALSE(ValidarClausulaCandidata(nullptr, o.Estado(), clausula, 0));
+  clausula->TipoDePatron = 26;
+  EXPECT_TRUE(ValidarClausulaCandidata(nullptr, o.Estado(), clausula, 0));
+  LiberarListaDeNodos(o.Estado(), clausula);
+}
+
+class GrupoDeComplementos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    o_.Palabra("come", {Verbo("comer", 1, 3, 5), Verbo("comer", 1, 3, 9)});
+    o_.Palabra(".", {{.Letra = 'E'}});
+    CrearTablasDeMemo(o_.Estado());
+    verbo_ = CrearNodoVerbo(o_.Estado(), 0, 0, 0);
+    c_.Estado = o_.Estado();
+    c_.Verbo = verbo_;
+  }
+  void TearDown() override {
+    LiberarListaDeNodos(o_.Estado(), verbo_);
+    LiberarListaDeNodos(o_.Estado(), grupo_);
+    LiberarTablasDeMemo(o_.Estado());
+  }
+  bool Reconocer() {
+    LiberarListaDeNodos(o_.Estado(), grupo_);
+    return ReconocerGrupoDeComplementos(c_, 1, grupo_);
+  }
+  OracionEspanolaDePrueba o_;
+  TContextoDeClausula c_;
+  TNodoEsp* verbo_ = nullptr;
+  TNodoEsp* grupo_ = nullptr;
+};
+
+// Type 0 has no clause rule: it fails, and the failure is remembered.
+TEST_F(GrupoDeComplementos, TypeZeroFailsAfterStoringItsFailure) {
+  c_.TipoDeClausula = 0;
+  EXPECT_FALSE(Reconocer());
+  EXPECT_NE(BuscarEntradaDeMemoPorPosicion(o_.Estado()->Memos[3], 1), nullptr);
+}
+
+// Nothing after a verb of type 1 or 2: a hidden implicit object stands in.
+// A repeated call is answered from the memo and gives the verb node back
+// the reading it had when the entry was stored.
+TEST_F(GrupoDeComplementos, AVerbWithNoObjectGetsAHiddenImplicitOneAndTheMemoRestoresTheReading) {
+  c_.TipoDeClausula = 1;
+  ASSERT_TRUE(Reconocer());
+  EXPECT_EQ(grupo_->Implicito, 1);
+  EXPECT_EQ(grupo_->Oculto, 1);
+  EXPECT_EQ(Hijos(grupo_), std::vector<uint8_t>{nodo::kFrasePronominal});
+  EXPECT_LT(grupo_->UltimaPalabra, grupo_->PrimeraPalabra);
+  verbo_->LecturaElegida = 1;
+  ASSERT_TRUE(Reconocer());
+  EXPECT_EQ(verbo_->LecturaElegida, 0);
+}
+
+// Two equal candidates keep the first; a single one is returned and its
+// entry freed.
+TEST(EleccionDeClausula, OneCandidateIsReturnedAndEqualOnesKeepTheFirst) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("come", {Verbo("comer", 1, 3, 9)});
+  TRegGlobalEsp* e = o.Estado();
+  auto candidata = [&](uint8_t tipo) {
+    TNodoEsp* c = Con(e, nodo::kClausula, {Hoja(e, nodo::kVerbo, 0)});
+    c->TipoDePatron = tipo;
+    return c;
+  };
+  TEntradaMemo* lista = nullptr;
+  TNodoEsp* sola = candidata(6);
+  AgregarEntradaMemo(lista, sola, 0, nullptr);
+  TNodoEsp* elegida = ElegirMejorClausula(nullptr, e, lista);
+  EXPECT_EQ(elegida, sola);
+  EXPECT_EQ(lista, nullptr);
+  LiberarListaDeNodos(e, elegida);
+
+  TNodoEsp* segunda = candidata(6);
+  TNodoEsp* primera = candidata(6);
+  AgregarEntradaMemo(lista, segunda, 0, nullptr);
+  AgregarEntradaMemo(lista, primera, 0, nullptr);
+  elegida = ElegirMejorClausula(nullptr, e, lista);
+  EXPECT_EQ(elegida, primera);
+  LiberarListaDeNodos(e, elegida);
+
+  // A candidate with an elided part loses against one without it.
+  TNodoEsp* completa = candidata(6);
+  TNodoEsp* elidida = candidata(8);
+  elidida->Implicito = 1;
+  EXPECT_TRUE(ClausulaEsPreferible(nullptr, e, completa, 0, elidida));
+  EXPECT_FALSE(ClausulaEsPreferible(nullptr, e, elidida, 0, completa));
+  LiberarListaDeNodos(e, completa);
+  LiberarListaDeNodos(e, elidida);
+}
+
+// The auxiliaries an English verb group needs for a tense.
+TEST(AuxiliaresIngleses, ByTenseSubjectAndProgressive) {
+  struct Caso {
+    const char* nombre;
+    uint8_t tiempo;
+    uint8_t sujeto;
+    bool gerundio;
+    const char* espanol;
+    std::string primero;
+    std::string segundo;
+  };
+  for (const Caso& c : {Caso{"progressive imperfect, I", 2, 1, true, "cantar", "was", ""},
+                        Caso{"progressive imperfect, they", 2, 6, true, "cantar", "were", ""},
+                        Caso{"future perfect", 13, 3, false, "cantar", "will", "have"},
+                        Caso{"present, he", 1, 3, false, "tener", "does", ""},
+                        Caso{"present of estar, you", 1, 2, false, "estar", "are", ""},
+                        Caso{"preterite", 3, 2, false, "tener", "did", ""}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba l = Verbo(c.espanol, c.tiempo, 3);
+    const bool gerundio = c.gerundio;
+    l.Ajustar = [gerundio](TLecturaEsp& x) { x.TieneGerundio = gerundio ? 1 : 0; };
+    o.Palabra("v", {l});
+    TNodoEsp* v = Hoja(o.Estado(), nodo::kVerbo, 0);
+    v->PronombreSujeto = c.sujeto;
+    std::string a;
+    std::string b;
+    ObtenerAuxiliaresIngleses(o.Estado(), v, a, b);
+    EXPECT_EQ(a, c.primero) << c.nombre;
+    EXPECT_EQ(b, c.segundo) << c.nombre;
+    LiberarListaDeNodos(o.Estado(), v);
+  }
+}
+
+// "estar" with an adjective of a person says who the unwritten subject is.
+TEST(PronombreSujeto, EstarTakesItFromItsAdjective) {
+  struct Caso {
+    uint8_t genero;       // the adjective's written gender
+    uint8_t restriccion;  // 0 admits a person, 5 only things
+    uint8_t esperado;
+  };
+  for (const Caso& c : {Caso{2, 0, 7}, Caso{1, 0, 3}, Caso{2, 5, 8}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("est\xe1", {Verbo("estar", 1, 3, 6)});
+    const uint8_t restriccion = c.restriccion;
+    o.Palabra("cansada", {{.Letra = 'A', .Subcategoria = 1, .GeneroDeForma = c.genero,
+                           .Ajustar = [restriccion](TLecturaEsp& x) { x.Genero = restriccion; }}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = Hoja(e, nodo::kVerbo, 0);
+    v->PronombreSujeto = 3;
+    TNodoEsp* clausula = Con(e, nodo::kClausula,
+                             {v, Con(e, nodo::kGrupoDeComplementos,
+                                     {Con(e, nodo::kComparacion, {Hoja(e, nodo::kAdjetivo, 1)})})});
+    ElegirPronombreSujetoPorPredicado(e, clausula);
+    EXPECT_EQ(v->PronombreSujeto, c.esperado) << int(c.genero) << " " << int(c.restriccion);
+    LiberarListaDeNodos(e, clausula);
+  }
+}
+
+class TransferenciaDeClausula : public ::testing::Test {
+ protected:
+  void TearDown() override { LiberarListaDeNodos(o_.Estado(), raiz_); }
+  TNodoEsp* Raiz(TNodoEsp* clausula) {
+    raiz_ = Con(o_.Estado(), nodo::kRaiz, {clausula});
+    return clausula;
+  }
+  std::string Ingles(int32_t palabra) {
+    const TLecturaEsp* l = LecturaDePalabra(o_.Estado(), palabra, 0);
+    return l == nullptr ? "" : Texto(l->FormaInglesa);
+  }
+  OracionEspanolaDePrueba o_;
+  TNodoEsp* raiz_ = nullptr;
+};
+
+// An object phrase before the verb ends after it, except in a question;
+// a clause of more than seven constituents is transferred whole.
+TEST_F(TransferenciaDeClausula, AnObjectBeforeTheVerbEndsAfterItExceptInAQuestion) {
+  o_.Palabra("manzanas", {{.Letra = 'H', .Subcategoria = 1, .NumeroDeForma = 2}});
+  o_.Palabra("come", {Verbo("comer", 1, 3)});
+  for (const bool pregunta : {false, true}) {
+    TRegGlobalEsp* e = o_.Estado();
+    LiberarListaDeNodos(e, raiz_);
+    TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 0)});
+    TNodoEsp* v = Hoja(e, nodo::kVerbo, 1);
+    std::vector<TNodoEsp*> hijos{objeto, v};
+    for (int i = 0; i < 7; ++i) hijos.push_back(Hoja(e, nodo::kComa, 1));
+    TNodoEsp* c = Raiz(Con(e, nodo::kClausula, hijos));
+    c->Interrogativa = pregunta ? 1 : 0;
+    TransferirClausula(nullptr, e, raiz_, c);
+    EXPECT_EQ(c->Transferido, 1);
+    EXPECT_EQ(c->PrimerHijo, pregunta ? objeto : v) << pregunta;
+    EXPECT_EQ(Hijos(c).size(), 9u);
+  }
+}
+
+// "ya" reads "already" with a past verb; "nadie" reads "anybody" in a
+// negated clause.
+TEST_F(TransferenciaDeClausula, YaWithAPastAndNadieInANegatedClause) {
+  struct Caso {
+    uint8_t tiempo;
+    bool negada;
+    std::string ya;
+    std::string nadie;
+  };
+  for (const Caso& c : {Caso{3, true, "already", "anybody"}, Caso{1, false, "now", "nobody"}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("ya", {{.Letra = 'C', .Ingles = "now"}});
+    LecturaDePrueba v = Verbo("ver", c.tiempo, 1);
+    const bool negada = c.negada;
+    v.Ajustar = [negada](TLecturaEsp& x) { x.Negada = negada ? 1 : 0; };
+    o.Palabra("vi", {v});
+    o.Palabra("nadie", {{.Letra = 'F', .Subcategoria = 3, .Ingles = "nobody"}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* c3 = Con(e, nodo::kClausula,
+                       {Con(e, nodo::kAdverbial, {Hoja(e, nodo::kAdverbio, 0)}), Hoja(e, nodo::kVerbo, 1),
+                        Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kPronombre, 2)})});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c3});
+    TransferirClausula(nullptr, e, raiz, c3);
+    EXPECT_EQ(Texto(LecturaDePalabra(e, 0, 0)->FormaInglesa), c.ya);
+    EXPECT_EQ(Texto(LecturaDePalabra(e, 2, 0)->FormaInglesa), c.nadie);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// Without a written subject the verb gets its English pronoun; "hay" with
+// its "there" reading takes no pronoun and agrees with a plural object.
+TEST_F(TransferenciaDeClausula, TheEnglishSubjectOfAVerbWithoutOne) {
+  struct Caso {
+    const char* verbo;
+    uint8_t persona;
+    bool there;
+    uint8_t pronombre;
+    uint8_t personaFinal;
+  };
+  for (const Caso& c : {Caso{"tener", 1, false, 1, 1}, Caso{"tener", 2, false, 2, 2},
+                        Caso{"haber", 3, true, 0, 6}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba v = Verbo(c.verbo, 1, c.persona);
+    const bool there = c.there;
+    v.Ajustar = [there](TLecturaEsp& x) { x.IndicadoresIngleses[1] = there ? 1 : 0; };
+    o.Palabra("v", {v});
+    o.Palabra("casas", {{.Letra = 'H', .Subcategoria = 1, .NumeroDeForma = 2}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* verbo = CrearNodoVerbo(e, 0, 0, 0);
+    TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 1)});
+    objeto->Persona = 6;
+    TNodoEsp* c3 = Con(e, nodo::kClausula, {verbo, objeto});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c3});
+    TransferirClausula(nullptr, e, raiz, c3);
+    EXPECT_EQ(verbo->SujetoThere, c.there ? 1 : 0) << c.verbo;
+    EXPECT_EQ(verbo->SujetoPropio, c.there ? 0 : 1) << c.verbo;
+    if (!c.there) {
+      EXPECT_EQ(verbo->PronombreSujeto, c.pronombre) << c.verbo;
+    }
+    EXPECT_EQ(verbo->PersonaVerbo, c.personaFinal) << c.verbo;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// The analysis trees of two sentences through the engine entry.
+TEST(ArbolesDeClausula, SentencesThroughTheEntry) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  struct Caso {
+    const char* texto;
+    uint8_t tipo;
+    std::vector<uint8_t> hijos;
+  };
+  for (const Caso& c : {Caso{"Juan come una manzana", 1,
+                             {nodo::kFraseNominal, nodo::kVerbo, nodo::kGrupoDeComplementos}},
+                        Caso{"No tengo tiempo", 2, {nodo::kVerbo, nodo::kGrupoDeComplementos}}}) {
+    TContextoOracion anterior{};
+    int32_t resultado = -1;
+    TSesionOracion* s = CrearSesionYTraducir(diccionario.Contexto(), c.texto, 0, 0, 0, 1, 0, 0, 0, 0,
+                                             0, 0, 0, 0, anterior, resultado, nullptr);
+    ASSERT_NE(s, nullptr);
+    TRegGlobalEsp* e = ObtenerRegGlobalEspDeSesion(s);
+    ASSERT_NE(e, nullptr);
+    const TNodoEsp* raiz = e->ArbolDeAnalisis;
+    ASSERT_NE(raiz, nullptr);
+    const std::vector<uint8_t> arriba = Hijos(raiz);
+    ASSERT_EQ(arriba, std::vector<uint8_t>{nodo::kClausula}) << c.texto;
+    const TNodoEsp* clausula = raiz->PrimerHijo;
+    EXPECT_EQ(clausula->TipoDePatron, c.tipo) << c.texto;
+    EXPECT_EQ(Hijos(clausula), c.hijos) << c.texto;
+    const TNodoEsp* grupo = clausula->PrimerHijo;
+    while (grupo->Siguiente != nullptr) grupo = grupo->Siguiente;
+    EXPECT_EQ(Hijos(grupo), std::vector<uint8_t>{nodo::kFrasePronominal}) << c.texto;
+    TContextoOracion siguiente{};
+    TerminarSesion(s, siguiente);
+  }
+}
+
+}  // namespace
+}  // namespace parlino
