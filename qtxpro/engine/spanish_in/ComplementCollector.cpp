@@ -46,8 +46,10 @@ class Coleccion {
     TColeccion*& tabla = e_->Memos[kMemo - 1];
     TNodoEsp* frase = nullptr;
     if (BuscarEnMemo6(e_, tabla, inicio_, llamada, nullptr, salida, frase)) {
+      ++e_->AciertosDeMemoDeClausula;
       return salida != nullptr;
     }
+    ++e_->FallosDeMemoDeClausula;
     contenedor_ = CrearNodo(e_, kContenedorDeComplementos, 0);
     contenedor_->PrimeraPalabra = inicio_;
     while (Paso(conA)) encontrado_ = true;

@@ -107,6 +107,7 @@ bool ReconocerGrupoDeComplementos(const TContextoDeClausula& c, int32_t p, TNodo
   const TEntradaMemo* entrada = nullptr;
   bool conflicto = false;
   if (BuscarEnMemo4(e, tabla, p, llamada, salida, verboGuardado, entrada, conflicto)) {
+    ++e->AciertosDeMemoDeClausula;
     if (conflicto) {
       LiberarListaDeNodos(e, salida);
       LiberarListaDeNodos(e, verboGuardado);
@@ -119,6 +120,7 @@ bool ReconocerGrupoDeComplementos(const TContextoDeClausula& c, int32_t p, TNodo
     }
     return salida != nullptr;
   }
+  ++e->FallosDeMemoDeClausula;
   bool hecho = c.TipoDeClausula != 0 && Despachar(c, p, salida);
   if (!hecho && (c.TipoDeClausula == 1 || c.TipoDeClausula == 2) && PuedeLlevarObjetoImplicito(c)) {
     salida = ObjetoImplicito(c, p);

@@ -487,6 +487,7 @@ bool ConstruirClausulaDeTipoEnTiempo(const TArgumentosDeClausula& a, uint8_t pas
   // Pass 1 keeps only clauses whose verb is a multi-word expression; until
   // those are recognized every pass-1 candidate would be built to be refused.
   if (pasada == 1) return false;
+  ++a.Estado->ClausulasConstruidas;
   Constructor c(a, pasada, tipo, tiempo);
   return c.Ejecutar(clausula);
 }

@@ -94,6 +94,9 @@ void ReiniciarRegGlobalEsp(TRegGlobalEsp* estado, uint8_t modo) {
   estado->MensajeDeError.clear();
   estado->PalabraDeError = -1;
   estado->PalabrasAnalizadas = 0;
+  estado->ClausulasConstruidas = 0;
+  estado->AciertosDeMemoDeClausula = 0;
+  estado->FallosDeMemoDeClausula = 0;
   estado->ArbolDeTransferencia = nullptr;
   estado->Alineacion = nullptr;
   if (modo > 1) return;

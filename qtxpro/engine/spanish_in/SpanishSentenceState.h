@@ -110,6 +110,11 @@ struct TRegGlobalEsp {
   TColeccion* ListaDePalabrasDelLlamador = nullptr;
   // The parser's and transfer walk's routine table (not owned); null: the defaults.
   const TServiciosDelAnalizador* Servicios = nullptr;
+  // The clause builder's work in the sentence: its runs, and the complement
+  // memos (kinds 4 and 6) answered from the table or computed.
+  uint32_t ClausulasConstruidas = 0;
+  uint32_t AciertosDeMemoDeClausula = 0;
+  uint32_t FallosDeMemoDeClausula = 0;
 };
 
 // The memory administrator: four lists of references (0 tree nodes, 2
