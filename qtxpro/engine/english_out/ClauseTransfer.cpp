@@ -174,11 +174,16 @@ void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, const Roles& r) {
   if (v->SujetoFijado == 0) {
     uint8_t personal = 0;
     k = ElegirPronombreDeTerceraPersona(e, v, v, personal);
+    // A copula's attribute says whether "he", "she" or "it" is meant.
+    if (k == 3 && clausula->Tipo == nodo::kClausula) {
+      v->PronombreSujeto = k;
+      ElegirPronombreSujetoPorPredicado(e, clausula);
+      k = v->PronombreSujeto;
+    }
     PonerPronombreSujetoDeNodo(e, v, k);
     k = v->PronombreSujeto;
     if (personal != 0) v->SujetoUno = 1;
   }
-  (void)clausula;
   v->PersonaVerbo = PersonaVerbalDePronombre(k);
 }
 
