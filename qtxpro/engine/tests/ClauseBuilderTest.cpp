@@ -22,6 +22,7 @@
 #include "qtxpro/engine/spanish_in/ParserDriver.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/VerbReadingSelection.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -405,6 +406,135 @@ TEST(ArbolesDeClausula, SentencesThroughTheEntry) {
     EXPECT_EQ(Hijos(grupo), std::vector<uint8_t>{nodo::kFrasePronominal}) << c.texto;
     TContextoOracion siguiente{};
     TerminarSesion(s, siguiente);
+  }
+}
+
+}  // namespace
+}  // namespace parlino
+
+namespace parlino {
+namespace {
+
+TNodoEsp* NodoVerbo(TRegGlobalEsp* e, int32_t palabra) {
+  TNodoEsp* v = CrearNodoVerbo(e, palabra, 255, 0);
+  v->PersonaVerbo = 3;
+  return v;
+}
+
+// The verb reading by the group of the pattern type.
+TEST(SeleccionDeLectura, ByGroup) {
+  struct Caso {
+    const char* nombre;
+    std::vector<LecturaDePrueba> lecturas;
+    uint8_t tipo;
+    bool objeto;
+    uint8_t indicadorC;
+    bool elegida;
+    uint8_t lectura;
+    bool general = false;  // the general selector itself, with the object
+  };
+  const LecturaDePrueba ser = Verbo("ser", 1, 3, 6);
+  const LecturaDePrueba comer = Verbo("comer", 1, 3, 1);
+  LecturaDePrueba quererSe = Verbo("querer", 1, 3, 1);
+  quererSe.Ajustar = [](TLecturaEsp& l) { l.SePronominal = 1; };
+  LecturaDePrueba aPunto = Verbo("querer", 1, 3, 1);
+  aPunto.Ingles = "be about to";
+  for (const Caso& c : {
+           Caso{"ser in group 4 fails without the alternative", {ser}, 20, false, 0, false, 0},
+           Caso{"another verb in group 4 is kept", {comer}, 20, false, 0, true, 255},
+           Caso{"a transitive verb in group 2 is found once the object type is cleared", {comer}, 13, true, 0, true, 0, true},
+           Caso{"... and not when the object type may not be cleared", {comer}, 13, true, 1, false, 0, true},
+           Caso{"an undecided querer with se reads be about to", {quererSe, aPunto}, 26, false, 0, true, 1},
+       }) {
+    OracionEspanolaDePrueba o;
+    if (c.lecturas.size() == 1) {
+      o.Palabra("v", {c.lecturas[0]});
+    } else {
+      o.Palabra("v", {c.lecturas[0], c.lecturas[1]});
+    }
+    o.Palabra("x", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* verbo = NodoVerbo(e, 0);
+    verbo->LecturaElegida = 0;
+    TNodoEsp* objeto = nullptr;
+    if (c.objeto) {
+      objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 1)});
+      objeto->TipoSemantico = 3;
+    }
+    TEleccionDeVerbo a;
+    a.Verbo = verbo;
+    a.Objeto = objeto;
+    a.TipoDeClausula = c.tipo;
+    a.IndicadorVerbalC = c.indicadorC;
+    const bool elegida = c.general ? ElegirLecturaGeneral(nullptr, e, a) && e->LecturaSeleccionada == 0
+                                   : ElegirLecturaVerbalPorTipo(nullptr, e, a);
+    EXPECT_EQ(elegida, c.elegida) << c.nombre;
+    if (elegida && c.lectura != 255 && !c.general) {
+      EXPECT_EQ(verbo->LecturaElegida, c.lectura) << c.nombre;
+    }
+    LiberarListaDeNodos(e, verbo);
+    LiberarListaDeNodos(e, objeto);
+  }
+}
+
+// After "comí", "ayer" is a time phrase (kind 10) and "en casa" a
+// prepositional phrase; a later identical call is answered from the memo.
+TEST(Complementos, TimePhraseAndPrepositionalPhraseAfterTheVerb) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("com\xed", {Verbo("comer", 3, 1, 5)});
+  o.Palabra("ayer", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1,
+                      .RasgoDeSubcategoria = 3, .Ajustar = [](TLecturaEsp& l) { l.MarcaDeTiempo = 1; }}});
+  o.Palabra("en", {{.Letra = 'G', .Espanol = "en"}});
+  o.Palabra("casa", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 2, .NumeroDeForma = 1}});
+  TRegGlobalEsp* e = o.Estado();
+  CrearTablasDeMemo(e);
+  TNodoEsp* verbo = NodoVerbo(e, 0);
+  verbo->LecturaElegida = 0;
+  TContextoDeClausula c;
+  c.Estado = e;
+  c.Verbo = verbo;
+  c.TipoDeClausula = 9;
+  for (int vez = 0; vez < 2; ++vez) {
+    uint8_t objetos = 0;
+    TNodoEsp* contenedor = nullptr;
+    TNodoEsp* conA = nullptr;
+    ASSERT_TRUE(ReconocerComplementosDeClausula(c, 1, objetos, 0, 0, 0, contenedor, conA));
+    EXPECT_EQ(Hijos(contenedor), (std::vector<uint8_t>{kFraseDeTiempo, nodo::kFrasePreposicional}));
+    EXPECT_EQ(contenedor->UltimaPalabra, 4);
+    EXPECT_EQ(e->AciertosDeMemoDeClausula, static_cast<uint32_t>(vez));
+    LiberarListaDeNodos(e, contenedor);
+  }
+  LiberarListaDeNodos(e, verbo);
+  LiberarTablasDeMemo(e);
+}
+
+// "su" after the verb belongs to the subject: "her" for a woman, "its" for
+// a thing.
+TEST_F(TransferenciaDeClausula, SuFollowsTheSubject) {
+  struct Caso {
+    uint8_t tipoSemantico;
+    uint8_t genero;
+    std::string esperado;
+  };
+  for (const Caso& c : {Caso{3, 2, "her"}, Caso{3, 1, "his"}, Caso{1, 1, "its"}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("Ana", {{.Letra = 'H', .Subcategoria = 5, .GeneroDeForma = 2, .NumeroDeForma = 1}});
+    o.Palabra("lee", {Verbo("leer", 1, 3, 1)});
+    o.Palabra("su", {{.Letra = 'A', .Subcategoria = 4, .Espanol = "su", .Ingles = "his"}});
+    o.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* sujeto = Con(e, nodo::kFraseNominal, {Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kSustantivo, 0)})});
+    sujeto->Persona = 3;
+    sujeto->TipoSemantico = c.tipoSemantico;
+    sujeto->Genero = c.genero;
+    TNodoEsp* objeto = Con(e, nodo::kFrasePronominal,
+                           {Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kAdjetivo, 2), Hoja(e, nodo::kSustantivo, 3)})});
+    TNodoEsp* c3 = Con(e, nodo::kClausula,
+                       {sujeto, CrearNodoVerbo(e, 1, 0, 0), Con(e, nodo::kGrupoDeComplementos, {objeto})});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c3});
+    TransferirClausula(nullptr, e, raiz, c3);
+    EXPECT_EQ(Texto(LecturaDePalabra(e, 2, 0)->FormaInglesa), c.esperado) << int(c.tipoSemantico);
+    LiberarListaDeNodos(e, raiz);
   }
 }
 
