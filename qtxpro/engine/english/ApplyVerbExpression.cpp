@@ -2,7 +2,7 @@
 
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/CategoryTest.h"
-#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"

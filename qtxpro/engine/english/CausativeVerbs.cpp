@@ -7,7 +7,7 @@
 #include "qtxpro/engine/english/ClauseStepReader.h"
 #include "qtxpro/engine/english/ObjectPronounRuns.h"
 #include "qtxpro/engine/english/ObjectPronounsAfterVerb.h"
-#include "qtxpro/engine/english/PersonAccumulationOverWordRange.h"
+#include "qtxpro/engine/english/PersonAccumulation.h"
 #include "qtxpro/engine/english/QueClauseObjectSubject.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/VerbEllipsis.h"
@@ -161,8 +161,10 @@ int32_t TCausativo::CausativoConInfinitivo() {
   int32_t primero = 0;
   int32_t ultimo = 0;
   const int32_t desde = causa >= 0 && e->IndicadorVerboCausativo != 0 ? causa + 1 : verbo + 1;
+  // The words stay objects ("hizo a él ir", "me hizo ir"): only their person is wanted, so the
+  // accumulation must not turn them into subject forms.
   AcumularPersonaDeSujetos(c, e, desde, infinitivo - 1, persona, genero, concordancia, primero,
-                           ultimo, 0, 1, nullptr, 0);
+                           ultimo, 0, 0, nullptr, AceptarTodo);
   const int32_t antes = Actual() - 1;
   PonerNumeroAcepcion(e, antes, Elegida(antes) < 0 ? 0 : Elegida(antes), persona < 4 ? 1 : 2);
   return 8;

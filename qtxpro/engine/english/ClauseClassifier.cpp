@@ -13,7 +13,7 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/ThatWhichStep.h"
-#include "qtxpro/engine/english/WhosePronounApostropheSTwo.h"
+#include "qtxpro/engine/english/WhoseAndApostropheS.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/ParseRuleSteps.h"
 #include "qtxpro/engine/entry/SubjectSlots.h"

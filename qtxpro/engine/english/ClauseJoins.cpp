@@ -11,7 +11,7 @@
 #include "qtxpro/engine/english/CoordinatedVerbsReflexivePronounsPending.h"
 #include "qtxpro/engine/english/EllipticalAuxiliary.h"
 #include "qtxpro/engine/english/InversionTests.h"
-#include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
+#include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/english/NounPhraseTransfer.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/RecognizerReader.h"

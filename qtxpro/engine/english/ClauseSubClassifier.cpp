@@ -7,7 +7,7 @@
 #include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
-#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseJoins.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
@@ -19,10 +19,10 @@
 #include "qtxpro/engine/english/NounFollowedGerundVerbNumber.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/PendingAuxiliary.h"
-#include "qtxpro/engine/english/PersonAccumulationOverWordRange.h"
+#include "qtxpro/engine/english/PersonAccumulation.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
 #include "qtxpro/engine/english/PredicateChains.h"
-#include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
@@ -919,7 +919,7 @@ Etapa Subclasificador::ParticipioObjeto(int32_t& resultado) {
     int32_t primero = 0;
     int32_t ultimo = 0;
     AcumularPersonaDeSujetos(c_, e_, causa + 1, M() - 1, persona, genero, concordancia, primero, ultimo, 0, 0,
-                             nullptr, 0);
+                             nullptr, AceptarTodo);
     const int32_t fin2 = C() - 1;
     if (fin2 >= 0) {
       PonerNumeroAcepcion(e_, fin2, e_->AcepcionElegida[fin2], persona < 4 ? 1 : 2);

@@ -9,7 +9,7 @@
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ConsequentConditionalClause.h"
 #include "qtxpro/engine/english/InversionTests.h"
-#include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbFormTests.h"

@@ -4,7 +4,7 @@
 
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
-#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"

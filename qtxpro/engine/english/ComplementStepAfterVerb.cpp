@@ -19,7 +19,7 @@
 #include "qtxpro/engine/english/ConsequentConditionalClause.h"
 #include "qtxpro/engine/english/ConstructionDispatcher.h"
 #include "qtxpro/engine/english/ObjectPronounRuns.h"
-#include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"

@@ -12,7 +12,7 @@
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
 #include "qtxpro/engine/english/NounOrderMarks.h"
-#include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"

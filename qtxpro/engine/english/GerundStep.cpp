@@ -20,7 +20,7 @@
 #include "qtxpro/engine/english/InterrogativeAdverbs.h"
 #include "qtxpro/engine/english/ObjectPronounRuns.h"
 #include "qtxpro/engine/english/PendingAuxiliary.h"
-#include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SenseAccessors.h"

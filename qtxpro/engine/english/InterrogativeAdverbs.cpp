@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
-#include "qtxpro/engine/english/AdjectiveUsedNounThatAdverb.h"
+#include "qtxpro/engine/english/AdjectivesAsNouns.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
-#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseStepReader.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/ConjunctionPunctuationStep.h"
-#include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"

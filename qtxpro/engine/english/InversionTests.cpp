@@ -5,7 +5,7 @@
 
 #include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
-#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SemanticTypes.h"

@@ -15,7 +15,7 @@
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"
-#include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
+#include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/SenseAccessors.h"

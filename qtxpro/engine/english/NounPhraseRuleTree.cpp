@@ -10,13 +10,13 @@
 #include "qtxpro/engine/english/CoordinatedVerbsReflexivePronounsPending.h"
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
-#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ComplementClassification.h"
 #include "qtxpro/engine/english/NounPhraseEnd.h"
 #include "qtxpro/engine/english/NounPhraseExtent.h"
-#include "qtxpro/engine/english/PersonAccumulationOverWordRange.h"
+#include "qtxpro/engine/english/PersonAccumulation.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/SubjectNumberReflexiveVerbPhrase.h"
@@ -258,7 +258,7 @@ int32_t TArbol::ComplementoDelVerbo() {
   int32_t primero = 0;
   int32_t ultimo = 0;
   AcumularPersonaDeSujetos(ctx_, e_, causativo + 1, v - 1, persona, genero, concordancia, primero,
-                           ultimo, 0, 0, "", 0);
+                           ultimo, 0, 0, "", AceptarTodo);
   const int32_t ultima = e_->PalabraActual - 1;
   const int32_t j = e_->AcepcionElegida[ultima];
   if (persona >= 1 && persona <= 3) PonerNumeroAcepcion(e_, ultima, j, 1);

@@ -5,7 +5,7 @@
 
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/CategoryTest.h"
-#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/ClauseJoins.h"
@@ -13,7 +13,7 @@
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/PendingAuxiliary.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
-#include "qtxpro/engine/english/ThatClausesRelativeThatWhich.h"
+#include "qtxpro/engine/english/ThatClauses.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/SenseAccessors.h"

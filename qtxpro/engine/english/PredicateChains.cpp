@@ -5,7 +5,7 @@
 
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
-#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"

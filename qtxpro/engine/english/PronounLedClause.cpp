@@ -28,7 +28,7 @@
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
-#include "qtxpro/engine/english/WhosePronounApostropheSTwo.h"
+#include "qtxpro/engine/english/WhoseAndApostropheS.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/ParseRuleSteps.h"

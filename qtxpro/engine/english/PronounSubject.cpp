@@ -6,7 +6,7 @@
 
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
-#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseJoins.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseSubClassifier.h"
@@ -17,7 +17,7 @@
 #include "qtxpro/engine/english/CoordinatedVerbsReflexivePronounsPending.h"
 #include "qtxpro/engine/english/GovernedVerbAfterAuxiliary.h"
 #include "qtxpro/engine/english/InversionTests.h"
-#include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
+#include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/english/PendingAuxiliary.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
 #include "qtxpro/engine/english/SemanticTypes.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "qtxpro/engine/english/AdjectiveUsedNounThatAdverb.h"
+#include "qtxpro/engine/english/AdjectivesAsNouns.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseStack.h"
@@ -12,8 +12,8 @@
 #include "qtxpro/engine/english/ConjunctionPunctuationStep.h"
 #include "qtxpro/engine/english/ConsequentConditionalClause.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
-#include "qtxpro/engine/english/PersonAccumulationOverWordRange.h"
-#include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
+#include "qtxpro/engine/english/PersonAccumulation.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/SmallClauseTestsInvertedConditional.h"

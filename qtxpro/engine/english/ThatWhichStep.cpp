@@ -4,7 +4,7 @@
 #include <string>
 
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
-#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseStepReader.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
@@ -12,12 +12,12 @@
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/ConjunctionPreposition.h"
 #include "qtxpro/engine/english/ConjunctionPunctuationStep.h"
-#include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
+#include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/SubjunctiveAfterConjunctions.h"
-#include "qtxpro/engine/english/ThatClausesRelativeThatWhich.h"
+#include "qtxpro/engine/english/ThatClauses.h"
 #include "qtxpro/engine/english/VerbCompletionTests.h"
 #include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/VerbFormTests.h"

@@ -7,7 +7,7 @@
 #include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/engine/english/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
-#include "qtxpro/engine/english/PronounPrepositionSmallTextSense.h"
+#include "qtxpro/engine/english/PronounAfterPreposition.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"

@@ -4,7 +4,7 @@
 
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
-#include "qtxpro/engine/english/PersonAccumulationOverWordRange.h"
+#include "qtxpro/engine/english/PersonAccumulation.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
@@ -38,7 +38,7 @@ void HeredarConcordancia(TArchivosDiccionario* c, TRegGlobalIng* e) {
   int32_t primero = 0;
   int32_t ultimo = 0;
   AcumularPersonaDeSujetos(c, e, causativo + 1, verbo - 1, persona, genero, numero, primero, ultimo,
-                           0, 0, "", 0);
+                           0, 0, "", AceptarTodo);
   const int32_t nivel = e->NivelDeSujetoActual;
   if (nivel < 0 || nivel > 2) return;
   e->RanurasDeSujeto.RasgoVerbalDeSujeto[nivel] = persona;

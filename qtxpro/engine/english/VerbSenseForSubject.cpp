@@ -1,6 +1,6 @@
 #include "qtxpro/engine/english/VerbSenseForSubject.h"
 
-#include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"

@@ -8,7 +8,7 @@
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
-#include "qtxpro/engine/english/PronounPrepositionSmallTextSense.h"
+#include "qtxpro/engine/english/PronounAfterPreposition.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"

@@ -938,6 +938,23 @@ struct TRegGlobalIng {
   uint8_t ForzarIguales = 0;
   uint8_t ForzarDistintos = 0;
   uint8_t SujetoCompuesto = 0;
+  // What the purpose clause ("for him to win") leaves: the person of the words between "for" and
+  // "to"; the verb that the words before it are the subject of (-1 none); the mark of a verb
+  // waiting for a condition, which a purpose clause ends.
+  uint8_t PersonaDeSujetoDeFor = 0;
+  int32_t PosicionSujetoDeInfinitivo = -1;
+  uint8_t MarcaDeVerboCondicional = 0;
+  // What the that-clause and adjective rules keep: the gender carried from a main clause into its
+  // that-clause (-1 none); the number a verb after a complement must agree with in the extent
+  // scans (0 to 3); the adjectives placed after their noun (their count is
+  // ValorAdjetivoSustantivado, -1 when the list is off).
+  int32_t GeneroLlevado = -1;
+  int32_t ClaseDeExploracionDeComplemento = 0;
+  TablaAcotada<int32_t, 16> AdjetivosPospuestos;
+  // The second word before which a that-clause after its verb writes "que" (-1 none); the mark
+  // that "el que" was written before a pronoun with "'s" ("what's").
+  int32_t PosicionDeQue2 = -1;
+  uint8_t MarcaDeElQue = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

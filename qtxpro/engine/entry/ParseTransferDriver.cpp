@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "qtxpro/engine/english/AdjectiveUsedNounThatAdverb.h"
+#include "qtxpro/engine/english/AdjectivesAsNouns.h"
 #include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
@@ -13,7 +13,7 @@
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/CausativeVerbs.h"
 #include "qtxpro/engine/english/ClauseClassifier.h"
-#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseJoins.h"
 #include "qtxpro/engine/english/ClauseLinkStep.h"
 #include "qtxpro/engine/english/ClauseStack.h"
@@ -30,7 +30,7 @@
 #include "qtxpro/engine/english/GerundStep.h"
 #include "qtxpro/engine/english/InterrogativeAdverbs.h"
 #include "qtxpro/engine/english/InversionTests.h"
-#include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
+#include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/NounPhraseTransfer.h"
 #include "qtxpro/engine/english/ObjectPronounRuns.h"

@@ -3,12 +3,12 @@
 #include <span>
 
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
-#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/ExclamativeHow.h"
-#include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
+#include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbCompletionTests.h"

@@ -1,7 +1,7 @@
 #include "qtxpro/engine/entry/SenseSwitching.h"
 
 #include "qtxpro/engine/english/CategoryTest.h"
-#include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbFormTests.h"

@@ -6,7 +6,7 @@
 #include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
-#include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/RecognizerReader.h"

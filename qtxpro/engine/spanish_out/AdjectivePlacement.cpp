@@ -6,7 +6,7 @@
 
 #include "qtxpro/base/DllProcs.h"
 
-#include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
+#include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
@@ -324,8 +324,8 @@ class Colocador {
       if (LetraDe(e_, k) != 'A') continue;
       int32_t adverbios = k;
       while (adverbios > primero && LetraDe(e_, adverbios - 1) == 'C') --adverbios;
-      PonerRelativoEnParticipio(contexto_, e_, k, subNucleo > 6 ? 1 : 0, lectura.Genero,
-                                lectura.Numero == 2 ? 6 : 3, static_cast<uint8_t>(adverbios));
+      PonerRelativoEnParticipio(contexto_, e_, k, adverbios, lectura.Numero == 2 ? 6 : 3,
+                                lectura.Genero, subNucleo > 6 ? 1 : 0);
     }
     // "two more days": dos días más.
     if (cierreAnticipado && mas >= 0 && cantidad >= 0 && cantidad != mas && mas < nuevoNucleo) {

@@ -11,7 +11,7 @@
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CausativeVerbs.h"
-#include "qtxpro/engine/english/ClauseComplementStepHaveParticiple.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseRuleServicesPending.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
@@ -24,9 +24,9 @@
 #include "qtxpro/engine/english/LookAheadTests.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/ConstructionDispatcher.h"
-#include "qtxpro/engine/english/PersonAccumulationOverWordRange.h"
+#include "qtxpro/engine/english/PersonAccumulation.h"
 #include "qtxpro/engine/english/PredicateChains.h"
-#include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
@@ -34,7 +34,7 @@
 #include "qtxpro/engine/english/SubjectNumberReflexiveVerbPhrase.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
 #include "qtxpro/engine/english/SubjunctiveAfterConjunctions.h"
-#include "qtxpro/engine/english/ThatClausesRelativeThatWhich.h"
+#include "qtxpro/engine/english/ThatClauses.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
@@ -517,7 +517,7 @@ class TDespachador {
             int32_t primero = 0;
             int32_t ultimo = 0;
             AcumularPersonaDeSujetos(ctx_, e_, v + 1, w - 1, persona, genero, concordancia, primero,
-                                     ultimo, 0, 0, nullptr, 0);
+                                     ultimo, 0, 0, nullptr, AceptarTodo);
             int32_t nucleo = -1;
             uint8_t personaDeFrase = 0;
             int32_t generoDeFrase = 0;

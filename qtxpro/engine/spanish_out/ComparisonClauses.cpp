@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
+#include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
@@ -114,8 +114,8 @@ class Comparacion {
     for (int32_t k = desde + 1; k <= e_fin_; ++k) {
       if (LetraDe(e_, k) != 'A') continue;
       Concordar(k, lectura_);
-      PonerRelativoEnParticipio(contexto_, e_, k, sub > 6 && sub != 255 ? 1 : 0, lectura_.Genero,
-                                lectura_.Numero == 2 ? 6 : 3, static_cast<uint8_t>(k));
+      PonerRelativoEnParticipio(contexto_, e_, k, k, lectura_.Numero == 2 ? 6 : 3, lectura_.Genero,
+                                sub > 6 && sub != 255 ? 1 : 0);
     }
   }
 
@@ -240,9 +240,8 @@ class Comparacion {
       if (LetraDe(e_, k) != 'A') continue;
       int32_t adverbios = k;
       while (adverbios > p + 1 && LetraDe(e_, adverbios - 1) == 'C') --adverbios;
-      PonerRelativoEnParticipio(contexto_, e_, k, subNucleo > 6 && subNucleo != 255 ? 1 : 0,
-                                lectura_.Genero, lectura_.Numero == 2 ? 6 : 3,
-                                static_cast<uint8_t>(adverbios));
+      PonerRelativoEnParticipio(contexto_, e_, k, adverbios, lectura_.Numero == 2 ? 6 : 3,
+                                lectura_.Genero, subNucleo > 6 && subNucleo != 255 ? 1 : 0);
     }
     const int32_t fuente = OrigenDe(e_, nuevo);
     const int32_t lugar = primerModificador >= 0 ? primerModificador : nuevo;

@@ -1,6 +1,6 @@
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 
-#include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
+#include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbExpressionProbes.h"

@@ -8,7 +8,7 @@
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestSteps.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
-#include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"

@@ -126,7 +126,8 @@ void ReiniciarCamposDeReglas(TRegGlobalIng& e) {
         &e.UltimoVerboFijado, &e.VerboDeRelativo, &e.PosicionInicioDeComplemento,
         &e.PosicionDeExpresionAbierta, &e.PosicionRelativoPendiente, &e.ConjuncionPendiente,
         &e.SegundoComparativo, &e.TipoDeInfinitivo, &e.TipoDeInfinitivoCopia,
-        &e.SustantivoTrasExpresion, &e.UltimoVerbo}) {
+        &e.SustantivoTrasExpresion, &e.UltimoVerbo, &e.PosicionSujetoDeInfinitivo, &e.GeneroLlevado,
+        &e.PosicionDeQue2}) {
     *p = -1;
   }
   for (int32_t* p :
@@ -148,7 +149,7 @@ void ReiniciarCamposDeReglas(TRegGlobalIng& e) {
         &e.GeneroDeAntecedentePendiente, &e.NumeroDeAntecedentePendiente,
         &e.TipoDeSujetoPrincipal, &e.GeneroDeSujetoPrincipal, &e.NumeroDeUnionesDeClausula,
         &e.NumeroDePosicionesDeClausula, &e.ExpresionCandidataElegida, &e.ClaseDeApertura,
-        &e.ConcordanciasDeSujeto, &e.ClaseAuxiliarAntepuesta, &e.UmbralDeSerie}) {
+        &e.ConcordanciasDeSujeto, &e.ClaseAuxiliarAntepuesta, &e.UmbralDeSerie, &e.ClaseDeExploracionDeComplemento}) {
     *p = 0;
   }
   for (uint8_t* p :
@@ -180,7 +181,8 @@ void ReiniciarCamposDeReglas(TRegGlobalIng& e) {
         &e.ContinuacionDePregunta, &e.SegundaPregunta, &e.PreguntaDeCoordinacion,
         &e.MarcaDeCierreDeClausula, &e.PistaDeGenero, &e.ClausulaSinVerbo,
         &e.InfinitivoEnNivelCero, &e.InfinitivoEnNivelCeroDelAnalisis, &e.ClausulaSubjuntiva,
-        &e.InfinitivoConSujeto}) {
+        &e.InfinitivoConSujeto, &e.PersonaDeSujetoDeFor, &e.MarcaDeVerboCondicional,
+        &e.MarcaDeElQue}) {
     *p = 0;
   }
   e.PalabrasDeGrado.Llenar(0);
@@ -189,6 +191,7 @@ void ReiniciarCamposDeReglas(TRegGlobalIng& e) {
   e.PersonasDeUnion.Llenar(0);
   e.PosicionesDeClausula.Llenar(0);
   e.PosicionesDeExpresion.Llenar(0);
+  e.AdjetivosPospuestos.Llenar(0);
 }
 
 }  // namespace

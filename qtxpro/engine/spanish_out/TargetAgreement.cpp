@@ -4,7 +4,7 @@
 #include <string>
 
 #include "qtxpro/base/DllProcs.h"
-#include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
+#include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordFormation.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
@@ -312,8 +312,7 @@ void ConcordarPalabraDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, i
     int32_t p = k;
     while (p > 0 && LetraDe(e, p - 1) == 'C') --p;
     escribir();
-    if (PonerRelativoEnParticipio(contexto, e, k, 0, genero, numero == 2 ? 6 : 3,
-                                  static_cast<uint8_t>(p))) {
+    if (PonerRelativoEnParticipio(contexto, e, k, p, numero == 2 ? 6 : 3, genero, 0)) {
       return;
     }
   }

@@ -5,7 +5,7 @@
 
 #include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/engine/english/CategoryTest.h"
-#include "qtxpro/engine/english/PronounPrepositionSmallTextSense.h"
+#include "qtxpro/engine/english/PronounAfterPreposition.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbFormTests.h"

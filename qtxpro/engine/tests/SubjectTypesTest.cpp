@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/VerbSenseForSubject.h"
 #include "qtxpro/engine/entry/SenseRecords.h"

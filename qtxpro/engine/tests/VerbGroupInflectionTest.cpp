@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/Cp1252.h"
-#include "qtxpro/engine/english/PronounPrepositionSmallTextSense.h"
+#include "qtxpro/engine/english/PronounAfterPreposition.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"

@@ -1,6 +1,5 @@
 // Purpose clauses with for ... to, and verb agreement classes: part of the English clause and
-// complement rules. The verb agreement tests are built; HayNombreAntesDelVerbo still answers
-// "nothing decided".
+// complement rules.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +14,9 @@ namespace parlino {
 int32_t ConcuerdaVerboConSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                 int32_t palabra, int32_t acepcion, int32_t clase);
 
-// Walking left over adverbs, commas, "and" and "to", true when a noun or a non-personal pronoun
-// precedes.
+// For a present verb at the position: walking left over adverbs (and commas or "and" between
+// them) and "to", true when a noun or a non-personal pronoun precedes the "to", or when "which
+// ones" / "the one" stands before an uncommitted preposition.
 bool HayNombreAntesDelVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra);
 
 // The agreement class of the verb at the position from the person of its chosen sense; 0 for a
@@ -29,7 +29,10 @@ int32_t ObtenerClaseDeConjugacion(TRegGlobalIng* estado, int32_t palabra);
 int32_t ObtenerClaseDeConjugacionConPersona(TRegGlobalIng* estado, int32_t persona,
                                             int32_t palabra);
 
-// "for" + subject + "to" + verb before the "to" at the position: "para que" and the subjunctive.
+// "for" + subject + "to" + verb, the "to" at the position: "for" becomes "para que", "que" or
+// "para", the "to" is cleared and the verb takes the person and gender of the words between, in
+// the present subjunctive (or, after a noun whose verb still lacks its object, the present with
+// construction code 2). Always true.
 bool TraducirPropositoConFor(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                              int32_t posicionTo);
 
