@@ -254,7 +254,9 @@ void ElegirHaberTenerOSer(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
     if (tener) e->IndicadorHaberTenerOSer = 1;
   }
   e->LetraLexica[p] = 'K';
-  e->AcepcionPreseleccionada[p] = BuscarAcepcionPorTraduccion(e, p, verbo, 'K');
+  e->AcepcionPreseleccionada[p] = kAcepcionPendiente;
+  const uint8_t sentido = BuscarAcepcionPorTraduccion(e, p, verbo, 'K');
+  if (sentido != kSinAcepcion) e->AcepcionPreseleccionada[p] = sentido;
 }
 
 // TODO(ReconocerAdverbiosYParticipio): not built yet; answers "nothing decided".

@@ -17,6 +17,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/VerbGroupSenses.h"
+#include "qtxpro/engine/entry/VerbGroups.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 
 namespace parlino {
@@ -121,8 +122,7 @@ void AgregarAcepcionesDeIsOHas(TArchivosDiccionario* contexto, TRegGlobalIng* es
   TColeccion* lista = AcepcionesDePalabra(e, posicion);
   if (lista == nullptr || (tipo != 1 && tipo != 2)) return;
   const char* verbo = tipo == 1 ? "is" : "has";
-  TDLLList* entradas =
-      BuscarPalabraLista(contexto, 1, verbo, 0, kFiltroDeVerbos, e->PalabrasDeUsuarioPrimero);
+  TDLLList* entradas = BuscarConDesconjugacion(contexto, verbo, e->PalabrasDeUsuarioPrimero);
   const TAcepcion* primera = AcepcionDePalabra(e, posicion, 0);
   const uint8_t encierro = primera == nullptr ? 0 : primera->Registro().MarcaEncierro;
   TOpcionesDeFlexion opciones;
