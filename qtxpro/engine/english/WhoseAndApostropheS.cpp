@@ -5,6 +5,10 @@
 
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/ComplementExtent.h"
+#include "qtxpro/engine/english/PredicateChains.h"
+#include "qtxpro/engine/english/VerbGroupRecognizer.h"
+#include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
@@ -16,6 +20,7 @@
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbsDeDonde.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
@@ -260,11 +265,8 @@ class Whose {
       e_->LetraPendiente = 'F';
       e_->AcepcionPendiente = e_->AcepcionEncontrada;
       if (!ConfirmarPalabraYPatron(c_, e_, letras, acepciones)) return 2;
-      const uint8_t persona = l_.Primera(v, "are") || l_.Primera(v, "were") ||
-                                      EsTextoInglesAcepcion(e_, v, acepciones[n - 1], "are") ||
-                                      EsTextoInglesAcepcion(e_, v, acepciones[n - 1], "were")
-                                  ? 6
-                                  : 3;
+      const uint8_t persona =
+          EsTextoDeTokenPalabra(e_, v, "are") || EsTextoDeTokenPalabra(e_, v, "were") ? 6 : 3;
       const int32_t nivel = e_->NivelDeSujetoActual;
       TRanurasDeSujeto& r = e_->RanurasDeSujeto;
       r.PersonaDeSujeto[nivel] = r.PersonaDeSujetoAlterna[nivel] = persona;
@@ -326,6 +328,130 @@ bool HayNombreConNumero(TArchivosDiccionario* contexto, TRegGlobalIng* estado, i
     if (n == numero || n == 0) return true;
   }
   return false;
+}
+
+namespace {
+
+class FraseDeParticipio {
+ public:
+  FraseDeParticipio(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t numero)
+      : c_(c), e_(e), l_(c, e), m_(numero) {}
+
+  bool Comprobar(int32_t x) {
+    fin_ = x;
+    int32_t w = x;
+    while (w <= kUltimaPalabra && (l_.Es(w, 'C') || l_.Es(w, 'G')) && l_.Es(w + 1, 'G')) ++w;
+    if (l_.Es(w, ',')) ++w;
+    if (l_.Es(w, 'G')) {
+      bool respuesta = false;
+      if (Complementos(w + 1, respuesta)) return respuesta;
+    } else {
+      if (l_.Es(w - 1, ',')) --w;
+      if ((l_.Es(w, ',') || l_.Es(w, 'B', 1)) && Participio(w)) fin_ = w + e_->ValorAdverbiosYParticipio;
+    }
+    return Cierre();
+  }
+
+ private:
+  bool Participio(int32_t p) {
+    return ReconocerAdverbiosYParticipio(c_, e_, p, nullptr, nullptr, kPatronMaximo);
+  }
+  int32_t Serie(int32_t p) const {
+    std::array<char, 8> patron{};
+    std::array<uint8_t, 8> sentidos{};
+    int32_t posterior = 0;
+    if (p < -1 || p >= kUltimaPalabra ||
+        !ReconocerSerieDeAdverbios(c_, e_, p, m_, 6, patron.data(), sentidos.data(), posterior)) {
+      return 0;
+    }
+    return static_cast<int32_t>(std::strlen(patron.data()));
+  }
+
+  // The prepositional complements from w on; true when they decide the answer.
+  bool Complementos(int32_t w, bool& respuesta) {
+    while (w <= kUltimaPalabra) {
+      int32_t h = -1;
+      uint8_t persona = 0;
+      int32_t genero = 0;
+      if (ObtenerConcordanciaDeFraseNominal(c_, e_, w, persona, 0, 0, 0, 0, 0, genero, h) == 0 || h < w) {
+        if (!l_.Es(w, 'F', 2)) return false;
+        h = w;
+      }
+      bool nexo = false;
+      if (l_.Es(h + 1, 'B', 1) || l_.Es(h + 1, ',')) {
+        nexo = true;
+        if (l_.Es(h + 1, 'B', 1)) o_ = true;
+        ++h;
+        if (Participio(h)) {
+          fin_ = h + e_->ValorAdverbiosYParticipio;
+          return false;
+        }
+      }
+      ++h;
+      SaltarDeterminanteYNombre(c_, e_, h);
+      --h;
+      if (e_->VerboFinito != 0) {
+        respuesta = true;
+        return true;
+      }
+      const int32_t n = nexo ? 0 : Serie(h);
+      if (n > 0 && ReconocerGrupoVerbal(c_, e_, -1, h + n, 0, 0) && !l_.Es(h + n, 'C')) {
+        fin_ = h + n;
+        const bool pasado = PuedeSerCategoriaConTiempoComparado(c_, e_, h + n, 'K', tiempo::kPreterito, 0) &&
+                            ReconocerGrupoVerbal(c_, e_, -1, h + n, 0, 0) &&
+                            ObtenerSubcategoriaAcepcion(e_, h + n, e_->AcepcionEncontrada) > 7;
+        respuesta = !pasado;
+        return true;
+      }
+      if (Participio(h)) {
+        fin_ = h + e_->ValorAdverbiosYParticipio;
+        return false;
+      }
+      if (!l_.Es(h + 1, 'G') || h + 2 <= w) return false;
+      w = h + 2;
+    }
+    return false;
+  }
+
+  bool Cierre() {
+    int32_t e = fin_;
+    while (e <= kUltimaPalabra && PuedeSerCategoriaConTiempoComparado(c_, e_, e, 'A', tiempo::kParticipio, 0)) {
+      while (e < kUltimaPalabra && (l_.Es(e + 1, 'C') || l_.Es(e + 1, 'G')) && l_.Es(e + 2, 'G')) ++e;
+      if (l_.Complemento(e + 1)) {
+        if (!o_) break;
+        ++e;
+        continue;
+      }
+      ++e;
+      int32_t fin = -1;
+      int32_t cantidad = 0;
+      if (BuscarCadenaDePredicados(c_, e_, 0, fin, cantidad, m_, 1, e) && fin >= e) e = fin + 1;
+      if (!(l_.Es(e, ',') || l_.Es(e, 'B', 1))) break;
+      ++e;
+    }
+    SaltarDeterminanteYNombre(c_, e_, e);
+    if (e_->VerboFinito == 0 && l_.Es(e, ',')) ++e;
+    if (e_->VerboFinito != 0) return true;
+    const int32_t n = Serie(e - 1);
+    if (n == 0 || l_.Es(e - 1 + n, 'C')) return true;
+    int32_t posicion = fin_;
+    return BuscarFinDeComplemento(c_, e_, false, posicion, static_cast<uint8_t>(m_), 0);
+  }
+
+  TArchivosDiccionario* c_;
+  TRegGlobalIng* e_;
+  Lector l_;
+  int32_t m_;
+  int32_t fin_ = -1;
+  bool o_ = false;
+};
+
+}  // namespace
+
+bool ComprobarFraseDeParticipio(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t x,
+                                int32_t numero) {
+  if (estado == nullptr || x < 0 || x > kUltimaPalabra) return false;
+  return FraseDeParticipio(contexto, estado, numero).Comprobar(x);
 }
 
 }  // namespace parlino

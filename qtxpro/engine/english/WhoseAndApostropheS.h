@@ -26,4 +26,10 @@ int32_t AnalizarPronombreConApostrofoS(TArchivosDiccionario* contexto, TRegGloba
 bool HayNombreConNumero(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t a,
                         int32_t numero);
 
+// After a participle that stands as an adjective, at word x: what follows closes the participle's
+// phrase (prepositional complements, coordinated participles, then no verb or a complement that
+// ends). `numero` is the number the adverb runs look for. Only moves right.
+bool ComprobarFraseDeParticipio(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t x,
+                                int32_t numero);
+
 }  // namespace parlino

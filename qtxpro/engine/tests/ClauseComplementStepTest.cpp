@@ -115,6 +115,32 @@ TEST(ClauseComplementStep, AVerbSenseFromNoDictionaryPositionAddsNothing) {
   EXPECT_EQ(AcepcionesDePalabra(e, 0)->Count, 1);
 }
 
+// A position that reads no verb entry falls back on the headword's last verb entry.
+TEST(ClauseComplementStep, AVerbSenseFromTheHeadwordsEntry) {
+  prueba::DiccionarioDePrueba dic;
+  ASSERT_TRUE(dic.Abierto());
+  OracionDePrueba o;
+  o.Palabra("has", {{.Letra = 'K', .Traduccion = "tiene", .Subcategoria = 1, .Tiempo = 1,
+                     .Persona = 3, .Ingles = "has"}});
+  o.Confirmar(0, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  TTira ingles(1, 1);
+  ingles.AssignPChar("have");
+  const int32_t j = AgregarAcepcionVerbalDesdeDiccionario(dic.Contexto(), e, 0, 0, 0, ingles, 1, 0, 0);
+  ASSERT_EQ(j, 1);
+  const TRegAcepcion& r = o.Sentido(0, 1);
+  EXPECT_EQ(r.Letra(), 'K');
+  EXPECT_STREQ(r.TextoIngles.Data, "have");
+  EXPECT_NE(std::string(r.Traduccion.Data), "");
+  EXPECT_EQ(r.Persona, 3);
+  EXPECT_EQ(r.PalabrasExtra, 0);
+  EXPECT_EQ(o.Sentido(0, 0).Traduccion.Data, std::string("tiene"));  // the old sense stays
+  // A headword without a verb entry adds nothing.
+  ingles.AssignPChar("the");
+  EXPECT_EQ(AgregarAcepcionVerbalDesdeDiccionario(dic.Contexto(), e, 0, 0, 0, ingles, 1, 0, 0), -1);
+  EXPECT_EQ(AcepcionesDePalabra(e, 0)->Count, 2);
+}
+
 TEST(ParticipleRelatives, ParticipleFollowedByAWordThatIsNoPreposition) {
   struct Caso {
     const char* texto;

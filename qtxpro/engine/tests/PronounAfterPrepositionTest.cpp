@@ -1,9 +1,11 @@
 // Object pronouns after a preposition, "whose" and pronouns with "'s".
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "qtxpro/engine/english/PronounAfterPreposition.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/WhoseAndApostropheS.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
@@ -116,6 +118,55 @@ TEST(WhoseAndApostropheS, APersonalPronounIsNoBusinessOfTheApostropheRule) {
   EXPECT_EQ(AnalizarPronombreConApostrofoS(nullptr, e), 0);
   EXPECT_EQ(AcepcionesDePalabra(e, 1)->Count, 1);
   EXPECT_EQ(e->PalabraActual, 0);
+}
+
+// "Whose is this?" / "Whose are these?": "whose" and its verb committed, person 3 or 6.
+TEST(WhoseAndApostropheS, WhoseWithItsVerb) {
+  struct Caso {
+    const char* verbo;
+    uint8_t persona;
+  };
+  for (const Caso& c : {Caso{"is", 3}, Caso{"are", 6}}) {
+    OracionDePrueba o;
+    o.Palabra("whose", {{.Letra = 'F', .Traduccion = "de qui\xE9n", .Subcategoria = 6}});
+    o.Palabra(c.verbo, {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 5, .Tiempo = 1,
+                         .Numero = static_cast<uint8_t>(c.persona == 3 ? 1 : 2), .Ingles = "be"}});
+    o.Palabra("this", {{.Letra = 'F', .Traduccion = "esto", .Subcategoria = 4}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    std::array<char, 8> letras{};
+    std::array<uint8_t, 8> sentidos{};
+    EXPECT_EQ(AnalizarWhose(nullptr, e, letras.data(), sentidos.data(), 6), 1) << c.verbo;
+    EXPECT_EQ(e->LetrasAsignadas[0], 'F') << c.verbo;
+    EXPECT_EQ(e->LetrasAsignadas[1], 'K') << c.verbo;
+    // The clause verb takes the person the slots were given.
+    EXPECT_EQ(ObtenerPersonaAcepcion(e, 1, e->AcepcionElegida[1]), c.persona) << c.verbo;
+  }
+  // Not "whose": nothing.
+  OracionDePrueba o;
+  o.Palabra("who", {{.Letra = 'F', .Subcategoria = 6}});
+  o.Palabra("is", {{.Letra = 'K', .Subcategoria = 5, .Tiempo = 1, .Ingles = "be"}});
+  std::array<char, 8> letras{};
+  std::array<uint8_t, 8> sentidos{};
+  EXPECT_EQ(AnalizarWhose(nullptr, o.Estado(), letras.data(), sentidos.data(), 6), 0);
+}
+
+// A long run of nouns, commas and "and" after a participle: the probe ends.
+TEST(WhoseAndApostropheS, ParticiplePhraseProbeOnlyMovesRight) {
+  OracionDePrueba o;
+  o.Palabra("made", {{.Letra = 'A', .Subcategoria = 1, .Tiempo = 20}});
+  o.Palabra("of", {{.Letra = 'G', .Traduccion = "de"}});
+  for (int32_t i = 0; i < 39; ++i) {
+    o.Palabra("wood", {{.Letra = 'H', .Subcategoria = 1, .Numero = 1}});
+    o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
+  }
+  o.Palabra("stone", {{.Letra = 'H', .Subcategoria = 1, .Numero = 1}});
+  for (const int32_t x : {1, 2, 60, 120}) {
+    ComprobarFraseDeParticipio(nullptr, o.Estado(), x, 0);
+  }
+  EXPECT_FALSE(ComprobarFraseDeParticipio(nullptr, o.Estado(), -1, 0));
+  EXPECT_FALSE(ComprobarFraseDeParticipio(nullptr, o.Estado(), 121, 0));
 }
 
 }  // namespace
