@@ -14,11 +14,12 @@ namespace parlino {
 int32_t AgregarAcepcionesDeIsOHas(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                   int32_t posicion, int32_t tipo);
 
-// Link mark (1 ends a coordinated run).
+// The link mark of the sense: 1 or 2 on a joiner of a coordinated run, 0 when none was set; 255
+// when the word or sense does not exist.
 uint8_t ObtenerMarcaDeEnlaceAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 
 // Sets the link-mark byte of the sense (the driver and the relative step write 1 on a comma that
-// ends a that-clause without "that").
+// ends a that-clause without "that"); nothing when the word or sense does not exist.
 void PonerMarcaDeEnlaceAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
                                 uint8_t valor);
 
