@@ -938,6 +938,8 @@ struct TRegGlobalIng {
   uint8_t ForzarIguales = 0;
   uint8_t ForzarDistintos = 0;
   uint8_t SujetoCompuesto = 0;
+  // The condition rules: the consequent of a condition has begun in this sentence.
+  uint8_t ConsecuenteIniciado = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,
