@@ -8,6 +8,7 @@
 #include "qtxpro/engine/english/ConditionConsequent.h"
 #include "qtxpro/engine/english/ConsequentStart.h"
 #include "qtxpro/engine/english/LinkMarkParticipleRelativesHas.h"
+#include "qtxpro/engine/entry/CycleGuard.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -134,6 +135,34 @@ TEST(ConsequentStart, ACoordinatedConditionMarksItsConjunctionAsALink) {
 
   e->VerboDeClausula = -1;
   EXPECT_FALSE(ReconocerCondicionCoordinada(nullptr, e, 4)) << "no condition verb";
+}
+
+TEST(ConsequentStart, ALongChainOfImperativesEnds) {
+  // "go, go and go, go and go, ..." for 121 words, after an imperative clause verb: the search
+  // and the imperative check call each other only further right.
+  OracionDePrueba o;
+  for (int32_t i = 0; i < 121; ++i) {
+    if (i % 2 == 0) {
+      o.Palabra("go", {Verbo(tiempo::kPresente, 0, 2, "go")});
+    } else if (i % 4 == 1) {
+      o.Palabra(",", {kComa});
+    } else {
+      o.Palabra("and", {kY});
+    }
+  }
+  o.Confirmar(0, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 0;
+  e->PosicionDeThen = -1;
+  e->PosicionThen = -1;
+  // The cycle guard may stop a sentence this long; either way the calls come back.
+  try {
+    BuscarInicioDeConsecuente(nullptr, e, 0, 1);
+    ConfirmarConsecuenteImperativo(nullptr, e, 2);
+    ReconocerCondicionCoordinada(nullptr, e, 1);
+  } catch (const ExcepcionDeCiclado&) {
+  }
+  SUCCEED();
 }
 
 TEST(ConditionConsequent, ThenIsFoundAheadAndClosesTheConditionAtItself) {
