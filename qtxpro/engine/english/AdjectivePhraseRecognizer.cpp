@@ -3,12 +3,12 @@
 #include <span>
 
 #include "qtxpro/engine/english/ComplementExtent.h"
-#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/english/SmallClauseTestsInvertedConditional.h"
+#include "qtxpro/engine/english/SmallClauseTests.h"
 #include "qtxpro/engine/english/VerbAsAdjective.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
@@ -438,9 +438,9 @@ TEtapa TFraseAdjetival::Coordinacion() {
     if (ProbarPatronDeCategoriasDesde(l.c, e_, p, ",", "0", 1, patron, acepciones) ||
         ProbarPatronDeCategoriasDesde(l.c, e_, p, "B", "1", 1, patron, acepciones)) {
       uint8_t movido = 0;
-      char letras[kMaxLetrasDePatronDeSondeo + 4] = {};
+      TPatronCoordinado coordinado;
       int32_t informe = 0;
-      verbo = AplicarReglasAlsoSelfPlease(l.c, e_, movido, 1, nullptr, letras, informe, 0, 0, p + 1,
+      verbo = AplicarReglasAlsoSelfPlease(l.c, e_, movido, 1, coordinado, informe, 0, 0, p + 1,
                                           v) &&
               VerboCoordinado(p + 2);
     }

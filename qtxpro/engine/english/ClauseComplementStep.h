@@ -50,11 +50,14 @@ bool ComprobarPredicadoTrasSujeto(TArchivosDiccionario* contexto, TRegGlobalIng*
 void ElegirHaberTenerOSer(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                           int32_t havePositionP, int32_t participlePosition);
 
-// From the position, a run of adverbs (commas and conjunctions between) followed by a
-// past-participle reading; fills the pattern letters and senses; true when the participle is
-// found.
+// After the position, a run of adverbs (commas and copulative conjunctions between them) that
+// ends in a past participle ("'s already been", "has not yet finished"). The pattern holds C, CC,
+// "," and B items and ends in K for the participle, one sense per letter; both buffers may be
+// null and, when given, need room for kMaxLetrasDePatronDeSondeo letters and the terminator.
+// ValorAdverbiosYParticipio gets the item count cut to `maximo` (the participle stands at
+// `posicion` + that count), or 0 when there is no participle; then the pattern is emptied.
 bool ReconocerAdverbiosYParticipio(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                                   int32_t posicion, TColeccion* lista, const char* texto,
-                                   int32_t limit);
+                                   int32_t posicion, uint8_t* acepciones, char* patron,
+                                   int32_t maximo);
 
 }  // namespace parlino

@@ -7,8 +7,8 @@
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
-#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
-#include "qtxpro/engine/english/CoordinatedVerbsReflexivePronounsPending.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
+#include "qtxpro/engine/english/CoordinatedClauseVerbs.h"
 #include "qtxpro/engine/english/EllipticalAuxiliary.h"
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/ParticipleRelatives.h"
@@ -251,16 +251,20 @@ int32_t TUnion::Segunda() {
   // 9. A clause after "then", or after the join.
   uint8_t movido = 0;
   int32_t informe = 0;
+  TPatronCoordinado patron;
   letras_[0] = '\0';
-  if (l_.Es(c, 'C') && l_.Texto(c, "then") &&
-      AplicarReglasAlsoSelfPlease(c_, e_, movido, 7, nullptr, letras_, informe, 0, 0, c, v)) {
+  const bool trasThen = l_.Es(c, 'C') && l_.Texto(c, "then") &&
+                        AplicarReglasAlsoSelfPlease(c_, e_, movido, 7, patron, informe, 0, 0, c, v);
+  std::memcpy(letras_, patron.Letras, sizeof(patron.Letras));
+  if (trasThen) {
     l_.Es(c, 'C');
     if (!p_.ConfirmarHallada('C')) return NotAlso();
     return AperturaDeClausula(informe);
   }
-  letras_[0] = '\0';
   informe = 0;
-  if (AplicarReglasAlsoSelfPlease(c_, e_, movido, 7, nullptr, letras_, informe, 0, 0, c - 1, v)) {
+  const bool coordinado = AplicarReglasAlsoSelfPlease(c_, e_, movido, 7, patron, informe, 0, 0, c - 1, v);
+  std::memcpy(letras_, patron.Letras, sizeof(patron.Letras));
+  if (coordinado) {
     return AperturaDeClausula(informe);
   }
   if (informe == 2) {

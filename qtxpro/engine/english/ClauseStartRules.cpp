@@ -9,7 +9,7 @@
 #include "qtxpro/engine/english/ClauseStartVerb.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
-#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/ImperativeLet.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
@@ -377,9 +377,9 @@ TImperativo::TFallo TImperativo::Lecturas(int32_t w, int32_t& hecho) {
     int32_t fin2 = 0;
     if (l_.Frase(v + 2, fin2, 0, 0)) {
       uint8_t movido = 0;
-      char letras[kMaxLetrasDePatronDeSondeo + 4] = {};
+      TPatronCoordinado patron;
       int32_t informe = 0;
-      if (!AplicarReglasAlsoSelfPlease(l_.c, e_, movido, 7, nullptr, letras, informe, 0, 0, v + 1,
+      if (!AplicarReglasAlsoSelfPlease(l_.c, e_, movido, 7, patron, informe, 0, 0, v + 1,
                                        fin2)) {
         return TFallo::kRechaza;
       }

@@ -7,7 +7,7 @@
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseStack.h"
-#include "qtxpro/engine/english/ConsequentConditionalClause.h"
+#include "qtxpro/engine/english/ConditionConsequent.h"
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/SenseAccessors.h"

@@ -7,7 +7,7 @@
 #include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
-#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/InterrogativeAdverbs.h"
 #include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/QuestionTagsClockTimes.h"
@@ -241,10 +241,10 @@ TEtapa TPaso::P7() {
       // A coordinated verb of the clause verb keeps its separator open for the verb rules.
       uint8_t movido = 0;
       int32_t accion = 0;
-      char letras[kMaxLetrasDePatronDeSondeo + 1] = {};
+      TPatronCoordinado patron;
       const bool coordinado =
           e_->VerboDeClausula != -1 &&
-          AplicarReglasAlsoSelfPlease(c_, e_, movido, 1, nullptr, letras, accion, 1, 0, w,
+          AplicarReglasAlsoSelfPlease(c_, e_, movido, 1, patron, accion, 1, 0, w,
                                       e_->VerboDeClausula);
       e_->LetraPendiente = separador;
       if (!coordinado && !Confirmar()) return Fin(3);

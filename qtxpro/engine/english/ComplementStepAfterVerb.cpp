@@ -16,7 +16,7 @@
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
-#include "qtxpro/engine/english/ConsequentConditionalClause.h"
+#include "qtxpro/engine/english/ConditionConsequent.h"
 #include "qtxpro/engine/english/ConstructionDispatcher.h"
 #include "qtxpro/engine/english/ObjectPronounRuns.h"
 #include "qtxpro/engine/english/PurposeClauses.h"

@@ -10,7 +10,7 @@
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
-#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/NounOrderMarks.h"
 #include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
@@ -272,8 +272,11 @@ TEtapa TPaso::IC() {
   uint8_t movido = 0;
   int32_t k = 0;
   const auto coordinado = [&](int32_t desde) {
-    return AplicarReglasAlsoSelfPlease(c_, e, movido, 1, nullptr, letras_, k, 1, 0, desde,
-                                       e->VerboDeClausula);
+    TPatronCoordinado patron;
+    const bool hecho =
+        AplicarReglasAlsoSelfPlease(c_, e, movido, 1, patron, k, 1, 0, desde, e->VerboDeClausula);
+    patron.CopiarEn(letras_, sentidos_);
+    return hecho;
   };
   // The coordinated verbs take the person and gender of the word whose features the first one
   // took.

@@ -10,8 +10,8 @@
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/ConjunctionPreposition.h"
-#include "qtxpro/engine/english/ConsequentConditionalClause.h"
-#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/english/ConditionConsequent.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/FreeAdverbs.h"
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/ParticipleRelatives.h"
@@ -352,9 +352,11 @@ int32_t TPaso::ConLetra(char letra) {
   if (unida >= 2 && e->LetrasAsignadas[unida - 2] != 'B' && !Es(c, 'G')) e->CandidataDeUnion = 1;
   uint8_t movido = 0;
   int32_t informe = 0;
-  letras_[0] = '\0';
-  if (AplicarReglasAlsoSelfPlease(c_, e, movido, 7, nullptr, letras_, informe, 0, 0, unida,
-                                  e->VerboDeClausula)) {
+  TPatronCoordinado patron;
+  const bool coordinado =
+      AplicarReglasAlsoSelfPlease(c_, e, movido, 7, patron, informe, 0, 0, unida, e->VerboDeClausula);
+  patron.CopiarEn(letras_, sentidos_);
+  if (coordinado) {
     AbrirNivelDeClausula(c_, e);
     if (ConfirmarPatron(c_, e, letras_, sentidos_)) {
       if (e->PreguntaDeGerundio != 0) LimpiarMarcaSegunTiempo(e, e->VerboDeClausula);

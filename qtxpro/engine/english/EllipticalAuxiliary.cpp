@@ -6,7 +6,7 @@
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
-#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/ParseRuleSteps.h"
@@ -91,9 +91,9 @@ bool TraducirAuxiliarEliptico(TArchivosDiccionario* contexto, TRegGlobalIng* est
     const int32_t codigo = t > 0 ? r.ConcordanciaEn(v + 1, persona, genero, nucleo) : 0;
     uint8_t movido = 0;
     int32_t informe = 0;
-    char letras[kMaxLetrasDePatronDeSondeo + 1] = {};
+    TPatronCoordinado coordinado;
     if (t > 0 && codigo > 0 && e->IndicadorClausulaCondicional == 0 &&
-        !AplicarReglasAlsoSelfPlease(contexto, e, movido, 10, nullptr, letras, informe, 0, 0,
+        !AplicarReglasAlsoSelfPlease(contexto, e, movido, 10, coordinado, informe, 0, 0,
                                      e->PalabraActual, e->VerboDeClausula)) {
       if (!ConfirmarPalabraYPatron(contexto, e, patron, sentidos)) {
         salida = 1;

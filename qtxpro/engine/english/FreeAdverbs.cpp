@@ -9,7 +9,7 @@
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/ClauseStack.h"
-#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
@@ -67,7 +67,8 @@ int32_t AnalizarThenNextMuch(TArchivosDiccionario* contexto, TRegGlobalIng* e, c
   if (m >= 0 && puede(c, 'C') && hallado(c, "then")) {
     uint8_t movido = 0;
     int32_t accion = 0;
-    if (AplicarReglasAlsoSelfPlease(contexto, e, movido, 10, nullptr, infinitivo, accion, 0, 0, c, m)) return 0;
+    TPatronCoordinado patron;
+    if (AplicarReglasAlsoSelfPlease(contexto, e, movido, 10, patron, accion, 0, 0, c, m)) return 0;
   }
   if (puede(c, 'G')) {
     std::memset(infinitivo, 0, capacidadInfinitivo);

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "common/MiTira.h"
+#include "qtxpro/engine/english/SmallClauseTests.h"
 #include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestSteps.h"
@@ -14,7 +15,7 @@
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/ComplementStep.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
-#include "qtxpro/engine/english/ConsequentConditionalClause.h"
+#include "qtxpro/engine/english/ConditionConsequent.h"
 #include "qtxpro/engine/english/ConstructionDispatcher.h"
 #include "qtxpro/engine/english/FreeAdverbs.h"
 #include "qtxpro/engine/english/InterrogativeAdverbs.h"
@@ -177,14 +178,7 @@ class TPaso {
   bool Clausula(int32_t p, int32_t numero, uint8_t mantener, int32_t& fin) {
     return ReconocerClausulaConSujeto(c_, e_, numero, p, fin, mantener, 1) != 0;
   }
-  // Adds the word to the gerunds waiting for their clause; a full table keeps what it has.
-  void Apilar(int32_t w) {
-    int32_t& ultimo = e_->UltimaPalabraPendiente;
-    const int32_t siguiente = ultimo < 0 ? 0 : ultimo + 1;
-    if (siguiente >= static_cast<int32_t>(e_->PalabrasPendientes.v.size())) return;
-    ultimo = siguiente;
-    e_->PalabrasPendientes[ultimo] = w;
-  }
+  void Apilar(int32_t w) { AgregarGerundioPendiente(e_, w); }
   void VaciarGerundios() { e_->UltimaPalabraPendiente = -1; }
   void CambiarCopiasDePersona(uint8_t persona) {
     auto& r = e_->RanurasDeSujeto;
@@ -1016,16 +1010,7 @@ int32_t TPaso::EtapaA() {
   return inicio_ >= p || cv < inicio_ || !Es(p, 'C') ? 0 : 3;
 }
 
-bool TPaso::EsSoloNombrePropio(int32_t p) const {
-  const int32_t n = ContarAcepciones(e_, p);
-  if (n <= 0) return false;
-  for (int32_t j = 0; j < n; ++j) {
-    if (ObtenerCategoriaAcepcion(e_, p, j) != kCategoriaSustantivo) return false;
-    const int32_t sub = ObtenerSubcategoriaAcepcion(e_, p, j);
-    if (sub != 4 && sub != 5) return false;
-  }
-  return true;
-}
+bool TPaso::EsSoloNombrePropio(int32_t p) const { return parlino::EsSoloNombrePropio(e_, p); }
 
 int32_t TPaso::Final(int32_t r) {
   TRegGlobalIng* e = e_;

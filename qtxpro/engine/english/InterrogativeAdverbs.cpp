@@ -459,8 +459,7 @@ int32_t AnalizarWhatWhichRelativo(TArchivosDiccionario* contexto, TRegGlobalIng*
     l.Pendiente('C', hallada);
     const int32_t verbo = p + s.Largo;
     if (l.PrimerTexto(verbo, "be")) {
-      TColeccion* lista = nullptr;
-      if (ReconocerAdverbiosYParticipio(contexto, e, verbo, lista, nullptr, 6)) {
+      if (ReconocerAdverbiosYParticipio(contexto, e, verbo, nullptr, nullptr, 6)) {
         e->ModoDeClausulaGuardado = 0;
       } else {
         const bool plural = EsTextoDeTokenPalabra(e, verbo, "are") || EsTextoDeTokenPalabra(e, verbo, "were");

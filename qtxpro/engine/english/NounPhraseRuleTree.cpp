@@ -7,7 +7,7 @@
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
-#include "qtxpro/engine/english/CoordinatedVerbsReflexivePronounsPending.h"
+#include "qtxpro/engine/english/CoordinatedClauseVerbs.h"
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/ClauseComplementStep.h"

@@ -20,6 +20,8 @@
 #include "qtxpro/engine/entry/VerbGroups.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 
+#include "qtxpro/engine/entry/SenseAccess.h"
+
 namespace parlino {
 
 namespace {
@@ -34,11 +36,16 @@ bool TerminaEnSe(const std::string& palabra) {
 
 }  // namespace
 
-// TODO(ObtenerMarcaDeEnlaceAcepcion): not built yet; answers "nothing decided".
-uint8_t ObtenerMarcaDeEnlaceAcepcion(TRegGlobalIng*, int32_t, int32_t) { return 255; }
+uint8_t ObtenerMarcaDeEnlaceAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
+  return LeerCampoDeAcepcion<uint8_t>(estado, palabra, acepcion, 255,
+                                      [](const TRegAcepcion& r) { return r.MarcaDeEnlace; });
+}
 
-// TODO(PonerMarcaDeEnlaceAcepcion): not built yet; answers "nothing decided".
-void PonerMarcaDeEnlaceAcepcion(TRegGlobalIng*, int32_t, int32_t, uint8_t) {}
+void PonerMarcaDeEnlaceAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                                uint8_t valor) {
+  CambiarCampoDeAcepcion(estado, palabra, acepcion,
+                         [valor](TRegAcepcion& r) { r.MarcaDeEnlace = valor; });
+}
 
 bool RecargarTraduccionAcepcion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                 int32_t palabra, int32_t acepcion) {

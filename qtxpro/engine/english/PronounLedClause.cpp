@@ -16,7 +16,7 @@
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/ComplementClassification.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
-#include "qtxpro/engine/english/CoordinatedVerbsReflexivePronounsPending.h"
+#include "qtxpro/engine/english/CoordinatedClauseVerbs.h"
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
 #include "qtxpro/engine/english/PredicateChains.h"

@@ -170,6 +170,14 @@ bool EsGerundioPendiente(TRegGlobalIng* estado, int32_t palabra) {
   return false;
 }
 
+void AgregarGerundioPendiente(TRegGlobalIng* estado, int32_t palabra) {
+  int32_t& ultimo = estado->UltimaPalabraPendiente;
+  const int32_t siguiente = ultimo < 0 ? 0 : ultimo + 1;
+  if (siguiente >= static_cast<int32_t>(estado->PalabrasPendientes.v.size())) return;
+  ultimo = siguiente;
+  estado->PalabrasPendientes[ultimo] = palabra;
+}
+
 void MarcarGerundiosPendientes(TRegGlobalIng* estado) {
   const int32_t ultimo = std::min(estado->UltimaPalabraPendiente, kUltimoGerundioPendiente);
   for (int32_t k = 0; k <= ultimo; ++k) {

@@ -126,6 +126,8 @@ bool EsGerundioPendiente(TRegGlobalIng* estado, int32_t palabra);
 // Gives the chosen sense of every word of the pending-gerund list the gerund
 // code 21 and empties the list, also when it was blocked.
 void MarcarGerundiosPendientes(TRegGlobalIng* estado);
+// Adds the word to the gerunds waiting for their clause; a full table keeps what it has.
+void AgregarGerundioPendiente(TRegGlobalIng* estado, int32_t palabra);
 
 // Keep / bring back the candidate verb expressions and their four counters,
 // around a trial that may add candidates.

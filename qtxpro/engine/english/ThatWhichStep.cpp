@@ -141,8 +141,7 @@ class TPasoThatWhich : TLectorDeClausula {
 
     if (PrimerTexto(p, "that") && Es(p, 'F')) {
       if (PrimerTexto(p + 1, "'s")) {
-        TColeccion* lista = nullptr;
-        if (ReconocerAdverbiosYParticipio(c, e, p + 1, lista, nullptr, 6)) {
+        if (ReconocerAdverbiosYParticipio(c, e, p + 1, nullptr, nullptr, 6)) {
           AgregarAcepcionesDeIsOHas(c, e, p + 1, 2);
           AgregarAcepcionesDeIsOHas(c, e, p + 1, 1);
           ElegirHaberTenerOSer(c, e, p + 1, p + 1 + e->ValorAdverbiosYParticipio);

@@ -17,9 +17,9 @@
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/ConjunctionPreposition.h"
-#include "qtxpro/engine/english/ConsequentConditionalClause.h"
-#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
-#include "qtxpro/engine/english/CoordinatedVerbsReflexivePronounsPending.h"
+#include "qtxpro/engine/english/ConditionConsequent.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
+#include "qtxpro/engine/english/CoordinatedClauseVerbs.h"
 #include "qtxpro/engine/english/EllipticalAuxiliary.h"
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/ParticipleRelatives.h"
@@ -107,8 +107,12 @@ struct Continuacion : PasosDeRegla {
   }
   // The also/self/please rule group from the word before the cursor.
   bool AlsoSelfPlease(uint8_t modo, uint8_t& primerByte) {
-    return AplicarReglasAlsoSelfPlease(c, e, primerByte, modo, nullptr, patron, resultadoDeReglas,
-                                       1, 0, Cursor() - 1, e->VerboDeClausula);
+    TPatronCoordinado coordinado;
+    const bool hecho = AplicarReglasAlsoSelfPlease(c, e, primerByte, modo, coordinado,
+                                                   resultadoDeReglas, 1, 0, Cursor() - 1,
+                                                   e->VerboDeClausula);
+    coordinado.CopiarEn(patron, sentidos);
+    return hecho;
   }
   void LimpiarSujetoActual() const {
     const int32_t n = e->NivelDeSujetoActual;

@@ -955,6 +955,8 @@ struct TRegGlobalIng {
   // that "el que" was written before a pronoun with "'s" ("what's").
   int32_t PosicionDeQue2 = -1;
   uint8_t MarcaDeElQue = 0;
+  // The condition rules: the consequent of a condition has begun in this sentence.
+  uint8_t ConsecuenteIniciado = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -11,8 +11,8 @@
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
-#include "qtxpro/engine/english/ConsequentConditionalClause.h"
-#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/english/ConditionConsequent.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/ThatWhichStep.h"
@@ -266,8 +266,10 @@ struct Tener : PasosDeRegla {
     }
     uint8_t primerByte = 0;
     int32_t resultado = 0;
-    const bool aceptada = AplicarReglasAlsoSelfPlease(c, e, primerByte, 1, nullptr, patron,
-                                                      resultado, 1, 0, p - 1, e->VerboDeClausula);
+    TPatronCoordinado coordinado;
+    const bool aceptada = AplicarReglasAlsoSelfPlease(c, e, primerByte, 1, coordinado, resultado, 1,
+                                                      0, p - 1, e->VerboDeClausula);
+    coordinado.CopiarEn(patron, sentidos);
     if (aceptada && (e->NivelDeSujetoActual <= 0 || primerByte != 0)) {
       AbrirNivelDeClausula(c, e);
       if (!ConfirmarPatron(c, e, patron, sentidos)) return 3;

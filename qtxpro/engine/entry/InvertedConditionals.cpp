@@ -1,7 +1,7 @@
 #include "qtxpro/engine/entry/InvertedConditionals.h"
 
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
-#include "qtxpro/engine/english/ConsequentConditionalClause.h"
+#include "qtxpro/engine/english/ConditionConsequent.h"
 #include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"

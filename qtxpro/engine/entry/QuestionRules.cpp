@@ -16,7 +16,7 @@
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
-#include "qtxpro/engine/english/WhereConsequentConditionBegins.h"
+#include "qtxpro/engine/english/ConsequentStart.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/ParseRuleSteps.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
@@ -417,7 +417,7 @@ int32_t Pregunta::What() {
   e->LetraPendiente = 'C';
   e->AcepcionPendiente = j;
   if (!ConfirmarPalabraYAvanzar(c, e)) return 5;
-  NoHayConsecuenteTrasSujeto(c, e, e);
+  NoHayConsecuenteTrasSujeto(c, e, 1);
   const uint8_t guardado = e->IndicadorClausula6;
   e->IndicadorClausula6 = 0;
   int32_t finDeClausula = 0;

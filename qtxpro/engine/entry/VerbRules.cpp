@@ -14,7 +14,7 @@
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/english/VerbSenseForSubject.h"
-#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
@@ -283,8 +283,8 @@ class TReglasDeVerbo {
     if (!l_.Es(w, ',') && !l_.Es(w, 'B')) return false;
     uint8_t movida = 0;
     int32_t accion = 0;
-    char letras[kMaxLetrasDePatronDeSondeo + 1] = {};
-    return AplicarReglasAlsoSelfPlease(c_, e_, movida, 1, nullptr, letras, accion, 0, 0, w, p_);
+    TPatronCoordinado patron;
+    return AplicarReglasAlsoSelfPlease(c_, e_, movida, 1, patron, accion, 0, 0, w, p_);
   }
   bool TomaAtributo5() {
     return AjustarAtributo2DePalabra(c_, e_, p_, 'K', 5) ||

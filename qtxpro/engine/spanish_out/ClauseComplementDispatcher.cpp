@@ -17,8 +17,8 @@
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
-#include "qtxpro/engine/english/ConsequentConditionalClause.h"
-#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/english/ConditionConsequent.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/GetBecomeKeepRelatedVerbs.h"
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/LookAheadTests.h"
@@ -362,9 +362,9 @@ class TDespachador {
   // Answers true when the rule applied; `informe` holds its report.
   bool AlsoSelfPlease(uint8_t modo, int32_t desde, int32_t hasta, int32_t& informe) {
     uint8_t movido = 0;
-    char letras[11] = {};
+    TPatronCoordinado patron;
     informe = 0;
-    return AplicarReglasAlsoSelfPlease(ctx_, e_, movido, modo, nullptr, letras, informe, 1, 0,
+    return AplicarReglasAlsoSelfPlease(ctx_, e_, movido, modo, patron, informe, 1, 0,
                                        desde, hasta);
   }
   // After the also-rule applied at w: commit, open a clause, commit its

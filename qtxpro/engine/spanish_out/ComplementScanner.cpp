@@ -8,7 +8,7 @@
 #include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
-#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
@@ -225,9 +225,9 @@ TEscaner::TPaso TEscaner::Preposicion() {
     }
     if (v_ >= 0 && e_->ProgresoDeClausula != 1) {
       uint8_t movido = 0;
-      char letras[kMaxLetrasDePatronDeSondeo + 4] = {};
+      TPatronCoordinado patron;
       int32_t informe = 0;
-      if (AplicarReglasAlsoSelfPlease(l.c, e_, movido, 7, nullptr, letras, informe, 0, 0, d - 1,
+      if (AplicarReglasAlsoSelfPlease(l.c, e_, movido, 7, patron, informe, 0, 0, d - 1,
                                       v_)) {
         e_->IndicadorReglasAlsoSelfPlease = 0;
         found_ = false;

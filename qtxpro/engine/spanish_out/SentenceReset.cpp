@@ -51,6 +51,7 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.IndicadorComplementoInfinitivo = 0;
   e.IndicadorThen2 = 0;
   e.IndicadorThen3 = 0;
+  e.ConsecuenteIniciado = 0;
   e.IndicadorVerboDeClausula6 = 0;
   e.IndicadorHaveLeft = 0;
   e.ValorDeFrase = 0;

@@ -10,7 +10,7 @@
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
-#include "qtxpro/engine/english/CoordinatedVerbsReflexivePronounsPending.h"
+#include "qtxpro/engine/english/CoordinatedClauseVerbs.h"
 #include "qtxpro/engine/english/GetBecomeKeepRelatedVerbs.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/PendingAuxiliary.h"

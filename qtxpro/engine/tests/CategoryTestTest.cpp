@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "qtxpro/engine/english/CategoryTestInRange.h"
-#include "qtxpro/engine/english/CoordinatedVerbConjunctionComma.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/CycleGuard.h"
 #include "qtxpro/engine/entry/SenseQueries.h"

@@ -6,7 +6,7 @@
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
-#include "qtxpro/engine/english/ConsequentConditionalClause.h"
+#include "qtxpro/engine/english/ConditionConsequent.h"
 #include "qtxpro/engine/english/EllipticalAuxiliary.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SubjunctiveAfterConjunctions.h"
@@ -126,7 +126,7 @@ TEST(PonerSubjuntivo, IndicativeBecomesSubjunctive) {
     TRegGlobalIng* e = o.Estado();
     Empezar(e);
     e->ValorVerboDeClausula3 = c.condicional;
-    e->PosicionClausulaCondicional = c.si;
+    e->PosicionAdverbiosDeGrado = c.si;
     e->TiempoForzado[0] = c.fijado;
     PonerSubjuntivo(nullptr, e, 0, c.elevar, 0);
     EXPECT_EQ(o.Sentido(0, 0).Tiempo, c.resultado);
@@ -331,8 +331,10 @@ TEST(EllipticalAuxiliary, SoAuxiliarySubject) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.traduccion);
     OracionDePrueba o;
+    AcepcionDePrueba anterior = c.anterior;
+    anterior.Persona = 1;  // "I like": the first verb is not of the third person
     o.Palabra("I", {Pronombre("yo")});
-    o.Palabra("like", {c.anterior});
+    o.Palabra("like", {anterior});
     o.Palabra("it", {Pronombre("lo")});
     o.Palabra("and", {Conjuncion("y", 1)});
     o.Palabra("so", {{.Letra = 'C', .Traduccion = "tambi\xE9n"}});

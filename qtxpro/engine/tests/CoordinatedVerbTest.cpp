@@ -1,0 +1,201 @@
+#include "qtxpro/engine/english/CoordinatedVerb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qtxpro/engine/entry/SenseRecords.h"
+#include "testing/engine/CommittedWords.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::AcepcionDePrueba;
+using prueba::OracionDePrueba;
+using prueba::TraduccionDeAcepcion;
+
+AcepcionDePrueba Verbo(uint8_t t, uint8_t persona = 3, std::string ingles = "", uint8_t sub = 9) {
+  return {.Letra = 'K', .Subcategoria = sub, .Tiempo = t, .Persona = persona, .Numero = 1,
+          .Ingles = std::move(ingles)};
+}
+AcepcionDePrueba Personal(uint8_t persona = 3) {
+  return {.Letra = 'F', .Subcategoria = 1, .Persona = persona, .Numero = 1,
+          .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }};
+}
+const AcepcionDePrueba kY{.Letra = 'B', .Subcategoria = 1, .Ingles = "and"};
+
+struct Coordinacion {
+  bool hecho;
+  int32_t accion;
+  std::string patron;
+};
+
+Coordinacion Aplicar(TRegGlobalIng* e, int32_t juncion, int32_t primero, uint8_t aplicar = 1) {
+  uint8_t movido = 9;
+  int32_t accion = 9;
+  TPatronCoordinado patron;
+  const bool hecho =
+      AplicarReglasAlsoSelfPlease(nullptr, e, movido, 0, patron, accion, aplicar, 0, juncion, primero);
+  return {hecho, accion, patron.Letras};
+}
+
+TEST(CoordinatedVerb, TheSecondVerbTakesTheFirstOnesTenseAndPerson) {
+  // "he sang and danced", "he will sing and dance" (the future is on the first verb).
+  // The second verb's person is what its form says: 3 for "dances", none for a base form.
+  struct Caso {
+    uint8_t tiempo1;
+    uint8_t tiempo2;
+    uint8_t persona2;
+    uint8_t esperado;
+  } casos[] = {{tiempo::kPreterito, tiempo::kPreterito, 3, tiempo::kPreterito},
+               {tiempo::kFuturo, tiempo::kPresente, 0, tiempo::kFuturo},
+               {tiempo::kPresente, tiempo::kPresente, 3, tiempo::kPresente}};
+  for (const Caso& caso : casos) {
+    OracionDePrueba o;
+    o.Palabra("he", {Personal()});
+    o.Palabra("sang", {Verbo(caso.tiempo1, 3, "sing")});
+    o.Palabra("and", {kY});
+    o.Palabra("danced", {Verbo(caso.tiempo2, caso.persona2, "dance")});
+    prueba::ConfirmarPrimeras(o, "FKB");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 3;
+    const Coordinacion r = Aplicar(e, 2, 1);
+    ASSERT_TRUE(r.hecho) << +caso.tiempo1;
+    EXPECT_EQ(r.patron, "K");
+    EXPECT_EQ(o.Sentido(3, 0).Tiempo, caso.esperado) << +caso.tiempo1;
+    EXPECT_EQ(o.Sentido(3, 0).Persona, 3);
+    EXPECT_EQ(e->VerboDeClausula, 3);
+  }
+}
+
+TEST(CoordinatedVerb, ANounListIsNoVerbList) {
+  // "apples, pears and plums"
+  OracionDePrueba o;
+  o.Palabra("buy", {Verbo(tiempo::kPresente, 2, "buy")});
+  o.Palabra("apples", {{.Letra = 'H', .Numero = 2}});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("pears", {{.Letra = 'H', .Numero = 2}, Verbo(tiempo::kPresente, 2, "pear")});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("plums", {{.Letra = 'H', .Numero = 2}, Verbo(tiempo::kPresente, 2, "plum")});
+  prueba::ConfirmarPrimeras(o, "KH,H,");
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 0;
+  e->PalabraActual = 5;
+  EXPECT_FALSE(Aplicar(e, 4, 0).hecho);
+}
+
+TEST(CoordinatedVerb, SoBecomesTantoBeforeThatAndAsiTambienOtherwise) {
+  for (const bool that : {true, false}) {
+    // "... and so do I [that ...]"
+    OracionDePrueba o;
+    o.Palabra("they", {Personal(6)});
+    o.Palabra("sing", {Verbo(tiempo::kPresente, 6, "sing")});
+    o.Palabra("and", {kY});
+    o.Palabra("so", {{.Letra = 'C', .Traduccion = "tan"},
+                     {.Letra = 'C', .Traduccion = "tanto"},
+                     {.Letra = 'C', .Traduccion = "as\xed tambi\xe9n"}});
+    o.Palabra("do", {Verbo(tiempo::kPresente, 0, "do")});
+    o.Palabra("I", {Personal(1)});
+    if (that) o.Palabra("that", {{.Letra = 'B', .Subcategoria = 2}});
+    prueba::ConfirmarPrimeras(o, "FKB");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 3;
+    Aplicar(e, 2, 1);
+    EXPECT_EQ(e->PosicionReglasAlsoSelfPlease, 3);
+    EXPECT_EQ(e->LetraLexica[3], 'C');
+    EXPECT_EQ(e->AcepcionPreseleccionada[3], that ? 1 : 2);
+  }
+}
+
+TEST(CoordinatedVerb, NeitherGivesNiAndTheConjunctionGoesSilent) {
+  // "neither ... and not sings"
+  OracionDePrueba o;
+  o.Palabra("neither", {{.Letra = 'C', .Ingles = "neither"}});
+  o.Palabra("he", {Personal()});
+  o.Palabra("dances", {Verbo(tiempo::kPresente, 3, "dance")});
+  o.Palabra("and", {kY});
+  o.Palabra("not", {{.Letra = 'C', .Traduccion = "no", .Ingles = "not"}});
+  o.Palabra("sings", {Verbo(tiempo::kPresente, 3, "sing")});
+  prueba::ConfirmarPrimeras(o, "CFKB");
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 2;
+  e->PalabraActual = 4;
+  e->PosicionEitherNeither = 0;
+  const Coordinacion r = Aplicar(e, 3, 2);
+  ASSERT_TRUE(r.hecho);
+  EXPECT_EQ(r.patron, "CK");
+  EXPECT_EQ(TraduccionDeAcepcion(e, 4, 0), "ni");
+  EXPECT_EQ(TraduccionDeAcepcion(e, 3, 0), " ");
+}
+
+TEST(CoordinatedVerb, AnImperativeMarkOfOneOrThreeStopsTheRule) {
+  for (const int32_t modo : {1, 2, 3, 255}) {
+    // "sit and listen"
+    OracionDePrueba o;
+    o.Palabra("sit", {Verbo(tiempo::kPresente, 2, "sit")});
+    o.Palabra("and", {kY});
+    o.Palabra("listen", {Verbo(tiempo::kPresente, 2, "listen")});
+    prueba::ConfirmarPrimeras(o, "KB");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 0;
+    e->PalabraActual = 2;
+    PonerModoImperativoPrimeraAcepcion(e, 2, modo);
+    const Coordinacion r = Aplicar(e, 1, 0);
+    if (modo == 1 || modo == 3) {
+      EXPECT_FALSE(r.hecho) << modo;
+      EXPECT_EQ(r.accion, 2) << modo;
+      EXPECT_EQ(r.patron, "") << modo;
+    }
+    if (modo == 255) {
+      EXPECT_EQ(HayOpcionImperativoPrimeraAcepcion(e, 2), 1);
+    }
+  }
+}
+
+TEST(CoordinatedVerb, AParticipleAfterWhenOrIfTakesTheFirstVerbsTenseMoved) {
+  // "He will come when called" / "if called".
+  for (const char* enlace : {"when", "if"}) {
+    OracionDePrueba o;
+    o.Palabra("he", {Personal()});
+    o.Palabra("will", {Verbo(tiempo::kFuturo, 3, "come")});
+    o.Palabra("come", {Verbo(tiempo::kInfinitivo, 3, "come")});
+    o.Palabra(enlace, {{.Letra = 'B', .Subcategoria = 3, .Ingles = enlace}});
+    o.Palabra("called", {Verbo(tiempo::kPreterito, 0, "call"), Verbo(tiempo::kParticipio, 0, "call")});
+    prueba::ConfirmarPrimeras(o, "FKKB");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 4;
+    ASSERT_TRUE(Aplicar(e, 3, 1).hecho) << enlace;
+    EXPECT_EQ(o.Sentido(4, 0).CodigoDeConstruccion, 7) << enlace;
+    EXPECT_EQ(o.Sentido(4, 0).Tiempo,
+              std::string(enlace) == "if" ? tiempo::kPresente : tiempo::kPresenteSubjuntivo)
+        << enlace;
+  }
+}
+
+TEST(CoordinatedVerb, SmallTests) {
+  OracionDePrueba o;
+  o.Palabra("was", {Verbo(tiempo::kPreterito, 3, "be")});
+  o.Palabra("never", {{.Letra = 'C'}});
+  o.Palabra("seen", {Verbo(tiempo::kParticipio, 0, "see")});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("and", {kY});
+  prueba::ConfirmarPrimeras(o, "KCK,B");
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_TRUE(EsParticipioTrasAdverbios(nullptr, e, 1));
+  EXPECT_FALSE(EsParticipioTrasAdverbios(nullptr, e, 3));
+  EXPECT_EQ(BuscarComaSinConjuncion(e, 3, 0), 3);
+  EXPECT_EQ(BuscarComaSinConjuncion(e, 4, 0), -1) << "a conjunction comes first";
+  EXPECT_EQ(BuscarComaSinConjuncion(e, 0, 2), -1);
+  EXPECT_EQ(HayOpcionImperativoPrimeraAcepcion(e, 9), 0);
+  PonerModoImperativoPrimeraAcepcion(e, 2, 2);
+  EXPECT_EQ(ObtenerModoImperativoPrimeraAcepcion(e, 2), 2);
+  EXPECT_EQ(HayOpcionImperativoPrimeraAcepcion(e, 2), 1);
+}
+
+}  // namespace
+}  // namespace parlino
