@@ -6,7 +6,7 @@
 #include "qtxpro/engine/english/ConditionReader.h"
 #include "qtxpro/engine/english/ConsequentStart.h"
 #include "qtxpro/engine/english/PredicateChains.h"
-#include "qtxpro/engine/english/PurposeClausesVerbAgreementClasses.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/VerbSenseForSubject.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/SenseRecords.h"

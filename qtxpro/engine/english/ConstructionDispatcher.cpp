@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "qtxpro/engine/english/AdverbsAfterVerb.h"
+#include "qtxpro/engine/english/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseStack.h"
+#include "qtxpro/engine/english/ComplementClassification.h"
 #include "qtxpro/engine/english/ConjunctionPreposition.h"
+#include "qtxpro/engine/english/ExpressionEnd.h"
+#include "qtxpro/engine/english/InfinitivesAgesSerEstar.h"
+#include "qtxpro/engine/english/LinkingVerbExpressions.h"
+#include "qtxpro/engine/english/NounPhraseRecognizer.h"
+#include "qtxpro/engine/english/OtherVerbsTail.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/VerbEllipsis.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
@@ -22,15 +30,16 @@ namespace {
 
 constexpr int32_t kSeguir = -1;
 
-TSalidaDeEtapa Seguir(TArchivosDiccionario*, TRegGlobalIng*, TLlamadaDeConstruccion&) {
-  return {};
-}
+constexpr TEtapasDeConstruccion kEtapasPorOmision{{
+    &EtapaExpresionEnCurso, &EtapaAdverbiosTrasVerbo, &EtapaBalanceDeAdverbios,
+    &EtapaFinDeExpresion, &EtapaVerbosCopulativos, &EtapaInfinitivoYSerOEstar,
+    &EtapaOtrosVerbos, &EtapaEleccionPorComplemento, &EtapaAboutYNumero, &EtapaVerboTrasTo,
+    &EtapaCola}};
 
-constexpr TEtapasDeConstruccion kEtapasPorOmision = [] {
-  TEtapasDeConstruccion t;
-  t.Etapas.fill(&Seguir);
-  return t;
-}();
+// Jumps back (to the end of the expression) follow a change of reading or a
+// shorter expression; the bound only stops a pair of rules that keep sending
+// each other back without changing anything.
+constexpr int32_t kMaxSaltosAtras = 32;
 
 const TEtapasDeConstruccion* gEtapas = &kEtapasPorOmision;
 
@@ -45,13 +54,7 @@ bool EsTextoPrimera(TRegGlobalIng* e, int32_t p, const char* texto) {
 // An infinitive right after the word: a pattern of one letter that is a
 // present verb.
 bool InfinitivoTras(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t p) {
-  char* patron = e->PatronesDeTrabajo[0].data();
-  auto* acepciones = reinterpret_cast<uint8_t*>(e->PatronesDeTrabajo[1].data());
-  int32_t formaPosterior = 0;
-  if (!ReconocerSerieDeAdverbios(ctx, e, p, 2, 6, patron, acepciones, formaPosterior)) return false;
-  const auto& buffer = e->PatronesDeTrabajo[0];
-  const auto largo = std::find(buffer.begin(), buffer.end(), '\0') - buffer.begin();
-  return largo == 1 && EsVerboEnPresente(ctx, e, p + 1);
+  return InfinitivoTrasPalabra(ctx, e, p) == 1;
 }
 
 // "come see", "need not go", "dare go": the verb after go, come, need, dare,
@@ -145,6 +148,74 @@ int32_t PasosFinales(TArchivosDiccionario* ctx, TRegGlobalIng* e, TLlamadaDeCons
 
 }  // namespace
 
+bool EsVerboConTexto(TRegGlobalIng* e, const char* texto) {
+  const int32_t v = e->VerboDeClausula;
+  return v >= 0 && EsTexto(e, v, texto);
+}
+
+bool EsHalladaConTexto(TRegGlobalIng* e, int32_t p, const char* texto) {
+  return EsTextoInglesAcepcion(e, p, e->AcepcionEncontrada, texto);
+}
+
+bool EsPrimeraConTexto(TRegGlobalIng* e, int32_t p, const char* texto) {
+  return EsTextoPrimera(e, p, texto);
+}
+
+bool ConfirmarComo(TArchivosDiccionario* ctx, TRegGlobalIng* e, char letra) {
+  e->LetraPendiente = letra;
+  e->AcepcionPendiente = e->AcepcionEncontrada;
+  return ConfirmarPalabraYAvanzar(ctx, e);
+}
+
+int32_t InfinitivoTrasPalabra(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t p) {
+  char* patron = e->PatronesDeTrabajo[0].data();
+  auto* acepciones = reinterpret_cast<uint8_t*>(e->PatronesDeTrabajo[1].data());
+  int32_t formaPosterior = 0;
+  if (!ReconocerSerieDeAdverbios(ctx, e, p, 2, 6, patron, acepciones, formaPosterior)) return 0;
+  const auto& buffer = e->PatronesDeTrabajo[0];
+  const auto largo =
+      static_cast<int32_t>(std::find(buffer.begin(), buffer.end(), '\0') - buffer.begin());
+  return largo > 0 && EsVerboEnPresente(ctx, e, p + largo) ? largo : 0;
+}
+
+bool FraseNominalDesde(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t p, int32_t& fin,
+                       uint8_t modo) {
+  fin = -1;
+  int32_t f = 0;
+  if (!ReconocerFraseNominal(ctx, e, p, p, f, modo, 0)) return false;
+  fin = f;
+  return true;
+}
+
+bool AplicarCandidatoDeConstruccion(TArchivosDiccionario* ctx, TRegGlobalIng* e,
+                                    const TLlamadaDeConstruccion& ll, int32_t n) {
+  int32_t aplicada = 0;
+  int32_t acepcion = 255;
+  AplicarExpresionVerbal(ctx, e, n, ll.ComplementoComoSujeto ? 1 : 0, aplicada, acepcion, 0);
+  if (aplicada != 0) e->ComplementoCerrado = 1;
+  return aplicada != 0;
+}
+
+void MedirComplementoDeLlamada(TArchivosDiccionario* ctx, TRegGlobalIng* e,
+                               TLlamadaDeConstruccion& ll, uint8_t segundaVez) {
+  int32_t hallado = 0;
+  int32_t comoSujeto = 0;
+  int32_t cabeza = -1;
+  MedirComplementoDeExpresion(ctx, e, segundaVez, hallado, comoSujeto, cabeza);
+  ll.ComplementoHallado = hallado != 0;
+  ll.ComplementoComoSujeto = comoSujeto != 0;
+  ll.NucleoDeComplemento = cabeza;
+}
+
+int32_t CodigoDeReglasDeAdverbio(int32_t codigo, bool conTres) {
+  if (codigo == 3 && !conTres) return kSeguir;
+  return CodigoDeReglaDeConstruccion(TReglaDeConstruccion::kBothEnoughOwn, codigo);
+}
+
+int32_t& AdverbiosDelMarco(TRegGlobalIng* e) {
+  return e->NivelesDeClausula[e->ProfundidadDeClausula].MarcoDeClausula.AdverbiosTrasVerbo;
+}
+
 const TEtapasDeConstruccion& EtapasDeConstruccion() { return *gEtapas; }
 
 void SustituirEtapasDeConstruccion(const TEtapasDeConstruccion* etapas) {
@@ -209,6 +280,7 @@ int32_t ClasificarConstruccionEnPalabra(TArchivosDiccionario* contexto, TRegGlob
   const TEtapasDeConstruccion& tabla = EtapasDeConstruccion();
   int32_t etapa = 0;
   bool medir = true;
+  int32_t saltosAtras = 0;
   while (true) {
     if (medir && e->PalabraActual > e->UltimaPosicionConExpresion) {
       e->ValorExpresionesCandidatas =
@@ -217,6 +289,7 @@ int32_t ClasificarConstruccionEnPalabra(TArchivosDiccionario* contexto, TRegGlob
     medir = false;
     if (etapa >= kEtapasDeConstruccion) return PasosFinales(contexto, e, ll, 0);
     TSalidaDeEtapa s = tabla.Etapas[static_cast<std::size_t>(etapa)](contexto, e, ll);
+    ll.PasoDeEntrada = 0;
     if (etapa == kEtapaEleccionPorComplemento && s.Seguir == TSeguirConstruccion::kTerminar) {
       const int32_t codigo = CodigoDeEleccionPorComplemento(s.Codigo);
       if (codigo == kSeguir) {
@@ -236,8 +309,11 @@ int32_t ClasificarConstruccionEnPalabra(TArchivosDiccionario* contexto, TRegGlob
         medir = true;
         break;
       case TSeguirConstruccion::kSaltar:
-        // Only later stages: a stage never sends the call back.
-        etapa = std::max(etapa + 1, s.Etapa);
+        if (s.Etapa <= etapa && ++saltosAtras > kMaxSaltosAtras) {
+          return PasosFinales(contexto, e, ll, 0);
+        }
+        etapa = std::clamp(s.Etapa, 0, kEtapasDeConstruccion);
+        ll.PasoDeEntrada = s.Paso;
         break;
     }
   }

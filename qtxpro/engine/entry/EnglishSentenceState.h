@@ -142,6 +142,7 @@ struct TMarcoDeClausula {
   uint8_t Dato6 = 0;
   uint8_t Dato7 = 0;
   uint8_t Dato8 = 0;
+  int32_t AdverbiosTrasVerbo = 0;  // adverbs the construction rules committed after the verb
 };
 
 // One level 0..100 of the clause stack.
@@ -957,6 +958,10 @@ struct TRegGlobalIng {
   uint8_t MarcaDeElQue = 0;
   // The condition rules: the consequent of a condition has begun in this sentence.
   uint8_t ConsecuenteIniciado = 0;
+  // What the construction rules keep of the expression they settled on.
+  uint8_t RestriccionDeExpresion = 0;    // complement restriction of the expression's entry
+  uint8_t ConstruccionDeExpresion = 0;   // construction type of the expression's entry
+  uint8_t SujetoAbstracto = 0;           // the clause's subject is abstract (nothing sets it yet)
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

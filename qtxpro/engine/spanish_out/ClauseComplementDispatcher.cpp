@@ -19,7 +19,7 @@
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/ConditionConsequent.h"
 #include "qtxpro/engine/english/CoordinatedVerb.h"
-#include "qtxpro/engine/english/GetBecomeKeepRelatedVerbs.h"
+#include "qtxpro/engine/english/GetBecomeKeep.h"
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/LookAheadTests.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"

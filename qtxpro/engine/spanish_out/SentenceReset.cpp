@@ -95,6 +95,9 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.ForzarIguales = 0;
   e.ForzarDistintos = 0;
   e.SujetoCompuesto = 0;
+  e.RestriccionDeExpresion = 0;
+  e.ConstruccionDeExpresion = 0;
+  e.SujetoAbstracto = 0;
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep

@@ -11,7 +11,7 @@
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/CoordinatedClauseVerbs.h"
-#include "qtxpro/engine/english/GetBecomeKeepRelatedVerbs.h"
+#include "qtxpro/engine/english/GetBecomeKeep.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/PendingAuxiliary.h"
 #include "qtxpro/engine/english/PersonAccumulation.h"
@@ -477,7 +477,7 @@ int32_t TCierre::Paso3(int32_t tomarNumero) {
     const int32_t participio = e_->AcepcionEncontrada;
     if (e_->ParticipioComoAdjetivo != 0) {
       uint8_t indicador = 0;
-      switch (TraducirGetBecomeKeep(c_, e_, e_->PosicionVerboAnterior, c, indicador)) {
+      switch (TraducirGetBecomeKeep(c_, e_, e_->PosicionVerboAnterior, indicador, false)) {
         case 1: return 1;
         case 2: return 2;
         case 3: return 4;

@@ -1,0 +1,263 @@
+#include "qtxpro/engine/english/InfinitivesAgesSerEstar.h"
+
+#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdverbRuns.h"
+#include "qtxpro/engine/english/ApplyVerbExpression.h"
+#include "qtxpro/engine/english/CandidateVerbExpressions.h"
+#include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/CategoryTestInRange.h"
+#include "qtxpro/engine/english/ClauseStack.h"
+#include "qtxpro/engine/english/ComplementClassification.h"
+#include "qtxpro/engine/english/ExpressionEnd.h"
+#include "qtxpro/engine/english/SemanticTypes.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/VerbAsAdjective.h"
+#include "qtxpro/engine/english/VerbGroupRecognizer.h"
+#include "qtxpro/engine/english/VerbSenseChoice.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
+#include "qtxpro/engine/entry/Commit.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SubjectSlots.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
+#include "qtxpro/engine/spanish_out/WordPredicates.h"
+
+namespace parlino {
+namespace {
+
+bool Puede(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t p, char letra,
+           uint8_t subcategoria = 0) {
+  return PuedeSerCategoria(ctx, e, p, letra, subcategoria);
+}
+
+TSalidaDeEtapa VolverAlFinDeExpresion() {
+  return SaltarAEtapa(kEtapaFinDeExpresion, kPasoFinDeExpresion);
+}
+
+// "I want to go", "he is going to leave": the infinitive after "to"
+// completes the expression and becomes the clause's verb.
+bool InfinitivoTrasExpresion(TArchivosDiccionario* ctx, TRegGlobalIng* e,
+                             const TLlamadaDeConstruccion& ll, int32_t& codigo) {
+  const int32_t v = e->VerboDeClausula;
+  const int32_t fin = FinDeExpresion(e);
+  if (!EsPreposicionTo(ctx, e, fin, -1)) return false;
+  const int32_t largoDePatron = InfinitivoTrasPalabra(ctx, e, fin);
+  if (largoDePatron == 0) return false;
+  if (e->PosicionExpresionesCandidatas - v != ll.Adverbios + 1 && ll.Coordinacion == 0) return false;
+  // The pattern buffers are what the commit takes: keep them from the
+  // verb-group test.
+  const auto patron = e->PatronesDeTrabajo;
+  if (!ReconocerGrupoVerbal(ctx, e, 0, fin + largoDePatron, 0, 0)) return false;
+  e->PatronesDeTrabajo = patron;
+  if (e->ComplementoCerrado == 0) {
+    const int32_t largo = e->ValorExpresionesCandidatas;
+    int32_t n = 0;
+    const int32_t tipo = TipoDeSujetoDeNivel(e, e->NivelDeSujetoActual);
+    if (!ElegirExpresionCandidataConAtributo(e, largo, tipo, 14, 0, 0, n) &&
+        !BuscarExpresionPorRestriccion(e, largo, 0, n)) {
+      return false;
+    }
+    AplicarCandidatoDeConstruccion(ctx, e, ll, n);
+  }
+  const char* letras = e->PatronesDeTrabajo[0].data();
+  const auto* acepciones = reinterpret_cast<const uint8_t*>(e->PatronesDeTrabajo[1].data());
+  if (!ConfirmarPatron(ctx, e, letras, acepciones)) {
+    codigo = 1;
+    return true;
+  }
+  e->PalabraAnterior = BuscarPalabraAnterior(e, e->PalabraActual, 1);
+  FijarVerboActual(ctx, e, e->PalabraAnterior);
+  codigo = 8;
+  return true;
+}
+
+// The complement's head noun re-read with a sense of the class a candidate
+// wants. True when it was re-read.
+bool ReleerComoClase(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t w, uint8_t objeto) {
+  const int32_t largo = e->ValorExpresionesCandidatas;
+  const int32_t t = ObtenerTipoSemanticoDePalabra(ctx, e, w);
+  int32_t n = 0;
+  const auto releer = [&] {
+    e->LetraLexica[w] = 'H';
+    e->AcepcionPreseleccionada[w] = static_cast<uint8_t>(e->AcepcionEncontrada);
+    return true;
+  };
+  if (t != 2 && ElegirExpresionCandidata(e, largo, 2, objeto, 0, n) &&
+      PuedeSerCategoriaEnRango(ctx, e, w, 'H', 2, 3)) {
+    return releer();
+  }
+  if (t != 3 && ElegirExpresionCandidata(e, largo, 3, objeto, 0, n) &&
+      PuedeSerCategoriaConSubcategoriaMayor(ctx, e, w, 'H', 3)) {
+    return releer();
+  }
+  if (t != 1 && ElegirExpresionCandidata(e, largo, 1, objeto, 0, n) &&
+      (Puede(ctx, e, w, 'H', 1) || PuedeSerCategoriaConSubcategoriaMayor(ctx, e, w, 'H', 3))) {
+    return releer();
+  }
+  return false;
+}
+
+// A past participle after the verb whose own expression fits the subject
+// is read as an adjective ("he is interested in ..."). kSiguiente when it is
+// not.
+TSalidaDeEtapa ParticipioComoAdjetivo(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
+  const int32_t c = e->PalabraActual;
+  const int32_t v = e->VerboDeClausula;
+  if (!Puede(ctx, e, c, 'L')) return {};
+  e->PalabraActual = c + 1;
+  e->PosicionExpresionesCandidatas = c + 1;
+  uint8_t indicador = 0;
+  MedirExpresionDeSujeto(ctx, e, c, indicador);
+  e->PalabraActual = c;
+  e->LetrasAsignadas[c] = '\0';
+  if (e->ValorExpresionDeSujeto <= 0) {
+    e->ValorExpresionesCandidatas = 0;
+    --e->PosicionExpresionesCandidatas;
+    return {};
+  }
+  Puede(ctx, e, c, 'L');
+  if (!ConfirmarComo(ctx, e, 'A')) return TerminarConstruccion(1);
+  int32_t aplicada = 0;
+  ConvertirVerboEnAdjetivo(ctx, e, c, 0, aplicada, 0);
+  if (aplicada != 0) {
+    e->ComplementoCerrado = 1;
+    e->NivelesDeClausula[e->ProfundidadDeClausula].PosicionesDeNivel = {v, v + 1};
+  }
+  AbrirNivelDeClausula(ctx, e);
+  return SaltarAEtapa(kEtapaCola);
+}
+
+// "he is 20" → tiene 20 años de edad; "you are 20" is left alone (it reads
+// as "sois 20" as often as an age).
+bool Edad(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t& codigo) {
+  const int32_t cop = e->VerboCopulativo;
+  if (cop < 0) return false;
+  const int32_t c = e->PalabraActual;
+  const int32_t j = e->AcepcionElegida[cop];
+  const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e, cop, j);
+  if (TipoDeSujetoDeNivel(e, 0) != 3 && tiempo != 0 && tiempo != 21) return false;
+  if (!EsTextoInglesAcepcion(e, cop, j, "be") || EsTokenFormaDeBe(e, cop, 2)) return false;
+  int32_t fin = -1;
+  if (FraseNominalDesde(ctx, e, c + 1, fin, 1)) return false;
+  if (Puede(ctx, e, c + 1, 'B') &&
+      (EsHalladaConTexto(e, c + 1, "who") || EsHalladaConTexto(e, c + 1, "what") ||
+       EsHalladaConTexto(e, c + 1, "which"))) {
+    return false;
+  }
+  if (!Puede(ctx, e, c, 'A', 8)) return false;
+  const int32_t sentido = e->AcepcionEncontrada;
+  if (!ConfirmarComo(ctx, e, 'A')) {
+    codigo = 1;
+    return true;
+  }
+  PonerTraduccionAcepcion(e, cop, j, "tener");
+  PonerNumeroTraduccionAcepcion(e, cop, j, 41);
+  const bool uno = EsTextoInglesAcepcion(e, c, sentido, "one") || EsTextoInglesAcepcion(e, c, sentido, "1");
+  e->Salidas[c].TextoDeSalida.AssignPChar(uno ? "a\xf1o de edad" : "a\xf1os de edad");
+  codigo = 0;  // the words are taken; nothing further for the caller
+  return true;
+}
+
+TSalidaDeEtapa DeReglasDeAdverbio(int32_t codigo, bool conTres) {
+  const int32_t r = CodigoDeReglasDeAdverbio(codigo, conTres);
+  return r >= 0 ? TerminarConstruccion(r) : SaltarAEtapa(kEtapaCola);
+}
+
+// Ser or estar by what follows "be" when no adverb was taken.
+void SerOEstarSinAdverbios(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
+  const int32_t c = e->PalabraActual;
+  const int32_t v = e->VerboDeClausula;
+  const bool pronombre = Puede(ctx, e, c, 'F');
+  const bool estar =
+      ((Puede(ctx, e, c, 'C', 1) || (Puede(ctx, e, c, 'C', 3) && !HayComplementoDesde(ctx, e, c + 1))) &&
+       !pronombre) ||
+      (Puede(ctx, e, c, 'G') && !EsHalladaConTexto(e, c, "of")) ||
+      (Puede(ctx, e, c, 'C') && Puede(ctx, e, c + 1, 'G') && !pronombre);
+  ElegirSerOEstar(ctx, e, v, estar ? 1 : 2);
+}
+
+// Adverbs after the verb, then ser or estar.
+TSalidaDeEtapa AdverbiosYSerOEstar(TArchivosDiccionario* ctx, TRegGlobalIng* e,
+                                   TLlamadaDeConstruccion& ll) {
+  const int32_t v = e->VerboDeClausula;
+  const bool esBe = EsVerboConTexto(e, "be");
+  const int32_t sub = ObtenerSubcategoriaAcepcion(e, v, e->AcepcionElegida[v]);
+  int32_t fallo = 0;
+  bool consumido = false;
+  if (ll.Coordinacion == 0 && !EsVerboConTexto(e, "get")) {
+    if (sub != 6) consumido = ConsumirAdverbiosTrasVerbo(ctx, e, fallo);
+    if (!consumido && fallo == 0) {
+      int32_t codigo = 0;
+      if (AplicarReglasBothEnoughOwn(ctx, e, v, codigo) != 0 && codigo != 0) {
+        ll.CodigoDeReglasDeAdverbio = codigo;
+        consumido = true;
+      } else {
+        consumido = ConsumirAdverbiosTrasVerbo(ctx, e, fallo);
+      }
+    }
+    if (fallo == 1) return TerminarConstruccion(1);
+  }
+  if (consumido) {
+    const int32_t c = e->PalabraActual;
+    if (esBe) {
+      e->PalabraAnterior = BuscarPalabraAnterior(e, c, 1);
+      const int32_t p = e->PalabraAnterior;
+      if (p >= 0 && e->LetrasAsignadas[p] == 'C') {
+        const int32_t s = ObtenerSubcategoriaAcepcion(e, p, e->AcepcionElegida[p]);
+        const bool estar = s == 1 || s == 2 || (s == 3 && !HayComplementoDesde(ctx, e, c));
+        ElegirSerOEstar(ctx, e, v, estar ? 1 : 2);
+      }
+    }
+    e->SalidaDelVerbo = -1;
+    e->ValorComplementoVerbal = 2;
+    return DeReglasDeAdverbio(ll.CodigoDeReglasDeAdverbio, true);
+  }
+  if (esBe) SerOEstarSinAdverbios(ctx, e);
+  return DeReglasDeAdverbio(ll.CodigoDeReglasDeAdverbio, false);
+}
+
+}  // namespace
+
+uint8_t TipoDeSujetoDeNivel(const TRegGlobalIng* e, int32_t nivel) {
+  return nivel >= 0 && nivel < 3 ? e->RanurasDeSujeto.TipoDeSujeto[nivel] : 0;
+}
+
+TSalidaDeEtapa EtapaInfinitivoYSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                         TLlamadaDeConstruccion& llamada) {
+  TRegGlobalIng* e = estado;
+  TLlamadaDeConstruccion& ll = llamada;
+  const int32_t c = e->PalabraActual;
+  if (ll.PasoDeEntrada < kPasoSegundaMirada) {
+    int32_t codigo = 0;
+    if (InfinitivoTrasExpresion(contexto, e, ll, codigo)) return TerminarConstruccion(codigo);
+    if (EsPrimeraConTexto(e, c, "to")) {
+      e->ValorComplementoVerbal = 2;
+      e->ValorComplementoVerbal2 = 2;
+    }
+    if (e->ComplementoCerrado != 0 && ll.DesdeElConductor != 0) return TerminarConstruccion(7);
+  }
+  const bool esBe = EsVerboConTexto(e, "be");
+  if (!ll.SegundaClasificacion && ll.NucleoDeComplemento == -1 &&
+      e->ValorExpresionesCandidatas > 0 && e->ComplementoCerrado == 0 && esBe) {
+    ll.SegundaClasificacion = true;
+    MedirComplementoDeLlamada(contexto, e, ll, 1);
+    if (ll.NucleoDeComplemento >= 0) return VolverAlFinDeExpresion();
+  }
+  const int32_t cabeza = ll.NucleoDeComplemento;
+  if (e->ComplementoCerrado == 0 && cabeza >= 0 && !ll.ComplementoComoSujeto &&
+      EsPalabraIndeterminada(e, cabeza, 'H') && ReleerComoClase(contexto, e, cabeza, 1)) {
+    ll.SegundaClasificacion = false;
+    return VolverAlFinDeExpresion();
+  }
+  if (e->ValorExpresionesCandidatas > 2 && e->ComplementoCerrado == 0 && esBe &&
+      ReducirExpresionCandidata(contexto, e)) {
+    return VolverAlFinDeExpresion();
+  }
+  const TSalidaDeEtapa participio = ParticipioComoAdjetivo(contexto, e);
+  if (participio.Seguir != TSeguirConstruccion::kSiguiente) return participio;
+  int32_t codigo = 0;
+  if (Edad(contexto, e, codigo)) return TerminarConstruccion(codigo);
+  return AdverbiosYSerOEstar(contexto, e, ll);
+}
+
+}  // namespace parlino

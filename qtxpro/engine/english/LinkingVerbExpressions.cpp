@@ -1,0 +1,241 @@
+#include "qtxpro/engine/english/LinkingVerbExpressions.h"
+
+#include <array>
+
+#include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
+#include "qtxpro/engine/english/AgreementCarriedSecondVerb.h"
+#include "qtxpro/engine/english/ApplyVerbExpression.h"
+#include "qtxpro/engine/english/CandidateVerbExpressions.h"
+#include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
+#include "qtxpro/engine/english/ClauseStack.h"
+#include "qtxpro/engine/english/ExpressionEnd.h"
+#include "qtxpro/engine/english/InfinitivesAgesSerEstar.h"
+#include "qtxpro/engine/english/SemanticTypes.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/VerbFormTests.h"
+#include "qtxpro/engine/english/VerbSenseChoice.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
+#include "qtxpro/engine/entry/Commit.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
+#include "qtxpro/engine/spanish_out/WordPredicates.h"
+
+namespace parlino {
+namespace {
+
+bool Puede(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t p, char letra,
+           uint8_t subcategoria = 0) {
+  return PuedeSerCategoria(ctx, e, p, letra, subcategoria);
+}
+
+TSalidaDeEtapa AlInfinitivo() {
+  return SaltarAEtapa(kEtapaInfinitivoYSerOEstar, kPasoInfinitivoTrasExpresion);
+}
+
+// "it is expected to rain": the participle takes the place of "be" (its
+// tense, person 3) and "to" is left untranslated.
+bool PasivaConInfinitivo(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
+  const int32_t v = e->VerboDeClausula;
+  const int32_t c = e->PalabraActual;
+  if (c != v + 1 || e->NivelDeSujetoActual != 0 || !EsVerboConTexto(e, "be")) return false;
+  if (!Puede(ctx, e, c, 'L') && !TieneAcepcionConTiempoComparado(ctx, e, c, 0, 20, 0)) return false;
+  const int32_t sentidoL = e->AcepcionEncontrada;
+  if (!EsVerboConOracionQue(e, c, sentidoL)) return false;
+  std::array<uint8_t, 8> acepciones{};
+  std::array<char, 8> letras{};
+  int32_t n = 0;
+  if (!ReconocerInfinitivoConTo(ctx, e, c, acepciones, letras, n)) return false;
+  TNivelDeClausula& nivel = e->NivelesDeClausula[e->ProfundidadDeClausula];
+  if (nivel.MarcoDeClausula.Tipo == 0) nivel.MarcoDeClausula.Tipo = 13;
+  const int32_t jv = e->AcepcionElegida[v];
+  e->LetraPendiente = 'K';
+  e->AcepcionPendiente = EsPalabraIndeterminada(e, c, 'L') ? sentidoL : e->AcepcionPreseleccionada[c];
+  if (e->AcepcionPendiente == kAcepcionPendiente) e->AcepcionPendiente = sentidoL;
+  ConfirmarPalabraYAvanzar(ctx, e);
+  ElegirAcepcionDeVerbo(ctx, e, c, 2);
+  const int32_t jc = e->AcepcionElegida[c];
+  PonerTiempoVerbalAcepcion(e, c, jc, static_cast<uint8_t>(ObtenerTiempoVerbalAcepcion(e, v, jv)));
+  PonerPersonaAcepcion(e, c, jc, 3);
+  // "to" keeps no category; the infinitive reads as a present.
+  const char corte[2] = {' ', '\0'};
+  const uint8_t sentidoCero[1] = {0};
+  const int32_t infinitivo = c + n;
+  ConfirmarPatron(ctx, e, corte, sentidoCero);
+  if (n >= 2) PonerTiempoVerbalAcepcion(e, infinitivo, acepciones[static_cast<std::size_t>(n - 1)], 1);
+  const int32_t nivelDeSujeto = e->NivelDeSujetoActual;
+  const uint8_t persona = static_cast<uint8_t>(ObtenerPersonaAcepcion(e, v, jv));
+  e->RanurasDeSujeto.PersonaDeSujeto[nivelDeSujeto] = persona;
+  e->RanurasDeSujeto.PersonaDeSujetoAlterna[nivelDeSujeto] = persona;
+  AnularCategoriaDePalabra(e, v);
+  e->VerboDeClausula = -1;
+  e->SujetoTrasVerbo = 0;
+  e->DentroDeSubordinada = 0;
+  e->NumeroDeSujeto = 2;
+  return true;
+}
+
+// "you are to leave now": "be to" + infinitive; the infinitive becomes the
+// clause's verb.
+bool BeTo(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
+  const int32_t c = e->PalabraActual;
+  const int32_t largo = e->ValorExpresionesCandidatas;
+  if (TipoDeSujetoDeNivel(e, 0) != 2 && e->SujetoAbstracto == 0) return false;
+  if (largo != 2 && largo != 3) return false;
+  if (InfinitivoTrasPalabra(ctx, e, c) == 0) return false;
+  if (!EsVerboConTexto(e, "be") || !EsPreposicionTo(ctx, e, c, -1)) return false;
+  const auto patron = e->PatronesDeTrabajo;
+  ElegirSerOEstar(ctx, e, e->VerboCopulativo, 2);
+  e->ValorExpresionesCandidatas = 0;
+  e->ValorComplementoVerbal = 0;
+  e->ValorComplementoVerbal2 = 0;
+  ConfirmarPalabraSinCategoria(ctx, e);
+  e->PatronesDeTrabajo = patron;
+  ConfirmarPatron(ctx, e, e->PatronesDeTrabajo[0].data(),
+                  reinterpret_cast<const uint8_t*>(e->PatronesDeTrabajo[1].data()));
+  const int32_t previo = e->VerboDeClausula;
+  FijarVerboActual(ctx, e, BuscarPalabraAnterior(e, e->PalabraActual, 1));
+  e->ProgresoDeClausula = 3;
+  TomarPersonaDePosesivo(ctx, e, previo, e->VerboDeClausula, 0);
+  int32_t quitar = 0;
+  while (quitar < e->NumeroDePalabrasUnidas && e->PalabrasUnidas[quitar] < e->PalabraActual) ++quitar;
+  for (int32_t k = quitar; k < e->NumeroDePalabrasUnidas; ++k) {
+    e->PalabrasUnidas[k - quitar] = e->PalabrasUnidas[k];
+  }
+  e->NumeroDePalabrasUnidas -= quitar;
+  return true;
+}
+
+// The type that chooses a candidate for a complement read as a subject.
+int32_t TipoDeSujetoQueElige(const TRegGlobalIng* e) {
+  const int32_t nivel = e->SujetoPendiente != 0 || e->IndicadorReglasThatWhichEverything != 0 ? 1 : 0;
+  return TipoDeSujetoDeNivel(e, nivel);
+}
+
+// "the shop is out of bread": "out of" + noun phrase takes the candidate the
+// expression search recorded second (length 2) or fourth ("out" + "of",
+// length 3) when that candidate is there with that length.
+void CandidatoOutOf(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t& n) {
+  if (!EsVerboConTexto(e, "be")) return;
+  const int32_t largo = e->ValorExpresionesCandidatas;
+  const int32_t inicio = e->PosicionExpresionesCandidatas;
+  int32_t fin = -1;
+  int32_t elegido = 0;
+  if (largo == 2 && Puede(ctx, e, inicio, 'G') && EsHalladaConTexto(e, inicio, "out of") &&
+      FraseNominalDesde(ctx, e, inicio + largo - 1, fin)) {
+    elegido = 2;
+  } else if (largo == 3 && EsPrimeraConTexto(e, inicio, "out") && EsPrimeraConTexto(e, inicio + 1, "of") &&
+             FraseNominalDesde(ctx, e, inicio + largo - 1, fin)) {
+    elegido = 4;
+  }
+  if (elegido == 0 || elegido > e->NumeroDeExpresiones) return;
+  const TExpresionCandidata& x = e->ExpresionesCandidatas[elegido];
+  if (x.Longitud == largo) n = elegido;
+}
+
+// The complement after the expression chooses among the candidates.
+TSalidaDeEtapa EleccionPorLoQueSigue(TArchivosDiccionario* ctx, TRegGlobalIng* e,
+                                     TLlamadaDeConstruccion& ll) {
+  const int32_t v = e->VerboDeClausula;
+  const int32_t fin = FinDeExpresion(e);
+  const int32_t largo = e->ValorExpresionesCandidatas;
+  const bool trasAdverbios = e->PosicionExpresionesCandidatas - v - AdverbiosDelMarco(e) == 1;
+  int32_t n = 0;
+  if (Puede(ctx, e, fin, 'G') && Puede(ctx, e, fin, 'C')) {
+    if (fin == e->PalabraActual && Puede(ctx, e, fin + 1, 'A', 8)) {
+      Puede(ctx, e, fin, 'C');
+      ConfirmarComo(ctx, e, 'C');
+      return AlInfinitivo();
+    }
+    if (!ll.ComplementoHallado && !ll.ComplementoComoSujeto &&
+        e->PalabraActual - v == ll.Adverbios + 1) {
+      if (ElegirExpresionCandidata(e, largo, TipoDeSujetoQueElige(e), 0, 0, n)) AplicarCandidatoDeConstruccion(ctx, e, ll, n);
+      return AlInfinitivo();
+    }
+    if (ll.ComplementoHallado != ll.ComplementoComoSujeto) {
+      const int32_t tipo = ll.ComplementoComoSujeto ? TipoDeSujetoDeNivel(e, 0)
+                                                     : ObtenerTipoSemanticoDePalabra(ctx, e, ll.NucleoDeComplemento);
+      if (ElegirExpresionCandidata(e, largo, tipo, 1, 0, n) &&
+          (trasAdverbios || ll.Coordinacion != 0 || !ll.ComplementoHallado)) {
+        AplicarCandidatoDeConstruccion(ctx, e, ll, n);
+      }
+    }
+    return AlInfinitivo();
+  }
+  int32_t finAdj = 0;
+  if (Puede(ctx, e, fin, 'A') && ReconocerFraseAdjetival(ctx, e, 0, fin, finAdj, false) &&
+      finAdj > fin + largo - 1) {
+    return AlInfinitivo();
+  }
+  const bool adjetival = !Puede(ctx, e, fin, 'G') && !Puede(ctx, e, fin + 1, 'C') &&
+                         ReconocerFraseAdjetival(ctx, e, 0, fin + 1, finAdj, false);
+  const bool hallado = ll.ComplementoHallado;
+  bool aplicada = false;
+  if ((hallado || adjetival) != ll.ComplementoComoSujeto) {
+    const int32_t tipo = ll.ComplementoComoSujeto ? TipoDeSujetoDeNivel(e, 0)
+                         : hallado ? ObtenerTipoSemanticoDePalabra(ctx, e, ll.NucleoDeComplemento)
+                                   : 0;
+    if (ElegirExpresionCandidata(e, largo, tipo, 1, 0, n)) {
+      CandidatoOutOf(ctx, e, n);
+      aplicada = AplicarCandidatoDeConstruccion(ctx, e, ll, n);
+      return AlInfinitivo();
+    }
+    if (!(adjetival && !hallado)) return AlInfinitivo();
+  } else if (!ll.ComplementoComoSujeto && Puede(ctx, e, fin + 1, 'G') &&
+             HayComplementoDesde(ctx, e, fin + 2) && BuscarExpresionPorSubcategoria(e, largo, 6, n)) {
+    AplicarCandidatoDeConstruccion(ctx, e, ll, n);
+    return AlInfinitivo();
+  }
+  if (!aplicada && !ll.ComplementoComoSujeto) {
+    if (ElegirExpresionCandidata(e, largo, TipoDeSujetoQueElige(e), 0, 0, n)) {
+      CandidatoOutOf(ctx, e, n);
+      AplicarCandidatoDeConstruccion(ctx, e, ll, n);
+    } else if (Puede(ctx, e, e->PosicionExpresionesCandidatas + largo - 1, 'M')) {
+      return SaltarAEtapa(kEtapaEleccionPorComplemento);
+    }
+  }
+  return AlInfinitivo();
+}
+
+}  // namespace
+
+TSalidaDeEtapa EtapaVerbosCopulativos(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                      TLlamadaDeConstruccion& llamada) {
+  TRegGlobalIng* e = estado;
+  const int32_t v = e->VerboDeClausula;
+  if (ObtenerSubcategoriaAcepcion(e, v, e->AcepcionElegida[v]) != 6) {
+    return SaltarAEtapa(kEtapaOtrosVerbos);
+  }
+  if (PasivaConInfinitivo(contexto, e)) return TerminarConstruccion(4);
+  if (BeTo(contexto, e)) return TerminarConstruccion(2);
+  const int32_t largo = e->ValorExpresionesCandidatas;
+  if (largo <= 1) return SaltarAEtapa(kEtapaInfinitivoYSerOEstar, kPasoSegundaMirada);
+  int32_t entrada = 0;
+  for (int32_t k = 1; k <= e->NumeroDeExpresiones && k < 31; ++k) {
+    const int32_t l = e->ExpresionesCandidatas[k].Longitud;
+    if (l <= largo && (entrada == 0 || l > e->ExpresionesCandidatas[entrada].Longitud)) entrada = k;
+  }
+  if (entrada > 0) {
+    e->RestriccionDeExpresion = e->ExpresionesCandidatas[entrada].RestriccionDeComplemento;
+    e->ConstruccionDeExpresion = e->ExpresionesCandidatas[entrada].TipoDeConstruccion;
+  }
+  int32_t n = 0;
+  if (BuscarExpresionCandidata(e, largo, 14, n)) {
+    if (largo == 2 && TipoDeSujetoDeNivel(e, e->NivelDeSujetoActual) == 2 && EsVerboConTexto(e, "be") &&
+        EsPrimeraConTexto(e, e->PosicionExpresionesCandidatas, "to")) {
+      int32_t w = v - 1;
+      while (w >= 0 && e->LetrasAsignadas[w] != 'H' && e->LetrasAsignadas[w] != 'F') --w;
+      if (w >= 0 && e->LetrasAsignadas[w] == 'H' &&
+          PuedeSerCategoriaConSubclase(contexto, e, w, 'H', 1) &&
+          (PuedeSerCategoria(contexto, e, w, 'H', 2) || PuedeSerCategoria(contexto, e, w, 'H', 3))) {
+        e->ValorExpresionesCandidatas = 0;
+        e->ValorComplementoVerbal = 0;
+      }
+    }
+    return SaltarAEtapa(kEtapaEleccionPorComplemento);
+  }
+  return EleccionPorLoQueSigue(contexto, e, llamada);
+}
+
+}  // namespace parlino
