@@ -15,7 +15,7 @@
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/GetBecomeKeep.h"
-#include "qtxpro/engine/english/NounFollowedGerundVerbNumber.h"
+#include "qtxpro/engine/english/NounWithGerund.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
 #include "qtxpro/engine/english/VerbCompletionTests.h"
 #include "qtxpro/engine/english/VerbExpressionProbes.h"

@@ -16,7 +16,7 @@
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/CoordinatedClauseVerbs.h"
 #include "qtxpro/engine/english/InversionTests.h"
-#include "qtxpro/engine/english/NounFollowedGerundVerbNumber.h"
+#include "qtxpro/engine/english/NounWithGerund.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/PendingAuxiliary.h"
 #include "qtxpro/engine/english/PersonAccumulation.h"

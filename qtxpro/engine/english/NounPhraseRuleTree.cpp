@@ -19,7 +19,9 @@
 #include "qtxpro/engine/english/PersonAccumulation.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/english/SubjectNumberReflexiveVerbPhrase.h"
+#include "qtxpro/engine/english/PredicateAfterSubject.h"
+#include "qtxpro/engine/english/SubjectClose.h"
+#include "qtxpro/engine/english/SubjectNumberReflexive.h"
 #include "qtxpro/engine/english/PendingAuxiliary.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
@@ -187,10 +189,22 @@ int32_t TArbol::PasoDeComplemento() {
   return 0;
 }
 
-// The predicate after the subject (like, please and the verb group) and the
-// close of the subject by agreement are other units' rules; until they
-// decide, the continuation is refused here.
-int32_t TArbol::PasoDePredicado() { return 3; }
+// The predicate after the subject (like, please and the verb group), then the
+// close of the subject by agreement.
+int32_t TArbol::PasoDePredicado() {
+  static constexpr std::array<int32_t, 20> kCodigos = {-1, 3,  5,  3,  7,  6,  9,  -1, 8,  10,
+                                                       11, 13, 15, 16, 17, 19, 20, 18, 21, 2};
+  int32_t verbo = -1;
+  int32_t limite = -1;
+  const int32_t codigo = AnalizarPredicadoConLike(ctx_, e_, f_.NombreVerbo, verbo, limite,
+                                                  f_.PosicionMejorRango, 7, f_.AcepcionesA, f_.PatronA);
+  if (codigo >= 1 && codigo <= 19 && kCodigos[static_cast<std::size_t>(codigo)] >= 0) {
+    return kCodigos[static_cast<std::size_t>(codigo)];
+  }
+  const int32_t cierre = CerrarSujetoPorConcordancia(ctx_, e_, 0, 0, verbo, limite, 7, f_.AcepcionesA,
+                                                     f_.PatronA, f_.NombreVerbo, e_->PalabraActual);
+  return cierre == 2 ? 7 : cierre == 3 ? 6 : 3;
+}
 
 int32_t TArbol::ComplementoDelVerbo() {
   if (e_->VerboCopulativo != e_->VerboDeClausula && e_->ComplementoCerrado == 0) {

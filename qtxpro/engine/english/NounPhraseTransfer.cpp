@@ -16,6 +16,8 @@
 #include "qtxpro/engine/english/ThatClauses.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
+#include "qtxpro/engine/english/NounPhrasePossessiveParticiple.h"
+#include "qtxpro/engine/english/NounWithGerund.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
@@ -238,6 +240,13 @@ int32_t TTransferencia::ConfirmarPorSuCuenta(int32_t c) {
     AjustarSustantivoPartitivo(ctx_, e_, fin, j, 1);
     return kSeguir;
   }
+  if (!EsTextoInglesAcepcion(e_, c, 0, "'s") && Puede(c + 1, 'M')) {
+    int32_t gerundio = c + 1;
+    int32_t marca = -1;
+    const int32_t codigo =
+        CodigoDeNombreConGerundio(AnalizarNombreConGerundio(ctx_, e_, gerundio, 1, marca));
+    if (codigo != kSeguir) return codigo;
+  }
   if (DelimitarSustantivosAntesDeVerbo(ctx_, e_, patron_.data(), nullptr) == 1) return 3;
   return kSeguir;
 }
@@ -403,11 +412,19 @@ int32_t TTransferencia::Etapas() {
   const int32_t compuesto = NombreConVerbo(c, e_->AcepcionPendiente);
   if (compuesto != kSeguir) return compuesto;
   ValoresDelNucleo(c);
+  const int32_t posesivo = AnalizarPosesivoTrasNucleo(ctx_, e_);
+  if (posesivo == kEtapaReinicia) return kReiniciar;
+  if (posesivo != kEtapaSigue) return posesivo;
   clase_ = clase_ == 4 ? 2 : clase_ == 5 ? 3 : 1;
+  const uint8_t complemento = ObtenerComplementoAcepcion(e_, c, e_->AcepcionPendiente);
   ++e_->NumeroDeFrasesNominales;
   pendiente = e_->AcepcionPendiente;
   e_->LetraPendiente = 0;
   if (ObtenerTiempoVerbalAcepcion(e_, c, pendiente) == 21) e_->LetraPendiente = 'H';
+  const int32_t participio = AnalizarParticipioJuntoAlNucleo(ctx_, e_, complemento);
+  if (participio == kEtapaReinicia) return kReiniciar;
+  if (participio != kEtapaSigue) return participio;
+  pendiente = e_->AcepcionPendiente;
   if (e_->SujetoDeClausula == 0 ||
       (e_->ClausulaModal != 0 && c >= e_->FinDeFraseNominal)) {
     GuardarPuntoDeControl(e_, 0);

@@ -9,7 +9,7 @@
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/english/SubjectNumberReflexiveVerbPhrase.h"
+#include "qtxpro/engine/english/SubjectNumberReflexive.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
 #include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"

@@ -962,6 +962,29 @@ struct TRegGlobalIng {
   uint8_t RestriccionDeExpresion = 0;    // complement restriction of the expression's entry
   uint8_t ConstruccionDeExpresion = 0;   // construction type of the expression's entry
   uint8_t SujetoAbstracto = 0;           // the clause's subject is abstract (nothing sets it yet)
+  // What the measure, subject-close and predicate rules of the noun phrase keep.
+  int32_t NumeroDeMedida = 0;        // number of the first measure committed (1, 2)
+  int32_t PosicionDeNumero = -1;     // the number word a measure starts at
+  int32_t MarcaDeDeterminante = -1;  // a determiner whose noun takes the measure's number
+  uint8_t MedidaOfrecida = 0;        // the syntax window may offer the measure reading
+  uint8_t MedidaForzada = 0;         // the user chose the measure reading
+  uint8_t MedidaRehusada = 0;        // the user refused it
+  uint8_t OpcionDeNumero = 0;        // a number is left to the caller's own rules
+  int32_t NumeroDeFrase = 0;         // agreement number of the phrase: 1, 2, 3 (0 unset)
+  int32_t NumeroDeFraseCalculado = 0;      // the phrase number the subject close computed
+  int32_t PosicionVerbalDeFrase = -1;      // the verb after the subject the close found
+  TablaAcotada<int32_t, 8> InicioDeRanuraDeSujeto{{-1, -1, -1, -1, -1, -1, -1, -1}};  // slot k start
+  TablaAcotada<int32_t, 8> NivelDeRanuraDeSujeto{};   // clause level of subject slot k
+  int32_t MarcaDeReapertura = 0;           // the subject may be reopened by a coordination
+  int32_t FinExtraPendiente = -1;          // last noun of the pending span
+  int32_t PrimeraDeTramoPendiente = -1;    // first and last word of the pending span
+  int32_t UltimaDeTramoPendiente = -1;
+  uint8_t EstadoDeTramoPendiente = 0;
+  uint8_t ConcordanciaDeRanuraPrevia = 0;  // the number came from the earlier subject slot
+  uint8_t ReinicioDeClausula = 0;          // the subject close restarted the clause
+  int32_t MarcaDeReinicioDeConcordancia = 0;
+  std::array<uint8_t, 6> ConcordanciaDeReserva{};  // a level's agreement slots before they opened
+  int32_t LongitudDeCoordinacion = 0;      // coordinated subjects waiting for their verb
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -40,7 +40,7 @@
 #include "qtxpro/engine/english/ClauseStartVerb.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/english/SubjectNumberReflexiveVerbPhrase.h"
+#include "qtxpro/engine/english/SubjectNumberReflexive.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
 #include "qtxpro/engine/english/ThatWhichStep.h"
 #include "qtxpro/engine/english/VerbExpressions.h"

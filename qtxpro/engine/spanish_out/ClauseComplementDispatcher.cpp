@@ -31,7 +31,7 @@
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/english/SubjectNumberReflexiveVerbPhrase.h"
+#include "qtxpro/engine/english/SubjectNumberReflexive.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
 #include "qtxpro/engine/english/SubjunctiveAfterConjunctions.h"
 #include "qtxpro/engine/english/ThatClauses.h"

@@ -98,6 +98,28 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.RestriccionDeExpresion = 0;
   e.ConstruccionDeExpresion = 0;
   e.SujetoAbstracto = 0;
+  e.NumeroDeMedida = 0;
+  e.PosicionDeNumero = -1;
+  e.MarcaDeDeterminante = -1;
+  e.MedidaOfrecida = 0;
+  e.MedidaForzada = 0;
+  e.MedidaRehusada = 0;
+  e.OpcionDeNumero = 0;
+  e.NumeroDeFrase = 0;
+  e.NumeroDeFraseCalculado = 0;
+  e.PosicionVerbalDeFrase = -1;
+  e.InicioDeRanuraDeSujeto.Llenar(-1);
+  e.NivelDeRanuraDeSujeto.Llenar(0);
+  e.MarcaDeReapertura = 0;
+  e.FinExtraPendiente = -1;
+  e.PrimeraDeTramoPendiente = -1;
+  e.UltimaDeTramoPendiente = -1;
+  e.EstadoDeTramoPendiente = 0;
+  e.ConcordanciaDeRanuraPrevia = 0;
+  e.ReinicioDeClausula = 0;
+  e.MarcaDeReinicioDeConcordancia = 0;
+  e.ConcordanciaDeReserva.fill(0);
+  e.LongitudDeCoordinacion = 0;
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep

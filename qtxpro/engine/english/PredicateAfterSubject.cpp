@@ -1,0 +1,225 @@
+#include "qtxpro/engine/english/PredicateAfterSubject.h"
+
+#include <cstring>
+
+#include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/ClauseBookkeeping.h"
+#include "qtxpro/engine/english/ClauseStack.h"
+#include "qtxpro/engine/english/ClauseVerbResolution.h"
+#include "qtxpro/engine/english/ComplementExtent.h"
+#include "qtxpro/engine/english/InversionTests.h"
+#include "qtxpro/engine/english/PendingAuxiliary.h"
+#include "qtxpro/engine/english/PendingObjectVerbs.h"
+#include "qtxpro/engine/english/PredicateAgreement.h"
+#include "qtxpro/engine/english/PredicateChains.h"
+#include "qtxpro/engine/english/ReadingPreferences.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "qtxpro/engine/english/SubjectClose.h"
+#include "qtxpro/engine/english/SubjectNumberReflexive.h"
+#include "qtxpro/engine/english/VerbGroupRecognizer.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
+#include "qtxpro/engine/entry/Commit.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/PatternProbes.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
+#include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
+#include "qtxpro/engine/spanish_out/ComplementScanner.h"
+#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbsDeDonde.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
+#include "qtxpro/engine/spanish_out/WordPredicates.h"
+
+namespace parlino {
+namespace {
+
+constexpr int32_t kSeguir = -1;
+
+int32_t Elegida(TRegGlobalIng* e, int32_t w) { return e->AcepcionElegida[w]; }
+
+class TPredicado {
+ public:
+  TPredicado(TArchivosDiccionario* ctx, TRegGlobalIng* e, uint8_t nombreVerbo, int32_t& verbo,
+             int32_t& limite, std::span<uint8_t> acepciones, std::span<char> patron)
+      : ctx_(ctx), e_(e), nombreVerbo_(nombreVerbo), verbo_(verbo), limite_(limite),
+        acepciones_(acepciones), patron_(patron) {}
+  int32_t Analizar();
+
+ private:
+  bool Puede(int32_t w, char letra, uint8_t sub = 0) {
+    return PuedeSerCategoria(ctx_, e_, w, letra, sub);
+  }
+  int32_t Largo() const {
+    return patron_.empty() ? 0 : static_cast<int32_t>(strnlen(patron_.data(), patron_.size()));
+  }
+  bool GrupoVerbalEn(int32_t w) { return ReconocerGrupoVerbal(ctx_, e_, 0, w, 3, 0); }
+  bool SerieConGrupo(int32_t w, int32_t numero) {
+    std::array<char, kMaxLetrasDePatronDeSondeo + 1> p{};
+    std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> a{};
+    int32_t posterior = 0;
+    if (!ReconocerSerieDeAdverbios(ctx_, e_, w, numero, kMaxLetrasDePatronDeSondeo, p.data(), a.data(),
+                                   posterior)) {
+      return false;
+    }
+    return GrupoVerbalEn(w + static_cast<int32_t>(strnlen(p.data(), p.size())));
+  }
+  bool CierraNiveles() {
+    const int32_t v = e_->VerboDeClausula;
+    return e_->ProgresoDeClausula == 1 ||
+           (v >= 0 && EsVerboConObjetoEInfinitivo(ctx_, e_, v) && GrupoVerbalEn(e_->PalabraActual - 1));
+  }
+  void CerrarNivelesAbiertos(uint8_t segundo) {
+    // Each pass lowers the level by one, so the walk ends at level 0.
+    while (e_->NivelDeSujetoActual > 0) CerrarNivelDeSujeto(e_);
+    (void)segundo;
+  }
+  int32_t Like(int32_t m);
+  int32_t FinNormal();
+
+  TArchivosDiccionario* ctx_;
+  TRegGlobalIng* e_;
+  uint8_t nombreVerbo_;
+  int32_t& verbo_;
+  int32_t& limite_;
+  std::span<uint8_t> acepciones_;
+  std::span<char> patron_;
+};
+
+// "like" followed by a noun phrase, its complement and a verb group is the
+// preposition "como".
+int32_t TPredicado::Like(int32_t m) {
+  if (!EsTextoInglesAcepcion(e_, m, Elegida(e_, m), "like") && !EsTextoInglesAcepcion(e_, m, 0, "like")) {
+    return kSeguir;
+  }
+  if (e_->LetraLexica[m] == 'K') return kSeguir;
+  bool preposicion = e_->SujetoTrasVerbo != 0;
+  if (!preposicion) {
+    int32_t fin = -1;
+    preposicion = BuscarFinDeFraseNominalYComplemento(ctx_, e_, m + 1, 0, 0, 0,
+                                                      static_cast<uint8_t>(e_->NumeroDeFrase), fin) &&
+                  fin >= 0 && GrupoVerbalEn(fin);
+  }
+  if (!preposicion || !Puede(m, 'G')) return kSeguir;
+  e_->LetraLexica[m] = 'G';
+  e_->AcepcionPreseleccionada[m] = kAcepcionPendiente;
+  if (Puede(m + 1, 'F', 4)) {
+    const int32_t j = e_->AcepcionEncontrada;
+    uint8_t genero = e_->RanurasDeSujeto.GeneroDeSujeto[0];
+    if (m > 0 && Puede(m - 1, 'H')) genero = ObtenerGeneroAcepcion(e_, m - 1, e_->AcepcionEncontrada);
+    PonerGeneroAcepcion(e_, m + 1, j, genero);
+  }
+  return 1;
+}
+
+int32_t TPredicado::FinNormal() {
+  if (e_->LongitudDeCoordinacion > 0) {
+    if (e_->ProgresoDeClausula <= 0) {
+      e_->ProgresoDeClausula = 1;
+      e_->LongitudDeCoordinacion += 1;
+    } else {
+      e_->LongitudDeCoordinacion += 10;
+      e_->ProgresoDeClausula = 3;
+    }
+  } else if (e_->VerboDeClausula >= 0) {
+    e_->ProgresoDeClausula = 3;
+    e_->ComplementoPendiente = 0;
+    const int32_t enlace = e_->SalidaDelVerbo;
+    if (enlace >= 0 && enlace > e_->PosicionInicioDeComplemento) {
+      e_->Salidas[enlace].Marca = 1;
+      e_->Salidas[enlace].TextoInsertado.AssignPChar("que");
+    }
+    e_->SalidaDelVerbo = -1;
+    const int32_t tras = e_->SiguienteAlSujeto;
+    if (tras > 0) {
+      // "the cake I made": the relative English leaves out.
+      if (Puede(tras - 1, 'B')) {
+        e_->LetrasAsignadas[tras - 1] = 'B';
+        e_->AcepcionElegida[tras - 1] = static_cast<uint8_t>(e_->AcepcionEncontrada);
+      } else {
+        e_->Salidas[tras].Marca = 1;
+        e_->Salidas[tras].TextoInsertado.AssignPChar("que");
+      }
+    }
+    e_->SiguienteAlSujeto = -1;
+  }
+  e_->SujetoEsperado = 0;
+  return 0;
+}
+
+int32_t TPredicado::Analizar() {
+  const int32_t largo = Largo();
+  if (largo == 0) return 3;
+  const int32_t c = e_->PalabraActual;
+  const int32_t m = c + largo - 1;
+  // Courtesy words and adverbs are not the predicate's verb.
+  if (e_->ProgresoDeClausula > 0 && Puede(m, 'C') && !EsTextoInglesAcepcion(e_, m, 0, "like")) return 3;
+  if (e_->DentroDeSubordinada != 0 && e_->LetraLexica[m] == kLetraAbierta &&
+      (EsTextoInglesAcepcion(e_, m, 0, "please") || EsTextoInglesAcepcion(e_, m, 0, "if you please"))) {
+    return 3;
+  }
+  if (e_->NumeroDeSujeto != 0) e_->NumeroDeFrase = e_->NumeroDeSujeto;
+  const int32_t like = Like(m);
+  if (like != kSeguir) return like;
+  const bool adverbio = Puede(m, 'C');
+  if (adverbio && e_->SujetoTrasVerbo == 0 && SerieConGrupo(m, 3)) return 3;
+  if (e_->ConstruccionDeGrado != 0 && e_->DentroDeSubordinada != 0 &&
+      !(e_->InicioDeConsecuente >= 0 && e_->InicioDeConsecuente >= m) &&
+      ObtenerTiempoVerbalAcepcion(e_, m, acepciones_.empty() ? 0 : acepciones_[static_cast<std::size_t>(largo - 1)]) < 2 &&
+      ObtenerPersonaAcepcion(e_, m, 0) != 3) {
+    return 3;
+  }
+  TraducirEitherNeither(e_, c, patron_.data(), acepciones_.data());
+  if (!ConfirmarPatron(ctx_, e_, patron_.data(), acepciones_.data())) return 5;
+  const int32_t ultima = e_->PalabraActual - 1;
+  DeducirNumeroDelSujeto(e_, ultima);
+  if (CierraNiveles()) {
+    CerrarNivelesAbiertos(e_->ThatEnNivelNuevo);
+    if (e_->ModoDeClausulaActivo != 0) e_->ProgresoDeClausula = 3;
+  }
+  const uint8_t dado = e_->SujetoTrasVerbo != 0 || e_->ModoDeClausulaActivo != 0 ||
+                               e_->ProgresoDeClausula == 1
+                           ? 1
+                           : 0;
+  if (e_->OrdenInvertido != 0 && e_->ModoDeVerboAuxiliar > 2) {
+    if (ContinuarClausulaRelativa(ctx_, e_) == 1) return 5;
+  } else if (ResolverVerboDeClausula(ctx_, e_, dado) == 1) {
+    return 5;
+  }
+  BuscarPalabraAnterior(e_, e_->PalabraActual, 1);
+  AnularPreposicionesPendientes(e_);
+  LeerComoAdjetivoPalabraPendiente(ctx_, e_, 1);
+  // A phrase still waiting to be the subject: the verb closes it, unless the
+  // verb is the one the phrase was found for.
+  if (e_->SujetoDeClausula == 0 && e_->FinDeFraseNominal >= 0) {
+    const int32_t v = e_->VerboDeClausula;
+    if (e_->SujetoPendiente == 0 && e_->ObjetoEInfinitivo == 0 && e_->VerboPredicado < 0 &&
+        v >= e_->PosicionVerbalDeFrase &&
+        (v == e_->VerboCopulativo || !PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, v, 'K'))) {
+      return 2;
+    }
+    const int32_t cierre = CerrarSujetoPorConcordancia(ctx_, e_, 0, 0, verbo_, limite_, 7, acepciones_,
+                                                       patron_, nombreVerbo_, e_->PalabraActual);
+    return cierre == 1 ? 1 : cierre == 2 ? 4 : cierre == 3 ? 5 : 2;
+  }
+  return FinNormal();
+}
+
+}  // namespace
+
+int32_t AnalizarPredicadoConLike(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                 uint8_t nombreVerbo, int32_t& posicionVerbo,
+                                 int32_t& limiteDeNucleo, int32_t& mejorRango, int32_t,
+                                 std::span<uint8_t> acepciones, std::span<char> patron) {
+  (void)mejorRango;
+  return TPredicado(contexto, estado, nombreVerbo, posicionVerbo, limiteDeNucleo, acepciones, patron)
+      .Analizar();
+}
+
+bool HayMuchEnAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t a) {
+  for (int32_t w = a; w <= kUltimaPalabra && PuedeSerCategoria(contexto, estado, w, 'C', 0); ++w) {
+    if (TerminaAcepcionEn(estado, w, estado->AcepcionEncontrada, "much", 4)) return true;
+  }
+  return false;
+}
+
+}  // namespace parlino

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "qtxpro/engine/english/PredicateAfterSubject.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::OracionDePrueba;
+
+// The verb-group pattern of one verb at the current word.
+struct Predicado {
+  std::array<char, 8> patron{'K'};
+  std::array<uint8_t, 8> acepciones{};
+  int32_t verbo = -1;
+  int32_t limite = -1;
+  int32_t rango = 0;
+  int32_t En(TRegGlobalIng* e, int32_t c, uint8_t acepcion = 0) {
+    e->PalabraActual = c;
+    acepciones[0] = acepcion;
+    return AnalizarPredicadoConLike(nullptr, e, 255, verbo, limite, rango, 7, acepciones, patron);
+  }
+};
+
+// "people like <object> [make me happy]": the subject committed, the parse at "like".
+void GenteComo(OracionDePrueba& o, const char* objeto, char letraObjeto, uint8_t subObjeto,
+               bool grupoVerbal) {
+  o.Palabra("people", {{.Letra = 'H', .Traduccion = "gente", .Genero = 2, .Numero = 2}});
+  o.Palabra("like", {{.Letra = 'K', .Traduccion = "gustar", .Tiempo = 1, .Persona = 6, .Ingles = "like"},
+                     {.Letra = 'G', .Traduccion = "como", .Ingles = "like"}});
+  o.Palabra(objeto, {{.Letra = letraObjeto, .Subcategoria = subObjeto, .Genero = 1}});
+  if (grupoVerbal) {
+    o.Palabra("make", {{.Letra = 'K', .Traduccion = "hacer", .Tiempo = 1, .Persona = 6}});
+    o.Palabra("me", {{.Letra = 'F', .Traduccion = "me", .Subcategoria = 2}});
+  }
+  o.Confirmar(0, 'H', 0);
+  o.Estado()->SujetoDeClausula = 1;
+  o.Estado()->FinDeFraseNominal = 0;
+}
+
+TEST(PredicateAfterSubject, LikeBeforeAPhraseAndItsVerbIsThePreposition) {
+  OracionDePrueba o;
+  GenteComo(o, "dogs", 'H', 0, true);
+  Predicado p;
+  EXPECT_EQ(p.En(o.Estado(), 1), 1);
+  EXPECT_EQ(o.Estado()->LetraLexica[1], 'G');
+  EXPECT_EQ(o.Estado()->AcepcionPreseleccionada[1], kAcepcionPendiente);
+  EXPECT_EQ(o.Estado()->PalabraActual, 1) << "nothing committed";
+  // Without a verb group after the phrase "like" is the verb.
+  OracionDePrueba sin;
+  GenteComo(sin, "dogs", 'H', 0, false);
+  Predicado q;
+  q.En(sin.Estado(), 1);
+  EXPECT_EQ(sin.Estado()->LetrasAsignadas[1], 'K');
+  EXPECT_EQ(sin.Estado()->PalabraActual, 2);
+}
+
+TEST(PredicateAfterSubject, ADemonstrativeAfterLikeTakesTheGenderOfTheNounBefore) {
+  OracionDePrueba o;
+  GenteComo(o, "these", 'F', 4, true);
+  o.Estado()->SujetoTrasVerbo = 1;  // the phrase after "like" is taken as read
+  Predicado p;
+  ASSERT_EQ(p.En(o.Estado(), 1), 1);
+  EXPECT_EQ(o.Sentido(2, 0).Genero, 2);
+}
+
+TEST(PredicateAfterSubject, CourtesyWordsUnderAVerbAheadClauseAreNotThePredicate) {
+  for (const char* palabra : {"please", "if you please", "pleases"}) {
+    OracionDePrueba o;
+    o.Palabra("you", {{.Letra = 'F', .Subcategoria = 2}});
+    o.Palabra(palabra, {{.Letra = 'K', .Tiempo = 1, .Persona = 3, .Ingles = palabra},
+                        {.Letra = 'D', .Ingles = palabra}});
+    o.Confirmar(0, 'F', 0);
+    o.Estado()->DentroDeSubordinada = 1;
+    o.Estado()->SujetoDeClausula = 1;
+    Predicado p;
+    const int32_t r = p.En(o.Estado(), 1);
+    const bool cortesia = std::string(palabra) != "pleases";
+    EXPECT_EQ(r == 3, cortesia) << palabra;
+    EXPECT_EQ(o.Estado()->PalabraActual, cortesia ? 1 : 2) << palabra;
+  }
+}
+
+TEST(PredicateAfterSubject, TheRelativeEnglishLeavesOutIsWritten) {
+  for (bool conjuncion : {false, true}) {
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
+    o.Palabra("cake", {{.Letra = 'H', .Traduccion = "pastel", .Numero = 1}});
+    if (conjuncion) o.Palabra("that", {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 3}});
+    const int32_t yo = o.Palabra("I", {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 2}});
+    const int32_t v = o.Palabra("made", {{.Letra = 'K', .Traduccion = "hacer", .Tiempo = 3, .Persona = 1}});
+    o.Confirmar(0, 'I', 0);
+    o.Confirmar(1, 'H', 0);
+    if (conjuncion) o.Estado()->LetrasAsignadas[2] = ' ';
+    o.Confirmar(yo, 'F', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->SujetoDeClausula = 1;
+    e->SiguienteAlSujeto = yo;
+    e->VerboDeClausula = v;
+    Predicado p;
+    EXPECT_EQ(p.En(e, v), 0);
+    SCOPED_TRACE(conjuncion ? "the cake that I made" : "the cake I made");
+    EXPECT_EQ(e->LetrasAsignadas[v], 'K');
+    if (conjuncion) {
+      EXPECT_EQ(e->LetrasAsignadas[2], 'B');
+      EXPECT_STREQ(TextoDe(e->Salidas[yo].TextoInsertado), "");
+    } else {
+      EXPECT_EQ(e->Salidas[yo].Marca, 1);
+      EXPECT_STREQ(TextoDe(e->Salidas[yo].TextoInsertado), "que");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "qtxpro/engine/english/SubjectClose.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/ParseCheckpoints.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::OracionDePrueba;
+
+TEST(SubjectClose, ThePersonClassOfTheVerb) {
+  struct Caso {
+    const char* token;
+    uint8_t tiempo;
+    uint8_t persona;
+    int32_t requerido;
+    int32_t numeroDeSujeto;
+    int32_t clase;
+  };
+  const Caso casos[] = {
+      {"were", 2, 0, 0, 0, 4}, {"are", 2, 0, 1, 0, 4}, {"was", 2, 0, 2, 0, 3},
+      {"went", 3, 0, 2, 0, 4}, {"went", 3, 0, 1, 0, 3}, {"went", 3, 0, 0, 0, 7},
+      {"runs", 1, 3, 0, 0, 3}, {"run", 1, 6, 0, 0, 6}, {"runs", 1, 3, 0, 3, 7},
+  };
+  for (const Caso& caso : casos) {
+    OracionDePrueba o;
+    o.Palabra(caso.token, {{.Letra = 'K', .Tiempo = caso.tiempo, .Persona = caso.persona}});
+    o.Confirmar(0, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->NumeroRequerido = caso.requerido;
+    e->NumeroDeSujeto = caso.numeroDeSujeto;
+    EXPECT_EQ(ClaseDePersonaDelVerbo(e, 0), caso.clase) << caso.token << " required " << caso.requerido;
+  }
+}
+
+TEST(SubjectClose, ThePhraseNumberAgainstThePersonClass) {
+  struct Caso {
+    int32_t numero;
+    int32_t clase;
+    int32_t concuerda;
+  };
+  for (const Caso& caso : {Caso{1, 3, 1}, Caso{2, 3, 0}, Caso{2, 7, 1}, Caso{1, 7, 1}, Caso{1, 4, 0},
+                           Caso{2, 4, 1}}) {
+    OracionDePrueba o;
+    o.Palabra("dogs", {{.Letra = 'H'}});
+    o.Palabra("tired", {{.Letra = 'K', .Tiempo = 20}, {.Letra = 'A', .Tiempo = 20}});
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->NumeroDeSujeto = caso.numero;
+    EXPECT_EQ(NumeroDeFraseConcuerdaConVerbo(nullptr, e, -1, 0, caso.clase), caso.concuerda)
+        << caso.numero << " / " << caso.clase;
+  }
+}
+
+// "three dogs run": the subject slot 1 starts at `inicio`.
+struct Tres {
+  OracionDePrueba o;
+  TRegGlobalIng* e;
+  explicit Tres(int32_t inicio) {
+    o.Palabra("three", {{.Letra = 'A', .Subcategoria = 8}});
+    o.Palabra("dogs", {{.Letra = 'H', .Traduccion = "perro", .Numero = 2,
+                        .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    o.Palabra("run", {{.Letra = 'K', .Tiempo = 1, .Persona = 6}});
+    e = o.Estado();
+    e->PalabraActual = 1;
+    e->FinDeFraseNominal = 1;
+    e->LongitudDeFraseNominal = 1;
+    e->InicioDeRanuraDeSujeto[1] = inicio;
+  }
+};
+
+TEST(SubjectClose, ASubjectIsRefusedAfterAQuantityLevelOrAStrayWord) {
+  {
+    Tres t(0);
+    int32_t fin = 1;
+    EXPECT_EQ(ConfirmarSujetoNominal(nullptr, t.e, fin, 255, 1, 0), 2) << "three is no noun";
+  }
+  {
+    Tres t(1);
+    t.e->NivelDeRanuraDeSujeto[1] = 1;
+    t.e->ProfundidadDeClausula = 1;
+    t.e->NivelesDeClausula[1].InicioDeClausula = 0;
+    t.e->NivelesDeClausula[1].MarcoDeClausula.Tipo = 1;
+    int32_t fin = 1;
+    EXPECT_EQ(ConfirmarSujetoNominal(nullptr, t.e, fin, 255, 1, 0), 2);
+    EXPECT_EQ(t.e->PalabraActual, 1);
+  }
+  Tres t(1);
+  int32_t fin = 1;
+  EXPECT_EQ(ConfirmarSujetoNominal(nullptr, t.e, fin, 255, 1, 0), 0);
+  EXPECT_EQ(t.e->LetrasAsignadas[1], 'H');
+  EXPECT_EQ(t.e->SiguienteAlSujeto, 2);
+  EXPECT_EQ(t.e->SujetoDeClausula, 1);
+  EXPECT_EQ(t.e->NumeroPendiente, 2);
+}
+
+TEST(SubjectClose, NoHeadUnderACoordinationLeavesTheAgreementOpen) {
+  Tres t(1);
+  GuardarPuntoDeControl(t.e, 1);
+  t.e->PalabraActual = 2;
+  t.e->LetrasAsignadas[1] = 'H';
+  t.e->LongitudDeCoordinacion = 1;
+  int32_t nucleo = -1;
+  EXPECT_EQ(DejarConcordanciaAbierta(nullptr, t.e, nucleo), 1);
+  EXPECT_EQ(t.e->PalabraActual, 1) << "checkpoint 1 is back";
+  EXPECT_EQ(t.e->NumeroDeSujeto, 1);
+  EXPECT_EQ(t.e->RanurasDeSujeto.PersonaDeSujeto[0], 3);
+  EXPECT_EQ(t.e->RanurasDeSujeto.GeneroDeSujeto[0], 1);
+  EXPECT_EQ(t.e->RanurasDeSujeto.PersonaDeSujetoAlterna[0], 3);
+  // Without a coordination there is nothing to leave open.
+  Tres sin(1);
+  EXPECT_EQ(DejarConcordanciaAbierta(nullptr, sin.e, nucleo), 2);
+  EXPECT_EQ(sin.e->NumeroDeSujeto, 0);
+}
+
+}  // namespace
+}  // namespace parlino
