@@ -104,5 +104,94 @@ TEST(ObjectPronounRuns, ItIsCommittedWithItsSubjectSense) {
   EXPECT_EQ(e->ObjetoTambienPersonal, 1);
 }
 
+
+std::string Traduccion(TRegGlobalIng* e, int32_t w) {
+  return prueba::TextoTraducido(e, w, e->AcepcionElegida[w]);
+}
+std::string Texto(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
+
+// "I <verb> of <pronoun>": the verb's sense spans "of"; the pronoun is the object list's only
+// entry and the cursor stands after it.
+TRegGlobalIng* TrasElObjeto(OracionDePrueba& o, AcepcionDePrueba verbo, AcepcionDePrueba pronombre,
+                            const char* token) {
+  o.Palabra("I", {Personal("I", "yo", 1)});
+  o.Palabra("dream", {verbo});
+  o.Palabra("of", {{.Letra = 'G', .Traduccion = "de", .Ingles = "of"}});
+  o.Palabra(token, {pronombre});
+  ReiniciarAnalisisDeOracion(nullptr, o.Estado(), 1);
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  o.Confirmar(2, ' ', 0);
+  o.Confirmar(3, 'F', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 4;
+  e->VerboDeClausula = 1;
+  e->ValorTheySelfTanto = 1;
+  e->ListaDePosicionesA[1] = 3;
+  return e;
+}
+
+AcepcionDePrueba SonarCon() {
+  return {.Letra = 'K', .Traduccion = "so\xf1" "ar con", .Subcategoria = 1, .Tiempo = 1,
+          .Persona = 1, .PalabrasExtra = 1, .Ingles = "dream of"};
+}
+
+TEST(ObjectPronounsAfterVerb, AFinalConTakesThePronounAfterIt) {
+  // "I dream of me / you / him / them": "con" leaves the verb and joins the pronoun.
+  const struct {
+    const char* token;
+    uint8_t genero;
+    uint8_t formal;
+    const char* traduccion;
+    const char* antes;
+  } casos[] = {
+      {"me", 1, 0, "conmigo", ""},
+      {"you", 1, 0, "contigo", ""},
+      {"you", 1, 1, "con usted", ""},
+      {"him", 1, 0, "lo", "con"},
+      {"them", 1, 0, "ellos", "con"},
+      {"them", 2, 0, "ellas", "con"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.token) + (c.formal != 0 ? " formal" : ""));
+    OracionDePrueba o;
+    TRegGlobalIng* e = TrasElObjeto(o, SonarCon(), Objeto(c.token, "lo", 3, c.genero), c.token);
+    e->TratamientoFormal = c.formal;
+    EXPECT_EQ(TraducirPronombresObjeto(nullptr, e), 0);
+    EXPECT_EQ(Traduccion(e, 1), "so\xf1" "ar");
+    EXPECT_EQ(Traduccion(e, 3), c.traduccion);
+    EXPECT_EQ(Texto(e->Salidas[3].TextoInsertado), c.antes);
+    EXPECT_EQ(e->Salidas[3].ClaseDeInsercion, 1);
+  }
+}
+
+TEST(ObjectPronounsAfterVerb, AnEmptyListChangesNothing) {
+  OracionDePrueba o;
+  TRegGlobalIng* e = TrasElObjeto(o, SonarCon(), Objeto("you", "te", 2), "you");
+  e->ValorTheySelfTanto = 0;
+  EXPECT_EQ(TraducirPronombresObjeto(nullptr, e), 0);
+  EXPECT_EQ(Traduccion(e, 1), "so\xf1" "ar con");
+  EXPECT_EQ(Traduccion(e, 3), "te");
+}
+
+TEST(ObjectPronounsAfterVerb, SelfPronounsOfAnEmphaticVerbTakeMismoOrMisma) {
+  const struct {
+    const char* token;
+    const char* traduccion;
+    const char* despues;
+  } casos[] = {{"himself", "\xe9l", "mismo"}, {"herself", "ella", "misma"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.token);
+    OracionDePrueba o;
+    AcepcionDePrueba verbo = SonarCon();
+    TRegGlobalIng* e = TrasElObjeto(o, verbo, Objeto(c.token, "se", 3), c.token);
+    e->VerboConAtributo7 = 1;
+    AplicarPronombresMismo(nullptr, e);
+    EXPECT_EQ(Traduccion(e, 3), c.traduccion);
+    EXPECT_EQ(Texto(e->Salidas[3].TextoDeSalida), c.despues);
+    EXPECT_EQ(e->ValorTheySelfTanto, 0);
+  }
+}
+
 }  // namespace
 }  // namespace parlino
