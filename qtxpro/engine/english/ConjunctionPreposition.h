@@ -1,6 +1,5 @@
-// Conjunction or preposition: part of the English noun-phrase, pronoun and modal rules.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// A word that is both a subordinating conjunction and a preposition ("after", "before",
+// "since", "until"): whether a clause follows it.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +8,11 @@
 
 namespace parlino {
 
-// "but" at the position: decides between conjunction (sets up the coordinated clause with its
-// verb, checkpoint 6) and other readings; 1 handled, 2 left to the normal rules, 0 not
-// applicable. (Also called AnalizarBut.)
+// At the position: 1 when the word was committed as a conjunction and the analysis restarted
+// (also when that commit failed, and for "but not", whose conjunction reading is preselected
+// for the restart); 2 when a reading was preselected (or the clause was already known) and
+// nothing committed; 0 when the rule does not apply ("for" and "but" are left to other rules).
+// (Also called AnalizarBut.)
 int32_t AnalizarConjuncionOPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                        int32_t posicion);
 

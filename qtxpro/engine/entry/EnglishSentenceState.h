@@ -985,6 +985,37 @@ struct TRegGlobalIng {
   int32_t MarcaDeReinicioDeConcordancia = 0;
   std::array<uint8_t, 6> ConcordanciaDeReserva{};  // a level's agreement slots before they opened
   int32_t LongitudDeCoordinacion = 0;      // coordinated subjects waiting for their verb
+  // What the choice of a verb expression by its complement reads and leaves.
+  int32_t AnclaDeComplemento = -1;        // the complement's anchor word (-1 none)
+  uint8_t RestriccionDeExpresion = 0;     // the chosen entry's complement restriction
+  uint8_t ConstruccionDeExpresion = 0;    // the chosen entry's construction type
+  uint8_t MarcaDeReglasDeVerbo = 0;       // the verb rules took the clause verb
+  uint8_t ClaseDeFinDeFrase = 0;          // how the last phrase ended (6: at a complement)
+  uint8_t TipoDeSujetoPreferido1 = 0;     // the subject types the clause rules prefer
+  uint8_t TipoDeSujetoPreferido2 = 0;
+  int32_t VerboMarcadoDeClausula = -1;    // the verb whose that-expression took its clause
+  int32_t MarcaExpresionPreposicional = 0;  // -2: the expression took a prepositional object
+  uint8_t ExpresionQueCompleta = 0;       // a that-expression has its clause
+  uint8_t ComplementoAbiertoCompanero = 0;  // a restricted expression still waits for its object
+  int32_t ObjetosPorConvertir = 0;        // coordinated objects the agreeing verb counts
+  // The object-pronoun run after a verb.
+  uint8_t ObjetoTambienPersonal = 0;      // the last object pronoun can be a subject pronoun too
+  int32_t AnclaDePronombres = -1;         // where a counted pronoun run is anchored (-1 none)
+  int32_t ContadorDePronombresPersonales = 0;  // subject pronouns met where an object could stand
+  // The object pronouns after the verb as the Spanish verb takes them.
+  int32_t VerboConPreposicion = -1;       // the verb whose translation's last preposition went
+  int32_t ContadorDePronombresGuardado = 0;  // the object-pronoun count before it was emptied
+  uint8_t ClasePrimerPronombre = 0;       // the Spanish classes of the first two objects
+  uint8_t ClaseSegundoPronombre = 0;
+  // The object read as the subject of a que-clause after a causative or volitive verb.
+  uint8_t ParticipioEnEspera = 0;         // a participle may still read as the object's verb
+  uint8_t MarcaHelp2 = 0;                 // the second help mark
+  uint8_t EleccionDeQue = 0;              // 1, 2: the que-clause choice made; 4: either
+  int32_t PersonaDeClausulaQue = 0;       // the pronoun class of the que-clause's subject
+  uint8_t SujetoAbstracto = 0;            // the subject is abstract
+  uint8_t NotaObjetoEInfinitivo = 0;      // an object and infinitive was noted at the checkpoint
+  uint8_t MarcaDeAnalisisCausativo = 0;   // the object stayed an object
+  int32_t PronombrePendienteRegistrado = -1;  // an object pronoun whose list was emptied
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

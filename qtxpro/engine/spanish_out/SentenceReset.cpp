@@ -120,6 +120,33 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.MarcaDeReinicioDeConcordancia = 0;
   e.ConcordanciaDeReserva.fill(0);
   e.LongitudDeCoordinacion = 0;
+  e.AnclaDeComplemento = -1;
+  e.RestriccionDeExpresion = 0;
+  e.ConstruccionDeExpresion = 0;
+  e.MarcaDeReglasDeVerbo = 0;
+  e.ClaseDeFinDeFrase = 0;
+  e.TipoDeSujetoPreferido1 = 0;
+  e.TipoDeSujetoPreferido2 = 0;
+  e.VerboMarcadoDeClausula = -1;
+  e.MarcaExpresionPreposicional = 0;
+  e.ExpresionQueCompleta = 0;
+  e.ComplementoAbiertoCompanero = 0;
+  e.ObjetosPorConvertir = 0;
+  e.ObjetoTambienPersonal = 0;
+  e.AnclaDePronombres = -1;
+  e.ContadorDePronombresPersonales = 0;
+  e.VerboConPreposicion = -1;
+  e.ContadorDePronombresGuardado = 0;
+  e.ClasePrimerPronombre = 0;
+  e.ClaseSegundoPronombre = 0;
+  e.ParticipioEnEspera = 0;
+  e.MarcaHelp2 = 0;
+  e.EleccionDeQue = 0;
+  e.PersonaDeClausulaQue = 0;
+  e.SujetoAbstracto = 0;
+  e.NotaObjetoEInfinitivo = 0;
+  e.MarcaDeAnalisisCausativo = 0;
+  e.PronombrePendienteRegistrado = -1;
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep

@@ -69,8 +69,8 @@ TEST(CausativeVerbs, ObjectAndBareInfinitiveAreCommitted) {
     TRegGlobalIng* e = o.Estado();
     HastaEl(o, 2);
     EXPECT_EQ(AnalizarVerboCausativo(nullptr, e, 0), 8);
-    EXPECT_EQ(e->LetrasAsignadas[2], 'F');
-    EXPECT_EQ(Antes(e, 2), "a");
+    // The object pronoun goes over to the verb as its clitic ("lo hizo ir").
+    EXPECT_EQ(e->LetrasAsignadas[2], ' ');
     EXPECT_EQ(e->LetrasAsignadas[3], 'K');
     EXPECT_EQ(e->VerboDeClausula, 3);
     EXPECT_EQ(Traduccion(e, 1), k.esperada);
