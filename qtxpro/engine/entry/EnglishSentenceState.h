@@ -987,8 +987,6 @@ struct TRegGlobalIng {
   int32_t LongitudDeCoordinacion = 0;      // coordinated subjects waiting for their verb
   // What the choice of a verb expression by its complement reads and leaves.
   int32_t AnclaDeComplemento = -1;        // the complement's anchor word (-1 none)
-  uint8_t RestriccionDeExpresion = 0;     // the chosen entry's complement restriction
-  uint8_t ConstruccionDeExpresion = 0;    // the chosen entry's construction type
   uint8_t MarcaDeReglasDeVerbo = 0;       // the verb rules took the clause verb
   uint8_t ClaseDeFinDeFrase = 0;          // how the last phrase ended (6: at a complement)
   uint8_t TipoDeSujetoPreferido1 = 0;     // the subject types the clause rules prefer
@@ -1012,7 +1010,6 @@ struct TRegGlobalIng {
   uint8_t MarcaHelp2 = 0;                 // the second help mark
   uint8_t EleccionDeQue = 0;              // 1, 2: the que-clause choice made; 4: either
   int32_t PersonaDeClausulaQue = 0;       // the pronoun class of the que-clause's subject
-  uint8_t SujetoAbstracto = 0;            // the subject is abstract
   uint8_t NotaObjetoEInfinitivo = 0;      // an object and infinitive was noted at the checkpoint
   uint8_t MarcaDeAnalisisCausativo = 0;   // the object stayed an object
   int32_t PronombrePendienteRegistrado = -1;  // an object pronoun whose list was emptied

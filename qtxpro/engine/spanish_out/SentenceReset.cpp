@@ -121,8 +121,6 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.ConcordanciaDeReserva.fill(0);
   e.LongitudDeCoordinacion = 0;
   e.AnclaDeComplemento = -1;
-  e.RestriccionDeExpresion = 0;
-  e.ConstruccionDeExpresion = 0;
   e.MarcaDeReglasDeVerbo = 0;
   e.ClaseDeFinDeFrase = 0;
   e.TipoDeSujetoPreferido1 = 0;
@@ -143,7 +141,6 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.MarcaHelp2 = 0;
   e.EleccionDeQue = 0;
   e.PersonaDeClausulaQue = 0;
-  e.SujetoAbstracto = 0;
   e.NotaObjetoEInfinitivo = 0;
   e.MarcaDeAnalisisCausativo = 0;
   e.PronombrePendienteRegistrado = -1;
