@@ -149,7 +149,9 @@ int32_t AgregarAcepcionVerbalDesdeDiccionario(TArchivosDiccionario* contexto, TR
 
 const TReglasDeComplementoDeClausula& ReglasRealesDeComplementoDeClausula() {
   static const TReglasDeComplementoDeClausula reglas{
-      ObtenerAccionDeComplementoVerbal, AnalizarVerboCausativo, TraducirGetBecomeKeep,
+      ObtenerAccionDeComplementoVerbal, AnalizarVerboCausativo,
+      [](TArchivosDiccionario* c, TRegGlobalIng* e, int32_t verbo, int32_t cualquierVerbo,
+         uint8_t& resuelto) { return TraducirGetBecomeKeep(c, e, verbo, resuelto, cualquierVerbo != 0); },
       CerrarClausulaCondicional};
   return reglas;
 }

@@ -471,10 +471,11 @@ Paso TEleccion::GetYDemostrativo() {
     const bool comaYClausula =
         l_.Es(fin + 1, ',') && ReconocerClausulaSinQue(c_, e_, fin + 2, finSinQue, 0, 0);
     uint8_t movido = 0;
+    TPatronCoordinado patron;
     int32_t accion = 0;
     const bool participio =
         (l_.Es(fin + 1, ',') || l_.Es(fin + 1, 'B', 1)) &&
-        AplicarReglasAlsoSelfPlease(c_, e_, movido, 0, nullptr, nullptr, accion, 0, 0, fin + 1, V());
+        AplicarReglasAlsoSelfPlease(c_, e_, movido, 0, patron, accion, 0, 0, fin + 1, V());
     if (participio) {
       e_->IndicadorReglasAlsoSelfPlease = 0;
     } else if (!comaYClausula) {

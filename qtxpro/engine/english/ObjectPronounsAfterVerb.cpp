@@ -280,10 +280,10 @@ bool TPronombres::Colocar() {
     bool sigue = false;
     if (e_->NivelDeSujetoActual == 0) {
       uint8_t movido = 0;
+      TPatronCoordinado patron;
       int32_t accion = 0;
       sigue = !l_.Sujeto(5, actual + 1) &&
-              !AplicarReglasAlsoSelfPlease(c_, e_, movido, 0, nullptr, nullptr, accion, 0, 0,
-                                           actual, v);
+              !AplicarReglasAlsoSelfPlease(c_, e_, movido, 0, patron, accion, 0, 0, actual, v);
     } else if (e_->NivelDeSujetoActual == 1) {
       int32_t fin = -1;
       sigue = EsVerboConObjetoEInfinitivo(c_, e_, v) && l_.Sujeto(5, actual + 1, fin, 3);

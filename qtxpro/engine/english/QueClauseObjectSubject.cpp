@@ -148,7 +148,7 @@ void TObjetoSujeto::Eleccion() {
     int32_t primero = 0;
     int32_t ultimo = 0;
     AcumularPersonaDeSujetos(c_, e_, e_->ForFinalDeExpresion + 1, c0_ - 1, persona, genero,
-                             concordancia, primero, ultimo, 0, 1, "", -1);
+                             concordancia, primero, ultimo, 0, 1, "", AceptarTodo);
     if (persona > 0) {
       e_->PersonaDeClausulaQue = persona;
       x = persona;
