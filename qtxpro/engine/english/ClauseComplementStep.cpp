@@ -63,13 +63,6 @@ bool HayComplementoDesde(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t p) {
          BuscarComplemento(c, e, partido, lista, cabeza, false, false, false, p, false);
 }
 
-bool LeerEntradaInglesa(TArchivosDiccionario* c, int32_t posicion, TRegistroPalabra& r) {
-  r = TRegistroPalabra{};
-  if (c == nullptr || posicion <= 0 || DictionaryLibrary.LeerPosicion == nullptr) return false;
-  TRegistroPalabra* destino = &r;
-  return DictionaryLibrary.LeerPosicion(c, true, posicion, &destino) && r.Palabra[0] != '\0';
-}
-
 bool EsEntradaVerbal(const TRegistroPalabra& r) {
   return r.ParteDeLaOracion == kVerbo && r.RasgoIngles2 != kEntradaSinLectura;
 }

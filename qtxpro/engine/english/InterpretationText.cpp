@@ -51,17 +51,6 @@ bool ContienePalabraQue(const std::string& texto) {
   return false;
 }
 
-// The English word record at the position; false when there is none or the
-// library cannot read it.
-bool LeerRegistro(TArchivosDiccionario* contexto, int32_t posicion, TRegistroPalabra& r) {
-  r = TRegistroPalabra{};
-  if (contexto == nullptr || posicion <= 0 || DictionaryLibrary.LeerPosicion == nullptr) {
-    return false;
-  }
-  TRegistroPalabra* destino = &r;
-  return DictionaryLibrary.LeerPosicion(contexto, true, posicion, &destino) && r.Palabra[0] != '\0';
-}
-
 // A verb to conjugate: its text and the codes of its entry.
 struct TVerbo {
   std::string Texto;
@@ -195,10 +184,10 @@ class TInterpretacion {
     TTira previo(1, 1);
     ObtenerTextoPrevioAcepcion(e_, s_, j_, previo);
     conQue_ = compuesto == 8 && std::strcmp(TextoDe(previo), "que") == 0;
-    if (p_ > 0 && LeerRegistro(c_, p_, registro_)) {
+    if (p_ > 0 && LeerEntradaInglesa(c_, p_, registro_)) {
       const int32_t sinonimo = registro_.MejorSinonimo;
       TRegistroPalabra otro;
-      if (sinonimo > 0 && UsaSinonimo() && LeerRegistro(c_, sinonimo, otro)) {
+      if (sinonimo > 0 && UsaSinonimo() && LeerEntradaInglesa(c_, sinonimo, otro)) {
         p_ = sinonimo;
         registro_ = otro;
       }
@@ -282,7 +271,7 @@ class TInterpretacion {
         const int32_t posicion =
             ObtenerPosicionInglesaAcepcion(e_, companero, e_->AcepcionElegida[companero]);
         TRegistroPalabra r;
-        if (LeerRegistro(c_, posicion, r)) {
+        if (LeerEntradaInglesa(c_, posicion, r)) {
           t_ = FormaDeTiempo(c_, TVerbo{r.Palabra, posicion, r}, static_cast<uint8_t>(t), n_, false);
         }
         e_->LetrasAsignadas[companero] = 'X';
@@ -342,7 +331,7 @@ class TInterpretacion {
     for (int32_t vuelta = 0; vuelta < 2; ++vuelta) {
       if (t == 0) {
         TRegistroPalabra r;
-        forma = LeerRegistro(c_, p_, r) ? std::string(r.Palabra) : t_;
+        forma = LeerEntradaInglesa(c_, p_, r) ? std::string(r.Palabra) : t_;
         t_ = "to ";
         n_ = 1;
       } else if (t == 21) {

@@ -26,8 +26,6 @@ namespace parlino {
 
 namespace {
 
-constexpr uint8_t kVerbo = 9;
-
 bool TerminaEnSe(const std::string& palabra) {
   const std::size_t n = palabra.size();
   return n >= 2 && std::tolower(static_cast<unsigned char>(palabra[n - 2])) == 's' &&

@@ -37,16 +37,6 @@ const char* Texto(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
 
 bool Igual(const TTira& t, const char* s) { return t.CompareTextAnyApostrophe(s) == 0; }
 
-bool LeerEntrada(TArchivosDiccionario* contexto, int32_t posicion, TRegistroPalabra& registro) {
-  registro = TRegistroPalabra{};
-  if (contexto == nullptr || posicion <= 0 || DictionaryLibrary.LeerPosicion == nullptr) {
-    return false;
-  }
-  TRegistroPalabra* destino = &registro;
-  if (!DictionaryLibrary.LeerPosicion(contexto, true, posicion, &destino)) return false;
-  return registro.Palabra[0] != '\0';
-}
-
 // A restriction below 7 only counts when the user asked the rules to look at
 // complements.
 uint8_t Restriccion(const TRegGlobalIng* e, uint8_t valor) {
@@ -148,7 +138,7 @@ void TBusqueda::Registrar(const TRegistroPalabra& r, int32_t longitud) {
 void TBusqueda::DesdeAcepcionDelVerbo(int32_t s) {
   TRegistroPalabra propia;
   const int32_t posicionPropia = ObtenerPosicionInglesaAcepcion(e_, v_, s);
-  if (!LeerEntrada(ctx_, posicionPropia, propia)) return;
+  if (!LeerEntradaInglesa(ctx_, posicionPropia, propia)) return;
   encontrado_.AssignPChar(propia.Palabra);
   int32_t n = ObtenerLongitudExpresionAcepcion(e_, v_, s);
   if (n == 0) n = 1;

@@ -51,6 +51,17 @@ TDLLList* CopiarYDevolver(TDLLList* deLaBiblioteca) {
 
 }  // namespace
 
+bool LeerEntradaInglesa(TArchivosDiccionario* contexto, int32_t posicion,
+                        TRegistroPalabra& registro) {
+  registro = TRegistroPalabra{};
+  if (contexto == nullptr || posicion <= 0 || DictionaryLibrary.LeerPosicion == nullptr) {
+    return false;
+  }
+  TRegistroPalabra* destino = &registro;
+  return DictionaryLibrary.LeerPosicion(contexto, true, posicion, &destino) &&
+         registro.Palabra[0] != '\0';
+}
+
 TDLLList* BuscarPalabraLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
                              uint8_t prefijo, int32_t tipoDeFiltro, uint8_t agregadasPrimero) {
   if (contexto == nullptr || DictionaryLibrary.BuscarPalabra == nullptr) return ListaVacia();

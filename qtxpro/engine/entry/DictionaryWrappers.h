@@ -21,6 +21,9 @@ inline constexpr int32_t kFiltroDeVerbos = 2;
 // and a blank. The caller releases the list with TerminarListaDeBusqueda.
 TDLLList* BuscarPalabraLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
                              uint8_t prefijo, int32_t tipoDeFiltro, uint8_t agregadasPrimero);
+// The English word record at the 1-based position; false (record zeroed)
+// when there is none, the library is not bound or the record has no headword.
+bool LeerEntradaInglesa(TArchivosDiccionario* contexto, int32_t posicion, TRegistroPalabra& registro);
 // Sequential scan of at most `cantidad` headwords from `inicio`.
 TDLLList* BuscSeqDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
                             int32_t inicio, int32_t cantidad, uint8_t prefijo,
