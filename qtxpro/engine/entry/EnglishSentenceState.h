@@ -938,6 +938,10 @@ struct TRegGlobalIng {
   uint8_t ForzarIguales = 0;
   uint8_t ForzarDistintos = 0;
   uint8_t SujetoCompuesto = 0;
+  // What the adjective step keeps for the rules after it.
+  uint8_t IndicadorPosesivo = 0;      // a possessive or demonstrative adjective was read
+  int32_t MarcaHelp2 = 0;             // 2: an adjective + "to" + infinitive was read
+  uint8_t IndicadorTheMore = 0;       // "the more ..., the more ..." was read
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -94,6 +94,9 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.ForzarIguales = 0;
   e.ForzarDistintos = 0;
   e.SujetoCompuesto = 0;
+  e.IndicadorPosesivo = 0;
+  e.MarcaHelp2 = 0;
+  e.IndicadorTheMore = 0;
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep
