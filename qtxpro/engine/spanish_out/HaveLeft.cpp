@@ -1,6 +1,6 @@
 #include "qtxpro/engine/spanish_out/HaveLeft.h"
 
-#include "qtxpro/engine/english/ExclamativeHowAdjective.h"
+#include "qtxpro/engine/english/ExclamativeHow.h"
 #include "qtxpro/engine/english/PersonAccumulationOverWordRange.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
@@ -39,11 +39,7 @@ class TRecorrido {
  private:
   int32_t C() const { return e_->PalabraActual; }
   bool Es(int32_t p, char letra, uint8_t sub = 0) const { return l_.Es(p, letra, sub); }
-  bool Confirmar(char letra, int32_t j) {
-    e_->LetraPendiente = letra;
-    e_->AcepcionPendiente = j;
-    return ConfirmarPalabraYAvanzar(c_, e_);
-  }
+  bool Confirmar(char letra, int32_t j) { return l_.Confirmar(letra, j); }
   bool Serie(int32_t p) {
     int32_t largo = 0;
     return l_.Serie(p, e_->NumeroDeSujeto, largo);

@@ -48,11 +48,6 @@ constexpr uint8_t kMarcoDeCantidad = 6;
 constexpr uint8_t kMarcoDeGerundio = 3;
 constexpr int32_t kDiagnosticoSinArticulo = 13;
 
-template <std::size_t N>
-int32_t Mapear(const std::array<int8_t, N>& tabla, int32_t codigo) {
-  return codigo > 0 && codigo < static_cast<int32_t>(N) ? tabla[codigo] : 0;
-}
-
 // The measure rules' codes (index) as the driver's (value); -1 goes on with the adjective before
 // a noun and a verb.
 constexpr std::array<int8_t, 19> kMedidas{0, 6, 8, 2, 9, 1, 10, 11, 12, 4, 13, 14, 15, -1, 3,
@@ -82,11 +77,7 @@ class TPaso {
   int32_t C() const { return e_->PalabraActual; }
   bool Es(int32_t p, char letra, uint8_t sub = 0) const { return l_.Es(p, letra, sub); }
   int32_t Hallada() const { return e_->AcepcionEncontrada; }
-  bool Confirmar(char letra, int32_t j) {
-    e_->LetraPendiente = letra;
-    e_->AcepcionPendiente = j;
-    return ConfirmarPalabraYAvanzar(c_, e_);
-  }
+  bool Confirmar(char letra, int32_t j) { return l_.Confirmar(letra, j); }
   bool Pendiente(const char* texto) const {
     return EsTextoInglesAcepcion(e_, s0_, e_->AcepcionPendiente, texto);
   }
@@ -99,12 +90,7 @@ class TPaso {
   bool SustantivoYVerbo(int32_t p, int32_t numero, int32_t& largo) {
     return l_.SustantivoYVerbo(p, numero, largo, kLimiteDeSerie);
   }
-  bool Complemento(int32_t p) {
-    uint8_t partido = 0;
-    int32_t cabeza = 0;
-    int32_t nucleo = 0;
-    return BuscarComplemento(c_, e_, partido, cabeza, nucleo, false, false, false, p, false);
-  }
+  bool Complemento(int32_t p) { return l_.Complemento(p); }
   bool Frase(int32_t p) { return l_.Frase(p, 0, 0); }
 
   int32_t ExpresionSobrePar();
@@ -188,7 +174,7 @@ int32_t TPaso::GerundioInvertido() {
       e_->DentroDeSubordinada = 1;
       e_->SujetoTrasVerbo = 1;
       e_->ProgresoDeClausula = 3;
-      const int32_t r = Mapear(kClasificacion, ClasificarComplementoVerbal(c_, e_, 0));
+      const int32_t r = MapearCodigo(kClasificacion, ClasificarComplementoVerbal(c_, e_, 0));
       if (r != 0) return r;
       if (e_->ComplementoCerrado != 0) return 8;
     }
@@ -199,7 +185,7 @@ int32_t TPaso::GerundioInvertido() {
     Confirmar('K', m);
   }
   if (ContinuarClausulaRelativa(c_, e_) == 1) return 1;
-  const int32_t r = Mapear(kIniciador, IniciarClasificacionDeComplemento(
+  const int32_t r = MapearCodigo(kIniciador, IniciarClasificacionDeComplemento(
                                             c_, e_, static_cast<uint8_t>(e_->NivelDeSujetoActual)));
   return r != 0 ? r : kSigue;
 }
@@ -280,7 +266,7 @@ int32_t TPaso::Posesivo(TIr& ir) {
   if ((k_ == 3 || k_ == 5) && Es(c, 'H') && !Frase(c + 1)) return 0;
   e_->IndicadorPosesivo = 1;
   if (k_ == 5 || k_ == 8) {
-    const int32_t r = Mapear(kMedidas, TraducirMedidasYEdad(c_, e_, letras_, 0, valor_, k_,
+    const int32_t r = MapearCodigo(kMedidas, TraducirMedidasYEdad(c_, e_, letras_, 0, valor_, k_,
                                                             kLimiteDePatron, acep_));
     if (r == -1) {
       ir = TIr::kAntesDeNombre;
@@ -508,7 +494,7 @@ int32_t TPaso::Final() {
   const int32_t c = C();
   int32_t k = k_;
   TTira texto(1, 1);
-  const int32_t r = Mapear(kAbleEnough, AplicarReglasAbleEnough(c_, e_, k, kLimiteDePatron, acep_, texto));
+  const int32_t r = MapearCodigo(kAbleEnough, AplicarReglasAbleEnough(c_, e_, k, kLimiteDePatron, acep_, texto));
   if (r == -1) return 3;
   if (r != 0) return r;
   if (!Es(c + 1, 'A') || (Es(c, 'A') && Es(c + 1, 'A', 9)) || !Es(c, 'H') || !Es(c + 1, 'C') ||

@@ -54,12 +54,6 @@ constexpr uint8_t kMarcoCausativo = 24;
 constexpr uint8_t kGrupoDeReglas = 7;
 constexpr uint8_t kSinElegir = 250;
 
-// A callee's code translated by a table: entry k is the answer to code k, 0 "go on".
-template <std::size_t N>
-int32_t Mapear(const std::array<int8_t, N>& tabla, int32_t codigo) {
-  return codigo > 0 && codigo < static_cast<int32_t>(N) ? tabla[codigo] : 0;
-}
-
 // What tells the noun-phrase tree's step from the clause drivers' one: the codes it answers
 // and the decisions it makes in another way.
 struct TVariante {
@@ -196,11 +190,7 @@ class TBase {
   bool Es(int32_t p, char letra, uint8_t sub = 0) const { return l_.Es(p, letra, sub); }
   int32_t Hallada() const { return e_->AcepcionEncontrada; }
   bool Texto(int32_t p, const char* t) const { return l_.Texto(p, t); }
-  bool Confirmar(char letra, int32_t acepcion) {
-    e_->LetraPendiente = letra;
-    e_->AcepcionPendiente = acepcion;
-    return ConfirmarPalabraYAvanzar(c_, e_);
-  }
+  bool Confirmar(char letra, int32_t acepcion) { return l_.Confirmar(letra, acepcion); }
   // An adverb run and its agreeing verb after p, written into the caller's buffers; `largo_`
   // keeps the run's length (the verb at p + largo_).
   bool Serie(int32_t p, int32_t numero) {
@@ -221,12 +211,7 @@ class TBase {
     largo_ = std::max<int32_t>(e_->ValorAdverbiosYParticipio, 0);
     return true;
   }
-  bool Complemento(int32_t p) {
-    uint8_t partido = 0;
-    int32_t cabeza = 0;
-    int32_t nucleo = 0;
-    return BuscarComplemento(c_, e_, partido, cabeza, nucleo, false, false, false, p, false);
-  }
+  bool Complemento(int32_t p) { return l_.Complemento(p); }
   // Rule group 7 from p with the main verb; `informe_` keeps its out code.
   bool Grupo(int32_t p) {
     uint8_t movido = 0;
@@ -334,7 +319,7 @@ int32_t TPaso::PreguntaPendiente() {
   e_->DentroDeSubordinada = 1;
   e_->SujetoTrasVerbo = 1;
   e_->ProgresoDeClausula = 3;
-  const int32_t r = Mapear(v_.ClasificacionDeComplemento, ClasificarComplementoVerbal(c_, e_, 0));
+  const int32_t r = MapearCodigo(v_.ClasificacionDeComplemento, ClasificarComplementoVerbal(c_, e_, 0));
   return r != 0 ? r : kSigue;
 }
 
@@ -363,7 +348,7 @@ int32_t TPaso::Medida() {
   e_->AcepcionPendiente = Hallada();
   int32_t concordante = -1;
   resguardo_.Soltar();
-  const int32_t r = Mapear(v_.CodigosDeMedida,
+  const int32_t r = MapearCodigo(v_.CodigosDeMedida,
                            gLlamadas->MedidasYEdad(c_, e_, letras_, 1, concordante, clase,
                                                 kBytesDePatronWhoseSelf - 1, acep_));
   return r != 0 ? r : kSigue;
@@ -483,7 +468,7 @@ int32_t TPaso::SinComplemento() {
     aplicada = AplicarReglasBothEnoughOwn(c_, e_, v, salida) != 0;
     if (aplicada) {
       resguardo_.Soltar();
-      const int32_t r = Mapear(v_.BothEnoughOwn, salida);
+      const int32_t r = MapearCodigo(v_.BothEnoughOwn, salida);
       if (r != 0) return r;
     }
   }
@@ -521,7 +506,7 @@ int32_t TPaso::SinComplemento() {
     if (v >= 0) AjustarSubcategoriaDePalabra(c_, e_, v, 6);
   }
   if (!aplicada) {
-    const int32_t r = Mapear(v_.SinBothEnoughOwn, salida);
+    const int32_t r = MapearCodigo(v_.SinBothEnoughOwn, salida);
     if (r != 0) return r;
   }
   MarcoActual(e_).Tipo = marco;
@@ -586,7 +571,7 @@ int32_t TPaso::TrasSalto() {
       int32_t salida = 0;
       if (AplicarReglasBothEnoughOwn(c_, e_, v, salida) != 0) {
         resguardo_.Soltar();
-        const int32_t r = Mapear(v_.BothEnoughOwn, salida);
+        const int32_t r = MapearCodigo(v_.BothEnoughOwn, salida);
         if (r != 0) return r;
         MarcoActual(e_).Tipo = kMarcoDeAdjetivo;
         AbrirNivel();
@@ -754,7 +739,7 @@ int32_t TPaso::Ejecutar(uint8_t modo) {
       return 0;
     }
     if (e_->ComplementoCerrado == 0) {
-      r = Mapear(v_.Accion, gLlamadas->AccionDeComplemento(c_, e_));
+      r = MapearCodigo(v_.Accion, gLlamadas->AccionDeComplemento(c_, e_));
       if (r != 0) return r;
     }
     if (v_.Medidas) {
@@ -866,11 +851,6 @@ int32_t ConsumirModificadoresHasta(TArchivosDiccionario* contexto, TRegGlobalIng
                                    int32_t last, int32_t openclause) {
   const TLector l{contexto, estado};
   const int32_t inicio = estado->PalabraActual;
-  auto confirmar = [&](char letra, int32_t j) {
-    estado->LetraPendiente = letra;
-    estado->AcepcionPendiente = j;
-    return ConfirmarPalabraYAvanzar(contexto, estado);
-  };
   // Each word is committed at the current word; a word that is none of these ends the run, so
   // that the commits never drift away from the word tested.
   for (int32_t i = inicio; i <= last && i == estado->PalabraActual; ++i) {
@@ -906,7 +886,7 @@ int32_t ConsumirModificadoresHasta(TArchivosDiccionario* contexto, TRegGlobalIng
       }
       j = estado->AcepcionEncontrada;
     }
-    if (!confirmar(letra, j)) return 1;
+    if (!l.Confirmar(letra, j)) return 1;
   }
   if (openclause != 0 && last >= inicio && MarcoActual(estado).Tipo == 0) {
     MarcoActual(estado).Tipo = kMarcoDeAdjetivo;
@@ -993,17 +973,13 @@ int32_t AnalizarSelfOAll(TArchivosDiccionario* contexto, TRegGlobalIng* estado, 
         TSalidaDePalabra& salida = estado->Salidas[c];
         salida.ClaseDeInsercion = 1;
         salida.TextoInsertado.AssignPChar("por");
-        estado->LetraPendiente = 'F';
-        estado->AcepcionPendiente = pronombre;
-        if (!ConfirmarPalabraYAvanzar(contexto, estado)) return 1;
+        if (!l.Confirmar('F', pronombre)) return 1;
         abierto = 0;
         return 0;
       }
     }
     MarcoActual(estado).Tipo = kMarcoReflexivo;
-    estado->LetraPendiente = 'C';
-    estado->AcepcionPendiente = reflexiva;
-    if (!ConfirmarPalabraYAvanzar(contexto, estado)) return 1;
+    if (!l.Confirmar('C', reflexiva)) return 1;
     estado->IndicadorWhoseSelf = 1;
     abierto = 0;
     return 0;
