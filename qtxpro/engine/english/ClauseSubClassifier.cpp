@@ -45,9 +45,9 @@
 #include "qtxpro/engine/entry/VerbRules.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
-#include "qtxpro/engine/spanish_out/ClauseComplementStepWhoseSelf.h"
+#include "qtxpro/engine/spanish_out/WhoseSelfStep.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
-#include "qtxpro/engine/spanish_out/HaveLeftRunsWordsVerb.h"
+#include "qtxpro/engine/spanish_out/HaveLeft.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
@@ -129,8 +129,8 @@ class Subclasificador {
         case Etapa::TrasGrupo: etapa = TrasGrupo(resultado); break;
         case Etapa::ParticipioObjeto: etapa = ParticipioObjeto(resultado); break;
         case Etapa::WhoseSelf: {
-          const char* texto = letras_.data();
-          const int32_t codigo = AnalizarWhoseSelf(c_, e_, codigoWhoseSelf_, texto, acep_.data());
+          const int32_t codigo =
+              AnalizarWhoseSelf(c_, e_, codigoWhoseSelf_, letras_.data(), acep_.data());
           if (!Llevar(kWhoseSelf, codigo, etapa, resultado)) return resultado;
           break;
         }

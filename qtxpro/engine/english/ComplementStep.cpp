@@ -21,7 +21,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
-#include "qtxpro/engine/spanish_out/ClauseComplementStepWhoseSelf.h"
+#include "qtxpro/engine/spanish_out/WhoseSelfStep.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
@@ -186,8 +186,7 @@ TEtapa TPaso::ConfirmarPronombre(TEtapa seguir) {
   } else if (ConfirmarPronombrePersonal(c_, e_) == 1) {
     return Fin(3);
   }
-  const char* patron = letras_;
-  return PorWhoseSelf(AnalizarWhoseSelf(c_, e_, 0, patron, sentidos_), seguir);
+  return PorWhoseSelf(AnalizarWhoseSelf(c_, e_, 0, letras_, sentidos_), seguir);
 }
 
 TEtapa TPaso::PorWhoseSelf(int32_t codigo, TEtapa seguir) {

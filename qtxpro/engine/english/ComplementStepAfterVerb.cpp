@@ -38,7 +38,7 @@
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/DegreeWordsSoSuchToo.h"
 #include "qtxpro/engine/spanish_out/DerivedSenses.h"
-#include "qtxpro/engine/spanish_out/HaveLeftRunsWordsVerb.h"
+#include "qtxpro/engine/spanish_out/HaveLeft.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"

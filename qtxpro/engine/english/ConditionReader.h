@@ -8,7 +8,7 @@
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
-#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbsDeDonde.h"
+#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 
 namespace parlino {

@@ -21,7 +21,7 @@
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
-#include "qtxpro/engine/spanish_out/ClauseComplementStepWhoseSelf.h"
+#include "qtxpro/engine/spanish_out/WhoseSelfStep.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 
 namespace parlino {
@@ -57,12 +57,23 @@ int32_t AnalizarPronombreReflexivo(TArchivosDiccionario* contexto, TRegGlobalIng
   // Each turn commits at least the pronoun, so the series ends with the sentence.
   for (;;) {
     if (!PuedeSerCategoria(contexto, e, e->PalabraActual, 'F', 2)) return 0;
+    const int32_t pronombre = e->PalabraActual;
     if (!Confirmar(contexto, e, 'F')) return 1;
-    const char* texto = nullptr;
-    uint8_t sentidos[kMaxLetrasDePatronDeSondeo + 1] = {};
+    char texto[kBytesDePatronWhoseSelf] = {};
+    uint8_t sentidos[kBytesDePatronWhoseSelf] = {};
     const int32_t codigo = CodigoDeWhoseSelf(AnalizarWhoseSelf(contexto, e, 0, texto, sentidos));
     if (codigo >= 0) return codigo;
     const int32_t p = e->PalabraActual;
+    // The clause-word step commits a comma it meets, so the separator may already stand
+    // committed just before the next pronoun.
+    if (p == pronombre + 2 && e->LetrasAsignadas[p - 1] == ',' &&
+        PuedeSerCategoria(contexto, e, p, 'F', 2)) {
+      if (Sujeto(contexto, e, 5, p)) {
+        ReiniciarAnalisis(contexto, e, 1);
+        return 1;
+      }
+      continue;
+    }
     const bool coma = PuedeSerCategoria(contexto, e, p, ',', 0);
     if (!coma && !PuedeSerCategoria(contexto, e, p, 'B', 1)) return 0;
     const int32_t separador = e->AcepcionEncontrada;

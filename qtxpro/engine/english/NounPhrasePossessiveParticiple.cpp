@@ -30,7 +30,7 @@
 #include "qtxpro/engine/entry/VerbRules.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
-#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbsDeDonde.h"
+#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordOrderServicesPending.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"

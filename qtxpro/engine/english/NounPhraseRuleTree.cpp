@@ -40,6 +40,7 @@
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
+#include "qtxpro/engine/spanish_out/WhoseSelfStep.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
@@ -79,6 +80,7 @@ class TArbol {
   int32_t ConfirmarFrase();
   int32_t TrasLaFrase();
   int32_t PasoDeComplemento();
+  int32_t PalabraDeClausula();
   int32_t PasoDePredicado();
   int32_t ComplementoDelVerbo();
   bool AdverbiosAntesDelVerbo();
@@ -466,7 +468,38 @@ int32_t TArbol::TrasLaFrase() {
   }
   const int32_t verbo = VerboTrasLaFrase();
   if (verbo >= 0) return verbo;
-  return PasoDeComplemento();
+  return PalabraDeClausula();
+}
+
+// The words after the verb read as then, there, whose, a possessive or an adjective phrase.
+int32_t TArbol::PalabraDeClausula() {
+  int32_t claseVerbal = 0;
+  const int32_t codigo =
+      AnalizarThenThereWhose(ctx_, e_, f_.PatronA.data(), f_.AcepcionesA.data(), claseVerbal,
+                             f_.PosicionMejorRango >= 0 ? 1 : 0);
+  switch (codigo) {
+    case 1: return PasoDePredicado();
+    case 2: return ComplementoDelVerbo();
+    case 3: return 3;
+    case 5: return 15;
+    case 6: return 9;
+    case 7: return 7;
+    case 8: return 8;
+    case 9: return 6;
+    case 10: return 10;
+    case 11: return 11;
+    case 12: return 13;
+    case 13: return 16;
+    case 14: return 17;
+    case 15: return 19;
+    case 17: return 18;
+    case 19: return 20;
+    case 20: return 4;
+    case 21: return 21;
+    case 22: return 14;
+    case 23: return 2;
+    default: return PasoDeComplemento();
+  }
 }
 
 int32_t TArbol::Resolver() {

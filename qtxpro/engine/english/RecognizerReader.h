@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
@@ -14,8 +15,10 @@
 #include "qtxpro/engine/english/SubjectRecognizer.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
+#include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
+#include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 
 namespace parlino {
@@ -98,6 +101,19 @@ struct TLector {
     int32_t nucleo = -1;
     return FraseConPersona(p, nucleo);
   }
+  // A complement starts at p (the complement scanner's common call).
+  bool Complemento(int32_t p) const {
+    uint8_t partido = 0;
+    int32_t cabeza = 0;
+    int32_t nucleo = 0;
+    return BuscarComplemento(c, e, partido, cabeza, nucleo, false, false, false, p, false);
+  }
+  // Commits the current word with the letter and sense; false when the analysis restarted.
+  bool Confirmar(char letra, int32_t acepcion) const {
+    e->LetraPendiente = letra;
+    e->AcepcionPendiente = acepcion;
+    return ConfirmarPalabraYAvanzar(c, e);
+  }
   // The clause's linking verb is its verb.
   bool ClausulaCopulativa() const {
     return e->VerboCopulativo != -1 && e->VerboCopulativo == e->VerboDeClausula;
@@ -116,6 +132,13 @@ struct TLector {
     return true;
   }
 };
+
+// A callee's action code read through a caller's table: entry k answers code k; codes outside
+// the table (and 0) answer 0, "go on".
+template <typename T, std::size_t N>
+int32_t MapearCodigo(const std::array<T, N>& tabla, int32_t codigo) {
+  return codigo > 0 && codigo < static_cast<int32_t>(N) ? tabla[codigo] : 0;
+}
 
 // A measurement that may add candidate verb expressions keeps them and brings them back when
 // it ends. The state keeps one backup only; a nested measurement would overwrite the outer

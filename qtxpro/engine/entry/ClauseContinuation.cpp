@@ -46,9 +46,9 @@
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
-#include "qtxpro/engine/spanish_out/ClauseComplementStepWhoseSelf.h"
+#include "qtxpro/engine/spanish_out/WhoseSelfStep.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
-#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbsDeDonde.h"
+#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
@@ -879,10 +879,9 @@ int32_t Continuacion::PatronVerbal() {
         !Puede(p + 1, 'H')) {
       return SegunCierreCondicional(CierreCondicional(0), 4);
     }
-    const char* texto = patron;
     const bool cierra = e->ModoDeClausula > 0 && e->IndicadorClausulaConAdjetivo6 == 0 &&
                         (n > 1 || !EsEnumeracionTrasComa(c, e, p - 1 + n)) && !SujetoEn(p, 1) &&
-                        !HayFraseNominalConComplemento(c, e, p, texto, sentidos);
+                        !HayFraseNominalConComplemento(c, e, p, patron, sentidos);
     if (cierra || LetraDe(p - 1) != ',') {
       return SegunCierreCondicional(CierreCondicional(0), 4);
     }

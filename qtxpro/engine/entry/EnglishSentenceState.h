@@ -1013,6 +1013,9 @@ struct TRegGlobalIng {
   uint8_t NotaObjetoEInfinitivo = 0;      // an object and infinitive was noted at the checkpoint
   uint8_t MarcaDeAnalisisCausativo = 0;   // the object stayed an object
   int32_t PronombrePendienteRegistrado = -1;  // an object pronoun whose list was emptied
+  // What the adjective step keeps for the rules after it.
+  uint8_t IndicadorPosesivo = 0;      // a possessive or demonstrative adjective was read
+  uint8_t IndicadorTheMore = 0;       // "the more ..., the more ..." was read
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -65,14 +65,14 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/ThereIsHaber.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
-#include "qtxpro/engine/spanish_out/AdjectiveStepPossessivesComparativesAdjectives.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
+#include "qtxpro/engine/spanish_out/TransferAdjectiveStep.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/DegreeAdverbsComparatives.h"
 #include "qtxpro/engine/spanish_out/DegreeWordsSoSuchToo.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
-#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbsDeDonde.h"
+#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/SentenceReset.h"
 #include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
@@ -1609,8 +1609,7 @@ TReglasDelAnalisis ReglasRealesDelAnalisis() {
   r.TraducirGoodFirstMuch = TraducirGoodFirstMuch;
   r.ClasificarComparativoPosesivo = [](TContexto* c, TRegGlobalIng* e, char* letras,
                                        uint8_t* acepciones, int32_t& fin, uint8_t modo) {
-    const char* patron = letras;
-    return ClasificarComparativoPosesivo(c, e, patron, acepciones, fin, modo);
+    return ClasificarComparativoPosesivo(c, e, letras, acepciones, fin, modo);
   };
   r.TransferirFraseNominal = TransferirFraseNominal;
   r.TraducirSoSuchThat = TraducirSoSuchThat;

@@ -144,6 +144,8 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.NotaObjetoEInfinitivo = 0;
   e.MarcaDeAnalisisCausativo = 0;
   e.PronombrePendienteRegistrado = -1;
+  e.IndicadorPosesivo = 0;
+  e.IndicadorTheMore = 0;
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep

@@ -92,7 +92,9 @@ TEST_F(NounPhrase, ATitleTakesThePersonReadingOfTheName) {
     SCOPED_TRACE(fijas ? "fixed end" : "scanned end");
     EXPECT_EQ(e->LetrasAsignadas[1], 'H');
     EXPECT_EQ(e->AcepcionElegida[1], 1);
-    EXPECT_EQ(e->PalabraActual, 2);
+    // The phrase ends at the name; "is" goes to the clause words after it.
+    EXPECT_EQ(e->FinDeFraseNominal, 1);
+    EXPECT_NE(e->LetrasAsignadas[2], 'H');
     SustituirReglasDeFraseNominal(nullptr);
   }
   // Without the title the common reading stays.
@@ -176,7 +178,8 @@ TEST_F(NounPhrase, WhatFollowsThePhraseInTheTree) {
     TRegGlobalIng* e = o.Estado();
     e->PalabraActual = 0;
     Arbol(e);
-    EXPECT_STREQ(e->LetrasAsignadas.Texto(), participio ? "HKA" : "H");
+    // Without the participle the clause-word step after the phrase takes the verb alone.
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), participio ? "HKA" : "HK");
     if (participio) {
       EXPECT_EQ(e->NivelesDeClausula[e->ProfundidadDeClausula - 1].MarcoDeClausula.Tipo, 10);
     }
@@ -489,7 +492,7 @@ TEST_F(NounPhrase, AProperNounInThePhraseChoosesTheHead) {
     int32_t rango = 3;
     ResolverFraseNominal(nullptr, e, 0, a, 0, rango);
     EXPECT_EQ(e->FinDeFraseNominal, 1);
-    EXPECT_EQ(e->PalabraActual, 2) << "rose is left for the verb";
+    EXPECT_NE(e->LetrasAsignadas[2], 'H') << "rose is left for the verb";
     EXPECT_EQ(e->GeneroPendiente, 2) << "Mary is the head";
   }
 }

@@ -1,6 +1,6 @@
-// Object-and-infinitive verbs, "de"/"donde" after a verb, and pronoun-class combination: part of
-// the Spanish word order, agreement and further English rules. Only what other parts of the engine
-// call is declared so far; each routine answers "nothing decided" until this unit is built.
+// Verbs that take an object and an infinitive (*tell him to go*), "de" or "donde" written before
+// the word after a verb, a category test that also asks for transitivity, and the running pronoun
+// class of a coordinated subject.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +30,10 @@ void CombinarClaseDePronombre(TArchivosDiccionario* contexto, TRegGlobalIng* est
                               int32_t palabra, int32_t numeroDePalabra, int32_t otroNumero,
                               int32_t& clase, int32_t& numero);
 
-// Word p can be of the letter with the third class byte (0 any) and a
-// subcategory below 8 (transitive) or above 7.
+// Word p can be of the letter ('M' and 'L' count as 'K') with the third class byte (0 any) and a
+// subcategory below 8 (`transitivo` 1) or above 7 (0; any other value takes both). A decided word
+// answers by its preselected sense; an open word by its first fitting sense, the longest-spanning
+// ones only when multiword readings are on. Counts no query.
 bool PuedeSerCategoriaSegunTransitividad(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                          int32_t posicion, char letra, uint8_t clase,
                                          uint8_t transitivo);
