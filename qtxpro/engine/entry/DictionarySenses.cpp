@@ -142,18 +142,22 @@ void AgregarAcepcion(TColeccion* lista, const TRegAcepcion& registro) {
   lista->Agregar(a);
 }
 
-bool LeerTraduccionDeEntrada(TArchivosDiccionario* contexto, const TRegistroPalabra& entrada,
-                             int32_t posicionTraduccion, uint8_t agregadasPrimero,
-                             TRegistroPalabra& traduccion) {
+std::vector<TRegistroPalabra> LeerTraduccionesDeEntrada(TArchivosDiccionario* contexto,
+                                                        const TRegistroPalabra& entrada,
+                                                        int32_t posicionTraduccion,
+                                                        uint8_t agregadasPrimero) {
   if (posicionTraduccion == -1) {
-    return SacarPrimeraTraduccionDeEntradaInglesa(contexto, entrada.Posicion,
-                                                  entrada.ParteDeLaOracion, traduccion, 1,
-                                                  agregadasPrimero);
+    return SacarTodasLasTraducciones(contexto, 1, entrada.Posicion, entrada.ParteDeLaOracion,
+                                     agregadasPrimero);
   }
-  traduccion = TRegistroPalabra();
-  if (contexto == nullptr || DictionaryLibrary.LeerPosicion == nullptr) return false;
+  std::vector<TRegistroPalabra> traducciones;
+  if (contexto == nullptr || DictionaryLibrary.LeerPosicion == nullptr) return traducciones;
+  TRegistroPalabra traduccion;
   TRegistroPalabra* destino = &traduccion;
-  return DictionaryLibrary.LeerPosicion(contexto, false, posicionTraduccion, &destino);
+  if (DictionaryLibrary.LeerPosicion(contexto, false, posicionTraduccion, &destino)) {
+    traducciones.push_back(traduccion);
+  }
+  return traducciones;
 }
 
 void CopiarAcepcion(TRegAcepcion& d, const TRegAcepcion& o) {
@@ -246,13 +250,17 @@ TAcepcion* CrearAcepcionDerivada(TRegGlobalIng*, const TAcepcion* acepcion, char
   return nueva;
 }
 
-bool SacarPrimeraTraduccion(TArchivosDiccionario* contexto, uint8_t ingles, int32_t posicion,
-                            uint8_t parteDeLaOracion, TRegistroPalabra& registro,
-                            uint8_t soloPrimera, uint8_t agregadasPrimero) {
-  registro = TRegistroPalabra();
+namespace {
+
+// The translations of the entry at `posicion`, the first only with
+// `soloPrimera`.
+std::vector<TRegistroPalabra> Traducciones(TArchivosDiccionario* contexto, uint8_t ingles,
+                                           int32_t posicion, uint8_t parteDeLaOracion,
+                                           uint8_t soloPrimera, uint8_t agregadasPrimero) {
+  std::vector<TRegistroPalabra> resultado;
   if (contexto == nullptr || DictionaryLibrary.SacarTraducciones == nullptr ||
       DictionaryLibrary.TerminarTraduccion == nullptr) {
-    return false;
+    return resultado;
   }
   // The library takes the entry as a one-record list.
   TDLLList entrada(0, true, false, false);
@@ -263,12 +271,33 @@ bool SacarPrimeraTraduccion(TArchivosDiccionario* contexto, uint8_t ingles, int3
   TDLLList* traducciones =
       DictionaryLibrary.SacarTraducciones(contexto, ingles != 0, &entrada, -1, false,
                                           soloPrimera != 0, agregadasPrimero != 0, nullptr, 0);
-  if (traducciones == nullptr) return false;
-  const bool hay = traducciones->RecordItems() && traducciones->Count() > 0 &&
-                   traducciones->GetRecord(0, registro);
+  if (traducciones == nullptr) return resultado;
+  if (traducciones->RecordItems()) {
+    for (int32_t k = 0; k < traducciones->Count(); ++k) {
+      TRegistroPalabra r;
+      if (traducciones->GetRecord(k, r)) resultado.push_back(r);
+    }
+  }
   DictionaryLibrary.TerminarTraduccion(&traducciones);
-  if (!hay) registro = TRegistroPalabra();
-  return hay;
+  return resultado;
+}
+
+}  // namespace
+
+std::vector<TRegistroPalabra> SacarTodasLasTraducciones(TArchivosDiccionario* contexto,
+                                                        uint8_t ingles, int32_t posicion,
+                                                        uint8_t parteDeLaOracion,
+                                                        uint8_t agregadasPrimero) {
+  return Traducciones(contexto, ingles, posicion, parteDeLaOracion, 0, agregadasPrimero);
+}
+
+bool SacarPrimeraTraduccion(TArchivosDiccionario* contexto, uint8_t ingles, int32_t posicion,
+                            uint8_t parteDeLaOracion, TRegistroPalabra& registro,
+                            uint8_t soloPrimera, uint8_t agregadasPrimero) {
+  const std::vector<TRegistroPalabra> t =
+      Traducciones(contexto, ingles, posicion, parteDeLaOracion, soloPrimera, agregadasPrimero);
+  registro = t.empty() ? TRegistroPalabra() : t.front();
+  return !t.empty();
 }
 
 bool SacarPrimeraTraduccionDeEntradaInglesa(TArchivosDiccionario* contexto, int32_t posicion,
@@ -306,6 +335,9 @@ class Constructor {
     d->Escribir(std::move(r));
     Agregar(d.release());
   }
+  // The sense of one translation of entry `e`, with the senses it calls for.
+  void ConstruirDeTraduccion(const TRegistroPalabra& e, const TRegistroPalabra& tr,
+                             uint8_t& usoNombrePropio);
   void SentidosAdicionales(const TRegistroPalabra& e, const TAcepcion* a);
   void Final();
 
@@ -586,67 +618,75 @@ bool Constructor::Construir(TDLLList* entradas, uint8_t& usoNombrePropio) {
   }
   const uint8_t agregadas = estado_ != nullptr ? estado_->PalabrasDeUsuarioPrimero : 0;
   for (const TRegistroPalabra& e : registros) {
-    TRegistroPalabra tr;
-    if (!LeerTraduccionDeEntrada(ctx_, e, o_.PosicionTraduccion, agregadas, tr)) break;
-    uint8_t categoria = e.ParteDeLaOracion;
-    if (categoria == PartOfSpeech::Verb && o_.VerboComoSustantivo != 0) categoria = PartOfSpeech::Noun;
-    if (categoria == PartOfSpeech::Verb && o_.VerboComoAdjetivo != 0) categoria = PartOfSpeech::Adjective;
-    if (!Usar(e, tr, categoria)) continue;
-    auto* a = new TAcepcion();
-    a->Escribir(Llenar(e, tr, categoria, usoNombrePropio));
-    const TRegAcepcion& r = a->Registro();
-    const bool capital = TieneMayusculaInicial(r.TextoIngles.Data);
-
-    if (r.Categoria == PartOfSpeech::Adjective && r.Subcategoria == 11 && capital && o_.SoloPlural != 0) {
-      // Nationality plurals: the noun only.
-      std::unique_ptr<TAcepcion> adjetivo(a);
-      Derivar(a, 'H', 11, TerminaEnCaracter(r.Traduccion, 'O') ? 4 : 3, 255, [](TRegAcepcion& d) {
-        d.Genero = 1;
-        d.Numero = 2;
-        d.NumeroConcordancia = 2;
-        d.PosicionInglesa = -1;
-      });
-      continue;
+    // An untranslated entry gives nothing; the word's other entries still do.
+    for (const TRegistroPalabra& tr :
+         LeerTraduccionesDeEntrada(ctx_, e, o_.PosicionTraduccion, agregadas)) {
+      if (lista_->Count >= kMaxAcepcionesPorPalabra) break;
+      ConstruirDeTraduccion(e, tr, usoNombrePropio);
     }
-    if (r.Categoria == PartOfSpeech::Pronoun && pronombre_ == nullptr) pronombre_ = a;
-    if (r.Categoria == PartOfSpeech::Noun && r.Subcategoria == 8 && capital && nombreCapital8_ == nullptr) {
-      nombreCapital8_ = a;
-    }
-    if (r.Categoria == PartOfSpeech::Adjective) {
-      algunAdjetivo_ = true;
-      if (r.Subcategoria == 11 && capital && adjetivoCapital11_ == nullptr) adjetivoCapital11_ = a;
-      if ((r.Subcategoria == 2 || r.Subcategoria == 5 || r.Subcategoria == 8) &&
-          adjetivoDeterminante_ == nullptr) {
-        adjetivoDeterminante_ = a;
-      }
-    }
-    if (r.Categoria == PartOfSpeech::Noun && r.NumeroConcordancia == 2 && r.NivelDeUso <= 2 &&
-        o_.Forzar == 0 && o_.SoloPlural == 0) {
-      lista_->InsertarEn(static_cast<uint16_t>(insercion_++), a);
-      agregada_ = true;
-    } else if (r.Categoria == PartOfSpeech::Adjective && tr.Subcategoria == 9) {
-      if (o_.SoloPlural == 0) {
-        Agregar(a);
-      }
-      std::unique_ptr<TAcepcion> soloParaDerivar(o_.SoloPlural != 0 ? a : nullptr);
-      const std::string femenina = Femenina(r.Traduccion) + " parte";
-      const uint8_t numero = o_.SoloPlural != 0 ? 2 : 1;
-      Derivar(a, 'H', 2, 2, 0, [&](TRegAcepcion& d) {
-        d.Traduccion.AssignString(femenina);
-        d.Genero = 2;
-        d.Numero = numero;
-        d.NumeroConcordancia = numero;
-        d.PosicionInglesa = -1;
-        d.MarcaDerivada2 = 1;
-      });
-      if (o_.SoloPlural != 0) continue;
-    } else {
-      Agregar(a);
-    }
-    SentidosAdicionales(e, a);
   }
   Final();
   return agregada_;
+}
+
+void Constructor::ConstruirDeTraduccion(const TRegistroPalabra& e, const TRegistroPalabra& tr,
+                                        uint8_t& usoNombrePropio) {
+  uint8_t categoria = e.ParteDeLaOracion;
+  if (categoria == PartOfSpeech::Verb && o_.VerboComoSustantivo != 0) categoria = PartOfSpeech::Noun;
+  if (categoria == PartOfSpeech::Verb && o_.VerboComoAdjetivo != 0) categoria = PartOfSpeech::Adjective;
+  if (!Usar(e, tr, categoria)) return;
+  auto* a = new TAcepcion();
+  a->Escribir(Llenar(e, tr, categoria, usoNombrePropio));
+  const TRegAcepcion& r = a->Registro();
+  const bool capital = TieneMayusculaInicial(r.TextoIngles.Data);
+
+  if (r.Categoria == PartOfSpeech::Adjective && r.Subcategoria == 11 && capital && o_.SoloPlural != 0) {
+    // Nationality plurals: the noun only.
+    std::unique_ptr<TAcepcion> adjetivo(a);
+    Derivar(a, 'H', 11, TerminaEnCaracter(r.Traduccion, 'O') ? 4 : 3, 255, [](TRegAcepcion& d) {
+      d.Genero = 1;
+      d.Numero = 2;
+      d.NumeroConcordancia = 2;
+      d.PosicionInglesa = -1;
+    });
+    return;
+  }
+  if (r.Categoria == PartOfSpeech::Pronoun && pronombre_ == nullptr) pronombre_ = a;
+  if (r.Categoria == PartOfSpeech::Noun && r.Subcategoria == 8 && capital && nombreCapital8_ == nullptr) {
+    nombreCapital8_ = a;
+  }
+  if (r.Categoria == PartOfSpeech::Adjective) {
+    algunAdjetivo_ = true;
+    if (r.Subcategoria == 11 && capital && adjetivoCapital11_ == nullptr) adjetivoCapital11_ = a;
+    if ((r.Subcategoria == 2 || r.Subcategoria == 5 || r.Subcategoria == 8) &&
+        adjetivoDeterminante_ == nullptr) {
+      adjetivoDeterminante_ = a;
+    }
+  }
+  if (r.Categoria == PartOfSpeech::Noun && r.NumeroConcordancia == 2 && r.NivelDeUso <= 2 &&
+      o_.Forzar == 0 && o_.SoloPlural == 0) {
+    lista_->InsertarEn(static_cast<uint16_t>(insercion_++), a);
+    agregada_ = true;
+  } else if (r.Categoria == PartOfSpeech::Adjective && tr.Subcategoria == 9) {
+    if (o_.SoloPlural == 0) {
+      Agregar(a);
+    }
+    std::unique_ptr<TAcepcion> soloParaDerivar(o_.SoloPlural != 0 ? a : nullptr);
+    const std::string femenina = Femenina(r.Traduccion) + " parte";
+    const uint8_t numero = o_.SoloPlural != 0 ? 2 : 1;
+    Derivar(a, 'H', 2, 2, 0, [&](TRegAcepcion& d) {
+      d.Traduccion.AssignString(femenina);
+      d.Genero = 2;
+      d.Numero = numero;
+      d.NumeroConcordancia = numero;
+      d.PosicionInglesa = -1;
+      d.MarcaDerivada2 = 1;
+    });
+    if (o_.SoloPlural != 0) return;
+  } else {
+    Agregar(a);
+  }
+  SentidosAdicionales(e, a);
 }
 
 void Constructor::Final() {

@@ -1,5 +1,5 @@
-// Senses from dictionary entries: English entries and their first Spanish
-// translations become the senses of a word, with the extra senses that
+// Senses from dictionary entries: each translation of an English entry
+// becomes a sense of the word, with the extra senses that
 // particular words and classes call for (fractions, -mente adverbs, "the
 // best", "but", number pronouns ...), and senses derived from others with
 // another category.
@@ -7,11 +7,17 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "common/RegistroPalabra.h"
 #include "qtxpro/engine/entry/EngineTypes.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
 
 namespace parlino {
+
+// The senses the dictionary gives one word, so that every sense index stays
+// below the marker bytes.
+inline constexpr int32_t kMaxAcepcionesPorPalabra = kAcepcionDeVentana;
 
 // What the caller knows of the word; stored in part in the senses so that
 // they can be rebuilt later with the same arguments.
@@ -42,10 +48,11 @@ struct TOpcionesDeAcepciones {
   int32_t PalabrasPrevias = 0;
 };
 
-// Appends to `lista` the senses of `entradas` under the options; true when a
-// sense was added. An entry without a translation ends the build (the senses
-// before it stay). `usoNombrePropio` is set when a proper-name translation
-// served a noun.
+// Appends to `lista` the senses of `entradas` under the options, one for each
+// translation of each entry in the dictionary's order, as long as the word
+// holds fewer than kMaxAcepcionesPorPalabra senses; true when a sense was
+// added. An entry without a translation gives no sense and hides no other.
+// `usoNombrePropio` is set when a proper-name translation served a noun.
 bool AgregarAcepcionesEspeciales(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                  TDLLList* entradas, TColeccion* lista,
                                  const TOpcionesDeAcepciones& opciones, uint8_t& usoNombrePropio);
@@ -74,12 +81,21 @@ bool SacarPrimeraTraduccionDeEntradaInglesa(TArchivosDiccionario* contexto, int3
                                             uint8_t parteDeLaOracion, TRegistroPalabra& registro,
                                             uint8_t soloPrimera, uint8_t agregadasPrimero);
 
+// Every translation of the entry at `posicion` of one language (`ingles` 1
+// English, 0 Spanish), as the library lists them: the first one first; empty
+// when there is none or the library cannot say.
+std::vector<TRegistroPalabra> SacarTodasLasTraducciones(TArchivosDiccionario* contexto,
+                                                        uint8_t ingles, int32_t posicion,
+                                                        uint8_t parteDeLaOracion,
+                                                        uint8_t agregadasPrimero);
+
 // Shared by the sense builders.
-// The entry's translation: its first one, or the Spanish record at
-// `posicionTraduccion` when that is not -1.
-bool LeerTraduccionDeEntrada(TArchivosDiccionario* contexto, const TRegistroPalabra& entrada,
-                             int32_t posicionTraduccion, uint8_t agregadasPrimero,
-                             TRegistroPalabra& traduccion);
+// The translations senses are built from: every translation of the entry, or
+// only the Spanish record at `posicionTraduccion` when that is not -1.
+std::vector<TRegistroPalabra> LeerTraduccionesDeEntrada(TArchivosDiccionario* contexto,
+                                                        const TRegistroPalabra& entrada,
+                                                        int32_t posicionTraduccion,
+                                                        uint8_t agregadasPrimero);
 // The eight flag bits as the sense keeps them (element k holds bit k - 1).
 void CopiarIndicadores(std::array<uint8_t, 9>& destino, uint8_t bits);
 // The sense list of the word before the one being built (the last list of

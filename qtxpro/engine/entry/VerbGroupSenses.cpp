@@ -98,23 +98,30 @@ bool FlexionarTraduccion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
     }
     registros.push_back(r);
   }
+  // Each translation of each entry gives a sense, in the dictionary's order;
+  // an untranslated entry gives none and hides no other.
+  struct TPar {
+    TRegistroPalabra entrada;
+    TRegistroPalabra traduccion;
+  };
+  std::vector<TPar> pares;
   // Whether some entry has a full-verb translation decides the participle
   // readings of the others.
-  std::vector<TRegistroPalabra> traducciones(registros.size());
-  std::vector<bool> conTraduccion(registros.size());
   bool algunaPlena = false;
-  for (std::size_t k = 0; k < registros.size(); ++k) {
-    conTraduccion[k] =
-        LeerTraduccionDeEntrada(contexto, registros[k], o.PosicionTraduccion, agregadas, traducciones[k]);
-    if (conTraduccion[k] && traducciones[k].Subcategoria < kSinSubcategoria) algunaPlena = true;
+  for (const TRegistroPalabra& e : registros) {
+    for (const TRegistroPalabra& tr :
+         LeerTraduccionesDeEntrada(contexto, e, o.PosicionTraduccion, agregadas)) {
+      pares.push_back({e, tr});
+      if (tr.Subcategoria < kSinSubcategoria) algunaPlena = true;
+    }
   }
 
   const int32_t tipoTexto = ObtenerTipoDeMayusculas(o.Texto);
   bool agregada = false;
-  for (std::size_t k = 0; k < registros.size(); ++k) {
-    const TRegistroPalabra& e = registros[k];
-    if (!conTraduccion[k]) return agregada;
-    TRegistroPalabra tr = traducciones[k];
+  for (const TPar& par : pares) {
+    if (lista->Count >= kMaxAcepcionesPorPalabra) break;
+    const TRegistroPalabra& e = par.entrada;
+    TRegistroPalabra tr = par.traduccion;
     const std::string_view titulo = TextoDePalabra(e);
     const uint8_t t = e.Flexion[0];
     if (Igual(TextoDePalabra(tr), "contener") && Igual(titulo, "have") && Igual(o.Texto, "is")) {

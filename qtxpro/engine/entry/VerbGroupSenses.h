@@ -36,9 +36,10 @@ struct TOpcionesDeFlexion {
   uint8_t EntreComillas = 0;
 };
 
-// Appends to `lista` the verb senses of `entradas` (and the participle and
-// gerund readings they call for); true when a sense was added. An entry
-// without a translation ends the build.
+// Appends to `lista` the verb senses of `entradas`, one for each translation
+// of each entry (and the participle and gerund readings they call for); true
+// when a sense was added. An entry without a translation gives no sense and
+// hides no other.
 bool FlexionarTraduccion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                          TDLLList* entradas, TColeccion* lista, const TOpcionesDeFlexion& opciones);
 

@@ -150,14 +150,61 @@ TEST_F(DictionarySenses, ParticularWordsGetTheirExtraSenses) {
   EXPECT_EQ(Sentidos(o, {"whilst"}, op)->Count, 1) << "unless forced";
 }
 
-TEST_F(DictionarySenses, AnEntryWithoutTranslationStopsTheBuild) {
+TEST_F(DictionarySenses, AnEntryWithoutTranslationHidesOnlyItself) {
   prueba::OracionTokenizada o(Contexto(), "big");
   TOpcionesDeAcepciones op;
   op.Texto = "big";
   const TColeccion* s = Sentidos(o, {"big", "will", "good"}, op);
   EXPECT_TRUE(agregada_);
-  ASSERT_EQ(s->Count, 1) << prueba::Describir(s);
+  ASSERT_EQ(s->Count, 2) << prueba::Describir(s);
   EXPECT_EQ(Texto(Sentido(s, 0).TextoIngles), "big");
+  EXPECT_EQ(Texto(Sentido(s, 1).TextoIngles), "good") << "read past the untranslated \"will\"";
+
+  prueba::OracionTokenizada sola(Contexto(), "will");
+  op.Texto = "will";
+  EXPECT_EQ(Sentidos(sola, {"will"}, op)->Count, 0);
+  EXPECT_FALSE(agregada_);
+}
+
+TEST_F(DictionarySenses, EveryTranslationOfAnEntryIsASenseInTheDictionarysOrder) {
+  prueba::OracionTokenizada o(Contexto(), "be");
+  TOpcionesDeAcepciones op;
+  op.Texto = "be";
+  const TColeccion* s = Sentidos(o, {"be"}, op);
+  ASSERT_EQ(s->Count, 2) << prueba::Describir(s);
+  for (int32_t j = 0; j < 2; ++j) {
+    EXPECT_EQ(Texto(Sentido(s, j).TextoIngles), "be");
+    EXPECT_EQ(Sentido(s, j).PosicionInglesa, Sentido(s, 0).PosicionInglesa) << "one entry";
+  }
+  EXPECT_EQ(Texto(Sentido(s, 0).Traduccion), "ser");
+  EXPECT_EQ(Texto(Sentido(s, 1).Traduccion), "estar");
+  EXPECT_NE(Sentido(s, 1).PosicionTraduccion, Sentido(s, 0).PosicionTraduccion);
+
+  // A translation asked for by position gives that sense alone.
+  prueba::OracionTokenizada fija(Contexto(), "be");
+  op.PosicionTraduccion = Sentido(s, 1).PosicionTraduccion;
+  const TColeccion* una = Sentidos(fija, {"be"}, op);
+  ASSERT_EQ(una->Count, 1) << prueba::Describir(una);
+  EXPECT_EQ(Texto(Sentido(una, 0).Traduccion), "estar");
+}
+
+TEST_F(DictionarySenses, AWordHoldsNoMoreSensesThanItsIndexesCanName) {
+  prueba::OracionTokenizada o(Contexto(), "be");
+  auto* lista = new TColeccion(5, 2);
+  o.AgregarPalabra(lista);
+  TRegAcepcion relleno;
+  relleno.Traduccion.AssignPChar("relleno");
+  for (int32_t j = 0; j < kMaxAcepcionesPorPalabra - 1; ++j) AgregarAcepcion(lista, relleno);
+  TDLLList entradas(0, true, false, false);
+  Entradas(entradas, {"be"});
+  TOpcionesDeAcepciones op;
+  op.Texto = "be";
+  uint8_t propio = 0;
+  EXPECT_TRUE(AgregarAcepcionesEspeciales(Contexto(), o.Estado(), &entradas, lista, op, propio));
+  ASSERT_EQ(lista->Count, kMaxAcepcionesPorPalabra) << "\"estar\" finds no room";
+  EXPECT_EQ(Texto(Sentido(lista, kMaxAcepcionesPorPalabra - 1).Traduccion), "ser");
+  EXPECT_FALSE(AgregarAcepcionesEspeciales(Contexto(), o.Estado(), &entradas, lista, op, propio));
+  EXPECT_EQ(lista->Count, kMaxAcepcionesPorPalabra);
 }
 
 TEST_F(DictionarySenses, VerbEntriesWaitForTheVerbGroup) {

@@ -110,7 +110,7 @@ TEST_F(VerbGroupSenses, CanReadsAsPoderOnlyWhereTheModalAllowsIt) {
   for (int32_t j = 0; j < lista->Count; ++j) EXPECT_NE(Texto(Sentido(lista, j).Traduccion), "poder");
 }
 
-TEST_F(VerbGroupSenses, AnEntryWithoutTranslationEndsTheList) {
+TEST_F(VerbGroupSenses, AnEntryWithoutTranslationHidesOnlyItself) {
   prueba::OracionTokenizada o(Contexto(), "go");
   TDLLList entradas(0, true, false, false);
   for (const char* palabra : {"go", "will", "see"}) {
@@ -124,8 +124,23 @@ TEST_F(VerbGroupSenses, AnEntryWithoutTranslationEndsTheList) {
   TOpcionesDeFlexion op;
   op.Texto = "go";
   EXPECT_TRUE(FlexionarTraduccion(Contexto(), o.Estado(), &entradas, lista, op));
-  ASSERT_EQ(lista->Count, 1) << "\"will\" has no translation: \"see\" is never read";
+  ASSERT_EQ(lista->Count, 2) << prueba::Describir(lista);
   EXPECT_EQ(Texto(Sentido(lista, 0).TextoIngles), "go");
+  EXPECT_EQ(Texto(Sentido(lista, 1).TextoIngles), "see") << "read past the untranslated \"will\"";
+}
+
+TEST_F(VerbGroupSenses, EveryTranslationOfTheVerbIsASenseWithTheGroupsTense) {
+  prueba::OracionTokenizada o(Contexto(), "She is here");
+  const TColeccion* s = Sentidos(o, 1);
+  ASSERT_EQ(s->Count, 2) << prueba::Describir(s);
+  EXPECT_EQ(Texto(Sentido(s, 0).Traduccion), "ser");
+  EXPECT_EQ(Texto(Sentido(s, 1).Traduccion), "estar");
+  for (int32_t j = 0; j < 2; ++j) {
+    EXPECT_EQ(Sentido(s, j).Letra(), 'K');
+    EXPECT_EQ(Sentido(s, j).Subcategoria, 6) << "\"be\" whatever its translation";
+    EXPECT_EQ(Sentido(s, j).Tiempo, Sentido(s, 0).Tiempo);
+    EXPECT_EQ(Sentido(s, j).Persona, 3);
+  }
 }
 
 TEST_F(VerbGroupSenses, TellMarksTheSentence) {
