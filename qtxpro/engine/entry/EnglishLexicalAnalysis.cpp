@@ -302,6 +302,9 @@ void Analizador::CalcularPatron() {
     uint8_t patron = 255;
     bool todasIniciales = true;
     bool primera = true;
+    // Every sentence opens with a capital and "I" always has one: a pattern of
+    // initials needs another word that has its own.
+    bool inicialesConfirmadas = false;
     for (int32_t k = 0; k < n; ++k) {
       const TFicha* f = f_.En(k);
       if (f->Tipo != tipo_ficha::kPalabra) continue;
@@ -323,7 +326,10 @@ void Analizador::CalcularPatron() {
       if (primera) {
         patron = tipo;
         primera = false;
-      } else if (tipo != patron) {
+      } else if (tipo == 1 && t.size() > 1) {
+        inicialesConfirmadas = true;
+      }
+      if (tipo != patron) {
         const char* s = t.c_str();
         const bool funcional =
             TieneEntradaDeCategoria(c_, s, 'B', 255, agregadas_) ||
@@ -338,6 +344,7 @@ void Analizador::CalcularPatron() {
         if (!funcional) patron = 0;
       }
     }
+    if (patron == 1 && !inicialesConfirmadas) patron = 0;
     e_->PatronDeMayusculas = patron == 255 ? 0 : patron;
     titulo_ = todasIniciales;
   }

@@ -62,7 +62,10 @@ TEST_P(LexicalAnalysis, CasePatternOfTheSentence) {
     int32_t patron;
   } kCasos[] = {{"AT THE END OF THE DAY", '.', 2}, {"The End Of The Day", '.', 1},
                 {"the End", '.', 0},               {"Good Morning", '!', 1},
-                {"Good Morning", '.', 0},          {"He said It was Fine", '.', 0}};
+                {"Good Morning", '.', 0},          {"He said It was Fine", '.', 0},
+                // Only the opening capital, or "I": no pattern of initials.
+                {"The End of the Day", '.', 1},    {"I like it", '.', 0},
+                {"He and I", '.', 0}};
   for (const auto& c : kCasos) {
     EXPECT_EQ(Analizar(c.texto, c.signo).Patron, c.patron) << c.texto << c.signo;
   }
