@@ -499,7 +499,10 @@ int32_t TPaso::SinComplemento() {
     if (v >= 0 && v == e_->VerboCopulativo) {
       e_->PalabraFijada = -1;
       // The walk stops at the current word: it never runs past the words analysed so far.
+      // An article or a noun before any adjective makes the complement a noun
+      // phrase ("is a good man"), whose adjectives say nothing of ser or estar.
       for (int32_t w = e_->VerboCopulativo + 1; w < C(); ++w) {
+        if (e_->LetrasAsignadas[w] == 'I' || e_->LetrasAsignadas[w] == 'H') break;
         if (e_->LetrasAsignadas[w] == 'A') {
           e_->PalabraAnterior = w;
           ElegirSerOEstar(c_, e_, e_->VerboCopulativo,
