@@ -263,12 +263,14 @@ void ResolverNombresPropios(TRegGlobalIng* estado) {
     }
 
     if (soloPorPosicion && personaOLugar < 0 && HayAcepcionDelDiccionario(l)) {
-      // "Will Smith": the next name (past a conjunction or a comma) keeps a
-      // common word read as a name.
+      // "Old John": the next name (past a conjunction or a comma) keeps a
+      // word read as a name, unless the word is an article, a verb or a
+      // personal pronoun, which a capital never makes a name ("Let John
+      // decide").
       int32_t k = i + 1;
       if (TieneSentido(Lista(lecturas, k), PartOfSpeech::Conjunction) || TextoIngles(Lista(lecturas, k), 0) == ",") ++k;
       const bool otroNombre = TieneSentido(Lista(lecturas, k), PartOfSpeech::Noun, 5);
-      if (!(otroNombre && TieneLecturaComun(l))) {
+      if (!(otroNombre && !TieneLecturaComun(l))) {
         for (int32_t j = l->Count - 1; j >= 0; --j) {
           if (EsNombreDeLaPersona(Sentido(l, j)) && !EsDelDiccionario(Sentido(l, j))) Liberar(l, j);
         }

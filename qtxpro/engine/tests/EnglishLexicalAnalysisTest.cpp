@@ -71,6 +71,24 @@ TEST_P(LexicalAnalysis, CasePatternOfTheSentence) {
   }
 }
 
+TEST_P(LexicalAnalysis, AnOpeningCapitalMakesANameOfNoVerbBeforeAName) {
+  // The joined name spans the next word.
+  auto nombreUnido = [](const TPalabraVolcada& p) {
+    for (const TSentidoVolcado& s : p.Sentidos) {
+      if (s.Letra == 'H' && s.Subcategoria == 5 && s.PalabrasExtra == 1) return true;
+    }
+    return false;
+  };
+  const TVolcadoLexico let = Analizar("Let John decide");
+  ASSERT_EQ(let.Palabras.size(), 3u) << volcado_;
+  for (const TSentidoVolcado& s : let.Palabras[0].Sentidos) {
+    EXPECT_FALSE(s.Letra == 'H' && s.Subcategoria == 5) << volcado_;
+  }
+  const TVolcadoLexico viejo = Analizar("Old John came");
+  ASSERT_EQ(viejo.Palabras.size(), 3u) << volcado_;
+  EXPECT_TRUE(nombreUnido(viejo.Palabras[0])) << volcado_;
+}
+
 TEST_P(LexicalAnalysis, AmpersandBecomesAndWithTheSourceKeepingOneAmpersand) {
   const TVolcadoLexico v = Analizar("rock & roll");
   ASSERT_EQ(v.Palabras.size(), 3u) << volcado_;
