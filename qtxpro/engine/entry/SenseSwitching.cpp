@@ -174,7 +174,9 @@ bool ElegirAcepcionDeVerboParaComplemento(TArchivosDiccionario* contexto, TRegGl
     if (letra != 'K' && letra != 'M') return false;
     const int32_t elegida = e->AcepcionElegida[p];
     const uint8_t sub = ObtenerSubcategoriaAcepcion(e, p, elegida);
-    const bool encaja = t ? EnConjunto(sub, {1, 2, 5, 7}) : EnConjunto(sub, {3, 8, 9, 10, 11});
+    // Subcategory 5, transitive and intransitive, fits either way: a word read
+    // without an object keeps it as the senses it would be switched to do.
+    const bool encaja = t ? EnConjunto(sub, {1, 2, 5, 7}) : EnConjunto(sub, {3, 5, 8, 9, 10, 11});
     if (encaja && AdmiteComplemento(contexto, e, p, elegida, tipo)) return true;
     const TRegAcepcion* viejo = RegistroDeAcepcion(e, p, elegida);
     const int32_t alcance = AlcanceElegido(e, p);

@@ -75,6 +75,27 @@ TEST(SenseSwitching, OnlyOpenCommittedWordsThatAreNotPinnedSwitch) {
   EXPECT_FALSE(CambiarAcepcionDeIgualAlcance(nullptr, e, 2, 0));
 }
 
+TEST(SenseSwitching, AVerbOfBothKindsKeepsItsSenseWithoutAnObject) {
+  // "talk" read first as hablar (transitive and intransitive), then dialogar
+  // (intransitive), then contar (transitive).
+  OracionDePrueba o;
+  o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("talk", {{.Letra = 'K', .Traduccion = "hablar", .Subcategoria = 5},
+                     {.Letra = 'K', .Traduccion = "dialogar", .Subcategoria = 11},
+                     {.Letra = 'K', .Traduccion = "contar", .Subcategoria = 1}});
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_TRUE(ElegirAcepcionDeVerboParaComplemento(nullptr, e, 1, 0, 1, 0));
+  EXPECT_EQ(e->AcepcionElegida[1], 0) << "hablar fits without an object";
+  EXPECT_TRUE(ElegirAcepcionDeVerboParaComplemento(nullptr, e, 1, 1, 1, 0));
+  EXPECT_EQ(e->AcepcionElegida[1], 0) << "and with one";
+
+  e->AcepcionElegida[1] = 2;
+  EXPECT_TRUE(ElegirAcepcionDeVerboParaComplemento(nullptr, e, 1, 0, 1, 0));
+  EXPECT_EQ(e->AcepcionElegida[1], 0) << "a transitive-only sense gives way to the first that fits";
+}
+
 TEST(SenseSwitching, TenseCompatibility) {
   struct Caso {
     int32_t anterior, nuevo, guardado;
