@@ -322,7 +322,13 @@ class Constructor {
   bool Usar(const TRegistroPalabra& e, const TRegistroPalabra& tr, uint8_t categoria) const;
   TRegAcepcion Llenar(const TRegistroPalabra& e, const TRegistroPalabra& tr, uint8_t categoria,
                       uint8_t& usoNombrePropio) const;
+  // A sense of an entry's own is only built while the word has room, so only
+  // a derived sense can meet a full list: it is dropped.
   void Agregar(TAcepcion* a) {
+    if (lista_->Count >= kMaxAcepcionesPorPalabra) {
+      delete a;
+      return;
+    }
     lista_->Agregar(a);
     agregada_ = true;
   }

@@ -225,7 +225,7 @@ bool FlexionarTraduccion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
       d.NumeroTraduccion = tr.Numero;
       d.TipoPlural = tr.RasgoDeSubcategoria;
       derivada->Escribir(std::move(d));
-      lista->Agregar(derivada.release());
+      if (lista->Count < kMaxAcepcionesPorPalabra) lista->Agregar(derivada.release());
       continue;
     }
     // Gerund read as a noun.
@@ -239,7 +239,7 @@ bool FlexionarTraduccion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
       d.NumeroConcordancia = 1;
       d.Genero = 1;
       derivada->Escribir(std::move(d));
-      lista->Agregar(derivada.release());
+      if (lista->Count < kMaxAcepcionesPorPalabra) lista->Agregar(derivada.release());
     }
   }
   return agregada;

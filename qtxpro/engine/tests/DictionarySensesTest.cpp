@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/DLLList.h"
@@ -189,22 +190,27 @@ TEST_F(DictionarySenses, EveryTranslationOfAnEntryIsASenseInTheDictionarysOrder)
 }
 
 TEST_F(DictionarySenses, AWordHoldsNoMoreSensesThanItsIndexesCanName) {
-  prueba::OracionTokenizada o(Contexto(), "be");
-  auto* lista = new TColeccion(5, 2);
-  o.AgregarPalabra(lista);
-  TRegAcepcion relleno;
-  relleno.Traduccion.AssignPChar("relleno");
-  for (int32_t j = 0; j < kMaxAcepcionesPorPalabra - 1; ++j) AgregarAcepcion(lista, relleno);
-  TDLLList entradas(0, true, false, false);
-  Entradas(entradas, {"be"});
-  TOpcionesDeAcepciones op;
-  op.Texto = "be";
-  uint8_t propio = 0;
-  EXPECT_TRUE(AgregarAcepcionesEspeciales(Contexto(), o.Estado(), &entradas, lista, op, propio));
-  ASSERT_EQ(lista->Count, kMaxAcepcionesPorPalabra) << "\"estar\" finds no room";
-  EXPECT_EQ(Texto(Sentido(lista, kMaxAcepcionesPorPalabra - 1).Traduccion), "ser");
-  EXPECT_FALSE(AgregarAcepcionesEspeciales(Contexto(), o.Estado(), &entradas, lista, op, propio));
-  EXPECT_EQ(lista->Count, kMaxAcepcionesPorPalabra);
+  // One place left: "be" has no room for "estar", "third" none for the
+  // noun it derives ("tercera parte").
+  for (auto [palabra, traduccion] : {std::pair{"be", "ser"}, std::pair{"third", "tercero"}}) {
+    SCOPED_TRACE(palabra);
+    prueba::OracionTokenizada o(Contexto(), palabra);
+    auto* lista = new TColeccion(5, 2);
+    o.AgregarPalabra(lista);
+    TRegAcepcion relleno;
+    relleno.Traduccion.AssignPChar("relleno");
+    for (int32_t j = 0; j < kMaxAcepcionesPorPalabra - 1; ++j) AgregarAcepcion(lista, relleno);
+    TDLLList entradas(0, true, false, false);
+    Entradas(entradas, {palabra});
+    TOpcionesDeAcepciones op;
+    op.Texto = palabra;
+    uint8_t propio = 0;
+    EXPECT_TRUE(AgregarAcepcionesEspeciales(Contexto(), o.Estado(), &entradas, lista, op, propio));
+    ASSERT_EQ(lista->Count, kMaxAcepcionesPorPalabra);
+    EXPECT_EQ(Texto(Sentido(lista, kMaxAcepcionesPorPalabra - 1).Traduccion), traduccion);
+    EXPECT_FALSE(AgregarAcepcionesEspeciales(Contexto(), o.Estado(), &entradas, lista, op, propio));
+    EXPECT_EQ(lista->Count, kMaxAcepcionesPorPalabra);
+  }
 }
 
 TEST_F(DictionarySenses, VerbEntriesWaitForTheVerbGroup) {
