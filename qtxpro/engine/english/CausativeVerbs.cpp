@@ -142,14 +142,16 @@ int32_t TCausativo::CausativoConInfinitivo() {
     PonerPersonaAcepcion(e, infinitivo, Elegida(infinitivo) < 0 ? 0 : Elegida(infinitivo),
                          static_cast<uint8_t>(combinada));
   }
-  const int32_t causa = e->PosicionVerboCausativo;
-  if (causa >= 0 && e->IndicadorVerboCausativo != 0) {
+  // The causative verb is the one the infinitive displaced as the clause's verb: "help" leaves
+  // "a" before the infinitive ("me ayudo a llevar"), any other nothing ("lo hice ir").
+  const int32_t causa = e->PosicionVerboAnterior;
+  if (causa >= 0) {
     e->MarcaHelp = PrimerTexto(causa, "help") ? 1 : 0;
     if (e->MarcaHelp == 1) {
-      Anteponer(verbo, "a");
+      Anteponer(V(), "a");
     } else {
-      e->Salidas[verbo].ClaseDeInsercion = -1;
-      e->Salidas[verbo].TextoInsertado.AssignPChar("");
+      e->Salidas[V()].ClaseDeInsercion = -1;
+      e->Salidas[V()].TextoInsertado.AssignPChar("");
     }
   }
   e->ValorTheySelfTanto = 0;
@@ -160,8 +162,8 @@ int32_t TCausativo::CausativoConInfinitivo() {
   uint8_t concordancia = 0;
   int32_t primero = 0;
   int32_t ultimo = 0;
-  const int32_t desde = causa >= 0 && e->IndicadorVerboCausativo != 0 ? causa + 1 : verbo + 1;
-  // The words stay objects ("hizo a él ir", "me hizo ir"): only their person is wanted, so the
+  const int32_t desde = (causa >= 0 ? causa : verbo) + 1;
+  // The words stay objects ("lo hizo ir", "me hizo ir"): only their person is wanted, so the
   // accumulation must not turn them into subject forms.
   AcumularPersonaDeSujetos(c, e, desde, infinitivo - 1, persona, genero, concordancia, primero,
                            ultimo, 0, 0, nullptr, AceptarTodo);

@@ -78,8 +78,8 @@ TEST(CausativeVerbs, ObjectAndBareInfinitiveAreCommitted) {
   }
 }
 
-// With a causative verb recorded, "help" writes "a" before the main verb's translation
-// ("ayudar a llevar"); any other causative clears that text.
+// The infinitive displaces the causative verb as the clause's verb: after "help" it takes "a"
+// ("me ayudo a llevar"); after any other causative that text is cleared ("lo hice ir").
 TEST(CausativeVerbs, HelpWritesAAndAnotherCausativeClearsIt) {
   for (const char* causa : {"help", "let"}) {
     SCOPED_TRACE(causa);
@@ -91,13 +91,13 @@ TEST(CausativeVerbs, HelpWritesAAndAnotherCausativeClearsIt) {
     o.Palabra("carry", {Verbo("carry", "llevar", 0)});
     TRegGlobalIng* e = o.Estado();
     HastaEl(o, 2);
-    e->IndicadorVerboCausativo = 1;
-    e->PosicionVerboCausativo = 1;
-    e->Salidas[1].TextoInsertado.AssignPChar("x");
+    e->Salidas[3].TextoInsertado.AssignPChar("x");
     EXPECT_EQ(AnalizarVerboCausativo(nullptr, e, 0), 8);
+    EXPECT_EQ(e->PosicionVerboAnterior, 1);
     EXPECT_EQ(e->MarcaHelp, help ? 1 : 0);
-    EXPECT_EQ(Antes(e, 1), help ? "a" : "");
-    EXPECT_EQ(e->Salidas[1].ClaseDeInsercion, help ? 1 : -1);
+    EXPECT_EQ(Antes(e, 3), help ? "a" : "");
+    EXPECT_EQ(e->Salidas[3].ClaseDeInsercion, help ? 1 : -1);
+    EXPECT_EQ(Antes(e, 1), "");
   }
 }
 
