@@ -818,7 +818,8 @@ bool TNever::Vocativo() {
   }
   const uint8_t s = e_->AcepcionEncontrada;
   AjustarSustantivoPartitivo(c_, e_, w, s, 1);
-  PonerMarcaDeOrdenLibrePrimeraAcepcion(e_, w, 1);
+  // No free-order mark: the Spanish output reads it as a request for an article, and a name
+  // or noun that addresses someone takes none ("John, ven", not "El John, ven").
   PonerModoImperativoPrimeraAcepcion(e_, w, 0);
   if (!p_.Confirmar('H', s)) return true;
   p_.Confirmar(',', 0);

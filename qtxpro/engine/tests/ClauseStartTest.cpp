@@ -8,6 +8,7 @@
 #include "qtxpro/engine/english/ClauseStartRules.h"
 #include "qtxpro/engine/english/ClauseStartVerb.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/spanish_out/SentenceReset.h"
 #include "testing/engine/SentenceBuilder.h"
@@ -171,7 +172,7 @@ TEST(ClauseStartRules, ImperativeTenseFollowsNegation) {
 }
 
 // "John, come here": the name and the comma are committed; the verb is
-// left to the driver.
+// left to the driver. The name gets no mark that would put an article before it.
 TEST(ClauseStartRules, NameBeforeAnImperative) {
   OracionDePrueba o;
   o.Palabra("John", {Nombre("John", 5)});
@@ -183,6 +184,7 @@ TEST(ClauseStartRules, NameBeforeAnImperative) {
   EXPECT_EQ(AnalizarNever(nullptr, e), 3);
   EXPECT_STREQ(e->LetrasAsignadas.Texto(), "H,");
   EXPECT_EQ(e->PalabraActual, 2);
+  EXPECT_NE(ObtenerMarcaDeOrdenPrimeraAcepcion(e, 0), 1);
 }
 
 // "Stop the car" is an order; "A pound of sugar" and "Pound of sugar" are
