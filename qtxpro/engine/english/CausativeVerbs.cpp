@@ -2,15 +2,20 @@
 
 #include <cstring>
 
+#include "qtxpro/engine/english/ApplyVerbExpression.h"
+#include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseStepReader.h"
+#include "qtxpro/engine/english/ConjunctionPreposition.h"
 #include "qtxpro/engine/english/ObjectPronounRuns.h"
 #include "qtxpro/engine/english/ObjectPronounsAfterVerb.h"
 #include "qtxpro/engine/english/PersonAccumulation.h"
 #include "qtxpro/engine/english/QueClauseObjectSubject.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbEllipsis.h"
+#include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
@@ -31,6 +36,7 @@ struct TCausativo : TLectorDeClausula {
   uint8_t mantener = 0;
   bool causativo = false;  // the main verb makes its object the infinitive's subject
   bool getHaveKeepMake = false;
+  bool deshacer = false;  // an expression search joined words that may have to be split again
 
   int32_t V() const { return e->VerboDeClausula; }
   bool EsPronombreObjeto(int32_t p, int32_t& clase) const {
@@ -60,6 +66,8 @@ struct TCausativo : TLectorDeClausula {
   int32_t Tomar(int32_t clase);
   int32_t CausativoConInfinitivo();
   int32_t AdverbiosYTo();
+  int32_t ToTrasElVerbo(int32_t q);
+  int32_t MedirExpresion(int32_t p);
   int32_t Terminar(int32_t codigo);
 };
 
@@ -84,6 +92,7 @@ int32_t TCausativo::Tomar(int32_t clase) {
   if (e->ValorTheySelfTanto < static_cast<int32_t>(e->ListaDePosicionesA.Ultimo())) {
     e->ListaDePosicionesA[++e->ValorTheySelfTanto] = p;
   }
+  if (p > 0 && Es(p - 1, 'B', 1)) e->IndicadorComplementoVerbal = 1;
   int32_t reflexivo = 0;
   const int32_t encontrada = e->AcepcionEncontrada;
   ObtenerClasePronombreObjeto(c, e, p, reflexivo);
@@ -184,24 +193,86 @@ int32_t TCausativo::AdverbiosYTo() {
       }
     }
     if (!ConfirmarPatron(c, e, letras, acepciones)) return 5;
-    return 0;
   }
   const int32_t q = Actual();
-  int32_t clase = 0;
-  if (EsPreposicionTo(c, e, q, -1) && EsPronombreObjeto(q + 1, clase)) {
-    if (!HayVerbo()) return 0;
-    e->PosicionDePreposicion = q;
-    const bool aparte =
-        BuscarPalabraAnterior(e, q, 1) == V() && !TerminaAcepcionEn(e, q + 1, 0, "self", 4);
-    if (aparte) {
-      if (!Confirmar(' ', 0)) return 5;
-    } else if (!ConfirmarComo('G')) {
-      return 5;
-    }
-    return kSigue;
-  }
+  if (EsPreposicionTo(c, e, q, -1)) return ToTrasElVerbo(q);
+  // Past the object pronouns: a complement after the word keeps it as the place of the object's
+  // preposition, and a bare infinitive may make the object the subject of a que-clause.
+  int32_t fin = -1;
+  if (Complemento(q + 1) && !(Serie(q, 2, fin) && GrupoVerbal(q + fin))) e->PosicionDePreposicion = q;
   int32_t largo = 0;
-  if (InfinitivoTras(q, largo) && largo <= 2) return AnalizarObjetoComoSujetoDeQue(c, e, q, largo);
+  if (e->ValorExpresionesCandidatas <= 2 && InfinitivoTras(q, largo)) {
+    return AnalizarObjetoComoSujetoDeQue(c, e, q, largo);
+  }
+  return 0;
+}
+
+// The longest expression of the verb that goes on at the position, searched once per position;
+// the answer is the longest candidate length left (0 or 1: none).
+int32_t TCausativo::MedirExpresion(int32_t p) {
+  if (e->UltimaPosicionConExpresion < p) {
+    e->UltimaPosicionConExpresion = p;
+    e->ValorExpresionesCandidatas = BuscarExpresionVerbal(c, e, V(), p);
+  }
+  return e->ValorExpresionesCandidatas;
+}
+
+// "to" after the verb: an expression of the verb with "to" ("get to", "listen to") keeps the
+// "to"; otherwise "to" before an object pronoun is committed on its own.
+int32_t TCausativo::ToTrasElVerbo(int32_t q) {
+  if (!HayVerbo()) return 0;
+  deshacer = true;
+  int32_t l = MedirExpresion(q);
+  int32_t candidata = 0;
+  bool aplicar = false;
+  if (l > 1) {
+    const int32_t fin = q + l - 1;
+    const bool completo = e->NivelDeSujetoActual == 1 || Complemento(fin + 1);
+    const bool lejos = e->PosicionExpresionesCandidatas > V() + 1;
+    DescartarExpresionesCandidatas(e, 3, l, lejos ? 1 : 0, 0);
+    DescartarExpresionesCandidatas(e, 2, l, lejos ? 1 : 0, completo ? 1 : 0);
+    if (lejos) DescartarExpresionesPorGrupo(e, l, 0);
+    for (int32_t n = 1; n <= e->NumeroDeExpresiones; ++n) {
+      const int32_t largo = e->ExpresionesCandidatas[n].Longitud;
+      if (largo <= l && (candidata == 0 || largo > e->ExpresionesCandidatas[candidata].Longitud)) {
+        candidata = n;
+      }
+    }
+    l = candidata == 0 ? 0 : e->ExpresionesCandidatas[candidata].Longitud;
+    e->ValorExpresionesCandidatas = l;
+    if (l > 1) {
+      e->UltimaPosicionConExpresion = q;
+      e->RestriccionDeExpresion = e->ExpresionesCandidatas[candidata].RestriccionDeComplemento;
+      e->ConstruccionDeExpresion = e->ExpresionesCandidatas[candidata].TipoDeConstruccion;
+      int32_t n1 = 0;
+      aplicar = BuscarExpresionPorConstruccion(e, l, 1, n1);
+    }
+  }
+  int32_t clase = 0;
+  if (EsPronombreObjeto(q + 1, clase)) {
+    e->PosicionDePreposicion = q;
+    if (!aplicar) {
+      const bool aparte =
+          BuscarPalabraAnterior(e, q, 1) == V() && !TerminaAcepcionEn(e, q + 1, 0, "self", 4);
+      if (aparte) {
+        if (!Confirmar(' ', 0)) return 5;
+      } else if (!ConfirmarComo('G')) {
+        return 5;
+      }
+      return kSigue;
+    }
+    int32_t aplicada = 0;
+    int32_t acepcion = 255;
+    AplicarExpresionVerbal(c, e, candidata, 0, aplicada, acepcion, 0);
+    e->ComplementoCerrado = 1;
+    // The expression took the "to"; without that the word would be met again.
+    return Actual() > q ? kSigue : 0;
+  }
+  const int32_t extra = ObtenerPalabrasExtraAcepcion(e, V(), Elegida(V()));
+  if (l <= 1 && e->ComplementoCerrado != 0 && V() + 1 + (extra > 0 ? extra : 0) > V() + 1 &&
+      EsPalabraIndeterminada(e, q, 'G') && Es(q, 'G')) {
+    PonerTraduccionAcepcion(e, q, e->AcepcionEncontrada, "a");
+  }
   return 0;
 }
 
@@ -275,7 +346,17 @@ int32_t TCausativo::Analizar() {
       return SujetoDiferido(clase);
     }
   }
-  if (!EsPreposicionTo(c, e, p, -1)) e->ValorTheySelfTanto = 0;
+  if (EsPreposicionTo(c, e, p, -1)) {
+    // "to" right after the verb before an infinitive: an expression of the verb that goes on
+    // with it ("try to", "want to") is left to the expression rules.
+    if (verbo >= 0 && p == verbo + 1 && InfinitivoTras(p)) {
+      e->ValorTheySelfTanto = 0;
+      const int32_t l = MedirExpresion(p);
+      if (l > 1 && !(e->ProgresoDeClausula == 1 && l == 2)) return 0;
+    }
+  } else {
+    e->ValorTheySelfTanto = 0;
+  }
   for (int32_t vuelta = 0; vuelta < kEntradasPorPalabra; ++vuelta) {
     const int32_t codigo = EsPronombreObjeto(Actual(), clase) ? Pronombre(clase) : AdverbiosYTo();
     if (codigo != kSigue) return codigo;
@@ -284,9 +365,9 @@ int32_t TCausativo::Analizar() {
 }
 
 int32_t TCausativo::Terminar(int32_t codigo) {
-  if (e->ValorTheySelfTanto > 0 && e->VerboDeExpresionPendiente == V()) {
-    e->VerboDeExpresionPendiente = -1;
-  }
+  if (deshacer && e->ComplementoCerrado == 0) DeshacerUnionesDeExpresion(c, e, -1);
+  const bool conPronombres = e->ValorTheySelfTanto > 0;
+  if (conPronombres && e->VerboDeExpresionPendiente == V()) e->VerboDeExpresionPendiente = -1;
   if (codigo == 8 || codigo == 5) return codigo;
   switch (TraducirPronombresObjeto(c, e)) {
     case 1: return 5;
@@ -295,6 +376,12 @@ int32_t TCausativo::Terminar(int32_t codigo) {
     default: break;
   }
   AplicarPronombresMismo(c, e);
+  // After objects that a preposition governs, a word read as a conjunction that opens a new
+  // clause (the analysis restarts there) ends this analysis.
+  if (conPronombres && HayVerbo() && V() + 1 < e->PosicionDePreposicion &&
+      AnalizarConjuncionOPreposicion(c, e, Actual()) == 1) {
+    return 5;
+  }
   return codigo;
 }
 

@@ -167,5 +167,41 @@ TEST(CausativeVerbs, KeepFlagTurnsTheSubjectOutcomeIntoZero) {
   }
 }
 
+// "He listened to me": "to" before an object pronoun is committed on its own and recorded as
+// the object's preposition; when the verb has an expression with "to" of construction type 1
+// ("listen to"), the expression takes the "to" instead.
+TEST(CausativeVerbs, ToBeforeAnObjectPronounGoesToTheVerbsExpressionWhenThereIsOne) {
+  for (bool expresion : {false, true}) {
+    SCOPED_TRACE(expresion);
+    OracionDePrueba o;
+    Sujeto(o);
+    o.Palabra("listened", {Verbo("listen", "escuchar", 3)});
+    o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    o.Palabra("me", {{.Letra = 'F', .Traduccion = "m\xED", .Subcategoria = 2, .Persona = 1,
+                      .Ingles = "me"}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    e->UltimaPosicionConExpresion = 2;  // the search at "to" is done
+    if (expresion) {
+      TExpresionCandidata& x = e->ExpresionesCandidatas[1];
+      x.Longitud = 2;
+      x.TipoDeConstruccion = 1;
+      x.RestriccionDeComplemento = 4;
+      x.PalabraDeInicio = 1;
+      e->NumeroDeExpresiones = 1;
+      e->ValorExpresionesCandidatas = 2;
+      e->PosicionExpresionesCandidatas = 2;
+    }
+    AnalizarVerboCausativo(nullptr, e, 0);
+    EXPECT_EQ(e->LetrasAsignadas[2], expresion ? '\0' : ' ');
+    EXPECT_EQ(e->ComplementoCerrado, expresion ? 1 : 0);
+    EXPECT_EQ(e->RestriccionDeExpresion, expresion ? 4 : 0);
+    EXPECT_EQ(e->PosicionDePreposicion, 2);
+    if (!expresion) {
+      EXPECT_EQ(e->PalabraActual, 4);  // the pronoun was taken as the object too
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlino
