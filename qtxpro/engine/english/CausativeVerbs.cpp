@@ -68,6 +68,7 @@ struct TCausativo : TLectorDeClausula {
   int32_t AdverbiosYTo();
   int32_t ToTrasElVerbo(int32_t q);
   int32_t MedirExpresion(int32_t p);
+  void MedirInfinitivo();
   int32_t Terminar(int32_t codigo);
 };
 
@@ -276,6 +277,33 @@ int32_t TCausativo::ToTrasElVerbo(int32_t q) {
   return 0;
 }
 
+// Before a causative object is taken: the bare infinitive after it must really be one ("made
+// him go", not "made him quickly"); its own expression is measured, and a word there that
+// reads better as an adverb keeps that reading.
+void TCausativo::MedirInfinitivo() {
+  const int32_t p = Actual();
+  int32_t largo = 0;
+  if (!causativo || !InfinitivoTras(p, largo)) return;
+  const int32_t infinitivo = p + largo;
+  if (Es(infinitivo, 'C') && !GrupoVerbal(infinitivo, 3, -1, 0)) {
+    causativo = false;
+    return;
+  }
+  e->UltimaPosicionConExpresion = p + 2;
+  e->ValorExpresionesCandidatas = BuscarExpresionVerbal(c, e, p + 1, p + 2);
+  if (e->ValorExpresionesCandidatas > 1) return;
+  if (Complemento(infinitivo + 1)) {
+    if (Comun(infinitivo, 'K')) {
+      e->LetraLexica[infinitivo] = 'K';
+      e->AcepcionPreseleccionada[infinitivo] = static_cast<uint8_t>(e->AcepcionEncontrada);
+    }
+  } else if ((Mayor(infinitivo, 'K', 7) || Es(infinitivo, 'K', 5)) && Es(infinitivo, 'C')) {
+    e->LetraLexica[infinitivo] = 'C';
+    e->AcepcionPreseleccionada[infinitivo] = static_cast<uint8_t>(e->AcepcionEncontrada);
+    e->OfertaDeParticipio = 0;
+  }
+}
+
 int32_t TCausativo::Pronombre(int32_t clase) {
   const int32_t p = Actual();
   e->OfertaDeParticipio = 1;
@@ -317,6 +345,7 @@ int32_t TCausativo::Pronombre(int32_t clase) {
     }
     return mantener != 0 ? 0 : 6;
   }
+  MedirInfinitivo();
   Pendiente('F', pendiente);
   return Tomar(clase);
 }

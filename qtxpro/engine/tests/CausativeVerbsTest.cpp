@@ -203,5 +203,20 @@ TEST(CausativeVerbs, ToBeforeAnObjectPronounGoesToTheVerbsExpressionWhenThereIsO
   }
 }
 
+// "I made him well": a word after the object that can also be an adverb, with no verb group
+// starting there, is no bare infinitive; nothing is committed as the causative construction.
+TEST(CausativeVerbs, AnAdverbReadingAfterTheObjectIsNoInfinitive) {
+  OracionDePrueba o;
+  Sujeto(o);
+  o.Palabra("made", {Verbo("make", "hacer", 3, 6)});
+  o.Palabra("him", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 2, .Persona = 3}});
+  o.Palabra("well", {{.Letra = 'C', .Traduccion = "bien", .Subcategoria = 3}, Verbo("well", "manar", 1)});
+  TRegGlobalIng* e = o.Estado();
+  HastaEl(o, 2);
+  EXPECT_NE(AnalizarVerboCausativo(nullptr, e, 0), 8);
+  EXPECT_EQ(e->VerboDeClausula, 1);
+  EXPECT_NE(e->LetrasAsignadas[3], 'K');
+}
+
 }  // namespace
 }  // namespace parlino
