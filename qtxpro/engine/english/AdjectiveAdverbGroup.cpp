@@ -265,6 +265,8 @@ TPuntoDelGrupo ReglasDeCierre(TGrupoAdjetivo& g) {
       g.out = 0;
       return TPuntoDelGrupo::kFin;
     }
+    // The restart reopens the clause level; the condition is read as it stood before it.
+    const bool condicional = e->IndicadorClausulaCondicional != 0;
     ReiniciarAnalisis(g.c, e, 1);
     e->ClausulaSubjuntiva = 0;
     int32_t previa = l.PrimerTexto(p - 1, "that") ? p - 2 : p - 1;
@@ -276,7 +278,7 @@ TPuntoDelGrupo ReglasDeCierre(TGrupoAdjetivo& g) {
     if (!l.Forma(previa, 'A', 20)) e->ClausulaSubjuntiva = 1;
     if (!(l.Asignada(p - 1) == 'B' &&
           ObtenerSubcategoriaAcepcion(e, p - 1, l.Elegida(p - 1)) == 2)) {
-      if (e->IndicadorClausulaCondicional == 0) e->InicioDeSujeto = p;
+      if (!condicional) e->InicioDeSujeto = p;
       g.r = 1;
     }
     AbrirConsecuente(g, p);
@@ -288,8 +290,10 @@ TPuntoDelGrupo ReglasDeCierre(TGrupoAdjetivo& g) {
     return TPuntoDelGrupo::kFin;
   }
   g.r = g.CopulaEsVerbo() ? 1 : 0;
+  const bool trasCondicion =
+      e->IndicadorClausulaCondicional != 0 && p - 1 > 0 && l.Asignada(p - 1) == ',';
   ReiniciarAnalisis(g.c, e, 1);
-  if (e->IndicadorClausulaCondicional != 0 && p - 1 > 0 && l.Asignada(p - 1) == ',') {
+  if (trasCondicion) {
     e->ClausulaSubjuntiva = 0;
     AbrirConsecuente(g, p);
   }

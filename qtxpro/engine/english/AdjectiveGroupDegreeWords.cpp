@@ -13,7 +13,7 @@
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseSwitching.h"
-#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbsDeDonde.h"
+#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
@@ -50,8 +50,8 @@ bool GrupoVerbalTrasAdjetivo(TGrupoAdjetivo& g, int32_t p) {
          g.l.GrupoVerbal(fin);
 }
 
-// Rule 12.4: an adverb before an adjective of a degree-taking kind. Answers kEleccion when p+1 is
-// none of these adjectives (the caller goes on with the adjective of subcategory 9).
+// The word at q is an adjective that takes a degree adverb before it (qualifying, of a
+// subcategory above 8, or "better"); `x` gets its sense.
 bool AdjetivoDeGradoTrasAdverbio(const TGrupoAdjetivo& g, int32_t q, int32_t& x) {
   const TLectorDeClausula& l = g.l;
   TRegGlobalIng* e = g.e;

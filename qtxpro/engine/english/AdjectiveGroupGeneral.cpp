@@ -47,6 +47,13 @@ bool ConfirmarPendiente(TGrupoAdjetivo& g) {
   return g.l.Confirmar();
 }
 
+// A multiword adjective was joined: the analysis starts again from its start.
+TPuntoDelGrupo VolverAlInicio(TGrupoAdjetivo& g) {
+  RestaurarInicioDeAnalisis(g.c, g.e);
+  g.out = 2;
+  return TPuntoDelGrupo::kFin;
+}
+
 struct TFormaPropia {
   const char* Ingles;
   const char* Espanol;
@@ -105,11 +112,7 @@ TPuntoDelGrupo ReglasGenerales(TGrupoAdjetivo& g) {
   const int32_t extra = ObtenerPalabrasExtraAcepcion(e, p, g.z);
   if (extra > 0 && g.Complemento(p + 1) && !l.Sujeto(1, p) &&
       !EmpiezaAcepcionCon(e, p, g.z, "all ", 4) && UnirExpresionDePalabraAbierta(g.c, e, p)) {
-    if (l.Es(p + extra, 'G')) {
-      RestaurarInicioDeAnalisis(g.c, e);
-      g.out = 2;
-      return TPuntoDelGrupo::kFin;
-    }
+    if (l.Es(p + extra, 'G')) return VolverAlInicio(g);
     SepararExpresionDePalabra(g.c, e, p, 0);
   }
   if (l.Es(p + 1, 'M') && l.Es(p + 1, 'H') && !l.TextoElegido(v, "be")) {
@@ -297,9 +300,7 @@ TPuntoDelGrupo MultipalabraAnteVerbo(TGrupoAdjetivo& g) {
   if (v != g.Copula() && !l.Es(v, 'K', 6) && l.Es(p, 'A') &&
       ObtenerPalabrasExtraAcepcion(e, p, e->AcepcionEncontrada) > 0 &&
       UnirExpresionDePalabraAbierta(g.c, e, p)) {
-    RestaurarInicioDeAnalisis(g.c, e);
-    g.out = 2;
-    return TPuntoDelGrupo::kFin;
+    return VolverAlInicio(g);
   }
   return TPuntoDelGrupo::kConfirmarAdjetivo;
 }

@@ -12,7 +12,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
-#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbsDeDonde.h"
+#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
@@ -20,12 +20,15 @@ namespace parlino {
 
 namespace {
 
-// Commits the current word as a verb in the participle form of the sense.
-void ConfirmarComoParticipio(TGrupoAdjetivo& g, int32_t sentido) {
+// Commits the current word as a verb in the participle form of the sense. The rules go on
+// whatever the commit answered, but only from a word further right: true when the current word
+// moved on.
+bool ConfirmarComoParticipio(TGrupoAdjetivo& g, int32_t sentido) {
   const int32_t p = g.P();
   g.l.Pendiente('K', sentido);
   PonerTiempoVerbalAcepcion(g.e, p, sentido, 20);
   g.l.Confirmar();
+  return g.P() > p;
 }
 
 bool MarcasIguales(char x, char y, bool sinCaso) {
@@ -93,7 +96,7 @@ TPuntoDelGrupo PasivaConSer(TGrupoAdjetivo& g, int32_t sentido) {
   const TLectorDeClausula& l = g.l;
   const int32_t p = g.P();
   const int32_t v = g.V();
-  ConfirmarComoParticipio(g, sentido);
+  if (!ConfirmarComoParticipio(g, sentido)) return g.Fallo();
   g.r = 1;
   const uint8_t ser = BuscarAcepcionPorTraduccion(e, v, "ser", 'K');
   if (ser != 255) CambiarAcepcionElegida(g.c, e, v, ser, 0);
@@ -195,7 +198,7 @@ TPuntoDelGrupo ReglasDeParticipios(TGrupoAdjetivo& g) {
   }
   if (antesDeAdverbio) {
     if (!l.Es(p, 'L')) return TPuntoDelGrupo::kGrado;
-    ConfirmarComoParticipio(g, e->AcepcionEncontrada);
+    if (!ConfirmarComoParticipio(g, e->AcepcionEncontrada)) return g.Fallo();
     const int32_t q = g.P();
     if (EsPalabraIndeterminada(e, q, 'C')) {
       e->AcepcionPreseleccionada[q] = 250;

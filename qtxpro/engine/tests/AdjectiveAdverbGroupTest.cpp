@@ -59,6 +59,8 @@ TRegGlobalIng* Preparar(OracionDePrueba& o) {
   e->VerboCopulativo = 1;
   e->PalabraActual = 2;
   e->PosicionDeCuantificador = -1;
+  e->PosicionDeReinicioPendiente = -1;
+  e->PosicionDeThen = -1;
   return e;
 }
 
@@ -85,7 +87,11 @@ TFoto Foto(TRegGlobalIng* e) {
 TEST(AdjectiveAdverbGroup, BeforeAGerundAfterBeItGivesUpAtOnceAndLeavesOutAlone) {
   OracionDePrueba o;
   TrasElVerbo(o);
-  o.Palabra("singing", {{.Letra = 'M', .Ingles = "sing"}});
+  o.Palabra("singing", {{.Letra = 'K',
+                         .Subcategoria = 9,
+                         .Tiempo = tiempo::kGerundio,
+                         .Ingles = "sing",
+                         .Ajustar = [](TRegAcepcion& r) { r.DeGerundio = 1; }}});
   o.Palabra(".", {kPunto});
   TRegGlobalIng* e = Preparar(o);
   int32_t salida = 77;
@@ -232,13 +238,13 @@ TEST(AdjectiveAdverbGroup, WeAreAllGivesTodosNosotros) {
 }
 
 TEST(AdjectiveAdverbGroup, AConsequentAfterAConditionGetsEntonces) {
-  // "If it rains, we stay." and "If it rains we stay.": the closing restarts the clause and
-  // writes "entonces" (after the comma) or ", entonces" before the consequent.
+  // "If he comes, we stay.": the closing restarts the clause and writes "entonces" after the
+  // comma before the consequent; without the comma the consequent is left to the driver.
   for (const bool coma : {true, false}) {
     OracionDePrueba o;
     o.Palabra("if", {{.Letra = 'B', .Subcategoria = 3, .Ingles = "if"}});
-    o.Palabra("it", {Pronombre("it")});
-    o.Palabra("rains", {{.Letra = 'K', .Subcategoria = 9, .Tiempo = tiempo::kPresente}});
+    o.Palabra("he", {Pronombre("he")});
+    o.Palabra("comes", {{.Letra = 'K', .Subcategoria = 9, .Tiempo = tiempo::kPresente}});
     if (coma) o.Palabra(",", {kComa});
     const int32_t p = o.Palabra("we", {Pronombre("we", 4)});
     o.Palabra("stay", {{.Letra = 'K', .Subcategoria = 9, .Tiempo = tiempo::kPresente}});
@@ -291,6 +297,77 @@ TEST(AdjectiveAdverbGroup, APrepositionAfterThePredicateUnderInvertedOrderGoesTo
   EXPECT_EQ(e->LetrasAsignadas[3], '\0') << "the preposition stays uncommitted";
 }
 
+TEST(AdjectiveAdverbGroup, MuchBeforeAComparativeReadsMucho) {
+  struct Caso {
+    const char* adjetivo;
+    const char* esperado;
+  };
+  for (const Caso& caso : std::vector<Caso>{{"better", "mucho"}, {"big", "muy"}}) {
+    OracionDePrueba o;
+    TrasElVerbo(o);
+    o.Palabra("much", {{.Letra = 'C', .Traduccion = "muy", .Subcategoria = 6, .Ingles = "much"}});
+    o.Palabra(caso.adjetivo, {Adjetivo("mejor", 1, caso.adjetivo)});
+    o.Palabra(".", {kPunto});
+    TRegGlobalIng* e = Preparar(o);
+    int32_t salida = 0;
+    TGrupoAdjetivo g(nullptr, e, 1, salida);
+    PrepararGrupo(g);
+    EXPECT_EQ(ReglasDeCuantificadores(g), TPuntoDelGrupo::kComplemento) << caso.adjetivo;
+    EXPECT_EQ(e->LetrasAsignadas[2], 'C');
+    EXPECT_EQ(g.grado, 0);
+    EXPECT_EQ(TextoTraducido(e, 2, 0), caso.esperado);
+  }
+}
+
+TEST(AdjectiveAdverbGroup, ADegreeWordBeforeAnAdjectiveAndAnArticleIsLeftToTheNounRules) {
+  // "He is too big a man.": the group takes nothing.
+  OracionDePrueba o;
+  TrasElVerbo(o);
+  o.Palabra("too", {{.Letra = 'C', .Traduccion = "demasiado", .Subcategoria = 6, .Ingles = "too"}});
+  o.Palabra("big", {Adjetivo("grande")});
+  o.Palabra("a", {{.Letra = 'I', .Traduccion = "un", .Subcategoria = 2}});
+  o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Subcategoria = 8}});
+  o.Palabra(".", {kPunto});
+  TRegGlobalIng* e = Preparar(o);
+  int32_t salida = 5;
+  EXPECT_EQ(AplicarReglasBothEnoughOwn(nullptr, e, 1, salida), 0);
+  EXPECT_EQ(salida, 0);
+  EXPECT_EQ(e->PalabraActual, 2);
+  EXPECT_STREQ(e->LetrasAsignadas.Texto(), "FK");
+}
+
+TEST(AdjectiveAdverbGroup, ThePronounAgentOfAPassiveWithSerGetsTheMarkerA) {
+  // "I am told ...": "told" is committed as the verb, "be" reads "ser", and the agent "I" gets
+  // "mí" with "a" before it; "you" gets "ti" only when the text is not addressed formally.
+  struct Caso {
+    const char* pronombre;
+    uint8_t formal;
+    const char* esperado;
+  };
+  for (const Caso& caso : std::vector<Caso>{{"I", 0, "mí"}, {"you", 0, "ti"}, {"you", 1, "tú"}}) {
+    OracionDePrueba o;
+    o.Palabra(caso.pronombre, {{.Letra = 'F', .Traduccion = caso.esperado == std::string("mí") ? "yo" : "tú",
+                                .Subcategoria = 1, .Persona = 1, .Ingles = caso.pronombre}});
+    o.Palabra("am", {Be("estar"), Be("ser")});
+    o.Palabra("told", {{.Letra = 'L', .Traduccion = "decir", .Subcategoria = 1, .Tiempo = 20,
+                        .Ingles = "tell"},
+                       {.Letra = 'K', .Traduccion = "decir", .Subcategoria = 1, .Tiempo = 20,
+                        .Ingles = "tell"}});
+    o.Palabra(".", {kPunto});
+    TRegGlobalIng* e = Preparar(o);
+    e->TratamientoFormal = caso.formal;
+    e->NivelDeSujetoActual = 1;
+    int32_t salida = 0;
+    TGrupoAdjetivo g(nullptr, e, 1, salida);
+    PrepararGrupo(g);
+    ReglasDeParticipios(g);
+    EXPECT_EQ(g.r, 1) << caso.pronombre;
+    EXPECT_EQ(e->AcepcionElegida[1], 1) << "ser";
+    EXPECT_EQ(TextoTraducido(e, 0, 0), caso.esperado) << caso.pronombre << int(caso.formal);
+    EXPECT_STREQ(e->Salidas[0].TextoInsertado.Data, "a");
+  }
+}
+
 TEST(AdjectiveAdverbGroup, QuiteBeforeForPreselectsParaAndTakesNothing) {
   OracionDePrueba o;
   TrasElVerbo(o);
@@ -298,7 +375,8 @@ TEST(AdjectiveAdverbGroup, QuiteBeforeForPreselectsParaAndTakesNothing) {
                        .Ingles = "quite"}});
   const int32_t para = o.Palabra("for", {{.Letra = 'G', .Traduccion = "por", .Ingles = "for"},
                                          {.Letra = 'G', .Traduccion = "para", .Ingles = "for"}});
-  o.Palabra("him", {Pronombre("him")});
+  o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+  o.Palabra("boy", {{.Letra = 'H', .Traduccion = "chico"}});
   o.Palabra(".", {kPunto});
   TRegGlobalIng* e = Preparar(o);
   int32_t salida = 0;
@@ -314,7 +392,7 @@ TEST(AdjectiveAdverbGroup, EnoughAfterTheAdjectiveGoesBeforeItAsLoSuficientement
   OracionDePrueba o;
   TrasElVerbo(o);
   o.Palabra("old", {Adjetivo("viejo")});
-  o.Palabra("enough", {{.Letra = 'C', .Traduccion = "bastante", .Subcategoria = 2,
+  o.Palabra("enough", {{.Letra = 'C', .Traduccion = "bastante", .Subcategoria = 4,
                         .Ingles = "enough"}});
   o.Palabra(".", {kPunto});
   TRegGlobalIng* e = Preparar(o);
