@@ -407,6 +407,81 @@ TEST(AdjectiveAdverbGroup, EnoughAfterTheAdjectiveGoesBeforeItAsLoSuficientement
   EXPECT_EQ(e->PalabraActual, 4);
 }
 
+TEST(AdjectiveAdverbGroup, ANounReadingCanWinOverTheAdjectiveReading) {
+  // The word after "is" can be an adjective and a noun: a noun of subcategory 2 that can also be
+  // one of 4 or 5 wins at once; with the subject's type byte 2 the better-ranked noun wins; a
+  // worse-ranked noun leaves the adjective to the general rules.
+  struct Caso {
+    std::vector<AcepcionDePrueba> sentidos;
+    uint8_t tipoDeSujeto;
+    TPuntoDelGrupo esperado;
+    const char* por;
+  };
+  const AcepcionDePrueba adjetivo{.Letra = 'A', .Traduccion = "claro", .Subcategoria = 1,
+                                  .NivelDeUso = 3};
+  const std::vector<Caso> casos = {
+      {{adjetivo, {.Letra = 'H', .Subcategoria = 2}, {.Letra = 'H', .Subcategoria = 4}}, 0,
+       TPuntoDelGrupo::kCierre, "nouns of subcategory 2 and 4"},
+      {{adjetivo, {.Letra = 'H', .Subcategoria = 1, .NivelDeUso = 1}}, 2, TPuntoDelGrupo::kCierre,
+       "the noun ranks better"},
+      {{adjetivo, {.Letra = 'H', .Subcategoria = 1, .NivelDeUso = 5}}, 2,
+       TPuntoDelGrupo::kGenerales, "the adjective ranks better"},
+      {{adjetivo, {.Letra = 'H', .Subcategoria = 1, .NivelDeUso = 1}}, 0,
+       TPuntoDelGrupo::kGenerales, "no subject class to compare with"},
+  };
+  for (const Caso& caso : casos) {
+    OracionDePrueba o;
+    TrasElVerbo(o);
+    o.Palabra("clear", caso.sentidos);
+    o.Palabra(".", {kPunto});
+    TRegGlobalIng* e = Preparar(o);
+    e->RanurasDeSujeto.TipoDeSujeto[0] = caso.tipoDeSujeto;
+    e->VerboCopulativo = -1;
+    int32_t salida = 0;
+    TGrupoAdjetivo g(nullptr, e, 1, salida);
+    PrepararGrupo(g);
+    EXPECT_EQ(ElegirLecturaAdjetiva(g), caso.esperado) << caso.por;
+    EXPECT_EQ(e->NumeroDeAdjetivosDelGrupo, caso.esperado == TPuntoDelGrupo::kCierre ? 0 : 1)
+        << caso.por;
+  }
+}
+
+TEST(AdjectiveAdverbGroup, AnAdverbRightAfterTheVerbIsCommittedWhenNothingFollows) {
+  OracionDePrueba o;
+  TrasElVerbo(o);
+  o.Palabra("out", {{.Letra = 'A', .Subcategoria = 1}, {.Letra = 'C', .Subcategoria = 1}});
+  o.Palabra(".", {kPunto});
+  TRegGlobalIng* e = Preparar(o);
+  int32_t salida = 0;
+  TGrupoAdjetivo g(nullptr, e, 1, salida);
+  PrepararGrupo(g);
+  EXPECT_EQ(ElegirLecturaAdjetiva(g), TPuntoDelGrupo::kCierre);
+  EXPECT_EQ(g.r, 1);
+  EXPECT_EQ(e->LetrasAsignadas[2], 'C');
+  EXPECT_EQ(e->AcepcionElegida[2], 1);
+}
+
+TEST(AdjectiveAdverbGroup, AnAdjectiveBeforeAGerundLeavesTheGerundOpenAsAVerb) {
+  OracionDePrueba o;
+  TrasElVerbo(o);
+  o.Palabra("busy", {Adjetivo("ocupado")});
+  o.Palabra("working", {{.Letra = 'K',
+                         .Subcategoria = 9,
+                         .Tiempo = tiempo::kGerundio,
+                         .Ingles = "work",
+                         .Ajustar = [](TRegAcepcion& r) { r.DeGerundio = 1; }}});
+  o.Palabra(".", {kPunto});
+  TRegGlobalIng* e = Preparar(o);
+  int32_t salida = 0;
+  TGrupoAdjetivo g(nullptr, e, 1, salida);
+  PrepararGrupo(g);
+  EXPECT_EQ(ReglasGenerales(g), TPuntoDelGrupo::kCierre);
+  EXPECT_EQ(e->LetrasAsignadas[2], 'A');
+  EXPECT_EQ(e->LetraLexica[3], 'K');
+  EXPECT_EQ(e->AcepcionPreseleccionada[3], 250);
+  EXPECT_EQ(e->GerundioRequerido, 1);
+}
+
 TEST(AdjectiveAdverbGroup, OwnFormsChooseThePossessiveSense) {
   struct Caso {
     const char* ingles;
