@@ -7,7 +7,7 @@
 #include <cstring>
 #include <span>
 
-#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/FreeAdverbs.h"
 #include "qtxpro/engine/english/AgreementCarriedSecondVerb.h"
 #include "qtxpro/engine/english/CategoryTest.h"

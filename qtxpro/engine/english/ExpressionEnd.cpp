@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"

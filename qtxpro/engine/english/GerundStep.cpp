@@ -5,7 +5,7 @@
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/english/SmallClauseTests.h"
-#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestSteps.h"
 #include "qtxpro/engine/english/CausativeVerbs.h"

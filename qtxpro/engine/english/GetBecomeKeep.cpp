@@ -1,6 +1,6 @@
 #include "qtxpro/engine/english/GetBecomeKeep.h"
 
-#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/CategoryTest.h"

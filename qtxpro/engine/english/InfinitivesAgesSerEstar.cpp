@@ -1,6 +1,6 @@
 #include "qtxpro/engine/english/InfinitivesAgesSerEstar.h"
 
-#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AdjectivesAsNouns.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"

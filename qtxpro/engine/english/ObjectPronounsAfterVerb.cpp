@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/PurposeClauses.h"

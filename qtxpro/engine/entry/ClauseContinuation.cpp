@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/AdjectivesAsNouns.h"
 #include "qtxpro/engine/english/AdverbRuns.h"

@@ -1016,6 +1016,10 @@ struct TRegGlobalIng {
   // What the adjective step keeps for the rules after it.
   uint8_t IndicadorPosesivo = 0;      // a possessive or demonstrative adjective was read
   uint8_t IndicadorTheMore = 0;       // "the more ..., the more ..." was read
+  // The adjective and adverb rule group: the words it read as adjectives since its last closing
+  // (one entry per word at most), whose senses the closing settles.
+  TablaAcotada<int32_t, kEntradasPorPalabra> AdjetivosDelGrupo;
+  int32_t NumeroDeAdjetivosDelGrupo = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "qtxpro/base/Conjugacion.h"
-#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"

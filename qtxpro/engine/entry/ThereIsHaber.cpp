@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/ClauseComplementStep.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "qtxpro/base/Conjugacion.h"
-#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/AgreementCarriedSecondVerb.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"

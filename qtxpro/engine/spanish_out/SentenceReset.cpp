@@ -146,6 +146,7 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.PronombrePendienteRegistrado = -1;
   e.IndicadorPosesivo = 0;
   e.IndicadorTheMore = 0;
+  e.NumeroDeAdjetivosDelGrupo = 0;
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep
@@ -244,6 +245,7 @@ void ReiniciarCamposDeReglas(TRegGlobalIng& e) {
   e.PosicionesDeClausula.Llenar(0);
   e.PosicionesDeExpresion.Llenar(0);
   e.AdjetivosPospuestos.Llenar(0);
+  e.AdjetivosDelGrupo.Llenar(0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseJoins.h"
