@@ -3,7 +3,7 @@
 #include <array>
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/spanish_in/AdjectivePhrasesPredicativeLists.h"
+#include "qtxpro/engine/spanish_in/AdjectivePhrases.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/MemoLookups.h"
@@ -189,8 +189,12 @@ class Coleccion {
   bool Paso(TNodoEsp*& conA) {
     TNodoEsp* n = nullptr;
     // Multi-word verbs are re-examined here once they can be recognized.
-    if (ReconocerListaDePredicativos(ctx_, e_, pos_, ctx_, c_.Verbo, c_.Nivel, paso1_, paso2_, n) &&
-        n != nullptr) {
+    TArgumentosDeListaDePredicativos lista;
+    lista.Verbo = c_.Verbo;
+    lista.Nivel = c_.Nivel;
+    lista.CompararNivel = paso1_ != 0;
+    lista.AdjetivosPermitidos = paso2_ != 0;
+    if (ReconocerListaDePredicativos(ctx_, e_, pos_, lista, n) && n != nullptr) {
       Agregar(n);
       return true;
     }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/ClauseRulesTypes16To24.h"
 #include "qtxpro/engine/spanish_in/ClauseRulesTypes1To4.h"
 #include "qtxpro/engine/spanish_in/ClauseRulesTypes5To15.h"
 #include "qtxpro/engine/spanish_in/MemoLookups.h"
@@ -36,7 +37,9 @@ bool Despachar(const TContextoDeClausula& c, int32_t p, TNodoEsp*& salida) {
   if (t == 6 || Entre(t, 8, 11) || t == 13 || t == 14) {
     return CompletarClausulaTipos6_8a11_13_14(c, p, salida);
   }
-  // Types 16 to 37 have rules of their own, not built yet.
+  if (t == 16 || t == 17 || t == 19) return CompletarClausulaTipos16_17_19(c, p, salida);
+  if (t == 18) return CompletarClausulaTipo18(c, p, salida);
+  // Types 20 to 37 have rules of their own, not built yet.
   return false;
 }
 

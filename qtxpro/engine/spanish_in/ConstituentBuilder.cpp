@@ -2,7 +2,7 @@
 
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/spanish_in/AdjectivePhrasesPredicativeLists.h"
+#include "qtxpro/engine/spanish_in/AdjectivePhrases.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/ClauseRecognizer.h"
@@ -245,8 +245,9 @@ class Constructor {
     TNodoEsp* c = clausula.get();
 
     TNodoEsp* n = nullptr;
-    if (ReconocerListaDePredicativos(ctx_, e_, pos_, ctx_, a_.ContextoInicial, a_.Nivel, 0, 0, n) &&
-        n != nullptr) {
+    TArgumentosDeListaDePredicativos lista;
+    lista.Nivel = a_.Nivel;
+    if (ReconocerListaDePredicativos(ctx_, e_, pos_, lista, n) && n != nullptr) {
       Agregar(c, n);
     }
     ObjetoConA(c);

@@ -4,7 +4,7 @@
 #include "qtxpro/engine/english_out/NounGroupTransfer.h"
 #include "qtxpro/engine/english_out/NounPhraseTransfer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/spanish_in/AdjectivePhrasesPredicativeLists.h"
+#include "qtxpro/engine/spanish_in/AdjectivePhrases.h"
 #include "qtxpro/engine/spanish_in/AgreeingNounChoice.h"
 #include "qtxpro/engine/spanish_in/ClauseCandidateChoice.h"
 #include "qtxpro/engine/spanish_in/ClauseRecognizer.h"
@@ -95,27 +95,15 @@ bool NingunaContinuacion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t
   return false;
 }
 
-// At the start of a pass the clause recognizer has had the word first.
-// While adverb and adjective lists and the copular clause rules find
-// nothing, a lone word whose default reading is a verb, adverb,
-// conjunction, interjection or qualifying adjective is left to stand alone
-// rather than be read as a one-word noun phrase ("Tom es alto", "Ellas
-// cantan bien", "Gracias.").
-bool SolaPalabraDeOtraClase(TRegGlobalEsp* estado, int32_t posicion) {
+// At the start of a pass the clause recognizer has had the word first. A
+// lone word the dictionary prefers as an adverb or an interjection is left
+// to the predicative lists and the interjection step rather than read as a
+// one-word noun phrase of its rarer noun reading ("Gracias." is no
+// "Graces.", "antes de" no "elks of", "muy bien" no "very sake").
+bool SolaPalabraAdverbioOInterjeccion(TRegGlobalEsp* estado, int32_t posicion) {
   const uint8_t r = ObtenerLecturaPorDefecto(estado, posicion);
-  switch (ObtenerParteDeOracionDeLectura(estado, posicion, r)) {
-    case PartOfSpeech::Verb:
-    case PartOfSpeech::Adverb:
-    case PartOfSpeech::Conjunction:
-    case PartOfSpeech::Interjection:
-      return true;
-    case PartOfSpeech::Adjective: {
-      const uint8_t sub = ObtenerSubcategoriaDeLectura(estado, posicion, r);
-      return sub < 2 || sub > 7;
-    }
-    default:
-      return false;
-  }
+  const uint8_t parte = ObtenerParteDeOracionDeLectura(estado, posicion, r);
+  return parte == PartOfSpeech::Adverb || parte == PartOfSpeech::Interjection;
 }
 
 bool FraseNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
@@ -125,7 +113,7 @@ bool FraseNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t
   a.Nivel = nivel;
   if (!ReconocerFraseNominalEspanola(contexto, estado, posicion, resultado, a) || resultado == nullptr)
     return false;
-  if (llamada == 2 && ContarPalabrasDeNodo(resultado) == 1 && SolaPalabraDeOtraClase(estado, posicion)) {
+  if (llamada == 2 && ContarPalabrasDeNodo(resultado) == 1 && SolaPalabraAdverbioOInterjeccion(estado, posicion)) {
     LiberarListaDeNodos(estado, resultado);
     return false;
   }
@@ -150,8 +138,9 @@ bool ClausulaNoPersonal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, i
 bool FraseAdjetival(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
                     int32_t nivel, TNodoEsp*& resultado) {
   resultado = nullptr;
-  return ReconocerFraseAdjetivalEspanola(contexto, estado, posicion, 0, contexto, 0, nivel, 0,
-                                         contexto, resultado) &&
+  TArgumentosDeFraseAdjetival a;
+  a.Nivel = nivel;
+  return ReconocerFraseAdjetivalEspanola(contexto, estado, posicion, a, resultado) &&
          resultado != nullptr;
 }
 

@@ -10,7 +10,7 @@
 #include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
-#include "qtxpro/engine/spanish_in/AdjectivePhrasesPredicativeLists.h"
+#include "qtxpro/engine/spanish_in/AdjectivePhrases.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
