@@ -152,7 +152,7 @@ class Constructor {
       if (inicial_.get() == nullptr && clausula->PrimerHijo != nullptr) {
         inicial_.Reset(Copia(e_, clausula->PrimerHijo));
       }
-      return false;
+      return EsTipoDeClausula16a19(tipo_) && SujetoTrasAdverbioNominal(clausula);
     }
     inicial_.Reset();
     CubrirTipoSemantico(ObtenerTipoSemanticoDeNodo(sujeto), cubiertos_, forzado_);
@@ -166,6 +166,26 @@ class Constructor {
     sujetoHallado_.Reset(Copia(e_, sujeto));
     Agregar(clausula, sujeto);
     return true;
+  }
+
+  // A copula's subject read as a leading adverb that can be a noun
+  // ("mañana es lunes"): the adverb gives its words back to the subject.
+  bool SujetoTrasAdverbioNominal(TNodoEsp* clausula) {
+    TNodoEsp* lista = clausula->PrimerHijo;
+    if (lista == nullptr || lista->Siguiente != nullptr || lista->Tipo != nodo::kAdverbial) return false;
+    const TNodoEsp* adverbio = lista->PrimerHijo;
+    if (adverbio == nullptr || adverbio->Tipo != nodo::kAdverbio) return false;
+    const uint8_t sub = ObtenerSubcategoriaDeLectura(e_, adverbio->PrimeraPalabra, adverbio->LecturaElegida);
+    if ((sub != 1 && sub != 2) || !PalabraPuedeSerCategoria(ctx_, e_, adverbio->PrimeraPalabra, 'H', 0)) {
+      return false;
+    }
+    clausula->PrimerHijo = nullptr;
+    lista->Padre = nullptr;
+    Propio apartada(e_, lista);
+    pos_ = lista->PrimeraPalabra;
+    if (Sujeto(clausula)) return true;
+    Agregar(clausula, apartada.Soltar());
+    return false;
   }
 
   bool FraseInicial(TNodoEsp* clausula) {

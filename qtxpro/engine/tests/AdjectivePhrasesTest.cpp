@@ -7,7 +7,9 @@
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/AdjectivePhrases.h"
+#include "qtxpro/engine/spanish_in/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ClauseRulesTypes16To24.h"
+#include "qtxpro/engine/spanish_in/ConstituentBuilder.h"
 #include "qtxpro/engine/spanish_in/MemoTables.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
@@ -191,6 +193,29 @@ TEST_F(FrasesAdjetivales, CopularClauseRules) {
     }
     LiberarListaDeNodos(e, grupo);
     LiberarListaDeNodos(e, verbo);
+  }
+}
+
+// A copula's subject first read as a leading adverb of place or time that
+// can be a noun is read again as the subject; an adverb of manner is not.
+TEST(ConstructorDeClausulas, ACopulasSubjectReadAsAnAdverbIsReadAgain) {
+  for (const uint8_t sub : {uint8_t{2}, uint8_t{3}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("ma\xF1" "ana", {{.Letra = 'C', .Subcategoria = sub},
+                             {.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 2, .NumeroDeForma = 1}});
+    Agregar(o, "es");
+    Agregar(o, "alto");
+    CrearTablasDeMemo(o.Estado());
+    TArgumentosDeClausula a;
+    a.Estado = o.Estado();
+    TNodoEsp* c = nullptr;
+    const bool hay = ConstruirClausulaDeTipo(a, 0, 16, c);
+    EXPECT_EQ(hay, sub == 2) << int(sub);
+    EXPECT_EQ(Hijos(c), sub == 2 ? (std::vector<uint8_t>{nodo::kFraseNominal, nodo::kVerbo, nodo::kGrupoDeComplementos})
+                                 : std::vector<uint8_t>{})
+        << int(sub);
+    LiberarListaDeNodos(o.Estado(), c);
+    LiberarTablasDeMemo(o.Estado());
   }
 }
 
