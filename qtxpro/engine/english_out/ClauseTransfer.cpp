@@ -1,17 +1,20 @@
 #include "qtxpro/engine/english_out/ClauseTransfer.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/EnglishSubjectsAuxiliaries.h"
+#include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/EnglishVerbGroups.h"
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/PersonalPronouns.h"
 #include "qtxpro/engine/spanish_in/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/TreeEditing.h"
@@ -152,11 +155,46 @@ void Posesivos(TRegGlobalEsp* e, const Roles& r) {
   TraducirSuSegunPoseedor(e, r.GrupoComplemento->PrimerHijo, poseedor);
 }
 
-void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, const Roles& r) {
+constexpr std::array<const char*, 10> kSujetos = {"", "I", "you", "he", "we", "you", "they", "she", "it", "they"};
+constexpr uint8_t kEso = 8;
+
+// The verb takes the subject pronoun k as its own.
+void SujetoPropio(TRegGlobalEsp* e, TNodoEsp* v, uint8_t k) {
+  v->SujetoPropio = 1;
+  PonerPronombreSujetoDeNodo(e, v, k);
+  v->PersonaVerbo = PersonaVerbalDePronombre(v->PronombreSujeto);
+}
+
+// The clause follows "y" (or the like) after a clause whose last word lies
+// inside a relative clause: its subject is that of the relative clause's
+// antecedent, which needs saying again in English.
+bool TrasConjuncionTrasRelativa(TNodoEsp* clausula, TNodoEsp* dueno) {
+  TNodoEsp* lista = Lista(clausula, dueno);
+  bool encontrado = false;
+  TNodoEsp* conjuncion = BuscarHermanoAnterior(lista, clausula, encontrado);
+  if (conjuncion == nullptr || conjuncion->Tipo != nodo::kConjuncion) return false;
+  TNodoEsp* anterior = BuscarHermanoAnterior(lista, conjuncion, encontrado);
+  if (anterior == nullptr || anterior->Tipo != nodo::kClausula) return false;
+  for (const TNodoEsp* n = BuscarNodoDeUnaPalabra(anterior->PrimerHijo, anterior->UltimaPalabra - 1);
+       n != nullptr && n != anterior; n = n->Padre) {
+    if (n->Tipo == nodo::kClausulaRelativa) return true;
+  }
+  return false;
+}
+
+void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const Roles& r) {
   TNodoEsp* v = r.Verbo;
   const int32_t w = v->PrimeraPalabra;
   const uint8_t t = ObtenerTiempoVerbalDeLectura(e, w, v->LecturaElegida);
   if (r.Sujeto != nullptr || t == kImperativo) return;
+  // A subject shared with another clause is written only where English
+  // needs it again.
+  if (v->SujetoAntecedente != nullptr) {
+    if (v->TipoDeSujeto == 1 || v->TipoDeSujeto == 3 || TrasConjuncionTrasRelativa(clausula, dueno)) {
+      SujetoPropio(e, v, ObtenerPronombreInglesDeNodo(e, v->SujetoAntecedente));
+    }
+    return;
+  }
   const bool there = TieneIndicadorInglesDeLectura(e, w, v->LecturaElegida, 1);
   if (there) {
     v->SujetoPropio = 0;
@@ -207,20 +245,112 @@ void Pregunta(TRegGlobalEsp* e, const Roles& r) {
       v->Texto1.AssignString(auxiliar + " ");
       return;
     }
-    static constexpr std::array<const char*, 10> kSujetos = {"", "I", "you", "he", "we", "you", "they", "she", "it", "they"};
     const uint8_t k = v->PronombreSujeto < kSujetos.size() ? v->PronombreSujeto : 0;
     v->Texto1.AssignString(auxiliar + " " + kSujetos[k] + " ");
     v->SujetoPropio = 0;
     return;
   }
   TNodoEsp* objetivo = r.Sujeto != nullptr ? r.Sujeto : v;
-  // A text before a leaf stands outside the sentence's initial capital.
-  bool hallado = false;
-  const TNodoEsp* lista = v->Padre != nullptr ? v->Padre->Padre : nullptr;
-  if (lista != nullptr && lista->Tipo == nodo::kRaiz &&
-      BuscarHermanoAnterior(const_cast<TNodoEsp*>(lista), v->Padre, hallado) == nullptr)
-    auxiliar[0] = static_cast<char>(auxiliar[0] - 'a' + 'A');
   PonerTextoAntesEnPrimeraHoja(e, objetivo, auxiliar.c_str(), 1);
+}
+
+bool EsSer(const TRegGlobalEsp* e, const TNodoEsp* v) {
+  return LecturaTieneFormaEspanola(e, v->PrimeraPalabra, v->LecturaElegida, "ser") ||
+         EmpiezaFormaEspanolaDeLecturaCon(e, v->PrimeraPalabra, v->LecturaElegida, 4, "ser ");
+}
+
+// The first word leaf after the verb, in tree order.
+TNodoEsp* HojaTrasVerbo(TNodoEsp* clausula, const TNodoEsp* v) {
+  bool visto = false;
+  TNodoEsp* hallada = nullptr;
+  std::function<void(TNodoEsp*)> buscar = [&](TNodoEsp* n) {
+    for (; n != nullptr && hallada == nullptr; n = n->Siguiente) {
+      if (n == v) {
+        visto = true;
+        continue;
+      }
+      if (visto && nodo::EsHoja(n->Tipo) && n->Oculto == 0) {
+        hallada = n;
+        return;
+      }
+      buscar(n->PrimerHijo);
+    }
+  };
+  buscar(clausula->PrimerHijo);
+  return hallada;
+}
+
+// "ser" and the subject "it": a sentence that opens with "es" + an
+// indefinite phrase takes its subject from that phrase ("es un hombre" he,
+// "es una mesa" it), "es" + a pronoun or "algo" takes "it"; an infinitive
+// subject of a copula goes after the attribute with "it" before the verb.
+void SerYSujetoIt(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno,
+                  const Roles& r) {
+  TNodoEsp* v = r.Verbo;
+  if (!EsSer(e, v) || v->PersonaVerbo != 3) return;
+  const bool alComienzo = v->PrimeraPalabra == 0 ||
+                          (dueno != nullptr && dueno->Tipo == nodo::kClausula && Entre(dueno->TipoDePatron, 20, 24) &&
+                           dueno->PrimeraPalabra == v->PrimeraPalabra);
+  if (alComienzo) {
+    TNodoEsp* hoja = HojaTrasVerbo(clausula, v);
+    TNodoEsp* tras = v->Siguiente;
+    if (tras != nullptr && tras->Tipo == nodo::kGrupoDeComplementos) tras = tras->PrimerHijo;
+    if (hoja != nullptr && hoja->Tipo == nodo::kArticulo &&
+        ObtenerSubcategoriaDeLectura(e, hoja->PrimeraPalabra, hoja->LecturaElegida) == 2 && tras != nullptr &&
+        (tras->Tipo == nodo::kFraseNominal || tras->Tipo == nodo::kFrasePronominal || tras->Tipo == nodo::kComoPronominal)) {
+      if (!TipoSemanticoAdmitePersona(ObtenerTipoSemanticoDeNodo(tras))) {
+        v->PronombreSujeto = kEso;
+      } else {
+        v->PronombreSujeto = tras->Genero == 1 ? 3 : 7;
+      }
+    }
+    if (v->PronombreSujeto != kEso && hoja != nullptr && hoja->Tipo != nodo::kArticulo &&
+        (PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx, e, hoja->PrimeraPalabra, 'F', 0, 7) ||
+         EmpiezaFormaEspanolaDeLecturaCon(e, hoja->PrimeraPalabra, hoja->LecturaElegida, 4, "algo"))) {
+      v->PronombreSujeto = kEso;
+    }
+  }
+  if (r.Sujeto != nullptr && Entre(clausula->TipoDePatron, 16, 19) && r.GrupoComplemento != nullptr &&
+      r.GrupoComplemento->PrimerHijo != nullptr && r.GrupoComplemento->PrimerHijo->Tipo == nodo::kComparacion &&
+      r.Sujeto->PrimerHijo != nullptr && r.Sujeto->PrimerHijo->Tipo == nodo::kClausulaInfinitiva &&
+      PrecedeEnClausula(r.Sujeto, v, r.Constituyentes.data(), r.Cantidad)) {
+    v->PronombreSujeto = kEso;
+    v->SujetoPropio = 1;
+    MoverDespues(r.Sujeto, r.GrupoComplemento, dueno);
+  }
+}
+
+// "encima" after a verb whose English already says "on" writes nothing.
+void Encima(TRegGlobalEsp* e, const Roles& r) {
+  const TNodoEsp* v = r.Verbo;
+  TNodoEsp* n = v->Siguiente;
+  if (n != nullptr && n->Tipo == nodo::kGrupoDeComplementos) n = PrimeroDeTipo(n->PrimerHijo, nodo::kAdverbial);
+  if (n == nullptr || n->Tipo != nodo::kAdverbial) return;
+  TNodoEsp* a = PrimeroDeTipo(n->PrimerHijo, nodo::kAdverbio);
+  if (a != nullptr && LecturaTieneFormaEspanola(e, a->PrimeraPalabra, a->LecturaElegida, "encima") &&
+      FormaInglesaContienePalabra(e, v->PrimeraPalabra, v->LecturaElegida, "on")) {
+    a->Oculto = 1;
+  }
+}
+
+// "casi llegamos": the English subject goes before the adverb ("we almost
+// arrived").
+void SujetoAnteAdverbio(TRegGlobalEsp* e, TNodoEsp* clausula, const Roles& r) {
+  TNodoEsp* v = r.Verbo;
+  TNodoEsp* primero = clausula->PrimerHijo;
+  while (primero != nullptr && primero->Tipo != nodo::kAdverbial && primero->Tipo != nodo::kVerbo) {
+    primero = primero->Siguiente;
+  }
+  if (primero == nullptr || primero->Tipo != nodo::kAdverbial || primero->Siguiente != v) return;
+  const uint8_t k = v->PronombreSujeto;
+  if (v->SujetoPropio == 0 || k < 1 || k > 7 ||
+      ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) == kImperativo) {
+    return;
+  }
+  TNodoEsp* adverbio = nullptr;
+  if (!BuscarAdverbioQueAntecedeAlSujeto(e, primero, adverbio)) return;
+  PonerTextoAntesEnPrimeraHoja(e, adverbio, kSujetos[k], 1);
+  v->SujetoPropio = 0;
 }
 
 }  // namespace
@@ -338,8 +468,31 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
     PrepararObjetoConA(e, r.ConA);
   }
   Posesivos(e, r);
-  if (!sujetoDelante) SujetoIngles(e, c, r);
+  if (!sujetoDelante) SujetoIngles(e, c, dueno, r);
+  SerYSujetoIt(ctx, e, c, dueno, r);
+  Encima(e, r);
   if (c->Interrogativa != 0) Pregunta(e, r);
+  SujetoAnteAdverbio(e, c, r);
+}
+
+bool EsAdverbioQueAntecedeAlSujeto(const TRegGlobalEsp* e, const TNodoEsp* n) {
+  if (n == nullptr || n->Tipo != nodo::kAdverbio) return false;
+  for (const char* forma : {"ya", "ya no", "por poco", "casi", "nunca", "siempre"}) {
+    if (LecturaTieneFormaEspanola(e, n->PrimeraPalabra, n->LecturaElegida, forma)) return true;
+  }
+  return false;
+}
+
+bool BuscarAdverbioQueAntecedeAlSujeto(const TRegGlobalEsp* e, TNodoEsp* n, TNodoEsp*& adverbio) {
+  adverbio = nullptr;
+  if (n != nullptr && n->Tipo == nodo::kAdverbial) {
+    for (TNodoEsp* h = n->PrimerHijo; h != nullptr && adverbio == nullptr; h = h->Siguiente) {
+      if (EsAdverbioQueAntecedeAlSujeto(e, h)) adverbio = h;
+    }
+  } else if (EsAdverbioQueAntecedeAlSujeto(e, n)) {
+    adverbio = n;
+  }
+  return adverbio != nullptr;
 }
 
 }  // namespace parlino

@@ -29,4 +29,10 @@ void PrepararObjetoConA(TRegGlobalEsp* estado, TNodoEsp* nodo);
 void PronombresDeObjetoEnFraseConA(TRegGlobalEsp* estado, TNodoEsp* nodo);
 void PronombresDeObjeto(TRegGlobalEsp* estado, TNodoEsp* nodo);
 
+// The adverbs before which English writes the subject pronoun ("ya", "ya
+// no", "por poco", "casi", "nunca", "siempre"): the leaf itself, or the
+// first such child of an adverbial.
+bool EsAdverbioQueAntecedeAlSujeto(const TRegGlobalEsp* estado, const TNodoEsp* nodo);
+bool BuscarAdverbioQueAntecedeAlSujeto(const TRegGlobalEsp* estado, TNodoEsp* nodo, TNodoEsp*& adverbio);
+
 }  // namespace parlino

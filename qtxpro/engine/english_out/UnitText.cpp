@@ -161,13 +161,19 @@ bool GenerarTextoInglesDeNodo(TArchivosDiccionario* contexto, TRegGlobalEsp* est
       t = T(caso);
     }
 
-    if (!t.empty() && n == primera && !EsCodigoAlfanumericoPalabra(estado, p)) MayusculaInicial(t);
+    // A text put before the sentence's first word takes its initial capital.
+    if (!t.empty() && n == primera && *T(n->TextoAntes) == '\0' && !EsCodigoAlfanumericoPalabra(estado, p))
+      MayusculaInicial(t);
   }
 
   TTira final(1, 1);
   CopiarTextoFinalDeLectura(estado, p, r, final);
   if (*T(final) != '\0') t += (t.empty() ? "" : " ") + std::string(T(final));
-  if (*T(n->TextoAntes) != '\0') t = std::string(T(n->TextoAntes)) + " " + t;
+  if (*T(n->TextoAntes) != '\0') {
+    std::string antes = T(n->TextoAntes);
+    if (n == primera && n->Oculto == 0) MayusculaInicial(antes);
+    t = antes + " " + t;
+  }
   if (*T(n->TextoDespues) != '\0') t += std::string(" ") + T(n->TextoDespues);
   texto.AssignString(t);
   return true;

@@ -540,3 +540,119 @@ TEST_F(TransferenciaDeClausula, SuFollowsTheSubject) {
 
 }  // namespace
 }  // namespace parlino
+
+namespace parlino {
+namespace {
+
+// "es" opening the sentence takes its English subject from what follows:
+// an indefinite phrase of a man "he", of a thing "it", a pronoun "it"; the
+// same "es" further in is left alone.
+TEST(SujetoDeSer, AnOpeningEsTakesItsSubjectFromWhatFollows) {
+  struct Caso {
+    bool delante;  // a word before "es"
+    char letra;
+    uint8_t tipoSemantico;
+    uint8_t esperado;
+  };
+  for (const Caso& c : {Caso{false, 'I', 3, 3}, Caso{false, 'I', 1, 8}, Caso{false, 'F', 3, 8},
+                        Caso{true, 'F', 3, 3}}) {
+    OracionEspanolaDePrueba o;
+    if (c.delante) o.Palabra("pues", {{.Letra = 'B'}});
+    const int32_t w = o.Palabra("es", {Verbo("ser", 1, 3, 6)});
+    if (c.letra == 'I') {
+      o.Palabra("un", {{.Letra = 'I', .Subcategoria = 2}});
+    } else {
+      o.Palabra("algo", {{.Letra = 'F', .Subcategoria = 3}});
+    }
+    o.Palabra("hombre", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, w, 0, 0);
+    TNodoEsp* frase =
+        c.letra == 'I'
+            ? Con(e, nodo::kFraseNominal,
+                  {Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kArticulo, w + 1), Hoja(e, nodo::kSustantivo, w + 2)})})
+            : Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kPronombre, w + 1)});
+    frase->TipoSemantico = c.tipoSemantico;
+    frase->Genero = 1;
+    frase->Persona = 3;
+    TNodoEsp* clausula = Con(e, nodo::kClausula, {v, Con(e, nodo::kGrupoDeComplementos, {frase})});
+    clausula->TipoDePatron = 5;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {clausula});
+    TransferirClausula(nullptr, e, raiz, clausula);
+    EXPECT_EQ(v->PronombreSujeto, c.esperado) << c.delante << c.letra << int(c.tipoSemantico);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// An infinitive subject of "ser" + attribute goes after the attribute, and
+// the verb takes "it": "jugar es divertido" → "it is fun to play".
+TEST(SujetoDeSer, AnInfinitiveSubjectGoesAfterTheAttribute) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("jugar", {Verbo("jugar", 0, 0)});
+  o.Palabra("es", {Verbo("ser", 1, 3, 6)});
+  o.Palabra("divertido", {{.Letra = 'A', .Subcategoria = 1}});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* sujeto = Con(e, nodo::kFraseNominal, {Con(e, nodo::kClausulaInfinitiva, {Hoja(e, nodo::kVerbo, 0)})});
+  TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 0);
+  TNodoEsp* grupo = Con(e, nodo::kGrupoDeComplementos, {Con(e, nodo::kComparacion, {Hoja(e, nodo::kAdjetivo, 2)})});
+  TNodoEsp* clausula = Con(e, nodo::kClausula, {sujeto, v, grupo});
+  clausula->TipoDePatron = 16;
+  TNodoEsp* raiz = Con(e, nodo::kRaiz, {clausula});
+  TransferirClausula(nullptr, e, raiz, clausula);
+  EXPECT_EQ(Hijos(clausula), (std::vector<uint8_t>{nodo::kVerbo, nodo::kGrupoDeComplementos, nodo::kFraseNominal}));
+  EXPECT_EQ(v->PronombreSujeto, 8);
+  EXPECT_EQ(v->SujetoPropio, 1);
+  LiberarListaDeNodos(e, raiz);
+}
+
+// The subject pronoun goes before "casi", "ya", "nunca"... that open the
+// clause ("we almost arrived"), not before other adverbs.
+TEST(SujetoDeSer, TheSubjectGoesBeforeALeadingCasi) {
+  for (const char* adverbio : {"casi", "bien"}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra(adverbio, {{.Letra = 'C', .Subcategoria = 3}});
+    o.Palabra("llegamos", {Verbo("llegar", 3, 4, 11)});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* a = Hoja(e, nodo::kAdverbio, 0);
+    TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 0);
+    TNodoEsp* clausula = Con(e, nodo::kClausula, {Con(e, nodo::kAdverbial, {a}), v});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {clausula});
+    TransferirClausula(nullptr, e, raiz, clausula);
+    const bool casi = std::string(adverbio) == "casi";
+    EXPECT_EQ(Texto(a->TextoAntes), casi ? "we" : "") << adverbio;
+    EXPECT_EQ(v->SujetoPropio, casi ? 0 : 1) << adverbio;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// A subject shared with another clause is said again only for a verb whose
+// subject kind asks for it; "encima" after a verb read "put on" is hidden.
+TEST(SujetoDeSer, ASharedSubjectAndEncima) {
+  for (const uint8_t tipoDeSujeto : {uint8_t{1}, uint8_t{0}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("puso", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "poner", .Ingles = "put on", .Tiempo = 3,
+                        .Persona = 3}});
+    o.Palabra("encima", {{.Letra = 'C', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+    v->TipoDeSujeto = tipoDeSujeto;
+    v->SujetoAntecedente = Con(e, nodo::kFraseNominal, {Hoja(e, nodo::kSustantivo, 0)});
+    v->SujetoAntecedente->Persona = 3;
+    v->SujetoAntecedente->TipoSemantico = 3;
+    v->SujetoAntecedente->Genero = 2;
+    TNodoEsp* encima = Hoja(e, nodo::kAdverbio, 1);
+    TNodoEsp* clausula =
+        Con(e, nodo::kClausula, {v, Con(e, nodo::kGrupoDeComplementos, {Con(e, nodo::kAdverbial, {encima})})});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {clausula});
+    TransferirClausula(nullptr, e, raiz, clausula);
+    EXPECT_EQ(v->SujetoPropio, tipoDeSujeto == 1 ? 1 : 0);
+    if (tipoDeSujeto == 1) {
+      EXPECT_EQ(v->PronombreSujeto, 7);
+    }
+    EXPECT_EQ(encima->Oculto, 1);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+}  // namespace
+}  // namespace parlino
