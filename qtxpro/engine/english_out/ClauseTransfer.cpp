@@ -18,6 +18,7 @@
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/TreeEditing.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
 
 namespace parlino {
 
@@ -110,6 +111,41 @@ void Recorrer(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, R
           r.Pronombre2 = n;
         }
         break;
+      default: break;
+    }
+  }
+}
+
+// An infinitive clause after its verb, introduced by a preposition the verb
+// does not take: "a" reads "to", "para" and "por" "in order to", "de"
+// "from" + gerund, "en" a gerund; the infinitive loses its own "to".
+void PreposicionDeInfinitiva(TRegGlobalEsp* e, TNodoEsp* clausula, const Roles& r) {
+  if (Entre(clausula->TipoDePatron, 25, 37)) return;
+  const TNodoEsp* v = r.Verbo;
+  for (int32_t i = 0; i < r.Cantidad; ++i) {
+    TNodoEsp* inf = r.Constituyentes[i];
+    if (inf->Tipo != nodo::kClausulaInfinitiva || !PrecedeEnClausula(v, inf, r.Constituyentes.data(), r.Cantidad)) {
+      continue;
+    }
+    TNodoEsp* prep = PrimeroDeTipo(inf->PrimerHijo, nodo::kPreposicion);
+    const TNodoEsp* vi = BuscarVerboDeClausulaTipo13(e, inf);
+    if (prep == nullptr || vi == nullptr) continue;
+    const int32_t codigo = ObtenerCodigoDePreposicionDeLectura(e, prep->PrimeraPalabra, prep->LecturaElegida);
+    if (codigo == ObtenerRasgoDeSubcategoriaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) ||
+        ObtenerLongitudDeExpresion(e, v->PrimeraPalabra, v->LecturaElegida) > 0) {
+      continue;
+    }
+    const bool porOculta = prep->Oculto != 0 && codigo == 6;
+    if (!porOculta) MarcarFormaInglesaRehechaEnLectura(e, vi->PrimeraPalabra, vi->LecturaElegida, 1);
+    switch (codigo) {
+      case 1: PonerFormaInglesaDeLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, "to"); break;
+      case 2:
+      case 6: PonerFormaInglesaDeLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, "in order to"); break;
+      case 3:
+        PonerFormaInglesaDeLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, "from");
+        MarcarInfinitivoDeClausula(e, inf, 1);
+        break;
+      case 5: MarcarInfinitivoDeClausula(e, inf, 1); break;
       default: break;
     }
   }
@@ -441,6 +477,7 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   Roles r;
   Recorrer(ctx, e, c, r);
   if (r.Verbo == nullptr) return;
+  PreposicionDeInfinitiva(e, c, r);
   PalabrasNegativas(e, r);
   AdverbioYa(e, c, r.Verbo);
   TNodoEsp* const* items = r.Constituyentes.data();
