@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/entry/Tokenizer.h"
 
 namespace parlino::prueba {
@@ -91,6 +92,13 @@ TRegistroPalabra Registro(const std::string& palabra, uint8_t parteDeOracion, in
   r.Flexion[0] = tiempo;
   r.Flexion[1] = persona;
   return r;
+}
+
+std::vector<uint8_t> TiposDeHijos(const TNodoEsp* nodo) {
+  std::vector<uint8_t> tipos;
+  for (const TNodoEsp* h = nodo != nullptr ? nodo->PrimerHijo : nullptr; h != nullptr; h = h->Siguiente)
+    tipos.push_back(h->Tipo);
+  return tipos;
 }
 
 }  // namespace parlino::prueba

@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/RegistroPalabra.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
@@ -66,5 +67,8 @@ class OracionEspanolaDePrueba {
 // speech, and the verb's inflection (tense, person, clitic codes).
 TRegistroPalabra Registro(const std::string& palabra, uint8_t parteDeOracion, int32_t posicion = 1,
                           uint8_t tiempo = 0, uint8_t persona = 0);
+
+// The kinds of the node's children, in order (none for nil).
+std::vector<uint8_t> TiposDeHijos(const TNodoEsp* nodo);
 
 }  // namespace parlino::prueba

@@ -212,4 +212,29 @@ TNodoEsp* CrearNodoSujetoImplicito(TRegGlobalEsp* estado, uint8_t codigo, int32_
 TNodoEsp* CrearNodoDeExpresion(TRegGlobalEsp* estado, int32_t a, int32_t c, int32_t d,
                                int32_t e);
 
+// Owns a chain of nodes (freed with LiberarListaDeNodos) until it is handed
+// out with Soltar.
+class TNodoPropio {
+ public:
+  explicit TNodoPropio(TRegGlobalEsp* estado, TNodoEsp* nodo = nullptr) : e_(estado), n_(nodo) {}
+  ~TNodoPropio() { LiberarListaDeNodos(e_, n_); }
+  TNodoPropio(const TNodoPropio&) = delete;
+  TNodoPropio& operator=(const TNodoPropio&) = delete;
+  TNodoEsp* get() const { return n_; }
+  TNodoEsp*& ref() { return n_; }
+  TNodoEsp* Soltar() {
+    TNodoEsp* n = n_;
+    n_ = nullptr;
+    return n;
+  }
+  void Reset(TNodoEsp* nodo = nullptr) {
+    LiberarListaDeNodos(e_, n_);
+    n_ = nodo;
+  }
+
+ private:
+  TRegGlobalEsp* e_;
+  TNodoEsp* n_;
+};
+
 }  // namespace parlino

@@ -20,24 +20,6 @@ namespace {
 
 constexpr uint8_t kAdverbioInterrogativo = 5;
 
-// Owns a node until it is handed out.
-class Propio {
- public:
-  Propio(TRegGlobalEsp* e, TNodoEsp* n) : e_(e), n_(n) {}
-  ~Propio() { LiberarListaDeNodos(e_, n_); }
-  Propio(const Propio&) = delete;
-  Propio& operator=(const Propio&) = delete;
-  TNodoEsp* get() const { return n_; }
-  TNodoEsp* Soltar() {
-    TNodoEsp* n = n_;
-    n_ = nullptr;
-    return n;
-  }
-
- private:
-  TRegGlobalEsp* e_;
-  TNodoEsp* n_;
-};
 
 // A determinerless noun group starts at the position (only the answer).
 bool EmpiezaGrupoSinDeterminantes(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, int32_t nivel) {
@@ -137,7 +119,7 @@ bool ReconocerFraseAdjetivalEspanola(TArchivosDiccionario* ctx, TRegGlobalEsp* e
                                      const TArgumentosDeFraseAdjetival& a, TNodoEsp*& salida) {
   salida = nullptr;
   if (e == nullptr) return false;
-  Propio frase(e, CrearNodo(e, nodo::kComparacion, 0));
+  TNodoPropio frase(e, CrearNodo(e, nodo::kComparacion, 0));
   TNodoEsp* f = frase.get();
   f->PrimeraPalabra = posicion;
   int32_t p = posicion;
@@ -225,7 +207,7 @@ bool ReconocerListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, i
                                   const TArgumentosDeListaDePredicativos& a, TNodoEsp*& salida) {
   salida = nullptr;
   if (e == nullptr) return false;
-  Propio lista(e, CrearNodo(e, nodo::kAdverbial, 0));
+  TNodoPropio lista(e, CrearNodo(e, nodo::kAdverbial, 0));
   TNodoEsp* l = lista.get();
   l->PrimeraPalabra = posicion;
   int32_t p = posicion;

@@ -37,29 +37,6 @@ constexpr uint8_t kTodos = kCosa | kConcepto | kPersona;
 
 uint8_t Bit(uint8_t tipo) { return static_cast<uint8_t>(1 << tipo); }
 
-// A node the builder owns while an attempt runs.
-class Propio {
- public:
-  explicit Propio(TRegGlobalEsp* e, TNodoEsp* n = nullptr) : e_(e), n_(n) {}
-  ~Propio() { LiberarListaDeNodos(e_, n_); }
-  Propio(const Propio&) = delete;
-  Propio& operator=(const Propio&) = delete;
-  TNodoEsp* get() const { return n_; }
-  TNodoEsp*& ref() { return n_; }
-  TNodoEsp* Soltar() {
-    TNodoEsp* n = n_;
-    n_ = nullptr;
-    return n;
-  }
-  void Reset(TNodoEsp* n = nullptr) {
-    LiberarListaDeNodos(e_, n_);
-    n_ = n;
-  }
-
- private:
-  TRegGlobalEsp* e_;
-  TNodoEsp* n_;
-};
 
 TNodoEsp* Copia(TRegGlobalEsp* e, const TNodoEsp* n) {
   TNodoEsp* c = nullptr;
@@ -181,7 +158,7 @@ class Constructor {
     }
     clausula->PrimerHijo = nullptr;
     lista->Padre = nullptr;
-    Propio apartada(e_, lista);
+    TNodoPropio apartada(e_, lista);
     pos_ = lista->PrimeraPalabra;
     if (Sujeto(clausula)) return true;
     Agregar(clausula, apartada.Soltar());
@@ -256,7 +233,7 @@ class Constructor {
     pos_ = a_.Posicion;
     conATomado_ = false;
     fraseInicial_ = nullptr;
-    Propio clausula(e_, CrearNodo(e_, nodo::kClausula, 0));
+    TNodoPropio clausula(e_, CrearNodo(e_, nodo::kClausula, 0));
     clausula.get()->PrimeraPalabra = pos_;
     clausula.get()->TipoDePatron = tipo_;
     sujetoEnCurso_.Reset(Copia(e_, a_.SujetoDeContexto));
@@ -455,10 +432,10 @@ class Constructor {
   uint8_t pasada_;
   uint8_t tipo_;
   uint8_t tiempo_;
-  Propio mejor_;
-  Propio sujetoEnCurso_;
-  Propio sujetoHallado_;
-  Propio inicial_;
+  TNodoPropio mejor_;
+  TNodoPropio sujetoEnCurso_;
+  TNodoPropio sujetoHallado_;
+  TNodoPropio inicial_;
   TNodoEsp* fraseInicial_ = nullptr;
   int32_t pos_ = 0;
   bool conATomado_ = false;

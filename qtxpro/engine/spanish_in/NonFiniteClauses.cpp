@@ -26,23 +26,6 @@ namespace {
 constexpr uint8_t kMemo = 10;
 constexpr uint8_t kInfinitivo = 0;
 
-class Propio {
- public:
-  Propio(TRegGlobalEsp* e, TNodoEsp* n) : e_(e), n_(n) {}
-  ~Propio() { LiberarListaDeNodos(e_, n_); }
-  Propio(const Propio&) = delete;
-  Propio& operator=(const Propio&) = delete;
-  TNodoEsp* get() const { return n_; }
-  TNodoEsp* Soltar() {
-    TNodoEsp* n = n_;
-    n_ = nullptr;
-    return n;
-  }
-
- private:
-  TRegGlobalEsp* e_;
-  TNodoEsp* n_;
-};
 
 class Infinitiva {
  public:
@@ -88,7 +71,7 @@ class Infinitiva {
     salida = nullptr;
     // Multi-word verbs are what the second pass is for; none is recognized.
     if (a_.Pasada == 1) return false;
-    Propio clausula(e_, CrearNodo(e_, nodo::kClausulaInfinitiva, 0));
+    TNodoPropio clausula(e_, CrearNodo(e_, nodo::kClausulaInfinitiva, 0));
     TNodoEsp* c = clausula.get();
     c->PrimeraPalabra = pos_;
     c->TipoDePatron = a_.TipoDeClausula;
@@ -105,7 +88,7 @@ class Infinitiva {
       }
     }
     const bool conImplicito = conA == nullptr && a_.PronombreImplicito != 0 && a_.VerboRector != nullptr;
-    Propio implicito(e_, conImplicito ? CrearNodoSujetoImplicito(e_, a_.PronombreImplicito,
+    TNodoPropio implicito(e_, conImplicito ? CrearNodoSujetoImplicito(e_, a_.PronombreImplicito,
                                                                   a_.VerboRector->PrimeraPalabra, 255)
                                       : nullptr);
     TNodoEsp* contextoDeSujeto = conA;

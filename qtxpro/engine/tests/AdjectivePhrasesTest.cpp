@@ -20,12 +20,7 @@ namespace {
 using prueba::LecturaDePrueba;
 using prueba::OracionEspanolaDePrueba;
 
-std::vector<uint8_t> Hijos(const TNodoEsp* n) {
-  std::vector<uint8_t> tipos;
-  for (const TNodoEsp* h = n != nullptr ? n->PrimerHijo : nullptr; h != nullptr; h = h->Siguiente)
-    tipos.push_back(h->Tipo);
-  return tipos;
-}
+std::vector<uint8_t> Hijos(const TNodoEsp* n) { return prueba::TiposDeHijos(n); }
 
 // The words the tables below are made of. Adjectives are written singular
 // masculine unless their token says otherwise; "grandes" is plural,

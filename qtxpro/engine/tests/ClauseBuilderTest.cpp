@@ -32,12 +32,7 @@ namespace {
 using prueba::LecturaDePrueba;
 using prueba::OracionEspanolaDePrueba;
 
-std::vector<uint8_t> Hijos(const TNodoEsp* n) {
-  std::vector<uint8_t> tipos;
-  for (const TNodoEsp* h = n != nullptr ? n->PrimerHijo : nullptr; h != nullptr; h = h->Siguiente)
-    tipos.push_back(h->Tipo);
-  return tipos;
-}
+std::vector<uint8_t> Hijos(const TNodoEsp* n) { return prueba::TiposDeHijos(n); }
 
 std::string Texto(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
 

@@ -26,11 +26,7 @@ using prueba::OracionEspanolaDePrueba;
 const LecturaDePrueba kNombre{.Letra = 'H', .Ingles = "house"};
 const LecturaDePrueba kSigno{.Letra = 'E'};
 
-std::vector<uint8_t> TiposDeHijos(const TNodoEsp* n) {
-  std::vector<uint8_t> tipos;
-  for (const TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) tipos.push_back(h->Tipo);
-  return tipos;
-}
+using prueba::TiposDeHijos;
 
 // ---- Word nodes and bracket marks -----------------------------------------
 
