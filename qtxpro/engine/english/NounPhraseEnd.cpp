@@ -7,6 +7,9 @@
 #include "qtxpro/engine/english/ClauseRuleServicesPending.h"
 #include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
+#include "qtxpro/engine/english/NounPhraseExtent.h"
+#include "qtxpro/engine/english/SubjectNumberReflexive.h"
+#include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
@@ -50,6 +53,8 @@ class TRefinado {
   void AdjetivoAlFinal();
   void AdjuntosAnteInfinitivo();
   int32_t NucleoPorRango(int32_t nucleo);
+  void FinAqui();
+  bool Serie(int32_t p, int32_t numero, bool verbos);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -219,7 +224,7 @@ bool TRefinado::CerrarAntesDelAdjetivo() {
   }
   if (e_->OrdenInvertido != 0 && e_->ModoDeVerboAuxiliar == 2) return true;
   if (e_->ComplementoPendiente == 0 && SujetoAbierto()) {
-    if (e_->SujetoTrasVerbo != 0 || (e_->VerboPorDelante != 0 && e_->ConstruccionDeGrado != 0)) {
+    if (e_->SujetoTrasVerbo != 0 || (e_->DentroDeSubordinada != 0 && e_->ConstruccionDeGrado != 0)) {
       return true;
     }
     // "the man the dog bit ...": a clause of its own after the phrase.
@@ -305,6 +310,73 @@ void TRefinado::VerboAlFinal() {
   }
 }
 
+bool TRefinado::Serie(int32_t p, int32_t numero, bool verbos) {
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (verbos) return ReconocerSerieDeVerbos(ctx_, e_, p, 6, patron, acepciones);
+  return ReconocerSerieDeAdverbios(ctx_, e_, p, numero, 6, patron, acepciones, posterior);
+}
+
+// The phrase ends here: "the dog sleeps", "the dog food cats eat": the
+// nouns at the end that are the subject of a verb after them are trimmed off.
+void TRefinado::FinAqui() {
+  const int32_t c = e_->PalabraActual;
+  int32_t& fin = e_->FinDeFraseNominal;
+  if (e_->ConstruccionDeGrado != 0 && fin - c + 1 >= 2 && e_->DentroDeSubordinada != 0 &&
+      !Serie(fin, 0, true) && !Serie(fin, e_->NumeroDeSujeto, false) && Serie(fin - 1, 0, true)) {
+    --fin;
+    return;
+  }
+  f_.Exploracion -= 2;
+  int32_t& cursor = f_.Exploracion;
+  const uint8_t causativo = f_.Causativo;
+  f_.Causativo = 0;
+  int32_t longitud = fin - c + 1;
+  const int32_t numero = e_->NumeroDeSujeto;
+  if (e_->VerboPredicado >= 0 && c < e_->VerboPredicado) {
+    e_->PredicadoTrasFrase = 1;
+    if (numero != 0 && e_->ModoDeClausula != 0 && PuedeSerCategoria(ctx_, e_, fin, 'H', 0) &&
+        ObtenerNumeroAcepcion(e_, fin, e_->AcepcionEncontrada) != numero) {
+      e_->NumeroDeSujeto = 3;
+    }
+  } else {
+    int32_t concordante = -1;
+    if (f_.FraseFijada == 0 && PuedeSerCategoria(ctx_, e_, fin, 'K', 0) &&
+        !PuedeSerCategoria(ctx_, e_, fin + 1, 'B', 0) && !Serie(fin, numero, false) &&
+        !ReconocerGrupoVerbal(ctx_, e_, 0, fin, e_->LongitudDeCoordinacion > 0 ? 1 : 0, 0) &&
+        ConcuerdaNombreConNumeroRequerido(ctx_, e_, fin, false)) {
+      concordante = fin;
+    }
+    int32_t atributo = 0;
+    if (RecortarFraseAntesDeVerbo(ctx_, e_, longitud, f_.AcepcionesA, f_.PatronA, causativo,
+                                  atributo, concordante, cursor, numero) == 1) {
+      return;
+    }
+  }
+  if (cursor <= c - 2) return;
+  fin = cursor + 1;
+  if (!PuedeSerCategoria(ctx_, e_, fin + 1, ',', 0)) e_->PredicadoTrasFrase = 1;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (cursor >= c && ReconocerSustantivoYVerbo(ctx_, e_, cursor, 3, 6, patron, acepciones, posterior)) {
+    const int32_t tras = cursor + static_cast<int32_t>(std::strlen(patron)) + 1;
+    if (PuedeSerCategoria(ctx_, e_, tras, 'K', 0) && PuedeSerCategoria(ctx_, e_, tras, 'C', 0)) {
+      fin = cursor;
+      return;
+    }
+  }
+  if (e_->SujetoTrasVerbo != 0 &&
+      ReconocerSerieDeAdverbios(ctx_, e_, fin, 2, 4, patron, acepciones, posterior)) {
+    const int32_t tras = fin + static_cast<int32_t>(std::strlen(patron)) + 1;
+    if (PuedeSerCategoria(ctx_, e_, tras, 'H', 0) &&
+        ObtenerComplementoAcepcion(e_, tras, e_->AcepcionEncontrada) == 12) {
+      e_->PredicadoTrasFrase = 0;
+    }
+  }
+}
+
 int32_t TRefinado::Refinar(TEntradaDeRefinado entrada) {
   if (entrada == TEntradaDeRefinado::kBucle) {
     e_->FinDeFraseNominal = f_.Exploracion - 1;
@@ -314,6 +386,7 @@ int32_t TRefinado::Refinar(TEntradaDeRefinado entrada) {
     if (adjetivo >= 0) return adjetivo;
     VerboAlFinal();
   }
+  if (entrada != TEntradaDeRefinado::kCierre) FinAqui();
   return Cerrar();
 }
 

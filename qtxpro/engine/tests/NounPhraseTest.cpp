@@ -295,6 +295,59 @@ TEST_F(NounPhrase, ACompoundAfterTheSubjectIsCommittedByTheTransfer) {
   EXPECT_EQ(e->NumeroConcordantePendiente, 2);
 }
 
+// The nouns at the phrase end that agree as the subject of a verb after them
+// are trimmed off, and the verb group after the phrase is committed as the
+// predicate; a phrase with no such verb keeps its end.
+TEST_F(NounPhrase, ThePhraseEndsBeforeTheVerbOfItsOwnSubject) {
+  const struct {
+    const char* segunda;
+    const char* tercera;
+    int32_t fin;
+    const char* letras;
+  } casos[] = {
+      {"dog", "sleeps", 1, "IHK"},   // "sleeps" is also a plural noun
+      {"dog", "food", 2, "IHH"},     // "food" is no verb
+  };
+  for (const auto& caso : casos) {
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra(caso.segunda, {{.Letra = 'H', .Numero = 1,
+                              .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    if (std::string(caso.tercera) == "sleeps") {
+      o.Palabra("sleeps", {{.Letra = 'K', .Subcategoria = 5, .Tiempo = 1, .Persona = 3, .Numero = 1},
+                           {.Letra = 'H', .Numero = 2}});
+    } else {
+      o.Palabra(caso.tercera, {{.Letra = 'H'}});
+    }
+    o.Confirmar(0, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    Arbol(e);
+    SCOPED_TRACE(caso.tercera);
+    EXPECT_EQ(e->FinDeFraseNominal, caso.fin);
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), caso.letras);
+  }
+}
+
+// A phrase that runs to the sentence's end leaves no letter to commit past it.
+TEST_F(NounPhrase, APhraseAtTheSentenceEndCommitsNothingPastIt) {
+  for (bool fijas : {true, false}) {
+    if (fijas) Fijar(2);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("dog", {{.Letra = 'H'}});
+    o.Palabra("kennels", {{.Letra = 'H', .Numero = 2}});
+    o.Confirmar(0, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    TransferirFraseNominal(nullptr, e, 0);
+    SCOPED_TRACE(fijas ? "fixed end" : "scanned end");
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), "IHH");
+    EXPECT_EQ(e->PalabraActual, 3);
+    SustituirReglasDeFraseNominal(nullptr);
+  }
+}
+
 TEST_F(NounPhrase, RestartsKeepThePerPhraseFieldsAndResetsClearThem) {
   const struct {
     int32_t continuando;
