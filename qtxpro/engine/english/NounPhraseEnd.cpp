@@ -342,9 +342,14 @@ void TRefinado::FinAqui() {
     }
   } else {
     int32_t concordante = -1;
+    // The last noun stays the phrase's own when its verb reading heads no
+    // verb group, with an object after it ("this dog bites") or without.
+    const auto grupo = [&] {
+      return ReconocerGrupoVerbal(ctx_, e_, 0, fin, 0, 0) ||
+             ReconocerGrupoVerbal(ctx_, e_, 0, fin, 1, 0);
+    };
     if (f_.FraseFijada == 0 && PuedeSerCategoria(ctx_, e_, fin, 'K', 0) &&
-        !PuedeSerCategoria(ctx_, e_, fin + 1, 'B', 0) && !Serie(fin, numero, false) &&
-        !ReconocerGrupoVerbal(ctx_, e_, 0, fin, e_->LongitudDeCoordinacion > 0 ? 1 : 0, 0) &&
+        !PuedeSerCategoria(ctx_, e_, fin + 1, 'B', 0) && !Serie(fin, numero, false) && !grupo() &&
         ConcuerdaNombreConNumeroRequerido(ctx_, e_, fin, false)) {
       concordante = fin;
     }

@@ -300,25 +300,26 @@ TEST_F(NounPhrase, ACompoundAfterTheSubjectIsCommittedByTheTransfer) {
 // predicate; a phrase with no such verb keeps its end.
 TEST_F(NounPhrase, ThePhraseEndsBeforeTheVerbOfItsOwnSubject) {
   const struct {
-    const char* segunda;
     const char* tercera;
+    uint8_t subcategoria;  // of the verb reading; 0 none
     int32_t fin;
     const char* letras;
   } casos[] = {
-      {"dog", "sleeps", 1, "IHK"},   // "sleeps" is also a plural noun
-      {"dog", "food", 2, "IHH"},     // "food" is no verb
+      {"sleeps", 5, 1, "IHK"},  // an intransitive verb that is also a plural noun
+      {"bites", 1, 1, "IHK"},   // a transitive one with no object after it
+      {"food", 0, 2, "IHH"},    // no verb reading: the compound stays
   };
   for (const auto& caso : casos) {
     OracionDePrueba o;
     o.Palabra("the", {{.Letra = 'I'}});
-    o.Palabra(caso.segunda, {{.Letra = 'H', .Numero = 1,
-                              .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
-    if (std::string(caso.tercera) == "sleeps") {
-      o.Palabra("sleeps", {{.Letra = 'K', .Subcategoria = 5, .Tiempo = 1, .Persona = 3, .Numero = 1},
-                           {.Letra = 'H', .Numero = 2}});
-    } else {
-      o.Palabra(caso.tercera, {{.Letra = 'H'}});
+    o.Palabra("dog", {{.Letra = 'H', .Numero = 1,
+                       .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    std::vector<AcepcionDePrueba> tercera = {{.Letra = 'H', .Numero = 2}};
+    if (caso.subcategoria != 0) {
+      tercera.insert(tercera.begin(), {.Letra = 'K', .Subcategoria = caso.subcategoria,
+                                       .Tiempo = 1, .Persona = 3, .Numero = 1});
     }
+    o.Palabra(caso.tercera, tercera);
     o.Confirmar(0, 'I', 0);
     TRegGlobalIng* e = o.Estado();
     e->PalabraActual = 1;
