@@ -495,6 +495,19 @@ TEST(NounPhraseExtent, ThePhraseEndsBeforeWhatBeginsAConstructionOfItsOwn) {
     EXPECT_EQ(Explorar(o.Estado(), 0), adverbio ? P(1, 0) : P(0, 1)) << adverbio;
     EXPECT_EQ(o.Estado()->LetraLexica[1], adverbio ? 'K' : kLetraAbierta);
   }
+  // "the news does always change": "does" read as the plural of "doe"
+  // before adverbs and a present verb ends the phrase; before a past verb it
+  // stays.
+  for (uint8_t tiempo : {1, 3}) {
+    OracionDePrueba o;
+    o.Palabra("news", {{.Letra = 'H'}});
+    o.Palabra("does", {{.Letra = 'H', .Numero = 2, .Ingles = "doe"}});
+    o.Palabra("always", {{.Letra = 'C', .Subcategoria = 3}});
+    o.Palabra("change", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = tiempo}});
+    const P r = Explorar(o.Estado(), 0);
+    EXPECT_EQ(r.first == 1 && r.second == 0, tiempo == 1) << int(tiempo);
+    EXPECT_EQ(o.Estado()->PredicadoTrasFrase, tiempo == 1 ? 1 : 0);
+  }
   // "man here" ends at "man"; an adverb of manner only stops the scan.
   for (uint8_t sub : {1, 3}) {
     OracionDePrueba o;
