@@ -328,6 +328,22 @@ TEST_F(NounPhrase, ThePhraseEndsBeforeTheVerbOfItsOwnSubject) {
     EXPECT_EQ(e->FinDeFraseNominal, caso.fin);
     EXPECT_STREQ(e->LetrasAsignadas.Texto(), caso.letras);
   }
+  // A two-word phrase whose last noun agrees with the number the clause
+  // requires keeps that noun ("... the dog kennels", plural required).
+  OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I'}});
+  o.Palabra("dog", {{.Letra = 'H', .Numero = 1,
+                     .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+  o.Palabra("kennels", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1},
+                        {.Letra = 'H', .Numero = 2,
+                         .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+  o.Confirmar(0, 'I', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 1;
+  e->NumeroRequerido = 2;
+  Arbol(e);
+  EXPECT_EQ(e->FinDeFraseNominal, 2);
+  EXPECT_STREQ(e->LetrasAsignadas.Texto(), "IHH");
 }
 
 // A phrase that runs to the sentence's end leaves no letter to commit past it.
