@@ -7,6 +7,10 @@
 #include "qtxpro/engine/english/ClauseRuleServicesPending.h"
 #include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
+#include "qtxpro/engine/english/NounPhraseExtent.h"
+#include "qtxpro/engine/english/SubjectClose.h"
+#include "qtxpro/engine/english/SubjectNumberReflexive.h"
+#include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
@@ -22,6 +26,7 @@
 #include "qtxpro/engine/entry/VerbRules.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/NounCommitRules.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
@@ -50,6 +55,10 @@ class TRefinado {
   void AdjetivoAlFinal();
   void AdjuntosAnteInfinitivo();
   int32_t NucleoPorRango(int32_t nucleo);
+  void FinAqui();
+  bool SigueLaFrase();
+  bool PatronEn(int32_t w, int32_t& verbo);
+  bool Serie(int32_t p, int32_t numero, bool verbos);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -219,7 +228,7 @@ bool TRefinado::CerrarAntesDelAdjetivo() {
   }
   if (e_->OrdenInvertido != 0 && e_->ModoDeVerboAuxiliar == 2) return true;
   if (e_->ComplementoPendiente == 0 && SujetoAbierto()) {
-    if (e_->SujetoTrasVerbo != 0 || (e_->VerboPorDelante != 0 && e_->ConstruccionDeGrado != 0)) {
+    if (e_->SujetoTrasVerbo != 0 || (e_->DentroDeSubordinada != 0 && e_->ConstruccionDeGrado != 0)) {
       return true;
     }
     // "the man the dog bit ...": a clause of its own after the phrase.
@@ -305,6 +314,144 @@ void TRefinado::VerboAlFinal() {
   }
 }
 
+bool TRefinado::Serie(int32_t p, int32_t numero, bool verbos) {
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (verbos) return ReconocerSerieDeVerbos(ctx_, e_, p, 6, patron, acepciones);
+  return ReconocerSerieDeAdverbios(ctx_, e_, p, numero, 6, patron, acepciones, posterior);
+}
+
+// The phrase ends here: "the dog sleeps", "the dog food cats eat": the
+// nouns at the end that are the subject of a verb after them are trimmed off.
+void TRefinado::FinAqui() {
+  const int32_t c = e_->PalabraActual;
+  int32_t& fin = e_->FinDeFraseNominal;
+  if (e_->ConstruccionDeGrado != 0 && fin - c + 1 >= 2 && e_->DentroDeSubordinada != 0 &&
+      !Serie(fin, 0, true) && !Serie(fin, e_->NumeroDeSujeto, false) && Serie(fin - 1, 0, true)) {
+    --fin;
+    return;
+  }
+  f_.Exploracion -= 2;
+  int32_t& cursor = f_.Exploracion;
+  const uint8_t causativo = f_.Causativo;
+  f_.Causativo = 0;
+  int32_t longitud = fin - c + 1;
+  const int32_t numero = e_->NumeroDeSujeto;
+  if (e_->VerboPredicado >= 0 && c < e_->VerboPredicado) {
+    e_->PredicadoTrasFrase = 1;
+    if (numero != 0 && e_->ModoDeClausula != 0 && PuedeSerCategoria(ctx_, e_, fin, 'H', 0) &&
+        ObtenerNumeroAcepcion(e_, fin, e_->AcepcionEncontrada) != numero) {
+      e_->NumeroDeSujeto = 3;
+    }
+  } else {
+    int32_t concordante = -1;
+    // The last noun stays the phrase's own when its verb reading heads no
+    // verb group, with an object after it ("this dog bites") or without.
+    const auto grupo = [&] {
+      return ReconocerGrupoVerbal(ctx_, e_, 0, fin, 0, 0) ||
+             ReconocerGrupoVerbal(ctx_, e_, 0, fin, 1, 0);
+    };
+    if (f_.FraseFijada == 0 && PuedeSerCategoria(ctx_, e_, fin, 'K', 0) &&
+        !PuedeSerCategoria(ctx_, e_, fin + 1, 'B', 0) && !Serie(fin, numero, false) && !grupo() &&
+        ConcuerdaNombreConNumeroRequerido(ctx_, e_, fin, false)) {
+      concordante = fin;
+    }
+    int32_t atributo = 0;
+    if (RecortarFraseAntesDeVerbo(ctx_, e_, longitud, f_.AcepcionesA, f_.PatronA, causativo,
+                                  atributo, concordante, cursor, numero) == 1) {
+      return;
+    }
+  }
+  if (cursor <= c - 2) return;
+  fin = cursor + 1;
+  if (!PuedeSerCategoria(ctx_, e_, fin + 1, ',', 0)) e_->PredicadoTrasFrase = 1;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (cursor >= c && ReconocerSustantivoYVerbo(ctx_, e_, cursor, 3, 6, patron, acepciones, posterior)) {
+    const int32_t tras = cursor + static_cast<int32_t>(std::strlen(patron)) + 1;
+    if (PuedeSerCategoria(ctx_, e_, tras, 'K', 0) && PuedeSerCategoria(ctx_, e_, tras, 'C', 0)) {
+      fin = cursor;
+      return;
+    }
+  }
+  if (e_->SujetoTrasVerbo != 0 &&
+      ReconocerSerieDeAdverbios(ctx_, e_, fin, 2, 4, patron, acepciones, posterior)) {
+    const int32_t tras = fin + static_cast<int32_t>(std::strlen(patron)) + 1;
+    if (PuedeSerCategoria(ctx_, e_, tras, 'H', 0) &&
+        ObtenerComplementoAcepcion(e_, tras, e_->AcepcionEncontrada) == 12) {
+      e_->PredicadoTrasFrase = 0;
+    }
+  }
+}
+
+// A noun at w + 1 and the verb that agrees with it after.
+bool TRefinado::PatronEn(int32_t w, int32_t& verbo) {
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (w < -1 || !ReconocerSustantivoYVerbo(ctx_, e_, w, 3, 6, patron, acepciones, posterior)) {
+    return false;
+  }
+  verbo = w + static_cast<int32_t>(std::strlen(patron));
+  return true;
+}
+
+// A phrase whose last word can be the verb of the word before it ("the
+// man's dog bites", "the men with the dog run"): what follows says whether
+// the phrase ends here (true: the trimming runs) or stays as it is (false).
+bool TRefinado::SigueLaFrase() {
+  const int32_t c = e_->PalabraActual;
+  const int32_t fin = e_->FinDeFraseNominal;
+  const int32_t v = e_->VerboDeClausula;
+  int32_t verbo = -1;
+  if (fin <= c || PatronEn(fin - 1, verbo) || !PatronEn(fin - 2, verbo)) return true;
+  if (e_->DentroDeSubordinada != 0 && v >= 0 &&
+      !EsVerboConOracionQue(e_, v, e_->AcepcionElegida[v])) {
+    return true;
+  }
+  if (PuedeSerVerboConOracionQue(ctx_, e_, verbo) && PuedeSerCategoria(ctx_, e_, verbo + 1, 'B', 2)) {
+    return true;
+  }
+  const int32_t largo = fin - c + 1;
+  if (PuedeSerCategoria(ctx_, e_, fin, 'H', 0)) {
+    e_->NumeroDeFrase = ObtenerNumeroConcordanciaAcepcion(e_, fin, e_->AcepcionEncontrada);
+  }
+  if (e_->BanderaDeSerie != 0 && e_->NumeroRequerido == 1) e_->NumeroRequerido = 2;
+  if (e_->CierreDeFrase != 0) {
+    f_.FraseFijada = 1;
+    return true;
+  }
+  if (largo == 2 && e_->NumeroRequerido != 0 &&
+      CoincidenValoresOAmbos(e_->NumeroDeFrase, e_->NumeroRequerido)) {
+    return false;
+  }
+  if (f_.PosicionMejorRango >= 0) return true;
+  int32_t m = fin + 1;
+  while (PuedeSerCategoria(ctx_, e_, m, ',', 0) ||
+         (PuedeSerCategoria(ctx_, e_, m, 'C', 0) &&
+          (PuedeSerCategoria(ctx_, e_, m + 1, 'B', 0) || PuedeSerCategoria(ctx_, e_, m + 1, ',', 0)))) {
+    ++m;
+  }
+  const int32_t o = fin + 1;
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  if (e_->SujetoTrasVerbo == 0 &&
+      (PuedeSerCategoria(ctx_, e_, o, 'C', 0) || PuedeSerCategoria(ctx_, e_, m, 'G', 0)) &&
+      !PuedeSerCategoria(ctx_, e_, m, 'B', 0) &&
+      BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, m, false)) {
+    f_.FraseFijada = 1;
+    return true;
+  }
+  // The verb after the phrase's complement may move the phrase end back to
+  // the noun it agrees with; either way the phrase ends here.
+  uint8_t bandera = 0;
+  ComprobarNumeroDelVerboTrasFrase(ctx_, e_, bandera, fin, m - o, 0);
+  return true;
+}
+
 int32_t TRefinado::Refinar(TEntradaDeRefinado entrada) {
   if (entrada == TEntradaDeRefinado::kBucle) {
     e_->FinDeFraseNominal = f_.Exploracion - 1;
@@ -313,7 +460,9 @@ int32_t TRefinado::Refinar(TEntradaDeRefinado entrada) {
     if (adjetivo == -2) return kFraseCerrada;
     if (adjetivo >= 0) return adjetivo;
     VerboAlFinal();
+    if (!SigueLaFrase()) return Cerrar();
   }
+  if (entrada != TEntradaDeRefinado::kCierre) FinAqui();
   return Cerrar();
 }
 

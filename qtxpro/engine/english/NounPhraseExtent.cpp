@@ -11,6 +11,7 @@
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
+#include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
@@ -121,6 +122,20 @@ int32_t TExplorador::Ronda(int32_t p) {
        EsTextoInglesAcepcion(e_, v, e_->AcepcionElegida[v], "make")) &&
       PuedeSerCategoria(ctx_, e_, p, 'A', 0) && !Nombre(p + 1)) {
     return Terminar(p, 4);
+  }
+  // "the news does not ...": "does" read as the plural of "doe" before adverbs
+  // and a present verb is the auxiliary.
+  if (Nombre(p) && EsPalabraIndeterminada(e_, p, 'H') &&
+      EsTextoInglesAcepcion(e_, p, e_->AcepcionEncontrada, "doe") &&
+      ObtenerNumeroAcepcion(e_, p, e_->AcepcionEncontrada) == 2) {
+    char patron[11] = {};
+    uint8_t acepciones[11] = {};
+    int32_t posterior = 0;
+    if (ReconocerSerieDeAdverbios(ctx_, e_, p, 2, kMaxPatron, patron, acepciones, posterior) &&
+        EsVerboEnPresente(ctx_, e_, p + static_cast<int32_t>(std::strlen(patron)))) {
+      e_->PredicadoTrasFrase = 1;
+      return Terminar(p, 1);
+    }
   }
   const uint8_t tipo = e_->NivelesDeClausula[e_->ProfundidadDeClausula].MarcoDeClausula.Tipo;
   if (f_.Causativo == 0 && p > e_->PalabraActual + 2 && Puede(p - 2, 'K') &&
@@ -410,14 +425,27 @@ int32_t TExplorador::Explorar() {
   const int32_t c = e_->PalabraActual;
   const int32_t v = e_->VerboDeClausula;
   e_->PatronVerbalTrasFrase = 0;
-  if (Nombre(c + 1) || Nombre(c - 1)) {
-    GuardarPuntoDeControl(e_, 1);
-    f_.NombreVerbo = v < 0 ? 255 : static_cast<uint8_t>(ObtenerPersonaAcepcion(e_, v, e_->AcepcionElegida[v]));
+  e_->IndicadorDemostrativo = 0;
+  // A phrase that may turn out to be a subject closed by agreement keeps the
+  // state it started from.
+  if (Nombre(c + 1) || e_->LongitudDeCoordinacion > 0 || Nombre(c - 1)) {
+    if (e_->InicioDeRanuraDeSujeto[6] < 0) {
+      GuardarPuntoDeControl(e_, 1);
+      f_.NombreVerbo =
+          v < 0 ? 255 : static_cast<uint8_t>(ObtenerPersonaAcepcion(e_, v, e_->AcepcionElegida[v]));
+    }
+    const int32_t inicio7 = e_->InicioDeRanuraDeSujeto[7];
+    if (e_->BanderaDeSerie != 0 && inicio7 >= 0 && inicio7 < c) GuardarPuntoDeControl(e_, 6);
   }
   e_->PredicadoTrasFrase = 0;
   e_->VerboPredicado = -1;
   f_.Sobrante = 0;
   f_.PosicionMejorRango = -1;
+  // A singular subject that a coordination may reopen sets no number yet.
+  if (e_->NumeroDeSujeto == 1 && e_->MarcaDeReapertura != 0 && e_->IndicadorDeMedida == 0) {
+    e_->NumeroDeSujeto = 0;
+    e_->NumeroRequerido = 0;
+  }
   if (e_->NumeroDeSujeto != 0) {
     numeroDeFrase_ = e_->NumeroDeSujeto;
   } else if (e_->NumeroRequerido != 0) {

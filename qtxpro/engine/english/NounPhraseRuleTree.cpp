@@ -18,6 +18,7 @@
 #include "qtxpro/engine/english/NounPhraseExtent.h"
 #include "qtxpro/engine/english/PersonAccumulation.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/SmallClauseTests.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/PredicateAfterSubject.h"
 #include "qtxpro/engine/english/SubjectClose.h"
@@ -93,7 +94,6 @@ class TArbol {
   TRegGlobalIng* e_;
   TFraseNominal& f_;
   bool titulo_ = false;
-  int32_t inicio_ = 0;  // the phrase's first word
 };
 
 void TArbol::PrepararNucleo(int32_t p, int32_t& pendiente) {
@@ -347,7 +347,7 @@ int32_t TArbol::VerboTrasLaFrase() {
   }
   if (e_->PredicadoTrasFrase != 0 && PatronNombreVerboHastaElFin()) {
     if (EsInversionConAdverbio(ctx_, e_)) {
-      e_->VerboPorDelante = 0;
+      e_->DentroDeSubordinada = 0;
       e_->OrdenInvertido = 1;
       e_->ParticipioPendiente = 0;
       e_->ModoDeVerboAuxiliar = 0;
@@ -365,19 +365,34 @@ int32_t TArbol::VerboTrasLaFrase() {
   return -1;
 }
 
-// A noun-verb pattern inside the phrase ends at the phrase end.
+// The phrase's last noun and the verb that agrees with it after the phrase
+// ("the dog | sleeps"): pattern A takes the verb group that follows.
 bool TArbol::PatronNombreVerboHastaElFin() {
   const int32_t fin = e_->FinDeFraseNominal;
-  for (int32_t x = std::max(inicio_ - 1, 0); x < fin; ++x) {
-    char patron[11] = {};
-    uint8_t acepciones[11] = {};
-    int32_t posterior = 0;
-    if (ReconocerSustantivoYVerbo(ctx_, e_, x, 3, kMaxPatron, patron, acepciones, posterior) &&
-        x + static_cast<int32_t>(std::strlen(patron)) == fin) {
-      return true;
-    }
+  if (fin < 1) return false;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (!ReconocerSustantivoYVerbo(ctx_, e_, fin - 1, 3, kMaxPatron, patron, acepciones, posterior)) {
+    return false;
   }
-  return false;
+  const std::size_t largo = std::strlen(patron);
+  if (largo < 2 || largo > f_.PatronA.size()) return false;
+  const int32_t ultima = fin - 1 + static_cast<int32_t>(largo);
+  PonerSiCondicional(ctx_, e_, ultima, acepciones[largo - 1]);
+  e_->LetraPendiente = 0;
+  const int32_t inicioDeRanura = e_->InicioDeRanuraDeSujeto[6];
+  e_->ConcordanciaDeRanuraPrevia =
+      e_->BanderaDeSerie != 0 &&
+              (inicioDeRanura >= e_->InicioDeTramoPendiente || e_->InicioDeTramoPendiente < 0)
+          ? 1
+          : 0;
+  // The noun is committed with the phrase: the verb group starts after it.
+  f_.PatronA.fill('\0');
+  f_.AcepcionesA.fill(0);
+  std::copy(patron + 1, patron + largo, f_.PatronA.begin());
+  std::copy(acepciones + 1, acepciones + largo, f_.AcepcionesA.begin());
+  return true;
 }
 
 int32_t TArbol::TrasLaFrase() {
@@ -504,7 +519,6 @@ int32_t TArbol::PalabraDeClausula() {
 
 int32_t TArbol::Resolver() {
   const int32_t actual = e_->PalabraActual;
-  inicio_ = actual;
   for (int32_t w = actual - 1; w >= 0; --w) {
     if (e_->LetrasAsignadas[w] == 'C' &&
         ObtenerSubcategoriaAcepcion(e_, w, e_->AcepcionElegida[w]) == 5) {

@@ -291,7 +291,13 @@ int32_t TTransferencia::NombreQueSigue() {
     return kReiniciar;
   }
   CerrarFrase();
-  if (e_->LetraPendiente != 0 && !ConfirmarPalabraYAvanzar(ctx_, e_)) return 3;
+  // A phrase that ran to the sentence's end leaves its letter pending with
+  // no word left to take it.
+  if (c >= ContarPalabrasDeOracion(e_)) {
+    e_->LetraPendiente = 0;
+  } else if (e_->LetraPendiente != 0 && !ConfirmarPalabraYAvanzar(ctx_, e_)) {
+    return 3;
+  }
   const int32_t w = e_->PalabraActual;
   if (e_->FinDeAdjetivosCoordinados < 0 && w >= e_->LimiteDeSujeto) {
     int32_t inicio = -1;
@@ -473,7 +479,7 @@ int32_t TTransferencia::NombreConVerbo(int32_t c, int32_t pendiente) {
   int32_t posterior = 0;
   bool aplica = !ReconocerSustantivoYVerbo(ctx_, e_, c - 1, 3, kMaxPatron, patron.data(),
                                            acepciones.data(), posterior) ||
-                e_->VerboPorDelante != 0;
+                e_->DentroDeSubordinada != 0;
   const int32_t largo = static_cast<int32_t>(std::strlen(patron.data()));
   if (!aplica && largo <= 2) {
     const int32_t ultimo = c - 1 + largo;

@@ -25,6 +25,7 @@
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/VerbRules.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
+#include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
@@ -347,10 +348,91 @@ int32_t CerrarSujetoPorConcordancia(TArchivosDiccionario* contexto, TRegGlobalIn
   return 1;
 }
 
-// TODO(ComprobarNumeroDelVerboTrasFrase): not built yet; answers "not applicable".
-int32_t ComprobarNumeroDelVerboTrasFrase(TArchivosDiccionario*, TRegGlobalIng*, uint8_t&, int32_t,
-                                         int32_t, int32_t) {
-  return 0;
+int32_t ComprobarNumeroDelVerboTrasFrase(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                         uint8_t& bandera, int32_t finDeFrase, int32_t cuenta,
+                                         int32_t modo) {
+  TRegGlobalIng* e = estado;
+  auto puede = [&](int32_t w, char letra) { return PuedeSerCategoria(contexto, e, w, letra, 0); };
+  const int32_t tras = finDeFrase + cuenta;
+  if (modo != 1 && modo != 2 && (!puede(tras + 1, 'G') || puede(tras + 2, 'M'))) return 0;
+  // "the man with the dogs runs": the verb after the phrase's complement.
+  int32_t w = finDeFrase;
+  if (modo != 2) {
+    uint8_t persona = 0;
+    int32_t genero = 0;
+    int32_t nucleo = -1;
+    if (ObtenerConcordanciaDeFraseNominal(contexto, e, tras + 2, persona, 0, 0, 0, 0, 0, genero,
+                                          nucleo) == 0 ||
+        nucleo < 0) {
+      return 0;
+    }
+    w = nucleo;
+  }
+  while (puede(w + 1, ',')) ++w;
+  char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
+  uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
+  int32_t posterior = 0;
+  int32_t v = -1;
+  int32_t acepcion = -1;
+  if (e->SujetoTrasVerbo != 0 && e->VerboDeClausula > w) {
+    v = e->VerboDeClausula;
+    acepcion = e->AcepcionElegida[v];
+  } else if (ReconocerSerieDeAdverbios(contexto, e, w, 3, kMaxLetrasDePatronDeSondeo, patron,
+                                       acepciones, posterior) ||
+             ReconocerSustantivoYVerbo(contexto, e, w - 1, 3, kMaxLetrasDePatronDeSondeo, patron,
+                                       acepciones, posterior)) {
+    const auto largo = static_cast<int32_t>(std::strlen(patron));
+    v = (patron[0] == 'H' ? w - 1 : w) + largo;
+    acepcion = acepciones[largo - 1];
+  } else {
+    int32_t fin = w + 1;
+    if (BuscarFinDeComplemento(contexto, e, false, fin, 3, 0) && puede(fin, 'K')) {
+      v = fin;
+      acepcion = e->AcepcionEncontrada;
+    }
+  }
+  if (v < 0) return 2;
+  e->PosicionVerbalDeFrase = v;
+  const int32_t largo = e->LongitudDeFraseNominal;
+  int32_t clase = ObtenerTiempoVerbalAcepcion(e, v, acepcion);
+  if (clase == 10) clase = 1;
+  auto aceptar = [&] {
+    if (e->IndicadorDemostrativo == 1) e->IndicadorDemostrativo = 2;
+    return 1;
+  };
+  // From the word before the phrase end, the last word that is no singular
+  // noun ends the phrase the verb agrees with.
+  auto pluralAntes = [&] {
+    for (int32_t k = finDeFrase - 1; k >= e->PalabraActual; --k) {
+      if (puede(k, 'H') && ObtenerNumeroAcepcion(e, k, e->AcepcionEncontrada) != 1) {
+        e->FinDeFraseNominal = k;
+        return true;
+      }
+    }
+    return false;
+  };
+  if (clase > 3 || TieneCodigoDeConstruccionAcepcion(e, v, acepcion)) {
+    if (largo == 2) return aceptar();
+    if (pluralAntes()) return aceptar();
+    if (e->SujetoPendiente == 0 && puede(finDeFrase - 2, 'H')) return aceptar();
+    return 2;
+  }
+  const bool tercera = ObtenerPersonaAcepcion(e, v, acepcion) == 3;
+  const bool singular = (clase == 1 && tercera) || EsTextoDeTokenPalabra(e, v, "was");
+  const bool plural = e->NumeroDeFrase != 1 && !tercera &&
+                      (EsTextoDeTokenPalabra(e, v, "were") || EsTextoDeTokenPalabra(e, v, "are"));
+  if (singular || plural) return aceptar();
+  if (largo <= 1) return 0;
+  bandera = 1;
+  if (largo == 2) return aceptar();
+  for (int32_t k = e->PalabraActual; k <= finDeFrase; ++k) {
+    if (puede(k, 'H') &&
+        !CoincidenValoresOAmbos(ObtenerNumeroConcordanciaAcepcion(e, k, e->AcepcionEncontrada),
+                                e->NumeroDeFrase)) {
+      return 2;
+    }
+  }
+  return pluralAntes() ? aceptar() : 2;
 }
 
 }  // namespace parlino

@@ -1,11 +1,18 @@
 #include "qtxpro/engine/english/SubjectNumberReflexive.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
+#include "qtxpro/engine/english/NounPhraseExtent.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
+#include "qtxpro/engine/entry/PatternProbes.h"
+#include "qtxpro/engine/entry/VerbRules.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
@@ -127,10 +134,89 @@ bool AdmiteExpresionEnPalabraAnterior(TArchivosDiccionario* contexto, TRegGlobal
   return true;
 }
 
-// TODO(RecortarFraseAntesDeVerbo): not built yet; the phrase stays as it is.
-int32_t RecortarFraseAntesDeVerbo(TArchivosDiccionario*, TRegGlobalIng*, int32_t&, std::span<uint8_t>,
-                                  std::span<char>, uint8_t, int32_t&, int32_t, int32_t&, int32_t) {
-  return 1;
+int32_t RecortarFraseAntesDeVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                  int32_t& longitud, std::span<uint8_t> acepciones,
+                                  std::span<char> letras, uint8_t banderaR, int32_t& atributo,
+                                  int32_t nombreConcordante, int32_t& cursor, int32_t numero) {
+  TRegGlobalIng* e = estado;
+  const int32_t inicial = cursor;
+  const int32_t c = e->PalabraActual;
+  const int32_t v = e->VerboDeClausula;
+  // After its verb the phrase is the clause's object or its postponed
+  // subject: nothing after it is its own verb.
+  const bool have = v >= 0 && EsTextoInglesAcepcion(e, v, Elegida(e, v), "have");
+  if ((e->SujetoTrasVerbo != 0 || (e->DentroDeSubordinada != 0 && e->ModoDeClausula != 0)) &&
+      ConcuerdaNombreConNumeroRequerido(contexto, e, e->FinDeFraseNominal, false) &&
+      (banderaR == 0 || have) && e->SujetoDeClausula == 0 &&
+      (e->NivelDeSujetoActual == 0 || (e->NivelDeSujetoActual == 1 && e->ThatEnNivelNuevo != 0)) &&
+      e->ComplementoPendiente == 0) {
+    return 1;
+  }
+  // The probes write a terminated pattern: one letter stays free.
+  const int32_t maximo = static_cast<int32_t>(std::min(letras.size() - 1, acepciones.size()));
+  if (maximo <= 0) return 0;
+  auto puede = [&](int32_t w, char letra) { return PuedeSerCategoria(contexto, e, w, letra, 0); };
+  auto patronEn = [&](int32_t w) {
+    int32_t posterior = 0;
+    if (w < -1 || !ReconocerSustantivoYVerbo(contexto, e, w, numero, maximo, letras.data(),
+                                            acepciones.data(), posterior)) {
+      return -1;
+    }
+    return w + static_cast<int32_t>(std::strlen(letras.data()));
+  };
+  for (;;) {
+    atributo = v >= 0 ? ObtenerAtributo2InglesAcepcion(e, v, Elegida(e, v)) : 0;
+    if (cursor <= c - 2) return 0;
+    if (EsTextoInglesAcepcion(e, cursor, 0, "'s")) {
+      cursor = inicial;
+      return 0;
+    }
+    // The noun after the cursor and the verb that agrees with it.
+    const int32_t verbo = patronEn(cursor);
+    const bool patron = verbo >= 0 &&
+                        ConcuerdaNombreConNumeroRequerido(contexto, e, cursor + 1, true) &&
+                        verbo != nombreConcordante;
+    if (!patron) {
+      --cursor;
+      --longitud;
+      continue;
+    }
+    const int32_t tras = verbo + 1;
+    // "... the men see, women ...": under a postponed subject a word before
+    // the noun that cannot head the phrase goes too.
+    if (e->SujetoTrasVerbo != 0 && e->NumeroRequerido != 0 && cursor >= c - 2 &&
+        !EsTextoInglesAcepcion(e, tras, 0, "be") && puede(tras, 'H') &&
+        CoincidenValoresOAmbos(ObtenerNumeroConcordanciaAcepcion(e, tras, e->AcepcionEncontrada),
+                               e->NumeroRequerido) &&
+        e->MarcaDeReapertura == 0) {
+      const bool nombre = puede(cursor, 'H');
+      if ((!nombre && !puede(cursor, 'F')) ||
+          (nombre && !CoincidenValoresOAmbos(
+                         ObtenerNumeroConcordanciaAcepcion(e, cursor, e->AcepcionEncontrada),
+                         e->NumeroRequerido))) {
+        --cursor;
+        --longitud;
+        continue;
+      }
+    }
+    if (e->SujetoPendiente != 0 || !puede(tras, 'K')) return 0;
+    // "the dog food cats eat tastes ...": a further verb after the pattern
+    // leaves the cursor on the nouns before, unless a nearer pattern ends at
+    // a verb of its own.
+    const bool objeto =
+        puede(tras, 'H') ||
+        ((puede(tras, ',') || puede(tras, 'B')) && puede(tras + 1, 'H'));
+    if (!objeto) return 0;
+    const bool corto = cursor >= e->FinDeFraseNominal - 2 && verbo - cursor <= 2;
+    bool otro = false;
+    for (int32_t atras : {cursor - 1, cursor - 2}) {
+      const int32_t fin = patronEn(atras);
+      if (fin >= 0 && PuedeSerCategoriaEnSubcategoriasComunes(contexto, e, fin, 'K')) otro = true;
+    }
+    if (corto || !otro) return 0;
+    --cursor;
+    --longitud;
+  }
 }
 
 }  // namespace parlino

@@ -295,6 +295,76 @@ TEST_F(NounPhrase, ACompoundAfterTheSubjectIsCommittedByTheTransfer) {
   EXPECT_EQ(e->NumeroConcordantePendiente, 2);
 }
 
+// The nouns at the phrase end that agree as the subject of a verb after them
+// are trimmed off, and the verb group after the phrase is committed as the
+// predicate; a phrase with no such verb keeps its end.
+TEST_F(NounPhrase, ThePhraseEndsBeforeTheVerbOfItsOwnSubject) {
+  const struct {
+    const char* tercera;
+    uint8_t subcategoria;  // of the verb reading; 0 none
+    int32_t fin;
+    const char* letras;
+  } casos[] = {
+      {"sleeps", 5, 1, "IHK"},  // an intransitive verb that is also a plural noun
+      {"bites", 1, 1, "IHK"},   // a transitive one with no object after it
+      {"food", 0, 2, "IHH"},    // no verb reading: the compound stays
+  };
+  for (const auto& caso : casos) {
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("dog", {{.Letra = 'H', .Numero = 1,
+                       .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    std::vector<AcepcionDePrueba> tercera = {{.Letra = 'H', .Numero = 2}};
+    if (caso.subcategoria != 0) {
+      tercera.insert(tercera.begin(), {.Letra = 'K', .Subcategoria = caso.subcategoria,
+                                       .Tiempo = 1, .Persona = 3, .Numero = 1});
+    }
+    o.Palabra(caso.tercera, tercera);
+    o.Confirmar(0, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    Arbol(e);
+    SCOPED_TRACE(caso.tercera);
+    EXPECT_EQ(e->FinDeFraseNominal, caso.fin);
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), caso.letras);
+  }
+  // A two-word phrase whose last noun agrees with the number the clause
+  // requires keeps that noun ("... the dog kennels", plural required).
+  OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I'}});
+  o.Palabra("dog", {{.Letra = 'H', .Numero = 1,
+                     .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+  o.Palabra("kennels", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1},
+                        {.Letra = 'H', .Numero = 2,
+                         .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+  o.Confirmar(0, 'I', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 1;
+  e->NumeroRequerido = 2;
+  Arbol(e);
+  EXPECT_EQ(e->FinDeFraseNominal, 2);
+  EXPECT_STREQ(e->LetrasAsignadas.Texto(), "IHH");
+}
+
+// A phrase that runs to the sentence's end leaves no letter to commit past it.
+TEST_F(NounPhrase, APhraseAtTheSentenceEndCommitsNothingPastIt) {
+  for (bool fijas : {true, false}) {
+    if (fijas) Fijar(2);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("dog", {{.Letra = 'H'}});
+    o.Palabra("kennels", {{.Letra = 'H', .Numero = 2}});
+    o.Confirmar(0, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    TransferirFraseNominal(nullptr, e, 0);
+    SCOPED_TRACE(fijas ? "fixed end" : "scanned end");
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), "IHH");
+    EXPECT_EQ(e->PalabraActual, 3);
+    SustituirReglasDeFraseNominal(nullptr);
+  }
+}
+
 TEST_F(NounPhrase, RestartsKeepThePerPhraseFieldsAndResetsClearThem) {
   const struct {
     int32_t continuando;
@@ -440,6 +510,19 @@ TEST(NounPhraseExtent, ThePhraseEndsBeforeWhatBeginsAConstructionOfItsOwn) {
     o.Palabra(adverbio ? "loudly" : ".", {{.Letra = adverbio ? 'C' : ','}});
     EXPECT_EQ(Explorar(o.Estado(), 0), adverbio ? P(1, 0) : P(0, 1)) << adverbio;
     EXPECT_EQ(o.Estado()->LetraLexica[1], adverbio ? 'K' : kLetraAbierta);
+  }
+  // "the news does always change": "does" read as the plural of "doe"
+  // before adverbs and a present verb ends the phrase; before a past verb it
+  // stays.
+  for (uint8_t tiempo : {1, 3}) {
+    OracionDePrueba o;
+    o.Palabra("news", {{.Letra = 'H'}});
+    o.Palabra("does", {{.Letra = 'H', .Numero = 2, .Ingles = "doe"}});
+    o.Palabra("always", {{.Letra = 'C', .Subcategoria = 3}});
+    o.Palabra("change", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = tiempo}});
+    const P r = Explorar(o.Estado(), 0);
+    EXPECT_EQ(r.first == 1 && r.second == 0, tiempo == 1) << int(tiempo);
+    EXPECT_EQ(o.Estado()->PredicadoTrasFrase, tiempo == 1 ? 1 : 0);
   }
   // "man here" ends at "man"; an adverb of manner only stops the scan.
   for (uint8_t sub : {1, 3}) {

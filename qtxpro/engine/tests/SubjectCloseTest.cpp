@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "qtxpro/engine/english/SubjectClose.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
@@ -114,6 +116,54 @@ TEST(SubjectClose, NoHeadUnderACoordinationLeavesTheAgreementOpen) {
   Tres sin(1);
   EXPECT_EQ(DejarConcordanciaAbierta(nullptr, sin.e, nucleo), 2);
   EXPECT_EQ(sin.e->NumeroDeSujeto, 0);
+}
+
+}  // namespace
+}  // namespace parlino
+
+namespace parlino {
+namespace {
+
+// "man with the dogs runs": the verb after the phrase's complement says
+// which noun it agrees with; 1 accepted, 2 refused, 0 not applicable.
+TEST(SubjectClose, TheVerbAfterThePhrasesComplement) {
+  const struct {
+    const char* preposicion;
+    const char* verbo;  // empty: none
+    uint8_t persona;
+    int32_t largo;
+    int32_t esperado;
+  } casos[] = {
+      {"with", "runs", 3, 1, 1},  // singular verb
+      {"with", "run", 0, 1, 0},   // a plural verb after a one-word phrase: not for this rule
+      {"with", "run", 0, 2, 1},   // ... after a longer one: accepted with the flag
+      {"with", "", 0, 1, 2},      // no verb after the complement
+      {"and", "runs", 3, 1, 0},   // no preposition after the phrase
+  };
+  for (const auto& caso : casos) {
+    OracionDePrueba o;
+    o.Palabra("old", {{.Letra = 'H'}});
+    o.Palabra("man", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra(caso.preposicion, {{.Letra = caso.preposicion[0] == 'w' ? 'G' : 'B', .Subcategoria = 1}});
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("dogs", {{.Letra = 'H', .Numero = 2,
+                        .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    if (caso.verbo[0] != '\0') {
+      o.Palabra(caso.verbo, {{.Letra = 'K', .Subcategoria = 5, .Tiempo = 1, .Persona = caso.persona}});
+    }
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 2 - caso.largo;
+    e->FinDeFraseNominal = 1;
+    e->LongitudDeFraseNominal = caso.largo;
+    e->NumeroDeFrase = 1;
+    uint8_t bandera = 0;
+    SCOPED_TRACE(std::string(caso.preposicion) + " " + caso.verbo + " " + std::to_string(caso.largo));
+    EXPECT_EQ(ComprobarNumeroDelVerboTrasFrase(nullptr, e, bandera, 1, 0, 0), caso.esperado);
+    if (caso.esperado == 1) {
+      EXPECT_EQ(e->PosicionVerbalDeFrase, 5);
+    }
+    EXPECT_EQ(bandera, caso.verbo[0] == 'r' && caso.persona == 0 && caso.largo == 2 ? 1 : 0);
+  }
 }
 
 }  // namespace
