@@ -12,6 +12,7 @@
 #include "qtxpro/engine/english/SubjectNumberReflexive.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
 #include "qtxpro/engine/english/VerbExpressionProbes.h"
+#include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/Commit.h"
@@ -22,6 +23,7 @@
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
+#include "qtxpro/engine/spanish_out/CoordinatedSubjects.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 
 namespace parlino {
@@ -284,17 +286,26 @@ class SustantivosAntesDeVerbo {
     }
     e_->InicioDeFraseNominal = p_;
     e_->LongitudDeFraseNominal = x - p_ + 1;
+    int32_t modificadores = x - p_;
     while (e_->PalabraActual < x) {
       const int32_t w = e_->PalabraActual;
       if (!l_.Es(w, 'H')) break;
       if (!l_.Confirmar('H', e_->AcepcionEncontrada)) return 1;
     }
-    if (x > p_) {
+    // The last modifier and the head may be one dictionary expression split in two ("ice
+    // cream"): the head is then the joined word one place back.
+    if (e_->PalabraActual == x && x > p_ && AdmiteExpresionEnPalabraAnterior(c_, e_) &&
+        RetrocederPalabra(c_, e_, 2)) {
+      x = e_->PalabraActual;
+      --e_->LongitudDeFraseNominal;
+      --modificadores;
+    }
+    if (modificadores > 0) {
       if (l_.Es(p_, 'A', 1) || PuedeSerCategoriaConSubcategoriaMayor(c_, e_, p_, 'A', 7)) {
         e_->LetrasAsignadas[p_] = 'A';
         e_->AcepcionElegida[p_] = static_cast<uint8_t>(e_->AcepcionEncontrada);
       }
-      MarcarSustantivoAdjunto(c_, e_, x, x - p_);
+      MarcarSustantivoAdjunto(c_, e_, x, modificadores);
     }
     if (l_.Es(x, 'H')) {
       const int32_t sentido = e_->AcepcionEncontrada;
@@ -304,10 +315,49 @@ class SustantivosAntesDeVerbo {
       e_->NumeroDeSustantivoPrincipal = ObtenerNumeroAcepcion(e_, x, sentido);
       e_->ConcordanciaEsperada = ObtenerNumeroConcordanciaAcepcion(e_, x, sentido);
     }
-    return 0;
+    return RevisarSujetoCoordinado();
   }
 
  private:
+  // A head noun that names no person may close a coordinated subject that ends at a reduced
+  // clause; the coordination rules may then re-read it as part of an expression.
+  int32_t RevisarSujetoCoordinado() {
+    const int32_t d = e_->ProfundidadDeClausula;
+    if (d >= 0 && d <= kMaxProfundidadDeClausula && e_->NivelesDeClausula[d].MarcaDeNivel != 0) {
+      return 0;
+    }
+    const int32_t cabeza = e_->PalabraActual;
+    e_->PalabraActual = cabeza + 1;
+    if (e_->PalabraActual >= e_->PosicionClausulaReducida &&
+        ConcordarSujetoCoordinado(c_, e_) == 1) {
+      return 1;
+    }
+    e_->PalabraActual = cabeza;
+    e_->LetrasAsignadas[cabeza] = '\0';
+    return 0;
+  }
+
+  // A pronominal verb read at x after a noun and its verb ("the boys the teacher sits down")
+  // whose dictionary expression reaches on refuses x as the end of the run.
+  bool ExpresionReflexivaEn(int32_t x) {
+    if (!l_.Es(x, 'K') || ObtenerIndicadorReflexivoAcepcion(e_, x, e_->AcepcionEncontrada) == 0) {
+      return false;
+    }
+    std::array<char, 8> patron{};
+    std::array<uint8_t, 8> sentidos{};
+    int32_t posterior = 0;
+    if (x < 2 || !ReconocerSustantivoYVerbo(c_, e_, x - 2, e_->ConcordanciaEsperada, 6,
+                                            patron.data(), sentidos.data(), posterior)) {
+      return false;
+    }
+    const int32_t largo = BuscarExpresionVerbal(c_, e_, x, x + 1);
+    if (largo > 2) return true;
+    int32_t fin = x + 2;
+    return largo == 2 &&
+           !BuscarFinDeComplemento(c_, e_, false, fin,
+                                   static_cast<uint8_t>(e_->ClaseDeExploracionDeComplemento), 0);
+  }
+
   int32_t UltimoNombre() {
     int32_t fin = p_;
     for (int32_t w = p_ + 1; w <= kUltimaPalabra && l_.Es(w, 'H'); ++w) {
@@ -344,6 +394,7 @@ class SustantivosAntesDeVerbo {
       const bool comun = PuedeSerCategoriaEnSubcategoriasComunes(c_, e_, verbo, 'K');
       if (!(comun || incrustada || e_->IndicadorComplementoDeClausula != 0)) return false;
       if (l_.Texto(verbo, sentidos[static_cast<std::size_t>(n - 1)], "be") && !incrustada) return false;
+      if (ExpresionReflexivaEn(x)) return false;
     } else {
       int32_t fin = -1;
       if (BuscarFinDePredicado(c_, e_, verbo + 1, fin) == 0) return false;
