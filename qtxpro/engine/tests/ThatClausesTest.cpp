@@ -124,5 +124,23 @@ TEST(ThatClauses, NounRunBeforeItsVerb) {
   EXPECT_EQ(e->NumeroDeSustantivoPrincipal, 2);
 }
 
+// The coordination check after the run is for heads that name no person: a head noun of a
+// person marks its clause level and is left alone.
+TEST(ThatClauses, CoordinationCheckAfterTheRunSkipsAPersonHead) {
+  for (const uint8_t sub : {2, 8}) {
+    SCOPED_TRACE(static_cast<int>(sub));
+    OracionDePrueba o;
+    o.Palabra("price", {{.Letra = 'H', .Traduccion = "precio", .Subcategoria = 2, .Numero = 1}});
+    o.Palabra("rates", {{.Letra = 'H', .Traduccion = "tasa", .Subcategoria = sub, .Numero = 2}});
+    o.Palabra("rose", {Verbo("subir", 3, 6, 2, 9)});
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = -1;
+    EXPECT_EQ(DelimitarSustantivosAntesDeVerbo(nullptr, e, nullptr, nullptr), 0);
+    EXPECT_EQ(e->PalabraActual, 1);
+    EXPECT_EQ(e->LetrasAsignadas[1], '\0');
+    EXPECT_EQ(e->NumeroDeMiembros > 0, sub == 2);
+  }
+}
+
 }  // namespace
 }  // namespace parlino
