@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/ExpressionEnd.h"
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
@@ -22,6 +23,7 @@
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/entry/SenseSwitching.h"
 
 namespace parlino {
 
@@ -66,6 +68,7 @@ class TCoordinacion {
   void DevolverSoAlso();
   bool Decidir();
   void Concordar();
+  void ConcordarPersona();
   int32_t Tiempo(int32_t p, int32_t s) const { return ObtenerTiempoVerbalAcepcion(e_, p, s); }
   int32_t PersonaGuardada(int32_t p, int32_t s) const {
     const int32_t g = ObtenerPersonaGuardadaAcepcion(e_, p, s);
@@ -92,6 +95,15 @@ class TCoordinacion {
   uint8_t sentidoSoAlso_ = 0;
   bool copiar_ = true;
   bool imperativoUnido_ = false;
+  bool soloAsociar_ = false;    // a passive pair with no expression: no link, no clause verb
+  bool releidoSegundo_ = false;  // each failure retry runs once
+  bool releidoPrimero_ = false;
+  bool reintentar_ = false;      // the first verb took another reading: start again
+  bool Pasiva();
+  bool Atributo5(int32_t i);
+  bool ReleerConTiempo(int32_t p, bool segundo);
+  bool Intentar();
+  void Asociar();
 };
 
 void TCoordinacion::RecordarSoAlso() {
@@ -156,6 +168,11 @@ bool TCoordinacion::ArmarPatron() {
       primero = {'C', e_->AcepcionEncontrada};
     } else if (HayAuxiliarTrasAdverbioDeFrecuencia(c_, e_, e_->PalabraActual)) {
       return false;
+    } else if (e_->IndicadorComplementoInfinitivo != 0 && e_->PosicionComplementoInfinitivo >= 0 &&
+               Tiempo(d_, e_->AcepcionElegida[d_]) == 0 && l_.PrimerTexto(j_, "but")) {
+      // "to work but ...": no pattern, but the first verb may still take another reading.
+      reintentar_ = ReleerConTiempo(d_, false);
+      return false;
     } else if (permitirThat_ != 0 && l_.Es(s, 'B', 2) && l_.Texto(s, "that") && Serie(s, 6)) {
       l_.Es(s, 'B', 2);
       primero = {'B', e_->AcepcionEncontrada};
@@ -181,6 +198,96 @@ bool TCoordinacion::ArmarPatron() {
     ++n;
   }
   return n > 0;
+}
+
+// "was seen and heard": the second participle shares the auxiliary; a verb expression that runs
+// from the auxiliary to it lends it its translation.
+bool TCoordinacion::Pasiva() {
+  const int32_t largo = BuscarExpresionVerbal(c_, e_, d_, v_);
+  const int32_t extra = largo > 2 ? largo - 2 : 0;
+  // A pattern never grows past its items: an expression too long for it is no coordination.
+  if (patron_.Largo() + extra > kMaxItemsCoordinados) return false;
+  PonerTiempoVerbalAcepcion(e_, v_, sv_, tiempo::kParticipio);
+  copiar_ = false;
+  if (largo < 2) {
+    aplicar_ = false;
+    soloAsociar_ = true;
+    return true;
+  }
+  const int32_t k = BuscarEntradaDeSintagmaAnterior(e_, d_);
+  if (k > 0) {
+    const TExpresionCandidata& x = e_->ExpresionesCandidatas[k];
+    PonerTraduccionAcepcion(e_, v_, sv_, x.TextoEspanol.Data != nullptr ? x.TextoEspanol.Data : "");
+    CambiarCampoDeAcepcion(e_, v_, sv_, [n = x.NumeroTraduccion](TRegAcepcion& r) {
+      r.NumeroTraduccion = n;
+    });
+    TPatronCoordinado serie;
+    int32_t posterior = 0;
+    const int32_t q = v_ + largo - 2;
+    if (x.TipoDeConstruccion == 14 &&
+        ReconocerSerieDeAdverbios(c_, e_, q, 2, 6, serie.Letras, serie.Acepciones, posterior)) {
+      const int32_t fin = q + serie.Largo() - 1;
+      if (EsVerboEnPresente(c_, e_, fin)) {
+        if (aplicar_) {
+          e_->LetraLexica[fin] = 'K';
+          e_->AcepcionPreseleccionada[fin] = 250;
+        }
+        accion_ = 1;
+      }
+    }
+  }
+  if (aplicar_) {
+    e_->LetraLexica[v_] = 'K';
+    e_->AcepcionPreseleccionada[v_] = static_cast<uint8_t>(sv_);
+  }
+  int32_t n = patron_.Largo();
+  for (int32_t b = 0; b < extra; ++b, ++n) {
+    patron_.Letras[n] = ' ';
+    patron_.Acepciones[n] = 0;
+  }
+  return true;
+}
+
+// After a verb that turns pronominal before an adjective ("got tired and bored"): true when
+// decided here, false to go on with the tense agreement.
+bool TCoordinacion::Atributo5(int32_t) {
+  const bool gerundio = PuedeSerCategoria(c_, e_, v_, 'M', 0);
+  const bool pronominal = Pronominal(v_);
+  const bool lectura5 = PuedeSerCategoriaConSubtipo(c_, e_, v_, 5, 'K');
+  if (soAlso_ < 0) return (gerundio || pronominal) && lectura5;
+  if (gerundio && !lectura5) {
+    if (aplicar_) PonerTiempoVerbalAcepcion(e_, v_, sv_, tiempo::kInfinitivo);
+    copiar_ = false;
+  } else if (pronominal && !lectura5 && aplicar_) {
+    CambiarCampoDeAcepcion(e_, v_, sv_, [](TRegAcepcion& r) { r.OpcionDeBe = 2; });
+  }
+  return true;
+}
+
+// A preterite that may be a base form, or a present that may be a preterite ("read", "put"):
+// the other reading of the word, taken when there is one. The first verb changes only while
+// it is still open.
+bool TCoordinacion::ReleerConTiempo(int32_t p, bool segundo) {
+  bool& hecho = segundo ? releidoSegundo_ : releidoPrimero_;
+  if (p < 0 || hecho) return false;
+  hecho = true;
+  if (!segundo && e_->LetrasAsignadas[p] != ' ' && e_->LetrasAsignadas[p] != 0) return false;
+  const int32_t s = segundo ? sv_ : e_->AcepcionElegida[p];
+  const int32_t t = Tiempo(p, s);
+  bool hay = false;
+  if (t == tiempo::kPreterito) {
+    hay = PuedeSerCategoriaConTiempoComparado(c_, e_, p, 'K', tiempo::kInfinitivo, 0) ||
+          PuedeSerCategoriaConTiempoComparado(c_, e_, p, 'K', tiempo::kPresente, 0);
+  } else if (t < 2 || t == tiempo::kPresenteSubjuntivo) {
+    hay = PuedeSerCategoriaConTiempoComparado(c_, e_, p, 'K', tiempo::kPreterito, 0);
+  }
+  if (!hay || e_->AcepcionEncontrada == s) return false;
+  if (segundo) {
+    sv_ = e_->AcepcionEncontrada;
+  } else {
+    CambiarAcepcionElegida(c_, e_, p, e_->AcepcionEncontrada, 0);
+  }
+  return true;
 }
 
 // Whether the second verb agrees with the first, and whether it copies its tense.
@@ -224,12 +331,26 @@ bool TCoordinacion::Decidir() {
     return true;
   }
 
+  if (esBe && EsParticipioTrasAdverbios(c_, e_, d_ + 1) && !HayComplementoDesde(c_, e_, v_ + 1) &&
+      PuedeSerCategoria(c_, e_, v_, 'L', 0)) {
+    sv_ = e_->AcepcionEncontrada;
+    return Pasiva();
+  }
+  if (e_->ValorComplementoVerbal != 0 && !l_.Es(v_ + 1, ',') && !l_.Es(v_ + 1, 'B', 1)) {
+    uint8_t igual = 0;
+    if (!PrefiereLecturaVerbal(c_, e_, 3, igual, v_)) return false;
+  }
   if (i == tiempo::kImperativo && w < 2 && !EsPalabraVerbal(e_, v_)) return false;
   if (e_->IndicadorThen2 != 0 && pv != 3 && e_->PosicionDeThen >= 0 &&
       e_->PosicionDeThen < e_->PalabraActual && w < 2 && !l_.Es(j_, 'B', 1)) {
     return false;
   }
   if (modoDeTiempo_ != 0 && w == tiempo::kPreterito && i >= 10 && i <= 20) i = tiempo::kPreterito;
+  if (Pronominal(d_) && LeerCampoDeAcepcion<int32_t>(e_, d_, sd, 0, [](const TRegAcepcion& r) {
+        return r.AtributoTraduccion2;
+      }) == 5 && Atributo5(i)) {
+    return true;
+  }
 
   auto en = [](int32_t x, std::initializer_list<int32_t> lista) {
     for (const int32_t y : lista) {
@@ -302,7 +423,13 @@ void TCoordinacion::Concordar() {
   e_->FuncionDePalabra2[v_] = e_->FuncionDePalabra2[d_];
   const int32_t i = Tiempo(d_, sd);
   const int32_t w = Tiempo(v_, sv_);
-  if (copiar_) PonerTiempoVerbalAcepcion(e_, v_, sv_, static_cast<uint8_t>(i));
+  const int32_t opcionBe = LeerCampoDeAcepcion<int32_t>(e_, d_, sd, 255,
+                                                        [](const TRegAcepcion& r) { return r.OpcionDeBe; });
+  if (opcionBe == 2 && w == tiempo::kGerundio) {
+    PonerTiempoVerbalAcepcion(e_, v_, sv_, tiempo::kInfinitivo);
+  } else if (copiar_) {
+    PonerTiempoVerbalAcepcion(e_, v_, sv_, static_cast<uint8_t>(i));
+  }
   CambiarCampoDeAcepcion(e_, v_, sv_, [p = Pronominal(d_)](TRegAcepcion& r) {
     r.Pronominal = p ? 1 : r.Pronominal;
   });
@@ -310,28 +437,55 @@ void TCoordinacion::Concordar() {
   if (i == tiempo::kGerundio && w == tiempo::kGerundio && EsGerundioPendiente(e_, d_)) {
     AgregarGerundioPendiente(e_, v_);
   }
-  PonerPalabraAsociadaAcepcion(e_, v_, sv_, ObtenerPalabraAsociadaAcepcion(e_, d_, sd));
-  if (!TieneCodigoDeConstruccionAcepcion(e_, v_, sv_)) {
-    PonerCodigoDeConstruccionAcepcion(e_, v_, sv_, ObtenerCodigoDeConstruccionAcepcion(e_, d_, sd));
-  }
-  const auto persona = static_cast<uint8_t>(ObtenerPersonaAcepcion(e_, d_, sd));
-  PonerPersonaAcepcion(e_, v_, sv_, persona);
-  PonerNumeroAcepcion(e_, v_, sv_, ObtenerNumeroAcepcion(e_, d_, sd));
-  PonerGeneroAcepcion(e_, v_, sv_, ObtenerGeneroAcepcion(e_, d_, sd));
+  Asociar();
+  ConcordarPersona();
   PonerEnlacePrimeraAcepcion(e_, v_, d_);
   e_->VerboDeClausula = v_;
+  ConcordarPersona();
   RegistrarVerboCopulativo(e_);
   const int32_t tipo = ObtenerTipoDeSujetoAcepcion(e_, d_, sd);
   PonerTipoDeSujetoAcepcion(e_, v_, sv_, tipo);
   e_->RanurasDeSujeto.TipoDeSujeto[e_->NivelDeSujetoActual] = static_cast<uint8_t>(tipo);
 }
 
+void TCoordinacion::Asociar() {
+  const int32_t sd = e_->AcepcionElegida[d_];
+  PonerPalabraAsociadaAcepcion(e_, v_, sv_, ObtenerPalabraAsociadaAcepcion(e_, d_, sd));
+  if (!TieneCodigoDeConstruccionAcepcion(e_, v_, sv_)) {
+    PonerCodigoDeConstruccionAcepcion(e_, v_, sv_, ObtenerCodigoDeConstruccionAcepcion(e_, d_, sd));
+  }
+}
+
+void TCoordinacion::ConcordarPersona() {
+  const int32_t sd = e_->AcepcionElegida[d_];
+  PonerPersonaAcepcion(e_, v_, sv_, static_cast<uint8_t>(ObtenerPersonaAcepcion(e_, d_, sd)));
+  PonerNumeroAcepcion(e_, v_, sv_, ObtenerNumeroAcepcion(e_, d_, sd));
+  PonerGeneroAcepcion(e_, v_, sv_, ObtenerGeneroAcepcion(e_, d_, sd));
+}
+
 bool TCoordinacion::Aplicar() {
   movido_ = 0;
   accion_ = 0;
-  patron_ = {};
   const int32_t palabras = ContarPalabrasDeOracion(e_);
-  if (d_ < 0 || d_ >= palabras || j_ < 0 || j_ >= palabras) return false;
+  const bool aplicar = aplicar_;
+  // At most one restart: the first verb's other reading is taken once.
+  for (;;) {
+    patron_ = {};
+    if (d_ < 0 || d_ >= palabras || j_ < 0 || j_ >= palabras) return false;
+    reintentar_ = false;
+    copiar_ = true;
+    imperativoUnido_ = false;
+    soloAsociar_ = false;
+    soAlso_ = -1;
+    letraSoAlso_ = 0;
+    aplicar_ = aplicar;
+    const bool hecho = Intentar();
+    if (hecho || !reintentar_) return hecho;
+  }
+}
+
+bool TCoordinacion::Intentar() {
+  const int32_t palabras = ContarPalabrasDeOracion(e_);
   if (l_.Es(j_, ',') && l_.Es(j_ + 1, 'G')) return false;
   if (!ArmarPatron()) return false;
   const int32_t n = patron_.Largo();
@@ -360,7 +514,12 @@ bool TCoordinacion::Aplicar() {
   if (!falla && imperativo && (l_.PrimerTexto(v_, "please") || l_.PrimerTexto(v_, "if you please"))) {
     falla = true;
   }
-  if (falla || !Decidir()) {
+  bool acuerdo = !falla && Decidir();
+  // The second verb's other tense reading gets one more decision; then the first verb's
+  // (a restart).
+  if (!falla && !acuerdo && ReleerConTiempo(v_, true)) acuerdo = Decidir();
+  if (!falla && !acuerdo) reintentar_ = ReleerConTiempo(d_, false);
+  if (falla || !acuerdo) {
     if (imperativo && imperativoUnido_ && e_->NivelDeSujetoActual != 1) {
       accion_ = 2;
       e_->ConsecuenteIniciado = 1;
@@ -373,6 +532,11 @@ bool TCoordinacion::Aplicar() {
     DevolverSoAlso();
     patron_ = {};
     return false;
+  }
+  if (soloAsociar_) {
+    Asociar();
+    ConcordarPersona();
+    return true;
   }
   if (!aplicar_) return true;
   Concordar();
