@@ -284,6 +284,10 @@ bool TCoordinacion::ReleerConTiempo(int32_t p, bool segundo) {
   if (!hay || e_->AcepcionEncontrada == s) return false;
   if (segundo) {
     sv_ = e_->AcepcionEncontrada;
+    if (aplicar_) {
+      e_->LetraLexica[p] = 'K';
+      e_->AcepcionPreseleccionada[p] = static_cast<uint8_t>(sv_);
+    }
   } else {
     CambiarAcepcionElegida(c_, e_, p, e_->AcepcionEncontrada, 0);
   }
@@ -333,7 +337,11 @@ bool TCoordinacion::Decidir() {
 
   if (esBe && EsParticipioTrasAdverbios(c_, e_, d_ + 1) && !HayComplementoDesde(c_, e_, v_ + 1) &&
       PuedeSerCategoria(c_, e_, v_, 'L', 0)) {
+    // A preterite spelt like the participle reads as one too: the participle's own sense wins.
     sv_ = e_->AcepcionEncontrada;
+    if (PuedeSerCategoriaConTiempoComparado(c_, e_, v_, 'L', tiempo::kParticipio, 0)) {
+      sv_ = e_->AcepcionEncontrada;
+    }
     return Pasiva();
   }
   if (e_->ValorComplementoVerbal != 0 && !l_.Es(v_ + 1, ',') && !l_.Es(v_ + 1, 'B', 1)) {

@@ -71,6 +71,58 @@ TEST(CoordinatedVerb, TheSecondVerbTakesTheFirstOnesTenseAndPerson) {
   }
 }
 
+TEST(CoordinatedVerb, ASecondParticipleSharesTheAuxiliaryOfAPassive) {
+  // "he was seen and heard": "heard" is read as the participle, agrees with "was" and is not
+  // linked as a verb of its own while no expression spans the pair.
+  OracionDePrueba o;
+  o.Palabra("he", {Personal()});
+  o.Palabra("was", {Verbo(tiempo::kPreterito, 3, "be")});
+  o.Palabra("seen", {Verbo(tiempo::kParticipio, 0, "see")});
+  o.Palabra("and", {kY});
+  o.Palabra("heard", {Verbo(tiempo::kPreterito, 0, "hear"), Verbo(tiempo::kParticipio, 0, "hear")});
+  prueba::ConfirmarPrimeras(o, "FKKB");
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 1;
+  e->PalabraActual = 4;
+  const Coordinacion r = Aplicar(e, 3, 1);
+  ASSERT_TRUE(r.hecho);
+  EXPECT_EQ(o.Sentido(4, 1).Tiempo, tiempo::kParticipio);
+  EXPECT_EQ(o.Sentido(4, 1).Persona, 3);
+  EXPECT_EQ(o.Sentido(4, 0).Tiempo, tiempo::kPreterito);
+  EXPECT_EQ(e->VerboDeClausula, 1);
+}
+
+TEST(CoordinatedVerb, ASecondVerbThatDisagreesIsReadAgainWithItsOtherTense) {
+  // "they sing and read": the preterite reading of "read" cannot follow a present; its present
+  // reading can, and is the one taken.
+  OracionDePrueba o;
+  o.Palabra("they", {Personal(6)});
+  o.Palabra("sing", {Verbo(tiempo::kPresente, 6, "sing")});
+  o.Palabra("and", {kY});
+  o.Palabra("read", {Verbo(tiempo::kPreterito, 0, "read"), Verbo(tiempo::kPresente, 0, "read")});
+  prueba::ConfirmarPrimeras(o, "FKB");
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 1;
+  e->PalabraActual = 3;
+  const Coordinacion r = Aplicar(e, 2, 1);
+  ASSERT_TRUE(r.hecho);
+  EXPECT_EQ(e->LetraLexica[3], 'K');
+  EXPECT_EQ(e->AcepcionPreseleccionada[3], 1);
+  EXPECT_EQ(o.Sentido(3, 1).Persona, 6);
+  EXPECT_EQ(e->VerboDeClausula, 3);
+
+  // Without a present reading the pair is no coordination.
+  OracionDePrueba sola;
+  sola.Palabra("they", {Personal(6)});
+  sola.Palabra("sing", {Verbo(tiempo::kPresente, 6, "sing")});
+  sola.Palabra("and", {kY});
+  sola.Palabra("read", {Verbo(tiempo::kPreterito, 0, "read")});
+  prueba::ConfirmarPrimeras(sola, "FKB");
+  sola.Estado()->VerboDeClausula = 1;
+  sola.Estado()->PalabraActual = 3;
+  EXPECT_FALSE(Aplicar(sola.Estado(), 2, 1).hecho);
+}
+
 TEST(CoordinatedVerb, ANounListIsNoVerbList) {
   // "apples, pears and plums"
   OracionDePrueba o;
