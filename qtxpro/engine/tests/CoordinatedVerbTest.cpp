@@ -123,6 +123,23 @@ TEST(CoordinatedVerb, ASecondVerbThatDisagreesIsReadAgainWithItsOtherTense) {
   EXPECT_FALSE(Aplicar(sola.Estado(), 2, 1).hecho);
 }
 
+TEST(CoordinatedVerb, AnOpenFirstVerbTakesItsOtherTenseReadingAndTheRuleStartsAgainOnce) {
+  // "to work but rested": the still open base form takes its preterite reading, the rule starts
+  // again with it, and returns.
+  OracionDePrueba o;
+  o.Palabra("to", {{.Letra = 'G', .Ingles = "to"}});
+  o.Palabra("work", {Verbo(tiempo::kInfinitivo, 0, "work"), Verbo(tiempo::kPreterito, 0, "work")});
+  o.Palabra("but", {{.Letra = 'B', .Subcategoria = 1, .Ingles = "but"}});
+  o.Palabra("rested", {Verbo(tiempo::kPreterito, 0, "rest")});
+  prueba::ConfirmarPrimeras(o, "G");
+  TRegGlobalIng* e = o.Estado();
+  e->IndicadorComplementoInfinitivo = 1;
+  e->PosicionComplementoInfinitivo = 1;
+  e->PalabraActual = 2;
+  Aplicar(e, 2, 1);
+  EXPECT_EQ(e->AcepcionElegida[1], 1);
+}
+
 TEST(CoordinatedVerb, ANounListIsNoVerbList) {
   // "apples, pears and plums"
   OracionDePrueba o;
