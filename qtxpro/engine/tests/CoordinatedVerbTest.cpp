@@ -94,33 +94,27 @@ TEST(CoordinatedVerb, ASecondParticipleSharesTheAuxiliaryOfAPassive) {
 
 TEST(CoordinatedVerb, ASecondVerbThatDisagreesIsReadAgainWithItsOtherTense) {
   // "they sing and read": the preterite reading of "read" cannot follow a present; its present
-  // reading can, and is the one taken.
-  OracionDePrueba o;
-  o.Palabra("they", {Personal(6)});
-  o.Palabra("sing", {Verbo(tiempo::kPresente, 6, "sing")});
-  o.Palabra("and", {kY});
-  o.Palabra("read", {Verbo(tiempo::kPreterito, 0, "read"), Verbo(tiempo::kPresente, 0, "read")});
-  prueba::ConfirmarPrimeras(o, "FKB");
-  TRegGlobalIng* e = o.Estado();
-  e->VerboDeClausula = 1;
-  e->PalabraActual = 3;
-  const Coordinacion r = Aplicar(e, 2, 1);
-  ASSERT_TRUE(r.hecho);
-  EXPECT_EQ(e->LetraLexica[3], 'K');
-  EXPECT_EQ(e->AcepcionPreseleccionada[3], 1);
-  EXPECT_EQ(o.Sentido(3, 1).Persona, 6);
-  EXPECT_EQ(e->VerboDeClausula, 3);
-
-  // Without a present reading the pair is no coordination.
-  OracionDePrueba sola;
-  sola.Palabra("they", {Personal(6)});
-  sola.Palabra("sing", {Verbo(tiempo::kPresente, 6, "sing")});
-  sola.Palabra("and", {kY});
-  sola.Palabra("read", {Verbo(tiempo::kPreterito, 0, "read")});
-  prueba::ConfirmarPrimeras(sola, "FKB");
-  sola.Estado()->VerboDeClausula = 1;
-  sola.Estado()->PalabraActual = 3;
-  EXPECT_FALSE(Aplicar(sola.Estado(), 2, 1).hecho);
+  // reading can, and is the one taken. Without a present reading the pair is no coordination.
+  for (const bool presente : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("they", {Personal(6)});
+    o.Palabra("sing", {Verbo(tiempo::kPresente, 6, "sing")});
+    o.Palabra("and", {kY});
+    std::vector<AcepcionDePrueba> read{Verbo(tiempo::kPreterito, 0, "read")};
+    if (presente) read.push_back(Verbo(tiempo::kPresente, 0, "read"));
+    o.Palabra("read", read);
+    prueba::ConfirmarPrimeras(o, "FKB");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 3;
+    const Coordinacion r = Aplicar(e, 2, 1);
+    ASSERT_EQ(r.hecho, presente);
+    if (!presente) continue;
+    EXPECT_EQ(e->LetraLexica[3], 'K');
+    EXPECT_EQ(e->AcepcionPreseleccionada[3], 1);
+    EXPECT_EQ(o.Sentido(3, 1).Persona, 6);
+    EXPECT_EQ(e->VerboDeClausula, 3);
+  }
 }
 
 TEST(CoordinatedVerb, AnOpenFirstVerbTakesItsOtherTenseReadingAndTheRuleStartsAgainOnce) {
