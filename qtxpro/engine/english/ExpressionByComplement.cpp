@@ -695,8 +695,13 @@ Paso TEleccion::EleccionDeSujeto(int32_t t, bool gerundio) {
 
   const bool n = HayNombreAntesDelVerbo(c_, e_, v);
   const bool marca = e_->MarcaDeReglasDeVerbo != 0;
+  // An expression that takes the conjunction before a clause ("hope that" + "he comes") must
+  // give the conjunction back in Spanish: one whose translation lacks "que" would drop it.
+  const bool clausulaTrasConjuncion = l_.Es(fin, 'B', 2) && l_.Sujeto(1, fin + 1);
   auto aplicarSiCabe = [&](int32_t candidata) {
-    if (!TerminaEnQue(e_->ExpresionesCandidatas[candidata].TextoEspanol) || l_.Sujeto(1, fin + 1)) {
+    const bool conQue = TerminaEnQue(e_->ExpresionesCandidatas[candidata].TextoEspanol);
+    if (clausulaTrasConjuncion && !conQue) return false;
+    if (!conQue || l_.Sujeto(1, fin + 1)) {
       if (Aplicar(candidata, 0)) decidido_ = true;
       return true;
     }

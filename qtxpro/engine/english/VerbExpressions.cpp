@@ -390,6 +390,9 @@ int32_t BuscarExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* est
   TBusqueda(contexto, e, v, c).Ejecutar(guion);
   FiltrarExpresionesPorPersona(contexto, e, v);
   const int32_t resultado = LongitudMayor(e);
+  // The rules that prune and choose among the candidates work on this length, whichever
+  // length field the caller keeps the answer in.
+  e->ValorExpresionesCandidatas = resultado;
   if (resultado > 1) {
     e->PosicionExpresionesCandidatas = c;
     DeshacerUnionesDeExpresion(contexto, e, c + resultado - 2);
