@@ -91,6 +91,8 @@ TEST_F(VerbExpressionSearch, PossessivesAndReflexivesAreGeneralisedOnlyWhenTheyA
     SCOPED_TRACE(std::string(c.sujeto) + " " + c.token);
     EXPECT_EQ(largo, c.longitud);
     EXPECT_EQ(Candidatas(o.Estado()), c.candidatas);
+    // The candidate rules prune and choose on this length, not on the caller's copy.
+    EXPECT_EQ(o.Estado()->ValorExpresionesCandidatas, c.longitud);
     EXPECT_EQ(o.Estado()->ValorExpresionVerbal, 1);
     if (largo > 1) {
       EXPECT_EQ(o.Estado()->PosicionExpresionesCandidatas, 2);
