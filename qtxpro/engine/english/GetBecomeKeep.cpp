@@ -1,8 +1,13 @@
 #include "qtxpro/engine/english/GetBecomeKeep.h"
 
+#include <array>
+
 #include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/AdverbRuns.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
+#include "qtxpro/engine/english/ClauseStack.h"
+#include "qtxpro/engine/english/VerbAsAdjective.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ConstructionDispatcher.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
@@ -38,6 +43,10 @@ class TGetBecomeKeep {
   int32_t Make();
   int32_t Have();
   int32_t OtroVerbo();
+  // After "have" + object: the participle read as an adjective, and the
+  // clause it closes.
+  void ParticipioDeHave(int32_t p);
+  int32_t ClausulaDeHave();
 
  private:
   int32_t C() const { return e_->PalabraActual; }
@@ -286,9 +295,45 @@ int32_t TGetBecomeKeep::Have() {
                                     static_cast<uint8_t>(t));
     return 0;
   }
+  // "he has the house painted", "they had it clean": the word after the
+  // object read as an adjective, or adverbs ending in a participle.
+  const bool abiertaComoAdjetivo = EsPalabraIndeterminada(e_, s, 'A');
+  if (s > v_ + 1 && (!abiertaComoAdjetivo || Puede(s, 'L')) && Puede(s, 'A')) {
+    e_->AcepcionPendiente = e_->AcepcionEncontrada;
+    e_->LetraPendiente = 'A';
+    if (!ConfirmarPalabraYAvanzar(c_, e_)) return 3;
+    if (Puede(s, 'L')) ParticipioDeHave(s);
+    return ClausulaDeHave();
+  }
+  std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> acepciones{};
+  std::array<char, kMaxLetrasDePatronDeSondeo + 1> patron{};
+  if (s > 0 && ReconocerAdverbiosYParticipio(c_, e_, s - 1, acepciones.data(), patron.data(),
+                                              kMaxLetrasDePatronDeSondeo)) {
+    ConfirmarPatron(c_, e_, patron.data(), acepciones.data());
+    const int32_t ultima = e_->PalabraActual - 1;
+    if (ultima >= 0) e_->LetrasAsignadas[ultima] = 'A';
+    ParticipioDeHave(ultima);
+    return ClausulaDeHave();
+  }
   int32_t fallo = 0;
   ConsumirAdverbiosTrasVerbo(c_, e_, fallo);
   return fallo == 1 ? 3 : 0;
+}
+
+void TGetBecomeKeep::ParticipioDeHave(int32_t p) {
+  if (p < 0) return;
+  uint8_t r = 0;
+  MedirExpresionDeSujeto(c_, e_, p, r);
+  if (e_->ValorExpresionDeSujeto <= 0) return;
+  int32_t aplicada = 0;
+  ConvertirVerboEnAdjetivo(c_, e_, p, r, aplicada, 0);
+  if (aplicada != 0) e_->ComplementoCerrado = 1;
+}
+
+int32_t TGetBecomeKeep::ClausulaDeHave() {
+  e_->NivelesDeClausula[e_->ProfundidadDeClausula].MarcoDeClausula.Tipo = 10;
+  AbrirNivelDeClausula(c_, e_);
+  return 0;
 }
 
 int32_t TGetBecomeKeep::OtroVerbo() {

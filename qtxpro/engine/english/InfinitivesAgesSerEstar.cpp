@@ -1,7 +1,13 @@
 #include "qtxpro/engine/english/InfinitivesAgesSerEstar.h"
 
+#include <vector>
+
 #include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AdverbRuns.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
+#include "qtxpro/engine/english/ConditionConsequent.h"
+#include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "qtxpro/engine/english/SubjectRecognizer.h"
 #include "qtxpro/engine/english/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"
@@ -17,8 +23,12 @@
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/NounCommitRules.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SubjectSlots.h"
+#include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
@@ -95,6 +105,107 @@ bool ReleerComoClase(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t w, uin
     return releer();
   }
   return false;
+}
+
+// "be" right before adverbs and a participle whose verb sense fits the
+// subject: the participle, not a complement or subject noun, decides.
+bool ParticipioQueEncaja(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
+  const int32_t v = e->VerboDeClausula;
+  e->PalabraAnterior = BuscarPalabraAnterior(e, e->PalabraActual, 1);
+  if (!EsVerboConTexto(e, "be") || e->PalabraAnterior != v) return false;
+  if (!ReconocerAdverbiosYParticipio(ctx, e, v, nullptr, nullptr, 6)) return false;
+  return ElegirAcepcionVerbalCompatible(e, v + e->ValorAdverbiosYParticipio, 1,
+                                        TipoDeSujetoDeNivel(e, 0)) != 0;
+}
+
+// The words marked as subject before the verb, nearest first. The walk goes
+// down to word 0, so that a subject opening the sentence takes part; it stops
+// at a stop mark or at a coordinating link marked as joining ('B', and with
+// `conComa` only one of subcategory 1, or a comma).
+struct TSujetosAntesDelVerbo {
+  std::vector<int32_t> Palabras;
+  int32_t Cercana() const { return Palabras.empty() ? -1 : Palabras.front(); }
+};
+TSujetosAntesDelVerbo SujetosAntesDelVerbo(TArchivosDiccionario* ctx, TRegGlobalIng* e,
+                                           bool conComa) {
+  TSujetosAntesDelVerbo s;
+  for (int32_t w = e->VerboDeClausula - 1; w >= 0; --w) {
+    const char marca = e->FuncionDePalabra[w];
+    if (marca == 'P') break;
+    if (marca == 's') {
+      const char letra = e->LetrasAsignadas[w];
+      const bool enlace = conComa ? ((letra == 'B' && Puede(ctx, e, w, 'B', 1)) || letra == ',')
+                                  : letra == 'B';
+      if (enlace && EsNexoCoordinante(e, w, e->AcepcionElegida[w])) break;
+    }
+    if (marca == 'S') s.Palabras.push_back(w);
+  }
+  return s;
+}
+
+int32_t GeneroDePalabra(TRegGlobalIng* e, int32_t w) {
+  return ObtenerGeneroAcepcion(e, w, e->AcepcionElegida[w]);
+}
+
+// The subject word re-read with a sense its class gives: chosen, adjusted as a
+// partitive noun and marked as subject again.
+void TomarSujetoReleido(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t w) {
+  const auto j = static_cast<uint8_t>(e->AcepcionEncontrada);
+  e->LetraLexica[w] = 'H';
+  e->AcepcionPreseleccionada[w] = j;
+  e->AcepcionElegida[w] = j;
+  AjustarSustantivoPartitivo(ctx, e, w, j, 1);
+  e->FuncionDePalabra[w] = 'S';
+}
+
+// No complement head: the subject noun before the verb may be re-read with
+// the class the only fitting candidate wants. True when it was.
+bool SujetoElige(TArchivosDiccionario* ctx, TRegGlobalIng* e, const TLlamadaDeConstruccion& ll) {
+  const TSujetosAntesDelVerbo sujetos = SujetosAntesDelVerbo(ctx, e, false);
+  if (ParticipioQueEncaja(ctx, e)) return false;
+  const int32_t w = sujetos.Cercana();
+  if (w < 0 || !EsPalabraIndeterminada(e, w, 'H')) return false;
+  if (!ReleerComoClase(ctx, e, w, ll.ComplementoComoSujeto ? 1 : 0)) return false;
+  TomarSujetoReleido(ctx, e, w);
+  const int32_t v = e->VerboDeClausula;
+  const int32_t jv = e->AcepcionElegida[v];
+  const auto tipo = static_cast<uint8_t>(ObtenerTipoSemanticoDePalabra(ctx, e, w));
+  int32_t genero = GeneroDePalabra(e, w);
+  if (sujetos.Palabras.size() > 1) {
+    genero = 2;
+    for (const int32_t p : sujetos.Palabras) {
+      if (GeneroDePalabra(e, p) != 2) genero = 1;
+    }
+  }
+  if (ll.ComplementoComoSujeto) {
+    e->RanurasDeSujeto.TipoDeSujeto[0] = tipo;
+    e->RanurasDeSujeto.GeneroDeSujeto[0] = static_cast<uint8_t>(genero);
+    e->RanurasDeSujeto.GeneroDeSujetoAlterno[0] = static_cast<uint8_t>(genero);
+  } else {
+    PonerTipoDeSujetoAcepcion(e, v, jv, tipo);
+    PonerGeneroAcepcion(e, v, jv, static_cast<uint8_t>(genero));
+  }
+  return true;
+}
+
+// A participle read as an adjective after "be" re-reads the subject noun
+// with the class its complement code asks for.
+void ParticipioReleeSujeto(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t participio) {
+  const int32_t w = SujetosAntesDelVerbo(ctx, e, true).Cercana();
+  if (w < 0) return;
+  const int32_t codigo = ObtenerComplementoAcepcion(e, participio, e->AcepcionElegida[participio]);
+  const int32_t t = ObtenerTipoSemanticoDePalabra(ctx, e, w);
+  bool releida = false;
+  if (codigo == 1 && t != 1 && t != 3) {
+    releida = Puede(ctx, e, w, 'H', 1) || PuedeSerCategoriaConSubcategoriaMayor(ctx, e, w, 'H', 3);
+  } else if (codigo == 2 && t != 2) {
+    releida = PuedeSerCategoriaEnRango(ctx, e, w, 'H', 2, 3);
+  } else if (codigo == 3 && t != 3) {
+    releida = PuedeSerCategoriaConSubcategoriaMayor(ctx, e, w, 'H', 3);
+  }
+  if (!releida) return;
+  e->NucleoDeSujeto = w;
+  TomarSujetoReleido(ctx, e, w);
 }
 
 // A past participle after the verb whose own expression fits the subject
@@ -199,6 +310,16 @@ TSalidaDeEtapa AdverbiosYSerOEstar(TArchivosDiccionario* ctx, TRegGlobalIng* e,
   }
   if (consumido) {
     const int32_t c = e->PalabraActual;
+    const int32_t adjetivo = BuscarAdjetivoAnterior(e, c);
+    if (esBe && adjetivo > v) {
+      int32_t primero = v + 1;
+      while (primero < c && e->LetrasAsignadas[primero] != 'A') ++primero;
+      e->PalabraAnterior = primero;
+      ElegirSerOEstar(ctx, e, v, ObtenerSubcategoriaAcepcion(e, adjetivo, e->AcepcionElegida[adjetivo]));
+      if (ObtenerTiempoVerbalAcepcion(e, adjetivo, e->AcepcionElegida[adjetivo]) == tiempo::kParticipio) {
+        ParticipioReleeSujeto(ctx, e, adjetivo);
+      }
+    }
     if (esBe) {
       e->PalabraAnterior = BuscarPalabraAnterior(e, c, 1);
       const int32_t p = e->PalabraAnterior;
@@ -208,9 +329,34 @@ TSalidaDeEtapa AdverbiosYSerOEstar(TArchivosDiccionario* ctx, TRegGlobalIng* e,
         ElegirSerOEstar(ctx, e, v, estar ? 1 : 2);
       }
     }
+    const int32_t r = CodigoDeReglasDeAdverbio(ll.CodigoDeReglasDeAdverbio, true);
+    if (r >= 0) return TerminarConstruccion(r);
     e->SalidaDelVerbo = -1;
     e->ValorComplementoVerbal = 2;
-    return DeReglasDeAdverbio(ll.CodigoDeReglasDeAdverbio, true);
+    if (c > 0 && EsPrimeraConTexto(e, c - 1, "his") && Puede(ctx, e, c - 1, 'F')) {
+      e->LetrasAsignadas[c - 1] = 'F';
+      e->AcepcionElegida[c - 1] = static_cast<uint8_t>(e->AcepcionEncontrada);
+    }
+    // A noun phrase right after the adverbs starts the analysis again from it.
+    uint8_t persona = 0;
+    int32_t genero = 0;
+    int32_t nucleo = -1;
+    if (e->NivelDeSujetoActual == 0 && (c == 0 || e->LetrasAsignadas[c - 1] != 'C') &&
+        ObtenerConcordanciaDeFraseNominal(ctx, e, c, persona, 0, 0, 0, 0, 0, genero, nucleo) != 0) {
+      if (e->IndicadorClausulaCondicional != 0) {
+        int32_t accion = 0;
+        if (AnalizarThen(ctx, e, 1, accion) || accion == 1) return TerminarConstruccion(1);
+      }
+      int32_t fin = -1;
+      uint8_t marca = 0;
+      if (e->PosicionComplementoVerbal >= 0 && !ReconocerSujeto(ctx, e, 5, 0, 0, fin, marca, c, 0, 0, 0)) {
+        return TerminarConstruccion(1);
+      }
+      ReiniciarAnalisis(ctx, e, 1);
+      e->SalidaDelVerbo = c;
+      return TerminarConstruccion(1);
+    }
+    return SaltarAEtapa(kEtapaCola);
   }
   if (esBe) SerOEstarSinAdverbios(ctx, e);
   return DeReglasDeAdverbio(ll.CodigoDeReglasDeAdverbio, false);
@@ -245,7 +391,12 @@ TSalidaDeEtapa EtapaInfinitivoYSerOEstar(TArchivosDiccionario* contexto, TRegGlo
   }
   const int32_t cabeza = ll.NucleoDeComplemento;
   if (e->ComplementoCerrado == 0 && cabeza >= 0 && !ll.ComplementoComoSujeto &&
-      EsPalabraIndeterminada(e, cabeza, 'H') && ReleerComoClase(contexto, e, cabeza, 1)) {
+      EsPalabraIndeterminada(e, cabeza, 'H') && !ParticipioQueEncaja(contexto, e) &&
+      ReleerComoClase(contexto, e, cabeza, 1)) {
+    ll.SegundaClasificacion = false;
+    return VolverAlFinDeExpresion();
+  }
+  if (e->ComplementoCerrado == 0 && cabeza == -1 && SujetoElige(contexto, e, ll)) {
     ll.SegundaClasificacion = false;
     return VolverAlFinDeExpresion();
   }

@@ -1,12 +1,15 @@
 #include "qtxpro/engine/english/LinkingVerbExpressions.h"
 
 #include <array>
+#include <string>
 
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/AgreementCarriedSecondVerb.h"
 #include "qtxpro/engine/english/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/SubjectRecognizer.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ExpressionEnd.h"
@@ -18,7 +21,9 @@
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/spanish_out/ClauseOpeners.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
@@ -113,6 +118,35 @@ int32_t TipoDeSujetoQueElige(const TRegGlobalIng* e) {
   return TipoDeSujetoDeNivel(e, nivel);
 }
 
+// The type by which a complement read as a subject chooses: the preferred
+// subject types of the verb rules when they have one, else the clause's
+// subject.
+int32_t TipoQueEligeElSujeto(const TRegGlobalIng* e) {
+  if (e->MarcaDeReglasDeVerbo != 0 && e->TipoDeSujetoPreferido1 > 0) return e->TipoDeSujetoPreferido1;
+  if (e->TipoDeSujetoPreferido2 > 0) return e->TipoDeSujetoPreferido2;
+  return TipoDeSujetoDeNivel(e, 0);
+}
+
+// A comparative right after the expression ("is better than", "was the
+// biggest"), or a degree adverb other than "too".
+bool ComparativoTrasExpresion(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t fin) {
+  const int32_t p = fin + 1;
+  int32_t finDeFrase = -1;
+  if (Puede(ctx, e, p, 'A') && !FraseNominalDesde(ctx, e, p + 1, finDeFrase)) {
+    const int32_t j = e->AcepcionEncontrada;
+    if (ObtenerTiempoVerbalAcepcion(e, p, j) != 20) {
+      TTira texto(1, 1);
+      ObtenerTextoInglesAcepcion(e, p, j, texto);
+      const std::string t = TextoDe(texto);
+      if ((t.size() > 3 && t.ends_with("er")) || t.ends_with("est") ||
+          ObtenerMarcaEspecialAcepcion(e, p, j) > 0) {
+        return true;
+      }
+    }
+  }
+  return Puede(ctx, e, p, 'C', 6) && !EsHalladaConTexto(e, p, "too") && !Puede(ctx, e, p, 'B');
+}
+
 // "the shop is out of bread": "out of" + noun phrase takes the candidate the
 // expression search recorded second (length 2) or fourth ("out" + "of",
 // length 3) when that candidate is there with that length.
@@ -153,12 +187,19 @@ TSalidaDeEtapa EleccionPorLoQueSigue(TArchivosDiccionario* ctx, TRegGlobalIng* e
       if (ElegirExpresionCandidata(e, largo, TipoDeSujetoQueElige(e), 0, 0, n)) AplicarCandidatoDeConstruccion(ctx, e, ll, n);
       return AlInfinitivo();
     }
-    if (ll.ComplementoHallado != ll.ComplementoComoSujeto) {
-      const int32_t tipo = ll.ComplementoComoSujeto ? TipoDeSujetoDeNivel(e, 0)
-                                                     : ObtenerTipoSemanticoDePalabra(ctx, e, ll.NucleoDeComplemento);
-      if (ElegirExpresionCandidata(e, largo, tipo, 1, 0, n) &&
-          (trasAdverbios || ll.Coordinacion != 0 || !ll.ComplementoHallado)) {
-        AplicarCandidatoDeConstruccion(ctx, e, ll, n);
+    if (ll.ComplementoHallado == ll.ComplementoComoSujeto) return AlInfinitivo();
+    const int32_t tipo = ll.ComplementoComoSujeto ? TipoQueEligeElSujeto(e)
+                                                   : ObtenerTipoSemanticoDePalabra(ctx, e, ll.NucleoDeComplemento);
+    if (ElegirExpresionCandidata(e, largo, tipo, 1, 0, n) &&
+        (trasAdverbios || ll.Coordinacion != 0 || !ll.ComplementoHallado)) {
+      AplicarCandidatoDeConstruccion(ctx, e, ll, n);
+    }
+    if (e->ParticipioPendiente == 0 && ComparativoTrasExpresion(ctx, e, fin)) {
+      for (const int32_t atributo : {11, 10, 9, 8, 5, 3}) {
+        if (BuscarExpresionCandidata(e, largo, atributo, n)) {
+          AplicarCandidatoDeConstruccion(ctx, e, ll, n);
+          break;
+        }
       }
     }
     return AlInfinitivo();
@@ -173,7 +214,7 @@ TSalidaDeEtapa EleccionPorLoQueSigue(TArchivosDiccionario* ctx, TRegGlobalIng* e
   const bool hallado = ll.ComplementoHallado;
   bool aplicada = false;
   if ((hallado || adjetival) != ll.ComplementoComoSujeto) {
-    const int32_t tipo = ll.ComplementoComoSujeto ? TipoDeSujetoDeNivel(e, 0)
+    const int32_t tipo = ll.ComplementoComoSujeto ? TipoQueEligeElSujeto(e)
                          : hallado ? ObtenerTipoSemanticoDePalabra(ctx, e, ll.NucleoDeComplemento)
                                    : 0;
     if (ElegirExpresionCandidata(e, largo, tipo, 1, 0, n)) {
@@ -196,6 +237,67 @@ TSalidaDeEtapa EleccionPorLoQueSigue(TArchivosDiccionario* ctx, TRegGlobalIng* e
     }
   }
   return AlInfinitivo();
+}
+
+// What follows the expression may not be its complement ("is that man's",
+// "is those red ones"): then the adverbs this call took are given back and
+// the expression is looked at again after them. True when that happened.
+bool ComplementoQueNoEsDeLaExpresion(TArchivosDiccionario* ctx, TRegGlobalIng* e,
+                                     TLlamadaDeConstruccion& ll) {
+  const int32_t fin = FinDeExpresion(e);
+  if (!Puede(ctx, e, fin, 'A')) return false;
+  uint8_t demostrativo = 0;
+  if (EsHalladaConTexto(e, fin, "that") || EsHalladaConTexto(e, fin, "this")) {
+    demostrativo = 1;
+  } else if (EsHalladaConTexto(e, fin, "these") || EsHalladaConTexto(e, fin, "some") ||
+             EsHalladaConTexto(e, fin, "those")) {
+    demostrativo = 2;
+  }
+  if (EsHalladaConTexto(e, fin, "off")) return false;
+  if (Puede(ctx, e, fin, 'G') && !EsPrimeraConTexto(e, fin, "out")) return false;
+  int32_t finDeFrase = -1;
+  bool siguePaso = false;  // on to the clause checks (c); else (b)
+  if (FraseNominalDesde(ctx, e, fin, finDeFrase, demostrativo) && finDeFrase > fin &&
+      !Puede(ctx, e, finDeFrase, 'M') &&
+      ObtenerTipoPluralAcepcion(e, finDeFrase, e->AcepcionPreseleccionada[finDeFrase]) != 3) {
+    int32_t finDeSujeto = -1;
+    uint8_t marca = 0;
+    siguePaso = Puede(ctx, e, fin, 'B', 2) && EsHalladaConTexto(e, fin, "that") &&
+                ReconocerSujeto(ctx, e, 1, 0, 0, finDeSujeto, marca, fin + 1, 0, 0, 0);
+  }
+  if (!siguePaso &&
+      !(EsPrimeraConTexto(e, fin + 1, "that") && Puede(ctx, e, fin + 2, 'A'))) {
+    return false;
+  }
+  int32_t finDeClausula = -1;
+  if (Puede(ctx, e, fin + 1, ',') && ReconocerClausulaSinQue(ctx, e, fin + 2, finDeClausula, 1, 0)) {
+    return false;
+  }
+  if ((Puede(ctx, e, fin + 1, ',') || Puede(ctx, e, fin + 1, 'B', 1)) &&
+      !PuedeSerCategoriaConTiempoComparado(ctx, e, fin, 'A', 20, 0)) {
+    uint8_t movido = 0;
+    TPatronCoordinado patron;
+    int32_t accion = 0;
+    if (AplicarReglasAlsoSelfPlease(ctx, e, movido, 0, patron, accion, 0, 0, fin + 1,
+                                    e->VerboDeClausula) &&
+        PuedeSerCategoriaConTiempoComparado(ctx, e, fin + 2 + patron.Largo(), 'A', 20, 0)) {
+      e->IndicadorReglasAlsoSelfPlease = 0;
+      return false;
+    }
+  }
+  int32_t finAdjetivo = -1;
+  if (FraseNominalDesde(ctx, e, fin, finDeFrase, demostrativo) &&
+      ReconocerFraseAdjetival(ctx, e, 0, fin, finAdjetivo, false)) {
+    return false;
+  }
+  if (AdverbiosDelMarco(e) > 0 && !ll.Negacion) {
+    ll.Adverbios = 0;
+    e->IndicadorConstruccionEnPalabra = 0;
+    e->PasesSinConfirmar = ll.ReintentosGuardados;
+    if (ll.PalabraDeEntrada >= 0) e->LetrasAsignadas[ll.PalabraDeEntrada] = '\0';
+    e->PalabraActual = ll.PalabraDeEntrada;
+  }
+  return true;
 }
 
 }  // namespace
@@ -234,6 +336,9 @@ TSalidaDeEtapa EtapaVerbosCopulativos(TArchivosDiccionario* contexto, TRegGlobal
       }
     }
     return SaltarAEtapa(kEtapaEleccionPorComplemento);
+  }
+  if (ComplementoQueNoEsDeLaExpresion(contexto, e, llamada)) {
+    return SaltarAEtapa(kEtapaInfinitivoYSerOEstar, kPasoSegundaMirada);
   }
   return EleccionPorLoQueSigue(contexto, e, llamada);
 }

@@ -1,5 +1,7 @@
 #include "qtxpro/engine/english/OtherVerbsTail.h"
 
+#include <algorithm>
+
 #include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/AdverbRuns.h"
@@ -238,6 +240,38 @@ TSalidaDeEtapa EtapaVerboTrasTo(TArchivosDiccionario* contexto, TRegGlobalIng* e
   return TerminarConstruccion(12);
 }
 
+namespace {
+
+// Coordinated objects of a verb whose translation ends in a preposition and
+// takes an object pronoun ("look after him and her") go over as pronoun
+// objects: class 1 on the verb, each object a pronoun with its first sense.
+void ObjetosCoordinadosComoPronombres(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
+  const int32_t v = e->VerboDeClausula;
+  const int32_t objetos = e->ContadorDePronombresObjeto;
+  if (objetos <= 0) return;
+  const int32_t jv = e->AcepcionElegida[v];
+  if (ObtenerClaseDeComplemento(e, v, jv, 1) == 0 || ObtenerSubcategoriaAcepcion(e, v, jv) >= 8 ||
+      !TerminaTraduccionEnPreposicion(e, v, jv)) {
+    return;
+  }
+  if (objetos <= 1 && ObtenerPalabrasExtraAcepcion(e, v, jv) > 0 &&
+      ObtenerPosicionSiguienteEnUnidades(e, v, jv) > e->ListaDePosicionesB[1]) {
+    return;
+  }
+  e->ObjetosComoPronombres = 1;
+  e->ObjetosPorConvertir = objetos;
+  PonerClaseDeComplemento(contexto, e, v, jv, 1, 1, 0, 0);
+  const int32_t limite = std::min<int32_t>(objetos, kEntradasPorPalabra - 1);
+  for (int32_t k = 1; k <= limite; ++k) {
+    const int32_t w = e->ListaDePosicionesB[k];
+    if (w < 0 || w >= kMaxPalabrasPorOracion) continue;
+    e->LetrasAsignadas[w] = 'F';
+    e->AcepcionElegida[w] = 0;
+  }
+}
+
+}  // namespace
+
 TSalidaDeEtapa EtapaCola(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                          TLlamadaDeConstruccion& llamada) {
   TRegGlobalIng* e = estado;
@@ -263,6 +297,7 @@ TSalidaDeEtapa EtapaCola(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
         (e->ParticipioPendiente != 0 && tiempo == 1)) {
       PropagarConcordanciaVerbal(contexto, e, e->PosicionVerboAnterior, v, 0);
     }
+    ObjetosCoordinadosComoPronombres(contexto, e);
   }
   uint8_t resuelto = 0;
   if (e->GetHavePendiente == 0) {

@@ -78,7 +78,7 @@ uint16_t Longitud16(std::size_t largo) {
 
 void LiberarListaDeAlternativas(TListaDeAlternativas*& lista) {
   if (lista == nullptr) return;
-  TerminarListaDeBusqueda(lista->Lista);
+  TerminarListaDeBusqueda(lista->Registros);
   delete lista;
   lista = nullptr;
 }
@@ -101,7 +101,7 @@ TSesionOracion* NuevaSesion(void* estado, uint8_t direccion, uint8_t tieneTokens
   s->Direccion = direccion;
   try {
     s->ListaDeAlternativas = new TListaDeAlternativas();
-    s->ListaDeAlternativas->Lista = new TDLLList(1, true, false, false);
+    s->ListaDeAlternativas->Registros = new TDLLList(1, true, false, false);
   } catch (...) {
     LiberarListaDeAlternativas(s->ListaDeAlternativas);
     delete s;
@@ -132,7 +132,7 @@ void QuitarFichasFinales(TColeccion* fichas) {
 // Frees one handle (not its continuation) with its state.
 void LiberarSesion(TSesionOracion* s) {
   for (TItemAlternativa*& item : s->Alternativas) LiberarItemAlternativa(item);
-  for (TItemAlternativa*& item : s->Traducciones) LiberarItemTraduccion(item);
+  for (TItemTraduccion*& item : s->Traducciones) LiberarItemTraduccion(item);
   s->NumeroDeAlternativas = 0;
   s->NumeroDeTraducciones = 0;
   LiberarListaDeAlternativas(s->ListaDeAlternativas);

@@ -72,7 +72,7 @@ struct TSesionOracion {
   uint8_t ValorAdjetival1 = 0;
   TOpcionesDeAutor OpcionesDeAutor;
   std::array<TItemAlternativa*, kMaxItemsDeVentana> Alternativas{};
-  std::array<TItemAlternativa*, kMaxItemsDeVentana> Traducciones{};
+  std::array<TItemTraduccion*, kMaxItemsDeVentana> Traducciones{};
   uint8_t TieneTokens = 0;
   uint8_t Direccion = 1;  // 1 English source, 0 Spanish source
   uint8_t ModoDeCreacion = 0;

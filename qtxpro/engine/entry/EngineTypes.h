@@ -24,6 +24,7 @@ struct TSesionOracion;       // EngineEntry.h
 // Spanish word order, agreement and further English rules (spanish_out/).
 struct TListaDeAlternativas;  // AlternativeMeanings.h
 struct TItemAlternativa;      // AlternativeMeanings.h
+struct TItemTraduccion;       // AlternativeMeanings.h
 
 // Spanish lexical analysis and parser (spanish_in/).
 struct TRegGlobalEsp;      // SpanishSentenceState.h

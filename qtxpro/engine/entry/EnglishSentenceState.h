@@ -1020,6 +1020,8 @@ struct TRegGlobalIng {
   // (one entry per word at most), whose senses the closing settles.
   TablaAcotada<int32_t, kEntradasPorPalabra> AdjetivosDelGrupo;
   int32_t NumeroDeAdjetivosDelGrupo = 0;
+  // The construction stages after the verb.
+  uint8_t ObjetosComoPronombres = 0;  // the verb's coordinated objects go over as object pronouns
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -210,6 +210,8 @@ struct TRegAcepcion {
   // A word of compound kind 10: the noun class (1..5, 0 none) its phrase's head must reach for
   // "que" to follow it rather than "de".
   uint8_t ClaseDeNombreRequerida = 0;
+  // The alternative meanings offered for the word are its verb entries only.
+  uint8_t SoloAlternativasVerbales = 0;
 
   // The letter of the category ('A' + code), or 0 when the sense has none.
   char Letra() const { return Categoria == 255 ? '\0' : static_cast<char>('A' + Categoria); }

@@ -144,6 +144,7 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.NotaObjetoEInfinitivo = 0;
   e.MarcaDeAnalisisCausativo = 0;
   e.PronombrePendienteRegistrado = -1;
+  e.ObjetosComoPronombres = 0;
   e.IndicadorPosesivo = 0;
   e.IndicadorTheMore = 0;
   e.NumeroDeAdjetivosDelGrupo = 0;

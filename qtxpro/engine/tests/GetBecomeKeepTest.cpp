@@ -120,8 +120,25 @@ TEST(GetBecomeKeep, HavePlusParticipleIsCausativeOutsideThePresent) {
     const bool causativo = tiempo != 1;
     EXPECT_EQ(resuelto, causativo ? 1 : 0) << int{tiempo};
     EXPECT_EQ(c.Verbo(), causativo ? "cortar" : "tener") << int{tiempo};
-    EXPECT_EQ(e->PalabraActual, causativo ? 4 : 3) << int{tiempo};
+    EXPECT_EQ(e->PalabraActual, 4) << int{tiempo};
   }
+}
+
+// "I have my hair cut" in the present is no causative: the participle after
+// the object is read as the object's adjective and closes a clause of kind 10.
+TEST(GetBecomeKeep, APresentHaveTakesTheParticipleAfterItsObjectAsAnAdjective) {
+  Caso c({Verbo("have", "tener", 1)});
+  c.o.Palabra("hair", {{.Letra = 'H', .Traduccion = "pelo"}});
+  c.o.Palabra("cut", {{.Letra = 'K', .Traduccion = "cortar", .Tiempo = 20}});
+  TRegGlobalIng* e = c.Listo();
+  c.o.Confirmar(2, 'H', 0);
+  const int32_t profundidad = e->ProfundidadDeClausula;
+  uint8_t resuelto = 0;
+  EXPECT_EQ(c.Traducir(resuelto), 0);
+  EXPECT_EQ(e->LetrasAsignadas[3], 'A');
+  EXPECT_EQ(e->NivelesDeClausula[profundidad].MarcoDeClausula.Tipo, 10);
+  EXPECT_EQ(e->ProfundidadDeClausula, profundidad + 1);
+  EXPECT_EQ(e->GetHavePendiente, 1);
 }
 
 TEST(GetBecomeKeep, AnyOtherVerbIsLeftAloneWithoutTheFlag) {
