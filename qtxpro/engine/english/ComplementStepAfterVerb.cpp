@@ -9,7 +9,7 @@
 
 #include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/FreeAdverbs.h"
-#include "qtxpro/engine/english/AgreementCarriedSecondVerb.h"
+#include "qtxpro/engine/english/SecondVerbAgreement.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CausativeVerbs.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"

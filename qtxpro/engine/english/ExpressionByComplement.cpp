@@ -5,7 +5,7 @@
 #include <span>
 
 #include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
-#include "qtxpro/engine/english/AgreementCarriedSecondVerb.h"
+#include "qtxpro/engine/english/SecondVerbAgreement.h"
 #include "qtxpro/engine/english/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/ClauseStack.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
-#include "qtxpro/engine/english/AgreementCarriedSecondVerb.h"
+#include "qtxpro/engine/english/SecondVerbAgreement.h"
 #include "qtxpro/engine/english/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"

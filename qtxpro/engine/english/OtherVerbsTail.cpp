@@ -6,7 +6,7 @@
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/AdverbsAfterVerb.h"
-#include "qtxpro/engine/english/AgreementCarriedSecondVerb.h"
+#include "qtxpro/engine/english/SecondVerbAgreement.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseStack.h"
@@ -288,14 +288,19 @@ TSalidaDeEtapa EtapaCola(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
     const bool confirmado = ConfirmarVerboSinTo(contexto, e, rehusado);
     if (rehusado == 1) return TerminarConstruccion(1);
     if (confirmado && e->VerboDeClausula != antes) {
-      PropagarConcordanciaVerbal(contexto, e, e->PosicionVerboAnterior, e->VerboDeClausula, 0);
+      if (PropagarConcordanciaVerbal(contexto, e, e->PosicionVerboAnterior, e->VerboDeClausula,
+                                     0) == 1) {
+        return TerminarConstruccion(1);
+      }
       return TerminarConstruccion(8);
     }
   } else {
     const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e, v, e->AcepcionElegida[v]);
     if ((v > e->PosicionVerboAnterior && e->PosicionVerboAnterior >= 0 && tiempo == 0) ||
         (e->ParticipioPendiente != 0 && tiempo == 1)) {
-      PropagarConcordanciaVerbal(contexto, e, e->PosicionVerboAnterior, v, 0);
+      if (PropagarConcordanciaVerbal(contexto, e, e->PosicionVerboAnterior, v, 0) == 1) {
+        return TerminarConstruccion(1);
+      }
     }
     ObjetosCoordinadosComoPronombres(contexto, e);
   }

@@ -7,7 +7,7 @@
 #include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
-#include "qtxpro/engine/english/AgreementCarriedSecondVerb.h"
+#include "qtxpro/engine/english/SecondVerbAgreement.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CausativeVerbs.h"
