@@ -1022,6 +1022,8 @@ struct TRegGlobalIng {
   int32_t NumeroDeAdjetivosDelGrupo = 0;
   // The construction stages after the verb.
   uint8_t ObjetosComoPronombres = 0;  // the verb's coordinated objects go over as object pronouns
+  // "All" before a relative or demonstrative: the words at which it opened a subject clause.
+  TablaPorPalabra<uint8_t> MarcaDeClausulaAll;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -247,6 +247,7 @@ void ReiniciarCamposDeReglas(TRegGlobalIng& e) {
   e.PosicionesDeExpresion.Llenar(0);
   e.AdjetivosPospuestos.Llenar(0);
   e.AdjetivosDelGrupo.Llenar(0);
+  e.MarcaDeClausulaAll.Llenar(0);
 }
 
 }  // namespace
