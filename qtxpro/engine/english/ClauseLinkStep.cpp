@@ -5,6 +5,7 @@
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CausativeVerbs.h"
+#include "qtxpro/engine/english/ClauseLinkRules.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseStepReader.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
@@ -74,6 +75,8 @@ class TPasoDeEnlace : TLectorDeClausula {
 
  private:
   uint8_t informe_ = 0;
+  // What the expression measured at this word; the words after the verb read it.
+  mutable TComplementoDeExpresion complemento_;
 
   int32_t Sub(int32_t p, int32_t j) const { return ObtenerSubcategoriaAcepcion(e, p, j); }
   bool Complemento(int32_t p, bool plural3 = false, int32_t* cabeza = nullptr) const {
@@ -243,14 +246,12 @@ class TPasoDeEnlace : TLectorDeClausula {
         return RelativoTrasPreposicion();
       }
 
-      int32_t hallado = 0;
-      int32_t expresion = 0;
-      int32_t cabeza = -1;
       if (v >= 0 && p - 1 == v && p > e->UltimaPosicionConExpresion) {
         e->UltimaPosicionConExpresion = p;
         e->LongitudDeExpresionVerbal = BuscarExpresionVerbal(c, e, v, p);
         if (e->LongitudDeExpresionVerbal > 1) {
-          MedirComplementoDeExpresion(c, e, 1, hallado, expresion, cabeza);
+          MedirComplementoDeExpresion(c, e, 1, complemento_.Hallado, complemento_.Expresion,
+                                      complemento_.Cabeza);
         }
       }
       if (e->NuevoNivelDeSujeto != 0 && e->ComplementoTrasSujeto == 0 && e->TipoDeClausula == 0) {
@@ -452,16 +453,14 @@ class TPasoDeEnlace : TLectorDeClausula {
     return ReglasDeTo();
   }
 
-  // The rules of the words after the verb, of "to", of the clause restart,
-  // of a word that is no preposition, and the coordination pass, are the
-  // step's later half; until they decide anything the step answers 0 so
-  // that the driver's retries reach the readings of last resort.
-  int32_t SinPreposicion() const { return 0; }
-  int32_t ReglasDeTo() const { return 0; }
-  int32_t ReinicioDeClausula() const { return 0; }
-  int32_t PasadaDeCoordinacion() const { return 0; }
-  int32_t ReglasDeExpresion() const { return 0; }
-  int32_t PasivaYParticulas() const { return 0; }
+  int32_t SinPreposicion() const { return AplicarReglaSinPreposicion(c, e); }
+  int32_t ReglasDeTo() const { return AplicarReglasDeTo(c, e); }
+  int32_t ReinicioDeClausula() const { return ReiniciarClausulaDeEnlace(c, e); }
+  int32_t PasadaDeCoordinacion() const { return AplicarPasadaDeCoordinacion(c, e); }
+  int32_t ReglasDeExpresion() const { return AnalizarPalabrasTrasVerbo(c, e, 0, complemento_); }
+  int32_t PasivaYParticulas() const {
+    return AnalizarPalabrasTrasVerbo(c, e, 1, TComplementoDeExpresion{});
+  }
 };
 
 }  // namespace

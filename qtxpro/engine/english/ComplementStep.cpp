@@ -10,7 +10,7 @@
 #include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/InterrogativeAdverbs.h"
 #include "qtxpro/engine/english/PredicateChains.h"
-#include "qtxpro/engine/english/QuestionTagsClockTimes.h"
+#include "qtxpro/engine/english/QuestionTagsAndTimes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/PendingAuxiliary.h"

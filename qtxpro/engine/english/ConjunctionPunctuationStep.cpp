@@ -18,7 +18,7 @@
 #include "qtxpro/engine/english/PredicateAgreement.h"
 #include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/PurposeClauses.h"
-#include "qtxpro/engine/english/QuestionTagsClockTimes.h"
+#include "qtxpro/engine/english/QuestionTagsAndTimes.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SubordinateConjunctions.h"

@@ -26,7 +26,7 @@
 #include "qtxpro/engine/english/NounPhraseServicesPending.h"
 #include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/PurposeClauses.h"
-#include "qtxpro/engine/english/QuestionTagsClockTimes.h"
+#include "qtxpro/engine/english/QuestionTagsAndTimes.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"

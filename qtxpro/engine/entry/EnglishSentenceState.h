@@ -1024,6 +1024,18 @@ struct TRegGlobalIng {
   uint8_t ObjetosComoPronombres = 0;  // the verb's coordinated objects go over as object pronouns
   // "All" before a relative or demonstrative: the words at which it opened a subject clause.
   TablaPorPalabra<uint8_t> MarcaDeClausulaAll;
+  // The adjective step: coordinated adjectives are looked for again only from here on (-1).
+  int32_t InicioDeExploracionDeAdjetivos = -1;
+  // The clause link step's restart and "to" rules: the clause-pattern mark; the adverbs to read
+  // again (flag and marks per word); the "to" + infinitive mark (-2 set); the clause already
+  // closed (-1 none); the subject level kept across the restart; a quantifier rule applied.
+  int32_t MarcaDePatronDeClausula = 0;
+  uint8_t RelecturaDeAdverbios = 0;
+  TablaPorPalabra<uint8_t> MarcaDeRelectura;
+  int32_t MarcaDeInfinitivoConTo = 0;
+  int32_t PosicionDeClausulaCerrada = -1;
+  uint8_t NivelDeSujetoConservado = 0;
+  uint8_t ReglaDeCuantificador = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

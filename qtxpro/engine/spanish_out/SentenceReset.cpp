@@ -145,6 +145,14 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.MarcaDeAnalisisCausativo = 0;
   e.PronombrePendienteRegistrado = -1;
   e.ObjetosComoPronombres = 0;
+  e.InicioDeExploracionDeAdjetivos = -1;
+  e.MarcaDePatronDeClausula = 0;
+  e.RelecturaDeAdverbios = 0;
+  e.MarcaDeRelectura.Llenar(0);
+  e.MarcaDeInfinitivoConTo = 0;
+  e.PosicionDeClausulaCerrada = -1;
+  e.NivelDeSujetoConservado = 0;
+  e.ReglaDeCuantificador = 0;
   e.IndicadorPosesivo = 0;
   e.IndicadorTheMore = 0;
   e.NumeroDeAdjetivosDelGrupo = 0;

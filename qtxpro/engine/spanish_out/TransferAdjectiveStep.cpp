@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "qtxpro/engine/english/AdjectiveStepSeriesAbleEnough.h"
+#include "qtxpro/engine/english/AdjectiveStep.h"
 #include "qtxpro/engine/english/AdjectivesAsNouns.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
@@ -495,8 +495,10 @@ int32_t TPaso::Comparativo() {
 int32_t TPaso::Final() {
   const int32_t c = C();
   int32_t k = k_;
-  TTira texto(1, 1);
-  const int32_t r = MapearCodigo(kAbleEnough, AplicarReglasAbleEnough(c_, e_, k, kLimiteDePatron, acep_, texto));
+  const TPatronDeAdjetivo patron{std::span<char>(letras_, kLimiteDePatron + 1),
+                                 std::span<uint8_t>(acep_, kLimiteDePatron + 1)};
+  const int32_t r = MapearCodigo(
+      kAbleEnough, static_cast<int32_t>(AplicarReglasAbleEnough(c_, e_, k, patron)));
   if (r == -1) return 3;
   if (r != 0) return r;
   if (!Es(c + 1, 'A') || (Es(c, 'A') && Es(c + 1, 'A', 9)) || !Es(c, 'H') || !Es(c + 1, 'C') ||

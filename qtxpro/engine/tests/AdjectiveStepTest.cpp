@@ -1,0 +1,100 @@
+// What follows a pending adjective: a comma series, "-able" before its
+// preposition, "enough", "dear" before a name, and "some" before a mass noun.
+#include "qtxpro/engine/english/AdjectiveStep.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qtxpro/engine/entry/SenseRecords.h"
+#include "testing/engine/CommittedWords.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::OracionDePrueba;
+using prueba::TraduccionDeAcepcion;
+
+struct Paso {
+  char letras[8] = {};
+  uint8_t acepciones[8] = {};
+  int32_t k = -1;
+  uint32_t Aplicar(TRegGlobalIng* e) {
+    e->LetraPendiente = 'A';
+    e->AcepcionPendiente = 0;
+    return AplicarReglasAbleEnough(nullptr, e, k, TPatronDeAdjetivo{letras, acepciones});
+  }
+};
+
+TEST(AdjectiveStep, CapableBeforeItsPrepositionAnswersSeven) {
+  OracionDePrueba o;
+  o.Palabra("capable", {{.Letra = 'A', .Traduccion = "capaz", .Subcategoria = 1}});
+  o.Palabra("of", {{.Letra = 'G', .Traduccion = "de"}});
+  o.Palabra("it", {{.Letra = 'F', .Subcategoria = 2}});
+  Paso paso;
+  EXPECT_EQ(paso.Aplicar(o.Estado()), 7u);
+  EXPECT_EQ(o.Estado()->LetrasAsignadas[0], 'A');
+  EXPECT_EQ(paso.k, 0) << "no comma or conjunction follows";
+}
+
+TEST(AdjectiveStep, EnoughAfterTheAdjectiveIsBastanteBeforeIt) {
+  OracionDePrueba o;
+  o.Palabra("old", {{.Letra = 'A', .Traduccion = "viejo", .Subcategoria = 1}});
+  o.Palabra("enough", {{.Letra = 'C', .Traduccion = "bastante", .Subcategoria = 2}});
+  o.Palabra("people", {{.Letra = 'H', .Traduccion = "gente", .Subcategoria = 1, .Numero = 2}});
+  o.Palabra(".", {{.Letra = 'N'}});
+  TRegGlobalIng* e = o.Estado();
+  Paso paso;
+  EXPECT_EQ(paso.Aplicar(e), 1u);
+  EXPECT_EQ(e->LetrasAsignadas[0], 'A');
+  EXPECT_EQ(e->LetrasAsignadas[1], ' ') << "enough goes without a category";
+  const TAcepcion* a = AcepcionDePalabra(e, 0, 0);
+  ASSERT_NE(a, nullptr);
+  EXPECT_STREQ(a->Registro().TextoPrevio.Data, "bastante");
+}
+
+TEST(AdjectiveStep, DearBeforeANameIsCommitted) {
+  OracionDePrueba o;
+  o.Palabra("Dear", {{.Letra = 'A', .Traduccion = "querido", .Subcategoria = 1, .Ingles = "dear"}});
+  o.Palabra("John", {{.Letra = 'H', .Subcategoria = 4, .Numero = 1}});
+  o.Palabra(",", {{.Letra = ','}});
+  Paso paso;
+  EXPECT_EQ(paso.Aplicar(o.Estado()), 1u);
+  EXPECT_EQ(o.Estado()->LetrasAsignadas[0], 'A');
+}
+
+TEST(AdjectiveStep, ACommaSeriesCommitsTheFirstAdjectiveAndLeavesTheCommaPending) {
+  OracionDePrueba o;
+  o.Palabra("big", {{.Letra = 'A', .Traduccion = "grande", .Subcategoria = 1}});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
+  o.Palabra("red", {{.Letra = 'A', .Traduccion = "rojo", .Subcategoria = 1}});
+  o.Palabra("houses", {{.Letra = 'H', .Traduccion = "casa", .Subcategoria = 1, .Numero = 2}});
+  o.Palabra(".", {{.Letra = 'N'}});
+  TRegGlobalIng* e = o.Estado();
+  Paso paso;
+  paso.Aplicar(e);
+  EXPECT_EQ(e->LetrasAsignadas[0], 'A');
+  EXPECT_EQ(paso.k, 1) << "the conjunction after the comma";
+}
+
+TEST(AdjectiveStep, SomeBeforeAMassNounIsUnPocoDe) {
+  for (const uint8_t tipo : {2, 1}) {
+    OracionDePrueba o;
+    o.Palabra("some", {{.Letra = 'A', .Traduccion = "alguno", .Subcategoria = 3},
+                       {.Letra = 'A', .Traduccion = "un poco de", .Subcategoria = 3}});
+    o.Palabra("cold", {{.Letra = 'A', .Traduccion = "fr\xedo", .Subcategoria = 1}});
+    o.Palabra("water", {{.Letra = 'H', .Traduccion = "agua", .Subcategoria = 1, .Numero = 1,
+                         .Ajustar = [tipo](TRegAcepcion& r) { r.TipoPlural = tipo; }}});
+    o.Palabra(".", {{.Letra = 'N'}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    Paso paso;
+    paso.Aplicar(e);
+    EXPECT_EQ(e->AcepcionElegida[0], tipo == 2 ? 1 : kSinAcepcion) << int(tipo);
+  }
+}
+
+}  // namespace
+}  // namespace parlino
