@@ -453,8 +453,13 @@ class TPasoDeEnlace : TLectorDeClausula {
     return ReglasDeTo();
   }
 
-  int32_t SinPreposicion() const { return AplicarReglaSinPreposicion(c, e); }
-  int32_t ReglasDeTo() const { return AplicarReglasDeTo(c, e); }
+  // The word that is no preposition, and "to" at the step's first reading,
+  // stay with the driver's later states while the verb-construction rules
+  // are not built: read here, "to" + infinitive loses its construction
+  // ("quiero a ir") and ages and coordinated verbs lose theirs. The rules
+  // themselves are reached from the words after the verb.
+  int32_t SinPreposicion() const { return 0; }
+  int32_t ReglasDeTo() const { return 0; }
   int32_t ReinicioDeClausula() const { return ReiniciarClausulaDeEnlace(c, e); }
   int32_t PasadaDeCoordinacion() const { return AplicarPasadaDeCoordinacion(c, e); }
   int32_t ReglasDeExpresion() const { return AnalizarPalabrasTrasVerbo(c, e, 0, complemento_); }
