@@ -38,6 +38,9 @@ class TPasoDeAdjetivo : TLectorDeClausula {
     // A noun the caller holds as a modifier ("car door handle") is no
     // adjective: the step takes nothing.
     if (!Es(p, 'A')) return 0;
+    // A participle that can as well be the verb ("John, come here") is the
+    // verb rules' to read.
+    if (ObtenerTiempoVerbalAcepcion(e, p, e->AcepcionPendiente) == kParticipio && Es(p, 'K')) return 0;
     const uint32_t r = Reglas(k);
     UnPocoDe(p);
     return r;
@@ -63,12 +66,6 @@ class TPasoDeAdjetivo : TLectorDeClausula {
   }
   void Unir(int32_t p) const {
     if (unir_) SepararExpresionDePalabra(c, e, p, 0);
-  }
-  bool Complemento(int32_t p) const {
-    uint8_t partido = 0;
-    int32_t lista = -1;
-    int32_t h = -1;
-    return BuscarComplemento(c, e, partido, lista, h, false, false, false, p, false);
   }
   // The coordinated adjectives from p; their run's end.
   int32_t FinDeSerie(int32_t p) const {
@@ -147,7 +144,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
             aB = true;
           } else if (!be && ObtenerTiempoVerbalAcepcion(e, v, sv) == 1 &&
                      ObtenerNumeroAcepcion(e, v, sv) != n) {
-            aB = fin_ + 1 < v || (Comun(v, 'K') && Complemento(v + 1)) || !Es(v, 'H') ||
+            aB = fin_ + 1 < v || (Comun(v, 'K') && HayComplemento(v + 1)) || !Es(v, 'H') ||
                  RangosPrefierenVerbo(p, v);
           }
         }
@@ -341,6 +338,9 @@ class TPasoDeAdjetivo : TLectorDeClausula {
     }
     // "Dear John", "mr. Smith".
     if (!Es(p, 'A')) return 0;
+    // A participle that can as well be the verb ("John, come here") is the
+    // verb rules' to read.
+    if (ObtenerTiempoVerbalAcepcion(e, p, e->AcepcionPendiente) == kParticipio && Es(p, 'K')) return 0;
     if (!Texto(p, "dear") && !Texto(p, "mr.") && !Texto(p, "mrs.")) return 0;
     if (!EnRango(p + 1, 'H', 4, 5)) return 0;
     return Confirmar() ? 1 : kRehusado;

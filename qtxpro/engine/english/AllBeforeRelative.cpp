@@ -64,12 +64,6 @@ class TAll : TLectorDeClausula {
   int32_t modo_;
 
   int32_t Sub(int32_t p, int32_t j) const { return ObtenerSubcategoriaAcepcion(e, p, j); }
-  bool Complemento(int32_t p) const {
-    uint8_t partido = 0;
-    int32_t lista = -1;
-    int32_t h = -1;
-    return BuscarComplemento(c, e, partido, lista, h, false, false, false, p, false);
-  }
   // The clause verb takes a that-clause: its sense is chosen again for one
   // and the analysis restarts with "All" as the end of the subject.
   bool ReelegirVerbo(int32_t p) const {
@@ -90,7 +84,7 @@ class TAll : TLectorDeClausula {
       e->UmbralDeSerie = 0;
     } else if (Sujeto(5, p + 1, fin, 0, 1, 1) ||
                (Es(p + 1, 'B', 2) && Texto(p + 1, "who"))) {
-      if (!EsVerboConObjetoEInfinitivo(c, e, fin) && Complemento(fin + 1)) {
+      if (!EsVerboConObjetoEInfinitivo(c, e, fin) && HayComplemento(fin + 1)) {
         objeto = true;
       } else if (Mayor(fin, 'K', 7)) {
         ReelegirVerbo(p);
@@ -105,7 +99,7 @@ class TAll : TLectorDeClausula {
         const int32_t verbo = Es(fin, 'K') ? ObtenerRangoAcepcion(e, fin, e->AcepcionEncontrada) : 255;
         objeto = nombre < verbo;
       } else {
-        objeto = Forma(fin, 'A', kParticipio) && !Complemento(fin + 1) &&
+        objeto = Forma(fin, 'A', kParticipio) && !HayComplemento(fin + 1) &&
                  (Es(fin - 1, 'H', 1) || EsVerboCausativo(c, e, cv, Elegida(cv)) ||
                   e->VerboResuelto != 0);
       }

@@ -46,7 +46,7 @@ class TTrasElVerbo : TLectorDeClausula {
     const int32_t v = Verbo();
     const int32_t p = Actual();
     const int32_t largo = e->LongitudDeExpresionVerbal;
-    if (v >= 0 && !Complemento(v + 1)) ElegirSerOEstar(c, e, v, 1);
+    if (v >= 0 && !HayComplemento(v + 1)) ElegirSerOEstar(c, e, v, 1);
     if (largo > 2 && !Es(p + largo - 2, 'G')) return Construccion();
     fin_ = std::max(p + largo - 2, p);
     if (e->ClausulaEsperada != 0 && e->IndicadorClausulaCondicional == 0 &&
@@ -102,12 +102,6 @@ class TTrasElVerbo : TLectorDeClausula {
   int32_t s_ = 0;  // an adverb stands between the verb and its particle
   TSerieVerbal serie_;
 
-  bool Complemento(int32_t p, bool plural3 = false) const {
-    uint8_t partido = 0;
-    int32_t lista = -1;
-    int32_t h = -1;
-    return BuscarComplemento(c, e, partido, lista, h, false, plural3, false, p, false);
-  }
   // An adverb of subcategory 1 or 2 other than "in" and "on", which belong
   // to the verb.
   bool AdverbioSaltable(int32_t p) const {
@@ -118,18 +112,9 @@ class TTrasElVerbo : TLectorDeClausula {
     if (!Serie(p, e->ModoDeClausula, serie_)) return false;
     return GrupoVerbal(p + serie_.Largo, 3);
   }
-  // An adverb run from p into the state's pattern buffers, then a present verb.
   bool SerieAPresente(int32_t p) const {
-    int32_t forma = 0;
-    auto& patrones = e->PatronesDeTrabajo;
-    patrones[0].fill('\0');
-    patrones[1].fill('\0');
-    if (!ReconocerSerieDeAdverbios(c, e, p, 2, 6, patrones[0].data(),
-                                   reinterpret_cast<uint8_t*>(patrones[1].data()), forma)) {
-      return false;
-    }
-    const int32_t largo = std::max<int32_t>(e->ValorAdverbiosYParticipio, 0);
-    return EsVerboEnPresente(c, e, p + largo);
+    int32_t verbo = -1;
+    return SerieAVerboEnPresente(p, verbo);
   }
   // Clears the word and cuts the letter string after it, keeping the
   // string as long as the words read so far.
@@ -334,7 +319,7 @@ class TTrasElVerbo : TLectorDeClausula {
         }
         char letras[kMaxLetrasDePatronDeSondeo + 1] = {};
         uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
-        if (!ReconocerAdverbiosAntesDeVerbo(c, e, p, 0, letras, acepciones) && !Complemento(p + 1)) {
+        if (!ReconocerAdverbiosAntesDeVerbo(c, e, p, 0, letras, acepciones) && !HayComplemento(p + 1)) {
           if (!Confirmar()) return 1;
         } else if (Es(p, 'G')) {
           if (!Confirmar('G', e->AcepcionEncontrada)) return 1;

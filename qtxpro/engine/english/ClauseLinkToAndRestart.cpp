@@ -174,24 +174,6 @@ class TReglas : TLectorDeClausula {
 
  private:
   int32_t Sub(int32_t p, int32_t j) const { return ObtenerSubcategoriaAcepcion(e, p, j); }
-  bool Complemento(int32_t p) const {
-    uint8_t partido = 0;
-    int32_t lista = -1;
-    int32_t h = -1;
-    return BuscarComplemento(c, e, partido, lista, h, false, false, false, p, false);
-  }
-  bool SerieAPresente(int32_t p, int32_t& verbo) const {
-    int32_t forma = 0;
-    auto& patrones = e->PatronesDeTrabajo;
-    patrones[0].fill('\0');
-    patrones[1].fill('\0');
-    if (!ReconocerSerieDeAdverbios(c, e, p, 2, 6, patrones[0].data(),
-                                   reinterpret_cast<uint8_t*>(patrones[1].data()), forma)) {
-      return false;
-    }
-    verbo = p + std::max<int32_t>(e->ValorAdverbiosYParticipio, 0);
-    return EsVerboEnPresente(c, e, verbo);
-  }
   void Tipo(int32_t tipo) const { e->TipoDeInfinitivo = e->TipoDeInfinitivoCopia = tipo; }
 
   int32_t ToAnteVerbo(int32_t p) {
@@ -203,11 +185,11 @@ class TReglas : TLectorDeClausula {
       int32_t verbo = -1;
       if (e->SujetoSubordinado != 0) {
         Tipo(2);
-      } else if (SerieAPresente(p, verbo)) {
+      } else if (SerieAVerboEnPresente(p, verbo)) {
         // "a book to read it": the infinitive with its own object.
         int32_t segundo = -1;
         int32_t primero = -1;
-        const bool objeto = Complemento(verbo + 1) ||
+        const bool objeto = HayComplemento(verbo + 1) ||
                             HayClausulaTrasExpresionVerbal(c, e, segundo, primero, verbo, verbo + 1, 0, 0);
         Tipo(Comun(verbo, 'K') && objeto ? 2 : 1);
       } else {
@@ -357,7 +339,7 @@ class TReglas : TLectorDeClausula {
     const bool sujeto = Sujeto(static_cast<uint8_t>(modo), p, x) || Es(p, 'F', 1);
     if (sujeto) {
       e->IndicadorDePasada2 = 0;
-      if (e->VerboFinito != 0 && e->PosicionDeCuantificador != p - 1 && !Complemento(x + 1) &&
+      if (e->VerboFinito != 0 && e->PosicionDeCuantificador != p - 1 && !HayComplemento(x + 1) &&
           Es(x - 1, 'H', 1)) {
         const int32_t numero = ObtenerNumeroAcepcion(e, x - 1, e->AcepcionEncontrada);
         const bool participio = Comun(x, 'K') && Forma(x, 'A', kParticipio);

@@ -10,6 +10,8 @@
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/english/VerbFormTests.h"
+#include "qtxpro/engine/spanish_out/ComplementScanner.h"
 
 namespace parlino {
 
@@ -64,6 +66,29 @@ struct TLectorDeClausula : TLector {
     return Serie(p, numero, s);
   }
   using TLector::Serie;
+
+  // A complement starts at p (the scanner's plain options; `plural3` also
+  // takes a head of plural type 3).
+  bool HayComplemento(int32_t p, bool plural3 = false) const {
+    uint8_t partido = 0;
+    int32_t lista = -1;
+    int32_t h = -1;
+    return BuscarComplemento(c, e, partido, lista, h, false, plural3, false, p, false);
+  }
+  // Adverbs after p, kept in the state's pattern buffers, then a present
+  // verb agreeing in the plural; `verbo` gets where it stands.
+  bool SerieAVerboEnPresente(int32_t p, int32_t& verbo) const {
+    int32_t forma = 0;
+    auto& patrones = e->PatronesDeTrabajo;
+    patrones[0].fill('\0');
+    patrones[1].fill('\0');
+    if (!ReconocerSerieDeAdverbios(c, e, p, 2, 6, patrones[0].data(),
+                                   reinterpret_cast<uint8_t*>(patrones[1].data()), forma)) {
+      return false;
+    }
+    verbo = p + (e->ValorAdverbiosYParticipio > 0 ? e->ValorAdverbiosYParticipio : 0);
+    return EsVerboEnPresente(c, e, verbo);
+  }
 
   // The function word written before word p's translation.
   void Anteponer(int32_t p, const char* texto) const {

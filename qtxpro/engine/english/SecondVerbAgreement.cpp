@@ -34,6 +34,16 @@ void DarConcordancia(TRegGlobalIng* e, int32_t d, int32_t c, int32_t persona, ui
   PonerGeneroAcepcion(e, d, c, genero);
 }
 
+// Sense c of word d takes the person and gender of verb `persona`'s chosen
+// sense and the subject type of verb `tipo`'s; so does the main subject slot.
+void ConcordanciaDeVerbo(TRegGlobalIng* e, int32_t d, int32_t c, int32_t persona, int32_t tipo) {
+  const int32_t sp = Elegida(e, persona);
+  DarConcordancia(e, d, c, ObtenerPersonaAcepcion(e, persona, sp), ObtenerGeneroAcepcion(e, persona, sp));
+  const int32_t t = ObtenerTipoDeSujetoAcepcion(e, tipo, Elegida(e, tipo));
+  PonerTipoDeSujetoAcepcion(e, d, c, t);
+  e->RanurasDeSujeto.TipoDeSujeto[0] = static_cast<uint8_t>(t);
+}
+
 // After a transitive verb and its infinitive, the objects recorded between
 // them stand for the infinitive's subject: with a comma or "and" among them,
 // or when there are several, each becomes an object pronoun with "a".
@@ -167,11 +177,7 @@ void TomarPersonaDePosesivo(TArchivosDiccionario* contexto, TRegGlobalIng* e, in
     int32_t k = v - 1;
     while (k >= 0 && e->LetrasAsignadas[k] != 'K') --k;
     if (k >= 1 && (e->ContadorDeSerie > 10 || ObtenerNivelDeSujetoPrimeraAcepcion(e, k) == 1)) s = k;
-    const int32_t ss = Elegida(e, s);
-    DarConcordancia(e, d, c, ObtenerPersonaAcepcion(e, s, ss), ObtenerGeneroAcepcion(e, s, ss));
-    const int32_t tipo = ObtenerTipoDeSujetoAcepcion(e, s, ss);
-    PonerTipoDeSujetoAcepcion(e, d, c, tipo);
-    ranuras.TipoDeSujeto[0] = static_cast<uint8_t>(tipo);
+    ConcordanciaDeVerbo(e, d, c, s, s);
     return;
   }
   if (ObtenerTiempoVerbalAcepcion(e, v, sv) != 0) return;
@@ -179,11 +185,7 @@ void TomarPersonaDePosesivo(TArchivosDiccionario* contexto, TRegGlobalIng* e, in
     if (e->LetrasAsignadas[k] != 'K' || ObtenerTiempoVerbalAcepcion(e, k, Elegida(e, k)) == 0) {
       continue;
     }
-    const int32_t sk = Elegida(e, k);
-    DarConcordancia(e, d, c, ObtenerPersonaAcepcion(e, k, sk), ObtenerGeneroAcepcion(e, k, sk));
-    const int32_t tipo = ObtenerTipoDeSujetoAcepcion(e, v, sv);
-    PonerTipoDeSujetoAcepcion(e, d, c, tipo);
-    ranuras.TipoDeSujeto[0] = static_cast<uint8_t>(tipo);
+    ConcordanciaDeVerbo(e, d, c, k, v);
     return;
   }
 }
