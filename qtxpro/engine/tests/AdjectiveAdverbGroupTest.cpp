@@ -38,6 +38,13 @@ AcepcionDePrueba Adjetivo(std::string traduccion, uint8_t sub = 1, std::string i
 AcepcionDePrueba Pronombre(std::string ingles, uint8_t persona = 3, uint8_t sub = 1) {
   return {.Letra = 'F', .Subcategoria = sub, .Persona = persona, .Ingles = std::move(ingles)};
 }
+AcepcionDePrueba Gerundio(std::string ingles) {
+  return {.Letra = 'K',
+          .Subcategoria = 9,
+          .Tiempo = tiempo::kGerundio,
+          .Ingles = std::move(ingles),
+          .Ajustar = [](TRegAcepcion& r) { r.DeGerundio = 1; }};
+}
 const AcepcionDePrueba kPunto{.Letra = 'N'};
 const AcepcionDePrueba kComa{.Letra = ','};
 
@@ -87,11 +94,7 @@ TFoto Foto(TRegGlobalIng* e) {
 TEST(AdjectiveAdverbGroup, BeforeAGerundAfterBeItGivesUpAtOnceAndLeavesOutAlone) {
   OracionDePrueba o;
   TrasElVerbo(o);
-  o.Palabra("singing", {{.Letra = 'K',
-                         .Subcategoria = 9,
-                         .Tiempo = tiempo::kGerundio,
-                         .Ingles = "sing",
-                         .Ajustar = [](TRegAcepcion& r) { r.DeGerundio = 1; }}});
+  o.Palabra("singing", {Gerundio("sing")});
   o.Palabra(".", {kPunto});
   TRegGlobalIng* e = Preparar(o);
   int32_t salida = 77;
@@ -465,11 +468,7 @@ TEST(AdjectiveAdverbGroup, AnAdjectiveBeforeAGerundLeavesTheGerundOpenAsAVerb) {
   OracionDePrueba o;
   TrasElVerbo(o);
   o.Palabra("busy", {Adjetivo("ocupado")});
-  o.Palabra("working", {{.Letra = 'K',
-                         .Subcategoria = 9,
-                         .Tiempo = tiempo::kGerundio,
-                         .Ingles = "work",
-                         .Ajustar = [](TRegAcepcion& r) { r.DeGerundio = 1; }}});
+  o.Palabra("working", {Gerundio("work")});
   o.Palabra(".", {kPunto});
   TRegGlobalIng* e = Preparar(o);
   int32_t salida = 0;
