@@ -37,4 +37,8 @@ bool TraducirHoweverQueSea(TArchivosDiccionario* contexto, TRegGlobalIng* estado
 // level, writes "antes que" for "than" and commits the following pattern.
 int32_t TraducirRatherThan(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
+// The nearest word before the current one committed as the adverb "rather" (1) or "better" (2);
+// 0 when none.
+int32_t BuscarRatherOBetter(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
 }  // namespace parlino

@@ -1,4 +1,4 @@
-#include "qtxpro/engine/spanish_out/DegreeWordsSoSuchToo.h"
+#include "qtxpro/engine/spanish_out/DegreeWords.h"
 
 namespace parlino {
 
