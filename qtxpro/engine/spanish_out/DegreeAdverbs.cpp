@@ -465,7 +465,11 @@ int32_t AnalizarAdverbiosDeGrado(TArchivosDiccionario* contexto, TRegGlobalIng* 
     int32_t r = PreposicionAnteGerundio(v);
     if (r == kNuevaVuelta) continue;
     if (r != kSigueLaVuelta) return r;
+    const int32_t confirmaciones = e->ContadorDeConfirmaciones;
     r = Vuelta(v);
+    // A step that asks for a new turn without having committed, restarted or moved anything
+    // would only see the same turn again: the word is left to the driver's default.
+    if (r == kNuevaVuelta && e->ContadorDeConfirmaciones == confirmaciones && v.W() == w) return 7;
     if (r == kNuevaVuelta) continue;
     return r == kSigueLaVuelta ? 7 : r;
   }
