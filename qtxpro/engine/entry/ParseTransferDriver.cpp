@@ -1597,9 +1597,7 @@ TReglasDelAnalisis ReglasRealesDelAnalisis() {
   r.AnalizarVerboCausativo = AnalizarVerboCausativo;
   r.AnalizarThenMaybeNeither = AnalizarThenMaybeNeither;
   r.ClasificarComplementoVerbal = ClasificarComplementoVerbal;
-  // The degree dispatcher is built and tested on its own, but over whole sentences it still
-  // empties every translation; until that is found the driver goes on without it.
-  r.AnalizarAdverbiosDeGrado = [](TContexto*, TRegGlobalIng*) { return 0; };
+  r.AnalizarAdverbiosDeGrado = AnalizarAdverbiosDeGrado;
   r.TraducirComplementoInfinitivo = TraducirComplementoInfinitivo;
   r.TraducirComplementoVerbal = TraducirComplementoVerbal;
   r.TraducirThereIs = TraducirThereIs;

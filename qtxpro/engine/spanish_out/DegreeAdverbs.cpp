@@ -385,8 +385,6 @@ int32_t Vuelta(TVueltaDeGrado& v) {
   r = Subordinante(v);
   if (r != kSigueLaVuelta) return r;
   if (!v.Es(w, 'F')) v.rutaDeAdverbio = true;
-  // A word that reads as none of the kinds the steps below handle.
-  if (!v.Es(w, 'C') && !v.Es(w, 'B') && !v.Es(w, 'G')) return 7;
   return SeccionDeAdverbio(v);
 }
 

@@ -103,7 +103,9 @@ TEST(DegreeAdverbs, WordsLeftToLaterStepsCommitNothing) {
     int32_t codigo;
   } casos[] = {
       {"very", {.Letra = 'C', .Traduccion = "muy", .Subcategoria = 2}, 7},
-      {"house", {.Letra = 'H', .Traduccion = "casa", .Subcategoria = 5}, 7},
+      // No step reads a noun: the driver's default follows (7 would send it to the
+      // expression step, which reads no noun and left whole sentences untranslated).
+      {"house", {.Letra = 'H', .Traduccion = "casa", .Subcategoria = 5}, 0},
       {"quite", {.Letra = 'C', .Traduccion = "bastante", .Subcategoria = 8}, 0},
   };
   for (const auto& c : casos) {
