@@ -456,7 +456,7 @@ Paso Analisis::SignoDeApertura() {
 
   const int32_t q = Cursor();
   int32_t fin = 0;
-  if (ReconocerClausulaSinQue(c_, e, q, fin, 1, 0)) {
+  if (ReconocerClausulaSinQue(c_, e, q, 1, 0, fin)) {
     const bool coma = Puede(fin + 1, ',');
     if (coma || Texto(fin + 1, 0, "that")) {
       enteros_[1] = q;

@@ -1,21 +1,73 @@
-#include "qtxpro/engine/spanish_out/ClauseOpeners.h"
-
-#include <algorithm>
-
+#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
+#include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/CategoryTestInRange.h"
+#include "qtxpro/engine/english/ClauseBookkeeping.h"
+#include "qtxpro/engine/english/ClauseVerbResolution.h"
+#include "qtxpro/engine/english/InversionTests.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
+#include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
+#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseSwitching.h"
+#include "qtxpro/engine/spanish_out/ClauseOpeners.h"
+#include "qtxpro/engine/spanish_out/DegreeDispatcherSteps.h"
 #include "qtxpro/engine/spanish_out/DerivedSenses.h"
+#include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
 
 namespace parlino {
 
-// TODO(AnalizarEitherNeither): not built yet; answers "nothing decided".
-int32_t AnalizarEitherNeither(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t*, int32_t) {
-  return {};
+// "either"/"neither": after a verb inside a clause it is an adverb or a conjunction; before a
+// verb run with no subject of its own a pronoun ("neither came"); before an article or a
+// determiner a conjunction ("either the red or ..."); otherwise an adjective ("either side").
+int32_t AnalizarEitherNeither(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t,
+                              uint8_t*, int32_t) {
+  if (e == nullptr) return 0;
+  TVueltaDeGrado v{contexto, e};
+  const int32_t w = v.W();
+  if (w < 0 || w > kUltimaPalabra) return 0;
+  if (!v.Es(w, 'B') || !(v.Hallado(w, "either") || v.Hallado(w, "neither"))) return 0;
+  const int32_t verbo = e->VerboDeClausula;
+  if (e->DentroDeSubordinada != 0 || (e->PosicionDeReinicio > 0 && verbo >= 0)) {
+    if (v.Es(w, 'C') && verbo >= 0 &&
+        ObtenerModoDePersonaAcepcion(e, verbo, e->AcepcionElegida[verbo]) == 1) {
+      v.PendienteHallada('C');
+      const uint8_t pendiente = e->AcepcionPendiente;
+      if (verbo == w - 1 && ObtenerSubcategoriaAcepcion(e, verbo, e->AcepcionElegida[verbo]) < 8 &&
+          (v.Mayor(verbo, 'K', 7) || v.Es(verbo, 'K', 5))) {
+        ElegirAcepcionDeVerboParaComplemento(contexto, e, verbo, 1, 0,
+                                             ObtenerClaseDeConjugacion(e, verbo));
+      }
+      v.Pendiente('C', pendiente);
+      v.Confirmar();
+      return 1;
+    }
+    v.Es(w, 'B');
+    v.ConfirmarComo('B');
+    return 1;
+  }
+  if (v.Es(w, 'F') && v.Serie(w, 6, 1) && !v.Sujeto(1, w + 1, nullptr, 3) && v.Es(w, 'F')) {
+    return v.ConfirmarComo('F') ? 2 : 1;
+  }
+  if (v.Es(w + 1, 'I') || PuedeSerCategoriaEnRango(contexto, e, w + 1, 'A', 2, 9) ||
+      !v.Es(w, 'A')) {
+    v.Es(w, 'B');
+    v.ConfirmarComo('B');
+    return 1;
+  }
+  v.Es(w, 'A');
+  if (!v.ConfirmarComo('A')) return 1;
+  e->PosicionDeEitherAdjetivo = w;
+  const int32_t q = v.W();
+  return v.Es(q, 'H') || v.Frase(q, 0, 1) ? 3 : 0;
 }
 
 // "when leaving the house": with no subject of its own after the conjunction, it reads as a
@@ -76,19 +128,119 @@ int32_t BuscarRatherOBetter(TArchivosDiccionario*, TRegGlobalIng* e) {
   return 0;
 }
 
-// TODO(ReconocerClausulaSinQue): not built yet; answers "nothing decided".
-bool ReconocerClausulaSinQue(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t&, uint8_t,
-                             uint8_t) {
-  return {};
+// "I think he is here": a that-clause verb (or "point out") followed by a subject and a verb
+// that agrees with it reads as a clause without "that".
+bool ReconocerClausulaSinQue(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t c,
+                             uint8_t sujetos, uint8_t consider, int32_t& fin) {
+  if (e == nullptr || c < 1 || c > kUltimaPalabra) return false;
+  TVueltaDeGrado v{contexto, e};
+  int32_t n = 0;
+  if (!v.Serie(c - 1, 6, 3, &n) || n < 1) return false;
+  const int32_t verbo = c - 1 + n;
+  const uint8_t s = v.sentidos[n - 1];
+  int32_t tras = verbo + 1;
+  if (EsTextoInglesAcepcion(e, verbo, s, "point") && v.Primera(verbo + 1, "out")) {
+    ++tras;
+  } else if (!EsVerboConOracionQue(e, verbo, s)) {
+    return false;
+  }
+  uint8_t persona = 0;
+  int32_t genero = 0;
+  int32_t nucleo = -1;
+  if (ObtenerConcordanciaDeFraseNominal(contexto, e, tras, persona, 0, 0, 0, 0, 0, genero,
+                                        nucleo) == 0 ||
+      nucleo < 0) {
+    return false;
+  }
+  fin = nucleo;
+  if (sujetos != 0 && !(v.Es(nucleo, 'H', 4) || v.Es(nucleo, 'H', 5))) {
+    const bool nombre = nucleo >= tras && v.Mayor(nucleo, 'H', 5);
+    const bool propio = v.Es(nucleo, 'H') &&
+                        ObtenerMarcaNombrePropioAcepcion(e, nucleo, e->AcepcionEncontrada) == 1;
+    if (!nombre && !propio) return false;
+  }
+  // The subject's own verb agrees with it.
+  if (!v.Serie(nucleo, 6, persona == 3 ? 1 : 2)) return false;
+  return !(consider != 0 && EsTextoInglesAcepcion(e, verbo, s, "consider") &&
+           PuedeSerImperativo(contexto, e, verbo) && persona != 1);
 }
 
 // TODO(TraducirHowAdjetivo): not built yet; answers "nothing decided".
 int32_t TraducirHowAdjetivo(TArchivosDiccionario*, TRegGlobalIng*) { return {}; }
 
-// TODO(TraducirHoweverQueSea): not built yet; answers "nothing decided".
-bool TraducirHoweverQueSea(TArchivosDiccionario*, TRegGlobalIng*) { return {}; }
+// "however difficult, ...": "por muy difícil que sea, ...".
+bool TraducirHoweverQueSea(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
+  if (e == nullptr) return false;
+  TVueltaDeGrado v{contexto, e};
+  const int32_t w = v.W();
+  if (w < 0 || w > kUltimaPalabra) return false;
+  if (!v.Es(w, 'C') || !v.Hallado(w, "however")) return false;
+  int32_t fin = -1;
+  if (!ReconocerFraseAdjetival(contexto, e, -1, w + 1, fin, false) &&
+      !BuscarFinDeAdverbios(contexto, e, w + 1, fin)) {
+    return false;
+  }
+  if (fin < w + 1 || !(v.Es(fin + 1, ',') || v.Es(fin + 1, 'N'))) return false;
+  v.Pendiente(',', 0);
+  if (!v.Confirmar()) return true;
+  PonerTraduccionAcepcion(e, w, 0, "por muy");
+  int32_t valor = 0;
+  if (AplicarReglasBothEnoughOwn(contexto, e, e->InicioDeClausulaActual, valor) == 0) {
+    int32_t fallo = 0;
+    ConsumirAdverbios(contexto, e, fallo);
+  }
+  const int32_t antes = v.W() - 1;
+  if (antes >= 0 && antes <= kUltimaPalabra) {
+    e->Salidas[antes].ClaseDeInsercion = 2;
+    e->Salidas[antes].TextoDeSalida.AssignPChar("que sea");
+  }
+  if (v.Es(v.W(), ',')) {
+    v.Pendiente(',', 0);
+    v.Confirmar();
+  }
+  return true;
+}
 
-// TODO(TraducirRatherThan): not built yet; answers "nothing decided".
-int32_t TraducirRatherThan(TArchivosDiccionario*, TRegGlobalIng*) { return {}; }
+// "he stayed rather than go": "than" reads "antes que" and the verb after it stays in the
+// infinitive; the clause it opens shares the first verb's subject.
+int32_t TraducirRatherThan(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
+  if (e == nullptr) return 0;
+  TVueltaDeGrado v{contexto, e};
+  const int32_t w = v.W();
+  const int32_t verbo = e->VerboDeClausula;
+  if (w < 0 || w > kUltimaPalabra || verbo < 0 || !v.Es(w, 'B', 2)) return 0;
+  const bool than = v.Hallado(w, "than");
+  if (!(v.Hallado(w, "rather than") || v.Hallado(w, "better than") ||
+        (than && BuscarRatherOBetter(contexto, e) != 0))) {
+    return 0;
+  }
+  const uint8_t sentido = static_cast<uint8_t>(e->AcepcionEncontrada);
+  int32_t informe = 0;
+  if (!v.AlsoSelfPlease(w, verbo, 0, informe)) return 0;
+  v.Pendiente('B', sentido);
+  if (!v.Confirmar()) return 1;
+  if (!v.AlsoSelfPlease(w, verbo, 1, informe)) {
+    e->AdmiteFormasNoFinitas = 0;
+    return informe == 2 ? 1 : 0;
+  }
+  v.AbrirNivel(0);
+  if (EsTextoInglesAcepcion(e, w, e->AcepcionElegida[w], "than")) {
+    PonerTraduccionAcepcion(e, w, e->AcepcionElegida[w], "antes que");
+  }
+  if (v.patron[0] != '\0' && !ConfirmarPatron(contexto, e, v.patron, v.sentidos)) return 1;
+  if (e->SubjuntivoPendiente != 0) LimpiarMarcaSegunTiempo(e, verbo);
+  if (ResolverVerboDeClausula(contexto, e, 0) == 1) return 1;
+  e->AdmiteFormasNoFinitas = 0;
+  const int32_t nuevo = e->VerboDeClausula;
+  if (nuevo >= 0) PonerTiempoVerbalAcepcion(e, nuevo, e->AcepcionElegida[nuevo], 0);
+  e->PreposicionAntesDeSujeto = 0;
+  e->OrdenInvertidoPendiente = 0;
+  e->ContadorDeSujetos = 0;
+  e->ContadorDeLexico = 0;
+  if (informe == 1) return 2;
+  if (e->EstadoDeVerbo == 1) return 3;
+  e->EstadoDeVerbo = 0;
+  return 4;
+}
 
 }  // namespace parlino

@@ -156,6 +156,19 @@ void TVueltaDeGrado::RelectorAnterior(int32_t w, bool exigirB2) const {
     e->AcepcionElegida[a] = static_cast<uint8_t>(e->AcepcionEncontrada);
   }
 }
+bool TVueltaDeGrado::AlsoSelfPlease(int32_t desde, int32_t hasta, uint8_t modo,
+                                    int32_t& informe) {
+  uint8_t movido = 0;
+  TPatronCoordinado coordinado;
+  informe = 0;
+  const bool aplica = AplicarReglasAlsoSelfPlease(c, e, movido, modo, coordinado, informe, 1, 0,
+                                                   desde, hasta);
+  const int32_t n = std::min<int32_t>(coordinado.Largo(), kMaxLetrasDePatronDeSondeo);
+  std::memcpy(patron, coordinado.Letras, static_cast<std::size_t>(n));
+  std::memcpy(sentidos, coordinado.Acepciones, static_cast<std::size_t>(n));
+  patron[n] = '\0';
+  return aplica;
+}
 void TVueltaDeGrado::MarcarCondicional() const {
   if (e->DecidirSubjuntivo != 0) {
     uint8_t marca = e->SubjuntivoPendiente;
@@ -192,21 +205,6 @@ void AbrirSubordinada(TVueltaDeGrado& v, int32_t w, bool abrirSujeto) {
 
 void RegistrarIf(TVueltaDeGrado& v, int32_t w) {
   if (v.Primera(w, "if")) v.e->PosicionAdverbiosDeGrado = w;
-}
-
-// The also/self/please rule from `desde` up to the clause verb: whether it applied, with its
-// report.
-bool AlsoSelfPlease(TVueltaDeGrado& v, int32_t desde, int32_t& informe) {
-  uint8_t movido = 0;
-  TPatronCoordinado patron;
-  informe = 0;
-  const bool aplica = AplicarReglasAlsoSelfPlease(v.c, v.e, movido, 0, patron, informe, 1, 0,
-                                                   desde, v.e->VerboDeClausula);
-  const int32_t n = std::min<int32_t>(patron.Largo(), kMaxLetrasDePatronDeSondeo);
-  std::memcpy(v.patron, patron.Letras, static_cast<std::size_t>(n));
-  std::memcpy(v.sentidos, patron.Acepciones, static_cast<std::size_t>(n));
-  v.patron[n] = '\0';
-  return aplica;
 }
 
 // The clause after the also-rule: 15 when it reported 1, otherwise `otro`; a restart when the
@@ -338,7 +336,7 @@ int32_t PasoDeGradoF(TVueltaDeGrado& v) {
     int32_t salida = 0;
     if (TraducirAuxiliarEliptico(v.c, e, patron, salida, sentidos) || salida == 1) return 0;
     int32_t informe = 0;
-    const bool aplica = AlsoSelfPlease(v, w, informe);
+    const bool aplica = v.AlsoSelfPlease(w, e->VerboDeClausula, 0, informe);
     if ((v.Es(w, 'G') && v.Es(w + 1, 'H')) || !aplica) {
       e->AdmiteFormasNoFinitas = 0;
       if (informe == 2) return v.Confirmar() ? kNuevaVuelta : kNuevaVuelta;
@@ -452,7 +450,7 @@ int32_t PasoDeGradoH(TVueltaDeGrado& v) {
       if (!v.ConfirmarConPatron()) return kNuevaVuelta;
       v.AbrirNivel(0);
       int32_t informe = 0;
-      if (e->DentroDeSubordinada != 0 && AlsoSelfPlease(v, v.Anterior(v.W()), informe)) {
+      if (e->DentroDeSubordinada != 0 && v.AlsoSelfPlease(v.Anterior(v.W()), e->VerboDeClausula, 0, informe)) {
         v.AbrirNivel(0);
         if (v.patron[0] != '\0' && !ConfirmarPatron(v.c, e, v.patron, v.sentidos)) {
           return kNuevaVuelta;

@@ -1,6 +1,6 @@
 // What one call of the degree dispatcher keeps from turn to turn, and the named steps a turn
-// reaches for conjunctions, prepositions and clause-opening adverbs. Only the dispatcher uses
-// this header.
+// reaches for conjunctions, prepositions and clause-opening adverbs. The clause openers and the
+// degree words read their words through the same record; nothing outside these units uses it.
 #pragma once
 
 #include <cstdint>
@@ -68,6 +68,9 @@ struct TVueltaDeGrado {
   void MarcarPreposicion() const;
   // The word before w committed again as a conjunction or a preposition.
   void RelectorAnterior(int32_t w, bool exigirB2) const;
+  // The also/self/please rule from `desde` up to `hasta` (`modo` 1 lets "that" stand between):
+  // whether it found its pattern, which it leaves in the pattern buffer, and its report.
+  bool AlsoSelfPlease(int32_t desde, int32_t hasta, uint8_t modo, int32_t& informe);
   // Inside a subordinate clause with a following verb: the conditional mark.
   void MarcarCondicional() const;
 };
