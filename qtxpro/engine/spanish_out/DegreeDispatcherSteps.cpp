@@ -169,6 +169,13 @@ bool TVueltaDeGrado::AlsoSelfPlease(int32_t desde, int32_t hasta, uint8_t modo,
   patron[n] = '\0';
   return aplica;
 }
+bool TVueltaDeGrado::Complemento(int32_t p) const {
+  uint8_t partido = 0;
+  int32_t cabeza = 0;
+  int32_t nucleo = 0;
+  return p >= 0 && p <= kUltimaPalabra &&
+         BuscarComplemento(c, e, partido, cabeza, nucleo, false, false, false, p, false);
+}
 void TVueltaDeGrado::MarcarCondicional() const {
   if (e->DecidirSubjuntivo != 0) {
     uint8_t marca = e->SubjuntivoPendiente;
@@ -184,12 +191,6 @@ void TVueltaDeGrado::MarcarCondicional() const {
 
 namespace {
 
-bool BuscarComplementoDesde(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t p) {
-  uint8_t partido = 0;
-  int32_t cabeza = 0;
-  int32_t nucleo = 0;
-  return BuscarComplemento(c, e, partido, cabeza, nucleo, false, false, false, p, false);
-}
 
 // Outside a subordinate clause the conjunction opens either the subject of a subordinate
 // clause (after a noun, with a known subject number) or a fronted subordinate clause.
@@ -609,7 +610,7 @@ int32_t PasoDeGradoP(TVueltaDeGrado& v) {
     }
     if (e->ConservarFinDeClausula == 0) e->FinDeClausulaAdverbial = -1;
     bool p2 = false;
-    if (!v.Frase(w + 1, 0, 1) && !BuscarComplementoDesde(v.c, e, w + 1) && !v.Es(w + 1, 'F')) {
+    if (!v.Frase(w + 1, 0, 1) && !v.Complemento(w + 1) && !v.Es(w + 1, 'F')) {
       if (v.Es(w + 1, 'C') && v.Extendida(w + 1) && UnirExpresionDePalabraAbierta(v.c, e, w + 1)) {
         p2 = v.Frase(w + 1, 0, 1) || v.Es(w + 1, 'F');
       }

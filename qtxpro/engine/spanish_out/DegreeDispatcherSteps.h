@@ -50,6 +50,8 @@ struct TVueltaDeGrado {
   bool Frase(int32_t p, uint8_t d, uint8_t n, int32_t* fin = nullptr) const;
   bool Sujeto(uint8_t modo, int32_t p, int32_t* fin = nullptr, int32_t numero = 0) const;
   bool GrupoVerbal(int32_t p) const;
+  // A complement (noun phrase, pronoun, clause) starts at p.
+  bool Complemento(int32_t p) const;
   // The pattern from the word after the current one, k letters kept.
   bool Patron(const char* letras, const char* digitos, int32_t k);
   // The word before p that is not absorbed, and its committed letter.
