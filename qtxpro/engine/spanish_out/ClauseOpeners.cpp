@@ -1,23 +1,32 @@
+#include "qtxpro/engine/spanish_out/ClauseOpeners.h"
+
+#include <algorithm>
+#include <array>
+
 #include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/AdverbRuns.h"
+#include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
+#include "qtxpro/engine/english/ExclamativeHow.h"
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
+#include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseSwitching.h"
-#include "qtxpro/engine/spanish_out/ClauseOpeners.h"
+#include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/DegreeDispatcherSteps.h"
 #include "qtxpro/engine/spanish_out/DerivedSenses.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
@@ -165,8 +174,157 @@ bool ReconocerClausulaSinQue(TArchivosDiccionario* contexto, TRegGlobalIng* e, i
            PuedeSerImperativo(contexto, e, verbo) && persona != 1);
 }
 
-// TODO(TraducirHowAdjetivo): not built yet; answers "nothing decided".
-int32_t TraducirHowAdjetivo(TArchivosDiccionario*, TRegGlobalIng*) { return {}; }
+namespace {
+
+// "how tall is he", "how fast he runs": "how" reads "qu\xE9 tan" before an adjective or adverb
+// phrase, "cómo" otherwise, and opens the clause that follows it.
+class THowAdjetivo {
+ public:
+  THowAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* e) : v_{contexto, e}, e_(e) {}
+
+  int32_t Leer() {
+    verbo_ = e_->VerboDeClausula;
+    auxiliar_ = e_->PosicionAuxiliarDeRelativo;
+    e_->PosicionDeHow = -1;
+    const int32_t r = Cuerpo();
+    e_->VerboDeClausula = verbo_;
+    e_->PosicionAuxiliarDeRelativo = auxiliar_;
+    return r;
+  }
+
+ private:
+  int32_t Cuerpo() {
+    switch (TraducirQueAdjetivo(v_.c, e_)) {
+      // 2: the phrase was read and a special sign follows; handled like 1.
+      case 1:
+      case 2: return 1;
+      case 3: return 2;
+      default: break;
+    }
+    if (e_->VerboEnSubordinada == 0 || e_->BloqueoDeQue != 0) {
+      AbrirNivelDeSujeto(v_.c, e_);
+      e_->SujetoSubordinado = 1;
+      e_->NumeroDeSujeto = 1;
+    }
+    how_ = v_.W();
+    if (how_ < 0 || how_ > kUltimaPalabra || !v_.Es(how_, 'C')) return 1;
+    const bool abierta = v_.Abierta(how_, 'C');
+    if (!v_.ConfirmarComo('C')) return 1;
+    if (!abierta && e_->AcepcionElegida[how_] != 1) return 1;
+    e_->FinDeClausulaAdverbial = -1;
+    e_->PosicionDeQue = -1;
+    if (e_->VerboDeClausula >= 0) {
+      e_->VerboDeReferencia = e_->VerboDeClausula;
+      e_->MarcaDeClausulaA = 5;
+    }
+    const uint8_t queTan = BuscarAcepcionPorTraduccion(e_, how_, "qu\xE9 tan", 'C');
+    if (queTan != kSinAcepcion) e_->AcepcionElegida[how_] = queTan;
+    e_->VerboEnSubordinada = 0;
+    e_->VerboDeClausula = -1;
+    e_->PosicionAuxiliarDeRelativo = -1;
+    const int32_t a = v_.W();
+    int32_t ha = -1;
+    int32_t ga = -1;
+    const bool h = ReconocerFraseAdjetival(v_.c, e_, -1, a, ha, false);
+    const bool g = BuscarFinDeAdverbios(v_.c, e_, a, ga);
+    int32_t s = -1;
+    if (h && (!g || ha >= ga)) {
+      int32_t informe = 0;
+      if (AplicarReglasBothEnoughOwn(v_.c, e_, a, informe) != 0) {
+        e_->OrdenInvertido = 1;
+        e_->PosicionDeHow = a;
+        if (v_.Sujeto(5, v_.W(), &s)) PasoS(s, false);
+        return 1;
+      }
+      return informe == 2 ? 1 : PasoD();
+    }
+    if (g) {
+      int32_t fallo = 0;
+      if (!ConsumirAdverbios(v_.c, e_, fallo)) {
+        int32_t informe = 0;
+        if (AplicarReglasBothEnoughOwn(v_.c, e_, a, informe) != 0) {
+          e_->OrdenInvertido = 1;
+          e_->PosicionDeHow = a;
+          if (v_.Sujeto(5, v_.W(), &s)) PasoS(s, false);
+          return 1;
+        }
+        return informe == 2 ? 1 : PasoD();
+      }
+      e_->OrdenInvertido = 1;
+      if (v_.Sujeto(5, v_.W(), &s)) PasoS(s, true);
+      return 1;
+    }
+    if ((v_.Es(a, 'A', 1) || v_.Mayor(a, 'A', 9)) && v_.Sujeto(5, a + 1, &s)) {
+      e_->PosicionDeHow = a;
+      v_.Es(a, 'A');
+      if (v_.ConfirmarComo('A')) PasoS(s, false);
+      return 1;
+    }
+    return PasoD();
+  }
+
+  // The clause after the phrase: its verb at s.
+  void PasoS(int32_t s, bool forzado) {
+    const int32_t how = e_->PosicionDeHow;
+    const bool c1 = v_.Complemento(s + 1);
+    int32_t cabeza = -1;
+    int32_t primera = -1;
+    const bool c2 = s >= 0 && HayClausulaTrasExpresionVerbal(v_.c, e_, cabeza, primera, s, s + 1, 0, 0);
+    if (s >= 0 && s <= kUltimaPalabra) {
+      if (c2 || forzado) {
+        e_->LetraLexica[s] = 'K';
+        e_->AcepcionPreseleccionada[s] = kAcepcionPendiente;
+      } else if (!c1 && v_.Abierta(s, 'K') && v_.Es(s, 'K', 6)) {
+        e_->LetraLexica[s] = 'K';
+        e_->AcepcionPreseleccionada[s] = static_cast<uint8_t>(e_->AcepcionEncontrada);
+      }
+    }
+    verbo_ = -1;
+    auxiliar_ = -1;
+    v_.AbrirNivel(0);
+    const bool comun = PuedeSerCategoriaEnSubcategoriasComunes(v_.c, e_, s, 'K') && (c1 || c2);
+    const bool enlace = (v_.Es(s + 1, 'B', 1) || v_.Es(s + 1, ',')) && v_.Serie(s + 1, 6, 3);
+    if (e_->OrdenInvertido == 0 && !comun && !enlace) {
+      e_->NivelesDeClausula[e_->ProfundidadDeClausula].MarcoDeClausula.Tipo = 22;
+    }
+    e_->PosicionDeHow = how;
+  }
+
+  // "how" alone: "cómo".
+  int32_t PasoD() {
+    if (v_.Abierta(how_, 'C')) {
+      const uint8_t como = BuscarAcepcionPorTraduccion(e_, how_, "c\xF3mo", 'C');
+      if (como != kSinAcepcion) e_->AcepcionElegida[how_] = como;
+    }
+    v_.AbrirNivel(1);
+    e_->NivelesDeClausula[e_->ProfundidadDeClausula].MarcoDeClausula.Tipo = 24;
+    std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 2> sentidos{};
+    std::array<char, kMaxLetrasDePatronDeSondeo + 2> letras{};
+    int32_t largo = 0;
+    if ((e_->BloqueoDeQue == 0 && e_->PreposicionTrasSujeto != 0) ||
+        (e_->DentroDeSubordinada != 0 &&
+         !ReconocerInfinitivoConTo(v_.c, e_, v_.W() - 1, sentidos, letras, largo))) {
+      ReiniciarAnalisis(v_.c, e_, 1);
+      verbo_ = -1;
+      auxiliar_ = -1;
+    }
+    e_->PreposicionTrasSujeto = 0;
+    return 1;
+  }
+
+  TVueltaDeGrado v_;
+  TRegGlobalIng* e_;
+  int32_t verbo_ = -1;
+  int32_t auxiliar_ = -1;
+  int32_t how_ = -1;
+};
+
+}  // namespace
+
+int32_t TraducirHowAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
+  if (e == nullptr) return 0;
+  return THowAdjetivo(contexto, e).Leer();
+}
 
 // "however difficult, ...": "por muy difícil que sea, ...".
 bool TraducirHoweverQueSea(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
