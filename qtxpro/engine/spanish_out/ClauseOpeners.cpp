@@ -347,11 +347,9 @@ bool TraducirHoweverQueSea(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
     int32_t fallo = 0;
     ConsumirAdverbios(contexto, e, fallo);
   }
-  const int32_t antes = v.W() - 1;
-  if (antes >= 0 && antes <= kUltimaPalabra) {
-    e->Salidas[antes].ClaseDeInsercion = 2;
-    e->Salidas[antes].TextoDeSalida.AssignPChar("que sea");
-  }
+  // After the phrase, also while the rules above leave its last word for a later step.
+  e->Salidas[fin].ClaseDeInsercion = 2;
+  e->Salidas[fin].TextoDeSalida.AssignPChar("que sea");
   if (v.Es(v.W(), ',')) {
     v.Pendiente(',', 0);
     v.Confirmar();
