@@ -40,10 +40,11 @@ class TGrado {
       : v_{contexto, e}, e_(e), d_(d), c_(e->PalabraActual), relativo_(relativo) {}
 
   int32_t Leer() {
-    // 1. Which degree word.
+    // 1. Which degree word ("such" too, which only "such a" below reads).
     if (!v_.Es(d_, 'C')) return 0;
     const bool grado = v_.Hallado(d_, "that") || v_.Hallado(d_, "this") || v_.Hallado(d_, "so") ||
                        v_.Hallado(d_, "as") || v_.Hallado(d_, "all that") ||
+                       v_.Hallado(d_, "such") ||
                        (v_.Hallado(d_, "too") && v_.Es(d_ + 1, 'A') && v_.Es(d_ + 2, 'I'));
     if (!grado) return 0;
     v_.Es(d_, 'C');
