@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
@@ -230,7 +230,7 @@ class THowAdjetivo {
     int32_t s = -1;
     if (h && (!g || ha >= ga)) {
       int32_t informe = 0;
-      if (AplicarReglasBothEnoughOwn(v_.c, e_, a, informe) != 0) {
+      if (AplicarReglasBothEnoughOwn(v_.c, e_, verbo_, informe) != 0) {
         e_->OrdenInvertido = 1;
         e_->PosicionDeHow = a;
         if (v_.Sujeto(5, v_.W(), &s)) PasoS(s, false);
@@ -242,7 +242,7 @@ class THowAdjetivo {
       int32_t fallo = 0;
       if (!ConsumirAdverbios(v_.c, e_, fallo)) {
         int32_t informe = 0;
-        if (AplicarReglasBothEnoughOwn(v_.c, e_, a, informe) != 0) {
+        if (AplicarReglasBothEnoughOwn(v_.c, e_, verbo_, informe) != 0) {
           e_->OrdenInvertido = 1;
           e_->PosicionDeHow = a;
           if (v_.Sujeto(5, v_.W(), &s)) PasoS(s, false);
@@ -343,7 +343,7 @@ bool TraducirHoweverQueSea(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
   if (!v.Confirmar()) return true;
   PonerTraduccionAcepcion(e, w, 0, "por muy");
   int32_t valor = 0;
-  if (AplicarReglasBothEnoughOwn(contexto, e, e->InicioDeClausulaActual, valor) == 0) {
+  if (AplicarReglasBothEnoughOwn(contexto, e, e->VerboDeClausula, valor) == 0) {
     int32_t fallo = 0;
     ConsumirAdverbios(contexto, e, fallo);
   }

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "qtxpro/engine/english/AdjectiveAdverbRuleGroupEntry.h"
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
@@ -304,7 +304,7 @@ class TGrado {
     for (int32_t vuelta = 0; vuelta <= kUltimaPalabra; ++vuelta) {
       if (predicadoActual_) {
         int32_t informe = 0;
-        if (AplicarReglasBothEnoughOwn(v_.c, e_, c_, informe) != 0) {
+        if (AplicarReglasBothEnoughOwn(v_.c, e_, e_->VerboDeClausula, informe) != 0) {
           switch (informe) {
             case 1: return 7;
             case 2: return 2;
@@ -354,7 +354,7 @@ class TGrado {
         ConsumirAdverbiosTrasVerbo(v_.c, e_, fallo);
       } else {
         int32_t informe = 0;
-        if (AplicarReglasBothEnoughOwn(v_.c, e_, c_, informe) == 0) {
+        if (AplicarReglasBothEnoughOwn(v_.c, e_, e_->VerboDeClausula, informe) == 0) {
           if (ConsumirModificadoresHasta(v_.c, e_, fin_, 1) == 1) return 2;
         } else {
           switch (informe) {
