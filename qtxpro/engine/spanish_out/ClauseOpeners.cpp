@@ -228,7 +228,8 @@ class THowAdjetivo {
     const bool h = ReconocerFraseAdjetival(v_.c, e_, -1, a, ha, false);
     const bool g = BuscarFinDeAdverbios(v_.c, e_, a, ga);
     int32_t s = -1;
-    if (h && (!g || ha >= ga)) {
+    // The phrase read by the adjective group: "qué tan" + adjective + the inverted clause.
+    auto Adjetivo = [&] {
       int32_t informe = 0;
       if (AplicarReglasBothEnoughOwn(v_.c, e_, verbo_, informe) != 0) {
         e_->OrdenInvertido = 1;
@@ -237,19 +238,11 @@ class THowAdjetivo {
         return 1;
       }
       return informe == 2 ? 1 : PasoD();
-    }
+    };
+    if (h && (!g || ha >= ga)) return Adjetivo();
     if (g) {
       int32_t fallo = 0;
-      if (!ConsumirAdverbios(v_.c, e_, fallo)) {
-        int32_t informe = 0;
-        if (AplicarReglasBothEnoughOwn(v_.c, e_, verbo_, informe) != 0) {
-          e_->OrdenInvertido = 1;
-          e_->PosicionDeHow = a;
-          if (v_.Sujeto(5, v_.W(), &s)) PasoS(s, false);
-          return 1;
-        }
-        return informe == 2 ? 1 : PasoD();
-      }
+      if (!ConsumirAdverbios(v_.c, e_, fallo)) return Adjetivo();
       e_->OrdenInvertido = 1;
       if (v_.Sujeto(5, v_.W(), &s)) PasoS(s, true);
       return 1;
