@@ -240,7 +240,7 @@ TPuntoDelGrupo PatronDeCoordinacion(TGrupoAdjetivo& g) {
   if (coordinado) {
     int32_t fin = -1;
     if (l.Es(p + j, ',') &&
-        (ReconocerClausulaSinQue(g.c, e, segundo, fin, 0, 0) ||
+        (ReconocerClausulaSinQue(g.c, e, segundo, 0, 0, fin) ||
          (l.Forma(segundo, 'K', 3) && (l.Frase(segundo + 1, 0, 0) || l.Es(segundo + 1, 'F', 1)))) &&
         PrefiereVerbo(g, segundo)) {
       if (!ConfirmarPendiente(g)) return g.Fallo();

@@ -465,7 +465,7 @@ TEtapa TFraseAdjetival::Coordinacion() {
     return TEtapa::kCola2;
   if (l.Es(p + k, ',')) {
     int32_t fin = -1;
-    const bool clausula = ReconocerClausulaSinQue(l.c, e_, x, fin, 0, 0) ||
+    const bool clausula = ReconocerClausulaSinQue(l.c, e_, x, 0, 0, fin) ||
                           (l.Forma(x, 'K', 3) && (NP(x + 1, 0, 0) || l.Es(x + 1, 'F', 1)));
     if (clausula && VerboCoordinado(x)) {
       r_ = true;

@@ -36,7 +36,7 @@
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
-#include "qtxpro/engine/spanish_out/DegreeWordsSoSuchToo.h"
+#include "qtxpro/engine/spanish_out/DegreeWords.h"
 #include "qtxpro/engine/spanish_out/DerivedSenses.h"
 #include "qtxpro/engine/spanish_out/HaveLeft.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"

@@ -336,7 +336,7 @@ int32_t TPaso::ConLetra(char letra) {
   const int32_t unida = c - 1;
   int32_t fin = -1;
   const auto sinQue = [&](uint8_t modo) {
-    if (!ReconocerClausulaSinQue(c_, e, c, fin, modo, 0)) return false;
+    if (!ReconocerClausulaSinQue(c_, e, c, modo, 0, fin)) return false;
     Reiniciar();
     e->PreguntaDeGerundio = 0;
     int32_t p = c;

@@ -469,7 +469,7 @@ Paso TEleccion::GetYDemostrativo() {
       !l_.Es(h, 'M') && ObtenerTipoPluralAcepcion(e_, h, 0) != 3 && !l_.Sujeto(5, h)) {
     int32_t finSinQue = -1;
     const bool comaYClausula =
-        l_.Es(fin + 1, ',') && ReconocerClausulaSinQue(c_, e_, fin + 2, finSinQue, 0, 0);
+        l_.Es(fin + 1, ',') && ReconocerClausulaSinQue(c_, e_, fin + 2, 0, 0, finSinQue);
     uint8_t movido = 0;
     TPatronCoordinado patron;
     int32_t accion = 0;

@@ -44,7 +44,7 @@
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
-#include "qtxpro/engine/spanish_out/DegreeWordsSoSuchToo.h"
+#include "qtxpro/engine/spanish_out/DegreeWords.h"
 #include "qtxpro/engine/spanish_out/HaveLeft.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"

@@ -270,7 +270,7 @@ bool ComplementoQueNoEsDeLaExpresion(TArchivosDiccionario* ctx, TRegGlobalIng* e
     return false;
   }
   int32_t finDeClausula = -1;
-  if (Puede(ctx, e, fin + 1, ',') && ReconocerClausulaSinQue(ctx, e, fin + 2, finDeClausula, 1, 0)) {
+  if (Puede(ctx, e, fin + 1, ',') && ReconocerClausulaSinQue(ctx, e, fin + 2, 1, 0, finDeClausula)) {
     return false;
   }
   if ((Puede(ctx, e, fin + 1, ',') || Puede(ctx, e, fin + 1, 'B', 1)) &&

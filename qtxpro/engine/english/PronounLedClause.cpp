@@ -39,7 +39,7 @@
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
-#include "qtxpro/engine/spanish_out/DegreeWordsSoSuchToo.h"
+#include "qtxpro/engine/spanish_out/DegreeWords.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/WordOrderServicesPending.h"

@@ -521,7 +521,7 @@ Resultado Continuacion::TrasLaComa() {
   if (e->TipoDeClausula == 0) {
     e->IndicadorThen = e->IndicadorAdjetivoSustantivado3;
     if (e->RanurasDeSujeto.PersonaDeSujeto[0] == 0 && e->IndicadorAdjetivoSustantivado3 == 0 &&
-        e->IndicadorDeContexto2 == 0 && !ReconocerClausulaSinQue(c, e, p, finDeClausula, 0, 1)) {
+        e->IndicadorDeContexto2 == 0 && !ReconocerClausulaSinQue(c, e, p, 0, 1, finDeClausula)) {
       return 3;
     }
     e->ValorDeFrase = e->ModoDeClausula > 0  ? e->ModoDeClausula
@@ -538,7 +538,7 @@ Resultado Continuacion::TrasLaComa() {
       return 3;
     }
     int32_t finQue = 0;
-    if (ReconocerClausulaSinQue(c, e, p, finQue, 0, 0)) {
+    if (ReconocerClausulaSinQue(c, e, p, 0, 0, finQue)) {
       int32_t finCadena = 0;
       int32_t n = 0;
       if (Puede(finQue + 1, ',') ||
@@ -573,7 +573,7 @@ Resultado Continuacion::TrasLaComa() {
   const int32_t v = e->VerboDeClausula;
   if (e->TipoDeClausula > 1 || e->IndicadorDeContexto2 != 0) {
     int32_t finQue = 0;
-    if (ReconocerClausulaSinQue(c, e, p, finQue, 0, 1)) {
+    if (ReconocerClausulaSinQue(c, e, p, 0, 1, finQue)) {
       Reiniciar();
       e->IndicadorRelativoOInterrogativo2 = 0;
       int32_t palabra = p;
@@ -752,7 +752,7 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
     // 15.7.
     int32_t fin = 0;
     if ((e->TipoDeClausula > 1 || e->IndicadorDeContexto2 != 0) &&
-        ReconocerClausulaSinQue(c, e, p, fin, 0, 0)) {
+        ReconocerClausulaSinQue(c, e, p, 0, 0, fin)) {
       Reiniciar();
       e->IndicadorRelativoOInterrogativo2 = 0;
       int32_t palabra = p;

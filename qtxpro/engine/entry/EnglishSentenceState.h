@@ -1036,6 +1036,15 @@ struct TRegGlobalIng {
   int32_t PosicionDeClausulaCerrada = -1;
   uint8_t NivelDeSujetoConservado = 0;
   uint8_t ReglaDeCuantificador = 0;
+  // Degree words and clause openers: a gerund follows the conjunction or preposition just
+  // committed; an adverb stands between a preposition and its gerund; the conjunction that opens
+  // its own clause after a comparative; the word after "how" while its clause is read; the word
+  // before a degree phrase is left to a later step.
+  uint8_t GerundioTrasNexo = 0;
+  uint8_t AdverbioAntesDeGerundio = 0;
+  int32_t PosicionDeComparativo = -1;
+  int32_t PosicionDeHow = -1;
+  uint8_t AdjetivoTrasGrado = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -69,8 +69,8 @@
 #include "qtxpro/engine/spanish_out/TransferAdjectiveStep.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
-#include "qtxpro/engine/spanish_out/DegreeAdverbsComparatives.h"
-#include "qtxpro/engine/spanish_out/DegreeWordsSoSuchToo.h"
+#include "qtxpro/engine/spanish_out/DegreeAdverbs.h"
+#include "qtxpro/engine/spanish_out/DegreeWords.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
@@ -456,7 +456,7 @@ Paso Analisis::SignoDeApertura() {
 
   const int32_t q = Cursor();
   int32_t fin = 0;
-  if (ReconocerClausulaSinQue(c_, e, q, fin, 1, 0)) {
+  if (ReconocerClausulaSinQue(c_, e, q, 1, 0, fin)) {
     const bool coma = Puede(fin + 1, ',');
     if (coma || Texto(fin + 1, 0, "that")) {
       enteros_[1] = q;

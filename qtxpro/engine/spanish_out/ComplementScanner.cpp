@@ -570,7 +570,7 @@ bool TEscaner::Reintento() {
   int32_t n = 0;
   int32_t fin = -1;
   if (!l.Serie(d, 3, n) || !Comun(d + n) || l.Texto(d + n, "be") ||
-      ReconocerClausulaSinQue(l.c, e_, d + 1, fin, 0, 0) || !HayConjuncionCopulativaPosterior(l, d))
+      ReconocerClausulaSinQue(l.c, e_, d + 1, 0, 0, fin) || !HayConjuncionCopulativaPosterior(l, d))
     return false;
   d = d + n + 1;
   split_ = 1;

@@ -156,6 +156,11 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.IndicadorPosesivo = 0;
   e.IndicadorTheMore = 0;
   e.NumeroDeAdjetivosDelGrupo = 0;
+  e.GerundioTrasNexo = 0;
+  e.AdverbioAntesDeGerundio = 0;
+  e.PosicionDeComparativo = -1;
+  e.PosicionDeHow = -1;
+  e.AdjetivoTrasGrado = 0;
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep

@@ -611,7 +611,7 @@ int32_t TPaso::ComaYSerie(bool& alFinal) {
     resguardo_.Soltar();
     ResolverUnionesDeClausulas(c_, e_, 0);
   }
-  sinQue = sinQue && ReconocerClausulaSinQue(c_, e_, c + 1, fin, 1, 0);
+  sinQue = sinQue && ReconocerClausulaSinQue(c_, e_, c + 1, 1, 0, fin);
   if (sinQue) {
     if (!Confirmar(',', coma)) return v_.Rechazo;
     ReiniciarAnalisis(c_, e_, 1);

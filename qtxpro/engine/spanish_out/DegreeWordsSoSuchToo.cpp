@@ -1,8 +1,0 @@
-#include "qtxpro/engine/spanish_out/DegreeWordsSoSuchToo.h"
-
-namespace parlino {
-
-// TODO(TraducirSoSuchThat): not built yet; answers "nothing decided".
-int32_t TraducirSoSuchThat(TArchivosDiccionario*, TRegGlobalIng*, int32_t, uint8_t) { return {}; }
-
-}  // namespace parlino
