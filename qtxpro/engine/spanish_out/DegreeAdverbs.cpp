@@ -11,7 +11,7 @@
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/InversionTests.h"
-#include "qtxpro/engine/english/QuestionTagsClockTimes.h"
+#include "qtxpro/engine/english/QuestionTagsAndTimes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
