@@ -719,9 +719,6 @@ struct TRegGlobalIng {
   int32_t ReferenciaDeConcordancia = -1;  // degree-extra position
   int32_t SiguienteAlSujeto = -1;         // current word recorded when a subject was committed
   uint8_t MarcaHelp = 0;                  // 1: the causative verb is "help"
-  // Unused: the verb-ahead flag is the subordinate-clause flag, DentroDeSubordinada. Kept
-  // declared while other branches may still name it.
-  uint8_t VerboPorDelante = 0;
   uint8_t SujetoEsperado = 0;
   uint8_t ComplementoPendiente = 0;
   uint8_t ClausulaModal = 0;
@@ -747,9 +744,6 @@ struct TRegGlobalIng {
   uint8_t ComplementoVerbal3Previo = 0;
   // The clause classifier, the pronoun-led clause and the clause verb's
   // settling (positions -1 none).
-  // Unused: the predicate-agreement flag is IndicadorDePasada2. Kept declared while other
-  // branches may still name it; read or set IndicadorDePasada2 instead.
-  uint8_t ConcordanciaDePredicado = 0;
   uint8_t ComplementoIniciado = 0;      // the clause is inside its verb's complement
   uint8_t OracionImperativa = 0;        // the clause is an imperative
   uint8_t SujetoPronominal = 0;         // a pronoun of subcategory 7 or above opened it
