@@ -24,6 +24,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/VerbRules.h"
+#include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
@@ -430,6 +431,20 @@ int32_t TMedidas::Cantidades(int32_t c) {
 }
 
 int32_t TMedidas::UltimasPruebas(int32_t c) {
+  // "two is enough": a number with a verb of its own and no noun to count is
+  // itself the noun.
+  if (ObtenerSubcategoriaAcepcion(e_, c, e_->AcepcionPendiente) == 8) {
+    TPatron patron{};
+    TAcepcionesDePatron acepciones{};
+    const bool nombreSolo = ProbarPatronDeCategorias(ctx_, e_, "H", "0", kMaxLetrasDePatronDeSondeo,
+                                                     patron.data(), acepciones.data());
+    const bool participioConFrase =
+        PuedeSerCategoriaConTiempoComparado(ctx_, e_, c + 1, 'A', 20, 0) && FraseEn(c + 1);
+    if (!nombreSolo && LargoDeSerie(c, 1) >= 0 && !participioConFrase) {
+      AgregarLecturaDeSustantivo(e_, c);
+      return 14;
+    }
+  }
   if (e_->OpcionDeNumero != 0) return 15;
   NumeroRequeridoPorElNumero(c);
   if (!Puede(c + 1, 'C') ||

@@ -1,5 +1,6 @@
 #include "qtxpro/engine/english/PredicateAfterSubject.h"
 
+#include <array>
 #include <cstring>
 
 #include "qtxpro/engine/english/CategoryTest.h"
@@ -17,6 +18,7 @@
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/SubjectClose.h"
 #include "qtxpro/engine/english/SubjectNumberReflexive.h"
+#include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/Commit.h"
@@ -74,7 +76,10 @@ class TPredicado {
     (void)segundo;
   }
   int32_t Like(int32_t m);
+  int32_t ParticipioTrasHave(int32_t c, int32_t largo);
+  int32_t TrasConfirmar();
   int32_t FinNormal();
+  bool Confirmar() { return ConfirmarPatron(ctx_, e_, patron_.data(), acepciones_.data()); }
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -109,6 +114,50 @@ int32_t TPredicado::Like(int32_t m) {
     PonerGeneroAcepcion(e_, m + 1, j, genero);
   }
   return 1;
+}
+
+// The complement classifier's answer after a participle, as this step's code
+// (0 nothing decided).
+int32_t CodigoDeClasificacion(int32_t codigo) {
+  static constexpr std::array<int32_t, 6> kPrimeros = {0, 6, 1, 4, 8, 5};
+  if (codigo >= 1 && codigo <= 5) return kPrimeros[static_cast<std::size_t>(codigo)];
+  return codigo >= 6 && codigo <= 16 ? codigo + 3 : 0;
+}
+
+// "have" + past participle: the participle closes the verb group when an
+// adverb run, the verb's expression or a complement follows it.
+int32_t TPredicado::ParticipioTrasHave(int32_t c, int32_t largo) {
+  if (e_->ModoDeVerboAuxiliar != 1 || e_->NivelDeSujetoActual != 1) return kSeguir;
+  const int32_t m = c + largo - 1;
+  const int32_t j = acepciones_.size() >= static_cast<std::size_t>(largo) ? acepciones_[static_cast<std::size_t>(largo - 1)]
+                                                                         : e_->AcepcionElegida[m];
+  const int32_t t = ObtenerTiempoVerbalAcepcion(e_, m, j);
+  const bool irregular = ObtenerFormaVerbalAcepcion(e_, m, j) > 0;
+  const bool participio = ((t == 3 || t == 8) && !irregular) || (t == 3 && irregular && Puede(m, 'L'));
+  if (participio) {
+    const int32_t tras = c + largo;
+    const int32_t numero = e_->NumeroDeSujeto;
+    std::array<char, 6> p{};
+    std::array<uint8_t, 6> a{};
+    int32_t posterior = 0;
+    int32_t fin = -1;
+    int32_t finDeComplemento = tras;
+    const bool sigue =
+        ReconocerSerieDeAdverbios(ctx_, e_, tras - 1, numero, 5, p.data(), a.data(), posterior) ||
+        BuscarFinDeExpresionVerbalConComplemento(ctx_, e_, numero, m, tras, fin) ||
+        BuscarFinDeComplemento(ctx_, e_, false, finDeComplemento, static_cast<uint8_t>(numero), 0);
+    if (!sigue) return kSeguir;
+    if (!Confirmar() || ContinuarClausulaRelativa(ctx_, e_) == 1) return 5;
+    const int32_t codigo = CodigoDeClasificacion(
+        IniciarClasificacionDeComplemento(ctx_, e_, static_cast<uint8_t>(e_->NivelDeSujetoActual)));
+    return codigo != 0 ? codigo : TrasConfirmar();
+  }
+  if (e_->OrdenInvertido != 0 && e_->VerboDeClausula != e_->PosicionAuxiliarDeRelativo) {
+    if (!Confirmar() || ContinuarClausulaRelativa(ctx_, e_) == 1) return 5;
+    return TrasConfirmar();
+  }
+  e_->ModoDeVerboAuxiliar = 0;
+  return kSeguir;
 }
 
 int32_t TPredicado::FinNormal() {
@@ -151,6 +200,8 @@ int32_t TPredicado::Analizar() {
   if (largo == 0) return 3;
   const int32_t c = e_->PalabraActual;
   const int32_t m = c + largo - 1;
+  const int32_t participio = ParticipioTrasHave(c, largo);
+  if (participio != kSeguir) return participio;
   // Courtesy words and adverbs are not the predicate's verb.
   if (e_->ProgresoDeClausula > 0 && Puede(m, 'C') && !EsTextoInglesAcepcion(e_, m, 0, "like")) return 3;
   if (e_->DentroDeSubordinada != 0 && e_->LetraLexica[m] == kLetraAbierta &&
@@ -169,9 +220,34 @@ int32_t TPredicado::Analizar() {
     return 3;
   }
   TraducirEitherNeither(e_, c, patron_.data(), acepciones_.data());
-  if (!ConfirmarPatron(ctx_, e_, patron_.data(), acepciones_.data())) return 5;
+  if (!Confirmar()) return 5;
+  return TrasConfirmar();
+}
+
+int32_t TPredicado::TrasConfirmar() {
   const int32_t ultima = e_->PalabraActual - 1;
   DeducirNumeroDelSujeto(e_, ultima);
+  // A pending join whose first verb takes an object and an infinitive is
+  // settled now that the main clause has its verb.
+  if (e_->NumeroDeUnionesDeClausula > 0 && e_->NivelDeSujetoActual == 1) {
+    const int32_t primero = e_->VerbosDeUnion[e_->VerbosDeUnion.Primero()];
+    if (primero >= 0 && EsVerboConObjetoEInfinitivo(ctx_, e_, primero)) ResolverUnionesDeClausulas(ctx_, e_, 1);
+  }
+  if (e_->PredicadoComprobado != 0) {
+    int32_t w = ultima;
+    ReconocerClausulaSubordinada(ctx_, e_, w, 1);
+    if (e_->ClaseDeContinuacion != 2 && e_->ClaseDeContinuacion != 6) {
+      e_->PredicadoComprobado = 0;
+    } else if (e_->NivelDeSujetoActual > 0) {
+      TRanurasDeSujeto& r = e_->RanurasDeSujeto;
+      r.RasgoVerbalDeSujeto[0] = r.RasgoVerbalDeSujeto[1];
+      r.PersonaDeSujeto[0] = r.PersonaDeSujeto[1];
+      r.GeneroDeSujeto[0] = r.GeneroDeSujeto[1];
+      r.RasgoVerbalDeSujetoAlterno[0] = r.RasgoVerbalDeSujetoAlterno[1];
+      r.PersonaDeSujetoAlterna[0] = r.PersonaDeSujetoAlterna[1];
+      r.GeneroDeSujetoAlterno[0] = r.GeneroDeSujetoAlterno[1];
+    }
+  }
   if (CierraNiveles()) {
     CerrarNivelesAbiertos(e_->ThatEnNivelNuevo);
     if (e_->ModoDeClausulaActivo != 0) e_->ProgresoDeClausula = 3;

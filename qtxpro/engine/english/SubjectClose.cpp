@@ -9,6 +9,7 @@
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
+#include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
@@ -16,11 +17,13 @@
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbSenseForSubject.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
+#include "qtxpro/engine/entry/CharacterTests.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/NounCommitRules.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/VerbRules.h"
@@ -62,6 +65,41 @@ int32_t NumeroDeClase(int32_t clase) {
   return clase <= 3 ? 1 : 2;
 }
 
+bool EmpiezaConMayuscula(TRegGlobalIng* e, int32_t w) {
+  TTira token;
+  return ObtenerTextoDeTokenPalabra(e, w, token) && EsMayuscula(TextoDe(token)[0]);
+}
+
+// k stands apart from the word before it: capitalised differently, or of
+// another proper-name kind; such a word is a head of its own even after a
+// hyphen or a bracket.
+bool DistintoDelAnterior(TRegGlobalIng* e, int32_t k) {
+  if (k <= 0) return false;
+  return EmpiezaConMayuscula(e, k) != EmpiezaConMayuscula(e, k - 1) ||
+         RangoDeNombrePropio(e, k, Elegida(e, k)) != RangoDeNombrePropio(e, k - 1, Elegida(e, k - 1));
+}
+
+// The word before the first slot's start counts the one-word phrase: an
+// adjective of subcategory 11 or 10 other than "one", or an undetermined
+// adjective before a noun of a subcategory above 4.
+bool CuentaAntesDeRanura(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t s6, int32_t fin) {
+  if (s6 < 1 || s6 > kUltimaPalabra) return false;
+  const int32_t a = s6 - 1;
+  for (uint8_t sub : {uint8_t{11}, uint8_t{10}}) {
+    if (PuedeSerCategoria(c, e, a, 'A', sub) && !EsTextoInglesAcepcion(e, a, e->AcepcionEncontrada, "one")) {
+      return true;
+    }
+  }
+  return PuedeSerCategoria(c, e, a, 'A', 5) && PuedeSerCategoria(c, e, fin, 'H', 0) &&
+         ObtenerSubcategoriaAcepcion(e, fin, e->AcepcionEncontrada) > 4;
+}
+
+// The word before k closes a bracket k is outside of.
+bool TrasCorchete(TRegGlobalIng* e, int32_t k) {
+  return k > 0 && ObtenerMarcaEncierroAcepcion(e, k - 1, Elegida(e, k - 1)) == 1 &&
+         ObtenerMarcaEncierroAcepcion(e, k, Elegida(e, k)) != 1;
+}
+
 }  // namespace
 
 void TomarValoresDelNucleo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t nucleo,
@@ -78,10 +116,10 @@ void TomarValoresDelNucleo(TArchivosDiccionario* contexto, TRegGlobalIng* estado
   }
 }
 
-int32_t ClaseDePersonaDelVerbo(TRegGlobalIng* e, int32_t v) {
+int32_t ClaseDePersonaDelVerbo(TRegGlobalIng* e, int32_t v, int32_t acepcion) {
   if (e->NumeroDeSujeto == 3) return kClaseCualquiera;
   if (v < 0 || v > kUltimaPalabra) return kClaseCualquiera;
-  const int32_t j = Elegida(e, v);
+  const int32_t j = acepcion >= 0 ? acepcion : Elegida(e, v);
   const int32_t t = ObtenerTiempoVerbalAcepcion(e, v, j);
   if (t > 1 && t != 10) {
     if (EsTokenFormaDeBe(e, v, 2)) return 4;
@@ -288,8 +326,15 @@ int32_t CerrarSujetoPorConcordancia(TArchivosDiccionario* contexto, TRegGlobalIn
     if (ranuraVerbo < 0) ranuraVerbo = fin;
     const int32_t j = posicion + largoDePatron;
     if (reintento != 6) e->NumeroDeFraseCalculado = 0;
-    if (e->LongitudDeFraseNominal > 1 || modo != 0) {
-      if (e->SujetoTrasVerbo != 0 && e->ComplementoPendiente == 0) break;
+    // A one-word phrase after a quantity word takes that word's number.
+    const bool previa = e->LongitudDeFraseNominal == 1 && CuentaAntesDeRanura(contexto, e, s6, fin);
+    if (previa) {
+      e->NumeroDeFraseCalculado =
+          static_cast<uint8_t>(ObtenerNumeroConcordanciaAcepcion(e, s6 - 1, Elegida(e, s6 - 1)));
+      e->ConcordanciaDeRanuraPrevia = 1;
+    }
+    if (e->LongitudDeFraseNominal > 1 || previa || e->ConcordanciaDeRanuraPrevia != 0 || modo != 0) {
+      if (e->SujetoTrasVerbo != 0 && e->ComplementoPendiente == 0 && !previa) break;
       e->NumeroDeFrase = 3;
       if (e->NumeroDeFraseCalculado == 0) {
         int32_t numero = e->NumeroDeSujeto;
@@ -313,18 +358,43 @@ int32_t CerrarSujetoPorConcordancia(TArchivosDiccionario* contexto, TRegGlobalIn
       e->PosicionVerbalDeFrase = j;
     }
     const int32_t verbo = e->PosicionVerbalDeFrase >= 0 ? e->PosicionVerbalDeFrase : ranuraVerbo;
-    const int32_t clase = ClaseDePersonaDelVerbo(e, verbo);
+    const bool previaEnCurso = e->ConcordanciaDeRanuraPrevia != 0;
+    // Under the earlier slot's agreement any noun of the second slot may be the head.
+    // A verb not yet committed speaks through its verb reading.
+    int32_t acepcionDelVerbo = -1;
+    if (verbo >= 0 && verbo <= kUltimaPalabra && e->LetrasAsignadas[verbo] == '\0' &&
+        PuedeSerCategoria(contexto, e, verbo, 'K', 0)) {
+      acepcionDelVerbo = e->AcepcionEncontrada;
+    }
+    const int32_t clase =
+        previaEnCurso ? kClaseCualquiera : ClaseDePersonaDelVerbo(e, verbo, acepcionDelVerbo);
+    if (previaEnCurso) e->NumeroDeFraseCalculado = 3;
     // The head: the last noun the verb can agree with, hyphenated words
     // belonging to the noun after them.
-    const int32_t inicio = std::max(0, fin - e->LongitudDeFraseNominal + 1);
+    int32_t inicio = std::max(0, fin - e->LongitudDeFraseNominal + 1);
+    if (previaEnCurso && s7 >= 0 && s7 <= fin) inicio = s7;
     int32_t limite = limiteDeNucleo >= 0 ? limiteDeNucleo : std::min(fin, verbo - 1);
     if (e->ComplementoDeNombre >= 0 && e->ComplementoDeNombre < limite) limite = e->ComplementoDeNombre;
     const int32_t pedido = NumeroDeClase(clase);
     int32_t nucleo = -1;
+    // Consecutive nouns before any head: one of a lower subcategory after one
+    // of the same number does not extend a compound but starts another
+    // phrase, and the search stops there.
+    int32_t numeroAnterior = -1;
+    int32_t subAnterior = -1;
     for (int32_t k = inicio; k <= limite; ++k) {
-      if (!PuedeSerCategoria(contexto, e, k, 'H', 0)) continue;
-      const int32_t numero = ObtenerNumeroConcordanciaAcepcion(e, k, e->AcepcionEncontrada);
-      if (k != limite && EsPalabraConGuion(e, k)) continue;
+      if (!PuedeSerCategoria(contexto, e, k, 'H', 0)) {
+        numeroAnterior = subAnterior = -1;
+        continue;
+      }
+      const int32_t jk = e->AcepcionEncontrada;
+      const int32_t numero = ObtenerNumeroConcordanciaAcepcion(e, k, jk);
+      const int32_t sub = ObtenerSubcategoriaAcepcion(e, k, jk);
+      if (nucleo < 0 && numeroAnterior >= 0 && numero == numeroAnterior && sub < subAnterior) break;
+      numeroAnterior = numero;
+      subAnterior = sub;
+      const bool aparte = (k != limite && EsPalabraConGuion(e, k)) || TrasCorchete(e, k);
+      if (aparte && !DistintoDelAnterior(e, k)) continue;
       if (pedido != 0 && numero != 0 && numero != 3 && numero != pedido) continue;
       if (k == inicio || !PuedeSerCategoria(contexto, e, k, 'A', 0) || k == limite) nucleo = k;
     }

@@ -18,8 +18,8 @@ void TomarValoresDelNucleo(TArchivosDiccionario* contexto, TRegGlobalIng* estado
 
 // The person class the verb at the position asks of its subject: the verb's person 1..6; for a
 // past form "were"/"are" give 4, "was" 3, any other the required number + 2 (7 without one); a
-// subject number of 3 gives 7 (any head agrees).
-int32_t ClaseDePersonaDelVerbo(TRegGlobalIng* estado, int32_t verbo);
+// subject number of 3 gives 7 (any head agrees). `acepcion` the verb's sense (-1: the chosen one).
+int32_t ClaseDePersonaDelVerbo(TRegGlobalIng* estado, int32_t verbo, int32_t acepcion = -1);
 
 // Answers 0 not applicable, 1 head left to the caller, 2 closed (or left open), 3 a commit
 // failed. `modo` 1 for the end refinement and the coordination test, 0 for the predicate steps;

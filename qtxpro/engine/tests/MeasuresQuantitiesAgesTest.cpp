@@ -3,6 +3,7 @@
 #include <array>
 
 #include "qtxpro/engine/english/MeasuresQuantitiesAges.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "testing/engine/SentenceBuilder.h"
@@ -124,6 +125,33 @@ TEST(MeasuresQuantitiesAges, MoreAfterANumberIsCommittedWithIt) {
     EXPECT_STREQ(e->LetrasAsignadas.Texto(), "AA");
     EXPECT_EQ(o.Sentido(1, 0).Subcategoria, 11);
     EXPECT_EQ(o.Sentido(1, 0).MarcaOrdinal, 1);
+  }
+}
+
+TEST(MeasuresQuantitiesAges, ANumberWithAVerbOfItsOwnBecomesANoun) {
+  // "two is enough" reads the number as a noun; "two books are" counts the
+  // books and leaves the number to the caller.
+  struct Caso {
+    bool conNombre;
+    int32_t esperado;
+  };
+  for (const Caso& caso : {Caso{false, 14}, Caso{true, 13}}) {
+    OracionDePrueba o;
+    o.Palabra("two", {{.Letra = 'A', .Traduccion = "dos", .Subcategoria = 8}});
+    if (caso.conNombre) o.Palabra("books", {{.Letra = 'H', .Traduccion = "libro", .Numero = 2}});
+    o.Palabra(caso.conNombre ? "are" : "is",
+              {{.Letra = 'K', .Traduccion = "ser", .Tiempo = 1, .Persona = uint8_t(caso.conNombre ? 6 : 3),
+                .Numero = uint8_t(caso.conNombre ? 2 : 1), .Ingles = "be"}});
+    o.Palabra("enough", {{.Letra = 'C', .Traduccion = "bastante", .Subcategoria = 2}});
+    TRegGlobalIng* e = o.Estado();
+    SCOPED_TRACE(caso.conNombre ? "two books are enough" : "two is enough");
+    Llamada l;
+    EXPECT_EQ(l.En(e, 0), caso.esperado);
+    EXPECT_EQ(ContarAcepciones(e, 0), caso.conNombre ? 1 : 2);
+    if (!caso.conNombre) {
+      EXPECT_EQ(o.Sentido(0, 1).Letra(), 'H');
+    }
+    EXPECT_EQ(e->PalabraActual, 0) << "nothing committed";
   }
 }
 

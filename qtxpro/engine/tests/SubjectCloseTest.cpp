@@ -118,6 +118,70 @@ TEST(SubjectClose, NoHeadUnderACoordinationLeavesTheAgreementOpen) {
   EXPECT_EQ(sin.e->NumeroDeSujeto, 0);
 }
 
+// The close in mode 1 over a phrase of nouns from `inicio` to the word before
+// the verb; 2 the head was committed, 1 it was left to the
+// caller.
+int32_t CerrarAnteVerbo(OracionDePrueba& o, int32_t inicio, int32_t verbo) {
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = inicio;
+  e->FinDeFraseNominal = verbo - 1;
+  e->LongitudDeFraseNominal = verbo - inicio;
+  GuardarPuntoDeControl(e, 1);
+  int32_t ranura = -1;
+  int32_t limite = -1;
+  return CerrarSujetoPorConcordancia(nullptr, e, 1, 0, ranura, limite, 7, {}, {}, 255, verbo);
+}
+
+auto Nombre(uint8_t sub, uint8_t numero) {
+  return prueba::AcepcionDePrueba{.Letra = 'H', .Subcategoria = sub, .Numero = numero,
+                                  .Ajustar = [numero](TRegAcepcion& r) { r.NumeroConcordancia = numero; }};
+}
+
+TEST(SubjectClose, AOneWordPhraseAfterAQuantityWordTakesAnyVerb) {
+  // "each dogs runs": the quantity word before the first slot's noun speaks
+  // for the agreement; after an article, or before a concrete noun, the
+  // plural noun cannot head a singular verb.
+  struct Caso {
+    char letraAntes;
+    uint8_t subNombre;
+    int32_t esperado;
+  };
+  for (const Caso& caso : {Caso{'A', 6, 2}, Caso{'I', 6, 1}, Caso{'A', 1, 1}}) {
+    OracionDePrueba o;
+    o.Palabra("each", {{.Letra = caso.letraAntes, .Subcategoria = 5,
+                        .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    o.Palabra("dogs", {Nombre(caso.subNombre, 2)});
+    o.Palabra("runs", {{.Letra = 'K', .Tiempo = 1, .Persona = 3}});
+    TRegGlobalIng* e = o.Estado();
+    e->InicioDeRanuraDeSujeto[6] = 1;
+    SCOPED_TRACE(std::string(1, caso.letraAntes) + " sub " + std::to_string(caso.subNombre));
+    EXPECT_EQ(CerrarAnteVerbo(o, 1, 2), caso.esperado);
+    EXPECT_EQ(e->ConcordanciaDeRanuraPrevia, caso.esperado == 2 ? 1 : 0);
+    EXPECT_EQ(e->LetrasAsignadas[1], caso.esperado == 2 ? 'H' : '\0');
+  }
+}
+
+TEST(SubjectClose, TheHeadSearchStopsWhereConsecutiveNounsBreak) {
+  // A plural verb after two singular nouns and a plural one: when the second
+  // singular noun has a lower subcategory than the first, the nouns break
+  // into two phrases and no head is taken past the break.
+  struct Caso {
+    uint8_t primera;
+    uint8_t segunda;
+    int32_t esperado;
+  };
+  for (const Caso& caso : {Caso{8, 1, 1}, Caso{1, 8, 2}}) {
+    OracionDePrueba o;
+    o.Palabra("boy", {Nombre(caso.primera, 1)});
+    o.Palabra("toy", {Nombre(caso.segunda, 1)});
+    o.Palabra("cars", {Nombre(1, 2)});
+    o.Palabra("run", {{.Letra = 'K', .Tiempo = 1, .Persona = 6}});
+    SCOPED_TRACE(std::to_string(caso.primera) + " then " + std::to_string(caso.segunda));
+    EXPECT_EQ(CerrarAnteVerbo(o, 0, 3), caso.esperado);
+    EXPECT_EQ(o.Estado()->LetrasAsignadas[2], caso.esperado == 2 ? 'H' : '\0');
+  }
+}
+
 }  // namespace
 }  // namespace parlino
 
