@@ -346,7 +346,9 @@ int32_t TMedidas::Cierre(int32_t c) {
   }
   const int32_t n = e_->PosicionDeNumero;
   const bool trasVerbo = v >= 0 && (v == n - 1 || (v == n - 2 && e_->LetrasAsignadas[n - 1] == 'C'));
-  if (!trasVerbo || Puede(c, 'H')) return 5;
+  // The number itself was read as a number, not as a noun ("ten" also
+  // reads "decenas"): what counts is how it was committed.
+  if (!trasVerbo || e_->LetrasAsignadas[c] == 'H') return 5;
   const int32_t previa = w - 1;
   if (LeeElegida(previa, "old") || LeeElegida(previa, "long")) {
     PonerTraduccionAcepcion(e_, v, e_->AcepcionElegida[v], "tener");
