@@ -138,7 +138,7 @@ class TMedidas {
     letras_[largo] = '\0';
   }
   void EscribirAntes(int32_t w, const char* texto) {
-    e_->Salidas[w].Marca = 1;
+    e_->Salidas[w].ClaseDeInsercion = 1;
     e_->Salidas[w].TextoInsertado.AssignPChar(texto);
   }
   TMarcoDeClausula& Marco() {
@@ -237,8 +237,8 @@ int32_t TMedidas::Distancia(int32_t c) {
   const bool away = Lee(c + 2, e_->AcepcionElegida[c + 2], "away") || Lee(c + 2, 0, "away");
   const bool from = Lee(c + 2, e_->AcepcionElegida[c + 2], "from") || Lee(c + 2, 0, "from");
   if (!away && !from) return kSeguir;
-  e_->Salidas[v].Marca = 1;
-  e_->Salidas[v].TextoAdicional.AssignPChar("a");
+  e_->Salidas[v].ClaseDeInsercion = 1;
+  e_->Salidas[v].TextoDeSalida.AssignPChar("a");
   AbrirNivelDeClausula(ctx_, e_);
   Marco().Tipo = 1;
   e_->NumeroRequerido = requerido_;

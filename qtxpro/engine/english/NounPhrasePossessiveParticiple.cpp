@@ -144,7 +144,7 @@ int32_t TNucleo::Gerundio(int32_t c) {
       BuscarComplemento(ctx_, e_, split, lista, cabeza, false, false, false, fin + 1, false);
   if (sujeto && (verboConComplemento || fin < 0 || !Nombre(fin))) {
     // "Mary's singing pleased them": the one who sings.
-    e_->Salidas[c].Marca = 1;
+    e_->Salidas[c].ClaseDeInsercion = 1;
     e_->Salidas[c].TextoInsertado.AssignPChar("el que");
     if (e_->SalidaDelVerbo == c) e_->SalidaDelVerbo = -1;
     const int32_t j = Nombre(c) ? e_->AcepcionEncontrada : e_->AcepcionElegida[c];

@@ -303,7 +303,7 @@ int32_t TNombreConGerundio::Analizar(int32_t& p) {
   if (v >= 0 && EsTextoInglesAcepcion(e_, v, e_->AcepcionElegida[v], "get")) {
     if (EsPalabraIndeterminada(e_, v, 'K')) {
       FijarAcepcionPorTraduccion(ctx_, e_, v, "poner");
-      e_->Salidas[p].Marca = 1;
+      e_->Salidas[p].ClaseDeInsercion = 1;
       e_->Salidas[p].TextoInsertado.AssignPChar("a");
     }
     get_ = true;

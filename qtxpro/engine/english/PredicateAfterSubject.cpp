@@ -174,7 +174,7 @@ int32_t TPredicado::FinNormal() {
     e_->ComplementoPendiente = 0;
     const int32_t enlace = e_->SalidaDelVerbo;
     if (enlace >= 0 && enlace > e_->PosicionInicioDeComplemento) {
-      e_->Salidas[enlace].Marca = 1;
+      e_->Salidas[enlace].ClaseDeInsercion = 1;
       e_->Salidas[enlace].TextoInsertado.AssignPChar("que");
     }
     e_->SalidaDelVerbo = -1;
@@ -185,7 +185,7 @@ int32_t TPredicado::FinNormal() {
         e_->LetrasAsignadas[tras - 1] = 'B';
         e_->AcepcionElegida[tras - 1] = static_cast<uint8_t>(e_->AcepcionEncontrada);
       } else {
-        e_->Salidas[tras].Marca = 1;
+        e_->Salidas[tras].ClaseDeInsercion = 1;
         e_->Salidas[tras].TextoInsertado.AssignPChar("que");
       }
     }

@@ -50,7 +50,7 @@ TEST(NounWithGerund, GetTakesPonerAndTheGerundItsA) {
   EXPECT_EQ(Analizar(e, 4), 2);
   EXPECT_EQ(TextoTraducido(e, 1, e->AcepcionElegida[1]), "poner");
   EXPECT_STREQ(TextoDe(e->Salidas[4].TextoInsertado), "a");
-  EXPECT_EQ(e->Salidas[4].Marca, 1);
+  EXPECT_EQ(e->Salidas[4].ClaseDeInsercion, 1);
   EXPECT_EQ(e->LetrasAsignadas[3], 'H');
   EXPECT_EQ(e->FinDeFraseNominal, 3);
   EXPECT_EQ(e->PalabraActual, 4);

@@ -110,7 +110,7 @@ TEST(PredicateAfterSubject, TheRelativeEnglishLeavesOutIsWritten) {
       EXPECT_EQ(e->LetrasAsignadas[2], 'B');
       EXPECT_STREQ(TextoDe(e->Salidas[yo].TextoInsertado), "");
     } else {
-      EXPECT_EQ(e->Salidas[yo].Marca, 1);
+      EXPECT_EQ(e->Salidas[yo].ClaseDeInsercion, 1);
       EXPECT_STREQ(TextoDe(e->Salidas[yo].TextoInsertado), "que");
     }
   }
