@@ -43,6 +43,32 @@ void GenteComo(OracionDePrueba& o, const char* objeto, char letraObjeto, uint8_t
   o.Estado()->FinDeFraseNominal = 0;
 }
 
+TEST(PredicateAfterSubject, AfterHaveAPastFormWithItsComplementClosesTheGroup) {
+  // "the men have cooked dinner": the past form after "have" is committed
+  // with the "have" reading kept; a present form drops that reading.
+  struct Caso {
+    const char* verbo;
+    uint8_t tiempo;
+    int32_t modoDespues;
+  };
+  for (const Caso& caso : {Caso{"cooked", 3, 1}, Caso{"cook", 1, 0}}) {
+    OracionDePrueba o;
+    o.Palabra("men", {{.Letra = 'H', .Traduccion = "hombre", .Numero = 2}});
+    o.Palabra(caso.verbo, {{.Letra = 'K', .Traduccion = "cocinar", .Tiempo = caso.tiempo, .Persona = 6}});
+    o.Palabra("dinner", {{.Letra = 'H', .Traduccion = "cena", .Numero = 1}});
+    o.Confirmar(0, 'H', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->SujetoDeClausula = 1;
+    e->ModoDeVerboAuxiliar = 1;
+    e->NivelDeSujetoActual = 1;
+    SCOPED_TRACE(caso.verbo);
+    Predicado p;
+    p.En(e, 1);
+    EXPECT_EQ(e->LetrasAsignadas[1], 'K');
+    EXPECT_EQ(e->ModoDeVerboAuxiliar, caso.modoDespues);
+  }
+}
+
 TEST(PredicateAfterSubject, LikeBeforeAPhraseAndItsVerbIsThePreposition) {
   OracionDePrueba o;
   GenteComo(o, "dogs", 'H', 0, true);
