@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "qtxpro/engine/english/NounWithGerund.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
@@ -77,6 +79,35 @@ TEST(NounWithGerund, AGerundWithoutANounReadingClosesThePhraseBeforeIt) {
     EXPECT_EQ(e->FinDeFraseNominal, 1);
     EXPECT_EQ(e->PalabraActual, 2);
     EXPECT_EQ(e->ModoDeClausulaDeNivel, 1);
+  }
+}
+
+TEST(NounWithGerund, TheScannersEarlierMarkClosesThePhraseAtOnce) {
+  // "the city building of": the -ing word reads as a noun and the phrase
+  // goes on over it, unless the scanner already marked a place to stop.
+  struct Caso {
+    int32_t modo;
+    int32_t marca;
+    int32_t esperado;
+  };
+  for (const Caso& caso : {Caso{1, -1, 0}, Caso{0, -1, 0}, Caso{0, 0, 2}}) {
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
+    o.Palabra("city", {{.Letra = 'H', .Traduccion = "ciudad", .Numero = 1}});
+    o.Palabra("building", {{.Letra = 'H', .Traduccion = "edificio", .Numero = 1}, Gerundio("construir")});
+    o.Palabra("of", {{.Letra = 'G', .Traduccion = "de"}});
+    o.Confirmar(0, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    SCOPED_TRACE("mode " + std::to_string(caso.modo) + " mark " + std::to_string(caso.marca));
+    int32_t p = 2;
+    int32_t marca = caso.marca;
+    EXPECT_EQ(AnalizarNombreConGerundio(nullptr, e, p, caso.modo, marca), caso.esperado);
+    EXPECT_EQ(e->PalabraActual, caso.esperado == 2 ? 2 : 1);
+    if (caso.esperado == 2) {
+      EXPECT_EQ(e->ModoDeClausulaActivo, 1) << "the scanner's clause mode";
+      EXPECT_EQ(e->LetraLexica[2], 'K');
+    }
   }
 }
 
