@@ -327,13 +327,15 @@ int32_t CerrarSujetoPorConcordancia(TArchivosDiccionario* contexto, TRegGlobalIn
     const int32_t j = posicion + largoDePatron;
     if (reintento != 6) e->NumeroDeFraseCalculado = 0;
     // A one-word phrase after a quantity word takes that word's number.
+    // The flag speaks for this close only: a later phrase of the sentence
+    // is read on its own.
     const bool previa = e->LongitudDeFraseNominal == 1 && CuentaAntesDeRanura(contexto, e, s6, fin);
+    e->ConcordanciaDeRanuraPrevia = previa ? 1 : 0;
     if (previa) {
       e->NumeroDeFraseCalculado =
           static_cast<uint8_t>(ObtenerNumeroConcordanciaAcepcion(e, s6 - 1, Elegida(e, s6 - 1)));
-      e->ConcordanciaDeRanuraPrevia = 1;
     }
-    if (e->LongitudDeFraseNominal > 1 || previa || e->ConcordanciaDeRanuraPrevia != 0 || modo != 0) {
+    if (e->LongitudDeFraseNominal > 1 || previa || modo != 0) {
       if (e->SujetoTrasVerbo != 0 && e->ComplementoPendiente == 0 && !previa) break;
       e->NumeroDeFrase = 3;
       if (e->NumeroDeFraseCalculado == 0) {
@@ -358,21 +360,20 @@ int32_t CerrarSujetoPorConcordancia(TArchivosDiccionario* contexto, TRegGlobalIn
       e->PosicionVerbalDeFrase = j;
     }
     const int32_t verbo = e->PosicionVerbalDeFrase >= 0 ? e->PosicionVerbalDeFrase : ranuraVerbo;
-    const bool previaEnCurso = e->ConcordanciaDeRanuraPrevia != 0;
-    // Under the earlier slot's agreement any noun of the second slot may be the head.
     // A verb not yet committed speaks through its verb reading.
     int32_t acepcionDelVerbo = -1;
     if (verbo >= 0 && verbo <= kUltimaPalabra && e->LetrasAsignadas[verbo] == '\0' &&
         PuedeSerCategoria(contexto, e, verbo, 'K', 0)) {
       acepcionDelVerbo = e->AcepcionEncontrada;
     }
+    // Under the earlier slot's agreement any noun of the second slot may be the head.
     const int32_t clase =
-        previaEnCurso ? kClaseCualquiera : ClaseDePersonaDelVerbo(e, verbo, acepcionDelVerbo);
-    if (previaEnCurso) e->NumeroDeFraseCalculado = 3;
+        previa ? kClaseCualquiera : ClaseDePersonaDelVerbo(e, verbo, acepcionDelVerbo);
+    if (previa) e->NumeroDeFraseCalculado = 3;
     // The head: the last noun the verb can agree with, hyphenated words
     // belonging to the noun after them.
     int32_t inicio = std::max(0, fin - e->LongitudDeFraseNominal + 1);
-    if (previaEnCurso && s7 >= 0 && s7 <= fin) inicio = s7;
+    if (previa && s7 >= 0 && s7 <= fin) inicio = s7;
     int32_t limite = limiteDeNucleo >= 0 ? limiteDeNucleo : std::min(fin, verbo - 1);
     if (e->ComplementoDeNombre >= 0 && e->ComplementoDeNombre < limite) limite = e->ComplementoDeNombre;
     const int32_t pedido = NumeroDeClase(clase);
