@@ -627,21 +627,7 @@ class Subclasificador {
 
 Etapa Subclasificador::TrasGrupoVerbalConfirmado(int32_t& resultado) {
   const int32_t c = C();
-  if (e_->PredicadoComprobado != 0) {
-    int32_t palabra = c - 1;
-    ReconocerClausulaSubordinada(c_, e_, palabra, 1);
-    if (e_->ClaseDeContinuacion != 2 && e_->ClaseDeContinuacion != 6) {
-      e_->PredicadoComprobado = 0;
-    } else if (e_->NivelDeSujetoActual > 0) {
-      auto& r = e_->RanurasDeSujeto;
-      r.RasgoVerbalDeSujeto[0] = r.RasgoVerbalDeSujeto[1];
-      r.PersonaDeSujeto[0] = r.PersonaDeSujeto[1];
-      r.GeneroDeSujeto[0] = r.GeneroDeSujeto[1];
-      r.RasgoVerbalDeSujetoAlterno[0] = r.RasgoVerbalDeSujetoAlterno[1];
-      r.PersonaDeSujetoAlterna[0] = r.PersonaDeSujetoAlterna[1];
-      r.GeneroDeSujetoAlterno[0] = r.GeneroDeSujetoAlterno[1];
-    }
-  }
+  ComprobarPredicadoPendiente(c_, e_, c - 1);
   if (e_->VerboDeRelativo >= 0) e_->PreguntaDeGerundio = 0;
   nivelGuardado_ = e_->NivelDeSujetoActual;
   if (e_->ProgresoDeClausula == 1) {

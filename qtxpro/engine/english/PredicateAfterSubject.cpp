@@ -233,21 +233,7 @@ int32_t TPredicado::TrasConfirmar() {
     const int32_t primero = e_->VerbosDeUnion[e_->VerbosDeUnion.Primero()];
     if (primero >= 0 && EsVerboConObjetoEInfinitivo(ctx_, e_, primero)) ResolverUnionesDeClausulas(ctx_, e_, 1);
   }
-  if (e_->PredicadoComprobado != 0) {
-    int32_t w = ultima;
-    ReconocerClausulaSubordinada(ctx_, e_, w, 1);
-    if (e_->ClaseDeContinuacion != 2 && e_->ClaseDeContinuacion != 6) {
-      e_->PredicadoComprobado = 0;
-    } else if (e_->NivelDeSujetoActual > 0) {
-      TRanurasDeSujeto& r = e_->RanurasDeSujeto;
-      r.RasgoVerbalDeSujeto[0] = r.RasgoVerbalDeSujeto[1];
-      r.PersonaDeSujeto[0] = r.PersonaDeSujeto[1];
-      r.GeneroDeSujeto[0] = r.GeneroDeSujeto[1];
-      r.RasgoVerbalDeSujetoAlterno[0] = r.RasgoVerbalDeSujetoAlterno[1];
-      r.PersonaDeSujetoAlterna[0] = r.PersonaDeSujetoAlterna[1];
-      r.GeneroDeSujetoAlterno[0] = r.GeneroDeSujetoAlterno[1];
-    }
-  }
+  ComprobarPredicadoPendiente(ctx_, e_, ultima);
   if (CierraNiveles()) {
     CerrarNivelesAbiertos(e_->ThatEnNivelNuevo);
     if (e_->ModoDeClausulaActivo != 0) e_->ProgresoDeClausula = 3;

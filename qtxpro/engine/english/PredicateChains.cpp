@@ -533,4 +533,22 @@ bool ReconocerClausulaReducida(TArchivosDiccionario* contexto, TRegGlobalIng* e,
   return true;
 }
 
+void ComprobarPredicadoPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                 int32_t palabra) {
+  TRegGlobalIng* e = estado;
+  if (e->PredicadoComprobado == 0) return;
+  ReconocerClausulaSubordinada(contexto, e, palabra, 1);
+  if (e->ClaseDeContinuacion != 2 && e->ClaseDeContinuacion != 6) {
+    e->PredicadoComprobado = 0;
+  } else if (e->NivelDeSujetoActual > 0) {
+    TRanurasDeSujeto& r = e->RanurasDeSujeto;
+    r.RasgoVerbalDeSujeto[0] = r.RasgoVerbalDeSujeto[1];
+    r.PersonaDeSujeto[0] = r.PersonaDeSujeto[1];
+    r.GeneroDeSujeto[0] = r.GeneroDeSujeto[1];
+    r.RasgoVerbalDeSujetoAlterno[0] = r.RasgoVerbalDeSujetoAlterno[1];
+    r.PersonaDeSujetoAlterna[0] = r.PersonaDeSujetoAlterna[1];
+    r.GeneroDeSujetoAlterno[0] = r.GeneroDeSujetoAlterno[1];
+  }
+}
+
 }  // namespace parlino

@@ -33,6 +33,13 @@ bool ReconocerClausulaReducida(TArchivosDiccionario* contexto, TRegGlobalIng* es
 int32_t ReconocerClausulaSubordinada(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                      int32_t& palabra, int32_t needsrelative);
 
+// Under the predicate-checked flag, once the verb group before `palabra` is committed: a
+// subordinate clause at the word. Unless it went on with an agreeing phrase (continuation kinds 2
+// and 6) the flag clears; otherwise, below the top subject level, the first subject slot takes the
+// second one's verb person, person and gender.
+void ComprobarPredicadoPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                 int32_t palabra);
+
 // At the position an article, or an adjective of subcategory 2, 5 or 6, followed by a noun phrase
 // whose last word can be a noun of plural type 3: the position moves past that noun and the answer
 // is true; otherwise false with the position unchanged.
