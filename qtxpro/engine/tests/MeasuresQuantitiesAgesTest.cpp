@@ -104,6 +104,8 @@ TEST(MeasuresQuantitiesAges, AHyphenatedAgeWritesDeBeforeTheAdjective) {
   EXPECT_EQ(l.En(e, 1), 5);
   EXPECT_STREQ(e->LetrasAsignadas.Texto(), "IAHA");
   EXPECT_STREQ(TextoDe(e->Salidas[3].TextoInsertado), "de");
+  EXPECT_EQ(e->Salidas[3].ClaseDeInsercion, 1);
+  EXPECT_EQ(e->Salidas[3].Marca, 0) << "no de-contraction on top of the inserted de";
   EXPECT_EQ(o.Sentido(2, 0).Numero, 2) << "years after five";
 }
 
