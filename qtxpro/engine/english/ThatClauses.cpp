@@ -399,7 +399,12 @@ class SustantivosAntesDeVerbo {
       int32_t fin = -1;
       if (BuscarFinDePredicado(c_, e_, verbo + 1, fin) == 0) return false;
     }
-    if (e_->IndicadorComplementoDeClausula == 0 && e_->ClausulaEsperada != 0) return true;
+    // The noun-phrase rules record the word before the phrase they hand over; when that is
+    // the word right before the run, the run is theirs and any agreeing verb ends it.
+    const bool previaDeFrase = p_ > 0 && e_->PalabraAnterior == p_ - 1;
+    if (e_->IndicadorComplementoDeClausula == 0 && (e_->ClausulaEsperada != 0 || previaDeFrase)) {
+      return true;
+    }
     Serie serie;
     const int32_t clase = e_->ClaseDeExploracionDeComplemento;
     if (serie.Desde(c_, e_, verbo, clase) &&

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "qtxpro/engine/spanish_out/DegreeAdverbs.h"
+#include "qtxpro/engine/spanish_out/DegreeDispatcherSteps.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -178,6 +181,44 @@ TEST(DegreeAdverbs, WhenBeforeAParticipleAndACommaReadsEstando) {
   EXPECT_EQ(TextoTraducido(e, 0, e->AcepcionElegida[0]), "estando");
   EXPECT_EQ(e->SubordinadaInicial, 1);
   EXPECT_EQ(e->DentroDeSubordinada, 1);
+}
+
+// "..., as do most people": "as" and "do" are committed and "do" agrees with the noun phrase
+// after it (through the subject slot the clause verb takes its person from).
+TEST(DegreeAdverbs, AsDoTakesThePersonOfTheSubjectAfterIt) {
+  OracionDePrueba o;
+  o.Palabra("as", {{.Letra = 'B', .Traduccion = "como", .Subcategoria = 2}});
+  o.Palabra("do", {{.Letra = 'K', .Traduccion = "hacer", .Tiempo = 1, .Persona = 3}});
+  o.Palabra("most", {{.Letra = 'A', .Traduccion = "muchos", .Subcategoria = 5}});
+  o.Palabra("people", {{.Letra = 'H', .Traduccion = "gente", .Subcategoria = 8, .Numero = 2,
+                        .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_EQ(AnalizarAdverbiosDeGrado(nullptr, e), 6);
+  EXPECT_EQ(std::string(e->LetrasAsignadas.Texto()), "BK");
+  EXPECT_EQ(e->SubordinadaInicial, 1);
+  EXPECT_EQ(e->VerboDeClausula, 1);
+  EXPECT_EQ(ObtenerPersonaAcepcion(e, 1, e->AcepcionElegida[1]), 6);
+  EXPECT_EQ(e->VerboDeReferencia, 1);
+  EXPECT_EQ(e->DentroDeSubordinada, 1);
+  EXPECT_EQ(e->EstadoDeVerbo, 3);
+}
+
+// A step that joins a multiword expression restarts the analysis at the current clause's start;
+// only when that is where the turn's clause began does the turn end with 17.
+TEST(DegreeAdverbs, AJoinEndsTheTurnOnlyWhenTheRestartLandsAtTheClauseStart) {
+  const struct {
+    int32_t inicioActual, inicioDelTurno, resultado;
+  } casos[] = {{0, 0, 17}, {2, 2, 17}, {2, 0, kNuevaVuelta}, {0, 2, kNuevaVuelta}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    for (const char* t : {"he", "said", "that", "as", "well"}) o.Palabra(t, {{.Letra = 'C'}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 4;
+    e->InicioDeClausulaActual = c.inicioActual;
+    TVueltaDeGrado v{nullptr, e};
+    EXPECT_EQ(v.TrasUnion(c.inicioDelTurno), c.resultado) << c.inicioActual << c.inicioDelTurno;
+    EXPECT_EQ(e->PalabraActual, c.inicioActual);
+  }
 }
 
 TEST(DegreeAdverbs, ANounPhraseReadsBetterWhenItsRanksAreSmaller) {

@@ -124,6 +124,47 @@ TEST(ThatClauses, NounRunBeforeItsVerb) {
   EXPECT_EQ(e->NumeroDeSustantivoPrincipal, 2);
 }
 
+// "(that) the ice cream melts": "ice" is linked to the dictionary expression "ice cream", split
+// by the lexical analysis; once "ice" is committed as a modifier the head becomes the joined word
+// one place back. Without the link the run keeps its two nouns.
+TEST(ThatClauses, AModifierAndHeadThatFormOneExpressionAreJoined) {
+  for (const bool enlazada : {true, false}) {
+    SCOPED_TRACE(enlazada);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+    AcepcionDePrueba hielo{.Letra = 'H', .Traduccion = "hielo", .Subcategoria = 2, .Numero = 1};
+    if (enlazada) {
+      hielo.Ajustar = [](TRegAcepcion& r) {
+        r.PosicionExpresion = 4711;
+        r.DatoExpresion1 = 2;
+        r.DatoExpresion3 = 2;
+      };
+    }
+    o.Palabra("ice", {hielo,
+                      {.Letra = 'H', .Traduccion = "helado", .Subcategoria = 2, .Numero = 1,
+                       .PalabrasExtra = 1, .Ingles = "ice cream"}},
+              'H', kAcepcionPendiente);
+    o.Palabra("cream", {{.Letra = 'H', .Traduccion = "crema", .Subcategoria = 2, .Numero = 1}});
+    o.Palabra("melts", {Verbo("derretirse", 1, 3, 1, 9)});
+    o.Confirmar(0, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = -1;
+    e->PermitirExpresiones = 1;
+    e->SujetoDeClausula = 1;  // the joined reading is not to start a clause of its own
+    EXPECT_EQ(DelimitarSustantivosAntesDeVerbo(nullptr, e, nullptr, nullptr), 0);
+    EXPECT_EQ(e->LetraPendiente, 'H');
+    if (enlazada) {
+      EXPECT_EQ(e->PalabraActual, 1);
+      EXPECT_EQ(e->LongitudDeFraseNominal, 1);
+      EXPECT_EQ(prueba::TextoTraducido(e, 1, e->AcepcionPendiente), "helado");
+    } else {
+      EXPECT_EQ(e->PalabraActual, 2);
+      EXPECT_EQ(e->LongitudDeFraseNominal, 2);
+      EXPECT_EQ(e->LetrasAsignadas[1], 'H');
+    }
+  }
+}
+
 // The coordination check after the run is for heads that name no person: a head noun of a
 // person marks its clause level and is left alone.
 TEST(ThatClauses, CoordinationCheckAfterTheRunSkipsAPersonHead) {
