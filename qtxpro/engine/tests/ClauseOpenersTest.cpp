@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
+#include "testing/engine/CommittedWords.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -145,6 +147,37 @@ TEST(ClauseOpeners, AThatClauseVerbBeforeASubjectAndItsVerbIsAClauseWithoutThat)
       EXPECT_EQ(fin, tras) << c.verbo;
     }
     EXPECT_EQ(e->PalabraActual, 0) << "nothing is committed";
+  }
+}
+
+// "they stayed rather than go": "than" reads "antes que" and opens a clause whose verb stays in
+// the infinitive; without "rather" or "better" before it "than" is no such construction.
+TEST(ClauseOpeners, ThanAfterRatherReadsAntesQueBeforeAnInfinitive) {
+  for (const bool rather : {true, false}) {
+    SCOPED_TRACE(rather);
+    OracionDePrueba o;
+    o.Palabra("they", {{.Letra = 'F', .Traduccion = "ellos", .Subcategoria = 1, .Persona = 6,
+                        .Numero = 2}});
+    o.Palabra("stayed", {{.Letra = 'K', .Traduccion = "quedarse", .Subcategoria = 8,
+                          .Tiempo = 3, .Persona = 6, .Numero = 2}});
+    o.Palabra(rather ? "rather" : "still", {{.Letra = 'C', .Traduccion = "más bien"}});
+    o.Palabra("than", {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}});
+    o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 11, .Tiempo = 1}});
+    o.Palabra(".", {{.Letra = '.'}});
+    prueba::ConfirmarPrimeras(o, "FKC");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    if (!rather) {
+      EXPECT_EQ(TraducirRatherThan(nullptr, e), 0);
+      EXPECT_EQ(e->PalabraActual, 3);
+      continue;
+    }
+    EXPECT_GE(TraducirRatherThan(nullptr, e), 2);
+    EXPECT_EQ(e->LetrasAsignadas[3], 'B');
+    EXPECT_EQ(TextoTraducido(e, 3, e->AcepcionElegida[3]), "antes que");
+    EXPECT_EQ(e->LetrasAsignadas[4], 'K');
+    EXPECT_EQ(e->VerboDeClausula, 4);
+    EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, 4, e->AcepcionElegida[4]), 0);
   }
 }
 
