@@ -163,7 +163,6 @@ TPuntoDelGrupo ReglasGenerales(TGrupoAdjetivo& g) {
   g.r = 0;
   if (l.PrimerTexto(p + 1, "enough") && !l.Frase(p + 2, 1, 0)) {
     g.r = 1;
-    e->Salidas[p].Marca = 1;
     l.Anteponer(p, "lo suficientemente");
     if (!g.Confirmar('A', g.z)) return g.Fallo();
     if (!ConfirmarPalabraSinCategoria(g.c, e)) return g.Fallo();

@@ -158,7 +158,6 @@ class TTrasElVerbo : TLectorDeClausula {
     e->AcepcionElegida[w] = static_cast<uint8_t>(s);
     PonerPersonaAcepcion(e, w, s, 3);
     PonerTiempoVerbalAcepcion(e, w, s, 3);
-    e->Salidas[w].Marca = 1;
     Anteponer(w, "se");
     e->VerboDeClausula = w;
     GuardarVerboAnterior(e);

@@ -410,7 +410,7 @@ class Subclasificador {
         const int32_t v = e_->VerbosDeObjeto[e_->PosicionThenMaybeNeither];
         const char sig = e_->LetrasAsignadas[v + 1];
         if (v >= 0 && (sig == 'B' || sig == 'G')) {
-          e_->Salidas[v].Marca = static_cast<uint8_t>(-1);
+          e_->Salidas[v].ClaseDeInsercion = -1;
           e_->Salidas[v].TextoDeSalida.AssignPChar("");
         }
       }
@@ -878,10 +878,10 @@ Etapa Subclasificador::ParticipioObjeto(int32_t& resultado) {
       e_->MarcaHelp = Texto(causa, e_->AcepcionElegida[causa], "help") ? 1 : 0;
       if (M() >= 0) {
         if (e_->MarcaHelp == 0) {
-          e_->Salidas[M()].Marca = static_cast<uint8_t>(-1);
+          e_->Salidas[M()].ClaseDeInsercion = -1;
           e_->Salidas[M()].TextoDeSalida.AssignPChar("");
         } else {
-          e_->Salidas[M()].Marca = 1;
+          e_->Salidas[M()].ClaseDeInsercion = 1;
           e_->Salidas[M()].TextoInsertado.AssignPChar("a");
         }
       }
@@ -924,7 +924,7 @@ Etapa Subclasificador::ParticipioObjeto(int32_t& resultado) {
 void AsentarSalidaDelVerbo(TRegGlobalIng* e) {
   if (e->SalidaDelVerbo < 0) return;
   if (e->SalidaDelVerbo > e->PosicionInicioDeComplemento) {
-    e->Salidas[e->SalidaDelVerbo].Marca = 1;
+    e->Salidas[e->SalidaDelVerbo].ClaseDeInsercion = 1;
     e->Salidas[e->SalidaDelVerbo].TextoInsertado.AssignPChar("que");
   }
   e->SalidaDelVerbo = -1;
@@ -949,7 +949,7 @@ void AsentarRelativoPendiente(TArchivosDiccionario* c, TRegGlobalIng* e) {
     e->LetrasAsignadas[r - 1] = 'B';
     e->AcepcionElegida[r - 1] = static_cast<uint8_t>(e->AcepcionEncontrada);
   } else {
-    e->Salidas[r].Marca = 1;
+    e->Salidas[r].ClaseDeInsercion = 1;
     e->Salidas[r].TextoInsertado.AssignPChar("que");
   }
   AplicarReglasDeVerbo(c, e, e->VerboDeClausula, 255);

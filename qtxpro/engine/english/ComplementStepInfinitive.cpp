@@ -92,7 +92,7 @@ TEtapa TPaso::I3() {
     // The person mode goes on the sense the infinitive's verb was read with.
     PonerModoDePersonaAcepcion(e, w + largo, sentidoDelVerbo, ObtenerModoDePersonaAcepcion(e, v, jv));
     AnularCategoriaDePalabra(e, v);
-    e->Salidas[v].Marca = 1;
+    e->Salidas[v].ClaseDeInsercion = 1;
     if (e->TipoDeClausula == 1) e->Salidas[v].TextoInsertado.AssignPChar("si");
     e->VerboDeClausula = -1;
     e->ClausulaSubjuntiva = 1;

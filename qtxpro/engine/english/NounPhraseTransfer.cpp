@@ -564,7 +564,7 @@ bool RepetirPreposicionTrasNotAlso(TArchivosDiccionario* contexto, TRegGlobalIng
   if (!ReconocerFraseNominal(contexto, e, c + 1, c + 1, fin, 0, 0)) return false;
   TSalidaDePalabra& salida = e->Salidas[c];
   if (noConjunction == 0) {
-    salida.Marca = 1;
+    salida.ClaseDeInsercion = 1;
     salida.TextoInsertado.AppendPChar("y");
   }
   TTira repetida(1, 1);

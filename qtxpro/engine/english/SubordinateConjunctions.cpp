@@ -307,7 +307,7 @@ class Subordinada {
       }
     }
     AbrirNivelDeClausula(c_, e_);
-    e_->Salidas[w].Marca = static_cast<uint8_t>(-1);
+    e_->Salidas[w].ClaseDeInsercion = -1;
     e_->Salidas[w].TextoDeSalida.AssignPChar("");
     bool aceptado = true;
     if (Puede(w, 'B')) {

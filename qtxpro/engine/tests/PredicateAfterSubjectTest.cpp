@@ -137,6 +137,7 @@ TEST(PredicateAfterSubject, TheRelativeEnglishLeavesOutIsWritten) {
       EXPECT_STREQ(TextoDe(e->Salidas[yo].TextoInsertado), "");
     } else {
       EXPECT_EQ(e->Salidas[yo].ClaseDeInsercion, 1);
+      EXPECT_EQ(e->Salidas[yo].Marca, 0) << "no \"de\" before the inserted \"que\"";
       EXPECT_STREQ(TextoDe(e->Salidas[yo].TextoInsertado), "que");
     }
   }
