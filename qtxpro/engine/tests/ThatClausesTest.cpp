@@ -124,6 +124,35 @@ TEST(ThatClauses, NounRunBeforeItsVerb) {
   EXPECT_EQ(e->NumeroDeSustantivoPrincipal, 2);
 }
 
+// "the price increase rates rose": "rates" also reads as a verb after "increase". A run that the
+// noun-phrase rules handed over (they keep the word right before it) ends at any noun with an
+// agreeing verb, so "rose" is the verb; otherwise that verb must also be shown to close its
+// clause, which this bare state cannot show, and the run stops before "rates".
+TEST(ThatClauses, ARunHandedOverByTheNounPhraseRulesEndsAtAnAgreeingVerb) {
+  const struct {
+    int32_t anterior;
+    int32_t cabeza;
+  } casos[] = {{0, 3}, {-1, 2}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.anterior);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+    o.Palabra("price", {{.Letra = 'H', .Traduccion = "precio", .Subcategoria = 2, .Numero = 1}});
+    o.Palabra("increase", {{.Letra = 'H', .Traduccion = "aumento", .Subcategoria = 2, .Numero = 1}});
+    o.Palabra("rates", {{.Letra = 'H', .Traduccion = "tasa", .Subcategoria = 2, .Numero = 2},
+                        Verbo("tasar", 1, 3, 1, 1)});
+    o.Palabra("rose", {Verbo("subir", 3, 6, 2)});
+    o.Confirmar(0, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = -1;
+    e->PalabraAnterior = c.anterior;
+    EXPECT_EQ(DelimitarSustantivosAntesDeVerbo(nullptr, e, nullptr, nullptr), 0);
+    EXPECT_EQ(e->PalabraActual, c.cabeza);
+    EXPECT_EQ(e->LongitudDeFraseNominal, c.cabeza);
+    EXPECT_EQ(e->LetraPendiente, 'H');
+  }
+}
+
 // "(that) the ice cream melts": "ice" is linked to the dictionary expression "ice cream", split
 // by the lexical analysis; once "ice" is committed as a modifier the head becomes the joined word
 // one place back. Without the link the run keeps its two nouns.
