@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "qtxpro/engine/english_out/ClauseWordOrder.h"
 #include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
@@ -17,6 +18,7 @@
 #include "qtxpro/engine/spanish_in/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/TreeEditing.h"
 #include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
 
@@ -24,76 +26,173 @@ namespace parlino {
 
 namespace {
 
-constexpr int32_t kConstituyentes = 7;
-constexpr uint8_t kImperativo = 9;
-
 bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
 
-struct Roles {
-  std::array<TNodoEsp*, kConstituyentes> Constituyentes{};
-  int32_t Cantidad = 0;
-  TNodoEsp* Sujeto = nullptr;
-  TNodoEsp* Verbo = nullptr;
-  TNodoEsp* Pronombre1 = nullptr;
-  TNodoEsp* Pronombre2 = nullptr;
-  TNodoEsp* ConA = nullptr;
-  TNodoEsp* Adverbial = nullptr;
-  TNodoEsp* GrupoComplemento = nullptr;
-
-  // A constituent beyond the seventh is walked but takes no role.
-  void Registrar(TNodoEsp* n) {
-    if (Cantidad < kConstituyentes) Constituyentes[Cantidad++] = n;
-  }
-};
-
-// The node's list holder: its parent, or the owner for a node with none.
-TNodoEsp* Lista(TNodoEsp* n, TNodoEsp* dueno) { return n->Padre != nullptr ? n->Padre : dueno; }
-
-void Desligar(TNodoEsp* n, TNodoEsp* dueno) {
-  TNodoEsp* padre = Lista(n, dueno);
-  bool encontrado = false;
-  TNodoEsp* previo = BuscarHermanoAnterior(padre, n, encontrado);
-  if (!encontrado) return;
-  if (previo != nullptr) {
-    previo->Siguiente = n->Siguiente;
-  } else {
-    padre->PrimerHijo = n->Siguiente;
-  }
-  n->Siguiente = nullptr;
+bool Forma(const TRegGlobalEsp* e, const TNodoEsp* n, const char* espanol) {
+  return n != nullptr && LecturaTieneFormaEspanola(e, n->PrimeraPalabra, n->LecturaElegida, espanol);
 }
 
-// X moved right after Y (in Y's list).
-void MoverDespues(TNodoEsp* x, TNodoEsp* y, TNodoEsp* dueno) {
-  if (x == nullptr || y == nullptr || x == y) return;
-  Desligar(x, dueno);
-  x->Padre = y->Padre;
-  x->Siguiente = y->Siguiente;
-  y->Siguiente = x;
+uint8_t Tiempo(const TRegGlobalEsp* e, const TNodoEsp* v) {
+  return ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
 }
 
-// X moved right before Y.
-void MoverAntes(TNodoEsp* x, TNodoEsp* y, TNodoEsp* dueno) {
-  if (x == nullptr || y == nullptr || x == y) return;
-  Desligar(x, dueno);
-  TNodoEsp* padre = Lista(y, dueno);
-  bool encontrado = false;
-  TNodoEsp* previo = BuscarHermanoAnterior(padre, y, encontrado);
-  x->Padre = y->Padre;
-  x->Siguiente = y;
-  if (previo != nullptr) {
-    previo->Siguiente = x;
-  } else if (padre != nullptr) {
-    padre->PrimerHijo = x;
+bool EsSubjuntivo(uint8_t t) { return (t >= 6 && t <= 8) || (t >= 15 && t <= 17); }
+
+std::string FormaInglesa(const TRegGlobalEsp* e, const TNodoEsp* n) {
+  const TLecturaEsp* l = LecturaDePalabra(e, n->PrimeraPalabra, n->LecturaElegida);
+  return l == nullptr || l->FormaInglesa.Data == nullptr ? std::string() : std::string(l->FormaInglesa.Data);
+}
+
+// The verb's English form loses a final text (" that" of "want that").
+void QuitarFinalIngles(TRegGlobalEsp* e, const TNodoEsp* v, const std::string& final) {
+  std::string forma = FormaInglesa(e, v);
+  if (forma.size() < final.size() || forma.compare(forma.size() - final.size(), final.size(), final) != 0) return;
+  forma.erase(forma.size() - final.size());
+  PonerFormaInglesaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, forma.c_str());
+}
+
+// The verb's English form ends in a word of the English dictionary other
+// than a particle that may follow the object.
+bool TerminaEnPalabraInglesa(TArchivosDiccionario* ctx, const TRegGlobalEsp* e, const TNodoEsp* v) {
+  return ctx != nullptr && FormaInglesaTerminaEnPreposicion(ctx, e, v->PrimeraPalabra, v->LecturaElegida, true);
+}
+
+TNodoEsp* VerboDe(TRegGlobalEsp* e, TNodoEsp* clausula) {
+  if (clausula->Tipo == nodo::kClausulaInfinitiva) return BuscarVerboDeClausulaTipo13(e, clausula);
+  TNodoEsp* v = PrimeroDeTipo(clausula->PrimerHijo, nodo::kVerbo);
+  if (v == nullptr) {
+    TNodoEsp* g = PrimeroDeTipo(clausula->PrimerHijo, nodo::kGrupoDeComplementos);
+    if (g != nullptr) v = PrimeroDeTipo(g->PrimerHijo, nodo::kVerbo);
+  }
+  return v;
+}
+
+// The verb of the clause whose complement group holds this infinitive
+// clause.
+TNodoEsp* VerboQueRige(TRegGlobalEsp* e, TNodoEsp* c) {
+  if (c->Tipo != nodo::kClausulaInfinitiva || c->Padre == nullptr || c->Padre->Tipo != nodo::kGrupoDeComplementos ||
+      c->Padre->Padre == nullptr || c->Padre->Padre->Tipo != nodo::kClausula) {
+    return nullptr;
+  }
+  return VerboDe(e, c->Padre->Padre);
+}
+
+// The first "por" in the phrase or the phrases inside it.
+TNodoEsp* PrimerPor(TRegGlobalEsp* e, TNodoEsp* n) {
+  for (; n != nullptr; n = n->Siguiente) {
+    if (n->Tipo == nodo::kPreposicion && Forma(e, n, "por")) return n;
+    if (TNodoEsp* p = PrimerPor(e, n->PrimerHijo)) return p;
+  }
+  return nullptr;
+}
+
+// "vendida por Juan": the agent's "por" reads "by".
+void PorDeParticipio(TRegGlobalEsp* e, TNodoEsp* c) {
+  if (c->Tipo != nodo::kClausulaDeInfinitivo) return;
+  TNodoEsp* v = VerboDe(e, c);
+  if (v == nullptr || Tiempo(e, v) != 20) return;
+  TNodoEsp* frase = nullptr;
+  for (TNodoEsp* h = c->PrimerHijo; h != nullptr && frase == nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kFrasePreposicional) {
+      frase = h;
+    } else if (h->Tipo == nodo::kGrupoDeComplementos) {
+      frase = PrimeroDeTipo(h->PrimerHijo, nodo::kFrasePreposicional);
+    }
+  }
+  if (frase == nullptr) return;
+  TNodoEsp* por = PrimerPor(e, frase->PrimerHijo);
+  if (por != nullptr) PonerFormaInglesaDeLectura(e, por->PrimeraPalabra, por->LecturaElegida, "by");
+}
+
+// An infinitive governed by a verb without a preposition: after an English
+// verb that ends in a preposition ("insist on") or asks for it, a gerund.
+void InfinitivaDeVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* c, TNodoEsp* principal) {
+  TNodoEsp* n = c->PrimerHijo;
+  while (n != nullptr && n->Tipo != nodo::kPreposicion && n->Tipo != nodo::kVerbo) n = n->PrimerHijo;
+  if (n != nullptr && n->Tipo == nodo::kPreposicion) return;
+  const int32_t w = principal->PrimeraPalabra;
+  const uint8_t l = principal->LecturaElegida;
+  if ((TerminaEnPalabraInglesa(ctx, e, principal) && !TerminaFormaInglesaDeLecturaEn(e, w, l, 3, " to")) ||
+      TieneIndicadorInglesDeLectura(e, w, l, 2)) {
+    MarcarInfinitivoDeClausula(e, c, 1);
   }
 }
 
-void Recorrer(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, Roles& r) {
+// An infinitive that completes a noun ("la idea de salir"): a gerund, or
+// with a compound pronominal verb a "that"-clause; "para" and "por" after
+// it are not said.
+void InfinitivaDeNombre(TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c) {
+  TNodoEsp* v = BuscarVerboDeClausulaTipo13(e, c);
+  if (v == nullptr) return;
+  const uint8_t t = Tiempo(e, v);
+  if (Entre(t, 10, 18) && TieneSePronominalLectura(e, v->PrimeraPalabra, v->LecturaElegida)) {
+    v->PersonaVerbo = ObtenerPersonaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+    PonerTextoAntesEnPrimeraHoja(e, c, "that", 2);
+    PonerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, 15);
+  } else if (!(dueno != nullptr && dueno->Tipo == nodo::kFraseNominal && dueno->Padre != nullptr &&
+               dueno->Padre->Tipo == nodo::kClausula && Entre(dueno->Padre->TipoDePatron, 16, 19))) {
+    MarcarInfinitivoDeClausula(e, c, 0);
+  }
+  TNodoEsp* primera = BuscarPrimeraHojaDeUnaPalabra(c);
+  TNodoEsp* siguiente = primera != nullptr ? BuscarSiguienteNodoFueraDeSubarbol(primera) : nullptr;
+  TNodoEsp* hoja = siguiente != nullptr ? BuscarPrimeraHojaDeUnaPalabra(siguiente) : nullptr;
+  if (hoja != nullptr && hoja->Tipo == nodo::kPreposicion && (Forma(e, hoja, "para") || Forma(e, hoja, "por"))) {
+    hoja->Oculto = 1;
+  }
+}
+
+// "para"/"por" before an infinitive in a prepositional phrase: the English
+// introducer is decided with the clause.
+void PreposicionDeFrase(TRegGlobalEsp* e, TNodoEsp* c) {
+  TNodoEsp* frase = c->Padre;
+  if (frase == nullptr || frase->Tipo != nodo::kFrasePreposicional || frase->PrimeraPalabra == 0) return;
+  TNodoEsp* p = frase->PrimerHijo;
+  if (p == nullptr || p->Siguiente != c || p->Tipo != nodo::kPreposicion) return;
+  if (Forma(e, p, "para") || Forma(e, p, "por")) p->Oculto = 1;
+}
+
+// A clitic that repeats the verb's own person says nothing in English; a
+// dative clitic of some verbs goes second.
+void CliticoDelVerbo(TRegGlobalEsp* e, TNodoEsp* c, TNodoEsp* v) {
+  const uint8_t k = v->CliticoPrimero;
+  if (k == 0) return;
+  const int32_t w = v->PrimeraPalabra;
+  const uint8_t l = v->LecturaElegida;
+  const uint8_t p = ObtenerPersonaDeLectura(e, w, l);
+  const bool seNoPronominal = TieneSeNoPronominalLectura(e, w, l);
+  const uint8_t rasgo = ObtenerSegundoRasgoDeLectura(e, w, l);
+  if ((seNoPronominal || k == p) && Tiempo(e, v) != 9) {
+    if ((p == 3 && !seNoPronominal) || ObtenerSubcategoriaDeLectura(e, w, l) > 7 || rasgo == 2 ||
+        TieneSePronominalLectura(e, w, l)) {
+      return;
+    }
+    v->CliticoPrimero = v->CliticoSegundo;
+    v->CliticoSegundo = 0;
+  } else if (p == 3 && ContarNodosDeTipo(c->PrimerHijo, nodo::kFrasePronominal) == 0 &&
+             ContarNodosDeTipo(c, nodo::kFrasePronominal) == 0 && (rasgo == 10 || rasgo == 11)) {
+    v->CliticoSegundo = k;
+    v->CliticoPrimero = 0;
+  }
+}
+
+// The clause's constituents, walked and given their roles.
+void Recorrer(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, TRolesDeClausula& r) {
   for (TNodoEsp* h = clausula->PrimerHijo; h != nullptr; h = h->Siguiente) {
-    if (h->Tipo == nodo::kGrupoDeComplementos) {
-      r.GrupoComplemento = h;
-      for (TNodoEsp* g = h->PrimerHijo; g != nullptr; g = g->Siguiente) r.Registrar(g);
-    } else if (h->Tipo != nodo::kComoPronominal) {
-      r.Registrar(h);
+    switch (h->Tipo) {
+      case nodo::kGrupoDeComplementos:
+        r.GrupoComplemento = h;
+        for (TNodoEsp* g = h->PrimerHijo; g != nullptr; g = g->Siguiente) r.Registrar(g);
+        break;
+      case nodo::kFraseNominal:
+      case nodo::kFrasePronominal:
+      case nodo::kAConFraseNominal:
+      case nodo::kClausulaInfinitiva:
+      case nodo::kVerbo: r.Registrar(h); break;
+      case nodo::kAdverbial:
+        // Only an adverb of place takes part in the order.
+        if (TieneAdverbioDeSubcategoria1(e, h)) r.Registrar(h);
+        break;
+      default: break;
     }
   }
   TransferirArbol(ctx, e, clausula, clausula->PrimerHijo);
@@ -101,25 +200,69 @@ void Recorrer(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, R
     TNodoEsp* n = r.Constituyentes[i];
     switch (n->Tipo) {
       case nodo::kFraseNominal: r.Sujeto = n; break;
-      case nodo::kVerbo: r.Verbo = n; break;
+      case nodo::kVerbo:
+        r.Verbo = n;
+        if (r.SubordinadaDePasado && Tiempo(e, n) == 20) r.ObjetoComoSujeto = true;
+        CliticoDelVerbo(e, clausula, n);
+        break;
       case nodo::kAConFraseNominal: r.ConA = n; break;
       case nodo::kAdverbial: r.Adverbial = n; break;
+      case nodo::kClausulaInfinitiva: r.Infinitiva = n; break;
       case nodo::kFrasePronominal:
         if (r.Pronombre1 == nullptr) {
           r.Pronombre1 = n;
         } else if (r.Pronombre2 == nullptr) {
           r.Pronombre2 = n;
+          // "dar algo a alguien" read with the reference word first.
+          const TNodoEsp* v = r.Verbo;
+          if (v != nullptr && v->PalabraReferencia >= 0 &&
+              ObtenerSubcategoriaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) == 1 &&
+              r.Pronombre1->PrimeraPalabra < v->PalabraReferencia) {
+            std::swap(r.Pronombre1, r.Pronombre2);
+          }
         }
         break;
       default: break;
     }
+  }
+  if (r.Infinitiva != nullptr && Entre(clausula->TipoDePatron, 25, 37)) {
+    r.VerboInfinitivo = BuscarVerboDeClausulaTipo13(e, r.Infinitiva);
+  }
+}
+
+// A verb that governs an infinitive: "no" of the infinitive goes into the
+// verb's "to" ("decidió no ir" → "decided not to go"); an English verb
+// that ends in a preposition takes a gerund.
+void InfinitivaTrasVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, const TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  TNodoEsp* vi = r.VerboInfinitivo;
+  if (vi == nullptr || !r.Precede(v, r.Infinitiva)) return;
+  const bool negada = EsNegadaLectura(e, vi->PrimeraPalabra, vi->LecturaElegida);
+  if (TerminaEnPalabraInglesa(ctx, e, v)) {
+    if (TerminaFormaInglesaDeLecturaEn(e, v->PrimeraPalabra, v->LecturaElegida, 3, " to")) {
+      if (negada) {
+        std::string forma = FormaInglesa(e, v);
+        forma.erase(forma.size() - 2);
+        forma += "not to";
+        PonerFormaInglesaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, forma.c_str());
+      }
+      MarcarFormaInglesaRehechaEnLectura(e, vi->PrimeraPalabra, vi->LecturaElegida, 1);
+    } else {
+      MarcarInfinitivoDeClausula(e, r.Infinitiva, 1);
+    }
+    return;
+  }
+  TNodoEsp* prep = PrimeroDeTipo(r.Infinitiva->PrimerHijo, nodo::kPreposicion);
+  if (prep != nullptr && negada) {
+    PonerNegadaEnLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, 1);
+    MarcarFormaInglesaRehechaEnLectura(e, vi->PrimeraPalabra, vi->LecturaElegida, 1);
   }
 }
 
 // An infinitive clause after its verb, introduced by a preposition the verb
 // does not take: "a" reads "to", "para" and "por" "in order to", "de"
 // "from" + gerund, "en" a gerund; the infinitive loses its own "to".
-void PreposicionDeInfinitiva(TRegGlobalEsp* e, TNodoEsp* clausula, const Roles& r) {
+void PreposicionDeInfinitiva(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
   if (Entre(clausula->TipoDePatron, 25, 37)) return;
   const TNodoEsp* v = r.Verbo;
   for (int32_t i = 0; i < r.Cantidad; ++i) {
@@ -155,238 +298,142 @@ bool Negada(TRegGlobalEsp* e, const TNodoEsp* v) {
   return EsNegadaLectura(e, v->PrimeraPalabra, v->LecturaElegida);
 }
 
-// "nadie" reads "anybody" and "ningún" "a" when the clause is negated.
-void PalabrasNegativas(TRegGlobalEsp* e, const Roles& r) {
+// "ningún" reads "a" and "nadie" "anybody" when the clause is negated.
+void PalabrasNegativas(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   if (r.Pronombre1 == nullptr || !Negada(e, r.Verbo)) return;
+  struct Par {
+    const char* espanol;
+    const char* ingles;
+  };
+  TNodoEsp* nucleo = PrimeroDeTipo(r.Pronombre1->PrimerHijo, nodo::kGrupoNominal);
+  if (nucleo != nullptr && ContarNodosDeTipo(nucleo, nodo::kAdjetivo) == 1) {
+    TNodoEsp* a = BuscarEnesimoNodoDeTipo(nucleo, nodo::kAdjetivo, 1);
+    for (const Par& x : {Par{"ningún", "a"}, Par{"ninguna", "a"}}) {
+      if (Forma(e, a, x.espanol)) PonerFormaInglesaDeLectura(e, a->PrimeraPalabra, a->LecturaElegida, x.ingles);
+    }
+    return;
+  }
   if (ContarNodosDeTipo(r.Pronombre1, nodo::kPronombre) != 1) return;
   TNodoEsp* p = BuscarEnesimoNodoDeTipo(r.Pronombre1, nodo::kPronombre, 1);
-  if (p == nullptr) return;
-  struct Par { const char* espanol; const char* ingles; };
   for (const Par& x : {Par{"nadie", "anybody"}, Par{"ninguno", "anyone"}, Par{"ninguna", "anyone"}}) {
-    if (LecturaTieneFormaEspanola(e, p->PrimeraPalabra, p->LecturaElegida, x.espanol)) {
+    if (Forma(e, p, x.espanol)) {
       PonerFormaInglesaDeLectura(e, p->PrimeraPalabra, p->LecturaElegida, x.ingles);
       return;
     }
   }
 }
 
-void AdverbioYa(TRegGlobalEsp* e, TNodoEsp* clausula, const TNodoEsp* v) {
+// "sin haberlo visto nunca" → "without ever having seen it".
+void NuncaTrasSin(TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c, TNodoEsp* v) {
+  if (dueno == nullptr || dueno->Tipo != nodo::kFrasePreposicional || !Forma(e, dueno->PrimerHijo, "sin") ||
+      ContarNodosDeTipo(c, nodo::kAdverbio) != 1) {
+    return;
+  }
+  TNodoEsp* a = BuscarEnesimoNodoDeTipo(c, nodo::kAdverbio, 1);
+  if (!Forma(e, a, "nunca")) return;
+  PonerFormaInglesaDeLectura(e, a->PrimeraPalabra, a->LecturaElegida, "ever");
+  MoverNodoAntes(a, v, c);
+}
+
+constexpr std::array<const char*, 10> kReflexivos = {"",           "myself",     "yourself", "himself", "ourselves",
+                                                     "yourselves", "themselves", "herself",  "itself",  "themselves"};
+
+// One adverb in the clause: "ya" with a past reads "already"; "para sí"
+// reads the reflexive of the verb's person.
+void AdverbioUnico(TRegGlobalEsp* e, TNodoEsp* clausula, const TNodoEsp* v) {
   if (ContarNodosDeTipo(clausula, nodo::kAdverbio) != 1) return;
   TNodoEsp* a = BuscarEnesimoNodoDeTipo(clausula, nodo::kAdverbio, 1);
-  if (a == nullptr || !LecturaTieneFormaEspanola(e, a->PrimeraPalabra, a->LecturaElegida, "ya")) return;
-  const uint8_t t = ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
-  if (e->LetraElegida[a->PrimeraPalabra] == 'X' && (t == 2 || t == 3 || t == 11 || t == 12 || t == 16 || t == 17)) {
-    PonerFormaInglesaDeLectura(e, a->PrimeraPalabra, a->LecturaElegida, "already");
-  }
-}
-
-// "su" and "sus" after the verb by the subject that owns them.
-void Posesivos(TRegGlobalEsp* e, const Roles& r) {
-  TNodoEsp* x = r.Sujeto != nullptr ? r.Sujeto : r.Verbo->SujetoAntecedente;
-  if (r.GrupoComplemento == nullptr || x == nullptr) return;
-  const uint8_t sub = ObtenerSubcategoriaDeLectura(e, r.Verbo->PrimeraPalabra, r.Verbo->LecturaElegida);
-  if (sub >= 8 || !TieneSuOSus(e, r.GrupoComplemento) || !NodoEsTerceraPersona(x)) return;
-  uint8_t poseedor = 3;
-  if (x->TipoSemantico == 3 && !TieneNombreDeAnimal(e, x)) poseedor = x->Genero == 2 ? 2 : 1;
-  TraducirSuSegunPoseedor(e, r.GrupoComplemento->PrimerHijo, poseedor);
-}
-
-constexpr std::array<const char*, 10> kSujetos = {"", "I", "you", "he", "we", "you", "they", "she", "it", "they"};
-constexpr uint8_t kEso = 8;
-
-// The verb takes the subject pronoun k as its own.
-void SujetoPropio(TRegGlobalEsp* e, TNodoEsp* v, uint8_t k) {
-  v->SujetoPropio = 1;
-  PonerPronombreSujetoDeNodo(e, v, k);
-  v->PersonaVerbo = PersonaVerbalDePronombre(v->PronombreSujeto);
-}
-
-// The clause follows "y" (or the like) after a clause whose last word lies
-// inside a relative clause: its subject is that of the relative clause's
-// antecedent, which needs saying again in English.
-bool TrasConjuncionTrasRelativa(TNodoEsp* clausula, TNodoEsp* dueno) {
-  TNodoEsp* lista = Lista(clausula, dueno);
-  bool encontrado = false;
-  TNodoEsp* conjuncion = BuscarHermanoAnterior(lista, clausula, encontrado);
-  if (conjuncion == nullptr || conjuncion->Tipo != nodo::kConjuncion) return false;
-  TNodoEsp* anterior = BuscarHermanoAnterior(lista, conjuncion, encontrado);
-  if (anterior == nullptr || anterior->Tipo != nodo::kClausula) return false;
-  for (const TNodoEsp* n = BuscarNodoDeUnaPalabra(anterior->PrimerHijo, anterior->UltimaPalabra - 1);
-       n != nullptr && n != anterior; n = n->Padre) {
-    if (n->Tipo == nodo::kClausulaRelativa) return true;
-  }
-  return false;
-}
-
-void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const Roles& r) {
-  TNodoEsp* v = r.Verbo;
-  const int32_t w = v->PrimeraPalabra;
-  const uint8_t t = ObtenerTiempoVerbalDeLectura(e, w, v->LecturaElegida);
-  if (r.Sujeto != nullptr || t == kImperativo) return;
-  // A subject shared with another clause is written only where English
-  // needs it again.
-  if (v->SujetoAntecedente != nullptr) {
-    if (v->TipoDeSujeto == 1 || v->TipoDeSujeto == 3 || TrasConjuncionTrasRelativa(clausula, dueno)) {
-      SujetoPropio(e, v, ObtenerPronombreInglesDeNodo(e, v->SujetoAntecedente));
+  if (a == nullptr) return;
+  if (Forma(e, a, "ya")) {
+    const uint8_t t = Tiempo(e, v);
+    if (e->LetraElegida[a->PrimeraPalabra] == 'X' && (t == 2 || t == 3 || t == 11 || t == 12 || t == 16 || t == 17)) {
+      PonerFormaInglesaDeLectura(e, a->PrimeraPalabra, a->LecturaElegida, "already");
     }
     return;
   }
-  const bool there = TieneIndicadorInglesDeLectura(e, w, v->LecturaElegida, 1);
-  if (there) {
-    v->SujetoPropio = 0;
-    v->SujetoThere = 1;
-    const bool haber = LecturaTieneFormaEspanola(e, w, v->LecturaElegida, "haber") ||
-                       EmpiezaFormaEspanolaDeLecturaCon(e, w, v->LecturaElegida, 6, "haber ");
-    if (haber && r.Pronombre1 != nullptr && Entre(t, 1, 3) && ObtenerPersonaDeNodo(r.Pronombre1) == 6) {
-      v->PersonaVerbo = 6;
-    }
-    return;
-  }
-  if (v->TipoDeSujeto == 2) return;
-  v->SujetoPropio = 1;
-  uint8_t k = v->PronombreSujeto;
-  if (v->SujetoFijado == 0) {
-    uint8_t personal = 0;
-    k = ElegirPronombreDeTerceraPersona(e, v, v, personal);
-    // A copula's attribute says whether "he", "she" or "it" is meant.
-    if (k == 3 && clausula->Tipo == nodo::kClausula) {
-      v->PronombreSujeto = k;
-      ElegirPronombreSujetoPorPredicado(e, clausula);
-      k = v->PronombreSujeto;
-    }
-    PonerPronombreSujetoDeNodo(e, v, k);
-    k = v->PronombreSujeto;
-    if (personal != 0) v->SujetoUno = 1;
-  }
-  v->PersonaVerbo = PersonaVerbalDePronombre(k);
+  if (!Forma(e, a, "para sí")) return;
+  const uint8_t persona = v->PersonaVerbo;
+  const char* reflexivo = v->GeneroDeForma == 2 && persona == 3 ? "herself"
+                          : persona < kReflexivos.size()        ? kReflexivos[persona]
+                                                                : "";
+  if (*reflexivo != '\0') PonerFormaInglesaDeLectura(e, a->PrimeraPalabra, a->LecturaElegida, reflexivo);
 }
 
-void Pregunta(TRegGlobalEsp* e, const Roles& r) {
-  TNodoEsp* v = r.Verbo;
-  std::string auxiliar;
-  std::string segundo;
-  ObtenerAuxiliaresIngleses(e, v, auxiliar, segundo);
-  if (auxiliar.empty()) return;
-  if (!segundo.empty()) auxiliar += " " + segundo;
-  ClasificarGrupoVerbalIngles(e, v);
-  const int32_t w = v->PrimeraPalabra;
-  const uint8_t lectura = v->LecturaElegida;
-  const bool serEstar = LecturaTieneFormaEspanola(e, w, lectura, "ser") ||
-                        LecturaTieneFormaEspanola(e, w, lectura, "estar") ||
-                        EmpiezaFormaEspanolaDeLecturaCon(e, w, lectura, 4, "ser ") ||
-                        EmpiezaFormaEspanolaDeLecturaCon(e, w, lectura, 6, "estar ");
-  if (r.Sujeto == nullptr && v->SujetoPropio != 0) {
-    // Texts before the verb group go inside it, ahead of its subject.
-    if (!serEstar) {
-      v->Texto1.AssignString(auxiliar + " ");
+// The object pronouns of a noun phrase ("quiero que él venga" → "I want
+// him to come").
+void SujetoComoObjeto(TRegGlobalEsp* e, TNodoEsp* frase) {
+  for (TNodoEsp* g = frase->PrimerHijo; g != nullptr; g = g->Siguiente) {
+    if (g->Tipo == nodo::kPronombre) {
+      PronombresDeObjeto(e, frase);
       return;
     }
-    const uint8_t k = v->PronombreSujeto < kSujetos.size() ? v->PronombreSujeto : 0;
-    v->Texto1.AssignString(auxiliar + " " + kSujetos[k] + " ");
-    v->SujetoPropio = 0;
-    return;
   }
-  TNodoEsp* objetivo = r.Sujeto != nullptr ? r.Sujeto : v;
-  PonerTextoAntesEnPrimeraHoja(e, objetivo, auxiliar.c_str(), 1);
+  PronombresDeObjeto(e, PrimeroDeTipo(frase->PrimerHijo, nodo::kGrupoNominal));
 }
 
-bool EsSer(const TRegGlobalEsp* e, const TNodoEsp* v) {
-  return LecturaTieneFormaEspanola(e, v->PrimeraPalabra, v->LecturaElegida, "ser") ||
-         EmpiezaFormaEspanolaDeLecturaCon(e, v->PrimeraPalabra, v->LecturaElegida, 4, "ser ");
-}
-
-// The first word leaf after the verb, in tree order.
-TNodoEsp* HojaTrasVerbo(TNodoEsp* clausula, const TNodoEsp* v) {
-  bool visto = false;
-  TNodoEsp* hallada = nullptr;
-  std::function<void(TNodoEsp*)> buscar = [&](TNodoEsp* n) {
-    for (; n != nullptr && hallada == nullptr; n = n->Siguiente) {
-      if (n == v) {
-        visto = true;
-        continue;
-      }
-      if (visto && nodo::EsHoja(n->Tipo) && n->Oculto == 0) {
-        hallada = n;
-        return;
-      }
-      buscar(n->PrimerHijo);
-    }
+// "que" + a subjunctive after a verb of wanting or of kind 10 becomes an
+// English infinitive: "quiero que vengas" → "I want you to come", "es hora
+// de que vengas" → "for you to come"; after a verb of saying the
+// subjunctive reads with "should".
+void ClausulaQue(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* v) {
+  if (!Entre(clausula->TipoDePatron, 20, 24)) return;
+  TNodoEsp* grupo = nullptr;
+  for (TNodoEsp* h = v->Siguiente; h != nullptr && grupo == nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kGrupoDeComplementos) grupo = h;
+  }
+  if (grupo == nullptr) return;
+  TNodoEsp* que = nullptr;
+  TNodoEsp* c = nullptr;
+  for (TNodoEsp* h = grupo->PrimerHijo; h != nullptr && c == nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kConjuncion && Forma(e, h, "que")) que = h;
+    if (h->Tipo == nodo::kClausula) c = h;
+  }
+  const int32_t w = v->PrimeraPalabra;
+  const uint8_t l = v->LecturaElegida;
+  if (c == nullptr || (que == nullptr && !TerminaFormaEspanolaDeLecturaEn(e, w, l, 4, " que"))) return;
+  TNodoEsp* vc = VerboDe(e, c);
+  if (vc == nullptr) return;
+  const bool subjuntivo = EsSubjuntivo(Tiempo(e, vc));
+  TNodoEsp* sujeto = PrimeroDeTipo(c->PrimerHijo, nodo::kFraseNominal);
+  auto ocultarQue = [que] {
+    if (que != nullptr) que->Oculto = 1;
   };
-  buscar(clausula->PrimerHijo);
-  return hallada;
-}
-
-// "ser" and the subject "it": a sentence that opens with "es" + an
-// indefinite phrase takes its subject from that phrase ("es un hombre" he,
-// "es una mesa" it), "es" + a pronoun or "algo" takes "it"; an infinitive
-// subject of a copula goes after the attribute with "it" before the verb.
-void SerYSujetoIt(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno,
-                  const Roles& r) {
-  TNodoEsp* v = r.Verbo;
-  if (!EsSer(e, v) || v->PersonaVerbo != 3) return;
-  const bool alComienzo = v->PrimeraPalabra == 0 ||
-                          (dueno != nullptr && dueno->Tipo == nodo::kClausula && Entre(dueno->TipoDePatron, 20, 24) &&
-                           dueno->PrimeraPalabra == v->PrimeraPalabra);
-  if (alComienzo) {
-    TNodoEsp* hoja = HojaTrasVerbo(clausula, v);
-    TNodoEsp* tras = v->Siguiente;
-    if (tras != nullptr && tras->Tipo == nodo::kGrupoDeComplementos) tras = tras->PrimerHijo;
-    if (hoja != nullptr && hoja->Tipo == nodo::kArticulo &&
-        ObtenerSubcategoriaDeLectura(e, hoja->PrimeraPalabra, hoja->LecturaElegida) == 2 && tras != nullptr &&
-        (tras->Tipo == nodo::kFraseNominal || tras->Tipo == nodo::kFrasePronominal || tras->Tipo == nodo::kComoPronominal)) {
-      if (!TipoSemanticoAdmitePersona(ObtenerTipoSemanticoDeNodo(tras))) {
-        v->PronombreSujeto = kEso;
-      } else {
-        v->PronombreSujeto = tras->Genero == 1 ? 3 : 7;
-      }
+  auto infinitivo = [&] {
+    QuitarFinalIngles(e, v, " that");
+    PonerTiempoVerbalDeLectura(e, vc->PrimeraPalabra, vc->LecturaElegida, 0);
+  };
+  if (Forma(e, v, "querer") || Forma(e, v, "necesitar")) {
+    ocultarQue();
+    if (!subjuntivo) return;
+    if (sujeto != nullptr) {
+      SujetoComoObjeto(e, sujeto);
+    } else {
+      uint8_t personal = 0;
+      v->CliticoPrimero = ElegirPronombreDeTerceraPersona(e, vc, vc, personal);
     }
-    if (v->PronombreSujeto != kEso && hoja != nullptr && hoja->Tipo != nodo::kArticulo &&
-        (PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx, e, hoja->PrimeraPalabra, 'F', 0, 7) ||
-         EmpiezaFormaEspanolaDeLecturaCon(e, hoja->PrimeraPalabra, hoja->LecturaElegida, 4, "algo"))) {
-      v->PronombreSujeto = kEso;
-    }
-  }
-  if (r.Sujeto != nullptr && Entre(clausula->TipoDePatron, 16, 19) && r.GrupoComplemento != nullptr &&
-      r.GrupoComplemento->PrimerHijo != nullptr && r.GrupoComplemento->PrimerHijo->Tipo == nodo::kComparacion &&
-      r.Sujeto->PrimerHijo != nullptr && r.Sujeto->PrimerHijo->Tipo == nodo::kClausulaInfinitiva &&
-      PrecedeEnClausula(r.Sujeto, v, r.Constituyentes.data(), r.Cantidad)) {
-    v->PronombreSujeto = kEso;
-    v->SujetoPropio = 1;
-    MoverDespues(r.Sujeto, r.GrupoComplemento, dueno);
-  }
-}
-
-// "encima" after a verb whose English already says "on" writes nothing.
-void Encima(TRegGlobalEsp* e, const Roles& r) {
-  const TNodoEsp* v = r.Verbo;
-  TNodoEsp* n = v->Siguiente;
-  if (n != nullptr && n->Tipo == nodo::kGrupoDeComplementos) n = PrimeroDeTipo(n->PrimerHijo, nodo::kAdverbial);
-  if (n == nullptr || n->Tipo != nodo::kAdverbial) return;
-  TNodoEsp* a = PrimeroDeTipo(n->PrimerHijo, nodo::kAdverbio);
-  if (a != nullptr && LecturaTieneFormaEspanola(e, a->PrimeraPalabra, a->LecturaElegida, "encima") &&
-      FormaInglesaContienePalabra(e, v->PrimeraPalabra, v->LecturaElegida, "on")) {
-    a->Oculto = 1;
-  }
-}
-
-// "casi llegamos": the English subject goes before the adverb ("we almost
-// arrived").
-void SujetoAnteAdverbio(TRegGlobalEsp* e, TNodoEsp* clausula, const Roles& r) {
-  TNodoEsp* v = r.Verbo;
-  TNodoEsp* primero = clausula->PrimerHijo;
-  while (primero != nullptr && primero->Tipo != nodo::kAdverbial && primero->Tipo != nodo::kVerbo) {
-    primero = primero->Siguiente;
-  }
-  if (primero == nullptr || primero->Tipo != nodo::kAdverbial || primero->Siguiente != v) return;
-  const uint8_t k = v->PronombreSujeto;
-  if (v->SujetoPropio == 0 || k < 1 || k > 7 ||
-      ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) == kImperativo) {
+    infinitivo();
     return;
   }
-  TNodoEsp* adverbio = nullptr;
-  if (!BuscarAdverbioQueAntecedeAlSujeto(e, primero, adverbio)) return;
-  PonerTextoAntesEnPrimeraHoja(e, adverbio, kSujetos[k], 1);
-  v->SujetoPropio = 0;
+  if (ObtenerSubcategoriaDeLectura(e, w, l) == 10) {
+    ocultarQue();
+    if (!subjuntivo) return;
+    if (sujeto != nullptr) {
+      PonerTextoAntesEnPrimeraHoja(e, sujeto, "for", 0);
+      SujetoComoObjeto(e, sujeto);
+    } else {
+      static constexpr std::array<const char*, 10> kObjetos = {"",    "me",   "you", "him", "us",
+                                                               "you", "them", "her", "it",  "them"};
+      uint8_t personal = 0;
+      const uint8_t k = ElegirPronombreDeTerceraPersona(e, vc, vc, personal);
+      const std::string texto = std::string("for ") + (k < kObjetos.size() ? kObjetos[k] : "");
+      PonerTextoAntesEnPrimeraHoja(e, vc, texto.c_str(), 1);
+    }
+    infinitivo();
+    return;
+  }
+  if (subjuntivo && EsVerboDeDecir(e, w, l)) {
+    LecturaDePalabra(e, vc->PrimeraPalabra, vc->LecturaElegida)->TipoDeGrupoVerbal = 4;
+  }
 }
 
 }  // namespace
@@ -413,123 +460,58 @@ uint8_t ElegirPronombreDeTerceraPersona(TRegGlobalEsp* e, const TNodoEsp* v, con
   return a->GeneroDeForma == 2 ? 7 : 3;
 }
 
-bool PrecedeEnClausula(const TNodoEsp* x, const TNodoEsp* y, TNodoEsp* const* items, int32_t cantidad) {
-  if (x == nullptr || y == nullptr) return false;
-  auto contiene = [](const TNodoEsp* item, const TNodoEsp* n) {
-    if (item == n) return true;
-    if (n->Tipo != nodo::kVerbo || item->Tipo != nodo::kClausulaInfinitiva) return false;
-    for (const TNodoEsp* h = item->PrimerHijo; h != nullptr; h = h->Siguiente) {
-      if (h == n) return true;
-    }
-    return false;
-  };
-  for (int32_t i = 0; i < cantidad; ++i) {
-    if (items[i] == nullptr) continue;
-    if (contiene(items[i], x)) return true;
-    if (contiene(items[i], y)) return false;
-  }
-  return true;
-}
-
-void PronombresDeObjeto(TRegGlobalEsp* e, TNodoEsp* n) {
-  if (n == nullptr) return;
-  for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
-    if (h->Tipo != nodo::kPronombre ||
-        ObtenerSubcategoriaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida) != 1) {
-      continue;
-    }
-    uint8_t persona = 0;
-    uint8_t genero = 0;
-    int32_t tipo = 0;
-    AnalizarPronombrePersonal(e, h->PrimeraPalabra, h->LecturaElegida, persona, genero, tipo);
-    static constexpr std::array<const char*, 7> kObjetos = {"", "me", "you", "him", "us", "you", "them"};
-    const char* texto = persona < kObjetos.size() ? kObjetos[persona] : "";
-    if (persona == 3 && genero == 2) texto = "her";
-    if (persona == 3 && genero == 0) texto = "it";
-    if (*texto != '\0') PonerFormaInglesaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida, texto);
-  }
-}
-
-void PronombresDeObjetoEnFraseConA(TRegGlobalEsp* e, TNodoEsp* n) {
-  if (n != nullptr && n->Tipo == nodo::kAConFraseNominal) PronombresDeObjeto(e, n);
-}
-
-void PrepararObjetoConA(TRegGlobalEsp* e, TNodoEsp* n) {
-  if (n == nullptr) return;
-  for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
-    if (h->Tipo != nodo::kPreposicion) continue;
-    if (LecturaTieneFormaEspanola(e, h->PrimeraPalabra, h->LecturaElegida, "al")) {
-      PonerFormaInglesaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida, "the");
-    } else if (LecturaTieneFormaEspanola(e, h->PrimeraPalabra, h->LecturaElegida, "a")) {
-      h->Oculto = 1;
-    }
-  }
-  PronombresDeObjetoEnFraseConA(e, n);
-}
-
 void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c) {
-  if (c == nullptr || c->Transferido != 0 ||
-      (c->Tipo != nodo::kClausula && c->Tipo != nodo::kClausulaInfinitiva &&
-       c->Tipo != nodo::kClausulaDeInfinitivo)) {
+  if (c == nullptr) return;
+  TRolesDeClausula r;
+  TNodoEsp* principal = VerboQueRige(e, c);
+  if (principal != nullptr && c->Transferido == 0) {
+    // The governing clause places a clitic the infinitive carries for it.
+    if (EsCliticoDeVerboEnInfinitivo(e, principal, c) || InfinitivoTieneDosCliticos(e, principal, c)) {
+      c->Transferido = 1;
+      return;
+    }
+    if (TNodoEsp* propio = BuscarVerboDeClausulaTipo13(e, c)) {
+      propio->PersonaVerbo = principal->PersonaVerbo;
+      propio->GeneroDeForma = principal->GeneroDeForma;
+    }
+  }
+  if (c->Transferido != 0 || (c->Tipo != nodo::kClausula && c->Tipo != nodo::kClausulaInfinitiva &&
+                              c->Tipo != nodo::kClausulaDeInfinitivo)) {
     return;
   }
+  PorDeParticipio(e, c);
+  if (principal != nullptr) {
+    r.CliticosDelPrincipal =
+        ObtenerCliticosDeLectura(e, principal->PrimeraPalabra, principal->LecturaElegida);
+    r.PersonaDelPrincipal = principal->PersonaVerbo;
+    InfinitivaDeVerbo(ctx, e, c, principal);
+  }
+  r.SubordinadaDePasado = c->Tipo == nodo::kClausulaDeInfinitivo && c->Padre != nullptr &&
+                          c->Padre->Tipo != nodo::kGrupoDeComplementos;
+  if (c->Tipo == nodo::kClausulaInfinitiva && c->Padre != nullptr &&
+      (c->Padre->Tipo == nodo::kFraseNominal || c->Padre->Tipo == nodo::kFrasePronominal)) {
+    InfinitivaDeNombre(e, dueno, c);
+  }
+  if (c->Tipo == nodo::kClausulaInfinitiva) PreposicionDeFrase(e, c);
   c->Transferido = 1;
-  Roles r;
   Recorrer(ctx, e, c, r);
   if (r.Verbo == nullptr) return;
+  InfinitivaTrasVerbo(ctx, e, r);
   PreposicionDeInfinitiva(e, c, r);
+  ClausulaQue(e, c, r.Verbo);
   PalabrasNegativas(e, r);
-  AdverbioYa(e, c, r.Verbo);
-  TNodoEsp* const* items = r.Constituyentes.data();
+  NuncaTrasSin(e, dueno, c, r.Verbo);
+  AdverbioUnico(e, c, r.Verbo);
   // A noun phrase the parse left just before the clause is its subject: the
   // clause then needs no English subject of its own, and a noun phrase after
   // its verb is no subject.
   bool encontrado = false;
-  const TNodoEsp* anterior = BuscarHermanoAnterior(Lista(c, dueno), c, encontrado);
-  const bool sujetoDelante =
-      anterior != nullptr && (anterior->Tipo == nodo::kFraseNominal || anterior->Tipo == nodo::kGrupoNominal ||
-                             anterior->Tipo == nodo::kSustantivo);
-  // "X es Y" already stands in English order.
-  const bool copula = ObtenerSubcategoriaDeLectura(e, r.Verbo->PrimeraPalabra, r.Verbo->LecturaElegida) == 6 &&
-                      c->Interrogativa == 0;
-  // Subject before the verb; objects after it, except in a question.
-  if (!sujetoDelante && !copula && r.Sujeto != nullptr && PrecedeEnClausula(r.Verbo, r.Sujeto, items, r.Cantidad)) {
-    MoverAntes(r.Sujeto, r.Verbo, dueno);
-  }
-  if (r.Pronombre1 != nullptr && c->Interrogativa == 0 && !copula &&
-      PrecedeEnClausula(r.Pronombre1, r.Verbo, items, r.Cantidad)) {
-    MoverDespues(r.Pronombre1, r.Verbo, dueno);
-  }
-  if (r.ConA != nullptr) {
-    if (PrecedeEnClausula(r.ConA, r.Verbo, items, r.Cantidad)) MoverDespues(r.ConA, r.Verbo, dueno);
-    PrepararObjetoConA(e, r.ConA);
-  }
-  Posesivos(e, r);
-  if (!sujetoDelante) SujetoIngles(e, c, dueno, r);
-  SerYSujetoIt(ctx, e, c, dueno, r);
-  Encima(e, r);
-  if (c->Interrogativa != 0) Pregunta(e, r);
-  SujetoAnteAdverbio(e, c, r);
-}
-
-bool EsAdverbioQueAntecedeAlSujeto(const TRegGlobalEsp* e, const TNodoEsp* n) {
-  if (n == nullptr || n->Tipo != nodo::kAdverbio) return false;
-  for (const char* forma : {"ya", "ya no", "por poco", "casi", "nunca", "siempre"}) {
-    if (LecturaTieneFormaEspanola(e, n->PrimeraPalabra, n->LecturaElegida, forma)) return true;
-  }
-  return false;
-}
-
-bool BuscarAdverbioQueAntecedeAlSujeto(const TRegGlobalEsp* e, TNodoEsp* n, TNodoEsp*& adverbio) {
-  adverbio = nullptr;
-  if (n != nullptr && n->Tipo == nodo::kAdverbial) {
-    for (TNodoEsp* h = n->PrimerHijo; h != nullptr && adverbio == nullptr; h = h->Siguiente) {
-      if (EsAdverbioQueAntecedeAlSujeto(e, h)) adverbio = h;
-    }
-  } else if (EsAdverbioQueAntecedeAlSujeto(e, n)) {
-    adverbio = n;
-  }
-  return adverbio != nullptr;
+  const TNodoEsp* anterior =
+      BuscarHermanoAnterior(c->Padre != nullptr ? c->Padre : dueno, c, encontrado);
+  r.SujetoDelante = anterior != nullptr &&
+                    (anterior->Tipo == nodo::kFraseNominal || anterior->Tipo == nodo::kGrupoNominal ||
+                     anterior->Tipo == nodo::kSustantivo);
+  OrdenarClausula(ctx, e, dueno, c, r);
 }
 
 }  // namespace parlino

@@ -326,9 +326,9 @@ TNodoEsp* CrearNodoVerbo(TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura
   n->TipoDeSujetoEsperado =
       static_cast<uint8_t>(ClaseDeRestriccionDeVerbo(estado, palabra, lectura));
   n->GeneroDeForma = ObtenerGeneroDeFormaDeLectura(estado, palabra, lectura);
-  const auto cliticos = static_cast<uint8_t>(ObtenerCliticosDeLectura(estado, palabra, lectura));
-  n->CliticoPrimero = cliticos / 20;
-  n->CliticoSegundo = cliticos % 20;
+  n->CliticoPrimero = ObtenerCliticoDeLectura(estado, palabra, lectura, 1);
+  n->CliticoSegundo = ObtenerCliticoDeLectura(estado, palabra, lectura, 2);
+  if (TieneSeNoPronominalLectura(estado, palabra, lectura)) n->CliticoSegundo = 0;
   return n;
 }
 

@@ -15,6 +15,9 @@
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
+#include "qtxpro/engine/spanish_in/ParserServicesPending.h"
+#include "qtxpro/engine/spanish_in/SmallReadingWordQueries.h"
+#include "qtxpro/engine/english_out/ContextPairs.h"
 #include "qtxpro/engine/spanish_in/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
@@ -216,6 +219,45 @@ class Constructor {
     return false;
   }
 
+  // "quiero que venga": the subjunctive after a verb of the same person is
+  // read in the other one (the same subject would take an infinitive).
+  void PersonaDeSubjuntivo(uint8_t grupo, uint8_t& persona) {
+    const TParDeContexto* par = a_.Par;
+    if ((persona != 1 && persona != 3) || par == nullptr || par->Valor2 < 20 || par->Valor2 > 24 ||
+        par->Contexto1 == nullptr || sujetoEnCurso_.get() != nullptr || a_.ModoRelativo != 0 ||
+        ObtenerPersonaDeLectura(e_, par->Contexto1->PrimeraPalabra, par->Contexto1->LecturaElegida) != persona ||
+        !EsTiempoSubjuntivo(ObtenerTiempoVerbalDeLectura(e_, pos_, e_->LecturaSeleccionada))) {
+      return;
+    }
+    const uint8_t otra = persona == 1 ? 3 : 1;
+    const uint8_t anterior = e_->LecturaSeleccionada;
+    TNodoPropio sujeto(e_, CrearNodoSujetoImplicito(e_, otra, pos_, 255));
+    sujeto.get()->Persona = otra;
+    sujeto.get()->Genero = 1;
+    sujeto.get()->TipoSemantico = 0;
+    uint8_t marca = 0;
+    if (PuedeSerVerboConcordante(ctx_, e_, pos_, sujeto.get(), grupo, persona, marca, false, false, tipo_, false,
+                                 tiempo_ == 255 ? -1 : tiempo_, false)) {
+      persona = otra;
+    } else {
+      e_->LecturaSeleccionada = anterior;
+    }
+  }
+
+  // Types 10 to 12: a clitic that matches the agreement source's person and
+  // gender stands for it ("la tengo lista": "lista" agrees with "la").
+  void ConcordanciaConFuente(TNodoEsp* verbo) {
+    TNodoEsp* fuente = a_.FuenteDeConcordancia;
+    if (fuente == nullptr || tipo_ < 10 || tipo_ > 12) return;
+    const uint8_t c = verbo->CliticoPrimero;
+    const uint8_t p = ObtenerPersonaDeNodo(fuente);
+    const uint8_t g = ObtenerGeneroDeNodo(fuente);
+    if ((p == 3 && ((c == 7 && g == 2) || ((c == 3 || c == 8) && g == 1))) || (p == 6 && c == 6)) {
+      PonerConcordanciaDeVerbo(e_, verbo, fuente);
+      verbo->CliticoPrimero = ObtenerPronombreInglesDeNodo(e_, fuente);
+    }
+  }
+
   // A lone qualifying adjective after a copula is its attribute, not a
   // subject placed after the verb.
   bool AdjetivoSolo(const TNodoEsp* frase) const {
@@ -263,6 +305,7 @@ class Constructor {
     uint8_t persona = 0;
     uint8_t marca = 0;
     if (!PruebaDeVerbo(grupo, persona, marca)) return false;
+    PersonaDeSubjuntivo(grupo, persona);
     if (EsTipoDeClausulaConFrasePronominalInicial(tipo_) && !NombreDePersonaPermiteVerbo()) return false;
     const uint8_t lectura = e_->LecturaSeleccionada;
     TComprobacionDeVerbo cv;
@@ -340,6 +383,8 @@ class Constructor {
     } else {
       LiberarListaDeNodos(e_, complemento);
     }
+
+    ConcordanciaConFuente(verbo);
 
     // Roles.
     TNodoEsp* objeto = nullptr;

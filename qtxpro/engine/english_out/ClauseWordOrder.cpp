@@ -1,0 +1,776 @@
+#include "qtxpro/engine/english_out/ClauseWordOrder.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "qtxpro/engine/english_out/ClauseTransfer.h"
+#include "qtxpro/engine/english_out/TransferWalk.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/english_out/VerbLists.h"
+#include "qtxpro/engine/spanish_in/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/EnglishSubjectsAuxiliaries.h"
+#include "qtxpro/engine/spanish_in/EnglishVerbGroups.h"
+#include "qtxpro/engine/spanish_in/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/PersonalPronouns.h"
+#include "qtxpro/engine/spanish_in/PhraseTests.h"
+#include "qtxpro/engine/spanish_in/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/SemanticTypes.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/TreeEditing.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
+
+namespace parlino {
+
+namespace {
+
+constexpr uint8_t kImperativo = 9;
+constexpr uint8_t kEso = 8;
+
+constexpr std::array<const char*, 10> kSujetos = {"", "I", "you", "he", "we", "you", "they", "she", "it", "they"};
+
+bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
+
+// The node's list holder: its parent, or the owner for a node with none.
+TNodoEsp* Lista(TNodoEsp* n, TNodoEsp* dueno) { return n->Padre != nullptr ? n->Padre : dueno; }
+
+void Desligar(TNodoEsp* n, TNodoEsp* dueno) {
+  TNodoEsp* padre = Lista(n, dueno);
+  bool encontrado = false;
+  TNodoEsp* previo = BuscarHermanoAnterior(padre, n, encontrado);
+  if (!encontrado) return;
+  if (previo != nullptr) {
+    previo->Siguiente = n->Siguiente;
+  } else {
+    padre->PrimerHijo = n->Siguiente;
+  }
+  n->Siguiente = nullptr;
+}
+
+bool Forma(const TRegGlobalEsp* e, const TNodoEsp* n, const char* espanol) {
+  return n != nullptr && LecturaTieneFormaEspanola(e, n->PrimeraPalabra, n->LecturaElegida, espanol);
+}
+
+// The reading is the verb or an expression that begins with it ("ser …").
+bool EmpiezaPorVerbo(const TRegGlobalEsp* e, const TNodoEsp* v, const std::string& verbo) {
+  const std::string conBlanco = verbo + " ";
+  return Forma(e, v, verbo.c_str()) ||
+         EmpiezaFormaEspanolaDeLecturaCon(e, v->PrimeraPalabra, v->LecturaElegida,
+                                          static_cast<int32_t>(conBlanco.size()), conBlanco.c_str());
+}
+
+bool EsSer(const TRegGlobalEsp* e, const TNodoEsp* v) { return EmpiezaPorVerbo(e, v, "ser"); }
+
+uint8_t Tiempo(const TRegGlobalEsp* e, const TNodoEsp* v) {
+  return ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+}
+
+uint8_t Subcategoria(const TRegGlobalEsp* e, const TNodoEsp* n) {
+  return ObtenerSubcategoriaDeLectura(e, n->PrimeraPalabra, n->LecturaElegida);
+}
+
+void Resuelto(TRegGlobalEsp* e, const TNodoEsp* v) {
+  MarcarSujetoResueltoEnLectura(e, v->PrimeraPalabra, v->LecturaElegida, 1);
+}
+
+// The personal pronouns of a phrase in their subject form ("a mí" → "I").
+void PronombresDeSujeto(TRegGlobalEsp* e, TNodoEsp* n) {
+  for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo != nodo::kPronombre || Subcategoria(e, h) != 1) continue;
+    uint8_t persona = 0;
+    uint8_t genero = 0;
+    int32_t tipo = 0;
+    AnalizarPronombrePersonal(e, h->PrimeraPalabra, h->LecturaElegida, persona, genero, tipo);
+    uint8_t k = persona;
+    if (persona == 3 && genero == 2) k = 7;
+    if (persona == 3 && genero == 0) k = kEso;
+    if (k > 0 && k < kSujetos.size()) PonerFormaInglesaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida, kSujetos[k]);
+  }
+}
+
+// The Spanish subject of "gustar" is the English object, the person the
+// clitic (or the "a"-phrase) names is the English subject: "me gusta el
+// vino" → "I like the wine".
+void VerboComoGustar(TRegGlobalEsp* e, TNodoEsp* dueno, TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  if (r.ConA != nullptr) {
+    for (TNodoEsp* h = r.ConA->PrimerHijo; h != nullptr; h = h->Siguiente) {
+      if (h->Tipo != nodo::kPreposicion) continue;
+      if (Forma(e, h, "al")) {
+        PonerFormaInglesaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida, "the");
+      } else if (Forma(e, h, "a")) {
+        h->Oculto = 1;
+      }
+    }
+    PronombresDeSujeto(e, r.ConA);
+    v->SujetoPropio = 0;
+    MoverNodoAntes(r.ConA, v, dueno);
+    v->PersonaVerbo = ObtenerPersonaDeNodo(r.ConA);
+  } else if (v->CliticoPrimero != 0) {
+    v->SujetoPropio = 1;
+    v->PronombreSujeto = v->CliticoPrimero;
+    v->PersonaVerbo = PersonaVerbalDePronombre(v->CliticoPrimero);
+  }
+  v->CliticoPrimero = v->CliticoSegundo;
+  v->CliticoSegundo = 0;
+  // What Spanish makes the subject English says after the verb.
+  if (r.Sujeto != nullptr && r.Precede(r.Sujeto, v)) MoverNodoDespues(r.Sujeto, v, dueno);
+  if (r.Pronombre1 != nullptr && r.Precede(r.Pronombre1, v)) MoverNodoDespues(r.Pronombre1, v, dueno);
+}
+
+// A subject clause: "que llueva es posible" takes "it"; "que …" elsewhere
+// reads "the fact that …"; "quien …" reads "who …".
+void ClausulaSujeto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
+  TNodoEsp* h = r.Sujeto;
+  if (h == nullptr || h->MarcaDeFrase != 4) return;
+  TNodoEsp* k = PrimeroDeTipo(h->PrimerHijo, nodo::kConjuncion);
+  if (k == nullptr) return;
+  if (Forma(e, k, "que")) {
+    if (EsSerConClausulaSujetoEnSubjuntivo(e, h, r.Verbo)) {
+      r.Verbo->SujetoPropio = 1;
+      r.Verbo->PronombreSujeto = kEso;
+    } else {
+      PonerTextoAntesEnPrimeraHoja(e, k, "the fact", 0);
+    }
+    return;
+  }
+  if (Forma(e, k, "quien")) PonerFormaInglesaDeLectura(e, k->PrimeraPalabra, k->LecturaElegida, "who");
+  TNodoEsp* c = PrimeroDeTipo(h->PrimerHijo, nodo::kClausula);
+  TNodoEsp* vc = c != nullptr ? PrimeroDeTipo(c->PrimerHijo, nodo::kVerbo) : nullptr;
+  if (vc != nullptr) vc->SujetoPropio = 0;
+}
+
+// An adverb of place before the object goes after it ("aquí como pan" →
+// "I eat bread here"); after "estar" it follows the verb.
+void Adverbial(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const TRolesDeClausula& r) {
+  TNodoEsp* a = r.Adverbial;
+  if (a == nullptr) return;
+  const int32_t tipo = clausula->TipoDePatron;
+  if (Entre(tipo, 13, 15)) {
+    if (Forma(e, r.Verbo, "estar") && r.Precede(a, r.Verbo)) MoverNodoDespues(a, r.Verbo, dueno);
+    return;
+  }
+  if (Entre(tipo, 16, 37) || r.Pronombre1 == nullptr || !r.Precede(a, r.Pronombre1)) return;
+  const TNodoEsp* h = a->PrimerHijo;
+  if (h == nullptr || h->Tipo != nodo::kAdverbio) return;
+  const uint8_t sub = Subcategoria(e, h);
+  if (ObtenerRasgoDeSubcategoriaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida) == 1 || sub == 5 || sub == 6 ||
+      sub == 8) {
+    return;
+  }
+  for (const char* f : {"además", "incluso", "inclusive", "hasta"}) {
+    if (Forma(e, h, f)) return;
+  }
+  MoverNodoDespues(a, r.Pronombre1, dueno);
+}
+
+// A past participle clause: its object is the English subject ("vendida la
+// casa" → "once the house sold").
+void ObjetoComoSujeto(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  TNodoEsp* p = r.Pronombre1;
+  if (r.Precede(v, p)) MoverNodoAntes(p, v, dueno);
+  if (r.ConA != nullptr && r.Precede(r.ConA, v)) MoverNodoDespues(r.ConA, v, dueno);
+  if (p->Implicito != 0) {
+    PonerTextoAntesEnPrimeraHoja(e, v, "once ", 0);
+  } else {
+    PonerTextoAntesEnPrimeraHoja(e, clausula, "once ", 0);
+  }
+  v->PersonaVerbo = ObtenerPersonaDeNodo(p);
+  Resuelto(e, v);
+}
+
+// The "a"-phrase of an infinitive clause, at its top or in its complement
+// group.
+TNodoEsp* ComplementoConA(TNodoEsp* clausula) {
+  if (clausula == nullptr) return nullptr;
+  for (TNodoEsp* h = clausula->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kAConFraseNominal) return h;
+    if (h->Tipo == nodo::kGrupoDeComplementos) {
+      if (TNodoEsp* a = PrimeroDeTipo(h->PrimerHijo, nodo::kAConFraseNominal)) return a;
+    }
+  }
+  return nullptr;
+}
+
+// A verb that governs an infinitive: the objects of the infinitive follow
+// it, and a verb that makes someone do something ("le mandé salir") takes
+// that someone as its own object.
+void OrdenConInfinitivo(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  TNodoEsp* vi = r.VerboInfinitivo;
+  if (r.Pronombre1 != nullptr && r.Precede(r.Pronombre1, vi)) MoverNodoDespues(r.Pronombre1, vi, dueno);
+  if (r.Pronombre2 != nullptr) {
+    if (r.Precede(r.Pronombre2, vi)) MoverNodoDespues(r.Pronombre2, vi, dueno);
+    if (r.Precede(r.Pronombre1, r.Pronombre2)) MoverNodoDespues(r.Pronombre1, r.Pronombre2, dueno);
+  }
+  if (r.ConA != nullptr) {
+    if (r.Precede(r.ConA, vi)) MoverNodoDespues(r.ConA, vi, dueno);
+    if (r.Pronombre1 != nullptr && r.Precede(r.Pronombre1, r.ConA)) MoverNodoDespues(r.ConA, r.Pronombre1, dueno);
+  }
+  const uint8_t rasgo = ObtenerSegundoRasgoDeTraduccionDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+  if (rasgo == 6 || rasgo == 7) {
+    TNodoEsp* a = r.ConA != nullptr ? r.ConA : ComplementoConA(r.Infinitiva);
+    if (a != nullptr) {
+      MoverNodoDespues(a, v, dueno);
+      PrepararObjetoConA(e, a);
+    } else if (vi->CliticoSegundo != 0) {
+      v->CliticoPrimero = vi->CliticoSegundo;
+      vi->CliticoSegundo = 0;
+    } else if (v->CliticoPrimero == 0 && !EsTipoDeClausulaConSujetoUObjeto(r.Infinitiva->TipoDePatron)) {
+      PonerTextoAntesEnPrimeraHoja(e, vi, "somebody", 1);
+    }
+  }
+  MarcarFormaInglesaRehechaEnLectura(e, vi->PrimeraPalabra, vi->LecturaElegida, 1);
+  (void)clausula;
+}
+
+// The general order: subject before the verb, objects after it except in
+// a question.
+void OrdenGeneral(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno,
+                  TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  const int32_t tipo = clausula->TipoDePatron;
+  if (Entre(tipo, 25, 37) && r.Infinitiva != nullptr) {
+    // The infinitive's own transfer, and that of what follows it.
+    TransferirArbol(ctx, e, nullptr, r.Infinitiva);
+  }
+  // "X es Y" already stands in English order.
+  const bool copula = Subcategoria(e, v) == 6 && clausula->Interrogativa == 0;
+  if (!r.SujetoDelante && !copula && r.Sujeto != nullptr && r.Precede(v, r.Sujeto)) {
+    MoverNodoAntes(r.Sujeto, v, dueno);
+  }
+  if (r.VerboInfinitivo != nullptr) {
+    OrdenConInfinitivo(e, clausula, dueno, r);
+  } else {
+    if (r.Pronombre1 != nullptr && clausula->Interrogativa == 0 && !copula && r.Precede(r.Pronombre1, v)) {
+      MoverNodoDespues(r.Pronombre1, v, dueno);
+    }
+    if (r.Pronombre2 != nullptr && r.Precede(r.Pronombre2, v)) MoverNodoDespues(r.Pronombre2, v, dueno);
+    if (r.ConA != nullptr) {
+      if (r.Precede(r.ConA, v)) MoverNodoDespues(r.ConA, v, dueno);
+      PrepararObjetoConA(e, r.ConA);
+    }
+  }
+  // "que venga es necesario" → "it is necessary that he come".
+  if (r.Sujeto != nullptr && EsSerConClausulaSujetoEnSubjuntivo(e, r.Sujeto, v)) {
+    TNodoEsp* k = PrimeroDeTipo(r.Sujeto->PrimerHijo, nodo::kConjuncion);
+    if (k == nullptr || Forma(e, k, "que")) {
+      TNodoEsp* ultimo = BuscarUltimoHijo(Lista(v, dueno));
+      if (ultimo != nullptr && ultimo != r.Sujeto) MoverNodoDespues(r.Sujeto, ultimo, dueno);
+    }
+  }
+}
+
+// A clitic that doubles an "a"-phrase ("le di el libro a Juan") is said
+// once, as that phrase made an object.
+void CliticosComoObjetos(TRegGlobalEsp* e, TNodoEsp* dueno, const TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  if (r.InfinitivaTratada || r.ObjetoComoSujeto || Subcategoria(e, v) >= 8 || r.ConA == nullptr) return;
+  if (r.Pronombre1 != nullptr) {
+    v->CliticoPrimero = 0;
+    if (Subcategoria(e, v) == 2) {
+      MoverNodoDespues(r.ConA, r.Pronombre1, dueno);
+      PronombresDeObjeto(e, r.ConA);
+    } else if (!TieneNombreConcretoDeRasgo2(e, r.Pronombre1) || TipoSemanticoAdmitePersona(r.ConA->TipoSemantico)) {
+      PrepararObjetoConA(e, r.ConA);
+    }
+    return;
+  }
+  const uint8_t k = v->CliticoPrimero;
+  if (k == 3 && v->CliticoSegundo >= 6 && v->CliticoSegundo <= 9) {
+    v->CliticoPrimero = v->CliticoSegundo;
+    v->CliticoSegundo = 0;
+    return;
+  }
+  v->CliticoPrimero = 0;
+  PrepararObjetoConA(e, r.ConA);
+}
+
+// "su" and "sus" after the verb by the subject that owns them.
+void Posesivos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, const TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  TNodoEsp* x = r.Sujeto != nullptr ? r.Sujeto : v->SujetoAntecedente;
+  const uint8_t sub = Subcategoria(e, v);
+  if (sub >= 8 || r.GrupoComplemento == nullptr || x == nullptr) {
+    // "tomarle el pelo a Juan" → "pull Juan's leg": the object of an
+    // expression that holds its own goes after the verb.
+    if (r.ConA != nullptr && TieneObjetoIncorporado(ctx, e, v->PrimeraPalabra, v->LecturaElegida)) {
+      v->CliticoPrimero = 0;
+      MoverNodoDespues(r.ConA, v, dueno);
+      PrepararObjetoConA(e, r.ConA);
+      std::string particula;
+      if (SepararParticulaInglesa(e, v->PrimeraPalabra, v->LecturaElegida, particula, true)) {
+        PonerTextoDespuesEnUltimaHoja(e, r.ConA, particula.c_str(), 3);
+      }
+    }
+    return;
+  }
+  if (!TieneSuOSus(e, r.GrupoComplemento) || !NodoEsTerceraPersona(x)) return;
+  uint8_t poseedor = 3;
+  if (x->TipoSemantico == 3 && !TieneNombreDeAnimal(e, x)) poseedor = x->Genero == 2 ? 2 : 1;
+  TraducirSuSegunPoseedor(e, r.GrupoComplemento->PrimerHijo, poseedor);
+}
+
+// The verb takes the subject pronoun k as its own.
+void SujetoPropio(TRegGlobalEsp* e, TNodoEsp* v, uint8_t k) {
+  v->SujetoPropio = 1;
+  PonerPronombreSujetoDeNodo(e, v, k);
+  v->PersonaVerbo = PersonaVerbalDePronombre(v->PronombreSujeto);
+}
+
+// The clause follows "y" (or the like) after a clause whose last word lies
+// inside a relative clause: its subject is that of the relative clause's
+// antecedent, which needs saying again in English.
+bool TrasConjuncionTrasRelativa(TNodoEsp* clausula, TNodoEsp* dueno) {
+  TNodoEsp* lista = Lista(clausula, dueno);
+  bool encontrado = false;
+  TNodoEsp* conjuncion = BuscarHermanoAnterior(lista, clausula, encontrado);
+  if (conjuncion == nullptr || conjuncion->Tipo != nodo::kConjuncion) return false;
+  TNodoEsp* anterior = BuscarHermanoAnterior(lista, conjuncion, encontrado);
+  if (anterior == nullptr || anterior->Tipo != nodo::kClausula) return false;
+  for (const TNodoEsp* n = BuscarNodoDeUnaPalabra(anterior->PrimerHijo, anterior->UltimaPalabra - 1);
+       n != nullptr && n != anterior; n = n->Padre) {
+    if (n->Tipo == nodo::kClausulaRelativa) return true;
+  }
+  return false;
+}
+
+void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  const int32_t w = v->PrimeraPalabra;
+  const uint8_t t = Tiempo(e, v);
+  if (r.Sujeto != nullptr || t == kImperativo) return;
+  // A subject shared with another clause is written only where English
+  // needs it again.
+  if (v->SujetoAntecedente != nullptr) {
+    if (v->TipoDeSujeto == 1 || v->TipoDeSujeto == 3 || TrasConjuncionTrasRelativa(clausula, dueno)) {
+      SujetoPropio(e, v, ObtenerPronombreInglesDeNodo(e, v->SujetoAntecedente));
+    }
+    return;
+  }
+  const bool there = TieneIndicadorInglesDeLectura(e, w, v->LecturaElegida, 1);
+  if (there) {
+    v->SujetoPropio = 0;
+    v->SujetoThere = 1;
+    if (EmpiezaPorVerbo(e, v, "haber") && r.Pronombre1 != nullptr && Entre(t, 1, 3) &&
+        ObtenerPersonaDeNodo(r.Pronombre1) == 6) {
+      v->PersonaVerbo = 6;
+    }
+    return;
+  }
+  if (v->TipoDeSujeto == 2) return;
+  v->SujetoPropio = 1;
+  uint8_t k = v->PronombreSujeto;
+  if (v->SujetoFijado == 0) {
+    uint8_t personal = 0;
+    k = ElegirPronombreDeTerceraPersona(e, v, v, personal);
+    // A copula's attribute says whether "he", "she" or "it" is meant.
+    if (k == 3 && clausula->Tipo == nodo::kClausula) {
+      v->PronombreSujeto = k;
+      ElegirPronombreSujetoPorPredicado(e, clausula);
+      k = v->PronombreSujeto;
+    }
+    PonerPronombreSujetoDeNodo(e, v, k);
+    k = v->PronombreSujeto;
+    if (personal != 0) v->SujetoUno = 1;
+  }
+  v->PersonaVerbo = PersonaVerbalDePronombre(k);
+}
+
+void Pregunta(TRegGlobalEsp* e, const TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  std::string auxiliar;
+  std::string segundo;
+  ObtenerAuxiliaresIngleses(e, v, auxiliar, segundo);
+  if (auxiliar.empty()) return;
+  if (!segundo.empty()) auxiliar += " " + segundo;
+  ClasificarGrupoVerbalIngles(e, v);
+  const bool serEstar = EsSer(e, v) || EmpiezaPorVerbo(e, v, "estar");
+  if (r.Sujeto == nullptr && v->SujetoPropio != 0) {
+    // Texts before the verb group go inside it, ahead of its subject.
+    if (!serEstar) {
+      v->Texto1.AssignString(auxiliar + " ");
+      return;
+    }
+    const uint8_t k = v->PronombreSujeto < kSujetos.size() ? v->PronombreSujeto : 0;
+    v->Texto1.AssignString(auxiliar + " " + kSujetos[k] + " ");
+    v->SujetoPropio = 0;
+    return;
+  }
+  TNodoEsp* objetivo = r.Sujeto != nullptr ? r.Sujeto : v;
+  PonerTextoAntesEnPrimeraHoja(e, objetivo, auxiliar.c_str(), 1);
+}
+
+// The first word leaf after the verb, in tree order.
+TNodoEsp* HojaTrasVerbo(TNodoEsp* clausula, const TNodoEsp* v) {
+  bool visto = false;
+  TNodoEsp* hallada = nullptr;
+  std::function<void(TNodoEsp*)> buscar = [&](TNodoEsp* n) {
+    for (; n != nullptr && hallada == nullptr; n = n->Siguiente) {
+      if (n == v) {
+        visto = true;
+        continue;
+      }
+      if (visto && nodo::EsHoja(n->Tipo) && n->Oculto == 0) {
+        hallada = n;
+        return;
+      }
+      buscar(n->PrimerHijo);
+    }
+  };
+  buscar(clausula->PrimerHijo);
+  return hallada;
+}
+
+// The first infinitive clause of the clause or of its complement group has
+// no preposition before its verb.
+bool TieneInfinitivaSinPreposicion(TNodoEsp* clausula) {
+  TNodoEsp* inf = PrimeroDeTipo(clausula->PrimerHijo, nodo::kClausulaInfinitiva);
+  if (inf == nullptr) {
+    TNodoEsp* g = PrimeroDeTipo(clausula->PrimerHijo, nodo::kGrupoDeComplementos);
+    if (g != nullptr) inf = PrimeroDeTipo(g->PrimerHijo, nodo::kClausulaInfinitiva);
+  }
+  return inf != nullptr && inf->PrimerHijo != nullptr && inf->PrimerHijo->Tipo != nodo::kPreposicion;
+}
+
+// "ser" and the subject "it": a sentence that opens with "es" + an
+// indefinite phrase takes its subject from that phrase ("es un hombre" he,
+// "es una mesa" it), "es" + a pronoun or "algo" or a cleft pattern takes
+// "it"; an infinitive subject of a copula goes after the attribute with "it"
+// before the verb; a verb that governs a bare infinitive with an object
+// takes "it".
+void SerYSujetoIt(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno,
+                  const TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  const int32_t tipo = clausula->TipoDePatron;
+  if (EsSer(e, v) && v->PersonaVerbo == 3) {
+    const bool alComienzo =
+        v->PrimeraPalabra == 0 || (dueno != nullptr && dueno->Tipo == nodo::kClausula &&
+                                   Entre(dueno->TipoDePatron, 20, 24) && dueno->PrimeraPalabra == v->PrimeraPalabra);
+    if (alComienzo) {
+      TNodoEsp* hoja = HojaTrasVerbo(clausula, v);
+      TNodoEsp* tras = v->Siguiente;
+      if (tras != nullptr && tras->Tipo == nodo::kGrupoDeComplementos) tras = tras->PrimerHijo;
+      if (hoja != nullptr && hoja->Tipo == nodo::kArticulo && Subcategoria(e, hoja) == 2 && tras != nullptr &&
+          (tras->Tipo == nodo::kFraseNominal || tras->Tipo == nodo::kFrasePronominal ||
+           tras->Tipo == nodo::kComoPronominal)) {
+        if (!TipoSemanticoAdmitePersona(ObtenerTipoSemanticoDeNodo(tras))) {
+          v->PronombreSujeto = kEso;
+        } else {
+          v->PronombreSujeto = tras->Genero == 1 ? 3 : 7;
+        }
+      }
+      if (v->PronombreSujeto != kEso) {
+        if (hoja != nullptr && hoja->Tipo != nodo::kArticulo &&
+            (PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx, e, hoja->PrimeraPalabra, 'F', 0, 7) ||
+             EmpiezaFormaEspanolaDeLecturaCon(e, hoja->PrimeraPalabra, hoja->LecturaElegida, 4, "algo"))) {
+          v->PronombreSujeto = kEso;
+        } else {
+          for (int32_t p = 0; p < kPatronesDeHendidura; ++p) {
+            if (CoincidePatronDeHendidura(ctx, e, p, clausula)) {
+              v->PronombreSujeto = kEso;
+              break;
+            }
+          }
+        }
+      }
+    }
+  }
+  if (EsSer(e, v) && r.Sujeto != nullptr && Entre(tipo, 16, 19) && r.GrupoComplemento != nullptr &&
+      r.GrupoComplemento->PrimerHijo != nullptr && r.GrupoComplemento->PrimerHijo->Tipo == nodo::kComparacion &&
+      r.Sujeto->PrimerHijo != nullptr && r.Sujeto->PrimerHijo->Tipo == nodo::kClausulaInfinitiva &&
+      r.Precede(r.Sujeto, v)) {
+    v->PronombreSujeto = kEso;
+    v->SujetoPropio = 1;
+    MoverNodoDespues(r.Sujeto, r.GrupoComplemento, dueno);
+  }
+  if (v->PronombreSujeto == kEso || v->PersonaVerbo != 3 || r.Pronombre1 == nullptr) return;
+  bool conInfinitiva = tipo == 26 || tipo == 28 || tipo == 30 || tipo == 33;
+  if (!conInfinitiva && !EsTipoDeClausulaConSujetoUObjeto(tipo)) {
+    TNodoEsp* g = PrimeroDeTipo(clausula->PrimerHijo, nodo::kGrupoDeComplementos);
+    conInfinitiva = PrimeroDeTipo(clausula->PrimerHijo, nodo::kClausulaInfinitiva) != nullptr ||
+                    (g != nullptr && PrimeroDeTipo(g->PrimerHijo, nodo::kClausulaInfinitiva) != nullptr);
+  }
+  if (conInfinitiva && TieneInfinitivaSinPreposicion(clausula)) v->PronombreSujeto = kEso;
+}
+
+// The companion word of an expression ("dar un paseo" + "por") is written
+// after its object, or after the attribute of a copula, or after the verb.
+void PalabraCompanera(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  if (v->PalabraCompanera < 0 || v->LecturaCompanera < 0) return;
+  const uint8_t tipoPadre = v->Padre != nullptr ? v->Padre->TipoDePatron : 0;
+  if (Entre(tipoPadre, 1, 4) && r.Pronombre1 == nullptr && v->ObjetoAntecedente != nullptr) return;
+  const TLecturaEsp* l = LecturaDePalabra(e, v->PalabraCompanera, v->LecturaCompanera);
+  if (l == nullptr || l->FormaInglesa.Data == nullptr || l->FormaInglesa.Data[0] == '\0') return;
+  TNodoEsp* tras = v;
+  if (r.Pronombre1 != nullptr) {
+    tras = r.Pronombre1;
+  } else if (Entre(clausula->TipoDePatron, 16, 19)) {
+    tras = BuscarUltimoHijo(clausula);
+  }
+  if (tras != nullptr) PonerTextoDespuesEnUltimaHoja(e, tras, l->FormaInglesa.Data, 2);
+}
+
+// "encima" after a verb whose English already says "on" writes nothing.
+void Encima(TRegGlobalEsp* e, const TRolesDeClausula& r) {
+  const TNodoEsp* v = r.Verbo;
+  TNodoEsp* n = v->Siguiente;
+  if (n != nullptr && n->Tipo == nodo::kGrupoDeComplementos) n = PrimeroDeTipo(n->PrimerHijo, nodo::kAdverbial);
+  if (n == nullptr || n->Tipo != nodo::kAdverbial) return;
+  TNodoEsp* a = PrimeroDeTipo(n->PrimerHijo, nodo::kAdverbio);
+  if (Forma(e, a, "encima") && FormaInglesaContienePalabra(e, v->PrimeraPalabra, v->LecturaElegida, "on")) {
+    a->Oculto = 1;
+  }
+}
+
+// "casi llegamos": the English subject goes before the adverb ("we almost
+// arrived").
+void SujetoAnteAdverbio(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  TNodoEsp* primero = clausula->PrimerHijo;
+  while (primero != nullptr && primero->Tipo != nodo::kAdverbial && primero->Tipo != nodo::kVerbo) {
+    primero = primero->Siguiente;
+  }
+  if (primero == nullptr || primero->Tipo != nodo::kAdverbial || primero->Siguiente != v) return;
+  const uint8_t k = v->PronombreSujeto;
+  if (v->SujetoPropio == 0 || k < 1 || k > 7 || Tiempo(e, v) == kImperativo) return;
+  TNodoEsp* adverbio = nullptr;
+  if (!BuscarAdverbioQueAntecedeAlSujeto(e, primero, adverbio)) return;
+  PonerTextoAntesEnPrimeraHoja(e, adverbio, kSujetos[k], 1);
+  v->SujetoPropio = 0;
+}
+
+// One item of a cleft pattern: 0 any word, 1 a word that begins with the
+// text, 2 a leaf of the category letter, 3 a node of the kind (29 any).
+struct TElementoDeHendidura {
+  uint8_t k;
+  const char* valor;
+  uint8_t tipo;
+};
+using TPatronDeHendidura = std::array<TElementoDeHendidura, 6>;
+
+constexpr std::array<TPatronDeHendidura, kPatronesDeHendidura> kHendiduras = {{
+    {{{1, "ser", 0}, {3, "", 11}, {3, "", 13}}},
+    {{{1, "ser", 0}, {3, "", 11}, {1, "que", 0}}},
+    {{{1, "ser", 0}, {1, "lo", 0}, {1, "que", 0}}},
+    {{{1, "ser", 0}, {1, "por", 0}, {1, "lo", 0}, {1, "que", 0}}},
+    {{{1, "ser", 0}, {3, "", 11}, {1, "lo", 0}, {1, "que", 0}}},
+    {{{1, "ser", 0}, {3, "", 22}, {3, "", 2}, {1, "que", 0}}},
+    {{{1, "ser", 0}, {3, "", 22}, {3, "", 2}, {1, "lo", 0}, {1, "que", 0}}},
+    {{{1, "ser", 0}, {3, "", 22}, {3, "", 2}, {1, "lo que", 0}}},
+    {{{1, "ser", 0}, {3, "", 22}, {3, "", 2}, {1, "por", 0}, {1, "lo", 0}, {1, "que", 0}}},
+    {{{1, "ser", 0}, {1, ",", 0}, {3, "", 29}, {1, ",", 0}, {1, "que", 0}}},
+    {{{1, "ser", 0}, {3, "", 11}, {1, "qué", 0}}},
+}};
+
+uint8_t TipoDeHojaDeLetra(char letra) {
+  switch (letra) {
+    case 'A': return nodo::kAdjetivo;
+    case 'B': return nodo::kConjuncion;
+    case 'C': return nodo::kAdverbio;
+    case 'D': return nodo::kInterjeccion;
+    case 'F': return nodo::kPronombre;
+    case 'G': return nodo::kPreposicion;
+    case 'H': return nodo::kSustantivo;
+    case 'I': return nodo::kArticulo;
+    case 'J': return nodo::kVerbo;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+bool TRolesDeClausula::Precede(const TNodoEsp* x, const TNodoEsp* y) const {
+  return PrecedeEnClausula(x, y, Constituyentes.data(), Cantidad);
+}
+
+void MoverNodoDespues(TNodoEsp* x, TNodoEsp* y, TNodoEsp* dueno) {
+  if (x == nullptr || y == nullptr || x == y) return;
+  Desligar(x, dueno);
+  x->Padre = y->Padre;
+  x->Siguiente = y->Siguiente;
+  y->Siguiente = x;
+}
+
+void MoverNodoAntes(TNodoEsp* x, TNodoEsp* y, TNodoEsp* dueno) {
+  if (x == nullptr || y == nullptr || x == y) return;
+  Desligar(x, dueno);
+  TNodoEsp* padre = Lista(y, dueno);
+  bool encontrado = false;
+  TNodoEsp* previo = BuscarHermanoAnterior(padre, y, encontrado);
+  x->Padre = y->Padre;
+  x->Siguiente = y;
+  if (previo != nullptr) {
+    previo->Siguiente = x;
+  } else if (padre != nullptr) {
+    padre->PrimerHijo = x;
+  }
+}
+
+bool CoincidePatronDeHendidura(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t patron, TNodoEsp* clausula) {
+  if (clausula == nullptr || patron < 0 || patron >= kPatronesDeHendidura) return false;
+  TNodoEsp* p = clausula;
+  for (const TElementoDeHendidura& item : kHendiduras[static_cast<size_t>(patron)]) {
+    if (item.k == 0 && item.valor == nullptr) break;
+    if (p == nullptr) return false;
+    TNodoEsp* hoja = BuscarPrimeraHojaDeUnaPalabra(p);
+    switch (item.k) {
+      case 1: {
+        const std::string valor = item.valor;
+        if (hoja == nullptr || !EmpiezaFormaEspanolaDeLecturaCon(e, hoja->PrimeraPalabra, hoja->LecturaElegida,
+                                                                  static_cast<int32_t>(valor.size()), item.valor)) {
+          return false;
+        }
+        p = BuscarSiguienteNodoFueraDeSubarbol(hoja);
+        break;
+      }
+      case 0:
+        if (hoja == nullptr) return false;
+        p = BuscarSiguienteNodoFueraDeSubarbol(hoja);
+        break;
+      case 2:
+        if (hoja == nullptr || hoja->Tipo != TipoDeHojaDeLetra(item.valor[0])) return false;
+        p = BuscarSiguienteNodoFueraDeSubarbol(hoja);
+        break;
+      default: {
+        const uint8_t n = item.tipo;
+        if (p->Tipo == n || n == 29) {
+          p = BuscarSiguienteNodoFueraDeSubarbol(p);
+        } else if ((p->Tipo == nodo::kExpresion || p->Tipo == nodo::kAdverbial) &&
+                   (n == nodo::kAdjetivo || n == nodo::kComparacion) &&
+                   PalabraPuedeSerCategoria(ctx, e, p->PrimeraPalabra, 'A', 0)) {
+          p = BuscarSiguienteNodoFueraDeSubarbol(p);
+        } else if (hoja != nullptr && (hoja->Tipo == n || (n == nodo::kClausulaInfinitiva && hoja->Tipo == nodo::kVerbo &&
+                                                           Tiempo(e, hoja) == 0))) {
+          p = BuscarSiguienteNodoFueraDeSubarbol(hoja);
+        } else {
+          return false;
+        }
+        break;
+      }
+    }
+    if (p != nullptr && p->Tipo == nodo::kGrupoDeComplementos) p = p->PrimerHijo;
+    if (p != nullptr && p->Insertado != 0) p = BuscarSiguienteNodoFueraDeSubarbol(p);
+  }
+  return true;
+}
+
+bool EsClausulaSujetoConSubjuntivo(TRegGlobalEsp* e, TNodoEsp* frase) {
+  if (frase == nullptr || frase->MarcaDeFrase != 4) return false;
+  TNodoEsp* c = PrimeroDeTipo(frase->PrimerHijo, nodo::kClausula);
+  TNodoEsp* v = c != nullptr ? PrimeroDeTipo(c->PrimerHijo, nodo::kVerbo) : nullptr;
+  if (v == nullptr && c != nullptr) {
+    TNodoEsp* g = PrimeroDeTipo(c->PrimerHijo, nodo::kGrupoDeComplementos);
+    if (g != nullptr) v = PrimeroDeTipo(g->PrimerHijo, nodo::kVerbo);
+  }
+  return v != nullptr && Tiempo(e, v) == 6;
+}
+
+bool EsSerConClausulaSujetoEnSubjuntivo(TRegGlobalEsp* e, TNodoEsp* frase, const TNodoEsp* verbo) {
+  return verbo != nullptr && Forma(e, verbo, "ser") && EsClausulaSujetoConSubjuntivo(e, frase);
+}
+
+void OrdenarClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c,
+                     TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  if (v == nullptr) return;
+  const int32_t w = v->PrimeraPalabra;
+  const uint8_t lectura = v->LecturaElegida;
+  if (EsVerboTerceraPersonaConCliticoSimple(e, w, lectura) && ObtenerSegundoRasgoDeLectura(e, w, lectura) == 7) {
+    VerboComoGustar(e, dueno, r);
+  } else {
+    ClausulaSujeto(e, r);
+    Adverbial(e, c, dueno, r);
+    if (r.ObjetoComoSujeto && r.Pronombre1 != nullptr) {
+      ObjetoComoSujeto(e, c, dueno, r);
+    } else {
+      OrdenGeneral(ctx, e, c, dueno, r);
+    }
+    CliticosComoObjetos(e, dueno, r);
+    Posesivos(ctx, e, dueno, r);
+    if (!r.SujetoDelante) SujetoIngles(e, c, dueno, r);
+  }
+  SerYSujetoIt(ctx, e, c, dueno, r);
+  PalabraCompanera(e, c, r);
+  Encima(e, r);
+  if (c->Interrogativa != 0) Pregunta(e, r);
+  SujetoAnteAdverbio(e, c, r);
+}
+
+bool PrecedeEnClausula(const TNodoEsp* x, const TNodoEsp* y, TNodoEsp* const* items, int32_t cantidad) {
+  if (x == nullptr || y == nullptr) return false;
+  auto contiene = [](const TNodoEsp* item, const TNodoEsp* n) {
+    if (item == n) return true;
+    if (n->Tipo != nodo::kVerbo || item->Tipo != nodo::kClausulaInfinitiva) return false;
+    for (const TNodoEsp* h = item->PrimerHijo; h != nullptr; h = h->Siguiente) {
+      if (h == n) return true;
+    }
+    return false;
+  };
+  for (int32_t i = 0; i < cantidad; ++i) {
+    if (items[i] == nullptr) continue;
+    if (contiene(items[i], x)) return true;
+    if (contiene(items[i], y)) return false;
+  }
+  return true;
+}
+
+void PronombresDeObjeto(TRegGlobalEsp* e, TNodoEsp* n) {
+  if (n == nullptr) return;
+  for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo != nodo::kPronombre || Subcategoria(e, h) != 1) continue;
+    uint8_t persona = 0;
+    uint8_t genero = 0;
+    int32_t tipo = 0;
+    AnalizarPronombrePersonal(e, h->PrimeraPalabra, h->LecturaElegida, persona, genero, tipo);
+    static constexpr std::array<const char*, 7> kObjetos = {"", "me", "you", "him", "us", "you", "them"};
+    const char* texto = persona < kObjetos.size() ? kObjetos[persona] : "";
+    if (persona == 3 && genero == 2) texto = "her";
+    if (persona == 3 && genero == 0) texto = "it";
+    if (*texto != '\0') PonerFormaInglesaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida, texto);
+  }
+}
+
+void PronombresDeObjetoEnFraseConA(TRegGlobalEsp* e, TNodoEsp* n) {
+  if (n != nullptr && n->Tipo == nodo::kAConFraseNominal) PronombresDeObjeto(e, n);
+}
+
+void PrepararObjetoConA(TRegGlobalEsp* e, TNodoEsp* n) {
+  if (n == nullptr) return;
+  for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo != nodo::kPreposicion) continue;
+    if (Forma(e, h, "al")) {
+      PonerFormaInglesaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida, "the");
+    } else if (Forma(e, h, "a")) {
+      h->Oculto = 1;
+    }
+  }
+  PronombresDeObjetoEnFraseConA(e, n);
+}
+
+bool EsAdverbioQueAntecedeAlSujeto(const TRegGlobalEsp* e, const TNodoEsp* n) {
+  if (n == nullptr || n->Tipo != nodo::kAdverbio) return false;
+  for (const char* forma : {"ya", "ya no", "por poco", "casi", "nunca", "siempre"}) {
+    if (Forma(e, n, forma)) return true;
+  }
+  return false;
+}
+
+bool BuscarAdverbioQueAntecedeAlSujeto(const TRegGlobalEsp* e, TNodoEsp* n, TNodoEsp*& adverbio) {
+  adverbio = nullptr;
+  if (n != nullptr && n->Tipo == nodo::kAdverbial) {
+    for (TNodoEsp* h = n->PrimerHijo; h != nullptr && adverbio == nullptr; h = h->Siguiente) {
+      if (EsAdverbioQueAntecedeAlSujeto(e, h)) adverbio = h;
+    }
+  } else if (EsAdverbioQueAntecedeAlSujeto(e, n)) {
+    adverbio = n;
+  }
+  return adverbio != nullptr;
+}
+
+}  // namespace parlino
