@@ -645,8 +645,9 @@ bool CoincidePatronDeHendidura(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int3
                    (n == nodo::kAdjetivo || n == nodo::kComparacion) &&
                    PalabraPuedeSerCategoria(ctx, e, p->PrimeraPalabra, 'A', 0)) {
           p = BuscarSiguienteNodoFueraDeSubarbol(p);
-        } else if (hoja != nullptr && (hoja->Tipo == n || (n == nodo::kClausulaInfinitiva && hoja->Tipo == nodo::kVerbo &&
-                                                           Tiempo(e, hoja) == 0))) {
+        } else if (hoja != nullptr &&
+                   (hoja->Tipo == n ||
+                    (n == nodo::kClausulaInfinitiva && hoja->Tipo == nodo::kVerbo && Tiempo(e, hoja) == 0))) {
           p = BuscarSiguienteNodoFueraDeSubarbol(hoja);
         } else {
           return false;

@@ -134,7 +134,8 @@ TEST(OrdenDeClausula, AParticipleClauseTakesByAndItsObjectAsSubject) {
   objeto->Persona = 3;
   TNodoEsp* c = Con(e, nodo::kClausulaDeInfinitivo,
                     {v, objeto,
-                     Con(e, nodo::kFrasePreposicional, {Hoja(e, nodo::kPreposicion, 3), Hoja(e, nodo::kSustantivo, 4)})});
+                     Con(e, nodo::kFrasePreposicional,
+                         {Hoja(e, nodo::kPreposicion, 3), Hoja(e, nodo::kSustantivo, 4)})});
   TNodoEsp* padre = Con(e, nodo::kClausula, {c});
   TransferirYLiberar(nullptr, e, c, padre);
   EXPECT_EQ(Ingles(e, 3), "by");
@@ -351,6 +352,38 @@ TEST(OrdenDeClausula, ACliticDoubledByAnAPhraseIsDropped) {
   TransferirClausula(nullptr, e, raiz, c);
   EXPECT_EQ(v->CliticoPrimero, 0);
   LiberarListaDeNodos(e, raiz);
+}
+
+// A subject clause: "que venga es necesario" takes "it" when its verb is a
+// present subjunctive and moves after the attribute; an indicative one
+// reads "the fact that…".
+TEST(OrdenDeClausula, ASubjectClauseTakesItOrTheFact) {
+  for (const uint8_t tiempo : {uint8_t{6}, uint8_t{1}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("que", {{.Letra = 'B', .Espanol = "que"}});
+    o.Palabra("venga", {V("venir", tiempo, 3)});
+    o.Palabra("es", {V("ser", 1, 3, 6)});
+    o.Palabra("necesario", {{.Letra = 'A', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* que = Hoja(e, nodo::kConjuncion, 0);
+    TNodoEsp* sujeto = Con(e, nodo::kFraseNominal, {que, Con(e, nodo::kClausula, {CrearNodoVerbo(e, 1, 0, 0)})});
+    sujeto->MarcaDeFrase = 4;
+    TNodoEsp* v = CrearNodoVerbo(e, 2, 0, 0);
+    TNodoEsp* atributo = Con(e, nodo::kComparacion, {Hoja(e, nodo::kAdjetivo, 3)});
+    TNodoEsp* c = Con(e, nodo::kClausula, {sujeto, v, Con(e, nodo::kGrupoDeComplementos, {atributo})});
+    c->TipoDePatron = 16;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    if (tiempo == 6) {
+      EXPECT_EQ(v->SujetoPropio, 1);
+      EXPECT_EQ(v->PronombreSujeto, 8);
+      EXPECT_EQ(prueba::TiposDeHijos(c),
+                (std::vector<uint8_t>{nodo::kVerbo, nodo::kGrupoDeComplementos, nodo::kFraseNominal}));
+    } else {
+      EXPECT_EQ(Texto(que->TextoAntes), "the fact");
+    }
+    LiberarListaDeNodos(e, raiz);
+  }
 }
 
 }  // namespace
