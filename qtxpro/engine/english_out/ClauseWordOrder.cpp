@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "qtxpro/engine/english_out/ClauseTransfer.h"
@@ -22,6 +23,7 @@
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/TreeEditing.h"
 #include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
+#include "qtxpro/engine/spanish_in/WordNodes.h"
 
 namespace parlino {
 
@@ -76,8 +78,10 @@ void Resuelto(TRegGlobalEsp* e, const TNodoEsp* v) {
   MarcarSujetoResueltoEnLectura(e, v->PrimeraPalabra, v->LecturaElegida, 1);
 }
 
-// The personal pronouns of a phrase in their subject form ("a mí" → "I").
-void PronombresDeSujeto(TRegGlobalEsp* e, TNodoEsp* n) {
+// The personal pronouns of a phrase (leaves of subcategory 1) in the form
+// of the table, by English pronoun code: "a mí" → "I" or "me".
+void PronombresEnForma(TRegGlobalEsp* e, TNodoEsp* n, std::span<const char* const> formas) {
+  if (n == nullptr) return;
   for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
     if (h->Tipo != nodo::kPronombre || Subcategoria(e, h) != 1) continue;
     uint8_t persona = 0;
@@ -87,9 +91,11 @@ void PronombresDeSujeto(TRegGlobalEsp* e, TNodoEsp* n) {
     uint8_t k = persona;
     if (persona == 3 && genero == 2) k = 7;
     if (persona == 3 && genero == 0) k = kEso;
-    if (k > 0 && k < kSujetos.size()) PonerFormaInglesaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida, kSujetos[k]);
+    if (k > 0 && k < formas.size()) PonerFormaInglesaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida, formas[k]);
   }
 }
+
+constexpr std::array<const char*, 9> kObjetosDeFrase = {"", "me", "you", "him", "us", "you", "them", "her", "it"};
 
 // The Spanish subject of "gustar" is the English object, the person the
 // clitic (or the "a"-phrase) names is the English subject: "me gusta el
@@ -105,7 +111,7 @@ void VerboComoGustar(TRegGlobalEsp* e, TNodoEsp* dueno, TRolesDeClausula& r) {
         h->Oculto = 1;
       }
     }
-    PronombresDeSujeto(e, r.ConA);
+    PronombresEnForma(e, r.ConA, kSujetos);
     v->SujetoPropio = 0;
     MoverNodoAntes(r.ConA, v, dueno);
     v->PersonaVerbo = ObtenerPersonaDeNodo(r.ConA);
@@ -568,21 +574,6 @@ constexpr std::array<TPatronDeHendidura, kPatronesDeHendidura> kHendiduras = {{
     {{{1, "ser", 0}, {3, "", 11}, {1, "qué", 0}}},
 }};
 
-uint8_t TipoDeHojaDeLetra(char letra) {
-  switch (letra) {
-    case 'A': return nodo::kAdjetivo;
-    case 'B': return nodo::kConjuncion;
-    case 'C': return nodo::kAdverbio;
-    case 'D': return nodo::kInterjeccion;
-    case 'F': return nodo::kPronombre;
-    case 'G': return nodo::kPreposicion;
-    case 'H': return nodo::kSustantivo;
-    case 'I': return nodo::kArticulo;
-    case 'J': return nodo::kVerbo;
-    default: return 0;
-  }
-}
-
 }  // namespace
 
 bool TRolesDeClausula::Precede(const TNodoEsp* x, const TNodoEsp* y) const {
@@ -634,7 +625,7 @@ bool CoincidePatronDeHendidura(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int3
         p = BuscarSiguienteNodoFueraDeSubarbol(hoja);
         break;
       case 2:
-        if (hoja == nullptr || hoja->Tipo != TipoDeHojaDeLetra(item.valor[0])) return false;
+        if (hoja == nullptr || hoja->Tipo != TipoDeNodoDeLetra(item.valor[0])) return false;
         p = BuscarSiguienteNodoFueraDeSubarbol(hoja);
         break;
       default: {
@@ -721,21 +712,7 @@ bool PrecedeEnClausula(const TNodoEsp* x, const TNodoEsp* y, TNodoEsp* const* it
   return true;
 }
 
-void PronombresDeObjeto(TRegGlobalEsp* e, TNodoEsp* n) {
-  if (n == nullptr) return;
-  for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
-    if (h->Tipo != nodo::kPronombre || Subcategoria(e, h) != 1) continue;
-    uint8_t persona = 0;
-    uint8_t genero = 0;
-    int32_t tipo = 0;
-    AnalizarPronombrePersonal(e, h->PrimeraPalabra, h->LecturaElegida, persona, genero, tipo);
-    static constexpr std::array<const char*, 7> kObjetos = {"", "me", "you", "him", "us", "you", "them"};
-    const char* texto = persona < kObjetos.size() ? kObjetos[persona] : "";
-    if (persona == 3 && genero == 2) texto = "her";
-    if (persona == 3 && genero == 0) texto = "it";
-    if (*texto != '\0') PonerFormaInglesaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida, texto);
-  }
-}
+void PronombresDeObjeto(TRegGlobalEsp* e, TNodoEsp* n) { PronombresEnForma(e, n, kObjetosDeFrase); }
 
 void PronombresDeObjetoEnFraseConA(TRegGlobalEsp* e, TNodoEsp* n) {
   if (n != nullptr && n->Tipo == nodo::kAConFraseNominal) PronombresDeObjeto(e, n);
