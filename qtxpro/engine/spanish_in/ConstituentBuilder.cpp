@@ -244,20 +244,6 @@ class Constructor {
     }
   }
 
-  // Types 10 to 12: a clitic that matches the agreement source's person and
-  // gender stands for it ("la tengo lista": "lista" agrees with "la").
-  void ConcordanciaConFuente(TNodoEsp* verbo) {
-    TNodoEsp* fuente = a_.FuenteDeConcordancia;
-    if (fuente == nullptr || tipo_ < 10 || tipo_ > 12) return;
-    const uint8_t c = verbo->CliticoPrimero;
-    const uint8_t p = ObtenerPersonaDeNodo(fuente);
-    const uint8_t g = ObtenerGeneroDeNodo(fuente);
-    if ((p == 3 && ((c == 7 && g == 2) || ((c == 3 || c == 8) && g == 1))) || (p == 6 && c == 6)) {
-      PonerConcordanciaDeVerbo(e_, verbo, fuente);
-      verbo->CliticoPrimero = ObtenerPronombreInglesDeNodo(e_, fuente);
-    }
-  }
-
   // A lone qualifying adjective after a copula is its attribute, not a
   // subject placed after the verb.
   bool AdjetivoSolo(const TNodoEsp* frase) const {
@@ -384,7 +370,7 @@ class Constructor {
       LiberarListaDeNodos(e_, complemento);
     }
 
-    ConcordanciaConFuente(verbo);
+    ConcordarCliticoConFuente(e_, verbo, a_.FuenteDeConcordancia, tipo_);
 
     // Roles.
     TNodoEsp* objeto = nullptr;
@@ -521,6 +507,17 @@ uint8_t SiguienteTipoForzado(uint8_t forzado, uint8_t& cubiertos) {
   }
   cubiertos |= Bit(siguiente);
   return siguiente;
+}
+
+void ConcordarCliticoConFuente(TRegGlobalEsp* e, TNodoEsp* verbo, TNodoEsp* fuente, uint8_t tipo) {
+  if (verbo == nullptr || fuente == nullptr || tipo < 10 || tipo > 12) return;
+  const uint8_t c = verbo->CliticoPrimero;
+  const uint8_t p = ObtenerPersonaDeNodo(fuente);
+  const uint8_t g = ObtenerGeneroDeNodo(fuente);
+  if ((p == 3 && ((c == 7 && g == 2) || ((c == 3 || c == 8) && g == 1))) || (p == 6 && c == 6)) {
+    PonerConcordanciaDeVerbo(e, verbo, fuente);
+    verbo->CliticoPrimero = ObtenerPronombreInglesDeNodo(e, fuente);
+  }
 }
 
 bool ConstruirClausulaDeTipoEnTiempo(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo,

@@ -24,6 +24,11 @@ bool ConstruirClausulaDeTipo(const TArgumentosDeClausula& argumentos, uint8_t pa
 bool ConstruirClausulaDeTipoEnTiempo(const TArgumentosDeClausula& argumentos, uint8_t pasada,
                                      uint8_t tipo, uint8_t tiempoPedido, TNodoEsp*& clausula);
 
+// Types 10 to 12: a verb clitic that matches the agreement source's person
+// and gender ("la tengo lista": "la" is what "lista" agrees with) stands for
+// it; the verb takes a copy of the source as its agreement link.
+void ConcordarCliticoConFuente(TRegGlobalEsp* estado, TNodoEsp* verbo, TNodoEsp* fuente, uint8_t tipo);
+
 // When the verb node is among the clause's children, frees it with every
 // child after it and answers true; the reference becomes nil.
 bool QuitarVerboDeClausula(TRegGlobalEsp* estado, TNodoEsp* clausula, TNodoEsp*& verbo);

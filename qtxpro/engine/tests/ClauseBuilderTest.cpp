@@ -651,3 +651,39 @@ TEST(SujetoDeSer, ASharedSubjectAndEncima) {
 
 }  // namespace
 }  // namespace parlino
+
+namespace parlino {
+namespace {
+
+// Types 10 to 12: a clitic of the agreement source's person and gender
+// takes the source's English pronoun; another clitic, or another type,
+// keeps its own.
+TEST(ConstructorDeClausulas, ACliticMatchingTheAgreementSourceTakesItsPronoun) {
+  struct Caso {
+    uint8_t tipo;
+    uint8_t clitico;
+    uint8_t persona;
+    uint8_t genero;
+    uint8_t tipoSemantico;
+    uint8_t esperado;
+  };
+  for (const Caso& c : {Caso{10, 7, 3, 2, 1, 8}, Caso{11, 3, 3, 1, 3, 3}, Caso{12, 6, 6, 1, 1, 6},
+                        Caso{10, 7, 3, 1, 1, 7}, Caso{10, 8, 3, 2, 1, 8}, Caso{9, 3, 3, 1, 1, 3}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("tengo", {Verbo("tener", 1, 1)});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+    v->CliticoPrimero = c.clitico;
+    TNodoEsp* fuente = CrearNodo(e, nodo::kFraseNominal, 0);
+    fuente->Persona = c.persona;
+    fuente->Genero = c.genero;
+    fuente->TipoSemantico = c.tipoSemantico;
+    ConcordarCliticoConFuente(e, v, fuente, c.tipo);
+    EXPECT_EQ(v->CliticoPrimero, c.esperado) << int(c.tipo) << " " << int(c.clitico) << " " << int(c.genero);
+    LiberarListaDeNodos(e, v);
+    LiberarListaDeNodos(e, fuente);
+  }
+}
+
+}  // namespace
+}  // namespace parlino
