@@ -78,6 +78,17 @@ void Resuelto(TRegGlobalEsp* e, const TNodoEsp* v) {
   MarcarSujetoResueltoEnLectura(e, v->PrimeraPalabra, v->LecturaElegida, 1);
 }
 
+// "recoger" read "pick up" with its object: the particle goes after the
+// object ("pick the book up"); false when the verb's English has none.
+bool ParticulaTras(TRegGlobalEsp* e, const TNodoEsp* v, TNodoEsp* x, bool forzar) {
+  std::string particula;
+  if (x == nullptr || !SepararParticulaInglesa(e, v->PrimeraPalabra, v->LecturaElegida, particula, forzar)) {
+    return false;
+  }
+  PonerTextoDespuesEnUltimaHoja(e, x, particula.c_str(), 1);
+  return true;
+}
+
 // The personal pronouns of a phrase (leaves of subcategory 1) in the form
 // of the table, by English pronoun code: "a mí" → "I" or "me".
 void PronombresEnForma(TRegGlobalEsp* e, TNodoEsp* n, std::span<const char* const> formas) {
@@ -234,6 +245,10 @@ void OrdenConInfinitivo(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, c
   (void)clausula;
 }
 
+bool TerminaEnPalabraInglesa(TArchivosDiccionario* ctx, const TRegGlobalEsp* e, const TNodoEsp* v) {
+  return ctx != nullptr && FormaInglesaTerminaEnPreposicion(ctx, e, v->PrimeraPalabra, v->LecturaElegida, false);
+}
+
 // The general order: subject before the verb, objects after it except in
 // a question.
 void OrdenGeneral(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno,
@@ -252,10 +267,19 @@ void OrdenGeneral(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausul
   if (r.VerboInfinitivo != nullptr) {
     OrdenConInfinitivo(e, clausula, dueno, r);
   } else {
-    if (r.Pronombre1 != nullptr && clausula->Interrogativa == 0 && !copula && r.Precede(r.Pronombre1, v)) {
+    // The object goes right after the verb; one already after it moves up
+    // only to the verb's own preposition ("look at").
+    if (r.Pronombre1 != nullptr && clausula->Interrogativa == 0 && !copula &&
+        (r.Precede(r.Pronombre1, v) || (v->Siguiente != r.Pronombre1 && TerminaEnPalabraInglesa(ctx, e, v)))) {
       MoverNodoDespues(r.Pronombre1, v, dueno);
     }
     if (r.Pronombre2 != nullptr && r.Precede(r.Pronombre2, v)) MoverNodoDespues(r.Pronombre2, v, dueno);
+    if (r.Pronombre1 != nullptr && r.Pronombre2 == nullptr && r.ConA == nullptr && clausula->Interrogativa == 0 &&
+        (ObtenerNumeroDeTraduccionDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) == 2 ||
+         TieneParticulaPreposicional(ctx, e, v->PrimeraPalabra, v->LecturaElegida)) &&
+        ParticulaTras(e, v, r.Pronombre1, false)) {
+      MoverNodoDespues(r.Pronombre1, v, dueno);
+    }
     if (r.ConA != nullptr) {
       if (r.Precede(r.ConA, v)) MoverNodoDespues(r.ConA, v, dueno);
       PrepararObjetoConA(e, r.ConA);
@@ -308,10 +332,7 @@ void Posesivos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, con
       v->CliticoPrimero = 0;
       MoverNodoDespues(r.ConA, v, dueno);
       PrepararObjetoConA(e, r.ConA);
-      std::string particula;
-      if (SepararParticulaInglesa(e, v->PrimeraPalabra, v->LecturaElegida, particula, true)) {
-        PonerTextoDespuesEnUltimaHoja(e, r.ConA, particula.c_str(), 3);
-      }
+      ParticulaTras(e, v, r.ConA, true);
     }
     return;
   }

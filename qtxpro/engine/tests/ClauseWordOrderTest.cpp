@@ -386,5 +386,26 @@ TEST(OrdenDeClausula, ASubjectClauseTakesItOrTheFact) {
   }
 }
 
+// A verb read with a particle that belongs after its object ("recoger" →
+// "pick up", translation number 2): "recogí el libro" → "I picked the book
+// up"; without the number the form stays whole.
+TEST(OrdenDeClausula, AParticleGoesAfterTheObject) {
+  for (const uint8_t numero : {uint8_t{2}, uint8_t{1}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba v = V("recoger", 3, 1, 1, "pick up");
+    v.Ajustar = [numero](TLecturaEsp& l) { l.NumeroDeTraduccion = numero; };
+    o.Palabra("recogí", {v});
+    o.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 1)});
+    TNodoEsp* c = Con(e, nodo::kClausula, {CrearNodoVerbo(e, 0, 0, 0), objeto});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(Ingles(e, 0), numero == 2 ? "pick" : "pick up");
+    EXPECT_EQ(Texto(objeto->PrimerHijo->TextoDespues), numero == 2 ? " up" : "");
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 }  // namespace
 }  // namespace parlino
