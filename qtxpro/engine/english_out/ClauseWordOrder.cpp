@@ -6,7 +6,6 @@
 #include <string>
 
 #include "qtxpro/engine/english_out/ClauseTransfer.h"
-#include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
@@ -254,11 +253,6 @@ bool TerminaEnPalabraInglesa(TArchivosDiccionario* ctx, const TRegGlobalEsp* e, 
 void OrdenGeneral(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno,
                   TRolesDeClausula& r) {
   TNodoEsp* v = r.Verbo;
-  const int32_t tipo = clausula->TipoDePatron;
-  if (Entre(tipo, 25, 37) && r.Infinitiva != nullptr) {
-    // The infinitive's own transfer, and that of what follows it.
-    TransferirArbol(ctx, e, nullptr, r.Infinitiva);
-  }
   // "X es Y" already stands in English order.
   const bool copula = Subcategoria(e, v) == 6 && clausula->Interrogativa == 0;
   if (!r.SujetoDelante && !copula && r.Sujeto != nullptr && r.Precede(v, r.Sujeto)) {
