@@ -4,6 +4,11 @@
 #include <cstring>
 
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
+#include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
+#include "qtxpro/engine/english/SemanticTypes.h"
+#include "qtxpro/engine/english/VerbCompletionTests.h"
+#include "qtxpro/engine/english/VerbAfterPredicate.h"
+#include "qtxpro/engine/english/NounWithGerund.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
@@ -75,6 +80,13 @@ class TExplorador {
   int32_t NombreYVerboAtras(int32_t q);
   int32_t ComplementoTrasNombre(int32_t p);
   bool VerboAntesDeAdverbio(int32_t p);
+  bool ReglaCopulativa();
+  bool ImperativoTrasSujeto(int32_t p);
+  int32_t NombreConGerundio(int32_t p);
+  int32_t TrasGradoOModo(int32_t p);
+  int32_t PasoEstar(int32_t p);
+  bool VerboConSujetoPospuesto(int32_t verbo, int32_t finDeFrase);
+  void PreseleccionarEstar(int32_t verbo);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -170,6 +182,7 @@ int32_t TExplorador::Ronda(int32_t p) {
     e_->PredicadoTrasFrase = 1;
     return Terminar(p, 1);
   }
+  if (ImperativoTrasSujeto(p)) return Terminar(p, 1);
   if (f_.Causativo != 0) {
     const int32_t objeto = ObjetoDelCausativo(p);
     if (objeto >= 0) return objeto;
@@ -185,8 +198,12 @@ int32_t TExplorador::Ronda(int32_t p) {
     if (!ReconocerSustantivoYVerbo(ctx_, e_, p - 1, 3, kMaxPatron, patron, acepciones, posterior)) {
       AgregarAcepcionesDeIsOHas(ctx_, e_, p - 1, 1);
     }
+  } else if (Puede(p, 'M')) {
+    const int32_t gerundio = NombreConGerundio(p);
+    if (gerundio >= 0) return gerundio;
   }
-  if (!Nombre(p)) return 0;
+  const int32_t grado = TrasGradoOModo(p);
+  if (grado >= 0) return grado;
   const int32_t j = e_->AcepcionEncontrada;
   if (e_->SujetoTrasVerbo != 0 || e_->ComplementoPendiente != 0 || e_->ModoDeVerboAuxiliar != 0 ||
       (f_.BanderaB == 0 && e_->SujetoEsperado == 0) ||
@@ -201,7 +218,7 @@ int32_t TExplorador::Ronda(int32_t p) {
       (mejor == 3 && f_.RangoExplorado == 3 && f_.PosicionMejorRango < 0)) {
     f_.PosicionMejorRango = p;
   }
-  return -1;
+  return PasoEstar(p);
 }
 
 // "the bank loans money": a plural noun that is also a verb, followed by a
@@ -393,6 +410,190 @@ bool TExplorador::VerboAntesDeAdverbio(int32_t p) {
   return true;
 }
 
+// "the problem we have is ...": an abstract noun (or any noun after a
+// communication verb) followed by a subject and its verb, when that verb is
+// no predicate of the phrase, is the subject of a linking verb further on;
+// the clause in between describes it.
+bool TExplorador::ReglaCopulativa() {
+  const int32_t c = e_->PalabraActual;
+  const int32_t p = c + 1;
+  const int32_t v = e_->VerboDeClausula;
+  if (e_->ConstruccionDeGrado != 0 || p >= ContarPalabrasDeOracion(e_) || Puede(p, ',')) {
+    return false;
+  }
+  const bool abstracto = Puede(c, 'H', 3) && !(c > 0 && e_->PosicionDeOf == c - 1) &&
+                         ObtenerMarcaEncierroAcepcion(e_, c, 0) ==
+                             ObtenerMarcaEncierroAcepcion(e_, p, 0);
+  const bool comunicado = !abstracto && PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, c, 'H', 3) &&
+                          e_->DentroDeSubordinada != 0 && v >= 0 &&
+                          EsVerboDeComunicacion(e_, v, e_->AcepcionElegida[v]);
+  if ((!abstracto && !comunicado) || Puede(p, 'B', 2)) return false;
+  int32_t fin = -1;
+  uint8_t predicado = 0;
+  if (!ReconocerSujeto(ctx_, e_, 1, 0, 0, fin, predicado, p, 0, 0, 0) || fin < 0) return false;
+  if (VerboConObjetoPendiente(ctx_, e_, fin, 0, 0) != 0) return false;
+  if (e_->SujetoTrasVerbo == 0) {
+    const int32_t desde = e_->TipoDeGrupoVerbal == 1 && e_->FinDeGrupoVerbal >= 0
+                              ? e_->FinDeGrupoVerbal + 1
+                              : fin + 1;
+    int32_t finDeAtributo = -1;
+    if (ReconocerVerboCopulativoConAtributo(ctx_, e_, fin, desde, finDeAtributo, 3) == 0) {
+      return false;
+    }
+  }
+  Terminar(p, 1);
+  e_->SujetoPendiente = 1;
+  if (f_.BanderaA != nullptr) *f_.BanderaA = 0;
+  e_->VerboCopulativo = fin;
+  e_->FinDeClausulaRegistrado = -3;
+  return true;
+}
+
+// "you people take the car": after an expected subject, a word that can be an
+// imperative before its complement is the verb, unless the phrase after it
+// fits it better as a verb of the third person.
+bool TExplorador::ImperativoTrasSujeto(int32_t p) {
+  if (e_->SujetoEsperado == 0 || e_->SujetoTrasVerbo != 0) return false;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (!ReconocerSerieDeAdverbios(ctx_, e_, p - 1, 2, kMaxPatron, patron, acepciones, posterior) ||
+      std::strlen(patron) != 1 || !PuedeSerImperativo(ctx_, e_, p) ||
+      !PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, p, 'K') || Nombre(p + 1)) {
+    return false;
+  }
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  if (!BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, p + 1, false) ||
+      SujetoEn(p + 1)) {
+    return false;
+  }
+  uint8_t persona = 0;
+  int32_t genero = 0;
+  int32_t nucleo = -1;
+  ObtenerConcordanciaDeFraseNominal(ctx_, e_, p + 1, persona, 0, 0, 0, 0, 0, genero, nucleo);
+  if (persona > 0 && PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, p, 'K', 7) &&
+      ObtenerComplementoAcepcion(e_, p, e_->AcepcionEncontrada) != 0 && nucleo >= 0 &&
+      ElegirAcepcionVerbalCompatible(e_, p, 2, ObtenerTipoSemanticoDePalabra(ctx_, e_, nucleo)) != 0 &&
+      ReconocerSerieDeAdverbios(ctx_, e_, p - 1, persona == 3 ? 1 : 2, kMaxPatron, patron,
+                                acepciones, posterior)) {
+    return false;
+  }
+  e_->LetraLexica[p] = 'K';
+  e_->AcepcionPreseleccionada[p] = kAcepcionPendiente;
+  return true;
+}
+
+// The noun-with-gerund rule in its scanner mode; -1 when the round goes on.
+int32_t TExplorador::NombreConGerundio(int32_t p) {
+  int32_t gerundio = p;
+  int32_t marca = f_.PosicionMejorRango;
+  switch (AnalizarNombreConGerundio(ctx_, e_, gerundio, 0, marca)) {
+    case 1: return 2;
+    case 2: return 3;
+    case 3: return 6;
+    case 17: return 1;
+    default: return -1;
+  }
+}
+
+// After a degree construction a noun and its verb two words back end the
+// phrase; in a clause mode an adjective with no noun after it does; after an
+// object-and-infinitive verb a verb reading of the next word is preferred.
+// -1 when the round goes on.
+int32_t TExplorador::TrasGradoOModo(int32_t p) {
+  const int32_t inicio = e_->InicioDeTramoPendiente;
+  const bool enTramo = inicio >= 0 && p >= inicio && p <= e_->UltimaDeTramoPendiente;
+  if (enTramo && Nombre(p)) return -1;
+  if (!Nombre(p)) return 0;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (e_->ConstruccionDeGrado != 0 && e_->DentroDeSubordinada == 0 &&
+      ReconocerSustantivoYVerbo(ctx_, e_, p - 2, 3, kMaxPatron, patron, acepciones, posterior) &&
+      Nombre(p - 2 + static_cast<int32_t>(std::strlen(patron)) + 1)) {
+    f_.FraseFijada = 1;
+    return Terminar(p, 5);
+  }
+  if ((e_->ModoDeClausula == 1 || e_->ModoDeClausula == 3) && Puede(p, 'A') && !Nombre(p + 1)) {
+    return Terminar(p, 1);
+  }
+  Nombre(p);
+  return -1;
+}
+
+// The preselected "estar" reading of a "be" (sense 0 when it has none).
+void TExplorador::PreseleccionarEstar(int32_t verbo) {
+  const uint8_t estar = BuscarAcepcionPorTraduccion(e_, verbo, "estar", 'K');
+  e_->AcepcionPreseleccionada[verbo] = estar == 255 ? 0 : estar;
+  e_->LetraLexica[verbo] = 'K';
+  e_->PalabraFijada = verbo;
+}
+
+// "on the table lies a book": the verb after the phrase agrees with the noun
+// phrase after it, which is the clause's subject.
+bool TExplorador::VerboConSujetoPospuesto(int32_t verbo, int32_t finDeFrase) {
+  uint8_t persona = 0;
+  int32_t genero = 0;
+  int32_t nucleo = -1;
+  if (!Puede(verbo, 'K')) return false;
+  const int32_t jVerbo = e_->AcepcionEncontrada;
+  const int32_t tras = verbo + 1;
+  if (ObtenerConcordanciaDeFraseNominal(ctx_, e_, tras, persona, 0, 0, 0, 0, 0, genero, nucleo) == 0 ||
+      persona == 0) {
+    return false;
+  }
+  const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e_, verbo, jVerbo);
+  if (tiempo == 1 || tiempo == 10) {
+    const int32_t numeroVerbo = ObtenerNumeroAcepcion(e_, verbo, jVerbo);
+    const int32_t numeroFrase = persona <= 3 ? 1 : 2;
+    if (!CoincidenValoresOAmbos(numeroVerbo, numeroFrase)) return false;
+  }
+  e_->PredicadoTrasFrase = 1;
+  e_->SujetoTrasVerbo = 1;
+  e_->DentroDeSubordinada = 1;
+  Terminar(finDeFrase + 1, 1);
+  TRanurasDeSujeto& r = e_->RanurasDeSujeto;
+  const int32_t n = e_->NivelDeSujetoActual;
+  if (n >= r.PersonaDeSujeto.Primero() && n <= r.PersonaDeSujeto.Ultimo()) {
+    r.RasgoVerbalDeSujeto[n] = persona;
+    r.PersonaDeSujeto[n] = persona;
+    r.GeneroDeSujeto[n] = 1;
+    r.RasgoVerbalDeSujetoAlterno[n] = persona;
+    r.PersonaDeSujetoAlterna[n] = persona;
+    r.GeneroDeSujetoAlterno[n] = 1;
+  }
+  e_->PosicionVerbalDeFrase = verbo;
+  e_->LetraLexica[verbo] = 'K';
+  e_->AcepcionPreseleccionada[verbo] = kAcepcionPendiente;
+  ElegirAcepcionVerbalCompatible(e_, verbo, 2, ObtenerTipoSemanticoDePalabra(ctx_, e_, nucleo));
+  e_->ClaseDeContinuacion = 2;
+  if (EsTextoInglesAcepcion(e_, verbo, 0, "be")) PreseleccionarEstar(verbo);
+  e_->SujetoEsperado = 1;
+  return true;
+}
+
+// The estar step: a verb after the phrase whose subject follows it. -1 when
+// the round goes on.
+int32_t TExplorador::PasoEstar(int32_t p) {
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  // Only a phrase that cannot be the verb's own subject: one governed by a
+  // preposition ("on the table lies ...").
+  int32_t antes = e_->PalabraActual - 1;
+  while (antes >= 0 && (e_->LetrasAsignadas[antes] == 'I' || e_->LetrasAsignadas[antes] == 'A')) {
+    --antes;
+  }
+  if (antes >= 0 && e_->LetrasAsignadas[antes] == 'G' &&
+      ReconocerSerieDeAdverbios(ctx_, e_, p - 1, 3, kMaxPatron, patron, acepciones, posterior)) {
+    const int32_t verbo = p - 1 + static_cast<int32_t>(std::strlen(patron));
+    if (VerboConSujetoPospuesto(verbo, p - 1)) return 1;
+  }
+  return -1;
+}
+
 bool TExplorador::AdverbioDeLugarOTiempo(int32_t p) {
   if (!PuedeSerCategoriaEnRango(ctx_, e_, p, 'C', 1, 2)) return false;
   return !PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, p, 'B', 1);
@@ -456,6 +657,7 @@ int32_t TExplorador::Explorar() {
                          : ObtenerNumeroConcordanciaAcepcion(e_, c, f_.AcepcionPendiente);
   }
   f_.Exploracion = c + 1;
+  if (ReglaCopulativa()) return 1;
   const uint8_t tipo = e_->NivelesDeClausula[e_->ProfundidadDeClausula].MarcoDeClausula.Tipo;
   f_.Causativo = e_->ModoDeClausula == 0 && e_->ClaseDeContinuacion == 0 &&
                          tipo != kClausulaSinCausativo &&

@@ -25,6 +25,7 @@
 #include "qtxpro/engine/english/SubjectNumberReflexive.h"
 #include "qtxpro/engine/english/PendingAuxiliary.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
+#include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
@@ -39,6 +40,7 @@
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/WhoseSelfStep.h"
@@ -83,11 +85,14 @@ class TArbol {
   int32_t PasoDeComplemento();
   int32_t PalabraDeClausula();
   int32_t PasoDePredicado();
+  bool PredicadoCierraElSujeto();
+  bool NombreSigueEnLaFrase();
   int32_t ComplementoDelVerbo();
   bool AdverbiosAntesDelVerbo();
   int32_t AdverbiosYParticipio();
   int32_t VerboTrasLaFrase();
   bool PatronNombreVerboHastaElFin();
+  int32_t SujetoCoordinadoSinVerbo();
   void PrepararNucleo(int32_t p, int32_t& pendiente);
 
   TArchivosDiccionario* ctx_;
@@ -198,14 +203,99 @@ int32_t TArbol::PasoDePredicado() {
                                                        11, 13, 15, 16, 17, 19, 20, 18, 21, 2};
   int32_t verbo = -1;
   int32_t limite = -1;
-  const int32_t codigo = AnalizarPredicadoConLike(ctx_, e_, f_.NombreVerbo, verbo, limite,
-                                                  f_.PosicionMejorRango, 7, f_.AcepcionesA, f_.PatronA);
-  if (codigo >= 1 && codigo <= 19 && kCodigos[static_cast<std::size_t>(codigo)] >= 0) {
-    return kCodigos[static_cast<std::size_t>(codigo)];
+  // Each extension of the phrase takes one committed word back: the words
+  // of the sentence bound the loop.
+  for (int32_t vuelta = 0;; ++vuelta) {
+    const int32_t codigo = AnalizarPredicadoConLike(ctx_, e_, f_.NombreVerbo, verbo, limite,
+                                                    f_.PosicionMejorRango, 7, f_.AcepcionesA,
+                                                    f_.PatronA);
+    if (codigo >= 1 && codigo <= 19 && kCodigos[static_cast<std::size_t>(codigo)] >= 0) {
+      return kCodigos[static_cast<std::size_t>(codigo)];
+    }
+    if (e_->ClaseDeContinuacion != 0 || PredicadoCierraElSujeto()) break;
+    if (vuelta >= ContarPalabrasDeOracion(e_) || !NombreSigueEnLaFrase()) return 3;
   }
   const int32_t cierre = CerrarSujetoPorConcordancia(ctx_, e_, 0, 0, verbo, limite, 7, f_.AcepcionesA,
                                                      f_.PatronA, f_.NombreVerbo, e_->PalabraActual);
   return cierre == 2 ? 7 : cierre == 3 ? 6 : 3;
+}
+
+// After the predicate step: whether the subject is closed by agreement now
+// (a pending subject, a verb with nothing after it, a predicate after it).
+bool TArbol::PredicadoCierraElSujeto() {
+  const int32_t v = e_->VerboDeClausula;
+  int32_t anotada = -1;
+  if (v >= 0 && v == e_->VerboCopulativo) {
+    anotada = PuedeSerCategoria(ctx_, e_, v + 1, ',', 0) ? v + 1 : v;
+  }
+  e_->PalabraAnterior = BuscarPalabraAnterior(e_, e_->PalabraActual, 1);
+  if (e_->SujetoPendiente != 0 || e_->ObjetoEInfinitivo != 0 || e_->VerboPredicado >= 0) return true;
+  if (v < 0) return true;
+  if (v < e_->PosicionVerbalDeFrase) return true;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (v != e_->VerboCopulativo && PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, v, 'K')) {
+    uint8_t dividido = 0;
+    int32_t lista = -1;
+    int32_t cabeza = -1;
+    if (!BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, v + 1, false) ||
+        ReconocerSerieDeAdverbios(ctx_, e_, v, 3, kMaxPatron, patron, acepciones, posterior)) {
+      return true;
+    }
+  }
+  const int32_t anterior = e_->PalabraAnterior;
+  if (e_->PredicadoTrasFrase != 0 && anterior >= 0 && e_->LetrasAsignadas[anterior] == 'A') {
+    return true;
+  }
+  int32_t finDePredicado = -1;
+  if (BuscarFinDePredicado(ctx_, e_, v, finDePredicado) == 1) return true;
+  if (anotada >= 0 &&
+      ReconocerSerieDeAdverbios(ctx_, e_, anotada, 3, kMaxPatron, patron, acepciones, posterior)) {
+    const int32_t tras = anotada + static_cast<int32_t>(std::strlen(patron));
+    if (EsTextoInglesAcepcion(e_, tras, 0, "be")) return true;
+  }
+  return false;
+}
+
+// "the police | patrol stops": the word the predicate step took as the verb
+// is the phrase's own noun when it and a verb after it agree. The word is
+// taken back, committed as the phrase's last noun, and the verb after it is
+// the predicate's.
+bool TArbol::NombreSigueEnLaFrase() {
+  const int32_t c = e_->PalabraActual;
+  int32_t& fin = e_->FinDeFraseNominal;
+  if (c < 2 || c != fin + 2 || EsTexto(e_, c - 1, 0, "'s")) return false;
+  if (e_->LetrasAsignadas[c - 1] == 'K' &&
+      EsVerboConOracionQue(e_, c - 1, e_->AcepcionElegida[c - 1])) {
+    return false;
+  }
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (!ReconocerSustantivoYVerbo(ctx_, e_, c - 2, 3, kMaxPatron, patron, acepciones, posterior)) {
+    return false;
+  }
+  const std::size_t largo = std::strlen(patron);
+  if (largo < 2 || largo > f_.PatronA.size() ||
+      PuedeSerCategoria(ctx_, e_, c - 2 + static_cast<int32_t>(largo) + 1, 'C', 0) ||
+      !PuedeSerCategoria(ctx_, e_, c - 1, 'H', 0)) {
+    return false;
+  }
+  int32_t acepcion = e_->AcepcionEncontrada;
+  AjustarSustantivoPartitivo(ctx_, e_, fin, e_->AcepcionElegida[fin], 0);
+  ++fin;
+  ++e_->LongitudDeFraseNominal;
+  if (e_->NumeroRequerido != 0) ElegirAcepcionNominalConNumero(e_, fin, e_->NumeroRequerido, acepcion);
+  AjustarSustantivoPartitivo(ctx_, e_, fin, acepcion, 1);
+  AnularCategoriaDePalabra(e_, c - 1);
+  e_->PalabraActual = c - 1;
+  if (!Confirmar(ctx_, e_, 'H', acepcion)) return false;
+  f_.PatronA.fill('\0');
+  f_.AcepcionesA.fill(0);
+  std::copy(patron + 1, patron + largo, f_.PatronA.begin());
+  std::copy(acepciones + 1, acepciones + largo, f_.AcepcionesA.begin());
+  return true;
 }
 
 int32_t TArbol::ComplementoDelVerbo() {
@@ -362,7 +452,42 @@ int32_t TArbol::VerboTrasLaFrase() {
     return CodigoDelIniciador(IniciarClasificacionDeComplemento(
         ctx_, e_, static_cast<uint8_t>(e_->ProfundidadDeClausula)));
   }
-  return -1;
+  return SujetoCoordinadoSinVerbo();
+}
+
+// "John and the dogs | quickly ran ...": a coordinated subject that may
+// still be reopened, before adverbs and a verb that heads no verb group of
+// its own, is closed by agreement from the state saved at the coordination.
+int32_t TArbol::SujetoCoordinadoSinVerbo() {
+  const int32_t c = e_->PalabraActual;
+  const int32_t inicio = e_->InicioDeRanuraDeSujeto[6];
+  if (e_->BanderaDeSerie == 0 || e_->MarcaDeReapertura == 0 || inicio < 0 || c < 1) return -1;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (!ReconocerSerieDeAdverbios(ctx_, e_, c - 1, 0, kMaxPatron, patron, acepciones, posterior)) {
+    return -1;
+  }
+  int32_t verbo = c - 1 + static_cast<int32_t>(std::strlen(patron));
+  if (EsTexto(e_, verbo, 0, "be")) {
+    ++verbo;
+    if (PuedeSerCategoria(ctx_, e_, verbo, ',', 0)) ++verbo;
+  }
+  if (e_->ClaseDeContinuacion != 0 || e_->SujetoPendiente != 0 ||
+      ReconocerGrupoVerbal(ctx_, e_, 0, verbo, 3, 0)) {
+    return -1;
+  }
+  e_->MarcaDeReapertura = 0;
+  CopiarPuntoDeControl(e_, 6, 1);
+  int32_t ranura = -1;
+  int32_t limite = -1;
+  switch (CerrarSujetoPorConcordancia(ctx_, e_, 1, 0, ranura, limite, 7, f_.AcepcionesA, f_.PatronA,
+                                      f_.NombreVerbo, c)) {
+    case 1: return 3;
+    case 2: return 7;
+    case 3: return 6;
+    default: return -1;
+  }
 }
 
 // The phrase's last noun and the verb that agrees with it after the phrase

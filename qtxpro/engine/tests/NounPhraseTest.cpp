@@ -533,6 +533,52 @@ TEST(NounPhraseExtent, ThePhraseEndsBeforeWhatBeginsAConstructionOfItsOwn) {
   }
 }
 
+// Rounds that fix a verb after the phrase: an imperative after an expected
+// subject, and a verb whose subject follows it after a prepositional phrase.
+TEST(NounPhraseExtent, AVerbAfterThePhraseIsFixedByWhatFollowsIt) {
+  using P = std::pair<int32_t, int32_t>;
+  // "you people take the car": with a subject expected, "take" before its
+  // complement is the verb; with none expected it stays in the phrase.
+  for (uint8_t esperado : {1, 0}) {
+    OracionDePrueba o;
+    o.Palabra("people", {{.Letra = 'H', .Numero = 2}});
+    o.Palabra("take", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1}, {.Letra = 'H'}});
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("car", {{.Letra = 'H', .Numero = 1}});
+    o.Estado()->SujetoEsperado = esperado;
+    const P r = Explorar(o.Estado(), 0);
+    EXPECT_EQ(r == P(1, 0), esperado == 1) << int(esperado);
+    EXPECT_EQ(o.Estado()->LetraLexica[1], esperado == 1 ? 'K' : kLetraAbierta) << int(esperado);
+  }
+  // "on the table lies a book": after a preposition, "lies" agrees with the
+  // phrase after it, which becomes the clause's subject; "lie" does not
+  // agree, and without the preposition the phrase may be its subject.
+  const struct {
+    bool preposicion;
+    uint8_t numeroDelVerbo;
+    bool pospuesto;
+  } casos[] = {{true, 1, true}, {true, 2, false}, {false, 1, false}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("on", {{.Letra = 'G'}});
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("table", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra("lies", {{.Letra = 'H', .Numero = 2},
+                       {.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3,
+                        .Numero = c.numeroDelVerbo}});
+    o.Palabra("a", {{.Letra = 'I'}});
+    o.Palabra("book", {{.Letra = 'H', .Persona = 3, .Numero = 1}});
+    if (c.preposicion) o.Confirmar(0, 'G', 0);
+    o.Confirmar(1, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    const P r = Explorar(e, 2);
+    EXPECT_EQ(r == P(1, 2), c.pospuesto) << c.preposicion << int(c.numeroDelVerbo);
+    EXPECT_EQ(e->SujetoTrasVerbo, c.pospuesto ? 1 : 0);
+    EXPECT_EQ(e->PosicionVerbalDeFrase, c.pospuesto ? 3 : -1);
+    EXPECT_EQ(e->LetraLexica[3], c.pospuesto ? 'K' : kLetraAbierta);
+  }
+}
+
 TEST(NounPhraseExtent, HowManyAgreesWithAMasculinePluralNoun) {
   const struct {
     uint8_t genero, numero;
