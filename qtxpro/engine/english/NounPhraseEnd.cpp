@@ -4,6 +4,8 @@
 
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/english/ClauseWithSubject.h"
+#include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/ClauseRuleServicesPending.h"
 #include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/SubjectRecognizer.h"
@@ -36,6 +38,14 @@ namespace {
 
 constexpr uint8_t kClausulaPosesiva = 23;
 constexpr uint8_t kAdjetivoConSer = 8;
+// Where a step of the refinement loop sends the phrase (a step code of the
+// tree is returned as it is).
+constexpr int32_t kACierre = -10;     // the closing steps
+constexpr int32_t kAFinAqui = -11;    // the phrase ends here
+constexpr int32_t kOtraVuelta = -12;  // the loop runs again
+constexpr int32_t kSeguirPaso = -13;  // on with the next step
+constexpr int32_t kAlNucleo = -14;    // straight to the head choice
+constexpr int32_t kRangoAusente = 20;
 
 
 class TRefinado {
@@ -51,7 +61,17 @@ class TRefinado {
   int32_t Cerrar();
   bool CerrarAntesDelAdjetivo();
   bool SujetoAbierto();
-  void VerboAlFinal();
+  int32_t VerboAlFinal();
+  int32_t Coordinacion();
+  int32_t CerrarCorto();
+  int32_t CandidatoAVerbo(uint8_t numeroFinal);
+  int32_t NombreYVerboTras();
+  uint8_t NumeroComoNombre(int32_t p);
+  bool SujetoEn(int32_t p, int32_t numero = 0);
+  bool VerboConComplemento(int32_t verbo);
+  int32_t GrupoVerbalTrasLaFrase();
+  int32_t ConcordanciaConElVerbo();
+  int32_t ReiniciarDesdeElPuntoDeControl();
   void AdjetivoAlFinal();
   void AdjuntosAnteInfinitivo();
   int32_t NucleoPorRango(int32_t nucleo);
@@ -287,24 +307,24 @@ bool TRefinado::SujetoAbierto() {
 
 // "the bank loans, ...": the last word of a longer phrase read as the verb
 // when a comma or "and" follows it and the word before agrees as the subject.
-void TRefinado::VerboAlFinal() {
+int32_t TRefinado::VerboAlFinal() {
   const int32_t c = e_->PalabraActual;
   const int32_t fin = e_->FinDeFraseNominal;
-  if (fin - c + 1 <= 2 || !PuedeSerCategoria(ctx_, e_, fin, 'K', 0)) return;
+  if (fin - c + 1 <= 2 || !PuedeSerCategoria(ctx_, e_, fin, 'K', 0)) return kSeguirPaso;
   if ((PuedeSerCategoria(ctx_, e_, fin + 2, 'B', 2) || PuedeSerCategoria(ctx_, e_, fin + 2, 'G', 0)) &&
       !EsTextoInglesAcepcion(e_, fin + 2, 0, "but")) {
-    return;
+    return kSeguirPaso;
   }
   const bool nexo = PuedeSerCategoria(ctx_, e_, fin + 1, ',', 0) ||
                     PuedeSerCategoria(ctx_, e_, fin + 1, 'B', 1);
-  if (!nexo || e_->SujetoTrasVerbo != 0) return;
-  // The coordination test for a common verb reading is another rule's.
-  if (PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, fin, 'K')) return;
-  if (!PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, fin, 'K', 7)) return;
+  if (!nexo) return kSeguirPaso;
+  if (PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, fin, 'K')) return Coordinacion();
+  if (e_->SujetoTrasVerbo != 0) return kSeguirPaso;
+  if (!PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, fin, 'K', 7)) return kSeguirPaso;
   int32_t finSujeto = -1;
   uint8_t predicado = 0;
   if (ReconocerSujeto(ctx_, e_, 1, 0, 0, finSujeto, predicado, fin, e_->NumeroDeSujeto, 0, 0)) {
-    return;
+    return kACierre;
   }
   if (PuedeSerCategoria(ctx_, e_, fin - 1, 'H', 0) &&
       CoincidenValoresOAmbos(ObtenerNumeroConcordanciaAcepcion(e_, fin - 1, e_->AcepcionEncontrada),
@@ -312,6 +332,180 @@ void TRefinado::VerboAlFinal() {
     e_->LetraLexica[fin] = 'K';
     e_->AcepcionPreseleccionada[fin] = kAcepcionPendiente;
   }
+  return kSeguirPaso;
+}
+
+uint8_t TRefinado::NumeroComoNombre(int32_t p) {
+  if (!PuedeSerCategoria(ctx_, e_, p, 'H', 0)) return 0;
+  return ObtenerNumeroConcordanciaAcepcion(e_, p, e_->AcepcionEncontrada);
+}
+
+bool TRefinado::SujetoEn(int32_t p, int32_t numero) {
+  int32_t fin = -1;
+  uint8_t predicado = 0;
+  return ReconocerSujeto(ctx_, e_, 1, 0, 0, fin, predicado, p, numero, 0, 0);
+}
+
+// The word as the clause's verb for a moment: one of the common
+// subcategories with a complement after it.
+bool TRefinado::VerboConComplemento(int32_t verbo) {
+  const int32_t principal = e_->VerboDeClausula;
+  e_->VerboDeClausula = verbo;
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  const bool si =
+      PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, verbo, 'K') &&
+      BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, verbo + 1, false);
+  e_->VerboDeClausula = principal;
+  return si;
+}
+
+// The phrase one word shorter is the clause's subject.
+int32_t TRefinado::CerrarCorto() {
+  int32_t& fin = e_->FinDeFraseNominal;
+  --fin;
+  int32_t hasta = fin;
+  switch (ConfirmarSujetoNominal(ctx_, e_, hasta, 0, 1, 0)) {
+    case 1: return 6;
+    case 2: return kAFinAqui;
+    default: return 7;
+  }
+}
+
+// The last word, read with the number it shows at the end, as the clause's
+// verb: with a complement after it the phrase ends before it; otherwise it
+// is settled as a noun and the loop runs again.
+int32_t TRefinado::CandidatoAVerbo(uint8_t numeroFinal) {
+  int32_t& fin = e_->FinDeFraseNominal;
+  if (PuedeSerCategoria(ctx_, e_, fin, 'H', 0)) {
+    PonerNumeroConcordanciaAcepcion(e_, fin, e_->AcepcionEncontrada, numeroFinal);
+  }
+  if (VerboConComplemento(fin)) {
+    e_->LetraLexica[fin] = 'K';
+    e_->AcepcionPreseleccionada[fin] = kAcepcionPendiente;
+    --fin;
+    f_.FraseFijada = 1;
+    return kAFinAqui;
+  }
+  e_->LetraLexica[fin] = 'H';
+  e_->AcepcionPreseleccionada[fin] = kAcepcionPendiente;
+  return kOtraVuelta;
+}
+
+// "the men, women and children ...", "the bank loans and ...": a common
+// verb reading of the last word before a comma or "and" is weighed against
+// the numbers of the phrase's nouns.
+int32_t TRefinado::Coordinacion() {
+  const int32_t c = e_->PalabraActual;
+  const int32_t fin = e_->FinDeFraseNominal;
+  const uint8_t actual = NumeroComoNombre(c);
+  const uint8_t interior = NumeroComoNombre(fin - 1);
+  const uint8_t final = NumeroComoNombre(fin);
+  const int32_t jFinal = e_->AcepcionEncontrada;
+  const bool nombreFinal = PuedeSerCategoria(ctx_, e_, fin, 'H', 0);
+  const int32_t rangoComun = PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, fin, 'K')
+                                 ? ObtenerRangoAcepcion(e_, fin, e_->AcepcionEncontrada)
+                                 : kRangoAusente;
+  const int32_t rangoAlto = PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, fin, 'K', 7)
+                                ? ObtenerRangoAcepcion(e_, fin, e_->AcepcionEncontrada)
+                                : kRangoAusente;
+  uint8_t igual = 0;
+  bool preferido = PrefiereLecturaVerbal(ctx_, e_, 1, igual, fin);
+  if (preferido && igual != 0) {
+    preferido = ObtenerTipoSemanticoDePalabra(ctx_, e_, fin - 1) == 3 || interior == 2;
+  }
+  const int32_t requerido = e_->NumeroRequerido;
+  if (e_->SujetoTrasVerbo != 0) {
+    if (interior == final) return kSeguirPaso;
+    if (fin - c + 1 == 3 && final != actual && requerido != 0) {
+      if (requerido == actual) return CerrarCorto();
+      if (requerido == final) return kACierre;
+    }
+    return preferido ? CerrarCorto() : kACierre;
+  }
+  if (interior == final) return SujetoEn(fin) ? kACierre : kSeguirPaso;
+  int32_t siguiente = fin + 2;
+  if (PuedeSerCategoria(ctx_, e_, siguiente, 'B', 1)) ++siguiente;
+  if (preferido) {
+    int32_t finClausula = -1;
+    if (ReconocerClausulaConSujeto(ctx_, e_, 0, siguiente, finClausula, 0, 1) == 1) return CerrarCorto();
+  }
+  const auto renumerar = [&](uint8_t numero) {
+    if (nombreFinal) PonerNumeroConcordanciaAcepcion(e_, fin, jFinal, numero);
+  };
+  if (SujetoEn(fin)) {
+    if (actual == final) return kACierre;
+    if (e_->NumeroDeSujeto != 0) return CandidatoAVerbo(final);
+    renumerar(actual);
+    const bool sigue = SujetoEn(fin);
+    renumerar(final);
+    if (sigue && (!preferido || !CoincidenValoresOAmbos(requerido, actual))) {
+      if (rangoComun >= rangoAlto && SujetoEn(siguiente) && CoincidenValoresOAmbos(interior, requerido)) {
+        f_.Causativo = 1;
+        return kAFinAqui;
+      }
+      return kACierre;
+    }
+    return preferido ? CerrarCorto() : kACierre;
+  }
+  if (!(rangoComun + 1 < rangoAlto || preferido || !SujetoEn(siguiente) ||
+        !CoincidenValoresOAmbos(interior, requerido))) {
+    f_.Causativo = 1;
+    return kAFinAqui;
+  }
+  renumerar(actual);
+  if (CoincidenValoresOAmbos(actual, requerido) && SujetoEn(fin)) {
+    renumerar(final);
+    return CerrarCorto();
+  }
+  return CandidatoAVerbo(final);
+}
+
+// "the city council workers strike ...": a noun at the phrase end and its
+// verb after it. -1 (kSeguirPaso) when step 11a follows.
+int32_t TRefinado::NombreYVerboTras() {
+  const int32_t c = e_->PalabraActual;
+  const int32_t fin = e_->FinDeFraseNominal;
+  int32_t verbo = -1;
+  if (fin <= c || !PatronEn(fin - 1, verbo)) return kSeguirPaso;
+  const uint8_t actual = NumeroComoNombre(c);
+  const uint8_t final = NumeroComoNombre(fin);
+  const uint8_t interior = NumeroComoNombre(fin - 1);
+  int32_t numero = e_->NumeroDeSujeto != 0 ? e_->NumeroDeSujeto : actual;
+  int32_t siguiente = verbo + 1;
+  if (PuedeSerCategoria(ctx_, e_, siguiente, ',', 0) || PuedeSerCategoria(ctx_, e_, siguiente, 'B', 1)) {
+    if (PuedeSerCategoria(ctx_, e_, siguiente, 'B', 1)) numero = 2;
+    ++siguiente;
+  }
+  const int32_t requerido = e_->NumeroRequerido;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  const int32_t numeroDeSerie = e_->NumeroDeSujeto != 0 ? e_->NumeroDeSujeto : final;
+  if (e_->SujetoTrasVerbo == 0 &&
+      ReconocerSerieDeAdverbios(ctx_, e_, verbo, numeroDeSerie, 6, patron, acepciones,
+                                posterior)) {
+    if (VerboConComplemento(verbo)) {
+      e_->PredicadoTrasFrase = 1;
+      return kACierre;
+    }
+    if (CoincidenValoresOAmbos(actual, requerido) &&
+        ReconocerSerieDeAdverbios(ctx_, e_, verbo, final, 6, patron, acepciones, posterior) &&
+        SujetoEn(siguiente, numero)) {
+      return CerrarCorto();
+    }
+    if (PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, verbo, 'K', 7)) {
+      e_->PredicadoTrasFrase = 1;
+      return kACierre;
+    }
+    return CerrarCorto();
+  }
+  if (PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, verbo, 'K') && final != interior &&
+      CoincidenValoresOAmbos(actual, requerido)) {
+    return CerrarCorto();
+  }
+  return kSeguirPaso;
 }
 
 bool TRefinado::Serie(int32_t p, int32_t numero, bool verbos) {
@@ -454,13 +648,22 @@ bool TRefinado::SigueLaFrase() {
 
 int32_t TRefinado::Refinar(TEntradaDeRefinado entrada) {
   if (entrada == TEntradaDeRefinado::kBucle) {
-    e_->FinDeFraseNominal = f_.Exploracion - 1;
-    if (CerrarAntesDelAdjetivo()) return Cerrar();
-    const int32_t adjetivo = AdjetivoQueSigue();
-    if (adjetivo == -2) return kFraseCerrada;
-    if (adjetivo >= 0) return adjetivo;
-    VerboAlFinal();
-    if (!SigueLaFrase()) return Cerrar();
+    // A word settled as a noun by the verb-candidate test cannot send the
+    // loop round again: the phrase's words bound it.
+    for (int32_t vuelta = 0;; ++vuelta) {
+      e_->FinDeFraseNominal = f_.Exploracion - 1;
+      if (CerrarAntesDelAdjetivo()) return Cerrar();
+      const int32_t adjetivo = AdjetivoQueSigue();
+      if (adjetivo == -2) return kFraseCerrada;
+      if (adjetivo >= 0) return adjetivo;
+      int32_t paso = VerboAlFinal();
+      if (paso == kOtraVuelta && vuelta <= e_->FinDeFraseNominal - e_->PalabraActual) continue;
+      if (paso == kSeguirPaso || paso == kOtraVuelta) paso = NombreYVerboTras();
+      if (paso >= 0) return paso;
+      if (paso == kACierre) return Cerrar();
+      if (paso == kSeguirPaso && !SigueLaFrase()) return Cerrar();
+      break;
+    }
   }
   if (entrada != TEntradaDeRefinado::kCierre) FinAqui();
   return Cerrar();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
+#include "qtxpro/engine/english/NounPhraseEnd.h"
 #include "qtxpro/engine/english/NounPhraseExtent.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/NounPhraseTransfer.h"
@@ -576,6 +578,88 @@ TEST(NounPhraseExtent, AVerbAfterThePhraseIsFixedByWhatFollowsIt) {
     EXPECT_EQ(e->SujetoTrasVerbo, c.pospuesto ? 1 : 0);
     EXPECT_EQ(e->PosicionVerbalDeFrase, c.pospuesto ? 3 : -1);
     EXPECT_EQ(e->LetraLexica[3], c.pospuesto ? 'K' : kLetraAbierta);
+  }
+}
+
+// The end refinement's loop from a scan that stopped at `exploracion`:
+// its answer, the phrase end and the head.
+std::tuple<int32_t, int32_t, int32_t> Refinar(TRegGlobalIng* e, int32_t actual, int32_t exploracion) {
+  e->PalabraActual = actual;
+  TFraseNominal f;
+  int32_t rango = 1;
+  f.MejorRango = &rango;
+  f.Exploracion = exploracion;
+  const int32_t r = RefinarFinDeFraseNominal(nullptr, e, f, TEntradaDeRefinado::kBucle);
+  return {r, e->FinDeFraseNominal, f.Nucleo};
+}
+
+TRegAcepcion& ConNumero(TRegAcepcion& r, uint8_t n) {
+  r.NumeroConcordancia = n;
+  return r;
+}
+
+// "boy girl runs, John ...": a last word that is a plural noun and a common
+// verb before a comma is weighed against the numbers of the words before it.
+TEST(NounPhraseEnd, ALastWordBeforeACommaIsWeighedAgainstThePhrasesNumbers) {
+  using R = std::tuple<int32_t, int32_t, char>;  // answer, phrase end, letter of "runs"
+  const struct {
+    uint8_t sujetoTrasVerbo, requerido;
+    R esperado;
+  } casos[] = {
+      // The subject follows its verb: a required number of the last word
+      // keeps the phrase; that of the first word closes the phrase one word
+      // shorter as the subject (and the parse starts again).
+      {1, 2, R(kFraseCerrada, 2, kLetraAbierta)},
+      {1, 1, R(7, 1, kLetraAbierta)},
+      // Otherwise "runs" is tried as the verb; with nothing after it to take
+      // as a complement it is settled as a noun.
+      {0, 1, R(kFraseCerrada, 2, 'H')},
+  };
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("boy", {{.Letra = 'H', .Numero = 1, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+    o.Palabra("girl", {{.Letra = 'H', .Numero = 1, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+    o.Palabra("runs", {{.Letra = 'H', .Numero = 2, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 2); }},
+                       {.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1}});
+    o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("John", {{.Letra = 'H', .Subcategoria = 5}});
+    TRegGlobalIng* e = o.Estado();
+    e->SujetoTrasVerbo = c.sujetoTrasVerbo;
+    e->NumeroRequerido = c.requerido;
+    const auto [r, fin, nucleo] = Refinar(e, 0, 3);
+    EXPECT_EQ(R(r, fin, e->LetraLexica[2]), c.esperado)
+        << int(c.sujetoTrasVerbo) << int(c.requerido);
+    if (r == 7) {
+      EXPECT_EQ(e->LetrasAsignadas[1], 'H') << "the shorter phrase is committed";
+    }
+  }
+}
+
+// "city council workers strike": a common verb after the last noun, when
+// the required number is that of the first word and not the last, closes
+// the phrase before the last noun as the subject; otherwise the phrase
+// keeps its end and the verb is the predicate's.
+TEST(NounPhraseEnd, ANounAndItsVerbAfterThePhrase) {
+  for (uint8_t requerido : {1, 2}) {
+    OracionDePrueba o;
+    o.Palabra("city", {{.Letra = 'H', .Numero = 1, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+    o.Palabra("council", {{.Letra = 'H', .Numero = 1, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+    o.Palabra("workers", {{.Letra = 'H', .Numero = 2, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 2); }}});
+    o.Palabra("strike", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Numero = 2}});
+    o.Palabra(".", {{.Letra = ','}});
+    TRegGlobalIng* e = o.Estado();
+    e->NumeroRequerido = requerido;
+    const auto [r, fin, nucleo] = Refinar(e, 0, 3);
+    if (requerido == 1) {
+      EXPECT_EQ(r, 7);
+      EXPECT_EQ(fin, 1);
+      EXPECT_EQ(e->LetrasAsignadas[0], 'H');
+    } else {
+      EXPECT_EQ(r, kFraseCerrada);
+      EXPECT_EQ(fin, 2);
+      EXPECT_EQ(nucleo, 2);
+      EXPECT_EQ(e->PredicadoTrasFrase, 1);
+    }
   }
 }
 
