@@ -4,6 +4,9 @@
 
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/CategoryTest.h"
+#include "qtxpro/engine/entry/ParseCheckpoints.h"
+#include "qtxpro/engine/english/ClauseBookkeeping.h"
+#include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/ClauseRuleServicesPending.h"
@@ -215,12 +218,168 @@ int32_t TRefinado::NucleoPorRango(int32_t nucleo) {
   return nucleo;
 }
 
+// The parse goes back to the state saved when the phrase began: the words
+// committed as adjectives just before it are taken back with it, and the
+// subject level opens again with its agreement open.
+int32_t TRefinado::ReiniciarDesdeElPuntoDeControl() {
+  RestaurarPuntoDeControl(ctx_, e_, 1);
+  while (e_->PalabraActual > 0 && e_->LetrasAsignadas[e_->PalabraActual - 1] == 'A' &&
+         !EsTextoInglesAcepcion(e_, e_->PalabraActual - 1, e_->AcepcionElegida[e_->PalabraActual - 1],
+                                "all")) {
+    --e_->PalabraActual;
+    AnularCategoriaDePalabra(e_, e_->PalabraActual);
+  }
+  e_->ReinicioDeClausula = 1;
+  e_->SalidaDelVerbo = -1;
+  e_->ComplementoPendiente = 0;
+  e_->NumeroDeSujeto = 1;
+  const int32_t n = e_->NivelDeSujetoActual;
+  TRanurasDeSujeto& r = e_->RanurasDeSujeto;
+  if (n >= r.PersonaDeSujeto.Primero() && n <= r.PersonaDeSujeto.Ultimo()) {
+    r.RasgoVerbalDeSujeto[n] = 3;
+    r.PersonaDeSujeto[n] = 3;
+    r.GeneroDeSujeto[n] = 0;
+    r.RasgoVerbalDeSujetoAlterno[n] = 3;
+    r.PersonaDeSujetoAlterna[n] = 3;
+    r.GeneroDeSujetoAlterno[n] = 0;
+  }
+  AbrirNivelDeSujeto(ctx_, e_);
+  e_->ModoDeClausulaActivo = 0;
+  e_->ModoDeClausulaDeNivel = 0;
+  e_->ProgresoDeClausula = 0;
+  return 7;
+}
+
+// "John and Mary | sing": after a coordinated phrase with its verb pending,
+// where the verb group after it stands; a verb there that heads no group of
+// its own sends the parse back to the coordination's start. kAlNucleo when
+// the rule does not apply, kSeguirPaso when the next closing step follows.
+int32_t TRefinado::GrupoVerbalTrasLaFrase() {
+  const int32_t c = e_->PalabraActual;
+  const int32_t fin = e_->FinDeFraseNominal;
+  if (e_->PredicadoTrasFrase == 0 || e_->LongitudDeFraseNominal != e_->LongitudDeCoordinacion) {
+    return kSeguirPaso;
+  }
+  const int32_t inicio6 = e_->InicioDeRanuraDeSujeto[6];
+  const bool guardado = e_->PuntosDeControl[1].PalabraActual >= 0;
+  if (e_->VerboPredicado >= 0 && inicio6 >= 0 && guardado) return ReiniciarDesdeElPuntoDeControl();
+  const int32_t k = static_cast<int32_t>(std::strlen(f_.PatronA.data()));
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  int32_t d = 0;
+  if (ReconocerSerieDeAdverbios(ctx_, e_, fin + k - 1, 1, 6, patron, acepciones, posterior)) {
+    d = k - 1 + static_cast<int32_t>(std::strlen(patron));
+  } else {
+    int32_t tras = fin + k;
+    if (BuscarFinDeComplemento(ctx_, e_, false, tras, 0, 0) && tras > fin) d = tras - fin;
+  }
+  e_->PosicionVerbalDeFrase = fin + d + 1;
+  const int32_t o = fin + k - 1;
+  bool reinicio = false;
+  if ((e_->SujetoTrasVerbo == 0 || inicio6 < 0 || !guardado || inicio6 >= c) && d > 0) {
+    e_->VerboCopulativo = o;
+    const int32_t verbo = e_->PosicionVerbalDeFrase;
+    int32_t finDePredicado = -1;
+    const bool ser = EsTextoInglesAcepcion(e_, o, 0, "be");
+    if (verbo < ContarPalabrasDeOracion(e_) &&
+        (!ser || BuscarFinDePredicado(ctx_, e_, o, finDePredicado) == 1)) {
+      const char letra = e_->LetraLexica[verbo];
+      const uint8_t preseleccionada = e_->AcepcionPreseleccionada[verbo];
+      e_->LetraLexica[verbo] = 'K';
+      e_->AcepcionPreseleccionada[verbo] = kAcepcionPendiente;
+      const bool grupoVerbal = ReconocerGrupoVerbal(ctx_, e_, 0, verbo, 3, 0);
+      uint8_t dividido = 0;
+      int32_t lista = -1;
+      int32_t cabeza = -1;
+      const bool libre =
+          !PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, o, 'K') ||
+          BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, o + 1, false);
+      if (!grupoVerbal || libre || letra != kLetraAbierta) {
+        e_->LetraLexica[verbo] = letra;
+        e_->AcepcionPreseleccionada[verbo] = preseleccionada;
+      }
+      reinicio = grupoVerbal && !libre;
+    }
+  }
+  if (reinicio && inicio6 >= 0 && guardado) return ReiniciarDesdeElPuntoDeControl();
+  e_->LongitudDeCoordinacion = 0;
+  e_->SujetoDeClausula = 0;
+  e_->MarcaDeReapertura = 0;
+  return kSeguirPaso;
+}
+
+// "the man, and the women who ... are": the subject after a comma or "and"
+// past the phrase decides, by agreement with the verb, whether the phrase
+// reaches one word further. kAlNucleo or kSeguirPaso: the head choice follows.
+int32_t TRefinado::ConcordanciaConElVerbo() {
+  int32_t& fin = e_->FinDeFraseNominal;
+  const int32_t nexo = fin + 2;
+  if (e_->PredicadoTrasFrase == 0 || !PuedeSerCategoria(ctx_, e_, fin + 1, 'H', 0)) return kSeguirPaso;
+  uint8_t igual = 0;
+  if (PrefiereLecturaVerbal(ctx_, e_, 2, igual, fin + 1)) return kSeguirPaso;
+  const bool coma = PuedeSerCategoria(ctx_, e_, nexo, ',', 0);
+  if (!coma && !PuedeSerCategoria(ctx_, e_, nexo, 'B', 1)) return kSeguirPaso;
+  const int32_t tramo = e_->InicioDeTramoPendiente;
+  if (tramo >= 0 && e_->InicioDeRanuraDeSujeto[6] < tramo) return kSeguirPaso;
+  int32_t finSujeto = -1;
+  uint8_t marca = 0;
+  const int32_t modo = e_->SujetoPendiente != 0 ? 1 : 6;
+  if (!ReconocerSujeto(ctx_, e_, modo, 0, 0, finSujeto, marca, nexo + 1, 0, 0, 0)) return kSeguirPaso;
+  if (coma && !HayConjuncionCopulativaEntre(ctx_, e_, nexo + 1, finSujeto)) return kSeguirPaso;
+  const auto alargar = [&] {
+    ++fin;
+    e_->LongitudDeFraseNominal = fin - e_->PalabraActual + 1;
+    e_->SujetoPendiente = 0;
+    e_->PredicadoTrasFrase = 0;
+    return kAlNucleo;
+  };
+  if (marca != 0) return alargar();
+  if (e_->SujetoPendiente == 0) {
+    int32_t verbo = -1;
+    int32_t finDePredicado = -1;
+    char patron[11] = {};
+    uint8_t acepciones[11] = {};
+    int32_t posterior = 0;
+    if (EsTextoInglesAcepcion(e_, finSujeto, 0, "be") &&
+        BuscarFinDePredicado(ctx_, e_, finSujeto, finDePredicado) == 1) {
+      verbo = finSujeto;
+    } else if (ReconocerSerieDeAdverbios(ctx_, e_, nexo, e_->NumeroDeSujeto, 6, patron, acepciones,
+                                         posterior)) {
+      verbo = nexo + static_cast<int32_t>(std::strlen(patron));
+    }
+    int32_t limite = -1;
+    switch (CerrarSujetoPorConcordancia(ctx_, e_, 1, 0, verbo, limite, 7, f_.AcepcionesA, f_.PatronA,
+                                        f_.NombreVerbo, e_->PalabraActual)) {
+      case 1: return kAlNucleo;
+      case 2: return 7;
+      case 3: return 6;
+      default: return alargar();
+    }
+  }
+  uint8_t otraMarca = 0;
+  int32_t otroFin = -1;
+  if (e_->SujetoTrasVerbo != 0 ||
+      ReconocerSujeto(ctx_, e_, 5, 0, 0, otroFin, otraMarca, finSujeto + 1, 0, 0, 0)) {
+    int32_t hasta = e_->InicioDeRanuraDeSujeto[6];
+    ConfirmarSujetoNominal(ctx_, e_, hasta, 0, 1, 0);
+    return 7;
+  }
+  return alargar();
+}
+
 int32_t TRefinado::Cerrar() {
   const int32_t c = e_->PalabraActual;
   int32_t& fin = e_->FinDeFraseNominal;
   e_->LongitudDeFraseNominal = fin - c + 1;
   AdjetivoAlFinal();
   AdjuntosAnteInfinitivo();
+  const int32_t grupo = GrupoVerbalTrasLaFrase();
+  if (grupo >= 0) return grupo;
+  if (grupo != kAlNucleo) {
+    const int32_t concordancia = ConcordanciaConElVerbo();
+    if (concordancia >= 0) return concordancia;
+  }
   int32_t nucleo = fin;
   if (f_.PosicionMejorRango >= 0) nucleo = NucleoPorRango(nucleo);
   if (EsTextoInglesAcepcion(e_, nucleo, 0, "'s")) --nucleo;

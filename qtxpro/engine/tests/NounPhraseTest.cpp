@@ -8,6 +8,7 @@
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/NounPhraseTransfer.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -660,6 +661,43 @@ TEST(NounPhraseEnd, ANounAndItsVerbAfterThePhrase) {
       EXPECT_EQ(nucleo, 2);
       EXPECT_EQ(e->PredicadoTrasFrase, 1);
     }
+  }
+}
+
+// "big John and Mary | sing": a coordinated phrase whose predicate verb was
+// recorded goes back to the state saved where the phrase began; adjectives
+// committed just before it are taken back too, "all" is not.
+TEST(NounPhraseEnd, ACoordinatedPhraseWithItsVerbRecordedRestartsFromItsStart) {
+  const struct {
+    const char* adjetivo;
+    bool guardado;
+    int32_t respuesta, actual;
+  } casos[] = {{"big", true, 7, 0}, {"all", true, 7, 1}, {"big", false, kFraseCerrada, 1}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra(c.adjetivo, {{.Letra = 'A'}});
+    o.Palabra("John", {{.Letra = 'H', .Subcategoria = 5}});
+    o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+    o.Palabra("Mary", {{.Letra = 'H', .Subcategoria = 5}});
+    o.Palabra("sing", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Numero = 2}});
+    o.Confirmar(0, 'A', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    if (c.guardado) GuardarPuntoDeControl(e, 1);
+    e->FinDeFraseNominal = 3;
+    e->LongitudDeCoordinacion = 3;
+    e->PredicadoTrasFrase = 1;
+    e->VerboPredicado = 4;
+    e->InicioDeRanuraDeSujeto[6] = 1;
+    TFraseNominal f;
+    int32_t rango = 1;
+    f.MejorRango = &rango;
+    f.Exploracion = 4;
+    EXPECT_EQ(RefinarFinDeFraseNominal(nullptr, e, f, TEntradaDeRefinado::kCierre), c.respuesta)
+        << c.adjetivo << c.guardado;
+    EXPECT_EQ(e->PalabraActual, c.actual) << c.adjetivo << c.guardado;
+    EXPECT_EQ(e->ReinicioDeClausula, c.guardado ? 1 : 0);
+    EXPECT_EQ(e->LongitudDeCoordinacion, c.guardado ? 3 : 0) << "the coordination is settled";
   }
 }
 
