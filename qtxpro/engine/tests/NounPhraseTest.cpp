@@ -701,6 +701,28 @@ TEST(NounPhraseEnd, ACoordinatedPhraseWithItsVerbRecordedRestartsFromItsStart) {
   }
 }
 
+// "the fact he left is clear": an abstract noun before a subject and its
+// verb that is no predicate of the noun ends at once as the subject of the
+// linking verb further on; a noun of another kind goes on with the scan.
+TEST(NounPhraseExtent, AnAbstractNounBeforeAClauseIsTheSubjectOfTheLinkingVerb) {
+  for (uint8_t sub : {3, 1}) {
+    OracionDePrueba o;
+    o.Palabra("fact", {{.Letra = 'H', .Subcategoria = sub, .Numero = 1}});
+    o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1, .Numero = 1,
+                      .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    o.Palabra("left", {{.Letra = 'K', .Subcategoria = 9, .Tiempo = 3, .Persona = 3}});
+    o.Palabra("is", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1,
+                      .Ingles = "be"}});
+    o.Palabra("clear", {{.Letra = 'A', .Subcategoria = 1}});
+    TRegGlobalIng* e = o.Estado();
+    const bool abstracto = sub == 3;
+    EXPECT_EQ(Explorar(e, 0), std::make_pair(abstracto ? 1 : 0, 0)) << int(sub);
+    EXPECT_EQ(e->SujetoPendiente, abstracto ? 1 : 0);
+    EXPECT_EQ(e->VerboCopulativo, abstracto ? 2 : -1);
+    EXPECT_EQ(e->FinDeClausulaRegistrado, abstracto ? -3 : -1);
+  }
+}
+
 TEST(NounPhraseExtent, HowManyAgreesWithAMasculinePluralNoun) {
   const struct {
     uint8_t genero, numero;
