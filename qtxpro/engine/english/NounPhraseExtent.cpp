@@ -85,6 +85,7 @@ class TExplorador {
   int32_t NombreConGerundio(int32_t p);
   int32_t TrasGradoOModo(int32_t p);
   int32_t PasoEstar(int32_t p);
+  int32_t PredicadoTrasSujetoReabierto(int32_t p);
   bool VerboConSujetoPospuesto(int32_t verbo, int32_t finDeFrase);
   void PreseleccionarEstar(int32_t verbo);
 
@@ -210,6 +211,8 @@ int32_t TExplorador::Ronda(int32_t p) {
       !ConcuerdaNombreConNumeroRequerido(ctx_, e_, p - 1, false)) {
     const int32_t complemento = ComplementoTrasNombre(p);
     if (complemento >= 0) return complemento;
+    const int32_t reabierto = PredicadoTrasSujetoReabierto(p);
+    if (reabierto >= 0) return reabierto;
     Nombre(p);
   }
   f_.RangoExplorado = RangoDeNombrePropio(e_, p, j);
@@ -483,6 +486,31 @@ bool TExplorador::ImperativoTrasSujeto(int32_t p) {
   e_->LetraLexica[p] = 'K';
   e_->AcepcionPreseleccionada[p] = kAcepcionPendiente;
   return true;
+}
+
+// "the boys and girls run ...": early in the scan of a subject that a
+// coordination may reopen, a noun and its verb just before are the
+// predicate when no further verb group follows it; the refinement takes the
+// phrase end from the word the verb was recorded at.
+int32_t TExplorador::PredicadoTrasSujetoReabierto(int32_t p) {
+  const int32_t c = e_->PalabraActual;
+  if (e_->MarcaDeReapertura == 0 || p - c - 1 >= 2 || p <= 1) return -1;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (!ReconocerSustantivoYVerbo(ctx_, e_, p - 2, 3, kMaxPatron, patron, acepciones, posterior)) {
+    return -1;
+  }
+  const int32_t verbo = p - 2 + static_cast<int32_t>(std::strlen(patron));
+  uint8_t igual = 0;
+  if (!PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, verbo, 'K') ||
+      !PrefiereLecturaVerbal(ctx_, e_, 3, igual, verbo) ||
+      !EsVerboParaSujeto(ctx_, e_, 0, verbo, verbo - 1)) {
+    return -1;
+  }
+  if (e_->SujetoTrasVerbo == 0 && ReconocerGrupoVerbal(ctx_, e_, 0, verbo + 1, 3, 0)) return -1;
+  e_->VerboPredicado = p;
+  return Terminar(p, 4);
 }
 
 // The noun-with-gerund rule in its scanner mode; -1 when the round goes on.

@@ -723,6 +723,26 @@ TEST(NounPhraseExtent, AnAbstractNounBeforeAClauseIsTheSubjectOfTheLinkingVerb) 
   }
 }
 
+// "boys girls run races": while a coordination may reopen the subject, a noun
+// and the verb that agrees with it early in the scan record the verb as the
+// predicate's; without the flag the scan goes on.
+TEST(NounPhraseExtent, AReopenedSubjectStopsBeforeANounAndItsVerb) {
+  for (int32_t reapertura : {1, 0}) {
+    OracionDePrueba o;
+    o.Palabra("boys", {{.Letra = 'H', .Numero = 2}});
+    o.Palabra("girls", {{.Letra = 'H', .Numero = 2,
+                         .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    o.Palabra("run", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Numero = 2},
+                      {.Letra = 'H', .NivelDeUso = 5, .Numero = 1}});
+    o.Palabra("races", {{.Letra = 'H', .Numero = 2}});
+    TRegGlobalIng* e = o.Estado();
+    e->MarcaDeReapertura = reapertura;
+    const bool predicado = reapertura != 0;
+    EXPECT_EQ(Explorar(e, 0) == std::make_pair(4, 1), predicado) << reapertura;
+    EXPECT_EQ(e->VerboPredicado, predicado ? 2 : -1) << reapertura;
+  }
+}
+
 TEST(NounPhraseExtent, HowManyAgreesWithAMasculinePluralNoun) {
   const struct {
     uint8_t genero, numero;
