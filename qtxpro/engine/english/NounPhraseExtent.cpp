@@ -77,6 +77,8 @@ class TExplorador {
   int32_t ExpresionDelCausativo(int32_t p);
   int32_t AdverbioTrasLaFrase(int32_t p);
   int32_t ObjetoDelCausativo(int32_t p);
+  int32_t PatronDeVerboParaElObjeto(int32_t p, int32_t verbo, const char* patron,
+                                    const uint8_t* acepciones);
   int32_t NombreYVerboAtras(int32_t q);
   int32_t ComplementoTrasNombre(int32_t p);
   bool VerboAntesDeAdverbio(int32_t p);
@@ -309,18 +311,20 @@ int32_t TExplorador::ObjetoDelCausativo(int32_t p) {
   if (largo == 0 || !ClausulaContinuaTrasVerbo(ctx_, e_, verbo, verbo + 1)) return -1;
   const int32_t t = ObtenerTiempoVerbalAcepcion(e_, verbo, acepciones[largo - 1]);
   const int32_t auxiliar = e_->ModoDeVerboAuxiliar;
-  if (!((t <= 1 && (auxiliar == 0 || auxiliar > 2)) || (t == 4 && auxiliar == 3))) return -1;
-  uint8_t dividido = 0;
-  int32_t lista = -1;
-  int32_t cabeza = -1;
-  if (!BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, verbo + 1, false)) {
-    return -1;
-  }
+  // "be" (unless its token is "be") and "like" in an inverted clause with its
+  // auxiliary are no infinitive of the object.
   if (e_->OrdenInvertido != 0 && auxiliar != 0 &&
       ((EsTextoInglesAcepcion(e_, p, 0, "be") && !EsTextoDeTokenPalabra(e_, p, "be")) ||
        EsTextoInglesAcepcion(e_, p, 0, "like"))) {
     return -1;
   }
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  const bool infinitivo =
+      ((t <= 1 && (auxiliar == 0 || auxiliar > 2)) || (t == 4 && auxiliar == 3)) &&
+      BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, verbo + 1, false);
+  if (!infinitivo) return PatronDeVerboParaElObjeto(p, verbo, patron, acepciones);
   std::copy(patron, patron + largo + 1, e_->PatronesDeTrabajo[0].begin());
   for (int32_t k = 0; k < largo; ++k) e_->PatronesDeTrabajo[1][static_cast<std::size_t>(k)] = static_cast<char>(acepciones[k]);
   if (e_->ProfundidadDeClausula == 0) e_->FinDeClausulaRegistrado = verbo + 1;
@@ -333,6 +337,31 @@ int32_t TExplorador::ObjetoDelCausativo(int32_t p) {
   f_.Exploracion -= 2;
   e_->PredicadoTrasFrase = 1;
   return Terminar(f_.Exploracion, 1);
+}
+
+// "made the children feel at home": a verb above the common subcategories
+// that fits the object as its subject is the object's verb too, with or
+// without a complement after it. -1 when it is not.
+int32_t TExplorador::PatronDeVerboParaElObjeto(int32_t p, int32_t verbo, const char* patron,
+                                              const uint8_t* acepciones) {
+  if (!PuedeSerCategoriaConSubcategoriaMayor(ctx_, e_, verbo, 'K', 3) ||
+      !EsVerboParaSujeto(ctx_, e_, 0, verbo, p - 1)) {
+    return -1;
+  }
+  const int32_t largo = static_cast<int32_t>(std::strlen(patron));
+  std::copy(patron, patron + largo + 1, e_->PatronesDeTrabajo[0].begin());
+  for (int32_t k = 0; k < largo; ++k) {
+    e_->PatronesDeTrabajo[1][static_cast<std::size_t>(k)] = static_cast<char>(acepciones[k]);
+  }
+  if (e_->VerboDeClausula < 0 && (e_->OrdenInvertido == 0 || e_->ModoDeVerboAuxiliar <= 0)) {
+    f_.Exploracion -= 2;
+    e_->PredicadoTrasFrase = 1;
+    return Terminar(f_.Exploracion, 1);
+  }
+  std::copy(patron, patron + largo + 1, f_.PatronB.begin());
+  std::copy(acepciones, acepciones + largo, f_.AcepcionesB.begin());
+  e_->PatronVerbalTrasFrase = 1;
+  return Terminar(p, 1);
 }
 
 // A noun and its verb just before an adjective that opens a noun phrase

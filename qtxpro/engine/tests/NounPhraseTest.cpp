@@ -743,6 +743,31 @@ TEST(NounPhraseExtent, AReopenedSubjectStopsBeforeANounAndItsVerb) {
   }
 }
 
+// "made the boy paint the house", "made the boy feel": the verb after a
+// causative verb's object is kept as the object's verb pattern, with its
+// complement, or without one when it is above the common subcategories and
+// fits the object; a common verb with nothing after it is not.
+TEST(NounPhraseExtent, TheVerbAfterACausativeObjectIsKeptAsItsPattern) {
+  const struct {
+    const char* verbo;
+    uint8_t sub;
+    bool complemento, patron;
+  } casos[] = {{"paint", 1, true, true}, {"feel", 5, false, true}, {"sleep", 1, false, false}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("made", {{.Letra = 'K', .Tiempo = 3, .Ingles = "make"}});
+    o.Palabra("boy", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra(c.verbo, {{.Letra = 'K', .Subcategoria = c.sub, .Tiempo = 1}});
+    if (c.complemento) o.Palabra("house", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra(".", {{.Letra = ','}});
+    o.Confirmar(0, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 0;
+    EXPECT_EQ(Explorar(e, 1), std::make_pair(c.patron ? 1 : 0, 1)) << c.verbo;
+    EXPECT_EQ(e->PatronVerbalTrasFrase, c.patron ? 1 : 0) << c.verbo;
+  }
+}
+
 TEST(NounPhraseExtent, HowManyAgreesWithAMasculinePluralNoun) {
   const struct {
     uint8_t genero, numero;
