@@ -32,6 +32,7 @@
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
+#include "qtxpro/engine/spanish_out/WordPredicates.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/NounCommitRules.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
@@ -797,6 +798,53 @@ bool TRefinado::SigueLaFrase() {
       BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, m, false)) {
     f_.FraseFijada = 1;
     return true;
+  }
+  // "the men with the dog, quickly gone ...": a qualifying adjective of
+  // several words with its complement after the phrase; a verb left open
+  // just before the complement's end is the clause's.
+  if (e_->SujetoTrasVerbo == 0 &&
+      (PuedeSerCategoria(ctx_, e_, m, 'A', 1) || PuedeSerCategoria(ctx_, e_, m, 'A', 11)) &&
+      ObtenerPalabrasExtraAcepcion(e_, m, e_->AcepcionEncontrada) > 0) {
+    int32_t finDeComplemento = m + ObtenerPalabrasExtraAcepcion(e_, m, e_->AcepcionEncontrada) + 1;
+    if (BuscarFinDeComplemento(ctx_, e_, false, finDeComplemento, static_cast<uint8_t>(e_->NumeroDeFrase),
+                               0)) {
+      const int32_t antes = finDeComplemento - 1;
+      if (antes > m && EsPalabraIndeterminada(e_, antes, 'K')) {
+        e_->LetraLexica[antes] = 'K';
+        e_->AcepcionPreseleccionada[antes] = kAcepcionPendiente;
+      }
+      return false;
+    }
+  }
+  // A clause of its own after the phrase (over adverbs): the phrase ends
+  // before it; a conjunction that opens it is read as one.
+  const int32_t palabras = ContarPalabrasDeOracion(e_);
+  for (int32_t k = m; k < palabras; ++k) {
+    int32_t finDeClausula = -1;
+    if (ReconocerClausulaConSujeto(ctx_, e_, e_->NumeroDeFrase, k, finDeClausula, 1, 1) == 1) {
+      e_->PosicionVerbalDeFrase = finDeClausula;
+      f_.FraseFijada = 1;
+      if (PuedeSerCategoria(ctx_, e_, k, 'B', 0) && EsPalabraIndeterminada(e_, k, 'B')) {
+        e_->LetraLexica[k] = 'B';
+        e_->AcepcionPreseleccionada[k] = static_cast<uint8_t>(e_->AcepcionEncontrada);
+      }
+      return largo > 2;
+    }
+    if ((e_->SujetoTrasVerbo != 0 || e_->SujetoDeClausula == 0) &&
+        PuedeSerCategoria(ctx_, e_, k, 'B', 2) && !EsTextoInglesAcepcion(e_, k, 0, "but")) {
+      const int32_t j = e_->AcepcionEncontrada;
+      int32_t finDeSujeto = -1;
+      uint8_t predicado = 0;
+      if (ReconocerSujeto(ctx_, e_, 1, 0, 0, finDeSujeto, predicado, k + 1, 0, 0, 0)) {
+        if (!EsTextoInglesAcepcion(e_, k, 0, "for") && EsPalabraIndeterminada(e_, k, 'B')) {
+          e_->LetraLexica[k] = 'B';
+          e_->AcepcionPreseleccionada[k] = static_cast<uint8_t>(j);
+        }
+        f_.FraseFijada = 1;
+        return true;
+      }
+    }
+    if (!PuedeSerCategoria(ctx_, e_, k, 'C', 0)) break;
   }
   // The verb after the phrase's complement may move the phrase end back to
   // the noun it agrees with; either way the phrase ends here.

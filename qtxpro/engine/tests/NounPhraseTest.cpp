@@ -768,6 +768,36 @@ TEST(NounPhraseExtent, TheVerbAfterACausativeObjectIsKeptAsItsPattern) {
   }
 }
 
+// "the news reports that he left ...": a phrase whose last word could be
+// the verb of the word before keeps it when a clause with its own subject
+// follows (its conjunction read as one, its verb recorded); before an adverb
+// and a full stop the last word is trimmed off as the verb.
+TEST(NounPhraseEnd, AClauseOfItsOwnAfterThePhraseKeepsItsLastNoun) {
+  for (bool clausula : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("news", {{.Letra = 'H', .Numero = 1,
+                        .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+    o.Palabra("reports", {{.Letra = 'H', .Numero = 2, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 2); }},
+                          {.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1}});
+    if (clausula) {
+      o.Palabra("that", {{.Letra = 'B', .Subcategoria = 2}});
+      o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1, .Numero = 1,
+                        .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+      o.Palabra("left", {{.Letra = 'K', .Subcategoria = 9, .Tiempo = 3, .Persona = 3}});
+    } else {
+      o.Palabra("here", {{.Letra = 'C', .Subcategoria = 1}});
+    }
+    o.Palabra(".", {{.Letra = ','}});
+    TRegGlobalIng* e = o.Estado();
+    const auto [r, fin, nucleo] = Refinar(e, 0, 2);
+    EXPECT_EQ(r, kFraseCerrada);
+    EXPECT_EQ(fin, clausula ? 1 : 0) << clausula;
+    EXPECT_EQ(nucleo, fin) << clausula;
+    EXPECT_EQ(e->PosicionVerbalDeFrase, clausula ? 4 : -1) << clausula;
+    EXPECT_EQ(e->LetraLexica[2], clausula ? 'B' : kLetraAbierta) << clausula;
+  }
+}
+
 TEST(NounPhraseExtent, HowManyAgreesWithAMasculinePluralNoun) {
   const struct {
     uint8_t genero, numero;
