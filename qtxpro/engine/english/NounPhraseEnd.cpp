@@ -36,6 +36,7 @@
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/NounCommitRules.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SubjectSlots.h"
 
 namespace parlino {
 namespace {
@@ -234,16 +235,7 @@ int32_t TRefinado::ReiniciarDesdeElPuntoDeControl() {
   e_->SalidaDelVerbo = -1;
   e_->ComplementoPendiente = 0;
   e_->NumeroDeSujeto = 1;
-  const int32_t n = e_->NivelDeSujetoActual;
-  TRanurasDeSujeto& r = e_->RanurasDeSujeto;
-  if (n >= r.PersonaDeSujeto.Primero() && n <= r.PersonaDeSujeto.Ultimo()) {
-    r.RasgoVerbalDeSujeto[n] = 3;
-    r.PersonaDeSujeto[n] = 3;
-    r.GeneroDeSujeto[n] = 0;
-    r.RasgoVerbalDeSujetoAlterno[n] = 3;
-    r.PersonaDeSujetoAlterna[n] = 3;
-    r.GeneroDeSujetoAlterno[n] = 0;
-  }
+  PonerConcordanciaDelNivel(e_, 3, 0);
   AbrirNivelDeSujeto(ctx_, e_);
   e_->ModoDeClausulaActivo = 0;
   e_->ModoDeClausulaDeNivel = 0;

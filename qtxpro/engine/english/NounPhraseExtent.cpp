@@ -33,6 +33,7 @@
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/VerbRules.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
@@ -611,16 +612,7 @@ bool TExplorador::VerboConSujetoPospuesto(int32_t verbo, int32_t finDeFrase) {
   e_->SujetoTrasVerbo = 1;
   e_->DentroDeSubordinada = 1;
   Terminar(finDeFrase + 1, 1);
-  TRanurasDeSujeto& r = e_->RanurasDeSujeto;
-  const int32_t n = e_->NivelDeSujetoActual;
-  if (n >= r.PersonaDeSujeto.Primero() && n <= r.PersonaDeSujeto.Ultimo()) {
-    r.RasgoVerbalDeSujeto[n] = persona;
-    r.PersonaDeSujeto[n] = persona;
-    r.GeneroDeSujeto[n] = 1;
-    r.RasgoVerbalDeSujetoAlterno[n] = persona;
-    r.PersonaDeSujetoAlterna[n] = persona;
-    r.GeneroDeSujetoAlterno[n] = 1;
-  }
+  PonerConcordanciaDelNivel(e_, persona, 1);
   e_->PosicionVerbalDeFrase = verbo;
   e_->LetraLexica[verbo] = 'K';
   e_->AcepcionPreseleccionada[verbo] = kAcepcionPendiente;

@@ -87,6 +87,8 @@ class TArbol {
   int32_t PasoDePredicado();
   bool PredicadoCierraElSujeto();
   bool NombreSigueEnLaFrase();
+  std::size_t NombreYVerboEn(int32_t posicion, char* patron, uint8_t* acepciones);
+  void TomarGrupoVerbalDelPatron(const char* patron, const uint8_t* acepciones, std::size_t largo);
   int32_t ComplementoDelVerbo();
   bool AdverbiosAntesDelVerbo();
   int32_t AdverbiosYParticipio();
@@ -220,6 +222,26 @@ int32_t TArbol::PasoDePredicado() {
   return cierre == 2 ? 7 : cierre == 3 ? 6 : 3;
 }
 
+// A noun after the position and the verb that agrees with it, short enough
+// for pattern A: the pattern's length, 0 when there is none.
+std::size_t TArbol::NombreYVerboEn(int32_t posicion, char* patron, uint8_t* acepciones) {
+  int32_t posterior = 0;
+  if (!ReconocerSustantivoYVerbo(ctx_, e_, posicion, 3, kMaxPatron, patron, acepciones, posterior)) {
+    return 0;
+  }
+  const std::size_t largo = std::strlen(patron);
+  return largo < 2 || largo > f_.PatronA.size() ? 0 : largo;
+}
+
+// Pattern A takes the verb group of a noun-verb pattern: all but its noun.
+void TArbol::TomarGrupoVerbalDelPatron(const char* patron, const uint8_t* acepciones,
+                                       std::size_t largo) {
+  f_.PatronA.fill('\0');
+  f_.AcepcionesA.fill(0);
+  std::copy(patron + 1, patron + largo, f_.PatronA.begin());
+  std::copy(acepciones + 1, acepciones + largo, f_.AcepcionesA.begin());
+}
+
 // After the predicate step: whether the subject is closed by agreement now
 // (a pending subject, a verb with nothing after it, a predicate after it).
 bool TArbol::PredicadoCierraElSujeto() {
@@ -272,12 +294,8 @@ bool TArbol::NombreSigueEnLaFrase() {
   }
   char patron[11] = {};
   uint8_t acepciones[11] = {};
-  int32_t posterior = 0;
-  if (!ReconocerSustantivoYVerbo(ctx_, e_, c - 2, 3, kMaxPatron, patron, acepciones, posterior)) {
-    return false;
-  }
-  const std::size_t largo = std::strlen(patron);
-  if (largo < 2 || largo > f_.PatronA.size() ||
+  const std::size_t largo = NombreYVerboEn(c - 2, patron, acepciones);
+  if (largo == 0 ||
       PuedeSerCategoria(ctx_, e_, c - 2 + static_cast<int32_t>(largo) + 1, 'C', 0) ||
       !PuedeSerCategoria(ctx_, e_, c - 1, 'H', 0)) {
     return false;
@@ -291,10 +309,7 @@ bool TArbol::NombreSigueEnLaFrase() {
   AnularCategoriaDePalabra(e_, c - 1);
   e_->PalabraActual = c - 1;
   if (!Confirmar(ctx_, e_, 'H', acepcion)) return false;
-  f_.PatronA.fill('\0');
-  f_.AcepcionesA.fill(0);
-  std::copy(patron + 1, patron + largo, f_.PatronA.begin());
-  std::copy(acepciones + 1, acepciones + largo, f_.AcepcionesA.begin());
+  TomarGrupoVerbalDelPatron(patron, acepciones, largo);
   return true;
 }
 
@@ -497,12 +512,8 @@ bool TArbol::PatronNombreVerboHastaElFin() {
   if (fin < 1) return false;
   char patron[11] = {};
   uint8_t acepciones[11] = {};
-  int32_t posterior = 0;
-  if (!ReconocerSustantivoYVerbo(ctx_, e_, fin - 1, 3, kMaxPatron, patron, acepciones, posterior)) {
-    return false;
-  }
-  const std::size_t largo = std::strlen(patron);
-  if (largo < 2 || largo > f_.PatronA.size()) return false;
+  const std::size_t largo = NombreYVerboEn(fin - 1, patron, acepciones);
+  if (largo == 0) return false;
   const int32_t ultima = fin - 1 + static_cast<int32_t>(largo);
   PonerSiCondicional(ctx_, e_, ultima, acepciones[largo - 1]);
   e_->LetraPendiente = 0;
@@ -513,10 +524,7 @@ bool TArbol::PatronNombreVerboHastaElFin() {
           ? 1
           : 0;
   // The noun is committed with the phrase: the verb group starts after it.
-  f_.PatronA.fill('\0');
-  f_.AcepcionesA.fill(0);
-  std::copy(patron + 1, patron + largo, f_.PatronA.begin());
-  std::copy(acepciones + 1, acepciones + largo, f_.AcepcionesA.begin());
+  TomarGrupoVerbalDelPatron(patron, acepciones, largo);
   return true;
 }
 

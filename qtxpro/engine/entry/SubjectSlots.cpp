@@ -150,6 +150,18 @@ void DeterminarPersonaYNumeroDelSujeto(TArchivosDiccionario* contexto, TRegGloba
   if (r.PosicionDeSujeto[ranura] == -1) r.PosicionDeSujeto[ranura] = fin;
 }
 
+void PonerConcordanciaDelNivel(TRegGlobalIng* estado, uint8_t persona, uint8_t genero) {
+  const int32_t n = estado->NivelDeSujetoActual;
+  if (!RanuraValida(n)) return;
+  TRanurasDeSujeto& r = estado->RanurasDeSujeto;
+  r.RasgoVerbalDeSujeto[n] = persona;
+  r.PersonaDeSujeto[n] = persona;
+  r.GeneroDeSujeto[n] = genero;
+  r.RasgoVerbalDeSujetoAlterno[n] = persona;
+  r.PersonaDeSujetoAlterna[n] = persona;
+  r.GeneroDeSujetoAlterno[n] = genero;
+}
+
 void ObtenerDatosDeSujeto(TRegGlobalIng* estado, uint8_t& persona, uint8_t& genero,
                           int32_t ranura, int32_t& inicio) {
   if (ranura < 0) ranura = 0;

@@ -46,6 +46,10 @@ void DeterminarPersonaYNumeroDelSujeto(TArchivosDiccionario* contexto, TRegGloba
 void ObtenerDatosDeSujeto(TRegGlobalIng* estado, uint8_t& persona, uint8_t& genero,
                           int32_t ranura, int32_t& inicio);
 
+// Both copies of the current subject level's agreement (the verb's person, the person and the
+// gender) take the values; nothing while the level lies outside the slots.
+void PonerConcordanciaDelNivel(TRegGlobalIng* estado, uint8_t persona, uint8_t genero);
+
 // From the position on, the first word committed as 'K' takes the gender on its chosen sense.
 void PonerGeneroDeVerboSiguiente(TRegGlobalIng* estado, int32_t posicion, uint8_t genero);
 
