@@ -95,6 +95,8 @@ class TArbol {
   int32_t VerboTrasLaFrase();
   bool PatronNombreVerboHastaElFin();
   int32_t SujetoCoordinadoSinVerbo();
+  int32_t ParticipioTrasLaFrase();
+  void AnotarConcordanciaDeRanuraPrevia();
   void PrepararNucleo(int32_t p, int32_t& pendiente);
 
   TArchivosDiccionario* ctx_;
@@ -467,7 +469,47 @@ int32_t TArbol::VerboTrasLaFrase() {
     return CodigoDelIniciador(IniciarClasificacionDeComplemento(
         ctx_, e_, static_cast<uint8_t>(e_->ProfundidadDeClausula)));
   }
+  const int32_t participio = ParticipioTrasLaFrase();
+  if (participio != -1) return participio;
   return SujetoCoordinadoSinVerbo();
+}
+
+// Adverbs and a past participle after the phrase: in clause mode 3 they are
+// the phrase's predicate ("the letter quickly written"); after an auxiliary
+// of kind 1 they are its verb group ("has the man already gone"). -1 when
+// neither applies.
+int32_t TArbol::ParticipioTrasLaFrase() {
+  const int32_t c = e_->PalabraActual;
+  const int32_t fin = e_->FinDeFraseNominal;
+  if (e_->ModoDeClausula == 3 && fin >= 0 && PuedeSerCategoria(ctx_, e_, fin, 'H', 0)) {
+    std::array<char, 8> patron{};
+    std::array<uint8_t, 8> acepciones{};
+    if (ReconocerAdverbiosYParticipio(ctx_, e_, fin, acepciones.data(), patron.data(), kMaxPatron)) {
+      const std::size_t largo = std::strlen(patron.data());
+      PonerSiCondicional(ctx_, e_, fin + static_cast<int32_t>(largo), acepciones[largo - 1]);
+      e_->LetraPendiente = 0;
+      AnotarConcordanciaDeRanuraPrevia();
+      f_.PatronA = patron;
+      f_.AcepcionesA = acepciones;
+      return PasoDePredicado();
+    }
+  }
+  if (e_->ModoDeVerboAuxiliar == 1 && c >= 1) {
+    f_.PatronA.fill('\0');
+    f_.AcepcionesA.fill(0);
+    if (ReconocerAdverbiosYParticipio(ctx_, e_, c - 1, f_.AcepcionesA.data(), f_.PatronA.data(),
+                                      kMaxPatron)) {
+      if (!ConfirmarPatron(ctx_, e_, f_.PatronA.data(), f_.AcepcionesA.data())) return 6;
+      uint8_t relativo = 0;
+      if (ContinuarClausulaRelativa(ctx_, e_, &relativo) == 1) return 6;
+      if (relativo != 0) {
+        const int32_t codigo = CodigoDelIniciador(IniciarClasificacionDeComplemento(
+            ctx_, e_, static_cast<uint8_t>(e_->ProfundidadDeClausula)));
+        return codigo >= 0 ? codigo : PalabraDeClausula();
+      }
+    }
+  }
+  return -1;
 }
 
 // "John and the dogs | quickly ran ...": a coordinated subject that may
@@ -505,6 +547,17 @@ int32_t TArbol::SujetoCoordinadoSinVerbo() {
   }
 }
 
+// The earlier-slot agreement holds under a coordination whose subject slot
+// starts at or after the pending span (or with no span pending).
+void TArbol::AnotarConcordanciaDeRanuraPrevia() {
+  const int32_t inicioDeRanura = e_->InicioDeRanuraDeSujeto[6];
+  e_->ConcordanciaDeRanuraPrevia =
+      e_->BanderaDeSerie != 0 &&
+              (inicioDeRanura >= e_->InicioDeTramoPendiente || e_->InicioDeTramoPendiente < 0)
+          ? 1
+          : 0;
+}
+
 // The phrase's last noun and the verb that agrees with it after the phrase
 // ("the dog | sleeps"): pattern A takes the verb group that follows.
 bool TArbol::PatronNombreVerboHastaElFin() {
@@ -517,12 +570,7 @@ bool TArbol::PatronNombreVerboHastaElFin() {
   const int32_t ultima = fin - 1 + static_cast<int32_t>(largo);
   PonerSiCondicional(ctx_, e_, ultima, acepciones[largo - 1]);
   e_->LetraPendiente = 0;
-  const int32_t inicioDeRanura = e_->InicioDeRanuraDeSujeto[6];
-  e_->ConcordanciaDeRanuraPrevia =
-      e_->BanderaDeSerie != 0 &&
-              (inicioDeRanura >= e_->InicioDeTramoPendiente || e_->InicioDeTramoPendiente < 0)
-          ? 1
-          : 0;
+  AnotarConcordanciaDeRanuraPrevia();
   // The noun is committed with the phrase: the verb group starts after it.
   TomarGrupoVerbalDelPatron(patron, acepciones, largo);
   return true;

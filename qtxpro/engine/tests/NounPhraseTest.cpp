@@ -350,6 +350,33 @@ TEST_F(NounPhrase, ThePhraseEndsBeforeTheVerbOfItsOwnSubject) {
 }
 
 // A phrase that runs to the sentence's end leaves no letter to commit past it.
+// "has the man gone", "the man gone": a past participle after the phrase is
+// committed as its verb after an auxiliary of kind 1, or as its predicate in
+// clause mode 3; with neither it is left to the rules after the phrase.
+TEST_F(NounPhrase, AParticipleAfterThePhraseAfterAnAuxiliaryOrInClauseMode3) {
+  const struct {
+    uint8_t auxiliar, modo;
+    bool confirmado;
+  } casos[] = {{1, 0, true}, {0, 3, true}, {0, 0, false}};
+  for (const auto& c : casos) {
+    Fijar(1);
+    OracionDePrueba o;
+    o.Palabra("has", {{.Letra = 'K', .Tiempo = 1, .Ingles = "have"}});
+    o.Palabra("man", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra("gone", {{.Letra = 'K', .Tiempo = 20}});
+    o.Palabra(".", {{.Letra = ','}});
+    o.Confirmar(0, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    e->ModoDeVerboAuxiliar = c.auxiliar;
+    e->ModoDeClausula = c.modo;
+    Arbol(e);
+    EXPECT_EQ(e->LetrasAsignadas[2] == 'K', c.confirmado) << int(c.auxiliar) << int(c.modo);
+    EXPECT_EQ(e->PalabraActual, c.confirmado ? 3 : 2) << int(c.auxiliar) << int(c.modo);
+    SustituirReglasDeFraseNominal(nullptr);
+  }
+}
+
 TEST_F(NounPhrase, APhraseAtTheSentenceEndCommitsNothingPastIt) {
   for (bool fijas : {true, false}) {
     if (fijas) Fijar(2);
