@@ -825,6 +825,32 @@ TEST(NounPhraseEnd, AClauseOfItsOwnAfterThePhraseKeepsItsLastNoun) {
   }
 }
 
+// Under a degree construction a noun and its verb before another noun end
+// the phrase before them ("so many dog cats eat fish that ..."); in clause
+// mode 1 a word that can be an adjective with no noun after it ends it.
+TEST(NounPhraseExtent, ADegreeConstructionOrAClauseModeEndsThePhrase) {
+  using P = std::pair<int32_t, int32_t>;
+  for (uint8_t grado : {1, 0}) {
+    OracionDePrueba o;
+    o.Palabra("dog", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra("cats", {{.Letra = 'H', .Numero = 2, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 2); }}});
+    o.Palabra("eat", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Numero = 2},
+                      {.Letra = 'H', .Numero = 1}});
+    o.Palabra("fish", {{.Letra = 'H', .Numero = 1}});
+    o.Estado()->ConstruccionDeGrado = grado;
+    const P r = Explorar(o.Estado(), 0);
+    EXPECT_EQ(r == P(5, 1), grado == 1) << int(grado) << " " << r.first << " " << r.second;
+  }
+  for (uint8_t modo : {1, 0}) {
+    OracionDePrueba o;
+    o.Palabra("man", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra("happy", {{.Letra = 'A', .Subcategoria = 1}, {.Letra = 'H', .NivelDeUso = 5}});
+    o.Palabra(".", {{.Letra = ','}});
+    o.Estado()->ModoDeClausula = modo;
+    EXPECT_EQ(Explorar(o.Estado(), 0), modo == 1 ? P(1, 0) : P(0, 1)) << int(modo);
+  }
+}
+
 TEST(NounPhraseExtent, HowManyAgreesWithAMasculinePluralNoun) {
   const struct {
     uint8_t genero, numero;
