@@ -453,12 +453,18 @@ class TPasoDeEnlace : TLectorDeClausula {
     return ReglasDeTo();
   }
 
-  // The word that is no preposition, and "to" at the step's first reading,
-  // stay with the driver's later states while the verb-construction rules
-  // are not built: read here, "to" + infinitive loses its construction
-  // ("quiero a ir") and ages and coordinated verbs lose theirs. The rules
-  // themselves are reached from the words after the verb.
-  int32_t SinPreposicion() const { return 0; }
+  // A word that is no preposition: the infinitive with "to" it starts. When
+  // none starts there the word goes back to the driver (0) rather than to the
+  // clause restart, whose answer 1 sends an ordinary word after the verb
+  // ("here", "tomorrow", "20") round the word loop past the clause close that
+  // settles "ser"/"estar", the ages and the subject's person.
+  int32_t SinPreposicion() const { return AplicarInfinitivoSinPreposicion(c, e); }
+  // Prepositions stay with the driver's later states at the first reading:
+  // no rule yet puts a clause inside a verb expression (clause mode 1), so
+  // the "to" rules here would take the particle or preposition of "made up",
+  // "dream of", "about ten" before the expression rules see it, and would fix
+  // the kind of "want to go" before the verb gives its own ("quiero a ir").
+  // The rules are reached from the words after the verb.
   int32_t ReglasDeTo() const { return 0; }
   int32_t ReinicioDeClausula() const { return ReiniciarClausulaDeEnlace(c, e); }
   int32_t PasadaDeCoordinacion() const { return AplicarPasadaDeCoordinacion(c, e); }

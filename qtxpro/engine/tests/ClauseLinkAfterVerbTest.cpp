@@ -114,6 +114,31 @@ TEST(ClauseLinkToRules, AboutBeforeANumberAndACountNounIsAnAdverb) {
   EXPECT_EQ(e->AcepcionElegida[0], 1);
 }
 
+// "decided not to go": the word that is no preposition starts the
+// infinitive; the words before its "to" are committed and the answer is 13.
+// A word that starts none ("here") is left to the driver.
+TEST(ClauseLinkStep, AWordThatIsNoPrepositionStartsAnInfinitiveWithTo) {
+  for (const bool infinitivo : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("She", {{.Letra = 'F', .Traduccion = "ella", .Subcategoria = 1}});
+    o.Palabra("decided", {{.Letra = 'K', .Traduccion = "decidir", .Tiempo = 3}});
+    if (infinitivo) {
+      o.Palabra("not", {{.Letra = 'C', .Traduccion = "no", .Subcategoria = 9}});
+      o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+      o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Tiempo = 1}});
+    } else {
+      o.Palabra("here", {{.Letra = 'C', .Traduccion = "aquí", .Subcategoria = 1}});
+    }
+    o.Palabra(".", {{.Letra = 'N'}});
+    ConfirmarPrimeras(o, "FK");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, 0), infinitivo ? 13 : 0);
+    EXPECT_EQ(e->PalabraActual, infinitivo ? 3 : 2) << "only the words before \"to\" are taken";
+    EXPECT_EQ(e->LetrasAsignadas[2], infinitivo ? 'C' : '\0');
+  }
+}
+
 TEST(ClauseLinkCoordination, ThePassEndsWithZeroAndClearsItsCounters) {
   struct Caso {
     int32_t contador;
