@@ -14,6 +14,7 @@
 #include "qtxpro/engine/english/ComplementClassification.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/ConjunctionPreposition.h"
+#include "qtxpro/engine/english/ExpressionByComplement.h"
 #include "qtxpro/engine/english/NounPhraseServicesPending.h"
 #include "qtxpro/engine/english/ObjectPronounRuns.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
@@ -125,8 +126,8 @@ class TTrasElVerbo : TLectorDeClausula {
   }
 
   int32_t Construccion() {
-    const int32_t r = CodigoDeConstruccionVerbal(AnalizarConstruccionVerbal(
-        c, e, 0, 0, 0, static_cast<uint8_t>(x_.Expresion), 0, x_.Cabeza));
+    const int32_t r = CodigoDeConstruccionVerbal(
+        ElegirExpresionSegunComplemento(c, e, 0, 0, 0, x_.Expresion, 0, x_.Cabeza));
     if (r != 0) return r;
     if (e->ClausulaConBut != 0) {
       const int32_t b = AnalizarConjuncionOPreposicion(c, e, Actual());

@@ -26,9 +26,10 @@ int32_t AnalizarPalabrasTrasVerbo(TArchivosDiccionario* contexto, TRegGlobalIng*
 
 // A preposition (above all "to") that starts a complement.
 int32_t AplicarReglasDeTo(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
-// A word that is no preposition: an infinitive with "to" it starts, else the
-// clause restart.
-int32_t AplicarReglaSinPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+// A word that is no preposition and starts an infinitive with "to" ("not to
+// go"): the words before the "to" are committed and the answer is 13; 0 when
+// no such infinitive starts there.
+int32_t AplicarInfinitivoSinPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 // The clause restarts at the current word.
 int32_t ReiniciarClausulaDeEnlace(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 // Coordinations counted beyond their threshold become conjunctions; always 0.

@@ -453,13 +453,30 @@ class TPasoDeEnlace : TLectorDeClausula {
     return ReglasDeTo();
   }
 
-  // The word that is no preposition, and "to" at the step's first reading,
-  // stay with the driver's later states while the verb-construction rules
-  // are not built: read here, "to" + infinitive loses its construction
-  // ("quiero a ir") and ages and coordinated verbs lose theirs. The rules
-  // themselves are reached from the words after the verb.
-  int32_t SinPreposicion() const { return 0; }
-  int32_t ReglasDeTo() const { return 0; }
+  // A word that is no preposition: the infinitive with "to" it starts. When
+  // none starts there the word goes back to the driver (0) rather than to the
+  // clause restart, whose answer 1 sends an ordinary word after the verb
+  // ("here", "tomorrow", "20") round the word loop past the clause close that
+  // settles "ser"/"estar", the ages and the subject's person.
+  int32_t SinPreposicion() const { return AplicarInfinitivoSinPreposicion(c, e); }
+  // A preposition of a verb expression measured at the clause verb ("made
+  // up", "dream of") belongs to the expression rules, which run for a clause
+  // inside a verb expression; no rule marks a clause so, so the measured
+  // expression stands for that mark and the word goes back to the driver,
+  // whose later states apply the expression. A "to" right after the clause
+  // verb first takes the verb's own to-infinitive kind, as the verb
+  // complement step does before it reads the complement: left unset, the
+  // "to" rules would give every such infinitive "a" ("quiero a ir").
+  int32_t ReglasDeTo() const {
+    if (e->LongitudDeExpresionVerbal > 1) return 0;
+    const int32_t v = Verbo();
+    const int32_t p = Actual();
+    if (v >= 0 && p == v + 1 && e->TipoDeInfinitivo == -1 && EsPreposicionTo(c, e, p, -1)) {
+      e->TipoDeInfinitivo = ObtenerTipoPluralAcepcion(e, v, e->AcepcionElegida[v]);
+      e->TipoDeInfinitivoCopia = -1;
+    }
+    return AplicarReglasDeTo(c, e);
+  }
   int32_t ReinicioDeClausula() const { return ReiniciarClausulaDeEnlace(c, e); }
   int32_t PasadaDeCoordinacion() const { return AplicarPasadaDeCoordinacion(c, e); }
   int32_t ReglasDeExpresion() const { return AnalizarPalabrasTrasVerbo(c, e, 0, complemento_); }

@@ -89,7 +89,7 @@ class TReglas : TLectorDeClausula {
     return TrasLaPreposicion();
   }
 
-  int32_t SinPreposicion() {
+  int32_t InfinitivoSinPreposicion() {
     const int32_t p = Actual();
     auto& patrones = e->PatronesDeTrabajo;
     patrones[0].fill('\0');
@@ -103,7 +103,7 @@ class TReglas : TLectorDeClausula {
       ConfirmarPatron(c, e, letras.data(), acepciones.data());
       return 13;
     }
-    return Reinicio();
+    return 0;
   }
 
   int32_t Reinicio() {
@@ -433,9 +433,9 @@ int32_t AplicarReglasDeTo(TArchivosDiccionario* contexto, TRegGlobalIng* estado)
   return TReglas(contexto, estado).To();
 }
 
-int32_t AplicarReglaSinPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
-  if (estado->PalabraActual < 0 || estado->PalabraActual > kUltimaPalabra) return 1;
-  return TReglas(contexto, estado).SinPreposicion();
+int32_t AplicarInfinitivoSinPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
+  if (estado->PalabraActual < 0 || estado->PalabraActual > kUltimaPalabra) return 0;
+  return TReglas(contexto, estado).InfinitivoSinPreposicion();
 }
 
 int32_t ReiniciarClausulaDeEnlace(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {

@@ -2,12 +2,6 @@
 
 namespace parlino {
 
-// TODO(AnalizarConstruccionVerbal): not built yet; answers "nothing decided".
-int32_t AnalizarConstruccionVerbal(TArchivosDiccionario*, TRegGlobalIng*, uint8_t, int32_t, int32_t,
-                                   uint8_t, int32_t, int32_t) {
-  return {};
-}
-
 // TODO(BuscarExpresionCandidataPorClase): not built yet; answers "nothing decided".
 bool BuscarExpresionCandidataPorClase(TRegGlobalIng*, int32_t, uint8_t, int32_t&) { return {}; }
 

@@ -10,12 +10,6 @@
 
 namespace parlino {
 
-// Construction rules at the current verb expression; returns a construction code 0 to 13 (0
-// none) that the clause link step translates.
-int32_t AnalizarConstruccionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                                   uint8_t modo, int32_t v0, int32_t v02, uint8_t expressionFlag,
-                                   int32_t v03, int32_t complementHead);
-
 // And BuscarExpresionCandidata (state, length, key, out index): find a candidate expression
 // whose key byte equals the given one; the index in out; true when found.
 bool BuscarExpresionCandidataPorClase(TRegGlobalIng* estado, int32_t length, uint8_t clase,

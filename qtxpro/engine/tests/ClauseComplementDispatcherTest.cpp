@@ -216,5 +216,52 @@ TEST(ClauseComplementDispatcher, AnyAfterTheVerbOfASubordinateClause) {
   }
 }
 
+// "here comes the girl ... sleeps": a subject right after the clause verb,
+// with nothing after the verb that ends it, is a postponed subject; that verb
+// takes the complement class of the subject's number and gender (plural 6,
+// plural feminine 9, singular feminine 7, singular 8) and the clause analysis
+// starts again. Adverbs and a further verb after it leave the clause to end
+// as usual.
+TEST(ClauseComplementDispatcher, APostponedSubjectGivesTheClassByNumberAndGender) {
+  struct Caso {
+    uint8_t persona;
+    uint8_t genero;
+    bool sigue;
+    int32_t resultado;
+    uint8_t clase;
+  };
+  const Caso kCasos[] = {{6, 2, false, kComplementoReiniciar, 9},
+                         {6, 1, false, kComplementoReiniciar, 6},
+                         {3, 2, false, kComplementoReiniciar, 7},
+                         {3, 1, false, kComplementoReiniciar, 8},
+                         {3, 1, true, kComplementoTerminado, 0}};
+  for (const Caso& c : kCasos) {
+    OracionDePrueba o;
+    o.Palabra("here", {{.Letra = 'C', .Traduccion = "aqu\xed"}});
+    o.Palabra("comes", {{.Letra = 'K', .Traduccion = "viene", .Tiempo = tiempo::kPresente}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "la"}});
+    o.Palabra("girl", {{.Letra = 'H', .Traduccion = "chica", .Subcategoria = 3, .Genero = 2, .Numero = 1}});
+    o.Palabra("sleeps", {{.Letra = 'K', .Traduccion = "duerme", .Subcategoria = 5, .Tiempo = tiempo::kPresente,
+                          .Persona = 3}});
+    if (c.sigue) {
+      o.Palabra("often", {{.Letra = 'C', .Traduccion = "a menudo"}});
+      o.Palabra("snores", {{.Letra = 'K', .Traduccion = "ronca", .Subcategoria = 5,
+                            .Tiempo = tiempo::kPresente, .Persona = 3}});
+    }
+    o.Palabra(".", {{.Letra = 'N', .Ingles = "."}});
+    o.Confirmar(0, 'C', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PosicionVerboAnterior = -1;
+    e->PalabraActual = 2;
+    e->RanurasDeSujeto.PersonaDeSujeto[0] = c.persona;
+    e->RanurasDeSujeto.GeneroDeSujeto[0] = c.genero;
+    e->NumeroDeSujeto = 3;
+    EXPECT_EQ(IniciarClasificacionDeComplemento(nullptr, e, 1), c.resultado) << int{c.clase};
+    EXPECT_EQ(o.Sentido(4, 0).ClaseDeComplemento1, c.clase) << int{c.persona} << " " << int{c.genero};
+  }
+}
+
 }  // namespace
 }  // namespace parlino

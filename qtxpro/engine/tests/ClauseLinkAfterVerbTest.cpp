@@ -114,6 +114,79 @@ TEST(ClauseLinkToRules, AboutBeforeANumberAndACountNounIsAnAdverb) {
   EXPECT_EQ(e->AcepcionElegida[0], 1);
 }
 
+// "decided not to go": the word that is no preposition starts the
+// infinitive; the words before its "to" are committed and the answer is 13.
+// A word that starts none ("here") is left to the driver.
+TEST(ClauseLinkStep, AWordThatIsNoPrepositionStartsAnInfinitiveWithTo) {
+  for (const bool infinitivo : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("She", {{.Letra = 'F', .Traduccion = "ella", .Subcategoria = 1}});
+    o.Palabra("decided", {{.Letra = 'K', .Traduccion = "decidir", .Tiempo = 3}});
+    if (infinitivo) {
+      o.Palabra("not", {{.Letra = 'C', .Traduccion = "no", .Subcategoria = 9}});
+      o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+      o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Tiempo = 1}});
+    } else {
+      o.Palabra("here", {{.Letra = 'C', .Traduccion = "aquí", .Subcategoria = 1}});
+    }
+    o.Palabra(".", {{.Letra = 'N'}});
+    ConfirmarPrimeras(o, "FK");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, 0), infinitivo ? 13 : 0);
+    EXPECT_EQ(e->PalabraActual, infinitivo ? 3 : 2) << "only the words before \"to\" are taken";
+    EXPECT_EQ(e->LetrasAsignadas[2], infinitivo ? 'C' : '\0');
+  }
+}
+
+// "All of them": a preposition at the first reading goes to the "to" rules,
+// which commit it and let the partitive rule clear it ("todos ellos"); one
+// that belongs to a verb expression measured at the clause verb is left to
+// the driver, uncommitted.
+TEST(ClauseLinkStep, APrepositionGoesToTheToRulesUnlessAVerbExpressionHoldsIt) {
+  for (const bool expresion : {false, true}) {
+    OracionDePrueba o;
+    o.Palabra("All", {{.Letra = 'F', .Traduccion = "todo", .Subcategoria = 5, .Ingles = "all"}});
+    o.Palabra("of", {{.Letra = 'G', .Traduccion = "de", .Ingles = "of"}});
+    o.Palabra("them", {{.Letra = 'F', .Traduccion = "ellos", .Subcategoria = 2, .Numero = 2}});
+    o.Palabra("are", {{.Letra = 'K', .Traduccion = "estar", .Subcategoria = 6, .Tiempo = 1, .Persona = 6}});
+    o.Palabra(".", {{.Letra = 'N'}});
+    ConfirmarPrimeras(o, "F");
+    TRegGlobalIng* e = o.Estado();
+    e->LongitudDeExpresionVerbal = expresion ? 2 : 0;
+    const int32_t r = AnalizarPronombreRelativo(nullptr, e, 0, 0);
+    if (expresion) {
+      EXPECT_EQ(r, 0);
+      EXPECT_EQ(e->PalabraActual, 1);
+    } else {
+      EXPECT_GE(e->PalabraActual, 2);
+      EXPECT_EQ(e->LetrasAsignadas[1], ' ') << "the partitive rule clears the committed \"of\"";
+    }
+  }
+}
+
+// "I want to go", "I began to learn": a "to" right after the clause verb
+// takes the verb's own kind (none for "querer", "a" for "empezar") and
+// leaves the copy unset for the infinitive step; the "to" rules answer 13.
+TEST(ClauseLinkStep, ToRightAfterTheVerbTakesTheVerbsKind) {
+  for (const uint8_t tipo : {uint8_t{0}, uint8_t{1}}) {
+    OracionDePrueba o;
+    o.Palabra("I", {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 1}});
+    o.Palabra("want", {{.Letra = 'K', .Traduccion = "querer", .Subcategoria = 8, .Tiempo = 1,
+                        .Ajustar = [tipo](TRegAcepcion& r) { r.TipoPlural = tipo; }}});
+    o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Tiempo = 1}});
+    o.Palabra(".", {{.Letra = 'N'}});
+    ConfirmarPrimeras(o, "FK");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->TipoDeInfinitivo = e->TipoDeInfinitivoCopia = -1;
+    EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, 0), 13);
+    EXPECT_EQ(e->TipoDeInfinitivo, tipo);
+    EXPECT_EQ(e->TipoDeInfinitivoCopia, -1);
+  }
+}
+
 TEST(ClauseLinkCoordination, ThePassEndsWithZeroAndClearsItsCounters) {
   struct Caso {
     int32_t contador;
