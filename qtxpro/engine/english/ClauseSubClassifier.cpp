@@ -873,7 +873,7 @@ Etapa Subclasificador::ParticipioObjeto(int32_t& resultado) {
     if (M() >= 0 && ObtenerSubcategoriaAcepcion(e_, M(), e_->AcepcionElegida[M()]) < 6) {
       AbrirNivelDeClausula(c_, e_);
     }
-    const int32_t causa = e_->PosicionVerboCausativo;
+    const int32_t causa = e_->PosicionVerboAnterior;
     if (causa >= 0) {
       e_->MarcaHelp = Texto(causa, e_->AcepcionElegida[causa], "help") ? 1 : 0;
       if (M() >= 0) {

@@ -344,7 +344,7 @@ int32_t TArbol::ComplementoDelVerbo() {
   }
   const int32_t v = e_->VerboDeClausula;
   if (ObtenerSubcategoriaAcepcion(e_, v, e_->AcepcionElegida[v]) < 6) AbrirNivelDeClausula(ctx_, e_);
-  const int32_t causativo = e_->PosicionVerboCausativo;
+  const int32_t causativo = e_->PosicionVerboAnterior;
   if (causativo >= 0) {
     e_->MarcaHelp = EsTexto(e_, causativo, e_->AcepcionElegida[causativo], "help") ? 1 : 0;
     TSalidaDePalabra& salida = e_->Salidas[v];

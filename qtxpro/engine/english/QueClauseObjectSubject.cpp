@@ -276,7 +276,7 @@ int32_t TObjetoSujeto::Analizar() {
   if (e_->ModoDeClausula == 1 || e_->ModoDeClausula == 2) return AbrirNivel();
 
   // A gerund after a causative verb: the causative verb's object may head a que-clause.
-  const int32_t causa = e_->PosicionVerboCausativo;
+  const int32_t causa = e_->PosicionVerboAnterior;
   int32_t v = V();
   if (EnOracion(causa) && EnOracion(v)) {
     const bool gerundio =

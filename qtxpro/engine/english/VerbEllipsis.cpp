@@ -25,7 +25,7 @@ bool EnOracion(const TRegGlobalIng* e, int32_t p) {
 // The earlier verb passes its subject's agreement on unless it is a verb of
 // telling, whose object, not its subject, the elided clause speaks of.
 void HeredarConcordancia(TArchivosDiccionario* c, TRegGlobalIng* e) {
-  const int32_t causativo = e->PosicionVerboCausativo;
+  const int32_t causativo = e->PosicionVerboAnterior;
   const int32_t verbo = e->VerboDeClausula;
   if (!EnOracion(e, causativo)) return;
   const int32_t s = e->AcepcionElegida[causativo];
@@ -54,12 +54,12 @@ int32_t AplicarElipsisDeVerboPrevio(TArchivosDiccionario* contexto, TRegGlobalIn
   const int32_t verbo = e->VerboDeClausula;
   if (EnOracion(e, verbo)) PonerTiempoVerbalAcepcion(e, verbo, e->AcepcionElegida[verbo], kPresente);
   HeredarConcordancia(contexto, e);
-  const int32_t causativo = e->PosicionVerboCausativo;
+  const int32_t causativo = e->PosicionVerboAnterior;
   e->PosicionElipsisDeVerboPrevio = verbo;
   if (e->NivelDeSujetoActual == 1) e->SujetoDeElipsis = 1;
   if (ResolverVerboDeClausula(contexto, e, 1) == 1) return 1;
   e->PosicionElipsisDeVerboPrevio = -1;
-  e->PosicionVerboCausativo = causativo;
+  e->PosicionVerboAnterior = causativo;
   e->VerboDeClausula = verbo;
   GuardarVerboAnterior(e);
   BuscarPalabraAnterior(e, e->PalabraActual, 1);

@@ -235,7 +235,7 @@ TEST_F(NounPhrase, TheInfinitiveAfterACausativeVerb) {
     o.Palabra("paint", {{.Letra = 'K', .Traduccion = "pintar", .Subcategoria = 1}});
     TRegGlobalIng* e = TrasSujetoYVerbo(o);
     e->VerboCopulativo = 1;
-    e->PosicionVerboCausativo = 1;
+    e->PosicionVerboAnterior = -1;  // the causative verb is the one the infinitive displaces
     EXPECT_EQ(Arbol(e), 17) << c.causativo;
     EXPECT_EQ(e->VerboDeClausula, 3) << "the infinitive is the clause's verb";
     EXPECT_STREQ(TextoDe(o.Sentido(1, 0).Traduccion), c.traduccion) << c.causativo;

@@ -31,12 +31,12 @@ TEST(VerbEllipsis, NothingHappensWithoutAPendingEllipsis) {
   // Pending, but the clause-verb rule does not settle it: the verb is put in
   // the present and every position comes back.
   e->ElipsisPendiente = 1;
-  e->PosicionVerboCausativo = 0;
+  e->PosicionVerboAnterior = 0;
   EXPECT_EQ(AplicarElipsisDeVerboPrevio(nullptr, e), 0);
   EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, 1, 0), 1);
   EXPECT_EQ(e->PosicionElipsisDeVerboPrevio, -1);
   EXPECT_EQ(e->VerboDeClausula, 1);
-  EXPECT_EQ(e->PosicionVerboCausativo, 0);
+  EXPECT_EQ(e->PosicionVerboAnterior, 0);
 }
 
 TEST(VerbEllipsis, PersonOfTheListedWords) {
