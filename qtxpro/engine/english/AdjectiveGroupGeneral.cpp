@@ -6,6 +6,7 @@
 
 #include "qtxpro/engine/english/AdjectiveGroupRules.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
+#include "qtxpro/engine/english/ClauseJoins.h"
 #include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
@@ -268,11 +269,7 @@ TPuntoDelGrupo PatronDeCoordinacion(TGrupoAdjetivo& g) {
     const int32_t nexo = g.P() - 1;
     if (l.Asignada(nexo) == 'B' && (l.TextoElegido(nexo, "but") || l.TextoElegido(nexo, "yet"))) {
       g.b = nexo;
-      const bool sino = g.Valida(g.v) &&
-                        ObtenerModoDePersonaAcepcion(e, g.v, l.Elegida(g.v)) == 1 &&
-                        l.TextoElegido(nexo, "but");
-      const uint8_t sentido = BuscarAcepcionPorTraduccion(e, nexo, sino ? "sino" : "pero", 'B');
-      if (sentido != 255) e->AcepcionElegida[nexo] = sentido;
+      ElegirSinoOPero(e, nexo, g.Valida(g.v) ? g.v : -1);
     }
     return TPuntoDelGrupo::kComplemento;
   }

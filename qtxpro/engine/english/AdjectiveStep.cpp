@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "qtxpro/engine/english/AnalysisRestart.h"
+#include "qtxpro/engine/english/ClauseJoins.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseStepReader.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
@@ -212,7 +213,11 @@ class TPasoDeAdjetivo : TLectorDeClausula {
     if (Es(q, ',')) return Confirmar(',', e->AcepcionEncontrada);
     if (Es(q, 'B', 1)) {
       e->BanderaDeSerie = 1;
-      return Confirmar('B', e->AcepcionEncontrada);
+      if (!Confirmar('B', e->AcepcionEncontrada)) return false;
+      // "not rich but poor": the joiner of two predicate adjectives reads "sino" after a
+      // negated verb, as it does inside an adjective group.
+      ElegirSinoOPero(e, q, e->VerboDeClausula);
+      return true;
     }
     return true;
   }

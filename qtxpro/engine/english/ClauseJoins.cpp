@@ -21,6 +21,7 @@
 #include "qtxpro/engine/english/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/PendingObjectVerbs.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/ParseRuleSteps.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
@@ -377,6 +378,19 @@ bool HayPronombrePersonalEnRango(TArchivosDiccionario* contexto, TRegGlobalIng* 
     if (PuedeSerCategoria(contexto, estado, p, 'F', 1)) return true;
   }
   return false;
+}
+
+void ElegirSinoOPero(TRegGlobalIng* estado, int32_t nexo, int32_t verbo) {
+  TRegGlobalIng* e = estado;
+  const int32_t n = ContarPalabrasDeOracion(e);
+  if (e == nullptr || nexo < 0 || nexo >= n || e->LetrasAsignadas[nexo] != 'B') return;
+  const uint8_t elegida = e->AcepcionElegida[nexo];
+  const bool but = EsTextoInglesAcepcion(e, nexo, elegida, "but");
+  if (!but && !EsTextoInglesAcepcion(e, nexo, elegida, "yet")) return;
+  const bool sino = but && verbo >= 0 && verbo < n &&
+                    ObtenerModoDePersonaAcepcion(e, verbo, e->AcepcionElegida[verbo]) == 1;
+  const uint8_t sentido = BuscarAcepcionPorTraduccion(e, nexo, sino ? "sino" : "pero", 'B');
+  if (sentido != 255) e->AcepcionElegida[nexo] = sentido;
 }
 
 int32_t AnalizarThenMaybeNeither(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {

@@ -20,4 +20,9 @@ int32_t AnalizarThenMaybeNeither(TArchivosDiccionario* contexto, TRegGlobalIng* 
 bool HayPronombrePersonalEnRango(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                  int32_t desde, int32_t hasta);
 
+// A committed "but" or "yet" between two phrases takes its "sino" sense after a negated verb
+// ("no es rico sino pobre") and its "pero" sense otherwise ("yet" is always "pero"); a word
+// without such a sense keeps the one it has.
+void ElegirSinoOPero(TRegGlobalIng* estado, int32_t nexo, int32_t verbo);
+
 }  // namespace parlino

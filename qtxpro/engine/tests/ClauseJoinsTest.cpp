@@ -54,6 +54,34 @@ TEST(ClauseJoins, ButAfterANegatedClauseIsSino) {
   }
 }
 
+// The joiner of two predicate adjectives ("rich but poor") is settled once committed, whichever
+// rule committed it: "sino" only for "but" after a negated verb.
+TEST(ClauseJoins, SinoOrPeroForACommittedJoiner) {
+  const struct {
+    const char* nexo;
+    uint8_t negado;
+    int32_t verbo;
+    const char* esperado;
+  } casos[] = {{"but", 1, 1, "sino"}, {"but", 0, 1, "pero"}, {"yet", 1, 1, "pero"},
+               {"but", 1, -1, "pero"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.nexo) + " " + std::to_string(c.negado) + " " + std::to_string(c.verbo));
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Tiempo = 1, .Ingles = "be",
+                      .Ajustar = [&c](TRegAcepcion& r) { r.ModoDePersona = c.negado; }}});
+    o.Palabra("rich", {{.Letra = 'A', .Traduccion = "rico", .Subcategoria = 10}});
+    o.Palabra(c.nexo, {{.Letra = 'B', .Traduccion = "sino", .Subcategoria = 1},
+                       {.Letra = 'B', .Traduccion = "pero", .Subcategoria = 1}});
+    o.Palabra("poor", {{.Letra = 'A', .Traduccion = "pobre", .Subcategoria = 10}});
+    HastaEl(o, 4);
+    TRegGlobalIng* e = o.Estado();
+    e->AcepcionElegida[3] = 1;
+    ElegirSinoOPero(e, 3, c.verbo);
+    EXPECT_EQ(prueba::TextoTraducido(e, 3, e->AcepcionElegida[3]), c.esperado);
+  }
+}
+
 // ", nor can he": an inversion after a negative; the comma and "nor" are
 // committed and the clause reads inverted.
 TEST(ClauseJoins, CommaNorAuxiliaryInverts) {
