@@ -2,16 +2,19 @@
 
 #include <cstring>
 
+#include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseStepReader.h"
 #include "qtxpro/engine/english/ConjunctionPreposition.h"
+#include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/ObjectPronounRuns.h"
 #include "qtxpro/engine/english/ObjectPronounsAfterVerb.h"
 #include "qtxpro/engine/english/PersonAccumulation.h"
 #include "qtxpro/engine/english/QueClauseObjectSubject.h"
+#include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbEllipsis.h"
@@ -23,6 +26,7 @@
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseSwitching.h"
+#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/VerbGroupInflection.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
@@ -37,6 +41,11 @@ struct TCausativo : TLectorDeClausula {
   bool causativo = false;  // the main verb makes its object the infinitive's subject
   bool getHaveKeepMake = false;
   bool deshacer = false;  // an expression search joined words that may have to be split again
+  // A separator taken into the object run: where the run stood before it, given back at the end
+  // when no further object followed it.
+  int32_t separador = -1;
+  uint8_t marcaGuardada = 0;
+  uint8_t serieGuardada = 0;
 
   int32_t V() const { return e->VerboDeClausula; }
   bool EsPronombreObjeto(int32_t p, int32_t& clase) const {
@@ -55,6 +64,12 @@ struct TCausativo : TLectorDeClausula {
     if (!Serie(p, 2, largo, 6) || largo <= 0) return false;
     return EsVerboEnPresente(c, e, p + largo);
   }
+  bool Patron(const char* letras, const char* digitos) const {
+    char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
+    uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
+    return ProbarPatronDeCategorias(c, e, letras, digitos, kMaxLetrasDePatronDeSondeo, patron,
+                                    acepciones);
+  }
   bool InfinitivoTras(int32_t p) const {
     int32_t largo = 0;
     return InfinitivoTras(p, largo);
@@ -63,6 +78,10 @@ struct TCausativo : TLectorDeClausula {
   int32_t Analizar();
   int32_t SujetoDiferido(int32_t clase);
   int32_t Pronombre(int32_t clase);
+  bool OrdenLibreTrasObjeto(int32_t p, int32_t largo);
+  int32_t Her(int32_t clase, int32_t pendiente);
+  bool SigueLaSerie(int32_t s);
+  void Devolver(int32_t p);
   int32_t Tomar(int32_t clase);
   int32_t CausativoConInfinitivo();
   int32_t AdverbiosYTo();
@@ -101,22 +120,70 @@ int32_t TCausativo::Tomar(int32_t clase) {
   if (reflexivo != 0 && HayVerbo()) {
     PonerMarcaObjetoReflexivoAcepcion(e, V(), Elegida(V()) < 0 ? 0 : Elegida(V()), 1);
   }
+  // This pronoun belongs to the run: the separator before it stays committed.
+  separador = -1;
+  const int32_t sentido = e->AcepcionPendiente;
   if (!Confirmar()) return 5;
+  if (e->NivelDeSujetoActual == 0 &&
+      (e->DentroDeSubordinada != 0 || e->ModoDeClausulaActivo != 0 || e->SujetoTrasVerbo != 0)) {
+    e->TipoDeObjeto = PrimerTexto(p, "it") ? 2 : 3;
+    e->GeneroDeObjeto = ObtenerGeneroAcepcion(e, p, sentido);
+    e->NumeroDeObjeto = ObtenerNumeroAcepcion(e, p, sentido);
+  }
   if (causativo) {
     const int32_t combinada = CalcularPersonaDeSujetos(c, e);
     if (combinada >= 4 && combinada <= 6) PonerNumeroAcepcion(e, V(), 0, 2);
     if (combinada == 7) PonerGeneroAcepcion(e, V(), 0, 2);
   }
+  const int32_t inicio = Actual();
+  if (Es(inicio, ',') && Es(inicio + 1, 'B', 1) && !Token(inicio + 1, "but") && !ConfirmarComo(',')) {
+    return 5;
+  }
   const int32_t s = Actual();
-  const bool separador = Es(s, ',') || (Es(s, 'B', 1) && !Token(s, "but"));
-  int32_t siguiente = 0;
-  if (separador && (causativo || getHaveKeepMake) && EsPronombreObjeto(s + 1, siguiente)) {
-    if (Token(s, "and") || Token(s, "nor")) e->BanderaDeSerie = 1;
-    if (!Confirmar(e->LetrasAsignadas[s] != '\0' ? e->LetrasAsignadas[s] : 'B', 0)) return 5;
+  const bool coma = Es(s, ',');
+  const char letra = coma ? ',' : 'B';
+  const bool esSeparador = coma || Es(s, 'B', 1);
+  const int32_t sentidoDelSeparador = e->AcepcionEncontrada;
+  if (esSeparador && SigueLaSerie(s)) {
+    e->IndicadorReglasAlsoSelfPlease = 0;
+    if (separador < 0) {
+      separador = inicio;
+      marcaGuardada = e->IndicadorPalabraAbierta;
+      serieGuardada = e->BanderaDeSerie;
+    }
+    if (Token(s, "and") || Token(s, "nor")) {
+      e->BanderaDeSerie = 1;
+      if (causativo) PonerNumeroAcepcion(e, V(), 0, 2);
+    }
+    e->IndicadorComplementoVerbal = 1;
+    if (!Confirmar(letra, sentidoDelSeparador)) return 5;
     return kSigue;
   }
+  e->IndicadorReglasAlsoSelfPlease = 0;
   (void)clase;
   return CausativoConInfinitivo();
+}
+
+// After an object pronoun, a comma or conjunction keeps the object run going when what follows
+// is a complement and the verb still wants objects: "tell him and her", "make him and me go".
+bool TCausativo::SigueLaSerie(int32_t s) {
+  if (!Complemento(s + 1)) return false;
+  if (e->PosicionDeLet >= 0 || getHaveKeepMake || causativo) return true;
+  if (!Sujeto(5, s + 1)) {
+    uint8_t movido = 0;
+    TPatronCoordinado patron;
+    int32_t accion = 0;
+    if (!AplicarReglasAlsoSelfPlease(c, e, movido, 0, patron, accion, 0, 0, s, V())) return true;
+  }
+  const int32_t v = V();
+  return EsVerboDeComunicacion(e, v, Elegida(v) < 0 ? 0 : Elegida(v)) && Es(v + 1, 'F', 1) &&
+         Es(v + 1, 'F', 2) && Sujeto(5, v + 2);
+}
+
+// Gives back the words committed from `p` on: the cursor returns there.
+void TCausativo::Devolver(int32_t p) {
+  e->PalabraActual = p;
+  for (int32_t k = p; k < kMaxPalabrasPorOracion; ++k) e->LetrasAsignadas[k] = '\0';
 }
 
 // Causative verb + object + bare infinitive: "hacer" for "have", "a" before the objects, and the
@@ -304,18 +371,114 @@ void TCausativo::MedirInfinitivo() {
   }
 }
 
+// Between the object and the infinitive a noun phrase headed by a person noun ("made you
+// people wait"): its head takes the free word order and the verb is no causative here.
+bool TCausativo::OrdenLibreTrasObjeto(int32_t p, int32_t largo) {
+  if (largo <= 1 || Es(p, 'A') || Es(p, 'I')) return false;
+  int32_t fin = -1;
+  if (!Frase(p + 1, fin, 1, 1) || fin < p + 1 || !Subclase(fin, 'H', 3)) return false;
+  PonerMarcaDeOrdenLibrePrimeraAcepcion(e, fin, 1);
+  e->LetraLexica[fin] = 'H';
+  e->AcepcionPreseleccionada[fin] = static_cast<uint8_t>(e->AcepcionEncontrada);
+  return true;
+}
+
+// "her" that may be a determiner: "I saw her brother" leaves it to the noun-phrase rules (1);
+// "I made her clean the room" and "I found her tired" keep it as the object.
+int32_t TCausativo::Her(int32_t clase, int32_t pendiente) {
+  const int32_t p = Actual();
+  const auto objeto = [&]() {
+    Pendiente('F', pendiente);
+    return Tomar(clase);
+  };
+  int32_t fin = -1;
+  if (Frase(p + 1, fin, 2, 1) && HayVerbo() && EsVerboConObjetoEInfinitivo(c, e, V())) return objeto();
+  fin = -1;
+  const bool frase = Frase(p + 1, fin, 1, 1);
+  const int32_t nucleo = fin;
+  const bool determinante = (frase && !Subclase(nucleo, 'H', 3)) || (Es(p + 1, 'A') && !Es(p + 1, 'F')) ||
+                            Patron("CA", "00");
+  if (!determinante || (getHaveKeepMake && PrimerTexto(V(), "get"))) return objeto();
+  TSerieVerbal serie;
+  if (causativo && Serie(p, 2, serie) && serie.Largo > 0 && EsVerboEnPresente(c, e, p + serie.Largo)) {
+    const int32_t ultimo = p + serie.Largo;
+    if (serie.Largo > 1 && !Es(ultimo + 1, 'I') && Es(ultimo, 'A') && EsVerboEnPresente(c, e, ultimo) &&
+        Es(ultimo, 'K')) {
+      e->LetraLexica[ultimo] = 'K';
+      e->AcepcionPreseleccionada[ultimo] = static_cast<uint8_t>(e->AcepcionEncontrada);
+    }
+    if (Frase(ultimo + 1, 1, 1)) {
+      AbrirNivelDeClausula(c, e);
+      return 7;
+    }
+    MedirInfinitivo();
+    return objeto();
+  }
+  // What follows "her", read from the word after it.
+  const uint8_t marca = e->IndicadorPalabraAbierta;
+  e->PalabraActual = p + 1;
+  int32_t finAdjetivo = -1;
+  const bool adjetival = Adjetival(p + 1, finAdjetivo);
+  uint8_t igual = 0;
+  const bool mejorNombre = adjetival && frase && finAdjetivo == nucleo &&
+                           CompararRangoAdjetivoNombre(c, e, finAdjetivo, igual);
+  int32_t fallo = 0;
+  bool consumidos = false;
+  if (!adjetival || mejorNombre) consumidos = ConsumirAdverbiosTrasVerbo(c, e, fallo);
+  Devolver(p);
+  e->IndicadorPalabraAbierta = marca;
+  if ((!adjetival || mejorNombre) && !consumidos && fallo != 1) {
+    const int32_t q = e->PosicionDePreposicion;
+    if (q >= 0 && EsPreposicionTo(c, e, q + 1, -1)) {
+      e->LetraLexica[q + 1] = 'G';
+      FijarAcepcionPorTraduccion(c, e, q + 1, "a");
+    }
+    if (frase && !Subclase(nucleo, 'H', 3)) return 1;
+    return objeto();
+  }
+  if (fallo == 1) return 5;
+  // "her" is the object and an adjective or adverb follows: the objects so far give the verb its
+  // agreement ("made them and her happy").
+  const int32_t n = e->ValorTheySelfTanto;
+  if (HayVerbo() && n > 0) {
+    bool todas7 = true;
+    bool plural = n > 1;
+    for (int32_t k = 1; k <= n && k <= static_cast<int32_t>(e->ListaDePosicionesA.Ultimo()); ++k) {
+      int32_t reflexivo = 0;
+      const int32_t otra = ObtenerClasePronombreObjeto(c, e, e->ListaDePosicionesA[k], reflexivo);
+      todas7 = todas7 && otra == 7;
+      plural = plural || (otra >= 4 && otra <= 6);
+    }
+    const int32_t j = Elegida(V()) < 0 ? 0 : Elegida(V());
+    if (todas7) PonerGeneroAcepcion(e, V(), j, 2);
+    PonerNumeroAcepcion(e, V(), j, plural ? 2 : 1);
+  }
+  if (HayVerbo() && ((p > 0 && Es(p - 1, 'B', 1)) || n > 0)) {
+    PonerNumeroAcepcion(e, V(), Elegida(V()) < 0 ? 0 : Elegida(V()), 2);
+  }
+  e->OfertaDeParticipio = 0;
+  return objeto();
+}
+
 int32_t TCausativo::Pronombre(int32_t clase) {
   const int32_t p = Actual();
   e->OfertaDeParticipio = 1;
   Pendiente('F', e->AcepcionEncontrada);
   const int32_t pendiente = e->AcepcionEncontrada;
-  if (causativo && InfinitivoTras(p) && !ClausulaContinuaTrasVerbo(c, e, V(), p)) causativo = false;
-  // "her" before a noun phrase is its determiner.
-  if (Token(p, "her") && Es(p, 'A')) {
-    int32_t fin = 0;
-    if (Frase(p + 1, fin, 1, 1) && !Subclase(fin, 'H', 3) && !InfinitivoTras(p)) return 1;
-    Pendiente('F', pendiente);
+  int32_t largo = 0;
+  if (causativo && InfinitivoTras(p, largo)) {
+    if (!ClausulaContinuaTrasVerbo(c, e, V(), p + largo)) {
+      causativo = false;
+    } else if (OrdenLibreTrasObjeto(p, largo)) {
+      causativo = false;
+    }
   }
+  // "her" may be the determiner of what follows rather than an object.
+  if (Token(p, "her") && Es(p, 'A') && !(e->NumeroDeSujeto != 0 && Serie(p, e->NumeroDeSujeto)) &&
+      !Patron("CC", "00")) {
+    return Her(clase, pendiente);
+  }
+  Pendiente('F', pendiente);
   if (YouOIt(p) && e->PosicionDeLet >= 0) return Tomar(clase);
   // "I hope you come": a clause without "that" follows. The verb-group test of the strict
   // subject mode refuses a bare present after "you", so any verb is accepted here.
@@ -394,6 +557,12 @@ int32_t TCausativo::Analizar() {
 }
 
 int32_t TCausativo::Terminar(int32_t codigo) {
+  // A separator that no object followed goes back to the clause rules.
+  if (separador >= 0) {
+    Devolver(separador);
+    e->IndicadorPalabraAbierta = marcaGuardada;
+    e->BanderaDeSerie = serieGuardada;
+  }
   if (deshacer && e->ComplementoCerrado == 0) DeshacerUnionesDeExpresion(c, e, -1);
   const bool conPronombres = e->ValorTheySelfTanto > 0;
   if (conPronombres && e->VerboDeExpresionPendiente == V()) e->VerboDeExpresionPendiente = -1;

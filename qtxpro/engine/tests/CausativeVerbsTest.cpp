@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/english/CausativeVerbs.h"
@@ -199,6 +201,109 @@ TEST(CausativeVerbs, ToBeforeAnObjectPronounGoesToTheVerbsExpressionWhenThereIsO
     EXPECT_EQ(e->PosicionDePreposicion, 2);
     if (!expresion) {
       EXPECT_EQ(e->PalabraActual, 4);  // the pronoun was taken as the object too
+    }
+  }
+}
+
+AcepcionDePrueba Her() {
+  return {.Letra = 'F', .Traduccion = "ella", .Subcategoria = 2, .Persona = 3, .Genero = 2};
+}
+AcepcionDePrueba Su() { return {.Letra = 'A', .Traduccion = "su", .Subcategoria = 4}; }
+
+// "her" that can also be a determiner. Before a noun it is left to the noun-phrase rules (1,
+// nothing committed); before an adjective it is the object ("found her tired"); after a
+// causative verb, with an adverb run and a verb before a noun phrase, a clause level opens for
+// the infinitive (7).
+TEST(CausativeVerbs, HerBeforeANounAnAdjectiveOrACausativeInfinitive) {
+  struct Caso {
+    const char* nombre;
+    const char* verbo;
+    uint8_t atributo;
+    std::vector<std::pair<const char*, std::vector<AcepcionDePrueba>>> resto;
+    int32_t codigo;
+    char letraHer;
+  };
+  const AcepcionDePrueba hermano{.Letra = 'H', .Traduccion = "hermano", .Subcategoria = 1};
+  const AcepcionDePrueba cansado{.Letra = 'A', .Traduccion = "cansado", .Subcategoria = 1};
+  const AcepcionDePrueba rapido{.Letra = 'C', .Traduccion = "r\xE1pido", .Subcategoria = 1,
+                                .Ajustar = [](TRegAcepcion& r) { r.TipoPlural = 1; }};
+  const AcepcionDePrueba rapidoA{.Letra = 'A', .Traduccion = "r\xE1pido", .Subcategoria = 1};
+  const AcepcionDePrueba papeles{.Letra = 'H', .Traduccion = "papeles", .Subcategoria = 1};
+  for (const Caso& k : {Caso{"saw her brother", "see", 0, {{"brother", {hermano}}}, 1, '\0'},
+                        Caso{"found her tired", "find", 0, {{"tired", {cansado}}}, 0, 'F'},
+                        Caso{"had her fast sign papers", "have", 6,
+                             {{"fast", {rapido, rapidoA}},
+                              {"sign", {Verbo("sign", "firmar", 1)}},
+                              {"papers", {papeles}}},
+                             7, '\0'}}) {
+    SCOPED_TRACE(k.nombre);
+    OracionDePrueba o;
+    Sujeto(o);
+    o.Palabra(k.verbo, {Verbo(k.verbo, "ver", 3, k.atributo)});
+    o.Palabra("her", {Her(), Su()});
+    for (const auto& [palabra, sentidos] : k.resto) o.Palabra(palabra, sentidos);
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    e->NumeroDeSujeto = 0;  // no verb run after "her" is then read as its own
+    const int32_t profundidad = e->ProfundidadDeClausula;
+    EXPECT_EQ(AnalizarVerboCausativo(nullptr, e, 0), k.codigo);
+    EXPECT_EQ(e->LetrasAsignadas[2], k.letraHer);
+    EXPECT_EQ(e->ProfundidadDeClausula, profundidad + (k.codigo == 7 ? 1 : 0));
+  }
+}
+
+// "made you people wait": a noun phrase headed by a person noun between the object and the
+// infinitive takes the free word order, and the verb is no causative there (nothing is
+// committed as object + bare infinitive).
+TEST(CausativeVerbs, APersonNounAfterTheObjectTakesTheFreeOrder) {
+  OracionDePrueba o;
+  Sujeto(o);
+  o.Palabra("made", {Verbo("make", "hacer", 3, 6)});
+  o.Palabra("you", {{.Letra = 'F', .Traduccion = "te", .Subcategoria = 2, .Persona = 2}});
+  o.Palabra("people", {{.Letra = 'C', .Traduccion = "gente", .Subcategoria = 1,
+                        .Ajustar = [](TRegAcepcion& r) { r.TipoPlural = 1; }},
+                       {.Letra = 'H', .Traduccion = "gente", .Subcategoria = 4,
+                        .Ajustar = [](TRegAcepcion& r) { r.TipoPlural = 3; }}});
+  o.Palabra("wait", {Verbo("wait", "esperar", 1)});
+  o.Palabra(".", {{.Letra = '.'}});
+  TRegGlobalIng* e = o.Estado();
+  HastaEl(o, 2);
+  EXPECT_NE(AnalizarVerboCausativo(nullptr, e, 0), 8);
+  EXPECT_EQ(e->LetraLexica[3], 'H');
+  EXPECT_EQ(e->AcepcionPreseleccionada[3], 1);
+  EXPECT_EQ(o.Sentido(3, 0).MarcaDeOrden, 1);
+  EXPECT_EQ(e->VerboDeClausula, 1);
+}
+
+// "told him and her": the conjunction between two objects is committed and both join the list;
+// "made him and the boys go": a separator that no object follows is given back at the end.
+TEST(CausativeVerbs, ASeparatorStaysOnlyBetweenObjects) {
+  for (bool otroPronombre : {true, false}) {
+    SCOPED_TRACE(otroPronombre);
+    OracionDePrueba o;
+    Sujeto(o);
+    o.Palabra("made", {Verbo("make", "hacer", 3, 6)});
+    o.Palabra("him", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 2, .Persona = 3}});
+    o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
+    if (otroPronombre) {
+      o.Palabra("her", {Her()});
+    } else {
+      o.Palabra("boys", {{.Letra = 'H', .Traduccion = "chicos", .Subcategoria = 1}});
+    }
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    AnalizarVerboCausativo(nullptr, e, 0);
+    EXPECT_EQ(e->LetrasAsignadas[2], 'F');
+    if (otroPronombre) {
+      EXPECT_EQ(e->LetrasAsignadas[3], 'B');
+      EXPECT_EQ(e->LetrasAsignadas[4], 'F');
+      EXPECT_EQ(e->BanderaDeSerie, 1);
+    } else {
+      EXPECT_EQ(e->PalabraActual, 3);
+      EXPECT_EQ(e->LetrasAsignadas[3], '\0');
+      EXPECT_EQ(e->BanderaDeSerie, 0);
     }
   }
 }
