@@ -1,5 +1,6 @@
 #include "qtxpro/engine/english/ClauseJoins.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/MiTira.h"
@@ -16,6 +17,7 @@
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/ThatWhichStep.h"
 #include "qtxpro/engine/english/VerbExpressionProbes.h"
@@ -29,6 +31,7 @@
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
+#include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordOrderServicesPending.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
@@ -64,6 +67,10 @@ class TUnion {
     return NotAlso();
   }
   bool Causativa(int32_t c, int32_t segunda) const;
+  bool VerboDeUnion(int32_t v) const;
+  bool TrasRelativoCoordinado(int32_t c) const;
+  void ObjetosCoordinados(int32_t c, int32_t segunda, int32_t fin, uint8_t serie);
+  bool SigueLaClausula(int32_t c) const;
 
   TLector l_;
   PasosDeRegla p_;
@@ -71,6 +78,7 @@ class TUnion {
   TRegGlobalIng* e_;
   int32_t f_ = 0;
   int32_t s_ = 0;
+  uint8_t serieGuardada_ = 0;
   char letras_[kMaxLetrasDePatronDeSondeo + 4] = {};
 };
 
@@ -115,6 +123,81 @@ bool TUnion::Causativa(int32_t c, int32_t segunda) const {
          ClausulaContinuaTrasVerbo(c_, e_, v, c);
 }
 
+bool TUnion::VerboDeUnion(int32_t v) const {
+  const int32_t n = std::min<int32_t>(e_->NumeroDeUnionesDeClausula, TRegGlobalIng::kMaxUnionesDeClausula);
+  for (int32_t k = 1; k <= n; ++k) {
+    if (e_->VerbosDeUnion[k] == v) return true;
+  }
+  return false;
+}
+
+// "the man that came and saw": walking back from the join over adverbs and the words of the
+// subject to the verb before it; a "that" or "which" right before that verb already opened the
+// relative clause the join continues, so no second "que" is written.
+bool TUnion::TrasRelativoCoordinado(int32_t c) const {
+  int32_t k = c - 2;
+  while (k >= 0 && e_->LetrasAsignadas[k] != 'K') --k;
+  if (k < 0 || ObtenerTiempoVerbalAcepcion(e_, k, Elegida(k)) == 21) return false;
+  const int32_t antes = k - 1;
+  return antes >= 0 && (EsTextoInglesAcepcion(e_, antes, Elegida(antes), "that") ||
+                        EsTextoInglesAcepcion(e_, antes, Elegida(antes), "which"));
+}
+
+// "told the boy and the girl to go": two objects of a verb that takes an object and an
+// infinitive. When the verb after them does not agree with the second alone, or the two nouns
+// are not of one kind, they are one coordinated object: the subject level closes and the
+// number becomes plural; otherwise the coordination flag is what it was.
+void TUnion::ObjetosCoordinados(int32_t c, int32_t segunda, int32_t fin, uint8_t serie) {
+  bool unir = false;
+  if (e_->NumeroDeSujeto != 2 && fin >= 0) {
+    const int32_t persona = ObtenerPersonaAcepcion(e_, fin, Elegida(fin));
+    const uint8_t construccion = ObtenerCodigoDeConstruccionAcepcion(e_, fin, Elegida(fin));
+    unir = persona != 3 && (construccion == 0 || construccion == 255);
+  }
+  if (!unir) {
+    const int32_t antes = segunda - 2;
+    const int32_t tipoAntes = ObtenerTipoSemanticoDePalabra(c_, e_, antes);
+    const int32_t tipoDespues = ObtenerTipoSemanticoDePalabra(c_, e_, c);
+    unir = tipoAntes != 0 && tipoDespues != 0 && tipoAntes != tipoDespues;
+  }
+  if (!unir) {
+    e_->BanderaDeSerie = serie;
+    return;
+  }
+  CerrarNivelDeSujeto(e_);
+  if (f_ == 1) {
+    e_->NumeroDeSujeto = 2;
+    e_->BanderaDeSerie = 1;
+  }
+}
+
+// After a join that opens no clause: a noun or pronoun ahead with a verb of its own that takes
+// nothing after it ("and the dog barked") lets the clause go on; a copulative conjunction, a
+// relative or a comma before a subject ends the look.
+bool TUnion::SigueLaClausula(int32_t c) const {
+  const int32_t ultima = ContarPalabrasDeOracion(e_) - 2;
+  for (int32_t k = c; k <= ultima; ++k) {
+    if (l_.Es(k, 'B', 1)) return false;
+    if ((l_.Es(k, 'F') || l_.Es(k, 'B')) &&
+        (l_.Texto(k, "that") || l_.Texto(k, "who") || l_.Texto(k, "which"))) {
+      return false;
+    }
+    if (l_.Es(k, ',') && l_.Sujeto(1, k + 1)) return false;
+    if (!l_.Es(k, 'H') && !l_.Es(k, 'F', 1)) continue;
+    int32_t largo = 0;
+    if (!l_.Serie(k, 0, largo) || largo < 1 || largo > 1) continue;
+    const int32_t verbo = k + largo;
+    uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
+    char letras[kMaxLetrasDePatronDeSondeo + 1] = {};
+    int32_t longitud = 0;
+    if (!p_.ComplementoDesde(verbo + 1) && !l_.Mayor(verbo, 'K', 4) &&
+        !ReconocerInfinitivoConTo(c_, e_, verbo + 1, acepciones, letras, longitud)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 int32_t TUnion::CierreDeConcordancia(bool sigueSujeto) {
   const int32_t c = Cursor();
   if (l_.Es(c, 'G')) {
@@ -132,6 +215,12 @@ int32_t TUnion::CierreDeConcordancia(bool sigueSujeto) {
     if (c > 0 && l_.PrimerTexto(c - 1, "or")) {
       e_->IndicadorOr = 1;
       e_->BanderaDeSerie = 0;
+    }
+    // A number still open at "singular" may now be either.
+    if (e_->SujetoDeClausula != 0 && e_->ModoDeClausulaDeNivel != 0) {
+      if (e_->NumeroDeClausula == 1) e_->NumeroDeClausula = 3;
+    } else if (e_->SujetoDeClausula == 0 && e_->ModoDeClausulaActivo != 0) {
+      if (e_->NumeroDeSujeto == 1) e_->NumeroDeSujeto = 3;
     }
   }
   return RepetirPreposicionTrasNotAlso(c_, e_, 1) ? NotAlso() : 0;
@@ -156,6 +245,7 @@ int32_t TUnion::AperturaDeClausula(int32_t informe) {
   e_->MarcaDeGrupoDeReglas = 0;
   e_->SujetoVisto = 0;
   e_->SujetoEsperado = 0;
+  e_->ConcordanciasDeSujeto = 0;
   if (informe == 1) return 14;
   if (e_->ProgresoDeClausula == 1) return 2;
   e_->ProgresoDeClausula = 0;
@@ -165,6 +255,7 @@ int32_t TUnion::AperturaDeClausula(int32_t informe) {
 // Step 10: what follows the committed join.
 int32_t TUnion::Segunda() {
   int32_t c = Cursor();
+  const uint8_t serie = serieGuardada_;
   const int32_t v = e_->VerboDeClausula;
   e_->NumeroRequerido = 0;
   const int32_t segunda = c;
@@ -192,6 +283,12 @@ int32_t TUnion::Segunda() {
       if (e_->DentroDeSubordinada != 0 && e_->ParticipioPendiente == 0 && !Causativa(c, segunda)) {
         ResolverUnionesDeClausulas(c_, e_, 0);
         PonerMarcaDeEnlaceAcepcion(e_, segunda - 1, Elegida(segunda - 1), 1);
+        // "He was singing and she danced": the gerunds waiting on "be" are its progressive.
+        const int32_t antes = e_->PosicionVerboAnterior;
+        if (antes >= 0 && EsTextoInglesAcepcion(e_, antes, Elegida(antes), "be") && VerboDeUnion(v) &&
+            !l_.Es(Cursor(), 'G')) {
+          MarcarGerundiosPendientes(e_);
+        }
         Reiniciar();
         return NotAlso();
       }
@@ -218,9 +315,13 @@ int32_t TUnion::Segunda() {
       if (r >= 4 && r <= 16) return r;
     }
     if (e_->ProgresoDeClausula != 1) return CierreDeConcordancia(sigueSujeto);
-    if (e_->NivelDeSujetoActual > 0 && l_.Sujeto(6, c)) {
+    int32_t fin = -1;
+    if (e_->NivelDeSujetoActual > 0 && !TrasRelativoCoordinado(c) && l_.Sujeto(6, c)) {
       e_->SujetoDeClausula = 1;
       p_.Insertar(c, "que");
+    } else if (v >= 0 && EsVerboConObjetoEInfinitivo(c_, e_, v) && HayNombreEntre(c_, e_, v, c) &&
+               l_.Sujeto(1, c, fin, 2)) {
+      ObjetosCoordinados(c, segunda, fin, serie);
     }
     e_->ProgresoDeClausula = 0;
     return NotAlso();
@@ -282,7 +383,7 @@ int32_t TUnion::Segunda() {
   // "Close the window and open the door": no subject after the join, so the
   // second part is a clause of its own that starts at the cursor.
   int32_t fin = -1;
-  if (!(l_.Sujeto(2, c, fin, 1) && !Causativa(c, segunda))) {
+  if (!SigueLaClausula(c) && !(l_.Sujeto(2, c, fin, 1) && !Causativa(c, segunda))) {
     e_->FuenteDeGenero = -1;
     e_->FuenteDeGenero2 = -1;
     PonerMarcaDeEnlaceAcepcion(e_, c - 1, Elegida(c - 1), 1);
@@ -302,6 +403,7 @@ int32_t TUnion::Analizar() {
   e_->AcepcionPendiente = j;
   f_ = then ? 0 : 1;
   s_ = c;
+  serieGuardada_ = e_->BanderaDeSerie;
   if (EsTextoInglesAcepcion(e_, c, j, "but")) f_ = 0;
   if (EsTextoInglesAcepcion(e_, c, j, "and") && l_.Es(c + 1, 'C') && l_.PrimerTexto(c + 1, "not")) {
     f_ = 0;

@@ -101,6 +101,33 @@ TEST(ClauseJoins, CommaNorAuxiliaryInverts) {
   EXPECT_EQ(e->LetrasAsignadas[3], 'B');
 }
 
+// After "and" with no subject of its own: a noun ahead with a verb of its own that takes nothing
+// after it ("... and dogs bark") lets the clause go on; a noun with no verb ("... and dogs.")
+// is no clause, and the analysis restarts at it.
+TEST(ClauseJoins, ANounWithAVerbOfItsOwnAheadKeepsTheClauseGoing) {
+  for (bool verbo : {true, false}) {
+    SCOPED_TRACE(verbo);
+    OracionDePrueba o;
+    o.Palabra("close", {{.Letra = 'K', .Traduccion = "cerrar", .Subcategoria = 1, .Tiempo = 9}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+    o.Palabra("window", {{.Letra = 'H', .Traduccion = "ventana", .Subcategoria = 1}});
+    o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1, .Ingles = "and"}});
+    o.Palabra("dogs", {{.Letra = 'H', .Traduccion = "perros", .Subcategoria = 1}});
+    if (verbo) {
+      o.Palabra("bark", {{.Letra = 'K', .Traduccion = "ladrar", .Subcategoria = 1, .Tiempo = 1}});
+    }
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 3);
+    e->VerboDeClausula = 0;
+    e->AcepcionEncontrada = 0;
+    EXPECT_EQ(AnalizarThenMaybeNeither(nullptr, e), 0);
+    EXPECT_EQ(e->LetrasAsignadas[3], 'B');
+    EXPECT_EQ(o.Sentido(4, 0).MarcaDeReinicio, verbo ? 0 : 1);
+    EXPECT_EQ(e->PosicionDeReinicio == 4, !verbo);
+  }
+}
+
 TEST(ClauseJoins, PersonalPronounInRange) {
   OracionDePrueba o;
   for (int32_t i = 0; i < 5; ++i) o.Palabra("dogs", {{.Letra = 'H'}});
