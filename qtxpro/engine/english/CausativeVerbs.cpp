@@ -79,6 +79,7 @@ struct TCausativo : TLectorDeClausula {
   int32_t SujetoDiferido(int32_t clase);
   int32_t Pronombre(int32_t clase);
   bool OrdenLibreTrasObjeto(int32_t p, int32_t largo);
+  void SujetoCallado(int32_t p);
   int32_t Her(int32_t clase, int32_t pendiente);
   bool SigueLaSerie(int32_t s);
   void Devolver(int32_t p);
@@ -460,6 +461,21 @@ int32_t TCausativo::Her(int32_t clase, int32_t pendiente) {
   return objeto();
 }
 
+// "I like it": what is liked is the subject of the Spanish verb ("me gusta"), and a subject
+// "it" is not said: its reading without a translation is kept for it.
+void TCausativo::SujetoCallado(int32_t p) {
+  if (!HayVerbo() || p != V() + 1 || e->VerboConAtributo7 != V() || !Token(p, "it") ||
+      !EsPalabraIndeterminada(e, p, 'F')) {
+    return;
+  }
+  int32_t clase = 0;
+  if (EsPronombreObjeto(p, clase)) return;
+  const uint8_t callado = BuscarAcepcionPorTraduccion(e, p, "", 'F');
+  if (callado == 255) return;
+  e->LetraLexica[p] = 'F';
+  e->AcepcionPreseleccionada[p] = callado;
+}
+
 int32_t TCausativo::Pronombre(int32_t clase) {
   const int32_t p = Actual();
   e->OfertaDeParticipio = 1;
@@ -526,6 +542,7 @@ int32_t TCausativo::Analizar() {
       e->ReglasDeVerbo == 0 && YouOIt(p)) {
     return 5;
   }
+  SujetoCallado(p);
   int32_t clase = 0;
   if (verbo >= 0 && e->PalabraDiferida == verbo) {
     if (YouOIt(p)) return 5;

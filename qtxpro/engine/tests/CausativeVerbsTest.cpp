@@ -308,6 +308,28 @@ TEST(CausativeVerbs, ASeparatorStaysOnlyBetweenObjects) {
   }
 }
 
+// "I like it": after the verb whose Spanish takes what is liked as its subject, "it" keeps its
+// reading without a translation ("me gusta"); after any other verb it stays open.
+TEST(CausativeVerbs, ItAfterALikeVerbIsTheUnsaidSubject) {
+  for (bool gustar : {true, false}) {
+    SCOPED_TRACE(gustar);
+    OracionDePrueba o;
+    Sujeto(o);
+    o.Palabra("like", {Verbo("like", gustar ? "gustar" : "querer", 1)});
+    o.Palabra("it", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3},
+                     {.Letra = 'F', .Traduccion = "", .Subcategoria = 1, .Persona = 3}});
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    e->VerboConAtributo7 = gustar ? 1 : -1;
+    EXPECT_EQ(AnalizarVerboCausativo(nullptr, e, 0), 0);
+    EXPECT_EQ(e->LetraLexica[2], gustar ? 'F' : 'X');
+    if (gustar) {
+      EXPECT_EQ(e->AcepcionPreseleccionada[2], 1);
+    }
+  }
+}
+
 // "I made him well": a word after the object that can also be an adverb, with no verb group
 // starting there, is no bare infinitive; nothing is committed as the causative construction.
 TEST(CausativeVerbs, AnAdverbReadingAfterTheObjectIsNoInfinitive) {
