@@ -137,7 +137,12 @@ void ValoresDelAntecedente(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t ni
 // one.
 void ColocarAPersonal(TRegGlobalIng* e, const TNivelDeClausula& nivel, int32_t p, bool especial) {
   int32_t w = nivel.InicioDeClausula;
-  while (w >= 0 && w <= kUltimaPalabra && SeSalta(e, w)) ++w;
+  // The blank auxiliary of a question ("Do you like ...?") prints nothing:
+  // an "a" on it would open the question.
+  const auto auxiliarCallado = [&](int32_t i) {
+    return i < p && Letra(e, i) == ' ' && ObtenerClaseAuxiliar(e, i, e->AcepcionElegida[i]) >= 0;
+  };
+  while (w >= 0 && w <= kUltimaPalabra && (SeSalta(e, w) || auxiliarCallado(w))) ++w;
   if (w < 0 || w > kUltimaPalabra) return;
   const char l = Letra(e, w);
   if (l != 'F' && l != 'G' && l != 'B') {
