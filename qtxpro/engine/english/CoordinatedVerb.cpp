@@ -450,6 +450,9 @@ void TCoordinacion::Concordar() {
   PonerEnlacePrimeraAcepcion(e_, v_, d_);
   e_->VerboDeClausula = v_;
   ConcordarPersona();
+  // The clause verb now carries its person: the verb resolution that follows the commit reads it
+  // from the verb, not from the subject slot the first verb already emptied.
+  e_->PersonaDelVerbo = 1;
   RegistrarVerboCopulativo(e_);
   const int32_t tipo = ObtenerTipoDeSujetoAcepcion(e_, d_, sd);
   PonerTipoDeSujetoAcepcion(e_, v_, sv_, tipo);

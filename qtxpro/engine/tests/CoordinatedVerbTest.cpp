@@ -68,6 +68,8 @@ TEST(CoordinatedVerb, TheSecondVerbTakesTheFirstOnesTenseAndPerson) {
     EXPECT_EQ(o.Sentido(3, 0).Tiempo, caso.esperado) << +caso.tiempo1;
     EXPECT_EQ(o.Sentido(3, 0).Persona, 3);
     EXPECT_EQ(e->VerboDeClausula, 3);
+    // The verb resolution after the commit keeps that person instead of the emptied subject's.
+    EXPECT_EQ(e->PersonaDelVerbo, 1);
   }
 }
 
