@@ -204,6 +204,28 @@ TEST(CoordinatedVerb, ASecondVerbThatWantsAnotherComplementBelongsToTheOuterClau
   }
 }
 
+TEST(CoordinatedVerb, WhileTheVerbAwaitsAComplementASecondWordBetterReadAsANounIsNoVerb) {
+  // "he sells and buys cheap goods": with a complement awaited, "buys" followed by neither a
+  // comma nor a conjunction must head a verb group preferred as verbal; here its noun reading
+  // ranks first. Without the awaited complement the pair is a coordination.
+  for (const uint8_t esperado : {uint8_t{2}, uint8_t{0}}) {
+    OracionDePrueba o;
+    o.Palabra("he", {Personal()});
+    o.Palabra("sells", {Verbo(tiempo::kPresente, 3, "sell")});
+    o.Palabra("and", {kY});
+    AcepcionDePrueba verbo = Verbo(tiempo::kPresente, 3, "buy");
+    verbo.NivelDeUso = 3;
+    o.Palabra("buys", {{.Letra = 'H', .NivelDeUso = 0, .Numero = 2, .Ingles = "buy"}, verbo});
+    o.Palabra("cheap", {{.Letra = 'A', .Ingles = "cheap"}});
+    prueba::ConfirmarPrimeras(o, "FKB");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 3;
+    e->ValorComplementoVerbal = esperado;
+    EXPECT_EQ(Aplicar(e, 2, 1, 0).hecho, esperado == 0) << +esperado;
+  }
+}
+
 TEST(CoordinatedVerb, ANounListIsNoVerbList) {
   // "apples, pears and plums"
   OracionDePrueba o;
