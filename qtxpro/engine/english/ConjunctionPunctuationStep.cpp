@@ -354,7 +354,7 @@ int32_t TPaso::ConLetra(char letra) {
   int32_t informe = 0;
   TPatronCoordinado patron;
   const bool coordinado =
-      AplicarReglasAlsoSelfPlease(c_, e, movido, 7, patron, informe, 0, 0, unida, e->VerboDeClausula);
+      AplicarReglasAlsoSelfPlease(c_, e, movido, 7, patron, informe, 1, 0, unida, e->VerboDeClausula);
   patron.CopiarEn(letras_, sentidos_);
   if (coordinado) {
     AbrirNivelDeClausula(c_, e);

@@ -68,6 +68,7 @@ class TCoordinacion {
   void DevolverSoAlso();
   bool Decidir();
   void Concordar();
+  void Enlazar();
   void ConcordarPersona();
   int32_t Tiempo(int32_t p, int32_t s) const { return ObtenerTiempoVerbalAcepcion(e_, p, s); }
   int32_t PersonaGuardada(int32_t p, int32_t s) const {
@@ -99,10 +100,19 @@ class TCoordinacion {
   bool releidoSegundo_ = false;  // each failure retry runs once
   bool releidoPrimero_ = false;
   bool reintentar_ = false;      // the first verb took another reading: start again
+  bool primeraVuelta_ = true;    // the outer clause's verb is tried before any restart only
+  int32_t dOriginal_ = -1;       // the first verb kept for the retry when the outer one stands in
+  bool soloEnlazar_ = false;     // linked without the tense and the checks before the link
+  bool ListaDeNombres();
+  bool ConOtroJuncion(int32_t juncion);
+  bool SerieConGrupoVerbal(int32_t desde);
+  bool ClausulaAparte();
+  bool VerboDeFuera();
   bool Pasiva();
   bool Atributo5(int32_t i);
   bool ReleerConTiempo(int32_t p, bool segundo);
   bool Intentar();
+  bool AntesDeEnlazar(bool imperativo);
   void Asociar();
 };
 
@@ -176,7 +186,7 @@ bool TCoordinacion::ArmarPatron() {
     } else if (permitirThat_ != 0 && l_.Es(s, 'B', 2) && l_.Texto(s, "that") && Serie(s, 6)) {
       l_.Es(s, 'B', 2);
       primero = {'B', e_->AcepcionEncontrada};
-    } else if (!Serie(j_, 6)) {
+    } else if (!Serie(j_, 6) || ListaDeNombres()) {
       return false;
     }
   }
@@ -198,6 +208,85 @@ bool TCoordinacion::ArmarPatron() {
     ++n;
   }
   return n > 0;
+}
+
+// The rule asked again, without applying, from another joining position.
+bool TCoordinacion::ConOtroJuncion(int32_t juncion) {
+  uint8_t movido = 0;
+  int32_t accion = 0;
+  TPatronCoordinado patron;
+  return TCoordinacion(c_, e_, movido, permitirThat_, patron, accion, 0, modoDeTiempo_, juncion, d_)
+      .Aplicar();
+}
+
+// "bought apples and pears, and left": the words after the joining position are the next member
+// of a list of nouns, not a second verb. True when the rule must stop.
+bool TCoordinacion::ListaDeNombres() {
+  if (j_ < 1 || e_->LetrasAsignadas[j_ - 1] != 'H') return false;
+  const int32_t s = j_ + 1;
+  const int32_t v = j_ + serie_.Largo();
+  int32_t fin = -1;
+  if (!l_.Frase(s, fin, 0, 0) || fin < s) return false;
+  ExtenderSustantivosCompuestos(c_, e_, fin);
+  const bool separador = l_.Es(fin + 1, ',') || l_.Es(fin + 1, 'B', 1);
+  if (!separador) return false;
+  const bool unaPalabra = serie_.Largo() == 1;
+  const bool comaYFrase = l_.Es(j_, ',') && l_.Frase(fin + 2, 0, 0);
+  if ((!unaPalabra && !comaYFrase) || ConOtroJuncion(fin + 1)) return false;
+  if (unaPalabra && !l_.GrupoVerbal(v, 5)) return true;
+  if (comaYFrase) {
+    if (BuscarComaSinConjuncion(e_, j_ - 1, d_) >= 0) return true;
+    if (e_->ValorComplementoVerbal != 0) return !(fin > s && l_.GrupoVerbal(v, 5));
+  }
+  return false;
+}
+
+// An adverb run from the position whose last word heads a verb group.
+bool TCoordinacion::SerieConGrupoVerbal(int32_t desde) {
+  TPatronCoordinado serie;
+  int32_t posterior = 0;
+  if (!ReconocerSerieDeAdverbios(c_, e_, desde, 3, 6, serie.Letras, serie.Acepciones, posterior)) {
+    return false;
+  }
+  return l_.GrupoVerbal(desde + serie.Largo() - 1, 5);
+}
+
+// Inside a clause that sits in the current one, after a comma: the second verb belongs to the
+// clause that goes on after the next comma, not to this one.
+bool TCoordinacion::ClausulaAparte() {
+  if (e_->DentroDeSubordinada == 0 || e_->IndicadorThen != 0 || e_->NivelDeSujetoActual != 1 ||
+      !l_.Es(j_, ',')) {
+    return false;
+  }
+  const int32_t palabras = ContarPalabrasDeOracion(e_);
+  int32_t coma = j_ + 1;
+  while (coma < palabras && !l_.Es(coma, ',')) ++coma;
+  const bool sinSeguir = coma >= palabras || !SerieConGrupoVerbal(coma + 1);
+  return sinSeguir && SerieConGrupoVerbal(v_);
+}
+
+// At subject level 1 a second verb that wants what follows it (or wants nothing and finds
+// something) belongs to the outer clause: its verb stands in for the first one. False when the
+// rule must stop.
+bool TCoordinacion::VerboDeFuera() {
+  if (!primeraVuelta_ || e_->NivelDeSujetoActual != 1 || e_->DentroDeSubordinada != 0 ||
+      permitirThat_ != 0) {
+    return true;
+  }
+  const int32_t sub = ObtenerSubcategoriaAcepcion(e_, v_, sv_);
+  if (sub == 255) return true;
+  const bool complemento = HayComplementoDesde(c_, e_, v_ + 1);
+  const bool fuera = sub > 7 ? (!complemento || PuedeSerCategoriaEnSubcategoriasComunes(c_, e_, v_, 'K'))
+                             : complemento;
+  if (!fuera) return true;
+  const int32_t exterior = e_->PosicionVerboPrincipal;
+  if (exterior < 0) return false;
+  movido_ = 1;
+  if (exterior < e_->VerboDeClausula) {
+    dOriginal_ = d_;
+    d_ = exterior;
+  }
+  return true;
 }
 
 // "was seen and heard": the second participle shares the auxiliary; a verb expression that runs
@@ -331,6 +420,7 @@ bool TCoordinacion::Decidir() {
       PonerCodigoDeConstruccionAcepcion(e_, v_, sv_, 7);
       PonerTiempoVerbalAcepcion(e_, v_, sv_, static_cast<uint8_t>(t));
     }
+    e_->PosicionParticipioCoordinado = v_;
     copiar_ = false;
     return true;
   }
@@ -404,9 +494,28 @@ bool TCoordinacion::Decidir() {
       copiar_ = false;
       return true;
     }
-    return false;
+    if (!(Pronominal(d_) && w == tiempo::kGerundio)) return false;
   }
-  if (Pronominal(d_)) return false;
+  if (Pronominal(d_)) {
+    // "got up and going": the gerund after a pronominal verb.
+    if (w != tiempo::kGerundio) return false;
+    const int32_t opcionBe = LeerCampoDeAcepcion<int32_t>(
+        e_, d_, sd, 255, [](const TRegAcepcion& r) { return r.OpcionDeBe; });
+    copiar_ = false;
+    if (opcionBe == 255 || opcionBe == 1) {
+      if (aplicar_) {
+        PonerTiempoVerbalAcepcion(e_, v_, sv_, tiempo::kInfinitivo);
+        if (ObtenerCodigoDeConstruccionAcepcion(e_, d_, sd) != 200) {
+          CambiarCampoDeAcepcion(e_, d_, sd, [](TRegAcepcion& r) { r.OpcionDeBe = 1; });
+        }
+      }
+      soloEnlazar_ = true;
+      return true;
+    }
+    copiar_ = i < 10;
+    soloEnlazar_ = !copiar_;
+    return true;
+  }
   if (i < 10) {
     if ((w > 1 && w != 6) || (i == 0 && !EsVerboEnPresente(c_, e_, v_))) return false;
     return true;
@@ -423,8 +532,7 @@ bool TCoordinacion::Decidir() {
   return false;
 }
 
-// The second verb takes the first one's tense, person, number and gender, and becomes the
-// clause verb.
+// The second verb takes the first one's roles, tense and pronominal flag.
 void TCoordinacion::Concordar() {
   const int32_t sd = e_->AcepcionElegida[d_];
   e_->FuncionDePalabra[v_] = e_->FuncionDePalabra[d_];
@@ -446,10 +554,22 @@ void TCoordinacion::Concordar() {
     AgregarGerundioPendiente(e_, v_);
   }
   Asociar();
+}
+
+// Person, number and gender; with apply the link to the first verb, which it replaces as the
+// clause verb.
+void TCoordinacion::Enlazar() {
+  const int32_t sd = e_->AcepcionElegida[d_];
   ConcordarPersona();
+  e_->IndicadorAdjetivoSustantivado = 0;
+  e_->IndicadorAdjetivoSustantivado3 = 0;
+  if (!aplicar_) return;
   PonerEnlacePrimeraAcepcion(e_, v_, d_);
   e_->VerboDeClausula = v_;
   ConcordarPersona();
+  // The clause verb now carries its person: the verb resolution that follows the commit reads it
+  // from the verb, not from the subject slot the first verb already emptied.
+  e_->PersonaDelVerbo = 1;
   RegistrarVerboCopulativo(e_);
   const int32_t tipo = ObtenerTipoDeSujetoAcepcion(e_, d_, sd);
   PonerTipoDeSujetoAcepcion(e_, v_, sv_, tipo);
@@ -484,11 +604,15 @@ bool TCoordinacion::Aplicar() {
     copiar_ = true;
     imperativoUnido_ = false;
     soloAsociar_ = false;
+    soloEnlazar_ = false;
     soAlso_ = -1;
     letraSoAlso_ = 0;
     aplicar_ = aplicar;
     const bool hecho = Intentar();
     if (hecho || !reintentar_) return hecho;
+    primeraVuelta_ = false;
+    if (dOriginal_ >= 0) d_ = dOriginal_;
+    dOriginal_ = -1;
   }
 }
 
@@ -516,6 +640,11 @@ bool TCoordinacion::Intentar() {
     }
     imperativoUnido_ = !l_.Es(j_, 'B', 1);
   }
+  if (ClausulaAparte() || !VerboDeFuera()) {
+    DevolverSoAlso();
+    patron_ = {};
+    return false;
+  }
   // A clause of its own, or "please".
   bool falla = v_ == e_->VerboDeRelativo;
   if (!falla && e_->NivelDeSujetoActual == 0 && l_.Sujeto(1, v_)) falla = true;
@@ -526,28 +655,32 @@ bool TCoordinacion::Intentar() {
   // The second verb's other tense reading gets one more decision; then the first verb's
   // (a restart).
   if (!falla && !acuerdo && ReleerConTiempo(v_, true)) acuerdo = Decidir();
-  if (!falla && !acuerdo) reintentar_ = ReleerConTiempo(d_, false);
-  if (falla || !acuerdo) {
-    if (imperativo && imperativoUnido_ && e_->NivelDeSujetoActual != 1) {
+  if (!falla && !acuerdo) reintentar_ = ReleerConTiempo(dOriginal_ >= 0 ? dOriginal_ : d_, false);
+  bool hecho = !falla && acuerdo;
+  if (hecho && !soloEnlazar_) hecho = AntesDeEnlazar(imperativo);
+  if (!hecho) {
+    if (imperativo && imperativoUnido_ && e_->NivelDeSujetoActual != 1 &&
+        (e_->ClausulaEsperada == 0 || e_->ValorComplementoVerbal == 0)) {
       accion_ = 2;
       e_->ConsecuenteIniciado = 1;
     }
     DevolverSoAlso();
     patron_ = {};
-    return false;
   }
-  if (imperativoUnido_ && soAlso_ == j_ + 1) {
-    DevolverSoAlso();
-    patron_ = {};
-    return false;
+  // Waiting for a clause after a verb that expects a complement, a second word that cannot be a
+  // noun is taken as a possible imperative whatever the result.
+  if (imperativo && imperativoUnido_ && e_->ClausulaEsperada != 0 &&
+      e_->ValorComplementoVerbal != 0 && (!l_.Es(v_, 'H') || !l_.Es(v_ + 1, 'H'))) {
+    if (e_->NivelDeSujetoActual != 1) accion_ = 2;
+    e_->ConsecuenteIniciado = 1;
   }
-  if (soloAsociar_) {
-    Asociar();
-    ConcordarPersona();
-    return true;
-  }
+  if (!hecho || (!aplicar_ && !soloEnlazar_ && !soloAsociar_)) return hecho;
+  Enlazar();
   if (!aplicar_) return true;
-  Concordar();
+  if (movido_ != 0 && d_ == e_->PosicionVerboPrincipal && e_->NivelDeSujetoActual == 1) {
+    e_->NivelDeSujetoActual = 0;
+    e_->TipoDeClausula = 3;
+  }
   // "neither ... not": "ni", and no conjunction before it.
   if (e_->PosicionEitherNeither >= 0 && l_.PrimerTexto(e_->PosicionEitherNeither, "neither")) {
     for (int32_t k = 0; k < n; ++k) {
@@ -563,6 +696,24 @@ bool TCoordinacion::Intentar() {
       PonerTraduccionAcepcion(e_, antes, e_->AcepcionElegida[antes], " ");
     }
   }
+  return true;
+}
+
+// The checks between the agreement decision and the link; with apply the second verb takes the
+// first one's roles and tense. False when the pair is no coordination after all.
+bool TCoordinacion::AntesDeEnlazar(bool imperativo) {
+  if (imperativoUnido_ && soAlso_ == j_ + 1) return false;
+  // "... and buy apples": a word after a verb that waits for its object reads as that object.
+  if (imperativo && e_->ClausulaEsperada != 0 && e_->ValorComplementoVerbal != 0 && l_.Es(v_, 'H') &&
+      l_.Es(v_ + 1, 'H') && !l_.Es(v_ + 1, 'C') &&
+      EsObjetoNominalDelVerbo(c_, e_, d_, aplicar_ ? 1 : 0, l_.Es(j_, ',') ? 1 : 0, v_)) {
+    return false;
+  }
+  if (soloAsociar_) {
+    Asociar();
+    return true;
+  }
+  if (aplicar_) Concordar();
   return true;
 }
 

@@ -1,8 +1,10 @@
 #include "qtxpro/engine/english/LinkingVerbExpressions.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/SecondVerbAgreement.h"
 #include "qtxpro/engine/english/ApplyVerbExpression.h"
@@ -16,6 +18,10 @@
 #include "qtxpro/engine/english/InfinitivesAgesSerEstar.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "qtxpro/engine/english/SmallClauseTests.h"
+#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/english/VerbAsAdjective.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
@@ -24,6 +30,7 @@
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
+#include "qtxpro/engine/spanish_out/DegreeWords.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
@@ -110,6 +117,138 @@ bool BeTo(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
   }
   e->NumeroDePalabrasUnidas -= quitar;
   return true;
+}
+
+// The source words the expression covers: its words, each with the further words its widest
+// sense spans.
+int32_t ContarPalabrasDeExpresion(TRegGlobalIng* e) {
+  const int32_t v = e->VerboDeClausula;
+  const int32_t palabras = ContarPalabrasDeOracion(e);
+  int32_t n = 1;
+  for (int32_t i = 1; i < e->ValorExpresionesCandidatas && v + i < palabras; ++i) {
+    int32_t extra = 0;
+    const int32_t sentidos = ContarAcepciones(e, v + i);
+    for (int32_t j = 0; j < sentidos; ++j) {
+      const int32_t x = ObtenerPalabrasExtraAcepcion(e, v + i, j);
+      if (x > extra) extra = x;
+    }
+    n += 1 + extra;
+  }
+  return n;
+}
+
+// The participle after "be" + expression as a committed verb form.
+void ConfirmarParticipio(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t sentido) {
+  e->LetraPendiente = 'K';
+  e->AcepcionPendiente = sentido;
+  const int32_t c = e->PalabraActual;
+  ConfirmarPalabraYAvanzar(ctx, e);
+  PonerTiempoVerbalAcepcion(e, c, e->AcepcionElegida[c], 20);
+}
+
+// "it is known that ...", "he is said to be ...": a participle after "be" that takes a
+// that-clause opens the clause after it. Nothing decided answers a jump to the next check.
+std::optional<TSalidaDeEtapa> ParticipioQueAbreClausula(TArchivosDiccionario* ctx,
+                                                        TRegGlobalIng* e) {
+  const int32_t v = e->VerboDeClausula;
+  const int32_t c = e->PalabraActual;
+  if (!EsVerboConTexto(e, "be") || !PuedeSerCategoriaConTiempoComparado(ctx, e, c, 'A', 20, 0) ||
+      !Puede(ctx, e, c, 'K')) {
+    return std::nullopt;
+  }
+  const int32_t sentido = e->AcepcionEncontrada;
+  if (!EsVerboConOracionQue(e, c, sentido)) return std::nullopt;
+  int32_t finAdj = -1;
+  bool ultimo = false;
+  if (ReconocerFraseAdjetival(ctx, e, 0, c + 1, finAdj, false)) {
+    int32_t salida = 0;
+    if (AplicarReglasBothEnoughOwn(ctx, e, v, salida) != 0) {
+      switch (salida) {
+        case 1: return TerminarConstruccion(9);
+        case 2: return TerminarConstruccion(1);
+        case 3: return TerminarConstruccion(2);
+        case 4: return TerminarConstruccion(4);
+        default: break;
+      }
+    } else {
+      ConfirmarParticipio(ctx, e, sentido);
+    }
+    ultimo = true;
+  } else if (v == e->VerboCopulativo && HayItOThatAntes(e, v, v) &&
+             [&] {
+               int32_t fin = -1;
+               uint8_t marca = 0;
+               return ReconocerSujeto(ctx, e, 1, 0, 0, fin, marca, c + 1, 0, 0, 0);
+             }()) {
+    ConfirmarParticipio(ctx, e, sentido);
+    ReiniciarAnalisis(ctx, e, 1);
+    e->SalidaDelVerbo = c;
+    return TerminarConstruccion(1);
+  }
+  if (!ultimo) return std::nullopt;
+  e->ValorExpresionesCandidatas = 0;
+  switch (TraducirSoSuchThat(ctx, e, e->PalabraActual, 1)) {
+    case 4: return TerminarConstruccion(4);
+    case 16: return TerminarConstruccion(14);
+    default: return TerminarConstruccion(0);
+  }
+}
+
+// "the door is locked up": a participle that completes "be" reads as the verb of a subject
+// expression, or as its adjective.
+std::optional<TSalidaDeEtapa> ParticipioQueCompletaBe(TArchivosDiccionario* ctx, TRegGlobalIng* e,
+                                                      TLlamadaDeConstruccion& ll) {
+  const int32_t v = e->VerboDeClausula;
+  const int32_t c = e->PalabraActual;
+  if (ContarPalabrasDeExpresion(e) != 2 || !EsVerboConTexto(e, "be") || !Puede(ctx, e, c, 'L')) {
+    return std::nullopt;
+  }
+  e->PalabraActual = c + 1;
+  GuardarExpresionesCandidatas(e);
+  uint8_t indicador = 0;
+  MedirExpresionDeSujeto(ctx, e, c, indicador);
+  e->PalabraActual = c;
+  e->LetrasAsignadas[c] = '\0';
+  const int32_t largo = e->ValorExpresionDeSujeto;
+  if (largo > 0) {
+    const int32_t q = c + largo;
+    bool comoVerbo = false;
+    const int32_t k = e->ExpresionCandidataElegida;
+    if (k >= 1 && k <= e->NumeroDeExpresiones && k < 31) {
+      const TExpresionCandidata& x = e->ExpresionesCandidatas[k];
+      TTira texto(100, 1);
+      if (x.TextoEspanol.Data != nullptr) texto.AssignPChar(x.TextoEspanol.Data);
+      comoVerbo = TerminaEnPreposicion(texto) && e->NivelDeSujetoActual == 0 &&
+                  e->SujetoDeClausula == 0 && !HayComplementoDesde(ctx, e, q + 1);
+    }
+    Puede(ctx, e, c, 'L');
+    e->LetraPendiente = comoVerbo ? 'K' : 'A';
+    e->AcepcionPendiente = e->AcepcionEncontrada;
+    ConfirmarPalabraYAvanzar(ctx, e);
+    if (comoVerbo) {
+      PonerTiempoVerbalAcepcion(e, c, e->AcepcionElegida[c], 3);
+      PonerPersonaAcepcion(e, c, e->AcepcionElegida[c], 3);
+    }
+    int32_t aplicada = 0;
+    ConvertirVerboEnAdjetivo(ctx, e, c, 0, aplicada, 0);
+    if (aplicada != 0) {
+      e->ComplementoCerrado = 1;
+      e->NivelesDeClausula[e->ProfundidadDeClausula].PosicionesDeNivel = {v, v + 1};
+      if (comoVerbo) {
+        AnularCategoriaDePalabra(e, v);
+        e->VerboDeClausula = q;
+      }
+    }
+    AbrirNivelDeClausula(ctx, e);
+    return SaltarAEtapa(kEtapaCola);
+  }
+  RestaurarExpresionesCandidatas(e);
+  if (e->ValorExpresionesCandidatas >= 0) e->ValorExpresionesCandidatas = 2;
+  if (ll.ComplementoComoSujeto && !ll.ComplementoHallado) {
+    DescartarExpresionesDeConstruccion2(e, e->ValorExpresionesCandidatas);
+    if (e->ValorExpresionesCandidatas == 0) return TerminarConstruccion(0);
+  }
+  return std::nullopt;
 }
 
 // The type that chooses a candidate for a complement read as a subject.
@@ -311,8 +450,17 @@ TSalidaDeEtapa EtapaVerbosCopulativos(TArchivosDiccionario* contexto, TRegGlobal
   }
   if (PasivaConInfinitivo(contexto, e)) return TerminarConstruccion(4);
   if (BeTo(contexto, e)) return TerminarConstruccion(2);
+  if (e->ValorExpresionesCandidatas <= 1) {
+    return SaltarAEtapa(kEtapaInfinitivoYSerOEstar, kPasoSegundaMirada);
+  }
+  // Participles after "be" + expression: only when the expression follows the verb and its
+  // adverbs, or the verb is a coordinated one.
+  if (e->PosicionExpresionesCandidatas - v - AdverbiosDelMarco(e) != 1 && llamada.Coordinacion == 0) {
+    return SaltarAEtapa(kEtapaInfinitivoYSerOEstar, kPasoSegundaMirada);
+  }
+  if (auto salida = ParticipioQueAbreClausula(contexto, e)) return *salida;
+  if (auto salida = ParticipioQueCompletaBe(contexto, e, llamada)) return *salida;
   const int32_t largo = e->ValorExpresionesCandidatas;
-  if (largo <= 1) return SaltarAEtapa(kEtapaInfinitivoYSerOEstar, kPasoSegundaMirada);
   int32_t entrada = 0;
   for (int32_t k = 1; k <= e->NumeroDeExpresiones && k < 31; ++k) {
     const int32_t l = e->ExpresionesCandidatas[k].Longitud;

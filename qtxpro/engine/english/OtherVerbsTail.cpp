@@ -289,7 +289,7 @@ TSalidaDeEtapa EtapaCola(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
     if (rehusado == 1) return TerminarConstruccion(1);
     if (confirmado && e->VerboDeClausula != antes) {
       if (PropagarConcordanciaVerbal(contexto, e, e->PosicionVerboAnterior, e->VerboDeClausula,
-                                     0) == 1) {
+                                     e->AcepcionElegida[e->VerboDeClausula]) == 1) {
         return TerminarConstruccion(1);
       }
       return TerminarConstruccion(8);
@@ -298,7 +298,8 @@ TSalidaDeEtapa EtapaCola(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
     const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e, v, e->AcepcionElegida[v]);
     if ((v > e->PosicionVerboAnterior && e->PosicionVerboAnterior >= 0 && tiempo == 0) ||
         (e->ParticipioPendiente != 0 && tiempo == 1)) {
-      if (PropagarConcordanciaVerbal(contexto, e, e->PosicionVerboAnterior, v, 0) == 1) {
+      if (PropagarConcordanciaVerbal(contexto, e, e->PosicionVerboAnterior, v,
+                                     e->AcepcionElegida[v]) == 1) {
         return TerminarConstruccion(1);
       }
     }

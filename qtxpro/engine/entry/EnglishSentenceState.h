@@ -1039,6 +1039,8 @@ struct TRegGlobalIng {
   int32_t PosicionDeComparativo = -1;
   int32_t PosicionDeHow = -1;
   uint8_t AdjetivoTrasGrado = 0;
+  // Coordinated verbs: the participle that took a subordinator's tense ("when called"), -1 none.
+  int32_t PosicionParticipioCoordinado = -1;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

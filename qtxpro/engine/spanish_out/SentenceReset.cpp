@@ -161,6 +161,7 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.PosicionDeComparativo = -1;
   e.PosicionDeHow = -1;
   e.AdjetivoTrasGrado = 0;
+  e.PosicionParticipioCoordinado = -1;
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep

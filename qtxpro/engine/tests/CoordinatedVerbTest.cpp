@@ -68,6 +68,8 @@ TEST(CoordinatedVerb, TheSecondVerbTakesTheFirstOnesTenseAndPerson) {
     EXPECT_EQ(o.Sentido(3, 0).Tiempo, caso.esperado) << +caso.tiempo1;
     EXPECT_EQ(o.Sentido(3, 0).Persona, 3);
     EXPECT_EQ(e->VerboDeClausula, 3);
+    // The verb resolution after the commit keeps that person instead of the emptied subject's.
+    EXPECT_EQ(e->PersonaDelVerbo, 1);
   }
 }
 
@@ -132,6 +134,96 @@ TEST(CoordinatedVerb, AnOpenFirstVerbTakesItsOtherTenseReadingAndTheRuleStartsAg
   e->PalabraActual = 2;
   Aplicar(e, 2, 1);
   EXPECT_EQ(e->AcepcionElegida[1], 1);
+}
+
+TEST(CoordinatedVerb, AGerundAfterAPronominalVerbFollowsItsBeOption) {
+  // "he gets up and going": the gerund after a pronominal first verb. With no "be" option yet
+  // it becomes an infinitive and the first verb takes the progressive option; with option 2 a
+  // simple first tense gives the infinitive, a compound one leaves the gerund; another option
+  // copies a simple tense and leaves a compound one alone.
+  struct Caso {
+    uint8_t opcionBe;
+    uint8_t tiempo1;
+    uint8_t tiempo2;      // the gerund's tense afterwards
+    uint8_t opcionDespues;
+  } casos[] = {{255, 12, tiempo::kInfinitivo, 1},
+               {2, tiempo::kPresente, tiempo::kInfinitivo, 2},
+               {2, 12, tiempo::kGerundio, 2},
+               {3, tiempo::kPresente, tiempo::kPresente, 3},
+               {3, 12, tiempo::kGerundio, 3}};
+  for (const Caso& caso : casos) {
+    OracionDePrueba o;
+    o.Palabra("he", {Personal()});
+    AcepcionDePrueba got = Verbo(caso.tiempo1, 3, "get");
+    got.Ajustar = [&caso](TRegAcepcion& r) {
+      r.Pronominal = 1;
+      r.OpcionDeBe = caso.opcionBe;
+    };
+    o.Palabra("got", {got});
+    o.Palabra("and", {kY});
+    o.Palabra("going", {Verbo(tiempo::kGerundio, 0, "go")});
+    prueba::ConfirmarPrimeras(o, "FKB");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 3;
+    const Coordinacion r = Aplicar(e, 2, 1);
+    ASSERT_TRUE(r.hecho) << +caso.opcionBe << " " << +caso.tiempo1;
+    EXPECT_EQ(o.Sentido(3, 0).Tiempo, caso.tiempo2) << +caso.opcionBe << " " << +caso.tiempo1;
+    EXPECT_EQ(o.Sentido(1, 0).OpcionDeBe, caso.opcionDespues) << +caso.opcionBe;
+    EXPECT_EQ(o.Sentido(3, 0).Persona, 3);
+    EXPECT_EQ(e->VerboDeClausula, 3);
+  }
+}
+
+TEST(CoordinatedVerb, ASecondVerbThatWantsAnotherComplementBelongsToTheOuterClause) {
+  // "I think he sleeps and wants more": at subject level 1 a second verb that takes what follows
+  // stands with the main verb; without a main verb the rule stops.
+  for (const int32_t principal : {0, -1}) {
+    OracionDePrueba o;
+    o.Palabra("think", {Verbo(tiempo::kPresente, 1, "think", 5)});
+    o.Palabra("sleeps", {Verbo(tiempo::kPresente, 3, "sleep", 9)});
+    o.Palabra("and", {kY});
+    o.Palabra("wants", {Verbo(tiempo::kPresente, 3, "want", 5)});
+    o.Palabra("bread", {{.Letra = 'H', .Numero = 1}});
+    prueba::ConfirmarPrimeras(o, "KKB");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PosicionVerboPrincipal = principal;
+    e->NivelDeSujetoActual = 1;
+    e->PalabraActual = 3;
+    uint8_t movido = 9;
+    int32_t accion = 0;
+    TPatronCoordinado patron;
+    const bool hecho = AplicarReglasAlsoSelfPlease(nullptr, e, movido, 0, patron, accion, 0, 0, 2, 1);
+    if (principal < 0) {
+      EXPECT_FALSE(hecho);
+      EXPECT_EQ(movido, 0);
+    } else {
+      EXPECT_EQ(movido, 1);
+    }
+  }
+}
+
+TEST(CoordinatedVerb, WhileTheVerbAwaitsAComplementASecondWordBetterReadAsANounIsNoVerb) {
+  // "he sells and buys cheap goods": with a complement awaited, "buys" followed by neither a
+  // comma nor a conjunction must head a verb group preferred as verbal; here its noun reading
+  // ranks first. Without the awaited complement the pair is a coordination.
+  for (const uint8_t esperado : {uint8_t{2}, uint8_t{0}}) {
+    OracionDePrueba o;
+    o.Palabra("he", {Personal()});
+    o.Palabra("sells", {Verbo(tiempo::kPresente, 3, "sell")});
+    o.Palabra("and", {kY});
+    AcepcionDePrueba verbo = Verbo(tiempo::kPresente, 3, "buy");
+    verbo.NivelDeUso = 3;
+    o.Palabra("buys", {{.Letra = 'H', .NivelDeUso = 0, .Numero = 2, .Ingles = "buy"}, verbo});
+    o.Palabra("cheap", {{.Letra = 'A', .Ingles = "cheap"}});
+    prueba::ConfirmarPrimeras(o, "FKB");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 3;
+    e->ValorComplementoVerbal = esperado;
+    EXPECT_EQ(Aplicar(e, 2, 1, 0).hecho, esperado == 0) << +esperado;
+  }
 }
 
 TEST(CoordinatedVerb, ANounListIsNoVerbList) {
