@@ -3,8 +3,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "qtxpro/engine/english_out/ClauseWordOrder.h"
+#include "qtxpro/engine/english_out/PronominalVerbTransfer.h"
 #include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
@@ -12,6 +14,7 @@
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/EnglishVerbGroups.h"
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/PersonalPronouns.h"
 #include "qtxpro/engine/spanish_in/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
@@ -436,6 +439,54 @@ void ClausulaQue(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* v) {
   }
 }
 
+// A word the dictionary does not know, read as a noun: a name ("Tom"),
+// which English writes without an article.
+bool EsNombreDesconocido(const TRegGlobalEsp* e, const TNodoEsp* hoja) {
+  const TLecturaEsp* l = LecturaDePalabra(e, hoja->PrimeraPalabra, hoja->LecturaElegida);
+  return l != nullptr && l->HechaPorElMotor != 0 && l->ParteDeOracion == PartOfSpeech::Noun && l->PrimerRasgo == 0 && (l->FormaEspanola.Data == nullptr || std::string_view(l->FormaEspanola.Data) != "%");
+}
+
+// A bare subject that names a thing, not a concept, takes "the" in English;
+// names and pronouns take none. Only a noun phrase before its verb is
+// surely the subject: one after it may be an attribute the parse took for
+// one ("era policía").
+void ArticuloDelSujeto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
+  TNodoEsp* s = r.Sujeto;
+  if (s == nullptr || !r.Precede(s, r.Verbo) || TipoSemanticoAdmiteConcepto(ObtenerTipoSemanticoDeNodo(s)) ||
+      ObtenerTipoDeDeterminanteDeFrase(e, s) != 0) {
+    return;
+  }
+  const TNodoEsp* hoja = BuscarPrimeraHojaDeUnaPalabra(s);
+  if (hoja == nullptr || hoja->Tipo != nodo::kSustantivo || hoja->Insertado != 0 || EsNombreDesconocido(e, hoja)) {
+    return;
+  }
+  // Subcategories 4 and 5 are proper nouns ("África", "Juan").
+  const uint8_t sub = ObtenerSubcategoriaDeLectura(e, hoja->PrimeraPalabra, hoja->LecturaElegida);
+  if (sub == 4 || sub == 5) return;
+  PonerTextoAntesEnPrimeraHoja(e, s, "the", 0);
+}
+
+// A pronominal verb, or a verb whose infinitive is pronominal, has its own
+// handlers for subject and objects.
+void Pronominales(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* c, TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  const int32_t w = v->PrimeraPalabra;
+  const uint8_t l = v->LecturaElegida;
+  if (!TieneSePronominalLectura(e, w, l) &&
+      (r.Infinitiva == nullptr || !InfinitivoConSeDeVerboTerceraPersona(e, w, l, r.Infinitiva))) {
+    return;
+  }
+  const int32_t tipo = c->TipoDePatron;
+  if (Entre(tipo, 25, 37)) {
+    TransferirPronominalConInfinitiva(ctx, e, v, tipo, r.Cantidad, r.Constituyentes.data(), c, r.Infinitiva,
+                                      r.ConA, r.Pronombre2, r.Pronombre1, r.Sujeto, r.VerboInfinitivo);
+  } else if (c->Tipo != nodo::kClausulaInfinitiva) {
+    TransferirPronominal(ctx, e, v, tipo, r.Cantidad, r.Constituyentes.data(), c, r.ConA, r.Pronombre2,
+                         r.Pronombre1, r.Sujeto);
+  }
+  r.Pronominal = true;
+}
+
 }  // namespace
 
 uint8_t ElegirPronombreDeTerceraPersona(TRegGlobalEsp* e, const TNodoEsp* v, const TNodoEsp* a,
@@ -499,6 +550,7 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   InfinitivaTrasVerbo(ctx, e, r);
   PreposicionDeInfinitiva(e, c, r);
   ClausulaQue(e, c, r.Verbo);
+  ArticuloDelSujeto(e, r);
   PalabrasNegativas(e, r);
   NuncaTrasSin(e, dueno, c, r.Verbo);
   AdverbioUnico(e, c, r.Verbo);
@@ -511,6 +563,7 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   r.SujetoDelante = anterior != nullptr &&
                     (anterior->Tipo == nodo::kFraseNominal || anterior->Tipo == nodo::kGrupoNominal ||
                      anterior->Tipo == nodo::kSustantivo);
+  Pronominales(ctx, e, c, r);
   OrdenarClausula(ctx, e, dueno, c, r);
 }
 

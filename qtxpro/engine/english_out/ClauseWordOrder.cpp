@@ -6,10 +6,12 @@
 #include <string>
 
 #include "qtxpro/engine/english_out/ClauseTransfer.h"
+#include "qtxpro/engine/english_out/PossessivesEnglishPronouns.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/EnglishSubjectsAuxiliaries.h"
 #include "qtxpro/engine/spanish_in/EnglishVerbGroups.h"
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
@@ -248,6 +250,69 @@ bool TerminaEnPalabraInglesa(TArchivosDiccionario* ctx, const TRegGlobalEsp* e, 
   return ctx != nullptr && FormaInglesaTerminaEnPreposicion(ctx, e, v->PrimeraPalabra, v->LecturaElegida, false);
 }
 
+// Two object phrases: the second after the verb; the first after the
+// second when the verb's words end right before it ("dar de comer algo a
+// alguien"), else after the verb; an expression that splits its particle
+// writes it after the second.
+void DosObjetos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, const TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  TNodoEsp* p1 = r.Pronombre1;
+  TNodoEsp* p2 = r.Pronombre2;
+  const int32_t w = v->PrimeraPalabra;
+  const uint8_t l = v->LecturaElegida;
+  if (r.Precede(p2, v)) MoverNodoDespues(p2, v, dueno);
+  const bool antes = r.Precede(p2, p1);
+  if (antes && ExpresionDeVerboTerminaAntesDe(e, v, p1->PrimeraPalabra) && !TerminaEnPalabraInglesa(ctx, e, v)) {
+    MoverNodoDespues(p1, p2, dueno);
+    return;
+  }
+  const uint8_t k = v->CliticoPrimero;
+  if (k == 3 || k == 6 || ObtenerCliticosDeLectura(e, w, l) != 0) v->CliticoPrimero = 0;
+  if (ObtenerLongitudDeExpresionOCero(e, w, l) > 0 && ObtenerNumeroDeTraduccionDeLectura(e, w, l) == 1 &&
+      ParticulaTras(e, v, p2, false)) {
+    if (antes) MoverNodoDespues(p1, p2, dueno);
+  } else if (antes) {
+    MoverNodoDespues(p1, v, dueno);
+  }
+}
+
+// The "a"-phrase after the verb; an expression whose English ends in a
+// particle writes it after the phrase ("se lo quitó a Juan de encima").
+void ObjetoConA(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, const TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  TNodoEsp* a = r.ConA;
+  TNodoEsp* p1 = r.Pronombre1;
+  const int32_t w = v->PrimeraPalabra;
+  const uint8_t l = v->LecturaElegida;
+  const uint8_t numero = ObtenerNumeroDeTraduccionDeLectura(e, w, l);
+  const bool tresPalabras = numero == 2 || TieneParticulaPreposicional(ctx, e, w, l);
+  bool hecho = false;
+  if (p1 != nullptr) {
+    if (ObtenerLongitudDeExpresionOCero(e, w, l) > 0 && Subcategoria(e, v) == 1 && TerminaEnPalabraInglesa(ctx, e, v)) {
+      hecho = true;
+      if (r.Precede(p1, a)) {
+        MoverNodoDespues(a, p1, dueno);
+        PrepararObjetoConA(e, a);
+      }
+      ParticulaTras(e, v, a, false);
+    } else if (numero == 1 && ParticulaTras(e, v, a, false)) {
+      hecho = true;
+      MoverNodoDespues(a, v, dueno);
+      MoverNodoDespues(p1, a, dueno);
+    }
+  } else if (tresPalabras && ParticulaTras(e, v, a, false)) {
+    hecho = true;
+    MoverNodoDespues(a, v, dueno);
+  }
+  if (!hecho && r.Precede(a, v)) MoverNodoDespues(a, v, dueno);
+  if (p1 != nullptr && r.Precede(p1, a) &&
+      (!TieneNombreConcretoDeRasgo2(e, p1) || TipoSemanticoAdmitePersona(a->TipoSemantico))) {
+    MoverNodoDespues(a, v, dueno);
+    PronombresDeObjeto(e, a);
+  }
+  PrepararObjetoConA(e, a);
+}
+
 // The general order: subject before the verb, objects after it except in
 // a question.
 void OrdenGeneral(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno,
@@ -267,17 +332,14 @@ void OrdenGeneral(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausul
         (r.Precede(r.Pronombre1, v) || (v->Siguiente != r.Pronombre1 && TerminaEnPalabraInglesa(ctx, e, v)))) {
       MoverNodoDespues(r.Pronombre1, v, dueno);
     }
-    if (r.Pronombre2 != nullptr && r.Precede(r.Pronombre2, v)) MoverNodoDespues(r.Pronombre2, v, dueno);
+    if (r.Pronombre2 != nullptr) DosObjetos(ctx, e, dueno, r);
     if (r.Pronombre1 != nullptr && r.Pronombre2 == nullptr && r.ConA == nullptr && clausula->Interrogativa == 0 &&
         (ObtenerNumeroDeTraduccionDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) == 2 ||
          TieneParticulaPreposicional(ctx, e, v->PrimeraPalabra, v->LecturaElegida)) &&
         ParticulaTras(e, v, r.Pronombre1, false)) {
       MoverNodoDespues(r.Pronombre1, v, dueno);
     }
-    if (r.ConA != nullptr) {
-      if (r.Precede(r.ConA, v)) MoverNodoDespues(r.ConA, v, dueno);
-      PrepararObjetoConA(e, r.ConA);
-    }
+    if (r.ConA != nullptr) ObjetoConA(ctx, e, dueno, r);
   }
   // "que venga es necesario" → "it is necessary that he come".
   if (r.Sujeto != nullptr && EsSerConClausulaSujetoEnSubjuntivo(e, r.Sujeto, v)) {
@@ -289,29 +351,191 @@ void OrdenGeneral(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausul
   }
 }
 
-// A clitic that doubles an "a"-phrase ("le di el libro a Juan") is said
-// once, as that phrase made an object.
-void CliticosComoObjetos(TRegGlobalEsp* e, TNodoEsp* dueno, const TRolesDeClausula& r) {
+// English object pronouns by code, "to him" and "to them" for usted and
+// ustedes.
+constexpr std::array<const char*, 12> kObjetos = {"",     "me",  "you", "him",  "us",     "you",
+                                                  "them", "her", "it",  "them", "to him", "to them"};
+
+// "to me" after a node, for a clitic English says with "to" ("se lo di" →
+// "I gave it to him").
+void ATrasNodo(TRegGlobalEsp* e, TNodoEsp* n, uint8_t k) {
+  if (n == nullptr || k == 0 || k >= kObjetos.size()) return;
+  const std::string objeto = kObjetos[k];
+  const std::string texto = objeto.starts_with("to ") ? objeto : "to " + objeto;
+  PonerTextoDespuesEnUltimaHoja(e, n, texto.c_str(), 2);
+}
+
+// What the clause's verb reading says about its clitics and its English.
+struct TLecturaDelVerbo {
+  uint8_t Subcategoria = 0;
+  uint8_t Par = 0;  // clitic pair: first person * 20 + second
+  bool Expresion = false;
+  bool Indicador4 = false;
+  uint8_t Numero = 0;
+  bool TresPalabras = false;  // "look forward to": the particle may split off
+  bool TerminaEnPalabra = false;
+};
+
+TLecturaDelVerbo LeerVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, const TNodoEsp* v) {
+  const int32_t w = v->PrimeraPalabra;
+  const uint8_t l = v->LecturaElegida;
+  TLecturaDelVerbo d;
+  d.Subcategoria = Subcategoria(e, v);
+  d.Par = ObtenerCliticosDeLectura(e, w, l);
+  d.Expresion = ObtenerLongitudDeExpresionOCero(e, w, l) > 0;
+  d.Indicador4 = TieneIndicadorEspanolDeLectura(e, w, l, 4);
+  d.Numero = ObtenerNumeroDeTraduccionDeLectura(e, w, l);
+  d.TresPalabras = d.Numero == 2 || TieneParticulaPreposicional(ctx, e, w, l);
+  d.TerminaEnPalabra = TerminaEnPalabraInglesa(ctx, e, v);
+  return d;
+}
+
+// The possessor a clitic names is said in the object's noun group ("me
+// lavo las manos" → "my hands") when the object is a determined phrase of
+// the verb's person.
+bool PosesivoEnObjeto(TRegGlobalEsp* e, const TNodoEsp* v, const TNodoEsp* objeto) {
+  return EsFraseDeterminadaCompatible(e, objeto, v->PersonaVerbo, false);
+}
+
+// The clitic and the "a"-phrase of a clause with an object phrase.
+void CliticoConObjetoYConA(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const TRolesDeClausula& r,
+                           const TLecturaDelVerbo& d) {
   TNodoEsp* v = r.Verbo;
-  if (r.InfinitivaTratada || r.ObjetoComoSujeto || Subcategoria(e, v) >= 8 || r.ConA == nullptr) return;
-  if (r.Pronombre1 != nullptr) {
+  if (clausula->Tipo != nodo::kClausulaInfinitiva && d.Indicador4 && PosesivoEnObjeto(e, v, r.Pronombre1) &&
+      TipoSemanticoAdmitePersona(r.ConA->TipoSemantico)) {
+    uint8_t k = ObtenerPersonaDeNodo(r.ConA);
+    if (k == 3 && r.ConA->Genero == 2) k = 7;
+    PonerPosesivo(e, r.Pronombre1, k, d.Par != 0, r.ConA);
     v->CliticoPrimero = 0;
-    if (Subcategoria(e, v) == 2) {
-      MoverNodoDespues(r.ConA, r.Pronombre1, dueno);
-      PronombresDeObjeto(e, r.ConA);
-    } else if (!TieneNombreConcretoDeRasgo2(e, r.Pronombre1) || TipoSemanticoAdmitePersona(r.ConA->TipoSemantico)) {
-      PrepararObjetoConA(e, r.ConA);
+    return;
+  }
+  v->CliticoPrimero = 0;
+  if (d.Subcategoria == 2) {
+    MoverNodoDespues(r.ConA, r.Pronombre1, dueno);
+    PronombresDeObjeto(e, r.ConA);
+  } else if (!TieneNombreConcretoDeRasgo2(e, r.Pronombre1) || TipoSemanticoAdmitePersona(r.ConA->TipoSemantico)) {
+    PrepararObjetoConA(e, r.ConA);
+  }
+}
+
+// The clitic of a clause with an object phrase and no "a"-phrase.
+void CliticoConObjeto(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r,
+                      const TLecturaDelVerbo& d) {
+  TNodoEsp* v = r.Verbo;
+  TNodoEsp* p = r.Pronombre1;
+  const uint8_t k = v->CliticoPrimero;
+  const bool sinPares = d.Par == 0 && r.CliticosDelPrincipal == 0;
+  if (sinPares && d.Indicador4 && clausula->Tipo != nodo::kClausulaInfinitiva && PosesivoEnObjeto(e, v, p)) {
+    PonerPosesivo(e, p, k, false, nullptr);
+    v->CliticoPrimero = 0;
+    return;
+  }
+  // "me rompí mi brazo": the possessive already names the clitic's person.
+  if (sinPares && (p->Tipo == nodo::kFrasePronominal || p->Tipo == nodo::kAConFraseNominal) &&
+      TienePosesivoDePoseedor(e, p, k)) {
+    v->CliticoPrimero = 0;
+    return;
+  }
+  if (d.Subcategoria == 2) {
+    const TNodoEsp* primero = p->PrimerHijo;
+    const bool conA = primero != nullptr && primero->Tipo == nodo::kPreposicion && Forma(e, primero, "a");
+    if (k == 3 && TerminaFormaEspanolaDeLecturaEn(e, v->PrimeraPalabra, v->LecturaElegida, 2, " a")) {
+    } else if ((k == 3 || k == 11) && conA) {
+    } else if (d.Par != 0) {
+      uint8_t primera = 0;
+      uint8_t segunda = 0;
+      SepararPersonasDeCliticos(v, d.Par, primera, segunda);
+      if (d.Indicador4) {
+        if (PosesivoEnObjeto(e, v, p)) PonerPosesivo(e, p, primera, true, nullptr);
+      } else {
+        ATrasNodo(e, p, primera);
+      }
+    } else {
+      ATrasNodo(e, p, k);
+    }
+    v->CliticoPrimero = 0;
+    return;
+  }
+  // "me la quitó de encima": the verb's particle follows the object.
+  if ((Entre(k, 1, 5) || k == 11) && d.TresPalabras && TieneComplementoConA(e, p) && !d.TerminaEnPalabra &&
+      ParticulaTras(e, v, p, false)) {
+    v->CliticoPrimero = 0;
+    return;
+  }
+  if (d.Expresion && k != 0 && d.Subcategoria == 1 && d.TerminaEnPalabra) {
+    ATrasNodo(e, p, k);
+    if (d.Numero != 1) v->CliticoPrimero = 0;
+    return;
+  }
+  const bool particula = (k == 3 || k == 6) && d.TresPalabras;
+  if (d.Par != 0) {
+    if (d.Expresion && (d.Par / 20 == 3 || k == 3 || k == 6) && d.TresPalabras && ParticulaTras(e, v, p, false)) {
+      v->CliticoPrimero = 0;
+    } else if (d.Par / 20 == 3) {
+      v->CliticoPendiente = 1;
+      v->CliticoPrimero = 3;
     }
     return;
   }
+  if (d.Expresion && particula && ParticulaTras(e, v, p, false)) {
+    v->CliticoPrimero = 0;
+    return;
+  }
+  v->CliticoPendiente = 1;
+}
+
+// The clitic of a clause without an object phrase: a clitic that doubles
+// an "a"-phrase ("le di el libro a Juan") is said once, as that phrase made
+// an object.
+void CliticoSinObjeto(TRegGlobalEsp* e, const TRolesDeClausula& r, const TLecturaDelVerbo& d) {
+  TNodoEsp* v = r.Verbo;
+  const int32_t w = v->PrimeraPalabra;
+  if (d.Par != 0 && d.Par / 20 == 3) {
+    v->CliticoPrimero = 3;
+    if (d.Expresion && (d.Subcategoria == 5 || Entre(d.Subcategoria, 8, 11))) v->CliticoPendiente = 1;
+  }
   const uint8_t k = v->CliticoPrimero;
-  if (k == 3 && v->CliticoSegundo >= 6 && v->CliticoSegundo <= 9) {
+  if (r.ConA != nullptr && EsVerboTerceraPersonaConCliticoSimple(e, w, v->LecturaElegida)) {
+    v->CliticoPrimero = 0;
+    PrepararObjetoConA(e, r.ConA);
+    return;
+  }
+  if ((r.ConA == nullptr || (k != 3 && !Entre(k, 6, 8))) && d.Subcategoria == 1) v->CliticoPendiente = 1;
+  if (r.ConA == nullptr) return;
+  if (k == 3 && Entre(v->CliticoSegundo, 6, 9)) {
     v->CliticoPrimero = v->CliticoSegundo;
     v->CliticoSegundo = 0;
     return;
   }
   v->CliticoPrimero = 0;
   PrepararObjetoConA(e, r.ConA);
+}
+
+// Clitic pronouns as English objects, or as possessors, or with "to".
+void CliticosComoObjetos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno,
+                         const TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  if (r.InfinitivaTratada || r.ObjetoComoSujeto || Subcategoria(e, v) >= 8) return;
+  const uint8_t k = v->CliticoPrimero;
+  if (k == 0 && r.ConA == nullptr) return;
+  const TLecturaDelVerbo d = LeerVerbo(ctx, e, v);
+  // "me es fácil" → "it is easy for me": the clitic follows the adjective.
+  if (Entre(clausula->TipoDePatron, 16, 19) && r.Pronombre1 == nullptr && k != 0 && d.Subcategoria == 6) {
+    if (TNodoEsp* comparacion = BuscarNodoTipo11(clausula)) {
+      ATrasNodo(e, comparacion, k);
+    } else {
+      v->CliticoSegundo = k;
+    }
+    v->CliticoPrimero = 0;
+    return;
+  }
+  if (r.Pronombre1 != nullptr && r.ConA != nullptr) {
+    CliticoConObjetoYConA(e, clausula, dueno, r, d);
+  } else if (r.Pronombre1 != nullptr) {
+    CliticoConObjeto(e, clausula, r, d);
+  } else {
+    CliticoSinObjeto(e, r, d);
+  }
 }
 
 // "su" and "sus" after the verb by the subject that owns them.
@@ -509,14 +733,19 @@ void SerYSujetoIt(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausul
     v->SujetoPropio = 1;
     MoverNodoDespues(r.Sujeto, r.GrupoComplemento, dueno);
   }
-  if (v->PronombreSujeto == kEso || v->PersonaVerbo != 3 || r.Pronombre1 == nullptr) return;
+  if (v->PronombreSujeto == kEso || v->PersonaVerbo != 3) return;
   bool conInfinitiva = tipo == 26 || tipo == 28 || tipo == 30 || tipo == 33;
   if (!conInfinitiva && !EsTipoDeClausulaConSujetoUObjeto(tipo)) {
     TNodoEsp* g = PrimeroDeTipo(clausula->PrimerHijo, nodo::kGrupoDeComplementos);
     conInfinitiva = PrimeroDeTipo(clausula->PrimerHijo, nodo::kClausulaInfinitiva) != nullptr ||
                     (g != nullptr && PrimeroDeTipo(g->PrimerHijo, nodo::kClausulaInfinitiva) != nullptr);
   }
-  if (conInfinitiva && TieneInfinitivaSinPreposicion(clausula)) v->PronombreSujeto = kEso;
+  if (!conInfinitiva || !TieneInfinitivaSinPreposicion(clausula)) return;
+  // "le da por cantar": an expression that runs on into a verb group.
+  if (r.Pronombre1 != nullptr ||
+      EsExpresionVerbalSeguidaDePronombre(ctx, e, v->PrimeraPalabra, 0, v->LecturaElegida)) {
+    v->PronombreSujeto = kEso;
+  }
 }
 
 // The companion word of an expression ("dar un paseo" + "por") is written
@@ -688,7 +917,8 @@ void OrdenarClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* duen
   if (v == nullptr) return;
   const int32_t w = v->PrimeraPalabra;
   const uint8_t lectura = v->LecturaElegida;
-  if (EsVerboTerceraPersonaConCliticoSimple(e, w, lectura) && ObtenerSegundoRasgoDeLectura(e, w, lectura) == 7) {
+  if (r.Pronominal) {
+  } else if (EsVerboTerceraPersonaConCliticoSimple(e, w, lectura) && ObtenerSegundoRasgoDeLectura(e, w, lectura) == 7) {
     VerboComoGustar(e, dueno, r);
   } else {
     ClausulaSujeto(e, r);
@@ -698,7 +928,7 @@ void OrdenarClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* duen
     } else {
       OrdenGeneral(ctx, e, c, dueno, r);
     }
-    CliticosComoObjetos(e, dueno, r);
+    CliticosComoObjetos(ctx, e, c, dueno, r);
     Posesivos(ctx, e, dueno, r);
     if (!r.SujetoDelante) SujetoIngles(e, c, dueno, r);
   }
@@ -764,6 +994,22 @@ bool BuscarAdverbioQueAntecedeAlSujeto(const TRegGlobalEsp* e, TNodoEsp* n, TNod
     adverbio = n;
   }
   return adverbio != nullptr;
+}
+
+TNodoEsp* BuscarNodoTipo11(TNodoEsp* n) {
+  for (; n != nullptr; n = n->Siguiente) {
+    if (n->Tipo == nodo::kComparacion) return n;
+    if (TNodoEsp* dentro = BuscarNodoTipo11(n->PrimerHijo)) return dentro;
+  }
+  return nullptr;
+}
+
+bool TieneComplementoConA(const TRegGlobalEsp* e, const TNodoEsp* frase) {
+  if (frase == nullptr || frase->Tipo != nodo::kFrasePronominal) return false;
+  for (const TNodoEsp* h = frase->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kPreposicion && (Forma(e, h, "a") || Forma(e, h, "al"))) return true;
+  }
+  return false;
 }
 
 }  // namespace parlino

@@ -34,6 +34,9 @@ struct TRolesDeClausula {
   uint8_t PersonaDelPrincipal = 0;
   // The parse left the clause's subject just before it.
   bool SujetoDelante = false;
+  // The pronominal handlers have treated the clause: only the "ser",
+  // companion-word, "encima", question and leading-adverb steps follow.
+  bool Pronominal = false;
 
   // A constituent beyond the seventh is walked but takes no role.
   void Registrar(TNodoEsp* n) {
@@ -64,6 +67,11 @@ void PronombresDeObjeto(TRegGlobalEsp* estado, TNodoEsp* nodo);
 // The adverbs before which English writes the subject pronoun ("ya", "ya
 // no", "por poco", "casi", "nunca", "siempre"): the leaf itself, or the
 // first such child of an adverbial.
+// The first comparison node (kind 11) in preorder over the node, its
+// descendants and its following siblings.
+TNodoEsp* BuscarNodoTipo11(TNodoEsp* nodo);
+// A pronoun phrase with an "a" or "al" of its own.
+bool TieneComplementoConA(const TRegGlobalEsp* estado, const TNodoEsp* frase);
 bool EsAdverbioQueAntecedeAlSujeto(const TRegGlobalEsp* estado, const TNodoEsp* nodo);
 bool BuscarAdverbioQueAntecedeAlSujeto(const TRegGlobalEsp* estado, TNodoEsp* nodo, TNodoEsp*& adverbio);
 
