@@ -13,6 +13,7 @@
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/TreeEditing.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -403,6 +404,104 @@ TEST(OrdenDeClausula, AParticleGoesAfterTheObject) {
     TransferirClausula(nullptr, e, raiz, c);
     EXPECT_EQ(Ingles(e, 0), numero == 2 ? "pick" : "pick up");
     EXPECT_EQ(Texto(objeto->PrimerHijo->TextoDespues), numero == 2 ? " up" : "");
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// A clitic becomes an English object by what the verb's reading says: after
+// an attribute with "to" ("me es fácil" → "easy to me"), or moved second
+// without one; with "to" after the object of a verb of subcategory 2 ("le
+// di el libro" → "the book to him") unless the object already has its "a";
+// left for the verb group to write otherwise.
+TEST(OrdenDeClausula, ACliticBecomesAnEnglishObject) {
+  struct Caso {
+    const char* nombre;
+    uint8_t sub;
+    uint8_t tipo;
+    uint8_t clitico;
+    uint8_t objeto;  // 0 none, 1 a noun phrase, 2 one that opens with "a", 3 an attribute
+    const char* texto;
+    uint8_t primero;
+    uint8_t segundo;
+    uint8_t pendiente;
+  };
+  for (const Caso& k : {Caso{"attribute", 6, 16, 1, 3, " to me", 0, 0, 0}, Caso{"no attribute", 6, 16, 1, 0, "", 0, 1, 0},
+                        Caso{"to him", 2, 2, 3, 1, " to him", 0, 0, 0}, Caso{"own a", 2, 2, 3, 2, "", 0, 0, 0},
+                        Caso{"object", 1, 2, 3, 1, "", 3, 0, 1}, Caso{"no object", 1, 2, 3, 0, "", 3, 0, 1}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("verbo", {V("dar", 3, 3, k.sub)});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+    o.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+    v->CliticoPrimero = k.clitico;
+    TNodoEsp* c = Con(e, nodo::kClausula, {v});
+    TNodoEsp* objeto = nullptr;
+    if (k.objeto == 1) objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 2)});
+    if (k.objeto == 2) {
+      objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kPreposicion, 1), Hoja(e, nodo::kSustantivo, 2)});
+    }
+    if (k.objeto == 3) objeto = Con(e, nodo::kComparacion, {Hoja(e, nodo::kAdjetivo, 2)});
+    if (objeto != nullptr) AgregarHijo(c, objeto);
+    c->TipoDePatron = k.tipo;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(objeto != nullptr ? Texto(BuscarUltimoHijo(objeto)->TextoDespues) : "", k.texto) << k.nombre;
+    EXPECT_EQ(v->CliticoPrimero, k.primero) << k.nombre;
+    EXPECT_EQ(v->CliticoSegundo, k.segundo) << k.nombre;
+    EXPECT_EQ(v->CliticoPendiente, k.pendiente) << k.nombre;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// An "a"-phrase object of a verb whose particle follows the object:
+// "recogí a Juan" → "I picked Juan up".
+TEST(OrdenDeClausula, AParticleGoesAfterAnAPhrase) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+  o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+  LecturaDePrueba recoger = V("recoger", 3, 1, 1, "pick up");
+  recoger.Ajustar = [](TLecturaEsp& l) { l.NumeroDeTraduccion = 2; };
+  o.Palabra("recogí", {recoger});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* a = Con(e, nodo::kAConFraseNominal, {Hoja(e, nodo::kPreposicion, 0), Hoja(e, nodo::kSustantivo, 1)});
+  TNodoEsp* c = Con(e, nodo::kClausula, {a, CrearNodoVerbo(e, 2, 0, 0)});
+  TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+  TransferirClausula(nullptr, e, raiz, c);
+  EXPECT_EQ(prueba::TiposDeHijos(c), (std::vector<uint8_t>{nodo::kVerbo, nodo::kAConFraseNominal}));
+  EXPECT_EQ(Ingles(e, 2), "pick");
+  EXPECT_EQ(Texto(a->PrimerHijo->Siguiente->TextoDespues), " up");
+  EXPECT_EQ(a->PrimerHijo->Oculto, 1);
+  LiberarListaDeNodos(e, raiz);
+}
+
+// A bare subject of things takes "the" ("perros ladran" → "the dogs
+// bark"); a name, a word the dictionary does not know, and a noun phrase
+// after the verb take none.
+TEST(OrdenDeClausula, ABareSubjectOfThingsTakesThe) {
+  struct Caso {
+    const char* nombre;
+    uint8_t sub;
+    bool desconocida;
+    bool detras;
+    const char* texto;
+  };
+  for (const Caso& k : {Caso{"thing", 1, false, false, "the"}, Caso{"name", 5, false, false, ""},
+                        Caso{"unknown word", 6, true, false, ""}, Caso{"after the verb", 1, false, true, ""}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba nombre{.Letra = 'H', .Subcategoria = k.sub};
+    if (k.desconocida) nombre.Ajustar = [](TLecturaEsp& l) { l.HechaPorElMotor = 1; };
+    o.Palabra("perros", {nombre});
+    o.Palabra("ladran", {V("ladrar", 1, 6, 10)});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* hoja = Hoja(e, nodo::kSustantivo, 0);
+    TNodoEsp* sujeto = Con(e, nodo::kFraseNominal, {Con(e, nodo::kGrupoNominal, {hoja})});
+    sujeto->TipoSemantico = 1;
+    TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 0);
+    TNodoEsp* c = k.detras ? Con(e, nodo::kClausula, {v, sujeto}) : Con(e, nodo::kClausula, {sujeto, v});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(Texto(hoja->TextoAntes), k.texto) << k.nombre;
     LiberarListaDeNodos(e, raiz);
   }
 }
