@@ -362,7 +362,12 @@ void ATrasNodo(TRegGlobalEsp* e, TNodoEsp* n, uint8_t k) {
   if (n == nullptr || k == 0 || k >= kObjetos.size()) return;
   const std::string objeto = kObjetos[k];
   const std::string texto = objeto.starts_with("to ") ? objeto : "to " + objeto;
-  PonerTextoDespuesEnUltimaHoja(e, n, texto.c_str(), 2);
+  // The text after a leaf is written after a blank of its own: a first text
+  // needs none in front.
+  TNodoEsp* ultima = n;
+  while (ultima->PrimerHijo != nullptr) ultima = BuscarUltimoHijo(ultima);
+  const bool vacio = ultima->TextoDespues.Data == nullptr || ultima->TextoDespues.Data[0] == '\0';
+  PonerTextoDespuesEnUltimaHoja(e, n, texto.c_str(), vacio ? 3 : 2);
 }
 
 // What the clause's verb reading says about its clitics and its English.
