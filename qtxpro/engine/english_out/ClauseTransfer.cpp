@@ -178,6 +178,24 @@ void CliticoDelVerbo(TRegGlobalEsp* e, TNodoEsp* c, TNodoEsp* v) {
   }
 }
 
+// "se le puede ver", "se dejó engañar": with "se" on the verb or on its
+// infinitive, the roles the clause lacks come from inside the infinitive.
+void RolesDeLaInfinitiva(TRegGlobalEsp* e, TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  TNodoEsp* vi = r.VerboInfinitivo;
+  TNodoEsp* inf = r.Infinitiva;
+  if (v == nullptr || vi == nullptr || !VerboAdmiteInfinitivoConSe(e, v->PrimeraPalabra, v->LecturaElegida)) return;
+  const bool sePrincipal = TieneSePronominalLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+  if (!sePrincipal && !TieneSePronominalLectura(e, vi->PrimeraPalabra, vi->LecturaElegida)) return;
+  if (r.Sujeto == nullptr) r.Sujeto = BuscarFraseNominalDeClausula(inf);
+  if (r.Pronombre1 == nullptr) r.Pronombre1 = BuscarFrasePronominalDeClausula(e, inf);
+  if (sePrincipal && r.Pronombre2 == nullptr && r.Pronombre1 != nullptr &&
+      ObtenerSubcategoriaDeLectura(e, vi->PrimeraPalabra, vi->LecturaElegida) == 1) {
+    r.Pronombre2 = BuscarFrasePronominalDistintaDe(e, inf, r.Pronombre1->PrimeraPalabra);
+  }
+  if (r.ConA == nullptr) r.ConA = BuscarComplementoConA(inf);
+}
+
 // The clause's constituents, walked and given their roles.
 void Recorrer(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, TRolesDeClausula& r) {
   for (TNodoEsp* h = clausula->PrimerHijo; h != nullptr; h = h->Siguiente) {
@@ -230,6 +248,7 @@ void Recorrer(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, T
   }
   if (r.Infinitiva != nullptr && Entre(clausula->TipoDePatron, 25, 37)) {
     r.VerboInfinitivo = BuscarVerboDeClausulaTipo13(e, r.Infinitiva);
+    RolesDeLaInfinitiva(e, r);
   }
 }
 
@@ -374,11 +393,63 @@ void SujetoComoObjeto(TRegGlobalEsp* e, TNodoEsp* frase) {
   PronombresDeObjeto(e, PrimeroDeTipo(frase->PrimerHijo, nodo::kGrupoNominal));
 }
 
+void OcultarSubarbol(TNodoEsp* n) {
+  n->Oculto = 1;
+  for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) OcultarSubarbol(h);
+}
+
+// "le pedí que viniera" → "I asked him to come": the person the main verb's
+// clitic names is the subject of the "que"-clause, which becomes an English
+// infinitive after it; any other "que"-clause keeps its "that".
+void QueConCliticoDelPrincipal(TRegGlobalEsp* e, TNodoEsp* v, TNodoEsp* vc, TNodoEsp* que, TNodoEsp* sujeto,
+                               TNodoEsp* conA, bool subjuntivo) {
+  const uint8_t persona = PersonaVerbalDePronombre(v->CliticoPrimero);
+  const auto mostrarQue = [que](bool mostrar) {
+    if (que != nullptr) que->Oculto = mostrar ? 0 : 1;
+  };
+  const auto infinitivo = [e, vc] { PonerTiempoVerbalDeLectura(e, vc->PrimeraPalabra, vc->LecturaElegida, 0); };
+  mostrarQue(false);
+  if (!subjuntivo) {
+    mostrarQue(true);
+    return;
+  }
+  if (sujeto != nullptr) {
+    if (vc->PersonaVerbo != persona || !EsFraseNominalDePronombreSolo(e, sujeto)) {
+      mostrarQue(true);
+      return;
+    }
+    v->CliticoPrimero = 0;
+    if (conA == nullptr) {
+      SujetoComoObjeto(e, sujeto);
+      infinitivo();
+      return;
+    }
+    PrepararObjetoConA(e, conA);
+    if (ObtenerPersonaDeNodo(conA) == ObtenerPersonaDeNodo(sujeto) && conA->Genero == sujeto->Genero) {
+      OcultarSubarbol(sujeto);
+      infinitivo();
+    }
+    return;
+  }
+  uint8_t personal = 0;
+  const uint8_t propio = ElegirPronombreDeTerceraPersona(e, vc, vc, personal);
+  if (propio != persona && !(propio == 1 && persona == 3)) {
+    mostrarQue(true);
+    return;
+  }
+  if (conA != nullptr) {
+    PrepararObjetoConA(e, conA);
+    v->CliticoPrimero = 0;
+  }
+  infinitivo();
+  vc->TipoDeSujeto = 2;
+}
+
 // "que" + a subjunctive after a verb of wanting or of kind 10 becomes an
 // English infinitive: "quiero que vengas" → "I want you to come", "es hora
 // de que vengas" → "for you to come"; after a verb of saying the
 // subjunctive reads with "should".
-void ClausulaQue(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* v) {
+void ClausulaQue(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* v, TNodoEsp* conA) {
   if (!Entre(clausula->TipoDePatron, 20, 24)) return;
   TNodoEsp* grupo = nullptr;
   for (TNodoEsp* h = v->Siguiente; h != nullptr && grupo == nullptr; h = h->Siguiente) {
@@ -432,6 +503,11 @@ void ClausulaQue(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* v) {
       PonerTextoAntesEnPrimeraHoja(e, vc, texto.c_str(), 1);
     }
     infinitivo();
+    return;
+  }
+  const uint8_t k = v->CliticoPrimero;
+  if (ObtenerNumeroDeTraduccionDeLectura(e, w, l) == 2 && k != 0) {
+    QueConCliticoDelPrincipal(e, v, vc, que, sujeto, conA, subjuntivo);
     return;
   }
   if (subjuntivo && EsVerboDeDecir(e, w, l)) {
@@ -549,7 +625,7 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   if (r.Verbo == nullptr) return;
   InfinitivaTrasVerbo(ctx, e, r);
   PreposicionDeInfinitiva(e, c, r);
-  ClausulaQue(e, c, r.Verbo);
+  ClausulaQue(e, c, r.Verbo, r.ConA);
   ArticuloDelSujeto(e, r);
   PalabrasNegativas(e, r);
   NuncaTrasSin(e, dueno, c, r.Verbo);

@@ -201,19 +201,6 @@ void ObjetoComoSujeto(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, con
   Resuelto(e, v);
 }
 
-// The "a"-phrase of an infinitive clause, at its top or in its complement
-// group.
-TNodoEsp* ComplementoConA(TNodoEsp* clausula) {
-  if (clausula == nullptr) return nullptr;
-  for (TNodoEsp* h = clausula->PrimerHijo; h != nullptr; h = h->Siguiente) {
-    if (h->Tipo == nodo::kAConFraseNominal) return h;
-    if (h->Tipo == nodo::kGrupoDeComplementos) {
-      if (TNodoEsp* a = PrimeroDeTipo(h->PrimerHijo, nodo::kAConFraseNominal)) return a;
-    }
-  }
-  return nullptr;
-}
-
 // A verb that governs an infinitive: the objects of the infinitive follow
 // it, and a verb that makes someone do something ("le mandé salir") takes
 // that someone as its own object.
@@ -231,7 +218,7 @@ void OrdenConInfinitivo(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, c
   }
   const uint8_t rasgo = ObtenerSegundoRasgoDeTraduccionDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
   if (rasgo == 6 || rasgo == 7) {
-    TNodoEsp* a = r.ConA != nullptr ? r.ConA : ComplementoConA(r.Infinitiva);
+    TNodoEsp* a = r.ConA != nullptr ? r.ConA : BuscarComplementoConA(r.Infinitiva);
     if (a != nullptr) {
       MoverNodoDespues(a, v, dueno);
       PrepararObjetoConA(e, a);

@@ -506,5 +506,37 @@ TEST(OrdenDeClausula, ABareSubjectOfThingsTakesThe) {
   }
 }
 
+// "le pedí que viniera" → "I asked him to come": the person of the main
+// verb's clitic is the subject of the subjunctive, which becomes an
+// infinitive; another person, or an indicative, keeps "that".
+TEST(OrdenDeClausula, AQueClauseOfTheCliticsPersonBecomesAnInfinitive) {
+  struct Caso {
+    uint8_t clitico;
+    uint8_t tiempo;
+    uint8_t oculto;
+    uint8_t tiempoFinal;
+  };
+  for (const Caso& k : {Caso{3, 6, 1, 0}, Caso{2, 6, 0, 6}, Caso{3, 1, 0, 1}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba pedir = V("pedir", 3, 1, 1, "ask");
+    pedir.Ajustar = [](TLecturaEsp& l) { l.NumeroDeTraduccion = 2; };
+    o.Palabra("pedí", {pedir});
+    o.Palabra("que", {{.Letra = 'B', .Espanol = "que"}});
+    o.Palabra("viniera", {V("venir", k.tiempo, 3)});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+    v->CliticoPrimero = k.clitico;
+    TNodoEsp* que = Hoja(e, nodo::kConjuncion, 1);
+    TNodoEsp* sub = Con(e, nodo::kClausula, {CrearNodoVerbo(e, 2, 0, 0)});
+    TNodoEsp* c = Con(e, nodo::kClausula, {v, Con(e, nodo::kGrupoDeComplementos, {que, sub})});
+    c->TipoDePatron = 20;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(que->Oculto, k.oculto) << int(k.clitico) << " " << int(k.tiempo);
+    EXPECT_EQ(ObtenerTiempoVerbalDeLectura(e, 2, 0), k.tiempoFinal) << int(k.clitico) << " " << int(k.tiempo);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 }  // namespace
 }  // namespace parlino
