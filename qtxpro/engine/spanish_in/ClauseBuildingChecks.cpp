@@ -3,7 +3,7 @@
 namespace parlino {
 
 // TODO(BuscarUltimaPalabraVerbalTrasNucleo): not built yet; answers "nothing decided".
-uint8_t BuscarUltimaPalabraVerbalTrasNucleo(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t,
+uint8_t BuscarUltimaPalabraVerbalTrasNucleo(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, int32_t,
                                             uint8_t, uint8_t) {
   return {};
 }

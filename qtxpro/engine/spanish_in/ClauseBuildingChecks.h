@@ -14,7 +14,7 @@ namespace parlino {
 // PuedeSerVerboConcordante accepts as a verb with the subject (subcategory kind = the ... (Also
 // called AcortarSujetoHastaVerbo.)
 uint8_t BuscarUltimaPalabraVerbalTrasNucleo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                                            int32_t nounPhrase, int32_t tipoDePatron,
+                                            TNodoEsp* fraseNominal, int32_t tipoDePatron,
                                             uint8_t indicador, uint8_t indicador2);
 
 // When the clause's pronoun phrase (BuscarFrasePronominalDeClausula) opens with a preposition

@@ -15,10 +15,10 @@
 namespace parlino {
 
 // TODO(BuscarFraseConComo): not built yet; answers "nothing decided".
-TNodoEsp* BuscarFraseConComo(TRegGlobalEsp*, int32_t) { return {}; }
+TNodoEsp* BuscarFraseConComo(TRegGlobalEsp*, TNodoEsp*) { return {}; }
 
 // TODO(DeshacerComoEnCoordinacion): not built yet; answers "nothing decided".
-bool DeshacerComoEnCoordinacion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t) {
+bool DeshacerComoEnCoordinacion(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, TNodoEsp*) {
   return {};
 }
 

@@ -13,13 +13,13 @@ namespace parlino {
 
 // For a noun phrase (kind 1), its first prepositional-phrase child (kind 5) whose first child is
 // a preposition word node (kind 22) reading "como"; nil otherwise.
-TNodoEsp* BuscarFraseConComo(TRegGlobalEsp* estado, int32_t nounPhrase);
+TNodoEsp* BuscarFraseConComo(TRegGlobalEsp* estado, TNodoEsp* fraseNominal);
 
 // Only for a noun phrase whose child list holds the "como" phrase after another child
 // (BuscarHermanoAnterior) and when the "como" word can be a conjunction (letter B; (Also called
 // ConvertirComoEnConjuncion.)
 bool DeshacerComoEnCoordinacion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                                int32_t nounPhrase, int32_t comoPhrase);
+                                TNodoEsp* fraseNominal, TNodoEsp* fraseConComo);
 
 // The complement group after the verb at the position; true with it. A
 // memo hit gives the verb node back the reading and reference word it had

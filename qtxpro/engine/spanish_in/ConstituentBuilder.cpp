@@ -4,6 +4,7 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/AdjectivePhrases.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/ClauseBuildingChecks.h"
 #include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ClauseVerbChecks.h"
@@ -63,6 +64,12 @@ class Constructor {
         segundaBarrida_ = true;
         continue;
       }
+      // A "como" in the subject that may join two subjects ("Juan como
+      // María"): once read as a comparison without a clause, read it as "y".
+      if (mejor_.get() == nullptr && coordinacion_ == 1) {
+        coordinacion_ = 2;
+        continue;
+      }
       break;
     }
     salida = mejor_.Soltar();
@@ -73,11 +80,27 @@ class Constructor {
   bool Barrida() {
     forzado_ = 0;
     cubiertos_ = 0;
+    reparacion_ = 0;
+    bool reparado = false;
     bool exito = false;
     for (;;) {
       TNodoEsp* clausula = nullptr;
       exito = Intento(clausula);
       if (exito && Aceptar(clausula)) return true;
+      // A subject that swallowed the verb ("el hombre come pan" read with
+      // "come" as a noun) is read again shorter, once.
+      if (!exito && !reparado && sujetoHallado_.get() != nullptr) {
+        const uint8_t codigo = BuscarUltimaPalabraVerbalTrasNucleo(ctx_, e_, sujetoHallado_.get(), tipo_,
+                                                                   a_.IndicadorVerbalB, a_.IndicadorVerbalA);
+        if (codigo != 0) {
+          reparado = true;
+          reparacion_ = codigo;
+          mejor_.Reset();
+          forzado_ = 0;
+          cubiertos_ = 0;
+          continue;
+        }
+      }
       if (forzado_ == 0 || (cubiertos_ & kTodos) == kTodos) return exito;
       forzado_ = SiguienteTipoForzado(forzado_, cubiertos_);
       if (forzado_ == 0) return exito;
@@ -127,6 +150,7 @@ class Constructor {
     f.ContextoA = sujetoEnCurso_.get();
     f.ContextoB = a_.NodoDeContextoB;
     f.Indicadores19a21[0] = forzado_;
+    f.Indicadores19a21[1] = reparacion_;
     TNodoEsp* sujeto = nullptr;
     if (!ReconocerFraseNominalEspanola(ctx_, e_, pos_, sujeto, f) || sujeto == nullptr) {
       if (inicial_.get() == nullptr && clausula->PrimerHijo != nullptr) {
@@ -145,7 +169,28 @@ class Constructor {
     }
     sujetoHallado_.Reset(Copia(e_, sujeto));
     Agregar(clausula, sujeto);
+    ComoEnSujeto(sujeto);
     return true;
+  }
+
+  // "como" after the first member of the subject: noted on the first sweep,
+  // read as a coordinator on the sweep that follows a fruitless one.
+  void ComoEnSujeto(TNodoEsp* sujeto) {
+    TNodoEsp* curso = sujetoEnCurso_.get();
+    if (curso == nullptr || coordinacion_ == 1) return;
+    TNodoEsp* como = BuscarFraseConComo(e_, curso);
+    if (como == nullptr) return;
+    if (coordinacion_ == 0) {
+      bool encontrado = false;
+      if (BuscarHermanoAnterior(curso, como, encontrado) != nullptr &&
+          PalabraPuedeSerCategoria(ctx_, e_, como->PrimeraPalabra, 'B', 0)) {
+        coordinacion_ = 1;
+      }
+      return;
+    }
+    if (DeshacerComoEnCoordinacion(ctx_, e_, curso, como)) {
+      if (TNodoEsp* enSujeto = BuscarFraseConComo(e_, sujeto)) DeshacerComoEnCoordinacion(ctx_, e_, sujeto, enSujeto);
+    }
   }
 
   // A copula's subject read as a leading adverb that can be a noun
@@ -471,6 +516,10 @@ class Constructor {
   int32_t pos_ = 0;
   bool conATomado_ = false;
   bool segundaBarrida_ = false;
+  // The subject's repair code for the noun-phrase recognizer (0 none).
+  uint8_t reparacion_ = 0;
+  // 0 no "como" seen, 1 one that may coordinate, 2 read as a coordinator.
+  uint8_t coordinacion_ = 0;
   uint8_t forzado_ = 0;
   uint8_t cubiertos_ = 0;
 };
