@@ -12,7 +12,7 @@ uint8_t BuscarUltimaPalabraVerbalTrasNucleo(TArchivosDiccionario*, TRegGlobalEsp
 bool ConvertirPreposicionEnExpresion(TRegGlobalEsp*, int32_t&, TNodoEsp*&, uint8_t) { return {}; }
 
 // TODO(PrefiereGrupoNominalAClausula): not built yet; answers "nothing decided".
-bool PrefiereGrupoNominalAClausula(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t) {
+bool PrefiereGrupoNominalAClausula(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, TNodoEsp*) {
   return {};
 }
 

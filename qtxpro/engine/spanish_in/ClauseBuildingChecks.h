@@ -29,7 +29,7 @@ bool ConvertirPreposicionEnExpresion(TRegGlobalEsp* estado, int32_t& clausula, T
 // carrying the implicit mark, or the phrase reaches further and the clause ... (Also called
 // ClausulaCedeAFraseNominal.)
 bool PrefiereGrupoNominalAClausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                                   int32_t clauseCandidate, int32_t nounGroupGRead);
+                                   TNodoEsp* clausula, TNodoEsp* grupoNominal);
 
 // Makes a temporary verb node for the word and reading, asks ReconocerClausulaDeInfinitivo at
 // the position with it as governing verb and pattern type 8, frees the temporary nodes and

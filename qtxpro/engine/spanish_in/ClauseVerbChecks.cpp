@@ -3,9 +3,11 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/ClauseBuildingChecks.h"
 #include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/SemanticTypes.h"
@@ -136,8 +138,13 @@ bool ValidarClausulaCandidata(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
     const bool k1 = ObtenerCliticoDeLectura(e, p, r, 1) != 0;
     const bool nominal = k1 && PalabraPuedeSerCategoria(contexto, e, p, 'H', 0) &&
                          TieneMarcaDeArticuloLectura(e, p, e->LecturaSeleccionada);
-    // Whether the noun group at the clause's start should win over the clause is
-    // left to PrefiereGrupoNominalAClausula, which decides nothing yet.
+    // A noun group at the clause's start may be the better reading of its
+    // words ("el vino blanco" rather than "el" + "vino" the verb).
+    if (TNodoEsp* inicial = ReconocerGrupoConConcordancia(contexto, e, clausula->PrimeraPalabra, {})) {
+      const bool cede = PrefiereGrupoNominalAClausula(contexto, e, clausula, inicial);
+      LiberarListaDeNodos(e, inicial);
+      if (cede) return false;
+    }
     if (nominal && v->Siguiente != nullptr && v->Siguiente->PrimerHijo != nullptr &&
         v->Siguiente->PrimerHijo->Tipo == nodo::kFrasePreposicional) {
       TNodoEsp* frase = v->Siguiente->PrimerHijo;
