@@ -1,5 +1,7 @@
 #include "qtxpro/engine/spanish_in/ClauseRulesTypes1To4.h"
 
+#include "qtxpro/engine/spanish_in/MultiWordVerbExpressions.h"
+
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/ClauseRuleTests.h"
@@ -20,6 +22,23 @@ TReglaDeClausula::TReglaDeClausula(const TContextoDeClausula& contexto, int32_t 
 }
 
 TReglaDeClausula::~TReglaDeClausula() { LiberarListaDeNodos(e, grupo); }
+
+bool TReglaDeClausula::Reexaminar() {
+  if (c.Pasada != 1 || reexaminado || c.Verbo == nullptr) return false;
+  reexaminado = true;
+  TArgumentosDeVerboDeExpresion a;
+  a.PosicionDelVerbo = c.Verbo->PrimeraPalabra;
+  a.Continuacion = pos;
+  a.PalabraRelativa = c.PalabraRelativa;
+  a.ModoRelativo = c.ModoRelativo;
+  a.IndicadorRelativo = c.IndicadorRelativo;
+  a.Sujeto = c.Sujeto;
+  a.TipoDeClausula = c.TipoDeClausula;
+  a.Pasada = c.Pasada;
+  a.Nivel = c.Nivel;
+  TNodoEsp* verbo = c.Verbo;
+  return ReconocerVerboDeExpresion(ctx, e, a, grupo, verbo, pos);
+}
 
 bool TReglaDeClausula::Recoger(uint8_t objetos, uint8_t paso1, uint8_t paso2, TNodoEsp*& conA,
                                int32_t* inicio, int32_t* fin) {
@@ -169,6 +188,7 @@ bool CompletarClausulaTipos1y2(const TContextoDeClausula& c, int32_t posicion, T
       --contadas;
       frase->Tipo = kFraseDeTiempo;
       r.Agregar(frase);
+      r.Reexaminar();
       frase = r.FrasePronominal();
       if (frase != nullptr) {
         ++contadas;
@@ -193,6 +213,12 @@ bool CompletarClausulaTipos1y2(const TContextoDeClausula& c, int32_t posicion, T
     }
   }
   // Continuation.
+  if (c.Verbo->PalabraReferencia < 0 && r.Reexaminar() && SubcategoriaDeVerbo(r) == 1) {
+    if (TNodoEsp* frase = r.FrasePronominal(); frase != nullptr) {
+      ++contadas;
+      r.Agregar(frase);
+    }
+  }
   TNodoEsp* otra = nullptr;
   r.Recoger(1, 0, 0, otra);
   if (contadas < 2 && SubcategoriaDeVerbo(r) == 1) {
@@ -229,6 +255,7 @@ bool CompletarClausulaTipo3(const TContextoDeClausula& c, int32_t posicion, TNod
   TNodoEsp* frase = r.FraseNominal();
   if (frase == nullptr) return r.Fallo(salida);
   r.Agregar(frase);
+  r.Reexaminar();
   int32_t inicio = -1;
   int32_t fin = -1;
   const bool recogido = r.Recoger(0, 1, 0, conA, &inicio, &fin);
@@ -239,6 +266,7 @@ bool CompletarClausulaTipo3(const TContextoDeClausula& c, int32_t posicion, TNod
     if (EsFraseTemporal(r.e, pronominal) != 0) {
       pronominal->Tipo = kFraseDeTiempo;
       r.Agregar(pronominal);
+      r.Reexaminar();
       pronominal = r.FrasePronominal();
       if (pronominal == nullptr) return r.Fallo(salida);
     }
@@ -255,6 +283,7 @@ bool CompletarClausulaTipo3(const TContextoDeClausula& c, int32_t posicion, TNod
 
 bool CompletarClausulaTipo4(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& salida) {
   TReglaDeClausula r(c, posicion);
+  r.Reexaminar();
   TNodoEsp* conA = nullptr;
   r.Recoger(0, 1, 0, conA);
   bool hayA = conA != nullptr;
@@ -266,6 +295,7 @@ bool CompletarClausulaTipo4(const TContextoDeClausula& c, int32_t posicion, TNod
   if (pronominal != nullptr && EsFraseTemporal(r.e, pronominal) != 0) {
     pronominal->Tipo = kFraseDeTiempo;
     r.Agregar(pronominal);
+    r.Reexaminar();
     uint8_t d = 0;
     pronominal = r.FrasePronominal(&d);
     directo = d != 0;
@@ -286,6 +316,7 @@ bool CompletarClausulaTipo4(const TContextoDeClausula& c, int32_t posicion, TNod
       return r.Fallo(salida);
     }
   }
+  r.Reexaminar();
   TNodoEsp* otra = nullptr;
   r.Recoger(1, 1, 0, otra);
   if (r.Parada()) return r.Fallo(salida);
@@ -299,6 +330,7 @@ bool CompletarClausulaTipo4(const TContextoDeClausula& c, int32_t posicion, TNod
   }
   if (recordada != nullptr && hayA && conA != nullptr) conA->Tipo = nodo::kAConFraseNominal;
   r.Agregar(frase);
+  r.Reexaminar();
   TNodoEsp* ultima = nullptr;
   r.Recoger(1, 1, 0, ultima);
   return r.Exito(salida);

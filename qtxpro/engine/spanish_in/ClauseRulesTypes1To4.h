@@ -28,6 +28,10 @@ class TReglaDeClausula {
   TNodoEsp* FrasePronominal(uint8_t* directo = nullptr);
   TNodoEsp* FraseNominal();
   bool ExpresionTerminaAqui() const;
+  // In the first pass, a verb still read as one word may head an
+  // expression whose words follow what the rule has taken; asked once.
+  // True when the verb grew.
+  bool Reexaminar();
   // Hands out the finished group.
   bool Exito(TNodoEsp*& salida);
   bool Fallo(TNodoEsp*& salida);
@@ -37,6 +41,7 @@ class TReglaDeClausula {
   TRegGlobalEsp* e;
   int32_t pos;
   TNodoEsp* grupo = nullptr;
+  bool reexaminado = false;
 };
 
 // Among the node's children, the first pronoun phrase with that first and
