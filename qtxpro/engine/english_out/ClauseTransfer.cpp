@@ -519,7 +519,8 @@ void ClausulaQue(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* v, TNodoEsp* co
 // which English writes without an article.
 bool EsNombreDesconocido(const TRegGlobalEsp* e, const TNodoEsp* hoja) {
   const TLecturaEsp* l = LecturaDePalabra(e, hoja->PrimeraPalabra, hoja->LecturaElegida);
-  return l != nullptr && l->HechaPorElMotor != 0 && l->ParteDeOracion == PartOfSpeech::Noun && l->PrimerRasgo == 0 && (l->FormaEspanola.Data == nullptr || std::string_view(l->FormaEspanola.Data) != "%");
+  return l != nullptr && l->HechaPorElMotor != 0 && l->ParteDeOracion == PartOfSpeech::Noun && l->PrimerRasgo == 0 &&
+         (l->FormaEspanola.Data == nullptr || std::string_view(l->FormaEspanola.Data) != "%");
 }
 
 // A bare subject that names a thing, not a concept, takes "the" in English;

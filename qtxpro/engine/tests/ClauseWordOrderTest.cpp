@@ -425,7 +425,8 @@ TEST(OrdenDeClausula, ACliticBecomesAnEnglishObject) {
     uint8_t segundo;
     uint8_t pendiente;
   };
-  for (const Caso& k : {Caso{"attribute", 6, 16, 1, 3, "to me", 0, 0, 0}, Caso{"no attribute", 6, 16, 1, 0, "", 0, 1, 0},
+  for (const Caso& k : {Caso{"attribute", 6, 16, 1, 3, "to me", 0, 0, 0},
+                        Caso{"no attribute", 6, 16, 1, 0, "", 0, 1, 0},
                         Caso{"to him", 2, 2, 3, 1, "to him", 0, 0, 0}, Caso{"own a", 2, 2, 3, 2, "", 0, 0, 0},
                         Caso{"object", 1, 2, 3, 1, "", 3, 0, 1}, Caso{"no object", 1, 2, 3, 0, "", 3, 0, 1}}) {
     OracionEspanolaDePrueba o;
