@@ -26,6 +26,19 @@ uint8_t ObtenerMarcaDeGuionDeLectura(const TRegGlobalEsp* estado, int32_t palabr
 void PonerMarcaDeGuionDeLectura(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura,
                                 uint8_t valor);
 
+// Splits the leading determiners off the reading's multi-word English form
+// ("the dog" -> "dog", with "the" in `separado`); true when something was
+// split or the form was cut to its noun.
+bool SepararDeterminantesDeFormaInglesa(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                        int32_t palabra, TTira& separado, int32_t lectura);
+
+// "lo que dijo": the clause's verb names its own subject unless one was
+// carried to it.
+void SujetoPropioSinAntecedente(TNodoEsp* clausula);
+
+// A "que" subject clause in the present subjunctive ("que venga es bueno").
+bool EsClausulaSujetoConSubjuntivo(TRegGlobalEsp* estado, TNodoEsp* frase);
+
 uint8_t ObtenerMarcaDeGenitivo(const TNodoEsp* nodo);
 void PonerMarcaDeGenitivo(TNodoEsp* nodo, uint8_t valor);
 

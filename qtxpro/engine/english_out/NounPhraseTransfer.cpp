@@ -1,10 +1,15 @@
-#include "qtxpro/engine/english_out/NounPhraseTransfer.h"
+#include "qtxpro/engine/english_out/ClauseTransfer.h"
 
 #include <initializer_list>
 
 #include "qtxpro/engine/english_out/NounGroupTransfer.h"
+#include "qtxpro/engine/english_out/NounPhraseTransfer.h"
 #include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/english_out/VerbLists.h"
+#include "qtxpro/engine/spanish_in/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/EnglishSubjectsAuxiliaries.h"
+#include "qtxpro/engine/spanish_in/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/ParserServices.h"
@@ -12,7 +17,9 @@
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/TreeEditing.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
 
 namespace parlino {
 namespace {
@@ -43,19 +50,217 @@ TNodoEsp* GrupoDe(TNodoEsp* n) {
   return nullptr;
 }
 
+TNodoEsp* PrimeraHoja(TNodoEsp* n) {
+  while (n != nullptr && n->PrimerHijo != nullptr) n = n->PrimerHijo;
+  return n;
+}
+
+// A noun the parser supplied ("el de Juan", "los que vienen").
+bool EsNombreOculto(const TNodoEsp* n) {
+  return n != nullptr && (n->Tipo == nodo::kGrupoNominal || n->Tipo == nodo::kSustantivo) && n->Oculto != 0;
+}
+
+// Takes the node out of its parent's children; false when it is not there.
+bool Desenlazar(TNodoEsp* n) {
+  TNodoEsp* padre = n != nullptr ? n->Padre : nullptr;
+  if (padre == nullptr) return false;
+  bool encontrado = false;
+  TNodoEsp* antes = BuscarHermanoAnterior(padre, n, encontrado);
+  if (!encontrado) return false;
+  if (antes != nullptr) {
+    antes->Siguiente = n->Siguiente;
+  } else {
+    padre->PrimerHijo = n->Siguiente;
+  }
+  n->Siguiente = nullptr;
+  return true;
+}
+
+void InsertarDespues(TNodoEsp* ancla, TNodoEsp* n) {
+  n->Siguiente = ancla->Siguiente;
+  ancla->Siguiente = n;
+  n->Padre = ancla->Padre;
+}
+
+TNodoEsp* ClausulaQueContiene(TNodoEsp* n) {
+  for (TNodoEsp* p = n != nullptr ? n->Padre : nullptr; p != nullptr; p = p->Padre) {
+    if (p->Tipo == nodo::kClausula) return p;
+  }
+  return nullptr;
+}
+
+// "al llegar": the verb of the sentence whose time the infinitive takes.
+TNodoEsp* VerboPrincipal(TNodoEsp* frase) {
+  TNodoEsp* padre = frase->Padre;
+  if (padre == nullptr) return nullptr;
+  if (padre->Tipo == nodo::kRaiz) {
+    for (TNodoEsp* h = padre->PrimerHijo; h != nullptr; h = h->Siguiente) {
+      if (h->Tipo == nodo::kClausula) return BuscarVerboDeClausula(h);
+    }
+    return nullptr;
+  }
+  if (padre->Tipo == nodo::kGrupoDeComplementos) return BuscarVerboDeClausula(ClausulaQueContiene(frase));
+  return nullptr;
+}
+
+// An infinitive clause after a preposition: "al llegar" reads "when"
+// with the tense of the main verb; "antes de salir" takes a gerund.
+void InfinitivaTrasPreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* frase, TNodoEsp* prep,
+                               TNodoEsp* q) {
+  TNodoEsp* articulo = prep->Siguiente;
+  if (Lee(e, prep, {"a"}) && articulo != nullptr && articulo->Tipo == nodo::kArticulo && Lee(e, articulo, {"el"})) {
+    TNodoEsp* v = BuscarVerboDeClausulaTipo13(e, q);
+    prep->Oculto = 0;
+    q->Oculto = 0;
+    articulo->Oculto = 1;
+    if (EsPalabraIndecisa(e, prep->PrimeraPalabra, 0)) PonerIngles(e, prep, "when");
+    TNodoEsp* clausula = ClausulaQueContiene(frase);
+    TNodoEsp* pronominal = clausula != nullptr ? BuscarFrasePronominalDeClausula(e, clausula) : nullptr;
+    const bool conNominal = clausula != nullptr && BuscarFraseNominalDeClausula(clausula) != nullptr;
+    auto moverPronominal = [&] {
+      if (pronominal != nullptr && v != nullptr && Desenlazar(pronominal)) InsertarDespues(v, pronominal);
+    };
+    if (v != nullptr && (EsPronominalLectura(e, v->PrimeraPalabra, v->LecturaElegida) || conNominal)) {
+      if (TNodoEsp* m = VerboPrincipal(frase)) {
+        moverPronominal();
+        if (conNominal) v->SujetoPropio = 0;
+        PonerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida,
+                                   ObtenerTiempoVerbalDeLectura(e, m->PrimeraPalabra, m->LecturaElegida));
+      }
+    } else if (v != nullptr) {
+      moverPronominal();
+      v->SujetoPropio = 1;
+      MarcarInfinitivoDeClausula(e, q, 1);
+    }
+  } else if (!Lee(e, prep, {"para", "por"}) &&
+             !LecturaTieneFormaInglesa(e, prep->PrimeraPalabra, prep->LecturaElegida, "to") &&
+             !TerminaFormaInglesaDeLecturaEn(e, prep->PrimeraPalabra, prep->LecturaElegida, 3, " to")) {
+    q->Oculto = 0;
+    MarcarInfinitivoDeClausula(e, q, 1);
+  }
+  ServiciosDe(e).TransferirClausula(ctx, e, frase, q);
+  q->Transferido = 1;
+}
+
+// "de lo que", "con el que": the article stands for a noun left out before
+// a relative clause.
+void ArticuloTrasPreposicion(TRegGlobalEsp* e, TNodoEsp* prep, TNodoEsp* q) {
+  TNodoEsp* n = q->Siguiente;
+  if (!EsNombreOculto(n) || n->Siguiente == nullptr) return;
+  TNodoEsp* x = n->Siguiente;
+  if (x->Tipo == nodo::kClausulaRelativa) {
+    TNodoEsp* primera = PrimeraHoja(x);
+    if (Lee(e, q, {"lo"})) {
+      q->Oculto = 1;
+      if (primera != nullptr) PonerIngles(e, primera, "what");
+      SujetoPropioSinAntecedente(PrimerHijoDe(x, nodo::kClausula));
+    } else {
+      PonerIngles(e, q, n->Persona == 6 ? "the ones" : "the one");
+      if (primera != nullptr) PonerIngles(e, primera, "that");
+    }
+  } else if (x->Tipo == nodo::kConjuncion && Lee(e, q, {"lo"}) && Lee(e, x, {"que"}) && x->Siguiente != nullptr &&
+             x->Siguiente->Tipo == nodo::kClausula) {
+    q->Oculto = 1;
+    x->Oculto = 1;
+    PonerIngles(e, prep, Lee(e, prep, {"con"}) ? "with which" : "so that");
+    SujetoPropioSinAntecedente(x->Siguiente);
+  }
+}
+
+void PronombreTrasPreposicion(TRegGlobalEsp* e, TNodoEsp* prep, TNodoEsp* q) {
+  TNodoEsp* n = q->Siguiente;
+  if (!EsNombreOculto(n) || n->Siguiente == nullptr) return;
+  TNodoEsp* x = n->Siguiente;
+  if (x->Tipo == nodo::kClausulaRelativa) {
+    PonerIngles(e, q, n->Persona == 6 ? "the ones that" : "the one that");
+  } else if (Lee(e, q, {"lo cual"}) && x->Tipo == nodo::kClausula && x->Siguiente != nullptr) {
+    q->Oculto = 1;
+    PonerIngles(e, prep, Lee(e, prep, {"con"}) ? "with which" : "so that");
+    SujetoPropioSinAntecedente(x);
+  }
+}
+
 bool IncluyeCosa(uint8_t t) { return t == 1 || t == 4 || t == 5 || t == 6; }
 bool IncluyeConcepto(uint8_t t) { return t == 2 || t == 4 || t == 5 || t == 7; }
 bool IncluyePersona(uint8_t t) { return t == 3 || t == 5 || t == 6 || t == 7; }
+
+TNodoEsp* PrimeraHojaDeTipo(TNodoEsp* n, uint8_t tipo) {
+  for (; n != nullptr; n = n->Siguiente) {
+    if (n->Tipo == tipo) return n;
+    if (n->PrimerHijo != nullptr) {
+      if (TNodoEsp* h = PrimeraHojaDeTipo(n->PrimerHijo, tipo)) return h;
+    }
+  }
+  return nullptr;
+}
+
+// "los de la casa" -> "the ones belonging to the house", "todos los de
+// Juan" -> "all of the ones belonging to Juan".
+bool NombreElidido(TRegGlobalEsp* e, TNodoEsp* g) {
+  TNodoEsp* elidido = BuscarSustantivoElididoAntesDeDe(e, g);
+  if (elidido == nullptr || elidido->Padre != g) return false;
+  const bool plural = elidido->Persona == 6;
+  const char* nombre = plural ? "ones" : "one";
+  bool unida = false;
+  if (EsTodosLosDe(e, g, unida)) {
+    if (unida) {
+      const TNodoEsp* todos = g->PrimerHijo;
+      if (!LecturaTieneFormaInglesa(e, todos->PrimeraPalabra, todos->LecturaElegida, "all of the"))
+        nombre = plural ? "the ones" : "the one";
+    } else if (TNodoEsp* articulo = PrimerHijoDe(g, nodo::kArticulo)) {
+      articulo->Oculto = 0;
+    }
+  }
+  bool encontrado = false;
+  if (TNodoEsp* antes = BuscarHermanoAnterior(g, elidido, encontrado)) PonerTextoDespuesEnUltimaHoja(e, antes, nombre, 0);
+  TNodoEsp* de = g->Siguiente != nullptr && g->Siguiente->Tipo == nodo::kFrasePreposicional ? g->Siguiente->PrimerHijo : nullptr;
+  if (de != nullptr && de->Tipo == nodo::kPreposicion && Lee(e, de, {"de"})) PonerIngles(e, de, "belonging to");
+  return true;
+}
+
+// "un amigo de los niños" -> "a children's friend"; "un amigo de Juan" ->
+// "one of Juan's friends".
+void ArticuloDelGenitivo(TRegGlobalEsp* e, TNodoEsp* g, TNodoEsp* c) {
+  TNodoEsp* gc = PrimerHijoDe(c, nodo::kGrupoNominal);
+  if (ObtenerTipoDeDeterminanteDeFrase(e, g) != 1 || gc == nullptr || ObtenerTipoDeDeterminanteDeFrase(e, gc) == 1)
+    return;
+  TNodoEsp* d1 = PrimerHijoDe(g, nodo::kArticulo);
+  if (d1 == nullptr) d1 = PrimerHijoDe(g, nodo::kSustantivo);
+  TNodoEsp* d2 = PrimerHijoDe(gc, nodo::kArticulo);
+  if (d2 == nullptr) d2 = PrimerHijoDe(gc, nodo::kSustantivo);
+  if (d1 != nullptr && d2 != nullptr && ObtenerTipoDeDeterminanteDeFrase(e, gc) == 2) {
+    if (d2->Tipo == nodo::kArticulo) {
+      TTira forma(1, 1);
+      if (d1->Tipo == nodo::kArticulo) CopiarFormaInglesaEnTira(e, d1->PrimeraPalabra, d1->LecturaElegida, forma);
+      PonerIngles(e, d2, forma.Data != nullptr ? forma.Data : "");
+    } else {
+      PonerMarcaInicialEnPrimeraHoja(d2, 0);
+      PonerTextoAntesEnPrimeraHoja(e, d2, "a", 1);
+    }
+    return;
+  }
+  PonerTextoAntesEnPrimeraHoja(e, c, "one of ", 1);
+  if (TNodoEsp* nombre = PrimerHijoDe(g, nodo::kSustantivo))
+    PonerNumeroDeFormaDeLectura(e, nombre->PrimeraPalabra, nombre->LecturaElegida, 2);
+}
 
 // The "de" complements after a noun group: a genitive, a modifier put
 // before the noun, or left after it.
 void Complementos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* g, TNodoEsp* nombre, TNodoEsp* dueno,
                   bool variantePrepositional) {
-  if (!variantePrepositional && ContarPalabrasDeFormaInglesa(e, nombre->PrimeraPalabra, nombre->LecturaElegida) > 1)
-    return;
+  const bool compuesto =
+      !variantePrepositional && ContarPalabrasDeFormaInglesa(e, nombre->PrimeraPalabra, nombre->LecturaElegida) > 1;
   TNodoEsp* c = g->Siguiente;
   while (c != nullptr && c->Tipo == nodo::kFrasePreposicional && EsFraseConDe(e, c)) {
     TNodoEsp* siguiente = c->Siguiente;
+    if (NombreElidido(e, g)) {
+      c = siguiente;
+      continue;
+    }
+    if (compuesto) {
+      c = siguiente;
+      continue;
+    }
     const bool a = FrasePreposicionalConNombrePropioOAnimado(e, c);
     const bool b = FrasePreposicionalConNombreDeLugar(e, c);
     const bool f = FrasePreposicionalPluralDeterminada(e, c);
@@ -80,6 +285,7 @@ void Complementos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* g, TNod
       genitivo = true;
     }
     if (genitivo) {
+      if (!variantePrepositional) ArticuloDelGenitivo(e, g, c);
       TransferirFrasePreposicionalCoordinada(ctx, e, c, false, true, 0, true);
       OcultarArticuloInicial(e, g);
       AnteponerComplemento(e, g, c, dueno, g->PrimerHijo);
@@ -87,6 +293,59 @@ void Complementos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* g, TNod
     }
     c->Transferido = 1;
     c = siguiente;
+  }
+  if (c != nullptr && c->Tipo == nodo::kComparacion) MoverComparacionANucleo(e, g, c, dueno, nombre);
+}
+
+// "todos vinieron": the English subject goes before "all".
+void TodosComoSujeto(TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* n, TNodoEsp* q) {
+  auto esTodos = [&](const TNodoEsp* x) {
+    return x != nullptr && x->Tipo == nodo::kPronombre && Lee(e, x, {"todos", "todas"});
+  };
+  const bool sujeto = (esTodos(q) && ContarPalabrasDeNodo(n) == 1) ||
+                      (q->Tipo == nodo::kPreposicion && Lee(e, q, {"a"}) &&
+                       esTodos(BuscarSiguienteNodoFueraDeSubarbol(q)) && ContarPalabrasDeNodo(n) == 2);
+  if (!sujeto || dueno == nullptr) return;
+  TNodoEsp* clausula = dueno->Tipo == nodo::kClausula ? dueno
+                       : dueno->Tipo == nodo::kGrupoDeComplementos ? ClausulaQueContiene(dueno)
+                                                                  : nullptr;
+  TNodoEsp* v = clausula != nullptr ? BuscarVerboDeClausula(clausula) : nullptr;
+  if (v == nullptr) return;
+  const TNodoEsp* pronominal = BuscarFrasePronominalDeClausula(e, clausula);
+  if (LecturaTieneFormaEspanola(e, v->PrimeraPalabra, v->LecturaElegida, "ser") && dueno->TipoDePatron < 13 &&
+      !IncluyePersona(pronominal != nullptr ? pronominal->TipoSemantico : 0)) {
+    return;
+  }
+  static const char* const kSujetos[] = {"I", "you", "he", "we", "you", "they"};
+  const char* sujetoIngles = nullptr;
+  if (EsVerboTerceraPersonaConCliticoSimple(e, v->PrimeraPalabra, v->LecturaElegida)) {
+    sujetoIngles = ObtenerCliticoDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, 1) == 4 ? "we" : "they";
+  } else {
+    const uint8_t persona = ObtenerPersonaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+    if (persona >= 1 && persona <= 6) sujetoIngles = kSujetos[persona - 1];
+  }
+  if (sujetoIngles != nullptr) PonerTextoAntesEnPrimeraHoja(e, q, sujetoIngles, 1);
+}
+
+// "los niños que les di": the relative's clitic pair in English order, or
+// its "a"-phrase as the object.
+void CliticosDeRelativa(TRegGlobalEsp* e, TNodoEsp* q) {
+  TNodoEsp* clausula = PrimerHijoDe(q, nodo::kClausula);
+  TNodoEsp* v = BuscarVerboDeClausula(clausula);
+  if (v == nullptr) return;
+  const uint8_t par = ObtenerCliticosDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+  if (par == 0) return;
+  uint8_t p1 = 0;
+  uint8_t p2 = 0;
+  SepararPersonasDeCliticos(v, par, p1, p2);
+  if (TNodoEsp* conA = BuscarComplementoConADeClausula(clausula)) {
+    v->CliticoPrimero = 0;
+    v->CliticoSegundo = 0;
+    PrepararObjetoConA(e, conA);
+  } else {
+    v->CliticoPrimero = p1;
+    v->CliticoPendiente = 1;
+    v->CliticoSegundo = 0;
   }
 }
 
@@ -208,20 +467,24 @@ void TransferirFrasePreposicionalCoordinada(TArchivosDiccionario* ctx, TRegGloba
 
 void TransferirFraseNominalEsp(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* n,
                                uint8_t modo) {
-  (void)dueno;
   if (n == nullptr || n->Transferido != 0) return;
   n->Transferido = 1;
+  bool grupoVisto = false;
   for (TNodoEsp* q = n->PrimerHijo; q != nullptr;) {
     TNodoEsp* siguiente = q->Siguiente;
     if (modo == 1 && q->Tipo == nodo::kPreposicion) {
       q->Oculto = 1;
     } else if (q->Tipo == nodo::kGrupoNominal) {
+      grupoVisto = true;
       if (EmpiezaConTodosLos(e, q)) TraducirTodos(e, q, n->Tipo);
       TransferirGrupoNominal(ctx, e, n, 0, q);
       if (TNodoEsp* nombre = PrimerHijoDe(q, nodo::kSustantivo)) {
         Complementos(ctx, e, q, nombre, n, false);
         siguiente = q->Siguiente;
       }
+    } else {
+      TodosComoSujeto(e, dueno, n, q);
+      if (q->Tipo == nodo::kClausulaRelativa && grupoVisto) CliticosDeRelativa(e, q);
     }
     q = siguiente;
   }
@@ -240,12 +503,27 @@ void TransferirFrasePreposicional(TArchivosDiccionario* ctx, TRegGlobalEsp* e, T
     if (q->Tipo == nodo::kPreposicion) {
       prep = q;
       if (Lee(e, q, {"como"})) como = q;
+    } else if (q->Tipo == nodo::kClausulaInfinitiva && prep != nullptr) {
+      InfinitivaTrasPreposicion(ctx, e, n, prep, q);
+    } else if (q->Tipo == nodo::kArticulo && prep != nullptr) {
+      ArticuloTrasPreposicion(e, prep, q);
+    } else if (q->Tipo == nodo::kPronombre && prep != nullptr) {
+      PronombreTrasPreposicion(e, prep, q);
     } else if (q->Tipo == nodo::kGrupoNominal) {
       TransferirGrupoNominal(ctx, e, n, 0, q);
       if (prep != nullptr && Lee(e, prep, {"de"}) && IncluyeConcepto(q->TipoSemantico) &&
           ObtenerTipoDeDeterminanteDeFrase(e, q) != 0 && q->PrimerHijo != nullptr) {
         if (q->PrimerHijo->Tipo == nodo::kArticulo) q->PrimerHijo->Oculto = 1;
         else if (q->PrimerHijo->Tipo == nodo::kSustantivo) q->PrimerHijo->MarcaInicial = 0;
+      }
+      uint8_t combinacion = 0;
+      if (prep != nullptr && EsPalabraIndecisa(e, prep->PrimeraPalabra, 0) && Lee(e, prep, {"en"}) &&
+          ObtenerCombinacionDeGenero(e, q, combinacion) &&
+          ElegirLecturaPorFormaInglesa(e, prep->PrimeraPalabra, 'G', "at")) {
+        // "en la mesa" as a place one is at: both trees take the reading.
+        prep->LecturaElegida = e->LecturaSeleccionada;
+        if (TNodoEsp* analisis = BuscarNodoDeUnaPalabra(e->ArbolDeAnalisis, prep->PrimeraPalabra))
+          analisis->LecturaElegida = e->LecturaSeleccionada;
       }
       if (TNodoEsp* nombre = PrimerHijoDe(q, nodo::kSustantivo)) {
         Complementos(ctx, e, q, nombre, n, true);
@@ -280,6 +558,93 @@ void TransferirFrasePreposicional(TArchivosDiccionario* ctx, TRegGlobalEsp* e, T
     return;
   }
   PonerIngles(e, como, texto);
+}
+
+namespace {
+
+bool EsTodo(const TRegGlobalEsp* e, const TNodoEsp* n) {
+  return n != nullptr && n->Tipo == nodo::kAdjetivo && Lee(e, n, {"todos", "todas", "todo", "toda"});
+}
+
+bool SiguePrepositionalConDe(const TRegGlobalEsp* e, const TNodoEsp* g) {
+  const TNodoEsp* c = g->Siguiente;
+  return c != nullptr && c->Tipo == nodo::kFrasePreposicional && c->PrimerHijo != nullptr &&
+         Lee(e, c->PrimerHijo, {"de"});
+}
+
+// The first child after the leading articles, adjectives and prepositions.
+TNodoEsp* TrasDeterminantes(TNodoEsp* n) {
+  while (n != nullptr && (n->Tipo == nodo::kArticulo || n->Tipo == nodo::kAdjetivo || n->Tipo == nodo::kPreposicion)) {
+    n = n->Siguiente;
+  }
+  return n;
+}
+
+}  // namespace
+
+bool EsTodosLosDe(TRegGlobalEsp* e, TNodoEsp* g, bool& unida) {
+  unida = false;
+  TNodoEsp* h = g != nullptr ? g->PrimerHijo : nullptr;
+  if (h == nullptr || h->Tipo != nodo::kAdjetivo) return false;
+  auto articulo = [&](const TNodoEsp* x) {
+    return x != nullptr && x->Tipo == nodo::kArticulo && Lee(e, x, {"los", "las", "el", "la"});
+  };
+  if (EsTodo(e, h) && articulo(h->Siguiente)) {
+  } else if (Lee(e, h, {"todos los", "todo lo", "todas las", "todo el", "toda la"}) && !articulo(h->Siguiente)) {
+    unida = true;
+  } else {
+    return false;
+  }
+  return TrasDeterminantes(h) != nullptr && SiguePrepositionalConDe(e, g);
+}
+
+TNodoEsp* BuscarSustantivoElididoAntesDeDe(TRegGlobalEsp* e, TNodoEsp* g) {
+  TNodoEsp* h = g != nullptr ? g->PrimerHijo : nullptr;
+  if (EsTodo(e, h)) h = h->Siguiente;
+  if (h == nullptr || !(h->Tipo == nodo::kArticulo ||
+                        (h->Tipo == nodo::kAdjetivo && Lee(e, h, {"todos los", "todas las", "toda la", "todo el"})))) {
+    return nullptr;
+  }
+  TNodoEsp* nombre = TrasDeterminantes(h);
+  if (nombre == nullptr || nombre->Tipo != nodo::kSustantivo || nombre->Insertado == 0 || !SiguePrepositionalConDe(e, g))
+    return nullptr;
+  return nombre;
+}
+
+void MoverComparacionANucleo(TRegGlobalEsp*, TNodoEsp* g, TNodoEsp* n, TNodoEsp* dueno, TNodoEsp* b) {
+  if (g == nullptr || n == nullptr || dueno == nullptr) return;
+  bool encontrado = false;
+  TNodoEsp* antes = BuscarHermanoAnterior(dueno, n, encontrado);
+  if (!encontrado) return;
+  if (antes != nullptr) {
+    antes->Siguiente = n->Siguiente;
+  } else {
+    dueno->PrimerHijo = n->Siguiente;
+  }
+  TNodoEsp* previo = BuscarHermanoAnterior(g, b, encontrado);
+  if (encontrado && previo != nullptr) {
+    n->Siguiente = previo->Siguiente;
+    previo->Siguiente = n;
+  } else {
+    n->Siguiente = g->PrimerHijo;
+    g->PrimerHijo = n;
+  }
+  n->Padre = g;
+}
+
+void TransferirConstruccionTipo7(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp*, TNodoEsp* n) {
+  if (n == nullptr || n->Transferido != 0) return;
+  n->Transferido = 1;
+  if (n->PrimerHijo != nullptr && n->PrimerHijo->Siguiente != nullptr)
+    ServiciosDe(e).TransferirClausula(ctx, e, n, n->PrimerHijo->Siguiente);
+}
+
+void TransferirRelativoTipo6(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp*, TNodoEsp* n) {
+  if (n == nullptr || n->Transferido != 0) return;
+  n->Transferido = 1;
+  TNodoEsp* primero = n->PrimerHijo;
+  if (primero != nullptr && primero->Tipo == nodo::kComa) primero = primero->Siguiente;
+  TransferirArbol(ctx, e, n, primero);
 }
 
 }  // namespace parlino

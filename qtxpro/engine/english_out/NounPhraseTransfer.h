@@ -28,6 +28,20 @@ void MarcarGenitivoEnNucleos(TRegGlobalEsp* estado, TNodoEsp* nodo);
 void OcultarArticuloInicial(TRegGlobalEsp* estado, TNodoEsp* nodo);
 void QuitarMarcasInicialesDeHojas(TRegGlobalEsp* estado, TNodoEsp* nodo);
 bool EmpiezaConTodosLos(TRegGlobalEsp* estado, TNodoEsp* grupo);
+// "todos los de ...": "todos"/"todo" and an article, or one leaf "todos los"
+// (`unida`), something after them, and a "de" phrase next.
+bool EsTodosLosDe(TRegGlobalEsp* estado, TNodoEsp* grupo, bool& unida);
+// The noun the parser supplied before a "de" phrase ("los de Juan"); nil when none.
+TNodoEsp* BuscarSustantivoElididoAntesDeDe(TRegGlobalEsp* estado, TNodoEsp* grupo);
+// Moves the comparison (a child of the owner) into the group before B.
+void MoverComparacionANucleo(TRegGlobalEsp* estado, TNodoEsp* grupo, TNodoEsp* nodo, TNodoEsp* dueno,
+                             TNodoEsp* b);
+// A construction with a link word: its clause. A "quien"/"como" relative:
+// what follows its comma.
+void TransferirConstruccionTipo7(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* dueno,
+                                 TNodoEsp* nodo);
+void TransferirRelativoTipo6(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* dueno,
+                             TNodoEsp* nodo);
 // "todos los" as "all" in a noun phrase (kind 1), "all of the" elsewhere.
 void TraducirTodos(TRegGlobalEsp* estado, TNodoEsp* grupo, uint8_t tipoDeFrase);
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/MiTira.h"
+#include "qtxpro/engine/english_out/NounPhraseTransfer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
@@ -110,22 +111,8 @@ void TransferirSegunTipo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, 
     case nodo::kClausulaDeInfinitivo: s.TransferirClausula(contexto, estado, dueno, n); break;
     case nodo::kClausulaRelativa: s.TransferirClausulaRelativa(contexto, estado, dueno, n); break;
     case nodo::kFrasePreposicional: s.TransferirFrasePreposicional(contexto, estado, dueno, n); break;
-    case nodo::kRelativaQuienComo:
-      if (n->Transferido == 0) {
-        n->Transferido = 1;
-        TNodoEsp* primero = n->PrimerHijo;
-        if (primero != nullptr && primero->Tipo == nodo::kComa) primero = primero->Siguiente;
-        TransferirArbol(contexto, estado, n, primero);
-      }
-      break;
-    case nodo::kConstruccionConNexo:
-      if (n->Transferido == 0) {
-        n->Transferido = 1;
-        if (n->PrimerHijo != nullptr && n->PrimerHijo->Siguiente != nullptr) {
-          s.TransferirClausula(contexto, estado, n, n->PrimerHijo->Siguiente);
-        }
-      }
-      break;
+    case nodo::kRelativaQuienComo: TransferirRelativoTipo6(contexto, estado, dueno, n); break;
+    case nodo::kConstruccionConNexo: TransferirConstruccionTipo7(contexto, estado, dueno, n); break;
     default: break;
   }
 }

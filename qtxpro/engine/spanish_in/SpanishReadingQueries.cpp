@@ -10,6 +10,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/TextUtilities.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
@@ -469,10 +470,12 @@ int32_t ObtenerIndiceElegidoDeLectura(const TRegGlobalEsp* e, int32_t p) {
 
 // ---- Node marks -------------------------------------------------------------
 
-// TODO(TieneMarcaInicialNodo): the node record is not built yet.
-bool TieneMarcaInicialNodo(TNodoEsp*) { return false; }
+bool TieneMarcaInicialNodo(TNodoEsp* n) { return n != nullptr && n->MarcaInicial != 0; }
 
-// TODO(PonerMarcaInicialEnPrimeraHoja): the node record is not built yet.
-void PonerMarcaInicialEnPrimeraHoja(TNodoEsp*, uint8_t) {}
+void PonerMarcaInicialEnPrimeraHoja(TNodoEsp* n, uint8_t valor) {
+  if (n == nullptr) return;
+  while (n->PrimerHijo != nullptr) n = n->PrimerHijo;
+  n->MarcaInicial = valor;
+}
 
 }  // namespace parlino

@@ -126,5 +126,124 @@ TEST_F(TransferenciaNominal, ComoDeGivesAsIfMadeOutOf) {
   EXPECT_EQ(Ingles(como), "as if");
 }
 
+// A group whose noun was left out: the article stands for it.
+TEST_F(TransferenciaNominal, AnArticleStandsForTheNounLeftOut) {
+  const LecturaDePrueba articulo{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"};
+  struct Caso {
+    const char* nombre;
+    uint8_t marca;
+    const char* todo;  // a leading "todo"/"todos" adjective, or nil
+    const char* articulo;
+    bool relativaConQue;
+    const char* inglesDeTodo;
+    const char* inglesDelArticulo;
+    const char* despues;
+    bool articuloOculto;
+  };
+  for (const Caso& c : {Caso{"el que venga", 1, nullptr, "el", false, "", "the", "fact", false},
+                        Caso{"los de Juan", 2, nullptr, "los", false, "", "the", "ones", false},
+                        Caso{"lo que dijo", 2, nullptr, "lo", true, "", "what", "", false},
+                        Caso{"todos los que", 5, "todos", "los", false, "All", "the", "ones", false},
+                        Caso{"todo lo que", 6, "todo", "lo", false, "all that", "the", "", true},
+                        Caso{"todo el que", 5, "todo", "el", false, "Every which one", "the", "", true}}) {
+    SCOPED_TRACE(c.nombre);
+    TNodoEsp* todo = c.todo != nullptr ? Hoja(nodo::kAdjetivo, c.todo, {.Letra = 'A', .Ingles = "all"}) : nullptr;
+    TNodoEsp* art = Hoja(nodo::kArticulo, c.articulo, articulo);
+    TNodoEsp* oculto = Hoja(nodo::kSustantivo, c.articulo, {.Letra = 'H'});
+    oculto->Oculto = 1;
+    TNodoEsp* que = Hoja(nodo::kConjuncion, "que", {.Letra = 'B', .Subcategoria = 2, .Ingles = "that"});
+    TNodoEsp* grupo = CrearNodo(o_.Estado(), nodo::kGrupoNominal, 0);
+    if (todo != nullptr) AgregarHijo(grupo, todo);
+    AgregarHijo(grupo, art);
+    AgregarHijo(grupo, oculto);
+    AgregarHijo(grupo, c.relativaConQue ? Nodo(nodo::kClausulaRelativa, {que}) : que);
+    grupo->MarcaDeFrase = c.marca;
+    raiz_ = grupo;
+    TransferirGrupoNominal(nullptr, o_.Estado(), nullptr, 0, grupo);
+    if (todo != nullptr) {
+      EXPECT_EQ(Ingles(todo), c.inglesDeTodo);
+    }
+    EXPECT_EQ(Ingles(art), c.inglesDelArticulo);
+    EXPECT_STREQ(art->TextoDespues.Data, c.despues);
+    EXPECT_EQ(art->Oculto, c.articuloOculto ? 1 : 0);
+    if (c.relativaConQue) {
+      EXPECT_EQ(que->Oculto, 1);
+    }
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
+// "de lo que", "con los que": the preposition is hidden, the article reads
+// "what" or "the one(s)" and the relative's first word follows it.
+TEST_F(TransferenciaNominal, APrepositionBeforeAHeadlessRelative) {
+  for (const auto& [articulo, persona, inglesArticulo, oculto, inglesQue] :
+       {std::tuple{"lo", 3, "the", true, "what"}, std::tuple{"los", 6, "the ones", false, "that"},
+        std::tuple{"el", 3, "the one", false, "that"}}) {
+    SCOPED_TRACE(articulo);
+    TNodoEsp* prep = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"});
+    TNodoEsp* art = Hoja(nodo::kArticulo, articulo, {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"});
+    TNodoEsp* nombre = Hoja(nodo::kSustantivo, articulo, {.Letra = 'H'});
+    nombre->Oculto = 1;
+    TNodoEsp* que = Hoja(nodo::kConjuncion, "que", {.Letra = 'B', .Subcategoria = 2, .Ingles = "that"});
+    raiz_ = Nodo(nodo::kGrupoNominal, {prep, art, nombre, Nodo(nodo::kClausulaRelativa, {que})});
+    raiz_->Persona = static_cast<uint8_t>(persona);
+    TransferirGrupoNominal(nullptr, o_.Estado(), nullptr, 0, raiz_);
+    EXPECT_EQ(prep->Oculto, 1);
+    EXPECT_EQ(art->Oculto, oculto ? 1 : 0);
+    EXPECT_EQ(Ingles(art), inglesArticulo);
+    EXPECT_EQ(Ingles(que), inglesQue);
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
+// An infinitive clause after a preposition: a gerund unless the
+// preposition is "para", "por" or reads "to"; "al" + infinitive reads "when"
+// with the article hidden.
+TEST_F(TransferenciaNominal, AnInfinitiveClauseAfterAPreposition) {
+  struct Caso {
+    const char* preposicion;
+    const char* ingles;
+    bool articuloEl;
+    uint8_t tiempo;
+  };
+  for (const Caso& c : {Caso{"antes de", "before", false, 21}, Caso{"para", "for", false, 0},
+                        Caso{"con tal de", "in order to", false, 0}, Caso{"a", "to", true, 21}}) {
+    SCOPED_TRACE(c.preposicion);
+    TNodoEsp* prep = Hoja(nodo::kPreposicion, c.preposicion, {.Letra = 'G', .Ingles = c.ingles});
+    TNodoEsp* articulo = c.articuloEl ? Hoja(nodo::kArticulo, "el", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}) : nullptr;
+    TNodoEsp* verbo = Hoja(nodo::kVerbo, "salir", {.Letra = 'J', .Ingles = "leave"});
+    TNodoEsp* clausula = Nodo(nodo::kClausulaInfinitiva, {verbo});
+    raiz_ = CrearNodo(o_.Estado(), nodo::kFrasePreposicional, 0);
+    AgregarHijo(raiz_, prep);
+    if (articulo != nullptr) AgregarHijo(raiz_, articulo);
+    AgregarHijo(raiz_, clausula);
+    TransferirFrasePreposicional(nullptr, o_.Estado(), nullptr, raiz_);
+    EXPECT_EQ(LecturaDePalabra(o_.Estado(), verbo->PrimeraPalabra, 0)->TiempoVerbal, c.tiempo);
+    if (articulo != nullptr) {
+      EXPECT_EQ(articulo->Oculto, 1);
+      EXPECT_EQ(verbo->SujetoPropio, 1);
+    }
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
+// "los de Madrid": the supplied noun becomes "ones" after the article and
+// the "de" reads "belonging to".
+TEST_F(TransferenciaNominal, ANounLeftOutBeforeDeBecomesOnes) {
+  TNodoEsp* los = Hoja(nodo::kArticulo, "los", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"});
+  TNodoEsp* nombre = Hoja(nodo::kSustantivo, "los", {.Letra = 'H'});
+  nombre->Insertado = 1;
+  nombre->Oculto = 1;
+  nombre->Persona = 6;
+  TNodoEsp* de = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"});
+  raiz_ = Nodo(nodo::kFraseNominal,
+               {Nodo(nodo::kGrupoNominal, {los, nombre}),
+                Nodo(nodo::kFrasePreposicional,
+                     {de, Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "Madrid", {.Letra = 'H', .Subcategoria = 4})})})});
+  TransferirFraseNominalEsp(nullptr, o_.Estado(), nullptr, raiz_, 0);
+  EXPECT_STREQ(los->TextoDespues.Data, "ones");
+  EXPECT_EQ(Ingles(de), "belonging to");
+}
+
 }  // namespace
 }  // namespace parlino
