@@ -251,7 +251,11 @@ void Complementos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* g, TNod
   const bool compuesto =
       !variantePrepositional && ContarPalabrasDeFormaInglesa(e, nombre->PrimeraPalabra, nombre->LecturaElegida) > 1;
   TNodoEsp* c = g->Siguiente;
-  while (c != nullptr && c->Tipo == nodo::kFrasePreposicional && EsFraseConDe(e, c)) {
+  // Only a "de" phrase over a noun group is a complement of the noun here:
+  // "de" + infinitive ("el honor de conocerle") goes to the phrase's own
+  // transfer, which makes the infinitive a gerund.
+  while (c != nullptr && c->Tipo == nodo::kFrasePreposicional && EsFraseConDe(e, c) &&
+         PrimerHijoDe(c, nodo::kGrupoNominal) != nullptr) {
     TNodoEsp* siguiente = c->Siguiente;
     if (NombreElidido(e, g)) {
       c = siguiente;

@@ -10,6 +10,7 @@
 #include "qtxpro/engine/spanish_in/MemoLookups.h"
 #include "qtxpro/engine/spanish_in/MemoTables.h"
 #include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/ParserServices.h"
@@ -17,6 +18,7 @@
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
 #include "qtxpro/engine/spanish_in/WordNodes.h"
 
 namespace parlino {
@@ -166,6 +168,9 @@ class TFrasePreposicional {
   }
 
   bool Objeto() {
+    if (a_.ModoClausula && ultimo_ == nullptr) {
+      if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
+    }
     for (;;) {
       if (TNodoEsp* grupo = Grupo()) {
         AgregarPreposicion();
@@ -200,10 +205,54 @@ class TFrasePreposicional {
         if (Continuacion(false)) continue;
         return true;
       }
+      if (ultimo_ == nullptr) {
+        if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
+      }
       // The object opened by the last coordinator was not found: the
       // coordinator stays outside the phrase.
       return ultimo_ != nullptr;
     }
+  }
+
+  // "para comer", "sin saberlo", "de que venga": an extended try first.
+  TNodoEsp* Clausula() {
+    TNodoEsp* clausula = nullptr;
+    if (ReconocerClausulaTrasPreposicion(ctx_, e_, pos_, true, a_.Nivel + 1, a_.Contexto, clausula) ||
+        ReconocerClausulaTrasPreposicion(ctx_, e_, pos_, false, a_.Nivel + 1, a_.Contexto, clausula)) {
+      return clausula;
+    }
+    return nullptr;
+  }
+
+  bool ObjetoClausula(TNodoEsp* clausula) {
+    AgregarPreposicion();
+    auto es = [&](const char* f) { return LecturaTieneFormaEspanola(e_, posPrep_, lecturaPrep_, f); };
+    if (es("para") || es("por")) {
+      PonerFormaInglesaDeLectura(e_, posPrep_, lecturaPrep_, "in order");
+    } else if (esQue_) {
+      PonerFormaInglesaDeLectura(e_, posPrep_, lecturaPrep_, "that to");
+    } else if (ObtenerLongitudDeExpresion(e_, posPrep_, lecturaPrep_) > 0) {
+      if (const TNodoEsp* v = BuscarVerboDeClausulaTipo13(e_, clausula)) {
+        MarcarFormaInglesaRehechaEnLectura(e_, v->PrimeraPalabra, v->LecturaElegida, 1);
+        if (EsNegadaLectura(e_, v->PrimeraPalabra, v->LecturaElegida))
+          AgregarNotToAFormaInglesa(e_, posPrep_, lecturaPrep_);
+      }
+    }
+    pos_ += ContarPalabrasDeNodo(clausula);
+    AgregarHijo(frase_, clausula);
+    ultimo_ = clausula;
+    // "para comer y beber": further clauses after a coordinator.
+    for (;;) {
+      const bool conjuncion = PalabraPuedeSerCategoria(ctx_, e_, pos_, 'B', 1);
+      if (!conjuncion && !PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0)) break;
+      const TCoordinadorPendiente coordinador{conjuncion ? 'B' : ',', pos_, e_->LecturaSeleccionada};
+      TNodoEsp* otra = nullptr;
+      if (!ReconocerClausulaTrasPreposicion(ctx_, e_, pos_ + 1, false, a_.Nivel + 2, a_.Contexto, otra)) break;
+      AgregarHijo(frase_, CrearNodoDeCoordinador(e_, coordinador));
+      pos_ += 1 + ContarPalabrasDeNodo(otra);
+      AgregarHijo(frase_, otra);
+    }
+    return true;
   }
 
   // A coordinator after the object: true when another member follows.
@@ -256,6 +305,30 @@ int32_t EsComparativaDePreposicion(TArchivosDiccionario* contexto, TRegGlobalEsp
             {"as\xed como", "tal como", "tal como en", "al igual que", "al igual que con"})
              ? 0
              : 1;
+}
+
+bool ReconocerClausulaTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                                      bool extendida, int32_t nivel, TNodoEsp* nodoDeContexto,
+                                      TNodoEsp*& clausula) {
+  clausula = nullptr;
+  if (estado == nullptr) return false;
+  auto probar = [&](uint8_t tipo) {
+    TArgumentosDeInfinitiva a;
+    a.VerboRector = nodoDeContexto;
+    a.TipoDeClausula = tipo;
+    a.Nivel = nivel;
+    TNodoEsp* c = nullptr;
+    if (ReconocerClausulaDeInfinitivo(contexto, estado, posicion, a, c) && c != nullptr) {
+      clausula = c;
+      return true;
+    }
+    LiberarListaDeNodos(estado, c);
+    return false;
+  };
+  if (probar(20)) return true;
+  if (extendida && (probar(4) || probar(3))) return true;
+  if (extendida && nodoDeContexto != nullptr && (probar(1) || probar(5) || probar(13))) return true;
+  return probar(2) || probar(11) || probar(16) || probar(14);
 }
 
 bool ReconocerFrasePreposicional(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,

@@ -32,6 +32,13 @@ struct TArgumentosDeFrasePreposicional {
 int32_t EsComparativaDePreposicion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                    int32_t posicion);
 
+// The infinitive clause (kind 13) after a preposition, tried by pattern
+// type in a fixed order (`extendida` adds the types with an object or a
+// governing verb); true with it.
+bool ReconocerClausulaTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                                      bool extendida, int32_t nivel, TNodoEsp* nodoDeContexto,
+                                      TNodoEsp*& clausula);
+
 // The phrase (kind 5, its preposition node first) at the position; true
 // with it in `resultado`.
 bool ReconocerFrasePreposicional(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,

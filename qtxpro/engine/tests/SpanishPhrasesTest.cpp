@@ -12,6 +12,7 @@
 #include "qtxpro/engine/spanish_in/ParserDriver.h"
 #include "qtxpro/engine/spanish_in/PrepositionalPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/PronounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "testing/engine/LongSpanishPhrase.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
@@ -219,6 +220,29 @@ TEST_F(FrasesEspanolas, ALeadingCommaKeepsTheClosingOne) {
   EXPECT_EQ(Hijos(frase), (std::vector<uint8_t>{C, G, N, C}));
   EXPECT_EQ(frase->UltimaPalabra, 4);
   LiberarListaDeNodos(o_.Estado(), frase);
+}
+
+// An infinitive after the preposition is its object: "para" reads
+// "in order" before it, and a second infinitive after "y" joins the phrase.
+TEST_F(FrasesEspanolas, AnInfinitiveClauseIsThePrepositionsObject) {
+  const LecturaDePrueba infinitivo{.Letra = 'J', .Subcategoria = 1, .Ingles = "eat"};
+  for (const auto& [preposicion, ingles] : {std::pair{"para", "in order"}, std::pair{"sin", "without"}}) {
+    SCOPED_TRACE(preposicion);
+    OracionEspanolaDePrueba o;
+    for (const auto& [texto, lectura] :
+         Palabras{{preposicion, {.Letra = 'G', .Espanol = preposicion, .Ingles = "for"}}, {"comer", infinitivo},
+                  {"y", kY}, {"beber", infinitivo}}) {
+      o.Palabra(texto, {lectura});
+    }
+    if (std::string(preposicion) == "sin") o.Lectura(0, 0).FormaInglesa.AssignPChar("without");
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* frase = nullptr;
+    ASSERT_TRUE(ReconocerFrasePreposicional(nullptr, o.Estado(), 0, {}, frase));
+    EXPECT_EQ(Hijos(frase), (std::vector<uint8_t>{G, nodo::kClausulaInfinitiva, B, nodo::kClausulaInfinitiva}));
+    EXPECT_STREQ(LecturaDePalabra(o.Estado(), 0, 0)->FormaInglesa.Data, ingles);
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
 }
 
 // The complement after a verb: a personal "a" makes the phrase indirect and
