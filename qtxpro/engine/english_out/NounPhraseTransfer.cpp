@@ -1,9 +1,9 @@
-#include "qtxpro/engine/english_out/ClauseTransfer.h"
+#include "qtxpro/engine/english_out/NounPhraseTransfer.h"
 
 #include <initializer_list>
 
+#include "qtxpro/engine/english_out/ClauseTransfer.h"
 #include "qtxpro/engine/english_out/NounGroupTransfer.h"
-#include "qtxpro/engine/english_out/NounPhraseTransfer.h"
 #include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"

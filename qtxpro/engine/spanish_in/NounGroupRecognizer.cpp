@@ -700,6 +700,21 @@ bool EsPreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* est
          LecturaEsAlguna(estado, posicion + 2, estado->LecturaSeleccionada, {"cual", "que"});
 }
 
+bool EmpiezaClausulaSubordinada(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion) {
+  if (posicion > 0 && PalabraPuedeSerCategoria(contexto, estado, posicion - 1, ',', 0)) return false;
+  auto conjuncion = [&](int32_t p) {
+    return PalabraPuedeSerCategoriaConSubcategoriaEntre(contexto, estado, p, 'B', 2, 10);
+  };
+  if (conjuncion(posicion) || EsPreposicionConRelativo(contexto, estado, posicion)) return true;
+  // "todos los que", "algo lo que": an article between a pronoun and "que".
+  if (PalabraPuedeSerCategoria(contexto, estado, posicion, 'I', 0) && posicion > 0 &&
+      PalabraPuedeSerCategoriaConSubcategoriaEntre(contexto, estado, posicion - 1, 'F', 3, 20) &&
+      PalabraPuedeSerCategoriaConForma(contexto, estado, posicion + 1, 'B', 2, {"que"})) {
+    return true;
+  }
+  return PalabraPuedeSerCategoria(contexto, estado, posicion, 'G', 0) && conjuncion(posicion + 1);
+}
+
 void ConfirmarErrorDeArticulo(TRegGlobalEsp* estado) {
   if (estado == nullptr || estado->CodigoDeError == 0 || estado->PalabraDeError < 0) return;
   const int32_t articulo = estado->PalabraDeError;

@@ -109,6 +109,12 @@ TNodoEsp* AjustarLecturasDeAdjetivos(TArchivosDiccionario* contexto, TRegGlobalE
 bool EsPreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                               int32_t posicion);
 
+// The word opens a subordinate clause: a conjunction of subcategory 2-10, a
+// preposition with a relative, an article between a pronoun and "que", or a
+// preposition and such a conjunction; never right after a comma.
+bool EmpiezaClausulaSubordinada(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                int32_t posicion);
+
 // After the parse: a recorded article error stands only when the tree
 // leaves that article outside every noun group; otherwise code and message
 // are cleared.

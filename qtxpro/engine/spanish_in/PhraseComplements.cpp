@@ -1,14 +1,25 @@
 #include "qtxpro/engine/spanish_in/PhraseComplements.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/ParserServices.h"
+#include "qtxpro/engine/spanish_in/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/RelativeWordClausesAttachedConstructions.h"
 #include "qtxpro/engine/spanish_in/SemanticTypes.h"
+#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
 #include "qtxpro/engine/spanish_in/WordNodes.h"
 
 namespace parlino {
@@ -41,6 +52,174 @@ void ExtenderFinal(TNodoEsp* desde, TNodoEsp* hasta, int32_t fin) {
   }
 }
 
+// The relative clause after a phrase, tried against the heads it may
+// belong to: the last determined prepositional phrase's noun group or the
+// phrase itself. Every trial result lives in a slot that frees itself.
+class TRelativaTrasFrase {
+ public:
+  TRelativaTrasFrase(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* frase, const TArgumentosDeComplementos& a)
+      : ctx_(ctx), e_(e), frase_(frase), a_(a) {}
+
+  // The clause attached (true), or nothing found.
+  bool Reconocer(int32_t& pos, const std::vector<TNodoEsp*>& adjuntas, TNodoEsp* actual,
+                 TCoordinadorPendiente& coordinador) {
+    pos_ = pos;
+    TNodoEsp* base = Base(adjuntas);
+    TNodoEsp* grupo = nullptr;
+    uint8_t clase = 4;
+    if (base != nullptr && ObtenerPosicionDePreposicion(base) >= 0) {
+      posPrep_ = ObtenerPosicionDePreposicion(base);
+      PalabraPuedeSerCategoria(ctx_, e_, posPrep_, 'G', 0);
+      lecturaPrep_ = e_->LecturaSeleccionada;
+      forma_ = FormaEspanola(posPrep_, lecturaPrep_);
+      grupo = BuscarUltimoGrupoNominal(base);
+      clase = grupo != nullptr ? ClasificarDeterminacionDeFrase(ctx_, e_, grupo) : 4;
+    }
+    bool persona = false;
+    if (posPrep_ < 0 && a_.PosicionDePreposicion >= 0) {
+      posPrep_ = a_.PosicionDePreposicion;
+      lecturaPrep_ = a_.LecturaDePreposicion;
+      forma_ = a_.FormaDePreposicion;
+      grupo = BuscarNucleoDeFrase(frase_);
+      clase = grupo != nullptr ? ClasificarDeterminacionDeFrase(ctx_, e_, grupo) : 4;
+      persona = grupo != nullptr && TipoSemanticoAdmitePersona(grupo->TipoSemantico);
+    }
+    if (posPrep_ < 0 && (a_.TipoDeClausula == 1 || a_.TipoDeClausula == 2) && a_.ContextoC != nullptr &&
+        ObtenerLongitudDeExpresion(e_, a_.ContextoC->PrimeraPalabra, a_.ContextoC->LecturaElegida) > 0 &&
+        frase_->Tipo == nodo::kFrasePronominal && a_.ContextoC->PalabraReferencia >= 0 &&
+        PalabraPuedeSerCategoria(ctx_, e_, a_.ContextoC->PalabraReferencia, 'G', 0)) {
+      posPrep_ = a_.ContextoC->PalabraReferencia;
+      lecturaPrep_ = e_->LecturaSeleccionada;
+      forma_ = FormaEspanola(posPrep_, lecturaPrep_);
+      grupo = BuscarNucleoDeFrase(frase_);
+      clase = grupo != nullptr ? ClasificarDeterminacionDeFrase(ctx_, e_, grupo) : 4;
+    }
+    const bool de = posPrep_ >= 0 && forma_ == "de";
+    const bool determinada = clase == 1 || clase == 3;
+    if (posPrep_ >= 0 &&
+        (!PalabraPuedeSerCategoria(ctx_, e_, pos_ - 1, ',', 0) || !PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0)) &&
+        grupo != nullptr && !determinada) {
+      if (!de) Relativa(r1_, true, false, grupo);
+      Relativa(r2_, false, false, grupo);
+      if (r2_.get() == nullptr && !de) Relativa(r3_, false, true, grupo);
+    }
+    if (posPrep_ < 0 || de || (persona && forma_ == "a")) {
+      TNodoEsp* ultimo = BuscarUltimoGrupoNominal(frase_);
+      const TNodoEsp* primero = BuscarNucleoDeFrase(frase_);
+      if (EsFraseNominalCoordinada(e_, frase_) && ultimo != nullptr && primero != nullptr &&
+          (ultimo->Persona != primero->Persona || ultimo->TipoSemantico != primero->TipoSemantico)) {
+        Relativa(r4_, false, false, ultimo);
+      }
+      if (frase_->Tipo != nodo::kFrasePreposicional) Relativa(r5_, false, false, frase_);
+    }
+    // The first result that exists; R2 over R1 when its clause fits better.
+    TNodoPropio* elegida = nullptr;
+    bool enFrasePreposicional = false;
+    if (r1_.get() != nullptr || r2_.get() != nullptr) {
+      elegida = r1_.get() != nullptr && !PrefiereR2() ? &r1_ : &r2_;
+      enFrasePreposicional = true;
+    } else if (r4_.get() != nullptr) {
+      elegida = &r4_;
+    } else if (r5_.get() != nullptr) {
+      elegida = &r5_;
+    } else if (r3_.get() != nullptr) {
+      elegida = &r3_;
+      enFrasePreposicional = true;
+    }
+    if (elegida == nullptr) return false;
+    TNodoEsp* clausula = elegida->Soltar();
+    TNodoEsp* destino = enFrasePreposicional ? base : nullptr;
+    if (destino == nullptr && actual != nullptr && FrasePreposicionalDeterminada(ctx_, e_, actual)) destino = actual;
+    if (destino == nullptr || destino->Tipo != nodo::kFrasePreposicional) destino = frase_;
+    AgregarHijo(destino, CrearNodoDeCoordinador(e_, coordinador));
+    coordinador = {};
+    pos = pos_ + ContarPalabrasDeNodo(clausula);
+    AgregarHijo(destino, clausula);
+    for (TNodoEsp* n = destino; n != nullptr && n != frase_->Padre; n = n->Padre) {
+      if (n->UltimaPalabra < clausula->UltimaPalabra) n->UltimaPalabra = clausula->UltimaPalabra;
+    }
+    return true;
+  }
+
+ private:
+  TNodoEsp* Base(const std::vector<TNodoEsp*>& adjuntas) {
+    if (a_.IndicadorU) return frase_;
+    if (adjuntas.empty()) return BuscarFrasePreposicionalDeFrase(frase_);
+    for (auto it = adjuntas.rbegin(); it != adjuntas.rend(); ++it) {
+      if (FrasePreposicionalDeterminada(ctx_, e_, *it)) return *it;
+    }
+    return adjuntas.front();
+  }
+
+  std::string FormaEspanola(int32_t p, uint8_t r) {
+    const TLecturaEsp* l = LecturaDePalabra(e_, p, r);
+    return l != nullptr && l->FormaEspanola.Data != nullptr ? l->FormaEspanola.Data : "";
+  }
+
+  void Relativa(TNodoPropio& slot, bool conPreposicion, bool sinIndicadorL, TNodoEsp* nucleo) {
+    const int32_t indicadores = (a_.IndicadorL && !sinIndicadorL ? 1 : 0) | (a_.IndicadorO ? 2 : 0);
+    ReconocerClausulaRelativa(ctx_, e_, pos_, 0, a_.Nivel + 1, indicadores, slot.ref(),
+                              conPreposicion ? forma_.c_str() : nullptr, conPreposicion ? lecturaPrep_ : 255,
+                              conPreposicion ? posPrep_ : -1, a_.ContextoC, nucleo);
+  }
+
+  static uint8_t TipoDe(const TNodoEsp* relativa) {
+    for (const TNodoEsp* h = relativa->PrimerHijo; h != nullptr; h = h->Siguiente) {
+      if (h->Tipo == nodo::kClausula) return h->TipoDePatron;
+    }
+    return 0;
+  }
+
+  static TNodoEsp* ClausulaDe(TNodoEsp* relativa) {
+    for (TNodoEsp* h = relativa->PrimerHijo; h != nullptr; h = h->Siguiente) {
+      if (h->Tipo == nodo::kClausula) return h;
+    }
+    return nullptr;
+  }
+
+  bool AdmitePersona(const TNodoEsp* n) { return n != nullptr && TipoSemanticoAdmitePersona(n->TipoSemantico); }
+
+  bool PrefiereR2() {
+    if (r2_.get() == nullptr) return false;
+    TNodoEsp* c1 = ClausulaDe(r1_.get());
+    TNodoEsp* c2 = ClausulaDe(r2_.get());
+    if (c1 == nullptr || c2 == nullptr) return false;
+    const uint8_t t1 = TipoDe(r1_.get());
+    const uint8_t t2 = TipoDe(r2_.get());
+    auto entre = [](uint8_t t, std::initializer_list<uint8_t> tipos) {
+      for (uint8_t x : tipos) {
+        if (t == x) return true;
+      }
+      return false;
+    };
+    const bool t1Basico = entre(t1, {1, 2, 3, 4, 6, 7, 33});
+    if (EsTipoDeClausulaConSujetoInicial(t2) && entre(t1, {6, 7, 33})) return AdmitePersona(BuscarFraseNominalDeClausula(c2));
+    if (EsTipoDeClausulaConObjeto(t2) && entre(t1, {1, 2, 3, 4})) {
+      return AdmitePersona(BuscarFraseNominalDeClausula(c2)) && AdmitePersona(BuscarFrasePronominalDeClausula(e_, c1));
+    }
+    if (entre(t2, {5, 8, 9}) && !entre(t1, {5, 8, 9})) return true;
+    const TNodoEsp* v1 = BuscarVerboDeClausula(c1);
+    const TNodoEsp* v2 = BuscarVerboDeClausula(c2);
+    return !t1Basico && v1 != nullptr && v2 != nullptr &&
+           ObtenerNumeroDeTraduccionDeLectura(e_, v2->PrimeraPalabra, v2->LecturaElegida) == 0 &&
+           ObtenerNumeroDeTraduccionDeLectura(e_, v1->PrimeraPalabra, v1->LecturaElegida) == 1;
+  }
+
+  TArchivosDiccionario* ctx_;
+  TRegGlobalEsp* e_;
+  TNodoEsp* frase_;
+  const TArgumentosDeComplementos& a_;
+  int32_t pos_ = -1;
+  int32_t posPrep_ = -1;
+  uint8_t lecturaPrep_ = 255;
+  std::string forma_;
+  TNodoPropio r1_{e_};
+  TNodoPropio r2_{e_};
+  TNodoPropio r3_{e_};
+  TNodoPropio r4_{e_};
+  TNodoPropio r5_{e_};
+};
+
 }  // namespace
 
 TNodoEsp* CrearNodoDeCoordinador(TRegGlobalEsp* e, const TCoordinadorPendiente& c) {
@@ -62,6 +241,7 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
     pos += ContarPalabrasDeNodo(n);
     AgregarHijo(frase, n);
   };
+  std::vector<TNodoEsp*> adjuntas;
   while (!PalabraPuedeSerCategoria(ctx, e, pos, 'N', 0)) {
     TNodoEsp* fp = nullptr;
     if (s.ReconocerFrasePreposicional(ctx, e, pos, a.ContextoC, false, a.Nivel, fp) && fp != nullptr) {
@@ -76,6 +256,7 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
       actual = fp;
       agregarCoordinador();
       pos += ContarPalabrasDeNodo(fp);
+      adjuntas.push_back(fp);
       if (anterior != nullptr && FrasePreposicionalDeterminada(ctx, e, anterior)) {
         AgregarHijo(anterior, fp);
         ExtenderFinal(anterior, frase, fp->UltimaPalabra);
@@ -97,13 +278,17 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
       continue;
     }
     LiberarListaDeNodos(e, fp);
-    if (a.ContextoC != nullptr && !a.IndicadorW && a.TipoDeClausula == 18 &&
+    if (EmpiezaClausulaSubordinada(ctx, e, pos)) {
+      TRelativaTrasFrase relativa(ctx, e, frase, a);
+      if (relativa.Reconocer(pos, adjuntas, actual, coordinador)) continue;
+    } else if (a.ContextoC != nullptr && !a.IndicadorW && a.TipoDeClausula == 18 &&
         PalabraPuedeSerCategoria(ctx, e, pos, 'G', 0) &&
         LecturaTieneFormaEspanola(e, pos, e->LecturaSeleccionada, "por")) {
       break;
+    } else if ((a.IndicadorH || a.IndicadorL) && (a.IndicadorA || a.IndicadorW) &&
+               PalabraPuedeSerCategoria(ctx, e, pos, ',', 0)) {
+      break;
     }
-    const bool coma = PalabraPuedeSerCategoria(ctx, e, pos, ',', 0);
-    if ((a.IndicadorH || a.IndicadorL) && (a.IndicadorA || a.IndicadorW) && coma) break;
     TNodoEsp* inciso = nullptr;
     if (s.ReconocerInciso(ctx, e, pos, a.Nivel, inciso) && inciso != nullptr) {
       agregarCoordinador();

@@ -14,9 +14,10 @@ bool ReconocerClausulaNoPersonal(TArchivosDiccionario*, TRegGlobalEsp*, int32_t,
 
 // TODO(ReconocerClausulaRelativa): not built yet; answers "nothing decided".
 bool ReconocerClausulaRelativa(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, uint8_t, int32_t,
-                               int32_t, TNodoEsp*&, int32_t, int32_t, int32_t,
-                               TArchivosDiccionario*, TNodoEsp*) {
-  return {};
+                               int32_t, TNodoEsp*& nodo, const char*, uint8_t, int32_t, TNodoEsp*,
+                               TNodoEsp*) {
+  nodo = nullptr;
+  return false;
 }
 
 // TODO(ReconocerInciso): not built yet; answers "nothing decided".

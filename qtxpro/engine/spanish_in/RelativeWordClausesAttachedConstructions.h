@@ -19,11 +19,13 @@ bool ReconocerClausulaNoPersonal(TArchivosDiccionario* contexto, TRegGlobalEsp* 
 
 // Recognizes a relative clause (node kind 4, memo kind 9) introduced at the position by "que",
 // "quien", "a quien", "cual", a preposition and an article with "que"/"cual", or an article with
-// "que" after "todo"/"todos";
+// "que" after "todo"/"todos"; the antecedent's preposition (text or nil, reading 255 and
+// position -1 when none) and the antecedent node go with it; the out node is the clause or nil.
 bool ReconocerClausulaRelativa(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                               int32_t posicion, uint8_t modo, int32_t nestingLevel, int32_t flags,
-                               TNodoEsp*& nodo, int32_t texto, int32_t lectura, int32_t posicion2,
-                               TArchivosDiccionario* contexto2, TNodoEsp* nodo2);
+                               int32_t posicion, uint8_t modo, int32_t nivel, int32_t indicadores,
+                               TNodoEsp*& nodo, const char* preposicion, uint8_t lecturaDePreposicion,
+                               int32_t posicionDePreposicion, TNodoEsp* nodoDeContexto,
+                               TNodoEsp* antecedente);
 
 // Builds a parenthetical phrase (kind 6) introduced by a comma ("quien" clause, prepositional
 // phrase between commas), by a conjunction of subcategory 2 ("que" and other subordinating

@@ -321,5 +321,32 @@ TEST(ErrorDeArticulo, StandsOnlyWhenTheTreeLeavesTheArticleOutsideEveryGroup) {
   }
 }
 
+// Where a relative or subordinate clause may open after a phrase.
+TEST(ClausulaSubordinada, OpensAtAConjunctionOrAPrepositionWithARelativeNeverAfterAComma) {
+  const LecturaDePrueba que{.Letra = 'B', .Subcategoria = 2, .Espanol = "que"};
+  const LecturaDePrueba casa{.Letra = 'H', .Subcategoria = 1};
+  const LecturaDePrueba en{.Letra = 'G', .Espanol = "en"};
+  const LecturaDePrueba la{.Letra = 'I', .Subcategoria = 1, .Espanol = "la"};
+  const LecturaDePrueba coma{.Letra = 'E', .Espanol = ","};
+  const LecturaDePrueba y{.Letra = 'B', .Subcategoria = 1, .Espanol = "y"};
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<const char*, LecturaDePrueba>> palabras;
+    int32_t posicion;
+    bool abre;
+  };
+  for (const Caso& c : {Caso{"casa que", {{"casa", casa}, {"que", que}}, 1, true},
+                        Caso{"casa en la que", {{"casa", casa}, {"en", en}, {"la", la}, {"que", que}}, 1, true},
+                        Caso{"casa en que", {{"casa", casa}, {"en", en}, {"que", que}}, 1, true},
+                        Caso{"casa , que", {{"casa", casa}, {",", coma}, {"que", que}}, 2, false},
+                        Caso{"casa y", {{"casa", casa}, {"y", y}}, 1, false},
+                        Caso{"casa en la casa", {{"casa", casa}, {"en", en}, {"la", la}, {"casa", casa}}, 1, false}}) {
+    SCOPED_TRACE(c.nombre);
+    OracionEspanolaDePrueba o;
+    for (const auto& [texto, lectura] : c.palabras) o.Palabra(texto, {lectura});
+    EXPECT_EQ(EmpiezaClausulaSubordinada(nullptr, o.Estado(), c.posicion), c.abre);
+  }
+}
+
 }  // namespace
 }  // namespace parlino
