@@ -113,12 +113,30 @@ class TFrasePreposicional {
       return false;
     if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_ + 1, 'J', 0, {"ser"})) grupoPermitido_ = false;
     esQue_ = es("que");
-    if (((!a_.ModoClausula && a_.Contexto == nullptr) || (a_.ModoClausula && a_.Relativo)) && !a_.SinFraseNominal) {
+    // "a" that opens a clause of its own ("a Juan le gusta").
+    if ((es("a") || es("al")) && !(a_.Contexto != nullptr && a_.SinDecision)) {
+      TNodoEsp* clausula = nullptr;
+      const bool abre = ServiciosDe(e_).ReconocerClausula(ctx_, e_, pos_, a_.Nivel + 1, nullptr, clausula);
+      LiberarListaDeNodos(e_, clausula);
+      if (abre) return false;
+    }
+    const bool loQue = PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_ + 1, 'I', 0, {"lo"}) ||
+                       PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_ + 1, 'F', 0, {"lo cual"});
+    if (((!a_.ModoClausula && a_.Contexto == nullptr) || (a_.ModoClausula && a_.Relativo)) &&
+        (!a_.Relativo || !loQue) && !a_.SinFraseNominal) {
+      // A noun phrase at the preposition's own word: it is no preposition
+      // here, unless after "como" a clause follows the phrase.
       TArgumentosDeFraseNominal prueba;
-      prueba.SoloPrueba = true;
       prueba.Nivel = a_.Nivel + 1;
-      TNodoEsp* nada = nullptr;
-      if (ReconocerFraseNominalEspanola(ctx_, e_, pos_, nada, prueba) && !a_.Como) return false;
+      TNodoPropio nominal(e_);
+      if (ReconocerFraseNominalEspanola(ctx_, e_, pos_, nominal.ref(), prueba)) {
+        if (!a_.Como || nominal.get() == nullptr) return false;
+        TNodoEsp* clausula = nullptr;
+        const bool sigue = ServiciosDe(e_).ReconocerClausula(ctx_, e_, nominal.get()->UltimaPalabra, a_.Nivel + 1,
+                                                             nullptr, clausula);
+        LiberarListaDeNodos(e_, clausula);
+        if (!sigue) return false;
+      }
     }
     preposicion_ = CrearHojaDePalabra(e_, nodo::kPreposicion, posPrep_, lecturaPrep_);
     ++pos_;
@@ -173,6 +191,15 @@ class TFrasePreposicional {
     }
     for (;;) {
       if (TNodoEsp* grupo = Grupo()) {
+        if (PreposicionDeGenero4()) {
+          if (!PalabraPuedeSerCategoriaConGenero(ctx_, e_, posPrep_, 'G', 0)) {
+            LiberarListaDeNodos(e_, grupo);
+            ServiciosDe(e_).DeshacerExpresionDePalabra(e_, posPrep_);
+            return false;
+          }
+          lecturaPrep_ = e_->LecturaSeleccionada;
+          if (preposicion_ != nullptr) preposicion_->LecturaElegida = lecturaPrep_;
+        }
         AgregarPreposicion();
         pos_ += ContarPalabrasDeNodo(grupo);
         AgregarHijo(frase_, grupo);
@@ -198,6 +225,12 @@ class TFrasePreposicional {
         return true;
       }
       if (TNodoEsp* pronombre = Pronombre()) {
+        if (PreposicionDeGenero4() && !PalabraPuedeSerCategoriaConGenero(ctx_, e_, posPrep_, 'G', 0)) {
+          // "junto a él": the multi-word preposition does not take a pronoun; its words go back.
+          LiberarListaDeNodos(e_, pronombre);
+          ServiciosDe(e_).DeshacerExpresionDePalabra(e_, posPrep_);
+          return false;
+        }
         AgregarPreposicion();
         AgregarHijo(frase_, pronombre);
         ++pos_;
@@ -253,6 +286,11 @@ class TFrasePreposicional {
       AgregarHijo(frase_, otra);
     }
     return true;
+  }
+
+  bool PreposicionDeGenero4() {
+    return ObtenerLongitudDeExpresion(e_, posPrep_, lecturaPrep_) > 0 &&
+           ObtenerGeneroDeLectura(e_, posPrep_, lecturaPrep_) == 4;
   }
 
   // A coordinator after the object: true when another member follows.

@@ -10,6 +10,7 @@
 #include "qtxpro/engine/spanish_in/MemoTables.h"
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserDriver.h"
+#include "qtxpro/engine/spanish_in/ParserServices.h"
 #include "qtxpro/engine/spanish_in/PrepositionalPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
@@ -240,6 +241,48 @@ TEST_F(FrasesEspanolas, AnInfinitiveClauseIsThePrepositionsObject) {
     ASSERT_TRUE(ReconocerFrasePreposicional(nullptr, o.Estado(), 0, {}, frase));
     EXPECT_EQ(Hijos(frase), (std::vector<uint8_t>{G, nodo::kClausulaInfinitiva, B, nodo::kClausulaInfinitiva}));
     EXPECT_STREQ(LecturaDePalabra(o.Estado(), 0, 0)->FormaInglesa.Data, ingles);
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
+// A multi-word preposition whose entry rules out a pronoun or a noun group:
+// its words go back unless another reading of it stands in.
+TEST_F(FrasesEspanolas, AMultiWordPrepositionThatTakesNoObjectIsUndone) {
+  static int32_t deshecha = -1;
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.DeshacerExpresionDePalabra = [](TRegGlobalEsp*, int32_t palabra) {
+    deshecha = palabra;
+    return true;
+  };
+  const LecturaDePrueba expresion{.Letra = 'G', .Espanol = "junto a", .Genero = 4, .PalabrasExtra = 1};
+  const LecturaDePrueba simple{.Letra = 'G', .Espanol = "junto a", .PalabrasExtra = 1};
+  struct Caso {
+    const char* nombre;
+    std::vector<LecturaDePrueba> preposicion;
+    LecturaDePrueba objeto;
+    bool exito;
+  };
+  for (const Caso& c : {Caso{"pronoun", {expresion}, {.Letra = 'F', .Subcategoria = 2, .Espanol = "\xe9l"}, false},
+                        Caso{"noun group", {expresion}, Nombre(1, 1, 5), false},
+                        Caso{"noun group, plain reading too", {expresion, simple}, Nombre(1, 1, 5), true}}) {
+    SCOPED_TRACE(c.nombre);
+    deshecha = -1;
+    OracionEspanolaDePrueba o;
+    o.Estado()->Servicios = &servicios;
+    if (c.preposicion.size() == 1) {
+      o.Palabra("junto a", {c.preposicion[0]});
+    } else {
+      o.Palabra("junto a", {c.preposicion[0], c.preposicion[1]});
+    }
+    o.Palabra("Juan", {c.objeto});
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* frase = nullptr;
+    EXPECT_EQ(ReconocerFrasePreposicional(nullptr, o.Estado(), 0, {}, frase), c.exito);
+    EXPECT_EQ(deshecha, c.exito ? -1 : 0);
+    if (c.exito) {
+      EXPECT_EQ(frase->PrimerHijo->LecturaElegida, 1);
+    }
     LiberarListaDeNodos(o.Estado(), frase);
     LiberarTablasDeMemo(o.Estado());
   }
