@@ -180,6 +180,30 @@ void PronombreTrasPreposicion(TRegGlobalEsp* e, TNodoEsp* prep, TNodoEsp* q) {
   }
 }
 
+// Moves the node out of the owner's children into the group, before B (at
+// the front when B is not one of the group's children); false when the
+// owner does not hold it.
+bool TrasladarAGrupo(TNodoEsp* dueno, TNodoEsp* n, TNodoEsp* g, TNodoEsp* b) {
+  bool encontrado = false;
+  TNodoEsp* antes = BuscarHermanoAnterior(dueno, n, encontrado);
+  if (!encontrado) return false;
+  if (antes != nullptr) {
+    antes->Siguiente = n->Siguiente;
+  } else {
+    dueno->PrimerHijo = n->Siguiente;
+  }
+  TNodoEsp* previo = BuscarHermanoAnterior(g, b, encontrado);
+  if (encontrado && previo != nullptr) {
+    n->Siguiente = previo->Siguiente;
+    previo->Siguiente = n;
+  } else {
+    n->Siguiente = g->PrimerHijo;
+    g->PrimerHijo = n;
+  }
+  n->Padre = g;
+  return true;
+}
+
 bool IncluyeCosa(uint8_t t) { return t == 1 || t == 4 || t == 5 || t == 6; }
 bool IncluyeConcepto(uint8_t t) { return t == 2 || t == 4 || t == 5 || t == 7; }
 bool IncluyePersona(uint8_t t) { return t == 3 || t == 5 || t == 6 || t == 7; }
@@ -406,24 +430,7 @@ void AnteponerComplemento(TRegGlobalEsp* e, TNodoEsp* g, TNodoEsp* c, TNodoEsp* 
   if (g == nullptr || g->Tipo != nodo::kGrupoNominal || c == nullptr || dueno == nullptr) return;
   const bool marca = b != nullptr && b->Tipo == nodo::kSustantivo && b->MarcaInicial != 0;
   if (marca) PonerMarcaInicialEnPrimeraHoja(b, 0);
-  bool encontrado = false;
-  TNodoEsp* antes = BuscarHermanoAnterior(dueno, c, encontrado);
-  if (!encontrado) return;
-  if (antes != nullptr) {
-    antes->Siguiente = c->Siguiente;
-  } else {
-    dueno->PrimerHijo = c->Siguiente;
-  }
-  c->Siguiente = nullptr;
-  TNodoEsp* previo = BuscarHermanoAnterior(g, b, encontrado);
-  if (encontrado && previo != nullptr) {
-    c->Siguiente = previo->Siguiente;
-    previo->Siguiente = c;
-  } else {
-    c->Siguiente = g->PrimerHijo;
-    g->PrimerHijo = c;
-  }
-  c->Padre = g;
+  if (!TrasladarAGrupo(dueno, c, g, b)) return;
   if (marca && ContarPalabrasDeNodo(c) > 1 && c->PrimerHijo != nullptr && c->PrimerHijo->Siguiente != nullptr)
     PonerMarcaInicialEnPrimeraHoja(c->PrimerHijo->Siguiente, 1);
   (void)e;
@@ -617,23 +624,7 @@ TNodoEsp* BuscarSustantivoElididoAntesDeDe(TRegGlobalEsp* e, TNodoEsp* g) {
 
 void MoverComparacionANucleo(TRegGlobalEsp*, TNodoEsp* g, TNodoEsp* n, TNodoEsp* dueno, TNodoEsp* b) {
   if (g == nullptr || n == nullptr || dueno == nullptr) return;
-  bool encontrado = false;
-  TNodoEsp* antes = BuscarHermanoAnterior(dueno, n, encontrado);
-  if (!encontrado) return;
-  if (antes != nullptr) {
-    antes->Siguiente = n->Siguiente;
-  } else {
-    dueno->PrimerHijo = n->Siguiente;
-  }
-  TNodoEsp* previo = BuscarHermanoAnterior(g, b, encontrado);
-  if (encontrado && previo != nullptr) {
-    n->Siguiente = previo->Siguiente;
-    previo->Siguiente = n;
-  } else {
-    n->Siguiente = g->PrimerHijo;
-    g->PrimerHijo = n;
-  }
-  n->Padre = g;
+  TrasladarAGrupo(dueno, n, g, b);
 }
 
 void TransferirConstruccionTipo7(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp*, TNodoEsp* n) {
