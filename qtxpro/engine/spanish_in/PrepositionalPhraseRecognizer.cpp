@@ -127,6 +127,7 @@ class TFrasePreposicional {
       // A noun phrase at the preposition's own word: it is no preposition
       // here, unless after "como" a clause follows the phrase.
       TArgumentosDeFraseNominal prueba;
+      prueba.SoloPrueba = !a_.Como;
       prueba.Nivel = a_.Nivel + 1;
       TNodoPropio nominal(e_);
       if (ReconocerFraseNominalEspanola(ctx_, e_, pos_, nominal.ref(), prueba)) {
