@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "qtxpro/engine/english_out/ClauseWordOrder.h"
 #include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
@@ -319,16 +320,6 @@ bool SepararDeterminantesDeFormaInglesa(TArchivosDiccionario* contexto, TRegGlob
 void SujetoPropioSinAntecedente(TNodoEsp* clausula) {
   TNodoEsp* v = BuscarVerboDeClausula(clausula);
   if (v != nullptr && v->SujetoAntecedente == nullptr) v->SujetoPropio = 1;
-}
-
-bool EsClausulaSujetoConSubjuntivo(TRegGlobalEsp* e, TNodoEsp* frase) {
-  if (frase == nullptr || frase->MarcaDeFrase != 4) return false;
-  for (TNodoEsp* h = frase->PrimerHijo; h != nullptr; h = h->Siguiente) {
-    if (h->Tipo != nodo::kClausula) continue;
-    const TNodoEsp* v = BuscarVerboDeClausula(h);
-    return v != nullptr && ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) == 6;
-  }
-  return false;
 }
 
 }  // namespace parlino

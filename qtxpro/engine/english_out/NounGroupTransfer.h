@@ -36,8 +36,6 @@ bool SepararDeterminantesDeFormaInglesa(TArchivosDiccionario* contexto, TRegGlob
 // carried to it.
 void SujetoPropioSinAntecedente(TNodoEsp* clausula);
 
-// A "que" subject clause in the present subjunctive ("que venga es bueno").
-bool EsClausulaSujetoConSubjuntivo(TRegGlobalEsp* estado, TNodoEsp* frase);
 
 uint8_t ObtenerMarcaDeGenitivo(const TNodoEsp* nodo);
 void PonerMarcaDeGenitivo(TNodoEsp* nodo, uint8_t valor);
