@@ -60,10 +60,9 @@ bool EsNombreOculto(const TNodoEsp* n) {
   return n != nullptr && (n->Tipo == nodo::kGrupoNominal || n->Tipo == nodo::kSustantivo) && n->Oculto != 0;
 }
 
-// Takes the node out of its parent's children; false when it is not there.
-bool Desenlazar(TNodoEsp* n) {
-  TNodoEsp* padre = n != nullptr ? n->Padre : nullptr;
-  if (padre == nullptr) return false;
+// Takes the node out of the holder's children; false when it is not there.
+bool DesenlazarDe(TNodoEsp* padre, TNodoEsp* n) {
+  if (padre == nullptr || n == nullptr) return false;
   bool encontrado = false;
   TNodoEsp* antes = BuscarHermanoAnterior(padre, n, encontrado);
   if (!encontrado) return false;
@@ -75,6 +74,8 @@ bool Desenlazar(TNodoEsp* n) {
   n->Siguiente = nullptr;
   return true;
 }
+
+bool Desenlazar(TNodoEsp* n) { return n != nullptr && DesenlazarDe(n->Padre, n); }
 
 void InsertarDespues(TNodoEsp* ancla, TNodoEsp* n) {
   n->Siguiente = ancla->Siguiente;
@@ -184,14 +185,8 @@ void PronombreTrasPreposicion(TRegGlobalEsp* e, TNodoEsp* prep, TNodoEsp* q) {
 // the front when B is not one of the group's children); false when the
 // owner does not hold it.
 bool TrasladarAGrupo(TNodoEsp* dueno, TNodoEsp* n, TNodoEsp* g, TNodoEsp* b) {
+  if (!DesenlazarDe(dueno, n)) return false;
   bool encontrado = false;
-  TNodoEsp* antes = BuscarHermanoAnterior(dueno, n, encontrado);
-  if (!encontrado) return false;
-  if (antes != nullptr) {
-    antes->Siguiente = n->Siguiente;
-  } else {
-    dueno->PrimerHijo = n->Siguiente;
-  }
   TNodoEsp* previo = BuscarHermanoAnterior(g, b, encontrado);
   if (encontrado && previo != nullptr) {
     n->Siguiente = previo->Siguiente;
