@@ -851,6 +851,70 @@ TEST(NounPhraseExtent, ADegreeConstructionOrAClauseModeEndsThePhrase) {
   }
 }
 
+// "saw the boy scout swim": the object of a verb that takes an object and an
+// infinitive runs on until a word that reads as its verb; that word spends
+// the flag, a plain noun leaves it for the next word and skips the noun's own
+// tests (so "near" with its complement does not end the object).
+TEST(NounPhraseExtent, TheObjectOfAnObjectAndInfinitiveVerbRunsToItsVerb) {
+  using P = std::pair<int32_t, int32_t>;
+  const struct {
+    std::vector<AcepcionDePrueba> siguiente;
+    uint8_t bandera;
+  } casos[] = {
+      {{{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1}}, 0},
+      {{{.Letra = 'H'}}, 1},
+  };
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("boy", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra("scout", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra("swim", c.siguiente);
+    o.Palabra(".", {{.Letra = ','}});
+    o.Estado()->ObjetoEInfinitivo = 1;
+    Explorar(o.Estado(), 0);
+    EXPECT_EQ(o.Estado()->ObjetoEInfinitivo, c.bandera);
+  }
+  for (uint8_t bandera : {1, 0}) {
+    OracionDePrueba o;
+    o.Palabra("house", {{.Letra = 'H'}});
+    o.Palabra("near", {{.Letra = 'H'}, {.Letra = 'G'}});
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("river", {{.Letra = 'H'}});
+    o.Estado()->ObjetoEInfinitivo = bandera;
+    EXPECT_EQ(Explorar(o.Estado(), 0) == P(1, 0), bandera == 0) << "object flag " << int(bandera);
+  }
+}
+
+// What follows a noun announces a complement: a preposition with its
+// complement, or a second noun that takes a complement of its own after a
+// first one, whose position is kept.
+TEST(NounPhraseExtent, ANounsComplementIsAnnounced) {
+  {
+    OracionDePrueba o;
+    o.Palabra("house", {{.Letra = 'H'}});
+    o.Palabra("near", {{.Letra = 'H'}, {.Letra = 'G'}});
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("river", {{.Letra = 'H'}});
+    Explorar(o.Estado(), 0);
+    EXPECT_EQ(o.Estado()->ComplementoNominal, 1);
+  }
+  const struct {
+    uint8_t complemento1, complemento2;
+    int32_t primera;
+    uint8_t sigue;
+  } casos[] = {{11, 11, 1, 1}, {0, 11, 2, 0}, {0, 0, -1, 0}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("price", {{.Letra = 'H'}});
+    o.Palabra("rise", {{.Letra = 'H', .Complemento = c.complemento1}});
+    o.Palabra("fear", {{.Letra = 'H', .Complemento = c.complemento2}});
+    o.Palabra(".", {{.Letra = ','}});
+    Explorar(o.Estado(), 0);
+    EXPECT_EQ(o.Estado()->ComplementoDeNombre, c.primera) << int(c.complemento1) << int(c.complemento2);
+    EXPECT_EQ(o.Estado()->ComplementoNominal, c.sigue) << int(c.complemento1) << int(c.complemento2);
+  }
+}
+
 TEST(NounPhraseExtent, HowManyAgreesWithAMasculinePluralNoun) {
   const struct {
     uint8_t genero, numero;
