@@ -167,6 +167,46 @@ TEST_F(NounPhrase, ALastWordBeforeACommaIsReadAsTheVerb) {
   }
 }
 
+// The refinement hands the predicate step a phrase that ends at `gFin`, with
+// the word after it as the verb group.
+int32_t RefinarHastaElPredicado(TArchivosDiccionario*, TRegGlobalIng* e, TFraseNominal& f,
+                                TEntradaDeRefinado) {
+  e->FinDeFraseNominal = gFin;
+  e->LongitudDeFraseNominal = gFin + 1;
+  e->PalabraActual = gFin + 1;
+  f.PatronA = {'K'};
+  f.AcepcionesA = {1};
+  return kPasoDePredicado;
+}
+
+// "the police patrol stops traffic": the word the predicate step took as the
+// verb is the phrase's last noun when a verb that agrees with it follows; the
+// phrase takes it back and the verb after it is the predicate's.
+TEST_F(NounPhrase, ThePredicateStepGivesBackANounBeforeItsVerb) {
+  for (bool verboTras : {true, false}) {
+    gFin = 1;
+    static constexpr TReglasDeFraseNominal kReglas{&ExplorarFijo, &RefinarHastaElPredicado};
+    SustituirReglasDeFraseNominal(&kReglas);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("police", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra("patrol", {{.Letra = 'H', .Numero = 1}, {.Letra = 'K', .Subcategoria = 8, .Tiempo = 1}});
+    if (verboTras) {
+      o.Palabra("stops", {{.Letra = 'K', .Subcategoria = 8, .Tiempo = 1, .Persona = 3, .Numero = 1}});
+    } else {
+      o.Palabra("traffic", {{.Letra = 'H', .Numero = 1}});
+    }
+    o.Confirmar(0, 'I', 0);
+    o.Confirmar(1, 'H', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    e->SujetoDeClausula = 1;  // the tree, not the predicate step, closes the subject
+    Arbol(e);
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), verboTras ? "IHHK" : "IHK") << verboTras;
+    EXPECT_EQ(e->FinDeFraseNominal, verboTras ? 2 : 1) << verboTras;
+  }
+}
+
 // After the phrase: a verb and a participle the refinement found are
 // committed as an adjective clause; the recorded restart word restarts the
 // analysis as an inverted clause.
@@ -270,7 +310,7 @@ TEST_F(NounPhrase, LittleBeforeAMassNounIsPoco) {
     o.Confirmar(2, 'A', 0);
     TRegGlobalIng* e = o.Estado();
     e->PalabraActual = 3;
-    e->SujetoDeClausula = 1;
+    e->SujetoDeClausula = 1;  // the tree, not the predicate step, closes the subject
     e->FinDeFraseNominal = 3;
     TransferirFraseNominal(nullptr, e, 0);
     EXPECT_STREQ(TextoDe(o.Sentido(2, 0).Traduccion), c.traduccion) << c.antes;
@@ -991,7 +1031,7 @@ TEST_F(NounPhrase, TheVerbOfAnInvertedClauseIsCommittedAfterItsSubject) {
     o.Confirmar(0, 'K', 0);
     TRegGlobalIng* e = o.Estado();
     e->PalabraActual = 1;
-    e->SujetoDeClausula = 1;
+    e->SujetoDeClausula = 1;  // the tree, not the predicate step, closes the subject
     e->OrdenInvertido = 1;
     e->ModoDeVerboAuxiliar = auxiliar;
     e->FinDeFraseNominal = 1;
