@@ -89,14 +89,19 @@ class TExplorador {
   int32_t TrasGradoOModo(int32_t p);
   int32_t PasoEstar(int32_t p);
   int32_t PredicadoTrasSujetoReabierto(int32_t p);
-  bool VerboConSujetoPospuesto(int32_t verbo, int32_t finDeFrase);
+  bool VerboConSujetoPospuesto(int32_t verbo, int32_t finDeFrase, int32_t inicioDeFrase);
   void PreseleccionarEstar(int32_t verbo);
+  bool Todos(int32_t p);
+  bool InfinitivoDelObjeto(int32_t verbo);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
   TFraseNominal& f_;
   int32_t numeroDeFrase_ = 0;
 };
+
+// TrasGradoOModo's answer when the round goes straight to the next word.
+constexpr int32_t kAvanzar = -2;
 
 int32_t TExplorador::Ronda(int32_t p) {
   const int32_t v = e_->VerboDeClausula;
@@ -207,11 +212,11 @@ int32_t TExplorador::Ronda(int32_t p) {
     if (gerundio >= 0) return gerundio;
   }
   const int32_t grado = TrasGradoOModo(p);
+  if (grado == kAvanzar) return -1;
   if (grado >= 0) return grado;
   const int32_t j = e_->AcepcionEncontrada;
-  if (e_->SujetoTrasVerbo != 0 || e_->ComplementoPendiente != 0 || e_->ModoDeVerboAuxiliar != 0 ||
-      (f_.BanderaB == 0 && e_->SujetoEsperado == 0) ||
-      !ConcuerdaNombreConNumeroRequerido(ctx_, e_, p - 1, false)) {
+  const bool todos = Todos(p);
+  if (todos) {
     const int32_t complemento = ComplementoTrasNombre(p);
     if (complemento >= 0) return complemento;
     const int32_t reabierto = PredicadoTrasSujetoReabierto(p);
@@ -224,7 +229,16 @@ int32_t TExplorador::Ronda(int32_t p) {
       (mejor == 3 && f_.RangoExplorado == 3 && f_.PosicionMejorRango < 0)) {
     f_.PosicionMejorRango = p;
   }
-  return PasoEstar(p);
+  return todos ? PasoEstar(p) : -1;
+}
+
+// Whether the word's own tests (its rank and complement, a verb or a subject
+// after it) apply: a phrase that is an expected subject and agrees with the
+// required number is only scanned for where it ends.
+bool TExplorador::Todos(int32_t p) {
+  return e_->InicioDeRanuraDeSujeto[7] >= 0 || (f_.BanderaB == 0 && e_->SujetoEsperado == 0) ||
+         e_->ComplementoPendiente != 0 || e_->ModoDeVerboAuxiliar != 0 ||
+         e_->SujetoTrasVerbo != 0 || !ConcuerdaNombreConNumeroRequerido(ctx_, e_, p - 1, false);
 }
 
 // "the bank loans money": a plural noun that is also a verb, followed by a
@@ -386,6 +400,19 @@ int32_t TExplorador::NombreYVerboAtras(int32_t q) {
 // phrase ("the house near the river"); "worth" before adverbs and a verb
 // makes that word the verb ("worth ever seeing").
 int32_t TExplorador::ComplementoTrasNombre(int32_t p) {
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  // A noun whose complement is a clause ("the fact ... that"), with adverbs
+  // before what follows it, announces a complement.
+  if (Nombre(p) && ObtenerComplementoAcepcion(e_, p, e_->AcepcionEncontrada) == 12 &&
+      e_->SujetoTrasVerbo == 0 && p < ContarPalabrasDeOracion(e_) && e_->LetraLexica[p] != 'H' &&
+      ReconocerSerieDeAdverbios(ctx_, e_, p - 1, 0, kMaxPatron, patron, acepciones, posterior) &&
+      (Puede(p, 'C') ||
+       !ReconocerSustantivoYVerbo(ctx_, e_, p - 1, 3, kMaxPatron, patron, acepciones, posterior)) &&
+      !(e_->SujetoEsperado != 0 && e_->ComplementoPendiente == 0)) {
+    e_->ComplementoNominal = 1;
+  }
   uint8_t dividido = 0;
   int32_t lista = -1;
   int32_t cabeza = -1;
@@ -393,21 +420,25 @@ int32_t TExplorador::ComplementoTrasNombre(int32_t p) {
       BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, p + 1, false)) {
     int32_t fin = -1;
     uint8_t predicado = 0;
-    if (!ReconocerSujeto(ctx_, e_, 6, 0, 0, fin, predicado, p + 1, 0, 0, 0)) return Terminar(p, 1);
+    if (!ReconocerSujeto(ctx_, e_, 6, 0, 0, fin, predicado, p + 1, 0, 0, 0)) {
+      e_->ComplementoNominal = 1;
+      return Terminar(p, 1);
+    }
   }
   if (!Nombre(p) || ObtenerComplementoAcepcion(e_, p, e_->AcepcionEncontrada) != 11 ||
       e_->SujetoTrasVerbo != 0 || Puede(p + 1, 'H', 5)) {
     return -1;
   }
-  if (Puede(p, 'G') && EsTextoInglesAcepcion(e_, p, e_->AcepcionEncontrada, "worth")) {
-    char patron[11] = {};
-    uint8_t acepciones[11] = {};
-    int32_t posterior = 0;
-    if (ReconocerSerieDeAdverbios(ctx_, e_, p, 1, kMaxPatron, patron, acepciones, posterior)) {
-      const int32_t verbo = p + static_cast<int32_t>(std::strlen(patron));
-      e_->LetraLexica[verbo] = 'K';
-      e_->AcepcionPreseleccionada[verbo] = kAcepcionPendiente;
-    }
+  if (Puede(p, 'G') && EsTextoInglesAcepcion(e_, p, e_->AcepcionEncontrada, "worth") &&
+      ReconocerSerieDeAdverbios(ctx_, e_, p, 1, kMaxPatron, patron, acepciones, posterior)) {
+    const int32_t verbo = p + static_cast<int32_t>(std::strlen(patron));
+    e_->LetraLexica[verbo] = 'K';
+    e_->AcepcionPreseleccionada[verbo] = kAcepcionPendiente;
+  }
+  if (e_->ComplementoDeNombre < 0) {
+    e_->ComplementoDeNombre = p;
+  } else {
+    e_->ComplementoNominal = 1;
   }
   return -1;
 }
@@ -577,8 +608,28 @@ int32_t TExplorador::TrasGradoOModo(int32_t p) {
   if ((e_->ModoDeClausula == 1 || e_->ModoDeClausula == 3) && Puede(p, 'A') && !Nombre(p + 1)) {
     return Terminar(p, 1);
   }
+  // "saw the man cross the street": the object of a verb that takes an object
+  // and an infinitive goes on until a word that reads as its verb; once that
+  // word is found, the object has been delimited and the flag is spent.
+  if (e_->ObjetoEInfinitivo != 0 && e_->LetraLexica[p + 1] != 'K') {
+    if (!InfinitivoDelObjeto(p + 1)) {
+      Nombre(p);
+      return kAvanzar;
+    }
+    e_->ObjetoEInfinitivo = 0;
+  }
   Nombre(p);
   return -1;
+}
+
+// The word reads as the verb of the noun before it: a verb of the common
+// subcategories, preferred to its noun reading, agreeing with that noun.
+bool TExplorador::InfinitivoDelObjeto(int32_t verbo) {
+  uint8_t igual = 0;
+  return PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, verbo, 'K') &&
+         (!Nombre(verbo) || EsLecturaNominalDescartada(ctx_, e_, verbo) ||
+          PrefiereLecturaVerbal(ctx_, e_, 1, igual, verbo)) &&
+         EsVerboParaSujeto(ctx_, e_, 0, verbo, verbo - 1);
 }
 
 // The preselected "estar" reading of a "be" (sense 0 when it has none).
@@ -590,15 +641,16 @@ void TExplorador::PreseleccionarEstar(int32_t verbo) {
 }
 
 // "on the table lies a book": the verb after the phrase agrees with the noun
-// phrase after it, which is the clause's subject.
-bool TExplorador::VerboConSujetoPospuesto(int32_t verbo, int32_t finDeFrase) {
+// phrase at `inicioDeFrase`, which is the clause's subject.
+bool TExplorador::VerboConSujetoPospuesto(int32_t verbo, int32_t finDeFrase,
+                                          int32_t inicioDeFrase) {
   uint8_t persona = 0;
   int32_t genero = 0;
   int32_t nucleo = -1;
   if (!Puede(verbo, 'K')) return false;
   const int32_t jVerbo = e_->AcepcionEncontrada;
-  const int32_t tras = verbo + 1;
-  if (ObtenerConcordanciaDeFraseNominal(ctx_, e_, tras, persona, 0, 0, 0, 0, 0, genero, nucleo) == 0 ||
+  if (ObtenerConcordanciaDeFraseNominal(ctx_, e_, inicioDeFrase, persona, 0, 0, 0, 0, 0, genero,
+                                        nucleo) == 0 ||
       persona == 0) {
     return false;
   }
@@ -623,8 +675,8 @@ bool TExplorador::VerboConSujetoPospuesto(int32_t verbo, int32_t finDeFrase) {
   return true;
 }
 
-// The estar step: a verb after the phrase whose subject follows it. -1 when
-// the round goes on.
+// The estar step: a verb after the phrase whose subject follows it, or a
+// subject of its own after the phrase. -1 when the round goes on.
 int32_t TExplorador::PasoEstar(int32_t p) {
   char patron[11] = {};
   uint8_t acepciones[11] = {};
@@ -638,7 +690,7 @@ int32_t TExplorador::PasoEstar(int32_t p) {
   if (antes >= 0 && e_->LetrasAsignadas[antes] == 'G' &&
       ReconocerSerieDeAdverbios(ctx_, e_, p - 1, 3, kMaxPatron, patron, acepciones, posterior)) {
     const int32_t verbo = p - 1 + static_cast<int32_t>(std::strlen(patron));
-    if (VerboConSujetoPospuesto(verbo, p - 1)) return 1;
+    if (VerboConSujetoPospuesto(verbo, p - 1, verbo + 1)) return 1;
   }
   return -1;
 }

@@ -167,6 +167,46 @@ TEST_F(NounPhrase, ALastWordBeforeACommaIsReadAsTheVerb) {
   }
 }
 
+// The refinement hands the predicate step a phrase that ends at `gFin`, with
+// the word after it as the verb group.
+int32_t RefinarHastaElPredicado(TArchivosDiccionario*, TRegGlobalIng* e, TFraseNominal& f,
+                                TEntradaDeRefinado) {
+  e->FinDeFraseNominal = gFin;
+  e->LongitudDeFraseNominal = gFin + 1;
+  e->PalabraActual = gFin + 1;
+  f.PatronA = {'K'};
+  f.AcepcionesA = {1};
+  return kPasoDePredicado;
+}
+
+// "the police patrol stops traffic": the word the predicate step took as the
+// verb is the phrase's last noun when a verb that agrees with it follows; the
+// phrase takes it back and the verb after it is the predicate's.
+TEST_F(NounPhrase, ThePredicateStepGivesBackANounBeforeItsVerb) {
+  for (bool verboTras : {true, false}) {
+    gFin = 1;
+    static constexpr TReglasDeFraseNominal kReglas{&ExplorarFijo, &RefinarHastaElPredicado};
+    SustituirReglasDeFraseNominal(&kReglas);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("police", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra("patrol", {{.Letra = 'H', .Numero = 1}, {.Letra = 'K', .Subcategoria = 8, .Tiempo = 1}});
+    if (verboTras) {
+      o.Palabra("stops", {{.Letra = 'K', .Subcategoria = 8, .Tiempo = 1, .Persona = 3, .Numero = 1}});
+    } else {
+      o.Palabra("traffic", {{.Letra = 'H', .Numero = 1}});
+    }
+    o.Confirmar(0, 'I', 0);
+    o.Confirmar(1, 'H', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    e->SujetoDeClausula = 1;  // the tree, not the predicate step, closes the subject
+    Arbol(e);
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), verboTras ? "IHHK" : "IHK") << verboTras;
+    EXPECT_EQ(e->FinDeFraseNominal, verboTras ? 2 : 1) << verboTras;
+  }
+}
+
 // After the phrase: a verb and a participle the refinement found are
 // committed as an adjective clause; the recorded restart word restarts the
 // analysis as an inverted clause.
@@ -270,7 +310,7 @@ TEST_F(NounPhrase, LittleBeforeAMassNounIsPoco) {
     o.Confirmar(2, 'A', 0);
     TRegGlobalIng* e = o.Estado();
     e->PalabraActual = 3;
-    e->SujetoDeClausula = 1;
+    e->SujetoDeClausula = 1;  // the tree, not the predicate step, closes the subject
     e->FinDeFraseNominal = 3;
     TransferirFraseNominal(nullptr, e, 0);
     EXPECT_STREQ(TextoDe(o.Sentido(2, 0).Traduccion), c.traduccion) << c.antes;
@@ -851,6 +891,70 @@ TEST(NounPhraseExtent, ADegreeConstructionOrAClauseModeEndsThePhrase) {
   }
 }
 
+// "saw the boy scout swim": the object of a verb that takes an object and an
+// infinitive runs on until a word that reads as its verb; that word spends
+// the flag, a plain noun leaves it for the next word and skips the noun's own
+// tests (so "near" with its complement does not end the object).
+TEST(NounPhraseExtent, TheObjectOfAnObjectAndInfinitiveVerbRunsToItsVerb) {
+  using P = std::pair<int32_t, int32_t>;
+  const struct {
+    std::vector<AcepcionDePrueba> siguiente;
+    uint8_t bandera;
+  } casos[] = {
+      {{{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1}}, 0},
+      {{{.Letra = 'H'}}, 1},
+  };
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("boy", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra("scout", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra("swim", c.siguiente);
+    o.Palabra(".", {{.Letra = ','}});
+    o.Estado()->ObjetoEInfinitivo = 1;
+    Explorar(o.Estado(), 0);
+    EXPECT_EQ(o.Estado()->ObjetoEInfinitivo, c.bandera);
+  }
+  for (uint8_t bandera : {1, 0}) {
+    OracionDePrueba o;
+    o.Palabra("house", {{.Letra = 'H'}});
+    o.Palabra("near", {{.Letra = 'H'}, {.Letra = 'G'}});
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("river", {{.Letra = 'H'}});
+    o.Estado()->ObjetoEInfinitivo = bandera;
+    EXPECT_EQ(Explorar(o.Estado(), 0) == P(1, 0), bandera == 0) << "object flag " << int(bandera);
+  }
+}
+
+// What follows a noun announces a complement: a preposition with its
+// complement, or a second noun that takes a complement of its own after a
+// first one, whose position is kept.
+TEST(NounPhraseExtent, ANounsComplementIsAnnounced) {
+  {
+    OracionDePrueba o;
+    o.Palabra("house", {{.Letra = 'H'}});
+    o.Palabra("near", {{.Letra = 'H'}, {.Letra = 'G'}});
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("river", {{.Letra = 'H'}});
+    Explorar(o.Estado(), 0);
+    EXPECT_EQ(o.Estado()->ComplementoNominal, 1);
+  }
+  const struct {
+    uint8_t complemento1, complemento2;
+    int32_t primera;
+    uint8_t sigue;
+  } casos[] = {{11, 11, 1, 1}, {0, 11, 2, 0}, {0, 0, -1, 0}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("price", {{.Letra = 'H'}});
+    o.Palabra("rise", {{.Letra = 'H', .Complemento = c.complemento1}});
+    o.Palabra("fear", {{.Letra = 'H', .Complemento = c.complemento2}});
+    o.Palabra(".", {{.Letra = ','}});
+    Explorar(o.Estado(), 0);
+    EXPECT_EQ(o.Estado()->ComplementoDeNombre, c.primera) << int(c.complemento1) << int(c.complemento2);
+    EXPECT_EQ(o.Estado()->ComplementoNominal, c.sigue) << int(c.complemento1) << int(c.complemento2);
+  }
+}
+
 TEST(NounPhraseExtent, HowManyAgreesWithAMasculinePluralNoun) {
   const struct {
     uint8_t genero, numero;
@@ -927,7 +1031,7 @@ TEST_F(NounPhrase, TheVerbOfAnInvertedClauseIsCommittedAfterItsSubject) {
     o.Confirmar(0, 'K', 0);
     TRegGlobalIng* e = o.Estado();
     e->PalabraActual = 1;
-    e->SujetoDeClausula = 1;
+    e->SujetoDeClausula = 1;  // the tree, not the predicate step, closes the subject
     e->OrdenInvertido = 1;
     e->ModoDeVerboAuxiliar = auxiliar;
     e->FinDeFraseNominal = 1;
