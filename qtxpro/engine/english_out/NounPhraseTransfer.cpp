@@ -203,16 +203,6 @@ bool IncluyeCosa(uint8_t t) { return t == 1 || t == 4 || t == 5 || t == 6; }
 bool IncluyeConcepto(uint8_t t) { return t == 2 || t == 4 || t == 5 || t == 7; }
 bool IncluyePersona(uint8_t t) { return t == 3 || t == 5 || t == 6 || t == 7; }
 
-TNodoEsp* PrimeraHojaDeTipo(TNodoEsp* n, uint8_t tipo) {
-  for (; n != nullptr; n = n->Siguiente) {
-    if (n->Tipo == tipo) return n;
-    if (n->PrimerHijo != nullptr) {
-      if (TNodoEsp* h = PrimeraHojaDeTipo(n->PrimerHijo, tipo)) return h;
-    }
-  }
-  return nullptr;
-}
-
 // "los de la casa" -> "the ones belonging to the house", "todos los de
 // Juan" -> "all of the ones belonging to Juan".
 bool NombreElidido(TRegGlobalEsp* e, TNodoEsp* g) {
