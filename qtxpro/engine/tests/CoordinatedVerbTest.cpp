@@ -326,6 +326,7 @@ TEST(CoordinatedVerb, AParticipleAfterWhenOrIfTakesTheFirstVerbsTenseMoved) {
     e->PalabraActual = 4;
     ASSERT_TRUE(Aplicar(e, 3, 1).hecho) << enlace;
     EXPECT_EQ(o.Sentido(4, 0).CodigoDeConstruccion, 7) << enlace;
+    EXPECT_EQ(e->PosicionParticipioCoordinado, 4) << enlace;
     EXPECT_EQ(o.Sentido(4, 0).Tiempo,
               std::string(enlace) == "if" ? tiempo::kPresente : tiempo::kPresenteSubjuntivo)
         << enlace;
@@ -350,6 +351,62 @@ TEST(CoordinatedVerb, SmallTests) {
   PonerModoImperativoPrimeraAcepcion(e, 2, 2);
   EXPECT_EQ(ObtenerModoImperativoPrimeraAcepcion(e, 2), 2);
   EXPECT_EQ(HayOpcionImperativoPrimeraAcepcion(e, 2), 1);
+}
+
+TEST(CoordinatedVerb, AnInfinitiveBeforeButTakesItsOtherReadingBeforeAnyPattern) {
+  // "they want to read but sleep": after the infinitive of a complement, "but" sends the still
+  // open first verb to its other tense reading at once; without that infinitive the pair is
+  // decided as it stands.
+  for (const bool infinitivo : {true, false}) {
+    SCOPED_TRACE(infinitivo);
+    OracionDePrueba o;
+    o.Palabra("they", {Personal(6)});
+    o.Palabra("want", {Verbo(tiempo::kPresente, 6, "want")});
+    o.Palabra("to", {{.Letra = 'G', .Ingles = "to"}});
+    o.Palabra("read", {Verbo(tiempo::kInfinitivo, 0, "read"), Verbo(tiempo::kPreterito, 0, "read")});
+    o.Palabra("but", {{.Letra = 'B', .Subcategoria = 1, .Ingles = "but"}});
+    o.Palabra("sleep", {Verbo(tiempo::kPresente, 0, "sleep")});
+    prueba::ConfirmarPrimeras(o, "FKG");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 3;
+    e->PalabraActual = 5;
+    e->IndicadorComplementoInfinitivo = infinitivo ? 1 : 0;
+    e->PosicionComplementoInfinitivo = infinitivo ? 3 : -1;
+    const uint8_t antes = e->AcepcionElegida[3];
+    Aplicar(e, 4, 3, 0);
+    EXPECT_EQ(e->AcepcionElegida[3], infinitivo ? 1 : antes);
+  }
+}
+
+TEST(CoordinatedVerb, AfterAVerbThatTurnsPronominalASecondOneWithoutThatReadingIsProgressive) {
+  // "he got tired and also worried": "get" turns pronominal before an adjective; a pronominal
+  // second verb without that reading of its own takes the progressive option, one with it is
+  // left as it is.
+  for (const uint8_t atributo : {0, 5}) {
+    SCOPED_TRACE(+atributo);
+    const auto pronominal = [](uint8_t a) {
+      return [a](TRegAcepcion& r) {
+        r.Pronominal = 1;
+        r.AtributoTraduccion2 = a;
+      };
+    };
+    AcepcionDePrueba got = Verbo(tiempo::kPreterito, 3, "get");
+    got.Ajustar = pronominal(5);
+    AcepcionDePrueba worried = Verbo(tiempo::kPreterito, 0, "worry");
+    worried.Ajustar = pronominal(atributo);
+    OracionDePrueba o;
+    o.Palabra("he", {Personal()});
+    o.Palabra("got", {got});
+    o.Palabra("and", {kY});
+    o.Palabra("also", {{.Letra = 'C', .Ingles = "also"}});
+    o.Palabra("worried", {worried});
+    prueba::ConfirmarPrimeras(o, "FKB");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 3;
+    ASSERT_TRUE(Aplicar(e, 2, 1).hecho);
+    EXPECT_EQ(o.Sentido(4, 0).OpcionDeBe, atributo == 5 ? 255 : 2);
+  }
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "qtxpro/engine/english/ConstructionDispatcher.h"
 #include "qtxpro/engine/english/InfinitivesAgesSerEstar.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
 namespace {
 
+using prueba::AcepcionDePrueba;
 using prueba::OracionDePrueba;
 
 TEST(LinkingVerbExpressions, AnExpressionAwayFromBeGoesStraightToTheInfinitiveStep) {
@@ -45,6 +49,105 @@ TEST(LinkingVerbExpressions, AnExpressionAwayFromBeGoesStraightToTheInfinitiveSt
     EXPECT_EQ(salida.Paso, caso.paso) << caso.inicio << " " << caso.adverbios;
     EXPECT_EQ(e->PalabraActual, caso.inicio);
     EXPECT_EQ(e->ValorExpresionesCandidatas, 2);
+  }
+}
+
+TEST(LinkingVerbExpressions, WordsThatAreNotTheExpressionsComplementGiveTheAdverbsBack) {
+  // "the plan is now such that few agree": what follows "such" is a clause, not its complement,
+  // so the adverb this call committed is given back and the expression is looked at again from
+  // it; with a negation the adverbs stay. A noun after the expression is its complement.
+  struct Caso {
+    const char* tras;       // the word after the expression
+    char letra;             // its category
+    bool negacion;
+    int32_t paso;           // the step of the infinitive stage it goes on at
+    int32_t actual;         // the current word afterwards
+  } casos[] = {{"that", 'B', false, kPasoSegundaMirada, 2},
+               {"that", 'B', true, kPasoSegundaMirada, 3},
+               {"people", 'H', false, kPasoInfinitivoTrasExpresion, 3}};
+  for (const Caso& caso : casos) {
+    OracionDePrueba o;
+    o.Palabra("plan", {{.Letra = 'H', .Persona = 3, .Numero = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Ingles = "be"}});
+    o.Palabra("now", {{.Letra = 'C'}});
+    o.Palabra("such", {{.Letra = 'A'}});
+    o.Palabra(caso.tras, {{.Letra = caso.letra, .Subcategoria = 2}});
+    o.Palabra("few", {{.Letra = 'A'}});
+    o.Palabra("agree", {{.Letra = 'K', .Tiempo = 1}});
+    o.Confirmar(0, 'H', 0);
+    o.Confirmar(1, 'K', 0);
+    o.Confirmar(2, 'C', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 3;
+    e->ValorExpresionesCandidatas = 2;
+    e->PosicionExpresionesCandidatas = 3;
+    AdverbiosDelMarco(e) = 1;
+    TLlamadaDeConstruccion llamada;
+    llamada.PalabraDeEntrada = 2;
+    llamada.Adverbios = 1;
+    llamada.Negacion = caso.negacion;
+    const TSalidaDeEtapa salida = EtapaVerbosCopulativos(nullptr, e, llamada);
+    ASSERT_EQ(salida.Seguir, TSeguirConstruccion::kSaltar) << caso.tras << caso.negacion;
+    EXPECT_EQ(salida.Paso, caso.paso) << caso.tras << caso.negacion;
+    EXPECT_EQ(e->PalabraActual, caso.actual) << caso.tras << caso.negacion;
+    const bool devueltos = caso.actual == 2;
+    EXPECT_EQ(e->LetrasAsignadas[2], devueltos ? '\0' : 'C') << caso.tras << caso.negacion;
+    EXPECT_EQ(llamada.Adverbios, devueltos ? 0 : 1) << caso.tras << caso.negacion;
+  }
+}
+
+TEST(LinkingVerbExpressions, AComparativeAfterTheExpressionTakesTheCandidateOfThatAttribute) {
+  // "the meeting is over sooner than planned": after a particle expression with its complement
+  // found, a comparative right after it (an adjective in -er, a degree adverb other than "too")
+  // chooses the candidate whose attribute allows one; otherwise the verb keeps its plain sense.
+  struct Caso {
+    const char* tras;
+    AcepcionDePrueba sentido;
+    int32_t elegida;  // the verb's sense afterwards
+  } casos[] = {{"sooner", {.Letra = 'A'}, 1},
+               {"much", {.Letra = 'C', .Subcategoria = 6}, 1},
+               {"too", {.Letra = 'C', .Subcategoria = 6}, 0},
+               {"soon", {.Letra = 'A'}, 0}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.tras);
+    OracionDePrueba o;
+    o.Palabra("meeting", {{.Letra = 'H', .Persona = 3, .Numero = 1}});
+    // The verb's own sense for the expression of entry 802 is its second one.
+    o.Palabra("is", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Ingles = "be",
+                      .Ajustar = [](TRegAcepcion& r) { r.ValorAuxiliar = 1; }},
+                     {.Letra = 'K', .Traduccion = "acabar", .Subcategoria = 6, .Tiempo = 1,
+                      .Persona = 3, .PalabrasExtra = 1, .Ingles = "be over", .PosicionInglesa = 802}});
+    o.Palabra("over", {{.Letra = 'G'}, {.Letra = 'C'}});
+    o.Palabra(caso.tras, {caso.sentido});
+    o.Palabra("than", {{.Letra = 'B'}});
+    o.Palabra("planned", {{.Letra = 'K', .Tiempo = 20}});
+    o.Confirmar(0, 'H', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 2;
+    e->ValorExpresionesCandidatas = 2;
+    e->PosicionExpresionesCandidatas = 2;
+    e->UltimaPosicionConExpresion = 2;
+    e->LongitudDeExpresionVerbal = 2;
+    e->NumeroDeExpresiones = 0;
+    for (const auto& [entrada, atributo] : {std::pair{801, 0}, std::pair{802, 5}}) {
+      TExpresionCandidata& x = e->ExpresionesCandidatas[++e->NumeroDeExpresiones];
+      x.Longitud = 2;
+      x.SubcategoriaTraduccion = 8;  // nothing the complement's class would choose
+      x.Atributo2 = static_cast<uint8_t>(atributo);
+      x.TextoIngles.AssignPChar("be over");
+      x.TextoEspanol.AssignPChar(entrada == 801 ? "terminar" : "acabar");
+      x.PosicionDeEntrada = entrada;
+    }
+    TLlamadaDeConstruccion llamada;
+    llamada.ComplementoHallado = true;
+    llamada.NucleoDeComplemento = 3;
+    const TSalidaDeEtapa salida = EtapaVerbosCopulativos(nullptr, e, llamada);
+    ASSERT_EQ(salida.Seguir, TSeguirConstruccion::kSaltar);
+    EXPECT_EQ(salida.Paso, kPasoInfinitivoTrasExpresion);
+    EXPECT_EQ(e->AcepcionElegida[1], caso.elegida);
   }
 }
 

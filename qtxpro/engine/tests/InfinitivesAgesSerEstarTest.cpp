@@ -1,0 +1,82 @@
+#include "qtxpro/engine/english/InfinitivesAgesSerEstar.h"
+
+#include <gtest/gtest.h>
+
+#include "qtxpro/engine/english/ConstructionDispatcher.h"
+#include "qtxpro/engine/english/ExpressionEnd.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/SenseWordAccessors.h"
+#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::OracionDePrueba;
+
+TEST(InfinitivesAgesSerEstar, WithNoComplementTheSubjectIsReReadForTheOnlyFittingCandidate) {
+  // "the nurse and the head are away", with a candidate of "be away" that wants a person
+  // subject: "head", still open, is re-read as its person sense and the expression's end is
+  // looked at again. The type and gender go to the verb's sense, or to the subject slot when the
+  // complement reads as a subject. Subject words joined by a linking "and" are one subject;
+  // otherwise all count, and one masculine word makes them masculine.
+  struct Caso {
+    bool enlace;         // "and" is marked as a link that stops the walk
+    uint8_t generoJefe;  // the gender of the person sense of "head"
+    bool comoSujeto;
+    uint8_t genero;  // the gender written
+  } casos[] = {{true, 1, false, 1}, {true, 2, true, 2}, {false, 2, false, 2}, {false, 1, true, 1}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(::testing::Message() << caso.enlace << +caso.generoJefe << caso.comoSujeto);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("nurse", {{.Letra = 'H', .Subcategoria = 5, .Genero = 2, .Numero = 1}});
+    o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1,
+                       .Ajustar = [](TRegAcepcion& r) { r.MarcaDeEnlace = 1; }}});
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("head", {{.Letra = 'H', .Traduccion = "cabeza", .Subcategoria = 2, .Genero = 2},
+                       {.Letra = 'H', .Traduccion = "jefe", .Subcategoria = 5,
+                        .Genero = caso.generoJefe}});
+    o.Palabra("are", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = 1, .Persona = 6, .Ingles = "be"}});
+    o.Palabra("away", {{.Letra = 'C'}});
+    o.Palabra(".", {{.Letra = '.'}});
+    for (int32_t i = 0; i < 7; ++i) o.Confirmar(i, "IHBIHKC"[i], 0);
+    TRegGlobalIng* e = o.Estado();
+    e->FuncionDePalabra[1] = 'S';
+    e->FuncionDePalabra[2] = caso.enlace ? 's' : ' ';
+    e->FuncionDePalabra[4] = 'S';
+    e->AcepcionPreseleccionada[4] = kAcepcionPendiente;
+    e->VerboDeClausula = 5;
+    e->PalabraActual = 7;
+    e->ValorExpresionesCandidatas = 2;
+    e->PosicionExpresionesCandidatas = 6;
+    e->NumeroDeExpresiones = 1;
+    TExpresionCandidata& x = e->ExpresionesCandidatas[1];
+    x.Longitud = 2;
+    // A complement read as a subject looks for candidates that take an object.
+    x.SubcategoriaTraduccion = caso.comoSujeto ? 1 : 8;
+    x.RestriccionDeComplemento = 3;
+    x.TextoIngles.AssignPChar("be away");
+    x.TextoEspanol.AssignPChar("estar fuera");
+    TLlamadaDeConstruccion llamada;
+    llamada.SegundaClasificacion = true;
+    llamada.ComplementoComoSujeto = caso.comoSujeto;
+    llamada.PasoDeEntrada = kPasoSegundaMirada;
+    const TSalidaDeEtapa salida = EtapaInfinitivoYSerOEstar(nullptr, e, llamada);
+    ASSERT_EQ(salida.Seguir, TSeguirConstruccion::kSaltar);
+    EXPECT_EQ(salida.Etapa, kEtapaFinDeExpresion);
+    EXPECT_EQ(e->AcepcionElegida[4], 1);
+    EXPECT_EQ(e->FuncionDePalabra[4], 'S');
+    if (caso.comoSujeto) {
+      EXPECT_EQ(e->RanurasDeSujeto.TipoDeSujeto[0], 3);
+      EXPECT_EQ(e->RanurasDeSujeto.GeneroDeSujeto[0], caso.genero);
+      EXPECT_EQ(e->RanurasDeSujeto.GeneroDeSujetoAlterno[0], caso.genero);
+    } else {
+      EXPECT_EQ(ObtenerTipoDeSujetoAcepcion(e, 5, 0), 3);
+      EXPECT_EQ(ObtenerGeneroAcepcion(e, 5, 0), caso.genero);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace parlino
