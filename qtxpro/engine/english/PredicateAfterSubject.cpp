@@ -5,6 +5,7 @@
 
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
@@ -13,6 +14,7 @@
 #include "qtxpro/engine/english/PendingObjectVerbs.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
 #include "qtxpro/engine/english/PredicateChains.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
@@ -25,6 +27,7 @@
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
@@ -75,6 +78,7 @@ class TPredicado {
     while (e_->NivelDeSujetoActual > 0) CerrarNivelDeSujeto(e_);
     (void)segundo;
   }
+  bool ParticipioComoAdjetivo();
   int32_t Like(int32_t m);
   int32_t ParticipioTrasHave(int32_t c, int32_t largo);
   int32_t TrasConfirmar();
@@ -160,6 +164,31 @@ int32_t TPredicado::ParticipioTrasHave(int32_t c, int32_t largo) {
   return kSeguir;
 }
 
+// "he was very tired": after the verb that followed the subject, adverbs
+// and a participle read as an adjective end the clause; the participle is
+// the copula's complement, not a verb of its own.
+bool TPredicado::ParticipioComoAdjetivo() {
+  const int32_t v = e_->VerboDeClausula;
+  if (v < 0 || e_->VerboCopulativo != v) return false;
+  std::array<char, kMaxLetrasDePatronDeSondeo + 1> p{};
+  std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> a{};
+  int32_t posterior = 0;
+  const int32_t desde = e_->PalabraActual - 1;
+  if (!ReconocerSerieDeAdverbios(ctx_, e_, desde, 3, kMaxLetrasDePatronDeSondeo, p.data(), a.data(),
+                                 posterior) ||
+      p[0] == '\0') {
+    return false;
+  }
+  const int32_t fin = desde + static_cast<int32_t>(strnlen(p.data(), p.size()));
+  if (!PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'A', 20, 0)) return false;
+  // The participle is read as that adjective from here on: left open, the
+  // next stage commits it as a second finite verb ("es construyó"), which
+  // also hands its past tense to the next sentence as the main verb's.
+  e_->LetraLexica[fin] = 'A';
+  e_->AcepcionPreseleccionada[fin] = kAcepcionPendiente;
+  return true;
+}
+
 int32_t TPredicado::FinNormal() {
   if (e_->LongitudDeCoordinacion > 0) {
     if (e_->ProgresoDeClausula <= 0) {
@@ -234,22 +263,40 @@ int32_t TPredicado::TrasConfirmar() {
     if (primero >= 0 && EsVerboConObjetoEInfinitivo(ctx_, e_, primero)) ResolverUnionesDeClausulas(ctx_, e_, 1);
   }
   ComprobarPredicadoPendiente(ctx_, e_, ultima);
+  const int32_t participio = e_->VerboDeRelativo;
+  if (participio >= 0) e_->PreguntaDeGerundio = 0;
   if (CierraNiveles()) {
+    e_->PreguntaDeClausula = 0;
+    if (e_->CierreDeFrase != 0) e_->PosicionInicioDeComplemento = -1;
     CerrarNivelesAbiertos(e_->ThatEnNivelNuevo);
     if (e_->ModoDeClausulaActivo != 0) e_->ProgresoDeClausula = 3;
   }
-  const uint8_t dado = e_->SujetoTrasVerbo != 0 || e_->ModoDeClausulaActivo != 0 ||
-                               e_->ProgresoDeClausula == 1
+  const uint8_t dado = e_->AlInicioDeOracion != 0 || e_->SujetoTrasVerbo != 0 ||
+                               e_->ModoDeClausulaActivo != 0 || e_->ProgresoDeClausula == 1
                            ? 1
                            : 0;
-  if (e_->OrdenInvertido != 0 && e_->ModoDeVerboAuxiliar > 2) {
+  // "had the men already gone": an inverted have + participle continues the
+  // relative clause the way a longer auxiliary does.
+  const bool invertido =
+      e_->OrdenInvertido != 0 &&
+      (e_->ModoDeVerboAuxiliar > 2 ||
+       (e_->ModoDeVerboAuxiliar == 1 && ReconocerAdverbiosYParticipio(ctx_, e_, e_->PalabraActual - 2, nullptr,
+                                                                     nullptr, kMaxLetrasDePatronDeSondeo)));
+  if (invertido) {
     if (ContinuarClausulaRelativa(ctx_, e_) == 1) return 5;
   } else if (ResolverVerboDeClausula(ctx_, e_, dado) == 1) {
     return 5;
   }
+  if (participio >= 0 && participio == e_->PalabraActual - 1) {
+    ElegirAcepcionDeVerboParaComplemento(ctx_, e_, participio, ObtenerClaseDeConjugacion(e_, participio), 0, 0);
+  }
   BuscarPalabraAnterior(e_, e_->PalabraActual, 1);
   AnularPreposicionesPendientes(e_);
   LeerComoAdjetivoPalabraPendiente(ctx_, e_, 1);
+  if (ParticipioComoAdjetivo()) {
+    e_->ProgresoDeClausula = 3;
+    return 0;
+  }
   // A phrase still waiting to be the subject: the verb closes it, unless the
   // verb is the one the phrase was found for.
   if (e_->SujetoDeClausula == 0 && e_->FinDeFraseNominal >= 0) {

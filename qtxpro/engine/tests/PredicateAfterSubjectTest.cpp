@@ -143,5 +143,45 @@ TEST(PredicateAfterSubject, TheRelativeEnglishLeavesOutIsWritten) {
   }
 }
 
+TEST(PredicateAfterSubject, AParticipleReadAsAnAdjectiveAfterTheCopulaEndsTheClause) {
+  // "the man was very tired": the participle is the complement of the verb
+  // that followed the subject, so the clause ends there (0), the participle
+  // is taken as its adjective and the phrase before the verb is not closed
+  // again. Without a copula, or with a last word that is no participle
+  // adjective, the step goes on to close the phrase (a nonzero code).
+  struct Caso {
+    const char* nombre;
+    bool copula;
+    uint8_t tiempoAdjetivo;
+    bool termina;
+  };
+  for (const Caso& caso : {Caso{"was very tired", true, 20, true}, Caso{"was very tall", true, 0, false},
+                           Caso{"no copula", false, 20, false}}) {
+    OracionDePrueba o;
+    o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Numero = 1}});
+    // Subcategory 6 makes the verb the copula that followed the subject.
+    const uint8_t sub = caso.copula ? 6 : 5;
+    const int32_t v =
+        o.Palabra("was", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = sub, .Tiempo = 2, .Persona = 3}});
+    o.Palabra("very", {{.Letra = 'C', .Traduccion = "muy", .Subcategoria = 3}});
+    o.Palabra("tired", {{.Letra = 'K', .Traduccion = "cansar", .Tiempo = 3, .Persona = 3},
+                        {.Letra = 'A', .Traduccion = "cansado", .Tiempo = caso.tiempoAdjetivo}});
+    o.Confirmar(0, 'H', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->SujetoDeClausula = 0;
+    e->FinDeFraseNominal = 0;
+    SCOPED_TRACE(caso.nombre);
+    Predicado p;
+    const int32_t r = p.En(e, v);
+    ASSERT_EQ(e->VerboDeClausula, v);
+    EXPECT_EQ(r == 0, caso.termina) << r;
+    EXPECT_EQ(e->LetraLexica[v + 2] == 'A', caso.termina);
+    if (caso.termina) {
+      EXPECT_EQ(e->ProgresoDeClausula, 3);
+      EXPECT_EQ(e->PalabraActual, v + 1) << "the adverb and the participle are left to the complement";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlino
