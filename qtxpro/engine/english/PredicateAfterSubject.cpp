@@ -29,6 +29,7 @@
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
+#include "qtxpro/engine/spanish_out/HaveLeft.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
@@ -79,6 +80,7 @@ class TPredicado {
     (void)segundo;
   }
   bool ParticipioComoAdjetivo();
+  int32_t ComplementoDelVerbo();
   int32_t Like(int32_t m);
   int32_t ParticipioTrasHave(int32_t c, int32_t largo);
   int32_t TrasConfirmar();
@@ -189,6 +191,34 @@ bool TPredicado::ParticipioComoAdjetivo() {
   return true;
 }
 
+// The measure and time phrases and the adverbs right after a verb that takes
+// them ("he works every day"), unless the verb is a copula or "get", whose
+// complements the later stages read.
+int32_t TPredicado::ComplementoDelVerbo() {
+  if (e_->SujetoTrasVerbo != 0 && e_->VerboDeClausula == e_->VerboCopulativo) return kSeguir;
+  const int32_t previa = BuscarPalabraAnterior(e_, e_->PalabraActual, 1);
+  if (previa < 0 || e_->LetrasAsignadas[previa] != 'K') return kSeguir;
+  const int32_t j = e_->AcepcionElegida[previa];
+  if (e_->PosicionDeExpresionAbierta >= 0 || e_->PosicionInicioDeComplemento >= 0 ||
+      EsTextoInglesAcepcion(e_, previa, j, "be") || EsTextoInglesAcepcion(e_, previa, j, "get") ||
+      (e_->ProgresoDeClausula != 1 && e_->SujetoPendiente != 0) || previa == e_->VerboCopulativo ||
+      HayMuchEnAdverbios(ctx_, e_, e_->PalabraActual)) {
+    return kSeguir;
+  }
+  // Only a preposition with its complement or an adverb other than one of
+  // place or time opens the run; an article or a pronoun is the object the
+  // later stages read.
+  const int32_t w = e_->PalabraActual;
+  uint8_t partido = 0;
+  const bool preposicion =
+      Puede(w, 'G') && BuscarComplemento(ctx_, e_, partido, e_->CabezaDeListaDeComplemento, e_->CabezaDeComplemento,
+                                         false, false, false, w + 1, false);
+  const bool adverbio = Puede(w, 'C') && !Puede(w, 'C', 1) && !Puede(w, 'C', 2);
+  if (!preposicion && !adverbio) return kSeguir;
+  uint8_t consumido = 0;
+  return ConsumirFraseNominal(ctx_, e_, consumido) == 2 ? 17 : kSeguir;
+}
+
 int32_t TPredicado::FinNormal() {
   if (e_->LongitudDeCoordinacion > 0) {
     if (e_->ProgresoDeClausula <= 0) {
@@ -297,6 +327,8 @@ int32_t TPredicado::TrasConfirmar() {
     e_->ProgresoDeClausula = 3;
     return 0;
   }
+  const int32_t complemento = ComplementoDelVerbo();
+  if (complemento != kSeguir) return complemento;
   // A phrase still waiting to be the subject: the verb closes it, unless the
   // verb is the one the phrase was found for.
   if (e_->SujetoDeClausula == 0 && e_->FinDeFraseNominal >= 0) {

@@ -183,5 +183,32 @@ TEST(PredicateAfterSubject, AParticipleReadAsAnAdjectiveAfterTheCopulaEndsTheCla
   }
 }
 
+TEST(PredicateAfterSubject, AnAdverbAfterTheVerbIsTakenWithIt) {
+  // "he sings loudly": the adverb is committed with the verb. An adverb of
+  // place or time, and any adverb after the copula, are left to the later
+  // stages.
+  struct Caso {
+    const char* nombre;
+    uint8_t subVerbo;
+    uint8_t subAdverbio;
+    bool tomado;
+  };
+  for (const Caso& caso : {Caso{"sings loudly", 5, 3, true}, Caso{"sings here", 5, 1, false},
+                           Caso{"is loudly", 6, 3, false}}) {
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "él", .Subcategoria = 2}});
+    const int32_t v = o.Palabra(
+        "sings", {{.Letra = 'K', .Traduccion = "cantar", .Subcategoria = caso.subVerbo, .Tiempo = 1, .Persona = 3}});
+    o.Palabra("loudly", {{.Letra = 'C', .Traduccion = "fuerte", .Subcategoria = caso.subAdverbio}});
+    o.Confirmar(0, 'F', 0);
+    o.Estado()->SujetoDeClausula = 1;
+    SCOPED_TRACE(caso.nombre);
+    Predicado p;
+    EXPECT_EQ(p.En(o.Estado(), v), 0);
+    EXPECT_EQ(o.Estado()->LetrasAsignadas[v + 1] == 'C', caso.tomado);
+    EXPECT_EQ(o.Estado()->PalabraActual, caso.tomado ? v + 2 : v + 1);
+  }
+}
+
 }  // namespace
 }  // namespace parlino
