@@ -1,5 +1,6 @@
 #include "qtxpro/engine/english/PredicateAfterSubject.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -7,6 +8,7 @@
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseStack.h"
+#include "qtxpro/engine/english/ClauseSubClassifier.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/InversionTests.h"
@@ -24,6 +26,7 @@
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/Commit.h"
+#include "qtxpro/engine/entry/NounCommitRules.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
@@ -81,6 +84,7 @@ class TPredicado {
   }
   bool ParticipioComoAdjetivo();
   int32_t ComplementoDelVerbo();
+  int32_t ReiniciarLecturaDeComplemento();
   int32_t Like(int32_t m);
   int32_t ParticipioTrasHave(int32_t c, int32_t largo);
   int32_t TrasConfirmar();
@@ -191,6 +195,24 @@ bool TPredicado::ParticipioComoAdjetivo() {
   return true;
 }
 
+// A noun committed before the current word takes back the reading recorded
+// for it before the verb; a noun the lexicon step had fixed gets its fixed
+// sense back too.
+void RestaurarNominales(TArchivosDiccionario* ctx, TRegGlobalIng* e, const TNominalesRegistrados& lista) {
+  const int32_t n = std::min(lista.Numero, TNominalesRegistrados::kCapacidad);
+  for (int32_t i = 0; i < n; ++i) {
+    const auto& r = lista.Entradas[static_cast<std::size_t>(i)];
+    const int32_t w = r.Posicion;
+    if (w < 0 || w >= e->PalabraActual || e->LetrasAsignadas[w] != 'H') continue;
+    e->AcepcionElegida[w] = r.Acepcion;
+    if (r.LetraLexica == 'H') {
+      e->AcepcionPreseleccionada[w] = r.Preseleccionada;
+      e->LetraLexica[w] = r.LetraLexica;
+    }
+    AjustarSustantivoPartitivo(ctx, e, w, r.Acepcion, 1);
+  }
+}
+
 // The measure and time phrases and the adverbs right after a verb that takes
 // them ("he works every day"), unless the verb is a copula or "get", whose
 // complements the later stages read.
@@ -215,8 +237,41 @@ int32_t TPredicado::ComplementoDelVerbo() {
                                          false, false, false, w + 1, false);
   const bool adverbio = Puede(w, 'C') && !Puede(w, 'C', 1) && !Puede(w, 'C', 2);
   if (!preposicion && !adverbio) return kSeguir;
+  RestaurarNominales(ctx_, e_, e_->NominalesAntesDelVerbo);
+  e_->PosicionDeReinicio = w;
   uint8_t consumido = 0;
-  return ConsumirFraseNominal(ctx_, e_, consumido) == 2 ? 17 : kSeguir;
+  switch (ConsumirFraseNominal(ctx_, e_, consumido)) {
+    case 1: return ReiniciarLecturaDeComplemento();
+    case 2: return 17;
+    default: return kSeguir;
+  }
+}
+
+// A commit the complement reading asked for was refused: the reading goes
+// back to where it started, with the nouns before the verb read as they
+// were recorded.
+int32_t TPredicado::ReiniciarLecturaDeComplemento() {
+  const int32_t w = e_->PosicionDeReinicio;
+  if (w < 0 || w > kUltimaPalabra) return kSeguir;
+  e_->PalabraActual = w;
+  e_->LetrasAsignadas[w] = ' ';
+  RestaurarNominales(ctx_, e_, e_->NominalesParaReinicio);
+  e_->NominalesParaReinicio.Numero = 0;
+  if (e_->PosicionVerboCausativo >= 0 && e_->PosicionVerboCausativo == e_->PosicionAuxiliarDeRelativo) {
+    e_->ModoDeVerboAuxiliar = 0;
+  }
+  const int32_t previa = BuscarPalabraAnterior(e_, w, 1);
+  const int32_t profundidad = e_->ProfundidadDeClausula;
+  const uint8_t tipo = e_->NivelesDeClausula[profundidad].MarcoDeClausula.Tipo;
+  const uint8_t tipoPrevio = profundidad > 0 ? e_->NivelesDeClausula[profundidad - 1].MarcoDeClausula.Tipo : tipo;
+  const int32_t nivel = e_->NivelDeSujetoActual;
+  const bool nivelPedido = e_->SujetoPendiente != 0 || (nivel == 1 && tipo != 10) || (nivel > 1 && tipoPrevio != 10) ||
+                           previa < 0 || e_->LetrasAsignadas[previa] != 'A';
+  if (!nivelPedido) return 0;
+  e_->OfertaDeParticipio = 0;
+  e_->PosicionDePatronPendiente = -1;
+  AsentarConjuncionPendiente(ctx_, e_);
+  return kSeguir;
 }
 
 int32_t TPredicado::FinNormal() {

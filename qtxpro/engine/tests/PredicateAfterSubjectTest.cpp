@@ -210,5 +210,31 @@ TEST(PredicateAfterSubject, AnAdverbAfterTheVerbIsTakenWithIt) {
   }
 }
 
+TEST(PredicateAfterSubject, TheComplementReadingPutsBackTheNounSensesRecordedBeforeTheVerb) {
+  // "the bank closes early": the noun before the verb gets back the sense
+  // recorded for it before the verb; a recorded position at or after the
+  // verb is left alone.
+  OracionDePrueba o;
+  o.Palabra("bank", {{.Letra = 'H', .Traduccion = "orilla", .Numero = 1},
+                     {.Letra = 'H', .Traduccion = "banco", .Numero = 1}});
+  const int32_t v =
+      o.Palabra("closes", {{.Letra = 'K', .Traduccion = "cerrar", .Subcategoria = 5, .Tiempo = 1, .Persona = 3}});
+  o.Palabra("early", {{.Letra = 'C', .Traduccion = "temprano", .Subcategoria = 3}});
+  o.Confirmar(0, 'H', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->SujetoDeClausula = 1;
+  auto& lista = e->NominalesAntesDelVerbo;
+  lista.Entradas[0] = {.Posicion = 0, .Acepcion = 1, .LetraLexica = 'H', .Preseleccionada = 1};
+  lista.Entradas[1] = {.Posicion = v + 1, .Acepcion = 7, .LetraLexica = 'H', .Preseleccionada = 7};
+  lista.Numero = 2;
+  Predicado p;
+  EXPECT_EQ(p.En(e, v), 0);
+  EXPECT_EQ(e->AcepcionElegida[0], 1);
+  EXPECT_EQ(e->LetraLexica[0], 'H');
+  EXPECT_EQ(e->AcepcionPreseleccionada[0], 1);
+  EXPECT_EQ(e->LetrasAsignadas[v + 1], 'C') << "the adverb is still read";
+  EXPECT_NE(e->AcepcionElegida[v + 1], 7);
+}
+
 }  // namespace
 }  // namespace parlino
