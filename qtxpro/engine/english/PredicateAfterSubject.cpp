@@ -1,11 +1,14 @@
 #include "qtxpro/engine/english/PredicateAfterSubject.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseStack.h"
+#include "qtxpro/engine/english/ClauseSubClassifier.h"
 #include "qtxpro/engine/english/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/InversionTests.h"
@@ -13,6 +16,7 @@
 #include "qtxpro/engine/english/PendingObjectVerbs.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
 #include "qtxpro/engine/english/PredicateChains.h"
+#include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
@@ -22,10 +26,13 @@
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/Commit.h"
+#include "qtxpro/engine/entry/NounCommitRules.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
+#include "qtxpro/engine/spanish_out/HaveLeft.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
@@ -75,6 +82,9 @@ class TPredicado {
     while (e_->NivelDeSujetoActual > 0) CerrarNivelDeSujeto(e_);
     (void)segundo;
   }
+  bool ParticipioComoAdjetivo();
+  int32_t ComplementoDelVerbo();
+  int32_t ReiniciarLecturaDeComplemento();
   int32_t Like(int32_t m);
   int32_t ParticipioTrasHave(int32_t c, int32_t largo);
   int32_t TrasConfirmar();
@@ -160,6 +170,110 @@ int32_t TPredicado::ParticipioTrasHave(int32_t c, int32_t largo) {
   return kSeguir;
 }
 
+// "he was very tired": after the verb that followed the subject, adverbs
+// and a participle read as an adjective end the clause; the participle is
+// the copula's complement, not a verb of its own.
+bool TPredicado::ParticipioComoAdjetivo() {
+  const int32_t v = e_->VerboDeClausula;
+  if (v < 0 || e_->VerboCopulativo != v) return false;
+  std::array<char, kMaxLetrasDePatronDeSondeo + 1> p{};
+  std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> a{};
+  int32_t posterior = 0;
+  const int32_t desde = e_->PalabraActual - 1;
+  if (!ReconocerSerieDeAdverbios(ctx_, e_, desde, 3, kMaxLetrasDePatronDeSondeo, p.data(), a.data(),
+                                 posterior) ||
+      p[0] == '\0') {
+    return false;
+  }
+  const int32_t fin = desde + static_cast<int32_t>(strnlen(p.data(), p.size()));
+  if (!PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'A', 20, 0)) return false;
+  // The participle is read as that adjective from here on: left open, the
+  // next stage commits it as a second finite verb ("es construyó"), which
+  // also hands its past tense to the next sentence as the main verb's.
+  e_->LetraLexica[fin] = 'A';
+  e_->AcepcionPreseleccionada[fin] = kAcepcionPendiente;
+  return true;
+}
+
+// A noun committed before the current word takes back the reading recorded
+// for it before the verb; a noun the lexicon step had fixed gets its fixed
+// sense back too.
+void RestaurarNominales(TArchivosDiccionario* ctx, TRegGlobalIng* e, const TNominalesRegistrados& lista) {
+  const int32_t n = std::min(lista.Numero, TNominalesRegistrados::kCapacidad);
+  for (int32_t i = 0; i < n; ++i) {
+    const auto& r = lista.Entradas[static_cast<std::size_t>(i)];
+    const int32_t w = r.Posicion;
+    if (w < 0 || w >= e->PalabraActual || e->LetrasAsignadas[w] != 'H') continue;
+    e->AcepcionElegida[w] = r.Acepcion;
+    if (r.LetraLexica == 'H') {
+      e->AcepcionPreseleccionada[w] = r.Preseleccionada;
+      e->LetraLexica[w] = r.LetraLexica;
+    }
+    AjustarSustantivoPartitivo(ctx, e, w, r.Acepcion, 1);
+  }
+}
+
+// The measure and time phrases and the adverbs right after a verb that takes
+// them ("he works every day"), unless the verb is a copula or "get", whose
+// complements the later stages read.
+int32_t TPredicado::ComplementoDelVerbo() {
+  if (e_->SujetoTrasVerbo != 0 && e_->VerboDeClausula == e_->VerboCopulativo) return kSeguir;
+  const int32_t previa = BuscarPalabraAnterior(e_, e_->PalabraActual, 1);
+  if (previa < 0 || e_->LetrasAsignadas[previa] != 'K') return kSeguir;
+  const int32_t j = e_->AcepcionElegida[previa];
+  if (e_->PosicionDeExpresionAbierta >= 0 || e_->PosicionInicioDeComplemento >= 0 ||
+      EsTextoInglesAcepcion(e_, previa, j, "be") || EsTextoInglesAcepcion(e_, previa, j, "get") ||
+      (e_->ProgresoDeClausula != 1 && e_->SujetoPendiente != 0) || previa == e_->VerboCopulativo ||
+      HayMuchEnAdverbios(ctx_, e_, e_->PalabraActual)) {
+    return kSeguir;
+  }
+  // Only a preposition with its complement or an adverb other than one of
+  // place or time opens the run; an article or a pronoun is the object the
+  // later stages read.
+  const int32_t w = e_->PalabraActual;
+  uint8_t partido = 0;
+  const bool preposicion =
+      Puede(w, 'G') && BuscarComplemento(ctx_, e_, partido, e_->CabezaDeListaDeComplemento, e_->CabezaDeComplemento,
+                                         false, false, false, w + 1, false);
+  const bool adverbio = Puede(w, 'C') && !Puede(w, 'C', 1) && !Puede(w, 'C', 2);
+  if (!preposicion && !adverbio) return kSeguir;
+  RestaurarNominales(ctx_, e_, e_->NominalesAntesDelVerbo);
+  e_->PosicionDeReinicio = w;
+  uint8_t consumido = 0;
+  switch (ConsumirFraseNominal(ctx_, e_, consumido)) {
+    case 1: return ReiniciarLecturaDeComplemento();
+    case 2: return 17;
+    default: return kSeguir;
+  }
+}
+
+// A commit the complement reading asked for was refused: the reading goes
+// back to where it started, with the nouns before the verb read as they
+// were recorded.
+int32_t TPredicado::ReiniciarLecturaDeComplemento() {
+  const int32_t w = e_->PosicionDeReinicio;
+  if (w < 0 || w > kUltimaPalabra) return kSeguir;
+  e_->PalabraActual = w;
+  e_->LetrasAsignadas[w] = ' ';
+  RestaurarNominales(ctx_, e_, e_->NominalesParaReinicio);
+  e_->NominalesParaReinicio.Numero = 0;
+  if (e_->PosicionVerboCausativo >= 0 && e_->PosicionVerboCausativo == e_->PosicionAuxiliarDeRelativo) {
+    e_->ModoDeVerboAuxiliar = 0;
+  }
+  const int32_t previa = BuscarPalabraAnterior(e_, w, 1);
+  const int32_t profundidad = e_->ProfundidadDeClausula;
+  const uint8_t tipo = e_->NivelesDeClausula[profundidad].MarcoDeClausula.Tipo;
+  const uint8_t tipoPrevio = profundidad > 0 ? e_->NivelesDeClausula[profundidad - 1].MarcoDeClausula.Tipo : tipo;
+  const int32_t nivel = e_->NivelDeSujetoActual;
+  const bool nivelPedido = e_->SujetoPendiente != 0 || (nivel == 1 && tipo != 10) || (nivel > 1 && tipoPrevio != 10) ||
+                           previa < 0 || e_->LetrasAsignadas[previa] != 'A';
+  if (!nivelPedido) return 0;
+  e_->OfertaDeParticipio = 0;
+  e_->PosicionDePatronPendiente = -1;
+  AsentarConjuncionPendiente(ctx_, e_);
+  return kSeguir;
+}
+
 int32_t TPredicado::FinNormal() {
   if (e_->LongitudDeCoordinacion > 0) {
     if (e_->ProgresoDeClausula <= 0) {
@@ -234,22 +348,42 @@ int32_t TPredicado::TrasConfirmar() {
     if (primero >= 0 && EsVerboConObjetoEInfinitivo(ctx_, e_, primero)) ResolverUnionesDeClausulas(ctx_, e_, 1);
   }
   ComprobarPredicadoPendiente(ctx_, e_, ultima);
+  const int32_t participio = e_->VerboDeRelativo;
+  if (participio >= 0) e_->PreguntaDeGerundio = 0;
   if (CierraNiveles()) {
+    e_->PreguntaDeClausula = 0;
+    if (e_->CierreDeFrase != 0) e_->PosicionInicioDeComplemento = -1;
     CerrarNivelesAbiertos(e_->ThatEnNivelNuevo);
     if (e_->ModoDeClausulaActivo != 0) e_->ProgresoDeClausula = 3;
   }
-  const uint8_t dado = e_->SujetoTrasVerbo != 0 || e_->ModoDeClausulaActivo != 0 ||
-                               e_->ProgresoDeClausula == 1
+  const uint8_t dado = e_->AlInicioDeOracion != 0 || e_->SujetoTrasVerbo != 0 ||
+                               e_->ModoDeClausulaActivo != 0 || e_->ProgresoDeClausula == 1
                            ? 1
                            : 0;
-  if (e_->OrdenInvertido != 0 && e_->ModoDeVerboAuxiliar > 2) {
+  // "had the men already gone": an inverted have + participle continues the
+  // relative clause the way a longer auxiliary does.
+  const bool invertido =
+      e_->OrdenInvertido != 0 &&
+      (e_->ModoDeVerboAuxiliar > 2 ||
+       (e_->ModoDeVerboAuxiliar == 1 && ReconocerAdverbiosYParticipio(ctx_, e_, e_->PalabraActual - 2, nullptr,
+                                                                     nullptr, kMaxLetrasDePatronDeSondeo)));
+  if (invertido) {
     if (ContinuarClausulaRelativa(ctx_, e_) == 1) return 5;
   } else if (ResolverVerboDeClausula(ctx_, e_, dado) == 1) {
     return 5;
   }
+  if (participio >= 0 && participio == e_->PalabraActual - 1) {
+    ElegirAcepcionDeVerboParaComplemento(ctx_, e_, participio, ObtenerClaseDeConjugacion(e_, participio), 0, 0);
+  }
   BuscarPalabraAnterior(e_, e_->PalabraActual, 1);
   AnularPreposicionesPendientes(e_);
   LeerComoAdjetivoPalabraPendiente(ctx_, e_, 1);
+  if (ParticipioComoAdjetivo()) {
+    e_->ProgresoDeClausula = 3;
+    return 0;
+  }
+  const int32_t complemento = ComplementoDelVerbo();
+  if (complemento != kSeguir) return complemento;
   // A phrase still waiting to be the subject: the verb closes it, unless the
   // verb is the one the phrase was found for.
   if (e_->SujetoDeClausula == 0 && e_->FinDeFraseNominal >= 0) {

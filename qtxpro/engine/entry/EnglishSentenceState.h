@@ -235,6 +235,20 @@ struct TPuntoDeControl {
   TablaPorPalabra<uint8_t> AcepcionElegida;
 };
 
+// Noun senses recorded before a clause's verb: where they stood and how they
+// were read, so that a complement reading that starts again can put them back.
+struct TNominalesRegistrados {
+  static constexpr int32_t kCapacidad = 16;
+  struct TEntrada {
+    int32_t Posicion = -1;
+    uint8_t Acepcion = 0;
+    char LetraLexica = kLetraAbierta;
+    uint8_t Preseleccionada = 0;
+  };
+  std::array<TEntrada, kCapacidad> Entradas{};
+  int32_t Numero = 0;
+};
+
 // The English sentence state. Created zero-filled by CrearRegGlobalIng;
 // every field not set there starts at 0 (the per-sentence reset and the
 // restart reset give the working values).
@@ -1041,6 +1055,10 @@ struct TRegGlobalIng {
   uint8_t AdjetivoTrasGrado = 0;
   // Coordinated verbs: the participle that took a subordinator's tense ("when called"), -1 none.
   int32_t PosicionParticipioCoordinado = -1;
+  // The predicate step's complement reading: the noun senses recorded before the verb (the
+  // first recording, and the one a restart of the reading puts back).
+  TNominalesRegistrados NominalesAntesDelVerbo;
+  TNominalesRegistrados NominalesParaReinicio;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

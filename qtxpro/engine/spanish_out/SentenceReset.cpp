@@ -162,6 +162,8 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.PosicionDeHow = -1;
   e.AdjetivoTrasGrado = 0;
   e.PosicionParticipioCoordinado = -1;
+  e.NominalesAntesDelVerbo = {};
+  e.NominalesParaReinicio = {};
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep

@@ -143,5 +143,98 @@ TEST(PredicateAfterSubject, TheRelativeEnglishLeavesOutIsWritten) {
   }
 }
 
+TEST(PredicateAfterSubject, AParticipleReadAsAnAdjectiveAfterTheCopulaEndsTheClause) {
+  // "the man was very tired": the participle is the complement of the verb
+  // that followed the subject, so the clause ends there (0), the participle
+  // is taken as its adjective and the phrase before the verb is not closed
+  // again. Without a copula, or with a last word that is no participle
+  // adjective, the step goes on to close the phrase (a nonzero code).
+  struct Caso {
+    const char* nombre;
+    bool copula;
+    uint8_t tiempoAdjetivo;
+    bool termina;
+  };
+  for (const Caso& caso : {Caso{"was very tired", true, 20, true}, Caso{"was very tall", true, 0, false},
+                           Caso{"no copula", false, 20, false}}) {
+    OracionDePrueba o;
+    o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Numero = 1}});
+    // Subcategory 6 makes the verb the copula that followed the subject.
+    const uint8_t sub = caso.copula ? 6 : 5;
+    const int32_t v =
+        o.Palabra("was", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = sub, .Tiempo = 2, .Persona = 3}});
+    o.Palabra("very", {{.Letra = 'C', .Traduccion = "muy", .Subcategoria = 3}});
+    o.Palabra("tired", {{.Letra = 'K', .Traduccion = "cansar", .Tiempo = 3, .Persona = 3},
+                        {.Letra = 'A', .Traduccion = "cansado", .Tiempo = caso.tiempoAdjetivo}});
+    o.Confirmar(0, 'H', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->SujetoDeClausula = 0;
+    e->FinDeFraseNominal = 0;
+    SCOPED_TRACE(caso.nombre);
+    Predicado p;
+    const int32_t r = p.En(e, v);
+    ASSERT_EQ(e->VerboDeClausula, v);
+    EXPECT_EQ(r == 0, caso.termina) << r;
+    EXPECT_EQ(e->LetraLexica[v + 2] == 'A', caso.termina);
+    if (caso.termina) {
+      EXPECT_EQ(e->ProgresoDeClausula, 3);
+      EXPECT_EQ(e->PalabraActual, v + 1) << "the adverb and the participle are left to the complement";
+    }
+  }
+}
+
+TEST(PredicateAfterSubject, AnAdverbAfterTheVerbIsTakenWithIt) {
+  // "he sings loudly": the adverb is committed with the verb. An adverb of
+  // place or time, and any adverb after the copula, are left to the later
+  // stages.
+  struct Caso {
+    const char* nombre;
+    uint8_t subVerbo;
+    uint8_t subAdverbio;
+    bool tomado;
+  };
+  for (const Caso& caso : {Caso{"sings loudly", 5, 3, true}, Caso{"sings here", 5, 1, false},
+                           Caso{"is loudly", 6, 3, false}}) {
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "él", .Subcategoria = 2}});
+    const int32_t v = o.Palabra(
+        "sings", {{.Letra = 'K', .Traduccion = "cantar", .Subcategoria = caso.subVerbo, .Tiempo = 1, .Persona = 3}});
+    o.Palabra("loudly", {{.Letra = 'C', .Traduccion = "fuerte", .Subcategoria = caso.subAdverbio}});
+    o.Confirmar(0, 'F', 0);
+    o.Estado()->SujetoDeClausula = 1;
+    SCOPED_TRACE(caso.nombre);
+    Predicado p;
+    EXPECT_EQ(p.En(o.Estado(), v), 0);
+    EXPECT_EQ(o.Estado()->LetrasAsignadas[v + 1] == 'C', caso.tomado);
+    EXPECT_EQ(o.Estado()->PalabraActual, caso.tomado ? v + 2 : v + 1);
+  }
+}
+
+TEST(PredicateAfterSubject, TheComplementReadingPutsBackTheNounSensesRecordedBeforeTheVerb) {
+  // "the bank closes early": the noun before the verb gets back the sense
+  // recorded for it before the verb; a recorded position at or after the
+  // verb is left alone.
+  OracionDePrueba o;
+  o.Palabra("bank", {{.Letra = 'H', .Traduccion = "orilla", .Numero = 1},
+                     {.Letra = 'H', .Traduccion = "banco", .Numero = 1}});
+  const int32_t v =
+      o.Palabra("closes", {{.Letra = 'K', .Traduccion = "cerrar", .Subcategoria = 5, .Tiempo = 1, .Persona = 3}});
+  o.Palabra("early", {{.Letra = 'C', .Traduccion = "temprano", .Subcategoria = 3}});
+  o.Confirmar(0, 'H', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->SujetoDeClausula = 1;
+  auto& lista = e->NominalesAntesDelVerbo;
+  lista.Entradas[0] = {.Posicion = 0, .Acepcion = 1, .LetraLexica = 'H', .Preseleccionada = 1};
+  lista.Entradas[1] = {.Posicion = v + 1, .Acepcion = 7, .LetraLexica = 'H', .Preseleccionada = 7};
+  lista.Numero = 2;
+  Predicado p;
+  EXPECT_EQ(p.En(e, v), 0);
+  EXPECT_EQ(e->AcepcionElegida[0], 1);
+  EXPECT_EQ(e->LetraLexica[0], 'H');
+  EXPECT_EQ(e->AcepcionPreseleccionada[0], 1);
+  EXPECT_EQ(e->LetrasAsignadas[v + 1], 'C') << "the adverb is still read";
+  EXPECT_NE(e->AcepcionElegida[v + 1], 7);
+}
+
 }  // namespace
 }  // namespace parlino
