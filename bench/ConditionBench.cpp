@@ -15,6 +15,7 @@
 #include "qtxpro/engine/entry/EnglishLexicalAnalysis.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "testing/engine/DictionaryFixture.h"
+#include "tools/SentenceLines.h"
 #include "testing/engine/TokenizedSentence.h"
 
 namespace parlino {
@@ -50,19 +51,12 @@ void BM_CondicionPorLaEntrada(benchmark::State& estado) {
     estado.SkipWithError("the bundled dictionary did not open");
     return;
   }
+  const OracionDeEntrada oracion{CondicionSinConsecuente(), '.', {}};
   TContextoOracion contexto;
+  OracionTraducida salida;
   for (auto _ : estado) {
-    int32_t resultado = 0;
-    uint16_t largoFuente = 0, largoTraduccion = 0;
-    uint8_t vacia = 0;
-    TTira fuente, traduccion;
-    std::vector<std::string> noTraducidas;
-    int32_t n = 0;
-    std::vector<TAlineacionDePalabra> alineacion;
-    TraducirOracion(Diccionario().Contexto(), CondicionSinConsecuente().c_str(), '.', 1, 0, 1, 0,
-                    0, 0, 0, 0, 0, 0, 2, contexto, resultado, largoFuente, largoTraduccion, vacia,
-                    fuente, traduccion, noTraducidas, n, alineacion, nullptr);
-    benchmark::DoNotOptimize(traduccion.Data);
+    TraducirOracionDeEntrada(Diccionario().Contexto(), oracion, 1, 1, contexto, salida);
+    benchmark::DoNotOptimize(salida.traduccion.Data);
   }
   estado.SetItemsProcessed(estado.iterations());
 }

@@ -11,6 +11,7 @@
 #include "common/MiTira.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "testing/engine/DictionaryFixture.h"
+#include "tools/SentenceLines.h"
 
 namespace parlino {
 namespace {
@@ -61,21 +62,14 @@ void BM_DespachadorDeGrado(benchmark::State& estado) {
     return;
   }
   const std::string& texto = Oraciones()[static_cast<size_t>(estado.range(0))];
+  const OracionDeEntrada oracion{texto, '.', {}};
   TContextoOracion contexto;
-  int32_t resultado = 0;
+  OracionTraducida salida;
   for (auto _ : estado) {
-    uint16_t largoFuente = 0, largoTraduccion = 0;
-    uint8_t vacia = 0;
-    TTira fuente, traduccion;
-    std::vector<std::string> noTraducidas;
-    int32_t n = 0;
-    std::vector<TAlineacionDePalabra> alineacion;
-    TraducirOracion(Diccionario().Contexto(), texto.c_str(), '.', 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2,
-                    contexto, resultado, largoFuente, largoTraduccion, vacia, fuente, traduccion,
-                    noTraducidas, n, alineacion, nullptr);
-    benchmark::DoNotOptimize(traduccion.Data);
+    TraducirOracionDeEntrada(Diccionario().Contexto(), oracion, 1, 1, contexto, salida);
+    benchmark::DoNotOptimize(salida.traduccion.Data);
   }
-  estado.counters["guardStop"] = resultado == 25 ? 1 : 0;
+  estado.counters["guardStop"] = salida.resultado == 25 ? 1 : 0;
   estado.SetItemsProcessed(estado.iterations());
 }
 BENCHMARK(BM_DespachadorDeGrado)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include "bench/LongSentences.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "testing/engine/DictionaryFixture.h"
+#include "tools/SentenceLines.h"
 
 namespace parlino {
 namespace {
@@ -39,20 +40,13 @@ void Traducir(benchmark::State& estado, const std::vector<std::string>& oracione
     return;
   }
   TContextoOracion contexto;
+  OracionTraducida salida;
   int64_t traducidas = 0;
   for (auto _ : estado) {
     for (const std::string& oracion : oraciones) {
-      int32_t resultado = 0;
-      uint16_t largoFuente = 0, largoTraduccion = 0;
-      uint8_t vacia = 0;
-      TTira fuente, traduccion;
-      std::vector<std::string> noTraducidas;
-      int32_t n = 0;
-      std::vector<TAlineacionDePalabra> alineacion;
-      TraducirOracion(Diccionario().Contexto(), oracion.c_str(), '.', direccion, 0, 1, 0, 0, 0, 0,
-                      0, 0, 0, 2, contexto, resultado, largoFuente, largoTraduccion, vacia, fuente,
-                      traduccion, noTraducidas, n, alineacion, nullptr);
-      benchmark::DoNotOptimize(traduccion.Data);
+      TraducirOracionDeEntrada(Diccionario().Contexto(), OracionDeEntrada{oracion, '.', {}}, direccion, 1,
+                               contexto, salida);
+      benchmark::DoNotOptimize(salida.traduccion.Data);
       ++traducidas;
     }
   }
