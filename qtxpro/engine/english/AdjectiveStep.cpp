@@ -14,6 +14,7 @@
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/VerbRules.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr uint32_t kRehusado = 6;
 constexpr uint32_t kAble = 7;
-constexpr uint8_t kParticipio = 20;
 constexpr uint8_t kTipoPluralIncontable = 2;
 
 class TPasoDeAdjetivo : TLectorDeClausula {
@@ -41,7 +41,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
     if (!Es(p, 'A')) return 0;
     // A participle that can as well be the verb ("John, come here") is the
     // verb rules' to read.
-    if (ObtenerTiempoVerbalAcepcion(e, p, e->AcepcionPendiente) == kParticipio && Es(p, 'K')) return 0;
+    if (ObtenerTiempoVerbalAcepcion(e, p, e->AcepcionPendiente) == tiempo::kParticipio && Es(p, 'K')) return 0;
     const uint32_t r = Reglas(k);
     UnPocoDe(p);
     return r;
@@ -232,7 +232,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
       if (fin >= p) {
         if (!Confirmar()) return kRehusado;
         if (!ConfirmarUnion(conjuncionAntes)) return kRehusado;
-        const bool participio = Forma(fin, 'A', kParticipio);
+        const bool participio = Forma(fin, 'A', tiempo::kParticipio);
         bool ed = false;
         if (e->LetraLexica[fin] == 'A') {
           const TTira ingles = ObtenerTextoInglesAcepcionTira(fin);
@@ -345,7 +345,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
     if (!Es(p, 'A')) return 0;
     // A participle that can as well be the verb ("John, come here") is the
     // verb rules' to read.
-    if (ObtenerTiempoVerbalAcepcion(e, p, e->AcepcionPendiente) == kParticipio && Es(p, 'K')) return 0;
+    if (ObtenerTiempoVerbalAcepcion(e, p, e->AcepcionPendiente) == tiempo::kParticipio && Es(p, 'K')) return 0;
     if (!Texto(p, "dear") && !Texto(p, "mr.") && !Texto(p, "mrs.")) return 0;
     if (!EnRango(p + 1, 'H', 4, 5)) return 0;
     return Confirmar() ? 1 : kRehusado;

@@ -10,6 +10,7 @@
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbCompletionTests.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int32_t kRehusado = 6;
 constexpr uint8_t kPersonaEllos = 6;
-constexpr uint8_t kParticipio = 20;
 
 class TAll : TLectorDeClausula {
  public:
@@ -99,7 +99,7 @@ class TAll : TLectorDeClausula {
         const int32_t verbo = Es(fin, 'K') ? ObtenerRangoAcepcion(e, fin, e->AcepcionEncontrada) : 255;
         objeto = nombre < verbo;
       } else {
-        objeto = Forma(fin, 'A', kParticipio) && !HayComplemento(fin + 1) &&
+        objeto = Forma(fin, 'A', tiempo::kParticipio) && !HayComplemento(fin + 1) &&
                  (Es(fin - 1, 'H', 1) || EsVerboCausativo(c, e, cv, Elegida(cv)) ||
                   e->VerboResuelto != 0);
       }

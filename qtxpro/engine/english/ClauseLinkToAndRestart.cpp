@@ -28,6 +28,7 @@
 #include "qtxpro/engine/english/WhoseAndApostropheS.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
@@ -40,7 +41,6 @@ namespace parlino {
 namespace {
 
 constexpr int32_t kPuntoDeReanalisis = 5;
-constexpr uint8_t kParticipio = 20;
 
 class TReglas : TLectorDeClausula {
  public:
@@ -245,8 +245,8 @@ class TReglas : TLectorDeClausula {
           c, e, std::span<char>(s.Letras), std::span<uint8_t>(s.Acepciones), 0, 0,
           static_cast<int32_t>(std::strlen(s.Letras))));
     }
-    if ((Forma(q, 'A', 0) && !Forma(q, 'A', kParticipio)) ||
-        (Forma(q, 'A', kParticipio) && ComprobarFraseDeParticipio(c, e, q + 1, modo))) {
+    if ((Forma(q, 'A', 0) && !Forma(q, 'A', tiempo::kParticipio)) ||
+        (Forma(q, 'A', tiempo::kParticipio) && ComprobarFraseDeParticipio(c, e, q + 1, modo))) {
       char letras[kMaxLetrasDePatronDeSondeo + 1] = {};
       uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
       if (const int32_t r = CodigoDeWhoseSelf(AnalizarWhoseSelf(c, e, 0, letras, acepciones)); r != 0) {
@@ -342,7 +342,7 @@ class TReglas : TLectorDeClausula {
       if (e->VerboFinito != 0 && e->PosicionDeCuantificador != p - 1 && !HayComplemento(x + 1) &&
           Es(x - 1, 'H', 1)) {
         const int32_t numero = ObtenerNumeroAcepcion(e, x - 1, e->AcepcionEncontrada);
-        const bool participio = Comun(x, 'K') && Forma(x, 'A', kParticipio);
+        const bool participio = Comun(x, 'K') && Forma(x, 'A', tiempo::kParticipio);
         const bool nombre = Es(x, 'H') && numero == 1 && ObtenerRangoAcepcion(e, x, e->AcepcionEncontrada) < 2;
         if (participio || nombre) {
           e->ContadorDeSerie = 0;

@@ -20,6 +20,7 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/SmallClauseTests.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
 #include "qtxpro/engine/english/VerbAsAdjective.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
@@ -273,7 +274,7 @@ bool ComparativoTrasExpresion(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32
   int32_t finDeFrase = -1;
   if (Puede(ctx, e, p, 'A') && !FraseNominalDesde(ctx, e, p + 1, finDeFrase)) {
     const int32_t j = e->AcepcionEncontrada;
-    if (ObtenerTiempoVerbalAcepcion(e, p, j) != 20) {
+    if (ObtenerTiempoVerbalAcepcion(e, p, j) != tiempo::kParticipio) {
       TTira texto(1, 1);
       ObtenerTextoInglesAcepcion(e, p, j, texto);
       const std::string t = TextoDe(texto);

@@ -10,6 +10,7 @@
 #include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/spanish_in/EnglishSubjectsAuxiliaries.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/EnglishVerbGroups.h"
@@ -93,7 +94,7 @@ TNodoEsp* PrimerPor(TRegGlobalEsp* e, TNodoEsp* n) {
 void PorDeParticipio(TRegGlobalEsp* e, TNodoEsp* c) {
   if (c->Tipo != nodo::kClausulaDeInfinitivo) return;
   TNodoEsp* v = VerboDe(e, c);
-  if (v == nullptr || Tiempo(e, v) != 20) return;
+  if (v == nullptr || Tiempo(e, v) != tiempo::kParticipio) return;
   TNodoEsp* frase = nullptr;
   for (TNodoEsp* h = c->PrimerHijo; h != nullptr && frase == nullptr; h = h->Siguiente) {
     if (h->Tipo == nodo::kFrasePreposicional) {
@@ -164,7 +165,7 @@ void CliticoDelVerbo(TRegGlobalEsp* e, TNodoEsp* c, TNodoEsp* v) {
   const uint8_t p = ObtenerPersonaDeLectura(e, w, l);
   const bool seNoPronominal = TieneSeNoPronominalLectura(e, w, l);
   const uint8_t rasgo = ObtenerSegundoRasgoDeLectura(e, w, l);
-  if ((seNoPronominal || k == p) && Tiempo(e, v) != 9) {
+  if ((seNoPronominal || k == p) && Tiempo(e, v) != tiempo::kImperativo) {
     if ((p == 3 && !seNoPronominal) || ObtenerSubcategoriaDeLectura(e, w, l) > 7 || rasgo == 2 ||
         TieneSePronominalLectura(e, w, l)) {
       return;
@@ -223,7 +224,7 @@ void Recorrer(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, T
       case nodo::kFraseNominal: r.Sujeto = n; break;
       case nodo::kVerbo:
         r.Verbo = n;
-        if (r.SubordinadaDePasado && Tiempo(e, n) == 20) r.ObjetoComoSujeto = true;
+        if (r.SubordinadaDePasado && Tiempo(e, n) == tiempo::kParticipio) r.ObjetoComoSujeto = true;
         CliticoDelVerbo(e, clausula, n);
         break;
       case nodo::kAConFraseNominal: r.ConA = n; break;

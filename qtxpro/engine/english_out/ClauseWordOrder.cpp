@@ -9,6 +9,7 @@
 #include "qtxpro/engine/english_out/PossessivesEnglishPronouns.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/ClauseRuleTests.h"
@@ -30,7 +31,6 @@ namespace parlino {
 
 namespace {
 
-constexpr uint8_t kImperativo = 9;
 constexpr uint8_t kEso = 8;
 
 constexpr std::array<const char*, 10> kSujetos = {"", "I", "you", "he", "we", "you", "they", "she", "it", "they"};
@@ -580,7 +580,7 @@ void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const T
   TNodoEsp* v = r.Verbo;
   const int32_t w = v->PrimeraPalabra;
   const uint8_t t = Tiempo(e, v);
-  if (r.Sujeto != nullptr || t == kImperativo) return;
+  if (r.Sujeto != nullptr || t == tiempo::kImperativo) return;
   // A subject shared with another clause is written only where English
   // needs it again.
   if (v->SujetoAntecedente != nullptr) {
@@ -780,7 +780,7 @@ void SujetoAnteAdverbio(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClau
   }
   if (primero == nullptr || primero->Tipo != nodo::kAdverbial || primero->Siguiente != v) return;
   const uint8_t k = v->PronombreSujeto;
-  if (v->SujetoPropio == 0 || k < 1 || k > 7 || Tiempo(e, v) == kImperativo) return;
+  if (v->SujetoPropio == 0 || k < 1 || k > 7 || Tiempo(e, v) == tiempo::kImperativo) return;
   TNodoEsp* adverbio = nullptr;
   if (!BuscarAdverbioQueAntecedeAlSujeto(e, primero, adverbio)) return;
   PonerTextoAntesEnPrimeraHoja(e, adverbio, kSujetos[k], 1);
