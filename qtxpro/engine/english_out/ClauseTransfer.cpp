@@ -32,14 +32,6 @@ namespace {
 
 bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
 
-bool Forma(const TRegGlobalEsp* e, const TNodoEsp* n, const char* espanol) {
-  return n != nullptr && LecturaTieneFormaEspanola(e, n->PrimeraPalabra, n->LecturaElegida, espanol);
-}
-
-uint8_t Tiempo(const TRegGlobalEsp* e, const TNodoEsp* v) {
-  return ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
-}
-
 bool EsSubjuntivo(uint8_t t) { return (t >= 6 && t <= 8) || (t >= 15 && t <= 17); }
 
 std::string FormaInglesa(const TRegGlobalEsp* e, const TNodoEsp* n) {
@@ -84,7 +76,7 @@ TNodoEsp* VerboQueRige(TRegGlobalEsp* e, TNodoEsp* c) {
 // The first "por" in the phrase or the phrases inside it.
 TNodoEsp* PrimerPor(TRegGlobalEsp* e, TNodoEsp* n) {
   for (; n != nullptr; n = n->Siguiente) {
-    if (n->Tipo == nodo::kPreposicion && Forma(e, n, "por")) return n;
+    if (n->Tipo == nodo::kPreposicion && NodoTieneFormaEspanola(e, n, "por")) return n;
     if (TNodoEsp* p = PrimerPor(e, n->PrimerHijo)) return p;
   }
   return nullptr;
@@ -94,7 +86,7 @@ TNodoEsp* PrimerPor(TRegGlobalEsp* e, TNodoEsp* n) {
 void PorDeParticipio(TRegGlobalEsp* e, TNodoEsp* c) {
   if (c->Tipo != nodo::kClausulaDeInfinitivo) return;
   TNodoEsp* v = VerboDe(e, c);
-  if (v == nullptr || Tiempo(e, v) != tiempo::kParticipio) return;
+  if (v == nullptr || ObtenerTiempoDeNodo(e, v) != tiempo::kParticipio) return;
   TNodoEsp* frase = nullptr;
   for (TNodoEsp* h = c->PrimerHijo; h != nullptr && frase == nullptr; h = h->Siguiente) {
     if (h->Tipo == nodo::kFrasePreposicional) {
@@ -128,7 +120,7 @@ void InfinitivaDeVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* c,
 void InfinitivaDeNombre(TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c) {
   TNodoEsp* v = BuscarVerboDeClausulaTipo13(e, c);
   if (v == nullptr) return;
-  const uint8_t t = Tiempo(e, v);
+  const uint8_t t = ObtenerTiempoDeNodo(e, v);
   if (Entre(t, 10, 18) && TieneSePronominalLectura(e, v->PrimeraPalabra, v->LecturaElegida)) {
     v->PersonaVerbo = ObtenerPersonaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
     PonerTextoAntesEnPrimeraHoja(e, c, "that", 2);
@@ -140,7 +132,7 @@ void InfinitivaDeNombre(TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c) {
   TNodoEsp* primera = BuscarPrimeraHojaDeUnaPalabra(c);
   TNodoEsp* siguiente = primera != nullptr ? BuscarSiguienteNodoFueraDeSubarbol(primera) : nullptr;
   TNodoEsp* hoja = siguiente != nullptr ? BuscarPrimeraHojaDeUnaPalabra(siguiente) : nullptr;
-  if (hoja != nullptr && hoja->Tipo == nodo::kPreposicion && (Forma(e, hoja, "para") || Forma(e, hoja, "por"))) {
+  if (hoja != nullptr && hoja->Tipo == nodo::kPreposicion && (NodoTieneFormaEspanola(e, hoja, "para") || NodoTieneFormaEspanola(e, hoja, "por"))) {
     hoja->Oculto = 1;
   }
 }
@@ -152,7 +144,7 @@ void PreposicionDeFrase(TRegGlobalEsp* e, TNodoEsp* c) {
   if (frase == nullptr || frase->Tipo != nodo::kFrasePreposicional || frase->PrimeraPalabra == 0) return;
   TNodoEsp* p = frase->PrimerHijo;
   if (p == nullptr || p->Siguiente != c || p->Tipo != nodo::kPreposicion) return;
-  if (Forma(e, p, "para") || Forma(e, p, "por")) p->Oculto = 1;
+  if (NodoTieneFormaEspanola(e, p, "para") || NodoTieneFormaEspanola(e, p, "por")) p->Oculto = 1;
 }
 
 // A clitic that repeats the verb's own person says nothing in English; a
@@ -165,7 +157,7 @@ void CliticoDelVerbo(TRegGlobalEsp* e, TNodoEsp* c, TNodoEsp* v) {
   const uint8_t p = ObtenerPersonaDeLectura(e, w, l);
   const bool seNoPronominal = TieneSeNoPronominalLectura(e, w, l);
   const uint8_t rasgo = ObtenerSegundoRasgoDeLectura(e, w, l);
-  if ((seNoPronominal || k == p) && Tiempo(e, v) != tiempo::kImperativo) {
+  if ((seNoPronominal || k == p) && ObtenerTiempoDeNodo(e, v) != tiempo::kImperativo) {
     if ((p == 3 && !seNoPronominal) || ObtenerSubcategoriaDeLectura(e, w, l) > 7 || rasgo == 2 ||
         TieneSePronominalLectura(e, w, l)) {
       return;
@@ -224,7 +216,7 @@ void Recorrer(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, T
       case nodo::kFraseNominal: r.Sujeto = n; break;
       case nodo::kVerbo:
         r.Verbo = n;
-        if (r.SubordinadaDePasado && Tiempo(e, n) == tiempo::kParticipio) r.ObjetoComoSujeto = true;
+        if (r.SubordinadaDePasado && ObtenerTiempoDeNodo(e, n) == tiempo::kParticipio) r.ObjetoComoSujeto = true;
         CliticoDelVerbo(e, clausula, n);
         break;
       case nodo::kAConFraseNominal: r.ConA = n; break;
@@ -332,14 +324,14 @@ void PalabrasNegativas(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   if (nucleo != nullptr && ContarNodosDeTipo(nucleo, nodo::kAdjetivo) == 1) {
     TNodoEsp* a = BuscarEnesimoNodoDeTipo(nucleo, nodo::kAdjetivo, 1);
     for (const Par& x : {Par{"ningún", "a"}, Par{"ninguna", "a"}}) {
-      if (Forma(e, a, x.espanol)) PonerFormaInglesaDeLectura(e, a->PrimeraPalabra, a->LecturaElegida, x.ingles);
+      if (NodoTieneFormaEspanola(e, a, x.espanol)) PonerFormaInglesaDeLectura(e, a->PrimeraPalabra, a->LecturaElegida, x.ingles);
     }
     return;
   }
   if (ContarNodosDeTipo(r.Pronombre1, nodo::kPronombre) != 1) return;
   TNodoEsp* p = BuscarEnesimoNodoDeTipo(r.Pronombre1, nodo::kPronombre, 1);
   for (const Par& x : {Par{"nadie", "anybody"}, Par{"ninguno", "anyone"}, Par{"ninguna", "anyone"}}) {
-    if (Forma(e, p, x.espanol)) {
+    if (NodoTieneFormaEspanola(e, p, x.espanol)) {
       PonerFormaInglesaDeLectura(e, p->PrimeraPalabra, p->LecturaElegida, x.ingles);
       return;
     }
@@ -348,12 +340,12 @@ void PalabrasNegativas(TRegGlobalEsp* e, const TRolesDeClausula& r) {
 
 // "sin haberlo visto nunca" → "without ever having seen it".
 void NuncaTrasSin(TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c, TNodoEsp* v) {
-  if (dueno == nullptr || dueno->Tipo != nodo::kFrasePreposicional || !Forma(e, dueno->PrimerHijo, "sin") ||
+  if (dueno == nullptr || dueno->Tipo != nodo::kFrasePreposicional || !NodoTieneFormaEspanola(e, dueno->PrimerHijo, "sin") ||
       ContarNodosDeTipo(c, nodo::kAdverbio) != 1) {
     return;
   }
   TNodoEsp* a = BuscarEnesimoNodoDeTipo(c, nodo::kAdverbio, 1);
-  if (!Forma(e, a, "nunca")) return;
+  if (!NodoTieneFormaEspanola(e, a, "nunca")) return;
   PonerFormaInglesaDeLectura(e, a->PrimeraPalabra, a->LecturaElegida, "ever");
   MoverNodoAntes(a, v, c);
 }
@@ -367,14 +359,14 @@ void AdverbioUnico(TRegGlobalEsp* e, TNodoEsp* clausula, const TNodoEsp* v) {
   if (ContarNodosDeTipo(clausula, nodo::kAdverbio) != 1) return;
   TNodoEsp* a = BuscarEnesimoNodoDeTipo(clausula, nodo::kAdverbio, 1);
   if (a == nullptr) return;
-  if (Forma(e, a, "ya")) {
-    const uint8_t t = Tiempo(e, v);
+  if (NodoTieneFormaEspanola(e, a, "ya")) {
+    const uint8_t t = ObtenerTiempoDeNodo(e, v);
     if (e->LetraElegida[a->PrimeraPalabra] == 'X' && (t == 2 || t == 3 || t == 11 || t == 12 || t == 16 || t == 17)) {
       PonerFormaInglesaDeLectura(e, a->PrimeraPalabra, a->LecturaElegida, "already");
     }
     return;
   }
-  if (!Forma(e, a, "para sí")) return;
+  if (!NodoTieneFormaEspanola(e, a, "para sí")) return;
   const uint8_t persona = v->PersonaVerbo;
   const char* reflexivo = v->GeneroDeForma == 2 && persona == 3 ? "herself"
                           : persona < kReflexivos.size()        ? kReflexivos[persona]
@@ -460,7 +452,7 @@ void ClausulaQue(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* v, TNodoEsp* co
   TNodoEsp* que = nullptr;
   TNodoEsp* c = nullptr;
   for (TNodoEsp* h = grupo->PrimerHijo; h != nullptr && c == nullptr; h = h->Siguiente) {
-    if (h->Tipo == nodo::kConjuncion && Forma(e, h, "que")) que = h;
+    if (h->Tipo == nodo::kConjuncion && NodoTieneFormaEspanola(e, h, "que")) que = h;
     if (h->Tipo == nodo::kClausula) c = h;
   }
   const int32_t w = v->PrimeraPalabra;
@@ -468,7 +460,7 @@ void ClausulaQue(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* v, TNodoEsp* co
   if (c == nullptr || (que == nullptr && !TerminaFormaEspanolaDeLecturaEn(e, w, l, 4, " que"))) return;
   TNodoEsp* vc = VerboDe(e, c);
   if (vc == nullptr) return;
-  const bool subjuntivo = EsSubjuntivo(Tiempo(e, vc));
+  const bool subjuntivo = EsSubjuntivo(ObtenerTiempoDeNodo(e, vc));
   TNodoEsp* sujeto = PrimeroDeTipo(c->PrimerHijo, nodo::kFraseNominal);
   auto ocultarQue = [que] {
     if (que != nullptr) que->Oculto = 1;
@@ -477,7 +469,7 @@ void ClausulaQue(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* v, TNodoEsp* co
     QuitarFinalIngles(e, v, " that");
     PonerTiempoVerbalDeLectura(e, vc->PrimeraPalabra, vc->LecturaElegida, 0);
   };
-  if (Forma(e, v, "querer") || Forma(e, v, "necesitar")) {
+  if (NodoTieneFormaEspanola(e, v, "querer") || NodoTieneFormaEspanola(e, v, "necesitar")) {
     ocultarQue();
     if (!subjuntivo) return;
     if (sujeto != nullptr) {

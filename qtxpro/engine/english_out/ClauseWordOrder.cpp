@@ -53,23 +53,15 @@ void Desligar(TNodoEsp* n, TNodoEsp* dueno) {
   n->Siguiente = nullptr;
 }
 
-bool Forma(const TRegGlobalEsp* e, const TNodoEsp* n, const char* espanol) {
-  return n != nullptr && LecturaTieneFormaEspanola(e, n->PrimeraPalabra, n->LecturaElegida, espanol);
-}
-
 // The reading is the verb or an expression that begins with it ("ser …").
 bool EmpiezaPorVerbo(const TRegGlobalEsp* e, const TNodoEsp* v, const std::string& verbo) {
   const std::string conBlanco = verbo + " ";
-  return Forma(e, v, verbo.c_str()) ||
+  return NodoTieneFormaEspanola(e, v, verbo.c_str()) ||
          EmpiezaFormaEspanolaDeLecturaCon(e, v->PrimeraPalabra, v->LecturaElegida,
                                           static_cast<int32_t>(conBlanco.size()), conBlanco.c_str());
 }
 
 bool EsSer(const TRegGlobalEsp* e, const TNodoEsp* v) { return EmpiezaPorVerbo(e, v, "ser"); }
-
-uint8_t Tiempo(const TRegGlobalEsp* e, const TNodoEsp* v) {
-  return ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
-}
 
 uint8_t Subcategoria(const TRegGlobalEsp* e, const TNodoEsp* n) {
   return ObtenerSubcategoriaDeLectura(e, n->PrimeraPalabra, n->LecturaElegida);
@@ -117,9 +109,9 @@ void VerboComoGustar(TRegGlobalEsp* e, TNodoEsp* dueno, TRolesDeClausula& r) {
   if (r.ConA != nullptr) {
     for (TNodoEsp* h = r.ConA->PrimerHijo; h != nullptr; h = h->Siguiente) {
       if (h->Tipo != nodo::kPreposicion) continue;
-      if (Forma(e, h, "al")) {
+      if (NodoTieneFormaEspanola(e, h, "al")) {
         PonerFormaInglesaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida, "the");
-      } else if (Forma(e, h, "a")) {
+      } else if (NodoTieneFormaEspanola(e, h, "a")) {
         h->Oculto = 1;
       }
     }
@@ -146,7 +138,7 @@ void ClausulaSujeto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   if (h == nullptr || h->MarcaDeFrase != 4) return;
   TNodoEsp* k = PrimeroDeTipo(h->PrimerHijo, nodo::kConjuncion);
   if (k == nullptr) return;
-  if (Forma(e, k, "que")) {
+  if (NodoTieneFormaEspanola(e, k, "que")) {
     if (EsSerConClausulaSujetoEnSubjuntivo(e, h, r.Verbo)) {
       r.Verbo->SujetoPropio = 1;
       r.Verbo->PronombreSujeto = kEso;
@@ -155,7 +147,7 @@ void ClausulaSujeto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
     }
     return;
   }
-  if (Forma(e, k, "quien")) PonerFormaInglesaDeLectura(e, k->PrimeraPalabra, k->LecturaElegida, "who");
+  if (NodoTieneFormaEspanola(e, k, "quien")) PonerFormaInglesaDeLectura(e, k->PrimeraPalabra, k->LecturaElegida, "who");
   TNodoEsp* c = PrimeroDeTipo(h->PrimerHijo, nodo::kClausula);
   TNodoEsp* vc = c != nullptr ? PrimeroDeTipo(c->PrimerHijo, nodo::kVerbo) : nullptr;
   if (vc != nullptr) vc->SujetoPropio = 0;
@@ -168,7 +160,7 @@ void Adverbial(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const TRol
   if (a == nullptr) return;
   const int32_t tipo = clausula->TipoDePatron;
   if (Entre(tipo, 13, 15)) {
-    if (Forma(e, r.Verbo, "estar") && r.Precede(a, r.Verbo)) MoverNodoDespues(a, r.Verbo, dueno);
+    if (NodoTieneFormaEspanola(e, r.Verbo, "estar") && r.Precede(a, r.Verbo)) MoverNodoDespues(a, r.Verbo, dueno);
     return;
   }
   if (Entre(tipo, 16, 37) || r.Pronombre1 == nullptr || !r.Precede(a, r.Pronombre1)) return;
@@ -180,7 +172,7 @@ void Adverbial(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const TRol
     return;
   }
   for (const char* f : {"además", "incluso", "inclusive", "hasta"}) {
-    if (Forma(e, h, f)) return;
+    if (NodoTieneFormaEspanola(e, h, f)) return;
   }
   MoverNodoDespues(a, r.Pronombre1, dueno);
 }
@@ -331,7 +323,7 @@ void OrdenGeneral(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausul
   // "que venga es necesario" → "it is necessary that he come".
   if (r.Sujeto != nullptr && EsSerConClausulaSujetoEnSubjuntivo(e, r.Sujeto, v)) {
     TNodoEsp* k = PrimeroDeTipo(r.Sujeto->PrimerHijo, nodo::kConjuncion);
-    if (k == nullptr || Forma(e, k, "que")) {
+    if (k == nullptr || NodoTieneFormaEspanola(e, k, "que")) {
       TNodoEsp* ultimo = BuscarUltimoHijo(Lista(v, dueno));
       if (ultimo != nullptr && ultimo != r.Sujeto) MoverNodoDespues(r.Sujeto, ultimo, dueno);
     }
@@ -430,7 +422,7 @@ void CliticoConObjeto(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausu
   }
   if (d.Subcategoria == 2) {
     const TNodoEsp* primero = p->PrimerHijo;
-    const bool conA = primero != nullptr && primero->Tipo == nodo::kPreposicion && Forma(e, primero, "a");
+    const bool conA = primero != nullptr && primero->Tipo == nodo::kPreposicion && NodoTieneFormaEspanola(e, primero, "a");
     if (k == 3 && TerminaFormaEspanolaDeLecturaEn(e, v->PrimeraPalabra, v->LecturaElegida, 2, " a")) {
     } else if ((k == 3 || k == 11) && conA) {
     } else if (d.Par != 0) {
@@ -579,7 +571,7 @@ bool TrasConjuncionTrasRelativa(TNodoEsp* clausula, TNodoEsp* dueno) {
 void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const TRolesDeClausula& r) {
   TNodoEsp* v = r.Verbo;
   const int32_t w = v->PrimeraPalabra;
-  const uint8_t t = Tiempo(e, v);
+  const uint8_t t = ObtenerTiempoDeNodo(e, v);
   if (r.Sujeto != nullptr || t == tiempo::kImperativo) return;
   // A subject shared with another clause is written only where English
   // needs it again.
@@ -765,7 +757,7 @@ void Encima(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   if (n != nullptr && n->Tipo == nodo::kGrupoDeComplementos) n = PrimeroDeTipo(n->PrimerHijo, nodo::kAdverbial);
   if (n == nullptr || n->Tipo != nodo::kAdverbial) return;
   TNodoEsp* a = PrimeroDeTipo(n->PrimerHijo, nodo::kAdverbio);
-  if (Forma(e, a, "encima") && FormaInglesaContienePalabra(e, v->PrimeraPalabra, v->LecturaElegida, "on")) {
+  if (NodoTieneFormaEspanola(e, a, "encima") && FormaInglesaContienePalabra(e, v->PrimeraPalabra, v->LecturaElegida, "on")) {
     a->Oculto = 1;
   }
 }
@@ -780,7 +772,7 @@ void SujetoAnteAdverbio(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClau
   }
   if (primero == nullptr || primero->Tipo != nodo::kAdverbial || primero->Siguiente != v) return;
   const uint8_t k = v->PronombreSujeto;
-  if (v->SujetoPropio == 0 || k < 1 || k > 7 || Tiempo(e, v) == tiempo::kImperativo) return;
+  if (v->SujetoPropio == 0 || k < 1 || k > 7 || ObtenerTiempoDeNodo(e, v) == tiempo::kImperativo) return;
   TNodoEsp* adverbio = nullptr;
   if (!BuscarAdverbioQueAntecedeAlSujeto(e, primero, adverbio)) return;
   PonerTextoAntesEnPrimeraHoja(e, adverbio, kSujetos[k], 1);
@@ -874,7 +866,7 @@ bool CoincidePatronDeHendidura(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int3
           p = BuscarSiguienteNodoFueraDeSubarbol(p);
         } else if (hoja != nullptr &&
                    (hoja->Tipo == n ||
-                    (n == nodo::kClausulaInfinitiva && hoja->Tipo == nodo::kVerbo && Tiempo(e, hoja) == 0))) {
+                    (n == nodo::kClausulaInfinitiva && hoja->Tipo == nodo::kVerbo && ObtenerTiempoDeNodo(e, hoja) == 0))) {
           p = BuscarSiguienteNodoFueraDeSubarbol(hoja);
         } else {
           return false;
@@ -896,11 +888,11 @@ bool EsClausulaSujetoConSubjuntivo(TRegGlobalEsp* e, TNodoEsp* frase) {
     TNodoEsp* g = PrimeroDeTipo(c->PrimerHijo, nodo::kGrupoDeComplementos);
     if (g != nullptr) v = PrimeroDeTipo(g->PrimerHijo, nodo::kVerbo);
   }
-  return v != nullptr && Tiempo(e, v) == 6;
+  return v != nullptr && ObtenerTiempoDeNodo(e, v) == 6;
 }
 
 bool EsSerConClausulaSujetoEnSubjuntivo(TRegGlobalEsp* e, TNodoEsp* frase, const TNodoEsp* verbo) {
-  return verbo != nullptr && Forma(e, verbo, "ser") && EsClausulaSujetoConSubjuntivo(e, frase);
+  return verbo != nullptr && NodoTieneFormaEspanola(e, verbo, "ser") && EsClausulaSujetoConSubjuntivo(e, frase);
 }
 
 void OrdenarClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c,
@@ -959,9 +951,9 @@ void PrepararObjetoConA(TRegGlobalEsp* e, TNodoEsp* n) {
   if (n == nullptr) return;
   for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
     if (h->Tipo != nodo::kPreposicion) continue;
-    if (Forma(e, h, "al")) {
+    if (NodoTieneFormaEspanola(e, h, "al")) {
       PonerFormaInglesaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida, "the");
-    } else if (Forma(e, h, "a")) {
+    } else if (NodoTieneFormaEspanola(e, h, "a")) {
       h->Oculto = 1;
     }
   }
@@ -971,7 +963,7 @@ void PrepararObjetoConA(TRegGlobalEsp* e, TNodoEsp* n) {
 bool EsAdverbioQueAntecedeAlSujeto(const TRegGlobalEsp* e, const TNodoEsp* n) {
   if (n == nullptr || n->Tipo != nodo::kAdverbio) return false;
   for (const char* forma : {"ya", "ya no", "por poco", "casi", "nunca", "siempre"}) {
-    if (Forma(e, n, forma)) return true;
+    if (NodoTieneFormaEspanola(e, n, forma)) return true;
   }
   return false;
 }
@@ -999,7 +991,7 @@ TNodoEsp* BuscarNodoTipo11(TNodoEsp* n) {
 bool TieneComplementoConA(const TRegGlobalEsp* e, const TNodoEsp* frase) {
   if (frase == nullptr || frase->Tipo != nodo::kFrasePronominal) return false;
   for (const TNodoEsp* h = frase->PrimerHijo; h != nullptr; h = h->Siguiente) {
-    if (h->Tipo == nodo::kPreposicion && (Forma(e, h, "a") || Forma(e, h, "al"))) return true;
+    if (h->Tipo == nodo::kPreposicion && (NodoTieneFormaEspanola(e, h, "a") || NodoTieneFormaEspanola(e, h, "al"))) return true;
   }
   return false;
 }

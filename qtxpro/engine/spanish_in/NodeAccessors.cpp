@@ -38,6 +38,14 @@ uint8_t ObtenerPersonaDeNodo(const TNodoEsp* n) { return n == nullptr ? 0 : n->P
 int32_t ObtenerCampoTematicoDeNodo(const TNodoEsp* n) { return n == nullptr ? 0 : n->CampoTematico; }
 uint8_t ObtenerMarcaDeConcordanciaDeNodo(const TNodoEsp* n) { return n == nullptr ? 0 : n->ConFraseNominal; }
 
+uint8_t ObtenerTiempoDeNodo(const TRegGlobalEsp* e, const TNodoEsp* n) {
+  return ObtenerTiempoVerbalDeLectura(e, n->PrimeraPalabra, n->LecturaElegida);
+}
+
+bool NodoTieneFormaEspanola(const TRegGlobalEsp* e, const TNodoEsp* n, const char* espanol) {
+  return n != nullptr && LecturaTieneFormaEspanola(e, n->PrimeraPalabra, n->LecturaElegida, espanol);
+}
+
 uint8_t ObtenerPronombreInglesDeNodo(TRegGlobalEsp* e, TNodoEsp* n) {
   if (n == nullptr) return 0;
   if (n->Persona != 3) return n->Persona;

@@ -16,6 +16,10 @@ uint8_t ObtenerPersonaDeNodo(const TNodoEsp* nodo);
 int32_t ObtenerCampoTematicoDeNodo(const TNodoEsp* nodo);
 // The node's agreement comes from a complete noun phrase.
 uint8_t ObtenerMarcaDeConcordanciaDeNodo(const TNodoEsp* nodo);
+// The verb tense of the node's chosen reading.
+uint8_t ObtenerTiempoDeNodo(const TRegGlobalEsp* estado, const TNodoEsp* nodo);
+// The node's chosen reading has this Spanish form; false for no node.
+bool NodoTieneFormaEspanola(const TRegGlobalEsp* estado, const TNodoEsp* nodo, const char* espanol);
 // English pronoun code of a node (1 I, 2 you, 3 he, 4 we, 5 you, 6 they,
 // 7 she, 8 it): its person when not 3; for person 3: 8 when its semantic
 // type is not 3 or it holds an animal noun, else 7 for feminine, else 3.
