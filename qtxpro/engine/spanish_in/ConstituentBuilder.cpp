@@ -52,7 +52,7 @@ class Constructor {
  public:
   Constructor(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo, uint8_t tiempo)
       : a_(a), ctx_(a.Contexto), e_(a.Estado), pasada_(pasada), tipo_(tipo), tiempo_(tiempo),
-        mejor_(a.Estado), sujetoEnCurso_(a.Estado), sujetoHallado_(a.Estado), inicial_(a.Estado) {}
+        mejor_(a.Estado), sujetoEnCurso_(a.Estado), inicial_(a.Estado) {}
 
   bool Ejecutar(TNodoEsp*& salida) {
     salida = nullptr;
@@ -89,17 +89,13 @@ class Constructor {
       if (exito && Aceptar(clausula)) return true;
       // A subject that swallowed the verb ("el hombre come pan" read with
       // "come" as a noun) is read again shorter, once.
-      if (!exito && !reparado && sujetoHallado_.get() != nullptr) {
-        const uint8_t codigo = BuscarUltimaPalabraVerbalTrasNucleo(ctx_, e_, sujetoHallado_.get(), tipo_,
-                                                                   a_.IndicadorVerbalB, a_.IndicadorVerbalA);
-        if (codigo != 0) {
-          reparado = true;
-          reparacion_ = codigo;
-          mejor_.Reset();
-          forzado_ = 0;
-          cubiertos_ = 0;
-          continue;
-        }
+      if (!exito && !reparado && reparacionPosible_ != 0) {
+        reparado = true;
+        reparacion_ = reparacionPosible_;
+        mejor_.Reset();
+        forzado_ = 0;
+        cubiertos_ = 0;
+        continue;
       }
       if (forzado_ == 0 || (cubiertos_ & kTodos) == kTodos) return exito;
       forzado_ = SiguienteTipoForzado(forzado_, cubiertos_);
@@ -167,7 +163,8 @@ class Constructor {
         CopiarHijosANodo(e_, sujeto, sujetoEnCurso_.get());
       }
     }
-    sujetoHallado_.Reset(Copia(e_, sujeto));
+    reparacionPosible_ = BuscarUltimaPalabraVerbalTrasNucleo(ctx_, e_, sujeto, tipo_, a_.IndicadorVerbalB,
+                                                             a_.IndicadorVerbalA);
     Agregar(clausula, sujeto);
     ComoEnSujeto(sujeto);
     return true;
@@ -310,7 +307,7 @@ class Constructor {
     clausula.get()->PrimeraPalabra = pos_;
     clausula.get()->TipoDePatron = tipo_;
     sujetoEnCurso_.Reset(Copia(e_, a_.SujetoDeContexto));
-    sujetoHallado_.Reset();
+    reparacionPosible_ = 0;
     inicial_.Reset();
     TNodoEsp* c = clausula.get();
 
@@ -510,7 +507,6 @@ class Constructor {
   uint8_t tiempo_;
   TNodoPropio mejor_;
   TNodoPropio sujetoEnCurso_;
-  TNodoPropio sujetoHallado_;
   TNodoPropio inicial_;
   TNodoEsp* fraseInicial_ = nullptr;
   int32_t pos_ = 0;
@@ -518,6 +514,10 @@ class Constructor {
   bool segundaBarrida_ = false;
   // The subject's repair code for the noun-phrase recognizer (0 none).
   uint8_t reparacion_ = 0;
+  // The repair the last subject found would take if its attempt fails,
+  // judged when it is found: a failed attempt frees the subject with its
+  // clause, and a copy kept for this alone cost most of a long parse.
+  uint8_t reparacionPosible_ = 0;
   // 0 no "como" seen, 1 one that may coordinate, 2 read as a coordinator.
   uint8_t coordinacion_ = 0;
   uint8_t forzado_ = 0;
