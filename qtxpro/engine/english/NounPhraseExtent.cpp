@@ -117,6 +117,10 @@ class TExplorador {
 constexpr int32_t kAvanzar = -2;
 
 int32_t TExplorador::Ronda(int32_t p) {
+  // A comma carries a noun reading of its own in the lexicon; it never
+  // belongs to the phrase ("the door, I broke"), and the refinement reads it
+  // as what follows the phrase.
+  if (Puede(p, ',')) return 0;
   const int32_t v = e_->VerboDeClausula;
   // The word goes on with the main verb's dictionary expression ("make it up").
   if (v >= 0 && e_->ComplementoCerrado == 0 && v < p - 1 && Nombre(p)) {
@@ -821,8 +825,6 @@ int32_t TExplorador::CerrarAnteSujeto(int32_t finDeFrase, int32_t verbo) {
 // biscuits", "the staff union meets"). -1 when the round goes on;
 // `notaDeSujeto` tells that a subject at p was seen but did not end the phrase.
 int32_t TExplorador::SujetoTrasLaFrase(int32_t p, bool& notaDeSujeto) {
-  // A comma carries a noun reading of its own; the phrase never ends on it.
-  if (Puede(p, ',')) return -1;
   int32_t fin = -1;
   uint8_t predicado = 0;
   if (!PuedeSerModificador(p + 1) &&
