@@ -22,6 +22,7 @@
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ParticipleRelatives.h"
+#include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
@@ -36,6 +37,7 @@
 #include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/VerbRules.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
+#include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
@@ -89,7 +91,16 @@ class TExplorador {
   int32_t TrasGradoOModo(int32_t p);
   int32_t PasoEstar(int32_t p);
   int32_t PredicadoTrasSujetoReabierto(int32_t p);
-  bool VerboConSujetoPospuesto(int32_t verbo, int32_t finDeFrase, int32_t inicioDeFrase);
+  int32_t NombreYGrupoVerbal(int32_t p);
+  bool VerboDelNombre(int32_t verbo, int32_t nombre);
+  bool FraseTrasPreposicion();
+  bool VerboConSujetoPospuesto(int32_t verbo, int32_t finDeFrase, int32_t inicioDeFrase,
+                               uint8_t continuacion);
+  bool VerboOExpresionConSujetoPospuesto(int32_t verbo, int32_t finDeFrase);
+  int32_t SujetoTrasLaFrase(int32_t p, bool& notaDeSujeto);
+  int32_t PruebaDeThere(int32_t p, bool notaDeSujeto);
+  int32_t CerrarAnteSujeto(int32_t finDeFrase, int32_t verbo);
+  bool PuedeSerModificador(int32_t q);
   void PreseleccionarEstar(int32_t verbo);
   bool Todos(int32_t p);
   bool InfinitivoDelObjeto(int32_t verbo);
@@ -98,12 +109,18 @@ class TExplorador {
   TRegGlobalIng* e_;
   TFraseNominal& f_;
   int32_t numeroDeFrase_ = 0;
+  // The estar step examined a verb after a phrase governed by a preposition.
+  bool pasoEstarAlcanzado_ = false;
 };
 
 // TrasGradoOModo's answer when the round goes straight to the next word.
 constexpr int32_t kAvanzar = -2;
 
 int32_t TExplorador::Ronda(int32_t p) {
+  // A comma carries a noun reading of its own in the lexicon; it never
+  // belongs to the phrase ("the door, I broke"), and the refinement reads it
+  // as what follows the phrase.
+  if (Puede(p, ',')) return 0;
   const int32_t v = e_->VerboDeClausula;
   // The word goes on with the main verb's dictionary expression ("make it up").
   if (v >= 0 && e_->ComplementoCerrado == 0 && v < p - 1 && Nombre(p)) {
@@ -224,12 +241,19 @@ int32_t TExplorador::Ronda(int32_t p) {
     Nombre(p);
   }
   f_.RangoExplorado = RangoDeNombrePropio(e_, p, j);
+  const int32_t mejorAntes = f_.PosicionMejorRango;
   int32_t& mejor = *f_.MejorRango;
   if (mejor < f_.RangoExplorado ||
       (mejor == 3 && f_.RangoExplorado == 3 && f_.PosicionMejorRango < 0)) {
     f_.PosicionMejorRango = p;
   }
-  return todos ? PasoEstar(p) : -1;
+  if (!todos) return -1;
+  const int32_t grupo = NombreYGrupoVerbal(p);
+  if (grupo >= 0) return grupo;
+  const int32_t estar = PasoEstar(p);
+  // A phrase that ends before p does not take p's rank.
+  if (estar >= 0 && e_->FinDeFraseNominal < p) f_.PosicionMejorRango = mejorAntes;
+  return estar;
 }
 
 // Whether the word's own tests (its rank and complement, a verb or a subject
@@ -574,6 +598,65 @@ int32_t TExplorador::PredicadoTrasSujetoReabierto(int32_t p) {
   return Terminar(p, 4);
 }
 
+// "the food cats like tastes good": a noun and its verb after the phrase's
+// noun, followed by a verb group of their own that agrees with the phrase,
+// are a clause that describes it. The predicate position is recorded and the
+// refinement, which takes the phrase end from p, closes the phrase before
+// them. -1 when the round goes on.
+int32_t TExplorador::NombreYGrupoVerbal(int32_t p) {
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (!ReconocerSustantivoYVerbo(ctx_, e_, p - 1, 3, kMaxPatron, patron, acepciones, posterior)) {
+    return -1;
+  }
+  const int32_t largo = static_cast<int32_t>(std::strlen(patron));
+  const int32_t verbo = p - 1 + largo;
+  if (largo < 2 || verbo + 1 >= ContarPalabrasDeOracion(e_)) return -1;
+  if (EsTextoInglesAcepcion(e_, verbo, acepciones[largo - 1], "be")) {
+    int32_t finDePredicado = -1;
+    if (BuscarFinDePredicado(ctx_, e_, verbo, finDePredicado) == 0) return -1;
+  }
+  uint8_t igual = 0;
+  if (!PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, verbo, 'K') ||
+      !PrefiereLecturaVerbal(ctx_, e_, 3, igual, verbo) ||
+      !EsVerboParaSujeto(ctx_, e_, 0, verbo, p) ||
+      !ReconocerGrupoVerbal(ctx_, e_, 0, verbo + 1, 3, 0)) {
+    return -1;
+  }
+  f_.LongitudDePatron = largo;
+  std::copy(patron, patron + largo + 1, f_.PatronC.begin());
+  std::copy(acepciones, acepciones + largo, f_.AcepcionesC.begin());
+  const int32_t siguiente = verbo + 1;
+  uint8_t dividido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  const bool be = Puede(siguiente, 'K') &&
+                  EsTextoInglesAcepcion(e_, siguiente, e_->AcepcionEncontrada, "be");
+  const bool complemento =
+      e_->SujetoTrasVerbo != 0 &&
+      BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, siguiente + 1, false);
+  if (!be && !complemento && !VerboDelNombre(siguiente, p - 1)) return -1;
+  e_->VerboPredicado = p;
+  ++f_.Exploracion;
+  return Terminar(p + 1, 4);
+}
+
+// The verb fits the noun as its subject, and a present verb agrees with its
+// number.
+bool TExplorador::VerboDelNombre(int32_t verbo, int32_t nombre) {
+  if (!Nombre(nombre)) return false;
+  const int32_t numeroDelNombre = ObtenerNumeroConcordanciaAcepcion(e_, nombre, e_->AcepcionEncontrada);
+  if (!Puede(verbo, 'K')) return false;
+  const int32_t j = e_->AcepcionEncontrada;
+  const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e_, verbo, j);
+  if ((tiempo == 1 || tiempo == 10) &&
+      !CoincidenValoresOAmbos(ObtenerNumeroAcepcion(e_, verbo, j), numeroDelNombre)) {
+    return false;
+  }
+  return EsVerboParaSujeto(ctx_, e_, 0, verbo, nombre);
+}
+
 // The noun-with-gerund rule in its scanner mode; -1 when the round goes on.
 int32_t TExplorador::NombreConGerundio(int32_t p) {
   int32_t gerundio = p;
@@ -643,7 +726,7 @@ void TExplorador::PreseleccionarEstar(int32_t verbo) {
 // "on the table lies a book": the verb after the phrase agrees with the noun
 // phrase at `inicioDeFrase`, which is the clause's subject.
 bool TExplorador::VerboConSujetoPospuesto(int32_t verbo, int32_t finDeFrase,
-                                          int32_t inicioDeFrase) {
+                                          int32_t inicioDeFrase, uint8_t continuacion) {
   uint8_t persona = 0;
   int32_t genero = 0;
   int32_t nucleo = -1;
@@ -669,10 +752,118 @@ bool TExplorador::VerboConSujetoPospuesto(int32_t verbo, int32_t finDeFrase,
   e_->LetraLexica[verbo] = 'K';
   e_->AcepcionPreseleccionada[verbo] = kAcepcionPendiente;
   ElegirAcepcionVerbalCompatible(e_, verbo, 2, ObtenerTipoSemanticoDePalabra(ctx_, e_, nucleo));
-  e_->ClaseDeContinuacion = 2;
+  e_->ClaseDeContinuacion = continuacion;
   if (EsTextoInglesAcepcion(e_, verbo, 0, "be")) PreseleccionarEstar(verbo);
   e_->SujetoEsperado = 1;
   return true;
+}
+
+// The verb alone, then each of its longer expressions ("on the hill stands
+// out a tower"), with its subject after it. A search that leads
+// nowhere leaves the main verb's candidates as they were.
+bool TExplorador::VerboOExpresionConSujetoPospuesto(int32_t verbo, int32_t finDeFrase) {
+  if (VerboConSujetoPospuesto(verbo, finDeFrase, verbo + 1, 2)) return true;
+  if (!Puede(verbo, 'K')) return false;
+  const auto candidatas = e_->ExpresionesCandidatas;
+  const int32_t numero = e_->NumeroDeExpresiones;
+  const int32_t valor = e_->ValorExpresionesCandidatas;
+  const int32_t verboDeExpresion = e_->ValorExpresionVerbal;
+  const int32_t inicio = e_->PosicionExpresionesCandidatas;
+  const int32_t largo = BuscarExpresionVerbal(ctx_, e_, verbo, verbo + 1);
+  for (int32_t l = 2; l <= largo; ++l) {
+    bool hay = false;
+    for (int32_t n = 1; n <= e_->NumeroDeExpresiones && !hay; ++n) {
+      hay = e_->ExpresionesCandidatas[static_cast<std::size_t>(n)].Longitud == l;
+    }
+    if (hay && VerboConSujetoPospuesto(verbo, finDeFrase, verbo + l, 6)) return true;
+  }
+  if (e_->NumeroDePalabrasUnidas > 0) DeshacerUnionesDeExpresion(ctx_, e_, -1);
+  e_->ExpresionesCandidatas = candidatas;
+  e_->NumeroDeExpresiones = numero;
+  e_->ValorExpresionesCandidatas = valor;
+  e_->ValorExpresionVerbal = verboDeExpresion;
+  e_->PosicionExpresionesCandidatas = inicio;
+  return false;
+}
+
+// Whether the phrase is governed by a preposition (articles and adjectives
+// between): only such a phrase can stand before a verb whose subject follows
+// it; an ordinary clause's phrase is the verb's own subject.
+bool TExplorador::FraseTrasPreposicion() {
+  int32_t antes = e_->PalabraActual - 1;
+  while (antes >= 0 && (e_->LetrasAsignadas[antes] == 'I' || e_->LetrasAsignadas[antes] == 'A')) {
+    --antes;
+  }
+  return antes >= 0 && e_->LetrasAsignadas[antes] == 'G';
+}
+
+// A word that the phrase can take in as one more noun of a compound: a
+// common noun. A proper noun after a common one, a pronoun, a determiner or
+// an adjective cannot.
+bool TExplorador::PuedeSerModificador(int32_t q) {
+  if (!Nombre(q)) return false;
+  if (!PuedeSerCategoriaEnRango(ctx_, e_, q, 'H', 4, 5)) return true;
+  return q - 1 >= e_->PalabraActual && PuedeSerCategoriaEnRango(ctx_, e_, q - 1, 'H', 4, 5);
+}
+
+// The phrase ends at `finDeFrase` before a subject of its own whose verb is
+// at `verbo`: the clause after it describes the phrase.
+int32_t TExplorador::CerrarAnteSujeto(int32_t finDeFrase, int32_t verbo) {
+  Terminar(finDeFrase + 1, 1);
+  e_->ClaseDeContinuacion = 1;
+  if (verbo >= 0 && EsTextoInglesAcepcion(e_, verbo, 0, "be")) {
+    int32_t fin = -1;
+    if (!ReconocerFraseAdjetival(ctx_, e_, 0, verbo + 1, fin, false)) PreseleccionarEstar(verbo);
+  }
+  e_->SujetoEsperado = 1;
+  return 1;
+}
+
+// "the dog food my cats eat", "the book John wrote": a subject of its own
+// after p, or at p, ends the phrase before it. A word the phrase can take in
+// as a noun of its compound starts no subject ("dog food cats eat dry
+// biscuits", "the staff union meets"). -1 when the round goes on;
+// `notaDeSujeto` tells that a subject at p was seen but did not end the phrase.
+int32_t TExplorador::SujetoTrasLaFrase(int32_t p, bool& notaDeSujeto) {
+  int32_t fin = -1;
+  uint8_t predicado = 0;
+  if (!PuedeSerModificador(p + 1) &&
+      ReconocerSujeto(ctx_, e_, 1, 0, 0, fin, predicado, p + 1, 0, 0, 0)) {
+    return CerrarAnteSujeto(p, fin);
+  }
+  fin = -1;
+  if (ReconocerSujeto(ctx_, e_, 1, 0, 0, fin, predicado, p, 0, 0, 0)) {
+    if (!PuedeSerModificador(p)) return CerrarAnteSujeto(p - 1, fin);
+    notaDeSujeto = true;
+  }
+  return -1;
+}
+
+// "in the garden there grows a tree": after a comma and "there", a verb
+// whose subject follows it (past a chain of predicates); or p itself a verb
+// before a gerund and its subject. -1 when the round goes on.
+int32_t TExplorador::PruebaDeThere(int32_t p, bool notaDeSujeto) {
+  if (e_->ConstruccionDeGrado != 0) return -1;
+  int32_t q = p + 1;
+  if (Puede(q, ',')) ++q;
+  if (Puede(q, 'C', 1) && EsTextoInglesAcepcion(e_, q, e_->AcepcionEncontrada, "there")) ++q;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (ReconocerSerieDeAdverbios(ctx_, e_, q - 1, 3, kMaxPatron, patron, acepciones, posterior)) {
+    const int32_t verbo = q - 1 + static_cast<int32_t>(std::strlen(patron));
+    int32_t finDeCadena = -1;
+    int32_t cantidad = 0;
+    int32_t inicio = verbo + 1;
+    if (BuscarCadenaDePredicados(ctx_, e_, 0, finDeCadena, cantidad, 3, 0, verbo + 1) &&
+        cantidad > 0) {
+      inicio = verbo + 1 + cantidad;
+    }
+    // A subject seen at p keeps the phrase before it.
+    if (VerboConSujetoPospuesto(verbo, notaDeSujeto ? p - 1 : p, inicio, 2)) return 1;
+  }
+  if (Puede(p, 'K') && Puede(p + 1, 'M') && VerboConSujetoPospuesto(p, p - 1, p + 2, 2)) return 1;
+  return -1;
 }
 
 // The estar step: a verb after the phrase whose subject follows it, or a
@@ -681,18 +872,17 @@ int32_t TExplorador::PasoEstar(int32_t p) {
   char patron[11] = {};
   uint8_t acepciones[11] = {};
   int32_t posterior = 0;
-  // Only a phrase that cannot be the verb's own subject: one governed by a
-  // preposition ("on the table lies ...").
-  int32_t antes = e_->PalabraActual - 1;
-  while (antes >= 0 && (e_->LetrasAsignadas[antes] == 'I' || e_->LetrasAsignadas[antes] == 'A')) {
-    --antes;
-  }
-  if (antes >= 0 && e_->LetrasAsignadas[antes] == 'G' &&
+  const bool trasPreposicion = FraseTrasPreposicion();
+  if (trasPreposicion &&
       ReconocerSerieDeAdverbios(ctx_, e_, p - 1, 3, kMaxPatron, patron, acepciones, posterior)) {
+    pasoEstarAlcanzado_ = true;
     const int32_t verbo = p - 1 + static_cast<int32_t>(std::strlen(patron));
-    if (VerboConSujetoPospuesto(verbo, p - 1, verbo + 1)) return 1;
+    if (VerboOExpresionConSujetoPospuesto(verbo, p - 1)) return 1;
   }
-  return -1;
+  bool notaDeSujeto = false;
+  const int32_t sujeto = SujetoTrasLaFrase(p, notaDeSujeto);
+  if (sujeto >= 0) return sujeto;
+  return trasPreposicion ? PruebaDeThere(p, notaDeSujeto) : -1;
 }
 
 bool TExplorador::AdverbioDeLugarOTiempo(int32_t p) {
@@ -771,7 +961,9 @@ int32_t TExplorador::Explorar() {
     const int32_t p = f_.Exploracion;
     const int32_t r = Ronda(p);
     if (r >= 0) {
-      if (r == 0) return Terminar(p, 0);
+      // A phrase after a preposition whose following verb took no subject
+      // of its own ends where the scan stopped.
+      if (r == 0) return Terminar(p, pasoEstarAlcanzado_ ? 1 : 0);
       return r;
     }
     ++f_.Exploracion;

@@ -955,6 +955,125 @@ TEST(NounPhraseExtent, ANounsComplementIsAnnounced) {
   }
 }
 
+// A subject of its own after the phrase's last noun, or at it, ends the
+// phrase before that subject ("the dog food John buys", "the book John
+// wrote"); a common noun that the phrase can take in as one more noun of its
+// compound starts none ("the staff union meets", "dog food cats eat").
+TEST(NounPhraseExtent, ASubjectOfItsOwnEndsThePhraseButACompoundStaysWhole) {
+  const AcepcionDePrueba comun{.Letra = 'H', .Subcategoria = 1, .Persona = 3, .Numero = 1,
+                               .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }};
+  const AcepcionDePrueba propio{.Letra = 'H', .Subcategoria = 5, .Persona = 3, .Numero = 1,
+                                .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }};
+  const AcepcionDePrueba verbo{.Letra = 'K', .Subcategoria = 11, .Tiempo = 3, .Persona = 3};
+  const struct {
+    const char* caso;
+    std::vector<std::pair<std::string, AcepcionDePrueba>> palabras;
+    int32_t fin;  // -1: the phrase is not ended before a subject
+  } casos[] = {
+      {"dog food John buys", {{"dog", comun}, {"food", comun}, {"John", propio}, {"bought", verbo}}, 1},
+      {"book John wrote", {{"book", comun}, {"John", propio}, {"wrote", verbo}}, 0},
+      {"book John Smith wrote",
+       {{"book", comun}, {"John", propio}, {"Smith", propio}, {"wrote", verbo}}, 0},
+      {"staff union met", {{"staff", comun}, {"union", comun}, {"met", verbo}}, -1},
+      {"city council workers struck",
+       {{"city", comun}, {"council", comun}, {"workers", comun}, {"struck", verbo}}, -1},
+  };
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    for (const auto& [token, acepcion] : c.palabras) o.Palabra(token, {acepcion});
+    o.Palabra(".", {{.Letra = ','}});
+    TRegGlobalIng* e = o.Estado();
+    const auto [r, fin] = Explorar(e, 0);
+    const bool cerrada = r == 1 && e->ClaseDeContinuacion == 1;
+    EXPECT_EQ(cerrada, c.fin >= 0) << c.caso << " " << r << " " << fin;
+    if (c.fin >= 0) {
+      EXPECT_EQ(fin, c.fin) << c.caso;
+      EXPECT_EQ(e->SujetoEsperado, 1) << c.caso;
+    }
+  }
+}
+
+// "the food cats like tastes good": a noun and its verb after the phrase's
+// noun, with a verb group after them that fits the phrase as subject, record
+// the predicate and hand the end to the refinement; a verb group that does
+// not fit the phrase ("boys girls run races") leaves the scan going.
+TEST(NounPhraseExtent, ANounAndItsVerbBeforeAVerbGroupOfThePhrase) {
+  for (uint8_t numero : {1, 2}) {
+    OracionDePrueba o;
+    o.Palabra("food", {{.Letra = 'H', .Persona = 3, .Numero = 1,
+                        .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    o.Palabra("cats", {{.Letra = 'H', .Subcategoria = 6, .Persona = 6, .Numero = 2,
+                        .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    o.Palabra("like", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Numero = 2},
+                       {.Letra = 'G', .NivelDeUso = 5}});
+    o.Palabra("tastes", {{.Letra = 'K', .Subcategoria = 11, .Tiempo = 1, .Persona = 3, .Numero = numero},
+                         {.Letra = 'H', .NivelDeUso = 5, .Numero = 2}});
+    o.Palabra("good", {{.Letra = 'A', .Subcategoria = 1}});
+    o.Palabra(".", {{.Letra = ','}});
+    TRegGlobalIng* e = o.Estado();
+    const bool concuerda = numero == 1;
+    const auto r = Explorar(e, 0);
+    EXPECT_EQ(r == std::make_pair(4, 1), concuerda) << int(numero) << " " << r.first << " " << r.second;
+    EXPECT_EQ(e->VerboPredicado, concuerda ? 1 : -1) << int(numero);
+  }
+}
+
+// "in the old garden, there grows a tree": after a phrase governed by a
+// preposition, a comma, "there" and a verb that agrees with the phrase after
+// it make that phrase the verb's subject; without the preposition the phrase
+// may be the verb's own subject and the scan stops undecided at the comma.
+TEST(NounPhraseExtent, ThereAndAVerbWithItsSubjectAfterAPrepositionalPhrase) {
+  for (bool preposicion : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("in", {{.Letra = 'G'}});
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("old", {{.Letra = 'A', .Subcategoria = 1}, {.Letra = 'H', .NivelDeUso = 5}});
+    o.Palabra("garden", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("there", {{.Letra = 'C', .Subcategoria = 1}});
+    o.Palabra("grows", {{.Letra = 'K', .Subcategoria = 11, .Tiempo = 1, .Persona = 3, .Numero = 1}});
+    o.Palabra("a", {{.Letra = 'I'}});
+    o.Palabra("tree", {{.Letra = 'H', .Persona = 3, .Numero = 1}});
+    o.Palabra(".", {{.Letra = ','}});
+    if (preposicion) o.Confirmar(0, 'G', 0);
+    o.Confirmar(1, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    const auto r = Explorar(e, 2);
+    EXPECT_EQ(r, std::make_pair(preposicion ? 1 : 0, 3)) << preposicion;
+    EXPECT_EQ(e->PosicionVerbalDeFrase, preposicion ? 6 : -1) << preposicion;
+    EXPECT_EQ(e->SujetoTrasVerbo, preposicion ? 1 : 0) << preposicion;
+  }
+}
+
+// "near the water tanks .": after a preposition, a last word that could be a
+// verb but takes no subject after it leaves the phrase settled where the
+// scan stops; an ordinary phrase stops undecided for the refinement.
+TEST(NounPhraseExtent, APrepositionalPhraseWhoseVerbTookNoSubjectIsSettled) {
+  for (bool preposicion : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("near", {{.Letra = 'G'}});
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("water", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra("tanks", {{.Letra = 'H', .Numero = 2},
+                        {.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1}});
+    o.Palabra(".", {{.Letra = ','}});
+    if (preposicion) o.Confirmar(0, 'G', 0);
+    o.Confirmar(1, 'I', 0);
+    EXPECT_EQ(Explorar(o.Estado(), 2), std::make_pair(preposicion ? 1 : 0, 3)) << preposicion;
+  }
+}
+
+// A comma, which the lexicon gives a noun reading, stops the scan: "when I
+// opened the door, I ..." ends the phrase at "door", not at the comma.
+TEST(NounPhraseExtent, ACommaIsNoNounOfThePhrase) {
+  OracionDePrueba o;
+  o.Palabra("door", {{.Letra = 'H', .Numero = 1}});
+  o.Palabra(",", {{.Letra = 'H', .Numero = 1}});
+  o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("broke", {{.Letra = 'K', .Subcategoria = 11, .Tiempo = 3, .Persona = 1}});
+  EXPECT_EQ(Explorar(o.Estado(), 0), std::make_pair(0, 0));
+}
+
 TEST(NounPhraseExtent, HowManyAgreesWithAMasculinePluralNoun) {
   const struct {
     uint8_t genero, numero;
