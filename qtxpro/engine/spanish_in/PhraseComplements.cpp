@@ -7,6 +7,7 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/MultiWordVerbExpressions.h"
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
@@ -245,6 +246,12 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
   while (!PalabraPuedeSerCategoria(ctx, e, pos, 'N', 0)) {
     TNodoEsp* fp = nullptr;
     if (s.ReconocerFrasePreposicional(ctx, e, pos, a.ContextoC, false, a.Nivel, fp) && fp != nullptr) {
+      TNodoEsp* verbo = a.ContextoC;
+      if (verbo != nullptr && verbo->PalabraReferencia == -1 &&
+          ContinuaExpresionDeVerbo(ctx, e, pos, verbo, fp, a.TipoDeClausula, ObtenerTiempoDeNodo(e, verbo), a.Nivel)) {
+        LiberarListaDeNodos(e, fp);
+        break;
+      }
       if (PreposicionEs(e, fp, "a") || PreposicionEs(e, fp, "al") ||
           (PreposicionEs(e, fp, "para") &&
            (!EsTipoDeClausulaConSujetoInicial(a.TipoDeClausula) || a.IndicadorW || a.ContextoC != nullptr) &&

@@ -223,6 +223,44 @@ TEST_F(FrasesEspanolas, ALeadingCommaKeepsTheClosingOne) {
   LiberarListaDeNodos(o_.Estado(), frase);
 }
 
+// After a leading comma, an "a" that opens a clause whose verb carries its
+// own clitic (", a Juan me veo") is no phrase; a clause without the clitic
+// lets the phrase stand for a caller with a context node that takes it.
+TEST_F(FrasesEspanolas, ALeadingCommaBeforeAClauseWithItsOwnClitic) {
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.ReconocerClausula = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, TNodoEsp*,
+                                   TNodoEsp*& c) {
+    c = nullptr;
+    if (p != 1) return false;
+    c = CrearNodo(e, nodo::kClausula, 0);
+    AgregarHijo(c, CrearNodoVerbo(e, 4, 0, 0));
+    return true;
+  };
+  for (const uint8_t clitico : {uint8_t{1}, uint8_t{0}}) {
+    SCOPED_TRACE(int(clitico));
+    OracionEspanolaDePrueba o;
+    o.Estado()->Servicios = &servicios;
+    LecturaDePrueba veo{.Letra = 'J', .Subcategoria = 1, .Tiempo = 1, .Persona = 1};
+    veo.Ajustar = [clitico](TLecturaEsp& l) { l.Clitico1 = clitico; };
+    for (const auto& [texto, lectura] :
+         Palabras{{",", kComa}, {"a", Preposicion("a")}, {"Juan", Nombre(1, 1, 5)}, {"me", Pronombre("me")},
+                  {"veo", veo}}) {
+      o.Palabra(texto, {lectura});
+    }
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* contexto = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    TArgumentosDeFrasePreposicional a;
+    a.Contexto = contexto;
+    a.SinDecision = true;
+    TNodoEsp* frase = nullptr;
+    EXPECT_EQ(ReconocerFrasePreposicional(nullptr, o.Estado(), 0, a, frase), clitico == 0);
+    EXPECT_EQ(frase == nullptr, clitico != 0);
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarListaDeNodos(o.Estado(), contexto);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 // An infinitive after the preposition is its object: "para" reads
 // "in order" before it, and a second infinitive after "y" joins the phrase.
 TEST_F(FrasesEspanolas, AnInfinitiveClauseIsThePrepositionsObject) {
@@ -244,6 +282,18 @@ TEST_F(FrasesEspanolas, AnInfinitiveClauseIsThePrepositionsObject) {
     LiberarListaDeNodos(o.Estado(), frase);
     LiberarTablasDeMemo(o.Estado());
   }
+}
+
+// "a el" written apart before an infinitive: preposition, article, clause.
+TEST_F(FrasesEspanolas, AnArticleBeforeAnInfinitiveAfterA) {
+  Oracion({{"a", Preposicion("a")},
+           {"el", Articulo(1, 1)},
+           {"comer", {.Letra = 'J', .Subcategoria = 1, .Ingles = "eat"}}});
+  TNodoEsp* frase = nullptr;
+  ASSERT_TRUE(ReconocerFrasePreposicional(nullptr, o_.Estado(), 0, {}, frase));
+  EXPECT_EQ(Hijos(frase), (std::vector<uint8_t>{G, nodo::kArticulo, nodo::kClausulaInfinitiva}));
+  EXPECT_EQ(frase->UltimaPalabra, 3);
+  LiberarListaDeNodos(o_.Estado(), frase);
 }
 
 // A multi-word preposition whose entry rules out a pronoun or a noun group:
