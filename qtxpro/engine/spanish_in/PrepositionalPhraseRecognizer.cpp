@@ -9,6 +9,7 @@
 #include "qtxpro/engine/spanish_in/HeadNounModifiers.h"
 #include "qtxpro/engine/spanish_in/MemoLookups.h"
 #include "qtxpro/engine/spanish_in/MemoTables.h"
+#include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
@@ -181,6 +182,19 @@ class TFrasePreposicional {
     return ReconocerGrupoConConcordancia(ctx_, e_, pos_, g);
   }
 
+  // An adverb read as a multi-word expression may begin the object: its
+  // words are taken apart for a noun group, and put back without one.
+  TNodoEsp* GrupoTrasAdverbioDeExpresion() {
+    if (!PalabraPuedeSerCategoria(ctx_, e_, pos_, 'C', 0) ||
+        ObtenerLongitudDeExpresion(e_, pos_, e_->LecturaSeleccionada) <= 0) {
+      return nullptr;
+    }
+    ServiciosDe(e_).DeshacerExpresionDePalabra(e_, pos_);
+    TNodoEsp* grupo = Grupo();
+    if (grupo == nullptr) AplicarExpresionMasLarga(e_, pos_);
+    return grupo;
+  }
+
   TNodoEsp* Pronombre() {
     if (esQue_) return nullptr;
     const bool trasComo = LecturaTieneFormaEspanola(e_, posPrep_, lecturaPrep_, "como");
@@ -207,7 +221,10 @@ class TFrasePreposicional {
       if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
     }
     for (;;) {
-      if (TNodoEsp* grupo = Grupo()) {
+      TNodoEsp* grupo = Grupo();
+      TNodoEsp* pronombre = grupo == nullptr ? Pronombre() : nullptr;
+      if (grupo == nullptr && pronombre == nullptr) grupo = GrupoTrasAdverbioDeExpresion();
+      if (grupo != nullptr) {
         if (PreposicionDeGenero4()) {
           if (!PalabraPuedeSerCategoriaConGenero(ctx_, e_, posPrep_, 'G', 0)) {
             LiberarListaDeNodos(e_, grupo);
@@ -241,7 +258,7 @@ class TFrasePreposicional {
         if (Continuacion(true)) continue;
         return true;
       }
-      if (TNodoEsp* pronombre = Pronombre()) {
+      if (pronombre != nullptr) {
         if (PreposicionDeGenero4() && !PalabraPuedeSerCategoriaConGenero(ctx_, e_, posPrep_, 'G', 0)) {
           // "junto a él": the multi-word preposition does not take a pronoun; its words go back.
           LiberarListaDeNodos(e_, pronombre);

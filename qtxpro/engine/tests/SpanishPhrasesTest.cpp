@@ -296,6 +296,51 @@ TEST_F(FrasesEspanolas, AnArticleBeforeAnInfinitiveAfterA) {
   LiberarListaDeNodos(o_.Estado(), frase);
 }
 
+// An adverb read as a multi-word expression after the preposition ("con
+// cuidado extremo" as one adverb): its words are taken apart, and the noun
+// group that then starts there is the object.
+TEST_F(FrasesEspanolas, AnAdverbExpressionIsTakenApartForANounGroup) {
+  static int32_t deshecha = -1;
+  // The split leaves a noun reading; a split that cannot be made leaves the
+  // adverb.
+  const auto separar = [](TRegGlobalEsp* e, int32_t palabra) {
+    deshecha = palabra;
+    TLecturaEsp* l = LecturaDePalabra(e, palabra, 0);
+    l->ParteDeOracion = static_cast<uint8_t>('H' - 'A');
+    l->Subcategoria = 1;
+    l->LongitudDeExpresion = 0;
+    return true;
+  };
+  const auto noSepara = [](TRegGlobalEsp*, int32_t palabra) {
+    deshecha = palabra;
+    return false;
+  };
+  for (const bool separa : {true, false}) {
+    SCOPED_TRACE(separa);
+    TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+    if (separa) {
+      servicios.DeshacerExpresionDePalabra = separar;
+    } else {
+      servicios.DeshacerExpresionDePalabra = noSepara;
+    }
+    deshecha = -1;
+    OracionEspanolaDePrueba o;
+    o.Estado()->Servicios = &servicios;
+    o.Palabra("con", {Preposicion("con")});
+    o.Palabra("cuidado", {{.Letra = 'C', .Espanol = "cuidado extremo", .PalabrasExtra = 1}});
+    o.Palabra("extremo", {{.Letra = 'C'}});
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* frase = nullptr;
+    EXPECT_EQ(ReconocerFrasePreposicional(nullptr, o.Estado(), 0, {}, frase), separa);
+    EXPECT_EQ(deshecha, 1);
+    if (separa) {
+      EXPECT_EQ(Hijos(frase), (std::vector<uint8_t>{G, N}));
+    }
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 // A multi-word preposition whose entry rules out a pronoun or a noun group:
 // its words go back unless another reading of it stands in.
 TEST_F(FrasesEspanolas, AMultiWordPrepositionThatTakesNoObjectIsUndone) {
