@@ -13,6 +13,7 @@
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/ParserServices.h"
+#include "qtxpro/engine/spanish_in/ParserServicesPending.h"
 #include "qtxpro/engine/spanish_in/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/RelativeWordClausesAttachedConstructions.h"
@@ -136,6 +137,8 @@ class TRelativaTrasFrase {
     coordinador = {};
     pos = pos_ + ContarPalabrasDeNodo(clausula);
     AgregarHijo(destino, clausula);
+    TNodoEsp* nucleo = enFrasePreposicional ? grupo : elegida == &r5_ ? frase_ : BuscarUltimoGrupoNominal(frase_);
+    Coordinadas(pos, clausula, nucleo);
     for (TNodoEsp* n = destino; n != nullptr && n != frase_->Padre; n = n->Padre) {
       if (n->UltimaPalabra < clausula->UltimaPalabra) n->UltimaPalabra = clausula->UltimaPalabra;
     }
@@ -143,6 +146,31 @@ class TRelativaTrasFrase {
   }
 
  private:
+  // "el libro que compré y que leí": further relative clauses after a
+  // coordinator join the first; a coordinator without one stays outside.
+  void Coordinadas(int32_t& pos, TNodoEsp* relativa, TNodoEsp* nucleo) {
+    for (;;) {
+      const bool conjuncion = PalabraPuedeSerCategoria(ctx_, e_, pos, 'B', 1);
+      if (!conjuncion && !PalabraPuedeSerCategoria(ctx_, e_, pos, ',', 0)) return;
+      const TCoordinadorPendiente coordinador{conjuncion ? 'B' : ',', pos, e_->LecturaSeleccionada};
+      int32_t posicion = -1;
+      uint8_t lectura = 255;
+      ObtenerPreposicionDeRelativa(relativa, posicion, lectura);
+      TNodoPropio continuacion(e_);
+      if (!ReconocerContinuacionDeRelativa(ctx_, e_, pos + 1, a_.Nivel + 1, continuacion.ref(), posicion, lectura,
+                                           nucleo, relativa) ||
+          continuacion.get() == nullptr) {
+        return;
+      }
+      AgregarHijo(relativa, CrearNodoDeCoordinador(e_, coordinador));
+      pos += 1 + ContarPalabrasDeNodo(continuacion.get());
+      CopiarHijosANodo(e_, continuacion.get(), relativa);
+      if (relativa->UltimaPalabra < continuacion.get()->UltimaPalabra) {
+        relativa->UltimaPalabra = continuacion.get()->UltimaPalabra;
+      }
+    }
+  }
+
   TNodoEsp* Base(const std::vector<TNodoEsp*>& adjuntas) {
     if (a_.IndicadorU) return frase_;
     if (adjuntas.empty()) return BuscarFrasePreposicionalDeFrase(frase_);
