@@ -16,6 +16,7 @@
 #include "qtxpro/engine/spanish_in/ParserServicesPending.h"
 #include "qtxpro/engine/spanish_in/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/RelativeQueClauseRules.h"
 #include "qtxpro/engine/spanish_in/RelativeWordClausesAttachedConstructions.h"
 #include "qtxpro/engine/spanish_in/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
@@ -98,6 +99,19 @@ class TRelativaTrasFrase {
     }
     const bool de = posPrep_ >= 0 && forma_ == "de";
     const bool determinada = clase == 1 || clase == 3;
+    // The "que" rule against the prepositional phrase's noun, then against
+    // its object read as a noun phrase of another person.
+    if (posPrep_ >= 0 && !determinada && grupo != nullptr) {
+      QueRelativa(q1_, true, grupo);
+      if (q1_.get() == nullptr && !de) QueRelativa(q2_, false, grupo);
+      if (q1_.get() == nullptr && q2_.get() == nullptr && base != nullptr) {
+        copia_.Reset(CopiarObjetoDePreposicional(e_, base));
+        if (copia_.get() != nullptr && copia_.get()->Persona != grupo->Persona) {
+          QueRelativa(q1_, true, copia_.get());
+          if (q1_.get() == nullptr && !de) QueRelativa(q2_, false, copia_.get());
+        }
+      }
+    }
     if (posPrep_ >= 0 &&
         (!PalabraPuedeSerCategoria(ctx_, e_, pos_ - 1, ',', 0) || !PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0)) &&
         grupo != nullptr && !determinada) {
@@ -108,22 +122,38 @@ class TRelativaTrasFrase {
     if (posPrep_ < 0 || de || (persona && forma_ == "a")) {
       TNodoEsp* ultimo = BuscarUltimoGrupoNominal(frase_);
       const TNodoEsp* primero = BuscarNucleoDeFrase(frase_);
-      if (EsFraseNominalCoordinada(e_, frase_) && ultimo != nullptr && primero != nullptr &&
-          (ultimo->Persona != primero->Persona || ultimo->TipoSemantico != primero->TipoSemantico)) {
+      const bool coordinada = EsFraseNominalCoordinada(e_, frase_) && ultimo != nullptr && primero != nullptr &&
+                              (ultimo->Persona != primero->Persona || ultimo->TipoSemantico != primero->TipoSemantico);
+      if (coordinada) {
+        QueRelativa(q3_, false, ultimo);
         Relativa(r4_, false, false, ultimo);
       }
-      if (frase_->Tipo != nodo::kFrasePreposicional) Relativa(r5_, false, false, frase_);
+      if (frase_->Tipo != nodo::kFrasePreposicional) {
+        QueRelativa(q4_, false, frase_);
+        Relativa(r5_, false, false, frase_);
+      }
     }
-    // The first result that exists; R2 over R1 when its clause fits better.
+    // The first result that exists, "que" results first; R2 over R1 when its
+    // clause fits better.
     TNodoPropio* elegida = nullptr;
     bool enFrasePreposicional = false;
-    if (r1_.get() != nullptr || r2_.get() != nullptr) {
+    if (q1_.get() != nullptr) {
+      elegida = &q1_;
+      enFrasePreposicional = true;
+    } else if (q3_.get() != nullptr) {
+      elegida = &q3_;
+    } else if (q4_.get() != nullptr) {
+      elegida = &q4_;
+    } else if (r1_.get() != nullptr || r2_.get() != nullptr) {
       elegida = r1_.get() != nullptr && !PrefiereR2() ? &r1_ : &r2_;
       enFrasePreposicional = true;
     } else if (r4_.get() != nullptr) {
       elegida = &r4_;
     } else if (r5_.get() != nullptr) {
       elegida = &r5_;
+    } else if (q2_.get() != nullptr) {
+      elegida = &q2_;
+      enFrasePreposicional = true;
     } else if (r3_.get() != nullptr) {
       elegida = &r3_;
       enFrasePreposicional = true;
@@ -192,6 +222,21 @@ class TRelativaTrasFrase {
                               conPreposicion ? posPrep_ : -1, a_.ContextoC, nucleo);
   }
 
+  void QueRelativa(TNodoPropio& slot, bool m, TNodoEsp* antecedente) {
+    TArgumentosDeRelativaConQue q;
+    q.Antecedente = antecedente;
+    q.NodoDeContexto = a_.ContextoC;
+    q.IndicadorM = m;
+    q.IndicadorL = a_.IndicadorL;
+    q.Nivel = a_.Nivel + 1;
+    TNodoEsp* n = nullptr;
+    if (!ReconocerClausulaRelativaConQue(ctx_, e_, pos_, q, n)) {
+      LiberarListaDeNodos(e_, n);
+      n = nullptr;
+    }
+    slot.Reset(n);
+  }
+
   static uint8_t TipoDe(const TNodoEsp* relativa) {
     for (const TNodoEsp* h = relativa->PrimerHijo; h != nullptr; h = h->Siguiente) {
       if (h->Tipo == nodo::kClausula) return h->TipoDePatron;
@@ -242,6 +287,12 @@ class TRelativaTrasFrase {
   int32_t posPrep_ = -1;
   uint8_t lecturaPrep_ = 255;
   std::string forma_;
+  TNodoPropio q1_{e_};
+  TNodoPropio q2_{e_};
+  TNodoPropio q3_{e_};
+  TNodoPropio q4_{e_};
+  // The prepositional phrase's object as a noun phrase, while a trial holds it.
+  TNodoPropio copia_{e_};
   TNodoPropio r1_{e_};
   TNodoPropio r2_{e_};
   TNodoPropio r3_{e_};
