@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "qtxpro/engine/english_out/ClauseWordOrder.h"
+#include "qtxpro/engine/english_out/NounPhraseTransfer.h"
 #include "qtxpro/engine/english_out/PronominalVerbTransfer.h"
 #include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
@@ -536,6 +537,32 @@ void ArticuloDelSujeto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   PonerTextoAntesEnPrimeraHoja(e, s, "the", 0);
 }
 
+// English says an abstract noun in general without an article: "la vida es
+// bella" → "life is beautiful". The subject must carry its determiner.
+void ArticuloDeSujetoAbstracto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
+  TNodoEsp* s = r.Sujeto;
+  if (s == nullptr || !EsFraseDeterminadaCompatible(e, s, r.Verbo->PersonaVerbo, false) ||
+      !EsNucleoAbstractoConArticuloDefinido(e, s, nullptr)) {
+    return;
+  }
+  OcultarArticuloInicial(e, s);
+}
+
+// The same for the object, where a mass noun or a plural counts too ("bebo
+// la leche" → "I drink milk"); a clitic pair or the governing verb's clitics
+// tie the object to a person, and it keeps its article.
+void ArticuloDeObjetoAbstracto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
+  TNodoEsp* p = r.Pronombre1;
+  const TNodoEsp* v = r.Verbo;
+  if (p == nullptr || r.CliticosDelPrincipal != 0 ||
+      ObtenerCliticosDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) != 0 ||
+      !EsFraseDeterminadaCompatible(e, p, v->PersonaVerbo, true) ||
+      !EsNucleoAbstractoConArticuloDefinido(e, p, nullptr)) {
+    return;
+  }
+  OcultarArticuloInicial(e, p);
+}
+
 // A pronominal verb, or a verb whose infinitive is pronominal, has its own
 // handlers for subject and objects.
 void Pronominales(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* c, TRolesDeClausula& r) {
@@ -620,7 +647,9 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   InfinitivaTrasVerbo(ctx, e, r);
   PreposicionDeInfinitiva(e, c, r);
   ClausulaQue(e, c, r.Verbo, r.ConA);
+  ArticuloDeSujetoAbstracto(e, r);
   ArticuloDelSujeto(e, r);
+  ArticuloDeObjetoAbstracto(e, r);
   PalabrasNegativas(e, r);
   NuncaTrasSin(e, dueno, c, r.Verbo);
   AdverbioUnico(e, c, r.Verbo);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "qtxpro/engine/english_out/ClauseTransfer.h"
+#include "qtxpro/engine/english_out/NounPhraseTransfer.h"
 #include "qtxpro/engine/english_out/PossessivesEnglishPronouns.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
@@ -288,6 +289,11 @@ void ObjetoConA(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, co
       (!TieneNombreConcretoDeRasgo2(e, p1) || TipoSemanticoAdmitePersona(a->TipoSemantico))) {
     MoverNodoDespues(a, v, dueno);
     PronombresDeObjeto(e, a);
+    // "di el agua a Juan": a mass noun given to a person is that water,
+    // not water in general.
+    if (TieneNombreConcretoDeRasgo2(e, p1) && TipoSemanticoAdmitePersona(a->TipoSemantico)) {
+      MostrarArticuloInicial(e, p1);
+    }
   }
   PrepararObjetoConA(e, a);
 }

@@ -401,6 +401,11 @@ void OcultarArticuloInicial(TRegGlobalEsp*, TNodoEsp* n) {
   if (g != nullptr && g->PrimerHijo != nullptr && g->PrimerHijo->Tipo == nodo::kArticulo) g->PrimerHijo->Oculto = 1;
 }
 
+void MostrarArticuloInicial(TRegGlobalEsp*, TNodoEsp* n) {
+  TNodoEsp* g = GrupoDe(n);
+  if (g != nullptr && g->PrimerHijo != nullptr && g->PrimerHijo->Tipo == nodo::kArticulo) g->PrimerHijo->Oculto = 0;
+}
+
 void QuitarMarcasInicialesDeHojas(TRegGlobalEsp* e, TNodoEsp* n) {
   for (; n != nullptr; n = n->Siguiente) {
     if (n->PrimerHijo == nullptr) {

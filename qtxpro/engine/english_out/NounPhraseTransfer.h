@@ -25,7 +25,10 @@ void AnteponerComplemento(TRegGlobalEsp* estado, TNodoEsp* grupo, TNodoEsp* comp
                           TNodoEsp* dueno, TNodoEsp* b);
 void OcultarArticuloDeGrupo(TRegGlobalEsp* estado, TNodoEsp* grupo);
 void MarcarGenitivoEnNucleos(TRegGlobalEsp* estado, TNodoEsp* nodo);
+// A phrase's article (the first child of its first noun group) hidden or
+// shown again.
 void OcultarArticuloInicial(TRegGlobalEsp* estado, TNodoEsp* nodo);
+void MostrarArticuloInicial(TRegGlobalEsp* estado, TNodoEsp* nodo);
 void QuitarMarcasInicialesDeHojas(TRegGlobalEsp* estado, TNodoEsp* nodo);
 bool EmpiezaConTodosLos(TRegGlobalEsp* estado, TNodoEsp* grupo);
 // "todos los de ...": "todos"/"todo" and an article, or one leaf "todos los"

@@ -59,6 +59,30 @@ TNodoEsp* NodoDeUnidad(TRegGlobalEsp* estado, int32_t n) {
   return BuscarNodoDePalabra(estado->ArbolDeTransferencia, n);
 }
 
+// The sentence's first word that is said: when the first Spanish word is
+// not ("la vida es bella", "Life is beautiful"), the next takes the capital.
+bool SeDice(const TNodoEsp* n) {
+  return n->Oculto == 0 || !Vacio(n->TextoAntes) || !Vacio(n->TextoDespues);
+}
+
+TNodoEsp* PrimeraUnidadDicha(TNodoEsp* lista) {
+  for (TNodoEsp* u = lista; u != nullptr; u = u->Siguiente) {
+    if (SeDice(u)) return u;
+  }
+  return lista;
+}
+
+TNodoEsp* PrimeraHojaDicha(TNodoEsp* n) {
+  for (; n != nullptr; n = n->Siguiente) {
+    if (nodo::EsHoja(n->Tipo)) {
+      if (SeDice(n)) return n;
+    } else if (TNodoEsp* h = PrimeraHojaDicha(n->PrimerHijo)) {
+      return h;
+    }
+  }
+  return nullptr;
+}
+
 bool CabeEn16(int32_t v) { return v >= -1 && v <= std::numeric_limits<int16_t>::max(); }
 
 }  // namespace
@@ -107,14 +131,15 @@ void GenerarTextoIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, T
   try {
     ReunirUnidades(estado, estado->ArbolDeTransferencia, fin);
     TNodoEsp* u = lista;
+    TNodoEsp* primera = PrimeraUnidadDicha(lista);
     TTira p(100, 100);
     TTira q(100, 100);
-    if (u != nullptr) GenerarTextoInglesDeNodo(contexto, estado, u, lista, p);
+    if (u != nullptr) GenerarTextoInglesDeNodo(contexto, estado, u, primera, p);
     while (u != nullptr) {
       TNodoEsp* v = u->Siguiente;
       // The sentence looks past empty units for the junction.
       while (v != nullptr) {
-        GenerarTextoInglesDeNodo(contexto, estado, v, lista, q);
+        GenerarTextoInglesDeNodo(contexto, estado, v, primera, q);
         if (!Vacio(q)) break;
         u = v;
         v = u->Siguiente;
@@ -247,8 +272,9 @@ bool GenerarPalabraDeSalida(TArchivosDiccionario* contexto, TRegGlobalEsp* estad
   texto.AssignPChar("");
   TNodoEsp* nodo = NodoDeUnidad(estado, n);
   if (nodo == nullptr) return false;
-  GenerarTextoInglesDeNodo(contexto, estado, nodo, ObtenerPrimeraHoja(estado->ArbolDeTransferencia),
-                           texto);
+  TNodoEsp* primera = PrimeraHojaDicha(estado->ArbolDeTransferencia);
+  GenerarTextoInglesDeNodo(contexto, estado, nodo,
+                           primera != nullptr ? primera : ObtenerPrimeraHoja(estado->ArbolDeTransferencia), texto);
   return true;
 }
 

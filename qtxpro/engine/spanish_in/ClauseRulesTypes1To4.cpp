@@ -1,8 +1,13 @@
 #include "qtxpro/engine/spanish_in/ClauseRulesTypes1To4.h"
 
-#include "qtxpro/engine/spanish_in/MultiWordVerbExpressions.h"
-
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/spanish_in/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/ConstituentBuilder.h"
+#include "qtxpro/engine/spanish_in/MultiWordVerbExpressions.h"
+#include "qtxpro/engine/spanish_in/NonFiniteClauses.h"
+#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
 #include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
@@ -155,6 +160,80 @@ TNodoEsp* ObjetoConAComoFrasePronominal(TReglaDeClausula& r) {
   return objeto;
 }
 
+// "Juan compra y vende coches": a verb with nothing after it but a
+// coordinated clause. The clause after the conjunction (with the verb's
+// subject handed on) must exist; the rule's group then ends at the
+// conjunction.
+bool ClausulaCoordinada(TReglaDeClausula& r, TNodoEsp*& salida) {
+  TArchivosDiccionario* ctx = r.ctx;
+  TRegGlobalEsp* e = r.e;
+  const TNodoEsp* v = r.c.Verbo;
+  if (!PalabraPuedeSerCategoria(ctx, e, r.pos, 'B', 1) && !PalabraPuedeSerCategoria(ctx, e, r.pos, ',', 0)) {
+    return r.Fallo(salida);
+  }
+  TNodoPropio propio(e);
+  TNodoEsp* sujeto = r.c.Sujeto;
+  if (sujeto == nullptr) {
+    // A subject that only carries the verb's person.
+    propio.ref() = CrearNodo(e, nodo::kSustantivo, 0);
+    sujeto = propio.get();
+    sujeto->PrimeraPalabra = v->PrimeraPalabra;
+    sujeto->UltimaPalabra = v->UltimaPalabra;
+    sujeto->Persona = ObtenerPersonaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+    sujeto->LecturaElegida = 255;
+  }
+  const int32_t siguiente = r.pos + 1;
+  auto util = [](TNodoEsp* n) { return n != nullptr && n->Implicito == 0; };
+  TNodoPropio hallada(e);
+  auto guardar = [&](TNodoEsp* n) {
+    if (hallada.get() == nullptr && util(n)) {
+      hallada.ref() = n;
+    } else {
+      LiberarListaDeNodos(e, n);
+    }
+  };
+  TArgumentosDeClausula a;
+  a.Contexto = ctx;
+  a.Estado = e;
+  a.Posicion = siguiente;
+  a.SujetoDeContexto = sujeto;
+  a.ConservarSujetoDeContexto = 1;
+  a.Nivel = r.c.Nivel + 1;
+  if (PalabraPuedeSerCategoriaConTiempo(ctx, e, siguiente, 'J', tiempo::kInfinitivo, 0, 0)) {
+    for (const uint8_t pasada : {uint8_t{1}, uint8_t{0}}) {
+      TArgumentosDeInfinitiva i;
+      i.TipoDeClausula = 2;
+      i.Sujeto = sujeto;
+      i.Pasada = pasada;
+      i.Nivel = r.c.Nivel + 1;
+      TNodoEsp* n = nullptr;
+      if (!ReconocerClausulaDeInfinitivo(ctx, e, siguiente, i, n)) {
+        LiberarListaDeNodos(e, n);
+        n = nullptr;
+      }
+      guardar(n);
+    }
+  } else {
+    for (const uint8_t pasada : {uint8_t{1}, uint8_t{0}}) {
+      TNodoEsp* n = nullptr;
+      if (!ConstruirClausulaDeTipo(a, pasada, 2, n)) n = nullptr;
+      guardar(n);
+    }
+  }
+  for (const uint8_t pasada : {uint8_t{1}, uint8_t{0}}) {
+    TNodoEsp* n = nullptr;
+    if (!ConstruirClausulaDeTipo(a, pasada, 26, n)) n = nullptr;
+    const TNodoEsp* sub = n != nullptr ? BuscarSubclausulaTipo13(e, n) : nullptr;
+    if (sub == nullptr || sub->TipoDePatron < 1 || sub->TipoDePatron > 4) {
+      LiberarListaDeNodos(e, n);
+      n = nullptr;
+    }
+    guardar(n);
+  }
+  if (hallada.get() == nullptr) return r.Fallo(salida);
+  return r.Exito(salida);
+}
+
 }  // namespace
 
 bool CompletarClausulaTipos1y2(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& salida) {
@@ -180,6 +259,10 @@ bool CompletarClausulaTipos1y2(const TContextoDeClausula& c, int32_t posicion, T
       if (!hayA) return r.Fallo(salida);
       continuar = false;
     }
+  }
+  if (continuar && c.Reintento != 0 &&
+      !EsVerboTerceraPersonaConCliticoSimple(r.e, c.Verbo->PrimeraPalabra, c.Verbo->LecturaElegida)) {
+    return ClausulaCoordinada(r, salida);
   }
   if (continuar) {
     TNodoEsp* frase = r.FrasePronominal();

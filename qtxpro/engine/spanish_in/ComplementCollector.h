@@ -32,6 +32,9 @@ struct TContextoDeClausula {
   int32_t PalabraRelativa = -1;
   const TParDeContexto* Par = nullptr;
   int32_t Nivel = 0;
+  // Types 1 and 2 asked a second time: the rule looks for a clause
+  // coordinated after the verb instead of its objects.
+  uint8_t Reintento = 0;
 };
 
 // The kind a noun phrase of time takes among a clause's complements.

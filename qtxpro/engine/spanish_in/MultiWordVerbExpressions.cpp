@@ -8,4 +8,10 @@ bool ReconocerVerboDeExpresion(TArchivosDiccionario*, TRegGlobalEsp*, const TArg
   return {};
 }
 
+// TODO(ContinuaExpresionDeVerbo): not built yet; answers "nothing decided".
+bool ContinuaExpresionDeVerbo(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, TNodoEsp*, TNodoEsp*, uint8_t, int32_t,
+                              int32_t) {
+  return false;
+}
+
 }  // namespace parlino

@@ -37,4 +37,11 @@ bool ReconocerVerboDeExpresion(TArchivosDiccionario* contexto, TRegGlobalEsp* es
                                const TArgumentosDeVerboDeExpresion& argumentos, TNodoEsp*& clausula,
                                TNodoEsp*& verbo, int32_t& posicion);
 
+// Whether the phrase that starts at the position continues a multi-word
+// expression of the clause's verb (in its tense), so that it belongs to the
+// verb and not to the noun before it.
+bool ContinuaExpresionDeVerbo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                              TNodoEsp* verbo, TNodoEsp* frase, uint8_t tipoDeClausula, int32_t tiempo,
+                              int32_t nivel);
+
 }  // namespace parlino

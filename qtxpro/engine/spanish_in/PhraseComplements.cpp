@@ -7,13 +7,16 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/MultiWordVerbExpressions.h"
 #include "qtxpro/engine/spanish_in/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/ParserServices.h"
+#include "qtxpro/engine/spanish_in/ParserServicesPending.h"
 #include "qtxpro/engine/spanish_in/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/RelativeQueClauseRules.h"
 #include "qtxpro/engine/spanish_in/RelativeWordClausesAttachedConstructions.h"
 #include "qtxpro/engine/spanish_in/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
@@ -96,6 +99,19 @@ class TRelativaTrasFrase {
     }
     const bool de = posPrep_ >= 0 && forma_ == "de";
     const bool determinada = clase == 1 || clase == 3;
+    // The "que" rule against the prepositional phrase's noun, then against
+    // its object read as a noun phrase of another person.
+    if (posPrep_ >= 0 && !determinada && grupo != nullptr) {
+      QueRelativa(q1_, true, grupo);
+      if (q1_.get() == nullptr && !de) QueRelativa(q2_, false, grupo);
+      if (q1_.get() == nullptr && q2_.get() == nullptr && base != nullptr) {
+        copia_.Reset(CopiarObjetoDePreposicional(e_, base));
+        if (copia_.get() != nullptr && copia_.get()->Persona != grupo->Persona) {
+          QueRelativa(q1_, true, copia_.get());
+          if (q1_.get() == nullptr && !de) QueRelativa(q2_, false, copia_.get());
+        }
+      }
+    }
     if (posPrep_ >= 0 &&
         (!PalabraPuedeSerCategoria(ctx_, e_, pos_ - 1, ',', 0) || !PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0)) &&
         grupo != nullptr && !determinada) {
@@ -106,22 +122,38 @@ class TRelativaTrasFrase {
     if (posPrep_ < 0 || de || (persona && forma_ == "a")) {
       TNodoEsp* ultimo = BuscarUltimoGrupoNominal(frase_);
       const TNodoEsp* primero = BuscarNucleoDeFrase(frase_);
-      if (EsFraseNominalCoordinada(e_, frase_) && ultimo != nullptr && primero != nullptr &&
-          (ultimo->Persona != primero->Persona || ultimo->TipoSemantico != primero->TipoSemantico)) {
+      const bool coordinada = EsFraseNominalCoordinada(e_, frase_) && ultimo != nullptr && primero != nullptr &&
+                              (ultimo->Persona != primero->Persona || ultimo->TipoSemantico != primero->TipoSemantico);
+      if (coordinada) {
+        QueRelativa(q3_, false, ultimo);
         Relativa(r4_, false, false, ultimo);
       }
-      if (frase_->Tipo != nodo::kFrasePreposicional) Relativa(r5_, false, false, frase_);
+      if (frase_->Tipo != nodo::kFrasePreposicional) {
+        QueRelativa(q4_, false, frase_);
+        Relativa(r5_, false, false, frase_);
+      }
     }
-    // The first result that exists; R2 over R1 when its clause fits better.
+    // The first result that exists, "que" results first; R2 over R1 when its
+    // clause fits better.
     TNodoPropio* elegida = nullptr;
     bool enFrasePreposicional = false;
-    if (r1_.get() != nullptr || r2_.get() != nullptr) {
+    if (q1_.get() != nullptr) {
+      elegida = &q1_;
+      enFrasePreposicional = true;
+    } else if (q3_.get() != nullptr) {
+      elegida = &q3_;
+    } else if (q4_.get() != nullptr) {
+      elegida = &q4_;
+    } else if (r1_.get() != nullptr || r2_.get() != nullptr) {
       elegida = r1_.get() != nullptr && !PrefiereR2() ? &r1_ : &r2_;
       enFrasePreposicional = true;
     } else if (r4_.get() != nullptr) {
       elegida = &r4_;
     } else if (r5_.get() != nullptr) {
       elegida = &r5_;
+    } else if (q2_.get() != nullptr) {
+      elegida = &q2_;
+      enFrasePreposicional = true;
     } else if (r3_.get() != nullptr) {
       elegida = &r3_;
       enFrasePreposicional = true;
@@ -135,6 +167,8 @@ class TRelativaTrasFrase {
     coordinador = {};
     pos = pos_ + ContarPalabrasDeNodo(clausula);
     AgregarHijo(destino, clausula);
+    TNodoEsp* nucleo = enFrasePreposicional ? grupo : elegida == &r5_ ? frase_ : BuscarUltimoGrupoNominal(frase_);
+    Coordinadas(pos, clausula, nucleo);
     for (TNodoEsp* n = destino; n != nullptr && n != frase_->Padre; n = n->Padre) {
       if (n->UltimaPalabra < clausula->UltimaPalabra) n->UltimaPalabra = clausula->UltimaPalabra;
     }
@@ -142,6 +176,31 @@ class TRelativaTrasFrase {
   }
 
  private:
+  // "el libro que compré y que leí": further relative clauses after a
+  // coordinator join the first; a coordinator without one stays outside.
+  void Coordinadas(int32_t& pos, TNodoEsp* relativa, TNodoEsp* nucleo) {
+    for (;;) {
+      const bool conjuncion = PalabraPuedeSerCategoria(ctx_, e_, pos, 'B', 1);
+      if (!conjuncion && !PalabraPuedeSerCategoria(ctx_, e_, pos, ',', 0)) return;
+      const TCoordinadorPendiente coordinador{conjuncion ? 'B' : ',', pos, e_->LecturaSeleccionada};
+      int32_t posicion = -1;
+      uint8_t lectura = 255;
+      ObtenerPreposicionDeRelativa(relativa, posicion, lectura);
+      TNodoPropio continuacion(e_);
+      if (!ReconocerContinuacionDeRelativa(ctx_, e_, pos + 1, a_.Nivel + 1, continuacion.ref(), posicion, lectura,
+                                           nucleo, relativa) ||
+          continuacion.get() == nullptr) {
+        return;
+      }
+      AgregarHijo(relativa, CrearNodoDeCoordinador(e_, coordinador));
+      pos += 1 + ContarPalabrasDeNodo(continuacion.get());
+      CopiarHijosANodo(e_, continuacion.get(), relativa);
+      if (relativa->UltimaPalabra < continuacion.get()->UltimaPalabra) {
+        relativa->UltimaPalabra = continuacion.get()->UltimaPalabra;
+      }
+    }
+  }
+
   TNodoEsp* Base(const std::vector<TNodoEsp*>& adjuntas) {
     if (a_.IndicadorU) return frase_;
     if (adjuntas.empty()) return BuscarFrasePreposicionalDeFrase(frase_);
@@ -161,6 +220,21 @@ class TRelativaTrasFrase {
     ReconocerClausulaRelativa(ctx_, e_, pos_, 0, a_.Nivel + 1, indicadores, slot.ref(),
                               conPreposicion ? forma_.c_str() : nullptr, conPreposicion ? lecturaPrep_ : 255,
                               conPreposicion ? posPrep_ : -1, a_.ContextoC, nucleo);
+  }
+
+  void QueRelativa(TNodoPropio& slot, bool m, TNodoEsp* antecedente) {
+    TArgumentosDeRelativaConQue q;
+    q.Antecedente = antecedente;
+    q.NodoDeContexto = a_.ContextoC;
+    q.IndicadorM = m;
+    q.IndicadorL = a_.IndicadorL;
+    q.Nivel = a_.Nivel + 1;
+    TNodoEsp* n = nullptr;
+    if (!ReconocerClausulaRelativaConQue(ctx_, e_, pos_, q, n)) {
+      LiberarListaDeNodos(e_, n);
+      n = nullptr;
+    }
+    slot.Reset(n);
   }
 
   static uint8_t TipoDe(const TNodoEsp* relativa) {
@@ -213,6 +287,12 @@ class TRelativaTrasFrase {
   int32_t posPrep_ = -1;
   uint8_t lecturaPrep_ = 255;
   std::string forma_;
+  TNodoPropio q1_{e_};
+  TNodoPropio q2_{e_};
+  TNodoPropio q3_{e_};
+  TNodoPropio q4_{e_};
+  // The prepositional phrase's object as a noun phrase, while a trial holds it.
+  TNodoPropio copia_{e_};
   TNodoPropio r1_{e_};
   TNodoPropio r2_{e_};
   TNodoPropio r3_{e_};
@@ -245,6 +325,12 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
   while (!PalabraPuedeSerCategoria(ctx, e, pos, 'N', 0)) {
     TNodoEsp* fp = nullptr;
     if (s.ReconocerFrasePreposicional(ctx, e, pos, a.ContextoC, false, a.Nivel, fp) && fp != nullptr) {
+      TNodoEsp* verbo = a.ContextoC;
+      if (verbo != nullptr && verbo->PalabraReferencia == -1 &&
+          ContinuaExpresionDeVerbo(ctx, e, pos, verbo, fp, a.TipoDeClausula, ObtenerTiempoDeNodo(e, verbo), a.Nivel)) {
+        LiberarListaDeNodos(e, fp);
+        break;
+      }
       if (PreposicionEs(e, fp, "a") || PreposicionEs(e, fp, "al") ||
           (PreposicionEs(e, fp, "para") &&
            (!EsTipoDeClausulaConSujetoInicial(a.TipoDeClausula) || a.IndicadorW || a.ContextoC != nullptr) &&

@@ -9,16 +9,19 @@
 #include "qtxpro/engine/spanish_in/HeadNounModifiers.h"
 #include "qtxpro/engine/spanish_in/MemoLookups.h"
 #include "qtxpro/engine/spanish_in/MemoTables.h"
+#include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/ParserServices.h"
+#include "qtxpro/engine/spanish_in/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/PhraseComplements.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
+#include "qtxpro/engine/spanish_in/VerbReadingTests.h"
 #include "qtxpro/engine/spanish_in/WordNodes.h"
 
 namespace parlino {
@@ -52,6 +55,9 @@ class TFrasePreposicional {
     frase_ = CrearNodo(e_, nodo::kFrasePreposicional, 0);
     frase_->PrimeraPalabra = inicio_;
     if (coma) {
+      // ", a Juan le gusta": the "a" opens a clause whose verb holds the
+      // clitic the "a"-phrase doubles; it is no phrase after the comma.
+      if (AbreClausulaConClitico(pos_ + 1)) return Terminar(false, resultado);
       empiezaConComa_ = true;
       AgregarHijo(frase_, CrearHojaDePalabra(e_, nodo::kComa, pos_, e_->LecturaSeleccionada));
       ++pos_;
@@ -68,6 +74,17 @@ class TFrasePreposicional {
     if (LecturaTieneFormaEspanola(e_, p, e_->LecturaSeleccionada, "como") && !a_.ModoClausula && !a_.Como)
       return false;
     return !(a_.ModoClausula && !a_.Comparacion && EsComparativaDePreposicion(ctx_, e_, p) == 0);
+  }
+
+  bool AbreClausulaConClitico(int32_t p) {
+    if (!PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'G', 0, {"a", "al"})) return false;
+    TNodoEsp* clausula = nullptr;
+    const bool hay = ServiciosDe(e_).ReconocerClausula(ctx_, e_, p, a_.Nivel + 1, nullptr, clausula) &&
+                     clausula != nullptr &&
+                     (VerboDeClausulaTieneRasgo7YClitico(e_, clausula) ||
+                      VerboDeClausulaTieneCliticoReflexivo(e_, clausula));
+    LiberarListaDeNodos(e_, clausula);
+    return hay;
   }
 
   TLlamadaMemo Llamada() {
@@ -165,6 +182,19 @@ class TFrasePreposicional {
     return ReconocerGrupoConConcordancia(ctx_, e_, pos_, g);
   }
 
+  // An adverb read as a multi-word expression may begin the object: its
+  // words are taken apart for a noun group, and put back without one.
+  TNodoEsp* GrupoTrasAdverbioDeExpresion() {
+    if (!PalabraPuedeSerCategoria(ctx_, e_, pos_, 'C', 0) ||
+        ObtenerLongitudDeExpresion(e_, pos_, e_->LecturaSeleccionada) <= 0) {
+      return nullptr;
+    }
+    ServiciosDe(e_).DeshacerExpresionDePalabra(e_, pos_);
+    TNodoEsp* grupo = Grupo();
+    if (grupo == nullptr) AplicarExpresionMasLarga(e_, pos_);
+    return grupo;
+  }
+
   TNodoEsp* Pronombre() {
     if (esQue_) return nullptr;
     const bool trasComo = LecturaTieneFormaEspanola(e_, posPrep_, lecturaPrep_, "como");
@@ -191,7 +221,10 @@ class TFrasePreposicional {
       if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
     }
     for (;;) {
-      if (TNodoEsp* grupo = Grupo()) {
+      TNodoEsp* grupo = Grupo();
+      TNodoEsp* pronombre = grupo == nullptr ? Pronombre() : nullptr;
+      if (grupo == nullptr && pronombre == nullptr) grupo = GrupoTrasAdverbioDeExpresion();
+      if (grupo != nullptr) {
         if (PreposicionDeGenero4()) {
           if (!PalabraPuedeSerCategoriaConGenero(ctx_, e_, posPrep_, 'G', 0)) {
             LiberarListaDeNodos(e_, grupo);
@@ -225,7 +258,7 @@ class TFrasePreposicional {
         if (Continuacion(true)) continue;
         return true;
       }
-      if (TNodoEsp* pronombre = Pronombre()) {
+      if (pronombre != nullptr) {
         if (PreposicionDeGenero4() && !PalabraPuedeSerCategoriaConGenero(ctx_, e_, posPrep_, 'G', 0)) {
           // "junto a él": the multi-word preposition does not take a pronoun; its words go back.
           LiberarListaDeNodos(e_, pronombre);
@@ -239,6 +272,7 @@ class TFrasePreposicional {
         if (Continuacion(false)) continue;
         return true;
       }
+      if (ultimo_ == nullptr && ArticuloYClausula()) return true;
       if (ultimo_ == nullptr) {
         if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
       }
@@ -246,6 +280,29 @@ class TFrasePreposicional {
       // coordinator stays outside the phrase.
       return ultimo_ != nullptr;
     }
+  }
+
+  // "a el" written apart before a clause ("a el que venga"): preposition,
+  // article and clause.
+  bool ArticuloYClausula() {
+    if (!LecturaTieneFormaEspanola(e_, posPrep_, lecturaPrep_, "a") ||
+        !PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'I', 0, {"el"})) {
+      return false;
+    }
+    const int32_t posArticulo = pos_;
+    const uint8_t lecturaArticulo = e_->LecturaSeleccionada;
+    ++pos_;
+    TNodoEsp* clausula = Clausula();
+    if (clausula == nullptr) {
+      pos_ = posArticulo;
+      return false;
+    }
+    AgregarPreposicion();
+    AgregarHijo(frase_, CrearHojaDePalabra(e_, nodo::kArticulo, posArticulo, lecturaArticulo));
+    pos_ += ContarPalabrasDeNodo(clausula);
+    AgregarHijo(frase_, clausula);
+    ultimo_ = clausula;
+    return true;
   }
 
   // "para comer", "sin saberlo", "de que venga": an extended try first.
@@ -364,9 +421,29 @@ bool ReconocerClausulaTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobal
     LiberarListaDeNodos(estado, c);
     return false;
   };
+  // A clause of type 8 counts only when the context node's words can be its
+  // object ("lo vi para darlo").
+  auto probarTipo8 = [&] {
+    if (!probar(8)) return false;
+    TArgumentosDeFrasePronominal a;
+    a.ContextoB = BuscarVerboDeClausulaTipo13(estado, clausula);
+    a.TipoDeClausula = 8;
+    a.Nivel = nivel;
+    uint8_t directo = 0;
+    TNodoEsp* objeto = nullptr;
+    const bool hay = a.ContextoB != nullptr && nodoDeContexto->PrimeraPalabra >= 0 &&
+                     ReconocerFrasePronominalEspanola(contexto, estado, nodoDeContexto->PrimeraPalabra, directo,
+                                                      objeto, a) &&
+                     objeto != nullptr;
+    LiberarListaDeNodos(estado, objeto);
+    if (hay) return true;
+    LiberarListaDeNodos(estado, clausula);
+    clausula = nullptr;
+    return false;
+  };
   if (probar(20)) return true;
   if (extendida && (probar(4) || probar(3))) return true;
-  if (extendida && nodoDeContexto != nullptr && (probar(1) || probar(5) || probar(13))) return true;
+  if (extendida && nodoDeContexto != nullptr && (probar(1) || probar(5) || probarTipo8() || probar(13))) return true;
   return probar(2) || probar(11) || probar(16) || probar(14);
 }
 

@@ -6,7 +6,11 @@ namespace parlino {
 bool CompararPersonalidadDeNucleos(TRegGlobalEsp*, TNodoEsp*, TNodoEsp*, int32_t&) { return {}; }
 
 // TODO(ReconocerClausulaRelativaConQue): not built yet; answers "nothing decided".
-int32_t ReconocerClausulaRelativaConQue() { return {}; }
+bool ReconocerClausulaRelativaConQue(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, const TArgumentosDeRelativaConQue&,
+                                     TNodoEsp*& relativa) {
+  relativa = nullptr;
+  return false;
+}
 
 // TODO(ConstruirClausulaConQue): not built yet; answers "nothing decided".
 bool ConstruirClausulaConQue(TArchivosDiccionario*, TRegGlobalEsp*, uint8_t, TNodoEsp*, TNodoEsp*,

@@ -15,10 +15,23 @@ namespace parlino {
 bool CompararPersonalidadDeNucleos(TRegGlobalEsp* estado, TNodoEsp* nodo, TNodoEsp* nodo2,
                                    int32_t& equal);
 
-// The recognizers of memo kinds 2, 6 and 7 (node kinds 9; 26 and 30; 4); each looks its memo up
-// first and stores its outcome with GuardarEnMemo before it returns. (Also called
+// What the relative "que" rule is told of the clause it is asked for.
+struct TArgumentosDeRelativaConQue {
+  // The noun group or phrase the clause would belong to.
+  TNodoEsp* Antecedente = nullptr;
+  TNodoEsp* NodoDeContexto = nullptr;
+  bool IndicadorM = false;
+  bool IndicadorL = false;
+  // The clause begins with its introducing word at the position.
+  bool Introducida = true;
+  int32_t Nivel = 0;
+};
+
+// The relative clause introduced by "que" at the position (memo kind 7): a
+// relative-clause node (kind 4) or nil. (Also called
 // ReconocerConstruccionRelativa.)
-int32_t ReconocerClausulaRelativaConQue();
+bool ReconocerClausulaRelativaConQue(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                                     const TArgumentosDeRelativaConQue& argumentos, TNodoEsp*& relativa);
 
 // A type-1 or type-2 candidate followed by "que" and a clause, as a
 // candidate of type 23 or 21; true when the type was dealt with (the out

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qtxpro/engine/english_out/ClauseTransfer.h"
@@ -14,6 +15,7 @@
 #include "qtxpro/engine/entry/SentenceContext.h"
 #include "qtxpro/engine/spanish_in/ClauseCandidateChoice.h"
 #include "qtxpro/engine/spanish_in/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/ClauseRulesTypes1To4.h"
 #include "qtxpro/engine/spanish_in/ClauseVerbChecks.h"
 #include "qtxpro/engine/spanish_in/ComplementGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/ConstituentBuilder.h"
@@ -399,6 +401,55 @@ TEST(ArbolesDeClausula, SentencesThroughTheEntry) {
     const TNodoEsp* grupo = clausula->PrimerHijo;
     while (grupo->Siguiente != nullptr) grupo = grupo->Siguiente;
     EXPECT_EQ(Hijos(grupo), std::vector<uint8_t>{nodo::kFrasePronominal}) << c.texto;
+    TContextoOracion siguiente{};
+    TerminarSesion(s, siguiente);
+  }
+}
+
+const TNodoEsp* BuscarVerboEn(const TNodoEsp* n, int32_t palabra) {
+  for (; n != nullptr; n = n->Siguiente) {
+    if (n->Tipo == nodo::kVerbo && n->PrimeraPalabra == palabra) return n;
+    if (const TNodoEsp* v = BuscarVerboEn(n->PrimerHijo, palabra)) return v;
+  }
+  return nullptr;
+}
+
+// Types 1 and 2 asked again for a verb with nothing after it: the rule
+// succeeds only when a clause is coordinated after it ("tiene y vende
+// coches"), and its group then ends at the conjunction.
+TEST(ArbolesDeClausula, TheRetryOfTypes1And2LooksForACoordinatedClause) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  for (const auto& [texto, coordinada] :
+       {std::pair{"Juan tiene y vende coches", true}, std::pair{"Juan tiene coches", false},
+        std::pair{"Juan tiene y", false}}) {
+    TContextoOracion anterior{};
+    int32_t resultado = -1;
+    TSesionOracion* s = CrearSesionYTraducir(diccionario.Contexto(), texto, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+                                             anterior, resultado, nullptr);
+    ASSERT_NE(s, nullptr);
+    TRegGlobalEsp* e = ObtenerRegGlobalEspDeSesion(s);
+    ASSERT_NE(e, nullptr);
+    const TNodoEsp* tiene = BuscarVerboEn(e->ArbolDeAnalisis, 1);
+    ASSERT_NE(tiene, nullptr) << texto;
+    TNodoEsp* verbo = CrearNodoVerbo(e, 1, tiene->LecturaElegida, 0);
+    verbo->PersonaVerbo = 3;
+    TContextoDeClausula c;
+    c.Contexto = diccionario.Contexto();
+    c.Estado = e;
+    c.TipoDeClausula = 2;
+    c.Verbo = verbo;
+    c.Reintento = 1;
+    TNodoEsp* grupo = nullptr;
+    EXPECT_EQ(CompletarClausulaTipos1y2(c, 2, grupo), coordinada) << texto;
+    if (coordinada) {
+      ASSERT_NE(grupo, nullptr);
+      EXPECT_EQ(grupo->UltimaPalabra, 2) << texto;
+    } else {
+      EXPECT_EQ(grupo, nullptr) << texto;
+    }
+    LiberarListaDeNodos(e, grupo);
+    LiberarListaDeNodos(e, verbo);
     TContextoOracion siguiente{};
     TerminarSesion(s, siguiente);
   }

@@ -539,5 +539,65 @@ TEST(OrdenDeClausula, AQueClauseOfTheCliticsPersonBecomesAnInfinitive) {
   }
 }
 
+// English says an abstract noun in general without its article ("la vida es
+// bella" → "life is beautiful"); for the object a mass noun or a plural
+// counts too ("bebo el vino" → "I drink wine"). A concrete subject, an
+// indefinite article, or a verb whose clitic pair ties the object to a
+// person keep the article; a mass noun given to a person gets it back
+// ("di el agua a Juan" → "I gave the water to Juan").
+TEST(OrdenDeClausula, AnAbstractNounDropsItsArticle) {
+  struct Caso {
+    const char* nombre;
+    bool objeto;
+    const char* articulo;
+    uint8_t sub;
+    uint8_t rasgo;
+    uint8_t numero;
+    uint8_t par;
+    bool conA;
+    uint8_t oculto;
+  };
+  for (const Caso& k : {Caso{"abstract subject", false, "la", 2, 0, 1, 0, false, 1},
+                        Caso{"concrete subject", false, "la", 1, 0, 1, 0, false, 0},
+                        Caso{"indefinite article", false, "una", 2, 0, 1, 0, false, 0},
+                        Caso{"mass noun as subject", false, "el", 1, 2, 1, 0, false, 0},
+                        Caso{"mass noun as object", true, "el", 1, 2, 1, 0, false, 1},
+                        Caso{"plural object", true, "las", 1, 0, 2, 0, false, 1},
+                        Caso{"singular concrete object", true, "la", 1, 0, 1, 0, false, 0},
+                        Caso{"clitic pair", true, "el", 1, 2, 1, 23, false, 0},
+                        Caso{"mass noun given to a person", true, "el", 1, 2, 1, 0, true, 0}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("el", {{.Letra = 'I', .Subcategoria = uint8_t(k.articulo[0] == 'u' ? 2 : 1), .Espanol = k.articulo}});
+    o.Palabra("vino", {{.Letra = 'H',
+                        .Subcategoria = k.sub,
+                        .NumeroDeForma = k.numero,
+                        .RasgoDeSubcategoria = k.rasgo}});
+    LecturaDePrueba verbo = V("ser", 1, 3, k.objeto ? 1 : 6);
+    verbo.Ajustar = [&k](TLecturaEsp& l) { l.Cliticos = k.par; };
+    o.Palabra("es", {verbo});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* articulo = Hoja(e, nodo::kArticulo, 0);
+    TNodoEsp* frase = Con(e, k.objeto ? nodo::kFrasePronominal : nodo::kFraseNominal,
+                          {Con(e, nodo::kGrupoNominal, {articulo, Hoja(e, nodo::kSustantivo, 1)})});
+    frase->Persona = 3;
+    TNodoEsp* v = CrearNodoVerbo(e, 2, 0, 0);
+    v->PersonaVerbo = 3;
+    TNodoEsp* c = Con(e, nodo::kClausula, {frase, v});
+    if (k.conA) {
+      TNodoEsp* a = Con(e, nodo::kAConFraseNominal, {Hoja(e, nodo::kPreposicion, 3), Hoja(e, nodo::kSustantivo, 4)});
+      a->Persona = 3;
+      a->TipoSemantico = 3;
+      AgregarHijo(c, a);
+    }
+    c->TipoDePatron = 2;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(articulo->Oculto, k.oculto) << k.nombre;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 }  // namespace
 }  // namespace parlino

@@ -223,6 +223,44 @@ TEST_F(FrasesEspanolas, ALeadingCommaKeepsTheClosingOne) {
   LiberarListaDeNodos(o_.Estado(), frase);
 }
 
+// After a leading comma, an "a" that opens a clause whose verb carries its
+// own clitic (", a Juan me veo") is no phrase; a clause without the clitic
+// lets the phrase stand for a caller with a context node that takes it.
+TEST_F(FrasesEspanolas, ALeadingCommaBeforeAClauseWithItsOwnClitic) {
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.ReconocerClausula = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, TNodoEsp*,
+                                   TNodoEsp*& c) {
+    c = nullptr;
+    if (p != 1) return false;
+    c = CrearNodo(e, nodo::kClausula, 0);
+    AgregarHijo(c, CrearNodoVerbo(e, 4, 0, 0));
+    return true;
+  };
+  for (const uint8_t clitico : {uint8_t{1}, uint8_t{0}}) {
+    SCOPED_TRACE(int(clitico));
+    OracionEspanolaDePrueba o;
+    o.Estado()->Servicios = &servicios;
+    LecturaDePrueba veo{.Letra = 'J', .Subcategoria = 1, .Tiempo = 1, .Persona = 1};
+    veo.Ajustar = [clitico](TLecturaEsp& l) { l.Clitico1 = clitico; };
+    for (const auto& [texto, lectura] :
+         Palabras{{",", kComa}, {"a", Preposicion("a")}, {"Juan", Nombre(1, 1, 5)}, {"me", Pronombre("me")},
+                  {"veo", veo}}) {
+      o.Palabra(texto, {lectura});
+    }
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* contexto = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    TArgumentosDeFrasePreposicional a;
+    a.Contexto = contexto;
+    a.SinDecision = true;
+    TNodoEsp* frase = nullptr;
+    EXPECT_EQ(ReconocerFrasePreposicional(nullptr, o.Estado(), 0, a, frase), clitico == 0);
+    EXPECT_EQ(frase == nullptr, clitico != 0);
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarListaDeNodos(o.Estado(), contexto);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 // An infinitive after the preposition is its object: "para" reads
 // "in order" before it, and a second infinitive after "y" joins the phrase.
 TEST_F(FrasesEspanolas, AnInfinitiveClauseIsThePrepositionsObject) {
@@ -241,6 +279,63 @@ TEST_F(FrasesEspanolas, AnInfinitiveClauseIsThePrepositionsObject) {
     ASSERT_TRUE(ReconocerFrasePreposicional(nullptr, o.Estado(), 0, {}, frase));
     EXPECT_EQ(Hijos(frase), (std::vector<uint8_t>{G, nodo::kClausulaInfinitiva, B, nodo::kClausulaInfinitiva}));
     EXPECT_STREQ(LecturaDePalabra(o.Estado(), 0, 0)->FormaInglesa.Data, ingles);
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
+// "a el" written apart before an infinitive: preposition, article, clause.
+TEST_F(FrasesEspanolas, AnArticleBeforeAnInfinitiveAfterA) {
+  Oracion({{"a", Preposicion("a")},
+           {"el", Articulo(1, 1)},
+           {"comer", {.Letra = 'J', .Subcategoria = 1, .Ingles = "eat"}}});
+  TNodoEsp* frase = nullptr;
+  ASSERT_TRUE(ReconocerFrasePreposicional(nullptr, o_.Estado(), 0, {}, frase));
+  EXPECT_EQ(Hijos(frase), (std::vector<uint8_t>{G, nodo::kArticulo, nodo::kClausulaInfinitiva}));
+  EXPECT_EQ(frase->UltimaPalabra, 3);
+  LiberarListaDeNodos(o_.Estado(), frase);
+}
+
+// An adverb read as a multi-word expression after the preposition ("con
+// cuidado extremo" as one adverb): its words are taken apart, and the noun
+// group that then starts there is the object.
+TEST_F(FrasesEspanolas, AnAdverbExpressionIsTakenApartForANounGroup) {
+  static int32_t deshecha = -1;
+  // The split leaves a noun reading; a split that cannot be made leaves the
+  // adverb.
+  const auto separar = [](TRegGlobalEsp* e, int32_t palabra) {
+    deshecha = palabra;
+    TLecturaEsp* l = LecturaDePalabra(e, palabra, 0);
+    l->ParteDeOracion = static_cast<uint8_t>('H' - 'A');
+    l->Subcategoria = 1;
+    l->LongitudDeExpresion = 0;
+    return true;
+  };
+  const auto noSepara = [](TRegGlobalEsp*, int32_t palabra) {
+    deshecha = palabra;
+    return false;
+  };
+  for (const bool separa : {true, false}) {
+    SCOPED_TRACE(separa);
+    TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+    if (separa) {
+      servicios.DeshacerExpresionDePalabra = separar;
+    } else {
+      servicios.DeshacerExpresionDePalabra = noSepara;
+    }
+    deshecha = -1;
+    OracionEspanolaDePrueba o;
+    o.Estado()->Servicios = &servicios;
+    o.Palabra("con", {Preposicion("con")});
+    o.Palabra("cuidado", {{.Letra = 'C', .Espanol = "cuidado extremo", .PalabrasExtra = 1}});
+    o.Palabra("extremo", {{.Letra = 'C'}});
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* frase = nullptr;
+    EXPECT_EQ(ReconocerFrasePreposicional(nullptr, o.Estado(), 0, {}, frase), separa);
+    EXPECT_EQ(deshecha, 1);
+    if (separa) {
+      EXPECT_EQ(Hijos(frase), (std::vector<uint8_t>{G, N}));
+    }
     LiberarListaDeNodos(o.Estado(), frase);
     LiberarTablasDeMemo(o.Estado());
   }
