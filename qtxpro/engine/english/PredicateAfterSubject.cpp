@@ -46,6 +46,20 @@ constexpr int32_t kSeguir = -1;
 
 int32_t Elegida(TRegGlobalIng* e, int32_t w) { return e->AcepcionElegida[w]; }
 
+// The nouns committed before the current word, as they are read now, the
+// nearest first: a later reading of the clause can put them back.
+void RegistrarNominales(TRegGlobalIng* e, TNominalesRegistrados& lista) {
+  lista = {};
+  for (int32_t w = std::min(e->PalabraActual, kUltimaPalabra + 1) - 1;
+       w >= 0 && lista.Numero < TNominalesRegistrados::kCapacidad; --w) {
+    if (e->LetrasAsignadas[w] != 'H') continue;
+    lista.Entradas[static_cast<std::size_t>(lista.Numero++)] = {.Posicion = w,
+                                                                .Acepcion = e->AcepcionElegida[w],
+                                                                .LetraLexica = e->LetraLexica[w],
+                                                                .Preseleccionada = e->AcepcionPreseleccionada[w]};
+  }
+}
+
 class TPredicado {
  public:
   TPredicado(TArchivosDiccionario* ctx, TRegGlobalIng* e, uint8_t nombreVerbo, int32_t& verbo,
@@ -89,7 +103,10 @@ class TPredicado {
   int32_t ParticipioTrasHave(int32_t c, int32_t largo);
   int32_t TrasConfirmar();
   int32_t FinNormal();
-  bool Confirmar() { return ConfirmarPatron(ctx_, e_, patron_.data(), acepciones_.data()); }
+  bool Confirmar() {
+    RegistrarNominales(e_, e_->NominalesAntesDelVerbo);
+    return ConfirmarPatron(ctx_, e_, patron_.data(), acepciones_.data());
+  }
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -238,7 +255,9 @@ int32_t TPredicado::ComplementoDelVerbo() {
   const bool adverbio = Puede(w, 'C') && !Puede(w, 'C', 1) && !Puede(w, 'C', 2);
   if (!preposicion && !adverbio) return kSeguir;
   RestaurarNominales(ctx_, e_, e_->NominalesAntesDelVerbo);
-  e_->PosicionDeReinicio = w;
+  // What a refused commit of the reading must give back.
+  RegistrarNominales(e_, e_->NominalesParaReinicio);
+  e_->PasesDeLecturaDeComplemento = e_->PasesSinConfirmar;
   uint8_t consumido = 0;
   switch (ConsumirFraseNominal(ctx_, e_, consumido)) {
     case 1: return ReiniciarLecturaDeComplemento();
@@ -247,14 +266,17 @@ int32_t TPredicado::ComplementoDelVerbo() {
   }
 }
 
-// A commit the complement reading asked for was refused: the reading goes
-// back to where it started, with the nouns before the verb read as they
-// were recorded.
+// A commit the complement reading asked for was refused and the analysis
+// restarted: the parse stands at the word the restart recorded, with the
+// retry counter of the reading's start and the nouns before that word read
+// as they were when the reading began.
 int32_t TPredicado::ReiniciarLecturaDeComplemento() {
   const int32_t w = e_->PosicionDeReinicio;
   if (w < 0 || w > kUltimaPalabra) return kSeguir;
   e_->PalabraActual = w;
-  e_->LetrasAsignadas[w] = ' ';
+  e_->PasesSinConfirmar = e_->PasesDeLecturaDeComplemento;
+  // The letters are the committed words: nothing from w on stands.
+  e_->LetrasAsignadas[w] = '\0';
   RestaurarNominales(ctx_, e_, e_->NominalesParaReinicio);
   e_->NominalesParaReinicio.Numero = 0;
   if (e_->PosicionVerboCausativo >= 0 && e_->PosicionVerboCausativo == e_->PosicionAuxiliarDeRelativo) {

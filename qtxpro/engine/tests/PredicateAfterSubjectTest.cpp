@@ -5,6 +5,7 @@
 
 #include "qtxpro/engine/english/PredicateAfterSubject.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -210,30 +211,70 @@ TEST(PredicateAfterSubject, AnAdverbAfterTheVerbIsTakenWithIt) {
   }
 }
 
-TEST(PredicateAfterSubject, TheComplementReadingPutsBackTheNounSensesRecordedBeforeTheVerb) {
-  // "the bank closes early": the noun before the verb gets back the sense
-  // recorded for it before the verb; a recorded position at or after the
-  // verb is left alone.
+TEST(PredicateAfterSubject, TheNounsBeforeTheVerbAreRecordedAsTheyAreReadWhenItIsCommitted) {
+  // "the bank closes early": the committed noun before the verb is recorded
+  // with its chosen sense, lexical letter and preselected sense; words that
+  // are no committed nouns are not.
   OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
   o.Palabra("bank", {{.Letra = 'H', .Traduccion = "orilla", .Numero = 1},
-                     {.Letra = 'H', .Traduccion = "banco", .Numero = 1}});
+                     {.Letra = 'H', .Traduccion = "banco", .Numero = 1}},
+            'H', 1);
   const int32_t v =
       o.Palabra("closes", {{.Letra = 'K', .Traduccion = "cerrar", .Subcategoria = 5, .Tiempo = 1, .Persona = 3}});
   o.Palabra("early", {{.Letra = 'C', .Traduccion = "temprano", .Subcategoria = 3}});
-  o.Confirmar(0, 'H', 0);
+  o.Confirmar(0, 'I', 0);
+  o.Confirmar(1, 'H', 1);
   TRegGlobalIng* e = o.Estado();
   e->SujetoDeClausula = 1;
-  auto& lista = e->NominalesAntesDelVerbo;
-  lista.Entradas[0] = {.Posicion = 0, .Acepcion = 1, .LetraLexica = 'H', .Preseleccionada = 1};
-  lista.Entradas[1] = {.Posicion = v + 1, .Acepcion = 7, .LetraLexica = 'H', .Preseleccionada = 7};
-  lista.Numero = 2;
   Predicado p;
   EXPECT_EQ(p.En(e, v), 0);
-  EXPECT_EQ(e->AcepcionElegida[0], 1);
-  EXPECT_EQ(e->LetraLexica[0], 'H');
-  EXPECT_EQ(e->AcepcionPreseleccionada[0], 1);
+  const auto& lista = e->NominalesAntesDelVerbo;
+  ASSERT_EQ(lista.Numero, 1);
+  EXPECT_EQ(lista.Entradas[0].Posicion, 1);
+  EXPECT_EQ(lista.Entradas[0].Acepcion, 1);
+  EXPECT_EQ(lista.Entradas[0].LetraLexica, 'H');
+  EXPECT_EQ(lista.Entradas[0].Preseleccionada, 1);
+  EXPECT_EQ(e->AcepcionElegida[1], 1) << "the complement reading puts the recorded sense back";
   EXPECT_EQ(e->LetrasAsignadas[v + 1], 'C') << "the adverb is still read";
-  EXPECT_NE(e->AcepcionElegida[v + 1], 7);
+}
+
+TEST(PredicateAfterSubject, ARefusedCommitOfTheComplementGoesBackToTheRestartWithTheNounsAsRecorded) {
+  // "John says the bank closes loudly": the adverb has an untried longer
+  // reading, so its commit is refused and the analysis goes back to the
+  // start of the second clause. The parse stands there with nothing of the
+  // clause committed, and "John", committed before that start, keeps the
+  // reading it had when the complement reading began, not the one the
+  // clause start had saved.
+  OracionDePrueba o;
+  o.Palabra("John", {{.Letra = 'H', .Traduccion = "Juan", .Subcategoria = 5},
+                     {.Letra = 'H', .Traduccion = "Juanito", .Subcategoria = 5}});
+  o.Palabra("says", {{.Letra = 'K', .Traduccion = "decir", .Subcategoria = 5, .Tiempo = 1, .Persona = 3}});
+  const int32_t inicio = o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
+  o.Palabra("bank", {{.Letra = 'H', .Traduccion = "banco", .Numero = 1}});
+  const int32_t v =
+      o.Palabra("closes", {{.Letra = 'K', .Traduccion = "cerrar", .Subcategoria = 5, .Tiempo = 1, .Persona = 3}});
+  o.Palabra("loudly", {{.Letra = 'C', .Traduccion = "fuerte", .Subcategoria = 3},
+                       {.Letra = 'H', .Traduccion = "estruendo", .PalabrasExtra = 1}});
+  o.Palabra("today", {{.Letra = 'C', .Traduccion = "hoy", .Subcategoria = 2}});
+  o.Confirmar(0, 'H', 0);
+  o.Confirmar(1, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = inicio;
+  e->InicioDeClausulaActual = inicio;
+  GuardarPuntoDeControl(e, kPuntoDeInicioDeAnalisis);
+  o.Confirmar(inicio, 'I', 0);
+  o.Confirmar(inicio + 1, 'H', 0);
+  e->AcepcionElegida[0] = 1;
+  e->SujetoDeClausula = 1;
+  // Expressions not in force: the one-word adverb is what the category test finds.
+  e->PermitirExpresiones = 0;
+  Predicado p;
+  p.En(e, v);
+  EXPECT_EQ(e->PalabraActual, inicio);
+  EXPECT_EQ(std::string(e->LetrasAsignadas.Texto()), "HK");
+  EXPECT_EQ(e->AcepcionElegida[0], 1) << "the reading John had when the complement reading began";
+  EXPECT_EQ(e->NominalesParaReinicio.Numero, 0);
 }
 
 }  // namespace
