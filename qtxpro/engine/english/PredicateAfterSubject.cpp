@@ -33,6 +33,7 @@
 #include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/HaveLeft.h"
+#include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
@@ -97,6 +98,7 @@ class TPredicado {
     (void)segundo;
   }
   bool ParticipioComoAdjetivo();
+  int32_t NucleoDeSujetoSimple(int32_t v);
   int32_t ComplementoDelVerbo();
   int32_t ReiniciarLecturaDeComplemento();
   int32_t Like(int32_t m);
@@ -190,6 +192,26 @@ int32_t TPredicado::ParticipioTrasHave(int32_t c, int32_t largo) {
 // "he was very tired": after the verb that followed the subject, adverbs
 // and a participle read as an adjective end the clause; the participle is
 // the copula's complement, not a verb of its own.
+// The noun before the verb v (past any adverbs) that is the subject when the
+// subject is that one phrase; -1 for a pronoun, a subject with a comma or a
+// coordinating conjunction back to the verb before it, or none.
+int32_t TPredicado::NucleoDeSujetoSimple(int32_t v) {
+  int32_t w = v - 1;
+  while (w >= 0 && e_->LetrasAsignadas[w] == 'C') --w;
+  if (w < 0 || e_->LetrasAsignadas[w] != 'H' || e_->FuncionDePalabra[w] != 'S') return -1;
+  for (int32_t i = w - 1; i >= 0 && e_->LetrasAsignadas[i] != 'K'; --i) {
+    const char letra = e_->LetrasAsignadas[i];
+    // The joining word is asked by its sense: a coordinated subject can
+    // stand committed as one noun run.
+    const int32_t j = Elegida(e_, i);
+    if (letra == ',' || EsNexoCoordinante(e_, i, j) ||
+        (ObtenerCategoriaAcepcion(e_, i, j) == 'B' - 'A' && ObtenerSubcategoriaAcepcion(e_, i, j) == 1)) {
+      return -1;
+    }
+  }
+  return w;
+}
+
 bool TPredicado::ParticipioComoAdjetivo() {
   const int32_t v = e_->VerboDeClausula;
   if (v < 0 || e_->VerboCopulativo != v) return false;
@@ -209,6 +231,19 @@ bool TPredicado::ParticipioComoAdjetivo() {
   // also hands its past tense to the next sentence as the main verb's.
   e_->LetraLexica[fin] = 'A';
   e_->AcepcionPreseleccionada[fin] = kAcepcionPendiente;
+  // As the copula's predicate the participle agrees with a one-noun subject
+  // ("la casa fue vendida"): the predicate is a clause level of its own that
+  // records the copula pair, and the copula carries the noun's gender and
+  // number for that agreement.
+  const int32_t nucleo = NucleoDeSujetoSimple(v);
+  if (nucleo >= 0) {
+    AbrirNivelDeClausula(ctx_, e_);
+    e_->NivelesDeClausula[e_->ProfundidadDeClausula].PosicionesDeNivel = {v, fin};
+    const int32_t j = Elegida(e_, nucleo);
+    PonerGeneroAcepcion(e_, v, Elegida(e_, v), ObtenerGeneroAcepcion(e_, nucleo, j));
+    const uint8_t numero = ObtenerNumeroAcepcion(e_, nucleo, j);
+    if (numero == 1 || numero == 2) PonerNumeroAcepcion(e_, v, Elegida(e_, v), numero);
+  }
   return true;
 }
 
@@ -221,6 +256,12 @@ void RestaurarNominales(TArchivosDiccionario* ctx, TRegGlobalIng* e, const TNomi
     const auto& r = lista.Entradas[static_cast<std::size_t>(i)];
     const int32_t w = r.Posicion;
     if (w < 0 || w >= e->PalabraActual || e->LetrasAsignadas[w] != 'H') continue;
+    // A noun still read as recorded has nothing to take back.
+    if (e->AcepcionElegida[w] == r.Acepcion &&
+        (r.LetraLexica != 'H' ||
+         (e->LetraLexica[w] == r.LetraLexica && e->AcepcionPreseleccionada[w] == r.Preseleccionada))) {
+      continue;
+    }
     e->AcepcionElegida[w] = r.Acepcion;
     if (r.LetraLexica == 'H') {
       e->AcepcionPreseleccionada[w] = r.Preseleccionada;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qtxpro/engine/english/PredicateAfterSubject.h"
+#include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
@@ -181,6 +182,56 @@ TEST(PredicateAfterSubject, AParticipleReadAsAnAdjectiveAfterTheCopulaEndsTheCla
       EXPECT_EQ(e->ProgresoDeClausula, 3);
       EXPECT_EQ(e->PalabraActual, v + 1) << "the adverb and the participle are left to the complement";
     }
+  }
+}
+
+TEST(PredicateAfterSubject, TheParticipleAfterTheCopulaAgreesWithAOneNounSubject) {
+  // "the house was sold": the participle is the predicate of a clause level
+  // of its own that records the copula pair, and the copula carries the
+  // subject noun's gender and number for the predicate agreement. A
+  // coordinated subject is left as it was: no level, nothing of its last
+  // noun on the copula.
+  struct Caso {
+    const char* nombre;
+    bool coordinado;
+    uint8_t numero;
+  };
+  for (const Caso& caso : {Caso{"the house was sold", false, 1}, Caso{"the houses were sold", false, 2},
+                           Caso{"the man and the house were sold", true, 2}}) {
+    OracionDePrueba o;
+    int32_t sujeto = 0;
+    if (caso.coordinado) {
+      o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Genero = 1, .Numero = 1}});
+      o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
+      sujeto = 2;
+    }
+    o.Palabra("house", {{.Letra = 'H', .Traduccion = "casa", .Genero = 2, .Numero = caso.numero}});
+    const int32_t v =
+        o.Palabra("was", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 3, .Persona = 3}});
+    o.Palabra("sold", {{.Letra = 'K', .Traduccion = "vender", .Tiempo = 3, .Persona = 3},
+                       {.Letra = 'A', .Traduccion = "vendido", .Subcategoria = 11, .Tiempo = 20}});
+    for (int32_t w = 0; w <= sujeto; ++w) o.Confirmar(w, w == 1 && caso.coordinado ? 'B' : 'H', 0);
+    TRegGlobalIng* e = o.Estado();
+    for (int32_t w = 0; w <= sujeto; ++w) e->FuncionDePalabra[w] = w == 1 && caso.coordinado ? 's' : 'S';
+    e->SujetoDeClausula = 0;
+    e->FinDeFraseNominal = sujeto;
+    SCOPED_TRACE(caso.nombre);
+    const int32_t profundidad = e->ProfundidadDeClausula;
+    Predicado p;
+    EXPECT_EQ(p.En(e, v), 0);
+    const int32_t j = e->AcepcionElegida[v];
+    if (caso.coordinado) {
+      EXPECT_EQ(e->ProfundidadDeClausula, profundidad);
+      EXPECT_EQ(ObtenerGeneroAcepcion(e, v, j), 0);
+      continue;
+    }
+    ASSERT_EQ(e->ProfundidadDeClausula, profundidad + 1);
+    const auto& nivel = e->NivelesDeClausula[profundidad + 1];
+    EXPECT_EQ(nivel.InicioDeClausula, v + 1);
+    EXPECT_EQ(nivel.PosicionesDeNivel[0], v);
+    EXPECT_EQ(nivel.PosicionesDeNivel[1], v + 1);
+    EXPECT_EQ(ObtenerGeneroAcepcion(e, v, j), 2);
+    EXPECT_EQ(ObtenerNumeroAcepcion(e, v, j), ObtenerNumeroAcepcion(e, sujeto, e->AcepcionElegida[sujeto]));
   }
 }
 
