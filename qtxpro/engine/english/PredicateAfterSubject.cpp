@@ -219,11 +219,15 @@ bool TPredicado::ParticipioComoAdjetivo() {
   std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> a{};
   int32_t posterior = 0;
   const int32_t desde = e_->PalabraActual - 1;
-  if (!ReconocerSerieDeAdverbios(ctx_, e_, desde, 3, kMaxLetrasDePatronDeSondeo, p.data(), a.data(),
-                                 posterior) ||
-      p[0] == '\0') {
-    return false;
-  }
+  // The run ends in the participle itself, which has no finite form when
+  // the verb's participle is its own word ("written", "seen"): non-finite
+  // forms count as its verb here.
+  const uint8_t noFinitas = e_->AdmiteFormasNoFinitas;
+  e_->AdmiteFormasNoFinitas = 1;
+  const bool serie = ReconocerSerieDeAdverbios(ctx_, e_, desde, 3, kMaxLetrasDePatronDeSondeo, p.data(), a.data(),
+                                               posterior);
+  e_->AdmiteFormasNoFinitas = noFinitas;
+  if (!serie || p[0] == '\0') return false;
   const int32_t fin = desde + static_cast<int32_t>(strnlen(p.data(), p.size()));
   if (!PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'A', 20, 0)) return false;
   // The participle is read as that adjective from here on: left open, the

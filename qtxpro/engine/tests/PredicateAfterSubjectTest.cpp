@@ -156,9 +156,11 @@ TEST(PredicateAfterSubject, AParticipleReadAsAnAdjectiveAfterTheCopulaEndsTheCla
     bool copula;
     uint8_t tiempoAdjetivo;
     bool termina;
+    uint8_t tiempoVerbo = 3;
   };
   for (const Caso& caso : {Caso{"was very tired", true, 20, true}, Caso{"was very tall", true, 0, false},
-                           Caso{"no copula", false, 20, false}}) {
+                           Caso{"no copula", false, 20, false},
+                           Caso{"a participle with no past form: was very written", true, 20, true, 20}}) {
     OracionDePrueba o;
     o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Numero = 1}});
     // Subcategory 6 makes the verb the copula that followed the subject.
@@ -166,7 +168,7 @@ TEST(PredicateAfterSubject, AParticipleReadAsAnAdjectiveAfterTheCopulaEndsTheCla
     const int32_t v =
         o.Palabra("was", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = sub, .Tiempo = 2, .Persona = 3}});
     o.Palabra("very", {{.Letra = 'C', .Traduccion = "muy", .Subcategoria = 3}});
-    o.Palabra("tired", {{.Letra = 'K', .Traduccion = "cansar", .Tiempo = 3, .Persona = 3},
+    o.Palabra("tired", {{.Letra = 'K', .Traduccion = "cansar", .Tiempo = caso.tiempoVerbo, .Persona = 3},
                         {.Letra = 'A', .Traduccion = "cansado", .Tiempo = caso.tiempoAdjetivo}});
     o.Confirmar(0, 'H', 0);
     TRegGlobalIng* e = o.Estado();
