@@ -33,6 +33,7 @@
 #include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/HaveLeft.h"
+#include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
@@ -45,6 +46,20 @@ namespace {
 constexpr int32_t kSeguir = -1;
 
 int32_t Elegida(TRegGlobalIng* e, int32_t w) { return e->AcepcionElegida[w]; }
+
+// The nouns committed before the current word, as they are read now, the
+// nearest first: a later reading of the clause can put them back.
+void RegistrarNominales(TRegGlobalIng* e, TNominalesRegistrados& lista) {
+  lista = {};
+  for (int32_t w = std::min(e->PalabraActual, kUltimaPalabra + 1) - 1;
+       w >= 0 && lista.Numero < TNominalesRegistrados::kCapacidad; --w) {
+    if (e->LetrasAsignadas[w] != 'H') continue;
+    lista.Entradas[static_cast<std::size_t>(lista.Numero++)] = {.Posicion = w,
+                                                                .Acepcion = e->AcepcionElegida[w],
+                                                                .LetraLexica = e->LetraLexica[w],
+                                                                .Preseleccionada = e->AcepcionPreseleccionada[w]};
+  }
+}
 
 class TPredicado {
  public:
@@ -83,13 +98,17 @@ class TPredicado {
     (void)segundo;
   }
   bool ParticipioComoAdjetivo();
+  int32_t NucleoDeSujetoSimple(int32_t v);
   int32_t ComplementoDelVerbo();
   int32_t ReiniciarLecturaDeComplemento();
   int32_t Like(int32_t m);
   int32_t ParticipioTrasHave(int32_t c, int32_t largo);
   int32_t TrasConfirmar();
   int32_t FinNormal();
-  bool Confirmar() { return ConfirmarPatron(ctx_, e_, patron_.data(), acepciones_.data()); }
+  bool Confirmar() {
+    RegistrarNominales(e_, e_->NominalesAntesDelVerbo);
+    return ConfirmarPatron(ctx_, e_, patron_.data(), acepciones_.data());
+  }
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -173,6 +192,26 @@ int32_t TPredicado::ParticipioTrasHave(int32_t c, int32_t largo) {
 // "he was very tired": after the verb that followed the subject, adverbs
 // and a participle read as an adjective end the clause; the participle is
 // the copula's complement, not a verb of its own.
+// The noun before the verb v (past any adverbs) that is the subject when the
+// subject is that one phrase; -1 for a pronoun, a subject with a comma or a
+// coordinating conjunction back to the verb before it, or none.
+int32_t TPredicado::NucleoDeSujetoSimple(int32_t v) {
+  int32_t w = v - 1;
+  while (w >= 0 && e_->LetrasAsignadas[w] == 'C') --w;
+  if (w < 0 || e_->LetrasAsignadas[w] != 'H' || e_->FuncionDePalabra[w] != 'S') return -1;
+  for (int32_t i = w - 1; i >= 0 && e_->LetrasAsignadas[i] != 'K'; --i) {
+    const char letra = e_->LetrasAsignadas[i];
+    // The joining word is asked by its sense: a coordinated subject can
+    // stand committed as one noun run.
+    const int32_t j = Elegida(e_, i);
+    if (letra == ',' || EsNexoCoordinante(e_, i, j) ||
+        (ObtenerCategoriaAcepcion(e_, i, j) == 'B' - 'A' && ObtenerSubcategoriaAcepcion(e_, i, j) == 1)) {
+      return -1;
+    }
+  }
+  return w;
+}
+
 bool TPredicado::ParticipioComoAdjetivo() {
   const int32_t v = e_->VerboDeClausula;
   if (v < 0 || e_->VerboCopulativo != v) return false;
@@ -180,11 +219,15 @@ bool TPredicado::ParticipioComoAdjetivo() {
   std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> a{};
   int32_t posterior = 0;
   const int32_t desde = e_->PalabraActual - 1;
-  if (!ReconocerSerieDeAdverbios(ctx_, e_, desde, 3, kMaxLetrasDePatronDeSondeo, p.data(), a.data(),
-                                 posterior) ||
-      p[0] == '\0') {
-    return false;
-  }
+  // The run ends in the participle itself, which has no finite form when
+  // the verb's participle is its own word ("written", "seen"): non-finite
+  // forms count as its verb here.
+  const uint8_t noFinitas = e_->AdmiteFormasNoFinitas;
+  e_->AdmiteFormasNoFinitas = 1;
+  const bool serie = ReconocerSerieDeAdverbios(ctx_, e_, desde, 3, kMaxLetrasDePatronDeSondeo, p.data(), a.data(),
+                                               posterior);
+  e_->AdmiteFormasNoFinitas = noFinitas;
+  if (!serie || p[0] == '\0') return false;
   const int32_t fin = desde + static_cast<int32_t>(strnlen(p.data(), p.size()));
   if (!PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'A', 20, 0)) return false;
   // The participle is read as that adjective from here on: left open, the
@@ -192,6 +235,19 @@ bool TPredicado::ParticipioComoAdjetivo() {
   // also hands its past tense to the next sentence as the main verb's.
   e_->LetraLexica[fin] = 'A';
   e_->AcepcionPreseleccionada[fin] = kAcepcionPendiente;
+  // As the copula's predicate the participle agrees with a one-noun subject
+  // ("la casa fue vendida"): the predicate is a clause level of its own that
+  // records the copula pair, and the copula carries the noun's gender and
+  // number for that agreement.
+  const int32_t nucleo = NucleoDeSujetoSimple(v);
+  if (nucleo >= 0) {
+    AbrirNivelDeClausula(ctx_, e_);
+    e_->NivelesDeClausula[e_->ProfundidadDeClausula].PosicionesDeNivel = {v, fin};
+    const int32_t j = Elegida(e_, nucleo);
+    PonerGeneroAcepcion(e_, v, Elegida(e_, v), ObtenerGeneroAcepcion(e_, nucleo, j));
+    const uint8_t numero = ObtenerNumeroAcepcion(e_, nucleo, j);
+    if (numero == 1 || numero == 2) PonerNumeroAcepcion(e_, v, Elegida(e_, v), numero);
+  }
   return true;
 }
 
@@ -204,6 +260,12 @@ void RestaurarNominales(TArchivosDiccionario* ctx, TRegGlobalIng* e, const TNomi
     const auto& r = lista.Entradas[static_cast<std::size_t>(i)];
     const int32_t w = r.Posicion;
     if (w < 0 || w >= e->PalabraActual || e->LetrasAsignadas[w] != 'H') continue;
+    // A noun still read as recorded has nothing to take back.
+    if (e->AcepcionElegida[w] == r.Acepcion &&
+        (r.LetraLexica != 'H' ||
+         (e->LetraLexica[w] == r.LetraLexica && e->AcepcionPreseleccionada[w] == r.Preseleccionada))) {
+      continue;
+    }
     e->AcepcionElegida[w] = r.Acepcion;
     if (r.LetraLexica == 'H') {
       e->AcepcionPreseleccionada[w] = r.Preseleccionada;
@@ -238,7 +300,9 @@ int32_t TPredicado::ComplementoDelVerbo() {
   const bool adverbio = Puede(w, 'C') && !Puede(w, 'C', 1) && !Puede(w, 'C', 2);
   if (!preposicion && !adverbio) return kSeguir;
   RestaurarNominales(ctx_, e_, e_->NominalesAntesDelVerbo);
-  e_->PosicionDeReinicio = w;
+  // What a refused commit of the reading must give back.
+  RegistrarNominales(e_, e_->NominalesParaReinicio);
+  e_->PasesDeLecturaDeComplemento = e_->PasesSinConfirmar;
   uint8_t consumido = 0;
   switch (ConsumirFraseNominal(ctx_, e_, consumido)) {
     case 1: return ReiniciarLecturaDeComplemento();
@@ -247,14 +311,17 @@ int32_t TPredicado::ComplementoDelVerbo() {
   }
 }
 
-// A commit the complement reading asked for was refused: the reading goes
-// back to where it started, with the nouns before the verb read as they
-// were recorded.
+// A commit the complement reading asked for was refused and the analysis
+// restarted: the parse stands at the word the restart recorded, with the
+// retry counter of the reading's start and the nouns before that word read
+// as they were when the reading began.
 int32_t TPredicado::ReiniciarLecturaDeComplemento() {
   const int32_t w = e_->PosicionDeReinicio;
   if (w < 0 || w > kUltimaPalabra) return kSeguir;
   e_->PalabraActual = w;
-  e_->LetrasAsignadas[w] = ' ';
+  e_->PasesSinConfirmar = e_->PasesDeLecturaDeComplemento;
+  // The letters are the committed words: nothing from w on stands.
+  e_->LetrasAsignadas[w] = '\0';
   RestaurarNominales(ctx_, e_, e_->NominalesParaReinicio);
   e_->NominalesParaReinicio.Numero = 0;
   if (e_->PosicionVerboCausativo >= 0 && e_->PosicionVerboCausativo == e_->PosicionAuxiliarDeRelativo) {

@@ -1059,6 +1059,9 @@ struct TRegGlobalIng {
   // first recording, and the one a restart of the reading puts back).
   TNominalesRegistrados NominalesAntesDelVerbo;
   TNominalesRegistrados NominalesParaReinicio;
+  // The retry counter of the current word when the complement reading began; a restart of the
+  // reading gives it back.
+  int32_t PasesDeLecturaDeComplemento = 0;
 };
 
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,

@@ -114,7 +114,10 @@ void DeterminarPersonaYNumeroDelSujeto(TArchivosDiccionario* contexto, TRegGloba
       a = b = 4;
     } else if (TerminaTextoInglesEn(e, p, s, " of you")) {
       a = b = 5;
-    } else if (sentido->Subcategoria <= 2) {
+    } else if (sentido->Letra() == 'F' && sentido->Subcategoria <= 2) {
+      // A personal pronoun the subject list does not hold. A noun of these
+      // subcategories (concrete, abstract) has the person of its number and
+      // its own gender, as any other noun: "the houses were" is plural.
       a = b = 3;
       G = 1;
     } else {

@@ -164,6 +164,7 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.PosicionParticipioCoordinado = -1;
   e.NominalesAntesDelVerbo = {};
   e.NominalesParaReinicio = {};
+  e.PasesDeLecturaDeComplemento = 0;
 }
 
 // The fields the clause, noun-phrase, expression and complement rules keep

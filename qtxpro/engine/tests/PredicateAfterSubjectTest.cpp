@@ -4,7 +4,9 @@
 #include <string>
 
 #include "qtxpro/engine/english/PredicateAfterSubject.h"
+#include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -154,9 +156,11 @@ TEST(PredicateAfterSubject, AParticipleReadAsAnAdjectiveAfterTheCopulaEndsTheCla
     bool copula;
     uint8_t tiempoAdjetivo;
     bool termina;
+    uint8_t tiempoVerbo = 3;
   };
   for (const Caso& caso : {Caso{"was very tired", true, 20, true}, Caso{"was very tall", true, 0, false},
-                           Caso{"no copula", false, 20, false}}) {
+                           Caso{"no copula", false, 20, false},
+                           Caso{"a participle with no past form: was very written", true, 20, true, 20}}) {
     OracionDePrueba o;
     o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Numero = 1}});
     // Subcategory 6 makes the verb the copula that followed the subject.
@@ -164,7 +168,7 @@ TEST(PredicateAfterSubject, AParticipleReadAsAnAdjectiveAfterTheCopulaEndsTheCla
     const int32_t v =
         o.Palabra("was", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = sub, .Tiempo = 2, .Persona = 3}});
     o.Palabra("very", {{.Letra = 'C', .Traduccion = "muy", .Subcategoria = 3}});
-    o.Palabra("tired", {{.Letra = 'K', .Traduccion = "cansar", .Tiempo = 3, .Persona = 3},
+    o.Palabra("tired", {{.Letra = 'K', .Traduccion = "cansar", .Tiempo = caso.tiempoVerbo, .Persona = 3},
                         {.Letra = 'A', .Traduccion = "cansado", .Tiempo = caso.tiempoAdjetivo}});
     o.Confirmar(0, 'H', 0);
     TRegGlobalIng* e = o.Estado();
@@ -180,6 +184,56 @@ TEST(PredicateAfterSubject, AParticipleReadAsAnAdjectiveAfterTheCopulaEndsTheCla
       EXPECT_EQ(e->ProgresoDeClausula, 3);
       EXPECT_EQ(e->PalabraActual, v + 1) << "the adverb and the participle are left to the complement";
     }
+  }
+}
+
+TEST(PredicateAfterSubject, TheParticipleAfterTheCopulaAgreesWithAOneNounSubject) {
+  // "the house was sold": the participle is the predicate of a clause level
+  // of its own that records the copula pair, and the copula carries the
+  // subject noun's gender and number for the predicate agreement. A
+  // coordinated subject is left as it was: no level, nothing of its last
+  // noun on the copula.
+  struct Caso {
+    const char* nombre;
+    bool coordinado;
+    uint8_t numero;
+  };
+  for (const Caso& caso : {Caso{"the house was sold", false, 1}, Caso{"the houses were sold", false, 2},
+                           Caso{"the man and the house were sold", true, 2}}) {
+    OracionDePrueba o;
+    int32_t sujeto = 0;
+    if (caso.coordinado) {
+      o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Genero = 1, .Numero = 1}});
+      o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
+      sujeto = 2;
+    }
+    o.Palabra("house", {{.Letra = 'H', .Traduccion = "casa", .Genero = 2, .Numero = caso.numero}});
+    const int32_t v =
+        o.Palabra("was", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 3, .Persona = 3}});
+    o.Palabra("sold", {{.Letra = 'K', .Traduccion = "vender", .Tiempo = 3, .Persona = 3},
+                       {.Letra = 'A', .Traduccion = "vendido", .Subcategoria = 11, .Tiempo = 20}});
+    for (int32_t w = 0; w <= sujeto; ++w) o.Confirmar(w, w == 1 && caso.coordinado ? 'B' : 'H', 0);
+    TRegGlobalIng* e = o.Estado();
+    for (int32_t w = 0; w <= sujeto; ++w) e->FuncionDePalabra[w] = w == 1 && caso.coordinado ? 's' : 'S';
+    e->SujetoDeClausula = 0;
+    e->FinDeFraseNominal = sujeto;
+    SCOPED_TRACE(caso.nombre);
+    const int32_t profundidad = e->ProfundidadDeClausula;
+    Predicado p;
+    EXPECT_EQ(p.En(e, v), 0);
+    const int32_t j = e->AcepcionElegida[v];
+    if (caso.coordinado) {
+      EXPECT_EQ(e->ProfundidadDeClausula, profundidad);
+      EXPECT_EQ(ObtenerGeneroAcepcion(e, v, j), 0);
+      continue;
+    }
+    ASSERT_EQ(e->ProfundidadDeClausula, profundidad + 1);
+    const auto& nivel = e->NivelesDeClausula[profundidad + 1];
+    EXPECT_EQ(nivel.InicioDeClausula, v + 1);
+    EXPECT_EQ(nivel.PosicionesDeNivel[0], v);
+    EXPECT_EQ(nivel.PosicionesDeNivel[1], v + 1);
+    EXPECT_EQ(ObtenerGeneroAcepcion(e, v, j), 2);
+    EXPECT_EQ(ObtenerNumeroAcepcion(e, v, j), ObtenerNumeroAcepcion(e, sujeto, e->AcepcionElegida[sujeto]));
   }
 }
 
@@ -210,30 +264,70 @@ TEST(PredicateAfterSubject, AnAdverbAfterTheVerbIsTakenWithIt) {
   }
 }
 
-TEST(PredicateAfterSubject, TheComplementReadingPutsBackTheNounSensesRecordedBeforeTheVerb) {
-  // "the bank closes early": the noun before the verb gets back the sense
-  // recorded for it before the verb; a recorded position at or after the
-  // verb is left alone.
+TEST(PredicateAfterSubject, TheNounsBeforeTheVerbAreRecordedAsTheyAreReadWhenItIsCommitted) {
+  // "the bank closes early": the committed noun before the verb is recorded
+  // with its chosen sense, lexical letter and preselected sense; words that
+  // are no committed nouns are not.
   OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
   o.Palabra("bank", {{.Letra = 'H', .Traduccion = "orilla", .Numero = 1},
-                     {.Letra = 'H', .Traduccion = "banco", .Numero = 1}});
+                     {.Letra = 'H', .Traduccion = "banco", .Numero = 1}},
+            'H', 1);
   const int32_t v =
       o.Palabra("closes", {{.Letra = 'K', .Traduccion = "cerrar", .Subcategoria = 5, .Tiempo = 1, .Persona = 3}});
   o.Palabra("early", {{.Letra = 'C', .Traduccion = "temprano", .Subcategoria = 3}});
-  o.Confirmar(0, 'H', 0);
+  o.Confirmar(0, 'I', 0);
+  o.Confirmar(1, 'H', 1);
   TRegGlobalIng* e = o.Estado();
   e->SujetoDeClausula = 1;
-  auto& lista = e->NominalesAntesDelVerbo;
-  lista.Entradas[0] = {.Posicion = 0, .Acepcion = 1, .LetraLexica = 'H', .Preseleccionada = 1};
-  lista.Entradas[1] = {.Posicion = v + 1, .Acepcion = 7, .LetraLexica = 'H', .Preseleccionada = 7};
-  lista.Numero = 2;
   Predicado p;
   EXPECT_EQ(p.En(e, v), 0);
-  EXPECT_EQ(e->AcepcionElegida[0], 1);
-  EXPECT_EQ(e->LetraLexica[0], 'H');
-  EXPECT_EQ(e->AcepcionPreseleccionada[0], 1);
+  const auto& lista = e->NominalesAntesDelVerbo;
+  ASSERT_EQ(lista.Numero, 1);
+  EXPECT_EQ(lista.Entradas[0].Posicion, 1);
+  EXPECT_EQ(lista.Entradas[0].Acepcion, 1);
+  EXPECT_EQ(lista.Entradas[0].LetraLexica, 'H');
+  EXPECT_EQ(lista.Entradas[0].Preseleccionada, 1);
+  EXPECT_EQ(e->AcepcionElegida[1], 1) << "the complement reading puts the recorded sense back";
   EXPECT_EQ(e->LetrasAsignadas[v + 1], 'C') << "the adverb is still read";
-  EXPECT_NE(e->AcepcionElegida[v + 1], 7);
+}
+
+TEST(PredicateAfterSubject, ARefusedCommitOfTheComplementGoesBackToTheRestartWithTheNounsAsRecorded) {
+  // "John says the bank closes loudly": the adverb has an untried longer
+  // reading, so its commit is refused and the analysis goes back to the
+  // start of the second clause. The parse stands there with nothing of the
+  // clause committed, and "John", committed before that start, keeps the
+  // reading it had when the complement reading began, not the one the
+  // clause start had saved.
+  OracionDePrueba o;
+  o.Palabra("John", {{.Letra = 'H', .Traduccion = "Juan", .Subcategoria = 5},
+                     {.Letra = 'H', .Traduccion = "Juanito", .Subcategoria = 5}});
+  o.Palabra("says", {{.Letra = 'K', .Traduccion = "decir", .Subcategoria = 5, .Tiempo = 1, .Persona = 3}});
+  const int32_t inicio = o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
+  o.Palabra("bank", {{.Letra = 'H', .Traduccion = "banco", .Numero = 1}});
+  const int32_t v =
+      o.Palabra("closes", {{.Letra = 'K', .Traduccion = "cerrar", .Subcategoria = 5, .Tiempo = 1, .Persona = 3}});
+  o.Palabra("loudly", {{.Letra = 'C', .Traduccion = "fuerte", .Subcategoria = 3},
+                       {.Letra = 'H', .Traduccion = "estruendo", .PalabrasExtra = 1}});
+  o.Palabra("today", {{.Letra = 'C', .Traduccion = "hoy", .Subcategoria = 2}});
+  o.Confirmar(0, 'H', 0);
+  o.Confirmar(1, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = inicio;
+  e->InicioDeClausulaActual = inicio;
+  GuardarPuntoDeControl(e, kPuntoDeInicioDeAnalisis);
+  o.Confirmar(inicio, 'I', 0);
+  o.Confirmar(inicio + 1, 'H', 0);
+  e->AcepcionElegida[0] = 1;
+  e->SujetoDeClausula = 1;
+  // Expressions not in force: the one-word adverb is what the category test finds.
+  e->PermitirExpresiones = 0;
+  Predicado p;
+  p.En(e, v);
+  EXPECT_EQ(e->PalabraActual, inicio);
+  EXPECT_EQ(std::string(e->LetrasAsignadas.Texto()), "HK");
+  EXPECT_EQ(e->AcepcionElegida[0], 1) << "the reading John had when the complement reading began";
+  EXPECT_EQ(e->NominalesParaReinicio.Numero, 0);
 }
 
 }  // namespace

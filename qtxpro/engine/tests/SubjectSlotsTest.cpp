@@ -51,6 +51,30 @@ TEST(SubjectSlots, PersonsOfOneSubjectCombine) {
   }
 }
 
+TEST(SubjectSlots, ANounOfALowSubcategoryHasThePersonOfItsNumber) {
+  // "the houses were ...": a concrete or abstract noun is person 6 when
+  // plural and keeps its gender; only a personal pronoun the subject list
+  // does not hold reads as a masculine third person.
+  struct Caso {
+    const char* palabra;
+    char letra;
+    uint8_t subcategoria;
+    int32_t numero;
+    uint8_t persona;
+    uint8_t genero;
+  };
+  for (const Caso& c : {Caso{"houses", 'H', 1, 2, 6, 2}, Caso{"house", 'H', 1, 1, 3, 2},
+                        Caso{"ideas", 'H', 2, 2, 6, 2}, Caso{"thee", 'F', 1, 2, 3, 1}}) {
+    OracionDePrueba o;
+    o.Palabra(c.palabra, {{.Letra = c.letra, .Subcategoria = c.subcategoria, .Genero = 2}});
+    TRegGlobalIng* e = o.Estado();
+    e->RanurasDeSujeto.PosicionDeSujeto.Llenar(-1);
+    DeterminarPersonaYNumeroDelSujeto(nullptr, e, 0, c.numero, 2, c.numero, 0, 0, 0, 0);
+    EXPECT_EQ(Persona(e, 0), c.persona) << c.palabra;
+    EXPECT_EQ(e->RanurasDeSujeto.GeneroDeSujeto[0], c.genero) << c.palabra;
+  }
+}
+
 TEST(SubjectSlots, ReadingASlotFollowsTheCoordinationFlag) {
   OracionDePrueba o;
   o.Palabra("she", {{.Letra = 'F', .Subcategoria = 1}});
