@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "common/RegistroPalabra.h"
 #include "testing/engine/CommittedWords.h"
+#include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -484,6 +486,38 @@ TEST(CoordinatedVerb, AfterACommaAListOfOneWordNounsIsNoVerbWhileAComplementIsAw
     e->ValorComplementoVerbal = esperado;
     EXPECT_EQ(Aplicar(e, 2, 0, 0).hecho, esperado == 0);
   }
+}
+
+TEST(CoordinatedVerb, ASecondParticipleThatEndsATwoWordExpressionOfBeTakesItsTranslation) {
+  // "he was engaged and married": "be married" spans the auxiliary and the second participle, so
+  // that participle takes the expression's translation and is fixed as a verb; a two-word
+  // expression adds no blank items to the pattern.
+  prueba::DiccionarioDePrueba d;
+  ASSERT_TRUE(d.Abierto());
+  const TRegistroPalabra be = prueba::EntradaInglesa(d.Contexto(), "be", &TRegistroPalabra::Rasgo6);
+  AcepcionDePrueba was = Verbo(tiempo::kPreterito, 3, "be");
+  was.PosicionInglesa = be.Posicion;
+  was.Ajustar = [clase = be.Rasgo6](TRegAcepcion& r) { r.AtributoIngles6 = clase; };
+  OracionDePrueba o;
+  o.Palabra("he", {Personal()});
+  o.Palabra("was", {was});
+  o.Palabra("engaged", {Verbo(tiempo::kParticipio, 0, "engage")});
+  o.Palabra("and", {kY});
+  o.Palabra("married", {Verbo(tiempo::kPreterito, 0, "marry"), Verbo(tiempo::kParticipio, 0, "marry")});
+  prueba::ConfirmarPrimeras(o, "FKKB");
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 1;
+  e->PalabraActual = 4;
+  uint8_t movido = 0;
+  int32_t accion = 0;
+  TPatronCoordinado patron;
+  ASSERT_TRUE(
+      AplicarReglasAlsoSelfPlease(d.Contexto(), e, movido, 0, patron, accion, 1, 0, 3, 1));
+  EXPECT_EQ(std::string(patron.Letras), "K");
+  EXPECT_EQ(TraduccionDeAcepcion(e, 4, 1), "desposarse");
+  EXPECT_EQ(o.Sentido(4, 1).Tiempo, tiempo::kParticipio);
+  EXPECT_EQ(e->LetraLexica[4], 'K');
+  EXPECT_EQ(e->AcepcionPreseleccionada[4], 1);
 }
 
 }  // namespace
