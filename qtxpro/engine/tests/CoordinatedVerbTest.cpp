@@ -452,7 +452,8 @@ TEST(CoordinatedVerb, ANounThatCouldBeAVerbInsideAListOfNounsIsNoSecondVerb) {
     o.Palabra("buys", {Verbo(tiempo::kPresente, 3, "buy", 1)});
     o.Palabra("bread", {{.Letra = 'H', .Subcategoria = 1, .Numero = 1}});
     o.Palabra("and", {kY});
-    o.Palabra("milks", {{.Letra = 'H', .Subcategoria = 1, .Numero = 2}, Verbo(tiempo::kPresente, 3, "milk", 1)});
+    o.Palabra("milks", {{.Letra = 'H', .Subcategoria = 1, .Numero = 2},
+                        Verbo(tiempo::kPresente, 3, "milk", 1)});
     o.Palabra("and", {kY});
     if (verboAlFinal) {
       o.Palabra("sleeps", {Verbo(tiempo::kPresente, 3, "sleep", 1)});
@@ -476,7 +477,8 @@ TEST(CoordinatedVerb, AfterACommaAListOfOneWordNounsIsNoVerbWhileAComplementIsAw
     o.Palabra("buys", {Verbo(tiempo::kPresente, 3, "buy", 1)});
     o.Palabra("bread", {{.Letra = 'H', .Subcategoria = 1, .Numero = 1}});
     o.Palabra(",", {{.Letra = ',', .Ingles = ","}});
-    o.Palabra("milks", {{.Letra = 'H', .Subcategoria = 1, .Numero = 2}, Verbo(tiempo::kPresente, 3, "milk")});
+    o.Palabra("milks", {{.Letra = 'H', .Subcategoria = 1, .Numero = 2},
+                        Verbo(tiempo::kPresente, 3, "milk")});
     o.Palabra(",", {{.Letra = ',', .Ingles = ","}});
     o.Palabra("eggs", {{.Letra = 'H', .Subcategoria = 1, .Numero = 2}});
     prueba::ConfirmarPrimeras(o, "KH");
@@ -503,7 +505,8 @@ TEST(CoordinatedVerb, ASecondParticipleThatEndsATwoWordExpressionOfBeTakesItsTra
   o.Palabra("was", {was});
   o.Palabra("engaged", {Verbo(tiempo::kParticipio, 0, "engage")});
   o.Palabra("and", {kY});
-  o.Palabra("married", {Verbo(tiempo::kPreterito, 0, "marry"), Verbo(tiempo::kParticipio, 0, "marry")});
+  o.Palabra("married",
+            {Verbo(tiempo::kPreterito, 0, "marry"), Verbo(tiempo::kParticipio, 0, "marry")});
   prueba::ConfirmarPrimeras(o, "FKKB");
   TRegGlobalIng* e = o.Estado();
   e->VerboDeClausula = 1;
