@@ -241,14 +241,15 @@ bool TCoordinacion::ListaDeNombres() {
   return false;
 }
 
-// An adverb run from the position whose last word heads a verb group.
+// An adverb run read after the position (its first word is desde + 1) whose last word heads a
+// verb group.
 bool TCoordinacion::SerieConGrupoVerbal(int32_t desde) {
   TPatronCoordinado serie;
   int32_t posterior = 0;
   if (!ReconocerSerieDeAdverbios(c_, e_, desde, 3, 6, serie.Letras, serie.Acepciones, posterior)) {
     return false;
   }
-  return l_.GrupoVerbal(desde + serie.Largo() - 1, 5);
+  return l_.GrupoVerbal(desde + serie.Largo(), 5);
 }
 
 // Inside a clause that sits in the current one, after a comma: the second verb belongs to the
@@ -261,8 +262,8 @@ bool TCoordinacion::ClausulaAparte() {
   const int32_t palabras = ContarPalabrasDeOracion(e_);
   int32_t coma = j_ + 1;
   while (coma < palabras && !l_.Es(coma, ',')) ++coma;
-  const bool sinSeguir = coma >= palabras || !SerieConGrupoVerbal(coma + 1);
-  return sinSeguir && SerieConGrupoVerbal(v_);
+  const bool sinSeguir = coma >= palabras || !SerieConGrupoVerbal(coma);
+  return sinSeguir && SerieConGrupoVerbal(v_ - 1);
 }
 
 // At subject level 1 a second verb that wants what follows it (or wants nothing and finds

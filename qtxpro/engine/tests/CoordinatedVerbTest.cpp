@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "common/RegistroPalabra.h"
 #include "testing/engine/CommittedWords.h"
+#include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -407,6 +409,118 @@ TEST(CoordinatedVerb, AfterAVerbThatTurnsPronominalASecondOneWithoutThatReadingI
     ASSERT_TRUE(Aplicar(e, 2, 1).hecho);
     EXPECT_EQ(o.Sentido(4, 0).OpcionDeBe, atributo == 5 ? 255 : 2);
   }
+}
+
+TEST(CoordinatedVerb, InsideAnEmbeddedClauseASecondVerbAfterACommaWithNoClauseAfterItIsNotJoined) {
+  // "(I know) he sings, dances": inside an embedded clause at subject level 1, a verb after a
+  // comma belongs to the clause that goes on after it, unless another comma and verb follow or
+  // the clause stands before its main clause.
+  struct Caso {
+    uint8_t subordinada;
+    bool otraClausula;  // ", sleeps" after the second verb
+    bool hecho;
+  } casos[] = {{0, false, false}, {1, false, true}, {0, true, true}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(testing::Message() << +caso.subordinada << " " << caso.otraClausula);
+    OracionDePrueba o;
+    o.Palabra("he", {Personal()});
+    o.Palabra("sings", {Verbo(tiempo::kPresente, 3, "sing")});
+    o.Palabra(",", {{.Letra = ',', .Ingles = ","}});
+    o.Palabra("dances", {Verbo(tiempo::kPresente, 3, "dance")});
+    if (caso.otraClausula) {
+      o.Palabra(",", {{.Letra = ',', .Ingles = ","}});
+      o.Palabra("sleeps", {Verbo(tiempo::kPresente, 3, "sleep")});
+    }
+    prueba::ConfirmarPrimeras(o, "FK");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 2;
+    e->DentroDeSubordinada = 1;
+    e->IndicadorThen = caso.subordinada;
+    e->NivelDeSujetoActual = 1;
+    EXPECT_EQ(Aplicar(e, 2, 1, 0).hecho, caso.hecho);
+  }
+}
+
+TEST(CoordinatedVerb, ANounThatCouldBeAVerbInsideAListOfNounsIsNoSecondVerb) {
+  // "buys bread and milk and eggs": "milk" could be a verb, but a noun follows it after another
+  // "and" and nothing there is a second verb, so the list is of nouns. When the word after the
+  // second "and" can be a verb, the pair is a coordination of verbs after all.
+  for (const bool verboAlFinal : {false, true}) {
+    SCOPED_TRACE(verboAlFinal);
+    OracionDePrueba o;
+    o.Palabra("buys", {Verbo(tiempo::kPresente, 3, "buy", 1)});
+    o.Palabra("bread", {{.Letra = 'H', .Subcategoria = 1, .Numero = 1}});
+    o.Palabra("and", {kY});
+    o.Palabra("milks", {{.Letra = 'H', .Subcategoria = 1, .Numero = 2},
+                        Verbo(tiempo::kPresente, 3, "milk", 1)});
+    o.Palabra("and", {kY});
+    if (verboAlFinal) {
+      o.Palabra("sleeps", {Verbo(tiempo::kPresente, 3, "sleep", 1)});
+    } else {
+      o.Palabra("eggs", {{.Letra = 'H', .Subcategoria = 1, .Numero = 2}});
+    }
+    prueba::ConfirmarPrimeras(o, "KH");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 0;
+    e->PalabraActual = 2;
+    EXPECT_EQ(Aplicar(e, 2, 0, 0).hecho, verboAlFinal);
+  }
+}
+
+TEST(CoordinatedVerb, AfterACommaAListOfOneWordNounsIsNoVerbWhileAComplementIsAwaited) {
+  // "buys bread, milks, eggs": with the clause's complement still awaited, a one-word noun
+  // phrase between commas is the next member of the list.
+  for (const uint8_t esperado : {uint8_t{2}, uint8_t{0}}) {
+    SCOPED_TRACE(+esperado);
+    OracionDePrueba o;
+    o.Palabra("buys", {Verbo(tiempo::kPresente, 3, "buy", 1)});
+    o.Palabra("bread", {{.Letra = 'H', .Subcategoria = 1, .Numero = 1}});
+    o.Palabra(",", {{.Letra = ',', .Ingles = ","}});
+    o.Palabra("milks", {{.Letra = 'H', .Subcategoria = 1, .Numero = 2},
+                        Verbo(tiempo::kPresente, 3, "milk")});
+    o.Palabra(",", {{.Letra = ',', .Ingles = ","}});
+    o.Palabra("eggs", {{.Letra = 'H', .Subcategoria = 1, .Numero = 2}});
+    prueba::ConfirmarPrimeras(o, "KH");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 0;
+    e->PalabraActual = 2;
+    e->ValorComplementoVerbal = esperado;
+    EXPECT_EQ(Aplicar(e, 2, 0, 0).hecho, esperado == 0);
+  }
+}
+
+TEST(CoordinatedVerb, ASecondParticipleThatEndsATwoWordExpressionOfBeTakesItsTranslation) {
+  // "he was engaged and married": "be married" spans the auxiliary and the second participle, so
+  // that participle takes the expression's translation and is fixed as a verb; a two-word
+  // expression adds no blank items to the pattern.
+  prueba::DiccionarioDePrueba d;
+  ASSERT_TRUE(d.Abierto());
+  const TRegistroPalabra be = prueba::EntradaInglesa(d.Contexto(), "be", &TRegistroPalabra::Rasgo6);
+  AcepcionDePrueba was = Verbo(tiempo::kPreterito, 3, "be");
+  was.PosicionInglesa = be.Posicion;
+  was.Ajustar = [clase = be.Rasgo6](TRegAcepcion& r) { r.AtributoIngles6 = clase; };
+  OracionDePrueba o;
+  o.Palabra("he", {Personal()});
+  o.Palabra("was", {was});
+  o.Palabra("engaged", {Verbo(tiempo::kParticipio, 0, "engage")});
+  o.Palabra("and", {kY});
+  o.Palabra("married",
+            {Verbo(tiempo::kPreterito, 0, "marry"), Verbo(tiempo::kParticipio, 0, "marry")});
+  prueba::ConfirmarPrimeras(o, "FKKB");
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 1;
+  e->PalabraActual = 4;
+  uint8_t movido = 0;
+  int32_t accion = 0;
+  TPatronCoordinado patron;
+  ASSERT_TRUE(
+      AplicarReglasAlsoSelfPlease(d.Contexto(), e, movido, 0, patron, accion, 1, 0, 3, 1));
+  EXPECT_EQ(std::string(patron.Letras), "K");
+  EXPECT_EQ(TraduccionDeAcepcion(e, 4, 1), "desposarse");
+  EXPECT_EQ(o.Sentido(4, 1).Tiempo, tiempo::kParticipio);
+  EXPECT_EQ(e->LetraLexica[4], 'K');
+  EXPECT_EQ(e->AcepcionPreseleccionada[4], 1);
 }
 
 }  // namespace
