@@ -13,6 +13,7 @@
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
+#include "qtxpro/engine/spanish_out/HaveLeft.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
@@ -140,10 +141,7 @@ TSalidaDeEtapa ReglaNothingNever(TArchivosDiccionario* ctx, TRegGlobalIng* e,
     if (ObtenerAtributo2InglesAcepcion(e, v, j) == 7 && EsVerboConTexto(e, "have") &&
         EsPalabraIndeterminada(e, v, 'K')) {
       ll.Conservar = true;
-      PonerTraduccionAcepcion(e, v, j, "quedar");
-      PonerNumeroTraduccionAcepcion(e, v, j, 0);
-      PonerSubcategoriaAcepcion(e, v, j, 7);
-      e->VerboConAtributo7 = v;
+      TraducirHaveComoQuedar(e, v, j);
     }
   }
   return MedirDeNuevo();

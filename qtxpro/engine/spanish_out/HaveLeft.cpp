@@ -9,6 +9,7 @@
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/NounCommitRules.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
@@ -124,10 +125,7 @@ bool TRecorrido::Negacion(int32_t j, bool& hecho) {
       if (!ConfirmarPalabraSinCategoria(c_, e_)) return false;
       if (v >= 0 && ObtenerAtributo2InglesAcepcion(e_, v, jv) == kAtributoQuedar &&
           EsTextoInglesAcepcion(e_, v, jv, "have")) {
-        PonerTraduccionAcepcion(e_, v, jv, "quedar");
-        PonerNumeroTraduccionAcepcion(e_, v, jv, 0);
-        e_->VerboConAtributo7 = v;
-        PonerSubcategoriaAcepcion(e_, v, jv, kSubcategoriaQuedar);
+        TraducirHaveComoQuedar(e_, v, jv);
       }
     }
     return true;
@@ -222,6 +220,18 @@ int32_t TraducirHaveLeft(TArchivosDiccionario* contexto, TRegGlobalIng* estado, 
 int32_t ConsumirFraseNominal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                              uint8_t& consumed) {
   return TRecorrido(contexto, estado).Consumir(consumed);
+}
+
+void TraducirHaveComoQuedar(TRegGlobalIng* estado, int32_t verbo, int32_t sentido) {
+  PonerTraduccionAcepcion(estado, verbo, sentido, "quedar");
+  PonerNumeroTraduccionAcepcion(estado, verbo, sentido, 0);
+  PonerSubcategoriaAcepcion(estado, verbo, sentido, kSubcategoriaQuedar);
+  // What is left is "nothing": singular whatever the English subject.
+  PonerNumeroAcepcion(estado, verbo, sentido, 1);
+  if (TRegAcepcion* r = RegistroDeAcepcionParaCambiar(estado, verbo, sentido)) {
+    r->AtributoTraduccion2 = kAtributoQuedar;
+  }
+  estado->VerboConAtributo7 = verbo;
 }
 
 void ElegirSerOEstarTrasCopula(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {

@@ -21,6 +21,14 @@ int32_t TraducirHaveLeft(TArchivosDiccionario* contexto, TRegGlobalIng* estado, 
 int32_t ConsumirFraseNominal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                              uint8_t& consumed);
 
+// "have" + "nothing"/"never" + "left" becomes "quedar" with the sense's subcategory 7. What is
+// left is the subject of "quedar" and the English subject its dative ("I have nothing left" ->
+// "No me queda nada"), so the sense also takes the translation attribute of the verbs whose
+// subject the end-of-parse pass turns into a dative; without it the verb kept the English subject
+// ("No quedo nada"). What is left, "nothing", is singular whatever the English subject ("No nos
+// queda nada").
+void TraducirHaveComoQuedar(TRegGlobalIng* estado, int32_t verbo, int32_t sentido);
+
 // After a copula followed by an adverb: "estar" for an adverb of place or time ("is here"), "ser"
 // otherwise.
 void ElegirSerOEstarTrasCopula(TArchivosDiccionario* contexto, TRegGlobalIng* estado);

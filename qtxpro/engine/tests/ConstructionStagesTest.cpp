@@ -91,10 +91,14 @@ TEST(ConstructionStages, AboutBeforeANumberFollowsThePersonOfBe) {
 }
 
 TEST(ConstructionStages, NothingLeftIsQuedarOnlyForHaveWithAttributeSeven) {
+  // "we have nothing left": quedar takes what is left, "nothing", as its singular subject and
+  // the English subject as its dative ("No nos queda nada"), through the translation attribute
+  // the end-of-parse pass reads.
   for (const uint8_t atributo : {7, 0}) {
     Clausula c;
-    c.Palabra("I", {{.Letra = 'F'}});
-    c.Palabra("have", {{.Letra = 'K', .Traduccion = "tener", .Tiempo = 1, .Ingles = "have",
+    c.Palabra("we", {{.Letra = 'F'}});
+    c.Palabra("have", {{.Letra = 'K', .Traduccion = "tener", .Tiempo = 1, .Persona = 4,
+                        .Numero = 2, .Ingles = "have",
                         .Ajustar = [atributo](TRegAcepcion& r) { r.AtributoIngles2 = atributo; }}});
     c.Palabra("nothing", {Adverbio("nothing", "nada"), {.Letra = 'F', .Traduccion = "nada"}});
     c.Palabra("left", {{.Letra = 'A', .Traduccion = "izquierdo", .Ingles = "left"}});
@@ -106,6 +110,8 @@ TEST(ConstructionStages, NothingLeftIsQuedarOnlyForHaveWithAttributeSeven) {
       EXPECT_EQ(c.Letra(2), 'C');
       EXPECT_EQ(c.Letra(3), ' ') << "left is not translated";
       EXPECT_EQ(c.o.Sentido(1, 0).ModoDePersona, 1) << "the verb is negated";
+      EXPECT_EQ(c.o.Sentido(1, 0).AtributoTraduccion2, 7) << "the subject becomes a dative";
+      EXPECT_EQ(c.o.Sentido(1, 0).Numero, 1) << "quedar agrees with nothing";
     } else {
       EXPECT_EQ(e->PalabraActual, 2) << "without quedar the words go back to the later rules";
     }

@@ -13,6 +13,7 @@ namespace parlino {
 namespace {
 
 using prueba::OracionDePrueba;
+using prueba::TextoTraducido;
 
 TEST(InfinitivesAgesSerEstar, WithNoComplementTheSubjectIsReReadForTheOnlyFittingCandidate) {
   // "the nurse and the head are away", with a candidate of "be away" that wants a person
@@ -75,6 +76,39 @@ TEST(InfinitivesAgesSerEstar, WithNoComplementTheSubjectIsReReadForTheOnlyFittin
       EXPECT_EQ(ObtenerTipoDeSujetoAcepcion(e, 5, 0), 3);
       EXPECT_EQ(ObtenerGeneroAcepcion(e, 5, 0), caso.genero);
     }
+  }
+}
+
+TEST(InfinitivesAgesSerEstar, AnAdverbTakenAfterBeChoosesSerOrEstarByItsSubcategory) {
+  // "she is there now": once the adverbs after "be" are taken, the last one chooses: a place or
+  // time adverb (subcategory 1 or 2) estar, a manner adverb (3) estar only when no complement
+  // follows, any other ser. Time adverbs tell this step from the choice made when no adverb is
+  // taken, which gives them ser.
+  struct Caso {
+    uint8_t subcategoria;
+    const char* verbo;
+  } casos[] = {{1, "estar"}, {2, "estar"}, {3, "estar"}, {4, "ser"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(+caso.subcategoria);
+    OracionDePrueba o;
+    o.Palabra("she", {{.Letra = 'F', .Traduccion = "ella", .Subcategoria = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
+                      .Persona = 3, .Ingles = "be"},
+                     {.Letra = 'K', .Traduccion = "estar", .Subcategoria = 6, .Tiempo = 1,
+                      .Persona = 3, .Ingles = "be"}});
+    o.Palabra("now", {{.Letra = 'C', .Traduccion = "ahora", .Subcategoria = caso.subcategoria}});
+    o.Palabra(".", {{.Letra = '.'}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = 1;
+    e->PalabraActual = 2;
+    TLlamadaDeConstruccion llamada;
+    llamada.PasoDeEntrada = kPasoSegundaMirada;
+    EtapaInfinitivoYSerOEstar(nullptr, e, llamada);
+    EXPECT_EQ(e->LetrasAsignadas[2], 'C') << "the adverb is taken";
+    EXPECT_EQ(TextoTraducido(e, 1, e->AcepcionElegida[1]), caso.verbo);
   }
 }
 

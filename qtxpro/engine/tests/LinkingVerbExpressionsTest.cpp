@@ -151,5 +151,49 @@ TEST(LinkingVerbExpressions, AComparativeAfterTheExpressionTakesTheCandidateOfTh
   }
 }
 
+TEST(LinkingVerbExpressions, AParticipleAfterItIsOpensTheClauseThatFollowsIt) {
+  // "it is said he left": after "it" + the copula, a participle of a verb that takes a
+  // that-clause, followed by a subject, is the verb of the clause (a participle, 'K'), and the
+  // analysis starts again after it. After any other subject the rule leaves the participle open.
+  for (const bool it : {true, false}) {
+    SCOPED_TRACE(it);
+    OracionDePrueba o;
+    o.Palabra(it ? "it" : "he", {{.Letra = 'F', .Subcategoria = 1, .Persona = 3, .Numero = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Ingles = "be"}});
+    const auto dice = [](TRegAcepcion& r) { r.NumeroIngles = 3; };
+    o.Palabra("said", {{.Letra = 'A', .Traduccion = "dicho", .Tiempo = 20, .Ingles = "say",
+                        .Ajustar = dice},
+                       {.Letra = 'K', .Traduccion = "decir", .Tiempo = tiempo::kPreterito,
+                        .Ingles = "say", .Ajustar = dice},
+                       {.Letra = 'K', .Traduccion = "decir", .Tiempo = tiempo::kParticipio,
+                        .Ingles = "say", .Ajustar = dice}});
+    o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1, .Numero = 1,
+                      .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    o.Palabra("left", {{.Letra = 'K', .Traduccion = "marcharse", .Subcategoria = 9,
+                        .Tiempo = tiempo::kPreterito, .Persona = 3, .Ingles = "leave"}});
+    o.Palabra(".", {{.Letra = '.'}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = 1;
+    e->PalabraActual = 2;
+    e->ValorExpresionesCandidatas = 2;
+    e->PosicionExpresionesCandidatas = 2;
+    TLlamadaDeConstruccion llamada;
+    const TSalidaDeEtapa salida = EtapaVerbosCopulativos(nullptr, e, llamada);
+    if (it) {
+      EXPECT_EQ(salida.Seguir, TSeguirConstruccion::kTerminar);
+      EXPECT_EQ(salida.Codigo, 1);
+      EXPECT_EQ(e->LetrasAsignadas[2], 'K');
+      EXPECT_EQ(o.Sentido(2, e->AcepcionElegida[2]).Tiempo, tiempo::kParticipio);
+      EXPECT_EQ(e->SalidaDelVerbo, 2) << "the analysis goes on from the participle";
+    } else {
+      EXPECT_NE(e->LetrasAsignadas[2], 'K');
+      EXPECT_NE(e->SalidaDelVerbo, 2);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlino
