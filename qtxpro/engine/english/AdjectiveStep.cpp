@@ -249,6 +249,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
     if (!Confirmar()) return kRehusado;
     const int32_t q = Actual();
     const int32_t a = q - 1;
+    RegistrarPredicado();
     if (TerminaAcepcionEn(e, a, Elegida(a), "able", 4)) {
       // "capable of".
       if (Es(q, 'G')) return kAble;
@@ -264,6 +265,18 @@ class TPasoDeAdjetivo : TLectorDeClausula {
       return ConfirmarPalabraSinCategoria(c, e) ? 1 : kRehusado;
     }
     return EsPalabraConGuion(e, a) && Es(q, 'H') && Es(q + 1, 'H') ? 2 : 1;
+  }
+
+  // A predicate adjective of the clause's linking verb ("the house is
+  // small"): the verb and its predicate are recorded as the clause's copula
+  // pair, so that the Spanish adjective takes the subject's gender and
+  // number, as the adjective group records it for the predicates it reads.
+  void RegistrarPredicado() const {
+    const int32_t v = e->VerboCopulativo;
+    const int32_t d = e->ProfundidadDeClausula;
+    if (v < 0 || v != e->VerboDeClausula || d < 0 || d > kMaxProfundidadDeClausula) return;
+    auto& par = e->NivelesDeClausula[d].PosicionesDeNivel;
+    if (par[0] < 0 && par[1] < 0) par = {v, v};
   }
 
   TTira ObtenerTextoInglesAcepcionTira(int32_t w) const {
