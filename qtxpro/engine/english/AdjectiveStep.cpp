@@ -367,12 +367,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
   // "some cold water": "un poco de", whatever the rules above decided.
   void UnPocoDe(int32_t p) const {
     if (p <= 0 || !TextoDeToken(p - 1, "some") || !EsPalabraIndeterminada(e, p - 1, 'A')) return;
-    int32_t fin = -1;
-    if (!Frase(p, fin, 1, 0) || !Es(fin, 'H') ||
-        ObtenerTipoPluralAcepcion(e, fin, e->AcepcionEncontrada) != kTipoPluralIncontable) {
-      return;
-    }
-    const uint8_t s = BuscarAcepcionPorTraduccion(e, p - 1, "un poco de", 'A');
+    const uint8_t s = AcepcionUnPocoDe(c, e, p - 1, p, 1);
     if (s != kSinAcepcion) e->AcepcionElegida[p - 1] = s;
   }
   bool TextoDeToken(int32_t w, const char* texto) const {
@@ -381,6 +376,17 @@ class TPasoDeAdjetivo : TLectorDeClausula {
 };
 
 }  // namespace
+
+uint8_t AcepcionUnPocoDe(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t some,
+                         int32_t inicio, uint8_t determinante) {
+  const TLectorDeClausula l{{contexto, estado}};
+  int32_t fin = -1;
+  if (!l.Frase(inicio, fin, determinante, 0) || !l.Es(fin, 'H') ||
+      ObtenerTipoPluralAcepcion(estado, fin, estado->AcepcionEncontrada) != kTipoPluralIncontable) {
+    return kSinAcepcion;
+  }
+  return BuscarAcepcionPorTraduccion(estado, some, "un poco de", 'A');
+}
 
 uint32_t AplicarReglasAbleEnough(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                  int32_t& k, TPatronDeAdjetivo patron) {
