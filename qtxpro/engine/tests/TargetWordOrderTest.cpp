@@ -116,6 +116,12 @@ TEST_F(OrdenDestino, DatesLikeMeAndTrailingComma) {
           -1);
   EXPECT_EQ(Traducir(), "Como yo como tú");
   EXPECT_EQ(e()->LetrasDestino[4], '\0');
+
+  // A question tag's answer rides on the comma: that comma stays.
+  Nueva();
+  Oracion({{"here", 'C', "aquí"}, {",", ',', ","}, {"is", ' ', "es"}, {"he", ' ', "él"}}, -1);
+  e()->Salidas[1].TextoDeSalida.AssignString(L("o sí"));
+  EXPECT_EQ(Traducir(), "Aquí, o sí");
 }
 
 TEST_F(OrdenDestino, VerbTranslationSplitOverItsParticle) {
