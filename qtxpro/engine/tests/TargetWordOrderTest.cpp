@@ -246,6 +246,21 @@ TEST_F(OrdenDestino, CopulaPredicateAgrees) {
            {"tall", 'A', "alto", 1}});
   e()->NivelesDeClausula[1].PosicionesDeNivel = {2, 3};
   EXPECT_EQ(Traducir(), "Las chicas son altas");
+
+  // "are" after a subject the verb still holds as singular (person 3,
+  // number 1): the plural person makes the predicate plural too.
+  Nueva();
+  Oracion({{"the", 'I', "el"},
+           {"books", 'H', "libro", 0, 1, 2},
+           {"are", 'K', "ser", 0, 1, 1, false,
+            [](TRegAcepcion& r) {
+              r.NumeroTraduccion = 25;
+              r.Tiempo = 1;
+              r.Persona = 3;
+            }},
+           {"new", 'A', "nuevo", 1}});
+  e()->NivelesDeClausula[1].PosicionesDeNivel = {2, 3};
+  EXPECT_EQ(Traducir(), "Los libros son nuevos");
 }
 
 TEST_F(OrdenDestino, DeterminersPronounsAndReflexives) {
