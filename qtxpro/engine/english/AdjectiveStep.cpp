@@ -249,6 +249,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
     if (!Confirmar()) return kRehusado;
     const int32_t q = Actual();
     const int32_t a = q - 1;
+    RegistrarPredicado();
     if (TerminaAcepcionEn(e, a, Elegida(a), "able", 4)) {
       // "capable of".
       if (Es(q, 'G')) return kAble;
@@ -264,6 +265,18 @@ class TPasoDeAdjetivo : TLectorDeClausula {
       return ConfirmarPalabraSinCategoria(c, e) ? 1 : kRehusado;
     }
     return EsPalabraConGuion(e, a) && Es(q, 'H') && Es(q + 1, 'H') ? 2 : 1;
+  }
+
+  // A predicate adjective of the clause's linking verb ("the house is
+  // small"): the verb and its predicate are recorded as the clause's copula
+  // pair, so that the Spanish adjective takes the subject's gender and
+  // number, as the adjective group records it for the predicates it reads.
+  void RegistrarPredicado() const {
+    const int32_t v = e->VerboCopulativo;
+    const int32_t d = e->ProfundidadDeClausula;
+    if (v < 0 || v != e->VerboDeClausula || d < 0 || d > kMaxProfundidadDeClausula) return;
+    auto& par = e->NivelesDeClausula[d].PosicionesDeNivel;
+    if (par[0] < 0 && par[1] < 0) par = {v, v};
   }
 
   TTira ObtenerTextoInglesAcepcionTira(int32_t w) const {
@@ -354,12 +367,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
   // "some cold water": "un poco de", whatever the rules above decided.
   void UnPocoDe(int32_t p) const {
     if (p <= 0 || !TextoDeToken(p - 1, "some") || !EsPalabraIndeterminada(e, p - 1, 'A')) return;
-    int32_t fin = -1;
-    if (!Frase(p, fin, 1, 0) || !Es(fin, 'H') ||
-        ObtenerTipoPluralAcepcion(e, fin, e->AcepcionEncontrada) != kTipoPluralIncontable) {
-      return;
-    }
-    const uint8_t s = BuscarAcepcionPorTraduccion(e, p - 1, "un poco de", 'A');
+    const uint8_t s = AcepcionUnPocoDe(c, e, p - 1, p, 1);
     if (s != kSinAcepcion) e->AcepcionElegida[p - 1] = s;
   }
   bool TextoDeToken(int32_t w, const char* texto) const {
@@ -368,6 +376,17 @@ class TPasoDeAdjetivo : TLectorDeClausula {
 };
 
 }  // namespace
+
+uint8_t AcepcionUnPocoDe(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t some,
+                         int32_t inicio, uint8_t determinante) {
+  const TLectorDeClausula l{{contexto, estado}};
+  int32_t fin = -1;
+  if (!l.Frase(inicio, fin, determinante, 0) || !l.Es(fin, 'H') ||
+      ObtenerTipoPluralAcepcion(estado, fin, estado->AcepcionEncontrada) != kTipoPluralIncontable) {
+    return kSinAcepcion;
+  }
+  return BuscarAcepcionPorTraduccion(estado, some, "un poco de", 'A');
+}
 
 uint32_t AplicarReglasAbleEnough(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                  int32_t& k, TPatronDeAdjetivo patron) {

@@ -27,4 +27,11 @@ struct TPatronDeAdjetivo {
 uint32_t AplicarReglasAbleEnough(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                  int32_t& k, TPatronDeAdjetivo patron);
 
+// "some" before a mass noun ("some water", "some cold water"): its adjective
+// sense translated "un poco de" when the noun phrase from `inicio` (read with
+// `determinante` as its determiner flag) ends in a noun of plural type 2;
+// kSinAcepcion otherwise.
+uint8_t AcepcionUnPocoDe(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t some,
+                         int32_t inicio, uint8_t determinante);
+
 }  // namespace parlino

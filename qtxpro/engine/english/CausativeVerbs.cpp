@@ -76,6 +76,7 @@ struct TCausativo : TLectorDeClausula {
   }
 
   int32_t Analizar();
+  bool DeterminanteDeLaFrase(int32_t p, int32_t verbo) const;
   int32_t SujetoDiferido(int32_t clase);
   int32_t Pronombre(int32_t clase);
   bool OrdenLibreTrasObjeto(int32_t p, int32_t largo);
@@ -270,10 +271,22 @@ int32_t TCausativo::AdverbiosYTo() {
   int32_t fin = -1;
   if (Complemento(q + 1) && !(Serie(q, 2, fin) && GrupoVerbal(q + fin))) e->PosicionDePreposicion = q;
   int32_t largo = 0;
-  if (e->ValorExpresionesCandidatas <= 2 && InfinitivoTras(q, largo)) {
+  if (e->ValorExpresionesCandidatas <= 2 && InfinitivoTras(q, largo) &&
+      !DeterminanteDeLaFrase(q, q + largo)) {
     return AnalizarObjetoComoSujetoDeQue(c, e, q, largo);
   }
   return 0;
+}
+
+// "want some water": a word that is no noun and opens a noun phrase ending at
+// the would-be infinitive is that noun's determiner, not an object before a
+// bare infinitive ("abrevar").
+bool TCausativo::DeterminanteDeLaFrase(int32_t p, int32_t verbo) const {
+  const int32_t encontrada = e->AcepcionEncontrada;
+  int32_t fin = -1;
+  const bool determinante = !Es(p, 'H') && Es(p, 'A') && Frase(p, fin, 0, 0) && fin == verbo;
+  e->AcepcionEncontrada = encontrada;
+  return determinante;
 }
 
 // The longest expression of the verb that goes on at the position, searched once per position;

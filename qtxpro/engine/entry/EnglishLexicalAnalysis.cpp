@@ -688,7 +688,9 @@ bool Analizador::ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir) {
       pronombre->Registro().Numero = pronombre->Registro().NumeroConcordancia = numero;
       lista->Agregar(pronombre);
     } else {
-      AgregarAcepcionLiteral(e_, literal.c_str(), lista, kSinCategoria, tipo_ficha::kPalabra, 1);
+      // Only a word token becomes a literal noun: a comma read as a noun
+      // took an article and the agreement of the words before it.
+      AgregarAcepcionLiteral(e_, literal.c_str(), lista, kSinCategoria, f_.En(i)->Tipo, 1);
     }
   }
   if (p_.pideToBe) ProbarExpresion(i, p_.texto, lista, false, "to be");
@@ -905,7 +907,7 @@ void Analizador::Recursos(int32_t i, TColeccion* lista) {
 void Analizador::TerminarPalabra(int32_t& i, TColeccion* lista) {
   if (lista->Count == 0) {
     // Later rules read sense 0 of every word.
-    AgregarAcepcionLiteral(e_, f_.TextoEn(i).c_str(), lista, kSinCategoria, tipo_ficha::kPalabra, 1);
+    AgregarAcepcionLiteral(e_, f_.TextoEn(i).c_str(), lista, kSinCategoria, f_.En(i)->Tipo, 1);
   }
   e_->LecturasPorPalabra->Agregar(lista);
   if (p_.enGerundio) Sentido(lista, 0).Pronominal = 1;

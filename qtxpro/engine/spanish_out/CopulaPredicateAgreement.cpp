@@ -89,7 +89,7 @@ void ConcordarPredicadoDeCopula(TArchivosDiccionario* contexto, TRegGlobalIng* e
   int32_t persona = ObtenerPersonaAcepcion(e, verbo, j);
   if (persona == 255) persona = 0;
   uint8_t genero = ObtenerGeneroAcepcion(e, verbo, j);
-  const uint8_t numero = ObtenerNumeroAcepcion(e, verbo, j);
+  uint8_t numero = ObtenerNumeroAcepcion(e, verbo, j);
   const int32_t tiempoVerbal = ObtenerTiempoVerbalAcepcion(e, verbo, j);
   const std::string token = TextoDelPrimerToken(e, verbo);
   if ((IgualesSinMayusculas(token.c_str(), "are") || IgualesSinMayusculas(token.c_str(), "were")) &&
@@ -99,6 +99,10 @@ void ConcordarPredicadoDeCopula(TArchivosDiccionario* contexto, TRegGlobalIng* e
     } else if (tiempoVerbal > 1 && persona == 3) {
       persona = 6;
     }
+    // "the books are new": a plural verb whose sense still holds the
+    // singular of a subject read before its number was known; the predicate
+    // follows the verb ("nuevos", not "nuevo").
+    if (persona >= 4) numero = 2;
   }
   if (persona == 0 && tiempoVerbal == 0) {
     if (genero != 0 && numero != 0) {

@@ -266,7 +266,11 @@ void OrdenarPalabrasDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, in
 
   int32_t k = ContarPalabrasDestino(e) - 1;
   while (k > 1 && LetraDe(e, k) == ' ') --k;
-  if (k > 0 && LetraDe(e, k) == ',') e->LetrasDestino[k] = '\0';
+  // A comma that carries a text of its own (the answer of a question tag,
+  // "o s\xed") is no trailing comma: cutting it would lose that text.
+  if (k > 0 && LetraDe(e, k) == ',' && TextoDe(e->Salidas[k].TextoDeSalida)[0] == '\0') {
+    e->LetrasDestino[k] = '\0';
+  }
 }
 
 }  // namespace parlino

@@ -292,6 +292,11 @@ int32_t TPaso::Posesivo(TIr& ir) {
   }
   const bool same = Pendiente("same") || Pendiente("very same");
   const bool all = Pendiente("all");
+  if (Pendiente("some")) {
+    // "some water": "un poco de" before a mass noun, as with an adjective between them.
+    const uint8_t s = AcepcionUnPocoDe(c_, e_, c, c + 1, 1);
+    if (s != kSinAcepcion) e_->AcepcionPendiente = s;
+  }
   e_->LetraPendiente = 'A';
   if (!ConfirmarPalabraYAvanzar(c_, e_)) return 1;
   VaciarListaDeComparativosSinHow(e_);

@@ -96,5 +96,29 @@ TEST(AdjectiveStep, SomeBeforeAMassNounIsUnPocoDe) {
   }
 }
 
+TEST(AdjectiveStep, APredicateOfTheLinkingVerbIsRecordedAsTheClauseCopulaPair) {
+  // copula: the linking verb's position, or -1 when the clause verb is another verb
+  for (const int32_t copula : {1, -1}) {
+    OracionDePrueba o;
+    o.Palabra("house", {{.Letra = 'H', .Traduccion = "casa", .Subcategoria = 1, .Numero = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Ingles = "be"}});
+    o.Palabra("small", {{.Letra = 'A', .Traduccion = "peque\xf1o", .Subcategoria = 1}});
+    o.Palabra(".", {{.Letra = 'N'}});
+    TRegGlobalIng* e = o.Estado();
+    o.Confirmar(0, 'H', 0);
+    o.Confirmar(1, 'K', 0);
+    e->PalabraActual = 2;
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = copula;
+    auto& par = e->NivelesDeClausula[e->ProfundidadDeClausula].PosicionesDeNivel;
+    par = {-1, -1};
+    Paso paso;
+    EXPECT_EQ(paso.Aplicar(e), 1u) << copula;
+    EXPECT_EQ(e->LetrasAsignadas[2], 'A') << copula;
+    EXPECT_EQ(par[0], copula) << "the predicate agrees only after a linking verb";
+    EXPECT_EQ(par[1], copula);
+  }
+}
+
 }  // namespace
 }  // namespace parlino

@@ -345,5 +345,23 @@ TEST(CausativeVerbs, AnAdverbReadingAfterTheObjectIsNoInfinitive) {
   EXPECT_NE(e->LetrasAsignadas[3], 'K');
 }
 
+// "I want some water": "some" opens the noun phrase that ends at "water", so "water" is
+// no bare infinitive after an object ("Quiero abrevar"); nothing is committed.
+TEST(CausativeVerbs, ADeterminerBeforeItsNounIsNoObjectOfAnInfinitive) {
+  OracionDePrueba o;
+  Sujeto(o);
+  o.Palabra("want", {Verbo("want", "querer")});
+  o.Palabra("some", {{.Letra = 'A', .Traduccion = "alguno", .Subcategoria = 5},
+                     {.Letra = 'F', .Traduccion = "alguno", .Subcategoria = 7}});
+  o.Palabra("water", {{.Letra = 'H', .Traduccion = "agua", .Subcategoria = 1, .Numero = 1},
+                      Verbo("water", "abrevar")});
+  o.Palabra(".", {{.Letra = 'N'}});
+  TRegGlobalIng* e = o.Estado();
+  HastaEl(o, 2);
+  EXPECT_EQ(AnalizarVerboCausativo(nullptr, e, 0), 0);
+  EXPECT_EQ(e->PalabraActual, 2);
+  EXPECT_EQ(e->ProfundidadDeClausula, 0) << "no clause opened for an infinitive";
+}
+
 }  // namespace
 }  // namespace parlino

@@ -111,6 +111,14 @@ TEST_P(LexicalAnalysis, UnknownWordsGetALiteralSenseWithTheirPrefixKept) {
   EXPECT_EQ(b.Palabras[0].Sentidos.at(0).Prefijo, 7);
 }
 
+TEST_P(LexicalAnalysis, AnUnknownWordIsALiteralNounButACommaIsNone) {
+  const TVolcadoLexico v = Analizar("zorblax, then");
+  ASSERT_GE(v.Palabras.size(), 2u) << volcado_;
+  EXPECT_EQ(v.Palabras[0].Sentidos.at(0).Letra, 'H') << volcado_;
+  ASSERT_EQ(v.Palabras[1].Ficha, ",") << volcado_;
+  for (const auto& s : v.Palabras[1].Sentidos) EXPECT_NE(s.Letra, 'H') << volcado_;
+}
+
 TEST_P(LexicalAnalysis, WordFormationFallbacks) {
   const struct {
     const char* palabra;

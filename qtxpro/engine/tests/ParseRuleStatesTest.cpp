@@ -472,6 +472,35 @@ TEST(ClauseContinuation, WhichAfterACommaIsLoCual) {
   EXPECT_EQ(e->LetraLexica[3], 'F');
 }
 
+// A question tag after a plain clause ("he is here, is he?"): no inverted
+// order stands before it, yet the tag rule reads it and the comma carries
+// the answer.
+TEST(ClauseContinuation, AQuestionTagAfterAPlainClauseIsRead) {
+  OracionDePrueba o;
+  o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3}});
+  o.Palabra("is", {Be(3, 1)});
+  o.Palabra("here", {{.Letra = 'C', .Traduccion = "aqu\xED", .Subcategoria = 1}});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("is", {Be(3, 1)});
+  o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3}});
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  o.Confirmar(2, 'C', 0);
+  e->PalabraActual = 3;
+  e->VerboDeClausula = 1;
+  e->OrdenInvertido = 0;
+  e->FinDeClausulaIncrustada = -1;
+  int32_t coma = 0;
+  int32_t fin = 0;
+  int32_t reglas = 0;
+  EXPECT_EQ(AnalizarRelativos(nullptr, e, coma, fin, reglas, 2), 3);
+  EXPECT_STREQ(e->Salidas[3].TextoDeSalida.Data, "s\xED");
+  EXPECT_EQ(e->LetrasAsignadas[4], ' ');
+  EXPECT_EQ(e->LetrasAsignadas[5], ' ');
+}
+
 // A relative clause without its pronoun ("the book you gave me"): "que"
 // goes before it and "you" is "ustedes", with a plural verb. The step ends
 // at a word that is no comma.

@@ -116,6 +116,12 @@ TEST_F(OrdenDestino, DatesLikeMeAndTrailingComma) {
           -1);
   EXPECT_EQ(Traducir(), "Como yo como tú");
   EXPECT_EQ(e()->LetrasDestino[4], '\0');
+
+  // A question tag's answer rides on the comma: that comma stays.
+  Nueva();
+  Oracion({{"here", 'C', "aquí"}, {",", ',', ","}, {"is", ' ', "es"}, {"he", ' ', "él"}}, -1);
+  e()->Salidas[1].TextoDeSalida.AssignString(L("o sí"));
+  EXPECT_EQ(Traducir(), "Aquí, o sí");
 }
 
 TEST_F(OrdenDestino, VerbTranslationSplitOverItsParticle) {
@@ -240,6 +246,21 @@ TEST_F(OrdenDestino, CopulaPredicateAgrees) {
            {"tall", 'A', "alto", 1}});
   e()->NivelesDeClausula[1].PosicionesDeNivel = {2, 3};
   EXPECT_EQ(Traducir(), "Las chicas son altas");
+
+  // "are" after a subject the verb still holds as singular (person 3,
+  // number 1): the plural person makes the predicate plural too.
+  Nueva();
+  Oracion({{"the", 'I', "el"},
+           {"books", 'H', "libro", 0, 1, 2},
+           {"are", 'K', "ser", 0, 1, 1, false,
+            [](TRegAcepcion& r) {
+              r.NumeroTraduccion = 25;
+              r.Tiempo = 1;
+              r.Persona = 3;
+            }},
+           {"new", 'A', "nuevo", 1}});
+  e()->NivelesDeClausula[1].PosicionesDeNivel = {2, 3};
+  EXPECT_EQ(Traducir(), "Los libros son nuevos");
 }
 
 TEST_F(OrdenDestino, DeterminersPronounsAndReflexives) {

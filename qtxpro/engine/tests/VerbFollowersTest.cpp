@@ -247,6 +247,23 @@ TEST(AdjectiveStep, DemonstrativesPossessivesAndHer) {
   }
 }
 
+// "some water": before a mass noun "some" is committed as "un poco de"; before a
+// count noun it keeps its first sense.
+TEST(AdjectiveStep, SomeBeforeAMassNounIsCommittedAsUnPocoDe) {
+  for (const uint8_t tipo : {2, 1}) {
+    OracionDePrueba o;
+    o.Palabra("some", {{.Letra = 'A', .Traduccion = "alguno", .Subcategoria = 5},
+                       {.Letra = 'A', .Traduccion = "un poco de", .Subcategoria = 3}});
+    AcepcionDePrueba nombre = Nombre("agua");
+    nombre.Ajustar = [tipo](TRegAcepcion& r) { r.TipoPlural = tipo; };
+    o.Palabra("water", {nombre});
+    o.Palabra(".", {{.Letra = ',', .Traduccion = "."}});
+    Adjetivo(o);
+    ASSERT_EQ(o.Estado()->LetrasAsignadas[0], 'A') << int(tipo);
+    EXPECT_EQ(o.Estado()->AcepcionElegida[0], tipo == 2 ? 1 : 0) << int(tipo);
+  }
+}
+
 TEST(AdjectiveStep, TheSameOneTakesOneWithoutACategory) {
   OracionDePrueba o;
   o.Palabra("same", {{.Letra = 'A', .Traduccion = "mismo", .Subcategoria = 2}});
