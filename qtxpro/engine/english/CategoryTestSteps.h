@@ -195,8 +195,6 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int3
         !(reglas.participioSobreAdjetivo && pedida == 'L' && EsParticipioAdjetivo(r))) {
       continue;
     }
-    // A comma's sense carries a placeholder category; it is a comma, never a noun.
-    if (EsPuntuacionDeComa(r.TextoIngles)) continue;
     if (letra == 'H' && !sinTraduccionAdmitida &&
         EsSinTraduccion(r.PosicionTraduccion, reglas.guarda)) {
       continue;

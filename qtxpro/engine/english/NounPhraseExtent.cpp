@@ -117,10 +117,6 @@ class TExplorador {
 constexpr int32_t kAvanzar = -2;
 
 int32_t TExplorador::Ronda(int32_t p) {
-  // A comma carries a noun reading of its own in the lexicon; it never
-  // belongs to the phrase ("the door, I broke"), and the refinement reads it
-  // as what follows the phrase.
-  if (Puede(p, ',')) return 0;
   const int32_t v = e_->VerboDeClausula;
   // The word goes on with the main verb's dictionary expression ("make it up").
   if (v >= 0 && e_->ComplementoCerrado == 0 && v < p - 1 && Nombre(p)) {

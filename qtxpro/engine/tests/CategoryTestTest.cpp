@@ -154,21 +154,6 @@ TEST(CategoryTest, PunctuationAndSignReadings) {
   }
 }
 
-TEST(CategoryTest, ACommaIsNeverANounWhateverCategoryItsSenseCarries) {
-  // The lexical analysis gives a comma a noun-coded sense; read as a noun it became the
-  // complement of the verb before it ("if the wind blows, we stay" lost its clause break).
-  for (const char* texto : {",", "..."}) {
-    OracionDePrueba o;
-    o.Palabra(texto, {{.Letra = 'H', .Subcategoria = 1, .Numero = 1, .Ingles = texto}});
-    TRegGlobalIng* e = o.Estado();
-    EXPECT_TRUE(PuedeSerCategoria(nullptr, e, 0, ',', 0)) << texto;
-    EXPECT_FALSE(PuedeSerCategoria(nullptr, e, 0, 'H', 0)) << texto;
-  }
-  OracionDePrueba o;
-  o.Palabra("wind", {{.Letra = 'H', .Subcategoria = 1, .Numero = 1, .Ingles = "wind"}});
-  EXPECT_TRUE(PuedeSerCategoria(nullptr, o.Estado(), 0, 'H', 0));
-}
-
 TEST(CategoryTest, SubjectFieldTwin) {
   OracionDePrueba o;
   o.Palabra("bank", {{.Letra = 'H', .Ajustar = [](TRegAcepcion& r) { r.CampoTematico = 4; }},

@@ -1063,17 +1063,6 @@ TEST(NounPhraseExtent, APrepositionalPhraseWhoseVerbTookNoSubjectIsSettled) {
   }
 }
 
-// A comma, which the lexicon gives a noun reading, stops the scan: "when I
-// opened the door, I ..." ends the phrase at "door", not at the comma.
-TEST(NounPhraseExtent, ACommaIsNoNounOfThePhrase) {
-  OracionDePrueba o;
-  o.Palabra("door", {{.Letra = 'H', .Numero = 1}});
-  o.Palabra(",", {{.Letra = 'H', .Numero = 1}});
-  o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1}});
-  o.Palabra("broke", {{.Letra = 'K', .Subcategoria = 11, .Tiempo = 3, .Persona = 1}});
-  EXPECT_EQ(Explorar(o.Estado(), 0), std::make_pair(0, 0));
-}
-
 TEST(NounPhraseExtent, HowManyAgreesWithAMasculinePluralNoun) {
   const struct {
     uint8_t genero, numero;
