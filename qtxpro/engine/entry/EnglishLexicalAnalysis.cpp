@@ -688,7 +688,11 @@ bool Analizador::ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir) {
       pronombre->Registro().Numero = pronombre->Registro().NumeroConcordancia = numero;
       lista->Agregar(pronombre);
     } else {
-      AgregarAcepcionLiteral(e_, literal.c_str(), lista, kSinCategoria, tipo_ficha::kPalabra, 1);
+      // Only a word token reads as a noun: a comma token takes no category, or every rule
+      // that looks for a noun after a word would find one in the comma.
+      const uint8_t ficha =
+          f_.En(i)->Tipo == tipo_ficha::kComa ? tipo_ficha::kComa : tipo_ficha::kPalabra;
+      AgregarAcepcionLiteral(e_, literal.c_str(), lista, kSinCategoria, ficha, 1);
     }
   }
   if (p_.pideToBe) ProbarExpresion(i, p_.texto, lista, false, "to be");

@@ -111,6 +111,16 @@ TEST_P(LexicalAnalysis, UnknownWordsGetALiteralSenseWithTheirPrefixKept) {
   EXPECT_EQ(b.Palabras[0].Sentidos.at(0).Prefijo, 7);
 }
 
+TEST_P(LexicalAnalysis, ACommaIsNoNounButAnUnknownWordIs) {
+  // The comma token takes the literal sense without a category; a word token no dictionary
+  // knows still reads as a noun.
+  const TVolcadoLexico v = Analizar("He came, zorblax left");
+  ASSERT_EQ(v.Palabras.size(), 5u) << volcado_;
+  ASSERT_EQ(v.Palabras[2].Ficha, ",");
+  for (const TSentidoVolcado& s : v.Palabras[2].Sentidos) EXPECT_NE(s.Letra, 'H') << volcado_;
+  EXPECT_EQ(v.Palabras[3].Sentidos.at(0).Letra, 'H') << volcado_;
+}
+
 TEST_P(LexicalAnalysis, WordFormationFallbacks) {
   const struct {
     const char* palabra;
