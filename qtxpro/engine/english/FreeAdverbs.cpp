@@ -109,6 +109,8 @@ int32_t AnalizarThenNextMuch(TArchivosDiccionario* contexto, TRegGlobalIng* e, c
       return 0;
     }
   }
+  // "too" before an adjective is a degree word: the degree rules read it ("demasiado").
+  if (puede(c, 'C', 6) && hallado(c, "too") && puede(c + 1, 'A')) return 0;
   if (puede(c, 'C') && hallado(c, "too") && puede(c + 1, 'C') && m != e->VerboCopulativo) {
     const uint8_t demasiado = BuscarAcepcionPorTraduccion(e, c, "demasiado", 'C');
     e->LetraPendiente = 'C';

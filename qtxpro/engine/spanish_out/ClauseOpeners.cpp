@@ -237,7 +237,10 @@ class THowAdjetivo {
         if (v_.Sujeto(5, v_.W(), &s)) PasoS(s, false);
         return 1;
       }
-      return informe == 2 ? 1 : PasoD();
+      if (informe == 2) return 1;
+      // "how tall is he": a one-word adjective before the inverted clause, which the group
+      // leaves alone when no clause verb is open yet, reads as the bare adjective below.
+      return AdjetivoSolo() ? 1 : PasoD();
     };
     if (h && (!g || ha >= ga)) return Adjetivo();
     if (g) {
@@ -247,13 +250,28 @@ class THowAdjetivo {
       if (v_.Sujeto(5, v_.W(), &s)) PasoS(s, true);
       return 1;
     }
-    if ((v_.Es(a, 'A', 1) || v_.Mayor(a, 'A', 9)) && v_.Sujeto(5, a + 1, &s)) {
+    return AdjetivoSolo() ? 1 : PasoD();
+  }
+
+  // An adjective right before the inverted clause: "qué tan" + adjective, its clause after it.
+  bool AdjetivoSolo() {
+    const int32_t a = v_.W();
+    int32_t s = -1;
+    if (!(v_.Es(a, 'A', 1) || v_.Mayor(a, 'A', 9))) return false;
+    if (v_.Sujeto(5, a + 1, &s)) {
       e_->PosicionDeHow = a;
       v_.Es(a, 'A');
       if (v_.ConfirmarComo('A')) PasoS(s, false);
-      return 1;
+      return true;
     }
-    return PasoD();
+    // The question order: the verb, then its subject ("how tall is he?").
+    int32_t fin = -1;
+    if (!v_.Es(a + 1, 'K') || !(v_.Es(a + 2, 'F') || v_.Frase(a + 2, 0, 0, &fin))) return false;
+    v_.Es(a, 'A');
+    if (!v_.ConfirmarComo('A')) return true;
+    e_->OrdenInvertido = 1;
+    e_->PosicionDeHow = a;
+    return true;
   }
 
   // The clause after the phrase: its verb at s.

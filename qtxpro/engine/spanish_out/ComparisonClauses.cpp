@@ -65,6 +65,13 @@ class Comparacion {
  private:
   void Concordar(int32_t k, const TLecturaDestino& l) { ConcordarConLectura(contexto_, e_, k, l); }
 
+  // The letter of target word k, past the words committed without a category, which print
+  // nothing (the article dropped from "what a day").
+  char LetraTrasBlancos(int32_t k) const {
+    while (k < e_fin_ && LetraDe(e_, k) == ' ') ++k;
+    return LetraDe(e_, k);
+  }
+
   void TomarNucleo(int32_t k) {
     nucleo_ = k;
     pronombre_ = -1;
@@ -184,7 +191,9 @@ class Comparacion {
     for (; q < h; ++q) {
       const char letra = LetraDe(e_, q);
       const int32_t sub = SubcategoriaDe(e_, q);
-      if (primerModificador < 0 && !(letra == 'C' && LetraDe(e_, q + 1) == 'H') &&
+      // The exclamative "qué" opens the group like a determiner: "¡qué chico lindo!".
+      const bool exclamativo = letra == 'C' && sub == 5;
+      if (primerModificador < 0 && !exclamativo && !(letra == 'C' && LetraTrasBlancos(q + 1) == 'H') &&
           (letra == 'A' || letra == 'C' || letra == 'H')) {
         primerModificador = q;
       }
@@ -204,7 +213,7 @@ class Comparacion {
         break;
       }
       if (EsAdverbioDeGrado(e_, q) && GradoSeguidoDeAdjetivo(q)) break;
-      if (letra == 'C' && LetraDe(e_, q + 1) != 'H') break;
+      if (letra == 'C' && !exclamativo && LetraTrasBlancos(q + 1) != 'H') break;
       if (letra == 'H') break;
     }
 

@@ -449,8 +449,13 @@ int32_t AnalizarAdverbiosDeGrado(TArchivosDiccionario* contexto, TRegGlobalIng* 
     ContarConsulta(e);
     // 1. A noun before a possessive.
     if (v.Es(w, 'H') && v.Primera(w + 1, "'s")) return 5;
-    // 2.
+    // 2. "however hard he tries"; without a clause of its own before the comma ("however
+    // difficult, it is possible") the phrase takes "que sea" and the clause starts after it.
     AbrirHoweverPorMuy(contexto, e);
+    if (v.W() == w && TraducirHoweverQueSea(contexto, e)) {
+      ReiniciarAnalisis(contexto, e, 1);
+      return 17;
+    }
     // 3. Frequency adverbs.
     uint8_t seguir = 0;
     if (ColocarAdverbioDeFrecuencia(contexto, e, seguir)) {

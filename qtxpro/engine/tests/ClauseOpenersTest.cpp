@@ -73,6 +73,32 @@ TEST(ClauseOpeners, EitherIsReadByWhatFollowsIt) {
   EXPECT_EQ(o.Estado()->PalabraActual, 0);
 }
 
+// "how tall is he?": "qué tan" + the adjective, the question order after it; "how is he?" has no
+// adjective and reads "cómo".
+TEST(ClauseOpeners, HowBeforeAnAdjectiveAndAnInvertedClauseReadsQueTan) {
+  const struct {
+    bool adjetivo;
+    const char* how;
+    char letra;
+    int32_t actual;
+  } casos[] = {{true, "qu\xe9 tan", 'A', 2}, {false, "c\xf3mo", '\0', 1}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("how", {{.Letra = 'C', .Traduccion = "c\xf3mo", .Subcategoria = 5, .Ingles = "how"},
+                      {.Letra = 'C', .Traduccion = "qu\xe9 tan", .Subcategoria = 5, .Ingles = "how"}});
+    if (c.adjetivo) o.Palabra("tall", {{.Letra = 'A', .Traduccion = "alto", .Subcategoria = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Ingles = "be"}});
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "él", .Subcategoria = 1, .Persona = 3}});
+    TRegGlobalIng* e = o.Estado();
+    EXPECT_EQ(TraducirHowAdjetivo(nullptr, e), 1) << c.how;
+    EXPECT_EQ(e->LetrasAsignadas[0], 'C');
+    EXPECT_EQ(TextoTraducido(e, 0, e->AcepcionElegida[0]), c.how);
+    EXPECT_EQ(e->LetrasAsignadas[1], c.letra) << c.how;
+    EXPECT_EQ(e->PalabraActual, c.actual) << c.how;
+    EXPECT_EQ(e->OrdenInvertido, c.adjetivo ? 1 : 0) << c.how;
+  }
+}
+
 // "however difficult, ...": "por muy difícil que sea, ..."; "que sea" follows the phrase, and
 // once the phrase is read (an adverb here) the comma is committed too.
 TEST(ClauseOpeners, HoweverBeforeAPhraseAndACommaReadsPorMuyQueSea) {

@@ -348,9 +348,12 @@ TEST(AnalizarThenNextMuch, OtherReadingsAreLeftToTheirRules) {
   const AcepcionDePrueba so{.Letra = 'C', .Subcategoria = 6, .Ingles = "so"};
   const AcepcionDePrueba as{.Letra = 'C', .Subcategoria = 6, .Ingles = "as"};
   const AcepcionDePrueba adjetivo{.Letra = 'A'};
+  const AcepcionDePrueba too{.Letra = 'C', .Subcategoria = 6, .Ingles = "too"};
   const std::vector<Caso> casos = {
       {"so big a house", {{"is", {Verbo("be", 1)}}, {"so", {so}}, {"big", {adjetivo}}, {"a", {kArticulo}}, {"house", {Nombre()}}}, 1},
       {"as good a man", {{"is", {Verbo("be", 1)}}, {"as", {as}}, {"good", {adjetivo}}, {"a", {kArticulo}}, {"man", {Nombre()}}}, 1},
+      // The degree rules read it "demasiado"; committed here it would take its first sense.
+      {"too tired", {{"is", {Verbo("be", 1)}}, {"too", {too}}, {"tired", {adjetivo}}, {".", {kPunto}}}, 1},
       {"there are two men",
        {{"and", {{.Letra = 'B', .Subcategoria = 1}}}, {"there", {{.Letra = 'C', .Subcategoria = 1, .Ingles = "there"}}},
         {"are", {Verbo("be", 1, 6)}}, {"two", {{.Letra = 'A', .Subcategoria = 8, .Numero = 2}}}, {"men", {Nombre(2, 5)}}},

@@ -407,6 +407,29 @@ TEST_F(ReglasDeOrden, ComparisonGroups) {
   EXPECT_EQ(T(4), "nuevas");
 }
 
+TEST_F(ReglasDeOrden, TheExclamativeQueOpensItsGroup) {
+  // "what a day", "what a cute girl": the article dropped by the degree rules prints nothing,
+  // so "qué" stands before the noun and the qualifying adjective still goes after it.
+  struct Caso {
+    bool adjetivo;
+    const char* orden;
+  };
+  for (const Caso& c : {Caso{false, "012"}, Caso{true, "0132"}}) {
+    Nueva();
+    if (c.adjetivo) {
+      Clausula({{"what", 'C', "qu\xc3\xa9", 5},
+                {"a", ' ', ""},
+                {"cute", 'A', "lindo", 1},
+                {"girl", 'H', "chica", 0, 2}},
+               10);
+    } else {
+      Clausula({{"what", 'C', "qu\xc3\xa9", 5}, {"a", ' ', ""}, {"day", 'H', "d\xc3\xad" "a"}}, 10);
+    }
+    ColocarAdjetivosDeComparacion(dic_.Contexto(), e(), 1, 0, 1, 0);
+    EXPECT_EQ(Orden(), c.orden) << (c.adjetivo ? "with an adjective" : "noun alone");
+  }
+}
+
 TEST_F(ReglasDeOrden, ComparisonAdjectivePairs) {
   struct Caso {
     bool conPunto;
