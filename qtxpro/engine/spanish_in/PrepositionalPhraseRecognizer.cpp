@@ -10,6 +10,7 @@
 #include "qtxpro/engine/spanish_in/MemoLookups.h"
 #include "qtxpro/engine/spanish_in/MemoTables.h"
 #include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
+#include "qtxpro/engine/spanish_in/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
@@ -18,6 +19,7 @@
 #include "qtxpro/engine/spanish_in/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/PhraseComplements.h"
 #include "qtxpro/engine/spanish_in/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/RelativeWordClausesAttachedConstructions.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
@@ -221,6 +223,7 @@ class TFrasePreposicional {
       if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
     }
     for (;;) {
+      if (ultimo_ == nullptr && AntesDePronombrePersonal()) return AElYClausula();
       TNodoEsp* grupo = Grupo();
       TNodoEsp* pronombre = grupo == nullptr ? Pronombre() : nullptr;
       if (grupo == nullptr && pronombre == nullptr) grupo = GrupoTrasAdverbioDeExpresion();
@@ -233,6 +236,10 @@ class TFrasePreposicional {
           }
           lecturaPrep_ = e_->LecturaSeleccionada;
           if (preposicion_ != nullptr) preposicion_->LecturaElegida = lecturaPrep_;
+        }
+        if (ultimo_ == nullptr && AElYClausula()) {
+          LiberarListaDeNodos(e_, grupo);
+          return true;
         }
         AgregarPreposicion();
         pos_ += ContarPalabrasDeNodo(grupo);
@@ -275,11 +282,108 @@ class TFrasePreposicional {
       if (ultimo_ == nullptr && ArticuloYClausula()) return true;
       if (ultimo_ == nullptr) {
         if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
+        if (!a_.ModoClausula && RelativoEnLaPreposicion()) return true;
       }
       // The object opened by the last coordinator was not found: the
       // coordinator stays outside the phrase.
       return ultimo_ != nullptr;
     }
+  }
+
+  bool EsAEl() {
+    return LecturaTieneFormaEspanola(e_, posPrep_, lecturaPrep_, "a") &&
+           PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'I', 0, {"el"});
+  }
+
+  // "a el" and a personal pronoun: no noun group is tried there; "el yo"
+  // read as one noun is first taken apart.
+  bool AntesDePronombrePersonal() {
+    if (!LecturaTieneFormaEspanola(e_, posPrep_, lecturaPrep_, "a")) return false;
+    if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'H', 0, {"el yo"}) &&
+        ObtenerLongitudDeExpresion(e_, pos_, e_->LecturaSeleccionada) > 0) {
+      ServiciosDe(e_).DeshacerExpresionDePalabra(e_, pos_);
+    }
+    return EsAEl() && PalabraPuedeSerCategoria(ctx_, e_, pos_ + 1, 'F', 1);
+  }
+
+  // "a el" + one or two noun phrases + the clause they belong to: the
+  // article, the phrases (a second one, or the only one of a clause of
+  // type 5 or 8, as the pronoun phrase of the clause's verb) and the clause.
+  bool AElYClausula() {
+    if (!EsAEl()) return false;
+    const int32_t posArticulo = pos_;
+    const uint8_t lecturaArticulo = e_->LecturaSeleccionada;
+    TArgumentosDeFraseNominal f;
+    f.Nivel = a_.Nivel + 1;
+    TNodoPropio primera(e_);
+    if (!ReconocerFraseNominalEspanola(ctx_, e_, posArticulo + 1, primera.ref(), f) || primera.get() == nullptr)
+      return false;
+    TNodoPropio segunda(e_);
+    TNodoPropio clausula(e_);
+    int32_t fin = primera.get()->UltimaPalabra;
+    if (!ReconocerClausulaTrasPreposicion(ctx_, e_, fin, true, a_.Nivel + 1, a_.Contexto, clausula.ref())) {
+      if (!ReconocerFraseNominalEspanola(ctx_, e_, fin, segunda.ref(), f) || segunda.get() == nullptr) return false;
+      fin = segunda.get()->UltimaPalabra;
+      if (!ReconocerClausulaTrasPreposicion(ctx_, e_, fin, true, a_.Nivel + 1, a_.Contexto, clausula.ref()))
+        return false;
+    }
+    const uint8_t tipo = clausula.get()->TipoDePatron;
+    TNodoPropio* objeto = segunda.get() != nullptr ? &segunda : (tipo == 5 || tipo == 8 ? &primera : nullptr);
+    if (objeto != nullptr) {
+      TArgumentosDeFrasePronominal p;
+      p.ContextoB = BuscarVerboDeClausulaTipo13(e_, clausula.get());
+      p.TipoDeClausula = tipo;
+      p.Nivel = a_.Nivel + 1;
+      uint8_t directo = 0;
+      TNodoEsp* pronominal = nullptr;
+      if (p.ContextoB == nullptr ||
+          !ReconocerFrasePronominalEspanola(ctx_, e_, objeto->get()->PrimeraPalabra, directo, pronominal, p) ||
+          pronominal == nullptr) {
+        LiberarListaDeNodos(e_, pronominal);
+        return false;
+      }
+      objeto->Reset(pronominal);
+    }
+    AgregarPreposicion();
+    AgregarHijo(frase_, CrearHojaDePalabra(e_, nodo::kArticulo, posArticulo, lecturaArticulo));
+    AgregarHijo(frase_, primera.Soltar());
+    if (segunda.get() != nullptr) AgregarHijo(frase_, segunda.Soltar());
+    ultimo_ = clausula.get();
+    pos_ = clausula.get()->UltimaPalabra;
+    AgregarHijo(frase_, clausula.Soltar());
+    return true;
+  }
+
+  // Outside a clause the relative heads may start at the preposition
+  // itself ("en el cual vive"): the group's preposition, relative words,
+  // implicit head and clause become the phrase's own children.
+  bool RelativoEnLaPreposicion() {
+    TArgumentosDeGrupoNominal g;
+    g.Nivel = a_.Nivel + 1;
+    g.ModoRelativo = 2;
+    g.TipoDeClausula = a_.TipoDeClausula;
+    g.ContextoDeClausula = a_.Contexto;
+    TNodoPropio grupo(e_, ReconocerGrupoConConcordancia(ctx_, e_, posPrep_, g));
+    TNodoEsp* cadena = grupo.get();
+    if (cadena == nullptr || cadena->PrimerHijo == nullptr || cadena->PrimerHijo->Tipo != nodo::kPreposicion ||
+        cadena->PrimerHijo->PrimeraPalabra != posPrep_) {
+      return false;
+    }
+    const bool loQue = (PalabraPuedeSerCategoriaConForma(ctx_, e_, posPrep_ + 1, 'I', 0, {"lo"}) &&
+                        PalabraPuedeSerCategoriaConForma(ctx_, e_, posPrep_ + 2, 'B', 0, {"que"})) ||
+                       PalabraPuedeSerCategoriaConForma(ctx_, e_, posPrep_ + 1, 'F', 0, {"lo cual"});
+    const TNodoEsp* cuarto = cadena->PrimerHijo;
+    for (int i = 0; i < 3 && cuarto != nullptr; ++i) cuarto = cuarto->Siguiente;
+    if (loQue && cuarto != nullptr && cuarto->Tipo == nodo::kClausulaRelativa) {
+      ElegirRelativoLoQue(ctx_, e_, posPrep_, a_.Nivel + 1, a_.Contexto, cadena);
+    }
+    LiberarListaDeNodos(e_, preposicion_);
+    TNodoEsp* hijos = cadena->PrimerHijo;
+    cadena->PrimerHijo = nullptr;
+    AgregarHijo(frase_, hijos);
+    for (ultimo_ = hijos; ultimo_->Siguiente != nullptr;) ultimo_ = ultimo_->Siguiente;
+    pos_ = cadena->UltimaPalabra;
+    return true;
   }
 
   // "a el" written apart before a clause ("a el que venga"): preposition,
@@ -444,7 +548,76 @@ bool ReconocerClausulaTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobal
   if (probar(20)) return true;
   if (extendida && (probar(4) || probar(3))) return true;
   if (extendida && nodoDeContexto != nullptr && (probar(1) || probar(5) || probarTipo8() || probar(13))) return true;
-  return probar(2) || probar(11) || probar(16) || probar(14);
+  if (probar(2)) {
+    // A type-2 clause that took its noun phrase is complete: the object
+    // (15) or plain (14) reduced pattern says it better when one is found.
+    if (ObtenerMarcaDeConcordanciaDeNodo(clausula) == 0) return true;
+    TNodoEsp* tipo2 = clausula;
+    clausula = nullptr;
+    if ((extendida && probar(15)) || probar(14)) {
+      LiberarListaDeNodos(estado, tipo2);
+    } else {
+      clausula = tipo2;
+    }
+    return true;
+  }
+  return probar(11) || probar(16) || probar(14);
+}
+
+void ElegirRelativoLoQue(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicionDePreposicion,
+                         int32_t nivel, TNodoEsp* nodoDeContexto, TNodoEsp* cadena) {
+  if (estado == nullptr || cadena == nullptr) return;
+  TNodoEsp* cabeza = cadena->PrimerHijo;
+  for (int i = 0; i < 2 && cabeza != nullptr; ++i) cabeza = cabeza->Siguiente;
+  TNodoEsp* anterior = cabeza != nullptr ? cabeza->Siguiente : nullptr;
+  if (anterior == nullptr) return;
+  const int32_t p = posicionDePreposicion;
+  const bool loQue = PalabraPuedeSerCategoriaConForma(contexto, estado, p + 1, 'I', 0, {"lo"}) &&
+                     PalabraPuedeSerCategoriaConForma(contexto, estado, p + 2, 'B', 0, {"que"});
+  const int32_t inicioRelativa = loQue ? p + 2 : p + 1;
+  TNodoPropio relativa(estado);
+  if (!PalabraPuedeSerCategoria(contexto, estado, p - 1, ',', 0)) {
+    TTira preposicion{1, 1};
+    const uint8_t lecturaPrep = cadena->PrimerHijo->LecturaElegida;
+    CopiarFormaEspanolaDeLectura(estado, p, lecturaPrep, preposicion);
+    if (!ReconocerClausulaRelativa(contexto, estado, inicioRelativa, 0, nivel, 0, relativa.ref(), preposicion.Data,
+                                   lecturaPrep, p, nodoDeContexto, cabeza)) {
+      relativa.Reset();
+    }
+  }
+  TNodoPropio simple(estado);
+  if (!ServiciosDe(estado).ReconocerClausula(contexto, estado, inicioRelativa + 1, nivel, nullptr, simple.ref()))
+    simple.Reset();
+  if (relativa.get() == nullptr && simple.get() == nullptr) return;
+  bool ganaSimple = relativa.get() == nullptr;
+  if (!ganaSimple && simple.get() != nullptr) {
+    const TNodoEsp* vs = BuscarVerboDeClausula(simple.get());
+    const TNodoEsp* vr = BuscarVerboDeClausula(relativa.get());
+    if (vs != nullptr && ObtenerSubcategoriaDeLectura(estado, vs->PrimeraPalabra, vs->LecturaElegida) > 7) {
+      ganaSimple = vr != nullptr && ObtenerNivelDeLecturaONormal(estado, vs->PrimeraPalabra, vs->LecturaElegida) <
+                                        ObtenerNivelDeLecturaONormal(estado, vr->PrimeraPalabra, vr->LecturaElegida);
+    } else {
+      const TNodoEsp* pronominal = BuscarFrasePronominalDeClausula(estado, simple.get());
+      ganaSimple = (pronominal != nullptr && pronominal->UltimaPalabra != pronominal->PrimeraPalabra) ||
+                   (vs != nullptr && EsVerboConCliticoReflexivo(estado, vs->PrimeraPalabra, vs->LecturaElegida));
+    }
+  }
+  TNodoEsp* que = anterior->PrimerHijo;
+  while (loQue && que != nullptr && que->PrimeraPalabra != p + 2) que = que->Siguiente;
+  int32_t fin = 0;
+  if (ganaSimple && loQue && que != nullptr) {
+    // The plain clause goes after the "que" of the old relative clause.
+    fin = simple.get()->UltimaPalabra;
+    LiberarDesde(estado, anterior->PrimerHijo, que);
+    AgregarHijo(anterior, simple.Soltar());
+    anterior->UltimaPalabra = fin;
+  } else {
+    TNodoEsp* nueva = ganaSimple ? simple.Soltar() : relativa.Soltar();
+    fin = nueva->UltimaPalabra;
+    nueva->Padre = cadena;
+    ReemplazarNodo(estado, cadena, anterior, nueva);
+  }
+  cadena->UltimaPalabra = fin;
 }
 
 bool ReconocerFrasePreposicional(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,

@@ -39,6 +39,14 @@ bool ReconocerClausulaTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobal
                                       bool extendida, int32_t nivel, TNodoEsp* nodoDeContexto,
                                       TNodoEsp*& clausula);
 
+// After a preposition with "lo que" or "lo cual": the relative clause that
+// stands fourth in the chain held by `cadena` (preposition, relative word,
+// implicit head, clause) is weighed against a plain clause one word further
+// on, and the better one takes its place. A comma before the preposition
+// leaves only the plain clause.
+void ElegirRelativoLoQue(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicionDePreposicion,
+                         int32_t nivel, TNodoEsp* nodoDeContexto, TNodoEsp* cadena);
+
 // The phrase (kind 5, its preposition node first) at the position; true
 // with it in `resultado`.
 bool ReconocerFrasePreposicional(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,

@@ -8,6 +8,7 @@
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/MemoTables.h"
+#include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/ParserDriver.h"
 #include "qtxpro/engine/spanish_in/ParserServices.h"
@@ -15,6 +16,7 @@
 #include "qtxpro/engine/spanish_in/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/WordNodes.h"
 #include "testing/engine/LongSpanishPhrase.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -337,6 +339,166 @@ TEST_F(FrasesEspanolas, AnAdverbExpressionIsTakenApartForANounGroup) {
       EXPECT_EQ(Hijos(frase), (std::vector<uint8_t>{G, N}));
     }
     LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
+// "a el" written apart with a noun phrase and the infinitive clause it
+// belongs to: article, phrase and clause stand in the phrase; without the
+// clause "el" is an ordinary article, and before a personal pronoun nothing
+// else is tried.
+TEST_F(FrasesEspanolas, AnArticleNounPhraseAndClauseAfterA) {
+  const LecturaDePrueba comer{.Letra = 'J', .Subcategoria = 1, .Ingles = "eat"};
+  const LecturaDePrueba yo{.Letra = 'F', .Subcategoria = 1, .Espanol = "yo"};
+  const LecturaDePrueba a = Preposicion("a");
+  const LecturaDePrueba el = Articulo(1, 1);
+  constexpr uint8_t I = nodo::kArticulo;
+  constexpr uint8_t NP = nodo::kFraseNominal;
+  constexpr uint8_t CL = nodo::kClausulaInfinitiva;
+  struct Caso {
+    const char* nombre;
+    Palabras palabras;
+    std::vector<uint8_t> hijos;  // empty: no phrase
+    int32_t fin;
+  };
+  const std::vector<Caso> casos = {
+      {"a el Juan comer", {{"a", a}, {"el", el}, {"Juan", Nombre(1, 1, 5)}, {"comer", comer}}, {G, I, NP, CL}, 4},
+      {"a el Juan", {{"a", a}, {"el", el}, {"Juan", Nombre(1, 1, 5)}}, {G, N}, 3},
+      // The second phrase is no pronoun phrase of the clause's verb: the
+      // article reading stands.
+      {"a el Juan Pedro comer",
+       {{"a", a}, {"el", el}, {"Juan", Nombre(1, 1, 5)}, {"Pedro", Nombre(1, 1, 5)}, {"comer", comer}}, {G, N}, 3},
+      {"a el yo comer", {{"a", a}, {"el", el}, {"yo", yo}, {"comer", comer}}, {G, I, NP, CL}, 4},
+      {"a el yo", {{"a", a}, {"el", el}, {"yo", yo}}, {}, -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionEspanolaDePrueba o;
+    for (const auto& [texto, lectura] : c.palabras) o.Palabra(texto, {lectura});
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* frase = nullptr;
+    EXPECT_EQ(ReconocerFrasePreposicional(nullptr, o.Estado(), 0, {}, frase), !c.hijos.empty());
+    EXPECT_EQ(Hijos(frase), c.hijos);
+    if (frase != nullptr) {
+      EXPECT_EQ(frase->UltimaPalabra, c.fin);
+    }
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
+// A type-2 infinitive clause that carries the complete mark gives way to a
+// reduced-clause reading of the same words; without the mark it stays.
+TEST_F(FrasesEspanolas, ACompleteTypeTwoClauseIsReadAgain) {
+  for (const bool completa : {false, true}) {
+    SCOPED_TRACE(completa);
+    OracionEspanolaDePrueba o;
+    // Readings for the plain (group 1) and the reduced (group 2) patterns.
+    o.Palabra("comer", {{.Letra = 'J', .Subcategoria = 1, .Ingles = "eat"},
+                        {.Letra = 'J', .Subcategoria = 9, .Ingles = "eat"}});
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* clausula = nullptr;
+    ASSERT_TRUE(ReconocerClausulaTrasPreposicion(nullptr, o.Estado(), 0, false, 1, nullptr, clausula));
+    ASSERT_EQ(clausula->TipoDePatron, 2);
+    LiberarListaDeNodos(o.Estado(), clausula);
+    if (completa) {
+      // The remembered clause is what a later call gets back.
+      TPosicionMemo* memo = BuscarEntradaDeMemoPorPosicion(o.Estado()->Memos[9], 0);
+      ASSERT_NE(memo, nullptr);
+      for (TEntradaMemo* m = memo->Entradas; m != nullptr; m = m->Siguiente) {
+        if (m->Resultado != nullptr && m->Resultado->TipoDePatron == 2) m->Resultado->ConFraseNominal = 1;
+      }
+    }
+    ASSERT_TRUE(ReconocerClausulaTrasPreposicion(nullptr, o.Estado(), 0, false, 1, nullptr, clausula));
+    EXPECT_EQ(clausula->TipoDePatron, completa ? 14 : 2);
+    LiberarListaDeNodos(o.Estado(), clausula);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
+// Relative heads that start at the preposition itself ("en el cual vive",
+// "de lo que dijo"): their nodes become the phrase's own children; after
+// "lo que" / "lo cual" a plain clause one word further on takes the
+// relative clause's place (after its "que"), when there is one.
+TEST_F(FrasesEspanolas, ARelativeHeadAtThePreposition) {
+  static int32_t clausulaEn = -1;
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  // The head: preposition, relative word(s), implicit head, relative clause
+  // of "que" or "cual" and the verb.
+  servicios.ReconocerRelativoConPreposicion = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t& p,
+                                                 TEstadoDeGrupoNominal& g) {
+    if (LecturaDePalabra(e, p, 0)->ParteDeOracion != 'G' - 'A') return false;
+    const int32_t n = ContarPalabrasDeTabla(e);
+    AgregarHijo(g.Grupo, CrearHojaDePalabra(e, nodo::kPreposicion, p, 0));
+    const bool loQue = n == 4;
+    AgregarHijo(g.Grupo, CrearHojaDePalabra(e, loQue ? nodo::kArticulo : nodo::kPronombre, p + 1, 0));
+    TNodoEsp* cabeza = CrearNodo(e, nodo::kSustantivo, 0);
+    cabeza->Implicito = 1;
+    AgregarHijo(g.Grupo, cabeza);
+    TNodoEsp* relativa = CrearNodo(e, nodo::kClausulaRelativa, 0);
+    relativa->PrimeraPalabra = loQue ? p + 2 : p + 1;
+    if (loQue) AgregarHijo(relativa, CrearHojaDePalabra(e, nodo::kConjuncion, p + 2, 0));
+    AgregarHijo(relativa, CrearNodoVerbo(e, n - 1, 0, 0));
+    relativa->UltimaPalabra = n;
+    AgregarHijo(g.Grupo, relativa);
+    p = n;
+    return true;
+  };
+  servicios.ReconocerClausula = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, TNodoEsp*,
+                                   TNodoEsp*& c) {
+    c = nullptr;
+    if (p != clausulaEn) return false;
+    c = CrearNodo(e, nodo::kClausula, 0);
+    c->PrimeraPalabra = p;
+    AgregarHijo(c, CrearNodoVerbo(e, p, 0, 0));
+    c->UltimaPalabra = p + 1;
+    return true;
+  };
+  const LecturaDePrueba dijo{.Letra = 'J', .Subcategoria = 1, .Tiempo = 3, .Persona = 3};
+  const LecturaDePrueba que{.Letra = 'B', .Subcategoria = 2, .Espanol = "que"};
+  const Palabras enElCual{{"en", Preposicion("en")},
+                          {"el cual", {.Letra = 'F', .Subcategoria = 5, .Espanol = "el cual"}},
+                          {"vive", dijo}};
+  const Palabras deLoQue{
+      {"de", Preposicion("de")}, {"lo", {.Letra = 'I', .Espanol = "lo"}}, {"que", que}, {"dijo", dijo}};
+  const Palabras deLoCual{{"de", Preposicion("de")},
+                          {"lo cual", {.Letra = 'F', .Subcategoria = 1, .Espanol = "lo cual"}},
+                          {"dijo", dijo}};
+  constexpr uint8_t R = nodo::kClausulaRelativa;
+  constexpr uint8_t H = nodo::kSustantivo;
+  struct Caso {
+    const char* nombre;
+    Palabras palabras;
+    int32_t clausulaEn;
+    std::vector<uint8_t> hijos;
+    uint8_t cuarto;                   // kind of the fourth child
+    std::vector<uint8_t> hijosDelCuarto;
+  };
+  const std::vector<Caso> casos = {
+      {"en el cual vive", enElCual, -1, {G, F, H, R}, R, {nodo::kVerbo}},
+      {"de lo que dijo, a plain clause", deLoQue, 3, {G, nodo::kArticulo, H, R}, R, {B, nodo::kClausula}},
+      {"de lo que dijo, none", deLoQue, -1, {G, nodo::kArticulo, H, R}, R, {B, nodo::kVerbo}},
+      {"de lo cual dijo, a plain clause", deLoCual, 2, {G, F, H, nodo::kClausula}, nodo::kClausula, {nodo::kVerbo}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    clausulaEn = c.clausulaEn;
+    OracionEspanolaDePrueba o;
+    o.Estado()->Servicios = &servicios;
+    for (const auto& [texto, lectura] : c.palabras) o.Palabra(texto, {lectura});
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* contexto = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    TArgumentosDeFrasePreposicional a;
+    a.Contexto = contexto;
+    TNodoEsp* frase = nullptr;
+    ASSERT_TRUE(ReconocerFrasePreposicional(nullptr, o.Estado(), 0, a, frase));
+    EXPECT_EQ(Hijos(frase), c.hijos);
+    const TNodoEsp* cuarto = frase->PrimerHijo->Siguiente->Siguiente->Siguiente;
+    EXPECT_EQ(cuarto->Tipo, c.cuarto);
+    EXPECT_EQ(Hijos(cuarto), c.hijosDelCuarto);
+    EXPECT_EQ(frase->UltimaPalabra, static_cast<int32_t>(c.palabras.size()));
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarListaDeNodos(o.Estado(), contexto);
     LiberarTablasDeMemo(o.Estado());
   }
 }
