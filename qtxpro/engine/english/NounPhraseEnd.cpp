@@ -520,7 +520,12 @@ int32_t TRefinado::CerrarCorto() {
   int32_t hasta = fin;
   switch (ConfirmarSujetoNominal(ctx_, e_, hasta, 0, 1, 0)) {
     case 1: return 6;
-    case 2: return kAFinAqui;
+    case 2:
+      // The phrase-ends-here step reads the word before the phrase end from
+      // the scan position: it must follow the shortened end, or that step
+      // stretches the phrase back over the word just cut off.
+      f_.Exploracion = fin + 1;
+      return kAFinAqui;
     default: return 7;
   }
 }

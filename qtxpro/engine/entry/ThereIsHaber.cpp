@@ -18,6 +18,7 @@
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/spanish_out/HaveLeft.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
@@ -252,6 +253,10 @@ struct There : PasosDeRegla {
       return 0;
     }
     if (ConfirmarHallada('C')) {
+      // Right after the clause's copula an adverb that no adjective follows
+      // is its complement, not a clause opening: "the man is here" is "está
+      // aquí" (before an adjective, "highly complex", the adjective decides).
+      if (!Puede(Cursor(), 'A')) ElegirSerOEstarTrasCopula(c, e);
       AbrirNivelDeClausula(c, e);
       if (Puede(Cursor(), ',')) ConfirmarHallada(',');
     }

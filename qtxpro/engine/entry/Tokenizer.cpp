@@ -198,6 +198,15 @@ int32_t Tokenizador::Palabra(int32_t k) {
         continue;
       }
     }
+    // A period that does not end the sentence belongs to the word before it,
+    // so "Mr.", "Inc." and "e.g." are looked up whole; a run of periods is
+    // an ellipsis, never part of a word, and a period before a closing quote
+    // is left for the quote to end the sentence ("Yes, I can.").
+    if (c == '.' && C(m - 1) != '.' && C(m + 1) != '.' && !EsComilla(C(m + 1)) &&
+        !EsFinDeOracionEnTexto(contexto_, idioma_, texto_, P(m))) {
+      ++m;
+      continue;
+    }
     if (Corta(m)) {
       if (EsComilla(c) && EsLetra(C(m + 1))) {
         const char* q = P(m);

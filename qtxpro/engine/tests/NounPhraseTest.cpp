@@ -731,6 +731,29 @@ TEST(NounPhraseEnd, ANounAndItsVerbAfterThePhrase) {
   }
 }
 
+// "the book John wrote is good": a subject and its verb after a common noun
+// close the phrase one word short; when that close leaves the phrase to end
+// here, the shorter end holds and "John" is not taken back into it.
+TEST(NounPhraseEnd, APhraseClosedShortKeepsItsShorterEnd) {
+  OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I'}});
+  o.Palabra("book", {{.Letra = 'H', .Numero = 1, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+  o.Palabra("John", {{.Letra = 'H', .Subcategoria = 5, .Numero = 1,
+                      .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+  o.Palabra("wrote", {{.Letra = 'K', .Subcategoria = 5, .Tiempo = 3, .Persona = 3, .Numero = 1}});
+  o.Palabra("is", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Numero = 1,
+                    .Ingles = "be"}});
+  o.Palabra("good", {{.Letra = 'A', .Subcategoria = 10}});
+  o.Confirmar(0, 'I', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->NumeroRequerido = 1;
+  e->LongitudDeFraseNominal = 2;
+  const auto [r, fin, nucleo] = Refinar(e, 1, 3);
+  EXPECT_EQ(r, kFraseCerrada);
+  EXPECT_EQ(fin, 1);
+  EXPECT_EQ(nucleo, 1);
+}
+
 // "big John and Mary | sing": a coordinated phrase whose predicate verb was
 // recorded goes back to the state saved where the phrase began; adjectives
 // committed just before it are taken back too, "all" is not.

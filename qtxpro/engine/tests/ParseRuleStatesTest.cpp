@@ -125,6 +125,42 @@ TEST(ThereIsHaber, ALoneAdverbOpensAClause) {
   EXPECT_EQ(e->ProfundidadDeClausula, niveles + 1);
 }
 
+// Right after a copula already committed, a lone adverb is its complement:
+// a place adverb makes it "estar", a time adverb keeps "ser", and an adverb
+// before an adjective leaves the choice to the adjective.
+TEST(ThereIsHaber, AnAdverbRightAfterTheCopulaChoosesSerOrEstar) {
+  struct Caso {
+    const char* adverbio;
+    uint8_t subcategoria;
+    bool adjetivoDetras;
+    const char* verbo;
+  };
+  const Caso casos[] = {
+      {"here", 1, false, "estar"}, {"tomorrow", 2, false, "ser"}, {"highly", 1, true, "ser"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.adverbio);
+    OracionDePrueba o;
+    o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre"}});
+    AcepcionDePrueba estar = Be(3, 1);
+    estar.Traduccion = "estar";
+    o.Palabra("is", {Be(3, 1), estar});
+    o.Palabra(c.adverbio, {{.Letra = 'C', .Traduccion = "x", .Subcategoria = c.subcategoria}});
+    if (c.adjetivoDetras) {
+      o.Palabra("complex", {{.Letra = 'A', .Traduccion = "complejo", .Subcategoria = 8}});
+    }
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    o.Confirmar(0, 'H', 0);
+    o.Confirmar(1, 'K', 0);
+    e->PalabraActual = 2;
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = 1;
+    EXPECT_EQ(TraducirThereIs(nullptr, e), 4);
+    EXPECT_EQ(e->LetrasAsignadas[2], 'C');
+    EXPECT_EQ(Traduccion(e, 1, e->AcepcionElegida[1]), c.verbo);
+  }
+}
+
 // "we are all": the pronoun becomes "todos nosotros" and "all" says nothing.
 // The complement scanner reads a lone "all" after a verb of subcategory 7 or
 // less as a complement, which keeps it from being this adverb; the verb here

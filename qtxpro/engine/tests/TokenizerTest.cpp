@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace parlino {
@@ -90,6 +91,28 @@ TEST(Tokenizer, NumbersKeepTheirSeparators) {
   EXPECT_EQ(Separar("3-4"), (std::vector<Ficha>{{"3-4", 1, 0, 2}}));
   EXPECT_EQ(Separar("a, b"),
             (std::vector<Ficha>{{"a", 1, 0, 0}, {",", 7, 1, 1}, {" ", 4, 2, 2}, {"b", 1, 3, 3}}));
+}
+
+// A period that does not end the sentence stays on its word, so titles and
+// abbreviations reach the dictionary whole; one that ends it, an ellipsis and
+// a period before a closing quote stand apart.
+TEST(Tokenizer, APeriodThatEndsNoSentenceStaysOnItsWord) {
+  const std::vector<std::pair<const char*, std::vector<std::string>>> casos = {
+      {"Mr. Brown is here", {"Mr.", "Brown", "is", "here"}},
+      {"ask mrs. Smith", {"ask", "mrs.", "Smith"}},
+      {"Acme Inc. said", {"Acme", "Inc.", "said"}},
+      {"tools, e.g. hammers", {"tools", ",", "e.g.", "hammers"}},
+      {"He left. She stayed", {"He", "left", ".", "She", "stayed"}},
+      {"wait... Now", {"wait", "...", "Now"}},
+      {"\"Yes, I can.\" he said", {"\"", "Yes", ",", "I", "can", ".", "\"", "he", "said"}},
+  };
+  for (const auto& [texto, palabras] : casos) {
+    std::vector<std::string> vistas;
+    for (const Ficha& f : Separar(texto)) {
+      if (f.tipo != 4) vistas.push_back(f.texto);
+    }
+    EXPECT_EQ(vistas, palabras) << texto;
+  }
 }
 
 TEST(Tokenizer, EmailAddressIsOneWord) {

@@ -7,6 +7,7 @@
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/english/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/CandidateVerbExpressions.h"
+#include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbExpressions.h"
 #include "qtxpro/engine/entry/DictionarySenses.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
@@ -150,6 +151,23 @@ TEST_F(VerbExpressionSearch, TheListHoldsThirtyCandidatesAndEachEntryOnce) {
   ASSERT_GT(elegibles, kMaxExpresionesCandidatas) << "the fixture needs more translated entries";
   EXPECT_EQ(e->NumeroDeExpresiones, kMaxExpresionesCandidatas);
   EXPECT_EQ(e->ExpresionesCandidatas[kMaxExpresionesCandidatas + 1].PosicionDeEntrada, 0);
+}
+
+// A search that finds no expression of two words or more splits again the
+// word after the verb that it joined to its multiword reading.
+TEST_F(VerbExpressionSearch, ASearchWithoutAnExpressionSplitsTheWordsItJoined) {
+  OracionDePrueba o;
+  o.Palabra("I", {{.Letra = 'F'}});
+  const int32_t v = o.Palabra("take", {Verbo("take", 1, 1)});
+  const int32_t c = o.Palabra("apart", {{.Letra = 'C', .Traduccion = "aparte"},
+                                        {.Letra = 'G', .Traduccion = "aparte de", .PalabrasExtra = 1}});
+  o.Palabra("from", {{.Letra = 'G', .Traduccion = "de"}});
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = v;
+  EXPECT_LE(BuscarExpresionVerbal(ctx(), e, v, c), 1);
+  EXPECT_EQ(e->NumeroDePalabrasUnidas, 0);
+  EXPECT_EQ(ObtenerPalabrasExtraAcepcion(e, c, e->AcepcionElegida[c]), 0)
+      << "apart reads as one word again";
 }
 
 TEST_F(VerbExpressionSearch, AnExpressionOfTheLexicalAnalysisOfOneWordCountsAsNone) {
