@@ -469,12 +469,11 @@ TRegAcepcion Constructor::Llenar(const TRegistroPalabra& e, const TRegistroPalab
   if (g == 0) {
     r.Genero = 0;
   } else if ((g == 2 || g == 5) && categoria != PartOfSpeech::Adjective) {
-    if (g == 2 || o_.SoloPlural != 0 || plural) {
-      r.Genero = 2;
-      r.MarcaPlural2 = 1;
-    } else {
-      r.Genero = 1;
-    }
+    // A feminine noun that takes the masculine article ("el agua") is still
+    // feminine to everything else ("el agua fría", "esta agua"); the article
+    // asks for its masculine form through the noun's dictionary gender.
+    r.Genero = 2;
+    if (g == 2 || o_.SoloPlural != 0 || plural) r.MarcaPlural2 = 1;
   } else if (g != 2 && g != 5) {
     r.Genero = categoria == PartOfSpeech::Pronoun ? 0 : 1;
   }

@@ -107,6 +107,25 @@ TEST_F(DictionarySenses, AFractionAlsoGivesAFeminineNoun) {
   EXPECT_EQ(Sentido(s, 1).PosicionInglesa, -1);
 }
 
+// "agua" takes the masculine article but is feminine to its modifiers
+// ("poca agua", "esta agua"): its sense is feminine, the article's form comes
+// from the dictionary gender, in the singular as in the plural.
+TEST_F(DictionarySenses, ANounWithTheMasculineArticleIsFeminine) {
+  for (const char* texto : {"water", "waters"}) {
+    prueba::OracionTokenizada o(Contexto(), texto);
+    TOpcionesDeAcepciones op;
+    op.Texto = texto;
+    const TColeccion* s = Sentidos(o, {"water"}, op);
+    int32_t nombre = -1;
+    for (int32_t j = 0; j < s->Count; ++j) {
+      if (Sentido(s, j).Letra() == 'H') nombre = j;
+    }
+    ASSERT_GE(nombre, 0) << prueba::Describir(s);
+    EXPECT_EQ(Sentido(s, nombre).GeneroTraduccion, 5) << texto;
+    EXPECT_EQ(Sentido(s, nombre).Genero, 2) << texto;
+  }
+}
+
 TEST_F(DictionarySenses, TheBestIsAlsoANoun) {
   prueba::OracionTokenizada o(Contexto(), "the best");
   TOpcionesDeAcepciones op;
