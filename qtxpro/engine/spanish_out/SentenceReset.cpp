@@ -197,7 +197,8 @@ void ReiniciarCamposDeReglas(TRegGlobalIng& e) {
         &e.PosicionDeExpresionAbierta, &e.PosicionRelativoPendiente, &e.ConjuncionPendiente,
         &e.SegundoComparativo, &e.TipoDeInfinitivo, &e.TipoDeInfinitivoCopia,
         &e.SustantivoTrasExpresion, &e.UltimoVerbo, &e.PosicionSujetoDeInfinitivo, &e.GeneroLlevado,
-        &e.PosicionDeQue2, &e.PalabraAdjetivaPendiente}) {
+        &e.PosicionDeQue2, &e.PalabraAdjetivaPendiente, &e.PalabraPredicativaPendiente,
+        &e.PalabraConcordanteMarcada}) {
     *p = -1;
   }
   for (int32_t* p :
@@ -205,7 +206,6 @@ void ReiniciarCamposDeReglas(TRegGlobalIng& e) {
         &e.ContadorDeSerie, &e.PosicionVerboCoordinado, &e.PosicionVerbalEsperada,
         &e.InicioDeExpresionVerbal, &e.ExpresionPendiente, &e.ExpresionPendienteRegistrada,
         &e.PosicionDeNucleo, &e.FinDeAdverbialAnticipado, &e.PalabraMarcada,
-        &e.PalabraPredicativaPendiente, &e.PalabraConcordanteMarcada,
         &e.PalabraQueConcuerda, &e.LongitudDePatron, &e.InicioDeRangoVerbal,
         &e.IndiceDeClausulaRelativa, &e.CodigoDeDiagnostico, &e.EstadoDeVerbo,
         &e.NumeroDePalabrasDeGrado, &e.ModoDeVerboAuxiliar, &e.ContadorDeCoordinaciones,
