@@ -688,7 +688,8 @@ bool Analizador::ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir) {
       pronombre->Registro().Numero = pronombre->Registro().NumeroConcordancia = numero;
       lista->Agregar(pronombre);
     } else {
-      AgregarAcepcionLiteral(e_, literal.c_str(), lista, kSinCategoria, tipo_ficha::kPalabra, 1);
+      // A comma or other sign analysed as a word keeps its kind: only a word token becomes a noun.
+      AgregarAcepcionLiteral(e_, literal.c_str(), lista, kSinCategoria, f_.En(i)->Tipo, 1);
     }
   }
   if (p_.pideToBe) ProbarExpresion(i, p_.texto, lista, false, "to be");

@@ -45,6 +45,18 @@ TEST_P(LexicalAnalysis, EveryWordLeavesWithASense) {
   EXPECT_EQ(v.ListaDePalabras.size(), v.Palabras.size()) << volcado_;
 }
 
+// A comma kept as a word gets a literal sense of no category, so the noun rules never take it
+// into a phrase ("a car, which was red"); an unknown word still becomes a noun.
+TEST_P(LexicalAnalysis, ACommaIsNoNounButAnUnknownWordIs) {
+  const TVolcadoLexico v = Analizar("He bought a zorblax, which was red");
+  ASSERT_EQ(v.Palabras.size(), 8u) << volcado_;
+  ASSERT_EQ(v.Palabras[4].Sentidos.size(), 1u) << volcado_;
+  EXPECT_EQ(v.Palabras[4].Sentidos[0].Ingles, ",");
+  EXPECT_NE(v.Palabras[4].Sentidos[0].Letra, 'H') << volcado_;
+  ASSERT_FALSE(v.Palabras[3].Sentidos.empty());
+  EXPECT_EQ(v.Palabras[3].Sentidos[0].Letra, 'H') << volcado_;
+}
+
 TEST_P(LexicalAnalysis, BracketedTextStaysUntranslated) {
   const TVolcadoLexico v = Analizar("I saw [Big Apple Inc] today");
   ASSERT_EQ(v.Palabras.size(), 4u) << volcado_;
