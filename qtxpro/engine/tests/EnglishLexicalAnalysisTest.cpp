@@ -46,7 +46,7 @@ TEST_P(LexicalAnalysis, EveryWordLeavesWithASense) {
 }
 
 // A comma kept as a word gets a literal sense of no category, so the noun rules never take it
-// into a phrase ("a car, which was red"); an unknown word still becomes a noun.
+// into a phrase ("a car, which was red"); an unknown word and a possessive "'s" stay nouns.
 TEST_P(LexicalAnalysis, ACommaIsNoNounButAnUnknownWordIs) {
   const TVolcadoLexico v = Analizar("He bought a zorblax, which was red");
   ASSERT_EQ(v.Palabras.size(), 8u) << volcado_;
@@ -55,6 +55,11 @@ TEST_P(LexicalAnalysis, ACommaIsNoNounButAnUnknownWordIs) {
   EXPECT_NE(v.Palabras[4].Sentidos[0].Letra, 'H') << volcado_;
   ASSERT_FALSE(v.Palabras[3].Sentidos.empty());
   EXPECT_EQ(v.Palabras[3].Sentidos[0].Letra, 'H') << volcado_;
+  // The "'s" of a possessive stays a word.
+  const TVolcadoLexico p = Analizar("He went to the zorblax's");
+  ASSERT_EQ(p.Palabras.size(), 6u) << volcado_;
+  ASSERT_FALSE(p.Palabras[5].Sentidos.empty());
+  EXPECT_EQ(p.Palabras[5].Sentidos[0].Letra, 'H') << volcado_;
 }
 
 TEST_P(LexicalAnalysis, BracketedTextStaysUntranslated) {
