@@ -593,7 +593,7 @@ struct TRegGlobalIng {
   uint8_t ExpresionConSujetoPrincipal = 0;
   int32_t PosicionDeNucleo = 0;  // head of the noun phrase
   int32_t FinDeAdverbialAnticipado = 0;
-  int32_t PalabraMarcada = 0;  // predicate word waiting for its subject
+  int32_t PalabraMarcada = -1;  // predicate word waiting for its subject
   int32_t PalabraPredicativaPendiente = -1;
   int32_t PalabraConcordanteMarcada = -1;
   int32_t PalabraAdjetivaPendiente = -1;  // a word that may still turn out to be an adjective
