@@ -295,9 +295,23 @@ class AdjetivoSustantivado {
     return true;
   }
 
+  // A noun reading of P of its own. The fraction noun the lexical analysis derives from an
+  // ordinal ("first" -> "primera parte") is the adjective itself and does not count: with it,
+  // no ordinal could ever stand as a noun ("the first are here").
+  bool TieneLecturaNominal() const {
+    TColeccion* lista = AcepcionesDePalabra(e_, p_);
+    if (lista == nullptr || !l_.Es(p_, 'H')) return false;
+    for (int32_t j = 0; j < lista->Count; ++j) {
+      const TAcepcion* a = AcepcionDePalabra(e_, p_, j);
+      if (a == nullptr || a->Registro().Letra() != 'H') continue;
+      if (a->Registro().MarcaDerivada2 == 0) return true;
+    }
+    return false;
+  }
+
   // "the rich are", "the first is": a noun sense made from the adjective's.
   int32_t ComoNombre() {
-    if (l_.Es(p_, 'H') || p_ <= 0 || !l_.Texto(p_ - 1, 0, "the") ||
+    if (TieneLecturaNominal() || p_ <= 0 || !l_.Texto(p_ - 1, 0, "the") ||
         !EsPalabraIndeterminada(e_, p_, '\0')) {
       return 0;
     }

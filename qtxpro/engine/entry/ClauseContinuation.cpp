@@ -694,7 +694,7 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
   int32_t p = Cursor();
   const int32_t v = e->VerboDeClausula;
   // 15.1. A reduced clause.
-  const int32_t pendiente = e->PosicionComoAdjetivoPalabraPendiente;
+  const int32_t pendiente = e->PalabraAdjetivaPendiente;
   if (pendiente >= 0) {
     ReconocerClausulaReducida(c, e, p, -1, e->ModoDeClausula);
     if (e->PosicionClausulaReducida2 > p) {

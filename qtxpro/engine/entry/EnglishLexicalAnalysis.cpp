@@ -688,9 +688,11 @@ bool Analizador::ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir) {
       pronombre->Registro().Numero = pronombre->Registro().NumeroConcordancia = numero;
       lista->Agregar(pronombre);
     } else {
-      // Only a word token becomes a literal noun: a comma read as a noun
-      // took an article and the agreement of the words before it.
-      AgregarAcepcionLiteral(e_, literal.c_str(), lista, kSinCategoria, f_.En(i)->Tipo, 1);
+      // A comma or other sign analysed as a word keeps its kind: only a word token becomes a
+      // noun. The "'s" and "'d" left by the contraction step stay words: the possessive and
+      // is/has rules read them as such.
+      const uint8_t tipo = f_.En(i)->Tipo == tipo_ficha::kApostrofo ? tipo_ficha::kPalabra : f_.En(i)->Tipo;
+      AgregarAcepcionLiteral(e_, literal.c_str(), lista, kSinCategoria, tipo, 1);
     }
   }
   if (p_.pideToBe) ProbarExpresion(i, p_.texto, lista, false, "to be");

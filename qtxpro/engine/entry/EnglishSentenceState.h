@@ -500,7 +500,6 @@ struct TRegGlobalIng {
   int32_t PosicionVerboDeClausula6 = 0;
   int32_t PosicionDeHace = 0;
   int32_t PosicionDeRegla = 0;
-  int32_t PosicionComoAdjetivoPalabraPendiente = 0;
   int32_t PosicionClausulaReducida2 = 0;
   int32_t PosicionVerboDeClausula8 = 0;
   int32_t PosicionReglasAlsoSelfPlease4 = 0;
@@ -594,10 +593,10 @@ struct TRegGlobalIng {
   uint8_t ExpresionConSujetoPrincipal = 0;
   int32_t PosicionDeNucleo = 0;  // head of the noun phrase
   int32_t FinDeAdverbialAnticipado = 0;
-  int32_t PalabraMarcada = 0;  // predicate word waiting for its subject
-  int32_t PalabraPredicativaPendiente = 0;
-  int32_t PalabraConcordanteMarcada = 0;
-  int32_t PalabraAdjetivaPendiente = 0;
+  int32_t PalabraMarcada = -1;  // predicate word waiting for its subject
+  int32_t PalabraPredicativaPendiente = -1;
+  int32_t PalabraConcordanteMarcada = -1;
+  int32_t PalabraAdjetivaPendiente = -1;  // a word that may still turn out to be an adjective
   int32_t PalabraQueConcuerda = 0;
   int32_t LongitudDePatron = 0;  // length of the last letter pattern built
   int32_t InicioDeRangoVerbal = 0;

@@ -1152,7 +1152,7 @@ Paso Analisis::PalabraAbierta() {
   }
   e->IndicadorReintentoDeExpresion = 0;
   e->IndicadorPalabraAbierta = 1;
-  e->PosicionComoAdjetivoPalabraPendiente = -1;
+  e->PalabraAdjetivaPendiente = -1;
   e->PosicionDeRegla = -1;
   if (!Puede(p, 'G')) MarcarGerundiosPendientes(e);
   return {E::Gerundios};

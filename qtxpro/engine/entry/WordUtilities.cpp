@@ -818,7 +818,7 @@ void ReiniciarAnalisis(TArchivosDiccionario* contexto, TRegGlobalIng* estado, ui
   e.PosicionVerboDeClausula6 = -1;
   e.PosicionDeHace = -1;
   e.PosicionDeRegla = -1;
-  e.PosicionComoAdjetivoPalabraPendiente = -1;
+  e.PalabraAdjetivaPendiente = -1;
   e.PosicionVerboDeClausula8 = -1;
   e.PosicionReglasAlsoSelfPlease4 = -1;
   e.PosicionSerOEstar = -1;

@@ -198,15 +198,15 @@ void ReiniciarCamposDeReglas(TRegGlobalIng& e) {
         &e.PosicionDeExpresionAbierta, &e.PosicionRelativoPendiente, &e.ConjuncionPendiente,
         &e.SegundoComparativo, &e.TipoDeInfinitivo, &e.TipoDeInfinitivoCopia,
         &e.SustantivoTrasExpresion, &e.UltimoVerbo, &e.PosicionSujetoDeInfinitivo, &e.GeneroLlevado,
-        &e.PosicionDeQue2}) {
+        &e.PosicionDeQue2, &e.PalabraAdjetivaPendiente, &e.PalabraPredicativaPendiente,
+        &e.PalabraConcordanteMarcada, &e.PalabraMarcada}) {
     *p = -1;
   }
   for (int32_t* p :
        {&e.ConcordanciaEsperada, &e.NumeroDeClausula, &e.NumeroDeSujeto, &e.ClaseDeClausula,
         &e.ContadorDeSerie, &e.PosicionVerboCoordinado, &e.PosicionVerbalEsperada,
         &e.InicioDeExpresionVerbal, &e.ExpresionPendiente, &e.ExpresionPendienteRegistrada,
-        &e.PosicionDeNucleo, &e.FinDeAdverbialAnticipado, &e.PalabraMarcada,
-        &e.PalabraPredicativaPendiente, &e.PalabraConcordanteMarcada, &e.PalabraAdjetivaPendiente,
+        &e.PosicionDeNucleo, &e.FinDeAdverbialAnticipado,
         &e.PalabraQueConcuerda, &e.LongitudDePatron, &e.InicioDeRangoVerbal,
         &e.IndiceDeClausulaRelativa, &e.CodigoDeDiagnostico, &e.EstadoDeVerbo,
         &e.NumeroDePalabrasDeGrado, &e.ModoDeVerboAuxiliar, &e.ContadorDeCoordinaciones,

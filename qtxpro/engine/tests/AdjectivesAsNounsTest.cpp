@@ -19,16 +19,25 @@ AcepcionDePrueba Verbo(const char* traduccion, uint8_t persona, uint8_t numero) 
           .Persona = persona, .Numero = numero};
 }
 
-// "the first are here" / "the first is here": "primero" as a noun with the verb's number.
+// "the first are here" / "the first is here": "primero" as a noun with the verb's number. The
+// fraction noun that the lexical analysis derives from an ordinal ("primera parte") is no noun
+// reading of its own and does not stop the rule.
 TEST(AdjectivesAsNouns, TheFirstTakesTheNumberOfItsVerb) {
   struct Caso {
     const char* verbo;
     uint8_t persona, numero;
+    bool fraccion;
   };
-  for (const Caso& c : {Caso{"are", 6, 2}, Caso{"is", 3, 1}}) {
+  for (const Caso& c : {Caso{"are", 6, 2, false}, Caso{"is", 3, 1, false}, Caso{"are", 6, 2, true}}) {
     OracionDePrueba o;
     o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
-    o.Palabra("first", {{.Letra = 'A', .Traduccion = "primer", .Subcategoria = 1}});
+    if (c.fraccion) {
+      o.Palabra("first", {{.Letra = 'A', .Traduccion = "primer", .Subcategoria = 1},
+                          {.Letra = 'H', .Traduccion = "primera parte", .Subcategoria = 2}});
+      o.Sentido(1, 1).MarcaDerivada2 = 1;
+    } else {
+      o.Palabra("first", {{.Letra = 'A', .Traduccion = "primer", .Subcategoria = 1}});
+    }
     o.Palabra(c.verbo, {Verbo("estar", c.persona, c.numero)});
     o.Palabra("here", {{.Letra = 'C', .Traduccion = "aquí", .Subcategoria = 1}});
     o.Confirmar(0, 'I', 0);
@@ -39,13 +48,30 @@ TEST(AdjectivesAsNouns, TheFirstTakesTheNumberOfItsVerb) {
     ASSERT_EQ(TraducirAdjetivoSustantivado(nullptr, e), 1) << c.verbo;
     EXPECT_EQ(e->LetrasAsignadas[1], 'H');
     const int32_t j = e->AcepcionElegida[1];
-    EXPECT_EQ(j, 1);
+    EXPECT_EQ(j, c.fraccion ? 2 : 1);
     EXPECT_EQ(prueba::TraduccionDeAcepcion(e, 1, j), "primero");
     EXPECT_EQ(o.Sentido(1, j).Numero, c.numero) << c.verbo;
     EXPECT_EQ(o.Sentido(1, j).GeneroTraduccion, 4);
     EXPECT_EQ(o.Sentido(1, 0).Traduccion.Data, std::string("primer"));  // the adjective stays
     EXPECT_EQ(e->NumeroDeSustantivoPrincipal, c.numero);
   }
+}
+
+// "the light is on": a noun reading of the word's own keeps it out of the rule.
+TEST(AdjectivesAsNouns, AWordWithANounReadingOfItsOwnIsLeftAlone) {
+  OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+  o.Palabra("light", {{.Letra = 'A', .Traduccion = "ligero", .Subcategoria = 1},
+                      {.Letra = 'H', .Traduccion = "luz", .Subcategoria = 1}});
+  o.Palabra("is", {Verbo("estar", 3, 1)});
+  o.Palabra("on", {{.Letra = 'C', .Traduccion = "encendido", .Subcategoria = 1}});
+  o.Confirmar(0, 'I', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = -1;
+  e->LetraPendiente = 'A';
+  e->AcepcionPendiente = 0;
+  EXPECT_EQ(TraducirAdjetivoSustantivado(nullptr, e), 0);
+  EXPECT_EQ(AcepcionesDePalabra(e, 1)->Count, 2);
 }
 
 TEST(AdjectivesAsNouns, AnAdjectiveBeforeItsNounIsLeftAlone) {

@@ -7,6 +7,7 @@
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/spanish_out/SentenceReset.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -229,6 +230,23 @@ TEST(PredicateAgreement, PendingWordReadAsAdjective) {
   // Nothing pending: nothing changes.
   LeerComoAdjetivoPalabraPendiente(nullptr, e, 1);
   EXPECT_EQ(e->VerboDeClausula, 1);
+}
+
+// "That's good.": after the sentence reset no word waits to be re-read as an
+// adjective, so the pronoun at word 0 keeps its reading when the clause verb is settled.
+TEST(PredicateAgreement, TheResetLeavesNoPendingAdjectiveWord) {
+  OracionDePrueba o;
+  o.Palabra("that", {{.Letra = 'F', .Traduccion = "eso", .Subcategoria = 4},
+                     {.Letra = 'A', .Traduccion = "ese", .Subcategoria = 2}});
+  o.Palabra("is", {{.Letra = 'K'}});
+  TRegGlobalIng* e = o.Estado();
+  ReiniciarAnalisisDeOracion(nullptr, e, 1);
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  EXPECT_EQ(e->PalabraAdjetivaPendiente, -1);
+  LeerComoAdjetivoPalabraPendiente(nullptr, e, 0);
+  EXPECT_EQ(e->LetrasAsignadas[0], 'F');
+  EXPECT_EQ(e->AcepcionElegida[0], 0);
 }
 
 // The Spanish forms come from the dictionary library.

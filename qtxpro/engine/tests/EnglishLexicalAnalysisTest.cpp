@@ -45,6 +45,23 @@ TEST_P(LexicalAnalysis, EveryWordLeavesWithASense) {
   EXPECT_EQ(v.ListaDePalabras.size(), v.Palabras.size()) << volcado_;
 }
 
+// A comma kept as a word gets a literal sense of no category, so the noun rules never take it
+// into a phrase ("a car, which was red"); an unknown word and a possessive "'s" stay nouns.
+TEST_P(LexicalAnalysis, ACommaIsNoNounButAnUnknownWordIs) {
+  const TVolcadoLexico v = Analizar("He bought a zorblax, which was red");
+  ASSERT_EQ(v.Palabras.size(), 8u) << volcado_;
+  ASSERT_EQ(v.Palabras[4].Sentidos.size(), 1u) << volcado_;
+  EXPECT_EQ(v.Palabras[4].Sentidos[0].Ingles, ",");
+  EXPECT_NE(v.Palabras[4].Sentidos[0].Letra, 'H') << volcado_;
+  ASSERT_FALSE(v.Palabras[3].Sentidos.empty());
+  EXPECT_EQ(v.Palabras[3].Sentidos[0].Letra, 'H') << volcado_;
+  // The "'s" of a possessive stays a word.
+  const TVolcadoLexico p = Analizar("He went to the zorblax's");
+  ASSERT_EQ(p.Palabras.size(), 6u) << volcado_;
+  ASSERT_FALSE(p.Palabras[5].Sentidos.empty());
+  EXPECT_EQ(p.Palabras[5].Sentidos[0].Letra, 'H') << volcado_;
+}
+
 TEST_P(LexicalAnalysis, BracketedTextStaysUntranslated) {
   const TVolcadoLexico v = Analizar("I saw [Big Apple Inc] today");
   ASSERT_EQ(v.Palabras.size(), 4u) << volcado_;
@@ -109,14 +126,6 @@ TEST_P(LexicalAnalysis, UnknownWordsGetALiteralSenseWithTheirPrefixKept) {
   ASSERT_EQ(b.Palabras.size(), 1u);
   EXPECT_EQ(b.Palabras[0].Sentidos.at(0).Ingles, "book") << volcado_;
   EXPECT_EQ(b.Palabras[0].Sentidos.at(0).Prefijo, 7);
-}
-
-TEST_P(LexicalAnalysis, AnUnknownWordIsALiteralNounButACommaIsNone) {
-  const TVolcadoLexico v = Analizar("zorblax, then");
-  ASSERT_GE(v.Palabras.size(), 2u) << volcado_;
-  EXPECT_EQ(v.Palabras[0].Sentidos.at(0).Letra, 'H') << volcado_;
-  ASSERT_EQ(v.Palabras[1].Ficha, ",") << volcado_;
-  for (const auto& s : v.Palabras[1].Sentidos) EXPECT_NE(s.Letra, 'H') << volcado_;
 }
 
 TEST_P(LexicalAnalysis, WordFormationFallbacks) {
