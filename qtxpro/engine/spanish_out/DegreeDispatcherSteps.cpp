@@ -760,7 +760,7 @@ int32_t PasoDeGradoK(TVueltaDeGrado& v) {
       if (v.verboSigue) v.MarcarCondicional();
     } else {
       AbrirSubordinada(v, w, true);
-      if (NoHayConsecuenteTrasSujeto(v.c, e, 2) && e->InicioDeConsecuente >= v.W()) {
+      if (NoHayConsecuenteTrasSujeto(v.c, e, 1) && e->InicioDeConsecuente >= v.W()) {
         e->SubordinadaInicial = 0;
       }
     }
