@@ -377,6 +377,12 @@ int32_t TTransferencia::ConfirmarODespachar(int32_t w, char letra, int32_t acepc
 int32_t TTransferencia::TrasLaFrase() {
   e_->VerboPredicado = -1;
   const int32_t c = e_->PalabraActual;
+  // A rule of the phrase that committed a comma after it leaves the comma's letter pending; the
+  // word after the comma is no part of the phrase and must not take that letter.
+  if (e_->LetraPendiente == ',' && c > 0 && e_->LetrasAsignadas[c - 1] == ',' && !Puede(c, ',')) {
+    e_->LetraPendiente = 0;
+    return TrasComaOConjuncion();
+  }
   if (SerieDeAdverbios(c, e_->NumeroDeSujeto) &&
       (!Puede(c + 1, 'K') || ObtenerComplementoAcepcion(e_, c + 1, e_->AcepcionEncontrada) != 12 ||
        e_->LetraLexica[c + 1] == 'K')) {

@@ -745,12 +745,15 @@ Paso Analisis::SiguientePalabra() {
     p = Cursor();
     if (p == e->PosicionDeThen && e->IndicadorThen2 == 0) {
       int32_t resultado = 0;
-      r_.AnalizarThen(c_, e, 0, resultado);
+      const bool cerrada = r_.AnalizarThen(c_, e, 0, resultado);
       if (resultado == 1) {
         ContarConsulta(e);
         continue;
       }
       e->PosicionDeThen = -1;
+      // The condition closed here: its consequent is a clause of its own, read from its start
+      // (an imperative there is one: "if you see him, tell him").
+      if (cerrada) return {E::ClausulaNueva};
     }
     if (e->IndicadorThen != 0 && e->IndicadorAdjetivoSustantivado3 != 0) {
       Reiniciar();

@@ -760,7 +760,9 @@ int32_t PasoDeGradoK(TVueltaDeGrado& v) {
       if (v.verboSigue) v.MarcarCondicional();
     } else {
       AbrirSubordinada(v, w, true);
-      if (NoHayConsecuenteTrasSujeto(v.c, e, 2) && e->InicioDeConsecuente >= v.W()) {
+      // Relative state 1: the subject may carry a relative clause or be a plain one (2 would
+      // refuse "if I had money, ..." and no consequent start would be recorded).
+      if (NoHayConsecuenteTrasSujeto(v.c, e, 1) && e->InicioDeConsecuente >= v.W()) {
         e->SubordinadaInicial = 0;
       }
     }

@@ -8,6 +8,7 @@
 #include "qtxpro/engine/english/ConditionConsequent.h"
 #include "qtxpro/engine/english/ConsequentStart.h"
 #include "qtxpro/engine/english/ParticipleRelatives.h"
+#include "qtxpro/engine/spanish_out/DegreeAdverbs.h"
 #include "qtxpro/engine/entry/CycleGuard.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "testing/engine/SentenceBuilder.h"
@@ -108,6 +109,37 @@ TEST(ConsequentStart, AnImperativeAfterTheCommaStartsTheConsequent) {
   e->PosicionThen = -1;
   EXPECT_TRUE(BuscarInicioDeConsecuente(nullptr, e, 2, 4));
   EXPECT_EQ(e->PosicionDeThen, 5);
+}
+
+// The degree rules commit "if" before a plain subject and look ahead for the consequent: its
+// start is recorded, whatever follows the comma.
+TEST(ConsequentStart, IfBeforeAPlainSubjectRecordsWhereTheConsequentBegins) {
+  const struct {
+    const char* sujeto;
+    AcepcionDePrueba sentido;
+    int32_t inicio;
+  } casos[] = {
+      {"we", Personal(2, 4), 5},
+      {"then", kThen, 5},
+  };
+  for (const auto& c : casos) {
+    // "If I had money, we stay." / "If I had money, then ..."
+    OracionDePrueba o;
+    o.Palabra("if", {{.Letra = 'B', .Traduccion = "si", .Subcategoria = 2, .Ingles = "if"}});
+    o.Palabra("I", {Personal(1, 1)});
+    o.Palabra("had", {Verbo(tiempo::kImperfecto, 1, 1, "have", 1)});
+    o.Palabra("money", {Nombre()});
+    o.Palabra(",", {kComa});
+    o.Palabra(c.sujeto, {c.sentido});
+    o.Palabra("stay", {Verbo(tiempo::kPresente, 2, 4, "stay")});
+    o.Palabra(".", {kPunto});
+    TRegGlobalIng* e = o.Estado();
+    e->PosicionDeThen = -1;
+    e->PosicionThen = -1;
+    AnalizarAdverbiosDeGrado(nullptr, e);
+    EXPECT_EQ(e->LetrasAsignadas[0], 'B') << c.sujeto;
+    EXPECT_EQ(e->PosicionDeThen, c.inicio) << c.sujeto;
+  }
 }
 
 TEST(ConsequentStart, ACoordinatedConditionMarksItsConjunctionAsALink) {

@@ -417,6 +417,24 @@ TEST_F(NounPhrase, AParticipleAfterThePhraseAfterAnAuxiliaryOrInClauseMode3) {
   }
 }
 
+// "he has money, we stay": the tree commits the comma after the phrase; the word after it starts
+// another clause and is left to the driver, not committed with the comma's letter.
+TEST_F(NounPhrase, AfterACommaTheTreeCommittedTheNextWordIsLeftOpen) {
+  Fijar(2);
+  OracionDePrueba o;
+  o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1, .Persona = 3}});
+  o.Palabra("has", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Ingles = "have"}});
+  o.Palabra("money", {{.Letra = 'H', .Traduccion = "dinero", .Subcategoria = 1, .Numero = 1}});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("we", {{.Letra = 'F', .Subcategoria = 1, .Persona = 4, .Numero = 2}});
+  o.Palabra("stay", {{.Letra = 'K', .Subcategoria = 9, .Tiempo = 1, .Persona = 4, .Numero = 2}});
+  o.Palabra(".", {{.Letra = 'N'}});
+  TRegGlobalIng* e = TrasSujetoYVerbo(o);
+  EXPECT_EQ(TransferirFraseNominal(nullptr, e, 0), 0);
+  EXPECT_STREQ(e->LetrasAsignadas.Texto(), "FKH,");
+  EXPECT_EQ(e->PalabraActual, 4);
+}
+
 TEST_F(NounPhrase, APhraseAtTheSentenceEndCommitsNothingPastIt) {
   for (bool fijas : {true, false}) {
     if (fijas) Fijar(2);

@@ -33,6 +33,7 @@ struct Guion {
   std::vector<std::pair<E, uint8_t>> estados;
   // The rule and call under watch, and how many states had been entered
   // when that call answered (0: never called).
+  bool cierra = false;  // AnalizarThen closes the condition (true with nothing refused)
   std::string observada;
   int32_t llamadaObservada = 0;
   size_t disparo = 0;
@@ -89,7 +90,7 @@ struct Guion {
     r.ColocarAdverbioDeFrecuencia = b("ColocarAdverbioDeFrecuencia");
     r.AnalizarThen = [this](TContexto*, TRegGlobalIng* e, uint8_t, int32_t& resultado) {
       resultado = Responder("AnalizarThen", e);
-      return resultado != 0;
+      return resultado != 0 || cierra;
     };
     r.AlEntrarEnEstado = [this](E estado, uint8_t modo) { estados.emplace_back(estado, modo); };
     return r;
@@ -284,6 +285,33 @@ TEST(ParseTransferDriver, EachRuleAnswerLeadsToItsTableState) {
     if (c.modo >= 0) {
       EXPECT_EQ(g.estados[g.disparo].second, c.modo);
     }
+  }
+}
+
+// At the recorded consequent start the per-word head asks the condition to close: a closed one
+// starts its consequent as a clause of its own; otherwise the word goes to the question rules.
+TEST(ParseTransferDriver, AConditionClosedAtTheWordStartsANewClauseThere) {
+  for (const bool cierra : {true, false}) {
+    OracionDePrueba o;
+    TuY(o);
+    TRegGlobalIng* e = o.Estado();
+    Guion g;
+    g.cierra = cierra;
+    g.observada = "AnalizarThen";
+    g.antes["ClasificarVerboEnPalabra"] = EmpezarEnLaConjuncion;
+    // The inverted-conditional rule sends the walk to the head with the start at the word.
+    g.respuestas["TraducirCondicionalInvertido"] = {1};
+    g.antes["TraducirCondicionalInvertido"] = [](TRegGlobalIng* s, int32_t n) {
+      if (n != 0) return;
+      s->PosicionDeThen = s->PalabraActual;
+      s->InicioDeClausulaActual = -1;  // not the clause's first word
+    };
+    Correr(e, g);
+    ASSERT_GT(g.disparo, 0u) << cierra;
+    ASSERT_LT(g.disparo, g.estados.size());
+    EXPECT_STREQ(NombreDeEstado(g.estados[g.disparo].first),
+                 NombreDeEstado(cierra ? E::ClausulaNueva : E::Pregunta))
+        << cierra;
   }
 }
 
