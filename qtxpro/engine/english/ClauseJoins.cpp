@@ -212,6 +212,10 @@ int32_t TUnion::CierreDeConcordancia(bool sigueSujeto) {
                e_->SujetoEsperado == 0 && e_->DentroDeSubordinada == 0 && e_->NumeroDeSujeto == 1) {
       e_->NumeroDeSujeto = 2;
     }
+    // "The man and the woman were": the main clause's subject is a
+    // coordination, and its verb takes the members' joint person, not the
+    // last member's.
+    if (f_ == 1 && e_->SujetoDeClausula == 0 && e_->NivelDeSujetoActual == 0) e_->SujetoPlural = 1;
     if (c > 0 && l_.PrimerTexto(c - 1, "or")) {
       e_->IndicadorOr = 1;
       e_->BanderaDeSerie = 0;

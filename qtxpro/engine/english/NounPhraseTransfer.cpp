@@ -290,6 +290,12 @@ int32_t TTransferencia::NombreQueSigue() {
     if (!Confirmar('H', e_->AcepcionPendiente)) return 3;
     return kReiniciar;
   }
+  // The tree commits the phrase up to its head and leaves the noun letter
+  // pending: a word after it that is no noun ("the man | and the woman")
+  // must not take that letter.
+  if (e_->LetraPendiente == 'H' && c < ContarPalabrasDeOracion(e_) && !Nombre(c)) {
+    e_->LetraPendiente = 0;
+  }
   CerrarFrase();
   // A phrase that ran to the sentence's end leaves its letter pending with
   // no word left to take it.

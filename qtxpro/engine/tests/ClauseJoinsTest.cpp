@@ -128,6 +128,38 @@ TEST(ClauseJoins, ANounWithAVerbOfItsOwnAheadKeepsTheClauseGoing) {
   }
 }
 
+// "The man and the woman were here": "and" inside the main clause's subject,
+// before any verb, makes that subject a coordination, so the verb takes the
+// members' joint person; "or" does not, nor "and" after a subject the clause
+// already has.
+TEST(ClauseJoins, AndInsideTheMainSubjectMakesItACoordination) {
+  const struct {
+    const char* nexo;
+    uint8_t sujetoDeClausula;
+    uint8_t coordinado;
+  } casos[] = {{"and", 0, 1}, {"or", 0, 0}, {"and", 1, 0}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::string(caso.nexo) + (caso.sujetoDeClausula != 0 ? " after a subject" : ""));
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+    o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Subcategoria = 8, .Numero = 1}});
+    o.Palabra(caso.nexo, {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1, .Ingles = caso.nexo}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "la", .Subcategoria = 1}});
+    o.Palabra("woman", {{.Letra = 'H', .Traduccion = "mujer", .Subcategoria = 8, .Numero = 1}});
+    o.Palabra("were", {{.Letra = 'K', .Traduccion = "estar", .Subcategoria = 6, .Tiempo = 2,
+                        .Ingles = "be"}});
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    e->VerboDeClausula = -1;
+    e->SujetoDeClausula = caso.sujetoDeClausula;
+    e->AcepcionEncontrada = 0;
+    AnalizarThenMaybeNeither(nullptr, e);
+    EXPECT_EQ(e->LetrasAsignadas[2], 'B');
+    EXPECT_EQ(e->SujetoPlural, caso.coordinado);
+  }
+}
+
 TEST(ClauseJoins, PersonalPronounInRange) {
   OracionDePrueba o;
   for (int32_t i = 0; i < 5; ++i) o.Palabra("dogs", {{.Letra = 'H'}});

@@ -453,6 +453,29 @@ TEST_F(NounPhrase, APhraseAtTheSentenceEndCommitsNothingPastIt) {
   }
 }
 
+// The tree commits the phrase and leaves its noun letter pending: the
+// conjunction after it is no noun of the phrase.
+TEST_F(NounPhrase, TheWordAfterACommittedPhraseDoesNotTakeItsNounLetter) {
+  Fijar(1);
+  OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I'}});
+  o.Palabra("man", {{.Letra = 'H'}});
+  o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+  o.Palabra("the", {{.Letra = 'I'}});
+  o.Palabra("woman", {{.Letra = 'H'}});
+  o.Palabra("were", {{.Letra = 'K'}});
+  o.Confirmar(0, 'I', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 1;
+  TransferirFraseNominal(nullptr, e, 0);
+  const std::string letras = e->LetrasAsignadas.Texto();
+  ASSERT_GE(letras.size(), 2u);
+  EXPECT_EQ(letras.substr(0, 2), "IH");
+  if (letras.size() > 2) {
+    EXPECT_NE(letras[2], 'H');
+  }
+}
+
 TEST_F(NounPhrase, RestartsKeepThePerPhraseFieldsAndResetsClearThem) {
   const struct {
     int32_t continuando;
