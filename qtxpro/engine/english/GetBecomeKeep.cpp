@@ -241,7 +241,18 @@ int32_t TGetBecomeKeep::Become() {
 
 int32_t TGetBecomeKeep::Go() {
   const int32_t c = C();
-  if (Puede(c, 'C')) return 0;
+  if (Puede(c, 'C')) {
+    // One goes "a casa": the place adverb is fixed to its reading of
+    // destination for whatever rule commits it.
+    if (Puede(c, 'C', 1)) {
+      const int32_t destino = AcepcionDeDestino(c, -1);
+      if (destino >= 0) {
+        e_->LetraLexica[c] = 'C';
+        e_->AcepcionPreseleccionada[c] = static_cast<uint8_t>(destino);
+      }
+    }
+    return 0;
+  }
   if (GerundioLlano(c)) return Respaldo();
   if (!Grupo()) return Respaldo();
   const int32_t r = MapaDelGrupo();

@@ -116,6 +116,19 @@ TEST(GetBecomeKeep, GetTakesThePlaceAdverbsReadingOfDestination) {
   }
 }
 
+TEST(GetBecomeKeep, GoLeavesThePlaceAdverbOpenFixedToItsReadingOfDestination) {
+  Caso c({Verbo("go", "ir")});
+  c.o.Palabra("home", {{.Letra = 'C', .Traduccion = "en casa", .Subcategoria = 1},
+                       {.Letra = 'C', .Traduccion = "a casa", .Subcategoria = 1}});
+  TRegGlobalIng* e = c.Listo();
+  uint8_t resuelto = 0;
+  EXPECT_EQ(c.Traducir(resuelto), 0);
+  EXPECT_EQ(resuelto, 0);
+  EXPECT_EQ(e->PalabraActual, 2) << "go commits nothing";
+  EXPECT_EQ(e->LetraLexica[2], 'C');
+  EXPECT_EQ(e->AcepcionPreseleccionada[2], 1);
+}
+
 TEST(GetBecomeKeep, KeepPlusGerundIsContinuar) {
   Caso c({Verbo("keep", "mantener"), Verbo("keep", "continuar")});
   c.o.Palabra("singing", {{.Letra = 'K', .Traduccion = "cantar", .Tiempo = 21,
