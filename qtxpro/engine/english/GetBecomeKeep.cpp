@@ -1,6 +1,7 @@
 #include "qtxpro/engine/english/GetBecomeKeep.h"
 
 #include <array>
+#include <string_view>
 
 #include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
@@ -94,6 +95,21 @@ class TGetBecomeKeep {
     }
     return 0;
   }
+  // One arrives or brings something "a casa", not "en casa": a place adverb
+  // that also reads as a destination (its Spanish text opens with "a ")
+  // takes that reading after "llegar" or "llevar"; otherwise the place sense
+  // found stands.
+  int32_t AcepcionDeDestino(int32_t p, int32_t encontrada) const {
+    const TColeccion* acepciones = AcepcionesDePalabra(e_, p);
+    if (acepciones == nullptr) return encontrada;
+    for (int32_t j = 0; j < acepciones->Count && j < 255; ++j) {
+      const TRegAcepcion& r = static_cast<const TAcepcion*>(acepciones->Items[j])->Registro();
+      if (r.Letra() == 'C' && r.Subcategoria == 1 && std::string_view(TextoDe(r.Traduccion)).starts_with("a ")) {
+        return j;
+      }
+    }
+    return encontrada;
+  }
   void CopiarTraduccion(int32_t p, int32_t j) {
     TTira texto{100, 1};
     ObtenerTextoTraduccionAcepcion(e_, p, j, texto);
@@ -121,7 +137,7 @@ int32_t TGetBecomeKeep::Get() {
   int32_t fin = 0;
   const bool adjetivoDeFrase = Puede(c, 'A') && ReconocerFraseNominal(c_, e_, c + 1, c + 1, fin, 1, 0);
   if (!adjetivoDeFrase && Puede(c, 'C', 1)) {
-    e_->AcepcionPendiente = e_->AcepcionEncontrada;
+    e_->AcepcionPendiente = AcepcionDeDestino(c, e_->AcepcionEncontrada);
     e_->LetraPendiente = 'C';
     const bool llegar = c == v_ + 1 || (c == v_ + 2 && Puede(c - 1, 'C'));
     Tomar(llegar ? "llegar" : "llevar");
@@ -225,7 +241,18 @@ int32_t TGetBecomeKeep::Become() {
 
 int32_t TGetBecomeKeep::Go() {
   const int32_t c = C();
-  if (Puede(c, 'C')) return 0;
+  if (Puede(c, 'C')) {
+    // One goes "a casa": the place adverb is fixed to its reading of
+    // destination for whatever rule commits it.
+    if (Puede(c, 'C', 1)) {
+      const int32_t destino = AcepcionDeDestino(c, -1);
+      if (destino >= 0) {
+        e_->LetraLexica[c] = 'C';
+        e_->AcepcionPreseleccionada[c] = static_cast<uint8_t>(destino);
+      }
+    }
+    return 0;
+  }
   if (GerundioLlano(c)) return Respaldo();
   if (!Grupo()) return Respaldo();
   const int32_t r = MapaDelGrupo();

@@ -95,6 +95,40 @@ TEST(GetBecomeKeep, GetFollowedByAPlaceAdverbOrAPreposition) {
   }
 }
 
+TEST(GetBecomeKeep, GetTakesThePlaceAdverbsReadingOfDestination) {
+  for (const bool conObjeto : {false, true}) {
+    Caso c(kGet);
+    if (conObjeto) c.o.Palabra("it", {{.Letra = 'F', .Traduccion = "lo"}});
+    c.o.Palabra("home", {{.Letra = 'C', .Traduccion = "en casa", .Subcategoria = 1},
+                         {.Letra = 'H', .Traduccion = "a casa"},
+                         {.Letra = 'C', .Traduccion = "a casa", .Subcategoria = 1}});
+    TRegGlobalIng* e = c.Listo();
+    const int32_t casa = conObjeto ? 3 : 2;
+    if (conObjeto) {
+      c.o.Confirmar(2, 'F', 0);
+      e->PalabraActual = 3;
+    }
+    uint8_t resuelto = 0;
+    EXPECT_EQ(c.Traducir(resuelto), 0);
+    EXPECT_EQ(c.Verbo(), conObjeto ? "llevar" : "llegar");
+    EXPECT_EQ(e->LetrasAsignadas[casa], 'C');
+    EXPECT_EQ(e->AcepcionElegida[casa], 2) << "got " << (conObjeto ? "it " : "") << "home";
+  }
+}
+
+TEST(GetBecomeKeep, GoLeavesThePlaceAdverbOpenFixedToItsReadingOfDestination) {
+  Caso c({Verbo("go", "ir")});
+  c.o.Palabra("home", {{.Letra = 'C', .Traduccion = "en casa", .Subcategoria = 1},
+                       {.Letra = 'C', .Traduccion = "a casa", .Subcategoria = 1}});
+  TRegGlobalIng* e = c.Listo();
+  uint8_t resuelto = 0;
+  EXPECT_EQ(c.Traducir(resuelto), 0);
+  EXPECT_EQ(resuelto, 0);
+  EXPECT_EQ(e->PalabraActual, 2) << "go commits nothing";
+  EXPECT_EQ(e->LetraLexica[2], 'C');
+  EXPECT_EQ(e->AcepcionPreseleccionada[2], 1);
+}
+
 TEST(GetBecomeKeep, KeepPlusGerundIsContinuar) {
   Caso c({Verbo("keep", "mantener"), Verbo("keep", "continuar")});
   c.o.Palabra("singing", {{.Letra = 'K', .Traduccion = "cantar", .Tiempo = 21,

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <utility>
 
 #include "qtxpro/engine/english/ConstructionDispatcher.h"
 #include "qtxpro/engine/english/InfinitivesAgesSerEstar.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -191,6 +193,47 @@ TEST(LinkingVerbExpressions, AParticipleAfterItIsOpensTheClauseThatFollowsIt) {
     } else {
       EXPECT_NE(e->LetrasAsignadas[2], 'K');
       EXPECT_NE(e->SalidaDelVerbo, 2);
+    }
+  }
+}
+
+TEST(LinkingVerbExpressions, AParticipleThatOpensAnExpressionCompletesBe) {
+  // "the child is looked after": "be" + a participle whose own verb opens an expression of the
+  // dictionary ("look after") takes the participle as its complement, read as an adjective since
+  // the expression's Spanish text ends in no preposition, and goes on at the tail. "looked at"
+  // opens none, so the participle is left to the checks that follow.
+  prueba::DiccionarioDePrueba d;
+  ASSERT_TRUE(d.Abierto());
+  const TRegistroPalabra look = prueba::EntradaInglesa(d.Contexto(), "look", &TRegistroPalabra::Rasgo6);
+  ASSERT_NE(look.Rasgo6, 0);
+  for (const char* particula : {"after", "at"}) {
+    SCOPED_TRACE(particula);
+    OracionDePrueba o;
+    o.Palabra("child", {{.Letra = 'H', .Traduccion = "ni\xf1o", .Persona = 3, .Numero = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Ingles = "be"}});
+    o.Palabra("looked", {{.Letra = 'K', .Traduccion = "mirar", .Tiempo = tiempo::kParticipio,
+                          .Ingles = "look", .PosicionInglesa = look.Posicion,
+                          .Ajustar = [&](TRegAcepcion& r) { r.AtributoIngles6 = look.Rasgo6; }}});
+    o.Palabra(particula, {{.Letra = 'G'}});
+    o.Palabra(".", {{.Letra = '.'}});
+    o.Confirmar(0, 'H', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = 1;
+    e->PalabraActual = 2;
+    e->ValorExpresionesCandidatas = 2;
+    e->PosicionExpresionesCandidatas = 2;
+    TLlamadaDeConstruccion llamada;
+    const TSalidaDeEtapa salida = EtapaVerbosCopulativos(d.Contexto(), e, llamada);
+    if (std::string_view(particula) == "after") {
+      EXPECT_EQ(salida.Seguir, TSeguirConstruccion::kSaltar);
+      EXPECT_EQ(salida.Etapa, kEtapaCola);
+      EXPECT_EQ(e->LetrasAsignadas[2], 'A');
+      EXPECT_EQ(e->ValorExpresionDeSujeto, 1) << "the expression's words after the participle";
+    } else {
+      EXPECT_NE(e->LetrasAsignadas[2], 'A');
+      EXPECT_EQ(e->ValorExpresionDeSujeto, 0);
     }
   }
 }
