@@ -391,8 +391,12 @@ int32_t PasoDeGradoF(TVueltaDeGrado& v) {
     if (aJ) return PasoDeGradoJ(v, w, n);
     return PasoDeGradoH(v);
   }
-  // 6. A conjunction with a clause of its own after it is the conjunction step's ("than he
-  // does" writes its article there); any other word commits as it is pending.
+  // 6. A word that is also a preposition goes on along the adverb route to the preposition step
+  // ("For me to win": "for" stays a preposition for the purpose-clause rule), unless it joins
+  // a clause of its own as a coordinating conjunction (", but she knows"). A conjunction with
+  // a clause of its own after it is the conjunction step's ("than he does" writes its article
+  // there); any other word commits as it is pending.
+  if (v.Es(w, 'G') && !(v.verboSigue && v.Es(w, 'B', 1))) return PasoDeGradoH(v);
   if (v.verboSigue && v.Es(w, 'B', 2)) return PasoDeGradoK(v);
   return v.Confirmar() ? 0 : kNuevaVuelta;
 }

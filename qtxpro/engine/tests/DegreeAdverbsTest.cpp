@@ -203,6 +203,26 @@ TEST(DegreeAdverbs, AsDoTakesThePersonOfTheSubjectAfterIt) {
   EXPECT_EQ(e->EstadoDeVerbo, 3);
 }
 
+// "For me to win, ...": with no subject and verb after it, a word that is both conjunction and
+// preposition goes on to the conjunction step, which leaves "for" pending as a preposition
+// before the object pronoun and records it for the purpose-clause rule; it is not committed as
+// the conjunction it was pending as.
+TEST(DegreeAdverbs, ForBeforeAnObjectPronounStaysAPrepositionForThePurposeRule) {
+  OracionDePrueba o;
+  o.Palabra("For", {{.Letra = 'G', .Traduccion = "para"},
+                    {.Letra = 'B', .Traduccion = "puesto que", .Subcategoria = 2,
+                     .Ajustar = [](TRegAcepcion& r) { r.GeneroTraduccion = 1; }}});
+  o.Palabra("me", {{.Letra = 'F', .Traduccion = "me", .Subcategoria = 2, .Persona = 1}});
+  o.Palabra("to", {{.Letra = 'G', .Traduccion = "a"}});
+  o.Palabra("win", {{.Letra = 'K', .Traduccion = "ganar"}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_EQ(AnalizarAdverbiosDeGrado(nullptr, e), 4);
+  EXPECT_EQ(e->LetrasAsignadas[0], '\0');
+  EXPECT_EQ(e->LetraPendiente, 'G');
+  EXPECT_EQ(TextoTraducido(e, 0, e->AcepcionPendiente), "para");
+  EXPECT_EQ(e->PosicionDeFor, 0);
+}
+
 // A step that joins a multiword expression restarts the analysis at the current clause's start;
 // only when that is where the turn's clause began does the turn end with 17.
 TEST(DegreeAdverbs, AJoinEndsTheTurnOnlyWhenTheRestartLandsAtTheClauseStart) {
