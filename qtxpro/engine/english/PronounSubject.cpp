@@ -1,5 +1,6 @@
 #include "qtxpro/engine/english/PronounSubject.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
@@ -444,6 +445,24 @@ int32_t Regla::SinSujeto(int32_t c) {
   // 12.3
   if (!Serie(c, e_->NumeroDeSujeto)) {
     Ajustar(c, true);
+    // "Had I known": the participle after the inverted subject is no finite
+    // series, yet it is the verb the condition turns into "si" + subjunctive.
+    std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> sentidos{};
+    std::array<char, kMaxLetrasDePatronDeSondeo + 1> patron{};
+    if (e_->TipoDeClausula == 3 &&
+        ReconocerAdverbiosYParticipio(c_, e_, c, sentidos.data(), patron.data(),
+                                      kMaxLetrasDePatronDeSondeo)) {
+      const std::size_t largo = std::strlen(patron.data());
+      if (largo > 0 && largo < kMaxLetrasDePatronDeSondeo) {
+        letras_.fill(0);
+        acep_.fill(0);
+        std::copy_n(patron.begin(), largo, letras_.begin());
+        std::copy_n(sentidos.begin(), largo, acep_.begin());
+        PonerSiCondicional(c_, e_, c + static_cast<int32_t>(largo), sentidos[largo - 1]);
+        Ajustar(c, false);
+        return kSeguir;
+      }
+    }
     return kConfirmacion;
   }
   // 12.4

@@ -109,6 +109,9 @@ void PonerSiCondicional(TArchivosDiccionario* contexto, TRegGlobalIng* estado, i
   r.GeneroDeSujetoAlterno[n] = r.GeneroDeSujeto[n];
   PonerModoDePersonaAcepcion(e, palabra, acepcion, ObtenerModoDePersonaAcepcion(e, v, sv));
   AnularCategoriaDePalabra(e, v);
+  // The "si" the inverted clause put before the verb moves with it: left on
+  // the blank verb it would keep the subject's word from opening the sentence.
+  e->Salidas[v].TextoInsertado.AssignPChar("");
   if (EnOracion(e, v + 1)) {
     e->Salidas[v + 1].ClaseDeInsercion = 1;
     e->Salidas[v + 1].TextoInsertado.AssignPChar("si");

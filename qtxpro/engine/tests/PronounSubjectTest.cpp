@@ -6,7 +6,9 @@
 #include "qtxpro/engine/english/PronounSubject.h"
 #include "qtxpro/engine/entry/EnglishLexicalAnalysis.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/InvertedConditionals.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/spanish_out/SentenceReset.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/TokenizedSentence.h"
 
@@ -49,6 +51,24 @@ TEST_F(PronounSubject, APronounAndItsVerbAreCommittedTogether) {
     EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, 1, e->AcepcionElegida[1]), c.tiempo) << c.texto;
     EXPECT_EQ(e->ProgresoDeClausula, 3) << c.texto;
   }
+}
+
+// "Had I known": after the inverted "had" the participle is no finite verb
+// series, yet the subject and the participle are taken together and the
+// condition moves onto the participle.
+TEST_F(PronounSubject, AfterAnInvertedHadTheParticipleBecomesTheConditionsVerb) {
+  TRegGlobalIng* e = Analizar("had I known , I would have come");
+  ReiniciarAnalisisDeOracion(diccionario_.Contexto(), e, 1);
+  ASSERT_EQ(TraducirCondicionalInvertido(diccionario_.Contexto(), e), 0);
+  ASSERT_STREQ(e->LetrasAsignadas.Texto(), "K");
+  EXPECT_EQ(AnalizarTheySelfTanto(diccionario_.Contexto(), e), 1);
+  EXPECT_STREQ(e->LetrasAsignadas.Texto(), " FK");
+  EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, 2, e->AcepcionElegida[2]), 16);
+  EXPECT_STREQ(e->Salidas[1].TextoInsertado.Data, "si");
+  EXPECT_STREQ(e->Salidas[0].TextoInsertado.Data, "") << "the cleared had keeps no si";
+  TTira yo(1, 1);
+  ObtenerTextoTraduccionAcepcion(e, 1, e->AcepcionElegida[1], yo);
+  EXPECT_STREQ(yo.Data, "") << "the subject pronoun is dropped";
 }
 
 TEST_F(PronounSubject, NoPersonalPronounLeavesTheSentenceAsItWas) {
