@@ -202,7 +202,7 @@ bool UnirAdverbioDeExpresion(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t 
     RestaurarInicioDeAnalisis(c, e);
     return false;
   }
-  SepararExpresionDePalabra(c, e, w, 0);
+  UnirExpresionDePalabra(c, e, w, 0);
   return true;
 }
 
