@@ -104,6 +104,18 @@ void QuitarVerbosMultipalabra(TRegGlobalIng* e, int32_t i) {
   }
 }
 
+// The switch has rebuilt the word list from i on. A checkpoint taken before it would give back
+// chosen senses for the old list: word i's single-word sense beside a list that has lost the
+// words its expression covers, so the next join eats one more word and a restart never settles.
+// The saved choices from i on follow the list as it now stands.
+void AlinearPuntosDeControl(TRegGlobalIng* e, int32_t i) {
+  for (int32_t k = 0; k < kPuntosDeControl; ++k) {
+    TPuntoDeControl& p = e->PuntosDeControl[k];
+    if (p.PalabraActual < 0) continue;
+    for (int32_t j = i; j <= kUltimaPalabra; ++j) p.AcepcionElegida[j] = e->AcepcionElegida[j];
+  }
+}
+
 }  // namespace
 
 bool CambiarAlcanceDeAcepcion(TArchivosDiccionario*, TRegGlobalIng* e, int32_t i, int32_t nueva,
@@ -180,6 +192,7 @@ bool CambiarAlcanceDeAcepcion(TArchivosDiccionario*, TRegGlobalIng* e, int32_t i
     }
   }
   if (division != 0) QuitarVerbosMultipalabra(e, i);
+  AlinearPuntosDeControl(e, i);
   return true;
 }
 

@@ -495,6 +495,22 @@ bool SepararExpresionDePalabra(TArchivosDiccionario* contexto, TRegGlobalIng* es
   return CambiarAlcanceDeAcepcion(contexto, e, posicion, simple, larga, verboDividido, 0);
 }
 
+bool UnirExpresionDePalabra(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                            int32_t posicion, int32_t cantidad) {
+  TRegGlobalIng* e = estado;
+  if (!ElegirAcepcionSimple(e, posicion)) return false;
+  const int32_t simple = e->AcepcionEncontrada;
+  if (!ElegirAcepcionMasLarga(e, posicion, cantidad != 0)) return false;
+  const int32_t larga = e->AcepcionEncontrada;
+  const int32_t elegida = e->AcepcionElegida[posicion];
+  if (ObtenerPalabrasExtraAcepcion(e, posicion, elegida) ==
+      ObtenerPalabrasExtraAcepcion(e, posicion, larga)) {
+    return false;
+  }
+  uint8_t verboDividido = 0;
+  return CambiarAlcanceDeAcepcion(contexto, e, posicion, larga, simple, verboDividido, 0);
+}
+
 bool EsPrefijoDeExpresion(const char* texto, const char* entrada) {
   if (texto == nullptr || entrada == nullptr) return false;
   if (CompararConGuionPorEspacio(texto, entrada)) return true;

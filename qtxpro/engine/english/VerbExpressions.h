@@ -56,9 +56,14 @@ void DeshacerUnionesDeExpresion(TArchivosDiccionario* contexto, TRegGlobalIng* e
 
 // Switches word c from its longest multiword reading back to its single-word
 // reading, so that the words it absorbed stand alone again; true when done.
-// (Also called UnirExpresionDePalabra.)
 bool SepararExpresionDePalabra(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                int32_t posicion, int32_t cantidad);
+
+// The reverse: word c goes from its single-word reading to its longest
+// multiword reading, absorbing the words that reading covers; false when
+// there was nothing to switch (a word already joined stays as it is).
+bool UnirExpresionDePalabra(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                            int32_t posicion, int32_t cantidad);
 
 // The text is the headword, or its start up to a word boundary ("take care"
 // of "take care of", not of "take cares"; "one" of "one's").

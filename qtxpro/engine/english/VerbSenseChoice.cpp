@@ -102,6 +102,10 @@ bool UnirExpresionDePalabraAbierta(TArchivosDiccionario* contexto, TRegGlobalIng
     }
   }
   if (larga < 0 || simple < 0) return false;
+  // Joined already (a restart keeps the join): switching again from the single-word sense would
+  // take one more word from the list each time.
+  const uint8_t elegida = e->AcepcionElegida[p];
+  if (elegida < n && AcepcionDePalabra(e, p, elegida)->Registro().PalabrasExtra == extra) return false;
   PonerLecturaLiteralPrimeraAcepcion(e, p, 1);
   uint8_t division = 0;
   if (!CambiarAlcanceDeAcepcion(contexto, e, p, larga, simple, division, 0)) return false;

@@ -202,7 +202,7 @@ bool UnirAdverbioDeExpresion(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t 
     RestaurarInicioDeAnalisis(c, e);
     return false;
   }
-  SepararExpresionDePalabra(c, e, w, 0);
+  UnirExpresionDePalabra(c, e, w, 0);
   return true;
 }
 
@@ -269,6 +269,17 @@ bool ConfirmarPalabraYAvanzar(TArchivosDiccionario* contexto, TRegGlobalIng* est
   const char letra = e->LetraPendiente;
   const auto s = static_cast<uint8_t>(e->AcepcionPendiente);
   if (letra == 'C' && !UnirAdverbioDeExpresion(contexto, e, w, s)) return false;
+  // A sense committed with another span than the word's list stands for ("man of action" after a
+  // verb-expression search split it): the list follows the sense, or the covered words would be
+  // translated a second time after it.
+  if (letra != ' ' && letra != 'K') {
+    const uint8_t actual = e->AcepcionElegida[w];
+    const int32_t alcance = ObtenerPalabrasExtraAcepcion(e, w, s);
+    if (actual != kSinAcepcion && alcance > 0 && alcance != ObtenerPalabrasExtraAcepcion(e, w, actual)) {
+      uint8_t division = 0;
+      CambiarAlcanceDeAcepcion(contexto, e, w, s, actual, division, 0);
+    }
+  }
 
   ContarConfirmacionDePalabras(e);
   AnexarLetra(e, w, letra);

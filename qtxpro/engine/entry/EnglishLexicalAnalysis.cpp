@@ -733,7 +733,18 @@ void Analizador::SentidosOrdinarios(int32_t i, TColeccion* lista) {
       d->Registro().Genero = 0;
       lista->Agregar(d);
     }
-    ProbarExpresion(i, w, lista, false, "to be");
+    // The word's own senses come first; an expression it opens joins them only as an adverb,
+    // conjunction, preposition, noun or interjection ("a little", "rather than", "ice cream"):
+    // pronoun and determiner expressions ("the one", "the same") would take over the article
+    // that the article-and-"one" rules read word by word.
+    const int32_t previas = lista->Count;
+    ProbarExpresion(i, w, lista, false, nullptr);
+    for (int32_t j = lista->Count - 1; j >= previas; --j) {
+      const uint8_t categoria = Sentido(lista, j).Categoria;
+      if (categoria != PartOfSpeech::Adjective && categoria != PartOfSpeech::Pronoun) continue;
+      delete static_cast<TAcepcion*>(lista->ObtenerEn(static_cast<uint16_t>(j)));
+      lista->BorrarEn(static_cast<uint16_t>(j));
+    }
   } else if (ProbarExpresion(i, w, lista, false, nullptr)) {
     p_.hallada = true;
   }

@@ -62,6 +62,25 @@ TEST_P(LexicalAnalysis, ACommaIsNoNounButAnUnknownWordIs) {
   EXPECT_EQ(p.Palabras[5].Sentidos[0].Letra, 'H') << volcado_;
 }
 
+// A word that has senses of its own still gets the adverb or conjunction expression it opens;
+// pronoun and determiner expressions do not take the article over.
+TEST_P(LexicalAnalysis, AWordGetsTheExpressionsItOpens) {
+  const auto abarca = [](const TPalabraVolcada& p, char letra, const std::string& ingles) {
+    for (const TSentidoVolcado& s : p.Sentidos) {
+      if (s.Letra == letra && s.Ingles == ingles && s.PalabrasExtra == 1) return true;
+    }
+    return false;
+  };
+  if (!GetParam()) GTEST_SKIP() << "the expressions are the bundled dictionary's";
+  TVolcadoLexico v = Analizar("I am a little tired");
+  ASSERT_EQ(v.Palabras.size(), 5u) << volcado_;
+  EXPECT_TRUE(abarca(v.Palabras[2], 'C', "a little")) << volcado_;
+  EXPECT_EQ(v.Palabras[2].Sentidos[0].Letra, 'I') << "the article's own senses come first";
+  v = Analizar("The one man is here");
+  ASSERT_EQ(v.Palabras.size(), 5u) << volcado_;
+  EXPECT_FALSE(abarca(v.Palabras[0], 'F', "the one")) << volcado_;
+}
+
 TEST_P(LexicalAnalysis, BracketedTextStaysUntranslated) {
   const TVolcadoLexico v = Analizar("I saw [Big Apple Inc] today");
   ASSERT_EQ(v.Palabras.size(), 4u) << volcado_;

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "qtxpro/engine/english/SenseSpanSwitch.h"
+#include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -79,6 +81,21 @@ TEST_F(SpanSwitch, JoiningMovesLaterWordsDownAndSplittingBringsThemBack) {
   EXPECT_EQ(E()->PalabraSeleccionada, 3);
   EXPECT_EQ(E()->PosicionesDeExpresion[1], 3);
   EXPECT_EQ(o_.Sentido(0, 0).MarcaDeDivision, 2);
+}
+
+// A rule joins "look after" and the analysis goes back to its start: the checkpoint taken before
+// the join must not give "look" its one-word sense beside a list that has lost "after", or the
+// next join takes "the" as well and every restart loses one more word.
+TEST_F(SpanSwitch, AJoinOutlivesARestartAndIsNotMadeTwice) {
+  E()->PalabraActual = 0;
+  GuardarPuntoDeControl(E(), 7);
+  ASSERT_TRUE(UnirExpresionDePalabraAbierta(nullptr, E(), 0));
+  ASSERT_EQ(ContarPalabrasDeOracion(E()), 3);
+  RestaurarPuntoDeControl(nullptr, E(), 7);
+  EXPECT_EQ(E()->AcepcionElegida[0], 1);
+  EXPECT_FALSE(UnirExpresionDePalabraAbierta(nullptr, E(), 0));
+  EXPECT_EQ(ContarPalabrasDeOracion(E()), 3);
+  EXPECT_EQ(AcepcionesDePalabra(E(), 1), Lexica(E(), 2));
 }
 
 // "give up", read as one verb and committed: splitting it to "give" drops its other multiword
