@@ -484,24 +484,35 @@ void DeshacerUnionesDeExpresion(TArchivosDiccionario* contexto, TRegGlobalIng* e
   }
 }
 
+namespace {
+
+// The word's one-word sense and its longest one; false when it lacks either.
+bool AcepcionesSimpleYLarga(TRegGlobalIng* e, int32_t posicion, int32_t cantidad, int32_t& simple,
+                            int32_t& larga) {
+  if (!ElegirAcepcionSimple(e, posicion)) return false;
+  simple = e->AcepcionEncontrada;
+  if (!ElegirAcepcionMasLarga(e, posicion, cantidad != 0)) return false;
+  larga = e->AcepcionEncontrada;
+  return true;
+}
+
+}  // namespace
+
 bool SepararExpresionDePalabra(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                int32_t posicion, int32_t cantidad) {
-  TRegGlobalIng* e = estado;
-  if (!ElegirAcepcionSimple(e, posicion)) return false;
-  const int32_t simple = e->AcepcionEncontrada;
-  if (!ElegirAcepcionMasLarga(e, posicion, cantidad != 0)) return false;
-  const int32_t larga = e->AcepcionEncontrada;
+  int32_t simple = 0;
+  int32_t larga = 0;
+  if (!AcepcionesSimpleYLarga(estado, posicion, cantidad, simple, larga)) return false;
   uint8_t verboDividido = 0;
-  return CambiarAlcanceDeAcepcion(contexto, e, posicion, simple, larga, verboDividido, 0);
+  return CambiarAlcanceDeAcepcion(contexto, estado, posicion, simple, larga, verboDividido, 0);
 }
 
 bool UnirExpresionDePalabra(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                             int32_t posicion, int32_t cantidad) {
   TRegGlobalIng* e = estado;
-  if (!ElegirAcepcionSimple(e, posicion)) return false;
-  const int32_t simple = e->AcepcionEncontrada;
-  if (!ElegirAcepcionMasLarga(e, posicion, cantidad != 0)) return false;
-  const int32_t larga = e->AcepcionEncontrada;
+  int32_t simple = 0;
+  int32_t larga = 0;
+  if (!AcepcionesSimpleYLarga(e, posicion, cantidad, simple, larga)) return false;
   const int32_t elegida = e->AcepcionElegida[posicion];
   if (ObtenerPalabrasExtraAcepcion(e, posicion, elegida) ==
       ObtenerPalabrasExtraAcepcion(e, posicion, larga)) {
