@@ -454,25 +454,34 @@ TEST_F(NounPhrase, APhraseAtTheSentenceEndCommitsNothingPastIt) {
 }
 
 // The tree commits the phrase and leaves its noun letter pending: the
-// conjunction after it is no noun of the phrase.
+// conjunction or preposition after it is no noun of the phrase, even when a
+// noun follows it ("the number | of cars").
 TEST_F(NounPhrase, TheWordAfterACommittedPhraseDoesNotTakeItsNounLetter) {
-  Fijar(1);
-  OracionDePrueba o;
-  o.Palabra("the", {{.Letra = 'I'}});
-  o.Palabra("man", {{.Letra = 'H'}});
-  o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
-  o.Palabra("the", {{.Letra = 'I'}});
-  o.Palabra("woman", {{.Letra = 'H'}});
-  o.Palabra("were", {{.Letra = 'K'}});
-  o.Confirmar(0, 'I', 0);
-  TRegGlobalIng* e = o.Estado();
-  e->PalabraActual = 1;
-  TransferirFraseNominal(nullptr, e, 0);
-  const std::string letras = e->LetrasAsignadas.Texto();
-  ASSERT_GE(letras.size(), 2u);
-  EXPECT_EQ(letras.substr(0, 2), "IH");
-  if (letras.size() > 2) {
-    EXPECT_NE(letras[2], 'H');
+  const struct {
+    const char* enlace;
+    char letra;
+    uint8_t sub;
+    const char* sigue;
+  } casos[] = {{"and", 'B', 1, "the"}, {"of", 'G', 0, "cars"}};
+  for (const auto& c : casos) {
+    Fijar(1);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("man", {{.Letra = 'H'}});
+    o.Palabra(c.enlace, {{.Letra = c.letra, .Subcategoria = c.sub}});
+    o.Palabra(c.sigue, {{.Letra = c.sigue[0] == 't' ? 'I' : 'H'}});
+    o.Palabra("woman", {{.Letra = 'H'}});
+    o.Palabra("were", {{.Letra = 'K'}});
+    o.Confirmar(0, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    TransferirFraseNominal(nullptr, e, 0);
+    const std::string letras = e->LetrasAsignadas.Texto();
+    ASSERT_GE(letras.size(), 2u) << c.enlace;
+    EXPECT_EQ(letras.substr(0, 2), "IH") << c.enlace;
+    if (letras.size() > 2) {
+      EXPECT_NE(letras[2], 'H') << c.enlace;
+    }
   }
 }
 
