@@ -7,6 +7,7 @@
 #include "qtxpro/engine/english/NounPhraseExtent.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/NounPhraseTransfer.h"
+#include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
@@ -238,6 +239,30 @@ TEST_F(NounPhrase, WhatFollowsThePhraseInTheTree) {
   EXPECT_EQ(Arbol(e), 6);
   EXPECT_EQ(e->OrdenInvertido, 1);
   EXPECT_EQ(e->PosicionDeReinicio, -1);
+}
+
+// "the number of cars is small": the noun a preposition governs inside the
+// subject is no subject of the verb to come; a noun joined by "and" is.
+TEST_F(NounPhrase, ANounAfterAPrepositionInsideTheSubjectIsNotRecordedAsTheSubject) {
+  for (const bool preposicion : {true, false}) {
+    Fijar(3);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("number", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra(preposicion ? "of" : "and", {{.Letra = preposicion ? 'G' : 'B', .Subcategoria = 1}});
+    o.Palabra("cars", {{.Letra = 'H', .Subcategoria = 1, .Numero = 2}});
+    o.Confirmar(0, 'I', 0);
+    o.Confirmar(1, 'H', 0);
+    o.Confirmar(2, preposicion ? 'G' : 'B', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 3;
+    DeterminarPersonaYNumeroDelSujeto(nullptr, e, 0, 1, 1, 1, 1, 0, -1, 0);
+    Arbol(e);
+    // The slot's combined person: "number" alone, or with "cars" joined to it.
+    EXPECT_EQ(e->RanurasDeSujeto.PersonaDeSujeto[0], preposicion ? 3 : 6)
+        << (preposicion ? "of" : "and");
+    SustituirReglasDeFraseNominal(nullptr);
+  }
 }
 
 TEST_F(NounPhrase, APossessiveInsideThePhraseOpensKind23) {
