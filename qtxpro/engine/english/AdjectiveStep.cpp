@@ -223,7 +223,8 @@ class TPasoDeAdjetivo : TLectorDeClausula {
   }
 
   uint32_t Predicado(int32_t p, int32_t k) {
-    if (!(!Es(p, 'H') || Es(p, 'A', 8) || (k > 0 && UltimoRegistrado(p) && p >= fin_))) {
+    if (!(!Es(p, 'H') || Es(p, 'A', 8) || (k > 0 && UltimoRegistrado(p) && p >= fin_) ||
+          AtributoDeLaCopula(p))) {
       return Atributivo(p);
     }
     if (Es(p + 1, ',') || Es(p + 1, 'B', 1)) {
@@ -265,6 +266,25 @@ class TPasoDeAdjetivo : TLectorDeClausula {
       return ConfirmarPalabraSinCategoria(c, e) ? 1 : kRehusado;
     }
     return EsPalabraConGuion(e, a) && Es(q, 'H') && Es(q + 1, 'H') ? 2 : 1;
+  }
+
+  // "the milk is cold", "the house is big and red": a word that could be a
+  // noun but ends the linking verb's attribute, with only adverbs or a
+  // series of adjectives between, is that attribute. Read as a noun it
+  // became "la leche es frío".
+  bool AtributoDeLaCopula(int32_t p) const {
+    const int32_t v = e->VerboCopulativo;
+    if (v < 0 || v >= p || v != Verbo() || Asignada(v) != 'K' ||
+        ObtenerSubcategoriaAcepcion(e, v, Elegida(v)) != 6) {
+      return false;
+    }
+    for (int32_t w = v + 1; w < p; ++w) {
+      const char letra = Asignada(w);
+      if (letra != 'C' && letra != 'A' && letra != ',' && letra != 'B') return false;
+    }
+    if (Es(p + 1, 'H')) return false;
+    uint8_t igual = 0;
+    return PrefiereAdjetivoANombre(c, e, p, igual) || igual != 0;
   }
 
   // A predicate adjective of the clause's linking verb ("the house is

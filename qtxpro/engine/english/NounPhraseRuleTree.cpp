@@ -103,6 +103,7 @@ class TArbol {
   TRegGlobalIng* e_;
   TFraseNominal& f_;
   bool titulo_ = false;
+  bool regida_ = false;  // a preposition governs the phrase, inside the subject
 };
 
 void TArbol::PrepararNucleo(int32_t p, int32_t& pendiente) {
@@ -112,7 +113,7 @@ void TArbol::PrepararNucleo(int32_t p, int32_t& pendiente) {
   e_->NumeroConcordantePendiente = ObtenerNumeroConcordanciaAcepcion(e_, p, pendiente);
   e_->GeneroPendiente = ObtenerGeneroAcepcion(e_, p, pendiente);
   AjustarSustantivoPartitivo(ctx_, e_, p, pendiente, 1);
-  if (AdmiteLecturaAnteTimes(ctx_, e_, p, 'H')) {
+  if (!regida_ && AdmiteLecturaAnteTimes(ctx_, e_, p, 'H')) {
     DeterminarPersonaYNumeroDelSujeto(ctx_, e_, e_->NivelDeSujetoActual,
                                       e_->NumeroConcordantePendiente,
                                       static_cast<uint8_t>(e_->GeneroPendiente),
@@ -124,6 +125,13 @@ void TArbol::PrepararNucleo(int32_t p, int32_t& pendiente) {
 int32_t TArbol::ConfirmarFrase() {
   const int32_t inicio = e_->PalabraActual;
   const int32_t fin = e_->FinDeFraseNominal;
+  // "the number of cars is", "the book on the table is": the noun after the
+  // preposition is no subject of the verb to come, and recorded as one the
+  // verb and its predicate agreed with it.
+  int32_t antes = inicio - 1;
+  while (antes >= 0 && (e_->LetrasAsignadas[antes] == 'I' || e_->LetrasAsignadas[antes] == 'A')) --antes;
+  regida_ = antes >= 0 && e_->LetrasAsignadas[antes] == 'G' &&
+            (e_->VerboDeClausula < 0 || e_->VerboDeClausula > inicio);
   for (int32_t p = inicio; p <= fin; ++p) {
     if (EsTexto(e_, p, 0, "'s")) {
       if (!ConfirmarPalabraSinCategoria(ctx_, e_)) return 6;

@@ -285,16 +285,16 @@ int32_t TTransferencia::TrasComaOConjuncion() {
 
 int32_t TTransferencia::NombreQueSigue() {
   const int32_t c = e_->PalabraActual;
-  if (Nombre(c + 1) && (e_->ClausulaDeAdjetivo == 0 || Puede(c + 2, 'F') || Puede(c + 2, 'A') ||
-                        Puede(c + 2, 'I'))) {
+  // The tree commits the phrase up to its head and leaves the noun letter
+  // pending: a word after it that is no noun ("the man | and the woman",
+  // "the number | of cars") must not take that letter, nor be read as one
+  // more noun of the phrase because a noun follows it.
+  const bool caduca = e_->LetraPendiente == 'H' && c < ContarPalabrasDeOracion(e_) && !Nombre(c);
+  if (caduca) e_->LetraPendiente = 0;
+  if (!caduca && Nombre(c) && Nombre(c + 1) &&
+      (e_->ClausulaDeAdjetivo == 0 || Puede(c + 2, 'F') || Puede(c + 2, 'A') || Puede(c + 2, 'I'))) {
     if (!Confirmar('H', e_->AcepcionPendiente)) return 3;
     return kReiniciar;
-  }
-  // The tree commits the phrase up to its head and leaves the noun letter
-  // pending: a word after it that is no noun ("the man | and the woman")
-  // must not take that letter.
-  if (e_->LetraPendiente == 'H' && c < ContarPalabrasDeOracion(e_) && !Nombre(c)) {
-    e_->LetraPendiente = 0;
   }
   CerrarFrase();
   // A phrase that ran to the sentence's end leaves its letter pending with

@@ -120,5 +120,58 @@ TEST(AdjectiveStep, APredicateOfTheLinkingVerbIsRecordedAsTheClauseCopulaPair) {
   }
 }
 
+TEST(AdjectiveStep, AWordThatCanBeANounEndingTheLinkingVerbsAttributeIsThePredicate) {
+  struct Fila {
+    const char* nombre;
+    bool copulativo;
+    bool serie;
+    bool nombreDespues;
+    bool nombrePreferido;
+    bool predicado;
+  };
+  const Fila filas[] = {
+      {"the milk is cold", true, false, false, false, true},
+      {"the house is big and red", true, true, false, false, true},
+      {"I like red: no linking verb", false, false, false, false, false},
+      {"the water is cold water: a noun follows", true, false, true, false, false},
+      {"the dictionary prefers the noun", true, false, false, true, false},
+  };
+  for (const Fila& f : filas) {
+    OracionDePrueba o;
+    o.Palabra("milk", {{.Letra = 'H', .Traduccion = "leche", .Subcategoria = 1, .Genero = 2, .Numero = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = f.copulativo ? "estar" : "gustar",
+                      .Subcategoria = static_cast<uint8_t>(f.copulativo ? 6 : 1), .Ingles = "be"}});
+    int32_t p = 2;
+    if (f.serie) {
+      o.Palabra("big", {{.Letra = 'A', .Traduccion = "grande", .Subcategoria = 1}});
+      o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
+      p = 4;
+    }
+    o.Palabra("cold", {{.Letra = 'A', .Traduccion = "fr\xedo", .Subcategoria = 1, .NivelDeUso = 1},
+                       {.Letra = 'H', .Traduccion = "fr\xedo", .Subcategoria = 2,
+                        .NivelDeUso = static_cast<uint8_t>(f.nombrePreferido ? 0 : 1), .Numero = 1}});
+    if (f.nombreDespues) {
+      o.Palabra("water", {{.Letra = 'H', .Traduccion = "agua", .Subcategoria = 1, .Numero = 1}});
+    }
+    o.Palabra(".", {{.Letra = 'N'}});
+    TRegGlobalIng* e = o.Estado();
+    for (int32_t w = 0; w < p; ++w) o.Confirmar(w, "HKAB"[w], 0);
+    e->PalabraActual = p;
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = 1;
+    Paso paso;
+    const uint32_t r = paso.Aplicar(e);
+    if (f.predicado) {
+      EXPECT_EQ(r, 1u) << f.nombre;
+      EXPECT_EQ(e->LetrasAsignadas[p], 'A') << f.nombre;
+    } else if (!f.nombreDespues) {
+      EXPECT_EQ(r, 0u) << f.nombre;
+      EXPECT_EQ(e->PalabraActual, p) << f.nombre << ": the word is left to the noun rules";
+    } else {
+      EXPECT_EQ(r, 1u) << f.nombre << ": the adjective of the noun after it";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlino

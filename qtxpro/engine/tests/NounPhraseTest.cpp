@@ -7,6 +7,7 @@
 #include "qtxpro/engine/english/NounPhraseExtent.h"
 #include "qtxpro/engine/english/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/NounPhraseTransfer.h"
+#include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
@@ -240,6 +241,30 @@ TEST_F(NounPhrase, WhatFollowsThePhraseInTheTree) {
   EXPECT_EQ(e->PosicionDeReinicio, -1);
 }
 
+// "the number of cars is small": the noun a preposition governs inside the
+// subject is no subject of the verb to come; a noun joined by "and" is.
+TEST_F(NounPhrase, ANounAfterAPrepositionInsideTheSubjectIsNotRecordedAsTheSubject) {
+  for (const bool preposicion : {true, false}) {
+    Fijar(3);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("number", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra(preposicion ? "of" : "and", {{.Letra = preposicion ? 'G' : 'B', .Subcategoria = 1}});
+    o.Palabra("cars", {{.Letra = 'H', .Subcategoria = 1, .Numero = 2}});
+    o.Confirmar(0, 'I', 0);
+    o.Confirmar(1, 'H', 0);
+    o.Confirmar(2, preposicion ? 'G' : 'B', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 3;
+    DeterminarPersonaYNumeroDelSujeto(nullptr, e, 0, 1, 1, 1, 1, 0, -1, 0);
+    Arbol(e);
+    // The slot's combined person: "number" alone, or with "cars" joined to it.
+    EXPECT_EQ(e->RanurasDeSujeto.PersonaDeSujeto[0], preposicion ? 3 : 6)
+        << (preposicion ? "of" : "and");
+    SustituirReglasDeFraseNominal(nullptr);
+  }
+}
+
 TEST_F(NounPhrase, APossessiveInsideThePhraseOpensKind23) {
   Fijar(2);
   OracionDePrueba o;
@@ -454,25 +479,34 @@ TEST_F(NounPhrase, APhraseAtTheSentenceEndCommitsNothingPastIt) {
 }
 
 // The tree commits the phrase and leaves its noun letter pending: the
-// conjunction after it is no noun of the phrase.
+// conjunction or preposition after it is no noun of the phrase, even when a
+// noun follows it ("the number | of cars").
 TEST_F(NounPhrase, TheWordAfterACommittedPhraseDoesNotTakeItsNounLetter) {
-  Fijar(1);
-  OracionDePrueba o;
-  o.Palabra("the", {{.Letra = 'I'}});
-  o.Palabra("man", {{.Letra = 'H'}});
-  o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
-  o.Palabra("the", {{.Letra = 'I'}});
-  o.Palabra("woman", {{.Letra = 'H'}});
-  o.Palabra("were", {{.Letra = 'K'}});
-  o.Confirmar(0, 'I', 0);
-  TRegGlobalIng* e = o.Estado();
-  e->PalabraActual = 1;
-  TransferirFraseNominal(nullptr, e, 0);
-  const std::string letras = e->LetrasAsignadas.Texto();
-  ASSERT_GE(letras.size(), 2u);
-  EXPECT_EQ(letras.substr(0, 2), "IH");
-  if (letras.size() > 2) {
-    EXPECT_NE(letras[2], 'H');
+  const struct {
+    const char* enlace;
+    char letra;
+    uint8_t sub;
+    const char* sigue;
+  } casos[] = {{"and", 'B', 1, "the"}, {"of", 'G', 0, "cars"}};
+  for (const auto& c : casos) {
+    Fijar(1);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("man", {{.Letra = 'H'}});
+    o.Palabra(c.enlace, {{.Letra = c.letra, .Subcategoria = c.sub}});
+    o.Palabra(c.sigue, {{.Letra = c.sigue[0] == 't' ? 'I' : 'H'}});
+    o.Palabra("woman", {{.Letra = 'H'}});
+    o.Palabra("were", {{.Letra = 'K'}});
+    o.Confirmar(0, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    TransferirFraseNominal(nullptr, e, 0);
+    const std::string letras = e->LetrasAsignadas.Texto();
+    ASSERT_GE(letras.size(), 2u) << c.enlace;
+    EXPECT_EQ(letras.substr(0, 2), "IH") << c.enlace;
+    if (letras.size() > 2) {
+      EXPECT_NE(letras[2], 'H') << c.enlace;
+    }
   }
 }
 
