@@ -145,6 +145,15 @@ void OracionDePrueba::Confirmar(int32_t i, char letra, uint8_t acepcion) {
   estado_->PalabraActual = i + 1;
 }
 
+TRegGlobalIng* OracionDePrueba::TrasSujetoYCopula(char letraDelSujeto) {
+  Confirmar(0, letraDelSujeto, 0);
+  Confirmar(1, 'K', 0);
+  estado_->VerboDeClausula = 1;
+  estado_->VerboCopulativo = 1;
+  estado_->PalabraActual = 2;
+  return estado_;
+}
+
 std::string TextoTraducido(TRegGlobalIng* e, int32_t w, int32_t j) {
   TTira t(1, 1);
   ObtenerTextoTraduccionAcepcion(e, w, j, t);

@@ -79,6 +79,10 @@ class OracionDePrueba {
   TRegAcepcion& Sentido(int32_t i, int32_t j);
   // Commits word i with its letter and sense, as the commit operations do.
   void Confirmar(int32_t i, char letra, uint8_t acepcion);
+  // Commits word 0 as the subject (with its letter) and word 1 as the
+  // clause's linking verb, and stands at word 2: where the rules after
+  // "he is" start.
+  TRegGlobalIng* TrasSujetoYCopula(char letraDelSujeto);
   // The text of the sentence as its tokens were laid out.
   const std::string& Texto() const { return texto_; }
 

@@ -59,12 +59,7 @@ const std::vector<AcepcionDePrueba> kNot = {
     {.Letra = 'C', .Traduccion = "no", .Subcategoria = 2, .Ingles = "not"},
     {.Letra = 'A', .Traduccion = "no", .Subcategoria = 9, .Ingles = "not"}};
 TRegGlobalIng* Preparar(OracionDePrueba& o) {
-  o.Confirmar(0, 'F', 0);
-  o.Confirmar(1, 'K', 0);
-  TRegGlobalIng* e = o.Estado();
-  e->VerboDeClausula = 1;
-  e->VerboCopulativo = 1;
-  e->PalabraActual = 2;
+  TRegGlobalIng* e = o.TrasSujetoYCopula('F');
   e->PosicionDeCuantificador = -1;
   e->PosicionDeReinicioPendiente = -1;
   e->PosicionDeThen = -1;

@@ -98,12 +98,7 @@ TEST(InfinitivesAgesSerEstar, AnAdverbTakenAfterBeChoosesSerOrEstarByItsSubcateg
                       .Persona = 3, .Ingles = "be"}});
     o.Palabra("now", {{.Letra = 'C', .Traduccion = "ahora", .Subcategoria = caso.subcategoria}});
     o.Palabra(".", {{.Letra = '.'}});
-    o.Confirmar(0, 'F', 0);
-    o.Confirmar(1, 'K', 0);
-    TRegGlobalIng* e = o.Estado();
-    e->VerboDeClausula = 1;
-    e->VerboCopulativo = 1;
-    e->PalabraActual = 2;
+    TRegGlobalIng* e = o.TrasSujetoYCopula('F');
     TLlamadaDeConstruccion llamada;
     llamada.PasoDeEntrada = kPasoSegundaMirada;
     EtapaInfinitivoYSerOEstar(nullptr, e, llamada);

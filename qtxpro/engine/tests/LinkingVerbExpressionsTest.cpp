@@ -174,12 +174,7 @@ TEST(LinkingVerbExpressions, AParticipleAfterItIsOpensTheClauseThatFollowsIt) {
     o.Palabra("left", {{.Letra = 'K', .Traduccion = "marcharse", .Subcategoria = 9,
                         .Tiempo = tiempo::kPreterito, .Persona = 3, .Ingles = "leave"}});
     o.Palabra(".", {{.Letra = '.'}});
-    o.Confirmar(0, 'F', 0);
-    o.Confirmar(1, 'K', 0);
-    TRegGlobalIng* e = o.Estado();
-    e->VerboDeClausula = 1;
-    e->VerboCopulativo = 1;
-    e->PalabraActual = 2;
+    TRegGlobalIng* e = o.TrasSujetoYCopula('F');
     e->ValorExpresionesCandidatas = 2;
     e->PosicionExpresionesCandidatas = 2;
     TLlamadaDeConstruccion llamada;
@@ -216,12 +211,7 @@ TEST(LinkingVerbExpressions, AParticipleThatOpensAnExpressionCompletesBe) {
                           .Ajustar = [&](TRegAcepcion& r) { r.AtributoIngles6 = look.Rasgo6; }}});
     o.Palabra(particula, {{.Letra = 'G'}});
     o.Palabra(".", {{.Letra = '.'}});
-    o.Confirmar(0, 'H', 0);
-    o.Confirmar(1, 'K', 0);
-    TRegGlobalIng* e = o.Estado();
-    e->VerboDeClausula = 1;
-    e->VerboCopulativo = 1;
-    e->PalabraActual = 2;
+    TRegGlobalIng* e = o.TrasSujetoYCopula('H');
     e->ValorExpresionesCandidatas = 2;
     e->PosicionExpresionesCandidatas = 2;
     TLlamadaDeConstruccion llamada;
