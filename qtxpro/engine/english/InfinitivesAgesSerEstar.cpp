@@ -284,7 +284,18 @@ void SerOEstarSinAdverbios(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
        !pronombre) ||
       (Puede(ctx, e, c, 'G') && !EsHalladaConTexto(e, c, "of")) ||
       (Puede(ctx, e, c, 'C') && Puede(ctx, e, c + 1, 'G') && !pronombre);
-  ElegirSerOEstar(ctx, e, v, estar ? 1 : 2);
+  if (estar) {
+    ElegirSerOEstar(ctx, e, v, 1);
+    return;
+  }
+  // The choice pins the copula, so a predicate adjective must decide it here:
+  // a state adjective ("tired", "empty") takes estar, the others ser.
+  int32_t clase = 2;
+  if (Puede(ctx, e, c, 'A')) {
+    const int32_t sub = ObtenerSubcategoriaAcepcion(e, c, e->AcepcionEncontrada);
+    if (sub > 0) clase = sub;
+  }
+  ElegirSerOEstar(ctx, e, v, clase);
 }
 
 // Adverbs after the verb, then ser or estar.

@@ -72,6 +72,14 @@ int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_
   return 0;
 }
 
+void ElegirSerOEstarTrasAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t adjetivo) {
+  const int32_t copula = e->VerboCopulativo;
+  if (copula < 0 || copula != e->VerboDeClausula || adjetivo != copula + 1) return;
+  if (e->LetrasAsignadas[adjetivo] != 'A') return;
+  const int32_t sub = ObtenerSubcategoriaAcepcion(e, adjetivo, e->AcepcionElegida[adjetivo]);
+  if (sub > 0) ElegirSerOEstar(contexto, e, copula, sub);
+}
+
 bool EsVerboParaSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t tipo,
                        int32_t d, int32_t sujeto) {
   const int32_t clase = ObtenerTipoSemanticoDePalabra(contexto, e, sujeto);
