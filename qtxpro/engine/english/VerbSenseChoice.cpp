@@ -62,7 +62,13 @@ int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_
   if (origen == nullptr || destino == nullptr) return 0;
   const TRegAcepcion& o = origen->Registro();
   TRegAcepcion& d = destino->Registro();
-  d.Tiempo = tiempo;
+  // Going back from estar to ser (a rule re-decides after the copula was unpinned):
+  // the imperfect was estar's reading of a preterite, which the ser sense still holds
+  // ("were written" -> "fueron escritas", not "eran").
+  const bool preteritoDeSer = verbo[0] == 's' && tiempo == kTiempoImperfecto &&
+                              d.Tiempo == kTiempoPreterito && s != f &&
+                              BuscarAcepcionPorTraduccion(e, p, "estar", 'K') == s;
+  if (!preteritoDeSer) d.Tiempo = tiempo;
   PonerPersonaAcepcion(e, p, f, o.Persona);
   d.Genero = o.Genero;
   d.CodigoDeConstruccion = o.CodigoDeConstruccion;
