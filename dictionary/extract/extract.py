@@ -70,7 +70,10 @@ PLURAL_MASS, PLURAL_TIME, PLURAL_S_CHANGES = 2, 3, 4
 # Verb subcategories of the Spanish record.
 VERB_TRANSITIVE, VERB_BOTH, VERB_REFLEXIVE, VERB_INTRANSITIVE = 1, 5, 8, 11
 # Adjective subcategories.
-ADJ_QUALIFYING, ADJ_NUMBER, ADJ_NATIONALITY = 1, 9, 11
+# A qualifying adjective gets 11, the class placed after the noun that keeps
+# "be" as ser ("es rojo"); the curated core lexicon gives the adjectives of a
+# passing state 1, which makes "be" estar ("está cansado").
+ADJ_QUALIFYING, ADJ_NUMBER, ADJ_NATIONALITY = 11, 9, 11
 ADV_MANNER = 3
 
 # English verb class (`NumeroIngles`).

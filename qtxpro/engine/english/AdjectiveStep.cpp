@@ -250,6 +250,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
     if (!Confirmar()) return kRehusado;
     const int32_t q = Actual();
     const int32_t a = q - 1;
+    ElegirSerOEstarTrasAdjetivo(c, e, a);
     RegistrarPredicado();
     if (TerminaAcepcionEn(e, a, Elegida(a), "able", 4)) {
       // "capable of".

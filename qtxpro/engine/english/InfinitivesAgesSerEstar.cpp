@@ -284,7 +284,25 @@ void SerOEstarSinAdverbios(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
        !pronombre) ||
       (Puede(ctx, e, c, 'G') && !EsHalladaConTexto(e, c, "of")) ||
       (Puede(ctx, e, c, 'C') && Puede(ctx, e, c + 1, 'G') && !pronombre);
-  ElegirSerOEstar(ctx, e, v, estar ? 1 : 2);
+  if (estar) {
+    ElegirSerOEstar(ctx, e, v, 1);
+    return;
+  }
+  // The choice pins the copula, so a predicate adjective must decide it here,
+  // also after its degree adverbs ("very tired"): a state adjective ("tired",
+  // "empty") takes estar, the others ser.
+  int32_t a = c;
+  while (a < c + 3 && !pronombre && Puede(ctx, e, a, 'C') && Puede(ctx, e, a + 1, 'A')) ++a;
+  int32_t clase = 2;
+  if (Puede(ctx, e, a, 'A')) {
+    const int32_t sub = ObtenerSubcategoriaAcepcion(e, a, e->AcepcionEncontrada);
+    if (sub > 0) clase = sub;
+  } else if (const int32_t previo = BuscarAdjetivoAnterior(e, c); previo > v) {
+    // The adjective group already committed the predicate ("very tired").
+    const int32_t sub = ObtenerSubcategoriaAcepcion(e, previo, e->AcepcionElegida[previo]);
+    if (sub > 0) clase = sub;
+  }
+  ElegirSerOEstar(ctx, e, v, clase);
 }
 
 // Adverbs after the verb, then ser or estar.

@@ -62,7 +62,13 @@ int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_
   if (origen == nullptr || destino == nullptr) return 0;
   const TRegAcepcion& o = origen->Registro();
   TRegAcepcion& d = destino->Registro();
-  d.Tiempo = tiempo;
+  // Going back from estar to ser (a rule re-decides after the copula was unpinned):
+  // the imperfect was estar's reading of a preterite, which the ser sense still holds
+  // ("were written" -> "fueron escritas", not "eran").
+  const bool preteritoDeSer = verbo[0] == 's' && tiempo == kTiempoImperfecto &&
+                              d.Tiempo == kTiempoPreterito && s != f &&
+                              BuscarAcepcionPorTraduccion(e, p, "estar", 'K') == s;
+  if (!preteritoDeSer) d.Tiempo = tiempo;
   PonerPersonaAcepcion(e, p, f, o.Persona);
   d.Genero = o.Genero;
   d.CodigoDeConstruccion = o.CodigoDeConstruccion;
@@ -70,6 +76,14 @@ int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_
   d.ModoDePersona = o.ModoDePersona;
   e->AcepcionElegida[p] = f;
   return 0;
+}
+
+void ElegirSerOEstarTrasAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t adjetivo) {
+  const int32_t copula = e->VerboCopulativo;
+  if (copula < 0 || copula != e->VerboDeClausula || adjetivo != copula + 1) return;
+  if (e->LetrasAsignadas[adjetivo] != 'A') return;
+  const int32_t sub = ObtenerSubcategoriaAcepcion(e, adjetivo, e->AcepcionElegida[adjetivo]);
+  if (sub > 0) ElegirSerOEstar(contexto, e, copula, sub);
 }
 
 bool EsVerboParaSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t tipo,

@@ -24,6 +24,12 @@ bool BuscarExpresionCandidataPorPosicion(TRegGlobalIng* estado, int32_t dictiona
 int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra,
                         int32_t adjectiveClass);
 
+// A predicate adjective committed right after the clause's copula decides ser
+// or estar by its subcategory (1 estar); after a noun subject no other rule
+// reaches the copula. Nothing happens for any other word or a pinned copula.
+void ElegirSerOEstarTrasAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                 int32_t adjetivo);
+
 // The verb at p is "be" with "it" or "that" before it, or with a personal subject and word c an
 // adjective of subcategory 1.
 bool EsBeConAdjetivoDePersona(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra,

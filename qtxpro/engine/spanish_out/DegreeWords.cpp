@@ -342,6 +342,17 @@ class TGrado {
   }
 
   // Step 10: after the degree phrase.
+  // A committed degree phrase after the clause's copula: its adjective still decides
+  // "be" ("is so tired that" -> "está tan cansado que"); no later rule reaches the copula.
+  void SerOEstarPorAdjetivo() {
+    const int32_t v = e_->VerboDeClausula;
+    if (v < 0 || v != e_->VerboCopulativo) return;
+    const int32_t adjetivo = BuscarAdjetivoAnterior(e_, v_.W());
+    if (adjetivo <= v) return;
+    const int32_t clase = ObtenerSubcategoriaAcepcion(e_, adjetivo, e_->AcepcionElegida[adjetivo]);
+    if (clase > 0) ElegirSerOEstar(v_.c, e_, v, clase);
+  }
+
   int32_t TrasFrase() {
     if (!resultado_) return EsW("so") ? SoYSerie() : 0;
     if (predicadoActual_) {
@@ -356,6 +367,7 @@ class TGrado {
         int32_t informe = 0;
         if (AplicarReglasBothEnoughOwn(v_.c, e_, e_->VerboDeClausula, informe) == 0) {
           if (ConsumirModificadoresHasta(v_.c, e_, fin_, 1) == 1) return 2;
+          SerOEstarPorAdjetivo();
         } else {
           switch (informe) {
             case 1: return 7;
@@ -373,8 +385,9 @@ class TGrado {
           }
         }
       }
-    } else if (ConsumirModificadoresHasta(v_.c, e_, fin_, 1) == 1) {
-      return 2;
+    } else {
+      if (ConsumirModificadoresHasta(v_.c, e_, fin_, 1) == 1) return 2;
+      SerOEstarPorAdjetivo();
     }
     if (d_ == v_.W() && v_.Es(d_, ',')) {
       if (!v_.ConfirmarComo(',')) return 2;

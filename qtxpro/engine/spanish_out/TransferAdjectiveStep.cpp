@@ -227,6 +227,7 @@ int32_t TPaso::NombreAnteGerundio(TIr& ir) {
   }
   if (!(primera && segunda)) {
     if (!Confirmar('A', s_)) return 1;
+    ElegirSerOEstarTrasAdjetivo(c_, e_, c);
     ir = TIr::kFin;
     return kSigue;
   }

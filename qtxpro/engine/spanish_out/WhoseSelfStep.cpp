@@ -6,6 +6,7 @@
 
 #include "qtxpro/engine/english/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
+#include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseJoins.h"
 #include "qtxpro/engine/english/ClauseStack.h"
@@ -501,8 +502,17 @@ int32_t TPaso::SinComplemento() {
       // The walk stops at the current word: it never runs past the words analysed so far.
       // An article or a noun before any adjective makes the complement a noun
       // phrase ("is a good man"), whose adjectives say nothing of ser or estar.
+      // A preposition other than "of" right after the copula makes it a place or a
+      // state, as after a pronoun subject ("is in his room" -> "está en su habitación").
       for (int32_t w = e_->VerboCopulativo + 1; w < C(); ++w) {
-        if (e_->LetrasAsignadas[w] == 'I' || e_->LetrasAsignadas[w] == 'H') break;
+        const char l = e_->LetrasAsignadas[w];
+        if (l == 'I' || l == 'H') break;
+        if (l == 'G') {
+          if (w == e_->VerboCopulativo + 1 && !EsTextoInglesAcepcion(e_, w, e_->AcepcionElegida[w], "of")) {
+            ElegirSerOEstar(c_, e_, e_->VerboCopulativo, 1);
+          }
+          break;
+        }
         if (e_->LetrasAsignadas[w] == 'A') {
           e_->PalabraAnterior = w;
           ElegirSerOEstar(c_, e_, e_->VerboCopulativo,

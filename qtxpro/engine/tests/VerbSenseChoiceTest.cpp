@@ -86,6 +86,64 @@ TEST(SerOEstar, PinnedFixedOrOtherVerbsAreLeftAlone) {
   EXPECT_EQ(otro.Estado()->AcepcionElegida[0], kSinAcepcion);
 }
 
+TEST(SerOEstar, ReDecidingFromEstarToSerKeepsThePreterite) {
+  // "were written": a first reading as estar made the preterite an imperfect; the
+  // copula unpinned and chosen again as ser is "fueron", not "eran".
+  OracionDePrueba o;
+  const int32_t p = Be(o, "were", 3);
+  o.Palabra("written", {{.Letra = 'A', .Subcategoria = 10, .Tiempo = 20}});
+  TRegGlobalIng* e = o.Estado();
+  ElegirSerOEstar(nullptr, e, p, 1);
+  ASSERT_EQ(e->AcepcionElegida[p], 1);
+  ASSERT_EQ(o.Sentido(p, 1).Tiempo, 2);
+  e->PalabraFijada = -1;
+  ElegirSerOEstar(nullptr, e, p, 10);
+  ASSERT_EQ(e->AcepcionElegida[p], 0);
+  EXPECT_EQ(o.Sentido(p, 0).Tiempo, 3);
+
+  // A real imperfect read first as ser stays an imperfect the other way round.
+  OracionDePrueba imperfecto;
+  const int32_t q = Be(imperfecto, "was", 2);
+  imperfecto.Palabra("big", {{.Letra = 'A', .Subcategoria = 11}});
+  ElegirSerOEstar(nullptr, imperfecto.Estado(), q, 11);
+  imperfecto.Estado()->PalabraFijada = -1;
+  ElegirSerOEstar(nullptr, imperfecto.Estado(), q, 1);
+  ASSERT_EQ(imperfecto.Estado()->AcepcionElegida[q], 1);
+  EXPECT_EQ(imperfecto.Sentido(q, 1).Tiempo, 2);
+}
+
+TEST(SerOEstar, AnAdjectiveRightAfterTheClauseCopulaDecides) {
+  struct Caso {
+    uint8_t subcategoria;
+    int32_t adjetivo;  // the committed adjective's place
+    bool copulaDeClausula;
+    int32_t elegida;   // kSinAcepcion: "be" left alone
+  };
+  const Caso casos[] = {
+      {1, 1, true, 1},              // "is empty": a state, estar
+      {11, 1, true, 0},             // "is red": ser
+      {10, 1, true, 0},             // "is big": ser
+      {1, 2, true, kSinAcepcion},   // "is very empty": not right after the copula
+      {1, 1, false, kSinAcepcion},  // the copula is not the clause's verb
+      {0, 1, true, kSinAcepcion},   // no subcategory says nothing
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    const int32_t p = Be(o, "is", 1);
+    o.Palabra("empty", {{.Letra = 'A', .Subcategoria = c.subcategoria}});
+    o.Palabra("empty", {{.Letra = 'A', .Subcategoria = c.subcategoria}});
+    TRegGlobalIng* e = o.Estado();
+    e->AcepcionElegida[p] = kSinAcepcion;
+    e->LetrasAsignadas[c.adjetivo] = 'A';
+    e->AcepcionElegida[c.adjetivo] = 0;
+    e->VerboCopulativo = p;
+    e->VerboDeClausula = c.copulaDeClausula ? p : -1;
+    ElegirSerOEstarTrasAdjetivo(nullptr, e, c.adjetivo);
+    EXPECT_EQ(e->AcepcionElegida[p], c.elegida)
+        << int(c.subcategoria) << " at " << c.adjetivo << " " << c.copulaDeClausula;
+  }
+}
+
 TEST(AdverbsBeforeGerund, RunsOfAdverbsWithCommasAndConjunctions) {
   AcepcionDePrueba adverbio{.Letra = 'C', .Subcategoria = 1, .Complemento = 2};
   AcepcionDePrueba gerundio{.Letra = 'K', .Tiempo = 21,
