@@ -7,6 +7,7 @@
 #include "qtxpro/engine/english/ClauseJoins.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseStepReader.h"
+#include "qtxpro/engine/english/QuestionTagsAndTimes.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
@@ -210,6 +211,9 @@ class TPasoDeAdjetivo : TLectorDeClausula {
   bool ConfirmarUnion(bool conjuncionAntes) const {
     const int32_t q = Actual();
     if (conjuncionAntes) return true;
+    // A comma before a question tag ("you are tired, aren't you?") is left to
+    // the clause's comma step, which reads the tag.
+    if (Es(q, ',') && EmpiezaEtiquetaInterrogativa(c, e, q + 1)) return true;
     if (Es(q, ',')) return Confirmar(',', e->AcepcionEncontrada);
     if (Es(q, 'B', 1)) {
       e->BanderaDeSerie = 1;

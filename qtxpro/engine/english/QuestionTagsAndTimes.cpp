@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
+#include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ClauseStepReader.h"
 #include "qtxpro/engine/english/EllipticalAuxiliary.h"
@@ -30,6 +31,14 @@ struct TEtiqueta {
 };
 
 }  // namespace
+
+bool EmpiezaEtiquetaInterrogativa(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                  int32_t posicion) {
+  return PuedeSerCategoria(contexto, estado, posicion, 'K', 0) &&
+         ObtenerClaseAuxiliar(estado, posicion, static_cast<uint8_t>(estado->AcepcionEncontrada)) > 0 &&
+         PuedeSerCategoria(contexto, estado, posicion + 1, 'F', 1) &&
+         PuedeSerCategoria(contexto, estado, posicion + 2, 'N', 0);
+}
 
 int32_t TraducirPreguntaConfirmativa(TArchivosDiccionario* contexto, TRegGlobalIng* e,
                                      int32_t a) {

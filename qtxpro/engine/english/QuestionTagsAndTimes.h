@@ -16,6 +16,12 @@ namespace parlino {
 int32_t TraducirPreguntaConfirmativa(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                      int32_t posicion);
 
+// An auxiliary, a personal pronoun and the end of the sentence from
+// `posicion`: the shape of a tag after a plain clause (", isn't he?"), which
+// has no inverted order before it to announce it.
+bool EmpiezaEtiquetaInterrogativa(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                  int32_t posicion);
+
 // A clock time after "at" or "by" at the current number ("a las", "pasadas
 // las", "despu\xe9s de las"). 1 only when a commit was refused.
 int32_t TraducirHoraTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado);

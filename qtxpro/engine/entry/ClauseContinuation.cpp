@@ -26,7 +26,6 @@
 #include "qtxpro/engine/english/NounPhraseServicesPending.h"
 #include "qtxpro/engine/english/PredicateChains.h"
 #include "qtxpro/engine/english/PurposeClauses.h"
-#include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/QuestionTagsAndTimes.h"
 #include "qtxpro/engine/english/ReadingPreferences.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
@@ -94,12 +93,6 @@ struct Continuacion : PasosDeRegla {
   bool relativaContinuada = false;
 
   void Reiniciar() const { ReiniciarAnalisis(c, e, 1); }
-  // An auxiliary, a personal pronoun and the end of the sentence from a.
-  bool EtiquetaFinal(int32_t a) const {
-    return Puede(a, 'K') &&
-           ObtenerClaseAuxiliar(e, a, static_cast<uint8_t>(e->AcepcionEncontrada)) > 0 &&
-           Puede(a + 1, 'F', 1) && Puede(a + 2, 'N');
-  }
   int32_t Serie(int32_t p, int32_t numero, int32_t maximo) {
     return SerieDesde(p, numero, maximo, patron, sentidos);
   }
@@ -422,7 +415,7 @@ Resultado Continuacion::Coma() {
   // A tag after a plain clause ("he isn't here, is he?") has no inverted
   // order before it: its own shape (auxiliary, personal pronoun, end of the
   // sentence) lets the tag rule look at it.
-  if (e->OrdenInvertido != 0 || EtiquetaFinal(p + 1)) {
+  if (e->OrdenInvertido != 0 || EmpiezaEtiquetaInterrogativa(c, e, p + 1)) {
     switch (TraducirPreguntaConfirmativa(c, e, p + 1)) {
       case 1: return 3;
       case 2: return 21;
