@@ -211,7 +211,8 @@ AcepcionDePrueba Her() {
 AcepcionDePrueba Su() { return {.Letra = 'A', .Traduccion = "su", .Subcategoria = 4}; }
 
 // "her" that can also be a determiner. Before a noun it is left to the noun-phrase rules (1,
-// nothing committed); before an adjective it is the object ("found her tired"); after a
+// nothing committed); before an adjective it is the object ("found her tired", committed and then
+// left blank: the verb carries it as its clitic, "la encontré cansada"); after a
 // causative verb, with an adverb run and a verb before a noun phrase, a clause level opens for
 // the infinitive (7).
 TEST(CausativeVerbs, HerBeforeANounAnAdjectiveOrACausativeInfinitive) {
@@ -230,7 +231,7 @@ TEST(CausativeVerbs, HerBeforeANounAnAdjectiveOrACausativeInfinitive) {
   const AcepcionDePrueba rapidoA{.Letra = 'A', .Traduccion = "r\xE1pido", .Subcategoria = 1};
   const AcepcionDePrueba papeles{.Letra = 'H', .Traduccion = "papeles", .Subcategoria = 1};
   for (const Caso& k : {Caso{"saw her brother", "see", 0, {{"brother", {hermano}}}, 1, '\0'},
-                        Caso{"found her tired", "find", 0, {{"tired", {cansado}}}, 0, 'F'},
+                        Caso{"found her tired", "find", 0, {{"tired", {cansado}}}, 0, ' '},
                         Caso{"had her fast sign papers", "have", 6,
                              {{"fast", {rapido, rapidoA}},
                               {"sign", {Verbo("sign", "firmar", 1)}},
