@@ -123,6 +123,31 @@ TEST(CausativeVerbs, HopeOrWishBeforeASubjectLeavesItAlone) {
   }
 }
 
+// "he said it was good": after a verb that takes a that-clause, "it" with its own verb opens that
+// clause (6, nothing taken); after any other verb it is the object.
+TEST(CausativeVerbs, ItBeforeItsVerbOpensTheThatClause) {
+  for (bool que : {true, false}) {
+    SCOPED_TRACE(que ? "say" : "want");
+    OracionDePrueba o;
+    Sujeto(o);
+    AcepcionDePrueba verbo = Verbo(que ? "say" : "want", que ? "decir" : "querer", 3);
+    verbo.Ajustar = [que](TRegAcepcion& r) { r.NumeroIngles = que ? 3 : 0; };
+    o.Palabra(que ? "said" : "wanted", {verbo});
+    o.Palabra("it", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3},
+                     {.Letra = 'F', .Traduccion = "ello", .Subcategoria = 2, .Persona = 3,
+                      .Ingles = "it"}});
+    o.Palabra("was", {Verbo("be", "ser", 3)});
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    const int32_t codigo = AnalizarVerboCausativo(nullptr, e, 0);
+    EXPECT_EQ(e->PalabraActual, que ? 2 : 3);
+    if (que) {
+      EXPECT_EQ(codigo, 6);
+    }
+  }
+}
+
 // "I decided never to go": the adverbs before "to" + infinitive are committed and "never" or
 // "nothing" marks the verb's person mode; another adverb leaves it.
 TEST(CausativeVerbs, NeverOrNothingBeforeToSetsThePersonMode) {

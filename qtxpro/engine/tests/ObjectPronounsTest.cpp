@@ -76,6 +76,14 @@ TEST(ObjectPronounRuns, ARunOfObjectPronounsIsCommittedOrRestored) {
        {{"him", {Objeto("him", "lo", 3)}}, {"and", {y}}, {"he", {Personal("he", "\xe9l", 3)}},
         {"said", {{.Letra = 'K', .Tiempo = 3, .Persona = 3, .Ingles = "say"}}}},
        false, "", 2},
+      {"it was: the subject of a clause of its own",
+       {{"it", {Objeto("it", "lo", 3), Personal("it", "ello", 3)}},
+        {"was", {{.Letra = 'K', .Tiempo = 3, .Persona = 3, .Ingles = "be"}}}},
+       false, "", 2},
+      {"it and her: the run goes on",
+       {{"it", {Objeto("it", "lo", 3), Personal("it", "ello", 3)}}, {"and", {y}},
+        {"her", {Objeto("her", "la", 3, 2)}}},
+       true, "FBF", 5},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
