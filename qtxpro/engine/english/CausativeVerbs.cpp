@@ -527,7 +527,9 @@ int32_t TCausativo::Pronombre(int32_t clase) {
       const bool porNumero =
           e->NumeroDeSujeto != 0 ||
           (!causativo && ObtenerAtributo2TraduccionAcepcion(e, fin, s) != 7);
-      if (porNumero && Serie(p, e->NumeroDeSujeto) && sub <= 2 &&
+      // "he said it was good": after a verb of a that-clause the pronoun opens that clause.
+      if (porNumero && Serie(p, e->NumeroDeSujeto) && !EsVerboConOracionQue(e, V(), Elegida(V())) &&
+          sub <= 2 &&
           (e->ComplementoPendiente != 0 || e->SujetoPendiente != 0 || sub != 2)) {
         if (!causativo) return Tomar(clase);
         if (!EsVerboEnPresente(c, e, fin)) return 6;

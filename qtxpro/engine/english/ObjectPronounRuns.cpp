@@ -31,6 +31,9 @@ bool ConsumirPronombresObjeto(TArchivosDiccionario* contexto, TRegGlobalIng* est
       int32_t s = e->AcepcionEncontrada;
       // "her book": a possessive, not an object.
       if (l.Texto(c, "her") && l.Frase(c + 1, 0, 1)) break;
+      // "as it was": "it" reads as a subject too, and with its verb right after it it opens a
+      // clause rather than ending one.
+      if (EsTextoInglesAcepcion(e, c, s, "it") && l.Es(c + 1, 'K') && l.Sujeto(5, c)) break;
       if (EsTextoInglesAcepcion(e, c, s, "it") && l.Es(c, 'F', 1)) s = e->AcepcionEncontrada;
       if (!confirmar('F', s)) break;
       consumido = true;

@@ -66,8 +66,11 @@ class TPronombres {
     e_->Salidas[w].ClaseDeInsercion = 1;
     e_->Salidas[w].TextoInsertado.AssignPChar(texto);
   }
+  // Only an indirect object takes the dative forms ("le", "les"): "lo compro" but "les dije";
+  // a verb of saying takes them whatever the number of pronouns.
   void ClaseDesdePronombres(int32_t papel) {
-    PonerClaseDeComplemento(c_, e_, V(), S(), papel, combinada_, 1, 1);
+    const bool dativo = indirecto_ || EsVerboDeComunicacion(e_, V(), S());
+    PonerClaseDeComplemento(c_, e_, V(), S(), papel, combinada_, 1, dativo ? 1 : 0);
   }
   void FormaFuerte(int32_t w);
   void FormasFuertes() {
@@ -363,7 +366,8 @@ int32_t TPronombres::Traducir() {
   }
 
   if (N() == 1 && combinada_ >= 6 && combinada_ <= 8) {
-    const int32_t q = v + 1 + ObtenerPalabrasExtraAcepcion(e_, v, S());
+    // The word after the pronoun: a complement there makes the pronoun the indirect object.
+    const int32_t q = v + 2 + ObtenerPalabrasExtraAcepcion(e_, v, S());
     int32_t propio = 0;
     Clase(q, propio);
     TTira texto(64, 16);
@@ -425,7 +429,9 @@ void AplicarPronombresMismo(TArchivosDiccionario* contexto, TRegGlobalIng* estad
     e->LetrasAsignadas[w] = 'F';
     int32_t reflexivo = 0;
     const uint8_t clase = ObtenerClasePronombreObjeto(contexto, e, w, reflexivo);
-    if (clase >= 1 && clase <= 11) PonerTraduccionAcepcion(e, w, j, kPronombres[clase]);
+    // What is liked is the Spanish subject, and a subject "ello" goes unsaid ("me gusta").
+    const bool callado = clase == 8 && reflexivo == 0;
+    if (clase >= 1 && clase <= 11) PonerTraduccionAcepcion(e, w, j, callado ? "" : kPronombres[clase]);
     if (reflexivo != 0) {
       e->Salidas[w].TextoDeSalida.AssignPChar(clase == 7 ? "misma" : "mismo");
       PonerMarcaEnfaticoPrimeraAcepcion(e, v, 1);

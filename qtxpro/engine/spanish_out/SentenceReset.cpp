@@ -42,6 +42,9 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
         &e.PosicionNeitherEitherThen2}) {
     *p = -1;
   }
+  // No earlier verb group yet: an antecedent search must not read word 0 as one.
+  e.VerbosPrevios.Llenar(-1);
+  e.VerbosActuales.Llenar(-1);
   e.IndicadorClausulaIfWhen = 0;
   e.ValorAdjetivoSustantivado = 0;
   e.ValorClausulaCondicional = 0;

@@ -123,6 +123,31 @@ TEST(CausativeVerbs, HopeOrWishBeforeASubjectLeavesItAlone) {
   }
 }
 
+// "he said it was good": after a verb that takes a that-clause, "it" with its own verb opens that
+// clause (6, nothing taken); after any other verb it is the object.
+TEST(CausativeVerbs, ItBeforeItsVerbOpensTheThatClause) {
+  for (bool que : {true, false}) {
+    SCOPED_TRACE(que ? "say" : "want");
+    OracionDePrueba o;
+    Sujeto(o);
+    AcepcionDePrueba verbo = Verbo(que ? "say" : "want", que ? "decir" : "querer", 3);
+    verbo.Ajustar = [que](TRegAcepcion& r) { r.NumeroIngles = que ? 3 : 0; };
+    o.Palabra(que ? "said" : "wanted", {verbo});
+    o.Palabra("it", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3},
+                     {.Letra = 'F', .Traduccion = "ello", .Subcategoria = 2, .Persona = 3,
+                      .Ingles = "it"}});
+    o.Palabra("was", {Verbo("be", "ser", 3)});
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    const int32_t codigo = AnalizarVerboCausativo(nullptr, e, 0);
+    EXPECT_EQ(e->PalabraActual, que ? 2 : 3);
+    if (que) {
+      EXPECT_EQ(codigo, 6);
+    }
+  }
+}
+
 // "I decided never to go": the adverbs before "to" + infinitive are committed and "never" or
 // "nothing" marks the verb's person mode; another adverb leaves it.
 TEST(CausativeVerbs, NeverOrNothingBeforeToSetsThePersonMode) {
@@ -211,7 +236,8 @@ AcepcionDePrueba Her() {
 AcepcionDePrueba Su() { return {.Letra = 'A', .Traduccion = "su", .Subcategoria = 4}; }
 
 // "her" that can also be a determiner. Before a noun it is left to the noun-phrase rules (1,
-// nothing committed); before an adjective it is the object ("found her tired"); after a
+// nothing committed); before an adjective it is the object ("found her tired", committed and then
+// left blank: the verb carries it as its clitic, "la encontré cansada"); after a
 // causative verb, with an adverb run and a verb before a noun phrase, a clause level opens for
 // the infinitive (7).
 TEST(CausativeVerbs, HerBeforeANounAnAdjectiveOrACausativeInfinitive) {
@@ -230,7 +256,7 @@ TEST(CausativeVerbs, HerBeforeANounAnAdjectiveOrACausativeInfinitive) {
   const AcepcionDePrueba rapidoA{.Letra = 'A', .Traduccion = "r\xE1pido", .Subcategoria = 1};
   const AcepcionDePrueba papeles{.Letra = 'H', .Traduccion = "papeles", .Subcategoria = 1};
   for (const Caso& k : {Caso{"saw her brother", "see", 0, {{"brother", {hermano}}}, 1, '\0'},
-                        Caso{"found her tired", "find", 0, {{"tired", {cansado}}}, 0, 'F'},
+                        Caso{"found her tired", "find", 0, {{"tired", {cansado}}}, 0, ' '},
                         Caso{"had her fast sign papers", "have", 6,
                              {{"fast", {rapido, rapidoA}},
                               {"sign", {Verbo("sign", "firmar", 1)}},

@@ -7,6 +7,7 @@
 #include "qtxpro/engine/english/ObjectPronounRuns.h"
 #include "qtxpro/engine/english/ObjectPronounsAfterVerb.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/spanish_out/SentenceReset.h"
 #include "testing/engine/SentenceBuilder.h"
@@ -75,6 +76,14 @@ TEST(ObjectPronounRuns, ARunOfObjectPronounsIsCommittedOrRestored) {
        {{"him", {Objeto("him", "lo", 3)}}, {"and", {y}}, {"he", {Personal("he", "\xe9l", 3)}},
         {"said", {{.Letra = 'K', .Tiempo = 3, .Persona = 3, .Ingles = "say"}}}},
        false, "", 2},
+      {"it was: the subject of a clause of its own",
+       {{"it", {Objeto("it", "lo", 3), Personal("it", "ello", 3)}},
+        {"was", {{.Letra = 'K', .Tiempo = 3, .Persona = 3, .Ingles = "be"}}}},
+       false, "", 2},
+      {"it and her: the run goes on",
+       {{"it", {Objeto("it", "lo", 3), Personal("it", "ello", 3)}}, {"and", {y}},
+        {"her", {Objeto("her", "la", 3, 2)}}},
+       true, "FBF", 5},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -190,6 +199,67 @@ TEST(ObjectPronounsAfterVerb, SelfPronounsOfAnEmphaticVerbTakeMismoOrMisma) {
     EXPECT_EQ(Traduccion(e, 3), c.traduccion);
     EXPECT_EQ(Texto(e->Salidas[3].TextoDeSalida), c.despues);
     EXPECT_EQ(e->ValorTheySelfTanto, 0);
+  }
+}
+
+// "I saw it": the pronoun right after the verb becomes the verb's clitic, in its accusative form
+// unless it is the indirect object: a further complement after it, or a verb of saying. An
+// indirect "her" also stays as a pronoun ("le dije a ella").
+TEST(ObjectPronounsAfterVerb, TheCliticIsDativeOnlyForAnIndirectObject) {
+  const AcepcionDePrueba decir{.Letra = 'K', .Traduccion = "decir", .Subcategoria = 1,
+                               .Tiempo = 3, .Persona = 1, .Ingles = "tell"};
+  const AcepcionDePrueba dar{.Letra = 'K', .Traduccion = "dar", .Subcategoria = 1, .Tiempo = 3,
+                             .Persona = 1, .Ingles = "give"};
+  const AcepcionDePrueba libro{.Letra = 'H', .Traduccion = "libro", .Subcategoria = 1,
+                               .Numero = 1, .Ingles = "book"};
+  const struct {
+    const char* nombre;
+    AcepcionDePrueba verbo;
+    const char* token;
+    uint8_t genero;
+    bool complemento;
+    uint8_t clase;
+    char letra;
+  } casos[] = {
+      {"saw it", Ver(), "it", 1, false, 8, ' '},
+      {"saw her", Ver(), "her", 2, false, 7, ' '},
+      {"told her", decir, "her", 2, false, 3, 'F'},
+      {"gave her a book", dar, "her", 2, true, 3, 'F'},
+      {"gave it a book", dar, "it", 1, true, 3, ' '},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionDePrueba o;
+    SujetoYVerbo(o, c.verbo);
+    o.Palabra(c.token, {Objeto(c.token, "lo", 3, c.genero)});
+    if (c.complemento) o.Palabra("book", {libro});
+    o.Palabra(".", {{.Letra = '.'}});
+    TrasElVerbo(o);
+    o.Confirmar(2, 'F', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 3;
+    e->ValorTheySelfTanto = 1;
+    e->ListaDePosicionesA[1] = 2;
+    EXPECT_EQ(TraducirPronombresObjeto(nullptr, e), 0);
+    EXPECT_EQ(RegistroDeAcepcion(e, 1, e->AcepcionElegida[1])->ClaseDeComplemento1, c.clase);
+    EXPECT_EQ(e->LetrasAsignadas[2], c.letra);
+  }
+}
+
+// "I like it / him": what is liked is the Spanish subject; "it" goes unsaid ("me gusta"), a person
+// keeps the pronoun of its class ("me gusta él").
+TEST(ObjectPronounsAfterVerb, ItLikedIsAnUnsaidSubject) {
+  const struct {
+    const char* token;
+    const char* traduccion;
+  } casos[] = {{"it", ""}, {"him", "\xe9l"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.token);
+    OracionDePrueba o;
+    TRegGlobalIng* e = TrasElObjeto(o, SonarCon(), Objeto(c.token, "lo", 3), c.token);
+    e->VerboConAtributo7 = 1;
+    AplicarPronombresMismo(nullptr, e);
+    EXPECT_EQ(Traduccion(e, 3), c.traduccion);
   }
 }
 
