@@ -6,6 +6,7 @@
 #include "qtxpro/engine/english/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/AnalysisRestart.h"
+#include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/CategoryTestInRange.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
@@ -27,6 +28,7 @@
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/DegreeDispatcherSteps.h"
+#include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
@@ -279,6 +281,17 @@ int32_t SeccionDeAdverbio(TVueltaDeGrado& v) {
   return PasoDeGradoG(v);
 }
 
+// An auxiliary at a followed by a noun phrase that closes the sentence.
+bool EsRespuestaEliptica(const TVueltaDeGrado& v, int32_t a) {
+  if (!v.Es(a, 'K') || ObtenerClaseAuxiliar(v.e, a, v.e->AcepcionEncontrada) <= 0) return false;
+  uint8_t persona = 0;
+  int32_t genero = 0;
+  int32_t fin = -1;
+  return ObtenerConcordanciaDeFraseNominal(v.c, v.e, a + 1, persona, 0, 0, 0, 0, 0, genero, fin) !=
+             0 &&
+         fin > a && v.Es(fin + 1, 'N');
+}
+
 // One turn from step 5 on; kNuevaVuelta restarts.
 int32_t Vuelta(TVueltaDeGrado& v) {
   TRegGlobalIng* e = v.e;
@@ -323,6 +336,13 @@ int32_t Vuelta(TVueltaDeGrado& v) {
   }
   // 11. Inversion after a negative.
   if (EsInversionConNegacion(v.c, e, w)) {
+    // A reply that ends on its subject ("Neither do I.") repeats no verb: the negative takes
+    // its adverb reading ("tampoco") and the auxiliary, standing for nothing, is left unsaid.
+    if (EsRespuestaEliptica(v, w + 1) && v.Es(w, 'C')) {
+      v.PendienteHallada('C');
+      if (v.Confirmar()) ConfirmarPalabraSinCategoria(v.c, e);
+      return kNuevaVuelta;
+    }
     e->OrdenInvertido = 1;
     if (v.Es(w, 'B')) v.PendienteHallada('B');
     switch (TraducirPreguntaConfirmativa(v.c, e, w + 1)) {

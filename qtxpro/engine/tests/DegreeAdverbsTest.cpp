@@ -203,6 +203,32 @@ TEST(DegreeAdverbs, AsDoTakesThePersonOfTheSubjectAfterIt) {
   EXPECT_EQ(e->EstadoDeVerbo, 3);
 }
 
+// "Neither do I.": a reply that ends on its subject repeats no verb, so "neither" is read as
+// the adverb and the auxiliary is left without category; with a verb after the subject
+// ("neither do I sing") the inversion is not such a reply.
+TEST(DegreeAdverbs, NeitherWithAnAuxiliaryAndAClosingSubjectReadsAsTheAdverb) {
+  for (const bool respuesta : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("neither", {{.Letra = 'B', .Traduccion = "ni", .Subcategoria = 1},
+                          {.Letra = 'C', .Traduccion = "tampoco", .Subcategoria = 9}});
+    o.Palabra("do", {{.Letra = 'K', .Traduccion = "hacer", .Tiempo = 1, .Persona = 1}});
+    o.Palabra("I", {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 1, .Persona = 1}});
+    if (!respuesta) o.Palabra("sing", {{.Letra = 'K', .Traduccion = "cantar", .Tiempo = 1}});
+    o.Palabra(".", {{.Letra = 'N'}});
+    TRegGlobalIng* e = o.Estado();
+    AnalizarAdverbiosDeGrado(nullptr, e);
+    if (respuesta) {
+      EXPECT_EQ(e->LetrasAsignadas[0], 'C');
+      EXPECT_EQ(TextoTraducido(e, 0, e->AcepcionElegida[0]), "tampoco");
+      EXPECT_EQ(e->LetrasAsignadas[1], ' ') << "the auxiliary says nothing of its own";
+      EXPECT_EQ(e->OrdenInvertido, 0);
+    } else {
+      EXPECT_NE(e->LetrasAsignadas[0], 'C');
+      EXPECT_EQ(e->OrdenInvertido, 1);
+    }
+  }
+}
+
 // "For me to win, ...": with no subject and verb after it, a word that is both conjunction and
 // preposition goes on to the conjunction step, which leaves "for" pending as a preposition
 // before the object pronoun and records it for the purpose-clause rule; it is not committed as
