@@ -269,6 +269,7 @@ class Reconocedor {
   TDLLList* GrupoWill(const FormaAuxiliar& a, bool esD);
   TDLLList* GrupoModal();
   bool EsExpresionConBe(int32_t p) const;
+  bool EsExpresionConHave(int32_t p) const;
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* estado_;
@@ -362,6 +363,23 @@ TDLLList* Reconocedor::GrupoHave(int32_t h, uint8_t t, uint8_t persona, bool esD
       if (unidas > 0) UnirConGuion(p);
       if (h != w_) Absorber(h);
       const int32_t verbo = h != w_ ? p - 1 : p;
+      if (!esHaving && !progresivo && unidas == 0 && EsExpresionConHave(verbo)) {
+        // The group is that verb in the auxiliary's own tense: "has got" is "tiene".
+        TerminarListaDeBusqueda(entradas);
+        const std::string titulo = std::string("have ") + T(verbo);
+        entradas = BuscarPalabraLista(ctx_, 1, titulo.c_str(), 1, 0, agregadas_);
+        Filtrar(entradas, [&](const TRegistroPalabra& r) {
+          return r.ParteDeLaOracion == PartOfSpeech::Verb && titulo == TextoDePalabra(r);
+        });
+        Absorber(verbo);
+        PonerTiempoYPersona(entradas, t, persona);
+        if (adverbio) {
+          g_.CodigoModal = 50;
+          g_.Absorbido = 1;
+        }
+        formado = true;
+        return entradas;
+      }
       if (progresivo) {
         TerminarListaDeBusqueda(entradas);
         entradas = Desconjugar(verbo + 1);
@@ -424,6 +442,17 @@ bool Reconocedor::EsExpresionConBe(int32_t p) const {
       desde = blanco + 1;
     }
     return q > p + 1;
+  });
+}
+
+// "have got" is a verb of its own in the dictionary (possession, "tener"):
+// read as a perfect of "get" it would hide that entry from the expression
+// recognizer.
+bool Reconocedor::EsExpresionConHave(int32_t p) const {
+  const std::string titulo = std::string("have ") + T(p);
+  ListaDeBusqueda l(BuscarPalabraLista(ctx_, 1, titulo.c_str(), 1, 0, agregadas_));
+  return AlgunRegistro(l.lista, [&](const TRegistroPalabra& r) {
+    return r.ParteDeLaOracion == PartOfSpeech::Verb && titulo == TextoDePalabra(r);
   });
 }
 

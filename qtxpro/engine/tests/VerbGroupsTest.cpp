@@ -90,6 +90,25 @@ TEST_P(VerbGroups, AuxiliariesAndTheirVerbFormBecomeOneGroup) {
   }
 }
 
+// "have got" is its own verb (possession), not a perfect of "get".
+TEST_P(VerbGroups, HaveGotTakesItsOwnEntryInTheAuxiliarysTense) {
+  if (!GetParam()) GTEST_SKIP() << "the fixture dictionary has no \"have got\"";
+  const CasoDeGrupo casos[] = {
+      {"He has got a car", 1, {"He", "has got", "a", "car"}, {"have got/1/3"}, {}},
+      {"He had got a car", 1, {"He", "had got", "a", "car"}, {"have got/2/0"}, {}},
+      {"He has gone", 1, {"He", "has gone"}, {"go/10/3"}, {}},
+  };
+  for (const CasoDeGrupo& c : casos) {
+    SCOPED_TRACE(c.oracion);
+    prueba::OracionTokenizada o(Contexto(), c.oracion);
+    TGrupoVerbal g;
+    const std::vector<std::string> entradas =
+        Entradas(BuscarGrupoVerbal(Contexto(), o.Estado(), o.Fichas(), c.indice, g, 0));
+    EXPECT_EQ(o.Textos(), c.fichas);
+    EXPECT_EQ(SinRepetir(entradas), c.entradas);
+  }
+}
+
 TEST_P(VerbGroups, TheSourceTokenCoversTheWholeGroup) {
   prueba::OracionTokenizada o(Contexto(), "I didn't go home");
   TGrupoVerbal g;
