@@ -173,5 +173,29 @@ TEST(AdjectiveStep, AWordThatCanBeANounEndingTheLinkingVerbsAttributeIsThePredic
   }
 }
 
+// "when finished, ...": after "when" read as "estando" the participle is its
+// attribute ("estando terminado"); after a plain "cuando" it may still be the
+// verb and is left to the verb rules.
+TEST(AdjectiveStep, AParticipleAfterEstandoIsTakenAsTheAdjective) {
+  for (const char* conjuncion : {"estando", "cuando"}) {
+    OracionDePrueba o;
+    o.Palabra("when", {{.Letra = 'B', .Traduccion = conjuncion, .Subcategoria = 2}});
+    o.Palabra("finished", {{.Letra = 'K', .Traduccion = "terminar", .Subcategoria = 5, .Tiempo = 3},
+                           {.Letra = 'A', .Traduccion = "terminado", .Subcategoria = 11, .Tiempo = 20}});
+    o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 1}});
+    o.Confirmar(0, 'B', 0);
+    TRegGlobalIng* e = o.Estado();
+    Paso paso;
+    e->LetraPendiente = 'A';
+    e->AcepcionPendiente = 1;
+    const uint32_t r = AplicarReglasAbleEnough(nullptr, e, paso.k,
+                                               TPatronDeAdjetivo{paso.letras, paso.acepciones});
+    const bool estando = std::string(conjuncion) == "estando";
+    EXPECT_EQ(r != 0, estando) << conjuncion;
+    EXPECT_EQ(e->LetrasAsignadas[1], estando ? 'A' : '\0') << conjuncion;
+  }
+}
+
 }  // namespace
 }  // namespace parlino
