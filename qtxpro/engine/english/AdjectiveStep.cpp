@@ -40,13 +40,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
     // A noun the caller holds as a modifier ("car door handle") is no
     // adjective: the step takes nothing.
     if (!Es(p, 'A')) return 0;
-    // A participle that can as well be the verb ("John, come here") is the
-    // verb rules' to read, except after a conjunction read as "estando"
-    // ("when finished": "estando terminado"), which leaves it no verb to be.
-    if (ObtenerTiempoVerbalAcepcion(e, p, e->AcepcionPendiente) == tiempo::kParticipio && Es(p, 'K') &&
-        !TrasEstando(p)) {
-      return 0;
-    }
+    if (ParticipioDelVerbo(p)) return 0;
     const uint32_t r = Reglas(k);
     UnPocoDe(p);
     return r;
@@ -58,9 +52,14 @@ class TPasoDeAdjetivo : TLectorDeClausula {
   bool unir_ = false;  // the word after the joiner was joined to its expression
 
   int32_t Sub(int32_t p, int32_t j) const { return ObtenerSubcategoriaAcepcion(e, p, j); }
-  bool TrasEstando(int32_t p) const {
-    return p > 0 && e->LetrasAsignadas[p - 1] == 'B' &&
-           EsTraduccionAcepcion(e, p - 1, e->AcepcionElegida[p - 1], "estando");
+  // A participle that can as well be the verb ("John, come here") is the
+  // verb rules' to read, except after a conjunction read as "estando"
+  // ("when finished": "estando terminado"), which leaves it no verb to be.
+  bool ParticipioDelVerbo(int32_t p) const {
+    const bool trasEstando = p > 0 && e->LetrasAsignadas[p - 1] == 'B' &&
+                             EsTraduccionAcepcion(e, p - 1, e->AcepcionElegida[p - 1], "estando");
+    return ObtenerTiempoVerbalAcepcion(e, p, e->AcepcionPendiente) == tiempo::kParticipio && Es(p, 'K') &&
+           !trasEstando;
   }
   int32_t Tamano() const {
     return std::max<int32_t>(static_cast<int32_t>(std::min(patron_.Letras.size(), patron_.Acepciones.size())) - 1, 0);
@@ -389,13 +388,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
     }
     // "Dear John", "mr. Smith".
     if (!Es(p, 'A')) return 0;
-    // A participle that can as well be the verb ("John, come here") is the
-    // verb rules' to read, except after a conjunction read as "estando"
-    // ("when finished": "estando terminado"), which leaves it no verb to be.
-    if (ObtenerTiempoVerbalAcepcion(e, p, e->AcepcionPendiente) == tiempo::kParticipio && Es(p, 'K') &&
-        !TrasEstando(p)) {
-      return 0;
-    }
+    if (ParticipioDelVerbo(p)) return 0;
     if (!Texto(p, "dear") && !Texto(p, "mr.") && !Texto(p, "mrs.")) return 0;
     if (!EnRango(p + 1, 'H', 4, 5)) return 0;
     return Confirmar() ? 1 : kRehusado;
