@@ -452,13 +452,19 @@ int32_t TPaso::TrasVerbo() {
     return ConfirmarGerundio();
   }
 
-  // "get" + -ing: "ponerse a" right before it, "poner a" with an object between.
+  // "get" + -ing: "ponerse a" right before it, "poner a" with an object between. A noun phrase
+  // object stays between the verb and the -ing word in Spanish, so the noun-with-gerund rule has
+  // already written the "a" before the -ing word: a second one after the verb would give
+  // "puso al motor a correr".
   if (pv >= 0 && ElegidaDice(pv, "get")) {
     if (EsPalabraIndeterminada(e, pv, 'K')) {
       const bool junto = pv == p - 1;
       FijarAcepcionPorTraduccion(c_, e, pv, junto ? "ponerse" : "poner");
       const uint8_t s = BuscarAcepcionPorTraduccion(e, pv, junto ? "ponerse" : "poner", 'K');
-      if (s != kSinAcepcion) PonerTraduccionAcepcion(e, pv, s, junto ? "ponerse a" : "poner a");
+      const TSalidaDePalabra& salida = e->Salidas[p];
+      const bool conA = salida.ClaseDeInsercion == 1 &&
+                        IgualesSinMayusculas(TextoDe(salida.TextoInsertado), "a");
+      if (s != kSinAcepcion && !conA) PonerTraduccionAcepcion(e, pv, s, junto ? "ponerse a" : "poner a");
     }
     return ConfirmarGerundio();
   }

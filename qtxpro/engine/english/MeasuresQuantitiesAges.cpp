@@ -156,7 +156,7 @@ class TMedidas {
   int32_t MasOMenos(int32_t c);
   int32_t Distancia(int32_t c);
   int32_t FraseDeMedida(int32_t c);
-  int32_t Cierre(int32_t c);
+  int32_t Cierre(int32_t c, bool trasVerboPrincipal = false);
   int32_t Cantidades(int32_t c);
   int32_t UltimasPruebas(int32_t c);
   void NumeroRequeridoPorElNumero(int32_t c) {
@@ -228,15 +228,19 @@ int32_t TMedidas::MasOMenos(int32_t c) {
   return codigo;
 }
 
-// "lives ten miles away from here": "a" after the verb.
+// "is ten miles away from here", "lives ten miles away from here": "a" after
+// the verb. Any main verb takes the distance before "away" ("vive a diez
+// millas"), where a plain "diez millas fuera" is wrong Spanish; "from" alone
+// stays with the linking verb ("walked ten miles from the station").
 int32_t TMedidas::Distancia(int32_t c) {
   const int32_t v = e_->VerboDeClausula;
-  if (v < 0 || v != e_->VerboCopulativo || v != c - 1 || v == e_->BeSinExpresion) return kSeguir;
+  if (v < 0 || v != c - 1 || v == e_->BeSinExpresion) return kSeguir;
   if (!Puede(c + 2, 'C') && !Puede(c + 2, 'G')) return kSeguir;
   if (!Puede(c + 1, 'H')) return kSeguir;
   const bool away = Lee(c + 2, e_->AcepcionElegida[c + 2], "away") || Lee(c + 2, 0, "away");
   const bool from = Lee(c + 2, e_->AcepcionElegida[c + 2], "from") || Lee(c + 2, 0, "from");
-  if (!away && !from) return kSeguir;
+  const bool copulativo = v == e_->VerboCopulativo;
+  if (!(copulativo ? away || from : away)) return kSeguir;
   e_->Salidas[v].ClaseDeInsercion = 1;
   e_->Salidas[v].TextoDeSalida.AssignPChar("a");
   AbrirNivelDeClausula(ctx_, e_);
@@ -245,14 +249,14 @@ int32_t TMedidas::Distancia(int32_t c) {
   if (!ConfirmarPendiente()) return 5;
   if (!Puede(e_->PalabraActual, 'H')) return 5;
   e_->PalabraFijada = -1;
-  ElegirSerOEstar(ctx_, e_, v, 0);
+  if (copulativo) ElegirSerOEstar(ctx_, e_, v, 0);
   if (!Confirmar('H', e_->AcepcionEncontrada)) return 5;
   if (away) {
     if (!ConfirmarPalabraSinCategoria(ctx_, e_)) return 5;
   } else if (!Puede(e_->PalabraActual, 'G') || !Confirmar('G', e_->AcepcionEncontrada)) {
     return 5;
   }
-  return Cierre(c);
+  return Cierre(c, true);
 }
 
 // "five feet long", "three years old".
@@ -305,10 +309,10 @@ int32_t TMedidas::FraseDeMedida(int32_t c) {
 
 // What the measure leaves to the verb: "tener" for an age or a size after
 // the verb, "de" before a measure, or the clause rules after it.
-int32_t TMedidas::Cierre(int32_t c) {
+int32_t TMedidas::Cierre(int32_t c, bool trasVerboPrincipal) {
   const int32_t v = e_->VerboDeClausula;
   const int32_t w = e_->PalabraActual;
-  if (e_->VerboCopulativo != v) {
+  if (e_->VerboCopulativo != v && !trasVerboPrincipal) {
     e_->NumeroDeFrase = e_->NumeroRequerido == 0 ? 3 : e_->NumeroRequerido;
     TPatron patron{};
     TAcepcionesDePatron acepciones{};

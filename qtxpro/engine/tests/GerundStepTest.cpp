@@ -61,24 +61,35 @@ void ConfirmarHasta(OracionDePrueba& o, int32_t hasta, const char* letras) {
   }
 }
 
-// "He got going": "ponerse a"; "He got them going": "poner a".
+// "He got going": "ponerse a"; "He got them going": "poner a"; "He got the engine running": the
+// noun stays between the verb and the -ing word, whose "a" the noun-with-gerund rule wrote, so
+// the verb is "poner" alone.
 TEST(GerundStep, GetBeforeAnIngWord) {
-  for (const bool objeto : {false, true}) {
-    SCOPED_TRACE(objeto ? "got them going" : "got going");
+  enum class Objeto { kNinguno, kPronombre, kNombre };
+  for (const Objeto objeto : {Objeto::kNinguno, Objeto::kPronombre, Objeto::kNombre}) {
+    const bool conObjeto = objeto != Objeto::kNinguno;
+    SCOPED_TRACE(!conObjeto ? "got going" : objeto == Objeto::kPronombre ? "got them going" : "got the engine running");
     OracionDePrueba o;
     o.Palabra("he", {Pronombre("\xe9l")});
     const int32_t got = o.Palabra("got", {Verbo("get", "poner", tiempo::kPreterito),
                                           Verbo("get", "ponerse", tiempo::kPreterito, 7)});
-    if (objeto) o.Palabra("them", {Pronombre("los", 2)});
+    if (objeto == Objeto::kPronombre) o.Palabra("them", {Pronombre("los", 2)});
+    if (objeto == Objeto::kNombre) o.Palabra("engine", {{.Letra = 'H', .Traduccion = "motor", .Numero = 1}});
     const int32_t going = o.Palabra("going", {Ing("go", "ir")});
-    ConfirmarHasta(o, going, objeto ? "FKF" : "FK");
+    ConfirmarHasta(o, going, !conObjeto ? "FK" : objeto == Objeto::kPronombre ? "FKF" : "FKH");
     TRegGlobalIng* e = o.Estado();
+    if (objeto == Objeto::kNombre) {
+      e->Salidas[going].ClaseDeInsercion = 1;
+      e->Salidas[going].TextoInsertado.AssignPChar("a");
+    }
     TraducirComplementoVerbal(nullptr, e);
-    const uint8_t fijada = objeto ? 0 : 1;
+    const uint8_t fijada = conObjeto ? 0 : 1;
+    const char* verbo = !conObjeto ? "ponerse a" : objeto == Objeto::kPronombre ? "poner a" : "poner";
     EXPECT_EQ(e->PalabraFijada, got);
     EXPECT_EQ(e->AcepcionElegida[got], fijada);
-    EXPECT_EQ(prueba::TraduccionDeAcepcion(e, got, fijada), objeto ? "poner a" : "ponerse a");
-    EXPECT_EQ(prueba::TraduccionDeAcepcion(e, got, 1 - fijada), objeto ? "ponerse" : "poner");
+    EXPECT_EQ(prueba::TraduccionDeAcepcion(e, got, fijada), verbo);
+    EXPECT_EQ(prueba::TraduccionDeAcepcion(e, got, 1 - fijada), conObjeto ? "ponerse" : "poner");
+    EXPECT_EQ(Antes(e, going), objeto == Objeto::kNombre ? "a" : "");
   }
 }
 

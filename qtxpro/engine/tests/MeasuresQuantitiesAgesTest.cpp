@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "qtxpro/engine/english/MeasuresQuantitiesAges.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
@@ -89,6 +90,53 @@ TEST(MeasuresQuantitiesAges, AnAgeAfterBeGivesTenerAndEdad) {
   EXPECT_EQ(l2.En(o2.Estado(), 1), 13);
   EXPECT_EQ(o2.Estado()->PalabraActual, 1);
   EXPECT_EQ(TextoTraducido(o2.Estado(), 3, 0), "viejo");
+}
+
+TEST(MeasuresQuantitiesAges, ADistanceAfterTheVerbWritesABeforeTheNumber) {
+  // "is ten miles away", "lives ten miles away": "a" after the verb, the
+  // number and its measure committed, "away" left blank; only the linking
+  // verb takes ser or estar. "from" alone belongs to the linking verb:
+  // "walked ten miles from" keeps its plain reading.
+  struct Caso {
+    const char* verbo;
+    const char* ingles;
+    bool copulativo;
+    const char* tras;
+    bool aplica;
+  };
+  for (const Caso& caso : {Caso{"is", "be", true, "away", true}, Caso{"lives", "live", false, "away", true},
+                           Caso{"is", "be", true, "from", true}, Caso{"walked", "walk", false, "from", false}}) {
+    SCOPED_TRACE(std::string(caso.verbo) + " ten miles " + caso.tras);
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 2}});
+    o.Palabra(caso.verbo, {{.Letra = 'K', .Traduccion = caso.copulativo ? "ser" : "vivir", .Subcategoria = 9,
+                            .Tiempo = 1, .Persona = 3, .Ingles = caso.ingles}});
+    o.Palabra("ten", {{.Letra = 'A', .Traduccion = "diez", .Subcategoria = 8}});
+    o.Palabra("miles", {{.Letra = 'H', .Traduccion = "milla", .Numero = 2}});
+    if (std::string(caso.tras) == "away") {
+      o.Palabra("away", {{.Letra = 'C', .Traduccion = "fuera", .Ingles = "away"}});
+    } else {
+      o.Palabra("from", {{.Letra = 'G', .Traduccion = "de", .Ingles = "from"}});
+    }
+    o.Palabra("here", {{.Letra = 'C', .Traduccion = "aqu\xed"}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = caso.copulativo ? 1 : -1;
+    Llamada l;
+    const int32_t r = l.En(e, 2);
+    EXPECT_EQ(std::string(TextoDe(e->Salidas[1].TextoDeSalida)), caso.aplica ? "a" : "");
+    if (!caso.aplica) continue;
+    EXPECT_EQ(r, 9);
+    EXPECT_EQ(e->PalabraActual, 5);
+    EXPECT_EQ(std::string(e->LetrasAsignadas.Texto()).substr(0, 4), "FKAH");
+    EXPECT_TRUE(HayNivelDeCantidad(e));
+    EXPECT_STREQ(TextoDe(e->Salidas[2].TextoInsertado), "") << "no de before the number";
+    if (!caso.copulativo) {
+      EXPECT_EQ(TextoTraducido(e, 1, e->AcepcionElegida[1]), "vivir");
+    }
+  }
 }
 
 TEST(MeasuresQuantitiesAges, AHyphenatedAgeWritesDeBeforeTheAdjective) {
