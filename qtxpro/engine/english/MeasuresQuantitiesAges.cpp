@@ -229,9 +229,10 @@ int32_t TMedidas::MasOMenos(int32_t c) {
 }
 
 // "is ten miles away from here", "lives ten miles away from here": "a" after
-// the verb. Any main verb takes the distance before "away" ("vive a diez
-// millas"), where a plain "diez millas fuera" is wrong Spanish; "from" alone
-// stays with the linking verb ("walked ten miles from the station").
+// the verb. Any main verb takes a measure before "away" ("vive a diez
+// millas"), where a plain "diez millas fuera" is wrong Spanish; an object
+// before "away" stays one ("threw ten balls away"), and "from" alone stays
+// with the linking verb ("walked ten miles from the station").
 int32_t TMedidas::Distancia(int32_t c) {
   const int32_t v = e_->VerboDeClausula;
   if (v < 0 || v != c - 1 || v == e_->BeSinExpresion) return kSeguir;
@@ -240,7 +241,10 @@ int32_t TMedidas::Distancia(int32_t c) {
   const bool away = Lee(c + 2, e_->AcepcionElegida[c + 2], "away") || Lee(c + 2, 0, "away");
   const bool from = Lee(c + 2, e_->AcepcionElegida[c + 2], "from") || Lee(c + 2, 0, "from");
   const bool copulativo = v == e_->VerboCopulativo;
-  if (!(copulativo ? away || from : away)) return kSeguir;
+  if (copulativo ? !away && !from
+                 : !away || !PuedeSerCategoriaConCampoTematico(ctx_, e_, c + 1, 'H', kCampoDeMedidas)) {
+    return kSeguir;
+  }
   e_->Salidas[v].ClaseDeInsercion = 1;
   e_->Salidas[v].TextoDeSalida.AssignPChar("a");
   AbrirNivelDeClausula(ctx_, e_);

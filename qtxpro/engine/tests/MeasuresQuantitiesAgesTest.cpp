@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "qtxpro/engine/english/MeasuresQuantitiesAges.h"
@@ -95,24 +96,32 @@ TEST(MeasuresQuantitiesAges, AnAgeAfterBeGivesTenerAndEdad) {
 TEST(MeasuresQuantitiesAges, ADistanceAfterTheVerbWritesABeforeTheNumber) {
   // "is ten miles away", "lives ten miles away": "a" after the verb, the
   // number and its measure committed, "away" left blank; only the linking
-  // verb takes ser or estar. "from" alone belongs to the linking verb:
-  // "walked ten miles from" keeps its plain reading.
+  // verb takes ser or estar. After another verb the noun must be a measure
+  // ("threw ten balls away" keeps its object) and "from" alone is no
+  // distance ("walked ten miles from").
   struct Caso {
     const char* verbo;
     const char* ingles;
     bool copulativo;
+    const char* nombre;
+    bool medida;
     const char* tras;
     bool aplica;
   };
-  for (const Caso& caso : {Caso{"is", "be", true, "away", true}, Caso{"lives", "live", false, "away", true},
-                           Caso{"is", "be", true, "from", true}, Caso{"walked", "walk", false, "from", false}}) {
-    SCOPED_TRACE(std::string(caso.verbo) + " ten miles " + caso.tras);
+  const auto conCampo = [](TRegAcepcion& r) { r.CampoTematico = ':'; };
+  for (const Caso& caso : {Caso{"is", "be", true, "miles", true, "away", true},
+                           Caso{"lives", "live", false, "miles", true, "away", true},
+                           Caso{"is", "be", true, "miles", true, "from", true},
+                           Caso{"walked", "walk", false, "miles", true, "from", false},
+                           Caso{"threw", "throw", false, "balls", false, "away", false}}) {
+    SCOPED_TRACE(std::string(caso.verbo) + " ten " + caso.nombre + " " + caso.tras);
     OracionDePrueba o;
     o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 2}});
     o.Palabra(caso.verbo, {{.Letra = 'K', .Traduccion = caso.copulativo ? "ser" : "vivir", .Subcategoria = 9,
                             .Tiempo = 1, .Persona = 3, .Ingles = caso.ingles}});
     o.Palabra("ten", {{.Letra = 'A', .Traduccion = "diez", .Subcategoria = 8}});
-    o.Palabra("miles", {{.Letra = 'H', .Traduccion = "milla", .Numero = 2}});
+    o.Palabra(caso.nombre, {{.Letra = 'H', .Traduccion = "milla", .Numero = 2,
+                             .Ajustar = caso.medida ? std::function<void(TRegAcepcion&)>(conCampo) : nullptr}});
     if (std::string(caso.tras) == "away") {
       o.Palabra("away", {{.Letra = 'C', .Traduccion = "fuera", .Ingles = "away"}});
     } else {
