@@ -294,18 +294,22 @@ TEST(ConstructionStages, KeepPlusGerundReachesTheTailNotTheLinkingVerbStep) {
 }
 
 TEST(ConstructionStages, ALinkingVerbBeforeAnAdjectiveTakesItsReflexSense) {
-  // "she became sad" reads "se puso triste"; before a noun ("she became a doctor") the linking
-  // sense stays.
+  // "she became sad" reads "se puso triste", also when an earlier stage already took the
+  // adjective ("she became very sad"); before a noun ("she became a doctor") the linking sense
+  // stays.
   const struct {
     const char* caso;
     std::vector<std::pair<std::string, AcepcionDePrueba>> tras;
+    int32_t tomadas;
     const char* verbo;
   } casos[] = {
-      {"she became sad", {{"sad", {.Letra = 'A', .Traduccion = "triste", .Subcategoria = 1}}},
+      {"she became sad", {{"sad", {.Letra = 'A', .Traduccion = "triste", .Subcategoria = 1}}}, 0,
        "ponerse"},
+      {"she became sad, the adjective taken",
+       {{"sad", {.Letra = 'A', .Traduccion = "triste", .Subcategoria = 1}}}, 1, "ponerse"},
       {"she became a doctor",
        {{"a", {.Letra = 'I', .Traduccion = "un"}}, {"doctor", {.Letra = 'H', .Traduccion = "doctor"}}},
-       "llegar a ser"},
+       0, "llegar a ser"},
   };
   for (const auto& k : casos) {
     Clausula c;
@@ -318,7 +322,9 @@ TEST(ConstructionStages, ALinkingVerbBeforeAnAdjectiveTakesItsReflexSense) {
       c.letras.push_back(sentido.Letra);
       c.o.Palabra(token, std::vector<AcepcionDePrueba>{sentido});
     }
-    c.Verbo(1);
+    TRegGlobalIng* e = c.Verbo(1);
+    for (int32_t t = 0; t < k.tomadas; ++t) c.o.Confirmar(2 + t, c.letras[2 + t], 0);
+    e->PalabraActual += k.tomadas;
     c.Clasificar();
     EXPECT_EQ(c.Elegida(1), k.verbo) << k.caso;
   }
