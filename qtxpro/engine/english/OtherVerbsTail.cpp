@@ -311,9 +311,11 @@ TSalidaDeEtapa EtapaCola(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
         TReglaDeConstruccion::kGetBecomeKeep,
         TraducirGetBecomeKeep(contexto, e, e->VerboDeClausula, resuelto, false));
     if (r >= 0) return TerminarConstruccion(r);
+    // The phrase is read from the verb on: an earlier stage may already have
+    // taken it ("she became very sad").
     int32_t fin = -1;
     if (e->GetHavePendiente == 0 && Puede(contexto, e, v, 'K', 6) &&
-        ReconocerFraseAdjetival(contexto, e, 0, e->PalabraActual, fin, false)) {
+        ReconocerFraseAdjetival(contexto, e, 0, v + 1, fin, false)) {
       AjustarSubcategoriaDePalabra(contexto, e, v, 7);
     }
   }

@@ -293,6 +293,43 @@ TEST(ConstructionStages, KeepPlusGerundReachesTheTailNotTheLinkingVerbStep) {
   EXPECT_EQ(e->LetraPendiente, 'K');
 }
 
+TEST(ConstructionStages, ALinkingVerbBeforeAnAdjectiveTakesItsReflexSense) {
+  // "she became sad" reads "se puso triste", also when an earlier stage already took the
+  // adjective ("she became very sad"); before a noun ("she became a doctor") the linking sense
+  // stays.
+  const struct {
+    const char* caso;
+    std::vector<std::pair<std::string, AcepcionDePrueba>> tras;
+    int32_t tomadas;
+    const char* verbo;
+  } casos[] = {
+      {"she became sad", {{"sad", {.Letra = 'A', .Traduccion = "triste", .Subcategoria = 1}}}, 0,
+       "ponerse"},
+      {"she became sad, the adjective taken",
+       {{"sad", {.Letra = 'A', .Traduccion = "triste", .Subcategoria = 1}}}, 1, "ponerse"},
+      {"she became a doctor",
+       {{"a", {.Letra = 'I', .Traduccion = "un"}}, {"doctor", {.Letra = 'H', .Traduccion = "doctor"}}},
+       0, "llegar a ser"},
+  };
+  for (const auto& k : casos) {
+    Clausula c;
+    c.Palabra("she", {{.Letra = 'F'}});
+    c.Palabra("became", {{.Letra = 'K', .Traduccion = "llegar a ser", .Subcategoria = 6, .Tiempo = 3,
+                          .Persona = 3, .Ingles = "become"},
+                         {.Letra = 'K', .Traduccion = "ponerse", .Subcategoria = 7, .Tiempo = 3,
+                          .Persona = 3, .Ingles = "become"}});
+    for (const auto& [token, sentido] : k.tras) {
+      c.letras.push_back(sentido.Letra);
+      c.o.Palabra(token, std::vector<AcepcionDePrueba>{sentido});
+    }
+    TRegGlobalIng* e = c.Verbo(1);
+    for (int32_t t = 0; t < k.tomadas; ++t) c.o.Confirmar(2 + t, c.letras[2 + t], 0);
+    e->PalabraActual += k.tomadas;
+    c.Clasificar();
+    EXPECT_EQ(c.Elegida(1), k.verbo) << k.caso;
+  }
+}
+
 TEST(ConstructionStages, AVerbAfterToIsReadBackAsANoun) {
   Clausula c;
   c.Palabra("I", {{.Letra = 'F'}});

@@ -116,6 +116,25 @@ TEST(GetBecomeKeep, GetTakesThePlaceAdverbsReadingOfDestination) {
   }
 }
 
+TEST(GetBecomeKeep, BecomeTakesPonerseOnceTheComplementRulesTookTheWords) {
+  // "he became rich enough": with a ponerse sense it is chosen; without one the chosen sense is
+  // written as ponerse, conjugation class 34.
+  for (const bool conPonerse : {true, false}) {
+    Caso c = conPonerse ? Caso({Verbo("become", "llegar a ser"), Verbo("become", "ponerse")})
+                        : Caso({Verbo("become", "llegar a ser")});
+    c.o.Palabra("rich", {{.Letra = 'A', .Traduccion = "rico", .Subcategoria = 1}});
+    c.o.Palabra("enough", {{.Letra = 'C', .Traduccion = "bastante", .Complemento = 1, .Ingles = "enough"}});
+    TRegGlobalIng* e = c.Listo();
+    e->PalabraActual = 2;
+    uint8_t resuelto = 0;
+    c.Traducir(resuelto);
+    EXPECT_EQ(resuelto, 1) << conPonerse;
+    EXPECT_EQ(c.Verbo(), "ponerse") << conPonerse;
+    EXPECT_EQ(e->AcepcionElegida[1], conPonerse ? 1 : 0);
+    EXPECT_EQ(c.o.Sentido(1, e->AcepcionElegida[1]).NumeroTraduccion, conPonerse ? 0 : 34);
+  }
+}
+
 TEST(GetBecomeKeep, GoLeavesThePlaceAdverbOpenFixedToItsReadingOfDestination) {
   Caso c({Verbo("go", "ir")});
   c.o.Palabra("home", {{.Letra = 'C', .Traduccion = "en casa", .Subcategoria = 1},
