@@ -125,10 +125,13 @@ void AnalizadorIngles::Analizar(std::string_view texto, const std::vector<FormaI
     return r;
   };
 
-  // The word itself as a base form.
-  for (const TRegistroPalabra& e : verbos(w)) agregar(e, kInfinitivo, 0);
-
   // Forms of the irregular verbs, of be, have and do, and of the context.
+  // The readers take the first record as the usual reading, so a form that
+  // is the past or participle of another verb comes before the word read as
+  // a base form of its own: "saw" is see's past before it is to saw, "found"
+  // find's before it is to found. An irregular verb's own forms (put, read)
+  // and the modals (could, would: the modal rules read their own entries)
+  // keep their base reading first.
   std::set<std::string> probadas{w};
   auto porIrregular = [&](const std::string& base, int tiempo, int persona, bool soloIrregular) {
     for (const TRegistroPalabra& e : verbos(base)) {
@@ -138,18 +141,35 @@ void AnalizadorIngles::Analizar(std::string_view texto, const std::vector<FormaI
       agregar(e, tiempo, persona);
     }
   };
-  if (const auto* conocidas = FormasIrregulares(w)) {
-    for (const FormaConocida& f : *conocidas) porIrregular(f.base, f.tiempo, f.persona, f.deTabla);
-  }
-  for (const FormaIrregularDeContexto& x : extras) {
-    bool esPrimera = x.primera == w;
-    bool esSegunda = !x.segunda.empty() && x.segunda == w;
-    if (!esPrimera && !esSegunda) continue;
-    TRegistroPalabra base;
-    if (!d.Leer(true, x.posicionBase, base) || base.ParteDeLaOracion != kParteVerbo) continue;
-    ++irregulares_;
-    if (esSegunda || x.segunda.empty()) agregar(base, kPreterito, 0);
-    if (esPrimera) agregar(base, kParticipio, 0);
+  auto porContexto = [&](bool deOtroVerbo) {
+    for (const FormaIrregularDeContexto& x : extras) {
+      bool esPrimera = x.primera == w;
+      bool esSegunda = !x.segunda.empty() && x.segunda == w;
+      if (!esPrimera && !esSegunda) continue;
+      TRegistroPalabra base;
+      if (!d.Leer(true, x.posicionBase, base) || base.ParteDeLaOracion != kParteVerbo) continue;
+      base.Palabra[sizeof(base.Palabra) - 1] = '\0';
+      std::string cabeza = Minuscula(base.Palabra);
+      if ((cabeza.substr(0, cabeza.find(' ')) != w) != deOtroVerbo) continue;
+      ++irregulares_;
+      if (esSegunda || x.segunda.empty()) agregar(base, kPreterito, 0);
+      if (esPrimera) agregar(base, kParticipio, 0);
+    }
+  };
+  const auto* conocidas = FormasIrregulares(w);
+  for (bool deOtroVerbo : {true, false}) {
+    if (conocidas) {
+      for (const FormaConocida& f : *conocidas) {
+        const IrregularIngles* v = c_.Tablas().IrregularPorBase(f.base);
+        const bool otro = f.base != w && !(v && v->modal);
+        if (otro == deOtroVerbo) porIrregular(f.base, f.tiempo, f.persona, f.deTabla);
+      }
+    }
+    porContexto(deOtroVerbo);
+    // The word itself as a base form.
+    if (deOtroVerbo) {
+      for (const TRegistroPalabra& e : verbos(w)) agregar(e, kInfinitivo, 0);
+    }
   }
 
   // Regular rules, confirmed by conjugating each entry found.

@@ -202,7 +202,7 @@ TEST_F(DesconjugacionInglesa, IrregularAndRegularForms) {
 
 TEST_F(DesconjugacionInglesa, TheCodeDecidesBetweenHomonyms) {
   int lie = Codigo("lie");
-  EXPECT_EQ(Analizar("lay"), (std::vector<LecturaIngles>{{"lay", Codigo("lay"), 0, 0}, {"lie", lie, 3, 0}}));
+  EXPECT_EQ(Analizar("lay"), (std::vector<LecturaIngles>{{"lie", lie, 3, 0}, {"lay", Codigo("lay"), 0, 0}}));
   EXPECT_EQ(Analizar("lain"), (std::vector<LecturaIngles>{{"lie", lie, 20, 0}}));
   EXPECT_EQ(Analizar("lied"), (std::vector<LecturaIngles>{{"lie", 0, 3, 0}}));
   auto lying = Analizar("lying");
@@ -214,6 +214,31 @@ TEST_F(DesconjugacionInglesa, TheCodeDecidesBetweenHomonyms) {
   auto found = Analizar("found");
   EXPECT_TRUE(Tiene(found, {"find", Codigo("find"), 3, 0}));
   EXPECT_TRUE(Tiene(found, {"found", 0, 0, 0}));
+}
+
+TEST_F(DesconjugacionInglesa, AFormOfAnotherVerbComesBeforeTheWordAsABaseForm) {
+  dic_.Agregar(true, "saw", 9, 0, Codigo("saw"));
+  std::int32_t flerp = dic_.Agregar(true, "flerp", 9);
+  dic_.Agregar(true, "blorp", 9);
+  dic_.Agregar(true, "could", 9);
+  const std::vector<FormaIrregularDeContexto> x{{"blorp", "", flerp}};
+  struct Caso {
+    const char* forma;
+    LecturaIngles primera, otra;
+  } casos[] = {
+      {"saw", {"see", Codigo("see"), 3, 0}, {"saw", Codigo("saw"), 0, 0}},
+      {"found", {"find", Codigo("find"), 3, 0}, {"found", 0, 0, 0}},
+      {"blorp", {"flerp", 0, 3, 0}, {"blorp", 0, 0, 0}},  // a form the dictionary adds
+      // An irregular verb's own past and a modal's past keep the base reading first.
+      {"put", {"put", Codigo("put"), 0, 0}, {"put", Codigo("put"), 3, 0}},
+      {"could", {"could", 0, 0, 0}, {"can", Codigo("can"), 3, 0}},
+  };
+  for (const Caso& c : casos) {
+    auto l = Analizar(c.forma, x);
+    ASSERT_FALSE(l.empty()) << c.forma;
+    EXPECT_EQ(l.front(), c.primera) << c.forma;
+    EXPECT_TRUE(Tiene(l, c.otra)) << c.forma;
+  }
 }
 
 TEST_F(DesconjugacionInglesa, RecordsCarryTheCodeTheyWereReadWith) {

@@ -608,6 +608,11 @@ int32_t TArbol::TrasLaFrase() {
     }
   }
   if (e_->ClaseDeContinuacion == 1) {
+    // The mark says this phrase ends before a subject of its own; once the
+    // clause is started again here it is spent, or the next phrase of the
+    // sentence would restart it once more and lose what the clause has
+    // noted since (the verb awaiting a personal "a").
+    e_->ClaseDeContinuacion = 0;
     ReiniciarAnalisis(ctx_, e_, 0);
     if (PuedeSerCategoria(ctx_, e_, e_->PalabraActual, ',', 0)) {
       if (Confirmar(ctx_, e_, ',', e_->AcepcionEncontrada)) AbrirNivelDeClausula(ctx_, e_);

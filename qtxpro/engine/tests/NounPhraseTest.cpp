@@ -1224,6 +1224,33 @@ TEST_F(NounPhrase, APossessivePronounAfterThePhraseIsCommittedWithIt) {
   EXPECT_EQ(e->NivelesDeClausula[e->ProfundidadDeClausula].MarcoDeClausula.Tipo, 7);
 }
 
+// "when reading the book, she saw John": the phrase that ends before the
+// subject of the next clause starts that clause again once; the object of
+// its verb is a later phrase and keeps the verb that awaits a personal "a".
+TEST_F(NounPhrase, APhraseEndedBeforeASubjectRestartsTheClauseOnlyOnce) {
+  Fijar(0);
+  OracionDePrueba o;
+  o.Palabra("book", {{.Letra = 'H', .Subcategoria = 1, .Numero = 1}});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("she", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("saw", {{.Letra = 'K', .Traduccion = "ver", .Subcategoria = 1, .Tiempo = 3}});
+  o.Palabra("John", {{.Letra = 'H', .Subcategoria = 5, .Numero = 1}});
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 0;
+  e->ClaseDeContinuacion = 1;
+  Arbol(e);
+  ASSERT_EQ(e->LetrasAsignadas[1], ',');
+  o.Confirmar(2, 'F', 0);
+  o.Confirmar(3, 'K', 0);
+  e->VerboDeClausula = 3;
+  e->PalabraActual = 4;
+  Fijar(4);
+  Arbol(e);
+  ASSERT_EQ(e->LetrasAsignadas[4], 'H');
+  ASSERT_GE(e->PosicionThenMaybeNeither, 0) << "the verb is no longer awaiting its object";
+  EXPECT_EQ(e->VerbosDeObjeto[e->PosicionThenMaybeNeither], 3);
+}
+
 // "will the children go": after the subject of an inverted clause the verb
 // that agrees with it is committed with the phrase's last word and the
 // complement starter takes over; otherwise the complement dispatcher does.
