@@ -243,6 +243,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
       const int32_t fin = FinDeSerie(p);
       if (fin >= p) {
         if (!Confirmar()) return kRehusado;
+        RegistrarPredicado();
         if (!ConfirmarUnion(conjuncionAntes)) return kRehusado;
         const bool participio = Forma(fin, 'A', tiempo::kParticipio);
         bool ed = false;
@@ -255,6 +256,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
       }
       if (p >= fin_) {
         if (!Confirmar()) return kRehusado;
+        RegistrarPredicado();
         return ConfirmarUnion(conjuncionAntes) ? 3 : kRehusado;
       }
     }

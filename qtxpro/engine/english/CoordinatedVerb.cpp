@@ -425,6 +425,13 @@ bool TCoordinacion::Decidir() {
     copiar_ = false;
     return true;
   }
+  // After "than" a plain base form is the bare infinitive of *rather than go*:
+  // it shares the subject but shows no person, so it agrees with any first verb.
+  if ((l_.PrimerTexto(j_, "than") || l_.PrimerTexto(j_, "rather than")) &&
+      EsAcepcionVerboEnPresenteGuardado(e_, v_, sv_)) {
+    copiar_ = false;
+    return true;
+  }
 
   if (esBe && EsParticipioTrasAdverbios(c_, e_, d_ + 1) && !HayComplementoDesde(c_, e_, v_ + 1) &&
       PuedeSerCategoria(c_, e_, v_, 'L', 0)) {

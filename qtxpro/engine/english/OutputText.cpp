@@ -421,10 +421,13 @@ void ConstruirTextoDeSalida(TArchivosDiccionario* contexto, TRegGlobalIng* e, TT
     }
     if (haySiguiente) CorregirContraccionesEspanolas(e->TratamientoFormal, actual, siguiente, modo);
     const std::string a = TextoDe(actual);
-    // No blank after "(" nor before ")" or a punctuation mark of its own (Juan, María).
+    // No blank after "(" nor before ")" or a punctuation mark of its own (Juan, María);
+    // none after an opening "¿" or "¡" left alone by a first word that writes
+    // nothing ("¡Duermen!" for *They sleep!*).
     const bool puntuacion = a == ")" || (!a.empty() && std::strchr(",;:.!?", a[0]) != nullptr);
+    const bool apertura = oracion == "\xBF" || oracion == "\xA1";
     if (!a.empty() && !oracion.empty() && oracion.back() != ' ' && oracion.back() != '(' &&
-        !puntuacion) {
+        !puntuacion && !apertura) {
       oracion += ' ';
     }
     // A word text may keep two blanks (la  casa); the sentence never shows them.

@@ -621,6 +621,21 @@ int32_t Regla::Final() {
   return 1;
 }
 
+// "he"/"she" right after a conjunction, when the nearest subject before it is
+// the same pronoun: Spanish leaves the repeated pronoun unsaid, as it does
+// it/they/I/we ("Él está tan cansado que duerme"); a different subject
+// between them ("He knows that she ...") keeps it.
+bool RepiteSujetoAnterior(const PasosDeRegla& r, int32_t a) {
+  const bool he = r.Texto(a, 0, "he");
+  if (!he && !r.Texto(a, 0, "she")) return false;
+  if (a < 1 || r.LetraDe(a - 1) != 'B') return false;
+  for (int32_t q = a - 1; q >= 0; --q) {
+    if (r.e->FuncionDePalabra[q] != 'S') continue;
+    return r.LetraDe(q) == 'F' && r.Texto(q, r.e->AcepcionElegida[q], he ? "he" : "she");
+  }
+  return false;
+}
+
 }  // namespace
 
 bool AjustarAcepcionDePronombre(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
@@ -644,7 +659,8 @@ bool AjustarAcepcionDePronombre(TArchivosDiccionario* contexto, TRegGlobalIng* e
     return true;
   }
   if (r.Puede(a + 1, 'B', 1) || r.Puede(a + 1, ',')) return true;
-  if (r.Texto(a, 0, "it") || r.Texto(a, 0, "they") || r.Texto(a, 0, "I") || r.Texto(a, 0, "we")) {
+  if (r.Texto(a, 0, "it") || r.Texto(a, 0, "they") || r.Texto(a, 0, "I") || r.Texto(a, 0, "we") ||
+      RepiteSujetoAnterior(r, a)) {
     acepcion = BuscarAcepcionSinEntradaInglesa(estado, a);
   }
   return true;

@@ -105,8 +105,9 @@ class Alineador {
                                [](char a, char b) { return a == ' ' && b == ' '; }),
                    unidad.end());
     }
+    const bool apertura = texto_ == "\xBF" || texto_ == "\xA1";
     if (!texto_.empty() && texto_.back() != ' ' && !puntuacion &&
-        !(reglaDeParentesis_ && (texto_.back() == '(' || unidad == ")"))) {
+        !(reglaDeParentesis_ && (texto_.back() == '(' || unidad == ")" || apertura))) {
       texto_ += ' ';
     }
     std::size_t inicio = texto_.size();

@@ -126,15 +126,28 @@ int32_t IniciarClausulaIfWhen(TArchivosDiccionario* contexto, TRegGlobalIng* e) 
   return 1;
 }
 
-// The first word before the current one committed as an adverb "rather" (1) or "better" (2).
-int32_t BuscarRatherOBetter(TArchivosDiccionario*, TRegGlobalIng* e) {
-  if (e == nullptr) return 0;
+namespace {
+
+// The first word before the current one committed as an adverb "rather" (kind 1) or
+// "better" (kind 2); -1 when none.
+int32_t PosicionDeRatherOBetter(TRegGlobalIng* e, int32_t& tipo) {
+  tipo = 0;
   for (int32_t p = std::min(e->PalabraActual, kUltimaPalabra + 1) - 1; p >= 0; --p) {
     if (e->LetrasAsignadas[p] != 'C') continue;
-    if (EsTextoInglesAcepcion(e, p, e->AcepcionElegida[p], "rather")) return 1;
-    if (EsTextoInglesAcepcion(e, p, e->AcepcionElegida[p], "better")) return 2;
+    if (EsTextoInglesAcepcion(e, p, e->AcepcionElegida[p], "rather")) tipo = 1;
+    else if (EsTextoInglesAcepcion(e, p, e->AcepcionElegida[p], "better")) tipo = 2;
+    if (tipo != 0) return p;
   }
-  return 0;
+  return -1;
+}
+
+}  // namespace
+
+int32_t BuscarRatherOBetter(TArchivosDiccionario*, TRegGlobalIng* e) {
+  if (e == nullptr) return 0;
+  int32_t tipo = 0;
+  PosicionDeRatherOBetter(e, tipo);
+  return tipo;
 }
 
 // "I think he is here": a that-clause verb (or "point out") followed by a subject and a verb
@@ -393,6 +406,11 @@ int32_t TraducirRatherThan(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
   v.AbrirNivel(0);
   if (EsTextoInglesAcepcion(e, w, e->AcepcionElegida[w], "than")) {
     PonerTraduccionAcepcion(e, w, e->AcepcionElegida[w], "antes que");
+    // "antes que" says "rather than" whole: the adverb before it goes unsaid
+    // (it kept its degree reading, "bastante").
+    int32_t tipo = 0;
+    const int32_t rather = PosicionDeRatherOBetter(e, tipo);
+    if (tipo == 1) PonerTraduccionAcepcion(e, rather, e->AcepcionElegida[rather], "");
   }
   if (v.patron[0] != '\0' && !ConfirmarPatron(contexto, e, v.patron, v.sentidos)) return 1;
   if (e->SubjuntivoPendiente != 0) LimpiarMarcaSegunTiempo(e, verbo);

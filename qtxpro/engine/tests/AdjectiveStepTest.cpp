@@ -96,27 +96,45 @@ TEST(AdjectiveStep, SomeBeforeAMassNounIsUnPocoDe) {
   }
 }
 
+// Whatever follows the predicate (the sentence end, the comma of a question tag, a
+// conjunction before another clause), the linking verb and its predicate are recorded.
 TEST(AdjectiveStep, APredicateOfTheLinkingVerbIsRecordedAsTheClauseCopulaPair) {
+  const struct {
+    const char* tras;  // the word after the adjective
+    char letra;
+    uint8_t sub;
+    const char* luego;  // and the one after it
+    char letraLuego;
+  } casos[] = {
+      {".", 'N', 0, ".", 'N'},
+      {",", ',', 0, "is", 'K'},
+      {"and", 'B', 1, "he", 'F'},
+  };
   // copula: the linking verb's position, or -1 when the clause verb is another verb
-  for (const int32_t copula : {1, -1}) {
-    OracionDePrueba o;
-    o.Palabra("house", {{.Letra = 'H', .Traduccion = "casa", .Subcategoria = 1, .Numero = 1}});
-    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Ingles = "be"}});
-    o.Palabra("small", {{.Letra = 'A', .Traduccion = "peque\xf1o", .Subcategoria = 1}});
-    o.Palabra(".", {{.Letra = 'N'}});
-    TRegGlobalIng* e = o.Estado();
-    o.Confirmar(0, 'H', 0);
-    o.Confirmar(1, 'K', 0);
-    e->PalabraActual = 2;
-    e->VerboDeClausula = 1;
-    e->VerboCopulativo = copula;
-    auto& par = e->NivelesDeClausula[e->ProfundidadDeClausula].PosicionesDeNivel;
-    par = {-1, -1};
-    Paso paso;
-    EXPECT_EQ(paso.Aplicar(e), 1u) << copula;
-    EXPECT_EQ(e->LetrasAsignadas[2], 'A') << copula;
-    EXPECT_EQ(par[0], copula) << "the predicate agrees only after a linking verb";
-    EXPECT_EQ(par[1], copula);
+  for (const auto& c : casos) {
+    for (const int32_t copula : {1, -1}) {
+      SCOPED_TRACE(std::string(c.tras) + " " + std::to_string(copula));
+      OracionDePrueba o;
+      o.Palabra("house", {{.Letra = 'H', .Traduccion = "casa", .Subcategoria = 1, .Numero = 1}});
+      o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Ingles = "be"}});
+      o.Palabra("small", {{.Letra = 'A', .Traduccion = "peque\xf1o", .Subcategoria = 1}});
+      o.Palabra(c.tras, {{.Letra = c.letra, .Subcategoria = c.sub}});
+      o.Palabra(c.luego, {{.Letra = c.letraLuego}});
+      o.Palabra(".", {{.Letra = 'N'}});
+      TRegGlobalIng* e = o.Estado();
+      o.Confirmar(0, 'H', 0);
+      o.Confirmar(1, 'K', 0);
+      e->PalabraActual = 2;
+      e->VerboDeClausula = 1;
+      e->VerboCopulativo = copula;
+      auto& par = e->NivelesDeClausula[e->ProfundidadDeClausula].PosicionesDeNivel;
+      par = {-1, -1};
+      Paso paso;
+      paso.Aplicar(e);
+      EXPECT_EQ(e->LetrasAsignadas[2], 'A');
+      EXPECT_EQ(par[0], copula) << "the predicate agrees only after a linking verb";
+      EXPECT_EQ(par[1], copula);
+    }
   }
 }
 

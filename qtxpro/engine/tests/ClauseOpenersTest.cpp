@@ -177,30 +177,45 @@ TEST(ClauseOpeners, AThatClauseVerbBeforeASubjectAndItsVerbIsAClauseWithoutThat)
 }
 
 // "they stayed rather than go": "than" reads "antes que" and opens a clause whose verb stays in
-// the infinitive; without "rather" or "better" before it "than" is no such construction.
+// the infinitive, and "rather" goes unsaid; the bare "go" agrees with no subject, so a singular
+// one takes it as well. Without "rather" or "better" before it "than" is no such construction.
 TEST(ClauseOpeners, ThanAfterRatherReadsAntesQueBeforeAnInfinitive) {
-  for (const bool rather : {true, false}) {
-    SCOPED_TRACE(rather);
+  const struct {
+    const char* sujeto;
+    const char* pronombre;
+    uint8_t persona;
+    uint8_t numero;
+    bool rather;
+  } casos[] = {
+      {"they", "ellos", 6, 2, true},
+      {"he", "él", 3, 1, true},
+      {"I", "yo", 1, 1, true},
+      {"they", "ellos", 6, 2, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.sujeto) + (c.rather ? " rather" : " still"));
     OracionDePrueba o;
-    o.Palabra("they", {{.Letra = 'F', .Traduccion = "ellos", .Subcategoria = 1, .Persona = 6,
-                        .Numero = 2}});
+    o.Palabra(c.sujeto, {{.Letra = 'F', .Traduccion = c.pronombre, .Subcategoria = 1,
+                          .Persona = c.persona, .Numero = c.numero}});
     o.Palabra("stayed", {{.Letra = 'K', .Traduccion = "quedarse", .Subcategoria = 8,
-                          .Tiempo = 3, .Persona = 6, .Numero = 2}});
-    o.Palabra(rather ? "rather" : "still", {{.Letra = 'C', .Traduccion = "más bien"}});
+                          .Tiempo = 3, .Persona = c.persona, .Numero = c.numero}});
+    o.Palabra(c.rather ? "rather" : "still", {{.Letra = 'C', .Traduccion = "bastante"}});
     o.Palabra("than", {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}});
     o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 11, .Tiempo = 1}});
     o.Palabra(".", {{.Letra = '.'}});
     prueba::ConfirmarPrimeras(o, "FKC");
     TRegGlobalIng* e = o.Estado();
     e->VerboDeClausula = 1;
-    if (!rather) {
+    if (!c.rather) {
       EXPECT_EQ(TraducirRatherThan(nullptr, e), 0);
       EXPECT_EQ(e->PalabraActual, 3);
+      EXPECT_EQ(TextoTraducido(e, 2, e->AcepcionElegida[2]), "bastante");
       continue;
     }
     EXPECT_GE(TraducirRatherThan(nullptr, e), 2);
     EXPECT_EQ(e->LetrasAsignadas[3], 'B');
     EXPECT_EQ(TextoTraducido(e, 3, e->AcepcionElegida[3]), "antes que");
+    EXPECT_EQ(TextoTraducido(e, 2, e->AcepcionElegida[2]), "");
     EXPECT_EQ(e->LetrasAsignadas[4], 'K');
     EXPECT_EQ(e->VerboDeClausula, 4);
     EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, 4, e->AcepcionElegida[4]), 0);

@@ -88,6 +88,47 @@ TEST_F(PronounSubject, ItAndYouArePositionsForTheLaterRules) {
   EXPECT_EQ(e->PosicionItTheyWe, -1);
 }
 
+// "he"/"she" after a conjunction takes its sense without a dictionary entry
+// (it goes unsaid in Spanish) only when the nearest subject before it is the
+// same pronoun.
+TEST_F(PronounSubject, ARepeatedSubjectPronounGoesUnsaid) {
+  const struct {
+    const char* texto;
+    char sujeto;   // the letter committed on word 0, the clause's subject
+    bool callado;  // word 3 takes the sense without an entry
+  } casos[] = {
+      {"he knows that he sleeps", 'F', true},
+      {"she knows that she sleeps", 'F', true},
+      {"he knows that she sleeps", 'F', false},
+      {"she knows that he sleeps", 'F', false},
+      {"John knows that he sleeps", 'H', false},
+  };
+  for (const auto& c : casos) {
+    TRegGlobalIng* e = Analizar(c.texto);
+    e->LetrasAsignadas[0] = c.sujeto;
+    e->LetrasAsignadas[1] = 'K';
+    e->LetrasAsignadas[2] = 'B';
+    e->AcepcionElegida[0] = 0;
+    e->FuncionDePalabra[0] = 'S';
+    e->FuncionDePalabra[1] = 'P';
+    e->PalabraActual = 3;
+    int32_t acepcion = 0;
+    AjustarAcepcionDePronombre(diccionario_.Contexto(), e, 3, false, acepcion);
+    TTira texto(1, 1);
+    ObtenerTextoTraduccionAcepcion(e, 3, acepcion, texto);
+    EXPECT_EQ(texto.Data[0] == '\0', c.callado) << c.texto << ": " << texto.Data;
+  }
+  // Without the conjunction the pronoun is no clause opener and stays.
+  TRegGlobalIng* e = Analizar("he knows he sleeps");
+  e->LetrasAsignadas[0] = 'F';
+  e->LetrasAsignadas[1] = 'K';
+  e->FuncionDePalabra[0] = 'S';
+  e->PalabraActual = 2;
+  int32_t acepcion = 0;
+  AjustarAcepcionDePronombre(diccionario_.Contexto(), e, 2, false, acepcion);
+  EXPECT_EQ(acepcion, 0);
+}
+
 // The head of a subject phrase after a pronoun: a noun of a subcategory
 // above 3 at the end of a run of nouns; none after a verb.
 TEST_F(PronounSubject, SubjectHeadIsTheLastNounOfTheRun) {

@@ -479,6 +479,18 @@ TEST_F(OrdenDestino, InsertedTextQuestionsAndContractions) {
   EXPECT_EQ(TextoPalabra(6), "del coche");
 }
 
+// A first word that writes nothing (a subject pronoun left unsaid) leaves the
+// opening mark glued to the next word: "¡Duermen!", not "¡ Duermen!".
+TEST_F(OrdenDestino, TheOpeningMarkJoinsTheFirstWordThatWritesSomething) {
+  Oracion({{"they", 'F', "", 1}, {"now", 'C', "ahora"}}, -1);
+  CopiarOrden();
+  e()->TerminaEnExclamacion = 1;
+  EXPECT_EQ(Texto(), "¡ahora");
+  e()->TerminaEnExclamacion = 0;
+  e()->EsPregunta = 2;
+  EXPECT_EQ(Texto(), "¿ahora");
+}
+
 TEST_F(OrdenDestino, PossessiveOfOnes) {
   // "one's" follows the person; "vosotros" reads vuestro, or su with usted.
   auto ones = [](uint8_t persona, uint8_t genero, uint8_t numero) {
