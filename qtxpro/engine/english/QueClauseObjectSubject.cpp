@@ -69,6 +69,11 @@ class TObjetoSujeto {
     return e_->RanurasDeSujeto.PersonaDeSujeto[Nivel()];
   }
   bool TrasTo() const { return EsPreposicionTo(c_, e_, c0_, -1); }
+  bool TiempoPasadoOCondicional(int32_t w) const {
+    int32_t t = ObtenerTiempoVerbalAcepcion(e_, w, Elegida(w));
+    if (t > tiempo::kTiempoCompuesto && t < tiempo::kParticipio) t -= tiempo::kTiempoCompuesto;
+    return t == tiempo::kImperfecto || t == tiempo::kPreterito || t == tiempo::kCondicional;
+  }
   int32_t ObjetoDePersona();
   void Eleccion();
   int32_t ObjetoComoSujeto(int32_t a, bool& hecho);
@@ -244,6 +249,12 @@ int32_t TObjetoSujeto::ObjetoComoSujeto(int32_t a, bool& hecho) {
         // The present reading is kept, not a participle of the same spelling ("come").
         e_->LetraLexica[actual] = 'K';
         e_->AcepcionPreseleccionada[actual] = static_cast<uint8_t>(e_->AcepcionEncontrada);
+        // After a past or conditional verb the subjunctive is the imperfect one ("quiso que yo
+        // fuera"); the present reading asks for the present one.
+        if (a >= 1 && a <= 4 && TiempoPasadoOCondicional(v)) {
+          PonerTiempoVerbalAcepcion(e_, actual, e_->AcepcionEncontrada,
+                                    tiempo::kImperfectoSubjuntivo);
+        }
       } else if (l_.Es(actual, 'K')) {
         PonerTiempoVerbalAcepcion(e_, actual, e_->AcepcionEncontrada, tiempo::kPresente);
       } else {
