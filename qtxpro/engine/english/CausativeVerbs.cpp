@@ -35,6 +35,9 @@ namespace parlino {
 namespace {
 
 constexpr int32_t kSigue = -1;  // no code decided yet: the analysis goes on
+// The "to" step decided nothing and an object stands before the "to": the infinitive after it is
+// looked at as after any other object ("wants me to go" reaches the object-as-subject stage).
+constexpr int32_t kTrasTo = -2;
 
 struct TCausativo : TLectorDeClausula {
   uint8_t mantener = 0;
@@ -265,7 +268,10 @@ int32_t TCausativo::AdverbiosYTo() {
     if (!ConfirmarPatron(c, e, letras, acepciones)) return 5;
   }
   const int32_t q = Actual();
-  if (EsPreposicionTo(c, e, q, -1)) return ToTrasElVerbo(q);
+  if (EsPreposicionTo(c, e, q, -1)) {
+    const int32_t codigo = ToTrasElVerbo(q);
+    if (codigo != kTrasTo) return codigo;
+  }
   // Past the object pronouns: a complement after the word keeps it as the place of the object's
   // preposition, and a bare infinitive may make the object the subject of a que-clause.
   int32_t fin = -1;
@@ -354,8 +360,11 @@ int32_t TCausativo::ToTrasElVerbo(int32_t q) {
   if (l <= 1 && e->ComplementoCerrado != 0 && V() + 1 + (extra > 0 ? extra : 0) > V() + 1 &&
       EsPalabraIndeterminada(e, q, 'G') && Es(q, 'G')) {
     PonerTraduccionAcepcion(e, q, e->AcepcionEncontrada, "a");
+    return 0;
   }
-  return 0;
+  // A "to" right after the verb or its adverbs ("decided never to go") is left to the
+  // infinitive rules.
+  return e->ValorTheySelfTanto > 0 ? kTrasTo : 0;
 }
 
 // Before a causative object is taken: the bare infinitive after it must really be one ("made

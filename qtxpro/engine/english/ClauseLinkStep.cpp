@@ -204,9 +204,13 @@ class TPasoDeEnlace : TLectorDeClausula {
     if (r > 0) {
       TRanurasDeSujeto& s = e->RanurasDeSujeto;
       const int32_t nivel = e->NivelDeSujetoActual;
-      s.RasgoVerbalDeSujeto[nivel] = s.RasgoVerbalDeSujetoAlterno[nivel] = persona;
-      s.PersonaDeSujeto[nivel] = s.PersonaDeSujetoAlterna[nivel] = r;
-      s.GeneroDeSujeto[nivel] = s.GeneroDeSujetoAlterno[nivel] = static_cast<uint8_t>(genero);
+      // After an object was re-read as the subject of a que-clause ("wants me to see you"), the
+      // noun phrase after its verb is that verb's object, not its subject.
+      if (e->PersonaDeClausulaQue == 0 || s.PersonaDeSujeto[nivel] != e->PersonaDeClausulaQue) {
+        s.RasgoVerbalDeSujeto[nivel] = s.RasgoVerbalDeSujetoAlterno[nivel] = persona;
+        s.PersonaDeSujeto[nivel] = s.PersonaDeSujetoAlterna[nivel] = r;
+        s.GeneroDeSujeto[nivel] = s.GeneroDeSujetoAlterno[nivel] = static_cast<uint8_t>(genero);
+      }
     } else if (PuedeSerImperativo(c, e, p) && e->LetraLexica[p] == kLetraAbierta) {
       // Read again as an imperative from its own word.
       e->PalabraActual = p;

@@ -19,6 +19,7 @@
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
@@ -66,6 +67,12 @@ class TObjetoSujeto {
       return EsTextoInglesAcepcion(e_, antes, Elegida(antes), "it") ? 2 : 3;
     }
     return e_->RanurasDeSujeto.PersonaDeSujeto[Nivel()];
+  }
+  bool TrasTo() const { return EsPreposicionTo(c_, e_, c0_, -1); }
+  bool TiempoPasadoOCondicional(int32_t w) const {
+    int32_t t = ObtenerTiempoVerbalAcepcion(e_, w, Elegida(w));
+    if (t > tiempo::kTiempoCompuesto && t < tiempo::kParticipio) t -= tiempo::kTiempoCompuesto;
+    return t == tiempo::kImperfecto || t == tiempo::kPreterito || t == tiempo::kCondicional;
   }
   int32_t ObjetoDePersona();
   void Eleccion();
@@ -226,18 +233,34 @@ int32_t TObjetoSujeto::ObjetoComoSujeto(int32_t a, bool& hecho) {
   e_->PronombrePendienteRegistrado = -1;
 
   const int32_t nivel = Nivel();
-  if (e_->MarcaHelp == 5 || l_.Subclase(v, 'K', 5)) {
+  // "wants me to go": the "to" was committed without a word, so the infinitive after it is the
+  // que-clause's own verb, in the present with the object's person, and in the subjunctive the
+  // verb asks for ("quiere que yo vaya"), as "be" is after a verb of subclass 5.
+  const bool trasTo = TrasTo();
+  if (trasTo || e_->MarcaHelp == 5 || l_.Subclase(v, 'K', 5)) {
     e_->ParticipioEnEspera = 0;
-    if (EsTextoInglesAcepcion(e_, finDePatron_ - 1, 0, "be")) {
+    if (trasTo || EsTextoInglesAcepcion(e_, finDePatron_ - 1, 0, "be")) {
       if (EsPalabraIndeterminada(e_, v, 'K') && e_->MarcaHelp != 5) {
         e_->AcepcionElegida[v] = static_cast<uint8_t>(e_->AcepcionEncontrada);
       }
       const int32_t actual = e_->PalabraActual;
-      if (l_.Es(actual, 'K')) {
-        PonerTiempoVerbalAcepcion(e_, actual, e_->AcepcionEncontrada, 1);
+      if (trasTo &&
+          PuedeSerCategoriaConTiempoComparado(c_, e_, actual, 'K', tiempo::kPresente, 0)) {
+        // The present reading is kept, not a participle of the same spelling ("come").
+        e_->LetraLexica[actual] = 'K';
+        e_->AcepcionPreseleccionada[actual] = static_cast<uint8_t>(e_->AcepcionEncontrada);
+        // After a past or conditional verb the subjunctive is the imperfect one ("quiso que yo
+        // fuera"); the present reading asks for the present one.
+        if (a >= 1 && a <= 4 && TiempoPasadoOCondicional(v)) {
+          PonerTiempoVerbalAcepcion(e_, actual, e_->AcepcionEncontrada,
+                                    tiempo::kImperfectoSubjuntivo);
+        }
+      } else if (l_.Es(actual, 'K')) {
+        PonerTiempoVerbalAcepcion(e_, actual, e_->AcepcionEncontrada, tiempo::kPresente);
       } else {
         e_->CodigoDeDiagnostico = 5;
       }
+      if (trasTo && a >= 1 && a <= 4) e_->SubjuntivoPendiente = 1;
       e_->ProgresoDeClausula = 3;
       e_->SujetoEsperado = 0;
       if (e_->ConcordanciasDeSujeto > 0) e_->ConcordanciasDeSujeto += 10;
@@ -270,9 +293,9 @@ int32_t TObjetoSujeto::ObjetoComoSujeto(int32_t a, bool& hecho) {
 }
 
 int32_t TObjetoSujeto::Analizar() {
-  // The stage reads the word as the verb's object: a verb there ("come see the house") is no
-  // object, and the clause goes on as it was.
-  if (!l_.Es(c0_, 'F') && !l_.Es(c0_, 'H')) return 0;
+  // The stage reads the word as the verb's object, or as the "to" after it ("wants me to go"): a
+  // verb there ("come see the house") is no object, and the clause goes on as it was.
+  if (!l_.Es(c0_, 'F') && !l_.Es(c0_, 'H') && !TrasTo()) return 0;
   if (e_->ModoDeClausula == 1 || e_->ModoDeClausula == 2) return AbrirNivel();
 
   // A gerund after a causative verb: the causative verb's object may head a que-clause.

@@ -148,6 +148,55 @@ TEST(CausativeVerbs, ItBeforeItsVerbOpensTheThatClause) {
   }
 }
 
+// "he wants me to come": a verb whose translation takes a que-clause (subcategory 2) and whose
+// entry asks for the subjunctive (that-clause code 1 to 4) makes its object the subject of that
+// clause: "que" after the verb, "yo" for "me", "to" without a word, and the infinitive's present
+// reading (not the participle of the same spelling) kept for the subjunctive, the imperfect one
+// after a past verb ("quiso que yo viniera"). Without the code the object stays the verb's.
+TEST(CausativeVerbs, AnObjectBeforeToAndAnInfinitiveHeadsAQueClause) {
+  struct Caso {
+    uint8_t atributo;
+    uint8_t tiempoDelVerbo;
+    uint8_t tiempoDelInfinitivo;
+  };
+  for (const Caso& k : {Caso{1, tiempo::kPresente, tiempo::kPresente},
+                        Caso{1, tiempo::kPreterito, tiempo::kImperfectoSubjuntivo},
+                        Caso{0, tiempo::kPresente, tiempo::kPresente}}) {
+    SCOPED_TRACE(testing::Message() << int(k.atributo) << "/" << int(k.tiempoDelVerbo));
+    OracionDePrueba o;
+    o.Palabra("He", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3}});
+    AcepcionDePrueba verbo = Verbo("want", "querer", k.tiempoDelVerbo, k.atributo);
+    verbo.Subcategoria = 2;
+    o.Palabra("wants", {verbo});
+    o.Palabra("me", {{.Letra = 'F', .Traduccion = "me", .Subcategoria = 2, .Persona = 1,
+                      .Ingles = "me"}});
+    o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    o.Palabra("come", {Verbo("come", "venir", tiempo::kParticipio),
+                       Verbo("come", "venir", tiempo::kPresente)});
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    const int32_t codigo = AnalizarVerboCausativo(nullptr, e, 0);
+    const char* tras = e->Salidas[1].TextoDeSalida.Data;
+    if (k.atributo == 1) {
+      EXPECT_EQ(codigo, 2);
+      EXPECT_STREQ(tras, "que");
+      EXPECT_EQ(Traduccion(e, 2), "yo");
+      EXPECT_EQ(e->LetrasAsignadas[3], ' ');
+      EXPECT_EQ(e->PalabraActual, 4);
+      EXPECT_EQ(e->LetraLexica[4], 'K');
+      EXPECT_EQ(e->AcepcionPreseleccionada[4], 1);
+      EXPECT_EQ(o.Sentido(4, 1).Tiempo, k.tiempoDelInfinitivo);
+      EXPECT_EQ(e->SubjuntivoPendiente, 1);
+      EXPECT_EQ(e->RanurasDeSujeto.PersonaDeSujeto[e->NivelDeSujetoActual], 1);
+    } else {
+      EXPECT_NE(codigo, 2);
+      EXPECT_TRUE(tras == nullptr || std::string(tras).empty());
+      EXPECT_EQ(e->SubjuntivoPendiente, 0);
+    }
+  }
+}
+
 // "I decided never to go": the adverbs before "to" + infinitive are committed and "never" or
 // "nothing" marks the verb's person mode; another adverb leaves it.
 TEST(CausativeVerbs, NeverOrNothingBeforeToSetsThePersonMode) {
