@@ -81,6 +81,7 @@ class TPaso {
   int32_t Elegida(int32_t p) const { return p >= 0 ? e_->AcepcionElegida[p] : 0; }
   bool Confirmar() { return ConfirmarPalabraYAvanzar(c_, e_); }
   void Reiniciar() { ReiniciarAnalisis(c_, e_, 1); }
+  void ReiniciarTrasEnlace();
   bool Serie(int32_t x, int32_t numero, int32_t& largo) {
     int32_t forma = 0;
     letras_[0] = '\0';
@@ -306,9 +307,18 @@ int32_t TPaso::SinLetra() {
 }
 
 // After the join, a clause of its own begins at c.
+// A clause of its own begins after a linking conjunction or comma. It has settled nothing
+// yet: the progress left by the clause before the link would let its noun phrase be closed
+// as a subject at its own verb ("it rains and the wind blows, ..." read "los golpes de
+// viento") and its pronoun's verb be read as an adverb ("and we left": "a la izquierda").
+void TPaso::ReiniciarTrasEnlace() {
+  Reiniciar();
+  e_->ProgresoDeClausula = 0;
+}
+
 void TPaso::NuevaClausulaTras(int32_t c) {
   PonerMarcaDeEnlaceAcepcion(e_, c - 1, Elegida(c - 1), 1);
-  Reiniciar();
+  ReiniciarTrasEnlace();
   AbrirNivelDeClausula(c_, e_);
 }
 
@@ -345,7 +355,7 @@ int32_t TPaso::ConLetra(char letra) {
   };
   if (letra == ',' && sinQue(1)) return 2;
   if (EsNexoCoordinante(e, unida, Elegida(unida))) {
-    Reiniciar();
+    ReiniciarTrasEnlace();
     return 5;
   }
   e->SalidaDelVerbo = -1;

@@ -825,7 +825,11 @@ bool TRefinado::SigueLaFrase() {
         e_->LetraLexica[k] = 'B';
         e_->AcepcionPreseleccionada[k] = static_cast<uint8_t>(e_->AcepcionEncontrada);
       }
-      return largo > 2;
+      // Before a comma and a clause, a two-word phrase goes through the phrase-end step as a
+      // longer one does: its last word may be the verb of the first ("the dog runs, we stay",
+      // "dogs bark, we stay"); left to the closing steps it stayed a noun ("las carreras del
+      // perro").
+      return largo > 2 || PuedeSerCategoria(ctx_, e_, o, ',', 0);
     }
     if ((e_->SujetoTrasVerbo != 0 || e_->SujetoDeClausula == 0) &&
         PuedeSerCategoria(ctx_, e_, k, 'B', 2) && !EsTextoInglesAcepcion(e_, k, 0, "but")) {

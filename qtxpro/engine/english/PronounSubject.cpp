@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 
+#include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseComplementStep.h"
@@ -180,6 +181,7 @@ class Regla {
   void Concordancia(int32_t c);
   void GeneroDelPronombre(int32_t c, bool diferida);
   void ApostrofoS(int32_t c);
+  void SujetoRepetidoTrasNegacion(int32_t c);
   int32_t SujetoReconocido(int32_t c);
   int32_t SinSujeto(int32_t c);
   int32_t PatronAceptado(int32_t c);
@@ -250,6 +252,7 @@ int32_t Regla::Una() {
   }
   // 11 and 12.
   const int32_t r = e_->SujetoDeClausula != 0 ? SujetoReconocido(c) : SinSujeto(c);
+  if (r == kSeguir || r == kConfirmacion) SujetoRepetidoTrasNegacion(c);
   if (r == kSeguir) return PatronAceptado(c);
   if (r == kConfirmacion) return Confirmacion();
   return r;
@@ -338,6 +341,30 @@ void Regla::GeneroDelPronombre(int32_t c, bool diferida) {
     e_->AcepcionPendiente = pendiente_;
   }
   PonerGeneroAcepcion(e_, c, pendiente_, genero);
+}
+
+// "He does not sing, nor does he dance": the clause inverted after "nor" or "neither" is no
+// question, and a pronoun that repeats the subject pronoun of the clause before it goes unsaid
+// in Spanish ("ni baila"), where the question order would write it after the verb. Another
+// pronoun ("nor does she") is kept.
+void Regla::SujetoRepetidoTrasNegacion(int32_t c) {
+  if (e_->OrdenInvertido == 0 || c < 3 || e_->LetrasAsignadas[c - 2] != 'B' ||
+      !EsInversionConNegacion(c_, e_, c - 2)) {
+    return;
+  }
+  TTira forma(1, 1);
+  ObtenerTextoInglesAcepcion(e_, c, pendiente_, forma);
+  if (forma.Data == nullptr || forma.Data[0] == '\0') return;
+  bool repetido = false;
+  for (int32_t w = 0; w < c - 2 && !repetido; ++w) {
+    repetido = e_->LetrasAsignadas[w] == 'F' &&
+               EsTextoInglesAcepcion(e_, w, e_->AcepcionElegida[w], forma.Data);
+  }
+  if (!repetido) return;
+  const int32_t callado = BuscarAcepcionSinEntradaInglesa(e_, c);
+  if (callado == pendiente_ || ObtenerPosicionInglesaAcepcion(e_, c, callado) != -1) return;
+  pendiente_ = callado;
+  e_->AcepcionPendiente = pendiente_;
 }
 
 void Regla::ApostrofoS(int32_t c) {

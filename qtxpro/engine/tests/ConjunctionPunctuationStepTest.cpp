@@ -1,10 +1,11 @@
 // The conjunction and punctuation step on hand-built sentences: signs committed with their own
 // character, "neither" before a conjunction, a comma after a finished clause, and the verb of
-// an if-clause under a future main verb.
+// an if-clause under a future main verb, and the clause after a linking conjunction.
 #include "qtxpro/engine/english/ConjunctionPunctuationStep.h"
 
 #include <gtest/gtest.h>
 
+#include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -79,6 +80,31 @@ TEST(ConjunctionPunctuationStep, IfClauseUnderAFutureMainVerb) {
     char marca = 0;
     MarcarCondicionalConIf(nullptr, e, 2, marca);
     EXPECT_EQ(marca, c.marca) << int(c.principal) << " " << int(c.tiempo);
+  }
+}
+
+// "he sings and we stay": after a conjunction that links clauses (one read as such here, or
+// one whose sense already carries the link mark) the new clause starts with nothing settled;
+// the progress of the clause before would read its verb as an adverb or close its noun phrase
+// as a subject at its own verb.
+TEST(ConjunctionPunctuationStep, AClauseAfterALinkStartsWithItsProgressCleared) {
+  for (const bool marcada : {false, true}) {
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 1}});
+    o.Palabra("sings", {{.Letra = 'K', .Traduccion = "cantar", .Subcategoria = 9, .Tiempo = 1}});
+    o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1, .Ingles = "and"}});
+    o.Palabra("we", {{.Letra = 'F', .Traduccion = "nosotros", .Subcategoria = 1}});
+    o.Palabra("stay", {{.Letra = 'K', .Traduccion = "quedarse", .Subcategoria = 9, .Tiempo = 1}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->ProgresoDeClausula = 3;
+    if (marcada) PonerMarcaDeEnlaceAcepcion(e, 2, 0, 1);
+    EXPECT_EQ(TraducirNeitherEitherThen(nullptr, e), 5) << marcada;
+    EXPECT_EQ(e->LetrasAsignadas[2], 'B') << marcada;
+    EXPECT_EQ(e->PalabraActual, 3) << marcada;
+    EXPECT_EQ(e->ProgresoDeClausula, 0) << marcada;
   }
 }
 

@@ -936,30 +936,44 @@ TEST(NounPhraseExtent, TheVerbAfterACausativeObjectIsKeptAsItsPattern) {
 // "the news reports that he left ...": a phrase whose last word could be
 // the verb of the word before keeps it when a clause with its own subject
 // follows (its conjunction read as one, its verb recorded); before an adverb
-// and a full stop the last word is trimmed off as the verb.
+// and a full stop, or before a comma and a clause ("the dog runs, we stay"),
+// the last word is trimmed off as the verb.
 TEST(NounPhraseEnd, AClauseOfItsOwnAfterThePhraseKeepsItsLastNoun) {
-  for (bool clausula : {true, false}) {
+  enum class Tras { kQue, kComa, kAdverbio };
+  struct Caso {
+    Tras tras;
+    int32_t fin;
+    int32_t verbo;
+    char letraTras;
+  };
+  for (const Caso& caso : {Caso{Tras::kQue, 1, 4, 'B'}, Caso{Tras::kComa, 0, 4, kLetraAbierta},
+                           Caso{Tras::kAdverbio, 0, -1, kLetraAbierta}}) {
     OracionDePrueba o;
     o.Palabra("news", {{.Letra = 'H', .Numero = 1,
                         .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
     o.Palabra("reports", {{.Letra = 'H', .Numero = 2, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 2); }},
                           {.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1}});
-    if (clausula) {
-      o.Palabra("that", {{.Letra = 'B', .Subcategoria = 2}});
+    if (caso.tras == Tras::kAdverbio) {
+      o.Palabra("here", {{.Letra = 'C', .Subcategoria = 1}});
+    } else {
+      if (caso.tras == Tras::kQue) {
+        o.Palabra("that", {{.Letra = 'B', .Subcategoria = 2}});
+      } else {
+        o.Palabra(",", {{.Letra = ','}});
+      }
       o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1, .Numero = 1,
                         .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
       o.Palabra("left", {{.Letra = 'K', .Subcategoria = 9, .Tiempo = 3, .Persona = 3}});
-    } else {
-      o.Palabra("here", {{.Letra = 'C', .Subcategoria = 1}});
     }
     o.Palabra(".", {{.Letra = ','}});
     TRegGlobalIng* e = o.Estado();
     const auto [r, fin, nucleo] = Refinar(e, 0, 2);
-    EXPECT_EQ(r, kFraseCerrada);
-    EXPECT_EQ(fin, clausula ? 1 : 0) << clausula;
-    EXPECT_EQ(nucleo, fin) << clausula;
-    EXPECT_EQ(e->PosicionVerbalDeFrase, clausula ? 4 : -1) << clausula;
-    EXPECT_EQ(e->LetraLexica[2], clausula ? 'B' : kLetraAbierta) << clausula;
+    const int n = static_cast<int>(caso.tras);
+    EXPECT_EQ(r, kFraseCerrada) << n;
+    EXPECT_EQ(fin, caso.fin) << n;
+    EXPECT_EQ(nucleo, fin) << n;
+    EXPECT_EQ(e->PosicionVerbalDeFrase, caso.verbo) << n;
+    EXPECT_EQ(e->LetraLexica[2], caso.letraTras) << n;
   }
 }
 

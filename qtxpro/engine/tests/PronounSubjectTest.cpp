@@ -71,6 +71,32 @@ TEST_F(PronounSubject, AfterAnInvertedHadTheParticipleBecomesTheConditionsVerb) 
   EXPECT_STREQ(yo.Data, "") << "the subject pronoun is dropped";
 }
 
+// "He sings, nor does he dance": the clause inverted after "nor" is no question; a pronoun
+// repeating the subject pronoun before it goes unsaid ("ni baila"), another one is said.
+TEST_F(PronounSubject, ARepeatedSubjectAfterAnInvertedNorGoesUnsaid) {
+  const struct {
+    const char* segundo;
+    const char* traduccion;
+  } casos[] = {{"he", ""}, {"she", "ella"}};
+  for (const auto& c : casos) {
+    TRegGlobalIng* e = Analizar(std::string("he sings , nor does ") + c.segundo + " dance");
+    ReiniciarAnalisisDeOracion(diccionario_.Contexto(), e, 1);
+    for (int32_t p = 0; p < 5; ++p) e->AcepcionElegida[p] = 0;
+    e->LetrasAsignadas[0] = 'F';
+    e->LetrasAsignadas[1] = 'K';
+    e->LetrasAsignadas[2] = ',';
+    e->LetrasAsignadas[3] = 'B';
+    e->LetrasAsignadas[4] = 'K';
+    e->PalabraActual = 5;
+    e->OrdenInvertido = 1;
+    AnalizarTheySelfTanto(diccionario_.Contexto(), e);
+    ASSERT_EQ(e->LetrasAsignadas[5], 'F') << c.segundo;
+    TTira texto(1, 1);
+    ObtenerTextoTraduccionAcepcion(e, 5, e->AcepcionElegida[5], texto);
+    EXPECT_STREQ(texto.Data, c.traduccion) << c.segundo;
+  }
+}
+
 TEST_F(PronounSubject, NoPersonalPronounLeavesTheSentenceAsItWas) {
   TRegGlobalIng* e = Analizar("dogs run");
   EXPECT_EQ(AnalizarTheySelfTanto(diccionario_.Contexto(), e), 0);
