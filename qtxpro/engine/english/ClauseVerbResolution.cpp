@@ -14,6 +14,7 @@
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
+#include "qtxpro/engine/entry/AttributeCategoryTests.h"
 #include "qtxpro/engine/entry/ParseRuleSteps.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
@@ -71,6 +72,36 @@ class Resolucion {
     P_ = persona;
     G_ = genero;
     S_ = inicio;
+    NumeroEspanol();
+  }
+  // The slot's second person is the number of the Spanish noun. Where it
+  // differs from the English one ("people" plural, "gente" singular), the
+  // verb form agrees with the Spanish subject; the rules keep the English
+  // person, by which they read the English verb.
+  void NumeroEspanol() {
+    const TRanurasDeSujeto& r = e_->RanurasDeSujeto;
+    const uint8_t coordinado = lv_ == 0 ? e_->SujetoPlural : e_->SujetoPluralSubordinado;
+    const int32_t b = r.RasgoVerbalDeSujetoAlterno[lv_];
+    N_ = 0;
+    if (r.PersonaDeSujetoAlterna[lv_] == 0 || coordinado != 0) return;
+    if ((P_ == 3 && b == 6) || (P_ == 6 && b == 3)) N_ = b == 6 ? 2 : 1;
+  }
+  // The slot does not say which word it was read from: the mark holds only
+  // when the noun nearest before the verb shows the same two numbers and no
+  // cardinal stands before it ("nine million people" is plural in Spanish
+  // whatever the noun's number).
+  bool SujetoConOtroNumero(int32_t v) {
+    int32_t h = v - 1;
+    while (h >= 0 && r_.LetraDe(h) != 'H' && r_.LetraDe(h) != 'K') --h;
+    if (h < 0 || r_.LetraDe(h) != 'H') return false;
+    const auto persona = [](int32_t numero) { return numero == 2 ? 6 : 3; };
+    if (persona(ObtenerNumeroConcordanciaAcepcion(e_, h, Elegida(h))) != P_ ||
+        persona(ObtenerNumeroAcepcion(e_, h, Elegida(h))) != (N_ == 2 ? 6 : 3)) {
+      return false;
+    }
+    if (h == 0 || r_.LetraDe(h - 1) != 'A') return true;
+    const int32_t s = Sub(h - 1);
+    return s != 5 && s != 8;
   }
   void TraduccionDe(int32_t destino, int32_t origen) {
     TTira t(100, 1);
@@ -93,6 +124,7 @@ class Resolucion {
   TRegGlobalIng* e_;
   int32_t lv_ = 0;
   int32_t P_ = 0;
+  int32_t N_ = 0;  // the Spanish subject's number where it differs from the English
   int32_t G_ = 0;
   int32_t S_ = -1;
   int32_t T_ = 0;
@@ -200,6 +232,9 @@ bool Resolucion::VerboDeClausula() {
     PonerPersonaAcepcion(e_, v, sv, static_cast<uint8_t>(P_));
     PonerGeneroAcepcion(e_, v, sv, static_cast<uint8_t>(G_));
     PonerPalabraAsociadaAcepcion(e_, v, sv, S_);
+    // On every sense: a later rule may still choose between ser and estar.
+    if (N_ != 0 && !SujetoConOtroNumero(v)) N_ = 0;
+    for (int32_t j = 0; j < ContarAcepciones(e_, v); ++j) PonerNumeroDeSujetoEspanolAcepcion(e_, v, j, N_);
   }
   PonerTipoDeSujetoAcepcion(e_, v, sv, static_cast<uint8_t>(T_));
 

@@ -75,6 +75,7 @@ PARLINO_GETTER(ObtenerRasgoVerbalAcepcion, 255, r.RasgoVerbal)
 PARLINO_GETTER(ObtenerAtributoTrasladableAcepcion, 0, r.AtributoTrasladable)
 PARLINO_GETTER(ObtenerIndicadorReflexivoAcepcion, 0, r.IndicadorReflexivo)
 PARLINO_GETTER(ObtenerMarcaObjetoReflexivoAcepcion, 0, r.MarcaObjetoReflexivo)
+PARLINO_GETTER(ObtenerNumeroDeSujetoEspanolAcepcion, 0, r.NumeroDeSujetoEspanol)
 
 bool TieneCodigoDeConstruccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
   return LeerCampoDeAcepcion<bool>(estado, palabra, acepcion, false, [](const TRegAcepcion& r) {
@@ -141,6 +142,7 @@ PARLINO_SETTER(PonerMarcaDeVerboAcepcion, MarcaDeVerbo)
 PARLINO_SETTER(PonerMarcaAdjuntoAcepcion, MarcaAdjunto)
 PARLINO_SETTER(PonerAtributoTrasladableAcepcion, AtributoTrasladable)
 PARLINO_SETTER(PonerMarcaObjetoReflexivoAcepcion, MarcaObjetoReflexivo)
+PARLINO_SETTER(PonerNumeroDeSujetoEspanolAcepcion, NumeroDeSujetoEspanol)
 PARLINO_PRIMERA_SETTER(PonerPronominalPrimeraAcepcion, Pronominal)
 PARLINO_PRIMERA_SETTER(PonerOpcionProgresivoPrimeraAcepcion, OpcionDeBe)
 PARLINO_PRIMERA_SETTER(PonerNivelDeSujetoPrimeraAcepcion, NivelDeSujeto)

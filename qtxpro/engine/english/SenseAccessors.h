@@ -82,6 +82,13 @@ int32_t ObtenerMarcaObjetoReflexivoAcepcion(TRegGlobalIng* estado, int32_t palab
                                             int32_t acepcion);
 void PonerMarcaObjetoReflexivoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
                                        int32_t valor);
+// On a clause verb, the number (1, 2) of a Spanish subject noun whose number
+// differs from its English word ("people", "gente"): the verb form follows
+// it [0 none].
+int32_t ObtenerNumeroDeSujetoEspanolAcepcion(TRegGlobalIng* estado, int32_t palabra,
+                                             int32_t acepcion);
+void PonerNumeroDeSujetoEspanolAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
+                                        int32_t valor);
 // Word i and its sense j exist.
 bool ExisteAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 

@@ -153,6 +153,9 @@ struct TRegAcepcion {
   uint8_t AtributoTrasladable = 0;  // travels with the translation number to another word
   uint8_t IndicadorReflexivo = 0;   // a verb that may take a reflexive object
   uint8_t MarcaObjetoReflexivo = 0;  // a causative verb whose object is its own subject
+  // On a clause verb: the number (1, 2) of its Spanish subject noun where it
+  // differs from the English one ("people", "gente"); 0 none.
+  uint8_t NumeroDeSujetoEspanol = 0;
   uint8_t MarcaNumeroLibre = 0;     // a noun the phrase rules take with either number
   // Verb-group marks of the Spanish output.
   uint8_t NegarAuxiliar = 0;             // " no" after the auxiliary of a construction

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/english/VerbFormTests.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
@@ -113,7 +114,10 @@ void ConcordarPredicadoDeCopula(TArchivosDiccionario* contexto, TRegGlobalIng* e
       genero = ObtenerGeneroAcepcion(e, OrigenDe(e, verbo - 2), j2);
     }
   }
-  const uint8_t predicado = numero != 0 ? numero : (persona < 4 ? 1 : 2);
+  uint8_t predicado = numero != 0 ? numero : (persona < 4 ? 1 : 2);
+  // "La gente es feliz": the predicate agrees with the Spanish subject noun.
+  const int32_t numeroEspanol = ObtenerNumeroDeSujetoEspanolAcepcion(e, verbo, j);
+  if (numeroEspanol == 1 || numeroEspanol == 2) predicado = static_cast<uint8_t>(numeroEspanol);
 
   const TNivelDeClausula& nivel = e->NivelesDeClausula[clausula];
   const int32_t fin =

@@ -370,6 +370,9 @@ void FlexionarGrupoVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
   if (tiempoVerbal == tiempo::kImperativo && persona == 2 && estado->AutorSingular == 0) persona = 5;
   if (formal != 0 && (persona == 2 || persona == 5)) ++persona;
   if (r.Subcategoria == 3 && persona != 3 && persona != 6) persona = persona < 3 ? 3 : 6;
+  // "La gente ... hace": the form agrees with the Spanish subject noun.
+  const bool numeroEspanol = r.NumeroDeSujetoEspanol != 0 && (persona == 3 || persona == 6);
+  if (numeroEspanol) persona = r.NumeroDeSujetoEspanol == 2 ? 6 : 3;
 
   uint8_t progresivo = ObtenerOpcionDeBePrimeraAcepcion(estado, pos);
   if (progresivo == 255) {
@@ -420,7 +423,7 @@ void FlexionarGrupoVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
       const TFormasConjugadas formas = Conjugar(contexto, traduccion, clase, tiempoVerbal, datos);
       // The corrections serve this text only: the record written back at the
       // end keeps the person the rules stored.
-      if (!SinCorreccionDePersona(contexto, estado, pos)) {
+      if (!numeroEspanol && !SinCorreccionDePersona(contexto, estado, pos)) {
         if (tiempoVerbal > 1 && persona == 6 && traduccion == "haber" &&
             EsTextoInglesAcepcion(estado, pos, acepcion, "be")) {
           persona = 3;

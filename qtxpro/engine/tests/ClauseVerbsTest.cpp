@@ -11,6 +11,7 @@
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SubjunctiveAfterConjunctions.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/entry/SubjectSlots.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/SentenceReset.h"
 #include "testing/engine/SentenceBuilder.h"
@@ -286,6 +287,54 @@ TEST(ClauseVerbResolution, ReflexiveAdverbAgreesWithTheSubject) {
     r.GeneroDeSujeto[0] = r.GeneroDeSujetoAlterno[0] = c.genero;
     ResolverVerboDeClausula(nullptr, e, 0);
     EXPECT_EQ(Traduccion(e, 1), c.traduccion);
+  }
+}
+
+// A noun subject whose Spanish translation has another number than the
+// English word ("people" plural, "gente" singular) marks every sense of the
+// clause verb with the Spanish number; the rules keep the English person.
+// The slot's numbers must be those of the noun before the verb.
+TEST(ClauseVerbResolution, ASubjectNounOfAnotherSpanishNumberMarksTheVerb) {
+  struct Caso {
+    const char* nombre;
+    uint8_t ingles;  // the noun's agreement number
+    uint8_t espanol;  // the number of its translation
+    uint8_t ranura;   // the Spanish number the slot was given
+    bool coordinado;
+    bool cardinal;  // "nine million people"
+    uint8_t persona;
+    uint8_t marca;
+  };
+  const Caso casos[] = {
+      {"people, gente", 2, 1, 1, false, false, 6, 1},
+      {"news, noticias", 1, 2, 2, false, false, 3, 2},
+      {"houses, casas", 2, 2, 2, false, false, 6, 0},
+      {"a coordination", 2, 1, 1, true, false, 6, 0},
+      {"after a cardinal", 2, 1, 1, false, true, 6, 0},
+      {"the slot read from another word", 1, 1, 2, false, false, 3, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionDePrueba o;
+    if (c.cardinal) o.Palabra("nine", {{.Letra = 'A', .Traduccion = "nueve", .Subcategoria = 5}});
+    const uint8_t ingles = c.ingles;
+    const int32_t n = o.Palabra(
+        "people", {{.Letra = 'H', .Traduccion = "gente", .Subcategoria = 9, .Genero = 2,
+                    .Numero = c.espanol,
+                    .Ajustar = [ingles](TRegAcepcion& r) { r.NumeroConcordancia = ingles; }}});
+    const int32_t v = o.Palabra("make", {Verbo("hacer", 1), Verbo("realizar", 1)});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    if (c.cardinal) o.Confirmar(0, 'A', 0);
+    o.Confirmar(n, 'H', 0);
+    o.Confirmar(v, 'K', 0);
+    e->PalabraActual = v + 1;
+    DeterminarPersonaYNumeroDelSujeto(nullptr, e, 0, c.ingles, 2, c.ranura, n, 0, -1, 0);
+    e->SujetoPlural = c.coordinado ? 1 : 0;
+    ResolverVerboDeClausula(nullptr, e, 0);
+    EXPECT_EQ(o.Sentido(v, 0).Persona, c.persona);
+    EXPECT_EQ(o.Sentido(v, 0).NumeroDeSujetoEspanol, c.marca);
+    EXPECT_EQ(o.Sentido(v, 1).NumeroDeSujetoEspanol, c.marca);
   }
 }
 

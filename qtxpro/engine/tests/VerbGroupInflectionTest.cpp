@@ -165,6 +165,38 @@ TEST_F(GrupoVerbal, PersonFromAreAndWere) {
   EXPECT_EQ(Cp1252ToUtf8(TextoDe(t)), "está");
 }
 
+// "La gente ... hace": a third person follows the Spanish subject noun's
+// number marked on the verb, even after "are"; other persons keep theirs.
+TEST_F(GrupoVerbal, AThirdPersonFollowsTheSpanishSubjectNumber) {
+  struct Caso {
+    Verbo v;
+    uint8_t marca;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {{"hacer", 29, 1, 6}, 1, "hace"},
+      {{"hacer", 29, 3, 6}, 1, "hizo"},
+      {{"hacer", 29, 1, 3}, 2, "hacen"},
+      {{"hacer", 29, 1, 1}, 1, "hago"},
+      {{"hacer", 29, 1, 6}, 0, "hacen"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(Grupo(c.v, 0, 1, [&](TRegAcepcion& r) { r.NumeroDeSujetoEspanol = c.marca; }),
+              c.esperado)
+        << "p" << int(c.v.persona) << " marca " << int(c.marca);
+  }
+  OracionDePrueba o;
+  o.Palabra("are", {{.Letra = 'K', .Traduccion = "estar", .Tiempo = 1, .Persona = 6, .Numero = 2,
+                     .Ajustar = [](TRegAcepcion& r) {
+                       r.NumeroTraduccion = 28;
+                       r.NumeroDeSujetoEspanol = 1;
+                     }}});
+  o.Confirmar(0, 'K', 0);
+  TTira t(1, 1);
+  FlexionarGrupoVerbal(dic_.Contexto(), o.Estado(), 0, 0, t, 0);
+  EXPECT_EQ(Cp1252ToUtf8(TextoDe(t)), "está");
+}
+
 TEST(VerbGroupHelpers, SplitTranslationAndOnes) {
   std::string primera, resto;
   EXPECT_TRUE(DividirTraduccionEnVerboYResto("ir a", primera, resto));
