@@ -402,7 +402,14 @@ int32_t AplicarReglasBothEnoughOwn(TArchivosDiccionario* contexto, TRegGlobalIng
   if (RenunciaAntesDeLasReglas(g)) return 0;
   const bool modoActivo = estado->ModoDeClausula > 0 && estado->ModoDeClausulaActivo == 1;
   g.numero = modoActivo ? estado->ModoDeClausula : -1;
-  return EjecutarGrupo(g, TPuntoDelGrupo::kPreparacion);
+  const char letra = estado->LetraPendiente;
+  const int32_t acepcion = estado->AcepcionPendiente;
+  const uint8_t r = EjecutarGrupo(g, TPuntoDelGrupo::kPreparacion);
+  if (r == 0 && salida == 0) {
+    estado->LetraPendiente = letra;
+    estado->AcepcionPendiente = acepcion;
+  }
+  return r;
 }
 
 }  // namespace parlino

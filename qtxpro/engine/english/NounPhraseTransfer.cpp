@@ -389,7 +389,13 @@ int32_t TTransferencia::TrasLaFrase() {
     e_->LetraPendiente = 0;
     return TrasComaOConjuncion();
   }
-  if (SerieDeAdverbios(c, e_->NumeroDeSujeto) &&
+  // The tree commits the phrase and leaves its noun letter pending: a word after it that cannot
+  // be a noun ("a car | which was red") is no head for the verb after it and must not be
+  // dispatched with that letter; stage 15 drops the letter. A copulative conjunction ("the
+  // window | and open the door") is the dispatcher's own to read.
+  const bool caduca = e_->LetraPendiente == 'H' && c < ContarPalabrasDeOracion(e_) && !Nombre(c) &&
+                      !Puede(c, 'B', 1);
+  if (!caduca && SerieDeAdverbios(c, e_->NumeroDeSujeto) &&
       (!Puede(c + 1, 'K') || ObtenerComplementoAcepcion(e_, c + 1, e_->AcepcionEncontrada) != 12 ||
        e_->LetraLexica[c + 1] == 'K')) {
     const int32_t d = Despachar();

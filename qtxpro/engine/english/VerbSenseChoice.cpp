@@ -38,6 +38,21 @@ bool SiguienteAdmiteSer(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t sigui
   return PuedeSerCategoria(c, e, siguiente, 'F', 0);
 }
 
+// A predicate adjective after the copula at p (adverbs between) that no reading makes a
+// participle: "was red" describes, "was written" is a passive.
+bool AdjetivoNoParticipioTras(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t p) {
+  // The callers read the sense their own last test found: this look leaves it as it was.
+  const auto hallada = e->AcepcionEncontrada;
+  const int32_t palabras = ContarPalabrasDeOracion(e);
+  int32_t q = p + 1;
+  while (q < palabras && PuedeSerCategoria(c, e, q, 'C', 0) && !PuedeSerCategoria(c, e, q, 'A', 0)) ++q;
+  const bool adjetivo = q < palabras && PuedeSerCategoria(c, e, q, 'A', 0) &&
+                        !PuedeSerCategoriaConTiempoComparado(c, e, q, 'A', 20, 0) &&
+                        !PuedeSerCategoria(c, e, q, 'L', 0);
+  e->AcepcionEncontrada = hallada;
+  return adjetivo;
+}
+
 }  // namespace
 
 int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t p,
@@ -54,6 +69,9 @@ int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_
     verbo = "estar";
     // "was" read with "estar" is a state in the past: "estaba".
     if (tiempo == kTiempoPreterito) tiempo = kTiempoImperfecto;
+  } else if (tiempo == kTiempoPreterito && AdjetivoNoParticipioTras(contexto, e, p)) {
+    // So is "was" with "ser" before a predicate adjective: "era rojo".
+    tiempo = kTiempoImperfecto;
   }
   const uint8_t f = BuscarAcepcionPorTraduccion(e, p, verbo, 'K');
   if (f == kSinAcepcion) return 0;

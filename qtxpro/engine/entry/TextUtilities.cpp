@@ -247,12 +247,18 @@ void AplicarMayusculasATexto(uint8_t primeraSolo, TTira& tira, uint8_t tipo, uin
   if (tira.Data == nullptr || tipo == 0) return;
   std::string t(tira.Data);
   const bool todasLasPalabras = primeraSolo == 0 || cadaPalabra != 0;
+  // A single word is the last one, the one that runs into what the caller writes next: the
+  // text before a proper name ends in a blank ("de ") and keeps its case, a prefix written
+  // straight before the name ("pre") takes the name's capital.
+  std::size_t desde = 0;
+  if (!todasLasPalabras) {
+    const std::size_t separador = t.find_last_of(" -");
+    desde = separador == std::string::npos ? 0 : separador + 1;
+  }
   bool inicioDePalabra = true;
-  int32_t palabras = 0;
-  for (char& c : t) {
+  for (std::size_t i = desde; i < t.size(); ++i) {
+    char& c = t[i];
     const bool separador = c == ' ' || c == '-';
-    if (!separador && inicioDePalabra) ++palabras;
-    if (!todasLasPalabras && palabras > 1) break;
     if (tipo == 1) {
       if (inicioDePalabra && !separador && c >= 'a' && c <= 'z')
         c = static_cast<char>(c - 'a' + 'A');

@@ -69,7 +69,8 @@ void CopiarEntradaDeSintagma(TExpresionCandidata& destino, const TExpresionCandi
 // Kind 0 changes nothing; kind 1 gives words capital initials; kind 2 makes
 // the text capitals (Spanish upper case). With `primeraSolo` clear every
 // word (kind 1) or the whole text (kind 2) changes; with it set,
-// `cadaPalabra` chooses between every word and the first word only.
+// `cadaPalabra` chooses between every word and the last word only (the text
+// after the last blank or dash, empty when the text ends in one).
 void AplicarMayusculasATexto(uint8_t primeraSolo, TTira& tira, uint8_t tipo, uint8_t cadaPalabra);
 
 }  // namespace parlino

@@ -270,6 +270,7 @@ class Reconocedor {
   TDLLList* GrupoModal();
   bool EsExpresionConBe(int32_t p) const;
   bool EsExpresionConHave(int32_t p) const;
+  bool HasAntesDeExpresion() const;
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* estado_;
@@ -453,6 +454,19 @@ bool Reconocedor::EsExpresionConHave(int32_t p) const {
   ListaDeBusqueda l(BuscarPalabraLista(ctx_, 1, titulo.c_str(), 1, 0, agregadas_));
   return AlgunRegistro(l.lista, [&](const TRegistroPalabra& r) {
     return r.ParteDeLaOracion == PartOfSpeech::Verb && titulo == TextoDePalabra(r);
+  });
+}
+
+// "'s" may be "is", "has" or a possessive, which the clause rules tell apart;
+// right before the participle of a verb headed by "have" ("'s got", "'s not
+// got") only "has" fits.
+bool Reconocedor::HasAntesDeExpresion() const {
+  int32_t q = w_ + 1;
+  if (EsNot(F(q))) ++q;
+  if (F(q) == nullptr || !EsExpresionConHave(q)) return false;
+  ListaDeBusqueda formas(Desconjugar(q));
+  return AlgunRegistro(formas.lista, [](const TRegistroPalabra& r) {
+    return r.Flexion[0] == tiempo::kParticipio;
   });
 }
 
@@ -701,6 +715,8 @@ TDLLList* Reconocedor::Reconocer() {
       resultado = GrupoWill(FormaAuxiliar{"'d", Clase::kWill, tiempo::kCondicional, kConservar},
                             true);
     }
+  } else if (Es(w, "'s") && HasAntesDeExpresion()) {
+    resultado = GrupoHave(w_, tiempo::kPresente, 3, false, formado);
   } else if (const FormaAuxiliar* d = Auxiliar(w, Clase::kDo)) {
     resultado = GrupoDo(*d);
   } else if (const FormaAuxiliar* v = Auxiliar(w, Clase::kWill)) {

@@ -349,6 +349,8 @@ int32_t TPaso::Medida() {
   } else {
     return kSigue;
   }
+  const char letra = e_->LetraPendiente;
+  const int32_t acepcion = e_->AcepcionPendiente;
   e_->LetraPendiente = 'A';
   e_->AcepcionPendiente = Hallada();
   int32_t concordante = -1;
@@ -358,7 +360,14 @@ int32_t TPaso::Medida() {
                                      c_, e_, std::span<char>(letras_, kBytesDePatronWhoseSelf), 1,
                                      concordante, clase, kBytesDePatronWhoseSelf - 1,
                                      std::span<uint8_t>(acep_, kBytesDePatronWhoseSelf)));
-  return r != 0 ? r : kSigue;
+  if (r != 0) return r;
+  // No measure after all: the adjective reading made pending for the measure rules is not
+  // the word's, and a later commit must not take it.
+  if (e_->LetraPendiente == 'A' && e_->PalabraActual == c) {
+    e_->LetraPendiente = letra;
+    e_->AcepcionPendiente = acepcion;
+  }
+  return kSigue;
 }
 
 int32_t TPaso::ComasYAdverbios() {

@@ -73,6 +73,8 @@ struct TFoto {
   uint8_t modoDelVerbo;
   int32_t tiempoDelVerbo;
   std::array<int32_t, 2> rango;
+  char pendiente;
+  int32_t acepcionPendiente;
   bool operator==(const TFoto&) const = default;
 };
 TFoto Foto(TRegGlobalIng* e) {
@@ -83,7 +85,9 @@ TFoto Foto(TRegGlobalIng* e) {
           e->LetrasAsignadas.Texto(),
           ObtenerModoDePersonaAcepcion(e, v, e->AcepcionElegida[v]),
           ObtenerTiempoVerbalAcepcion(e, v, e->AcepcionElegida[v]),
-          e->NivelesDeClausula[e->ProfundidadDeClausula].PosicionesDeNivel};
+          e->NivelesDeClausula[e->ProfundidadDeClausula].PosicionesDeNivel,
+          e->LetraPendiente,
+          e->AcepcionPendiente};
 }
 
 TEST(AdjectiveAdverbGroup, BeforeAGerundAfterBeItGivesUpAtOnceAndLeavesOutAlone) {
@@ -101,22 +105,29 @@ TEST(AdjectiveAdverbGroup, BeforeAGerundAfterBeItGivesUpAtOnceAndLeavesOutAlone)
 TEST(AdjectiveAdverbGroup, WordsTakenAndThenGivenUpArePutBack) {
   // "not" read as an adjective of subcategory 9 is committed with a blank letter and the verb's
   // person mode becomes 1; nothing after it is taken, so all of it is undone. "all" without an
-  // adjective phrase after it gives up the same way.
+  // adjective phrase after it gives up the same way, and so does "which" read as a determiner
+  // before a verb, whose reading it had made the pending one: a later commit took that
+  // letter ("un coche, qu\xe9 fue rojo").
   struct Caso {
     const char* palabra;
     std::vector<AcepcionDePrueba> sentidos;
+    const char* despues;
+    std::vector<AcepcionDePrueba> sentidosDespues;
   };
   const std::vector<Caso> casos = {
-      {"not", kNot},
-      {"all", {{.Letra = 'C', .Traduccion = "todo", .Subcategoria = 2, .Ingles = "all"}}},
+      {"not", kNot, "rich", {Adjetivo("rico")}},
+      {"all", {{.Letra = 'C', .Traduccion = "todo", .Subcategoria = 2, .Ingles = "all"}}, nullptr, {}},
+      {"which", {Adjetivo("qu\xe9", 5, "which")}, "was", {Be()}},
   };
   for (const Caso& caso : casos) {
     OracionDePrueba o;
     TrasElVerbo(o);
     o.Palabra(caso.palabra, caso.sentidos);
-    if (caso.sentidos.size() > 1) o.Palabra("rich", {Adjetivo("rico")});
+    if (caso.despues != nullptr) o.Palabra(caso.despues, caso.sentidosDespues);
     o.Palabra(".", {kPunto});
     TRegGlobalIng* e = Preparar(o);
+    e->LetraPendiente = ',';
+    e->AcepcionPendiente = 4;
     e->PasesSinConfirmar = 3;
     e->PosicionDeCuantificador = 7;
     e->NivelesDeClausula[e->ProfundidadDeClausula].PosicionesDeNivel = {-1, -1};

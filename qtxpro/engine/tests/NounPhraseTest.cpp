@@ -510,6 +510,29 @@ TEST_F(NounPhrase, TheWordAfterACommittedPhraseDoesNotTakeItsNounLetter) {
   }
 }
 
+// "a car | which was red": a verb after the word that follows the phrase does not make that
+// word the phrase's head; the relative is left to the relative rules, not dispatched with the
+// noun letter and the verb.
+TEST_F(NounPhrase, AWordThatCannotBeANounIsNotDispatchedWithThePhrasesNounLetter) {
+  Fijar(1);
+  OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I'}});
+  o.Palabra("car", {{.Letra = 'H', .Numero = 1}});
+  o.Palabra("which", {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2, .Ingles = "which"}});
+  o.Palabra("was", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = 3, .Persona = 3, .Numero = 1,
+                     .Ingles = "be"}});
+  o.Palabra("red", {{.Letra = 'A', .Subcategoria = 1}});
+  o.Confirmar(0, 'I', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 1;
+  TransferirFraseNominal(nullptr, e, 0);
+  const std::string letras = e->LetrasAsignadas.Texto();
+  ASSERT_GE(letras.size(), 2u);
+  EXPECT_EQ(letras.substr(0, 2), "IH");
+  EXPECT_EQ(letras.find('H', 2), std::string::npos) << letras;
+  EXPECT_EQ(letras.find('K'), std::string::npos) << "the verb is left to the relative: " << letras;
+}
+
 TEST_F(NounPhrase, RestartsKeepThePerPhraseFieldsAndResetsClearThem) {
   const struct {
     int32_t continuando;

@@ -97,6 +97,13 @@ TEST_P(VerbGroups, HaveGotTakesItsOwnEntryInTheAuxiliarysTense) {
       {"He has got a car", 1, {"He", "has got", "a", "car"}, {"have got/1/3"}, {}},
       {"He had got a car", 1, {"He", "had got", "a", "car"}, {"have got/2/0"}, {}},
       {"He has gone", 1, {"He", "has gone"}, {"go/10/3"}, {}},
+      // The contracted "'s" is "has" only before such a participle; otherwise it is left to
+      // the clause rules (is, has or a possessive).
+      {"He's got a car", 1, {"He", "'s got", "a", "car"}, {"have got/1/3"}, {}},
+      {"He's not got a car", 1, {"He", "'s got", "a", "car"}, {"have got/1/3"}, {.Negado = 1}},
+      {"He's gone", 1, {"He", "'s", "gone"}, {}, {}},
+      {"John's book", 1, {"John", "'s", "book"}, {}, {}},
+      {"That's not what I meant", 1, {"That", "'s", "not", "what", "I", "meant"}, {}, {}},
   };
   for (const CasoDeGrupo& c : casos) {
     SCOPED_TRACE(c.oracion);
@@ -106,6 +113,7 @@ TEST_P(VerbGroups, HaveGotTakesItsOwnEntryInTheAuxiliarysTense) {
         Entradas(BuscarGrupoVerbal(Contexto(), o.Estado(), o.Fichas(), c.indice, g, 0));
     EXPECT_EQ(o.Textos(), c.fichas);
     EXPECT_EQ(SinRepetir(entradas), c.entradas);
+    EXPECT_EQ(g.Negado, c.grupo.Negado);
   }
 }
 

@@ -41,6 +41,8 @@ TEST(SerOEstar, ChosenByTheAdjectiveClassAndTheNextWord) {
       {"is", 1, 8, "slowly", {.Letra = 'B'}, false, 0, 1},       // no conjunction: ser
       {"was", 3, 1, "slowly", {.Letra = 'B'}, false, 1, 2},      // "estaba"
       {"was", 3, 8, "she", {.Letra = 'C', .Subcategoria = 2}, false, 1, 2},
+      {"was", 3, 10, "red", {.Letra = 'A', .Subcategoria = 10}, false, 0, 2},  // "era rojo"
+      {"was", 3, 8, "dog", {.Letra = 'H'}, true, 0, 3},          // no adjective: "fue"
   };
   for (const Caso& c : casos) {
     OracionDePrueba o;

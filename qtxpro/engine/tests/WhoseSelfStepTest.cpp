@@ -127,6 +127,25 @@ TEST_F(WhoseSelf, AMeasureAfterTheVerbGoesToTheMeasureRulesInThePhraseTreeOnly) 
   EXPECT_EQ(gLlamadasDeMedida, 0);
 }
 
+TEST_F(WhoseSelf, AMeasureTheRulesDeclineLeavesThePendingLetterAsItWas) {
+  // "which" read as the determiner of subcategory 5 is offered to the measure rules; when they
+  // find no measure, the adjective letter made pending for them must not stay for the next
+  // commit ("a car which was red" gave "qu\xe9 era rojo").
+  gCodigo = 0;
+  gLlamadasDeMedida = 0;
+  ClauseAfterVerb s("bought");
+  s.o.Palabra("which", {{.Letra = 'A', .Traduccion = "qu\xe9", .Subcategoria = 5},
+                        {.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}});
+  s.o.Palabra("was", {Verbo("fue")});
+  TRegGlobalIng* e = s.Listo();
+  e->LetraPendiente = 'H';
+  e->AcepcionPendiente = 3;
+  EXPECT_EQ(DeFrase(e), 0);
+  EXPECT_EQ(gLlamadasDeMedida, 1);
+  EXPECT_EQ(e->LetraPendiente, 'H');
+  EXPECT_EQ(e->AcepcionPendiente, 3);
+}
+
 TEST_F(WhoseSelf, AuxiliaryKindOneAnswersByTheWordAfterTheVerb) {
   const struct {
     const char* palabra;

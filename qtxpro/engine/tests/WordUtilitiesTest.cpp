@@ -123,5 +123,23 @@ TEST(TextUtilities, ComparisonsAcceptEveryApostrophe) {
                "A-DOS");
 }
 
+// With a single word asked for, only the word that runs into the next text changes: the
+// text written before a proper name ("de ") keeps its case, a prefix glued to it does not.
+TEST(WordUtilities, OneWordCapitalsGoToTheWordBeforeWhatFollows) {
+  struct Caso {
+    const char* texto;
+    uint8_t tipo;
+    const char* esperado;
+  };
+  for (const Caso& c : {Caso{"de ", 1, "de "}, Caso{"pre", 1, "Pre"}, Caso{"el libro de", 1, "el libro De"},
+                        Caso{"de la ", 2, "de la "}, Caso{"anti", 2, "ANTI"}}) {
+    SCOPED_TRACE(c.texto);
+    TTira t(1, 1);
+    t.AssignPChar(c.texto);
+    AplicarMayusculasATexto(1, t, c.tipo, 0);
+    EXPECT_STREQ(t.Data, c.esperado);
+  }
+}
+
 }  // namespace
 }  // namespace parlino
