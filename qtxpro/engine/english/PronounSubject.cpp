@@ -157,11 +157,13 @@ class Regla {
   bool AbiertaComoVerbo(int32_t p) const { return EsPalabraIndeterminada(e_, p, 'K'); }
   bool ConfirmarPronombre() {
     if (C() != inicio_) return true;
+    CallarSujetoInvertido();
     e_->LetraPendiente = 'F';
     e_->AcepcionPendiente = pendiente_;
     return ConfirmarPalabraYAvanzar(c_, e_);
   }
   bool ConfirmarPronombreYPatron() {
+    if (C() == inicio_) CallarSujetoInvertido();
     e_->LetraPendiente = 'F';
     e_->AcepcionPendiente = pendiente_;
     return ConfirmarPalabraYPatron(c_, e_, letras_.data(), acep_.data());
@@ -169,6 +171,27 @@ class Regla {
   bool InvertidaConAuxiliar() {
     return e_->OrdenInvertido != 0 &&
            (e_->ModoDeVerboAuxiliar > 2 || (e_->ModoDeVerboAuxiliar == 1 && Participio(C() - 2)));
+  }
+  // The subject right after the verb it inverts with ("can you", "were I",
+  // "are they"): the verb's ending already names the person, and a pronoun
+  // kept after the verb reads as stressed ("¿Hablas tú español?"). The
+  // steps that keep a pronoun with no verb after it ("you and I", "not I")
+  // cannot see the verb in front, so the choice is made here. "you" goes
+  // unsaid too, except under formal address, whose third-person verb does not
+  // tell usted from him; he and she stay, as in the plain order.
+  void CallarSujetoInvertido() {
+    const int32_t c = C();
+    if (c < 1 || e_->LetrasAsignadas[c - 1] != 'K') return;
+    if (e_->OrdenInvertido == 0 && e_->TipoDeClausula != 3) return;
+    if (!EsPalabraIndeterminada(e_, c, 'F') || ObtenerPalabrasExtraAcepcion(e_, c, pendiente_) != 0) {
+      return;
+    }
+    if (!EsItTheyIWe(c) && !(Texto0(c, "you") && e_->TratamientoFormal == 0)) return;
+    if (Puede(c + 1, ',') || Puede(c + 1, 'B', 1) || AdverbioSelfOAll(c + 1)) return;
+    const int32_t callado = BuscarAcepcionSinEntradaInglesa(e_, c);
+    if (callado <= 0 || callado == pendiente_) return;
+    PonerGeneroAcepcion(e_, c, callado, ObtenerGeneroAcepcion(e_, c, pendiente_));
+    pendiente_ = callado;
   }
   void Ajustar(int32_t a, bool ajustar) {
     AjustarAcepcionDePronombre(c_, e_, a, ajustar, pendiente_);

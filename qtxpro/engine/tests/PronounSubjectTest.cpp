@@ -129,6 +129,54 @@ TEST_F(PronounSubject, ARepeatedSubjectPronounGoesUnsaid) {
   EXPECT_EQ(acepcion, 0);
 }
 
+// A subject pronoun after the verb it inverts with goes unsaid where the
+// plain order would drop it, and "you" with it unless the address is formal;
+// he, a coordinated subject and the plain order keep theirs.
+TEST_F(PronounSubject, ASubjectAfterItsInvertedVerbGoesUnsaid) {
+  const struct {
+    const char* texto;
+    bool invertida;
+    uint8_t formal;
+    bool callado;  // the pronoun takes the sense without an entry
+  } casos[] = {
+      {"can you swim", true, 0, true},
+      {"can we swim", true, 0, true},
+      {"can he swim", true, 0, false},
+      {"can you swim", true, 1, false},
+      {"are you and I friends", true, 0, false},
+      {"can you swim", false, 0, false},
+  };
+  for (const auto& c : casos) {
+    TRegGlobalIng* e = Analizar(c.texto);
+    e->LetrasAsignadas[0] = 'K';
+    e->AcepcionElegida[0] = 0;
+    e->PalabraActual = 1;
+    e->OrdenInvertido = c.invertida ? 2 : 0;
+    e->EsPregunta = c.invertida ? 2 : 0;
+    e->TratamientoFormal = c.formal;
+    AnalizarTheySelfTanto(diccionario_.Contexto(), e);
+    ASSERT_EQ(e->LetrasAsignadas[1], 'F') << c.texto;
+    TTira texto(1, 1);
+    ObtenerTextoTraduccionAcepcion(e, 1, e->AcepcionElegida[1], texto);
+    EXPECT_EQ(texto.Data[0] == '\0', c.callado) << c.texto << " formal " << int{c.formal} << ": "
+                                                << texto.Data;
+  }
+}
+
+// "Were I rich": the pronoun has no verb after it, yet the verb stands in
+// front of it.
+TEST_F(PronounSubject, TheSubjectOfAnInvertedWereGoesUnsaid) {
+  TRegGlobalIng* e = Analizar("were I rich , I would buy a house");
+  ReiniciarAnalisisDeOracion(diccionario_.Contexto(), e, 1);
+  ASSERT_EQ(TraducirCondicionalInvertido(diccionario_.Contexto(), e), 0);
+  ASSERT_STREQ(e->LetrasAsignadas.Texto(), "K");
+  AnalizarTheySelfTanto(diccionario_.Contexto(), e);
+  ASSERT_EQ(e->LetrasAsignadas[1], 'F');
+  TTira yo(1, 1);
+  ObtenerTextoTraduccionAcepcion(e, 1, e->AcepcionElegida[1], yo);
+  EXPECT_STREQ(yo.Data, "");
+}
+
 // The head of a subject phrase after a pronoun: a noun of a subcategory
 // above 3 at the end of a run of nouns; none after a verb.
 TEST_F(PronounSubject, SubjectHeadIsTheLastNounOfTheRun) {
