@@ -154,6 +154,25 @@ class Regla {
   bool Participio(int32_t p) {
     return ReconocerAdverbiosYParticipio(c_, e_, p, nullptr, nullptr, kMaxLetrasDePatronDeSondeo);
   }
+  // The adverbs and participle after p become the work pattern, as the
+  // commit that follows expects ("have you seen him": the pronoun alone
+  // matched no finite series, so the pattern was empty and "seen" stayed open).
+  bool ParticipioEnPatron(int32_t p) {
+    std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> sentidos{};
+    std::array<char, kMaxLetrasDePatronDeSondeo + 1> patron{};
+    if (!ReconocerAdverbiosYParticipio(c_, e_, p, sentidos.data(), patron.data(),
+                                       kMaxLetrasDePatronDeSondeo)) {
+      return false;
+    }
+    const std::size_t largo = std::strlen(patron.data());
+    if (largo > 0 && largo < kMaxLetrasDePatronDeSondeo) {
+      letras_.fill(0);
+      acep_.fill(0);
+      std::copy_n(patron.begin(), largo, letras_.begin());
+      std::copy_n(sentidos.begin(), largo, acep_.begin());
+    }
+    return true;
+  }
   bool AbiertaComoVerbo(int32_t p) const { return EsPalabraIndeterminada(e_, p, 'K'); }
   bool ConfirmarPronombre() {
     if (C() != inicio_) return true;
@@ -598,7 +617,7 @@ int32_t Regla::Confirmacion() {
     }
   }
   // 14.2
-  if (aux == 1 && Participio(C() - 1)) {
+  if (aux == 1 && ParticipioEnPatron(C() - 1)) {
     if (Largo() > 0 && !ConfirmarPatron(c_, e_, letras_.data(), acep_.data())) return 4;
     uint8_t informado = 0;
     if (ContinuarClausulaRelativa(c_, e_, &informado) == 1) return 4;

@@ -163,6 +163,22 @@ TEST_F(PronounSubject, ASubjectAfterItsInvertedVerbGoesUnsaid) {
   }
 }
 
+// "have you seen him": the pronoun alone matches no finite series, and the
+// participle after it is committed as the verb at the commit stage.
+TEST_F(PronounSubject, AfterAnInvertedHaveTheParticipleIsCommittedWithThePronoun) {
+  TRegGlobalIng* e = Analizar("have you seen him");
+  e->LetrasAsignadas[0] = 'K';
+  e->AcepcionElegida[0] = 0;
+  e->PalabraActual = 1;
+  e->OrdenInvertido = 2;
+  e->EsPregunta = 2;
+  e->ModoDeVerboAuxiliar = 1;
+  AnalizarTheySelfTanto(diccionario_.Contexto(), e);
+  ASSERT_EQ(e->LetrasAsignadas[1], 'F');
+  EXPECT_EQ(e->LetrasAsignadas[2], 'K');
+  EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, 2, e->AcepcionElegida[2]), 20);
+}
+
 // "Were I rich": the pronoun has no verb after it, yet the verb stands in
 // front of it.
 TEST_F(PronounSubject, TheSubjectOfAnInvertedWereGoesUnsaid) {
