@@ -71,6 +71,27 @@ int32_t Traducir(const Tabla& t, int32_t codigo) {
   return codigo >= 18 ? t[18] : t[static_cast<std::size_t>(codigo)];
 }
 
+// The nearest word before a marked as a subject is the same "he" or "she"
+// as a.
+bool RepiteElSujeto(const PasosDeRegla& r, int32_t a) {
+  const bool he = r.Texto(a, 0, "he");
+  if (!he && !r.Texto(a, 0, "she")) return false;
+  for (int32_t q = a - 1; q >= 0; --q) {
+    if (r.e->FuncionDePalabra[q] != 'S') continue;
+    return r.LetraDe(q) == 'F' && r.Texto(q, r.e->AcepcionElegida[q], he ? "he" : "she");
+  }
+  return false;
+}
+
+// "he"/"she" right after a conjunction, when the nearest subject before it is
+// the same pronoun: Spanish leaves the repeated pronoun unsaid, as it does
+// it/they/I/we ("Él está tan cansado que duerme"); a different subject
+// between them ("He knows that she ...") keeps it.
+bool RepiteSujetoAnterior(const PasosDeRegla& r, int32_t a) {
+  if (a < 1 || r.LetraDe(a - 1) != 'B') return false;
+  return RepiteElSujeto(r, a);
+}
+
 class Regla {
  public:
   Regla(TArchivosDiccionario* c, TRegGlobalIng* e) : r_{c, e}, c_(c), e_(e) {}
@@ -197,7 +218,8 @@ class Regla {
   // steps that keep a pronoun with no verb after it ("you and I", "not I")
   // cannot see the verb in front, so the choice is made here. "you" goes
   // unsaid too, except under formal address, whose third-person verb does not
-  // tell usted from him; he and she stay, as in the plain order.
+  // tell usted from him; he and she stay, as in the plain order, unless they
+  // repeat the subject before them ("nor does he dance").
   void CallarSujetoInvertido() {
     const int32_t c = C();
     if (c < 1 || e_->LetrasAsignadas[c - 1] != 'K') return;
@@ -205,7 +227,10 @@ class Regla {
     if (!EsPalabraIndeterminada(e_, c, 'F') || ObtenerPalabrasExtraAcepcion(e_, c, pendiente_) != 0) {
       return;
     }
-    if (!EsItTheyIWe(c) && !(Texto0(c, "you") && e_->TratamientoFormal == 0)) return;
+    if (!EsItTheyIWe(c) && !(Texto0(c, "you") && e_->TratamientoFormal == 0) &&
+        !RepiteElSujeto(r_, c)) {
+      return;
+    }
     if (Puede(c + 1, ',') || Puede(c + 1, 'B', 1) || AdverbioSelfOAll(c + 1)) return;
     const int32_t callado = BuscarAcepcionSinEntradaInglesa(e_, c);
     if (callado <= 0 || callado == pendiente_) return;
@@ -661,21 +686,6 @@ int32_t Regla::Final() {
   if (e_->TipoDeClausula != 1 && e_->TipoDeClausula != 3) return C() > inicio_ ? 18 : 0;
   if (e_->TipoDeClausula == 3 && Puede(C(), 'G')) e_->ProgresoDeClausula = 0;
   return 1;
-}
-
-// "he"/"she" right after a conjunction, when the nearest subject before it is
-// the same pronoun: Spanish leaves the repeated pronoun unsaid, as it does
-// it/they/I/we ("Él está tan cansado que duerme"); a different subject
-// between them ("He knows that she ...") keeps it.
-bool RepiteSujetoAnterior(const PasosDeRegla& r, int32_t a) {
-  const bool he = r.Texto(a, 0, "he");
-  if (!he && !r.Texto(a, 0, "she")) return false;
-  if (a < 1 || r.LetraDe(a - 1) != 'B') return false;
-  for (int32_t q = a - 1; q >= 0; --q) {
-    if (r.e->FuncionDePalabra[q] != 'S') continue;
-    return r.LetraDe(q) == 'F' && r.Texto(q, r.e->AcepcionElegida[q], he ? "he" : "she");
-  }
-  return false;
 }
 
 }  // namespace

@@ -161,6 +161,23 @@ TEST_F(PronounSubject, ASubjectAfterItsInvertedVerbGoesUnsaid) {
     EXPECT_EQ(texto.Data[0] == '\0', c.callado) << c.texto << " formal " << int{c.formal} << ": "
                                                 << texto.Data;
   }
+  // "he" after its inverted verb goes unsaid only when it repeats the subject.
+  for (const char* sujeto : {"he", "she"}) {
+    TRegGlobalIng* e = Analizar(std::string(sujeto) + " sleeps nor does he dance");
+    e->LetrasAsignadas[0] = 'F';
+    e->LetrasAsignadas[1] = 'K';
+    e->LetrasAsignadas[2] = 'B';
+    e->LetrasAsignadas[3] = 'K';
+    e->AcepcionElegida[0] = 0;
+    e->FuncionDePalabra[0] = 'S';
+    e->PalabraActual = 4;
+    e->OrdenInvertido = 1;
+    AnalizarTheySelfTanto(diccionario_.Contexto(), e);
+    ASSERT_EQ(e->LetrasAsignadas[4], 'F') << sujeto;
+    TTira texto(1, 1);
+    ObtenerTextoTraduccionAcepcion(e, 4, e->AcepcionElegida[4], texto);
+    EXPECT_EQ(texto.Data[0] == '\0', std::string(sujeto) == "he") << sujeto << ": " << texto.Data;
+  }
 }
 
 // "have you seen him": the pronoun alone matches no finite series, and the
