@@ -245,7 +245,14 @@ bool ConstruirTextoDeSalidaPalabra(TArchivosDiccionario* contexto, TRegGlobalIng
   if (LetraDe(e, k) == ' ') omitida = true;
   const TSalidaDePalabra& salida = e->Salidas[k];
   if (omitida) {
-    if (salida.ClaseDeInsercion == 10) t = TextoDe(salida.TextoInsertado);
+    // The opening mark is the sentence's: a first word left out (the auxiliary
+    // of "Have you been there?", whose verb kept its place) still writes it.
+    if (k == 0 && e->EsPregunta != 0) {
+      t += '\xBF';
+    } else if (k == 0 && e->TerminaEnExclamacion != 0) {
+      t += '\xA1';
+    }
+    if (salida.ClaseDeInsercion == 10) t += TextoDe(salida.TextoInsertado);
   } else if (w < 0 || w >= ContarPalabrasDeOracion(e)) {
     InformarErrorInterno(k, "Palabra fuera de rango");
   } else if (leido == nullptr) {

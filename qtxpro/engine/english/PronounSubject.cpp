@@ -5,7 +5,6 @@
 #include <cstring>
 #include <span>
 
-#include "qtxpro/engine/english/AnalysisRestart.h"
 #include "qtxpro/engine/english/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseComplementStep.h"
@@ -70,6 +69,27 @@ constexpr Tabla kThenMaybeNeither = {4,  8,  1,  12, 9,  2,  13, kReiniciar, 3, 
 int32_t Traducir(const Tabla& t, int32_t codigo) {
   if (codigo < 0) return t[0];
   return codigo >= 18 ? t[18] : t[static_cast<std::size_t>(codigo)];
+}
+
+// The nearest word before a marked as a subject is the same "he" or "she"
+// as a.
+bool RepiteElSujeto(const PasosDeRegla& r, int32_t a) {
+  const bool he = r.Texto(a, 0, "he");
+  if (!he && !r.Texto(a, 0, "she")) return false;
+  for (int32_t q = a - 1; q >= 0; --q) {
+    if (r.e->FuncionDePalabra[q] != 'S') continue;
+    return r.LetraDe(q) == 'F' && r.Texto(q, r.e->AcepcionElegida[q], he ? "he" : "she");
+  }
+  return false;
+}
+
+// "he"/"she" right after a conjunction, when the nearest subject before it is
+// the same pronoun: Spanish leaves the repeated pronoun unsaid, as it does
+// it/they/I/we ("Él está tan cansado que duerme"); a different subject
+// between them ("He knows that she ...") keeps it.
+bool RepiteSujetoAnterior(const PasosDeRegla& r, int32_t a) {
+  if (a < 1 || r.LetraDe(a - 1) != 'B') return false;
+  return RepiteElSujeto(r, a);
 }
 
 class Regla {
@@ -155,14 +175,35 @@ class Regla {
   bool Participio(int32_t p) {
     return ReconocerAdverbiosYParticipio(c_, e_, p, nullptr, nullptr, kMaxLetrasDePatronDeSondeo);
   }
+  // The adverbs and participle after p become the work pattern, as the
+  // commit that follows expects ("have you seen him": the pronoun alone
+  // matched no finite series, so the pattern was empty and "seen" stayed open).
+  bool ParticipioEnPatron(int32_t p) {
+    std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> sentidos{};
+    std::array<char, kMaxLetrasDePatronDeSondeo + 1> patron{};
+    if (!ReconocerAdverbiosYParticipio(c_, e_, p, sentidos.data(), patron.data(),
+                                       kMaxLetrasDePatronDeSondeo)) {
+      return false;
+    }
+    const std::size_t largo = std::strlen(patron.data());
+    if (largo > 0 && largo < kMaxLetrasDePatronDeSondeo) {
+      letras_.fill(0);
+      acep_.fill(0);
+      std::copy_n(patron.begin(), largo, letras_.begin());
+      std::copy_n(sentidos.begin(), largo, acep_.begin());
+    }
+    return true;
+  }
   bool AbiertaComoVerbo(int32_t p) const { return EsPalabraIndeterminada(e_, p, 'K'); }
   bool ConfirmarPronombre() {
     if (C() != inicio_) return true;
+    CallarSujetoInvertido();
     e_->LetraPendiente = 'F';
     e_->AcepcionPendiente = pendiente_;
     return ConfirmarPalabraYAvanzar(c_, e_);
   }
   bool ConfirmarPronombreYPatron() {
+    if (C() == inicio_) CallarSujetoInvertido();
     e_->LetraPendiente = 'F';
     e_->AcepcionPendiente = pendiente_;
     return ConfirmarPalabraYPatron(c_, e_, letras_.data(), acep_.data());
@@ -170,6 +211,31 @@ class Regla {
   bool InvertidaConAuxiliar() {
     return e_->OrdenInvertido != 0 &&
            (e_->ModoDeVerboAuxiliar > 2 || (e_->ModoDeVerboAuxiliar == 1 && Participio(C() - 2)));
+  }
+  // The subject right after the verb it inverts with ("can you", "were I",
+  // "are they"): the verb's ending already names the person, and a pronoun
+  // kept after the verb reads as stressed ("¿Hablas tú español?"). The
+  // steps that keep a pronoun with no verb after it ("you and I", "not I")
+  // cannot see the verb in front, so the choice is made here. "you" goes
+  // unsaid too, except under formal address, whose third-person verb does not
+  // tell usted from him; he and she stay, as in the plain order, unless they
+  // repeat the subject before them ("nor does he dance").
+  void CallarSujetoInvertido() {
+    const int32_t c = C();
+    if (c < 1 || e_->LetrasAsignadas[c - 1] != 'K') return;
+    if (e_->OrdenInvertido == 0 && e_->TipoDeClausula != 3) return;
+    if (!EsPalabraIndeterminada(e_, c, 'F') || ObtenerPalabrasExtraAcepcion(e_, c, pendiente_) != 0) {
+      return;
+    }
+    if (!EsItTheyIWe(c) && !(Texto0(c, "you") && e_->TratamientoFormal == 0) &&
+        !RepiteElSujeto(r_, c)) {
+      return;
+    }
+    if (Puede(c + 1, ',') || Puede(c + 1, 'B', 1) || AdverbioSelfOAll(c + 1)) return;
+    const int32_t callado = BuscarAcepcionSinEntradaInglesa(e_, c);
+    if (callado <= 0 || callado == pendiente_) return;
+    PonerGeneroAcepcion(e_, c, callado, ObtenerGeneroAcepcion(e_, c, pendiente_));
+    pendiente_ = callado;
   }
   void Ajustar(int32_t a, bool ajustar) {
     AjustarAcepcionDePronombre(c_, e_, a, ajustar, pendiente_);
@@ -181,7 +247,6 @@ class Regla {
   void Concordancia(int32_t c);
   void GeneroDelPronombre(int32_t c, bool diferida);
   void ApostrofoS(int32_t c);
-  void SujetoRepetidoTrasNegacion(int32_t c);
   int32_t SujetoReconocido(int32_t c);
   int32_t SinSujeto(int32_t c);
   int32_t PatronAceptado(int32_t c);
@@ -252,7 +317,6 @@ int32_t Regla::Una() {
   }
   // 11 and 12.
   const int32_t r = e_->SujetoDeClausula != 0 ? SujetoReconocido(c) : SinSujeto(c);
-  if (r == kSeguir || r == kConfirmacion) SujetoRepetidoTrasNegacion(c);
   if (r == kSeguir) return PatronAceptado(c);
   if (r == kConfirmacion) return Confirmacion();
   return r;
@@ -341,30 +405,6 @@ void Regla::GeneroDelPronombre(int32_t c, bool diferida) {
     e_->AcepcionPendiente = pendiente_;
   }
   PonerGeneroAcepcion(e_, c, pendiente_, genero);
-}
-
-// "He does not sing, nor does he dance": the clause inverted after "nor" or "neither" is no
-// question, and a pronoun that repeats the subject pronoun of the clause before it goes unsaid
-// in Spanish ("ni baila"), where the question order would write it after the verb. Another
-// pronoun ("nor does she") is kept.
-void Regla::SujetoRepetidoTrasNegacion(int32_t c) {
-  if (e_->OrdenInvertido == 0 || c < 3 || e_->LetrasAsignadas[c - 2] != 'B' ||
-      !EsInversionConNegacion(c_, e_, c - 2)) {
-    return;
-  }
-  TTira forma(1, 1);
-  ObtenerTextoInglesAcepcion(e_, c, pendiente_, forma);
-  if (forma.Data == nullptr || forma.Data[0] == '\0') return;
-  bool repetido = false;
-  for (int32_t w = 0; w < c - 2 && !repetido; ++w) {
-    repetido = e_->LetrasAsignadas[w] == 'F' &&
-               EsTextoInglesAcepcion(e_, w, e_->AcepcionElegida[w], forma.Data);
-  }
-  if (!repetido) return;
-  const int32_t callado = BuscarAcepcionSinEntradaInglesa(e_, c);
-  if (callado == pendiente_ || ObtenerPosicionInglesaAcepcion(e_, c, callado) != -1) return;
-  pendiente_ = callado;
-  e_->AcepcionPendiente = pendiente_;
 }
 
 void Regla::ApostrofoS(int32_t c) {
@@ -602,7 +642,7 @@ int32_t Regla::Confirmacion() {
     }
   }
   // 14.2
-  if (aux == 1 && Participio(C() - 1)) {
+  if (aux == 1 && ParticipioEnPatron(C() - 1)) {
     if (Largo() > 0 && !ConfirmarPatron(c_, e_, letras_.data(), acep_.data())) return 4;
     uint8_t informado = 0;
     if (ContinuarClausulaRelativa(c_, e_, &informado) == 1) return 4;
@@ -646,21 +686,6 @@ int32_t Regla::Final() {
   if (e_->TipoDeClausula != 1 && e_->TipoDeClausula != 3) return C() > inicio_ ? 18 : 0;
   if (e_->TipoDeClausula == 3 && Puede(C(), 'G')) e_->ProgresoDeClausula = 0;
   return 1;
-}
-
-// "he"/"she" right after a conjunction, when the nearest subject before it is
-// the same pronoun: Spanish leaves the repeated pronoun unsaid, as it does
-// it/they/I/we ("Él está tan cansado que duerme"); a different subject
-// between them ("He knows that she ...") keeps it.
-bool RepiteSujetoAnterior(const PasosDeRegla& r, int32_t a) {
-  const bool he = r.Texto(a, 0, "he");
-  if (!he && !r.Texto(a, 0, "she")) return false;
-  if (a < 1 || r.LetraDe(a - 1) != 'B') return false;
-  for (int32_t q = a - 1; q >= 0; --q) {
-    if (r.e->FuncionDePalabra[q] != 'S') continue;
-    return r.LetraDe(q) == 'F' && r.Texto(q, r.e->AcepcionElegida[q], he ? "he" : "she");
-  }
-  return false;
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ TEST_F(PronounSubject, ARepeatedSubjectAfterAnInvertedNorGoesUnsaid) {
     ReiniciarAnalisisDeOracion(diccionario_.Contexto(), e, 1);
     for (int32_t p = 0; p < 5; ++p) e->AcepcionElegida[p] = 0;
     e->LetrasAsignadas[0] = 'F';
+    e->FuncionDePalabra[0] = 'S';
     e->LetrasAsignadas[1] = 'K';
     e->LetrasAsignadas[2] = ',';
     e->LetrasAsignadas[3] = 'B';
@@ -153,6 +154,87 @@ TEST_F(PronounSubject, ARepeatedSubjectPronounGoesUnsaid) {
   int32_t acepcion = 0;
   AjustarAcepcionDePronombre(diccionario_.Contexto(), e, 2, false, acepcion);
   EXPECT_EQ(acepcion, 0);
+}
+
+// A subject pronoun after the verb it inverts with goes unsaid where the
+// plain order would drop it, and "you" with it unless the address is formal;
+// he, a coordinated subject and the plain order keep theirs.
+TEST_F(PronounSubject, ASubjectAfterItsInvertedVerbGoesUnsaid) {
+  const struct {
+    const char* texto;
+    bool invertida;
+    uint8_t formal;
+    bool callado;  // the pronoun takes the sense without an entry
+  } casos[] = {
+      {"can you swim", true, 0, true},
+      {"can we swim", true, 0, true},
+      {"can he swim", true, 0, false},
+      {"can you swim", true, 1, false},
+      {"are you and I friends", true, 0, false},
+      {"can you swim", false, 0, false},
+  };
+  for (const auto& c : casos) {
+    TRegGlobalIng* e = Analizar(c.texto);
+    e->LetrasAsignadas[0] = 'K';
+    e->AcepcionElegida[0] = 0;
+    e->PalabraActual = 1;
+    e->OrdenInvertido = c.invertida ? 2 : 0;
+    e->EsPregunta = c.invertida ? 2 : 0;
+    e->TratamientoFormal = c.formal;
+    AnalizarTheySelfTanto(diccionario_.Contexto(), e);
+    ASSERT_EQ(e->LetrasAsignadas[1], 'F') << c.texto;
+    TTira texto(1, 1);
+    ObtenerTextoTraduccionAcepcion(e, 1, e->AcepcionElegida[1], texto);
+    EXPECT_EQ(texto.Data[0] == '\0', c.callado) << c.texto << " formal " << int{c.formal} << ": "
+                                                << texto.Data;
+  }
+  // "he" after its inverted verb goes unsaid only when it repeats the subject.
+  for (const char* sujeto : {"he", "she"}) {
+    TRegGlobalIng* e = Analizar(std::string(sujeto) + " sleeps nor does he dance");
+    e->LetrasAsignadas[0] = 'F';
+    e->LetrasAsignadas[1] = 'K';
+    e->LetrasAsignadas[2] = 'B';
+    e->LetrasAsignadas[3] = 'K';
+    e->AcepcionElegida[0] = 0;
+    e->FuncionDePalabra[0] = 'S';
+    e->PalabraActual = 4;
+    e->OrdenInvertido = 1;
+    AnalizarTheySelfTanto(diccionario_.Contexto(), e);
+    ASSERT_EQ(e->LetrasAsignadas[4], 'F') << sujeto;
+    TTira texto(1, 1);
+    ObtenerTextoTraduccionAcepcion(e, 4, e->AcepcionElegida[4], texto);
+    EXPECT_EQ(texto.Data[0] == '\0', std::string(sujeto) == "he") << sujeto << ": " << texto.Data;
+  }
+}
+
+// "have you seen him": the pronoun alone matches no finite series, and the
+// participle after it is committed as the verb at the commit stage.
+TEST_F(PronounSubject, AfterAnInvertedHaveTheParticipleIsCommittedWithThePronoun) {
+  TRegGlobalIng* e = Analizar("have you seen him");
+  e->LetrasAsignadas[0] = 'K';
+  e->AcepcionElegida[0] = 0;
+  e->PalabraActual = 1;
+  e->OrdenInvertido = 2;
+  e->EsPregunta = 2;
+  e->ModoDeVerboAuxiliar = 1;
+  AnalizarTheySelfTanto(diccionario_.Contexto(), e);
+  ASSERT_EQ(e->LetrasAsignadas[1], 'F');
+  EXPECT_EQ(e->LetrasAsignadas[2], 'K');
+  EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, 2, e->AcepcionElegida[2]), 20);
+}
+
+// "Were I rich": the pronoun has no verb after it, yet the verb stands in
+// front of it.
+TEST_F(PronounSubject, TheSubjectOfAnInvertedWereGoesUnsaid) {
+  TRegGlobalIng* e = Analizar("were I rich , I would buy a house");
+  ReiniciarAnalisisDeOracion(diccionario_.Contexto(), e, 1);
+  ASSERT_EQ(TraducirCondicionalInvertido(diccionario_.Contexto(), e), 0);
+  ASSERT_STREQ(e->LetrasAsignadas.Texto(), "K");
+  AnalizarTheySelfTanto(diccionario_.Contexto(), e);
+  ASSERT_EQ(e->LetrasAsignadas[1], 'F');
+  TTira yo(1, 1);
+  ObtenerTextoTraduccionAcepcion(e, 1, e->AcepcionElegida[1], yo);
+  EXPECT_STREQ(yo.Data, "");
 }
 
 // The head of a subject phrase after a pronoun: a noun of a subcategory

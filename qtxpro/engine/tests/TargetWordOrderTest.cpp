@@ -489,6 +489,16 @@ TEST_F(OrdenDestino, TheOpeningMarkJoinsTheFirstWordThatWritesSomething) {
   e()->TerminaEnExclamacion = 0;
   e()->EsPregunta = 2;
   EXPECT_EQ(Texto(), "¿ahora");
+  // A left-out first word (an auxiliary whose verb kept its place) still
+  // writes the mark; the next word is the first shown one.
+  Nueva();
+  Oracion({{"have", ' ', ""}, {"now", 'C', "ahora"}}, -1);
+  CopiarOrden();
+  e()->EsPregunta = 2;
+  EXPECT_EQ(Texto(), "¿Ahora");
+  e()->EsPregunta = 0;
+  e()->TerminaEnExclamacion = 1;
+  EXPECT_EQ(Texto(), "¡Ahora");
 }
 
 TEST_F(OrdenDestino, PossessiveOfOnes) {
