@@ -178,19 +178,22 @@ class Regla {
   // The adverbs and participle after p become the work pattern, as the
   // commit that follows expects ("have you seen him": the pronoun alone
   // matched no finite series, so the pattern was empty and "seen" stayed open).
-  bool ParticipioEnPatron(int32_t p) {
+  // largo gets the pattern's length, 0 when it was empty or did not fit.
+  bool ParticipioEnPatron(int32_t p, std::size_t* largo = nullptr) {
     std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> sentidos{};
     std::array<char, kMaxLetrasDePatronDeSondeo + 1> patron{};
+    if (largo != nullptr) *largo = 0;
     if (!ReconocerAdverbiosYParticipio(c_, e_, p, sentidos.data(), patron.data(),
                                        kMaxLetrasDePatronDeSondeo)) {
       return false;
     }
-    const std::size_t largo = std::strlen(patron.data());
-    if (largo > 0 && largo < kMaxLetrasDePatronDeSondeo) {
+    const std::size_t n = std::strlen(patron.data());
+    if (n > 0 && n < kMaxLetrasDePatronDeSondeo) {
       letras_.fill(0);
       acep_.fill(0);
-      std::copy_n(patron.begin(), largo, letras_.begin());
-      std::copy_n(sentidos.begin(), largo, acep_.begin());
+      std::copy_n(patron.begin(), n, letras_.begin());
+      std::copy_n(sentidos.begin(), n, acep_.begin());
+      if (largo != nullptr) *largo = n;
     }
     return true;
   }
@@ -514,21 +517,11 @@ int32_t Regla::SinSujeto(int32_t c) {
     Ajustar(c, true);
     // "Had I known": the participle after the inverted subject is no finite
     // series, yet it is the verb the condition turns into "si" + subjunctive.
-    std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> sentidos{};
-    std::array<char, kMaxLetrasDePatronDeSondeo + 1> patron{};
-    if (e_->TipoDeClausula == 3 &&
-        ReconocerAdverbiosYParticipio(c_, e_, c, sentidos.data(), patron.data(),
-                                      kMaxLetrasDePatronDeSondeo)) {
-      const std::size_t largo = std::strlen(patron.data());
-      if (largo > 0 && largo < kMaxLetrasDePatronDeSondeo) {
-        letras_.fill(0);
-        acep_.fill(0);
-        std::copy_n(patron.begin(), largo, letras_.begin());
-        std::copy_n(sentidos.begin(), largo, acep_.begin());
-        PonerSiCondicional(c_, e_, c + static_cast<int32_t>(largo), sentidos[largo - 1]);
-        Ajustar(c, false);
-        return kSeguir;
-      }
+    std::size_t largo = 0;
+    if (e_->TipoDeClausula == 3 && ParticipioEnPatron(c, &largo) && largo > 0) {
+      PonerSiCondicional(c_, e_, c + static_cast<int32_t>(largo), acep_[largo - 1]);
+      Ajustar(c, false);
+      return kSeguir;
     }
     return kConfirmacion;
   }
