@@ -30,6 +30,7 @@
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/HaveLeft.h"
@@ -228,8 +229,18 @@ bool TPredicado::ParticipioComoAdjetivo() {
                                                posterior);
   e_->AdmiteFormasNoFinitas = noFinitas;
   if (!serie || p[0] == '\0') return false;
-  const int32_t fin = desde + static_cast<int32_t>(strnlen(p.data(), p.size()));
-  if (!PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'A', 20, 0)) return false;
+  const std::size_t largo = strnlen(p.data(), p.size());
+  const int32_t fin = desde + static_cast<int32_t>(largo);
+  if (!PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'A', 20, 0)) {
+    // English puts no present or base verb form right after the copula: a
+    // word that reads so and is also an adjective ("the door is open", "the
+    // rooms are clean") is the copula's adjective, never a second verb.
+    const int32_t tiempoDelVerbo = ObtenerTiempoVerbalAcepcion(e_, fin, a[largo - 1]);
+    if (tiempoDelVerbo > tiempo::kPresente ||
+        !PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'A', 0, 0)) {
+      return false;
+    }
+  }
   // The participle is read as that adjective from here on: left open, the
   // next stage commits it as a second finite verb ("es construyó"), which
   // also hands its past tense to the next sentence as the main verb's.

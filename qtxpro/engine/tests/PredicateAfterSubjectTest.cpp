@@ -149,8 +149,10 @@ TEST(PredicateAfterSubject, AParticipleReadAsAnAdjectiveAfterTheCopulaEndsTheCla
   // "the man was very tired": the participle is the complement of the verb
   // that followed the subject, so the clause ends there (0), the participle
   // is taken as its adjective and the phrase before the verb is not closed
-  // again. Without a copula, or with a last word that is no participle
-  // adjective, the step goes on to close the phrase (a nonzero code).
+  // again. A present or base verb form is no verb after the copula either,
+  // so its plain adjective reading is taken the same way ("the door is
+  // open"). Without a copula, or with a past form whose adjective reading is
+  // no participle, the step goes on to close the phrase (a nonzero code).
   struct Caso {
     const char* nombre;
     bool copula;
@@ -160,7 +162,9 @@ TEST(PredicateAfterSubject, AParticipleReadAsAnAdjectiveAfterTheCopulaEndsTheCla
   };
   for (const Caso& caso : {Caso{"was very tired", true, 20, true}, Caso{"was very tall", true, 0, false},
                            Caso{"no copula", false, 20, false},
-                           Caso{"a participle with no past form: was very written", true, 20, true, 20}}) {
+                           Caso{"a participle with no past form: was very written", true, 20, true, 20},
+                           Caso{"a present form: is very open", true, 0, true, 1},
+                           Caso{"a present form with no copula", false, 0, false, 1}}) {
     OracionDePrueba o;
     o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Numero = 1}});
     // Subcategory 6 makes the verb the copula that followed the subject.
