@@ -20,6 +20,7 @@
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/english/PendingAuxiliary.h"
+#include "qtxpro/engine/english/PredicateAfterSubject.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
@@ -246,6 +247,17 @@ int32_t Regla::Una() {
         e_->PalabraActual = C() - 1;
         e_->LetrasAsignadas[C()] = '\0';
         break;
+    }
+  }
+  // "Is he tired?", "Is it open?": with the copula before its subject, the
+  // word after the pronoun is the copula's adjective, not a verb the pronoun
+  // is the subject of ("¿Es él cansó?").
+  const int32_t m = M();
+  if (e_->OrdenInvertido != 0 && m >= 0 && m < c && m == e_->VerboCopulativo) {
+    const int32_t adjetivo = BuscarAdjetivoTrasCopula(c_, e_, c);
+    if (adjetivo >= 0) {
+      e_->LetraLexica[adjetivo] = 'A';
+      e_->AcepcionPreseleccionada[adjetivo] = kAcepcionPendiente;
     }
   }
   // 11 and 12.

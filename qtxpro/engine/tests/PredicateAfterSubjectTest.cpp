@@ -241,6 +241,55 @@ TEST(PredicateAfterSubject, TheParticipleAfterTheCopulaAgreesWithAOneNounSubject
   }
 }
 
+TEST(PredicateAfterSubject, InAQuestionTheWordAfterTheSubjectOfTheCopulaIsItsAdjective) {
+  // "is the girl tired?", "is the girl open?": the copula came before its
+  // subject, so the word after the subject is the copula's adjective, which
+  // agrees with the subject noun; it is left to the adjective step (3) and
+  // not committed as the subject's verb. A gerund stays the verb ("is the
+  // girl running?"), and a statement reads the word as before.
+  struct Caso {
+    const char* nombre;
+    uint8_t tiempoVerbo;
+    int32_t tiempoAdjetivo;  // -1: no adjective reading
+    uint8_t pregunta;
+    bool adjetivo;
+  };
+  for (const Caso& caso : {Caso{"is the girl tired?", 3, 20, 2, true}, Caso{"is the girl open?", 1, 0, 2, true},
+                           Caso{"is the girl running?", 21, -1, 2, false},
+                           Caso{"a statement", 1, 0, 0, false}}) {
+    SCOPED_TRACE(caso.nombre);
+    OracionDePrueba o;
+    const int32_t v = o.Palabra(
+        "is", {{.Letra = 'K', .Traduccion = "estar", .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Ingles = "be"}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "la", .Subcategoria = 1}});
+    o.Palabra("girl", {{.Letra = 'H', .Traduccion = "chica", .Genero = 2, .Numero = 1}});
+    if (caso.tiempoAdjetivo < 0) {
+      o.Palabra("word", {{.Letra = 'K', .Traduccion = "correr", .Tiempo = caso.tiempoVerbo}});
+    } else {
+      o.Palabra("word", {{.Letra = 'K', .Traduccion = "cansar", .Tiempo = caso.tiempoVerbo, .Persona = 3},
+                         {.Letra = 'A', .Traduccion = "cansado", .Subcategoria = 1,
+                          .Tiempo = static_cast<uint8_t>(caso.tiempoAdjetivo)}});
+    }
+    o.Confirmar(v, 'K', 0);
+    o.Confirmar(1, 'I', 0);
+    o.Confirmar(2, 'H', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = v;
+    e->VerboCopulativo = v;
+    e->EsPregunta = caso.pregunta;
+    Predicado p;
+    const int32_t r = p.En(e, 3);
+    if (caso.adjetivo) {
+      EXPECT_EQ(r, 3);
+      EXPECT_EQ(e->LetraLexica[3], 'A');
+      EXPECT_EQ(e->LetrasAsignadas[3], '\0') << "nothing committed";
+      EXPECT_EQ(ObtenerGeneroAcepcion(e, v, e->AcepcionElegida[v]), 2) << "the copula agrees with the subject";
+    } else {
+      EXPECT_EQ(e->LetrasAsignadas[3], 'K');
+    }
+  }
+}
+
 TEST(PredicateAfterSubject, AnAdverbAfterTheVerbIsTakenWithIt) {
   // "he sings loudly": the adverb is committed with the verb. An adverb of
   // place or time, and any adverb after the copula, are left to the later

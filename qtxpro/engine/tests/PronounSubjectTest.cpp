@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qtxpro/engine/english/PronounSubject.h"
+#include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishLexicalAnalysis.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/InvertedConditionals.h"
@@ -69,6 +70,33 @@ TEST_F(PronounSubject, AfterAnInvertedHadTheParticipleBecomesTheConditionsVerb) 
   TTira yo(1, 1);
   ObtenerTextoTraduccionAcepcion(e, 1, e->AcepcionElegida[1], yo);
   EXPECT_STREQ(yo.Data, "") << "the subject pronoun is dropped";
+}
+
+// "Is he tired?", "Is it open?": with the copula committed before its
+// subject, the word after the pronoun is left to be read as the copula's
+// adjective instead of being committed with the pronoun as its verb; a
+// gerund stays the verb of the progressive.
+TEST_F(PronounSubject, AfterAnInvertedCopulaTheNextWordIsItsAdjective) {
+  const struct {
+    const char* texto;
+    bool adjetivo;
+  } casos[] = {{"is he tired", true}, {"is it open", true}, {"is he running", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    TRegGlobalIng* e = Analizar(c.texto);
+    e->LetraPendiente = 'K';
+    e->AcepcionPendiente = 0;
+    ASSERT_TRUE(ConfirmarPalabraYAvanzar(diccionario_.Contexto(), e));
+    e->VerboDeClausula = 0;
+    e->VerboCopulativo = 0;
+    e->OrdenInvertido = 2;
+    AnalizarTheySelfTanto(diccionario_.Contexto(), e);
+    EXPECT_EQ(e->LetrasAsignadas[1], 'F');
+    EXPECT_EQ(e->LetraLexica[2] == 'A', c.adjetivo);
+    if (c.adjetivo) {
+      EXPECT_NE(e->LetrasAsignadas[2], 'K') << "not the pronoun's verb";
+    }
+  }
 }
 
 TEST_F(PronounSubject, NoPersonalPronounLeavesTheSentenceAsItWas) {
