@@ -72,29 +72,40 @@ TEST_F(PronounSubject, AfterAnInvertedHadTheParticipleBecomesTheConditionsVerb) 
   EXPECT_STREQ(yo.Data, "") << "the subject pronoun is dropped";
 }
 
-// "Is he tired?", "Is it open?": with the copula committed before its
-// subject, the word after the pronoun is left to be read as the copula's
+// "Is he tired?", "Is it open?": with the copula before its subject, the
+// word after the pronoun (past adverbs) is left to be read as the copula's
 // adjective instead of being committed with the pronoun as its verb; a
-// gerund stays the verb of the progressive.
+// gerund stays the verb of the progressive. The copula is the clause's verb
+// already, or still the pending auxiliary when an adverb follows.
 TEST_F(PronounSubject, AfterAnInvertedCopulaTheNextWordIsItsAdjective) {
   const struct {
     const char* texto;
-    bool adjetivo;
-  } casos[] = {{"is he tired", true}, {"is it open", true}, {"is he running", false}};
+    int32_t adjetivo;  // its position, -1 none
+    bool auxiliarPendiente;
+  } casos[] = {{"is he tired", 2, false},
+               {"is it open", 2, false},
+               {"is it always open", 3, true},
+               {"is he running", -1, false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
     TRegGlobalIng* e = Analizar(c.texto);
     e->LetraPendiente = 'K';
     e->AcepcionPendiente = 0;
     ASSERT_TRUE(ConfirmarPalabraYAvanzar(diccionario_.Contexto(), e));
-    e->VerboDeClausula = 0;
-    e->VerboCopulativo = 0;
+    if (c.auxiliarPendiente) {
+      e->PosicionAuxiliarDeRelativo = 0;
+      e->ModoDeVerboAuxiliar = 2;
+    } else {
+      e->VerboDeClausula = 0;
+      e->VerboCopulativo = 0;
+    }
     e->OrdenInvertido = 2;
     AnalizarTheySelfTanto(diccionario_.Contexto(), e);
     EXPECT_EQ(e->LetrasAsignadas[1], 'F');
-    EXPECT_EQ(e->LetraLexica[2] == 'A', c.adjetivo);
-    if (c.adjetivo) {
-      EXPECT_NE(e->LetrasAsignadas[2], 'K') << "not the pronoun's verb";
+    const int32_t ultima = c.adjetivo >= 0 ? c.adjetivo : 2;
+    EXPECT_EQ(e->LetraLexica[ultima] == 'A', c.adjetivo >= 0);
+    if (c.adjetivo >= 0) {
+      EXPECT_NE(e->LetrasAsignadas[ultima], 'K') << "not the pronoun's verb";
     }
   }
 }
