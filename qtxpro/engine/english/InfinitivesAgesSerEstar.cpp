@@ -15,6 +15,7 @@
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ComplementClassification.h"
 #include "qtxpro/engine/english/ExpressionEnd.h"
+#include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/VerbAsAdjective.h"
@@ -293,6 +294,14 @@ void SerOEstarSinAdverbios(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
   // "empty") takes estar, the others ser.
   int32_t a = c;
   while (a < c + 3 && !pronombre && Puede(ctx, e, a, 'C') && Puede(ctx, e, a + 1, 'A')) ++a;
+  int32_t fin = -1;
+  if (e->EsPregunta != 0 && c == v + 1 && ReconocerFraseNominal(ctx, e, c, c, fin, 0, 0) && fin >= a) {
+    // "Is the door open?", "Is your sister tired?": the copula stands before
+    // its subject, and the predicate adjective that decides comes after that
+    // noun phrase, not among its own words.
+    a = fin + 1;
+    while (a < fin + 3 && Puede(ctx, e, a, 'C') && Puede(ctx, e, a + 1, 'A')) ++a;
+  }
   int32_t clase = 2;
   if (Puede(ctx, e, a, 'A')) {
     const int32_t sub = ObtenerSubcategoriaAcepcion(e, a, e->AcepcionEncontrada);

@@ -30,6 +30,7 @@
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/SenseSwitching.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/HaveLeft.h"
@@ -98,6 +99,8 @@ class TPredicado {
     (void)segundo;
   }
   bool ParticipioComoAdjetivo();
+  void AdjetivoDeCopula(int32_t v, int32_t fin, int32_t nucleo);
+  bool CopulaAntesDelSujeto(int32_t c) const;
   int32_t NucleoDeSujetoSimple(int32_t v);
   int32_t ComplementoDelVerbo();
   int32_t ReiniciarLecturaDeComplemento();
@@ -212,34 +215,39 @@ int32_t TPredicado::NucleoDeSujetoSimple(int32_t v) {
   return w;
 }
 
+// A question whose copula is the clause's verb and stands right before the
+// subject phrase that ends before word c ("Is the old man ..."). The
+// question rules may have let the inversion mark go by then, so the
+// committed letters tell it: only articles, adjectives and nouns between.
+bool TPredicado::CopulaAntesDelSujeto(int32_t c) const {
+  const int32_t v = e_->VerboDeClausula;
+  if (e_->EsPregunta == 0 || v < 0 || v >= c - 1 || v != e_->VerboCopulativo) return false;
+  for (int32_t w = v + 1; w < c; ++w) {
+    const char letra = e_->LetrasAsignadas[w];
+    if (letra != 'I' && letra != 'A' && letra != 'H') return false;
+  }
+  return true;
+}
+
 bool TPredicado::ParticipioComoAdjetivo() {
   const int32_t v = e_->VerboDeClausula;
   if (v < 0 || e_->VerboCopulativo != v) return false;
-  std::array<char, kMaxLetrasDePatronDeSondeo + 1> p{};
-  std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> a{};
-  int32_t posterior = 0;
-  const int32_t desde = e_->PalabraActual - 1;
-  // The run ends in the participle itself, which has no finite form when
-  // the verb's participle is its own word ("written", "seen"): non-finite
-  // forms count as its verb here.
-  const uint8_t noFinitas = e_->AdmiteFormasNoFinitas;
-  e_->AdmiteFormasNoFinitas = 1;
-  const bool serie = ReconocerSerieDeAdverbios(ctx_, e_, desde, 3, kMaxLetrasDePatronDeSondeo, p.data(), a.data(),
-                                               posterior);
-  e_->AdmiteFormasNoFinitas = noFinitas;
-  if (!serie || p[0] == '\0') return false;
-  const int32_t fin = desde + static_cast<int32_t>(strnlen(p.data(), p.size()));
-  if (!PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'A', 20, 0)) return false;
+  const int32_t fin = BuscarAdjetivoTrasCopula(ctx_, e_, e_->PalabraActual - 1);
+  if (fin < 0) return false;
   // The participle is read as that adjective from here on: left open, the
   // next stage commits it as a second finite verb ("es construyó"), which
   // also hands its past tense to the next sentence as the main verb's.
+  AdjetivoDeCopula(v, fin, NucleoDeSujetoSimple(v));
+  return true;
+}
+
+void TPredicado::AdjetivoDeCopula(int32_t v, int32_t fin, int32_t nucleo) {
   e_->LetraLexica[fin] = 'A';
   e_->AcepcionPreseleccionada[fin] = kAcepcionPendiente;
   // As the copula's predicate the participle agrees with a one-noun subject
   // ("la casa fue vendida"): the predicate is a clause level of its own that
   // records the copula pair, and the copula carries the noun's gender and
   // number for that agreement.
-  const int32_t nucleo = NucleoDeSujetoSimple(v);
   if (nucleo >= 0) {
     AbrirNivelDeClausula(ctx_, e_);
     e_->NivelesDeClausula[e_->ProfundidadDeClausula].PosicionesDeNivel = {v, fin};
@@ -248,7 +256,6 @@ bool TPredicado::ParticipioComoAdjetivo() {
     const uint8_t numero = ObtenerNumeroAcepcion(e_, nucleo, j);
     if (numero == 1 || numero == 2) PonerNumeroAcepcion(e_, v, Elegida(e_, v), numero);
   }
-  return true;
 }
 
 // A noun committed before the current word takes back the reading recorded
@@ -381,6 +388,12 @@ int32_t TPredicado::Analizar() {
   if (largo == 0) return 3;
   const int32_t c = e_->PalabraActual;
   const int32_t m = c + largo - 1;
+  // "Is the man tired?": with the copula before its subject, the word after
+  // the subject is the copula's adjective, not the subject's own verb.
+  if (CopulaAntesDelSujeto(c) && BuscarAdjetivoTrasCopula(ctx_, e_, c - 1) == m) {
+    AdjetivoDeCopula(e_->VerboDeClausula, m, e_->LetrasAsignadas[c - 1] == 'H' ? c - 1 : -1);
+    return 3;
+  }
   const int32_t participio = ParticipioTrasHave(c, largo);
   if (participio != kSeguir) return participio;
   // Courtesy words and adverbs are not the predicate's verb.
@@ -468,6 +481,33 @@ int32_t TPredicado::TrasConfirmar() {
 }
 
 }  // namespace
+
+int32_t BuscarAdjetivoTrasCopula(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t desde) {
+  TRegGlobalIng* e = estado;
+  std::array<char, kMaxLetrasDePatronDeSondeo + 1> p{};
+  std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> a{};
+  int32_t posterior = 0;
+  // The run ends in the participle itself, which has no finite form when
+  // the verb's participle is its own word ("written", "seen"): non-finite
+  // forms count as its verb here.
+  const uint8_t noFinitas = e->AdmiteFormasNoFinitas;
+  e->AdmiteFormasNoFinitas = 1;
+  const bool serie = ReconocerSerieDeAdverbios(contexto, e, desde, 3, kMaxLetrasDePatronDeSondeo, p.data(),
+                                               a.data(), posterior);
+  e->AdmiteFormasNoFinitas = noFinitas;
+  if (!serie || p[0] == '\0') return -1;
+  const std::size_t largo = strnlen(p.data(), p.size());
+  const int32_t fin = desde + static_cast<int32_t>(largo);
+  if (PuedeSerCategoriaConTiempoComparado(contexto, e, fin, 'A', 20, 0)) return fin;
+  // English puts no present or base verb form right after the copula: a
+  // word that reads so and is also an adjective ("the door is open", "the
+  // rooms are clean") is the copula's adjective, never a second verb.
+  const int32_t tiempoDelVerbo = ObtenerTiempoVerbalAcepcion(e, fin, a[largo - 1]);
+  if (tiempoDelVerbo > tiempo::kPresente || !PuedeSerCategoriaConTiempoComparado(contexto, e, fin, 'A', 0, 0)) {
+    return -1;
+  }
+  return fin;
+}
 
 int32_t AnalizarPredicadoConLike(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                  uint8_t nombreVerbo, int32_t& posicionVerbo,

@@ -24,6 +24,12 @@ int32_t AnalizarPredicadoConLike(TArchivosDiccionario* contexto, TRegGlobalIng* 
                                  int32_t& limiteDeNucleo, int32_t& mejorRango, int32_t clase,
                                  std::span<uint8_t> acepciones, std::span<char> patron);
 
+// The word that ends the adverb run after word `desde` when it is the
+// copula's adjective there rather than a verb: a participle with an
+// adjective reading, or a present or base verb form that is also a plain
+// adjective ("is open"); -1 otherwise. A gerund stays the verb.
+int32_t BuscarAdjetivoTrasCopula(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t desde);
+
 // From word a, over the words that can be adverbs: one of them ends in "much".
 bool HayMuchEnAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t a);
 

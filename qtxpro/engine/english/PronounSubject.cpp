@@ -20,6 +20,7 @@
 #include "qtxpro/engine/english/InversionTests.h"
 #include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/english/PendingAuxiliary.h"
+#include "qtxpro/engine/english/PredicateAfterSubject.h"
 #include "qtxpro/engine/english/PredicateAgreement.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
@@ -316,6 +317,23 @@ int32_t Regla::Una() {
         e_->PalabraActual = C() - 1;
         e_->LetrasAsignadas[C()] = '\0';
         break;
+    }
+  }
+  // "Is he tired?", "Is it open?": with the copula before its subject, the
+  // word after the pronoun is the copula's adjective, not a verb the pronoun
+  // is the subject of ("¿Es él cansó?").
+  // The copula is the clause's verb by now, or still the pending auxiliary
+  // when an adverb follows the pronoun ("Is it always open?").
+  const int32_t m = M();
+  const int32_t auxiliar = e_->PosicionAuxiliarDeRelativo;
+  const bool copulaAntes =
+      (m >= 0 && m < c && m == e_->VerboCopulativo) ||
+      (auxiliar >= 0 && auxiliar < c && EsTextoInglesAcepcion(e_, auxiliar, e_->AcepcionElegida[auxiliar], "be"));
+  if (e_->OrdenInvertido != 0 && copulaAntes) {
+    const int32_t adjetivo = BuscarAdjetivoTrasCopula(c_, e_, c);
+    if (adjetivo >= 0) {
+      e_->LetraLexica[adjetivo] = 'A';
+      e_->AcepcionPreseleccionada[adjetivo] = kAcepcionPendiente;
     }
   }
   // 11 and 12.

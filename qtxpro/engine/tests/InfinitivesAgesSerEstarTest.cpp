@@ -107,5 +107,54 @@ TEST(InfinitivesAgesSerEstar, AnAdverbTakenAfterBeChoosesSerOrEstarByItsSubcateg
   }
 }
 
+TEST(InfinitivesAgesSerEstar, AQuestionChoosesByTheAdjectiveAfterItsSubject) {
+  // "is the door open?", "is your door open?": the copula stands before its
+  // subject, so the predicate adjective after the noun phrase chooses, not
+  // the article or possessive the phrase starts with (a possessive reads as
+  // an adjective of subcategory 4, which would give ser). A state adjective
+  // (1) gives estar, a qualifying one with ser (11) ser; a statement keeps
+  // the word right after the copula.
+  struct Caso {
+    const char* nombre;
+    const char* determinante;
+    uint8_t subDeterminante;
+    uint8_t subAdjetivo;
+    uint8_t pregunta;
+    const char* verbo;
+  } casos[] = {{"is the door open?", "the", 0, 1, 2, "estar"},
+               {"is your door open?", "your", 4, 1, 2, "estar"},
+               {"is the door new?", "the", 0, 11, 2, "ser"},
+               {"no question: is your door open", "your", 4, 1, 0, "ser"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    OracionDePrueba o;
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
+                      .Persona = 3, .Ingles = "be"},
+                     {.Letra = 'K', .Traduccion = "estar", .Subcategoria = 6, .Tiempo = 1,
+                      .Persona = 3, .Ingles = "be"}});
+    if (caso.subDeterminante == 0) {
+      o.Palabra(caso.determinante, {{.Letra = 'I', .Traduccion = "la", .Subcategoria = 1}});
+    } else {
+      o.Palabra(caso.determinante, {{.Letra = 'A', .Traduccion = "tu", .Subcategoria = caso.subDeterminante}});
+    }
+    o.Palabra("door", {{.Letra = 'H', .Traduccion = "puerta", .Subcategoria = 1, .Genero = 2, .Numero = 1}});
+    o.Palabra("open", {{.Letra = 'A', .Traduccion = "abierto", .Subcategoria = caso.subAdjetivo}});
+    o.Palabra("?", {{.Letra = '.'}});
+    o.Confirmar(0, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 0;
+    e->VerboCopulativo = 0;
+    e->PalabraActual = 1;
+    e->EsPregunta = caso.pregunta;
+    // Nothing has pinned the copula yet.
+    e->PalabraFijada = -1;
+    e->PosicionSerOEstar = -1;
+    TLlamadaDeConstruccion llamada;
+    llamada.PasoDeEntrada = kPasoSegundaMirada;
+    EtapaInfinitivoYSerOEstar(nullptr, e, llamada);
+    EXPECT_EQ(TextoTraducido(e, 0, e->AcepcionElegida[0]), caso.verbo);
+  }
+}
+
 }  // namespace
 }  // namespace parlino

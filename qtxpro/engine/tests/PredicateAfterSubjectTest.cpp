@@ -149,8 +149,10 @@ TEST(PredicateAfterSubject, AParticipleReadAsAnAdjectiveAfterTheCopulaEndsTheCla
   // "the man was very tired": the participle is the complement of the verb
   // that followed the subject, so the clause ends there (0), the participle
   // is taken as its adjective and the phrase before the verb is not closed
-  // again. Without a copula, or with a last word that is no participle
-  // adjective, the step goes on to close the phrase (a nonzero code).
+  // again. A present or base verb form is no verb after the copula either,
+  // so its plain adjective reading is taken the same way ("the door is
+  // open"). Without a copula, or with a past form whose adjective reading is
+  // no participle, the step goes on to close the phrase (a nonzero code).
   struct Caso {
     const char* nombre;
     bool copula;
@@ -160,7 +162,9 @@ TEST(PredicateAfterSubject, AParticipleReadAsAnAdjectiveAfterTheCopulaEndsTheCla
   };
   for (const Caso& caso : {Caso{"was very tired", true, 20, true}, Caso{"was very tall", true, 0, false},
                            Caso{"no copula", false, 20, false},
-                           Caso{"a participle with no past form: was very written", true, 20, true, 20}}) {
+                           Caso{"a participle with no past form: was very written", true, 20, true, 20},
+                           Caso{"a present form: is very open", true, 0, true, 1},
+                           Caso{"a present form with no copula", false, 0, false, 1}}) {
     OracionDePrueba o;
     o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Numero = 1}});
     // Subcategory 6 makes the verb the copula that followed the subject.
@@ -234,6 +238,55 @@ TEST(PredicateAfterSubject, TheParticipleAfterTheCopulaAgreesWithAOneNounSubject
     EXPECT_EQ(nivel.PosicionesDeNivel[1], v + 1);
     EXPECT_EQ(ObtenerGeneroAcepcion(e, v, j), 2);
     EXPECT_EQ(ObtenerNumeroAcepcion(e, v, j), ObtenerNumeroAcepcion(e, sujeto, e->AcepcionElegida[sujeto]));
+  }
+}
+
+TEST(PredicateAfterSubject, InAQuestionTheWordAfterTheSubjectOfTheCopulaIsItsAdjective) {
+  // "is the girl tired?", "is the girl open?": the copula came before its
+  // subject, so the word after the subject is the copula's adjective, which
+  // agrees with the subject noun; it is left to the adjective step (3) and
+  // not committed as the subject's verb. A gerund stays the verb ("is the
+  // girl running?"), and a statement reads the word as before.
+  struct Caso {
+    const char* nombre;
+    uint8_t tiempoVerbo;
+    int32_t tiempoAdjetivo;  // -1: no adjective reading
+    uint8_t pregunta;
+    bool adjetivo;
+  };
+  for (const Caso& caso : {Caso{"is the girl tired?", 3, 20, 2, true}, Caso{"is the girl open?", 1, 0, 2, true},
+                           Caso{"is the girl running?", 21, -1, 2, false},
+                           Caso{"a statement", 1, 0, 0, false}}) {
+    SCOPED_TRACE(caso.nombre);
+    OracionDePrueba o;
+    const int32_t v = o.Palabra(
+        "is", {{.Letra = 'K', .Traduccion = "estar", .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Ingles = "be"}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "la", .Subcategoria = 1}});
+    o.Palabra("girl", {{.Letra = 'H', .Traduccion = "chica", .Genero = 2, .Numero = 1}});
+    if (caso.tiempoAdjetivo < 0) {
+      o.Palabra("word", {{.Letra = 'K', .Traduccion = "correr", .Tiempo = caso.tiempoVerbo}});
+    } else {
+      o.Palabra("word", {{.Letra = 'K', .Traduccion = "cansar", .Tiempo = caso.tiempoVerbo, .Persona = 3},
+                         {.Letra = 'A', .Traduccion = "cansado", .Subcategoria = 1,
+                          .Tiempo = static_cast<uint8_t>(caso.tiempoAdjetivo)}});
+    }
+    o.Confirmar(v, 'K', 0);
+    o.Confirmar(1, 'I', 0);
+    o.Confirmar(2, 'H', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = v;
+    e->VerboCopulativo = v;
+    e->EsPregunta = caso.pregunta;
+    Predicado p;
+    const int32_t r = p.En(e, 3);
+    if (caso.adjetivo) {
+      EXPECT_EQ(r, 3);
+      EXPECT_EQ(e->LetraLexica[3], 'A');
+      EXPECT_EQ(e->LetrasAsignadas[3], '\0') << "nothing committed";
+      EXPECT_EQ(ObtenerGeneroAcepcion(e, v, e->AcepcionElegida[v]), 2) << "the copula agrees with the subject";
+    } else {
+      EXPECT_EQ(e->LetrasAsignadas[3], 'K');
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qtxpro/engine/english/PronounSubject.h"
+#include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/EnglishLexicalAnalysis.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/InvertedConditionals.h"
@@ -95,6 +96,44 @@ TEST_F(PronounSubject, ARepeatedSubjectAfterAnInvertedNorGoesUnsaid) {
     TTira texto(1, 1);
     ObtenerTextoTraduccionAcepcion(e, 5, e->AcepcionElegida[5], texto);
     EXPECT_STREQ(texto.Data, c.traduccion) << c.segundo;
+  }
+}
+
+// "Is he tired?", "Is it open?": with the copula before its subject, the
+// word after the pronoun (past adverbs) is left to be read as the copula's
+// adjective instead of being committed with the pronoun as its verb; a
+// gerund stays the verb of the progressive. The copula is the clause's verb
+// already, or still the pending auxiliary when an adverb follows.
+TEST_F(PronounSubject, AfterAnInvertedCopulaTheNextWordIsItsAdjective) {
+  const struct {
+    const char* texto;
+    int32_t adjetivo;  // its position, -1 none
+    bool auxiliarPendiente;
+  } casos[] = {{"is he tired", 2, false},
+               {"is it open", 2, false},
+               {"is it always open", 3, true},
+               {"is he running", -1, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    TRegGlobalIng* e = Analizar(c.texto);
+    e->LetraPendiente = 'K';
+    e->AcepcionPendiente = 0;
+    ASSERT_TRUE(ConfirmarPalabraYAvanzar(diccionario_.Contexto(), e));
+    if (c.auxiliarPendiente) {
+      e->PosicionAuxiliarDeRelativo = 0;
+      e->ModoDeVerboAuxiliar = 2;
+    } else {
+      e->VerboDeClausula = 0;
+      e->VerboCopulativo = 0;
+    }
+    e->OrdenInvertido = 2;
+    AnalizarTheySelfTanto(diccionario_.Contexto(), e);
+    EXPECT_EQ(e->LetrasAsignadas[1], 'F');
+    const int32_t ultima = c.adjetivo >= 0 ? c.adjetivo : 2;
+    EXPECT_EQ(e->LetraLexica[ultima] == 'A', c.adjetivo >= 0);
+    if (c.adjetivo >= 0) {
+      EXPECT_NE(e->LetrasAsignadas[ultima], 'K') << "not the pronoun's verb";
+    }
   }
 }
 
