@@ -405,8 +405,13 @@ void FlexionarGrupoVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
   std::string grupo;
   std::string formaSer;
   uint8_t c = r.CodigoDeConstruccion;
+  // A have-group with an adverb inside ("has already gone") is still a finite
+  // compound tense: conjugated like "has gone", never a bare "haber ido".
+  const bool compuestoConAdverbio = c >= 50 && c <= 59 && r.Tiempo != tiempo::kGerundio &&
+                                    tiempoVerbal > tiempo::kTiempoCompuesto &&
+                                    tiempoVerbal < tiempo::kParticipio;
   const bool caminoSimple =
-      (c == 0 || c == 100 || c == 101 || c == 102 || c == 200 ||
+      (c == 0 || c == 100 || c == 101 || c == 102 || c == 200 || compuestoConAdverbio ||
        (c == 128 && estado->LetraLexica[pos] != kLetraAbierta)) &&
       (progresivo == 0 || progresivo == 255);
 
