@@ -575,8 +575,17 @@ int32_t Regla::Confirmacion() {
     }
   }
   // 14.2
-  if (aux == 1 && Participio(C() - 1)) {
-    if (Largo() > 0 && !ConfirmarPatron(c_, e_, letras_.data(), acep_.data())) return 4;
+  // The pattern committed is the run and participle just recognised ("have
+  // you seen"): the rule's own pattern is empty on this road.
+  std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> sentidosDeParticipio{};
+  std::array<char, kMaxLetrasDePatronDeSondeo + 1> participio{};
+  if (aux == 1 &&
+      ReconocerAdverbiosYParticipio(c_, e_, C() - 1, sentidosDeParticipio.data(),
+                                    participio.data(), kMaxLetrasDePatronDeSondeo)) {
+    if (participio[0] != '\0' &&
+        !ConfirmarPatron(c_, e_, participio.data(), sentidosDeParticipio.data())) {
+      return 4;
+    }
     uint8_t informado = 0;
     if (ContinuarClausulaRelativa(c_, e_, &informado) == 1) return 4;
     if (informado != 0) {
