@@ -560,13 +560,11 @@ TDLLList* Reconocedor::GrupoModal() {
   bool formado = false;
   TDLLList* l = nullptr;
   if (Es(F(p), "have")) {
-    l = GrupoHave(p, 0, kConservar, false, formado);
+    // "have" after a modal is its present: the group is a finite compound
+    // tense, whose modal the construction code carries ("must have gone").
+    l = GrupoHave(p, tiempo::kPresente, kConservar, false, formado);
     g_.DatoDeGrupo = 0;
-    if (formado) {
-      // The modal keeps its perfect as an infinitive perfect.
-      PonerTiempoYPersona(l, tiempo::kParticipio, kConservar);
-      g_.CodigoModal = codigo + 20;
-    }
+    if (formado) g_.CodigoModal = codigo + 20;
   } else if (Es(F(p), "be")) {
     l = GrupoBe(p, kConservar, kConservar, formado);
     if (formado) g_.CodigoModal = codigo + 40;

@@ -392,8 +392,12 @@ void FlexionarGrupoVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
   datos.Atributos = {r.AtributoTraduccion1, r.AtributoTraduccion2, r.AtributoTraduccion3,
                      r.AtributoTraduccion4};
   const uint8_t clase = r.NumeroTraduccion;
+  // The participle comes out invariable: after haber it never agrees ("ella
+  // podría haber salido"), and the passive makes it agree itself.
   auto participio = [&]() {
-    return FormaDeTabla(Conjugar(contexto, traduccion, clase, tiempo::kParticipio, datos).Tabla, 1);
+    TDatosDeVerbo invariable = datos;
+    invariable.Genero = 0;
+    return FormaDeTabla(Conjugar(contexto, traduccion, clase, tiempo::kParticipio, invariable).Tabla, 1);
   };
   // A participle agrees with the chosen sense of word `w`.
   auto concordarParticipio = [&](std::string& texto, int32_t w) {

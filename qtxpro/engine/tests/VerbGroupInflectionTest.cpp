@@ -107,6 +107,9 @@ TEST_F(GrupoVerbal, Constructions) {
       {{"comer", 0, 10, 3, 50}, "ha comido"},
       {{"comer", 0, 11, 6, 50}, "habían comido"},
       {{"comer", 0, 21, 3, 50}, "habiendo comido"},
+      // After haber the participle does not agree with a feminine subject.
+      {{"salir", 0, 3, 3, 25, 0, 0, 2}, "podría haber salido"},
+      {{"salir", 0, 10, 3, 22, 0, 0, 2}, "ha debido haber salido"},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(Grupo(c.v), c.esperado) << c.v.traduccion << " c" << int(c.v.construccion);
