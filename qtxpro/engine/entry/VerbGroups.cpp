@@ -397,6 +397,11 @@ TDLLList* Reconocedor::GrupoHave(int32_t h, uint8_t t, uint8_t persona, bool esD
       if (adverbio) {
         g_.CodigoModal = 50;
         g_.Absorbido = 1;
+      } else if (esHaving && !progresivo) {
+        // "having left" is the perfect gerund "habiendo salido", which the
+        // code of a have-group builds; without it the gerund mark made it
+        // the progressive "estando saliendo".
+        g_.CodigoModal = 50;
       }
       formado = true;
       return entradas;
