@@ -564,7 +564,20 @@ TDLLList* Reconocedor::GrupoModal() {
   const int32_t codigo = g_.CodigoModal;
   bool formado = false;
   TDLLList* l = nullptr;
-  if (Es(F(p), "have")) {
+  // "should never have gone": the adverbs before "have" stay after the group,
+  // as they do inside a have-group, instead of "have" becoming the infinitive.
+  int32_t have = p;
+  int32_t antesDeHave = 0;
+  while (F(have) != nullptr && !Es(F(have), "have") &&
+         SaltarAdverbio(ctx_, estado_, fichas_, have, antesDeHave, agregadas_, 0)) {
+  }
+  if (have != p && Es(F(have), "have")) {
+    l = GrupoHave(have, tiempo::kPresente, kConservar, false, formado);
+    g_.DatoDeGrupo = 0;
+    if (formado) g_.CodigoModal = codigo + 20;
+  }
+  if (formado) {
+  } else if (Es(F(p), "have")) {
     // "have" after a modal is its present: the group is a finite compound
     // tense, whose modal the construction code carries ("must have gone").
     l = GrupoHave(p, tiempo::kPresente, kConservar, false, formado);

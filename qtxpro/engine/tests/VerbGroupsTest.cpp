@@ -66,6 +66,12 @@ TEST_P(VerbGroups, AuxiliariesAndTheirVerbFormBecomeOneGroup) {
       // After a modal, "have" is its present: a finite perfect the modal's code goes with.
       {"He must have gone", 1, {"He", "must have gone"}, {"go/10/0"}, {.Absorbido = 1, .CodigoModal = 22}},
       {"He could have gone", 1, {"He", "could have gone"}, {"go/3/0"}, {.Absorbido = 1, .CodigoModal = 25}},
+      // An adverb before "have" stays after the group, as inside a have-group.
+      {"He must already have gone",
+       1,
+       {"He", "must have gone", "already"},
+       {"go/10/0"},
+       {.Absorbido = 1, .CodigoModal = 22}},
       // The perfect gerund carries the have-group's code, which makes it "habiendo" + participle.
       {"Having eaten", 0, {"Having eaten"}, {"eat/21/0"}, {.CodigoModal = 50, .GrupoEnGerundio = 1}},
       {"He is reading", 1, {"He", "is reading"}, {"read/1/3"}, {.Absorbido = 1, .GrupoEnGerundio = 1}},
