@@ -246,6 +246,13 @@ bool ConstruirTextoDeSalidaPalabra(TArchivosDiccionario* contexto, TRegGlobalIng
   const TSalidaDePalabra& salida = e->Salidas[k];
   if (omitida) {
     if (salida.ClaseDeInsercion == 10) t = TextoDe(salida.TextoInsertado);
+    // A first word left out ("Has the man seen it?": the auxiliary) still
+    // opens the question.
+    if (k == 0 && e->EsPregunta != 0) {
+      t = '\xBF' + t;
+    } else if (k == 0 && e->TerminaEnExclamacion != 0) {
+      t = '\xA1' + t;
+    }
   } else if (w < 0 || w >= ContarPalabrasDeOracion(e)) {
     InformarErrorInterno(k, "Palabra fuera de rango");
   } else if (leido == nullptr) {
