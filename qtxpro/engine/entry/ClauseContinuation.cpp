@@ -174,6 +174,7 @@ struct Continuacion : PasosDeRegla {
   Resultado ContinuacionesDeLaPrincipal();
   Resultado PredicadoTrasLaComa(bool& sigueLaClausula);
   int32_t PatronVerbal();
+  bool ObjetoDelVerbo(int32_t p);
   int32_t TrasElPatronVerbal();
 };
 
@@ -867,12 +868,25 @@ Resultado Continuacion::PredicadoTrasLaComa(bool& sigueLaClausula) {
   return std::nullopt;
 }
 
+// "The cat drinks milk": right after the main clause's own verb, when that
+// verb takes an object, a lone word that can be a noun is the object, not a
+// second finite verb with no subject of its own ("bebe ordeña").
+bool Continuacion::ObjetoDelVerbo(int32_t p) {
+  const int32_t v = e->VerboDeClausula;
+  if (v < 0 || v != p - 1 || LetraDe(v) != 'K' || e->NivelDeSujetoActual != 0 ||
+      e->TipoDeClausula != 0) {
+    return false;
+  }
+  return ObtenerSubcategoriaAcepcion(e, v, e->AcepcionElegida[v]) <= 7 && Puede(p, 'H');
+}
+
 // Step 17: a verb pattern at the cursor.
 int32_t Continuacion::PatronVerbal() {
   const int32_t p = Cursor();
   int32_t n = 0;
   if (Texto(e->PosicionClausulaConAdjetivo, 0, "people")) n = Serie(p, 3, 5);
   if (n == 0) n = Serie(p, e->ModoDeClausula, 5);
+  if (n == 1 && ObjetoDelVerbo(p)) n = 0;
   if (n > 0) {
     uint8_t partido = 0;
     int32_t cabeza = 0;
