@@ -870,14 +870,18 @@ Resultado Continuacion::PredicadoTrasLaComa(bool& sigueLaClausula) {
 
 // "The cat drinks milk": right after the main clause's own verb, when that
 // verb takes an object, a lone word that can be a noun is the object, not a
-// second finite verb with no subject of its own ("bebe ordeña").
+// second finite verb with no subject of its own ("bebe ordeña"). A verb whose
+// object becomes the Spanish subject ("like": "gustar") takes one too.
 bool Continuacion::ObjetoDelVerbo(int32_t p) {
   const int32_t v = e->VerboDeClausula;
   if (v < 0 || v != p - 1 || LetraDe(v) != 'K' || e->NivelDeSujetoActual != 0 ||
       e->TipoDeClausula != 0) {
     return false;
   }
-  return ObtenerSubcategoriaAcepcion(e, v, e->AcepcionElegida[v]) <= 7 && Puede(p, 'H');
+  const int32_t j = e->AcepcionElegida[v];
+  const bool transitivo = ObtenerSubcategoriaAcepcion(e, v, j) <= 7 ||
+                          ObtenerAtributo2TraduccionAcepcion(e, v, j) == 7;
+  return transitivo && Puede(p, 'H');
 }
 
 // Step 17: a verb pattern at the cursor.
