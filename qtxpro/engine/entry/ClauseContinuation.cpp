@@ -175,6 +175,7 @@ struct Continuacion : PasosDeRegla {
   Resultado PredicadoTrasLaComa(bool& sigueLaClausula);
   int32_t PatronVerbal();
   bool ObjetoDelVerbo(int32_t p);
+  bool TrasElVerboDeLaClausula(int32_t p);
   int32_t TrasElPatronVerbal();
 };
 
@@ -884,6 +885,18 @@ bool Continuacion::ObjetoDelVerbo(int32_t p) {
   return transitivo && Puede(p, 'H');
 }
 
+// The word right after the main clause's own verb (not "be", whose predicate
+// the steps below read) when no verb starts there: it begins the verb's
+// complement, which the construction rules of the verb read (object pronouns,
+// an object with a to-infinitive, "what to do"), as after a pronoun subject.
+// The steps below sent it straight to the next word's rules, which left
+// "dio me", "quiere me para dar" after a noun subject.
+bool Continuacion::TrasElVerboDeLaClausula(int32_t p) {
+  const int32_t v = e->VerboDeClausula;
+  return v >= 0 && v == p - 1 && LetraDe(v) == 'K' && e->NivelDeSujetoActual == 0 &&
+         e->TipoDeClausula == 0 && !TextoElegido(v, "be");
+}
+
 // Step 17: a verb pattern at the cursor.
 int32_t Continuacion::PatronVerbal() {
   const int32_t p = Cursor();
@@ -891,6 +904,7 @@ int32_t Continuacion::PatronVerbal() {
   if (Texto(e->PosicionClausulaConAdjetivo, 0, "people")) n = Serie(p, 3, 5);
   if (n == 0) n = Serie(p, e->ModoDeClausula, 5);
   if (n == 1 && ObjetoDelVerbo(p)) n = 0;
+  if (n == 0 && TrasElVerboDeLaClausula(p)) return 0;
   if (n > 0) {
     uint8_t partido = 0;
     int32_t cabeza = 0;
