@@ -57,7 +57,11 @@ void DecidirSubjuntivoTrasConjuncion(TArchivosDiccionario* contexto, TRegGlobalI
     }
     return;
   }
+  // Every caller hands its working flag in and then writes it back over
+  // SubjuntivoPendiente, so a subjunctive decided here must be raised in the
+  // out byte as well, or "when I arrive" after a future loses it.
   if ((d == 4 || d == 5) && Presente(t)) {
+    valor = 1;
     e->SubjuntivoPendiente = 1;
     return;
   }
@@ -67,6 +71,7 @@ void DecidirSubjuntivoTrasConjuncion(TArchivosDiccionario* contexto, TRegGlobalI
   const bool trasTo = d == 6 && v >= 1 && e->LetrasAsignadas[v - 1] == ' ' &&
                       EsTextoInglesAcepcion(e, v - 1, 0, "to");
   if (p >= 0 && (d == 0 || trasTo) && Presente(t) && VerboQuePideSubjuntivo(e, p)) {
+    valor = 1;
     e->SubjuntivoPendiente = 1;
   }
 }

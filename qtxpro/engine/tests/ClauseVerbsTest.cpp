@@ -62,8 +62,8 @@ struct Subordinada {
 
 TEST(SubjunctiveAfterConjunctions, DecidesTheSubordinateMood) {
   const Subordinada casos[] = {
-      {"when", 4, 1, false, 1, 0},    // I will leave when he comes
-      {"when", 5, 10, false, 1, 0},   // ... would leave when he has come
+      {"when", 4, 1, false, 1, 1},    // I will leave when he comes
+      {"when", 5, 10, false, 1, 1},   // ... would leave when he has come
       {"when", 1, 1, false, 0, 0},    // I leave when he comes
       {"unless", 1, 1, false, 1, 1},  // I leave unless he comes
       {"before", 1, 3, false, 1, 1},
@@ -71,7 +71,7 @@ TEST(SubjunctiveAfterConjunctions, DecidesTheSubordinateMood) {
       {"unless", 3, 2, false, 0, 0},  // unless he came
       {"unless", 6, 1, false, 0, 0},
       {"unless", 255, 1, false, 0, 0},  // high codes count as high, not as negative
-      {"when", 0, 1, true, 1, 0},       // want to leave when he comes
+      {"when", 0, 1, true, 1, 1},       // want to leave when he comes
       {"when", 0, 1, false, 0, 0},
   };
   for (const Subordinada& c : casos) {
