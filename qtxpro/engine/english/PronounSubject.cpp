@@ -519,9 +519,12 @@ int32_t Regla::PatronAceptado(int32_t c) {
   }
   // 13.2. A verb that can also be an adverb ("left", "back") waits after an
   // object pronoun ("give it back"); after "he", "she", "I", "we" or "they",
-  // which are only ever subjects, it is the pronoun's verb ("dijo que él se
-  // fue", not "él a la izquierda").
-  if (!Puede(e, 'C') || e_->ProgresoDeClausula < 1 || like || SoloSujeto(c)) {
+  // which are only ever subjects, or a pronoun the that-less clause of the
+  // verb before starts with ("I know you left": its "que" link is the
+  // pronoun), it is the pronoun's verb ("dijo que él se fue", not "él a la
+  // izquierda").
+  if (!Puede(e, 'C') || e_->ProgresoDeClausula < 1 || like || SoloSujeto(c) ||
+      e_->SalidaDelVerbo == c) {
     if (!(e_->TipoDeClausula == 1 && Puede(e + 1, 'A'))) {
       PonerSiCondicional(c_, e_, e + 1, e_->AcepcionElegida[e + 1]);
     }
