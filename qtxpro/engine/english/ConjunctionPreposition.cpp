@@ -81,17 +81,17 @@ int32_t AnalizarConjuncionOPreposicion(TArchivosDiccionario* contexto, TRegGloba
     e->LetraPendiente = 'B';
     e->AcepcionPendiente = e->AcepcionEncontrada;
     const bool confirmada = ConfirmarPalabraYAvanzar(contexto, e);
-    ReiniciarAnalisis(contexto, e, 1);
-    // The conjunction decides the mood of its clause as "when" does:
-    // "Esperaré hasta que venga", "Te llamaré después de que llegue".
+    // The conjunction decides the mood of its clause as "when" does, before
+    // the restart leaves the clause verb: "Llámame antes de que salgas",
+    // "Te llamaré después de que llegue".
+    uint8_t marca = e->SubjuntivoPendiente;
     if (confirmada && e->LetrasAsignadas[p] == 'B' &&
         ObtenerGeneroTraduccionAcepcion(e, p, e->AcepcionElegida[p]) == 1) {
-      const uint8_t previo = e->SubjuntivoPendiente;
-      uint8_t marca = 0;
       e->AcepcionPendiente = e->AcepcionElegida[p];
       DecidirSubjuntivoTrasConjuncion(contexto, e, verboDeSujeto, marca);
-      e->SubjuntivoPendiente = static_cast<uint8_t>(previo != 0 || marca != 0);
     }
+    ReiniciarAnalisis(contexto, e, 1);
+    if (marca != 0) e->SubjuntivoPendiente = marca;
   };
 
   const int32_t antes = VerboAnterior(e);

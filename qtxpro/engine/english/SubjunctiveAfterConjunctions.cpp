@@ -47,7 +47,9 @@ void DecidirSubjuntivoTrasConjuncion(TArchivosDiccionario* contexto, TRegGlobalI
   const int32_t conjuncion = e->PalabraActual - 1;
   if (EsTextoInglesAcepcion(e, conjuncion, e->AcepcionPendiente, "unless") ||
       EsTextoInglesAcepcion(e, conjuncion, e->AcepcionPendiente, "before")) {
-    if (d == 2 || d >= 6) {
+    // An imperative main verb looks ahead as a present does: "Llámame antes
+    // de que salgas".
+    if ((d == 2 || d >= 6) && d != 9) {
       e->SubjuntivoPendiente = 0;
     } else if (t == 1 || t == 3 || t == 10 || t == 12) {
       valor = 1;

@@ -70,6 +70,7 @@ TEST(SubjunctiveAfterConjunctions, DecidesTheSubordinateMood) {
       {"unless", 2, 1, false, 0, 0},  // a past main verb: no subjunctive
       {"unless", 3, 2, false, 0, 0},  // unless he came
       {"unless", 6, 1, false, 0, 0},
+      {"before", 9, 1, false, 1, 1},  // call me before you leave: the imperative looks ahead
       {"unless", 255, 1, false, 0, 0},  // high codes count as high, not as negative
       {"when", 0, 1, true, 1, 1},       // want to leave when he comes
       {"when", 0, 1, false, 0, 0},
