@@ -125,6 +125,10 @@ class Regla {
   int32_t Largo() const { return static_cast<int32_t>(std::strlen(letras_.data())); }
   int32_t Nivel() const { return e_->NivelDeSujetoActual; }
   TRanurasDeSujeto& Ranuras() { return e_->RanurasDeSujeto; }
+  bool SoloSujeto(int32_t p) const {
+    return Texto0(p, "I") || Texto0(p, "he") || Texto0(p, "she") || Texto0(p, "we") ||
+           Texto0(p, "they");
+  }
   bool EsItTheyIWe(int32_t p) const {
     return Texto0(p, "it") || Texto0(p, "they") || Texto0(p, "I") || Texto0(p, "we");
   }
@@ -591,8 +595,14 @@ int32_t Regla::PatronAceptado(int32_t c) {
       return Confirmacion();
     }
   }
-  // 13.2
-  if (!Puede(e, 'C') || e_->ProgresoDeClausula < 1 || like) {
+  // 13.2. A verb that can also be an adverb ("left", "back") waits after an
+  // object pronoun ("give it back"); after "he", "she", "I", "we" or "they",
+  // which are only ever subjects, or a pronoun the that-less clause of the
+  // verb before starts with ("I know you left": its "que" link is the
+  // pronoun), it is the pronoun's verb ("dijo que él se fue", not "él a la
+  // izquierda").
+  if (!Puede(e, 'C') || e_->ProgresoDeClausula < 1 || like || SoloSujeto(c) ||
+      e_->SalidaDelVerbo == c) {
     if (!(e_->TipoDeClausula == 1 && Puede(e + 1, 'A'))) {
       PonerSiCondicional(c_, e_, e + 1, e_->AcepcionElegida[e + 1]);
     }
