@@ -668,10 +668,10 @@ int32_t TExplorador::NombreConGerundio(int32_t p) {
 }
 
 // "the cake I made is good": the scan stops at a word that is no noun, but a
-// personal pronoun that starts a subject of its own, with a verb that can take an object
-// and has none, still ends the phrase at its last noun, as the subject test
-// would have had the scan examined that noun. Right after that verb comes the
-// phrase's own verb, or, for a phrase after the main verb, the end of the
+// personal pronoun that starts a subject of its own, whose verb can take an
+// object and has none, still ends the phrase at its last noun, as the subject
+// test would have had the scan examined that noun. Right after that verb comes
+// the phrase's own verb, or, for a phrase after the main verb, the end of the
 // clause ("I ate the cake I made").
 int32_t TExplorador::SujetoTrasElUltimoNombre(int32_t p) {
   if (p - 1 < e_->PalabraActual || !Nombre(p - 1) || !Puede(p, 'F', 1) || !Todos(p)) return 0;
