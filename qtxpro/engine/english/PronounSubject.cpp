@@ -249,6 +249,21 @@ class Regla {
     AjustarAcepcionDePronombre(c_, e_, a, ajustar, pendiente_);
   }
 
+  // "the cake I made": the noun phrase before the pronoun noted it as the
+  // word after its subject, where English leaves out the relative.
+  void RelativoOmitido() {
+    const int32_t tras = e_->SiguienteAlSujeto;
+    if (tras != inicio_ || tras <= 0) return;
+    if (Puede(tras - 1, 'B')) {
+      e_->LetrasAsignadas[tras - 1] = 'B';
+      e_->AcepcionElegida[tras - 1] = static_cast<uint8_t>(e_->AcepcionEncontrada);
+    } else {
+      e_->Salidas[tras].ClaseDeInsercion = 1;
+      e_->Salidas[tras].TextoInsertado.AssignPChar("que");
+    }
+    e_->SiguienteAlSujeto = -1;
+  }
+
   int32_t Una();
   void GeneroDeItOThey(int32_t c);
   bool PersonaDiferida(int32_t c);
@@ -633,6 +648,7 @@ int32_t Regla::PatronAceptado(int32_t c) {
       AsentarRelativoPendiente(c_, e_);
       e_->ClausulaDeParticipio = 0;
     }
+    RelativoOmitido();
     e_->ClausulaRelativa = 0;
     return 1;
   }
