@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <strings.h>
 
 #include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
@@ -148,6 +149,9 @@ class TUnion {
     }
     if (letra == 'F') return ObtenerTipoSemanticoDePalabra(c_, e_, w) == kTipoPersona;
     const uint8_t sub = Subcategoria(e_, w);
+    // Possessive "tener" takes no personal "a" before a common noun, whether
+    // it names an animal or a person: "tiene un gato", "tengo dos hermanos".
+    if (EsTener() && sub != 5) return false;
     if (sub >= 5 && sub != 255) return true;
     if (sub == 4 && EsFeatureOBeat(e_, v_, s_)) return true;
     return Subcategoria(e_, v_) == 1 && ObjetoIndirecto();
@@ -166,6 +170,11 @@ class TUnion {
     }
     int32_t fin = -1;
     return !(l_.Sujeto(5, c, fin) && EsBe(fin));
+  }
+
+  bool EsTener() const {
+    const char* t = traduccion_.Data;
+    return t != nullptr && strcasecmp(t, "tener") == 0;
   }
 
   bool EsBe(int32_t p) const { return l_.Es(p, 'K') && l_.Texto(p, "be"); }

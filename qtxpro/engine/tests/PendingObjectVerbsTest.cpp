@@ -18,21 +18,27 @@ TEST(PendingObjectVerbs, PersonalAOnlyBeforeAPersonObject) {
   struct Caso {
     const char* verbo;
     const char* ingles;
+    const char* traduccion;
     const char* objeto;
     uint8_t subcategoria;
     bool conA;
   };
   const Caso casos[] = {
-      {"saw", "see", "John", 5, true},
-      {"saw", "see", "car", 0, false},
-      {"said", "say", "John", 5, false},
-      {"saw", "see", "Spain", 4, false},
+      {"saw", "see", "ver", "John", 5, true},
+      {"saw", "see", "ver", "car", 0, false},
+      {"said", "say", "ver", "John", 5, false},
+      {"saw", "see", "ver", "Spain", 4, false},
+      {"saw", "see", "ver", "dog", 6, true},
+      // Possessive "tener": no "a" before a common noun, animal or person.
+      {"has", "have", "tener", "cat", 6, false},
+      {"has", "have", "tener", "son", 8, false},
+      {"has", "have", "tener", "John", 5, true},
   };
   for (const Caso& c : casos) {
     OracionDePrueba o;
     o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1}});
-    o.Palabra(c.verbo, {{.Letra = 'K', .Traduccion = "ver", .Subcategoria = 2, .Tiempo = 3,
-                         .Ingles = c.ingles}});
+    o.Palabra(c.verbo, {{.Letra = 'K', .Traduccion = c.traduccion, .Subcategoria = 2,
+                         .Tiempo = 3, .Ingles = c.ingles}});
     o.Palabra(c.objeto, {{.Letra = 'H', .Subcategoria = c.subcategoria}});
     o.Confirmar(0, 'F', 0);
     o.Confirmar(1, 'K', 0);
