@@ -149,9 +149,10 @@ class TUnion {
     }
     if (letra == 'F') return ObtenerTipoSemanticoDePalabra(c_, e_, w) == kTipoPersona;
     const uint8_t sub = Subcategoria(e_, w);
-    // Possessive "tener" takes no personal "a" before a common noun, whether
-    // it names an animal or a person: "tiene un gato", "tengo dos hermanos".
-    if (EsTener() && sub != 5) return false;
+    // Possessive "tener" takes no personal "a" before an undetermined common
+    // noun, animal or person: "tiene un gato", "tengo dos hermanos"; a definite
+    // one keeps it ("tengo a mi madre").
+    if (EsTener() && sub != 5 && !Determinado(o, w)) return false;
     if (sub >= 5 && sub != 255) return true;
     if (sub == 4 && EsFeatureOBeat(e_, v_, s_)) return true;
     return Subcategoria(e_, v_) == 1 && ObjetoIndirecto();
@@ -170,6 +171,16 @@ class TUnion {
     }
     int32_t fin = -1;
     return !(l_.Sujeto(5, c, fin) && EsBe(fin));
+  }
+
+  // A definite article, a demonstrative or a possessive before the head.
+  bool Determinado(int32_t desde, int32_t nucleo) {
+    for (int32_t g = desde; g < nucleo; ++g) {
+      const char letra = Letra(e_, g);
+      const uint8_t sub = Subcategoria(e_, g);
+      if ((letra == 'I' && sub == 1) || (letra == 'A' && (sub == 2 || sub == 4))) return true;
+    }
+    return false;
   }
 
   bool EsTener() const {
