@@ -284,7 +284,10 @@ int32_t TObjetoSujeto::VerboDeClausulaQue(int32_t a, bool trasTo) {
                                 tiempo::kImperfectoSubjuntivo);
     }
   } else if (l_.Es(actual, 'K')) {
-    PonerTiempoVerbalAcepcion(e_, actual, e_->AcepcionEncontrada, tiempo::kPresente);
+    // "be" has no present reading of its own spelling; after "to" it follows the same tense.
+    const bool pasado = trasTo && a >= 1 && a <= 4 && TiempoPasadoOCondicional(v);
+    PonerTiempoVerbalAcepcion(e_, actual, e_->AcepcionEncontrada,
+                              pasado ? tiempo::kImperfectoSubjuntivo : tiempo::kPresente);
   } else {
     e_->CodigoDeDiagnostico = 5;
   }

@@ -240,6 +240,30 @@ TEST(CausativeVerbs, AVerbOfSayingWithAnObjectAndToHeadsAQueClause) {
   }
 }
 
+// "He wanted me to be happy": "be" has no present reading of its own spelling, and after a past
+// verb it still takes the imperfect subjunctive ("quiso que yo fuera feliz", not "sea").
+TEST(CausativeVerbs, BeAfterAPastVerbAndToTakesTheImperfectSubjunctive) {
+  for (const char* ingles : {"want", "tell"}) {
+    SCOPED_TRACE(ingles);
+    OracionDePrueba o;
+    o.Palabra("He", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3}});
+    AcepcionDePrueba verbo = Verbo(ingles, "querer", tiempo::kPreterito, 1);
+    verbo.Subcategoria = 2;
+    o.Palabra("wanted", {verbo});
+    o.Palabra("me", {{.Letra = 'F', .Traduccion = "me", .Subcategoria = 2, .Persona = 1,
+                      .Ingles = "me"}});
+    o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    o.Palabra("be", {Verbo("be", "ser", tiempo::kInfinitivo)});
+    o.Palabra("happy", {{.Letra = 'A', .Traduccion = "feliz"}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    EXPECT_EQ(AnalizarVerboCausativo(nullptr, e, 0), 2);
+    EXPECT_EQ(e->PalabraActual, 4);
+    EXPECT_EQ(o.Sentido(4, 0).Tiempo, tiempo::kImperfectoSubjuntivo);
+    EXPECT_EQ(e->SubjuntivoPendiente, 1);
+  }
+}
+
 // "I decided never to go": the adverbs before "to" + infinitive are committed and "never" or
 // "nothing" marks the verb's person mode; another adverb leaves it.
 TEST(CausativeVerbs, NeverOrNothingBeforeToSetsThePersonMode) {
