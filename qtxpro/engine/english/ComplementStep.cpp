@@ -311,7 +311,9 @@ TEtapa TPaso::Q() {
     const uint8_t a = BuscarAcepcionPorTraduccion(e_, w, "a", 'G');
     if (a != 255) e_->AcepcionPendiente = a;
   }
-  e_->LetraPendiente = 'G';
+  // A word stage B stepped back to that starts no infinitive is committed again as it was
+  // (the verb of "the man who came | is" is no preposition).
+  if (w != atras_) e_->LetraPendiente = 'G';
   if (!Confirmar()) return Fin(3);
   if (e_->IndicadorComplementoVerbal != 0) e_->VerboFinito = 1;
   if (TraducirHoraTrasPreposicion(c_, e_) == 1) return Fin(3);
@@ -331,6 +333,7 @@ TEtapa TPaso::B() {
   e_->AcepcionPendiente = e_->AcepcionElegida[w];
   e_->PalabraActual = w;
   e_->LetrasAsignadas[w] = '\0';
+  atras_ = w;
   return TEtapa::kI3;
 }
 

@@ -107,6 +107,7 @@ class TPaso {
   int32_t t_ = -1;
   int32_t h_ = -1;
   bool to_ = false;
+  int32_t atras_ = -1;  // the word stage B stepped back to
   bool q_ = false;  // "que" is to be written on a "that" (stage V)
   int32_t r_ = 0;
   char letras_[kMaxLetrasDePatronDeSondeo + 1] = {};

@@ -162,6 +162,22 @@ TEST(ComplementStep, AThirdPersonReadingIsNoInfinitive) {
   EXPECT_EQ(e->VerboDeClausula, 0);
 }
 
+// Stage B steps back over the word before; when that word starts no infinitive it is committed
+// again with its own letter and sense ("the man who came | is": "came" is no preposition).
+TEST(ComplementStep, SteppingBackKeepsAWordThatStartsNoInfinitive) {
+  OracionDePrueba o;
+  o.Palabra("came", {Verbo(tiempo::kPreterito, "venir", 3, 11)});
+  o.Palabra("is", {Verbo(tiempo::kPresente, "ser", 3, 6)});
+  o.Confirmar(0, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 0;
+  TraducirComplementoInfinitivo(nullptr, e, 4);
+  EXPECT_EQ(e->PalabraActual, 1);
+  EXPECT_EQ(e->LetrasAsignadas[0], 'K');
+  EXPECT_EQ(TraduccionElegida(e, 0), "venir");
+  EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, 0, e->AcepcionElegida[0]), tiempo::kPreterito);
+}
+
 // After "continue" and "persist" the infinitive is a gerund and "to" has no Spanish word; after
 // "it is" + adjective, and after "how", "to" has none either.
 TEST(ComplementStep, ToWithoutSpanishWord) {
