@@ -177,6 +177,7 @@ class Pronombre {
   }
 
   TSaltoDeClasificador PosesivoComoNombre(bool& aplica);
+  bool EsPredicadoDeCopula(int32_t w) const;
   TSaltoDeClasificador Relativo(int32_t p, int32_t s, bool& decidido);
   void TipoDeSujeto(int32_t p, int32_t s, int32_t k);
   TSaltoDeClasificador PasoS(int32_t p);
@@ -192,6 +193,17 @@ class Pronombre {
   TRegGlobalIng* e_;
   TMarcasDeClasificador& m_;
 };
+
+// w is the predicate of the clause's linking verb ("the book is mine"),
+// with at most adverbs between them.
+bool Pronombre::EsPredicadoDeCopula(int32_t w) const {
+  const int32_t v = e_->VerboCopulativo;
+  if (v < 0 || v >= w || v != e_->VerboDeClausula) return false;
+  for (int32_t x = v + 1; x < w; ++x) {
+    if (e_->LetrasAsignadas[x] != 'C') return false;
+  }
+  return true;
+}
 
 // A possessive pronoun standing for a noun ("theirs", "mine"): it takes the
 // article its number and gender ask for.
@@ -250,6 +262,15 @@ TSaltoDeClasificador Pronombre::PosesivoComoNombre(bool& aplica) {
              r_.Puede(fin, 'H')) {
     fuente = fin;
     sentidoFuente = e_->AcepcionEncontrada;
+  }
+  // The predicate of a linking verb stands for its subject, whose gender and
+  // number the copula carries: "the house is mine" is "la mía", not the
+  // neuter "lo mío".
+  if (fuente < 0 && EsPredicadoDeCopula(w)) {
+    fuente = e_->VerboCopulativo;
+    sentidoFuente = Elegida(fuente);
+    const int32_t numero = ObtenerNumeroAcepcion(e_, fuente, sentidoFuente);
+    if (numero == 1 || numero == 2) PonerNumeroAcepcion(e_, w, sw, static_cast<uint8_t>(numero));
   }
   if (fuente >= 0) PonerGeneroAcepcion(e_, w, sw, ObtenerGeneroAcepcion(e_, fuente, sentidoFuente));
 

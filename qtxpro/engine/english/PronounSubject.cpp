@@ -18,6 +18,7 @@
 #include "qtxpro/engine/english/CoordinatedClauseVerbs.h"
 #include "qtxpro/engine/english/GovernedVerbAfterAuxiliary.h"
 #include "qtxpro/engine/english/InversionTests.h"
+#include "qtxpro/engine/english/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/english/PendingAuxiliary.h"
 #include "qtxpro/engine/english/PredicateAfterSubject.h"
@@ -122,6 +123,10 @@ class Regla {
   bool Puede(int32_t p, char letra, uint8_t sub = 0) const { return r_.Puede(p, letra, sub); }
   bool Texto(int32_t p, int32_t j, const char* t) const { return r_.Texto(p, j, t); }
   bool Texto0(int32_t p, const char* t) const { return r_.Texto(p, 0, t); }
+  bool HayFraseNominalTrasHer(int32_t c) const {
+    int32_t fin = 0;
+    return ReconocerFraseNominal(c_, e_, c + 1, c + 1, fin, 1, 0);
+  }
   int32_t Largo() const { return static_cast<int32_t>(std::strlen(letras_.data())); }
   int32_t Nivel() const { return e_->NivelDeSujetoActual; }
   TRanurasDeSujeto& Ranuras() { return e_->RanurasDeSujeto; }
@@ -283,6 +288,10 @@ int32_t Regla::Una() {
   letras_.fill(0);
   acep_.fill(0);
   // 1.
+  // "Her ring fell": "her" before a noun phrase is the possessive, never a
+  // subject pronoun ("Ella suena cayó"). Tested first: the phrase test
+  // moves the sense found that the pronoun test leaves pending.
+  if (Texto0(c, "her") && HayFraseNominalTrasHer(c)) return 0;
   if (!Puede(c, 'F', 1)) return 0;
   pendiente_ = e_->AcepcionEncontrada;
   e_->AcepcionPendiente = pendiente_;
