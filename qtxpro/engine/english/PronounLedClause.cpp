@@ -176,6 +176,29 @@ class Pronombre {
     PonerGeneroYNumeroDeSujeto(e_, ObtenerNumeroAcepcion(e_, p, j), genero);
   }
 
+  // "This book is mine", "The car is hers": a possessive pronoun right after
+  // the copula (adverbs between) stands for the subject, whose gender and
+  // number the copula's sense holds ("el mío", "la de ella", "los míos"); a
+  // neuter "lo mío" is kept for a demonstrative or "it" subject ("this is
+  // mine") and where no copula comes first.
+  void PredicadoDeCopula(int32_t w, int32_t sw) {
+    const int32_t v = e_->VerboDeClausula;
+    if (v < 1 || v >= w || v != e_->VerboCopulativo) return;
+    for (int32_t i = v + 1; i < w; ++i) {
+      if (r_.LetraDe(i) != 'C') return;
+    }
+    int32_t s = v - 1;
+    while (s >= 0 && r_.LetraDe(s) == 'C') --s;
+    if (s < 0) return;
+    const bool sujeto = r_.LetraDe(s) == 'H' ||
+                        (r_.LetraDe(s) == 'F' && Sub(s, Elegida(s)) == 1 && !r_.Texto(s, 0, "it"));
+    if (!sujeto) return;
+    const int32_t genero = GeneroDelVerbo();
+    const int32_t numero = ObtenerNumeroAcepcion(e_, v, Elegida(v));
+    if (genero == 1 || genero == 2) PonerGeneroAcepcion(e_, w, sw, static_cast<uint8_t>(genero));
+    if (numero == 2) PonerNumeroAcepcion(e_, w, sw, 2);
+  }
+
   TSaltoDeClasificador PosesivoComoNombre(bool& aplica);
   TSaltoDeClasificador Relativo(int32_t p, int32_t s, bool& decidido);
   void TipoDeSujeto(int32_t p, int32_t s, int32_t k);
@@ -251,7 +274,11 @@ TSaltoDeClasificador Pronombre::PosesivoComoNombre(bool& aplica) {
     fuente = fin;
     sentidoFuente = e_->AcepcionEncontrada;
   }
-  if (fuente >= 0) PonerGeneroAcepcion(e_, w, sw, ObtenerGeneroAcepcion(e_, fuente, sentidoFuente));
+  if (fuente >= 0) {
+    PonerGeneroAcepcion(e_, w, sw, ObtenerGeneroAcepcion(e_, fuente, sentidoFuente));
+  } else {
+    PredicadoDeCopula(w, sw);
+  }
 
   e_->Salidas[w].ClaseDeInsercion = 1;
   auto noCero = [](int32_t x) { return x == 0 ? 1 : x; };
