@@ -198,11 +198,15 @@ class Pronombre {
 // with at most adverbs between them.
 bool Pronombre::EsPredicadoDeCopula(int32_t w) const {
   const int32_t v = e_->VerboCopulativo;
-  if (v < 0 || v >= w || v != e_->VerboDeClausula) return false;
+  if (v < 1 || v >= w || v != e_->VerboDeClausula) return false;
   for (int32_t x = v + 1; x < w; ++x) {
     if (e_->LetrasAsignadas[x] != 'C') return false;
   }
-  return true;
+  // A demonstrative subject ("this is mine") keeps the neuter "lo mío".
+  int32_t s = v - 1;
+  while (s >= 0 && e_->LetrasAsignadas[s] == 'C') --s;
+  return s >= 0 && (e_->LetrasAsignadas[s] == 'H' ||
+                    (e_->LetrasAsignadas[s] == 'F' && Sub(s, Elegida(s)) == 1));
 }
 
 // A possessive pronoun standing for a noun ("theirs", "mine"): it takes the

@@ -757,8 +757,10 @@ bool AjustarAcepcionDePronombre(TArchivosDiccionario* contexto, TRegGlobalIng* e
     return true;
   }
   if (r.Puede(a + 1, 'B', 1) || r.Puede(a + 1, ',')) return true;
+  // Under the comparison flag ("the more you eat, the more you want") any subject pronoun goes
+  // unsaid, as the gender step decided before the flag-set pass put the found sense back.
   if (r.Texto(a, 0, "it") || r.Texto(a, 0, "they") || r.Texto(a, 0, "I") || r.Texto(a, 0, "we") ||
-      RepiteSujetoAnterior(r, a)) {
+      estado->OracionComparativa != 0 || RepiteSujetoAnterior(r, a)) {
     acepcion = BuscarAcepcionSinEntradaInglesa(estado, a);
   }
   return true;

@@ -283,7 +283,10 @@ int32_t TPaso::Posesivo(TIr& ir) {
     ir = TIr::kFin;
     return kSigue;
   }
-  if (Pendiente("better") || Pendiente("best") || Pendiente("worse") || Pendiente("worst")) {
+  // "the more you eat": "more" and "less" are quantity words, and a commit here left the
+  // comparative rules below, which read them, nothing to do.
+  if (Pendiente("better") || Pendiente("best") || Pendiente("worse") || Pendiente("worst") ||
+      Pendiente("more") || Pendiente("less")) {
     ir = TIr::kAntesDeNombre;
     return kSigue;
   }

@@ -224,6 +224,45 @@ TEST(PronounLedClause, PossessiveTakesItsArticle) {
   }
 }
 
+// "This book is mine": after the copula the possessive stands for the
+// subject and takes the gender and number the copula holds; a demonstrative
+// or "it" subject keeps the neuter "lo" ("this is mine").
+TEST(PronounLedClause, PossessiveAfterTheCopulaAgreesWithTheSubject) {
+  struct Caso {
+    const char* sujeto;
+    char letra;
+    uint8_t subcategoria;
+    uint8_t genero;
+    uint8_t numero;
+    bool adverbio;  // "is not mine"
+    const char* articulo;
+  };
+  const Caso casos[] = {
+      {"book", 'H', 1, 1, 1, false, "el"}, {"car", 'H', 1, 2, 1, false, "la"},
+      {"books", 'H', 1, 1, 2, false, "los"}, {"cars", 'H', 1, 2, 2, true, "las"},
+      {"she", 'F', 1, 2, 1, false, "la"}, {"this", 'F', 4, 1, 1, false, "lo"},
+      {"it", 'F', 1, 1, 1, false, "el"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sujeto);
+    OracionDePrueba o;
+    o.Palabra(c.sujeto, {{.Letra = c.letra, .Subcategoria = c.subcategoria}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
+                      .Genero = c.genero, .Numero = c.numero, .Ingles = "be"}});
+    if (c.adverbio) o.Palabra("not", {{.Letra = 'C', .Traduccion = "no", .Subcategoria = 9}});
+    const int32_t w = o.Palabra("mine", {{.Letra = 'F', .Traduccion = "m\xEDo", .Subcategoria = 3,
+                                          .Numero = 1}});
+    Empezar(o.Estado());
+    TRegGlobalIng* e = o.TrasSujetoYCopula(c.letra);
+    if (c.adverbio) o.Confirmar(2, 'C', 0);
+    Guion g;
+    SustitucionDeLlamadasDelClasificador s(g.Llamadas());
+    Clasificar(e, 0);
+    EXPECT_EQ(e->LetrasAsignadas[w], 'F');
+    EXPECT_EQ(Insertado(e, w), c.articulo);
+  }
+}
+
 AcepcionDePrueba His(uint8_t sub, char letra) {
   return {.Letra = letra, .Traduccion = "suyo", .Subcategoria = sub, .Numero = 1, .Ingles = "his"};
 }

@@ -195,6 +195,34 @@ TEST_F(PronounSubject, ARepeatedSubjectPronounGoesUnsaid) {
   EXPECT_EQ(acepcion, 0);
 }
 
+// "the more you eat, the more you want": under the comparison flag any subject
+// pronoun takes its sense without an entry (goes unsaid); without the flag
+// "you" keeps its sense and "we" goes unsaid as ever.
+TEST_F(PronounSubject, UnderTheComparisonFlagTheSubjectPronounGoesUnsaid) {
+  const struct {
+    const char* texto;
+    uint8_t comparativa;
+    bool callado;
+  } casos[] = {
+      {"the more you eat", 1, true},
+      {"the more he eats", 1, true},
+      {"the more you eat", 0, false},
+      {"the more we eat", 0, true},
+  };
+  for (const auto& c : casos) {
+    TRegGlobalIng* e = Analizar(c.texto);
+    e->LetrasAsignadas[0] = 'I';
+    e->LetrasAsignadas[1] = 'A';
+    e->PalabraActual = 2;
+    e->OracionComparativa = c.comparativa;
+    int32_t acepcion = 0;
+    AjustarAcepcionDePronombre(diccionario_.Contexto(), e, 2, false, acepcion);
+    TTira texto(1, 1);
+    ObtenerTextoTraduccionAcepcion(e, 2, acepcion, texto);
+    EXPECT_EQ(texto.Data[0] == '\0', c.callado) << c.texto << " " << int(c.comparativa);
+  }
+}
+
 // A subject pronoun after the verb it inverts with goes unsaid where the
 // plain order would drop it, and "you" with it unless the address is formal;
 // he, a coordinated subject and the plain order keep theirs.
