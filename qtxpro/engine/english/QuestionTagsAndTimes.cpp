@@ -8,8 +8,12 @@
 #include "qtxpro/engine/english/ClauseStepReader.h"
 #include "qtxpro/engine/english/EllipticalAuxiliary.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/SenseWordAccessors.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/entry/SenseAccess.h"
 #include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
@@ -100,6 +104,27 @@ int32_t TraducirPreguntaConfirmativa(TArchivosDiccionario* contexto, TRegGlobalI
   return 2;
 }
 
+namespace {
+
+// The joined "five o'clock" noun of word p, or -1. With multiword senses on,
+// that noun shadows the number's cardinal reading and "o'clock" is no word of
+// its own, so the time rule takes the joined noun instead.
+int32_t HoraEnPuntoDePalabra(TRegGlobalIng* e, int32_t p) {
+  if (!EsPalabraIndeterminada(e, p, 'H')) return -1;
+  const TColeccion* lista = AcepcionesDePalabra(e, p);
+  if (lista == nullptr) return -1;
+  for (int32_t j = 0; j < lista->Count; ++j) {
+    const TRegAcepcion& r = static_cast<const TAcepcion*>(lista->Items[j])->Registro();
+    if (r.Letra() == 'H' && r.PalabrasExtra == 1 && r.ExpresionNumerica != 0 &&
+        TerminaEnOClock(e, p, j)) {
+      return j;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
 int32_t TraducirHoraTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
   const TLectorDeClausula l{{contexto, e}};
   const int32_t p = e->PalabraActual;
@@ -108,7 +133,16 @@ int32_t TraducirHoraTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalIn
   if (!l.PrimerTexto(p + 1, "past") && !l.PrimerTexto(p + 1, "o'clock") && l.Frase(p + 1, 1, 0)) {
     return 0;  // "at five people"
   }
-  if (!l.Es(p, 'A', 8)) return 0;
+  if (!l.Es(p, 'A', 8)) {
+    const int32_t hora = HoraEnPuntoDePalabra(e, p);
+    if (hora < 0) return 0;
+    // "a la una en punto", "a las cinco en punto".
+    if (EsPalabraIndeterminada(e, p - 1, 'G')) {
+      const bool una = ObtenerNumeroAcepcion(e, p, hora) != 2;
+      PonerTraduccionAcepcion(e, p - 1, l.Elegida(p - 1), una ? "a la" : "a las");
+    }
+    return l.Confirmar('H', hora) ? 0 : 1;
+  }
   const int32_t numero = e->AcepcionEncontrada;
   if (EsPalabraIndeterminada(e, p - 1, 'G')) {
     PonerTraduccionAcepcion(e, p - 1, l.Elegida(p - 1), "a las");

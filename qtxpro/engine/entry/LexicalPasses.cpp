@@ -61,7 +61,8 @@ TFicha* NuevaFicha(const char* texto, const TFicha* junto) {
 void InsertarDolarTrasCifra(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
   if (estado == nullptr || estado->LecturasPorPalabra == nullptr) return;
   TColeccion* lecturas = estado->LecturasPorPalabra;
-  for (int32_t i = 0; i + 1 < lecturas->Count; ++i) {
+  // The last word too: "he has $100" keeps its dollars.
+  for (int32_t i = 0; i < lecturas->Count; ++i) {
     const TColeccion* l = Lista(lecturas, i);
     bool cifraConDolar = false;
     for (int32_t j = 0; j < l->Count && !cifraConDolar; ++j) {
@@ -92,6 +93,18 @@ void InsertarDolarTrasCifra(TArchivosDiccionario* contexto, TRegGlobalIng* estad
     r.PosicionTraduccion = -1;
     r.PosicionSinonimo = -1;
     r.Numero = r.NumeroConcordancia = 1;
+    {
+      TRegistroPalabra t;
+      if (SacarPrimeraTraduccionDeEntradaInglesa(contexto, posicion, PartOfSpeech::Noun, t, 1,
+                                                 estado->PalabrasDeUsuarioPrimero)) {
+        r.Traduccion.AssignPChar(t.Palabra);
+        r.PosicionTraduccion = t.Posicion;
+        r.GeneroTraduccion = r.Genero = t.Genero == 2 ? 2 : 1;
+        const TRegAcepcion& cifra = Sentido(l, 0);
+        const std::string texto = cifra.TextoIngles.Data != nullptr ? cifra.TextoIngles.Data : "";
+        if (texto != "1") r.Numero = r.NumeroConcordancia = 2;
+      }
+    }
     TomarInstantaneaAcepcion(r);
     auto* nueva = new TColeccion(5, 2);
     auto* a = new TAcepcion();

@@ -281,6 +281,9 @@ void UnirHoraEnPunto(TRegGlobalIng* e) {
     r.Genero = 2;
     r.TipoPlural = 3;
     r.ExpresionNumerica = 1;
+    // The number inside carries the plural already: "cinco en punto", never
+    // "cincos en punto".
+    r.MarcaCompuesto1 = 1;
     i += 2;
   }
 }

@@ -336,6 +336,10 @@ void ConcordarPalabraDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, i
         std::string t = TextoDe(r.Traduccion);
         t[3] = 'a';
         r.Traduccion.AssignString(t);
+      } else if (sub == 8) {
+        // A cardinal changes only in its "-cientos" and "uno"/"un" parts
+        // ("doscientas", "veintiuna"); the word rule made "cinca", "das".
+        FemenizarTira(r.Traduccion, 0, 0, kCategoriaArticulo, 0, 0, 0);
       } else {
         FemenizarTira(r.Traduccion, r.ClaseFemenina, participio, r.Categoria, r.GeneroTraduccion,
                       0, static_cast<uint8_t>(sub));

@@ -221,8 +221,16 @@ TEST_P(LexicalAnalysisBundled, DollarFollowsAFigureWrittenWithItsSign) {
   EXPECT_EQ(v.Palabras[2].Sentidos.at(0).Anexo, "$");
   EXPECT_EQ(v.Palabras[3].FichaFuente, "DUMMY");
   EXPECT_EQ(v.Palabras[3].Sentidos.at(0).Ingles, "dollar");
-  EXPECT_EQ(v.Palabras[3].Sentidos.at(0).Traduccion, "dummy");
+  // The dollars are said, in the figure's number.
+  EXPECT_EQ(v.Palabras[3].Sentidos.at(0).Traduccion, "d\xf3lar");
+  EXPECT_EQ(v.Palabras[3].Sentidos.at(0).Numero, 2);
   EXPECT_TRUE(v.SimboloInicial.empty());
+
+  // At the end of the sentence as well; one dollar is singular.
+  const TVolcadoLexico u = Analizar("It costs $1");
+  ASSERT_EQ(u.Palabras.size(), 4u) << volcado_;
+  EXPECT_EQ(u.Palabras[3].Sentidos.at(0).Ingles, "dollar");
+  EXPECT_EQ(u.Palabras[3].Sentidos.at(0).Numero, 1);
 
   const TVolcadoLexico a = Analizar("$5 is enough");
   EXPECT_EQ(a.SimboloInicial, "$") << volcado_;

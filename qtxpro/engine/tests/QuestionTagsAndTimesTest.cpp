@@ -123,5 +123,40 @@ TEST(ClockTimes, TimesAfterAtOrBy) {
   }
 }
 
+// "at five o'clock" with multiword senses on: the joined noun shadows the
+// number's cardinal reading and "o'clock" has no word of its own, so the
+// time is the joined noun; "one o'clock" takes the singular article.
+TEST(ClockTimes, TheJoinedOClockNounIsTheTime) {
+  struct Caso {
+    const char* numero;
+    const char* hora;
+    uint8_t numeroDeHora;
+    const char* textoPreposicion;
+  };
+  const Caso casos[] = {
+      {"five", "cinco en punto", 2, "a las"},
+      {"one", "una en punto", 1, "a la"},
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("at", {{.Letra = 'G', .Traduccion = "en"}});
+    o.Palabra(c.numero,
+              {{.Letra = 'A', .Traduccion = "x", .Subcategoria = 8},
+               {.Letra = 'H', .Traduccion = c.hora, .Subcategoria = 2, .Numero = c.numeroDeHora,
+                .PalabrasExtra = 1, .Ingles = std::string(c.numero) + " o'clock",
+                .Ajustar = [](TRegAcepcion& r) { r.ExpresionNumerica = 1; }}});
+    o.Palabra("o'clock", {{.Letra = 'C', .Traduccion = "en punto"}});
+    o.Absorber(2);
+    o.Palabra("!", {{.Letra = 'N'}});
+    ConfirmarPrimeras(o, "G");
+    TRegGlobalIng* e = o.Estado();
+    e->PermitirExpresiones = 1;
+    EXPECT_EQ(TraducirHoraTrasPreposicion(nullptr, e), 0) << c.numero;
+    EXPECT_EQ(TraduccionDeAcepcion(e, 0, 0), c.textoPreposicion) << c.numero;
+    EXPECT_EQ(e->LetrasAsignadas[1], 'H') << c.numero;
+    EXPECT_EQ(e->AcepcionElegida[1], 1) << c.numero;
+  }
+}
+
 }  // namespace
 }  // namespace parlino

@@ -308,6 +308,22 @@ TEST_F(OrdenDestino, AllTheBeforeAPluralNoun) {
   EXPECT_EQ(Traducir(), "Todas las chicas");
 }
 
+// A cardinal before a feminine noun changes only in "-cientos" and "uno".
+TEST_F(OrdenDestino, CardinalsBeforeAFeminineNoun) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"cinco", "Cinco chicas"},
+      {"dos", "Dos chicas"},
+      {"doscientos", "Doscientas chicas"},
+      {"veintiuno", "Veintiuna chicas"},
+      {"cinco mil millones de", "Cinco mil millones de chicas"},
+  };
+  for (const auto& [numero, esperada] : casos) {
+    Nueva();
+    Oracion({{"five", 'A', numero, 8}, {"girls", 'H', "chica", 0, 2, 2}});
+    EXPECT_EQ(Traducir(), esperada) << numero;
+  }
+}
+
 TEST_F(OrdenDestino, PendingRelativeText) {
   // "the man whom I saw": clause 2 starts after "whom" with the text "a".
   Oracion({{"the", 'I', "el"},
