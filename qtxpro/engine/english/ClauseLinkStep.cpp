@@ -289,8 +289,15 @@ class TPasoDeEnlace : TLectorDeClausula {
     if (!Confirmar('G', e->AcepcionEncontrada)) return 1;
     const int32_t r = Actual();
     if (PrimerTexto(r, "whom")) {
+      // The antecedent before the preposition counts too: a plural subject has set no main-noun
+      // number yet ("the women to whom I wrote are here").
+      int32_t persona = 3;
+      int32_t genero = 0;
+      ObtenerPersonaYGeneroDeAntecedente(e, r - 2, persona, genero);
       const char* texto =
-          e->NumeroDeSustantivoPrincipal == 2 || e->BanderaDeSerie != 0 ? "quienes" : "quien";
+          e->NumeroDeSustantivoPrincipal == 2 || e->BanderaDeSerie != 0 || persona > 3
+              ? "quienes"
+              : "quien";
       if (Es(r, 'F')) PonerTraduccionAcepcion(e, r, e->AcepcionEncontrada, texto);
       if (Es(r, 'B')) PonerTraduccionAcepcion(e, r, e->AcepcionEncontrada, texto);
     } else {

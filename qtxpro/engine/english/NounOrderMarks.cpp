@@ -71,6 +71,15 @@ bool Dice(TRegGlobalIng* e, int32_t i, const char* texto) {
 }
 char Funcion(const TRegGlobalIng* e, int32_t i) { return e->FuncionDePalabra2[i]; }
 
+// "how many books", "how much cold water": the question's quantity word determines the noun
+// after it (adjectives may stand between), as an article would, so no article is added.
+bool TrasCuantificadorInterrogativo(TRegGlobalIng* e, int32_t i) {
+  int32_t w = i - 1;
+  while (w >= 0 && Letra(e, w) == 'A') --w;
+  return w >= 0 && Letra(e, w) == 'C' && Subcategoria(e, w) == 5 &&
+         ObtenerPalabrasExtraAcepcion(e, w, e->AcepcionElegida[w]) > 0;
+}
+
 // The last noun, preposition, verb and determiner seen, per subject level (0, 1) and per case
 // of the role letter (0 upper, 1 lower).
 struct TUltimos {
@@ -239,7 +248,9 @@ void TMarcasDeOrden::Sustantivo(int32_t i, int32_t k) {
   } else {
     const int32_t d = u_.D[L][k];
     const int32_t n = u_.N[L][k];
-    if (d == -1 || (Letra(e, d) != 'I' && Letra(e, d) != 'A')) {
+    if (d == -1 && TrasCuantificadorInterrogativo(e, i)) {
+      Marcar(i, kEnSuSitio);
+    } else if (d == -1 || (Letra(e, d) != 'I' && Letra(e, d) != 'A')) {
       if (n == -1) {
         const int32_t p = u_.P[L][k];
         if (p >= 0 && Dice(e, p, "to")) {

@@ -24,6 +24,7 @@
 #include "qtxpro/engine/english/SubjectClose.h"
 #include "qtxpro/engine/english/SubjectNumberReflexive.h"
 #include "qtxpro/engine/english/PendingAuxiliary.h"
+#include "qtxpro/engine/english/SubjectRecognizer.h"
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/english/VerbGroupRecognizer.h"
 #include "qtxpro/engine/entry/AttributeCategoryTests.h"
@@ -599,6 +600,12 @@ int32_t TArbol::TrasLaFrase() {
     if (!clausula && PuedeSerCategoria(ctx_, e_, c, 'K', 0) &&
         ObtenerClaseAuxiliar(e_, c, static_cast<uint8_t>(e_->AcepcionEncontrada)) >= 0) {
       clausula = ReconocerClausulaConSujeto(ctx_, e_, 0, c + 1, fin, 0, 1) == 1;
+      if (!clausula) {
+        // "how many books do you have?": the clause recognizer wants a verb after the
+        // predicate, which a question ending in its own verb has not.
+        uint8_t predicado = 0;
+        clausula = ReconocerSujeto(ctx_, e_, 5, 0, 0, fin, predicado, c + 1, 0, 0, 0) && fin > c + 1;
+      }
     }
     if (clausula) {
       AbrirNivelDeSujeto(ctx_, e_);

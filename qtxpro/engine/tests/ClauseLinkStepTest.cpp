@@ -121,6 +121,8 @@ TEST(ClauseLinkStep, ARelativeAfterAPrepositionTakesItsFormFromTheAntecedent) {
   const Caso casos[] = {
       {"whom", 2, 2, 2, "quienes"}, {"whom", 2, 1, 1, "quien"},   {"which", 2, 2, 0, "las cuales"},
       {"which", 1, 2, 0, "los cuales"}, {"which", 2, 1, 0, "la cual"}, {"which", 1, 1, 0, "el cual"},
+      // A subject before its verb has set no main-noun number: the plural antecedent decides.
+      {"whom", 2, 2, 0, "quienes"},
   };
   for (const Caso& caso : casos) {
     OracionDePrueba o;

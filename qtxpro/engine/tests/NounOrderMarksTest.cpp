@@ -88,6 +88,33 @@ TEST(NounOrderMarks, ChosenMarksProperNounsAndMonthsAreKept) {
   }
 }
 
+// "How many (old) books ...": the question's quantity word determines the noun, which then
+// takes no article; a one-word interrogative adverb ("how") leaves the subject its article.
+TEST(NounOrderMarks, QuestionQuantityWordDeterminesItsNoun) {
+  const AcepcionDePrueba cuantos = {
+      .Letra = 'C', .Traduccion = "cuántos", .Subcategoria = 5, .PalabrasExtra = 1, .Ingles = "how many"};
+  const AcepcionDePrueba como = {.Letra = 'C', .Traduccion = "cómo", .Subcategoria = 5, .Ingles = "how"};
+  const AcepcionDePrueba viejos = {.Letra = 'A', .Traduccion = "viejo", .Subcategoria = 1};
+  struct Caso {
+    const char* que;
+    std::vector<Palabra> antes;
+    uint8_t marca;
+  } casos[] = {
+      {"how many books", {{"how many", cuantos, ' '}}, 0},
+      {"how many old books", {{"how many", cuantos, ' '}, {"old", viejos, 'A'}}, 0},
+      {"how books", {{"how", como, ' '}}, 1},
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    std::vector<Palabra> palabras = c.antes;
+    palabras.push_back({"books", Nombre("libros", 2), 'S'});
+    palabras.push_back({"are", Verbo("ser", 0, "be"), 'V'});
+    Construir(o, palabras);
+    AplicarReglasThanDearBoth(nullptr, o.Estado());
+    EXPECT_EQ(Marca(o, static_cast<int32_t>(c.antes.size())), c.marca) << c.que;
+  }
+}
+
 // "'s" that the verb's chosen sense covers is the contracted verb, not a possessive.
 TEST(NounOrderMarks, ContractedVerbIsNoPossessive) {
   for (const uint8_t cubre : {uint8_t{0}, uint8_t{1}}) {
