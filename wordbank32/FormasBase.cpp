@@ -98,6 +98,12 @@ bool SingularIngles(const Diccionario& diccionario, std::string_view w, std::str
     }
     return false;
   }
+  // The way back from the one irregular plural besides "-men" that the plural
+  // rules make ("child": "children"); without it "children" is an unknown word.
+  if (TerminaEn(w, "children")) {
+    singular = SinFinal(w, 3);
+    return true;
+  }
   if (TerminaEn(w, "men")) {
     singular = SinFinal(w, 3) + "man";
     return true;

@@ -23,7 +23,7 @@ TEST(SentenceContext, AParticipleAfterTheCopulaLeavesTheNextConditionalAlone) {
                              Par{"Tom is clearly disappointed.", "Tom está claramente decepcionado."}}) {
     SCOPED_TRACE(primera.ingles);
     TContextoOracion contexto{};
-    for (const Par& par : {primera, Par{"It would be good.", "Estaría bien."}}) {
+    for (const Par& par : {primera, Par{"It would be good.", "Sería bueno."}}) {
       const OracionDeEntrada oracion = LeerOracionDeLinea(par.ingles);
       OracionTraducida salida;
       TraducirOracionDeEntrada(d.Contexto(), oracion, 1, 1, contexto, salida);

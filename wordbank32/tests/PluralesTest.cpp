@@ -174,6 +174,7 @@ TEST_F(FormasBase, SingularsBackFromThePlural) {
       {"ladies", {true, "lady"}},      {"men", {true, "man"}},      {"boxes", {true, "box"}},
       {"pianos", {true, "piano"}},     {"heroes", {true, "hero"}},  {"dogs", {true, "dog"}},
       {"formulae", {true, "formula"}}, {"cacti", {true, "cactus"}}, {"churches", {true, "church"}},
+      {"children", {true, "child"}},   {"Grandchildren", {true, "Grandchild"}},
       {"zorks", {false, "zork"}},      {"go", {false, "go"}},       {"bravoes", {false, "bravoe"}},
   };
   for (const auto& [plural, esperado] : ingleses) {

@@ -59,6 +59,19 @@ void TGrupoAdjetivo::ReglaDeIt() {
 
 namespace {
 
+// "it is true that ...": an adjective of certainty after an affirmative copula
+// states the clause, which stays in the indicative ("Es cierto que va"); "it
+// is not true that" and the adjectives of judgement ("importante", "posible")
+// keep the subjunctive.
+bool AfirmaCerteza(TRegGlobalIng* e, const TLectorDeClausula& l, int32_t adjetivo, int32_t v) {
+  if (adjetivo < 0 || l.Asignada(adjetivo) != 'A') return false;
+  if (v >= 0 && ObtenerModoDePersonaAcepcion(e, v, e->AcepcionElegida[v]) == 1) return false;
+  for (const char* t : {"true", "certain", "clear", "obvious", "evident", "sure", "apparent"}) {
+    if (l.TextoElegido(adjetivo, t)) return true;
+  }
+  return false;
+}
+
 // The word p is taken as a noun of a coordinated series: it stays open for the noun rules.
 int32_t DejarComoNombre(TRegGlobalIng* e, int32_t p) {
   e->LetraLexica[p] = 'H';
@@ -275,7 +288,7 @@ TPuntoDelGrupo ReglasDeCierre(TGrupoAdjetivo& g) {
       previa -= 2;
     }
     e->PalabraAnterior = previa;
-    if (!l.Forma(previa, 'A', 20)) e->ClausulaSubjuntiva = 1;
+    if (!l.Forma(previa, 'A', 20) && !AfirmaCerteza(e, l, previa, v)) e->ClausulaSubjuntiva = 1;
     if (!(l.Asignada(p - 1) == 'B' &&
           ObtenerSubcategoriaAcepcion(e, p - 1, l.Elegida(p - 1)) == 2)) {
       if (!condicional) e->InicioDeSujeto = p;

@@ -230,7 +230,7 @@ int32_t AnalizarComplementoDeClausula(TArchivosDiccionario* contexto, TRegGlobal
 bool ComprobarPredicadoTrasSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
   int32_t fin = -1;
   uint8_t marca = 0;
-  return ReconocerSujeto(contexto, estado, 0, 0, 0, fin, marca, estado->PalabraActual, 0, 0, 0) &&
+  return ReconocerSujeto(contexto, estado, 5, 0, 0, fin, marca, estado->PalabraActual, 0, 0, 0) &&
          fin >= 0 && VerboConObjetoPendiente(contexto, estado, fin, 255, 1) != 0;
 }
 

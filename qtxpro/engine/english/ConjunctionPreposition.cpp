@@ -3,6 +3,8 @@
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/ClauseWithSubject.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
+#include "qtxpro/engine/english/SubjunctiveAfterConjunctions.h"
 #include "qtxpro/engine/entry/Commit.h"
 #include "qtxpro/engine/entry/ParseCheckpoints.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
@@ -78,8 +80,18 @@ int32_t AnalizarConjuncionOPreposicion(TArchivosDiccionario* contexto, TRegGloba
     l.Es(p, 'B', 2);
     e->LetraPendiente = 'B';
     e->AcepcionPendiente = e->AcepcionEncontrada;
-    ConfirmarPalabraYAvanzar(contexto, e);
+    const bool confirmada = ConfirmarPalabraYAvanzar(contexto, e);
+    // The conjunction decides the mood of its clause as "when" does, before
+    // the restart leaves the clause verb: "Llámame antes de que salgas",
+    // "Te llamaré después de que llegue".
+    uint8_t marca = e->SubjuntivoPendiente;
+    if (confirmada && e->LetrasAsignadas[p] == 'B' &&
+        ObtenerGeneroTraduccionAcepcion(e, p, e->AcepcionElegida[p]) == 1) {
+      e->AcepcionPendiente = e->AcepcionElegida[p];
+      DecidirSubjuntivoTrasConjuncion(contexto, e, verboDeSujeto, marca);
+    }
     ReiniciarAnalisis(contexto, e, 1);
+    if (marca != 0) e->SubjuntivoPendiente = marca;
   };
 
   const int32_t antes = VerboAnterior(e);

@@ -89,6 +89,7 @@ class TExplorador {
   bool ImperativoTrasSujeto(int32_t p);
   int32_t NombreConGerundio(int32_t p);
   int32_t TrasGradoOModo(int32_t p);
+  int32_t SujetoTrasElUltimoNombre(int32_t p);
   int32_t PasoEstar(int32_t p);
   int32_t PredicadoTrasSujetoReabierto(int32_t p);
   int32_t NombreYGrupoVerbal(int32_t p);
@@ -666,6 +667,29 @@ int32_t TExplorador::NombreConGerundio(int32_t p) {
   }
 }
 
+// "the cake I made is good": the scan stops at a word that is no noun, but a
+// personal pronoun that starts a subject of its own, whose verb can take an
+// object and has none, still ends the phrase at its last noun, as the subject
+// test would have had the scan examined that noun. Right after that verb comes
+// the phrase's own verb, or, for a phrase after the main verb, the end of the
+// clause ("I ate the cake I made").
+int32_t TExplorador::SujetoTrasElUltimoNombre(int32_t p) {
+  if (p - 1 < e_->PalabraActual || !Nombre(p - 1) || !Puede(p, 'F', 1) || !Todos(p)) return 0;
+  int32_t verbo = -1;
+  uint8_t predicado = 0;
+  if (!ReconocerSujeto(ctx_, e_, 5, 0, 0, verbo, predicado, p, 0, 0, 0) || verbo <= p) return 0;
+  if (!Puede(verbo, 'K', 1) && !Puede(verbo, 'K', 3) && !Puede(verbo, 'K', 5)) return 0;
+  const int32_t tras = verbo + 1;
+  const int32_t v = e_->VerboDeClausula;
+  const bool finDeClausula = tras >= ContarPalabrasDeOracion(e_) || Puede(tras, ',');
+  if (finDeClausula ? !(v >= 0 && v < e_->PalabraActual)
+                    : Nombre(tras) || !Puede(tras, 'K') ||
+                          !ReconocerGrupoVerbal(ctx_, e_, -1, tras, 3, 0)) {
+    return 0;
+  }
+  return CerrarAnteSujeto(p - 1, verbo);
+}
+
 // After a degree construction a noun and its verb two words back end the
 // phrase; in a clause mode an adjective with no noun after it does; after an
 // object-and-infinitive verb a verb reading of the next word is preferred.
@@ -674,7 +698,7 @@ int32_t TExplorador::TrasGradoOModo(int32_t p) {
   const int32_t inicio = e_->InicioDeTramoPendiente;
   const bool enTramo = inicio >= 0 && p >= inicio && p <= e_->UltimaDeTramoPendiente;
   if (enTramo && Nombre(p)) return -1;
-  if (!Nombre(p)) return 0;
+  if (!Nombre(p)) return SujetoTrasElUltimoNombre(p);
   char patron[11] = {};
   uint8_t acepciones[11] = {};
   int32_t posterior = 0;

@@ -570,7 +570,7 @@ void TArbol::AnotarConcordanciaDeRanuraPrevia() {
 // ("the dog | sleeps"): pattern A takes the verb group that follows.
 bool TArbol::PatronNombreVerboHastaElFin() {
   const int32_t fin = e_->FinDeFraseNominal;
-  if (fin < 1) return false;
+  if (fin < 0) return false;
   char patron[11] = {};
   uint8_t acepciones[11] = {};
   const std::size_t largo = NombreYVerboEn(fin - 1, patron, acepciones);

@@ -66,7 +66,11 @@ int32_t ContinuarClausulaRelativa(TArchivosDiccionario* contexto, TRegGlobalIng*
         e->ModoDeVerboAuxiliar = 0;
         break;
       }
-      if (tiempoP < 8) {
+      if (tiempoP == tiempo::kPreterito) {
+        // "had he eaten": the past of have makes the pluperfect, as it does
+        // inside a have-group ("había comido", not "hubo comido").
+        PonerTiempoVerbalAcepcion(e, v, sv, tiempo::kImperfecto + tiempo::kTiempoCompuesto);
+      } else if (tiempoP < 8) {
         PonerTiempoVerbalAcepcion(e, v, sv, static_cast<uint8_t>(tiempoP + 9));
       } else if (tiempoP == 9) {
         PonerTiempoVerbalAcepcion(e, v, sv, 10);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <strings.h>
 
 #include "qtxpro/engine/english/AdverbRuns.h"
 #include "qtxpro/engine/english/RecognizerReader.h"
@@ -148,6 +149,10 @@ class TUnion {
     }
     if (letra == 'F') return ObtenerTipoSemanticoDePalabra(c_, e_, w) == kTipoPersona;
     const uint8_t sub = Subcategoria(e_, w);
+    // Possessive "tener" takes no personal "a" before an undetermined common
+    // noun, animal or person: "tiene un gato", "tengo dos hermanos"; a definite
+    // one keeps it ("tengo a mi madre").
+    if (EsTener() && sub != 5 && !Determinado(o, w)) return false;
     if (sub >= 5 && sub != 255) return true;
     if (sub == 4 && EsFeatureOBeat(e_, v_, s_)) return true;
     return Subcategoria(e_, v_) == 1 && ObjetoIndirecto();
@@ -166,6 +171,21 @@ class TUnion {
     }
     int32_t fin = -1;
     return !(l_.Sujeto(5, c, fin) && EsBe(fin));
+  }
+
+  // A definite article, a demonstrative or a possessive before the head.
+  bool Determinado(int32_t desde, int32_t nucleo) {
+    for (int32_t g = desde; g < nucleo; ++g) {
+      const char letra = Letra(e_, g);
+      const uint8_t sub = Subcategoria(e_, g);
+      if ((letra == 'I' && sub == 1) || (letra == 'A' && (sub == 2 || sub == 4))) return true;
+    }
+    return false;
+  }
+
+  bool EsTener() const {
+    const char* t = traduccion_.Data;
+    return t != nullptr && strcasecmp(t, "tener") == 0;
   }
 
   bool EsBe(int32_t p) const { return l_.Es(p, 'K') && l_.Texto(p, "be"); }

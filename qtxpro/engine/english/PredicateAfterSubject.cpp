@@ -460,6 +460,7 @@ int32_t TPredicado::TrasConfirmar() {
   LeerComoAdjetivoPalabraPendiente(ctx_, e_, 1);
   if (ParticipioComoAdjetivo()) {
     e_->ProgresoDeClausula = 3;
+    AsentarSalidaDelVerbo(e_);
     return 0;
   }
   const int32_t complemento = ComplementoDelVerbo();
@@ -471,6 +472,11 @@ int32_t TPredicado::TrasConfirmar() {
     if (e_->SujetoPendiente == 0 && e_->ObjetoEInfinitivo == 0 && e_->VerboPredicado < 0 &&
         v >= e_->PosicionVerbalDeFrase &&
         (v == e_->VerboCopulativo || !PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, v, 'K'))) {
+      // The verb closes the phrase as its subject: the "que" English leaves
+      // out before a that-clause ("I think the man left") is due now, as at
+      // the normal end of the clause (and after a participle read as the
+      // predicate above: "I think the man is tired").
+      AsentarSalidaDelVerbo(e_);
       return 2;
     }
     const int32_t cierre = CerrarSujetoPorConcordancia(ctx_, e_, 0, 0, verbo_, limite_, 7, acepciones_,

@@ -125,6 +125,10 @@ class Regla {
   int32_t Largo() const { return static_cast<int32_t>(std::strlen(letras_.data())); }
   int32_t Nivel() const { return e_->NivelDeSujetoActual; }
   TRanurasDeSujeto& Ranuras() { return e_->RanurasDeSujeto; }
+  bool SoloSujeto(int32_t p) const {
+    return Texto0(p, "I") || Texto0(p, "he") || Texto0(p, "she") || Texto0(p, "we") ||
+           Texto0(p, "they");
+  }
   bool EsItTheyIWe(int32_t p) const {
     return Texto0(p, "it") || Texto0(p, "they") || Texto0(p, "I") || Texto0(p, "we");
   }
@@ -243,6 +247,21 @@ class Regla {
   }
   void Ajustar(int32_t a, bool ajustar) {
     AjustarAcepcionDePronombre(c_, e_, a, ajustar, pendiente_);
+  }
+
+  // "the cake I made": the noun phrase before the pronoun noted it as the
+  // word after its subject, where English leaves out the relative.
+  void RelativoOmitido() {
+    const int32_t tras = e_->SiguienteAlSujeto;
+    if (tras != inicio_ || tras <= 0) return;
+    if (Puede(tras - 1, 'B')) {
+      e_->LetrasAsignadas[tras - 1] = 'B';
+      e_->AcepcionElegida[tras - 1] = static_cast<uint8_t>(e_->AcepcionEncontrada);
+    } else {
+      e_->Salidas[tras].ClaseDeInsercion = 1;
+      e_->Salidas[tras].TextoInsertado.AssignPChar("que");
+    }
+    e_->SiguienteAlSujeto = -1;
   }
 
   int32_t Una();
@@ -591,8 +610,14 @@ int32_t Regla::PatronAceptado(int32_t c) {
       return Confirmacion();
     }
   }
-  // 13.2
-  if (!Puede(e, 'C') || e_->ProgresoDeClausula < 1 || like) {
+  // 13.2. A verb that can also be an adverb ("left", "back") waits after an
+  // object pronoun ("give it back"); after "he", "she", "I", "we" or "they",
+  // which are only ever subjects, or a pronoun the that-less clause of the
+  // verb before starts with ("I know you left": its "que" link is the
+  // pronoun), it is the pronoun's verb ("dijo que él se fue", not "él a la
+  // izquierda").
+  if (!Puede(e, 'C') || e_->ProgresoDeClausula < 1 || like || SoloSujeto(c) ||
+      e_->SalidaDelVerbo == c) {
     if (!(e_->TipoDeClausula == 1 && Puede(e + 1, 'A'))) {
       PonerSiCondicional(c_, e_, e + 1, e_->AcepcionElegida[e + 1]);
     }
@@ -623,6 +648,7 @@ int32_t Regla::PatronAceptado(int32_t c) {
       AsentarRelativoPendiente(c_, e_);
       e_->ClausulaDeParticipio = 0;
     }
+    RelativoOmitido();
     e_->ClausulaRelativa = 0;
     return 1;
   }

@@ -74,7 +74,8 @@ class TObjetoSujeto {
     if (t > tiempo::kTiempoCompuesto && t < tiempo::kParticipio) t -= tiempo::kTiempoCompuesto;
     return t == tiempo::kImperfecto || t == tiempo::kPreterito || t == tiempo::kCondicional;
   }
-  int32_t ObjetoDePersona();
+  int32_t ObjetoDePersona(int32_t a);
+  int32_t VerboDeClausulaQue(int32_t a, bool trasTo);
   void Eleccion();
   int32_t ObjetoComoSujeto(int32_t a, bool& hecho);
 
@@ -88,7 +89,7 @@ class TObjetoSujeto {
 
 // Attribute 2 of the verb is 2 and its object is a person: "que" before the object's verb and
 // "a" before the objects.
-int32_t TObjetoSujeto::ObjetoDePersona() {
+int32_t TObjetoSujeto::ObjetoDePersona(int32_t a) {
   const int32_t v = V();
   if (ClaseDeSujeto() != 3) {
     MarcasHelp(2);
@@ -121,12 +122,20 @@ int32_t TObjetoSujeto::ObjetoDePersona() {
   if (e_->PersonaDeClausulaQue == 0 && (personaDeRanura == 3 || personaDeRanura == 6)) {
     e_->PersonaDeClausulaQue = personaDeRanura;
   }
+  // The person is the class of the verb's dative clitic: "le" for "him", not "me".
   if (e_->PersonaDeClausulaQue > 0) {
-    PonerClaseDeComplemento(c_, e_, v, Elegida(v), 1, 1, e_->PersonaDeClausulaQue, 1);
+    PonerClaseDeComplemento(c_, e_, v, Elegida(v), 1, e_->PersonaDeClausulaQue, 1, 1);
   }
   e_->RanurasDeSujeto.PersonaDeSujeto[nivel] = static_cast<uint8_t>(e_->PersonaDeClausulaQue);
   e_->RanurasDeSujeto.PersonaDeSujetoAlterna[nivel] = static_cast<uint8_t>(e_->PersonaDeClausulaQue);
   e_->ValorTheySelfTanto = 0;
+  // "told him to go": the infinitive after "to" is the que-clause's verb, its subject the
+  // object's person and left unsaid ("le dije que fuera"); an infinitive would stay "que ir".
+  if (TrasTo()) {
+    e_->ParticipioEnEspera = 0;
+    if (!ConfirmarPalabraSinCategoria(c_, e_)) return 5;
+    return VerboDeClausulaQue(a, true);
+  }
   return AbrirNivel();
 }
 
@@ -232,7 +241,6 @@ int32_t TObjetoSujeto::ObjetoComoSujeto(int32_t a, bool& hecho) {
   e_->ContadorDePronombresGuardado = 0;
   e_->PronombrePendienteRegistrado = -1;
 
-  const int32_t nivel = Nivel();
   // "wants me to go": the "to" was committed without a word, so the infinitive after it is the
   // que-clause's own verb, in the present with the object's person, and in the subjunctive the
   // verb asks for ("quiere que yo vaya"), as "be" is after a verb of subclass 5.
@@ -243,40 +251,7 @@ int32_t TObjetoSujeto::ObjetoComoSujeto(int32_t a, bool& hecho) {
       if (EsPalabraIndeterminada(e_, v, 'K') && e_->MarcaHelp != 5) {
         e_->AcepcionElegida[v] = static_cast<uint8_t>(e_->AcepcionEncontrada);
       }
-      const int32_t actual = e_->PalabraActual;
-      if (trasTo &&
-          PuedeSerCategoriaConTiempoComparado(c_, e_, actual, 'K', tiempo::kPresente, 0)) {
-        // The present reading is kept, not a participle of the same spelling ("come").
-        e_->LetraLexica[actual] = 'K';
-        e_->AcepcionPreseleccionada[actual] = static_cast<uint8_t>(e_->AcepcionEncontrada);
-        // After a past or conditional verb the subjunctive is the imperfect one ("quiso que yo
-        // fuera"); the present reading asks for the present one.
-        if (a >= 1 && a <= 4 && TiempoPasadoOCondicional(v)) {
-          PonerTiempoVerbalAcepcion(e_, actual, e_->AcepcionEncontrada,
-                                    tiempo::kImperfectoSubjuntivo);
-        }
-      } else if (l_.Es(actual, 'K')) {
-        PonerTiempoVerbalAcepcion(e_, actual, e_->AcepcionEncontrada, tiempo::kPresente);
-      } else {
-        e_->CodigoDeDiagnostico = 5;
-      }
-      if (trasTo && a >= 1 && a <= 4) e_->SubjuntivoPendiente = 1;
-      e_->ProgresoDeClausula = 3;
-      e_->SujetoEsperado = 0;
-      if (e_->ConcordanciasDeSujeto > 0) e_->ConcordanciasDeSujeto += 10;
-      const int32_t conjuncion = e_->ConjuncionPendiente;
-      if (EnOracion(conjuncion) && l_.Es(conjuncion, 'B')) {
-        e_->LetrasAsignadas[conjuncion] = 'B';
-        e_->AcepcionElegida[conjuncion] = static_cast<uint8_t>(e_->AcepcionEncontrada);
-      } else if (EnOracion(conjuncion)) {
-        e_->CodigoDeDiagnostico = 3;
-      }
-      e_->ContinuacionDePregunta = 0;
-      e_->NumeroDeSujeto = 2;
-      e_->RanurasDeSujeto.PersonaDeSujeto[nivel] = static_cast<uint8_t>(e_->PersonaDeClausulaQue);
-      e_->RanurasDeSujeto.PersonaDeSujetoAlterna[nivel] =
-          static_cast<uint8_t>(e_->PersonaDeClausulaQue);
-      return 2;
+      return VerboDeClausulaQue(a, trasTo);
     }
     e_->Salidas[v].ClaseDeInsercion = 0;
     e_->Salidas[v].TextoDeSalida.AssignPChar("");
@@ -290,6 +265,49 @@ int32_t TObjetoSujeto::ObjetoComoSujeto(int32_t a, bool& hecho) {
     e_->OfertaDeParticipio = 1;
   }
   return AbrirNivel();
+}
+
+// The verb at the current word heads the que-clause whose subject is the que-clause person.
+int32_t TObjetoSujeto::VerboDeClausulaQue(int32_t a, bool trasTo) {
+  const int32_t v = V();
+  const int32_t nivel = Nivel();
+  const int32_t actual = e_->PalabraActual;
+  if (trasTo &&
+      PuedeSerCategoriaConTiempoComparado(c_, e_, actual, 'K', tiempo::kPresente, 0)) {
+    // The present reading is kept, not a participle of the same spelling ("come").
+    e_->LetraLexica[actual] = 'K';
+    e_->AcepcionPreseleccionada[actual] = static_cast<uint8_t>(e_->AcepcionEncontrada);
+    // After a past or conditional verb the subjunctive is the imperfect one ("quiso que yo
+    // fuera"); the present reading asks for the present one.
+    if (a >= 1 && a <= 4 && TiempoPasadoOCondicional(v)) {
+      PonerTiempoVerbalAcepcion(e_, actual, e_->AcepcionEncontrada,
+                                tiempo::kImperfectoSubjuntivo);
+    }
+  } else if (l_.Es(actual, 'K')) {
+    // "be" has no present reading of its own spelling; after "to" it follows the same tense.
+    const bool pasado = trasTo && a >= 1 && a <= 4 && TiempoPasadoOCondicional(v);
+    PonerTiempoVerbalAcepcion(e_, actual, e_->AcepcionEncontrada,
+                              pasado ? tiempo::kImperfectoSubjuntivo : tiempo::kPresente);
+  } else {
+    e_->CodigoDeDiagnostico = 5;
+  }
+  if (trasTo && a >= 1 && a <= 4) e_->SubjuntivoPendiente = 1;
+  e_->ProgresoDeClausula = 3;
+  e_->SujetoEsperado = 0;
+  if (e_->ConcordanciasDeSujeto > 0) e_->ConcordanciasDeSujeto += 10;
+  const int32_t conjuncion = e_->ConjuncionPendiente;
+  if (EnOracion(conjuncion) && l_.Es(conjuncion, 'B')) {
+    e_->LetrasAsignadas[conjuncion] = 'B';
+    e_->AcepcionElegida[conjuncion] = static_cast<uint8_t>(e_->AcepcionEncontrada);
+  } else if (EnOracion(conjuncion)) {
+    e_->CodigoDeDiagnostico = 3;
+  }
+  e_->ContinuacionDePregunta = 0;
+  e_->NumeroDeSujeto = 2;
+  e_->RanurasDeSujeto.PersonaDeSujeto[nivel] = static_cast<uint8_t>(e_->PersonaDeClausulaQue);
+  e_->RanurasDeSujeto.PersonaDeSujetoAlterna[nivel] =
+      static_cast<uint8_t>(e_->PersonaDeClausulaQue);
+  return 2;
 }
 
 int32_t TObjetoSujeto::Analizar() {
@@ -352,8 +370,11 @@ int32_t TObjetoSujeto::Analizar() {
     e_->ParticipioEnEspera = 0;
     if (!l_.Es(v + 1, 'G') && !l_.Es(v + 1, 'B')) e_->MarcaHelp2 = 2;
   }
-  if (a == 2) {
-    const int32_t codigo = ObjetoDePersona();
+  // A verb of saying with an object and "to" ("told him to go") takes the attribute-2 reading:
+  // its object stays its dative and the infinitive heads the que-clause ("le dije que fuera").
+  const bool decir = TrasTo() && EsVerboDeComunicacion(e_, v, Elegida(v));
+  if (a == 2 || decir) {
+    const int32_t codigo = ObjetoDePersona(2);
     if (codigo >= 0) return codigo;
   } else if (que_ || (k == 2 && a >= 1 && a <= 4)) {
     Eleccion();

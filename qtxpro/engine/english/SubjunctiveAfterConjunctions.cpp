@@ -47,7 +47,9 @@ void DecidirSubjuntivoTrasConjuncion(TArchivosDiccionario* contexto, TRegGlobalI
   const int32_t conjuncion = e->PalabraActual - 1;
   if (EsTextoInglesAcepcion(e, conjuncion, e->AcepcionPendiente, "unless") ||
       EsTextoInglesAcepcion(e, conjuncion, e->AcepcionPendiente, "before")) {
-    if (d == 2 || d >= 6) {
+    // An imperative main verb looks ahead as a present does: "Llámame antes
+    // de que salgas".
+    if ((d == 2 || d >= 6) && d != 9) {
       e->SubjuntivoPendiente = 0;
     } else if (t == 1 || t == 3 || t == 10 || t == 12) {
       valor = 1;
@@ -57,7 +59,11 @@ void DecidirSubjuntivoTrasConjuncion(TArchivosDiccionario* contexto, TRegGlobalI
     }
     return;
   }
+  // Every caller hands its working flag in and then writes it back over
+  // SubjuntivoPendiente, so a subjunctive decided here must be raised in the
+  // out byte as well, or "when I arrive" after a future loses it.
   if ((d == 4 || d == 5) && Presente(t)) {
+    valor = 1;
     e->SubjuntivoPendiente = 1;
     return;
   }
@@ -67,6 +73,7 @@ void DecidirSubjuntivoTrasConjuncion(TArchivosDiccionario* contexto, TRegGlobalI
   const bool trasTo = d == 6 && v >= 1 && e->LetrasAsignadas[v - 1] == ' ' &&
                       EsTextoInglesAcepcion(e, v - 1, 0, "to");
   if (p >= 0 && (d == 0 || trasTo) && Presente(t) && VerboQuePideSubjuntivo(e, p)) {
+    valor = 1;
     e->SubjuntivoPendiente = 1;
   }
 }

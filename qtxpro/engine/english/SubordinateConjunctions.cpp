@@ -7,11 +7,13 @@
 #include "qtxpro/engine/english/AdjectivesAsNouns.h"
 #include "qtxpro/engine/english/CategoryTest.h"
 #include "qtxpro/engine/english/ClauseBookkeeping.h"
+#include "qtxpro/engine/english/ClauseComplementStep.h"
 #include "qtxpro/engine/english/ClauseStack.h"
 #include "qtxpro/engine/english/ComplementExtent.h"
 #include "qtxpro/engine/english/ConjunctionPunctuationStep.h"
 #include "qtxpro/engine/english/ConditionConsequent.h"
 #include "qtxpro/engine/english/NounPhraseRecognizer.h"
+#include "qtxpro/engine/english/ParticipleRelatives.h"
 #include "qtxpro/engine/english/PersonAccumulation.h"
 #include "qtxpro/engine/english/PurposeClauses.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
@@ -99,6 +101,15 @@ class Subordinada {
     const bool toma = ConOracionQue(m) ||
                       (Puede(c - 1, 'F', 2) && m >= 0 && EsVerboDeComunicacion(e_, m, e_->AcepcionElegida[m]));
     if (!toma) return SubordinadaConConjuncion();
+    // "I know it's true": the "'s" after "he", "she" or "it" reads "is" only
+    // once the pronoun rule has met it, after this test; without that
+    // reading no subject is seen here and the clause loses its "que".
+    if ((Primera(c, "he") || Primera(c, "she") || Primera(c, "it")) &&
+        EsTextoDeTokenPalabra(e_, c + 1, "'s") && EsPalabraIndeterminada(e_, c + 1, 'K') &&
+        !Puede(c + 1, 'K') &&
+        !ReconocerAdverbiosYParticipio(c_, e_, c + 1, nullptr, nullptr, kMaxLetrasDePatronDeSondeo)) {
+      AgregarAcepcionesDeIsOHas(c_, e_, c + 1, 1);
+    }
     int32_t s = -1;
     if (e_->ConstruccionDeGrado != 0 || e_->ClaseDeContinuacion == 2 || !Sujeto(c, 1, s) ||
         EsTextoInglesAcepcion(e_, s, 0, "like")) {

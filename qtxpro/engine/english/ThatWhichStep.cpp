@@ -613,6 +613,15 @@ class TPasoThatWhich : TLectorDeClausula {
       ReiniciarAnalisis(c, e, 1);
       if (marca != 0) e->SubjuntivoPendiente = marca;
     } else {
+      // The mood of a time clause belongs to its conjunction, not to the
+      // verb's complement: "Seré feliz cuando llegues" as "Te llamaré
+      // cuando llegue".
+      if (ObtenerGeneroTraduccionAcepcion(e, p, Elegida(p)) == 1) {
+        uint8_t marca = 0;
+        const uint8_t antes = e->SubjuntivoPendiente;
+        DecidirSubjuntivoTrasConjuncion(c, e, fin, marca);
+        e->SubjuntivoPendiente = static_cast<uint8_t>(antes != 0 || marca != 0);
+      }
       e->SujetoSubordinado = 1;
       AbrirNivelDeSujeto(c, e);
       if (e->VerboFinito == 0) ActivarModoDeClausula(e, 0);

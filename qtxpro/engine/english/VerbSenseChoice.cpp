@@ -92,6 +92,9 @@ int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_
   d.CodigoDeConstruccion = o.CodigoDeConstruccion;
   d.Numero = o.Numero;
   d.ModoDePersona = o.ModoDePersona;
+  // The inverted clause marked the verb it fronts ("have you been"): the
+  // copula chosen keeps that mark, as any change of the chosen sense does.
+  d.MarcaDeClausula = o.MarcaDeClausula;
   e->AcepcionElegida[p] = f;
   return 0;
 }

@@ -174,6 +174,8 @@ struct Continuacion : PasosDeRegla {
   Resultado ContinuacionesDeLaPrincipal();
   Resultado PredicadoTrasLaComa(bool& sigueLaClausula);
   int32_t PatronVerbal();
+  bool ObjetoDelVerbo(int32_t p);
+  bool TrasElVerboDeLaClausula(int32_t p);
   int32_t TrasElPatronVerbal();
 };
 
@@ -867,12 +869,42 @@ Resultado Continuacion::PredicadoTrasLaComa(bool& sigueLaClausula) {
   return std::nullopt;
 }
 
+// "The cat drinks milk": right after the main clause's own verb, when that
+// verb takes an object, a lone word that can be a noun is the object, not a
+// second finite verb with no subject of its own ("bebe ordeña"). A verb whose
+// object becomes the Spanish subject ("like": "gustar") takes one too.
+bool Continuacion::ObjetoDelVerbo(int32_t p) {
+  const int32_t v = e->VerboDeClausula;
+  if (v < 0 || v != p - 1 || LetraDe(v) != 'K' || e->NivelDeSujetoActual != 0 ||
+      e->TipoDeClausula != 0) {
+    return false;
+  }
+  const int32_t j = e->AcepcionElegida[v];
+  const bool transitivo = ObtenerSubcategoriaAcepcion(e, v, j) <= 7 ||
+                          ObtenerAtributo2TraduccionAcepcion(e, v, j) == 7;
+  return transitivo && Puede(p, 'H');
+}
+
+// The word right after the main clause's own verb (not "be", whose predicate
+// the steps below read) when no verb starts there: it begins the verb's
+// complement, which the construction rules of the verb read (object pronouns,
+// an object with a to-infinitive, "what to do"), as after a pronoun subject.
+// The steps below sent it straight to the next word's rules, which left
+// "dio me", "quiere me para dar" after a noun subject.
+bool Continuacion::TrasElVerboDeLaClausula(int32_t p) {
+  const int32_t v = e->VerboDeClausula;
+  return v >= 0 && v == p - 1 && LetraDe(v) == 'K' && e->NivelDeSujetoActual == 0 &&
+         e->TipoDeClausula == 0 && !TextoElegido(v, "be");
+}
+
 // Step 17: a verb pattern at the cursor.
 int32_t Continuacion::PatronVerbal() {
   const int32_t p = Cursor();
   int32_t n = 0;
   if (Texto(e->PosicionClausulaConAdjetivo, 0, "people")) n = Serie(p, 3, 5);
   if (n == 0) n = Serie(p, e->ModoDeClausula, 5);
+  if (n == 1 && ObjetoDelVerbo(p)) n = 0;
+  if (n == 0 && TrasElVerboDeLaClausula(p)) return 0;
   if (n > 0) {
     uint8_t partido = 0;
     int32_t cabeza = 0;

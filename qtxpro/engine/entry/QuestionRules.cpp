@@ -407,6 +407,26 @@ int32_t Pregunta::What() {
   // 9. The interrogative committed; the question goes on inverted when a
   // clause follows.
   const int32_t v = e->VerboDeClausula;
+  // "when"/"where" with a clause of its own right after a future or
+  // conditional verb that takes no clause ("I will call when he comes") is
+  // the conjunction, not the question word of "I know when he comes": the
+  // relative and interrogative step tells the two apart by the verb, as it
+  // does with an object between, and decides the clause's subjunctive.
+  if (v >= 0 && v + 1 == p && (Texto(p, j, "when") || Texto(p, j, "where")) &&
+      LetraDe(v) == 'K' && Puede(p, 'B', 2) && SujetoEn(p + 1, 5)) {
+    const uint8_t sv = e->AcepcionElegida[v];
+    const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e, v, sv);
+    bool pregunta = EsVerboConOracionQue(e, v, sv) || EsVerboDeComunicacion(e, v, sv);
+    for (const char* t : {"ask", "wonder", "inquire", "enquire", "decide", "learn", "forget",
+                          "remember", "understand", "show", "check", "discover", "guess",
+                          "find out"}) {
+      pregunta = pregunta || Texto(v, sv, t);
+    }
+    if (!pregunta && (tiempo == 4 || tiempo == 5 || tiempo == 13 || tiempo == 14)) {
+      restaurar();
+      return 7;
+    }
+  }
   if (v >= 0 && v + 1 < p) {
     switch (IniciarClausulaIfWhen(c, e)) {
       case 1: return 6;

@@ -398,6 +398,11 @@ TDLLList* Reconocedor::GrupoHave(int32_t h, uint8_t t, uint8_t persona, bool esD
       if (adverbio) {
         g_.CodigoModal = 50;
         g_.Absorbido = 1;
+      } else if (esHaving && !progresivo) {
+        // "having left" is the perfect gerund "habiendo salido", which the
+        // code of a have-group builds; without it the gerund mark made it
+        // the progressive "estando saliendo".
+        g_.CodigoModal = 50;
       }
       formado = true;
       return entradas;
@@ -573,14 +578,25 @@ TDLLList* Reconocedor::GrupoModal() {
   const int32_t codigo = g_.CodigoModal;
   bool formado = false;
   TDLLList* l = nullptr;
-  if (Es(F(p), "have")) {
-    l = GrupoHave(p, 0, kConservar, false, formado);
+  // "should never have gone": the adverbs before "have" stay after the group,
+  // as they do inside a have-group, instead of "have" becoming the infinitive.
+  int32_t have = p;
+  int32_t antesDeHave = 0;
+  while (F(have) != nullptr && !Es(F(have), "have") &&
+         SaltarAdverbio(ctx_, estado_, fichas_, have, antesDeHave, agregadas_, 0)) {
+  }
+  if (have != p && Es(F(have), "have")) {
+    l = GrupoHave(have, tiempo::kPresente, kConservar, false, formado);
     g_.DatoDeGrupo = 0;
-    if (formado) {
-      // The modal keeps its perfect as an infinitive perfect.
-      PonerTiempoYPersona(l, tiempo::kParticipio, kConservar);
-      g_.CodigoModal = codigo + 20;
-    }
+    if (formado) g_.CodigoModal = codigo + 20;
+  }
+  if (formado) {
+  } else if (Es(F(p), "have")) {
+    // "have" after a modal is its present: the group is a finite compound
+    // tense, whose modal the construction code carries ("must have gone").
+    l = GrupoHave(p, tiempo::kPresente, kConservar, false, formado);
+    g_.DatoDeGrupo = 0;
+    if (formado) g_.CodigoModal = codigo + 20;
   } else if (Es(F(p), "be")) {
     l = GrupoBe(p, kConservar, kConservar, formado);
     if (formado) g_.CodigoModal = codigo + 40;

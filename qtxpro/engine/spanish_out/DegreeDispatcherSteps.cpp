@@ -823,7 +823,18 @@ int32_t PasoDeGradoQ(TVueltaDeGrado& v) {
   }
   if (e->DentroDeSubordinada != 0) {
     v.MarcarCondicional();
-  } else if (e->NumeroDeSujeto > 0 && v.LetraAnterior(w) == 'H') {
+    e->PosicionDeConjuncion = -1;
+    return 0;
+  }
+  // After the main clause the conjunction decides the mood of its own
+  // clause as inside a subordinate one: "Esperaré hasta que venga".
+  if (e->DecidirSubjuntivo != 0 && e->VerboDeClausula >= 0 && v.finDeSujeto >= 0 &&
+      ObtenerGeneroTraduccionAcepcion(e, w, e->AcepcionElegida[w]) == 1) {
+    uint8_t marca = e->SubjuntivoPendiente;
+    DecidirSubjuntivoTrasConjuncion(v.c, e, v.finDeSujeto, marca);
+    e->SubjuntivoPendiente = marca;
+  }
+  if (e->NumeroDeSujeto > 0 && v.LetraAnterior(w) == 'H') {
     e->SujetoSubordinado = 1;
   } else if (!but) {
     e->SubordinadaInicial = 1;

@@ -395,8 +395,12 @@ void FlexionarGrupoVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
   datos.Atributos = {r.AtributoTraduccion1, r.AtributoTraduccion2, r.AtributoTraduccion3,
                      r.AtributoTraduccion4};
   const uint8_t clase = r.NumeroTraduccion;
+  // The participle comes out invariable: after haber it never agrees ("ella
+  // podría haber salido"), and the passive makes it agree itself.
   auto participio = [&]() {
-    return FormaDeTabla(Conjugar(contexto, traduccion, clase, tiempo::kParticipio, datos).Tabla, 1);
+    TDatosDeVerbo invariable = datos;
+    invariable.Genero = 0;
+    return FormaDeTabla(Conjugar(contexto, traduccion, clase, tiempo::kParticipio, invariable).Tabla, 1);
   };
   // A participle agrees with the chosen sense of word `w`.
   auto concordarParticipio = [&](std::string& texto, int32_t w) {
@@ -408,8 +412,13 @@ void FlexionarGrupoVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
   std::string grupo;
   std::string formaSer;
   uint8_t c = r.CodigoDeConstruccion;
+  // A have-group with an adverb inside ("has already gone") is still a finite
+  // compound tense: conjugated like "has gone", never a bare "haber ido".
+  const bool compuestoConAdverbio = c >= 50 && c <= 59 && r.Tiempo != tiempo::kGerundio &&
+                                    tiempoVerbal > tiempo::kTiempoCompuesto &&
+                                    tiempoVerbal < tiempo::kParticipio;
   const bool caminoSimple =
-      (c == 0 || c == 100 || c == 101 || c == 102 || c == 200 ||
+      (c == 0 || c == 100 || c == 101 || c == 102 || c == 200 || compuestoConAdverbio ||
        (c == 128 && estado->LetraLexica[pos] != kLetraAbierta)) &&
       (progresivo == 0 || progresivo == 255);
 

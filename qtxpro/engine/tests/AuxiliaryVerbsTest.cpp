@@ -128,7 +128,7 @@ TEST(ContinuarClausulaRelativa, TheGovernedVerbTakesTheAuxiliarysTense) {
   };
   const std::vector<Caso> casos = {
       {"has eaten", Verbo("have", 1, 3), 1, {Verbo("eat", 20)}, {10}, false, 1},
-      {"had eaten", Verbo("have", 3, 3), 1, {Verbo("eat", 20)}, {12}, false, 1},
+      {"had eaten: the pluperfect", Verbo("have", 3, 3), 1, {Verbo("eat", 20)}, {11}, false, 1},
       {"has to: no compound tense", Verbo("have", 1, 3), 1, {Verbo("eat", 0)}, {0}, false, 0},
       {"is going", Verbo("be", 1, 3), 2, {Gerundio("going")}, {21}, true, 1},
       {"will eat: every present sense is future",

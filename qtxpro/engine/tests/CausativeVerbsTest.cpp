@@ -197,6 +197,73 @@ TEST(CausativeVerbs, AnObjectBeforeToAndAnInfinitiveHeadsAQueClause) {
   }
 }
 
+// "I told him to go": a verb of saying keeps its object as the dative ("le", with "a" before
+// the pronoun) and the infinitive after "to" heads the que-clause in the subjunctive, with the
+// object's person as its unsaid subject. A verb that is neither of saying nor volitive is left.
+TEST(CausativeVerbs, AVerbOfSayingWithAnObjectAndToHeadsAQueClause) {
+  struct Caso {
+    const char* ingles;
+    uint8_t tiempoDelVerbo;
+    uint8_t tiempoDelInfinitivo;
+  };
+  for (const Caso& k : {Caso{"tell", tiempo::kPreterito, tiempo::kImperfectoSubjuntivo},
+                        Caso{"tell", tiempo::kPresente, tiempo::kPresente},
+                        Caso{"decide", tiempo::kPreterito, tiempo::kPresente}}) {
+    SCOPED_TRACE(testing::Message() << k.ingles << "/" << int(k.tiempoDelVerbo));
+    OracionDePrueba o;
+    o.Palabra("I", {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 1, .Persona = 1}});
+    o.Palabra("told", {Verbo(k.ingles, "decir", k.tiempoDelVerbo)});
+    o.Palabra("him", {{.Letra = 'F', .Traduccion = "lo", .Subcategoria = 2, .Persona = 3,
+                       .Ingles = "him"}});
+    o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    o.Palabra("go", {Verbo("go", "ir", tiempo::kParticipio), Verbo("go", "ir", tiempo::kPresente)});
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    const int32_t codigo = AnalizarVerboCausativo(nullptr, e, 0);
+    if (std::string(k.ingles) == "tell") {
+      EXPECT_EQ(codigo, 2);
+      EXPECT_EQ(Antes(e, 4), "que");
+      EXPECT_EQ(Antes(e, 2), "a");
+      EXPECT_EQ(ObtenerClaseDeComplemento(e, 1, e->AcepcionElegida[1], 1), 3) << "le, not me";
+      EXPECT_EQ(e->LetrasAsignadas[3], ' ');
+      EXPECT_EQ(e->PalabraActual, 4);
+      EXPECT_EQ(e->AcepcionPreseleccionada[4], 1);
+      EXPECT_EQ(o.Sentido(4, 1).Tiempo, k.tiempoDelInfinitivo);
+      EXPECT_EQ(e->SubjuntivoPendiente, 1);
+      EXPECT_EQ(e->RanurasDeSujeto.PersonaDeSujeto[e->NivelDeSujetoActual], 3);
+    } else {
+      EXPECT_NE(codigo, 2);
+      EXPECT_EQ(Antes(e, 4), "");
+      EXPECT_EQ(e->SubjuntivoPendiente, 0);
+    }
+  }
+}
+
+// "He wanted me to be happy": "be" has no present reading of its own spelling, and after a past
+// verb it still takes the imperfect subjunctive ("quiso que yo fuera feliz", not "sea").
+TEST(CausativeVerbs, BeAfterAPastVerbAndToTakesTheImperfectSubjunctive) {
+  for (const char* ingles : {"want", "tell"}) {
+    SCOPED_TRACE(ingles);
+    OracionDePrueba o;
+    o.Palabra("He", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3}});
+    AcepcionDePrueba verbo = Verbo(ingles, "querer", tiempo::kPreterito, 1);
+    verbo.Subcategoria = 2;
+    o.Palabra("wanted", {verbo});
+    o.Palabra("me", {{.Letra = 'F', .Traduccion = "me", .Subcategoria = 2, .Persona = 1,
+                      .Ingles = "me"}});
+    o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    o.Palabra("be", {Verbo("be", "ser", tiempo::kInfinitivo)});
+    o.Palabra("happy", {{.Letra = 'A', .Traduccion = "feliz"}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    EXPECT_EQ(AnalizarVerboCausativo(nullptr, e, 0), 2);
+    EXPECT_EQ(e->PalabraActual, 4);
+    EXPECT_EQ(o.Sentido(4, 0).Tiempo, tiempo::kImperfectoSubjuntivo);
+    EXPECT_EQ(e->SubjuntivoPendiente, 1);
+  }
+}
+
 // "I decided never to go": the adverbs before "to" + infinitive are committed and "never" or
 // "nothing" marks the verb's person mode; another adverb leaves it.
 TEST(CausativeVerbs, NeverOrNothingBeforeToSetsThePersonMode) {

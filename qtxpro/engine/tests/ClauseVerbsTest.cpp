@@ -63,16 +63,17 @@ struct Subordinada {
 
 TEST(SubjunctiveAfterConjunctions, DecidesTheSubordinateMood) {
   const Subordinada casos[] = {
-      {"when", 4, 1, false, 1, 0},    // I will leave when he comes
-      {"when", 5, 10, false, 1, 0},   // ... would leave when he has come
+      {"when", 4, 1, false, 1, 1},    // I will leave when he comes
+      {"when", 5, 10, false, 1, 1},   // ... would leave when he has come
       {"when", 1, 1, false, 0, 0},    // I leave when he comes
       {"unless", 1, 1, false, 1, 1},  // I leave unless he comes
       {"before", 1, 3, false, 1, 1},
       {"unless", 2, 1, false, 0, 0},  // a past main verb: no subjunctive
       {"unless", 3, 2, false, 0, 0},  // unless he came
       {"unless", 6, 1, false, 0, 0},
+      {"before", 9, 1, false, 1, 1},  // call me before you leave: the imperative looks ahead
       {"unless", 255, 1, false, 0, 0},  // high codes count as high, not as negative
-      {"when", 0, 1, true, 1, 0},       // want to leave when he comes
+      {"when", 0, 1, true, 1, 1},       // want to leave when he comes
       {"when", 0, 1, false, 0, 0},
   };
   for (const Subordinada& c : casos) {

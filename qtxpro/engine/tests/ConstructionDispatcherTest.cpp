@@ -48,20 +48,24 @@ TEST(ConstructionDispatcher, WithoutAVerbOnlyTheEndStepsRun) {
   EXPECT_EQ(e->ValorExpresionesCandidatas, 0) << "no expression anchored";
 }
 
-TEST(ConstructionDispatcher, BareInfinitiveAfterComeNeedDareButNotRunWithAnObject) {
+TEST(ConstructionDispatcher, BareInfinitiveAfterComeNeedDareButNotRunOrNeedWithAnObject) {
   const struct {
     const char* caso;
     const char* verbo;
     AcepcionDePrueba sentido;
     bool conNot;
+    const char* siguiente;  // read as a noun too when it is not "see" or "go"
     int32_t codigo;
     int32_t verboFinal;  // relative to the first verb
     const char* insertado;
   } casos[] = {
-      {"he will come see us", "come", VerboEn(4), false, 8, 1, "a"},
-      {"he comes see us: present", "come", VerboEn(1), false, 0, 0, ""},
-      {"he need not go", "need", VerboEn(1), true, 8, 2, ""},
-      {"they will run errands", "run", VerboEn(4, "v", 6), false, 0, 0, ""},
+      {"he will come see us", "come", VerboEn(4), false, "see", 8, 1, "a"},
+      {"he comes see us: present", "come", VerboEn(1), false, "see", 0, 0, ""},
+      {"he need not go", "need", VerboEn(1), true, "go", 8, 2, ""},
+      {"he need not worry: the modal, whatever else worry is", "need", VerboEn(1), true, "worry",
+       8, 2, ""},
+      {"they will run errands", "run", VerboEn(4, "v", 6), false, "errands", 0, 0, ""},
+      {"we need water: its object", "need", VerboEn(1, "v", 4), false, "water", 0, 0, ""},
   };
   for (const auto& k : casos) {
     Clausula c;
@@ -70,11 +74,12 @@ TEST(ConstructionDispatcher, BareInfinitiveAfterComeNeedDareButNotRunWithAnObjec
     verbo.Ingles = k.verbo;
     c.o.Palabra(k.verbo, {verbo});
     if (k.conNot) c.o.Palabra("not", {{.Letra = 'C', .Subcategoria = 9}});
-    if (std::string(k.verbo) == "run") {
-      c.o.Palabra("errands", {{.Letra = 'H', .Numero = 2}, VerboEn(1)});
-    } else {
-      c.o.Palabra(k.conNot ? "go" : "see", {VerboEn(1, "v", 6)});
+    const std::string siguiente = k.siguiente;
+    if (siguiente == "see" || siguiente == "go") {
+      c.o.Palabra(k.siguiente, {VerboEn(1, "v", 6)});
       c.o.Palabra("us", {{.Letra = 'F'}});
+    } else {
+      c.o.Palabra(k.siguiente, {{.Letra = 'H', .Numero = 2}, VerboEn(1, "v", 6)});
     }
     c.Verbo(1);
     TRegGlobalIng* e = c.o.Estado();

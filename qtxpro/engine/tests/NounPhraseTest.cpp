@@ -1128,6 +1128,42 @@ TEST(NounPhraseExtent, ASubjectOfItsOwnEndsThePhraseButACompoundStaysWhole) {
   }
 }
 
+// "the cake I made is good": a pronoun subject, which is no noun, ends the
+// phrase at its last noun when its verb can take an object, has none, and the
+// phrase's own verb follows (or, after the main verb, the clause ends).
+TEST(NounPhraseExtent, APronounSubjectWhoseVerbLacksItsObjectEndsThePhrase) {
+  const AcepcionDePrueba is{.Letra = 'K', .Subcategoria = 6, .Tiempo = 1, .Persona = 3,
+                            .Numero = 1, .Ingles = "be"};
+  const struct {
+    const char* caso;
+    uint8_t subcategoria;  // of "made": 1 transitive, 11 intransitive
+    std::vector<std::pair<std::string, AcepcionDePrueba>> despues;
+    int32_t verboPrincipal;
+    bool cerrada;
+  } casos[] = {
+      {"cake I made is good", 1, {{"is", is}, {"good", {.Letra = 'A', .Subcategoria = 10}}}, -1, true},
+      {"cake I made bread", 1, {{"bread", {.Letra = 'H'}}}, -1, false},
+      {"cake I slept is good", 11, {{"is", is}, {"good", {.Letra = 'A', .Subcategoria = 10}}}, -1, false},
+      {"ate | cake I made", 1, {}, 0, true},
+      {"cake I made (sentence start)", 1, {}, -1, false},
+  };
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    if (c.verboPrincipal >= 0) o.Palabra("ate", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 3}});
+    o.Palabra("cake", {{.Letra = 'H'}});
+    o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1, .Ingles = "I"}});
+    o.Palabra("made", {{.Letra = 'K', .Subcategoria = c.subcategoria, .Tiempo = 3}});
+    for (const auto& [token, acepcion] : c.despues) o.Palabra(token, {acepcion});
+    TRegGlobalIng* e = o.Estado();
+    if (c.verboPrincipal >= 0) o.Confirmar(0, 'K', 0);
+    e->VerboDeClausula = c.verboPrincipal;
+    const int32_t actual = c.verboPrincipal + 1;
+    const auto [r, fin] = Explorar(e, actual);
+    EXPECT_EQ(r == 1 && e->ClaseDeContinuacion == 1, c.cerrada) << c.caso << " " << r;
+    EXPECT_EQ(fin, actual) << c.caso;
+  }
+}
+
 // "the food cats like tastes good": a noun and its verb after the phrase's
 // noun, with a verb group after them that fits the phrase as subject, record
 // the predicate and hand the end to the refinement; a verb group that does

@@ -501,6 +501,18 @@ TEST_F(OrdenDestino, TheOpeningMarkJoinsTheFirstWordThatWritesSomething) {
   EXPECT_EQ(Texto(), "¡Ahora");
 }
 
+// A first word left out altogether (the fronted auxiliary of "Has the man
+// seen it?") still opens the question.
+TEST_F(OrdenDestino, ALeftOutFirstWordKeepsTheOpeningMark) {
+  Oracion({{"has", ' ', ""}, {"now", 'C', "ahora"}}, -1);
+  CopiarOrden();
+  e()->EsPregunta = 2;
+  EXPECT_EQ(Texto(), "¿Ahora");
+  e()->EsPregunta = 0;
+  e()->TerminaEnExclamacion = 1;
+  EXPECT_EQ(Texto(), "¡Ahora");
+}
+
 TEST_F(OrdenDestino, PossessiveOfOnes) {
   // "one's" follows the person; "vosotros" reads vuestro, or su with usted.
   auto ones = [](uint8_t persona, uint8_t genero, uint8_t numero) {

@@ -103,6 +103,13 @@ TEST_F(GrupoVerbal, Constructions) {
       {{"vender", 0, 3, 3, 7, 0, 0, 2}, "fue vendida"},  // passive agrees
       {{"comer", 0, 1, 3, 21}, "puede haber comido"},
       {{"comer", 0, 1, 3, 102}, "come"},
+      // A have-group with an adverb inside keeps its finite auxiliary.
+      {{"comer", 0, 10, 3, 50}, "ha comido"},
+      {{"comer", 0, 11, 6, 50}, "habían comido"},
+      {{"comer", 0, 21, 3, 50}, "habiendo comido"},
+      // After haber the participle does not agree with a feminine subject.
+      {{"salir", 0, 3, 3, 25, 0, 0, 2}, "podría haber salido"},
+      {{"salir", 0, 10, 3, 22, 0, 0, 2}, "ha debido haber salido"},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(Grupo(c.v), c.esperado) << c.v.traduccion << " c" << int(c.v.construccion);

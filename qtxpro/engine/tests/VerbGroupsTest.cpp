@@ -63,6 +63,17 @@ TEST_P(VerbGroups, AuxiliariesAndTheirVerbFormBecomeOneGroup) {
        {.Absorbido = 1, .CodigoModal = 50}},
       {"They will have finished", 1, {"They", "will have finished"}, {"finish/13/0"}, {}},
       {"They would have gone", 1, {"They", "would have gone"}, {"go/14/0"}, {}},
+      // After a modal, "have" is its present: a finite perfect the modal's code goes with.
+      {"He must have gone", 1, {"He", "must have gone"}, {"go/10/0"}, {.Absorbido = 1, .CodigoModal = 22}},
+      {"He could have gone", 1, {"He", "could have gone"}, {"go/3/0"}, {.Absorbido = 1, .CodigoModal = 25}},
+      // An adverb before "have" stays after the group, as inside a have-group.
+      {"He must already have gone",
+       1,
+       {"He", "must have gone", "already"},
+       {"go/10/0"},
+       {.Absorbido = 1, .CodigoModal = 22}},
+      // The perfect gerund carries the have-group's code, which makes it "habiendo" + participle.
+      {"Having eaten", 0, {"Having eaten"}, {"eat/21/0"}, {.CodigoModal = 50, .GrupoEnGerundio = 1}},
       {"He is reading", 1, {"He", "is reading"}, {"read/1/3"}, {.Absorbido = 1, .GrupoEnGerundio = 1}},
       {"It was raining", 1, {"It", "was raining"}, {"rain/2/3"}, {.Absorbido = 1, .GrupoEnGerundio = 1}},
       {"She had gone", 1, {"She", "had gone"}, {"go/11/0"}, {}},

@@ -6,6 +6,7 @@
 
 #include "qtxpro/engine/english/VerbSenseChoice.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -54,10 +55,12 @@ TEST(SerOEstar, ChosenByTheAdjectiveClassAndTheNextWord) {
       o.Confirmar(1, c.lectura.Letra, 0);
       e->LetrasAsignadas[0] = '\0';  // "be" itself stays open
     }
+    PonerMarcaDeClausulaAcepcion(e, p, 0, 1);  // an inverted clause fronts this verb
     ElegirSerOEstar(nullptr, e, p, c.clase);
     EXPECT_EQ(e->AcepcionElegida[p], c.elegida) << c.forma << " " << c.clase << " " << c.siguiente;
     const TRegAcepcion& r = o.Sentido(p, c.elegida);
     EXPECT_EQ(r.Tiempo, c.tiempoFinal) << c.forma << " " << c.siguiente;
+    EXPECT_EQ(r.MarcaDeClausula, 1) << c.forma << " " << c.siguiente;
     EXPECT_EQ(r.Persona, 3);
     EXPECT_EQ(r.Numero, 1);
     EXPECT_EQ(e->PalabraFijada, p);
