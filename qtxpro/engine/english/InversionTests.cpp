@@ -102,8 +102,12 @@ bool HayVerboTrasAuxiliar(TArchivosDiccionario* contexto, TRegGlobalIng* e, int3
 bool EsInversionConAdverbio(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
   const TLector l{contexto, e};
   const int32_t r = e->PosicionDePreposicion;
-  if (r <= 0 || e->LetrasAsignadas[r - 1] != 'C') return false;
   const int32_t actual = e->PalabraActual;
+  // The fronted phrase is a committed preposition before the auxiliary. The
+  // object rules after a verb may record the auxiliary itself ("who lives
+  // here | is my father"): the adverb before it then ends the clause before,
+  // and nothing is fronted.
+  if (r <= 0 || r >= actual || e->LetrasAsignadas[r - 1] != 'C') return false;
   const int32_t clase = ClaseAuxiliar(l, actual);
   if (clase == 0) return false;
   uint8_t persona = 0;

@@ -124,7 +124,10 @@ class TPasoThatWhich : TLectorDeClausula {
     TRanurasDeSujeto& r = e->RanurasDeSujeto;
     const int32_t debajo = e->NivelDeSujetoActual - 1;
     if (e->ModoDeClausula == 0 && e->ProfundidadDeClausula == 1) {
-      e->ModoDeClausula = 2;
+      // A relative on the main clause's subject: its verb agrees with that
+      // subject, whose person the level below holds (plural when unknown).
+      const uint8_t antecedente = r.PersonaDeSujeto[debajo];
+      e->ModoDeClausula = antecedente != 0 && antecedente <= 3 ? 1 : 2;
       r.PersonaDeSujetoAlterna[debajo] = r.PersonaDeSujeto[debajo];
     } else if (ActivarModoDeClausula(e, 0)) {
       e->BanderaDeSerie = 0;

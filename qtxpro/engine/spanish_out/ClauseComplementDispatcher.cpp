@@ -228,6 +228,8 @@ class TDespachador {
     const auto largo = static_cast<int32_t>(strnlen(letras_.data(), letras_.size()));
     // The pattern stands after the pending word w, as the commit lays it out.
     if (ReleerLikeComoPreposicion(ctx_, e_, w + 1 + largo)) return kComplementoNinguno;
+    relativoConQue_ = e_->LetraPendiente == 'B' &&
+                      EsTraduccionAcepcion(e_, w, e_->AcepcionPendiente, "que");
     if (!ConfirmarPalabraYPatron(ctx_, e_, letras_.data(), acepciones_.data())) {
       return kComplementoReiniciar;
     }
@@ -908,7 +910,9 @@ class TDespachador {
     const int32_t w = W();
     if (!Es(w, 'G') && !Es(w, 'B') && !Es(w, 'F', 4)) {
       e_->PosicionDeSujetoRelativo = e_->PosicionDeReinicio;
-      if (e_->BloqueoDeQue == 0) e_->PosicionDeQue = w;
+      // A relative pronoun committed with the verb group already writes the
+      // clause's "que" ("que es alto", not "que es que alto").
+      if (e_->BloqueoDeQue == 0 && !relativoConQue_) e_->PosicionDeQue = w;
     }
     return TPaso::I;
   }
@@ -987,6 +991,7 @@ class TDespachador {
   int32_t maximo_;
   int32_t guardada_;
   int32_t enlacesGuardados_;
+  bool relativoConQue_ = false;  // the pending word committed first is a relative "que"
   int32_t codigo_ = -1;
   uint8_t opcionParticipio_ = 255;
   char serie_[12] = {};

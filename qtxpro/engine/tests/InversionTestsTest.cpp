@@ -163,6 +163,28 @@ TEST(InversionTests, NeverHaveICommitsTheAdverbAndTheVerbPattern) {
   EXPECT_EQ(e->PalabraActual, 2);
 }
 
+// "Rarely in here is a man ...": the committed preposition after the adverb is the
+// fronted phrase. The object rules after a verb may record the auxiliary itself as
+// that position ("who lives here | is my father"): then nothing is fronted.
+TEST(InversionTests, TheFrontedPhraseStandsBeforeTheAuxiliary) {
+  OracionDePrueba o;
+  o.Palabra("rarely", {{.Letra = 'C'}});
+  o.Palabra("in", {{.Letra = 'G'}});
+  o.Palabra("here", {{.Letra = 'C'}});
+  o.Palabra("is", {{.Letra = 'K', .Tiempo = 1, .Persona = 3, .Ingles = "be"}});
+  o.Palabra("a", {{.Letra = 'I'}});
+  o.Palabra("man", {{.Letra = 'H', .Numero = 1}});
+  TRegGlobalIng* e = o.Estado();
+  for (int32_t i = 0; i < 3; ++i) o.Confirmar(i, "CGC"[i], 0);
+  e->PalabraActual = 3;
+  e->PosicionDePreposicion = 1;
+  EXPECT_TRUE(EsInversionConAdverbio(nullptr, e));
+  e->PosicionDePreposicion = 3;
+  EXPECT_FALSE(EsInversionConAdverbio(nullptr, e)) << "recorded at the auxiliary";
+  e->PosicionDePreposicion = 0;
+  EXPECT_FALSE(EsInversionConAdverbio(nullptr, e)) << "no adverb before it";
+}
+
 // "At no time did he ...": the preposition, "no" and an abstract noun are the fronted
 // adverbial; with a concrete noun there is none.
 TEST(InversionTests, AtNoTimeIsAFrontedAdverbialOnlyWithAnAbstractNoun) {

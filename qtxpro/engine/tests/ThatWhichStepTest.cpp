@@ -57,6 +57,29 @@ TEST(ThatWhichStep, WhoReadsQueAfterANounAndNothingAfterTheOne) {
   }
 }
 
+// A relative on the main clause's subject ("the man who lives | is"): its verb
+// must agree with that subject, held in the level below; plural when unknown.
+TEST(ThatWhichStep, ARelativeOnTheMainSubjectTakesThatSubjectsNumber) {
+  struct Caso {
+    uint8_t persona;  // person of the main subject
+    int32_t modo;
+  };
+  for (const Caso caso : {Caso{3, 1}, Caso{6, 2}, Caso{0, 2}}) {
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("man", {{.Letra = 'H'}});
+    o.Palabra("who", {Relativo("quien")});
+    o.Palabra("came", {Pasado()});
+    ConfirmarPrimeras(o, "IH");
+    TRegGlobalIng* e = o.Estado();
+    e->ProfundidadDeClausula = 1;
+    e->ModoDeClausula = 0;
+    e->RanurasDeSujeto.PersonaDeSujeto[0] = caso.persona;
+    AplicarReglasThatWhichEverything(nullptr, e);
+    EXPECT_EQ(e->ModoDeClausula, caso.modo) << static_cast<int>(caso.persona);
+  }
+}
+
 TEST(ThatWhichStep, EverythingBeforeTheRelativeBecomesTodoLo) {
   for (const char* traduccion : {"todo", "cada cosa"}) {
     OracionDePrueba o;
