@@ -603,6 +603,35 @@ std::pair<int32_t, int32_t> Explorar(TRegGlobalIng* e, int32_t actual, int32_t h
   return {r, e->FinDeFraseNominal};
 }
 
+TEST(NounPhraseExtent, LeftAfterThePhraseOfThereIsEndsItWithTheLeftFlag) {
+  // "there are apples left": the subject follows "be", so "left" says what remains. Without
+  // "there" before the verb ("they are apples left") the rule does not apply.
+  for (const bool there : {true, false}) {
+    SCOPED_TRACE(there);
+    OracionDePrueba o;
+    const char* primera = there ? "there" : "they";
+    o.Palabra(primera, {{.Letra = there ? 'C' : 'F', .Ingles = primera}});
+    o.Palabra("are", {{.Letra = 'K', .Tiempo = 1, .Ingles = "be"}});
+    o.Palabra("apples", {{.Letra = 'H', .Traduccion = "manzana"}});
+    o.Palabra("left", {{.Letra = 'H', .Traduccion = "izquierda", .Ingles = "left"},
+                       {.Letra = 'A', .Traduccion = "sobrante", .Ingles = "left"}});
+    o.Confirmar(0, there ? ' ' : 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 2;
+    TFraseNominal f;
+    int32_t rango = 1;
+    f.MejorRango = &rango;
+    const int32_t r = BuscarFinDeFraseNominal(nullptr, e, f);
+    EXPECT_EQ(f.Sobrante, there ? 1 : 0);
+    if (there) {
+      EXPECT_EQ(r, 1);
+      EXPECT_EQ(e->FinDeFraseNominal, 2);
+    }
+  }
+}
+
 TEST(NounPhraseExtent, ThePhraseEndsBeforeWhatBeginsAConstructionOfItsOwn) {
   using P = std::pair<int32_t, int32_t>;
   {  // "saw the man Monday": a weekday after the object is an adjunct of time.
