@@ -652,6 +652,8 @@ int32_t TArbol::TrasLaFrase() {
       const int32_t j = propia != kSinAcepcion ? propia : e_->AcepcionEncontrada;
       if (propia == kSinAcepcion) PonerTraduccionAcepcion(e_, e_->PalabraActual, j, "sobrante");
       if (!Confirmar(ctx_, e_, 'A', j)) return 6;
+      // "left" is taken: nothing stays pending for the word after it ("left on the table").
+      e_->LetraPendiente = 0;
       MarcoActual(e_).Tipo = kClausulaDeAdjetivo;
       AbrirNivelDeClausula(ctx_, e_);
       return PasoDeComplemento();
