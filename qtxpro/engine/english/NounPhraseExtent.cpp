@@ -63,14 +63,20 @@ class TExplorador {
     return codigo;
   }
   bool Nombre(int32_t p) { return PuedeSerCategoria(ctx_, e_, p, 'H', 0); }
-  // The clause's subject follows its verb: the flag says so, and so does "there" before "be",
-  // whose noun phrase is the subject.
+  // The clause's subject follows its verb: the flag says so, and so does "there" next to "be"
+  // ("there are", "is there"), whose noun phrase is the subject.
   bool SujetoTrasElVerbo() const {
     if (e_->SujetoTrasVerbo != 0) return true;
     const int32_t v = e_->VerboDeClausula;
-    return v >= 1 && v < e_->PalabraActual && e_->LetrasAsignadas[v - 1] == ' ' &&
-           EsTextoInglesAcepcion(e_, v - 1, 0, "there") &&
-           EsTextoInglesAcepcion(e_, v, e_->AcepcionElegida[v], "be");
+    if (v < 0 || v >= e_->PalabraActual ||
+        !EsTextoInglesAcepcion(e_, v, e_->AcepcionElegida[v], "be")) {
+      return false;
+    }
+    auto there = [&](int32_t w) {
+      return w >= 0 && w < e_->PalabraActual && e_->LetrasAsignadas[w] == ' ' &&
+             EsTextoInglesAcepcion(e_, w, 0, "there");
+    };
+    return there(v - 1) || there(v + 1);
   }
   bool Puede(int32_t p, char letra, uint8_t sub = 0) {
     return PuedeSerCategoria(ctx_, e_, p, letra, sub);
