@@ -249,7 +249,8 @@ std::string FemeninoDePalabra(Texto texto) {
   } else if (Mayuscula(w[n - 1]) == 'N' && EsAcentuada(w[n - 2])) {
     w[n - 2] = SinAcento(w[n - 2]);  // alemán: alemana
     w += ComoModelo('a', w[n - 1]);
-  } else if (TerminaEn(w, "os")) {
+  } else if (TerminaEn(w, "os") && !Igual(w, "dos")) {
+    // "dos" is a numeral, the same for both genders: "dos manzanas".
     w[n - 2] = ComoModelo('a', w[n - 2]);
   } else {
     return std::string(texto);

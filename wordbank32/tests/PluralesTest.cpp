@@ -126,6 +126,7 @@ TEST(Femenizar, WordsAndPhrases) {
       {"niño", "niña"},
       {"inglés", "inglesa"},
       {"buenos", "buenas"},
+      {"dos", "dos"},  // the numeral has one form for both genders
       {"feliz", "feliz"},
       {"niño bonito", "niña bonita"},
       {"el niño", "el niño"},

@@ -43,6 +43,14 @@ int32_t Preposicion(const TLector& l, TRegGlobalIng* e, int32_t p) {
   return 2;
 }
 
+// Word p lies inside the verb expression whose candidates are still standing: they continue at
+// the recorded position and span the longest candidate's length less the verb.
+bool EnExpresionMedida(const TRegGlobalIng* e, int32_t p) {
+  const int32_t largo = e->ValorExpresionesCandidatas;
+  const int32_t inicio = e->PosicionExpresionesCandidatas;
+  return largo > 1 && EnOracion(inicio) && p >= inicio && p <= inicio + largo - 2;
+}
+
 }  // namespace
 
 int32_t AnalizarConjuncionOPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
@@ -64,9 +72,13 @@ int32_t AnalizarConjuncionOPreposicion(TArchivosDiccionario* contexto, TRegGloba
   if (!l.Es(p, 'B', 2) || !l.Es(p, 'G')) return 0;
   // The text is the preposition sense's, which the last test found.
   if (l.Texto(p, "for") || l.Texto(p, "but") || l.Es(p, 'C', 5)) return 0;
-  // With no subject after it the word is a preposition ("after the war").
+  // With no subject after it the word is a preposition ("after the war"), unless it is a word
+  // of the verb expression still measured at the clause verb ("looks after the children"):
+  // pinning it to the preposition would keep the expression from ever taking it.
   int32_t verboDeSujeto = -1;
-  if (!l.Sujeto(modo, p + 1, verboDeSujeto)) return Preposicion(l, e, p);
+  if (!l.Sujeto(modo, p + 1, verboDeSujeto)) {
+    return EnExpresionMedida(e, p) ? 0 : Preposicion(l, e, p);
+  }
 
   if (e->PalabraActual <= e->FinDeClausulaIncrustada || e->ConstruccionDeGrado != 0) return 2;
 

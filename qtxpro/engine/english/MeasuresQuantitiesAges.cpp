@@ -394,6 +394,9 @@ int32_t TMedidas::Cantidades(int32_t c) {
   }
   if (Puede(c + n + 1, 'A', 9)) return kSeguir;
   const int32_t m = c + n;
+  // "two apples left" counts apples: "left" is no unit, as the measure phrase above already
+  // holds ("five feet long" but not "two apples left").
+  if (hh && Puede(m, 'H') && Lee(m, e_->AcepcionEncontrada, "left")) return kSeguir;
   e_->MedidaOfrecida = 1;
   if (e_->MedidaRehusada != 0) return kSeguir;
   if (e_->MedidaForzada == 0) {

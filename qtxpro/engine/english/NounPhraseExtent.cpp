@@ -63,6 +63,21 @@ class TExplorador {
     return codigo;
   }
   bool Nombre(int32_t p) { return PuedeSerCategoria(ctx_, e_, p, 'H', 0); }
+  // The clause's subject follows its verb: the flag says so, and so does "there" next to "be"
+  // ("there are", "is there"), whose noun phrase is the subject.
+  bool SujetoTrasElVerbo() const {
+    if (e_->SujetoTrasVerbo != 0) return true;
+    const int32_t v = e_->VerboDeClausula;
+    if (v < 0 || v >= e_->PalabraActual ||
+        !EsTextoInglesAcepcion(e_, v, e_->AcepcionElegida[v], "be")) {
+      return false;
+    }
+    auto there = [&](int32_t w) {
+      return w >= 0 && w < e_->PalabraActual && e_->LetrasAsignadas[w] == ' ' &&
+             EsTextoInglesAcepcion(e_, w, 0, "there");
+    };
+    return there(v - 1) || there(v + 1);
+  }
   bool Puede(int32_t p, char letra, uint8_t sub = 0) {
     return PuedeSerCategoria(ctx_, e_, p, letra, sub);
   }
@@ -184,6 +199,13 @@ int32_t TExplorador::Ronda(int32_t p) {
        PuedeSerCategoria(ctx_, e_, p, 'B', 0)) ||
       PuedeSerCategoria(ctx_, e_, p, 'C', 9)) {
     return 0;
+  }
+  // "there are two apples left": in a clause whose subject follows its verb, "left" after the
+  // phrase says what remains; the phrase ends before it and the rule tree reads it "sobrante".
+  if (SujetoTrasElVerbo() && p > e_->PalabraActual && Nombre(p) &&
+      EsTextoInglesAcepcion(e_, p, e_->AcepcionEncontrada, "left") && Puede(p, 'A')) {
+    f_.Sobrante = 1;
+    return Terminar(p, 1);
   }
   // Inverted clause with its auxiliary: an adjective phrase or a place or
   // time adverb is the predicate ("is the man here?").

@@ -653,9 +653,14 @@ int32_t TArbol::TrasLaFrase() {
   if (f_.Sobrante != 0) {
     // "left" after a clause whose subject follows its verb: "sobrante".
     if (PuedeSerCategoria(ctx_, e_, e_->PalabraActual, 'A', 0)) {
-      const int32_t j = e_->AcepcionEncontrada;
-      PonerTraduccionAcepcion(e_, e_->PalabraActual, j, "sobrante");
+      // The dictionary's own "sobrante" sense, when there is one, brings the inflection of that
+      // word: the text written over "izquierdo" would inflect as "izquierdo" does.
+      const uint8_t propia = BuscarAcepcionPorTraduccion(e_, e_->PalabraActual, "sobrante", 'A');
+      const int32_t j = propia != kSinAcepcion ? propia : e_->AcepcionEncontrada;
+      if (propia == kSinAcepcion) PonerTraduccionAcepcion(e_, e_->PalabraActual, j, "sobrante");
       if (!Confirmar(ctx_, e_, 'A', j)) return 6;
+      // "left" is taken: nothing stays pending for the word after it ("left on the table").
+      e_->LetraPendiente = 0;
       MarcoActual(e_).Tipo = kClausulaDeAdjetivo;
       AbrirNivelDeClausula(ctx_, e_);
       return PasoDeComplemento();

@@ -62,7 +62,9 @@ void DecidirSubjuntivoTrasConjuncion(TArchivosDiccionario* contexto, TRegGlobalI
   // Every caller hands its working flag in and then writes it back over
   // SubjuntivoPendiente, so a subjunctive decided here must be raised in the
   // out byte as well, or "when I arrive" after a future loses it.
-  if ((d == 4 || d == 5) && Presente(t)) {
+  // A time clause after an imperative speaks of what is still to come, as after a future:
+  // "Espera hasta que venga", "Llámame cuando llegues".
+  if ((d == 4 || d == 5 || d == 9) && Presente(t)) {
     valor = 1;
     e->SubjuntivoPendiente = 1;
     return;

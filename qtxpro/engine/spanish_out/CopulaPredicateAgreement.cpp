@@ -19,6 +19,8 @@ namespace parlino {
 
 namespace {
 
+constexpr uint16_t kClaseHaber = 56;  // conjugation class of "haber"
+
 int32_t SubElegida(TRegGlobalIng* e, int32_t w) {
   return ObtenerSubcategoriaAcepcion(e, w, e->AcepcionElegida[w]);
 }
@@ -87,6 +89,9 @@ bool EsAdjetivoPredicativo(TRegGlobalIng* e, int32_t palabra) {
 void ConcordarPredicadoDeCopula(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t clausula,
                                 int32_t verbo, int32_t inicio) {
   const int32_t j = SentidoDe(e, verbo);
+  // "haber" (there is) has no predicate: an adjective after its noun phrase ("hay dos manzanas
+  // sobrantes") agrees with that phrase, and a second agreement here would inflect it twice.
+  if (ObtenerNumeroTraduccionAcepcion(e, verbo, j) == kClaseHaber) return;
   int32_t persona = ObtenerPersonaAcepcion(e, verbo, j);
   if (persona == 255) persona = 0;
   uint8_t genero = ObtenerGeneroAcepcion(e, verbo, j);

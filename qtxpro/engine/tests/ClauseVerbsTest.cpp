@@ -66,6 +66,8 @@ TEST(SubjunctiveAfterConjunctions, DecidesTheSubordinateMood) {
       {"when", 4, 1, false, 1, 1},    // I will leave when he comes
       {"when", 5, 10, false, 1, 1},   // ... would leave when he has come
       {"when", 1, 1, false, 0, 0},    // I leave when he comes
+      {"until", 9, 1, false, 1, 1},   // wait until he comes: the imperative looks ahead
+      {"when", 9, 3, false, 0, 0},    // ... but not over a past: call me when you came
       {"unless", 1, 1, false, 1, 1},  // I leave unless he comes
       {"before", 1, 3, false, 1, 1},
       {"unless", 2, 1, false, 0, 0},  // a past main verb: no subjunctive

@@ -59,20 +59,31 @@ TEST(ConjunctionPreposition, AClauseAfterTheWordInsideASubordinateClauseCommitsT
   }
 }
 
-TEST(ConjunctionPreposition, WithoutAClauseThePrepositionIsPreselected) {
-  // "They left after the war": nothing committed, "after" waits as a preposition.
-  OracionDePrueba o;
-  Inicio(o, "after");
-  o.Palabra("the", {{.Letra = 'I', .Traduccion = "la"}});
-  o.Palabra("war", {{.Letra = 'H', .Traduccion = "guerra", .Subcategoria = 2, .Genero = 2,
-                     .Numero = 1}});
-  Preparar(o, 2);
-  TRegGlobalIng* e = o.Estado();
-  EXPECT_EQ(AnalizarConjuncionOPreposicion(nullptr, e, 2), 2);
-  EXPECT_EQ(e->LetraLexica[2], 'G');
-  EXPECT_EQ(e->AcepcionPreseleccionada[2], kAcepcionPendiente);
-  EXPECT_EQ(e->LetrasAsignadas[2], '\0');
-  EXPECT_EQ(e->PalabraActual, 2);
+TEST(ConjunctionPreposition, WithoutAClauseThePrepositionIsPreselectedUnlessAVerbExpressionTakesIt) {
+  // "They left after the war": nothing committed, "after" waits as a preposition. "She looks
+  // after the children": "after" ends the expression measured at the verb, which must still be
+  // able to take it, so the rule leaves the word open.
+  for (const bool expresion : {false, true}) {
+    SCOPED_TRACE(expresion);
+    OracionDePrueba o;
+    Inicio(o, "after");
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "la"}});
+    o.Palabra("war", {{.Letra = 'H', .Traduccion = "guerra", .Subcategoria = 2, .Genero = 2,
+                       .Numero = 1}});
+    Preparar(o, 2);
+    TRegGlobalIng* e = o.Estado();
+    if (expresion) {
+      e->ValorExpresionesCandidatas = 2;
+      e->PosicionExpresionesCandidatas = 2;
+    }
+    EXPECT_EQ(AnalizarConjuncionOPreposicion(nullptr, e, 2), expresion ? 0 : 2);
+    EXPECT_EQ(e->LetraLexica[2], expresion ? kLetraAbierta : 'G');
+    if (!expresion) {
+      EXPECT_EQ(e->AcepcionPreseleccionada[2], kAcepcionPendiente);
+    }
+    EXPECT_EQ(e->LetrasAsignadas[2], '\0');
+    EXPECT_EQ(e->PalabraActual, 2);
+  }
 }
 
 TEST(ConjunctionPreposition, ButNotIsPreselectedOnceAsTheConjunction) {

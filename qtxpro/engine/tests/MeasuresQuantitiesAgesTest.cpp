@@ -214,6 +214,19 @@ TEST(MeasuresQuantitiesAges, ANumberWithAVerbOfItsOwnBecomesANoun) {
   }
 }
 
+TEST(MeasuresQuantitiesAges, LeftAfterTheCountedNounIsNoUnitOfAnAmount) {
+  // "two apples left" counts apples; "left" reads like the singular unit of "two apples" but is
+  // no unit, so nothing is committed as an amount.
+  OracionDePrueba o;
+  o.Palabra("two", {{.Letra = 'A', .Traduccion = "dos", .Subcategoria = 8}});
+  o.Palabra("apples", {{.Letra = 'H', .Traduccion = "manzana", .Numero = 2}});
+  o.Palabra("left", {{.Letra = 'H', .Traduccion = "izquierda", .Numero = 1, .Ingles = "left"}});
+  TRegGlobalIng* e = o.Estado();
+  Llamada ll;
+  EXPECT_NE(ll.En(e, 0), 14);
+  EXPECT_STREQ(e->LetrasAsignadas.Texto(), "");
+}
+
 TEST(MeasuresQuantitiesAges, TheCallersPatternBufferIsNeverWrittenPastItsSize) {
   // "three million dollars" with a buffer of two letters: the pattern is cut.
   OracionDePrueba o;

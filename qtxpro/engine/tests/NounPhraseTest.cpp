@@ -603,6 +603,47 @@ std::pair<int32_t, int32_t> Explorar(TRegGlobalIng* e, int32_t actual, int32_t h
   return {r, e->FinDeFraseNominal};
 }
 
+TEST(NounPhraseExtent, LeftAfterThePhraseOfThereIsEndsItWithTheLeftFlag) {
+  // "there are apples left", "are there apples left": the subject follows "be", so "left" says
+  // what remains. Without "there" ("they are apples left") the rule does not apply.
+  struct Caso {
+    const char* primera;
+    const char* segunda;
+    int32_t verbo;
+    bool sobrante;
+  };
+  const Caso casos[] = {
+      {"there", "are", 1, true}, {"are", "there", 0, true}, {"they", "are", 1, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.primera) + " " + c.segunda);
+    OracionDePrueba o;
+    for (const char* w : {c.primera, c.segunda}) {
+      const bool verbo = std::string(w) == "are";
+      o.Palabra(w, {{.Letra = verbo ? 'K' : 'F', .Tiempo = static_cast<uint8_t>(verbo ? 1 : 0),
+                     .Ingles = verbo ? "be" : w}});
+    }
+    o.Palabra("apples", {{.Letra = 'H', .Traduccion = "manzana"}});
+    o.Palabra("left", {{.Letra = 'H', .Traduccion = "izquierda", .Ingles = "left"},
+                       {.Letra = 'A', .Traduccion = "sobrante", .Ingles = "left"}});
+    for (int32_t w = 0; w < 2; ++w) {
+      const bool there = std::string(w == 0 ? c.primera : c.segunda) == "there";
+      o.Confirmar(w, w == c.verbo ? 'K' : (there ? ' ' : 'F'), 0);
+    }
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = c.verbo;
+    e->PalabraActual = 2;
+    TFraseNominal f;
+    int32_t rango = 1;
+    f.MejorRango = &rango;
+    const int32_t r = BuscarFinDeFraseNominal(nullptr, e, f);
+    EXPECT_EQ(f.Sobrante, c.sobrante ? 1 : 0);
+    if (c.sobrante) {
+      EXPECT_EQ(r, 1);
+      EXPECT_EQ(e->FinDeFraseNominal, 2);
+    }
+  }
+}
+
 TEST(NounPhraseExtent, ThePhraseEndsBeforeWhatBeginsAConstructionOfItsOwn) {
   using P = std::pair<int32_t, int32_t>;
   {  // "saw the man Monday": a weekday after the object is an adjunct of time.
