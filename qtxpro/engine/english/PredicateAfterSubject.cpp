@@ -366,18 +366,7 @@ int32_t TPredicado::FinNormal() {
       e_->Salidas[enlace].TextoInsertado.AssignPChar("que");
     }
     e_->SalidaDelVerbo = -1;
-    const int32_t tras = e_->SiguienteAlSujeto;
-    if (tras > 0) {
-      // "the cake I made": the relative English leaves out.
-      if (Puede(tras - 1, 'B')) {
-        e_->LetrasAsignadas[tras - 1] = 'B';
-        e_->AcepcionElegida[tras - 1] = static_cast<uint8_t>(e_->AcepcionEncontrada);
-      } else {
-        e_->Salidas[tras].ClaseDeInsercion = 1;
-        e_->Salidas[tras].TextoInsertado.AssignPChar("que");
-      }
-    }
-    e_->SiguienteAlSujeto = -1;
+    EscribirRelativoOmitido(ctx_, e_);
   }
   e_->SujetoEsperado = 0;
   return 0;
@@ -522,6 +511,20 @@ int32_t AnalizarPredicadoConLike(TArchivosDiccionario* contexto, TRegGlobalIng* 
   (void)mejorRango;
   return TPredicado(contexto, estado, nombreVerbo, posicionVerbo, limiteDeNucleo, acepciones, patron)
       .Analizar();
+}
+
+void EscribirRelativoOmitido(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
+  const int32_t tras = estado->SiguienteAlSujeto;
+  if (tras > 0) {
+    if (PuedeSerCategoria(contexto, estado, tras - 1, 'B', 0)) {
+      estado->LetrasAsignadas[tras - 1] = 'B';
+      estado->AcepcionElegida[tras - 1] = static_cast<uint8_t>(estado->AcepcionEncontrada);
+    } else {
+      estado->Salidas[tras].ClaseDeInsercion = 1;
+      estado->Salidas[tras].TextoInsertado.AssignPChar("que");
+    }
+  }
+  estado->SiguienteAlSujeto = -1;
 }
 
 bool HayMuchEnAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t a) {

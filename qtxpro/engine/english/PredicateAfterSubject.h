@@ -30,6 +30,11 @@ int32_t AnalizarPredicadoConLike(TArchivosDiccionario* contexto, TRegGlobalIng* 
 // adjective ("is open"); -1 otherwise. A gerund stays the verb.
 int32_t BuscarAdjetivoTrasCopula(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t desde);
 
+// "the cake I made": at the word the noun-phrase rules recorded after their
+// subject, English leaves out the relative; a conjunction before it becomes
+// that relative, else "que" is written before the word. The record is spent.
+void EscribirRelativoOmitido(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
 // From word a, over the words that can be adverbs: one of them ends in "much".
 bool HayMuchEnAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t a);
 

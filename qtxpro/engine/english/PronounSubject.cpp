@@ -257,16 +257,7 @@ class Regla {
   // "the cake I made": the noun phrase before the pronoun noted it as the
   // word after its subject, where English leaves out the relative.
   void RelativoOmitido() {
-    const int32_t tras = e_->SiguienteAlSujeto;
-    if (tras != inicio_ || tras <= 0) return;
-    if (Puede(tras - 1, 'B')) {
-      e_->LetrasAsignadas[tras - 1] = 'B';
-      e_->AcepcionElegida[tras - 1] = static_cast<uint8_t>(e_->AcepcionEncontrada);
-    } else {
-      e_->Salidas[tras].ClaseDeInsercion = 1;
-      e_->Salidas[tras].TextoInsertado.AssignPChar("que");
-    }
-    e_->SiguienteAlSujeto = -1;
+    if (e_->SiguienteAlSujeto == inicio_ && inicio_ > 0) EscribirRelativoOmitido(c_, e_);
   }
 
   int32_t Una();
