@@ -505,22 +505,10 @@ TEST_F(OrdenDestino, TheOpeningMarkJoinsTheFirstWordThatWritesSomething) {
   e()->TerminaEnExclamacion = 0;
   e()->EsPregunta = 2;
   EXPECT_EQ(Texto(), "¿ahora");
-  // A left-out first word (an auxiliary whose verb kept its place) still
-  // writes the mark; the next word is the first shown one.
+  // A left-out first word (the fronted auxiliary of "Has the man seen it?")
+  // still writes the mark; the next word is the first shown one.
   Nueva();
   Oracion({{"have", ' ', ""}, {"now", 'C', "ahora"}}, -1);
-  CopiarOrden();
-  e()->EsPregunta = 2;
-  EXPECT_EQ(Texto(), "¿Ahora");
-  e()->EsPregunta = 0;
-  e()->TerminaEnExclamacion = 1;
-  EXPECT_EQ(Texto(), "¡Ahora");
-}
-
-// A first word left out altogether (the fronted auxiliary of "Has the man
-// seen it?") still opens the question.
-TEST_F(OrdenDestino, ALeftOutFirstWordKeepsTheOpeningMark) {
-  Oracion({{"has", ' ', ""}, {"now", 'C', "ahora"}}, -1);
   CopiarOrden();
   e()->EsPregunta = 2;
   EXPECT_EQ(Texto(), "¿Ahora");
