@@ -73,11 +73,32 @@ char Funcion(const TRegGlobalIng* e, int32_t i) { return e->FuncionDePalabra2[i]
 
 // "how many books", "how much cold water": the question's quantity word determines the noun
 // after it (adjectives may stand between), as an article would, so no article is added.
-bool TrasCuantificadorInterrogativo(TRegGlobalIng* e, int32_t i) {
+int32_t CuantificadorInterrogativoAntes(TRegGlobalIng* e, int32_t i) {
   int32_t w = i - 1;
   while (w >= 0 && Letra(e, w) == 'A') --w;
-  return w >= 0 && Letra(e, w) == 'C' && Subcategoria(e, w) == 5 &&
-         ObtenerPalabrasExtraAcepcion(e, w, e->AcepcionElegida[w]) > 0;
+  const bool es = w >= 0 && Letra(e, w) == 'C' && Subcategoria(e, w) == 5 &&
+                  ObtenerPalabrasExtraAcepcion(e, w, e->AcepcionElegida[w]) > 0;
+  return es ? w : -1;
+}
+bool TrasCuantificadorInterrogativo(TRegGlobalIng* e, int32_t i) {
+  return CuantificadorInterrogativoAntes(e, i) >= 0;
+}
+
+// The quantity word agrees with the Spanish noun it determines, whose number may differ from
+// the English one ("how many people": a feminine singular noun), as may its gender.
+void ConcordarCuantificadorInterrogativo(TRegGlobalIng* e, int32_t i) {
+  const int32_t w = CuantificadorInterrogativoAntes(e, i);
+  if (w < 0) return;
+  const int32_t jw = e->AcepcionElegida[w];
+  TTira t(100, 1);
+  ObtenerTextoTraduccionAcepcion(e, w, jw, t);
+  const std::string_view raiz = "cu\xe1nt";
+  if (t.Data == nullptr || std::string_view(t.Data).substr(0, raiz.size()) != raiz) return;
+  const int32_t j = e->AcepcionElegida[i];
+  std::string forma(raiz);
+  forma += ObtenerGeneroAcepcion(e, i, j) == 2 ? "a" : "o";
+  if (ObtenerNumeroAcepcion(e, i, j) == 2) forma += "s";
+  PonerTraduccionAcepcion(e, w, jw, forma.c_str());
 }
 
 // The last noun, preposition, verb and determiner seen, per subject level (0, 1) and per case
@@ -250,6 +271,7 @@ void TMarcasDeOrden::Sustantivo(int32_t i, int32_t k) {
     const int32_t n = u_.N[L][k];
     if (d == -1 && TrasCuantificadorInterrogativo(e, i)) {
       Marcar(i, kEnSuSitio);
+      ConcordarCuantificadorInterrogativo(e, i);
     } else if (d == -1 || (Letra(e, d) != 'I' && Letra(e, d) != 'A')) {
       if (n == -1) {
         const int32_t p = u_.P[L][k];

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/MiTira.h"
+#include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
 #include "testing/engine/SentenceBuilder.h"
@@ -112,6 +114,42 @@ TEST(NounOrderMarks, QuestionQuantityWordDeterminesItsNoun) {
     Construir(o, palabras);
     AplicarReglasThanDearBoth(nullptr, o.Estado());
     EXPECT_EQ(Marca(o, static_cast<int32_t>(c.antes.size())), c.marca) << c.que;
+  }
+}
+
+// The quantity word takes the gender and number of the Spanish noun, not the English number:
+// "people" is plural in English but "gente" is feminine singular. Another question adverb keeps
+// its text.
+TEST(NounOrderMarks, QuestionQuantityWordAgreesWithTheSpanishNoun) {
+  struct Caso {
+    const char* adverbio;
+    AcepcionDePrueba nombre;
+    std::string esperado;
+  } casos[] = {
+      {"cu\xe1ntas", {.Letra = 'H', .Traduccion = "gente", .Subcategoria = 1, .Genero = 2, .Numero = 1},
+       "cu\xe1nta"},
+      {"cu\xe1ntas", {.Letra = 'H', .Traduccion = "coche", .Subcategoria = 1, .Genero = 1, .Numero = 2},
+       "cu\xe1ntos"},
+      {"cu\xe1ntas", {.Letra = 'H', .Traduccion = "mujer", .Subcategoria = 1, .Genero = 2, .Numero = 2},
+       "cu\xe1ntas"},
+      {"cu\xe1nto", {.Letra = 'H', .Traduccion = "agua", .Subcategoria = 1, .Genero = 2, .Numero = 1},
+       "cu\xe1nta"},
+      {"cu\xe1nto", {.Letra = 'H', .Traduccion = "dinero", .Subcategoria = 1, .Genero = 1, .Numero = 1},
+       "cu\xe1nto"},
+      {"c\xf3mo", {.Letra = 'H', .Traduccion = "gente", .Subcategoria = 1, .Genero = 2, .Numero = 1},
+       "c\xf3mo"},
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    Construir(o, {{"how many",
+                   {.Letra = 'C', .Traduccion = c.adverbio, .Subcategoria = 5, .PalabrasExtra = 1},
+                   ' '},
+                  {"people", c.nombre, 'S'},
+                  {"came", Verbo("venir", 0, "come"), 'V'}});
+    AplicarReglasThanDearBoth(nullptr, o.Estado());
+    TTira t(100, 1);
+    ObtenerTextoTraduccionAcepcion(o.Estado(), 0, o.Estado()->AcepcionElegida[0], t);
+    EXPECT_EQ(std::string(t.Data == nullptr ? "" : t.Data), c.esperado) << c.nombre.Traduccion;
   }
 }
 
