@@ -34,6 +34,8 @@
 namespace parlino {
 namespace {
 
+// The construction code of a have-group that had adverbs inside it.
+constexpr uint8_t kCodigoAdverbioEnGrupoHave = 50;
 constexpr int32_t kSigue = -1;  // no code decided yet: the analysis goes on
 // The "to" step decided nothing and an object stands before the "to": the infinitive after it is
 // looked at as after any other object ("wants me to go" reaches the object-as-subject stage).
@@ -90,6 +92,7 @@ struct TCausativo : TLectorDeClausula {
   int32_t Tomar(int32_t clase);
   int32_t CausativoConInfinitivo();
   int32_t AdverbiosYTo();
+  void AdverbiosDelGrupo();
   int32_t ToTrasElVerbo(int32_t q);
   int32_t MedirExpresion(int32_t p);
   void MedirInfinitivo();
@@ -252,6 +255,26 @@ int32_t TCausativo::CausativoConInfinitivo() {
   const int32_t antes = Actual() - 1;
   PonerNumeroAcepcion(e, antes, Elegida(antes) < 0 ? 0 : Elegida(antes), persona < 4 ? 1 : 2);
   return 8;
+}
+
+// "has never seen it": the have-group made one verb of the auxiliary and the participle and left
+// the adverbs written between them after it, so they now stand between the verb and its object.
+// They are the verb's own: committed here, the pronoun after them is still read as the object
+// ("nunca lo ha visto") instead of opening a clause as a subject ("ha visto nunca eso").
+void TCausativo::AdverbiosDelGrupo() {
+  const int32_t v = V();
+  if (v < 0 || Actual() != v + 1) return;
+  const int32_t sentido = Elegida(v) < 0 ? 0 : Elegida(v);
+  if (ObtenerCodigoDeConstruccionAcepcion(e, v, sentido) != kCodigoAdverbioEnGrupoHave) return;
+  int32_t q = Actual();
+  while (Es(q, 'C')) ++q;
+  int32_t clase = 0;
+  if (q == Actual() || !EsPronombreObjeto(q, clase)) return;
+  while (Actual() < q) {
+    const bool negativo = PrimerTexto(Actual(), "never") || PrimerTexto(Actual(), "nothing");
+    if (!ConfirmarComo('C')) return;
+    if (negativo) PonerModoDePersonaAcepcion(e, v, sentido, 1);
+  }
 }
 
 // Adverbs before "to" + infinitive, and "to" right after the verb.
@@ -590,6 +613,7 @@ int32_t TCausativo::Analizar() {
   } else {
     e->ValorTheySelfTanto = 0;
   }
+  AdverbiosDelGrupo();
   for (int32_t vuelta = 0; vuelta < kEntradasPorPalabra; ++vuelta) {
     const int32_t codigo = EsPronombreObjeto(Actual(), clase) ? Pronombre(clase) : AdverbiosYTo();
     if (codigo != kSigue) return codigo;

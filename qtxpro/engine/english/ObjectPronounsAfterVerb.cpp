@@ -367,7 +367,9 @@ int32_t TPronombres::Traducir() {
 
   if (N() == 1 && combinada_ >= 6 && combinada_ <= 8) {
     // The word after the pronoun: a complement there makes the pronoun the indirect object.
-    const int32_t q = v + 2 + ObtenerPalabrasExtraAcepcion(e_, v, S());
+    // Adverbs the verb group left between the verb and the pronoun ("has never seen it") put it
+    // further on than right after the verb's expression.
+    const int32_t q = std::max(v + 2 + ObtenerPalabrasExtraAcepcion(e_, v, S()), Pronombre(1) + 1);
     int32_t propio = 0;
     Clase(q, propio);
     TTira texto(64, 16);

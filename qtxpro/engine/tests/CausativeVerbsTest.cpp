@@ -505,5 +505,37 @@ TEST(CausativeVerbs, ADeterminerBeforeItsNounIsNoObjectOfAnInfinitive) {
   EXPECT_EQ(e->ProfundidadDeClausula, 0) << "no clause opened for an infinitive";
 }
 
+// "He has never seen it": the have-group leaves "never" between the merged verb and "it". The
+// adverb the group skipped is the verb's own, so the pronoun after it is still its object; an
+// adverb after a verb that is no such group is left to the later stages.
+TEST(CausativeVerbs, AnAdverbLeftInsideAHaveGroupLetsTheObjectPronounThrough) {
+  for (uint8_t codigo : {uint8_t{50}, uint8_t{0}}) {
+    SCOPED_TRACE(codigo);
+    OracionDePrueba o;
+    o.Palabra("He", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3}});
+    AcepcionDePrueba visto = Verbo("see", "ver", 10);
+    visto.CodigoDeConstruccion = codigo;
+    o.Palabra("has seen", {visto});
+    o.Palabra("never", {{.Letra = 'C', .Traduccion = "nunca", .Subcategoria = 9, .Ingles = "never"}});
+    o.Palabra("it", {{.Letra = 'F', .Traduccion = "lo", .Subcategoria = 2, .Persona = 3, .Ingles = "it"},
+                     {.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3, .Ingles = "it"}});
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    AnalizarVerboCausativo(nullptr, e, 0);
+    if (codigo == 50) {
+      EXPECT_EQ(e->LetrasAsignadas[2], 'C');
+      // "it" went with the verb as its object (a clitic, no letter of its own).
+      EXPECT_EQ(e->LetrasAsignadas[3], ' ');
+      EXPECT_GE(e->PalabraActual, 4);
+      EXPECT_EQ(ObtenerModoDePersonaAcepcion(e, 1, e->AcepcionElegida[1]), 1);
+    } else {
+      EXPECT_NE(e->LetrasAsignadas[2], 'C');
+      EXPECT_NE(e->LetrasAsignadas[3], ' ');
+      EXPECT_EQ(e->PalabraActual, 2);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlino
