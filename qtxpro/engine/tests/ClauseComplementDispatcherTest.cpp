@@ -263,5 +263,38 @@ TEST(ClauseComplementDispatcher, APostponedSubjectGivesTheClassByNumberAndGender
   }
 }
 
+// "the man who has a car is rich": the relative pronoun before the verb is
+// its subject, so the noun phrase after the verb is its object and the verb
+// after that belongs to the main clause; it takes no complement class ("lo
+// es rico").
+TEST(ClauseComplementDispatcher, ARelativePronounSubjectLeavesNoPostponedSubject) {
+  for (const char* relativo : {"who", "which", "that"}) {
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
+    o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Subcategoria = 3, .Numero = 1}});
+    o.Palabra(relativo, {{.Letra = 'B', .Traduccion = "que", .Ingles = relativo}});
+    o.Palabra("has", {{.Letra = 'K', .Traduccion = "tiene", .Tiempo = tiempo::kPresente}});
+    o.Palabra("a", {{.Letra = 'I', .Traduccion = "un"}});
+    o.Palabra("car", {{.Letra = 'H', .Traduccion = "coche", .Subcategoria = 3, .Numero = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "es", .Subcategoria = 5, .Tiempo = tiempo::kPresente,
+                      .Persona = 3}});
+    o.Palabra("rich", {{.Letra = 'A', .Traduccion = "rico"}});
+    o.Palabra(".", {{.Letra = 'N', .Ingles = "."}});
+    o.Confirmar(0, 'I', 0);
+    o.Confirmar(1, 'H', 0);
+    o.Confirmar(2, 'B', 0);
+    o.Confirmar(3, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 3;
+    e->PosicionVerboAnterior = -1;
+    e->PalabraActual = 4;
+    e->RanurasDeSujeto.PersonaDeSujeto[0] = 3;
+    e->RanurasDeSujeto.GeneroDeSujeto[0] = 1;
+    e->NumeroDeSujeto = 3;
+    EXPECT_EQ(IniciarClasificacionDeComplemento(nullptr, e, 1), kComplementoTerminado) << relativo;
+    EXPECT_EQ(o.Sentido(6, 0).ClaseDeComplemento1, 0) << relativo;
+  }
+}
+
 }  // namespace
 }  // namespace parlino
