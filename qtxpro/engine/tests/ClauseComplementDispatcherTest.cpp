@@ -263,22 +263,21 @@ TEST(ClauseComplementDispatcher, APostponedSubjectGivesTheClassByNumberAndGender
   }
 }
 
-// "the man who has a car is rich": the relative pronoun before the verb is
-// its subject, so the noun phrase after the verb is its object and the verb
-// after that belongs to the main clause; it takes no complement class ("lo
-// es rico").
+// "the man who likes the girl sleeps": the relative pronoun before the verb
+// is its subject, so the noun phrase after the verb is its object and the
+// verb after that belongs to the main clause; it takes no complement class
+// ("la duerme", as "lo es rico" in "the man who has a car is rich").
 TEST(ClauseComplementDispatcher, ARelativePronounSubjectLeavesNoPostponedSubject) {
   for (const char* relativo : {"who", "which", "that"}) {
     OracionDePrueba o;
     o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
     o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Subcategoria = 3, .Numero = 1}});
     o.Palabra(relativo, {{.Letra = 'B', .Traduccion = "que", .Ingles = relativo}});
-    o.Palabra("has", {{.Letra = 'K', .Traduccion = "tiene", .Tiempo = tiempo::kPresente}});
-    o.Palabra("a", {{.Letra = 'I', .Traduccion = "un"}});
-    o.Palabra("car", {{.Letra = 'H', .Traduccion = "coche", .Subcategoria = 3, .Numero = 1}});
-    o.Palabra("is", {{.Letra = 'K', .Traduccion = "es", .Subcategoria = 5, .Tiempo = tiempo::kPresente,
-                      .Persona = 3}});
-    o.Palabra("rich", {{.Letra = 'A', .Traduccion = "rico"}});
+    o.Palabra("likes", {{.Letra = 'K', .Traduccion = "quiere", .Tiempo = tiempo::kPresente}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "la"}});
+    o.Palabra("girl", {{.Letra = 'H', .Traduccion = "chica", .Subcategoria = 3, .Genero = 2, .Numero = 1}});
+    o.Palabra("sleeps", {{.Letra = 'K', .Traduccion = "duerme", .Subcategoria = 5, .Tiempo = tiempo::kPresente,
+                          .Persona = 3}});
     o.Palabra(".", {{.Letra = 'N', .Ingles = "."}});
     o.Confirmar(0, 'I', 0);
     o.Confirmar(1, 'H', 0);
