@@ -263,5 +263,37 @@ TEST(ClauseComplementDispatcher, APostponedSubjectGivesTheClassByNumberAndGender
   }
 }
 
+// "the man who likes the girl sleeps": the relative pronoun before the verb
+// is its subject, so the noun phrase after the verb is its object and the
+// verb after that belongs to the main clause; it takes no complement class
+// ("la duerme", as "lo es rico" in "the man who has a car is rich").
+TEST(ClauseComplementDispatcher, ARelativePronounSubjectLeavesNoPostponedSubject) {
+  for (const char* relativo : {"who", "which", "that"}) {
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
+    o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Subcategoria = 3, .Numero = 1}});
+    o.Palabra(relativo, {{.Letra = 'B', .Traduccion = "que", .Ingles = relativo}});
+    o.Palabra("likes", {{.Letra = 'K', .Traduccion = "quiere", .Tiempo = tiempo::kPresente}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "la"}});
+    o.Palabra("girl", {{.Letra = 'H', .Traduccion = "chica", .Subcategoria = 3, .Genero = 2, .Numero = 1}});
+    o.Palabra("sleeps", {{.Letra = 'K', .Traduccion = "duerme", .Subcategoria = 5, .Tiempo = tiempo::kPresente,
+                          .Persona = 3}});
+    o.Palabra(".", {{.Letra = 'N', .Ingles = "."}});
+    o.Confirmar(0, 'I', 0);
+    o.Confirmar(1, 'H', 0);
+    o.Confirmar(2, 'B', 0);
+    o.Confirmar(3, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 3;
+    e->PosicionVerboAnterior = -1;
+    e->PalabraActual = 4;
+    e->RanurasDeSujeto.PersonaDeSujeto[0] = 3;
+    e->RanurasDeSujeto.GeneroDeSujeto[0] = 1;
+    e->NumeroDeSujeto = 3;
+    EXPECT_EQ(IniciarClasificacionDeComplemento(nullptr, e, 1), kComplementoTerminado) << relativo;
+    EXPECT_EQ(o.Sentido(6, 0).ClaseDeComplemento1, 0) << relativo;
+  }
+}
+
 }  // namespace
 }  // namespace parlino
