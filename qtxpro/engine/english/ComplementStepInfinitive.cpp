@@ -80,9 +80,11 @@ TEtapa TPaso::I3() {
   e->PosicionComplementoInfinitivo = -1;
 
   // "wants John to come": a noun object between a volitive verb and "to" + infinitive is the
-  // subject of a que-clause, as an object pronoun is ("quiere que John venga").
+  // subject of a que-clause, as an object pronoun is ("quiere que John venga"). Only a being
+  // can be that subject (the personal-"a" nouns): "wants a car to drive" keeps its object.
   if (v >= 0 && w > v + 1 && Letra(w - 1) == 'H' && e->NivelDeSujetoActual == 0 &&
-      e->TipoDeClausula == 0 && l_.PrimerTexto(w, "to")) {
+      e->TipoDeClausula == 0 && l_.PrimerTexto(w, "to") &&
+      ObtenerSubcategoriaAcepcion(e, w - 1, e->AcepcionElegida[w - 1]) >= 5) {
     const int32_t jv = e->AcepcionElegida[v];
     const int32_t a = ObtenerAtributo2InglesAcepcion(e, v, jv);
     if (ObtenerSubcategoriaAcepcion(e, v, jv) == 2 && a >= 1 && a <= 4) {
