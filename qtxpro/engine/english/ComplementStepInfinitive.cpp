@@ -13,6 +13,7 @@
 #include "qtxpro/engine/english/CoordinatedVerb.h"
 #include "qtxpro/engine/english/NounOrderMarks.h"
 #include "qtxpro/engine/english/PurposeClauses.h"
+#include "qtxpro/engine/english/QueClauseObjectSubject.h"
 #include "qtxpro/engine/english/SemanticTypes.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/english/SenseWordAccessors.h"
@@ -77,6 +78,19 @@ TEtapa TPaso::I3() {
   const uint8_t sentidoDelVerbo = sentidos_[largo - 1];
   const int32_t v = e->VerboDeClausula;
   e->PosicionComplementoInfinitivo = -1;
+
+  // "wants John to come": a noun object between a volitive verb and "to" + infinitive is the
+  // subject of a que-clause, as an object pronoun is ("quiere que John venga"). Only a being
+  // can be that subject (the personal-"a" nouns): "wants a car to drive" keeps its object.
+  if (v >= 0 && w > v + 1 && Letra(w - 1) == 'H' && e->NivelDeSujetoActual == 0 &&
+      e->TipoDeClausula == 0 && l_.PrimerTexto(w, "to") &&
+      ObtenerSubcategoriaAcepcion(e, w - 1, e->AcepcionElegida[w - 1]) >= 5) {
+    const int32_t jv = e->AcepcionElegida[v];
+    const int32_t a = ObtenerAtributo2InglesAcepcion(e, v, jv);
+    if (ObtenerSubcategoriaAcepcion(e, v, jv) == 2 && a >= 1 && a <= 4) {
+      if (AnalizarObjetoComoSujetoDeQue(c_, e, w, largo) == 2) return Fin(4);
+    }
+  }
 
   // A subject or "whether" clause: the clause verb gives its features to the infinitive.
   if ((e->TipoDeClausula == 1 || e->TipoDeClausula == 2) && v >= 0) {

@@ -225,6 +225,11 @@ int32_t TObjetoSujeto::ObjetoComoSujeto(int32_t a, bool& hecho) {
     if (N() > 0) e_->BanderaDeSerie = 1;
   }
   e_->PersonaDeClausulaQue = CalcularPersonaDeSujetos(c_, e_);
+  // A noun object ("wants the children to sleep") is in no pronoun list: its number gives the
+  // third person of the que-clause.
+  if (e_->PersonaDeClausulaQue == 0 && letra == 'H') {
+    e_->PersonaDeClausulaQue = ObtenerNumeroAcepcion(e_, w, Elegida(w)) == 2 ? 6 : 3;
+  }
   for (int32_t i = 1; i <= N(); ++i) {
     const int32_t p = e_->ListaDePosicionesA[i];
     if (!EnOracion(p)) continue;

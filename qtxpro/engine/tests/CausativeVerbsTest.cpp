@@ -7,6 +7,7 @@
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/english/CausativeVerbs.h"
+#include "qtxpro/engine/english/QueClauseObjectSubject.h"
 #include "qtxpro/engine/english/SenseAccessors.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseRecords.h"
@@ -194,6 +195,34 @@ TEST(CausativeVerbs, AnObjectBeforeToAndAnInfinitiveHeadsAQueClause) {
       EXPECT_TRUE(tras == nullptr || std::string(tras).empty());
       EXPECT_EQ(e->SubjuntivoPendiente, 0);
     }
+  }
+}
+
+// "I want the children to sleep": a noun object is in no pronoun list, so its own number gives
+// the person of the que-clause it heads ("que los niños duerman"), not the empty list's 0.
+TEST(CausativeVerbs, ANounObjectBeforeToHeadsAQueClauseInItsNumber) {
+  for (const auto& [numero, persona] : {std::pair<uint8_t, uint8_t>{1, 3}, {2, 6}}) {
+    SCOPED_TRACE(int(numero));
+    OracionDePrueba o;
+    Sujeto(o);
+    AcepcionDePrueba verbo = Verbo("want", "querer", tiempo::kPresente, 1);
+    verbo.Subcategoria = 2;
+    o.Palabra("want", {verbo});
+    o.Palabra("children", {{.Letra = 'H', .Traduccion = "ni\xF1os", .Subcategoria = 8,
+                            .Numero = numero}});
+    o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    o.Palabra("sleep", {Verbo("sleep", "dormir", tiempo::kPresente)});
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 3);
+    // The noun phrase left its third person in the subject slot.
+    e->RanurasDeSujeto.PersonaDeSujeto[e->NivelDeSujetoActual] = 3;
+    EXPECT_EQ(AnalizarObjetoComoSujetoDeQue(nullptr, e, 3, 1), 2);
+    EXPECT_STREQ(e->Salidas[1].TextoDeSalida.Data, "que");
+    EXPECT_EQ(e->LetrasAsignadas[3], ' ');
+    EXPECT_EQ(e->PersonaDeClausulaQue, persona);
+    EXPECT_EQ(e->RanurasDeSujeto.PersonaDeSujeto[e->NivelDeSujetoActual], persona);
+    EXPECT_EQ(e->SubjuntivoPendiente, 1);
   }
 }
 
