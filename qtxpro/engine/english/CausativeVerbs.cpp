@@ -26,6 +26,7 @@
 #include "qtxpro/engine/entry/PatternProbes.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/SenseSwitching.h"
+#include "qtxpro/engine/entry/VerbGroups.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/VerbGroupInflection.h"
@@ -34,8 +35,6 @@
 namespace parlino {
 namespace {
 
-// The construction code of a have-group that had adverbs inside it.
-constexpr uint8_t kCodigoAdverbioEnGrupoHave = 50;
 constexpr int32_t kSigue = -1;  // no code decided yet: the analysis goes on
 // The "to" step decided nothing and an object stands before the "to": the infinitive after it is
 // looked at as after any other object ("wants me to go" reaches the object-as-subject stage).
@@ -265,7 +264,7 @@ void TCausativo::AdverbiosDelGrupo() {
   const int32_t v = V();
   if (v < 0 || Actual() != v + 1) return;
   const int32_t sentido = Elegida(v) < 0 ? 0 : Elegida(v);
-  if (ObtenerCodigoDeConstruccionAcepcion(e, v, sentido) != kCodigoAdverbioEnGrupoHave) return;
+  if (ObtenerCodigoDeConstruccionAcepcion(e, v, sentido) != kCodigoGrupoHaveConAdverbio) return;
   int32_t q = Actual();
   while (Es(q, 'C')) ++q;
   int32_t clase = 0;

@@ -73,6 +73,11 @@ int32_t Traducir(const Tabla& t, int32_t codigo) {
   return codigo >= 18 ? t[18] : t[static_cast<std::size_t>(codigo)];
 }
 
+// "it", "they", "I", "we": the subject pronouns Spanish leaves unsaid.
+bool EsItTheyIWe(const PasosDeRegla& r, int32_t a) {
+  return r.Texto(a, 0, "it") || r.Texto(a, 0, "they") || r.Texto(a, 0, "I") || r.Texto(a, 0, "we");
+}
+
 // The nearest word before a marked as a subject is the same "he" or "she"
 // as a.
 bool RepiteElSujeto(const PasosDeRegla& r, int32_t a) {
@@ -134,9 +139,7 @@ class Regla {
     return Texto0(p, "I") || Texto0(p, "he") || Texto0(p, "she") || Texto0(p, "we") ||
            Texto0(p, "they");
   }
-  bool EsItTheyIWe(int32_t p) const {
-    return Texto0(p, "it") || Texto0(p, "they") || Texto0(p, "I") || Texto0(p, "we");
-  }
+  bool EsItTheyIWe(int32_t p) const { return parlino::EsItTheyIWe(r_, p); }
 
   // The verb pattern after word q (adverbs, then a verb agreeing with the
   // number) into the work arrays; one place is kept for an adverb in front.
@@ -750,8 +753,7 @@ bool AjustarAcepcionDePronombre(TArchivosDiccionario* contexto, TRegGlobalIng* e
   if (r.Puede(a + 1, 'B', 1) || r.Puede(a + 1, ',')) return true;
   // Under the comparison flag ("the more you eat, the more you want") any subject pronoun goes
   // unsaid, as the gender step decided before the flag-set pass put the found sense back.
-  if (r.Texto(a, 0, "it") || r.Texto(a, 0, "they") || r.Texto(a, 0, "I") || r.Texto(a, 0, "we") ||
-      estado->OracionComparativa != 0 || RepiteSujetoAnterior(r, a)) {
+  if (EsItTheyIWe(r, a) || estado->OracionComparativa != 0 || RepiteSujetoAnterior(r, a)) {
     acepcion = BuscarAcepcionSinEntradaInglesa(estado, a);
   }
   return true;

@@ -422,7 +422,10 @@ int32_t Pregunta::What() {
                           "find out"}) {
       pregunta = pregunta || Texto(v, sv, t);
     }
-    if (!pregunta && (tiempo == 4 || tiempo == 5 || tiempo == 13 || tiempo == 14)) {
+    const int32_t simple = tiempo > tiempo::kTiempoCompuesto && tiempo < tiempo::kParticipio
+                               ? tiempo - tiempo::kTiempoCompuesto
+                               : tiempo;
+    if (!pregunta && (simple == tiempo::kFuturo || simple == tiempo::kCondicional)) {
       restaurar();
       return 7;
     }

@@ -375,7 +375,7 @@ TDLLList* Reconocedor::GrupoHave(int32_t h, uint8_t t, uint8_t persona, bool esD
         Absorber(verbo);
         PonerTiempoYPersona(entradas, t, persona);
         if (adverbio) {
-          g_.CodigoModal = 50;
+          g_.CodigoModal = kCodigoGrupoHaveConAdverbio;
           g_.Absorbido = 1;
         }
         formado = true;
@@ -396,13 +396,13 @@ TDLLList* Reconocedor::GrupoHave(int32_t h, uint8_t t, uint8_t persona, bool esD
                                              : static_cast<uint8_t>(t + tiempo::kTiempoCompuesto),
                           persona);
       if (adverbio) {
-        g_.CodigoModal = 50;
+        g_.CodigoModal = kCodigoGrupoHaveConAdverbio;
         g_.Absorbido = 1;
       } else if (esHaving && !progresivo) {
         // "having left" is the perfect gerund "habiendo salido", which the
         // code of a have-group builds; without it the gerund mark made it
         // the progressive "estando saliendo".
-        g_.CodigoModal = 50;
+        g_.CodigoModal = kCodigoGrupoHaveConAdverbio;
       }
       formado = true;
       return entradas;

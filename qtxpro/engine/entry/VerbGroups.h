@@ -12,6 +12,10 @@
 namespace parlino {
 
 // What BuscarGrupoVerbal found besides the entries; all cleared at its start.
+// The modal code of a have-group that had an adverb inside it ("has never
+// seen"), which the inflection and the object rules read.
+inline constexpr int32_t kCodigoGrupoHaveConAdverbio = 50;
+
 struct TGrupoVerbal {
   uint8_t Negado = 0;      // a negation was absorbed ("n't", "cannot", "not")
   uint8_t NoSeparado = 0;  // "can not" written as two words
