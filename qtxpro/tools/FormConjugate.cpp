@@ -1020,7 +1020,7 @@ void TFormConjugate::UpdateActions() {
 bool TFormConjugate::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == WordEntry->lineEdit()) {
+    if (IsToolEntryKeyTarget(watched, WordEntry)) {
       // Backspace over the completed part of the entry removes it without
       // filling the browser again.
       entryHandlerAttached_ = !(key->key() == Qt::Key_Backspace &&

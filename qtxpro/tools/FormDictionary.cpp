@@ -644,7 +644,7 @@ void TFormDictionary::WordEntryEnter() {
 }
 
 bool TFormDictionary::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == WordEntry->lineEdit() && event->type() == QEvent::KeyPress) {
+  if (IsToolEntryKeyTarget(watched, WordEntry) && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (BrowseWithEntryKey(panelDictionaryBrowser, key)) return true;
     switch (key->key()) {

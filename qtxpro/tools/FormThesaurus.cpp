@@ -961,7 +961,7 @@ int32_t TFormThesaurus::ExecuteTypedCommand(const QString& text) {
 // --- Keys, place and closing -----------------------------------------------------
 
 bool TFormThesaurus::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == WordEntry->lineEdit() && event->type() == QEvent::KeyPress) {
+  if (IsToolEntryKeyTarget(watched, WordEntry) && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (BrowseWithEntryKey(panelDictionaryBrowser, key)) return true;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -206,6 +206,10 @@ void FillHistoryMenu(QMenu* menu, const THistory& history, bool back,
   }
 }
 
+bool IsToolEntryKeyTarget(const QObject* watched, const QComboBox* entry) {
+  return watched == entry || watched == entry->lineEdit();
+}
+
 bool InToolEntry(const QWidget* focus, const QComboBox* entry) {
   return focus != nullptr && (focus == entry || focus == entry->lineEdit());
 }
@@ -239,6 +243,7 @@ QComboBox* NewToolWordEntry(QToolBar* bar, QObject* keys) {
   entry->setEditable(true);
   entry->setInsertPolicy(QComboBox::NoInsert);
   entry->lineEdit()->setMaxLength(static_cast<int>(kHistoryWordLength));
+  entry->installEventFilter(keys);
   entry->lineEdit()->installEventFilter(keys);
   entry->setMinimumWidth(200);
   bar->addWidget(entry);

@@ -46,8 +46,14 @@ void AddToolCommands(QWidget* owner, TBiligualActionList* list,
 
 // The word entry of a tool window on its search bar: an editable box of
 // at most 50 characters whose drop-down list keeps the words found (the
-// window inserts them), its line's keys going through `keys` first.
+// window inserts them), its keys going through `keys` first.
 QComboBox* NewToolWordEntry(QToolBar* bar, QObject* keys);
+
+// Whether a key event seen by a tool window's filter was typed into the
+// word entry. A typed key reaches the box, which hands it to its line
+// without passing the line's filters; a key sent to the line itself
+// passes them.
+bool IsToolEntryKeyTarget(const QObject* watched, const QComboBox* entry);
 
 // Connects the commands every tool window runs alike: Cut and Paste, which
 // work in the word entry only, the Spanish accents, which go into it, the

@@ -344,10 +344,13 @@ class ConjugatorTest : public QObject {
   void theEntryTakesWordCharactersAndTypedCommands() {
     DialogLog log;
     TFormConjugate window(nullptr, "conjugate", std::make_unique<StandInDialogs>(log));
-    QLineEdit* edit = window.WordEntry->lineEdit();
-    QTest::keyClicks(edit, "go1*e?s");
+    // Typed keys reach the box, as the user's typing does.
+    QTest::keyClicks(window.WordEntry, "go1*e?s");
     QCOMPARE(window.WordEntry->currentText(), QString("goes"));
     QVERIFY(window.Action("actionSearchVerb")->isEnabled());
+    QTest::keyClick(window.WordEntry, Qt::Key_Return);
+    QCOMPARE(window.Tables().CurrentVerb(), std::string("goes"));
+    QCOMPARE(window.WordEntry->itemText(0), QString("goes"));
 
     // The command goes from the entry and runs on what is left.
     window.WordEntry->setEditText("goes execute search");

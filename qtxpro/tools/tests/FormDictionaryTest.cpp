@@ -84,7 +84,7 @@ class FormDictionaryTest : public QObject {
 
   void typingFillsTheBrowserAndTheEntryTakesOnlyWordCharacters() {
     Open();
-    QTest::keyClicks(window_->WordEntry->lineEdit(), "h1o2u");
+    QTest::keyClicks(window_->WordEntry, "h1o2u");
     QCOMPARE(window_->WordEntry->currentText(), QStringLiteral("hou"));
     QVERIFY(window_->panelDictionaryBrowser->timerDisplayDictionaryBrowser->isActive());
     QVERIFY(window_->Action("actionSearchWord")->isEnabled());
@@ -92,7 +92,7 @@ class FormDictionaryTest : public QObject {
     QCOMPARE(window_->panelDictionaryBrowser->listDictionaryBrowser->item(0)->text(),
              QStringLiteral("house"));
 
-    QTest::keyClick(window_->WordEntry->lineEdit(), Qt::Key_Escape);
+    QTest::keyClick(window_->WordEntry, Qt::Key_Escape);
     QVERIFY(window_->WordEntry->currentText().isEmpty());
     QVERIFY(window_->panelDictionaryBrowser->isHidden());
     QVERIFY(!window_->Action("actionSearchWord")->isEnabled());
@@ -101,7 +101,7 @@ class FormDictionaryTest : public QObject {
   void enterOnAnEmptyEntrySearchesNothing() {
     Open();
     const int32_t records = window_->History().LastIndex();
-    QTest::keyClick(window_->WordEntry->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(window_->WordEntry, Qt::Key_Return);
     QCOMPARE(window_->Search().SearchedWord(), std::string("a"));
     QCOMPARE(window_->History().LastIndex(), records);
     QVERIFY(log_.NotFound.isEmpty());
@@ -112,7 +112,7 @@ class FormDictionaryTest : public QObject {
     Open();
     log_.Answer = {kNotFoundSearch, "house", false};
     window_->WordEntry->setEditText("hause");
-    QTest::keyClick(window_->WordEntry->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(window_->WordEntry, Qt::Key_Return);
     QCOMPARE(log_.NotFound, QStringList{"hause"});
     QCOMPARE(window_->Search().SearchedWord(), std::string("house"));
     QCOMPARE(window_->WordMeanings->tabText(0), QStringLiteral("home"));

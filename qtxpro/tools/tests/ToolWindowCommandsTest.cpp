@@ -289,7 +289,7 @@ class ToolWindowCommandsTest : public QObject {
     OpenDictionary();
     dictionary_->SearchWord("house");
     // Typed into the entry: the command leaves the entry's text.
-    QTest::keyClicks(dictionary_->WordEntry->lineEdit(), "execute tree view");
+    QTest::keyClicks(dictionary_->WordEntry, "execute tree view");
     QCOMPARE(dictionary_->Views->currentIndex(), 1);
     QCOMPARE(dictionary_->WordEntry->currentText(), QString());
 
@@ -399,9 +399,9 @@ class ToolWindowCommandsTest : public QObject {
     TFormThesaurus window(nullptr, "house", std::make_unique<ThesaurusDialogs>(log_));
     QCOMPARE(window.History().LastIndex(), -1);  // the first word is not recorded
     QVERIFY(!window.panelColorCode->isHidden());
-    QTest::keyClicks(window.WordEntry->lineEdit(), "b*i?g1");
+    QTest::keyClicks(window.WordEntry, "b*i?g1");
     QCOMPARE(window.WordEntry->currentText(), QStringLiteral("big"));
-    QTest::keyClick(window.WordEntry->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(window.WordEntry, Qt::Key_Return);
     QCOMPARE(window.Search().SearchedWord(), std::string("big"));
     const QStringList synonyms = Items(window.ListBoxSynonyms1) + Items(window.ListBoxRelated1);
     QVERIFY(synonyms.contains("large"));
