@@ -14,7 +14,7 @@ SANITIZE_FLAGS ?= -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLINO_SANITIZE=ON -DPARLINO_BENCH=OFF \
   -DPARLINO_WERROR=OFF
 
-.PHONY: all deps configure build test run clean fuzz sanitize
+.PHONY: all deps configure build test run clean fuzz sanitize clang-check
 
 all: build
 
@@ -44,8 +44,13 @@ sanitize: deps $(SANITIZE_BUILD)/build.ninja
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# `make clang-check`: every unit compiled by clang, checking only (CI runs it).
+CLANG_BUILD ?= build-clang
+clang-check: deps
+	JOBS=$(JOBS) python3 scripts/clang-check $(CLANG_BUILD)
+
 run: build
 	@sh scripts/run "$(BUILD)"
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(CLANG_BUILD)

@@ -788,8 +788,11 @@ void TFormMainCC::BuildPages() {
                                   "Maximum Words Contained://Máximo de Palabras Contenidas:", 2, 5);
     phraseWords->setReadOnly(true);
 
-    for (auto [buttons, field] : {std::pair{levelButtons, &ExpressionBuilderOptions.Levels},
-                                  std::pair{partButtons, &ExpressionBuilderOptions.PartsOfSpeech}}) {
+    for (const auto& group : {std::pair{levelButtons, &ExpressionBuilderOptions.Levels},
+                              std::pair{partButtons, &ExpressionBuilderOptions.PartsOfSpeech}}) {
+      // Named copies: clang 14 lets no lambda capture a structured binding.
+      const auto buttons = group.first;
+      uint16_t* const field = group.second;
       // A button is down when its (first) member is in the set; the set is
       // built anew from the buttons that are down.
       groups_.back().Fill.push_back([buttons, field] {
@@ -964,8 +967,9 @@ void TFormMainCC::BuildPages() {
       NetvarelSourceFolder = sourceEdit->text().toStdString();
       NetvarelTranslatedFolder = translatedEdit->text().toStdString();
     };
-    for (auto [button, edit] : {std::pair{locateSource, sourceEdit},
-                                std::pair{locateTranslated, translatedEdit}}) {
+    for (const auto& [button, target] : {std::pair{locateSource, sourceEdit},
+                                         std::pair{locateTranslated, translatedEdit}}) {
+      auto* const edit = target;  // a named copy: clang 14 captures no binding
       connect(button, &QPushButton::clicked, this, [this, edit] {
         if (auto chosen = choosers_->Folder(this)) edit->setText(*chosen);
       });
