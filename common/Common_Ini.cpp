@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "common/Common_Products.h"
@@ -141,7 +142,11 @@ std::unique_ptr<IniFile> OpenOptionsFile(std::string_view folder) {
   std::error_code error;
   std::filesystem::create_directories(optionsFolder, error);
   if (error) {
-    ShowOptionsError("Cannot create the folder \"" + optionsFolder + "\": " + error.message());
+    // Every later read and write meets the same folder: one box says it.
+    static std::set<std::string, std::less<>> reported;
+    if (reported.insert(optionsFolder).second)
+      ShowOptionsError("The options cannot be saved: the folder \"" + optionsFolder + "\" cannot be created (" +
+                       error.message() + ")");
     return nullptr;
   }
   return OpenOptionsFileForReading(folder);

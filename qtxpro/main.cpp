@@ -84,7 +84,9 @@ int ProgramMainBlock(int argc, char** argv) {
   if (result != kStartUpReady) {
     // Start-up has written the file and the cause to the standard error; the
     // box names them too.
-    if (result == kStartUpExit || result == kStartUpNoLibraries) {
+    if (result == kStartUpNoUserFolder) {
+      QMessageBox::critical(nullptr, title, QString::fromLocal8Bit(failure), QMessageBox::Ok);
+    } else if (result == kStartUpExit || result == kStartUpNoLibraries) {
       QString text = result == kStartUpNoLibraries ? kNoLibrariesMessage : kNoDictionariesMessage;
       if (!failure.empty()) text += "\n\n" + QString::fromLocal8Bit(failure);
       QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);

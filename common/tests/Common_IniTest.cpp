@@ -193,6 +193,14 @@ TEST_F(OptionsFile, AFolderThatCannotBeMadeShowsTheBoxOnce) {
   TTextToSpeechOptions speech;
   WriteTextToSpeechOptions(speech);
   EXPECT_EQ(box_.texts.size(), 1u);
+  // Every later writer meets the same folder: still one box, which says what
+  // cannot be done and where.
+  WriteTextToSpeechOptions(speech);
+  ASSERT_EQ(box_.texts.size(), 1u);
+  EXPECT_NE(box_.texts[0].find("The options cannot be saved: the folder \"" + (userFolder_ / "OV").string() +
+                               "\" cannot be created"),
+            std::string::npos)
+      << box_.texts[0];
 }
 
 TEST_F(OptionsFile, AStringIsReadFromTheCopyOfTheFolderAsked) {

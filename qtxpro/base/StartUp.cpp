@@ -114,6 +114,17 @@ int32_t InitializeProgram(TStartUpWindows& windows, const std::vector<std::strin
   if (FileLocations[FileLocation::Databases].empty()) {
     FileLocations[FileLocation::Databases] = DefaultDatabasesFolder();
   }
+  // A user folder that cannot be made is no missing dictionary: the location
+  // dialog would ask for a folder that is there.
+  const std::string& user = FileLocations[FileLocation::UserDatabases];
+  std::error_code made;
+  if (!user.empty() && (std::filesystem::create_directories(user, made), made)) {
+    why = "Your own dictionary files cannot be written: the folder \"" + user + "\" cannot be created (" +
+          made.message() + ").";
+    std::fprintf(stderr, "qtxpro: %s\n", why.c_str());
+    if (failure != nullptr) *failure = why;
+    return kStartUpNoUserFolder;
+  }
   if (!OpenDatabases(why) && !AskForDatabases(windows, databasesKey, why)) {
     if (failure != nullptr) *failure = why;
     return kStartUpExit;

@@ -20,6 +20,7 @@ namespace parlino {
 inline constexpr int32_t kStartUpReady = 0;
 inline constexpr int32_t kStartUpExit = 2;          // the user left the location dialog
 inline constexpr int32_t kStartUpNoLibraries = 3;   // a required library did not bind
+inline constexpr int32_t kStartUpNoUserFolder = 4;  // the user's dictionary folder cannot be written
 
 // Modal results of the database-location dialog; any other result (its
 // close box) ends start-up like Exit.
@@ -61,7 +62,7 @@ std::unique_ptr<IniFile> LoadUserOptions();
 bool SplashWanted(const TGeneralOptions& options, const std::vector<std::string>& arguments);
 
 // Prepares the program; `arguments` are the command line's, without the
-// program's name. Returns kStartUpReady, kStartUpExit or kStartUpNoLibraries;
+// program's name. Returns kStartUpReady, kStartUpExit, kStartUpNoLibraries or kStartUpNoUserFolder;
 // for the last two, `failure` (when given) gets the file that failed and the
 // cause (the last one tried, for the databases).
 // A databases folder that is not configured is taken as the bundled

@@ -114,6 +114,18 @@ TEST_F(StartUp, AMissingLibraryIsNamedWithItsCause) {
   EXPECT_NE(failure.find("No such file"), std::string::npos) << failure;
 }
 
+TEST_F(StartUp, AnUnwritableUserFolderIsNamedInsteadOfAskingForTheDatabases) {
+  Configure("opening", Fixture() + "/");
+  std::filesystem::create_directories(UserDatabases().parent_path());
+  WriteFile(UserDatabases(), "a file where the folder goes");
+  std::string failure;
+  EXPECT_EQ(InitializeProgram(windows_, {}, &failure), kStartUpNoUserFolder);
+  EXPECT_NE(failure.find(UserDatabases().string()), std::string::npos) << failure;
+  EXPECT_NE(failure.find("cannot be created"), std::string::npos) << failure;
+  EXPECT_TRUE(windows_.shownLocations.empty());
+  EXPECT_EQ(ArchivosDiccionario.spanish, nullptr);
+}
+
 TEST_F(StartUp, TheLocationDialogComesBackUntilTheUserExits) {
   const std::string missing = (root_ / "no databases").string() + "/";
   Configure("opening", missing);
