@@ -351,6 +351,36 @@ void ActualizarTablaDeFrases(TTablaDeFrases* tabla, int32_t posicion, int32_t lo
   }
 }
 
+int32_t SeguirEdicionDeTabla(TTablaDeFrases* tabla, int32_t posicion, int32_t quitados, int32_t agregados) {
+  if (tabla == nullptr || !tabla->Inicios || quitados < 0 || agregados < 0) return -1;
+  const int32_t a = posicion;             // the edit replaces [a, b)
+  const int32_t b = posicion + quitados;
+  const int32_t d = agregados - quitados;
+  int32_t tomada = -1;
+  for (int32_t k = 0; k < tabla->Cantidad; ++k) {
+    int32_t& inicio = tabla->Inicios[k];
+    int32_t& fin = tabla->Finales[k];
+    // Text typed right after a phrase's last character is its separator's.
+    if (fin < a) continue;
+    const bool tocada = inicio < b || (quitados == 0 && inicio == a);
+    if (!tocada) {
+      inicio += d;
+      fin += d;
+      continue;
+    }
+    if (tomada < 0) {
+      tomada = k;
+      inicio = std::min(inicio, a);
+      fin = fin >= b ? fin + d : a + agregados - 1;
+    } else {
+      inicio = a + agregados;
+      fin = fin >= b ? fin + d : inicio - 1;
+    }
+  }
+  tabla->LongitudTotal += d;
+  return tomada;
+}
+
 bool HayFinDeOracionEnTexto(TArchivosDiccionario* contexto, uint8_t idioma, const TTira& texto) {
   if (texto.Data == nullptr) return false;
   for (const char* c = texto.Data; *c != '\0'; ++c) {

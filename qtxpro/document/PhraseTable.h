@@ -71,6 +71,16 @@ bool TextoDeFrase(const TTablaDeFrases* tabla, int32_t indice, std::string_view 
 bool TextoDeSeparador(const TTablaDeFrases* tabla, int32_t indice, std::string_view texto,
                       TTira& separador);
 
+// Keeps the phrase limits in step with an edit of the pane's text: `quitados`
+// characters at `posicion` replaced by `agregados`. The phrase the edit
+// starts in (or, from a separator or a phrase's first character, the phrase
+// it runs into) takes the new text in; a phrase the edit removes whole stays,
+// empty, so that every later phrase keeps its number and its pair in the
+// other pane; the later phrases move. Returns the number of the phrase that
+// took the edit, or -1 when the edit lies in a separator or after the last
+// phrase.
+int32_t SeguirEdicionDeTabla(TTablaDeFrases* tabla, int32_t posicion, int32_t quitados, int32_t agregados);
+
 // Keeps the table in step after the caller wrote a phrase and its separator
 // into the pane at `posicion`, over `longitudAnterior` characters (0: at the
 // end of the text).

@@ -55,7 +55,7 @@ class WorkbenchRunTest : public QObject {
     w.ShowError = [&](const QString& t) { errors << t; };
     w.ShowInformation = [&](const QString& t) { errors << t; };
     w.OnFileWritten = [&](const QString& p) { written << QFileInfo(p).fileName(); };
-    QVERIFY(w.AbrirDocumento(path, QString()));
+    QVERIFY(w.AbrirDocumento(path));
     TSpellDoubleEditor* e = w.ActiveEditor();
 
     w.acTranslationAutomaticallyExecute();

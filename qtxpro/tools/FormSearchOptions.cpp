@@ -1,6 +1,7 @@
 #include "qtxpro/tools/FormSearchOptions.h"
 
 #include <QComboBox>
+#include <QColor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -122,6 +123,14 @@ void Fill(QComboBox* combo, const char* list) {
   combo->setCurrentIndex(std::max(0, index));
 }
 
+// A level's label in its colour, on a ground it can be read on: white and
+// yellow letters vanish on the window's light grey.
+QString LevelLabelStyle(const char* colour) {
+  const bool light = QColor(colour).lightness() > 128;
+  return QString("color: %1; background-color: %2; padding: 1px 4px")
+      .arg(colour, light ? "#3c3c3c" : "#ffffff");
+}
+
 QString LevelSelection(const std::array<QToolButton*, 5>& buttons) {
   static const char* const kParts[5] = {"1,", "2,", "3,", "4,5,6,7,", "8"};
   QString text;
@@ -237,10 +246,10 @@ TFormSearchOptions::TFormSearchOptions(QWidget* parent)
     buttonTranslationLevel[i]->setObjectName("buttonTranslationLevel" + number);
     labelWordLevel[i] = new QLabel(levelPage);
     labelWordLevel[i]->setObjectName("labelWordLevel" + number);
-    labelWordLevel[i]->setStyleSheet(QString("color: %1").arg(kLevelColors[i]));
+    labelWordLevel[i]->setStyleSheet(LevelLabelStyle(kLevelColors[i]));
     labelTranslationLevel[i] = new QLabel(levelPage);
     labelTranslationLevel[i]->setObjectName("labelTranslationLevel" + number);
-    labelTranslationLevel[i]->setStyleSheet(QString("color: %1").arg(kLevelColors[i]));
+    labelTranslationLevel[i]->setStyleSheet(LevelLabelStyle(kLevelColors[i]));
     const int r = static_cast<int>(i);
     levelGrid->addWidget(buttonWordLevel[i], r, 0);
     levelGrid->addWidget(labelWordLevel[i], r, 1);

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QResizeEvent>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <algorithm>
@@ -106,6 +107,10 @@ void TDoubleEditorBase::InstallChangeHooks() {
   for (auto& c : changeHooks_) disconnect(c);
   changeHooks_.clear();
   changeHooks_.push_back(connect(SourceEdit, &QTextEdit::textChanged, this, [this] { SourceEditChange(); }));
+  changeHooks_.push_back(connect(TranslationEdit->document(), &QTextDocument::contentsChange, this,
+                                 [this](int position, int removed, int added) {
+                                   FollowTranslationEdit(position, removed, added);
+                                 }));
   changeHooks_.push_back(
       connect(TranslationEdit, &QTextEdit::textChanged, this, [this] { TranslationEditChange(); }));
   for (QTextEdit* pane : {SourceEdit, TranslationEdit}) {
@@ -132,8 +137,43 @@ void TDoubleEditorBase::SourceEditChange() {
 }
 
 void TDoubleEditorBase::TranslationEditChange() {
-  TranslationTableStale = TranslationEdit->document()->isModified();
+  if (translationFollowed_) translationFollowed_ = false;
+  else TranslationTableStale = TranslationEdit->document()->isModified();
   EditSelectionChange(TranslationEdit);
+}
+
+bool TDoubleEditorBase::TranslationEdited(int phrase) const {
+  return phrase >= 0 && static_cast<std::size_t>(phrase) < EditedTranslations.size() &&
+         EditedTranslations[static_cast<std::size_t>(phrase)];
+}
+
+void TDoubleEditorBase::FollowTranslationEdit(int position, int removed, int added) {
+  translationFollowed_ = false;
+  TTablaDeFrases* table = TranslationTable.get();
+  if (!FollowTranslationEdits || TranslationTableStale || table == nullptr) return;
+  const QTextDocument& doc = *TranslationEdit->document();
+  const int last = doc.characterCount() - 1;
+  const int start = PosicionEnPanel(doc, position);
+  const int addedInTable = PosicionEnPanel(doc, std::min(position + added, last)) - start;
+  const int total = PosicionEnPanel(doc, last) - 1;
+  const int removedInTable = addedInTable - (total - table->LongitudTotal);
+  if (removedInTable < 0) return;  // the table did not cover the text: split anew
+  if (total == 0) {
+    // An emptied pane starts its pairs afresh.
+    PonerCantidadDeFrases(table, 0);
+    PonerLongitudTotal(table, 0);
+    EditedTranslations.clear();
+  } else {
+    const int phrase = SeguirEdicionDeTabla(table, start, removedInTable, addedInTable);
+    // Equal counts are a change of format, or the highlighter repainting:
+    // no text of the phrase changed.
+    if (phrase >= 0 && removed != added) {
+      if (EditedTranslations.size() <= static_cast<std::size_t>(phrase))
+        EditedTranslations.resize(static_cast<std::size_t>(phrase) + 1, false);
+      EditedTranslations[static_cast<std::size_t>(phrase)] = true;
+    }
+  }
+  translationFollowed_ = true;
 }
 
 void TDoubleEditorBase::EditSelectionChange(QTextEdit* pane) {

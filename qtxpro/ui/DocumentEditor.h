@@ -74,7 +74,14 @@ class TDoubleEditorBase : public QWidget {
   TFreeTableProc FreeTable = nullptr;
   bool SourceTableStale = false;
   bool TranslationTableStale = false;
+  // Translation phrases the user changed by hand since they were written,
+  // by phrase number; a run leaves them alone unless the user asks.
+  std::vector<bool> EditedTranslations;
+  bool TranslationEdited(int phrase) const;
   QString FileFormat;
+  // Off while the program itself writes into the translation pane and keeps
+  // the table in step on its own.
+  bool FollowTranslationEdits = true;
 
   QTextEdit* const SourceEdit;
   QTextEdit* const TranslationEdit;
@@ -111,6 +118,10 @@ class TDoubleEditorBase : public QWidget {
  private:
   void InstallChangeHooks();
   void ApplySelectionPalette(QTextEdit* pane, bool hide);
+  // An edit of the translation pane moves the phrase limits with it: split
+  // anew, the translation could pair its phrases with other source phrases.
+  void FollowTranslationEdit(int position, int removed, int added);
+  bool translationFollowed_ = false;
 
   TNotifyEvent onChange_;
   std::vector<QMetaObject::Connection> changeHooks_;

@@ -285,10 +285,17 @@ TfrPalabrasNoTraducidas::TfrPalabrasNoTraducidas(TfrPrincipal* main)
   ApplyInterfaceLanguage();
 }
 
+namespace {
+QString NoWordsLine() { return InterfaceQText("Total words: %d//Total de palabras: %d").replace("%d", "0"); }
+}  // namespace
+
 void TfrPalabrasNoTraducidas::ApplyInterfaceLanguage() {
   setWindowTitle(InterfaceQText("Untranslated words//Palabras no traducidas"));
   lvListaPalabrasSinTraducir->setHeaderLabels(
       {InterfaceQText("Word//Palabra"), InterfaceQText("Count//Cantidad")});
+  // The empty list's one line is a text of the interface too.
+  if (!lvListaPalabrasSinTraducir->isEnabled() && lvListaPalabrasSinTraducir->topLevelItemCount() == 1)
+    lvListaPalabrasSinTraducir->topLevelItem(0)->setText(0, NoWordsLine());
 }
 
 void TfrPalabrasNoTraducidas::FillList() {
@@ -298,7 +305,7 @@ void TfrPalabrasNoTraducidas::FillList() {
   const int n = e ? e->UntranslatedWords.Count() : 0;
   if (n == 0) {
     lvListaPalabrasSinTraducir->addTopLevelItem(
-        new QTreeWidgetItem(QStringList(InterfaceQText("Total words: %d//Total de palabras: %d").replace("%d", "0"))));
+        new QTreeWidgetItem(QStringList(NoWordsLine())));
     lvListaPalabrasSinTraducir->setEnabled(false);
     lvListaPalabrasSinTraducir->setToolTip(QString());
     return;

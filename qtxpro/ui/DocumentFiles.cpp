@@ -41,6 +41,44 @@ QString FileExtension(const QString& fileName) {
 QString SourceBackupName(const QString& fileName) { return ReplaceExtension(fileName, ".Bak"); }
 QString TranslationBackupName(const QString& fileName) { return ReplaceExtension(fileName, ".Trb"); }
 
+QByteArray FileHead(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.read(8192);
+}
+
+QString DocumentFormatOf(const QString& fileName, const QByteArray& head) {
+  QByteArray start = head;
+  if (start.startsWith("\xEF\xBB\xBF")) start.remove(0, 3);
+  start = start.trimmed();
+  if (start.startsWith("{\\rtf")) return kRichTextFormat;
+  const QByteArray lower = start.left(1024).toLower();
+  if (lower.startsWith("<!doctype html") || lower.contains("<html")) return kHtmlFormat;
+  const QString ext = FileExtension(fileName).toUpper();
+  if (ext == ".HTM" || ext == ".HTML") return kHtmlFormat;
+  return kPlainTextFormat;
+}
+
+QString SaveAsFormat(const QString& offered, const QString& chosen, const QString& fileName) {
+  if (chosen != offered) return chosen;
+  const QString ext = FileExtension(fileName).toUpper();
+  if (ext == ".RTF") return kRichTextFormat;
+  if (ext == ".TXT") return kPlainTextFormat;
+  if (ext == ".HTM" || ext == ".HTML") return kHtmlFormat;
+  return offered;
+}
+
+bool LooksBinary(const QByteArray& head) {
+  if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) return false;
+  qsizetype controls = 0;
+  for (const char c : head) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == 0) return true;
+    if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != 0x1A && b != 0x1B) ++controls;
+  }
+  return controls * 10 > head.size();
+}
+
 bool IsOwnFormat(const QString& formatName, const QString& fileName) {
   const QString ext = FileExtension(fileName).toUpper();
   return formatName.contains("Rich Text") || formatName.contains("Plain Text") || ext == ".RTF" ||

@@ -18,6 +18,34 @@ inline QString PhrasePairFileName(const QString& fileName) { return fileName + "
 QString SourceBackupName(const QString& fileName);
 QString TranslationBackupName(const QString& fileName);
 
+// The format names a document is read and saved in, as the file choosers
+// name them.
+inline constexpr const char* kRichTextFormat = "Rich Text Format";
+inline constexpr const char* kPlainTextFormat = "Plain Text";
+inline constexpr const char* kHtmlFormat = "HTML Document";
+
+// The format of a document from what its first bytes hold and, where they
+// do not tell, its extension: rich text starts "{\rtf", HTML has its
+// "<html" or doctype near the start (or is named .htm/.html), anything else
+// is plain text. The file chooser's filter has no say.
+QString DocumentFormatOf(const QString& fileName, const QByteArray& head);
+// The format a Save As writes: the chooser's filter when the user moved it
+// off the one offered (the document's format), else the format the new
+// name's extension names (.rtf, .txt, .htm, .html), else the one offered.
+QString SaveAsFormat(const QString& offered, const QString& chosen, const QString& fileName);
+// The filter a save chooser starts on: the document's format, rich text for
+// a document never saved.
+inline QString OfferedSaveFormat(const QString& documentFormat) {
+  return documentFormat.isEmpty() ? QString(kRichTextFormat) : documentFormat;
+}
+// Whether the first bytes of a file hold something other than text: a NUL
+// byte (outside UTF-16 text with its byte-order mark), or many control
+// characters.
+bool LooksBinary(const QByteArray& head);
+// The first bytes of a file that the two tests above look at; empty when it
+// cannot be read.
+QByteArray FileHead(const QString& fileName);
+
 // Read and written by the pane itself: rich or plain text.
 bool IsOwnFormat(const QString& formatName, const QString& fileName);
 // Whether the source pane works as plain text for this format and file; the

@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "qtxpro/document/PhraseTable.h"
 #include "qtxpro/ui/DocumentEditor.h"
@@ -175,7 +176,11 @@ TfrTraduccionAutomatica::TfrTraduccionAutomatica(QWidget* parent) : QDialog(pare
   buttonMinimize = new QPushButton;
   connect(btCancelar, &QPushButton::clicked, this, &TfrTraduccionAutomatica::reject);
   connect(buttonMinimize, &QPushButton::clicked, this, [this] {
+    // The window it stands over (its parent, or the window it is kept over)
+    // goes down with it.
     if (parentWidget() != nullptr) parentWidget()->window()->showMinimized();
+    else if (windowHandle() != nullptr && windowHandle()->transientParent() != nullptr)
+      windowHandle()->transientParent()->showMinimized();
     showMinimized();
   });
   auto* form = new QFormLayout;

@@ -7,6 +7,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +20,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <memory>
 
 #include "common/Common_Ini.h"
 #include "common/Common_Products.h"
@@ -36,8 +41,30 @@
 namespace parlino {
 namespace {
 
+// Qt's own dialogs and buttons speak the interface language when Qt's
+// translations are installed; without them they stay in English.
+void InstallQtTranslations(bool english) {
+  static QTranslator* installed = nullptr;
+  if (installed != nullptr) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+    installed = nullptr;
+  }
+  if (english || QCoreApplication::instance() == nullptr) return;
+  auto translator = std::make_unique<QTranslator>();
+  if (translator->load(QLocale(QLocale::Spanish), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(translator.get()))
+    installed = translator.release();
+}
+
 constexpr const char* kUntitled = "Untitled//Sin t\xEDtulo";
 constexpr const char* kAlreadyOpened = "'%s' is already opened//'%s' se ya se encuentra abierto";
+constexpr const char* kRetranslateEdited =
+    "You changed some phrases of the translation by hand. Translate them again?//"
+    "Cambi\xF3 a mano algunas frases de la traducci\xF3n. \xBF" "Traducirlas de nuevo?";
+constexpr const char* kNotText =
+    "'%s' is not a text document. Open it anyway?//'%s' no es un documento de texto. \xBF" "Abrirlo de todos modos?";
 constexpr const char* kSaveChanges =
     "Do you want to save the changes you made?//Desea guardar los cambios realizados al "
     "documento?";
@@ -226,6 +253,9 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
   };
   ChooseSaveFile = [this, filter, startFolder](QString& format) {
     QString chosen;
+    for (const QString& entry : filter.split(";;")) {
+      if (!format.isEmpty() && entry.startsWith(format + " (")) chosen = entry;
+    }
     const QString name = QFileDialog::getSaveFileName(this, Text("Save as ...//Guardar como ..."), startFolder(), filter, &chosen);
     format = chosen.section(" (", 0, 0);
     if (!name.isEmpty()) lastFolder_ = QFileInfo(name).absolutePath();
@@ -235,6 +265,14 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
     QMessageBox::information(this, Text(kInformation), text);
   };
   ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
+  AskRetranslateEdited = [this] {
+    return QMessageBox::question(this, Text(kInformation), Text(kRetranslateEdited), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+  };
+  ConfirmOpenBinary = [this](const QString& fileName) {
+    return QMessageBox::warning(this, windowTitle(), WithName(kNotText, BareName(fileName)),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  };
 
   const bool speech = SpeechAvailable();
   for (const char* name : {"acPronounceOriginalDocument", "acSaveAudioToDisk", "acTextToSpeechOptions"}) {
@@ -290,8 +328,8 @@ void TfrPrincipal::CreateActions() {
   on("acFileExit", [this] {
     if (acFileCloseAllExecute()) close();
   });
-  on("acToolsInterfaceLanguageEnglish", [this] { acToolsInterfaceLanguageEnglishExecute(); });
-  on("acToolsInterfaceLanguageSpanish", [this] { acToolsInterfaceLanguageSpanishExecute(); });
+  on("acToolsInterfaceLanguageEnglish", [this] { ChooseInterfaceLanguage(true); });
+  on("acToolsInterfaceLanguageSpanish", [this] { ChooseInterfaceLanguage(false); });
   on("acTranslationDirectionEnglishToSpanish", [this] { acTranslationDirectionEnglishToSpanishExecute(); });
   on("acTranslationDirectionSpanishToEnglish", [this] { acTranslationDirectionSpanishToEnglishExecute(); });
   on("acEditorNextDocument", [this] { pcArchivos->SelectNextPage(true); });
@@ -411,6 +449,7 @@ void TfrPrincipal::PrepareEditor(TSpellDoubleEditor* editor) {
   for (QTextEdit* pane : {editor->SourceEdit, editor->TranslationEdit}) {
     pane->document()->setDefaultFont(font);
     pane->setAlignment(Qt::AlignLeft);
+    pane->installEventFilter(this);
   }
   editor->FreeTable = &LiberarTablaDeFrases;
   editor->SetAddictSpellEnglish(SpellerFor(true));
@@ -470,6 +509,35 @@ void TfrPrincipal::RotularVentana() {
   Action("acFileSave")->setShortcut(QKeySequence(fileSave));
   Action("acFileClose")->setShortcuts({QKeySequence(fileClose), QKeySequence("Ctrl+F4")});
   RelabelCommands();
+  if (TSpellDoubleEditor* e = ActiveEditor()) MostrarPosicion(e);
+  InstallQtTranslations(english);
+}
+
+bool TfrPrincipal::eventFilter(QObject* watched, QEvent* event) {
+  // A pane claims its standard keys (Ctrl+A selects all, Ctrl+E goes to the
+  // line's end) before the window's shortcuts; a key that the interface
+  // language gives to one of the window's own commands (in Spanish Ctrl+A
+  // opens, Ctrl+E selects all) goes to the command.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence typed(key->keyCombination());
+    for (const char* name : {"acFileNew", "acFileOpen", "acFileSave", "acFileClose", "acEditSelectAll"}) {
+      const QAction* a = Action(name);
+      if (a->isEnabled() && a->shortcuts().contains(typed)) return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrPrincipal::ChooseInterfaceLanguage(bool english) {
+  if (english) acToolsInterfaceLanguageEnglishExecute();
+  else acToolsInterfaceLanguageSpanishExecute();
+  TGeneralOptions stored;
+  TFileLocations locations;
+  ReadGeneralOptionsAndLocations(stored, locations, "");
+  stored.EnglishInterface = english;
+  WriteGeneralOptions(stored, locations, "");
+  SetInterfaceEnglish(english);  // reading the file set it from the stored value
 }
 
 void TfrPrincipal::OptionsChanged() {
@@ -555,7 +623,7 @@ void TfrPrincipal::showEvent(QShowEvent* event) {
   if (shown_) return;
   shown_ = true;
   for (const QString& name : std::as_const(commandLine_)) {
-    if (!AbrirDocumento(name, QString())) break;
+    if (!AbrirDocumento(name)) break;
   }
   deArchivoChange();
 }
@@ -628,10 +696,13 @@ void TfrPrincipal::acFileOpenExecute() {
     ShowInformation(WithName(kAlreadyOpened, BareName(name)));
     return;
   }
-  AbrirDocumento(name, format);
+  AbrirDocumento(name);
 }
 
-bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& formatName) {
+bool TfrPrincipal::AbrirDocumento(const QString& fileName) {
+  const QByteArray head = FileHead(fileName);
+  if (LooksBinary(head) && !ConfirmOpenBinary(fileName)) return false;
+  const QString formatName = DocumentFormatOf(fileName, head);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   struct CursorBack {
     ~CursorBack() { QApplication::restoreOverrideCursor(); }
@@ -670,6 +741,7 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& format
   }
   editor->FreeTable(editor->SourceTable);
   editor->FreeTable(editor->TranslationTable);
+  editor->EditedTranslations.clear();
   const QString pairs = PhrasePairFileName(fileName);
   if (QFileInfo::exists(pairs)) {
     TOpcionesDeDocumento options;
@@ -768,9 +840,10 @@ bool TfrPrincipal::acFileSaveExecute() {
       saved = true;
     }
   } else {
-    QString format;
+    const QString offered = OfferedSaveFormat(d->FileFormat);
+    QString format = offered;
     const QString name = ChooseSaveFile(format);
-    if (!name.isEmpty()) saved = SaveUnderNewName(sheet, name, format);
+    if (!name.isEmpty()) saved = SaveUnderNewName(sheet, name, SaveAsFormat(offered, format, name));
   }
   if (TSpellDoubleEditor* e = EditorOf(sheet)) MostrarEstadoDelDocumento(e->Modified, e->ReadOnly());
   PaginaAGuardar = nullptr;
@@ -798,6 +871,7 @@ void TfrPrincipal::ResetEditor(TSpellDoubleEditor* e) {
   e->TranslationEdit->clear();
   e->FreeTable(e->SourceTable);
   e->FreeTable(e->TranslationTable);
+  e->EditedTranslations.clear();
   e->SourceTableStale = e->TranslationTableStale = false;
   PrepareEditor(e);
   e->SetOnChange(onChange);

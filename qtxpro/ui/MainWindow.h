@@ -86,9 +86,15 @@ class TfrPrincipal : public QMainWindow {
   // Dialogs, as replaceable hooks (tests answer them).
   // Yes (QMessageBox::Yes), No or Cancel for "save the changes?".
   std::function<int()> AskSaveChanges;
-  // The chosen file and its format name; an empty name cancels.
+  // The chosen file and the format name of the chooser's filter; an empty
+  // name cancels. The save chooser starts on the filter of the format it is
+  // given.
   std::function<QString(QString& formatName)> ChooseOpenFile;
   std::function<QString(QString& formatName)> ChooseSaveFile;
+  // Whether a run translates again the phrases the user edited by hand.
+  std::function<bool()> AskRetranslateEdited;
+  // Whether to open a file that is not a text document after all.
+  std::function<bool(const QString& fileName)> ConfirmOpenBinary;
   std::function<void(const QString& text)> ShowInformation;
   std::function<void(const QString& text)> ShowError;
   // Each file a save writes, in order, once it is in place.
@@ -116,7 +122,8 @@ class TfrPrincipal : public QMainWindow {
   void MostrarEstadoDelDocumento(bool modified, bool readOnly);
 
   // Documents and their files.
-  bool AbrirDocumento(const QString& fileName, const QString& formatName);
+  // Opens a document in the format its contents and extension give.
+  bool AbrirDocumento(const QString& fileName);
   bool DocumentoAbierto(const QString& fileName) const;
   bool GuardarDocumento(TSpellDoubleEditor* editor, const QString& formatName,
                         const QString& fileName);
@@ -157,6 +164,9 @@ class TfrPrincipal : public QMainWindow {
 
   void acToolsInterfaceLanguageEnglishExecute();
   void acToolsInterfaceLanguageSpanishExecute();
+  // The user's choice of interface language: applied and kept for the next
+  // start.
+  void ChooseInterfaceLanguage(bool english);
   void acTranslationDirectionEnglishToSpanishExecute();
   void acTranslationDirectionSpanishToEnglishExecute();
 
@@ -219,6 +229,7 @@ class TfrPrincipal : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The word a tool window opens on: the active pane's selection, or the

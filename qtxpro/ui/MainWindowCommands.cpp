@@ -14,6 +14,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/ShellServices.h"
 #include "qtxpro/ui/DocumentExplorer.h"
+#include "qtxpro/ui/DocumentFiles.h"
 #include "qtxpro/ui/FindReplaceDialog.h"
 #include "qtxpro/ui/FormSplash.h"
 #include "qtxpro/ui/MainWindow.h"
@@ -24,31 +25,34 @@ namespace parlino {
 namespace {
 
 // The accent bar's commands in button order: object name, character
-// (UTF-8), shortcuts.
+// (UTF-8), shortcut.
 struct AccentEntry {
   const char* name;
   const char* letter;
-  const char* keys[2];
+  const char* keys;
 };
 constexpr AccentEntry kAccents[] = {
-    {"actionInsertMinA", "\u00E1", {"Ctrl+Alt+A", ""}},
-    {"actionInsertMinE", "\u00E9", {"Ctrl+Alt+E", ""}},
-    {"actionInsertMinI", "\u00ED", {"Ctrl+Alt+I", ""}},
-    {"actionInsertMinO", "\u00F3", {"Ctrl+Alt+O", ""}},
-    {"actionInsertMinU", "\u00FA", {"Ctrl+Alt+U", ""}},
-    {"actionInsertMinU2", "\u00FC", {"Ctrl+Alt+Y", ""}},
-    {"actionInsertMinN", "\u00F1", {"Ctrl+Alt+N", ""}},
-    {"actionInsertA", "\u00C1", {"Shift+Ctrl+Alt+A", ""}},
-    {"actionInsertE", "\u00C9", {"Shift+Ctrl+Alt+E", ""}},
-    {"actionInsertI", "\u00CD", {"Shift+Ctrl+Alt+I", ""}},
-    {"actionInsertO", "\u00D3", {"Shift+Ctrl+Alt+O", ""}},
-    {"actionInsertU", "\u00DA", {"Shift+Ctrl+Alt+U", ""}},
-    {"actionInsertU2", "\u00DC", {"Shift+Ctrl+Alt+Y", ""}},
-    {"actionInsertN", "\u00D1", {"Shift+Ctrl+Alt+N", ""}},
-    // With Shift held, the keyboard reports the shifted sign itself.
-    {"actionInsertExclamation", "\u00A1", {"Shift+Ctrl+Alt+1", "Ctrl+Alt+!"}},
-    {"actionInsertQuestion", "\u00BF", {"Shift+Ctrl+Alt+/", "Ctrl+Alt+?"}},
+    {"actionInsertMinA", "\u00E1", "Ctrl+Alt+A"},
+    {"actionInsertMinE", "\u00E9", "Ctrl+Alt+E"},
+    {"actionInsertMinI", "\u00ED", "Ctrl+Alt+I"},
+    {"actionInsertMinO", "\u00F3", "Ctrl+Alt+O"},
+    {"actionInsertMinU", "\u00FA", "Ctrl+Alt+U"},
+    {"actionInsertMinU2", "\u00FC", "Ctrl+Alt+Y"},
+    {"actionInsertMinN", "\u00F1", "Ctrl+Alt+N"},
+    {"actionInsertA", "\u00C1", "Shift+Ctrl+Alt+A"},
+    {"actionInsertE", "\u00C9", "Shift+Ctrl+Alt+E"},
+    {"actionInsertI", "\u00CD", "Shift+Ctrl+Alt+I"},
+    {"actionInsertO", "\u00D3", "Shift+Ctrl+Alt+O"},
+    {"actionInsertU", "\u00DA", "Shift+Ctrl+Alt+U"},
+    {"actionInsertU2", "\u00DC", "Shift+Ctrl+Alt+Y"},
+    {"actionInsertN", "\u00D1", "Shift+Ctrl+Alt+N"},
+    // One sequence each: the keyboard offers both the key and its shifted
+    // sign for a match, so a second sequence naming the sign would make the
+    // keystroke ambiguous and insert nothing.
+    {"actionInsertExclamation", "\u00A1", "Shift+Ctrl+Alt+1"},
+    {"actionInsertQuestion", "\u00BF", "Shift+Ctrl+Alt+/"},
 };
+constexpr const char* kAccentHint = "Insert '%1'//Insertar '%1'";
 
 constexpr const char* kRecentMissing =
     "'%s' no longer exists; it has been removed from the list.//'%s' ya no existe; se quit\xF3 de la lista.";
@@ -74,13 +78,7 @@ void TfrPrincipal::CreateCommands() {
   for (const AccentEntry& entry : kAccents) {
     auto* a = new QAction(QString::fromUtf8(entry.letter), this);
     a->setObjectName(entry.name);
-    QList<QKeySequence> keys;
-    for (const char* k : entry.keys) {
-      if (k[0] != '\0') keys << QKeySequence(k);
-    }
-    a->setShortcuts(keys);
-    a->setToolTip(QString("Insertar '%1'").arg(a->text()));
-    a->setStatusTip(a->toolTip());
+    a->setShortcut(QKeySequence(entry.keys));
     addAction(a);
     AccentsToolbar->addAction(a);
     connect(a, &QAction::triggered, this, [this, a] {
@@ -157,6 +155,12 @@ void TfrPrincipal::RelabelCommands() {
   if (frExploradorDeDocumentos) frExploradorDeDocumentos->ApplyInterfaceLanguage();
   if (frPalabrasNoTraducidas) frPalabrasNoTraducidas->ApplyInterfaceLanguage();
   if (AccentsToolbar) AccentsToolbar->setWindowTitle(InterfaceQText("Spanish accents//Acentos"));
+  for (const AccentEntry& entry : kAccents) {
+    if (QAction* a = findChild<QAction*>(entry.name, Qt::FindDirectChildrenOnly)) {
+      a->setToolTip(InterfaceQText(kAccentHint).arg(a->text()));
+      a->setStatusTip(a->toolTip());
+    }
+  }
 }
 
 void TfrPrincipal::acChangeTranslationDirectionExecute() {
@@ -171,10 +175,7 @@ void TfrPrincipal::acChangeTranslationDirectionExecute() {
   deArchivoChange();
 }
 
-void TfrPrincipal::acChangeInterfaceLanguageExecute() {
-  if (InterfaceIsEnglish()) acToolsInterfaceLanguageSpanishExecute();
-  else acToolsInterfaceLanguageEnglishExecute();
-}
+void TfrPrincipal::acChangeInterfaceLanguageExecute() { ChooseInterfaceLanguage(!InterfaceIsEnglish()); }
 
 void TfrPrincipal::File1Click() {
   const QStringList recent = frExploradorDeDocumentos->Documents(TfrExploradorDeDocumentos::kRecentlyOpened);
@@ -193,18 +194,19 @@ void TfrPrincipal::OpenRecentDocument(const QString& path) {
     ShowError(WithPath(kRecentMissing, path));
     return;
   }
-  AbrirDocumento(path, QString());
+  AbrirDocumento(path);
 }
 
 bool TfrPrincipal::acFileSaveAsExecute() {
   TColorTabSheet* sheet = pcArchivos->ActivePage();
   if (sheet == nullptr) return false;
-  QString format;
+  const QString offered = OfferedSaveFormat(EditorOf(sheet)->FileFormat);
+  QString format = offered;
   const QString name = ChooseSaveFile(format);
   if (name.isEmpty()) return false;
   repaint();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool saved = SaveUnderNewName(sheet, name, format);
+  const bool saved = SaveUnderNewName(sheet, name, SaveAsFormat(offered, format, name));
   QApplication::restoreOverrideCursor();
   deArchivoChange();
   return saved;
@@ -218,8 +220,14 @@ bool TfrPrincipal::SaveUnderNewName(TColorTabSheet* sheet, const QString& name, 
     ShowError(WithPath(kOpenElsewhere, QFileInfo(name).fileName()));
     return false;
   }
+  // The other tab goes only once the save has succeeded: a failed save
+  // leaves both documents as they were.
+  if (other != nullptr) EditorOf(other)->UnlockFiles();
+  if (!GuardarDocumento(d, format, name)) {
+    if (other != nullptr) EditorOf(other)->LockFiles();
+    return false;
+  }
   if (other != nullptr) DestroyPage(other);
-  if (!GuardarDocumento(d, format, name)) return false;
   sheet->SetCaption(QFileInfo(name).fileName());
   d->SetFileName(name);
   d->FileFormat = format;

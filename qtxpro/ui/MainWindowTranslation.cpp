@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -76,6 +77,7 @@ void TfrPrincipal::PrepararTablasDeFrases(int panes) {
   auto prepare = [&](PTablaDeFrases& table, bool& stale, QTextEdit* pane, bool sourceLanguage) {
     if (stale) e->FreeTable(table);
     if (!table) {
+      if (!sourceLanguage) e->EditedTranslations.clear();
       table = CrearTablaDeFrases();
       const std::string text = TextoDePanel(*pane->document());
       const uint8_t language = (sourceLanguage == english) ? 1 : 0;
@@ -163,11 +165,15 @@ void TfrPrincipal::TraducirFrase(TSpellDoubleEditor* editor, bool translate, int
     // once the editor paints again.
     const bool updates = pane->updatesEnabled();
     if (updates) pane->setUpdatesEnabled(false);
+    editor->FollowTranslationEdits = false;  // the table was kept in step above
     QTextCursor c = pane->textCursor();
     c.insertText(TextoDeTablaParaPanel(translation + separatorText, sent));
     editor->TranslationTableStale = false;
     SeleccionarFraseTraducida(editor);
     CopiarFormatoPorAlineacion(result.Alignment, editor);
+    editor->FollowTranslationEdits = true;
+    if (static_cast<std::size_t>(i) < editor->EditedTranslations.size())
+      editor->EditedTranslations[static_cast<std::size_t>(i)] = false;
     if (updates) pane->setUpdatesEnabled(true);
   }
   editor->TranslationTableStale = false;
@@ -275,6 +281,11 @@ void TfrPrincipal::FindRunStart() {
     e->SourceEdit->setTextCursor(c);
   }
   FraseActual = SeleccionarFrase(e, 2, -1, ModoDeInicio);
+  // Phrases pair by their order: a run started past the last translated
+  // phrase would write its first translation in the place of the first
+  // missing one. It starts at the first phrase without a translation.
+  const int translated = CantidadDeFrases(e->TranslationTable.get());
+  if (ModoDeInicio == 2 && FraseActual > translated) FraseActual = SeleccionarFrase(e, 2, translated, 2);
   TotalDeFrases = CantidadDeFrases(e->SourceTable.get());
   FrasesDesdeGuardado = 0;
 }
@@ -352,7 +363,13 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
       guard.hiddenBars.push_back(bar);
     }
   }
-  progress_ = new TfrTraduccionAutomatica(this);
+  // A window of its own, kept over this one: as a child it would be
+  // disabled with this window and take no click (Cancel, Minimize, Update
+  // Window).
+  progress_ = new TfrTraduccionAutomatica(nullptr);
+  progress_->winId();
+  if (progress_->windowHandle() != nullptr && windowHandle() != nullptr)
+    progress_->windowHandle()->setTransientParent(windowHandle());
   progress_->SetTotal(TotalDeFrases);
   progress_->SetTranslated(FraseActual);
   progress_->OnCancel = [this] { DetenerTraduccion = true; };
@@ -360,10 +377,19 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
   progress_->setEnabled(true);
   progress_->show();
   QApplication::processEvents();
+  // Phrases the user edited by hand are kept unless the user asks for them
+  // to be translated again.
+  bool overEdits = false;
+  for (int i = FraseActual; i < TotalDeFrases && !overEdits; ++i) {
+    if (e->TranslationEdited(i)) {
+      overEdits = AskRetranslateEdited();
+      break;
+    }
+  }
   engine_->BeginRun();
   while (FraseActual < TotalDeFrases && !DetenerTraduccion) {
     const bool update = progress_ == nullptr || progress_->checkboxUpdateWindow->isChecked();
-    TraducirFrase(e, true, FraseActual);
+    if (overEdits || !e->TranslationEdited(FraseActual)) TraducirFrase(e, true, FraseActual);
     SeleccionarFrase(e, 2, FraseActual + 1, 2);
     ++FraseActual;
     if (progress_ != nullptr) progress_->SetTranslated(FraseActual);
@@ -383,17 +409,16 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
   if (FraseActual >= TotalDeFrases) {
     // The last written phrase ends where the translation table says, with
     // its separator.
-    int written = 0;
     int32_t s = 0;
     int32_t last = 0;
+    // Text left over from an earlier, longer translation goes; without the
+    // last phrase in the table nothing is known to be left over.
     if (TotalDeFrases > 0 && LimitesDeFrase(e->TranslationTable.get(), TotalDeFrases - 1, s, last)) {
-      written = PosicionEnDocumento(*e->TranslationEdit->document(),
-                                    last + LongitudDeSeparadorDeFrase(e->TranslationTable.get(), TotalDeFrases - 1) + 1);
+      tc.setPosition(PosicionEnDocumento(*e->TranslationEdit->document(),
+                                         last + LongitudDeSeparadorDeFrase(e->TranslationTable.get(), TotalDeFrases - 1) + 1));
+      tc.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+      tc.removeSelectedText();
     }
-    // Text left over from an earlier, longer translation goes.
-    tc.setPosition(written);
-    tc.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    tc.removeSelectedText();
     tc.setPosition(0);
     e->TranslationEdit->setTextCursor(tc);
     sc.setPosition(0);

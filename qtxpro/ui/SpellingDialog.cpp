@@ -29,6 +29,9 @@ TSpellingDialog::TSpellingDialog(QTextEdit* pane, platform::Speller* speller, QW
   changeAll_ = new QPushButton(this);
   add_ = new QPushButton(this);
   cancel_ = new QPushButton(this);
+  // A label shows its "&" as a key mark only when it names the box it leads to.
+  changeToLabel_->setBuddy(changeToEdit);
+  suggestionsLabel_->setBuddy(suggestionList);
   auto* grid = new QGridLayout(this);
   grid->addWidget(notInDictionary_, 0, 0);
   grid->addWidget(wordLabel, 0, 1);

@@ -204,6 +204,35 @@ TEST(PhraseTableUpdate, AppendThenReplaceShiftsLaterPhrases) {
   ActualizarTablaDeFrases(nullptr, 1, 0, "x", "");
 }
 
+// "AAAAA BBBBB CCCCC": three phrases [1,5] [7,11] [13,17], each edited as
+// the user does; every phrase keeps its number.
+TEST(PhraseTableUpdate, AnEditMovesTheLimitsAndKeepsTheNumbers) {
+  using Limits = std::vector<std::pair<int32_t, int32_t>>;
+  const struct {
+    const char* picture;
+    int32_t posicion, quitados, agregados, tomada;
+    Limits after;
+  } cases[] = {
+      {"a word in phrase 2 grows", 8, 2, 5, 1, {{1, 5}, {7, 14}, {16, 20}}},
+      {"typed at phrase 2's first character", 7, 0, 3, 1, {{1, 5}, {7, 14}, {16, 20}}},
+      {"typed right after phrase 1: its separator", 6, 0, 1, -1, {{1, 5}, {8, 12}, {14, 18}}},
+      {"phrase 2 and the start of 3 deleted", 6, 9, 0, 1, {{1, 5}, {6, 5}, {6, 8}}},
+      {"a selection over phrases 1 and 2 typed over", 3, 7, 1, 0, {{1, 3}, {4, 5}, {7, 11}}},
+      {"text added after the last phrase", 18, 0, 4, -1, {{1, 5}, {7, 11}, {13, 17}}},
+  };
+  for (const auto& c : cases) {
+    auto tabla = CrearTablaDeFrases();
+    for (const char* frase : {"AAAAA", "BBBBB", "CCCCC"}) ActualizarTablaDeFrases(tabla.get(), 1, 0, frase, " ");
+    tabla->LongitudTotal = 17;
+    EXPECT_EQ(SeguirEdicionDeTabla(tabla.get(), c.posicion, c.quitados, c.agregados), c.tomada) << c.picture;
+    Limits after;
+    for (int32_t k = 0; k < tabla->Cantidad; ++k) after.push_back({tabla->Inicios[k], tabla->Finales[k]});
+    EXPECT_EQ(after, c.after) << c.picture;
+    EXPECT_EQ(tabla->LongitudTotal, 17 - c.quitados + c.agregados) << c.picture;
+  }
+  EXPECT_EQ(SeguirEdicionDeTabla(nullptr, 1, 0, 1), -1);
+}
+
 TEST(PhraseTableUpdate, AppendingToAFullTableExtendsTheLastPhrase) {
   auto tabla = CrearTablaDeFrases();
   for (int32_t i = 0; i < kMaximoDeFrases; ++i) ActualizarTablaDeFrases(tabla.get(), 1, 0, "a", " ");

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFontDialog>
 #include <QPushButton>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "common/Common_Ini.h"
 #include "common/IniFile.h"
 #include "common/Textos.h"
 #include "qtxpro/base/Common_Structures.h"
@@ -229,7 +231,7 @@ class MainWindowCommandsTest : public QObject {
     for (int i = 1; i <= 6; ++i) {
       names << dir_.filePath(QString("doc%1.txt").arg(i));
       WriteAll(names.last(), "Text.");
-      QVERIFY(t.w.AbrirDocumento(names.last(), ""));
+      QVERIFY(t.w.AbrirDocumento(names.last()));
       QVERIFY(t.w.acFileCloseExecute());
     }
     emit file->aboutToShow();
@@ -288,7 +290,7 @@ class MainWindowCommandsTest : public QObject {
       QVERIFY2(QFileInfo::exists(dir_.filePath(old)), qPrintable(old));
     }
     Window t;
-    QVERIFY(t.w.AbrirDocumento(second, ""));
+    QVERIFY(t.w.AbrirDocumento(second));
     QCOMPARE(t.Source()->toPlainText(), QString("Hello there. Good bye."));
     QCOMPARE(t.Translation()->toPlainText(), QString("Hola. Adi\u00F3s."));
     QVERIFY(t.Editor()->SourceTable && t.Editor()->TranslationTable);
@@ -299,7 +301,7 @@ class MainWindowCommandsTest : public QObject {
     const QString held = dir_.filePath("held.txt");
     WriteAll(held, "Old.");
     Window t;
-    QVERIFY(t.w.AbrirDocumento(held, ""));
+    QVERIFY(t.w.AbrirDocumento(held));
     Edit(t.Source(), "Changed.");
     t.w.acFileNewExecute();
     Edit(t.Source(), "New text.");
@@ -314,6 +316,95 @@ class MainWindowCommandsTest : public QObject {
     QCOMPARE(t.w.pcArchivos->PageCount(), 1);
     QCOMPARE(t.Open(), QStringList({held}));
     QCOMPARE(testing_ui::ReadAll(held), QByteArray("New text."));
+  }
+
+  void aFailedSaveAsOntoAnotherOpenDocumentKeepsItsTab() {
+    const QString held = dir_.filePath("other.txt");
+    WriteAll(held, "Old.");
+    Window t;
+    QVERIFY(t.w.AbrirDocumento(held));
+    t.w.acFileNewExecute();
+    Edit(t.Source(), "New text.");
+    // A folder now stands where the file was: the save cannot land.
+    QVERIFY(QFile::remove(held));
+    QVERIFY(QDir().mkdir(held));
+    t.saveName = held;
+    QVERIFY(!t.w.acFileSaveAsExecute());
+    QCOMPARE(t.w.pcArchivos->PageCount(), 2);
+    QCOMPARE(t.Open(), QStringList({held, "Untitled"}));
+    t.w.pcArchivos->SetActivePage(t.w.pcArchivos->Pages(0));
+    QCOMPARE(t.Source()->toPlainText(), QString("Old."));
+    QVERIFY(QFileInfo(held).isDir());
+  }
+
+  void noKeystrokeReachesTwoShortcuts() {
+    // The keyboard offers a shifted sign both as itself and as Shift with
+    // its key (US layout), so "Ctrl+Alt+!" and "Shift+Ctrl+Alt+1" are one
+    // keystroke; two commands on one keystroke insert nothing.
+    const QString shifted = "!@#$%^&*()_+{}|:\"<>?~";
+    const QString base = "1234567890-=[]\\;',./`";
+    auto keystroke = [&](const QKeySequence& sequence) {
+      QKeyCombination combination = sequence[0];
+      const int key = combination.key();
+      const qsizetype at = key < 0x80 ? shifted.indexOf(QChar(key)) : -1;
+      if (at >= 0)
+        combination = QKeyCombination(combination.keyboardModifiers() | Qt::ShiftModifier,
+                                      static_cast<Qt::Key>(base.at(at).unicode()));
+      return combination.toCombined();
+    };
+    for (bool english : {true, false}) {
+      Window t;
+      t.w.ChooseInterfaceLanguage(english);
+      QHash<int, QString> owners;
+      for (QAction* a : t.w.findChildren<QAction*>()) {
+        for (const QKeySequence& sequence : a->shortcuts()) {
+          const int k = keystroke(sequence);
+          QVERIFY2(!owners.contains(k),
+                   qPrintable(sequence.toString() + ": " + owners.value(k) + " and " + a->objectName()));
+          owners[k] = a->objectName();
+        }
+      }
+    }
+  }
+
+  void theInterfaceLanguageIsKeptAndEverythingFollowsIt() {
+    const QString name = dir_.filePath("lang.txt");
+    WriteAll(name, "Hello.");
+    {
+      Window t;
+      QVERIFY(t.w.AbrirDocumento(name));
+      t.w.frPalabrasNoTraducidas->FillList();
+      t.w.Action("acToolsInterfaceLanguageSpanish")->trigger();
+      QVERIFY(t.w.PanelText(0).startsWith("Fil:"));
+      QCOMPARE(t.w.frPalabrasNoTraducidas->lvListaPalabrasSinTraducir->topLevelItem(0)->text(0),
+               QString("Total de palabras: 0"));
+      QCOMPARE(t.w.findChild<QAction*>("actionInsertMinA")->toolTip(), QString("Insertar '\u00E1'"));
+
+      // Ctrl+A is Open in Spanish: the pane does not take it as Select All.
+      QStringList asked;
+      t.w.ChooseOpenFile = [&](QString&) {
+        asked << "open";
+        return QString();
+      };
+      t.Source()->setFocus();
+      Select(t.Source(), 0, 0);
+      QTest::keyClick(t.Source(), Qt::Key_A, Qt::ControlModifier);
+      QCOMPARE(asked, QStringList({"open"}));
+      QVERIFY(!t.Source()->textCursor().hasSelection());
+      QTest::keyClick(t.Source(), Qt::Key_E, Qt::ControlModifier);
+      QCOMPARE(t.Source()->textCursor().selectedText(), QString("Hello."));
+
+      t.w.Action("acChangeInterfaceLanguage")->trigger();
+      QVERIFY(t.w.PanelText(0).startsWith("Row:"));
+      QCOMPARE(t.w.findChild<QAction*>("actionInsertMinA")->toolTip(), QString("Insert '\u00E1'"));
+      t.w.Action("acChangeInterfaceLanguage")->trigger();  // Spanish again, and kept so
+    }
+    // The next start reads the choice back.
+    TGeneralOptions options;
+    TFileLocations locations;
+    ReadGeneralOptionsAndLocations(options, locations, "");
+    QVERIFY(!options.EnglishInterface);
+    SetInterfaceEnglish(true);
   }
 
   void switchingTheInterfaceLanguageRelabelsAtOnce() {
@@ -336,7 +427,7 @@ class MainWindowCommandsTest : public QObject {
     WriteAll(name, "Kept.");
     {
       Window t;
-      QVERIFY(t.w.AbrirDocumento(name, ""));
+      QVERIFY(t.w.AbrirDocumento(name));
       QCOMPARE(t.Open(), QStringList({name}));
       QVERIFY(t.w.close());
     }

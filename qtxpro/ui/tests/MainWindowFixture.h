@@ -49,11 +49,18 @@ struct TestWindow {
   QStringList written;
   int answer = QMessageBox::No;
   QString saveName;
+  QString saveFormat;  // the filter chosen in the save dialog; empty keeps the one offered
+  bool openBinary = false;
+  QStringList binaryAsked;
   TestWindow() {
     w.AskSaveChanges = [this] { return answer; };
     w.ChooseSaveFile = [this](QString& format) {
-      format.clear();
+      if (!saveFormat.isEmpty()) format = saveFormat;
       return saveName;
+    };
+    w.ConfirmOpenBinary = [this](const QString& name) {
+      binaryAsked << QFileInfo(name).fileName();
+      return openBinary;
     };
     w.ShowInformation = [this](const QString& t) { messages << t; };
     w.ShowError = [this](const QString& t) { messages << t; };

@@ -67,6 +67,66 @@ class MainWindowTest : public QObject {
     QVERIFY(!PlainTextMode("", "/d/a.rtf"));
   }
 
+  void aDocumentsFormatComesFromItsBytesAndNameNeverFromTheFilter() {
+    const struct {
+      const char* name;
+      QByteArray head;
+      const char* format;
+    } cases[] = {
+        {"letter.html", "<!DOCTYPE html><html><body><p>Hi</p></body></html>", kHtmlFormat},
+        {"letter.txt", "  <HTML><body>Hi</body></HTML>", kHtmlFormat},
+        {"page.htm", "<p>a fragment</p>", kHtmlFormat},
+        {"letter.txt", "{\\rtf1\\ansi Hi}", kRichTextFormat},
+        {"letter.html", "\xEF\xBB\xBF{\\rtf1 Hi}", kRichTextFormat},
+        {"letter.rtf", "Plain words, no markup.", kPlainTextFormat},
+        {"notes", "Dear <name>,", kPlainTextFormat},
+    };
+    for (const auto& c : cases) QCOMPARE(DocumentFormatOf(c.name, c.head), QString(c.format));
+
+    // Save As keeps the document's format unless the filter or the new
+    // name's extension says otherwise.
+    QCOMPARE(SaveAsFormat(kHtmlFormat, kHtmlFormat, "/d/copy.html"), QString(kHtmlFormat));
+    QCOMPARE(SaveAsFormat(kHtmlFormat, kHtmlFormat, "/d/copy"), QString(kHtmlFormat));
+    QCOMPARE(SaveAsFormat(kHtmlFormat, kHtmlFormat, "/d/copy.rtf"), QString(kRichTextFormat));
+    QCOMPARE(SaveAsFormat(kHtmlFormat, kPlainTextFormat, "/d/copy.rtf"), QString(kPlainTextFormat));
+  }
+
+  void anHtmlDocumentOpenedUnderTheRtfFilterIsReadAndSavedAsHtml() {
+    const QString name = dir_.filePath("letter.html");
+    WriteAll(name, "<!DOCTYPE html>\n<html><body><p>Dear <b>Ana</b>.</p></body></html>\n");
+    Window t;
+    t.w.ChooseOpenFile = [&](QString& format) {
+      format = kRichTextFormat;  // the filter the dialog was left on
+      return name;
+    };
+    t.w.acFileOpenExecute();
+    QCOMPARE(t.Editor()->SourceEdit->toPlainText(), QString("Dear Ana."));
+    Edit(t.Editor()->SourceEdit, "Dear Eva.");
+    QVERIFY(t.w.acFileSaveExecute());
+    const QByteArray saved = ReadAll(name);
+    QVERIFY2(!saved.startsWith("{\\rtf") && saved.toLower().contains("<html"), saved.constData());
+    QVERIFY(saved.contains("Dear Eva."));
+  }
+
+  void aFileThatIsNotTextOpensOnlyWhenTheUserInsists() {
+    const QString name = dir_.filePath("photo.txt");
+    WriteAll(name, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0", 20));
+    Window t;
+    QVERIFY(!t.w.AbrirDocumento(name));
+    QCOMPARE(t.binaryAsked, QStringList({"photo.txt"}));
+    QVERIFY(t.Editor()->FileName().isEmpty());
+    QCOMPARE(t.w.pcArchivos->PageCount(), 1);
+    t.openBinary = true;
+    QVERIFY(t.w.AbrirDocumento(name));
+    QCOMPARE(t.Editor()->FileName(), name);
+    // Text is never asked about, whatever its encoding or line ends.
+    const QString text = dir_.filePath("text.txt");
+    WriteAll(text, "Ma\xF1" "ana.\r\n\tOtra\f l\xEDnea.\r\n");
+    t.binaryAsked.clear();
+    QVERIFY(t.w.AbrirDocumento(text));
+    QVERIFY(t.binaryAsked.isEmpty());
+  }
+
   void theSpanishInterfaceMovesFiveShortcuts() {
     Window t;
     QCOMPARE(t.w.Action("acFileOpen")->shortcut(), QKeySequence("Ctrl+O"));
@@ -109,7 +169,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(t.w.pcArchivos->ActivePage()->Caption(), QString("Letter.rtf"));
     }
     Window t;
-    QVERIFY(t.w.AbrirDocumento(name, ""));
+    QVERIFY(t.w.AbrirDocumento(name));
     QCOMPARE(t.w.pcArchivos->PageCount(), 1);  // the empty tab was reused
     TSpellDoubleEditor* e = t.Editor();
     QCOMPARE(e->SourceEdit->toPlainText(), QString("Hello there. Good bye."));
@@ -130,7 +190,7 @@ class MainWindowTest : public QObject {
     const QString name = dir_.filePath("cp.txt");
     WriteAll(name, "Ma\xF1" "ana.\r\nOtra l\xEDnea.\r\n");
     Window t;
-    QVERIFY(t.w.AbrirDocumento(name, ""));
+    QVERIFY(t.w.AbrirDocumento(name));
     QCOMPARE(t.Editor()->SourceEdit->toPlainText(), QString("Ma\u00F1ana.\nOtra l\u00EDnea."));
     t.Editor()->SetModified(true);
     QVERIFY(t.w.acFileSaveExecute());
@@ -148,8 +208,8 @@ class MainWindowTest : public QObject {
     WriteAll(b, "Two.");
     Window t;
     t.Type("typed", "");  // the single tab is modified: not reused
-    QVERIFY(t.w.AbrirDocumento(a, ""));
-    QVERIFY(t.w.AbrirDocumento(b, ""));
+    QVERIFY(t.w.AbrirDocumento(a));
+    QVERIFY(t.w.AbrirDocumento(b));
     QCOMPARE(t.w.pcArchivos->PageCount(), 3);
     QCOMPARE(t.w.pcArchivos->ActivePage()->Caption(), QString("b.txt"));
     // Close All: Cancel on the first (modified) keeps everything.
@@ -180,7 +240,7 @@ class MainWindowTest : public QObject {
     WriteAll(name, "Old.");
     Window t;
     t.Type("x", "");
-    QVERIFY(t.w.AbrirDocumento(name, ""));
+    QVERIFY(t.w.AbrirDocumento(name));
     Edit(t.Editor()->SourceEdit, "Changed.");  // the held tab has changes
     t.w.acFileNewExecute();
     t.Type("New text.", "");
@@ -228,7 +288,7 @@ class MainWindowTest : public QObject {
     const QString name = dir_.filePath("LETTER.TXT");
     WriteAll(name, QByteArray(2500, 'a'));
     Window t;
-    QVERIFY(t.w.AbrirDocumento(name, ""));
+    QVERIFY(t.w.AbrirDocumento(name));
     TfrPropiedadesDelDocumento p;
     p.SetDocument(t.Editor(), "LETTER.TXT");
     p.ApplyInterfaceLanguage();

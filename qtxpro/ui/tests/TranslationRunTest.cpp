@@ -179,6 +179,71 @@ class TranslationRunTest : public QObject {
     QVERIFY(b.E()->AddictLiveSpelling());
   }
 
+  void cancelClickedDuringARunStopsIt() {
+    Bench b;
+    Type(b.E()->SourceEdit, Numbered(6));
+    b.engine.onPhrase = [&](int n) {
+      if (n == 1) QTest::mouseClick(b.w.ProgressWindow()->btCancelar, Qt::LeftButton);
+    };
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(b.engine.phrases.size(), std::size_t{2});
+    QVERIFY(b.w.DetenerTraduccion);
+    QVERIFY(b.w.isEnabled());
+  }
+
+  void theCurrentPhraseThenARunTranslatesTheWholeDocumentEveryTime() {
+    Bench b;
+    Type(b.E()->SourceEdit, Numbered(3));  // the caret ends in the last phrase
+    for (int run = 0; run < 2; ++run) {
+      b.w.Action("acTranslationSelectCurrentPhrase")->trigger();
+      b.w.acTranslationAutomaticallyExecute();
+      QCOMPARE(b.Translation(), Numbered(3).toUpper());
+      QCOMPARE(CantidadDeFrases(b.E()->TranslationTable.get()), 3);
+    }
+  }
+
+  void pairsStayAlignedAfterAnEditAndARunKeepsTheEditedPhrase() {
+    Bench b;
+    int asked = 0;
+    bool answer = false;
+    b.w.AskRetranslateEdited = [&] {
+      ++asked;
+      return answer;
+    };
+    // One translation that the splitter would cut in two.
+    b.engine.transform = [](const std::string& s) {
+      return s == "Phrase n1." ? std::string("ONE. TWO.") : QString::fromStdString(s).toUpper().toStdString();
+    };
+    Type(b.E()->SourceEdit, Numbered(5));
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(b.Translation(), QString("PHRASE N0. ONE. TWO. PHRASE N2. PHRASE N3. PHRASE N4."));
+    // The user changes a word of the first translation.
+    QTextCursor c(b.E()->TranslationEdit->document());
+    c.setPosition(0);
+    c.setPosition(6, QTextCursor::KeepAnchor);
+    b.E()->TranslationEdit->setTextCursor(c);
+    b.E()->TranslationEdit->insertPlainText("SENTENCE");
+    b.w.SeleccionarFrase(b.E(), 2, 3, 2);
+    QCOMPARE(b.E()->TranslationEdit->textCursor().selectedText(), QString("PHRASE N3. "));
+
+    // A run from the start keeps the edited phrase and writes every other once.
+    b.engine.phrases.clear();
+    PutCaret(b.E()->SourceEdit, 0);
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(asked, 1);
+    QCOMPARE(b.engine.phrases.size(), std::size_t{4});
+    QCOMPARE(b.Translation(), QString("SENTENCE N0. ONE. TWO. PHRASE N2. PHRASE N3. PHRASE N4."));
+    // Asked for, it is translated again.
+    answer = true;
+    PutCaret(b.E()->SourceEdit, 0);
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(asked, 2);
+    QCOMPARE(b.Translation(), QString("PHRASE N0. ONE. TWO. PHRASE N2. PHRASE N3. PHRASE N4."));
+    PutCaret(b.E()->SourceEdit, 0);
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(asked, 2);  // nothing edited any more
+  }
+
   void updateWindowOffPausesPaintingUntilCheckedAgainOrTheEnd() {
     struct Case {
       bool checkAgain;
@@ -194,8 +259,9 @@ class TranslationRunTest : public QObject {
       b.engine.onPhrase = [&](int n) {
         painting.push_back(pane->updatesEnabled() && pane->viewport()->updatesEnabled());
         QCheckBox* box = b.w.ProgressWindow()->checkboxUpdateWindow;
-        if (n == 1) box->setChecked(false);
-        if (n == 3 && c.checkAgain) box->setChecked(true);
+        // Clicked as the user does: the window takes clicks during the run.
+        if (n == 1) box->click();
+        if (n == 3 && c.checkAgain) box->click();
       };
       b.w.acTranslationAutomaticallyExecute();
       QCOMPARE(painting, c.painting);
