@@ -218,7 +218,7 @@ class MainWindowCommandsTest : public QObject {
       QTest::keyClick(pane, static_cast<Qt::Key>(c.key), c.modifiers);
       QCOMPARE(pane->toPlainText(), "ver-" + c.text + "-enza");
     }
-    QCOMPARE(t.w.findChild<QAction*>("actionInsertQuestion")->toolTip(), QString("Insertar '\u00BF'"));
+    QCOMPARE(t.w.findChild<QAction*>("actionInsertQuestion")->toolTip(), QString("Insert '\u00BF'"));
   }
 
   void theRecentListShowsFourAndDropsAMissingFile() {

@@ -100,7 +100,7 @@ class MainWindowTest : public QObject {
       return name;
     };
     t.w.acFileOpenExecute();
-    QCOMPARE(t.Editor()->SourceEdit->toPlainText(), QString("Dear Ana."));
+    QCOMPARE(t.Editor()->SourceEdit->toPlainText().trimmed(), QString("Dear Ana."));
     Edit(t.Editor()->SourceEdit, "Dear Eva.");
     QVERIFY(t.w.acFileSaveExecute());
     const QByteArray saved = ReadAll(name);

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -212,7 +213,7 @@ class TranslationRunTest : public QObject {
     };
     // One translation that the splitter would cut in two.
     b.engine.transform = [](const std::string& s) {
-      return s == "Phrase n1." ? std::string("ONE. TWO.") : QString::fromStdString(s).toUpper().toStdString();
+      return s == "Phrase n1" ? std::string("ONE. TWO") : QString::fromStdString(s).toUpper().toStdString();
     };
     Type(b.E()->SourceEdit, Numbered(5));
     b.w.acTranslationAutomaticallyExecute();
@@ -281,6 +282,7 @@ class TranslationRunTest : public QObject {
     TSpellDoubleEditor* e = t.Editor();
     e->SetDocumentEnglishText(true);
     Type(e->SourceEdit, "This is a tesst. Secnd one. Third one.");
+    Type(e->TranslationEdit, "THIS IS A TEST.");  // the first phrase is translated
     // The check goes over the selection, which it gives back; the run then
     // starts at the selected phrase.
     const int second = e->SourceEdit->toPlainText().indexOf("Secnd");
