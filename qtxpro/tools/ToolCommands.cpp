@@ -207,7 +207,7 @@ void FillHistoryMenu(QMenu* menu, const THistory& history, bool back,
 }
 
 bool IsToolEntryKeyTarget(const QObject* watched, const QComboBox* entry) {
-  return watched == entry || watched == entry->lineEdit();
+  return entry != nullptr && (watched == entry || watched == entry->lineEdit());
 }
 
 bool InToolEntry(const QWidget* focus, const QComboBox* entry) {
@@ -243,10 +243,12 @@ QComboBox* NewToolWordEntry(QToolBar* bar, QObject* keys) {
   entry->setEditable(true);
   entry->setInsertPolicy(QComboBox::NoInsert);
   entry->lineEdit()->setMaxLength(static_cast<int>(kHistoryWordLength));
-  entry->installEventFilter(keys);
-  entry->lineEdit()->installEventFilter(keys);
   entry->setMinimumWidth(200);
   bar->addWidget(entry);
+  // Only now: placing the box sends it events, and the window's filter
+  // looks at its entry, which the window has not stored yet.
+  entry->installEventFilter(keys);
+  entry->lineEdit()->installEventFilter(keys);
   return entry;
 }
 
