@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/Common_Ini.h"
 #include "common/MiTira.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/document/PhraseTable.h"
@@ -21,6 +22,11 @@
 
 namespace parlino {
 namespace {
+
+QString PhraseErrorMessage(const char* what) {
+  return QString("Error in phrase.  Please report to ") + kSupportAddress + "\nError: " +
+         QString::fromUtf8(what);
+}
 
 std::string TiraText(const TTira& tira) { return tira.Data != nullptr ? std::string(tira.Data) : std::string(); }
 
@@ -121,6 +127,18 @@ void TfrPrincipal::SeleccionarFraseTraducida(TSpellDoubleEditor* editor) {
 }
 
 void TfrPrincipal::TraducirFrase(TSpellDoubleEditor* editor, bool translate, int i) {
+  // A failure in one phrase is reported and ends only that phrase: what was
+  // written stays, and a run goes on with the next one.
+  try {
+    TraducirUnaFrase(editor, translate, i);
+  } catch (const std::exception& error) {
+    ShowError(PhraseErrorMessage(error.what()));
+  } catch (...) {
+    ShowError(PhraseErrorMessage("unknown"));
+  }
+}
+
+void TfrPrincipal::TraducirUnaFrase(TSpellDoubleEditor* editor, bool translate, int i) {
   const QTextDocument& sourceDoc = *editor->SourceEdit->document();
   // The source does not change during a run: its table text is taken once.
   if (!Traduciendo || runSourceText_.empty()) runSourceText_ = TextoDePanel(sourceDoc);
@@ -160,15 +178,20 @@ void TfrPrincipal::TraducirFrase(TSpellDoubleEditor* editor, bool translate, int
   {
     // Painting already paused from above (the run's "Update Window") is left
     // to whoever paused it: pausing the pane again here would keep it dark
-    // once the editor paints again.
-    const bool updates = pane->updatesEnabled();
-    if (updates) pane->setUpdatesEnabled(false);
+    // once the editor paints again. Paused here, it resumes on every way out.
+    struct PaintingPaused {
+      QTextEdit* pane;
+      bool paused;
+      ~PaintingPaused() {
+        if (paused) pane->setUpdatesEnabled(true);
+      }
+    } painting{pane, pane->updatesEnabled()};
+    if (painting.paused) pane->setUpdatesEnabled(false);
     QTextCursor c = pane->textCursor();
     c.insertText(TextoDeTablaParaPanel(translation + separatorText, sent));
     editor->TranslationTableStale = false;
     SeleccionarFraseTraducida(editor);
     CopiarFormatoPorAlineacion(result.Alignment, editor);
-    if (updates) pane->setUpdatesEnabled(true);
   }
   editor->TranslationTableStale = false;
   QApplication::processEvents();

@@ -17,5 +17,6 @@ QObject* NewConjugatorTest();
 QObject* NewThesaurusTest();
 QObject* NewToolSpeechTest();
 QObject* NewToolWindowCommandsTest();
+QObject* NewConnectedToolsTest();
 
 }  // namespace parlino

@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QtTest>
+#include <stdexcept>
 #include <functional>
 
 #include "common/Textos.h"
@@ -114,6 +115,23 @@ class TranslationRunTest : public QObject {
     QVERIFY(b.w.isEnabled());
     QVERIFY(b.w.ProgressWindow() == nullptr);
     QVERIFY(!b.w.Traduciendo);
+  }
+
+  void aPhraseThatFailsIsReportedOnceAndTheRunGoesOn() {
+    Bench b;
+    QStringList errors;
+    b.w.ShowError = [&](const QString& t) { errors << t; };
+    b.engine.onPhrase = [](int index) {
+      if (index == 1) throw std::runtime_error("no rule for 'two'");
+    };
+    Type(b.E()->SourceEdit, "One. Two. Three. Four.");
+    PutCaret(b.E()->SourceEdit, 0);
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors[0].startsWith("Error in phrase.  Please report to "));
+    QVERIFY(errors[0].endsWith("\nError: no rule for 'two'"));
+    QVERIFY(b.Translation().contains("THREE. FOUR."));
+    QVERIFY(b.E()->TranslationEdit->updatesEnabled());
   }
 
   void withATranslationTheRunStartsAtTheCaretAndDropsTheOldTail() {
