@@ -259,25 +259,34 @@ void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>&
     c.setCharFormat(format);
   };
   apply(0, span - 1, QTextCharFormat());
-  std::vector<bool> covered(static_cast<std::size_t>(span), false);
+  // Each aligned word takes its source word's format together with the
+  // character after it; the covered marks reach one further. Nothing before
+  // the written stretch or past it is read or written.
+  std::vector<bool> covered;
   for (const TWordAlignment& a : alignment) {
     if (a.SourceStart < 0 || a.TargetStart < 0 || a.TargetEnd < 0 || a.TargetStart >= span) continue;
-    const int last = std::min(a.TargetEnd, span - 1);
-    apply(a.TargetStart, last, sourceFormatAt(ss + a.SourceStart));
-    for (int k = a.TargetStart; k <= last; ++k) covered[static_cast<std::size_t>(k)] = true;
+    const int c = a.TargetStart;
+    const int length = std::clamp(a.TargetEnd - c + 2, 0, span - c);
+    if (length > 0) apply(c, c + length - 1, sourceFormatAt(ss + a.SourceStart));
+    if (covered.size() < static_cast<std::size_t>(c + length + 1)) covered.resize(static_cast<std::size_t>(c + length + 1));
+    for (int k = c; k <= c + length; ++k) covered[static_cast<std::size_t>(k)] = true;
   }
-  // Gaps take the format of the nearest covered character before them, or
-  // after them at the start.
-  for (int k = 0; k < span; ++k) {
+  // A gap at mark k (the character at offset k - 1) takes the format of the
+  // character before the nearest mark below it, else above it.
+  const int marks = static_cast<int>(covered.size());
+  for (int k = 0; k < marks; ++k) {
     if (covered[static_cast<std::size_t>(k)]) continue;
     int m = k - 1;
     while (m >= 0 && !covered[static_cast<std::size_t>(m)]) --m;
     if (m < 0) {
       m = k + 1;
-      while (m < span && !covered[static_cast<std::size_t>(m)]) ++m;
-      if (m >= span) break;  // nothing aligned
+      while (m < marks && !covered[static_cast<std::size_t>(m)]) ++m;
+      if (m >= marks) break;  // nothing aligned
     }
-    apply(k, k, targetFormatAt(m));
+    const int to = k - 1;
+    const int from = m - 1;
+    if (to < 0 || to >= span || from < 0 || from >= span) continue;
+    apply(to, to, targetFormatAt(from));
   }
   QTextCursor paragraph = target->textCursor();
   paragraph.setBlockFormat(source->textCursor().blockFormat());
