@@ -52,27 +52,9 @@ std::string InflectReplacement(const TRegistroPalabra& asked, const TRegistroPal
   const uint8_t tense = asked.Flexion[0];
   if (tense != 0) {
     const uint8_t wanted = tense == kParticiple || tense == kGerund ? 1 : tense;
-    TFormasConjugadas forms;
-    if (spanish) {
-      TPeticionDeConjugacion p;
-      p.Verbo = chosen.Palabra;
-      p.Clase = chosen.Numero;
-      p.Tiempo = wanted;
-      p.Rasgo7 = chosen.Rasgo7;
-      p.Subcategoria = chosen.Subcategoria;
-      p.Genero = chosen.Genero;
-      p.VerboDeNuevo = chosen.Palabra;
-      p.Atributos = {chosen.Rasgo1, chosen.Rasgo2, chosen.Rasgo3, chosen.Rasgo4};
-      forms = Conjugar(&ArchivosDiccionario, p);
-    } else {
-      TPeticionDeConjugacionInglesa p;
-      p.Verbo = chosen.Palabra;
-      p.Posicion = chosen.Posicion;
-      p.Tiempo = wanted;
-      p.RasgoIngles1 = chosen.RasgoIngles1;
-      p.RasgoIngles3 = chosen.RasgoIngles3;
-      forms = ConjugarIngles(&ArchivosDiccionario, p);
-    }
+    const TFormasConjugadas forms =
+        spanish ? Conjugar(&ArchivosDiccionario, PeticionDeVerbo(chosen, wanted))
+                : ConjugarIngles(&ArchivosDiccionario, PeticionDeVerboIngles(chosen, wanted));
     if (tense == kParticiple) return Trimmed(forms.Participio);
     if (tense == kGerund) return Trimmed(forms.Gerundio);
     // FormaDeTabla answers "" for a slot outside the table.
