@@ -27,6 +27,7 @@
 #include "qtxpro/document/PhrasePairFile.h"
 #include "qtxpro/document/PhraseTable.h"
 #include "qtxpro/document/TextConverters.h"
+#include "qtxpro/ui/AmbiguityCheck.h"
 #include "qtxpro/ui/DocumentExplorer.h"
 #include "qtxpro/ui/DocumentFiles.h"
 #include "qtxpro/ui/DocumentWindows.h"
@@ -145,11 +146,9 @@ constexpr const char* kNotYetEnabled[] = {
     "actionInterpretation", "acTranslationGramatic",
     "acTranslationSelectPreviousPhrase", "acTranslationSelectCurrentPhrase",
     "acTranslationSelectNextPhrase", "acPronounceOriginalDocument", "acSaveAudioToDisk",
-    "actionTranslationAmbiguityCheck",
     "actionAddNewWord",
     "acToolsOrvaneExpressionBuilder", "acTextToSpeechOptions",
-    "actionTutorial", "actionHomePage", "actionWhatsNew", "actionProducts",
-    "actionRegisterNow", "actionPrintSentenceBySentence"};
+    "actionPrintSentenceBySentence"};
 
 QString Text(const char* bilingual) { return InterfaceQText(bilingual); }
 
@@ -251,6 +250,7 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
     QMessageBox::information(this, Text(kInformation), text);
   };
   ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
+  RunAmbiguityDialog = [](TFormAmbiguityCheckDialog& dialog) { return dialog.exec(); };
 
   const bool speech = SpeechAvailable();
   for (const char* name : {"acPronounceOriginalDocument", "acSaveAudioToDisk", "acTextToSpeechOptions"}) {
@@ -328,6 +328,7 @@ void TfrPrincipal::CreateActions() {
   on("acToolsOrvaneConjugate", [this] { acToolsOrvaneConjugateExecute(); });
   on("acToolsOrvaneZelmarThesaurus", [this] { acToolsOrvaneZelmarThesaurusExecute(); });
   on("acToolsOrvaneExpressionBuilder", [this] { acToolsOrvaneExpressionBuilderExecute(); });
+  on("actionTranslationAmbiguityCheck", [this] { actionTranslationAmbiguityCheckExecute(); });
   on("acToolsOptions", [this] {
     const TShellResult result = RunConfigurationCenter(TOptionsNotices::Instance().IdOf(this), 1);
     if (!result.Ok) ShowError(QString::fromStdString(result.Message));

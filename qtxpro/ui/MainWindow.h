@@ -29,6 +29,7 @@ class QToolBar;
 namespace parlino {
 
 class TFindReplaceDialog;
+class TFormAmbiguityCheckDialog;
 class TSpellingDialog;
 class TfrExploradorDeDocumentos;
 class TfrPalabrasNoTraducidas;
@@ -163,6 +164,12 @@ class TfrPrincipal : public QMainWindow {
   void SeleccionarFraseTraducida(TSpellDoubleEditor* editor);
   void CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>& alignment, TSpellDoubleEditor* editor);
   void acTranslationAutomaticallyExecute();
+  // F8: the ambiguity check of the active document's source pane, with its
+  // report; nothing in English to Spanish. False when it stopped or could
+  // not run.
+  bool actionTranslationAmbiguityCheckExecute();
+  // The ambiguity check's dialog, shown modally; tests answer it.
+  std::function<int(TFormAmbiguityCheckDialog& dialog)> RunAmbiguityDialog;
   // The progress window while a run is on, else null.
   TfrTraduccionAutomatica* ProgressWindow() const { return progress_; }
 
@@ -269,6 +276,7 @@ class TfrPrincipal : public QMainWindow {
   // it could not run, which ends the command.
   bool ChecksBeforeRun(TSpellDoubleEditor* editor);
   void TraducirUnaFrase(TSpellDoubleEditor* editor, bool translate, int i);
+  bool AmbiguityCheck(TSpellDoubleEditor* editor, bool report);
   void FindRunStart();
   TTranslationEngine* engine_ = nullptr;
   TfrTraduccionAutomatica* progress_ = nullptr;

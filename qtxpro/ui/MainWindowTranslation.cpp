@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "common/Common_Ini.h"
+#include "common/OptionSections.h"
+#include "common/Textos.h"
 #include "common/MiTira.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/document/PhraseTable.h"
+#include "qtxpro/ui/AmbiguityCheck.h"
 #include "qtxpro/ui/DocumentExplorer.h"
 #include "qtxpro/ui/DocumentWindows.h"
 #include "qtxpro/ui/MainWindow.h"
@@ -329,7 +332,34 @@ bool TfrPrincipal::ChecksBeforeRun(TSpellDoubleEditor* e) {
     source->setTextCursor(c);
     if (!checked) return false;
   }
+  if (QTXAdvancedOptions.AmbiguityCheckBeforeTranslation && !GeneralOptions.EnglishToSpanish &&
+      !AmbiguityCheck(e, false)) {
+    return false;
+  }
   return true;
+}
+
+bool TfrPrincipal::AmbiguityCheck(TSpellDoubleEditor* editor, bool report) {
+  if (editor == nullptr || Contexto == nullptr) return false;
+  std::string folder = FileLocations[FileLocation::Databases];
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  TAmbiguityCheckHooks hooks;
+  hooks.ShowDialog = RunAmbiguityDialog;
+  hooks.ShowInformation = ShowInformation;
+  hooks.ShowError = ShowError;
+  bool replaced = false;
+  const bool done = RunAmbiguityCheck(*Contexto, folder, InterfaceIsEnglish(),
+                                      QTXAdvancedOptions.AmbiguityCheckCaseSensitive,
+                                      QTXAdvancedOptions.CheckForInitialH,
+                                      QTXAdvancedOptions.CheckForNOmission, *editor->SourceEdit, report,
+                                      hooks, &replaced);
+  if (replaced) editor->SourceTableStale = true;
+  return done;
+}
+
+bool TfrPrincipal::actionTranslationAmbiguityCheckExecute() {
+  if (GeneralOptions.EnglishToSpanish) return false;
+  return AmbiguityCheck(ActiveEditor(), true);
 }
 
 void TfrPrincipal::acTranslationAutomaticallyExecute() {

@@ -20,6 +20,7 @@
 
 #include "common/Textos.h"
 #include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/base/LibraryBinding.h"
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/tools/FormImages.h"
 #include "qtxpro/tools/FormThesaurus.h"
@@ -73,8 +74,12 @@ class ConnectedToolsTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(tooltest::OpenDictionary(fixtures::SmallDatabase().string(), user_));
+    QVERIFY(BindConjugationLibrary(PARLINO_FORMBANK32_FOLDER));
   }
-  void cleanupTestCase() { tooltest::CloseDictionary(); }
+  void cleanupTestCase() {
+    UnbindConjugationLibrary();
+    tooltest::CloseDictionary();
+  }
   void init() {
     tooltest::ResetOptions();
     TFormImages::Instance().DDEServerClose();

@@ -18,5 +18,6 @@ QObject* NewThesaurusTest();
 QObject* NewToolSpeechTest();
 QObject* NewToolWindowCommandsTest();
 QObject* NewConnectedToolsTest();
+QObject* NewAmbiguityCheckTest();
 
 }  // namespace parlino

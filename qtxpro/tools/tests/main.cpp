@@ -10,5 +10,5 @@ int main(int argc, char** argv) {
        &parlino::NewToolDialogsTest, &parlino::NewFormDictionaryTest,
        &parlino::NewConjugatorTest, &parlino::NewThesaurusTest,
        &parlino::NewToolSpeechTest, &parlino::NewToolWindowCommandsTest,
-       &parlino::NewConnectedToolsTest});
+       &parlino::NewConnectedToolsTest, &parlino::NewAmbiguityCheckTest});
 }
