@@ -16,7 +16,6 @@
 #include "common/Cp1252.h"
 #include "common/Textos.h"
 #include "platform/ProcessStart.h"
-#include "platform/RichText.h"
 
 namespace parlino {
 namespace {
@@ -210,7 +209,7 @@ class ProgramConverter final : public TTextConverter {
     const int32_t result = Run(source, rtf, "rtf", true, folder.Path(), cause);
     if (result != 0) return result;
     const std::string bytes = ReadFileBytes(rtf, kLargestFile);
-    if (!platform::LooksLikeRtf(bytes)) return Fail(cause, "the converter gave no rich text");
+    if (bytes.rfind("{\\rtf", 0) != 0) return Fail(cause, "the converter gave no rich text");
     const std::size_t total = bytes.size();
     for (std::size_t at = 0; at < total; at += kConverterBlockSize) {
       const std::size_t count = std::min(kConverterBlockSize, total - at);

@@ -532,7 +532,7 @@ class MainWindowCommandsTest : public QObject {
                        "case \"$out\" in *.rtf) printf '%s' '{\\rtf1\\ansi Hola {\\b mundo}\\par}' > \"$out\";;\n"
                        "*) printf 'PK\\003\\004word/document.xml' > \"$out\";; esac\n");
     const QString docx = dir_.filePath("Letter.docx");
-    const QByteArray original("PK\x03\x04 original word/document.xml", 37);
+    const QByteArray original = QByteArray("PK\x03\x04", 4) + " original word/document.xml";
     WriteAll(docx, original);
     Window t;
     QVERIFY(t.w.AbrirDocumento(docx, QString()));
