@@ -125,17 +125,16 @@ class AmbiguityCheckTest : public QObject {
 
   void aVerbFormShowsItsVerbTenseAndPerson() {
     Bench b("esta");
-    b.answer = [](Dialog& d) {
-      const int row = Choose(d, "est\u00E1", Dialog::kIgnore);
-      QCOMPARE(d.notebookInformacion->currentIndex(), 0);
-      QCOMPARE(d.labelVerb->text(), QString("estar"));
-      QCOMPARE(d.labelTense->text(), QString("Present Indicative"));
-      QCOMPARE(d.labelPerson->text(), QString("3"));
-      QCOMPARE(d.editReplaceWith->text(), QString("est\u00E1"));
-      return row;
+    QStringList shown;
+    b.answer = [&shown](Dialog& d) {
+      const int result = Choose(d, "est\u00E1", Dialog::kIgnore);
+      shown << QString::number(d.notebookInformacion->currentIndex()) << d.labelVerb->text()
+            << d.labelTense->text() << d.labelPerson->text() << d.editReplaceWith->text();
+      return result;
     };
     b.w.actionTranslationAmbiguityCheckExecute();
     QCOMPARE(b.asked, QStringList{"esta"});
+    QCOMPARE(shown, QStringList({"0", "estar", "Present Indicative", "3", "est\u00E1"}));
   }
 
   void changeWaitsForAReplacementAndCancelStopsWithoutAReport() {

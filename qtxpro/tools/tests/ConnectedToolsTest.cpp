@@ -20,6 +20,7 @@
 
 #include "common/Textos.h"
 #include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/LibraryBinding.h"
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/tools/FormImages.h"
@@ -30,6 +31,7 @@
 #include "qtxpro/ui/DocumentEditor.h"
 #include "qtxpro/ui/MainWindow.h"
 #include "testing/FixtureDatabases.h"
+#include "forms/UiText.h"
 
 namespace parlino {
 namespace {
