@@ -159,7 +159,21 @@ void TfrPrincipal::TraducirUnaFrase(TSpellDoubleEditor* editor, bool translate, 
     sent.Ajenos = CaracteresAjenos(c.selectedText());
   }
   TPhraseTranslation result;
-  engine_->TranslatePhrase(TiraText(phrase), closing, GeneralOptions.EnglishToSpanish, translate, result);
+  // An engine that fails leaves the phrase as an engine error does: its
+  // source text is written, so the phrase tables stay paired; the failure is
+  // reported once the phrase is in place.
+  std::string failure;
+  try {
+    engine_->TranslatePhrase(TiraText(phrase), closing, GeneralOptions.EnglishToSpanish, translate, result);
+  } catch (const std::exception& error) {
+    failure = error.what();
+  } catch (...) {
+    failure = "unknown";
+  }
+  if (!failure.empty()) {
+    result = TPhraseTranslation{};
+    result.Error = -1;
+  }
   std::string translation = result.Translation;
   // A failed phrase keeps its source text rather than vanishing.
   if (result.Error != 0) {
@@ -199,6 +213,7 @@ void TfrPrincipal::TraducirUnaFrase(TSpellDoubleEditor* editor, bool translate, 
   editor->TranslationTableStale = false;
   QApplication::processEvents();
   for (const std::string& word : result.Untranslated) editor->UntranslatedWords.AddWord(TextoDeTablaParaPanel(word, sent));
+  if (!failure.empty()) ShowError(PhraseErrorMessage(failure.c_str()));
 }
 
 void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>& alignment,
@@ -448,9 +463,13 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
     int written = 0;
     int32_t s = 0;
     int32_t last = 0;
-    if (TotalDeFrases > 0 && LimitesDeFrase(e->TranslationTable.get(), TotalDeFrases - 1, s, last)) {
-      written = PosicionEnDocumento(*e->TranslationEdit->document(),
-                                    last + LongitudDeSeparadorDeFrase(e->TranslationTable.get(), TotalDeFrases - 1) + 1);
+    if (TotalDeFrases > 0) {
+      // Without the last phrase's place nothing is known to be left over.
+      written = LimitesDeFrase(e->TranslationTable.get(), TotalDeFrases - 1, s, last)
+                    ? PosicionEnDocumento(*e->TranslationEdit->document(),
+                                          last + LongitudDeSeparadorDeFrase(e->TranslationTable.get(),
+                                                                            TotalDeFrases - 1) + 1)
+                    : e->TranslationEdit->document()->characterCount() - 1;
     }
     // Text left over from an earlier, longer translation goes.
     tc.setPosition(written);

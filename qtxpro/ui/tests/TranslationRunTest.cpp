@@ -124,16 +124,17 @@ class TranslationRunTest : public QObject {
     Bench b;
     QStringList errors;
     b.w.ShowError = [&](const QString& t) { errors << t; };
-    b.engine.onPhrase = [](int index) {
-      if (index == 1) throw std::runtime_error("no rule for 'two'");
+    b.engine.onPhrase = [&b](int) {
+      if (b.engine.phrases.back().rfind("Gamma", 0) == 0) throw std::runtime_error("no rule for 'gamma'");
     };
-    Type(b.E()->SourceEdit, "One. Two. Three. Four.");
+    Type(b.E()->SourceEdit, "Alpha beta. Gamma delta. Epsilon zeta. Theta iota.");
     PutCaret(b.E()->SourceEdit, 0);
     b.w.acTranslationAutomaticallyExecute();
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors[0].startsWith("Error in phrase.  Please report to "));
-    QVERIFY(errors[0].endsWith("\nError: no rule for 'two'"));
-    QVERIFY(b.Translation().contains("THREE. FOUR."));
+    QVERIFY(errors[0].endsWith("\nError: no rule for 'gamma'"));
+    // The failed phrase keeps its source text, and the tables stay paired.
+    QCOMPARE(b.Translation(), QString("ALPHA BETA. Gamma delta. EPSILON ZETA. THETA IOTA."));
     QVERIFY(b.E()->TranslationEdit->updatesEnabled());
   }
 
@@ -325,18 +326,19 @@ class TranslationRunTest : public QObject {
       QString bold, italic, plain;  // stretches of the translation
     } cases[] = {
         {"Big dog. Cat.", 0, "BIG DOG. CAT.", "BIG ", "DOG.", " CAT."},
-        {"Cat. Big dog.", 5, "CAT. EL PERRO GRANDE.", "GRANDE.", "PERRO ", "CAT. EL "},
+        {"Cats sleep. Big dog.", 12, "CATS SLEEP. EL PERRO GRANDE.", "GRANDE.", "PERRO ", "CATS SLEEP. EL "},
     };
     for (const auto& c : cases) {
       Bench b;
       if (c.bigAt != 0) {
         // "EL PERRO GRANDE.": PERRO is dog, GRANDE is Big, EL is nobody's.
-        b.engine.transform = [](const std::string& s) {
-          return s == "Big dog." ? std::string("EL PERRO GRANDE.") : FakeEngine().transform(s);
+        const auto reordered = [](const std::string& s) { return s.rfind("Big dog", 0) == 0; };
+        b.engine.transform = [reordered](const std::string& s) {
+          return reordered(s) ? "EL PERRO GRANDE" + s.substr(7) : FakeEngine().transform(s);
         };
-        b.engine.aligner = [](const std::string& phrase) {
-          if (phrase == "Big dog.") return std::vector<TWordAlignment>{{4, 6, 3, 7}, {0, 2, 9, 14}};
-          return std::vector<TWordAlignment>{{0, 2, 0, 2}};
+        b.engine.aligner = [reordered](const std::string& phrase) {
+          if (reordered(phrase)) return std::vector<TWordAlignment>{{4, 6, 3, 7}, {0, 2, 9, 14}};
+          return std::vector<TWordAlignment>{{0, 3, 0, 3}, {5, 9, 5, 9}};
         };
       }
       Type(b.E()->SourceEdit, c.source);
