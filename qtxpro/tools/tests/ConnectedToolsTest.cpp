@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "common/Textos.h"
@@ -62,6 +63,20 @@ class NoDialogs : public TDictionaryDialogs {
   }
   void ShowLevelLegend(QWidget*) override {}
 };
+
+// Runs `act` on the dictionary window once it is shown modally (the window
+// runs pending events while it searches, before its modal loop).
+void WhenModal(QObject* context, std::function<void(TFormDictionary*)> act) {
+  auto* timer = new QTimer(context);
+  QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
+    auto* window = qobject_cast<TFormDictionary*>(QApplication::activeModalWidget());
+    if (window == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    act(window);
+  });
+  timer->start(10);
+}
 
 int RowOf(QListWidget* list, const QString& text) {
   for (int i = 0; i < list->count(); ++i) {
@@ -232,9 +247,7 @@ class ConnectedToolsTest : public QObject {
 
     QString connectedWord;
     QSize size;
-    QTimer::singleShot(0, [&] {
-      auto* window = qobject_cast<TFormDictionary*>(QApplication::activeModalWidget());
-      if (window == nullptr) return;
+    WhenModal(&main, [&](TFormDictionary* window) {
       connectedWord = FromCp1252(window->Search().SearchedWord());
       size = window->size();
       window->OutputList->setCurrentRow(RowOf(window->OutputList, "casa"));
@@ -259,9 +272,7 @@ class ConnectedToolsTest : public QObject {
     editor->SourceEdit->selectAll();
     int top = -1;
     std::string searched = "?";
-    QTimer::singleShot(0, [&] {
-      auto* window = qobject_cast<TFormDictionary*>(QApplication::activeModalWidget());
-      if (window == nullptr) return;
+    WhenModal(&main, [&](TFormDictionary* window) {
       top = window->y();
       searched = TFormImages::Instance().DDEIn;
       window->buttonCancelClick();
