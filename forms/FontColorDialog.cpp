@@ -102,9 +102,11 @@ TFontColorDialog::TFontColorDialog(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(buttonCancel);
   buttons->addWidget(buttonApply);
   grid->addLayout(buttons, 4, 0, 1, 3);
+  QWidget* const buddies[] = {comboFamily, listStyle, comboSize};
   for (int column = 0; column < 3; ++column) {
     auto* label = new QLabel(this);
     label->setObjectName(QString("labelColumn%1").arg(column));
+    label->setBuddy(buddies[column]);  // its "&" marks the key, not a character
     grid->addWidget(label, 0, column);
   }
 

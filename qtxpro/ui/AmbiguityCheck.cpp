@@ -184,6 +184,10 @@ TFormAmbiguityCheckDialog::TFormAmbiguityCheckDialog(QWidget* parent) : QDialog(
   labelWord = value("labelWord");
   labelPartOfSpeech = value("labelPartOfSpeech");
 
+  // Their "&" marks the key that reaches the field.
+  labelAmbiguousWord->setBuddy(editAmbiguousWord);
+  labelReplaceWith->setBuddy(editReplaceWith);
+  labelSuggestions->setBuddy(listboxSuggestions);
   const auto row = [&](QGridLayout* grid, int r, QLabel* caption, QLabel* shown) {
     grid->addWidget(caption, r, 0);
     grid->addWidget(shown, r, 1);
