@@ -16,7 +16,6 @@
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/WordFormation.h"
 #include "qtxpro/engine/core/WordUtilities.h"
-#include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
 namespace {

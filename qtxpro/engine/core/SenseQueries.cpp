@@ -7,9 +7,8 @@
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/core/Tokenizer.h"
 #include "qtxpro/engine/core/WordUtilities.h"
-#include "qtxpro/engine/english/lexical/CategoryTest.h"
-#include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
 namespace {
@@ -529,6 +528,54 @@ int32_t ClaseDeDeterminante(const TTira& texto, uint8_t clase, uint8_t modo) {
     }
   }
   return -1;
+}
+
+// The token text behind word i, or null.
+const TTira* TextoDeToken(const TRegGlobalIng* estado, int32_t i) {
+  const TColeccion* lista = AcepcionesDePalabra(estado, i);
+  if (lista == nullptr || estado->LecturasPorPalabra == nullptr ||
+      estado->ListaDeTokens == nullptr) {
+    return nullptr;
+  }
+  const int32_t indice = estado->LecturasPorPalabra->BuscarIndice(lista);
+  if (indice < 0) return nullptr;
+  const auto* ficha =
+      static_cast<const TFicha*>(estado->ListaDeTokens->ObtenerEn(static_cast<uint16_t>(indice)));
+  return ficha == nullptr ? nullptr : &ficha->Texto;
+}
+
+bool ObtenerTextoDeTokenPalabra(TRegGlobalIng* estado, int32_t palabra, TTira& texto) {
+  const TTira* token = TextoDeToken(estado, palabra);
+  if (token == nullptr) return false;
+  texto.Assign(*token);
+  return true;
+}
+
+bool EsPalabraIndeterminada(TRegGlobalIng* estado, int32_t posicion, char letra) {
+  if (posicion > kUltimaPalabra) return false;
+  const char lexica = estado->LetraLexica[posicion];
+  if (lexica == kLetraAbierta) return true;
+  return estado->AcepcionPreseleccionada[posicion] == kAcepcionPendiente &&
+         (letra == '\0' || letra == lexica);
+}
+
+bool EsLecturaLiteral(TRegGlobalIng* estado, int32_t posicion) {
+  const TColeccion* acepciones = AcepcionesDePalabra(estado, posicion);
+  if (acepciones == nullptr || acepciones->Count == 0) return false;
+  auto registro = [acepciones](int32_t j) -> const TRegAcepcion& {
+    return static_cast<const TAcepcion*>(acepciones->Items[j])->Registro();
+  };
+  if (registro(0).ValorLiteral != 0) return true;
+  const char lexica = estado->LetraLexica[posicion];
+  if (lexica == kLetraAbierta || estado->AcepcionPreseleccionada[posicion] == kAcepcionPendiente) {
+    return false;
+  }
+  // A word fixed on a letter reads word by word unless a reading of that
+  // letter spans further words.
+  for (int32_t j = 0; j < acepciones->Count; ++j) {
+    if (registro(j).PalabrasExtra != 0 && registro(j).Letra() == lexica) return false;
+  }
+  return true;
 }
 
 }  // namespace parlino

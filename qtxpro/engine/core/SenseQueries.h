@@ -109,4 +109,20 @@ int32_t BuscarDestinoDeOrigen(TRegGlobalIng* estado, int32_t p);
 // other than 255 is returned as it is.
 int32_t ClaseDeDeterminante(const TTira& texto, uint8_t clase, uint8_t modo);
 
+// The token text behind word i, or null.
+const TTira* TextoDeToken(const TRegGlobalIng* estado, int32_t i);
+
+// Copies the text of the source token behind the word into the buffer; false,
+// with the buffer untouched, outside the sentence or for a word merged into
+// another.
+bool ObtenerTextoDeTokenPalabra(TRegGlobalIng* estado, int32_t palabra, TTira& texto);
+
+// True when the position is at most 120 and the word is still open: LetraLexica 'X', or
+// AcepcionPreseleccionada 250 with that letter (0 any).
+bool EsPalabraIndeterminada(TRegGlobalIng* estado, int32_t posicion, char letter0Any);
+
+// The word is read word by word: its first sense has the literal flag, or it
+// is fixed on a letter and chosen sense with no multiword sense of that letter.
+bool EsLecturaLiteral(TRegGlobalIng* estado, int32_t posicion);
+
 }  // namespace parlino

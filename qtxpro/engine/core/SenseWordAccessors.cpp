@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "qtxpro/engine/core/SenseAccess.h"
-#include "qtxpro/engine/english/lexical/CategoryTestSteps.h"
 
 namespace parlino {
 
 namespace {
 
+constexpr uint8_t kCategoriaAdjetivo = 0;
 constexpr uint8_t kCategoriaPronombre = 5;
 constexpr uint8_t kSubcategoriaIndeterminado = 5;
 constexpr uint8_t kSubcategoriaRelativoCompuesto = 9;

@@ -6,15 +6,24 @@
 #include <vector>
 
 #include "common/DLLList.h"
+#include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/core/CharacterTests.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/Tokenizer.h"
 #include "qtxpro/engine/core/WordUtilities.h"
-#include "qtxpro/engine/english/lexical/VerbGroups.h"
 
 namespace parlino {
+
 namespace {
+
+// Words this long are no verb form.
+constexpr std::size_t kLargoMaximo = 100;
+// Longer texts go to the library only as a single word with one trailing
+// blank.
+constexpr std::size_t kLargoConBlancos = 50;
+
+TDLLList* ListaNueva() { return new TDLLList(0, true, false, false); }
 
 bool EsCorteDePalabra(char c) { return c == ' ' || EsGuion(c); }
 
@@ -263,6 +272,32 @@ bool EsSustantivoCompuestoConEspacio(TArchivosDiccionario* contexto, const char*
   const std::size_t corte = t.find_last_of(" -\x96\x97");
   if (corte == std::string::npos || t[corte] != ' ') return false;
   return EsEntrada(contexto, t, 7, 0);
+}
+
+TDLLList* BuscarConDesconjugacion(TArchivosDiccionario* contexto, const char* palabra,
+                                  uint8_t agregadasPrimero) {
+  TDLLList* lista = ListaNueva();
+  const std::size_t largo = palabra == nullptr ? 0 : std::strlen(palabra);
+  if (largo < 2 || largo >= kLargoMaximo) return lista;
+  std::string copia(palabra, largo);
+  for (char& c : copia) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  if (copia.size() >= kLargoConBlancos) {
+    // Only a single word with one trailing blank; the blank is cut for the
+    // call (the library takes no longer text).
+    const std::size_t blanco = copia.find(' ');
+    if (blanco != std::string::npos && blanco != copia.size() - 1) return lista;
+    if (blanco != std::string::npos) copia.pop_back();
+  }
+  TBloqueDeDesconjugacion bloque;
+  for (TRegistroPalabra& r : bloque) r.Posicion = -1;
+  DesconjugarIngles(contexto, copia.c_str(), bloque, agregadasPrimero != 0);
+  for (const TRegistroPalabra& r : bloque) {
+    if (r.Posicion == -1) break;
+    lista->Insert(r);
+  }
+  return lista;
 }
 
 }  // namespace parlino

@@ -69,4 +69,12 @@ bool EsSustantivoAgente(TArchivosDiccionario* contexto, const char* palabra, std
 // English noun entry.
 bool EsSustantivoCompuestoConEspacio(TArchivosDiccionario* contexto, const char* texto);
 
+// A new list (never null) of the dictionary entries whose inflected forms
+// match the word, with tense and person in Flexion; empty for words of
+// fewer than 2 or of 100 and more characters, and for a text of 50 or more
+// characters with blanks other than one trailing blank. (Also called
+// BuscarEntradasInglesas.)
+TDLLList* BuscarConDesconjugacion(TArchivosDiccionario* contexto, const char* palabra,
+                                  uint8_t agregadasPrimero);
+
 }  // namespace parlino

@@ -12,14 +12,13 @@
 #include "qtxpro/engine/core/CycleGuard.h"
 #include "qtxpro/engine/core/DictionarySenses.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/Tokenizer.h"
-#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/ParseCheckpoints.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
-#include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 
 namespace parlino {
 namespace {
@@ -888,6 +887,31 @@ void ReiniciarAnalisis(TArchivosDiccionario* contexto, TRegGlobalIng* estado, ui
   e.PosicionDePreposicion = -1;
   e.PosicionExpresionDeSujeto = -1;
   if (reinicio != 0) GuardarPuntoDeControl(estado, 7);
+}
+
+bool BuscarPronombreReflexivo(const char* texto, int32_t& indice) {
+  if (texto == nullptr) return false;
+  for (int32_t k = 1; k < 10; ++k) {
+    if (IgualesSinMayusculas(texto, ReflexivosIngleses[k][0])) {
+      indice = k;
+      return true;
+    }
+  }
+  return false;
+}
+
+int32_t BuscarPalabraDeTokenOriginal(TRegGlobalIng* estado, int32_t token) {
+  if (estado == nullptr || token < 0 || token == kSinToken) return -1;
+  const int32_t palabras = ContarPalabrasDeOracion(estado);
+  for (int32_t w = 0; w < palabras; ++w) {
+    const TAcepcion* elegida = AcepcionDePalabra(estado, w, estado->AcepcionElegida[w]);
+    if (elegida == nullptr) continue;
+    for (const int32_t cubierto : elegida->Registro().TokensCubiertos) {
+      if (cubierto == kSinToken) break;
+      if (cubierto == token) return w;
+    }
+  }
+  return -1;
 }
 
 }  // namespace parlino

@@ -112,4 +112,13 @@ TColeccion* ApartarTokensFinales(TColeccion* tokens);
 // clause level and saves checkpoint 7 at its end.
 void ReiniciarAnalisis(TArchivosDiccionario* contexto, TRegGlobalIng* estado, uint8_t reinicio);
 
+// True with `indice` 1..9 when the text is the English form of a row of the
+// reflexive table (ReflexivosIngleses, ignoring case); false, `indice`
+// untouched, otherwise.
+bool BuscarPronombreReflexivo(const char* texto, int32_t& indice);
+
+// Gives the word position whose chosen sense covers that source token (its TokensCubiertos holds
+// the token before the first 255), -1 when none.
+int32_t BuscarPalabraDeTokenOriginal(TRegGlobalIng* estado, int32_t token);
+
 }  // namespace parlino

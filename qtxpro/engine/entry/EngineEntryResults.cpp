@@ -12,6 +12,7 @@
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/core/Tokenizer.h"
+#include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/english/clauses/SpanishSurfaceContractions.h"
 #include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/phrases/OutputText.h"

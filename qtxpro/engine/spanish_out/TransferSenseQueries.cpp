@@ -121,25 +121,6 @@ void PonerOpcionTenerPrimeraAcepcion(TRegGlobalIng* e, int32_t posicion, uint8_t
   });
 }
 
-bool EsLecturaLiteral(TRegGlobalIng* estado, int32_t posicion) {
-  const TColeccion* acepciones = AcepcionesDePalabra(estado, posicion);
-  if (acepciones == nullptr || acepciones->Count == 0) return false;
-  auto registro = [acepciones](int32_t j) -> const TRegAcepcion& {
-    return static_cast<const TAcepcion*>(acepciones->Items[j])->Registro();
-  };
-  if (registro(0).ValorLiteral != 0) return true;
-  const char lexica = estado->LetraLexica[posicion];
-  if (lexica == kLetraAbierta || estado->AcepcionPreseleccionada[posicion] == kAcepcionPendiente) {
-    return false;
-  }
-  // A word fixed on a letter reads word by word unless a reading of that
-  // letter spans further words.
-  for (int32_t j = 0; j < acepciones->Count; ++j) {
-    if (registro(j).PalabrasExtra != 0 && registro(j).Letra() == lexica) return false;
-  }
-  return true;
-}
-
 bool PuedeSerPreposicionCompuesta(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t c,
                                   int32_t acepcion) {
   const TRegAcepcion* r = RegistroDeAcepcion(e, c, acepcion);

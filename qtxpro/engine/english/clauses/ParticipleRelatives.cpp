@@ -21,6 +21,7 @@
 #include "qtxpro/engine/english/phrases/RelativePronounOutput.h"
 
 #include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/core/WordFormation.h"
 
 namespace parlino {
 

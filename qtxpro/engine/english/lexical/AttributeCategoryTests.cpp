@@ -1,6 +1,7 @@
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
 
 #include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
 #include "qtxpro/engine/english/lexical/CategoryTestSteps.h"
 #include "qtxpro/engine/english/parse/AnalysisRestart.h"

@@ -19,20 +19,6 @@ constexpr TReglasDeCategoria kReglasDeLaPrueba{
     .alcanceSinLetraLexica = false,
 };
 
-// The token text behind word i, or null.
-const TTira* TextoDeToken(const TRegGlobalIng* estado, int32_t i) {
-  const TColeccion* lista = AcepcionesDePalabra(estado, i);
-  if (lista == nullptr || estado->LecturasPorPalabra == nullptr ||
-      estado->ListaDeTokens == nullptr) {
-    return nullptr;
-  }
-  const int32_t indice = estado->LecturasPorPalabra->BuscarIndice(lista);
-  if (indice < 0) return nullptr;
-  const auto* ficha =
-      static_cast<const TFicha*>(estado->ListaDeTokens->ObtenerEn(static_cast<uint16_t>(indice)));
-  return ficha == nullptr ? nullptr : &ficha->Texto;
-}
-
 bool TokenEs(const TTira* token, const char* texto) {
   if (token == nullptr) return texto == nullptr || texto[0] == '\0';
   return token->CompareTextAnyApostrophe(texto) == 0;
@@ -82,13 +68,6 @@ bool EsAdverbioStillEvenOnlyJust(TRegGlobalIng* estado, int32_t palabra, int32_t
     if (EsTextoInglesAcepcion(estado, palabra, acepcion, t)) return true;
   }
   return false;
-}
-
-bool ObtenerTextoDeTokenPalabra(TRegGlobalIng* estado, int32_t palabra, TTira& texto) {
-  const TTira* token = TextoDeToken(estado, palabra);
-  if (token == nullptr) return false;
-  texto.Assign(*token);
-  return true;
 }
 
 bool EsTextoDeTokenPalabra(TRegGlobalIng* estado, int32_t palabra, const char* texto) {

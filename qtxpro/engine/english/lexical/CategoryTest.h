@@ -38,11 +38,6 @@ bool PuedeSerAdverbioConTexto(TArchivosDiccionario* contexto, TRegGlobalIng* est
 // The English form is "still", "even", "only" or "just" (any category).
 bool EsAdverbioStillEvenOnlyJust(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 
-// Copies the text of the source token behind the word into the buffer; false,
-// with the buffer untouched, outside the sentence or for a word merged into
-// another.
-bool ObtenerTextoDeTokenPalabra(TRegGlobalIng* estado, int32_t palabra, TTira& texto);
-
 // The word's source token is the text (ignoring case and apostrophe forms).
 bool EsTextoDeTokenPalabra(TRegGlobalIng* estado, int32_t palabra, const char* texto);
 

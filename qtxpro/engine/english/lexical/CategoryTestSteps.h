@@ -9,6 +9,7 @@
 #include "qtxpro/engine/core/CycleGuard.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"

@@ -12,6 +12,7 @@
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/Tokenizer.h"
+#include "qtxpro/engine/core/WordFormation.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/english/lexical/VerbGroups.h"
 

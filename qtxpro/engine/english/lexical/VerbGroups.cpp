@@ -15,6 +15,7 @@
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/Tokenizer.h"
+#include "qtxpro/engine/core/WordFormation.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
@@ -23,11 +24,6 @@ namespace {
 
 // "None" of the tense and person bytes handed to PonerTiempoYPersona.
 constexpr uint8_t kConservar = 255;
-// Words this long are no verb form.
-constexpr std::size_t kLargoMaximo = 100;
-// Longer texts go to the library only as a single word with one trailing
-// blank.
-constexpr std::size_t kLargoConBlancos = 50;
 
 // ---------------------------------------------------------------------------
 // Tokens and entry lists.
@@ -747,32 +743,6 @@ TDLLList* Reconocedor::Reconocer() {
 }
 
 }  // namespace
-
-TDLLList* BuscarConDesconjugacion(TArchivosDiccionario* contexto, const char* palabra,
-                                  uint8_t agregadasPrimero) {
-  TDLLList* lista = ListaNueva();
-  const std::size_t largo = palabra == nullptr ? 0 : std::strlen(palabra);
-  if (largo < 2 || largo >= kLargoMaximo) return lista;
-  std::string copia(palabra, largo);
-  for (char& c : copia) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  if (copia.size() >= kLargoConBlancos) {
-    // Only a single word with one trailing blank; the blank is cut for the
-    // call (the library takes no longer text).
-    const std::size_t blanco = copia.find(' ');
-    if (blanco != std::string::npos && blanco != copia.size() - 1) return lista;
-    if (blanco != std::string::npos) copia.pop_back();
-  }
-  TBloqueDeDesconjugacion bloque;
-  for (TRegistroPalabra& r : bloque) r.Posicion = -1;
-  DesconjugarIngles(contexto, copia.c_str(), bloque, agregadasPrimero != 0);
-  for (const TRegistroPalabra& r : bloque) {
-    if (r.Posicion == -1) break;
-    lista->Insert(r);
-  }
-  return lista;
-}
 
 TDLLList* BuscarGrupoVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                             TColeccion* fichas, int32_t indice, TGrupoVerbal& grupo,

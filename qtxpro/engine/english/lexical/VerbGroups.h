@@ -42,14 +42,6 @@ TDLLList* BuscarGrupoVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estad
                             TColeccion* fichas, int32_t indice, TGrupoVerbal& grupo,
                             uint8_t agregadasPrimero);
 
-// A new list (never null) of the dictionary entries whose inflected forms
-// match the word, with tense and person in Flexion; empty for words of
-// fewer than 2 or of 100 and more characters, and for a text of 50 or more
-// characters with blanks other than one trailing blank. (Also called
-// BuscarEntradasInglesas.)
-TDLLList* BuscarConDesconjugacion(TArchivosDiccionario* contexto, const char* palabra,
-                                  uint8_t agregadasPrimero);
-
 // Appends source token `a` to source token `n` (a blank between, the end
 // offset taken from `a`) and deletes it; the senses of the words before `n`
 // that spanned `a` or beyond span one word less.

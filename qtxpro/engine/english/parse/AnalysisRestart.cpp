@@ -13,20 +13,6 @@
 
 namespace parlino {
 
-int32_t BuscarPalabraDeTokenOriginal(TRegGlobalIng* estado, int32_t token) {
-  if (estado == nullptr || token < 0 || token == kSinToken) return -1;
-  const int32_t palabras = ContarPalabrasDeOracion(estado);
-  for (int32_t w = 0; w < palabras; ++w) {
-    const TAcepcion* elegida = AcepcionDePalabra(estado, w, estado->AcepcionElegida[w]);
-    if (elegida == nullptr) continue;
-    for (const int32_t cubierto : elegida->Registro().TokensCubiertos) {
-      if (cubierto == kSinToken) break;
-      if (cubierto == token) return w;
-    }
-  }
-  return -1;
-}
-
 bool EsEnumeracionTrasComa(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t c) {
   if (estado == nullptr || !PuedeSerCategoria(contexto, estado, c - 1, ',', 0)) return false;
   if (PuedeSerCategoriaEnSubcategoriasComunes(contexto, estado, c, 'K') &&

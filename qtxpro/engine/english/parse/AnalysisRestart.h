@@ -8,10 +8,6 @@
 
 namespace parlino {
 
-// Gives the word position whose chosen sense covers that source token (its TokensCubiertos holds
-// the token before the first 255), -1 when none.
-int32_t BuscarPalabraDeTokenOriginal(TRegGlobalIng* estado, int32_t token);
-
 // After a comma before the position, true when noun phrases (joined by prepositions) follow and
 // go on with a comma or "and"; false for a verb followed by an article or adjective and for a
 // following verb group.

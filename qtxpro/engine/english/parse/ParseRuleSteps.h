@@ -9,6 +9,7 @@
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/english/clauses/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/clauses/SubjectRecognizer.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"

@@ -10,6 +10,7 @@
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"

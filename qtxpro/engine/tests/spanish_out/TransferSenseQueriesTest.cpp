@@ -5,6 +5,7 @@
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"

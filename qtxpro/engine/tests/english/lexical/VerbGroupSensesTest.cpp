@@ -7,6 +7,7 @@
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/WordFormation.h"
 #include "qtxpro/engine/english/lexical/VerbGroupSenses.h"
 #include "qtxpro/engine/english/lexical/VerbGroups.h"
 #include "testing/engine/DictionaryFixture.h"

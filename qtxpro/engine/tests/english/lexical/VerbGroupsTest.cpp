@@ -10,6 +10,7 @@
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/WordFormation.h"
 #include "qtxpro/engine/english/lexical/VerbGroups.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/TokenizedSentence.h"
