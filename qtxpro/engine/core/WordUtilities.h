@@ -107,11 +107,6 @@ void AgregarPalabrasDeTokensConEleccion(TRegGlobalIng* estado, int32_t a, int32_
 // frees every other blank, tab and line-break token of the list.
 TColeccion* ApartarTokensFinales(TColeccion* tokens);
 
-// The reset that every restart of the English parse goes through; with
-// `reinicio` set it counts against the cycle guard, marks the word, opens a
-// clause level and saves checkpoint 7 at its end.
-void ReiniciarAnalisis(TArchivosDiccionario* contexto, TRegGlobalIng* estado, uint8_t reinicio);
-
 // True with `indice` 1..9 when the text is the English form of a row of the
 // reflexive table (ReflexivosIngleses, ignoring case); false, `indice`
 // untouched, otherwise.

@@ -22,6 +22,7 @@
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
 #include "qtxpro/engine/english/lexical/CategoryTestSteps.h"
 #include "qtxpro/engine/english/lexical/SenseSwitching.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/Commit.h"
 #include "qtxpro/engine/english/parse/PatternProbes.h"
 #include "qtxpro/engine/english/parse/VerbRules.h"

@@ -2,6 +2,7 @@
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/ParseCheckpoints.h"
 
 namespace parlino {

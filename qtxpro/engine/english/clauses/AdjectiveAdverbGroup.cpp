@@ -15,6 +15,7 @@
 #include "qtxpro/engine/english/clauses/SmallClauseTests.h"
 #include "qtxpro/engine/english/clauses/VerbSenseChoice.h"
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/Commit.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"

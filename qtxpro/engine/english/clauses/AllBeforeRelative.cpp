@@ -11,6 +11,7 @@
 #include "qtxpro/engine/english/clauses/ParticipleRelatives.h"
 #include "qtxpro/engine/english/clauses/PurposeClauses.h"
 #include "qtxpro/engine/english/clauses/VerbCompletionTests.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"

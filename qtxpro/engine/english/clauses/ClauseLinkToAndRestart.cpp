@@ -25,6 +25,7 @@
 #include "qtxpro/engine/english/clauses/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/clauses/VerbFormTests.h"
 #include "qtxpro/engine/english/clauses/WhoseAndApostropheS.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/ParseCheckpoints.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
 #include "qtxpro/engine/english/phrases/ConjunctionPreposition.h"

@@ -12,6 +12,7 @@
 #include "qtxpro/engine/english/clauses/VerbSenseForSubject.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
 #include "qtxpro/engine/english/lexical/SenseSwitching.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/Commit.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
 #include "qtxpro/engine/english/phrases/PredicateChains.h"

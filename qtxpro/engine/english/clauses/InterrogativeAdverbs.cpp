@@ -19,6 +19,7 @@
 #include "qtxpro/engine/english/clauses/VerbFormTests.h"
 #include "qtxpro/engine/english/clauses/VerbSenseChoice.h"
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/NounCommitRules.h"
 #include "qtxpro/engine/english/parse/PatternProbes.h"
 #include "qtxpro/engine/english/phrases/AuxiliaryModalVerbs.h"

@@ -11,6 +11,7 @@
 #include "qtxpro/engine/english/clauses/ClauseStepReader.h"
 #include "qtxpro/engine/english/clauses/EllipticalAuxiliary.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/phrases/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"

@@ -14,6 +14,7 @@
 #include "qtxpro/engine/english/clauses/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/Commit.h"
 #include "qtxpro/engine/english/parse/NounCommitRules.h"
 #include "qtxpro/engine/english/parse/PatternProbes.h"

@@ -21,6 +21,7 @@
 #include "qtxpro/engine/english/clauses/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/clauses/VerbFormTests.h"
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
 #include "qtxpro/engine/english/phrases/ConjunctionPreposition.h"
 #include "qtxpro/engine/english/phrases/ConjunctionPunctuationStep.h"

@@ -22,4 +22,9 @@ int32_t ObtenerPosicionInglesaAcepcion(TRegGlobalIng* estado, int32_t palabra, i
 // start-of-sentence mark survives and is answered.
 int32_t RestaurarInicioDeAnalisis(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
+// The reset that every restart of the English parse goes through; with
+// `reinicio` set it counts against the cycle guard, marks the word, opens a
+// clause level and saves checkpoint 7 at its end.
+void ReiniciarAnalisis(TArchivosDiccionario* contexto, TRegGlobalIng* estado, uint8_t reinicio);
+
 }  // namespace parlino

@@ -6,6 +6,7 @@
 #include "qtxpro/engine/english/clauses/ConditionConsequent.h"
 #include "qtxpro/engine/english/clauses/VerbSenseChoice.h"
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/ParseRuleSteps.h"
 #include "qtxpro/engine/english/phrases/PredicateChains.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"

@@ -24,6 +24,7 @@
 #include "qtxpro/engine/english/clauses/VerbFormTests.h"
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/ParseRuleSteps.h"
 #include "qtxpro/engine/english/parse/PatternProbes.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"

@@ -7,6 +7,7 @@
 #include "qtxpro/engine/english/clauses/ClauseWithSubject.h"
 #include "qtxpro/engine/english/clauses/RecognizerReader.h"
 #include "qtxpro/engine/english/clauses/SubjunctiveAfterConjunctions.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/Commit.h"
 #include "qtxpro/engine/english/parse/ParseCheckpoints.h"
 

@@ -6,6 +6,7 @@
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/english/clauses/ClauseStepReader.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/Commit.h"
 #include "qtxpro/engine/english/parse/PatternProbes.h"
 

@@ -21,6 +21,7 @@
 #include "qtxpro/engine/english/clauses/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/clauses/VerbFormTests.h"
 #include "qtxpro/engine/english/clauses/VerbSenseChoice.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/Commit.h"
 #include "qtxpro/engine/english/parse/ParseCheckpoints.h"
 #include "qtxpro/engine/english/parse/SubjectSlots.h"

@@ -18,6 +18,7 @@
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
 #include "qtxpro/engine/english/lexical/CategoryTestInRange.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/Commit.h"
 #include "qtxpro/engine/english/parse/NounCommitRules.h"
 #include "qtxpro/engine/english/parse/SubjectSlots.h"

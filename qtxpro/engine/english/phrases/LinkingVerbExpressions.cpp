@@ -23,6 +23,7 @@
 #include "qtxpro/engine/english/clauses/VerbSenseChoice.h"
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/Commit.h"
 #include "qtxpro/engine/english/phrases/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/phrases/CandidateVerbExpressions.h"

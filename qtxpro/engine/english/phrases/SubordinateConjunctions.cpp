@@ -24,6 +24,7 @@
 #include "qtxpro/engine/english/clauses/VerbCompletionTests.h"
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/Commit.h"
 #include "qtxpro/engine/english/parse/ParseCheckpoints.h"
 #include "qtxpro/engine/english/parse/PatternProbes.h"

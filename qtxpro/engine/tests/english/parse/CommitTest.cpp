@@ -8,6 +8,7 @@
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/ParseCheckpoints.h"
 #include "testing/engine/SentenceBuilder.h"
 

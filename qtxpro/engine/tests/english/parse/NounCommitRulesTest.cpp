@@ -6,6 +6,7 @@
 
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {

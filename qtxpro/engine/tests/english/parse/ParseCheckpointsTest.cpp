@@ -4,6 +4,7 @@
 
 #include "qtxpro/engine/core/CycleGuard.h"
 #include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
