@@ -33,8 +33,6 @@ constexpr const char* kNotFound =
     "b\xFAsqueda en el documento. La palabra buscada no se encontr\xF3.";
 constexpr const char* kSpellingDone = "The spelling check is complete.//La revisi\xF3n ortogr\xE1" "fica ha terminado.";
 
-// The colour box's list: the sixteen basic colours.
-
 // Sets a flag for a scope and clears it on every way out.
 struct FlagScope {
   bool& flag;
