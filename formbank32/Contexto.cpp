@@ -1,6 +1,7 @@
 #include "formbank32/Contexto.h"
 
 #include <atomic>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -36,7 +37,32 @@ struct Cache {
   const FlujoDeDatos* flujo = nullptr;
   std::int64_t tamano = -1;
   std::unique_ptr<MotorDeConjugacion> motor;
+  // The irregular forms of the last context, and the records they were
+  // made from: every English de-conjugation needs them, and the records
+  // change only when the context is opened again.
+  std::vector<TIrregularFormRecord> registros;
+  std::vector<FormaIrregularDeContexto> formas;
 };
+
+bool MismoRegistro(const TIrregularFormRecord& a, const TIrregularFormRecord& b) {
+  return std::memcmp(a.FirstForm, b.FirstForm, sizeof a.FirstForm) == 0 &&
+         std::memcmp(a.SecondForm, b.SecondForm, sizeof a.SecondForm) == 0 &&
+         a.BasePosition == b.BasePosition;
+}
+
+// Whether `guardados` holds the records of both lists in order.
+bool MismosRegistros(const std::vector<TIrregularFormRecord>& guardados,
+                     const std::vector<TIrregularFormRecord>& primeros,
+                     const std::vector<TIrregularFormRecord>& segundos) {
+  if (guardados.size() != primeros.size() + segundos.size()) return false;
+  std::size_t k = 0;
+  for (const auto* lista : {&primeros, &segundos}) {
+    for (const TIrregularFormRecord& r : *lista) {
+      if (!MismoRegistro(guardados[k++], r)) return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -87,6 +113,21 @@ UsoDelMotor::UsoDelMotor(TArchivosDiccionario* contexto) {
   c.dueno.store(std::this_thread::get_id());
   dueno_ = true;
   motor_ = CargarMotor(c, contexto);
+}
+
+const std::vector<FormaIrregularDeContexto>& UsoDelMotor::FormasIrregulares(
+    TArchivosDiccionario* contexto) {
+  static const std::vector<FormaIrregularDeContexto> kNinguna;
+  if (!dueno_) return kNinguna;
+  Cache& c = LaCache();
+  if (contexto == nullptr) return kNinguna;
+  if (!MismosRegistros(c.registros, contexto->IrregularForms, contexto->ExtraIrregularForms)) {
+    c.formas = FormasIrregularesDeContexto(contexto);
+    c.registros = contexto->IrregularForms;
+    c.registros.insert(c.registros.end(), contexto->ExtraIrregularForms.begin(),
+                       contexto->ExtraIrregularForms.end());
+  }
+  return c.formas;
 }
 
 UsoDelMotor::~UsoDelMotor() {

@@ -37,6 +37,10 @@ class UsoDelMotor {
   UsoDelMotor& operator=(const UsoDelMotor&) = delete;
 
   MotorDeConjugacion* Motor() const { return motor_; }
+  // FormasIrregularesDeContexto, made once for as long as the context's
+  // records stay the same; valid while this use lasts. Empty for a use that
+  // got no engine because the thread is already inside the library.
+  const std::vector<FormaIrregularDeContexto>& FormasIrregulares(TArchivosDiccionario* contexto);
 
  private:
   std::unique_lock<std::mutex> bloqueo_;

@@ -272,7 +272,7 @@ void DLLDesconjugarIngles(TArchivosDiccionario* contexto, const char* palabra, T
     std::string_view w = Texto(palabra);
     if (motor && registros && !w.empty() && !EnListaSinConjugacion(contexto, w)) {
       DiccionarioDeRutinas d(contexto, buscarPalabra, terminarBusqueda, leerPosicion, agregadasPrimero != 0);
-      motor->AnalisisIngles().Analizar(w, FormasIrregularesDeContexto(contexto), d, encontrados,
+      motor->AnalisisIngles().Analizar(w, uso.FormasIrregulares(contexto), d, encontrados,
                                        kRegistrosPorBloque);
       deTabla = motor->AnalisisIngles().CoincidenciasIrregulares();
     }

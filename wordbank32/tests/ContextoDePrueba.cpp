@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "common/CaracteresEspanoles.h"
+#include "common/FlujoDeImagen.h"
 #include "wordbank32/IndiceDeAgregadas.h"
 #include "wordbank32/Posiciones.h"
 #include "wordbank32/RegistroEmpacado.h"
@@ -53,7 +54,7 @@ ContextoDePrueba::ContextoDePrueba(const fs::path& carpeta, const fs::path& carp
   fs::create_directories(rutaDeUsuario_);
   const auto abrir = [&](const fs::path& ruta, FlujoDeArchivo::Modo modo) {
     std::string error;
-    auto flujo = FlujoDeArchivo::Abrir(ruta, modo, &error);
+    auto flujo = FlujoDeImagen::Abrir(ruta, modo, &error);
     EXPECT_NE(flujo, nullptr) << error;
     return flujo;
   };
