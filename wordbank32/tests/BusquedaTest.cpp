@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "common/FlujoDeImagen.h"
 #include "testing/FixtureDatabases.h"
 #include "wordbank32/CacheDeBusquedas.h"
 #include "wordbank32/BusquedaPorPalabra.h"
@@ -377,9 +376,7 @@ TEST(BuscarPalabra, ALookupIsRememberedUntilAUserFileOrAnOptionChanges) {
     ContextoDePrueba otroPrograma(fixtures::SmallDatabase(), contexto.CarpetaDeUsuario());
     otra = otroPrograma.AgregarDeUsuario(kEspanol, "casa", 7);
   }
-  for (auto* flujo : {contexto->uspanish.get(), contexto->ubasese.get()}) {
-    ASSERT_TRUE(dynamic_cast<FlujoDeImagen&>(*flujo).Actualizar());
-  }
+  ASSERT_TRUE(contexto.ActualizarArchivosDeUsuario());
   EXPECT_FALSE(recordada());
   conLaNueva.push_back(otra);
   EXPECT_EQ(Posiciones(*BuscarPalabra(*contexto, "casa", Exacta(kEspanol), control, r)),

@@ -86,6 +86,15 @@ ContextoDePrueba::ContextoDePrueba(const fs::path& carpeta, const fs::path& carp
   contexto_.EnglishIndex = claves("indexes.dic");
 }
 
+bool ContextoDePrueba::ActualizarArchivosDeUsuario() {
+  bool cambio = false;
+  for (auto* flujo : {contexto_.uspanish.get(), contexto_.uenglish.get(), contexto_.urefer.get(),
+                      contexto_.ubasese.get(), contexto_.ubasesi.get()}) {
+    if (auto* imagen = dynamic_cast<FlujoDeImagen*>(flujo)) cambio = imagen->Actualizar() || cambio;
+  }
+  return cambio;
+}
+
 std::int32_t ContextoDePrueba::AgregarDeUsuario(bool ingles, std::string_view palabra,
                                                 std::uint8_t parte, std::uint8_t nivel) {
   const std::int32_t principales = RegistrosPrincipales(contexto_, ingles);
