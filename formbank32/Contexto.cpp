@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <unordered_map>
+
+#include "common/FirmaDeArchivos.h"
 
 namespace parlino::formbank {
 
@@ -42,7 +45,28 @@ struct Cache {
   // change only when the context is opened again.
   std::vector<TIrregularFormRecord> registros;
   std::vector<FormaIrregularDeContexto> formas;
+  // The remembered de-conjugations and the context and files they hold for.
+  const TArchivosDiccionario* contexto = nullptr;
+  TFirmaDeArchivos firma;
+  std::unordered_map<std::string, UsoDelMotor::Desconjugacion> desconjugaciones;
 };
+
+// De-conjugations remembered at most; past it they are gathered again.
+constexpr std::size_t kDesconjugacionesRecordadas = 16384;
+
+// The remembered de-conjugations of the context, emptied when it is
+// another context or its files changed; null when it remembers nothing.
+std::unordered_map<std::string, UsoDelMotor::Desconjugacion>* DesconjugacionesAlDia(
+    Cache& c, const TArchivosDiccionario* contexto) {
+  TFirmaDeArchivos firma;
+  if (contexto == nullptr || !FirmaDeArchivos(*contexto, firma)) return nullptr;
+  if (c.contexto != contexto || !(c.firma == firma)) {
+    c.desconjugaciones.clear();
+    c.contexto = contexto;
+    c.firma = firma;
+  }
+  return &c.desconjugaciones;
+}
 
 bool MismoRegistro(const TIrregularFormRecord& a, const TIrregularFormRecord& b) {
   return std::memcmp(a.FirstForm, b.FirstForm, sizeof a.FirstForm) == 0 &&
@@ -128,6 +152,24 @@ const std::vector<FormaIrregularDeContexto>& UsoDelMotor::FormasIrregulares(
                        contexto->ExtraIrregularForms.end());
   }
   return c.formas;
+}
+
+const UsoDelMotor::Desconjugacion* UsoDelMotor::Recordada(TArchivosDiccionario* contexto,
+                                                          const std::string& clave) {
+  if (!dueno_) return nullptr;
+  auto* recordadas = DesconjugacionesAlDia(LaCache(), contexto);
+  if (recordadas == nullptr) return nullptr;
+  const auto hallada = recordadas->find(clave);
+  return hallada == recordadas->end() ? nullptr : &hallada->second;
+}
+
+void UsoDelMotor::Recordar(TArchivosDiccionario* contexto, const std::string& clave,
+                           Desconjugacion d) {
+  if (!dueno_) return;
+  auto* recordadas = DesconjugacionesAlDia(LaCache(), contexto);
+  if (recordadas == nullptr) return;
+  if (recordadas->size() >= kDesconjugacionesRecordadas) recordadas->clear();
+  recordadas->insert_or_assign(clave, std::move(d));
 }
 
 UsoDelMotor::~UsoDelMotor() {
