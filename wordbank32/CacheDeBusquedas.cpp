@@ -34,11 +34,34 @@ struct HashDeTexto {
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+struct Traducciones {
+  OpcionesDeTraduccion opciones;
+  TSearchOptions restricciones;
+  std::vector<TRegistroPalabra> lista;
+};
+
+bool MismasOpciones(const OpcionesDeTraduccion& a, const OpcionesDeTraduccion& b) {
+  return a.soloPrimera == b.soloPrimera && a.agregadasPrimero == b.agregadasPrimero &&
+         a.tipoDeFiltro == b.tipoDeFiltro;
+}
+
+// An entry of either language.
+std::int64_t ClaveDeEntrada(bool ingles, std::int32_t posicion) {
+  return (static_cast<std::int64_t>(ingles ? 1 : 0) << 32) | static_cast<std::uint32_t>(posicion);
+}
+
 struct CacheDeContexto {
   TFirmaDeArchivos firma;
   std::unordered_map<std::string, std::vector<Consulta>, HashDeTexto, std::equal_to<>> porPalabra;
+  std::unordered_map<std::int64_t, std::vector<Traducciones>> porEntrada;
   std::size_t consultas = 0;
 };
+
+void Vaciar(CacheDeContexto& cache) {
+  cache.porPalabra.clear();
+  cache.porEntrada.clear();
+  cache.consultas = 0;
+}
 
 std::mutex gMutex;
 std::unordered_map<const TArchivosDiccionario*, CacheDeContexto> gCaches;
@@ -56,8 +79,7 @@ CacheDeContexto* CacheAlDia(const TArchivosDiccionario& contexto) {
   }
   CacheDeContexto& cache = hallada->second;
   if (!(cache.firma == firma)) {
-    cache.porPalabra.clear();
-    cache.consultas = 0;
+    Vaciar(cache);
     cache.firma = firma;
   }
   return &cache;
@@ -88,12 +110,35 @@ void GuardarBusqueda(const TArchivosDiccionario& contexto, std::string_view pala
   const std::lock_guard<std::mutex> bloqueo(gMutex);
   CacheDeContexto* cache = CacheAlDia(contexto);
   if (cache == nullptr) return;
-  if (cache->consultas >= kBusquedasGuardadas) {
-    cache->porPalabra.clear();
-    cache->consultas = 0;
-  }
+  if (cache->consultas >= kBusquedasGuardadas) Vaciar(*cache);
   cache->porPalabra[std::string(palabra)].push_back(
       Consulta{opciones, restricciones, std::make_unique<TDLLList>(resultado)});
+  ++cache->consultas;
+}
+
+std::optional<std::vector<TRegistroPalabra>> TraduccionesGuardadas(
+    const TArchivosDiccionario& contexto, bool ingles, std::int32_t posicion,
+    const OpcionesDeTraduccion& opciones, const TSearchOptions& restricciones) {
+  const std::lock_guard<std::mutex> bloqueo(gMutex);
+  CacheDeContexto* cache = CacheAlDia(contexto);
+  if (cache == nullptr) return std::nullopt;
+  const auto hallada = cache->porEntrada.find(ClaveDeEntrada(ingles, posicion));
+  if (hallada == cache->porEntrada.end()) return std::nullopt;
+  for (const Traducciones& t : hallada->second) {
+    if (MismasOpciones(t.opciones, opciones) && t.restricciones == restricciones) return t.lista;
+  }
+  return std::nullopt;
+}
+
+void GuardarTraducciones(const TArchivosDiccionario& contexto, bool ingles, std::int32_t posicion,
+                         const OpcionesDeTraduccion& opciones, const TSearchOptions& restricciones,
+                         const std::vector<TRegistroPalabra>& traducciones) {
+  const std::lock_guard<std::mutex> bloqueo(gMutex);
+  CacheDeContexto* cache = CacheAlDia(contexto);
+  if (cache == nullptr) return;
+  if (cache->consultas >= kBusquedasGuardadas) Vaciar(*cache);
+  cache->porEntrada[ClaveDeEntrada(ingles, posicion)].push_back(
+      Traducciones{opciones, restricciones, traducciones});
   ++cache->consultas;
 }
 

@@ -13,18 +13,22 @@
 // what is looked up.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "common/ArchivosDiccionario.h"
 #include "common/DLLList.h"
 #include "common/SearchOptions.h"
 #include "wordbank32/BusquedaPorPalabra.h"
+#include "wordbank32/Traducciones.h"
 
 namespace parlino {
 
-// Lookups remembered per context at most; past it the context's results are
-// dropped and gathered again.
+// Lookups (and lists of translations) remembered per context at most; past
+// it the context's results are dropped and gathered again.
 inline constexpr std::size_t kBusquedasGuardadas = 16384;
 
 // A copy of the remembered result of the lookup, or null when there is none.
@@ -37,6 +41,15 @@ std::unique_ptr<TDLLList> BusquedaGuardada(const TArchivosDiccionario& contexto,
 void GuardarBusqueda(const TArchivosDiccionario& contexto, std::string_view palabra,
                      const OpcionesDeBusqueda& opciones, const TSearchOptions& restricciones,
                      const TDLLList& resultado);
+
+// The translations of entry `posicion` (wordbank32/Traducciones.h) are
+// remembered the same way.
+std::optional<std::vector<TRegistroPalabra>> TraduccionesGuardadas(
+    const TArchivosDiccionario& contexto, bool ingles, std::int32_t posicion,
+    const OpcionesDeTraduccion& opciones, const TSearchOptions& restricciones);
+void GuardarTraducciones(const TArchivosDiccionario& contexto, bool ingles, std::int32_t posicion,
+                         const OpcionesDeTraduccion& opciones, const TSearchOptions& restricciones,
+                         const std::vector<TRegistroPalabra>& traducciones);
 
 // Forgets everything remembered for every context.
 void OlvidarBusquedas();
