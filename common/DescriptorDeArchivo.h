@@ -1,6 +1,7 @@
-// What the file streams share below their interface: opening a regular file
-// without waiting for it, and whole positional reads and writes on a
-// descriptor (common/FlujoDeDatos.h, common/FlujoDeImagen.h).
+// What the streams share below their interface (common/FlujoDeDatos.h,
+// common/FlujoDeImagen.h): opening a regular file without waiting for it,
+// whole positional reads and writes on a descriptor, and the same on bytes
+// held in memory.
 #pragma once
 
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/FlujoDeDatos.h"
 
@@ -30,5 +32,15 @@ std::int64_t LeerDeDescriptor(int descriptor, std::int64_t posicion,
 // Writes all of `origen` at `posicion`; false on a failure.
 bool EscribirEnDescriptor(int descriptor, std::int64_t posicion,
                           std::span<const std::uint8_t> origen);
+
+// Copies up to destino.size() bytes of `bytes` from `posicion` on: how many
+// (fewer at the end, 0 at or past it), -1 for a negative position.
+std::int64_t LeerDeBytes(const std::vector<std::uint8_t>& bytes, std::int64_t posicion,
+                         std::span<std::uint8_t> destino);
+
+// Writes `origen` into `bytes` at `posicion`, growing them as needed; the
+// position is at most bytes.size().
+void EscribirEnBytes(std::vector<std::uint8_t>& bytes, std::size_t posicion,
+                     std::span<const std::uint8_t> origen);
 
 }  // namespace parlino

@@ -160,20 +160,29 @@ FlujoEnMemoria::FlujoEnMemoria(std::vector<std::uint8_t> bytes, bool soloLectura
 
 std::int64_t FlujoEnMemoria::Tamano() const { return static_cast<std::int64_t>(bytes_.size()); }
 
-std::int64_t FlujoEnMemoria::LeerEn(std::int64_t posicion, std::span<std::uint8_t> destino) {
+std::int64_t LeerDeBytes(const std::vector<std::uint8_t>& bytes, std::int64_t posicion,
+                         std::span<std::uint8_t> destino) {
   if (posicion < 0) return -1;
-  if (posicion >= Tamano()) return 0;
+  if (posicion >= static_cast<std::int64_t>(bytes.size())) return 0;
   const auto desde = static_cast<std::size_t>(posicion);
-  const std::size_t n = std::min(destino.size(), bytes_.size() - desde);
-  if (n > 0) std::memcpy(destino.data(), bytes_.data() + desde, n);
+  const std::size_t n = std::min(destino.size(), bytes.size() - desde);
+  if (n > 0) std::memcpy(destino.data(), bytes.data() + desde, n);
   return static_cast<std::int64_t>(n);
+}
+
+void EscribirEnBytes(std::vector<std::uint8_t>& bytes, std::size_t posicion,
+                     std::span<const std::uint8_t> origen) {
+  if (bytes.size() < posicion + origen.size()) bytes.resize(posicion + origen.size());
+  std::copy(origen.begin(), origen.end(), bytes.begin() + static_cast<std::ptrdiff_t>(posicion));
+}
+
+std::int64_t FlujoEnMemoria::LeerEn(std::int64_t posicion, std::span<std::uint8_t> destino) {
+  return LeerDeBytes(bytes_, posicion, destino);
 }
 
 bool FlujoEnMemoria::EscribirEn(std::int64_t posicion, std::span<const std::uint8_t> origen) {
   if (soloLectura_ || posicion < 0 || posicion > Tamano()) return false;
-  const auto desde = static_cast<std::size_t>(posicion);
-  if (bytes_.size() < desde + origen.size()) bytes_.resize(desde + origen.size());
-  std::copy(origen.begin(), origen.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(desde));
+  EscribirEnBytes(bytes_, static_cast<std::size_t>(posicion), origen);
   return true;
 }
 

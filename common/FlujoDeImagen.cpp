@@ -2,9 +2,8 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
-#include <cstring>
+#include <utility>
 
 #include "common/DescriptorDeArchivo.h"
 
@@ -58,12 +57,7 @@ bool FlujoDeImagen::Leer(const Marca& marca) {
 }
 
 std::int64_t FlujoDeImagen::LeerEn(std::int64_t posicion, std::span<std::uint8_t> destino) {
-  if (posicion < 0) return -1;
-  if (posicion >= Tamano()) return 0;
-  const auto desde = static_cast<std::size_t>(posicion);
-  const std::size_t n = std::min(destino.size(), imagen_.size() - desde);
-  if (n > 0) std::memcpy(destino.data(), imagen_.data() + desde, n);
-  return static_cast<std::int64_t>(n);
+  return LeerDeBytes(imagen_, posicion, destino);
 }
 
 bool FlujoDeImagen::EscribirEn(std::int64_t posicion, std::span<const std::uint8_t> origen) {
@@ -72,8 +66,7 @@ bool FlujoDeImagen::EscribirEn(std::int64_t posicion, std::span<const std::uint8
   const std::size_t hasta = desde + origen.size();
   if (tamanoMaximo_ >= 0 && hasta > static_cast<std::size_t>(tamanoMaximo_)) return false;
   if (!EscribirEnDescriptor(descriptor_, posicion, origen)) return false;
-  if (imagen_.size() < hasta) imagen_.resize(hasta);
-  std::copy(origen.begin(), origen.end(), imagen_.begin() + static_cast<std::ptrdiff_t>(desde));
+  EscribirEnBytes(imagen_, desde, origen);
   ++version_;
   // The file's time moved with the write: the next update reads the file
   // again once, which also takes in what another program wrote meanwhile.

@@ -142,9 +142,4 @@ void GuardarTraducciones(const TArchivosDiccionario& contexto, bool ingles, std:
   ++cache->consultas;
 }
 
-void OlvidarBusquedas() {
-  const std::lock_guard<std::mutex> bloqueo(gMutex);
-  gCaches.clear();
-}
-
 }  // namespace parlino

@@ -51,7 +51,4 @@ void GuardarTraducciones(const TArchivosDiccionario& contexto, bool ingles, std:
                          const OpcionesDeTraduccion& opciones, const TSearchOptions& restricciones,
                          const std::vector<TRegistroPalabra>& traducciones);
 
-// Forgets everything remembered for every context.
-void OlvidarBusquedas();
-
 }  // namespace parlino
