@@ -22,7 +22,9 @@ struct TFirmaDeArchivos {
 };
 
 // False when a file of the context is not an image: its content can change
-// unseen, and nothing read through it may be remembered.
+// unseen, and nothing read through it may be remembered. A stream added to
+// the context must be added here, or results read through it would outlive
+// its changes.
 bool FirmaDeArchivos(const TArchivosDiccionario& contexto, TFirmaDeArchivos& firma);
 
 }  // namespace parlino
