@@ -10,7 +10,7 @@
 
 #include "qtxpro/base/DatabaseFiles.h"
 #include "qtxpro/base/DllProcs.h"
-#include "qtxpro/engine/entry/DictionaryWrappers.h"
+#include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "tools/SentenceLines.h"
 
