@@ -1,22 +1,25 @@
 // Translation speed and memory through the engine entry over the bundled
 // dictionary, on one thread, in both directions:
 //
-//   TranslationThroughput [benchmark options] [PAIRS_FILE]
+//   TranslationThroughput [benchmark options] [PAIRS_FILE...]
 //
-// PAIRS_FILE holds one sentence pair a line (English, tab, Spanish; lines
-// starting with "#" are skipped) and is read in both directions. Without one,
-// the sentences of the end-to-end tables are used. Each set is translated
-// once before it is timed. Words are the runs of characters between blanks
-// of the source lines.
+// Each PAIRS_FILE holds one sentence pair a line (English, tab, Spanish;
+// lines starting with "#" are skipped) and is read in both directions.
+// Without one, the sentences of the end-to-end tables are used, and the two
+// development sets (dev-en-es.tsv, everyday sentences, and
+// dev-news-en-es.tsv, long news sentences) when the build found them. Each
+// set is translated once before it is timed. Words are the runs of
+// characters between blanks of the source lines.
 //
-// - Palabras/...: words per second over the whole set, sentence after
+// - Palabras/SET/...: words per second over the whole set, sentence after
 //   sentence with the context handed on, as the document workbench does.
 // - OracionLarga/...: the same for the long sentence of the engine-entry
 //   benchmark, which the entry cuts into pieces.
-// - Retraduccion/...: the time to translate one sentence of the set again,
-//   as a median and a 99th percentile over the set.
-// - MemoriaResidente: passes over both sets; the peak resident size, and how
-//   much the resident size grew between the first pass and the last.
+// - Retraduccion/...: the time to translate one sentence of the first set
+//   again, as a median and a 99th percentile over the set.
+// - MemoriaResidente: passes over the first set in both directions; the
+//   peak resident size, and how much the resident size grew between the
+//   first pass and the last.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -24,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -44,8 +48,14 @@ struct Conjunto {
   int64_t palabras = 0;
 };
 
-Conjunto g_ingles;
-Conjunto g_espanol;
+// One file of sentence pairs: its English and its Spanish side.
+struct Pares {
+  std::string nombre;
+  Conjunto ingles;
+  Conjunto espanol;
+};
+
+std::vector<Pares> g_pares;
 
 int64_t ContarPalabras(std::string_view linea) {
   int64_t n = 0;
@@ -88,7 +98,12 @@ prueba::DiccionarioDePrueba& Diccionario() {
   return diccionario;
 }
 
-uint8_t Direccion(const Conjunto& c) { return &c == &g_espanol ? 0 : 1; }
+uint8_t Direccion(const Conjunto& c) {
+  for (const Pares& p : g_pares) {
+    if (&c == &p.espanol) return 0;
+  }
+  return 1;
+}
 
 // False, with the benchmark marked as failed, when there is nothing to run.
 bool Preparado(benchmark::State& estado, const Conjunto& c) {
@@ -173,13 +188,13 @@ double ResidenteKiB() {
   return static_cast<double>(residente) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
 }
 
-void BM_MemoriaResidente(benchmark::State& estado) {
-  if (!Preparado(estado, g_ingles) || !Preparado(estado, g_espanol)) return;
+void BM_MemoriaResidente(benchmark::State& estado, const Pares* p) {
+  if (!Preparado(estado, p->ingles) || !Preparado(estado, p->espanol)) return;
   TContextoOracion contexto;
   OracionTraducida salida;
   auto ambas = [&] {
-    Pasada(g_ingles.oraciones, 1, contexto, salida);
-    Pasada(g_espanol.oraciones, 0, contexto, salida);
+    Pasada(p->ingles.oraciones, 1, contexto, salida);
+    Pasada(p->espanol.oraciones, 0, contexto, salida);
   };
   ambas();
   const double primera = ResidenteKiB();
@@ -191,10 +206,23 @@ void BM_MemoriaResidente(benchmark::State& estado) {
 }
 
 void Uso() {
-  std::cout << "usage: TranslationThroughput [benchmark options] [PAIRS_FILE]\n"
+  std::cout << "usage: TranslationThroughput [benchmark options] [PAIRS_FILE...]\n"
                "PAIRS_FILE: one sentence pair a line, English, tab, Spanish (default: the\n"
-               "end-to-end tables of the engine's tests).\n\n";
+               "end-to-end tables of the engine's tests and the development sets).\n\n";
   benchmark::PrintDefaultHelp();
+}
+
+}  // namespace
+}  // namespace parlino
+
+namespace parlino {
+namespace {
+
+// The English and Spanish columns of a pairs file; false when it cannot be
+// read.
+bool LeerPares(const std::string& archivo, Pares& p) {
+  p.nombre = std::filesystem::path(archivo).stem().string();
+  return LeerColumna(archivo, 0, p.ingles) && LeerColumna(archivo, 1, p.espanol);
 }
 
 }  // namespace
@@ -203,38 +231,56 @@ void Uso() {
 int main(int argc, char** argv) {
   using namespace parlino;
   benchmark::Initialize(&argc, argv, Uso);
-  if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
-    std::cerr << "TranslationThroughput: unexpected argument " << argv[argc - 1] << "\n";
-    return 2;
+  for (int k = 1; k < argc; ++k) {
+    if (argv[k][0] == '-') {
+      std::cerr << "TranslationThroughput: unexpected argument " << argv[k] << "\n";
+      return 2;
+    }
   }
-  if (argc == 2) {
-    if (!LeerColumna(argv[1], 0, g_ingles) || !LeerColumna(argv[1], 1, g_espanol)) {
-      std::cerr << "TranslationThroughput: cannot read " << argv[1] << "\n";
+  for (int k = 1; k < argc; ++k) {
+    if (!LeerPares(argv[k], g_pares.emplace_back())) {
+      std::cerr << "TranslationThroughput: cannot read " << argv[k] << "\n";
       return 1;
     }
-  } else {
+  }
+  if (argc == 1) {
     const std::string tablas = PARLINO_END_TO_END_TABLES;
-    for (auto [conjunto, archivo] : {std::pair{&g_ingles, tablas + "/english-spanish.tsv"},
-                                     std::pair{&g_espanol, tablas + "/spanish-english.tsv"}}) {
+    Pares& tablasDePrueba = g_pares.emplace_back();
+    tablasDePrueba.nombre = "end-to-end";
+    for (auto [conjunto, archivo] :
+         {std::pair{&tablasDePrueba.ingles, tablas + "/english-spanish.tsv"},
+          std::pair{&tablasDePrueba.espanol, tablas + "/spanish-english.tsv"}}) {
       if (!LeerColumna(archivo, 0, *conjunto)) conjunto->origen = archivo + " (not found)";
+    }
+    const std::string desarrollo = PARLINO_DEVELOPMENT_SETS;
+    for (const char* archivo : {"dev-en-es.tsv", "dev-news-en-es.tsv"}) {
+      if (desarrollo.empty()) break;
+      Pares p;
+      if (LeerPares(desarrollo + "/" + archivo, p)) g_pares.push_back(std::move(p));
     }
   }
 
-  benchmark::RegisterBenchmark("Palabras/english-spanish", BM_Palabras, &g_ingles);
-  benchmark::RegisterBenchmark("Palabras/spanish-english", BM_Palabras, &g_espanol);
+  for (const Pares& p : g_pares) {
+    for (const Conjunto* c : {&p.ingles, &p.espanol}) {
+      const std::string direccion = c == &p.ingles ? "english-spanish" : "spanish-english";
+      benchmark::RegisterBenchmark(("Palabras/" + p.nombre + "/" + direccion).c_str(), BM_Palabras,
+                                   c);
+    }
+  }
   benchmark::RegisterBenchmark("OracionLarga/english-spanish", BM_OracionLarga, uint8_t{1});
   benchmark::RegisterBenchmark("OracionLarga/spanish-english", BM_OracionLarga, uint8_t{0});
-  for (const Conjunto* c : {&g_ingles, &g_espanol}) {
+  const Pares& primeros = g_pares.front();
+  for (const Conjunto* c : {&primeros.ingles, &primeros.espanol}) {
     const auto veces = static_cast<benchmark::IterationCount>(
         std::max<std::size_t>(2000, 4 * c->oraciones.size()));
     benchmark::RegisterBenchmark(
-        c == &g_ingles ? "Retraduccion/english-spanish" : "Retraduccion/spanish-english",
+        c == &primeros.ingles ? "Retraduccion/english-spanish" : "Retraduccion/spanish-english",
         BM_Retraduccion, c)
         ->UseManualTime()
         ->Iterations(veces)
         ->Unit(benchmark::kMicrosecond);
   }
-  benchmark::RegisterBenchmark("MemoriaResidente", BM_MemoriaResidente)
+  benchmark::RegisterBenchmark("MemoriaResidente", BM_MemoriaResidente, &primeros)
       ->Iterations(10)
       ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();

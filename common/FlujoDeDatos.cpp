@@ -9,6 +9,8 @@
 #include <cstring>
 #include <utility>
 
+#include "common/DescriptorDeArchivo.h"
+
 namespace parlino {
 
 bool LeerExacto(FlujoDeDatos& flujo, std::int64_t posicion, std::span<std::uint8_t> destino) {
@@ -30,15 +32,15 @@ bool LeerArchivoCompleto(const std::filesystem::path& ruta, std::int64_t tamanoM
   return true;
 }
 
-std::unique_ptr<FlujoDeArchivo> FlujoDeArchivo::Abrir(const std::filesystem::path& ruta, Modo modo,
-                                                      std::string* error,
-                                                      std::int64_t tamanoMaximo) {
-  const auto fallo = [&](const char* que, int numero) -> std::unique_ptr<FlujoDeArchivo> {
+int AbrirArchivoRegular(const std::filesystem::path& ruta, FlujoDeArchivo::Modo modo,
+                        std::int64_t tamanoMaximo, struct stat& estado, std::string* error) {
+  using Modo = FlujoDeArchivo::Modo;
+  const auto fallo = [&](const char* que, int numero) {
     if (error != nullptr) {
       *error = ruta.string() + ": " + que;
       if (numero != 0) *error += std::string(": ") + std::strerror(numero);
     }
-    return nullptr;
+    return -1;
   };
   // O_NONBLOCK: opening a named pipe with no writer would wait forever; the
   // type test below refuses it at once. O_NOCTTY: a terminal never becomes
@@ -61,17 +63,19 @@ std::unique_ptr<FlujoDeArchivo> FlujoDeArchivo::Abrir(const std::filesystem::pat
     descriptor = ::open(ruta.c_str(), banderas, 0666);
   } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) return fallo("cannot be opened", errno);
-  struct stat estado {};
+  estado = {};
   if (::fstat(descriptor, &estado) != 0 || !S_ISREG(estado.st_mode)) {
     ::close(descriptor);
     return fallo("is not a regular file", 0);
   }
-  if (modo == Modo::kVaciar && ::ftruncate(descriptor, 0) != 0) {
-    const int numero = errno;
-    ::close(descriptor);
-    return fallo("cannot be emptied", numero);
+  if (modo == Modo::kVaciar) {
+    if (::ftruncate(descriptor, 0) != 0 || ::fstat(descriptor, &estado) != 0) {
+      const int numero = errno;
+      ::close(descriptor);
+      return fallo("cannot be emptied", numero);
+    }
   }
-  const auto tamano = modo == Modo::kVaciar ? 0 : static_cast<std::int64_t>(estado.st_size);
+  const auto tamano = static_cast<std::int64_t>(estado.st_size);
   if (tamanoMaximo >= 0 && tamano > tamanoMaximo) {
     ::close(descriptor);
     const std::string causa = "is too large (" + std::to_string(tamano) + " bytes; at most " +
@@ -81,8 +85,50 @@ std::unique_ptr<FlujoDeArchivo> FlujoDeArchivo::Abrir(const std::filesystem::pat
   // Reads and writes of a regular file never wait anyway; clear the flag so
   // that nothing depends on it.
   ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  return descriptor;
+}
+
+std::int64_t LeerDeDescriptor(int descriptor, std::int64_t posicion,
+                              std::span<std::uint8_t> destino) {
+  if (posicion < 0) return -1;
+  std::size_t leidos = 0;
+  while (leidos < destino.size()) {
+    const ssize_t n = ::pread(descriptor, destino.data() + leidos, destino.size() - leidos,
+                              static_cast<off_t>(posicion) + static_cast<off_t>(leidos));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    leidos += static_cast<std::size_t>(n);
+  }
+  return static_cast<std::int64_t>(leidos);
+}
+
+bool EscribirEnDescriptor(int descriptor, std::int64_t posicion,
+                          std::span<const std::uint8_t> origen) {
+  std::size_t escritos = 0;
+  while (escritos < origen.size()) {
+    const ssize_t n = ::pwrite(descriptor, origen.data() + escritos, origen.size() - escritos,
+                               static_cast<off_t>(posicion) + static_cast<off_t>(escritos));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    escritos += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::unique_ptr<FlujoDeArchivo> FlujoDeArchivo::Abrir(const std::filesystem::path& ruta, Modo modo,
+                                                      std::string* error,
+                                                      std::int64_t tamanoMaximo) {
+  struct stat estado {};
+  const int descriptor = AbrirArchivoRegular(ruta, modo, tamanoMaximo, estado, error);
+  if (descriptor < 0) return nullptr;
   return std::unique_ptr<FlujoDeArchivo>(
-      new FlujoDeArchivo(descriptor, modo == Modo::kSoloLectura, tamano, tamanoMaximo));
+      new FlujoDeArchivo(descriptor, modo == Modo::kSoloLectura,
+                         static_cast<std::int64_t>(estado.st_size), tamanoMaximo));
 }
 
 FlujoDeArchivo::~FlujoDeArchivo() { ::close(descriptor_); }
@@ -95,19 +141,7 @@ std::int64_t FlujoDeArchivo::Tamano() const {
 }
 
 std::int64_t FlujoDeArchivo::LeerEn(std::int64_t posicion, std::span<std::uint8_t> destino) {
-  if (posicion < 0) return -1;
-  std::size_t leidos = 0;
-  while (leidos < destino.size()) {
-    const ssize_t n = ::pread(descriptor_, destino.data() + leidos, destino.size() - leidos,
-                              static_cast<off_t>(posicion) + static_cast<off_t>(leidos));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (n == 0) break;
-    leidos += static_cast<std::size_t>(n);
-  }
-  return static_cast<std::int64_t>(leidos);
+  return LeerDeDescriptor(descriptor_, posicion, destino);
 }
 
 bool FlujoDeArchivo::EscribirEn(std::int64_t posicion, std::span<const std::uint8_t> origen) {
@@ -118,17 +152,7 @@ bool FlujoDeArchivo::EscribirEn(std::int64_t posicion, std::span<const std::uint
       posicion + static_cast<std::int64_t>(origen.size()) > tamanoMaximo_) {
     return false;
   }
-  std::size_t escritos = 0;
-  while (escritos < origen.size()) {
-    const ssize_t n = ::pwrite(descriptor_, origen.data() + escritos, origen.size() - escritos,
-                               static_cast<off_t>(posicion) + static_cast<off_t>(escritos));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    escritos += static_cast<std::size_t>(n);
-  }
-  return true;
+  return EscribirEnDescriptor(descriptor_, posicion, origen);
 }
 
 FlujoEnMemoria::FlujoEnMemoria(std::vector<std::uint8_t> bytes, bool soloLectura)
@@ -136,20 +160,29 @@ FlujoEnMemoria::FlujoEnMemoria(std::vector<std::uint8_t> bytes, bool soloLectura
 
 std::int64_t FlujoEnMemoria::Tamano() const { return static_cast<std::int64_t>(bytes_.size()); }
 
-std::int64_t FlujoEnMemoria::LeerEn(std::int64_t posicion, std::span<std::uint8_t> destino) {
+std::int64_t LeerDeBytes(const std::vector<std::uint8_t>& bytes, std::int64_t posicion,
+                         std::span<std::uint8_t> destino) {
   if (posicion < 0) return -1;
-  if (posicion >= Tamano()) return 0;
+  if (posicion >= static_cast<std::int64_t>(bytes.size())) return 0;
   const auto desde = static_cast<std::size_t>(posicion);
-  const std::size_t n = std::min(destino.size(), bytes_.size() - desde);
-  if (n > 0) std::memcpy(destino.data(), bytes_.data() + desde, n);
+  const std::size_t n = std::min(destino.size(), bytes.size() - desde);
+  if (n > 0) std::memcpy(destino.data(), bytes.data() + desde, n);
   return static_cast<std::int64_t>(n);
+}
+
+void EscribirEnBytes(std::vector<std::uint8_t>& bytes, std::size_t posicion,
+                     std::span<const std::uint8_t> origen) {
+  if (bytes.size() < posicion + origen.size()) bytes.resize(posicion + origen.size());
+  std::copy(origen.begin(), origen.end(), bytes.begin() + static_cast<std::ptrdiff_t>(posicion));
+}
+
+std::int64_t FlujoEnMemoria::LeerEn(std::int64_t posicion, std::span<std::uint8_t> destino) {
+  return LeerDeBytes(bytes_, posicion, destino);
 }
 
 bool FlujoEnMemoria::EscribirEn(std::int64_t posicion, std::span<const std::uint8_t> origen) {
   if (soloLectura_ || posicion < 0 || posicion > Tamano()) return false;
-  const auto desde = static_cast<std::size_t>(posicion);
-  if (bytes_.size() < desde + origen.size()) bytes_.resize(desde + origen.size());
-  std::copy(origen.begin(), origen.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(desde));
+  EscribirEnBytes(bytes_, static_cast<std::size_t>(posicion), origen);
   return true;
 }
 

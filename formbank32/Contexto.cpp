@@ -1,9 +1,13 @@
 #include "formbank32/Contexto.h"
 
 #include <atomic>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
+#include <unordered_map>
+
+#include "common/FirmaDeArchivos.h"
 
 namespace parlino::formbank {
 
@@ -36,7 +40,53 @@ struct Cache {
   const FlujoDeDatos* flujo = nullptr;
   std::int64_t tamano = -1;
   std::unique_ptr<MotorDeConjugacion> motor;
+  // The irregular forms of the last context, and the records they were
+  // made from: every English de-conjugation needs them, and the records
+  // change only when the context is opened again.
+  std::vector<TIrregularFormRecord> registros;
+  std::vector<FormaIrregularDeContexto> formas;
+  // The remembered de-conjugations and the context and files they hold for.
+  const TArchivosDiccionario* contexto = nullptr;
+  TFirmaDeArchivos firma;
+  std::unordered_map<std::string, UsoDelMotor::Desconjugacion> desconjugaciones;
 };
+
+// De-conjugations remembered at most; past it they are gathered again.
+constexpr std::size_t kDesconjugacionesRecordadas = 16384;
+
+// The remembered de-conjugations of the context, emptied when it is
+// another context or its files changed; null when it remembers nothing.
+std::unordered_map<std::string, UsoDelMotor::Desconjugacion>* DesconjugacionesAlDia(
+    Cache& c, const TArchivosDiccionario* contexto) {
+  TFirmaDeArchivos firma;
+  if (contexto == nullptr || !FirmaDeArchivos(*contexto, firma)) return nullptr;
+  if (c.contexto != contexto || !(c.firma == firma)) {
+    c.desconjugaciones.clear();
+    c.contexto = contexto;
+    c.firma = firma;
+  }
+  return &c.desconjugaciones;
+}
+
+bool MismoRegistro(const TIrregularFormRecord& a, const TIrregularFormRecord& b) {
+  return std::memcmp(a.FirstForm, b.FirstForm, sizeof a.FirstForm) == 0 &&
+         std::memcmp(a.SecondForm, b.SecondForm, sizeof a.SecondForm) == 0 &&
+         a.BasePosition == b.BasePosition;
+}
+
+// Whether `guardados` holds the records of both lists in order.
+bool MismosRegistros(const std::vector<TIrregularFormRecord>& guardados,
+                     const std::vector<TIrregularFormRecord>& primeros,
+                     const std::vector<TIrregularFormRecord>& segundos) {
+  if (guardados.size() != primeros.size() + segundos.size()) return false;
+  std::size_t k = 0;
+  for (const auto* lista : {&primeros, &segundos}) {
+    for (const TIrregularFormRecord& r : *lista) {
+      if (!MismoRegistro(guardados[k++], r)) return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -87,6 +137,39 @@ UsoDelMotor::UsoDelMotor(TArchivosDiccionario* contexto) {
   c.dueno.store(std::this_thread::get_id());
   dueno_ = true;
   motor_ = CargarMotor(c, contexto);
+}
+
+const std::vector<FormaIrregularDeContexto>& UsoDelMotor::FormasIrregulares(
+    TArchivosDiccionario* contexto) {
+  static const std::vector<FormaIrregularDeContexto> kNinguna;
+  if (!dueno_) return kNinguna;
+  Cache& c = LaCache();
+  if (contexto == nullptr) return kNinguna;
+  if (!MismosRegistros(c.registros, contexto->IrregularForms, contexto->ExtraIrregularForms)) {
+    c.formas = FormasIrregularesDeContexto(contexto);
+    c.registros = contexto->IrregularForms;
+    c.registros.insert(c.registros.end(), contexto->ExtraIrregularForms.begin(),
+                       contexto->ExtraIrregularForms.end());
+  }
+  return c.formas;
+}
+
+const UsoDelMotor::Desconjugacion* UsoDelMotor::Recordada(TArchivosDiccionario* contexto,
+                                                          const std::string& clave) {
+  if (!dueno_) return nullptr;
+  auto* recordadas = DesconjugacionesAlDia(LaCache(), contexto);
+  if (recordadas == nullptr) return nullptr;
+  const auto hallada = recordadas->find(clave);
+  return hallada == recordadas->end() ? nullptr : &hallada->second;
+}
+
+void UsoDelMotor::Recordar(TArchivosDiccionario* contexto, const std::string& clave,
+                           Desconjugacion d) {
+  if (!dueno_) return;
+  auto* recordadas = DesconjugacionesAlDia(LaCache(), contexto);
+  if (recordadas == nullptr) return;
+  if (recordadas->size() >= kDesconjugacionesRecordadas) recordadas->clear();
+  recordadas->insert_or_assign(clave, std::move(d));
 }
 
 UsoDelMotor::~UsoDelMotor() {

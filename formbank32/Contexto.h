@@ -5,6 +5,7 @@
 #pragma once
 
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,22 @@ class UsoDelMotor {
   UsoDelMotor& operator=(const UsoDelMotor&) = delete;
 
   MotorDeConjugacion* Motor() const { return motor_; }
+  // FormasIrregularesDeContexto, made once for as long as the context's
+  // records stay the same; valid while this use lasts. Empty for a use that
+  // got no engine because the thread is already inside the library.
+  const std::vector<FormaIrregularDeContexto>& FormasIrregulares(TArchivosDiccionario* contexto);
+
+  // The de-conjugations of the context remembered under `clave` (the word,
+  // the direction, the options and the dictionary routines): a word is
+  // analysed again only after the context's files changed. Null when none
+  // is remembered, or when the context remembers nothing (its files can
+  // change unseen: common/FirmaDeArchivos.h).
+  struct Desconjugacion {
+    std::vector<TRegistroPalabra> registros;
+    int deTabla = 0;
+  };
+  const Desconjugacion* Recordada(TArchivosDiccionario* contexto, const std::string& clave);
+  void Recordar(TArchivosDiccionario* contexto, const std::string& clave, Desconjugacion d);
 
  private:
   std::unique_lock<std::mutex> bloqueo_;

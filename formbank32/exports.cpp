@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -105,6 +106,20 @@ class DiccionarioDeRutinas final : public DiccionarioDeVerbos {
   TLeerPosicion leer_;
   bool agregadasPrimero_;
 };
+
+// What a de-conjugation depends on besides the context's files: the
+// direction, the options, the dictionary routines and the word.
+std::string ClaveDeDesconjugacion(char direccion, std::initializer_list<std::uint8_t> opciones,
+                                  std::initializer_list<const void*> rutinas,
+                                  std::string_view palabra) {
+  std::string clave(1, direccion);
+  for (const std::uint8_t o : opciones) clave += static_cast<char>(o != 0 ? '1' : '0');
+  for (const void* r : rutinas) {
+    clave.append(reinterpret_cast<const char*>(&r), sizeof r);
+  }
+  clave += palabra;
+  return clave;
+}
 
 // Fills the caller's block from the first record and marks the end.
 void EscribirBloque(TRegistroPalabra* registros, const std::vector<TRegistroPalabra>& encontrados) {
@@ -271,10 +286,21 @@ void DLLDesconjugarIngles(TArchivosDiccionario* contexto, const char* palabra, T
     MotorDeConjugacion* motor = uso.Motor();
     std::string_view w = Texto(palabra);
     if (motor && registros && !w.empty() && !EnListaSinConjugacion(contexto, w)) {
-      DiccionarioDeRutinas d(contexto, buscarPalabra, terminarBusqueda, leerPosicion, agregadasPrimero != 0);
-      motor->AnalisisIngles().Analizar(w, FormasIrregularesDeContexto(contexto), d, encontrados,
-                                       kRegistrosPorBloque);
-      deTabla = motor->AnalisisIngles().CoincidenciasIrregulares();
+      const std::string clave = ClaveDeDesconjugacion(
+          'I', {agregadasPrimero}, {reinterpret_cast<const void*>(buscarPalabra),
+                                    reinterpret_cast<const void*>(terminarBusqueda),
+                                    reinterpret_cast<const void*>(leerPosicion)}, w);
+      if (const UsoDelMotor::Desconjugacion* r = uso.Recordada(contexto, clave)) {
+        encontrados = r->registros;
+        deTabla = r->deTabla;
+      } else {
+        DiccionarioDeRutinas d(contexto, buscarPalabra, terminarBusqueda, leerPosicion,
+                               agregadasPrimero != 0);
+        motor->AnalisisIngles().Analizar(w, uso.FormasIrregulares(contexto), d, encontrados,
+                                         kRegistrosPorBloque);
+        deTabla = motor->AnalisisIngles().CoincidenciasIrregulares();
+        uso.Recordar(contexto, clave, {encontrados, deTabla});
+      }
     }
   } catch (...) {
     encontrados.clear();
@@ -305,8 +331,19 @@ void DLLDesconjugarEspanol(TArchivosDiccionario* contexto, const char* palabra, 
       o.sinTildes = sinTildes != 0;
       o.agregadasPrimero = agregadasPrimero != 0;
       o.soloPrimero = soloPrimero != 0;
-      DiccionarioDeRutinas d(contexto, buscarPalabra, terminarBusqueda, leerPosicion, o.agregadasPrimero);
-      motor->AnalisisEspanol().Analizar(w, o, d, encontrados, kRegistrosPorBloque);
+      const std::string clave = ClaveDeDesconjugacion(
+          'E', {encliticos, procliticos, pronominales, sinTildes, agregadasPrimero, soloPrimero},
+          {reinterpret_cast<const void*>(leerPosicion), reinterpret_cast<const void*>(buscarPalabra),
+           reinterpret_cast<const void*>(terminarBusqueda)},
+          w);
+      if (const UsoDelMotor::Desconjugacion* r = uso.Recordada(contexto, clave)) {
+        encontrados = r->registros;
+      } else {
+        DiccionarioDeRutinas d(contexto, buscarPalabra, terminarBusqueda, leerPosicion,
+                               o.agregadasPrimero);
+        motor->AnalisisEspanol().Analizar(w, o, d, encontrados, kRegistrosPorBloque);
+        uso.Recordar(contexto, clave, {encontrados, 0});
+      }
     }
   } catch (...) {
     encontrados.clear();

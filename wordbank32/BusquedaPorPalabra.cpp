@@ -7,6 +7,7 @@
 
 #include "common/CaracteresEspanoles.h"
 #include "common/RegistroPalabra.h"
+#include "wordbank32/CacheDeBusquedas.h"
 #include "wordbank32/Collation.h"
 #include "wordbank32/IndiceDeAgregadas.h"
 #include "wordbank32/Posiciones.h"
@@ -369,6 +370,58 @@ std::unique_ptr<TDLLList> BuscarEnAgregadas(const TArchivosDiccionario& contexto
   }
 }
 
+namespace {
+
+// The search itself; what it raises reaches the caller.
+std::unique_ptr<TDLLList> BuscarSinGuardar(const TArchivosDiccionario& contexto,
+                                           std::string_view palabra,
+                                           const OpcionesDeBusqueda& opciones,
+                                           TControlDeBusqueda& control,
+                                           const TSearchOptions& restricciones) {
+  if (palabra.empty() && restricciones.WildcardContain.Empty() &&
+      restricciones.WildcardFinishWith.Empty()) {
+    return NuevaListaDeBusqueda(true);
+  }
+  const bool ordenada = !opciones.prefijo || opciones.binaria;
+  std::unique_ptr<TDLLList> principal;
+  if (!palabra.empty()) {
+    // A scan finds the matches of a wildcard anywhere after the stretch
+    // of what comes before it.
+    std::string_view paraRango = palabra;
+    if (!opciones.binaria) paraRango = palabra.substr(0, palabra.find('?'));
+    std::int32_t primera = 1;
+    std::int32_t ultima = 1;
+    principal =
+        Rango(contexto, paraRango, opciones.ingles, opciones.prefijo, primera, ultima)
+            ? BuscBin(contexto, palabra, primera, ultima, opciones, control, restricciones)
+            : NuevaListaDeBusqueda(ordenada);
+  } else {
+    principal = NuevaListaDeBusqueda(ordenada);
+    try {
+      RecorrerDiccionario(contexto, opciones, control, restricciones, *principal);
+    } catch (...) {
+      principal = NuevaListaDeBusqueda(ordenada);
+    }
+  }
+
+  std::unique_ptr<TDLLList> agregadas = BuscarEnAgregadas(
+      contexto, opciones.ingles, palabra, opciones.tipoDeFiltro, restricciones, opciones.prefijo);
+  if (agregadas == nullptr) return principal;
+  if (principal->Count() == 0) return agregadas;
+  if (opciones.prefijo) {
+    MezclarPorOrden(*principal, *agregadas);
+    return principal;
+  }
+  if (opciones.agregadasPrimero) {
+    AgregarLista(*agregadas, *principal);
+    return agregadas;
+  }
+  AgregarLista(*principal, *agregadas);
+  return principal;
+}
+
+}  // namespace
+
 std::unique_ptr<TDLLList> BuscarPalabra(const TArchivosDiccionario& contexto,
                                         std::string_view palabra,
                                         const OpcionesDeBusqueda& opciones,
@@ -376,46 +429,19 @@ std::unique_ptr<TDLLList> BuscarPalabra(const TArchivosDiccionario& contexto,
                                         const TSearchOptions& restricciones) {
   control.Cancelar = 0;
   try {
-    if (palabra.empty() && restricciones.WildcardContain.Empty() &&
-        restricciones.WildcardFinishWith.Empty()) {
-      return NuevaListaDeBusqueda(true);
-    }
-    const bool ordenada = !opciones.prefijo || opciones.binaria;
-    std::unique_ptr<TDLLList> principal;
+    // Only headword lookups are remembered: a scan of the whole file for a
+    // wildcard is rare and reports its progress.
     if (!palabra.empty()) {
-      // A scan finds the matches of a wildcard anywhere after the stretch
-      // of what comes before it.
-      std::string_view paraRango = palabra;
-      if (!opciones.binaria) paraRango = palabra.substr(0, palabra.find('?'));
-      std::int32_t primera = 1;
-      std::int32_t ultima = 1;
-      principal =
-          Rango(contexto, paraRango, opciones.ingles, opciones.prefijo, primera, ultima)
-              ? BuscBin(contexto, palabra, primera, ultima, opciones, control, restricciones)
-              : NuevaListaDeBusqueda(ordenada);
-    } else {
-      principal = NuevaListaDeBusqueda(ordenada);
-      try {
-        RecorrerDiccionario(contexto, opciones, control, restricciones, *principal);
-      } catch (...) {
-        principal = NuevaListaDeBusqueda(ordenada);
+      if (auto guardada = BusquedaGuardada(contexto, palabra, opciones, restricciones)) {
+        return guardada;
       }
     }
-
-    std::unique_ptr<TDLLList> agregadas = BuscarEnAgregadas(
-        contexto, opciones.ingles, palabra, opciones.tipoDeFiltro, restricciones, opciones.prefijo);
-    if (agregadas == nullptr) return principal;
-    if (principal->Count() == 0) return agregadas;
-    if (opciones.prefijo) {
-      MezclarPorOrden(*principal, *agregadas);
-      return principal;
+    auto resultado = BuscarSinGuardar(contexto, palabra, opciones, control, restricciones);
+    // A search the caller cancelled is not the whole answer.
+    if (!palabra.empty() && control.Cancelar == 0) {
+      GuardarBusqueda(contexto, palabra, opciones, restricciones, *resultado);
     }
-    if (opciones.agregadasPrimero) {
-      AgregarLista(*agregadas, *principal);
-      return agregadas;
-    }
-    AgregarLista(*principal, *agregadas);
-    return principal;
+    return resultado;
   } catch (...) {
     return NuevaListaDeBusqueda(true);
   }

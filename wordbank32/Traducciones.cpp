@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "wordbank32/CacheDeBusquedas.h"
 #include "wordbank32/EnlacesDeTraduccion.h"
 #include "wordbank32/Posiciones.h"
 #include "wordbank32/Restricciones.h"
@@ -138,10 +139,12 @@ std::vector<TRegistroPalabra> TraduccionesDeEntrada(LectorDeEntradas& lector, bo
   return std::move(lista).Items();
 }
 
-std::vector<TRegistroPalabra> SacarTraducciones(const TArchivosDiccionario& contexto, bool ingles,
-                                                std::int32_t posicion,
-                                                const OpcionesDeTraduccion& opciones,
-                                                const TSearchOptions& restricciones) {
+namespace {
+
+std::vector<TRegistroPalabra> SacarTraduccionesSinGuardar(const TArchivosDiccionario& contexto,
+                                                          bool ingles, std::int32_t posicion,
+                                                          const OpcionesDeTraduccion& opciones,
+                                                          const TSearchOptions& restricciones) {
   LectorDeEntradas lector(contexto);
   TRegistroPalabra entrada;
   if (!lector.Leer(ingles, posicion, entrada)) return {};
@@ -155,6 +158,22 @@ std::vector<TRegistroPalabra> SacarTraducciones(const TArchivosDiccionario& cont
     }
   }
   return ordenada;
+}
+
+}  // namespace
+
+std::vector<TRegistroPalabra> SacarTraducciones(const TArchivosDiccionario& contexto, bool ingles,
+                                                std::int32_t posicion,
+                                                const OpcionesDeTraduccion& opciones,
+                                                const TSearchOptions& restricciones) {
+  if (auto guardadas =
+          TraduccionesGuardadas(contexto, ingles, posicion, opciones, restricciones)) {
+    return *std::move(guardadas);
+  }
+  std::vector<TRegistroPalabra> lista =
+      SacarTraduccionesSinGuardar(contexto, ingles, posicion, opciones, restricciones);
+  GuardarTraducciones(contexto, ingles, posicion, opciones, restricciones, lista);
+  return lista;
 }
 
 bool PrimeraTraduccion(const TArchivosDiccionario& contexto, bool ingles, std::int32_t posicion,

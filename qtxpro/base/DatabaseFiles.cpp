@@ -13,6 +13,7 @@
 #include "common/Common_Products.h"
 #include "common/DLLList.h"
 #include "common/FlujoDeDatos.h"
+#include "common/FlujoDeImagen.h"
 #include "common/LimitesDeArchivos.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
@@ -79,10 +80,11 @@ fs::path Folder(std::string_view folder) { return fs::path(std::string(folder));
 // Why the last open or read failed: the path and the cause.
 thread_local std::string lastError;
 
-// Every file of the folders within the size its format can hold.
-std::unique_ptr<FlujoDeArchivo> OpenFile(const fs::path& path, FlujoDeArchivo::Modo mode) {
-  return FlujoDeArchivo::Abrir(path, mode, &lastError,
-                               TamanoMaximoDeArchivo(path.filename().string()));
+// Every file of the folders within the size its format can hold, read
+// whole: lookups then read memory, not the file.
+std::unique_ptr<FlujoDeImagen> OpenFile(const fs::path& path, FlujoDeArchivo::Modo mode) {
+  return FlujoDeImagen::Abrir(path, mode, &lastError,
+                              TamanoMaximoDeArchivo(path.filename().string()));
 }
 
 // The whole file, or nothing when it cannot be opened or read.
@@ -227,6 +229,16 @@ void CloseDatabaseFiles(TArchivosDiccionario& context) {
   context.DatabaseInfo = TInformacionBaseDeDatos{};
   context.SpanishRecordCount = 0;
   context.EnglishRecordCount = 0;
+}
+
+bool RefreshUserFiles(TArchivosDiccionario& context) {
+  bool changed = false;
+  for (const DatabaseFile& file : kUserFiles) {
+    if (auto* image = dynamic_cast<FlujoDeImagen*>((context.*file.slot).get())) {
+      changed = image->Actualizar() || changed;
+    }
+  }
+  return changed;
 }
 
 bool LoadSparseIndexes(std::string_view folder, TArchivosDiccionario& context) {

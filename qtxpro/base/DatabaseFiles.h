@@ -38,6 +38,13 @@ bool OpenDatabaseFiles(std::string_view databasesPath, std::string_view userData
 // is partly or wholly empty.
 void CloseDatabaseFiles(TArchivosDiccionario& context);
 
+// The dictionary's files are read whole when they are opened and never
+// again. The user's files are read whole too, and the program's own writes
+// go to the file and to memory at once; what another program changed in
+// them is read in here, with one file-status call per file: the engine
+// entry calls it once per sentence. True when a user file changed.
+bool RefreshUserFiles(TArchivosDiccionario& context);
+
 // indices.dic (Spanish) and indexes.dic (English), read whole.
 bool LoadSparseIndexes(std::string_view folder, TArchivosDiccionario& context);
 void FreeSparseIndexes(TArchivosDiccionario& context);

@@ -2,7 +2,9 @@
 // rules leave behind must be back at its new-sentence value when the second
 // run starts: a clause mark, subject position or settled verb left over from
 // the first run would make the second take another path.
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "qtxpro/engine/entry/ParseTransferDriver.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
 #include "testing/engine/DictionaryFixture.h"
+#include "tools/SentenceLines.h"
 
 namespace parlino {
 namespace {
@@ -51,6 +54,51 @@ TEST(SentenceReRun, ASecondRunOnTheSameStateTranslatesTheSame) {
     }
     TContextoOracion siguiente;
     TerminarSesion(s, siguiente);
+  }
+}
+
+// The first column of an end-to-end table.
+std::vector<std::string> Oraciones(const char* tabla) {
+  std::ifstream archivo(std::string(PARLINO_END_TO_END_TABLES) + "/" + tabla);
+  EXPECT_TRUE(archivo) << tabla;
+  std::vector<std::string> oraciones;
+  for (std::string linea; std::getline(archivo, linea);) {
+    if (linea.empty() || linea[0] == '#') continue;
+    oraciones.push_back(linea.substr(0, linea.find('\t')));
+  }
+  return oraciones;
+}
+
+std::string Traducir(prueba::DiccionarioDePrueba& diccionario, const std::string& linea,
+                     uint8_t direccion) {
+  const OracionDeEntrada oracion = LeerOracionDeLinea(linea);
+  TContextoOracion contexto{};
+  OracionTraducida salida;
+  TraducirOracionDeEntrada(diccionario.Contexto(), oracion, direccion, 1, contexto, salida);
+  return LineaPlana(salida.Traduccion(), oracion);
+}
+
+// What one sentence leaves behind in the program (the dictionary's
+// remembered lookups, the conjugation library's tables, reused buffers)
+// must not change the next: each sentence translated after all the others
+// comes out as it does first thing in a freshly opened dictionary.
+TEST(SentenceReRun, ASentenceAfterOthersTranslatesAsInAFreshDictionary) {
+  for (const auto& [tabla, direccion] : {std::pair{"english-spanish.tsv", uint8_t{1}},
+                                         std::pair{"spanish-english.tsv", uint8_t{0}}}) {
+    const std::vector<std::string> oraciones = Oraciones(tabla);
+    std::vector<std::string> frescas;
+    for (const std::string& o : oraciones) {
+      prueba::DiccionarioDePrueba fresco(PARLINO_BUNDLED_DATABASE);
+      ASSERT_TRUE(fresco.Abierto());
+      frescas.push_back(Traducir(fresco, o, direccion));
+    }
+    prueba::DiccionarioDePrueba usado(PARLINO_BUNDLED_DATABASE);
+    ASSERT_TRUE(usado.Abierto());
+    for (const std::string& o : oraciones) Traducir(usado, o, direccion);
+    for (std::size_t k = oraciones.size(); k-- > 0;) {
+      EXPECT_EQ(Traducir(usado, oraciones[k], direccion), frescas[k]) << tabla << ": "
+                                                                     << oraciones[k];
+    }
   }
 }
 

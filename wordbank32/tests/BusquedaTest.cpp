@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <cstring>
 #include <random>
 #include <set>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "testing/FixtureDatabases.h"
+#include "wordbank32/CacheDeBusquedas.h"
 #include "wordbank32/BusquedaPorPalabra.h"
 #include "wordbank32/IndiceDeAgregadas.h"
 #include "wordbank32/Posiciones.h"
@@ -331,6 +333,62 @@ TEST(BuscarPalabra, SpecialisedEntriesNeedAnEnabledTechnicalDictionary) {
     todas.tipoDeFiltro = kFiltroTodos;
     EXPECT_EQ(Buscar(*contexto, caso.palabra, todas).size(), 1u) << caso.palabra;
   }
+}
+
+TEST(BuscarPalabra, ALookupIsRememberedUntilAUserFileOrAnOptionChanges) {
+  ContextoDePrueba contexto(fixtures::SmallDatabase());
+  const TSearchOptions r = RestriccionesPorDefecto();
+  const auto recordada = [&](const OpcionesDeBusqueda& o = Exacta(kEspanol),
+                             const TSearchOptions& restricciones = RestriccionesPorDefecto()) {
+    return BusquedaGuardada(*contexto, "casa", o, restricciones) != nullptr;
+  };
+  TControlDeBusqueda control;
+  auto primera = BuscarPalabra(*contexto, "casa", Exacta(kEspanol), control, r);
+  const std::vector<std::int32_t> posiciones = Posiciones(*primera);
+  ASSERT_FALSE(posiciones.empty());
+  EXPECT_TRUE(recordada());
+  primera->Delete(0);  // the caller's list is its own copy
+  EXPECT_EQ(Posiciones(*BuscarPalabra(*contexto, "casa", Exacta(kEspanol), control, r)),
+            posiciones);
+
+  // Lookups that differ in an option are not the same lookup.
+  OpcionesDeBusqueda primero = Exacta(kEspanol);
+  primero.agregadasPrimero = true;
+  TSearchOptions soloVerbos = r;
+  soloVerbos.PartsOfSpeech = 1 << 9;
+  EXPECT_FALSE(recordada(primero));
+  EXPECT_FALSE(recordada(Exacta(kEspanol), soloVerbos));
+  contexto->TechnicalDictionaries[0] ^= 1;
+  EXPECT_FALSE(recordada());
+  contexto->TechnicalDictionaries[0] ^= 1;
+
+  // The program's own write is found by the next lookup.
+  const std::int32_t casa = contexto.AgregarDeUsuario(kEspanol, "casa", 7);
+  EXPECT_FALSE(recordada());
+  std::vector<std::int32_t> conLaNueva = posiciones;
+  conLaNueva.push_back(casa);
+  EXPECT_EQ(Posiciones(*BuscarPalabra(*contexto, "casa", Exacta(kEspanol), control, r)),
+            conLaNueva);
+
+  // Another program's, once the user files are brought up to date.
+  std::int32_t otra = 0;
+  {
+    ContextoDePrueba otroPrograma(fixtures::SmallDatabase(), contexto.CarpetaDeUsuario());
+    otra = otroPrograma.AgregarDeUsuario(kEspanol, "casa", 7);
+  }
+  ASSERT_TRUE(contexto.ActualizarArchivosDeUsuario());
+  EXPECT_FALSE(recordada());
+  conLaNueva.push_back(otra);
+  EXPECT_EQ(Posiciones(*BuscarPalabra(*contexto, "casa", Exacta(kEspanol), control, r)),
+            conLaNueva);
+}
+
+TEST(BuscarPalabra, AContextOverStreamsThatCanChangeUnseenRemembersNothing) {
+  ContextoDePrueba contexto(fixtures::SmallDatabase());
+  contexto->uenglish = std::make_unique<FlujoEnMemoria>();
+  const TSearchOptions r = RestriccionesPorDefecto();
+  EXPECT_EQ(Buscar(*contexto, "car", Exacta(kIngles)).size(), 1u);
+  EXPECT_EQ(BusquedaGuardada(*contexto, "car", Exacta(kIngles), r), nullptr);
 }
 
 TEST(BuscarPalabra, NarrowerSearches) {

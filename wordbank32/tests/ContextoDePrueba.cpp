@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "common/CaracteresEspanoles.h"
+#include "common/FlujoDeImagen.h"
 #include "wordbank32/IndiceDeAgregadas.h"
 #include "wordbank32/Posiciones.h"
 #include "wordbank32/RegistroEmpacado.h"
@@ -53,7 +54,7 @@ ContextoDePrueba::ContextoDePrueba(const fs::path& carpeta, const fs::path& carp
   fs::create_directories(rutaDeUsuario_);
   const auto abrir = [&](const fs::path& ruta, FlujoDeArchivo::Modo modo) {
     std::string error;
-    auto flujo = FlujoDeArchivo::Abrir(ruta, modo, &error);
+    auto flujo = FlujoDeImagen::Abrir(ruta, modo, &error);
     EXPECT_NE(flujo, nullptr) << error;
     return flujo;
   };
@@ -83,6 +84,15 @@ ContextoDePrueba::ContextoDePrueba(const fs::path& carpeta, const fs::path& carp
   };
   contexto_.SpanishIndex = claves("indices.dic");
   contexto_.EnglishIndex = claves("indexes.dic");
+}
+
+bool ContextoDePrueba::ActualizarArchivosDeUsuario() {
+  bool cambio = false;
+  for (auto* flujo : {contexto_.uspanish.get(), contexto_.uenglish.get(), contexto_.urefer.get(),
+                      contexto_.ubasese.get(), contexto_.ubasesi.get()}) {
+    if (auto* imagen = dynamic_cast<FlujoDeImagen*>(flujo)) cambio = imagen->Actualizar() || cambio;
+  }
+  return cambio;
 }
 
 std::int32_t ContextoDePrueba::AgregarDeUsuario(bool ingles, std::string_view palabra,

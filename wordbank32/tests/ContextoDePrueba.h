@@ -56,6 +56,10 @@ class ContextoDePrueba {
 
   const std::filesystem::path& CarpetaDeUsuario() const { return rutaDeUsuario_; }
 
+  // Reads in what another context wrote to the user files, as the program
+  // does before each sentence; true when a file changed.
+  bool ActualizarArchivosDeUsuario();
+
  private:
   TArchivosDiccionario contexto_;
   CarpetaTemporal usuario_;

@@ -128,6 +128,7 @@ TEST_F(Traducciones, MainEntriesFindLinksAddedThroughAnotherContextOrAnotherUser
   EXPECT_EQ(Traducir(*programa, kIngles, "dog"), (Lista{"perro"}));
   ASSERT_TRUE(MeteTradu(*otro, PosicionDe(*otro, kIngles, "dog"),
                         PosicionDe(*otro, kEspanol, "gato")));
+  EXPECT_TRUE(programa.ActualizarArchivosDeUsuario()) << "the program's next sentence";
   EXPECT_EQ(Traducir(*programa, kIngles, "dog"), (Lista{"perro", "gato"}));
   EXPECT_EQ(Traducir(*programa, kEspanol, "gato"), (Lista{"cat", "dog"}));
 

@@ -6,10 +6,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "common/tests/OptionsTestFolders.h"
 #include "common/tests/WrongFiles.h"
+#include "common/DLLList.h"
+#include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/LibraryBinding.h"
 #include "testing/FixtureDatabases.h"
@@ -213,6 +216,77 @@ TEST_F(DatabaseFiles, FindHeadwordEntriesGivesVerbsOnly) {
   EXPECT_FALSE(FindHeadwordEntries(context_, "casa", true, entries, false)) << "a noun";
   EXPECT_EQ(entries[0].Posicion, -1);
   EXPECT_FALSE(FindHeadwordEntries(context_, "", true, entries, false));
+}
+
+// The entries of `word` the dictionary library gives over `context`.
+int32_t EntriesOf(TArchivosDiccionario& context, bool english, const char* word,
+                  int32_t* firstPosition = nullptr) {
+  TDLLList* list = DictionaryLibrary.BuscarPalabra(&context, english, word, false, false, 0, false,
+                                                   false, nullptr, &SearchOptions, -1);
+  if (list == nullptr) return -1;
+  const int32_t count = list->Count();
+  TRegistroPalabra first;
+  if (firstPosition != nullptr) *firstPosition = list->GetRecord(0, first) ? first.Posicion : 0;
+  DictionaryLibrary.TerminarBusqueda(&list);
+  return count;
+}
+
+int32_t AddEnglishNoun(TArchivosDiccionario& context, const char* headword) {
+  TRegistroPalabra record;
+  std::strncpy(record.Palabra, headword, sizeof record.Palabra - 1);
+  record.ParteDeLaOracion = 7;
+  TRegistroPalabra* pointer = &record;
+  return DictionaryLibrary.MeterAcepIngles(&context, &pointer, 0);
+}
+
+TEST_F(DatabaseFiles, UserWordsAreFoundAtOnceHereAndAfterARefreshElsewhere) {
+  ASSERT_TRUE(Open());
+  TArchivosDiccionario other;  // another program on the same folders
+  ASSERT_TRUE(OpenDatabaseFiles(database_.string() + "/", user_.string() + "/", other));
+  EXPECT_EQ(EntriesOf(context_, true, "zorblat"), 0);
+  EXPECT_EQ(EntriesOf(other, true, "zorblat"), 0);
+  EXPECT_FALSE(RefreshUserFiles(other)) << "nothing changed yet";
+
+  const int32_t position = AddEnglishNoun(context_, "zorblat");
+  ASSERT_GT(position, context_.EnglishRecordCount);
+  int32_t found = 0;
+  EXPECT_EQ(EntriesOf(context_, true, "zorblat", &found), 1) << "the next lookup, no reopen";
+  EXPECT_EQ(found, position);
+  EXPECT_EQ(EntriesOf(other, true, "zorblat"), 0) << "not before its next sentence";
+  EXPECT_TRUE(RefreshUserFiles(other));
+  EXPECT_EQ(EntriesOf(other, true, "zorblat", &found), 1);
+  EXPECT_EQ(found, position);
+
+  // And back: what the other program adds reaches this one.
+  ASSERT_GT(AddEnglishNoun(other, "quonk"), position);
+  RefreshUserFiles(context_);
+  EXPECT_EQ(EntriesOf(context_, true, "quonk"), 1);
+  EXPECT_EQ(EntriesOf(context_, true, "zorblat"), 1);
+  CloseDatabaseFiles(other);
+
+  CloseDatabaseFiles(context_);
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(EntriesOf(context_, true, "zorblat"), 1) << "survives a restart";
+  EXPECT_EQ(EntriesOf(context_, true, "quonk"), 1);
+}
+
+TEST_F(DatabaseFiles, ADictionaryFileReplacedOnDiskIsNeitherHalfReadNorSeen) {
+  ASSERT_TRUE(Open());
+  int32_t position = 0;
+  const int32_t entries = EntriesOf(context_, true, "go", &position);
+  ASSERT_GT(entries, 0);
+  const int32_t count = context_.EnglishRecordCount;
+  // Emptied in place, then replaced by another file.
+  { std::ofstream(database_ / "english.dic", std::ios::binary | std::ios::trunc) << "xx"; }
+  int32_t after = 0;
+  EXPECT_EQ(EntriesOf(context_, true, "go", &after), entries);
+  EXPECT_EQ(after, position);
+  fs::remove(database_ / "english.dic");
+  fs::copy_file(database_ / "spanish.dic", database_ / "english.dic");
+  RefreshUserFiles(context_);
+  EXPECT_EQ(EntriesOf(context_, true, "go", &after), entries);
+  EXPECT_EQ(after, position);
+  EXPECT_EQ(context_.EnglishRecordCount, count);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "common/BloqueReutilizable.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 
@@ -9,7 +10,7 @@ namespace parlino {
 
 TRegGlobalIng* CrearRegGlobalIng(uint8_t modo, const TContextoOracion& contexto,
                                  uint8_t palabrasDeUsuarioPrimero, int32_t& error) {
-  auto* estado = new (std::nothrow) TRegGlobalIng();
+  auto* estado = BloqueReutilizable<TRegGlobalIng>::Crear();
   if (estado == nullptr) {
     error = 1;
     return nullptr;
@@ -50,7 +51,7 @@ void DestruirRegGlobalIng(TRegGlobalIng*& estado, uint8_t liberarTextos) {
     // may exist (empty); they go with the state so nothing leaks.
     LiberarListasDePalabras(estado->AcepcionesPorPalabra, estado->LecturasPorPalabra);
   }
-  delete estado;
+  BloqueReutilizable<TRegGlobalIng>::Destruir(estado);
   estado = nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/DLLList.h"
+#include "qtxpro/base/DatabaseFiles.h"
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
@@ -421,6 +422,9 @@ TSesionOracion* CrearSesionYTraducir(TArchivosDiccionario* contexto, const char*
   o.Sensibilidad = sensibilidad;
   o.Formatos = formatos;
   const TContextoOracion contexto0 = contextoAnterior;
+  // What another program added to the user's files is seen from the next
+  // sentence on; the dictionary's own files never change under the program.
+  if (contexto != nullptr) EjecutarProtegido([&] { RefreshUserFiles(*contexto); });
 
   std::vector<TTramoDeTexto> tramos;
   if (EjecutarProtegido([&] {

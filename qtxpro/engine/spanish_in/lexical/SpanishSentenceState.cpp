@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "common/BloqueReutilizable.h"
 #include "qtxpro/engine/english_out/OutputAssembly.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
@@ -33,7 +34,7 @@ void QuitarDeAdmMem(TAdmMem* adm, int32_t indice, uint8_t lista) {
 }
 
 TRegGlobalEsp* CrearRegGlobalEsp(uint8_t palabrasDeUsuarioPrimero) {
-  auto* estado = new (std::nothrow) TRegGlobalEsp();
+  auto* estado = BloqueReutilizable<TRegGlobalEsp>::Crear();
   if (estado == nullptr) return nullptr;
   estado->TraduccionesDeUsuarioPrimero = palabrasDeUsuarioPrimero;
   return estado;
@@ -84,7 +85,7 @@ void LiberarRegGlobalEsp(TRegGlobalEsp*& estado, uint8_t liberarTextos) {
   // An administrator made by a reset is freed with the record even when the
   // contents were freed before or never filled.
   DestruirAdmMem(estado->AdmMem);
-  delete estado;
+  BloqueReutilizable<TRegGlobalEsp>::Destruir(estado);
   estado = nullptr;
 }
 

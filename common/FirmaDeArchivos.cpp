@@ -1,0 +1,26 @@
+#include "common/FirmaDeArchivos.h"
+
+#include "common/FlujoDeImagen.h"
+
+namespace parlino {
+
+bool FirmaDeArchivos(const TArchivosDiccionario& c, TFirmaDeArchivos& firma) {
+  constexpr std::size_t kPrincipales = 7;
+  const FlujoDeDatos* flujos[] = {c.spanish.get(),  c.english.get(),  c.refspa.get(),
+                                  c.refeng.get(),   c.extend.get(),   c.extra.get(),
+                                  c.verbos.get(),   c.uspanish.get(), c.uenglish.get(),
+                                  c.urefer.get(),   c.ubasese.get(),  c.ubasesi.get()};
+  static_assert(std::size(flujos) == std::tuple_size_v<decltype(firma.Identidades)>);
+  firma = TFirmaDeArchivos{};
+  for (std::size_t k = 0; k < std::size(flujos); ++k) {
+    if (flujos[k] == nullptr) continue;
+    const auto* imagen = dynamic_cast<const FlujoDeImagen*>(flujos[k]);
+    if (imagen == nullptr) return false;
+    firma.Identidades[k] = imagen->Identidad();
+    if (k >= kPrincipales) firma.Versiones[k - kPrincipales] = imagen->Version();
+  }
+  firma.Tecnicos = c.TechnicalDictionaries;
+  return true;
+}
+
+}  // namespace parlino
