@@ -44,7 +44,8 @@ sanitize: deps $(SANITIZE_BUILD)/build.ninja
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# `make clang-check`: every unit compiled by clang, checking only (CI runs it).
+# `make clang-check`: every unit but the tests compiled by clang, checking only
+# (CI runs it).
 CLANG_BUILD ?= build-clang
 clang-check: deps
 	JOBS=$(JOBS) python3 scripts/clang-check $(CLANG_BUILD)
