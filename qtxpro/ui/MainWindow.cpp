@@ -133,16 +133,15 @@ constexpr ActionSpec kActions[] = {
 // The commands whose windows and handlers come with later work: shown in
 // the menus, not yet enabled.
 constexpr const char* kNotYetEnabled[] = {
-    "actionemail", "acFilePrint", "acFilePrintSetup",
     "acTranslationInteractively", "acTranslationAutomatically",
     "actionInterpretation", "acTranslationGramatic",
     "acTranslationSelectPreviousPhrase", "acTranslationSelectCurrentPhrase",
-    "acTranslationSelectNextPhrase", "acPronounceOriginalDocument", "acSaveAudioToDisk",
+    "acTranslationSelectNextPhrase",
     "actionTranslationAmbiguityCheck",
     "actionAddNewWord",
-    "acToolsOrvaneExpressionBuilder", "acTextToSpeechOptions",
+    "acToolsOrvaneExpressionBuilder",
     "actionTutorial", "actionHomePage", "actionWhatsNew", "actionProducts",
-    "actionRegisterNow", "actionPrintSentenceBySentence"};
+    "actionRegisterNow"};
 
 QString Text(const char* bilingual) { return InterfaceQText(bilingual); }
 
@@ -235,12 +234,10 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
     QMessageBox::information(this, Text(kInformation), text);
   };
   ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
+  ShowWarning = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
 
-  const bool speech = SpeechAvailable();
-  for (const char* name : {"acPronounceOriginalDocument", "acSaveAudioToDisk", "acTextToSpeechOptions"}) {
-    Action(name)->setVisible(speech);
-    Action(name)->setEnabled(false);  // the speech commands come later
-  }
+  CreatePrintingHooks();
+  CreateSpeechCommands();
   creating_ = false;
   RefreshCloseAction();
 }
@@ -305,6 +302,10 @@ void TfrPrincipal::CreateActions() {
     frPropiedadesDelDocumento->SetDocument(ActiveEditor(), pcArchivos->ActivePage()->Caption());
     frPropiedadesDelDocumento->exec();
   });
+  on("acFilePrint", [this] { acFilePrintExecute(); });
+  on("acFilePrintSetup", [this] { acFilePrintSetupExecute(); });
+  on("actionPrintSentenceBySentence", [this] { actionPrintSentenceBySentenceExecute(); });
+  on("actionemail", [this] { actionemailExecute(); });
   on("acToolsOrvaneInterpretingDictionary", [this] { acToolsOrvaneInterpretingDictionaryExecute(); });
   on("acToolsOrvaneConjugate", [this] { acToolsOrvaneConjugateExecute(); });
   on("acToolsOrvaneZelmarThesaurus", [this] { acToolsOrvaneZelmarThesaurusExecute(); });
@@ -561,6 +562,7 @@ void TfrPrincipal::showEvent(QShowEvent* event) {
 }
 
 void TfrPrincipal::closeEvent(QCloseEvent* event) {
+  if (Speaking()) StopSpeaking();
   if (!acFileCloseAllExecute()) {
     event->ignore();
     return;
@@ -701,6 +703,7 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& format
 
 void TfrPrincipal::DestroyPage(TColorTabSheet* sheet) {
   if (PaginaAGuardar == sheet) PaginaAGuardar = nullptr;
+  if (speechEditor_ != nullptr && speechEditor_ == EditorOf(sheet)) StopSpeaking();
   // The explorer's open documents follow the tabs one for one.
   frExploradorDeDocumentos->RemoveDocumentNodeAt(TfrExploradorDeDocumentos::kOpenDocuments, sheet->PageIndex());
   delete sheet;
@@ -789,6 +792,7 @@ void TfrPrincipal::acFileSaveAllExecute() {
 }
 
 void TfrPrincipal::ResetEditor(TSpellDoubleEditor* e) {
+  if (speechEditor_ != nullptr && speechEditor_ == e) StopSpeaking();
   const auto onChange = e->OnChange();
   e->SetOnChange(nullptr);
   e->UnlockFiles();
