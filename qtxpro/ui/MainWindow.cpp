@@ -417,6 +417,8 @@ void TfrPrincipal::PrepareEditor(TSpellDoubleEditor* editor) {
   editor->SetAddictSpellEnglish(SpellerFor(true));
   editor->SetAddictSpellSpanish(SpellerFor(false));
   editor->SetHideSelection(false);
+  editor->SetAddictLiveCorrect(true);
+  editor->SetAddictLiveMenuOptions(spIgnore | spAutoCorrect | spAdd | spChangeAll | spIgnoreAll | spReplace);
   editor->SetOnChange([this](QObject*) { deArchivoChange(); });
 }
 
