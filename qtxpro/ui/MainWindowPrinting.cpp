@@ -163,8 +163,9 @@ bool TfrPrincipal::ImprimirEditor(QTextEdit* pane, const QString& title, bool sk
   TPaneLayout layout(*pane->document());
   UltimaTablaDePaginas = Paginate(target, layout);
   const int pages = static_cast<int>(UltimaTablaDePaginas.size());
+  // The range the user chose stays as it is; pages beyond this pane's are
+  // simply not there to print.
   DialogoDeImpresion.MaxPage = std::max(1, pages);
-  DialogoDeImpresion.ToPage = std::min(std::max(DialogoDeImpresion.ToPage, 1), DialogoDeImpresion.MaxPage);
   if (!skipDialog && !ShowPrintDialog(DialogoDeImpresion)) return false;
   PrintPages(target, layout, UltimaTablaDePaginas, PagesToPrint(DialogoDeImpresion, pages));
   return true;

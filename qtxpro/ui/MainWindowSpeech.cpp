@@ -78,14 +78,19 @@ void TfrPrincipal::CreateSpeechCommands() {
   connect(Action("acSaveAudioToDisk"), &QAction::triggered, this, [this] { acSaveAudioToDiskExecute(); });
   connect(Action("acTextToSpeechOptions"), &QAction::triggered, this, [this] { acTextToSpeechOptionsExecute(); });
   ChooseAudioFile = [this] {
-    QString folder = QString::fromStdString(QTXGeneralOptions.DocumentLocation);
+    // Like the open and save dialogs: from the "Document Location" folder
+    // at first, then from where the last dialog ended.
+    const QString folder =
+        lastFolder_.isEmpty() ? QString::fromStdString(QTXGeneralOptions.DocumentLocation) : lastFolder_;
     QFileDialog dialog(this, "Save Audio File as", folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("wav");
     dialog.setNameFilters({"PCM Sound in Windows Format (*.wav)", "PCM Sound in UNIX Format (*.au)",
                            "Raw u-Law format (*.rau)"});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    return dialog.selectedFiles().first();
+    const QString name = dialog.selectedFiles().first();
+    lastFolder_ = QFileInfo(name).absolutePath();
+    return name;
   };
 }
 

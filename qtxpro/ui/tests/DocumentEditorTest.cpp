@@ -10,6 +10,7 @@
 #include "platform/Spelling.h"
 #include "qtxpro/ui/DocumentEditor.h"
 #include "qtxpro/ui/PaneText.h"
+#include "qtxpro/ui/SpellingDialog.h"
 #include "qtxpro/ui/tests/UiTests.h"
 
 namespace parlino {
@@ -249,9 +250,18 @@ class DocumentEditorTest : public QObject {
     QTest::keyClicks(pane, QStringLiteral(","));
     QCOMPARE(pane->toPlainText(), QStringLiteral("teh,x"));
 
+    // The spelling dialog's AutoCorrect changes the word and keeps the pair.
+    pane->setPlainText(QStringLiteral("A wrod here."));
+    TSpellingDialog dialog(pane, speller.get());
+    QCOMPARE(dialog.CurrentWord(), QStringLiteral("wrod"));
+    dialog.SetChangeTo(QStringLiteral("word"));
+    dialog.AutoCorrect();
+    QCOMPARE(pane->toPlainText(), QStringLiteral("A word here."));
+
     auto restarted = platform::Speller::Open("english.adm", "");
     QVERIFY(restarted->UseAutoCorrectList(dir.filePath("en_US.autocorrect").toStdString()));
     QCOMPARE(restarted->AutoCorrection("teh"), std::string("the"));
+    QCOMPARE(restarted->AutoCorrection("wrod"), std::string("word"));
   }
 
   void aKeyTheHandlerAcceptsNeverReachesThePane() {
