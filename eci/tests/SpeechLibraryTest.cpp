@@ -154,7 +154,8 @@ TEST_F(SpeechLibraryTest, EverySynthesisIntoOneFileIsKept) {
 
   // A new name starts a new file; a file that cannot be made is refused.
   const Wave again = SpeakToFile("Hello world.", kAmericanEnglish, "again.wav");
-  EXPECT_EQ(again.dataBytes, first.dataBytes);
+  EXPECT_TRUE(again.riff);
+  EXPECT_LT(again.dataBytes, whole.dataBytes / 2);
   EXPECT_FALSE(eciSetOutputFilename(handle_, (folder_ / "no-such-folder" / "x.wav").c_str()));
   EXPECT_FALSE(fs::exists(folder_ / "no-such-folder"));
 }

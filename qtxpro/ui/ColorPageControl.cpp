@@ -430,15 +430,20 @@ void TColorPageControl::SetOwnerDraw(bool on) {
 void TColorPageControl::SetTabHeight(int height) {
   if (height < 0) throw std::logic_error("TColorPageControl property out of range");
   tabHeight_ = height;
-  tabBar()->adjustSize();
-  tabBar()->update();
+  RelayoutTabs();
 }
 
 void TColorPageControl::SetTabWidth(int width) {
   if (width < 0) throw std::logic_error("TColorPageControl property out of range");
   tabWidth_ = width;
-  tabBar()->adjustSize();
-  tabBar()->update();
+  RelayoutTabs();
+}
+
+void TColorPageControl::RelayoutTabs() {
+  // The strip measures its tabs again as it does after a change of style.
+  QEvent changed(QEvent::StyleChange);
+  QApplication::sendEvent(tabBar(), &changed);
+  updateGeometry();
 }
 
 TColorTabSheet* TColorPageControl::DockPage(const QWidget* window) const {

@@ -196,6 +196,7 @@ class TColorPageControl : public QTabWidget {
   void ShowPageTab(TColorTabSheet* page, bool visible);
   void TabChanged(int index);
   void RefreshTabImage(int index);
+  void RelayoutTabs();
   void SelectByAccelerator(int index);
   void PaintTabs(QPainter& painter);
 

@@ -293,8 +293,10 @@ int TfrPrincipal::CollectPairedSentences(TSpellDoubleEditor* e, QTextEdit& hidde
       if (w->frPalabrasNoTraducidas) w->frPalabrasNoTraducidas->setEnabled(true);
       w->setEnabled(true);
       if (w->progress_) {
+        // Closing the window is no cancel of a collection that ended.
+        w->progress_->OnCancel = nullptr;
         w->progress_->ProcessingMode = false;
-        w->progress_->close();
+        w->progress_->hide();
         delete w->progress_;
         w->progress_ = nullptr;
       }

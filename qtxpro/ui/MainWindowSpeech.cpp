@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/ECI_Interface.h"
@@ -65,10 +66,11 @@ void TfrPrincipal::CreateSpeechCommands() {
     Action(name)->setVisible(speech);
     Action(name)->setEnabled(speech);
   }
-  Action("acPronounceOriginalDocument")->setIcon(ImageOf(kPronounceImage));
-  Action("acPronounceOriginalDocument")->setProperty("imageIndex", kPronounceImage);
-  Action("acSaveAudioToDisk")->setIcon(ImageOf(kSaveAudioImage));
-  Action("acSaveAudioToDisk")->setProperty("imageIndex", kSaveAudioImage);
+  for (const auto& [name, image] : {std::pair{"acPronounceOriginalDocument", kPronounceImage},
+                                    std::pair{"acSaveAudioToDisk", kSaveAudioImage}}) {
+    Action(name)->setIcon(ImageOf(image));
+    if (QToolButton* button = SpeechButton(name)) button->setProperty("imageIndex", image);
+  }
   stopSpeaking_ = new QAction(ImageOf(kStopImage), QString(), this);
   stopSpeaking_->setObjectName("StopSpeaking");
   stopSpeaking_->setProperty("imageIndex", kStopImage);

@@ -164,7 +164,7 @@ class ColorPageControlTest : public QObject {
       drawn << (active ? -index - 1 : index);
     };
     control_->SetOwnerDraw(true);
-    control_->tabBar()->repaint();
+    control_->tabBar()->grab();
     QCOMPARE(drawn, (QList<int>{-1, 1, 2, 3}));
     // The captions as a list of strings over the tabs.
     TColorTabStrings tabs = control_->Tabs();

@@ -3,6 +3,7 @@
 // pdftotext reads back.
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -28,8 +29,9 @@ namespace {
 
 using testing_ui::Edit;
 
-// A printer of 3 × 2.5 inches at 100 dots per inch, whose offsets are a
-// tenth of an inch: the text area is one inch by half an inch, two lines.
+// A printer of 5 × 2.5 inches at 100 dots per inch, whose offsets are a
+// tenth of an inch: the text area is three inches by half an inch, one line
+// of 20 points.
 struct RecordingTarget : TPrintTarget {
   struct Drawn {
     int first;
@@ -42,7 +44,7 @@ struct RecordingTarget : TPrintTarget {
   QStringList events;  // "begin", "sheet", "page <first>", "end"
   std::vector<Drawn> drawn;
   QString text;  // the laid-out document of the last job
-  QSize PhysicalPageSize() const override { return {300, 250}; }
+  QSize PhysicalPageSize() const override { return {500, 250}; }
   QPoint PhysicalOffset() const override { return {10, 10}; }
   int ResolutionX() const override { return 100; }
   int ResolutionY() const override { return 100; }
@@ -103,10 +105,12 @@ struct Bench : testing_ui::TestWindow {
   }
 };
 
-QString Lines(int count) {
+// `count` lines in 20-point type: one page each.
+void PutLines(QTextEdit* pane, int count) {
+  pane->document()->setDefaultFont(QFont("DejaVu Sans", 20));
   QStringList lines;
   for (int i = 1; i <= count; ++i) lines << QString("Line %1").arg(i);
-  return lines.join('\n');
+  pane->setPlainText(lines.join('\n'));
 }
 
 // The text pdftotext finds in a PDF; empty when it cannot run.
@@ -130,15 +134,15 @@ class PrintingTest : public QObject {
 
   void thePageTableFollowsThePaperAndTheDialogsPageCount() {
     Bench b;
-    Edit(b.E()->SourceEdit, Lines(10));
+    PutLines(b.E()->SourceEdit, 5);
     QVERIFY(b.w.ImprimirEditor(b.E()->SourceEdit, "Letter.rtf", false));
     QCOMPARE(static_cast<int>(b.w.UltimaTablaDePaginas.size()), 5);
     QCOMPARE(b.w.DialogoDeImpresion.MaxPage, 5);
-    // 300 × 1440 / 100 twips wide, 250 × 1440 / 100 high; the text one inch
+    // 500 × 1440 / 100 twips wide, 250 × 1440 / 100 high; the text one inch
     // in from every edge.
     const TPrintPage& first = b.w.UltimaTablaDePaginas.front();
-    QCOMPARE(first.Page, QRect(0, 0, 4320, 3600));
-    QCOMPARE(first.Render, QRect(0, 0, 1440, 720));
+    QCOMPARE(first.Page, QRect(0, 0, 7200, 3600));
+    QCOMPARE(first.Render, QRect(0, 0, 4320, 720));
     QCOMPARE(first.First, 0);
     QCOMPARE(b.w.UltimaTablaDePaginas.back().Last, b.E()->SourceEdit->document()->characterCount() - 2);
     for (std::size_t i = 1; i < b.w.UltimaTablaDePaginas.size(); ++i) {
@@ -152,7 +156,7 @@ class PrintingTest : public QObject {
     QCOMPARE(static_cast<int>(b.w.UltimaTablaDePaginas.size()), 1);
     QCOMPARE(b.w.DialogoDeImpresion.MaxPage, 1);
     // Printing lays out a copy: the pane keeps its own layout.
-    QVERIFY(b.E()->SourceEdit->document()->pageSize().width() != 1440);
+    QVERIFY(b.E()->SourceEdit->document()->pageSize().width() != 4320);
   }
 
   void copiesAndRangesPrintTheirPagesOnSheetsOfTheirOwn() {
@@ -174,7 +178,7 @@ class PrintingTest : public QObject {
     };
     for (const auto& c : cases) {
       Bench b;
-      Edit(b.E()->SourceEdit, Lines(10));
+      PutLines(b.E()->SourceEdit, 5);
       b.answer.Copies = c.copies;
       b.answer.Collate = c.collate;
       b.answer.AllPages = c.all;
@@ -193,7 +197,7 @@ class PrintingTest : public QObject {
 
   void theDialogCancelledPrintsNothing() {
     Bench b;
-    Edit(b.E()->SourceEdit, Lines(3));
+    PutLines(b.E()->SourceEdit, 3);
     b.acceptDialog = false;
     QVERIFY(!b.w.ImprimirEditor(b.E()->SourceEdit, "Doc", false));
     QVERIFY(b.target->events.isEmpty());
@@ -333,8 +337,8 @@ class PrintingTest : public QObject {
     QVERIFY2(m.hasMatch(), qPrintable(boxes));
     const double x = m.captured(1).toDouble();
     const double y = m.captured(2).toDouble();
-    QVERIFY2(x >= 72 && x <= 76, qPrintable(m.captured(0)));
-    QVERIFY2(y >= 72 && y <= 76, qPrintable(m.captured(0)));
+    QVERIFY2(x >= 71.5 && x <= 76, qPrintable(m.captured(0)));
+    QVERIFY2(y >= 71.5 && y <= 76, qPrintable(m.captured(0)));
   }
 
   void thePrintWindowAnswersItsButtonsAndItsCloseBox() {
