@@ -246,7 +246,17 @@ void TfrPrincipal::acFilePrintExecute() {
   }
   if ((choice == TFormPrintWindow::kBoth || choice == TFormPrintWindow::kTranslation) &&
       !e->TranslationEdit->document()->isEmpty()) {
-    ImprimirEditor(e->TranslationEdit, ReplaceExtension(caption, ".tra") + FileExtension(caption), sourcePrinted);
+    const QString title = ReplaceExtension(caption, ".tra") + FileExtension(caption);
+    // Printed into a file, the translation gets a file of its own beside the
+    // source's, named by its title: it would otherwise write over it.
+    auto* real = dynamic_cast<TPrinterTarget*>(&PrintTarget());
+    const QString chosenFile = real != nullptr ? real->Printer().outputFileName() : QString();
+    if (sourcePrinted && !chosenFile.isEmpty()) {
+      real->Printer().setOutputFileName(QFileInfo(chosenFile).dir().filePath(QFileInfo(title).completeBaseName() +
+                                                                             ".pdf"));
+    }
+    ImprimirEditor(e->TranslationEdit, title, sourcePrinted);
+    if (sourcePrinted && !chosenFile.isEmpty()) real->Printer().setOutputFileName(chosenFile);
   }
 }
 

@@ -339,6 +339,15 @@ class PrintingTest : public QObject {
     const double y = m.captured(2).toDouble();
     QVERIFY2(x >= 71.5 && x <= 76, qPrintable(m.captured(0)));
     QVERIFY2(y >= 71.5 && y <= 76, qPrintable(m.captured(0)));
+
+    // Both documents into files: the translation beside the source.
+    Edit(t.Editor()->TranslationEdit, "PARAGRAPH OF THE PANE.");
+    t.w.pcArchivos->ActivePage()->SetCaption("Letter.rtf");
+    t.w.RunPrintWindow = [] { return TFormPrintWindow::kBoth; };
+    t.w.acFilePrintExecute();
+    QVERIFY(PdfText(dir.filePath("out.pdf")).contains("Paragraph of the pane."));
+    QVERIFY(PdfText(dir.filePath("Letter.tra.pdf")).contains("PARAGRAPH OF THE PANE."));
+    QCOMPARE(target->Printer().outputFileName(), dir.filePath("out.pdf"));
   }
 
   void thePrintWindowAnswersItsButtonsAndItsCloseBox() {
