@@ -239,7 +239,9 @@ void TSpellRichEdit::contextMenuEvent(QContextMenuEvent* event) {
   } else {
     menu->addSeparator();
     for (QAction* a : standard->actions()) menu->addAction(a);
-    standard->setParent(menu);
+    // The standard menu owns the actions borrowed above and goes with the
+    // spelling menu; as a child widget it would be drawn over it.
+    connect(menu, &QObject::destroyed, standard, &QObject::deleteLater);
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
