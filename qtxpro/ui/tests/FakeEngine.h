@@ -33,6 +33,8 @@ struct FakeEngine : TTranslationEngine {
     return out;
   };
   std::function<void(int)> onPhrase;
+  // Replaces the in-order pairing of words when set.
+  std::function<std::vector<TWordAlignment>(const std::string& phrase)> aligner;
   bool reportsMarkedWordsUntranslated = false;
   std::vector<std::string> phrases;
   int runs = 0;
@@ -46,6 +48,7 @@ struct FakeEngine : TTranslationEngine {
     for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
       r.Alignment.push_back({from[i].first, from[i].second, to[i].first, to[i].second});
     }
+    if (aligner) r.Alignment = aligner(phrase);
     if (reportsMarkedWordsUntranslated) {
       for (const auto& [first, last] : to) {
         const std::string word = r.Translation.substr(static_cast<std::size_t>(first),
