@@ -107,10 +107,15 @@ struct Bench : testing_ui::TestWindow {
 
 // `count` lines in 20-point type: one page each.
 void PutLines(QTextEdit* pane, int count) {
-  pane->document()->setDefaultFont(QFont("DejaVu Sans", 20));
   QStringList lines;
   for (int i = 1; i <= count; ++i) lines << QString("Line %1").arg(i);
   pane->setPlainText(lines.join('\n'));
+  QTextCursor all(pane->document());
+  all.select(QTextCursor::Document);
+  QTextCharFormat big;
+  big.setFontFamilies({"DejaVu Sans"});
+  big.setFontPointSize(20);
+  all.mergeCharFormat(big);
 }
 
 // The text pdftotext finds in a PDF; empty when it cannot run.
