@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -109,6 +110,24 @@ bool WriteWaveFile(const std::string& path, const std::vector<int16_t>& samples,
   return std::ferror(f) == 0 && std::fclose(file.release()) == 0;
 }
 
+bool AppendToWaveFile(const std::string& path, const std::vector<int16_t>& samples) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r+b"),
+                                                        &std::fclose);
+  if (!file) return false;
+  std::FILE* f = file.get();
+  if (std::fseek(f, 0, SEEK_END) != 0) return false;
+  for (int16_t s : samples) PutLittleEndian(f, static_cast<uint16_t>(s), 2);
+  const long size = std::ftell(f);
+  if (size < 44) return false;
+  // The RIFF length counts what follows its own field; the data length what
+  // follows the 44-byte header.
+  if (std::fseek(f, 4, SEEK_SET) != 0) return false;
+  PutLittleEndian(f, static_cast<uint32_t>(size - 8), 4);
+  if (std::fseek(f, 40, SEEK_SET) != 0) return false;
+  PutLittleEndian(f, static_cast<uint32_t>(size - 44), 4);
+  return std::ferror(f) == 0 && std::fclose(file.release()) == 0;
+}
+
 bool SpeechInstance::EngineAvailable() {
   std::lock_guard<std::mutex> hold(EngineLock());
   return StartEngine();
@@ -179,10 +198,29 @@ bool SpeechInstance::Synthesize() {
   std::vector<int16_t> samples;
   int32_t sampleRate = 0;
   if (!Render(samples, sampleRate)) return false;
-  if (!outputFile_.empty()) return WriteWaveFile(outputFile_, samples, sampleRate);
+  if (!outputFile_.empty()) {
+    if (outputStarted_) return AppendToWaveFile(outputFile_, samples);
+    outputStarted_ = WriteWaveFile(outputFile_, samples, sampleRate);
+    return outputStarted_;
+  }
   stop_ = false;
   playing_ = true;
   player_ = std::thread(&SpeechInstance::Play, this, std::move(samples), sampleRate);
+  return true;
+}
+
+bool SpeechInstance::SetOutputFilename(std::string fileName) {
+  outputFile_ = std::move(fileName);
+  outputStarted_ = false;
+  if (outputFile_.empty()) return true;
+  // Opened for adding, so that an existing file is not cut before any
+  // speech is there to replace it; a file made only for the test goes again.
+  std::error_code error;
+  const bool existed = std::filesystem::exists(outputFile_, error);
+  std::FILE* probe = std::fopen(outputFile_.c_str(), "ab");
+  if (probe == nullptr) return false;
+  std::fclose(probe);
+  if (!existed) std::filesystem::remove(outputFile_, error);
   return true;
 }
 

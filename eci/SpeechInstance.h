@@ -45,6 +45,9 @@ std::string TextToSpeak(std::string_view utf8, bool spell);
 // A RIFF wave file of 16-bit mono samples.
 bool WriteWaveFile(const std::string& path, const std::vector<int16_t>& samples,
                    int32_t sampleRate);
+// Adds samples to the end of a wave file WriteWaveFile made, and rewrites
+// the lengths of its header to match the file's new size.
+bool AppendToWaveFile(const std::string& path, const std::vector<int16_t>& samples);
 
 class SpeechInstance {
  public:
@@ -64,7 +67,10 @@ class SpeechInstance {
   void Synchronize();
   bool Speaking() const { return playing_.load(); }
   void Stop();
-  void SetOutputFilename(std::string fileName) { outputFile_ = std::move(fileName); }
+  // Speech goes into the file from here on: the first synthesis writes it
+  // anew, each later one is added to it, until another name (an empty one:
+  // the sound card again). False when the file cannot be written.
+  bool SetOutputFilename(std::string fileName);
 
  private:
   bool Render(std::vector<int16_t>& samples, int32_t& sampleRate);
@@ -74,6 +80,7 @@ class SpeechInstance {
   std::array<VoiceValues, kVoiceCount> voices_{};
   std::string pending_;  // UTF-8
   std::string outputFile_;
+  bool outputStarted_ = false;  // the output file holds this name's speech
   std::thread player_;
   std::atomic<bool> playing_{false};
   std::atomic<bool> stop_{false};

@@ -120,10 +120,7 @@ bool eciStop(void* handle) {
 bool eciSetOutputFilename(void* handle, const char* fileName) {
   SpeechInstance* instance = Find(handle);
   if (instance == nullptr) return false;
-  return Guarded(false, [&] {
-    instance->SetOutputFilename(fileName != nullptr ? fileName : "");
-    return true;
-  });
+  return Guarded(false, [&] { return instance->SetOutputFilename(fileName != nullptr ? fileName : ""); });
 }
 
 }  // extern "C"

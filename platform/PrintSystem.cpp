@@ -6,14 +6,17 @@
 
 namespace parlino::platform {
 
-StartResult PrintWithPrintSystem(const std::string& path) {
+RunResult PrintWithPrintSystem(const std::string& path) {
   std::error_code error;
   const auto absolute = std::filesystem::absolute(path, error);
   if (path.empty() || error || !std::filesystem::is_regular_file(absolute, error)) {
-    return {StartStatus::FileMissing, ENOENT};
+    RunResult missing;
+    missing.status = StartStatus::FileMissing;
+    missing.error = ENOENT;
+    return missing;
   }
   // "--" ends lp's options, whatever the file is called.
-  return StartProgram("lp", {"--", absolute.string()});
+  return RunProgramAndWait("lp", {"--", absolute.string()});
 }
 
 }  // namespace parlino::platform

@@ -9,8 +9,9 @@
 namespace parlino::platform {
 
 // Queues the file `path` (UTF-8; made absolute first) on the default
-// printer. FileMissing when it is not a regular file, ProgramMissing when lp
-// is not installed. The print job's own fate is the print system's affair.
-StartResult PrintWithPrintSystem(const std::string& path);
+// printer and waits for lp, which ends once the job is queued (or refused:
+// then its exit status is not 0 and its error text says why). FileMissing
+// when it is not a regular file, ProgramMissing when lp is not installed.
+RunResult PrintWithPrintSystem(const std::string& path);
 
 }  // namespace parlino::platform

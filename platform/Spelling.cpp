@@ -18,6 +18,44 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 const char* const kSystemFolders[] = {"/usr/share/hunspell", "/usr/share/myspell",
                                       "/usr/share/myspell/dicts"};
 
+// A list line worth reading: not too long, no control characters (a TAB
+// only where it separates a pair).
+bool GoodListLine(std::string_view line, bool pair) {
+  if (line.empty() || line.size() > Speller::kLongestListLine) return false;
+  int tabs = 0;
+  for (const unsigned char c : line) {
+    if (c == '\t' && pair) {
+      ++tabs;
+    } else if (c < 0x20 || c == 0x7F) {
+      return false;
+    }
+  }
+  return !pair || tabs == 1;
+}
+
+// The lines of a list file without their line ends; false when it exists
+// but cannot be read.
+bool ReadListLines(const std::string& file, std::vector<std::string>& lines) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return true;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return true;
+}
+
+// Appends one whole line in a single write, so that a list never holds half
+// a line of ours.
+bool AppendListLine(const std::string& file, const std::string& line) {
+  std::ofstream out(file, std::ios::app | std::ios::binary);
+  const std::string whole = line + '\n';
+  out.write(whole.data(), static_cast<std::streamsize>(whole.size()));
+  return static_cast<bool>(out.flush());
+}
+
 }  // namespace
 
 std::string HunspellNameFor(std::string_view mainDictionary) {
@@ -86,19 +124,40 @@ void Speller::IgnoreAll(std::string_view word) { accepted_.emplace(word); }
 
 bool Speller::UsePersonalList(const std::string& file) {
   personalFile_ = file;
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return true;
-  std::ifstream in(file);
-  if (!in) return false;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) {
-      accepted_.insert(line);
-      personal_.insert(line);
-      hunspell_->add(ToDictionary(line));
-    }
+  std::vector<std::string> lines;
+  if (!ReadListLines(file, lines)) return false;
+  for (const std::string& line : lines) {
+    if (!GoodListLine(line, false)) continue;
+    accepted_.insert(line);
+    personal_.insert(line);
+    hunspell_->add(ToDictionary(line));
   }
   return true;
+}
+
+bool Speller::UseAutoCorrectList(const std::string& file) {
+  correctionFile_ = file;
+  std::vector<std::string> lines;
+  if (!ReadListLines(file, lines)) return false;
+  for (const std::string& line : lines) {
+    if (!GoodListLine(line, true)) continue;
+    const std::size_t tab = line.find('\t');
+    if (tab == 0 || tab + 1 == line.size()) continue;
+    corrections_[line.substr(0, tab)] = line.substr(tab + 1);
+  }
+  return true;
+}
+
+bool Speller::AddAutoCorrect(std::string_view word, std::string_view replacement) {
+  const std::string line = std::string(word) + '\t' + std::string(replacement);
+  if (word.empty() || replacement.empty() || !GoodListLine(line, true)) return false;
+  corrections_[std::string(word)] = std::string(replacement);
+  return correctionFile_.empty() || AppendListLine(correctionFile_, line);
+}
+
+std::string Speller::AutoCorrection(std::string_view word) const {
+  const auto it = corrections_.find(word);
+  return it != corrections_.end() ? it->second : std::string();
 }
 
 bool Speller::Add(std::string_view word) {
@@ -108,9 +167,9 @@ bool Speller::Add(std::string_view word) {
   personal_.emplace(word);
   hunspell_->add(ToDictionary(word));
   if (personalFile_.empty() || known) return true;
-  std::ofstream out(personalFile_, std::ios::app);
-  out << word << '\n';
-  return static_cast<bool>(out.flush());
+  // A word that could not be read back is accepted but not stored.
+  if (!GoodListLine(word, false)) return false;
+  return AppendListLine(personalFile_, std::string(word));
 }
 
 }  // namespace parlino::platform

@@ -8,6 +8,7 @@
 // is set, then in the system's Hunspell folders.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -49,11 +50,23 @@ class Speller {
 
   // Keeps the personal word list in `file` (one word per line, UTF-8): its
   // words are accepted from now on, and Add appends to it. False when the
-  // file exists but cannot be read.
+  // file exists but cannot be read. A line longer than kLongestListLine
+  // bytes or holding a control character is skipped.
   bool UsePersonalList(const std::string& file);
+  static constexpr std::size_t kLongestListLine = 100;
   // Accepts the word and appends it to the personal list file when there is
   // one; false when that file cannot be written (the word is still accepted).
   bool Add(std::string_view word);
+
+  // The automatic corrections: a misspelling and what replaces it, kept in
+  // `file` (one TAB-separated pair per line, UTF-8; lines as for the
+  // personal list). False when the file exists but cannot be read.
+  bool UseAutoCorrectList(const std::string& file);
+  // Stores the pair (a later one for the same word wins) and appends it to
+  // the file when there is one; false when that file cannot be written.
+  bool AddAutoCorrect(std::string_view word, std::string_view replacement);
+  // What replaces `word`, or "" when it has no correction.
+  std::string AutoCorrection(std::string_view word) const;
 
  private:
   Speller() = default;
@@ -66,6 +79,8 @@ class Speller {
   std::set<std::string, std::less<>> accepted_;  // ignored and personal words
   std::set<std::string, std::less<>> personal_;
   std::string personalFile_;
+  std::map<std::string, std::string, std::less<>> corrections_;
+  std::string correctionFile_;
 };
 
 }  // namespace parlino::platform

@@ -135,6 +135,31 @@ TEST_F(SpeechLibraryTest, NothingToSayWritesNoFile) {
   EXPECT_FALSE(fs::exists(file));
 }
 
+TEST_F(SpeechLibraryTest, EverySynthesisIntoOneFileIsKept) {
+  const Wave first = SpeakToFile("Hello world.", kAmericanEnglish, "first.wav");
+  const fs::path file = folder_ / "doc.wav";
+  ASSERT_TRUE(eciSetOutputFilename(handle_, file.c_str()));
+  for (const char* phrase : {"Hello world.", "Buenos d\xED" "as.", "See you."}) {
+    EXPECT_GE(eciSetParam(handle_, kDialectParameter, phrase[0] == 'B' ? kCastilianSpanish : kAmericanEnglish), 0);
+    EXPECT_TRUE(eciAddText(handle_, phrase));
+    EXPECT_TRUE(eciSynthesize(handle_));
+  }
+  const Wave whole = ReadWave(file);  // checks the header against the file size
+  ASSERT_TRUE(first.riff);
+  EXPECT_TRUE(whole.riff);
+  EXPECT_GT(whole.dataBytes, 2 * first.dataBytes);
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(Read32(bytes, 4), bytes.size() - 8);
+
+  // A new name starts a new file; a file that cannot be made is refused.
+  const Wave again = SpeakToFile("Hello world.", kAmericanEnglish, "again.wav");
+  EXPECT_TRUE(again.riff);
+  EXPECT_LT(again.dataBytes, whole.dataBytes / 2);
+  EXPECT_FALSE(eciSetOutputFilename(handle_, (folder_ / "no-such-folder" / "x.wav").c_str()));
+  EXPECT_FALSE(fs::exists(folder_ / "no-such-folder"));
+}
+
 TEST_F(SpeechLibraryTest, AStaleOrForeignHandleIsRefused) {
   void* gone = eciNew();
   ASSERT_NE(gone, nullptr);

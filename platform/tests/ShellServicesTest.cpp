@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -117,11 +118,37 @@ TEST_F(ShellServices, MissingFilesAndAMissingOpenerAreReported) {
 TEST_F(ShellServices, PrintingHandsTheFileToLpAfterEndOfOptions) {
   programs_.AddRecorder("lp");
   const auto document = WriteFile("-d printer", "text");
-  EXPECT_TRUE(PrintWithPrintSystem(document.string()).Started());
+  EXPECT_TRUE(PrintWithPrintSystem(document.string()).Succeeded());
   EXPECT_EQ(programs_.Arguments("lp"), (Lines{"--", document.string()}));
   EXPECT_EQ(PrintWithPrintSystem((programs_.Folder() / "absent").string()).status,
             StartStatus::FileMissing);
   EXPECT_EQ(PrintWithPrintSystem(programs_.Folder().string()).status, StartStatus::FileMissing);
+}
+
+TEST_F(ShellServices, AProgramWaitedForGivesItsStatusAndOutput) {
+  programs_.AddScript("refuses", "echo queued; echo 'lp: Error - no default destination available.' >&2; exit 1");
+  RunResult r = RunProgramAndWait("refuses", {"a"});
+  EXPECT_EQ(r.status, StartStatus::Started);
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_FALSE(r.Succeeded());
+  EXPECT_EQ(r.output, "queued\n");
+  EXPECT_EQ(r.errorText, "lp: Error - no default destination available.\n");
+
+  // Output beyond the cap is dropped and the program still ends; its input
+  // is /dev/null, so cat ends at once.
+  programs_.AddScript("chatty", "head -c 100000 /dev/zero; cat");
+  r = RunProgramAndWait("chatty", {}, 10000, 100);
+  EXPECT_TRUE(r.Succeeded());
+  EXPECT_EQ(r.output.size(), 100u);
+
+  programs_.AddScript("sleeper", "sleep 30");
+  const auto start = std::chrono::steady_clock::now();
+  r = RunProgramAndWait("sleeper", {}, 200);
+  EXPECT_TRUE(r.timedOut);
+  EXPECT_FALSE(r.Succeeded());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+
+  EXPECT_EQ(RunProgramAndWait("no-such-program-here", {}).status, StartStatus::ProgramMissing);
 }
 
 TEST_F(ShellServices, MailGoesToTheMailHandlerAsAnArgumentList) {

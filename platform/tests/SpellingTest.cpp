@@ -64,5 +64,31 @@ TEST(Spelling, IgnoredAndPersonalWords) {
   std::filesystem::remove(file);
 }
 
+TEST(Spelling, AutoCorrectionsAndListLinesThatAreSkipped) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lists-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto words = (folder / "en_US.words").string();
+  const auto pairs = (folder / "en_US.autocorrect").string();
+  {
+    std::ofstream(words) << std::string(101, 'a') << "\nbad\x01word\ngoodword\n";
+    std::ofstream(pairs) << "recieve\treceive\r\nno tab here\n\tempty\nx\ty\tz\n";
+  }
+  auto en = Speller::Open("english.adm", "");
+  ASSERT_TRUE(en);
+  ASSERT_TRUE(en->UsePersonalList(words));
+  ASSERT_TRUE(en->UseAutoCorrectList(pairs));
+  EXPECT_TRUE(en->Check("goodword"));
+  EXPECT_FALSE(en->Check(std::string(101, 'a')));
+  EXPECT_EQ(en->AutoCorrection("recieve"), "receive");
+  EXPECT_EQ(en->AutoCorrection("x"), "");
+  EXPECT_TRUE(en->AddAutoCorrect("teh", "the"));
+  EXPECT_FALSE(en->AddAutoCorrect("a\nb", "c"));
+  auto again = Speller::Open("english.adm", "");
+  again->UseAutoCorrectList(pairs);
+  EXPECT_EQ(again->AutoCorrection("teh"), "the");
+  EXPECT_EQ(again->AutoCorrection("recieve"), "receive");
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace parlino::platform

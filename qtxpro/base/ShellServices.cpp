@@ -32,6 +32,8 @@ constexpr const char* kNoOpener =
 constexpr const char* kNoPrinter =
     "\"%s\" cannot be printed: the print system (lp) is not installed.//"
     "\"%s\" no se puede imprimir: el sistema de impresi\xF3n (lp) no est\xE1 instalado.";
+constexpr const char* kPrintRefused =
+    "\"%s\" could not be printed: %t//No se pudo imprimir \"%s\": %t";
 constexpr const char* kProgramMissing =
     "The program \"%s\" was not found.//No se encontr\xF3 el programa \"%s\".";
 constexpr const char* kFailed =
@@ -82,7 +84,20 @@ std::string AttachmentPath(const std::string& item) {
 
 TShellResult ShellOpenFile(std::string_view fileName, bool print) {
   const std::string name(fileName);
-  if (print) return Outcome(platform::PrintWithPrintSystem(name), name, kNoPrinter);
+  if (print) {
+    const platform::RunResult printed = platform::PrintWithPrintSystem(name);
+    if (printed.status != platform::StartStatus::Started) {
+      return Outcome({printed.status, printed.error}, name, kNoPrinter);
+    }
+    if (printed.Succeeded()) return {true, {}};
+    // lp says why it refused the job; without a word, its status does.
+    std::string why = printed.errorText;
+    while (!why.empty() && (why.back() == '\n' || why.back() == '\r')) why.pop_back();
+    if (why.empty()) why = printed.timedOut ? "lp did not answer" : "lp ended with status " + std::to_string(printed.exitStatus);
+    std::string message = Message(kPrintRefused, name);
+    for (size_t at; (at = message.find("%t")) != std::string::npos;) message.replace(at, 2, why);
+    return {false, message};
+  }
   return Outcome(platform::OpenWithDesktop(name), name, kNoOpener);
 }
 
@@ -121,7 +136,7 @@ TShellResult ShellOpenWithParameters(std::string_view fileName,
 bool SendMailByMAPI(std::string_view recipientName, std::string_view recipientAddress,
                     std::string_view subject, std::string_view noteText,
                     const std::vector<std::string>& attachments, int32_t attachmentCount,
-                    int32_t /*sendFlags*/) {
+                    int32_t /*sendFlags*/, std::string* failure) {
   platform::MailMessage message;
   // A name without an address leaves the recipient to the user.
   static_cast<void>(recipientName);
@@ -132,7 +147,19 @@ bool SendMailByMAPI(std::string_view recipientName, std::string_view recipientAd
   for (int32_t i = 0; i < count; ++i) {
     message.attachments.push_back(AttachmentPath(attachments[static_cast<size_t>(i)]));
   }
-  return platform::ComposeMail(message).Started();
+  // Each attachment is looked at first, so that a missing one can be named.
+  for (const std::string& path : message.attachments) {
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
+      if (failure != nullptr) *failure = Message(kFileMissing, path);
+      return false;
+    }
+  }
+  const platform::StartResult started = platform::ComposeMail(message);
+  if (!started.Started() && failure != nullptr) {
+    *failure = Outcome(started, "xdg-email", kProgramMissing).Message;
+  }
+  return started.Started();
 }
 
 std::string ConfigurationCenterProgram() {

@@ -21,8 +21,9 @@ struct TShellResult {
 
 // Opens `fileName` (a document, a folder or a web address) with the
 // desktop's default application, or with `print` hands the file to the
-// print system. A program is never opened this way: it is refused with a
-// message.
+// print system and waits until it has queued the job (Ok only then; its
+// refusal comes back with its own words). A program is never opened this
+// way: it is refused with a message.
 TShellResult ShellOpenFile(std::string_view fileName, bool print);
 
 // The folder of the help files: "Help Path", else share/parlino/help/
@@ -45,11 +46,13 @@ TShellResult ShellOpenWithParameters(std::string_view fileName,
 // used), the subject and note text, and the first `attachmentCount` items
 // of `attachments`, each "path=display name" (the handler shows the file's
 // own name). `sendFlags` is accepted for the callers and not used: the
-// message is always shown to the user. True when the handler started.
+// message is always shown to the user. True when the handler started; when
+// not, and `failure` is given, it receives why in the interface language
+// (a missing attachment named, the handler missing).
 bool SendMailByMAPI(std::string_view recipientName, std::string_view recipientAddress,
                     std::string_view subject, std::string_view noteText,
                     const std::vector<std::string>& attachments, int32_t attachmentCount,
-                    int32_t sendFlags);
+                    int32_t sendFlags, std::string* failure = nullptr);
 
 // The program file of the configuration center: "ovcc" in "Orvane
 // Configuration Center Path", or beside this program when that is empty.

@@ -4,27 +4,61 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <exception>
 #include <stdexcept>
 
 namespace parlino {
-namespace {
 
-// The tab strip asks the page control before the user's click, key or wheel
-// selects another tab, so a refusing OnChanging keeps the current page.
+// The tab strip asks the page control before the user's click, key, wheel
+// or caption accelerator selects another tab, so a refusing OnChanging keeps
+// the current page; it sizes and draws its tabs as the control says.
 class TColorTabBar : public QTabBar {
  public:
   explicit TColorTabBar(TColorPageControl* owner) : QTabBar(owner), owner_(owner) {}
 
  protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Shortcut) {
+      // The tab whose caption carries the accelerator.
+      const auto* shortcut = static_cast<QShortcutEvent*>(e);
+      for (int i = 0; i < count(); ++i) {
+        if (isTabVisible(i) && QKeySequence::mnemonic(tabText(i)) == shortcut->key()) {
+          owner_->SelectByAccelerator(i);
+          return true;
+        }
+      }
+    }
+    return QTabBar::event(e);
+  }
   void mousePressEvent(QMouseEvent* e) override {
     const int i = tabAt(e->position().toPoint());
-    if (e->button() == Qt::LeftButton && i >= 0 && i != currentIndex() && !owner_->CanChange()) {
+    if (e->button() == Qt::LeftButton && i >= 0 && i != currentIndex() &&
+        (!owner_->CanShowTab(i) || !owner_->CanChange())) {
       e->accept();
       return;
     }
+    pressed_ = e->button() == Qt::LeftButton ? i : -1;
     QTabBar::mousePressEvent(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    // A docked window's tab dragged out of the strip takes the window along.
+    if (pressed_ >= 0 && (e->buttons() & Qt::LeftButton) && !rect().contains(e->position().toPoint())) {
+      TColorTabSheet* page = owner_->Pages(pressed_);
+      pressed_ = -1;
+      if (page != nullptr && page->docked_ != nullptr) {
+        owner_->UndockControl(page->docked_);
+        return;
+      }
+    }
+    QTabBar::mouseMoveEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    pressed_ = -1;
+    QTabBar::mouseReleaseEvent(e);
   }
   void keyPressEvent(QKeyEvent* e) override {
     const bool moves = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right || e->key() == Qt::Key_Home ||
@@ -44,10 +78,28 @@ class TColorTabBar : public QTabBar {
     QTabBar::wheelEvent(e);
   }
 #endif
+  QSize tabSizeHint(int index) const override {
+    QSize size = QTabBar::tabSizeHint(index);
+    const bool vertical = owner_->TabPosition() == tpLeft || owner_->TabPosition() == tpRight;
+    if (owner_->TabWidth() > 0) (vertical ? size.rheight() : size.rwidth()) = owner_->TabWidth();
+    if (owner_->TabHeight() > 0) (vertical ? size.rwidth() : size.rheight()) = owner_->TabHeight();
+    return size;
+  }
+  void paintEvent(QPaintEvent* e) override {
+    if (!owner_->OwnerDraw()) {
+      QTabBar::paintEvent(e);
+      return;
+    }
+    QPainter painter(this);
+    owner_->PaintTabs(painter);
+  }
 
  private:
   TColorPageControl* owner_;
+  int pressed_ = -1;
 };
+
+namespace {
 
 // A handler's error is reported and goes no further.
 void Notify(const TNotifyEvent& handler, QObject* sender) {
@@ -94,6 +146,11 @@ void TColorTabSheet::SetColor(const QColor& color) {
 void TColorTabSheet::SetParentColor(bool parentColor) {
   parentColor_ = parentColor;
   update();
+}
+
+void TColorTabSheet::SetImageIndex(int index) {
+  imageIndex_ = index;
+  if (pageControl_ != nullptr) pageControl_->RefreshTabImage(PageIndex());
 }
 
 void TColorTabSheet::SetTabVisible(bool visible) {
@@ -148,9 +205,16 @@ void TColorTabSheet::hideEvent(QHideEvent* event) {
 TColorPageControl::TColorPageControl(QWidget* parent) : QTabWidget(parent) {
   setTabBar(new TColorTabBar(this));
   connect(this, &QTabWidget::currentChanged, this, &TColorPageControl::TabChanged);
+  // A double click on a docked window's tab makes the window float.
+  connect(tabBar(), &QTabBar::tabBarDoubleClicked, this, [this](int index) {
+    if (TColorTabSheet* page = Pages(index); page != nullptr && page->docked_ != nullptr) {
+      UndockControl(page->docked_);
+    }
+  });
 }
 
 TColorPageControl::~TColorPageControl() {
+  destroying_ = true;
   // The pages are destroyed with the control; they need not leave it first.
   for (int i = 0; i < count(); ++i) {
     if (auto* page = Pages(i)) page->pageControl_ = nullptr;
@@ -163,6 +227,7 @@ void TColorPageControl::InsertPage(TColorTabSheet* page) {
   const QSignalBlocker quiet(this);
   const int i = addTab(page, page->caption_);
   setTabVisible(i, page->tabVisible_);
+  RefreshTabImage(i);
   if (activePage_ == nullptr && page->tabVisible_) {
     setCurrentIndex(i);
     activePage_ = page;
@@ -211,17 +276,39 @@ void TColorPageControl::ShowPageTab(TColorTabSheet* page, bool visible) {
 
 void TColorPageControl::SetActivePage(TColorTabSheet* page) {
   if (page == nullptr || page->pageControl_ != this) return;
-  activePage_ = page;
   settingPage_ = true;
   setCurrentWidget(page);
   settingPage_ = false;
+  activePage_ = page;
 }
 
 void TColorPageControl::TabChanged(int index) {
   TColorTabSheet* page = Pages(index);
   if (page == nullptr) return;
+  // The focus on the page being left goes to the new page's first control
+  // that takes it, or to the control itself.
+  TColorTabSheet* old = activePage_;
+  QWidget* focus = QApplication::focusWidget();
+  const bool focusWasOnOld = old != nullptr && old != page && focus != nullptr && old->isAncestorOf(focus);
   activePage_ = page;
+  if (focusWasOnOld) {
+    QWidget* first = nullptr;
+    for (QWidget* w = page->nextInFocusChain(); w != nullptr && w != page; w = w->nextInFocusChain()) {
+      if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) {
+        first = w;
+        break;
+      }
+      if (!page->isAncestorOf(w)) break;
+    }
+    if (first != nullptr) first->setFocus(Qt::TabFocusReason);
+    else setFocus(Qt::TabFocusReason);
+  }
   if (!settingPage_) Notify(OnChange, this);
+}
+
+void TColorPageControl::SelectByAccelerator(int index) {
+  if (index == currentIndex() || !CanShowTab(index) || !CanChange()) return;
+  setCurrentIndex(index);
 }
 
 bool TColorPageControl::CanChange() {
@@ -252,6 +339,178 @@ void TColorPageControl::SelectNextPage(bool goForward) {
   Notify(OnChange, this);
 }
 
+bool TColorPageControl::CanShowTab(int index) const {
+  const TColorTabSheet* page = Pages(index);
+  return page != nullptr && page->isEnabledTo(const_cast<TColorPageControl*>(this));
+}
+
+int TColorPageControl::GetImageIndex(int index) const {
+  const TColorTabSheet* page = Pages(index);
+  int image = page != nullptr ? page->ImageIndex() : index;
+  if (OnGetImageIndex) {
+    image = index;
+    OnGetImageIndex(const_cast<TColorPageControl*>(this), index, image);
+  }
+  return image;
+}
+
+void TColorPageControl::RefreshTabImage(int index) {
+  if (index < 0 || index >= count()) return;
+  const int image = GetImageIndex(index);
+  setTabIcon(index, image >= 0 && image < images_.size() ? images_[image] : QIcon());
+}
+
+void TColorPageControl::SetImages(const QList<QIcon>& images) {
+  images_ = images;
+  for (int i = 0; i < count(); ++i) RefreshTabImage(i);
+}
+
+void TColorPageControl::DrawTab(int index, const QRect& rect, bool active) {
+  if (OnDrawTab) {
+    OnDrawTab(this, index, rect, active);
+  } else if (canvas_ != nullptr) {
+    canvas_->fillRect(rect, palette().brush(QPalette::Window));
+  }
+}
+
+void TColorPageControl::PaintTabs(QPainter& painter) {
+  painter.setFont(font());
+  painter.setBrush(palette().brush(QPalette::Window));
+  canvas_ = &painter;
+  for (int i = 0; i < count(); ++i) {
+    if (isTabVisible(i)) DrawTab(i, tabBar()->tabRect(i), i == currentIndex());
+  }
+  canvas_ = nullptr;
+}
+
+void TColorPageControl::SetTabPosition(TTabPosition position) {
+  if (position != tpTop && style_ != tsTabs) {
+    throw std::logic_error("Tab position incompatible with current tab style");
+  }
+  tabPosition_ = position;
+  if (position == tpLeft || position == tpRight) multiLine_ = true;
+  static constexpr QTabWidget::TabPosition kPositions[] = {QTabWidget::North, QTabWidget::South, QTabWidget::West,
+                                                          QTabWidget::East};
+  setTabPosition(kPositions[position]);
+}
+
+void TColorPageControl::SetStyle(TTabStyle style) {
+  if (style != tsTabs && tabPosition_ != tpTop) {
+    throw std::logic_error("Tab style incompatible with current tab position");
+  }
+  style_ = style;
+  // Buttons have no frame around the page; flat ones no base line either.
+  setDocumentMode(style != tsTabs);
+  tabBar()->setDrawBase(style != tsFlatButtons);
+}
+
+void TColorPageControl::SetMultiLine(bool on) {
+  if (!on && (tabPosition_ == tpLeft || tabPosition_ == tpRight)) {
+    throw std::out_of_range("MultiLine must be True when TabPosition is tpLeft or tpRight");
+  }
+  multiLine_ = on;
+  if (!on) scrollOpposite_ = false;
+}
+
+void TColorPageControl::SetScrollOpposite(bool on) {
+  scrollOpposite_ = on;
+  if (on) multiLine_ = true;
+}
+
+void TColorPageControl::SetHotTrack(bool on) {
+  hotTrack_ = on;
+  tabBar()->setAttribute(Qt::WA_Hover, on);
+}
+
+void TColorPageControl::SetOwnerDraw(bool on) {
+  ownerDraw_ = on;
+  tabBar()->update();
+}
+
+void TColorPageControl::SetTabHeight(int height) {
+  if (height < 0) throw std::logic_error("TColorPageControl property out of range");
+  tabHeight_ = height;
+  RelayoutTabs();
+}
+
+void TColorPageControl::SetTabWidth(int width) {
+  if (width < 0) throw std::logic_error("TColorPageControl property out of range");
+  tabWidth_ = width;
+  RelayoutTabs();
+}
+
+void TColorPageControl::RelayoutTabs() {
+  // The strip measures its tabs again as it does after a change of style.
+  QEvent changed(QEvent::StyleChange);
+  QApplication::sendEvent(tabBar(), &changed);
+  updateGeometry();
+}
+
+TColorTabSheet* TColorPageControl::DockPage(const QWidget* window) const {
+  for (int i = 0; i < count(); ++i) {
+    if (Pages(i) != nullptr && Pages(i)->docked_ == window) return Pages(i);
+  }
+  return nullptr;
+}
+
+bool TColorPageControl::DockControl(QWidget* window) {
+  if (window == nullptr || DockPage(window) != nullptr) return false;
+  const bool visible = window->isVisible() || !window->isHidden();
+  auto* page = new TColorTabSheet(this);
+  page->SetCaption(window->windowTitle());
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  window->setParent(page, Qt::Widget);
+  layout->addWidget(window);
+  page->docked_ = window;
+  window->installEventFilter(this);
+  page->SetTabVisible(visible);
+  if (visible) {
+    window->show();
+    SetActivePage(page);
+  }
+  return true;
+}
+
+void TColorPageControl::UndockControl(QWidget* window) {
+  TColorTabSheet* page = DockPage(window);
+  if (page == nullptr) return;
+  const QPoint at = window->mapToGlobal(QPoint(0, 0));
+  window->setParent(nullptr, Qt::Window);
+  window->move(at);
+  window->show();
+}
+
+bool TColorPageControl::eventFilter(QObject* watched, QEvent* event) {
+  auto* window = qobject_cast<QWidget*>(watched);
+  TColorTabSheet* page = window != nullptr ? DockPage(window) : nullptr;
+  if (page != nullptr) {
+    switch (event->type()) {
+      case QEvent::WindowTitleChange:
+        page->SetCaption(window->windowTitle());
+        break;
+      case QEvent::ShowToParent:
+        page->SetTabVisible(true);
+        break;
+      case QEvent::HideToParent:
+        page->SetTabVisible(false);
+        break;
+      case QEvent::ParentChange:
+        if (window->parentWidget() != page) {
+          // The window left: the next page is selected and its page goes.
+          window->removeEventFilter(this);
+          page->docked_ = nullptr;
+          if (page == activePage_) SetActivePage(FindNextPage(page, true, true));
+          if (!destroying_) page->deleteLater();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return QTabWidget::eventFilter(watched, event);
+}
+
 void TColorPageControl::keyPressEvent(QKeyEvent* event) {
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
   if (ctrl && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
@@ -261,5 +520,34 @@ void TColorPageControl::keyPressEvent(QKeyEvent* event) {
   }
   QTabWidget::keyPressEvent(event);
 }
+
+// ---------------------------------------------------------------------------
+// TColorTabStrings
+
+int TColorTabStrings::Count() const { return control_->count(); }
+QString TColorTabStrings::Get(int index) const { return control_->tabText(index); }
+
+void TColorTabStrings::Put(int index, const QString& text) {
+  if (TColorTabSheet* page = control_->Pages(index)) page->SetCaption(text);
+}
+
+TColorTabSheet* TColorTabStrings::GetObject(int index) const { return control_->Pages(index); }
+
+void TColorTabStrings::Insert(int index, const QString& text, TColorTabSheet* page) {
+  page->SetPageControl(control_);
+  page->SetCaption(text);
+  page->SetPageIndex(std::clamp(index, 0, control_->count() - 1));
+}
+
+void TColorTabStrings::Delete(int index) {
+  if (TColorTabSheet* page = control_->Pages(index)) page->SetPageControl(nullptr);
+}
+
+void TColorTabStrings::Clear() {
+  while (control_->count() > 0) Delete(control_->count() - 1);
+}
+
+void TColorTabStrings::BeginUpdate() { control_->setUpdatesEnabled(false); }
+void TColorTabStrings::EndUpdate() { control_->setUpdatesEnabled(true); }
 
 }  // namespace parlino

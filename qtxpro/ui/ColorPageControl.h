@@ -1,10 +1,21 @@
 // The main window's open documents as the pages of a tab control, each page
 // painted in its own colour: the active page, the tab captions, the change
 // and changing events (a changing handler can refuse), tabs that can be
-// hidden, and Ctrl+Tab / Ctrl+Shift+Tab cycling that skips hidden tabs.
+// hidden, Ctrl+Tab / Ctrl+Shift+Tab cycling that skips hidden tabs, the tab
+// strip's look (position, style, sizes, images, owner drawing), caption
+// accelerators, and windows docked as pages.
+//
+// The tabs are one scrolling row: MultiLine, RaggedRight and ScrollOpposite
+// keep their values and couplings only. A page always shows while there are
+// pages. Docking by dragging a window onto the control needs window moves
+// that a Wayland compositor keeps to itself: windows dock through
+// DockControl.
 #pragma once
 
 #include <QColor>
+#include <QIcon>
+#include <QList>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <functional>
@@ -15,6 +26,13 @@ namespace parlino {
 
 class TColorPageControl;
 using TTabChangingEvent = std::function<void(QObject* sender, bool& allowChange)>;
+// Draws tab `index` into `rect` on the control's Canvas().
+using TDrawTabEvent = std::function<void(TColorPageControl* control, int index, const QRect& rect, bool active)>;
+// `imageIndex` comes preset with the tab's own answer.
+using TTabGetImageEvent = std::function<void(QObject* sender, int tabIndex, int& imageIndex)>;
+
+enum TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
+enum TTabStyle { tsTabs, tsButtons, tsFlatButtons };
 
 // One page. With ParentColor false it paints itself in Color, whatever the
 // page control's colour.
@@ -36,7 +54,9 @@ class TColorTabSheet : public QWidget {
   void SetColor(const QColor& color);
   bool ParentColor() const { return parentColor_; }
   void SetParentColor(bool parentColor);
-  int ImageIndex = 0;
+  int ImageIndex() const { return imageIndex_; }
+  // Rewrites the tab's image.
+  void SetImageIndex(int index);
 
   bool TabVisible() const { return tabVisible_; }
   void SetTabVisible(bool visible);
@@ -57,11 +77,34 @@ class TColorTabSheet : public QWidget {
 
  private:
   friend class TColorPageControl;
+  friend class TColorTabBar;
   TColorPageControl* pageControl_ = nullptr;
   QString caption_;
   QColor color_;
   bool parentColor_ = true;
   bool tabVisible_ = true;
+  int imageIndex_ = 0;
+  QPointer<QWidget> docked_;  // the window docked on this page, if any
+};
+
+// The tab captions of a page control, each tab with its page as object;
+// every operation goes to the control's tabs.
+class TColorTabStrings {
+ public:
+  explicit TColorTabStrings(TColorPageControl* control) : control_(control) {}
+  int Count() const;
+  QString Get(int index) const;
+  void Put(int index, const QString& text);
+  TColorTabSheet* GetObject(int index) const;
+  // Inserts a tab for `page` (joining it to the control) at `index`.
+  void Insert(int index, const QString& text, TColorTabSheet* page);
+  void Delete(int index);
+  void Clear();
+  void BeginUpdate();
+  void EndUpdate();
+
+ private:
+  TColorPageControl* control_;
 };
 
 class TColorPageControl : public QTabWidget {
@@ -92,18 +135,86 @@ class TColorPageControl : public QTabWidget {
   // OnChanging's answer (true without a handler).
   bool CanChange();
 
+  // The look of the tab strip. Invalid combinations throw std::logic_error
+  // (style against position, a size below 0) or std::out_of_range
+  // (MultiLine off with tabs at the left or right), with the messages of
+  // the old control.
+  TTabPosition TabPosition() const { return tabPosition_; }
+  void SetTabPosition(TTabPosition position);
+  TTabStyle Style() const { return style_; }
+  void SetStyle(TTabStyle style);
+  bool MultiLine() const { return multiLine_; }
+  void SetMultiLine(bool on);
+  bool RaggedRight() const { return raggedRight_; }
+  void SetRaggedRight(bool on) { raggedRight_ = on; }
+  bool ScrollOpposite() const { return scrollOpposite_; }
+  void SetScrollOpposite(bool on);
+  bool HotTrack() const { return hotTrack_; }
+  void SetHotTrack(bool on);
+  bool OwnerDraw() const { return ownerDraw_; }
+  void SetOwnerDraw(bool on);
+  // 0: the style's own size.
+  int TabHeight() const { return tabHeight_; }
+  void SetTabHeight(int height);
+  int TabWidth() const { return tabWidth_; }
+  void SetTabWidth(int width);
+  const QList<QIcon>& Images() const { return images_; }
+  void SetImages(const QList<QIcon>& images);
+
+  TDrawTabEvent OnDrawTab;
+  TTabGetImageEvent OnGetImageIndex;
+  // Whether tab `index` may be selected (its page is enabled).
+  virtual bool CanShowTab(int index) const;
+  // Draws a tab while OwnerDraw is on: OnDrawTab, or the control's brush.
+  virtual void DrawTab(int index, const QRect& rect, bool active);
+  // The image of tab `index`: OnGetImageIndex, else its page's ImageIndex.
+  virtual int GetImageIndex(int index) const;
+  // The painter of an owner-drawn tab; null outside DrawTab.
+  QPainter* Canvas() const { return canvas_; }
+
+  TColorTabStrings Tabs() { return TColorTabStrings(this); }
+
+  // Docks `window` on a page of its own, captioned with its title, made
+  // active when the window is visible; the caption and the tab follow the
+  // window's title and visibility. False when it is docked here already.
+  bool DockControl(QWidget* window);
+  // Makes a docked window float again; its page goes.
+  void UndockControl(QWidget* window);
+  // The page a docked window is on, or null.
+  TColorTabSheet* DockPage(const QWidget* window) const;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend class TColorTabSheet;
+  friend class TColorTabStrings;
+  friend class TColorTabBar;
   void InsertPage(TColorTabSheet* page);
   void RemovePage(TColorTabSheet* page);
   void ShowPageTab(TColorTabSheet* page, bool visible);
   void TabChanged(int index);
+  void RefreshTabImage(int index);
+  void RelayoutTabs();
+  void SelectByAccelerator(int index);
+  void PaintTabs(QPainter& painter);
 
   TColorTabSheet* activePage_ = nullptr;
   bool settingPage_ = false;  // a change made by the program, not the user
+  bool destroying_ = false;
+  TTabPosition tabPosition_ = tpTop;
+  TTabStyle style_ = tsTabs;
+  bool multiLine_ = false;
+  bool raggedRight_ = false;
+  bool scrollOpposite_ = false;
+  bool hotTrack_ = false;
+  bool ownerDraw_ = false;
+  int tabHeight_ = 0;
+  int tabWidth_ = 0;
+  QList<QIcon> images_;
+  QPainter* canvas_ = nullptr;
+  QWidget* focusBefore_ = nullptr;
 };
 
 }  // namespace parlino

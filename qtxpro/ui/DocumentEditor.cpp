@@ -198,9 +198,14 @@ bool TDoubleEditorBase::eventFilter(QObject* watched, QEvent* event) {
         if (!changeHooks_.empty()) EditSelectionChange(pane);
         break;
       case QEvent::KeyPress: {
+        // A handler that accepts the key has handled it: it does not reach
+        // the pane.
         auto* k = static_cast<QKeyEvent*>(event);
+        k->ignore();
         if (OnKeyDown) OnKeyDown(pane, k);
-        if (OnKeyPress && !k->text().isEmpty()) OnKeyPress(pane, k);
+        if (OnKeyPress && !k->isAccepted() && !k->text().isEmpty()) OnKeyPress(pane, k);
+        if (k->isAccepted()) return true;
+        k->accept();
         break;
       }
       case QEvent::MouseButtonPress:

@@ -87,6 +87,7 @@ class TDoubleEditorBase : public QWidget {
   QTextEdit* const TranslationEdit;
   TNewSplitter* const Splitter;
 
+  // A handler that accepts the event (event->accept()) has handled the key.
   TKeyEvent OnKeyDown;
   TKeyEvent OnKeyPress;  // keys that type a character
   TMouseEvent OnMouseDown;

@@ -168,14 +168,12 @@ constexpr ActionSpec kActions[] = {
 // The commands whose windows and handlers come with later work: shown in
 // the menus, not yet enabled.
 constexpr const char* kNotYetEnabled[] = {
-    "actionemail", "acFilePrint", "acFilePrintSetup",
     "acTranslationInteractively", "acTranslationAutomatically",
     "actionInterpretation", "acTranslationGramatic",
     "acTranslationSelectPreviousPhrase", "acTranslationSelectCurrentPhrase",
-    "acTranslationSelectNextPhrase", "acPronounceOriginalDocument", "acSaveAudioToDisk",
+    "acTranslationSelectNextPhrase",
     "actionAddNewWord",
-    "acToolsOrvaneExpressionBuilder", "acTextToSpeechOptions",
-    "actionPrintSentenceBySentence"};
+    "acToolsOrvaneExpressionBuilder"};
 
 QString Text(const char* bilingual) { return InterfaceQText(bilingual); }
 
@@ -291,13 +289,11 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
     return QMessageBox::warning(this, windowTitle(), WithName(kNotText, BareName(fileName)),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
   };
+  ShowWarning = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
   RunAmbiguityDialog = [](TFormAmbiguityCheckDialog& dialog) { return dialog.exec(); };
 
-  const bool speech = SpeechAvailable();
-  for (const char* name : {"acPronounceOriginalDocument", "acSaveAudioToDisk", "acTextToSpeechOptions"}) {
-    Action(name)->setVisible(speech);
-    Action(name)->setEnabled(false);  // the speech commands come later
-  }
+  CreatePrintingHooks();
+  CreateSpeechCommands();
   creating_ = false;
   RefreshCloseAction();
 }
@@ -365,6 +361,10 @@ void TfrPrincipal::CreateActions() {
     frPropiedadesDelDocumento->SetDocument(ActiveEditor(), pcArchivos->ActivePage()->Caption());
     frPropiedadesDelDocumento->exec();
   });
+  on("acFilePrint", [this] { acFilePrintExecute(); });
+  on("acFilePrintSetup", [this] { acFilePrintSetupExecute(); });
+  on("actionPrintSentenceBySentence", [this] { actionPrintSentenceBySentenceExecute(); });
+  on("actionemail", [this] { actionemailExecute(); });
   on("acToolsOrvaneInterpretingDictionary", [this] { acToolsOrvaneInterpretingDictionaryExecute(); });
   on("acToolsOrvaneConjugate", [this] { acToolsOrvaneConjugateExecute(); });
   on("acToolsOrvaneZelmarThesaurus", [this] { acToolsOrvaneZelmarThesaurusExecute(); });
@@ -494,6 +494,8 @@ void TfrPrincipal::PrepareEditor(TSpellDoubleEditor* editor) {
   editor->SetAddictSpellEnglish(SpellerFor(true));
   editor->SetAddictSpellSpanish(SpellerFor(false));
   editor->SetHideSelection(false);
+  editor->SetAddictLiveCorrect(true);
+  editor->SetAddictLiveMenuOptions(spIgnore | spAutoCorrect | spAdd | spChangeAll | spIgnoreAll | spReplace);
   editor->SetOnChange([this](QObject*) { deArchivoChange(); });
 }
 
@@ -668,6 +670,7 @@ void TfrPrincipal::showEvent(QShowEvent* event) {
 }
 
 void TfrPrincipal::closeEvent(QCloseEvent* event) {
+  if (Speaking()) StopSpeaking();
   if (!acFileCloseAllExecute()) {
     event->ignore();
     return;
@@ -845,6 +848,7 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& /*choo
 
 void TfrPrincipal::DestroyPage(TColorTabSheet* sheet) {
   if (PaginaAGuardar == sheet) PaginaAGuardar = nullptr;
+  if (speechEditor_ != nullptr && speechEditor_ == EditorOf(sheet)) StopSpeaking();
   // The explorer's open documents follow the tabs one for one.
   frExploradorDeDocumentos->RemoveDocumentNodeAt(TfrExploradorDeDocumentos::kOpenDocuments, sheet->PageIndex());
   delete sheet;
@@ -947,6 +951,7 @@ void TfrPrincipal::acFileSaveAllExecute() {
 }
 
 void TfrPrincipal::ResetEditor(TSpellDoubleEditor* e) {
+  if (speechEditor_ != nullptr && speechEditor_ == e) StopSpeaking();
   const auto onChange = e->OnChange();
   e->SetOnChange(nullptr);
   e->UnlockFiles();

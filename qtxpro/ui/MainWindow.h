@@ -11,12 +11,14 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/ColorPageControl.h"
 #include "qtxpro/ui/DocumentEditor.h"
+#include "qtxpro/ui/Printing.h"
 #include "qtxpro/ui/TranslationEngine.h"
 
 class QAction;
@@ -25,6 +27,7 @@ class QFontComboBox;
 class QLabel;
 class QSpinBox;
 class QToolBar;
+class QToolButton;
 
 namespace parlino {
 
@@ -102,6 +105,7 @@ class TfrPrincipal : public QMainWindow {
   std::function<bool(const QString& fileName)> ConfirmOpenBinary;
   std::function<void(const QString& text)> ShowInformation;
   std::function<void(const QString& text)> ShowError;
+  std::function<void(const QString& text)> ShowWarning;
   // Each file a save writes, in order, once it is in place.
   std::function<void(const QString& path)> OnFileWritten;
   // Open a tool window modally, connected to a word of the active document
@@ -246,6 +250,51 @@ class TfrPrincipal : public QMainWindow {
   // cannot be opened.
   platform::Speller* SpellerFor(bool english);
 
+  // Printing (MainWindowPrinting.cpp). The print dialog's settings, kept
+  // between prints.
+  TPrintSettings DialogoDeImpresion;
+  // The printer: a QPrinter kept for the whole run unless a test puts its
+  // own target here.
+  void SetPrintTarget(std::unique_ptr<TPrintTarget> target);
+  TPrintTarget& PrintTarget();
+  // The print dialog on the settings: false when cancelled.
+  std::function<bool(TPrintSettings& settings)> ShowPrintDialog;
+  std::function<void()> psdConfigurarImpresora;
+  // Yes, No or Cancel for "print with the word processor?".
+  std::function<int()> AskPrintWay;
+  // The print choice window's result (TFormPrintWindow::kBoth ... kNone).
+  std::function<int()> RunPrintWindow;
+  // Each paired sentence collected, with their count so far.
+  std::function<void(int count)> OnPairedSentence;
+  void acFilePrintExecute();
+  void acFilePrintSetupExecute();
+  // False when the print dialog was cancelled.
+  bool ImprimirEditor(QTextEdit* pane, const QString& title, bool skipDialog);
+  void actionPrintSentenceBySentenceExecute();
+  // Hands a document file to the print system, laid out into a PDF first
+  // when the print system cannot read it; false, with a message, when it
+  // was not queued.
+  bool PrintWithPrintSystem(const QString& fileName);
+  // The page table of the last pane printed, and the phrases the last
+  // paired-sentence print collected.
+  std::vector<TPrintPage> UltimaTablaDePaginas;
+  int UltimaCuentaPorPares = 0;
+
+  // Speech and e-mail (MainWindowSpeech.cpp). The stop request of a
+  // reading.
+  bool DetenerLectura = false;
+  // The audio-file dialog: the chosen file, or empty when cancelled.
+  std::function<QString()> ChooseAudioFile;
+  void acPronounceOriginalDocumentExecute();
+  void acSaveAudioToDiskExecute();
+  // The click of a speech button while it speaks.
+  void StopSpeaking();
+  void acTextToSpeechOptionsExecute();
+  bool Speaking() const { return speechHandle_ != nullptr; }
+  // The tool button of a speech action.
+  QToolButton* SpeechButton(const char* action) const;
+  void actionemailExecute();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -290,6 +339,21 @@ class TfrPrincipal : public QMainWindow {
   void TraducirUnaFrase(TSpellDoubleEditor* editor, bool translate, int i);
   bool AmbiguityCheck(TSpellDoubleEditor* editor, bool report);
   void FindRunStart();
+  void CreatePrintingHooks();
+  // The paired-sentence text of the document in `hidden`; the number of
+  // phrases collected.
+  int CollectPairedSentences(TSpellDoubleEditor* editor, QTextEdit& hidden);
+  std::unique_ptr<TPrintTarget> printTarget_;
+  void CreateSpeechCommands();
+  // Reads the active document aloud, or into `audioFile` when one is given.
+  void Speak(const QString& audioFile);
+  // One text in one language; returns when it has been spoken.
+  void SpeakText(const QString& text, bool english);
+  void* speechHandle_ = nullptr;
+  const TSpellDoubleEditor* speechEditor_ = nullptr;  // the document being read
+  QString audioFile_;
+  QAction* stopSpeaking_ = nullptr;
+
   TTranslationEngine* engine_ = nullptr;
   TfrTraduccionAutomatica* progress_ = nullptr;
   std::string runSourceText_;

@@ -13,9 +13,11 @@
 #include <QTextCursor>
 #include <QTextList>
 #include <QToolBar>
+#include <filesystem>
 #include <map>
 #include <memory>
 
+#include "common/Common_Ini.h"
 #include "common/Textos.h"
 #include "platform/Spelling.h"
 #include "qtxpro/base/Common_Structures.h"
@@ -63,6 +65,19 @@ platform::Speller* TfrPrincipal::SpellerFor(bool english) {
   if (it == opened.end()) {
     OpenedSpeller entry;
     entry.speller = platform::Speller::Open(main, folder, &entry.error);
+    if (entry.speller) {
+      // The words the user added and his corrections last across runs, one
+      // pair of lists per dictionary, in the per-user options folder.
+      const std::string user = GetUserAppDataFolder();
+      if (!user.empty()) {
+        const std::filesystem::path lists = std::filesystem::path(user) / kOptionsFolderName / "spelling";
+        std::error_code ignored;  // a folder that cannot be made leaves the lists unwritten
+        std::filesystem::create_directories(lists, ignored);
+        const std::string base = (lists / entry.speller->Language()).string();
+        entry.speller->UsePersonalList(base + ".words");
+        entry.speller->UseAutoCorrectList(base + ".autocorrect");
+      }
+    }
     it = opened.emplace(key, std::move(entry)).first;
   }
   return it->second.speller.get();

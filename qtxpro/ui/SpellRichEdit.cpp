@@ -1,6 +1,7 @@
 #include "qtxpro/ui/SpellRichEdit.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSyntaxHighlighter>
@@ -29,9 +30,12 @@ class LiveSpellingMarks : public QSyntaxHighlighter {
     QTextCharFormat f;
     f.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     f.setUnderlineColor(pane_->LiveSpellingColor());
+    const int base = currentBlock().position();
     for (auto it = Palabra().globalMatch(text); it.hasNext();) {
       const auto m = it.next();
-      if (pane_->IsMisspelt(m.captured())) setFormat(static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedLength()), f);
+      const int start = static_cast<int>(m.capturedStart());
+      const int length = static_cast<int>(m.capturedLength());
+      if (pane_->IsMisspelt(m.captured()) && !pane_->IsIgnoredHere(base + start, length)) setFormat(start, length, f);
     }
   }
 
@@ -56,7 +60,69 @@ TMisspeltWord NextMisspeltWord(const QTextDocument& document, const platform::Sp
   return {};
 }
 
-TSpellRichEdit::TSpellRichEdit(QWidget* parent) : QTextEdit(parent), highlighter_(new LiveSpellingMarks(this)) {}
+TSpellRichEdit::TSpellRichEdit(QWidget* parent) : QTextEdit(parent), highlighter_(new LiveSpellingMarks(this)) {
+  // Every edit (the marks are no edit) drops the ignored occurrences it
+  // changed, so that they are checked again.
+  connect(document(), &QTextDocument::undoCommandAdded, this, [this] { ForgetEditedIgnored(); });
+}
+
+bool TSpellRichEdit::IsIgnoredHere(int start, int length) const {
+  for (const IgnoredOccurrence& o : ignored_) {
+    if (o.where.selectionStart() == start && o.where.selectionEnd() == start + length &&
+        o.where.selectedText() == o.word) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void TSpellRichEdit::ForgetEditedIgnored() {
+  std::erase_if(ignored_, [](const IgnoredOccurrence& o) { return o.where.selectedText() != o.word; });
+}
+
+bool TSpellRichEdit::CorrectBeforeCaret(const QString& typed) {
+  if (speller_ == nullptr || isReadOnly()) return false;
+  QTextCursor c = textCursor();
+  if (c.hasSelection()) return false;
+  const QString block = c.block().text();
+  const int at = c.positionInBlock();
+  // Never inside a word: the caret must stand at a word's end.
+  if (at < block.size() && block[at].isLetterOrNumber()) return false;
+  for (auto it = Palabra().globalMatch(block); it.hasNext();) {
+    const auto m = it.next();
+    if (m.capturedEnd() != at) continue;
+    const QString word = m.captured();
+    const int start = c.block().position() + static_cast<int>(m.capturedStart());
+    if (start == correctedAt_ && word == correctedWord_) return false;  // the user undid it
+    const QString with = QString::fromStdString(speller_->AutoCorrection(word.toStdString()));
+    if (with.isEmpty() || with == word) return false;
+    c.beginEditBlock();
+    c.setPosition(start);
+    c.setPosition(start + static_cast<int>(word.size()), QTextCursor::KeepAnchor);
+    c.insertText(with);
+    c.insertText(typed);
+    c.endEditBlock();
+    setTextCursor(c);
+    correctedAt_ = start;
+    correctedWord_ = word;
+    return true;
+  }
+  return false;
+}
+
+void TSpellRichEdit::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text();
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool delimiter =
+      !typed.isEmpty() && (typed[0].isSpace() || typed[0].isPunct()) && typed[0] != '\'' && typed[0] != QChar(0x2019);
+  if (LiveCorrect && liveSpelling_ && (delimiter || enter) &&
+      event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier) == false &&
+      CorrectBeforeCaret(enter ? QString(QChar::ParagraphSeparator) : typed)) {
+    event->accept();
+    return;
+  }
+  QTextEdit::keyPressEvent(event);
+}
 
 void TSpellRichEdit::SetSpeller(platform::Speller* speller) {
   if (speller_ == speller) return;
@@ -128,6 +194,26 @@ QMenu* TSpellRichEdit::CreateSpellingMenu(const QPoint& viewportPos) {
       });
       a->setObjectName(QStringLiteral("spellChangeAll"));
     }
+    if (LiveMenuOptions & spIgnore) {
+      menu->addAction(InterfaceQText("Ignore//Omitir"), this, [this, start, end, word] {
+            QTextCursor occurrence(document());
+            occurrence.setPosition(start);
+            occurrence.setPosition(end, QTextCursor::KeepAnchor);
+            ignored_.push_back({occurrence, word});
+            Recheck();
+          })->setObjectName(QStringLiteral("spellIgnore"));
+    }
+    if ((LiveMenuOptions & spAutoCorrect) && !suggestions.empty()) {
+      QMenu* corrections = menu->addMenu(InterfaceQText("AutoCorrect//Autocorrecci\xF3n"));
+      corrections->setObjectName(QStringLiteral("spellAutoCorrect"));
+      for (const auto& s : suggestions) {
+        const QString with = QString::fromStdString(s);
+        corrections->addAction(with, this, [this, replace, word, with] {
+          replace(with);
+          speller_->AddAutoCorrect(word.toStdString(), with.toStdString());
+        });
+      }
+    }
     if (LiveMenuOptions & spIgnoreAll) {
       menu->addAction(InterfaceQText("Ignore All//Omitir todas"), this, [this, word] {
             speller_->IgnoreAll(word.toStdString());
@@ -153,7 +239,9 @@ void TSpellRichEdit::contextMenuEvent(QContextMenuEvent* event) {
   } else {
     menu->addSeparator();
     for (QAction* a : standard->actions()) menu->addAction(a);
-    standard->setParent(menu);
+    // The standard menu owns the actions borrowed above and goes with the
+    // spelling menu; as a child widget it would be drawn over it.
+    connect(menu, &QObject::destroyed, standard, &QObject::deleteLater);
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());

@@ -1,12 +1,17 @@
 // A rich-text pane with live spelling: the words its speller does not know
 // are underlined in the live-spelling colour while the user types, and the
 // context menu over such a word offers the speller's suggestions, Ignore
-// All, Add and Change All. The document editor's two panes are of this kind.
+// (this occurrence), Ignore All, Add, AutoCorrect and Change All. With live
+// correction a word of the speller's correction list is replaced when the
+// user types a delimiter after it. The document editor's two panes are of
+// this kind.
 #pragma once
 
 #include <QColor>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <cstdint>
+#include <vector>
 
 class QMenu;
 class QSyntaxHighlighter;
@@ -55,7 +60,7 @@ class TSpellRichEdit : public QTextEdit {
   void SetLiveSpelling(bool on);
   QColor LiveSpellingColor() const { return color_; }
   void SetLiveSpellingColor(const QColor& color);
-  // Kept for the options that set it; there is no correction list to apply.
+  // Replaces a word of the correction list when a delimiter is typed after it.
   bool LiveCorrect = true;
   TSpellPopupOptions LiveMenuOptions =
       spCancel | spDialog | spChangeAll | spAdd | spIgnoreAll | spIgnore | spReplace;
@@ -67,11 +72,30 @@ class TSpellRichEdit : public QTextEdit {
   QMenu* CreateSpellingMenu(const QPoint& viewportPos);
   // Marks the words again (after the speller's lists changed).
   void Recheck();
+  // Whether this occurrence (document positions) is ignored.
+  bool IsIgnoredHere(int start, int length) const;
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Replaces the word before the caret by its correction, together with
+  // the delimiter typed; false when there is nothing to correct.
+  bool CorrectBeforeCaret(const QString& typed);
+  void ForgetEditedIgnored();
+
+  // Occurrences ignored one by one: selections that follow the edits, with
+  // the word each held.
+  struct IgnoredOccurrence {
+    QTextCursor where;
+    QString word;
+  };
+  std::vector<IgnoredOccurrence> ignored_;
+  // The last correction made: where, and the word it replaced, so that a
+  // correction the user undid is not made again.
+  int correctedAt_ = -1;
+  QString correctedWord_;
   platform::Speller* speller_ = nullptr;
   bool liveSpelling_ = true;
   QColor color_ = Qt::red;

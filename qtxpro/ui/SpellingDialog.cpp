@@ -28,6 +28,7 @@ TSpellingDialog::TSpellingDialog(QTextEdit* pane, platform::Speller* speller, QW
   change_ = new QPushButton(this);
   changeAll_ = new QPushButton(this);
   add_ = new QPushButton(this);
+  autoCorrect_ = new QPushButton(this);
   cancel_ = new QPushButton(this);
   // A label shows its "&" as a key mark only when it names the box it leads to.
   changeToLabel_->setBuddy(changeToEdit);
@@ -40,7 +41,7 @@ TSpellingDialog::TSpellingDialog(QTextEdit* pane, platform::Speller* speller, QW
   grid->addWidget(suggestionsLabel_, 2, 0, Qt::AlignTop);
   grid->addWidget(suggestionList, 2, 1);
   auto* buttons = new QVBoxLayout;
-  for (QPushButton* b : {ignore_, ignoreAll_, change_, changeAll_, add_, cancel_}) buttons->addWidget(b);
+  for (QPushButton* b : {ignore_, ignoreAll_, change_, changeAll_, add_, autoCorrect_, cancel_}) buttons->addWidget(b);
   buttons->addStretch();
   grid->addLayout(buttons, 0, 2, 3, 1);
   connect(ignore_, &QPushButton::clicked, this, &TSpellingDialog::Ignore);
@@ -48,6 +49,7 @@ TSpellingDialog::TSpellingDialog(QTextEdit* pane, platform::Speller* speller, QW
   connect(change_, &QPushButton::clicked, this, &TSpellingDialog::Change);
   connect(changeAll_, &QPushButton::clicked, this, &TSpellingDialog::ChangeAll);
   connect(add_, &QPushButton::clicked, this, &TSpellingDialog::Add);
+  connect(autoCorrect_, &QPushButton::clicked, this, &TSpellingDialog::AutoCorrect);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(suggestionList, &QListWidget::currentTextChanged, changeToEdit, &QLineEdit::setText);
   Relabel();
@@ -68,6 +70,7 @@ void TSpellingDialog::Relabel() {
   change_->setText(InterfaceQText("&Change//&Cambiar"));
   changeAll_->setText(InterfaceQText("Change A&ll//Cambiar to&das"));
   add_->setText(InterfaceQText("&Add//&Agregar"));
+  autoCorrect_->setText(InterfaceQText("A&utoCorrect//A&utocorrecci\xF3n"));
   cancel_->setText(InterfaceQText("Cancel//Cancelar"));
 }
 
@@ -125,6 +128,16 @@ void TSpellingDialog::Change() {
   c.insertText(with);
   pane_->setTextCursor(c);
   MoveTo(current_.Start + static_cast<int>(with.size()));
+}
+
+void TSpellingDialog::AutoCorrect() {
+  if (Finished()) return;
+  // Changes this occurrence and keeps the pair, so that typing the word
+  // again corrects it.
+  const QString word = current_.Word;
+  const QString with = ChangeTo();
+  if (!with.isEmpty() && with != word) speller_->AddAutoCorrect(word.toStdString(), with.toStdString());
+  Change();
 }
 
 void TSpellingDialog::ChangeAll() {

@@ -39,6 +39,7 @@ class TSpellingDialog : public QDialog {
   void Change();
   void ChangeAll();
   void Add();
+  void AutoCorrect();
 
   QLabel* wordLabel;
   QLineEdit* changeToEdit;
@@ -61,6 +62,7 @@ class TSpellingDialog : public QDialog {
   QPushButton* change_;
   QPushButton* changeAll_;
   QPushButton* add_;
+  QPushButton* autoCorrect_;
   QPushButton* cancel_;
 };
 

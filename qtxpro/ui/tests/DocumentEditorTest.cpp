@@ -10,6 +10,7 @@
 #include "platform/Spelling.h"
 #include "qtxpro/ui/DocumentEditor.h"
 #include "qtxpro/ui/PaneText.h"
+#include "qtxpro/ui/SpellingDialog.h"
 #include "qtxpro/ui/tests/UiTests.h"
 
 namespace parlino {
@@ -179,6 +180,100 @@ class DocumentEditorTest : public QObject {
     e.SetAddictLiveSpelling(false);
     e.SourceEdit->setPlainText(QStringLiteral("Helo"));
     QVERIFY(Underlined(e.SourceEdit->document()->begin()).isEmpty());
+  }
+
+  void ignoreHoldsForOneOccurrenceUntilItIsEdited() {
+    TSpellDoubleEditor e;
+    e.resize(400, 300);
+    e.show();
+    e.SetAddictSpellEnglish(english_.get());
+    e.SourceEdit->setPlainText(QStringLiteral("speling and speling"));
+    const QTextBlock block = e.SourceEdit->document()->begin();
+    const QPoint onFirst = e.SourceEdit->cursorRect(QTextCursor(block)).center() + QPoint(3, 0);
+    std::unique_ptr<QMenu> menu(e.SpellSourceEdit()->CreateSpellingMenu(onFirst));
+    QVERIFY(menu);
+    QAction* ignore = menu->findChild<QAction*>(QStringLiteral("spellIgnore"));
+    QVERIFY(ignore);
+    ignore->trigger();
+    QCOMPARE(Underlined(block), (QList<QPair<int, int>>{{12, 7}}));
+    // Typing before it moves it along; typing inside checks it again.
+    QTextCursor c(e.SourceEdit->document());
+    c.insertText(QStringLiteral("A "));
+    QCOMPARE(Underlined(e.SourceEdit->document()->begin()), (QList<QPair<int, int>>{{14, 7}}));
+    c.setPosition(5);
+    c.insertText(QStringLiteral("l"));
+    c.deleteChar();
+    QCOMPARE(Underlined(e.SourceEdit->document()->begin()), (QList<QPair<int, int>>{{2, 7}, {14, 7}}));
+  }
+
+  void autoCorrectionsAreOfferedKeptAndAppliedAtTheNextDelimiter() {
+    QTemporaryDir dir;
+    auto speller = platform::Speller::Open("english.adm", "");
+    QVERIFY(speller);
+    QVERIFY(speller->UseAutoCorrectList(dir.filePath("en_US.autocorrect").toStdString()));
+    TSpellDoubleEditor e;
+    e.resize(400, 300);
+    e.show();
+    e.SetAddictSpellEnglish(speller.get());
+    e.SetAddictLiveMenuOptions(spIgnore | spAutoCorrect | spAdd | spChangeAll | spIgnoreAll | spReplace);
+    QTextEdit* pane = e.SourceEdit;
+    pane->setPlainText(QStringLiteral("teh"));
+    const QPoint onWord = pane->cursorRect(QTextCursor(pane->document()->begin())).center() + QPoint(3, 0);
+    std::unique_ptr<QMenu> menu(e.SpellSourceEdit()->CreateSpellingMenu(onWord));
+    QVERIFY(menu);
+    auto* corrections = menu->findChild<QMenu*>(QStringLiteral("spellAutoCorrect"));
+    QVERIFY(corrections);
+    QAction* the = nullptr;
+    for (QAction* a : corrections->actions()) {
+      if (a->text() == QLatin1String("the")) the = a;
+    }
+    QVERIFY(the);
+    the->trigger();
+    QCOMPARE(pane->toPlainText(), QStringLiteral("the"));
+    QCOMPARE(speller->AutoCorrection("teh"), std::string("the"));
+
+    pane->clear();
+    pane->setFocus();
+    QTest::keyClicks(pane, QStringLiteral("teh "));
+    QCOMPARE(pane->toPlainText(), QStringLiteral("the "));
+    // One undo step takes the correction back with its blank; the word then
+    // stays as typed.
+    pane->undo();
+    QCOMPARE(pane->toPlainText(), QStringLiteral("teh"));
+    QTest::keyClicks(pane, QStringLiteral(" "));
+    QCOMPARE(pane->toPlainText(), QStringLiteral("teh "));
+    // Never inside a word.
+    pane->setPlainText(QStringLiteral("tehx"));
+    QTextCursor c = pane->textCursor();
+    c.setPosition(3);
+    pane->setTextCursor(c);
+    QTest::keyClicks(pane, QStringLiteral(","));
+    QCOMPARE(pane->toPlainText(), QStringLiteral("teh,x"));
+
+    // The spelling dialog's AutoCorrect changes the word and keeps the pair.
+    pane->setPlainText(QStringLiteral("A wrod here."));
+    TSpellingDialog dialog(pane, speller.get());
+    QCOMPARE(dialog.CurrentWord(), QStringLiteral("wrod"));
+    dialog.SetChangeTo(QStringLiteral("word"));
+    dialog.AutoCorrect();
+    QCOMPARE(pane->toPlainText(), QStringLiteral("A word here."));
+
+    auto restarted = platform::Speller::Open("english.adm", "");
+    QVERIFY(restarted->UseAutoCorrectList(dir.filePath("en_US.autocorrect").toStdString()));
+    QCOMPARE(restarted->AutoCorrection("teh"), std::string("the"));
+    QCOMPARE(restarted->AutoCorrection("wrod"), std::string("word"));
+  }
+
+  void aKeyTheHandlerAcceptsNeverReachesThePane() {
+    TSpellDoubleEditor e;
+    e.OnKeyDown = [](QObject*, QKeyEvent* k) {
+      if (k->key() == Qt::Key_Return) k->accept();
+    };
+    e.SourceEdit->setPlainText(QStringLiteral("One"));
+    QTest::keyClick(e.SourceEdit, Qt::Key_Return);
+    QTest::keyClick(e.SourceEdit, Qt::Key_A);
+    QCOMPARE(e.SourceEdit->document()->blockCount(), 1);
+    QVERIFY(e.SourceEdit->toPlainText().contains('a'));
   }
 
   void positionsMapAcrossParagraphsAndCharactersOutsideCp1252() {

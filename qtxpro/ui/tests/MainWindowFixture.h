@@ -64,6 +64,7 @@ struct TestWindow {
     };
     w.ShowInformation = [this](const QString& t) { messages << t; };
     w.ShowError = [this](const QString& t) { messages << t; };
+    w.ShowWarning = [this](const QString& t) { messages << t; };
     w.OnFileWritten = [this](const QString& p) { written << QFileInfo(p).fileName(); };
   }
   // Shown and active, so that the panes take the focus and keys reach the

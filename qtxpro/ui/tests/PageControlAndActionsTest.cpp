@@ -1,5 +1,10 @@
 #include <QAction>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QShortcutEvent>
+#include <functional>
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
@@ -110,6 +115,106 @@ class ColorPageControlTest : public QObject {
     control_->SetActivePage(Page(1));
     QCOMPARE(shown, 1);
     QCOMPARE(hidden, 1);
+  }
+
+  void theLookOfTheTabsAndItsForbiddenCombinations() {
+    auto failsWith = [](const std::function<void()>& change, const char* message) {
+      try {
+        change();
+      } catch (const std::exception& e) {
+        return QString::fromStdString(e.what()) == QLatin1String(message);
+      }
+      return false;
+    };
+    QVERIFY(failsWith([&] { control_->SetTabHeight(-1); }, "TColorPageControl property out of range"));
+    QVERIFY(failsWith([&] { control_->SetTabWidth(-1); }, "TColorPageControl property out of range"));
+    control_->SetStyle(tsButtons);
+    QVERIFY(failsWith([&] { control_->SetTabPosition(tpLeft); }, "Tab position incompatible with current tab style"));
+    control_->SetStyle(tsTabs);
+    control_->SetTabPosition(tpRight);
+    QVERIFY(control_->MultiLine());  // switched on by the position
+    QCOMPARE(control_->tabPosition(), QTabWidget::East);
+    QVERIFY(failsWith([&] { control_->SetStyle(tsButtons); }, "Tab style incompatible with current tab position"));
+    QVERIFY(failsWith([&] { control_->SetMultiLine(false); },
+                      "MultiLine must be True when TabPosition is tpLeft or tpRight"));
+    control_->SetTabPosition(tpTop);
+    control_->SetScrollOpposite(true);
+    QVERIFY(control_->MultiLine());
+    control_->SetMultiLine(false);
+    QVERIFY(!control_->ScrollOpposite());
+
+    control_->SetTabWidth(90);
+    control_->SetTabHeight(30);
+    QCOMPARE(control_->tabBar()->tabRect(1).size(), QSize(90, 30));
+    // Images come from each page's ImageIndex, or from the handler.
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    control_->SetImages({QIcon(), QIcon(red)});
+    Page(2)->SetImageIndex(1);
+    QVERIFY(!control_->tabIcon(2).isNull());
+    QVERIFY(control_->tabIcon(1).isNull());
+    control_->OnGetImageIndex = [](QObject*, int tab, int& image) { image = tab == 0 ? 1 : -1; };
+    control_->SetImages(control_->Images());
+    QVERIFY(!control_->tabIcon(0).isNull());
+    QVERIFY(control_->tabIcon(2).isNull());
+    // Owner drawing goes through DrawTab for every showing tab.
+    QList<int> drawn;
+    control_->OnDrawTab = [&](TColorPageControl* c, int index, const QRect&, bool active) {
+      QVERIFY(c->Canvas() != nullptr);
+      drawn << (active ? -index - 1 : index);
+    };
+    control_->SetOwnerDraw(true);
+    control_->tabBar()->grab();
+    QCOMPARE(drawn, (QList<int>{-1, 1, 2, 3}));
+    // The captions as a list of strings over the tabs.
+    TColorTabStrings tabs = control_->Tabs();
+    QCOMPARE(tabs.Count(), 4);
+    tabs.Put(1, "B");
+    QCOMPARE(Page(1)->Caption(), QStringLiteral("B"));
+    QVERIFY(tabs.GetObject(3) == Page(3));
+  }
+
+  void aCaptionsAcceleratorAsksBeforeItSelects() {
+    Page(2)->SetCaption("&Letter");
+    QShortcutEvent alt(QKeySequence::mnemonic("&Letter"), 0);
+    control_->OnChanging = [](QObject*, bool& allow) { allow = false; };
+    QApplication::sendEvent(control_->tabBar(), &alt);
+    QVERIFY(control_->ActivePage() == Page(0));
+    QCOMPARE(changes_, 0);
+    Page(2)->setEnabled(false);  // a page that cannot show is not selected either
+    control_->OnChanging = nullptr;
+    QApplication::sendEvent(control_->tabBar(), &alt);
+    QVERIFY(control_->ActivePage() == Page(0));
+    Page(2)->setEnabled(true);
+    QApplication::sendEvent(control_->tabBar(), &alt);
+    QVERIFY(control_->ActivePage() == Page(2));
+    QCOMPARE(changes_, 1);
+  }
+
+  void aDockedWindowIsAPageUntilItFloats() {
+    QPointer<QWidget> window = new QWidget;
+    window->setWindowTitle("Explorer");
+    window->show();
+    QVERIFY(control_->DockControl(window));
+    QVERIFY(!control_->DockControl(window));  // never twice
+    QCOMPARE(control_->PageCount(), 5);
+    TColorTabSheet* page = control_->DockPage(window);
+    QVERIFY(page != nullptr && control_->ActivePage() == page);
+    QCOMPARE(page->Caption(), QStringLiteral("Explorer"));
+    window->setWindowTitle("Documents");
+    QCOMPARE(page->Caption(), QStringLiteral("Documents"));
+    window->hide();
+    QVERIFY(!page->TabVisible());
+    window->show();
+    QVERIFY(page->TabVisible());
+
+    QTabBar* bar = control_->tabBar();
+    QTest::mouseDClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+    QVERIFY(window->isWindow());
+    QVERIFY(control_->DockPage(window) == nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(control_->PageCount(), 4);
+    delete window;
   }
 
  private:

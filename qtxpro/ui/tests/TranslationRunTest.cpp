@@ -13,60 +13,15 @@
 #include "qtxpro/ui/DocumentWindows.h"
 #include "qtxpro/ui/SpellingDialog.h"
 #include "qtxpro/ui/MainWindow.h"
+#include "qtxpro/ui/tests/FakeEngine.h"
 #include "qtxpro/ui/tests/MainWindowFixture.h"
 #include "qtxpro/ui/tests/UiTests.h"
 
 namespace parlino {
 namespace {
 
-// Word spans [start, end] of a cp1252 text, split at blanks.
-std::vector<std::pair<int, int>> Words(const std::string& text) {
-  std::vector<std::pair<int, int>> out;
-  for (int i = 0; i < static_cast<int>(text.size());) {
-    if (text[static_cast<std::size_t>(i)] == ' ') { ++i; continue; }
-    int j = i;
-    while (j + 1 < static_cast<int>(text.size()) && text[static_cast<std::size_t>(j + 1)] != ' ') ++j;
-    out.push_back({i, j});
-    i = j + 1;
-  }
-  return out;
-}
-
-// Translates into upper case (or through `transform`), one alignment entry
-// per word, words paired in order.
-struct FakeEngine : TTranslationEngine {
-  std::function<std::string(const std::string&)> transform = [](const std::string& s) {
-    std::string out = s;
-    for (char& c : out) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-  };
-  std::function<void(int)> onPhrase;
-  // Replaces the in-order pairing of words when set.
-  std::function<std::vector<TWordAlignment>(const std::string& phrase)> aligner;
-  bool reportsMarkedWordsUntranslated = false;
-  std::vector<std::string> phrases;
-  int runs = 0;
-  void BeginRun() override { ++runs; }
-  void TranslatePhrase(const std::string& phrase, char, bool, bool, TPhraseTranslation& r) override {
-    phrases.push_back(phrase);
-    r.Source = phrase;
-    r.Translation = transform(phrase);
-    const auto from = Words(phrase);
-    const auto to = Words(r.Translation);
-    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
-      r.Alignment.push_back({from[i].first, from[i].second, to[i].first, to[i].second});
-    }
-    if (aligner) r.Alignment = aligner(phrase);
-    if (reportsMarkedWordsUntranslated) {
-      for (const auto& [first, last] : to) {
-        const std::string word = r.Translation.substr(static_cast<std::size_t>(first),
-                                                      static_cast<std::size_t>(last - first + 1));
-        if (word.find('\x81') != std::string::npos) r.Untranslated.push_back(word);
-      }
-    }
-    if (onPhrase) onPhrase(static_cast<int>(phrases.size()) - 1);
-  }
-};
+using testing_ui::FakeEngine;
+using testing_ui::Words;
 
 void Type(QTextEdit* pane, const QString& text) {
   pane->selectAll();

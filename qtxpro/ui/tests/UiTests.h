@@ -16,5 +16,7 @@ QObject* NewMainWindowTest();
 QObject* NewTranslationRunTest();
 QObject* NewMainWindowCommandsTest();
 QObject* NewOptionsNoticeTest();
+QObject* NewPrintingTest();
+QObject* NewSpeechAndMailTest();
 
 }  // namespace parlino

@@ -7,5 +7,6 @@ int main(int argc, char** argv) {
        &parlino::NewNewSplitterTest, &parlino::NewDocumentEditorTest,
        &parlino::NewColorPageControlTest, &parlino::NewBilingualActionListTest,
        &parlino::NewMainWindowTest, &parlino::NewTranslationRunTest,
-       &parlino::NewMainWindowCommandsTest, &parlino::NewOptionsNoticeTest});
+       &parlino::NewMainWindowCommandsTest, &parlino::NewOptionsNoticeTest,
+       &parlino::NewPrintingTest, &parlino::NewSpeechAndMailTest});
 }
