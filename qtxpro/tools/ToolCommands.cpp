@@ -329,11 +329,51 @@ QMenuBar* NewToolMenuBar(QWidget* owner, std::span<const TToolMenu> menus) {
     QMenu* menu = bar->addMenu(QString());
     menu->setProperty("bilingual", QByteArray(row.Caption));
     for (const char* name : row.Actions) {
+      if (std::string_view(name) == "-") {
+        menu->addSeparator();
+        continue;
+      }
       if (auto* action = owner->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
         menu->addAction(action);
     }
   }
   return bar;
+}
+
+void SetToolHints(const TBiligualActionList* list, std::span<const TToolHint> rows,
+                  QStringList& english, QStringList& spanish) {
+  const QList<QAction*>& actions = list->Actions();
+  for (qsizetype i = 0; i < actions.size() && i < english.size() && i < spanish.size(); ++i) {
+    for (const TToolHint& row : rows) {
+      if (actions[i]->objectName() != row.Name || row.English == nullptr) continue;
+      english[i] = FromCp1252(row.English);
+      spanish[i] = FromCp1252(row.Spanish);
+    }
+  }
+}
+
+void SetToolHelpContexts(QWidget* owner, std::span<const TToolHint> rows, bool englishInterface) {
+  for (const TToolHint& row : rows) {
+    QObject* target = row.HelpContext == 0 ? nullptr : owner->findChild<QObject*>(row.Name);
+    if (target == nullptr) continue;
+    target->setProperty("helpContext",
+                        row.HelpContext + (englishInterface && row.EnglishAddsOne ? 1 : 0));
+  }
+}
+
+QMenu* MakeToolSubmenu(QWidget* owner, const char* action,
+                       std::initializer_list<const char*> actions,
+                       const std::function<void()>& opening) {
+  auto* parent = owner->findChild<QAction*>(action, Qt::FindDirectChildrenOnly);
+  auto* menu = new QMenu(owner);
+  menu->setObjectName(QString(action).replace("action", "menu"));
+  for (const char* name : actions) {
+    if (auto* item = owner->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
+      menu->addAction(item);
+  }
+  QObject::connect(menu, &QMenu::aboutToShow, owner, opening);
+  if (parent != nullptr) parent->setMenu(menu);
+  return menu;
 }
 
 void RelabelToolMenus(QWidget* owner) {
@@ -422,6 +462,15 @@ void ReloadToolOptions() {
   ReadSearchOptions(SearchOptions);
   ArchivosDiccionario.TechnicalDictionaries = GetEnabledTechnicalDictionaries();
   GeneralOptions.EnglishToSpanish = englishToSpanish;
+}
+
+void RereadToolWindowPositions() {
+  TCommonToolOptions common;
+  TDictionaryOptions dictionary;
+  TThesaurusOptions thesaurus;
+  TExpressionBuilderOptions builder;
+  TConjugateOptions conjugate;
+  ReadToolOptions(common, dictionary, thesaurus, ToolWindowPositions, builder, conjugate);
 }
 
 }  // namespace parlino

@@ -17,5 +17,8 @@ QObject* NewConjugatorTest();
 QObject* NewThesaurusTest();
 QObject* NewToolSpeechTest();
 QObject* NewToolWindowCommandsTest();
+QObject* NewConjugatorCommandsTest();
+QObject* NewThesaurusHistoryTest();
+QObject* NewToolWindowsTest();
 
 }  // namespace parlino

@@ -9,5 +9,7 @@ int main(int argc, char** argv) {
        &parlino::NewBundledSearchCases, &parlino::NewDictionarySearchTest,
        &parlino::NewToolDialogsTest, &parlino::NewFormDictionaryTest,
        &parlino::NewConjugatorTest, &parlino::NewThesaurusTest,
-       &parlino::NewToolSpeechTest, &parlino::NewToolWindowCommandsTest});
+       &parlino::NewToolSpeechTest, &parlino::NewToolWindowCommandsTest,
+       &parlino::NewConjugatorCommandsTest, &parlino::NewThesaurusHistoryTest,
+       &parlino::NewToolWindowsTest});
 }

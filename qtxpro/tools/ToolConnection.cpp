@@ -1,0 +1,22 @@
+#include "qtxpro/tools/ToolConnection.h"
+
+#include "common/CaracteresEspanoles.h"
+
+namespace parlino {
+namespace {
+TToolConnection* connection = nullptr;
+}
+
+TToolConnection* ToolConnection() { return connection; }
+void SetToolConnection(TToolConnection* items) { connection = items; }
+
+std::string CaseLikeCaller(std::string text, uint8_t wordCase) {
+  if (wordCase == 1) {
+    for (char& c : text) c = SpanishUpCase(c);
+  } else if (wordCase == 0 && !text.empty()) {
+    text.front() = SpanishUpCase(text.front());
+  }
+  return text;
+}
+
+}  // namespace parlino

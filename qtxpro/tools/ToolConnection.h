@@ -1,0 +1,31 @@
+// What a tool window connected to a word in a word processor (or in the
+// main window's document) writes back: the tools' service keeps an out item
+// with the replacement and a status item that says the exchange ended. The
+// service installs its items here; the windows only write them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace parlino {
+
+class TToolConnection {
+ public:
+  virtual ~TToolConnection() = default;
+  // cp1252 texts.
+  virtual void SetOutItem(const std::string& text) = 0;
+  virtual void SetStatusItem(const std::string& text) = 0;
+};
+
+// The service's items; null while no service is running.
+TToolConnection* ToolConnection();
+void SetToolConnection(TToolConnection* connection);
+
+// The status a window writes when it has answered or cancelled.
+inline constexpr const char* kConnectionEnded = "unactive";
+
+// `text` cased like the word the caller sent: 0 the first character in
+// capitals, 1 every character, 2 as it stands.
+std::string CaseLikeCaller(std::string text, uint8_t wordCase);
+
+}  // namespace parlino
