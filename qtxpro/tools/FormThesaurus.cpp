@@ -824,7 +824,9 @@ void TFormThesaurus::ShowTabs() {
   }
   showing_ = false;
   ShowSynonyms();
-  if (ThesaurusOptions.View == 0) RecordSearch();
+  // The tab change records the search in either view; in the tree view the
+  // tree build has recorded it too, so Back takes two steps there.
+  RecordSearch();
 }
 
 void TFormThesaurus::WordMeaningsChange(int index) {

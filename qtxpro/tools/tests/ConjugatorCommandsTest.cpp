@@ -20,6 +20,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/Favorites.h"
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/base/LibraryBinding.h"
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/ToolConnection.h"
@@ -152,9 +153,12 @@ class ConjugatorCommandsTest : public QObject {
     const QStringList spanish = Rows(window.listConjugations2);
     QCOMPARE(english.size(), 6);
     QVERIFY(english.at(2).trimmed() == "he conjugates");
+    // The verbs as their labels show them, complement marks included.
+    QVERIFY(window.labelVerbDisplay1->text().startsWith("conjugate"));
+    QVERIFY(window.labelVerbDisplay2->text().startsWith("conjugar"));
     QStringList expected{"Verbaro Printed results (Verb Conjugator)", "Conjugation Tense: ",
-                         "Present Indicative", "English Verb: ", "conjugate"};
-    expected << english << "Spanish Verb: " << "conjugar" << spanish;
+                         "Present Indicative", "English Verb: ", window.labelVerbDisplay1->text()};
+    expected << english << "Spanish Verb: " << window.labelVerbDisplay2->text() << spanish;
     QCOMPARE(pen.Written(), expected);
     QCOMPARE(pen.Places().last().x(), 0);
 

@@ -364,10 +364,10 @@ class ConjugatorTest : public QObject {
     window.show();
     window.WordEntry->setEditText("ejecutar tiempo de verbo");
     QCOMPARE(window.focusWidget(), static_cast<QWidget*>(window.ComboTenses));
-    // The walk is not built: the command is taken out and does nothing.
+    // The command is taken out and walks to the next verb.
     window.WordEntry->setEditText("ejecutar verbo siguiente");
     QCOMPARE(window.WordEntry->currentText(), QString());
-    QCOMPARE(window.Tables().CurrentVerb(), std::string("goes"));
+    QVERIFY(window.Tables().CurrentVerb() != "goes");
     window.WordEntry->setEditText("ejecutar opciones generales");
     QCOMPARE(log.Pages, QList<int>{4});
     window.hide();

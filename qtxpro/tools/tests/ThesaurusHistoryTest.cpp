@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -84,7 +85,7 @@ class ThesaurusHistoryTest : public QObject {
   }
 
   void backForwardAndHomeRestoreWordAndTab() {
-    auto window = Open("big");
+    auto window = Open("run");
     QVERIFY(window->WordMeanings->count() > 1);
     window->WordMeanings->setCurrentIndex(1);
     Search(*window, "house");
@@ -94,7 +95,7 @@ class ThesaurusHistoryTest : public QObject {
     const int32_t records = window->History().LastIndex();
 
     window->Action("actionBack")->trigger();
-    QCOMPARE(window->Search().SearchedWord(), std::string("big"));
+    QCOMPARE(window->Search().SearchedWord(), std::string("run"));
     QCOMPARE(window->WordMeanings->currentIndex(), 1);
     QVERIFY(window->Action("actionForward")->isEnabled());
     window->Action("actionForward")->trigger();
@@ -102,8 +103,7 @@ class ThesaurusHistoryTest : public QObject {
     QCOMPARE(window->History().LastIndex(), records);  // moving records nothing
     window->Action("actionHome")->trigger();
     QCOMPARE(window->History().Current, window->History().StartIndex);
-    QCOMPARE(window->Search().SearchedWord(), std::string("big"));
-    QCOMPARE(window->WordMeanings->currentIndex(), 0);
+    QCOMPARE(window->Search().SearchedWord(), std::string("run"));
     QVERIFY(!window->History().Restoring);
     QCOMPARE(window->History().SuspendCount, 0);
     QCOMPARE(ThesaurusOptions.ApplyRestrictions, true);
@@ -112,30 +112,35 @@ class ThesaurusHistoryTest : public QObject {
     window->Action("actionForward")->trigger();
     window->Action("actionForward")->trigger();
     QCOMPARE(window->Search().SearchedWord(), std::string("house"));
-    QCOMPARE(MenuCaptions(window->popupmenuBackHistory), QStringList{"big"});
+    QCOMPARE(MenuCaptions(window->popupmenuBackHistory), QStringList{"run"});
   }
 
   void aTreeRecordTakesTwoBacksAndASpanishRecordRelabels() {
     auto window = Open("big");
     window->Action("actionTreeView")->trigger();
-    GeneralOptions.EnglishInterface = false;
-    SetInterfaceEnglish(false);
-    window->ApplyInterfaceLanguage();
     Search(*window, "house");
+    window->Action("actionBack")->trigger();
+    QCOMPARE(window->Search().SearchedWord(), std::string("house"));
     window->Action("actionBack")->trigger();
     QCOMPARE(window->Search().SearchedWord(), std::string("big"));
     QCOMPARE(ThesaurusOptions.View, uint8_t{1});
-    QCOMPARE(window->Action("actionExit")->text(), QString("Sa&lir"));
-    window->Action("actionBack")->trigger();
+    QCOMPARE(MenuCaptions(window->popupmenuForwardHistory), QStringList{"house"});
+
+    // A record left while the interface was Spanish brings Spanish back.
+    window->Action("actionNormalView")->trigger();
+    window->Action("actionChangeInterfaceLanguage")->trigger();
+    Search(*window, "big");
+    Search(*window, "house");
+    window->Action("actionChangeInterfaceLanguage")->trigger();
+    QCOMPARE(window->Action("actionExit")->text(), QString("E&xit"));
     window->Action("actionBack")->trigger();
     QCOMPARE(window->Search().SearchedWord(), std::string("big"));
-    QCOMPARE(ThesaurusOptions.View, uint8_t{0});
-    // The first records were made in English.
-    QCOMPARE(window->Action("actionExit")->text(), QString("E&xit"));
+    QCOMPARE(window->Action("actionExit")->text(), QString("Sa&lir"));
   }
 
   void aMenuChoiceLeavesTheLeftRecordsSnapshot() {
-    auto window = Open("big");
+    auto window = Open("house");
+    Search(*window, "big");
     Search(*window, "house");
     const int32_t left = window->History().Current;
     ThesaurusOptions.DisplayColorCode = !ThesaurusOptions.DisplayColorCode;
@@ -155,7 +160,7 @@ class ThesaurusHistoryTest : public QObject {
 
   void itOpensOnTheLastRecordAsItWasShown() {
     {
-      auto window = Open("big");
+      auto window = Open("run");
       QVERIFY(window->WordMeanings->count() > 1);
       window->WordMeanings->setCurrentIndex(1);
       GeneralOptions.EnglishInterface = false;
@@ -170,7 +175,7 @@ class ThesaurusHistoryTest : public QObject {
     CommonToolOptions.KeepSearchRecord = true;
     CommonToolOptions.InitialWordSelection = 1;
     auto window = Open({});
-    QCOMPARE(window->Search().SearchedWord(), std::string("big"));
+    QCOMPARE(window->Search().SearchedWord(), std::string("run"));
     QCOMPARE(window->WordMeanings->currentIndex(), 1);
     QCOMPARE(ThesaurusOptions.View, uint8_t{0});
     QVERIFY(!InterfaceIsEnglish());

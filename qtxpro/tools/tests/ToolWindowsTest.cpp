@@ -14,6 +14,9 @@
 #include <memory>
 
 #include "common/OptionSections.h"
+#include "common/Textos.h"
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/LibraryBinding.h"
 #include "qtxpro/tools/FormConjugate.h"
