@@ -465,21 +465,7 @@ void TFormConjugate::CreateControls() {
     connect(box, &QCheckBox::clicked, action, &QAction::trigger);
   }
   side->addStretch();
-  // The buttons take no focus, so that the table chosen keeps it.
-  panelWordConnection = new QFrame(this);
-  panelWordConnection->setObjectName("panelWordConnection");
-  auto* connection = new QVBoxLayout(panelWordConnection);
-  connection->setContentsMargins(0, 0, 0, 0);
-  buttonReplaceInWord = new QPushButton(panelWordConnection);
-  buttonReplaceInWord->setObjectName("buttonReplaceInWord");
-  buttonCancel = new QPushButton(panelWordConnection);
-  buttonCancel->setObjectName("buttonCancel");
-  for (QPushButton* button : {buttonReplaceInWord, buttonCancel}) {
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
-    connection->addWidget(button);
-  }
-  panelWordConnection->hide();
+  panelWordConnection = NewConnectionPanel(this, true, buttonReplaceInWord, buttonCancel);
   side->addWidget(panelWordConnection);
   side->addWidget(buttonPronounceVerb2);
   middle->addLayout(side);
@@ -801,8 +787,7 @@ void TFormConjugate::SetCaptions() {
   SearchToolbar->setWindowTitle(InterfaceQText("Search Toolbar//Barra de B\xFAsqueda"));
   ControlsToolbar->setWindowTitle(InterfaceQText("Controls Toolbar//Barra de Controles"));
   SpanishAccentsToolbar->setWindowTitle(InterfaceQText("Spanish Accents//Acentos en Espa\xF1ol"));
-  buttonReplaceInWord->setText(InterfaceQText("Replace//Reemplazar"));
-  buttonCancel->setText(InterfaceQText("&Cancel//&Cancelar"));
+  CaptionConnectionButtons(buttonReplaceInWord, buttonCancel);
   checkInterrogative->setText(Action("actionInterrogative")->text().remove('&'));
   checkNegative->setText(Action("actionNegative")->text().remove('&'));
   checkFormal->setText(Action("actionFormal")->text().remove('&'));
@@ -1151,14 +1136,10 @@ void TFormConjugate::RestoreHistoryEntry() {
 void TFormConjugate::SetConnectedWithWord(bool connected) {
   connected_ = connected;
   panelWordConnection->setVisible(connected);
-  buttonReplaceInWord->setText(InterfaceQText("Replace//Reemplazar"));
-  buttonCancel->setText(InterfaceQText("&Cancel//&Cancelar"));
+  CaptionConnectionButtons(buttonReplaceInWord, buttonCancel);
 }
 
 void TFormConjugate::buttonReplaceInWordClick() {
-  TToolConnection* items = ToolConnection();
-  if (items == nullptr) return;
-  items->SetOutItem({});
   std::string form;
   const QWidget* focus = focusWidget();
   for (const QListWidget* table : {listConjugations1, listConjugations2}) {
@@ -1169,17 +1150,11 @@ void TFormConjugate::buttonReplaceInWordClick() {
     form = ToCp1252(row->text().trimmed());
     break;
   }
-  if (form.empty()) return;
-  items->SetOutItem(CaseLikeCaller(form, WordCase));
-  items->SetStatusItem(kConnectionEnded);
-  close();
+  if (AnswerConnection(form, WordCase)) close();
 }
 
 void TFormConjugate::buttonCancelClick() {
-  if (TToolConnection* items = ToolConnection()) {
-    items->SetOutItem({});
-    items->SetStatusItem(kConnectionEnded);
-  }
+  CancelConnection();
   close();
 }
 

@@ -444,21 +444,7 @@ void TFormThesaurus::CreateControls() {
   word->addWidget(shapeWordLevel);
   word->addWidget(labelWordDisplay, 1);
   word->addWidget(labelWordInfo);
-  // The buttons take no focus, so that the list or tree chosen keeps it.
-  panelWordConnection = new QWidget(this);
-  panelWordConnection->setObjectName("panelWordConnection");
-  auto* connection = new QHBoxLayout(panelWordConnection);
-  connection->setContentsMargins(0, 0, 0, 0);
-  buttonReplaceInWord = new QPushButton(panelWordConnection);
-  buttonReplaceInWord->setObjectName("buttonReplaceInWord");
-  buttonCancel = new QPushButton(panelWordConnection);
-  buttonCancel->setObjectName("buttonCancel");
-  for (QPushButton* button : {buttonReplaceInWord, buttonCancel}) {
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
-    connection->addWidget(button);
-  }
-  panelWordConnection->hide();
+  panelWordConnection = NewConnectionPanel(this, false, buttonReplaceInWord, buttonCancel);
   word->addWidget(panelWordConnection);
   layout->addLayout(word);
 
@@ -756,8 +742,7 @@ void TFormThesaurus::ApplyInterfaceLanguage() {
       InterfaceQText("Extra Word Information//Informaci\xF3n Extra de Palabra"));
   panelDictionaryBrowser->ApplyHints();
   SetToolHelpContexts(this, kHints, InterfaceIsEnglish());
-  buttonReplaceInWord->setText(InterfaceQText("Replace//Reemplazar"));
-  buttonCancel->setText(InterfaceQText("&Cancel//&Cancelar"));
+  CaptionConnectionButtons(buttonReplaceInWord, buttonCancel);
   if (search_.HasResults()) ShowSynonyms();
   SetCaptions();
 }
@@ -1019,14 +1004,10 @@ void TFormThesaurus::UpdateNavigationActions() {
 void TFormThesaurus::SetConnectedWithWord(bool connected) {
   connected_ = connected;
   panelWordConnection->setVisible(connected);
-  buttonReplaceInWord->setText(InterfaceQText("Replace//Reemplazar"));
-  buttonCancel->setText(InterfaceQText("&Cancel//&Cancelar"));
+  CaptionConnectionButtons(buttonReplaceInWord, buttonCancel);
 }
 
 void TFormThesaurus::buttonReplaceInWordClick() {
-  TToolConnection* items = ToolConnection();
-  if (items == nullptr) return;
-  items->SetOutItem({});
   std::string word;
   if (ThesaurusOptions.View == 1) {
     // A word node (no children) goes as it stands, uninflected.
@@ -1040,17 +1021,11 @@ void TFormThesaurus::buttonReplaceInWordClick() {
   // TODO(replace): the normal view's synonym is inflected like the entry
   // shown (tense and person, plural, feminine) by the dictionary window's
   // replace routine, which the tools' service brings.
-  if (word.empty()) return;
-  items->SetOutItem(CaseLikeCaller(word, FCapitalization));
-  items->SetStatusItem(kConnectionEnded);
-  close();
+  if (AnswerConnection(word, FCapitalization)) close();
 }
 
 void TFormThesaurus::buttonCancelClick() {
-  if (TToolConnection* items = ToolConnection()) {
-    items->SetOutItem({});
-    items->SetStatusItem(kConnectionEnded);
-  }
+  CancelConnection();
   close();
 }
 

@@ -119,7 +119,7 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
   QLabel* labelWordInfo;
   QFrame* shapeWordLevel;
   QWidget* panelColorCode;
-  QWidget* panelWordConnection;
+  QFrame* panelWordConnection;
   QPushButton* buttonReplaceInWord;
   QPushButton* buttonCancel;
   QToolBar* StandardToolbar;

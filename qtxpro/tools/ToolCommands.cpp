@@ -20,7 +20,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QBoxLayout>
+#include <QFrame>
 #include <QMenu>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -359,6 +362,32 @@ void SetToolHelpContexts(QWidget* owner, std::span<const TToolHint> rows, bool e
     target->setProperty("helpContext",
                         row.HelpContext + (englishInterface && row.EnglishAddsOne ? 1 : 0));
   }
+}
+
+QFrame* NewConnectionPanel(QWidget* owner, bool vertical, QPushButton*& replace,
+                           QPushButton*& cancel) {
+  auto* panel = new QFrame(owner);
+  panel->setObjectName("panelWordConnection");
+  QBoxLayout* layout = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(panel))
+                                : static_cast<QBoxLayout*>(new QHBoxLayout(panel));
+  layout->setContentsMargins(0, 0, 0, 0);
+  replace = new QPushButton(panel);
+  replace->setObjectName("buttonReplaceInWord");
+  cancel = new QPushButton(panel);
+  cancel->setObjectName("buttonCancel");
+  for (QPushButton* button : {replace, cancel}) {
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    layout->addWidget(button);
+  }
+  CaptionConnectionButtons(replace, cancel);
+  panel->hide();
+  return panel;
+}
+
+void CaptionConnectionButtons(QPushButton* replace, QPushButton* cancel) {
+  replace->setText(InterfaceQText("Replace//Reemplazar"));
+  cancel->setText(InterfaceQText("&Cancel//&Cancelar"));
 }
 
 QMenu* MakeToolSubmenu(QWidget* owner, const char* action,

@@ -11,6 +11,8 @@
 #include <span>
 
 class QComboBox;
+class QFrame;
+class QPushButton;
 class QKeyEvent;
 class QMenu;
 class QMenuBar;
@@ -94,6 +96,14 @@ struct TToolMenu {
 };
 // The menu bar of `owner` (named "EnglishMenuToolbar") from its actions.
 QMenuBar* NewToolMenuBar(QWidget* owner, std::span<const TToolMenu> menus);
+// The panel of a window connected to a document's word, hidden: Replace
+// and Cancel, one above the other or side by side. The buttons take no
+// focus, so that the list chosen keeps it.
+QFrame* NewConnectionPanel(QWidget* owner, bool vertical, QPushButton*& replace,
+                           QPushButton*& cancel);
+// Their captions in the interface language.
+void CaptionConnectionButtons(QPushButton* replace, QPushButton* cancel);
+
 // Turns `action` of `owner` into a submenu of the actions named; `opening`
 // runs each time the submenu opens (to check its items).
 QMenu* MakeToolSubmenu(QWidget* owner, const char* action,

@@ -24,6 +24,13 @@ void SetToolConnection(TToolConnection* connection);
 // The status a window writes when it has answered or cancelled.
 inline constexpr const char* kConnectionEnded = "unactive";
 
+// Ends the exchange with `answer` (cp1252) cased like the caller's word;
+// false, with the out item emptied, when there is no answer. Nothing
+// happens while no service is running.
+bool AnswerConnection(const std::string& answer, uint8_t wordCase);
+// Ends the exchange without an answer.
+void CancelConnection();
+
 // `text` cased like the word the caller sent: 0 the first character in
 // capitals, 1 every character, 2 as it stands.
 std::string CaseLikeCaller(std::string text, uint8_t wordCase);
