@@ -46,7 +46,7 @@
 #include "qtxpro/tools/HeadwordStepping.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
 #include "qtxpro/tools/ToolCommands.h"
-#include "qtxpro/tools/ToolConnection.h"
+#include "qtxpro/tools/ToolConnectionItems.h"
 #include "qtxpro/tools/ToolSpeech.h"
 #include "qtxpro/tools/ToolWindows.h"
 #include "qtxpro/tools/WordPrinting.h"

@@ -23,7 +23,7 @@
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/base/LibraryBinding.h"
 #include "qtxpro/tools/FormConjugate.h"
-#include "qtxpro/tools/ToolConnection.h"
+#include "qtxpro/tools/ToolConnectionItems.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
 #include "qtxpro/tools/WordPrinting.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"

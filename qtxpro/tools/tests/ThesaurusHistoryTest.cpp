@@ -21,7 +21,7 @@
 #include "qtxpro/tools/DictionarySearch.h"
 #include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/SearchHistory.h"
-#include "qtxpro/tools/ToolConnection.h"
+#include "qtxpro/tools/ToolConnectionItems.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
 #include "forms/UiText.h"

@@ -1,4 +1,4 @@
-#include "qtxpro/tools/ToolConnection.h"
+#include "qtxpro/tools/ToolConnectionItems.h"
 
 #include "common/CaracteresEspanoles.h"
 
