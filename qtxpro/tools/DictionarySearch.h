@@ -66,8 +66,12 @@ std::string Normalized(std::string_view text);
 std::string WithoutAccents(const std::string& text);
 
 // Where the plural-of and feminine-of marks of a result live.
-inline bool IsPluralOf(const TRegistroPalabra& r) { return r.Flexion[7] != 0; }
-inline bool IsFeminineOf(const TRegistroPalabra& r) { return r.Flexion[6] != 0; }
+// The marks a search puts on the entries it found through the singular
+// (plural-of) or the masculine (feminine-of) of the word searched.
+inline constexpr int kFeminineOfByte = 6;
+inline constexpr int kPluralOfByte = 7;
+inline bool IsPluralOf(const TRegistroPalabra& r) { return r.Flexion[kPluralOfByte] != 0; }
+inline bool IsFeminineOf(const TRegistroPalabra& r) { return r.Flexion[kFeminineOfByte] != 0; }
 
 class TDictionarySearch {
  public:

@@ -15,7 +15,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPrinter>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTabBar>
 #include <QToolBar>
@@ -23,19 +26,26 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "common/CaracteresEspanoles.h"
 #include "common/OptionSections.h"
 #include "common/Textos.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/ECI_Interface.h"
+#include "qtxpro/base/Favorites.h"
 #include "qtxpro/base/GrammarTexts.h"
+#include "qtxpro/base/UserIndexes.h"
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/FormWordNotFound.h"
+#include "qtxpro/tools/HeadwordStepping.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
 #include "qtxpro/tools/ToolCommands.h"
+#include "qtxpro/tools/ToolConnectionItems.h"
 #include "qtxpro/tools/ToolSpeech.h"
+#include "qtxpro/tools/ToolWindows.h"
+#include "qtxpro/tools/WordPrinting.h"
 #include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/OptionsNotices.h"
 #include "forms/UiText.h"
@@ -53,8 +63,8 @@ QString Q(std::string_view cp1252) { return FromCp1252(cp1252); }
 // The commands before the seventeen tense commands. Ctrl+E reaches
 // Interrogative: the expression builder is not part of this program yet.
 constexpr TToolCommand kActions[] = {
-    {"actionPreviousVerb", "&Previous Verb", "Verbo &Anterior", "Ctrl+Alt+Left", false},
-    {"actionNextVerb", "&Next Verb", "Verbo &Siguiente", "Ctrl+Alt+Right", false},
+    {"actionPreviousVerb", "&Previous Verb", "Verbo &Anterior", "Ctrl+Alt+Left", true},
+    {"actionNextVerb", "&Next Verb", "Verbo &Siguiente", "Ctrl+Alt+Right", true},
     {"actionPreviousTranslation", "P&revious Translation", "Traducci\xF3n A&nterior",
      "Ctrl+Shift+Alt+Left", true},
     {"actionNextTranslation", "N&ext Translation", "Traducci\xF3n S&iguiente",
@@ -66,10 +76,10 @@ constexpr TToolCommand kActions[] = {
     {"actionForward", "Go &Forward", "Ir Hacia A&delante", "Ctrl+Right", true},
     {"actionEmptyHistoryFile", "E&mpty History File", "&Vaciar Historial", "", true},
     {"actionAddCurrentVerbToFavoriteWords", "&Add Current Verb to Favorite Words",
-     "Agregar Verbo Actual a Palabras &Favoritas", "Ctrl+F", false},
-    {"actionEmptyFavoriteWords", "Empt&y Favorite Words", "Vaciar Palabras F&avoritas", "", false},
+     "Agregar Verbo Actual a Palabras &Favoritas", "Ctrl+F", true},
+    {"actionEmptyFavoriteWords", "Empt&y Favorite Words", "Vaciar Palabras F&avoritas", "", true},
     {"actionPrintVerbConjugation", "Print Verb Con&jugation", "&Imprimir Conjugaci\xF3n de Verbo",
-     "Ctrl+P", false},
+     "Ctrl+P", true},
     {"actionExit", "E&xit", "Sa&lir", "", true},
     {"actionCut", "Cu&t", "Cor&tar", "Ctrl+X", true},
     {"actionCopy", "&Copy", "&Copiar", "Ctrl+C", true},
@@ -113,34 +123,104 @@ constexpr TToolCommand kLaterActions[] = {
     {"actionAbout", "&About...", "&Acerca de...", "", true},
 };
 
+// Hints and help contexts; the tense commands' hints are the tense names.
+constexpr TToolHint kHints[] = {
+    {"actionPreviousVerb", "Go to Previous Verb", "Ir a Verbo Anterior", 135, false},
+    {"actionNextVerb", "Go to Next Verb", "Ir a Verbo Siguiente", 137, false},
+    {"actionPreviousTranslation", "Go to Previous Translation", "Ir a Traducci\xF3n Anterior", 139,
+     false},
+    {"actionNextTranslation", "Go to Next Translation", "Ir a Traducci\xF3n Siguiente", 141, false},
+    {"actionPreviousTense", "Go to Previous Tense", "Ir a Tiempo Anterior", 143, false},
+    {"actionNextTense", "Go to Next Tense", "Ir a Tiempo Siguiente", 145, false},
+    {"actionHome", "Go Home", "Ir a Inicio", 7, false},
+    {"actionBack", "Go Back", "Ir Hacia Atr\xE1s", 9, false},
+    {"actionForward", "Go Forward", "Ir Hacia Adelante", 11, false},
+    {"actionEmptyHistoryFile", "Empty History File", "Vaciar Historial", 13, false},
+    {"actionAddCurrentVerbToFavoriteWords", "Add Current Verb to Favorite Words",
+     "Agregar Verbo Actual a Palabras Favoritas", 17, false},
+    {"actionEmptyFavoriteWords", "Empty Favorite Words", "Vaciar Palabras Favoritas", 21, false},
+    {"actionPrintVerbConjugation", "Print Verb Conjugation", "Imprimir Conjugaci\xF3n de Verbo", 25,
+     false},
+    {"actionExit", "Exit Verb Conjugator", "Salir del Conjugador de Verbos", 27, false},
+    {"actionCut", "Cut to Clipboard", "Cortar al Portapapeles", 29, false},
+    {"actionCopy", "Copy to Clipboard", "Copiar al Portapapeles", 31, false},
+    {"actionPaste", "Paste from Clipboard", "Pegar del Portapapeles", 33, false},
+    {"actionNegative", "Negative Mode", "Modo Negativo", 147, false},
+    {"actionInterrogative", "Interrogative Mode", "Modo Interrogativo", 149, false},
+    {"actionFormal", "Formal Mode", "Modo Formal", 151, false},
+    {"actionToolbars", "Toolbars...", "Barras de Herramientas", 0, false},
+    {"actionToolbarsStandard", "Standard Toolbar", "Barra Est\xE1ndar", 0, false},
+    {"actionToolbarsSearch", "Search Toolbar", "Barra de B\xFAsqueda", 0, false},
+    {"actionToolbarsSpanishAccents", "Spanish Accents Toolbar", "Barra de Acentos en Espa\xF1ol", 53,
+     false},
+    {"actionToolbarsControls", "Controls Toolbar", "Barra de Controles", 0, false},
+    {"actionSearchVerb", "Search Verb in Dictionary", "Buscar Verbo en Diccionario", 55, false},
+    {"actionPronounceVerb1", "Pronounce Verb", "Pronunciar Verbo", 197, false},
+    {"actionPronounceVerb2", "Pronounce Translation", "Pronunciar Traducci\xF3n", 197, false},
+    {"actionSpellVerb", "Spell Verb", "Deletrear Verbo", 197, false},
+    {"actionSpellTranslation", "Spell Translation", "Deletrear Traducci\xF3n", 197, false},
+    {"actionSelectTense", "Select Verb Tense", "Seleccionar Tiempo", 159, false},
+    {"actionDictionary", "Load the Dictionary", "Cargar el Diccionario", 0, false},
+    {"actionMirrorThesaurus", "Load the Thesaurus", "Cargar el Diccionario de Sin\xF3nimos", 0,
+     false},
+    {"actionExpressionBuilder", "Load the Expression Builder",
+     "Cargar el Constructor de Expresiones", 0, false},
+    {"actionSearchOptions", "Set Search Options", "Establecer Opciones de B\xFAsqueda", 0, false},
+    {"actionGeneralOptions", "Set General Options", "Establecer Opciones Generales", 0, false},
+    {"actionTextToSpeechOptions", "Set Text-to-Speech Options",
+     "Establecer Opciones de Texto-a-Voz", 197, false},
+    {"actionChangeInterfaceLanguage", "Change Interface Language", "Cambiar Idioma de Interfaz", 0,
+     false},
+    {"actionChangeDirectionOfTranslation", "Change Direction of Translation",
+     "Cambiar Direcci\xF3n de Traducci\xF3n", 0, false},
+    {"actionChangeMeaningsLanguage", "Change Meanings Language", "Cambiar Idioma de Acepciones", 0,
+     false},
+    {"actionTutorial", "Load the tutorial", "Carga el tutor", 0, false},
+    {"actionOrvaneHomePage", "Go to Home Page", "Ir a la P\xE1gina Principal", 0, false},
+    {"actionWhatsNew", "What's New", "Lo Nuevo", 0, false},
+    {"actionOrvaneProducts", "Products", "Productos", 0, false},
+    {"actionAbout", "About this program", "Acerca de", 0, false},
+    {"actionTense0", nullptr, nullptr, 159, false}, {"actionTense1", nullptr, nullptr, 159, false},
+    {"actionTense2", nullptr, nullptr, 159, false}, {"actionTense3", nullptr, nullptr, 159, false},
+    {"actionTense4", nullptr, nullptr, 159, false}, {"actionTense5", nullptr, nullptr, 159, false},
+    {"actionTense6", nullptr, nullptr, 159, false}, {"actionTense7", nullptr, nullptr, 159, false},
+    {"actionTense8", nullptr, nullptr, 159, false}, {"actionTense9", nullptr, nullptr, 159, false},
+    {"actionTense10", nullptr, nullptr, 159, false},
+    {"actionTense11", nullptr, nullptr, 159, false},
+    {"actionTense12", nullptr, nullptr, 159, false},
+    {"actionTense13", nullptr, nullptr, 159, false},
+    {"actionTense14", nullptr, nullptr, 159, false},
+    {"actionTense15", nullptr, nullptr, 159, false},
+    {"actionTense16", nullptr, nullptr, 159, false},
+    {"WordEntry", nullptr, nullptr, 55, true},
+    {"ComboTenses", nullptr, nullptr, 159, true},
+};
+
 const char* const kSpeechActions[] = {"actionPronounceVerb1", "actionPronounceVerb2",
                                       "actionSpellVerb", "actionSpellTranslation"};
 
 const TToolMenu kMenus[] = {
     {"&Conjugate!//&Conjugar!",
-     {"actionPreviousVerb", "actionNextVerb", "actionPreviousTranslation", "actionNextTranslation",
-      "actionPreviousTense", "actionNextTense", "actionHome", "actionBack", "actionForward",
-      "actionEmptyHistoryFile", "actionAddCurrentVerbToFavoriteWords",
-      "actionEmptyFavoriteWords", "actionPrintVerbConjugation", "actionExit"}},
+     {"actionPreviousVerb", "actionNextVerb", "-", "actionPreviousTranslation",
+      "actionNextTranslation", "-", "actionPreviousTense", "actionNextTense", "-", "actionHome",
+      "actionBack", "actionForward", "actionEmptyHistoryFile", "-",
+      "actionAddCurrentVerbToFavoriteWords", "actionEmptyFavoriteWords", "-",
+      "actionPrintVerbConjugation", "-", "actionExit"}},
     {"&Edit//&Editar", {"actionCut", "actionCopy", "actionPaste"}},
     {"&View//&Ver",
-     {"actionNegative", "actionInterrogative", "actionFormal", "actionToolbars",
-      "actionToolbarsStandard", "actionToolbarsSearch", "actionToolbarsControls"}},
+     {"actionNegative", "actionInterrogative", "actionFormal", "-", "actionToolbars"}},
     {"&Tools//&Herramientas",
-     {"actionSearchVerb", "actionToolbarsSpanishAccents", "actionPronounceVerb1",
-      "actionPronounceVerb2", "actionSpellVerb", "actionSpellTranslation", "actionSelectTense",
-      "actionTense0", "actionTense1", "actionTense2", "actionTense3", "actionTense4",
-      "actionTense5", "actionTense6", "actionTense7", "actionTense8", "actionTense9",
-      "actionTense10", "actionTense11", "actionTense12", "actionTense13", "actionTense14",
-      "actionTense15", "actionTense16", "actionDictionary", "actionMirrorThesaurus",
-      "actionExpressionBuilder", "actionSearchOptions", "actionGeneralOptions",
+     {"actionSearchVerb", "-", "actionToolbarsSpanishAccents", "-", "actionPronounceVerb1",
+      "actionPronounceVerb2", "actionSpellVerb", "actionSpellTranslation", "-",
+      "actionSelectTense", "-", "actionDictionary", "actionMirrorThesaurus",
+      "actionExpressionBuilder", "-", "actionSearchOptions", "actionGeneralOptions",
       "actionTextToSpeechOptions"}},
     {"&Language//&Idioma",
      {"actionChangeInterfaceLanguage", "actionChangeDirectionOfTranslation",
       "actionChangeMeaningsLanguage"}},
     {"&Help//&Ayuda",
-     {"actionTutorial", "actionOrvaneHomePage", "actionWhatsNew", "actionOrvaneProducts",
-      "actionAbout"}},
+     {"actionTutorial", "-", "actionOrvaneHomePage", "actionWhatsNew", "actionOrvaneProducts",
+      "-", "actionAbout"}},
 };
 
 // The images the language and direction commands show: which interface
@@ -199,6 +279,7 @@ TFormConjugate::TFormConjugate(QWidget* parent, const std::string& word,
   std::string logs = FileLocations[FileLocation::Logs];
   if (!logs.empty() && logs.back() != '/') logs += '/';
   history_.Init(logs + kConjugateLogName);
+  RegisterToolWindow(this);
 
   tables_.Opening = true;
   const std::string first = ChooseInitialVerb(word);
@@ -229,6 +310,7 @@ TFormConjugate::TFormConjugate(QWidget* parent, const std::string& word,
 TFormConjugate::~TFormConjugate() {
   if (CommonToolOptions.EmptyHistoryOnExit) history_.Clear();
   history_.Done();
+  RereadToolWindowPositions();
 }
 
 QAction* TFormConjugate::Action(const QString& name) const {
@@ -252,10 +334,11 @@ void TFormConjugate::CreateActions() {
   }
   AddToolCommands(this, ActionList, kLaterActions, english, spanish);
   AddToolCommands(this, ActionList, kSpanishAccentCommands, english, spanish);
-  ActionList->SetEnglishHints(english);
-  ActionList->SetSpanishHints(spanish);
   ActionList->SetEnglishCaptions(english);
   ActionList->SetSpanishCaptions(spanish);
+  SetToolHints(ActionList, kHints, english, spanish);
+  ActionList->SetEnglishHints(english);
+  ActionList->SetSpanishHints(spanish);
   for (const char* name : {"actionNegative", "actionInterrogative", "actionFormal",
                            "actionToolbarsStandard", "actionToolbarsSearch",
                            "actionToolbarsSpanishAccents", "actionToolbarsControls"})
@@ -382,6 +465,8 @@ void TFormConjugate::CreateControls() {
     connect(box, &QCheckBox::clicked, action, &QAction::trigger);
   }
   side->addStretch();
+  panelWordConnection = NewConnectionPanel(this, true, buttonReplaceInWord, buttonCancel);
+  side->addWidget(panelWordConnection);
   side->addWidget(buttonPronounceVerb2);
   middle->addLayout(side);
   layout->addLayout(middle, 1);
@@ -427,6 +512,18 @@ void TFormConjugate::ConnectCommands() {
   const auto on = [this](const char* name, auto handler) {
     connect(Action(name), &QAction::triggered, this, handler);
   };
+  on("actionPreviousVerb", [this] { actionPreviousVerbExecute(); });
+  on("actionNextVerb", [this] { actionNextVerbExecute(); });
+  on("actionAddCurrentVerbToFavoriteWords", [this] { AddCurrentVerbToFavorites(); });
+  on("actionEmptyFavoriteWords", [this] {
+    try {
+      FavoritesFiles.ClearFavorites();
+    } catch (const RecordFileError& error) {
+      QMessageBox::warning(this, windowTitle(), QString::fromLocal8Bit(error.what()));
+    }
+    UpdateActions();
+  });
+  on("actionPrintVerbConjugation", [this] { actionPrintVerbConjugationExecute(); });
   on("actionPreviousTranslation", [this] {
     if (tables_.MoveTranslation(-1)) ShowTables();
   });
@@ -467,12 +564,15 @@ void TFormConjugate::ConnectCommands() {
   on("actionExit", [this] { close(); });
   ConnectCommonToolCommands(this, WordEntry, *dialogs_);
   on("actionCopy", [this] { Copy(); });
-  on("actionToolbars", [this] {
-    Action("actionToolbarsStandard")->setChecked(!StandardToolbar->isHidden());
-    Action("actionToolbarsSearch")->setChecked(!SearchToolbar->isHidden());
-    Action("actionToolbarsControls")->setChecked(!ControlsToolbar->isHidden());
-    Action("actionToolbarsSpanishAccents")->setChecked(GeneralOptions.ShowSpanishAccents);
-  });
+  MakeToolSubmenu(this, "actionToolbars",
+                  {"actionToolbarsStandard", "actionToolbarsSearch", "actionToolbarsControls"},
+                  [this] {
+                    Action("actionToolbarsStandard")->setChecked(!StandardToolbar->isHidden());
+                    Action("actionToolbarsSearch")->setChecked(!SearchToolbar->isHidden());
+                    Action("actionToolbarsControls")->setChecked(!ControlsToolbar->isHidden());
+                    Action("actionToolbarsSpanishAccents")
+                        ->setChecked(GeneralOptions.ShowSpanishAccents);
+                  });
   on("actionToolbarsStandard", [this](bool shown) { StandardToolbar->setVisible(shown); });
   on("actionToolbarsSearch", [this](bool shown) { SearchToolbar->setVisible(shown); });
   on("actionToolbarsControls", [this](bool shown) {
@@ -486,10 +586,11 @@ void TFormConjugate::ConnectCommands() {
   on("actionSpellVerb", [this] { Speak(0, true); });
   on("actionPronounceVerb2", [this] { Speak(1, false); });
   on("actionSpellTranslation", [this] { Speak(1, true); });
-  on("actionSelectTense", [this] {
+  QMenu* tenses = MakeToolSubmenu(this, "actionSelectTense", {}, [this] {
     for (int i = 0; i < kTenseCount; ++i)
       Action(QString("actionTense%1").arg(i))->setChecked(i == ComboTenses->currentIndex());
   });
+  for (int i = 0; i < kTenseCount; ++i) tenses->addAction(Action(QString("actionTense%1").arg(i)));
   for (int i = 0; i < kTenseCount; ++i)
     on(QString("actionTense%1").arg(i).toLatin1().constData(),
        [this, i] { ComboTenses->setCurrentIndex(i); });
@@ -516,6 +617,8 @@ void TFormConjugate::ConnectCommands() {
     ShowTables();
   });
 
+  connect(buttonReplaceInWord, &QPushButton::clicked, this, [this] { buttonReplaceInWordClick(); });
+  connect(buttonCancel, &QPushButton::clicked, this, [this] { buttonCancelClick(); });
   connect(WordEntry, &QComboBox::editTextChanged, this, [this] { WordEntryChange(); });
   connect(panelDictionaryBrowser, &TDictionaryBrowserPanel::BrowserItemChosen, this,
           [this](const QString& headword) {
@@ -537,29 +640,11 @@ void TFormConjugate::ConnectCommands() {
 std::string TFormConjugate::ChooseInitialVerb(const std::string& word) {
   const std::string standard = GeneralOptions.EnglishToSpanish ? "conjugate" : "conjugar";
   if (!word.empty()) return word;
-  if (auto* dictionary = qobject_cast<TFormDictionary*>(parent())) {
-    const TDictionarySearch& search = dictionary->Search();
+  if (qobject_cast<TFormDictionary*>(parent()) != nullptr ||
+      qobject_cast<TFormThesaurus*>(parent()) != nullptr) {
     CommonToolOptions.InitialWordSelection = 2;
-    const std::vector<int32_t>& verbs = search.PartOfSpeechRow(PartOfSpeech::Verb);
-    if (verbs.empty() || search.SearchedWord().empty()) {
-      history_.Suspend();
-      return standard;
-    }
-    // The dictionary's tab counts meanings of the shown part of speech; the
-    // conjugator lists the verb's meanings from the first.
-    const int tab = dictionary->WordMeanings->currentIndex();
-    if (search.CurrentPartOfSpeech() == PartOfSpeech::Verb && tab >= 0 &&
-        tab < static_cast<int>(verbs.size()))
-      tables_.OpeningTab = verbs[static_cast<std::size_t>(tab)] - verbs.front();
-    return search.SearchedWord();
-  }
-  if (auto* thesaurus = qobject_cast<TFormThesaurus*>(parent())) {
-    CommonToolOptions.InitialWordSelection = 2;
-    const TThesaurusSearch& search = thesaurus->Search();
-    TRegistroPalabra entry;
-    if (search.GetEntry(search.SelectedTab(), entry) &&
-        entry.ParteDeLaOracion == PartOfSpeech::Verb && !search.SearchedWord().empty())
-      return search.SearchedWord();
+    std::string verb;
+    if (CallerVerb(parentWidget(), verb)) return verb;
     history_.Suspend();
     return standard;
   }
@@ -594,6 +679,57 @@ std::string TFormConjugate::ChooseInitialVerb(const std::string& word) {
       history_.Suspend();
       return standard;
   }
+}
+
+bool TFormConjugate::CallerVerb(QWidget* caller, std::string& verb) {
+  if (auto* dictionary = qobject_cast<TFormDictionary*>(caller)) {
+    const TDictionarySearch& search = dictionary->Search();
+    const std::vector<int32_t>& verbs = search.PartOfSpeechRow(PartOfSpeech::Verb);
+    if (verbs.empty() || search.SearchedWord().empty()) return false;
+    // The dictionary's tab counts meanings of the shown part of speech; the
+    // conjugator lists the verb's meanings from the first.
+    const int tab = dictionary->WordMeanings->currentIndex();
+    if (search.CurrentPartOfSpeech() == PartOfSpeech::Verb && tab >= 0 &&
+        tab < static_cast<int>(verbs.size()))
+      tables_.OpeningTab = verbs[static_cast<std::size_t>(tab)] - verbs.front();
+    verb = search.SearchedWord();
+    return true;
+  }
+  if (auto* thesaurus = qobject_cast<TFormThesaurus*>(caller)) {
+    const TThesaurusSearch& search = thesaurus->Search();
+    TRegistroPalabra entry;
+    const int32_t selected = search.SelectedTab();
+    if (!search.GetEntry(selected, entry) || entry.ParteDeLaOracion != PartOfSpeech::Verb ||
+        search.SearchedWord().empty())
+      return false;
+    // Its verb row holds the entry's own index in the column of each verb;
+    // the first filled column is the verb's first meaning.
+    const std::vector<int32_t>& verbs = search.PartOfSpeechRow(PartOfSpeech::Verb);
+    const auto first = std::find_if(verbs.begin(), verbs.end(), [](int32_t v) { return v >= 0; });
+    if (first != verbs.end() && selected >= *first) tables_.OpeningTab = selected - *first;
+    verb = search.SearchedWord();
+    return true;
+  }
+  return false;
+}
+
+void TFormConjugate::LookUpForCaller(QWidget* caller) {
+  std::string verb;
+  if (!CallerVerb(caller, verb)) {
+    tables_.OpeningTab = -1;
+    return;
+  }
+  tables_.Opening = true;
+  ConjugateOptions.ApplyRestrictions = false;
+  struct Reset {
+    TConjugationTables& Tables;
+    ~Reset() {
+      Tables.Opening = false;
+      Tables.OpeningTab = -1;
+      ConjugateOptions.ApplyRestrictions = true;
+    }
+  } reset{tables_};
+  LookUpVerb(verb);
 }
 
 void TFormConjugate::ApplyOptions() {
@@ -651,6 +787,7 @@ void TFormConjugate::SetCaptions() {
   SearchToolbar->setWindowTitle(InterfaceQText("Search Toolbar//Barra de B\xFAsqueda"));
   ControlsToolbar->setWindowTitle(InterfaceQText("Controls Toolbar//Barra de Controles"));
   SpanishAccentsToolbar->setWindowTitle(InterfaceQText("Spanish Accents//Acentos en Espa\xF1ol"));
+  CaptionConnectionButtons(buttonReplaceInWord, buttonCancel);
   checkInterrogative->setText(Action("actionInterrogative")->text().remove('&'));
   checkNegative->setText(Action("actionNegative")->text().remove('&'));
   checkFormal->setText(Action("actionFormal")->text().remove('&'));
@@ -692,6 +829,7 @@ void TFormConjugate::SetCaptions() {
   WordEntry->setToolTip(Q(SelectLanguageText(english, "Verb Entry//Entrada de Verbo")));
   ComboTenses->setToolTip(Q(SelectLanguageText(english, "Tense List//Lista de Tiempos")));
   panelDictionaryBrowser->ApplyHints();
+  SetToolHelpContexts(this, kHints, english);
 }
 
 void TFormConjugate::UpdateDirectionImage() {
@@ -890,19 +1028,9 @@ void TFormConjugate::SyncWithOtherWindows() {
   }
 }
 
-void TFormConjugate::OpenDictionary() {
-  const bool restrictions = DictionaryOptions.ApplyRestrictions;
-  TFormDictionary window(this);
-  DictionaryOptions.ApplyRestrictions = false;
-  window.SearchWord(tables_.CurrentVerb());
-  DictionaryOptions.ApplyRestrictions = restrictions;
-  window.exec();
-}
+void TFormConjugate::OpenDictionary() { ShowDictionaryFor(this); }
 
-void TFormConjugate::OpenThesaurus() {
-  TFormThesaurus window(this, tables_.CurrentVerb());
-  window.exec();
-}
+void TFormConjugate::OpenThesaurus() { ShowThesaurusFor(this); }
 
 void TFormConjugate::Copy() {
   const QWidget* focus = focusWidget();
@@ -1003,6 +1131,157 @@ void TFormConjugate::RestoreHistoryEntry() {
   UpdateActions();
 }
 
+// --- Connection to a document's word ---------------------------------------------
+
+void TFormConjugate::SetConnectedWithWord(bool connected) {
+  connected_ = connected;
+  panelWordConnection->setVisible(connected);
+  CaptionConnectionButtons(buttonReplaceInWord, buttonCancel);
+}
+
+void TFormConjugate::buttonReplaceInWordClick() {
+  std::string form;
+  const QWidget* focus = focusWidget();
+  for (const QListWidget* table : {listConjugations1, listConjugations2}) {
+    const QListWidgetItem* row = table->currentItem();
+    if (focus != table || row == nullptr || !row->isSelected()) continue;
+    // The row as shown, its person column included: the form chosen is the
+    // answer, nothing is conjugated here.
+    form = ToCp1252(row->text().trimmed());
+    break;
+  }
+  if (AnswerConnection(form, WordCase)) close();
+}
+
+void TFormConjugate::buttonCancelClick() {
+  CancelConnection();
+  close();
+}
+
+// --- Verb walk, favourites and printing -----------------------------------------
+
+void TFormConjugate::WalkVerbs(bool previous) {
+  // A second walk that arrives while this one's look-ups pump events is
+  // ignored.
+  if (walking_ || !tables_.HasMeanings()) return;
+  TRunningCommand running(walking_);
+  // The look-up runs silently while walking; the flag and the cursor are
+  // put back however the walk ends, a throwing look-up included.
+  struct WalkState {
+    TConjugationTables& Tables;
+    explicit WalkState(TConjugationTables& tables) : Tables(tables) {
+      Tables.WalkingVerbs = true;
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WalkState() {
+      Tables.WalkingVerbs = false;
+      QApplication::restoreOverrideCursor();
+    }
+    WalkState(const WalkState&) = delete;
+    WalkState& operator=(const WalkState&) = delete;
+  } state(tables_);
+
+  // Next starts after the last meaning of the verb itself, not after the
+  // base forms' meanings that the look-up may have added behind it.
+  int32_t start = 0;
+  TRegistroPalabra meaning;
+  if (!previous) {
+    const std::string verb = tables_.CurrentVerb();
+    const std::string firstWord = verb.substr(0, verb.find(' '));
+    for (auto tab = static_cast<int32_t>(tables_.Tabs().size()) - 1; tab > 0; --tab) {
+      if (!tables_.GetMeaningRecord(tab, meaning)) continue;
+      const std::string_view headword = TextoDePalabra(meaning);
+      if (SameDictionaryText(headword.substr(0, headword.find(' ')), firstWord)) {
+        start = tab;
+        break;
+      }
+    }
+  }
+  if (!tables_.GetMeaningRecord(start, meaning)) return;
+  const bool english = GeneralOptions.EnglishToSpanish;
+  int32_t position = meaning.Posicion;
+  std::string remembered(TextoDePalabra(meaning));
+  // The neighbour routine ends at both ends and after the last user word;
+  // the count bounds a damaged index all the same.
+  const int32_t mainCount =
+      english ? ArchivosDiccionario.EnglishRecordCount : ArchivosDiccionario.SpanishRecordCount;
+  int32_t stepsLeft = mainCount + UserIndexes(english).PositionMap.Count() + 1;
+  while (stepsLeft-- > 0) {
+    position = NeighbourHeadwordPosition(english, position, previous);
+    if (position < 1) return;
+    TRegistroPalabra record;
+    TRegistroPalabra* pointer = &record;
+    if (DictionaryLibrary.LeerPosicion == nullptr ||
+        !DictionaryLibrary.LeerPosicion(&ArchivosDiccionario, english, position, &pointer))
+      return;
+    std::string headword(TextoDePalabra(record));
+    const bool repeated = CompareDictionaryText(headword, remembered, false) == 0;
+    remembered = std::move(headword);
+    if (record.ParteDeLaOracion != PartOfSpeech::Verb || repeated) continue;
+    LookUpVerb(remembered);
+    if (tables_.LookupResult() == 1) return;
+  }
+}
+
+void TFormConjugate::AddCurrentVerbToFavorites() {
+  const std::string verb = tables_.CurrentVerb();
+  if (verb.empty()) return;
+  // The favourite is kept however the comment dialog was closed.
+  const QString comment = dialogs_->WordComment(this, Q(verb));
+  try {
+    FavoritesFiles.AddFavorite(verb, ToCp1252(comment), 0, tables_.CurrentVerbPosition(),
+                               GeneralOptions.EnglishToSpanish ? 1 : 0);
+  } catch (const RecordFileError& error) {
+    QMessageBox::warning(this, windowTitle(), QString::fromLocal8Bit(error.what()));
+  }
+  UpdateActions();
+}
+
+void TFormConjugate::actionPrintVerbConjugationExecute() {
+  QPrinter printer;
+  if (!dialogs_->ChoosePrinter(this, printer)) return;
+  TPrintPen pen;
+  if (!PrintVerbConjugation(printer, pen)) dialogs_->PrintFailed(this, printer);
+}
+
+bool TFormConjugate::PrintVerbConjugation(QPrinter& printer, TPrintPen& pen) {
+  const QString title = InterfaceQText(
+      "Verbaro Printed results (Verb Conjugator)//"
+      "Resultados Impresos de Verbaro (Conjugador de Verbos)");
+  printer.setDocName(title);
+  if (!pen.Begin(printer)) return false;
+  pen.Write(title);
+  pen.NewLine(2, true);
+  const auto labelled = [&pen](const QString& label, const QString& value) {
+    pen.BodyFont(true);
+    pen.X += pen.Write(label) + 10;
+    pen.BodyFont(false);
+    pen.Write(value);
+    pen.BodyFont(true);
+    pen.NewLine(2, true);
+  };
+  const auto rows = [&pen](const QListWidget* table) {
+    pen.SetFont(table->font());
+    for (int i = 0; i < table->count(); ++i) {
+      pen.Write(table->item(i)->text());
+      pen.NewLine(1, false);
+    }
+  };
+  const bool english = GeneralOptions.EnglishToSpanish;
+  const char* const englishVerb = "English Verb: //Verbo en Ingl\xE9s: ";
+  const char* const spanishVerb = "Spanish Verb: //Verbo en Espa\xF1ol: ";
+  labelled(InterfaceQText("Conjugation Tense: //Tiempo de Conjugaci\xF3n: "),
+           ComboTenses->currentText());
+  labelled(InterfaceQText(english ? englishVerb : spanishVerb), labelVerbDisplay1->text());
+  rows(listConjugations1);
+  pen.BodyFont(true);
+  pen.NewLine(2, true);
+  labelled(InterfaceQText(english ? spanishVerb : englishVerb), labelVerbDisplay2->text());
+  rows(listConjugations2);
+  pen.End();
+  return true;
+}
+
 void TFormConjugate::UpdateActions() {
   Action("actionHome")->setEnabled(history_.StartIndex >= 0 &&
                                    history_.Current != history_.StartIndex);
@@ -1010,6 +1289,14 @@ void TFormConjugate::UpdateActions() {
   Action("actionForward")->setEnabled(history_.Current >= 0 &&
                                       history_.Current < history_.LastIndex());
   Action("actionEmptyHistoryFile")->setEnabled(history_.LastIndex() >= 0);
+  Action("actionEmptyFavoriteWords")->setEnabled(FavoritesFiles.LastFavoriteIndex() >= 0);
+  const bool english = GeneralOptions.EnglishToSpanish;
+  const int32_t position = tables_.CurrentVerbPosition();
+  Action("actionPreviousVerb")
+      ->setEnabled(!(english && position == 1) && !(!english && position <= 2));
+  Action("actionNextVerb")
+      ->setEnabled(position != (english ? ArchivosDiccionario.EnglishRecordCount
+                                        : ArchivosDiccionario.SpanishRecordCount));
   Action("actionPreviousTranslation")->setEnabled(tables_.TranslationIndex() > 0);
   Action("actionNextTranslation")
       ->setEnabled(tables_.TranslationIndex() < tables_.TranslationCount() - 1);
@@ -1062,6 +1349,11 @@ bool TFormConjugate::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormConjugate::keyPressEvent(QKeyEvent* event) {
   const auto modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && connected_) {
+    close();
+    event->accept();
+    return;
+  }
   if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
     // Esc empties the entry; the window closes by its title bar or Exit.
     if (panelDictionaryBrowser->isVisible() || InToolEntry(focusWidget(), WordEntry)) {

@@ -3,10 +3,10 @@
 // its table above its translation with its table, the Negative,
 // Interrogative and Formal boxes, the tense list on the controls bar, the
 // accents bar, speech of a form or a label, and the search history
-// ("Conjugate.log"). The verb and the tables are a plain object
-// (ConjugationTables.h); this window lays them out and wires its commands.
-// The verb walk, favourites, printing and the word-processor connection are
-// created disabled.
+// ("Conjugate.log"), the walk to the previous or next verb of the
+// dictionary, favourites and printing. The verb and the tables are a plain
+// object (ConjugationTables.h); this window lays them out and wires its
+// commands.
 #pragma once
 
 #include <QDialog>
@@ -25,6 +25,8 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QPushButton;
+class QPrinter;
 class QTabBar;
 class QToolBar;
 class QToolButton;
@@ -32,6 +34,7 @@ class QToolButton;
 namespace parlino {
 
 class TBiligualActionList;
+class TPrintPen;
 class TDictionaryBrowserPanel;
 class TWindowPlaceKeeper;
 
@@ -56,6 +59,10 @@ class TFormConjugate : public QDialog, private TWordLookupHost {
   const TConjugationTables& Tables() const { return tables_; }
   THistory& History() { return history_; }
   void LookUpVerb(const std::string& word);
+  // Another tool window asks for its word: the dictionary's word, the
+  // thesaurus's only while it shows a verb; looked up with the restrictions
+  // off for the call, on the meaning the caller shows.
+  void LookUpForCaller(QWidget* caller);
   void ApplyOptions();
   // The configuration center saved new options.
   void OptionsChangedMessage();
@@ -71,6 +78,23 @@ class TFormConjugate : public QDialog, private TWordLookupHost {
   // Another window changed the interface language or the direction: this
   // window follows when it is activated.
   void SyncWithOtherWindows();
+  // Previous Verb and Next Verb: the nearest verb that way in dictionary
+  // order that the look-up accepts; the display stays when there is none.
+  void actionPreviousVerbExecute() { WalkVerbs(true); }
+  void actionNextVerbExecute() { WalkVerbs(false); }
+  // Both tables on `printer` through `pen`; false when the job could not
+  // begin.
+  bool PrintVerbConjugation(QPrinter& printer, TPrintPen& pen);
+
+  // Connected to a word of a document: Replace answers the form chosen in
+  // the focused table, cased by `WordCase` (0 first capital, 1 all
+  // capitals, 2 as it stands); Cancel answers nothing; both close the
+  // window, Esc closes it leaving the service's items alone.
+  void SetConnectedWithWord(bool connected);
+  bool ConnectedWithWord() const { return connected_; }
+  uint8_t WordCase = 2;
+  void buttonReplaceInWordClick();
+  void buttonCancelClick();
 
   QComboBox* WordEntry;
   QToolButton* buttonSearch;
@@ -90,6 +114,9 @@ class TFormConjugate : public QDialog, private TWordLookupHost {
   QListWidget* listConjugations2;
   QToolButton* buttonPronounceVerb1;
   QToolButton* buttonPronounceVerb2;
+  QFrame* panelWordConnection;
+  QPushButton* buttonReplaceInWord;
+  QPushButton* buttonCancel;
   QCheckBox* checkInterrogative;
   QCheckBox* checkNegative;
   QCheckBox* checkFormal;
@@ -126,6 +153,9 @@ class TFormConjugate : public QDialog, private TWordLookupHost {
   void CreateControls();
   void ConnectCommands();
   std::string ChooseInitialVerb(const std::string& word);
+  // The verb `caller` (the dictionary or the thesaurus) offers, with the
+  // tab of its meaning kept for the look-up; false when it offers none.
+  bool CallerVerb(QWidget* caller, std::string& verb);
   void ShowTables();
   void ToggleOption(bool& option, const char* action);
   void MoveTense(int step);
@@ -143,6 +173,9 @@ class TFormConjugate : public QDialog, private TWordLookupHost {
   void Navigate(int32_t target);
   void RestoreHistoryEntry();
   void UpdateActions();
+  void WalkVerbs(bool previous);
+  void AddCurrentVerbToFavorites();
+  void actionPrintVerbConjugationExecute();
 
   std::unique_ptr<TConjugatorDialogs> dialogs_;
   THistory history_;
@@ -154,6 +187,8 @@ class TFormConjugate : public QDialog, private TWordLookupHost {
   bool justShown_ = false;
   bool navigating_ = false;
   bool speaking_ = false;
+  bool walking_ = false;
+  bool connected_ = false;
   // The participle or gerund label of each panel clicked last (or the
   // verb's label), null when a row was chosen since.
   QLabel* spokenLabel_[2] = {nullptr, nullptr};

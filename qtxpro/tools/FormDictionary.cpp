@@ -44,6 +44,7 @@
 #include "qtxpro/tools/FormWordNotFound.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
 #include "qtxpro/tools/ToolCommands.h"
+#include "qtxpro/tools/ToolWindows.h"
 #include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/OptionsNotices.h"
 #include "forms/UiText.h"
@@ -134,19 +135,76 @@ constexpr const char* kHiddenActions[] = {
     "actionMeaningDescriptors", "actionRootExpressions", "actionRelatedExpressions",
     "actionExpandedTree", "actionCollapsedTree"};
 
+// Help contexts of the commands and lists: the bases, plus 1 under an
+// English interface.
+constexpr TToolHint kHelpContexts[] = {
+    {"actionPreviousWord", nullptr, nullptr, 1, true},
+    {"actionNextWord", nullptr, nullptr, 3, true},
+    {"actionHome", nullptr, nullptr, 7, true},
+    {"actionBack", nullptr, nullptr, 9, true},
+    {"actionForward", nullptr, nullptr, 11, true},
+    {"actionClearHistoryList", nullptr, nullptr, 13, true},
+    {"actionAddToFavoriteWords", nullptr, nullptr, 17, true},
+    {"actionViewFavoriteWords", nullptr, nullptr, 19, true},
+    {"actionClearFavoriteWords", nullptr, nullptr, 21, true},
+    {"actionPrint", nullptr, nullptr, 25, true},
+    {"actionExit", nullptr, nullptr, 27, true},
+    {"actionCut", nullptr, nullptr, 29, true},
+    {"actionCopy", nullptr, nullptr, 31, true},
+    {"actionPaste", nullptr, nullptr, 33, true},
+    {"actionNormalView", nullptr, nullptr, 37, true},
+    {"actionTreeView", nullptr, nullptr, 39, true},
+    {"actionTranslations", nullptr, nullptr, 43, true},
+    {"actionSynonyms", nullptr, nullptr, 45, true},
+    {"actionMeaningDescriptors", nullptr, nullptr, 47, true},
+    {"actionRootExpressions", nullptr, nullptr, 49, true},
+    {"actionRelatedExpressions", nullptr, nullptr, 51, true},
+    {"actionToolbarsSpanishAccents", nullptr, nullptr, 53, true},
+    {"actionSearchWord", nullptr, nullptr, 55, true},
+    {"WordEntry", nullptr, nullptr, 55, true},
+    {"actionSelectPartOfSpeech", nullptr, nullptr, 57, true},
+    {"actionVrb", nullptr, nullptr, 57, true},
+    {"actionNou", nullptr, nullptr, 57, true},
+    {"actionAdj", nullptr, nullptr, 57, true},
+    {"actionAdv", nullptr, nullptr, 57, true},
+    {"actionPro", nullptr, nullptr, 57, true},
+    {"actionPre", nullptr, nullptr, 57, true},
+    {"actionCnj", nullptr, nullptr, 57, true},
+    {"actionArt", nullptr, nullptr, 57, true},
+    {"actionInt", nullptr, nullptr, 57, true},
+    {"actionMirrorThesaurus", nullptr, nullptr, 59, true},
+    {"actionVerbConjugator", nullptr, nullptr, 61, true},
+    {"actionExpressionBuilder", nullptr, nullptr, 63, true},
+    {"actionAddNewWord", nullptr, nullptr, 65, true},
+    {"actionAddNewTranslation", nullptr, nullptr, 67, true},
+    {"actionDisplayUserNewWords", nullptr, nullptr, 69, true},
+    {"actionSearchOptions", nullptr, nullptr, 71, true},
+    {"actionGeneralOptions", nullptr, nullptr, 79, true},
+    {"actionChangeInterfaceLanguage", nullptr, nullptr, 97, true},
+    {"actionChangeTranslationDirection", nullptr, nullptr, 99, true},
+    {"actionChangeMeaningsLanguage", nullptr, nullptr, 101, true},
+    {"OutputList", nullptr, nullptr, 109, true},
+    {"SearchResultsList", nullptr, nullptr, 113, true},
+    {"TreeView", nullptr, nullptr, 115, true},
+    {"actionPronounceWord", nullptr, nullptr, 197, true},
+    {"actionSpellWord", nullptr, nullptr, 197, true},
+    {"actionTextToSpeechOptions", nullptr, nullptr, 197, true},
+};
+
 // The menu bar: caption and the commands of each menu.
 using MenuRow = TToolMenu;
 const MenuRow kMenus[] = {
     {"&Dictionary//&Diccionario",
-     {"actionSearchWord", "actionBack", "actionForward", "actionHome", "actionClearHistoryList",
-      "actionPreviousWord", "actionNextWord", "actionViewFavoriteWords",
-      "actionAddToFavoriteWords", "actionClearFavoriteWords", "actionMaintenanceofFavoriteWords",
-      "actionPrint", "actionExit"}},
+     {"actionSearchWord", "-", "actionBack", "actionForward", "actionHome",
+      "actionClearHistoryList", "-", "actionPreviousWord", "actionNextWord", "-",
+      "actionViewFavoriteWords", "actionAddToFavoriteWords", "actionClearFavoriteWords",
+      "actionMaintenanceofFavoriteWords", "-", "actionPrint", "-", "actionExit"}},
     {"&Edit//&Editar", {"actionCut", "actionCopy", "actionPaste"}},
     {"&View//&Ver",
-     {"actionNormalView", "actionTreeView", "actionTranslations", "actionSynonyms",
-      "actionChangeDisplay", "actionToolbars", "actionToolbarsStandard", "actionToolbarsSearch",
-      "actionToolbarsSpanishAccents", "actionSelectPartOfSpeech"}},
+     {"actionNormalView", "actionTreeView", "-", "actionTranslations", "actionSynonyms",
+      "actionChangeDisplay", "-", "actionMeaningDescriptors", "actionRootExpressions",
+      "actionRelatedExpressions", "actionExpandedTree", "actionCollapsedTree", "-",
+      "actionToolbars", "actionSelectPartOfSpeech"}},
     {"&Tools//&Herramientas",
      {"actionPronounceWord", "actionSpellWord", "actionMirrorThesaurus", "actionVerbConjugator",
       "actionExpressionBuilder", "actionAddNewWord", "actionAddNewTranslation",
@@ -208,11 +266,12 @@ TFormDictionary::TFormDictionary(QWidget* parent, std::unique_ptr<TDictionaryDia
   std::string logs = FileLocations[FileLocation::Logs];
   if (!logs.empty() && logs.back() != '/') logs += '/';
   history_.Init(logs + kDictionaryLogName);
-  ChooseInitialWord();
+  RegisterToolWindow(this);
+  const bool ownChoice = ChooseInitialWord();
 
   DictionaryOptions.ApplyRestrictions = false;
   PlaceWindow();
-  if (CommonToolOptions.InitialWordSelection == 1) {
+  if (ownChoice && CommonToolOptions.InitialWordSelection == 1) {
     ShowHistoryRecord(true);
   } else {
     ApplyOptions(true);
@@ -231,6 +290,7 @@ TFormDictionary::~TFormDictionary() {
   }
   if (CommonToolOptions.EmptyHistoryOnExit) history_.Clear();
   history_.Done();
+  RereadToolWindowPositions();
   ReleaseMeanings(meanings_);
   if (cursorSet_) QApplication::restoreOverrideCursor();
 }
@@ -436,6 +496,7 @@ void TFormDictionary::ApplyHints() {
       {ProgressBar, "Progress Indicator//Indicador de Progreso"}};
   for (const auto& [widget, hint] : hints) widget->setToolTip(InterfaceQText(hint));
   panelDictionaryBrowser->ApplyHints();
+  SetToolHelpContexts(this, kHelpContexts, InterfaceIsEnglish());
 }
 
 void TFormDictionary::RefreshCaptions() {
@@ -490,7 +551,38 @@ void TFormDictionary::PlaceWindow() {
   PlaceToolWindow(this, ToolWindowPositions.Dictionary, kMinimumWidth, kMinimumHeight);
 }
 
-void TFormDictionary::ChooseInitialWord() {
+namespace {
+// The word another tool window shows: the conjugator's verb, the
+// thesaurus's searched word; empty for any other window.
+std::string CallerWord(QWidget* caller) {
+  if (const auto* conjugator = qobject_cast<TFormConjugate*>(caller))
+    return conjugator->Tables().CurrentVerb();
+  if (const auto* thesaurus = qobject_cast<TFormThesaurus*>(caller))
+    return thesaurus->Search().SearchedWord();
+  return {};
+}
+}  // namespace
+
+void TFormDictionary::actionManualExecute() {
+  std::string folder = FileLocations[FileLocation::Help];
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  dialogs_->OpenHelpDocument(this, QString::fromStdString(folder + "manual.rtf"));
+}
+
+void TFormDictionary::SearchForCaller(QWidget* caller) {
+  const std::string word = CallerWord(caller);
+  if (word.empty()) return;
+  DictionaryOptions.ApplyRestrictions = false;
+  SearchWord(word);
+  DictionaryOptions.ApplyRestrictions = true;
+}
+
+bool TFormDictionary::ChooseInitialWord() {
+  if (const std::string word = CallerWord(parentWidget()); !word.empty()) {
+    history_.Suspend();
+    search_.SetSearchedWord(word);
+    return false;
+  }
   const std::string initial =
       CommonToolOptions.InitialWord.empty() ? std::string("a") : CommonToolOptions.InitialWord;
   switch (CommonToolOptions.InitialWordSelection) {
@@ -522,6 +614,7 @@ void TFormDictionary::ChooseInitialWord() {
       search_.SetSearchedWord(initial);
       break;
   }
+  return true;
 }
 
 void TFormDictionary::SearchWord(const std::string& word) {

@@ -45,7 +45,8 @@ class TDictionaryDialogs : public TToolDialogs {
  public:
   virtual TNotFoundAnswer WordNotFound(QWidget* owner, const QString& word,
                                        bool stoppedByUser) = 0;
-  // The thesaurus window, modal, on the owner's word.
+  // The one thesaurus window, brought forward or created owned by
+  // `owner`, on the owner's word.
   virtual void OpenThesaurus(QWidget* owner);
 };
 // The real ones: TFormWordNotFound and TFormLevelLegend.
@@ -86,6 +87,11 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost, public TC
   // Searches `word` (cp1252; empty: the entry's text or the browser's
   // choice).
   void SearchWord(const std::string& word);
+  // Another tool window (the conjugator or the thesaurus) asks for its
+  // word, searched with the restrictions off for the call.
+  void SearchForCaller(QWidget* caller);
+  // The user's manual, "manual.rtf" in the Help Path.
+  void actionManualExecute();
   const TDictionarySearch& Search() const { return search_; }
   THistory& History() { return history_; }
   // The action of that object name, or null.
@@ -187,7 +193,8 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost, public TC
   void ApplyOptions(bool showWord);
   void ApplyHints();
   void PlaceWindow();
-  void ChooseInitialWord();
+  // False when the word comes from the owner (another tool window).
+  bool ChooseInitialWord();
   void SetBusy(bool busy);
   void ResetProgress();
   void ShowPartOfSpeech();

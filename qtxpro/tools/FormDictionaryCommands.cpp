@@ -31,6 +31,7 @@
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/tools/FormThesaurus.h"
+#include "qtxpro/tools/ToolWindows.h"
 #include "qtxpro/tools/HeadwordStepping.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
 #include "qtxpro/tools/ToolCommands.h"
@@ -87,10 +88,7 @@ const char* PartOfSpeechActionName(uint8_t code) {
 
 // --- The other tools ------------------------------------------------------------
 
-void TDictionaryDialogs::OpenThesaurus(QWidget* owner) {
-  TFormThesaurus thesaurus(owner);
-  thesaurus.exec();
-}
+void TDictionaryDialogs::OpenThesaurus(QWidget* owner) { ShowThesaurusFor(owner); }
 
 // --- Wiring ----------------------------------------------------------------------
 
@@ -127,11 +125,15 @@ void TFormDictionary::ConnectCommands() {
     actionChangeDisplayExecute();
   });
   on("actionChangeDisplay", [this] { actionChangeDisplayExecute(); });
-  on("actionToolbars", [this] {
-    Action("actionToolbarsStandard")->setChecked(findChild<QToolBar*>("StandardToolbar")->isVisible());
-    Action("actionToolbarsSearch")->setChecked(findChild<QToolBar*>("SearchToolbar")->isVisible());
-    Action("actionToolbarsSpanishAccents")->setChecked(spanishAccentsBar_->isVisible());
-  });
+  MakeToolSubmenu(
+      this, "actionToolbars",
+      {"actionToolbarsStandard", "actionToolbarsSearch", "actionToolbarsSpanishAccents"}, [this] {
+        Action("actionToolbarsStandard")
+            ->setChecked(!findChild<QToolBar*>("StandardToolbar")->isHidden());
+        Action("actionToolbarsSearch")
+            ->setChecked(!findChild<QToolBar*>("SearchToolbar")->isHidden());
+        Action("actionToolbarsSpanishAccents")->setChecked(GeneralOptions.ShowSpanishAccents);
+      });
   on("actionToolbarsStandard", [this](bool shown) {
     findChild<QToolBar*>("StandardToolbar")->setVisible(shown);
   });
@@ -141,7 +143,10 @@ void TFormDictionary::ConnectCommands() {
   on("actionToolbarsSpanishAccents", [this] { SetSpanishAccents(!GeneralOptions.ShowSpanishAccents); });
   on("actionPronounceWord", [this] { actionPronounceWordExecute(false); });
   on("actionSpellWord", [this] { actionPronounceWordExecute(true); });
-  on("actionSelectPartOfSpeech", [this] { RefreshPartOfSpeechChecks(); });
+  MakeToolSubmenu(this, "actionSelectPartOfSpeech",
+                  {"actionVrb", "actionNou", "actionAdj", "actionAdv", "actionPro", "actionPre",
+                   "actionCnj", "actionArt", "actionInt"},
+                  [this] { RefreshPartOfSpeechChecks(); });
   on("actionMirrorThesaurus", [this] { dialogs_->OpenThesaurus(this); });
   on("actionVerbConjugator", [this] { dialogs_->OpenConjugator(this); });
   on("actionSearchOptions", [this] {

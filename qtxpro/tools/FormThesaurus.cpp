@@ -1,6 +1,7 @@
 #include "qtxpro/tools/FormThesaurus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -12,8 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPrinter>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -43,7 +46,9 @@
 #include "qtxpro/tools/HeadwordStepping.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
 #include "qtxpro/tools/ToolCommands.h"
+#include "qtxpro/tools/ToolConnectionItems.h"
 #include "qtxpro/tools/ToolSpeech.h"
+#include "qtxpro/tools/ToolWindows.h"
 #include "qtxpro/tools/WordPrinting.h"
 #include "qtxpro/ui/BilingualActionList.h"
 #include "qtxpro/ui/OptionsNotices.h"
@@ -74,13 +79,20 @@ class RepetitionDelegate : public QStyledItemDelegate {
   }
 };
 
+// The images the language and direction commands show: which interface
+// language and which direction the window was last drawn for.
+constexpr int kEnglishInterfaceImage = 0;
+constexpr int kSpanishInterfaceImage = 23;
+constexpr int kEnglishToSpanishImage = 25;
+constexpr int kSpanishToEnglishImage = 26;
+
 // The window's commands; those of windows still to come stay disabled.
 constexpr TToolCommand kActions[] = {
     {"actionPreviousWord", "&Previous Word", "Palabra &Anterior", "Ctrl+Alt+Left", true},
     {"actionNextWord", "&Next Word", "Palabra &Siguiente", "Ctrl+Alt+Right", true},
-    {"actionHome", "&Home", "&Inicio", "Ctrl+H", false},
-    {"actionBack", "Go &Back", "Ir Hacia A&tr\xE1s", "Ctrl+Left", false},
-    {"actionForward", "Go &Forward", "Ir Hacia A&delante", "Ctrl+Right", false},
+    {"actionHome", "&Home", "&Inicio", "Ctrl+H", true},
+    {"actionBack", "Go &Back", "Ir Hacia A&tr\xE1s", "Ctrl+Left", true},
+    {"actionForward", "Go &Forward", "Ir Hacia A&delante", "Ctrl+Right", true},
     {"actionClearHistoryList", "&Empty History File", "&Vaciar Historial", "", true},
     {"actionAddToFavoriteWords", "Add &Current Word to Favorite Words",
      "A&gregar Palabra Actual a Favoritas", "Ctrl+F", true},
@@ -127,26 +139,80 @@ constexpr TToolCommand kActions[] = {
     {"actionCollapseTree", "&Collapse Tree", "&Colapsar \xC1rbol", "", true},
 };
 
+// Hints and help contexts (the bases, plus 1 under an English interface).
+constexpr TToolHint kHints[] = {
+    {"actionPreviousWord", "Go to Previous Word", "Palabra Anterior", 1, true},
+    {"actionNextWord", "Go to Next Word", "Palabra Siguiente", 3, true},
+    {"actionHome", "Go Home", "Ir al Inicio", 7, true},
+    {"actionBack", "Go Back", "Ir Hacia Atr\xE1s", 9, true},
+    {"actionForward", "Go Forward", "Ir Hacia Adelante", 11, true},
+    {"actionClearHistoryList", "Empty History File", "Vaciar Historial", 13, true},
+    {"actionAddToFavoriteWords", "Add Current Word to Favorite Words",
+     "Agregar Palabra Actual a Favoritas", 17, true},
+    {"actionClearFavoriteWords", "Empty Favorite Words", "Vaciar Palabras Favoritas", 21, true},
+    {"actionPrint", "Print Word Information", "Imprimir Informaci\xF3n de Palabra", 25, true},
+    {"actionExit", "Exit Program", "Salir del Programa", 27, true},
+    {"actionCut", "Cut to Clipboard", "Cortar al Portapapeles", 29, true},
+    {"actionCopy", "Copy to Clipboard", "Copiar al Portapapeles", 31, true},
+    {"actionPaste", "Paste from Clipboard", "Pegar del Portapapeles", 33, true},
+    {"actionNormalView", "Normal View", "Vista Normal", 131, true},
+    {"actionTreeView", "Tree View", "Vista de \xC1rbol", 133, true},
+    {"actionColorCode", "Display Color Codes", "C\xF3" "digo de Colores", 119, true},
+    {"actionDisplayMaximumNumberOfSynonyms", "Display Maximum Number of Synonyms",
+     "Desplegar N\xFAmero M\xE1ximo de Sin\xF3nimos", 121, true},
+    {"actionToolbars", "Toolbars...", "Barras de Herramientas", 0, false},
+    {"actionToolbarsStandard", "Standard Toolbar", "Barra Est\xE1ndar", 0, false},
+    {"actionToolbarsSearch", "Search Toolbar", "Barra de B\xFAsqueda", 0, false},
+    {"actionToolbarsSpanishAccents", "Spanish Accents Toolbar", "Barra de Acentos en Espa\xF1ol", 53,
+     true},
+    {"actionToolbarsControls", "Controls Toolbar", "Barra de Controles", 0, false},
+    {"actionSearchWord", "Search Word in Dictionary", "Buscar Palabra en Diccionario", 55, true},
+    {"actionPronounceWord", "Pronounce Word", "Pronunciar Palabra", 197, true},
+    {"actionSpellWord", "Spell Word", "Deletrear Palabra", 197, true},
+    {"actionDictionary", "Load the Dictionary", "Cargar Diccionario", 123, true},
+    {"actionVerbConjugator", "Load the Verb Conjugator", "Cargar Conjugador de Verbos", 125, true},
+    {"actionExpressionBuilder", "Load the Expression Builder", "Cargar Constructor de Expresiones",
+     127, true},
+    {"actionSearchOptions", "Set Search Options", "Establecer Opciones de B\xFAsqueda", 71, true},
+    {"actionGeneralOptions", "Set General Options", "Establecer Opciones Generales", 79, true},
+    {"actionTextToSpeechOptions", "Set Text-to-Speech Options",
+     "Establecer Opciones de Texto-a-Voz...", 197, true},
+    {"actionChangeInterfaceLanguage", "Change Interface Language", "Cambiar Idioma de Interfaz", 97,
+     true},
+    {"actionChangeTranslationDirection", "Change Direction of Translation",
+     "Cambiar Direcci\xF3n de Traducci\xF3n", 99, true},
+    {"actionChangeMeaningsLanguage", "Change Meanings Language", "Cambiar Idioma de Acepciones", 101,
+     true},
+    {"actionTutorial", "Loads the tutorial", "Carga el tutor", 0, false},
+    {"actionOrvaneHomePage", "Go to Home Page", "Ir a la P\xE1gina Principal", 0, false},
+    {"actionWhatsNew", "What's New", "Lo Nuevo", 0, false},
+    {"actionOrvaneProducts", "Products", "Productos", 0, false},
+    {"actionAbout", "About this Program", "Acerca de este Programa", 0, false},
+    {"actionExpandTree", "Expand Tree", "Expandir \xC1rbol", 0, false},
+    {"actionCollapseTree", "Collapse Tree", "Colapsar \xC1rbol", 0, false},
+    {"WordEntry", nullptr, nullptr, 55, true},
+};
+
 const TToolMenu kMenus[] = {
     {"&Thesaurus//&Sin\xF3nimos",
-     {"actionPreviousWord", "actionNextWord", "actionHome", "actionBack", "actionForward",
-      "actionClearHistoryList", "actionAddToFavoriteWords", "actionClearFavoriteWords",
-      "actionPrint", "actionExit"}},
+     {"actionPreviousWord", "actionNextWord", "-", "actionHome", "actionBack", "actionForward",
+      "actionClearHistoryList", "-", "actionAddToFavoriteWords", "actionClearFavoriteWords", "-",
+      "actionPrint", "-", "actionExit"}},
     {"&Edit//&Editar", {"actionCut", "actionCopy", "actionPaste"}},
     {"&View//&Ver",
-     {"actionNormalView", "actionTreeView", "actionExpandTree", "actionCollapseTree",
-      "actionColorCode", "actionDisplayMaximumNumberOfSynonyms", "actionToolbars",
-      "actionToolbarsStandard", "actionToolbarsSearch", "actionToolbarsControls"}},
+     {"actionNormalView", "actionTreeView", "actionExpandTree", "actionCollapseTree", "-",
+      "actionColorCode", "actionDisplayMaximumNumberOfSynonyms", "-", "actionToolbars"}},
     {"&Tools//&Herramientas",
-     {"actionSearchWord", "actionToolbarsSpanishAccents", "actionPronounceWord", "actionSpellWord",
-      "actionDictionary", "actionVerbConjugator", "actionExpressionBuilder", "actionSearchOptions",
-      "actionGeneralOptions", "actionTextToSpeechOptions"}},
+     {"actionSearchWord", "-", "actionToolbarsSpanishAccents", "-", "actionPronounceWord",
+      "actionSpellWord", "-", "actionDictionary", "actionVerbConjugator",
+      "actionExpressionBuilder", "-", "actionSearchOptions", "actionGeneralOptions",
+      "actionTextToSpeechOptions"}},
     {"&Language//&Idioma",
      {"actionChangeInterfaceLanguage", "actionChangeTranslationDirection",
       "actionChangeMeaningsLanguage"}},
     {"&Help//&Ayuda",
-     {"actionTutorial", "actionOrvaneHomePage", "actionWhatsNew", "actionOrvaneProducts",
-      "actionAbout"}}};
+     {"actionTutorial", "-", "actionOrvaneHomePage", "actionWhatsNew", "actionOrvaneProducts",
+      "-", "actionAbout"}}};
 
 class ModalThesaurusDialogs : public TThesaurusDialogs {
  public:
@@ -187,10 +253,7 @@ std::unique_ptr<TThesaurusDialogs> NewThesaurusDialogs() {
   return std::make_unique<ModalThesaurusDialogs>();
 }
 
-void TThesaurusDialogs::OpenDictionary(QWidget* owner) {
-  TFormDictionary dictionary(owner);
-  dictionary.exec();
-}
+void TThesaurusDialogs::OpenDictionary(QWidget* owner) { ShowDictionaryFor(owner); }
 
 TFormThesaurus::TFormThesaurus(QWidget* parent, const std::string& word,
                                std::unique_ptr<TThesaurusDialogs> dialogs)
@@ -206,32 +269,26 @@ TFormThesaurus::TFormThesaurus(QWidget* parent, const std::string& word,
   if (!logs.empty() && logs.back() != '/') logs += '/';
   history_.Init(logs + kThesaurusLogName);
 
-  std::string first = word;
-  if (auto* dictionary = qobject_cast<TFormDictionary*>(parent); dictionary != nullptr && first.empty()) {
-    // The dictionary's tab counts meanings of its shown part of speech.
-    const TDictionarySearch& shown = dictionary->Search();
-    first = shown.SearchedWord();
-    const uint8_t part = shown.CurrentPartOfSpeech();
-    const int tab = dictionary->WordMeanings->currentIndex();
-    if (part < 10 && tab >= 0 && tab < static_cast<int>(shown.PartOfSpeechRow(part).size()))
-      search_.CallerTab = shown.PartOfSpeechRow(part)[static_cast<std::size_t>(tab)];
-  }
-  if (auto* conjugator = qobject_cast<TFormConjugate*>(parent); conjugator != nullptr) {
-    const TConjugationTables& tables = conjugator->Tables();
-    const int32_t tab = tables.SelectedTab();
-    const std::vector<int32_t>& verbs = tables.PartOfSpeechRow(PartOfSpeech::Verb);
-    if (tab >= 0 && tab < static_cast<int32_t>(verbs.size()))
-      search_.CallerVerbIndex = verbs[static_cast<std::size_t>(tab)];
-  }
+  RegisterToolWindow(this);
+  const std::string callerWord = FollowCaller(parent);
+  std::string first = word.empty() ? callerWord : word;
+  bool lastRecord = false;
   if (first.empty()) {
     first = ChooseInitialWord();
+    // The last word is shown as it was recorded: tab, view and language.
+    lastRecord = CommonToolOptions.InitialWordSelection == 1;
   } else {
     history_.Suspend();
   }
   ThesaurusOptions.ApplyRestrictions = false;
   PlaceWindow();
-  ApplyOptions();
-  SearchWord(first);
+  if (lastRecord) {
+    history_.Restoring = true;
+    RestoreSearch();
+  } else {
+    ApplyOptions();
+    SearchWord(first);
+  }
   ThesaurusOptions.ApplyRestrictions = true;
   history_.Resume();
   search_.CallerTab = -1;
@@ -247,10 +304,39 @@ TFormThesaurus::TFormThesaurus(QWidget* parent, const std::string& word,
 TFormThesaurus::~TFormThesaurus() {
   if (CommonToolOptions.EmptyHistoryOnExit) history_.Clear();
   history_.Done();
+  RereadToolWindowPositions();
 }
 
 QAction* TFormThesaurus::Action(const QString& name) const {
   return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+}
+
+std::string TFormThesaurus::FollowCaller(QWidget* caller) {
+  if (auto* dictionary = qobject_cast<TFormDictionary*>(caller)) {
+    // The dictionary's tab counts meanings of its shown part of speech.
+    const TDictionarySearch& shown = dictionary->Search();
+    const uint8_t part = shown.CurrentPartOfSpeech();
+    const int tab = dictionary->WordMeanings->currentIndex();
+    if (part < 10 && tab >= 0 && tab < static_cast<int>(shown.PartOfSpeechRow(part).size()))
+      search_.CallerTab = shown.PartOfSpeechRow(part)[static_cast<std::size_t>(tab)];
+    return shown.SearchedWord();
+  }
+  if (auto* conjugator = qobject_cast<TFormConjugate*>(caller)) {
+    const TConjugationTables& tables = conjugator->Tables();
+    const int32_t tab = tables.SelectedTab();
+    const std::vector<int32_t>& verbs = tables.PartOfSpeechRow(PartOfSpeech::Verb);
+    if (tab >= 0 && tab < static_cast<int32_t>(verbs.size()))
+      search_.CallerVerbIndex = verbs[static_cast<std::size_t>(tab)];
+    return tables.CurrentVerb();
+  }
+  return {};
+}
+
+void TFormThesaurus::SearchForCaller(QWidget* caller) {
+  const std::string word = FollowCaller(caller);
+  if (!word.empty()) SearchWithoutRestrictions(word);
+  search_.CallerTab = -1;
+  search_.CallerVerbIndex = -1;
 }
 
 std::string TFormThesaurus::ChooseInitialWord() {
@@ -297,10 +383,11 @@ void TFormThesaurus::CreateActions() {
   QStringList english, spanish;
   AddToolCommands(this, ActionList, kActions, english, spanish);
   AddToolCommands(this, ActionList, kSpanishAccentCommands, english, spanish);
-  ActionList->SetEnglishHints(english);
-  ActionList->SetSpanishHints(spanish);
   ActionList->SetEnglishCaptions(english);
   ActionList->SetSpanishCaptions(spanish);
+  SetToolHints(ActionList, kHints, english, spanish);
+  ActionList->SetEnglishHints(english);
+  ActionList->SetSpanishHints(spanish);
   for (const char* name :
        {"actionNormalView", "actionTreeView", "actionColorCode",
         "actionDisplayMaximumNumberOfSynonyms", "actionToolbarsStandard", "actionToolbarsSearch",
@@ -357,6 +444,8 @@ void TFormThesaurus::CreateControls() {
   word->addWidget(shapeWordLevel);
   word->addWidget(labelWordDisplay, 1);
   word->addWidget(labelWordInfo);
+  panelWordConnection = NewConnectionPanel(this, false, buttonReplaceInWord, buttonCancel);
+  word->addWidget(panelWordConnection);
   layout->addLayout(word);
 
   panelColorCode = new QWidget(this);
@@ -432,6 +521,17 @@ void TFormThesaurus::CreateControls() {
         "actionDisplayMaximumNumberOfSynonyms", "actionToolbarsSpanishAccents", "actionNormalView",
         "actionTreeView", "actionExpandTree", "actionCollapseTree", "actionPronounceWord"})
     ControlsToolbar->addAction(Action(name));
+  for (auto [name, menu, menuName] :
+       {std::tuple{"actionBack", &popupmenuBackHistory, "popupmenuBackHistory"},
+        std::tuple{"actionForward", &popupmenuForwardHistory, "popupmenuForwardHistory"}}) {
+    auto* button = qobject_cast<QToolButton*>(ControlsToolbar->widgetForAction(Action(name)));
+    *menu = new QMenu(this);
+    (*menu)->setObjectName(menuName);
+    if (button != nullptr) {
+      button->setMenu(*menu);
+      button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+  }
   layout->addWidget(ControlsToolbar);
 }
 
@@ -499,11 +599,38 @@ void TFormThesaurus::ConnectCommands() {
     search_.BuildMeaningTabs(false);
     ShowTabs();
   });
-  on("actionToolbars", [this] {
-    Action("actionToolbarsStandard")->setChecked(StandardToolbar->isVisible());
-    Action("actionToolbarsSearch")->setChecked(SearchToolbar->isVisible());
-    Action("actionToolbarsControls")->setChecked(ControlsToolbar->isVisible());
-    Action("actionToolbarsSpanishAccents")->setChecked(SpanishAccentsToolbar->isVisible());
+  MakeToolSubmenu(this, "actionToolbars",
+                  {"actionToolbarsStandard", "actionToolbarsSearch", "actionToolbarsControls"},
+                  [this] {
+                    Action("actionToolbarsStandard")->setChecked(!StandardToolbar->isHidden());
+                    Action("actionToolbarsSearch")->setChecked(!SearchToolbar->isHidden());
+                    Action("actionToolbarsControls")->setChecked(!ControlsToolbar->isHidden());
+                    Action("actionToolbarsSpanishAccents")
+                        ->setChecked(!SpanishAccentsToolbar->isHidden());
+                  });
+  auto* views = new QActionGroup(this);
+  views->setObjectName("groupViews");
+  views->addAction(Action("actionNormalView"));
+  views->addAction(Action("actionTreeView"));
+  on("actionHome", [this] {
+    if (history_.StartIndex < 0) return;
+    Navigate(history_.StartIndex, true);
+  });
+  on("actionBack", [this] {
+    if (history_.Current <= 0) return;
+    Navigate(history_.Current - 1, true);
+  });
+  on("actionForward", [this] {
+    if (history_.Current < 0 || history_.Current >= history_.LastIndex()) return;
+    Navigate(history_.Current + 1, true);
+  });
+  connect(popupmenuBackHistory, &QMenu::aboutToShow, this, [this] {
+    FillHistoryMenu(popupmenuBackHistory, history_, true,
+                    [this](int32_t index) { HistoryMenuItemClick(index); });
+  });
+  connect(popupmenuForwardHistory, &QMenu::aboutToShow, this, [this] {
+    FillHistoryMenu(popupmenuForwardHistory, history_, false,
+                    [this](int32_t index) { HistoryMenuItemClick(index); });
   });
   on("actionToolbarsStandard", [this](bool shown) { StandardToolbar->setVisible(shown); });
   on("actionToolbarsSearch", [this](bool shown) { SearchToolbar->setVisible(shown); });
@@ -524,7 +651,9 @@ void TFormThesaurus::ConnectCommands() {
   on("actionVerbConjugator", [this] { dialogs_->OpenConjugator(this); });
   on("actionSearchOptions", [this] {
     QString wildcard;
-    if (dialogs_->SearchOptions(this, false, wildcard)) WordEntry->setEditText(wildcard);
+    if (!dialogs_->SearchOptions(this, false, wildcard)) return;
+    // The wildcard group is off here, so an empty text leaves the user's word.
+    if (!wildcard.isEmpty()) WordEntry->setEditText(wildcard);
   });
   on("actionGeneralOptions",
      [this] { dialogs_->ConfigurationCenter(this, kThesaurusOptionsPage); });
@@ -561,6 +690,8 @@ void TFormThesaurus::ConnectCommands() {
   }
   EnableWordEntryDrops(WordEntry, {ListBoxSynonyms1, ListBoxSynonyms2, ListBoxRelated1,
                                    ListBoxRelated2, TreeView1, TreeView2});
+  connect(buttonReplaceInWord, &QPushButton::clicked, this, [this] { buttonReplaceInWordClick(); });
+  connect(buttonCancel, &QPushButton::clicked, this, [this] { buttonCancelClick(); });
   connect(TreeView1, &QTreeWidget::itemActivated, this, [this] { TreeDoubleClick(TreeView1, false); });
   connect(TreeView2, &QTreeWidget::itemActivated, this, [this] { TreeDoubleClick(TreeView2, true); });
 
@@ -572,6 +703,7 @@ void TFormThesaurus::ConnectCommands() {
 
 void TFormThesaurus::ApplyOptions() {
   ApplyInterfaceLanguage();
+  DirectionChanged();
   SetSpanishAccents(GeneralOptions.ShowSpanishAccents);
   panelDictionaryBrowser->ApplyOptions();
   StandardToolbar->setVisible(ThesaurusOptions.StandardToolbar);
@@ -595,6 +727,8 @@ void TFormThesaurus::OptionsChanged() {
 }
 
 void TFormThesaurus::ApplyInterfaceLanguage() {
+  Action("actionChangeInterfaceLanguage")
+      ->setData(InterfaceIsEnglish() ? kEnglishInterfaceImage : kSpanishInterfaceImage);
   ActionList->SetLanguage(InterfaceIsEnglish() ? TLanguage::lanEnglish : TLanguage::lanSpanish);
   StandardToolbar->setWindowTitle(InterfaceQText("Standard Toolbar//Barra Est\xE1ndar"));
   SearchToolbar->setWindowTitle(InterfaceQText("Search Toolbar//Barra de B\xFAsqueda"));
@@ -607,6 +741,8 @@ void TFormThesaurus::ApplyInterfaceLanguage() {
   labelWordInfo->setToolTip(
       InterfaceQText("Extra Word Information//Informaci\xF3n Extra de Palabra"));
   panelDictionaryBrowser->ApplyHints();
+  SetToolHelpContexts(this, kHints, InterfaceIsEnglish());
+  CaptionConnectionButtons(buttonReplaceInWord, buttonCancel);
   if (search_.HasResults()) ShowSynonyms();
   SetCaptions();
 }
@@ -673,7 +809,9 @@ void TFormThesaurus::ShowTabs() {
   }
   showing_ = false;
   ShowSynonyms();
-  if (ThesaurusOptions.View == 0) RecordSearch();
+  // The tab change records the search in either view; in the tree view the
+  // tree build has recorded it too, so Back takes two steps there.
+  RecordSearch();
 }
 
 void TFormThesaurus::WordMeaningsChange(int index) {
@@ -750,6 +888,95 @@ void TFormThesaurus::RecordSearch() {
   UpdateNavigationActions();
 }
 
+void TFormThesaurus::RefreshCurrentSnapshot() {
+  TThesaurusHistoryRecord record;
+  if (history_.Current < 0 || !history_.ReadCurrent(record)) return;
+  record.General = GeneralOptions;
+  record.Options = ThesaurusOptions;
+  history_.UpdateCurrent(record);
+}
+
+void TFormThesaurus::Navigate(int32_t target, bool refreshSnapshot) {
+  // A second command that arrives while this one's search pumps events is
+  // ignored.
+  if (navigating_) return;
+  TRunningCommand running(navigating_);
+  if (refreshSnapshot) RefreshCurrentSnapshot();
+  history_.Restoring = true;
+  history_.Suspend();
+  history_.Current = target;
+  RestoreSearch();
+}
+
+void TFormThesaurus::HistoryMenuItemClick(int32_t index) { Navigate(index, false); }
+
+void TFormThesaurus::RestoreSearch() {
+  history_.Restoring = true;
+  // The suspension, the flag and the restrictions are put back however the
+  // restore ends, a throwing search included.
+  struct Restored {
+    THistory& History;
+    ~Restored() {
+      History.Resume();
+      History.Restoring = false;
+      ThesaurusOptions.ApplyRestrictions = true;
+    }
+  } restored{history_};
+  TThesaurusHistoryRecord record;
+  history_.ReadCurrent(record);
+  const bool sameDisplay = SameDictionaryText(search_.SearchedWord(), record.Word) &&
+                           ThesaurusOptions.View == record.Options.View;
+  GeneralOptions = record.General;
+  ThesaurusOptions = record.Options;
+  ThesaurusOptions.ApplyRestrictions = false;
+  SetInterfaceEnglish(GeneralOptions.EnglishInterface);
+  {
+    const QSignalBlocker block(WordMeanings);
+    ApplyOptions();
+    search_.CallerTab = -1;
+    if (!sameDisplay) SearchWord(record.Word);
+    UpdateNavigationActions();
+  }
+  if (record.Tab >= 0 && record.Tab < WordMeanings->count() &&
+      record.Tab != WordMeanings->currentIndex())
+    WordMeanings->setCurrentIndex(record.Tab);
+  if (search_.SearchedWord() != record.Word && !search_.SearchedWord().empty()) {
+    record.Word = search_.SearchedWord().substr(0, kHistoryWordLength);
+    history_.UpdateCurrent(record);
+  }
+}
+
+void TFormThesaurus::SyncWithOtherWindows() {
+  if (Action("actionChangeInterfaceLanguage")->data().toInt() !=
+      (InterfaceIsEnglish() ? kEnglishInterfaceImage : kSpanishInterfaceImage))
+    ApplyInterfaceLanguage();
+  const bool shownEnglish =
+      Action("actionChangeTranslationDirection")->data().toInt() == kEnglishToSpanishImage;
+  if (shownEnglish == GeneralOptions.EnglishToSpanish) return;
+  // The direction command converts the window from the direction it shows;
+  // with no word of the other language to go to, only the direction follows.
+  const bool wanted = GeneralOptions.EnglishToSpanish;
+  GeneralOptions.EnglishToSpanish = shownEnglish;
+  ChangeTranslationDirection();
+  GeneralOptions.EnglishToSpanish = wanted;
+  DirectionChanged();
+}
+
+void TFormThesaurus::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  justShown_ = true;
+}
+
+void TFormThesaurus::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  if (justShown_) {
+    justShown_ = false;
+    return;
+  }
+  SyncWithOtherWindows();
+}
+
 int32_t TFormThesaurus::CurrentEntryPosition() const {
   TRegistroPalabra entry;
   const int32_t tab = ThesaurusOptions.View == 0 ? search_.SelectedTab() : 0;
@@ -757,6 +984,11 @@ int32_t TFormThesaurus::CurrentEntryPosition() const {
 }
 
 void TFormThesaurus::UpdateNavigationActions() {
+  Action("actionHome")->setEnabled(history_.StartIndex >= 0 &&
+                                   history_.Current != history_.StartIndex);
+  Action("actionBack")->setEnabled(history_.Current > 0);
+  Action("actionForward")->setEnabled(history_.Current >= 0 &&
+                                      history_.Current < history_.LastIndex());
   Action("actionClearHistoryList")->setEnabled(history_.LastIndex() >= 0);
   Action("actionClearFavoriteWords")->setEnabled(FavoritesFiles.LastFavoriteIndex() >= 0);
   const bool english = GeneralOptions.EnglishToSpanish;
@@ -765,6 +997,36 @@ void TFormThesaurus::UpdateNavigationActions() {
       english ? ArchivosDiccionario.EnglishRecordCount : ArchivosDiccionario.SpanishRecordCount;
   Action("actionPreviousWord")->setEnabled(!(english && position == 1) && !(!english && position <= 2));
   Action("actionNextWord")->setEnabled(position != mainCount);
+}
+
+// --- Connection to a document's word ---------------------------------------------
+
+void TFormThesaurus::SetConnectedWithWord(bool connected) {
+  connected_ = connected;
+  panelWordConnection->setVisible(connected);
+  CaptionConnectionButtons(buttonReplaceInWord, buttonCancel);
+}
+
+void TFormThesaurus::buttonReplaceInWordClick() {
+  std::string word;
+  if (ThesaurusOptions.View == 1) {
+    // A word node (no children) goes as it stands, uninflected.
+    for (const QTreeWidget* tree : {TreeView1, TreeView2}) {
+      const QTreeWidgetItem* node = tree->currentItem();
+      if (node == nullptr || node->childCount() > 0) continue;
+      word = ToCp1252(node->text(0).trimmed());
+      break;
+    }
+  }
+  // TODO(replace): the normal view's synonym is inflected like the entry
+  // shown (tense and person, plural, feminine) by the dictionary window's
+  // replace routine, which the tools' service brings.
+  if (AnswerConnection(word, FCapitalization)) close();
+}
+
+void TFormThesaurus::buttonCancelClick() {
+  CancelConnection();
+  close();
 }
 
 // --- Commands --------------------------------------------------------------------
@@ -982,6 +1244,10 @@ bool TFormThesaurus::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormThesaurus::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && connected_) {
+    close();
+    return;
+  }
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     if (panelDictionaryBrowser->isVisible() || InToolEntry(focusWidget(), WordEntry)) {
       WordEntry->setEditText(QString());
@@ -1009,7 +1275,8 @@ TNotFoundAnswer TFormThesaurus::WordNotFound(const std::string& word) {
 }
 
 void TFormThesaurus::DirectionChanged() {
-  Action("actionChangeTranslationDirection")->setData(GeneralOptions.EnglishToSpanish ? 25 : 26);
+  Action("actionChangeTranslationDirection")
+      ->setData(GeneralOptions.EnglishToSpanish ? kEnglishToSpanishImage : kSpanishToEnglishImage);
   SetCaptions();
 }
 

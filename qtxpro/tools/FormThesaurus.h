@@ -23,6 +23,8 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QMenu;
+class QPushButton;
 class QPrinter;
 class QStackedWidget;
 class QTabBar;
@@ -41,7 +43,8 @@ class TWindowPlaceKeeper;
 class TThesaurusDialogs : public TToolDialogs {
  public:
   virtual TNotFoundAnswer WordNotFound(QWidget* owner, const QString& word) = 0;
-  // The dictionary window, modal, on the owner's word.
+  // The one dictionary window, brought forward or created owned by
+  // `owner`, on the owner's word.
   virtual void OpenDictionary(QWidget* owner);
 };
 std::unique_ptr<TThesaurusDialogs> NewThesaurusDialogs();
@@ -60,6 +63,10 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
   const TThesaurusSearch& Search() const { return search_; }
   THistory& History() { return history_; }
   void SearchWord(const std::string& word);
+  // Another tool window (the dictionary or the conjugator) asks for its
+  // word: searched with the restrictions off for the call, on the sense
+  // the caller shows.
+  void SearchForCaller(QWidget* caller);
   void ShowSynonyms();
   QAction* Action(const QString& name) const;
 
@@ -74,7 +81,23 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
   // Previous or next headword that has synonyms.
   void StepHeadword(bool previous);
   void RecordSearch();
+  // Re-displays the current record of the history: its word, tab, view and
+  // options, the interface language included.
+  void RestoreSearch();
+  void HistoryMenuItemClick(int32_t index);
   void ApplyInterfaceLanguage();
+  // Connected to a word of a document (the tools' service sets it with
+  // `FCapitalization`, 0 first capital, 1 all capitals, 2 as typed): Replace
+  // answers the synonym chosen, Cancel nothing; both close the window, Esc
+  // closes it leaving the service's items alone.
+  void SetConnectedWithWord(bool connected);
+  bool ConnectedWithWord() const { return connected_; }
+  uint8_t FCapitalization = 2;
+  void buttonReplaceInWordClick();
+  void buttonCancelClick();
+  // Another window changed the interface language or the direction: this
+  // window follows when it is activated.
+  void SyncWithOtherWindows();
 
   QComboBox* WordEntry;
   TDictionaryBrowserPanel* panelDictionaryBrowser;
@@ -96,10 +119,15 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
   QLabel* labelWordInfo;
   QFrame* shapeWordLevel;
   QWidget* panelColorCode;
+  QFrame* panelWordConnection;
+  QPushButton* buttonReplaceInWord;
+  QPushButton* buttonCancel;
   QToolBar* StandardToolbar;
   QToolBar* SearchToolbar;
   QToolBar* ControlsToolbar;
   QToolBar* SpanishAccentsToolbar;
+  QMenu* popupmenuBackHistory = nullptr;
+  QMenu* popupmenuForwardHistory = nullptr;
   TBiligualActionList* ActionList;
 
  public slots:
@@ -108,6 +136,8 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // TWordLookupHost
@@ -121,6 +151,8 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
   void CreateControls();
   void ConnectCommands();
   std::string ChooseInitialWord();
+  // The caller's word; its sense is kept for the next search.
+  std::string FollowCaller(QWidget* caller);
   void PlaceWindow();
   void ApplyOptions();
   void ShowTabs();
@@ -136,6 +168,8 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
   void Copy();
   void AddToFavorites();
   int32_t CurrentEntryPosition() const;
+  void RefreshCurrentSnapshot();
+  void Navigate(int32_t target, bool refreshSnapshot);
 
   std::unique_ptr<TThesaurusDialogs> dialogs_;
   THistory history_;
@@ -144,6 +178,9 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
   bool entryHandlerAttached_ = true;
   bool commandRunning_ = false;
   bool stepping_ = false;
+  bool navigating_ = false;
+  bool justShown_ = false;
+  bool connected_ = false;
   TWindowPlaceKeeper* place_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/GrammarTexts.h"
+#include "qtxpro/tools/DictionarySearch.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
 
 namespace parlino {
@@ -94,12 +95,17 @@ TDLLList* TThesaurusSearch::Search(const std::string& word, bool english, int32_
 void TThesaurusSearch::AddNounForms(TDLLList*& list, const std::string& word, bool english) const {
   const bool userFirst = DictionaryOptions.DisplayUserWordsFirst;
   const int32_t mode = ThesaurusOptions.ApplyRestrictions ? 1 : 0;
-  const auto addFrom = [&](const char* candidate) {
+  // The entries found carry the plural-of and feminine-of marks, as in the
+  // dictionary's search, so that a replacement sent from them is inflected
+  // back like the word searched ("houses" gives "homes", not "home").
+  const auto addFrom = [&](const char* candidate, bool feminineOf, bool pluralOf) {
     TDLLList* found = Search(candidate, english, mode);
     bool added = false;
-    for (const TRegistroPalabra& r : Records(found)) {
+    for (TRegistroPalabra r : Records(found)) {
       if (r.ParteDeLaOracion == PartOfSpeech::Noun ||
           (!english && r.ParteDeLaOracion == PartOfSpeech::Adjective)) {
+        r.Flexion[kFeminineOfByte] = feminineOf ? 1 : 0;
+        r.Flexion[kPluralOfByte] = pluralOf ? 1 : 0;
         Append(list, r);
         added = true;
       }
@@ -111,13 +117,13 @@ void TThesaurusSearch::AddNounForms(TDLLList*& list, const std::string& word, bo
   const bool derived =
       Library().Despluralizar(&ArchivosDiccionario, word.c_str(), singular, english, userFirst,
                               nullptr);
-  if (derived && addFrom(singular)) return;
+  if (derived && addFrom(singular, false, true)) return;
   if (english) return;
   // Without a singular the masculine is sought from the word itself.
   const std::string base = derived ? std::string(singular) : word;
   char masculine[kMaxCaracteresPalabra + 1] = {};
   if (Library().Desfemenizar(&ArchivosDiccionario, base.c_str(), masculine, userFirst, nullptr))
-    addFrom(masculine);
+    addFrom(masculine, true, derived);
 }
 
 bool TThesaurusSearch::SearchWord(std::string_view handed) {

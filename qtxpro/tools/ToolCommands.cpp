@@ -20,7 +20,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QBoxLayout>
+#include <QFrame>
 #include <QMenu>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -348,11 +351,77 @@ QMenuBar* NewToolMenuBar(QWidget* owner, std::span<const TToolMenu> menus) {
     QMenu* menu = bar->addMenu(QString());
     menu->setProperty("bilingual", QByteArray(row.Caption));
     for (const char* name : row.Actions) {
+      if (std::string_view(name) == "-") {
+        menu->addSeparator();
+        continue;
+      }
       if (auto* action = owner->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
         menu->addAction(action);
     }
   }
   return bar;
+}
+
+void SetToolHints(const TBiligualActionList* list, std::span<const TToolHint> rows,
+                  QStringList& english, QStringList& spanish) {
+  const QList<QAction*>& actions = list->Actions();
+  for (qsizetype i = 0; i < actions.size() && i < english.size() && i < spanish.size(); ++i) {
+    for (const TToolHint& row : rows) {
+      if (actions[i]->objectName() != row.Name || row.English == nullptr) continue;
+      english[i] = FromCp1252(row.English);
+      spanish[i] = FromCp1252(row.Spanish);
+    }
+  }
+}
+
+void SetToolHelpContexts(QWidget* owner, std::span<const TToolHint> rows, bool englishInterface) {
+  for (const TToolHint& row : rows) {
+    QObject* target = row.HelpContext == 0 ? nullptr : owner->findChild<QObject*>(row.Name);
+    if (target == nullptr) continue;
+    target->setProperty("helpContext",
+                        row.HelpContext + (englishInterface && row.EnglishAddsOne ? 1 : 0));
+  }
+}
+
+QFrame* NewConnectionPanel(QWidget* owner, bool vertical, QPushButton*& replace,
+                           QPushButton*& cancel) {
+  auto* panel = new QFrame(owner);
+  panel->setObjectName("panelWordConnection");
+  QBoxLayout* layout = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(panel))
+                                : static_cast<QBoxLayout*>(new QHBoxLayout(panel));
+  layout->setContentsMargins(0, 0, 0, 0);
+  replace = new QPushButton(panel);
+  replace->setObjectName("buttonReplaceInWord");
+  cancel = new QPushButton(panel);
+  cancel->setObjectName("buttonCancel");
+  for (QPushButton* button : {replace, cancel}) {
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    layout->addWidget(button);
+  }
+  CaptionConnectionButtons(replace, cancel);
+  panel->hide();
+  return panel;
+}
+
+void CaptionConnectionButtons(QPushButton* replace, QPushButton* cancel) {
+  replace->setText(InterfaceQText("Replace//Reemplazar"));
+  cancel->setText(InterfaceQText("&Cancel//&Cancelar"));
+}
+
+QMenu* MakeToolSubmenu(QWidget* owner, const char* action,
+                       std::initializer_list<const char*> actions,
+                       const std::function<void()>& opening) {
+  auto* parent = owner->findChild<QAction*>(action, Qt::FindDirectChildrenOnly);
+  auto* menu = new QMenu(owner);
+  menu->setObjectName(QString(action).replace("action", "menu"));
+  for (const char* name : actions) {
+    if (auto* item = owner->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
+      menu->addAction(item);
+  }
+  QObject::connect(menu, &QMenu::aboutToShow, owner, opening);
+  if (parent != nullptr) parent->setMenu(menu);
+  return menu;
 }
 
 void RelabelToolMenus(QWidget* owner) {
@@ -441,6 +510,15 @@ void ReloadToolOptions() {
   ReadSearchOptions(SearchOptions);
   ArchivosDiccionario.TechnicalDictionaries = GetEnabledTechnicalDictionaries();
   GeneralOptions.EnglishToSpanish = englishToSpanish;
+}
+
+void RereadToolWindowPositions() {
+  TCommonToolOptions common;
+  TDictionaryOptions dictionary;
+  TThesaurusOptions thesaurus;
+  TExpressionBuilderOptions builder;
+  TConjugateOptions conjugate;
+  ReadToolOptions(common, dictionary, thesaurus, ToolWindowPositions, builder, conjugate);
 }
 
 }  // namespace parlino

@@ -11,6 +11,8 @@
 #include <span>
 
 class QComboBox;
+class QFrame;
+class QPushButton;
 class QKeyEvent;
 class QMenu;
 class QMenuBar;
@@ -44,6 +46,26 @@ void AddToolCommands(QWidget* owner, TBiligualActionList* list,
                      std::span<const TToolCommand> rows, QStringList& english,
                      QStringList& spanish);
 
+// The hint of a command or control of a tool window (cp1252, empty: the
+// caption stands as the hint) and its help-context number: `HelpContext`,
+// plus 1 under an English interface when `EnglishAddsOne`. There is no help
+// file on this platform; the numbers are kept on the objects ("helpContext")
+// for the day one comes.
+struct TToolHint {
+  const char* Name;
+  const char* English;
+  const char* Spanish;
+  int HelpContext;
+  bool EnglishAddsOne;
+};
+// The hints of the actions of `list` (in its order) that `rows` name, in
+// place of their captions in `english` and `spanish`.
+void SetToolHints(const TBiligualActionList* list, std::span<const TToolHint> rows,
+                  QStringList& english, QStringList& spanish);
+// Gives every object of `owner` that `rows` name (actions and controls)
+// its help context for the interface language.
+void SetToolHelpContexts(QWidget* owner, std::span<const TToolHint> rows, bool englishInterface);
+
 // The word entry of a tool window on its search bar: an editable box of
 // at most 50 characters whose drop-down list keeps the words found (the
 // window inserts them), its keys going through `keys` first.
@@ -72,13 +94,27 @@ extern const TToolCommand kSpanishAccentCommands[14];
 struct TRect;
 void PlaceToolWindow(QWidget* window, const TRect& saved, int minimumWidth, int minimumHeight);
 
-// A menu of the menu bar: its bilingual caption and its actions by name.
+// A menu of the menu bar: its bilingual caption and its actions by name
+// ("-" a separator).
 struct TToolMenu {
   const char* Caption;
   std::initializer_list<const char*> Actions;
 };
 // The menu bar of `owner` (named "EnglishMenuToolbar") from its actions.
 QMenuBar* NewToolMenuBar(QWidget* owner, std::span<const TToolMenu> menus);
+// The panel of a window connected to a document's word, hidden: Replace
+// and Cancel, one above the other or side by side. The buttons take no
+// focus, so that the list chosen keeps it.
+QFrame* NewConnectionPanel(QWidget* owner, bool vertical, QPushButton*& replace,
+                           QPushButton*& cancel);
+// Their captions in the interface language.
+void CaptionConnectionButtons(QPushButton* replace, QPushButton* cancel);
+
+// Turns `action` of `owner` into a submenu of the actions named; `opening`
+// runs each time the submenu opens (to check its items).
+QMenu* MakeToolSubmenu(QWidget* owner, const char* action,
+                       std::initializer_list<const char*> actions,
+                       const std::function<void()>& opening);
 // Captions every menu of `owner` in the interface language.
 void RelabelToolMenus(QWidget* owner);
 
@@ -178,5 +214,10 @@ class TWindowPlaceKeeper : public QObject {
 // technical dictionaries. The translation direction stays as it was: each
 // window keeps its own.
 void ReloadToolOptions();
+
+// What a closing tool window reads again: the four tool-window rectangles
+// another window may have written meanwhile; every other option in memory
+// stays as the window's commands left it.
+void RereadToolWindowPositions();
 
 }  // namespace parlino

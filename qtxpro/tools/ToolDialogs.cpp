@@ -1,6 +1,7 @@
 #include "qtxpro/tools/ToolDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -14,6 +15,7 @@
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormLevelLegend.h"
 #include "qtxpro/tools/FormSearchOptions.h"
+#include "qtxpro/tools/ToolWindows.h"
 #include "qtxpro/ui/FormSplash.h"
 #include "qtxpro/ui/OptionsNotices.h"
 #include "forms/UiText.h"
@@ -45,6 +47,14 @@ bool TToolDialogs::ChoosePrinter(QWidget* owner, QPrinter& printer) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(file.endsWith(".pdf", Qt::CaseInsensitive) ? file : file + ".pdf");
   return true;
+}
+
+void TToolDialogs::PrintFailed(QWidget* owner, const QPrinter& printer) {
+  const QString device =
+      printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  QMessageBox::warning(owner, owner->windowTitle(),
+                       InterfaceQText("Could not print to//No se pudo imprimir en") + " \"" +
+                           device + "\".");
 }
 
 bool TToolDialogs::SearchOptions(QWidget* owner, bool wildcards, QString& wildcard) {
@@ -79,9 +89,16 @@ void TToolDialogs::ShowLevelLegend(QWidget* owner) {
   legend.exec();
 }
 
-void TToolDialogs::OpenConjugator(QWidget* owner) {
-  TFormConjugate conjugator(owner);
-  conjugator.exec();
+void TToolDialogs::OpenHelpDocument(QWidget* owner, const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    QMessageBox::warning(owner, owner->windowTitle(),
+                         InterfaceQText("File not found://Archivo no encontrado:") + " \"" + path +
+                             "\".");
+    return;
+  }
+  ShowFailure(owner, ShellOpenFile(path.toStdString(), false));
 }
+
+void TToolDialogs::OpenConjugator(QWidget* owner) { ShowConjugatorFor(owner); }
 
 }  // namespace parlino

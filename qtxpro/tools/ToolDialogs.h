@@ -19,6 +19,8 @@ class TToolDialogs {
   // Sets `printer` up for a job: the print dialog, or, where the system has
   // no printer, a PDF file the user names. False when the user cancels.
   virtual bool ChoosePrinter(QWidget* owner, QPrinter& printer);
+  // The printer (or PDF file) chosen could not begin the job.
+  virtual void PrintFailed(QWidget* owner, const QPrinter& printer);
   // The search options dialog, with or without its wildcard group; after
   // OK, true with the wildcard it built.
   virtual bool SearchOptions(QWidget* owner, bool wildcards, QString& wildcard);
@@ -30,8 +32,12 @@ class TToolDialogs {
   // The tutorial of the interface language; its failure is shown.
   virtual void Tutorial(QWidget* owner);
   virtual void About(QWidget* owner);
+  // A help document (UTF-8 path) opened with the desktop's handler, or,
+  // when it is missing, a message that names it.
+  virtual void OpenHelpDocument(QWidget* owner, const QString& path);
   virtual void ShowLevelLegend(QWidget* owner);
-  // The conjugator window, modal, on the owner's word.
+  // The one conjugator window, brought forward or created owned by
+  // `owner`, on the owner's word.
   virtual void OpenConjugator(QWidget* owner);
 };
 

@@ -11,6 +11,8 @@ constexpr double kUnitsPerInch = 96.0;
 bool TPrintPen::Begin(QPagedPaintDevice& device) {
   device_ = &device;
   written_.clear();
+  places_.clear();
+  page_ = 0;
   if (!painter_.begin(&device)) return false;
   scale_ = device.logicalDpiY() / kUnitsPerInch;
   X = kMargin;
@@ -38,6 +40,13 @@ void TPrintPen::BodyFont(bool bold) {
 
 void TPrintPen::TreeFont() { painter_.setFont(QFont("Tahoma", 14)); }
 
+void TPrintPen::SetFont(const QFont& font) {
+  QFont scaled(font);
+  // Pixel sizes follow the device's dots; the page wants the screen's size.
+  if (font.pixelSize() > 0) scaled.setPointSizeF(font.pixelSize() * 72.0 / kUnitsPerInch);
+  painter_.setFont(scaled);
+}
+
 int TPrintPen::TextWidth(const QString& text) const {
   return static_cast<int>(QFontMetrics(painter_.font(), device_).horizontalAdvance(text) / Scale());
 }
@@ -54,6 +63,7 @@ int TPrintPen::Write(const QString& text) {
   const QFontMetrics metrics(painter_.font(), device_);
   painter_.drawText(QPointF(X * Scale(), Y * Scale() + metrics.ascent()), text);
   written_ << text;
+  places_ << QPoint(page_, Y);
   return TextWidth(text);
 }
 
@@ -62,6 +72,7 @@ void TPrintPen::NewLine(int lines, bool reset) {
   Y += lines * height;
   if (device_ != nullptr && (Y + height) * Scale() >= device_->height()) {
     device_->newPage();
+    ++page_;
     Y = kTopOfNextPage;
   }
   if (reset) X = kMargin;

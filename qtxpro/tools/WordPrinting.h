@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
+#include <QPoint>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,9 @@ class TPrintPen {
   void BodyFont(bool bold);
   // The tree's lines: the title's size, plain.
   void TreeFont();
+  // A window's own font (a table's fixed-pitch rows); a size in pixels is
+  // taken as pixels of a 96-dot inch.
+  void SetFont(const QFont& font);
   // Writes at the pen; returns the text's width in units.
   int Write(const QString& text);
   int TextWidth(const QString& text) const;
@@ -42,6 +47,8 @@ class TPrintPen {
   // The printable width in units.
   int PageWidth() const;
   const QStringList& Written() const { return written_; }
+  // Where each text was written: x the page (0 first), y the pen's Y.
+  const QList<QPoint>& Places() const { return places_; }
 
  private:
   int LineHeight() const;
@@ -51,6 +58,8 @@ class TPrintPen {
   QPagedPaintDevice* device_ = nullptr;
   double scale_ = 1.0;
   QStringList written_;
+  QList<QPoint> places_;
+  int page_ = 0;
 };
 
 }  // namespace parlino

@@ -31,6 +31,7 @@
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/tools/FormThesaurus.h"
+#include "qtxpro/tools/ToolWindows.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
 #include "qtxpro/ui/DocumentEditor.h"
@@ -366,10 +367,10 @@ class ConjugatorTest : public QObject {
     window.show();
     window.WordEntry->setEditText("ejecutar tiempo de verbo");
     QCOMPARE(window.focusWidget(), static_cast<QWidget*>(window.ComboTenses));
-    // The walk is not built: the command is taken out and does nothing.
+    // The command is taken out and walks to the next verb.
     window.WordEntry->setEditText("ejecutar verbo siguiente");
     QCOMPARE(window.WordEntry->currentText(), QString());
-    QCOMPARE(window.Tables().CurrentVerb(), std::string("goes"));
+    QVERIFY(window.Tables().CurrentVerb() != "goes");
     window.WordEntry->setEditText("ejecutar opciones generales");
     QCOMPARE(log.Pages, QList<int>{4});
     window.hide();
@@ -563,13 +564,13 @@ class ConjugatorTest : public QObject {
     QAction* command = dictionary.findChild<QAction*>("actionVerbConjugator");
     QVERIFY(command->isVisible() && command->isEnabled());
     QCOMPARE(command->shortcut(), QKeySequence("Ctrl+J"));
+    command->trigger();
+    TFormConjugate* opened = ConjugatorWindow();
+    QVERIFY(opened != nullptr && opened->parent() == &dictionary);
+    QCOMPARE(opened->Tables().CurrentVerb(), std::string("went"));
+    QCOMPARE(opened->Tables().SelectedTab(), 0);
+    QVERIFY(opened->windowTitle().endsWith("[went]"));
     std::string verb;
-    int tab = -1;
-    const QString caption =
-        CaptionOfModal<TFormConjugate>([&] { command->trigger(); }, &verb, &tab);
-    QCOMPARE(verb, std::string("went"));
-    QCOMPARE(tab, 0);
-    QVERIFY(caption.endsWith("[went]"));
 
     TfrPrincipal main;
     TSpellDoubleEditor* editor = main.ActiveEditor();

@@ -27,6 +27,7 @@
 #include "qtxpro/tools/WordLookup.h"
 #include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/ThesaurusSearch.h"
+#include "qtxpro/tools/ToolWindows.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
 #include "qtxpro/ui/DocumentEditor.h"
@@ -225,11 +226,13 @@ class ThesaurusTest : public QObject {
     dictionary.SearchWord("big");
     QAction* command = dictionary.findChild<QAction*>("actionMirrorThesaurus");
     QVERIFY(command->isVisible() && command->isEnabled());
-    QCOMPARE(WordOfModal<TFormThesaurus>([&] { command->trigger(); }), std::string("big"));
+    command->trigger();
+    QVERIFY(ThesaurusWindow() != nullptr);
+    QCOMPARE(ThesaurusWindow()->Search().SearchedWord(), std::string("big"));
 
     TFormConjugate conjugator(nullptr, "conjugate");
-    QCOMPARE(WordOfModal<TFormThesaurus>([&] { conjugator.Action("actionMirrorThesaurus")->trigger(); }),
-             std::string("conjugate"));
+    conjugator.Action("actionMirrorThesaurus")->trigger();
+    QCOMPARE(ThesaurusWindow()->Search().SearchedWord(), std::string("conjugate"));
 
     TfrPrincipal main;
     TSpellDoubleEditor* editor = main.ActiveEditor();

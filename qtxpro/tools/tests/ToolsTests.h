@@ -19,5 +19,8 @@ QObject* NewToolSpeechTest();
 QObject* NewToolWindowCommandsTest();
 QObject* NewConnectedToolsTest();
 QObject* NewAmbiguityCheckTest();
+QObject* NewConjugatorCommandsTest();
+QObject* NewThesaurusHistoryTest();
+QObject* NewToolWindowsTest();
 
 }  // namespace parlino

@@ -10,5 +10,7 @@ int main(int argc, char** argv) {
        &parlino::NewToolDialogsTest, &parlino::NewFormDictionaryTest,
        &parlino::NewConjugatorTest, &parlino::NewThesaurusTest,
        &parlino::NewToolSpeechTest, &parlino::NewToolWindowCommandsTest,
-       &parlino::NewConnectedToolsTest, &parlino::NewAmbiguityCheckTest});
+       &parlino::NewConnectedToolsTest, &parlino::NewAmbiguityCheckTest,
+       &parlino::NewConjugatorCommandsTest, &parlino::NewThesaurusHistoryTest,
+       &parlino::NewToolWindowsTest});
 }

@@ -1,0 +1,70 @@
+#include "qtxpro/tools/ToolWindows.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include "qtxpro/tools/FormConjugate.h"
+#include "qtxpro/tools/FormDictionary.h"
+#include "qtxpro/tools/FormThesaurus.h"
+
+namespace parlino {
+namespace {
+
+QPointer<TFormDictionary> dictionaryWindow;
+QPointer<TFormConjugate> conjugatorWindow;
+QPointer<TFormThesaurus> thesaurusWindow;
+
+void BringForward(QWidget* window) {
+  if (window->isMinimized()) window->showNormal();
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+template <class Window>
+Window* CreateOwned(QWidget* caller) {
+  auto* window = new Window(caller);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  // Modeless: a window owned by a modal one is not blocked by its loop.
+  window->setModal(false);
+  window->show();
+  return window;
+}
+
+}  // namespace
+
+TFormDictionary* DictionaryWindow() { return dictionaryWindow; }
+TFormConjugate* ConjugatorWindow() { return conjugatorWindow; }
+TFormThesaurus* ThesaurusWindow() { return thesaurusWindow; }
+void RegisterToolWindow(TFormDictionary* window) { dictionaryWindow = window; }
+void RegisterToolWindow(TFormConjugate* window) { conjugatorWindow = window; }
+void RegisterToolWindow(TFormThesaurus* window) { thesaurusWindow = window; }
+
+TFormDictionary* ShowDictionaryFor(QWidget* caller) {
+  if (TFormDictionary* window = dictionaryWindow) {
+    BringForward(window);
+    window->SearchForCaller(caller);
+    return window;
+  }
+  return CreateOwned<TFormDictionary>(caller);
+}
+
+TFormConjugate* ShowConjugatorFor(QWidget* caller) {
+  if (TFormConjugate* window = conjugatorWindow) {
+    BringForward(window);
+    window->LookUpForCaller(caller);
+    return window;
+  }
+  return CreateOwned<TFormConjugate>(caller);
+}
+
+TFormThesaurus* ShowThesaurusFor(QWidget* caller) {
+  if (TFormThesaurus* window = thesaurusWindow) {
+    BringForward(window);
+    window->SearchForCaller(caller);
+    return window;
+  }
+  return CreateOwned<TFormThesaurus>(caller);
+}
+
+}  // namespace parlino
