@@ -58,6 +58,12 @@ TMisspeltWord NextMisspeltWord(const QTextDocument& document, const platform::Sp
 
 TSpellRichEdit::TSpellRichEdit(QWidget* parent) : QTextEdit(parent), highlighter_(new LiveSpellingMarks(this)) {}
 
+QVariant TSpellRichEdit::loadResource(int, const QUrl& name) {
+  if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) return {};
+  // Empty but not null, so that the document looks no further.
+  return QByteArray("");
+}
+
 void TSpellRichEdit::SetSpeller(platform::Speller* speller) {
   if (speller_ == speller) return;
   speller_ = speller;

@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QTextEdit>
+#include <QUrl>
+#include <QVariant>
 #include <cstdint>
 
 class QMenu;
@@ -67,6 +69,11 @@ class TSpellRichEdit : public QTextEdit {
   QMenu* CreateSpellingMenu(const QPoint& viewportPos);
   // Marks the words again (after the speller's lists changed).
   void Recheck();
+
+  // A document opens no outside file: a style sheet or image it names may be
+  // a pipe that never ends or a device that never stops giving. Images
+  // written into the page itself (data: URLs) are left to the document.
+  QVariant loadResource(int type, const QUrl& name) override;
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
