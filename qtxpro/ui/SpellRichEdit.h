@@ -71,8 +71,8 @@ class TSpellRichEdit : public QTextEdit {
   void Recheck();
 
   // A document opens no outside file: a style sheet or image it names may be
-  // a pipe that never ends or a device that never stops giving. Images
-  // written into the page itself (data: URLs) are left to the document.
+  // a pipe that never ends or a device that never stops giving. A data: URL
+  // names no file and is left to the document.
   QVariant loadResource(int type, const QUrl& name) override;
 
  protected:
