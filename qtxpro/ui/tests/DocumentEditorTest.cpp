@@ -7,7 +7,12 @@
 #include <QTextLayout>
 #include <QtTest>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include "platform/Spelling.h"
 #include "qtxpro/ui/DocumentEditor.h"
@@ -423,6 +428,30 @@ class DocumentEditorTest : public QObject {
       cursor.deletePreviousChar();
       QVERIFY2(PaneFileBytes(pane, true, false) == c.bytes, c.name);
     }
+  }
+
+  // A write the system stops part way (here at a file size limit, as a full
+  // disk would) names the file and the system's reason, and leaves the old
+  // file as it was.
+  void aFailedWriteSaysWhyAndKeepsTheOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("letter.txt");
+    QString error;
+    QVERIFY(WriteFileAtomically(path, "old", error));
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WriteFileAtomically(path, QByteArray(100000, 'x'), error);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    QVERIFY(!written);
+    QCOMPARE(error, QString("'%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(EFBIG))));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
   }
 
   void theDocumentFilesAreHeldByOneEditorAtATime() {
