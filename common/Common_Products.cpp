@@ -13,6 +13,7 @@ struct ProductRow {
   const char* pathKey;       // [File Locations] key of the install folder
   const char* databasesKey;  // [File Locations] key of the databases folder it uses
   const char* helpFile;
+  // Tutorials are guide pages in "Tutorials/" of the help folder.
   const char* tutorialEnglish;
   const char* tutorialSpanish;
   const char* bitmap;
@@ -24,9 +25,9 @@ constexpr ProductRow kProducts[26] = {
     {"Orvane Suite Professional", "Orvane Suite Path", "Professional Databases Path",
      "orvane.hlp", "", "", "orvane.bmp"},
     {"Parlino Professional", "Parlino Professional Path", "Professional Databases Path",
-     "qtx.hlp", "qtxeng.exe", "qtxspa.exe", "qtxpro.bmp"},
+     "qtx.hlp", "qtxeng.html", "qtxspa.html", "qtxpro.bmp"},
     {"Parlino Standard", "Parlino Standard Path", "Standard Databases Path", "qtxstd.hlp",
-     "qtxeng.exe", "qtxspa.exe", "qtxstd.bmp"},
+     "qtxeng.html", "qtxspa.html", "qtxstd.bmp"},
     {"Tapvoro Professional", "Tapvoro Professional Path", "Professional Databases Path",
      "tapvoro.hlp", "", "", "tapvoro.bmp"},
     {"Orvane Suite Standard", "", "Standard Databases Path", "orvane.hlp", "", "",
@@ -39,13 +40,13 @@ constexpr ProductRow kProducts[26] = {
     {"Tapvoro Standard", "Tapvoro Standard Path", "Standard Databases Path", "tapvoro.hlp", "",
      "", "tapvorostd.bmp"},
     {"Parlino Personal", "Parlino Personal Path", "Personal Databases Path", "qtxper.hlp",
-     "qtxeng.exe", "qtxspa.exe", "qtxper.bmp"},
+     "qtxeng.html", "qtxspa.html", "qtxper.bmp"},
     {"Netvarel", "Netvarel Path", "Professional Databases Path", "netvarel.hlp", "", "",
      "netvarel.bmp"},
     {"", "", "", "", "", "", ""},
     {"", "", "", "", "", "", ""},
     {"Parlino Student", "Parlino Student Path", "Student Databases Path", "qtxstu.hlp",
-     "qtxeng.exe", "qtxspa.exe", "qtxstu.bmp"},
+     "qtxeng.html", "qtxspa.html", "qtxstu.bmp"},
     {"Verbaro Student", "Verbaro Student Path", "Student Databases Path", "otools.hlp",
      "otleng.exe", "otlspa.exe", "verbarostu.bmp"},
     {"Tapvoro Personal", "Tapvoro Personal Path", "Personal Databases Path", "tapvoro.hlp", "",
@@ -64,7 +65,7 @@ constexpr ProductRow kProducts[26] = {
     {"Orvane Technical Dictionaries", "Orvane Technical Dictionaries Path", "", "", "", "",
      "dictech.bmp"},
     {"Parlino Professional Network", "Parlino Professional Network Path",
-     "Professional Databases Path", "qtx.hlp", "qtxeng.exe", "qtxspa.exe", "qtxnet.bmp"},
+     "Professional Databases Path", "qtx.hlp", "qtxeng.html", "qtxspa.html", "qtxnet.bmp"},
     {"Verbaro Personal", "Verbaro Personal Path", "Personal Databases Path", "otools.hlp",
      "otleng.exe", "otlspa.exe", "verbaroper.bmp"},
     {"Orvane Translation Server", "Orvane Translation Server Path",

@@ -26,6 +26,7 @@
 
 #include "common/Common_Products.h"
 #include "common/FavoritesMaintenance.h"
+#include "common/MakerPages.h"
 #include "common/Textos.h"
 #include "forms/UiText.h"
 #include "forms/WordComment.h"
@@ -44,9 +45,6 @@ namespace {
 constexpr int kPictureRole = Qt::UserRole + 1;
 constexpr int kPageCodeRole = Qt::UserRole + 2;
 constexpr int kPageRole = Qt::UserRole + 3;
-// The maker's mailing-list page is not known: placeholders.
-constexpr const char* kMailingListPage = "https://parlino.example/en/mailing-list";
-constexpr const char* kMailingListPageSpanish = "https://parlino.example/es/lista-de-correo";
 
 // Node pictures: an open folder, a closed folder, a page.
 void SetNodePicture(QTreeWidgetItem* node, int picture) {
@@ -351,7 +349,7 @@ void TFormMainCC::ApplyLanguage(bool english) {
       ->setHeaderLabels({InterfaceQText("Dictionary//Diccionario"),
                          InterfaceQText("Status//Est\xE1tus")});
   findChild<QLabel*>("labelMailingListLink")
-      ->setText(QString::fromLatin1(english ? kMailingListPage : kMailingListPageSpanish));
+      ->setText(QString::fromStdString(MakerPageAddress(TMakerPage::MailingList, english)));
 }
 
 void TFormMainCC::treeviewOptionsChange(QTreeWidgetItem* node) {

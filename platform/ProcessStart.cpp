@@ -1,13 +1,16 @@
 #include "platform/ProcessStart.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <algorithm>
 #include <string_view>
 
 namespace parlino::platform {
@@ -52,6 +55,34 @@ void WriteAll(int fd, const void* data, size_t size) {
   _exit(127);
 }
 
+// argv for exec, built before fork: the child may not allocate.
+struct ArgumentVector {
+  std::vector<std::string> strings;
+  std::vector<char*> argv;
+  ArgumentVector(const std::string& path, const std::vector<std::string>& arguments) {
+    strings.reserve(arguments.size() + 1);
+    strings.push_back(path);
+    strings.insert(strings.end(), arguments.begin(), arguments.end());
+    for (std::string& s : strings) argv.push_back(s.data());
+    argv.push_back(nullptr);
+  }
+};
+
+// The errno a failed exec wrote into the report pipe, or 0 when it closed
+// without a word (the exec succeeded).
+int ReadExecError(int fd) {
+  int error = 0;
+  ssize_t n;
+  do {
+    n = read(fd, &error, sizeof error);
+  } while (n < 0 && errno == EINTR);
+  return n == static_cast<ssize_t>(sizeof error) ? error : 0;
+}
+
+StartStatus ExecFailure(int error) {
+  return error == ENOENT || error == EACCES ? StartStatus::ProgramMissing : StartStatus::Failed;
+}
+
 }  // namespace
 
 std::string FindProgram(const std::string& name) {
@@ -82,14 +113,7 @@ StartResult StartProgram(const std::string& program, const std::vector<std::stri
   const std::string path = FindProgram(program);
   if (path.empty()) return {StartStatus::ProgramMissing, ENOENT};
 
-  // Everything the child needs is built before fork: it may not allocate.
-  std::vector<std::string> strings;
-  strings.reserve(arguments.size() + 1);
-  strings.push_back(path);
-  strings.insert(strings.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& s : strings) argv.push_back(s.data());
-  argv.push_back(nullptr);
+  ArgumentVector argv(path, arguments);
 
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return {StartStatus::Failed, errno};
@@ -106,7 +130,7 @@ StartResult StartProgram(const std::string& program, const std::vector<std::stri
   if (child == 0) {
     close(report[0]);
     const pid_t grandchild = fork();
-    if (grandchild == 0) ExecuteChild(path.c_str(), argv.data(), report[1]);
+    if (grandchild == 0) ExecuteChild(path.c_str(), argv.argv.data(), report[1]);
     if (grandchild < 0) {
       const int error = errno;
       WriteAll(report[1], &error, sizeof error);
@@ -118,18 +142,104 @@ StartResult StartProgram(const std::string& program, const std::vector<std::stri
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  // The pipe closes without a word when exec succeeded.
-  int error = 0;
-  ssize_t n;
-  do {
-    n = read(report[0], &error, sizeof error);
-  } while (n < 0 && errno == EINTR);
+  const int error = ReadExecError(report[0]);
   close(report[0]);
-  if (n == static_cast<ssize_t>(sizeof error)) {
-    return {error == ENOENT || error == EACCES ? StartStatus::ProgramMissing : StartStatus::Failed,
-            error};
-  }
+  if (error != 0) return {ExecFailure(error), error};
   return {StartStatus::Started, 0};
+}
+
+RunResult RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments,
+                            int timeLimitMs, std::size_t outputCap) {
+  RunResult result;
+  const std::string path = FindProgram(program);
+  if (path.empty()) {
+    result.status = StartStatus::ProgramMissing;
+    result.error = ENOENT;
+    return result;
+  }
+  ArgumentVector argv(path, arguments);
+  int report[2];
+  int out[2];
+  int err[2];
+  if (pipe2(report, O_CLOEXEC) != 0) {
+    result.error = errno;
+    return result;
+  }
+  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
+    result.error = errno;
+    close(report[0]);
+    close(report[1]);
+    return result;
+  }
+  const pid_t child = fork();
+  if (child < 0) {
+    result.error = errno;
+    for (int fd : {report[0], report[1], out[0], out[1], err[0], err[1]}) close(fd);
+    return result;
+  }
+  if (child == 0) {
+    // dup2 clears close-on-exec on the copies, so the program keeps them.
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    ExecuteChild(path.c_str(), argv.argv.data(), report[1]);
+  }
+  close(report[1]);
+  close(out[1]);
+  close(err[1]);
+  const int error = ReadExecError(report[0]);
+  close(report[0]);
+
+  // Both pipes are drained to their end, or until the time limit.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMs);
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  std::string* sinks[2] = {&result.output, &result.errorText};
+  int open = 2;
+  while (open > 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      result.timedOut = true;
+      break;
+    }
+    const int ready = poll(fds, 2, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) continue;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+        continue;
+      }
+      std::string& sink = *sinks[i];
+      if (sink.size() < outputCap) {
+        sink.append(buffer, std::min(static_cast<std::size_t>(n), outputCap - sink.size()));
+      }
+    }
+  }
+  // The program leads a session of its own: the whole group goes.
+  if (result.timedOut) {
+    kill(-child, SIGKILL);
+    kill(child, SIGKILL);
+  }
+  for (const pollfd& p : fds) {
+    if (p.fd >= 0) close(p.fd);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (error != 0) {
+    result.status = ExecFailure(error);
+    result.error = error;
+    return result;
+  }
+  result.status = StartStatus::Started;
+  result.exitStatus = !result.timedOut && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
 }
 
 }  // namespace parlino::platform

@@ -1,5 +1,6 @@
 // Stands in for the shell's start of a program with parameters: runs a program
-// with an argument list (never through a shell), detached from the caller.
+// with an argument list (never through a shell), either detached from the
+// caller or waited for with its output captured.
 #pragma once
 
 #include <string>
@@ -34,5 +35,27 @@ std::string FindProgram(const std::string& name);
 // caller's other open files. Returns once the program has been executed (or
 // failed to be): it never waits for the program to end and leaves no zombie.
 StartResult StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// How a program that was waited for ended. `status` is Started when it ran;
+// its exit code is then in `exitStatus` (-1 when a signal ended it or it was
+// stopped at the time limit, which sets `timedOut`).
+struct RunResult {
+  StartStatus status = StartStatus::Failed;
+  int error = 0;
+  int exitStatus = -1;
+  bool timedOut = false;
+  std::string output;     // standard output, up to the cap
+  std::string errorText;  // standard error, up to the cap
+
+  bool Succeeded() const { return status == StartStatus::Started && exitStatus == 0 && !timedOut; }
+};
+
+// Runs `program` (see FindProgram) with `arguments`, standard input from
+// /dev/null and none of the caller's other open files, and waits for it to
+// end. Its output and error text are kept up to `outputCap` bytes each (the
+// rest is read and dropped, so the program never blocks on a full pipe).
+// After `timeLimitMs` milliseconds the program and its children are killed.
+RunResult RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments,
+                            int timeLimitMs = 60000, std::size_t outputCap = 64 * 1024);
 
 }  // namespace parlino::platform

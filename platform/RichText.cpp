@@ -88,6 +88,9 @@ class Reader {
   bool groupStart_ = false;       // right after "{": a "\*" there marks an optional destination
   bool optionalGroup_ = false;    // the group began with "\*"
   std::size_t lastContent_ = 0;   // where the last byte other than white space lies
+
+ public:
+  bool dropped = false;  // a table, picture or object was not kept whole
 };
 
 bool Reader::Read(RichTextError& error) {
@@ -206,6 +209,7 @@ bool Reader::ControlWord() {
         "colorschememapping", "latentstyles", "datastore", "generator", "filetbl", "revtbl"};
     for (const auto s : kSkipped) {
       if (word == s) {
+        if (word == "pict" || word == "object") dropped = true;
         State().destination = Destination::Skip;
         return true;
       }
@@ -289,8 +293,19 @@ void Reader::Word(std::string_view w, bool hasParam, long param) {
       rgb_[w == "red" ? 0 : w == "green" ? 1 : 2] = static_cast<int>(std::clamp(param, 0L, 255L));
       rgbSet_ = true;
     }
-  } else if (w == "par") {
+  } else if (w == "par" || w == "row") {
+    // A table keeps its text: a row is a paragraph, its cells are apart by
+    // a TAB.
+    if (w == "row") {
+      dropped = true;
+      if (!paragraph_.runs.empty() && paragraph_.runs.back().text.ends_with('\t')) {
+        paragraph_.runs.back().text.pop_back();
+      }
+    }
     EndParagraph();
+  } else if (w == "cell") {
+    dropped = true;
+    Text('\t');
   } else if (w == "pard") {
     paragraph_.alignment = ParagraphAlignment::Left;
     paragraph_.bullet = false;
@@ -462,6 +477,15 @@ bool LooksLikeRtf(std::string_view bytes) { return bytes.substr(0, 5) == "{\\rtf
 bool ReadRtf(std::string_view bytes, RichDocument& document, RichTextError& error) {
   document = {};
   return Reader(bytes, document).Read(error);
+}
+
+bool ReadRtf(std::string_view bytes, RichDocument& document, RichTextError& error,
+             bool& droppedContent) {
+  document = {};
+  Reader reader(bytes, document);
+  const bool read = reader.Read(error);
+  droppedContent = reader.dropped;
+  return read;
 }
 
 std::string WriteRtf(const RichDocument& document) {

@@ -13,7 +13,8 @@
 // Font and colour tables are read; unknown control words and {\*...} groups
 // are skipped, and so are the destinations that hold no body text (style
 // sheet, document information, pictures, headers and footers). A paragraph
-// is closed by \par; text after the last \par is a last paragraph.
+// is closed by \par (or a table's \row, whose \cell marks read as TAB);
+// text after the last \par is a last paragraph.
 //
 // Writing gives an RTF 1 file with a font and colour table, one group per
 // run, \par after every paragraph, \'hh for cp1252 and \uN for the rest.
@@ -72,6 +73,12 @@ bool LooksLikeRtf(std::string_view bytes);
 // Reads RTF; on failure returns false and fills `error` (the document is
 // then left as far as it was read).
 bool ReadRtf(std::string_view bytes, RichDocument& document, RichTextError& error);
+
+// The same, telling whether something the subset cannot hold was left out
+// or flattened: pictures, objects, tables (a table row reads as a paragraph
+// and its cells as text apart by a TAB).
+bool ReadRtf(std::string_view bytes, RichDocument& document, RichTextError& error,
+             bool& droppedContent);
 
 std::string WriteRtf(const RichDocument& document);
 

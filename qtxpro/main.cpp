@@ -17,6 +17,7 @@
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/tools/FormThesaurus.h"
+#include "qtxpro/tools/ToolConnection.h"
 #include "qtxpro/ui/FormSplash.h"
 #include "forms/Display.h"
 #include "forms/OptionsErrorMessageBox.h"
@@ -113,15 +114,18 @@ int ProgramMainBlock(int argc, char** argv) {
     TfrPrincipal mainWindow;
     mainWindow.Contexto = &ArchivosDiccionario;
     mainWindow.SetEngine(&engine);
-    mainWindow.OpenDictionary = [&mainWindow](const std::string& word) {
-      RunDictionaryWindow(&mainWindow, word);
+    const auto connected = [&mainWindow](TConnectedToolKind kind) {
+      return [&mainWindow, kind](const std::string& word, TToolWordPane pane) {
+        // The connected dictionary stands clear of the pane the word is in.
+        const TDictionaryWindowPosition position = pane == TToolWordPane::Source        ? wpLow
+                                                   : pane == TToolWordPane::Translation ? wpHigh
+                                                                                        : wpCentered;
+        return RunConnectedTool(&mainWindow, kind, word, position);
+      };
     };
-    mainWindow.OpenConjugator = [&mainWindow](const std::string& word) {
-      RunConjugatorWindow(&mainWindow, word);
-    };
-    mainWindow.OpenThesaurus = [&mainWindow](const std::string& word) {
-      RunThesaurusWindow(&mainWindow, word);
-    };
+    mainWindow.OpenDictionary = connected(TConnectedToolKind::Dictionary);
+    mainWindow.OpenConjugator = connected(TConnectedToolKind::Conjugator);
+    mainWindow.OpenThesaurus = connected(TConnectedToolKind::Thesaurus);
     mainWindow.SetCommandLine(arguments);
     mainWindow.show();
     // The splash, when there is one, stays above the main window.

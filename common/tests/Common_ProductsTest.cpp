@@ -23,8 +23,8 @@ TEST(Common_Products, TablesAnswerByProductNumber) {
   EXPECT_EQ(GetDatabasesPathKey(2), "Professional Databases Path");
   EXPECT_EQ(GetDatabasesPathKey(70), "");
   EXPECT_EQ(GetHelpFileName(2), "qtx.hlp");
-  EXPECT_EQ(GetEngineProgramName(2, true), "qtxeng.exe");
-  EXPECT_EQ(GetEngineProgramName(2, false), "qtxspa.exe");
+  EXPECT_EQ(GetEngineProgramName(2, true), "qtxeng.html");
+  EXPECT_EQ(GetEngineProgramName(2, false), "qtxspa.html");
   EXPECT_EQ(GetProductBitmapName(2), "qtxpro.bmp");
   EXPECT_EQ(GetProductBitmapName(70), "ovcc.bmp");
   EXPECT_EQ(GetProductPathKey(7), "Orvane Veltrano Path");

@@ -46,6 +46,15 @@ class FakeProgramsFolder {
     return path;
   }
 
+  // Adds a program called `name` that runs the shell commands `body` after
+  // recording its arguments as AddRecorder's do (a body may copy the files it
+  // was given, write to standard error or exit with a status).
+  std::filesystem::path AddScript(const std::string& name, const std::string& body) {
+    const auto path = AddRecorder(name);
+    std::ofstream(path, std::ios::app) << body << "\n";
+    return path;
+  }
+
   // The arguments `name` recorded, waiting up to five seconds for the
   // detached program to write them; nothing when it never ran.
   std::optional<std::vector<std::string>> Arguments(const std::string& name) const {

@@ -107,6 +107,33 @@ TEST(RichText, ReadsWhatOtherWritersProduce) {
   EXPECT_EQ(d.paragraphs[2].runs.at(0).text, "link");
 }
 
+TEST(RichText, TablesKeepTheirTextAndPicturesAreLeftOutAndBothAreTold) {
+  const struct {
+    const char* rtf;
+    const char* text;  // paragraphs apart by "|"
+    bool dropped;
+  } cases[] = {
+      {"{\\rtf1 Plain\\par}", "Plain", false},
+      {"{\\rtf1\\trowd\\cellx100\\cellx200 A\\cell B\\cell\\row C\\cell D\\cell\\row After\\par}",
+       "A\tB|C\tD|After", true},
+      {"{\\rtf1 Before{\\pict\\pngblip 89504e47}After\\par}", "BeforeAfter", true},
+      {"{\\rtf1 X{\\object{\\objdata 0102}}\\par}", "X", true},
+  };
+  for (const auto& c : cases) {
+    RichDocument d;
+    RichTextError e;
+    bool dropped = !c.dropped;
+    ASSERT_TRUE(ReadRtf(c.rtf, d, e, dropped)) << c.rtf;
+    std::string text;
+    for (const auto& p : d.paragraphs) {
+      text += text.empty() ? "" : "|";
+      for (const auto& r : p.runs) text += r.text;
+    }
+    EXPECT_EQ(text, c.text) << c.rtf;
+    EXPECT_EQ(dropped, c.dropped) << c.rtf;
+  }
+}
+
 TEST(RichText, MalformedInputGivesAnErrorWithItsOffset) {
   const struct {
     std::string rtf;

@@ -33,6 +33,29 @@ std::uint8_t Byte(bool valor) { return valor ? 1 : 0; }
 
 }  // namespace
 
+TPeticionDeConjugacion PeticionDeVerbo(const TRegistroPalabra& verbo, std::uint8_t tiempo) {
+  TPeticionDeConjugacion p;
+  p.Verbo = verbo.Palabra;
+  p.Clase = verbo.Numero;
+  p.Tiempo = tiempo;
+  p.Rasgo7 = verbo.Rasgo7;
+  p.Subcategoria = verbo.Subcategoria;
+  p.Genero = verbo.Genero;
+  p.VerboDeNuevo = verbo.Palabra;
+  p.Atributos = {verbo.Rasgo1, verbo.Rasgo2, verbo.Rasgo3, verbo.Rasgo4};
+  return p;
+}
+
+TPeticionDeConjugacionInglesa PeticionDeVerboIngles(const TRegistroPalabra& verbo, std::uint8_t tiempo) {
+  TPeticionDeConjugacionInglesa p;
+  p.Verbo = verbo.Palabra;
+  p.Posicion = verbo.Posicion;
+  p.Tiempo = tiempo;
+  p.RasgoIngles1 = verbo.RasgoIngles1;
+  p.RasgoIngles3 = verbo.RasgoIngles3;
+  return p;
+}
+
 std::string FormaDeTabla(const TTablaDeFormas& tabla, std::size_t persona) {
   if (persona >= kFormasVerbales) return {};
   const char* texto = tabla.data() + persona * kBytesPorFormaVerbal;

@@ -92,6 +92,11 @@ struct TFormasConjugadas {
 
 TFormasConjugadas Conjugar(TArchivosDiccionario* contexto, const TPeticionDeConjugacion& peticion);
 
+// The request for a verb's entry in `tiempo`, without the options of the
+// display (formal, interrogative, negative, ...): the entry's headword, its
+// conjugation class and the bytes the library reads.
+TPeticionDeConjugacion PeticionDeVerbo(const TRegistroPalabra& verbo, std::uint8_t tiempo);
+
 // An English conjugation: the verb or verb phrase, its position, its
 // irregular-verb code (RasgoIngles1) and doubling flag (RasgoIngles3).
 struct TPeticionDeConjugacionInglesa {
@@ -109,6 +114,8 @@ struct TPeticionDeConjugacionInglesa {
   const char* TraduccionEspanola = "";
 };
 
+// The same for an English verb's entry.
+TPeticionDeConjugacionInglesa PeticionDeVerboIngles(const TRegistroPalabra& verbo, std::uint8_t tiempo);
 TFormasConjugadas ConjugarIngles(TArchivosDiccionario* contexto,
                                  const TPeticionDeConjugacionInglesa& peticion);
 

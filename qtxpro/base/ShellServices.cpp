@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "common/Common_Ini.h"
+#include "common/Common_Products.h"
 #include "common/Cp1252.h"
 #include "common/Textos.h"
 #include "platform/DesktopOpen.h"
@@ -83,6 +84,32 @@ TShellResult ShellOpenFile(std::string_view fileName, bool print) {
   const std::string name(fileName);
   if (print) return Outcome(platform::PrintWithPrintSystem(name), name, kNoPrinter);
   return Outcome(platform::OpenWithDesktop(name), name, kNoOpener);
+}
+
+std::string HelpFolder() {
+  std::string folder = FileLocations[FileLocation::Help];
+  if (folder.empty()) {
+    const std::string program = platform::ProgramFilePath();
+    if (program.empty()) return {};
+    folder = (std::filesystem::path(program).parent_path().parent_path() / "share" / "parlino" /
+              "help")
+                 .string();
+  }
+  if (folder.back() != '/') folder += '/';
+  return folder;
+}
+
+TShellResult OpenTutorial(bool english) {
+  // The tutorial is a guide page, never a program: the desktop opens it in
+  // the browser.
+  const std::string folder = HelpFolder();
+  const std::string page =
+      folder + "Tutorials/" + GetEngineProgramName(kThisProduct, english);
+  std::error_code error;
+  if (folder.empty() || !std::filesystem::is_regular_file(page, error)) {
+    return {false, Message(kFileMissing, page)};
+  }
+  return ShellOpenFile(std::filesystem::absolute(page, error).string(), false);
 }
 
 TShellResult ShellOpenWithParameters(std::string_view fileName,

@@ -25,6 +25,17 @@ struct TShellResult {
 // message.
 TShellResult ShellOpenFile(std::string_view fileName, bool print);
 
+// The folder of the help files: "Help Path", else share/parlino/help/
+// beside the program's bin/ folder. Ends with "/"; empty when neither is
+// known.
+std::string HelpFolder();
+
+// Opens the tutorial of the interface language: the guide page named by the
+// product table's tutorial column for this program, in "Tutorials/" of the
+// help folder, through ShellOpenFile. The main window and the tool windows
+// both call it. A missing page is reported by name.
+TShellResult OpenTutorial(bool english);
+
 // Starts the program `fileName` with `parameters`, one argument each.
 TShellResult ShellOpenWithParameters(std::string_view fileName,
                                      const std::vector<std::string>& parameters);

@@ -296,12 +296,7 @@ void TConjugationTables::BuildTable(int32_t panel, const TRegistroPalabra& verb,
   const uint8_t tense = static_cast<uint8_t>(tensePosition_ + 1);
   TFormasConjugadas forms;
   if (englishVerb) {
-    TPeticionDeConjugacionInglesa p;
-    p.Verbo = verb.Palabra;
-    p.Posicion = verb.Posicion;
-    p.Tiempo = tense;
-    p.RasgoIngles1 = verb.RasgoIngles1;
-    p.RasgoIngles3 = verb.RasgoIngles3;
+    TPeticionDeConjugacionInglesa p = PeticionDeVerboIngles(verb, tense);
     p.SubcategoriaEspanola = spanish.Subcategoria;
     p.TraduccionEspanola = spanish.Palabra;
     p.Formal = ConjugateOptions.Formal;
@@ -309,20 +304,12 @@ void TConjugationTables::BuildTable(int32_t panel, const TRegistroPalabra& verb,
     p.Negativo = ConjugateOptions.Negative;
     forms = ConjugarIngles(&ArchivosDiccionario, p);
   } else {
-    TPeticionDeConjugacion p;
-    p.Verbo = verb.Palabra;
-    p.Clase = verb.Numero;
-    p.Tiempo = tense;
-    p.Rasgo7 = verb.Rasgo7;
-    p.Subcategoria = verb.Subcategoria;
-    p.Genero = verb.Genero;
+    TPeticionDeConjugacion p = PeticionDeVerbo(verb, tense);
     p.Formal = ConjugateOptions.Formal;
     p.Interrogativo = EffectiveInterrogative();
     p.Negativo = ConjugateOptions.Negative;
     p.ParaMostrar = true;
     p.ConOnes = HoldsOnes(otherHeadword);
-    p.VerboDeNuevo = verb.Palabra;
-    p.Atributos = {verb.Rasgo1, verb.Rasgo2, verb.Rasgo3, verb.Rasgo4};
     forms = Conjugar(&ArchivosDiccionario, p);
   }
   TConjugationPanel& out = panels_.at(static_cast<std::size_t>(panel));

@@ -1081,6 +1081,7 @@ void TFormConjugate::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (ForwardCommandKey(this, event)) return;
   QDialog::keyPressEvent(event);
 }
 

@@ -198,7 +198,11 @@ TFormDictionary::TFormDictionary(QWidget* parent, std::unique_ptr<TDictionaryDia
   setMinimumSize(kMinimumWidth, kMinimumHeight);
   CreateActions();
   CreateControls();
+  CreateConnectionPanel(layout());
   ConnectCommands();
+  TFormImages& images = TFormImages::Instance();
+  images.Dictionary = this;
+  images.DictionaryTypedCommand = [this](const QString& text) { return ExecuteTypedCommand(text, false); };
   TOptionsNotices::Instance().Register(this, [this] { OptionsChanged(); });
 
   std::string logs = FileLocations[FileLocation::Logs];
@@ -220,6 +224,11 @@ TFormDictionary::TFormDictionary(QWidget* parent, std::unique_ptr<TDictionaryDia
 }
 
 TFormDictionary::~TFormDictionary() {
+  TFormImages& images = TFormImages::Instance();
+  if (images.Dictionary == this) {
+    images.Dictionary = nullptr;
+    images.DictionaryTypedCommand = nullptr;
+  }
   if (CommonToolOptions.EmptyHistoryOnExit) history_.Clear();
   history_.Done();
   ReleaseMeanings(meanings_);
@@ -676,6 +685,11 @@ bool TFormDictionary::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormDictionary::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    // Connected, Esc ends the connection and leaves the items as they are.
+    if (connected_) {
+      close();
+      return;
+    }
     if (panelDictionaryBrowser->isVisible()) {
       WordEntry->setEditText(QString());
       panelDictionaryBrowser->hide();
@@ -690,6 +704,7 @@ void TFormDictionary::keyPressEvent(QKeyEvent* event) {
     WordMeanings->setCurrentIndex((WordMeanings->currentIndex() + step + count) % count);
     return;
   }
+  if (ForwardCommandKey(this, event)) return;
   QDialog::keyPressEvent(event);
 }
 
@@ -996,11 +1011,7 @@ void RunDictionaryWindow(QWidget* owner, const std::string& word) {
   TFormDictionary window(owner);
   window.setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   window.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  if (!word.empty()) {
-    DictionaryOptions.ApplyRestrictions = false;
-    window.SearchWord(word);
-    DictionaryOptions.ApplyRestrictions = true;
-  }
+  if (!word.empty()) window.SearchConnectedWord(word);
   window.exec();
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "qtxpro/tools/DictionarySearch.h"
+#include "qtxpro/tools/FormImages.h"
 #include "qtxpro/tools/SearchHistory.h"
 #include "qtxpro/tools/ToolDialogs.h"
 
@@ -25,6 +26,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QProgressBar;
+class QLayout;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
@@ -49,7 +51,11 @@ class TDictionaryDialogs : public TToolDialogs {
 // The real ones: TFormWordNotFound and TFormLevelLegend.
 std::unique_ptr<TDictionaryDialogs> NewDictionaryDialogs();
 
-class TFormDictionary : public QDialog, private TDictionarySearchHost {
+// Where the connected window stands: centred (no word), near the bottom
+// (the word is in the upper pane) or in the upper half (the lower pane).
+enum TDictionaryWindowPosition { wpCentered, wpLow, wpHigh };
+
+class TFormDictionary : public QDialog, private TDictionarySearchHost, public TConnectedTool {
   Q_OBJECT
 
  public:
@@ -58,6 +64,24 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   explicit TFormDictionary(QWidget* parent = nullptr,
                            std::unique_ptr<TDictionaryDialogs> dialogs = NewDictionaryDialogs());
   ~TFormDictionary() override;
+
+  // Connected mode (FormDictionaryConnection.cpp): the compact window that
+  // hands the chosen word back through the tools' DDEOut.
+  TDictionaryWindowPosition DictionaryWindowPosition = wpCentered;
+  bool ConnectedWithWord() const { return connected_; }
+  void SetConnectedWithWord(bool connected) override;
+  // How the word asked for was capitalised (ReplacementInflection.h).
+  uint8_t FCapitalization = 2;
+  QWidget* panelWordConnection;
+  QPushButton* buttonReplaceInWord;
+  QPushButton* buttonCancel;
+  void buttonReplaceInWordClick();
+  void buttonCancelClick();
+  // TConnectedTool
+  QWidget* ToolWindow() override { return this; }
+  void SetCapitalization(uint8_t capitalization) override { FCapitalization = capitalization; }
+  void SearchConnectedWord(const std::string& word) override;
+  bool Busy() const override { return search_.Searching(); }
 
   // Searches `word` (cp1252; empty: the entry's text or the browser's
   // choice).
@@ -201,6 +225,9 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost {
   bool stepStopped_ = false;
   bool commandRunning_ = false;
   bool showingFavorites_ = false;
+  bool connected_ = false;
+  bool iconShown_ = false;  // AreaIconDisplay before connecting
+  void CreateConnectionPanel(QLayout* layout);
 };
 
 // The main window's dictionary command: opens the window modally on `word`

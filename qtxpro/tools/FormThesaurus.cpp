@@ -998,6 +998,7 @@ void TFormThesaurus::keyPressEvent(QKeyEvent* event) {
     WordMeanings->setCurrentIndex((WordMeanings->currentIndex() + step + count) % count);
     return;
   }
+  if (ForwardCommandKey(this, event)) return;
   QDialog::keyPressEvent(event);
 }
 

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "qtxpro/tools/FormImages.h"
 #include "common/Common_Ini.h"
 #include "common/Common_Products.h"
 #include "common/OptionSections.h"
@@ -160,6 +161,16 @@ void EnableWordEntryDrops(QComboBox* entry, std::initializer_list<QWidget*> sour
   }
 }
 
+bool ForwardCommandKey(QWidget* window, QKeyEvent* event) {
+  const QString text = event->text();
+  if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0 || text.isEmpty() ||
+      !text.at(0).isPrint()) {
+    return false;
+  }
+  TFormImages::Instance().SendCommandKey(window, text);
+  return true;
+}
+
 TWindowPlaceKeeper::TWindowPlaceKeeper(QWidget* window, Writer write, TRect& kept)
     : QObject(window), window_(window), write_(write), kept_(kept), timer_(new QTimer(this)) {
   // Long enough for a drag of the title bar to end.
@@ -176,7 +187,7 @@ void TWindowPlaceKeeper::Remember() { saved_ = window_->geometry(); }
 void TWindowPlaceKeeper::Save() {
   timer_->stop();
   const QRect place = window_->geometry();
-  if (place == saved_ || !place.isValid()) return;
+  if (Paused || place == saved_ || !place.isValid()) return;
   saved_ = place;
   const TRect rect{place.left(), place.top(), place.left() + place.width(),
                    place.top() + place.height()};
@@ -262,6 +273,7 @@ void ConnectCommonToolCommands(QWidget* window, QComboBox* entry, TToolDialogs& 
   on("actionOrvaneHomePage", [window, &dialogs] { dialogs.OpenMakerPage(window, false); });
   on("actionWhatsNew", [window, &dialogs] { dialogs.OpenMakerPage(window, false); });
   on("actionOrvaneProducts", [window, &dialogs] { dialogs.OpenMakerPage(window, true); });
+  on("actionTutorial", [window, &dialogs] { dialogs.Tutorial(window); });
   on("actionAbout", [window, &dialogs] { dialogs.About(window); });
   for (QAction* action : window->actions()) {
     if (action->objectName().startsWith("actionInsert"))

@@ -138,6 +138,10 @@ class TRunningCommand {
 // or resize has been still for a moment, and when the window closes or
 // hides, not at every event; nothing is written while the rectangle stays
 // the same.
+// A character typed into a tool window outside its entry goes to the tools'
+// command box (FormImages.h) for the typed commands; true when it went.
+bool ForwardCommandKey(QWidget* window, QKeyEvent* event);
+
 class TWindowPlaceKeeper : public QObject {
  public:
   using Writer = void (*)(int32_t left, int32_t top, int32_t right, int32_t bottom);
@@ -147,6 +151,9 @@ class TWindowPlaceKeeper : public QObject {
   void Remember();
   // Writes the present place now when it changed.
   void Save();
+  // While set, the window's moves are not its place (a connected window
+  // stands where its caller put it).
+  bool Paused = false;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
+#include "common/MakerPages.h"
 #include "common/Textos.h"
 #include "qtxpro/base/ShellServices.h"
 #include "qtxpro/tools/FormConjugate.h"
@@ -20,14 +21,8 @@
 namespace parlino {
 namespace {
 
-// The maker's pages.
-constexpr const char* kHomePage = "https://parlino.example/en/";
-constexpr const char* kHomePageSpanish = "https://parlino.example/es/";
-constexpr const char* kProductsPage = "https://parlino.example/en/products/";
-constexpr const char* kProductsPageSpanish = "https://parlino.example/es/productos/";
-
 void ShowFailure(QWidget* owner, const TShellResult& result) {
-  if (!result.Ok) QMessageBox::warning(owner, owner->windowTitle(), FromCp1252(result.Message));
+  if (!result.Ok) QMessageBox::warning(owner, owner->windowTitle(), QString::fromStdString(result.Message));
 }
 
 }  // namespace
@@ -65,11 +60,13 @@ void TToolDialogs::ConfigurationCenter(QWidget* owner, uint8_t page) {
 }
 
 void TToolDialogs::OpenMakerPage(QWidget* owner, bool products) {
-  const bool english = InterfaceIsEnglish();
-  const char* address = products ? (english ? kProductsPage : kProductsPageSpanish)
-                                 : (english ? kHomePage : kHomePageSpanish);
-  ShowFailure(owner, ShellOpenFile(address, false));
+  ShowFailure(owner, ShellOpenFile(MakerPageAddress(products ? TMakerPage::Products
+                                                             : TMakerPage::Start,
+                                                    InterfaceIsEnglish()),
+                                  false));
 }
+
+void TToolDialogs::Tutorial(QWidget* owner) { ShowFailure(owner, OpenTutorial(InterfaceIsEnglish())); }
 
 void TToolDialogs::About(QWidget* owner) {
   TFormSplash splash(owner);

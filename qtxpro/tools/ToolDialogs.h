@@ -27,6 +27,8 @@ class TToolDialogs {
   // The maker's home page (or products page) in the interface language, in
   // the desktop's browser.
   virtual void OpenMakerPage(QWidget* owner, bool products);
+  // The tutorial of the interface language; its failure is shown.
+  virtual void Tutorial(QWidget* owner);
   virtual void About(QWidget* owner);
   virtual void ShowLevelLegend(QWidget* owner);
   // The conjugator window, modal, on the owner's word.

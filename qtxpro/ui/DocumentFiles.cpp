@@ -117,6 +117,36 @@ bool IsHtmlFormat(const QString& formatName, const QString& fileName) {
   return ext == ".HTM" || ext == ".HTML";
 }
 
+bool IsConverterFormat(const QString& formatName, const QString& fileName) {
+  return !formatName.isEmpty() && !IsOwnFormat(formatName, fileName) &&
+         !IsHtmlFormat(formatName, fileName);
+}
+
+QStringList QtFileFilters(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    // Qt reads the patterns from the last parentheses of the description.
+    QString description = parts[i];
+    if (const qsizetype open = description.lastIndexOf('('); open >= 0 && description.endsWith(')')) {
+      description = description.left(open).trimmed();
+    }
+    filters << description + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+  }
+  return filters;
+}
+
+bool LoadConvertedText(QTextEdit& pane, const std::string& rtf, bool& dropped, QString& error) {
+  platform::RichDocument rich;
+  platform::RichTextError rtfError;
+  const bool read = platform::ReadRtf(rtf, rich, rtfError, dropped);
+  PonerTextoRico(*pane.document(), rich);
+  if (!read) {
+    error = QString("%1 (byte %2)").arg(QString::fromStdString(rtfError.message)).arg(rtfError.offset);
+  }
+  return read;
+}
+
 bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool html,
                   QString& error) {
   std::vector<std::uint8_t> content;

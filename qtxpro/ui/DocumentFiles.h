@@ -4,6 +4,8 @@
 // a failed write leaves the earlier file whole.
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <string>
 #include <QTextEdit>
 
 namespace parlino {
@@ -41,6 +43,16 @@ bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool htm
                   QString& error);
 // The bytes a pane saves as.
 QByteArray PaneFileBytes(const QTextEdit& pane, bool plainText, bool html);
+// Whether the format goes through a text converter: a format name that is
+// neither the pane's own (rich, plain) nor HTML.
+bool IsConverterFormat(const QString& formatName, const QString& fileName);
+// Qt's file-dialog filters for a converter filter "description|patterns|...",
+// one per description, in its order.
+QStringList QtFileFilters(const std::string& filter);
+// Fills a pane with a converter's rich text; `dropped` tells whether tables,
+// pictures or objects were flattened or left out. False, with the cause,
+// when the rich text is damaged.
+bool LoadConvertedText(QTextEdit& pane, const std::string& rtf, bool& dropped, QString& error);
 // Writes through a temporary file in the target's folder and a rename.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
 

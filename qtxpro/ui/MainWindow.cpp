@@ -26,17 +26,25 @@
 #include "qtxpro/base/ShellServices.h"
 #include "qtxpro/document/PhrasePairFile.h"
 #include "qtxpro/document/PhraseTable.h"
+#include "qtxpro/document/TextConverters.h"
+#include "qtxpro/ui/AmbiguityCheck.h"
 #include "qtxpro/ui/DocumentExplorer.h"
 #include "qtxpro/ui/DocumentFiles.h"
 #include "qtxpro/ui/DocumentWindows.h"
 #include "qtxpro/ui/OptionsNotices.h"
 #include "qtxpro/ui/PaneText.h"
+#include "forms/FontColorDialog.h"
 #include "forms/UiText.h"
 
 namespace parlino {
 namespace {
 
 constexpr const char* kUntitled = "Untitled//Sin t\xEDtulo";
+constexpr const char* kLeftOut =
+    "Tables, pictures or objects of '%s' cannot be shown here and were left out. The original "
+    "file is written again only when you change its text.//Las tablas, im\xE1genes u objetos de "
+    "'%s' no se pueden mostrar aqu\xED y se omitieron. El archivo original solo se vuelve a "
+    "escribir si cambia su texto.";
 constexpr const char* kAlreadyOpened = "'%s' is already opened//'%s' se ya se encuentra abierto";
 constexpr const char* kSaveChanges =
     "Do you want to save the changes you made?//Desea guardar los cambios realizados al "
@@ -138,11 +146,9 @@ constexpr const char* kNotYetEnabled[] = {
     "actionInterpretation", "acTranslationGramatic",
     "acTranslationSelectPreviousPhrase", "acTranslationSelectCurrentPhrase",
     "acTranslationSelectNextPhrase", "acPronounceOriginalDocument", "acSaveAudioToDisk",
-    "actionTranslationAmbiguityCheck",
     "actionAddNewWord",
     "acToolsOrvaneExpressionBuilder", "acTextToSpeechOptions",
-    "actionTutorial", "actionHomePage", "actionWhatsNew", "actionProducts",
-    "actionRegisterNow", "actionPrintSentenceBySentence"};
+    "actionPrintSentenceBySentence"};
 
 QString Text(const char* bilingual) { return InterfaceQText(bilingual); }
 
@@ -211,30 +217,40 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
     return QMessageBox::question(this, Text(kInformation), Text(kSaveChanges),
                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   };
-  const auto filter = QStringLiteral("Rich Text Format (*.rtf);;Plain Text (*.txt);;HTML Document (*.htm *.html)");
   // The dialogs start where the last one ended; the process's own folder
   // stays put, so relative paths of the options keep their meaning.
   auto startFolder = [this] {
     return lastFolder_.isEmpty() ? QString::fromStdString(QTXGeneralOptions.DocumentLocation) : lastFolder_;
   };
-  ChooseOpenFile = [this, filter, startFolder](QString& format) {
+  // The filters and format names of the installed converters; the chosen
+  // filter's index picks the format name.
+  auto choose = [this, startFolder](int direction, QString& format) {
+    const QStringList filters = QtFileFilters(BuildConverterFilter(direction));
+    std::vector<std::string> names;
+    GetConverterNames(direction, names);
     QString chosen;
-    const QString name = QFileDialog::getOpenFileName(this, Text("Open ...//Abrir ..."), startFolder(), filter, &chosen);
-    format = chosen.section(" (", 0, 0);
+    const QString name =
+        direction == kConverterImport
+            ? QFileDialog::getOpenFileName(this, Text("Open ...//Abrir ..."), startFolder(), filters.join(";;"), &chosen)
+            : QFileDialog::getSaveFileName(this, Text("Save as ...//Guardar como ..."), startFolder(),
+                                           filters.join(";;"), &chosen);
+    const auto index = static_cast<std::size_t>(filters.indexOf(chosen));
+    format = index < names.size() ? QString::fromStdString(names[index]) : QString();
     if (!name.isEmpty()) lastFolder_ = QFileInfo(name).absolutePath();
     return name;
   };
-  ChooseSaveFile = [this, filter, startFolder](QString& format) {
-    QString chosen;
-    const QString name = QFileDialog::getSaveFileName(this, Text("Save as ...//Guardar como ..."), startFolder(), filter, &chosen);
-    format = chosen.section(" (", 0, 0);
-    if (!name.isEmpty()) lastFolder_ = QFileInfo(name).absolutePath();
-    return name;
-  };
+  ChooseOpenFile = [choose](QString& format) { return choose(kConverterImport, format); };
+  ChooseSaveFile = [choose](QString& format) { return choose(kConverterExport, format); };
+  SetConverterUserInterface({[this](const std::string& message) { ShowError(QString::fromStdString(message)); },
+                             [](bool busy) {
+                               if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+                               else QApplication::restoreOverrideCursor();
+                             }});
   ShowInformation = [this](const QString& text) {
     QMessageBox::information(this, Text(kInformation), text);
   };
   ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
+  RunAmbiguityDialog = [](TFormAmbiguityCheckDialog& dialog) { return dialog.exec(); };
 
   const bool speech = SpeechAvailable();
   for (const char* name : {"acPronounceOriginalDocument", "acSaveAudioToDisk", "acTextToSpeechOptions"}) {
@@ -245,7 +261,10 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
   RefreshCloseAction();
 }
 
-TfrPrincipal::~TfrPrincipal() = default;
+TfrPrincipal::~TfrPrincipal() {
+  // The converters must not call back into a window that is gone.
+  SetConverterUserInterface({});
+}
 
 QAction* TfrPrincipal::Action(const QString& name) const {
   for (QAction* a : taAccionesDelMenu->Actions()) {
@@ -308,9 +327,11 @@ void TfrPrincipal::CreateActions() {
   on("acToolsOrvaneInterpretingDictionary", [this] { acToolsOrvaneInterpretingDictionaryExecute(); });
   on("acToolsOrvaneConjugate", [this] { acToolsOrvaneConjugateExecute(); });
   on("acToolsOrvaneZelmarThesaurus", [this] { acToolsOrvaneZelmarThesaurusExecute(); });
+  on("acToolsOrvaneExpressionBuilder", [this] { acToolsOrvaneExpressionBuilderExecute(); });
+  on("actionTranslationAmbiguityCheck", [this] { actionTranslationAmbiguityCheckExecute(); });
   on("acToolsOptions", [this] {
     const TShellResult result = RunConfigurationCenter(TOptionsNotices::Instance().IdOf(this), 1);
-    if (!result.Ok) ShowError(FromCp1252(result.Message));
+    if (!result.Ok) ShowError(QString::fromStdString(result.Message));
   });
   for (const char* name : {"acFileReadOnly", "acToolsInterfaceLanguageEnglish", "acToolsInterfaceLanguageSpanish",
                            "acTranslationDirectionEnglishToSpanish", "acTranslationDirectionSpanishToEnglish",
@@ -406,10 +427,25 @@ TOpcionesDeDocumento TfrPrincipal::CurrentDocumentOptions() const {
 }
 
 void TfrPrincipal::PrepareEditor(TSpellDoubleEditor* editor) {
-  QFont font(QString::fromStdString(QTXGeneralOptions.DefaultFontName));
-  if (QTXGeneralOptions.DefaultFontSize > 0) font.setPointSize(QTXGeneralOptions.DefaultFontSize);
+  // The options' default font is what both panes type in and show plain text
+  // with: its name, size, style and colour.
+  const TQTXGeneralOptions& o = QTXGeneralOptions;
+  QFont font(QString::fromStdString(o.DefaultFontName));
+  if (o.DefaultFontSize > 0) font.setPointSize(o.DefaultFontSize);
+  font.setBold((o.DefaultFontStyle & fsBold) != 0);
+  font.setItalic((o.DefaultFontStyle & fsItalic) != 0);
+  font.setUnderline((o.DefaultFontStyle & fsUnderline) != 0);
+  font.setStrikeOut((o.DefaultFontStyle & fsStrikeOut) != 0);
+  const QColor colour = ColourFromColorRef(o.DefaultFontColor);
+  QTextCharFormat typing;
+  typing.setFont(font);
+  typing.setForeground(colour);
   for (QTextEdit* pane : {editor->SourceEdit, editor->TranslationEdit}) {
     pane->document()->setDefaultFont(font);
+    QPalette palette = pane->palette();
+    palette.setColor(QPalette::Text, colour);
+    pane->setPalette(palette);
+    pane->setCurrentCharFormat(typing);
     pane->setAlignment(Qt::AlignLeft);
   }
   editor->FreeTable = &LiberarTablaDeFrases;
@@ -632,6 +668,12 @@ void TfrPrincipal::acFileOpenExecute() {
 }
 
 bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& formatName) {
+  // A Word or OpenDocument file with no program to convert it would only
+  // show its raw bytes.
+  if (const std::string missing = MissingConverterMessage(fileName.toStdString()); !missing.empty()) {
+    ShowError(QString::fromStdString(missing));
+    return false;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   struct CursorBack {
     ~CursorBack() { QApplication::restoreOverrideCursor(); }
@@ -654,10 +696,31 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& format
   const auto onChange = editor->OnChange();
   editor->SetOnChange(nullptr);
   QString error;
-  bool read = ReadPaneFile(*editor->SourceEdit, fileName, plain, html, error);
+  // The format follows the file's contents and extension: an installed
+  // converter that recognises the file reads it, whatever the filter said.
+  bool dropped = false;
+  std::string rtf;
+  QString format = QString::fromStdString(ImportWithAnyConverter(fileName.toStdString(), rtf));
+  bool read = false;
+  if (!format.isEmpty()) {
+    read = LoadConvertedText(*editor->SourceEdit, rtf, dropped, error);
+    if (!read) error = QString("'%1': %2").arg(fileName, error);
+  } else {
+    // A converter's name that no converter took is no format of this file.
+    format = IsConverterFormat(formatName, fileName) ? QString() : formatName;
+    read = ReadPaneFile(*editor->SourceEdit, fileName, plain, html, error);
+  }
   const QString translation = TSpellDoubleEditor::TranslationFileName(fileName);
   if (read && QFileInfo::exists(translation)) {
-    read = ReadPaneFile(*editor->TranslationEdit, translation, plain, html, error);
+    if (IsConverterFormat(format, fileName) &&
+        ImportWithConverter(translation.toStdString(), format.toStdString(), rtf, true)) {
+      bool translationDropped = false;
+      read = LoadConvertedText(*editor->TranslationEdit, rtf, translationDropped, error);
+      dropped = dropped || translationDropped;
+      if (!read) error = QString("'%1': %2").arg(translation, error);
+    } else {
+      read = ReadPaneFile(*editor->TranslationEdit, translation, plain, html, error);
+    }
   } else if (read) {
     editor->TranslationEdit->clear();
   }
@@ -685,7 +748,8 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& format
   editor->SetOnChange(onChange);
   editor->SetModified(false);
   editor->SetFileName(fileName);
-  editor->FileFormat = formatName;
+  editor->FileFormat = format;
+  if (dropped) ShowInformation(WithName(kLeftOut, BareName(fileName)));
   if (!editor->LockFiles(&error)) std::fprintf(stderr, "qtxpro: %s\n", error.toLocal8Bit().constData());
   if (!reuse) sheet->SetTabVisible(true);
   sheet->SetCaption(BareName(fileName));
@@ -707,8 +771,12 @@ void TfrPrincipal::DestroyPage(TColorTabSheet* sheet) {
 }
 
 bool TfrPrincipal::CanWriteBack(const TSpellDoubleEditor* editor) const {
-  return editor->FileFormat.isEmpty() || IsOwnFormat(editor->FileFormat, editor->FileName()) ||
-         IsHtmlFormat(editor->FileFormat, editor->FileName());
+  if (!IsConverterFormat(editor->FileFormat, editor->FileName())) return true;
+  const std::string format = editor->FileFormat.toStdString();
+  for (const TConverterEntry& entry : InstalledConverters(kConverterExport)) {
+    if (entry.Name == format) return true;
+  }
+  return false;
 }
 
 bool TfrPrincipal::WriteDocumentFile(QTextEdit* pane, const QString& formatName, const QString& fileName,
@@ -716,7 +784,11 @@ bool TfrPrincipal::WriteDocumentFile(QTextEdit* pane, const QString& formatName,
   const bool plain = PlainTextMode(formatName, fileName);
   const bool html = IsHtmlFormat(formatName, fileName);
   QString error;
-  if (!WriteFileAtomically(target, PaneFileBytes(*pane, plain, html), error)) {
+  if (IsConverterFormat(formatName, fileName)) {
+    // The converter shows its own failure.
+    const QByteArray rtf = PaneFileBytes(*pane, false, false);
+    if (!ExportWithConverter(target.toStdString(), formatName.toStdString(), rtf.toStdString())) return false;
+  } else if (!WriteFileAtomically(target, PaneFileBytes(*pane, plain, html), error)) {
     ShowError(error);
     return false;
   }
@@ -732,7 +804,12 @@ bool TfrPrincipal::GuardarDocumento(TSpellDoubleEditor* editor, const QString& f
     ~Relock() { editor->LockFiles(); }
   } relock{editor};
   // Each file lands whole or not at all; a failure stops the save there.
-  if (!WriteDocumentFile(editor->SourceEdit, formatName, fileName, fileName)) return false;
+  // Tables, pictures and objects do not survive a converter's way through
+  // the pane, so a converted source goes back to its own file only when its
+  // text was changed.
+  const bool keepSource = IsConverterFormat(formatName, fileName) && fileName == editor->FileName() &&
+                          !editor->SourceEdit->document()->isModified() && QFileInfo::exists(fileName);
+  if (!keepSource && !WriteDocumentFile(editor->SourceEdit, formatName, fileName, fileName)) return false;
   editor->SourceEdit->document()->setModified(false);
   if (!WriteDocumentFile(editor->TranslationEdit, formatName, fileName,
                          TSpellDoubleEditor::TranslationFileName(fileName))) {

@@ -29,6 +29,7 @@ class QToolBar;
 namespace parlino {
 
 class TFindReplaceDialog;
+class TFormAmbiguityCheckDialog;
 class TSpellingDialog;
 class TfrExploradorDeDocumentos;
 class TfrPalabrasNoTraducidas;
@@ -50,6 +51,10 @@ TStoredWindowRect StoredWindowRect(const QRect& bounds, bool maximized);
 // The documents named on the command line: a leading "/MINIMIZED" (any case)
 // is the start-up switch, not a document.
 QStringList DocumentArguments(const std::vector<std::string>& arguments);
+
+// The pane a tool's word comes from; the connected dictionary stands clear
+// of it.
+enum class TToolWordPane { None, Source, Translation };
 
 class TfrPrincipal : public QMainWindow {
   Q_OBJECT
@@ -93,11 +98,15 @@ class TfrPrincipal : public QMainWindow {
   std::function<void(const QString& text)> ShowError;
   // Each file a save writes, in order, once it is in place.
   std::function<void(const QString& path)> OnFileWritten;
-  // Opens the dictionary window modally on a word (cp1252; "" for none).
-  // The tools live above this library, so the program sets it.
-  std::function<void(const std::string& word)> OpenDictionary;
-  std::function<void(const std::string& word)> OpenConjugator;
-  std::function<void(const std::string& word)> OpenThesaurus;
+  // Open a tool window modally, connected to a word of the active document
+  // (cp1252; "" for none) taken from `pane`, and answer the word the user
+  // chose to replace it with ("" for none). The tools live above this
+  // library, so the program sets them. The expression builder only searches.
+  using TToolOpener = std::function<std::string(const std::string& word, TToolWordPane pane)>;
+  TToolOpener OpenDictionary;
+  TToolOpener OpenConjugator;
+  TToolOpener OpenThesaurus;
+  TToolOpener OpenExpressionBuilder;
 
   // The documents to open when the window is first shown.
   void SetCommandLine(const std::vector<std::string>& arguments);
@@ -134,6 +143,7 @@ class TfrPrincipal : public QMainWindow {
   void acToolsOrvaneInterpretingDictionaryExecute();
   void acToolsOrvaneConjugateExecute();
   void acToolsOrvaneZelmarThesaurusExecute();
+  void acToolsOrvaneExpressionBuilderExecute();
   void pcArchivosChange();
   void deArchivoChange();
   void tmAutoGuardadoTimer();
@@ -148,10 +158,18 @@ class TfrPrincipal : public QMainWindow {
   void PrepararTablasDeFrases(int panes);
   // Kind: 2 current, 3 next, 4 previous; index < 0: the phrase at the caret.
   int SeleccionarFrase(TSpellDoubleEditor* editor, int kind, int index, int panes);
+  // Translates phrase `i` and writes it at the translation pane's caret; a
+  // failure is shown ("Error in phrase") and ends only this phrase.
   void TraducirFrase(TSpellDoubleEditor* editor, bool translate, int i);
   void SeleccionarFraseTraducida(TSpellDoubleEditor* editor);
   void CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>& alignment, TSpellDoubleEditor* editor);
   void acTranslationAutomaticallyExecute();
+  // F8: the ambiguity check of the active document's source pane, with its
+  // report; nothing in English to Spanish. False when it stopped or could
+  // not run.
+  bool actionTranslationAmbiguityCheckExecute();
+  // The ambiguity check's dialog, shown modally; tests answer it.
+  std::function<int(TFormAmbiguityCheckDialog& dialog)> RunAmbiguityDialog;
   // The progress window while a run is on, else null.
   TfrTraduccionAutomatica* ProgressWindow() const { return progress_; }
 
@@ -177,9 +195,9 @@ class TfrPrincipal : public QMainWindow {
   TFindReplaceDialog* rdReemplazarPalabra = nullptr;
   // Shows the spelling dialog (modal); tests answer it.
   std::function<void(TSpellingDialog& dialog)> RunSpellingDialog;
-  // The font dialog: true when the user confirmed `font`. Its Apply button
-  // calls fdFuentesApply.
-  std::function<bool(QFont& font)> ChooseFont;
+  // The font dialog: true when the user confirmed `font` and `colour`. Its
+  // Apply button calls fdFuentesApply.
+  std::function<bool(QFont& font, QColor& colour)> ChooseFont;
   // The window's rich-text pane that has (or last had) the focus, or null.
   QTextEdit* FocusedPane() const;
   // Selects the next occurrence of `text` in the pane after its selection
@@ -195,8 +213,9 @@ class TfrPrincipal : public QMainWindow {
   bool SpellCheckEndMessage = true;
   void acEditorChangeFocusExecute();
   void acFormatFontsExecute();
-  // Gives the active pane's selection the font's name, size and style.
-  void fdFuentesApply(const QFont& font);
+  // Gives the active pane's selection the font's name, size and style, and
+  // `colour` when it is valid.
+  void fdFuentesApply(const QFont& font, const QColor& colour);
 
   // Direction, language, recent files, Save As, accents and the tool windows
   // (MainWindowCommands.cpp).
@@ -224,7 +243,9 @@ class TfrPrincipal : public QMainWindow {
   // The word a tool window opens on: the active pane's selection, or the
   // word at the caret; a selection longer than a tool's entry counts as none.
   std::string ToolWord();
-  void OpenTool(const char* command, const std::function<void(const std::string&)>& open);
+  // Opens a tool on the active pane's word; with `readBack`, the word it
+  // answers replaces that pane's selection.
+  void OpenTool(const char* command, const TToolOpener& open, bool readBack);
   void CreateActions();
   void CreateMenusAndToolBars();
   void CreateStatusBar();
@@ -254,6 +275,8 @@ class TfrPrincipal : public QMainWindow {
   // The spelling check a run asks for first, on the source pane; false when
   // it could not run, which ends the command.
   bool ChecksBeforeRun(TSpellDoubleEditor* editor);
+  void TraducirUnaFrase(TSpellDoubleEditor* editor, bool translate, int i);
+  bool AmbiguityCheck(TSpellDoubleEditor* editor, bool report);
   void FindRunStart();
   TTranslationEngine* engine_ = nullptr;
   TfrTraduccionAutomatica* progress_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "common/MakerPages.h"
 #include "common/OptionSections.h"
 #include "common/Textos.h"
 #include "qtxpro/base/Common_Structures.h"
@@ -100,9 +101,22 @@ void TfrPrincipal::CreateCommands() {
     about->exec();
     delete about;
   });
+  const auto shellResult = [this](const TShellResult& result) {
+    if (!result.Ok) ShowError(QString::fromStdString(result.Message));
+  };
+  on("actionTutorial", [shellResult] { shellResult(OpenTutorial(InterfaceIsEnglish())); });
+  const std::pair<const char*, TMakerPage> pages[] = {{"actionHomePage", TMakerPage::Start},
+                                                     {"actionWhatsNew", TMakerPage::Start},
+                                                     {"actionProducts", TMakerPage::Products},
+                                                     {"actionRegisterNow", TMakerPage::MailingList}};
+  for (const auto& [name, page] : pages) {
+    on(name, [shellResult, page] {
+      shellResult(ShellOpenFile(MakerPageAddress(page, InterfaceIsEnglish()), false));
+    });
+  }
   on("actionInstallation", [this] {
     const TShellResult result = RunConfigurationCenter(TOptionsNotices::Instance().IdOf(this), 9);
-    if (!result.Ok) ShowError(FromCp1252(result.Message));
+    if (!result.Ok) ShowError(QString::fromStdString(result.Message));
   });
   for (const char* name : {"acViewToolbarsSpanishAccents", "acViewDocumentExplorer"}) Action(name)->setCheckable(true);
   on("acViewToolbarsLanguage", [](bool visible) { StoreToolbarFlag(&TQTXGeneralOptions::LanguageToolbar, visible); });

@@ -5,11 +5,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFontComboBox>
-#include <QFontDialog>
 #include <QMenu>
-#include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -25,6 +22,7 @@
 #include "qtxpro/ui/FindReplaceDialog.h"
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/SpellingDialog.h"
+#include "forms/FontColorDialog.h"
 #include "forms/UiText.h"
 
 namespace parlino {
@@ -34,10 +32,6 @@ constexpr const char* kNotFound =
     "Parlino has finished searching the document. The search item was not found.//Parlino finaliz\xF3 la "
     "b\xFAsqueda en el documento. La palabra buscada no se encontr\xF3.";
 constexpr const char* kSpellingDone = "The spelling check is complete.//La revisi\xF3n ortogr\xE1" "fica ha terminado.";
-
-// The colour box's list: the sixteen basic colours.
-constexpr QRgb kColours[] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
-                             0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
 // Sets a flag for a scope and clears it on every way out.
 struct FlagScope {
@@ -50,12 +44,6 @@ struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
   ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
-
-QIcon Swatch(QRgb rgb) {
-  QPixmap p(16, 12);
-  p.fill(QColor::fromRgb(rgb));
-  return QIcon(p);
-}
 
 struct OpenedSpeller {
   std::unique_ptr<platform::Speller> speller;
@@ -106,7 +94,9 @@ void TfrPrincipal::CreateEditingCommands() {
   tbFormato->addWidget(tbTamannoFuente);
   cbColorFuente = new QComboBox(tbFormato);
   cbColorFuente->setObjectName("cbColorFuente");
-  for (QRgb rgb : kColours) cbColorFuente->addItem(Swatch(rgb), QString(), QColor::fromRgb(rgb));
+  for (QRgb rgb : FontBoxColours()) {
+    cbColorFuente->addItem(ColourSwatch(QColor::fromRgb(rgb)), QString(), QColor::fromRgb(rgb));
+  }
   tbFormato->addWidget(cbColorFuente);
   tbFormato->addSeparator();
   btNegrita = button("btNegrita", "B", "Bold//Negrita");
@@ -227,15 +217,15 @@ void TfrPrincipal::CreateEditingCommands() {
   connect(rdReemplazarPalabra, &TFindReplaceDialog::Closed, this, [this] { DetenerReemplazo = true; });
 
   RunSpellingDialog = [](TSpellingDialog& dialog) { dialog.exec(); };
-  ChooseFont = [this](QFont& font) {
-    QFontDialog dialog(font, this);
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
-    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-      QPushButton* apply = buttons->addButton(QDialogButtonBox::Apply);
-      connect(apply, &QPushButton::clicked, this, [this, &dialog] { fdFuentesApply(dialog.currentFont()); });
-    }
+  ChooseFont = [this](QFont& font, QColor& colour) {
+    TFontColorDialog dialog(this);
+    dialog.SetFont(font);
+    dialog.SetColour(colour);
+    connect(&dialog, &TFontColorDialog::Applied, this,
+            [this, &dialog] { fdFuentesApply(dialog.CurrentFont(), dialog.CurrentColour()); });
     if (dialog.exec() != QDialog::Accepted) return false;
-    font = dialog.selectedFont();
+    font = dialog.CurrentFont();
+    colour = dialog.CurrentColour();
     return true;
   };
 }
@@ -356,11 +346,15 @@ void TfrPrincipal::acEditorChangeFocusExecute() {
 void TfrPrincipal::acFormatFontsExecute() {
   TSpellDoubleEditor* e = ActiveEditor();
   if (e == nullptr || e->ActiveEdit == nullptr) return;
-  QFont font = e->ActiveEdit->currentCharFormat().font();
-  if (ChooseFont(font)) fdFuentesApply(font);
+  const QTextCharFormat current = e->ActiveEdit->currentCharFormat();
+  QFont font = current.font();
+  QColor colour = current.foreground().style() != Qt::NoBrush
+                      ? current.foreground().color()
+                      : e->ActiveEdit->palette().color(QPalette::Text);
+  if (ChooseFont(font, colour)) fdFuentesApply(font, colour);
 }
 
-void TfrPrincipal::fdFuentesApply(const QFont& font) {
+void TfrPrincipal::fdFuentesApply(const QFont& font, const QColor& colour) {
   TSpellDoubleEditor* e = ActiveEditor();
   if (e == nullptr || e->ActiveEdit == nullptr) return;
   QTextCharFormat format;
@@ -370,6 +364,7 @@ void TfrPrincipal::fdFuentesApply(const QFont& font) {
   format.setFontItalic(font.italic());
   format.setFontUnderline(font.underline());
   format.setFontStrikeOut(font.strikeOut());
+  if (colour.isValid()) format.setForeground(colour);
   e->ActiveEdit->mergeCurrentCharFormat(format);
   e->ActiveEdit->setFocus();
 }

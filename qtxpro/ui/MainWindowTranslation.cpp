@@ -10,9 +10,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/Common_Ini.h"
+#include "common/OptionSections.h"
+#include "common/Textos.h"
 #include "common/MiTira.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/document/PhraseTable.h"
+#include "qtxpro/ui/AmbiguityCheck.h"
 #include "qtxpro/ui/DocumentExplorer.h"
 #include "qtxpro/ui/DocumentWindows.h"
 #include "qtxpro/ui/MainWindow.h"
@@ -21,6 +25,11 @@
 
 namespace parlino {
 namespace {
+
+QString PhraseErrorMessage(const char* what) {
+  return QString("Error in phrase.  Please report to ") + kSupportAddress + "\nError: " +
+         QString::fromUtf8(what);
+}
 
 std::string TiraText(const TTira& tira) { return tira.Data != nullptr ? std::string(tira.Data) : std::string(); }
 
@@ -121,6 +130,18 @@ void TfrPrincipal::SeleccionarFraseTraducida(TSpellDoubleEditor* editor) {
 }
 
 void TfrPrincipal::TraducirFrase(TSpellDoubleEditor* editor, bool translate, int i) {
+  // A failure in one phrase is reported and ends only that phrase: what was
+  // written stays, and a run goes on with the next one.
+  try {
+    TraducirUnaFrase(editor, translate, i);
+  } catch (const std::exception& error) {
+    ShowError(PhraseErrorMessage(error.what()));
+  } catch (...) {
+    ShowError(PhraseErrorMessage("unknown"));
+  }
+}
+
+void TfrPrincipal::TraducirUnaFrase(TSpellDoubleEditor* editor, bool translate, int i) {
   const QTextDocument& sourceDoc = *editor->SourceEdit->document();
   // The source does not change during a run: its table text is taken once.
   if (!Traduciendo || runSourceText_.empty()) runSourceText_ = TextoDePanel(sourceDoc);
@@ -138,7 +159,21 @@ void TfrPrincipal::TraducirFrase(TSpellDoubleEditor* editor, bool translate, int
     sent.Ajenos = CaracteresAjenos(c.selectedText());
   }
   TPhraseTranslation result;
-  engine_->TranslatePhrase(TiraText(phrase), closing, GeneralOptions.EnglishToSpanish, translate, result);
+  // An engine that fails leaves the phrase as an engine error does: its
+  // source text is written, so the phrase tables stay paired; the failure is
+  // reported once the phrase is in place.
+  std::string failure;
+  try {
+    engine_->TranslatePhrase(TiraText(phrase), closing, GeneralOptions.EnglishToSpanish, translate, result);
+  } catch (const std::exception& error) {
+    failure = error.what();
+  } catch (...) {
+    failure = "unknown";
+  }
+  if (!failure.empty()) {
+    result = TPhraseTranslation{};
+    result.Error = -1;
+  }
   std::string translation = result.Translation;
   // A failed phrase keeps its source text rather than vanishing.
   if (result.Error != 0) {
@@ -160,19 +195,25 @@ void TfrPrincipal::TraducirFrase(TSpellDoubleEditor* editor, bool translate, int
   {
     // Painting already paused from above (the run's "Update Window") is left
     // to whoever paused it: pausing the pane again here would keep it dark
-    // once the editor paints again.
-    const bool updates = pane->updatesEnabled();
-    if (updates) pane->setUpdatesEnabled(false);
+    // once the editor paints again. Paused here, it resumes on every way out.
+    struct PaintingPaused {
+      QTextEdit* pane;
+      bool paused;
+      ~PaintingPaused() {
+        if (paused) pane->setUpdatesEnabled(true);
+      }
+    } painting{pane, pane->updatesEnabled()};
+    if (painting.paused) pane->setUpdatesEnabled(false);
     QTextCursor c = pane->textCursor();
     c.insertText(TextoDeTablaParaPanel(translation + separatorText, sent));
     editor->TranslationTableStale = false;
     SeleccionarFraseTraducida(editor);
     CopiarFormatoPorAlineacion(result.Alignment, editor);
-    if (updates) pane->setUpdatesEnabled(true);
   }
   editor->TranslationTableStale = false;
   QApplication::processEvents();
   for (const std::string& word : result.Untranslated) editor->UntranslatedWords.AddWord(TextoDeTablaParaPanel(word, sent));
+  if (!failure.empty()) ShowError(PhraseErrorMessage(failure.c_str()));
 }
 
 void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>& alignment,
@@ -236,25 +277,34 @@ void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>&
     c.setCharFormat(format);
   };
   apply(0, span - 1, QTextCharFormat());
-  std::vector<bool> covered(static_cast<std::size_t>(span), false);
+  // Each aligned word takes its source word's format together with the
+  // character after it; the covered marks reach one further. Nothing before
+  // the written stretch or past it is read or written.
+  std::vector<bool> covered;
   for (const TWordAlignment& a : alignment) {
     if (a.SourceStart < 0 || a.TargetStart < 0 || a.TargetEnd < 0 || a.TargetStart >= span) continue;
-    const int last = std::min(a.TargetEnd, span - 1);
-    apply(a.TargetStart, last, sourceFormatAt(ss + a.SourceStart));
-    for (int k = a.TargetStart; k <= last; ++k) covered[static_cast<std::size_t>(k)] = true;
+    const int c = a.TargetStart;
+    const int length = std::clamp(a.TargetEnd - c + 2, 0, span - c);
+    if (length > 0) apply(c, c + length - 1, sourceFormatAt(ss + a.SourceStart));
+    if (covered.size() < static_cast<std::size_t>(c + length + 1)) covered.resize(static_cast<std::size_t>(c + length + 1));
+    for (int k = c; k <= c + length; ++k) covered[static_cast<std::size_t>(k)] = true;
   }
-  // Gaps take the format of the nearest covered character before them, or
-  // after them at the start.
-  for (int k = 0; k < span; ++k) {
+  // A gap at mark k (the character at offset k - 1) takes the format of the
+  // character before the nearest mark below it, else above it.
+  const int marks = static_cast<int>(covered.size());
+  for (int k = 0; k < marks; ++k) {
     if (covered[static_cast<std::size_t>(k)]) continue;
     int m = k - 1;
     while (m >= 0 && !covered[static_cast<std::size_t>(m)]) --m;
     if (m < 0) {
       m = k + 1;
-      while (m < span && !covered[static_cast<std::size_t>(m)]) ++m;
-      if (m >= span) break;  // nothing aligned
+      while (m < marks && !covered[static_cast<std::size_t>(m)]) ++m;
+      if (m >= marks) break;  // nothing aligned
     }
-    apply(k, k, targetFormatAt(m));
+    const int to = k - 1;
+    const int from = m - 1;
+    if (to < 0 || to >= span || from < 0 || from >= span) continue;
+    apply(to, to, targetFormatAt(from));
   }
   QTextCursor paragraph = target->textCursor();
   paragraph.setBlockFormat(source->textCursor().blockFormat());
@@ -297,7 +347,34 @@ bool TfrPrincipal::ChecksBeforeRun(TSpellDoubleEditor* e) {
     source->setTextCursor(c);
     if (!checked) return false;
   }
+  if (QTXAdvancedOptions.AmbiguityCheckBeforeTranslation && !GeneralOptions.EnglishToSpanish &&
+      !AmbiguityCheck(e, false)) {
+    return false;
+  }
   return true;
+}
+
+bool TfrPrincipal::AmbiguityCheck(TSpellDoubleEditor* editor, bool report) {
+  if (editor == nullptr || Contexto == nullptr) return false;
+  std::string folder = FileLocations[FileLocation::Databases];
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  TAmbiguityCheckHooks hooks;
+  hooks.ShowDialog = RunAmbiguityDialog;
+  hooks.ShowInformation = ShowInformation;
+  hooks.ShowError = ShowError;
+  bool replaced = false;
+  const bool done = RunAmbiguityCheck(*Contexto, folder, InterfaceIsEnglish(),
+                                      QTXAdvancedOptions.AmbiguityCheckCaseSensitive,
+                                      QTXAdvancedOptions.CheckForInitialH,
+                                      QTXAdvancedOptions.CheckForNOmission, *editor->SourceEdit, report,
+                                      hooks, &replaced);
+  if (replaced) editor->SourceTableStale = true;
+  return done;
+}
+
+bool TfrPrincipal::actionTranslationAmbiguityCheckExecute() {
+  if (GeneralOptions.EnglishToSpanish) return false;
+  return AmbiguityCheck(ActiveEditor(), true);
 }
 
 void TfrPrincipal::acTranslationAutomaticallyExecute() {
@@ -386,9 +463,13 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
     int written = 0;
     int32_t s = 0;
     int32_t last = 0;
-    if (TotalDeFrases > 0 && LimitesDeFrase(e->TranslationTable.get(), TotalDeFrases - 1, s, last)) {
-      written = PosicionEnDocumento(*e->TranslationEdit->document(),
-                                    last + LongitudDeSeparadorDeFrase(e->TranslationTable.get(), TotalDeFrases - 1) + 1);
+    if (TotalDeFrases > 0) {
+      // Without the last phrase's place nothing is known to be left over.
+      written = LimitesDeFrase(e->TranslationTable.get(), TotalDeFrases - 1, s, last)
+                    ? PosicionEnDocumento(*e->TranslationEdit->document(),
+                                          last + LongitudDeSeparadorDeFrase(e->TranslationTable.get(),
+                                                                            TotalDeFrases - 1) + 1)
+                    : e->TranslationEdit->document()->characterCount() - 1;
     }
     // Text left over from an earlier, longer translation goes.
     tc.setPosition(written);

@@ -130,5 +130,23 @@ TEST_F(ProgramShell, OnlyThisBuildsFilesCarryAVersion) {
   }
 }
 
+TEST_F(ProgramShell, TheTutorialOpensTheGuidePageOfTheInterfaceLanguage) {
+  programs_.AddRecorder("xdg-open");
+  std::filesystem::create_directories(programs_.Folder() / "help" / "Tutorials");
+  WriteFile("help/Tutorials/qtxeng.html", "<html></html>");
+  FileLocations[FileLocation::Help] = (programs_.Folder() / "help").string();
+  ASSERT_TRUE(OpenTutorial(true).Ok);
+  EXPECT_EQ(programs_.Arguments("xdg-open"),
+            (Lines{(programs_.Folder() / "help/Tutorials/qtxeng.html").string()}));
+
+  // No Spanish page: its name in the message, and nothing started.
+  std::filesystem::remove(programs_.Folder() / "xdg-open.args");
+  const TShellResult result = OpenTutorial(false);
+  EXPECT_FALSE(result.Ok);
+  EXPECT_EQ(result.Message, "The file \"" + programs_.Folder().string() +
+                                "/help/Tutorials/qtxspa.html\" was not found.");
+  EXPECT_FALSE(programs_.Ran("xdg-open"));
+}
+
 }  // namespace
 }  // namespace parlino

@@ -1,8 +1,8 @@
 #include "qtxpro/engine/entry/WordSelectionMeaningChoiceInteractive.h"
 
-#include "qtxpro/engine/english/GrammarRecord.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/english/phrases/GrammarRecord.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
 
 namespace parlino {
 

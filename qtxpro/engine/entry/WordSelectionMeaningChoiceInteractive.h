@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "qtxpro/engine/english/GrammarRecord.h"
-#include "qtxpro/engine/entry/EngineTypes.h"
+#include "qtxpro/engine/core/EngineTypes.h"
+#include "qtxpro/engine/english/phrases/GrammarRecord.h"
 
 namespace parlino {
 

@@ -578,8 +578,9 @@ class ConjugatorTest : public QObject {
     editor->SourceEdit->setTextCursor(cursor);
     editor->ActiveEdit = editor->SourceEdit;
     verb.clear();
-    main.OpenConjugator = [&](const std::string& word) {
+    main.OpenConjugator = [&](const std::string& word, TToolWordPane) {
       CaptionOfModal<TFormConjugate>([&] { RunConjugatorWindow(&main, word); }, &verb);
+      return std::string();
     };
     QAction* tool = main.Action("acToolsOrvaneConjugate");
     QVERIFY(tool->isEnabled());

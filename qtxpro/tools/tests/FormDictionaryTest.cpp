@@ -209,7 +209,7 @@ class FormDictionaryTest : public QObject {
     editor->ActiveEdit = editor->SourceEdit;
 
     std::string shown;
-    main.OpenDictionary = [&](const std::string& word) {
+    main.OpenDictionary = [&](const std::string& word, TToolWordPane) {
       QTimer::singleShot(0, [&] {
         auto* window = qobject_cast<TFormDictionary*>(QApplication::activeModalWidget());
         if (window == nullptr) return;
@@ -217,6 +217,7 @@ class FormDictionaryTest : public QObject {
         window->close();
       });
       RunDictionaryWindow(&main, word);
+      return std::string();
     };
     main.Action("acToolsOrvaneInterpretingDictionary")->trigger();
     QCOMPARE(shown, std::string("house"));
@@ -225,7 +226,10 @@ class FormDictionaryTest : public QObject {
     cursor.setPosition(15);
     editor->SourceEdit->setTextCursor(cursor);
     std::string asked = "?";
-    main.OpenDictionary = [&](const std::string& word) { asked = word; };
+    main.OpenDictionary = [&](const std::string& word, TToolWordPane) {
+      asked = word;
+      return std::string();
+    };
     main.Action("acToolsOrvaneInterpretingDictionary")->trigger();
     QCOMPARE(asked, std::string("big"));
     editor->SourceEdit->setPlainText(QString(60, 'x'));

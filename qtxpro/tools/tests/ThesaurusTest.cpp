@@ -240,8 +240,9 @@ class ThesaurusTest : public QObject {
     editor->SourceEdit->setTextCursor(cursor);
     editor->ActiveEdit = editor->SourceEdit;
     std::string shown;
-    main.OpenThesaurus = [&](const std::string& word) {
+    main.OpenThesaurus = [&](const std::string& word, TToolWordPane) {
       shown = WordOfModal<TFormThesaurus>([&] { RunThesaurusWindow(&main, word); });
+      return std::string();
     };
     main.Action("acToolsOrvaneZelmarThesaurus")->trigger();
     QCOMPARE(shown, std::string("big"));

@@ -17,5 +17,7 @@ QObject* NewConjugatorTest();
 QObject* NewThesaurusTest();
 QObject* NewToolSpeechTest();
 QObject* NewToolWindowCommandsTest();
+QObject* NewConnectedToolsTest();
+QObject* NewAmbiguityCheckTest();
 
 }  // namespace parlino

@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
        &parlino::NewBundledSearchCases, &parlino::NewDictionarySearchTest,
        &parlino::NewToolDialogsTest, &parlino::NewFormDictionaryTest,
        &parlino::NewConjugatorTest, &parlino::NewThesaurusTest,
-       &parlino::NewToolSpeechTest, &parlino::NewToolWindowCommandsTest});
+       &parlino::NewToolSpeechTest, &parlino::NewToolWindowCommandsTest,
+       &parlino::NewConnectedToolsTest, &parlino::NewAmbiguityCheckTest});
 }

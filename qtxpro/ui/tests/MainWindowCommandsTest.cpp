@@ -1,6 +1,7 @@
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFontDialog>
 #include <QPushButton>
 #include <QFileInfo>
 #include <QMenu>
@@ -10,11 +11,17 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentWriter>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <filesystem>
+
 #include "common/IniFile.h"
+#include "platform/ProcessStart.h"
+#include "platform/tests/FakeProgramsFolder.h"
+#include "qtxpro/document/TextConverters.h"
 #include "common/Textos.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/document/PhraseTable.h"
@@ -23,6 +30,7 @@
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/PaneText.h"
 #include "qtxpro/ui/SpellingDialog.h"
+#include "forms/FontColorDialog.h"
 #include "qtxpro/ui/tests/MainWindowFixture.h"
 #include "qtxpro/ui/tests/UiTests.h"
 
@@ -94,30 +102,58 @@ class MainWindowCommandsTest : public QObject {
     t.w.tbTamannoFuente->setValue(1);
     QCOMPARE(pane->textCursor().charFormat().fontPointSize(), 2.0);
 
-    // The font dialog: its Apply button acts at once, even when the dialog
-    // is then cancelled; confirming applies too.
-    QFont chosen = pane->font();
-    chosen.setPointSize(17);
-    QTimer::singleShot(0, &t.w, [&] {
-      auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
-      QVERIFY(dialog);
-      dialog->setCurrentFont(chosen);
-      auto* buttons = dialog->findChild<QDialogButtonBox*>();
-      QVERIFY(buttons && buttons->button(QDialogButtonBox::Apply));
-      buttons->button(QDialogButtonBox::Apply)->click();
-      dialog->reject();
-    });
+    // The font dialog starts with the selection's font and colour; its Apply
+    // button acts at once, even when the dialog is then cancelled;
+    // confirming applies too.
     Select(pane, 0, 5);
+    QColor shown;
+    QTimer::singleShot(0, &t.w, [&] {
+      auto* dialog = qobject_cast<TFontColorDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      QVERIFY(dialog->CurrentFont().italic());
+      shown = dialog->CurrentColour();
+      dialog->comboSize->setCurrentText("17");
+      dialog->SetColour(Qt::red);
+      dialog->buttonApply->click();
+      QCOMPARE(pane->textCursor().charFormat().foreground().color(), QColor(Qt::red));
+      dialog->SetColour(Qt::darkGreen);
+      dialog->buttonCancel->click();
+    });
     t.w.Action("acFormatFonts")->trigger();
+    QCOMPARE(shown, QColor(Qt::black));
     QCOMPARE(pane->textCursor().charFormat().fontPointSize(), 17.0);
-    t.w.ChooseFont = [](QFont& font) {
-      font.setPointSize(9);
-      font.setUnderline(true);
-      return true;
-    };
+    QCOMPARE(pane->textCursor().charFormat().foreground().color(), QColor(Qt::red));
+    QTimer::singleShot(0, &t.w, [&] {
+      auto* dialog = qobject_cast<TFontColorDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      QCOMPARE(dialog->CurrentColour(), QColor(Qt::red));
+      dialog->checkUnderline->setChecked(true);
+      dialog->comboSize->setCurrentText("9");
+      dialog->buttonOk->click();
+    });
     t.w.acFormatFontsExecute();
     QCOMPARE(pane->textCursor().charFormat().fontPointSize(), 9.0);
     QVERIFY(pane->textCursor().charFormat().fontUnderline());
+    QCOMPARE(pane->textCursor().charFormat().foreground().color(), QColor(Qt::red));
+  }
+
+  void newDocumentsTypeInTheOptionsDefaultFont() {
+    QTXGeneralOptions.DefaultFontName = "Arial";
+    QTXGeneralOptions.DefaultFontSize = 12;
+    QTXGeneralOptions.DefaultFontStyle = fsBold | fsItalic;
+    QTXGeneralOptions.DefaultFontColor = 16711680;  // 0x00BBGGRR: blue
+    Window t;
+    t.w.acFileNewExecute();
+    for (QTextEdit* pane : {t.Source(), t.Translation()}) {
+      pane->setFocus();
+      QTest::keyClicks(pane, "Hola");
+      const QTextCharFormat typed = pane->document()->firstBlock().begin().fragment().charFormat();
+      const QFont font = typed.font();
+      QCOMPARE(font.family(), QString("Arial"));
+      QCOMPARE(font.pointSize(), 12);
+      QVERIFY(font.bold() && font.italic() && !font.underline());
+      QCOMPARE(typed.foreground().color(), QColor("#0000FF"));
+    }
   }
 
   void findNextStartsAfterTheSelectionOrAtTheStart() {
@@ -462,6 +498,98 @@ class MainWindowCommandsTest : public QObject {
     QVERIFY(t.w.fdBuscarPalabra->WholeWord());  // restored after the click
     words->lvListaPalabrasSinTraducirClick(words->lvListaPalabrasSinTraducir->topLevelItem(0));
     QCOMPARE(t.messages, QStringList({"The word 'blick' was not found."}));
+  }
+
+  void theHelpMenuOpensTheMakersPagesInTheInterfaceLanguage() {
+    platform::FakeProgramsFolder programs;
+    programs.AddRecorder("xdg-open");
+    Window t;
+    const auto opened = [&](const char* action) {
+      std::filesystem::remove(programs.Folder() / "xdg-open.args");
+      t.w.Action(action)->trigger();
+      const auto arguments = programs.Arguments("xdg-open");
+      return arguments && arguments->size() == 1 ? QString::fromStdString(arguments->front()) : QString();
+    };
+    SetInterfaceEnglish(false);
+    QCOMPARE(opened("actionHomePage"), QString("https://parlino.example/es/"));
+    QCOMPARE(opened("actionWhatsNew"), QString("https://parlino.example/es/"));
+    SetInterfaceEnglish(true);
+    QCOMPARE(opened("actionProducts"), QString("https://parlino.example/en/products/"));
+    QCOMPARE(opened("actionRegisterNow"), QString("https://parlino.example/en/mailing-list"));
+    QVERIFY(t.messages.isEmpty());
+  }
+
+  void wordDocumentsOpenAndSaveThroughTheirConverter() {
+    platform::FakeProgramsFolder programs;
+    SetConverterProgramFinder([&](const std::string& name) {
+      const auto path = programs.Folder() / name;
+      return std::filesystem::exists(path) ? path.string() : std::string();
+    });
+    struct Restore {
+      ~Restore() { SetConverterProgramFinder({}); }
+    } restore;
+    // Imports give a fixed rich text; exports write a Word document.
+    programs.AddScript("pandoc",
+                       "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && { shift; out=\"$1\"; }; shift; done\n"
+                       "case \"$out\" in *.rtf) printf '%s' '{\\rtf1\\ansi Hola {\\b mundo}\\par}' > \"$out\";;\n"
+                       "*) printf 'PK\\003\\004word/document.xml' > \"$out\";; esac\n");
+    const QString docx = dir_.filePath("Letter.docx");
+    const QByteArray original = QByteArray("PK\x03\x04", 4) + " original word/document.xml";
+    WriteAll(docx, original);
+    Window t;
+    QVERIFY(t.w.AbrirDocumento(docx, QString()));
+    QCOMPARE(t.Source()->toPlainText(), QString("Hola mundo"));
+    QCOMPARE(t.Editor()->FileFormat, QString("Word Document (*.docx)"));
+    Edit(t.Translation(), "Hello world");
+    QVERIFY(t.w.acFileSaveExecute());
+    // The source was not changed: its file stays as it was, byte for byte;
+    // the translation went through the converter.
+    QCOMPARE(testing_ui::ReadAll(docx), original);
+    QVERIFY(testing_ui::ReadAll(dir_.filePath("Letter.Tra.docx")).startsWith("PK\x03\x04"));
+    QVERIFY(t.messages.isEmpty());
+
+    // Without a program a Word file is not shown as raw bytes.
+    std::filesystem::remove(programs.Folder() / "pandoc");
+    const QString other = dir_.filePath("Other.docx");
+    WriteAll(other, original);
+    const int pages = t.w.pcArchivos->PageCount();
+    QVERIFY(!t.w.AbrirDocumento(other, QString("Word Document (*.docx)")));
+    QCOMPARE(t.w.pcArchivos->PageCount(), pages);
+    QCOMPARE(t.messages, QStringList({"To open 'Other.docx', install LibreOffice (soffice) or pandoc."}));
+  }
+
+  // Over the real programs, when the machine has one.
+  void anOpenDocumentTextOpensAndItsTranslationSavesAsWord() {
+    if (platform::FindProgram("soffice").empty() && platform::FindProgram("pandoc").empty()) {
+      QSKIP("neither LibreOffice (soffice) nor pandoc is installed");
+    }
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertText("Hola ");
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText("mundo", bold);
+    const QString odt = dir_.filePath("Hola.odt");
+    QTextDocumentWriter writer(odt, "odf");
+    QVERIFY(writer.write(&document));
+    Window t;
+    QVERIFY(t.w.AbrirDocumento(odt, QString()));
+    QCOMPARE(t.Source()->toPlainText().trimmed(), QString("Hola mundo"));
+    QTextCursor at(t.Source()->document());
+    at.setPosition(t.Source()->toPlainText().indexOf("mundo") + 1);
+    QVERIFY(at.charFormat().fontWeight() >= QFont::Bold);
+    Edit(t.Translation(), "Hello world");
+    const QString docx = dir_.filePath("Hello.docx");
+    t.saveName = docx;
+    t.w.ChooseSaveFile = [&](QString& format) {
+      format = "Word Document (*.docx)";
+      return docx;
+    };
+    QVERIFY(t.w.acFileSaveAsExecute());
+    QVERIFY(t.w.acFileCloseExecute());
+    QVERIFY(t.w.AbrirDocumento(docx, QString()));
+    QCOMPARE(t.Source()->toPlainText().trimmed(), QString("Hola mundo"));
+    QCOMPARE(t.Translation()->toPlainText().trimmed(), QString("Hello world"));
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QtTest>
+#include <stdexcept>
 #include <functional>
 
 #include "common/Textos.h"
@@ -39,6 +40,8 @@ struct FakeEngine : TTranslationEngine {
     return out;
   };
   std::function<void(int)> onPhrase;
+  // Replaces the in-order pairing of words when set.
+  std::function<std::vector<TWordAlignment>(const std::string& phrase)> aligner;
   bool reportsMarkedWordsUntranslated = false;
   std::vector<std::string> phrases;
   int runs = 0;
@@ -52,6 +55,7 @@ struct FakeEngine : TTranslationEngine {
     for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
       r.Alignment.push_back({from[i].first, from[i].second, to[i].first, to[i].second});
     }
+    if (aligner) r.Alignment = aligner(phrase);
     if (reportsMarkedWordsUntranslated) {
       for (const auto& [first, last] : to) {
         const std::string word = r.Translation.substr(static_cast<std::size_t>(first),
@@ -114,6 +118,24 @@ class TranslationRunTest : public QObject {
     QVERIFY(b.w.isEnabled());
     QVERIFY(b.w.ProgressWindow() == nullptr);
     QVERIFY(!b.w.Traduciendo);
+  }
+
+  void aPhraseThatFailsIsReportedOnceAndTheRunGoesOn() {
+    Bench b;
+    QStringList errors;
+    b.w.ShowError = [&](const QString& t) { errors << t; };
+    b.engine.onPhrase = [&b](int) {
+      if (b.engine.phrases.back().rfind("Gamma", 0) == 0) throw std::runtime_error("no rule for 'gamma'");
+    };
+    Type(b.E()->SourceEdit, "Alpha beta. Gamma delta. Epsilon zeta. Theta iota.");
+    PutCaret(b.E()->SourceEdit, 0);
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors[0].startsWith("Error in phrase.  Please report to "));
+    QVERIFY(errors[0].endsWith("\nError: no rule for 'gamma'"));
+    // The failed phrase keeps its source text, and the tables stay paired.
+    QCOMPARE(b.Translation(), QString("ALPHA BETA. Gamma delta. EPSILON ZETA. THETA IOTA."));
+    QVERIFY(b.E()->TranslationEdit->updatesEnabled());
   }
 
   void withATranslationTheRunStartsAtTheCaretAndDropsTheOldTail() {
@@ -291,6 +313,64 @@ class TranslationRunTest : public QObject {
     QVERIFY(!formatAt(tBig).fontItalic());
     QVERIFY(formatAt(tBig + 4).fontItalic());
     QVERIFY(formatAt(tBig + 3).fontWeight() == QFont::Bold);  // the gap takes the format before it
+  }
+
+  // Each aligned word takes its source word's format with the character after
+  // it; what lies between takes the format before it, and nothing outside the
+  // written phrase changes.
+  void formatFollowsTheAlignmentInsideThePhrase() {
+    const struct {
+      QString source;
+      int bigAt;  // "Big" is bold, "dog" after it italic
+      QString expected;
+      QString bold, italic, plain;  // stretches of the translation
+    } cases[] = {
+        {"Big dog. Cat.", 0, "BIG DOG. CAT.", "BIG ", "DOG.", " CAT."},
+        {"Cats sleep. Big dog.", 12, "CATS SLEEP. EL PERRO GRANDE.", "GRANDE.", "PERRO ", "CATS SLEEP. EL "},
+    };
+    for (const auto& c : cases) {
+      Bench b;
+      if (c.bigAt != 0) {
+        // "EL PERRO GRANDE.": PERRO is dog, GRANDE is Big, EL is nobody's.
+        const auto reordered = [](const std::string& s) { return s.rfind("Big dog", 0) == 0; };
+        b.engine.transform = [reordered](const std::string& s) {
+          return reordered(s) ? "EL PERRO GRANDE" + s.substr(7) : FakeEngine().transform(s);
+        };
+        b.engine.aligner = [reordered](const std::string& phrase) {
+          if (reordered(phrase)) return std::vector<TWordAlignment>{{4, 6, 3, 7}, {0, 2, 9, 14}};
+          return std::vector<TWordAlignment>{{0, 3, 0, 3}, {5, 9, 5, 9}};
+        };
+      }
+      Type(b.E()->SourceEdit, c.source);
+      QTextCursor f(b.E()->SourceEdit->document());
+      QTextCharFormat bold;
+      bold.setFontWeight(QFont::Bold);
+      QTextCharFormat italic;
+      italic.setFontItalic(true);
+      f.setPosition(c.bigAt);
+      f.setPosition(c.bigAt + 3, QTextCursor::KeepAnchor);
+      f.mergeCharFormat(bold);
+      f.setPosition(c.bigAt + 4);
+      f.setPosition(c.bigAt + 7, QTextCursor::KeepAnchor);
+      f.mergeCharFormat(italic);
+      PutCaret(b.E()->SourceEdit, 0);
+      b.w.acTranslationAutomaticallyExecute();
+      const QString t = b.Translation();
+      QCOMPARE(t, c.expected);
+      const auto check = [&](const QString& stretch, bool isBold, bool isItalic) {
+        const int at = t.indexOf(stretch);
+        QVERIFY2(at >= 0, qPrintable(stretch));
+        for (int p = at; p < at + stretch.size(); ++p) {
+          QTextCursor x(b.E()->TranslationEdit->document());
+          x.setPosition(p + 1);
+          QVERIFY2((x.charFormat().fontWeight() == QFont::Bold) == isBold, qPrintable(stretch + QString::number(p)));
+          QVERIFY2(x.charFormat().fontItalic() == isItalic, qPrintable(stretch + QString::number(p)));
+        }
+      };
+      check(c.bold, true, false);
+      check(c.italic, false, true);
+      check(c.plain, false, false);
+    }
   }
 
   // The engine gets one placeholder byte per character cp1252 lacks, may move
