@@ -91,6 +91,7 @@ void IniFile::Load() {
   if (fd < 0) {
     if (errno == ENOENT) {
       sections_.clear();
+      index_.clear();
       return;
     }
     Fail("Cannot open", fileName_, errno);
@@ -165,6 +166,15 @@ void IniFile::SetText(std::string_view text) {
     sections_.back().lines.push_back(std::move(line));
   }
   if (sections_.front().lines.empty()) sections_.erase(sections_.begin());
+  index_.clear();
+  for (std::size_t i = 0; i < sections_.size(); ++i) IndexSection(i);
+}
+
+void IniFile::IndexSection(std::size_t at) {
+  if (sections_[at].header.empty()) return;
+  std::string key = sections_[at].name;
+  for (char& c : key) c = AsciiLower(c);
+  index_.try_emplace(std::move(key), at);
 }
 
 std::string IniFile::Text() const {
@@ -185,10 +195,10 @@ std::string IniFile::Text() const {
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
-  for (const Section& section : sections_) {
-    if (!section.header.empty() && SameName(section.name, name)) return &section;
-  }
-  return nullptr;
+  std::string key(name);
+  for (char& c : key) c = AsciiLower(c);
+  const auto found = index_.find(key);
+  return found == index_.end() ? nullptr : &sections_[found->second];
 }
 
 IniFile::Section* IniFile::FindSection(std::string_view name) {
@@ -245,6 +255,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     }
     const std::string name = OneLine(Trim(section));
     sections_.push_back(Section{"[" + name + "]", name, {}, newLine_});
+    IndexSection(sections_.size() - 1);
     found = &sections_.back();
   }
   for (Line& line : found->lines) {

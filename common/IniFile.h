@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace parlino {
@@ -92,8 +93,14 @@ class IniFile {
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
 
+  void IndexSection(std::size_t at);
+
   std::string fileName_;
   std::vector<Section> sections_;
+  // Named sections by their name in small letters, to the first of that
+  // name: a file may hold hundreds of thousands, and every lookup goes
+  // through here.
+  std::unordered_map<std::string, std::size_t> index_;
   bool byteOrderMark_ = false;
   std::string newLine_ = "\r\n";  // the end of new lines
 };

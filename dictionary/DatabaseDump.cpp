@@ -241,11 +241,8 @@ bool DumpDatabaseFile(const fs::path& database, std::string file, const DumpSele
   }
 
   const fs::path path = database / (file + ".dic");
-  std::optional<Bytes> bytes = ReadFileBytes(path);
-  if (!bytes) {
-    error = "cannot read " + path.string();
-    return false;
-  }
+  std::optional<Bytes> bytes = ReadFileBytes(path, &error);
+  if (!bytes) return false;
 
   // Lines of the text files and records of verbos.dic are read whole; the
   // fixed-size records one at a time, as they are printed.

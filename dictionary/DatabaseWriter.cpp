@@ -9,7 +9,9 @@
 
 #include <unistd.h>
 
+#include "common/FlujoDeDatos.h"
 #include "common/ImageChecksum.h"
+#include "common/LimitesDeArchivos.h"
 #include "wordbank32/RegistroEmpacado.h"
 
 namespace parlino::builder {
@@ -65,11 +67,11 @@ bool MayReplace(const fs::path& folder, Diagnostics& diagnostics) {
 
 }  // namespace
 
-std::optional<Bytes> ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+std::optional<Bytes> ReadFileBytes(const fs::path& path, std::string* error) {
+  std::int64_t limit = TamanoMaximoDeArchivo(path.filename().string());
+  if (limit < 0) limit = kMaxBytesDeVerbos;
+  Bytes bytes;
+  if (!LeerArchivoCompleto(path, limit, bytes, error)) return std::nullopt;
   return bytes;
 }
 
@@ -209,9 +211,10 @@ bool WriteDatabase(const DatabaseImage& image, const fs::path& output, const Wri
 
   Bytes verbos;
   if (options.verbos) {
-    std::optional<Bytes> content = ReadFileBytes(*options.verbos);
+    std::string unread;
+    std::optional<Bytes> content = ReadFileBytes(*options.verbos, &unread);
     if (!content) {
-      diagnostics.Error("cannot read " + options.verbos->string());
+      diagnostics.Error(unread);
       return fail();
     }
     verbos = std::move(*content);

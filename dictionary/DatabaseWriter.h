@@ -79,8 +79,12 @@ Bytes EncodeIrregularForms(const std::vector<ImageIrregularForm>& forms);
 Bytes EncodeSimilars(const std::vector<ImageSimilar>& similars);
 Bytes EncodeLines(const std::vector<std::string>& lines);
 
-// A whole file's bytes; nothing when it cannot be read.
-std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path);
+// A whole file's bytes; nothing, with the path and the cause in `error` when
+// given, when it cannot be read. As the library's readers do, it refuses
+// without waiting what is not a regular file (a named pipe, a device, a
+// folder) and a file above the limit of its name (64 MiB for a name the
+// database does not use), so no input makes it hang or read without end.
+std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path, std::string* error = nullptr);
 
 // The six checksums in file order: english, spanish, verbos, refeng, refspa,
 // extra.

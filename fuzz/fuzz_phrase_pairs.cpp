@@ -1,6 +1,7 @@
 // The phrase-pair file beside a document: any bytes, against any two pane
-// texts, read without a fault; what was read writes back to bytes that read
-// to the same options and tables.
+// texts, read without a fault; every phrase and separator of a table read
+// comes out of its own text (the translation run reads them so); what was
+// read writes back to bytes that read to the same options and tables.
 //
 // Input: a length byte and the source text, a length byte and the
 // translation text, then the file's bytes.
@@ -10,7 +11,9 @@
 #include <string_view>
 
 #include "fuzz/FuzzSupport.h"
+#include "common/MiTira.h"
 #include "qtxpro/document/PhrasePairFile.h"
+#include "qtxpro/document/PhraseTable.h"
 
 using namespace parlino;
 
@@ -23,6 +26,21 @@ bool SameTable(const TTablaDeFrases* a, const TTablaDeFrases* b) {
     if (a->Inicios[i] != b->Inicios[i] || a->Finales[i] != b->Finales[i]) return false;
   }
   return true;
+}
+
+// Each phrase of a table read lies inside its text: its text and separator
+// are no longer than the text itself (the phrase takes its closing sign).
+void ReadEveryPhrase(const TTablaDeFrases* table, std::string_view text) {
+  if (table == nullptr) return;
+  for (int32_t i = 0; i < table->Cantidad; ++i) {
+    TTira phrase;
+    TTira separator;
+    char closing = 0;
+    PARLINO_FUZZ_CHECK(TextoDeFrase(table, i, text, phrase, closing));
+    PARLINO_FUZZ_CHECK(TextoDeSeparador(table, i, text, separator));
+    PARLINO_FUZZ_CHECK(static_cast<std::size_t>(phrase.Size()) <= text.size() + 1);
+    PARLINO_FUZZ_CHECK(static_cast<std::size_t>(separator.Size()) <= text.size() + 1);
+  }
 }
 
 }  // namespace
@@ -44,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PTablaDeFrases sourceTable;
   PTablaDeFrases translationTable;
   LeerBytesDeArchivoDeFrases(input, options, sourceTable, translationTable, source, translation);
+  ReadEveryPhrase(sourceTable.get(), source);
+  ReadEveryPhrase(translationTable.get(), translation);
 
   const std::string again = BytesDeArchivoDeFrases(options, sourceTable.get(),
                                                    translationTable.get(), source, translation);

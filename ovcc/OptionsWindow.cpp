@@ -513,6 +513,12 @@ void TFormMainCC::SendOwnerNotice(platform::NoticeKind kind) {
   }
   LastNotice = answer.get();
   setEnabled(true);
+  if (*LastNotice == platform::NoticeResult::TimedOut) {
+    choosers_->ShowError(this, InterfaceQText("The translator that opened the options did not answer: "
+                                              "it takes the new options when it starts again.//"
+                                              "El traductor que abrió las opciones no respondió: "
+                                              "tomará las nuevas opciones cuando vuelva a iniciarse."));
+  }
 }
 
 // --- Favourite words ---------------------------------------------------------------

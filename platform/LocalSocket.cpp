@@ -99,13 +99,30 @@ Exchange ExchangeLine(const std::string& path, const std::string& line, std::siz
                       int timeoutMs, std::string& answer) {
   sockaddr_un address{};
   if (!SetAddress(path, address)) return Exchange::Failed;
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  // Not blocking: a listener whose queue is full would hold the connect
+  // for as long as it stays full.
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return Exchange::Failed;
-  Exchange result = Exchange::Failed;
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    result = Exchange::NoListener;
-  } else if (WriteAll(fd, line + "\n")) {
-    result = ReadLine(fd, answer, limit, timeoutMs) ? Exchange::Answered : Exchange::NoAnswer;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  Exchange result = Exchange::Answered;
+  for (;;) {
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) break;
+    const int error = errno;
+    if (error == EINTR) continue;
+    if (error != EAGAIN || std::chrono::steady_clock::now() >= deadline) {
+      result = error == EAGAIN ? Exchange::NoAnswer : Exchange::NoListener;
+      break;
+    }
+    ::poll(nullptr, 0, 10);  // the queue is full: try again shortly
+  }
+  if (result == Exchange::Answered) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (!WriteAll(fd, line + "\n")) {
+      result = Exchange::Failed;
+    } else if (left.count() <= 0 || !ReadLine(fd, answer, limit, static_cast<int>(left.count()))) {
+      result = Exchange::NoAnswer;
+    }
   }
   ::close(fd);
   return result;

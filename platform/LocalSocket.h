@@ -32,7 +32,8 @@ enum class Exchange {
   Failed,      // a bad path or a broken exchange
 };
 // Connects to the socket at `path`, writes `line` and "\n", and reads one
-// answer line of at most `limit` bytes within `timeoutMs`.
+// answer line of at most `limit` bytes, all within `timeoutMs`: a listener
+// whose queue stays full gives NoAnswer when the time is up.
 Exchange ExchangeLine(const std::string& path, const std::string& line, std::size_t limit,
                       int timeoutMs, std::string& answer);
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* kOptionsChanged = "OPTIONS_CHANGED ";
 constexpr const char* kCancelled = "CANCELLED ";
-// A peer that connects and says nothing is not waited for longer.
-constexpr int kPeerReadTimeoutMs = 1000;
 
 bool ParseInteger(const std::string& text, int64_t& value) {
   if (text.empty()) return false;
@@ -95,21 +93,55 @@ bool NoticeListener::Listen(const std::string& path, std::string* error) {
   return true;
 }
 
-bool NoticeListener::ServeOne(const std::function<bool(const Notice&)>& handle) {
-  if (fd_ < 0) return false;
-  const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-  if (peer < 0) return false;
-  bool served = false;
-  std::string line;
-  Notice notice;
-  if (PeerIsThisUser(peer) && ReadLine(peer, line, kNoticeLineLimit, kPeerReadTimeoutMs) &&
-      ParseNoticeLine(line, notice)) {
-    const bool taken = handle(notice);
-    WriteAll(peer, taken ? "OK\n" : "IGNORED\n");
-    served = true;
+NoticePeer::~NoticePeer() { ::close(fd_); }
+
+NoticePeer::Step NoticePeer::Read(const std::function<bool(const Notice&)>& handle) {
+  char buffer[kNoticeLineLimit + 2];
+  for (;;) {
+    const ssize_t got = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Step::Waiting;
+    if (got <= 0) return Step::Refused;
+    line_.append(buffer, static_cast<std::size_t>(got));
+    const std::size_t end = line_.find('\n');
+    if (end == std::string::npos) {
+      if (line_.size() > kNoticeLineLimit) return Step::Refused;
+      continue;
+    }
+    line_.resize(end);
+    Notice notice;
+    if (!ParseNoticeLine(line_, notice)) return Step::Refused;
+    WriteAll(fd_, handle(notice) ? "OK\n" : "IGNORED\n");
+    return Step::Served;
   }
-  ::close(peer);
-  return served;
+}
+
+std::unique_ptr<NoticePeer> NoticeListener::Accept() {
+  if (fd_ < 0) return nullptr;
+  for (;;) {
+    const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (peer < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return nullptr;
+    }
+    if (PeerIsThisUser(peer)) return std::make_unique<NoticePeer>(peer);
+    ::close(peer);
+  }
+}
+
+bool NoticeListener::ServeOne(const std::function<bool(const Notice&)>& handle) {
+  const std::unique_ptr<NoticePeer> peer = Accept();
+  if (peer == nullptr) return false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kNoticePeerTimeoutMs);
+  for (;;) {
+    const NoticePeer::Step step = peer->Read(handle);
+    if (step != NoticePeer::Step::Waiting) return step == NoticePeer::Step::Served;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd wait{peer->Descriptor(), POLLIN, 0};
+    ::poll(&wait, 1, static_cast<int>(left.count()));
+  }
 }
 
 void NoticeListener::Close() { StopListening(fd_, path_); }

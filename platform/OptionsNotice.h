@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace parlino::platform {
@@ -24,6 +25,8 @@ namespace parlino::platform {
 inline constexpr std::size_t kNoticeLineLimit = 64;
 // How long the configuration center waits for the answer.
 inline constexpr int kNoticeAnswerTimeoutMs = 2000;
+// How long a peer that connected may take to send its line.
+inline constexpr int kNoticePeerTimeoutMs = 1000;
 
 enum class NoticeKind { OptionsChanged, Cancelled };
 
@@ -47,6 +50,31 @@ std::string NoticeSocketPath(long pid);
 std::string OwnerToken(long pid, int64_t window);
 bool ParseOwnerToken(const std::string& token, long& pid, int64_t& window);
 
+// A peer taken from the listening socket, read as its bytes arrive so that
+// a peer that says nothing holds up no one.
+class NoticePeer {
+ public:
+  enum class Step {
+    Waiting,  // the line has not come whole yet
+    Served,   // a valid notice, handled and answered
+    Refused,  // a malformed or overlong line, or the peer left
+  };
+  explicit NoticePeer(int fd) : fd_(fd) {}
+  ~NoticePeer();
+  NoticePeer(const NoticePeer&) = delete;
+  NoticePeer& operator=(const NoticePeer&) = delete;
+
+  // For the caller's event loop.
+  int Descriptor() const { return fd_; }
+  // Takes what has arrived without waiting; `handle` is called once the line
+  // is whole and valid, and says whether a window took the notice.
+  Step Read(const std::function<bool(const Notice&)>& handle);
+
+ private:
+  int fd_;
+  std::string line_;
+};
+
 class NoticeListener {
  public:
   NoticeListener() = default;
@@ -62,9 +90,14 @@ class NoticeListener {
   int Descriptor() const { return fd_; }
   const std::string& Path() const { return path_; }
 
-  // Takes one waiting peer and serves it: `handle` is called for a valid
-  // notice of a peer of this user and says whether a window took it. False
-  // when no peer was waiting or the peer was refused.
+  // Takes one waiting peer of this user without waiting for what it sends
+  // (a peer of another user is closed at once and the next one taken);
+  // nothing when no peer is waiting.
+  std::unique_ptr<NoticePeer> Accept();
+  // Takes one waiting peer and serves it, waiting at most a second for its
+  // line: `handle` is called for a valid notice of a peer of this user and
+  // says whether a window took it. False when no peer was waiting or the
+  // peer was refused. (An event loop takes peers with Accept instead.)
   bool ServeOne(const std::function<bool(const Notice&)>& handle);
 
   void Close();

@@ -87,6 +87,7 @@ class Reader {
   char16_t highSurrogate_ = 0;
   bool groupStart_ = false;       // right after "{": a "\*" there marks an optional destination
   bool optionalGroup_ = false;    // the group began with "\*"
+  std::size_t lastContent_ = 0;   // where the last byte other than white space lies
 
  public:
   bool dropped = false;  // a table, picture or object was not kept whole
@@ -98,6 +99,7 @@ bool Reader::Read(RichTextError& error) {
     error = error_;
     return false;
   }
+  lastContent_ = in_.find_last_not_of(std::string_view(" \t\r\n\0", 5));
   bool closed = false;
   while (!failed_ && !closed && pos_ < in_.size()) {
     const char c = in_[pos_];
@@ -119,7 +121,10 @@ bool Reader::Read(RichTextError& error) {
         fonts_[fontNumber_] = fontName_;  // an entry without its ";"
         fontName_.clear();
       }
-      stack_.pop_back();
+      // A brace that would close the document while text still follows it
+      // is stray: the text after it is the document's too, so it is read
+      // rather than dropped behind a success.
+      if (stack_.size() > 1 || pos_ >= lastContent_) stack_.pop_back();
       ++pos_;
       groupStart_ = false;
       closed = stack_.empty();

@@ -39,6 +39,28 @@ TEST(IniFile, NamesCompareWithoutCaseAndBlanksAroundValuesGo) {
   EXPECT_FALSE(ini.ValueExists("Missing", "Hint Delay"));
 }
 
+// A file of the largest size made of nothing but sections: every lookup would
+// walk all of them, and a program that reads its options would take minutes
+// to start.
+TEST(IniFile, LookupsStayQuickAmongAQuarterMillionSections) {
+  std::string text;
+  for (int i = 0; text.size() < static_cast<std::size_t>(kMaxIniFileBytes) - 16; ++i)
+    text += "[s" + std::to_string(i) + "]\n";
+  text += "[S7]\nA=second\n[Last]\nA=1\n";
+  IniFile ini;
+  ini.SetText(text);
+  EXPECT_EQ(ini.Text(), text);
+  for (int i = 0; i < 50000; ++i) EXPECT_FALSE(ini.ValueExists("missing " + std::to_string(i), "A"));
+  EXPECT_EQ(ini.ReadString("last", "a", ""), "1");
+  // The first section of a name is the one found, before and after a write.
+  EXPECT_EQ(ini.ReadString("s7", "A", "first"), "first");
+  ini.WriteString("New One", "A", "2");
+  ini.WriteString("S7", "A", "3");
+  EXPECT_EQ(ini.ReadString("NEW ONE", "a", ""), "2");
+  EXPECT_EQ(ini.ReadString("s7", "A", ""), "3");
+  EXPECT_NE(ini.Text().find("[s7]\nA=3\n[s8]"), std::string::npos);
+}
+
 TEST(IniFile, IntegersAndBooleansFallBackToTheirDefaults) {
   IniFile ini;
   ini.SetText(

@@ -2,9 +2,13 @@
 // codec: every entry, link, chain, continuation, index key, auxiliary record,
 // checksum and count must say what the sources say.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -441,6 +445,39 @@ TEST(DatabaseDump, NothingToPrintIsAFailureThatSaysWhatTheFileHolds) {
   EXPECT_FALSE(DumpDatabaseFile(db, "refeng", Headword("dog"), out, error));
   EXPECT_EQ(error, "refeng.dic has no headwords to look up");
   EXPECT_EQ(out.str(), "");
+}
+
+// A named pipe, a device, a folder or a sparse file past its name's limit is
+// refused at once with the file and the cause: none of them may hang the dump,
+// read without end or throw.
+TEST(DatabaseDump, RefusesWhatIsNoDatabaseFileAtOnce) {
+  TempFolder folder;
+  const std::filesystem::path db = folder.Path();
+  ASSERT_EQ(::mkfifo((db / "english.dic").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", db / "spanish.dic");
+  std::filesystem::create_directory(db / "refeng.dic");
+  {
+    std::ofstream sparse(db / "refspa.dic", std::ios::binary);
+  }
+  std::filesystem::resize_file(db / "refspa.dic", std::uintmax_t{4} << 30);
+  const struct {
+    const char* file;
+    const char* cause;
+  } cases[] = {
+      {"english", "english.dic: is not a regular file"},
+      {"spanish", "spanish.dic: is not a regular file"},
+      {"refeng", "refeng.dic: is not a regular file"},
+      {"refspa", "refspa.dic: is too large (4294967296 bytes; at most "},
+      {"extra", "extra.dic: cannot be opened: No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ostringstream out;
+    std::string error;
+    EXPECT_FALSE(DumpDatabaseFile(db, c.file, Records(1, 1), out, error));
+    EXPECT_NE(error.find(c.cause), std::string::npos) << error;
+    EXPECT_EQ(out.str(), "");
+  }
 }
 
 }  // namespace

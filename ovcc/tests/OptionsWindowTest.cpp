@@ -201,6 +201,8 @@ class OptionsWindowTest : public QObject {
     clock.start();
     w->buttonOk->click();
     QCOMPARE(w->LastNotice, std::optional(platform::NoticeResult::TimedOut));
+    QCOMPARE(choosers_.errors.size(), size_t{1});
+    QVERIFY(choosers_.errors[0].startsWith("The translator that opened the options did not answer"));
     QVERIFY(clock.elapsed() >= platform::kNoticeAnswerTimeoutMs - 100);
     QVERIFY(clock.elapsed() < platform::kNoticeAnswerTimeoutMs + 2000);
     QVERIFY(!w->isVisible());

@@ -1,6 +1,7 @@
 #include "platform/OptionsNotice.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -11,6 +12,8 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <vector>
 #include <thread>
 
 namespace parlino::platform {
@@ -118,6 +121,73 @@ TEST_F(OptionsNoticeTest, ANoticeReachesItsWindowAndAnUnknownOneIsIgnored) {
   listener.Close();
   EXPECT_EQ(SendNotice(OwnerToken(::getpid(), 5), NoticeKind::OptionsChanged),
             NoticeResult::NoListener);
+}
+
+// A peer connected and silent.
+int Connect(const std::string& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  return ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? fd : (::close(fd), -1);
+}
+
+// Peers are taken without waiting for what they send: silent ones stay
+// pending while the notice that comes after them is served.
+TEST_F(OptionsNoticeTest, SilentPeersHoldUpNoOtherPeer) {
+  NoticeListener listener;
+  ASSERT_TRUE(listener.Listen(path_));
+  std::vector<int> silent;
+  for (int i = 0; i < 5; ++i) silent.push_back(Connect(path_));
+  std::vector<std::unique_ptr<NoticePeer>> waiting;
+  int calls = 0;
+  const auto handle = [&calls](const Notice&) {
+    ++calls;
+    return true;
+  };
+  while (std::unique_ptr<NoticePeer> peer = listener.Accept()) {
+    EXPECT_EQ(peer->Read(handle), NoticePeer::Step::Waiting);
+    waiting.push_back(std::move(peer));
+  }
+  EXPECT_EQ(waiting.size(), 5u);
+
+  NoticeResult result = NoticeResult::Failed;
+  std::thread sender([&] { result = SendNoticeTo(path_, {NoticeKind::OptionsChanged, 5}); });
+  NoticePeer::Step step = NoticePeer::Step::Waiting;
+  while (step == NoticePeer::Step::Waiting) {
+    pollfd wait{listener.Descriptor(), POLLIN, 0};
+    ::poll(&wait, 1, -1);
+    std::unique_ptr<NoticePeer> peer = listener.Accept();
+    if (peer == nullptr) continue;
+    pollfd line{peer->Descriptor(), POLLIN, 0};
+    ::poll(&line, 1, -1);
+    step = peer->Read(handle);
+  }
+  sender.join();
+  EXPECT_EQ(step, NoticePeer::Step::Served);
+  EXPECT_EQ(result, NoticeResult::Taken);
+  EXPECT_EQ(calls, 1);
+  for (const auto& peer : waiting) EXPECT_EQ(peer->Read(handle), NoticePeer::Step::Waiting);
+
+  // A peer that leaves, or sends more than a line, is refused.
+  ::close(silent[0]);
+  EXPECT_EQ(waiting[0]->Read(handle), NoticePeer::Step::Refused);
+  const std::string overlong(80, '1');
+  ASSERT_EQ(::write(silent[1], overlong.data(), overlong.size()), 80);
+  EXPECT_EQ(waiting[1]->Read(handle), NoticePeer::Step::Refused);
+  for (std::size_t i = 1; i < silent.size(); ++i) ::close(silent[i]);
+}
+
+// A listener whose queue is full never answers the connect: the sender
+// gives up when its time is up instead of waiting for as long as that lasts.
+TEST_F(OptionsNoticeTest, AFullQueueLetsTheSenderGo) {
+  NoticeListener listener;
+  ASSERT_TRUE(listener.Listen(path_));
+  std::vector<int> queued;
+  for (int fd = Connect(path_); fd >= 0; fd = Connect(path_)) queued.push_back(fd);
+  EXPECT_FALSE(queued.empty());
+  EXPECT_EQ(SendNoticeTo(path_, {NoticeKind::OptionsChanged, 5}, 300), NoticeResult::TimedOut);
+  for (const int fd : queued) ::close(fd);
 }
 
 TEST_F(OptionsNoticeTest, ASilentListenerLetsTheSenderGoAfterTheTimeout) {

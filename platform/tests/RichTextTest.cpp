@@ -165,6 +165,24 @@ TEST(RichText, MalformedInputGivesAnErrorWithItsOffset) {
   EXPECT_EQ(d.paragraphs[1].runs.at(0).text, "second");
 }
 
+// A "}" that closes the document early drops nothing: the text after it is
+// read, and a read that cannot finish says so.
+TEST(RichText, AStrayClosingBraceLosesNoText) {
+  const RichDocument d = Read("{\\rtf1 {\\b one}\\par }two\\par }three}\r\n");
+  ASSERT_EQ(d.paragraphs.size(), 3u);
+  EXPECT_EQ(d.paragraphs[1].runs.at(0).text, "two");
+  EXPECT_EQ(d.paragraphs[2].runs.at(0).text, "three");
+  EXPECT_TRUE(d.paragraphs[0].runs.at(0).bold);
+  EXPECT_EQ(RoundTrip(d), d);
+
+  RichDocument tail;
+  RichTextError e;
+  EXPECT_FALSE(ReadRtf("{\\rtf1 one}two", tail, e));
+  EXPECT_EQ(e.offset, 14u);
+  ASSERT_EQ(tail.paragraphs.size(), 1u);
+  EXPECT_EQ(tail.paragraphs[0].runs.at(0).text, "onetwo");
+}
+
 TEST(RichText, PlainTextBecomesOneParagraphPerLine) {
   const RichDocument d = PlainTextDocument("one\r\ntwo\nthree\r\rlast");
   ASSERT_EQ(d.paragraphs.size(), 5u);

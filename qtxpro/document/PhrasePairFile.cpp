@@ -1,5 +1,6 @@
 #include "qtxpro/document/PhrasePairFile.h"
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -147,9 +148,13 @@ bool LeerIndiceDePuntos(Lector& l, TIndiceDePuntos& indice) {
   return true;
 }
 
-// The stored table when the text's periods stand where they stood on saving.
+// The stored table when the text's periods stand where they stood on saving
+// and every phrase lies inside the text: periods in place say nothing of
+// offsets that a damaged or foreign file put anywhere, and a phrase past the
+// text's end would be read and sized from them.
 PTablaDeFrases Comprobada(PTablaDeFrases tabla, const TIndiceDePuntos& guardado,
                           std::string_view texto) {
+  if (static_cast<std::size_t>(tabla->LongitudTotal) > texto.size()) return nullptr;
   TIndiceDePuntos actual;
   ConstruirIndiceDePuntos(texto, actual);
   return IndicesDePuntosIguales(guardado, actual) ? std::move(tabla) : nullptr;
@@ -215,9 +220,12 @@ void LeerBytesDeArchivoDeFrases(std::string_view bytes, TOpcionesDeDocumento& op
 
 bool GuardarArchivoDeFrases(const TOpcionesDeDocumento& opciones, const TTablaDeFrases* origen,
                             const TTablaDeFrases* traduccion, std::string_view textoOrigen,
-                            std::string_view textoTraduccion, const std::string& nombre) {
-  return ReplaceFileContent(nombre, BytesDeArchivoDeFrases(opciones, origen, traduccion, textoOrigen,
-                                                           textoTraduccion)) == 0;
+                            std::string_view textoTraduccion, const std::string& nombre,
+                            std::string* causa) {
+  const int error = ReplaceFileContent(
+      nombre, BytesDeArchivoDeFrases(opciones, origen, traduccion, textoOrigen, textoTraduccion));
+  if (error != 0 && causa != nullptr) *causa = std::strerror(error);
+  return error == 0;
 }
 
 void CargarArchivoDeFrases(TOpcionesDeDocumento& opciones, PTablaDeFrases& origen,

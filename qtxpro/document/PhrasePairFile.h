@@ -63,11 +63,13 @@ void LeerBytesDeArchivoDeFrases(std::string_view bytes, TOpcionesDeDocumento& op
                                 PTablaDeFrases& origen, PTablaDeFrases& traduccion,
                                 std::string_view textoOrigen, std::string_view textoTraduccion);
 
-// Writes the file through a temporary file and a rename; false when it could
-// not be written (an earlier file then stays as it was).
+// Writes the file through a temporary file and a rename; false, with the
+// system's reason in `causa` when given, when it could not be written (an
+// earlier file then stays as it was).
 bool GuardarArchivoDeFrases(const TOpcionesDeDocumento& opciones, const TTablaDeFrases* origen,
                             const TTablaDeFrases* traduccion, std::string_view textoOrigen,
-                            std::string_view textoTraduccion, const std::string& nombre);
+                            std::string_view textoTraduccion, const std::string& nombre,
+                            std::string* causa = nullptr);
 
 // Reads the file; a missing or unreadable file gives the default options and
 // no tables.

@@ -2,10 +2,19 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/FlujoDeDatos.h"
+#include "common/ReplaceFile.h"
 #include "platform/RichText.h"
 #include "qtxpro/ui/PaneText.h"
 #include "forms/UiText.h"
@@ -13,10 +22,14 @@
 namespace parlino {
 namespace {
 
-constexpr const char* kEncodingProperty = "parlinoPlainEncoding";  // "utf-8" or "cp1252"
+// "utf-8", "utf-8-bom", "utf-16le", "utf-16be" or "cp1252"
+constexpr const char* kEncodingProperty = "parlinoPlainEncoding";
 constexpr const char* kLineEndProperty = "parlinoPlainLineEnd";
 // The pane shows no empty last line for a file that ends with a line end.
 constexpr const char* kFinalLineEndProperty = "parlinoPlainFinalLineEnd";
+// The file's bytes as read, and the pane's text right after reading them.
+constexpr const char* kReadBytesProperty = "parlinoReadBytes";
+constexpr const char* kReadTextProperty = "parlinoReadText";
 
 qsizetype ExtensionDot(const QString& fileName) {
   const qsizetype slash = fileName.lastIndexOf('/');
@@ -25,6 +38,51 @@ qsizetype ExtensionDot(const QString& fileName) {
 }
 
 bool RepresentableInCp1252(const QString& text) { return FromCp1252(ToCp1252(text)) == text; }
+
+// Elements that never hold others, or whose end tag the reader supplies when
+// the next one of their kind begins: neither deepens the tree.
+bool OpensNoLevel(QByteArrayView name) {
+  static const char* const kNames[] = {
+      "area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "param", "source",
+      "track", "wbr", "p", "li", "dt", "dd", "tr", "td", "th", "option", "thead", "tbody", "tfoot",
+      "colgroup", "caption", "html", "head", "body"};
+  for (const char* n : kNames) {
+    if (name.compare(QByteArrayView(n), Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+// How deep the elements of an HTML text nest, counted in one pass over its
+// tags (comments, declarations and self-closed tags aside).
+int HtmlNestingDepth(QByteArrayView html) {
+  int depth = 0;
+  int deepest = 0;
+  qsizetype i = 0;
+  const auto skipPast = [&](QByteArrayView end) {
+    const qsizetype at = html.indexOf(end, i);
+    i = at < 0 ? html.size() : at + end.size();
+  };
+  while ((i = html.indexOf('<', i)) >= 0) {
+    ++i;
+    if (html.sliced(i).startsWith("!--")) {
+      skipPast("-->");
+      continue;
+    }
+    const bool closing = i < html.size() && html[i] == '/';
+    if (closing) ++i;
+    const qsizetype start = i;
+    while (i < html.size() && (std::isalnum(static_cast<unsigned char>(html[i])) != 0)) ++i;
+    const QByteArrayView name = html.sliced(start, i - start);
+    skipPast(">");
+    if (name.isEmpty() || OpensNoLevel(name)) continue;
+    if (closing) {
+      depth = std::max(depth - 1, 0);
+    } else if (html[i - 2] != '/') {
+      deepest = std::max(deepest, ++depth);
+    }
+  }
+  return deepest;
+}
 
 }  // namespace
 
@@ -129,32 +187,61 @@ bool LoadConvertedText(QTextEdit& pane, const std::string& rtf, bool& dropped, Q
 
 bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool html,
                   QString& error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = QString("'%1': %2").arg(path, file.errorString());
+  std::vector<std::uint8_t> content;
+  std::string cause;
+  // A pipe or a device is refused before anything waits on it.
+  if (!LeerArchivoCompleto(QFile::encodeName(path).toStdString(), kMaxDocumentBytes, content, &cause)) {
+    error = QString::fromStdString(cause);
     return false;
   }
-  const QByteArray bytes = file.readAll();
+  const QByteArray bytes(reinterpret_cast<const char*>(content.data()), static_cast<qsizetype>(content.size()));
+  content = {};
   if (html) {
+    // The reader's work grows faster than the depth of the tree, so a
+    // document nested past any real page's depth is refused.
+    if (HtmlNestingDepth(bytes) > kMaxHtmlNesting) {
+      error = QString("'%1': its HTML elements nest deeper than %2 levels").arg(path).arg(kMaxHtmlNesting);
+      return false;
+    }
     pane.setHtml(QString::fromUtf8(bytes));
     return true;
   }
+  // The encoding is taken from a byte-order mark (UTF-8 or UTF-16), else
+  // UTF-8 when the bytes are valid UTF-8, else cp1252; a save writes it back.
+  QByteArray encoding = "utf-8";
   QByteArray body = bytes;
-  if (body.startsWith("\xEF\xBB\xBF")) body.remove(0, 3);
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  const QString decoded = utf8.decode(body);  // decoding happens on conversion
-  pane.setProperty(kEncodingProperty, utf8.hasError() ? "cp1252" : "utf-8");
+  QByteArray loaded = bytes;  // what the pane reads: UTF-8, cp1252 or RTF
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    encoding = "utf-8-bom";
+    body.remove(0, 3);
+  } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    const bool little = bytes.startsWith("\xFF\xFE");
+    encoding = little ? "utf-16le" : "utf-16be";
+    QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    body = QString(utf16.decode(bytes.sliced(2))).toUtf8();
+    loaded = body;
+  } else {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(body);  // decoding happens on conversion
+    if (utf8.hasError()) encoding = "cp1252";
+  }
+  pane.setProperty(kEncodingProperty, encoding);
   const char* lineEnd = body.contains("\r\n") ? "\r\n" : (body.contains('\r') && !body.contains('\n')) ? "\r" : "\n";
   pane.setProperty(kLineEndProperty, lineEnd);
   pane.setProperty(kFinalLineEndProperty, body.endsWith('\n') || body.endsWith('\r'));
   platform::RichTextError rtfError;
-  if (!CargarTextoDePanel(*pane.document(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+  if (!CargarTextoDePanel(*pane.document(), std::string_view(loaded.constData(), static_cast<std::size_t>(loaded.size())),
                           !plainText, rtfError)) {
     error = QString("'%1': %2 (byte %3)")
                 .arg(path, QString::fromStdString(rtfError.message))
                 .arg(rtfError.offset);
     return false;
   }
+  // The pane cannot hold every character a text file may (a no-break space
+  // is given out as a blank, a paragraph separator becomes a line end): as
+  // long as the text is what was read, the file's own bytes are saved.
+  pane.setProperty(kReadBytesProperty, bytes);
+  pane.setProperty(kReadTextProperty, pane.document()->toRawText());
   return true;
 }
 
@@ -164,16 +251,29 @@ QByteArray PaneFileBytes(const QTextEdit& pane, bool plainText, bool html) {
     const std::string rtf = platform::WriteRtf(TextoRicoDePanel(*pane.document()));
     return QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size()));
   }
-  QString text = pane.document()->toPlainText();
-  text.replace(QChar(0x2028), '\n');
+  const QString raw = pane.document()->toRawText();
+  if (pane.property(kReadTextProperty).isValid() && pane.property(kReadTextProperty).toString() == raw) {
+    return pane.property(kReadBytesProperty).toByteArray();
+  }
+  QString text = raw;
+  text.replace(QChar::ParagraphSeparator, '\n');
+  text.replace(QChar::LineSeparator, '\n');
   const QString lineEnd = pane.property(kLineEndProperty).isValid()
                               ? pane.property(kLineEndProperty).toString()
                               : QString("\n");
-  if (pane.property(kFinalLineEndProperty).toBool() && !text.isEmpty() && !text.endsWith('\n')) text += '\n';
+  // The pane shows no empty line for the file's last line end.
+  if (pane.property(kFinalLineEndProperty).toBool()) text += '\n';
   text.replace('\n', lineEnd);
+  const QByteArray encoding = pane.property(kEncodingProperty).toByteArray();
+  if (encoding == "utf-16le" || encoding == "utf-16be") {
+    QStringEncoder utf16(encoding == "utf-16le" ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                         QStringEncoder::Flag::WriteBom);
+    return utf16.encode(text);
+  }
+  if (encoding == "utf-8-bom") return "\xEF\xBB\xBF" + text.toUtf8();
   // A cp1252 file keeps its encoding unless a character it cannot hold was
   // typed in: then UTF-8, so that nothing is lost.
-  if (pane.property(kEncodingProperty).toString() == "cp1252" && RepresentableInCp1252(text)) {
+  if (encoding == "cp1252" && RepresentableInCp1252(text)) {
     const std::string bytes = ToCp1252(text);
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
   }
@@ -181,10 +281,11 @@ QByteArray PaneFileBytes(const QTextEdit& pane, bool plainText, bool html) {
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    error = QString("'%1': %2").arg(path, file.errorString());
-    file.cancelWriting();
+  // The system's own reason: a full disk is named as one.
+  const int failure = ReplaceFileContent(QFile::encodeName(path).toStdString(),
+                                         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (failure != 0) {
+    error = QString("'%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(failure)));
     return false;
   }
   return true;

@@ -56,10 +56,17 @@ bool PlainTextMode(const QString& formatName, const QString& fileName);
 // The HTML format, the one foreign format read and written through Qt.
 bool IsHtmlFormat(const QString& formatName, const QString& fileName);
 
+// The largest document file a pane reads, and the deepest nesting of an HTML
+// document's elements.
+inline constexpr std::int64_t kMaxDocumentBytes = std::int64_t{64} << 20;
+inline constexpr int kMaxHtmlNesting = 1000;
+
 // Fills a pane from a file. Plain text remembers its encoding (UTF-8 when
 // valid, else cp1252) and its line ends on the pane so that a save writes
-// them back. False, with the cause, when the file cannot be read or its rich
-// text is damaged.
+// them back. False, with the cause, when the file cannot be read, is no
+// regular file or is larger than kMaxDocumentBytes, its rich text is damaged
+// or its HTML nests deeper than kMaxHtmlNesting. (The document panes load no
+// file an HTML document names: TSpellRichEdit.)
 bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool html,
                   QString& error);
 // The bytes a pane saves as.

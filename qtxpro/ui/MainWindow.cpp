@@ -907,10 +907,12 @@ bool TfrPrincipal::GuardarDocumento(TSpellDoubleEditor* editor, const QString& f
     }
   }
   const QString pairs = PhrasePairFileName(fileName);
+  std::string cause;
   if (!GuardarArchivoDeFrases(editor->DocumentOptions(), editor->SourceTable.get(),
                               editor->TranslationTable.get(), TextoDePanel(*editor->SourceEdit->document()),
-                              TextoDePanel(*editor->TranslationEdit->document()), pairs.toStdString())) {
-    ShowError(QString("'%1': could not be written").arg(pairs));
+                              TextoDePanel(*editor->TranslationEdit->document()), pairs.toStdString(),
+                              &cause)) {
+    ShowError(QString("'%1': could not be written: %2").arg(pairs, QString::fromLocal8Bit(cause.c_str())));
     return false;
   }
   if (OnFileWritten) OnFileWritten(pairs);

@@ -21,16 +21,45 @@ bool TOptionsNotices::Listen(std::string* error) {
   }
   notifier_ = new QSocketNotifier(listener_.Descriptor(), QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] {
-    // Every peer waiting now is served; the socket does not block.
-    while (listener_.ServeOne([this](const platform::Notice& notice) { return Deliver(notice); })) {
+    // Every peer waiting now is taken; none is waited for here.
+    while (std::unique_ptr<platform::NoticePeer> peer = listener_.Accept()) {
+      // The oldest silent peer makes room, so a flood of them cannot shut
+      // out a notice that comes after it.
+      if (peers_.size() >= kMaxWaitingPeers) Drop(peers_.begin()->first);
+      Follow(std::move(peer));
     }
   });
   return true;
 }
 
+void TOptionsNotices::Follow(std::unique_ptr<platform::NoticePeer> peer) {
+  const int64_t id = nextPeer_++;
+  auto* notifier = new QSocketNotifier(peer->Descriptor(), QSocketNotifier::Read, this);
+  peers_[id] = {std::move(peer), notifier};
+  const auto read = [this, id] {
+    const auto it = peers_.find(id);
+    if (it == peers_.end()) return;
+    const auto step = it->second.Peer->Read([this](const platform::Notice& notice) { return Deliver(notice); });
+    if (step != platform::NoticePeer::Step::Waiting) Drop(id);
+  };
+  connect(notifier, &QSocketNotifier::activated, this, read);
+  // A peer that has not sent its line in time is closed unanswered.
+  QTimer::singleShot(platform::kNoticePeerTimeoutMs, this, [this, id] { Drop(id); });
+  read();
+}
+
+void TOptionsNotices::Drop(int64_t peer) {
+  const auto it = peers_.find(peer);
+  if (it == peers_.end()) return;
+  it->second.Notifier->setEnabled(false);
+  it->second.Notifier->deleteLater();
+  peers_.erase(it);
+}
+
 void TOptionsNotices::StopListening() {
   delete notifier_;
   notifier_ = nullptr;
+  while (!peers_.empty()) Drop(peers_.begin()->first);
   listener_.Close();
 }
 

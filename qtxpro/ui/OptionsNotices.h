@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/OptionsNotice.h"
@@ -41,12 +42,24 @@ class TOptionsNotices : public QObject {
  private:
   TOptionsNotices() = default;
 
+  // Peers are read as their bytes arrive, each closed when its line is
+  // answered or its time is up, so no peer holds the window up.
+  static constexpr std::size_t kMaxWaitingPeers = 32;
+  void Follow(std::unique_ptr<platform::NoticePeer> peer);
+  void Drop(int64_t peer);
+
   struct Handler {
     QPointer<QObject> Window;
     std::function<void()> Reload;
   };
+  struct WaitingPeer {
+    std::unique_ptr<platform::NoticePeer> Peer;
+    QSocketNotifier* Notifier = nullptr;
+  };
   platform::NoticeListener listener_;
   QSocketNotifier* notifier_ = nullptr;
+  std::map<int64_t, WaitingPeer> peers_;
+  int64_t nextPeer_ = 1;
   std::map<int64_t, Handler> handlers_;
   int64_t next_ = 1;
 };

@@ -227,6 +227,9 @@ platform::RichRun TramoDe(const QTextCharFormat& f) {
 void PonerTextoRico(QTextDocument& document, const platform::RichDocument& rico) {
   document.clear();
   QTextCursor c(&document);
+  // Without one edit block the document lays the block out again after
+  // every run, and a load of many short runs grows with their square.
+  c.beginEditBlock();
   QTextList* lista = nullptr;
   bool primero = true;
   for (const auto& p : rico.paragraphs) {
@@ -250,6 +253,7 @@ void PonerTextoRico(QTextDocument& document, const platform::RichDocument& rico)
     }
     for (const auto& r : p.runs) c.insertText(QString::fromStdString(r.text), FormatoDe(r));
   }
+  c.endEditBlock();
 }
 
 platform::RichDocument TextoRicoDePanel(const QTextDocument& document) {

@@ -124,6 +124,12 @@ void TSpellRichEdit::keyPressEvent(QKeyEvent* event) {
   QTextEdit::keyPressEvent(event);
 }
 
+QVariant TSpellRichEdit::loadResource(int, const QUrl& name) {
+  if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) return {};
+  // Empty but not null, so that the document looks no further.
+  return QByteArray("");
+}
+
 void TSpellRichEdit::SetSpeller(platform::Speller* speller) {
   if (speller_ == speller) return;
   speller_ = speller;

@@ -10,6 +10,8 @@
 #include <QColor>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QUrl>
+#include <QVariant>
 #include <cstdint>
 #include <vector>
 
@@ -74,6 +76,11 @@ class TSpellRichEdit : public QTextEdit {
   void Recheck();
   // Whether this occurrence (document positions) is ignored.
   bool IsIgnoredHere(int start, int length) const;
+
+  // A document opens no outside file: a style sheet or image it names may be
+  // a pipe that never ends or a device that never stops giving. A data: URL
+  // names no file and is left to the document.
+  QVariant loadResource(int type, const QUrl& name) override;
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

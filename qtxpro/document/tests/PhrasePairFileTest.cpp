@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -91,10 +93,12 @@ TEST_F(PhrasePairFile, GoldenBytesOfATwoPhraseDocument) {
   EXPECT_EQ(y->LongitudTotal, 21);
 }
 
-TEST_F(PhrasePairFile, WritingIntoAMissingFolderFails) {
+TEST_F(PhrasePairFile, WritingIntoAMissingFolderFailsWithTheCause) {
   auto a = Tabla(kOrigen);
+  std::string causa;
   EXPECT_FALSE(GuardarArchivoDeFrases(Opciones(), a.get(), a.get(), kOrigen, kOrigen,
-                                      (carpeta_ / "missing" / "x.qtx").string()));
+                                      (carpeta_ / "missing" / "x.qtx").string(), &causa));
+  EXPECT_EQ(causa, std::strerror(ENOENT));
 }
 
 TEST_F(PhrasePairFile, MissingFileGivesDefaultsAndNoTables) {
@@ -125,6 +129,31 @@ TEST(PhrasePairBytes, AMovedPeriodDropsOnlyThatTable) {
   l = Leer(kBytesDorados, "Jello world. Good day.", "Hola mundo. Buen dia!");
   EXPECT_TRUE(l.origen);
   EXPECT_FALSE(l.traduccion);
+}
+
+// Periods in place do not vouch for the offsets: a table that reaches past
+// its text is refused alone, whatever its numbers, and the text is split
+// again.
+TEST(PhrasePairBytes, ATableReachingPastItsTextIsDropped) {
+  // The source table's total length at byte 9, its second end at byte 25.
+  auto conLongitudYFin = [](uint32_t longitud, uint32_t fin) {
+    std::string b = kBytesDorados;
+    for (int k = 0; k < 4; ++k) {
+      b[9 + static_cast<std::size_t>(k)] = static_cast<char>(longitud >> (8 * k));
+      b[25 + static_cast<std::size_t>(k)] = static_cast<char>(fin >> (8 * k));
+    }
+    return b;
+  };
+  for (const std::string& bytes : {conLongitudYFin(23, 21), conLongitudYFin(0x7FFFFFFF, 0x7FFFFFFF),
+                                   conLongitudYFin(0x7FFFFFF0, 0x40000000)}) {
+    auto l = Leer(bytes);
+    EXPECT_FALSE(l.origen);
+    ASSERT_TRUE(l.traduccion);
+    EXPECT_EQ(l.traduccion->Cantidad, 2);
+  }
+  // A table that ends short of its text is one the splitter could have made
+  // before text without a period was added.
+  EXPECT_TRUE(Leer(kBytesDorados, kOrigen + " And more").origen);
 }
 
 TEST(PhrasePairBytes, DamagedFilesGiveNoTables) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "common/DLLList.h"
@@ -344,40 +345,46 @@ void AnexarAlineacionDeTramo(TArchivosDiccionario* contexto, TSesionOracion* s,
   }
 }
 
-// Everything TraducirOracion hands back, read from a live handle chain.
-void ExtraerResultados(TArchivosDiccionario* contexto, TSesionOracion* sesion,
-                       uint16_t& longitudFuente, uint16_t& longitudTraduccion, uint8_t& vacia,
-                       TTira& textoFuente, TTira& traduccion,
-                       std::vector<std::string>& noTraducidas,
-                       std::vector<TAlineacionDePalabra>& alineacion) {
-  std::string fuente;
-  std::string destino;
-  std::vector<int32_t> iniciosDeTraduccion;
-  for (TSesionOracion* s = sesion; s != nullptr; s = s->Continuacion) {
-    UnirTramo(fuente, TextoFuenteDeTramo(s));
-    const std::string parte = TraduccionDeTramo(contexto, s);
-    UnirTramo(destino, parte);
-    iniciosDeTraduccion.push_back(static_cast<int32_t>(
-        std::min<std::size_t>(destino.size() - parte.size(), std::numeric_limits<int32_t>::max())));
-  }
-  longitudFuente = Longitud16(fuente.size());
-  longitudTraduccion = Longitud16(destino.size());
-  vacia = fuente.empty() || destino.empty() ? 1 : 0;
-  textoFuente.Init(static_cast<int32_t>(std::min<std::size_t>(fuente.size() + 1,
-                                                              std::numeric_limits<int32_t>::max())),
-                   1);
-  textoFuente.AssignString(fuente);
-  traduccion.Init(static_cast<int32_t>(std::min<std::size_t>(destino.size() + 1,
-                                                             std::numeric_limits<int32_t>::max())),
-                  1);
-  traduccion.AssignString(destino);
+// Everything TraducirOracion hands back, gathered piece by piece from the
+// handles of a sentence, in their order.
+class Resultados {
+ public:
+  explicit Resultados(TArchivosDiccionario* contexto, std::vector<std::string>& noTraducidas,
+                      std::vector<TAlineacionDePalabra>& alineacion)
+      : contexto_(contexto), noTraducidas_(noTraducidas), alineacion_(alineacion) {}
 
-  std::size_t k = 0;
-  for (TSesionOracion* s = sesion; s != nullptr; s = s->Continuacion, ++k) {
-    ReunirPalabrasNoTraducidas(s, noTraducidas);
-    AnexarAlineacionDeTramo(contexto, s, iniciosDeTraduccion[k], alineacion);
+  void Agregar(TSesionOracion* s) {
+    UnirTramo(fuente_, TextoFuenteDeTramo(s));
+    const std::string parte = TraduccionDeTramo(contexto_, s);
+    UnirTramo(destino_, parte);
+    const auto inicio = static_cast<int32_t>(
+        std::min<std::size_t>(destino_.size() - parte.size(), std::numeric_limits<int32_t>::max()));
+    ReunirPalabrasNoTraducidas(s, noTraducidas_);
+    AnexarAlineacionDeTramo(contexto_, s, inicio, alineacion_);
   }
-}
+
+  void Entregar(uint16_t& longitudFuente, uint16_t& longitudTraduccion, uint8_t& vacia,
+                TTira& textoFuente, TTira& traduccion) const {
+    longitudFuente = Longitud16(fuente_.size());
+    longitudTraduccion = Longitud16(destino_.size());
+    vacia = fuente_.empty() || destino_.empty() ? 1 : 0;
+    textoFuente.Init(static_cast<int32_t>(std::min<std::size_t>(fuente_.size() + 1,
+                                                                std::numeric_limits<int32_t>::max())),
+                     1);
+    textoFuente.AssignString(fuente_);
+    traduccion.Init(static_cast<int32_t>(std::min<std::size_t>(destino_.size() + 1,
+                                                               std::numeric_limits<int32_t>::max())),
+                    1);
+    traduccion.AssignString(destino_);
+  }
+
+ private:
+  TArchivosDiccionario* contexto_;
+  std::vector<std::string>& noTraducidas_;
+  std::vector<TAlineacionDePalabra>& alineacion_;
+  std::string fuente_;
+  std::string destino_;
+};
 
 }  // namespace
 
@@ -397,16 +404,22 @@ TSesionOracion* CrearSesionEspanol(TRegGlobalEsp* estado, uint8_t direccion, uin
   return s;
 }
 
-TSesionOracion* CrearSesionYTraducir(TArchivosDiccionario* contexto, const char* texto,
-                                     char signoFinal, uint8_t direccion, int32_t opcionesDeAutor,
-                                     uint8_t modo, uint8_t primeraPalabraEsPropia,
-                                     uint8_t sustantivosSonPropios,
-                                     uint8_t palabrasDeUsuarioPrimero, uint8_t palabrasSonPropias,
-                                     uint8_t nombresPropiosLiterales, uint8_t preferirSustantivos,
-                                     uint8_t opcionDeFormacion, uint8_t sensibilidad,
-                                     const TContextoOracion& contextoAnterior, int32_t& resultado,
-                                     TColeccion* formatos) {
+namespace {
+
+// A piece's handle handed over as soon as it is made; the taker frees it and
+// answers kResultadoCorrecto, or another code that ends the sentence.
+using TomarTramo = std::function<int32_t(TSesionOracion*)>;
+
+TSesionOracion* TraducirPorTramos(TArchivosDiccionario* contexto, const char* texto, char signoFinal,
+                                  uint8_t direccion, int32_t opcionesDeAutor, uint8_t modo,
+                                  uint8_t primeraPalabraEsPropia, uint8_t sustantivosSonPropios,
+                                  uint8_t palabrasDeUsuarioPrimero, uint8_t palabrasSonPropias,
+                                  uint8_t nombresPropiosLiterales, uint8_t preferirSustantivos,
+                                  uint8_t opcionDeFormacion, uint8_t sensibilidad,
+                                  const TContextoOracion& contextoAnterior, int32_t& resultado,
+                                  TColeccion* formatos, const TomarTramo& tomar, bool& fallida) {
   resultado = kResultadoCorrecto;
+  fallida = false;
   if (texto == nullptr) texto = "";
   TOpcionesDeOracion o;
   o.Direccion = direccion == 1 ? 1 : 0;
@@ -432,8 +445,11 @@ TSesionOracion* CrearSesionYTraducir(TArchivosDiccionario* contexto, const char*
       }) != kResultadoCorrecto) {
     tramos.clear();
   }
-  if (tramos.size() <= 1)
-    return TraducirTramo(contexto, texto, signoFinal, o, contexto0, resultado);
+  if (tramos.size() <= 1) {
+    TSesionOracion* s = TraducirTramo(contexto, texto, signoFinal, o, contexto0, resultado);
+    fallida = s == nullptr;
+    return s;
+  }
 
   // Piece by piece, each handing its context to the next as consecutive
   // sentences do. Only the last piece ends with the sentence's mark; the
@@ -458,6 +474,7 @@ TSesionOracion* CrearSesionYTraducir(TArchivosDiccionario* contexto, const char*
       TContextoOracion descartado;
       TerminarSesion(primera, descartado);
       resultado = codigo == kResultadoCorrecto ? kResultadoSinMemoria : codigo;
+      fallida = true;
       return nullptr;
     }
     s->InicioDeTramo = tramos[k].Inicio;
@@ -465,6 +482,16 @@ TSesionOracion* CrearSesionYTraducir(TArchivosDiccionario* contexto, const char*
     if (EjecutarProtegido([&] { EscribirContextoDeSesion(s, contextoDelTramo); }) !=
         kResultadoCorrecto) {
       InicializarContextoOracion(contextoDelTramo);
+    }
+    if (tomar) {
+      // Each piece's state is as large as a whole sentence's: a run-on text
+      // of hundreds of pieces keeps one at a time.
+      if (const int32_t tomado = tomar(s); tomado != kResultadoCorrecto) {
+        resultado = tomado;
+        fallida = true;
+        return nullptr;
+      }
+      continue;
     }
     if (primera == nullptr) {
       primera = s;
@@ -474,6 +501,25 @@ TSesionOracion* CrearSesionYTraducir(TArchivosDiccionario* contexto, const char*
     ultima = s;
   }
   return primera;
+}
+
+}  // namespace
+
+TSesionOracion* CrearSesionYTraducir(TArchivosDiccionario* contexto, const char* texto,
+                                     char signoFinal, uint8_t direccion, int32_t opcionesDeAutor,
+                                     uint8_t modo, uint8_t primeraPalabraEsPropia,
+                                     uint8_t sustantivosSonPropios,
+                                     uint8_t palabrasDeUsuarioPrimero, uint8_t palabrasSonPropias,
+                                     uint8_t nombresPropiosLiterales, uint8_t preferirSustantivos,
+                                     uint8_t opcionDeFormacion, uint8_t sensibilidad,
+                                     const TContextoOracion& contextoAnterior, int32_t& resultado,
+                                     TColeccion* formatos) {
+  bool fallida = false;
+  return TraducirPorTramos(contexto, texto, signoFinal, direccion, opcionesDeAutor, modo,
+                           primeraPalabraEsPropia, sustantivosSonPropios, palabrasDeUsuarioPrimero,
+                           palabrasSonPropias, nombresPropiosLiterales, preferirSustantivos,
+                           opcionDeFormacion, sensibilidad, contextoAnterior, resultado, formatos, {},
+                           fallida);
 }
 
 void EscribirContextoDeSesion(TSesionOracion* sesion, TContextoOracion& contexto) {
@@ -527,19 +573,33 @@ void TraducirOracion(TArchivosDiccionario* contexto, const char* texto, char sig
   const std::size_t noTraducidasAntes = noTraducidas.size();
   alineacion.clear();
   numeroDeAlineaciones = 0;
-  TSesionOracion* sesion = CrearSesionYTraducir(
+  Resultados resultados(contexto, noTraducidas, alineacion);
+  bool porTramos = false;
+  // A sentence cut into pieces gives each piece's results up as soon as it
+  // is translated, and frees it before the next.
+  const TomarTramo tomar = [&](TSesionOracion* tramo) {
+    porTramos = true;
+    const int32_t leido = EjecutarProtegido([&] { resultados.Agregar(tramo); });
+    TerminarSesion(tramo, contextoOracion);
+    return leido;
+  };
+  bool fallida = false;
+  TSesionOracion* sesion = TraducirPorTramos(
       contexto, texto, signoFinal, direccion, opcionesDeAutor, modo, primeraPalabraEsPropia,
       sustantivosSonPropios, palabrasDeUsuarioPrimero, palabrasSonPropias, nombresPropiosLiterales,
-      preferirSustantivos, opcionDeFormacion, sensibilidad, contextoOracion, resultado, formatos);
+      preferirSustantivos, opcionDeFormacion, sensibilidad, contextoOracion, resultado, formatos, tomar,
+      fallida);
   int32_t fallo = kResultadoCorrecto;
-  if (sesion == nullptr) fallo = resultado != kResultadoCorrecto ? resultado : kResultadoSinMemoria;
-  if (sesion != nullptr) {
+  if (fallida) {
+    fallo = resultado != kResultadoCorrecto ? resultado : kResultadoSinMemoria;
+  } else {
     fallo = EjecutarProtegido([&] {
-      ExtraerResultados(contexto, sesion, longitudFuente, longitudTraduccion, vacia, textoFuente,
-                        traduccion, noTraducidas, alineacion);
+      if (sesion != nullptr) resultados.Agregar(sesion);
+      resultados.Entregar(longitudFuente, longitudTraduccion, vacia, textoFuente, traduccion);
     });
   }
-  TerminarSesion(sesion, contextoOracion);
+  // The last piece taken already left its context behind.
+  if (!porTramos || fallida) TerminarSesion(sesion, contextoOracion);
   if (fallo == kResultadoCorrecto) {
     numeroDeAlineaciones = static_cast<int32_t>(alineacion.size());
     return;

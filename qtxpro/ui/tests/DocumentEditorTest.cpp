@@ -1,3 +1,4 @@
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -6,9 +7,16 @@
 #include <QTextLayout>
 #include <QtTest>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include "platform/Spelling.h"
 #include "qtxpro/ui/DocumentEditor.h"
+#include "qtxpro/ui/DocumentFiles.h"
 #include "qtxpro/ui/PaneText.h"
 #include "qtxpro/ui/SpellingDialog.h"
 #include "qtxpro/ui/tests/UiTests.h"
@@ -353,6 +361,192 @@ class DocumentEditorTest : public QObject {
     QVERIFY(!CargarTextoDePanel(d, "{\\rtf1 bien\\par \\'zz", true, e));
     QCOMPARE(e.offset, std::size_t{16});
     QCOMPARE(d.toPlainText(), QStringLiteral("bien"));
+  }
+
+  // Laid out again after each run, this load took minutes.
+  void manyShortRunsLoadInOneLayout() {
+    platform::RichParagraph p;
+    for (int i = 0; i < 40000; ++i) {
+      platform::RichRun r;
+      r.text = "ab ";
+      r.bold = i % 2 == 0;
+      p.runs.push_back(r);
+    }
+    platform::RichDocument rico;
+    rico.paragraphs.push_back(p);
+    QTextEdit pane;
+    pane.resize(600, 400);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    PonerTextoRico(*pane.document(), rico);
+    QCOMPARE(pane.document()->characterCount(), 3 * 40000 + 1);
+    QVERIFY(pane.document()->documentLayout()->documentSize().height() > 0);
+    QVERIFY(TextoRicoDePanel(*pane.document()) == rico);
+  }
+
+  // A pipe, a device, a folder or a file past the limit is refused at once,
+  // with the file named; nothing is read into the pane.
+  void onlyRegularFilesOfABoundedSizeAreRead() {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.txt");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath("zero.txt");
+    QVERIFY(QFile::link("/dev/zero", zero));
+    const QString big = dir.filePath("big.rtf");
+    {
+      QFile f(big);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QVERIFY(f.resize(kMaxDocumentBytes + 1));  // sparse: nothing written
+    }
+    const struct {
+      QString path;
+      QString cause;
+    } cases[] = {
+        {fifo, "is not a regular file"},
+        {zero, "is not a regular file"},
+        {dir.path(), "is not a regular file"},
+        {big, QString("is too large (%1 bytes; at most %2)").arg(kMaxDocumentBytes + 1).arg(kMaxDocumentBytes)},
+        {dir.filePath("missing.txt"), "cannot be opened"},
+    };
+    for (const auto& c : cases) {
+      QTextEdit pane;
+      pane.setPlainText("before");
+      QString error;
+      QVERIFY2(!ReadPaneFile(pane, c.path, true, false, error), qPrintable(c.path));
+      QVERIFY2(error.contains(c.path) && error.contains(c.cause), qPrintable(error));
+      QCOMPARE(pane.toPlainText(), QStringLiteral("before"));
+    }
+  }
+
+  // An HTML document names outside files: none is opened, not even a pipe
+  // that would never end, when the text is read or laid out.
+  void anHtmlDocumentLoadsNothingFromOutside() {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("style.css");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString image = dir.filePath("picture.png");
+    QVERIFY(QFile::link("/dev/zero", image));
+    const QString page = dir.filePath("page.html");
+    {
+      QFile f(page);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QString("<html><head><link rel=stylesheet href=\"%1\"></head><body><p>Hola "
+                      "<img src=\"%2\"> <img src=\"file://%1\"> mundo</p></body></html>")
+                  .arg(fifo, image)
+                  .toUtf8());
+    }
+    TSpellRichEdit pane;
+    pane.resize(600, 400);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QString error;
+    QVERIFY2(ReadPaneFile(pane, page, false, true, error), qPrintable(error));
+    pane.repaint();
+    QVERIFY(pane.document()->documentLayout()->documentSize().height() > 0);
+    QVERIFY(pane.toPlainText().contains("Hola"));
+    QVERIFY(pane.toPlainText().contains("mundo"));
+  }
+
+  // The reader's work grows faster than the nesting: past the limit the
+  // document is refused with the reason, below it read.
+  void deeplyNestedHtmlIsRefused() {
+    QTemporaryDir dir;
+    const auto nested = [&dir](const QString& name, const char* tag, int depth) {
+      const QString path = dir.filePath(name);
+      QFile f(path);
+      if (!f.open(QIODevice::WriteOnly)) return QString();
+      QByteArray open = QByteArray("<") + tag + ">";
+      QByteArray close = QByteArray("</") + tag + ">";
+      f.write("<html><body><!-- <div><div> --><p>a<br/>b</p>");
+      f.write(open.repeated(depth) + "deep" + close.repeated(depth));
+      f.write("</body></html>");
+      return path;
+    };
+    QString error;
+    QTextEdit pane;
+    QVERIFY2(ReadPaneFile(pane, nested("fine.html", "div", kMaxHtmlNesting), false, true, error),
+             qPrintable(error));
+    QVERIFY(pane.toPlainText().contains("deep"));
+    for (const char* tag : {"div", "b", "DIV"}) {
+      const QString path = nested(QString("deep-%1.html").arg(tag), tag, 100000);
+      QVERIFY(!ReadPaneFile(pane, path, false, true, error));
+      QVERIFY2(error.contains(path) && error.contains(QString::number(kMaxHtmlNesting)), qPrintable(error));
+    }
+  }
+
+  // A text file read into a pane and saved unchanged is the same byte for
+  // byte; once the text changes, it keeps its encoding, line ends, no-break
+  // spaces and empty last lines.
+  void plainTextFilesComeBackAsTheyWere() {
+    const auto utf16 = [](const char16_t* text, bool little) {
+      QByteArray out = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+      for (const char16_t* c = text; *c != 0; ++c) {
+        const char hi = static_cast<char>(*c >> 8), lo = static_cast<char>(*c & 0xFF);
+        out.append(little ? lo : hi);
+        out.append(little ? hi : lo);
+      }
+      return out;
+    };
+    const struct {
+      const char* name;
+      QByteArray bytes;
+      QString typed;     // what the pane holds after "!" is typed at its end
+      QByteArray saved;  // what is saved then
+    } cases[] = {
+        {"no-break space", "a\xC2\xA0" "b\n", "a\u00A0b!", "a\xC2\xA0" "b!\n"},
+        {"separators", "x\xE2\x80\xA8y\xE2\x80\xA9z\xEF\xB7\x90w\r\n", {}, {}},
+        {"empty last lines", "a\n\n\n", "a\n\n!", "a\n\n!\n"},
+        {"one line end", "\n", "!", "!\n"},
+        {"byte-order mark", "\xEF\xBB\xBF" "caf\xC3\xA9\r\n", "caf\u00E9!", "\xEF\xBB\xBF" "caf\xC3\xA9!\r\n"},
+        {"cp1252", "caf\xE9\r\nya", "caf\u00E9\nya!", "caf\xE9\r\nya!"},
+        {"utf-16le", utf16(u"a\r\nb\u00F1\r", true), "a\nb\u00F1!", utf16(u"a\r\nb\u00F1!\r\n", true)},
+        {"utf-16be", utf16(u"\u20AC\n", false), "\u20AC!", utf16(u"\u20AC!\n", false)},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+      const QString path = dir.filePath(QString("%1.txt").arg(c.name));
+      {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+      }
+      QTextEdit pane;
+      QString error;
+      QVERIFY2(ReadPaneFile(pane, path, true, false, error), qPrintable(error));
+      QVERIFY2(PaneFileBytes(pane, true, false) == c.bytes, c.name);
+      if (c.typed.isEmpty()) continue;
+      QTextCursor cursor(pane.document());
+      cursor.movePosition(QTextCursor::End);
+      cursor.insertText("!");
+      QCOMPARE(pane.document()->toRawText().replace(QChar::ParagraphSeparator, '\n'), c.typed);
+      QVERIFY2(PaneFileBytes(pane, true, false) == c.saved, c.name);
+      cursor.deletePreviousChar();
+      QVERIFY2(PaneFileBytes(pane, true, false) == c.bytes, c.name);
+    }
+  }
+
+  // A write the system stops part way (here at a file size limit, as a full
+  // disk would) names the file and the system's reason, and leaves the old
+  // file as it was.
+  void aFailedWriteSaysWhyAndKeepsTheOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("letter.txt");
+    QString error;
+    QVERIFY(WriteFileAtomically(path, "old", error));
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WriteFileAtomically(path, QByteArray(100000, 'x'), error);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    QVERIFY(!written);
+    QCOMPARE(error, QString("'%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(EFBIG))));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
   }
 
   void theDocumentFilesAreHeldByOneEditorAtATime() {

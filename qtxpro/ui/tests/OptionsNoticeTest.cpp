@@ -7,7 +7,12 @@
 #include <cstdlib>
 #include <memory>
 #include <thread>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <vector>
 
 #include "common/Common_Ini.h"
 #include "common/Common_Products.h"
@@ -54,6 +59,34 @@ class OptionsNoticeTest : public QObject {
     QVERIFY(!notices.Deliver({platform::NoticeKind::OptionsChanged, id}));
     QCoreApplication::processEvents();
     QCOMPARE(reloads, 1);
+    notices.StopListening();
+  }
+
+  // Silent peers were each waited for a second on the window's thread, and
+  // a notice behind forty of them came after the better part of a minute.
+  void silentPeersDoNotHoldUpTheNotice() {
+    int reloads = 0;
+    auto window = std::make_unique<QObject>();
+    TOptionsNotices& notices = TOptionsNotices::Instance();
+    const int64_t id = notices.Register(window.get(), [&reloads] { ++reloads; });
+    QVERIFY(notices.Listen());
+    const std::string path = platform::NoticeSocketPath(::getpid());
+    std::vector<int> silent;
+    platform::NoticeResult result = platform::NoticeResult::Failed;
+    std::jthread peers([&] {
+      for (int i = 0; i < 40; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) silent.push_back(fd);
+      }
+      result = platform::SendNotice(platform::OwnerToken(::getpid(), id), platform::NoticeKind::OptionsChanged);
+    });
+    QTRY_COMPARE(reloads, 1);
+    peers.join();
+    QCOMPARE(result, platform::NoticeResult::Taken);
+    for (const int fd : silent) ::close(fd);
     notices.StopListening();
   }
 

@@ -403,8 +403,10 @@ bool Analizador::ProcesarSignoDePuntuacion(int32_t& i, bool& terminada) {
     return false;
   }
   if (i + 1 < f_.Cuenta()) {
+    // The token's text once: repeated once per character, a run of signs
+    // grew with the cube of its length.
     if (p_.puntuacionPrevia.Size() > 1) p_.puntuacionPrevia.AppendPChar(" ");
-    for (std::size_t k = 0; k < t.size(); ++k) p_.puntuacionPrevia.AppendPChar(t.c_str());
+    p_.puntuacionPrevia.AppendPChar(t.c_str());
     f_.Borrar(i);
     return false;
   }

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
@@ -71,7 +73,52 @@ class TablasAnidadas {
   void* cache_ = nullptr;
 };
 
+// The stretches between signs found during one sentence's parse, by
+// position and level: a private copy of the segment, or nil for a stretch
+// that does not close. A nested stretch is parsed with memo tables of its
+// own, and a pass that finds nothing tries again at the same word, so
+// without this a run of opening signs is parsed again at every level and
+// every pass, in a time exponential in its length. Kept beside the state
+// (one parse runs on one thread) and emptied at the start and end of each
+// parse and whenever the memo tables are rebuilt.
+using SegmentosDeAnalisis = std::map<std::pair<int32_t, int32_t>, TNodoEsp*>;
+
+std::map<const TRegGlobalEsp*, SegmentosDeAnalisis>& TodosLosSegmentos() {
+  thread_local std::map<const TRegGlobalEsp*, SegmentosDeAnalisis> segmentos;
+  return segmentos;
+}
+
+void OlvidarSegmentos(TRegGlobalEsp* estado) {
+  auto& todos = TodosLosSegmentos();
+  const auto vistos = todos.find(estado);
+  if (vistos == todos.end()) return;
+  for (auto& [clave, segmento] : vistos->second) LiberarListaDeNodos(estado, segmento);
+  todos.erase(vistos);
+}
+
+bool SegmentoEntreSignos(const TServiciosDelAnalizador& s, TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                         int32_t posicion, int32_t nivel, TNodoEsp*& segmento) {
+  segmento = nullptr;
+  SegmentosDeAnalisis& vistos = TodosLosSegmentos()[estado];
+  const std::pair clave{posicion, nivel};
+  if (const auto visto = vistos.find(clave); visto != vistos.end()) {
+    if (visto->second == nullptr) return false;
+    CopiarArbol(estado, visto->second, segmento, false, nullptr);
+    return true;
+  }
+  const bool hallado = s.ReconocerSegmentoEntreSignos(contexto, estado, posicion, nivel, segmento) &&
+                       segmento != nullptr;
+  TNodoEsp* copia = nullptr;
+  if (hallado) CopiarArbol(estado, segmento, copia, false, nullptr);
+  // The nested parse may have dropped the table when it rebuilt its memos.
+  TNodoEsp*& sitio = TodosLosSegmentos()[estado][clave];
+  if (sitio != nullptr) LiberarListaDeNodos(estado, sitio);
+  sitio = copia;
+  return hallado;
+}
+
 void RehacerTablasDeMemo(TRegGlobalEsp* estado) {
+  OlvidarSegmentos(estado);
   LiberarTablasDeMemo(estado);
   CrearTablasDeMemo(estado);
 }
@@ -181,7 +228,7 @@ class Analisis {
       }
     }
     TNodoEsp* segmento = nullptr;
-    if (s_.ReconocerSegmentoEntreSignos(ctx_, e_, pos_, nivel_, segmento) && segmento != nullptr) {
+    if (SegmentoEntreSignos(s_, ctx_, e_, pos_, nivel_, segmento)) {
       Adjunta(segmento);
     }
     if (PalabraPuedeSerCategoria(ctx_, e_, pos_, 'N', 0)) return Fin::Terminar;
@@ -424,6 +471,16 @@ bool ConstruirArbolDeAnalisis(TArchivosDiccionario* contexto, TRegGlobalEsp* est
   if (estado == nullptr) return false;
   TablasAnidadas tablas(estado, cierre != 0);
   estado->CacheDeFrases = nullptr;
+  // The stretches between signs of one sentence's parse are recorded for
+  // that parse only.
+  struct Segmentos {
+    TRegGlobalEsp* estado;
+    bool raiz;
+    ~Segmentos() {
+      if (raiz) OlvidarSegmentos(estado);
+    }
+  } segmentos{estado, cierre == 0};
+  if (segmentos.raiz) OlvidarSegmentos(estado);
   Analisis analisis(contexto, estado, inicio, cierre, nivel);
   if (!analisis.Ejecutar()) return false;
   arbol = analisis.Soltar();

@@ -10,6 +10,7 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/entry/SentencePieces.h"
+#include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -31,13 +32,14 @@ struct Resultado {
 };
 
 Resultado Traducir(const std::string& texto, uint8_t direccion = 1, char signo = '.',
-                   std::vector<std::string> noTraducidasPrevias = {}) {
+                   std::vector<std::string> noTraducidasPrevias = {},
+                   TArchivosDiccionario* contexto = nullptr) {
   Resultado r;
   r.noTraducidas = std::move(noTraducidasPrevias);
   r.contexto.Bytes = {9, 9, 9, 9, 9, 9, 9};
   TTira fuente;
   TTira traduccion;
-  TraducirOracion(nullptr, texto.c_str(), signo, direccion, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2,
+  TraducirOracion(contexto, texto.c_str(), signo, direccion, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2,
                   r.contexto, r.codigo, r.longitudFuente, r.longitudTraduccion, r.vacia, fuente,
                   traduccion, r.noTraducidas, r.numeroDeAlineaciones, r.alineacion, nullptr);
   r.fuente = fuente.Data == nullptr ? "<null>" : fuente.Data;
@@ -146,6 +148,34 @@ TEST(EngineEntry, LongSentenceIsTranslatedPieceByPieceWithNothingLost) {
     EXPECT_EQ(r.alineacion[k].InicioFuente, static_cast<int16_t>(inicio)) << k;
     EXPECT_EQ(r.alineacion[k].FinFuente, static_cast<int16_t>(inicio + largo - 1)) << k;
     inicio += largo + 1;
+  }
+}
+
+// Runs of signs cost time in step with their length: each of these took
+// minutes or more when a nested stretch was parsed again at every level and
+// pass, or a run of hyphens was copied once per hyphen.
+TEST(EngineEntry, RunsOfSignsTranslate) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const auto n = [](int veces, const std::string& trozo) {
+    std::string s;
+    for (int i = 0; i < veces; ++i) s += trozo;
+    return s;
+  };
+  const struct {
+    const char* caso;
+    std::string texto;
+    uint8_t direccion;
+    const char* palabra;
+  } casos[] = {
+      {"12 nested parentheses", "El " + n(12, "(") + "perro" + n(12, ")") + " come carne", 0, "dog"},
+      {"20 parentheses left open", "El perro " + n(20, "( ") + "come carne", 0, "dog"},
+      {"12 nested guillemets", "Dijo " + n(12, "\xAB") + "el perro" + n(12, "\xBB"), 0, "dog"},
+      {"4000 hyphens", "The house " + std::string(4000, '-') + " is big", 1, "casa"},
+  };
+  for (const auto& c : casos) {
+    const Resultado r = Traducir(c.texto, c.direccion, '.', {}, dic.Contexto());
+    EXPECT_NE(r.traduccion.find(c.palabra), std::string::npos) << c.caso << ": " << r.traduccion;
   }
 }
 
