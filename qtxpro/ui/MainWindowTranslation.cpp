@@ -497,6 +497,10 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
                                                                             TotalDeFrases - 1) + 1)
                     : e->TranslationEdit->document()->characterCount() - 1;
     }
+    // Text left over from an earlier, longer translation goes.
+    tc.setPosition(written);
+    tc.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    tc.removeSelectedText();
     tc.setPosition(0);
     e->TranslationEdit->setTextCursor(tc);
     sc.setPosition(0);
