@@ -3,10 +3,24 @@
 #include "common/MiTira.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
+#include "qtxpro/ui/PhraseAnalysis.h"
 
 namespace parlino {
 
-void TWorkbenchEngine::BeginRun() { InicializarContextoOracion(sentenceContext_); }
+void TWorkbenchEngine::BeginRun() { ResetSentenceContext(); }
+
+void TWorkbenchEngine::ResetSentenceContext() { InicializarContextoOracion(sentenceContext_); }
+
+std::unique_ptr<TPhraseAnalysis> TWorkbenchEngine::CreateAnalysis(const TAnalysisRequest&,
+                                                                  int32_t& error) {
+  // TODO(CrearSesionYTraducir): the analysis over a live sentence handle.
+  error = kResultadoFalloInterno;
+  return nullptr;
+}
+
+void TWorkbenchEngine::EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool) {
+  analysis.reset();
+}
 
 void TWorkbenchEngine::TranslatePhrase(const std::string& phrase, char closingMark, bool englishToSpanish,
                                        bool translate, TPhraseTranslation& result) {

@@ -13,6 +13,7 @@
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/tests/MainWindowFixture.h"
 #include "qtxpro/ui/tests/UiTests.h"
+#include "testing/ui/FakePhraseAnalysis.h"
 
 namespace parlino {
 namespace {
@@ -61,6 +62,16 @@ struct FakeEngine : TTranslationEngine {
     }
     if (onPhrase) onPhrase(static_cast<int>(phrases.size()) - 1);
   }
+  void ResetSentenceContext() override {}
+  std::unique_ptr<TPhraseAnalysis> CreateAnalysis(const TAnalysisRequest& request,
+                                                  int32_t& error) override {
+    error = 0;
+    auto analysis = std::make_unique<prueba::FakePhraseAnalysis>();
+    analysis->Source = request.Phrase;
+    analysis->Translation = transform(request.Phrase);
+    return analysis;
+  }
+  void EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool) override { analysis.reset(); }
 };
 
 void Type(QTextEdit* pane, const QString& text) {
