@@ -1,6 +1,8 @@
 #include "qtxpro/WorkbenchEngine.h"
 
+#include "common/Cp1252.h"
 #include "common/MiTira.h"
+#include "qtxpro/WorkbenchAnalysis.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/ui/PhraseAnalysis.h"
@@ -11,43 +13,40 @@ void TWorkbenchEngine::BeginRun() { ResetSentenceContext(); }
 
 void TWorkbenchEngine::ResetSentenceContext() { InicializarContextoOracion(sentenceContext_); }
 
-std::unique_ptr<TPhraseAnalysis> TWorkbenchEngine::CreateAnalysis(const TAnalysisRequest&,
+std::unique_ptr<TPhraseAnalysis> TWorkbenchEngine::CreateAnalysis(const TAnalysisRequest& request,
                                                                   int32_t& error) {
-  // TODO(CrearSesionYTraducir): the analysis over a live sentence handle.
-  error = kResultadoFalloInterno;
-  return nullptr;
-}
-
-void TWorkbenchEngine::EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool) {
-  analysis.reset();
-}
-
-void TWorkbenchEngine::TranslatePhrase(const std::string& phrase, char closingMark, bool englishToSpanish,
-                                       bool translate, TPhraseTranslation& result) {
-  const TQTXAdvancedOptions& o = QTXAdvancedOptions;
-  const int32_t author = (o.AuthorGender == TGenero::Masculine ? 1 : 0) |
-                         (o.AuthorNumber == TNumero::Singular ? 1 : 0) << 8 |
-                         (o.Address == TDireccion::Formal ? 1 : 0) << 16 |
-                         static_cast<int32_t>(o.Style) << 24;
-  int32_t error = 0;
-  uint16_t sourceLength = 0;
-  uint16_t translationLength = 0;
-  uint8_t empty = 0;
-  TTira source(256, 256);
-  TTira translation(256, 256);
-  int32_t count = 0;
-  std::vector<TAlineacionDePalabra> alignment;
-  TraducirOracion(context_, phrase.c_str(), closingMark, englishToSpanish ? 1 : 0, author, translate ? 1 : 0,
-                  o.FirstWordIsProperNoun, o.NounsAreProperNouns, DictionaryOptions.DisplayUserWordsFirst,
-                  o.WordsAreProperNouns, o.LiteralProperNouns, o.PreferNouns, 0,
-                  static_cast<uint8_t>(o.Sensitivity & 0xFF), sentenceContext_, error, sourceLength,
-                  translationLength, empty, source, translation, result.Untranslated, count, alignment, nullptr);
-  result.Error = error;
-  result.Source = source.Data != nullptr ? source.Data : "";
-  result.Translation = translation.Data != nullptr ? translation.Data : "";
-  for (const TAlineacionDePalabra& a : alignment) {
-    result.Alignment.push_back({a.InicioFuente, a.FinFuente, a.InicioTraduccion, a.FinTraduccion});
+  TTextoConAjenos input = Utf8ToCp1252ConAjenos(request.Phrase);
+  error = 0;
+  TSesionOracion* session = CrearSesionYTraducir(
+      context_, input.Texto.c_str(), request.ClosingMark, request.EnglishToSpanish ? 1 : 0,
+      request.AuthorOptions, request.Translate ? 1 : 0, request.FirstWordIsProperNoun,
+      request.NounsAreProperNouns, request.DisplayUserWordsFirst, request.WordsAreProperNouns,
+      request.LiteralProperNouns, request.PreferNouns, request.FormationOption, request.Sensitivity,
+      sentenceContext_, error, nullptr);
+  if (session == nullptr) return nullptr;
+  // A stop of the cycle guard keeps what the analysis reached; any other
+  // failure leaves no analysis to work on.
+  if (error == kResultadoSinMemoria || error == kResultadoFalloInterno) {
+    TContextoOracion discarded;
+    TerminarSesion(session, discarded);
+    return nullptr;
   }
+  try {
+    return std::make_unique<TWorkbenchAnalysis>(context_, session, std::move(input), error);
+  } catch (...) {
+    TContextoOracion discarded;
+    TerminarSesion(session, discarded);
+    error = kResultadoSinMemoria;
+    return nullptr;
+  }
+}
+
+void TWorkbenchEngine::EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool keepContext) {
+  if (auto* own = dynamic_cast<TWorkbenchAnalysis*>(analysis.get())) {
+    TContextoOracion discarded;
+    own->End(keepContext ? sentenceContext_ : discarded);
+  }
+  analysis.reset();
 }
 
 }  // namespace parlino

@@ -17,7 +17,7 @@
 #include "qtxpro/engine/entry/EnglishLexicalAnalysis.h"
 #include "qtxpro/engine/entry/SenseQueries.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/entry/WordSelectionMeaningChoiceInteractive.h"
+#include "qtxpro/engine/entry/WordChoice.h"
 #include "qtxpro/engine/spanish_out/InterpretationRule.h"
 #include "testing/engine/CommittedWords.h"
 #include "testing/engine/DictionaryFixture.h"

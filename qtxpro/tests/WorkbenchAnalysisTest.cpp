@@ -1,0 +1,161 @@
+// The phrase analysis over the real engine and the bundled dictionary, as the
+// interactive windows use it: texts with the characters the engine cannot
+// hold, positions as Qt counts them, long phrases in pieces, and failures
+// that never leave the analysis.
+#include <QString>
+#include <QtTest>
+#include <memory>
+#include <stdexcept>
+
+#include "qtxpro/WorkbenchEngine.h"
+#include "qtxpro/engine/entry/CycleGuard.h"
+#include "qtxpro/engine/entry/EngineEntry.h"
+#include "qtxpro/ui/PhraseAnalysis.h"
+#include "testing/engine/DictionaryFixture.h"
+
+namespace parlino {
+
+QObject* NewWorkbenchAnalysisTest();
+
+namespace {
+
+// A masculine, singular author, informal address and normal style.
+constexpr int32_t kAutor = 0x0101;
+
+class WorkbenchAnalysisTest : public QObject {
+  Q_OBJECT
+
+ public:
+  WorkbenchAnalysisTest() : dictionary_(prueba::DiccionarioDePrueba::Empaquetado()) {}
+
+ private:
+  std::unique_ptr<TPhraseAnalysis> Analyse(TWorkbenchEngine& engine, const QString& phrase) {
+    TAnalysisRequest request;
+    request.Phrase = phrase.toStdString();
+    request.ClosingMark = '.';
+    request.AuthorOptions = kAutor;
+    int32_t error = -1;
+    return engine.CreateAnalysis(request, error);
+  }
+  static QString Source(TPhraseAnalysis& a) { return QString::fromStdString(a.SourceText()); }
+  static QString Translation(TPhraseAnalysis& a) {
+    return QString::fromStdString(a.TranslationText());
+  }
+  // Selects the word of the source text at `token`, as a click there does.
+  static void Click(TPhraseAnalysis& a, const QString& token, int from = 0) {
+    const int p = Source(a).indexOf(token, from);
+    QVERIFY2(p >= 0, qPrintable(token));
+    a.ElegirPalabraPorPosicionDeTexto(p, true);
+  }
+  // Chooses the translation `spanish` of the selected word's meanings.
+  static bool Choose(TPhraseAnalysis& a, const std::string& spanish) {
+    int current = -1;
+    a.PrepararAlternativasDePalabra(current);
+    const int meanings = a.ElegirCategoriaDePalabra(current, true);
+    for (int m = 0; m < meanings; ++m) {
+      const int translations = a.ElegirAlternativa(m);
+      for (int t = 0; t < translations; ++t) {
+        if (a.ObtenerTextoDeTraduccion(t, false, false).Text != spanish) continue;
+        TChoiceResult result;
+        return a.ElegirTraduccionAlternativa(t, result);
+      }
+    }
+    return false;
+  }
+
+  prueba::DiccionarioDePrueba dictionary_;
+
+ private slots:
+  void initTestCase() { QVERIFY(dictionary_.Abierto()); }
+  void cleanup() { SustituirPasosDePrueba({}); }
+
+  void charactersOutsideCp1252ComeBackAndEveryWordIsFoundByItsPositions() {
+    TWorkbenchEngine engine(dictionary_.Contexto());
+    std::unique_ptr<TPhraseAnalysis> a = Analyse(engine, QString::fromUtf8("I like 🍕 and the bank."));
+    QVERIFY(a);
+    QVERIFY2(Source(*a).contains(QString::fromUtf8("🍕")), qPrintable(Source(*a)));
+    QVERIFY2(Translation(*a).contains(QString::fromUtf8("🍕")), qPrintable(Translation(*a)));
+    const int bank = Source(*a).indexOf("bank");
+    for (int w = 0; w < a->ContarPalabrasDeSesion(); ++w) {
+      const TWordPositions p = a->ObtenerPosicionesDePalabraEnTextos(w);
+      if (p.Source.empty()) continue;
+      a->ElegirPalabra(0);
+      a->ElegirPalabraPorPosicionDeTexto(p.Source[0].End, true);
+      QCOMPARE(a->ObtenerPalabraElegida(), w);
+      if (p.Translation.Start < 0) continue;
+      a->ElegirPalabra(0);
+      a->ElegirPalabraPorPosicionDeTexto(p.Translation.Start, false);
+      QCOMPARE(a->ObtenerPalabraElegida(), w);
+    }
+    Click(*a, "bank");
+    const TWordPositions p = a->ObtenerPosicionesDePalabraEnTextos(a->ObtenerPalabraElegida());
+    QCOMPARE(p.Source.size(), std::size_t{1});
+    QCOMPARE(p.Source[0], (TTextSpan{bank, bank + 3}));  // the pizza counts two units
+    bool alignedBank = false;
+    for (const TWordAlignment& w : a->Alignment()) alignedBank |= w.SourceStart == bank;
+    QVERIFY(alignedBank);
+    engine.EndAnalysis(a, true);
+    QVERIFY(!a);
+  }
+
+  void aStoppedChangeKeepsItsTextsAndAFailedOneLeavesNoAnalysis() {
+    TWorkbenchEngine engine(dictionary_.Contexto());
+    std::unique_ptr<TPhraseAnalysis> a = Analyse(engine, "The bank is old.");
+    QVERIFY(a);
+    Click(*a, "bank");
+    int current = -1;
+    a->PrepararAlternativasDePalabra(current);
+
+    SustituirPasosDePrueba(
+        {[](TArchivosDiccionario*, TRegGlobalIng*) { throw ExcepcionDeCiclado(); }, nullptr});
+    QVERIFY(a->PonerGeneroDeSustantivo(false));
+    QVERIFY(a->Valid());
+    QCOMPARE(a->ResultCode(), kResultadoCiclado);
+    QVERIFY(!Translation(*a).isEmpty());
+
+    SustituirPasosDePrueba({[](TArchivosDiccionario*, TRegGlobalIng*) {
+                              throw std::runtime_error("the parse failed");
+                            },
+                            nullptr});
+    QVERIFY(!a->PonerGeneroDeSustantivo(true));
+    QVERIFY(!a->Valid());
+    QCOMPARE(a->ContarPalabrasDeSesion(), 0);
+    QVERIFY(Translation(*a).isEmpty());
+    engine.EndAnalysis(a, false);
+  }
+
+  // 130 words are more than one sentence state holds: a word of the second
+  // piece is selected by its offset and changed, and the text before it
+  // stays as it was.
+  void aWordOfALaterPieceIsSelectedAndChanged() {
+    QString phrase;
+    for (int i = 0; i < 125; ++i) phrase += "word ";
+    phrase += "the bank is old";
+    TWorkbenchEngine engine(dictionary_.Contexto());
+    std::unique_ptr<TPhraseAnalysis> a = Analyse(engine, phrase);
+    QVERIFY(a);
+    const QString before = Translation(*a);
+    const int bank = Source(*a).indexOf("bank");
+    Click(*a, "bank");
+    QVERIFY2(a->ObtenerPalabraElegida() > 120, qPrintable(QString::number(a->ObtenerPalabraElegida())));
+    QCOMPARE(a->ObtenerPosicionesDePalabraEnTextos(a->ObtenerPalabraElegida()).Source[0].Start, bank);
+    QVERIFY(Choose(*a, "orilla"));
+    const QString after = Translation(*a);
+    QVERIFY2(after.contains("orilla"), qPrintable(after.right(60)));
+    const int cut = after.indexOf("orilla");
+    QVERIFY(cut > 0);
+    QCOMPARE(after.left(cut - 10), before.left(cut - 10));
+    int words = 0;
+    for (const TWordAlignment& w : a->Alignment()) words += w.SourceStart >= 0 ? 1 : 0;
+    QCOMPARE(words, 129);
+    engine.EndAnalysis(a, true);
+  }
+};
+
+}  // namespace
+
+QObject* NewWorkbenchAnalysisTest() { return new WorkbenchAnalysisTest; }
+
+}  // namespace parlino
+
+#include "WorkbenchAnalysisTest.moc"
