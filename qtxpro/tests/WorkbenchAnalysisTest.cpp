@@ -2,7 +2,9 @@
 // interactive windows use it: texts with the characters the engine cannot
 // hold, positions as Qt counts them, long phrases in pieces, and failures
 // that never leave the analysis.
+#include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
@@ -47,11 +49,83 @@ class WorkbenchAnalysisTest : public QObject {
     QVERIFY2(p >= 0, qPrintable(token));
     a.ElegirPalabraPorPosicionDeTexto(p, true);
   }
-  // Chooses the translation `spanish` of the selected word's meanings.
+  // Chooses the translation `spanish` among the meanings of the selected
+  // word's own category.
   static bool Choose(TPhraseAnalysis& a, const std::string& spanish) {
     int current = -1;
     a.PrepararAlternativasDePalabra(current);
-    const int meanings = a.ElegirCategoriaDePalabra(current, true);
+    return ChooseInCategory(a, current, spanish);
+  }
+
+  // Applies a change of the interactive tables as the window applies it.
+  static bool Apply(TPhraseAnalysis& a, const QString& change) {
+    const int colon = change.indexOf(':');
+    const QString what = change.left(colon).trimmed();
+    const QString value = change.mid(colon + 1).trimmed();
+    if (change == "formal address") {
+      a.ElegirPalabra(0);
+      int current = -1;
+      a.PrepararAlternativasDePalabra(current);
+      return a.PonerTratamientoFormal(true);
+    }
+    // An option: the first word selected, then the word its query finds.
+    auto option = [&](auto find) {
+      a.ElegirPalabra(0);
+      int current = -1;
+      a.PrepararAlternativasDePalabra(current);
+      int word = -1;
+      if (!find(word)) return false;
+      a.ElegirPalabra(word);
+      a.PrepararAlternativasDePalabra(current);
+      return true;
+    };
+    if (what == "Gender") {
+      return option([&](int& w) { return a.BuscarPalabraDeGeneroAmbiguo(w); }) &&
+             a.PonerGeneroDeSustantivo(value != "Feminine");
+    }
+    if (what == "Author gender") {
+      return option([&](int& w) { w = 0; return a.HayPrimeraPersonaEnFrase(); }) &&
+             a.PonerGeneroDelAutor(value != "Feminine");
+    }
+    if (what == "Author number") {
+      return option([&](int& w) { w = 0; return a.HayPronombreYouEnFrase(); }) &&
+             a.PonerNumeroDelAutor(value != "Plural");
+    }
+    if (what == "Tense") {
+      const int tense = value == "Present" ? 1 : value == "Imperfect Past" ? 2 : 3;
+      return option([&](int& w) { return a.BuscarTiempoVerbalEnFrase(w); }) &&
+             a.PonerTiempoVerbal(tense);
+    }
+    if (what == "Progressive") {
+      return option([&](int& w) { return a.BuscarProgresivoEnFrase(w); }) &&
+             a.PonerProgresivo(value == "Progressive" ? 1 : 0);
+    }
+    if (what == "Subjunctive Vrb.") {
+      return option([&](int& w) { return a.BuscarSubjuntivoEnFrase(w); }) &&
+             a.AlternarSubjuntivo(value == "On");
+    }
+    // A meaning: "word: [category C, ]translation T", chosen on the word as
+    // a click selects it.
+    Click(a, what);
+    QString translation = value;
+    int current = -1;
+    const std::vector<int> categories = a.PrepararAlternativasDePalabra(current);
+    if (value.startsWith("category ")) {
+      const QString name = value.section(',', 0, 0).mid(9).trimmed();
+      const int code = name == "Adj" ? 0 : name == "Vrb" ? 9 : name == "Adv" ? 2 : 7;
+      current = -1;
+      for (std::size_t t = 0; t < categories.size(); ++t) {
+        if (categories[t] == code) current = static_cast<int>(t);
+      }
+      if (current < 0) return false;
+      a.ElegirCategoriaDePalabra(current, true);
+      translation = value.section(',', 1).trimmed();
+    }
+    translation = translation.mid(QString("translation ").size());
+    return ChooseInCategory(a, current, translation.toStdString());
+  }
+  static bool ChooseInCategory(TPhraseAnalysis& a, int tab, const std::string& spanish) {
+    const int meanings = a.ElegirCategoriaDePalabra(tab, true);
     for (int m = 0; m < meanings; ++m) {
       const int translations = a.ElegirAlternativa(m);
       for (int t = 0; t < translations; ++t) {
@@ -63,9 +137,48 @@ class WorkbenchAnalysisTest : public QObject {
     return false;
   }
 
+  void RunTable(const QString& name, bool englishToSpanish) {
+    QFile file(QString(PARLINO_END_TO_END_TABLES) + "/" + name);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    TWorkbenchEngine engine(dictionary_.Contexto());
+    int waiting = 0;
+    for (int n = 0; n < lines.size(); ++n) {
+      const QString line = lines[n].trimmed();
+      if (line.isEmpty() || line.startsWith('#')) continue;
+      const QStringList columns = line.split('\t');
+      QVERIFY2(columns.size() >= 5, qPrintable(line));
+      TAnalysisRequest request;
+      request.Phrase = columns[0].toStdString();
+      request.EnglishToSpanish = englishToSpanish;
+      request.AuthorOptions = kAutor;
+      int32_t error = -1;
+      std::unique_ptr<TPhraseAnalysis> a = engine.CreateAnalysis(request, error);
+      QVERIFY2(a, qPrintable(line));
+      Apply(*a, columns[4]);
+      const QString got = Translation(*a).trimmed();
+      const bool accepted = columns[1].split('|').contains(got);
+      const QString where = QString("%1:%2: %3 [%4]").arg(name).arg(n + 1).arg(columns[0], columns[4]);
+      if (columns[3].trimmed().isEmpty()) {
+        QVERIFY2(accepted, qPrintable(where + "\n  got: " + got));
+      } else {
+        QVERIFY2(!accepted, qPrintable(where + " passes now: empty its \"waits for\" column"));
+        ++waiting;
+        qInfo("waiting: %s -> %s", qPrintable(where), qPrintable(got));
+      }
+      engine.EndAnalysis(a, false);
+    }
+    qInfo("%s: %d waiting", qPrintable(name), waiting);
+  }
+
   prueba::DiccionarioDePrueba dictionary_;
 
  private slots:
+  void theInteractiveTablesGiveTheirTranslationsAfterTheChange() {
+    RunTable("interactive-english-spanish.tsv", true);
+    RunTable("interactive-spanish-english.tsv", false);
+  }
+
   void initTestCase() { QVERIFY(dictionary_.Abierto()); }
   void cleanup() { SustituirPasosDePrueba({}); }
 
