@@ -578,16 +578,47 @@ void RestaurarAcepcionGuardada(TSesionOracion* sesion) {
   }
 }
 
-// TODO(LlenarListaDeAlternativasEspanola): the Spanish meanings list waits
-// for the Spanish meaning choice; until then it is left empty.
-void LlenarListaDeAlternativasEspanola(TArchivosDiccionario*, TRegGlobalEsp*, int32_t,
-                                       TListaDeAlternativas* lista) {
+void LlenarListaDeAlternativasEspanola(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                       int32_t palabra, TListaDeAlternativas* lista) {
   if (lista == nullptr) return;
   TerminarListaDeBusqueda(lista->Registros);
   lista->Registros = new TDLLList(0, true, false, false);
   lista->Entradas.fill(TEntradaDeAlternativa{});
   lista->ItemAEntrada = TListaDeAlternativas::SinItems();
   lista->HayCategoria.fill(0);
+  const TColeccion* lecturas = LecturasDePalabra(estado, palabra);
+  if (lecturas == nullptr) return;
+  int32_t n = 0;
+  auto agregar = [&](const TLecturaEsp& l) {
+    uint8_t categoria = l.ParteDeOracion;
+    if (categoria >= 20) categoria = static_cast<uint8_t>(categoria - 20);
+    if (categoria == 11 || categoria == 12) categoria = kCategoriaVerbo;
+    if (categoria >= lista->HayCategoria.size()) return;
+    for (int32_t k = 0; k < n; ++k) {
+      const TEntradaDeAlternativa& e = lista->Entradas[static_cast<std::size_t>(k)];
+      if (e.Posicion == l.PosicionEspanola && e.Categoria == categoria) return;
+    }
+    if (n >= kMaxAlternativas) return;
+    TRegistroPalabra registro;
+    if (!LeerEntrada(contexto, false, l.PosicionEspanola, registro)) {
+      // A reading the engine made: its translation stands for the entry.
+      registro = TRegistroPalabra{};
+      const std::string titulo = std::string(TextoDe(l.FormaInglesa)).substr(0, 30);
+      std::copy(titulo.begin(), titulo.end(), registro.Palabra);
+      registro.ParteDeLaOracion = categoria;
+    }
+    registro.Posicion = l.PosicionEspanola;
+    lista->Registros->Insert(registro);
+    lista->Entradas[static_cast<std::size_t>(n++)] = {l.PosicionEspanola, categoria};
+    lista->HayCategoria[categoria] = 1;
+  };
+  // The reading the analysis took first, then the others.
+  const int32_t elegida = ObtenerLecturaElegidaDePalabra(estado, palabra);
+  if (const TLecturaEsp* l = LecturaDePalabra(estado, palabra, elegida)) agregar(*l);
+  for (int32_t j = 0; j < lecturas->Count; ++j) {
+    if (j == elegida) continue;
+    if (const TLecturaEsp* l = LecturaDePalabra(estado, palabra, j)) agregar(*l);
+  }
 }
 
 // ---- Applying a choice ----
