@@ -251,6 +251,8 @@ void ObtenerPosicionesDePalabraEnTextos(TArchivosDiccionario* contexto, TSesionO
       if (palabra < kMaxAlineaciones && inicios[static_cast<std::size_t>(palabra)] >= 0) {
         destino.Agregar(inicios[static_cast<std::size_t>(palabra)],
                         finales[static_cast<std::size_t>(palabra)]);
+      } else {
+        destino.Agregar(-1, -1);  // no unit of its own: -1 in both entries
       }
     } else if (TRegGlobalEsp* esp = EstadoEspanol(sesion)) {
       TTablaDeRangos a{};

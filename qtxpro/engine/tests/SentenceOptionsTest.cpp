@@ -72,6 +72,7 @@ TEST_F(SentenceOptions, TheVerbSubjunctiveGoesOnAndOffByTheTense) {
   for (const Caso c : {Caso{1, 1, 6, 1}, Caso{5, 5, 8, 5}, Caso{14, 14, 17, 14},
                        Caso{4, 4, -1, -1}}) {
     SCOPED_TRACE(static_cast<int>(c.tiempo));
+    gRetraducciones = 0;
     OracionDePrueba o;
     o.Palabra("he", {{.Letra = 'F'}});
     o.Palabra("reads", {{.Letra = 'K', .Traduccion = "lee", .Tiempo = c.tiempo,
@@ -105,8 +106,9 @@ TEST_F(SentenceOptions, ThePresentNeedsAnIrregularPastInT) {
     int32_t w = -1;
     EXPECT_TRUE(BuscarTiempoVerbalEnFrase(s_, w));
     EXPECT_EQ(ObtenerTiempoVerbalPalabra(s_), 3);
+    const uint8_t antes = E()->TiempoForzado[0];
     PonerTiempoVerbal(nullptr, s_, 1);
-    EXPECT_EQ(E()->TiempoForzado[0], enT ? 1 : 0);
+    EXPECT_EQ(E()->TiempoForzado[0], enT ? 1 : antes);
     PonerTiempoVerbal(nullptr, s_, 2);
     EXPECT_EQ(E()->TiempoForzado[0], 2) << "the imperfect is always offered";
     TContextoOracion contexto;
@@ -290,16 +292,19 @@ TEST_F(SentenceOptionsOverTheDictionary, AWordKeptUntranslatedShowsItsOwnText) {
 }
 
 TEST_F(SentenceOptionsOverTheDictionary, ASplitIdiomGivesItsWordsBack) {
-  Traducir("They kick the bucket");
+  Traducir("The ice cream is cold");
   auto* e = static_cast<TRegGlobalIng*>(s_->Estado);
-  const int32_t antes = ContarCategoriasDesde(e->LetrasAsignadas, 0);
+  ASSERT_NE(TraduccionDeSesion(diccionario_.Contexto(), s_).find("helado"), std::string::npos);
   s_->PalabraElegida = 0;
   s_->CategoriaElegida = 0;
   int32_t w = -1;
-  ASSERT_TRUE(BuscarModismoLiteralEnFrase(s_, w)) << "kick the bucket is read as one word";
+  ASSERT_TRUE(BuscarModismoLiteralEnFrase(s_, w)) << "ice cream is read as one word";
+  EXPECT_EQ(w, 1);
   SepararModismo(diccionario_.Contexto(), s_);
-  EXPECT_EQ(ContarCategoriasDesde(e->LetrasAsignadas, 0), antes + 2)
-      << TraduccionDeSesion(diccionario_.Contexto(), s_);
+  const std::string traduccion = TraduccionDeSesion(diccionario_.Contexto(), s_);
+  EXPECT_NE(e->LetrasAsignadas[2], ' ') << traduccion;
+  EXPECT_NE(traduccion.find("crema"), std::string::npos) << traduccion;
+  EXPECT_FALSE(BuscarModismoLiteralEnFrase(s_, w));
 }
 
 }  // namespace

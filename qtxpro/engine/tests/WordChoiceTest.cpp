@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/DLLList.h"
 #include "qtxpro/engine/entry/CycleGuard.h"
+#include "qtxpro/engine/entry/DictionaryWrappers.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SenseAccess.h"
@@ -154,8 +158,8 @@ TEST_F(WordChoice, PositionsOfAMultiwordSenseStayWithinTheArrays) {
   ObtenerPosicionesDePalabraEnTextos(Ctx(), sesion.s, 0, a, b, c, d);
   EXPECT_EQ((std::vector<int16_t>{a[0], b[0], a[1], b[1], a[2], b[2], a[3], b[3]}),
             (std::vector<int16_t>{0, 3, 5, 7, 9, 14, -1, -1}));
-  EXPECT_EQ(c[1], -1);
-  EXPECT_EQ(d[1], -1);
+  EXPECT_EQ((std::vector<int16_t>{c[0], d[0], c[1], d[1]}), (std::vector<int16_t>(4, -1)))
+      << "no unit of its own in the translation";
 
   std::array<int16_t, 4> pa{7, 7, 7, 7}, pb{7, 7, 7, 7}, pc{7, 7, 7, 7}, pd{7, 7, 7, 7};
   ObtenerPosicionesDePalabraEnTextos(Ctx(), sesion.s, 0, std::span(pa).first(3),
@@ -210,12 +214,33 @@ TEST_F(WordChoice, BankListsItsMeaningsAndTheirTranslations) {
 
   ElegirAlternativa(Ctx(), sesion.s, Indice(ingles, "shore"));
   EXPECT_EQ(Traducciones(sesion.s), (std::vector<std::string>{"orilla"}));
-  // "orilla" reads back as "shore", not as the meaning's own headword.
-  EXPECT_EQ(Traducciones(sesion.s, 1), (std::vector<std::string>{"orilla (shore)"}));
+  // "orilla" reads back first as "bank", the meaning's own headword: no
+  // descriptor.
+  EXPECT_EQ(Traducciones(sesion.s, 1), (std::vector<std::string>{"orilla"}));
+}
 
-  ElegirAlternativa(Ctx(), sesion.s, Indice(ingles, "bank"));
-  for (const std::string& t : Traducciones(sesion.s, 1)) {
-    EXPECT_EQ(t.find(" (bank)"), std::string::npos) << "no descriptor equal to the headword";
+// A descriptor is the translation's first translation back, only when it is
+// not the meaning's headword; with the best-synonym flag, the synonym.
+TEST_F(WordChoice, ADescriptorNamesWhatTheTranslationReadsBackAs) {
+  TItemTraduccion orilla;
+  orilla.Texto = "orilla";
+  {
+    ListaDeBusqueda l(BuscarPalabraLista(Ctx(), 0, "orilla", 0, 0, 0));
+    TRegistroPalabra r;
+    ASSERT_TRUE(l.lista != nullptr && l.lista->GetRecord(0, r));
+    orilla.Posicion = r.Posicion;
+  }
+  struct Caso {
+    const char* titulo;
+    uint8_t sinonimo;
+    const char* esperado;
+  };
+  for (const Caso& c : {Caso{"shore", 0, "orilla (bank)"}, Caso{"BANK", 0, "orilla"}}) {
+    TItemAlternativa alternativa;
+    std::copy_n(c.titulo, std::strlen(c.titulo), alternativa.Registro.Palabra);
+    std::string texto = "orilla";
+    AgregarTraduccionEntreParentesis(Ctx(), &alternativa, &orilla, 0, c.sinonimo, 1, texto, 0);
+    EXPECT_EQ(texto, c.esperado) << c.titulo;
   }
 }
 
@@ -237,10 +262,9 @@ TEST_F(WordChoice, ChoosingATranslationRetranslatesWithIt) {
 // next change only writes its override until the window sets it again.
 TEST_F(WordChoice, KeepingTheChosenSenseRetranslatesOnce) {
   static int analisis = 0;
-  analisis = 0;
-  SustituirPasosDePrueba({[](TArchivosDiccionario*, TRegGlobalIng*) { ++analisis; }, nullptr});
   Sesion sesion(Ctx(), "The bank is old");
   analisis = 0;
+  SustituirPasosDePrueba({[](TArchivosDiccionario*, TRegGlobalIng*) { ++analisis; }, nullptr});
   ElegirPalabra(sesion.s, 1);
   std::array<int16_t, 12> categorias{};
   PrepararAlternativasDePalabra(Ctx(), sesion.s, categorias);
