@@ -49,4 +49,32 @@ void TWorkbenchEngine::EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, b
   analysis.reset();
 }
 
+void TWorkbenchEngine::TranslatePhrase(const std::string& phrase, char closingMark, bool englishToSpanish,
+                                       bool translate, TPhraseTranslation& result) {
+  const TQTXAdvancedOptions& o = QTXAdvancedOptions;
+  const int32_t author = (o.AuthorGender == TGenero::Masculine ? 1 : 0) |
+                         (o.AuthorNumber == TNumero::Singular ? 1 : 0) << 8 |
+                         (o.Address == TDireccion::Formal ? 1 : 0) << 16 |
+                         static_cast<int32_t>(o.Style) << 24;
+  int32_t error = 0;
+  uint16_t sourceLength = 0;
+  uint16_t translationLength = 0;
+  uint8_t empty = 0;
+  TTira source(256, 256);
+  TTira translation(256, 256);
+  int32_t count = 0;
+  std::vector<TAlineacionDePalabra> alignment;
+  TraducirOracion(context_, phrase.c_str(), closingMark, englishToSpanish ? 1 : 0, author, translate ? 1 : 0,
+                  o.FirstWordIsProperNoun, o.NounsAreProperNouns, DictionaryOptions.DisplayUserWordsFirst,
+                  o.WordsAreProperNouns, o.LiteralProperNouns, o.PreferNouns, 0,
+                  static_cast<uint8_t>(o.Sensitivity & 0xFF), sentenceContext_, error, sourceLength,
+                  translationLength, empty, source, translation, result.Untranslated, count, alignment, nullptr);
+  result.Error = error;
+  result.Source = source.Data != nullptr ? source.Data : "";
+  result.Translation = translation.Data != nullptr ? translation.Data : "";
+  for (const TAlineacionDePalabra& a : alignment) {
+    result.Alignment.push_back({a.InicioFuente, a.FinFuente, a.InicioTraduccion, a.FinTraduccion});
+  }
+}
+
 }  // namespace parlino

@@ -143,32 +143,44 @@ class WorkbenchAnalysisTest : public QObject {
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     TWorkbenchEngine engine(dictionary_.Contexto());
     int waiting = 0;
+    QStringList failures;
     for (int n = 0; n < lines.size(); ++n) {
       const QString line = lines[n].trimmed();
       if (line.isEmpty() || line.startsWith('#')) continue;
       const QStringList columns = line.split('\t');
       QVERIFY2(columns.size() >= 5, qPrintable(line));
+      // The closing mark goes apart, as the main window sends it, and back
+      // after the translation.
+      QString phrase = columns[0];
+      QString mark;
+      if (phrase.endsWith('.') || phrase.endsWith('?') || phrase.endsWith('!')) {
+        mark = phrase.right(1);
+        phrase.chop(1);
+      }
       TAnalysisRequest request;
-      request.Phrase = columns[0].toStdString();
+      request.Phrase = phrase.toStdString();
+      request.ClosingMark = mark.isEmpty() ? '\0' : mark[0].toLatin1();
       request.EnglishToSpanish = englishToSpanish;
       request.AuthorOptions = kAutor;
       int32_t error = -1;
       std::unique_ptr<TPhraseAnalysis> a = engine.CreateAnalysis(request, error);
       QVERIFY2(a, qPrintable(line));
       Apply(*a, columns[4]);
-      const QString got = Translation(*a).trimmed();
+      const QString got = Translation(*a).trimmed() + mark;
       const bool accepted = columns[1].split('|').contains(got);
       const QString where = QString("%1:%2: %3 [%4]").arg(name).arg(n + 1).arg(columns[0], columns[4]);
       if (columns[3].trimmed().isEmpty()) {
-        QVERIFY2(accepted, qPrintable(where + "\n  got: " + got));
+        if (!accepted) failures << where + "\n  got: " + got;
+      } else if (accepted) {
+        failures << where + " passes now: empty its \"waits for\" column";
       } else {
-        QVERIFY2(!accepted, qPrintable(where + " passes now: empty its \"waits for\" column"));
         ++waiting;
         qInfo("waiting: %s -> %s", qPrintable(where), qPrintable(got));
       }
       engine.EndAnalysis(a, false);
     }
     qInfo("%s: %d waiting", qPrintable(name), waiting);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
   }
 
   prueba::DiccionarioDePrueba dictionary_;
