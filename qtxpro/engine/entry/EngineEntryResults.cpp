@@ -142,10 +142,6 @@ class Alineador {
   std::string texto_;
 };
 
-}  // namespace
-
-namespace {
-
 void RecorrerSalida(TArchivosDiccionario* contexto, TSesionOracion* sesion,
                     std::array<int16_t, kMaxAlineaciones>& inicios,
                     std::array<int16_t, kMaxAlineaciones>& finales, Alineador::TAlUnir alUnir) {
