@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "qtxpro/engine/english/CategoryTest.h"
-#include "qtxpro/engine/english/CategoryTestInRange.h"
-#include "qtxpro/engine/entry/AttributeCategoryTests.h"
-#include "qtxpro/engine/entry/Commit.h"
+#include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
+#include "qtxpro/engine/english/lexical/CategoryTest.h"
+#include "qtxpro/engine/english/lexical/CategoryTestInRange.h"
+#include "qtxpro/engine/english/parse/Commit.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {

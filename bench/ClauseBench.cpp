@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "qtxpro/engine/core/SentenceContext.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
-#include "qtxpro/engine/entry/SentenceContext.h"
-#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 #include "testing/engine/DictionaryFixture.h"
 
 namespace parlino {

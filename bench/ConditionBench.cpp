@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "common/MiTira.h"
-#include "qtxpro/engine/english/ConditionConsequent.h"
-#include "qtxpro/engine/english/ConsequentStart.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/english/clauses/ConditionConsequent.h"
+#include "qtxpro/engine/english/clauses/ConsequentStart.h"
+#include "qtxpro/engine/english/lexical/EnglishLexicalAnalysis.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
-#include "qtxpro/engine/entry/EnglishLexicalAnalysis.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "testing/engine/DictionaryFixture.h"
-#include "tools/SentenceLines.h"
 #include "testing/engine/TokenizedSentence.h"
+#include "tools/SentenceLines.h"
 
 namespace parlino {
 namespace {

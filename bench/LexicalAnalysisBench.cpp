@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "qtxpro/engine/entry/EnglishLexicalAnalysis.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/english/lexical/EnglishLexicalAnalysis.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/TokenizedSentence.h"
 

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/spanish_in/MemoTables.h"
-#include "qtxpro/engine/spanish_in/ParserDriver.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/ParserDriver.h"
 #include "testing/engine/LongSpanishPhrase.h"
 
 namespace parlino {

@@ -11,9 +11,9 @@
 #include <functional>
 #include <string>
 
-#include "qtxpro/engine/english/SubjectRecognizer.h"
-#include "qtxpro/engine/entry/CycleGuard.h"
-#include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/core/CycleGuard.h"
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/english/clauses/SubjectRecognizer.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/Cp1252.h"
-#include "qtxpro/engine/english/OutputText.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/english/phrases/OutputText.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"

@@ -8,10 +8,10 @@
 #include <cstdint>
 
 #include "qtxpro/base/DllProcs.h"
-#include "qtxpro/engine/english/NounPhraseTransfer.h"
-#include "qtxpro/engine/english/VerbExpressions.h"
-#include "qtxpro/engine/entry/EnglishLexicalAnalysis.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/english/lexical/EnglishLexicalAnalysis.h"
+#include "qtxpro/engine/english/phrases/NounPhraseTransfer.h"
+#include "qtxpro/engine/english/phrases/VerbExpressions.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/TokenizedSentence.h"
 

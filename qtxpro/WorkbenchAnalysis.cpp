@@ -5,12 +5,12 @@
 #include <limits>
 #include <optional>
 
-#include "qtxpro/engine/entry/CycleGuard.h"
+#include "qtxpro/engine/core/CycleGuard.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/SentenceOptions.h"
 #include "qtxpro/engine/entry/WordChoice.h"
-#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 
 namespace parlino {
 namespace {

@@ -1,6 +1,6 @@
 // The translation engine as the main window reaches it.
 #pragma once
-#include "qtxpro/engine/entry/SentenceContext.h"
+#include "qtxpro/engine/core/SentenceContext.h"
 #include "qtxpro/ui/TranslationEngine.h"
 
 namespace parlino {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "common/Cp1252.h"
-#include "qtxpro/engine/entry/SentenceContext.h"
+#include "qtxpro/engine/core/SentenceContext.h"
 
 namespace parlino {
 

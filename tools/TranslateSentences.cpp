@@ -24,8 +24,8 @@
 #include "qtxpro/base/DatabaseFiles.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/LibraryBinding.h"
+#include "qtxpro/engine/core/SenseDump.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
-#include "qtxpro/engine/entry/SenseDump.h"
 #include "tools/SentenceLines.h"
 
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "qtxpro/engine/entry/CharacterTests.h"
-#include "qtxpro/engine/entry/WordFormation.h"
+#include "qtxpro/engine/core/CharacterTests.h"
+#include "qtxpro/engine/core/WordFormation.h"
 
 namespace parlino {
 namespace {

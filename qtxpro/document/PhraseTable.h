@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "common/MiTira.h"
-#include "qtxpro/engine/entry/EngineTypes.h"
+#include "qtxpro/engine/core/EngineTypes.h"
 
 namespace parlino {
 

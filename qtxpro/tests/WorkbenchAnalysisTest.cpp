@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "qtxpro/WorkbenchEngine.h"
-#include "qtxpro/engine/entry/CycleGuard.h"
+#include "qtxpro/engine/core/CycleGuard.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/ui/PhraseAnalysis.h"
 #include "testing/engine/DictionaryFixture.h"

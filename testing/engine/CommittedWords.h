@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/core/SenseRecords.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino::prueba {

@@ -8,7 +8,7 @@
 #include "qtxpro/base/DatabaseFiles.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/LibraryBinding.h"
-#include "qtxpro/engine/entry/DictionaryWrappers.h"
+#include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "testing/FixtureDatabases.h"
 
 namespace parlino::prueba {

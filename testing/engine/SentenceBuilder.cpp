@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "common/MiTira.h"
-#include "qtxpro/engine/english/SenseAccessors.h"
-#include "qtxpro/engine/entry/Colecciones.h"
-#include "qtxpro/engine/entry/ParseCheckpoints.h"
-#include "qtxpro/engine/entry/Tokenizer.h"
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/Tokenizer.h"
+#include "qtxpro/engine/english/parse/ParseCheckpoints.h"
 
 namespace parlino::prueba {
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/entry/SenseRecords.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseRecords.h"
 
 namespace parlino::prueba {
 

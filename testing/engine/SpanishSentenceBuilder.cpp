@@ -4,9 +4,9 @@
 #include <new>
 #include <stdexcept>
 
-#include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/Tokenizer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/entry/Tokenizer.h"
 
 namespace parlino::prueba {
 

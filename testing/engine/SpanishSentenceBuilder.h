@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "common/RegistroPalabra.h"
-#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
-#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 
 namespace parlino::prueba {
 

@@ -12,9 +12,9 @@
 
 #include "common/Cp1252.h"
 #include "common/MiTira.h"
-#include "qtxpro/engine/english/OutputText.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/entry/SenseAccess.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/english/phrases/OutputText.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"

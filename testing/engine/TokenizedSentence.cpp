@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "qtxpro/engine/entry/Colecciones.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/entry/SenseRecords.h"
-#include "qtxpro/engine/entry/Tokenizer.h"
-#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/Tokenizer.h"
+#include "qtxpro/engine/core/WordUtilities.h"
 
 namespace parlino::prueba {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
 #include "qtxpro/engine/entry/ParseTransferDriver.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
 #include "testing/engine/DictionaryFixture.h"

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
+#include "qtxpro/engine/core/EngineTypes.h"
 #include "qtxpro/engine/english_out/ClauseWordOrder.h"
-#include "qtxpro/engine/entry/EngineTypes.h"
 
 namespace parlino {
 

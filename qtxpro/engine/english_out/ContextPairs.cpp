@@ -1,7 +1,7 @@
 #include "qtxpro/engine/english_out/ContextPairs.h"
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 
 namespace parlino {
 

@@ -2,24 +2,24 @@
 
 #include <initializer_list>
 
+#include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/ClauseTransfer.h"
 #include "qtxpro/engine/english_out/NounGroupTransfer.h"
 #include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
-#include "qtxpro/engine/spanish_in/CategoryTests.h"
-#include "qtxpro/engine/spanish_in/EnglishSubjectsAuxiliaries.h"
-#include "qtxpro/engine/spanish_in/NodeAccessors.h"
-#include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
-#include "qtxpro/engine/spanish_in/ParserPredicates.h"
-#include "qtxpro/engine/spanish_in/ParserServices.h"
-#include "qtxpro/engine/spanish_in/PhraseTests.h"
-#include "qtxpro/engine/spanish_in/ReadingTests.h"
-#include "qtxpro/engine/spanish_in/SemanticTypes.h"
-#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
-#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
-#include "qtxpro/engine/spanish_in/TreeEditing.h"
-#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/parser/EnglishSubjectsAuxiliaries.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
+#include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
+#include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
+#include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
 
 namespace parlino {
 namespace {

@@ -6,12 +6,12 @@
 #include <utility>
 #include <string>
 
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/core/Tokenizer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/UnitText.h"
-#include "qtxpro/engine/entry/Colecciones.h"
-#include "qtxpro/engine/entry/Tokenizer.h"
-#include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
-#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
 
 namespace parlino {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/OutputAssembly.h"
 #include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/entry/Colecciones.h"
-#include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
-#include "qtxpro/engine/spanish_in/NounGroupRecognizer.h"
-#include "qtxpro/engine/spanish_in/ParserDriver.h"
-#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
-#include "qtxpro/engine/spanish_in/TreeEditing.h"
+#include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
+#include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ParserDriver.h"
+#include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
 
 namespace parlino {
 

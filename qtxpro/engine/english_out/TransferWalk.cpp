@@ -6,13 +6,13 @@
 #include "qtxpro/engine/english_out/NounPhraseTransfer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
-#include "qtxpro/engine/spanish_in/CategoryTests.h"
-#include "qtxpro/engine/spanish_in/NodeAccessors.h"
-#include "qtxpro/engine/spanish_in/ParserServices.h"
-#include "qtxpro/engine/spanish_in/ReadingTests.h"
-#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
-#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
-#include "qtxpro/engine/spanish_in/TreeEditing.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
 
 namespace parlino {
 

@@ -1,9 +1,9 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 
-#include "qtxpro/engine/spanish_in/NounPhraseRecognizer.h"
-#include "qtxpro/engine/spanish_in/ParserPredicates.h"
-#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
-#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
 
 namespace parlino {
 

@@ -6,16 +6,16 @@
 
 #include "common/CaracteresEspanoles.h"
 #include "qtxpro/base/DllProcs.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/english_out/NounGroupTransfer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/entry/TextUtilities.h"
-#include "qtxpro/engine/spanish_in/EnglishVerbGroups.h"
-#include "qtxpro/engine/spanish_in/ReadingAccessors.h"
-#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
-#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
-#include "qtxpro/engine/spanish_in/SpanishWordReadings.h"
-#include "qtxpro/engine/spanish_in/TreeEditing.h"
-#include "qtxpro/engine/spanish_in/VerbClausePredicates.h"
+#include "qtxpro/engine/spanish_in/lexical/EnglishVerbGroups.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
+#include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
 
 namespace parlino {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "common/MiTira.h"
-#include "qtxpro/engine/entry/EngineTypes.h"
+#include "qtxpro/engine/core/EngineTypes.h"
 
 namespace parlino {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/MiTira.h"
-#include "qtxpro/engine/entry/EngineTypes.h"
+#include "qtxpro/engine/core/EngineTypes.h"
 
 namespace parlino {
 

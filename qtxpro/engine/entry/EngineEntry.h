@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "common/MiTira.h"
-#include "qtxpro/engine/entry/CycleGuard.h"
-#include "qtxpro/engine/entry/EngineTypes.h"
-#include "qtxpro/engine/entry/SentenceContext.h"
+#include "qtxpro/engine/core/CycleGuard.h"
+#include "qtxpro/engine/core/EngineTypes.h"
+#include "qtxpro/engine/core/SentenceContext.h"
 
 namespace parlino {
 

@@ -8,21 +8,22 @@
 #include <string>
 #include <utility>
 
-#include "qtxpro/engine/english/AnalysisRestart.h"
-#include "qtxpro/engine/english/OutputText.h"
-#include "qtxpro/engine/english/SpanishSurfaceContractions.h"
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/core/Tokenizer.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/clauses/SpanishSurfaceContractions.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
+#include "qtxpro/engine/english/phrases/OutputText.h"
 #include "qtxpro/engine/english_out/OutputAssembly.h"
-#include "qtxpro/engine/entry/Colecciones.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/entry/SenseRecords.h"
 #include "qtxpro/engine/entry/SessionStates.h"
-#include "qtxpro/engine/entry/Tokenizer.h"
-#include "qtxpro/engine/spanish_in/MultiWordReadingsUserChoice.h"
-#include "qtxpro/engine/spanish_in/ReadingTests.h"
-#include "qtxpro/engine/spanish_in/SpanishReadingQueries.h"
-#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 
 namespace parlino {
 namespace {

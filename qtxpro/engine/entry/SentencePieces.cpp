@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "qtxpro/engine/entry/CharacterTests.h"
-#include "qtxpro/engine/entry/Colecciones.h"
-#include "qtxpro/engine/entry/Tokenizer.h"
+#include "qtxpro/engine/core/CharacterTests.h"
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/Tokenizer.h"
 
 namespace parlino {
 namespace {

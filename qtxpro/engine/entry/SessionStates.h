@@ -2,10 +2,10 @@
 // translation and result units.
 #pragma once
 
-#include "qtxpro/engine/entry/Colecciones.h"
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/spanish_in/SpanishSentenceState.h"
 
 namespace parlino {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/RegistroPalabra.h"
-#include "qtxpro/engine/english/GrammarRecord.h"
-#include "qtxpro/engine/entry/EngineTypes.h"
+#include "qtxpro/engine/english/phrases/GrammarRecord.h"
+#include "qtxpro/engine/core/EngineTypes.h"
 
 namespace parlino {
 

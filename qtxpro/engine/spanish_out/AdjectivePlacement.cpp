@@ -6,12 +6,12 @@
 
 #include "qtxpro/base/DllProcs.h"
 
-#include "qtxpro/engine/english/ParticipleRelatives.h"
-#include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/english/VerbSenseChoice.h"
-#include "qtxpro/engine/entry/AttributeCategoryTests.h"
-#include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/clauses/ParticipleRelatives.h"
+#include "qtxpro/engine/english/clauses/VerbSenseChoice.h"
+#include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/TargetAgreement.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"

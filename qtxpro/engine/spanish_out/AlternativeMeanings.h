@@ -12,7 +12,7 @@
 #include <string>
 
 #include "common/RegistroPalabra.h"
-#include "qtxpro/engine/entry/EngineTypes.h"
+#include "qtxpro/engine/core/EngineTypes.h"
 
 namespace parlino {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "qtxpro/engine/english/ParticipleRelatives.h"
-#include "qtxpro/engine/english/VerbSenseChoice.h"
-#include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/clauses/ParticipleRelatives.h"
+#include "qtxpro/engine/english/clauses/VerbSenseChoice.h"
 #include "qtxpro/engine/spanish_out/TargetAgreement.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <string>
 
-#include "qtxpro/engine/english/SenseAccessors.h"
-#include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/english/VerbFormTests.h"
-#include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/entry/Tokenizer.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/core/Tokenizer.h"
+#include "qtxpro/engine/english/clauses/VerbFormTests.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/TargetAgreement.h"

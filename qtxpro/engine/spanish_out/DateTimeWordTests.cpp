@@ -2,16 +2,16 @@
 
 #include <cstring>
 
-#include "qtxpro/engine/english/CategoryTest.h"
-#include "qtxpro/engine/english/CategoryTestSteps.h"
-#include "qtxpro/engine/english/CoordinatedVerb.h"
-#include "qtxpro/engine/english/SenseAccessors.h"
-#include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/english/VerbFormTests.h"
-#include "qtxpro/engine/entry/SenseAccess.h"
-#include "qtxpro/engine/entry/PatternProbes.h"
-#include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/entry/SenseSwitching.h"
+#include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/english/clauses/CoordinatedVerb.h"
+#include "qtxpro/engine/english/clauses/VerbFormTests.h"
+#include "qtxpro/engine/english/lexical/CategoryTest.h"
+#include "qtxpro/engine/english/lexical/CategoryTestSteps.h"
+#include "qtxpro/engine/english/lexical/SenseSwitching.h"
+#include "qtxpro/engine/english/parse/PatternProbes.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 

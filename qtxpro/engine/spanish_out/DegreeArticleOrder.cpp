@@ -1,6 +1,6 @@
 #include "qtxpro/engine/spanish_out/DegreeArticleOrder.h"
 
-#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/AdjectivePlacement.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"

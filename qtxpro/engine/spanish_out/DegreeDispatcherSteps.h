@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "qtxpro/engine/entry/EngineTypes.h"
-#include "qtxpro/engine/entry/PatternProbes.h"
+#include "qtxpro/engine/core/EngineTypes.h"
+#include "qtxpro/engine/english/parse/PatternProbes.h"
 
 namespace parlino {
 

@@ -4,17 +4,17 @@
 #include <memory>
 #include <utility>
 
-#include "qtxpro/engine/english/CategoryTest.h"
-#include "qtxpro/engine/english/NounPhraseRecognizer.h"
-#include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/entry/Colecciones.h"
-#include "qtxpro/engine/entry/Commit.h"
-#include "qtxpro/engine/entry/DictionarySenses.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/entry/NounCommitRules.h"
-#include "qtxpro/engine/entry/PatternProbes.h"
-#include "qtxpro/engine/entry/SenseRecords.h"
-#include "qtxpro/engine/entry/SubjectSlots.h"
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/DictionarySenses.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/english/clauses/NounPhraseRecognizer.h"
+#include "qtxpro/engine/english/lexical/CategoryTest.h"
+#include "qtxpro/engine/english/parse/Commit.h"
+#include "qtxpro/engine/english/parse/NounCommitRules.h"
+#include "qtxpro/engine/english/parse/PatternProbes.h"
+#include "qtxpro/engine/english/parse/SubjectSlots.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 
 namespace parlino {

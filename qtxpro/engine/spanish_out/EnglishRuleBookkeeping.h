@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "qtxpro/engine/entry/EngineTypes.h"
+#include "qtxpro/engine/core/EngineTypes.h"
 
 namespace parlino {
 

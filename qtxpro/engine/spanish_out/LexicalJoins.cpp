@@ -4,15 +4,15 @@
 #include <string>
 
 #include "qtxpro/base/GrammarTexts.h"
-#include "qtxpro/engine/english/CategoryTestSteps.h"
-#include "qtxpro/engine/entry/Colecciones.h"
-#include "qtxpro/engine/entry/DictionarySenses.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/entry/SenseRecords.h"
-#include "qtxpro/engine/entry/TextUtilities.h"
-#include "qtxpro/engine/entry/Tokenizer.h"
-#include "qtxpro/engine/entry/WordFormation.h"
-#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/DictionarySenses.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/core/Tokenizer.h"
+#include "qtxpro/engine/core/WordFormation.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/lexical/CategoryTestSteps.h"
 #include "qtxpro/engine/spanish_out/SenseListQueries.h"
 
 namespace parlino {

@@ -1,11 +1,11 @@
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 
-#include "qtxpro/engine/english/ParticipleRelatives.h"
-#include "qtxpro/engine/english/RecognizerReader.h"
-#include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/english/VerbExpressionProbes.h"
-#include "qtxpro/engine/english/VerbFormTests.h"
-#include "qtxpro/engine/entry/SubjectSlots.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/english/clauses/ParticipleRelatives.h"
+#include "qtxpro/engine/english/clauses/RecognizerReader.h"
+#include "qtxpro/engine/english/clauses/VerbExpressionProbes.h"
+#include "qtxpro/engine/english/clauses/VerbFormTests.h"
+#include "qtxpro/engine/english/parse/SubjectSlots.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 

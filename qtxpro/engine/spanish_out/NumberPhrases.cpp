@@ -7,15 +7,15 @@
 
 #include "common/DLLList.h"
 #include "common/RegistroPalabra.h"
-#include "qtxpro/engine/entry/Colecciones.h"
-#include "qtxpro/engine/entry/DictionarySenses.h"
-#include "qtxpro/engine/entry/DictionaryWrappers.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/entry/LiteralSenses.h"
-#include "qtxpro/engine/entry/SenseRecords.h"
-#include "qtxpro/engine/entry/TextUtilities.h"
-#include "qtxpro/engine/entry/Tokenizer.h"
-#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/DictionarySenses.h"
+#include "qtxpro/engine/core/DictionaryWrappers.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/core/Tokenizer.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/lexical/LiteralSenses.h"
 
 namespace parlino {
 namespace {

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "qtxpro/engine/english/CategoryTest.h"
-#include "qtxpro/engine/english/SemanticTypes.h"
-#include "qtxpro/engine/english/SenseAccessors.h"
-#include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/entry/AttributeCategoryTests.h"
-#include "qtxpro/engine/entry/Commit.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/entry/PatternProbes.h"
-#include "qtxpro/engine/entry/SenseAccess.h"
-#include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/entry/TextUtilities.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/english/clauses/SemanticTypes.h"
+#include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
+#include "qtxpro/engine/english/lexical/CategoryTest.h"
+#include "qtxpro/engine/english/parse/Commit.h"
+#include "qtxpro/engine/english/parse/PatternProbes.h"
 #include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
 

@@ -5,7 +5,7 @@
 // the nouns of both genders that follow it.
 #pragma once
 
-#include "qtxpro/engine/entry/EngineTypes.h"
+#include "qtxpro/engine/core/EngineTypes.h"
 
 namespace parlino {
 

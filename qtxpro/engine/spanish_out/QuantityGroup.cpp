@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "qtxpro/engine/english/SenseAccessors.h"
-#include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/spanish_out/TargetAgreement.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"

@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "qtxpro/engine/english/OutputText.h"
-#include "qtxpro/engine/entry/AttributeCategoryTests.h"
-#include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
+#include "qtxpro/engine/english/phrases/OutputText.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/TargetAgreement.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"

@@ -6,12 +6,12 @@
 #include "common/DLLList.h"
 #include "common/TablasDePalabrasDelMotor.h"
 #include "qtxpro/base/GrammarTexts.h"
-#include "qtxpro/engine/english/CategoryTestSteps.h"
-#include "qtxpro/engine/entry/Colecciones.h"
-#include "qtxpro/engine/entry/DictionaryWrappers.h"
-#include "qtxpro/engine/entry/SenseRecords.h"
-#include "qtxpro/engine/entry/TextUtilities.h"
-#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/DictionaryWrappers.h"
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/lexical/CategoryTestSteps.h"
 
 namespace parlino {
 namespace {

@@ -12,7 +12,7 @@
 #include <span>
 
 #include "common/MiTira.h"
-#include "qtxpro/engine/entry/EngineTypes.h"
+#include "qtxpro/engine/core/EngineTypes.h"
 
 namespace parlino {
 

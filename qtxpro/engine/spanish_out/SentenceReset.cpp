@@ -1,8 +1,9 @@
 #include "qtxpro/engine/spanish_out/SentenceReset.h"
 
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/entry/ParseCheckpoints.h"
-#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
+#include "qtxpro/engine/english/parse/ParseCheckpoints.h"
 
 namespace parlino {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "qtxpro/base/DllProcs.h"
-#include "qtxpro/engine/english/ParticipleRelatives.h"
-#include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/entry/WordFormation.h"
-#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/WordFormation.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/clauses/ParticipleRelatives.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
 #include "qtxpro/engine/spanish_out/TransferSenseQueries.h"

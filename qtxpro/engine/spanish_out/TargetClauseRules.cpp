@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "qtxpro/engine/english/RelativePronounOutput.h"
-#include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/entry/AttributeCategoryTests.h"
-#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
+#include "qtxpro/engine/english/phrases/RelativePronounOutput.h"
 #include "qtxpro/engine/spanish_out/AdjectivePlacement.h"
 #include "qtxpro/engine/spanish_out/ComparisonClauses.h"
 #include "qtxpro/engine/spanish_out/CoordinatedModifiers.h"

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "qtxpro/engine/english/CategoryTest.h"
-#include "qtxpro/engine/english/SenseAccessors.h"
-#include "qtxpro/engine/english/VerbFormTests.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
-#include "qtxpro/engine/entry/SenseAccess.h"
-#include "qtxpro/engine/entry/TextUtilities.h"
-#include "qtxpro/engine/entry/Tokenizer.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/core/Tokenizer.h"
+#include "qtxpro/engine/english/clauses/VerbFormTests.h"
+#include "qtxpro/engine/english/lexical/CategoryTest.h"
 
 namespace parlino {
 

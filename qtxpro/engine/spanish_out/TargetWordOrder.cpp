@@ -3,17 +3,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
+#include "qtxpro/engine/spanish_out/InterpretationRule.h"
 #include "qtxpro/engine/spanish_out/OrderPreparation.h"
 #include "qtxpro/engine/spanish_out/SegmentPlacement.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/TargetAgreement.h"
 #include "qtxpro/engine/spanish_out/TargetClauseRules.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
-#include "qtxpro/engine/spanish_out/InterpretationRule.h"
 #include "qtxpro/engine/spanish_out/TargetWordWriters.h"
 
 namespace parlino {

@@ -1,14 +1,14 @@
 #include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 
-#include "qtxpro/engine/english/CategoryTest.h"
-#include "qtxpro/engine/english/SenseAccessors.h"
-#include "qtxpro/engine/english/VerbExpressions.h"
-#include "qtxpro/engine/english/VerbSenseChoice.h"
-#include "qtxpro/engine/entry/AttributeCategoryTests.h"
-#include "qtxpro/engine/entry/SenseAccess.h"
-#include "qtxpro/engine/entry/SenseQueries.h"
-#include "qtxpro/engine/entry/TextUtilities.h"
-#include "qtxpro/engine/entry/WordUtilities.h"
+#include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/clauses/VerbSenseChoice.h"
+#include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
+#include "qtxpro/engine/english/lexical/CategoryTest.h"
+#include "qtxpro/engine/english/phrases/VerbExpressions.h"
 #include "qtxpro/engine/spanish_out/TargetAgreement.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 
@@ -119,25 +119,6 @@ void PonerOpcionTenerPrimeraAcepcion(TRegGlobalIng* e, int32_t posicion, uint8_t
       r.OpcionTener3 = tiempo;
     }
   });
-}
-
-bool EsLecturaLiteral(TRegGlobalIng* estado, int32_t posicion) {
-  const TColeccion* acepciones = AcepcionesDePalabra(estado, posicion);
-  if (acepciones == nullptr || acepciones->Count == 0) return false;
-  auto registro = [acepciones](int32_t j) -> const TRegAcepcion& {
-    return static_cast<const TAcepcion*>(acepciones->Items[j])->Registro();
-  };
-  if (registro(0).ValorLiteral != 0) return true;
-  const char lexica = estado->LetraLexica[posicion];
-  if (lexica == kLetraAbierta || estado->AcepcionPreseleccionada[posicion] == kAcepcionPendiente) {
-    return false;
-  }
-  // A word fixed on a letter reads word by word unless a reading of that
-  // letter spans further words.
-  for (int32_t j = 0; j < acepciones->Count; ++j) {
-    if (registro(j).PalabrasExtra != 0 && registro(j).Letra() == lexica) return false;
-  }
-  return true;
 }
 
 bool PuedeSerPreposicionCompuesta(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t c,

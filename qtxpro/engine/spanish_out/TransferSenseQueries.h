@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "common/MiTira.h"
-#include "qtxpro/engine/entry/EngineTypes.h"
+#include "qtxpro/engine/core/EngineTypes.h"
 
 namespace parlino {
 
@@ -42,10 +42,6 @@ int32_t ObtenerPalabraAsociadaPrimeraAcepcion(TRegGlobalIng* estado, int32_t pos
 // person is not 255.
 void PonerOpcionTenerPrimeraAcepcion(TRegGlobalIng* estado, int32_t posicion, uint8_t eleccion,
                                      uint8_t persona, uint8_t tiempo);
-
-// The word is read word by word: its first sense has the literal flag, or it
-// is fixed on a letter and chosen sense with no multiword sense of that letter.
-bool EsLecturaLiteral(TRegGlobalIng* estado, int32_t posicion);
 
 // Word c read with its multiword sense j would be a preposition. The word is
 // joined for the test and split again, so the word list is as before.

@@ -1,8 +1,8 @@
 #include "qtxpro/engine/spanish_out/VerbFirstClause.h"
 
-#include "qtxpro/engine/english/ClauseStack.h"
-#include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/entry/SenseQueries.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/english/phrases/ClauseStack.h"
 #include "qtxpro/engine/spanish_out/AdjectivePlacement.h"
 #include "qtxpro/engine/spanish_out/TargetAgreement.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"

@@ -1,7 +1,7 @@
 #include "qtxpro/engine/spanish_out/WordOrderServicesPending.h"
 
-#include "qtxpro/engine/english/CategoryTest.h"
-#include "qtxpro/engine/entry/EnglishSentenceState.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/english/lexical/CategoryTest.h"
 
 namespace parlino {
 

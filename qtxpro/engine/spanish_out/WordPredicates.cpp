@@ -5,10 +5,10 @@
 
 #include "common/TablasDePalabrasDelMotor.h"
 #include "qtxpro/base/Conjugacion.h"
-#include "qtxpro/engine/english/CategoryTest.h"
-#include "qtxpro/engine/english/SenseAccessors.h"
-#include "qtxpro/engine/english/SenseWordAccessors.h"
-#include "qtxpro/engine/entry/SenseAccess.h"
+#include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/english/lexical/CategoryTest.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 
@@ -47,14 +47,6 @@ bool EsAcepcionAdmitidaComoVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* 
   return false;
 }
 
-bool EsPalabraIndeterminada(TRegGlobalIng* estado, int32_t posicion, char letra) {
-  if (posicion > kUltimaPalabra) return false;
-  const char lexica = estado->LetraLexica[posicion];
-  if (lexica == kLetraAbierta) return true;
-  return estado->AcepcionPreseleccionada[posicion] == kAcepcionPendiente &&
-         (letra == '\0' || letra == lexica);
-}
-
 bool EsVerboCausativo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra,
                       int32_t acepcion) {
   const int32_t atributo = ObtenerAtributo2InglesAcepcion(estado, palabra, acepcion);
@@ -87,17 +79,6 @@ bool EsPasadoIrregularEnT(TRegGlobalIng* estado, int32_t palabra, int32_t acepci
     if (termina(fin)) return false;
   }
   return !es("melt") && !es("meet") && !es("sit");
-}
-
-bool BuscarPronombreReflexivo(const char* texto, int32_t& indice) {
-  if (texto == nullptr) return false;
-  for (int32_t k = 1; k < 10; ++k) {
-    if (IgualesSinMayusculas(texto, ReflexivosIngleses[k][0])) {
-      indice = k;
-      return true;
-    }
-  }
-  return false;
 }
 
 bool EsInterjeccionPlease(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t posicion) {

@@ -7,14 +7,9 @@
 
 #include <cstdint>
 
-#include "qtxpro/engine/entry/EngineTypes.h"
+#include "qtxpro/engine/core/EngineTypes.h"
 
 namespace parlino {
-
-// True with `indice` 1..9 when the text is the English form of a row of the
-// reflexive table (ReflexivosIngleses, ignoring case); false, `indice`
-// untouched, otherwise.
-bool BuscarPronombreReflexivo(const char* texto, int32_t& indice);
 
 // Source tokens covered by the word's chosen sense (entries before the first
 // 255, at most 16); a chosen sense beyond the list counts as sense 0; 0 out of
@@ -30,10 +25,6 @@ bool EsAcepcionAdmitidaComoVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* 
 // The word reads as the interjection "please" or "if you please", and a verb
 // follows or no complement starts after it.
 bool EsInterjeccionPlease(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t posicion);
-
-// True when the position is at most 120 and the word is still open: LetraLexica 'X', or
-// AcepcionPreseleccionada 250 with that letter (0 any).
-bool EsPalabraIndeterminada(TRegGlobalIng* estado, int32_t posicion, char letter0Any);
 
 // The sense is an irregular English past in -t (or clad, shed, wed) with an
 // inflected-form code; present forms in -t (get, eat, meet, sit, melt,

@@ -1,0 +1,174 @@
+#include "qtxpro/engine/core/DictionaryWrappers.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "common/DLLList.h"
+#include "common/RegistroPalabra.h"
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/engine/core/DictionarySenses.h"
+#include "qtxpro/engine/core/WordFormation.h"
+
+namespace parlino {
+namespace {
+
+// The word as the library is asked for it: a one-character word searched as
+// a prefix is that character and a blank.
+std::string PalabraDeBusqueda(const char* palabra, uint8_t prefijo) {
+  std::string texto = palabra == nullptr ? "" : palabra;
+  if (prefijo != 0 && texto.size() == 1) texto += ' ';
+  return texto;
+}
+
+TDLLList* ListaVacia() { return new TDLLList(0, true, false, false); }
+
+// Copies the library's list item by item into a new engine list (unsorted,
+// no counting, duplicates allowed) and hands the library's list back at once.
+TDLLList* CopiarYDevolver(TDLLList* deLaBiblioteca) {
+  if (deLaBiblioteca == nullptr) return ListaVacia();
+  std::unique_ptr<TDLLList> copia;
+  try {
+    copia = std::make_unique<TDLLList>(0, true, !deLaBiblioteca->RecordItems(), false);
+    for (int32_t k = 0; k < deLaBiblioteca->Count(); ++k) {
+      if (deLaBiblioteca->RecordItems()) {
+        TRegistroPalabra registro;
+        if (deLaBiblioteca->GetRecord(k, registro)) copia->Insert(registro);
+      } else {
+        int32_t valor = 0;
+        if (deLaBiblioteca->GetInteger(k, valor)) copia->Insert(valor);
+      }
+    }
+  } catch (...) {
+    if (DictionaryLibrary.TerminarBusqueda != nullptr)
+      DictionaryLibrary.TerminarBusqueda(&deLaBiblioteca);
+    throw;
+  }
+  if (DictionaryLibrary.TerminarBusqueda != nullptr)
+    DictionaryLibrary.TerminarBusqueda(&deLaBiblioteca);
+  return copia.release();
+}
+
+}  // namespace
+
+bool LeerEntradaInglesa(TArchivosDiccionario* contexto, int32_t posicion,
+                        TRegistroPalabra& registro) {
+  registro = TRegistroPalabra{};
+  if (contexto == nullptr || posicion <= 0 || DictionaryLibrary.LeerPosicion == nullptr) {
+    return false;
+  }
+  TRegistroPalabra* destino = &registro;
+  return DictionaryLibrary.LeerPosicion(contexto, true, posicion, &destino) &&
+         registro.Palabra[0] != '\0';
+}
+
+TDLLList* BuscarPalabraLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
+                             uint8_t prefijo, int32_t tipoDeFiltro, uint8_t agregadasPrimero) {
+  if (contexto == nullptr || DictionaryLibrary.BuscarPalabra == nullptr) return ListaVacia();
+  const std::string texto = PalabraDeBusqueda(palabra, prefijo);
+  return CopiarYDevolver(DictionaryLibrary.BuscarPalabra(
+      contexto, ingles != 0, texto.c_str(), prefijo != 0, true, tipoDeFiltro, agregadasPrimero != 0,
+      true, nullptr, nullptr, -1));
+}
+
+TDLLList* BuscSeqDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
+                            int32_t inicio, int32_t cantidad, uint8_t prefijo,
+                            int32_t tipoDeFiltro) {
+  if (contexto == nullptr || DictionaryLibrary.BuscSeqDesde == nullptr) return ListaVacia();
+  const std::string texto = PalabraDeBusqueda(palabra, prefijo);
+  return CopiarYDevolver(DictionaryLibrary.BuscSeqDesde(
+      contexto, ingles != 0, texto.c_str(), inicio, cantidad, prefijo != 0, tipoDeFiltro, nullptr));
+}
+
+TDLLList* BuscBinDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
+                            int32_t inicio, uint8_t prefijo, int32_t tipoDeFiltro,
+                            uint8_t conAgregadas) {
+  if (contexto == nullptr || DictionaryLibrary.BuscBinDesde == nullptr) return ListaVacia();
+  const std::string texto = PalabraDeBusqueda(palabra, prefijo);
+  return CopiarYDevolver(DictionaryLibrary.BuscBinDesde(contexto, ingles != 0, texto.c_str(),
+                                                        inicio, prefijo != 0, tipoDeFiltro,
+                                                        conAgregadas != 0, true, nullptr));
+}
+
+void TerminarListaDeBusqueda(TDLLList*& lista) {
+  delete lista;
+  lista = nullptr;
+}
+
+bool ExistePalabraEnDiccionario(TArchivosDiccionario* contexto, const char* palabra, uint8_t ingles,
+                                uint8_t parteDeLaOracion, uint8_t& indicador,
+                                uint8_t agregadasPrimero) {
+  indicador = 0;
+  ListaDeBusqueda l(BuscarPalabraLista(contexto, ingles, palabra, 0, 0, agregadasPrimero));
+  if (parteDeLaOracion == 255) return l.lista->Count() > 0;
+  return AlgunRegistro(
+      l.lista, [&](const TRegistroPalabra& r) { return r.ParteDeLaOracion == parteDeLaOracion; });
+}
+
+bool AdmiteLecturaNoVerbal(TArchivosDiccionario* contexto, const char* palabra, TDLLList* lista,
+                           uint8_t sinBusqueda) {
+  const bool conTraduccionNoVerbal = AlgunRegistro(lista, [&](const TRegistroPalabra& r) {
+    TRegistroPalabra traduccion;
+    return SacarPrimeraTraduccionDeEntradaInglesa(contexto, r.Posicion, r.ParteDeLaOracion,
+                                                  traduccion, 1, 0) &&
+           traduccion.Rasgo2 != 5;
+  });
+  if (conTraduccionNoVerbal) return true;
+  if (sinBusqueda == 0) {
+    ListaDeBusqueda l(BuscarPalabraLista(contexto, 1, palabra, 0, 0, 0));
+    if (AlgunRegistro(
+            l.lista, [](const TRegistroPalabra& r) { return r.ParteDeLaOracion != PartOfSpeech::Verb; })) {
+      return true;
+    }
+  }
+  if (contexto == nullptr || palabra == nullptr || DictionaryLibrary.Despluralizar == nullptr) {
+    return false;
+  }
+  // The library writes the singular into the caller's buffer, never longer
+  // than the word.
+  std::string singular(std::strlen(palabra) + kMaxCaracteresPalabra + 1, '\0');
+  if (!DictionaryLibrary.Despluralizar(contexto, palabra, singular.data(), true, false, nullptr)) {
+    return false;
+  }
+  uint8_t indicador = 0;
+  return ExistePalabraEnDiccionario(contexto, singular.c_str(), 1, PartOfSpeech::Noun, indicador, 0);
+}
+
+bool EsInicioDeVerboConGuion(TArchivosDiccionario* contexto, char* palabra) {
+  if (palabra == nullptr) return false;
+  auto esVerboConGuion = [&](const char* texto) {
+    ListaDeBusqueda l(BuscarPalabraLista(contexto, 1, texto, 1, kFiltroDeVerbos, 0));
+    return AlgunRegistro(l.lista, [](const TRegistroPalabra& r) {
+      return r.ParteDeLaOracion == PartOfSpeech::Verb &&
+             ContieneGuion(std::string(TextoDePalabra(r)).c_str());
+    });
+  };
+  if (esVerboConGuion(palabra)) return true;
+  const std::size_t largo = std::strlen(palabra);
+  if (largo < 4) return false;
+  // The word without its -ing, or else without its -ed; the buffer gets its
+  // suffix back before the answer.
+  for (const char* sufijo : {"ing", "ed"}) {
+    const std::size_t n = std::strlen(sufijo);
+    if (largo <= n || std::strcmp(palabra + largo - n, sufijo) != 0) continue;
+    const char primero = palabra[largo - n];
+    palabra[largo - n] = '\0';
+    const bool es = esVerboConGuion(palabra);
+    palabra[largo - n] = primero;
+    return es;
+  }
+  return false;
+}
+
+bool TieneSustantivoConTraduccionPlural(TArchivosDiccionario* contexto, const char* palabra) {
+  ListaDeBusqueda l(BuscarPalabraLista(contexto, 1, palabra, 0, 0, 0));
+  return AlgunRegistro(l.lista, [&](const TRegistroPalabra& r) {
+    if (r.ParteDeLaOracion != PartOfSpeech::Noun) return false;
+    TRegistroPalabra traduccion;
+    return SacarPrimeraTraduccionDeEntradaInglesa(contexto, r.Posicion, r.ParteDeLaOracion,
+                                                  traduccion, 1, 0) &&
+           traduccion.Numero == 2;
+  });
+}
+
+}  // namespace parlino

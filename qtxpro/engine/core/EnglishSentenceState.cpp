@@ -1,0 +1,74 @@
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+
+#include <new>
+
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+
+namespace parlino {
+
+TRegGlobalIng* CrearRegGlobalIng(uint8_t modo, const TContextoOracion& contexto,
+                                 uint8_t palabrasDeUsuarioPrimero, int32_t& error) {
+  auto* estado = new (std::nothrow) TRegGlobalIng();
+  if (estado == nullptr) {
+    error = 1;
+    return nullptr;
+  }
+  estado->PalabrasDeUsuarioPrimero = palabrasDeUsuarioPrimero;
+  estado->ContextoAnterior = contexto;
+  estado->ModoDeCreacion = modo;
+  estado->ContadorDeConsultas = 0;
+  estado->ContadorDeConfirmaciones = 0;
+  return estado;
+}
+
+void LiberarTextosRegGlobalIng(TRegGlobalIng* estado) {
+  if (estado == nullptr) return;
+  LiberarListasDePalabras(estado->AcepcionesPorPalabra, estado->LecturasPorPalabra);
+  for (auto& salida : estado->Salidas.v) {
+    salida.TextoDeSalida.Done();
+    salida.TextoInsertado.Done();
+    salida.TextoAdicional.Done();
+  }
+  for (auto& nivel : estado->NivelesDeClausula.v) nivel.TextoDeNivel.Done();
+  for (auto* tabla : {&estado->ExpresionesCandidatas, &estado->ExpresionesCandidatasGuardadas}) {
+    for (auto& expresion : tabla->v) {
+      expresion.TextoIngles.Done();
+      expresion.TextoEspanol.Done();
+    }
+  }
+  estado->SimboloInicial.Done();
+  estado->TraduccionDePreposicion.Done();
+}
+
+void DestruirRegGlobalIng(TRegGlobalIng*& estado, uint8_t liberarTextos) {
+  if (estado == nullptr) return;
+  if (liberarTextos != 0) {
+    LiberarTextosRegGlobalIng(estado);
+  } else {
+    // A sentence without words never filled its texts, but its word lists
+    // may exist (empty); they go with the state so nothing leaks.
+    LiberarListasDePalabras(estado->AcepcionesPorPalabra, estado->LecturasPorPalabra);
+  }
+  delete estado;
+  estado = nullptr;
+}
+
+int32_t ContarPalabrasDeOracion(const TRegGlobalIng* estado) {
+  if (estado == nullptr || estado->AcepcionesPorPalabra == nullptr) return 0;
+  return estado->AcepcionesPorPalabra->Count;
+}
+
+TColeccion* AcepcionesDePalabra(const TRegGlobalIng* estado, int32_t i) {
+  if (i < 0 || i >= ContarPalabrasDeOracion(estado)) return nullptr;
+  return static_cast<TColeccion*>(
+      estado->AcepcionesPorPalabra->ObtenerEn(static_cast<uint16_t>(i)));
+}
+
+TAcepcion* AcepcionDePalabra(const TRegGlobalIng* estado, int32_t i, int32_t j) {
+  TColeccion* acepciones = AcepcionesDePalabra(estado, i);
+  if (acepciones == nullptr || j < 0 || j >= acepciones->Count) return nullptr;
+  return static_cast<TAcepcion*>(acepciones->ObtenerEn(static_cast<uint16_t>(j)));
+}
+
+}  // namespace parlino

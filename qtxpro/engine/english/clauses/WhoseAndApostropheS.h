@@ -1,0 +1,35 @@
+// Whose, pronoun with apostrophe-s, and two phrase probes: part of the English clause and
+// complement rules.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/core/EngineTypes.h"
+
+namespace parlino {
+
+// "whose" at the current word: as an interrogative ("Whose is this?", "Whose car is this?") or
+// after a noun ("the man whose car is red"), with the Spanish words the construction needs in the
+// output slots. 1 committed, 2 a commit or the clause verb refused (the caller treats the word
+// again), 0 not handled. The adverb run found is left in the pattern (at most `patternLimit`
+// letters).
+int32_t AnalizarWhose(TArchivosDiccionario* contexto, TRegGlobalIng* estado, char* letras,
+                      uint8_t* acepciones, int32_t patternLimit);
+
+// A pronoun followed by the token "'s" at the current word: 0 not handled here (or "'s" only
+// received the senses of "is"/"has"), 1 the pronoun opens a clause, 2 "el que" written before
+// it, 3 pronoun + "'s" + noun and verb committed, 4 a commit refused or the words committed before
+// a conjunction or comma.
+int32_t AnalizarPronombreConApostrofoS(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
+// From word a on, among the words that can be nouns, one of the number c (or of number 0).
+bool HayNombreConNumero(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t a,
+                        int32_t numero);
+
+// After a participle that stands as an adjective, at word x: what follows closes the participle's
+// phrase (prepositional complements, coordinated participles, then no verb or a complement that
+// ends). `numero` is the number the adverb runs look for. Only moves right.
+bool ComprobarFraseDeParticipio(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t x,
+                                int32_t numero);
+
+}  // namespace parlino

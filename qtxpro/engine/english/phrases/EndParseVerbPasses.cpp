@@ -1,0 +1,129 @@
+#include "qtxpro/engine/english/phrases/EndParseVerbPasses.h"
+
+#include <string>
+
+#include "common/MiTira.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/clauses/VerbFormTests.h"
+#include "qtxpro/engine/english/lexical/CategoryTest.h"
+#include "qtxpro/engine/english/lexical/SenseSwitching.h"
+#include "qtxpro/engine/english/parse/RelativePronouns.h"
+#include "qtxpro/engine/spanish_out/SenseTests.h"
+
+namespace parlino {
+
+namespace {
+
+int32_t PalabrasConfirmadas(TRegGlobalIng* e) {
+  const int32_t n = ContarCategoriasDesde(e->LetrasAsignadas, 0);
+  return n > kMaxPalabrasPorOracion ? kMaxPalabrasPorOracion : n;
+}
+
+// The translation of the sense; the texts these passes read are short
+// (99 characters at most), the buffer grows as needed.
+TTira Traduccion(TRegGlobalIng* e, int32_t i, int32_t s) {
+  TTira t(1, 1);
+  ObtenerTextoTraduccionAcepcion(e, i, s, t);
+  return t;
+}
+
+bool Es(const TTira& t, const char* texto) { return t.CompareTextAnyApostrophe(texto) == 0; }
+
+// "yo" → "a mí", "tú" → "a ti" / "a usted", anything else "a " + itself.
+void PonerFormaPreposicional(TRegGlobalIng* e, int32_t i, int32_t s) {
+  const TTira t = Traduccion(e, i, s);
+  if (t.Data == nullptr || t.Data[0] == '\0') return;
+  std::string forma = "a ";
+  if (Es(t, "yo")) {
+    forma += "m\xED";
+  } else if (Es(t, "t\xFA") || Es(t, "T\xDA")) {
+    forma += e->TratamientoFormal != 0 ? "usted" : "ti";
+  } else {
+    forma += t.Data;
+  }
+  PonerTraduccionAcepcion(e, i, s, forma.c_str());
+}
+
+// The word after a verb whose sense may span further words.
+int32_t SiguienteAlVerbo(TRegGlobalIng* e, int32_t i, int32_t s) {
+  const int32_t extra = ObtenerPalabrasExtraAcepcion(e, i, s);
+  if (extra <= 0) return i + 1;
+  const int32_t unidad = ObtenerPosicionSiguienteEnUnidades(e, i, s);
+  return unidad == 255 ? -1 : extra + unidad;
+}
+
+}  // namespace
+
+void AjustarPronombresTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
+  TRegGlobalIng* e = estado;
+  int32_t verbo = -1;
+  int32_t marca = 0;
+  for (int32_t i = PalabrasConfirmadas(e) - 1; i >= 0; --i) {
+    const char letra = e->LetrasAsignadas[i];
+    const int32_t s = e->AcepcionElegida[i];
+    if (letra == 'F' && verbo != -1) {
+      if (ObtenerSubcategoriaAcepcion(e, i, s) == 1 && marca == 0) PonerFormaPreposicional(e, i, s);
+      continue;
+    }
+    if (letra != 'K') continue;
+    if (ObtenerAtributo2TraduccionAcepcion(e, i, s) != 7 ||
+        ObtenerTiempoVerbalAcepcion(e, i, s) == tiempo::kImperativo) {
+      verbo = -1;
+      continue;
+    }
+    const int32_t clase = ObtenerClaseDeComplemento(e, i, s, 1);
+    const int32_t persona = ObtenerPersonaAcepcion(e, i, s);
+    marca = ObtenerMarcaObjetoReflexivoAcepcion(e, i, s);
+    if (clase != 0 && clase != 255) {
+      PonerPersonaAcepcion(e, i, s, static_cast<uint8_t>(clase));
+      PonerClaseDeComplemento(contexto, e, i, s, 1, persona, 0, 0);
+    } else {
+      // "I like apples": the verb agrees with what is liked; "I like to
+      // swim" stays singular.
+      const bool plural = ObtenerNumeroAcepcion(e, i, s) == 2 && !EsTextoInglesAcepcion(e, i, s, "like to") &&
+                          !(EsPreposicionTo(contexto, e, i + 1, -1) &&
+                            EsVerboEnPresente(contexto, e, i + 2));
+      PonerPersonaAcepcion(e, i, s, plural ? 6 : 3);
+      PonerClaseDeComplemento(contexto, e, i, s, 1, persona, 1, 1);
+    }
+    verbo = i;
+    if (marca == 0) {
+      int32_t nivel = -1;
+      TraducirPronombreRelativo(contexto, e, i, s, 1, 1, -2, 0, nivel, 0);
+    }
+  }
+}
+
+void QuitarPreposicionFinalDeVerbos(TArchivosDiccionario*, TRegGlobalIng* estado) {
+  TRegGlobalIng* e = estado;
+  const int32_t total = PalabrasConfirmadas(e);
+  for (int32_t i = 0; i < total; ++i) {
+    if (e->LetrasAsignadas[i] != 'K') continue;
+    const int32_t s = e->AcepcionElegida[i];
+    const int32_t n = SiguienteAlVerbo(e, i, s);
+    if (n < 0 || n >= total) continue;
+    const char siguiente = e->LetrasAsignadas[n];
+    const int32_t sn = e->AcepcionElegida[n];
+    const bool sigue = (siguiente == 'C' && !EsTextoInglesAcepcion(e, n, sn, "nothing")) ||
+                       (siguiente == 'B' && ObtenerSubcategoriaAcepcion(e, n, sn) == 1) ||
+                       siguiente == ',';
+    if (!sigue) continue;
+    TTira texto = Traduccion(e, i, s);
+    TTira final(1, 1);
+    if (!SepararPalabraFinal(texto, final, 1)) continue;
+    // "acordarse de aquí": a place adverb keeps its preposition.
+    if (siguiente == 'C' && ObtenerSubcategoriaAcepcion(e, n, sn) == 1 &&
+        (Es(final, "de") || Es(final, "desde") || Es(final, "por"))) {
+      continue;
+    }
+    PonerTraduccionAcepcion(e, i, s, texto.Data == nullptr ? "" : texto.Data);
+  }
+}
+
+}  // namespace parlino

@@ -1,0 +1,24 @@
+// The two passes over the committed words that close the English parse:
+// verbs whose Spanish takes their subject as an indirect object ("I like
+// it" → "a mí me gusta"), and a final preposition of a verb's translation
+// that nothing follows for it to govern.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/core/EngineTypes.h"
+
+namespace parlino {
+
+// From the last committed word to the first: a verb whose translation
+// carries the second attribute 7 swaps its person with its object's, and
+// the personal pronouns before it take their prepositional form ("a mí",
+// "a ti", "a usted" in the formal mode).
+void AjustarPronombresTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
+// For each verb followed by an adverb, a coordinating conjunction or a
+// comma, drops the preposition that ends its translation (kept before a
+// place adverb for "de", "desde" and "por").
+void QuitarPreposicionFinalDeVerbos(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
+}  // namespace parlino

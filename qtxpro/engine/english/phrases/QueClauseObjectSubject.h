@@ -1,0 +1,17 @@
+// An object followed by an infinitive or a participle read as the subject of a Spanish
+// que-clause. Only what other parts of the engine call is declared so far; it answers
+// "nothing decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/core/EngineTypes.h"
+
+namespace parlino {
+
+// At the object `posicion` with the adverb-run pattern of `largo` words after it; answers the
+// causative analysis' code (0 nothing decided).
+int32_t AnalizarObjetoComoSujetoDeQue(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                      int32_t posicion, int32_t largo);
+
+}  // namespace parlino

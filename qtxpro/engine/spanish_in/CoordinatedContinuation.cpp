@@ -1,8 +1,0 @@
-#include "qtxpro/engine/spanish_in/CoordinatedContinuation.h"
-
-namespace parlino {
-
-// TODO(AntecedenteDeCliticoEsCompatible): not built yet; answers "nothing decided".
-bool AntecedenteDeCliticoEsCompatible(TRegGlobalEsp*, TNodoEsp*, int32_t) { return {}; }
-
-}  // namespace parlino

@@ -1,0 +1,19 @@
+#include "qtxpro/engine/spanish_in/lexical/LexicalServicesPending.h"
+
+namespace parlino {
+
+// TODO(ActualizarPosicionesDelArbol): not built yet; answers "nothing decided".
+void ActualizarPosicionesDelArbol(TRegGlobalEsp*, TNodoEsp*&, int32_t, int32_t) {}
+
+// TODO(BuscarLecturaMasLarga): not built yet; answers "nothing decided".
+int32_t BuscarLecturaMasLarga(TRegGlobalEsp*, int32_t, char, int32_t&) { return {}; }
+
+// TODO(ObtenerTextoDeLecturaDeToken): not built yet; answers "nothing decided".
+bool ObtenerTextoDeLecturaDeToken(TRegGlobalEsp*, int32_t, const char*) { return {}; }
+
+// TODO(PalabraPuedeSerAdjetivoDeClase): not built yet; answers "nothing decided".
+bool PalabraPuedeSerAdjetivoDeClase(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, char) {
+  return {};
+}
+
+}  // namespace parlino

@@ -1,0 +1,69 @@
+// Multi-word readings and the user's choice of meaning: part of the Spanish lexical analysis.
+// Only what other parts of the engine call is declared so far; each routine
+// answers "nothing decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/core/EngineTypes.h"
+
+namespace parlino {
+
+// Undoes the adverbial expressions that a "de" follows.
+void DeshacerExpresionesAdverbialesAntesDeDe(TArchivosDiccionario* contexto,
+                                             TRegGlobalEsp* estado);
+
+// The Spanish counterpart of AplicarTraduccionEnPalabra. (Also called
+// AplicarTraduccionEnLectura.)
+void AplicarSignificadoElegido(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                               TColeccion* lista, int32_t chosenDictionaryRecord, int32_t palabra,
+                               int32_t sessionSlot, const char* texto, int32_t englishPosition,
+                               int32_t& readingFoundFlag, uint8_t& verbShortenedFlag,
+                               uint8_t& indicador);
+
+// The node of the n-th output unit (n counts down while searching), depth first from the node
+// over children and siblings: a word leaf that is neither inserted nor implicit counts once, a
+// single-word node put back for an undone expression once, an expression node over its span
+// (and its children are not entered); nil when there is none.
+TNodoEsp* BuscarNodoDePalabra(TNodoEsp* nodo, int32_t& cantidad);
+
+// The reading a word uses while none is chosen: the longest multi-word reading that is neither a
+// verb nor a participle adjective, else the first single-word one (only single-word ones once
+// the word's expression was undone); 255 when none qualifies or out of range.
+uint8_t ObtenerLecturaPorDefecto(const TRegGlobalEsp* estado, int32_t palabra);
+
+// The first current word whose reading in use (the tree's choice, else the default) covers that
+// original position; -1 none.
+int32_t BuscarPalabraQueCubrePosicion(TRegGlobalEsp* estado, int32_t posicionOriginal);
+
+// Replaces the reading in use at a word by one of a different span.
+bool CambiarLecturaDeExpresion(TRegGlobalEsp* estado, int32_t palabra, int32_t newReading,
+                               int32_t oldReading, uint8_t& verbShortenedFlag);
+
+// Sentence state, word position → for an undecided word whose original readings include a
+// multi-word reading that is not a verb and a single-word one, marks the word as undone and
+// replaces the expression by the single-word reading, restoring the words it ...
+bool DeshacerExpresionDePalabra(TRegGlobalEsp* estado, int32_t palabra);
+
+// Puts back the longest multi-word reading of a word whose expression was
+// split for a trial.
+bool AplicarExpresionMasLarga(TRegGlobalEsp* estado, int32_t palabra);
+
+// Gives the category letter of a word-level node kind: 17 'A', 18 'B', 19 'C', 20 'D', 21 'F',
+// 22 'G', 23 'H', 24 'I', 25 'J', 26 ','; 0 for any other kind
+int32_t LetraDeTipoDeNodo(int32_t tipo);
+
+// Get / set the reading chosen for the word in the analysis tree (get: 255 none).
+int32_t ObtenerLecturaElegidaDePalabra(TRegGlobalEsp* estado, int32_t palabra);
+
+// Gives category letter of the word in the analysis tree (' ' absorbed, 0 past the end).
+int32_t ObtenerLetraDeNodoDePalabra(TRegGlobalEsp* estado, int32_t palabra);
+
+// The node reached from the given node by following first children to a node without children;
+// nil for nil. (Also called BuscarNodoMasIzquierdo.)
+TNodoEsp* ObtenerPrimeraHoja(TNodoEsp* nodo);
+
+// Get / set the reading chosen for the word in the analysis tree (get: 255 none).
+void PonerLecturaElegidaDePalabra(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+
+}  // namespace parlino

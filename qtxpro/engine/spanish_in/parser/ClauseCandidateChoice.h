@@ -1,0 +1,26 @@
+// Clause candidate choice: part of the Spanish parser.
+// Only what other parts of the engine call is declared so far; each routine
+// answers "nothing decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/core/EngineTypes.h"
+
+namespace parlino {
+
+struct TEntradaMemo;
+
+// True when the candidate clause is preferred to the best so far. (Also called
+// PreferirCandidatoDeClausula.)
+bool ClausulaEsPreferible(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                          TNodoEsp* candidato, uint8_t modo, TNodoEsp* mejor);
+
+// Starting with the head entry as best, walks the list from its head; an
+// entry replaces the best when the state's candidate comparison prefers it.
+// Frees the list and answers the best tree (nil for an empty list). (Also
+// called ElegirMejorCandidatoDeClausula.)
+TNodoEsp* ElegirMejorClausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                              TEntradaMemo*& candidatos);
+
+}  // namespace parlino

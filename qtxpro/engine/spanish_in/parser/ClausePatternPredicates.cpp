@@ -1,0 +1,104 @@
+#include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
+
+#include <initializer_list>
+
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
+
+namespace parlino {
+
+namespace {
+
+bool EsTipoConSujetoEnRegida(int32_t t) {
+  return t == 25 || t == 26 || (t >= 29 && t <= 34) || t == 36;
+}
+
+bool EsTipoDeClausula1a4o6o7o33(int32_t t) {
+  return (t >= 1 && t <= 4) || t == 6 || t == 7 || t == 33;
+}
+
+// The governed clause whose subject the clause shares, when it has one.
+TNodoEsp* RegidaDeTipoSimple(TRegGlobalEsp* estado, TNodoEsp* clausula) {
+  if (clausula == nullptr || !EsTipoConSujetoEnRegida(clausula->TipoDePatron)) return nullptr;
+  TNodoEsp* regida = BuscarSubclausulaTipo13(estado, clausula);
+  return regida != nullptr && EsTipoDeClausula1a4o6o7o33(regida->TipoDePatron) ? regida : nullptr;
+}
+
+}  // namespace
+
+TNodoEsp* BuscarFraseNominalDeClausulaORegida(TRegGlobalEsp* estado, TNodoEsp* clausula) {
+  if (clausula == nullptr) return nullptr;
+  if (TNodoEsp* frase = BuscarFraseNominalDeClausula(clausula); frase != nullptr) return frase;
+  return BuscarFraseNominalDeClausula(BuscarSubclausulaTipo13(estado, clausula));
+}
+
+TNodoEsp* BuscarFrasePronominalDeClausulaRegida(TRegGlobalEsp* estado, TNodoEsp* clausula) {
+  if (clausula == nullptr || !EsTipoConSujetoEnRegida(clausula->TipoDePatron)) return nullptr;
+  if (clausula->TipoDePatron == 33) return BuscarFrasePronominalDeClausula(estado, clausula);
+  TNodoEsp* regida = RegidaDeTipoSimple(estado, clausula);
+  return regida != nullptr ? BuscarFrasePronominalDeClausula(estado, regida) : nullptr;
+}
+
+bool EsTipoDeClausula0a12(int32_t t) { return t >= 0 && t <= 12; }
+
+bool EsTipoDeClausula16a19(int32_t t) { return t >= 16 && t <= 19; }
+
+bool EsTipoDeClausula1a2(int32_t t) { return t >= 1 && t <= 2; }
+
+bool EsTipoDeClausula1a4(int32_t t) { return t >= 1 && t <= 4; }
+
+bool EsTipoDeClausula20a24(int32_t t) { return t >= 20 && t <= 24; }
+
+bool EsTipoDeClausula25a37(int32_t t) { return t >= 25 && t <= 37; }
+
+namespace {
+
+bool EstaEn(int32_t t, std::initializer_list<int32_t> tipos) {
+  for (int32_t x : tipos) {
+    if (t == x) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool EsTipoDeClausula27a32o35o37(int32_t t) { return (t >= 27 && t <= 32) || t == 35 || t == 37; }
+
+bool EsTipoDeClausulaConObjeto(int32_t t) {
+  return EstaEn(t, {3, 4, 5, 7, 12, 15, 18, 24, 34, 35, 36, 37});
+}
+
+bool EsTipoDeClausulaConSujetoInicial(int32_t t) {
+  return EstaEn(t, {1, 9, 10, 13, 16, 22, 23, 25, 27, 29, 31});
+}
+
+bool EsTipoDeClausulaConSujetoUObjeto(int32_t t) {
+  return EsTipoDeClausulaConSujetoInicial(t) || EsTipoDeClausulaConObjeto(t);
+}
+
+int32_t ObtenerGrupoDeTipoDeClausula(int32_t t) {
+  if (t >= 13 && t <= 15) return 2;
+  if (t >= 16 && t <= 19) return 3;
+  if (t >= 20 && t <= 24) return 4;
+  if (t >= 25 && t <= 37) return 5;
+  return 1;
+}
+
+bool EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(int32_t t) {
+  return EstaEn(t, {2, 3, 4, 5, 6, 7, 8, 11, 12, 14, 15, 17, 19, 20, 21, 26, 28, 30, 32, 33});
+}
+
+bool TieneClausulaRegidaDeTipoSimple(TRegGlobalEsp* estado, TNodoEsp* clausula) {
+  return clausula != nullptr &&
+         (clausula->TipoDePatron == 33 || RegidaDeTipoSimple(estado, clausula) != nullptr);
+}
+
+bool EsTipoDeClausulaConFrasePronominalInicial(int32_t t) { return EstaEn(t, {6, 7, 33}); }
+bool EsTipoDeClausula1a4o6o7o33(int32_t t) { return EstaEn(t, {1, 2, 3, 4, 6, 7, 33}); }
+bool EsTipoDeClausula5o8o9(int32_t t) { return EstaEn(t, {5, 8, 9}); }
+bool EsTipoDeClausula10a12(int32_t t) { return t >= 10 && t <= 12; }
+bool EsTipoDeClausula13a15(int32_t t) { return t >= 13 && t <= 15; }
+bool EsTipoDeClausula27o28o35o37(int32_t t) { return EstaEn(t, {27, 28, 35, 37}); }
+
+}  // namespace parlino

@@ -1,0 +1,84 @@
+// Clause pattern predicates: part of the Spanish parser.
+// Only what other parts of the engine call is declared so far; each routine
+// answers "nothing decided" until this unit is built.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/core/EngineTypes.h"
+
+namespace parlino {
+
+// The clause's noun phrase (BuscarFraseNominalDeClausula), else that of its kind-13 subclause;
+// nil when neither. (Also called BuscarFraseNominalDeClausulaOSubclausula.)
+TNodoEsp* BuscarFraseNominalDeClausulaORegida(TRegGlobalEsp* estado, TNodoEsp* clausula);
+
+// For a pattern-33 clause its pronoun phrase (BuscarFrasePronominalDeClausula); for the other
+// types named in ClausulaTieneSujetoEnSubclausula, the pronoun phrase of its kind-13 subclause
+// when that subclause's pattern is of the subject-bearing set; else nil. (Also called
+// BuscarSujetoDeSubclausula.)
+TNodoEsp* BuscarFrasePronominalDeClausulaRegida(TRegGlobalEsp* estado, TNodoEsp* clausula);
+
+// The clause pattern type (a clause node's TipoDePatron) lies in 1-4; 16-19; 20-24; 25-37;
+// 27-32, 35 or 37; below 13. Further range tests used by the transfer: 6, 7 or 33; 26, 28, 30 or
+// 33; 13 to 15; exactly 19. (Also called EsTipoDeClausulaMenorQue13.)
+bool EsTipoDeClausula0a12(int32_t tipoDePatron);
+
+// The clause pattern type (a clause node's TipoDePatron) lies in 1-4; 16-19; 20-24; 25-37;
+// 27-32, 35 or 37; below 13. Further range tests used by the transfer: 6, 7 or 33; 26, 28, 30 or
+// 33; 13 to 15; exactly 19.
+bool EsTipoDeClausula16a19(int32_t tipoDePatron);
+
+// Pattern type → true for 1 and 2. (Also called EsTipoDeClausula1o2.)
+bool EsTipoDeClausula1a2(int32_t tipoDePatron);
+
+// The clause pattern type (a clause node's TipoDePatron) lies in 1-4; 16-19; 20-24; 25-37;
+// 27-32, 35 or 37; below 13. Further range tests used by the transfer: 6, 7 or 33; 26, 28, 30 or
+// 33; 13 to 15; exactly 19.
+bool EsTipoDeClausula1a4(int32_t tipoDePatron);
+
+// The clause pattern type (a clause node's TipoDePatron) lies in 1-4; 16-19; 20-24; 25-37;
+// 27-32, 35 or 37; below 13. Further range tests used by the transfer: 6, 7 or 33; 26, 28, 30 or
+// 33; 13 to 15; exactly 19.
+bool EsTipoDeClausula20a24(int32_t tipoDePatron);
+
+// The clause pattern type (a clause node's TipoDePatron) lies in 1-4; 16-19; 20-24; 25-37;
+// 27-32, 35 or 37; below 13. Further range tests used by the transfer: 6, 7 or 33; 26, 28, 30 or
+// 33; 13 to 15; exactly 19.
+bool EsTipoDeClausula25a37(int32_t tipoDePatron);
+
+// The clause pattern type (a clause node's TipoDePatron) lies in 1-4; 16-19; 20-24; 25-37;
+// 27-32, 35 or 37; below 13. Further range tests used by the transfer: 6, 7 or 33; 26, 28, 30 or
+// 33; 13 to 15; exactly 19.
+bool EsTipoDeClausula27a32o35o37(int32_t tipoDePatron);
+
+// 3, 4, 5, 7, 12, 15, 18, 24, 34, 35, 36, 37. (Also called EsTipoDeClausulaDelGrupoB.)
+bool EsTipoDeClausulaConObjeto(int32_t tipoDePatron);
+
+// 1, 9, 10, 13, 16, 22, 23, 25, 27, 29, 31. (Also called EsTipoDeClausulaDelGrupoA.)
+bool EsTipoDeClausulaConSujetoInicial(int32_t tipoDePatron);
+
+// The type is in group A (1, 9, 10, 13, 16, 22, 23, 25, 27, 29, 31) or group B (3, 4, 5, 7, 12,
+// 15, 18, 24, 34, 35, 36, 37). (Also called EsTipoDeClausulaDelGrupoAoB.)
+bool EsTipoDeClausulaConSujetoUObjeto(int32_t tipoDePatron);
+
+// Gives 1 for types 0-12 (and any type above 37), 2 for 13-15, 3 for 16-19, 4 for 20-24, 5 for
+// 25-37.
+int32_t ObtenerGrupoDeTipoDeClausula(int32_t tipoDePatron);
+// 2, 3, 4, 5, 6, 7, 8, 11, 12, 14, 15, 17, 19, 20, 21, 26, 28, 30, 32, 33.
+bool EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(int32_t tipoDePatron);
+
+// A clause of pattern type 33, or of pattern type 25, 26, 29 to 32, 34 or 36 whose kind-13
+// subclause (BuscarSubclausulaTipo13) has a pattern type of the subject-bearing set {1 to 4, 6,
+// 7, 33}. (Also called ClausulaTieneSujetoEnSubclausula.)
+bool TieneClausulaRegidaDeTipoSimple(TRegGlobalEsp* estado, TNodoEsp* clausula);
+
+// Further type sets of the clause builder and its rules.
+bool EsTipoDeClausulaConFrasePronominalInicial(int32_t tipoDePatron);  // 6, 7, 33
+bool EsTipoDeClausula1a4o6o7o33(int32_t tipoDePatron);
+bool EsTipoDeClausula5o8o9(int32_t tipoDePatron);
+bool EsTipoDeClausula10a12(int32_t tipoDePatron);
+bool EsTipoDeClausula13a15(int32_t tipoDePatron);
+bool EsTipoDeClausula27o28o35o37(int32_t tipoDePatron);
+
+}  // namespace parlino

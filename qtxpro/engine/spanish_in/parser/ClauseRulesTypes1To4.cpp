@@ -1,0 +1,422 @@
+#include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes1To4.h"
+
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
+#include "qtxpro/engine/spanish_in/parser/ConstituentBuilder.h"
+#include "qtxpro/engine/spanish_in/parser/MultiWordVerbExpressions.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
+#include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
+#include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
+#include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
+#include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
+
+namespace parlino {
+
+TReglaDeClausula::TReglaDeClausula(const TContextoDeClausula& contexto, int32_t posicion)
+    : c(contexto), ctx(contexto.Contexto), e(contexto.Estado), pos(posicion) {
+  grupo = CrearNodo(e, nodo::kGrupoDeComplementos, 0);
+  grupo->PrimeraPalabra = posicion;
+}
+
+TReglaDeClausula::~TReglaDeClausula() { LiberarListaDeNodos(e, grupo); }
+
+bool TReglaDeClausula::Reexaminar() {
+  if (c.Pasada != 1 || reexaminado || c.Verbo == nullptr) return false;
+  reexaminado = true;
+  TArgumentosDeVerboDeExpresion a;
+  a.PosicionDelVerbo = c.Verbo->PrimeraPalabra;
+  a.Continuacion = pos;
+  a.PalabraRelativa = c.PalabraRelativa;
+  a.ModoRelativo = c.ModoRelativo;
+  a.IndicadorRelativo = c.IndicadorRelativo;
+  a.Sujeto = c.Sujeto;
+  a.TipoDeClausula = c.TipoDeClausula;
+  a.Pasada = c.Pasada;
+  a.Nivel = c.Nivel;
+  TNodoEsp* verbo = c.Verbo;
+  return ReconocerVerboDeExpresion(ctx, e, a, grupo, verbo, pos);
+}
+
+bool TReglaDeClausula::Recoger(uint8_t objetos, uint8_t paso1, uint8_t paso2, TNodoEsp*& conA,
+                               int32_t* inicio, int32_t* fin) {
+  TNodoEsp* contenedor = nullptr;
+  uint8_t n = objetos;
+  if (!ReconocerComplementosDeClausula(c, pos, n, 1, paso1, paso2, contenedor, conA)) return false;
+  // The "a"-phrase handed back points into the container: find its copy.
+  int32_t primera = -1;
+  int32_t ultima = -1;
+  if (conA != nullptr) {
+    primera = conA->PrimeraPalabra;
+    ultima = conA->UltimaPalabra;
+  }
+  if (inicio != nullptr) *inicio = contenedor->PrimeraPalabra;
+  if (fin != nullptr) *fin = contenedor->UltimaPalabra;
+  TNodoEsp* ultimoAntes = BuscarUltimoHijo(grupo);
+  CopiarHijosANodo(e, contenedor, grupo);
+  pos += ContarPalabrasDeNodo(contenedor);
+  LiberarListaDeNodos(e, contenedor);
+  conA = nullptr;
+  if (primera >= 0) {
+    for (TNodoEsp* h = ultimoAntes != nullptr ? ultimoAntes->Siguiente : grupo->PrimerHijo; h != nullptr;
+         h = h->Siguiente) {
+      if (h->Tipo == nodo::kFrasePronominal && h->PrimeraPalabra == primera && h->UltimaPalabra == ultima) {
+        conA = h;
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+bool TReglaDeClausula::Parada() const {
+  return PosicionTieneVerboConcordante(ctx, e, pos, c.SujetoA, c.SujetoB, c.IndicadorA | c.IndicadorB);
+}
+
+void TReglaDeClausula::Agregar(TNodoEsp* n) {
+  const int32_t palabras = ContarPalabrasDeNodo(n);
+  AgregarHijo(grupo, n);
+  pos += palabras;
+}
+
+TNodoEsp* TReglaDeClausula::FrasePronominal(uint8_t* directo) {
+  TArgumentosDeFrasePronominal a;
+  a.Nivel = c.Nivel;
+  a.ContextoB = c.Verbo;
+  a.TipoDeClausula = c.TipoDeClausula;
+  a.IndicadorO = ExpresionTerminaAqui();
+  uint8_t d = 0;
+  TNodoEsp* n = nullptr;
+  if (!ReconocerFrasePronominalEspanola(ctx, e, pos, d, n, a)) n = nullptr;
+  if (directo != nullptr) *directo = d;
+  return n;
+}
+
+TNodoEsp* TReglaDeClausula::FraseNominal() {
+  TArgumentosDeFraseNominal a;
+  a.Nivel = c.Nivel;
+  a.TipoDeClausula = c.TipoDeClausula;
+  a.ContextoC = c.Verbo;
+  TNodoEsp* n = nullptr;
+  if (!ReconocerFraseNominalEspanola(ctx, e, pos, n, a)) n = nullptr;
+  return n;
+}
+
+bool TReglaDeClausula::ExpresionTerminaAqui() const {
+  return ExpresionDeVerboTerminaAntesDe(e, c.Verbo, pos);
+}
+
+bool TReglaDeClausula::Exito(TNodoEsp*& salida) {
+  grupo->UltimaPalabra = pos;
+  salida = grupo;
+  grupo = nullptr;
+  return true;
+}
+
+bool TReglaDeClausula::Fallo(TNodoEsp*& salida) {
+  salida = nullptr;
+  return false;
+}
+
+void MarcarFrasePronominalComoComplementoConA(TNodoEsp* nodo, int32_t primera, int32_t ultima) {
+  if (nodo == nullptr) return;
+  for (TNodoEsp* h = nodo->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kFrasePronominal && h->PrimeraPalabra == primera && h->UltimaPalabra == ultima) {
+      h->Tipo = nodo::kAConFraseNominal;
+      return;
+    }
+  }
+}
+
+namespace {
+
+uint8_t SubcategoriaDeVerbo(const TReglaDeClausula& r) {
+  const TNodoEsp* v = r.c.Verbo;
+  return v == nullptr ? 0 : ObtenerSubcategoriaDeLectura(r.e, v->PrimeraPalabra, v->LecturaElegida);
+}
+
+bool VerboTieneSe(const TReglaDeClausula& r) {
+  const TNodoEsp* v = r.c.Verbo;
+  return v != nullptr && TieneSePronominalLectura(r.e, v->PrimeraPalabra, v->LecturaElegida);
+}
+
+// With no pronoun phrase after the verb, an object with "a" of a person (or
+// of a transitive impersonal verb) stands as the pronoun phrase.
+TNodoEsp* ObjetoConAComoFrasePronominal(TReglaDeClausula& r) {
+  if (VerboTieneSe(r)) return nullptr;
+  TNodoEsp* objeto = BuscarComplementoConA(r.grupo);
+  if (objeto == nullptr) return nullptr;
+  const bool persona = TipoSemanticoAdmitePersona(ObtenerTipoSemanticoDeNodo(objeto));
+  const bool impersonal = r.c.Verbo != nullptr && r.c.Verbo->CliticoPrimero == 3 && SubcategoriaDeVerbo(r) == 2;
+  if (!persona && !impersonal) return nullptr;
+  objeto->Tipo = nodo::kFrasePronominal;
+  return objeto;
+}
+
+// "Juan compra y vende coches": a verb with nothing after it but a
+// coordinated clause. The clause after the conjunction (with the verb's
+// subject handed on) must exist; the rule's group then ends at the
+// conjunction.
+bool ClausulaCoordinada(TReglaDeClausula& r, TNodoEsp*& salida) {
+  TArchivosDiccionario* ctx = r.ctx;
+  TRegGlobalEsp* e = r.e;
+  const TNodoEsp* v = r.c.Verbo;
+  if (!PalabraPuedeSerCategoria(ctx, e, r.pos, 'B', 1) && !PalabraPuedeSerCategoria(ctx, e, r.pos, ',', 0)) {
+    return r.Fallo(salida);
+  }
+  TNodoPropio propio(e);
+  TNodoEsp* sujeto = r.c.Sujeto;
+  if (sujeto == nullptr) {
+    // A subject that only carries the verb's person.
+    propio.ref() = CrearNodo(e, nodo::kSustantivo, 0);
+    sujeto = propio.get();
+    sujeto->PrimeraPalabra = v->PrimeraPalabra;
+    sujeto->UltimaPalabra = v->UltimaPalabra;
+    sujeto->Persona = ObtenerPersonaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+    sujeto->LecturaElegida = 255;
+  }
+  const int32_t siguiente = r.pos + 1;
+  auto util = [](TNodoEsp* n) { return n != nullptr && n->Implicito == 0; };
+  TNodoPropio hallada(e);
+  auto guardar = [&](TNodoEsp* n) {
+    if (hallada.get() == nullptr && util(n)) {
+      hallada.ref() = n;
+    } else {
+      LiberarListaDeNodos(e, n);
+    }
+  };
+  TArgumentosDeClausula a;
+  a.Contexto = ctx;
+  a.Estado = e;
+  a.Posicion = siguiente;
+  a.SujetoDeContexto = sujeto;
+  a.ConservarSujetoDeContexto = 1;
+  a.Nivel = r.c.Nivel + 1;
+  if (PalabraPuedeSerCategoriaConTiempo(ctx, e, siguiente, 'J', tiempo::kInfinitivo, 0, 0)) {
+    for (const uint8_t pasada : {uint8_t{1}, uint8_t{0}}) {
+      TArgumentosDeInfinitiva i;
+      i.TipoDeClausula = 2;
+      i.Sujeto = sujeto;
+      i.Pasada = pasada;
+      i.Nivel = r.c.Nivel + 1;
+      TNodoEsp* n = nullptr;
+      if (!ReconocerClausulaDeInfinitivo(ctx, e, siguiente, i, n)) {
+        LiberarListaDeNodos(e, n);
+        n = nullptr;
+      }
+      guardar(n);
+    }
+  } else {
+    for (const uint8_t pasada : {uint8_t{1}, uint8_t{0}}) {
+      TNodoEsp* n = nullptr;
+      if (!ConstruirClausulaDeTipo(a, pasada, 2, n)) n = nullptr;
+      guardar(n);
+    }
+  }
+  for (const uint8_t pasada : {uint8_t{1}, uint8_t{0}}) {
+    TNodoEsp* n = nullptr;
+    if (!ConstruirClausulaDeTipo(a, pasada, 26, n)) n = nullptr;
+    const TNodoEsp* sub = n != nullptr ? BuscarSubclausulaTipo13(e, n) : nullptr;
+    if (sub == nullptr || sub->TipoDePatron < 1 || sub->TipoDePatron > 4) {
+      LiberarListaDeNodos(e, n);
+      n = nullptr;
+    }
+    guardar(n);
+  }
+  if (hallada.get() == nullptr) return r.Fallo(salida);
+  return r.Exito(salida);
+}
+
+}  // namespace
+
+bool CompletarClausulaTipos1y2(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& salida) {
+  TReglaDeClausula r(c, posicion);
+  TNodoEsp* conA = nullptr;
+  r.Recoger(0, 1, 0, conA);
+  int32_t primeraA = conA != nullptr ? conA->PrimeraPalabra : -1;
+  int32_t ultimaA = conA != nullptr ? conA->UltimaPalabra : -1;
+  bool hayA = conA != nullptr;
+  int32_t contadas = 0;
+  bool continuar = true;  // go on with the pronoun phrase (step 4)
+  if (r.Parada()) {
+    TNodoEsp* prueba = r.FrasePronominal();
+    bool sigue = false;
+    if (prueba != nullptr) {
+      const int32_t guardada = r.pos;
+      r.pos += ContarPalabrasDeNodo(prueba);
+      sigue = r.Parada();
+      r.pos = guardada;
+      LiberarListaDeNodos(r.e, prueba);
+    }
+    if (!sigue) {
+      if (!hayA) return r.Fallo(salida);
+      continuar = false;
+    }
+  }
+  if (continuar && c.Reintento != 0 &&
+      !EsVerboTerceraPersonaConCliticoSimple(r.e, c.Verbo->PrimeraPalabra, c.Verbo->LecturaElegida)) {
+    return ClausulaCoordinada(r, salida);
+  }
+  if (continuar) {
+    TNodoEsp* frase = r.FrasePronominal();
+    if (frase != nullptr) ++contadas;
+    if (frase != nullptr && EsFraseTemporal(r.e, frase) != 0) {
+      --contadas;
+      frase->Tipo = kFraseDeTiempo;
+      r.Agregar(frase);
+      r.Reexaminar();
+      frase = r.FrasePronominal();
+      if (frase != nullptr) {
+        ++contadas;
+      } else if (!hayA) {
+        return r.Fallo(salida);
+      }
+    }
+    if (frase != nullptr) {
+      r.Agregar(frase);
+      const TNodoEsp* v = c.Verbo;
+      if (hayA && (v->PrimeraPalabra >= primeraA ||
+                   (v->PalabraReferencia >= 0 && v->PalabraReferencia < ultimaA) || contadas > 1 ||
+                   SubcategoriaDeVerbo(r) != 1)) {
+        MarcarFrasePronominalComoComplementoConA(r.grupo, primeraA, ultimaA);
+      }
+    } else if (!hayA) {
+      TNodoEsp* objeto = ObjetoConAComoFrasePronominal(r);
+      if (objeto == nullptr) return r.Fallo(salida);
+      hayA = true;
+      primeraA = objeto->PrimeraPalabra;
+      ultimaA = objeto->UltimaPalabra;
+    }
+  }
+  // Continuation.
+  if (c.Verbo->PalabraReferencia < 0 && r.Reexaminar() && SubcategoriaDeVerbo(r) == 1) {
+    if (TNodoEsp* frase = r.FrasePronominal(); frase != nullptr) {
+      ++contadas;
+      r.Agregar(frase);
+    }
+  }
+  TNodoEsp* otra = nullptr;
+  r.Recoger(1, 0, 0, otra);
+  if (contadas < 2 && SubcategoriaDeVerbo(r) == 1) {
+    if (TNodoEsp* frase = r.FrasePronominal(); frase != nullptr) {
+      ++contadas;
+      r.Agregar(frase);
+    }
+  }
+  if (contadas == 2 && hayA && primeraA > c.Verbo->PrimeraPalabra && ultimaA < c.Verbo->PalabraReferencia &&
+      SubcategoriaDeVerbo(r) == 1) {
+    MarcarFrasePronominalComoComplementoConA(r.grupo, primeraA, ultimaA);
+  }
+  if (r.Parada()) return r.Exito(salida);
+  if (c.IndicadorF == 0 && c.IndicadorG == 0) {
+    TNodoEsp* prueba = r.FraseNominal();
+    if (prueba != nullptr) {
+      LiberarListaDeNodos(r.e, prueba);
+      const uint8_t persona = c.Verbo->PersonaVerbo;
+      if ((persona == 3 || persona == 6) &&
+          !(EsTipoDeClausulaConSujetoInicial(c.TipoDeClausula) && c.Sujeto != nullptr &&
+            ObtenerTipoDeDeterminanteDeFrase(r.e, c.Sujeto) != 0)) {
+        return r.Fallo(salida);
+      }
+    }
+  }
+  return r.Exito(salida);
+}
+
+bool CompletarClausulaTipo3(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& salida) {
+  TReglaDeClausula r(c, posicion);
+  TNodoEsp* conA = nullptr;
+  r.Recoger(0, 1, 1, conA);
+  if (conA != nullptr || r.Parada() || r.ExpresionTerminaAqui()) return r.Fallo(salida);
+  TNodoEsp* frase = r.FraseNominal();
+  if (frase == nullptr) return r.Fallo(salida);
+  r.Agregar(frase);
+  r.Reexaminar();
+  int32_t inicio = -1;
+  int32_t fin = -1;
+  const bool recogido = r.Recoger(0, 1, 0, conA, &inicio, &fin);
+  const bool spanA = recogido && conA != nullptr;
+  if (r.Parada()) return r.Fallo(salida);
+  TNodoEsp* pronominal = r.FrasePronominal();
+  if (pronominal != nullptr) {
+    if (EsFraseTemporal(r.e, pronominal) != 0) {
+      pronominal->Tipo = kFraseDeTiempo;
+      r.Agregar(pronominal);
+      r.Reexaminar();
+      pronominal = r.FrasePronominal();
+      if (pronominal == nullptr) return r.Fallo(salida);
+    }
+    if (spanA) MarcarFrasePronominalComoComplementoConA(r.grupo, inicio, fin);
+    r.Agregar(pronominal);
+    TNodoEsp* otra = nullptr;
+    r.Recoger(1, 1, 0, otra);
+    return r.Exito(salida);
+  }
+  if (spanA) return r.Exito(salida);
+  if (ObjetoConAComoFrasePronominal(r) != nullptr) return r.Exito(salida);
+  return r.Fallo(salida);
+}
+
+bool CompletarClausulaTipo4(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& salida) {
+  TReglaDeClausula r(c, posicion);
+  r.Reexaminar();
+  TNodoEsp* conA = nullptr;
+  r.Recoger(0, 1, 0, conA);
+  bool hayA = conA != nullptr;
+  if (r.Parada()) return r.Fallo(salida);
+  uint8_t d0 = 0;
+  TNodoEsp* pronominal = r.FrasePronominal(&d0);
+  bool directo = d0 != 0;
+  bool saltar = false;
+  if (pronominal != nullptr && EsFraseTemporal(r.e, pronominal) != 0) {
+    pronominal->Tipo = kFraseDeTiempo;
+    r.Agregar(pronominal);
+    r.Reexaminar();
+    uint8_t d = 0;
+    pronominal = r.FrasePronominal(&d);
+    directo = d != 0;
+    if (pronominal == nullptr) {
+      if (!hayA) return r.Fallo(salida);
+      hayA = false;
+      saltar = true;
+    }
+  }
+  TNodoEsp* recordada = nullptr;
+  if (!saltar) {
+    if (pronominal != nullptr) {
+      recordada = pronominal;
+      r.Agregar(pronominal);
+    } else if (hayA) {
+      hayA = false;
+    } else {
+      return r.Fallo(salida);
+    }
+  }
+  r.Reexaminar();
+  TNodoEsp* otra = nullptr;
+  r.Recoger(1, 1, 0, otra);
+  if (r.Parada()) return r.Fallo(salida);
+  TNodoEsp* frase = r.FraseNominal();
+  if (frase == nullptr) {
+    if (recordada != nullptr && directo && (hayA || otra != nullptr)) {
+      recordada->Tipo = nodo::kFraseNominal;
+      return r.Exito(salida);
+    }
+    return r.Fallo(salida);
+  }
+  if (recordada != nullptr && hayA && conA != nullptr) conA->Tipo = nodo::kAConFraseNominal;
+  r.Agregar(frase);
+  r.Reexaminar();
+  TNodoEsp* ultima = nullptr;
+  r.Recoger(1, 1, 0, ultima);
+  return r.Exito(salida);
+}
+
+}  // namespace parlino

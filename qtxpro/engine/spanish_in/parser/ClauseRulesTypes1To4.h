@@ -1,0 +1,55 @@
+// The clause rules: what follows the verb of a clause candidate, by pattern
+// type. Each rule builds a complement group (kind 8) from the position after
+// the verb; on failure it frees what it built and hands back nil.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/core/EngineTypes.h"
+#include "qtxpro/engine/spanish_in/parser/ComplementCollector.h"
+
+namespace parlino {
+
+// The steps every clause rule is made of.
+class TReglaDeClausula {
+ public:
+  TReglaDeClausula(const TContextoDeClausula& c, int32_t posicion);
+  ~TReglaDeClausula();
+  TReglaDeClausula(const TReglaDeClausula&) = delete;
+  TReglaDeClausula& operator=(const TReglaDeClausula&) = delete;
+
+  // The complements at the position, moved into the group; the "a"-phrase
+  // left as a plain complement comes back. `inicio`/`fin` get the span.
+  bool Recoger(uint8_t objetos, uint8_t paso1, uint8_t paso2, TNodoEsp*& conA,
+               int32_t* inicio = nullptr, int32_t* fin = nullptr);
+  bool Parada() const;
+  void Agregar(TNodoEsp* n);
+  // The pronoun phrase (kind 9) and the noun phrase (kind 1) at the position.
+  TNodoEsp* FrasePronominal(uint8_t* directo = nullptr);
+  TNodoEsp* FraseNominal();
+  bool ExpresionTerminaAqui() const;
+  // In the first pass, a verb still read as one word may head an
+  // expression whose words follow what the rule has taken; asked once.
+  // True when the verb grew.
+  bool Reexaminar();
+  // Hands out the finished group.
+  bool Exito(TNodoEsp*& salida);
+  bool Fallo(TNodoEsp*& salida);
+
+  const TContextoDeClausula& c;
+  TArchivosDiccionario* ctx;
+  TRegGlobalEsp* e;
+  int32_t pos;
+  TNodoEsp* grupo = nullptr;
+  bool reexaminado = false;
+};
+
+// Among the node's children, the first pronoun phrase with that first and
+// last word becomes an object with "a" (kind 15).
+void MarcarFrasePronominalComoComplementoConA(TNodoEsp* nodo, int32_t primera, int32_t ultima);
+
+bool CompletarClausulaTipos1y2(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& grupo);
+bool CompletarClausulaTipo3(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& grupo);
+bool CompletarClausulaTipo4(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& grupo);
+
+}  // namespace parlino

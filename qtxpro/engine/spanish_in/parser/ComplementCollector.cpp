@@ -1,0 +1,310 @@
+#include "qtxpro/engine/spanish_in/parser/ComplementCollector.h"
+
+#include <array>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/PrepositionalPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/parser/AdjectivePhrases.h"
+#include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/MemoLookups.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
+#include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
+#include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
+#include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
+
+namespace parlino {
+
+namespace {
+
+constexpr uint8_t kMemo = 6;
+
+bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
+
+class Coleccion {
+ public:
+  Coleccion(const TContextoDeClausula& c, int32_t posicion, uint8_t& objetos, uint8_t modo,
+            uint8_t paso1, uint8_t paso2)
+      : c_(c), ctx_(c.Contexto), e_(c.Estado), inicio_(posicion), pos_(posicion),
+        objetos_(objetos), modo_(modo), paso1_(paso1), paso2_(paso2) {}
+  ~Coleccion() { LiberarListaDeNodos(e_, contenedor_); }
+  Coleccion(const Coleccion&) = delete;
+  Coleccion& operator=(const Coleccion&) = delete;
+
+  bool Ejecutar(TNodoEsp*& salida, TNodoEsp*& conA) {
+    salida = nullptr;
+    conA = nullptr;
+    const TLlamadaMemo llamada = Llamada();
+    TColeccion*& tabla = e_->Memos[kMemo - 1];
+    TNodoEsp* frase = nullptr;
+    if (BuscarEnMemo6(e_, tabla, inicio_, llamada, nullptr, salida, frase)) {
+      ++e_->AciertosDeMemoDeClausula;
+      return salida != nullptr;
+    }
+    ++e_->FallosDeMemoDeClausula;
+    contenedor_ = CrearNodo(e_, kContenedorDeComplementos, 0);
+    contenedor_->PrimeraPalabra = inicio_;
+    while (Paso(conA)) encontrado_ = true;
+    TFirmaMemo* firma = CrearFirmaMemo(e_, kMemo, inicio_, llamada);
+    if (!encontrado_) {
+      GuardarEnMemo(e_, tabla, inicio_, firma, kMemo, nullptr);
+      return false;
+    }
+    contenedor_->UltimaPalabra = pos_;
+    TNodoEsp* copia = nullptr;
+    CopiarArbol(e_, contenedor_, copia, false, nullptr);
+    GuardarEnMemo(e_, tabla, inicio_, firma, kMemo, copia);
+    salida = contenedor_;
+    contenedor_ = nullptr;
+    return true;
+  }
+
+ private:
+  TLlamadaMemo Llamada() {
+    bytes_ = {c_.TipoDeClausula, objetos_, c_.IndicadorA, c_.IndicadorB, modo_, paso1_, paso2_,
+              c_.Pasada};
+    nodos_ = {c_.SujetoA, c_.SujetoB};
+    TLlamadaMemo l;
+    l.Bytes = bytes_;
+    l.Personales = nodos_;
+    l.Resumido = c_.Verbo;
+    l.Par = c_.Par;
+    return l;
+  }
+
+  void Agregar(TNodoEsp* n, bool partido = false) {
+    const int32_t palabras = ContarPalabrasDeNodo(n);
+    if (partido) {
+      AgregarHijoPartido(contenedor_, n, nodo::kRelativaQuienComo);
+    } else {
+      AgregarHijo(contenedor_, n);
+    }
+    pos_ += palabras;
+  }
+
+  bool EsA(int32_t p) {
+    return PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'G', 0, {"a"});
+  }
+
+  uint8_t LecturaDeVerbo() const { return c_.Verbo != nullptr ? c_.Verbo->LecturaElegida : 255; }
+
+  bool CondicionDeObjeto() {
+    TNodoEsp* v = c_.Verbo;
+    if (v == nullptr) return false;
+    const int32_t p = v->PrimeraPalabra;
+    const uint8_t r = v->LecturaElegida;
+    const uint8_t sub = ObtenerSubcategoriaDeLectura(e_, p, r);
+    const bool transitivo = sub == 1 || ObtenerCliticosDeLectura(e_, p, r) / 20 == 3;
+    if (objetos_ == 0 && EsTipoDeClausula1a4(c_.TipoDeClausula) && sub < 8 &&
+        !LecturaTieneFormaEspanola(e_, p, r, "ser")) {
+      return true;
+    }
+    if (objetos_ == 1 && EsTipoDeClausula1a4(c_.TipoDeClausula) && transitivo) return true;
+    return c_.IndicadorA != 0 && transitivo;
+  }
+
+  bool ObjetoConA(TNodoEsp*& conA) {
+    TNodoEsp* v = c_.Verbo;
+    const uint8_t k1 = v != nullptr ? v->CliticoPrimero : 0;
+    TNodoEsp* frase = nullptr;
+    if (Entre(k1, 1, 5) || k1 == 11) {
+      TArgumentosDeFraseNominal a;
+      a.Nivel = c_.Nivel;
+      if (ReconocerFraseNominalEspanola(ctx_, e_, pos_, frase, a) && frase != nullptr) {
+        frase->Tipo = nodo::kAConFraseNominal;
+        UsarPronombrePreposicionalEnComplementoConA(ctx_, e_, frase);
+        Agregar(frase, true);
+        ++objetos_;
+        return true;
+      }
+    }
+    uint8_t directo = 0;
+    TArgumentosDeFrasePronominal a;
+    a.Nivel = c_.Nivel;
+    a.ContextoB = v;
+    a.TipoDeClausula = c_.TipoDeClausula;
+    if (!ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, a) || frase == nullptr) {
+      return false;
+    }
+    if (objetos_ != 0 && !TipoSemanticoAdmitePersona(ObtenerTipoSemanticoDeNodo(frase))) {
+      LiberarListaDeNodos(e_, frase);
+      return false;
+    }
+    if (objetos_ == 1 || c_.IndicadorA != 0) {
+      frase->Tipo = nodo::kAConFraseNominal;
+      Agregar(frase, true);
+    } else {
+      conA = frase;
+      Agregar(frase);
+    }
+    ++objetos_;
+    return true;
+  }
+
+  // A noun phrase with "a" that the verb's clitics stand for.
+  bool FraseConAPorCliticos() {
+    TArgumentosDeFraseNominal a;
+    a.Nivel = c_.Nivel;
+    a.TipoDeClausula = c_.TipoDeClausula;
+    a.ContextoC = c_.Verbo;
+    TNodoEsp* frase = nullptr;
+    if (!ReconocerFraseNominalEspanola(ctx_, e_, pos_, frase, a) || frase == nullptr) return false;
+    bool acepta = c_.Verbo == nullptr;
+    if (!acepta) {
+      const int32_t p = c_.Verbo->PrimeraPalabra;
+      const uint8_t r = c_.Verbo->LecturaElegida;
+      const uint8_t k1 = ObtenerCliticoDeLectura(e_, p, r, 1);
+      const uint8_t k2 = ObtenerCliticoDeLectura(e_, p, r, 2);
+      const bool llevar = EsLecturaLlevar(e_, p, r);
+      const uint8_t persona = ObtenerPersonaDeNodo(frase);
+      if (ObtenerTiempoVerbalDeLectura(e_, p, r) == 0) {
+        acepta = true;
+      } else if (TieneSePronominalLectura(e_, p, r)) {
+        acepta = (k1 == 3 || k1 == 11) && !llevar;
+      } else {
+        acepta = ((k1 == 3 || k1 == 11) && k2 == 0 && !llevar) ||
+                 (k1 != 0 && ObtenerCliticosDeLectura(e_, p, r) != 0 && persona == k1) ||
+                 (k1 == 3 && Entre(k2, 6, 9) && !llevar) ||
+                 ((Entre(k1, 1, 5) || k1 == 11) && (objetos_ > 0 || k2 != 0) && persona == k1);
+      }
+    }
+    if (!acepta) {
+      LiberarListaDeNodos(e_, frase);
+      return false;
+    }
+    frase->Tipo = nodo::kAConFraseNominal;
+    Agregar(frase, true);
+    return true;
+  }
+
+  // One iteration: the first step that takes something.
+  bool Paso(TNodoEsp*& conA) {
+    TNodoEsp* n = nullptr;
+    // Multi-word verbs are re-examined here once they can be recognized.
+    TArgumentosDeListaDePredicativos lista;
+    lista.Verbo = c_.Verbo;
+    lista.Nivel = c_.Nivel;
+    lista.CompararNivel = paso1_ != 0;
+    lista.AdjetivosPermitidos = paso2_ != 0;
+    if (ReconocerListaDePredicativos(ctx_, e_, pos_, lista, n) && n != nullptr) {
+      Agregar(n);
+      return true;
+    }
+    TArgumentosDeGrupoNominal g;
+    g.Nivel = c_.Nivel;
+    TConcordanciaDeGrupo concordancia;
+    if (ReconocerGrupoNominal(ctx_, e_, pos_, g, n, concordancia) && n != nullptr) {
+      if (EsFraseTemporal(e_, n) != 0 &&
+          !PosicionTieneVerboConcordante(ctx_, e_, pos_, c_.SujetoA, c_.SujetoB,
+                                         c_.IndicadorA | c_.IndicadorB)) {
+        n->Tipo = kFraseDeTiempo;
+        Agregar(n);
+        return true;
+      }
+      LiberarListaDeNodos(e_, n);
+      rechazada_ = pos_;
+    }
+    const bool tipo20a24 = EsTipoDeClausula20a24(c_.TipoDeClausula);
+    if (!tipo20a24) {
+      // Subordinate clauses after the verb join here once they are recognized.
+      if (EsA(pos_)) {
+        if (CondicionDeObjeto()) {
+          if (ObjetoConA(conA)) return true;
+        } else if (FraseConAPorCliticos()) {
+          return true;
+        }
+      }
+    }
+    const bool ser = c_.Verbo != nullptr &&
+                     LecturaTieneFormaEspanola(e_, c_.Verbo->PrimeraPalabra, LecturaDeVerbo(), "ser");
+    const bool saltar = tipo20a24 || (c_.TipoDeClausula < 13 && ser) ||
+                        (pos_ == rechazada_ && PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'A', 0, {"m\xE1s"}));
+    if (!saltar) {
+      TArgumentosDeFrasePreposicional a;
+      a.ModoClausula = true;
+      a.Contexto = c_.Verbo;
+      a.TipoDeClausula = c_.TipoDeClausula;
+      a.Nivel = c_.Nivel;
+      a.Comparacion = paso1_ != 0;
+      if (ReconocerFrasePreposicional(ctx_, e_, pos_, a, n) && n != nullptr) {
+        Agregar(n);
+        return true;
+      }
+    }
+    if (PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0) &&
+        ServiciosDe(e_).ReconocerInciso(ctx_, e_, pos_, c_.Nivel, n) && n != nullptr) {
+      Agregar(n);
+      return true;
+    }
+    return false;
+  }
+
+  const TContextoDeClausula& c_;
+  TArchivosDiccionario* ctx_;
+  TRegGlobalEsp* e_;
+  int32_t inicio_;
+  int32_t pos_;
+  uint8_t& objetos_;
+  uint8_t modo_;
+  uint8_t paso1_;
+  uint8_t paso2_;
+  TNodoEsp* contenedor_ = nullptr;
+  bool encontrado_ = false;
+  int32_t rechazada_ = -1;
+  std::array<uint8_t, 8> bytes_{};
+  std::array<const TNodoEsp*, 2> nodos_{};
+};
+
+}  // namespace
+
+bool ReconocerComplementosDeClausula(const TContextoDeClausula& clausula, int32_t posicion,
+                                     uint8_t& objetos, uint8_t modo, uint8_t paso1, uint8_t paso2,
+                                     TNodoEsp*& contenedor, TNodoEsp*& frasePronominalConA) {
+  contenedor = nullptr;
+  frasePronominalConA = nullptr;
+  if (clausula.Estado == nullptr) return false;
+  Coleccion c(clausula, posicion, objetos, modo, paso1, paso2);
+  return c.Ejecutar(contenedor, frasePronominalConA);
+}
+
+bool PosicionTieneVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
+                                   int32_t posicion, TNodoEsp* sujetoA, TNodoEsp* sujetoB,
+                                   uint8_t indicador) {
+  if (indicador == 0 || (sujetoA == nullptr && sujetoB == nullptr) || posicion <= 0) return false;
+  if (PalabraPuedeSerCategoria(contexto, e, posicion - 1, 'G', 0)) return false;
+  TNodoEsp* sujeto = sujetoA != nullptr ? sujetoA : sujetoB;
+  uint8_t persona = 0;
+  uint8_t marca = 0;
+  const uint8_t guardada = e->LecturaSeleccionada;
+  const bool verbo = PuedeSerVerboConcordante(contexto, e, posicion, sujeto, 0, persona, marca, true,
+                                              false, 0, false, -1, false);
+  e->LecturaSeleccionada = guardada;
+  return verbo && marca == 0;
+}
+
+bool EsLecturaLlevar(const TRegGlobalEsp* e, int32_t palabra, int32_t lectura) {
+  return lectura >= 0 && lectura < 255 &&
+         LecturaTieneFormaEspanola(e, palabra, static_cast<uint8_t>(lectura), "llevar");
+}
+
+void UsarPronombrePreposicionalEnComplementoConA(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
+                                                 TNodoEsp* n) {
+  if (n == nullptr || n->Tipo != nodo::kAConFraseNominal) return;
+  for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kPronombre &&
+        ObtenerSubcategoriaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida) == 1 &&
+        PalabraPuedeSerCategoria(contexto, e, h->PrimeraPalabra, 'F', 2)) {
+      h->LecturaElegida = e->LecturaSeleccionada;
+    }
+  }
+}
+
+}  // namespace parlino

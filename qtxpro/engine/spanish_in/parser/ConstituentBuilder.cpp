@@ -1,0 +1,604 @@
+#include "qtxpro/engine/spanish_in/parser/ConstituentBuilder.h"
+
+#include "qtxpro/base/GrammarTexts.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/ContextPairs.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/english_out/VerbLists.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/EnglishVerbGroups.h"
+#include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
+#include "qtxpro/engine/spanish_in/lexical/SmallReadingWordQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/parser/AdjectivePhrases.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseBuildingChecks.h"
+#include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseVerbChecks.h"
+#include "qtxpro/engine/spanish_in/parser/ComplementCollector.h"
+#include "qtxpro/engine/spanish_in/parser/ComplementGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/EnglishSubjectsAuxiliaries.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServicesPending.h"
+#include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
+#include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
+#include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
+#include "qtxpro/engine/spanish_in/parser/VerbReadingSelection.h"
+#include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
+
+namespace parlino {
+
+namespace {
+
+constexpr uint8_t kCosa = 1 << 1;
+constexpr uint8_t kConcepto = 1 << 2;
+constexpr uint8_t kPersona = 1 << 3;
+constexpr uint8_t kTodos = kCosa | kConcepto | kPersona;
+
+uint8_t Bit(uint8_t tipo) { return static_cast<uint8_t>(1 << tipo); }
+
+
+TNodoEsp* Copia(TRegGlobalEsp* e, const TNodoEsp* n) {
+  TNodoEsp* c = nullptr;
+  if (n != nullptr) CopiarArbol(e, n, c, false, nullptr);
+  return c;
+}
+
+class Constructor {
+ public:
+  Constructor(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo, uint8_t tiempo)
+      : a_(a), ctx_(a.Contexto), e_(a.Estado), pasada_(pasada), tipo_(tipo), tiempo_(tiempo),
+        mejor_(a.Estado), sujetoEnCurso_(a.Estado), inicial_(a.Estado) {}
+
+  bool Ejecutar(TNodoEsp*& salida) {
+    salida = nullptr;
+    bool ultimo = false;
+    for (;;) {
+      ultimo = Barrida();
+      if (mejor_.get() == nullptr && (tipo_ == 2 || (tipo_ == 1 && a_.IndicadorDeReconocedor == 0)) &&
+          !segundaBarrida_ && !(a_.ModoRelativo != 0 && a_.PalabraRelativa == -1)) {
+        segundaBarrida_ = true;
+        continue;
+      }
+      // A "como" in the subject that may join two subjects ("Juan como
+      // María"): once read as a comparison without a clause, read it as "y".
+      if (mejor_.get() == nullptr && coordinacion_ == 1) {
+        coordinacion_ = 2;
+        continue;
+      }
+      break;
+    }
+    salida = mejor_.Soltar();
+    return ultimo && salida != nullptr;
+  }
+
+ private:
+  bool Barrida() {
+    forzado_ = 0;
+    cubiertos_ = 0;
+    reparacion_ = 0;
+    bool reparado = false;
+    bool exito = false;
+    for (;;) {
+      TNodoEsp* clausula = nullptr;
+      exito = Intento(clausula);
+      if (exito && Aceptar(clausula)) return true;
+      // A subject that swallowed the verb ("el hombre come pan" read with
+      // "come" as a noun) is read again shorter, once.
+      if (!exito && !reparado && reparacionPosible_ != 0) {
+        reparado = true;
+        reparacion_ = reparacionPosible_;
+        mejor_.Reset();
+        forzado_ = 0;
+        cubiertos_ = 0;
+        continue;
+      }
+      if (forzado_ == 0 || (cubiertos_ & kTodos) == kTodos) return exito;
+      forzado_ = SiguienteTipoForzado(forzado_, cubiertos_);
+      if (forzado_ == 0) return exito;
+    }
+  }
+
+  // The best clause so far; true when the attempts end here.
+  bool Aceptar(TNodoEsp* clausula) {
+    if (NucleosDeClausulaSonComunes(e_, clausula)) {
+      mejor_.Reset(clausula);
+      return true;
+    }
+    if (mejor_.get() == nullptr || ClausulaTieneNucleosMasComunes(e_, mejor_.get(), clausula)) {
+      mejor_.Reset(clausula);
+    } else {
+      LiberarListaDeNodos(e_, clausula);
+    }
+    return false;
+  }
+
+  void Agregar(TNodoEsp* clausula, TNodoEsp* n) {
+    pos_ += ContarPalabrasDeNodo(n);
+    AgregarHijo(clausula, n);
+  }
+
+  // An object introduced by "a" before the verb, once per attempt.
+  void ObjetoConA(TNodoEsp* clausula) {
+    if (conATomado_ || !PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0) ||
+        !LecturaTieneFormaEspanola(e_, pos_, e_->LecturaSeleccionada, "a")) {
+      return;
+    }
+    TArgumentosDeFraseNominal f;
+    f.Nivel = a_.Nivel;
+    f.ModoLista = false;
+    TNodoEsp* frase = nullptr;
+    if (!ReconocerFraseNominalEspanola(ctx_, e_, pos_, frase, f) || frase == nullptr) return;
+    frase->Tipo = nodo::kAConFraseNominal;
+    pos_ += ContarPalabrasDeNodo(frase);
+    AgregarHijoPartido(clausula, frase, nodo::kRelativaQuienComo);
+    conATomado_ = true;
+  }
+
+  bool Sujeto(TNodoEsp* clausula) {
+    TArgumentosDeFraseNominal f;
+    f.Nivel = a_.Nivel;
+    f.TipoDeClausula = tipo_;
+    f.ContextoA = sujetoEnCurso_.get();
+    f.ContextoB = a_.NodoDeContextoB;
+    f.Indicadores19a21[0] = forzado_;
+    f.Indicadores19a21[1] = reparacion_;
+    TNodoEsp* sujeto = nullptr;
+    if (!ReconocerFraseNominalEspanola(ctx_, e_, pos_, sujeto, f) || sujeto == nullptr) {
+      if (inicial_.get() == nullptr && clausula->PrimerHijo != nullptr) {
+        inicial_.Reset(Copia(e_, clausula->PrimerHijo));
+      }
+      return EsTipoDeClausula16a19(tipo_) && SujetoTrasAdverbioNominal(clausula);
+    }
+    inicial_.Reset();
+    CubrirTipoSemantico(ObtenerTipoSemanticoDeNodo(sujeto), cubiertos_, forzado_);
+    if (a_.ConservarSujetoDeContexto == 0) {
+      if (sujetoEnCurso_.get() == nullptr) {
+        sujetoEnCurso_.Reset(Copia(e_, sujeto));
+      } else {
+        CopiarHijosANodo(e_, sujeto, sujetoEnCurso_.get());
+      }
+    }
+    reparacionPosible_ = BuscarUltimaPalabraVerbalTrasNucleo(ctx_, e_, sujeto, tipo_, a_.IndicadorVerbalB,
+                                                             a_.IndicadorVerbalA);
+    Agregar(clausula, sujeto);
+    ComoEnSujeto(sujeto);
+    return true;
+  }
+
+  // "como" after the first member of the subject: noted on the first sweep,
+  // read as a coordinator on the sweep that follows a fruitless one.
+  void ComoEnSujeto(TNodoEsp* sujeto) {
+    TNodoEsp* curso = sujetoEnCurso_.get();
+    if (curso == nullptr || coordinacion_ == 1) return;
+    TNodoEsp* como = BuscarFraseConComo(e_, curso);
+    if (como == nullptr) return;
+    if (coordinacion_ == 0) {
+      bool encontrado = false;
+      if (BuscarHermanoAnterior(curso, como, encontrado) != nullptr &&
+          PalabraPuedeSerCategoria(ctx_, e_, como->PrimeraPalabra, 'B', 0)) {
+        coordinacion_ = 1;
+      }
+      return;
+    }
+    if (DeshacerComoEnCoordinacion(ctx_, e_, curso, como)) {
+      if (TNodoEsp* enSujeto = BuscarFraseConComo(e_, sujeto)) DeshacerComoEnCoordinacion(ctx_, e_, sujeto, enSujeto);
+    }
+  }
+
+  // A copula's subject read as a leading adverb that can be a noun
+  // ("mañana es lunes"): the adverb gives its words back to the subject.
+  bool SujetoTrasAdverbioNominal(TNodoEsp* clausula) {
+    TNodoEsp* lista = clausula->PrimerHijo;
+    if (lista == nullptr || lista->Siguiente != nullptr || lista->Tipo != nodo::kAdverbial) return false;
+    const TNodoEsp* adverbio = lista->PrimerHijo;
+    if (adverbio == nullptr || adverbio->Tipo != nodo::kAdverbio) return false;
+    const uint8_t sub = ObtenerSubcategoriaDeLectura(e_, adverbio->PrimeraPalabra, adverbio->LecturaElegida);
+    if ((sub != 1 && sub != 2) || !PalabraPuedeSerCategoria(ctx_, e_, adverbio->PrimeraPalabra, 'H', 0)) {
+      return false;
+    }
+    clausula->PrimerHijo = nullptr;
+    lista->Padre = nullptr;
+    TNodoPropio apartada(e_, lista);
+    pos_ = lista->PrimeraPalabra;
+    if (Sujeto(clausula)) return true;
+    Agregar(clausula, apartada.Soltar());
+    return false;
+  }
+
+  bool FraseInicial(TNodoEsp* clausula) {
+    TArgumentosDeFrasePronominal f;
+    f.Nivel = a_.Nivel;
+    f.TipoDeClausula = tipo_;
+    f.ContextoC = sujetoEnCurso_.get();
+    f.ContextoD = a_.NodoDeContexto;
+    uint8_t directo = 0;
+    TNodoEsp* frase = nullptr;
+    if (!ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, f) || frase == nullptr) return false;
+    fraseInicial_ = frase;
+    Agregar(clausula, frase);
+    return true;
+  }
+
+  // A person's name opening the phrase asks for a copular verb.
+  bool NombreDePersonaPermiteVerbo() {
+    if (fraseInicial_ == nullptr) return true;
+    TNodoEsp* n = fraseInicial_;
+    if (n->Tipo == nodo::kFraseNominal || n->Tipo == nodo::kFrasePronominal) {
+      TNodoEsp* g = BuscarGrupoNominalDeFrase(n);
+      if (g != nullptr) n = g;
+    }
+    TNodoEsp* primero = n->PrimerHijo;
+    if (primero == nullptr || primero->Tipo != nodo::kSustantivo ||
+        !EsNucleoNombrePropioDePersona(e_, primero)) {
+      return true;
+    }
+    return PalabraPuedeSerCategoria(ctx_, e_, pos_, 'J', 6) ||
+           PalabraPuedeSerCategoriaConSegundoRasgo(ctx_, e_, pos_, 'J', 7);
+  }
+
+  bool PruebaDeVerbo(uint8_t grupo, uint8_t& persona, uint8_t& marca) {
+    const bool relativaSinPalabra =
+        a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0;
+    if (!relativaSinPalabra &&
+        PuedeSerVerboConcordante(ctx_, e_, pos_, sujetoEnCurso_.get(), grupo, persona, marca,
+                                 a_.ModoRelativo != 0, false, tipo_, false, tiempo_ == 255 ? -1 : tiempo_, false)) {
+      return true;
+    }
+    if (a_.ModoRelativo != 0 && (EsTipoDeClausula5o8o9(tipo_) || EsTipoDeClausula20a24(tipo_))) {
+      TPeticionDeVerbo p;
+      p.Sujeto = sujetoEnCurso_.get();
+      p.Objeto = a_.Antecedente;
+      p.ClaseDeSubcategoria = grupo;
+      p.TipoDeClausula = tipo_;
+      p.Tiempo = tiempo_ == 255 ? -1 : tiempo_;
+      return ElegirVerboConcordante(ctx_, e_, pos_, p, persona, marca);
+    }
+    return false;
+  }
+
+  // "quiero que venga": the subjunctive after a verb of the same person is
+  // read in the other one (the same subject would take an infinitive).
+  void PersonaDeSubjuntivo(uint8_t grupo, uint8_t& persona) {
+    const TParDeContexto* par = a_.Par;
+    if ((persona != 1 && persona != 3) || par == nullptr || par->Valor2 < 20 || par->Valor2 > 24 ||
+        par->Contexto1 == nullptr || sujetoEnCurso_.get() != nullptr || a_.ModoRelativo != 0 ||
+        ObtenerPersonaDeLectura(e_, par->Contexto1->PrimeraPalabra, par->Contexto1->LecturaElegida) != persona ||
+        !EsTiempoSubjuntivo(ObtenerTiempoVerbalDeLectura(e_, pos_, e_->LecturaSeleccionada))) {
+      return;
+    }
+    const uint8_t otra = persona == 1 ? 3 : 1;
+    const uint8_t anterior = e_->LecturaSeleccionada;
+    TNodoPropio sujeto(e_, CrearNodoSujetoImplicito(e_, otra, pos_, 255));
+    sujeto.get()->Persona = otra;
+    sujeto.get()->Genero = 1;
+    sujeto.get()->TipoSemantico = 0;
+    uint8_t marca = 0;
+    if (PuedeSerVerboConcordante(ctx_, e_, pos_, sujeto.get(), grupo, persona, marca, false, false, tipo_, false,
+                                 tiempo_ == 255 ? -1 : tiempo_, false)) {
+      persona = otra;
+    } else {
+      e_->LecturaSeleccionada = anterior;
+    }
+  }
+
+  // A lone qualifying adjective after a copula is its attribute, not a
+  // subject placed after the verb.
+  bool AdjetivoSolo(const TNodoEsp* frase) const {
+    if (ContarPalabrasDeNodo(frase) != 1) return false;
+    const int32_t w = frase->PrimeraPalabra;
+    const uint8_t r = ObtenerLecturaPorDefecto(e_, w);
+    if (ObtenerParteDeOracionDeLectura(e_, w, r) != PartOfSpeech::Adjective) return false;
+    const uint8_t sub = ObtenerSubcategoriaDeLectura(e_, w, r);
+    return sub < 2 || sub > 7;
+  }
+
+  // One attempt; true with the clause.
+  bool Intento(TNodoEsp*& salida) {
+    salida = nullptr;
+    pos_ = a_.Posicion;
+    conATomado_ = false;
+    fraseInicial_ = nullptr;
+    TNodoPropio clausula(e_, CrearNodo(e_, nodo::kClausula, 0));
+    clausula.get()->PrimeraPalabra = pos_;
+    clausula.get()->TipoDePatron = tipo_;
+    sujetoEnCurso_.Reset(Copia(e_, a_.SujetoDeContexto));
+    reparacionPosible_ = 0;
+    inicial_.Reset();
+    TNodoEsp* c = clausula.get();
+
+    TNodoEsp* n = nullptr;
+    TArgumentosDeListaDePredicativos lista;
+    lista.Nivel = a_.Nivel;
+    if (ReconocerListaDePredicativos(ctx_, e_, pos_, lista, n) && n != nullptr) {
+      Agregar(c, n);
+    }
+    ObjetoConA(c);
+    if (segundaBarrida_ && a_.ModoRelativo == 0 && !EsTipoDeClausula1a4(tipo_)) return false;
+    if (EsTipoDeClausulaConSujetoInicial(tipo_) && Sujeto(c)) ObjetoConA(c);
+    if (EsTipoDeClausulaConFrasePronominalInicial(tipo_)) {
+      if (!FraseInicial(c)) return false;
+      ObjetoConA(c);
+    }
+
+    // The verb.
+    const uint8_t grupo = pasada_ == 1 ? 0 : static_cast<uint8_t>(ObtenerGrupoDeTipoDeClausula(tipo_));
+    if (a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0 && grupo == 2) {
+      return false;
+    }
+    uint8_t persona = 0;
+    uint8_t marca = 0;
+    if (!PruebaDeVerbo(grupo, persona, marca)) return false;
+    PersonaDeSubjuntivo(grupo, persona);
+    if (EsTipoDeClausulaConFrasePronominalInicial(tipo_) && !NombreDePersonaPermiteVerbo()) return false;
+    const uint8_t lectura = e_->LecturaSeleccionada;
+    TComprobacionDeVerbo cv;
+    cv.Sujeto = sujetoEnCurso_.get();
+    cv.PalabraRelativa = a_.PalabraRelativa;
+    cv.ModoRelativo = a_.ModoRelativo;
+    cv.IndicadorRelativo = a_.IndicadorRelativo;
+    cv.IndicadorDeSujeto = marca;
+    cv.TipoDeClausula = tipo_;
+    cv.TiempoPedido = tiempo_;
+    cv.Pasada = pasada_;
+    if (!ComprobarVerboDeClausula(e_, pos_, lectura, cv)) return false;
+    TNodoEsp* verbo = CrearNodoVerbo(e_, pos_, lectura, 0);
+    if (a_.PalabraRelativa != -1) {
+      verbo->PalabraCompanera = a_.PalabraRelativa;
+      verbo->LecturaCompanera = a_.LecturaRelativa;
+    }
+    verbo->Referencia = sujetoEnCurso_.get();
+    c->PalabraNucleo = pos_;
+    c->LecturaNucleo = lectura;
+    AgregarHijo(c, verbo);
+    const int32_t posicionDeVerbo = pos_;
+    ++pos_;
+
+    // What follows the verb.
+    TContextoDeClausula cc;
+    cc.Contexto = ctx_;
+    cc.Estado = e_;
+    cc.Pasada = pasada_;
+    cc.TipoDeClausula = tipo_;
+    cc.Sujeto = sujetoEnCurso_.get();
+    cc.Verbo = verbo;
+    cc.FrasePronominalInicial = fraseInicial_;
+    cc.SujetoA = sujetoEnCurso_.get();
+    cc.SujetoB = fraseInicial_;
+    cc.IndicadorA = a_.IndicadorDeComplementoA;
+    cc.IndicadorB = a_.IndicadorDeComplementoB;
+    cc.ModoRelativo = a_.ModoRelativo;
+    cc.IndicadorRelativo = a_.IndicadorRelativo;
+    cc.PalabraRelativa = a_.PalabraRelativa;
+    cc.Par = a_.Par;
+    cc.Nivel = a_.Nivel;
+    TNodoEsp* complemento = nullptr;
+    const bool completo = ReconocerGrupoDeComplementos(cc, pos_, complemento);
+    verbo->Referencia = nullptr;
+    if (!completo) {
+      LiberarListaDeNodos(e_, complemento);
+      return false;
+    }
+    if (complemento != nullptr && complemento->PrimeraPalabra < complemento->UltimaPalabra) {
+      pos_ = complemento->UltimaPalabra;
+      AgregarHijo(c, complemento);
+      if (complemento->Implicito != 0) c->Implicito = 1;
+      if (EsTipoDeClausulaConObjeto(tipo_)) {
+        TNodoEsp* frase = BuscarFraseNominalDirecta(c);
+        if (frase == nullptr && EsTipoDeClausula25a37(tipo_)) {
+          frase = BuscarFraseNominalDirecta(BuscarSubclausulaTipo13(e_, c));
+        }
+        if (frase == nullptr || AdjetivoSolo(frase)) return false;
+        if (pasada_ == 0) {
+          uint8_t p2 = 0;
+          uint8_t m2 = 0;
+          if (!PuedeSerVerboConcordante(ctx_, e_, posicionDeVerbo, frase, grupo, p2, m2, true, false,
+                                        tipo_, false, -1, false)) {
+            return false;
+          }
+          verbo->LecturaElegida = e_->LecturaSeleccionada;
+          c->LecturaNucleo = e_->LecturaSeleccionada;
+        }
+      }
+    } else if (complemento != nullptr && complemento->Implicito != 0) {
+      if (complemento->UltimaPalabra >= complemento->PrimeraPalabra) pos_ = complemento->UltimaPalabra;
+      AgregarHijo(c, complemento);
+      c->Implicito = 1;
+    } else {
+      LiberarListaDeNodos(e_, complemento);
+    }
+
+    ConcordarCliticoConFuente(e_, verbo, a_.FuenteDeConcordancia, tipo_);
+
+    // Roles.
+    TNodoEsp* objeto = nullptr;
+    TNodoEsp* subordinada = nullptr;
+    TNodoEsp* conA = BuscarComplementoConA(c);
+    if (EsTipoDeClausula25a37(tipo_)) {
+      subordinada = BuscarSubclausulaTipo13(e_, c);
+    } else {
+      objeto = BuscarFrasePronominalDeClausula(e_, c);
+      if (objeto == nullptr) objeto = inicial_.get();
+    }
+
+    // The subject's features on the verb.
+    TNodoEsp* sujeto = sujetoEnCurso_.get() != nullptr ? sujetoEnCurso_.get() : BuscarFraseNominalDeClausula(c);
+    if (sujeto != nullptr) {
+      verbo->TipoSemantico = ObtenerTipoSemanticoDeNodo(sujeto);
+      verbo->Genero = ObtenerGeneroDeNodo(sujeto);
+      const TNodoEsp* primero = sujeto->PrimerHijo;
+      const bool todos = primero != nullptr && primero->Tipo == nodo::kPronombre &&
+                         (LecturaTieneFormaEspanola(e_, primero->PrimeraPalabra, primero->LecturaElegida, "todos") ||
+                          LecturaTieneFormaEspanola(e_, primero->PrimeraPalabra, primero->LecturaElegida, "todas"));
+      if (!todos || verbo->PersonaVerbo == 0) verbo->PersonaVerbo = ObtenerPersonaDeNodo(sujeto);
+    } else if (EsTipoDeClausula16a19(tipo_)) {
+      TNodoEsp* grupoDeComplementos = PrimeroDeTipo(c->PrimerHijo, nodo::kGrupoDeComplementos);
+      if (grupoDeComplementos != nullptr && grupoDeComplementos->PrimerHijo != nullptr &&
+          grupoDeComplementos->PrimerHijo->Tipo == nodo::kComparacion) {
+        uint8_t genero = 0;
+        int32_t tipoSemantico = 0;
+        ObtenerGeneroYTipoDeAdjetivo(e_, grupoDeComplementos->PrimerHijo, genero, tipoSemantico);
+        verbo->Genero = genero;
+        verbo->TipoSemantico = static_cast<uint8_t>(tipoSemantico);
+      }
+    }
+
+    uint8_t revisar = a_.RevisarCliticos;
+    const int32_t w = verbo->PrimeraPalabra;
+    const bool reflexivo = EsVerboConCliticoReflexivo(e_, w, verbo->LecturaElegida);
+    if (reflexivo && (tipo_ == 20 || tipo_ == 21) && !EsImaginarse(e_, w, verbo->LecturaElegida)) revisar = 0;
+    if (a_.ModoRelativo != 0 && a_.PalabraRelativa != -1 && reflexivo &&
+        (verbo->PersonaVerbo == 3 || verbo->PersonaVerbo == 6) &&
+        ((tipo_ >= 2 && tipo_ <= 8) || tipo_ == 11 || tipo_ == 12)) {
+      revisar = 0;
+    }
+    TEleccionDeVerbo el;
+    el.Verbo = verbo;
+    el.Sujeto = sujeto;
+    el.Objeto = objeto;
+    el.Subordinada = subordinada;
+    el.ComplementoConA = conA;
+    el.TipoDeClausula = tipo_;
+    el.ModoRelativo = a_.ModoRelativo;
+    el.IndicadorDeReconocedor = a_.IndicadorDeReconocedor;
+    el.IndicadorVerbalA = a_.IndicadorVerbalA;
+    el.IndicadorVerbalB = a_.IndicadorVerbalB;
+    el.IndicadorVerbalC = a_.IndicadorVerbalC;
+    el.IndicadorVerbalD = a_.IndicadorVerbalD;
+    el.RevisarCliticos = revisar;
+    el.Reflexivo = reflexivo;
+    el.CliticoSimple = EsVerboTerceraPersonaConCliticoSimple(e_, w, verbo->LecturaElegida);
+    el.Pasada = pasada_;
+    el.Continuacion = verbo->PalabraReferencia;
+    el.TiempoPedido = tiempo_;
+    if (!ElegirLecturaVerbalPorTipo(ctx_, e_, el)) return false;
+    c->LecturaNucleo = verbo->LecturaElegida;
+
+    // Refused after all.
+    const uint8_t r = verbo->LecturaElegida;
+    if (grupo == 1 && TieneSePronominalLectura(e_, w, r) && EsTipoDeClausulaConSujetoUObjeto(tipo_) &&
+        ObtenerSegundoRasgoDeLectura(e_, w, r) != 15) {
+      return false;
+    }
+    if (a_.IndicadorDeReconocedor != 0 && grupo == 1 && EsTipoDeClausulaConFrasePronominalInicial(tipo_) &&
+        ObtenerSubcategoriaDeLectura(e_, w, r) == 6) {
+      return false;
+    }
+    if (pasada_ == 1 && verbo->PalabraReferencia < 0) return false;
+    c->UltimaPalabra = pos_;
+    if (!ValidarClausulaCandidata(ctx_, e_, c, pasada_)) return false;
+    if (a_.MarcarSujetoPropio != 0 && EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(tipo_)) {
+      PonerSujetoPropioDeNodo(verbo, ObtenerMarcaDeConcordanciaDeClausula(c) != 0 ? 0 : 1);
+      ElegirPronombreSujetoPorPredicado(e_, c);
+    }
+    salida = clausula.Soltar();
+    return true;
+  }
+
+  const TArgumentosDeClausula& a_;
+  TArchivosDiccionario* ctx_;
+  TRegGlobalEsp* e_;
+  uint8_t pasada_;
+  uint8_t tipo_;
+  uint8_t tiempo_;
+  TNodoPropio mejor_;
+  TNodoPropio sujetoEnCurso_;
+  TNodoPropio inicial_;
+  TNodoEsp* fraseInicial_ = nullptr;
+  int32_t pos_ = 0;
+  bool conATomado_ = false;
+  bool segundaBarrida_ = false;
+  // The subject's repair code for the noun-phrase recognizer (0 none).
+  uint8_t reparacion_ = 0;
+  // The repair the last subject found would take if its attempt fails,
+  // judged when it is found: a failed attempt frees the subject with its
+  // clause, and a copy kept for this alone cost most of a long parse.
+  uint8_t reparacionPosible_ = 0;
+  // 0 no "como" seen, 1 one that may coordinate, 2 read as a coordinator.
+  uint8_t coordinacion_ = 0;
+  uint8_t forzado_ = 0;
+  uint8_t cubiertos_ = 0;
+};
+
+}  // namespace
+
+void CubrirTipoSemantico(uint8_t s, uint8_t& cubiertos, uint8_t& forzado) {
+  auto forzar = [&](uint8_t t) {
+    if (forzado == 0) forzado = t;
+  };
+  switch (s) {
+    case 0: cubiertos |= kTodos; break;
+    case 1:
+    case 2:
+    case 3:
+      cubiertos |= (cubiertos & Bit(s)) != 0 ? kTodos : Bit(s);
+      forzar(s);
+      break;
+    case 4: cubiertos |= kCosa | kConcepto; forzar(2); break;
+    case 5: cubiertos |= kTodos; forzar(3); break;
+    case 6: cubiertos |= kCosa | kPersona; forzar(3); break;
+    case 7: cubiertos |= kConcepto | kPersona; forzar(3); break;
+    default: break;
+  }
+}
+
+uint8_t SiguienteTipoForzado(uint8_t forzado, uint8_t& cubiertos) {
+  if ((cubiertos & kTodos) == kTodos || forzado == 0) return 0;
+  uint8_t siguiente = 0;
+  switch (forzado) {
+    case 1: siguiente = (cubiertos & kPersona) != 0 ? 2 : 3; break;
+    case 2: siguiente = (cubiertos & kPersona) != 0 ? 1 : 3; break;
+    default: siguiente = (cubiertos & kCosa) != 0 ? 2 : 1; break;
+  }
+  cubiertos |= Bit(siguiente);
+  return siguiente;
+}
+
+void ConcordarCliticoConFuente(TRegGlobalEsp* e, TNodoEsp* verbo, TNodoEsp* fuente, uint8_t tipo) {
+  if (verbo == nullptr || fuente == nullptr || tipo < 10 || tipo > 12) return;
+  const uint8_t c = verbo->CliticoPrimero;
+  const uint8_t p = ObtenerPersonaDeNodo(fuente);
+  const uint8_t g = ObtenerGeneroDeNodo(fuente);
+  if ((p == 3 && ((c == 7 && g == 2) || ((c == 3 || c == 8) && g == 1))) || (p == 6 && c == 6)) {
+    PonerConcordanciaDeVerbo(e, verbo, fuente);
+    verbo->CliticoPrimero = ObtenerPronombreInglesDeNodo(e, fuente);
+  }
+}
+
+bool ConstruirClausulaDeTipoEnTiempo(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo,
+                                     uint8_t tiempo, TNodoEsp*& clausula) {
+  clausula = nullptr;
+  if (a.Estado == nullptr || tipo == 0) return false;
+  // Pass 1 keeps only clauses whose verb is a multi-word expression; until
+  // those are recognized every pass-1 candidate would be built to be refused.
+  if (pasada == 1) return false;
+  ++a.Estado->ClausulasConstruidas;
+  Constructor c(a, pasada, tipo, tiempo);
+  return c.Ejecutar(clausula);
+}
+
+bool ConstruirClausulaDeTipo(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo,
+                             TNodoEsp*& clausula) {
+  return ConstruirClausulaDeTipoEnTiempo(a, pasada, tipo, 255, clausula);
+}
+
+bool QuitarVerboDeClausula(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp*& verbo) {
+  if (clausula == nullptr || verbo == nullptr) return false;
+  bool encontrado = false;
+  TNodoEsp* previo = BuscarHermanoAnterior(clausula, verbo, encontrado);
+  if (!encontrado) return false;
+  if (previo != nullptr) {
+    previo->Siguiente = nullptr;
+  } else {
+    clausula->PrimerHijo = nullptr;
+  }
+  LiberarListaDeNodos(e, verbo);
+  verbo = nullptr;
+  return true;
+}
+
+}  // namespace parlino

@@ -1,0 +1,44 @@
+// The clause builder: one clause candidate (kind 3) of a pattern type at a
+// position, in sweeps of attempts. An attempt takes the leading elements,
+// an object with "a", the subject or opening pronoun phrase the type asks
+// for, the verb and the complement group after it, then chooses the verb's
+// reading; attempts are repeated with the subject forced to another
+// semantic type until thing, concept and person were all tried.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/core/EngineTypes.h"
+
+namespace parlino {
+
+struct TArgumentosDeClausula;
+
+// Builds a clause (kind 3) of one pattern type at the block's position in a
+// pass, with its TipoDePatron set to that type; nil and false when the
+// pattern does not fit. It keeps no memo of its own. (Also called
+// ConstruirClausulaDePatron.)
+bool ConstruirClausulaDeTipo(const TArgumentosDeClausula& argumentos, uint8_t pasada,
+                             uint8_t tipo, TNodoEsp*& clausula);
+// The same with a required tense (255: any).
+bool ConstruirClausulaDeTipoEnTiempo(const TArgumentosDeClausula& argumentos, uint8_t pasada,
+                                     uint8_t tipo, uint8_t tiempoPedido, TNodoEsp*& clausula);
+
+// Types 10 to 12: a verb clitic that matches the agreement source's person
+// and gender ("la tengo lista": "la" is what "lista" agrees with) stands for
+// it; the verb takes a copy of the source as its agreement link.
+void ConcordarCliticoConFuente(TRegGlobalEsp* estado, TNodoEsp* verbo, TNodoEsp* fuente, uint8_t tipo);
+
+// When the verb node is among the clause's children, frees it with every
+// child after it and answers true; the reference becomes nil.
+bool QuitarVerboDeClausula(TRegGlobalEsp* estado, TNodoEsp* clausula, TNodoEsp*& verbo);
+
+// The covered semantic types of a subject (bit 1 thing, 2 concept, 3
+// person) and the type an attempt is forced to, after a subject of
+// semantic type `tipo` was found.
+void CubrirTipoSemantico(uint8_t tipo, uint8_t& cubiertos, uint8_t& forzado);
+// The type the next attempt is forced to, 0 when all three were tried; it
+// is marked covered.
+uint8_t SiguienteTipoForzado(uint8_t forzado, uint8_t& cubiertos);
+
+}  // namespace parlino

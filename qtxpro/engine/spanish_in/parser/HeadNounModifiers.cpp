@@ -1,0 +1,320 @@
+#include "qtxpro/engine/spanish_in/parser/HeadNounModifiers.h"
+
+#include <cstring>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/Agreement.h"
+#include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
+#include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
+#include "qtxpro/engine/spanish_in/parser/WordClassTests.h"
+#include "qtxpro/engine/spanish_in/parser/WordNodes.h"
+
+namespace parlino {
+
+namespace {
+
+constexpr uint8_t kParticipio = 20;
+
+class Nucleo {
+ public:
+  Nucleo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t& posicion,
+         TEstadoDeGrupoNominal& grupo)
+      : ctx_(contexto), e_(estado), s_(ServiciosDe(estado)), pos_(posicion), g_(grupo) {}
+
+  uint8_t Ejecutar() {
+    const int32_t palabra = g_.PalabraNucleo;
+    const uint8_t lectura = g_.LecturaNucleo;
+    const bool algoAntes = g_.UltimaLetra != 0 || g_.PosicionDeArticulo >= 0 ||
+                           g_.UltimoDeterminante != nullptr;
+    if ((g_.Argumentos.SinDeterminantes || algoAntes) &&
+        TieneMarcaDeArticuloLectura(e_, palabra, lectura)) {
+      return 1;
+    }
+    CrearNucleo(palabra, lectura, algoAntes);
+    if (g_.Argumentos.SoloNucleo) return 0;
+    NombresPropios();
+    return Modificadores();
+  }
+
+ private:
+  bool Puede(int32_t p, char letra, uint8_t sub = 0) {
+    return PalabraPuedeSerCategoria(ctx_, e_, p, letra, sub);
+  }
+  uint8_t Sel() const { return e_->LecturaSeleccionada; }
+  bool Coordinador(int32_t p) { return Puede(p, 'B', 1) || Puede(p, ','); }
+
+  // Words outside the dictionary take the number and gender the article
+  // asks for: "los ordenadores" with an unknown plural.
+  void CrearNucleo(int32_t palabra, uint8_t lectura, bool algoAntes) {
+    uint8_t numero = ObtenerNumeroDeFormaDeLectura(e_, palabra, lectura);
+    uint8_t genero = ObtenerGeneroDeFormaDeLectura(e_, palabra, lectura);
+    const bool deDiccionario = ObtenerPosicionEspanolaDeLectura(e_, palabra, lectura) != -1;
+    if (g_.NumeroRequerido != 0 && numero != g_.NumeroRequerido && !deDiccionario) {
+      numero = g_.NumeroRequerido;
+    }
+    if (g_.GeneroRequerido != 0 && genero != g_.GeneroRequerido && !deDiccionario) {
+      genero = g_.GeneroRequerido;
+    }
+    CompletarNumeroYGenero(g_.NumeroRequerido, g_.GeneroRequerido, numero, genero);
+    uint8_t tipo = ObtenerTipoSemanticoDeLectura(e_, palabra, lectura);
+    // A capitalized unknown word after an article is more likely a thing
+    // named like a person than a person.
+    if (tipo == 3 && algoAntes && ObtenerSubcategoriaDeLectura(e_, palabra, lectura) == 5 &&
+        !deDiccionario) {
+      tipo = 1;
+    }
+    TNodoEsp* n = CrearHojaDePalabra(e_, nodo::kSustantivo, palabra, lectura);
+    n->Persona = numero == 2 ? 6 : 3;
+    n->Genero = genero;
+    n->TipoSemantico = tipo;
+    n->CampoTematico = ObtenerCampoTematicoDeLectura(e_, palabra, lectura);
+    n->GeneroDeForma = genero;
+    AgregarHijo(g_.Grupo, n);
+    persona_ = n->Persona;
+    genero_ = genero;
+    ++pos_;
+    g_.Exito = true;
+  }
+
+  // A name that continues another is written with a capital: "Pedro lee"
+  // is a name and a verb even where "lee" could be read as a name.
+  bool NombrePropio(int32_t p, bool persona) {
+    const bool nombre = Puede(p, 'H', 4) || Puede(p, 'H', 5) || (persona && Puede(p, 'H', 8));
+    if (!nombre || persona) return nombre;
+    const TLecturaEsp* l = LecturaDePalabra(e_, p, Sel());
+    return l != nullptr && l->ClaseDeMayusculas != 0;
+  }
+
+  // "Juan Pérez": the group keeps the first name's agreement.
+  void NombresPropios() {
+    while (NombrePropio(pos_ - 1, true) && NombrePropio(pos_, false)) {
+      TNodoEsp* n = CrearHojaDePalabra(e_, nodo::kPalabraRepuesta, pos_, Sel());
+      AgregarHijo(g_.Grupo, n);
+      n->Tipo = nodo::kSustantivo;
+      ++pos_;
+    }
+  }
+
+  void QuitarCoordinador() {
+    QuitarUltimoHijo(e_, g_.Grupo);
+    pendiente_ = false;
+  }
+
+  void Deshacer(int32_t p) {
+    if (DebeDeshacerExpresionConDe(ctx_, e_, g_.Grupo, p)) s_.DeshacerExpresionDePalabra(e_, p);
+  }
+
+  void PruebaDeExpresion(int32_t p) {
+    if (PuedeSerAdjetivoCalificativo(ctx_, e_, p)) {
+      const uint8_t r = Sel();
+      const int32_t n = ObtenerLongitudDeExpresion(e_, p, r);
+      if (n > 0 && SigueSustantivoConcordante(ctx_, e_, p + n + 1, true, 0, 0)) {
+        bool deshecha = false;
+        DebeDeshacerExpresionPorFrasePreposicional(ctx_, e_, p, deshecha, g_.Argumentos.Nivel, r);
+      }
+    }
+    Deshacer(p);
+  }
+
+  // A participle that opens a clause of its own ("el libro escrito por
+  // Juan") stays out of the group unless the clause is the participle alone.
+  bool ParticipioAbreClausula() {
+    TNodoEsp* clausula = nullptr;
+    const bool participio = PalabraPuedeSerCategoriaConTiempo(ctx_, e_, pos_, 'J', kParticipio, 0, 0);
+    if (!s_.ReconocerClausulaNoPersonal(ctx_, e_, pos_, g_.Argumentos.Nivel + 1, clausula)) {
+      return participio && Puede(pos_ + 1, 'G') && !Puede(pos_, 'A');
+    }
+    const bool simple = EsClausulaDeParticipioSimple(e_, clausula);
+    LiberarListaDeNodos(e_, clausula);
+    return !simple;
+  }
+
+  // Answers 1 when the group ends here as it stands (the caller's answer),
+  // else -1 to go on.
+  int32_t Adjetivos(int32_t anotada) {
+    for (;;) {
+      if (!PuedeSerAdjetivoCalificativo(ctx_, e_, pos_)) return -1;
+      const uint8_t r = Sel();
+      const uint8_t rasgo = ObtenerRasgoDeSubcategoriaDeLectura(e_, pos_, r);
+      uint8_t numero = ObtenerNumeroDeFormaDeLectura(e_, pos_, r);
+      uint8_t genero = ObtenerGeneroDeFormaDeLectura(e_, pos_, r);
+      if (!CumpleConcordancia(g_.NumeroRequerido, g_.GeneroRequerido, numero, genero, 'A', rasgo,
+                              ObtenerNumeroDeLectura(e_, pos_, r))) {
+        return -1;
+      }
+      if (ParticipioAbreClausula()) return -1;
+      if (rasgo == 0) numero = genero = 0;
+      if (!ConcuerdaConNumeroYGenero(persona_, genero_, numero, genero)) {
+        pos_ = anotada;
+        if (pendiente_) QuitarCoordinador();
+        return 1;
+      }
+      AgregarHijo(g_.Grupo, CrearHojaDePalabra(e_, nodo::kAdjetivo, pos_, r));
+      ++pos_;
+      tomado_ = true;
+      tomadoEnPase_ = true;
+      pendiente_ = false;
+      PruebaDeExpresion(pos_);
+    }
+  }
+
+  uint8_t Modificadores() {
+    int32_t anotada = pos_;
+    for (;;) {
+      // One pass of post-modifiers.
+      tomadoEnPase_ = false;
+      if (!pendiente_) anotada = pos_;
+      if (PuedeSerAdverbioDeGrado(ctx_, e_, pos_) && SigueAdjetivoCalificativo(ctx_, e_, pos_ + 1)) {
+        AgregarHijo(g_.Grupo, CrearHojaDePalabra(e_, nodo::kAdverbio, pos_, Sel()));
+        ++pos_;
+      }
+      PruebaDeExpresion(pos_);
+      if (Adjetivos(anotada) == 1) return 1;
+      if (pendiente_) {
+        g_.Exito = true;
+        pos_ = anotada;
+        QuitarCoordinador();
+        return 1;
+      }
+      // A coordinator before a new noun phrase ends the group.
+      for (;;) {
+        if (Coordinador(pos_) && SigueSustantivoConcordante(ctx_, e_, pos_ + 1, false, 0, 0)) {
+          return 1;
+        }
+        Deshacer(pos_);
+        if (!tomado_ || !Coordinador(pos_)) return 0;
+        const bool y = Puede(pos_, 'B', 1);
+        TNodoEsp* nexo = CrearHojaDePalabra(e_, y ? nodo::kConjuncion : nodo::kComa, pos_,
+                                            y ? Sel() : 0);
+        TNodoEsp* frase = nullptr;
+        s_.ReconocerFrasePreposicional(ctx_, e_, pos_ + 1, nullptr, false, g_.Argumentos.Nivel + 1,
+                                       frase);
+        if (frase != nullptr && EsFraseConDeDeGrupoSimple(e_, frase, true) != 0) {
+          AgregarHijo(g_.Grupo, nexo);
+          AgregarHijo(g_.Grupo, frase);
+          pos_ = frase->UltimaPalabra;
+          continue;
+        }
+        if (frase != nullptr) {
+          LiberarListaDeNodos(e_, frase);
+          LiberarListaDeNodos(e_, nexo);
+          g_.Exito = true;
+          return 1;
+        }
+        AgregarHijo(g_.Grupo, nexo);
+        pendiente_ = true;
+        anotada = pos_;
+        ++pos_;
+        break;
+      }
+    }
+  }
+
+  TArchivosDiccionario* ctx_;
+  TRegGlobalEsp* e_;
+  const TServiciosDelAnalizador& s_;
+  int32_t& pos_;
+  TEstadoDeGrupoNominal& g_;
+  uint8_t persona_ = 3;
+  uint8_t genero_ = 0;
+  bool pendiente_ = false;
+  bool tomado_ = false;
+  bool tomadoEnPase_ = false;
+};
+
+TNodoEsp* GrupoDeNodo(TNodoEsp* n) {
+  if (n == nullptr) return nullptr;
+  if (n->Tipo == nodo::kFraseNominal || n->Tipo == nodo::kFrasePronominal) {
+    for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+      if (h->Tipo == nodo::kGrupoNominal) return h;
+    }
+    return nullptr;
+  }
+  return n->Tipo == nodo::kGrupoNominal ? n : nullptr;
+}
+
+}  // namespace
+
+uint8_t ReconocerNucleoYModificadores(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                      int32_t& posicion, TEstadoDeGrupoNominal& grupo) {
+  if (estado == nullptr || grupo.Grupo == nullptr) return 1;
+  Nucleo n(contexto, estado, posicion, grupo);
+  return n.Ejecutar();
+}
+
+bool DebeDeshacerExpresionConDe(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                TNodoEsp* nodo, int32_t posicion) {
+  if (!PuedeSerAdjetivoCalificativo(contexto, estado, posicion)) return false;
+  const uint8_t r = estado->LecturaSeleccionada;
+  if (ObtenerLongitudDeExpresion(estado, posicion, r) <= 0) return false;
+  bool conDe = false;
+  for (const char* inicio : {"de la ", "del ", "de el ", "de los ", "de las "}) {
+    conDe = conDe || EmpiezaFormaEspanolaDeLecturaCon(estado, posicion, r,
+                                                      static_cast<int32_t>(std::strlen(inicio)),
+                                                      inicio);
+  }
+  if (!conDe) return false;
+  if (nodo == nullptr) return true;
+  TNodoEsp* grupo = GrupoDeNodo(nodo);
+  if (grupo == nullptr) return true;
+  bool adjetivo = false;
+  for (TNodoEsp* h = grupo->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kAdjetivo) adjetivo = true;
+    if (h->Tipo == nodo::kSustantivo) {
+      if (adjetivo) return true;
+      return (PalabraPuedeSerCategoria(contexto, estado, posicion + 1, 'G', 0) &&
+              LecturaTieneFormaEspanola(estado, posicion + 1, estado->LecturaSeleccionada, "de")) ||
+             (PalabraPuedeSerCategoria(contexto, estado, posicion + 1, 'B', 0) &&
+              LecturaTieneFormaEspanola(estado, posicion + 1, estado->LecturaSeleccionada, "que"));
+    }
+  }
+  return true;
+}
+
+bool DebeDeshacerExpresionPorFrasePreposicional(TArchivosDiccionario* contexto,
+                                                TRegGlobalEsp* estado, int32_t posicion,
+                                                bool& deshecha, int32_t nivel, uint8_t lectura) {
+  deshecha = false;
+  const int32_t n = ObtenerLongitudDeExpresion(estado, posicion, lectura);
+  if (n <= 0 || EsLocucionDeLimite(contexto, estado, posicion)) return false;
+  const TServiciosDelAnalizador& s = ServiciosDe(estado);
+  if (!s.DeshacerExpresionDePalabra(estado, posicion)) return false;
+  TNodoEsp* frase = nullptr;
+  if (PalabraPuedeSerCategoria(contexto, estado, posicion, 'G', 0)) {
+    s.ReconocerFrasePreposicional(contexto, estado, posicion, nullptr, false, nivel, frase);
+  }
+  const TNodoEsp* termino =
+      frase != nullptr && frase->PrimerHijo != nullptr ? frase->PrimerHijo->Siguiente : nullptr;
+  // A group's last word is the one before its end position.
+  deshecha = termino != nullptr && termino->UltimaPalabra - 1 > posicion + n;
+  LiberarListaDeNodos(estado, frase);
+  if (!deshecha) AplicarExpresionMasLarga(estado, posicion);
+  return deshecha;
+}
+
+bool EsClausulaDeParticipioSimple(const TRegGlobalEsp* estado, const TNodoEsp* nodo) {
+  if (nodo == nullptr || nodo->Tipo != nodo::kClausulaDeInfinitivo) return false;
+  const TNodoEsp* verbo = nodo->PrimerHijo;
+  if (verbo == nullptr || verbo->Tipo != nodo::kVerbo ||
+      ObtenerTiempoVerbalDeLectura(estado, verbo->PrimeraPalabra, verbo->LecturaElegida) !=
+          kParticipio) {
+    return false;
+  }
+  const bool femenina =
+      ObtenerGeneroDeFormaDeLectura(estado, verbo->PrimeraPalabra, verbo->LecturaElegida) == 2;
+  if (femenina && !(nodo->TipoDePatron == 8 && verbo->Siguiente != nullptr)) return true;
+  const TNodoEsp* resto = verbo->Siguiente;
+  if (resto == nullptr) return true;
+  return resto->Siguiente == nullptr && resto->Tipo == nodo::kGrupoDeComplementos &&
+         (resto->PrimerHijo == nullptr || resto->Implicito != 0);
+}
+
+}  // namespace parlino

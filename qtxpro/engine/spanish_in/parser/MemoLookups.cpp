@@ -1,0 +1,327 @@
+#include "qtxpro/engine/spanish_in/parser/MemoLookups.h"
+
+#include <initializer_list>
+
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
+
+namespace parlino {
+
+namespace {
+
+constexpr uint32_t Bit(int i) { return 1u << i; }
+
+bool En(int32_t t, std::initializer_list<int32_t> c) {
+  for (int32_t x : c) {
+    if (t == x) return true;
+  }
+  return false;
+}
+bool Entre(int32_t t, int32_t a, int32_t b) { return t >= a && t <= b; }
+
+uint8_t Byte(const std::span<const uint8_t>& bytes, int i) {
+  return static_cast<std::size_t>(i) < bytes.size() ? bytes[static_cast<std::size_t>(i)] : 0;
+}
+uint8_t Guardado(const TFirmaMemo& f, int i) {
+  return static_cast<std::size_t>(i) < f.Bytes.size() ? f.Bytes[static_cast<std::size_t>(i)] : 0;
+}
+
+// The newest entry of the kind at the position that `coincide` accepts.
+template <typename F>
+const TEntradaMemo* Buscar(TColeccion* tabla, uint8_t tipo, int32_t posicion, F coincide) {
+  const TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(tabla, posicion);
+  for (const TEntradaMemo* e = item == nullptr ? nullptr : item->Entradas; e != nullptr;
+       e = e->Siguiente) {
+    if (e->Tipo == tipo && e->Firma != nullptr && coincide(*e)) return e;
+  }
+  return nullptr;
+}
+
+// The plain rules with the kind's own bytes left out and its pattern types
+// compared for compatibility.
+bool CoincideConTipos(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                      bool hayResultado, const TLlamadaMemo& llamada,
+                      std::initializer_list<int> tipos, bool parCompatible = false) {
+  uint32_t propios = 0;
+  for (int i : tipos) propios |= Bit(i);
+  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, propios, parCompatible)) {
+    return false;
+  }
+  for (int i : tipos) {
+    if (!TiposDeClausulaCompatibles(Byte(llamada.Bytes, i), Guardado(firma, i))) return false;
+  }
+  return true;
+}
+
+// A coordinate argument of 0 also accepts a stored call that asked for
+// coordination and consumed no coordinator.
+bool CoincideCoordinar(const TFirmaMemo& firma, const TLlamadaMemo& llamada, int coordinar,
+                       int consumio) {
+  const uint8_t pedido = Byte(llamada.Bytes, coordinar);
+  return pedido == Guardado(firma, coordinar) || (pedido == 0 && Guardado(firma, consumio) == 0);
+}
+
+bool TiposDeGrupoDeComplementos(int32_t a, int32_t s, uint8_t segundo) {
+  if (!TiposDeClausulaCompatibles(a, s) ||
+      EsTipoDeClausulaConObjeto(a) != EsTipoDeClausulaConObjeto(s) ||
+      Entre(a, 1, 4) != Entre(s, 1, 4)) {
+    return false;
+  }
+  auto ambos = [&](std::initializer_list<int32_t> c) { return En(a, c) && En(s, c); };
+  auto igualPertenencia = [&](auto en) { return en(a) == en(s); };
+  const bool parecidos =
+      a == s || ambos({6, 8, 9, 10, 11, 13, 14}) || ambos({5, 7, 12, 15}) || ambos({1, 2}) ||
+      (Entre(a, 16, 19) && Entre(s, 16, 19)) ||
+      (Entre(a, 25, 37) && Entre(s, 25, 37) &&
+       igualPertenencia([](int32_t t) { return Entre(t, 34, 35); }) &&
+       igualPertenencia([](int32_t t) { return Entre(t, 36, 37); }) &&
+       igualPertenencia([](int32_t t) { return En(t, {27, 28, 35, 37}); }) &&
+       igualPertenencia([](int32_t t) { return Entre(t, 31, 32); })) ||
+      (Entre(a, 20, 24) && Entre(s, 20, 24) &&
+       igualPertenencia([](int32_t t) { return En(t, {21, 23}); }));
+  if (!parecidos) return false;
+  return Entre(a, 10, 12) == Entre(s, 10, 12) || !Entre(segundo, 36, 37);
+}
+
+bool EsConflicto(const TEntradaMemo& e, int32_t pedido) {
+  const int32_t guardado = Guardado(*e.Firma, memo4::kTipoDeClausula);
+  return e.Resultado != nullptr && e.Resultado->Implicito == 0 &&
+         En(pedido, {6, 8, 9, 10, 11, 13, 14}) && Entre(guardado, 1, 4);
+}
+
+void Copiar(TRegGlobalEsp* estado, const TEntradaMemo* e, TNodoEsp* padre, TNodoEsp*& resultado) {
+  CopiarArbol(estado, e->Resultado, resultado, true, padre);
+}
+
+// The common lookup of the kinds whose compare needs only the presence of a
+// result.
+using Comparador = bool (*)(TRegGlobalEsp*, const TFirmaMemo&, int32_t, bool, const TLlamadaMemo&);
+
+const TEntradaMemo* BuscarCon(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo,
+                              int32_t posicion, const TLlamadaMemo& llamada,
+                              Comparador comparar) {
+  return Buscar(tabla, tipo, posicion, [&](const TEntradaMemo& e) {
+    return comparar(estado, *e.Firma, posicion, e.Resultado != nullptr, llamada);
+  });
+}
+
+bool BuscarSimple(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo, int32_t posicion,
+                  const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
+                  Comparador comparar) {
+  resultado = nullptr;
+  const TEntradaMemo* e = BuscarCon(estado, tabla, tipo, posicion, llamada, comparar);
+  if (e == nullptr) return false;
+  Copiar(estado, e, padre, resultado);
+  return true;
+}
+
+}  // namespace
+
+// ---- Compare routines -------------------------------------------------------
+
+bool CoincideFirmaMemo1(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                        bool hayResultado, const TLlamadaMemo& llamada) {
+  using namespace memo1;
+  const uint32_t propios = Bit(kCoordinar) | Bit(kConsumioCoordinador) | Bit(kIndicador17) |
+                           Bit(kTipoDeClausula) | Bit(kNivel);
+  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, propios)) return false;
+  if (!CoincideCoordinar(firma, llamada, kCoordinar, kConsumioCoordinador)) return false;
+  return llamada.Resumido == nullptr ||
+         Byte(llamada.Bytes, kIndicador17) == Guardado(firma, kIndicador17);
+}
+
+bool CoincideFirmaMemo2(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                        bool hayResultado, const TLlamadaMemo& llamada) {
+  using namespace memo2;
+  const uint32_t propios = Bit(kCoordinar) | Bit(kConsumioCoordinador) | Bit(kTipoDeClausula) |
+                           Bit(kDerivado) | Bit(kIndicadorC) | Bit(kNivel) | Bit(kDirecto);
+  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, propios)) return false;
+  if (!CoincideCoordinar(firma, llamada, kCoordinar, kConsumioCoordinador)) return false;
+  const int32_t pedido = Byte(llamada.Bytes, kTipoDeClausula);
+  const int32_t guardado = Guardado(firma, kTipoDeClausula);
+  if (Entre(pedido, 20, 24) &&
+      (!Entre(guardado, 20, 24) || En(pedido, {21, 23}) != En(guardado, {21, 23}))) {
+    return false;
+  }
+  return Byte(llamada.Bytes, kIndicadorG) == 0 || pedido == guardado || !Entre(pedido, 1, 4);
+}
+
+bool CoincideFirmaMemo3(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                        const TNodoEsp* resultado, const TLlamadaMemo& llamada) {
+  using namespace memo3;
+  const uint32_t propios = Bit(kCoordinacion1) | Bit(kCoordinacion2) | Bit(kTipoDeClausula);
+  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, resultado != nullptr, propios)) {
+    return false;
+  }
+  const uint8_t continuacion1 = resultado == nullptr ? 0 : resultado->MarcaDePreposicion1;
+  const uint8_t continuacion2 = resultado == nullptr ? 0 : resultado->MarcaDePreposicion2;
+  auto bandera = [&](int i, uint8_t continuacion) {
+    const uint8_t pedido = Byte(llamada.Bytes, i);
+    return pedido == Guardado(firma, i) || (pedido != 0 && continuacion == 0);
+  };
+  if (!bandera(kCoordinacion1, continuacion2) || !bandera(kCoordinacion2, continuacion1)) {
+    return false;
+  }
+  const int32_t pedido = Byte(llamada.Bytes, kTipoDeClausula);
+  const int32_t guardado = Guardado(firma, kTipoDeClausula);
+  return TiposDeClausulaCompatibles(pedido, guardado) ||
+         (pedido == 15 && guardado == 14 && continuacion2 == 0);
+}
+
+bool CoincideFirmaMemo4(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                        bool hayResultado, const TLlamadaMemo& llamada) {
+  using namespace memo4;
+  return CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, Bit(kTipoDeClausula)) &&
+         TiposDeGrupoDeComplementos(Byte(llamada.Bytes, kTipoDeClausula),
+                                    Guardado(firma, kTipoDeClausula),
+                                    Byte(llamada.Bytes, kSegundoTipo));
+}
+
+bool CoincideFirmaMemo5(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                        bool hayResultado, const TLlamadaMemo& llamada) {
+  return CoincideConTipos(estado, firma, posicion, hayResultado, llamada, {}, true);
+}
+
+bool CoincideFirmaMemo6(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                        bool hayResultado, const TLlamadaMemo& llamada) {
+  return CoincideConTipos(estado, firma, posicion, hayResultado, llamada,
+                          {memo6::kTipoDeClausula}, true);
+}
+
+bool CoincideFirmaMemo7(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                        bool hayResultado, const TLlamadaMemo& llamada) {
+  return CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado);
+}
+
+bool CoincideFirmaMemo8(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                        bool hayResultado, const TLlamadaMemo& llamada) {
+  return CoincideConTipos(estado, firma, posicion, hayResultado, llamada, {memo8::kTipoDeClausula});
+}
+
+bool CoincideFirmaMemo9(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                        bool hayResultado, const TLlamadaMemo& llamada) {
+  return CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado);
+}
+
+bool CoincideFirmaMemo10(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                         bool hayResultado, const TLlamadaMemo& llamada) {
+  using namespace memo10;
+  if (!CoincideConTipos(estado, firma, posicion, hayResultado, llamada,
+                        {kTipoDeClausula, kSegundoTipo})) {
+    return false;
+  }
+  const int32_t pedido = Byte(llamada.Bytes, kTipoDeClausula);
+  const int32_t guardado = Guardado(firma, kTipoDeClausula);
+  return Entre(pedido, 10, 12) == Entre(guardado, 10, 12) || Byte(llamada.Bytes, kSegundoTipo) == 0;
+}
+
+// ---- Lookups ----------------------------------------------------------------
+
+bool BuscarEnMemo1(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                   const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
+  return BuscarSimple(estado, tabla, 1, posicion, llamada, padre, resultado, CoincideFirmaMemo1);
+}
+
+bool BuscarEnMemo2(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                   const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
+                   uint8_t& directo) {
+  resultado = nullptr;
+  const TEntradaMemo* e = BuscarCon(estado, tabla, 2, posicion, llamada, CoincideFirmaMemo2);
+  if (e == nullptr) return false;
+  Copiar(estado, e, padre, resultado);
+  directo = Guardado(*e->Firma, memo2::kDirecto);
+  return true;
+}
+
+bool BuscarEnMemo3(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                   const TLlamadaMemo& llamada, TNodoEsp*& resultado) {
+  resultado = nullptr;
+  const TEntradaMemo* e = Buscar(tabla, 3, posicion, [&](const TEntradaMemo& x) {
+    return CoincideFirmaMemo3(estado, *x.Firma, posicion, x.Resultado, llamada);
+  });
+  if (e == nullptr) return false;
+  Copiar(estado, e, nullptr, resultado);
+  return true;
+}
+
+bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                   const TLlamadaMemo& llamada, TNodoEsp*& resultado, TNodoEsp*& segundo,
+                   const TEntradaMemo*& entrada, bool& conflicto) {
+  resultado = nullptr;
+  segundo = nullptr;
+  entrada = nullptr;
+  conflicto = false;
+  const int32_t pedido = Byte(llamada.Bytes, memo4::kTipoDeClausula);
+  const TEntradaMemo* e = Buscar(tabla, 4, posicion, [&](const TEntradaMemo& x) {
+    const bool hay = x.Resultado != nullptr;
+    if (!CoincideFirmaMemo(estado, *x.Firma, posicion, llamada, hay, Bit(memo4::kTipoDeClausula))) {
+      return false;
+    }
+    if (EsConflicto(x, pedido)) {
+      conflicto = true;
+      return true;
+    }
+    return CoincideFirmaMemo4(estado, *x.Firma, posicion, hay, llamada);
+  });
+  if (e == nullptr) return false;
+  entrada = e;
+  if (conflicto) return true;
+  Copiar(estado, e, nullptr, resultado);
+  CopiarArbol(estado, e->Firma->CopiaDeNodo, segundo, false, nullptr);
+  return true;
+}
+
+bool BuscarEnMemo5(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                   const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
+  return BuscarSimple(estado, tabla, 5, posicion, llamada, padre, resultado, CoincideFirmaMemo5);
+}
+
+bool BuscarEnMemo6(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                   const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
+                   TNodoEsp*& frasePronominal) {
+  frasePronominal = nullptr;
+  if (!BuscarSimple(estado, tabla, 6, posicion, llamada, padre, resultado, CoincideFirmaMemo6)) {
+    return false;
+  }
+  for (TNodoEsp* h = resultado == nullptr ? nullptr : resultado->PrimerHijo; h != nullptr;
+       h = h->Siguiente) {
+    if (h->Tipo == nodo::kFrasePronominal) {
+      frasePronominal = h;
+      break;
+    }
+  }
+  return true;
+}
+
+bool BuscarEnMemo7(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                   const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
+  return BuscarSimple(estado, tabla, 7, posicion, llamada, padre, resultado, CoincideFirmaMemo7);
+}
+
+bool BuscarEnMemo8(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                   const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
+                   uint8_t& persona, uint8_t& genero, uint8_t& tipoSemantico, int32_t& campo) {
+  if (!BuscarSimple(estado, tabla, 8, posicion, llamada, padre, resultado, CoincideFirmaMemo8)) {
+    return false;
+  }
+  if (resultado != nullptr) {
+    persona = resultado->Persona;
+    genero = resultado->Genero;
+    tipoSemantico = resultado->TipoSemantico;
+    campo = resultado->CampoTematico;
+  }
+  return true;
+}
+
+bool BuscarEnMemo9(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                   const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
+  return BuscarSimple(estado, tabla, 9, posicion, llamada, padre, resultado, CoincideFirmaMemo9);
+}
+
+bool BuscarEnMemo10(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
+  return BuscarSimple(estado, tabla, 10, posicion, llamada, padre, resultado, CoincideFirmaMemo10);
+}
+
+}  // namespace parlino

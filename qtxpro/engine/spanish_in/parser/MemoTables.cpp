@@ -1,0 +1,275 @@
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+
+#include <algorithm>
+
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/SmallReadingWordQueries.h"
+#include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
+
+namespace parlino {
+
+namespace {
+
+// How much of each argument group a kind keeps.
+struct TFormaDeFirma {
+  uint8_t Bytes;
+  uint8_t Enteros;
+  bool Texto;
+  uint8_t Personales;
+  bool Par;
+  bool Copia;
+};
+
+constexpr TFormaDeFirma kFormas[11] = {
+    {0, 0, false, 0, false, false},   // 0: plain candidate list, no signature
+    {13, 0, false, 2, false, false},  // noun phrase
+    {10, 0, false, 3, false, false},  // pronoun phrase
+    {10, 0, false, 4, false, false},  // prepositional phrase
+    {13, 1, true, 5, true, true},     // complement group
+    {18, 1, true, 5, true, false},    // clause candidates
+    {9, 1, true, 4, true, false},     // clause rule
+    {10, 0, false, 4, false, false},  // relative construction
+    {18, 0, false, 3, false, false},  // noun group
+    {9, 1, true, 4, false, false},    // relative clause
+    {16, 1, true, 3, false, false},   // infinitive clause
+};
+
+template <typename T>
+T Tomar(std::span<const T> valores, std::size_t i) {
+  return i < valores.size() ? valores[i] : T{};
+}
+
+const TNodoEsp* NodoPersonal(const TLlamadaMemo& l, std::size_t i) {
+  return i < l.Personales.size() ? l.Personales[i] : nullptr;
+}
+
+char Plegar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool TextosIguales(const std::string& a, const char* b) {
+  const std::size_t n = std::char_traits<char>::length(b);
+  if (a.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (Plegar(a[i]) != Plegar(b[i])) return false;
+  }
+  return true;
+}
+
+bool SubcategoriasCompatibles(uint8_t a, uint8_t b) {
+  if (a == b) return true;
+  if (a == 5) return b != 6 && b != 3;
+  if (b == 5) return a != 6 && a != 3;
+  return false;
+}
+
+}  // namespace
+
+bool CoincideResumenDeNodo(TRegGlobalEsp* estado, const TNodoEsp* nodo,
+                           const ResumenDeNodo& guardado, bool indulgente) {
+  if (nodo == nullptr || guardado.Presente == 0) return nodo == nullptr && guardado.Presente == 0;
+  ResumenDeNodo actual;
+  ResumirNodoDeLectura(estado, nodo, actual);
+  if (actual.PrimeraPalabra != guardado.PrimeraPalabra) return false;
+  if (actual.Lectura == guardado.Lectura) return true;
+  auto igual = [&](uint8_t a, uint8_t g) { return a == g || (indulgente && a == 0); };
+  return SubcategoriasCompatibles(actual.Subcategoria, guardado.Subcategoria) &&
+         igual(actual.PrimerRasgo, guardado.PrimerRasgo) &&
+         igual(actual.GeneroDeEntrada, guardado.GeneroDeEntrada);
+}
+
+bool CoincidePersonaGeneroYTipo(const TNodoEsp* nodo, const ResumenPersonal& guardado) {
+  ResumenPersonal actual;
+  ResumirPersonaGeneroYTipo(nodo, actual);
+  return actual == guardado;
+}
+
+TColeccion* CrearTablaMemo() { return new TColeccion(50, 10); }
+
+void LiberarTablaMemo(TRegGlobalEsp* estado, TColeccion*& tabla) {
+  if (tabla == nullptr) return;
+  for (int32_t i = 0; i < tabla->Count; ++i) {
+    auto* item = static_cast<TPosicionMemo*>(tabla->ObtenerEn(static_cast<uint16_t>(i)));
+    if (item == nullptr) continue;
+    LiberarCadenaDeMemo(estado, item->Entradas);
+    delete item;
+  }
+  tabla->Vaciar();
+  delete tabla;
+  tabla = nullptr;
+}
+
+TPosicionMemo* BuscarEntradaDeMemoPorPosicion(TColeccion* tabla, int32_t posicion) {
+  if (tabla == nullptr) return nullptr;
+  for (int32_t i = 0; i < tabla->Count; ++i) {
+    auto* item = static_cast<TPosicionMemo*>(tabla->ObtenerEn(static_cast<uint16_t>(i)));
+    if (item != nullptr && item->Posicion == posicion) return item;
+  }
+  return nullptr;
+}
+
+void AgregarEntradaMemo(TEntradaMemo*& cadena, TNodoEsp* resultado, uint8_t tipo,
+                        TFirmaMemo* firma) {
+  cadena = new TEntradaMemo{resultado, cadena, tipo, firma};
+}
+
+void GuardarEnMemo(TRegGlobalEsp* estado, TColeccion*& tabla, int32_t posicion, TFirmaMemo* firma,
+                   uint8_t tipo, TNodoEsp* copia) {
+  auto descartar = [&] {
+    LiberarFirmaMemo(estado, firma, tipo);
+    LiberarListaDeNodos(estado, copia);
+  };
+  // Between parses there is no table and nothing is kept.
+  if (tabla == nullptr) return descartar();
+  try {
+    TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(tabla, posicion);
+    if (item == nullptr) {
+      item = new TPosicionMemo{posicion, nullptr};
+      const int32_t antes = tabla->Count;
+      tabla->Agregar(item);
+      if (tabla->Count == antes) {  // the 16-bit table is full
+        delete item;
+        return descartar();
+      }
+    }
+    AgregarEntradaMemo(item->Entradas, copia, tipo, firma);
+  } catch (...) {
+    descartar();
+    throw;
+  }
+}
+
+void LiberarCadenaDeMemo(TRegGlobalEsp* estado, TEntradaMemo*& cadena) {
+  while (cadena != nullptr) {
+    TEntradaMemo* e = cadena;
+    LiberarFirmaMemo(estado, e->Firma, e->Tipo);
+    cadena = e->Siguiente;
+    LiberarListaDeNodos(estado, e->Resultado);
+    delete e;
+  }
+}
+
+void LiberarFirmaMemo(TRegGlobalEsp* estado, TFirmaMemo*& firma, uint8_t tipo) {
+  if (firma == nullptr || tipo < 1 || tipo > 10) return;
+  LiberarListaDeNodos(estado, firma->CopiaDeNodo);
+  delete firma->Contexto;
+  delete firma;
+  firma = nullptr;
+}
+
+TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
+                           const TLlamadaMemo& llamada) {
+  if (tipo < 1 || tipo > 10) return nullptr;
+  const TFormaDeFirma& forma = kFormas[tipo];
+  auto* f = new TFirmaMemo();
+  try {
+    f->Tipo = tipo;
+    f->Posicion = posicion;
+    f->EstadoDePosicion = ObtenerPosicionInicialDePalabra(estado, posicion);
+    for (std::size_t i = 0; i < forma.Bytes; ++i) f->Bytes.push_back(Tomar(llamada.Bytes, i));
+    for (std::size_t i = 0; i < forma.Enteros; ++i) f->Enteros.push_back(Tomar(llamada.Enteros, i));
+    if (forma.Texto && llamada.Texto != nullptr) {
+      f->HayTexto = true;
+      f->Texto = llamada.Texto;
+    }
+    for (std::size_t i = 0; i < forma.Personales; ++i) {
+      ResumenPersonal r;
+      ResumirPersonaGeneroYTipo(NodoPersonal(llamada, i), r);
+      f->Personales.push_back(r);
+    }
+    ResumirNodoDeLectura(estado, llamada.Resumido, f->Nodo);
+    if (forma.Par && llamada.Par != nullptr) {
+      f->Contexto = CrearResumenDeContexto(estado, llamada.Par->Contexto1, llamada.Par->Contexto2,
+                                           llamada.Par->Valor1, llamada.Par->Valor2);
+    }
+    if (forma.Copia) CopiarArbol(estado, llamada.Copiado, f->CopiaDeNodo, false, nullptr);
+  } catch (...) {
+    LiberarFirmaMemo(estado, f, tipo);
+    throw;
+  }
+  return f;
+}
+
+bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                       const TLlamadaMemo& llamada, bool indulgente, uint32_t propios,
+                       bool parCompatible) {
+  if (firma.Tipo < 1 || firma.Tipo > 10) return false;
+  const TFormaDeFirma& forma = kFormas[firma.Tipo];
+  if (firma.Posicion != posicion ||
+      firma.EstadoDePosicion != ObtenerPosicionInicialDePalabra(estado, posicion)) {
+    return false;
+  }
+  for (std::size_t i = 0; i < firma.Bytes.size(); ++i) {
+    if (i < 32 && (propios & (1u << i)) != 0) continue;
+    if (firma.Bytes[i] != Tomar(llamada.Bytes, i)) return false;
+  }
+  for (std::size_t i = 0; i < firma.Enteros.size(); ++i) {
+    if (firma.Enteros[i] != Tomar(llamada.Enteros, i)) return false;
+  }
+  if (forma.Texto) {
+    const bool comparar = llamada.Texto != nullptr || firma.Tipo != 4;
+    if (comparar && (firma.HayTexto != (llamada.Texto != nullptr) ||
+                     (firma.HayTexto && !TextosIguales(firma.Texto, llamada.Texto)))) {
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < firma.Personales.size(); ++i) {
+    if (!CoincidePersonaGeneroYTipo(NodoPersonal(llamada, i), firma.Personales[i])) return false;
+  }
+  if (!CoincideResumenDeNodo(estado, llamada.Resumido, firma.Nodo, indulgente)) return false;
+  if (forma.Par) {
+    const TParDeContexto* par = llamada.Par;
+    const TResumenDeContexto* r = firma.Contexto;
+    if ((par == nullptr) != (r == nullptr)) return false;
+    if (r != nullptr &&
+        (!CoincideResumenDeNodo(estado, par->Contexto1, r->Resumen1, indulgente) ||
+         !CoincidePersonaGeneroYTipo(par->Contexto2, r->Resumen2) || par->Valor1 != r->Valor1 ||
+         (parCompatible ? !TiposDeClausulaCompatibles(par->Valor2, r->Valor2)
+                        : par->Valor2 != r->Valor2))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool BuscarEnMemo(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo, int32_t posicion,
+                  const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
+  resultado = nullptr;
+  TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(tabla, posicion);
+  if (item == nullptr) return false;
+  for (const TEntradaMemo* e = item->Entradas; e != nullptr; e = e->Siguiente) {
+    if (e->Tipo != tipo || e->Firma == nullptr) continue;
+    if (!CoincideFirmaMemo(estado, *e->Firma, posicion, llamada, e->Resultado != nullptr)) continue;
+    CopiarArbol(estado, e->Resultado, resultado, true, padre);
+    return true;
+  }
+  return false;
+}
+
+void RecordarEnMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada,
+                    const TNodoEsp* resultado) {
+  if (estado == nullptr || tipo < 1 || tipo > static_cast<uint8_t>(estado->Memos.size())) return;
+  TNodoEsp* copia = nullptr;
+  if (resultado != nullptr) CopiarArbol(estado, resultado, copia, true, nullptr);
+  TFirmaMemo* firma = nullptr;
+  try {
+    firma = CrearFirmaMemo(estado, tipo, posicion, llamada);
+  } catch (...) {
+    LiberarListaDeNodos(estado, copia);
+    throw;
+  }
+  GuardarEnMemo(estado, estado->Memos[tipo - 1], posicion, firma, tipo, copia);
+}
+
+void TerminarFraseEnMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
+                         const TLlamadaMemo& llamada, TNodoEsp* frase, bool exito,
+                         bool devolverCoordinador, int32_t& fin) {
+  if (exito) {
+    if (devolverCoordinador) --fin;
+    frase->ConFraseNominal = 1;
+    frase->UltimaPalabra = fin;
+  }
+  RecordarEnMemo(estado, tipo, posicion, llamada, exito ? frase : nullptr);
+}
+
+}  // namespace parlino

@@ -1,0 +1,130 @@
+// The memo tables of the Spanish recognizers: per word position, what a
+// recognizer returned for a given set of inputs, so that the same call at
+// the same position gets a private copy of the remembered result (or the
+// remembered failure) without running again. A table is a TColeccion of
+// TPosicionMemo; it owns its items, each item its chain of entries, each
+// entry its result copy and its signature.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "qtxpro/engine/core/EngineTypes.h"
+#include "qtxpro/engine/english_out/ContextPairs.h"
+
+namespace parlino {
+
+struct TFirmaMemo;
+
+// One remembered call, or (kind 0, no signature) one item of a plain list of
+// candidate subtrees.
+struct TEntradaMemo {
+  TNodoEsp* Resultado = nullptr;  // private copy with its siblings; nil for a failure
+  TEntradaMemo* Siguiente = nullptr;  // older
+  uint8_t Tipo = 0;               // memo kind 1-10
+  TFirmaMemo* Firma = nullptr;
+};
+
+struct TPosicionMemo {
+  int32_t Posicion = 0;
+  TEntradaMemo* Entradas = nullptr;  // newest first
+};
+
+// What a recognizer call hands to the memo: its arguments, grouped as the
+// signature keeps them. Each kind keeps a fixed number of each group
+// (arguments past it are not kept, missing ones count as 0 or as no node).
+struct TLlamadaMemo {
+  std::span<const uint8_t> Bytes;
+  std::span<const int32_t> Enteros;
+  const char* Texto = nullptr;  // nil: no text
+  std::span<const TNodoEsp* const> Personales;  // compared by person, gender and type
+  const TNodoEsp* Resumido = nullptr;           // compared by its reading
+  const TParDeContexto* Par = nullptr;
+  const TNodoEsp* Copiado = nullptr;            // kept as a private copy (kind 4)
+};
+
+// The signature of one call: its position, the position state (the first
+// original word the current word covers, so that an entry made before words
+// were merged or split is not reused) and the kind's share of its arguments.
+struct TFirmaMemo {
+  uint8_t Tipo = 0;
+  int32_t Posicion = 0;
+  int32_t EstadoDePosicion = 0;
+  std::vector<uint8_t> Bytes;
+  std::vector<int32_t> Enteros;
+  bool HayTexto = false;
+  std::string Texto;  // kept whole, whatever its length
+  std::vector<ResumenPersonal> Personales;
+  ResumenDeNodo Nodo;
+  TResumenDeContexto* Contexto = nullptr;  // nil when no pair was given
+  TNodoEsp* CopiaDeNodo = nullptr;
+};
+
+// A new empty table (room for 50 positions, growing by 10).
+TColeccion* CrearTablaMemo();
+// Frees every item with its chain, then the table; sets the reference to nil.
+void LiberarTablaMemo(TRegGlobalEsp* estado, TColeccion*& tabla);
+// The item of the position, in insertion order; nil for a nil table or none.
+TPosicionMemo* BuscarEntradaDeMemoPorPosicion(TColeccion* tabla, int32_t posicion);
+// Pushes a new entry for the position. Without a table nothing is kept: the
+// signature and the result copy are freed.
+void GuardarEnMemo(TRegGlobalEsp* estado, TColeccion*& tabla, int32_t posicion, TFirmaMemo* firma,
+                   uint8_t tipo, TNodoEsp* copia);
+void AgregarEntradaMemo(TEntradaMemo*& cadena, TNodoEsp* resultado, uint8_t tipo,
+                        TFirmaMemo* firma);
+// Frees every entry with its signature and result; the head ends nil.
+void LiberarCadenaDeMemo(TRegGlobalEsp* estado, TEntradaMemo*& cadena);
+// Frees a signature of a kind 1-10 with its node copy and context summary;
+// nothing for kind 0 and other values.
+void LiberarFirmaMemo(TRegGlobalEsp* estado, TFirmaMemo*& firma, uint8_t tipo);
+
+// A node against a stored node summary: both absent, or the same first word
+// and the same reading, or compatible subcategories (equal, or one 5 and the
+// other neither 6 nor 3) with equal classification and entry gender bytes
+// (lenient: a current 0 also passes).
+bool CoincideResumenDeNodo(TRegGlobalEsp* estado, const TNodoEsp* nodo,
+                           const ResumenDeNodo& guardado, bool indulgente);
+// A node against a stored person-gender-type summary: both absent, or both
+// present and equal.
+bool CoincidePersonaGeneroYTipo(const TNodoEsp* nodo, const ResumenPersonal& guardado);
+
+// The signature of a call of the kind (1-10) at the position. The
+// recognizers' CrearFirmaMemo1 ... CrearFirmaMemo10 are this with their kind.
+TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
+                           const TLlamadaMemo& llamada);
+
+// Remembers a recognizer call of the kind at the position in the state's
+// table of that kind: a private copy of `resultado` with its siblings, or a
+// failure when it is nil.
+void RecordarEnMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada,
+                    const TNodoEsp* resultado);
+
+// Ends a phrase recogniser's call: on success the phrase is marked as a noun
+// phrase ending at `fin` (one word back when a coordinator was taken that
+// nothing followed), and the outcome is remembered as RecordarEnMemo does.
+void TerminarFraseEnMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
+                         const TLlamadaMemo& llamada, TNodoEsp* frase, bool exito,
+                         bool devolverCoordinador, int32_t& fin);
+
+// The plain matching rules shared by the kinds: same position and position
+// state, equal bytes, integers and texts (unaccented letters compared without
+// case; in kind 4 a call without text does not compare it), equal agreement
+// summaries, and the node summary by its reading (lenient: a current
+// attribute 0 also passes).
+// `propios` names (bit i for byte i) the argument bytes a kind compares by
+// rules of its own; with `parCompatible` the pair's second byte, a pattern
+// type, need only be compatible (TiposDeClausulaCompatibles).
+bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                       const TLlamadaMemo& llamada, bool indulgente, uint32_t propios = 0,
+                       bool parCompatible = false);
+
+// The plain lookup: the newest entry of the kind at the position whose
+// signature matches (lenient when it holds a result). On a hit `resultado`
+// gets a private copy of the stored result with its siblings under the
+// parent (nil for a stored failure) and the answer is true.
+bool BuscarEnMemo(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo, int32_t posicion,
+                  const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado);
+
+}  // namespace parlino

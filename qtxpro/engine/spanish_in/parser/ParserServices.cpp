@@ -1,0 +1,209 @@
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/ClauseTransfer.h"
+#include "qtxpro/engine/english_out/NounGroupTransfer.h"
+#include "qtxpro/engine/english_out/NounPhraseTransfer.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/AgreeingNounChoice.h"
+#include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
+#include "qtxpro/engine/spanish_in/lexical/PrepositionalPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/AdjectivePhrases.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseCandidateChoice.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ConstituentBuilder.h"
+#include "qtxpro/engine/spanish_in/parser/HeadNounModifiers.h"
+#include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/PersonalPronouns.h"
+#include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeQueClauseRules.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeWordClausesAttachedConstructions.h"
+
+namespace parlino {
+
+namespace {
+
+// Recognizers nobody has built yet: they find nothing.
+bool NadaEnPosicion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t,
+                    TNodoEsp*& resultado) {
+  resultado = nullptr;
+  return false;
+}
+
+bool NadaConArbol(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*,
+                  TNodoEsp*& resultado) {
+  resultado = nullptr;
+  return false;
+}
+
+// The clause recognizer as the driver asks it: the tree is the context.
+bool Clausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+              int32_t nivel, TNodoEsp* arbol, TNodoEsp*& resultado) {
+  TArgumentosDeClausula a;
+  a.Contexto = contexto;
+  a.Estado = estado;
+  a.Posicion = posicion;
+  a.NodoDeContexto = arbol;
+  a.Nivel = nivel;
+  return ReconocerClausulaEspanola(&a, resultado) && resultado != nullptr;
+}
+
+bool TerminoDePreposicion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion, int32_t,
+                          TNodoEsp*& resultado) {
+  return ReconocerTerminoDePreposicion(contexto, estado, posicion, true, 0, resultado);
+}
+// Nothing is pruned.
+void NingunaPoda(TArchivosDiccionario*, TRegGlobalEsp*, uint8_t, TCandidatosDeClausula&,
+                 int32_t) {}
+
+bool GrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                  int32_t nivel, TNodoEsp*& resultado) {
+  TArgumentosDeGrupoNominal a;
+  a.Nivel = nivel;
+  TConcordanciaDeGrupo concordancia;
+  return ReconocerGrupoNominal(contexto, estado, posicion, a, resultado, concordancia) &&
+         resultado != nullptr;
+}
+
+bool NingunRelativoConPreposicion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t&,
+                                  TEstadoDeGrupoNominal&) {
+  return false;
+}
+
+bool NingunRelativoSustantivado(TArchivosDiccionario*, TRegGlobalEsp*, int32_t&, uint8_t&,
+                                TEstadoDeGrupoNominal&) {
+  return false;
+}
+
+bool ClausulaDeVerboSoloNominal(TArchivosDiccionario*, TRegGlobalEsp* estado, TNodoEsp* clausula) {
+  return EsClausulaDeSoloVerbo(estado, clausula);
+}
+bool FrasePreposicional(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                        TNodoEsp* verbo, bool, int32_t nivel, TNodoEsp*& resultado) {
+  TArgumentosDeFrasePreposicional a;
+  a.Contexto = verbo;
+  a.Nivel = nivel;
+  return ReconocerFrasePreposicional(contexto, estado, posicion, a, resultado) && resultado != nullptr;
+}
+
+bool NingunaContinuacion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*,
+                         TNodoEsp*, TNodoEsp*& resultado) {
+  resultado = nullptr;
+  return false;
+}
+
+// At the start of a pass the clause recognizer has had the word first. A
+// lone word the dictionary prefers as an adverb or an interjection is left
+// to the predicative lists and the interjection step rather than read as a
+// one-word noun phrase of its rarer noun reading ("Gracias." is no
+// "Graces.", "antes de" no "elks of", "muy bien" no "very sake").
+bool SolaPalabraAdverbioOInterjeccion(TRegGlobalEsp* estado, int32_t posicion) {
+  const uint8_t r = ObtenerLecturaPorDefecto(estado, posicion);
+  const uint8_t parte = ObtenerParteDeOracionDeLectura(estado, posicion, r);
+  return parte == PartOfSpeech::Adverb || parte == PartOfSpeech::Interjection;
+}
+
+bool FraseNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                  int32_t nivel, uint8_t llamada, TNodoEsp*& resultado) {
+  resultado = nullptr;
+  TArgumentosDeFraseNominal a;
+  a.Nivel = nivel;
+  if (!ReconocerFraseNominalEspanola(contexto, estado, posicion, resultado, a) || resultado == nullptr)
+    return false;
+  if (llamada == 2 && ContarPalabrasDeNodo(resultado) == 1 && SolaPalabraAdverbioOInterjeccion(estado, posicion)) {
+    LiberarListaDeNodos(estado, resultado);
+    return false;
+  }
+  return true;
+}
+
+bool Inciso(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion, int32_t,
+            TNodoEsp*& resultado) {
+  resultado = nullptr;
+  return ReconocerInciso(contexto, estado, posicion, contexto, resultado) && resultado != nullptr;
+}
+
+bool ClausulaNoPersonal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                        int32_t nivel, TNodoEsp*& resultado) {
+  resultado = nullptr;
+  uint8_t indicador = 0;
+  return ReconocerClausulaNoPersonal(contexto, estado, posicion, nullptr, nivel, indicador, 0,
+                                     resultado, contexto) &&
+         resultado != nullptr;
+}
+
+bool FraseAdjetival(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                    int32_t nivel, TNodoEsp*& resultado) {
+  resultado = nullptr;
+  TArgumentosDeFraseAdjetival a;
+  a.Nivel = nivel;
+  return ReconocerFraseAdjetivalEspanola(contexto, estado, posicion, a, resultado) &&
+         resultado != nullptr;
+}
+
+bool SustantivoCompatible(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                          uint8_t numero, uint8_t genero) {
+  return HaySustCompatibleNumGen(contexto, estado, posicion, 'H', numero, genero, 0, 0, nullptr, 0,
+                                 0, 0, 0);
+}
+
+// Transfer routines nobody has built yet: the node keeps its Spanish shape.
+void SinTransferencia(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, TNodoEsp*) {}
+void GrupoNominalEnOrdenIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* dueno,
+                               TNodoEsp* grupo) {
+  TransferirGrupoNominal(contexto, estado, dueno, 0, grupo);
+}
+
+uint8_t PersonaDePronombrePersonal(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura) {
+  uint8_t persona = 0;
+  uint8_t genero = 0;
+  int32_t tipo = 0;
+  AnalizarPronombrePersonal(estado, palabra, lectura, persona, genero, tipo);
+  return persona;
+}
+
+const TServiciosDelAnalizador kPorDefecto = {
+    NadaConArbol,
+    NadaConArbol,
+    Clausula,
+    ConstruirClausulaDeTipo,
+    ConstruirClausulaConQue,
+    NingunaPoda,
+    ClausulaEsPreferible,
+    ClausulaDeVerboSoloNominal,
+    GrupoNominal,
+    ReconocerNucleoYModificadores,
+    NingunRelativoConPreposicion,
+    NingunRelativoSustantivado,
+    FrasePreposicional,
+    NadaEnPosicion,
+    Inciso,
+    ClausulaNoPersonal,
+    NingunaContinuacion,
+    FraseNominal,
+    NadaEnPosicion,
+    FraseAdjetival,
+    ReconocerSegmentoEntreSignos,
+    SustantivoCompatible,
+    TerminoDePreposicion,
+    DeshacerExpresionDePalabra,
+    TransferirFraseNominalEsp,
+    GrupoNominalEnOrdenIngles,
+    TransferirClausula,
+    SinTransferencia,
+    TransferirFrasePreposicional,
+    PersonaDePronombrePersonal,
+};
+
+}  // namespace
+
+const TServiciosDelAnalizador& ServiciosPorDefecto() { return kPorDefecto; }
+
+const TServiciosDelAnalizador& ServiciosDe(const TRegGlobalEsp* estado) {
+  return estado != nullptr && estado->Servicios != nullptr ? *estado->Servicios : kPorDefecto;
+}
+
+}  // namespace parlino

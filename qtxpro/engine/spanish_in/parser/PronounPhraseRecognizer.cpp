@@ -1,0 +1,367 @@
+#include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
+
+#include <vector>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/english_out/VerbLists.h"
+#include "qtxpro/engine/spanish_in/lexical/AgreeingNounChoice.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/PhraseComplements.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
+#include "qtxpro/engine/spanish_in/parser/MemoLookups.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
+#include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
+#include "qtxpro/engine/spanish_in/parser/WordClassTests.h"
+#include "qtxpro/engine/spanish_in/parser/WordNodes.h"
+
+namespace parlino {
+namespace {
+
+constexpr uint8_t kMemoDePronominal = 2;
+
+// Patterns whose pronoun phrase opens the clause.
+TNodoEsp* Grupo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, int32_t nivel, TNodoEsp* contextoA,
+                TNodoEsp* previo) {
+  TArgumentosDeGrupoNominal g;
+  g.Nivel = nivel;
+  g.ContextoDeClausula = contextoA;
+  g.ContextoPrevio = previo;
+  return ReconocerGrupoConConcordancia(ctx, e, p, g);
+}
+
+class TFrasePronominal {
+ public:
+  TFrasePronominal(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p,
+                   const TArgumentosDeFrasePronominal& a)
+      : ctx_(ctx), e_(e), a_(a), inicio_(p), pos_(p) {}
+  ~TFrasePronominal() {
+    LiberarListaDeNodos(e_, frase_);
+    LiberarListaDeNodos(e_, contexto_);
+  }
+  TFrasePronominal(const TFrasePronominal&) = delete;
+  TFrasePronominal& operator=(const TFrasePronominal&) = delete;
+
+  bool Reconocer(uint8_t& directo, TNodoEsp*& resultado) {
+    resultado = nullptr;
+    if (BuscarEnMemo2(e_, TablaDeMemo(), inicio_, Llamada(), nullptr, resultado, directo))
+      return resultado != nullptr;
+    frase_ = CrearNodo(e_, nodo::kFrasePronominal, 0);
+    frase_->PrimeraPalabra = inicio_;
+    if (a_.ContextoPrevio != nullptr) CopiarArbol(e_, a_.ContextoPrevio, contexto_, false, nullptr);
+    Miembros();
+    if (exito_ && posPreposicion_ >= 0 && !a_.IndicadorO) {
+      const TNodoEsp* ultimo = BuscarUltimoHijo(frase_);
+      if (ultimo != nullptr && ultimo->Tipo != nodo::kClausulaRelativa) exito_ = false;
+    }
+    directo = directo_;
+    return Terminar(resultado);
+  }
+
+ private:
+  TColeccion*& TablaDeMemo() { return e_->Memos[kMemoDePronominal - 1]; }
+
+  TLlamadaMemo Llamada() {
+    bytes_ = {a_.Coordinar, consumioCoordinador_, a_.TipoDeClausula, a_.IndicadorG, a_.Derivados,
+              a_.IndicadorC, static_cast<uint8_t>(a_.Nivel), directo_, a_.SinComplementos, a_.IndicadorH,
+              a_.IndicadorL, a_.IndicadorM, a_.IndicadorO};
+    nodos_ = {a_.ContextoC, a_.ContextoD, a_.ContextoPrevio};
+    TLlamadaMemo l;
+    l.Bytes = bytes_;
+    l.Personales = nodos_;
+    l.Resumido = a_.ContextoB;
+    return l;
+  }
+
+  bool Terminar(TNodoEsp*& resultado) {
+    TerminarFraseEnMemo(e_, kMemoDePronominal, inicio_, Llamada(), frase_, exito_,
+                        coordinador_.Letra != 0, pos_);
+    if (!exito_) return false;
+    resultado = frase_;
+    frase_ = nullptr;
+    return true;
+  }
+
+  bool VerboEs(const char* forma) const {
+    const TNodoEsp* b = a_.ContextoB;
+    return b != nullptr && LecturaTieneFormaEspanola(e_, b->PrimeraPalabra, b->LecturaElegida, forma);
+  }
+
+  bool ConPreposicionInicial() const {
+    return EsTipoDeClausulaConFrasePronominalInicial(a_.TipoDeClausula) && a_.IndicadorG == 1;
+  }
+
+  // An introducing preposition; true when a group opened by it is the member.
+  bool Preposicion(TNodoEsp*& miembro) {
+    if (!PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0)) return false;
+    const uint8_t r = e_->LecturaSeleccionada;
+    const bool a = LecturaTieneFormaEspanola(e_, pos_, r, "a") || LecturaTieneFormaEspanola(e_, pos_, r, "al");
+    if (!a && !VerboEs("ser") && !ConPreposicionInicial()) return false;
+    if (ConPreposicionInicial()) {
+      TNodoEsp* g = Grupo(ctx_, e_, pos_ + 1, a_.Nivel, a_.ContextoA, contexto_);
+      if (ContarPalabrasDeNodo(g) > 1) {
+        AgregarHijo(frase_, CrearHojaDePalabra(e_, nodo::kPreposicion, pos_, r));
+        ++pos_;
+        miembro = g;
+        return true;
+      }
+      LiberarListaDeNodos(e_, g);
+    }
+    if (PalabraPuedeSerCategoria(ctx_, e_, pos_ + 1, 'I', 0) || PalabraPuedeSerCategoria(ctx_, e_, pos_ + 1, 'F', 0)) {
+      TNodoEsp* g = Grupo(ctx_, e_, pos_, a_.Nivel, a_.ContextoA, contexto_);
+      if (ContarPalabrasDeNodo(g) > 1) {
+        miembro = g;
+        return true;
+      }
+      LiberarListaDeNodos(e_, g);
+    }
+    AgregarHijo(frase_, CrearNodoDeCoordinador(e_, coordinador_));
+    coordinador_ = {};
+    AgregarHijo(frase_, CrearHojaDePalabra(e_, nodo::kPreposicion, pos_, r));
+    preposicionTomada_ = true;
+    posPreposicion_ = pos_;
+    lecturaPreposicion_ = r;
+    ++pos_;
+    directo_ = 0;
+    return false;
+  }
+
+  TNodoEsp* Pronombre(uint8_t r) {
+    TNodoEsp* n = CrearHojaDePalabra(e_, nodo::kPronombre, pos_, r);
+    n->Genero = ObtenerGeneroDeFormaDeLectura(e_, pos_, r);
+    n->Persona = ObtenerNumeroDeFormaDeLectura(e_, pos_, r) == 2 ? 6 : 3;
+    n->TipoSemantico = ObtenerTipoSemanticoDeLectura(e_, pos_, r);
+    if (preposicionTomada_ && !TipoSemanticoAdmitePersona(n->TipoSemantico)) {
+      LiberarListaDeNodos(e_, n);
+      return nullptr;
+    }
+    return n;
+  }
+
+  bool PronombreDeClase3a20() { return PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx_, e_, pos_, 'F', 3, 20); }
+
+  TNodoEsp* Miembro() {
+    if (TNodoEsp* g = Grupo(ctx_, e_, pos_, a_.Nivel, a_.ContextoA, contexto_)) {
+      const int32_t span = ContarPalabrasDeNodo(g);
+      if (preposicionTomada_ && !TipoSemanticoAdmitePersona(g->TipoSemantico)) {
+        LiberarListaDeNodos(e_, g);
+        if (span == 1 && PronombreDeClase3a20() &&
+            TipoSemanticoAdmitePersona(ObtenerTipoSemanticoDeLectura(e_, pos_, e_->LecturaSeleccionada)))
+          return Pronombre(e_->LecturaSeleccionada);
+        return nullptr;
+      }
+      if (!preposicionTomada_) {
+        const TNodoEsp* b = a_.ContextoB;
+        const bool terminaEnPreposicion =
+            b != nullptr && b->PalabraReferencia != -1 && LecturaTerminaEnPreposicion(e_, b->PrimeraPalabra, b->LecturaElegida);
+        const bool verboAdmite = b != nullptr && (ObtenerSegundoRasgoDeLectura(e_, b->PrimeraPalabra, b->LecturaElegida) == 7 ||
+                                                  ObtenerSubcategoriaDeLectura(e_, b->PrimeraPalabra, b->LecturaElegida) == 6);
+        const bool nombrePropio = GrupoEsNombrePropioDePersona(e_, g);
+        if (!terminaEnPreposicion && !verboAdmite &&
+            !(EsTipoDeClausulaConFrasePronominalInicial(a_.TipoDeClausula) && b == nullptr) && nombrePropio) {
+          LiberarListaDeNodos(e_, g);
+          return nullptr;
+        }
+        if (span == 1 && PalabraPuedeSerCategoria(ctx_, e_, pos_, 'C', 0)) {
+          LiberarListaDeNodos(e_, g);
+          if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'F', 0, {"todo"})) return Pronombre(e_->LecturaSeleccionada);
+          return nullptr;
+        }
+      }
+      AcumularConcordanciaDeCoordinacion(frase_, g->Persona, g->Genero, g->TipoSemantico, g->CampoTematico);
+      return g;
+    }
+    if (PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx_, e_, pos_ + 1, 'F', 5, 5) &&
+        EsAdverbioDeAproximacion(ctx_, e_, pos_)) {
+      PalabraPuedeSerCategoria(ctx_, e_, pos_, 'C', 0);
+      AgregarHijo(frase_, CrearHojaDePalabra(e_, nodo::kAdverbio, pos_, e_->LecturaSeleccionada));
+      ++pos_;
+      PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx_, e_, pos_, 'F', 5, 5);
+      return Pronombre(e_->LecturaSeleccionada);
+    }
+    if (PronombreDeClase3a20()) return Pronombre(e_->LecturaSeleccionada);
+    if (a_.Derivados && PalabraPuedeSerCategoria(ctx_, e_, pos_, 'F', 2)) {
+      const uint8_t r = e_->LecturaSeleccionada;
+      if (!PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'F', 2, {"lo", "la", "le", "los", "las", "les"}))
+        return Pronombre(r);
+    }
+    return nullptr;
+  }
+
+  // After a pending coordinator: whether the next member may be taken.
+  bool Continuar() {
+    const TServiciosDelAnalizador& s = ServiciosDe(e_);
+    if (coordinador_.Letra == ',' && (a_.IndicadorL || a_.IndicadorM)) {
+      TNodoEsp* inciso = nullptr;
+      const bool hay = s.ReconocerInciso(ctx_, e_, pos_ - 1, a_.Nivel, inciso) && inciso != nullptr;
+      LiberarListaDeNodos(e_, inciso);
+      if (hay) return false;
+    }
+    const bool preposicionales =
+        a_.ContextoB != nullptr && ExpresionDeVerboTerminaAntesDe(e_, a_.ContextoB, pos_);
+    TNodoEsp* termino = nullptr;
+    const bool hayTermino = ReconocerTerminoDePreposicion(ctx_, e_, pos_, preposicionales, a_.Nivel, termino);
+    LiberarListaDeNodos(e_, termino);
+    if (!hayTermino || PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'C', 0, {"luego", "entonces"})) return false;
+    TNodoEsp* clausula = nullptr;
+    const bool hayClausula = s.ReconocerClausula(ctx_, e_, pos_, a_.Nivel + 1, nullptr, clausula) && clausula != nullptr;
+    TNodoEsp* grupo = nullptr;
+    bool sigue = true;
+    if (hayClausula) {
+      const bool implicita = (clausula->TipoDePatron == 1 || clausula->TipoDePatron == 2) && clausula->Implicito != 0;
+      const bool soloVerbo = ContarPalabrasDeNodo(clausula) == 1 && EsClausulaDeSoloVerbo(e_, clausula);
+      if (implicita || soloVerbo) grupo = Grupo(ctx_, e_, pos_, a_.Nivel + 1, a_.ContextoA, contexto_);
+      // The continuation tests that would let a clause after the
+      // coordinator belong to the phrase wait for the clause builder.
+      if (grupo == nullptr) sigue = false;
+    } else {
+      grupo = Grupo(ctx_, e_, pos_, a_.Nivel + 1, a_.ContextoA, contexto_);
+    }
+    LiberarListaDeNodos(e_, clausula);
+    if (sigue && grupo != nullptr && a_.ContextoB != nullptr) {
+      const TNodoEsp* nombre = grupo->PrimerHijo;
+      while (nombre != nullptr && nombre->Tipo != nodo::kSustantivo) nombre = nombre->Siguiente;
+      if (nombre != nullptr && !BuscarLecturaCompatibleConNodo(ctx_, e_, nombre->PrimeraPalabra, 0, 0, a_.ContextoB))
+        sigue = false;
+    }
+    LiberarListaDeNodos(e_, grupo);
+    return sigue;
+  }
+
+  void Miembros() {
+    for (;;) {
+      preposicionTomada_ = false;
+      TNodoEsp* miembro = nullptr;
+      if (!Preposicion(miembro)) miembro = Miembro();
+      if (miembro == nullptr) return;
+      exito_ = true;
+      AgregarHijo(frase_, CrearNodoDeCoordinador(e_, coordinador_));
+      coordinador_ = {};
+      AgregarHijo(frase_, miembro);
+      AcumularMiembroEnContexto(e_, contexto_, miembro);
+      pos_ += ContarPalabrasDeNodo(miembro);
+      Complementos();
+      if (!a_.Coordinar) return;
+      const bool conjuncion = PalabraPuedeSerCategoria(ctx_, e_, pos_, 'B', 1);
+      if (!conjuncion && !PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0)) return;
+      coordinador_ = {conjuncion ? 'B' : ',', pos_, e_->LecturaSeleccionada};
+      consumioCoordinador_ = 1;
+      ++pos_;
+      if (!Continuar()) {
+        --pos_;
+        coordinador_ = {};
+        return;
+      }
+    }
+  }
+
+  void Complementos() {
+    if (a_.SinComplementos) return;
+    if (EsTipoDeClausula20a24(a_.TipoDeClausula) && PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'B', 0, {"que"}))
+      return;
+    if (!EsNucleoNombrePropioDePersona(e_, frase_) && !PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0)) {
+      TArgumentosDeComplementos c;
+      c.ContextoA = a_.ContextoA;
+      c.ContextoDeMiembros = contexto_;
+      c.IndicadorL = a_.IndicadorL;
+      c.IndicadorH = a_.IndicadorH != 0;
+      c.ContextoB = a_.ContextoB;
+      c.ContextoC = a_.ContextoC;
+      c.ContextoD = a_.ContextoD;
+      c.TipoDeClausula = a_.TipoDeClausula;
+      c.IndicadorG = a_.IndicadorG;
+      c.Nivel = a_.Nivel;
+      if (posPreposicion_ >= 0) {
+        c.PosicionDePreposicion = posPreposicion_;
+        c.LecturaDePreposicion = lecturaPreposicion_;
+        const TLecturaEsp* l = LecturaDePalabra(e_, posPreposicion_, lecturaPreposicion_);
+        if (l != nullptr && l->FormaEspanola.Data != nullptr) c.FormaDePreposicion = l->FormaEspanola.Data;
+      }
+      TCoordinadorPendiente pendiente;
+      ReconocerComplementosDePreposicion(ctx_, e_, pos_, pendiente, frase_, c);
+    }
+    TNodoEsp* noPersonal = nullptr;
+    if (ServiciosDe(e_).ReconocerClausulaNoPersonal(ctx_, e_, pos_, a_.Nivel, noPersonal) && noPersonal != nullptr) {
+      pos_ += ContarPalabrasDeNodo(noPersonal);
+      AgregarHijo(frase_, noPersonal);
+    } else {
+      LiberarListaDeNodos(e_, noPersonal);
+    }
+  }
+
+  TArchivosDiccionario* ctx_;
+  TRegGlobalEsp* e_;
+  const TArgumentosDeFrasePronominal& a_;
+  int32_t inicio_;
+  int32_t pos_;
+  TNodoEsp* frase_ = nullptr;
+  TNodoEsp* contexto_ = nullptr;
+  TCoordinadorPendiente coordinador_;
+  bool exito_ = false;
+  bool preposicionTomada_ = false;
+  int32_t posPreposicion_ = -1;
+  uint8_t lecturaPreposicion_ = 255;
+  uint8_t directo_ = 1;
+  uint8_t consumioCoordinador_ = 0;
+  std::vector<uint8_t> bytes_;
+  std::vector<const TNodoEsp*> nodos_;
+};
+
+}  // namespace
+
+bool EsClausulaDeSoloVerbo(TRegGlobalEsp* e, TNodoEsp* n) {
+  if (n == nullptr || n->Tipo != nodo::kClausula) return false;
+  const TNodoEsp* v = n->PrimerHijo;
+  if (v == nullptr || v->Tipo != nodo::kVerbo || v->Siguiente != nullptr) return false;
+  if (v->CliticoPrimero < 6 || v->CliticoPrimero > 9) return false;
+  if (!PalabraPuedeSerSustantivoConMarca(e, v->PrimeraPalabra)) return false;
+  const uint8_t nombre = e->LecturaSeleccionada;
+  return ObtenerNivelDeLecturaONormal(e, v->PrimeraPalabra, v->LecturaElegida) >=
+         ObtenerNivelDeLecturaONormal(e, v->PrimeraPalabra, nombre);
+}
+
+bool ReconocerTerminoDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p,
+                                   bool preposicionales, int32_t nivel, TNodoEsp*& resultado) {
+  resultado = nullptr;
+  if (e == nullptr) return false;
+  for (;; ++p) {
+    if (TNodoEsp* g = Grupo(ctx, e, p, nivel, nullptr, nullptr)) {
+      resultado = CrearNodo(e, nodo::kFrasePronominal, 0);
+      resultado->PrimeraPalabra = p;
+      resultado->UltimaPalabra = p + ContarPalabrasDeNodo(g);
+      AgregarHijo(resultado, g);
+      return true;
+    }
+    if (PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx, e, p, 'F', 3, 20)) return true;
+    if (PalabraPuedeSerCategoria(ctx, e, p, 'I', 0) && PalabraPuedeSerCategoriaConForma(ctx, e, p + 1, 'B', 0, {"que"}))
+      return true;
+    if (preposicionales && (PalabraPuedeSerCategoriaConForma(ctx, e, p, 'F', 2, {"m\xed", "t\xed", "ti"}) ||
+                            PalabraPuedeSerCategoriaConForma(ctx, e, p, 'F', 1,
+                                                             {"\xe9l", "ella", "eso", "esa", "nosotros", "vosotros",
+                                                              "ellos", "ellas"}))) {
+      return true;
+    }
+    if (!PalabraPuedeSerCategoria(ctx, e, p, 'C', 0)) return false;
+  }
+}
+
+bool ReconocerFrasePronominalEspanola(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                      int32_t posicion, uint8_t& directo, TNodoEsp*& resultado,
+                                      const TArgumentosDeFrasePronominal& argumentos) {
+  resultado = nullptr;
+  directo = 1;
+  if (estado == nullptr) return false;
+  TFrasePronominal frase(contexto, estado, posicion, argumentos);
+  return frase.Reconocer(directo, resultado);
+}
+
+}  // namespace parlino

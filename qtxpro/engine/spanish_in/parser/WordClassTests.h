@@ -1,0 +1,62 @@
+// Word-class tests of the parser: small category tests (each selects the
+// reading it accepts, so that a literal comparison right after it looks at
+// that reading), literal tests on the selected reading, and the agreement
+// helpers of the noun-phrase recognizers.
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/core/EngineTypes.h"
+
+namespace parlino {
+
+// Adjective of subcategory 2 to 7 (demonstrative, quantity, possessive,
+// undetermined, cardinal, number adjective).
+bool PuedeSerAdjetivoDeterminativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                   int32_t palabra);
+// The same without the possessives (subcategory 4).
+bool PuedeSerAdjetivoDeterminativoNoPosesivo(TArchivosDiccionario* contexto,
+                                             TRegGlobalEsp* estado, int32_t palabra);
+// Adjective of subcategory 1, else of subcategory 10 to 11.
+bool PuedeSerAdjetivoCalificativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                  int32_t palabra);
+// Adjective of subcategory 8 to 9.
+bool PuedeSerAdjetivoCalificativoConSer(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                        int32_t palabra);
+// Adverb of subcategory 8, else an adverb whose record attribute is 1.
+bool PuedeSerAdverbioDeGrado(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                             int32_t palabra);
+
+// "ningún" 1, "ninguna" 2; 0 otherwise (also without an adjective reading).
+int32_t ClasificarNingunAdjetivo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                 int32_t palabra);
+// "nadie" 1, "ninguno" 2, "ninguna" 3; 0 otherwise.
+int32_t ClasificarNadiePronombre(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                 int32_t palabra);
+bool EsNunca(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t palabra);
+// "al menos", "a lo más", "a lo sumo", "cuando más", "cuando menos",
+// "cuando mucho".
+bool EsLocucionDeLimite(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t palabra);
+// "aproximadamente", "casi", "alrededor de".
+bool EsAdverbioDeAproximacion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                              int32_t palabra);
+
+// The reading's record attribute is 1, its subcategory 5, 6 or 8, or it is
+// "además", "incluso", "inclusive" or "hasta". (Also called
+// EsAdverbioDePosicionLibre.)
+bool EsAdverbioDeInclusion(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+
+// A plural (singular) number needs person 6 (3) when a person is given; two
+// genders given must be equal.
+bool ConcuerdaConNumeroYGenero(uint8_t persona, uint8_t genero, uint8_t numero,
+                               uint8_t generoDePalabra);
+// Fills an unset number and gender; always true.
+bool CompletarNumeroYGenero(uint8_t& numero, uint8_t& genero, uint8_t numeroDado,
+                            uint8_t generoDado);
+
+// A qualifying adjective follows, after degree adverbs (and runs of them
+// joined by "y" or commas).
+bool SigueAdjetivoCalificativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                               int32_t palabra);
+
+}  // namespace parlino

@@ -1,0 +1,145 @@
+#include "qtxpro/engine/core/WordUtilities.h"
+
+#include <gtest/gtest.h>
+
+#include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/core/Tokenizer.h"
+
+namespace parlino {
+namespace {
+
+TEST(WordUtilities, CountWords) {
+  struct Caso {
+    const char* texto;
+    uint8_t ingles;
+    int32_t palabras;
+  };
+  const Caso casos[] = {{"dogs' food", 1, 3}, {"it's fine", 1, 3}, {"e-mail", 1, 1},
+                        {"well-known", 1, 2}, {"del mar", 0, 3},   {"del mar", 1, 2},
+                        {"  ", 1, 0},         {"I can't", 1, 3},   {"one  two ", 1, 2}};
+  for (const Caso& c : casos) EXPECT_EQ(ContarPalabras(c.texto, c.ingles), c.palabras) << c.texto;
+  EXPECT_EQ(ContarPalabras(nullptr, 1), 0);
+}
+
+TEST(WordUtilities, ModalsAndSubjectPronouns) {
+  TTira t(1, 1);
+  t.AssignPChar("ought to");
+  EXPECT_EQ(ObtenerClaseModal(t), 2);
+  t.AssignPChar("would");
+  EXPECT_EQ(ObtenerClaseModal(t), 0);
+  uint8_t clase = 0;
+  EXPECT_TRUE(PersonaDePronombreSujeto("you", clase, 0));
+  EXPECT_EQ(clase, 2);
+  EXPECT_TRUE(PersonaDePronombreSujeto("You", clase, 2));
+  EXPECT_EQ(clase, 5);
+  EXPECT_TRUE(PersonaDePronombreSujeto("you all", clase, 0));
+  EXPECT_EQ(clase, 5);
+  clase = 9;
+  EXPECT_FALSE(PersonaDePronombreSujeto("them", clase, 0));
+  EXPECT_EQ(clase, 9);
+}
+
+TEST(WordUtilities, NumbersOrdinalsAndCapitals) {
+  for (const char* si : {"1,000", "1.5", "12", "1,000.25"})
+    EXPECT_TRUE(EsNumeroConSeparadores(si)) << si;
+  for (const char* no : {"1.", ".5", "1.2.3", "1,.5", "", ",1", "1a"})
+    EXPECT_FALSE(EsNumeroConSeparadores(no)) << no;
+  EXPECT_TRUE(EsOrdinalEnCifras("21st"));
+  EXPECT_FALSE(EsOrdinalEnCifras("st"));
+  EXPECT_FALSE(EsOrdinalEnCifras("first"));
+  EXPECT_FALSE(ComprobarMayusculas("A4", false));
+  EXPECT_EQ(ObtenerTipoDeMayusculas("I"), 1);
+  EXPECT_EQ(ObtenerTipoDeMayusculas("Paris"), 1);
+  EXPECT_EQ(ObtenerTipoDeMayusculas("USA"), 2);
+  EXPECT_EQ(ObtenerTipoDeMayusculas("iPod"), 0);
+  EXPECT_EQ(ObtenerTipoDeMayusculas(nullptr), 0);
+}
+
+TEST(WordUtilities, LastWordSplitting) {
+  TTira texto(1, 1), salida(1, 1);
+  texto.AssignPChar("hablar acerca de");
+  EXPECT_TRUE(SepararPalabraFinal(texto, salida, 0));
+  EXPECT_STREQ(salida.Data, "acerca de");
+  EXPECT_STREQ(texto.Data, "hablar");
+  texto.AssignPChar("casa grande");
+  EXPECT_FALSE(SepararPalabraFinal(texto, salida, 1));
+  EXPECT_STREQ(texto.Data, "casa grande");
+  texto.AssignPChar("pensar en");
+  QuitarPreposicionFinal(texto);
+  EXPECT_STREQ(texto.Data, "pensar");
+  texto.AssignPChar("uno dos tres");
+  EXPECT_TRUE(SepararRestoTrasPrimeraPalabra(texto, salida));
+  EXPECT_STREQ(texto.Data, "uno");
+  EXPECT_STREQ(salida.Data, "dos tres");
+}
+
+TEST(WordUtilities, TrailingTokensAreSetAside) {
+  uint8_t a = 0, b = 0, c = 0;
+  char d = 0;
+  TColeccion* lista = SepararEnPalabras(nullptr, "Go  home ]\r\n", 0, 1, a, b, c, d);
+  TColeccion* finales = ApartarTokensFinales(lista);
+  ASSERT_NE(finales, nullptr);
+  EXPECT_EQ(finales->Count, 3);  // the blank, "]" and the line break
+  ASSERT_EQ(lista->Count, 2);
+  EXPECT_STREQ(static_cast<TFicha*>(lista->ObtenerEn(1))->Texto.Data, "home");
+  DestruirListaDeTokens(finales);
+  DestruirListaDeTokens(lista);
+}
+
+TEST(WordUtilities, ApostropheTests) {
+  uint8_t estado = 0;
+  const char* s = "say 'hi' now";
+  EXPECT_FALSE(EsApostrofoDePalabra(s + 4, s, estado));
+  EXPECT_EQ(estado, 1);
+  EXPECT_FALSE(EsApostrofoDePalabra(s + 7, s, estado));
+  EXPECT_EQ(estado, 0);
+  const char* c = "don't";
+  EXPECT_TRUE(EsApostrofoDePalabra(c + 3, c, estado));
+  EXPECT_TRUE(EsTerminacionDeContraccion("ll go"));
+  EXPECT_FALSE(EsTerminacionDeContraccion("llama"));
+}
+
+TEST(TextUtilities, ComparisonsAcceptEveryApostrophe) {
+  EXPECT_EQ(CompararConApostrofos("don\x92t", "don't"), 0);
+  EXPECT_EQ(CompararConApostrofos("DON'T", "don't"), 0);
+  EXPECT_NE(CompararConApostrofos("dont", "don't"), 0);
+  EXPECT_EQ(BuscarConApostrofos("I don\x92t know", "don't"), 2);
+  EXPECT_EQ(BuscarConApostrofos("abc", "x"), -1);
+  EXPECT_FALSE(NoEsComaEntreDigitos("1,000", 1));
+  EXPECT_TRUE(NoEsComaEntreDigitos("a,b", 1));
+  EXPECT_TRUE(CoincidenMayusculas("McDonald", "mcdonald", false));
+  EXPECT_FALSE(CoincidenMayusculas("Mcdonald", "McDonald", false));
+  EXPECT_TRUE(CompararConGuionPorEspacio("well-known", "WELL KNOWN"));
+  TTira t(1, 1);
+  t.AssignPChar("the new york times");
+  AplicarMayusculasATexto(0, t, 1, 0);
+  EXPECT_STREQ(t.Data, "The New York Times");
+  t.AssignPChar(
+      "per\xF1"
+      "a-dos");
+  AplicarMayusculasATexto(0, t, 2, 0);
+  EXPECT_STREQ(t.Data,
+               "PER\xD1"
+               "A-DOS");
+}
+
+// With a single word asked for, only the word that runs into the next text changes: the
+// text written before a proper name ("de ") keeps its case, a prefix glued to it does not.
+TEST(WordUtilities, OneWordCapitalsGoToTheWordBeforeWhatFollows) {
+  struct Caso {
+    const char* texto;
+    uint8_t tipo;
+    const char* esperado;
+  };
+  for (const Caso& c : {Caso{"de ", 1, "de "}, Caso{"pre", 1, "Pre"}, Caso{"el libro de", 1, "el libro De"},
+                        Caso{"de la ", 2, "de la "}, Caso{"anti", 2, "ANTI"}}) {
+    SCOPED_TRACE(c.texto);
+    TTira t(1, 1);
+    t.AssignPChar(c.texto);
+    AplicarMayusculasATexto(1, t, c.tipo, 0);
+    EXPECT_STREQ(t.Data, c.esperado);
+  }
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,85 @@
+// The object of a causative or volitive verb read as the subject of a que-clause, on hand-built
+// states.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/english/phrases/QueClauseObjectSubject.h"
+#include "qtxpro/engine/spanish_out/SentenceReset.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::OracionDePrueba;
+
+// "I <verb> him go": the verb committed, the object pronoun current and listed.
+TRegGlobalIng* ObjetoEInfinitivo(OracionDePrueba& o, uint8_t atributo) {
+  o.Palabra("I", {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 1, .Persona = 1}});
+  o.Palabra("told", {{.Letra = 'K', .Traduccion = "decir", .Subcategoria = 1, .Tiempo = 3,
+                      .Persona = 1, .Ingles = "tell",
+                      .Ajustar = [atributo](TRegAcepcion& r) { r.AtributoIngles2 = atributo; }}});
+  o.Palabra("him", {{.Letra = 'F', .Traduccion = "lo", .Subcategoria = 2, .Persona = 3,
+                     .Ingles = "him"}});
+  o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 1, .Ingles = "go"}});
+  ReiniciarAnalisisDeOracion(nullptr, o.Estado(), 1);
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 2;
+  e->VerboDeClausula = 1;
+  e->ValorTheySelfTanto = 1;
+  e->ListaDePosicionesA[1] = 2;
+  return e;
+}
+
+TEST(QueClauseObjectSubject, InsideAVerbExpressionOrAModeTwoClauseALevelIsOpened) {
+  for (const int32_t modo : {1, 2}) {
+    SCOPED_TRACE(modo);
+    OracionDePrueba o;
+    TRegGlobalIng* e = ObjetoEInfinitivo(o, 2);
+    e->ModoDeClausula = modo;
+    const int32_t profundidad = e->ProfundidadDeClausula;
+    EXPECT_EQ(AnalizarObjetoComoSujetoDeQue(nullptr, e, 2, 1), 4);
+    EXPECT_EQ(e->ProfundidadDeClausula, profundidad + 1);
+  }
+}
+
+TEST(QueClauseObjectSubject, APersonObjectOfACommunicationVerbHeadsAQueClause) {
+  // "I told the boy go" with a person subject slot: "que" before the infinitive and a clause
+  // level for it (code 4). Another attribute writes nothing.
+  for (const uint8_t atributo : {2, 0}) {
+    SCOPED_TRACE(atributo);
+    OracionDePrueba o;
+    o.Palabra("I", {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 1, .Persona = 1}});
+    o.Palabra("told", {{.Letra = 'K', .Traduccion = "decir", .Subcategoria = 1, .Tiempo = 3,
+                        .Persona = 1, .Ingles = "tell",
+                        .Ajustar = [atributo](TRegAcepcion& r) { r.AtributoIngles2 = atributo; }}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
+    o.Palabra("boy", {{.Letra = 'H', .Traduccion = "chico", .Subcategoria = 5, .Numero = 1}});
+    o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 1, .Ingles = "go"}});
+    ReiniciarAnalisisDeOracion(nullptr, o.Estado(), 1);
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    o.Confirmar(2, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 3;
+    e->VerboDeClausula = 1;
+    e->RanurasDeSujeto.PersonaDeSujeto[0] = 3;
+    const int32_t codigo = AnalizarObjetoComoSujetoDeQue(nullptr, e, 3, 1);
+    const char* antes = e->Salidas[4].TextoInsertado.Data;
+    if (atributo == 2) {
+      EXPECT_EQ(codigo, 4);
+      EXPECT_STREQ(antes, "que");
+      EXPECT_EQ(e->ParticipioEnEspera, 1);
+      EXPECT_EQ(e->IndicadorComplementoVerbal, 1);
+    } else {
+      EXPECT_TRUE(antes == nullptr || std::string(antes).empty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace parlino

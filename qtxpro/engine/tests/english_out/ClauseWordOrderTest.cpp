@@ -1,0 +1,603 @@
+// The clause transfer on hand-built trees: the English introducer of
+// infinitive and "que"-clauses, the words that depend on the clause, and
+// the English order (place adverbs, "gustar", participle clauses, the
+// clauses that take "it").
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/ClauseTransfer.h"
+#include "qtxpro/engine/english_out/ClauseWordOrder.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
+#include "testing/engine/DictionaryFixture.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::LecturaDePrueba;
+using prueba::OracionEspanolaDePrueba;
+
+std::string Texto(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
+
+TNodoEsp* Hoja(TRegGlobalEsp* e, uint8_t tipo, int32_t palabra) {
+  TNodoEsp* n = CrearNodo(e, tipo, 0);
+  n->PrimeraPalabra = n->UltimaPalabra = palabra;
+  n->LecturaElegida = 0;
+  return n;
+}
+
+TNodoEsp* Con(TRegGlobalEsp* e, uint8_t tipo, std::vector<TNodoEsp*> hijos) {
+  TNodoEsp* n = CrearNodo(e, tipo, 0);
+  for (TNodoEsp* h : hijos) AgregarHijo(n, h);
+  return n;
+}
+
+std::string Ingles(TRegGlobalEsp* e, int32_t palabra) { return Texto(LecturaDePalabra(e, palabra, 0)->FormaInglesa); }
+
+// Transfers the clause under a root of its own and frees the tree.
+void TransferirYLiberar(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula,
+                        TNodoEsp* dueno = nullptr) {
+  TNodoEsp* raiz = Con(e, nodo::kRaiz, {dueno != nullptr ? dueno : clausula});
+  TransferirClausula(ctx, e, dueno != nullptr ? dueno : raiz, clausula);
+  LiberarListaDeNodos(e, raiz);
+}
+
+LecturaDePrueba V(const char* espanol, uint8_t tiempo, uint8_t persona, uint8_t sub = 1, const char* ingles = "") {
+  return {.Letra = 'J', .Subcategoria = sub, .Espanol = espanol, .Ingles = ingles, .Tiempo = tiempo,
+          .Persona = persona};
+}
+
+// Only an adverb of place takes part in the order: it goes after the object
+// ("aquí como pan" → "I eat bread here"); a time adverb stays before the
+// verb ("siempre como pan", never "I eat bread always").
+TEST(OrdenDeClausula, APlaceAdverbGoesAfterTheObjectATimeAdverbStays) {
+  for (const uint8_t sub : {uint8_t{1}, uint8_t{2}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("aquí", {{.Letra = 'C', .Subcategoria = sub}});
+    o.Palabra("como", {V("comer", 1, 1)});
+    o.Palabra("pan", {{.Letra = 'H', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* c = Con(e, nodo::kClausula,
+                      {Con(e, nodo::kAdverbial, {Hoja(e, nodo::kAdverbio, 0)}), CrearNodoVerbo(e, 1, 0, 0),
+                       Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 2)})});
+    c->TipoDePatron = 2;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    const std::vector<uint8_t> esperado =
+        sub == 1 ? std::vector<uint8_t>{nodo::kVerbo, nodo::kFrasePronominal, nodo::kAdverbial}
+                 : std::vector<uint8_t>{nodo::kAdverbial, nodo::kVerbo, nodo::kFrasePronominal};
+    EXPECT_EQ(prueba::TiposDeHijos(c), esperado) << int(sub);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// "me gusta el vino": the clitic is the English subject and the Spanish
+// subject the object after the verb; "a Juan le gusta" puts Juan first.
+TEST(OrdenDeClausula, GustarTakesItsEnglishSubjectFromTheClitic) {
+  for (const bool conA : {false, true}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+    LecturaDePrueba gusta = V("gustar", 1, 3, 1, "like");
+    gusta.Ajustar = [](TLecturaEsp& l) {
+      l.Clitico1 = 1;
+      l.SegundoRasgo = 7;
+    };
+    o.Palabra("gusta", {gusta});
+    o.Palabra("vino", {{.Letra = 'H', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 2, 0, 0);
+    v->CliticoPrimero = 1;
+    v->PersonaVerbo = 3;
+    TNodoEsp* a = Con(e, nodo::kAConFraseNominal, {Hoja(e, nodo::kPreposicion, 0), Hoja(e, nodo::kSustantivo, 1)});
+    a->Persona = 3;
+    TNodoEsp* sujeto = Con(e, nodo::kFraseNominal, {Hoja(e, nodo::kSustantivo, 3)});
+    TNodoEsp* c = conA ? Con(e, nodo::kClausula, {a, sujeto, v}) : Con(e, nodo::kClausula, {sujeto, v});
+    if (!conA) LiberarListaDeNodos(e, a);
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    if (conA) {
+      EXPECT_EQ(prueba::TiposDeHijos(c),
+                (std::vector<uint8_t>{nodo::kAConFraseNominal, nodo::kVerbo, nodo::kFraseNominal}));
+      EXPECT_EQ(a->PrimerHijo->Oculto, 1);
+      EXPECT_EQ(v->SujetoPropio, 0);
+      EXPECT_EQ(v->PersonaVerbo, 3);
+    } else {
+      EXPECT_EQ(prueba::TiposDeHijos(c), (std::vector<uint8_t>{nodo::kVerbo, nodo::kFraseNominal}));
+      EXPECT_EQ(v->SujetoPropio, 1);
+      EXPECT_EQ(v->PronombreSujeto, 1);
+      EXPECT_EQ(v->PersonaVerbo, 1);
+    }
+    EXPECT_EQ(v->CliticoPrimero, 0);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// A participle clause: its "por" reads "by" and its object is the English
+// subject after "once" ("vendida la casa por Juan" → "once the house sold
+// by Juan").
+TEST(OrdenDeClausula, AParticipleClauseTakesByAndItsObjectAsSubject) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("vendida", {V("vender", 20, 0)});
+  o.Palabra("la", {{.Letra = 'I', .Subcategoria = 1}});
+  o.Palabra("casa", {{.Letra = 'H', .Subcategoria = 1}});
+  o.Palabra("por", {{.Letra = 'G', .Espanol = "por", .Ingles = "for"}});
+  o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+  TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kArticulo, 1), Hoja(e, nodo::kSustantivo, 2)});
+  objeto->Persona = 3;
+  TNodoEsp* c = Con(e, nodo::kClausulaDeInfinitivo,
+                    {v, objeto,
+                     Con(e, nodo::kFrasePreposicional,
+                         {Hoja(e, nodo::kPreposicion, 3), Hoja(e, nodo::kSustantivo, 4)})});
+  TNodoEsp* padre = Con(e, nodo::kClausula, {c});
+  TransferirYLiberar(nullptr, e, c, padre);
+  EXPECT_EQ(Ingles(e, 3), "by");
+}
+
+TEST(OrdenDeClausula, TheObjectOfAParticipleClauseGoesFirstAfterOnce) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("vendida", {V("vender", 20, 0)});
+  o.Palabra("casa", {{.Letra = 'H', .Subcategoria = 1}});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+  TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 1)});
+  objeto->Persona = 6;
+  TNodoEsp* c = Con(e, nodo::kClausulaDeInfinitivo, {v, objeto});
+  TNodoEsp* padre = Con(e, nodo::kClausula, {c});
+  TNodoEsp* raiz = Con(e, nodo::kRaiz, {padre});
+  TransferirClausula(nullptr, e, padre, c);
+  EXPECT_EQ(c->PrimerHijo, objeto);
+  EXPECT_EQ(Texto(objeto->PrimerHijo->TextoAntes), "once ");
+  EXPECT_EQ(v->PersonaVerbo, 6);
+  LiberarListaDeNodos(e, raiz);
+}
+
+// An infinitive that completes a noun becomes a gerund and a "para" after
+// it is not said; one governed by "want to" stays an infinitive.
+TEST(OrdenDeClausula, AnInfinitiveAfterANounBecomesAGerund) {
+  for (const bool bajoNombre : {true, false}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("quiero", {V("querer", 1, 1, 1, "want to")});
+    o.Palabra("salir", {V("salir", 0, 0)});
+    o.Palabra("para", {{.Letra = 'G', .Espanol = "para"}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* para = Hoja(e, nodo::kPreposicion, 2);
+    TNodoEsp* inf = Con(e, nodo::kClausulaInfinitiva, {CrearNodoVerbo(e, 1, 0, 0), para});
+    TNodoEsp* dueno =
+        bajoNombre ? Con(e, nodo::kFraseNominal, {Hoja(e, nodo::kSustantivo, 0), inf})
+                   : Con(e, nodo::kClausula, {CrearNodoVerbo(e, 0, 0, 0), Con(e, nodo::kGrupoDeComplementos, {inf})});
+    TransferirYLiberar(nullptr, e, inf, dueno);
+    EXPECT_EQ(ObtenerTiempoVerbalDeLectura(e, 1, 0), bajoNombre ? 21 : 0) << bajoNombre;
+  }
+}
+
+// Words that depend on the clause: "ningún" in a negated clause reads "a",
+// "para sí" the reflexive of the verb's person.
+TEST(OrdenDeClausula, NingunAndParaSi) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("tomó", {V("tomar", 3, 3)});
+  o.Palabra("ningún", {{.Letra = 'A', .Espanol = "ningún", .Ingles = "no"}});
+  o.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1}});
+  o.Palabra("para sí", {{.Letra = 'C', .Espanol = "para sí"}});
+  o.Lectura(0, 0).Negada = 1;
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+  v->PersonaVerbo = 3;
+  v->GeneroDeForma = 2;
+  TNodoEsp* objeto = Con(e, nodo::kFrasePronominal,
+                         {Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kAdjetivo, 1), Hoja(e, nodo::kSustantivo, 2)})});
+  TransferirYLiberar(nullptr, e,
+                     Con(e, nodo::kClausula, {v, objeto, Con(e, nodo::kAdverbial, {Hoja(e, nodo::kAdverbio, 3)})}));
+  EXPECT_EQ(Ingles(e, 1), "a");
+  EXPECT_EQ(Ingles(e, 3), "herself");
+}
+
+// A clitic of the verb's own person says nothing in English ("me lavo");
+// another person's clitic, and a third person's own, stay.
+TEST(OrdenDeClausula, ACliticOfTheVerbsOwnPersonIsDropped) {
+  struct Caso {
+    uint8_t persona;
+    uint8_t clitico;
+    uint8_t queda;
+  };
+  for (const Caso& k : {Caso{1, 1, 0}, Caso{1, 3, 3}, Caso{3, 3, 3}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("lavo", {V("lavar", 1, k.persona)});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+    v->CliticoPrimero = k.clitico;
+    TNodoEsp* c = Con(e, nodo::kClausula, {v});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(v->CliticoPrimero, k.queda) << int(k.persona) << " " << int(k.clitico);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// "quiero que él venga" → "I want him to come": the "que" is not said, the
+// subject takes its object form, the verb its infinitive, and "want that"
+// loses "that"; an indicative clause keeps its tense.
+TEST(OrdenDeClausula, AQueClauseAfterQuererBecomesAnInfinitive) {
+  for (const uint8_t tiempo : {uint8_t{6}, uint8_t{1}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("quiero", {V("querer", 1, 1, 1, "want that")});
+    o.Palabra("que", {{.Letra = 'B', .Espanol = "que"}});
+    o.Palabra("él", {{.Letra = 'F', .Subcategoria = 1, .Espanol = "él", .Ingles = "he"}});
+    o.Palabra("venga", {V("venir", tiempo, 3)});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* que = Hoja(e, nodo::kConjuncion, 1);
+    TNodoEsp* sub = Con(e, nodo::kClausula,
+                        {Con(e, nodo::kFraseNominal, {Hoja(e, nodo::kPronombre, 2)}), CrearNodoVerbo(e, 3, 0, 0)});
+    TNodoEsp* c = Con(e, nodo::kClausula, {CrearNodoVerbo(e, 0, 0, 0), Con(e, nodo::kGrupoDeComplementos, {que, sub})});
+    c->TipoDePatron = 20;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    const bool subjuntivo = tiempo == 6;
+    EXPECT_EQ(que->Oculto, 1);
+    EXPECT_EQ(Ingles(e, 0), subjuntivo ? "want" : "want that");
+    EXPECT_EQ(ObtenerTiempoVerbalDeLectura(e, 3, 0), subjuntivo ? 0 : 1);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// A negated infinitive after a verb whose English ends in "to" puts the
+// "not" before that "to": "decidió no ir" → "decided not to go".
+TEST(OrdenDeClausula, ANegatedInfinitiveTakesNotToFromItsVerb) {
+  prueba::DiccionarioDePrueba diccionario;
+  ASSERT_TRUE(diccionario.Abierto());
+  OracionEspanolaDePrueba o;
+  o.Palabra("decidió", {V("decidir", 3, 3, 1, "decide to")});
+  o.Palabra("ir", {V("ir", 0, 0, 1, "go")});
+  o.Lectura(1, 0).Negada = 1;
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* inf = Con(e, nodo::kClausulaInfinitiva, {CrearNodoVerbo(e, 1, 0, 0)});
+  TNodoEsp* c = Con(e, nodo::kClausula, {CrearNodoVerbo(e, 0, 0, 0), inf});
+  c->TipoDePatron = 26;
+  TransferirYLiberar(diccionario.Contexto(), e, c);
+  EXPECT_EQ(Ingles(e, 0), "decide not to");
+}
+
+// Cleft "ser" clauses take "it": "es por lo que…", "es lo que…" match,
+// "es por la casa" does not.
+TEST(OrdenDeClausula, CleftPatternsOfSer) {
+  struct Caso {
+    std::vector<const char*> palabras;
+    bool coincide;
+  };
+  for (const Caso& k : {Caso{{"por", "lo", "que"}, true}, Caso{{"por", "la", "casa"}, false},
+                        Caso{{"lo", "que"}, true}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("es", {V("ser", 1, 3, 6)});
+    std::vector<TNodoEsp*> hijos;
+    for (const char* p : k.palabras) {
+      const int32_t w = o.Palabra(p, {{.Letra = 'B'}});
+      hijos.push_back(Hoja(o.Estado(), nodo::kConjuncion, w));
+    }
+    TRegGlobalEsp* e = o.Estado();
+    hijos.insert(hijos.begin(), CrearNodoVerbo(e, 0, 0, 0));
+    TNodoEsp* c = Con(e, nodo::kClausula, hijos);
+    bool alguno = false;
+    for (int32_t p = 0; p < kPatronesDeHendidura; ++p) alguno = alguno || CoincidePatronDeHendidura(nullptr, e, p, c);
+    EXPECT_EQ(alguno, k.coincide) << k.palabras[1];
+    LiberarListaDeNodos(e, c);
+  }
+}
+
+// The companion word of an expression goes after the object.
+TEST(OrdenDeClausula, TheCompanionWordFollowsTheObject) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("dio", {V("dar", 3, 3, 1, "take")});
+  o.Palabra("paseo", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "walk"}});
+  o.Palabra("por", {{.Letra = 'G', .Ingles = "around"}});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+  v->PalabraCompanera = 2;
+  v->LecturaCompanera = 0;
+  TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 1)});
+  TNodoEsp* c = Con(e, nodo::kClausula, {v, objeto});
+  TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+  TransferirClausula(nullptr, e, raiz, c);
+  EXPECT_EQ(Texto(objeto->PrimerHijo->TextoDespues), " around");
+  LiberarListaDeNodos(e, raiz);
+}
+
+// A verb node carries its reading's clitics ("lo veo" → "I see it"); the
+// second clitic of a reading with an impersonal "se" is not taken.
+TEST(OrdenDeClausula, AVerbNodeTakesItsReadingsClitics) {
+  struct Caso {
+    uint8_t c1;
+    uint8_t c2;
+    bool seNoPronominal;
+    uint8_t primero;
+    uint8_t segundo;
+  };
+  for (const Caso& k : {Caso{8, 0, false, 8, 0}, Caso{3, 8, false, 3, 8}, Caso{3, 1, true, 3, 0}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba v = V("ver", 1, 1);
+    v.Ajustar = [k](TLecturaEsp& l) {
+      l.Clitico1 = k.c1;
+      l.Clitico2 = k.c2;
+      l.SeNoPronominal = k.seNoPronominal ? 1 : 0;
+    };
+    o.Palabra("veo", {v});
+    TNodoEsp* n = CrearNodoVerbo(o.Estado(), 0, 0, 0);
+    EXPECT_EQ(n->CliticoPrimero, k.primero) << int(k.c1) << " " << int(k.c2);
+    EXPECT_EQ(n->CliticoSegundo, k.segundo) << int(k.c1) << " " << int(k.c2);
+    LiberarListaDeNodos(o.Estado(), n);
+  }
+}
+
+// An "a"-phrase doubled by the verb's clitic is said once, as the object:
+// "le di un libro a Juan" → "I gave a book to Juan".
+TEST(OrdenDeClausula, ACliticDoubledByAnAPhraseIsDropped) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("di", {V("dar", 3, 1)});
+  o.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1}});
+  o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+  o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+  v->CliticoPrimero = 3;
+  TNodoEsp* a = Con(e, nodo::kAConFraseNominal, {Hoja(e, nodo::kPreposicion, 2), Hoja(e, nodo::kSustantivo, 3)});
+  a->TipoSemantico = 3;
+  TNodoEsp* c = Con(e, nodo::kClausula, {v, Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 1)}), a});
+  TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+  TransferirClausula(nullptr, e, raiz, c);
+  EXPECT_EQ(v->CliticoPrimero, 0);
+  LiberarListaDeNodos(e, raiz);
+}
+
+// A subject clause: "que venga es necesario" takes "it" when its verb is a
+// present subjunctive and moves after the attribute; an indicative one
+// reads "the fact that…".
+TEST(OrdenDeClausula, ASubjectClauseTakesItOrTheFact) {
+  for (const uint8_t tiempo : {uint8_t{6}, uint8_t{1}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("que", {{.Letra = 'B', .Espanol = "que"}});
+    o.Palabra("venga", {V("venir", tiempo, 3)});
+    o.Palabra("es", {V("ser", 1, 3, 6)});
+    o.Palabra("necesario", {{.Letra = 'A', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* que = Hoja(e, nodo::kConjuncion, 0);
+    TNodoEsp* sujeto = Con(e, nodo::kFraseNominal, {que, Con(e, nodo::kClausula, {CrearNodoVerbo(e, 1, 0, 0)})});
+    sujeto->MarcaDeFrase = 4;
+    TNodoEsp* v = CrearNodoVerbo(e, 2, 0, 0);
+    TNodoEsp* atributo = Con(e, nodo::kComparacion, {Hoja(e, nodo::kAdjetivo, 3)});
+    TNodoEsp* c = Con(e, nodo::kClausula, {sujeto, v, Con(e, nodo::kGrupoDeComplementos, {atributo})});
+    c->TipoDePatron = 16;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    if (tiempo == 6) {
+      EXPECT_EQ(v->SujetoPropio, 1);
+      EXPECT_EQ(v->PronombreSujeto, 8);
+      EXPECT_EQ(prueba::TiposDeHijos(c),
+                (std::vector<uint8_t>{nodo::kVerbo, nodo::kGrupoDeComplementos, nodo::kFraseNominal}));
+    } else {
+      EXPECT_EQ(Texto(que->TextoAntes), "the fact");
+    }
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// A verb read with a particle that belongs after its object ("recoger" →
+// "pick up", translation number 2): "recogí el libro" → "I picked the book
+// up"; without the number the form stays whole.
+TEST(OrdenDeClausula, AParticleGoesAfterTheObject) {
+  for (const uint8_t numero : {uint8_t{2}, uint8_t{1}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba v = V("recoger", 3, 1, 1, "pick up");
+    v.Ajustar = [numero](TLecturaEsp& l) { l.NumeroDeTraduccion = numero; };
+    o.Palabra("recogí", {v});
+    o.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 1)});
+    TNodoEsp* c = Con(e, nodo::kClausula, {CrearNodoVerbo(e, 0, 0, 0), objeto});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(Ingles(e, 0), numero == 2 ? "pick" : "pick up");
+    EXPECT_EQ(Texto(objeto->PrimerHijo->TextoDespues), numero == 2 ? " up" : "");
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// A clitic becomes an English object by what the verb's reading says: after
+// an attribute with "to" ("me es fácil" → "easy to me"), or moved second
+// without one; with "to" after the object of a verb of subcategory 2 ("le
+// di el libro" → "the book to him") unless the object already has its "a";
+// left for the verb group to write otherwise.
+TEST(OrdenDeClausula, ACliticBecomesAnEnglishObject) {
+  struct Caso {
+    const char* nombre;
+    uint8_t sub;
+    uint8_t tipo;
+    uint8_t clitico;
+    uint8_t objeto;  // 0 none, 1 a noun phrase, 2 one that opens with "a", 3 an attribute
+    const char* texto;
+    uint8_t primero;
+    uint8_t segundo;
+    uint8_t pendiente;
+  };
+  for (const Caso& k : {Caso{"attribute", 6, 16, 1, 3, "to me", 0, 0, 0},
+                        Caso{"no attribute", 6, 16, 1, 0, "", 0, 1, 0},
+                        Caso{"to him", 2, 2, 3, 1, "to him", 0, 0, 0}, Caso{"own a", 2, 2, 3, 2, "", 0, 0, 0},
+                        Caso{"object", 1, 2, 3, 1, "", 3, 0, 1}, Caso{"no object", 1, 2, 3, 0, "", 3, 0, 1}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("verbo", {V("dar", 3, 3, k.sub)});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+    o.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+    v->CliticoPrimero = k.clitico;
+    TNodoEsp* c = Con(e, nodo::kClausula, {v});
+    TNodoEsp* objeto = nullptr;
+    if (k.objeto == 1) objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 2)});
+    if (k.objeto == 2) {
+      objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kPreposicion, 1), Hoja(e, nodo::kSustantivo, 2)});
+    }
+    if (k.objeto == 3) objeto = Con(e, nodo::kComparacion, {Hoja(e, nodo::kAdjetivo, 2)});
+    if (objeto != nullptr) AgregarHijo(c, objeto);
+    c->TipoDePatron = k.tipo;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(objeto != nullptr ? Texto(BuscarUltimoHijo(objeto)->TextoDespues) : "", k.texto) << k.nombre;
+    EXPECT_EQ(v->CliticoPrimero, k.primero) << k.nombre;
+    EXPECT_EQ(v->CliticoSegundo, k.segundo) << k.nombre;
+    EXPECT_EQ(v->CliticoPendiente, k.pendiente) << k.nombre;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// An "a"-phrase object of a verb whose particle follows the object:
+// "recogí a Juan" → "I picked Juan up".
+TEST(OrdenDeClausula, AParticleGoesAfterAnAPhrase) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+  o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+  LecturaDePrueba recoger = V("recoger", 3, 1, 1, "pick up");
+  recoger.Ajustar = [](TLecturaEsp& l) { l.NumeroDeTraduccion = 2; };
+  o.Palabra("recogí", {recoger});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* a = Con(e, nodo::kAConFraseNominal, {Hoja(e, nodo::kPreposicion, 0), Hoja(e, nodo::kSustantivo, 1)});
+  TNodoEsp* c = Con(e, nodo::kClausula, {a, CrearNodoVerbo(e, 2, 0, 0)});
+  TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+  TransferirClausula(nullptr, e, raiz, c);
+  EXPECT_EQ(prueba::TiposDeHijos(c), (std::vector<uint8_t>{nodo::kVerbo, nodo::kAConFraseNominal}));
+  EXPECT_EQ(Ingles(e, 2), "pick");
+  EXPECT_EQ(Texto(a->PrimerHijo->Siguiente->TextoDespues), " up");
+  EXPECT_EQ(a->PrimerHijo->Oculto, 1);
+  LiberarListaDeNodos(e, raiz);
+}
+
+// A bare subject of things takes "the" ("perros ladran" → "the dogs
+// bark"); a name, a word the dictionary does not know, and a noun phrase
+// after the verb take none.
+TEST(OrdenDeClausula, ABareSubjectOfThingsTakesThe) {
+  struct Caso {
+    const char* nombre;
+    uint8_t sub;
+    bool desconocida;
+    bool detras;
+    const char* texto;
+  };
+  for (const Caso& k : {Caso{"thing", 1, false, false, "the"}, Caso{"name", 5, false, false, ""},
+                        Caso{"unknown word", 6, true, false, ""}, Caso{"after the verb", 1, false, true, ""}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba nombre{.Letra = 'H', .Subcategoria = k.sub};
+    if (k.desconocida) nombre.Ajustar = [](TLecturaEsp& l) { l.HechaPorElMotor = 1; };
+    o.Palabra("perros", {nombre});
+    o.Palabra("ladran", {V("ladrar", 1, 6, 10)});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* hoja = Hoja(e, nodo::kSustantivo, 0);
+    TNodoEsp* sujeto = Con(e, nodo::kFraseNominal, {Con(e, nodo::kGrupoNominal, {hoja})});
+    sujeto->TipoSemantico = 1;
+    TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 0);
+    TNodoEsp* c = k.detras ? Con(e, nodo::kClausula, {v, sujeto}) : Con(e, nodo::kClausula, {sujeto, v});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(Texto(hoja->TextoAntes), k.texto) << k.nombre;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// "le pedí que viniera" → "I asked him to come": the person of the main
+// verb's clitic is the subject of the subjunctive, which becomes an
+// infinitive; another person, or an indicative, keeps "that".
+TEST(OrdenDeClausula, AQueClauseOfTheCliticsPersonBecomesAnInfinitive) {
+  struct Caso {
+    uint8_t clitico;
+    uint8_t tiempo;
+    uint8_t oculto;
+    uint8_t tiempoFinal;
+  };
+  for (const Caso& k : {Caso{3, 6, 1, 0}, Caso{2, 6, 0, 6}, Caso{3, 1, 0, 1}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba pedir = V("pedir", 3, 1, 1, "ask");
+    pedir.Ajustar = [](TLecturaEsp& l) { l.NumeroDeTraduccion = 2; };
+    o.Palabra("pedí", {pedir});
+    o.Palabra("que", {{.Letra = 'B', .Espanol = "que"}});
+    o.Palabra("viniera", {V("venir", k.tiempo, 3)});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+    v->CliticoPrimero = k.clitico;
+    TNodoEsp* que = Hoja(e, nodo::kConjuncion, 1);
+    TNodoEsp* sub = Con(e, nodo::kClausula, {CrearNodoVerbo(e, 2, 0, 0)});
+    TNodoEsp* c = Con(e, nodo::kClausula, {v, Con(e, nodo::kGrupoDeComplementos, {que, sub})});
+    c->TipoDePatron = 20;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(que->Oculto, k.oculto) << int(k.clitico) << " " << int(k.tiempo);
+    EXPECT_EQ(ObtenerTiempoVerbalDeLectura(e, 2, 0), k.tiempoFinal) << int(k.clitico) << " " << int(k.tiempo);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// English says an abstract noun in general without its article ("la vida es
+// bella" → "life is beautiful"); for the object a mass noun or a plural
+// counts too ("bebo el vino" → "I drink wine"). A concrete subject, an
+// indefinite article, or a verb whose clitic pair ties the object to a
+// person keep the article; a mass noun given to a person gets it back
+// ("di el agua a Juan" → "I gave the water to Juan").
+TEST(OrdenDeClausula, AnAbstractNounDropsItsArticle) {
+  struct Caso {
+    const char* nombre;
+    bool objeto;
+    const char* articulo;
+    uint8_t sub;
+    uint8_t rasgo;
+    uint8_t numero;
+    uint8_t par;
+    bool conA;
+    uint8_t oculto;
+  };
+  for (const Caso& k : {Caso{"abstract subject", false, "la", 2, 0, 1, 0, false, 1},
+                        Caso{"concrete subject", false, "la", 1, 0, 1, 0, false, 0},
+                        Caso{"indefinite article", false, "una", 2, 0, 1, 0, false, 0},
+                        Caso{"mass noun as subject", false, "el", 1, 2, 1, 0, false, 0},
+                        Caso{"mass noun as object", true, "el", 1, 2, 1, 0, false, 1},
+                        Caso{"plural object", true, "las", 1, 0, 2, 0, false, 1},
+                        Caso{"singular concrete object", true, "la", 1, 0, 1, 0, false, 0},
+                        Caso{"clitic pair", true, "el", 1, 2, 1, 23, false, 0},
+                        Caso{"mass noun given to a person", true, "el", 1, 2, 1, 0, true, 0}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("el", {{.Letra = 'I', .Subcategoria = uint8_t(k.articulo[0] == 'u' ? 2 : 1), .Espanol = k.articulo}});
+    o.Palabra("vino", {{.Letra = 'H',
+                        .Subcategoria = k.sub,
+                        .NumeroDeForma = k.numero,
+                        .RasgoDeSubcategoria = k.rasgo}});
+    LecturaDePrueba verbo = V("ser", 1, 3, k.objeto ? 1 : 6);
+    verbo.Ajustar = [&k](TLecturaEsp& l) { l.Cliticos = k.par; };
+    o.Palabra("es", {verbo});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* articulo = Hoja(e, nodo::kArticulo, 0);
+    TNodoEsp* frase = Con(e, k.objeto ? nodo::kFrasePronominal : nodo::kFraseNominal,
+                          {Con(e, nodo::kGrupoNominal, {articulo, Hoja(e, nodo::kSustantivo, 1)})});
+    frase->Persona = 3;
+    TNodoEsp* v = CrearNodoVerbo(e, 2, 0, 0);
+    v->PersonaVerbo = 3;
+    TNodoEsp* c = Con(e, nodo::kClausula, {frase, v});
+    if (k.conA) {
+      TNodoEsp* a = Con(e, nodo::kAConFraseNominal, {Hoja(e, nodo::kPreposicion, 3), Hoja(e, nodo::kSustantivo, 4)});
+      a->Persona = 3;
+      a->TipoSemantico = 3;
+      AgregarHijo(c, a);
+    }
+    c->TipoDePatron = 2;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(articulo->Oculto, k.oculto) << k.nombre;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+}  // namespace
+}  // namespace parlino

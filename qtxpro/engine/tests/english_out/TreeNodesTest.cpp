@@ -1,0 +1,353 @@
+// The Spanish tree nodes: spans, agreement on attachment, splitting, deep
+// copies and freeing (run under AddressSanitizer these also show that every
+// node is freed exactly once), and the navigation and editing operations.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
+
+namespace parlino {
+namespace {
+
+// Builds small trees and frees whatever it built at the end.
+class Arboles : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (TNodoEsp*& r : raices_) LiberarListaDeNodos(nullptr, r);
+  }
+  // A detached node, freed by the fixture unless attached elsewhere.
+  TNodoEsp* Nodo(uint8_t tipo, int32_t primera = -1, int32_t ultima = -1) {
+    TNodoEsp* n = CrearNodo(nullptr, tipo, 0);
+    n->PrimeraPalabra = primera;
+    n->UltimaPalabra = ultima;
+    return n;
+  }
+  TNodoEsp* Raiz(uint8_t tipo) {
+    raices_.push_back(Nodo(tipo));
+    return raices_.back();
+  }
+  TNodoEsp* Hijos(TNodoEsp* padre, std::initializer_list<uint8_t> tipos) {
+    int32_t w = 0;
+    for (uint8_t t : tipos) {
+      AgregarHijo(padre, Nodo(t, w, w));
+      ++w;
+    }
+    return padre;
+  }
+  static std::vector<int> Tipos(const TNodoEsp* primero) {
+    std::vector<int> v;
+    for (const TNodoEsp* n = primero; n != nullptr; n = n->Siguiente) v.push_back(n->Tipo);
+    return v;
+  }
+
+  std::vector<TNodoEsp*> raices_;
+};
+
+TEST_F(Arboles, WordSpanOfANode) {
+  struct Caso {
+    int32_t primera, ultima, palabras;
+  } casos[] = {{4, 4, 1}, {4, 7, 3}, {7, 4, 0}, {7, 6, 0}};
+  for (const Caso& c : casos) {
+    TNodoEsp* n = Raiz(nodo::kFraseNominal);
+    n->PrimeraPalabra = c.primera;
+    n->UltimaPalabra = c.ultima;
+    EXPECT_EQ(ContarPalabrasDeNodo(n), c.palabras) << c.primera << ".." << c.ultima;
+  }
+  EXPECT_EQ(ContarPalabrasDeNodo(nullptr), 0);
+}
+
+TEST_F(Arboles, NewNodeStartsCleared) {
+  TNodoEsp* n = Raiz(nodo::kClausula);
+  EXPECT_EQ(n->Tipo, nodo::kClausula);
+  EXPECT_EQ(n->PrimeraPalabra, -1);
+  EXPECT_EQ(n->PalabraNucleo, -1);
+  EXPECT_EQ(n->LecturaCompanera, -1);
+  EXPECT_EQ(n->LecturaElegida, 255);
+  EXPECT_EQ(n->GeneroDeForma, 1);
+  EXPECT_STREQ(n->Texto3.Data, "");
+  EXPECT_STREQ(n->TextoDespues.Data, "");
+}
+
+TEST_F(Arboles, SplitAttachCutsTheChildrenBeforeTheKind) {
+  TNodoEsp* p = Raiz(nodo::kClausula);
+  TNodoEsp* n = Nodo(nodo::kFraseNominal, 0, 4);
+  AgregarHijo(n, Nodo(nodo::kAdjetivo, 0, 0));
+  AgregarHijo(n, Nodo(nodo::kSustantivo, 1, 1));
+  AgregarHijo(n, Nodo(nodo::kPreposicion, 2, 2));
+  AgregarHijo(n, Nodo(nodo::kSustantivo, 3, 3));
+  AgregarHijoPartido(p, n, nodo::kPreposicion);
+
+  EXPECT_EQ(Tipos(n->PrimerHijo), (std::vector<int>{17, 23}));
+  EXPECT_EQ(n->UltimaPalabra, 1);
+  EXPECT_EQ(Tipos(p->PrimerHijo), (std::vector<int>{1, 22, 23}));
+  for (TNodoEsp* c = p->PrimerHijo; c != nullptr; c = c->Siguiente) EXPECT_EQ(c->Padre, p);
+
+  // A first child of the kind does not split.
+  TNodoEsp* m = Nodo(nodo::kFrasePreposicional, 5, 7);
+  AgregarHijo(m, Nodo(nodo::kPreposicion, 5, 5));
+  AgregarHijo(m, Nodo(nodo::kSustantivo, 6, 6));
+  AgregarHijoPartido(p, m, nodo::kPreposicion);
+  EXPECT_EQ(Tipos(m->PrimerHijo), (std::vector<int>{22, 23}));
+}
+
+TEST_F(Arboles, AttachingMergesAgreementIntoTheParent) {
+  TNodoEsp* frase = Raiz(nodo::kFraseNominal);
+  TNodoEsp* grupo1 = Nodo(nodo::kGrupoNominal);
+  grupo1->Persona = 3;
+  grupo1->Genero = 2;
+  grupo1->TipoSemantico = 1;
+  grupo1->CampoTematico = 40;
+  AgregarHijo(frase, grupo1);
+  EXPECT_EQ(frase->Persona, 3);
+  EXPECT_EQ(frase->Genero, 2);
+
+  TNodoEsp* grupo2 = Nodo(nodo::kGrupoNominal);
+  grupo2->Persona = 3;
+  grupo2->Genero = 1;
+  grupo2->TipoSemantico = 3;
+  grupo2->CampoTematico = 7;
+  AgregarHijo(frase, grupo2);
+  EXPECT_EQ(frase->Persona, 6);
+  EXPECT_EQ(frase->Genero, 1);
+  EXPECT_EQ(frase->TipoSemantico, 6);  // thing and person
+  EXPECT_EQ(frase->CampoTematico, 40);
+
+  // A noun phrase in a clause marks it; an implicit child makes it implicit.
+  TNodoEsp* clausula = Raiz(nodo::kClausula);
+  frase->Implicito = 1;
+  raices_.erase(raices_.begin());
+  AgregarHijo(clausula, frase);
+  EXPECT_EQ(clausula->ConFraseNominal, 1);
+  EXPECT_EQ(clausula->Persona, 6);
+  EXPECT_EQ(clausula->Implicito, 1);
+
+  // Infinitive clause into a third-person noun phrase: no merge.
+  TNodoEsp* otra = Raiz(nodo::kFraseNominal);
+  otra->Persona = 3;
+  TNodoEsp* inf = Nodo(nodo::kClausulaInfinitiva);
+  inf->Persona = 1;
+  AgregarHijo(otra, inf);
+  EXPECT_EQ(otra->Persona, 3);
+}
+
+TEST_F(Arboles, ImplicitSubjectCodes) {
+  struct Caso {
+    uint8_t codigo, persona, genero, tipo;
+  } casos[] = {
+      {1, 1, 1, 3}, {3, 3, 1, 5}, {6, 6, 1, 5}, {7, 3, 2, 5}, {8, 3, 1, 1},
+      {9, 6, 2, 5}, {10, 2, 1, 3}, {11, 5, 1, 3},  // usted and ustedes read "you"
+  };
+  for (const Caso& c : casos) {
+    raices_.push_back(CrearNodoSujetoImplicito(nullptr, c.codigo, 4, 2));
+    const TNodoEsp* n = raices_.back();
+    EXPECT_EQ(n->Tipo, nodo::kPronombre);
+    EXPECT_EQ(n->Persona, c.persona) << int{c.codigo};
+    EXPECT_EQ(n->Genero, c.genero) << int{c.codigo};
+    EXPECT_EQ(n->TipoSemantico, c.tipo) << int{c.codigo};
+    EXPECT_EQ(n->PrimeraPalabra, 4);
+    EXPECT_EQ(n->LecturaElegida, 2);
+  }
+}
+
+TEST_F(Arboles, ExpressionNodeHasAHiddenChildForEachWordButTheLast) {
+  raices_.push_back(CrearNodoDeExpresion(nullptr, 3, -1, 0, 3));
+  const TNodoEsp* e = raices_.back();
+  EXPECT_EQ(e->Tipo, nodo::kExpresion);
+  EXPECT_EQ(e->Oculto, 1);
+  EXPECT_EQ(e->PrimeraPalabra, 3);
+  EXPECT_EQ(e->UltimaPalabra, 5);
+  std::vector<int> palabras;
+  for (const TNodoEsp* c = e->PrimerHijo; c != nullptr; c = c->Siguiente) {
+    EXPECT_EQ(c->Tipo, nodo::kPalabraDeExpresion);
+    EXPECT_EQ(c->Oculto, 1);
+    palabras.push_back(c->PrimeraPalabra);
+  }
+  EXPECT_EQ(palabras, (std::vector<int>{3, 4}));
+}
+
+TEST_F(Arboles, DeepCopyOwnsEverythingButTheReference) {
+  TNodoEsp* raiz = Raiz(nodo::kRaiz);
+  TNodoEsp* a = Nodo(nodo::kClausula, 0, 3);
+  TNodoEsp* b = Nodo(nodo::kFraseNominal, 3, 5);
+  AgregarHijo(raiz, a);
+  AgregarHijo(raiz, b);
+  TNodoEsp* verbo = Nodo(nodo::kVerbo, 1, 1);
+  AgregarHijo(a, verbo);
+  verbo->Texto4.AssignPChar("up");
+  verbo->TextoAntes.AssignPChar("that");
+  verbo->Referencia = b;
+  PonerSujetoAntecedente(nullptr, verbo, b, 9);
+  PonerContextoVerbal(nullptr, verbo, a);  // a copy of its own clause
+
+  TNodoEsp* copia = nullptr;
+  CopiarArbol(nullptr, a, copia, true, nullptr);
+  raices_.push_back(copia);
+  ASSERT_NE(copia, nullptr);
+  EXPECT_NE(copia, a);
+  EXPECT_EQ(Tipos(copia), (std::vector<int>{3, 1}));
+  EXPECT_EQ(copia->Padre, nullptr);
+  const TNodoEsp* v = copia->PrimerHijo;
+  ASSERT_NE(v, nullptr);
+  EXPECT_NE(v, verbo);
+  EXPECT_EQ(v->Padre, copia);
+  EXPECT_EQ(v->Referencia, nullptr);
+  EXPECT_EQ(v->ManejadorAdm, -1);
+  EXPECT_STREQ(v->Texto4.Data, "up");
+  EXPECT_STREQ(v->TextoAntes.Data, "that");
+  EXPECT_NE(v->Texto4.Data, verbo->Texto4.Data);
+  ASSERT_NE(v->SujetoAntecedente, nullptr);
+  EXPECT_NE(v->SujetoAntecedente, verbo->SujetoAntecedente);
+  EXPECT_EQ(v->MarcaDeSujeto, 9);
+  EXPECT_EQ(v->TipoDeSujeto, 2);
+  ASSERT_NE(v->ContextoVerbal, nullptr);
+  EXPECT_EQ(v->ContextoVerbal->PrimerHijo->Tipo, nodo::kVerbo);
+
+  // Without siblings only the node and its subtree.
+  TNodoEsp* sola = nullptr;
+  CopiarArbol(nullptr, a, sola, false, raiz);
+  raices_.push_back(sola);
+  EXPECT_EQ(sola->Siguiente, nullptr);
+  EXPECT_EQ(sola->Padre, raiz);
+  EXPECT_NE(sola->PrimerHijo, nullptr);
+
+  TNodoEsp* nada = raiz;
+  CopiarArbol(nullptr, nullptr, nada, true, nullptr);
+  EXPECT_EQ(nada, nullptr);
+}
+
+TEST_F(Arboles, FreeingLeavesTheReferencedNode) {
+  TNodoEsp* otro = Raiz(nodo::kFraseNominal);
+  TNodoEsp* lista = Nodo(nodo::kVerbo, 1, 1);
+  lista->Referencia = otro;
+  lista->Siguiente = Nodo(nodo::kComa, 2, 2);
+  PonerAnexo(nullptr, lista, otro);
+  LiberarListaDeNodos(nullptr, lista);
+  EXPECT_EQ(lista, nullptr);
+  EXPECT_EQ(otro->Tipo, nodo::kFraseNominal);  // still alive for the sanitizer
+}
+
+TEST_F(Arboles, ReplacingAndRemovingChildrenFreeThem) {
+  TNodoEsp* p = Hijos(Raiz(nodo::kGrupoNominal), {17, 24, 23});
+  TNodoEsp* medio = p->PrimerHijo->Siguiente;
+  ReemplazarNodo(nullptr, p, medio, Nodo(nodo::kPronombre, 1, 1));
+  EXPECT_EQ(Tipos(p->PrimerHijo), (std::vector<int>{17, 21, 23}));
+  ReemplazarNodo(nullptr, p, p->PrimerHijo, Nodo(nodo::kArticulo, 0, 0));
+  EXPECT_EQ(Tipos(p->PrimerHijo), (std::vector<int>{24, 21, 23}));
+  QuitarUltimoHijo(nullptr, p);
+  QuitarUltimoHijo(nullptr, p);
+  QuitarUltimoHijo(nullptr, p);
+  EXPECT_EQ(p->PrimerHijo, nullptr);
+  QuitarUltimoHijo(nullptr, p);
+
+  char letra = 'B';
+  AgregarCoordinadorPendiente(nullptr, p, letra, 3, 7);
+  letra = ',';
+  AgregarCoordinadorPendiente(nullptr, p, letra, 0, 8);
+  AgregarCoordinadorPendiente(nullptr, p, letra, 0, 9);  // letter already taken
+  EXPECT_EQ(letra, 0);
+  EXPECT_EQ(Tipos(p->PrimerHijo), (std::vector<int>{18, 26}));
+  EXPECT_EQ(p->PrimerHijo->LecturaElegida, 3);
+  EXPECT_EQ(p->PrimerHijo->PrimeraPalabra, 7);
+}
+
+TEST_F(Arboles, InsertingAsFirstChildMovesTheParentsStart) {
+  TNodoEsp* p = Hijos(Raiz(nodo::kGrupoNominal), {17, 23});
+  p->PrimeraPalabra = 0;
+  InsertarHijoEnPosicion(p, Nodo(nodo::kArticulo, -1, -2), 1);
+  EXPECT_EQ(Tipos(p->PrimerHijo), (std::vector<int>{24, 17, 23}));
+  EXPECT_EQ(p->PrimeraPalabra, -1);
+  InsertarHijoEnPosicion(p, Nodo(nodo::kAdverbio), 2);
+  EXPECT_EQ(Tipos(p->PrimerHijo), (std::vector<int>{24, 17, 19, 23}));
+}
+
+TEST_F(Arboles, FindingTheNthNodeOfAKind) {
+  // noun phrase [group, pp [prep, group, pp [prep, group]]]
+  TNodoEsp* frase = Raiz(nodo::kFraseNominal);
+  AgregarHijo(frase, Nodo(nodo::kGrupoNominal));
+  TNodoEsp* exterior = Nodo(nodo::kFrasePreposicional);
+  AgregarHijo(frase, exterior);
+  Hijos(exterior, {22, 2});
+  TNodoEsp* interior = Hijos(Nodo(nodo::kFrasePreposicional), {22, 2});
+  AgregarHijo(exterior, interior);
+
+  EXPECT_EQ(ContarNodosDeTipo(frase, nodo::kFrasePreposicional), 2);
+  EXPECT_EQ(BuscarEnesimoNodoDeTipo(frase, nodo::kFrasePreposicional, 1), exterior);
+  EXPECT_EQ(BuscarEnesimoNodoDeTipo(frase, nodo::kFrasePreposicional, 2), interior);
+  EXPECT_EQ(BuscarEnesimoNodoDeTipo(frase, nodo::kFrasePreposicional, 3), nullptr);
+  EXPECT_EQ(BuscarEnesimoNodoDeTipo(frase, nodo::kGrupoNominal, 3), interior->PrimerHijo->Siguiente);
+  EXPECT_TRUE(TieneAncestroDeTipo(interior->PrimerHijo, nodo::kFraseNominal));
+  EXPECT_FALSE(TieneAncestroDeTipo(frase, nodo::kFraseNominal));
+  EXPECT_EQ(BuscarSiguienteNodoFueraDeSubarbol(interior->PrimerHijo->Siguiente), nullptr);
+  EXPECT_EQ(BuscarSiguienteNodoFueraDeSubarbol(frase->PrimerHijo), exterior);
+}
+
+TEST_F(Arboles, NodeCountStopsAt255) {
+  TNodoEsp* p = Raiz(nodo::kClausula);
+  for (int i = 0; i < 300; ++i) AgregarHijo(p, Nodo(nodo::kComa, i, i));
+  EXPECT_EQ(ContarNodosDeTipo(p, nodo::kComa), 255);
+  EXPECT_EQ(BuscarEnesimoNodoDeTipo(p, nodo::kComa, 255)->PrimeraPalabra, 254);
+}
+
+TEST_F(Arboles, PreviousSiblingAndUnlinking) {
+  TNodoEsp* p = Hijos(Raiz(nodo::kClausula), {1, 25, 8});
+  TNodoEsp* primero = p->PrimerHijo;
+  TNodoEsp* medio = primero->Siguiente;
+  TNodoEsp* ultimo = medio->Siguiente;
+  TNodoEsp* ajeno = Raiz(nodo::kComa);
+  bool encontrado = false;
+  EXPECT_EQ(BuscarHermanoAnterior(p, primero, encontrado), nullptr);
+  EXPECT_TRUE(encontrado);
+  EXPECT_EQ(BuscarHermanoAnterior(p, ajeno, encontrado), ultimo);
+  EXPECT_FALSE(encontrado);
+  EXPECT_EQ(BuscarHermanoAnteriorDeNodo(ultimo), medio);
+  EXPECT_EQ(BuscarUltimoHijo(p), ultimo);
+
+  DesligarNodo(nullptr, medio);
+  EXPECT_EQ(primero->Siguiente, ultimo);
+  EXPECT_EQ(medio->Padre, nullptr);
+  InsertarNodoAntes(nullptr, medio, primero);
+  EXPECT_EQ(p->PrimerHijo, medio);
+  DesligarNodo(nullptr, medio);
+  InsertarNodoDespues(nullptr, medio, ultimo);
+  EXPECT_EQ(Tipos(p->PrimerHijo), (std::vector<int>{1, 8, 25}));
+  EXPECT_EQ(medio->Padre, p);
+}
+
+TEST_F(Arboles, SideListSetters) {
+  TNodoEsp* v = Raiz(nodo::kVerbo);
+  TNodoEsp* frase = Raiz(nodo::kFraseNominal);
+  PonerAnexo(nullptr, v, frase);
+  TNodoEsp* anexo = v->Anexo;
+  PonerAnexo(nullptr, v, nullptr);
+  EXPECT_EQ(v->Anexo, anexo);
+  PonerAnexo(nullptr, v, v->Anexo);  // from the very list it replaces
+  EXPECT_EQ(v->Anexo->Tipo, nodo::kFraseNominal);
+
+  PonerObjetoAntecedente(nullptr, v, frase);
+  EXPECT_NE(v->ObjetoAntecedente, nullptr);
+  PonerObjetoAntecedente(nullptr, v, nullptr);
+  EXPECT_EQ(v->ObjetoAntecedente, nullptr);
+  PonerAnexo2(nullptr, v, frase);
+  PonerClausulaDeReferencia(nullptr, v, frase);
+  EXPECT_NE(v->Anexo3, nullptr);
+}
+
+TEST_F(Arboles, DirectNounPhrase) {
+  EXPECT_EQ(BuscarFraseNominalDirecta(Raiz(nodo::kRaiz)), nullptr);
+  TNodoEsp* raiz = Raiz(nodo::kRaiz);
+  TNodoEsp* clausula = Hijos(Nodo(nodo::kClausula), {25});
+  AgregarHijo(raiz, clausula);
+  TNodoEsp* grupo = Hijos(Nodo(nodo::kGrupoDeComplementos), {5, 1});
+  AgregarHijo(clausula, grupo);
+  EXPECT_EQ(BuscarFraseNominalDirecta(raiz), grupo->PrimerHijo->Siguiente);
+  EXPECT_EQ(BuscarFrasePreposicionalDeComplemento(clausula), grupo->PrimerHijo);
+  EXPECT_EQ(BuscarFraseAdjetivalDeComplemento(clausula), nullptr);
+  EXPECT_EQ(BuscarFraseNominalDirecta(grupo->PrimerHijo), nullptr);
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,494 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/Cp1252.h"
+#include "qtxpro/engine/core/CycleGuard.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/entry/EngineEntry.h"
+#include "qtxpro/engine/entry/SentencePieces.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::OracionDePrueba;
+
+struct Resultado {
+  int32_t codigo = -1;
+  uint16_t longitudFuente = 0;
+  uint16_t longitudTraduccion = 0;
+  uint8_t vacia = 0;
+  std::string fuente;
+  std::string traduccion;
+  std::vector<std::string> noTraducidas;
+  int32_t numeroDeAlineaciones = -1;
+  std::vector<TAlineacionDePalabra> alineacion;
+  TContextoOracion contexto;
+};
+
+Resultado Traducir(const std::string& texto, uint8_t direccion = 1, char signo = '.',
+                   std::vector<std::string> noTraducidasPrevias = {}) {
+  Resultado r;
+  r.noTraducidas = std::move(noTraducidasPrevias);
+  r.contexto.Bytes = {9, 9, 9, 9, 9, 9, 9};
+  TTira fuente;
+  TTira traduccion;
+  TraducirOracion(nullptr, texto.c_str(), signo, direccion, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2,
+                  r.contexto, r.codigo, r.longitudFuente, r.longitudTraduccion, r.vacia, fuente,
+                  traduccion, r.noTraducidas, r.numeroDeAlineaciones, r.alineacion, nullptr);
+  r.fuente = fuente.Data == nullptr ? "<null>" : fuente.Data;
+  r.traduccion = traduccion.Data == nullptr ? "<null>" : traduccion.Data;
+  return r;
+}
+
+std::string Palabras(int n) {
+  std::string texto;
+  for (int k = 1; k <= n; ++k) {
+    if (k > 1) texto += ' ';
+    texto += "word" + std::to_string(k);
+  }
+  return texto;
+}
+
+TSesionOracion* SesionSobre(OracionDePrueba& o, int32_t opcionesDeAutor = 0) {
+  TRegGlobalIng* e = o.Soltar();
+  TSesionOracion* s = CrearSesionIngles(e, 1, 1, 1, 0, opcionesDeAutor);
+  s->TextoOriginal.AssignPChar("the source text");
+  return s;
+}
+
+// A word of characters cp1252 cannot hold is one unknown word, not a run of
+// question marks, and the source comes back with its characters.
+TEST(EngineEntry, AWordOutsideCp1252StaysOneWordWithItsCharacters) {
+  const std::string linea = "The house is big \xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4";
+  const TTextoConAjenos entrada = Utf8ToCp1252ConAjenos(linea);
+  const Resultado r = Traducir(entrada.Texto);
+  ASSERT_EQ(r.numeroDeAlineaciones, 5);
+  EXPECT_EQ(r.alineacion[4].InicioFuente, 17);
+  EXPECT_EQ(r.alineacion[4].FinFuente, 19);
+  EXPECT_EQ(Cp1252ToUtf8ConAjenos(r.fuente, entrada), linea);
+}
+
+// The entry's guard: the cycle guards raise above their budgets, and the
+// guard turns every failure into its own code.
+TEST(EngineEntry, CycleGuardsGiveCode25ThroughTheGuard) {
+  OracionDePrueba o;
+  TRegGlobalIng* e = o.Estado();
+  auto confirmaciones = [&](int n) {
+    e->ContadorDeConfirmaciones = 0;
+    return EjecutarProtegido([&] {
+      for (int k = 0; k < n; ++k) ContarConfirmacion(e);
+    });
+  };
+  EXPECT_EQ(confirmaciones(5000), kResultadoCorrecto);
+  EXPECT_EQ(confirmaciones(5001), kResultadoCiclado);
+
+  auto consultas = [&](int n) {
+    e->ContadorDeConsultas = 0;
+    return EjecutarProtegido([&] {
+      for (int k = 0; k < n; ++k) ContarConsulta(e);
+    });
+  };
+  EXPECT_EQ(consultas(20000), kResultadoCorrecto);
+  EXPECT_EQ(consultas(20001), kResultadoCiclado);
+
+  EXPECT_EQ(EjecutarProtegido([] { throw std::bad_alloc(); }), kResultadoSinMemoria);
+  EXPECT_EQ(EjecutarProtegido([] { throw std::out_of_range("x"); }), kResultadoFalloInterno);
+  EXPECT_EQ(EjecutarProtegido([] { throw 7; }), kResultadoFalloInterno);
+}
+
+TEST(EngineEntry, BlankSentenceGivesAnEmptyTranslation) {
+  for (const char* texto : {"", "   \t  ", "\r\n"}) {
+    const Resultado r = Traducir(texto);
+    EXPECT_EQ(r.codigo, kResultadoCorrecto) << texto;
+    EXPECT_EQ(r.fuente, "");
+    EXPECT_EQ(r.traduccion, "");
+    EXPECT_EQ(r.longitudFuente, 1);
+    EXPECT_EQ(r.longitudTraduccion, 1);
+    EXPECT_EQ(r.vacia, 1);
+    EXPECT_EQ(r.numeroDeAlineaciones, 0);
+    EXPECT_TRUE(r.alineacion.empty());
+    EXPECT_TRUE(r.noTraducidas.empty());
+    EXPECT_EQ(r.contexto.Bytes, TContextoOracion().Bytes) << "the context is written back";
+  }
+}
+
+TEST(EngineEntry, UnknownWordsComeBackAsTokens) {
+  const Resultado r = Traducir("Zorblax   quibbled, glorp", 1, '.', {"earlier"});
+  EXPECT_EQ(r.codigo, kResultadoCorrecto);
+  EXPECT_EQ(r.fuente, "Zorblax quibbled , glorp");
+  EXPECT_EQ(r.longitudFuente, r.fuente.size());
+  ASSERT_EQ(r.numeroDeAlineaciones, 4);
+  ASSERT_EQ(r.alineacion.size(), 4u);
+  const int16_t fuentes[4][2] = {{0, 6}, {10, 17}, {18, 18}, {20, 24}};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(r.alineacion[k].InicioFuente, fuentes[k][0]) << k;
+    EXPECT_EQ(r.alineacion[k].FinFuente, fuentes[k][1]) << k;
+  }
+  ASSERT_FALSE(r.noTraducidas.empty());
+  EXPECT_EQ(r.noTraducidas.front(), "earlier") << "the caller's list is appended to";
+}
+
+TEST(EngineEntry, LongSentenceIsTranslatedPieceByPieceWithNothingLost) {
+  const std::string texto = Palabras(400);
+  const Resultado r = Traducir(texto);
+  EXPECT_EQ(r.codigo, kResultadoCorrecto);
+  EXPECT_EQ(r.fuente, texto) << "every word reaches the engine";
+  ASSERT_EQ(r.numeroDeAlineaciones, 400);
+  ASSERT_EQ(r.alineacion.size(), 400u);
+  std::size_t inicio = 0;
+  for (int k = 0; k < 400; ++k) {
+    const std::size_t largo = ("word" + std::to_string(k + 1)).size();
+    EXPECT_EQ(r.alineacion[k].InicioFuente, static_cast<int16_t>(inicio)) << k;
+    EXPECT_EQ(r.alineacion[k].FinFuente, static_cast<int16_t>(inicio + largo - 1)) << k;
+    inicio += largo + 1;
+  }
+}
+
+TEST(EngineEntry, LongSentenceMakesAChainOfHandles) {
+  const std::string texto = Palabras(300);
+  int32_t resultado = -1;
+  TSesionOracion* s = CrearSesionYTraducir(nullptr, texto.c_str(), '?', 1, 0, 1, 0, 0, 0, 0, 0, 0,
+                                           0, 2, TContextoOracion(), resultado, nullptr);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(resultado, kResultadoCorrecto);
+  int piezas = 0;
+  int32_t tokens = 0;
+  for (TSesionOracion* p = s; p != nullptr; p = p->Continuacion, ++piezas) {
+    TRegGlobalIng* e = static_cast<TRegGlobalIng*>(p->Estado);
+    EXPECT_LE(ContarTokensDeSesion(p), kMaxPalabrasPorOracion);
+    EXPECT_EQ(texto.compare(static_cast<std::size_t>(p->InicioDeTramo), 4, "word"), 0);
+    EXPECT_EQ(e->EsPregunta, p->Continuacion == nullptr ? 2 : 0)
+        << "only the last piece ends with the sentence's mark";
+    tokens += ContarTokensDeSesion(p);
+  }
+  EXPECT_EQ(piezas, 3);
+  EXPECT_EQ(tokens, 300);
+  EXPECT_EQ(TextoFuenteDeSesion(s), texto);
+  TContextoOracion contexto;
+  TerminarSesion(s, contexto);
+  EXPECT_EQ(s, nullptr);
+}
+
+TEST(EngineEntry, ClosingMarkAIsALexicalMarkerNotAMark) {
+  for (char signo : {'A', '?', '!', ':'}) {
+    int32_t resultado = -1;
+    TSesionOracion* s = CrearSesionYTraducir(nullptr, "Is it", signo, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0,
+                                             2, TContextoOracion(), resultado, nullptr);
+    ASSERT_NE(s, nullptr);
+    uint8_t direccion = 9, modo = 9;
+    TRegGlobalIng* e = ObtenerRegGlobalIngDeSesion(s, direccion, modo);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(direccion, 1);
+    EXPECT_EQ(e->SignoFinal, signo == 'A' ? '\0' : signo);
+    EXPECT_EQ(e->EsPregunta, signo == '?' ? 2 : 0);
+    EXPECT_EQ(e->TerminaEnExclamacion, signo == '!' ? 1 : 0);
+    EXPECT_EQ(e->TerminaEnDosPuntos, signo == ':' ? 1 : 0);
+    EXPECT_EQ(s->TieneTokens, 1);
+    EXPECT_EQ(s->Retraducir, 1);
+    EXPECT_EQ(s->PalabraElegida, -1);
+    ASSERT_NE(s->ListaDeAlternativas, nullptr);
+    TContextoOracion contexto;
+    TerminarSesion(s, contexto);
+  }
+}
+
+TEST(EngineEntry, SpanishSourceKeepsItsTokensAndTheInitialContext) {
+  const Resultado r = Traducir("del libro", 0);
+  EXPECT_EQ(r.codigo, kResultadoCorrecto);
+  EXPECT_EQ(r.fuente, "de el libro");
+  ASSERT_EQ(r.numeroDeAlineaciones, 3);
+  EXPECT_EQ(r.alineacion[1].InicioFuente, 1);
+  EXPECT_EQ(r.alineacion[1].FinFuente, 2);
+  EXPECT_EQ(r.contexto.Bytes, TContextoOracion().Bytes);
+
+  int32_t resultado = -1;
+  TSesionOracion* s = CrearSesionYTraducir(nullptr, "hola", '!', 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 2,
+                                           TContextoOracion(), resultado, nullptr);
+  ASSERT_NE(s, nullptr);
+  TRegGlobalEsp* e = ObtenerRegGlobalEspDeSesion(s);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(s->Modo, 1) << "a Spanish source is always translated";
+  EXPECT_EQ(e->Exclamacion, 1);
+  EXPECT_EQ(e->AutorMasculino, 1);
+  EXPECT_EQ(e->RevisarGramatica, 1);
+  EXPECT_EQ(e->TraduccionesDeUsuarioPrimero, 1);
+  EXPECT_EQ(e->FichasDeTrabajo, nullptr) << "the working tokens are freed after the lexical pass";
+  uint8_t direccion = 9, modo = 9;
+  EXPECT_EQ(ObtenerRegGlobalIngDeSesion(s, direccion, modo), nullptr);
+  EXPECT_EQ(direccion, 0);
+  TContextoOracion contexto;
+  TerminarSesion(s, contexto);
+}
+
+TEST(EngineEntry, UntranslatedWordsAreTheTokensWithoutDictionarySenses) {
+  OracionDePrueba o;
+  o.Palabra("dog", {{.Letra = 'H', .Traduccion = "perro"}});
+  o.Palabra("Zorblax", {{.Letra = 'H', .PosicionInglesa = -1}});
+  o.Palabra("#", {{.Letra = 'H', .PosicionInglesa = -1}});
+  o.Palabra("DUMMY", {{.Letra = 'H', .PosicionInglesa = -1}});
+  o.Palabra(std::string(70, 'x'), {{.Letra = 'H', .PosicionInglesa = -113}});
+  o.Palabra("run", {{.Letra = 'H', .PosicionInglesa = -1}, {.Letra = 'K', .PosicionInglesa = 8}});
+  TSesionOracion* s = SesionSobre(o);
+
+  std::vector<std::string> lista;
+  ReunirPalabrasNoTraducidas(s, lista);
+  EXPECT_EQ(lista, (std::vector<std::string>{"Zorblax", std::string(53, 'x')}));
+  EXPECT_EQ(TextoFuenteDeSesion(s), "dog Zorblax #  " + std::string(70, 'x') + " run")
+      << "DUMMY adds nothing but its blank";
+  std::string token;
+  ObtenerTextoDeTokenDeSesion(s, 1, token);
+  EXPECT_EQ(token, "Zorblax");
+  ObtenerTextoDeTokenDeSesion(s, 99, token);
+  EXPECT_EQ(token, "");
+  EXPECT_FALSE(EntradaHalladaEnDiccionario(s, -1));
+  TContextoOracion contexto;
+  TerminarSesion(s, contexto);
+}
+
+TEST(EngineEntry, AFailedSentenceGivesItsSourceTextBack) {
+  OracionDePrueba o;
+  o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
+  o.Palabra("source", {{.Letra = 'H', .Traduccion = "fuente"}});
+  o.Palabra("text", {{.Letra = 'H', .Traduccion = "texto"}});
+  TSesionOracion* s = SesionSobre(o);
+  s->CodigoDeFallo = kResultadoCiclado;
+
+  EXPECT_EQ(TraduccionDeSesion(nullptr, s), "the source text");
+  uint16_t lf = 0, lt = 0;
+  uint8_t vacia = 9;
+  ObtenerLongitudesDeTextos(nullptr, s, lf, lt, vacia);
+  EXPECT_EQ(lt, 15);
+  EXPECT_EQ(vacia, 0);
+  char fuente[8];
+  char traduccion[64];
+  ObtenerTextosDeSesion(nullptr, s, fuente, sizeof fuente, traduccion, sizeof traduccion);
+  EXPECT_STREQ(fuente, "the sou") << "at most capacity - 1 characters";
+  EXPECT_STREQ(traduccion, "the source text");
+
+  // Each token aligns with itself in the returned text.
+  std::array<int16_t, kMaxAlineaciones> inicios{};
+  std::array<int16_t, kMaxAlineaciones> finales{};
+  GenerarAlineacion(nullptr, s, inicios, finales);
+  TAlineacionDePalabra a;
+  ObtenerAlineacionDeToken(s, 1, inicios, finales, a);
+  EXPECT_EQ(a.InicioFuente, 4);
+  EXPECT_EQ(a.FinFuente, 9);
+  EXPECT_EQ(a.InicioTraduccion, 4);
+  EXPECT_EQ(a.FinTraduccion, 9);
+  ObtenerAlineacionDeToken(s, 3, inicios, finales, a);
+  EXPECT_EQ(a.InicioFuente, -1) << "no such token";
+  TContextoOracion contexto;
+  TerminarSesion(s, contexto);
+}
+
+// Stand-in stages for the entry's test seam.
+struct PasosObservados {
+  bool ordenCorrio = false;
+  int32_t consultasAlOrdenar = -1;
+};
+PasosObservados gObservados;
+
+void AnalisisQueSeCicla(TArchivosDiccionario*, TRegGlobalIng* e) {
+  e->IndicadorDeContexto1 = 5;  // something the parse reached before the stop
+  e->ContadorDeConsultas = kMaxConsultas;
+  ContarConsulta(e);
+}
+void AnalisisQueFalla(TArchivosDiccionario*, TRegGlobalIng*) { throw std::out_of_range("x"); }
+void AnalisisSinMemoria(TArchivosDiccionario*, TRegGlobalIng*) { throw std::bad_alloc(); }
+void OrdenQueObserva(TArchivosDiccionario*, TRegGlobalIng* e) {
+  gObservados.ordenCorrio = true;
+  gObservados.consultasAlOrdenar = e->ContadorDeConsultas;
+  ContarConsulta(e);  // a category test of the word order must not stop again
+}
+void OrdenQueFalla(TArchivosDiccionario* c, TRegGlobalIng* e) {
+  OrdenQueObserva(c, e);
+  throw std::out_of_range("x");
+}
+
+// A cycle-guard stop keeps the ordered partial analysis as the answer; every
+// other failure, and a word order that itself fails, gives the source text.
+TEST(EngineEntry, ACycleGuardStopKeepsWhatTheAnalysisReached) {
+  struct Caso {
+    const char* nombre;
+    TPasosDePrueba pasos;
+    int32_t codigo;
+    bool ordenCorre;
+    bool textoFuente;
+  };
+  const Caso casos[] = {
+      {"stop", {AnalisisQueSeCicla, OrdenQueObserva}, kResultadoCiclado, true, false},
+      {"stop, then the order fails", {AnalisisQueSeCicla, OrdenQueFalla}, kResultadoCiclado, true,
+       true},
+      {"internal failure", {AnalisisQueFalla, OrdenQueObserva}, kResultadoFalloInterno, false,
+       true},
+      {"no memory", {AnalisisSinMemoria, OrdenQueObserva}, kResultadoSinMemoria, false, true},
+      {"order fails alone", {nullptr, OrdenQueFalla}, kResultadoFalloInterno, true, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    gObservados = {};
+    SustituirPasosDePrueba(c.pasos);
+    const Resultado r = Traducir("the source text");
+    SustituirPasosDePrueba({});
+
+    EXPECT_EQ(r.codigo, c.codigo);
+    EXPECT_EQ(gObservados.ordenCorrio, c.ordenCorre);
+    if (c.ordenCorre && c.pasos.Analisis != nullptr) {
+      EXPECT_EQ(gObservados.consultasAlOrdenar, 0) << "the query count starts afresh";
+    }
+    ASSERT_EQ(r.alineacion.size(), 3u);
+    const TAlineacionDePalabra& source = r.alineacion[1];
+    EXPECT_EQ(source.InicioFuente, 4);
+    if (c.textoFuente) {
+      EXPECT_EQ(r.traduccion, "the source text");
+      EXPECT_EQ(source.InicioTraduccion, 4) << "each token aligns with itself";
+    } else {
+      // The output stages give nothing yet for words no rule translated;
+      // what matters is that the source text does not replace them.
+      EXPECT_NE(r.traduccion, "the source text");
+      EXPECT_EQ(source.InicioTraduccion, -1);
+      EXPECT_EQ(r.contexto.Bytes[TContextoOracion::kIndicadorDeContexto1], 5)
+          << "the handle keeps the state the parse reached";
+    }
+  }
+}
+
+// The handle takes the adjectival options over from the parse's state.
+TEST(EngineEntry, TheHandleTakesTheAdjectivalOptionsFromTheState) {
+  struct Caso {
+    uint8_t ofrece1, valor1, pasada1, marco;
+    uint8_t esperado1, esperado3;
+  };
+  const Caso casos[] = {
+      {0, 7, 0, 0, 0, 0},  // adjectival 1 not offered: its value stays out
+      {1, 7, 0, 0, 7, 0},
+      {1, 7, 1, 0, 7, 1},  // adjectival 3 offered, off
+      {0, 0, 1, 1, 0, 2},  // a clause frame of kind 1 turns adjectival 3 on
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("read", {{.Letra = 'K'}});
+    TRegGlobalIng* e = o.Estado();
+    e->OfreceAdjetival1 = c.ofrece1;
+    e->ValorAdjetival1 = c.valor1;
+    e->IndicadorDePasada1 = c.pasada1;
+    e->NivelesDeClausula[1].MarcoDeClausula.Tipo = c.marco;
+    TSesionOracion* s = SesionSobre(o);
+    EXPECT_EQ(s->ValorAdjetival1, c.esperado1) << int{c.ofrece1} << ' ' << int{c.valor1};
+    EXPECT_EQ(s->ValorAdjetival3, c.esperado3) << int{c.pasada1} << ' ' << int{c.marco};
+    TContextoOracion contexto;
+    TerminarSesion(s, contexto);
+  }
+}
+
+TEST(EngineEntry, OnlyTheFirstTokenOfAWordCarriesItsTranslation) {
+  OracionDePrueba o;
+  o.Palabra("look", {{.Letra = 'K', .Traduccion = "cuidar", .PalabrasExtra = 1}});
+  o.Palabra("after", {{.Letra = 'G'}});
+  o.Palabra("it", {{.Letra = 'F'}});
+  o.Confirmar(0, 'K', 0);
+  TSesionOracion* s = SesionSobre(o);
+  std::array<int16_t, kMaxAlineaciones> inicios;
+  std::array<int16_t, kMaxAlineaciones> finales;
+  inicios.fill(-1);
+  finales.fill(-1);
+  inicios[0] = 0;
+  finales[0] = 5;
+  ASSERT_EQ(ContarTokensDeSesion(s), 3);
+  const int16_t esperado[3][4] = {{0, 3, 0, 5}, {5, 9, -1, -1}, {11, 12, -1, -1}};
+  for (int32_t i = 0; i < 3; ++i) {
+    TAlineacionDePalabra a;
+    ObtenerAlineacionDeToken(s, i, inicios, finales, a);
+    EXPECT_EQ(a.InicioFuente, esperado[i][0]) << i;
+    EXPECT_EQ(a.FinFuente, esperado[i][1]) << i;
+    EXPECT_EQ(a.InicioTraduccion, esperado[i][2]) << i;
+    EXPECT_EQ(a.FinTraduccion, esperado[i][3]) << i;
+  }
+  TContextoOracion contexto;
+  TerminarSesion(s, contexto);
+}
+
+TEST(EngineEntry, TheContextCarriesTheSentenceIndicators) {
+  OracionDePrueba o;
+  o.Palabra("I", {{.Letra = 'F'}});
+  o.Palabra("ran", {{.Letra = 'K', .Tiempo = tiempo::kPreterito}});
+  TRegGlobalIng* e = o.Estado();
+  e->IndicadorDeContexto1 = 3;
+  e->IndicadorDeContexto2 = 4;
+  e->PosicionVerboPrincipal = 0;  // position 0 never passes its verb on
+  TSesionOracion* s = SesionSobre(o);
+  TContextoOracion contexto;
+  TerminarSesion(s, contexto);
+  EXPECT_EQ(contexto.Bytes, (std::array<uint8_t, 7>{3, 4, 255, 255, 255, 255, 255}));
+
+  TContextoOracion sinSesion;
+  sinSesion.Bytes[0] = 7;
+  TerminarSesion(s, sinSesion);
+  EXPECT_EQ(sinSesion.Bytes, TContextoOracion().Bytes);
+}
+
+TEST(EngineEntry, BlanksBeforeCommasAreRemoved) {
+  struct Caso {
+    const char* texto;
+    bool todos;
+    const char* esperado;
+  };
+  for (const Caso& c : {Caso{"a ,", false, "a,"}, Caso{"a , b ,", false, "a , b,"},
+                        Caso{"a , b ,", true, "a, b,"}, Caso{"a   ,", true, "a,"},
+                        Caso{" ,", true, ","}, Caso{"a, b", true, "a, b"}, Caso{"", true, ""}}) {
+    TTira t(1, 1);
+    t.AssignPChar(c.texto);
+    QuitarEspaciosAntesDeComas(t, c.todos);
+    EXPECT_STREQ(t.Data, c.esperado) << c.texto << " todos=" << c.todos;
+  }
+}
+
+// Piece boundaries: every piece within the tables, the pieces covering the
+// text byte for byte.
+std::vector<std::string> Tramos(const std::string& texto, int32_t maxPalabras) {
+  std::vector<std::string> partes;
+  std::size_t cubierto = 0;
+  for (const TTramoDeTexto& t : DividirEnTramos(nullptr, texto.c_str(), 1, maxPalabras)) {
+    EXPECT_EQ(static_cast<std::size_t>(t.Inicio), cubierto);
+    partes.push_back(
+        texto.substr(static_cast<std::size_t>(t.Inicio), static_cast<std::size_t>(t.Longitud)));
+    cubierto += static_cast<std::size_t>(t.Longitud);
+  }
+  EXPECT_EQ(cubierto, texto.size());
+  return partes;
+}
+
+TEST(SentencePieces, CutsAfterWhiteSpacePreferablyAfterAClauseMark) {
+  EXPECT_EQ(Tramos("", 4), (std::vector<std::string>{""}));
+  EXPECT_EQ(Tramos("a b c d", 4), (std::vector<std::string>{"a b c d"}));
+  EXPECT_EQ(Tramos("a b c d e f", 4), (std::vector<std::string>{"a b c d ", "e f"}));
+  // "b ," is three words; the cut after the comma keeps the clause whole.
+  EXPECT_EQ(Tramos("a b, c d e f", 5), (std::vector<std::string>{"a b, ", "c d e f"}));
+  EXPECT_EQ(Tramos("a; b c d e", 4), (std::vector<std::string>{"a; ", "b c d e"}));
+  // No white space: between two tokens.
+  EXPECT_EQ(Tramos("a,b,c,d,e", 4), (std::vector<std::string>{"a,b,", "c,d,", "e"}));
+  // An amount counts twice: the lexical analysis adds a word after it.
+  EXPECT_EQ(Tramos("a $5 b c", 4), (std::vector<std::string>{"a $5 b ", "c"}));
+}
+
+TEST(SentencePieces, AVeryLongTextStaysWithinTheOffsetsOfAPiece) {
+  const std::string sinBlancos(40000, 'x');
+  const std::vector<std::string> partes = Tramos(sinBlancos, kMaxPalabrasPorOracion);
+  EXPECT_EQ(partes.size(), 3u);
+  for (const std::string& p : partes)
+    EXPECT_LE(p.size(), static_cast<std::size_t>(kMaxBytesPorTramo));
+
+  const std::string largo = Palabras(5000);
+  for (const std::string& p : Tramos(largo, kMaxPalabrasPorOracion)) {
+    EXPECT_LE(p.size(), static_cast<std::size_t>(kMaxBytesPorTramo));
+    EXPECT_NE(p.front(), ' ');
+  }
+}
+
+}  // namespace
+}  // namespace parlino

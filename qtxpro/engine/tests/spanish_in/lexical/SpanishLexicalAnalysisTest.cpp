@@ -1,0 +1,526 @@
+// The Spanish lexical analysis: the sentence state's resets, engine-made and
+// dictionary readings, and the lexical pass over the bundled dictionary.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/DLLList.h"
+#include "qtxpro/engine/core/DictionaryWrappers.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/core/Tokenizer.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/spanish_in/lexical/CurrentWordTable.h"
+#include "qtxpro/engine/spanish_in/lexical/MultiWordLookup.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishLexicalPass.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/lexical/TokenRules.h"
+#include "qtxpro/engine/spanish_in/lexical/VerbFormLookup.h"
+#include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingAccessors.h"
+#include "testing/engine/DictionaryFixture.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+std::string Texto(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
+
+TEST(SpanishSentenceState, ResetsDropPendingChoicesAndFreeingTakesSharedTables) {
+  prueba::OracionEspanolaDePrueba o;
+  TRegGlobalEsp* e = o.Estado();
+  for (int32_t p : {-1, 0, 120}) {
+    EXPECT_EQ(e->LetraElegida[p], 'X') << p;
+    EXPECT_EQ(e->LecturaElegida[p], 255) << p;
+  }
+  e->CodigoDeError = 50;
+  o.Decidir(0, 'H', 250);
+  o.Decidir(1, 'H', 245);
+  o.Decidir(2, 'A', 3);
+  e->LecturaElegida[3] = 250;  // undecided words are untouched
+  ReiniciarRegGlobalEsp(e, 1);
+  EXPECT_EQ(e->CodigoDeError, 0);
+  EXPECT_EQ(e->LetraElegida[0], 'X');
+  EXPECT_EQ(e->LecturaElegida[0], 250);
+  EXPECT_EQ(e->LetraElegida[1], 'H');
+  EXPECT_EQ(e->LecturaElegida[1], 250);
+  EXPECT_EQ(e->LetraElegida[2], 'A');
+  EXPECT_EQ(e->LecturaElegida[2], 3);
+  EXPECT_EQ(e->LecturaElegida[3], 250);
+  EXPECT_EQ(RegistrarEnAdmMem(e->AdmMem, e, 2), -1);
+  QuitarDeAdmMem(e->AdmMem, -1, 2);
+  QuitarDeAdmMem(e->AdmMem, 0, 2);
+
+  // The current table shares the original table's collections, and a
+  // merged current table lists fewer: each holder is freed once.
+  o.Palabra("sin", {{.Letra = 'C', .PalabrasExtra = 1}, {.Letra = 'G'}});
+  o.Palabra("embargo", {{.Letra = 'H'}});
+  e->TablaActual->BorrarEn(1);
+}
+
+TEST(SpanishWordReadings, EngineMadeReadings) {
+  struct Caso {
+    const char* texto;
+    uint8_t modo;
+    uint8_t parte;
+    const char* ingles;
+    uint8_t parteHecha;
+    uint8_t generoDeForma;
+    uint8_t numeroDeForma;
+  };
+  const Caso casos[] = {
+      {"1.500", 1, 0, "1,500", 0, 0, 2},
+      {"3,5", 1, 0, "3.5", 0, 0, 2},
+      {"una", 1, 0, "una", 0, 2, 1},
+      {"una", 1, 5, "una", 5, 2, 1},
+      {"x", 0, 255, "x", 7, 2, 1},
+      {"datos", 0, 255, "datos", 7, 1, 2},
+      {"informaci\xF3n", 0, 255, "information", 7, 2, 1},
+  };
+  for (const Caso& c : casos) {
+    TColeccion lecturas(5, 2);
+    CrearLecturaLiteral(nullptr, c.texto, tipo_ficha::kPalabra, c.modo, 6, c.parte, &lecturas);
+    ASSERT_EQ(lecturas.Count, 1) << c.texto;
+    const TLecturaEsp& l = *LecturaDeColeccion(&lecturas, 0);
+    EXPECT_EQ(Texto(l.FormaInglesa), c.ingles) << c.texto;
+    EXPECT_EQ(l.ParteDeOracion, c.parteHecha) << c.texto;
+    EXPECT_EQ(l.GeneroDeForma, c.generoDeForma) << c.texto;
+    EXPECT_EQ(l.NumeroDeForma, c.numeroDeForma) << c.texto;
+    EXPECT_EQ(l.PosicionEspanola, -1);
+    EXPECT_EQ(l.HechaPorElMotor, 1);
+    LiberarLecturasDeColeccion(&lecturas);
+  }
+}
+
+TEST(SpanishWordReadings, NumberTextGoesToNumberReadingsOnly) {
+  TColeccion lecturas(5, 2);
+  CrearLecturaLiteral(nullptr, "uno", tipo_ficha::kPalabra, 0, 8, 0, &lecturas);
+  CrearLecturaLiteral(nullptr, "uno", tipo_ficha::kPalabra, 1, 5, 5, &lecturas);
+  CrearLecturaLiteral(nullptr, "uno", tipo_ficha::kPalabra, 0, 1, 7, &lecturas);
+  PonerNumeroEnLecturas(&lecturas, "one ");
+  EXPECT_EQ(Texto(LecturaDeColeccion(&lecturas, 0)->FormaInglesa), "one ");
+  EXPECT_EQ(LecturaDeColeccion(&lecturas, 0)->NumeroDeForma, 1) << "unmarked before";
+  EXPECT_EQ(LecturaDeColeccion(&lecturas, 1)->NumeroDeForma, 1) << "already marked 1";
+  EXPECT_EQ(Texto(LecturaDeColeccion(&lecturas, 2)->FormaInglesa), "uno") << "a noun keeps its form";
+  LiberarLecturasDeColeccion(&lecturas);
+}
+
+TEST(SpanishWordReadings, ACopyOwnsItsTexts) {
+  TLecturaEsp* holder = CrearLectura();
+  holder->FormaInglesa.AssignPChar("house");
+  TLecturaEsp copia;
+  CopiarLectura(holder, copia);
+  LiberarLectura(holder);
+  EXPECT_EQ(Texto(copia.FormaInglesa), "house");
+  CopiarLectura(nullptr, copia);
+  GuardarLectura(nullptr, copia);
+}
+
+class ReadingConstruction : public ::testing::Test {
+ protected:
+  // The fixture's verb "hablar" (speak) as a de-conjugated record.
+  TRegistroPalabra Hablar(uint8_t tiempo, uint8_t persona) {
+    TDLLList* lista = BuscarPalabraLista(dic_.Contexto(), 0, "hablar", 0, 0, 0);
+    TRegistroPalabra r;
+    EXPECT_TRUE(lista != nullptr && lista->Count() > 0 && lista->GetRecord(0, r));
+    TerminarListaDeBusqueda(lista);
+    r.Flexion[0] = tiempo;
+    r.Flexion[1] = persona;
+    return r;
+  }
+  std::vector<std::pair<uint8_t, uint8_t>> TiemposYPersonas(const TColeccion& lecturas) {
+    std::vector<std::pair<uint8_t, uint8_t>> v;
+    for (int32_t r = 0; r < lecturas.Count; ++r) {
+      const TLecturaEsp* l = LecturaDeColeccion(&lecturas, r);
+      v.emplace_back(l->TiempoVerbal, l->Persona);
+    }
+    return v;
+  }
+  prueba::DiccionarioDePrueba dic_;
+  prueba::OracionEspanolaDePrueba oracion_;
+};
+
+TEST_F(ReadingConstruction, ASharedFirstAndThirdPersonFormGivesBoth) {
+  ASSERT_TRUE(dic_.Abierto());
+  std::vector<TRegistroPalabra> registros{Hablar(2, 1)};
+  TColeccion lecturas(5, 2);
+  ASSERT_TRUE(ConstruirLecturas(dic_.Contexto(), oracion_.Estado(), -1, false, false, 0, registros,
+                                &lecturas, {}));
+  EXPECT_EQ(TiemposYPersonas(lecturas), (std::vector<std::pair<uint8_t, uint8_t>>{{2, 3}, {2, 1}}));
+  EXPECT_EQ(Texto(LecturaDeColeccion(&lecturas, 0)->FormaInglesa), "speak");
+  LiberarLecturasDeColeccion(&lecturas);
+
+  // With a "se" only the record's own person.
+  registros = {Hablar(2, 1)};
+  registros[0].Flexion[2] = 200;
+  ASSERT_TRUE(ConstruirLecturas(dic_.Contexto(), oracion_.Estado(), -1, false, false, 0, registros,
+                                &lecturas, {}));
+  EXPECT_EQ(TiemposYPersonas(lecturas), (std::vector<std::pair<uint8_t, uint8_t>>{{2, 1}}));
+  LiberarLecturasDeColeccion(&lecturas);
+}
+
+TEST_F(ReadingConstruction, ANegatedSubjunctiveAlsoReadsAsImperative) {
+  ASSERT_TRUE(dic_.Abierto());
+  std::vector<TRegistroPalabra> registros{Hablar(6, 2)};
+  TGrupoVerbalDeLectura negado;
+  negado.Negada = 1;
+  TColeccion lecturas(5, 2);
+  ASSERT_TRUE(ConstruirLecturas(dic_.Contexto(), oracion_.Estado(), -1, false, false, 0, registros,
+                                &lecturas, negado));
+  EXPECT_EQ(TiemposYPersonas(lecturas), (std::vector<std::pair<uint8_t, uint8_t>>{{6, 2}, {9, 2}}));
+  EXPECT_EQ(LecturaDeColeccion(&lecturas, 1)->ParteDeOracion, 9);
+  LiberarLecturasDeColeccion(&lecturas);
+
+  // Not negated: no imperative.
+  ASSERT_TRUE(ConstruirLecturas(dic_.Contexto(), oracion_.Estado(), -1, false, false, 0, registros,
+                                &lecturas, {}));
+  EXPECT_EQ(lecturas.Count, 1);
+  LiberarLecturasDeColeccion(&lecturas);
+}
+
+TEST_F(ReadingConstruction, AParticipleAlsoReadsAsAnAdjective) {
+  ASSERT_TRUE(dic_.Abierto());
+  std::vector<TRegistroPalabra> registros{Hablar(20, 0)};
+  TColeccion lecturas(5, 2);
+  ASSERT_TRUE(ConstruirLecturas(dic_.Contexto(), oracion_.Estado(), -1, false, false, 0, registros,
+                                &lecturas, {}));
+  ASSERT_EQ(lecturas.Count, 2);
+  const TLecturaEsp& adjetivo = *LecturaDeColeccion(&lecturas, 1);
+  EXPECT_EQ(adjetivo.ParteDeOracion, PartOfSpeech::Adjective);
+  EXPECT_EQ(adjetivo.Subcategoria, 11);
+  EXPECT_EQ(Texto(adjetivo.FormaInglesa), "spoken");
+  LiberarLecturasDeColeccion(&lecturas);
+}
+
+TEST_F(ReadingConstruction, ARecordWithoutTranslationEndsTheConstruction) {
+  ASSERT_TRUE(dic_.Abierto());
+  std::vector<TRegistroPalabra> registros{prueba::Registro("inexistente", 9, 999999, 1, 3)};
+  TColeccion lecturas(5, 2);
+  EXPECT_FALSE(ConstruirLecturas(dic_.Contexto(), oracion_.Estado(), -1, false, false, 0,
+                                 registros, &lecturas, {}));
+  EXPECT_EQ(lecturas.Count, 0);
+}
+
+// The lexical pass over the bundled dictionary, as the engine entry runs it.
+class SpanishLexicalPass : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { dic_ = new prueba::DiccionarioDePrueba(prueba::DiccionarioDePrueba::Empaquetado()); }
+  static void TearDownTestSuite() {
+    delete dic_;
+    dic_ = nullptr;
+  }
+  void TearDown() override { Liberar(); }
+
+  TRegGlobalEsp* Analizar(const char* texto) {
+    Liberar();
+    e_ = CrearRegGlobalEsp(0);
+    e_->Fichas = SepararEnPalabras(dic_->Contexto(), texto, '.', 0, e_->Pregunta, e_->Exclamacion,
+                                   e_->DosPuntos, e_->SignoFinal);
+    TColeccion* finales = ApartarTokensFinales(e_->Fichas);
+    DestruirListaDeTokens(finales);
+    e_->FichasDeTrabajo = CopiarListaDeTokens(e_->Fichas);
+    AnalizarLexicoEspanol(dic_->Contexto(), e_);
+    return e_;
+  }
+  void Liberar() {
+    if (e_ == nullptr) return;
+    DestruirListaDeTokens(e_->Fichas);
+    DestruirListaDeTokens(e_->FichasDeTrabajo);
+    LiberarRegGlobalEsp(e_, 1);
+  }
+  std::vector<std::string> Fichas(const TColeccion* lista) {
+    std::vector<std::string> v;
+    for (int32_t k = 0; k < lista->Count; ++k) v.push_back(Texto(FichaEn(lista, k)->Texto));
+    return v;
+  }
+  std::vector<std::string> Palabras() {
+    std::vector<std::string> v;
+    for (int32_t p = 0; p < ContarPalabrasDeTabla(e_); ++p)
+      v.push_back(Texto(LecturaDePalabra(e_, p, 0)->FormaEspanola));
+    return v;
+  }
+  // The readings of word p as letter + subcategory.
+  std::vector<std::string> Clases(int32_t p) {
+    std::vector<std::string> v;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, p); ++r) {
+      v.push_back(std::string(1, static_cast<char>('A' + ObtenerParteDeOracionDeLectura(e_, p, r))) +
+                  std::to_string(ObtenerSubcategoriaDeLectura(e_, p, r)));
+    }
+    return v;
+  }
+
+  static prueba::DiccionarioDePrueba* dic_;
+  TRegGlobalEsp* e_ = nullptr;
+};
+prueba::DiccionarioDePrueba* SpanishLexicalPass::dic_ = nullptr;
+
+TEST_F(SpanishLexicalPass, ConmigoSplitsInBothTokenLists) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Vienes conmigo");
+  const std::vector<std::string> esperadas{"Vienes", "con", "m\xED"};
+  EXPECT_EQ(Fichas(e_->Fichas), esperadas);
+  EXPECT_EQ(Fichas(e_->FichasDeTrabajo), esperadas);
+  EXPECT_EQ(ContarPalabrasDeTabla(e_), 3);
+}
+
+TEST_F(SpanishLexicalPass, SentenceCapitalization) {
+  ASSERT_TRUE(dic_->Abierto());
+  EXPECT_EQ(Analizar("El Viaje de la Luna")->MayusculasDeOracion, 1);
+  EXPECT_EQ(Analizar("EL VIAJE DE LA LUNA")->MayusculasDeOracion, 2);
+  EXPECT_EQ(Analizar("El viaje de la luna")->MayusculasDeOracion, 0);
+  EXPECT_EQ(Analizar("El Viaje")->MayusculasDeOracion, 0) << "two tokens";
+}
+
+TEST_F(SpanishLexicalPass, NumbersGetACardinalAndANumeralReading) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Son 1.500 libros");
+  EXPECT_EQ(Clases(1), (std::vector<std::string>{"A8", "F5"}));
+  EXPECT_EQ(Texto(LecturaDePalabra(e_, 1, 0)->FormaInglesa), "1,500");
+  EXPECT_EQ(Texto(LecturaDePalabra(e_, 1, 1)->FormaInglesa), "1,500");
+}
+
+TEST_F(SpanishLexicalPass, DatesAreJoinedIntoOneTimeWord) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Vino el 31 de diciembre de 2005");
+  ASSERT_EQ(ContarPalabrasDeTabla(e_), 3);
+  const TLecturaEsp* fecha = LecturaDePalabra(e_, 2, 0);
+  EXPECT_EQ(Texto(fecha->FormaInglesa), "December 31, 2005");
+  EXPECT_EQ(Texto(fecha->FormaEspanola), "31 de diciembre de 2005");
+  EXPECT_EQ(fecha->MarcaDeTiempo, 1);
+  EXPECT_EQ(fecha->RasgoDeSubcategoria, 3);
+  EXPECT_EQ(Fichas(e_->Fichas).back(), "31 de diciembre de 2005") << "the source keeps the date";
+
+  Analizar("Vino el 32 de diciembre");
+  EXPECT_EQ(ContarPalabrasDeTabla(e_), 5);
+}
+
+TEST_F(SpanishLexicalPass, QuotesAreRemovedAndTheQuotedWordsMarked) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Dijo \"hola\" ayer");
+  EXPECT_EQ(Palabras(), (std::vector<std::string>{"decir", "hola", "ayer"}));
+  EXPECT_EQ(Fichas(e_->Fichas), (std::vector<std::string>{"Dijo", "hola", "ayer"}));
+  const TLecturaEsp* hola = LecturaDePalabra(e_, 1, 0);
+  EXPECT_EQ(hola->MarcaDeTramo, 1);
+  EXPECT_EQ(hola->SignoDeApertura, '"');
+  EXPECT_EQ(hola->SignoDeCierre, '"');
+  EXPECT_EQ(LecturaDePalabra(e_, 0, 0)->MarcaDeTramo, 0);
+}
+
+TEST_F(SpanishLexicalPass, BracketedSegmentsMoveBehindTheMainSentence) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("El coche (rojo) corre");
+  EXPECT_EQ(Palabras(), (std::vector<std::string>{"el", "coche", "correr", "(", "rojo", ")"}));
+  EXPECT_EQ(e_->PalabrasSinTramos, 3);
+  EXPECT_EQ(e_->NumeroDeTramos, 1);
+  EXPECT_EQ(e_->Tramos[0], 2);
+  EXPECT_EQ(e_->PosicionesDeTramos[0], 3);
+
+  Analizar("El coche (rojo corre");
+  EXPECT_EQ(Palabras(), (std::vector<std::string>{"el", "coche", "(", "rojo", "correr"}))
+      << "an unclosed parenthesis leaves the sentence as it is";
+  EXPECT_EQ(e_->NumeroDeTramos, 0);
+}
+
+TEST_F(SpanishLexicalPass, SegmentsBeyondTheTableStayInPlace) {
+  ASSERT_TRUE(dic_->Abierto());
+  std::string texto = "Hay";
+  for (int k = 0; k < 52; ++k) texto += " (x)";
+  Analizar(texto.c_str());
+  EXPECT_EQ(e_->NumeroDeTramos, kMaxTramosEsp);
+  EXPECT_EQ(e_->PalabrasSinTramos, 4) << "the word before and the 52nd segment";
+  EXPECT_EQ(ContarPalabrasDeTabla(e_), 1 + 52 * 3);
+}
+
+TEST_F(SpanishLexicalPass, ExpressionModeDropsRelativeAndLinkingEntries) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Es");
+  TOpcionesDeCategoria o;
+  o.LongitudDeExpresion = 1;
+  TColeccion lecturas(5, 2);
+  EXPECT_FALSE(CrearLecturasDeExpresion(dic_->Contexto(), e_, "lo que", 1, &lecturas, true, 0, 0, o));
+  EXPECT_TRUE(CrearLecturasDeExpresion(dic_->Contexto(), e_, "lo que", 1, &lecturas, false, 0, 0, o));
+  LiberarLecturasDeColeccion(&lecturas);
+  ASSERT_TRUE(CrearLecturasDeExpresion(dic_->Contexto(), e_, "sin embargo", 1, &lecturas, true, 0, 0, o));
+  for (int32_t r = 0; r < lecturas.Count; ++r) {
+    EXPECT_EQ(LecturaDeColeccion(&lecturas, r)->LongitudDeExpresion, 1);
+    EXPECT_EQ(LecturaDeColeccion(&lecturas, r)->PalabrasAsociadas[0], 1);
+  }
+  LiberarLecturasDeColeccion(&lecturas);
+}
+
+TEST(SpanishCurrentWordTable, CoveredPositionsStopAtSixteen) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("a", {{.Letra = 'C', .PalabrasExtra = 30}});
+  for (int k = 0; k < 30; ++k) o.Palabra("b", {{}});
+  AsignarPosicionesCubiertas(o.Estado());
+  const TLecturaEsp& l = o.Lectura(0, 0);
+  for (int32_t k = 0; k < kPalabrasAsociadas; ++k) EXPECT_EQ(l.PalabrasAsociadas[static_cast<std::size_t>(k)], k);
+  EXPECT_EQ(o.Lectura(1, 0).PalabrasAsociadas[1], kFinDeAsociadas);
+}
+
+TEST_F(SpanishLexicalPass, PossessiveFormsAndCombinationCodesComeFromTheDictionary) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Nuestras mesas");
+  const std::vector<std::string> nuestras = Clases(0);
+  const auto posesivo = std::find(nuestras.begin(), nuestras.end(), "A4");
+  ASSERT_NE(posesivo, nuestras.end());
+  const int32_t r = static_cast<int32_t>(posesivo - nuestras.begin());
+  EXPECT_TRUE(CoincidePosesivoConPoseedor(e_, 0, r, 4));
+  EXPECT_FALSE(CoincidePosesivoConPoseedor(e_, 0, r, 3));
+  EXPECT_EQ(ObtenerNumeroDeFormaDeLectura(e_, 0, r), 2);
+  for (uint8_t codigo : {29, 32, 69}) EXPECT_TRUE(TieneCombinacion(e_, 1, 0, codigo)) << int{codigo};
+  EXPECT_FALSE(TieneCombinacion(e_, 1, 0, 10));
+}
+
+TEST_F(SpanishLexicalPass, ClosedClassReadings) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Hoy la puerta tiene tres o un perro");
+  // "hoy": the adverb, then its time-noun reading.
+  ASSERT_GE(ObtenerNumeroDeLecturas(e_, 0), 2);
+  EXPECT_EQ(ObtenerParteDeOracionDeLectura(e_, 0, 0), 2);
+  EXPECT_EQ(ObtenerParteDeOracionDeLectura(e_, 0, 1), 7);
+  EXPECT_EQ(ObtenerRasgoDeSubcategoriaDeLectura(e_, 0, 1), 3);
+  // "la" as an article: written feminine singular.
+  const std::vector<std::string> la = Clases(1);
+  const auto articulo = std::find(la.begin(), la.end(), "I1");
+  ASSERT_NE(articulo, la.end());
+  const int32_t r = static_cast<int32_t>(articulo - la.begin());
+  EXPECT_EQ(ObtenerGeneroDeFormaDeLectura(e_, 1, r), 2);
+  EXPECT_EQ(ObtenerNumeroDeFormaDeLectura(e_, 1, r), 1);
+  // A cardinal also reads as a numeral pronoun; "un" does not.
+  const std::vector<std::string> tres = Clases(4);
+  EXPECT_NE(std::find(tres.begin(), tres.end(), "F5"), tres.end());
+  const auto cardinal = std::find(tres.begin(), tres.end(), "A8");
+  ASSERT_NE(cardinal, tres.end());
+  EXPECT_EQ(ObtenerNumeroDeFormaDeLectura(e_, 4, static_cast<int32_t>(cardinal - tres.begin())), 2);
+  const std::vector<std::string> un = Clases(6);
+  EXPECT_EQ(std::find(un.begin(), un.end(), "F5"), un.end());
+  // Every word has a reading.
+  for (int32_t p = 0; p < ContarPalabrasDeTabla(e_); ++p) EXPECT_GE(ObtenerNumeroDeLecturas(e_, p), 1);
+}
+
+TEST(SpanishTokenRules, Table) {
+  EXPECT_EQ(NumeroDeMes("setiembre"), 13);
+  EXPECT_STREQ(NombreInglesDeMes(13), "September");
+  EXPECT_EQ(NumeroDeMes("lunes"), 0);
+
+  bool unir = false;
+  std::string resto;
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("anti", {{}});
+  o.Palabra("terrorista", {{}});
+  EXPECT_EQ(SepararPrefijo(o.Estado(), 0, "anti", unir, resto), 10);
+  EXPECT_TRUE(unir);
+  EXPECT_EQ(resto, "terrorista");
+  EXPECT_EQ(SepararPrefijo(o.Estado(), 0, "poco", unir, resto), 0);
+  EXPECT_EQ(SepararPrefijo(o.Estado(), 1, "sobremesa", unir, resto), 16);
+  EXPECT_FALSE(unir);
+  EXPECT_EQ(resto, "mesa");
+
+  std::string base;
+  EXPECT_TRUE(QuitarMente("r\xE1pidamente", base));
+  EXPECT_EQ(base, "r\xE1pida");
+  EXPECT_FALSE(QuitarMente("mente", base));
+
+  bool femenino = false;
+  bool plural = false;
+  EXPECT_TRUE(QuitarSufijoDor("trabajadoras", femenino, plural, base));
+  EXPECT_EQ(base, "trabajar");
+  EXPECT_TRUE(femenino && plural);
+  EXPECT_FALSE(QuitarSufijoDor("dor", femenino, plural, base));
+}
+
+// A verb reading of word p with that Spanish form, or null.
+const TLecturaEsp* LecturaVerbal(TRegGlobalEsp* e, int32_t p, const char* forma) {
+  for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e, p); ++r) {
+    const TLecturaEsp* l = LecturaDePalabra(e, p, r);
+    if (l->ParteDeOracion == 9 && Texto(l->FormaEspanola) == forma) return l;
+  }
+  return nullptr;
+}
+
+TEST_F(SpanishLexicalPass, VerbGroupsBecomeOneWord) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    const char* palabra;  // the merged first word
+    const char* verbo;
+    uint8_t tiempo, persona, grupo, compuesta, gerundio, negada, clitico1;
+  };
+  const Caso casos[] = {
+      {"no lo s\xE9", "no lo s\xE9", "saber", 1, 1, 0, 0, 0, 1, 8},
+      {"hay", "hay", "haber", 1, 3, 0, 0, 0, 0, 0},
+      {"he cantado", "he cantado", "cantar", 10, 1, 0, 1, 0, 0, 0},
+      {"est\xE1 cantando", "est\xE1 cantando", "cantar", 1, 3, 0, 0, 1, 0, 0},
+      {"puede venir", "puede venir", "venir", 1, 3, 3, 0, 0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    Analizar(c.oracion);
+    ASSERT_EQ(Fichas(e_->Fichas)[0], c.palabra) << c.oracion;
+    const TLecturaEsp* l = LecturaVerbal(e_, 0, c.verbo);
+    ASSERT_NE(l, nullptr) << c.oracion;
+    EXPECT_EQ(l->TiempoVerbal, c.tiempo) << c.oracion;
+    EXPECT_EQ(l->Persona, c.persona) << c.oracion;
+    EXPECT_EQ(l->TipoDeGrupoVerbal, c.grupo) << c.oracion;
+    EXPECT_EQ(l->EsFormaCompuesta, c.compuesta) << c.oracion;
+    EXPECT_EQ(l->TieneGerundio, c.gerundio) << c.oracion;
+    EXPECT_EQ(l->Negada, c.negada) << c.oracion;
+    EXPECT_EQ(l->Clitico1, c.clitico1) << c.oracion;
+  }
+}
+
+
+TEST_F(SpanishLexicalPass, VerbGroupEdges) {
+  ASSERT_TRUE(dic_->Abierto());
+  // The "se" of the infinitive is cut and marks the readings.
+  Analizar("debe irse");
+  ASSERT_EQ(Fichas(e_->Fichas)[0], "debe irse");
+  const TLecturaEsp* irse = LecturaVerbal(e_, 0, "irse");
+  ASSERT_NE(irse, nullptr);
+  EXPECT_EQ(irse->TipoDeGrupoVerbal, 4);
+  EXPECT_EQ(irse->Persona, 3);
+  if (const TLecturaEsp* ir = LecturaVerbal(e_, 0, "ir")) {
+    EXPECT_EQ(ir->SeNoPronominal, 1);
+  }
+
+  // An estar expression is no progressive.
+  for (const char* oracion : {"est\xE1 de acuerdo", "est\xE1 volvi\xE9ndose"}) {
+    Analizar(oracion);
+    EXPECT_EQ(Fichas(e_->Fichas)[0], "est\xE1") << oracion;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 0); ++r)
+      EXPECT_EQ(LecturaDePalabra(e_, 0, r)->TieneGerundio, 0) << oracion;
+  }
+
+  // A clitic and a verb may also be an article and a noun.
+  Analizar("la casa");
+  ASSERT_EQ(Fichas(e_->Fichas)[0], "la casa");
+  const TLecturaEsp* casar = LecturaVerbal(e_, 0, "casar");
+  ASSERT_NE(casar, nullptr);
+  EXPECT_EQ(casar->Clitico1, 7);
+  bool nombre = false;
+  for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 0); ++r) {
+    const TLecturaEsp* l = LecturaDePalabra(e_, 0, r);
+    nombre = nombre || (l->ParteDeOracion == 7 && Texto(l->FormaEspanola) == "casa" && l->MarcaDeArticulo == 2);
+  }
+  EXPECT_TRUE(nombre);
+
+  // The lookup folds capitals, accented ones too, and refuses other texts.
+  for (const char* t : {"CANT\xC9", "Cant\xE9"}) {
+    const std::vector<TRegistroPalabra> v = RegistrosDeFormaEspanola(dic_->Contexto(), t, 1, 0);
+    ASSERT_FALSE(v.empty()) << t;
+    EXPECT_STREQ(v.front().Palabra, "cantar");
+    EXPECT_EQ(v.front().Flexion[flexion::kTiempo], 3);
+  }
+  const std::string largo(100, 'a');
+  for (const char* t : {"c", "cant3", "cant'e", largo.c_str()}) {
+    TDLLList* lista = BuscarFormaEspanola(dic_->Contexto(), t, 1, 0);
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->Count(), 0) << t;
+    TerminarListaDeBusqueda(lista);
+  }
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,216 @@
+// Reading queries, reading tests, category tests and word-class tests of the
+// Spanish side, over hand-built sentence states.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/parser/WordClassTests.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::OracionEspanolaDePrueba;
+
+std::string Ingles(TRegGlobalEsp* e, int32_t p, int32_t r) {
+  TTira t(1, 1);
+  CopiarFormaInglesaEnTira(e, p, r, t);
+  return t.Data;
+}
+
+TEST(SpanishReadingQueries, OutOfRangeGivesEachQuerysDefault) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("casa", {{.Letra = 'H', .Ingles = "house"}});
+  TRegGlobalEsp* e = o.Estado();
+  for (auto [p, r] : {std::pair{-1, 0}, {1, 0}, {0, 1}, {0, 255}}) {
+    SCOPED_TRACE(std::to_string(p) + "," + std::to_string(r));
+    EXPECT_EQ(ObtenerParteDeOracionDeLectura(e, p, r), 255);
+    EXPECT_EQ(ObtenerLongitudDeExpresion(e, p, r), -1);
+    EXPECT_EQ(ObtenerCodigoDePreposicionDeLectura(e, p, static_cast<uint8_t>(r)), 2);
+    EXPECT_EQ(ObtenerNivelDeLecturaONormal(e, p, static_cast<uint8_t>(r)), 2);
+    EXPECT_EQ(ObtenerSubcategoriaDeLectura(e, p, r), 0);
+    EXPECT_EQ(ObtenerPosicionEspanolaDeLectura(e, p, r), 0);
+    EXPECT_FALSE(LecturaTieneFormaEspanola(e, p, static_cast<uint8_t>(r), "casa"));
+    EXPECT_EQ(BuscarLecturaPorFormaEspanola(e, p, "casa", 0), p == 0 ? 0 : -1);
+    EXPECT_EQ(Ingles(e, p, r), "");
+    PonerFormaInglesaDeLectura(e, p, r, "home");
+    RecortarFormaInglesaDeLectura(e, p, r, 1);
+  }
+  EXPECT_EQ(ObtenerIndiceElegidoDeLectura(e, 1), 255);
+  EXPECT_EQ(ObtenerLecturaPorFormaInglesa(e, 1, "house", 0), 255);
+  EXPECT_EQ(ContarLecturasDePalabra(e, -1), 0);
+  EXPECT_EQ(Ingles(e, 0, 0), "house") << "no setter reached the reading";
+}
+
+TEST(SpanishReadingQueries, TextChanges) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("para", {{.Letra = 'G', .Ingles = "in order to"}, {.Letra = 'G', .Ingles = "to"}});
+  o.Palabra("irse", {{.Letra = 'J', .Ingles = "make up one's mind"}});
+  o.Palabra("ir", {{.Letra = 'J', .Ingles = "make up"}});
+  TRegGlobalEsp* e = o.Estado();
+  AgregarNotToAFormaInglesa(e, 0, 0);
+  AgregarNotToAFormaInglesa(e, 0, 1);
+  EXPECT_EQ(Ingles(e, 0, 0), "in order not to");
+  EXPECT_EQ(Ingles(e, 0, 1), "to");
+
+  EXPECT_TRUE(TerminaFormaEspanolaDeLecturaEn(e, 1, 0, 2, "se"));
+  EXPECT_FALSE(TerminaFormaEspanolaDeLecturaEn(e, 2, 0, 2, "se"));
+  EXPECT_FALSE(TerminaFormaEspanolaDeLecturaEn(e, 2, 0, 3, "rir"));
+  EXPECT_TRUE(FormaInglesaTieneOnes(e, 1, 0));
+  QuitarOnesDeFormaInglesa(e, 1, 0);
+  EXPECT_EQ(Ingles(e, 1, 0), "make up  mind");
+
+  RecortarFormaInglesaDeLectura(e, 2, 0, 8);
+  EXPECT_EQ(Ingles(e, 2, 0), "make up");
+  RecortarFormaInglesaDeLectura(e, 2, 0, 3);
+  EXPECT_EQ(Ingles(e, 2, 0), "make");
+}
+
+TEST(SpanishReadingQueries, LetterCodes) {
+  struct Caso {
+    const char* palabra;
+    bool codigo;
+  };
+  for (const Caso& c : {Caso{"A.", true}, {"21st", true}, {"B12", true}, {"3a", true},
+                        {"AB", false}, {"12", false}, {"A", false}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra(c.palabra, {{}});
+    o.Palabra("fin", {{}});
+    EXPECT_EQ(EsCodigoAlfanumericoPalabra(o.Estado(), 0), c.codigo) << c.palabra;
+  }
+  OracionEspanolaDePrueba o;
+  o.Palabra("fin", {{}});
+  o.Palabra("A", {{}});
+  EXPECT_TRUE(EsCodigoAlfanumericoPalabra(o.Estado(), 1)) << "a lone letter ends the sentence";
+  EXPECT_EQ(PersonaVerbalDePronombre(10), 3);
+  EXPECT_EQ(PersonaVerbalDePronombre(11), 6);
+  EXPECT_EQ(PersonaVerbalDePronombre(4), 4);
+}
+
+TEST(SpanishReadingTests, FormTests) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("l\x92" "eau", {{.Ingles = "in order to"}});
+  o.Palabra("irse", {{.Letra = 'J', .Ingles = "border"}, {.Letra = 'J', .Espanol = "irse de"}});
+  o.Palabra("se", {{.Letra = 'F'}});
+  TRegGlobalEsp* e = o.Estado();
+  EXPECT_TRUE(LecturaTieneFormaEspanola(e, 0, 0, "l'eau"));
+  EXPECT_TRUE(FormaInglesaContienePalabra(e, 0, 0, "order"));
+  EXPECT_TRUE(FormaInglesaContienePalabra(e, 0, 0, "in"));
+  EXPECT_FALSE(FormaInglesaContienePalabra(e, 0, 0, "in order to"));
+  EXPECT_FALSE(FormaInglesaContienePalabra(e, 1, 0, "order"));
+  EXPECT_TRUE(FormaEspanolaTerminaEnSe(e, 1, 0));
+  EXPECT_FALSE(FormaEspanolaTerminaEnSe(e, 1, 1));
+  EXPECT_FALSE(FormaEspanolaTerminaEnSe(e, 2, 0));
+  EXPECT_TRUE(FormaEspanolaTerminaEnDe(e, 1, 1));
+}
+
+TEST(SpanishCategoryTests, PastTheEndAndDecidedWords) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("cansado", {{.Letra = 'A', .Subcategoria = 1}, {.Letra = 'A', .Tiempo = 20}});
+  o.Palabra("rojo", {{.Letra = 'A', .Subcategoria = 1}});
+  TRegGlobalEsp* e = o.Estado();
+
+  e->LecturaSeleccionada = 7;
+  EXPECT_FALSE(PalabraPuedeSerCategoria(nullptr, e, 2, 'H', 0));
+  EXPECT_EQ(e->LecturaSeleccionada, 7) << "left alone";
+  EXPECT_TRUE(PalabraPuedeSerCategoria(nullptr, e, 2, 'N', 0));
+  EXPECT_EQ(e->LecturaSeleccionada, 0);
+  EXPECT_FALSE(PalabraPuedeSerCategoria(nullptr, e, 1, 'N', 0));
+
+  // A word decided as an adjective passes 'L' only on a participle reading.
+  o.Decidir(0, 'A', 1);
+  o.Decidir(1, 'A', 0);
+  EXPECT_TRUE(PalabraPuedeSerCategoria(nullptr, e, 0, 'L', 0));
+  EXPECT_EQ(e->LecturaSeleccionada, 1);
+  EXPECT_FALSE(PalabraPuedeSerCategoria(nullptr, e, 1, 'L', 0));
+  EXPECT_FALSE(PalabraPuedeSerCategoria(nullptr, e, 1, 'H', 0));
+  EXPECT_TRUE(PalabraPuedeSerCategoria(nullptr, e, 1, 'A', 1));
+}
+
+TEST(SpanishCategoryTests, ReadingSelection) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("est\xE1", {{.Letra = 'J', .Subcategoria = 6, .Espanol = "estar"},
+                        {.Letra = 'J', .Subcategoria = 6, .Espanol = "est\xE1r"}});
+  o.Palabra("sin", {{.Letra = 'C', .Subcategoria = 3},
+                    {.Letra = 'C', .Subcategoria = 3, .Espanol = "sin embargo", .PalabrasExtra = 1}});
+  o.Palabra("ha", {{.Letra = 'J', .Espanol = "haber que", .PalabrasExtra = 1},
+                   {.Letra = 'J', .Espanol = "haber"}});
+  o.Palabra("sido", {{.Letra = 'J', .Tiempo = 20}});
+  TRegGlobalEsp* e = o.Estado();
+
+  // Subcategory 16 with 'J' asks for "estar"; the reading's own is 11 in
+  // the dictionary, but the form decides.
+  e->LecturaSeleccionada = 255;
+  EXPECT_TRUE(PalabraPuedeSerCategoria(nullptr, e, 0, 'J', 16));
+  EXPECT_EQ(e->LecturaSeleccionada, 0);
+
+  // An expression reading is preferred until the expression is undone.
+  EXPECT_TRUE(PalabraPuedeSerCategoria(nullptr, e, 1, 'C', 0));
+  EXPECT_EQ(e->LecturaSeleccionada, 1);
+  MarcarExpresionDeshecha(e, 1, 1);
+  EXPECT_TRUE(PalabraPuedeSerCategoria(nullptr, e, 1, 'C', 0));
+  EXPECT_EQ(e->LecturaSeleccionada, 0);
+
+  // A word decided as a two-word verb is tested as an open word.
+  o.Decidir(2, 'J', 0);
+  EXPECT_TRUE(PalabraPuedeSerCategoriaSimpleConSubcategoriaEntre(nullptr, e, 2, 'J', 0, 63));
+  EXPECT_EQ(e->LecturaSeleccionada, 1);
+
+  EXPECT_TRUE(ElegirLecturaDeExpresionMasLarga(e, 1));
+  EXPECT_EQ(e->LecturaSeleccionada, 1);
+  EXPECT_FALSE(ElegirLecturaDeExpresionMasLarga(e, 2)) << "a verb expression does not count";
+  EXPECT_EQ(e->LecturaSeleccionada, 255);
+
+  EXPECT_TRUE(PalabraPuedeSerCategoriaConTiempo(nullptr, e, 3, 'J', 20, 0, 0));
+  EXPECT_FALSE(PalabraPuedeSerCategoriaConTiempo(nullptr, e, 3, 'J', 20, 1, 0));
+  EXPECT_TRUE(PalabraPuedeSerCategoria(nullptr, e, 3, 'L', 0));
+  EXPECT_FALSE(PalabraPuedeSerCategoria(nullptr, e, 3, 'M', 0));
+  EXPECT_TRUE(EsPalabraIndecisa(e, 3, 'J'));
+  EXPECT_FALSE(EsPalabraIndecisa(e, 121, 0));
+}
+
+TEST(SpanishWordClassTests, LiteralsAndAgreement) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("ning\xFAn", {{.Letra = 'H'}});
+  o.Palabra("ninguna", {{.Letra = 'A', .Subcategoria = 5}, {.Letra = 'F', .Subcategoria = 7}});
+  o.Palabra("nunca", {{.Letra = 'C', .Subcategoria = 8}});
+  o.Palabra("muy", {{.Letra = 'C', .Subcategoria = 8}});
+  o.Palabra("y", {{.Letra = 'B', .Subcategoria = 1}});
+  o.Palabra("bastante", {{.Letra = 'C', .RasgoDeSubcategoria = 1}});
+  o.Palabra("alto", {{.Letra = 'A', .Subcategoria = 1}});
+  o.Palabra("casa", {{.Letra = 'H'}});
+  TRegGlobalEsp* e = o.Estado();
+  EXPECT_EQ(ClasificarNingunAdjetivo(nullptr, e, 0), 0) << "no adjective reading";
+  EXPECT_EQ(ClasificarNingunAdjetivo(nullptr, e, 1), 2);
+  EXPECT_EQ(ClasificarNadiePronombre(nullptr, e, 1), 3);
+  EXPECT_TRUE(EsNunca(nullptr, e, 2));
+  EXPECT_TRUE(PuedeSerAdjetivoDeterminativo(nullptr, e, 1));
+  EXPECT_FALSE(PuedeSerAdjetivoDeterminativoNoPosesivo(nullptr, e, 6));
+
+  // muy y bastante alto: degree adverbs joined by "y" before the adjective.
+  EXPECT_TRUE(SigueAdjetivoCalificativo(nullptr, e, 3));
+  EXPECT_TRUE(SigueAdjetivoCalificativo(nullptr, e, 5));
+  EXPECT_FALSE(SigueAdjetivoCalificativo(nullptr, e, 7));
+
+  struct Caso {
+    uint8_t persona, genero, numero, generoDePalabra;
+    bool concuerda;
+  };
+  for (const Caso& c : {Caso{0, 1, 2, 1, true}, {0, 1, 0, 2, false}, {6, 0, 2, 1, true},
+                        {3, 0, 2, 0, false}, {3, 2, 1, 0, true}, {0, 0, 1, 2, true}}) {
+    EXPECT_EQ(ConcuerdaConNumeroYGenero(c.persona, c.genero, c.numero, c.generoDePalabra),
+              c.concuerda)
+        << int(c.persona) << " " << int(c.genero) << " " << int(c.numero);
+  }
+  uint8_t numero = 0;
+  uint8_t genero = 1;
+  EXPECT_TRUE(CompletarNumeroYGenero(numero, genero, 2, 2));
+  EXPECT_EQ(numero, 2);
+  EXPECT_EQ(genero, 1);
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,218 @@
+// Adjective phrases, predicative lists and the copular clause rules on
+// hand-built Spanish sentences.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/parser/AdjectivePhrases.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes16To24.h"
+#include "qtxpro/engine/spanish_in/parser/ConstituentBuilder.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::LecturaDePrueba;
+using prueba::OracionEspanolaDePrueba;
+
+std::vector<uint8_t> Hijos(const TNodoEsp* n) { return prueba::TiposDeHijos(n); }
+
+// The words the tables below are made of. Adjectives are written singular
+// masculine unless their token says otherwise; "grandes" is plural,
+// "cansada" feminine, "posible" has no written number.
+void Agregar(OracionEspanolaDePrueba& o, const std::string& t) {
+  auto adjetivo = [&](uint8_t numero, uint8_t genero) {
+    o.Palabra(t, {{.Letra = 'A', .Subcategoria = 1, .GeneroDeForma = genero, .NumeroDeForma = numero}});
+  };
+  if (t == "alto" || t == "fuerte") adjetivo(1, 1);
+  else if (t == "grandes") adjetivo(2, 0);
+  else if (t == "cansada") adjetivo(1, 2);
+  else if (t == "posible") adjetivo(0, 0);
+  else if (t == "m\xE1s" || t == "muy") o.Palabra(t, {{.Letra = 'C', .Subcategoria = 8}});
+  else if (t == "lentamente" || t == "bien") o.Palabra(t, {{.Letra = 'C', .Subcategoria = 3}});
+  else if (t == "d\xF3nde") o.Palabra(t, {{.Letra = 'C', .Subcategoria = 5}});
+  else if (t == "que") o.Palabra(t, {{.Letra = 'G', .Espanol = "que"}});
+  else if (t == "como") o.Palabra(t, {{.Letra = 'G', .Espanol = "como"}, {.Letra = 'C', .Subcategoria = 3}});
+  else if (t == "y") o.Palabra(t, {{.Letra = 'B', .Subcategoria = 1}});
+  else if (t == ",") o.Palabra(t, {{.Letra = ','}});
+  else if (t == "es") o.Palabra(t, {{.Letra = 'J', .Subcategoria = 6, .Espanol = "ser", .Tiempo = 1, .Persona = 3}});
+  else if (t == "tiene") o.Palabra(t, {{.Letra = 'J', .Subcategoria = 1, .Espanol = "tener", .Tiempo = 1, .Persona = 3}});
+  else if (t == "Juan") o.Palabra(t, {{.Letra = 'H', .Subcategoria = 5, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+  else o.Palabra(t, {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 2, .NumeroDeForma = t.back() == 's' ? uint8_t{2} : uint8_t{1}}});
+}
+
+class FrasesAdjetivales : public ::testing::Test {
+ protected:
+  void Oracion(const std::vector<std::string>& palabras) {
+    for (const std::string& p : palabras) Agregar(o_, p);
+    CrearTablasDeMemo(o_.Estado());
+  }
+  void TearDown() override {
+    LiberarListaDeNodos(o_.Estado(), n_);
+    LiberarTablasDeMemo(o_.Estado());
+  }
+  OracionEspanolaDePrueba o_;
+  TNodoEsp* n_ = nullptr;
+};
+
+TEST_F(FrasesAdjetivales, AdjectivePhrase) {
+  struct Caso {
+    std::vector<std::string> palabras;
+    uint8_t persona;
+    bool hay;
+    std::vector<uint8_t> hijos;
+    int32_t fin;
+  };
+  const std::vector<Caso> casos = {
+      // The comparison takes "que" and the noun group after it.
+      {{"m\xE1s", "alto", "que", "Juan", "y"}, 0, true,
+       {nodo::kAdverbio, nodo::kAdjetivo, nodo::kPreposicion, nodo::kGrupoNominal}, 4},
+      {{"alto", "y", "fuerte"}, 0, true, {nodo::kAdjetivo, nodo::kConjuncion, nodo::kAdjetivo}, 3},
+      // A coordinator nothing follows is left outside.
+      {{"alto", "y"}, 0, true, {nodo::kAdjetivo}, 1},
+      // The adjective belongs to the noun group after it.
+      {{"grandes", "casas"}, 0, false, {}, 0},
+      // A plural person takes no singular form, an unmarked one it does.
+      {{"alto"}, 6, false, {}, 0},
+      {{"posible"}, 6, true, {nodo::kAdjetivo}, 1},
+      {{"muy", "alto"}, 3, true, {nodo::kAdverbio, nodo::kAdjetivo}, 2},
+  };
+  for (const Caso& c : casos) {
+    OracionEspanolaDePrueba o;
+    for (const std::string& p : c.palabras) Agregar(o, p);
+    CrearTablasDeMemo(o.Estado());
+    TArgumentosDeFraseAdjetival a;
+    a.Persona = c.persona;
+    TNodoEsp* n = nullptr;
+    EXPECT_EQ(ReconocerFraseAdjetivalEspanola(nullptr, o.Estado(), 0, a, n), c.hay) << c.palabras[0];
+    EXPECT_EQ(Hijos(n), c.hijos) << c.palabras[0];
+    if (n != nullptr) {
+      EXPECT_EQ(n->Tipo, nodo::kComparacion);
+      EXPECT_EQ(n->UltimaPalabra, c.fin) << c.palabras[0];
+    }
+    LiberarListaDeNodos(o.Estado(), n);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
+TEST(NumeroCompatible, ByPersonCode) {
+  OracionEspanolaDePrueba o;
+  Agregar(o, "alto");
+  Agregar(o, "grandes");
+  Agregar(o, "posible");
+  struct Caso {
+    int32_t palabra;
+    uint8_t persona;
+    bool compatible;
+  };
+  for (const Caso& c : {Caso{0, 6, false}, Caso{2, 6, true}, Caso{0, 10, true}, Caso{1, 10, true},
+                        Caso{1, 0, true}, Caso{1, 3, false}, Caso{0, 1, true}}) {
+    EXPECT_EQ(EsNumeroCompatible(o.Estado(), c.palabra, c.persona, 0), c.compatible)
+        << c.palabra << " " << int(c.persona);
+  }
+}
+
+TEST_F(FrasesAdjetivales, PredicativeListOfAdverbsWithComo) {
+  // "bien , lentamente como Juan": a comma right after a member is kept,
+  // "como" + noun phrase follows its member; "como" itself is no member.
+  Oracion({"bien", ",", "lentamente", "como", "Juan", "d\xF3nde"});
+  TArgumentosDeListaDePredicativos a;
+  ASSERT_TRUE(ReconocerListaDePredicativos(nullptr, o_.Estado(), 0, a, n_));
+  EXPECT_EQ(n_->Tipo, nodo::kAdverbial);
+  EXPECT_EQ(Hijos(n_), (std::vector<uint8_t>{nodo::kAdverbio, nodo::kComa, nodo::kAdverbio,
+                                            nodo::kPreposicion, nodo::kGrupoNominal}));
+  // An interrogative adverb opens a question, it ends the list.
+  EXPECT_EQ(n_->UltimaPalabra, 5);
+  LiberarListaDeNodos(o_.Estado(), n_);
+  EXPECT_FALSE(ReconocerListaDePredicativos(nullptr, o_.Estado(), 3, a, n_));
+  EXPECT_FALSE(ReconocerListaDePredicativos(nullptr, o_.Estado(), 5, a, n_));
+}
+
+TEST_F(FrasesAdjetivales, PredicativeListOfAdjectivesAfterSer) {
+  Oracion({"es", "alto", "y", "bien"});
+  TNodoEsp* verbo = CrearNodoVerbo(o_.Estado(), 0, 0, 0);
+  TArgumentosDeListaDePredicativos a;
+  a.Verbo = verbo;
+  a.AdjetivosPermitidos = true;
+  // A singular subject of "ser" takes the singular adjective; once an
+  // adjective was taken, the adverb after "y" joins as one.
+  verbo->PersonaVerbo = 3;
+  ASSERT_TRUE(ReconocerListaDePredicativos(nullptr, o_.Estado(), 1, a, n_));
+  EXPECT_EQ(Hijos(n_), (std::vector<uint8_t>{nodo::kAdjetivo, nodo::kConjuncion, nodo::kAdjetivo}));
+  LiberarListaDeNodos(o_.Estado(), n_);
+  // A plural one does not; without adjectives allowed nothing is taken.
+  verbo->PersonaVerbo = 6;
+  EXPECT_FALSE(ReconocerListaDePredicativos(nullptr, o_.Estado(), 1, a, n_));
+  a.AdjetivosPermitidos = false;
+  verbo->PersonaVerbo = 3;
+  EXPECT_FALSE(ReconocerListaDePredicativos(nullptr, o_.Estado(), 1, a, n_));
+  LiberarListaDeNodos(o_.Estado(), verbo);
+}
+
+TEST_F(FrasesAdjetivales, CopularClauseRules) {
+  Oracion({"es", "muy", "alto", "como", "Juan", "tiene", "casas"});
+  TRegGlobalEsp* e = o_.Estado();
+  struct Caso {
+    int32_t verbo;
+    uint8_t tipo;
+    bool hay;
+    std::vector<uint8_t> hijos;
+  };
+  const std::vector<Caso> casos = {
+      // The attribute with its "como" comparison.
+      {0, 17, true, {nodo::kComparacion, nodo::kPreposicion, nodo::kGrupoNominal}},
+      {0, 16, true, {nodo::kComparacion, nodo::kPreposicion, nodo::kGrupoNominal}},
+      // Type 19 needs a subordinate clause after the attribute.
+      {0, 19, false, {}},
+      // Type 18 without an adjective phrase fails though a noun phrase follows.
+      {5, 18, false, {}},
+  };
+  for (const Caso& c : casos) {
+    TNodoEsp* verbo = CrearNodoVerbo(e, c.verbo, 0, 0);
+    TContextoDeClausula cc;
+    cc.Estado = e;
+    cc.Verbo = verbo;
+    cc.TipoDeClausula = c.tipo;
+    TNodoEsp* grupo = nullptr;
+    const bool hay = c.tipo == 18 ? CompletarClausulaTipo18(cc, c.verbo + 1, grupo)
+                                  : CompletarClausulaTipos16_17_19(cc, c.verbo + 1, grupo);
+    EXPECT_EQ(hay, c.hay) << int(c.tipo);
+    EXPECT_EQ(Hijos(grupo), c.hijos) << int(c.tipo);
+    if (grupo != nullptr) {
+      EXPECT_EQ(grupo->UltimaPalabra, 5);
+    }
+    LiberarListaDeNodos(e, grupo);
+    LiberarListaDeNodos(e, verbo);
+  }
+}
+
+// A copula's subject first read as a leading adverb of place or time that
+// can be a noun is read again as the subject; an adverb of manner is not.
+TEST(ConstructorDeClausulas, ACopulasSubjectReadAsAnAdverbIsReadAgain) {
+  for (const uint8_t sub : {uint8_t{2}, uint8_t{3}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("ma\xF1" "ana", {{.Letra = 'C', .Subcategoria = sub},
+                             {.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 2, .NumeroDeForma = 1}});
+    Agregar(o, "es");
+    Agregar(o, "alto");
+    CrearTablasDeMemo(o.Estado());
+    TArgumentosDeClausula a;
+    a.Estado = o.Estado();
+    TNodoEsp* c = nullptr;
+    const bool hay = ConstruirClausulaDeTipo(a, 0, 16, c);
+    EXPECT_EQ(hay, sub == 2) << int(sub);
+    EXPECT_EQ(Hijos(c), sub == 2 ? (std::vector<uint8_t>{nodo::kFraseNominal, nodo::kVerbo, nodo::kGrupoDeComplementos})
+                                 : std::vector<uint8_t>{})
+        << int(sub);
+    LiberarListaDeNodos(o.Estado(), c);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
+}  // namespace
+}  // namespace parlino

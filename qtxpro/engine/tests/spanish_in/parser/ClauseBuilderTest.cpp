@@ -1,0 +1,740 @@
+// Spanish clauses: the builder's attempts, the verb checks, the complement
+// group's memo, the candidate choice, the English auxiliaries and subject
+// pronouns, and the clause transfer, on hand-built sentences; the analysis
+// trees of two sentences through the engine entry over the bundled
+// dictionary.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qtxpro/engine/core/SentenceContext.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/ClauseTransfer.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/entry/EngineEntry.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseCandidateChoice.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes1To4.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseVerbChecks.h"
+#include "qtxpro/engine/spanish_in/parser/ComplementGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ConstituentBuilder.h"
+#include "qtxpro/engine/spanish_in/parser/EnglishSubjectsAuxiliaries.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/ParserDriver.h"
+#include "qtxpro/engine/spanish_in/parser/VerbReadingSelection.h"
+#include "testing/engine/DictionaryFixture.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::LecturaDePrueba;
+using prueba::OracionEspanolaDePrueba;
+
+std::vector<uint8_t> Hijos(const TNodoEsp* n) { return prueba::TiposDeHijos(n); }
+
+std::string Texto(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
+
+TNodoEsp* Hoja(TRegGlobalEsp* e, uint8_t tipo, int32_t palabra, uint8_t lectura = 0) {
+  TNodoEsp* n = CrearNodo(e, tipo, 0);
+  n->PrimeraPalabra = n->UltimaPalabra = palabra;
+  n->LecturaElegida = lectura;
+  return n;
+}
+
+TNodoEsp* Con(TRegGlobalEsp* e, uint8_t tipo, std::vector<TNodoEsp*> hijos) {
+  TNodoEsp* n = CrearNodo(e, tipo, 0);
+  for (TNodoEsp* h : hijos) AgregarHijo(n, h);
+  return n;
+}
+
+LecturaDePrueba Verbo(const char* espanol, uint8_t tiempo, uint8_t persona, uint8_t sub = 1) {
+  return {.Letra = 'J', .Subcategoria = sub, .Espanol = espanol, .Tiempo = tiempo, .Persona = persona};
+}
+
+// A subject of semantic type 4 (thing or concept) is tried forced to
+// concept, then to person, until all three types were covered.
+TEST(ConstructorDeClausulas, SemanticTypesOfTheSubjectAreTriedInTurn) {
+  struct Caso {
+    uint8_t tipo;
+    uint8_t forzadoInicial;
+    std::vector<uint8_t> siguientes;
+  };
+  for (const Caso& c : {Caso{4, 2, {3}}, Caso{1, 1, {3, 2}}, Caso{3, 3, {1, 2}}, Caso{0, 0, {}},
+                        Caso{5, 3, {}}, Caso{6, 3, {2}}}) {
+    uint8_t cubiertos = 0;
+    uint8_t forzado = 0;
+    CubrirTipoSemantico(c.tipo, cubiertos, forzado);
+    EXPECT_EQ(forzado, c.forzadoInicial) << int(c.tipo);
+    std::vector<uint8_t> vistos;
+    for (uint8_t f = SiguienteTipoForzado(forzado, cubiertos); f != 0; f = SiguienteTipoForzado(f, cubiertos))
+      vistos.push_back(f);
+    EXPECT_EQ(vistos, c.siguientes) << int(c.tipo);
+  }
+}
+
+// Pass 1 wants a multi-word verb expression; a single-word verb gives none.
+TEST(ConstructorDeClausulas, PassOneWithASingleWordVerbGivesNoClause) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+  o.Palabra("duerme", {Verbo("dormir", 1, 3, 5)});
+  CrearTablasDeMemo(o.Estado());
+  TArgumentosDeClausula a;
+  a.Estado = o.Estado();
+  TNodoEsp* c = nullptr;
+  EXPECT_FALSE(ConstruirClausulaDeTipo(a, 1, 1, c));
+  EXPECT_EQ(c, nullptr);
+  EXPECT_TRUE(ConstruirClausulaDeTipo(a, 0, 9, c) || ConstruirClausulaDeTipo(a, 0, 13, c));
+  LiberarListaDeNodos(o.Estado(), c);
+  LiberarTablasDeMemo(o.Estado());
+}
+
+// Types 31 and 32 take only "permitir", "autorizar" and "salir"; the other
+// types of the group never do.
+TEST(VerbosDeClausula, PermitirAutorizarSalirBelongToTypes31And32) {
+  struct Caso {
+    const char* verbo;
+    uint8_t tipo;
+    bool acepta;
+  };
+  for (const Caso& c : {Caso{"permitir", 31, true}, Caso{"salir", 32, true}, Caso{"comer", 31, false},
+                        Caso{"autorizar", 26, false}, Caso{"comer", 26, true}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba l = Verbo(c.verbo, 1, 3);
+    l.Ajustar = [](TLecturaEsp& x) { x.Clitico1 = 3; };  // "permitirlo", "comerlo"
+    o.Palabra(c.verbo, {l});
+    TNodoEsp* sujeto = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+    TComprobacionDeVerbo cv;
+    cv.TipoDeClausula = c.tipo;
+    cv.Sujeto = sujeto;
+    EXPECT_EQ(ComprobarVerboDeClausula(o.Estado(), 0, 0, cv), c.acepta) << c.verbo << " " << int(c.tipo);
+    LiberarListaDeNodos(o.Estado(), sujeto);
+  }
+}
+
+// A clause of types 27, 28, 35 or 37 is built around its subordinate
+// clause: without one the final check refuses it.
+TEST(VerbosDeClausula, ATypeThatNeedsASubordinateClauseIsRefusedWithoutOne) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("lo", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("dice", {Verbo("decir", 1, 3, 1)});
+  o.Lectura(1, 0).Clitico1 = 3;
+  TNodoEsp* clausula = Con(o.Estado(), nodo::kClausula, {Hoja(o.Estado(), nodo::kVerbo, 1)});
+  clausula->TipoDePatron = 28;
+  EXPECT_FALSE(ValidarClausulaCandidata(nullptr, o.Estado(), clausula, 0));
+  clausula->TipoDePatron = 26;
+  EXPECT_TRUE(ValidarClausulaCandidata(nullptr, o.Estado(), clausula, 0));
+  LiberarListaDeNodos(o.Estado(), clausula);
+}
+
+class GrupoDeComplementos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    o_.Palabra("come", {Verbo("comer", 1, 3, 5), Verbo("comer", 1, 3, 9)});
+    o_.Palabra(".", {{.Letra = 'E'}});
+    CrearTablasDeMemo(o_.Estado());
+    verbo_ = CrearNodoVerbo(o_.Estado(), 0, 0, 0);
+    c_.Estado = o_.Estado();
+    c_.Verbo = verbo_;
+  }
+  void TearDown() override {
+    LiberarListaDeNodos(o_.Estado(), verbo_);
+    LiberarListaDeNodos(o_.Estado(), grupo_);
+    LiberarTablasDeMemo(o_.Estado());
+  }
+  bool Reconocer() {
+    LiberarListaDeNodos(o_.Estado(), grupo_);
+    return ReconocerGrupoDeComplementos(c_, 1, grupo_);
+  }
+  OracionEspanolaDePrueba o_;
+  TContextoDeClausula c_;
+  TNodoEsp* verbo_ = nullptr;
+  TNodoEsp* grupo_ = nullptr;
+};
+
+// Type 0 has no clause rule: it fails, and the failure is remembered.
+TEST_F(GrupoDeComplementos, TypeZeroFailsAfterStoringItsFailure) {
+  c_.TipoDeClausula = 0;
+  EXPECT_FALSE(Reconocer());
+  EXPECT_NE(BuscarEntradaDeMemoPorPosicion(o_.Estado()->Memos[3], 1), nullptr);
+}
+
+// Nothing after a verb of type 1 or 2: a hidden implicit object stands in.
+// A repeated call is answered from the memo and gives the verb node back
+// the reading it had when the entry was stored.
+TEST_F(GrupoDeComplementos, AVerbWithNoObjectGetsAHiddenImplicitOneAndTheMemoRestoresTheReading) {
+  c_.TipoDeClausula = 1;
+  ASSERT_TRUE(Reconocer());
+  EXPECT_EQ(grupo_->Implicito, 1);
+  EXPECT_EQ(grupo_->Oculto, 1);
+  EXPECT_EQ(Hijos(grupo_), std::vector<uint8_t>{nodo::kFrasePronominal});
+  EXPECT_LT(grupo_->UltimaPalabra, grupo_->PrimeraPalabra);
+  verbo_->LecturaElegida = 1;
+  ASSERT_TRUE(Reconocer());
+  EXPECT_EQ(verbo_->LecturaElegida, 0);
+}
+
+// Two equal candidates keep the first; a single one is returned and its
+// entry freed.
+TEST(EleccionDeClausula, OneCandidateIsReturnedAndEqualOnesKeepTheFirst) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("come", {Verbo("comer", 1, 3, 9)});
+  TRegGlobalEsp* e = o.Estado();
+  auto candidata = [&](uint8_t tipo) {
+    TNodoEsp* c = Con(e, nodo::kClausula, {Hoja(e, nodo::kVerbo, 0)});
+    c->TipoDePatron = tipo;
+    return c;
+  };
+  TEntradaMemo* lista = nullptr;
+  TNodoEsp* sola = candidata(6);
+  AgregarEntradaMemo(lista, sola, 0, nullptr);
+  TNodoEsp* elegida = ElegirMejorClausula(nullptr, e, lista);
+  EXPECT_EQ(elegida, sola);
+  EXPECT_EQ(lista, nullptr);
+  LiberarListaDeNodos(e, elegida);
+
+  TNodoEsp* segunda = candidata(6);
+  TNodoEsp* primera = candidata(6);
+  AgregarEntradaMemo(lista, segunda, 0, nullptr);
+  AgregarEntradaMemo(lista, primera, 0, nullptr);
+  elegida = ElegirMejorClausula(nullptr, e, lista);
+  EXPECT_EQ(elegida, primera);
+  LiberarListaDeNodos(e, elegida);
+
+  // A candidate with an elided part loses against one without it.
+  TNodoEsp* completa = candidata(6);
+  TNodoEsp* elidida = candidata(8);
+  elidida->Implicito = 1;
+  EXPECT_TRUE(ClausulaEsPreferible(nullptr, e, completa, 0, elidida));
+  EXPECT_FALSE(ClausulaEsPreferible(nullptr, e, elidida, 0, completa));
+  LiberarListaDeNodos(e, completa);
+  LiberarListaDeNodos(e, elidida);
+}
+
+// The auxiliaries an English verb group needs for a tense.
+TEST(AuxiliaresIngleses, ByTenseSubjectAndProgressive) {
+  struct Caso {
+    const char* nombre;
+    uint8_t tiempo;
+    uint8_t sujeto;
+    bool gerundio;
+    const char* espanol;
+    std::string primero;
+    std::string segundo;
+  };
+  for (const Caso& c : {Caso{"progressive imperfect, I", 2, 1, true, "cantar", "was", ""},
+                        Caso{"progressive imperfect, they", 2, 6, true, "cantar", "were", ""},
+                        Caso{"future perfect", 13, 3, false, "cantar", "will", "have"},
+                        Caso{"present, he", 1, 3, false, "tener", "does", ""},
+                        Caso{"present of estar, you", 1, 2, false, "estar", "are", ""},
+                        Caso{"preterite", 3, 2, false, "tener", "did", ""}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba l = Verbo(c.espanol, c.tiempo, 3);
+    const bool gerundio = c.gerundio;
+    l.Ajustar = [gerundio](TLecturaEsp& x) { x.TieneGerundio = gerundio ? 1 : 0; };
+    o.Palabra("v", {l});
+    TNodoEsp* v = Hoja(o.Estado(), nodo::kVerbo, 0);
+    v->PronombreSujeto = c.sujeto;
+    std::string a;
+    std::string b;
+    ObtenerAuxiliaresIngleses(o.Estado(), v, a, b);
+    EXPECT_EQ(a, c.primero) << c.nombre;
+    EXPECT_EQ(b, c.segundo) << c.nombre;
+    LiberarListaDeNodos(o.Estado(), v);
+  }
+}
+
+// "estar" with an adjective of a person says who the unwritten subject is.
+TEST(PronombreSujeto, EstarTakesItFromItsAdjective) {
+  struct Caso {
+    uint8_t genero;       // the adjective's written gender
+    uint8_t restriccion;  // 0 admits a person, 5 only things
+    uint8_t esperado;
+  };
+  for (const Caso& c : {Caso{2, 0, 7}, Caso{1, 0, 3}, Caso{2, 5, 8}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("est\xe1", {Verbo("estar", 1, 3, 6)});
+    const uint8_t restriccion = c.restriccion;
+    o.Palabra("cansada", {{.Letra = 'A', .Subcategoria = 1, .GeneroDeForma = c.genero,
+                           .Ajustar = [restriccion](TLecturaEsp& x) { x.Genero = restriccion; }}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = Hoja(e, nodo::kVerbo, 0);
+    v->PronombreSujeto = 3;
+    TNodoEsp* clausula = Con(e, nodo::kClausula,
+                             {v, Con(e, nodo::kGrupoDeComplementos,
+                                     {Con(e, nodo::kComparacion, {Hoja(e, nodo::kAdjetivo, 1)})})});
+    ElegirPronombreSujetoPorPredicado(e, clausula);
+    EXPECT_EQ(v->PronombreSujeto, c.esperado) << int(c.genero) << " " << int(c.restriccion);
+    LiberarListaDeNodos(e, clausula);
+  }
+}
+
+class TransferenciaDeClausula : public ::testing::Test {
+ protected:
+  void TearDown() override { LiberarListaDeNodos(o_.Estado(), raiz_); }
+  TNodoEsp* Raiz(TNodoEsp* clausula) {
+    raiz_ = Con(o_.Estado(), nodo::kRaiz, {clausula});
+    return clausula;
+  }
+  std::string Ingles(int32_t palabra) {
+    const TLecturaEsp* l = LecturaDePalabra(o_.Estado(), palabra, 0);
+    return l == nullptr ? "" : Texto(l->FormaInglesa);
+  }
+  OracionEspanolaDePrueba o_;
+  TNodoEsp* raiz_ = nullptr;
+};
+
+// An object phrase before the verb ends after it, except in a question;
+// a clause of more than seven constituents is transferred whole.
+TEST_F(TransferenciaDeClausula, AnObjectBeforeTheVerbEndsAfterItExceptInAQuestion) {
+  o_.Palabra("manzanas", {{.Letra = 'H', .Subcategoria = 1, .NumeroDeForma = 2}});
+  o_.Palabra("come", {Verbo("comer", 1, 3)});
+  for (const bool pregunta : {false, true}) {
+    TRegGlobalEsp* e = o_.Estado();
+    LiberarListaDeNodos(e, raiz_);
+    TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 0)});
+    TNodoEsp* v = Hoja(e, nodo::kVerbo, 1);
+    std::vector<TNodoEsp*> hijos{objeto, v};
+    for (int i = 0; i < 7; ++i) hijos.push_back(Hoja(e, nodo::kComa, 1));
+    TNodoEsp* c = Raiz(Con(e, nodo::kClausula, hijos));
+    c->Interrogativa = pregunta ? 1 : 0;
+    TransferirClausula(nullptr, e, raiz_, c);
+    EXPECT_EQ(c->Transferido, 1);
+    EXPECT_EQ(c->PrimerHijo, pregunta ? objeto : v) << pregunta;
+    EXPECT_EQ(Hijos(c).size(), 9u);
+  }
+}
+
+// "ya" reads "already" with a past verb; "nadie" reads "anybody" in a
+// negated clause.
+TEST_F(TransferenciaDeClausula, YaWithAPastAndNadieInANegatedClause) {
+  struct Caso {
+    uint8_t tiempo;
+    bool negada;
+    std::string ya;
+    std::string nadie;
+  };
+  for (const Caso& c : {Caso{3, true, "already", "anybody"}, Caso{1, false, "now", "nobody"}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("ya", {{.Letra = 'C', .Ingles = "now"}});
+    LecturaDePrueba v = Verbo("ver", c.tiempo, 1);
+    const bool negada = c.negada;
+    v.Ajustar = [negada](TLecturaEsp& x) { x.Negada = negada ? 1 : 0; };
+    o.Palabra("vi", {v});
+    o.Palabra("nadie", {{.Letra = 'F', .Subcategoria = 3, .Ingles = "nobody"}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* c3 = Con(e, nodo::kClausula,
+                       {Con(e, nodo::kAdverbial, {Hoja(e, nodo::kAdverbio, 0)}), Hoja(e, nodo::kVerbo, 1),
+                        Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kPronombre, 2)})});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c3});
+    TransferirClausula(nullptr, e, raiz, c3);
+    EXPECT_EQ(Texto(LecturaDePalabra(e, 0, 0)->FormaInglesa), c.ya);
+    EXPECT_EQ(Texto(LecturaDePalabra(e, 2, 0)->FormaInglesa), c.nadie);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// Without a written subject the verb gets its English pronoun; "hay" with
+// its "there" reading takes no pronoun and agrees with a plural object.
+TEST_F(TransferenciaDeClausula, TheEnglishSubjectOfAVerbWithoutOne) {
+  struct Caso {
+    const char* verbo;
+    uint8_t persona;
+    bool there;
+    uint8_t pronombre;
+    uint8_t personaFinal;
+  };
+  for (const Caso& c : {Caso{"tener", 1, false, 1, 1}, Caso{"tener", 2, false, 2, 2},
+                        Caso{"haber", 3, true, 0, 6}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba v = Verbo(c.verbo, 1, c.persona);
+    const bool there = c.there;
+    v.Ajustar = [there](TLecturaEsp& x) { x.IndicadoresIngleses[1] = there ? 1 : 0; };
+    o.Palabra("v", {v});
+    o.Palabra("casas", {{.Letra = 'H', .Subcategoria = 1, .NumeroDeForma = 2}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* verbo = CrearNodoVerbo(e, 0, 0, 0);
+    TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 1)});
+    objeto->Persona = 6;
+    TNodoEsp* c3 = Con(e, nodo::kClausula, {verbo, objeto});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c3});
+    TransferirClausula(nullptr, e, raiz, c3);
+    EXPECT_EQ(verbo->SujetoThere, c.there ? 1 : 0) << c.verbo;
+    EXPECT_EQ(verbo->SujetoPropio, c.there ? 0 : 1) << c.verbo;
+    if (!c.there) {
+      EXPECT_EQ(verbo->PronombreSujeto, c.pronombre) << c.verbo;
+    }
+    EXPECT_EQ(verbo->PersonaVerbo, c.personaFinal) << c.verbo;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// The analysis trees of two sentences through the engine entry.
+TEST(ArbolesDeClausula, SentencesThroughTheEntry) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  struct Caso {
+    const char* texto;
+    uint8_t tipo;
+    std::vector<uint8_t> hijos;
+  };
+  for (const Caso& c : {Caso{"Juan come una manzana", 1,
+                             {nodo::kFraseNominal, nodo::kVerbo, nodo::kGrupoDeComplementos}},
+                        Caso{"No tengo tiempo", 2, {nodo::kVerbo, nodo::kGrupoDeComplementos}}}) {
+    TContextoOracion anterior{};
+    int32_t resultado = -1;
+    TSesionOracion* s = CrearSesionYTraducir(diccionario.Contexto(), c.texto, 0, 0, 0, 1, 0, 0, 0, 0,
+                                             0, 0, 0, 0, anterior, resultado, nullptr);
+    ASSERT_NE(s, nullptr);
+    TRegGlobalEsp* e = ObtenerRegGlobalEspDeSesion(s);
+    ASSERT_NE(e, nullptr);
+    const TNodoEsp* raiz = e->ArbolDeAnalisis;
+    ASSERT_NE(raiz, nullptr);
+    const std::vector<uint8_t> arriba = Hijos(raiz);
+    ASSERT_EQ(arriba, std::vector<uint8_t>{nodo::kClausula}) << c.texto;
+    const TNodoEsp* clausula = raiz->PrimerHijo;
+    EXPECT_EQ(clausula->TipoDePatron, c.tipo) << c.texto;
+    EXPECT_EQ(Hijos(clausula), c.hijos) << c.texto;
+    const TNodoEsp* grupo = clausula->PrimerHijo;
+    while (grupo->Siguiente != nullptr) grupo = grupo->Siguiente;
+    EXPECT_EQ(Hijos(grupo), std::vector<uint8_t>{nodo::kFrasePronominal}) << c.texto;
+    TContextoOracion siguiente{};
+    TerminarSesion(s, siguiente);
+  }
+}
+
+const TNodoEsp* BuscarVerboEn(const TNodoEsp* n, int32_t palabra) {
+  for (; n != nullptr; n = n->Siguiente) {
+    if (n->Tipo == nodo::kVerbo && n->PrimeraPalabra == palabra) return n;
+    if (const TNodoEsp* v = BuscarVerboEn(n->PrimerHijo, palabra)) return v;
+  }
+  return nullptr;
+}
+
+// Types 1 and 2 asked again for a verb with nothing after it: the rule
+// succeeds only when a clause is coordinated after it ("tiene y vende
+// coches"), and its group then ends at the conjunction.
+TEST(ArbolesDeClausula, TheRetryOfTypes1And2LooksForACoordinatedClause) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  for (const auto& [texto, coordinada] :
+       {std::pair{"Juan tiene y vende coches", true}, std::pair{"Juan tiene coches", false},
+        std::pair{"Juan tiene y", false}}) {
+    TContextoOracion anterior{};
+    int32_t resultado = -1;
+    TSesionOracion* s = CrearSesionYTraducir(diccionario.Contexto(), texto, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+                                             anterior, resultado, nullptr);
+    ASSERT_NE(s, nullptr);
+    TRegGlobalEsp* e = ObtenerRegGlobalEspDeSesion(s);
+    ASSERT_NE(e, nullptr);
+    const TNodoEsp* tiene = BuscarVerboEn(e->ArbolDeAnalisis, 1);
+    ASSERT_NE(tiene, nullptr) << texto;
+    TNodoEsp* verbo = CrearNodoVerbo(e, 1, tiene->LecturaElegida, 0);
+    verbo->PersonaVerbo = 3;
+    TContextoDeClausula c;
+    c.Contexto = diccionario.Contexto();
+    c.Estado = e;
+    c.TipoDeClausula = 2;
+    c.Verbo = verbo;
+    c.Reintento = 1;
+    TNodoEsp* grupo = nullptr;
+    EXPECT_EQ(CompletarClausulaTipos1y2(c, 2, grupo), coordinada) << texto;
+    if (coordinada) {
+      ASSERT_NE(grupo, nullptr);
+      EXPECT_EQ(grupo->UltimaPalabra, 2) << texto;
+    } else {
+      EXPECT_EQ(grupo, nullptr) << texto;
+    }
+    LiberarListaDeNodos(e, grupo);
+    LiberarListaDeNodos(e, verbo);
+    TContextoOracion siguiente{};
+    TerminarSesion(s, siguiente);
+  }
+}
+
+}  // namespace
+}  // namespace parlino
+
+namespace parlino {
+namespace {
+
+TNodoEsp* NodoVerbo(TRegGlobalEsp* e, int32_t palabra) {
+  TNodoEsp* v = CrearNodoVerbo(e, palabra, 255, 0);
+  v->PersonaVerbo = 3;
+  return v;
+}
+
+// The verb reading by the group of the pattern type.
+TEST(SeleccionDeLectura, ByGroup) {
+  struct Caso {
+    const char* nombre;
+    std::vector<LecturaDePrueba> lecturas;
+    uint8_t tipo;
+    bool objeto;
+    uint8_t indicadorC;
+    bool elegida;
+    uint8_t lectura;
+    bool general = false;  // the general selector itself, with the object
+  };
+  const LecturaDePrueba ser = Verbo("ser", 1, 3, 6);
+  const LecturaDePrueba comer = Verbo("comer", 1, 3, 1);
+  LecturaDePrueba quererSe = Verbo("querer", 1, 3, 1);
+  quererSe.Ajustar = [](TLecturaEsp& l) { l.SePronominal = 1; };
+  LecturaDePrueba aPunto = Verbo("querer", 1, 3, 1);
+  aPunto.Ingles = "be about to";
+  for (const Caso& c : {
+           Caso{"ser in group 4 fails without the alternative", {ser}, 20, false, 0, false, 0},
+           Caso{"another verb in group 4 is kept", {comer}, 20, false, 0, true, 255},
+           Caso{"a transitive verb in group 2 is found once the object type is cleared", {comer}, 13, true, 0, true, 0, true},
+           Caso{"... and not when the object type may not be cleared", {comer}, 13, true, 1, false, 0, true},
+           Caso{"an undecided querer with se reads be about to", {quererSe, aPunto}, 26, false, 0, true, 1},
+       }) {
+    OracionEspanolaDePrueba o;
+    if (c.lecturas.size() == 1) {
+      o.Palabra("v", {c.lecturas[0]});
+    } else {
+      o.Palabra("v", {c.lecturas[0], c.lecturas[1]});
+    }
+    o.Palabra("x", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* verbo = NodoVerbo(e, 0);
+    verbo->LecturaElegida = 0;
+    TNodoEsp* objeto = nullptr;
+    if (c.objeto) {
+      objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 1)});
+      objeto->TipoSemantico = 3;
+    }
+    TEleccionDeVerbo a;
+    a.Verbo = verbo;
+    a.Objeto = objeto;
+    a.TipoDeClausula = c.tipo;
+    a.IndicadorVerbalC = c.indicadorC;
+    const bool elegida = c.general ? ElegirLecturaGeneral(nullptr, e, a) && e->LecturaSeleccionada == 0
+                                   : ElegirLecturaVerbalPorTipo(nullptr, e, a);
+    EXPECT_EQ(elegida, c.elegida) << c.nombre;
+    if (elegida && c.lectura != 255 && !c.general) {
+      EXPECT_EQ(verbo->LecturaElegida, c.lectura) << c.nombre;
+    }
+    LiberarListaDeNodos(e, verbo);
+    LiberarListaDeNodos(e, objeto);
+  }
+}
+
+// After "comí", "ayer" is a time phrase (kind 10) and "en casa" a
+// prepositional phrase; a later identical call is answered from the memo.
+TEST(Complementos, TimePhraseAndPrepositionalPhraseAfterTheVerb) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("com\xed", {Verbo("comer", 3, 1, 5)});
+  o.Palabra("ayer", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1,
+                      .RasgoDeSubcategoria = 3, .Ajustar = [](TLecturaEsp& l) { l.MarcaDeTiempo = 1; }}});
+  o.Palabra("en", {{.Letra = 'G', .Espanol = "en"}});
+  o.Palabra("casa", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 2, .NumeroDeForma = 1}});
+  TRegGlobalEsp* e = o.Estado();
+  CrearTablasDeMemo(e);
+  TNodoEsp* verbo = NodoVerbo(e, 0);
+  verbo->LecturaElegida = 0;
+  TContextoDeClausula c;
+  c.Estado = e;
+  c.Verbo = verbo;
+  c.TipoDeClausula = 9;
+  for (int vez = 0; vez < 2; ++vez) {
+    uint8_t objetos = 0;
+    TNodoEsp* contenedor = nullptr;
+    TNodoEsp* conA = nullptr;
+    ASSERT_TRUE(ReconocerComplementosDeClausula(c, 1, objetos, 0, 0, 0, contenedor, conA));
+    EXPECT_EQ(Hijos(contenedor), (std::vector<uint8_t>{kFraseDeTiempo, nodo::kFrasePreposicional}));
+    EXPECT_EQ(contenedor->UltimaPalabra, 4);
+    EXPECT_EQ(e->AciertosDeMemoDeClausula, static_cast<uint32_t>(vez));
+    LiberarListaDeNodos(e, contenedor);
+  }
+  LiberarListaDeNodos(e, verbo);
+  LiberarTablasDeMemo(e);
+}
+
+// "su" after the verb belongs to the subject: "her" for a woman, "its" for
+// a thing.
+TEST_F(TransferenciaDeClausula, SuFollowsTheSubject) {
+  struct Caso {
+    uint8_t tipoSemantico;
+    uint8_t genero;
+    std::string esperado;
+  };
+  for (const Caso& c : {Caso{3, 2, "her"}, Caso{3, 1, "his"}, Caso{1, 1, "its"}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("Ana", {{.Letra = 'H', .Subcategoria = 5, .GeneroDeForma = 2, .NumeroDeForma = 1}});
+    o.Palabra("lee", {Verbo("leer", 1, 3, 1)});
+    o.Palabra("su", {{.Letra = 'A', .Subcategoria = 4, .Espanol = "su", .Ingles = "his"}});
+    o.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* sujeto = Con(e, nodo::kFraseNominal, {Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kSustantivo, 0)})});
+    sujeto->Persona = 3;
+    sujeto->TipoSemantico = c.tipoSemantico;
+    sujeto->Genero = c.genero;
+    TNodoEsp* objeto = Con(e, nodo::kFrasePronominal,
+                           {Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kAdjetivo, 2), Hoja(e, nodo::kSustantivo, 3)})});
+    TNodoEsp* c3 = Con(e, nodo::kClausula,
+                       {sujeto, CrearNodoVerbo(e, 1, 0, 0), Con(e, nodo::kGrupoDeComplementos, {objeto})});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c3});
+    TransferirClausula(nullptr, e, raiz, c3);
+    EXPECT_EQ(Texto(LecturaDePalabra(e, 2, 0)->FormaInglesa), c.esperado) << int(c.tipoSemantico);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+}  // namespace
+}  // namespace parlino
+
+namespace parlino {
+namespace {
+
+// "es" opening the sentence takes its English subject from what follows:
+// an indefinite phrase of a man "he", of a thing "it", a pronoun "it"; the
+// same "es" further in is left alone.
+TEST(SujetoDeSer, AnOpeningEsTakesItsSubjectFromWhatFollows) {
+  struct Caso {
+    bool delante;  // a word before "es"
+    char letra;
+    uint8_t tipoSemantico;
+    uint8_t esperado;
+  };
+  for (const Caso& c : {Caso{false, 'I', 3, 3}, Caso{false, 'I', 1, 8}, Caso{false, 'F', 3, 8},
+                        Caso{true, 'F', 3, 3}}) {
+    OracionEspanolaDePrueba o;
+    if (c.delante) o.Palabra("pues", {{.Letra = 'B'}});
+    const int32_t w = o.Palabra("es", {Verbo("ser", 1, 3, 6)});
+    if (c.letra == 'I') {
+      o.Palabra("un", {{.Letra = 'I', .Subcategoria = 2}});
+    } else {
+      o.Palabra("algo", {{.Letra = 'F', .Subcategoria = 3}});
+    }
+    o.Palabra("hombre", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, w, 0, 0);
+    TNodoEsp* frase =
+        c.letra == 'I'
+            ? Con(e, nodo::kFraseNominal,
+                  {Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kArticulo, w + 1), Hoja(e, nodo::kSustantivo, w + 2)})})
+            : Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kPronombre, w + 1)});
+    frase->TipoSemantico = c.tipoSemantico;
+    frase->Genero = 1;
+    frase->Persona = 3;
+    TNodoEsp* clausula = Con(e, nodo::kClausula, {v, Con(e, nodo::kGrupoDeComplementos, {frase})});
+    clausula->TipoDePatron = 5;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {clausula});
+    TransferirClausula(nullptr, e, raiz, clausula);
+    EXPECT_EQ(v->PronombreSujeto, c.esperado) << c.delante << c.letra << int(c.tipoSemantico);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// An infinitive subject of "ser" + attribute goes after the attribute, and
+// the verb takes "it": "jugar es divertido" → "it is fun to play".
+TEST(SujetoDeSer, AnInfinitiveSubjectGoesAfterTheAttribute) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("jugar", {Verbo("jugar", 0, 0)});
+  o.Palabra("es", {Verbo("ser", 1, 3, 6)});
+  o.Palabra("divertido", {{.Letra = 'A', .Subcategoria = 1}});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* sujeto = Con(e, nodo::kFraseNominal, {Con(e, nodo::kClausulaInfinitiva, {Hoja(e, nodo::kVerbo, 0)})});
+  TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 0);
+  TNodoEsp* grupo = Con(e, nodo::kGrupoDeComplementos, {Con(e, nodo::kComparacion, {Hoja(e, nodo::kAdjetivo, 2)})});
+  TNodoEsp* clausula = Con(e, nodo::kClausula, {sujeto, v, grupo});
+  clausula->TipoDePatron = 16;
+  TNodoEsp* raiz = Con(e, nodo::kRaiz, {clausula});
+  TransferirClausula(nullptr, e, raiz, clausula);
+  EXPECT_EQ(Hijos(clausula), (std::vector<uint8_t>{nodo::kVerbo, nodo::kGrupoDeComplementos, nodo::kFraseNominal}));
+  EXPECT_EQ(v->PronombreSujeto, 8);
+  EXPECT_EQ(v->SujetoPropio, 1);
+  LiberarListaDeNodos(e, raiz);
+}
+
+// The subject pronoun goes before "casi", "ya", "nunca"... that open the
+// clause ("we almost arrived"), not before other adverbs.
+TEST(SujetoDeSer, TheSubjectGoesBeforeALeadingCasi) {
+  for (const char* adverbio : {"casi", "bien"}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra(adverbio, {{.Letra = 'C', .Subcategoria = 3}});
+    o.Palabra("llegamos", {Verbo("llegar", 3, 4, 11)});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* a = Hoja(e, nodo::kAdverbio, 0);
+    TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 0);
+    TNodoEsp* clausula = Con(e, nodo::kClausula, {Con(e, nodo::kAdverbial, {a}), v});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {clausula});
+    TransferirClausula(nullptr, e, raiz, clausula);
+    const bool casi = std::string(adverbio) == "casi";
+    EXPECT_EQ(Texto(a->TextoAntes), casi ? "we" : "") << adverbio;
+    EXPECT_EQ(v->SujetoPropio, casi ? 0 : 1) << adverbio;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// A subject shared with another clause is said again only for a verb whose
+// subject kind asks for it; "encima" after a verb read "put on" is hidden.
+TEST(SujetoDeSer, ASharedSubjectAndEncima) {
+  for (const uint8_t tipoDeSujeto : {uint8_t{1}, uint8_t{0}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("puso", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "poner", .Ingles = "put on", .Tiempo = 3,
+                        .Persona = 3}});
+    o.Palabra("encima", {{.Letra = 'C', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+    v->TipoDeSujeto = tipoDeSujeto;
+    v->SujetoAntecedente = Con(e, nodo::kFraseNominal, {Hoja(e, nodo::kSustantivo, 0)});
+    v->SujetoAntecedente->Persona = 3;
+    v->SujetoAntecedente->TipoSemantico = 3;
+    v->SujetoAntecedente->Genero = 2;
+    TNodoEsp* encima = Hoja(e, nodo::kAdverbio, 1);
+    TNodoEsp* clausula =
+        Con(e, nodo::kClausula, {v, Con(e, nodo::kGrupoDeComplementos, {Con(e, nodo::kAdverbial, {encima})})});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {clausula});
+    TransferirClausula(nullptr, e, raiz, clausula);
+    EXPECT_EQ(v->SujetoPropio, tipoDeSujeto == 1 ? 1 : 0);
+    if (tipoDeSujeto == 1) {
+      EXPECT_EQ(v->PronombreSujeto, 7);
+    }
+    EXPECT_EQ(encima->Oculto, 1);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+}  // namespace
+}  // namespace parlino
+
+namespace parlino {
+namespace {
+
+// Types 10 to 12: a clitic of the agreement source's person and gender
+// takes the source's English pronoun; another clitic, or another type,
+// keeps its own.
+TEST(ConstructorDeClausulas, ACliticMatchingTheAgreementSourceTakesItsPronoun) {
+  struct Caso {
+    uint8_t tipo;
+    uint8_t clitico;
+    uint8_t persona;
+    uint8_t genero;
+    uint8_t tipoSemantico;
+    uint8_t esperado;
+  };
+  for (const Caso& c : {Caso{10, 7, 3, 2, 1, 8}, Caso{11, 3, 3, 1, 3, 3}, Caso{12, 6, 6, 1, 1, 6},
+                        Caso{10, 7, 3, 1, 1, 7}, Caso{10, 8, 3, 2, 1, 8}, Caso{9, 3, 3, 1, 1, 3}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("tengo", {Verbo("tener", 1, 1)});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+    v->CliticoPrimero = c.clitico;
+    TNodoEsp* fuente = CrearNodo(e, nodo::kFraseNominal, 0);
+    fuente->Persona = c.persona;
+    fuente->Genero = c.genero;
+    fuente->TipoSemantico = c.tipoSemantico;
+    ConcordarCliticoConFuente(e, v, fuente, c.tipo);
+    EXPECT_EQ(v->CliticoPrimero, c.esperado) << int(c.tipo) << " " << int(c.clitico) << " " << int(c.genero);
+    LiberarListaDeNodos(e, v);
+    LiberarListaDeNodos(e, fuente);
+  }
+}
+
+}  // namespace
+}  // namespace parlino

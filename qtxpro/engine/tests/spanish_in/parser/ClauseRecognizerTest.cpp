@@ -1,0 +1,241 @@
+// The clause recognizer on hand-built sentences with a fake clause builder:
+// its guards, which pattern types it asks for, which candidate wins, and its
+// memo; and the finders of a clause's governed clause.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::OracionEspanolaDePrueba;
+
+// What the fake builder makes: the (pass, type) pairs it succeeds for, and
+// the pass-1 candidates whose verb is a multi-word expression.
+struct Constructor {
+  std::set<std::pair<int, int>> Construye;
+  bool VerboDeVariasPalabras = true;
+  std::vector<std::pair<int, int>> Llamadas;
+};
+Constructor constructor;
+
+bool ConstruirFalso(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo,
+                    TNodoEsp*& clausula) {
+  constructor.Llamadas.emplace_back(pasada, tipo);
+  if (!constructor.Construye.contains({pasada, tipo})) return false;
+  clausula = CrearNodo(a.Estado, nodo::kClausula, 0);
+  clausula->TipoDePatron = tipo;
+  clausula->PrimeraPalabra = a.Posicion;
+  clausula->UltimaPalabra = a.Posicion + 1;
+  TNodoEsp* verbo = CrearNodo(a.Estado, nodo::kVerbo, 0);
+  verbo->PrimeraPalabra = verbo->UltimaPalabra = a.Posicion;
+  if (pasada == 1 && constructor.VerboDeVariasPalabras) verbo->PalabraReferencia = a.Posicion + 1;
+  AgregarHijo(clausula, verbo);
+  return true;
+}
+
+class Clausula : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    constructor = {};
+    servicios_ = ServiciosPorDefecto();
+    servicios_.ConstruirClausulaDeTipo = ConstruirFalso;
+    // The fake candidates are told apart by the recognizer's own order only.
+    servicios_.PreferirCandidatoDeClausula = [](TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, uint8_t,
+                                                TNodoEsp*) { return false; };
+    o_.Palabra("canta", {{.Letra = 'J', .Tiempo = 1, .Persona = 3}});
+    o_.Palabra("en", {{.Letra = 'G'}});
+    o_.Palabra("!", {{.Letra = 'E'}});
+    o_.Estado()->Servicios = &servicios_;
+    CrearTablasDeMemo(o_.Estado());
+    a_.Estado = o_.Estado();
+  }
+  void TearDown() override {
+    LiberarListaDeNodos(o_.Estado(), clausula_);
+    LiberarTablasDeMemo(o_.Estado());
+  }
+  bool Reconocer() {
+    LiberarListaDeNodos(o_.Estado(), clausula_);
+    constructor.Llamadas.clear();
+    return ReconocerClausulaEspanola(&a_, clausula_);
+  }
+  std::set<int> TiposPedidos(int pasada) const {
+    std::set<int> tipos;
+    for (const auto& [p, t] : constructor.Llamadas) {
+      if (p == pasada) tipos.insert(t);
+    }
+    return tipos;
+  }
+
+  TServiciosDelAnalizador servicios_{};
+  OracionEspanolaDePrueba o_;
+  TArgumentosDeClausula a_;
+  TNodoEsp* clausula_ = nullptr;
+};
+
+TEST_F(Clausula, GuardsComeBeforeTheMemo) {
+  constructor.Construye = {{0, 1}};
+  // A sign opens nothing; the preposition alone passes the guard.
+  a_.Posicion = 2;
+  EXPECT_FALSE(Reconocer());
+  EXPECT_TRUE(constructor.Llamadas.empty());
+  a_.Posicion = 1;
+  EXPECT_TRUE(Reconocer());
+
+  // Too deep: refused at once and nothing kept, so level 3 still builds.
+  a_.Posicion = 0;
+  a_.Nivel = 4;
+  EXPECT_FALSE(Reconocer());
+  EXPECT_EQ(clausula_, nullptr);
+  EXPECT_TRUE(constructor.Llamadas.empty());
+  a_.Nivel = 3;
+  ASSERT_TRUE(Reconocer());
+  EXPECT_FALSE(constructor.Llamadas.empty());
+  EXPECT_EQ(clausula_->TipoDePatron, 1);
+}
+
+TEST_F(Clausula, WhichCandidateIsKept) {
+  struct Caso {
+    const char* caso;
+    std::set<std::pair<int, int>> construye;
+    bool variasPalabras;
+    int tipo;
+  };
+  for (const Caso& c : {
+           Caso{"the last type of the pass", {{0, 1}, {0, 3}}, true, 3},
+           Caso{"a pass-1 survivor beats pass 0", {{0, 1}, {0, 3}, {1, 5}}, true, 5},
+           Caso{"an expression read as type 6 yields to a plain type-1 clause", {{0, 1}, {1, 6}}, true, 1},
+           Caso{"likewise type 33 beside type 13", {{0, 13}, {1, 33}}, true, 13},
+           Caso{"a one-word verb of pass 1 stays", {{0, 1}, {1, 6}}, false, 6},
+       }) {
+    LiberarTablasDeMemo(o_.Estado());
+    CrearTablasDeMemo(o_.Estado());
+    constructor.Construye = c.construye;
+    constructor.VerboDeVariasPalabras = c.variasPalabras;
+    ASSERT_TRUE(Reconocer()) << c.caso;
+    EXPECT_EQ(clausula_->TipoDePatron, c.tipo) << c.caso;
+  }
+}
+
+TEST_F(Clausula, ATypeIsNotBuiltBesideItsTwin) {
+  for (int t = 1; t <= kTiposDeClausula; ++t) constructor.Construye.insert({0, t});
+  ASSERT_TRUE(Reconocer());
+  const std::set<int> pedidos = TiposPedidos(0);
+  for (int t : {4, 7, 8, 12, 15}) EXPECT_FALSE(pedidos.contains(t)) << t;
+  for (int t : {1, 2, 3, 5, 6, 9, 10, 11, 13, 14, 16, 37}) EXPECT_TRUE(pedidos.contains(t)) << t;
+  // Pass 1 built nothing, so each twin is asked there.
+  EXPECT_TRUE(TiposPedidos(1).contains(7));
+}
+
+TEST_F(Clausula, TypeFourIsTriedBesideATypeTwoWithAnUnwrittenElement) {
+  constructor.Construye = {{0, 2}};
+  ASSERT_TRUE(Reconocer());
+  EXPECT_FALSE(TiposPedidos(0).contains(4));
+
+  servicios_.ConstruirClausulaDeTipo = [](const TArgumentosDeClausula& a, uint8_t pasada,
+                                          uint8_t tipo, TNodoEsp*& clausula) {
+    const bool hecho = ConstruirFalso(a, pasada, tipo, clausula);
+    if (hecho) clausula->Implicito = 1;
+    return hecho;
+  };
+  a_.ClaveA = 1;  // another call
+  ASSERT_TRUE(Reconocer());
+  EXPECT_TRUE(TiposPedidos(0).contains(4));
+}
+
+TEST_F(Clausula, TheNounPhraseFiltersSplitTheTypes) {
+  a_.SoloTiposConFraseNominal = 1;
+  Reconocer();
+  for (int t : TiposPedidos(0)) EXPECT_TRUE(EsTipoDeClausulaConSujetoUObjeto(t)) << t;
+  EXPECT_FALSE(TiposPedidos(0).empty());
+  a_.SoloTiposConFraseNominal = 0;
+  a_.SoloTiposSinFraseNominal = 1;
+  Reconocer();
+  for (int t : TiposPedidos(0)) EXPECT_FALSE(EsTipoDeClausulaConSujetoUObjeto(t)) << t;
+  EXPECT_FALSE(TiposPedidos(0).empty());
+}
+
+TEST_F(Clausula, TheSameCallIsAnsweredFromTheMemo) {
+  constructor.Construye = {{0, 3}};
+  ASSERT_TRUE(Reconocer());
+  ASSERT_TRUE(Reconocer());
+  EXPECT_TRUE(constructor.Llamadas.empty());
+  EXPECT_EQ(clausula_->TipoDePatron, 3);
+
+  // Test-only: the same answer, no tree.
+  a_.SoloPrueba = 1;
+  EXPECT_TRUE(Reconocer());
+  EXPECT_EQ(clausula_, nullptr);
+  a_.SoloPrueba = 0;
+
+  // A remembered failure.
+  a_.Posicion = 1;
+  constructor.Construye.clear();
+  EXPECT_FALSE(Reconocer());
+  constructor.Construye = {{0, 3}};
+  EXPECT_FALSE(Reconocer());
+  EXPECT_TRUE(constructor.Llamadas.empty());
+
+  // Another argument is another call.
+  a_.IndicadorVerbalB = 1;
+  EXPECT_TRUE(Reconocer());
+}
+
+// ---- A clause's governed clause --------------------------------------------
+
+TEST(ClausulaRegida, ItsSubjectAndNounPhrase) {
+  OracionEspanolaDePrueba o;
+  TRegGlobalEsp* e = o.Estado();
+  auto clausula = [&](uint8_t tipoDeNodo, uint8_t patron) {
+    TNodoEsp* c = CrearNodo(e, tipoDeNodo, 0);
+    c->TipoDePatron = patron;
+    return c;
+  };
+  struct Caso {
+    uint8_t patron;
+    uint8_t patronRegida;  // 0: no governed clause
+    bool regidaEnGrupo;    // inside a complement group
+    bool simple;
+  };
+  for (const Caso& c : {Caso{33, 0, false, true}, Caso{25, 1, false, true}, Caso{36, 33, true, true},
+                        Caso{29, 5, false, false}, Caso{10, 1, false, false}, Caso{26, 0, false, false}}) {
+    TNodoEsp* principal = clausula(nodo::kClausula, c.patron);
+    TNodoEsp* propia = CrearNodo(e, nodo::kFrasePronominal, 0);
+    AgregarHijo(principal, propia);
+    TNodoEsp* deRegida = nullptr;
+    if (c.patronRegida != 0) {
+      TNodoEsp* regida = clausula(nodo::kClausulaInfinitiva, c.patronRegida);
+      deRegida = CrearNodo(e, nodo::kFrasePronominal, 0);
+      AgregarHijo(regida, deRegida);
+      AgregarHijo(regida, CrearNodo(e, nodo::kFraseNominal, 0));
+      if (c.regidaEnGrupo) {
+        TNodoEsp* grupo = CrearNodo(e, nodo::kGrupoDeComplementos, 0);
+        AgregarHijo(grupo, regida);
+        AgregarHijo(principal, grupo);
+      } else {
+        AgregarHijo(principal, regida);
+      }
+    }
+    EXPECT_EQ(TieneClausulaRegidaDeTipoSimple(e, principal), c.simple) << int{c.patron};
+    const TNodoEsp* esperada = !c.simple ? nullptr : c.patron == 33 ? propia : deRegida;
+    EXPECT_EQ(BuscarFrasePronominalDeClausulaRegida(e, principal), esperada) << int{c.patron};
+    // The clause has no noun phrase of its own: its governed clause's, if any.
+    const TNodoEsp* nominal = BuscarFraseNominalDeClausulaORegida(e, principal);
+    EXPECT_EQ(nominal != nullptr, c.patronRegida != 0) << int{c.patron};
+    LiberarListaDeNodos(e, principal);
+  }
+  EXPECT_FALSE(TieneClausulaRegidaDeTipoSimple(e, nullptr));
+  EXPECT_EQ(BuscarFraseNominalDeClausulaORegida(e, nullptr), nullptr);
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,176 @@
+// The head of a noun group and what follows it, through the noun-group
+// recognizer on hand-built sentences. The agreeing-noun test is a fake that
+// compares the noun form with the requirement and lets unknown words agree.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/parser/Agreement.h"
+#include "qtxpro/engine/spanish_in/parser/HeadNounModifiers.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::LecturaDePrueba;
+using prueba::OracionEspanolaDePrueba;
+
+bool NombreConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p, uint8_t numero,
+                       uint8_t genero) {
+  if (!PalabraPuedeSerCategoria(contexto, e, p, 'H', 0)) return false;
+  const uint8_t r = e->LecturaSeleccionada;
+  // A word the dictionary does not know agrees with anything.
+  if (ObtenerPosicionEspanolaDeLectura(e, p, r) == -1) return true;
+  return CumpleConcordancia(numero, genero, ObtenerNumeroDeFormaDeLectura(e, p, r),
+                            ObtenerGeneroDeFormaDeLectura(e, p, r), 'H', 0, 1);
+}
+
+LecturaDePrueba Forma(char letra, uint8_t numero, uint8_t genero, uint8_t subcategoria = 1) {
+  return {.Letra = letra,
+          .Subcategoria = subcategoria,
+          .GeneroDeForma = genero,
+          .NumeroDeForma = numero,
+          .RasgoDeSubcategoria = 1};
+}
+
+LecturaDePrueba Mayuscula(LecturaDePrueba l) {
+  l.Ajustar = [](TLecturaEsp& x) { x.ClaseDeMayusculas = 1; };
+  return l;
+}
+
+const LecturaDePrueba kLa{.Letra = 'I', .Subcategoria = 1, .GeneroDeForma = 2, .NumeroDeForma = 1};
+const LecturaDePrueba kLos{.Letra = 'I', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 2};
+const LecturaDePrueba kEl{.Letra = 'I', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1};
+const LecturaDePrueba kY{.Letra = 'B', .Subcategoria = 1, .Espanol = "y"};
+const LecturaDePrueba kVerbo{.Letra = 'J', .Tiempo = 1};
+
+using Palabras = std::vector<std::pair<const char*, LecturaDePrueba>>;
+
+// One recognition from the first word of a sentence of its own.
+struct Resultado {
+  bool Exito = false;
+  std::vector<uint8_t> Hijos;
+  int32_t Fin = -1;
+  TConcordanciaDeGrupo Concordancia;
+};
+
+Resultado Reconocer(const Palabras& palabras) {
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.HaySustantivoConcordante = NombreConcordante;
+  OracionEspanolaDePrueba o;
+  for (const auto& [texto, lectura] : palabras) o.Palabra(texto, {lectura});
+  o.Estado()->Servicios = &servicios;
+  CrearTablasDeMemo(o.Estado());
+  Resultado r;
+  TNodoEsp* grupo = nullptr;
+  r.Exito = ReconocerGrupoNominal(nullptr, o.Estado(), 0, {}, grupo, r.Concordancia);
+  if (grupo != nullptr) {
+    for (const TNodoEsp* h = grupo->PrimerHijo; h != nullptr; h = h->Siguiente) r.Hijos.push_back(h->Tipo);
+    r.Fin = grupo->UltimaPalabra;
+  }
+  LiberarListaDeNodos(o.Estado(), grupo);
+  LiberarTablasDeMemo(o.Estado());
+  return r;
+}
+
+constexpr uint8_t A = nodo::kAdjetivo;
+constexpr uint8_t B = nodo::kConjuncion;
+constexpr uint8_t H = nodo::kSustantivo;
+constexpr uint8_t I = nodo::kArticulo;
+
+// What joins the group after its head, and where the group ends.
+TEST(NucleoDeGrupo, PostModifiersAndWhereTheGroupEnds) {
+  struct Caso {
+    const char* nombre;
+    Palabras palabras;
+    std::vector<uint8_t> hijos;
+    int32_t fin;
+  };
+  const std::vector<Caso> casos = {
+      {"la casa blanca y roja",
+       {{"la", kLa}, {"casa", Forma('H', 1, 2)}, {"blanca", Forma('A', 1, 2)}, {"y", kY},
+        {"roja", Forma('A', 1, 2)}, {"cae", kVerbo}},
+       {I, H, A, B, A},
+       5},
+      {"la casa blanca y el perro",
+       {{"la", kLa}, {"casa", Forma('H', 1, 2)}, {"blanca", Forma('A', 1, 2)}, {"y", kY},
+        {"el", kEl}, {"perro", Forma('H', 1, 1)}},
+       {I, H, A},
+       3},
+      {"la casa blanca y (nothing joins)",
+       {{"la", kLa}, {"casa", Forma('H', 1, 2)}, {"blanca", Forma('A', 1, 2)}, {"y", kY}, {"cae", kVerbo}},
+       {I, H, A},
+       3},
+      {"la casa y (bare noun)",
+       {{"la", kLa}, {"casa", Forma('H', 1, 2)}, {"y", kY}, {"cae", kVerbo}},
+       {I, H},
+       2},
+      {"los libros blanca: the adjective disagrees",
+       {{"los", kLos}, {"libros", Forma('H', 2, 1)}, {"blanca", Forma('A', 1, 2)}, {"cae", kVerbo}},
+       {I, H},
+       2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const Resultado r = Reconocer(c.palabras);
+    ASSERT_TRUE(r.Exito);
+    EXPECT_EQ(r.Hijos, c.hijos);
+    EXPECT_EQ(r.Fin, c.fin);
+  }
+}
+
+TEST(NucleoDeGrupo, HeadOnlyBuildsOneNodeAndAnswersZero) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("casa", {Forma('H', 1, 2)});
+  o.Palabra("blanca", {Forma('A', 1, 2)});
+  TEstadoDeGrupoNominal g;
+  g.Argumentos.SoloNucleo = true;
+  g.Grupo = CrearNodo(o.Estado(), nodo::kGrupoNominal, 0);
+  g.PalabraNucleo = 0;
+  g.LecturaNucleo = 0;
+  int32_t p = 0;
+  EXPECT_EQ(ReconocerNucleoYModificadores(nullptr, o.Estado(), p, g), 0);
+  EXPECT_EQ(p, 1);
+  EXPECT_TRUE(g.Exito);
+  ASSERT_NE(g.Grupo->PrimerHijo, nullptr);
+  EXPECT_EQ(g.Grupo->PrimerHijo->Siguiente, nullptr);
+  EXPECT_EQ(g.Grupo->Persona, 3);
+  EXPECT_EQ(g.Grupo->Genero, 2);
+  LiberarListaDeNodos(o.Estado(), g.Grupo);
+}
+
+// A head the dictionary does not know takes the article's number, and a
+// capitalized unknown name after an article is a thing, not a person.
+TEST(NucleoDeGrupo, UnknownHeadFollowsTheArticle) {
+  LecturaDePrueba desconocida = Forma('H', 1, 1, 5);
+  desconocida.PosicionEspanola = -1;
+  const Resultado r = Reconocer({{"los", kLos}, {"Ferrari", desconocida}, {"cae", kVerbo}});
+  ASSERT_TRUE(r.Exito);
+  EXPECT_EQ(r.Concordancia.Persona, 6);
+  EXPECT_EQ(r.Concordancia.TipoSemantico, 1);
+}
+
+TEST(NucleoDeGrupo, TwoProperNamesKeepTheFirstAgreement) {
+  const Resultado r =
+      Reconocer({{"Juan", Forma('H', 1, 1, 5)}, {"Pérez", Mayuscula(Forma('H', 2, 2, 5))}, {"cae", kVerbo}});
+  ASSERT_TRUE(r.Exito);
+  EXPECT_EQ(r.Hijos, (std::vector<uint8_t>{H, H}));
+  EXPECT_EQ(r.Concordancia.Persona, 3);
+  EXPECT_EQ(r.Concordancia.Genero, 1);
+  // Written in small letters the next word is no name of the group ("Pedro lee").
+  const Resultado minuscula =
+      Reconocer({{"Pedro", Forma('H', 1, 1, 5)}, {"lee", Forma('H', 1, 1, 5)}, {"libros", Forma('H', 2, 1)}});
+  ASSERT_TRUE(minuscula.Exito);
+  EXPECT_EQ(minuscula.Hijos, (std::vector<uint8_t>{H}));
+}
+
+}  // namespace
+}  // namespace parlino

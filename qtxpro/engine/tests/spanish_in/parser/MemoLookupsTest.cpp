@@ -1,0 +1,221 @@
+// The per-recognizer memo lookups: what matches an earlier call of each
+// kind and what a hit hands back (these tests also run under
+// AddressSanitizer, which checks that every copy is private).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/ContextPairs.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/parser/MemoLookups.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+class MemoLookup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // "el perro grande": the noun has two readings that differ only in
+    // their first classification byte.
+    o_.Palabra("el", {{.Letra = 'I', .Subcategoria = 1}});
+    o_.Palabra("perro", {{.Letra = 'H', .Subcategoria = 6, .Ajustar = [](TLecturaEsp& l) { l.PrimerRasgo = 4; }},
+                         {.Letra = 'H', .Subcategoria = 6}});
+    o_.Palabra("grande", {{.Letra = 'A', .Subcategoria = 1}});
+    tabla_ = CrearTablaMemo();
+  }
+  void TearDown() override { LiberarTablaMemo(o_.Estado(), tabla_); }
+
+  TRegGlobalEsp* E() { return o_.Estado(); }
+
+  TNodoEsp* Frase() {
+    TNodoEsp* f = CrearNodo(E(), nodo::kFraseNominal, 0);
+    f->PrimeraPalabra = 0;
+    f->UltimaPalabra = 2;
+    TNodoEsp* g = CrearNodo(E(), nodo::kGrupoNominal, 0);
+    g->Texto1.AssignPChar("the dog");
+    AgregarHijo(f, g);
+    return f;
+  }
+
+  // A noun leaf over word 1 with the reading, as context node C.
+  TNodoEsp* Nombre(uint8_t lectura) {
+    TNodoEsp* n = CrearNodo(E(), nodo::kSustantivo, 0);
+    n->PrimeraPalabra = n->UltimaPalabra = 1;
+    n->LecturaElegida = lectura;
+    return n;
+  }
+
+  // The noun-phrase recognizer's protocol: look up, else "parse" and store.
+  // `consumio` is what the parse learns: whether it took a coordinator.
+  bool Reconocer(int32_t posicion, std::array<uint8_t, 13> bytes, bool exito, TNodoEsp*& salida,
+                 const TNodoEsp* contextoC = nullptr, uint8_t consumio = 0) {
+    const TLlamadaMemo llamada{.Bytes = bytes, .Resumido = contextoC};
+    if (BuscarEnMemo1(E(), tabla_, posicion, llamada, nullptr, salida)) return salida != nullptr;
+    ++veces_;
+    salida = exito ? Frase() : nullptr;
+    TNodoEsp* copia = nullptr;
+    CopiarArbol(E(), salida, copia, true, nullptr);
+    bytes[memo1::kConsumioCoordinador] = consumio;
+    GuardarEnMemo(E(), tabla_, posicion, CrearFirmaMemo(E(), 1, posicion, {.Bytes = bytes, .Resumido = contextoC}),
+                  1, copia);
+    return exito;
+  }
+
+  prueba::OracionEspanolaDePrueba o_;
+  TColeccion* tabla_ = nullptr;
+  int veces_ = 0;
+};
+
+TEST_F(MemoLookup, ASecondNounPhraseCallGetsAnEqualPrivateCopy) {
+  TNodoEsp* a = nullptr;
+  TNodoEsp* b = nullptr;
+  EXPECT_TRUE(Reconocer(0, {}, true, a));
+  EXPECT_TRUE(Reconocer(0, {}, true, b));
+  EXPECT_EQ(veces_, 1) << "the second call does not parse";
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(b->UltimaPalabra, a->UltimaPalabra);
+  EXPECT_STREQ(b->PrimerHijo->Texto1.Data, "the dog");
+  LiberarListaDeNodos(E(), a);
+  EXPECT_STREQ(b->PrimerHijo->Texto1.Data, "the dog") << "releasing one copy leaves the other";
+  LiberarListaDeNodos(E(), b);
+}
+
+TEST_F(MemoLookup, ACallWithoutCoordinationHitsOnlyAStoredCallThatConsumedNoCoordinator) {
+  TNodoEsp* n = nullptr;
+  Reconocer(0, {1}, true, n, nullptr, /*consumio=*/0);
+  LiberarListaDeNodos(E(), n);
+  Reconocer(2, {1}, true, n, nullptr, /*consumio=*/1);
+  LiberarListaDeNodos(E(), n);
+  ASSERT_EQ(veces_, 2);
+  struct Caso {
+    int32_t posicion;
+    uint8_t coordinar;
+    bool acierta;
+  };
+  for (const Caso& c : {Caso{0, 0, true}, Caso{0, 1, true}, Caso{0, 2, false}, Caso{2, 0, false},
+                        Caso{2, 1, true}}) {
+    const std::array<uint8_t, 13> bytes{c.coordinar};
+    EXPECT_EQ(BuscarEnMemo1(E(), tabla_, c.posicion, {.Bytes = bytes}, nullptr, n), c.acierta)
+        << c.posicion << " " << int{c.coordinar};
+    LiberarListaDeNodos(E(), n);
+  }
+}
+
+TEST_F(MemoLookup, AChangedMultiWordReadingInvalidatesTheEntriesOfItsPosition) {
+  TNodoEsp* n = nullptr;
+  Reconocer(1, {}, false, n);
+  EXPECT_TRUE(BuscarEnMemo1(E(), tabla_, 1, {}, nullptr, n));
+  // Words 0 and 1 merge: position 1 now begins at the third original word.
+  E()->TablaActual->BorrarEn(0);
+  EXPECT_FALSE(BuscarEnMemo1(E(), tabla_, 1, {}, nullptr, n));
+}
+
+TEST_F(MemoLookup, AContextNodeWithoutClassificationIsLenientOnlyAgainstAFoundPhrase) {
+  TNodoEsp* stored = Nombre(0);  // first classification byte 4
+  TNodoEsp* asked = Nombre(1);   // the other reading, byte 0
+  TNodoEsp* n = nullptr;
+  Reconocer(0, {}, true, n, stored);
+  LiberarListaDeNodos(E(), n);
+  Reconocer(2, {}, false, n, stored);
+  const std::array<uint8_t, 13> nada{};
+  EXPECT_TRUE(BuscarEnMemo1(E(), tabla_, 0, {.Bytes = nada, .Resumido = asked}, nullptr, n));
+  LiberarListaDeNodos(E(), n);
+  EXPECT_FALSE(BuscarEnMemo1(E(), tabla_, 2, {.Bytes = nada, .Resumido = asked}, nullptr, n));
+  // The other way round (a stored 0 against a current 4) is never lenient.
+  Reconocer(1, {}, true, n, asked);
+  LiberarListaDeNodos(E(), n);
+  EXPECT_FALSE(BuscarEnMemo1(E(), tabla_, 1, {.Bytes = nada, .Resumido = stored}, nullptr, n));
+  LiberarListaDeNodos(E(), stored);
+  LiberarListaDeNodos(E(), asked);
+}
+
+TEST(ClauseTypeCompatibility, EqualOrTheSameNarrowSetWithinAGroup) {
+  struct Caso {
+    int32_t a, b;
+    bool compatibles;
+  };
+  for (const Caso& c : {Caso{19, 19, true}, Caso{19, 16, false}, Caso{16, 17, false}, Caso{6, 14, false}, Caso{13, 14, true},
+                        Caso{8, 11, true}, Caso{1, 2, true}, Caso{2, 3, false}, Caso{5, 12, true},
+                        Caso{12, 15, false}, Caso{36, 37, false}, Caso{7, 9, false}}) {
+    EXPECT_EQ(TiposDeClausulaCompatibles(c.a, c.b), c.compatibles) << c.a << " " << c.b;
+    EXPECT_EQ(TiposDeClausulaCompatibles(c.b, c.a), c.compatibles) << c.b << " " << c.a;
+  }
+}
+
+// Every kind's compare reads what its own signature builder wrote: a call
+// matches the signature made from it, and a change of its last byte does not.
+TEST_F(MemoLookup, EachKindMatchesTheSignatureOfItsOwnCall) {
+  TNodoEsp* personal = Frase();
+  personal->Persona = 6;
+  personal->TipoSemantico = 3;
+  TNodoEsp* resumido = Nombre(0);
+  TParDeContexto* par = CrearParDeContexto(E(), resumido, personal, 2, 6);
+  const TNodoEsp* personales[] = {personal, nullptr, personal, personal, personal};
+  const std::array<int32_t, 1> enteros{-7};
+  using Compara = std::function<bool(const TFirmaMemo&, const TLlamadaMemo&)>;
+  auto con = [&](auto f) -> Compara {
+    return [&, f](const TFirmaMemo& firma, const TLlamadaMemo& l) { return f(E(), firma, 0, true, l); };
+  };
+  const Compara compara[11] = {
+      nullptr, con(CoincideFirmaMemo1), con(CoincideFirmaMemo2),
+      [&](const TFirmaMemo& firma, const TLlamadaMemo& l) { return CoincideFirmaMemo3(E(), firma, 0, nullptr, l); },
+      con(CoincideFirmaMemo4), con(CoincideFirmaMemo5), con(CoincideFirmaMemo6), con(CoincideFirmaMemo7),
+      con(CoincideFirmaMemo8), con(CoincideFirmaMemo9), con(CoincideFirmaMemo10)};
+  for (uint8_t tipo = 1; tipo <= 10; ++tipo) {
+    std::array<uint8_t, 18> bytes{};
+    bytes.fill(3);
+    bytes[0] = 6;  // a pattern type where a kind keeps one
+    bytes[1] = 0;
+    const TLlamadaMemo llamada{.Bytes = bytes, .Enteros = enteros, .Texto = "que", .Personales = personales,
+                               .Resumido = resumido, .Par = par, .Copiado = personal};
+    TFirmaMemo* firma = CrearFirmaMemo(E(), tipo, 0, llamada);
+    ASSERT_NE(firma, nullptr);
+    EXPECT_TRUE(compara[tipo](*firma, llamada)) << "kind " << int{tipo};
+    std::array<uint8_t, 18> otros = bytes;
+    otros[firma->Bytes.size() - 1] = 4;
+    TLlamadaMemo cambiada = llamada;
+    cambiada.Bytes = otros;
+    EXPECT_FALSE(compara[tipo](*firma, cambiada)) << "kind " << int{tipo};
+    LiberarFirmaMemo(E(), firma, tipo);
+  }
+  LiberarParDeContexto(E(), par);
+  LiberarListaDeNodos(E(), personal);
+  LiberarListaDeNodos(E(), resumido);
+}
+
+TEST_F(MemoLookup, AComplementGroupOfASimpleClauseConflictsWithAnObjectPattern) {
+  TNodoEsp* clausula = CrearNodo(E(), nodo::kClausula, 0);
+  TNodoEsp* segundo = Frase();
+  const std::array<uint8_t, 13> tipo2{2};
+  GuardarEnMemo(E(), tabla_, 0, CrearFirmaMemo(E(), 4, 0, {.Bytes = tipo2, .Copiado = segundo}), 4, clausula);
+  TNodoEsp* n = nullptr;
+  TNodoEsp* s = nullptr;
+  const TEntradaMemo* entrada = nullptr;
+  bool conflicto = false;
+  ASSERT_TRUE(BuscarEnMemo4(E(), tabla_, 0, {.Bytes = tipo2}, n, s, entrada, conflicto));
+  EXPECT_FALSE(conflicto);
+  ASSERT_NE(n, nullptr);
+  ASSERT_NE(s, nullptr);
+  EXPECT_STREQ(s->PrimerHijo->Texto1.Data, "the dog");
+  EXPECT_EQ(entrada, BuscarEntradaDeMemoPorPosicion(tabla_, 0)->Entradas);
+  LiberarListaDeNodos(E(), n);
+  LiberarListaDeNodos(E(), s);
+
+  const std::array<uint8_t, 13> tipo8{8};
+  ASSERT_TRUE(BuscarEnMemo4(E(), tabla_, 0, {.Bytes = tipo8}, n, s, entrada, conflicto));
+  EXPECT_TRUE(conflicto);
+  EXPECT_EQ(n, nullptr);
+  BuscarEntradaDeMemoPorPosicion(tabla_, 0)->Entradas->Resultado->Implicito = 1;
+  EXPECT_FALSE(BuscarEnMemo4(E(), tabla_, 0, {.Bytes = tipo8}, n, s, entrada, conflicto));
+  LiberarListaDeNodos(E(), segundo);
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,217 @@
+// The recognizers' memo tables and the context pairs they summarize: what a
+// lookup finds, that every hit is a private copy, and that nothing stored or
+// refused is leaked (these tests also run under AddressSanitizer).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/ContextPairs.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+
+namespace parlino {
+namespace {
+
+class Memo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    estado_ = CrearRegGlobalEsp(0);
+    ASSERT_NE(estado_, nullptr);
+    tabla_ = CrearTablaMemo();
+  }
+  void TearDown() override {
+    LiberarTablaMemo(estado_, tabla_);
+    LiberarRegGlobalEsp(estado_, 1);
+  }
+
+  // A noun phrase over words 2..4 holding a noun group, as a recognizer
+  // would return it, with a following sibling.
+  TNodoEsp* Resultado() {
+    TNodoEsp* frase = CrearNodo(estado_, nodo::kFraseNominal, 0);
+    frase->PrimeraPalabra = 2;
+    frase->UltimaPalabra = 5;
+    TNodoEsp* grupo = CrearNodo(estado_, nodo::kGrupoNominal, 0);
+    grupo->Texto1.AssignPChar("the");
+    AgregarHijo(frase, grupo);
+    frase->Siguiente = CrearNodo(estado_, nodo::kComa, 0);
+    return frase;
+  }
+
+  // Runs the lookup-or-store protocol of a memoized recognizer once;
+  // `veces` counts the runs of the recognizer itself.
+  bool Reconocer(uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada, bool exito,
+                 TNodoEsp*& salida) {
+    if (BuscarEnMemo(estado_, tabla_, tipo, posicion, llamada, nullptr, salida)) {
+      return salida != nullptr;
+    }
+    ++veces;
+    salida = exito ? Resultado() : nullptr;
+    TNodoEsp* copia = nullptr;
+    CopiarArbol(estado_, salida, copia, true, nullptr);
+    GuardarEnMemo(estado_, tabla_, posicion, CrearFirmaMemo(estado_, tipo, posicion, llamada), tipo,
+                  copia);
+    return exito;
+  }
+
+  TRegGlobalEsp* estado_ = nullptr;
+  TColeccion* tabla_ = nullptr;
+  int veces = 0;
+};
+
+TEST_F(Memo, AHitHandsOutAFreshCopyEachTime) {
+  const std::array<uint8_t, 3> bytes{1, 0, 4};
+  const TLlamadaMemo llamada{.Bytes = bytes};
+  TNodoEsp* a = nullptr;
+  EXPECT_TRUE(Reconocer(1, 2, llamada, true, a));
+  TNodoEsp* b = nullptr;
+  EXPECT_TRUE(Reconocer(1, 2, llamada, true, b));
+  EXPECT_EQ(veces, 1);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(b->UltimaPalabra, 5);
+  ASSERT_NE(b->Siguiente, nullptr);  // siblings come along
+  EXPECT_STREQ(b->PrimerHijo->Texto1.Data, "the");
+  LiberarListaDeNodos(estado_, b);
+
+  TNodoEsp* c = nullptr;
+  EXPECT_TRUE(Reconocer(1, 2, llamada, true, c));
+  EXPECT_EQ(veces, 1);
+  ASSERT_NE(c, nullptr);
+  EXPECT_STREQ(c->PrimerHijo->Texto1.Data, "the");
+  LiberarListaDeNodos(estado_, a);
+  LiberarListaDeNodos(estado_, c);
+}
+
+TEST_F(Memo, AStoredFailureIsFoundAsAFailure) {
+  const TLlamadaMemo llamada{};
+  TNodoEsp* n = nullptr;
+  EXPECT_FALSE(Reconocer(3, 0, llamada, false, n));
+  n = CrearNodo(estado_, 1, 0);
+  TNodoEsp* basura = n;
+  EXPECT_TRUE(BuscarEnMemo(estado_, tabla_, 3, 0, llamada, nullptr, n));
+  EXPECT_EQ(n, nullptr);
+  LiberarListaDeNodos(estado_, basura);
+  EXPECT_EQ(veces, 1);
+}
+
+TEST_F(Memo, OneDifferingArgumentMakesTwoEntries) {
+  const std::array<uint8_t, 2> uno{1, 1};
+  const std::array<uint8_t, 2> otro{1, 2};
+  TNodoEsp* n = nullptr;
+  Reconocer(8, 4, {.Bytes = uno}, true, n);
+  LiberarListaDeNodos(estado_, n);
+  Reconocer(8, 4, {.Bytes = otro}, false, n);
+  EXPECT_EQ(veces, 2);
+  const TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(tabla_, 4);
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->Entradas, nullptr);
+  EXPECT_EQ(item->Entradas->Resultado, nullptr);  // newest first
+  ASSERT_NE(item->Entradas->Siguiente, nullptr);
+  EXPECT_NE(item->Entradas->Siguiente->Resultado, nullptr);
+
+  // Another kind or another position is another call too.
+  EXPECT_FALSE(BuscarEnMemo(estado_, tabla_, 1, 4, {.Bytes = uno}, nullptr, n));
+  EXPECT_FALSE(BuscarEnMemo(estado_, tabla_, 8, 5, {.Bytes = uno}, nullptr, n));
+}
+
+TEST_F(Memo, AnEntryMadeBeforeWordsWereMergedIsNotReused) {
+  TNodoEsp* n = nullptr;
+  Reconocer(7, 6, {}, true, n);
+  LiberarListaDeNodos(estado_, n);
+  // As if the word at 6 now began at another original word.
+  BuscarEntradaDeMemoPorPosicion(tabla_, 6)->Entradas->Firma->EstadoDePosicion += 1;
+  Reconocer(7, 6, {}, true, n);
+  LiberarListaDeNodos(estado_, n);
+  EXPECT_EQ(veces, 2);
+}
+
+TEST_F(Memo, TextsMatchWithoutCaseAndAbsentDiffersFromPresent) {
+  TNodoEsp* n = nullptr;
+  Reconocer(5, 1, {.Texto = "que"}, false, n);
+  EXPECT_TRUE(BuscarEnMemo(estado_, tabla_, 5, 1, {.Texto = "QUE"}, nullptr, n));
+  EXPECT_FALSE(BuscarEnMemo(estado_, tabla_, 5, 1, {.Texto = "qu\xe9"}, nullptr, n));
+  EXPECT_FALSE(BuscarEnMemo(estado_, tabla_, 5, 1, {}, nullptr, n));
+
+  // Kind 4 keeps a long text whole and ignores it for a call without one.
+  const std::string largo = "una expresion muy larga de veras";
+  Reconocer(4, 2, {.Texto = largo.c_str()}, false, n);
+  EXPECT_TRUE(BuscarEnMemo(estado_, tabla_, 4, 2, {.Texto = largo.c_str()}, nullptr, n));
+  EXPECT_FALSE(
+      BuscarEnMemo(estado_, tabla_, 4, 2, {.Texto = "una expresion muy larga de otro"}, nullptr, n));
+  EXPECT_TRUE(BuscarEnMemo(estado_, tabla_, 4, 2, {}, nullptr, n));
+}
+
+TEST_F(Memo, ContextNodesAreComparedBySummary) {
+  TNodoEsp* a = CrearNodo(estado_, nodo::kFraseNominal, 0);
+  a->Persona = 3;
+  a->Genero = 2;
+  TNodoEsp* b = CrearNodo(estado_, nodo::kFraseNominal, 0);
+  b->Persona = 3;
+  b->Genero = 2;
+  b->PrimeraPalabra = 9;  // other words, same agreement
+  const TNodoEsp* conA[] = {a};
+  const TNodoEsp* conB[] = {b};
+  const TNodoEsp* sin[] = {nullptr};
+  TNodoEsp* n = nullptr;
+  Reconocer(2, 0, {.Personales = conA}, false, n);
+  EXPECT_TRUE(BuscarEnMemo(estado_, tabla_, 2, 0, {.Personales = conB}, nullptr, n));
+  EXPECT_FALSE(BuscarEnMemo(estado_, tabla_, 2, 0, {.Personales = sin}, nullptr, n));
+  b->Genero = 1;
+  EXPECT_FALSE(BuscarEnMemo(estado_, tabla_, 2, 0, {.Personales = conB}, nullptr, n));
+
+  // A pair is compared by its first node's words and its second's agreement.
+  TParDeContexto* par = CrearParDeContexto(estado_, a, b, 1, 0);
+  Reconocer(6, 3, {.Par = par}, false, n);
+  EXPECT_TRUE(BuscarEnMemo(estado_, tabla_, 6, 3, {.Par = par}, nullptr, n));
+  EXPECT_FALSE(BuscarEnMemo(estado_, tabla_, 6, 3, {}, nullptr, n));
+  par->Valor2 = 1;
+  EXPECT_FALSE(BuscarEnMemo(estado_, tabla_, 6, 3, {.Par = par}, nullptr, n));
+  LiberarParDeContexto(estado_, par);
+  EXPECT_EQ(par, nullptr);
+  LiberarListaDeNodos(estado_, a);
+  LiberarListaDeNodos(estado_, b);
+}
+
+TEST_F(Memo, StoringWithoutTablesKeepsNothing) {
+  TNodoEsp* nodo = Resultado();
+  TParDeContexto* par = CrearParDeContexto(estado_, nodo, nodo, 2, 3);
+  const TLlamadaMemo llamada{.Texto = "de", .Par = par, .Copiado = nodo};
+  TColeccion* sinTabla = nullptr;
+  for (uint8_t tipo : {4, 5, 1}) {
+    TNodoEsp* copia = nullptr;
+    CopiarArbol(estado_, nodo, copia, true, nullptr);
+    GuardarEnMemo(estado_, sinTabla, 0, CrearFirmaMemo(estado_, tipo, 0, llamada), tipo, copia);
+  }
+  TNodoEsp* n = nullptr;
+  EXPECT_FALSE(BuscarEnMemo(estado_, sinTabla, 4, 0, llamada, nullptr, n));
+  EXPECT_EQ(sinTabla, nullptr);
+  LiberarParDeContexto(estado_, par);
+  LiberarListaDeNodos(estado_, nodo);
+}
+
+TEST(ContextPairs, CopiesAndSummaries) {
+  TParDeContexto* nada = nullptr;
+  LiberarParDeContexto(nullptr, nada);  // nothing to free
+
+  TNodoEsp* segundo = CrearNodo(nullptr, nodo::kGrupoNominal, 0);
+  segundo->Persona = 6;
+  segundo->TipoSemantico = 3;
+  TParDeContexto* par = CrearParDeContexto(nullptr, nullptr, segundo, 4, 5);
+  EXPECT_EQ(par->Contexto1, nullptr);
+  ASSERT_NE(par->Contexto2, nullptr);
+  EXPECT_NE(par->Contexto2, segundo);
+  TResumenDeContexto* r =
+      CrearResumenDeContexto(nullptr, par->Contexto1, par->Contexto2, par->Valor1, par->Valor2);
+  EXPECT_EQ(r->Resumen1.Presente, 0);
+  EXPECT_EQ(r->Resumen2, (ResumenPersonal{1, 6, 0, 3}));
+  EXPECT_EQ(r->Valor1, 4);
+  EXPECT_EQ(r->Valor2, 5);
+  delete r;
+  LiberarParDeContexto(nullptr, par);
+  LiberarListaDeNodos(nullptr, segundo);
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,100 @@
+// The infinitive clause on hand-built sentences, and the English of the
+// preposition that introduces one after its verb.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/ClauseTransfer.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::OracionEspanolaDePrueba;
+
+std::string Texto(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
+
+// "trabajo para comer pan"
+void Oracion(OracionEspanolaDePrueba& o, const char* preposicion) {
+  o.Palabra("trabajo", {{.Letra = 'J', .Subcategoria = 11, .Espanol = "trabajar", .Ingles = "work", .Tiempo = 1,
+                         .Persona = 1}});
+  o.Palabra(preposicion, {{.Letra = 'G', .Espanol = preposicion, .Ingles = "to"}});
+  o.Palabra("comer", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Ingles = "eat", .Tiempo = 0}});
+  o.Palabra("pan", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+}
+
+TEST(ClausulaDeInfinitivo, ThePrepositionAndTheGoverningVerbsClitic) {
+  struct Caso {
+    int32_t posicion;
+    uint8_t cliticoDelRector;
+    bool hay;
+    uint8_t primero;
+  };
+  for (const Caso& c : {Caso{1, 0, true, nodo::kPreposicion}, Caso{1, 3, false, 0}, Caso{2, 3, true, nodo::kVerbo},
+                        Caso{3, 0, false, 0}}) {
+    OracionEspanolaDePrueba o;
+    Oracion(o, "para");
+    TRegGlobalEsp* e = o.Estado();
+    CrearTablasDeMemo(e);
+    TNodoEsp* rector = CrearNodoVerbo(e, 0, 0, 0);
+    rector->CliticoPrimero = c.cliticoDelRector;
+    TArgumentosDeInfinitiva a;
+    a.VerboRector = rector;
+    TNodoEsp* clausula = nullptr;
+    EXPECT_EQ(ReconocerClausulaDeInfinitivo(nullptr, e, c.posicion, a, clausula), c.hay) << c.posicion;
+    if (clausula != nullptr) {
+      EXPECT_EQ(clausula->Tipo, nodo::kClausulaInfinitiva);
+      EXPECT_EQ(clausula->PrimerHijo->Tipo, c.primero) << c.posicion;
+      EXPECT_EQ(clausula->PalabraNucleo, 2);
+    }
+    LiberarListaDeNodos(e, clausula);
+    LiberarListaDeNodos(e, rector);
+    LiberarTablasDeMemo(e);
+  }
+}
+
+// After a verb that does not take it, "para" reads "in order to", "a"
+// "to", "de" "from" with a gerund; the infinitive loses its own "to".
+TEST(ClausulaDeInfinitivo, ThePrepositionInEnglish) {
+  struct Caso {
+    const char* preposicion;
+    const char* ingles;
+    uint8_t tiempo;
+  };
+  for (const Caso& c : {Caso{"para", "in order to", 0}, Caso{"a", "to", 0}, Caso{"de", "from", 21}}) {
+    OracionEspanolaDePrueba o;
+    Oracion(o, c.preposicion);
+    TRegGlobalEsp* e = o.Estado();
+    auto hoja = [e](uint8_t tipo, int32_t palabra) {
+      TNodoEsp* n = CrearNodo(e, tipo, 0);
+      n->PrimeraPalabra = n->UltimaPalabra = palabra;
+      n->LecturaElegida = 0;
+      return n;
+    };
+    TNodoEsp* infinitiva = CrearNodo(e, nodo::kClausulaInfinitiva, 0);
+    AgregarHijo(infinitiva, hoja(nodo::kPreposicion, 1));
+    AgregarHijo(infinitiva, hoja(nodo::kVerbo, 2));
+    TNodoEsp* grupo = CrearNodo(e, nodo::kGrupoDeComplementos, 0);
+    AgregarHijo(grupo, infinitiva);
+    TNodoEsp* clausula = CrearNodo(e, nodo::kClausula, 0);
+    clausula->TipoDePatron = 2;
+    AgregarHijo(clausula, CrearNodoVerbo(e, 0, 0, 0));
+    AgregarHijo(clausula, grupo);
+    TNodoEsp* raiz = CrearNodo(e, nodo::kRaiz, 0);
+    AgregarHijo(raiz, clausula);
+    TransferirClausula(nullptr, e, raiz, clausula);
+    EXPECT_EQ(Texto(LecturaDePalabra(e, 1, 0)->FormaInglesa), c.ingles) << c.preposicion;
+    EXPECT_EQ(ObtenerTiempoVerbalDeLectura(e, 2, 0), c.tiempo) << c.preposicion;
+    EXPECT_NE(LecturaDePalabra(e, 2, 0)->FormaInglesaRehecha, 0) << c.preposicion;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+}  // namespace
+}  // namespace parlino

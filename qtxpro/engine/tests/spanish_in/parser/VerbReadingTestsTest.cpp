@@ -1,0 +1,209 @@
+// Verb reading tests and the preference between two verb readings.
+#include <gtest/gtest.h>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+TEST(VerbReadingPreference, HaberUnderPatternTypeTwoPrefersTheDefectiveReading) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("hay", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "haber", .Tiempo = 1, .Persona = 3},
+                    {.Letra = 'J', .Subcategoria = 3, .Espanol = "haber", .Tiempo = 1, .Persona = 3}});
+  TContextoDePreferencia x;
+  x.TipoDeClausula = 2;
+  EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 1, 0, x));
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x));
+  EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 0, 255, x)) << "nothing selected yet";
+}
+
+TEST(VerbReadingPreference, ScoresDecideAndATieKeepsTheCurrentReading) {
+  prueba::OracionEspanolaDePrueba o;
+  auto conPreposicion = [](const char* ingles) {
+    return prueba::LecturaDePrueba{.Letra = 'J', .Subcategoria = 9, .Espanol = "ir a", .Ingles = ingles,
+                                   .Tiempo = 1, .Persona = 3};
+  };
+  o.Palabra("va", {conPreposicion("go to"), conPreposicion("go for"),
+                   {.Letra = 'J', .Subcategoria = 9, .Espanol = "ir", .Ingles = "go", .Tiempo = 1, .Persona = 3}});
+  TContextoDePreferencia x;
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 0, x)) << "a tie";
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x)) << "a tie";
+  x.TipoDeClausula = 30;  // a prepositional complement counts, " to" adds 5
+  EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x));
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 0, x));
+  EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 1, 2, x));
+  // An imperative gives way unless the imperative is asked.
+  o.Lectura(0, 2).TiempoVerbal = 9;
+  x.TipoDeClausula = 0;
+  EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 1, 2, x));
+  x.TiempoPedido = 9;
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 2, x));
+}
+
+TEST(VerbReadingTests, AnImperativeExtendedByAPronominalReadingIsSkipped) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("ve", {{.Letra = 'J', .Subcategoria = 9, .Espanol = "ir", .Tiempo = 9, .Persona = 2},
+                   {.Letra = 'J', .Subcategoria = 9, .Espanol = "irse", .Tiempo = 9, .Persona = 2,
+                    .Ajustar = [](TLecturaEsp& l) { l.EsPronominal = 1; }},
+                   {.Letra = 'J', .Subcategoria = 1, .Espanol = "ver", .Tiempo = 1, .Persona = 3}});
+  uint8_t persona = 0;
+  uint8_t marca = 9;
+  ASSERT_TRUE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 0, persona, marca, false, false, 0,
+                                       false, 9, false));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 1);
+  EXPECT_EQ(persona, 2);
+  EXPECT_EQ(marca, 0);
+  // Any finite tense: the present of ver; an imperative is never taken unasked.
+  ASSERT_TRUE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 0, persona, marca, false, false, 0,
+                                       false, -1, false));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 2);
+  // Kind 2 (intransitive and the like) leaves only the imperatives.
+  EXPECT_FALSE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 2, persona, marca, false, false, 0,
+                                        false, -1, false));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 255);
+  // A word decided with another letter is no verb.
+  o.Decidir(0, 'H', 0);
+  EXPECT_FALSE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 0, persona, marca, false, false, 0,
+                                        false, -1, false));
+}
+
+TEST(VerbReadingTests, ReadingsAgainstPersonAndRestriction) {
+  prueba::OracionEspanolaDePrueba o;
+  // hablaba: first and third person alike; its subject must be a person.
+  o.Palabra("hablaba", {{.Letra = 'J', .Subcategoria = 9, .Espanol = "hablar", .Tiempo = 2, .Persona = 1,
+                         .Genero = 3}});
+  EXPECT_TRUE(LecturaCumpleTipoPersonaYRestriccion(o.Estado(), 0, 0, 3, 3, 2));
+  EXPECT_FALSE(LecturaCumpleTipoPersonaYRestriccion(o.Estado(), 0, 0, 3, 1, 2)) << "a thing does not speak";
+  EXPECT_FALSE(LecturaCumpleTipoPersonaYRestriccion(o.Estado(), 0, 0, 3, 3, 1)) << "not transitive";
+  EXPECT_FALSE(LecturaCumpleTipoPersonaYRestriccion(o.Estado(), 0, 0, 4, 3, 2));
+  int32_t lectura = 0;
+  EXPECT_TRUE(PuedeSerVerboConPersonaYRestriccion(nullptr, o.Estado(), 0, lectura, 3, 3));
+  EXPECT_EQ(lectura, 0);
+  EXPECT_FALSE(PuedeSerVerboConPersonaYRestriccion(nullptr, o.Estado(), 0, lectura, 5, 3));
+  EXPECT_EQ(lectura, 255);
+  EXPECT_TRUE(LecturaVerbalCumpleTipo(nullptr, o.Estado(), 0, 0, 3, 3, 0, false, 0));
+  EXPECT_FALSE(LecturaVerbalCumpleTipo(nullptr, o.Estado(), 0, 0, 3, 3, 0, true, 0));
+}
+
+TEST(VerbReadingTests, ExpressionSlotsAgainstKindPersonAndRestriction) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("echa", {{.Letra = 'J', .Espanol = "echar", .Tiempo = 1, .Persona = 3}});
+  TRegGlobalEsp* e = o.Estado();
+  auto ranura = [&](int32_t i, uint8_t sub, uint8_t rasgo, uint8_t genero, int32_t alcance,
+                    const char* texto) -> TExpresionCandidataEsp& {
+    TExpresionCandidataEsp& c = e->Expresiones[i];
+    c.Subcategoria = sub;
+    c.Rasgos[0] = rasgo;
+    c.Genero = genero;
+    c.Persona = 3;
+    c.Tiempo = 1;
+    c.Alcance = alcance;
+    c.TextoEspanol.AssignPChar(texto);
+    return c;
+  };
+  // "echar de menos": intransitive-like (9), a person's verb; "echar a": 2,
+  // anything as subject; slot 3 was found for another word's reading.
+  ranura(1, 9, 0, 3, 2, "echar de menos");
+  ranura(2, 2, 0, 0, 1, "echar a");
+  ranura(3, 2, 0, 0, 1, "echar a").LecturaVerbal = 4;
+  e->NumeroDeExpresiones = 3;
+  struct Caso {
+    const char* caso;
+    int32_t longitud;
+    uint8_t persona, tipo, clase;
+    int32_t ranura;
+    bool cumple;
+  };
+  for (const Caso& c : {
+           Caso{"fits", 2, 3, 3, 2, 1, true},
+           Caso{"another length", 1, 3, 3, 2, 1, false},
+           Caso{"a thing as a person's subject", 2, 3, 1, 2, 1, false},
+           Caso{"another person", 2, 4, 3, 2, 1, false},
+           Caso{"not transitive", 2, 3, 3, 1, 1, false},
+           Caso{"transitive, any subject", 1, 3, 1, 1, 2, true},
+           Caso{"ends in a preposition", 1, 3, 3, 5, 2, true},
+           Caso{"another word's slot", 1, 3, 3, 1, 3, false},
+           Caso{"past the count", 1, 3, 3, 1, 4, false},
+       }) {
+    EXPECT_EQ(RanuraCumpleTipoPersonaYRestriccion(nullptr, e, c.longitud, c.persona, c.tipo, c.clase, 0,
+                                                  c.ranura, 1),
+              c.cumple)
+        << c.caso;
+  }
+  e->Expresiones[2].IndicadoresEspanoles[5] = 1;
+  EXPECT_FALSE(RanuraCumpleTipoPersonaYRestriccion(nullptr, e, 1, 3, 3, 5, 0, 2, 1));
+
+  // The restriction alone, by kind 0 any, 1 below 8, 2 above 7 or 5.
+  EXPECT_TRUE(RanuraCumpleRestriccion(e, 3, 0, 0, 1));
+  EXPECT_FALSE(RanuraCumpleRestriccion(e, 1, 0, 0, 1));
+  EXPECT_FALSE(RanuraCumpleRestriccion(e, 3, 1, 0, 1));
+  EXPECT_TRUE(RanuraCumpleRestriccion(e, 3, 2, 0, 1));
+  EXPECT_FALSE(RanuraCumpleRestriccion(e, 3, 3, 0, 1));
+  EXPECT_TRUE(RanuraCumpleRestriccion(e, 1, 1, 0, 2));
+  EXPECT_FALSE(RanuraCumpleRestriccion(e, 1, 1, 0, 3));
+}
+
+TEST(VerbReadingTests, ChoosingTheBestVerbReading) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("anda", {{.Letra = 'J', .Subcategoria = 5, .Espanol = "andar", .Tiempo = 1, .Persona = 3},
+                     {.Letra = 'J', .Subcategoria = 9, .Espanol = "andar", .Tiempo = 1, .Persona = 3},
+                     {.Letra = 'J', .Subcategoria = 9, .Espanol = "andar", .Tiempo = 9, .Persona = 2}});
+  uint8_t persona = 0;
+  uint8_t marca = 0;
+  TPeticionDeVerbo q;
+  ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 1) << "a copulative reading gives way";
+  EXPECT_EQ(persona, 3);
+  q.Tiempo = 9;
+  ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 2);
+  q.Tiempo = -1;
+  q.Multipalabra = true;
+  EXPECT_FALSE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
+}
+
+TEST(VerbReadingTests, OpinionVerbsWithQue) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("x", {{.Letra = 'J', .Espanol = "esperar", .Ingles = "hope"},
+                  {.Letra = 'J', .Espanol = "esperar", .Ingles = "wait"},
+                  {.Letra = 'J', .Espanol = "decir", .Ingles = "tell"},
+                  {.Letra = 'J', .Espanol = "decir", .Ingles = "tell", .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 8; }},
+                  {.Letra = 'J', .Espanol = "creer que", .Ingles = "believe"},
+                  {.Letra = 'J', .Espanol = "permitir", .Ingles = "allow"}});
+  const bool esperados[] = {true, false, false, true, true, false};
+  for (int32_t r = 0; r < 6; ++r) EXPECT_EQ(EsVerboDeOpinionConQue(nullptr, o.Estado(), 0, r), esperados[r]) << r;
+  EXPECT_TRUE(EsPermitirAutorizarOSalir(o.Estado(), 0, 5));
+  EXPECT_FALSE(EsPermitirAutorizarOSalir(o.Estado(), 0, 0));
+}
+
+TEST(VerbReadingTests, TextsEndingInAPrepositionOrQue) {
+  for (const char* t : {"ir a", "pensar EN", "tratar de", "antes que", "trabajar para"})
+    EXPECT_TRUE(TextoTerminaEnPreposicionOQue(t)) << t;
+  for (const char* t : {" a", "que", " que", "ir", "casa"}) EXPECT_FALSE(TextoTerminaEnPreposicionOQue(t)) << t;
+}
+
+
+TEST(VerbReadingPreference, TheExpressionsCombinationsScoreAVerbWithOneClitic) {
+  prueba::OracionEspanolaDePrueba o;
+  auto conLista = [](uint8_t codigo) {
+    return prueba::LecturaDePrueba{.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Tiempo = 1,
+                                   .Persona = 3, .Ajustar = [codigo](TLecturaEsp& l) {
+                                     l.Clitico1 = 3;
+                                     l.Combinacion1 = {codigo};
+                                   }};
+  };
+  o.Palabra("lo come", {conLista(32), conLista(99)});
+  o.Palabra("pan", {{.Letra = 'H', .Ajustar = [](TLecturaEsp& l) { l.Combinacion2 = {32}; }}});
+  TContextoDePreferencia x;
+  x.TipoDeClausula = 2;
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x)) << "no expression: a tie";
+  x.PosicionDeExpresion = 1;
+  x.ValorDeExpresion = 0;
+  EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x));
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 0, x));
+}
+
+}  // namespace
+}  // namespace parlino
