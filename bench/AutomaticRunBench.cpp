@@ -7,6 +7,7 @@
 
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/ui/MainWindow.h"
+#include "qtxpro/ui/PhraseAnalysis.h"
 
 namespace parlino {
 namespace {
@@ -17,6 +18,12 @@ struct EchoEngine : TTranslationEngine {
     r.Translation = phrase;
     r.Alignment.push_back({0, static_cast<int>(phrase.size()) - 1, 0, static_cast<int>(phrase.size()) - 1});
   }
+  void ResetSentenceContext() override {}
+  std::unique_ptr<TPhraseAnalysis> CreateAnalysis(const TAnalysisRequest&, int32_t& error) override {
+    error = 0;
+    return nullptr;
+  }
+  void EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool) override { analysis.reset(); }
 };
 
 void AutomaticRun(benchmark::State& state) {

@@ -7,6 +7,7 @@
 
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/ui/MainWindow.h"
+#include "qtxpro/ui/PhraseAnalysis.h"
 #include "qtxpro/ui/Printing.h"
 
 namespace parlino {
@@ -31,6 +32,12 @@ struct EchoEngine : TTranslationEngine {
   void TranslatePhrase(const std::string& phrase, char, bool, bool, TPhraseTranslation& r) override {
     r.Translation = phrase;
   }
+  void ResetSentenceContext() override {}
+  std::unique_ptr<TPhraseAnalysis> CreateAnalysis(const TAnalysisRequest&, int32_t& error) override {
+    error = 0;
+    return nullptr;
+  }
+  void EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool) override { analysis.reset(); }
 };
 
 QString Phrases(int64_t count) {

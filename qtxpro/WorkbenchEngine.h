@@ -13,6 +13,10 @@ class TWorkbenchEngine : public TTranslationEngine {
   void BeginRun() override;
   void TranslatePhrase(const std::string& phrase, char closingMark, bool englishToSpanish, bool translate,
                        TPhraseTranslation& result) override;
+  void ResetSentenceContext() override;
+  std::unique_ptr<TPhraseAnalysis> CreateAnalysis(const TAnalysisRequest& request,
+                                                  int32_t& error) override;
+  void EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool keepContext) override;
 
  private:
   TArchivosDiccionario* context_;

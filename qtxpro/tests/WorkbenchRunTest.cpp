@@ -83,8 +83,14 @@ class WorkbenchRunTest : public QObject {
 }  // namespace
 }  // namespace parlino
 
+namespace parlino {
+QObject* NewWorkbenchAnalysisTest();
+}
+
 int main(int argc, char** argv) {
-  return parlino::qttest::RunQtTests(argc, argv, {[]() -> QObject* { return new parlino::WorkbenchRunTest; }});
+  return parlino::qttest::RunQtTests(argc, argv,
+                                     {[]() -> QObject* { return new parlino::WorkbenchRunTest; },
+                                      parlino::NewWorkbenchAnalysisTest});
 }
 
 #include "WorkbenchRunTest.moc"

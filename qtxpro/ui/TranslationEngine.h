@@ -2,6 +2,7 @@
 // be driven by the real engine or, in tests, by a stand-in.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,26 @@ struct TPhraseTranslation {
   std::vector<TWordAlignment> Alignment;
 };
 
+class TPhraseAnalysis;
+
+// What an analysis is made from: the phrase (UTF-8) and the options of the
+// translation, as the engine entry takes them.
+struct TAnalysisRequest {
+  std::string Phrase;
+  char ClosingMark = 0;
+  bool EnglishToSpanish = true;
+  int32_t AuthorOptions = 0;  // bytes: masculine, singular, formal, style
+  bool Translate = true;      // false: interpretation
+  bool FirstWordIsProperNoun = false;
+  bool NounsAreProperNouns = false;
+  bool DisplayUserWordsFirst = false;
+  bool WordsAreProperNouns = false;
+  bool LiteralProperNouns = false;
+  bool PreferNouns = false;
+  uint8_t FormationOption = 0;
+  uint8_t Sensitivity = 0;
+};
+
 class TTranslationEngine {
  public:
   virtual ~TTranslationEngine() = default;
@@ -33,6 +54,17 @@ class TTranslationEngine {
   // `translate` false asks for an interpretation.
   virtual void TranslatePhrase(const std::string& phrase, char closingMark, bool englishToSpanish,
                                bool translate, TPhraseTranslation& result) = 0;
+
+  // The sentence context carried from one analysed phrase to the next is
+  // reset.
+  virtual void ResetSentenceContext() = 0;
+  // Analyses one phrase for the interactive windows; `error` as for
+  // TranslatePhrase. Null when not even the analysis could be made.
+  virtual std::unique_ptr<TPhraseAnalysis> CreateAnalysis(const TAnalysisRequest& request,
+                                                           int32_t& error) = 0;
+  // Ends an analysis (null does nothing); with `keepContext` its sentence
+  // hands its context to the next phrase, else the context is left alone.
+  virtual void EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool keepContext) = 0;
 };
 
 }  // namespace parlino

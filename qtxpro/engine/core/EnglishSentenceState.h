@@ -604,6 +604,10 @@ struct TRegGlobalIng {
   // The syntax window's first adjectival choice: whether the parse offers it
   // for this sentence, and the value the handle takes over when it does.
   uint8_t OfreceAdjetival1 = 0;
+  // The syntax window may offer the news format and the move of a "that"
+  // phrase; no rule sets them yet, so neither is offered.
+  uint8_t OfreceFormatoDeNoticias = 0;
+  uint8_t OfreceMoverFrase = 0;
   uint8_t ValorAdjetival1 = 0;
   uint8_t PasadaDeVerbo = 0;  // pass (0 or 1) in which BuscarVerboConcordante found the verb
   // Target order and output text.

@@ -66,6 +66,9 @@ struct TRegGlobalEsp {
   int32_t PalabraDeError = -1;  // the article the grammar error names; -1 none
   uint8_t RevisarGramatica = 0;
   uint8_t AutorMasculino = 0;
+  // The author's number (1 singular): the syntax window sets it, but no
+  // rule of the Spanish analysis reads it.
+  uint8_t AutorSingular = 0;
   uint8_t Pregunta = 0;  // 2 for a closing "?"
   char SignoFinal = 0;
   uint8_t Exclamacion = 0;

@@ -235,8 +235,9 @@ void TraducirEspanol(TArchivosDiccionario* contexto, TSesionOracion* s, const ch
   e->TablaOriginal = nullptr;
   e->TablaActual = nullptr;
   e->InicioDeOracion = 1;
-  e->AutorMasculino =
-      TOpcionesDeAutor::DeEntero(o.OpcionesDeAutor).Bytes[TOpcionesDeAutor::kAutorMasculino];
+  const TOpcionesDeAutor autor = TOpcionesDeAutor::DeEntero(o.OpcionesDeAutor);
+  e->AutorMasculino = autor.Bytes[TOpcionesDeAutor::kAutorMasculino];
+  e->AutorSingular = autor.Bytes[TOpcionesDeAutor::kAutorSingular];
   if (s->TieneTokens == 0) {
     DestruirListaDeTokens(e->FichasDeTrabajo);
     return;
@@ -294,6 +295,26 @@ TSesionOracion* TraducirTramo(TArchivosDiccionario* contexto, const char* texto,
   TomarOpcionesAdjetivales(s);
   return s;
 }
+
+}  // namespace
+
+std::vector<TLimitesEnTexto> TramosDeFichas(const TSesionOracion* s) {
+  std::vector<TLimitesEnTexto> tramos;
+  TColeccion* fichas = FichasDeSesion(s);
+  if (s == nullptr || s->TieneTokens == 0 || fichas == nullptr) return tramos;
+  int32_t largo = 0;
+  for (int32_t i = 0; i < fichas->Count; ++i) {
+    const auto* f = static_cast<const TFicha*>(fichas->ObtenerEn(static_cast<uint16_t>(i)));
+    if (i > 0) ++largo;
+    const int32_t inicio = largo;
+    if (f->Texto.CompareTextAnyApostrophe("DUMMY") != 0)
+      largo += static_cast<int32_t>(std::strlen(TextoDe(f->Texto)));
+    tramos.push_back({inicio, largo - 1});
+  }
+  return tramos;
+}
+
+namespace {
 
 // The source text of one piece: its tokens joined by blanks, a "DUMMY"
 // placeholder adding nothing but its blank.
@@ -640,6 +661,24 @@ std::string TextoFuenteDeSesion(TSesionOracion* sesion) {
   return texto;
 }
 
+void ObtenerTextosDeCadena(TArchivosDiccionario* contexto, TSesionOracion* sesion,
+                           std::string& fuente, std::string& traduccion,
+                           std::vector<int32_t>& iniciosFuente,
+                           std::vector<int32_t>& iniciosTraduccion) {
+  fuente.clear();
+  traduccion.clear();
+  iniciosFuente.clear();
+  iniciosTraduccion.clear();
+  for (TSesionOracion* s = sesion; s != nullptr; s = s->Continuacion) {
+    const std::string parteFuente = TextoFuenteDeTramo(s);
+    UnirTramo(fuente, parteFuente);
+    iniciosFuente.push_back(static_cast<int32_t>(fuente.size() - parteFuente.size()));
+    const std::string parte = TraduccionDeTramo(contexto, s);
+    UnirTramo(traduccion, parte);
+    iniciosTraduccion.push_back(static_cast<int32_t>(traduccion.size() - parte.size()));
+  }
+}
+
 std::string TraduccionDeSesion(TArchivosDiccionario* contexto, TSesionOracion* sesion) {
   std::string texto;
   for (TSesionOracion* s = sesion; s != nullptr; s = s->Continuacion) {
@@ -671,5 +710,35 @@ void ObtenerTextosDeSesion(TArchivosDiccionario* contexto, TSesionOracion* sesio
 }
 
 void SustituirPasosDePrueba(const TPasosDePrueba& pasos) { gPasosDePrueba = pasos; }
+
+void ReanalizarSesion(TArchivosDiccionario* contexto, TSesionOracion* sesion, uint8_t eleccion1,
+                      uint8_t eleccion2, uint8_t eleccion3, uint8_t eleccion4,
+                      int32_t& palabra) {
+  TRegGlobalIng* e = EstadoIngles(sesion);
+  if (e == nullptr || sesion->TieneTokens == 0) return;
+  RestaurarInstantaneasDesde(e, 0);
+  bool detenido = false;
+  try {
+    if (gPasosDePrueba.Analisis != nullptr) {
+      gPasosDePrueba.Analisis(contexto, e);
+    } else {
+      AnalizarYTransferirOracion(contexto, e, sesion->Modo, e->OpcionDeConstruccion, 0, eleccion1,
+                                 eleccion2, eleccion3, eleccion4,
+                                 sesion->OpcionesDeAutor.ComoEntero(), palabra);
+    }
+  } catch (const ExcepcionDeCiclado&) {
+    // As in the first translation: the word order runs on what the parse
+    // reached, with a fresh query count.
+    detenido = true;
+    e->ContadorDeConsultas = 0;
+  }
+  if (gPasosDePrueba.Orden != nullptr) {
+    gPasosDePrueba.Orden(contexto, e);
+  } else {
+    OrdenarPalabrasDestino(contexto, e, 1, sesion->Modo);
+  }
+  sesion->CodigoDeFallo = detenido ? kResultadoCiclado : kResultadoCorrecto;
+  sesion->SalidaParcial = detenido ? 1 : 0;
+}
 
 }  // namespace parlino

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -113,6 +114,17 @@ struct TPasosDePrueba {
 };
 void SustituirPasosDePrueba(const TPasosDePrueba& pasos);
 
+// The windows' re-translation of an English handle's own piece: every sense
+// gets its snapshot back, the parse runs again with the four re-analysis
+// choices (`palabra` is the selected word, which the parse may move), and
+// the target word order follows. A cycle-guard stop is kept as the entry
+// keeps it (code 25 and the partial output in target order); a run that
+// completes clears the handle's failure code. Anything else raised passes
+// to the caller.
+void ReanalizarSesion(TArchivosDiccionario* contexto, TSesionOracion* sesion, uint8_t eleccion1,
+                      uint8_t eleccion2, uint8_t eleccion3, uint8_t eleccion4,
+                      int32_t& palabra);
+
 // Translates one sentence and returns its handle (also for an empty
 // sentence; null only when not even the handle could be allocated).
 // `signoFinal` "A" marks the sentence for the lexical analysis and counts as
@@ -188,7 +200,28 @@ void ObtenerTextosDeSesion(TArchivosDiccionario* contexto, TSesionOracion* sesio
 std::string TextoFuenteDeSesion(TSesionOracion* sesion);
 std::string TraduccionDeSesion(TArchivosDiccionario* contexto, TSesionOracion* sesion);
 
+// Both texts of the whole chain with where each piece starts in them.
+void ObtenerTextosDeCadena(TArchivosDiccionario* contexto, TSesionOracion* sesion,
+                           std::string& fuente, std::string& traduccion,
+                           std::vector<int32_t>& iniciosFuente,
+                           std::vector<int32_t>& iniciosTraduccion);
+
 // The functions below read the handle's own piece only.
+
+// One stretch of a rebuilt text: first and last offset (inclusive).
+struct TLimitesEnTexto {
+  int32_t Inicio = -1;
+  int32_t Fin = -1;
+};
+// Where each source token lies in the piece's source text (its tokens joined
+// by blanks); a placeholder token has an empty stretch (Fin = Inicio - 1).
+std::vector<TLimitesEnTexto> TramosDeFichas(const TSesionOracion* sesion);
+// Walks the piece's translation unit by unit as GenerarAlineacion rebuilds
+// it: `unidad(palabra, tramo)` for every unit that writes text, with its
+// source word and its stretch; the walk stops when it answers false.
+void RecorrerUnidadesDeTraduccion(
+    TArchivosDiccionario* contexto, TSesionOracion* sesion,
+    const std::function<bool(int32_t palabra, const TLimitesEnTexto& tramo)>& unidad);
 
 // Fills the translation's start and end offset per source word position
 // (tables of 300, -1 none).

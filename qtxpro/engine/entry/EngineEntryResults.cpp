@@ -3,8 +3,10 @@
 // dictionary. Each reads the handle's own piece.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
@@ -60,9 +62,16 @@ bool QuitarEspacioAntesDeComaFinal(std::string& t) {
 // each unit's offsets recorded for its source word.
 class Alineador {
  public:
+  using TAlUnir = std::function<bool(int32_t, const TLimitesEnTexto&)>;
+  // `alUnir(palabra, tramo)` hears of every unit written; answering false
+  // ends the walk.
   Alineador(std::array<int16_t, kMaxAlineaciones>& inicios,
-            std::array<int16_t, kMaxAlineaciones>& finales, bool reglaDeParentesis)
-      : inicios_(inicios), finales_(finales), reglaDeParentesis_(reglaDeParentesis) {}
+            std::array<int16_t, kMaxAlineaciones>& finales, bool reglaDeParentesis,
+            TAlUnir alUnir = {})
+      : inicios_(inicios),
+        finales_(finales),
+        reglaDeParentesis_(reglaDeParentesis),
+        alUnir_(std::move(alUnir)) {}
 
   // `generar(k, texto)`: the text of unit k, false past the last;
   // `unir(actual, siguiente)`: the seam fix, true when it merged the two
@@ -74,7 +83,7 @@ class Alineador {
     TTira siguiente(100, 100);
     int32_t i = 0;
     bool hay = generar(0, actual);
-    while (hay) {
+    while (hay && !parado_) {
       int32_t j = i + 1;
       bool haySiguiente = generar(j, siguiente);
       while (haySiguiente && *TextoDe(siguiente) == '\0') haySiguiente = generar(++j, siguiente);
@@ -116,6 +125,8 @@ class Alineador {
     const std::size_t quitado = texto_.size() - 2;
     if (QuitarEspacioAntesDeComaFinal(texto_) && quitado < inicio) --inicio;
     const std::size_t fin = texto_.size() - 1;
+    if (alUnir_ && !alUnir_(palabra, {static_cast<int32_t>(inicio), static_cast<int32_t>(fin)}))
+      parado_ = true;
     if (palabra < 0 || palabra >= kMaxAlineaciones) return;
     const auto w = static_cast<std::size_t>(palabra);
     if (inicios_[w] != -1) return;
@@ -127,20 +138,20 @@ class Alineador {
   std::array<int16_t, kMaxAlineaciones>& inicios_;
   std::array<int16_t, kMaxAlineaciones>& finales_;
   bool reglaDeParentesis_;
+  TAlUnir alUnir_;
+  bool parado_ = false;
   std::string texto_;
 };
 
-}  // namespace
-
-void GenerarAlineacion(TArchivosDiccionario* contexto, TSesionOracion* sesion,
-                       std::array<int16_t, kMaxAlineaciones>& inicios,
-                       std::array<int16_t, kMaxAlineaciones>& finales) {
+void RecorrerSalida(TArchivosDiccionario* contexto, TSesionOracion* sesion,
+                    std::array<int16_t, kMaxAlineaciones>& inicios,
+                    std::array<int16_t, kMaxAlineaciones>& finales, Alineador::TAlUnir alUnir) {
   inicios.fill(-1);
   finales.fill(-1);
   if (sesion == nullptr || sesion->TieneTokens == 0 || TraduccionEsTextoFuente(sesion)) return;
   if (TRegGlobalIng* e = EstadoIngles(sesion)) {
     const uint8_t formal = sesion->OpcionesDeAutor.Bytes[TOpcionesDeAutor::kTratamientoFormal];
-    Alineador(inicios, finales, true)
+    Alineador(inicios, finales, true, std::move(alUnir))
         .Recorrer(
             [&](int32_t k, TTira& t) {
               return ConstruirTextoDeSalidaPalabra(contexto, e, k, t, sesion->Modo, formal);
@@ -150,11 +161,27 @@ void GenerarAlineacion(TArchivosDiccionario* contexto, TSesionOracion* sesion,
             },
             [&](int32_t k) { return ObtenerOrigenDeDestino(e, k); });
   } else if (TRegGlobalEsp* esp = EstadoEspanol(sesion)) {
-    Alineador(inicios, finales, false)
+    Alineador(inicios, finales, false, std::move(alUnir))
         .Recorrer([&](int32_t k, TTira& t) { return GenerarPalabraDeSalida(contexto, esp, k, t); },
                   [&](TTira& a, TTira& b) { return AjustarArticuloYToRepetido(esp, a, b); },
                   [&](int32_t k) { return ObtenerPalabraFuenteDeSalida(esp, k); });
   }
+}
+
+}  // namespace
+
+void GenerarAlineacion(TArchivosDiccionario* contexto, TSesionOracion* sesion,
+                       std::array<int16_t, kMaxAlineaciones>& inicios,
+                       std::array<int16_t, kMaxAlineaciones>& finales) {
+  RecorrerSalida(contexto, sesion, inicios, finales, {});
+}
+
+void RecorrerUnidadesDeTraduccion(
+    TArchivosDiccionario* contexto, TSesionOracion* sesion,
+    const std::function<bool(int32_t palabra, const TLimitesEnTexto& tramo)>& unidad) {
+  std::array<int16_t, kMaxAlineaciones> inicios{};
+  std::array<int16_t, kMaxAlineaciones> finales{};
+  RecorrerSalida(contexto, sesion, inicios, finales, unidad);
 }
 
 int32_t ContarTokensDeSesion(TSesionOracion* sesion) {

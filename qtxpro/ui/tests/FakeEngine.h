@@ -3,11 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "qtxpro/ui/TranslationEngine.h"
+#include "testing/ui/FakePhraseAnalysis.h"
 
 namespace parlino::testing_ui {
 
@@ -58,6 +60,16 @@ struct FakeEngine : TTranslationEngine {
     }
     if (onPhrase) onPhrase(static_cast<int>(phrases.size()) - 1);
   }
+  void ResetSentenceContext() override {}
+  std::unique_ptr<TPhraseAnalysis> CreateAnalysis(const TAnalysisRequest& request,
+                                                  int32_t& error) override {
+    error = 0;
+    auto analysis = std::make_unique<prueba::FakePhraseAnalysis>();
+    analysis->Source = request.Phrase;
+    analysis->Translation = transform(request.Phrase);
+    return analysis;
+  }
+  void EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool) override { analysis.reset(); }
 };
 
 }  // namespace parlino::testing_ui

@@ -16,6 +16,7 @@
 #include "qtxpro/ui/tests/FakeEngine.h"
 #include "qtxpro/ui/tests/MainWindowFixture.h"
 #include "qtxpro/ui/tests/UiTests.h"
+#include "testing/ui/FakePhraseAnalysis.h"
 
 namespace parlino {
 namespace {

@@ -17,7 +17,7 @@
 #include "qtxpro/engine/english/phrases/GrammarRecord.h"
 #include "qtxpro/engine/english/phrases/ImperativeLet.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
-#include "qtxpro/engine/entry/WordSelectionMeaningChoiceInteractive.h"
+#include "qtxpro/engine/entry/WordChoice.h"
 #include "qtxpro/engine/spanish_out/InterpretationRule.h"
 #include "testing/engine/CommittedWords.h"
 #include "testing/engine/DictionaryFixture.h"
