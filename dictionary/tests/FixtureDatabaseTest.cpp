@@ -48,7 +48,7 @@ class FixtureDatabaseTest : public ::testing::Test {
         << diagnostics.Report();
     Diagnostics again;
     sources_ = new LexiconSources(ReadLexiconSources(fixtures::SmallSources(), again));
-    image_ = new DatabaseImage(CompileDatabase(*sources_, CompileOptions{}, again));
+    image_ = new DatabaseImage(CompileDatabase(*sources_, test::BuildTreeOptions().compile, again));
     ASSERT_FALSE(again.HasErrors()) << again.Report();
   }
   static void TearDownTestSuite() {
