@@ -21,6 +21,7 @@
 #include "qtxpro/ui/AmbiguityCheck.h"
 #include "qtxpro/ui/DocumentEditor.h"
 #include "qtxpro/ui/MainWindow.h"
+#include "qtxpro/ui/tests/FakeEngine.h"
 #include "testing/FixtureDatabases.h"
 
 namespace parlino {
@@ -92,6 +93,26 @@ class AmbiguityCheckTest : public QObject {
     QCOMPARE(b.Text(), QString("Un a\u00F1o y una ola."));
     QCOMPARE(b.messages, QStringList{"The ambiguity check is complete\n\nWords checked: 5"});
     QVERIFY(b.w.ActiveEditor()->SourceTableStale);
+  }
+
+  void theCheckBeforeARunAsksFirstAndTheEngineGetsTheCorrection() {
+    QTXAdvancedOptions.AmbiguityCheckBeforeTranslation = true;
+    QTXGeneralOptions.AllowBackgroundSave = false;
+    Bench b("Un ano.");
+    testing_ui::FakeEngine engine;
+    b.w.SetEngine(&engine);
+    b.w.ChooseSaveFile = [](QString&) { return QString(); };
+    std::size_t phrasesWhenAsked = 99;
+    b.answer = [&](Dialog& d) {
+      phrasesWhenAsked = engine.phrases.size();
+      return Choose(d, "a\u00F1o", Dialog::kChange);
+    };
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(b.asked, QStringList{"ano"});
+    QCOMPARE(phrasesWhenAsked, std::size_t{0});
+    QCOMPARE(engine.phrases.size(), std::size_t{1});
+    // The closing period travels beside the phrase, as its closing mark.
+    QCOMPARE(QString::fromLatin1(engine.phrases[0].c_str()), QString("Un a\u00F1o"));
   }
 
   void theOptionsDecideWhichPairsAreAsked() {
