@@ -6,25 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include "qtxpro/base/Common_Structures.h"
+#include "bench/WindowBench.h"
 #include "qtxpro/ui/MainWindow.h"
-#include "qtxpro/ui/PhraseAnalysis.h"
 
 namespace parlino {
 namespace {
 
-struct EchoEngine : TTranslationEngine {
-  void BeginRun() override {}
-  void TranslatePhrase(const std::string& phrase, char, bool, bool, TPhraseTranslation& r) override {
-    r.Translation = phrase;
-    r.Alignment.push_back({0, static_cast<int>(phrase.size()) - 1, 0, static_cast<int>(phrase.size()) - 1});
-  }
-  void ResetSentenceContext() override {}
-  std::unique_ptr<TPhraseAnalysis> CreateAnalysis(const TAnalysisRequest&, int32_t& error) override {
-    error = 0;
-    return nullptr;
-  }
-  void EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool) override { analysis.reset(); }
-};
+using windowbench::EchoEngine;
 
 void AutomaticRun(benchmark::State& state) {
   QString text;
@@ -50,11 +38,4 @@ BENCHMARK(AutomaticRun)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->I
 }  // namespace
 }  // namespace parlino
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  parlino::SetDefaultQTXGeneralOptions(parlino::QTXGeneralOptions);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return parlino::windowbench::RunWindowBenchmarks(argc, argv); }

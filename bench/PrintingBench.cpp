@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "qtxpro/base/Common_Structures.h"
+#include "bench/WindowBench.h"
 #include "qtxpro/ui/MainWindow.h"
-#include "qtxpro/ui/PhraseAnalysis.h"
 #include "qtxpro/ui/Printing.h"
 
 namespace parlino {
@@ -27,18 +27,7 @@ struct NullTarget : TPrintTarget {
   void EndJob() override {}
 };
 
-struct EchoEngine : TTranslationEngine {
-  void BeginRun() override {}
-  void TranslatePhrase(const std::string& phrase, char, bool, bool, TPhraseTranslation& r) override {
-    r.Translation = phrase;
-  }
-  void ResetSentenceContext() override {}
-  std::unique_ptr<TPhraseAnalysis> CreateAnalysis(const TAnalysisRequest&, int32_t& error) override {
-    error = 0;
-    return nullptr;
-  }
-  void EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool) override { analysis.reset(); }
-};
+using windowbench::EchoEngine;
 
 QString Phrases(int64_t count) {
   QString text;
@@ -82,11 +71,4 @@ BENCHMARK(PairedSentences)->Arg(10000)->Unit(benchmark::kMillisecond)->Iteration
 }  // namespace
 }  // namespace parlino
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  parlino::SetDefaultQTXGeneralOptions(parlino::QTXGeneralOptions);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return parlino::windowbench::RunWindowBenchmarks(argc, argv); }

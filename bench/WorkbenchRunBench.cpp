@@ -14,6 +14,7 @@
 
 #include "qtxpro/WorkbenchEngine.h"
 #include "qtxpro/base/Common_Structures.h"
+#include "bench/WindowBench.h"
 #include "qtxpro/ui/MainWindow.h"
 #include "testing/engine/DictionaryFixture.h"
 
@@ -69,11 +70,4 @@ BENCHMARK(BM_EjecucionAutomatica)->Unit(benchmark::kMillisecond)->Iterations(1)-
 }  // namespace
 }  // namespace parlino
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  parlino::SetDefaultQTXGeneralOptions(parlino::QTXGeneralOptions);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return parlino::windowbench::RunWindowBenchmarks(argc, argv); }
