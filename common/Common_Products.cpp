@@ -17,24 +17,29 @@ struct ProductRow {
   const char* tutorialEnglish;
   const char* tutorialSpanish;
   const char* bitmap;
+  // The program's file: the name in lower case with "-" for the blanks,
+  // unless the row gives its own.
+  const char* programFile = nullptr;
+  bool single = true;
 };
 
 // Rows 1 to 26. Editions that share the databases of an edition share its
 // key; products without databases, and the empty rows 12 and 13, have none.
 constexpr ProductRow kProducts[26] = {
     {"Orvane Suite Professional", "Orvane Suite Path", "Professional Databases Path",
-     "orvane.hlp", "", "", "orvane.bmp"},
+     "orvane.hlp", "", "", "orvane.bmp", nullptr, false},
     {"Parlino Professional", "Parlino Professional Path", "Professional Databases Path",
-     "qtx.hlp", "qtxeng.html", "qtxspa.html", "qtxpro.bmp"},
+     "qtx.hlp", "qtxeng.html", "qtxspa.html", "qtxpro.bmp", "qtxpro"},
     {"Parlino Standard", "Parlino Standard Path", "Standard Databases Path", "qtxstd.hlp",
      "qtxeng.html", "qtxspa.html", "qtxstd.bmp"},
     {"Tapvoro Professional", "Tapvoro Professional Path", "Professional Databases Path",
      "tapvoro.hlp", "", "", "tapvoro.bmp"},
     {"Orvane Suite Standard", "", "Standard Databases Path", "orvane.hlp", "", "",
-     "orvanestd.bmp"},
+     "orvanestd.bmp", "", false},
     {"Verbaro Professional", "Verbaro Professional Path", "Professional Databases Path",
      "otools.hlp", "otleng.exe", "otlspa.exe", "verbaro.bmp"},
-    {"Orvane Veltrano", "Orvane Veltrano Path", "", "veltrano.hlp", "", "", "veltrano.bmp"},
+    {"Orvane Veltrano", "Orvane Veltrano Path", "", "veltrano.hlp", "", "", "veltrano.bmp",
+     "ovplugin.dll"},
     {"Verbaro Standard", "Verbaro Standard Path", "Standard Databases Path", "otools.hlp",
      "otleng.exe", "otlspa.exe", "verbarostd.bmp"},
     {"Tapvoro Standard", "Tapvoro Standard Path", "Standard Databases Path", "tapvoro.hlp", "",
@@ -43,8 +48,8 @@ constexpr ProductRow kProducts[26] = {
      "qtxeng.html", "qtxspa.html", "qtxper.bmp"},
     {"Netvarel", "Netvarel Path", "Professional Databases Path", "netvarel.hlp", "", "",
      "netvarel.bmp"},
-    {"", "", "", "", "", "", ""},
-    {"", "", "", "", "", "", ""},
+    {"", "", "", "", "", "", "", "", false},
+    {"", "", "", "", "", "", "", "", false},
     {"Parlino Student", "Parlino Student Path", "Student Databases Path", "qtxstu.hlp",
      "qtxeng.html", "qtxspa.html", "qtxstu.bmp"},
     {"Verbaro Student", "Verbaro Student Path", "Student Databases Path", "otools.hlp",
@@ -63,7 +68,7 @@ constexpr ProductRow kProducts[26] = {
     {"Information Technology Dictionary Professional",
      "Information Technology Dictionary Professional Path", "", "", "", "", "dicitpro.bmp"},
     {"Orvane Technical Dictionaries", "Orvane Technical Dictionaries Path", "", "", "", "",
-     "dictech.bmp"},
+     "dictech.bmp", nullptr, false},
     {"Parlino Professional Network", "Parlino Professional Network Path",
      "Professional Databases Path", "qtx.hlp", "qtxeng.html", "qtxspa.html", "qtxnet.bmp"},
     {"Verbaro Personal", "Verbaro Personal Path", "Personal Databases Path", "otools.hlp",
@@ -156,6 +161,23 @@ std::string GetDatabasesPathKey(int32_t product) {
 
 std::string GetProductPathKey(int32_t product) { return Column(product, &ProductRow::pathKey); }
 
+std::string GetProductProgramFile(int32_t product) {
+  const ProductRow* row = Row(product);
+  if (row == nullptr) return {};
+  if (row->programFile != nullptr) return row->programFile;
+  std::string file = row->name;
+  for (char& c : file) {
+    if (c == ' ') c = '-';
+    else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return file;
+}
+
+bool IsSingleProduct(int32_t product) {
+  const ProductRow* row = Row(product);
+  return row != nullptr && row->single;
+}
+
 std::string GetHelpFileName(int32_t product) { return Column(product, &ProductRow::helpFile); }
 
 std::string GetEngineProgramName(int32_t product, bool english) {
@@ -197,24 +219,70 @@ bool ParseProductVersion(std::string_view text, int32_t& major, int32_t& minor,
   return true;
 }
 
+bool ReadEnabledDictionaries(TEnabledDictionaries& flags) {
+  flags.fill(true);
+  auto file = OpenOptionsFile(GetUserAppDataFolder());
+  if (!file) return false;
+  for (int n = 1; n <= kEnabledDictionaryCount; ++n) {
+    flags[n - 1] = file->ReadBool(kInstallationSection, EnabledDictionaryKey(n), flags[n - 1]);
+  }
+  return true;
+}
+
 TEnabledDictionaries ReadEnabledDictionaries() {
   TEnabledDictionaries flags;
-  flags.fill(true);
-  if (auto file = OpenOptionsFile(GetUserAppDataFolder())) {
-    for (int n = 1; n <= kEnabledDictionaryCount; ++n) {
-      flags[n - 1] = file->ReadBool(kInstallationSection, EnabledDictionaryKey(n), flags[n - 1]);
-    }
-  }
+  ReadEnabledDictionaries(flags);
   return flags;
 }
 
-void WriteEnabledDictionaries(const TEnabledDictionaries& flags) {
+bool WriteEnabledDictionaries(const TEnabledDictionaries& flags) {
   auto file = OpenOptionsFile(GetUserAppDataFolder());
-  if (!file) return;
+  if (!file) return false;
   for (int n = 1; n <= kEnabledDictionaryCount; ++n) {
     file->WriteBool(kInstallationSection, EnabledDictionaryKey(n), flags[n - 1]);
   }
-  SaveOptionsFile(*file);
+  return SaveOptionsFile(*file);
+}
+
+namespace {
+
+bool SetDictionaryFlag(int32_t product, bool enabled) {
+  if (product < 1 || product > kEnabledDictionaryCount) return false;
+  // Flags that could not be read read as "all on": writing them back would
+  // switch on every dictionary the user had switched off.
+  TEnabledDictionaries flags;
+  if (!ReadEnabledDictionaries(flags)) return false;
+  flags[product - 1] = enabled;
+  return WriteEnabledDictionaries(flags);
+}
+
+}  // namespace
+
+bool EnableDictionary(int32_t product) { return SetDictionaryFlag(product, true); }
+
+bool DisableDictionary(int32_t product) { return SetDictionaryFlag(product, false); }
+
+std::vector<std::string> GetTechnicalDictionaryNames(bool onlySingle) {
+  std::vector<std::string> names;
+  for (int32_t product = kFirstTechnicalDictionary;
+       product < kFirstTechnicalDictionary + kTechnicalDictionaryCount; ++product) {
+    if (onlySingle && !IsSingleProduct(product)) continue;
+    std::string name = GetProductName(product);
+    if (!name.empty()) names.push_back(std::move(name));
+  }
+  return names;
+}
+
+int32_t GetTechnicalDictionaryProduct(int32_t index, bool onlySingle) {
+  int32_t count = 0;
+  for (int32_t product = kFirstTechnicalDictionary;
+       product < kFirstTechnicalDictionary + kTechnicalDictionaryCount; ++product) {
+    if (onlySingle && !IsSingleProduct(product)) continue;
+    if (GetProductName(product).empty()) continue;
+    if (count == index) return product;
+    ++count;
+  }
+  return 0;
 }
 
 bool IsDictionaryEnabled(int32_t n) {

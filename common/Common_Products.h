@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace parlino {
 
@@ -27,6 +28,12 @@ std::string GetProductName(int32_t product);
 std::string GetDatabasesPathKey(int32_t product);
 // The [File Locations] key of the product's install folder.
 std::string GetProductPathKey(int32_t product);
+// The file name of the product's program (row 7: the word-processor plug-in
+// library); empty for the suites' second row and the empty rows.
+std::string GetProductProgramFile(int32_t product);
+// Whether the product is sold by itself: not the suites (1, 5), the package
+// of dictionaries (23), the empty rows (12, 13) nor a number outside 1 to 26.
+bool IsSingleProduct(int32_t product);
 std::string GetHelpFileName(int32_t product);
 // The product's tutorial program for the interface language.
 std::string GetEngineProgramName(int32_t product, bool english);
@@ -49,11 +56,28 @@ bool ParseProductVersion(std::string_view text, int32_t& major, int32_t& minor,
 // cannot be read is true.
 using TEnabledDictionaries = std::array<bool, kEnabledDictionaryCount>;
 TEnabledDictionaries ReadEnabledDictionaries();
-void WriteEnabledDictionaries(const TEnabledDictionaries& flags);
+// The same, false (with the error box shown) when the options file could not
+// be read: `flags` then holds "all true", which must not be written back.
+bool ReadEnabledDictionaries(TEnabledDictionaries& flags);
+// Writes all 50 keys and saves the file; false, with the error box shown,
+// when it could not be opened or saved.
+bool WriteEnabledDictionaries(const TEnabledDictionaries& flags);
+// Sets flag `product` (1 to 50) and stores all 50 at once. Nothing is
+// written for another number or when the flags could not be read; false
+// then, or when the file could not be written.
+bool EnableDictionary(int32_t product);
+bool DisableDictionary(int32_t product);
 // Flag N (1 to 50) as stored now; false for another N.
 bool IsDictionaryEnabled(int32_t n);
 // One byte (0 or 1) per technical dictionary, products 17 to 22 in order, as
 // the database context keeps them for the library's searches.
 std::array<uint8_t, kTechnicalDictionaryCount> GetEnabledTechnicalDictionaries();
+
+// The names of the technical dictionaries, products 17 to 22 in order,
+// without a product whose name is empty and, with `onlySingle`, without one
+// that is not a single product.
+std::vector<std::string> GetTechnicalDictionaryNames(bool onlySingle);
+// The product of entry `index` (from 0) of that list; 0 when there is none.
+int32_t GetTechnicalDictionaryProduct(int32_t index, bool onlySingle);
 
 }  // namespace parlino

@@ -10,12 +10,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 #include <QVBoxLayout>
 #include <string>
 #include <type_traits>
@@ -154,6 +158,61 @@ void DisableAll(QWidget* page) {
     }
   }
 }
+
+// Runs `clicked` when the watched widget is released under the left button.
+class TClickFilter : public QObject {
+ public:
+  TClickFilter(QObject* parent, std::function<void()> clicked)
+      : QObject(parent), clicked_(std::move(clicked)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      clicked_();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> clicked_;
+};
+
+// The rows of the technical dictionaries: a selected or focused row black
+// with white text; any other on the window colour, its status grey when
+// disabled and green when enabled. Texts start 6 pixels into their column.
+class TDictionaryListDelegate : public QStyledItemDelegate {
+ public:
+  TDictionaryListDelegate(QObject* parent, const bool& windowEnglish)
+      : QStyledItemDelegate(parent), windowEnglish_(windowEnglish) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool marked = (option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) != 0;
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    QColor text = marked ? QColor(Qt::white) : option.palette.color(QPalette::Text);
+    if (!marked && index.column() == 1) {
+      const QString status = index.data().toString();
+      if (status == Half(windowEnglish_, "Disabled//Deshabilitado")) text = QColor(128, 128, 128);
+      if (status == Half(windowEnglish_, "Enabled//Habilitado")) text = QColor(0, 128, 0);
+    }
+    painter->save();
+    painter->fillRect(option.rect, marked ? QColor(Qt::black)
+                                          : option.palette.color(QPalette::Base));
+    painter->setPen(text);
+    painter->setFont(view != nullptr ? view->font() : option.font);
+    painter->drawText(option.rect.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                      index.data().toString());
+    painter->restore();
+  }
+
+ private:
+  static QString Half(bool english, const char* text) {
+    return QString::fromStdString(SelectLanguageText(english, text));
+  }
+  const bool& windowEnglish_;
+};
 
 }  // namespace
 
@@ -429,13 +488,16 @@ void TFormMainCC::BuildPages() {
     Check(caseSensitive, QTXAdvancedOptions.AmbiguityCheckCaseSensitive);
     Check(initialH, QTXAdvancedOptions.CheckForInitialH);
     Check(omission, QTXAdvancedOptions.CheckForNOmission);
-    groups_.back().Fill.push_back(
-        [this, preview] { preview->setFont(StoredFont(QTXGeneralOptions)); });
-    connect(selectFont, &QPushButton::clicked, this, [this, preview] {
+    groups_.back().Fill.push_back([this] { ShowDefaultFont(); });
+    connect(selectFont, &QPushButton::clicked, this, [this] {
       // The chosen font is taken at once, not at Ok.
-      if (auto chosen = choosers_->Font(this, StoredFont(QTXGeneralOptions))) {
-        StoreFont(*chosen, QTXGeneralOptions);
-        preview->setFont(StoredFont(QTXGeneralOptions));
+      auto take = [this](const TCenterChoosers::FontChoice& chosen) {
+        StoreFont(chosen.Font, chosen.Colour, QTXGeneralOptions);
+        ShowDefaultFont();
+      };
+      if (auto chosen = choosers_->Font(this, StoredFont(QTXGeneralOptions),
+                                        StoredFontColour(QTXGeneralOptions), take)) {
+        take(*chosen);
       }
     });
   }
@@ -888,20 +950,39 @@ void TFormMainCC::BuildPages() {
     Check(startupWindow, t.DisplayStartupWindow);
   }
 
-  // --- Text-to-Speech: shown, not changeable ---------------------------------
+  // --- Text-to-Speech ----------------------------------------------------------
   QWidget* speech = AddPage("Text-to-Speech//Texto-a-Voz", nullptr, 6, 8);
   {
     QGroupBox* voices = Box(speech, "Available Voices//Voces Disponibles");
-    const char* const kVoices[][2] = {{"radioAdultMale", "Adult Male//Hombre Adulto"},
-                                      {"radioAdultFemale", "Adult Female//Mujer Adulta"},
-                                      {"radioChild", "Child//Niño"},
-                                      {"radioDeepMale", "Deep Male//Hombre Grande"},
-                                      {"radioFastMale", "Fast Male//Hombre Rápido"},
-                                      {"radioFastFemale", "Fast Female//Mujer Rápida"},
-                                      {"radioElderlyFemale", "Elderly Female//Mujer Mayor"},
-                                      {"radioElderlyMale", "Elderly Male//Hombre Mayor"}};
+    voices->setObjectName("Panel25");
+    // In the page's order, with the VoiceIndex each stands for; the engine
+    // voice is VoiceIndex + 1.
+    struct Voice {
+      const char* name;
+      const char* caption;
+      int voiceIndex;
+    };
+    const Voice kVoices[] = {{"radioAdultMale", "Adult Male//Hombre Adulto", 0},
+                             {"radioAdultFemale", "Adult Female//Mujer Adulta", 1},
+                             {"radioChild", "Child//Niño", 2},
+                             {"radioDeepMale", "Deep Male//Hombre Grande", 3},
+                             {"radioElderlyMale", "Elderly Male//Hombre Mayor", 7},
+                             {"radioElderlyFemale", "Elderly Female//Mujer Mayor", 6},
+                             {"radioFastFemale", "Fast Female//Mujer Rápida", 5},
+                             {"radioFastMale", "Fast Male//Hombre Rápido", 4}};
     std::vector<QRadioButton*> presets;
-    for (const auto& voice : kVoices) presets.push_back(NewRadio(voices, voice[0], voice[1]));
+    std::vector<int> presetCodes;
+    for (const Voice& voice : kVoices) {
+      QRadioButton* preset = NewRadio(voices, voice.name, voice.caption);
+      preset->setProperty("voiceIndex", voice.voiceIndex);
+      presets.push_back(preset);
+      presetCodes.push_back(voice.voiceIndex);
+      // A preset that becomes checked, by a click or by the filling of the
+      // controls, loads its voice; checking the checked one does nothing.
+      connect(preset, &QRadioButton::toggled, this, [this, preset](bool on) {
+        if (on) radioAdultMaleClick(preset);
+      });
+    }
     QGroupBox* options = Box(speech, "Voice Options//Opciones de Voz");
     Add(options, new QLabel(Caption("Gender://Género:"), options));
     auto* male = NewRadio(options, "radioMale", "Male//Masculino");
@@ -928,15 +1009,19 @@ void TFormMainCC::BuildPages() {
     auto* castilian = NewRadio(spanish, "radioCastilian", "Castilian//Castiza");
     auto* mexican = NewRadio(spanish, "radioMexican", "Mexican//Mejicana");
 
+    // The presets are filled first: at creation their engine values are
+    // then overwritten by the stored ones; after a reset with the window on
+    // screen the preview has already collected the controls, as the reset's
+    // behaviour relies on.
     NewGroup(presets[0]);
-    Codes(presets, {0, 1, 2, 3, 4, 5, 6, 7}, SpeechOptions.VoiceIndex);
+    Codes(presets, presetCodes, SpeechOptions.VoiceIndex);
     Codes({male, female}, {0, 1}, SpeechOptions.Gender);
     for (const Parameter& p : kParameters) {
       Number(NewNumber(options, p.name, p.caption, 0, 100), SpeechOptions.*p.field);
     }
     Pair(american, british, SpeechOptions.AmericanEnglish);
     Pair(castilian, mexican, SpeechOptions.CastilianSpanish);
-    DisableAll(speech);
+    if (!VoiceEngineBound()) DisableAll(speech);
   }
 
   // --- Veltrano: the word-processor plug-ins, which this system has not ------
@@ -946,6 +1031,13 @@ void TFormMainCC::BuildPages() {
     NewButton(installation, "buttonInstallPlugins", "Install Plugins//Instalar Plugins");
     NewButton(installation, "buttonUninstallPlugins", "Uninstall Plugins//Desinstalar Plugins");
     DisableAll(plugins);
+    auto* why = Add(installation,
+                    new QLabel(Caption("Word-processor plug-ins are not part of this system on "
+                                       "Linux.//Los plugins para procesadores de palabras no "
+                                       "forman parte de este sistema en Linux."),
+                               installation));
+    why->setObjectName("labelNoPlugins");
+    why->setWordWrap(true);
   }
 
   // --- Netvarel --------------------------------------------------------------
@@ -976,7 +1068,7 @@ void TFormMainCC::BuildPages() {
     }
   }
 
-  // --- Enable Dictionaries: shown, not changeable ----------------------------
+  // --- Enable Dictionaries ----------------------------------------------------
   QWidget* enable = AddPage("Enable Dictionaries//Habilitar Diccionarios", nullptr, 3, 10);
   {
     QGroupBox* installed = Box(enable, "Installed Dictionaries//Diccionarios Instalados");
@@ -984,12 +1076,27 @@ void TFormMainCC::BuildPages() {
     list->setObjectName("listAvailableDictionaries");
     list->setRootIsDecorated(false);
     list->setColumnCount(2);
-    NewButton(installed, "buttonEnableDisableSelectedDictionary",
-              "Enable Selected Dictionary//Habilitar Diccionario Seleccionado");
-    NewButton(installed, "buttonEnableAllInstalledDictionaries", "Enable All//Habilitar Todos");
-    NewButton(installed, "buttonDisableAllInstalledDictionaries",
-              "Disable All//Deshabilitar Todos");
-    DisableAll(enable);
+    list->setColumnWidth(0, 230);
+    list->setColumnWidth(1, 120);
+    list->setSortingEnabled(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setItemDelegate(new TDictionaryListDelegate(list, WindowEnglish));
+    auto* toggle = NewButton(installed, "buttonEnableDisableSelectedDictionary",
+                             "Enable Selected Dictionary//Habilitar Diccionario Seleccionado");
+    toggle->setEnabled(false);
+    auto* enableAll =
+        NewButton(installed, "buttonEnableAllInstalledDictionaries", "Enable All//Habilitar Todos");
+    auto* disableAll = NewButton(installed, "buttonDisableAllInstalledDictionaries",
+                                 "Disable All//Deshabilitar Todos");
+    connect(list, &QTreeWidget::itemSelectionChanged, this,
+            &TFormMainCC::listAvailableDictionariesChange);
+    connect(toggle, &QPushButton::clicked, this,
+            &TFormMainCC::buttonEnableDisableSelectedDictionaryClick);
+    connect(enableAll, &QPushButton::clicked, this,
+            &TFormMainCC::buttonEnableAllInstalledDictionariesClick);
+    connect(disableAll, &QPushButton::clicked, this,
+            &TFormMainCC::buttonDisableAllInstalledDictionariesClick);
   }
 
   // --- Mailing List ----------------------------------------------------------
@@ -1003,7 +1110,14 @@ void TFormMainCC::BuildPages() {
     text->setWordWrap(true);
     auto* link = Add(join, new QLabel(join));
     link->setObjectName("labelMailingListLink");
-    link->setEnabled(false);
+    QFont underlined = link->font();
+    underlined.setUnderline(true);
+    link->setFont(underlined);
+    QPalette blue = link->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    link->setPalette(blue);
+    link->setCursor(Qt::PointingHandCursor);
+    link->installEventFilter(new TClickFilter(link, [this] { labelMailingListLinkClick(); }));
   }
 
   for (int i = 0; i < notebookOptions->count(); ++i) {

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,12 +11,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <chrono>
@@ -27,18 +31,26 @@
 #include "common/Common_Products.h"
 #include "common/FavoritesMaintenance.h"
 #include "common/MakerPages.h"
+#include "common/ShellOpen.h"
 #include "common/Textos.h"
+#include "forms/FontColorDialog.h"
 #include "forms/UiText.h"
 #include "forms/WordComment.h"
 #include "ovcc/OptionsWindowParts.h"
 #include "platform/ProgramFile.h"
 #include "platform/Spelling.h"
+#include "qtxpro/base/ECI_Interface.h"
 
 namespace parlino {
 
 using namespace center;
 
-TCenterProgram CenterProgram;
+TCenterProgram CenterProgram{
+    {},
+    {},
+    {},
+    [](const std::string& folder) { return BindSpeechLibrary(folder); },
+    [] { UnbindSpeechLibrary(); }};
 
 namespace {
 
@@ -78,7 +90,12 @@ QFont center::StoredFont(const TQTXGeneralOptions& options) {
   return font;
 }
 
-void center::StoreFont(const QFont& font, TQTXGeneralOptions& options) {
+QColor center::StoredFontColour(const TQTXGeneralOptions& options) {
+  return ColourFromColorRef(options.DefaultFontColor);
+}
+
+void center::StoreFont(const QFont& font, const QColor& colour, TQTXGeneralOptions& options) {
+  options.DefaultFontColor = ColorRefFromColour(colour);
   options.DefaultFontName = font.family().left(255).toStdString();
   if (font.pointSize() > 0) {
     options.DefaultFontSize = font.pointSize();
@@ -102,11 +119,17 @@ std::optional<QString> TCenterChoosers::Folder(QWidget* owner) {
   return chosen.endsWith('/') ? chosen : chosen + '/';
 }
 
-std::optional<QFont> TCenterChoosers::Font(QWidget* owner, const QFont& current) {
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, current, owner);
-  if (!ok) return std::nullopt;
-  return chosen;
+std::optional<TCenterChoosers::FontChoice> TCenterChoosers::Font(
+    QWidget* owner, const QFont& font, const QColor& colour,
+    const std::function<void(const FontChoice&)>& apply) {
+  TFontColorDialog dialog(owner);
+  dialog.SetFont(font);
+  dialog.SetColour(colour);
+  QObject::connect(&dialog, &TFontColorDialog::Applied, &dialog, [&] {
+    if (apply) apply({dialog.CurrentFont(), dialog.CurrentColour()});
+  });
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return FontChoice{dialog.CurrentFont(), dialog.CurrentColour()};
 }
 
 QString TCenterChoosers::Comment(QWidget* owner, const QString& word, const QString& comment) {
@@ -169,6 +192,12 @@ TFormMainCC::TFormMainCC(const TCenterArguments& arguments, TCenterChoosers* cho
   ReadTextToSpeechOptions(SpeechOptions);
   ReadSearchOptions(CenterProgram.SearchOptions);
   ReadNetvarelPaths(NetvarelSourceFolder, NetvarelTranslatedFolder);
+  // Without the speech library the voice controls stay disabled (the pages
+  // ask VoiceEngineBound) and no preview is possible.
+  if (CenterProgram.LoadSpeechLibrary) {
+    speechBound_ = CenterProgram.LoadSpeechLibrary(
+        CenterProgram.FileLocations[FileLocation::TextToSpeech]);
+  }
 
   BuildWindow();
   BuildPages();
@@ -195,7 +224,10 @@ TFormMainCC::TFormMainCC(const TCenterArguments& arguments, TCenterChoosers* cho
   setWindowTitle(title);
 }
 
-TFormMainCC::~TFormMainCC() { Favorites.CloseFiles(); }
+TFormMainCC::~TFormMainCC() {
+  Favorites.CloseFiles();
+  if (speechBound_ && CenterProgram.FreeSpeechLibrary) CenterProgram.FreeSpeechLibrary();
+}
 
 void TFormMainCC::BuildWindow() {
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
@@ -374,36 +406,167 @@ void TFormMainCC::notebookOptionsPageChanged() {
 }
 
 void TFormMainCC::ShowSpellingOptions() {
-  // The spelling pack's own dialog has no counterpart here: the page shows
-  // which dictionaries spell each language and that the words a user adds
-  // last for the session.
+  // The spelling pack's own settings dialog has no counterpart here
+  // (Hunspell keeps no such settings): the page shows, per language, the
+  // dictionary that spells it and the user's own lists with their sizes.
   const std::string& folder = Locations[FileLocation::Spelling];
+  const std::string user = GetUserAppDataFolder();
+  const std::string lists =
+      user.empty() ? std::string() : user + "/" + kOptionsFolderName + "/spelling/";
+  const QString none = Half(WindowEnglish, "none yet//ninguna todavía");
+  auto list = [&](const std::string& file, bool corrections, const char* caption) {
+    const std::optional<std::size_t> count =
+        file.empty() ? std::nullopt : platform::CountListEntries(file, corrections);
+    return "    " + Half(WindowEnglish, caption) + ": " +
+           (count ? QString::fromStdString(file) + " (" + QString::number(*count) + ")" : none) +
+           '\n';
+  };
   QString text;
   for (auto [main, caption] : {std::pair{"english.adm", "English//Inglés"},
                                std::pair{"spanish.adm", "Spanish//Español"}}) {
+    const std::string language = platform::HunspellNameFor(main);
     const std::string file = platform::FindSpellingDictionary(main, folder);
-    text += Half(WindowEnglish, caption) + ": " +
-            QString::fromStdString(platform::HunspellNameFor(main)) + " \u2014 " +
+    text += Half(WindowEnglish, caption) + ": " + QString::fromStdString(language) + " \u2014 " +
             (file.empty() ? Half(WindowEnglish, "not installed//no instalado")
                           : QString::fromStdString(file)) +
             '\n';
+    const std::string base = lists.empty() ? std::string() : lists + language;
+    text += list(lists.empty() ? base : base + ".words", false,
+                 "Personal word list//Lista personal de palabras");
+    text += list(lists.empty() ? base : base + ".autocorrect", true,
+                 "Autocorrect list//Lista de autocorrección");
   }
-  text += Half(WindowEnglish,
-               "Personal word list: none; the words added while spelling are kept until the "
-               "program closes.//Lista personal de palabras: ninguna; las palabras agregadas al "
-               "revisar la ortografía se conservan hasta que el programa se cierra.");
-  findChild<QLabel*>("panelSpellCheckerOptions")->setText(text);
+  findChild<QLabel*>("panelSpellCheckerOptions")->setText(text.trimmed());
 }
 
 void TFormMainCC::FillDictionaryList() {
   auto* list = findChild<QTreeWidget*>("listAvailableDictionaries");
   list->clear();
-  for (int32_t product = kFirstTechnicalDictionary;
-       product < kFirstTechnicalDictionary + kTechnicalDictionaryCount; ++product) {
-    const char* status =
-        IsDictionaryEnabled(product) ? "Enabled//Habilitado" : "Disabled//Deshabilitado";
-    new QTreeWidgetItem(list, {FromCp1252(GetProductName(product)), Half(WindowEnglish, status)});
+  // One reading for the whole list: a file that cannot be read shows one
+  // box, and the rows then show every dictionary on, as the file is taken.
+  TEnabledDictionaries flags;
+  ReadEnabledDictionaries(flags);
+  const std::vector<std::string> names = GetTechnicalDictionaryNames(true);
+  for (int32_t i = 0; i < static_cast<int32_t>(names.size()); ++i) {
+    const int32_t product = GetTechnicalDictionaryProduct(i, true);
+    const bool enabled = product >= 1 && product <= kEnabledDictionaryCount && flags[product - 1];
+    auto* row = new QTreeWidgetItem(
+        list, {FromCp1252(names[i]),
+               Half(WindowEnglish, enabled ? "Enabled//Habilitado" : "Disabled//Deshabilitado")});
+    row->setData(0, Qt::UserRole, product);
   }
+}
+
+void TFormMainCC::listAvailableDictionariesChange() {
+  auto* list = findChild<QTreeWidget*>("listAvailableDictionaries");
+  auto* toggle = findChild<QPushButton*>("buttonEnableDisableSelectedDictionary");
+  const QList<QTreeWidgetItem*> selected = list->selectedItems();
+  toggle->setEnabled(!selected.isEmpty());
+  if (selected.isEmpty()) return;
+  const int32_t product = selected.front()->data(0, Qt::UserRole).toInt();
+  toggle->setText(Half(WindowEnglish, IsDictionaryEnabled(product)
+                                          ? "Disable Selected Dictionary//Deshabilitar "
+                                            "Diccionario Seleccionado"
+                                          : "Enable Selected Dictionary//Habilitar Diccionario "
+                                            "Seleccionado"));
+}
+
+void TFormMainCC::buttonEnableDisableSelectedDictionaryClick() {
+  auto* list = findChild<QTreeWidget*>("listAvailableDictionaries");
+  const QList<QTreeWidgetItem*> selected = list->selectedItems();
+  if (selected.isEmpty()) return;
+  const int32_t product = selected.front()->data(0, Qt::UserRole).toInt();
+  if (IsDictionaryEnabled(product)) {
+    DisableDictionary(product);
+  } else {
+    EnableDictionary(product);
+  }
+  FillDictionaryList();
+}
+
+void TFormMainCC::SetAllDictionaries(bool enabled) {
+  auto* list = findChild<QTreeWidget*>("listAvailableDictionaries");
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    const int32_t product = list->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+    // The first failure has shown its box; the same file would fail again.
+    if (!(enabled ? EnableDictionary(product) : DisableDictionary(product))) break;
+  }
+  FillDictionaryList();
+}
+
+void TFormMainCC::buttonEnableAllInstalledDictionariesClick() { SetAllDictionaries(true); }
+
+void TFormMainCC::buttonDisableAllInstalledDictionariesClick() { SetAllDictionaries(false); }
+
+void TFormMainCC::labelMailingListLinkClick() {
+  const QString address = findChild<QLabel*>("labelMailingListLink")->text();
+  const TShellResult opened = ShellOpenFile(address.toStdString(), false);
+  if (!opened.Ok) choosers_->ShowError(this, QString::fromStdString(opened.Message));
+}
+
+void TFormMainCC::ShowDefaultFont() {
+  auto* preview = findChild<QLabel*>("labelCurrentDefaultFont");
+  preview->setFont(StoredFont(QTXGeneralOptions));
+  QPalette palette = preview->palette();
+  palette.setColor(QPalette::WindowText, StoredFontColour(QTXGeneralOptions));
+  preview->setPalette(palette);
+}
+
+// --- Voice presets -------------------------------------------------------------------
+
+bool TFormMainCC::VoiceEngineBound() const {
+  const TSpeechLibrary& e = SpeechLibrary;
+  return e.Handle != nullptr && e.eciNew != nullptr && e.eciDelete != nullptr &&
+         e.eciGetVoiceParam != nullptr && e.eciSetVoiceParam != nullptr &&
+         e.eciAddText != nullptr && e.eciSynthesize != nullptr && e.eciSynchronize != nullptr;
+}
+
+void TFormMainCC::radioAdultMaleClick(QAbstractButton* button) {
+  auto* panel = findChild<QWidget*>("Panel25");
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The panel and the cursor come back on every way out.
+  struct Restore {
+    QWidget* panel;
+    ~Restore() {
+      panel->setEnabled(true);
+      QApplication::restoreOverrideCursor();
+    }
+  } restore{panel};
+  if (!VoiceEngineBound()) return;
+  const TSpeechLibrary& engine = SpeechLibrary;
+  ECIHand instance = engine.eciNew();
+  if (instance == nullptr) return;  // a null instance has no voices to read
+  struct Delete {
+    ECIHand instance;
+    ~Delete() { SpeechLibrary.eciDelete(instance); }
+  } deleting{instance};
+
+  const int32_t voice = button->property("voiceIndex").toInt() + 1;
+  const int32_t gender = engine.eciGetVoiceParam(instance, voice, 0) > 0 ? 1 : 0;
+  findChild<QRadioButton*>(gender == 0 ? "radioMale" : "radioFemale")->setChecked(true);
+  static constexpr const char* kEdits[] = {"editHeadSize",  "editPitchBaseLine",
+                                           "editPitchFluctuation", "editRoughness",
+                                           "editBreathiness", "editSpeed", "editVolume"};
+  for (int32_t parameter = 1; parameter <= 7; ++parameter) {
+    const int32_t value = engine.eciGetVoiceParam(instance, voice, parameter);
+    findChild<QSpinBox*>(kEdits[parameter - 1])->setValue(std::clamp(value, 0, 100));
+  }
+
+  if (!isVisible()) return;  // filling at creation: the stored values follow
+  ControlsToOptions();
+  panel->setEnabled(false);
+  const TTextToSpeechOptions& o = SpeechOptions;
+  const int32_t values[] = {o.Gender,    o.HeadSize,    o.PitchBaseline, o.PitchFluctuation,
+                            o.Roughness, o.Breathiness, o.Speed,         o.Volume};
+  for (int32_t parameter = 0; parameter <= 7; ++parameter) {
+    engine.eciSetVoiceParam(instance, 0, parameter, values[parameter]);
+  }
+  engine.eciAddText(instance, kVoiceSample);
+  QCoreApplication::processEvents();
+  engine.eciSynthesize(instance);
+  engine.eciSynchronize(instance);
+  panel->setEnabled(true);
+  button->setFocus();
 }
 
 // --- Transfers and resets ----------------------------------------------------------

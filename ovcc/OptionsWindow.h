@@ -5,6 +5,7 @@
 // that started the program (its owner token) to reload them.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QWidget>
@@ -37,12 +38,17 @@ class QTreeWidgetItem;
 namespace parlino {
 
 // What the configuration center keeps outside its window: the records the
-// splash window and the bilingual texts read, and the search options it
-// writes back as read.
+// splash window and the bilingual texts read, the search options it writes
+// back as read, and how it binds and frees the speech library (the binding
+// is SpeechLibrary; tests put a recording engine in its place).
 struct TCenterProgram {
   TGeneralOptions GeneralOptions;
   TFileLocations FileLocations;
   TSearchOptions SearchOptions;
+  // Loads libeci.so from the "Text-to-Speech Path" given (absolute; empty
+  // for the program's own library folder); true when it stays loaded.
+  std::function<bool(const std::string& folder)> LoadSpeechLibrary;
+  std::function<void()> FreeSpeechLibrary;
 };
 extern TCenterProgram CenterProgram;
 
@@ -52,7 +58,15 @@ class TCenterChoosers {
   virtual ~TCenterChoosers() = default;
   // A folder, starting at the user's home; nothing when cancelled.
   virtual std::optional<QString> Folder(QWidget* owner);
-  virtual std::optional<QFont> Font(QWidget* owner, const QFont& current);
+  // The font dialog with colour, preset with `font` and `colour`; the chosen
+  // font and colour, nothing when cancelled. `apply` takes them each time
+  // the dialog's Apply is pressed.
+  struct FontChoice {
+    QFont Font;
+    QColor Colour;
+  };
+  virtual std::optional<FontChoice> Font(QWidget* owner, const QFont& font, const QColor& colour,
+                                         const std::function<void(const FontChoice&)>& apply);
   // The comment dialog for `word` with `comment` in its edit: the edit's
   // text, however the dialog was closed.
   virtual QString Comment(QWidget* owner, const QString& word, const QString& comment);
@@ -129,6 +143,16 @@ class TFormMainCC : public QWidget {
   void FillFavoritesList();
   void FillDictionaryList();
 
+  // Loads the engine's values of the preset `button` into the voice
+  // controls and, while the window is on screen, speaks a sample with them.
+  void radioAdultMaleClick(QAbstractButton* button);
+  // The technical dictionaries' page.
+  void listAvailableDictionariesChange();
+  void buttonEnableDisableSelectedDictionaryClick();
+  void buttonEnableAllInstalledDictionariesClick();
+  void buttonDisableAllInstalledDictionariesClick();
+  void labelMailingListLinkClick();
+
  public slots:
   void buttonOkClick();
   void buttonCancelClick();
@@ -155,6 +179,10 @@ class TFormMainCC : public QWidget {
   bool OnVisiblePage(QWidget* control) const;
   void SendOwnerNotice(platform::NoticeKind kind);
   void ShowSpellingOptions();
+  void SetAllDictionaries(bool enabled);
+  // The speech library is loaded with every entry point the preview calls.
+  bool VoiceEngineBound() const;
+  void ShowDefaultFont();
   void BindFavorites(QTreeWidget* list, QPushButton* emptyAll, QPushButton* remove,
                      QPushButton* comment, QPushButton* exportTo);
 
@@ -176,6 +204,7 @@ class TFormMainCC : public QWidget {
   std::vector<QButtonGroup*> radioGroups_;
   bool shown_ = false;
   bool closing_ = false;
+  bool speechBound_ = false;
 };
 
 }  // namespace parlino

@@ -1,6 +1,7 @@
 // What the options window's sources share beside the window's class.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -12,8 +13,13 @@ namespace parlino::center {
 // relabelled to one language.
 inline QString Caption(const char* text) { return QString::fromUtf8(text); }
 
-// The translator's default font as stored, and a chosen one into the record.
+// The translator's default font and its colour as stored, and a chosen one
+// into the record.
 QFont StoredFont(const TQTXGeneralOptions& options);
-void StoreFont(const QFont& font, TQTXGeneralOptions& options);
+QColor StoredFontColour(const TQTXGeneralOptions& options);
+void StoreFont(const QFont& font, const QColor& colour, TQTXGeneralOptions& options);
+
+// The sample the voice preview speaks.
+inline constexpr const char* kVoiceSample = "Orvane Software";
 
 }  // namespace parlino::center

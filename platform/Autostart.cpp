@@ -35,8 +35,10 @@ std::string AutostartFile(const std::string& name) {
 
 bool IsAutostartEnabled(const std::string& name) {
   const std::string file = AutostartFile(name);
+  if (file.empty()) return false;
   std::error_code error;
-  return !file.empty() && std::filesystem::is_regular_file(file, error);
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
+  return std::filesystem::is_regular_file(file, error);
 }
 
 bool SetAutostart(const std::string& name, const std::string& command) {
@@ -51,7 +53,12 @@ bool SetAutostart(const std::string& name, const std::string& command) {
   const std::string temporary = file + ".new";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << "[Desktop Entry]\nType=Application\nName=" << name << "\nExec=" << command << "\n";
+    std::string exec;
+    for (char c : command) {
+      exec += c;
+      if (c == '%') exec += '%';
+    }
+    out << "[Desktop Entry]\nType=Application\nName=" << name << "\nExec=" << exec << "\n";
     out.close();
     if (!out) {
       std::filesystem::remove(temporary, error);

@@ -58,6 +58,25 @@ bool AppendListLine(const std::string& file, const std::string& line) {
 
 }  // namespace
 
+std::optional<std::size_t> CountListEntries(const std::string& file, bool corrections) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  std::vector<std::string> lines;
+  if (!ReadListLines(file, lines)) return std::nullopt;
+  std::set<std::string, std::less<>> entries;
+  for (const std::string& line : lines) {
+    if (!GoodListLine(line, corrections)) continue;
+    if (!corrections) {
+      entries.insert(line);
+      continue;
+    }
+    const std::size_t tab = line.find('\t');
+    if (tab == 0 || tab + 1 == line.size()) continue;
+    entries.insert(line.substr(0, tab));
+  }
+  return entries.size();
+}
+
 std::string HunspellNameFor(std::string_view mainDictionary) {
   if (SameIgnoringCase(mainDictionary, "english.adm")) return "en_US";
   if (SameIgnoringCase(mainDictionary, "spanish.adm")) return "es_ES";

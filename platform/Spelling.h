@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ std::string HunspellNameFor(std::string_view mainDictionary);
 // when set, else in the system's Hunspell folders; "" when there is none.
 std::string FindSpellingDictionary(std::string_view mainDictionary,
                                    const std::string& spellingPath);
+
+// How many entries the personal word list (`corrections` false) or the
+// automatic-correction list (`corrections` true) in `file` holds, counted as
+// a speller takes them (a word corrected twice counts once); nothing when
+// the file does not exist or cannot be read.
+std::optional<std::size_t> CountListEntries(const std::string& file, bool corrections);
 
 class Speller {
  public:

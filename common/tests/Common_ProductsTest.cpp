@@ -1,5 +1,9 @@
 #include "common/Common_Products.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,6 +36,28 @@ TEST(Common_Products, TablesAnswerByProductNumber) {
   for (int product : {0, 5, 12, 13, 27, 70}) EXPECT_EQ(GetProductPathKey(product), "") << product;
   for (int product = kFirstTechnicalDictionary; product < kFirstTechnicalDictionary + 6; ++product) {
     EXPECT_NE(GetProductName(product), "") << product;
+  }
+}
+
+TEST(Common_Products, ProgramFilesSingleProductsAndTechnicalDictionaries) {
+  EXPECT_EQ(GetProductProgramFile(2), "qtxpro");
+  EXPECT_EQ(GetProductProgramFile(7), "ovplugin.dll");
+  EXPECT_EQ(GetProductProgramFile(4), "tapvoro-professional");
+  for (int product : {0, 5, 12, 13, 27, 70}) EXPECT_EQ(GetProductProgramFile(product), "") << product;
+  for (int product = -1; product <= 71; ++product) {
+    const bool single = product >= 1 && product <= 26 && product != 1 && product != 5 &&
+                        product != 12 && product != 13 && product != 23;
+    EXPECT_EQ(IsSingleProduct(product), single) << product;
+  }
+  const std::vector<std::string> six = {
+      "Business and Finance Dictionary", "Law Dictionary", "Information Technology Dictionary",
+      "Business and Finance Dictionary Professional", "Law Dictionary Professional",
+      "Information Technology Dictionary Professional"};
+  EXPECT_EQ(GetTechnicalDictionaryNames(true), six);
+  EXPECT_EQ(GetTechnicalDictionaryNames(false), six);
+  for (auto [index, product] : {std::pair{0, 17}, std::pair{5, 22}, std::pair{6, 0}, std::pair{-1, 0}}) {
+    EXPECT_EQ(GetTechnicalDictionaryProduct(index, true), product) << index;
+    EXPECT_EQ(GetTechnicalDictionaryProduct(index, false), product) << index;
   }
 }
 
@@ -93,6 +119,37 @@ TEST_F(EnabledDictionaries, WrittenFlagsReadBack) {
   EXPECT_EQ(ReadEnabledDictionaries(), flags);
   EXPECT_NE(ReadFile(UserFile()).find("Enabled Dictionary 20=0\r\nEnabled Dictionary 21=1\r\n"),
             std::string::npos);
+}
+
+TEST_F(EnabledDictionaries, EnablingWritesAllFiftyAndDisablingChangesOnlyItsOwn) {
+  ASSERT_TRUE(EnableDictionary(18));
+  const std::string written = ReadFile(UserFile());
+  for (int n = 1; n <= 50; ++n) {
+    EXPECT_NE(written.find("Enabled Dictionary " + std::to_string(n) + "=1\r\n"), std::string::npos)
+        << n;
+  }
+  WriteFile(UserFile(), "[Installation]\nEnabled Dictionary 3=0\nEnabled Dictionary 21=0\n");
+  TEnabledDictionaries before = ReadEnabledDictionaries();
+  ASSERT_TRUE(DisableDictionary(20));
+  EXPECT_FALSE(IsDictionaryEnabled(20));
+  before[20 - 1] = false;
+  EXPECT_EQ(ReadEnabledDictionaries(), before);
+  EXPECT_TRUE(box_.texts.empty());
+}
+
+TEST_F(EnabledDictionaries, NothingIsWrittenForAnotherNumberOrFlagsThatCouldNotBeRead) {
+  EXPECT_FALSE(EnableDictionary(51));
+  EXPECT_FALSE(DisableDictionary(0));
+  EXPECT_FALSE(std::filesystem::exists(UserFile()));
+
+  // A folder where the file should be: the flags cannot be read, and
+  // writing "all on" back would undo the user's choices.
+  std::filesystem::create_directories(UserFile());
+  EXPECT_FALSE(DisableDictionary(20));
+  EXPECT_EQ(box_.texts.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_directory(UserFile()));
+  TEnabledDictionaries flags;
+  EXPECT_FALSE(ReadEnabledDictionaries(flags));
 }
 
 TEST_F(EnabledDictionaries, AnUnreadableFileLeavesEveryDictionaryOnWithOneBox) {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ namespace parlino {
 
 QObject* NewOptionsWindowTest();
 QObject* NewCenterStartTest();
+QObject* NewCenterPagesTest();
 
 namespace center_test {
 
@@ -43,14 +45,21 @@ inline void WriteOptions(const QByteArray& text) {
 class TestChoosers : public TCenterChoosers {
  public:
   std::optional<QString> folder;
-  std::optional<QFont> font;
+  std::optional<FontChoice> font;
+  QFont fontShown;
+  QColor colourShown;
   QString comment;           // what the comment dialog's edit holds at its close
   QString commentShown;      // what it was opened with
   std::optional<QString> exportFile;
   std::vector<QString> errors;
 
   std::optional<QString> Folder(QWidget*) override { return folder; }
-  std::optional<QFont> Font(QWidget*, const QFont&) override { return font; }
+  std::optional<FontChoice> Font(QWidget*, const QFont& shown, const QColor& colour,
+                                 const std::function<void(const FontChoice&)>&) override {
+    fontShown = shown;
+    colourShown = colour;
+    return font;
+  }
   QString Comment(QWidget*, const QString&, const QString& shown) override {
     commentShown = shown;
     return comment;

@@ -51,6 +51,8 @@ class OptionsWindowTest : public QObject {
 
  private slots:
   void init() {
+    // Without the speech library unless a test binds one.
+    CenterProgram.LoadSpeechLibrary = [](const std::string&) { return false; };
     QFile::remove(OptionsFile());
     SetInterfaceEnglish(true);
     choosers_ = TestChoosers{};
@@ -275,35 +277,28 @@ class OptionsWindowTest : public QObject {
     QCOMPARE(Get<QComboBox>(again.get(), "comboZoom")->currentText(), QStringLiteral("75%"));
   }
 
-  void laterPagesShowTheirValuesAndChangeNothing() {
+  void withoutTheSpeechLibraryTheVoiceIsShownAndKept() {
     TTextToSpeechOptions speech;
     ReadTextToSpeechOptions(speech);
     speech.Speed = 77;
     speech.VoiceIndex = 2;
     WriteTextToSpeechOptions(speech);
-    const std::string entry = GetProductName(4);
-    QVERIFY(platform::SetAutostart(entry, "true"));
 
     auto w = Open();
     auto* speed = Get<QSpinBox>(w.get(), "editSpeed");
     QCOMPARE(speed->value(), 77);
-    QVERIFY(!speed->isEnabled());
     QVERIFY(Get<QRadioButton>(w.get(), "radioChild")->isChecked());
-    QVERIFY(!Get<QRadioButton>(w.get(), "radioAdultMale")->isEnabled());
-    auto* autostart = Get<QCheckBox>(w.get(), "checkboxLoadWithWindows");
-    QVERIFY(autostart->isChecked() && !autostart->isEnabled());
-    auto* dictionaries = Get<QTreeWidget>(w.get(), "listAvailableDictionaries");
-    QCOMPARE(dictionaries->topLevelItemCount(), 6);
-    QVERIFY(!dictionaries->isEnabled());
-    QVERIFY(!Get<QPushButton>(w.get(), "buttonInstallPlugins")->isEnabled());
-    QVERIFY(Get<QLabel>(w.get(), "panelSpellCheckerOptions")->text().contains("en_US"));
-
+    for (const char* name : {"radioAdultMale", "radioElderlyMale", "radioMale", "radioFemale",
+                             "editHeadSize", "editVolume", "radioAmerican", "radioBritish",
+                             "radioCastilian", "radioMexican"}) {
+      QVERIFY2(!Get<QWidget>(w.get(), name)->isEnabled(), name);
+    }
     ShowPage(*w, 8);  // its key control is disabled: nothing to reset
     w->ResetThisPage();
     QCOMPARE(w->SpeechOptions.Speed, 77);
     w->buttonOk->click();
-    QVERIFY(platform::IsAutostartEnabled(entry));  // the window never writes the entry
-    platform::ClearAutostart(entry);
+    const QByteArray text = ReadOptions();
+    QVERIFY(text.contains("Voice Index=2\r\n") && text.contains("Speed=77\r\n"));
   }
 
   void theTreeShowsThePagesInTheWindowsLanguage() {

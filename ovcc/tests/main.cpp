@@ -53,5 +53,6 @@ int main(int argc, char** argv) {
   QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner);
   return parlino::qttest::RunQtTests(argc, argv,
-                                     {&parlino::NewOptionsWindowTest, &parlino::NewCenterStartTest});
+                                     {&parlino::NewOptionsWindowTest, &parlino::NewCenterStartTest,
+                                      &parlino::NewCenterPagesTest});
 }

@@ -57,9 +57,22 @@ TEST_F(Autostart, UnsafeNamesAndCommandsAreRefused) {
   EXPECT_FALSE(SetAutostart("popup", "/usr/bin/popup\nExec=/bin/evil"));
   EXPECT_FALSE(SetAutostart("popup", ""));
   EXPECT_FALSE(IsAutostartEnabled("popup"));
-  // A file where the folder should be: nothing can be written.
+  // A file where the folder should be (looking made the folder): nothing
+  // can be written.
+  std::filesystem::remove_all(root_ / "autostart");
   std::ofstream(root_ / "autostart") << "x";
   EXPECT_FALSE(SetAutostart("popup", "/usr/bin/popup"));
+}
+TEST_F(Autostart, LookingCreatesTheFolderAndAPercentIsWrittenDoubled) {
+  ASSERT_FALSE(std::filesystem::exists(root_ / "autostart"));
+  EXPECT_FALSE(IsAutostartEnabled("popup"));
+  EXPECT_TRUE(std::filesystem::is_directory(root_ / "autostart"));
+
+  ASSERT_TRUE(SetAutostart("popup", "run %f"));
+  std::ifstream in(AutostartFile("popup"));
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("\nExec=run %%f\n"), std::string::npos) << text.str();
 }
 
 }  // namespace

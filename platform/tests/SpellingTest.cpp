@@ -87,6 +87,11 @@ TEST(Spelling, AutoCorrectionsAndListLinesThatAreSkipped) {
   again->UseAutoCorrectList(pairs);
   EXPECT_EQ(again->AutoCorrection("teh"), "the");
   EXPECT_EQ(again->AutoCorrection("recieve"), "receive");
+  // Counted as a speller takes them: the good lines, a correction per word.
+  EXPECT_EQ(CountListEntries(words, false), std::optional<std::size_t>(1));
+  std::ofstream(pairs, std::ios::app) << "recieve\treceived\n";
+  EXPECT_EQ(CountListEntries(pairs, true), std::optional<std::size_t>(2));
+  EXPECT_EQ(CountListEntries((folder / "none.words").string(), false), std::nullopt);
   std::filesystem::remove_all(folder);
 }
 

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -11,62 +10,20 @@
 #include "common/Common_Products.h"
 #include "common/Cp1252.h"
 #include "common/Textos.h"
-#include "platform/DesktopOpen.h"
 #include "platform/MailHandler.h"
 #include "platform/OptionsNotice.h"
-#include "platform/PrintSystem.h"
 #include "platform/ProgramFile.h"
 #include "qtxpro/base/Common_Structures.h"
 
 namespace parlino {
 namespace {
 
-constexpr const char* kRefusedProgram =
-    "\"%s\" is a program. For your safety it is not opened from here.//"
-    "\"%s\" es un programa. Por su seguridad no se abre desde aqu\xED.";
 constexpr const char* kFileMissing =
     "The file \"%s\" was not found.//No se encontr\xF3 el archivo \"%s\".";
-constexpr const char* kNoOpener =
-    "No program is installed to open \"%s\" (xdg-open is missing).//"
-    "No hay un programa instalado para abrir \"%s\" (falta xdg-open).";
-constexpr const char* kNoPrinter =
-    "\"%s\" cannot be printed: the print system (lp) is not installed.//"
-    "\"%s\" no se puede imprimir: el sistema de impresi\xF3n (lp) no est\xE1 instalado.";
-constexpr const char* kPrintRefused =
-    "\"%s\" could not be printed: %t//No se pudo imprimir \"%s\": %t";
 constexpr const char* kProgramMissing =
     "The program \"%s\" was not found.//No se encontr\xF3 el programa \"%s\".";
-constexpr const char* kFailed =
-    "\"%s\" could not be started: %e.//No se pudo iniciar \"%s\": %e.";
 
-// The message in the interface language with `name` in place of %s and the
-// system's reason in place of %e.
-std::string Message(const char* text, std::string_view name, int error = 0) {
-  std::string message = Cp1252ToUtf8(InterfaceText(text));
-  for (size_t at; (at = message.find("%s")) != std::string::npos;) message.replace(at, 2, name);
-  if (const size_t at = message.find("%e"); at != std::string::npos) {
-    message.replace(at, 2, std::strerror(error));
-  }
-  return message;
-}
-
-TShellResult Outcome(const platform::StartResult& result, std::string_view name,
-                     const char* programMissing) {
-  using platform::StartStatus;
-  switch (result.status) {
-    case StartStatus::Started:
-      return {true, {}};
-    case StartStatus::ProgramMissing:
-      return {false, Message(programMissing, name)};
-    case StartStatus::FileMissing:
-      return {false, Message(kFileMissing, name)};
-    case StartStatus::RefusedProgram:
-      return {false, Message(kRefusedProgram, name)};
-    case StartStatus::Failed:
-      break;
-  }
-  return {false, Message(kFailed, name, result.error)};
-}
+std::string Message(const char* text, std::string_view name) { return ShellMessage(text, name); }
 
 // The path of a "path=display name" item. Both parts may hold "=": the
 // longest path before an "=" that names a file wins.
@@ -81,25 +38,6 @@ std::string AttachmentPath(const std::string& item) {
 }
 
 }  // namespace
-
-TShellResult ShellOpenFile(std::string_view fileName, bool print) {
-  const std::string name(fileName);
-  if (print) {
-    const platform::RunResult printed = platform::PrintWithPrintSystem(name);
-    if (printed.status != platform::StartStatus::Started) {
-      return Outcome({printed.status, printed.error}, name, kNoPrinter);
-    }
-    if (printed.Succeeded()) return {true, {}};
-    // lp says why it refused the job; without a word, its status does.
-    std::string why = printed.errorText;
-    while (!why.empty() && (why.back() == '\n' || why.back() == '\r')) why.pop_back();
-    if (why.empty()) why = printed.timedOut ? "lp did not answer" : "lp ended with status " + std::to_string(printed.exitStatus);
-    std::string message = Message(kPrintRefused, name);
-    for (size_t at; (at = message.find("%t")) != std::string::npos;) message.replace(at, 2, why);
-    return {false, message};
-  }
-  return Outcome(platform::OpenWithDesktop(name), name, kNoOpener);
-}
 
 std::string HelpFolder() {
   std::string folder = FileLocations[FileLocation::Help];
@@ -130,7 +68,7 @@ TShellResult OpenTutorial(bool english) {
 TShellResult ShellOpenWithParameters(std::string_view fileName,
                                      const std::vector<std::string>& parameters) {
   const std::string name(fileName);
-  return Outcome(platform::StartProgram(name, parameters), name, kProgramMissing);
+  return ShellOutcome(platform::StartProgram(name, parameters), name, kProgramMissing);
 }
 
 bool SendMailByMAPI(std::string_view recipientName, std::string_view recipientAddress,
@@ -157,7 +95,7 @@ bool SendMailByMAPI(std::string_view recipientName, std::string_view recipientAd
   }
   const platform::StartResult started = platform::ComposeMail(message);
   if (!started.Started() && failure != nullptr) {
-    *failure = Outcome(started, "xdg-email", kProgramMissing).Message;
+    *failure = ShellOutcome(started, "xdg-email", kProgramMissing).Message;
   }
   return started.Started();
 }

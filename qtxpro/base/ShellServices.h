@@ -10,21 +10,10 @@
 #include <string_view>
 #include <vector>
 
+// Opening and printing documents (ShellOpenFile, TShellResult).
+#include "common/ShellOpen.h"
+
 namespace parlino {
-
-// Whether the request was carried out; when not, a message for the user in
-// the interface language (UTF-8) that says why.
-struct TShellResult {
-  bool Ok = false;
-  std::string Message;
-};
-
-// Opens `fileName` (a document, a folder or a web address) with the
-// desktop's default application, or with `print` hands the file to the
-// print system and waits until it has queued the job (Ok only then; its
-// refusal comes back with its own words). A program is never opened this
-// way: it is refused with a message.
-TShellResult ShellOpenFile(std::string_view fileName, bool print);
 
 // The folder of the help files: "Help Path", else share/parlino/help/
 // beside the program's bin/ folder. Ends with "/"; empty when neither is

@@ -230,7 +230,12 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
   pcArchivos->SetActivePage(sheet);
   pcArchivos->OnChange = [this](QObject*) { pcArchivosChange(); };
   CreateCommands();
-  TOptionsNotices::Instance().Register(this, [this] { OptionsChanged(); });
+  // The technical dictionaries are switched on and off at once in the
+  // configuration center, whatever button closes it: after Cancel the
+  // searches must not go on in one just switched off.
+  TOptionsNotices::Instance().Register(this, [this] { OptionsChanged(); }, [] {
+    ArchivosDiccionario.TechnicalDictionaries = GetEnabledTechnicalDictionaries();
+  });
 
   RotularVentana();
   AplicarOpcionesDeVentana();

@@ -63,9 +63,10 @@ void TOptionsNotices::StopListening() {
   listener_.Close();
 }
 
-int64_t TOptionsNotices::Register(QObject* window, std::function<void()> reload) {
+int64_t TOptionsNotices::Register(QObject* window, std::function<void()> reload,
+                                  std::function<void()> cancelled) {
   const int64_t id = next_++;
-  handlers_[id] = {window, std::move(reload)};
+  handlers_[id] = {window, std::move(reload), std::move(cancelled)};
   connect(window, &QObject::destroyed, this, [this, id] { handlers_.erase(id); });
   return id;
 }
@@ -80,11 +81,14 @@ int64_t TOptionsNotices::IdOf(const QObject* window) const {
 bool TOptionsNotices::Deliver(const platform::Notice& notice) {
   const auto it = handlers_.find(notice.Window);
   if (it == handlers_.end() || it->second.Window.isNull()) return false;
-  if (notice.Kind == platform::NoticeKind::OptionsChanged) {
+  const bool changed = notice.Kind == platform::NoticeKind::OptionsChanged;
+  if (changed || it->second.Cancelled) {
     const int64_t id = notice.Window;
-    QTimer::singleShot(0, this, [this, id] {
+    QTimer::singleShot(0, this, [this, id, changed] {
       const auto handler = handlers_.find(id);
-      if (handler != handlers_.end() && !handler->second.Window.isNull()) handler->second.Reload();
+      if (handler == handlers_.end() || handler->second.Window.isNull()) return;
+      const std::function<void()>& run = changed ? handler->second.Reload : handler->second.Cancelled;
+      if (run) run();
     });
   }
   return true;

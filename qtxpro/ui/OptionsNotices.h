@@ -29,9 +29,11 @@ class TOptionsNotices : public QObject {
   void StopListening();
 
   // `reload` runs when the configuration center, started by `window`, has
-  // saved the options. The window's number, for RunConfigurationCenter;
-  // the registration ends when the window is destroyed.
-  int64_t Register(QObject* window, std::function<void()> reload);
+  // saved the options, `cancelled` (when given) when it was closed with
+  // Cancel. The window's number, for RunConfigurationCenter; the
+  // registration ends when the window is destroyed.
+  int64_t Register(QObject* window, std::function<void()> reload,
+                   std::function<void()> cancelled = {});
   // The number of `window`; 0 when it takes no notice.
   int64_t IdOf(const QObject* window) const;
 
@@ -51,6 +53,7 @@ class TOptionsNotices : public QObject {
   struct Handler {
     QPointer<QObject> Window;
     std::function<void()> Reload;
+    std::function<void()> Cancelled;
   };
   struct WaitingPeer {
     std::unique_ptr<platform::NoticePeer> Peer;

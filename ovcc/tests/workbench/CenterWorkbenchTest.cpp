@@ -8,14 +8,20 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QtTest>
+#include <array>
 #include <filesystem>
 #include <unistd.h>
 
 #include "common/Common_Ini.h"
+#include "common/Common_Products.h"
+#include "common/RegistroPalabra.h"
 #include "common/Textos.h"
 #include "ovcc/OptionsWindow.h"
 #include "platform/OptionsNotice.h"
+#include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/ShellServices.h"
 #include "qtxpro/ui/OptionsNotices.h"
 #include "qtxpro/ui/tests/MainWindowFixture.h"
@@ -72,6 +78,57 @@ class CenterWorkbenchTest : public QObject {
 
     TOptionsNotices::Instance().StopListening();
     SetInterfaceEnglish(true);
+  }
+
+  // The dictionaries are switched at once; after Cancel the translator must
+  // not go on searching one just switched off, nor miss one switched on.
+  void cancelAfterSwitchingDictionariesReachesTheRunningTranslator() {
+    testing_ui::ResetOptions();
+    std::string why;
+    QVERIFY2(BindDictionaryLibrary(PARLINO_WORDBANK32_FOLDER, &why), why.c_str());
+    testing_ui::TestWindow translator;
+    translator.Show();
+    QVERIFY(TOptionsNotices::Instance().Listen());
+    const std::vector<std::string> arguments = {
+        platform::OwnerToken(::getpid(), TOptionsNotices::Instance().IdOf(&translator.w)), "10",
+        "1"};
+    // "plaintiff" of the fixture: a specialized entry (level 4) of the law
+    // field (11), which only the professional law dictionary allows.
+    TRegistroPalabra plaintiff{};
+    plaintiff.Nivel = 4;
+    plaintiff.CampoTematico = 11;
+    auto found = [&] {
+      return DictionaryLibrary.CategoriaPermitidaEnDiccionariosInstalados(true, &plaintiff,
+                                                                          &ArchivosDiccionario);
+    };
+    ArchivosDiccionario.TechnicalDictionaries = GetEnabledTechnicalDictionaries();
+    QVERIFY(found());
+
+    {
+      TFormMainCC center(ParseCenterArguments(arguments));
+      center.show();
+      center.findChild<QPushButton*>("buttonDisableAllInstalledDictionaries")->click();
+      center.buttonCancel->click();
+      QCOMPARE(center.LastNotice, std::optional(platform::NoticeResult::Taken));
+    }
+    QTRY_VERIFY(!found());
+    QCOMPARE(ArchivosDiccionario.TechnicalDictionaries, (std::array<uint8_t, 6>{}));
+
+    {
+      TFormMainCC center(ParseCenterArguments(arguments));
+      center.show();
+      auto* list = center.findChild<QTreeWidget*>("listAvailableDictionaries");
+      list->setCurrentItem(list->topLevelItem(GetTechnicalDictionaryNames(true).size() - 2));
+      QCOMPARE(list->currentItem()->text(0), QString::fromStdString(GetProductName(21)));
+      center.findChild<QPushButton*>("buttonEnableDisableSelectedDictionary")->click();
+      center.buttonCancel->click();
+    }
+    QTRY_VERIFY(found());
+    QCOMPARE(ArchivosDiccionario.TechnicalDictionaries, (std::array<uint8_t, 6>{0, 0, 0, 0, 1, 0}));
+
+    for (int product = 17; product <= 22; ++product) EnableDictionary(product);
+    TOptionsNotices::Instance().StopListening();
+    UnbindDictionaryLibrary();
   }
 };
 
