@@ -34,10 +34,11 @@ bool TerminaEn(const std::string& s, std::string_view fin) {
   return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
 }
 
-// Appends a unit's text to the sentence, a blank between two texts.
+// Appends a unit's text to the sentence, a blank between two texts, but
+// none inside brackets: "(published in 2020)".
 void Anexar(std::string& salida, const TTira& unidad) {
   if (Vacio(unidad)) return;
-  if (!salida.empty() && salida.back() != ' ') salida += ' ';
+  if (!salida.empty() && !UnenSinBlanco(salida.back(), *Texto(unidad))) salida += ' ';
   salida += Texto(unidad);
 }
 
@@ -86,6 +87,11 @@ TNodoEsp* PrimeraHojaDicha(TNodoEsp* n) {
 bool CabeEn16(int32_t v) { return v >= -1 && v <= std::numeric_limits<int16_t>::max(); }
 
 }  // namespace
+
+bool UnenSinBlanco(char ultimoEscrito, char primeroQueSigue) {
+  return ultimoEscrito == ' ' || ultimoEscrito == '(' || ultimoEscrito == '[' || primeroQueSigue == ')' ||
+         primeroQueSigue == ']';
+}
 
 bool AjustarArticuloYToRepetido(TRegGlobalEsp*, TTira& actual, TTira& siguiente) {
   std::string p = Texto(actual);

@@ -30,6 +30,10 @@ struct TRangosDeAlineacion {
   TRangosDeAlineacion* Siguiente = nullptr;
 };
 
+// Whether two output units meet without a blank: after a blank or an
+// opening bracket, or before a closing one.
+bool UnenSinBlanco(char ultimoEscrito, char primeroQueSigue);
+
 // The English sentence.
 void GenerarTextoIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TTira& texto);
 

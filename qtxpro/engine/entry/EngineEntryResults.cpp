@@ -116,8 +116,12 @@ class Alineador {
                    unidad.end());
     }
     const bool apertura = texto_ == "\xBF" || texto_ == "\xA1";
-    if (!texto_.empty() && texto_.back() != ' ' && !puntuacion &&
-        !(reglaDeParentesis_ && (texto_.back() == '(' || unidad == ")" || apertura))) {
+    // The English text of a Spanish sentence joins its units as
+    // GenerarTextoIngles does.
+    const bool sinBlanco = texto_.empty() ||
+                           (reglaDeParentesis_ ? (texto_.back() == '(' || unidad == ")" || apertura)
+                                               : UnenSinBlanco(texto_.back(), texto[0]));
+    if (!sinBlanco && texto_.back() != ' ' && !puntuacion) {
       texto_ += ' ';
     }
     std::size_t inicio = texto_.size();

@@ -173,8 +173,16 @@ void MoverSegmentos(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
     while (m < n && ClaseDeApertura(LetraDe(e, m)) == 0) ++m;
     if (m >= n) return;
     const int32_t clase = ClaseDeApertura(LetraDe(e, m));
+    // A nested bracket of the same kind closes inside the run, not the run.
     int32_t c = m + 1;
-    while (c < n && !CierraClase(LetraDe(e, c), clase)) ++c;
+    for (int32_t abiertos = 1; c < n; ++c) {
+      const char letra = LetraDe(e, c);
+      if ((clase == 1 || clase == 2) && ClaseDeApertura(letra) == clase) {
+        ++abiertos;
+      } else if (CierraClase(letra, clase) && --abiertos == 0) {
+        break;
+      }
+    }
     const int32_t adjetivo = c < n && LetraDe(e, c - 1) == 'A' ? c - 1 : -1;
     if (c >= n) c = n - 1;
     if (clase == 5) {

@@ -410,12 +410,18 @@ void ApartarGrupos(TArchivosDiccionario* contexto, TRegGlobalIng* e, TColeccion*
       ++p;
       continue;
     }
+    // A bracket closes the passage only at its own depth: "((The house))"
+    // moves whole, not up to its first ")".
     int32_t fin = -1;
+    int32_t abiertos = 1;
     for (int32_t k = p + 1; k < e->PalabrasPrincipales && fin < 0; ++k) {
-      if ((clase == 1 && TextoDePrimeraEs(lecturas, k, ")")) ||
-          (clase == 2 && TextoDePrimeraEs(lecturas, k, "}")) ||
-          (clase == 3 && PrimeraEsGuion(lecturas, k))) {
-        fin = k;
+      if ((clase == 1 && TextoDePrimeraEs(lecturas, k, "(")) ||
+          (clase == 2 && TextoDePrimeraEs(lecturas, k, "{"))) {
+        ++abiertos;
+      } else if ((clase == 1 && TextoDePrimeraEs(lecturas, k, ")")) ||
+                 (clase == 2 && TextoDePrimeraEs(lecturas, k, "}")) ||
+                 (clase == 3 && PrimeraEsGuion(lecturas, k))) {
+        if (--abiertos == 0) fin = k;
       }
     }
     if (fin < 0) {

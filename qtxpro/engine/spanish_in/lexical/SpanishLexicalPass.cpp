@@ -473,8 +473,10 @@ void AnalizarLexicoEspanol(TArchivosDiccionario* contexto, TRegGlobalEsp* e) {
       LeerPalabra(contexto, e, a, textoDePalabra, clase, todoEnTitulo, lecturas);
     }
     if (lecturas->Count == 0) {
-      CrearLecturaLiteral(e, textoDePalabra.c_str(), FichaEn(fichas, a)->Tipo, 0, 6,
-                          kParteSinDecidir, lecturas);
+      // A word no reading knows goes to the translation whole: the cut text
+      // serves the dictionary searches only.
+      CrearLecturaLiteral(e, TextoDe(f->Texto), FichaEn(fichas, a)->Tipo, 0, 6, kParteSinDecidir,
+                          lecturas);
     }
     e->TablaOriginal->Agregar(lecturas);
     ++a;

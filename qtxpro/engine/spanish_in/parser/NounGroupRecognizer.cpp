@@ -402,8 +402,13 @@ class Reconocimiento {
     const uint8_t r = Sel();
     if (!EsModificador(pos_, r, false)) return;
     const uint8_t numero = NumeroDe(pos_, r);
-    if (ConcuerdaConNumeroYGenero(g_.Grupo->Persona, g_.Grupo->Genero, numero, GeneroDe(pos_, r))) {
-      g_.Grupo->Persona = numero == 2 ? 6 : 3;
+    // The determiner fixes the agreement this call answers, not the group
+    // node's own: the node takes its person from the head noun when that is
+    // appended, and a person already there would count the noun as a second
+    // member ("mi madre" read as plural, so never the subject of "compra").
+    TConcordanciaDeGrupo& salida = g_.Concordancia;
+    if (ConcuerdaConNumeroYGenero(salida.Persona, salida.Genero, numero, GeneroDe(pos_, r))) {
+      salida.Persona = numero == 2 ? 6 : 3;
     }
     GuardarAlternativaConNucleo(ctx_, e_, pos_, g_);
     Completar(pos_, r);

@@ -179,6 +179,45 @@ TEST(EngineEntry, RunsOfSignsTranslate) {
   }
 }
 
+// The translation keeps the source's brackets as they nest, with no blank
+// just inside them, and each word's range in the translation still starts
+// on the word; a word no reading knows comes back whole.
+TEST(EngineEntry, BracketsAndUnknownWordsComeThroughWhole) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const auto signos = [](const std::string& s) {
+    std::string solo;
+    for (char c : s) {
+      if (c == '(' || c == ')') solo += c;
+    }
+    return solo;
+  };
+  const std::string largo(150, 'x');
+  const struct {
+    std::string texto;
+    uint8_t direccion;
+    std::string contiene;
+  } casos[] = {
+      {"((The house)) is big", 1, "casa))"},
+      {"The house (big (and old)) is here", 1, "(grande (y"},
+      {"El libro (publicado en 2020) es bueno", 0, "(published in 2020)"},
+      {"El ((perro)) come carne", 0, "dog"},
+      {"El " + largo + " come", 0, " " + largo + " "},
+  };
+  for (const auto& c : casos) {
+    const Resultado r = Traducir(c.texto, c.direccion, '.', {}, dic.Contexto());
+    EXPECT_NE(r.traduccion.find(c.contiene), std::string::npos) << c.texto << ": " << r.traduccion;
+    if (c.direccion == 1 || c.contiene == "(published in 2020)") {
+      EXPECT_EQ(signos(r.traduccion), signos(c.texto)) << r.traduccion;
+    }
+    for (const TAlineacionDePalabra& a : r.alineacion) {
+      if (a.InicioTraduccion < 0) continue;
+      ASSERT_LE(a.FinTraduccion, static_cast<int>(r.traduccion.size()) - 1) << r.traduccion;
+      EXPECT_NE(r.traduccion[static_cast<std::size_t>(a.InicioTraduccion)], ' ') << r.traduccion;
+    }
+  }
+}
+
 TEST(EngineEntry, LongSentenceMakesAChainOfHandles) {
   const std::string texto = Palabras(300);
   int32_t resultado = -1;
