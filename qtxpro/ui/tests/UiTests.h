@@ -19,5 +19,6 @@ QObject* NewOptionsNoticeTest();
 QObject* NewPrintingTest();
 QObject* NewSpeechAndMailTest();
 QObject* NewPaneOffsetMapTest();
+QObject* NewPropertyListTest();
 
 }  // namespace parlino
