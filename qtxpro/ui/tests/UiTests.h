@@ -20,5 +20,6 @@ QObject* NewPrintingTest();
 QObject* NewSpeechAndMailTest();
 QObject* NewPaneOffsetMapTest();
 QObject* NewPropertyListTest();
+QObject* NewSyntaxControlTest();
 
 }  // namespace parlino

@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
        &parlino::NewMainWindowTest, &parlino::NewTranslationRunTest,
        &parlino::NewMainWindowCommandsTest, &parlino::NewOptionsNoticeTest,
        &parlino::NewPrintingTest, &parlino::NewSpeechAndMailTest,
-       &parlino::NewPaneOffsetMapTest, &parlino::NewPropertyListTest});
+       &parlino::NewPaneOffsetMapTest, &parlino::NewPropertyListTest,
+       &parlino::NewSyntaxControlTest});
 }
