@@ -222,6 +222,11 @@ TListProperties::~TListProperties() {
   for (TItemProperties* row : created_) row->list_ = nullptr;
 }
 
+void TListProperties::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  Relayout();
+}
+
 void TListProperties::BeginUpdate() {
   if (updates_++ == 0) setUpdatesEnabled(false);
 }

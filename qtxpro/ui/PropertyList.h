@@ -112,6 +112,9 @@ class TListProperties : public QScrollArea {
   // rows not named keep their places after them.
   void PlaceRows(const std::vector<TItemProperties*>& order);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   friend class TItemProperties;
   void Register(TItemProperties* row);

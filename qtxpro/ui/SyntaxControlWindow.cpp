@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -210,6 +211,20 @@ void TfrControlDeSintaxis::CreateActions() {
   taOpciones->SetEnglishHints(eh);
   taOpciones->SetSpanishHints(sh);
   Action("acEditorChangeFocus")->setShortcut(QKeySequence());
+  // Commands without a caption show a picture only.
+  const std::pair<const char*, QStyle::StandardPixmap> pictures[] = {
+      {"acSyntaxControlShowModifiers", QStyle::SP_FileDialogDetailedView},
+      {"acSyntaxControlShowRelativeClause", QStyle::SP_FileDialogListView},
+      {"acMeaningsEnglish", QStyle::SP_DialogYesButton},
+      {"acMeaningsSpanish", QStyle::SP_DialogNoButton},
+      {"acMeaningsDescriptor", QStyle::SP_FileDialogInfoView},
+      {"acPhraseMoveThatLeft", QStyle::SP_MediaSeekBackward},
+      {"acPhraseMoveThatRight", QStyle::SP_MediaSeekForward},
+      {"acTranslationInteractivelyPrevious", QStyle::SP_ArrowLeft},
+      {"acTranslationInteractivelyNext", QStyle::SP_ArrowRight},
+      {"acTranslationAutomatically", QStyle::SP_MediaSkipForward},
+      {"acSyntaxControlReset", QStyle::SP_BrowserReload}};
+  for (const auto& [name, picture] : pictures) Action(name)->setIcon(style()->standardIcon(picture));
 
   auto on = [this](const char* name, auto handler) {
     connect(Action(name), &QAction::triggered, this, [this, handler] {
