@@ -371,6 +371,8 @@ bool TWorkbenchAnalysis::ElegirTraduccionAlternativa(int item, TChoiceResult& re
     parlino::ElegirTraduccionAlternativa(context_, s, item, first, second);
     result.Applied = item == kConservarAcepcion || s->TraduccionAplicada == item;
     result.SpanChanged = first != 0 || second != 0;
+    result.WordsChanged = first != 0;
+    result.RebuildCategories = second != 0;
   });
 }
 

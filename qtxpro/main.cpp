@@ -26,6 +26,8 @@
 #include "qtxpro/ui/StartUpWindows.h"
 #include "forms/UiText.h"
 #include "qtxpro/WorkbenchEngine.h"
+#include "qtxpro/engine/spanish_out/AlternativeMeanings.h"
+#include "qtxpro/ui/SyntaxControlWindow.h"
 
 namespace parlino {
 namespace {
@@ -116,6 +118,14 @@ int ProgramMainBlock(int argc, char** argv) {
     TfrPrincipal mainWindow;
     mainWindow.Contexto = &ArchivosDiccionario;
     mainWindow.SetEngine(&engine);
+    // The engine's notices while the user chooses meanings show over the
+    // syntax-control window; none reach a window that is gone.
+    PonerInformeDeAlternativas([&mainWindow](const char* text, const char* caption) {
+      mainWindow.ControlDeSintaxis()->Notice(FromCp1252(text), FromCp1252(caption));
+    });
+    struct TNoticesEnd {
+      ~TNoticesEnd() { PonerInformeDeAlternativas({}); }
+    } noticesEnd;
     const auto connected = [&mainWindow](TConnectedToolKind kind) {
       return [&mainWindow, kind](const std::string& word, TToolWordPane pane) {
         // The connected dictionary stands clear of the pane the word is in.

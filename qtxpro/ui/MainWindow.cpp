@@ -38,6 +38,7 @@
 #include "qtxpro/ui/DocumentWindows.h"
 #include "qtxpro/ui/OptionsNotices.h"
 #include "qtxpro/ui/PaneText.h"
+#include "qtxpro/ui/SyntaxControlWindow.h"
 #include "forms/FontColorDialog.h"
 #include "forms/UiText.h"
 
@@ -215,6 +216,7 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
   CreateActions();
   CreateMenusAndToolBars();
   CreateStatusBar();
+  CreateOptionsMenu();
   CreateEditingCommands();
   tmAutoGuardado.setInterval(300000);
   connect(&tmAutoGuardado, &QTimer::timeout, this, [this] { tmAutoGuardadoTimer(); });
@@ -299,11 +301,14 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
 
   CreatePrintingHooks();
   CreateSpeechCommands();
+  ControlDeSintaxis();
   creating_ = false;
   RefreshCloseAction();
 }
 
 TfrPrincipal::~TfrPrincipal() {
+  // The syntax-control window ends its analysis through this window's engine.
+  frControlDeSintaxis_.reset();
   // The converters must not call back into a window that is gone.
   SetConverterUserInterface({});
 }
@@ -358,6 +363,7 @@ void TfrPrincipal::CreateActions() {
   on("acEditorNextDocument", [this] { pcArchivos->SelectNextPage(true); });
   on("acEditorPreviousDocument", [this] { pcArchivos->SelectNextPage(false); });
   on("acTranslationAutomatically", [this] { acTranslationAutomaticallyExecute(); });
+  on("acTranslationInteractively", [this] { acTranslationInteractivelyExecute(); });
   on("acTranslationSelectPreviousPhrase", [this] { SeleccionarFrase(ActiveEditor(), 4, -1, 2); });
   on("acTranslationSelectCurrentPhrase", [this] { SeleccionarFrase(ActiveEditor(), 2, -1, 2); });
   on("acTranslationSelectNextPhrase", [this] { SeleccionarFrase(ActiveEditor(), 3, -1, 2); });
@@ -560,6 +566,7 @@ void TfrPrincipal::RotularVentana() {
 }
 
 bool TfrPrincipal::eventFilter(QObject* watched, QEvent* event) {
+  if (StatusBarEvent(watched, event)) return true;
   // A pane claims its standard keys (Ctrl+A selects all, Ctrl+E goes to the
   // line's end) before the window's shortcuts; a key that the interface
   // language gives to one of the window's own commands (in Spanish Ctrl+A
@@ -593,6 +600,7 @@ void TfrPrincipal::OptionsChanged() {
   ReadSearchOptions(SearchOptions);
   ArchivosDiccionario.TechnicalDictionaries = GetEnabledTechnicalDictionaries();
   AplicarOpcionesDeVentana();
+  RefreshSpellers();
 }
 
 void TfrPrincipal::AplicarOpcionesDeVentana() {

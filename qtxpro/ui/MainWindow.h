@@ -25,6 +25,7 @@ class QAction;
 class QComboBox;
 class QFontComboBox;
 class QLabel;
+class QMenu;
 class QSpinBox;
 class QToolBar;
 class QToolButton;
@@ -38,6 +39,8 @@ class TfrExploradorDeDocumentos;
 class TfrPalabrasNoTraducidas;
 class TfrPropiedadesDelDocumento;
 class TfrTraduccionAutomatica;
+class TfrControlDeSintaxis;
+class TPhraseAnalysis;
 struct TArchivosDiccionario;
 
 // The rectangle stored for the window at close: a maximized window keeps a
@@ -182,6 +185,47 @@ class TfrPrincipal : public QMainWindow {
   bool actionTranslationAmbiguityCheckExecute();
   // The ambiguity check's dialog, shown modally; tests answer it.
   std::function<int(TFormAmbiguityCheckDialog& dialog)> RunAmbiguityDialog;
+  // The interactive run: the syntax-control window over the active
+  // document; with its answer 4 the rest is translated automatically.
+  void acTranslationInteractivelyExecute();
+  // The syntax-control window, made once and reused.
+  TfrControlDeSintaxis* ControlDeSintaxis();
+  // Shows the syntax-control window modally and answers its result; tests
+  // drive the window here instead.
+  std::function<int(TfrControlDeSintaxis& window)> RunSyntaxControl;
+  // Carries the source formatting over to the phrase the translation
+  // pane's selection covers, by the analysis's alignment.
+  void ApplyPhraseFormatting(TPhraseAnalysis& analysis, TSpellDoubleEditor* editor);
+
+  // The document-options menu of the status bar's fourth panel (and of the
+  // syntax-control window's options button).
+  QMenu* popupmenuOpciones = nullptr;
+  QMenu* menuitemEstilo = nullptr;
+  QMenu* menuitemTraduccion = nullptr;
+  QMenu* menuitemGeneroDeAutor = nullptr;
+  QMenu* menuitemNumeroDeAutor = nullptr;
+  QMenu* menuitemModo = nullptr;
+  QMenu* menuitemTopico = nullptr;
+  // The menu's item of that object name, or null.
+  QAction* OptionsMenuItem(const QString& name) const;
+  void popupmenuOpcionesPopup();
+  void CheckOptionsMenuItems();
+  // The five item handlers: the sender is the item clicked.
+  void menuitemEstiloTextoNormalClick(QObject* sender);
+  void menuitemGeneroDeAutorMasculinoClick(QObject* sender);
+  void menuitemNumeroDeAutorSingularClick(QObject* sender);
+  void menuitemModoFormalClick(QObject* sender);
+  void menuitemNingunoClick(QObject* sender);
+  // Opens the menu at a screen point; returns when it has closed.
+  void OpenOptionsMenu(const QPoint& at, QWidget* from);
+  // Runs the menu instead of QMenu::exec; tests choose an item here.
+  std::function<void(QMenu& menu, const QPoint& at)> ExecOptionsMenu;
+  // A press on the status bar (its own coordinates): true when it fell in
+  // the fourth panel and opened the menu.
+  bool sbBarraDeEstadoMouseDown(const QPoint& statusBarPoint);
+  bool OptionsMenuOpen() const { return optionsMenuOpen_; }
+  QLabel* StatusPanel(int panel) const { return panels_.at(static_cast<std::size_t>(panel)); }
+
   // The progress window while a run is on, else null.
   TfrTraduccionAutomatica* ProgressWindow() const { return progress_; }
 
@@ -353,6 +397,12 @@ class TfrPrincipal : public QMainWindow {
   const TSpellDoubleEditor* speechEditor_ = nullptr;  // the document being read
   QString audioFile_;
   QAction* stopSpeaking_ = nullptr;
+
+  void CreateOptionsMenu();
+  bool StatusBarEvent(QObject* watched, QEvent* event);
+  void RefreshSpellers();
+  std::unique_ptr<TfrControlDeSintaxis> frControlDeSintaxis_;
+  bool optionsMenuOpen_ = false;
 
   TTranslationEngine* engine_ = nullptr;
   TfrTraduccionAutomatica* progress_ = nullptr;

@@ -73,7 +73,7 @@ void RemoveBlanksBeforeCommas(std::string& text) {
 
 void TfrPrincipal::SetEngine(TTranslationEngine* engine) {
   engine_ = engine;
-  for (const char* name : {"acTranslationAutomatically", "acTranslationSelectPreviousPhrase",
+  for (const char* name : {"acTranslationAutomatically", "acTranslationInteractively", "acTranslationSelectPreviousPhrase",
                            "acTranslationSelectCurrentPhrase", "acTranslationSelectNextPhrase"}) {
     Action(name)->setEnabled(engine != nullptr);
   }

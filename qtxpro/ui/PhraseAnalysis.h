@@ -51,7 +51,9 @@ struct TTranslationText {
 // What a choice of translation reports.
 struct TChoiceResult {
   bool Applied = false;
-  bool SpanChanged = false;
+  bool SpanChanged = false;  // either of the two below
+  bool WordsChanged = false;       // the selected word's index may have moved
+  bool RebuildCategories = false;  // the word's categories must be listed again
 };
 
 class TPhraseAnalysis {

@@ -84,7 +84,11 @@ class FakePhraseAnalysis : public TPhraseAnalysis {
                                                                       : TTranslationText{};
   }
   bool ElegirTraduccionAlternativa(int item, TChoiceResult& result) override {
-    result = {Answer("ElegirTraduccionAlternativa", 0) != 0, false};
+    result = {};
+    result.Applied = Answer("ElegirTraduccionAlternativa", 0) != 0;
+    result.WordsChanged = Answer("WordsChanged", 0) != 0;
+    result.RebuildCategories = Answer("RebuildCategories", 0) != 0;
+    result.SpanChanged = result.WordsChanged || result.RebuildCategories;
     return Change("ElegirTraduccionAlternativa", item);
   }
   bool PuedeRetraducirSesion() override { return Ask("PuedeRetraducirSesion", 1) != 0; }

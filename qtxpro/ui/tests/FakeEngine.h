@@ -60,16 +60,27 @@ struct FakeEngine : TTranslationEngine {
     }
     if (onPhrase) onPhrase(static_cast<int>(phrases.size()) - 1);
   }
-  void ResetSentenceContext() override {}
+  void ResetSentenceContext() override { ++contextResets; }
+  // Replaces the analysis made from a phrase when set; null: none could be
+  // made.
+  std::function<std::unique_ptr<TPhraseAnalysis>(const TAnalysisRequest&)> makeAnalysis;
+  std::vector<TAnalysisRequest> requests;
+  int contextResets = 0;
+  int contextsKept = 0;
   std::unique_ptr<TPhraseAnalysis> CreateAnalysis(const TAnalysisRequest& request,
                                                   int32_t& error) override {
     error = 0;
+    requests.push_back(request);
+    if (makeAnalysis) return makeAnalysis(request);
     auto analysis = std::make_unique<prueba::FakePhraseAnalysis>();
     analysis->Source = request.Phrase;
     analysis->Translation = transform(request.Phrase);
     return analysis;
   }
-  void EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool) override { analysis.reset(); }
+  void EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool keep) override {
+    if (analysis && keep) ++contextsKept;
+    analysis.reset();
+  }
 };
 
 }  // namespace parlino::testing_ui

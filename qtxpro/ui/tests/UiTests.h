@@ -18,5 +18,8 @@ QObject* NewMainWindowCommandsTest();
 QObject* NewOptionsNoticeTest();
 QObject* NewPrintingTest();
 QObject* NewSpeechAndMailTest();
+QObject* NewPaneOffsetMapTest();
+QObject* NewPropertyListTest();
+QObject* NewSyntaxControlTest();
 
 }  // namespace parlino
