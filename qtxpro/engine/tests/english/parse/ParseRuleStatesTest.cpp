@@ -624,6 +624,96 @@ TEST(ClauseContinuation, APluralBeMakesItsSubjectPlural) {
   }
 }
 
+// Right after the clause's own verb, a pronoun that starts no verb pattern ("gave me") goes to
+// the verb's construction rules (0); another word goes on with the clause's own steps.
+TEST(ClauseContinuation, OnlyAPronounAfterTheClauseVerbGoesToItsConstructionRules) {
+  const struct {
+    const char* palabra;
+    AcepcionDePrueba acepcion;
+    int32_t resultado;
+  } casos[] = {
+      {"me", {.Letra = 'F', .Traduccion = "me", .Subcategoria = 2}, 0},
+      {"today", {.Letra = 'C', .Traduccion = "hoy", .Subcategoria = 1}, 3},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.palabra);
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1}});
+    o.Palabra("gave", {{.Letra = 'K',
+                        .Traduccion = "dar",
+                        .Subcategoria = 1,
+                        .Tiempo = tiempo::kPreterito,
+                        .Persona = 3}});
+    o.Palabra(c.palabra, {c.acepcion});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    e->PalabraActual = 2;
+    e->VerboDeClausula = 1;
+    e->TipoDeClausula = 0;
+    e->FinDeClausulaIncrustada = -1;
+    int32_t coma = 0;
+    int32_t fin = 0;
+    int32_t reglas = 0;
+    EXPECT_EQ(AnalizarRelativos(nullptr, e, coma, fin, reglas, 1), c.resultado);
+  }
+}
+
+// After a comma in a relative or interrogative clause, a noun followed by "to" + infinitive
+// ("the man to see") leaves the comma to the "please" step; without the open relative, or when
+// a clause verb follows the noun, the words after the comma may start a clause of their own
+// (which marks the clause as awaiting its subject's verb).
+TEST(ClauseContinuation, AnInfinitiveAfterANounInARelativeClauseOpensNoClause) {
+  const struct {
+    const char* nombre;
+    const char* tras;
+    AcepcionDePrueba acepcionTras;
+    uint8_t relativa;
+    uint8_t adjetiva4;
+    uint8_t esperado;
+  } casos[] = {
+      {"man", "to", {.Letra = 'G', .Traduccion = "a", .Ingles = "to"}, 1, 0, 0},
+      {"man", "to", {.Letra = 'G', .Traduccion = "a", .Ingles = "to"}, 0, 0, 1},
+      {"man", "to", {.Letra = 'G', .Traduccion = "a", .Ingles = "to"}, 1, 1, 0},
+      {"men", "saw", {.Letra = 'K', .Traduccion = "ver", .Subcategoria = 1,
+                      .Tiempo = tiempo::kPreterito, .Persona = 6}, 1, 0, 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.tras) + " " + std::to_string(c.relativa) +
+                 std::to_string(c.adjetiva4));
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1}});
+    o.Palabra("waited", {{.Letra = 'K',
+                          .Traduccion = "esperar",
+                          .Subcategoria = 8,
+                          .Tiempo = tiempo::kPreterito,
+                          .Persona = 3}});
+    o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+    o.Palabra(c.nombre, {{.Letra = 'H', .Traduccion = "hombre", .Subcategoria = 5, .Numero = 1}});
+    o.Palabra(c.tras, {c.acepcionTras});
+    o.Palabra("see", {{.Letra = 'K', .Traduccion = "ver", .Subcategoria = 1}});
+    o.Palabra("it", {{.Letra = 'F', .Traduccion = "lo", .Subcategoria = 1}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    e->PalabraActual = 2;
+    e->VerboDeClausula = 1;
+    e->IndicadorDeContexto2 = 1;
+    e->FinDeClausulaIncrustada = -1;
+    e->IndicadorRelativoOInterrogativo2 = c.relativa;
+    e->IndicadorClausulaConAdjetivo4 = c.adjetiva4;
+    e->IndicadorThenMaybeNeither2 = 0;
+    int32_t coma = 0;
+    int32_t fin = 0;
+    int32_t reglas = 0;
+    EXPECT_EQ(AnalizarRelativos(nullptr, e, coma, fin, reglas, 2), 3);
+    EXPECT_EQ(e->IndicadorThenMaybeNeither2, c.esperado);
+  }
+}
+
 // "Were I rich": "si" before the verb, the verb group committed, the clause
 // marked as a condition. A pattern that starts with "there" is left alone.
 TEST(InvertedConditionals, WereOpensACondition) {
