@@ -77,7 +77,7 @@ struct Pregunta : PasosDeRegla {
   }
   int32_t QuienCual();
   int32_t TrasAuxiliar(int32_t interrogativo, int32_t q, uint8_t a);
-  int32_t HayEnPregunta(int32_t q, uint8_t a);
+  int32_t HayEnPregunta(int32_t interrogativo, int32_t q, uint8_t a);
   bool SujetoDePronombres(int32_t q, uint8_t a, int32_t& r);
   int32_t What();
 };
@@ -179,7 +179,7 @@ int32_t Pregunta::TrasAuxiliar(int32_t interrogativo, int32_t q, uint8_t a) {
     }
     if (int32_t r = 0; SujetoDePronombres(q, a, r)) return r;
   }
-  return HayEnPregunta(q, a);
+  return HayEnPregunta(interrogativo, q, a);
 }
 
 // After the auxiliary at q, a subject phrase from q + 2 that ends before a symbol or a comma:
@@ -212,14 +212,24 @@ bool Pregunta::SujetoDePronombres(int32_t q, uint8_t a, int32_t& r) {
 }
 
 // "Is there a doctor in the house?": haber, as after "there is".
-int32_t Pregunta::HayEnPregunta(int32_t q, uint8_t a) {
+int32_t Pregunta::HayEnPregunta(int32_t interrogativo, int32_t q, uint8_t a) {
   if (!Texto(q, a, "be") || !Puede(q + 1, 'C', 1) || !TextoHallado(q + 1, "there") ||
       e->PosicionComplementoVerbal2 != -1) {
     return 0;
   }
   const uint8_t there = e->AcepcionEncontrada;
   if (Texto(q + 2, 0, "the")) {
+    // "Who are there the ...": the local "there"; the phrase after it is the subject.
     if (!Confirmar('K', a) || !Confirmar('C', there)) return 1;
+    int32_t persona = 0;
+    int32_t genero = 0;
+    int32_t nucleo = 0;
+    const int32_t x = ConcordanciaEn(q + 2, persona, genero, nucleo);
+    if (x != 0) {
+      if (x == 6) Plural(interrogativo);
+      PonerPersonaAcepcion(e, q, a, static_cast<uint8_t>(x));
+      PonerGeneroAcepcion(e, q, a, static_cast<uint8_t>(genero));
+    }
     ElegirSerOEstar(c, e, q, 1);
     return 0;
   }

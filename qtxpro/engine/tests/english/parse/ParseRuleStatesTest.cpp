@@ -396,6 +396,31 @@ TEST(QuestionRules, WhomTakesAOrDe) {
   }
 }
 
+// "Who are there the boys?": with "the" after "there", "there" is the adverb, and the phrase
+// after it gives the verb its person and "who" its number.
+TEST(QuestionRules, ThereBeforeTheKeepsTheVerbAndAgreesWithThePhrase) {
+  OracionDePrueba o;
+  o.Palabra("who", {{.Letra = 'C', .Traduccion = "qui\xE9n", .Subcategoria = 5}});
+  o.Palabra("are", {Be(3, 1)});
+  o.Palabra("there", {There()});
+  o.Palabra("the", {{.Letra = 'I', .Traduccion = "los", .Subcategoria = 1}});
+  o.Palabra("boys", {{.Letra = 'H',
+                      .Traduccion = "chicos",
+                      .Subcategoria = 5,
+                      .Numero = 2,
+                      .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  e->OrdenInvertido = 1;
+  e->PosicionComplementoVerbal2 = -1;
+  EXPECT_EQ(TraducirPreguntaQuienCual(nullptr, e), 0);
+  EXPECT_EQ(e->LetrasAsignadas[1], 'K');
+  EXPECT_EQ(e->LetrasAsignadas[2], 'C');
+  EXPECT_EQ(Insertado(e, 1), "") << "no haber";
+  EXPECT_EQ(o.Sentido(1, 0).Persona, 6);
+  EXPECT_EQ(Traduccion(e, 0, 0), "qui\xE9nes");
+}
+
 // The verbs of wanting are present-tense main verbs.
 TEST(QuestionRules, AVerbOfWantingIsAPresentMainVerb) {
   OracionDePrueba o;
