@@ -482,7 +482,9 @@ int32_t Pregunta::What() {
   e->AcepcionPendiente = j;
   if (!ConfirmarPalabraYAvanzar(c, e)) return 5;
   NoHayConsecuenteTrasSujeto(c, e, 1);
-  const uint8_t guardado = e->IndicadorClausula6;
+  // After "what" the flag is still cleared by step 2; the value to give back is the one it
+  // had before.
+  const uint8_t guardado = what ? guardado6 : e->IndicadorClausula6;
   e->IndicadorClausula6 = 0;
   int32_t finDeClausula = 0;
   const int32_t t = e->PosicionDeThen;

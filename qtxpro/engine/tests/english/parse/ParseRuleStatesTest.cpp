@@ -421,6 +421,22 @@ TEST(QuestionRules, ThereBeforeTheKeepsTheVerbAndAgreesWithThePhrase) {
   EXPECT_EQ(Traduccion(e, 0, 0), "qui\xE9nes");
 }
 
+// "What time ...": "what" committed at a clause start; the clause-6 flag that the "what" steps
+// clear comes back as it was when the question goes on inverted.
+TEST(QuestionRules, WhatGivesTheClauseFlagBack) {
+  OracionDePrueba o;
+  o.Palabra("what", {{.Letra = 'C', .Traduccion = "qu\xE9", .Subcategoria = 5}});
+  o.Palabra("time", {{.Letra = 'H', .Traduccion = "hora"}});
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  e->OrdenInvertido = 0;
+  e->IndicadorClausula6 = 1;
+  EXPECT_EQ(TraducirPreguntaWhat(nullptr, e), 16);
+  EXPECT_EQ(e->LetrasAsignadas[0], 'C');
+  EXPECT_EQ(e->OrdenInvertido, 1);
+  EXPECT_EQ(e->IndicadorClausula6, 1);
+}
+
 // The verbs of wanting are present-tense main verbs.
 TEST(QuestionRules, AVerbOfWantingIsAPresentMainVerb) {
   OracionDePrueba o;
