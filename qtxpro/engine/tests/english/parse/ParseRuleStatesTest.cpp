@@ -521,6 +521,34 @@ TEST(HaveTener, BeWithParticipleChoiceMakesTheParticipleTheVerb) {
   EXPECT_EQ(e->PosicionVerboAnterior, 1);
 }
 
+// "you have painted, sold ...": the verb groups after tener are committed joined by the comma,
+// which links them as a conjunction would.
+TEST(HaveTener, ACommaJoinsTheVerbGroupsAfterTener) {
+  prueba::DiccionarioDePrueba diccionario;
+  ASSERT_TRUE(diccionario.Abierto());
+  OracionDePrueba o;
+  o.Palabra("you", {{.Letra = 'F', .Traduccion = "t\xFA", .Subcategoria = 1, .Persona = 2}});
+  o.Palabra("have",
+            {{.Letra = 'K', .Traduccion = "pintar", .Tiempo = 10, .Persona = 2, .Ingles = "paint"}});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("sold", {{.Letra = 'K',
+                      .Traduccion = "vender",
+                      .Subcategoria = 1,
+                      .Tiempo = tiempo::kPreterito,
+                      .Persona = 2}});
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  e->PalabraActual = 2;
+  e->VerboDeClausula = 1;
+  e->TipoDeClausula = 1;
+  e->PasesSinConfirmar = 0;
+  TraducirHaveTener(diccionario.Contexto(), e);
+  EXPECT_EQ(e->LetrasAsignadas[2], 'B');
+  EXPECT_EQ(e->LetrasAsignadas[3], 'K');
+}
+
 // ", which" after a subordinate clause, with a verb after it, is "lo cual";
 // the analysis starts the new clause again.
 TEST(ClauseContinuation, WhichAfterACommaIsLoCual) {
