@@ -96,7 +96,7 @@ void CambiarAcepcionElegida(TArchivosDiccionario* contexto, TRegGlobalIng* estad
   const int32_t viejo = e->AcepcionElegida[p];
   TRegAcepcion* nuevo = RegistroDeAcepcionParaCambiar(e, p, s);
   const TRegAcepcion* anterior = RegistroDeAcepcion(e, p, viejo);
-  if (e->LetrasAsignadas[p] == 'K' && nuevo != nullptr && anterior != nullptr && viejo != s) {
+  if (e->LetrasAsignadas[p] == 'K' && nuevo != nullptr && anterior != nullptr) {
     const TRegAcepcion old = *anterior;
     if (TomaElTiempo(e, p, old, *nuevo, mantenerTiempo != 0)) nuevo->Tiempo = old.Tiempo;
     PonerPersonaAcepcion(e, p, s, old.Persona);

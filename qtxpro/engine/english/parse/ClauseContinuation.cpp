@@ -105,11 +105,15 @@ struct Continuacion : PasosDeRegla {
         std::span<uint8_t>(sentidos, kMaxLetrasDePatronDeSondeo + 1), 0, 0,
         kMaxLetrasDePatronDeSondeo);
   }
-  // The also/self/please rule group from the word before the cursor.
+  // The also/self/please rule group from a word (by default the one before the cursor); its
+  // pattern starts after that word.
   bool AlsoSelfPlease(uint8_t modo, uint8_t& primerByte) {
+    return AlsoSelfPleaseDesde(Cursor() - 1, modo, primerByte);
+  }
+  bool AlsoSelfPleaseDesde(int32_t desde, uint8_t modo, uint8_t& primerByte) {
     TPatronCoordinado coordinado;
     const bool hecho = AplicarReglasAlsoSelfPlease(c, e, primerByte, modo, coordinado,
-                                                   resultadoDeReglas, 1, 0, Cursor() - 1,
+                                                   resultadoDeReglas, 1, 0, desde,
                                                    e->VerboDeClausula);
     coordinado.CopiarEn(patron, sentidos);
     return hecho;
@@ -173,6 +177,8 @@ struct Continuacion : PasosDeRegla {
   Resultado TrasLaComa();
   Resultado ContinuacionesDeLaPrincipal();
   Resultado PredicadoTrasLaComa(bool& sigueLaClausula);
+  bool InfinitivoTrasNombre();
+  int32_t PleaseTrasLaPalabra();
   int32_t PatronVerbal();
   bool ObjetoDelVerbo(int32_t p);
   bool TrasElVerboDeLaClausula(int32_t p);
@@ -467,9 +473,10 @@ Resultado Continuacion::TrasLaComa() {
   int32_t p = Cursor();
   uint8_t primerByte = 0;
   // 7. "then".
+  // The clause after "then" starts after it, so the group is asked from "then" itself.
   if (Puede(p, 'C') && TextoHallado(p, "then")) {
     const uint8_t j = e->AcepcionEncontrada;
-    if (AlsoSelfPlease(1, primerByte)) {
+    if (AlsoSelfPleaseDesde(p, 1, primerByte)) {
       if (!Confirmar('C', j)) return 3;
       return NuevaClausula(e->TipoDeClausula == 1);
     }
@@ -487,7 +494,7 @@ Resultado Continuacion::TrasLaComa() {
       const int32_t q = Cursor();
       if (Puede(q, 'C') && TextoHallado(q, "then")) {
         const uint8_t j = e->AcepcionEncontrada;
-        if (AlsoSelfPlease(1, primerByte)) {
+        if (AlsoSelfPleaseDesde(q, 1, primerByte)) {
           if (!Confirmar('C', j)) return 3;
           return NuevaClausula(e->TipoDeClausula == 1);
         }
@@ -785,6 +792,8 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
       }
     }
   }
+  // 15.9. An infinitive after a noun; else 15.10, or 15.11 in an adjective clause.
+  if (!relativaContinuada && InfinitivoTrasNombre()) return PleaseTrasLaPalabra();
   // 15.10. Adverbs or a subject after the comma: a new clause.
   p = Cursor();
   int32_t fin = 0;
@@ -798,8 +807,46 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
   }
   e->PosicionNeitherEitherThen2 = -1;
   if (!Puede(Cursor(), 'G')) e->IndicadorThenMaybeNeither2 = 1;
-  // 15.11. "please" after the word.
-  p = Cursor();
+  return PleaseTrasLaPalabra();
+}
+
+// Step 15.9: with a relative or interrogative clause open, a noun (or a personal pronoun) after
+// the comma followed by "to" + infinitive goes straight to the "please" step; a verb pattern
+// after such a word that reads as a clause verb ends the walk. True when 15.11 follows directly.
+bool Continuacion::InfinitivoTrasNombre() {
+  if (e->IndicadorRelativoOInterrogativo2 == 0) return false;
+  if (e->IndicadorClausulaConAdjetivo4 != 0) return true;
+  const int32_t ultima = ContarPalabrasDeOracion(e) - 2;
+  for (int32_t w = Cursor(); w <= ultima; ++w) {
+    int32_t numero = 0;
+    if (Puede(w, 'H')) {
+      numero = e->ValorThenMaybeNeither3 > 1 ? 3 : ObtenerNumeroAcepcion(e, w, e->AcepcionEncontrada);
+    } else if (Puede(w, 'F', 1)) {
+      numero = 3;
+    } else {
+      continue;
+    }
+    uint8_t sentidosTo[kMaxLetrasDePatronDeSondeo + 1] = {};
+    char letrasTo[kMaxLetrasDePatronDeSondeo + 1] = {};
+    int32_t largoTo = 0;
+    if (ReconocerInfinitivoConTo(c, e, w, sentidosTo, letrasTo, largoTo)) return true;
+    char letras[kMaxLetrasDePatronDeSondeo + 1] = {};
+    uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
+    const int32_t largo = SerieDesde(w + 1, numero, 6, letras, acepciones);
+    if (largo == 0) continue;
+    const int32_t fin = w + largo;
+    if (largo > 1 || ComplementoDesde(fin + 1) ||
+        PuedeSerCategoriaConSubcategoriaMayor(c, e, fin, 'K', 4) ||
+        ReconocerInfinitivoConTo(c, e, fin, sentidosTo, letrasTo, largoTo)) {
+      break;
+    }
+  }
+  return false;
+}
+
+// Step 15.11: "please" after the word.
+int32_t Continuacion::PleaseTrasLaPalabra() {
+  const int32_t p = Cursor();
   if (EsInterjeccionPlease(c, e, p + 1)) {
     if (Puede(p, 'B') && TextoHallado(p, "so")) {
       if (!ConfirmarHallada('B')) return 3;
@@ -885,16 +932,17 @@ bool Continuacion::ObjetoDelVerbo(int32_t p) {
   return transitivo && Puede(p, 'H');
 }
 
-// The word right after the main clause's own verb (not "be", whose predicate
+// A pronoun right after the main clause's own verb (not "be", whose predicate
 // the steps below read) when no verb starts there: it begins the verb's
-// complement, which the construction rules of the verb read (object pronouns,
-// an object with a to-infinitive, "what to do"), as after a pronoun subject.
-// The steps below sent it straight to the next word's rules, which left
-// "dio me", "quiere me para dar" after a noun subject.
+// complement, which the construction rules of the verb read (an object
+// pronoun, a pronoun object with a to-infinitive, "what to do"), as after a
+// pronoun subject. The steps below sent it straight to the next word's rules,
+// which left "dio me", "quiere me para dar" after a noun subject; other words
+// there go on with the steps below.
 bool Continuacion::TrasElVerboDeLaClausula(int32_t p) {
   const int32_t v = e->VerboDeClausula;
   return v >= 0 && v == p - 1 && LetraDe(v) == 'K' && e->NivelDeSujetoActual == 0 &&
-         e->TipoDeClausula == 0 && !TextoElegido(v, "be");
+         e->TipoDeClausula == 0 && !TextoElegido(v, "be") && Puede(p, 'F');
 }
 
 // Step 17: a verb pattern at the cursor.

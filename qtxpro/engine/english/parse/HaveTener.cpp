@@ -174,18 +174,12 @@ struct Tener : PasosDeRegla {
         if (!ConfirmarHallada(',')) return 3;
       }
       const int32_t q = Cursor();
-      char letra = '\0';
-      if (Puede(q, 'B', 1)) {
-        letra = 'B';
-      } else if (Puede(q, ',')) {
-        letra = ',';
-      } else {
-        break;
-      }
-      e->LetraPendiente = letra;
-      e->AcepcionPendiente = e->AcepcionEncontrada;
+      // A comma between the verb groups joins them as the conjunction does.
+      if (!Puede(q, 'B', 1) && !Puede(q, ',')) break;
+      const uint8_t nexo = e->AcepcionEncontrada;
       if (SerieDesde(q + 1, 0, 6, patron, sentidos) == 0) break;
-      e->LetraPendiente = letra;
+      e->LetraPendiente = 'B';
+      e->AcepcionPendiente = nexo;
       if (!ConfirmarPalabraYPatron(c, e, patron, sentidos)) return 3;
     }
     return -1;

@@ -142,14 +142,13 @@ void ReglaDeObjeto(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t p, int32_t
         PuedeSerCategoria(c, e, tras, 'B', 1)) {
       return;
     }
-    uint8_t division = 0;
-    int32_t cabezaDeLista = -1;
-    int32_t cabeza = -1;
-    if (!BuscarComplemento(c, e, division, cabezaDeLista, cabeza, false, false, false, tras,
-                           false)) {
+    // The result stays in the state: later rules read the complement found
+    // after the object.
+    if (!BuscarComplemento(c, e, e->ResultadoDeComplemento, e->CabezaDeListaDeComplemento,
+                           e->CabezaDeComplemento, false, false, false, tras, false)) {
       return;
     }
-    if (cabezaDeLista == tras && PuedeSerCategoriaEnRango(c, e, tras, 'F', 3, 255) &&
+    if (e->CabezaDeListaDeComplemento == tras && PuedeSerCategoriaEnRango(c, e, tras, 'F', 3, 255) &&
         PuedeSerCategoria(c, e, tras, 'C', 0)) {
       return;
     }

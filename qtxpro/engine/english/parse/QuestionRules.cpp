@@ -77,7 +77,8 @@ struct Pregunta : PasosDeRegla {
   }
   int32_t QuienCual();
   int32_t TrasAuxiliar(int32_t interrogativo, int32_t q, uint8_t a);
-  int32_t HayEnPregunta(int32_t q, uint8_t a);
+  int32_t HayEnPregunta(int32_t interrogativo, int32_t q, uint8_t a);
+  bool SujetoDePronombres(int32_t q, uint8_t a, int32_t& r);
   int32_t What();
 };
 
@@ -176,19 +177,59 @@ int32_t Pregunta::TrasAuxiliar(int32_t interrogativo, int32_t q, uint8_t a) {
       }
       return 2;
     }
+    if (int32_t r = 0; SujetoDePronombres(q, a, r)) return r;
   }
-  return HayEnPregunta(q, a);
+  return HayEnPregunta(interrogativo, q, a);
+}
+
+// After the auxiliary at q, a subject phrase from q + 2 that ends before a symbol or a comma:
+// the auxiliary and the personal pronouns that follow it, joined by commas or conjunctions,
+// are committed; "me" there is the subject "yo". True when it applied, with the answer in r.
+bool Pregunta::SujetoDePronombres(int32_t q, uint8_t a, int32_t& r) {
+  uint8_t persona = 0;
+  int32_t genero = 0;
+  int32_t nucleo = -1;
+  if (ObtenerConcordanciaDeFraseNominal(c, e, q + 2, persona, 1, 0, 0, 0, 0, genero, nucleo) == 0 ||
+      nucleo < 0 || !(Puede(nucleo + 1, 'N') || Puede(nucleo + 1, ','))) {
+    return false;
+  }
+  r = 1;
+  if (!Confirmar('K', a)) return true;
+  for (;;) {
+    const int32_t w = Cursor();
+    if (!Puede(w, 'F', 1) && !Puede(w, 'F', 2)) break;
+    const uint8_t j = e->AcepcionEncontrada;
+    if (Texto(w, j, "me")) PonerTraduccionAcepcion(e, w, j, "yo");
+    if (!Confirmar('F', j)) return true;
+    const int32_t n = Cursor();
+    const char nexo = Puede(n, ',') ? ',' : Puede(n, 'B', 1) ? 'B' : '\0';
+    if (nexo == '\0' || (!Puede(n + 1, 'F', 1) && !Puede(n + 1, 'F', 2))) break;
+    Puede(n, nexo, nexo == 'B' ? 1 : 0);
+    if (!ConfirmarHallada(nexo)) return true;
+  }
+  r = 0;
+  return true;
 }
 
 // "Is there a doctor in the house?": haber, as after "there is".
-int32_t Pregunta::HayEnPregunta(int32_t q, uint8_t a) {
+int32_t Pregunta::HayEnPregunta(int32_t interrogativo, int32_t q, uint8_t a) {
   if (!Texto(q, a, "be") || !Puede(q + 1, 'C', 1) || !TextoHallado(q + 1, "there") ||
       e->PosicionComplementoVerbal2 != -1) {
     return 0;
   }
   const uint8_t there = e->AcepcionEncontrada;
   if (Texto(q + 2, 0, "the")) {
+    // "Who are there the ...": the local "there"; the phrase after it is the subject.
     if (!Confirmar('K', a) || !Confirmar('C', there)) return 1;
+    int32_t persona = 0;
+    int32_t genero = 0;
+    int32_t nucleo = 0;
+    const int32_t x = ConcordanciaEn(q + 2, persona, genero, nucleo);
+    if (x != 0) {
+      if (x == 6) Plural(interrogativo);
+      PonerPersonaAcepcion(e, q, a, static_cast<uint8_t>(x));
+      PonerGeneroAcepcion(e, q, a, static_cast<uint8_t>(genero));
+    }
     ElegirSerOEstar(c, e, q, 1);
     return 0;
   }
@@ -441,7 +482,9 @@ int32_t Pregunta::What() {
   e->AcepcionPendiente = j;
   if (!ConfirmarPalabraYAvanzar(c, e)) return 5;
   NoHayConsecuenteTrasSujeto(c, e, 1);
-  const uint8_t guardado = e->IndicadorClausula6;
+  // After "what" the flag is still cleared by step 2; the value to give back is the one it
+  // had before.
+  const uint8_t guardado = what ? guardado6 : e->IndicadorClausula6;
   e->IndicadorClausula6 = 0;
   int32_t finDeClausula = 0;
   const int32_t t = e->PosicionDeThen;

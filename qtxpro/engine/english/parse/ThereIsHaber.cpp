@@ -304,7 +304,7 @@ int32_t TraducirThereIs(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
     if (r.Puede(p, 'H')) return 5;
     if (UnirExpresionDePalabraAbierta(contexto, e, p)) {
       if (r.FraseNominalEn(p) || r.Puede(p, 'F')) return 4;
-      SepararExpresionDePalabra(contexto, e, p, 0);
+      UnirExpresionDePalabra(contexto, e, p, 0);
     }
   }
   // Leading adverbs.

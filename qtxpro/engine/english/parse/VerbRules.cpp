@@ -304,8 +304,6 @@ class TReglasDeVerbo {
         e_->IndicadorClausula8 = 1;
         return TPaso::kAdjetivos;
       }
-      // "be" takes no complement by which a sense could be chosen, nor one after a comma.
-      comaIntentada_ = true;
       return TPaso::kSegundaPasada;
     }
     const int32_t neutro = e_->PosicionComplementoVerbal;
@@ -375,11 +373,15 @@ class TReglasDeVerbo {
         const int32_t extra = ObtenerPalabrasExtraAcepcion(e_, w, e_->AcepcionEncontrada);
         TTira ingles(1, 16);
         ObtenerTextoInglesAcepcion(e_, w, e_->AcepcionEncontrada, ingles);
-        if (extra > 0 && std::string_view(TextoDe(ingles)).starts_with("that ") &&
-            UnirExpresionDePalabraAbierta(c_, e_, w) && l_.Sujeto(1, w + extra + 1)) {
-          SepararExpresionDePalabra(c_, e_, w, extra);
-          complemento_ = TComplemento{};
-          return TPaso::kSentidos;
+        if (extra > 0 && std::string_view(TextoDe(ingles)).starts_with("that ")) {
+          UnirExpresionDePalabraAbierta(c_, e_, w);
+          // A clause of its own after "that" leaves the verb without a complement; the
+          // adjective keeps its joined reading either way.
+          if (l_.Sujeto(1, w + extra + 1)) {
+            complemento_ = TComplemento{};
+            return TPaso::kSentidos;
+          }
+          UnirExpresionDePalabra(c_, e_, w, extra);
         }
       }
       if (l_.Sujeto(1, v + 1)) complemento_ = TComplemento{};
@@ -561,6 +563,14 @@ class TReglasDeVerbo {
            ObtenerMarcaEspecialAcepcion(e_, w, j) != 0;
   }
 
+  // Only the "-er" form keeps a noun after an article from being read again ("a bigger").
+  bool ComparativoEnEr(int32_t w, int32_t j) const {
+    const TRegAcepcion* r = RegistroDeAcepcion(e_, w, j);
+    if (r == nullptr || r->Tiempo == 20) return false;
+    const std::string_view ingles = TextoDe(r->TextoIngles);
+    return ingles.ends_with("er") && ingles.size() > 3;
+  }
+
   TPaso Adjetivos() {
     if (AdverbioDeGrado()) {
       objeto_ = 1;
@@ -690,8 +700,6 @@ class TReglasDeVerbo {
     if (!segundaPasada_) {
       segundaPasada_ = true;
       complemento_ = apartado_;
-      encaja_ = false;
-      sujetoEncaja_ = false;
       e_->IndicadorComplementoDeClausula2 = 0;
       e_->PalabraActual = actual_;
       return TPaso::kEntrada;
@@ -840,7 +848,7 @@ class TReglasDeVerbo {
     if (!nombre || !EsPalabraIndeterminada(e_, h, 'H')) return;
     if (h >= 1 && l_.Es(h - 1, 'I')) {
       const bool marcado = l_.Es(h, 'A') && ObtenerMarcaEspecialAcepcion(e_, h, e_->AcepcionEncontrada) != 0;
-      const bool comparativo = l_.Es(h, 'A') && Comparativo(h, e_->AcepcionEncontrada);
+      const bool comparativo = l_.Es(h, 'A') && ComparativoEnEr(h, e_->AcepcionEncontrada);
       const int32_t actual = e_->PalabraActual;
       const bool grado = EsTextoInglesAcepcion(e_, actual, 0, "more") ||
                          EsTextoInglesAcepcion(e_, actual, 0, "less");

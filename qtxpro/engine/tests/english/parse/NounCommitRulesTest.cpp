@@ -113,6 +113,50 @@ TEST(NounCommitRules, TheVerbObjectStackRefusesAPushWhenFull) {
   EXPECT_EQ(e->VerbosDeObjeto[kEntradasDePilaDeObjetos - 1], 20);
 }
 
+// "saw the dogs": the object after a transitive verb records the person a
+// later relative pronoun needs.
+TEST(NounCommitRules, AnObjectRecordsThePersonForALaterRelative) {
+  const struct {
+    uint8_t numero;
+    uint8_t claseDeComplemento;
+    uint8_t persona;
+  } casos[] = {{2, 0, 6}, {1, 0, 3}, {2, 3, 6}, {2, 5, 0}, {1, 5, 3}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("saw", {{.Letra = 'K', .Subcategoria = 1}});
+    o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+    o.Palabra("dogs", {{.Letra = 'H', .Subcategoria = 5, .Numero = c.numero}});
+    const char* letras = "KIH";
+    for (int32_t i = 0; i < 3; ++i) o.Confirmar(i, letras[i], 0);
+    o.Sentido(0, 0).ClaseDeComplemento1 = c.claseDeComplemento;
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 0;
+    e->PosicionAuxiliarEliptico = -1;
+    e->PosicionThenMaybeNeither = -1;
+    AjustarSustantivoPartitivo(nullptr, e, 2, 0, 1);
+    ASSERT_EQ(e->PosicionThenMaybeNeither, 0) << int(c.numero) << "/" << int(c.claseDeComplemento);
+    EXPECT_EQ(e->VerbosDeObjeto[0], 0);
+    EXPECT_EQ(e->PersonasDeObjeto[0], c.persona) << int(c.numero) << "/" << int(c.claseDeComplemento);
+  }
+}
+
+// "gave the men books": the complement looked for after a plain object stays
+// in the state for the rules that come later.
+TEST(NounCommitRules, TheComplementAfterAnObjectStaysInTheState) {
+  OracionDePrueba o;
+  o.Palabra("gave", {{.Letra = 'K', .Subcategoria = 1}});
+  o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+  o.Palabra("men", {{.Letra = 'H', .Subcategoria = 2, .Numero = 2}});
+  o.Palabra("books", {{.Letra = 'H', .Subcategoria = 5, .Numero = 2}});
+  const char* letras = "KIH";
+  for (int32_t i = 0; i < 3; ++i) o.Confirmar(i, letras[i], 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 0;
+  e->CabezaDeComplemento = -1;
+  AjustarSustantivoPartitivo(nullptr, e, 2, 0, 1);
+  EXPECT_EQ(e->CabezaDeComplemento, 3);
+}
+
 TEST(NounCommitRules, DeterminerBeforeANoun) {
   OracionDePrueba o;
   Votantes(o, "percent");

@@ -396,6 +396,47 @@ TEST(QuestionRules, WhomTakesAOrDe) {
   }
 }
 
+// "Who are there the boys?": with "the" after "there", "there" is the adverb, and the phrase
+// after it gives the verb its person and "who" its number.
+TEST(QuestionRules, ThereBeforeTheKeepsTheVerbAndAgreesWithThePhrase) {
+  OracionDePrueba o;
+  o.Palabra("who", {{.Letra = 'C', .Traduccion = "qui\xE9n", .Subcategoria = 5}});
+  o.Palabra("are", {Be(3, 1)});
+  o.Palabra("there", {There()});
+  o.Palabra("the", {{.Letra = 'I', .Traduccion = "los", .Subcategoria = 1}});
+  o.Palabra("boys", {{.Letra = 'H',
+                      .Traduccion = "chicos",
+                      .Subcategoria = 5,
+                      .Numero = 2,
+                      .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  e->OrdenInvertido = 1;
+  e->PosicionComplementoVerbal2 = -1;
+  EXPECT_EQ(TraducirPreguntaQuienCual(nullptr, e), 0);
+  EXPECT_EQ(e->LetrasAsignadas[1], 'K');
+  EXPECT_EQ(e->LetrasAsignadas[2], 'C');
+  EXPECT_EQ(Insertado(e, 1), "") << "no haber";
+  EXPECT_EQ(o.Sentido(1, 0).Persona, 6);
+  EXPECT_EQ(Traduccion(e, 0, 0), "qui\xE9nes");
+}
+
+// "What time ...": "what" committed at a clause start; the clause-6 flag that the "what" steps
+// clear comes back as it was when the question goes on inverted.
+TEST(QuestionRules, WhatGivesTheClauseFlagBack) {
+  OracionDePrueba o;
+  o.Palabra("what", {{.Letra = 'C', .Traduccion = "qu\xE9", .Subcategoria = 5}});
+  o.Palabra("time", {{.Letra = 'H', .Traduccion = "hora"}});
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  e->OrdenInvertido = 0;
+  e->IndicadorClausula6 = 1;
+  EXPECT_EQ(TraducirPreguntaWhat(nullptr, e), 16);
+  EXPECT_EQ(e->LetrasAsignadas[0], 'C');
+  EXPECT_EQ(e->OrdenInvertido, 1);
+  EXPECT_EQ(e->IndicadorClausula6, 1);
+}
+
 // The verbs of wanting are present-tense main verbs.
 TEST(QuestionRules, AVerbOfWantingIsAPresentMainVerb) {
   OracionDePrueba o;
@@ -478,6 +519,34 @@ TEST(HaveTener, BeWithParticipleChoiceMakesTheParticipleTheVerb) {
   EXPECT_EQ(e->AcepcionElegida[2], 1);
   EXPECT_EQ(e->VerboDeClausula, 2);
   EXPECT_EQ(e->PosicionVerboAnterior, 1);
+}
+
+// "you have painted, sold ...": the verb groups after tener are committed joined by the comma,
+// which links them as a conjunction would.
+TEST(HaveTener, ACommaJoinsTheVerbGroupsAfterTener) {
+  prueba::DiccionarioDePrueba diccionario;
+  ASSERT_TRUE(diccionario.Abierto());
+  OracionDePrueba o;
+  o.Palabra("you", {{.Letra = 'F', .Traduccion = "t\xFA", .Subcategoria = 1, .Persona = 2}});
+  o.Palabra("have",
+            {{.Letra = 'K', .Traduccion = "pintar", .Tiempo = 10, .Persona = 2, .Ingles = "paint"}});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("sold", {{.Letra = 'K',
+                      .Traduccion = "vender",
+                      .Subcategoria = 1,
+                      .Tiempo = tiempo::kPreterito,
+                      .Persona = 2}});
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  e->PalabraActual = 2;
+  e->VerboDeClausula = 1;
+  e->TipoDeClausula = 1;
+  e->PasesSinConfirmar = 0;
+  TraducirHaveTener(diccionario.Contexto(), e);
+  EXPECT_EQ(e->LetrasAsignadas[2], 'B');
+  EXPECT_EQ(e->LetrasAsignadas[3], 'K');
 }
 
 // ", which" after a subordinate clause, with a verb after it, is "lo cual";
@@ -621,6 +690,96 @@ TEST(ClauseContinuation, APluralBeMakesItsSubjectPlural) {
     EXPECT_EQ(AnalizarRelativos(nullptr, e, coma, fin, reglas, 0), 0);
     EXPECT_EQ(o.Sentido(1, 0).Numero, c.numeroFinal);
     EXPECT_EQ(o.Sentido(2, 0).Persona, c.personaFinal);
+  }
+}
+
+// Right after the clause's own verb, a pronoun that starts no verb pattern ("gave me") goes to
+// the verb's construction rules (0); another word goes on with the clause's own steps.
+TEST(ClauseContinuation, OnlyAPronounAfterTheClauseVerbGoesToItsConstructionRules) {
+  const struct {
+    const char* palabra;
+    AcepcionDePrueba acepcion;
+    int32_t resultado;
+  } casos[] = {
+      {"me", {.Letra = 'F', .Traduccion = "me", .Subcategoria = 2}, 0},
+      {"today", {.Letra = 'C', .Traduccion = "hoy", .Subcategoria = 1}, 3},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.palabra);
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1}});
+    o.Palabra("gave", {{.Letra = 'K',
+                        .Traduccion = "dar",
+                        .Subcategoria = 1,
+                        .Tiempo = tiempo::kPreterito,
+                        .Persona = 3}});
+    o.Palabra(c.palabra, {c.acepcion});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    e->PalabraActual = 2;
+    e->VerboDeClausula = 1;
+    e->TipoDeClausula = 0;
+    e->FinDeClausulaIncrustada = -1;
+    int32_t coma = 0;
+    int32_t fin = 0;
+    int32_t reglas = 0;
+    EXPECT_EQ(AnalizarRelativos(nullptr, e, coma, fin, reglas, 1), c.resultado);
+  }
+}
+
+// After a comma in a relative or interrogative clause, a noun followed by "to" + infinitive
+// ("the man to see") leaves the comma to the "please" step; without the open relative, or when
+// a clause verb follows the noun, the words after the comma may start a clause of their own
+// (which marks the clause as awaiting its subject's verb).
+TEST(ClauseContinuation, AnInfinitiveAfterANounInARelativeClauseOpensNoClause) {
+  const struct {
+    const char* nombre;
+    const char* tras;
+    AcepcionDePrueba acepcionTras;
+    uint8_t relativa;
+    uint8_t adjetiva4;
+    uint8_t esperado;
+  } casos[] = {
+      {"man", "to", {.Letra = 'G', .Traduccion = "a", .Ingles = "to"}, 1, 0, 0},
+      {"man", "to", {.Letra = 'G', .Traduccion = "a", .Ingles = "to"}, 0, 0, 1},
+      {"man", "to", {.Letra = 'G', .Traduccion = "a", .Ingles = "to"}, 1, 1, 0},
+      {"men", "saw", {.Letra = 'K', .Traduccion = "ver", .Subcategoria = 1,
+                      .Tiempo = tiempo::kPreterito, .Persona = 6}, 1, 0, 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.tras) + " " + std::to_string(c.relativa) +
+                 std::to_string(c.adjetiva4));
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1}});
+    o.Palabra("waited", {{.Letra = 'K',
+                          .Traduccion = "esperar",
+                          .Subcategoria = 8,
+                          .Tiempo = tiempo::kPreterito,
+                          .Persona = 3}});
+    o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+    o.Palabra(c.nombre, {{.Letra = 'H', .Traduccion = "hombre", .Subcategoria = 5, .Numero = 1}});
+    o.Palabra(c.tras, {c.acepcionTras});
+    o.Palabra("see", {{.Letra = 'K', .Traduccion = "ver", .Subcategoria = 1}});
+    o.Palabra("it", {{.Letra = 'F', .Traduccion = "lo", .Subcategoria = 1}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    e->PalabraActual = 2;
+    e->VerboDeClausula = 1;
+    e->IndicadorDeContexto2 = 1;
+    e->FinDeClausulaIncrustada = -1;
+    e->IndicadorRelativoOInterrogativo2 = c.relativa;
+    e->IndicadorClausulaConAdjetivo4 = c.adjetiva4;
+    e->IndicadorThenMaybeNeither2 = 0;
+    int32_t coma = 0;
+    int32_t fin = 0;
+    int32_t reglas = 0;
+    EXPECT_EQ(AnalizarRelativos(nullptr, e, coma, fin, reglas, 2), 3);
+    EXPECT_EQ(e->IndicadorThenMaybeNeither2, c.esperado);
   }
 }
 

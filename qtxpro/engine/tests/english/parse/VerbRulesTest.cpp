@@ -138,6 +138,69 @@ TEST(VerbRules, SubjectWordsAreReReadOnlyFromSensitivityTwo) {
   }
 }
 
+// "I admire the oldest": the object noun read again as a person when the verb wants one. After
+// an article only an "-er" comparative keeps its reading ("the older" stays as it is); a
+// superlative in "-est" is read again like any noun.
+TEST(VerbRules, TheObjectIsReReadUnlessAComparativeInErFollowsTheArticle) {
+  const struct {
+    const char* adjetivo;
+    bool releido;
+  } casos[] = {{"oldest", true}, {"older", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.adjetivo);
+    OracionDePrueba o;
+    o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1}});
+    o.Palabra("admire", {{.Letra = 'K', .Traduccion = "admirar", .Subcategoria = 1,
+                          .Complemento = 3}});
+    o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+    o.Palabra(c.adjetivo, {{.Letra = 'H', .Traduccion = "lo antiguo", .Subcategoria = 1},
+                           {.Letra = 'H', .Traduccion = "el mayor", .Subcategoria = 5},
+                           {.Letra = 'A', .Traduccion = "viejo", .Subcategoria = 2}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->Sensibilidad = 2;
+    e->VerboDeClausula = 1;
+    AplicarReglasDeVerbo(nullptr, e, 1, 255);
+    if (!c.releido) {
+      EXPECT_EQ(e->LetraLexica[3], kLetraAbierta);
+      EXPECT_EQ(e->PosicionReglasDeVerbo, -1);
+      continue;
+    }
+    EXPECT_EQ(e->LetraLexica[3], 'H');
+    EXPECT_EQ(e->AcepcionPreseleccionada[3], 1);
+    ASSERT_EQ(e->PosicionReglasDeVerbo, 0);
+    EXPECT_EQ(e->RegistroDeComplemento[0].Posicion, 3);
+  }
+}
+
+// "He works more": a degree adverb after the verb (its English form, or its first English
+// flag) makes the verb take its object reading; another adverb leaves the intransitive one.
+TEST(VerbRules, ADegreeAdverbAfterTheVerbTakesTheObjectReading) {
+  const struct {
+    const char* adverbio;
+    uint8_t indicador;
+    uint8_t acepcion;
+  } casos[] = {{"more", 0, 1}, {"less", 0, 1}, {"enough", 1, 1}, {"today", 0, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.adverbio);
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1}});
+    o.Palabra("works", {{.Letra = 'K', .Traduccion = "trabajar", .Subcategoria = 8},
+                        {.Letra = 'K', .Traduccion = "trabajar en", .Subcategoria = 1}});
+    const uint8_t indicador = c.indicador;
+    o.Palabra(c.adverbio, {{.Letra = 'C', .Subcategoria = 6, .Ajustar = [indicador](TRegAcepcion& r) {
+                              r.IndicadoresIngles[1] = indicador;
+                            }}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    AplicarReglasDeVerbo(nullptr, e, 1, 255);
+    EXPECT_EQ(e->AcepcionElegida[1], c.acepcion);
+  }
+}
+
 TEST(VerbRules, AVerbOutsideTheSentenceChangesNothing) {
   OracionDePrueba o;
   o.Palabra("go", {{.Letra = 'K', .Subcategoria = 8}});
