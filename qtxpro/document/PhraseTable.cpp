@@ -170,10 +170,17 @@ void Divisor::Dividir() {
       recienGuardada = true;
     }
   }
+  // A text cut short by the phrase limit: the table covers the phrases it
+  // holds with their separators and the rest stays out of it, so that a run
+  // can say where it stopped (one last phrase holding the rest of a long
+  // document would go to the engine as a single sentence of megabytes).
+  if (p <= L_) {
+    tabla_.LongitudTotal += inicio - 1;
+    return;
+  }
   tabla_.LongitudTotal += L_;
-  // The last phrase takes in whatever no phrase holds: trailing text after the
-  // last break, or the rest of a text cut short by the phrase limit.
-  if (tabla_.Cantidad > 0 && (!recienGuardada || p <= L_)) tabla_.Finales[tabla_.Cantidad - 1] = L_;
+  // The last phrase takes in the trailing text after the last break.
+  if (tabla_.Cantidad > 0 && !recienGuardada) tabla_.Finales[tabla_.Cantidad - 1] = L_;
 }
 
 bool IndiceValido(const TTablaDeFrases* tabla, int32_t indice) {
@@ -250,6 +257,11 @@ bool DividirEnFrases(TArchivosDiccionario* contexto, TTablaDeFrases& tabla, std:
   if (!tabla.Inicios || !tabla.Finales) return false;
   Divisor(contexto, tabla, texto, enterTerminaFrase, textoPartido, idioma).Dividir();
   return true;
+}
+
+bool TablaDeFrasesCortada(const TTablaDeFrases* tabla, std::string_view texto) {
+  return tabla != nullptr && tabla->Cantidad >= kMaximoDeFrases &&
+         static_cast<std::size_t>(std::max(tabla->LongitudTotal, 0)) < texto.size();
 }
 
 bool BuscarFraseEnPosicion(const TTablaDeFrases* tabla, int32_t posicion, int32_t& inicio,

@@ -24,8 +24,9 @@ namespace parlino {
 inline constexpr int32_t kCapacidadDeTablaDeFrases = 150001;
 // The splitter's own limit on phrases.
 inline constexpr int32_t kMaximoDeFrasesDelDivisor = 150000;
-// What the 16-bit count can hold: the splitter stops here, and the last
-// phrase then runs to the end of the text.
+// What the 16-bit count (and the phrase-pair file's) can hold: the splitter
+// stops here, and the table then covers the text only up to the end of its
+// last phrase and separator (`LongitudTotal`).
 inline constexpr int32_t kMaximoDeFrases = 65535;
 
 struct TTablaDeFrases {
@@ -54,6 +55,9 @@ bool TextoConLineasPartidas(TArchivosDiccionario* contexto, uint8_t idioma, std:
 // phrase; `textoPartido`: the text is hard-wrapped (TextoConLineasPartidas).
 bool DividirEnFrases(TArchivosDiccionario* contexto, TTablaDeFrases& tabla, std::string_view texto,
                      bool enterTerminaFrase, bool textoPartido, uint8_t idioma);
+
+// Whether text lies beyond a full table: the phrases past the limit.
+bool TablaDeFrasesCortada(const TTablaDeFrases* tabla, std::string_view texto);
 
 // The phrase that holds the position (a position in a separator belongs to
 // the next phrase). Not found before the first phrase: indice 0, inicio and

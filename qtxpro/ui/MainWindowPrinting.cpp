@@ -23,6 +23,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/ShellServices.h"
 #include "qtxpro/document/PhraseTable.h"
+#include "qtxpro/document/TextConverters.h"
 #include "qtxpro/ui/DocumentExplorer.h"
 #include "qtxpro/ui/DocumentFiles.h"
 #include "qtxpro/ui/DocumentWindows.h"
@@ -176,12 +177,23 @@ bool TfrPrincipal::PrintWithPrintSystem(const QString& fileName) {
   QTemporaryDir folder;  // private to this user, gone when printing ends
   if (!PrintSystemReads(fileName)) {
     // lp reads plain text, PDF and PostScript only: anything else is laid
-    // out here, as opening reads it, into a PDF.
+    // out here, as opening reads it, into a PDF. A Word or OpenDocument
+    // file goes through its converter as when it is opened: read as a pane
+    // file it would print its raw bytes, so without its converter it is not
+    // printed.
     QTextEdit hidden;
     QString error;
-    const bool read = folder.isValid() &&
-                      ReadPaneFile(hidden, fileName, PlainTextMode(QString(), fileName),
-                                   IsHtmlFormat(QString(), fileName), error);
+    std::string rtf;
+    bool read = false;
+    if (folder.isValid()) {
+      if (!ImportWithAnyConverter(fileName.toStdString(), rtf).empty()) {
+        bool dropped = false;
+        read = LoadConvertedText(hidden, rtf, dropped, error);
+      } else if (ConverterForExtension(fileName.toStdString()) == nullptr) {
+        read = ReadPaneFile(hidden, fileName, PlainTextMode(QString(), fileName),
+                            IsHtmlFormat(QString(), fileName), error);
+      }
+    }
     if (!read) {
       ShowError(Text(kNoPrintProgram).replace("%s", QFileInfo(fileName).fileName()));
       return false;

@@ -519,6 +519,21 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
   }
   e->Modified = true;
   if (frPalabrasNoTraducidas->isVisible()) frPalabrasNoTraducidas->FillList();
+  const QTextDocument& sourceDocument = *e->SourceEdit->document();
+  if (FraseActual >= TotalDeFrases &&
+      TablaDeFrasesCortada(e->SourceTable.get(), TextoDePanel(sourceDocument)) && ShowInformation) {
+    // The phrase table holds no more phrases: say where the translation
+    // stopped rather than leave the rest silently untranslated.
+    const int position = PosicionEnDocumento(sourceDocument, e->SourceTable->LongitudTotal + 1);
+    const int line = sourceDocument.findBlock(position).blockNumber() + 1;
+    ShowInformation(InterfaceQText("This document has more phrases than one translation can hold: its first %d "
+                                   "phrases were translated, up to line %l; the text from there on was not "
+                                   "translated.//Este documento tiene m\xE1s frases de las que caben en una "
+                                   "traducci\xF3n: se tradujeron sus primeras %d frases, hasta la l\xEDnea %l; "
+                                   "el texto que sigue no se tradujo.")
+                        .replace("%d", QString::number(TotalDeFrases))
+                        .replace("%l", QString::number(line)));
+  }
 }
 
 }  // namespace parlino

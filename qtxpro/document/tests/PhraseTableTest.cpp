@@ -124,15 +124,26 @@ TEST(PhraseSplitter, QuoteAfterQuestionMarkBecomesPartOfThePhrase) {
   EXPECT_EQ(Separador(*d.tabla, 0, texto), "? ");
 }
 
-TEST(PhraseSplitter, StopsAtTheCountLimitWithTheWholeTextCovered) {
+// Past the count limit the table stops after its last phrase and separator:
+// the rest is not folded into one last phrase, and the cut is told.
+TEST(PhraseSplitter, StopsAtTheCountLimitAndTellsTheRestIsOutside) {
   std::string texto;
   for (int i = 0; i < 70000; ++i) texto += "Stop. ";
   auto d = Dividir(texto);
   ASSERT_EQ(d.tabla->Cantidad, kMaximoDeFrases);
   EXPECT_EQ(d.tabla->Inicios[0], 1);
-  EXPECT_EQ(d.tabla->Finales[kMaximoDeFrases - 1], static_cast<int32_t>(texto.size()));
-  EXPECT_EQ(d.tabla->LongitudTotal, static_cast<int32_t>(texto.size()));
+  EXPECT_EQ(d.tabla->Finales[kMaximoDeFrases - 1], 6 * (kMaximoDeFrases - 1) + 4);
+  EXPECT_EQ(d.tabla->LongitudTotal, 6 * kMaximoDeFrases);
+  EXPECT_EQ(Separador(*d.tabla, kMaximoDeFrases - 1, texto), ". ");
   for (int32_t i = 0; i + 1 < kMaximoDeFrases; ++i) ASSERT_GT(d.tabla->Inicios[i + 1], d.tabla->Finales[i]) << i;
+  EXPECT_TRUE(TablaDeFrasesCortada(d.tabla.get(), texto));
+
+  // Exactly as many phrases as the table holds: the whole text is covered.
+  texto.resize(6 * static_cast<std::size_t>(kMaximoDeFrases));
+  auto lleno = Dividir(texto);
+  ASSERT_EQ(lleno.tabla->Cantidad, kMaximoDeFrases);
+  EXPECT_EQ(lleno.tabla->LongitudTotal, static_cast<int32_t>(texto.size()));
+  EXPECT_FALSE(TablaDeFrasesCortada(lleno.tabla.get(), texto));
 }
 
 TEST(PhraseSplitter, TableWithoutArraysIsRefused) {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QProcess>
 #include <QTextDocumentWriter>
 #include <QTimer>
 #include <QTreeWidget>
@@ -661,10 +662,21 @@ class MainWindowCommandsTest : public QObject {
     bold.setFontWeight(QFont::Bold);
     cursor.insertText("mundo", bold);
     const QString odt = dir_.filePath("Hola.odt");
-    QTextDocumentWriter writer(odt, "odf");
-    QVERIFY(writer.write(&document));
+    if (!platform::FindProgram("soffice").empty()) {
+      QTextDocumentWriter writer(odt, "odf");
+      QVERIFY(writer.write(&document));
+    } else {
+      // pandoc reads no OpenDocument file without styles.xml, which Qt's
+      // writer leaves out ("Could not find styles.xml"): the file comes from
+      // pandoc itself.
+      const QString html = dir_.filePath("Hola.html");
+      WriteAll(html, "<p>Hola <b>mundo</b></p>");
+      QCOMPARE(QProcess::execute(QString::fromStdString(platform::FindProgram("pandoc")),
+                                 {"-f", "html", "-t", "odt", "-o", odt, html}),
+               0);
+    }
     Window t;
-    QVERIFY(t.w.AbrirDocumento(odt, QString()));
+    QVERIFY2(t.w.AbrirDocumento(odt, QString()), qPrintable(t.messages.join('\n')));
     QCOMPARE(t.Source()->toPlainText().trimmed(), QString("Hola mundo"));
     QTextCursor at(t.Source()->document());
     at.setPosition(t.Source()->toPlainText().indexOf("mundo") + 1);

@@ -16,6 +16,7 @@
 
 #include "platform/tests/FakeProgramsFolder.h"
 #include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/document/TextConverters.h"
 #include "qtxpro/ui/DocumentWindows.h"
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/PrintWindow.h"
@@ -304,6 +305,41 @@ class PrintingTest : public QObject {
     QVERIFY(ReadAll(copies + "/copy-0").startsWith("%PDF"));
     QVERIFY(PdfText(copies + "/copy-0").contains("Dear Ana, the letter."));
     QVERIFY(PdfText(copies + "/copy-1").contains("DEAR ANA, THE LETTER."));
+  }
+
+  // A Word file is laid out from what its converter reads, never from its
+  // raw bytes; without the converter's program it is not printed at all.
+  void aWordDocumentPrintsThroughItsConverter() {
+    if (!HavePdfToText()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    platform::FakeProgramsFolder programs;
+    SetConverterProgramFinder([&](const std::string& name) {
+      const auto path = programs.Folder() / name;
+      return std::filesystem::exists(path) ? path.string() : std::string();
+    });
+    struct Restore {
+      ~Restore() { SetConverterProgramFinder({}); }
+    } restore;
+    programs.AddScript("pandoc",
+                       "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && { shift; out=\"$1\"; }; shift; done\n"
+                       "printf '%s' '{\\rtf1\\ansi Hola {\\b mundo}\\par}' > \"$out\"\n");
+    const QString copy = dir.filePath("queued");
+    programs.AddScript("lp", QString("cp \"$2\" '%1'").arg(copy).toStdString());
+    const QString docx = dir.filePath("Letter.docx");
+    WriteFile(docx, QByteArray("PK\x03\x04", 4) + " raw word/document.xml");
+    Bench b;
+    QVERIFY(b.w.PrintWithPrintSystem(docx));
+    QVERIFY(b.messages.isEmpty());
+    QVERIFY(programs.Ran("pandoc"));
+    const QString text = PdfText(copy);
+    QVERIFY2(text.contains("Hola mundo"), qPrintable(text));
+    QVERIFY(!text.contains("document.xml"));
+
+    std::filesystem::remove(programs.Folder() / "pandoc");
+    QFile::remove(copy);
+    QVERIFY(!b.w.PrintWithPrintSystem(docx));
+    QCOMPARE(b.messages, QStringList({"No program is installed to print 'Letter.docx'."}));
+    QVERIFY(!QFile::exists(copy));
   }
 
   void aRefusedPrintIsReportedWithTheFileName() {

@@ -12,6 +12,7 @@
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/WordUtilities.h"
@@ -363,6 +364,13 @@ void TBusqueda::Ejecutar(bool guion) {
   for (int32_t j = 0; j < acepciones; ++j) RecorrerAcepcion(j, anterior, guion);
 }
 
+// A verb whose idiom the user split ("kick the bucket" read word by word)
+// carries the mark on its first sense: searching again would join it back.
+bool IdiomaSeparadoPorElUsuario(const TRegGlobalIng* e, int32_t v) {
+  const TAcepcion* primera = v < 0 ? nullptr : AcepcionDePalabra(e, v, 0);
+  return primera != nullptr && primera->Registro().MarcaDeDivision == 2;
+}
+
 int32_t LongitudMayor(const TRegGlobalIng* e) {
   int32_t mayor = 0;
   for (int32_t n = 1; n <= e->NumeroDeExpresiones; ++n) {
@@ -383,7 +391,7 @@ int32_t BuscarExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* est
   if (c == v + 1) UnirPalabra(contexto, e, c, false);
   e->ValorExpresionVerbal = v;
   if (v < 0 || v == e->BeSinExpresion || e->ModoDeClausula == 2 ||
-      HayLecturaLiteralPrimeraAcepcion(e, v) == 2) {
+      HayLecturaLiteralPrimeraAcepcion(e, v) == 2 || IdiomaSeparadoPorElUsuario(e, v)) {
     if (e->NumeroDePalabrasUnidas > 0) DeshacerUnionesDeExpresion(contexto, e, -1);
     return 0;
   }

@@ -307,5 +307,23 @@ TEST_F(SentenceOptionsOverTheDictionary, ASplitIdiomGivesItsWordsBack) {
   EXPECT_FALSE(BuscarModismoLiteralEnFrase(s_, w));
 }
 
+// A verb idiom split by the user stays split: the re-translation's verb
+// rules do not join it again.
+TEST_F(SentenceOptionsOverTheDictionary, ASplitVerbIdiomStaysSplit) {
+  Traducir("He will kick the bucket");
+  ASSERT_NE(TraduccionDeSesion(diccionario_.Contexto(), s_).find("estirar"), std::string::npos)
+      << TraduccionDeSesion(diccionario_.Contexto(), s_);
+  s_->PalabraElegida = 0;
+  s_->CategoriaElegida = 0;
+  int32_t w = -1;
+  ASSERT_TRUE(BuscarModismoLiteralEnFrase(s_, w)) << "kick the bucket is read as one word";
+  SepararModismo(diccionario_.Contexto(), s_);
+  const std::string traduccion = TraduccionDeSesion(diccionario_.Contexto(), s_);
+  EXPECT_EQ(traduccion.find("estirar"), std::string::npos) << traduccion;
+  EXPECT_NE(traduccion.find("patear"), std::string::npos) << traduccion;
+  EXPECT_NE(traduccion.find("cubo"), std::string::npos) << traduccion;
+  EXPECT_FALSE(BuscarModismoLiteralEnFrase(s_, w));
+}
+
 }  // namespace
 }  // namespace parlino
