@@ -147,6 +147,7 @@ TDLLList* TConjugationTables::SearchVerb(const std::string& word, bool english,
 
 bool TConjugationTables::LookUpVerb(std::string_view handed) {
   if (Library().BuscarPalabra == nullptr) return false;
+  RefreshUserFilesForLookup();
   std::string word = CutToolWord(handed);
   bool firstPass = true;
   for (int pass = 0; pass < kMaxPasses; ++pass) {

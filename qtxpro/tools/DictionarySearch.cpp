@@ -9,6 +9,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/GrammarTexts.h"
+#include "qtxpro/tools/WordLookup.h"
 #include "qtxpro/tools/SearchHistory.h"
 
 namespace parlino {
@@ -213,6 +214,7 @@ TDLLList* TDictionarySearch::LookUpWord(std::string_view word, bool verbsOnly) {
 void TDictionarySearch::SearchWord(std::string_view requestedWord) {
   if (searching_ || Library().BuscarPalabra == nullptr) return;
   Busy busy(searching_);
+  RefreshUserFilesForLookup();
   std::string requested(requestedWord.substr(0, kMaxSearchWord));
   bool firstAttempt = true;
   bool initialWordTried = false;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
@@ -116,7 +117,7 @@ constexpr TToolCommand kLaterActions[] = {
      "Cambiar &Direcci\xF3n de Traducci\xF3n", "Ctrl+D", true},
     {"actionChangeMeaningsLanguage", "Change &Meanings Language",
      "Cambiar Idioma de &Acepciones", "Ctrl+G", true},
-    {"actionTutorial", "&Tutorial", "Tutor", "", false},
+    {"actionTutorial", "&Tutorial", "Tutor", "", true},
     {"actionOrvaneHomePage", "&Home Page", "&P\xE1gina Principal", "", true},
     {"actionWhatsNew", "&What's New", "Lo &Nuevo", "", true},
     {"actionOrvaneProducts", "&Products", "P&roductos", "", true},
@@ -280,6 +281,7 @@ TFormConjugate::TFormConjugate(QWidget* parent, const std::string& word,
   if (!logs.empty() && logs.back() != '/') logs += '/';
   history_.Init(logs + kConjugateLogName);
   RegisterToolWindow(this);
+  TFormImages::Instance().Conjugator = this;
 
   tables_.Opening = true;
   const std::string first = ChooseInitialVerb(word);
@@ -308,6 +310,7 @@ TFormConjugate::TFormConjugate(QWidget* parent, const std::string& word,
 }
 
 TFormConjugate::~TFormConjugate() {
+  if (TFormImages& images = TFormImages::Instance(); images.Conjugator == this) images.Conjugator = nullptr;
   if (CommonToolOptions.EmptyHistoryOnExit) history_.Clear();
   history_.Done();
   RereadToolWindowPositions();
@@ -858,6 +861,7 @@ void TFormConjugate::PlaceFloatingBars() {
 }
 
 void TFormConjugate::LookUpVerb(const std::string& word) {
+  const TToolWindowLife::Busy busy(life_);
   if (!tables_.LookUpVerb(word)) return;
   entryHandlerAttached_ = false;
   WordEntry->setEditText(QString());
@@ -1095,6 +1099,7 @@ void TFormConjugate::RefreshCurrentSnapshot() {
 }
 
 void TFormConjugate::Navigate(int32_t target) {
+  const TToolWindowLife::Busy busy(life_);
   // A second command that arrives while this one's look-up pumps events is
   // ignored.
   if (navigating_) return;
@@ -1139,6 +1144,15 @@ void TFormConjugate::SetConnectedWithWord(bool connected) {
   CaptionConnectionButtons(buttonReplaceInWord, buttonCancel);
 }
 
+void TFormConjugate::SearchConnectedWord(const std::string& word) {
+  // The document's word is looked up whatever the restrictions say.
+  ConjugateOptions.ApplyRestrictions = false;
+  struct Restore {
+    ~Restore() { ConjugateOptions.ApplyRestrictions = true; }
+  } restore;
+  LookUpVerb(word);
+}
+
 void TFormConjugate::buttonReplaceInWordClick() {
   std::string form;
   const QWidget* focus = focusWidget();
@@ -1164,6 +1178,7 @@ void TFormConjugate::WalkVerbs(bool previous) {
   // A second walk that arrives while this one's look-ups pump events is
   // ignored.
   if (walking_ || !tables_.HasMeanings()) return;
+  const TToolWindowLife::Busy busy(life_);
   TRunningCommand running(walking_);
   // The look-up runs silently while walking; the flag and the cursor are
   // put back however the walk ends, a throwing look-up included.
@@ -1381,6 +1396,11 @@ void TFormConjugate::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   justShown_ = true;
   PlaceFloatingBars();
+}
+
+void TFormConjugate::closeEvent(QCloseEvent* event) {
+  life_.Closing();
+  QDialog::closeEvent(event);
 }
 
 void TFormConjugate::resizeEvent(QResizeEvent* event) {

@@ -15,8 +15,10 @@
 #include <string>
 
 #include "qtxpro/tools/ConjugationTables.h"
+#include "qtxpro/tools/FormImages.h"
 #include "qtxpro/tools/SearchHistory.h"
 #include "qtxpro/tools/ToolDialogs.h"
+#include "qtxpro/tools/ToolWindows.h"
 
 class QAction;
 class QCheckBox;
@@ -45,7 +47,7 @@ class TConjugatorDialogs : public TToolDialogs {
 };
 std::unique_ptr<TConjugatorDialogs> NewConjugatorDialogs();
 
-class TFormConjugate : public QDialog, private TWordLookupHost {
+class TFormConjugate : public QDialog, private TWordLookupHost, public TConnectedTool {
   Q_OBJECT
 
  public:
@@ -90,11 +92,16 @@ class TFormConjugate : public QDialog, private TWordLookupHost {
   // the focused table, cased by `WordCase` (0 first capital, 1 all
   // capitals, 2 as it stands); Cancel answers nothing; both close the
   // window, Esc closes it leaving the service's items alone.
-  void SetConnectedWithWord(bool connected);
+  void SetConnectedWithWord(bool connected) override;
   bool ConnectedWithWord() const { return connected_; }
   uint8_t WordCase = 2;
   void buttonReplaceInWordClick();
   void buttonCancelClick();
+  // The "csearch" macro's side.
+  QWidget* ToolWindow() override { return this; }
+  void SetCapitalization(uint8_t capitalization) override { WordCase = capitalization; }
+  void SearchConnectedWord(const std::string& word) override;
+  bool Busy() const override { return life_.IsBusy(); }
 
   QComboBox* WordEntry;
   QToolButton* buttonSearch;
@@ -140,6 +147,7 @@ class TFormConjugate : public QDialog, private TWordLookupHost {
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // TWordLookupHost
@@ -177,6 +185,7 @@ class TFormConjugate : public QDialog, private TWordLookupHost {
   void AddCurrentVerbToFavorites();
   void actionPrintVerbConjugationExecute();
 
+  TToolWindowLife life_{this};
   std::unique_ptr<TConjugatorDialogs> dialogs_;
   THistory history_;
   TConjugationTables tables_;

@@ -100,6 +100,8 @@ constexpr CommandRow kActions[] = {
     {"actionToolbars", "&Toolbars", "&Barras", "", true},
     {"actionToolbarsStandard", "&Standard", "&Est\xE1ndar", "", true},
     {"actionToolbarsSearch", "S&earch", "&B\xFAsqueda", "", true},
+    {"actionToolbarsControls", "&Controls", "&Controles", "", true},
+    {"actionToolbarsProgressBar", "&Progress Bar", "Barra de &Progreso", "", true},
     {"actionToolbarsSpanishAccents", "Spanish &Accents", "&Acentos en Espa\xF1ol", "Ctrl+A", true},
     {"actionPronounceWord", "P&ronounce Word", "P&ronunciar Palabra", "Ctrl+Shift+P", true},
     {"actionSpellWord", "Spe&ll Word", "&Deletrear Palabra", "", true},
@@ -123,17 +125,12 @@ constexpr CommandRow kActions[] = {
      "Ctrl+D", true},
     {"actionChangeMeaningsLanguage", "&Meanings Language", "&Idioma de Acepciones", "Ctrl+G",
      true},
-    {"actionTutorial", "T&utorial", "T&utorial", "", false},
+    {"actionTutorial", "T&utorial", "T&utorial", "", true},
     {"actionOrvaneHomePage", "&Home Page", "&P\xE1gina Principal", "", true},
     {"actionWhatsNew", "&What's New", "&Novedades", "", true},
     {"actionOrvaneProducts", "&Products", "P&roductos", "", true},
     {"actionAbout", "&About", "&Acerca de", "", true},
 };
-
-// Commands without an effect in this window.
-constexpr const char* kHiddenActions[] = {
-    "actionMeaningDescriptors", "actionRootExpressions", "actionRelatedExpressions",
-    "actionExpandedTree", "actionCollapsedTree"};
 
 // Help contexts of the commands and lists: the bases, plus 1 under an
 // English interface.
@@ -202,8 +199,8 @@ const MenuRow kMenus[] = {
     {"&Edit//&Editar", {"actionCut", "actionCopy", "actionPaste"}},
     {"&View//&Ver",
      {"actionNormalView", "actionTreeView", "-", "actionTranslations", "actionSynonyms",
-      "actionChangeDisplay", "-", "actionMeaningDescriptors", "actionRootExpressions",
-      "actionRelatedExpressions", "actionExpandedTree", "actionCollapsedTree", "-",
+      "actionChangeDisplay", "-", "actionMeaningDescriptors", "-", "actionRootExpressions",
+      "actionRelatedExpressions", "-", "actionExpandedTree", "actionCollapsedTree", "-",
       "actionToolbars", "actionSelectPartOfSpeech"}},
     {"&Tools//&Herramientas",
      {"actionPronounceWord", "actionSpellWord", "actionMirrorThesaurus", "actionVerbConjugator",
@@ -216,6 +213,8 @@ const MenuRow kMenus[] = {
     {"&Help//&Ayuda",
      {"actionTutorial", "actionOrvaneHomePage", "actionWhatsNew", "actionOrvaneProducts",
       "actionAbout"}}};
+
+constexpr int kPartButtonsPerRow = 5;
 
 // Part-of-speech code of each part-of-speech command, in button order.
 constexpr std::pair<const char*, uint8_t> kPartActions[] = {
@@ -321,10 +320,11 @@ void TFormDictionary::CreateActions() {
   }
   for (const char* name : {"actionNormalView", "actionTreeView", "actionTranslations",
                            "actionSynonyms", "actionToolbarsStandard", "actionToolbarsSearch",
-                           "actionToolbarsSpanishAccents"})
+                           "actionToolbarsControls", "actionToolbarsProgressBar",
+                           "actionToolbarsSpanishAccents", "actionMeaningDescriptors",
+                           "actionExpandedTree", "actionCollapsedTree"})
     Action(name)->setCheckable(true);
   for (const auto& [name, code] : kPartActions) Action(name)->setCheckable(true);
-  for (const char* name : kHiddenActions) Action(name)->setVisible(false);
   for (const char* name : {"actionPronounceWord", "actionSpellWord", "actionTextToSpeechOptions"}) {
     Action(name)->setVisible(Action(name)->isVisible() && SpeechAvailable());
   }
@@ -336,28 +336,13 @@ void TFormDictionary::CreateControls() {
 
   auto* bar = new QToolBar(this);
   bar->setObjectName("StandardToolbar");
-  buttonBack = new QToolButton(bar);
-  buttonBack->setObjectName("buttonBack");
-  buttonBack->setDefaultAction(Action("actionBack"));
-  popupmenuBackHistory = new QMenu(buttonBack);
-  popupmenuBackHistory->setObjectName("popupmenuBackHistory");
-  buttonBack->setMenu(popupmenuBackHistory);
-  buttonBack->setPopupMode(QToolButton::MenuButtonPopup);
-  buttonForward = new QToolButton(bar);
-  buttonForward->setObjectName("buttonForward");
-  buttonForward->setDefaultAction(Action("actionForward"));
-  popupmenuForwardHistory = new QMenu(buttonForward);
-  popupmenuForwardHistory->setObjectName("popupmenuForwardHistory");
-  buttonForward->setMenu(popupmenuForwardHistory);
-  buttonForward->setPopupMode(QToolButton::MenuButtonPopup);
-  bar->addWidget(buttonBack);
-  bar->addWidget(buttonForward);
-  bar->addAction(Action("actionHome"));
   for (const char* name : {"actionChangeInterfaceLanguage", "actionChangeTranslationDirection",
                            "actionCut", "actionCopy", "actionPaste", "actionPrint"})
     bar->addAction(Action(name));
-  connect(popupmenuBackHistory, &QMenu::aboutToShow, this, [this] { FillHistoryMenu(true); });
-  connect(popupmenuForwardHistory, &QMenu::aboutToShow, this, [this] { FillHistoryMenu(false); });
+  auto* buttonHelp = new QToolButton(bar);
+  buttonHelp->setObjectName("buttonHelp");
+  buttonHelp->setDefaultAction(Action("actionTutorial"));
+  bar->addWidget(buttonHelp);
   auto* bars = new QHBoxLayout;
   bars->addWidget(bar);
   bar = new QToolBar(this);
@@ -389,38 +374,11 @@ void TFormDictionary::CreateControls() {
             if (search_.SearchResult() == 1) WordEntry->insertItem(0, headword);
           });
 
-  auto* progress = new QHBoxLayout;
-  ProgressBar = new QProgressBar(this);
-  ProgressBar->setObjectName("ProgressBar");
-  ProgressBar->setRange(0, 0);
-  ProgressBar->setTextVisible(false);
-  buttonStopProcess = new QPushButton(this);
-  buttonStopProcess->setObjectName("buttonStopProcess");
-  buttonStopProcess->setEnabled(false);
-  progress->addWidget(ProgressBar, 1);
-  progress->addWidget(buttonStopProcess);
-  layout->addLayout(progress);
   ProgressTimer = new QTimer(this);
   ProgressTimer->setInterval(25);
   connect(ProgressTimer, &QTimer::timeout, this, &TFormDictionary::ProgressTimerTimer);
-  connect(buttonStopProcess, &QPushButton::clicked, this, &TFormDictionary::buttonStopProcessClick);
 
-  auto* info = new QHBoxLayout;
-  shapeWordLevel = new QFrame(this);
-  shapeWordLevel->setObjectName("shapeWordLevel");
-  shapeWordLevel->setFixedSize(14, 14);
-  labelWordDisplay = new QLabel(this);
-  labelWordDisplay->setObjectName("labelWordDisplay");
-  labelWordInfo = new QLabel(this);
-  labelWordInfo->setObjectName("labelWordInfo");
-  AreaIconDisplay = new QLabel(this);
-  AreaIconDisplay->setObjectName("AreaIconDisplay");
-  AreaIconDisplay->hide();
-  info->addWidget(shapeWordLevel);
-  info->addWidget(labelWordDisplay, 1);
-  info->addWidget(labelWordInfo);
-  info->addWidget(AreaIconDisplay);
-  layout->addLayout(info);
+  CreateWordInformationPanel(layout);
 
   Views = new QStackedWidget(this);
   Views->setObjectName("Views");
@@ -428,13 +386,20 @@ void TFormDictionary::CreateControls() {
   auto* grid = new QGridLayout(normal);
   panelPartsOfSpeech_ = new QWidget(normal);
   panelPartsOfSpeech_->setObjectName("panelPartsOfSpeech");
-  auto* parts = new QHBoxLayout(panelPartsOfSpeech_);
+  // Two rows: the nine captions side by side are wider than the window at
+  // its default size.
+  auto* parts = new QGridLayout(panelPartsOfSpeech_);
+  parts->setContentsMargins(0, 0, 0, 0);
+  parts->setSpacing(2);
+  int column = 0;
   for (const auto& [name, code] : kPartActions) {
     auto* button = new QToolButton(panelPartsOfSpeech_);
     button->setObjectName(QString("button") + QString(name).mid(6));
     button->setDefaultAction(Action(name));
-    parts->addWidget(button);
+    parts->addWidget(button, column / kPartButtonsPerRow, column % kPartButtonsPerRow);
+    ++column;
   }
+  parts->setColumnStretch(kPartButtonsPerRow, 1);
   WordMeanings = new QTabBar(normal);
   WordMeanings->setObjectName("WordMeanings");
   WordMeanings->setShape(QTabBar::RoundedSouth);
@@ -462,6 +427,7 @@ void TFormDictionary::CreateControls() {
   Views->addWidget(normal);
   Views->addWidget(TreeView);
   layout->addWidget(Views, 1);
+  CreateControlBar2(layout);
   connect(WordMeanings, &QTabBar::currentChanged, this, [this] {
     if (meaningsHandlerAttached_) WordMeaningsChange();
   });
@@ -495,6 +461,7 @@ void TFormDictionary::ApplyHints() {
       {listRelatedExpressions, "Related Expressions List//Lista de Frases Idiom\xE1ticas"},
       {ProgressBar, "Progress Indicator//Indicador de Progreso"}};
   for (const auto& [widget, hint] : hints) widget->setToolTip(InterfaceQText(hint));
+  ApplyPanelHints();
   panelDictionaryBrowser->ApplyHints();
   SetToolHelpContexts(this, kHelpContexts, InterfaceIsEnglish());
 }
@@ -527,8 +494,6 @@ void TFormDictionary::RefreshCaptions() {
 void TFormDictionary::ApplyOptions(bool showWord) {
   ApplyInterfaceLanguage();
   DirectionChanged();
-  ProgressBar->setVisible(CommonToolOptions.ShowProgressBar);
-  buttonStopProcess->setVisible(CommonToolOptions.ShowProgressBar);
   panelDictionaryBrowser->ApplyOptions();
   findChild<QToolBar*>("StandardToolbar")->setVisible(DictionaryOptions.StandardToolbar);
   findChild<QToolBar*>("SearchToolbar")->setVisible(DictionaryOptions.SearchToolbar);
@@ -541,6 +506,7 @@ void TFormDictionary::ApplyOptions(bool showWord) {
   Action("actionTranslations")->setChecked(DictionaryOptions.DisplayTranslations);
   Action("actionSynonyms")->setChecked(!DictionaryOptions.DisplayTranslations);
   Action("actionChangeInterfaceLanguage")->setData(InterfaceIsEnglish() ? 0 : 23);
+  ApplyPanelOptions();
   if (showWord && !search_.SearchedWord().empty()) {
     const std::string word = search_.SearchedWord();
     SearchWord(word);
@@ -956,7 +922,7 @@ void TFormDictionary::ShowTree() {
       };
   auto* top = new QTreeWidgetItem(TreeView, QStringList{Q(root.Caption)});
   add(top, root);
-  top->setExpanded(true);
+  ExpandTreeAsChosen();
   labelWordDisplay->setText(search_.ListMode() ? Q(search_.ListCaption()) : Q(root.Caption));
   labelWordInfo->clear();
   shapeWordLevel->hide();
@@ -1011,6 +977,7 @@ void TFormDictionary::UpdateNavigationActions() {
       english ? ArchivosDiccionario.EnglishRecordCount : ArchivosDiccionario.SpanishRecordCount;
   Action("actionPreviousWord")->setEnabled(!(english && first == 1) && !(!english && first <= 2));
   Action("actionNextWord")->setEnabled(final != mainCount);
+  ShowViewOnlyCommands();
 }
 
 void TFormDictionary::RefreshCurrentSnapshot() {

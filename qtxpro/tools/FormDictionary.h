@@ -31,6 +31,7 @@ class QPushButton;
 class QStackedWidget;
 class QTabBar;
 class QTimer;
+class QToolBar;
 class QToolButton;
 class QTreeWidget;
 
@@ -115,6 +116,22 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost, public TC
   QLabel* labelWordInfo;
   QFrame* shapeWordLevel;
   QLabel* AreaIconDisplay;
+  QWidget* WordInformationPanel;
+  QToolButton* buttonShowMeaningDescriptors;
+  QToolButton* buttonChangeDisplay;
+  QToolButton* buttonChangeMeaningsLanguage;
+  QToolButton* buttonAddTranslation;
+  QToolButton* buttonPronounceWord;
+  QToolBar* ViewToolbar;
+  QToolButton* buttonNormalView;
+  QToolButton* buttonTreeView;
+  // The tree view's: with buttonExpand down every display expands the
+  // whole tree, with buttonCollapse down only the root, one level.
+  QToolButton* buttonExpand;
+  QToolButton* buttonCollapse;
+  QWidget* ControlBar2;
+  QToolBar* ControlsToolbar;
+  QWidget* ProgressPanel;
   QToolButton* buttonBack;
   QToolButton* buttonForward;
   QMenu* popupmenuBackHistory;
@@ -212,6 +229,16 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost, public TC
   void SearchWithoutRestrictions(const std::string& word);
   void SetSpanishAccents(bool shown);
   void RefreshPartOfSpeechChecks();
+  void CreateWordInformationPanel(QLayout* layout);
+  void CreateControlBar2(QLayout* layout);
+  void ApplyPanelOptions();
+  void ApplyPanelHints();
+  void SetMeaningsLanguageMark();
+  // The View and Language menus' commands of one view only.
+  void ShowViewOnlyCommands();
+  void ShowViewButtons();
+  void ExpandTreeAsChosen();
+  void buttonShowMeaningDescriptorsClick();
   // The window's place goes to the options file once a move or resize has
   // settled, and when the window closes.
 

@@ -127,13 +127,19 @@ void TFormDictionary::ConnectCommands() {
   on("actionChangeDisplay", [this] { actionChangeDisplayExecute(); });
   MakeToolSubmenu(
       this, "actionToolbars",
-      {"actionToolbarsStandard", "actionToolbarsSearch", "actionToolbarsSpanishAccents"}, [this] {
+      {"actionToolbarsStandard", "actionToolbarsSearch", "actionToolbarsSpanishAccents",
+       "actionToolbarsControls", "actionToolbarsProgressBar"},
+      [this] {
         Action("actionToolbarsStandard")
             ->setChecked(!findChild<QToolBar*>("StandardToolbar")->isHidden());
         Action("actionToolbarsSearch")
             ->setChecked(!findChild<QToolBar*>("SearchToolbar")->isHidden());
         Action("actionToolbarsSpanishAccents")->setChecked(GeneralOptions.ShowSpanishAccents);
+        Action("actionToolbarsControls")->setChecked(!ControlsToolbar->isHidden());
+        Action("actionToolbarsProgressBar")->setChecked(!ProgressPanel->isHidden());
       });
+  on("actionToolbarsControls", [this](bool shown) { ControlsToolbar->setVisible(shown); });
+  on("actionToolbarsProgressBar", [this](bool shown) { ProgressPanel->setVisible(shown); });
   on("actionToolbarsStandard", [this](bool shown) {
     findChild<QToolBar*>("StandardToolbar")->setVisible(shown);
   });
@@ -244,6 +250,7 @@ void TFormDictionary::SetView(uint8_t view) {
   Views->setCurrentIndex(DictionaryOptions.View);
   Action("actionNormalView")->setChecked(DictionaryOptions.View == 0);
   Action("actionTreeView")->setChecked(DictionaryOptions.View == 1);
+  ShowViewButtons();
   const std::string word = search_.SearchedWord();
   SearchWord(word);
   history_.Resume();
@@ -310,6 +317,7 @@ void TFormDictionary::actionChangeMeaningsLanguageExecute() {
   TRunningCommand running(commandRunning_);
   DictionaryOptions.EnglishMeanings = !DictionaryOptions.EnglishMeanings;
   Action("actionChangeMeaningsLanguage")->setData(DictionaryOptions.EnglishMeanings ? 0 : 23);
+  SetMeaningsLanguageMark();
   ShowMeanings(false);
   if (DictionaryOptions.DisplayMeaningDescriptors) ShowMeaning(WordMeanings->currentIndex(), false);
 }

@@ -59,7 +59,8 @@ void TFormDictionary::CreateConnectionPanel(QLayout* layout) {
 
 void TFormDictionary::SetConnectedWithWord(bool connected) {
   QWidget* hidden[] = {buttonRootExpressions, buttonRelatedExpressions, SearchResultsList,
-                       listRelatedExpressions, findChild<QToolBar*>("StandardToolbar")};
+                       listRelatedExpressions, findChild<QToolBar*>("StandardToolbar"),
+                       ControlBar2};
   const QRect desktop = Desktop();
   if (connected) {
     connected_ = true;

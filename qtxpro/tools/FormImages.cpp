@@ -43,12 +43,14 @@ void TFormImages::DDEServerOpen() {
   DDEStatus = "active";
   DDEIn.clear();
   DDEOut.clear();
+  SetToolConnection(this);
 }
 
 void TFormImages::DDEServerClose() {
   DDEStatus = "unactive";
   DDEIn.clear();
   DDEOut.clear();
+  if (ToolConnection() == this) SetToolConnection(nullptr);
 }
 
 void TFormImages::DDEServerExecuteMacro(const std::vector<std::string>& lines) {

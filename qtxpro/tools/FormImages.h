@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "qtxpro/tools/ToolConnectionItems.h"
+
 class QLineEdit;
 class QWidget;
 
@@ -32,7 +34,9 @@ class TConnectedTool {
   virtual bool Busy() const = 0;
 };
 
-class TFormImages : public QObject {
+// The items are the service's answer: a window connected to a word writes
+// them through TToolConnection while a conversation is open.
+class TFormImages : public QObject, public TToolConnection {
   Q_OBJECT
 
  public:
@@ -63,6 +67,9 @@ class TFormImages : public QObject {
   // A key typed into `window` outside its entry.
   void SendCommandKey(QWidget* window, const QString& text);
   void editCommandChange();
+  // TToolConnection
+  void SetOutItem(const std::string& text) override { DDEOut = text; }
+  void SetStatusItem(const std::string& text) override { DDEStatus = text; }
 
  private:
   TFormImages();

@@ -45,6 +45,7 @@
 #include "qtxpro/tools/FormWordNotFound.h"
 #include "qtxpro/tools/HeadwordStepping.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
+#include "qtxpro/tools/ReplacementInflection.h"
 #include "qtxpro/tools/ToolCommands.h"
 #include "qtxpro/tools/ToolConnectionItems.h"
 #include "qtxpro/tools/ToolSpeech.h"
@@ -130,7 +131,7 @@ constexpr TToolCommand kActions[] = {
      "Cambiar &Direcci\xF3n de Traducci\xF3n", "Ctrl+D", true},
     {"actionChangeMeaningsLanguage", "Change &Meanings Language", "Cambiar Idioma de &Acepciones",
      "Ctrl+G", true},
-    {"actionTutorial", "&Tutorial", "&Tutor", "", false},
+    {"actionTutorial", "&Tutorial", "&Tutor", "", true},
     {"actionOrvaneHomePage", "&Home Page", "&P\xE1gina Principal", "", true},
     {"actionWhatsNew", "&What's New", "Lo &Nuevo", "", true},
     {"actionOrvaneProducts", "&Products", "P&roductos", "", true},
@@ -270,6 +271,7 @@ TFormThesaurus::TFormThesaurus(QWidget* parent, const std::string& word,
   history_.Init(logs + kThesaurusLogName);
 
   RegisterToolWindow(this);
+  TFormImages::Instance().Thesaurus = this;
   const std::string callerWord = FollowCaller(parent);
   std::string first = word.empty() ? callerWord : word;
   bool lastRecord = false;
@@ -302,6 +304,7 @@ TFormThesaurus::TFormThesaurus(QWidget* parent, const std::string& word,
 }
 
 TFormThesaurus::~TFormThesaurus() {
+  if (TFormImages& images = TFormImages::Instance(); images.Thesaurus == this) images.Thesaurus = nullptr;
   if (CommonToolOptions.EmptyHistoryOnExit) history_.Clear();
   history_.Done();
   RereadToolWindowPositions();
@@ -771,6 +774,7 @@ void TFormThesaurus::SetView(uint8_t view) {
 // --- Searching and display -------------------------------------------------------
 
 void TFormThesaurus::SearchWord(const std::string& word) {
+  const TToolWindowLife::Busy busy(life_);
   if (!search_.SearchWord(word)) return;
   entryHandlerAttached_ = false;
   WordEntry->setEditText(QString());
@@ -792,8 +796,10 @@ void TFormThesaurus::SearchEntry() {
 
 void TFormThesaurus::SearchWithoutRestrictions(const std::string& word) {
   ThesaurusOptions.ApplyRestrictions = false;
+  struct Restore {
+    ~Restore() { ThesaurusOptions.ApplyRestrictions = true; }
+  } restore;
   SearchWord(word);
-  ThesaurusOptions.ApplyRestrictions = true;
 }
 
 void TFormThesaurus::ShowTabs() {
@@ -897,6 +903,7 @@ void TFormThesaurus::RefreshCurrentSnapshot() {
 }
 
 void TFormThesaurus::Navigate(int32_t target, bool refreshSnapshot) {
+  const TToolWindowLife::Busy busy(life_);
   // A second command that arrives while this one's search pumps events is
   // ignored.
   if (navigating_) return;
@@ -962,6 +969,11 @@ void TFormThesaurus::SyncWithOtherWindows() {
   DirectionChanged();
 }
 
+void TFormThesaurus::closeEvent(QCloseEvent* event) {
+  life_.Closing();
+  QDialog::closeEvent(event);
+}
+
 void TFormThesaurus::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   justShown_ = true;
@@ -1018,10 +1030,32 @@ void TFormThesaurus::buttonReplaceInWordClick() {
       break;
     }
   }
-  // TODO(replace): the normal view's synonym is inflected like the entry
-  // shown (tense and person, plural, feminine) by the dictionary window's
-  // replace routine, which the tools' service brings.
+  if (ThesaurusOptions.View != 1) word = NormalViewReplacement();
   if (AnswerConnection(word, FCapitalization)) close();
+}
+
+std::string TFormThesaurus::NormalViewReplacement() const {
+  // The list the user chose from keeps the focus: the buttons take none.
+  const QWidget* focus = focusWidget();
+  const QListWidget* lists[] = {ListBoxSynonyms1, ListBoxRelated1, ListBoxSynonyms2, ListBoxRelated2};
+  for (std::size_t k = 0; k < std::size(lists); ++k) {
+    const QListWidget* list = lists[k];
+    if (focus != list || list->currentItem() == nullptr || !list->currentItem()->isSelected())
+      continue;
+    const bool source = k < 2;
+    const TSynonymSplit split = SplitSynonyms(source ? search_.SourceList() : search_.TargetList());
+    // The related words follow the synonyms in the library's list.
+    const std::size_t index = static_cast<std::size_t>(list->currentRow()) +
+                              (k % 2 == 1 ? split.Synonyms.size() : 0);
+    std::vector<TRegistroPalabra> all = split.Synonyms;
+    all.insert(all.end(), split.Related.begin(), split.Related.end());
+    if (index >= all.size()) return {};
+    TRegistroPalabra entry;
+    if (!search_.GetEntry(search_.SelectedTab(), entry)) return {};
+    const bool spanish = source != GeneralOptions.EnglishToSpanish;
+    return InflectReplacement(entry, all[index], spanish);
+  }
+  return {};
 }
 
 void TFormThesaurus::buttonCancelClick() {
@@ -1033,6 +1067,7 @@ void TFormThesaurus::buttonCancelClick() {
 
 void TFormThesaurus::StepHeadword(bool previous) {
   if (stepping_ || !search_.HasResults()) return;
+  const TToolWindowLife::Busy busy(life_);
   TRunningCommand running(stepping_);
   const bool english = GeneralOptions.EnglishToSpanish;
   // Next starts after the last entry of the word itself, not after the
@@ -1056,6 +1091,9 @@ void TFormThesaurus::StepHeadword(bool previous) {
       english ? ArchivosDiccionario.EnglishRecordCount : ArchivosDiccionario.SpanishRecordCount;
   int32_t stepsLeft = mainCount;
   QApplication::setOverrideCursor(Qt::BusyCursor);
+  struct Cursor {
+    ~Cursor() { QApplication::restoreOverrideCursor(); }
+  } cursor;
   while (position > 0 && stepsLeft-- > 0) {
     QCoreApplication::processEvents();
     position = NeighbourHeadwordPosition(english, position, previous);
@@ -1070,7 +1108,6 @@ void TFormThesaurus::StepHeadword(bool previous) {
     search_.Stepping = false;
     if (search_.SearchResult() == 1) break;
   }
-  QApplication::restoreOverrideCursor();
   UpdateNavigationActions();
 }
 

@@ -14,9 +14,11 @@
 #include <memory>
 #include <string>
 
+#include "qtxpro/tools/FormImages.h"
 #include "qtxpro/tools/SearchHistory.h"
 #include "qtxpro/tools/ThesaurusSearch.h"
 #include "qtxpro/tools/ToolDialogs.h"
+#include "qtxpro/tools/ToolWindows.h"
 
 class QAction;
 class QComboBox;
@@ -49,7 +51,7 @@ class TThesaurusDialogs : public TToolDialogs {
 };
 std::unique_ptr<TThesaurusDialogs> NewThesaurusDialogs();
 
-class TFormThesaurus : public QDialog, private TWordLookupHost {
+class TFormThesaurus : public QDialog, private TWordLookupHost, public TConnectedTool {
   Q_OBJECT
 
  public:
@@ -90,11 +92,16 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
   // `FCapitalization`, 0 first capital, 1 all capitals, 2 as typed): Replace
   // answers the synonym chosen, Cancel nothing; both close the window, Esc
   // closes it leaving the service's items alone.
-  void SetConnectedWithWord(bool connected);
+  void SetConnectedWithWord(bool connected) override;
   bool ConnectedWithWord() const { return connected_; }
   uint8_t FCapitalization = 2;
   void buttonReplaceInWordClick();
   void buttonCancelClick();
+  // The "tsearch" macro's side.
+  QWidget* ToolWindow() override { return this; }
+  void SetCapitalization(uint8_t capitalization) override { FCapitalization = capitalization; }
+  void SearchConnectedWord(const std::string& word) override { SearchWithoutRestrictions(word); }
+  bool Busy() const override { return life_.IsBusy(); }
   // Another window changed the interface language or the direction: this
   // window follows when it is activated.
   void SyncWithOtherWindows();
@@ -138,6 +145,7 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // TWordLookupHost
@@ -170,7 +178,11 @@ class TFormThesaurus : public QDialog, private TWordLookupHost {
   int32_t CurrentEntryPosition() const;
   void RefreshCurrentSnapshot();
   void Navigate(int32_t target, bool refreshSnapshot);
+  // The synonym chosen in the focused list inflected like the entry shown;
+  // "" when no list has the focus and a selected word.
+  std::string NormalViewReplacement() const;
 
+  TToolWindowLife life_{this};
   std::unique_ptr<TThesaurusDialogs> dialogs_;
   THistory history_;
   TThesaurusSearch search_;

@@ -128,6 +128,7 @@ void TThesaurusSearch::AddNounForms(TDLLList*& list, const std::string& word, bo
 
 bool TThesaurusSearch::SearchWord(std::string_view handed) {
   if (Library().BuscarPalabra == nullptr) return false;
+  RefreshUserFilesForLookup();
   std::string word = CutToolWord(handed);
   bool firstTry = true;
   for (int pass = 0; pass < kMaxPasses; ++pass) {

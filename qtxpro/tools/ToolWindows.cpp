@@ -33,6 +33,20 @@ Window* CreateOwned(QWidget* caller) {
 
 }  // namespace
 
+TToolWindowLife::Busy::~Busy() {
+  if (--life_.depth_ == 0 && life_.deleteWhenIdle_) {
+    life_.deleteWhenIdle_ = false;
+    life_.window_->deleteLater();
+  }
+}
+
+void TToolWindowLife::Closing() {
+  if (depth_ > 0 && window_->testAttribute(Qt::WA_DeleteOnClose)) {
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    deleteWhenIdle_ = true;
+  }
+}
+
 TFormDictionary* DictionaryWindow() { return dictionaryWindow; }
 TFormConjugate* ConjugatorWindow() { return conjugatorWindow; }
 TFormThesaurus* ThesaurusWindow() { return thesaurusWindow; }

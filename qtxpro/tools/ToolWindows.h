@@ -12,6 +12,32 @@ class QWidget;
 
 namespace parlino {
 
+// A tool window's searches and walks pump events, so the user can close
+// the window meanwhile. A window deleted on close is then deleted only after
+// the work that was running returns, never under it.
+class TToolWindowLife {
+ public:
+  explicit TToolWindowLife(QWidget* window) : window_(window) {}
+  class Busy {
+   public:
+    explicit Busy(TToolWindowLife& life) : life_(life) { ++life_.depth_; }
+    ~Busy();
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+   private:
+    TToolWindowLife& life_;
+  };
+  bool IsBusy() const { return depth_ > 0; }
+  // From the window's close event.
+  void Closing();
+
+ private:
+  QWidget* window_;
+  int depth_ = 0;
+  bool deleteWhenIdle_ = false;
+};
+
 class TFormConjugate;
 class TFormDictionary;
 class TFormThesaurus;

@@ -4,6 +4,7 @@
 
 #include "common/CaracteresEspanoles.h"
 #include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/base/DatabaseFiles.h"
 #include "qtxpro/tools/SearchHistory.h"
 
 namespace parlino {
@@ -53,6 +54,8 @@ bool AnswerNotFound(TWordLookupHost& host, const THistory* history, std::string&
   // Adding words (now or later) belongs to windows not built yet.
   return false;
 }
+
+void RefreshUserFilesForLookup() { RefreshUserFiles(ArchivosDiccionario); }
 
 std::string ReflexivePartner(const std::string& verb) {
   const bool reflexive = verb.size() > 2 && verb.compare(verb.size() - 2, 2, "se") == 0;

@@ -43,6 +43,10 @@ bool SearchReachesHeadword(std::string_view headword);
 bool AnswerNotFound(TWordLookupHost& host, const THistory* history, std::string& word,
                     const char* restoringWord);
 
+// Each tool look-up first reads in what another program changed in the
+// user's files since the last one, as a translated sentence does.
+void RefreshUserFilesForLookup();
+
 // "lavarse" for "lavar" and the other way round.
 std::string ReflexivePartner(const std::string& verb);
 

@@ -23,6 +23,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/LibraryBinding.h"
+#include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/tools/FormImages.h"
 #include "qtxpro/tools/FormThesaurus.h"
@@ -281,6 +282,65 @@ class ConnectedToolsTest : public QObject {
     QVERIFY(searched.empty());
     QCOMPARE(top, QApplication::primaryScreen()->geometry().height() / 2 - 142);
     QCOMPARE(editor->SourceEdit->toPlainText(), QString(60, 'x'));
+  }
+
+  // The conjugator and the thesaurus take the word through their macros and
+  // answer through the service's items, cased like the document's word (the
+  // thesaurus's rows run over the bundled dictionary, with its history).
+  void theConjugatorAndTheThesaurusAnswerThroughTheService_data() {
+    QTest::addColumn<bool>("conjugator");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("conjugator Went") << true << "Went" << "nosotros fuimos" << "Nosotros fuimos";
+    QTest::newRow("conjugator WENT") << true << "WENT" << "nosotros fuimos" << "NOSOTROS FUIMOS";
+  }
+  void theConjugatorAndTheThesaurusAnswerThroughTheService() {
+    QFETCH(bool, conjugator);
+    QFETCH(QString, word);
+    QFETCH(QString, chosen);
+    QFETCH(QString, answer);
+    TFormImages& images = TFormImages::Instance();
+    QStringList failures;
+    QWidget owner;
+    auto* timer = new QTimer(&owner);
+    connect(timer, &QTimer::timeout, &owner, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      timer->stop();
+      if (ToolConnection() != &images) failures << "service not installed";
+      QListWidget* list = nullptr;
+      if (auto* window = qobject_cast<TFormConjugate*>(modal)) {
+        if (!window->ConnectedWithWord()) failures << "not connected";
+        list = window->listConjugations2;
+      } else if (auto* thesaurus = qobject_cast<TFormThesaurus*>(modal)) {
+        if (!thesaurus->ConnectedWithWord()) failures << "not connected";
+        list = thesaurus->ListBoxSynonyms1;
+      }
+      QListWidgetItem* found = nullptr;
+      for (int row = 0; list != nullptr && row < list->count(); ++row)
+        if (list->item(row)->text().trimmed() == chosen) found = list->item(row);
+      if (found == nullptr) {
+        failures << "not listed";
+        modal->close();
+        return;
+      }
+      list->setCurrentItem(found);
+      list->setFocus();
+      QTest::mouseClick(modal->findChild<QPushButton*>("buttonReplaceInWord"), Qt::LeftButton);
+      if (modal->isVisible()) {
+        failures << "still open";
+        modal->close();
+      }
+    });
+    timer->start(10);
+    const std::string out = RunConnectedTool(
+        &owner, conjugator ? TConnectedToolKind::Conjugator : TConnectedToolKind::Thesaurus,
+        ToCp1252(word), wpCentered);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(", ")));
+    QCOMPARE(FromCp1252(out), answer);
+    QCOMPARE(images.DDEStatus, std::string("unactive"));
+    QVERIFY(ToolConnection() == nullptr);
   }
 
   void aCommandTypedOutsideTheEntryRunsOnlyInTheDictionary() {

@@ -183,7 +183,7 @@ class FormDictionaryTest : public QObject {
 
   void laterCommandsAreThereButDisabled() {
     Open();
-    for (const char* name : {"actionExpressionBuilder", "actionAddNewWord", "actionTutorial"}) {
+    for (const char* name : {"actionExpressionBuilder", "actionAddNewWord"}) {
       QAction* action = window_->Action(name);
       QVERIFY2(action != nullptr && !action->isEnabled() && !action->text().isEmpty(), name);
     }

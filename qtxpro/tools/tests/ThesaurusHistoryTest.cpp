@@ -3,6 +3,8 @@
 // step with the language and direction other windows chose, its menus and
 // the search options; its dialogs answered by a stand-in, never shown.
 #include <QAction>
+#include <QApplication>
+#include <QListWidget>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -21,6 +24,8 @@
 #include "qtxpro/tools/DictionarySearch.h"
 #include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/SearchHistory.h"
+#include "qtxpro/tools/FormImages.h"
+#include "qtxpro/tools/ToolConnection.h"
 #include "qtxpro/tools/ToolConnectionItems.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
@@ -210,6 +215,53 @@ class ThesaurusHistoryTest : public QObject {
     QVERIFY(plain->Search().GetEntry(0, entry));
     QVERIFY(!IsPluralOf(entry));
     QCOMPARE(window->labelWordInfo->text(), plain->labelWordInfo->text());
+  }
+
+  // Through the service, as a document's word comes: "home" chosen among
+  // the synonyms answers "house" inflected and cased like the word.
+  void theNormalViewAnswersTheSynonymInflectedLikeTheWord_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Houses") << "Houses" << "Homes";
+    QTest::newRow("HOUSES") << "HOUSES" << "HOMES";
+    QTest::newRow("house") << "house" << "home";
+  }
+  void theNormalViewAnswersTheSynonymInflectedLikeTheWord() {
+    QFETCH(QString, word);
+    QFETCH(QString, answer);
+    QStringList failures;
+    QWidget owner;
+    auto* timer = new QTimer(&owner);
+    connect(timer, &QTimer::timeout, &owner, [&] {
+      auto* window = qobject_cast<TFormThesaurus*>(QApplication::activeModalWidget());
+      if (window == nullptr) return;
+      timer->stop();
+      if (!window->ConnectedWithWord()) failures << "not connected";
+      QListWidget* list = window->ListBoxSynonyms1;
+      const auto found = list->findItems("home", Qt::MatchExactly);
+      if (found.isEmpty()) {
+        failures << "not listed";
+        window->close();
+        return;
+      }
+      // No list focused: nothing is answered and the window stays.
+      window->WordEntry->setFocus();
+      QTest::mouseClick(window->buttonReplaceInWord, Qt::LeftButton);
+      if (!window->isVisible()) failures << "closed without an answer";
+      list->setCurrentItem(found.front());
+      list->setFocus();
+      QTest::mouseClick(window->buttonReplaceInWord, Qt::LeftButton);
+      if (window->isVisible()) {
+        failures << "still open";
+        window->close();
+      }
+    });
+    timer->start(10);
+    const std::string out =
+        RunConnectedTool(&owner, TConnectedToolKind::Thesaurus, ToCp1252(word), wpCentered);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(", ")));
+    QCOMPARE(FromCp1252(out), answer);
+    QVERIFY(ToolConnection() == nullptr);
   }
 
   void theTreeViewAnswersTheNodeAsItStands() {

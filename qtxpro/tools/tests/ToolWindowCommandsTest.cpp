@@ -314,8 +314,7 @@ class ToolWindowCommandsTest : public QObject {
       dictionary_->Action(name)->trigger();
     QCOMPARE(log_.Pages, (QList<int>{3, 8, 11}));
     for (const char* name : {"actionExpressionBuilder", "actionAddNewWord",
-                             "actionAddNewTranslation", "actionDisplayUserNewWords",
-                             "actionTutorial"})
+                             "actionAddNewTranslation", "actionDisplayUserNewWords"})
       QVERIFY2(!dictionary_->Action(name)->isEnabled(), name);
     QVERIFY(dictionary_->Action("actionMirrorThesaurus")->isEnabled());
     QVERIFY(dictionary_->Action("actionVerbConjugator")->isEnabled());

@@ -5,10 +5,20 @@
 // with the windows an owner takes with it.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QPointer>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cstring>
+#include <fstream>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <memory>
@@ -18,6 +28,7 @@
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/base/DatabaseFiles.h"
 #include "qtxpro/base/LibraryBinding.h"
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
@@ -26,6 +37,7 @@
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
 #include "forms/UiText.h"
+#include "platform/tests/FakeProgramsFolder.h"
 
 namespace parlino {
 namespace {
@@ -40,6 +52,17 @@ class HelpDialogs : public TDictionaryDialogs {
 
  private:
   QStringList& opened_;
+};
+
+// The user closes the conjugator while its not-found dialog is up, then
+// picks a suggestion: the look-up goes on in the window.
+class ClosingDialogs : public TConjugatorDialogs {
+ public:
+  QPointer<QWidget> Window;
+  TNotFoundAnswer WordNotFound(QWidget*, const QString&) override {
+    if (Window != nullptr) Window->close();
+    return {kNotFoundSearch, "connect", false};
+  }
 };
 
 class ToolWindowsTest : public QObject {
@@ -202,6 +225,172 @@ class ToolWindowsTest : public QObject {
     dictionary.actionManualExecute();
     FileLocations[FileLocation::Help].clear();
     QCOMPARE(opened, QStringList{"/opt/help/manual.rtf"});
+  }
+
+  // Closing a window deleted on close while its own look-up or walk pumps
+  // events deletes it only after that work returned.
+  void aWindowClosedDuringItsOwnWorkIsDeletedAfterIt() {
+    auto dialogs = std::make_unique<ClosingDialogs>();
+    ClosingDialogs* closing = dialogs.get();
+    QPointer<TFormConjugate> conjugator = new TFormConjugate(nullptr, "conjugate", std::move(dialogs));
+    conjugator->setAttribute(Qt::WA_DeleteOnClose);
+    conjugator->show();
+    closing->Window = conjugator.data();
+    conjugator->WordEntry->setEditText("zzqxw");
+    conjugator->Action("actionSearchVerb")->trigger();
+    QVERIFY(conjugator != nullptr);
+    QCOMPARE(conjugator->Tables().CurrentVerb(), std::string("connect"));
+    QVERIFY(!conjugator->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(conjugator == nullptr);
+    QVERIFY(ConjugatorWindow() == nullptr);
+
+    QPointer<TFormThesaurus> thesaurus = new TFormThesaurus(nullptr, "house");
+    thesaurus->setAttribute(Qt::WA_DeleteOnClose);
+    thesaurus->show();
+    QTimer::singleShot(0, thesaurus.data(), [&thesaurus] { thesaurus->close(); });
+    thesaurus->StepHeadword(false);
+    QVERIFY(thesaurus != nullptr);
+    QVERIFY(thesaurus->Search().SearchedWord() != "house");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(thesaurus == nullptr);
+    QVERIFY(ThesaurusWindow() == nullptr);
+  }
+
+  // Another program adds a verb to the user's files while the tools are
+  // open: each tool's next look-up finds it.
+  void eachToolsLookUpSeesWhatAnotherProgramAdded() {
+    TFormDictionary dictionary;
+    TFormConjugate conjugator(nullptr, "conjugate");
+    TArchivosDiccionario other;
+    const std::string user = user_.path().toStdString() + "/";
+    QVERIFY(OpenDatabaseFiles(tooltest::BundledDatabase() + "/", user, other));
+    TRegistroPalabra verb;
+    std::strcpy(verb.Palabra, "zorblate");
+    verb.ParteDeLaOracion = PartOfSpeech::Verb;
+    TRegistroPalabra* pointer = &verb;
+    QVERIFY(DictionaryLibrary.MeterAcepIngles(&other, &pointer, 0) > 0);
+    CloseDatabaseFiles(other);
+
+    dictionary.SearchWord("zorblate");
+    QCOMPARE(dictionary.Search().SearchResult(), uint8_t{1});
+    conjugator.LookUpVerb("zorblate");
+    QCOMPARE(conjugator.Tables().CurrentVerb(), std::string("zorblate"));
+  }
+
+  // The word panel's buttons and the menu commands of one view follow the
+  // view; the tree is expanded as its two buttons choose.
+  void theDictionaryShowsWhatEachViewOffers() {
+    TFormDictionary dictionary;
+    dictionary.show();
+    dictionary.SearchWord("house");
+    const auto shown = [&dictionary](const char* name) {
+      return dictionary.Action(name)->isVisible();
+    };
+    QVERIFY(dictionary.buttonShowMeaningDescriptors->isVisible());
+    QVERIFY(!dictionary.buttonExpand->isVisible() && !dictionary.buttonCollapse->isVisible());
+    QVERIFY(shown("actionMeaningDescriptors") && shown("actionRootExpressions") &&
+            shown("actionSelectPartOfSpeech"));
+    QVERIFY(!shown("actionExpandedTree") && !shown("actionCollapsedTree"));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             dictionary.buttonChangeDisplay, dictionary.buttonChangeMeaningsLanguage,
+             dictionary.ViewToolbar, dictionary.ControlsToolbar, dictionary.ProgressPanel})
+      QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+    QCOMPARE(dictionary.buttonChangeMeaningsLanguage->property("imageIndex").toInt(), 0);
+    // At the default size no button is cut short.
+    QCOMPARE(dictionary.size(), QSize(575, 431));
+    QCoreApplication::processEvents();
+    for (const char* name : {"buttonVrb", "buttonNou", "buttonAdj", "buttonAdv", "buttonPro",
+                             "buttonPre", "buttonCnj", "buttonArt", "buttonInt"}) {
+      auto* button = dictionary.findChild<QToolButton*>(name);
+      QVERIFY2(button != nullptr && button->width() >= button->sizeHint().width(), name);
+    }
+    for (QToolButton* button : dictionary.WordInformationPanel->findChildren<QToolButton*>())
+      QVERIFY2(!button->isVisible() || button->width() >= button->sizeHint().width(),
+               qPrintable(button->objectName()));
+
+    // Select Part of Speech: the nine commands, the shown one checked.
+    QMenu* parts = dictionary.Action("actionSelectPartOfSpeech")->menu();
+    QVERIFY(parts != nullptr);
+    emit parts->aboutToShow();
+    QCOMPARE(parts->actions().size(), 9);
+    QVERIFY(dictionary.Action("actionNou")->isChecked());
+    QVERIFY(!dictionary.Action("actionVrb")->isChecked());
+    QMenu* bars = dictionary.Action("actionToolbars")->menu();
+    dictionary.ControlsToolbar->hide();
+    emit bars->aboutToShow();
+    QCOMPARE(bars->actions().size(), 5);
+    QVERIFY(!dictionary.Action("actionToolbarsControls")->isChecked());
+    QVERIFY(dictionary.Action("actionToolbarsProgressBar")->isChecked());
+
+    dictionary.Action("actionTreeView")->trigger();
+    QVERIFY(!dictionary.buttonShowMeaningDescriptors->isVisible());
+    QVERIFY(!dictionary.buttonAddTranslation->isVisible());
+    QVERIFY(dictionary.buttonExpand->isVisible() && dictionary.buttonCollapse->isVisible());
+    QVERIFY(!shown("actionMeaningDescriptors") && !shown("actionRootExpressions"));
+    QVERIFY(shown("actionExpandedTree") && shown("actionCollapsedTree"));
+
+    // Collapsed: only the root is open, one level.
+    const auto openNodes = [&dictionary] {
+      int open = 0;
+      for (QTreeWidgetItemIterator it(dictionary.TreeView); *it != nullptr; ++it)
+        open += (*it)->childCount() > 0 && (*it)->isExpanded() ? 1 : 0;
+      return open;
+    };
+    QVERIFY(dictionary.buttonCollapse->isChecked());
+    QCOMPARE(openNodes(), 1);
+    QTest::mouseClick(dictionary.buttonExpand, Qt::LeftButton);
+    dictionary.SearchWord("house");
+    int parents = 0;
+    for (QTreeWidgetItemIterator it(dictionary.TreeView); *it != nullptr; ++it)
+      parents += (*it)->childCount() > 0 ? 1 : 0;
+    QVERIFY(parents > 2);
+    QCOMPARE(openNodes(), parents);
+    QTest::mouseClick(dictionary.buttonCollapse, Qt::LeftButton);
+    dictionary.SearchWord("house");
+    QCOMPARE(openNodes(), 1);
+
+    dictionary.Action("actionNormalView")->trigger();
+    QVERIFY(dictionary.buttonShowMeaningDescriptors->isVisible());
+    QVERIFY(!dictionary.buttonExpand->isVisible());
+    // Connected, the bottom bar goes.
+    dictionary.SetConnectedWithWord(true);
+    QVERIFY(!dictionary.ControlBar2->isVisible());
+  }
+
+  void theTutorialOpensTheInterfaceLanguagesPage() {
+    platform::FakeProgramsFolder programs;
+    programs.AddRecorder("xdg-open");
+    const std::filesystem::path help = programs.Folder() / "help";
+    std::filesystem::create_directories(help / "Tutorials");
+    const std::filesystem::path english = help / "Tutorials" / "qtxeng.html";
+    std::ofstream(english) << "<html></html>";
+    FileLocations[FileLocation::Help] = help.string();
+    struct Restore {
+      ~Restore() { FileLocations[FileLocation::Help].clear(); }
+    } restore;
+    TFormDictionary dictionary;
+    TFormConjugate conjugator(nullptr, "conjugate");
+    TFormThesaurus thesaurus(nullptr, "house");
+    for (QWidget* window : std::initializer_list<QWidget*>{&dictionary, &conjugator, &thesaurus}) {
+      std::filesystem::remove(programs.Folder() / "xdg-open.args");
+      window->findChild<QAction*>("actionTutorial", Qt::FindDirectChildrenOnly)->trigger();
+      const auto arguments = programs.Arguments("xdg-open");
+      QVERIFY2(arguments && *arguments == std::vector<std::string>{english.string()},
+               qPrintable(window->objectName()));
+    }
+    // No Spanish page: the message names it.
+    SetInterfaceEnglish(false);
+    QString message;
+    QTimer::singleShot(0, [&message] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        message = box->text();
+        box->close();
+      }
+    });
+    thesaurus.Action("actionTutorial")->trigger();
+    SetInterfaceEnglish(true);
+    QVERIFY2(message.contains((help / "Tutorials" / "qtxspa.html").c_str()), qPrintable(message));
   }
 
   void aNewWindowTakesItsOwnersWordAndSense() {
