@@ -9,6 +9,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/GrammarTexts.h"
+#include "qtxpro/tools/NewWordSave.h"
 #include "qtxpro/tools/SearchHistory.h"
 
 namespace parlino {
@@ -373,6 +374,7 @@ void TDictionarySearch::SearchWord(std::string_view requestedWord) {
       }
       continue;
     }
+    if (answer.Result == kNotFoundAddLater) AddWordLater(word);
     break;
   }
 

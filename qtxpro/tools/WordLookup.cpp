@@ -4,6 +4,7 @@
 
 #include "common/CaracteresEspanoles.h"
 #include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/tools/NewWordSave.h"
 #include "qtxpro/tools/SearchHistory.h"
 
 namespace parlino {
@@ -50,7 +51,7 @@ bool AnswerNotFound(TWordLookupHost& host, const THistory* history, std::string&
     }
     return true;
   }
-  // Adding words (now or later) belongs to windows not built yet.
+  if (answer.Result == kNotFoundAddLater) AddWordLater(word);
   return false;
 }
 
