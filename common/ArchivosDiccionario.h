@@ -20,6 +20,7 @@
 
 #include "common/FlujoDeDatos.h"
 #include "common/InformacionBaseDeDatos.h"
+#include "common/MarcasDeUsuario.h"
 
 namespace parlino {
 
@@ -93,6 +94,11 @@ struct TArchivosDiccionario {
   std::unique_ptr<FlujoDeDatos> urefer;
   std::unique_ptr<FlujoDeDatos> ubasese;
   std::unique_ptr<FlujoDeDatos> ubasesi;
+  // umarks.dic: the marks the user wrote on bundled entries
+  // (common/MarcasDeUsuario.h), read into MarcasDeUsuario by the program
+  // when it opens the files and appended to by the library.
+  std::unique_ptr<FlujoDeDatos> umarks;
+  mutable TMarcasDeUsuario MarcasDeUsuario;
 
   // The sparse indexes, whole in memory: keys in dictionary order, one per
   // 50 main records.

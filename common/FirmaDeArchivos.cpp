@@ -9,7 +9,8 @@ bool FirmaDeArchivos(const TArchivosDiccionario& c, TFirmaDeArchivos& firma) {
   const FlujoDeDatos* flujos[] = {c.spanish.get(),  c.english.get(),  c.refspa.get(),
                                   c.refeng.get(),   c.extend.get(),   c.extra.get(),
                                   c.verbos.get(),   c.uspanish.get(), c.uenglish.get(),
-                                  c.urefer.get(),   c.ubasese.get(),  c.ubasesi.get()};
+                                  c.urefer.get(),   c.ubasese.get(),  c.ubasesi.get(),
+                                  c.umarks.get()};
   static_assert(std::size(flujos) == std::tuple_size_v<decltype(firma.Identidades)>);
   firma = TFirmaDeArchivos{};
   for (std::size_t k = 0; k < std::size(flujos); ++k) {
@@ -20,6 +21,7 @@ bool FirmaDeArchivos(const TArchivosDiccionario& c, TFirmaDeArchivos& firma) {
     if (k >= kPrincipales) firma.Versiones[k - kPrincipales] = imagen->Version();
   }
   firma.Tecnicos = c.TechnicalDictionaries;
+  firma.Marcas = c.MarcasDeUsuario.Version;
   return true;
 }
 

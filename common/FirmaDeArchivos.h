@@ -14,9 +14,11 @@ namespace parlino {
 struct TFirmaDeArchivos {
   // Identity of each file's image (common/FlujoDeImagen.h), main files then
   // user files; 0 for an empty slot.
-  std::array<std::uint64_t, 12> Identidades{};
+  std::array<std::uint64_t, 13> Identidades{};
   // Version of each user file's image.
-  std::array<std::uint64_t, 5> Versiones{};
+  std::array<std::uint64_t, 6> Versiones{};
+  // Version of the marks on bundled entries held in memory.
+  std::uint64_t Marcas = 0;
   std::array<std::uint8_t, 6> Tecnicos{};
   bool operator==(const TFirmaDeArchivos&) const = default;
 };

@@ -27,6 +27,7 @@ constexpr Limite kLimites[] = {
     {"ubasese.dic", TamanoMaximoDeRegistros(kMaxRegistrosDeUsuario, 58)},
     {"ubasesi.dic", TamanoMaximoDeRegistros(kMaxRegistrosDeUsuario, 58)},
     {"urefer.dic", TamanoMaximoDeRegistros(kMaxRegistrosDeUsuario, 19)},
+    {"umarks.dic", TamanoMaximoDeRegistros(kMaxRegistrosDeUsuario, 40)},
     {"uindexe.dic", TamanoMaximoDeRegistros(kMaxRegistrosDeUsuario, 12)},
     {"uindexi.dic", TamanoMaximoDeRegistros(kMaxRegistrosDeUsuario, 12)},
     {"Favorites.dic", TamanoMaximoDeRegistros(kMaxFavoritos, 319)},

@@ -17,6 +17,7 @@
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/tools/FormThesaurus.h"
+#include "qtxpro/tools/FormExpressionBuilder.h"
 #include "qtxpro/tools/ToolConnection.h"
 #include "qtxpro/ui/FormSplash.h"
 #include "forms/Display.h"
@@ -138,6 +139,10 @@ int ProgramMainBlock(int argc, char** argv) {
     mainWindow.OpenDictionary = connected(TConnectedToolKind::Dictionary);
     mainWindow.OpenConjugator = connected(TConnectedToolKind::Conjugator);
     mainWindow.OpenThesaurus = connected(TConnectedToolKind::Thesaurus);
+    mainWindow.OpenExpressionBuilder = [&mainWindow](const std::string& word, TToolWordPane) {
+      RunExpressionBuilderModal(&mainWindow, word);
+      return std::string();
+    };
     mainWindow.SetCommandLine(arguments);
     mainWindow.show();
     // The splash, when there is one, stays above the main window.

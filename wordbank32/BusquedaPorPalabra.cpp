@@ -56,6 +56,7 @@ TRegistroPalabra RegistroDeBloque(const TArchivosDiccionario& contexto, bool ing
       bloque.data() + static_cast<std::size_t>(indice) * bytes, bytes);
   if (!DesempacarPrincipal(contexto, ingles, empacado, registro)) throw FalloDeLectura{};
   registro.Posicion = static_cast<std::int32_t>(primera + indice);
+  AplicarMarcas(contexto.MarcasDeUsuario, ingles, registro);
   return registro;
 }
 

@@ -126,6 +126,7 @@ bool LeerPosicion(const TArchivosDiccionario& contexto, bool ingles, std::int32_
       return false;
     }
     registro.Posicion = posicion;
+    AplicarMarcas(contexto.MarcasDeUsuario, ingles, registro);
     return true;
   }
   FlujoDeDatos* usuario = ArchivoDeUsuario(contexto, ingles);
@@ -140,22 +141,53 @@ bool LeerPosicion(const TArchivosDiccionario& contexto, bool ingles, std::int32_
   return DesempacarRegistroDeUsuario(datos, ingles, numero, total, registro);
 }
 
+namespace {
+
+bool Empacar(bool ingles, const TRegistroPalabra& registro,
+             std::array<std::uint8_t, kBytesEmpacadoEspanol>& empacado) {
+  return ingles ? EmpacarRegistroIngles(registro, std::span<std::uint8_t, kBytesEmpacadoIngles>(
+                                                      empacado.data(), kBytesEmpacadoIngles))
+                : EmpacarRegistroEspanol(registro, empacado);
+}
+
+// A bundled entry is never rewritten: the fields the user may mark go to
+// umarks.dic, and a record that differs from the bundled one anywhere else
+// is refused.
+bool GuardarMarcas(const TArchivosDiccionario& contexto, bool ingles, std::int32_t posicion,
+                   const TRegistroPalabra& registro) {
+  if (contexto.umarks == nullptr) return false;
+  const auto bytes = BytesDeRegistroPrincipal(ingles);
+  std::array<std::uint8_t, kBytesEmpacadoEspanol> leido{};
+  const std::span<std::uint8_t> destino(leido.data(), bytes);
+  TRegistroPalabra base;
+  if (!LeerExacto(*ArchivoPrincipal(contexto, ingles),
+                  (std::int64_t{posicion} - 1) * static_cast<std::int64_t>(bytes), destino) ||
+      !DesempacarPrincipal(contexto, ingles, destino, base)) {
+    return false;
+  }
+  std::array<std::uint8_t, kBytesEmpacadoEspanol> original{};
+  std::array<std::uint8_t, kBytesEmpacadoEspanol> pedido{};
+  if (!Empacar(ingles, base, original) ||
+      !Empacar(ingles, SinCamposMarcables(base, registro), pedido) ||
+      !std::equal(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(bytes),
+                  pedido.begin())) {
+    return false;
+  }
+  base.Posicion = posicion;
+  TRegistroPalabra actual = base;
+  AplicarMarcas(contexto.MarcasDeUsuario, ingles, actual);
+  const std::vector<TMarcaDeUsuario> nuevas =
+      MarcasQueCambian(ingles, posicion, actual, registro);
+  return AnotarMarcas(*contexto.umarks, contexto.MarcasDeUsuario, nuevas);
+}
+
+}  // namespace
+
 bool GuardarPosicion(const TArchivosDiccionario& contexto, bool ingles, std::int32_t posicion,
                      const TRegistroPalabra& registro) {
   const std::int32_t total = RegistrosPrincipales(contexto, ingles);
   if (posicion < 1 || total < 0) return false;
-  if (posicion <= total) {
-    const auto bytes = BytesDeRegistroPrincipal(ingles);
-    std::array<std::uint8_t, kBytesEmpacadoEspanol> empacado{};
-    const bool empacado_ok =
-        ingles ? EmpacarRegistroIngles(registro, std::span<std::uint8_t, kBytesEmpacadoIngles>(
-                                                     empacado.data(), kBytesEmpacadoIngles))
-               : EmpacarRegistroEspanol(registro, empacado);
-    if (!empacado_ok) return false;
-    return ArchivoPrincipal(contexto, ingles)
-        ->EscribirEn((std::int64_t{posicion} - 1) * static_cast<std::int64_t>(bytes),
-                     std::span<const std::uint8_t>(empacado.data(), bytes));
-  }
+  if (posicion <= total) return GuardarMarcas(contexto, ingles, posicion, registro);
   FlujoDeDatos* usuario = ArchivoDeUsuario(contexto, ingles);
   if (usuario == nullptr) return false;
   RegistroDeUsuario datos{};
@@ -272,7 +304,10 @@ void ObtenerRegistroDePosiciones(const TArchivosDiccionario& contexto, bool ingl
   }
   const std::span<const std::uint8_t> empacado(bloque + indice * bytes,
                                                static_cast<std::size_t>(bytes));
-  if (DesempacarPrincipal(contexto, ingles, empacado, registro)) registro.Posicion = posicion;
+  if (DesempacarPrincipal(contexto, ingles, empacado, registro)) {
+    registro.Posicion = posicion;
+    AplicarMarcas(contexto.MarcasDeUsuario, ingles, registro);
+  }
 }
 
 }  // namespace parlino

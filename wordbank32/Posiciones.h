@@ -58,10 +58,14 @@ std::int32_t LeerRegistrosPrincipales(const TArchivosDiccionario& contexto, bool
 // cleared for a position below 1 or past the user file, or a failed read.
 bool LeerPosicion(const TArchivosDiccionario& contexto, bool ingles, std::int32_t posicion,
                   TRegistroPalabra& registro);
-// Writes the entry at a position: packed (validated first) in the main file,
-// laid out as a user record in the user file, where the record just past the
-// end appends. False when nothing was written (a refused record, a main file
-// opened read only, a position past the end).
+// Writes the entry at a position: laid out as a user record in the user
+// file, where the record just past the end appends. A bundled (main)
+// entry's file is never written: the fields ConAgregadas, MejorSinonimo,
+// Enlace1 and Rasgo6, where they differ, are recorded as marks in umarks.dic
+// (common/MarcasDeUsuario.h), which every reader of the entry applies. False
+// when nothing was written (a record that differs from the bundled one in
+// another field, no umarks.dic open, a failed write, a position past the
+// end).
 bool GuardarPosicion(const TArchivosDiccionario& contexto, bool ingles, std::int32_t posicion,
                      const TRegistroPalabra& registro);
 

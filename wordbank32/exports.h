@@ -45,9 +45,10 @@ WORDBANK32_EXPORT bool DLLDescomprimirRegistroIngles(parlino::TArchivosDiccionar
 // for position 0, a position past the user file or a failed read.
 WORDBANK32_EXPORT bool LeerPosicion(parlino::TArchivosDiccionario* contexto, bool english,
                                     std::int32_t position, parlino::TRegistroPalabra** record);
-// Writes the entry at `position` (packed in the main file, which is opened
-// read only, or as a user record; the record just past the user file's end
-// appends). False when nothing was written.
+// Writes the entry at `position` as a user record (the record just past the
+// user file's end appends); on a bundled entry only the marks of
+// common/MarcasDeUsuario.h are recorded (wordbank32/Posiciones.h). False
+// when nothing was written.
 WORDBANK32_EXPORT bool GuardarPosicion(parlino::TArchivosDiccionario* contexto, bool english,
                                        std::int32_t position,
                                        const parlino::TRegistroPalabra* record);

@@ -1,5 +1,7 @@
 #include "qtxpro/base/DatabaseFiles.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -41,7 +43,8 @@ constexpr DatabaseFile kUserFiles[] = {{"uspanish", &TArchivosDiccionario::uspan
                                        {"uenglish", &TArchivosDiccionario::uenglish},
                                        {"urefer", &TArchivosDiccionario::urefer},
                                        {"ubasese", &TArchivosDiccionario::ubasese},
-                                       {"ubasesi", &TArchivosDiccionario::ubasesi}};
+                                       {"ubasesi", &TArchivosDiccionario::ubasesi},
+                                       {"umarks", &TArchivosDiccionario::umarks}};
 // Files a database folder must hold besides the word files.
 constexpr const char* kRequiredFiles[] = {"indices.dic", "indexes.dic", "irreging.dic",
                                           "summary.dic"};
@@ -157,6 +160,16 @@ void BuildExtraIrregularForms(TArchivosDiccionario& context) {
 
 }  // namespace
 
+void LoadUserMarks(TArchivosDiccionario& context) {
+  if (context.umarks == nullptr) return;
+  std::vector<std::string> problems;
+  if (!LeerMarcasDeUsuario(*context.umarks, context.SpanishRecordCount,
+                           context.EnglishRecordCount, context.MarcasDeUsuario, problems)) {
+    problems.push_back("umarks.dic: cannot be read; no marks apply");
+  }
+  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+}
+
 bool OpenDatabaseFiles(std::string_view databasesPath, std::string_view userDatabasesPath,
                        TArchivosDiccionario& context, std::string* error) {
   CloseDatabaseFiles(context);
@@ -203,6 +216,7 @@ bool OpenDatabaseFiles(std::string_view databasesPath, std::string_view userData
       context.SpanishRecordCount = RecordCount(*context.spanish, kSpanishRecordBytes);
       context.EnglishRecordCount = RecordCount(*context.english, kEnglishRecordBytes);
       context.TechnicalDictionaries = GetEnabledTechnicalDictionaries();
+      LoadUserMarks(context);
       ok = LoadSparseIndexes(databasesPath, context) &&
            LoadNoConjugationList(databasesPath, context) &&
            LoadIrregularEnglishForms(databasesPath, context);
@@ -223,6 +237,8 @@ void CloseDatabaseFiles(TArchivosDiccionario& context) {
   for (const DatabaseFile& file : kMainFiles) (context.*file.slot).reset();
   for (const DatabaseFile& file : kUserFiles) (context.*file.slot).reset();
   context.CabezasDeEnlaces = TCabezasDeEnlaces{};
+  context.MarcasDeUsuario.Entradas.clear();
+  ++context.MarcasDeUsuario.Version;
   FreeSparseIndexes(context);
   FreeNoConjugationList(context);
   FreeIrregularEnglishForms(context);
@@ -235,7 +251,9 @@ bool RefreshUserFiles(TArchivosDiccionario& context) {
   bool changed = false;
   for (const DatabaseFile& file : kUserFiles) {
     if (auto* image = dynamic_cast<FlujoDeImagen*>((context.*file.slot).get())) {
-      changed = image->Actualizar() || changed;
+      const bool updated = image->Actualizar();
+      if (updated && file.slot == &TArchivosDiccionario::umarks) LoadUserMarks(context);
+      changed = updated || changed;
     }
   }
   return changed;

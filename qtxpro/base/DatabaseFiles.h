@@ -45,6 +45,11 @@ void CloseDatabaseFiles(TArchivosDiccionario& context);
 // entry calls it once per sentence. True when a user file changed.
 bool RefreshUserFiles(TArchivosDiccionario& context);
 
+// Reads umarks.dic (the user's marks on bundled entries) into the context;
+// what it must leave out (a damaged tail, a position outside the main file)
+// is reported on stderr.
+void LoadUserMarks(TArchivosDiccionario& context);
+
 // indices.dic (Spanish) and indexes.dic (English), read whole.
 bool LoadSparseIndexes(std::string_view folder, TArchivosDiccionario& context);
 void FreeSparseIndexes(TArchivosDiccionario& context);

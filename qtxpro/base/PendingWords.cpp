@@ -89,6 +89,20 @@ int32_t IndexOfPendingWord(uint8_t language, std::string_view word) {
   return -1;
 }
 
+int32_t PendingRecordOf(uint8_t language, std::string_view word) {
+  const std::filesystem::path path = PendingWordsFile();
+  if (!Exists(path)) return -1;
+  const std::string wanted = SpanishLowerCaseText(word);
+  const RecordFile file(path, RecordFile::Mode::ReadOnly, kPendingWordRecordSize, kMaxPalabrasPendientes);
+  const std::vector<TPendingWord> records = ReadAll(file);
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (records[i].Language == language && SpanishLowerCaseText(records[i].Word) == wanted) {
+      return static_cast<int32_t>(i);
+    }
+  }
+  return -1;
+}
+
 bool IsPendingWord(uint8_t language, std::string_view word) {
   return IndexOfPendingWord(language, word) != -1;
 }

@@ -47,6 +47,10 @@ std::vector<std::string> GetPendingWords(uint8_t language);
 // to case (Spanish letters included), or -1.
 int32_t IndexOfPendingWord(uint8_t language, std::string_view word);
 bool IsPendingWord(uint8_t language, std::string_view word);
+// The record number (from 0, over both languages, as DeletePendingWord
+// takes it) of `word` with `language`, compared as IndexOfPendingWord
+// compares; -1 when it is not pending.
+int32_t PendingRecordOf(uint8_t language, std::string_view word);
 // Records of both languages; 0 when the file is missing.
 int32_t GetPendingWordCount();
 

@@ -10,6 +10,7 @@
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/tools/WordLookup.h"
+#include "qtxpro/tools/NewWordSave.h"
 #include "qtxpro/tools/SearchHistory.h"
 
 namespace parlino {
@@ -375,6 +376,7 @@ void TDictionarySearch::SearchWord(std::string_view requestedWord) {
       }
       continue;
     }
+    if (answer.Result == kNotFoundAddLater) AddWordLater(word);
     break;
   }
 

@@ -5,6 +5,7 @@
 #include "common/CaracteresEspanoles.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DatabaseFiles.h"
+#include "qtxpro/tools/NewWordSave.h"
 #include "qtxpro/tools/SearchHistory.h"
 
 namespace parlino {
@@ -51,7 +52,7 @@ bool AnswerNotFound(TWordLookupHost& host, const THistory* history, std::string&
     }
     return true;
   }
-  // Adding words (now or later) belongs to windows not built yet.
+  if (answer.Result == kNotFoundAddLater) AddWordLater(word);
   return false;
 }
 

@@ -173,8 +173,7 @@ constexpr const char* kNotYetEnabled[] = {
     "actionInterpretation", "acTranslationGramatic",
     "acTranslationSelectPreviousPhrase", "acTranslationSelectCurrentPhrase",
     "acTranslationSelectNextPhrase",
-    "actionAddNewWord",
-    "acToolsOrvaneExpressionBuilder"};
+    "actionAddNewWord"};
 
 QString Text(const char* bilingual) { return InterfaceQText(bilingual); }
 

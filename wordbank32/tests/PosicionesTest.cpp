@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/CaracteresEspanoles.h"
+#include "common/FlujoDeDatos.h"
+#include "common/MarcasDeUsuario.h"
 #include "testing/FixtureDatabases.h"
 #include "wordbank32/RegistroEmpacado.h"
 #include "wordbank32/tests/ContextoDePrueba.h"
@@ -70,6 +73,27 @@ TEST(Posiciones, MainFilesAreNotWrittenAndUserFilesAppendOnly) {
   EXPECT_TRUE(GuardarPosicion(*contexto, kIngles, n + 2, r));
   EXPECT_TRUE(GuardarPosicion(*contexto, kIngles, n + 1, r)) << "rewriting in place";
   EXPECT_EQ(ContarRegistros(contexto->uenglish.get(), kBytesRegistroDeUsuario), 2);
+}
+
+TEST(Posiciones, MarksOnABundledEntryAreRecordedBesideItAndReadBack) {
+  ContextoDePrueba contexto(fixtures::SmallDatabase());
+  contexto->umarks = std::make_unique<FlujoEnMemoria>();
+  TRegistroPalabra r;
+  ASSERT_TRUE(LeerPosicion(*contexto, kIngles, 1, r));
+  r.Enlace1 = 77;
+  r.Rasgo6 = 3;
+  EXPECT_TRUE(GuardarPosicion(*contexto, kIngles, 1, r));
+  EXPECT_EQ(contexto->umarks->Tamano(), 2 * static_cast<std::int64_t>(kBytesMarcaDeUsuario));
+  TRegistroPalabra leido;
+  ASSERT_TRUE(LeerPosicion(*contexto, kIngles, 1, leido));
+  EXPECT_EQ(leido.Enlace1, 77);
+  EXPECT_EQ(leido.Rasgo6, 3);
+  ASSERT_TRUE(LeerPosicion(*contexto, kEspanol, 1, leido));
+  EXPECT_EQ(leido.Enlace1 == 77 && leido.Rasgo6 == 3, false) << "the other language";
+
+  r.Nivel = static_cast<std::uint8_t>(r.Nivel == 0 ? 1 : 0);
+  EXPECT_FALSE(GuardarPosicion(*contexto, kIngles, 1, r)) << "only the four fields are marked";
+  EXPECT_EQ(contexto->umarks->Tamano(), 2 * static_cast<std::int64_t>(kBytesMarcaDeUsuario));
 }
 
 TEST(Posiciones, BlocksHoldAtMostOneReadAndNothingOutsideIt) {

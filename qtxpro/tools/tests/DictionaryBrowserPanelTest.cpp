@@ -145,7 +145,8 @@ class DictionaryBrowserPanelTest : public QObject {
     CommonToolOptions.BrowserWords = 3;
     Type("well-known");
     panel_->timerDisplayDictionaryBrowserTimer();
-    QCOMPARE(Items(3), (QStringList{"well-known", "well-known fact", "what"}));
+    // "well known" and "well-known" compare alike: both lead the group.
+    QCOMPARE(Items(3), (QStringList{"well known", "well-known", "well-known fact"}));
     panel_->buttonDictionaryBrowserSkipForward->click();
     QCOMPARE(Items(1), QStringList{"what"});
     QCOMPARE(entry_->currentText(), QStringLiteral("what"));

@@ -22,5 +22,7 @@ QObject* NewAmbiguityCheckTest();
 QObject* NewConjugatorCommandsTest();
 QObject* NewThesaurusHistoryTest();
 QObject* NewToolWindowsTest();
+QObject* NewNewWordSaveTest();
+QObject* NewExpressionSearchTest();
 
 }  // namespace parlino

@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
        &parlino::NewToolSpeechTest, &parlino::NewToolWindowCommandsTest,
        &parlino::NewConnectedToolsTest, &parlino::NewAmbiguityCheckTest,
        &parlino::NewConjugatorCommandsTest, &parlino::NewThesaurusHistoryTest,
-       &parlino::NewToolWindowsTest});
+       &parlino::NewToolWindowsTest, &parlino::NewNewWordSaveTest,
+       &parlino::NewExpressionSearchTest});
 }

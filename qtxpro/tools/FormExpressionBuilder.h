@@ -1,0 +1,121 @@
+// The expression builder window: the word entry and the search command,
+// the search mode, the part-of-speech, level and phrase-length controls,
+// the plural/feminine/conjugations and synonym options, the phrases found
+// and the translations or synonyms of the chosen one, and Stop. The search
+// itself is a plain object (ExpressionSearch.h); this window lays it out.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "qtxpro/tools/ExpressionSearch.h"
+#include "qtxpro/tools/SearchHistory.h"
+#include "qtxpro/tools/ToolDialogs.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+namespace parlino {
+
+// The dialogs the expression builder opens modally; tests replace them.
+class TExpressionBuilderDialogs : public TToolDialogs {
+ public:
+  // TFormNoPhrasesFound: its caption and message.
+  virtual void NoPhrasesFound(QWidget* owner, const QString& caption, const QString& message);
+};
+
+class TFormExpressionBuilder : public QDialog, private TExpressionSearchHost {
+  Q_OBJECT
+
+ public:
+  // `word` (cp1252) waits selected in the entry; empty: the initial word
+  // of the tool options.
+  explicit TFormExpressionBuilder(
+      QWidget* parent = nullptr, const std::string& word = {},
+      std::unique_ptr<TExpressionBuilderDialogs> dialogs = std::make_unique<TExpressionBuilderDialogs>());
+  ~TFormExpressionBuilder() override;
+
+  TExpressionSearch& Search() { return search_; }
+  // Searches `word` (cp1252; "" the entry's text) in the present mode.
+  void SearchWordPhrases(const std::string& word);
+  QAction* Action(const QString& name) const;
+  void ApplyInterfaceLanguage();
+  // The translations or synonyms of the phrase chosen in listFoundPhrases.
+  void listFoundPhrasesClick();
+  // A typed "execute <command>": the length matched, 0 when none.
+  int32_t RunTypedCommand(const QString& text);
+  // The exclusive-choice rule of the part-of-speech and level groups, after
+  // `button` changed state.
+  void SyncPartOfSpeechButtons(QToolButton* button);
+  void SyncLevelButtons(QToolButton* button);
+  // Prints the word and the phrases found (not their translations); the
+  // texts printed, in order.
+  QStringList PrintWordPhrases(QPrinter& printer);
+  THistory& History() { return FHistory; }
+  // The history: the search just shown recorded; the current record shown
+  // again with its options and interface language; Home, Back, Forward.
+  void RecordSearch();
+  void RestoreHistoryEntry();
+  void GoToHistory(int32_t index);
+  void UpdateNavigationActions();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::string EntryText() override;
+  void NoPhrasesFound(const std::string& word, std::uint8_t typeOfPhrase, bool restricted,
+                      bool stopped) override;
+  void SearchStarted(bool progress, bool stepping) override;
+  void SearchEnded(bool stepping) override;
+  void PhrasesFound() override;
+  void SuspendHistory() override { FHistory.Suspend(); }
+  void ResumeHistory() override { FHistory.Resume(); }
+
+  void BuildControls();
+  void ControlsToSearch();
+  void OptionsToControls();
+  void WordEntryChange();
+  void actionSearchPhrasesExecute();
+  void SetBusy(bool busy);
+  void SetMode(std::uint8_t mode);
+
+  TExpressionSearch search_;
+  THistory FHistory;
+  bool FCommandLock = false;
+  std::unique_ptr<TExpressionBuilderDialogs> dialogs_;
+  bool displaying_ = false;
+
+  QLineEdit* WordEntry = nullptr;
+  QLabel* labelFoundPhrases = nullptr;
+  QListWidget* listFoundPhrases = nullptr;
+  QPushButton* buttonChangeDisplay = nullptr;
+  QListWidget* listOutput = nullptr;
+  QComboBox* comboSearchList = nullptr;
+  QLabel* labelSearchList = nullptr;
+  QLabel* labelPhraseNumberOfWords = nullptr;
+  QSpinBox* updownPhraseNumberOfWords = nullptr;
+  QPushButton* buttonStopProcess = nullptr;
+  QLabel* labelSearchMode = nullptr;
+  QWidget* Panel1 = nullptr;
+  QToolButton* partButtons_[7] = {};
+  QToolButton* buttonAll = nullptr;
+  QToolButton* levelButtons_[5] = {};
+  QToolButton* buttonAllWordLevels = nullptr;
+  QToolButton* synonymButtons_[3] = {};
+};
+
+// The main window's expression-builder command: the window modal on `word`
+// (cut to 50 characters), searched at once when not empty.
+void RunExpressionBuilderModal(QWidget* owner, const std::string& word);
+
+}  // namespace parlino
