@@ -9,8 +9,8 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/GrammarTexts.h"
-#include "qtxpro/tools/WordLookup.h"
 #include "qtxpro/tools/NewWordSave.h"
+#include "qtxpro/tools/WordLookup.h"
 #include "qtxpro/tools/SearchHistory.h"
 
 namespace parlino {
