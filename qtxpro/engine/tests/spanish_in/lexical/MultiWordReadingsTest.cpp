@@ -10,6 +10,7 @@
 #include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
+#include "qtxpro/engine/spanish_in/lexical/SmallReadingWordQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -43,8 +44,12 @@ TEST(MultiWordReadings, SwitchingToAnExpressionAndBack) {
   EXPECT_EQ(acortado, 0);
   EXPECT_FALSE(CambiarLecturaDeExpresion(e, 9, 1, 0, acortado));
 
+  // The memo signatures keep the original position: the word at 4 before
+  // the switch is not the word at 4 after it.
+  EXPECT_EQ(ObtenerPosicionInicialDePalabra(e, 4), 4);
   ASSERT_TRUE(CambiarLecturaDeExpresion(e, 3, 1, 0, acortado));
   EXPECT_EQ(ContarPalabrasDeTabla(e), 5);
+  EXPECT_EQ(ObtenerPosicionInicialDePalabra(e, 4), 6);
   EXPECT_EQ(static_cast<void*>(LecturasDePalabra(e, 4)), e->TablaOriginal->ObtenerEn(6));
   EXPECT_EQ(e->LetraElegida[4], 'H');
   EXPECT_EQ(e->LecturaElegida[4], 0);

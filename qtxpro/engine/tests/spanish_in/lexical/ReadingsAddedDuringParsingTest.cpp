@@ -5,8 +5,10 @@
 #include <string>
 
 #include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/ReadingsAddedDuringParsing.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/parser/VerbReadingSelection.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -70,6 +72,28 @@ TEST_F(ReadingsAddedDuringParsing, PronominalReadingsComeAfterTheWordsOwn) {
   }
   EXPECT_FALSE(AgregarLecturasPronominalesConSe(dic_->Contexto(), e, 0, 0, 0, 3, 9));
   EXPECT_FALSE(AgregarLecturasPronominalesConSe(dic_->Contexto(), e, 3, 0, 0, 3, 0));
+}
+
+// The verb-reading selection of the type-26 pattern: an undecided "querer"
+// with "se" and no "be about to" reading ends with one made and selected.
+TEST_F(ReadingsAddedDuringParsing, TheVerbSelectionMakesBeAboutTo) {
+  ASSERT_TRUE(dic_->Abierto());
+  OracionEspanolaDePrueba o;
+  o.Palabra("v", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "querer", .Ingles = "want", .Tiempo = 1,
+                   .Persona = 3, .Ajustar = [](TLecturaEsp& l) { l.SePronominal = 1; }}});
+  o.Palabra("x", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* verbo = CrearNodoVerbo(e, 0, 255, 0);
+  verbo->PersonaVerbo = 3;
+  verbo->LecturaElegida = 0;
+  TEleccionDeVerbo a;
+  a.Verbo = verbo;
+  a.TipoDeClausula = 26;
+  EXPECT_TRUE(ElegirLecturaVerbalPorTipo(dic_->Contexto(), e, a));
+  ASSERT_EQ(ObtenerNumeroDeLecturas(e, 0), 2);
+  EXPECT_EQ(verbo->LecturaElegida, 1);
+  EXPECT_STREQ(TextoDe(LecturaDePalabra(e, 0, 1)->FormaInglesa), "be about to");
+  LiberarListaDeNodos(e, verbo);
 }
 
 }  // namespace
