@@ -743,7 +743,7 @@ void AplicarTraduccionElegidaEspanola(TArchivosDiccionario* contexto, TRegGlobal
   if (estado == nullptr || lista == nullptr) return;
   int32_t hallada = 0;
   uint8_t reiniciar = 0;
-  AplicarSignificadoElegido(contexto, estado, nullptr, registro.Posicion, palabra,
+  AplicarSignificadoElegido(contexto, estado, TTablaDeElementos{}, registro, palabra,
                             indiceDeAlternativa, texto, valor, hallada, segunda, reiniciar);
   if (hallada == 0) return;
   aplicada = 1;

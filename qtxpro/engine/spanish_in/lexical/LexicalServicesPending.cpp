@@ -2,9 +2,6 @@
 
 namespace parlino {
 
-// TODO(ActualizarPosicionesDelArbol): not built yet; answers "nothing decided".
-void ActualizarPosicionesDelArbol(TRegGlobalEsp*, TNodoEsp*&, int32_t, int32_t) {}
-
 // TODO(BuscarLecturaMasLarga): not built yet; answers "nothing decided".
 int32_t BuscarLecturaMasLarga(TRegGlobalEsp*, int32_t, char, int32_t&) { return {}; }
 

@@ -10,12 +10,6 @@
 
 namespace parlino {
 
-// After a multi-word reading changes, moves the spans of the tree's nodes at or after the word
-// by count and adds single-word kind-29 nodes (Insertado 1, LecturaElegida 255) for the words
-// that the change uncovered.
-void ActualizarPosicionesDelArbol(TRegGlobalEsp* estado, TNodoEsp*& nodo, int32_t palabra,
-                                  int32_t cantidad);
-
 // Gives span of the longest reading of that category.
 int32_t BuscarLecturaMasLarga(TRegGlobalEsp* estado, int32_t palabra, char categoryLetter,
                               int32_t& lectura);

@@ -1,7 +1,5 @@
 // Multi-word dictionary lookup: the dictionary's expressions ("a pesar de",
 // "sin embargo") found at a word and turned into readings of that word.
-// The search for an expression is not built yet and finds nothing; the
-// reading construction of a looked-up text is.
 #pragma once
 
 #include <cstdint>
@@ -12,13 +10,38 @@
 
 namespace parlino {
 
-// The longest expression the tokens after a word spell: its text, its
-// further word count and its written-form marks. False when none.
+// The longest word a search starts from; a longer one finds nothing.
+inline constexpr size_t kMaxPalabraDeExpresion = 100;
+// Expression class that asks the search to look the word up first.
+inline constexpr int32_t kBuscarPalabraPrimero = -5;
+
+// What one search leaves its caller besides the expression: the "," tokens
+// passed over inside it.
+struct TResultadoDeExpresion {
+  int32_t ComasSaltadas = 0;
+};
+void LimpiarResultadoDeExpresion(TResultadoDeExpresion& resultado);
+
+// The longest expression the tokens from `siguiente` on complete after the
+// word: its text, its further word count (commas passed over included) and
+// its written-form marks, which are only ever set. `posicion` and
+// `claseDeExpresion` are the word's entry's (kBuscarPalabraPrimero to look
+// it up). False when none.
 bool BuscarExpresionMultipalabra(TArchivosDiccionario* contexto, const char* palabra,
                                  int32_t posicion, int32_t claseDeExpresion,
                                  const TColeccion* fichas, int32_t siguiente, std::string& expresion,
                                  int32_t& palabras, bool admitirVerbos, uint8_t agregadasPrimero,
-                                 bool& plural, bool& femenino);
+                                 bool& plural, bool& femenino,
+                                 TResultadoDeExpresion* resultado = nullptr);
+
+// The first "de el" ("a el") that is whole words becomes "del" ("al"); at
+// most one per call. "de ella" stays as it is.
+void ContraerDeElAEl(std::string& texto);
+
+// The expression starts the sentence (the original word table is still
+// empty) and is a noun followed by an adjective, both in the dictionary.
+bool EsSustantivoMasAdjetivoInicial(TArchivosDiccionario* contexto, const char* texto,
+                                    const TColeccion* tablaOriginal);
 
 // Looks the text up and has the entries that stay made into readings of the
 // word at `palabra` (see NonVerbReadings.h for `opciones`: marks, span,

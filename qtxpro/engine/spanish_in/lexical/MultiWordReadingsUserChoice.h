@@ -1,9 +1,13 @@
-// Multi-word readings and the user's choice of meaning: part of the Spanish lexical analysis.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// Multi-word readings and the user's choice of meaning: the original and the
+// current word table, the chosen letters and readings and the analysis
+// tree's word nodes kept consistent when a word switches between a
+// single-word and a multi-word reading.
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "common/RegistroPalabra.h"
 
 #include "qtxpro/engine/core/EngineTypes.h"
 
@@ -13,13 +17,36 @@ namespace parlino {
 void DeshacerExpresionesAdverbialesAntesDeDe(TArchivosDiccionario* contexto,
                                              TRegGlobalEsp* estado);
 
-// The Spanish counterpart of AplicarTraduccionEnPalabra. (Also called
+// The session's items as the meaning choice reads them: per session slot
+// the index of the word's current item (255 none), and per item its Spanish
+// dictionary position, part of speech and tense.
+struct TElementoDeSesion {
+  int32_t PosicionEspanola = -1;
+  uint8_t ParteDeOracion = 0;
+  uint8_t Tiempo = 0;
+};
+struct TTablaDeElementos {
+  std::span<const uint8_t> ElementoDeRanura;
+  std::span<const TElementoDeSesion> Elementos;
+};
+
+// Applies the meaning the user picked for word `palabra` (dictionary record
+// `registro`, English text and position): the reading that carries it is
+// found or made from the record, chosen, and the word's span follows it.
+// `hallada` is 0 when no reading stood for the record. (Also called
 // AplicarTraduccionEnLectura.)
 void AplicarSignificadoElegido(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                               TColeccion* lista, int32_t chosenDictionaryRecord, int32_t palabra,
-                               int32_t sessionSlot, const char* texto, int32_t englishPosition,
-                               int32_t& readingFoundFlag, uint8_t& verbShortenedFlag,
+                               const TTablaDeElementos& elementos, const TRegistroPalabra& registro,
+                               int32_t palabra, int32_t ranura, const char* texto,
+                               int32_t posicionInglesa, int32_t& hallada, uint8_t& acortado,
                                uint8_t& indicador);
+
+// New readings of word `palabra` made from the record with the attributes
+// of `base`; the index of the first with the base's part of speech, -1 none.
+int32_t RehacerLecturasDesdeRegistro(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                     TColeccion* lecturas, const TLecturaEsp& base,
+                                     const TRegistroPalabra& registro, int32_t posicionInglesa,
+                                     const char* texto);
 
 // The node of the n-th output unit (n counts down while searching), depth first from the node
 // over children and siblings: a word leaf that is neither inserted nor implicit counts once, a
@@ -55,6 +82,17 @@ int32_t LetraDeTipoDeNodo(int32_t tipo);
 
 // Get / set the reading chosen for the word in the analysis tree (get: 255 none).
 int32_t ObtenerLecturaElegidaDePalabra(TRegGlobalEsp* estado, int32_t palabra);
+
+// After a word's reading changes span by `cantidad` (positive: it swallows
+// more words), the tree's nodes at or after the word move; word nodes of
+// swallowed words are freed, and the words a shorter reading uncovers get
+// single-word placeholder nodes (kind 29, Insertado 1, LecturaElegida 255).
+void ActualizarPosicionesDelArbol(TRegGlobalEsp* estado, TNodoEsp*& arbol, int32_t palabra,
+                                  int32_t cantidad);
+
+// Deletes the word's multi-word verb readings; the chosen readings that
+// follow a deleted one move down with it.
+void QuitarLecturasVerbalesDeExpresion(TRegGlobalEsp* estado, int32_t palabra);
 
 // Gives category letter of the word in the analysis tree (' ' absorbed, 0 past the end).
 int32_t ObtenerLetraDeNodoDePalabra(TRegGlobalEsp* estado, int32_t palabra);

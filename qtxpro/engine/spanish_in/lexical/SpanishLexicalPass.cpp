@@ -18,7 +18,7 @@
 #include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_in/lexical/NonVerbReadings.h"
 #include "qtxpro/engine/spanish_in/lexical/NumberWords.h"
-#include "qtxpro/engine/spanish_in/lexical/ProperNounsCleanup.h"
+#include "qtxpro/engine/spanish_in/lexical/ProperNouns.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/lexical/SuffixStripping.h"
 #include "qtxpro/engine/spanish_in/lexical/TokenRules.h"

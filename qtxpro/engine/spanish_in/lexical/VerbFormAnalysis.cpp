@@ -19,6 +19,7 @@
 #include "qtxpro/engine/spanish_in/lexical/CurrentWordTable.h"
 #include "qtxpro/engine/spanish_in/lexical/MultiWordLookup.h"
 #include "qtxpro/engine/spanish_in/lexical/NonVerbReadings.h"
+#include "qtxpro/engine/spanish_in/lexical/SmallReadingWordQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/lexical/TokenRules.h"
 #include "qtxpro/engine/spanish_in/lexical/VerbFormLookup.h"
@@ -65,10 +66,6 @@ bool EsTerceraPersona(uint8_t persona) { return persona == 3 || persona == 6; }
 bool EsArticuloClitico(uint8_t y) { return y >= 6 && y <= 9; }
 // Flag 4 of the record (flag n is bit n - 1).
 bool TieneIndicador4(const TRegistroPalabra& r) { return (r.Indicadores & 0x08) != 0; }
-
-bool EsTiempoSubjuntivo(uint8_t tiempo) {
-  return tiempo == 6 || tiempo == 7 || tiempo == 8 || tiempo == 15 || tiempo == 16 || tiempo == 17;
-}
 
 uint8_t ClaseDeAuxiliar(const char* palabra) {
   if (Igual(palabra, "haber")) return 1;

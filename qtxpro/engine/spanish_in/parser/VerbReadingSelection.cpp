@@ -8,6 +8,7 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/ReadingsAddedDuringParsing.h"
 #include "qtxpro/engine/spanish_in/lexical/SmallReadingWordQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
@@ -439,7 +440,7 @@ bool ElegirLecturaDeGrupo5(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int
   const uint8_t r = e->LecturaSeleccionada;
   if (r != kNinguna && conSe && e->LetraElegida[p] == 'X' &&
       LecturaTieneFormaEspanola(e, p, r, "querer")) {
-    e->LecturaSeleccionada = BuscarLecturaPorFormaInglesa(e, p, "be about to", 'J');
+    e->LecturaSeleccionada = AsegurarLecturaBeAboutTo(contexto, e, p, r);
   }
   return true;
 }

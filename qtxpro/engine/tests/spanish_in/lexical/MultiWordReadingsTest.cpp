@@ -1,0 +1,163 @@
+// Multi-word readings: a word switching between a single-word and a
+// multi-word reading keeps the current table, the chosen arrays and the
+// tree's word nodes in step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
+#include "qtxpro/engine/spanish_in/lexical/SmallReadingWordQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::LecturaDePrueba;
+using prueba::OracionEspanolaDePrueba;
+
+// Seven words; word 3 reads alone or as an expression over 3, 4 and 5.
+void Oracion(OracionEspanolaDePrueba& o) {
+  const LecturaDePrueba expresion{
+      .Letra = 'C', .PalabrasExtra = 2, .Ajustar = [](TLecturaEsp& l) {
+        l.PalabrasAsociadas[1] = 4;
+        l.PalabrasAsociadas[2] = 5;
+      }};
+  for (int32_t p = 0; p < 7; ++p) {
+    if (p == 3) o.Palabra("d", {{.Letra = 'C'}, expresion});
+    else o.Palabra(std::string(1, static_cast<char>('a' + p)), {{.Letra = 'H'}});
+  }
+}
+
+TEST(MultiWordReadings, SwitchingToAnExpressionAndBack) {
+  OracionEspanolaDePrueba o;
+  Oracion(o);
+  TRegGlobalEsp* e = o.Estado();
+  e->LetraElegida[6] = 'H';
+  e->LecturaElegida[6] = 0;
+  uint8_t acortado = 9;
+  EXPECT_FALSE(CambiarLecturaDeExpresion(e, 3, 0, 0, acortado)) << "same span";
+  EXPECT_EQ(acortado, 0);
+  EXPECT_FALSE(CambiarLecturaDeExpresion(e, 9, 1, 0, acortado));
+
+  // The memo signatures keep the original position: the word at 4 before
+  // the switch is not the word at 4 after it.
+  EXPECT_EQ(ObtenerPosicionInicialDePalabra(e, 4), 4);
+  ASSERT_TRUE(CambiarLecturaDeExpresion(e, 3, 1, 0, acortado));
+  EXPECT_EQ(ContarPalabrasDeTabla(e), 5);
+  EXPECT_EQ(ObtenerPosicionInicialDePalabra(e, 4), 6);
+  EXPECT_EQ(static_cast<void*>(LecturasDePalabra(e, 4)), e->TablaOriginal->ObtenerEn(6));
+  EXPECT_EQ(e->LetraElegida[4], 'H');
+  EXPECT_EQ(e->LecturaElegida[4], 0);
+
+  // Undone: the single-word reading, positions 4 and 5 back as undecided.
+  ASSERT_TRUE(DeshacerExpresionDePalabra(e, 3));
+  EXPECT_TRUE(EsExpresionDeshecha(e, 3));
+  EXPECT_EQ(ContarPalabrasDeTabla(e), 7);
+  EXPECT_EQ(e->LetraElegida[4], 'X');
+  EXPECT_EQ(e->LecturaElegida[5], 255);
+  EXPECT_EQ(e->LetraElegida[6], 'H');
+  EXPECT_FALSE(DeshacerExpresionDePalabra(e, 3)) << "already undone";
+
+  ASSERT_TRUE(AplicarExpresionMasLarga(e, 3));
+  EXPECT_FALSE(EsExpresionDeshecha(e, 3));
+  EXPECT_EQ(ContarPalabrasDeTabla(e), 5);
+}
+
+TEST(MultiWordReadings, TreeNodesFollowTheSwitch) {
+  OracionEspanolaDePrueba o;
+  Oracion(o);
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* raiz = CrearNodo(e, nodo::kClausula, 0);
+  for (int32_t p = 0; p < 7; ++p) {
+    TNodoEsp* h = CrearNodo(e, p == 3 ? nodo::kAdverbio : nodo::kSustantivo, 0);
+    h->PrimeraPalabra = p;
+    h->UltimaPalabra = p;
+    h->LecturaElegida = 0;
+    AgregarHijo(raiz, h);
+  }
+  e->ArbolDeAnalisis = raiz;
+  uint8_t acortado = 0;
+  ASSERT_TRUE(CambiarLecturaDeExpresion(e, 3, 1, 0, acortado));
+  std::vector<int32_t> palabras;
+  for (TNodoEsp* h = raiz->PrimerHijo; h != nullptr; h = h->Siguiente) palabras.push_back(h->PrimeraPalabra);
+  EXPECT_EQ(palabras, (std::vector<int32_t>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(ObtenerLecturaElegidaDePalabra(e, 3), 1);
+  EXPECT_EQ(ObtenerLetraDeNodoDePalabra(e, 3), 'C');
+  EXPECT_EQ(ObtenerLetraDeNodoDePalabra(e, 9), 0);
+
+  // Back to one word: placeholders stand for the two uncovered words.
+  MarcarExpresionDeshecha(e, 3, 1);
+  ASSERT_TRUE(CambiarLecturaDeExpresion(e, 3, 0, 1, acortado));
+  std::vector<int32_t> tipos;
+  for (TNodoEsp* h = raiz->PrimerHijo; h != nullptr; h = h->Siguiente) tipos.push_back(h->Tipo);
+  EXPECT_EQ(tipos, (std::vector<int32_t>{nodo::kSustantivo, nodo::kSustantivo, nodo::kSustantivo,
+                                         nodo::kAdverbio, nodo::kPalabraRepuesta, nodo::kPalabraRepuesta}));
+  e->ArbolDeAnalisis = nullptr;
+  LiberarListaDeNodos(e, raiz);
+}
+
+}  // namespace
+}  // namespace parlino
+
+namespace parlino {
+namespace {
+
+TEST(UserMeaningChoice, TheReadingOfThePickedTranslationIsChosen) {
+  struct Caso {
+    const char* nombre;
+    int32_t posicionInglesa;
+    const char* texto;
+    uint8_t subcategoria;
+    uint8_t lectura;
+    const char* ingles;
+  };
+  const Caso casos[] = {
+      {"the second translation", 10, "shore", 1, 1, "shore"},
+      {"a name takes the text", 10, "Shore Inc.", 5, 1, "Shore Inc."},
+      {"a name keeps its form for Anulado", 10, "Anulado", 5, 1, "shore"},
+  };
+  for (const Caso& c : casos) {
+    prueba::OracionEspanolaDePrueba o;
+    const auto en = [](int32_t pos) { return [pos](TLecturaEsp& l) { l.PosicionInglesa = pos; }; };
+    o.Palabra("banco", {{.Letra = 'H', .Subcategoria = c.subcategoria, .Ingles = "bank", .PosicionEspanola = 5,
+                         .Ajustar = en(9)},
+                        {.Letra = 'H', .Subcategoria = c.subcategoria, .Ingles = "shore", .PosicionEspanola = 5,
+                         .Ajustar = en(10)}});
+    TRegGlobalEsp* e = o.Estado();
+    const uint8_t ranuras[] = {0};
+    const TElementoDeSesion items[] = {{5, 7, 0}};
+    TRegistroPalabra registro;
+    registro.Posicion = 5;
+    registro.ParteDeLaOracion = 7;
+    int32_t hallada = 9;
+    uint8_t acortado = 9;
+    uint8_t indicador = 9;
+    AplicarSignificadoElegido(nullptr, e, {ranuras, items}, registro, 0, 0, c.texto, c.posicionInglesa, hallada,
+                              acortado, indicador);
+    EXPECT_EQ(hallada, 1) << c.nombre;
+    EXPECT_EQ(indicador, 1) << c.nombre;
+    EXPECT_EQ(e->LetraElegida[0], 'H') << c.nombre;
+    EXPECT_EQ(e->LecturaElegida[0], c.lectura) << c.nombre;
+    EXPECT_TRUE(EsExpresionDeshecha(e, 0)) << c.nombre << ": a single-word choice";
+    EXPECT_STREQ(TextoDe(LecturaDePalabra(e, 0, c.lectura)->FormaInglesa), c.ingles) << c.nombre;
+  }
+
+  // A word outside the table: nothing but the flags.
+  prueba::OracionEspanolaDePrueba o;
+  int32_t hallada = 0;
+  uint8_t acortado = 9;
+  uint8_t indicador = 0;
+  AplicarSignificadoElegido(nullptr, o.Estado(), {}, TRegistroPalabra{}, 3, 0, "x", 1, hallada, acortado,
+                            indicador);
+  EXPECT_EQ(hallada, 1);
+  EXPECT_EQ(acortado, 0);
+  EXPECT_EQ(indicador, 1);
+}
+
+}  // namespace
+}  // namespace parlino
