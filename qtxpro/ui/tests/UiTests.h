@@ -18,5 +18,6 @@ QObject* NewMainWindowCommandsTest();
 QObject* NewOptionsNoticeTest();
 QObject* NewPrintingTest();
 QObject* NewSpeechAndMailTest();
+QObject* NewPaneOffsetMapTest();
 
 }  // namespace parlino

@@ -8,5 +8,6 @@ int main(int argc, char** argv) {
        &parlino::NewColorPageControlTest, &parlino::NewBilingualActionListTest,
        &parlino::NewMainWindowTest, &parlino::NewTranslationRunTest,
        &parlino::NewMainWindowCommandsTest, &parlino::NewOptionsNoticeTest,
-       &parlino::NewPrintingTest, &parlino::NewSpeechAndMailTest});
+       &parlino::NewPrintingTest, &parlino::NewSpeechAndMailTest,
+       &parlino::NewPaneOffsetMapTest});
 }
