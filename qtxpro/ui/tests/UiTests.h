@@ -19,5 +19,7 @@ QObject* NewOptionsNoticeTest();
 QObject* NewPrintingTest();
 QObject* NewSpeechAndMailTest();
 QObject* NewPaneOffsetMapTest();
+QObject* NewColorPickerTest();
+QObject* NewGrammarWindowTest();
 
 }  // namespace parlino

@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
        &parlino::NewMainWindowTest, &parlino::NewTranslationRunTest,
        &parlino::NewMainWindowCommandsTest, &parlino::NewOptionsNoticeTest,
        &parlino::NewPrintingTest, &parlino::NewSpeechAndMailTest,
-       &parlino::NewPaneOffsetMapTest});
+       &parlino::NewPaneOffsetMapTest, &parlino::NewColorPickerTest, &parlino::NewGrammarWindowTest});
 }
