@@ -299,6 +299,52 @@ std::array<uint8_t, 11> TWorkbenchAnalysis::ObtenerDatosGramaticalesDePalabra(in
   return out;
 }
 
+const TWorkbenchAnalysis::Piece* TWorkbenchAnalysis::PieceOfWord(int word, int& local) {
+  Refresh();
+  for (std::size_t k = pieces_.size(); k-- > 0;) {
+    if (word < pieces_[k].FirstWord) continue;
+    local = word - pieces_[k].FirstWord;
+    return &pieces_[k];
+  }
+  return nullptr;
+}
+
+TNounForms TWorkbenchAnalysis::ObtenerFormasDeSustantivo(bool english, int word) {
+  TNounForms forms;
+  int local = 0;
+  const Piece* p = word < 0 ? nullptr : PieceOfWord(word, local);
+  if (p == nullptr) return forms;
+  std::string singular, feminineSingular, plural, femininePlural;
+  uint8_t number = 0;
+  uint8_t gender = 0;
+  parlino::ObtenerFormasParaGramatica(p->Session, english ? 1 : 0, local, singular,
+                                      feminineSingular, plural, femininePlural, number, gender);
+  forms.Gender = gender;
+  forms.Number = number;
+  forms.Singular = Cp1252ToUtf8(singular);
+  forms.FeminineSingular = Cp1252ToUtf8(feminineSingular);
+  forms.Plural = Cp1252ToUtf8(plural);
+  forms.FemininePlural = Cp1252ToUtf8(femininePlural);
+  return forms;
+}
+
+TVerbForms TWorkbenchAnalysis::ObtenerConjugacionDeVerbo(bool english, int word) {
+  TVerbForms verb;
+  int local = 0;
+  const Piece* p = word < 0 ? nullptr : PieceOfWord(word, local);
+  if (p == nullptr) return verb;
+  uint8_t person = 0, tense = 0, irregular = 0, impersonal = 0;
+  std::array<std::string, 8> forms;
+  parlino::ObtenerFormasVerbalesParaGramatica(context_, p->Session, english ? 1 : 0, local, person,
+                                              tense, irregular, impersonal, forms);
+  verb.Tense = tense;
+  verb.Person = person;
+  verb.Irregular = irregular != 0;
+  verb.Impersonal = impersonal != 0;
+  for (std::size_t i = 0; i < forms.size(); ++i) verb.Forms[i] = Cp1252ToUtf8(forms[i]);
+  return verb;
+}
+
 std::vector<int> TWorkbenchAnalysis::PrepararAlternativasDePalabra(int& current) {
   current = -1;
   std::vector<int> categories;

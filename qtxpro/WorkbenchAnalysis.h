@@ -44,6 +44,8 @@ class TWorkbenchAnalysis : public TPhraseAnalysis {
   int BuscarPalabraPrevia() override;
   TWordPositions ObtenerPosicionesDePalabraEnTextos(int word) override;
   std::array<uint8_t, 11> ObtenerDatosGramaticalesDePalabra(int word) override;
+  TNounForms ObtenerFormasDeSustantivo(bool english, int word) override;
+  TVerbForms ObtenerConjugacionDeVerbo(bool english, int word) override;
 
   std::vector<int> PrepararAlternativasDePalabra(int& current) override;
   int ObtenerCategoriaDePalabraElegida() override;
@@ -143,6 +145,9 @@ class TWorkbenchAnalysis : public TPhraseAnalysis {
   // A finding query's local answer as a word of the whole phrase.
   template <typename F>
   bool Find(int& word, F&& query);
+  // The piece holding `word`, with the word's position in it; null when
+  // there is none.
+  const Piece* PieceOfWord(int word, int& local);
   int Utf16OfSource(int offset) const;
   int Utf16OfTranslation(int offset) const;
 

@@ -148,12 +148,13 @@ class WorkbenchRunTest : public QObject {
 
 namespace parlino {
 QObject* NewWorkbenchAnalysisTest();
+QObject* NewWorkbenchGrammarTest();
 }
 
 int main(int argc, char** argv) {
   return parlino::qttest::RunQtTests(argc, argv,
                                      {[]() -> QObject* { return new parlino::WorkbenchRunTest; },
-                                      parlino::NewWorkbenchAnalysisTest});
+                                      parlino::NewWorkbenchAnalysisTest, parlino::NewWorkbenchGrammarTest});
 }
 
 #include "WorkbenchRunTest.moc"

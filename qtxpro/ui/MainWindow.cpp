@@ -36,6 +36,7 @@
 #include "qtxpro/ui/DocumentExplorer.h"
 #include "qtxpro/ui/DocumentFiles.h"
 #include "qtxpro/ui/DocumentWindows.h"
+#include "qtxpro/ui/GrammarWindow.h"
 #include "qtxpro/ui/OptionsNotices.h"
 #include "qtxpro/ui/PaneText.h"
 #include "qtxpro/ui/SyntaxControlWindow.h"
@@ -297,6 +298,11 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
   };
   ShowWarning = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
   RunAmbiguityDialog = [](TFormAmbiguityCheckDialog& dialog) { return dialog.exec(); };
+  ConfirmInformation = [this](const QString& text) {
+    return QMessageBox::information(this, Text(kInformation), text,
+                                    QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+  };
+  RunGrammarWindow = [](TfrGramatica& window) { window.exec(); };
 
   CreatePrintingHooks();
   CreateSpeechCommands();
@@ -363,6 +369,8 @@ void TfrPrincipal::CreateActions() {
   on("acEditorPreviousDocument", [this] { pcArchivos->SelectNextPage(false); });
   on("acTranslationAutomatically", [this] { acTranslationAutomaticallyExecute(); });
   on("acTranslationInteractively", [this] { acTranslationInteractivelyExecute(); });
+  on("actionInterpretation", [this] { actionInterpretationExecute(); });
+  on("acTranslationGramatic", [this] { acTranslationGramaticExecute(); });
   on("acTranslationSelectPreviousPhrase", [this] { SeleccionarFrase(ActiveEditor(), 4, -1, 2); });
   on("acTranslationSelectCurrentPhrase", [this] { SeleccionarFrase(ActiveEditor(), 2, -1, 2); });
   on("acTranslationSelectNextPhrase", [this] { SeleccionarFrase(ActiveEditor(), 3, -1, 2); });
@@ -440,6 +448,8 @@ void TfrPrincipal::CreateMenusAndToolBars() {
   tbHerramientasOrvanas = bar("tbHerramientasOrvanas",
       {"actionAddNewWord", "acToolsOrvaneInterpretingDictionary", "acToolsOrvaneZelmarThesaurus",
        "acToolsOrvaneConjugate", "acToolsOrvaneExpressionBuilder"});
+  if (QWidget* button = tbControlesDeTraduccion->widgetForAction(Action("actionInterpretation")))
+    button->setObjectName("buttonInterpret");
   tbIdioma = bar("tbIdioma", {"acChangeTranslationDirection", "acChangeInterfaceLanguage"});
   AccentsToolbar = bar("AccentsToolbar", {});
   const std::pair<const char*, QToolBar*> toggles[] = {

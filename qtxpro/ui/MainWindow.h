@@ -38,6 +38,7 @@ class TSpellingDialog;
 class TfrExploradorDeDocumentos;
 class TfrPalabrasNoTraducidas;
 class TfrPropiedadesDelDocumento;
+class TfrGramatica;
 class TfrTraduccionAutomatica;
 class TfrControlDeSintaxis;
 class TPhraseAnalysis;
@@ -179,6 +180,15 @@ class TfrPrincipal : public QMainWindow {
   void SeleccionarFraseTraducida(TSpellDoubleEditor* editor);
   void CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>& alignment, TSpellDoubleEditor* editor);
   void acTranslationAutomaticallyExecute();
+  // The automatic run in interpretation mode (the engine's rougher,
+  // word-by-word rendering); Spanish to English asks first.
+  void actionInterpretationExecute();
+  // The grammar window on the phrase where a run would start.
+  void acTranslationGramaticExecute();
+  // A message with the information icon and OK and Cancel; true for OK.
+  std::function<bool(const QString& text)> ConfirmInformation;
+  // Shows the grammar window modally once it is prepared; tests replace it.
+  std::function<void(TfrGramatica& window)> RunGrammarWindow;
   // F8: the ambiguity check of the active document's source pane, with its
   // report; nothing in English to Spanish. False when it stopped or could
   // not run.
@@ -383,6 +393,12 @@ class TfrPrincipal : public QMainWindow {
   void TraducirUnaFrase(TSpellDoubleEditor* editor, bool translate, int i);
   bool AmbiguityCheck(TSpellDoubleEditor* editor, bool report);
   void FindRunStart();
+  // The automatic run from the phrase the run starts at: `translate` false
+  // interprets; with `watchUpdateWindow` the progress window's "Update
+  // Window" box may freeze the document while it is cleared.
+  void RunAutomatic(TSpellDoubleEditor* editor, bool translate, bool watchUpdateWindow);
+  // Enables the run commands when there is an engine and no run is on.
+  void RefreshRunCommands();
   void CreatePrintingHooks();
   // The paired-sentence text of the document in `hidden`; the number of
   // phrases collected.

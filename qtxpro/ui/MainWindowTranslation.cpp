@@ -20,6 +20,7 @@
 #include "qtxpro/ui/AmbiguityCheck.h"
 #include "qtxpro/ui/DocumentExplorer.h"
 #include "qtxpro/ui/DocumentWindows.h"
+#include "qtxpro/ui/GrammarWindow.h"
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/PaneText.h"
 #include "forms/UiText.h"
@@ -73,10 +74,11 @@ void RemoveBlanksBeforeCommas(std::string& text) {
 
 void TfrPrincipal::SetEngine(TTranslationEngine* engine) {
   engine_ = engine;
-  for (const char* name : {"acTranslationAutomatically", "acTranslationInteractively", "acTranslationSelectPreviousPhrase",
-                           "acTranslationSelectCurrentPhrase", "acTranslationSelectNextPhrase"}) {
+  for (const char* name : {"acTranslationSelectPreviousPhrase", "acTranslationSelectCurrentPhrase",
+                           "acTranslationSelectNextPhrase"}) {
     Action(name)->setEnabled(engine != nullptr);
   }
+  RefreshRunCommands();
 }
 
 void TfrPrincipal::PrepararTablasDeFrases(int panes) {
@@ -388,18 +390,104 @@ bool TfrPrincipal::actionTranslationAmbiguityCheckExecute() {
   return AmbiguityCheck(ActiveEditor(), true);
 }
 
+namespace {
+
+// Live spelling is off from the checks to the end of a command, and back as
+// it was however the command ends.
+struct LiveSpellingBack {
+  TSpellDoubleEditor* e;
+  bool on;
+  explicit LiveSpellingBack(TSpellDoubleEditor* editor)
+      : e(editor), on(editor->AddictLiveSpelling()) {
+    e->SetAddictLiveSpelling(false);
+  }
+  ~LiveSpellingBack() { e->SetAddictLiveSpelling(on); }
+  LiveSpellingBack(const LiveSpellingBack&) = delete;
+  LiveSpellingBack& operator=(const LiveSpellingBack&) = delete;
+};
+
+QString InterpretationWarning() {
+  if (InterfaceIsEnglish()) {
+    return QString::fromUtf8(
+               "Spanish to English direction is still in a very elementary state.  It will "
+               "translate only short, simple sentences. It could even cause a crash.  ") +
+           QString::fromUtf8(
+               "On future upgrades this function will be progressively improved until the final "
+               "Version 2.0, which will be released without additional cost to all registered "
+               "Users.");
+  }
+  return QString::fromUtf8(
+             "La dirección español a inglés está todavía en un estado muy elemental.  Traducirá "
+             "solamente frases cortas y simples.  Inclusive puede causar caídas del sistema.  ") +
+         QString::fromUtf8(
+             "En actualizaciones futuras esta función será progresivamente mejorada hasta la "
+             "versión final 2.0, la cual será lanzada sin costo adicional para todos los "
+             "usuarios registrados.");
+}
+
+}  // namespace
+
+void TfrPrincipal::RefreshRunCommands() {
+  const bool on = engine_ != nullptr && !Traduciendo;
+  for (const char* name : {"acTranslationAutomatically", "acTranslationInteractively", "actionInterpretation",
+                           "acTranslationGramatic"})
+    Action(name)->setEnabled(on);
+}
+
 void TfrPrincipal::acTranslationAutomaticallyExecute() {
   if (engine_ == nullptr) return;
   TSpellDoubleEditor* e = ActiveEditor();
-  // Live spelling is off from the checks to the end of the run, and back as
-  // it was however the command ends.
-  struct LiveSpellingBack {
-    TSpellDoubleEditor* e;
-    bool on;
-    ~LiveSpellingBack() { e->SetAddictLiveSpelling(on); }
-  } liveSpelling{e, e->AddictLiveSpelling()};
-  e->SetAddictLiveSpelling(false);
+  if (e == nullptr) return;
+  LiveSpellingBack liveSpelling(e);
   if (!ChecksBeforeRun(e)) return;
+  RunAutomatic(e, true, true);
+}
+
+void TfrPrincipal::actionInterpretationExecute() {
+  if (engine_ == nullptr || Traduciendo) return;
+  TSpellDoubleEditor* e = ActiveEditor();
+  if (e == nullptr) return;
+  // However the command ends, the document is refreshed and its tables
+  // rebuilt, and live spelling comes back.
+  struct Refresh {
+    TfrPrincipal* w;
+    ~Refresh() {
+      try {
+        w->deArchivoChange();
+        w->PrepararTablasDeFrases(2);
+      } catch (...) {
+      }
+    }
+  };
+  LiveSpellingBack liveSpelling(e);
+  Refresh refresh{this};
+  if (!ChecksBeforeRun(e)) return;
+  if (!GeneralOptions.EnglishToSpanish && !ConfirmInformation(InterpretationWarning())) return;
+  RunAutomatic(e, false, false);
+}
+
+void TfrPrincipal::acTranslationGramaticExecute() {
+  if (engine_ == nullptr || Traduciendo) return;
+  TSpellDoubleEditor* e = ActiveEditor();
+  if (e == nullptr) return;
+  LiveSpellingBack liveSpelling(e);
+  if (!ChecksBeforeRun(e)) return;
+  PrepararTablasDeFrases(2);
+  FindRunStart();
+  FraseActual = FraseActual - 1;
+  TfrGramatica window(this);
+  {
+    // The hourglass while the first phrase is analysed.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct CursorBack {
+      ~CursorBack() { QApplication::restoreOverrideCursor(); }
+    } cursor;
+    window.StartGrammar();
+  }
+  RunGrammarWindow(window);
+}
+
+void TfrPrincipal::RunAutomatic(TSpellDoubleEditor* e, bool translate, bool watchUpdateWindow) {
   // Whatever ends the run, the window comes back enabled and painting, the
   // progress window goes, and the editor is followed again.
   struct RunGuard {
@@ -417,6 +505,7 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
       QApplication::restoreOverrideCursor();
       if (QTXGeneralOptions.AllowBackgroundSave) w->tmAutoGuardado.start();
       w->Traduciendo = false;
+      w->RefreshRunCommands();
       w->runSourceText_.clear();
       e->setFocus();
       if (onChange) onChange(e);
@@ -424,6 +513,7 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
     }
   };
   Traduciendo = true;
+  RefreshRunCommands();
   tmAutoGuardado.stop();
   QApplication::setOverrideCursor(Qt::BusyCursor);
   RunGuard guard{this, e, e->OnChange(), {}};
@@ -465,8 +555,11 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
   }
   engine_->BeginRun();
   while (FraseActual < TotalDeFrases && !DetenerTraduccion) {
-    const bool update = progress_ == nullptr || progress_->checkboxUpdateWindow->isChecked();
-    if (overEdits || !e->TranslationEdited(FraseActual)) TraducirFrase(e, true, FraseActual);
+    auto updating = [&] {
+      return !watchUpdateWindow || progress_ == nullptr || progress_->checkboxUpdateWindow->isChecked();
+    };
+    const bool update = updating();
+    if (overEdits || !e->TranslationEdited(FraseActual)) TraducirFrase(e, translate, FraseActual);
     SeleccionarFrase(e, 2, FraseActual + 1, 2);
     ++FraseActual;
     if (progress_ != nullptr) progress_->SetTranslated(FraseActual);
@@ -475,7 +568,7 @@ void TfrPrincipal::acTranslationAutomaticallyExecute() {
       FrasesDesdeGuardado = 0;
       if (!e->FileName().isEmpty()) acFileSaveExecute();
     }
-    const bool nowUpdate = progress_ == nullptr || progress_->checkboxUpdateWindow->isChecked();
+    const bool nowUpdate = updating();
     if (nowUpdate != update) e->setUpdatesEnabled(nowUpdate);
   }
   e->setUpdatesEnabled(true);

@@ -48,6 +48,29 @@ struct TTranslationText {
   bool Used = false;  // the translation the sentence uses
 };
 
+// A noun's forms as the grammar window shows them: gender and number of the
+// word (its overrides first), the English singular and plural, or the
+// Spanish masculine and feminine pairs; empty where there is no form.
+struct TNounForms {
+  int Gender = 0;
+  int Number = 0;
+  std::string Singular;
+  std::string FeminineSingular;
+  std::string Plural;
+  std::string FemininePlural;
+};
+
+// A verb's conjugation as the grammar window shows it: the word's tense
+// (form code) and person, whether its form is irregular, whether it is
+// impersonal, and the forms of its tense: Forms[p] is the form of person p.
+struct TVerbForms {
+  int Tense = 0;
+  int Person = 0;
+  bool Irregular = false;
+  bool Impersonal = false;
+  std::array<std::string, 8> Forms;
+};
+
 // What a choice of translation reports.
 struct TChoiceResult {
   bool Applied = false;
@@ -80,6 +103,10 @@ class TPhraseAnalysis {
   virtual int BuscarPalabraPrevia() = 0;
   virtual TWordPositions ObtenerPosicionesDePalabraEnTextos(int word) = 0;
   virtual std::array<uint8_t, 11> ObtenerDatosGramaticalesDePalabra(int word) = 0;
+  // The forms of `word` in English (`english`) or in its Spanish
+  // translation; nothing for a Spanish source.
+  virtual TNounForms ObtenerFormasDeSustantivo(bool english, int word) = 0;
+  virtual TVerbForms ObtenerConjugacionDeVerbo(bool english, int word) = 0;
 
   // Categories, meanings and translations of the selected word.
   // Category codes of the word's tabs; the index of the word's own (-1).

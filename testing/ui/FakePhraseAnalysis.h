@@ -2,9 +2,11 @@
 // every call as "Name(arguments)" and answers from a script the test fills.
 // An unscripted query answers its neutral value (0, false, -1 for a word).
 #pragma once
+#include <array>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qtxpro/ui/PhraseAnalysis.h"
@@ -19,6 +21,10 @@ class FakePhraseAnalysis : public TPhraseAnalysis {
   std::vector<TWordAlignment> Alignments;
   std::map<std::string, int> Answers;            // by operation name
   std::map<int, TWordPositions> Positions;        // by word
+  std::map<int, std::array<uint8_t, 11>> Grammar;  // by word
+  // By word; the English forms with `true`, the Spanish with `false`.
+  std::map<std::pair<int, bool>, TNounForms> Nouns;
+  std::map<std::pair<int, bool>, TVerbForms> Verbs;
   std::vector<int> Categories;                    // PrepararAlternativasDePalabra
   std::vector<TMeaningText> Meanings;
   std::vector<TTranslationText> Translations;
@@ -53,7 +59,18 @@ class FakePhraseAnalysis : public TPhraseAnalysis {
   }
   std::array<uint8_t, 11> ObtenerDatosGramaticalesDePalabra(int word) override {
     Note("ObtenerDatosGramaticalesDePalabra", word);
-    return {};
+    auto it = Grammar.find(word);
+    return it == Grammar.end() || !valid_ ? std::array<uint8_t, 11>{} : it->second;
+  }
+  TNounForms ObtenerFormasDeSustantivo(bool english, int word) override {
+    Note("ObtenerFormasDeSustantivo", english, word);
+    auto it = Nouns.find({word, english});
+    return it == Nouns.end() || !valid_ ? TNounForms{} : it->second;
+  }
+  TVerbForms ObtenerConjugacionDeVerbo(bool english, int word) override {
+    Note("ObtenerConjugacionDeVerbo", english, word);
+    auto it = Verbs.find({word, english});
+    return it == Verbs.end() || !valid_ ? TVerbForms{} : it->second;
   }
 
   std::vector<int> PrepararAlternativasDePalabra(int& current) override {

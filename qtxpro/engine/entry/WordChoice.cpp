@@ -6,6 +6,7 @@
 
 #include "common/DLLList.h"
 #include "common/Textos.h"
+#include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
@@ -25,6 +26,7 @@
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/entry/SessionStates.h"
 #include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/core/WordFormation.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/spanish_in/lexical/LexicalServicesPending.h"
 #include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
@@ -278,16 +280,96 @@ void ObtenerDatosGramaticalesDePalabra(TSesionOracion* sesion, int32_t palabra,
   if (TRegGlobalIng* e = EstadoIngles(sesion)) LlenarDatosGramaticales(e, palabra, datos);
 }
 
-// TODO(ObtenerFormasParaGramatica): not built yet; answers "nothing decided".
-int32_t ObtenerFormasParaGramatica(TSesionOracion*, uint8_t, int32_t, int32_t&, int32_t, int32_t,
-                                   int32_t, int32_t, uint8_t) {
-  return {};
+void ObtenerFormasParaGramatica(TSesionOracion* sesion, uint8_t ingles, int32_t palabra,
+                                std::string& singular, std::string& singularFemenino,
+                                std::string& plural, std::string& pluralFemenino, uint8_t& numero,
+                                uint8_t& genero) {
+  singular.clear();
+  singularFemenino.clear();
+  plural.clear();
+  pluralFemenino.clear();
+  numero = 0;
+  genero = 0;
+  TRegGlobalIng* e = EstadoIngles(sesion);
+  if (e == nullptr || palabra < 0 || palabra >= ContarPalabrasDeOracion(e)) return;
+  const TRegAcepcion* r = RegistroDeAcepcion(e, palabra, e->AcepcionElegida[palabra]);
+  if (r == nullptr) return;
+  numero = e->NumeroForzado[palabra] != 0 ? e->NumeroForzado[palabra] : r->Numero;
+  genero = e->GeneroForzado[palabra] != 0 ? e->GeneroForzado[palabra] : r->Genero;
+  singular = TextoDe(ingles != 0 ? r->TextoIngles : r->TraduccionGuardada);
+  // Proper names have no other forms.
+  if (r->Subcategoria == 4 || r->Subcategoria == 5) return;
+  constexpr uint8_t kSustantivo = 7;
+  const bool conPlural = r->NumeroIngles != 2;
+  const uint8_t consonanteS = r->IndicadoresTraduccion[1] == 1 ? 1 : 0;
+  auto pluralDe = [&](const std::string& texto, uint8_t enIngles) {
+    TTira t(static_cast<int32_t>(texto.size()) + 1, 1);
+    t.AssignPChar(texto.c_str());
+    PluralizarTira(enIngles, t, kSustantivo, 0, 0, 0, r->GeneroTraduccion, consonanteS);
+    return std::string(TextoDe(t));
+  };
+  if (ingles != 0) {
+    if (!singular.empty() && conPlural) plural = pluralDe(singular, 1);
+    return;
+  }
+  if (r->GeneroTraduccion == 4) {
+    TTira t(static_cast<int32_t>(singular.size()) + 1, 1);
+    t.AssignPChar(singular.c_str());
+    FemenizarTira(t, 0, 0, r->Categoria, r->GeneroTraduccion, 0, 0);
+    singularFemenino = TextoDe(t);
+  }
+  if (!singularFemenino.empty() && conPlural) pluralFemenino = pluralDe(singularFemenino, 0);
+  if (!singular.empty() && conPlural) plural = pluralDe(singular, 0);
+  // A feminine-only noun shows its forms in the feminine slots.
+  if (singularFemenino.empty() && r->GeneroTraduccion == 2) {
+    singularFemenino = std::move(singular);
+    pluralFemenino = std::move(plural);
+    singular.clear();
+    plural.clear();
+  }
 }
 
-// TODO(ObtenerFormasVerbalesParaGramatica): not built yet; answers "nothing decided".
-int32_t ObtenerFormasVerbalesParaGramatica(TArchivosDiccionario*, TSesionOracion*, uint8_t, int32_t,
-                                           uint8_t&, uint8_t, const char*, uint8_t, int32_t) {
-  return {};
+void ObtenerFormasVerbalesParaGramatica(TArchivosDiccionario* contexto, TSesionOracion* sesion,
+                                        uint8_t ingles, int32_t palabra, uint8_t& persona,
+                                        uint8_t& tiempo, uint8_t& formaIrregular,
+                                        uint8_t& impersonal, std::array<std::string, 8>& formas) {
+  persona = 0;
+  tiempo = 0;
+  formaIrregular = 0;
+  impersonal = 0;
+  for (std::string& f : formas) f.clear();
+  TRegGlobalIng* e = EstadoIngles(sesion);
+  if (e == nullptr || palabra < 0 || palabra >= ContarPalabrasDeOracion(e)) return;
+  const TRegAcepcion* r = RegistroDeAcepcion(e, palabra, e->AcepcionElegida[palabra]);
+  if (r == nullptr) return;
+  persona = r->Persona;
+  tiempo = r->Tiempo;
+  impersonal = r->Subcategoria == 3 || r->Subcategoria == 10 ? 1 : 0;
+  TFormasConjugadas conjugadas;
+  if (ingles != 0) {
+    formaIrregular = r->FormaVerbal != 0 ? 1 : 0;
+    const std::string verbo = TextoDe(r->TextoIngles);
+    TPeticionDeConjugacionInglesa p;
+    p.Verbo = verbo.c_str();
+    p.Posicion = r->PosicionInglesa;
+    p.Tiempo = r->Tiempo;
+    p.RasgoIngles1 = r->FormaVerbal;
+    conjugadas = ConjugarIngles(contexto, p);
+  } else {
+    formaIrregular = r->NumeroTraduccion != 0 ? 1 : 0;
+    const std::string verbo = TextoDe(r->TraduccionGuardada);
+    TPeticionDeConjugacion p;
+    p.Verbo = verbo.c_str();
+    p.Clase = r->NumeroTraduccion;
+    p.Tiempo = r->Tiempo;
+    p.Atributos = {r->AtributoTraduccion1, r->AtributoTraduccion2, r->AtributoTraduccion3,
+                   r->AtributoTraduccion4};
+    conjugadas = Conjugar(contexto, p);
+  }
+  for (std::size_t i = 0; i < formas.size(); ++i) {
+    formas[i] = FormaDeTabla(conjugadas.Tabla, i);
+    if (formas[i].size() > kLongitudDeFormaVerbal) formas[i].resize(kLongitudDeFormaVerbal);
+  }
 }
 
 // ---- Categories, meanings and translations ----

@@ -6,6 +6,8 @@
 // sentence); without a handle it answers its neutral value.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -61,20 +63,28 @@ void ObtenerPosicionesDePalabraEnTextos(TArchivosDiccionario* contexto, TSesionO
 // word (LlenarDatosGramaticales).
 void ObtenerDatosGramaticalesDePalabra(TSesionOracion* sesion, int32_t palabra,
                                        TDatosGramaticales& datos);
-// Handle, language flag (1 English forms), word index, gender (out), number (out), and four
-// texts out (plural feminine, plural masculine, singular feminine, singular masculine); for
-// English only the singular and plural texts are given. (Also called ObtenerFormasDeSustantivo.)
-int32_t ObtenerFormasParaGramatica(TSesionOracion* sesion, uint8_t englishFlag, int32_t palabra,
-                                   int32_t& thenSingular, int32_t feminineSingular, int32_t plural,
-                                   int32_t femininePluralStrings, int32_t numero,
-                                   uint8_t genderBytes);
-// Context, handle, language flag (1 English), table of up to 8 texts of 51 bytes (out),
-// impersonal (out), irregular (out), form code (out), person (out), word index; conjugates the
-// verb of the word in that language and form. (Also called ObtenerConjugacionDeVerbo.)
-int32_t ObtenerFormasVerbalesParaGramatica(TArchivosDiccionario* contexto, TSesionOracion* sesion,
-                                           uint8_t englishFlag, int32_t palabra,
-                                           uint8_t& thenPerson, uint8_t tiempo, const char* texto,
-                                           uint8_t subcategoryFlagBytes, int32_t eightStringsUp50);
+// The noun forms the grammar window shows for word `palabra` of an English
+// source, from its chosen sense: the English singular and plural
+// (`ingles` 1), or the Spanish translation's masculine and feminine pairs;
+// its number and gender, the word's overrides first. Every output is
+// cleared first and stays empty and 0 for a Spanish source or a word out of
+// range. (The window's name for it is ObtenerFormasDeSustantivo.)
+void ObtenerFormasParaGramatica(TSesionOracion* sesion, uint8_t ingles, int32_t palabra,
+                                std::string& singular, std::string& singularFemenino,
+                                std::string& plural, std::string& pluralFemenino, uint8_t& numero,
+                                uint8_t& genero);
+// The verb forms the grammar window shows for word `palabra` of an English
+// source: the chosen sense's person and tense, whether its form is an
+// irregular one, whether it is impersonal (subcategory 3 or 10), and the
+// conjugation of the English form (`ingles` 1) or of its Spanish
+// translation in that tense; text p is the form of person p, each at most
+// 50 characters. Every output is cleared first. (The window's name for it
+// is ObtenerConjugacionDeVerbo.)
+inline constexpr std::size_t kLongitudDeFormaVerbal = 50;
+void ObtenerFormasVerbalesParaGramatica(TArchivosDiccionario* contexto, TSesionOracion* sesion,
+                                        uint8_t ingles, int32_t palabra, uint8_t& persona,
+                                        uint8_t& tiempo, uint8_t& formaIrregular,
+                                        uint8_t& impersonal, std::array<std::string, 8>& formas);
 
 // ---- Categories, meanings and translations ----
 

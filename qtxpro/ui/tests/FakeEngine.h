@@ -39,10 +39,18 @@ struct FakeEngine : TTranslationEngine {
   std::function<std::vector<TWordAlignment>(const std::string& phrase)> aligner;
   bool reportsMarkedWordsUntranslated = false;
   std::vector<std::string> phrases;
+  std::vector<bool> translateFlags;  // per phrase: false asks for an interpretation
   int runs = 0;
+  // Analyses: each request, the context resets and ends in order ("reset",
+  // "end", "end-keep"), and how a new analysis is scripted (it may throw).
+  std::vector<TAnalysisRequest> requests;
+  std::vector<std::string> contextCalls;
+  std::function<void(prueba::FakePhraseAnalysis&, const TAnalysisRequest&)> scriptAnalysis;
+  prueba::FakePhraseAnalysis* lastAnalysis = nullptr;
   void BeginRun() override { ++runs; }
-  void TranslatePhrase(const std::string& phrase, char, bool, bool, TPhraseTranslation& r) override {
+  void TranslatePhrase(const std::string& phrase, char, bool, bool translate, TPhraseTranslation& r) override {
     phrases.push_back(phrase);
+    translateFlags.push_back(translate);
     r.Source = phrase;
     r.Translation = transform(phrase);
     const auto from = Words(phrase);
@@ -60,11 +68,13 @@ struct FakeEngine : TTranslationEngine {
     }
     if (onPhrase) onPhrase(static_cast<int>(phrases.size()) - 1);
   }
-  void ResetSentenceContext() override { ++contextResets; }
+  void ResetSentenceContext() override {
+    ++contextResets;
+    contextCalls.push_back("reset");
+  }
   // Replaces the analysis made from a phrase when set; null: none could be
   // made.
   std::function<std::unique_ptr<TPhraseAnalysis>(const TAnalysisRequest&)> makeAnalysis;
-  std::vector<TAnalysisRequest> requests;
   int contextResets = 0;
   int contextsKept = 0;
   std::unique_ptr<TPhraseAnalysis> CreateAnalysis(const TAnalysisRequest& request,
@@ -75,10 +85,14 @@ struct FakeEngine : TTranslationEngine {
     auto analysis = std::make_unique<prueba::FakePhraseAnalysis>();
     analysis->Source = request.Phrase;
     analysis->Translation = transform(request.Phrase);
+    if (scriptAnalysis) scriptAnalysis(*analysis, request);
+    lastAnalysis = analysis.get();
     return analysis;
   }
   void EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool keep) override {
     if (analysis && keep) ++contextsKept;
+    if (analysis) contextCalls.push_back(keep ? "end-keep" : "end");
+    if (analysis.get() == lastAnalysis) lastAnalysis = nullptr;
     analysis.reset();
   }
 };

@@ -435,6 +435,84 @@ class TranslationRunTest : public QObject {
     QCOMPARE(s2b, s2 + 2);
     QCOMPARE(b.Translation(), QString("PHRASE N0. XXPhrase n1. PHRASE N2."));
   }
+
+  void interpretationRunsTheLoopWithTheTranslateFlagOff() {
+    Bench b;
+    int asked = 0;
+    b.w.ConfirmInformation = [&](const QString&) {
+      ++asked;
+      return true;
+    };
+    QVERIFY(b.w.Action("actionInterpretation")->isEnabled());
+    QVERIFY(b.w.Action("acTranslationGramatic")->isEnabled());
+    Type(b.E()->SourceEdit, "One two. Three four. Five.");
+    b.E()->SetAddictLiveSpelling(true);
+    std::vector<bool> painting;
+    std::vector<bool> offered;
+    b.engine.onPhrase = [&](int n) {
+      if (n == 0) b.w.ProgressWindow()->checkboxUpdateWindow->setChecked(false);
+      painting.push_back(b.E()->updatesEnabled());
+      offered.push_back(b.w.Action("actionInterpretation")->isEnabled() ||
+                        b.w.Action("acTranslationGramatic")->isEnabled());
+    };
+    b.w.actionInterpretationExecute();
+    QCOMPARE(asked, 0);
+    QCOMPARE(b.engine.translateFlags, (std::vector<bool>{false, false, false}));
+    // "Update Window" is not looked at: every phrase is shown as it is written.
+    QCOMPARE(painting, (std::vector<bool>{true, true, true}));
+    QCOMPARE(offered, (std::vector<bool>{false, false, false}));
+    QCOMPARE(b.Translation(), QString("ONE TWO. THREE FOUR. FIVE."));
+    QVERIFY(b.E()->AddictLiveSpelling());
+    QVERIFY(!b.w.Traduciendo);
+    QVERIFY(b.w.Action("actionInterpretation")->isEnabled());
+  }
+
+  void spanishToEnglishInterpretationAsksFirst() {
+    GeneralOptions.EnglishToSpanish = false;
+    Bench b;
+    QStringList warnings;
+    bool ok = false;
+    b.w.ConfirmInformation = [&](const QString& t) {
+      warnings << t;
+      return ok;
+    };
+    Type(b.E()->SourceEdit, "Uno dos. Tres.");
+    b.E()->SetAddictLiveSpelling(true);
+    b.w.actionInterpretationExecute();
+    QVERIFY(b.engine.phrases.empty());
+    QVERIFY(b.Translation().isEmpty());
+    QVERIFY(b.E()->AddictLiveSpelling());
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings[0].startsWith("Spanish to English direction is still in a very elementary state.  It will "
+                                   "translate only short, simple sentences. It could even cause a crash.  On future"));
+    QVERIFY(warnings[0].endsWith("without additional cost to all registered Users."));
+    SetInterfaceEnglish(false);
+    ok = true;
+    b.w.actionInterpretationExecute();
+    QVERIFY(warnings[1].startsWith(QString::fromUtf8("La dirección español a inglés está todavía")));
+    QVERIFY(warnings[1].endsWith("para todos los usuarios registrados."));
+    QCOMPARE(b.engine.translateFlags, (std::vector<bool>{false, false}));
+    SetInterfaceEnglish(true);
+  }
+
+  void aFailureThatEscapesTheInterpretationStillRestoresTheWindow() {
+    Bench b;
+    b.engine.onPhrase = [](int) { throw std::runtime_error("broken phrase"); };
+    b.w.ShowError = [](const QString&) { throw std::runtime_error("cannot report"); };
+    Type(b.E()->SourceEdit, "One. Two.");
+    b.E()->SetAddictLiveSpelling(true);
+    bool escaped = false;
+    try {
+      b.w.actionInterpretationExecute();
+    } catch (const std::runtime_error&) {
+      escaped = true;
+    }
+    QVERIFY(escaped);
+    QVERIFY(b.E()->AddictLiveSpelling());
+    QVERIFY(b.w.isEnabled());
+    QVERIFY(b.w.ProgressWindow() == nullptr);
+    QVERIFY(!b.w.Traduciendo);
+  }
 };
 
 }  // namespace

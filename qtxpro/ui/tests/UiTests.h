@@ -21,5 +21,7 @@ QObject* NewSpeechAndMailTest();
 QObject* NewPaneOffsetMapTest();
 QObject* NewPropertyListTest();
 QObject* NewSyntaxControlTest();
+QObject* NewColorPickerTest();
+QObject* NewGrammarWindowTest();
 
 }  // namespace parlino

@@ -10,5 +10,6 @@ int main(int argc, char** argv) {
        &parlino::NewMainWindowCommandsTest, &parlino::NewOptionsNoticeTest,
        &parlino::NewPrintingTest, &parlino::NewSpeechAndMailTest,
        &parlino::NewPaneOffsetMapTest, &parlino::NewPropertyListTest,
-       &parlino::NewSyntaxControlTest});
+       &parlino::NewSyntaxControlTest, &parlino::NewColorPickerTest,
+       &parlino::NewGrammarWindowTest});
 }

@@ -349,5 +349,124 @@ TEST_F(WordChoice, WithoutAHandleEveryQueryIsNeutral) {
   EXPECT_EQ(c[0], -1);
 }
 
+// The noun forms of the grammar window over hand-built senses: one word per
+// row, its sense chosen, the forms asked in English and in Spanish.
+TEST_F(WordChoice, NounFormsFollowTheChosenSenseAndTheOverrides) {
+  struct Fila {
+    const char* nombre;
+    AcepcionDePrueba acepcion;
+    uint8_t generoForzado;
+    uint8_t ingles;
+    std::array<std::string, 4> formas;  // singular, fem. singular, plural, fem. plural
+    uint8_t numero;
+    uint8_t genero;
+  };
+  // The sense as the rules left it: its translation inflected ("X" here),
+  // the dictionary's form kept in TraduccionGuardada.
+  auto traduccion = [](const char* guardada, uint8_t genero, uint8_t subcategoria = 0,
+                       uint8_t numeroIngles = 0) {
+    return [=](TRegAcepcion& r) {
+      r.Traduccion.AssignPChar(guardada);
+      r.GeneroTraduccion = genero;
+      r.Subcategoria = subcategoria;
+      r.NumeroIngles = numeroIngles;
+      r.Categoria = 7;
+    };
+  };
+  const std::vector<Fila> filas = {
+      {"gender override, own number", {.Genero = 1, .Numero = 1, .Ingles = "house"}, 2, 1,
+       {"house", "", "houses", ""}, 1, 2},
+      {"houses in English", {.Genero = 2, .Numero = 2, .Ingles = "house",
+                             .Ajustar = traduccion("casa", 2)}, 0, 1,
+       {"house", "", "houses", ""}, 2, 2},
+      {"casa: a feminine noun fills the feminine pair",
+       {.Genero = 2, .Numero = 2, .Ingles = "house", .Ajustar = traduccion("casa", 2)}, 0, 0,
+       {"", "casa", "", "casas"}, 2, 2},
+      {"teacher: both genders",
+       {.Genero = 1, .Numero = 1, .Ingles = "teacher", .Ajustar = traduccion("profesor", 4)}, 0,
+       0, {"profesor", "profesora", "profesores", "profesoras"}, 1, 1},
+      {"a proper name has its singular only",
+       {.Numero = 1, .Ingles = "London", .Ajustar = traduccion("Londres", 1, 5)}, 0, 0,
+       {"Londres", "", "", ""}, 1, 0},
+      {"English number 2: no plural",
+       {.Numero = 1, .Ingles = "news", .Ajustar = traduccion("noticia", 2, 0, 2)}, 0, 1,
+       {"news", "", "", ""}, 1, 0},
+  };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(f.nombre);
+    OracionDePrueba o;
+    o.Palabra(f.acepcion.Ingles, {f.acepcion});
+    o.Confirmar(0, 'H', 0);
+    if (f.generoForzado != 0) o.Forzar(0, 255, f.generoForzado, 0);
+    o.Sentido(0, 0).Traduccion.AssignPChar("X");
+    Sesion sesion(o);
+    std::array<std::string, 4> formas{"x", "x", "x", "x"};
+    uint8_t numero = 9;
+    uint8_t genero = 9;
+    ObtenerFormasParaGramatica(sesion.s, f.ingles, 0, formas[0], formas[1], formas[2], formas[3],
+                               numero, genero);
+    EXPECT_EQ(formas, f.formas);
+    EXPECT_EQ(numero, f.numero);
+    EXPECT_EQ(genero, f.genero);
+  }
+}
+
+TEST_F(WordChoice, FormsOfASpanishSourceOrAWordOutOfRangeAreEmpty) {
+  auto vacias = [&](TSesionOracion* s, int32_t w) {
+    std::array<std::string, 4> n{"x", "x", "x", "x"};
+    uint8_t numero = 9, genero = 9;
+    ObtenerFormasParaGramatica(s, 0, w, n[0], n[1], n[2], n[3], numero, genero);
+    EXPECT_EQ(n, (std::array<std::string, 4>{}));
+    EXPECT_EQ(numero + genero, 0);
+    uint8_t persona = 9, tiempo = 9, irregular = 9, impersonal = 9;
+    std::array<std::string, 8> v;
+    v.fill("x");
+    ObtenerFormasVerbalesParaGramatica(Ctx(), s, 1, w, persona, tiempo, irregular, impersonal, v);
+    EXPECT_EQ(v, (std::array<std::string, 8>{}));
+    EXPECT_EQ(persona + tiempo + irregular + impersonal, 0);
+  };
+  Sesion carta(Ctx(), "Leo la carta", 0);
+  vacias(carta.s, 2);
+  Sesion casa(Ctx(), "The house is old");
+  vacias(casa.s, 99);
+  vacias(casa.s, -1);
+  vacias(nullptr, 0);
+}
+
+TEST_F(WordChoice, VerbFormsConjugateTheSenseInItsTense) {
+  OracionDePrueba o;
+  o.Palabra("she", {{.Letra = 'F'}});
+  o.Palabra("speaks", {{.Letra = 'K', .Traduccion = "hablar", .Subcategoria = 0, .Tiempo = 1,
+                        .Persona = 3, .Ingles = "speak"}});
+  o.Palabra("rains", {{.Letra = 'K', .Traduccion = "llover", .Subcategoria = 3, .Tiempo = 4,
+                       .Persona = 3, .Ingles = "rain"}});
+  // The rules inflect the translation; the dictionary's form stays kept.
+  o.Sentido(1, 0).Traduccion.AssignPChar("habla");
+  o.Sentido(2, 0).Traduccion.AssignPChar("llovera");
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  o.Confirmar(2, 'K', 0);
+  Sesion sesion(o);
+  uint8_t persona = 0, tiempo = 0, irregular = 9, impersonal = 9;
+  std::array<std::string, 8> f;
+  ObtenerFormasVerbalesParaGramatica(Ctx(), sesion.s, 1, 1, persona, tiempo, irregular,
+                                     impersonal, f);
+  EXPECT_EQ(persona, 3);
+  EXPECT_EQ(tiempo, 1);
+  EXPECT_EQ(irregular, 0);
+  EXPECT_EQ(impersonal, 0);
+  EXPECT_EQ(f, (std::array<std::string, 8>{"", "speak", "speak", "speaks", "speak", "speak",
+                                           "speak", ""}));
+  ObtenerFormasVerbalesParaGramatica(Ctx(), sesion.s, 0, 1, persona, tiempo, irregular,
+                                     impersonal, f);
+  EXPECT_EQ(f, (std::array<std::string, 8>{"", "hablo", "hablas", "habla", "hablamos",
+                                           "habl\xE1is", "hablan", ""}));
+  ObtenerFormasVerbalesParaGramatica(Ctx(), sesion.s, 1, 2, persona, tiempo, irregular,
+                                     impersonal, f);
+  EXPECT_EQ(impersonal, 1) << "subcategory 3";
+  EXPECT_EQ(tiempo, 4);
+  EXPECT_EQ(f[3], "will rain");
+}
+
 }  // namespace
 }  // namespace parlino
