@@ -15,44 +15,14 @@
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/lexical/TokenRules.h"
+#include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
 #include "testing/engine/DictionaryFixture.h"
 
 namespace parlino {
 namespace {
 
-class LexicalPassReadings : public ::testing::Test {
+class LexicalPassReadings : public prueba::PasadaLexicaEspanola {
  protected:
-  static void SetUpTestSuite() {
-    dic_ = new prueba::DiccionarioDePrueba(prueba::DiccionarioDePrueba::Empaquetado());
-  }
-  static void TearDownTestSuite() {
-    delete dic_;
-    dic_ = nullptr;
-  }
-  void TearDown() override { Liberar(); }
-
-  TRegGlobalEsp* Analizar(const char* texto) {
-    Liberar();
-    e_ = CrearRegGlobalEsp(0);
-    e_->Fichas = SepararEnPalabras(dic_->Contexto(), texto, '.', 0, e_->Pregunta, e_->Exclamacion,
-                                   e_->DosPuntos, e_->SignoFinal);
-    TColeccion* finales = ApartarTokensFinales(e_->Fichas);
-    DestruirListaDeTokens(finales);
-    e_->FichasDeTrabajo = CopiarListaDeTokens(e_->Fichas);
-    AnalizarLexicoEspanol(dic_->Contexto(), e_);
-    return e_;
-  }
-  void Liberar() {
-    if (e_ == nullptr) return;
-    DestruirListaDeTokens(e_->Fichas);
-    DestruirListaDeTokens(e_->FichasDeTrabajo);
-    LiberarRegGlobalEsp(e_, 1);
-  }
-  std::vector<std::string> Fichas(const TColeccion* lista) {
-    std::vector<std::string> v;
-    for (int32_t k = 0; k < lista->Count; ++k) v.emplace_back(TextoDe(FichaEn(lista, k)->Texto));
-    return v;
-  }
   // A reading of word p with that English form and part of speech, or null.
   const TLecturaEsp* Con(int32_t p, char letra, const char* ingles) {
     for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, p); ++r) {
@@ -62,10 +32,7 @@ class LexicalPassReadings : public ::testing::Test {
     return nullptr;
   }
 
-  static prueba::DiccionarioDePrueba* dic_;
-  TRegGlobalEsp* e_ = nullptr;
 };
-prueba::DiccionarioDePrueba* LexicalPassReadings::dic_ = nullptr;
 
 TEST_F(LexicalPassReadings, NumberWordsAreOneTokenInBothLists) {
   ASSERT_TRUE(dic_->Abierto());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qtxpro/engine/spanish_in/lexical/MultiWordLookup.h"
+#include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -25,18 +26,7 @@ TEST(MultiWordLookup, ContractionsOfWholeWordsOnly) {
   }
 }
 
-class MultiWordSearch : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dic_ = new prueba::DiccionarioDePrueba(prueba::DiccionarioDePrueba::Empaquetado());
-  }
-  static void TearDownTestSuite() {
-    delete dic_;
-    dic_ = nullptr;
-  }
-  static prueba::DiccionarioDePrueba* dic_;
-};
-prueba::DiccionarioDePrueba* MultiWordSearch::dic_ = nullptr;
+class MultiWordSearch : public prueba::SuiteSobreDiccionarioEmpaquetado {};
 
 TEST_F(MultiWordSearch, LongestExpressionAfterAWord) {
   ASSERT_TRUE(dic_->Abierto());

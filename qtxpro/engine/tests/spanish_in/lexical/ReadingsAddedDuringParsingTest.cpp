@@ -9,6 +9,7 @@
 #include "qtxpro/engine/spanish_in/lexical/ReadingsAddedDuringParsing.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/parser/VerbReadingSelection.h"
+#include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -17,18 +18,7 @@ namespace {
 
 using prueba::OracionEspanolaDePrueba;
 
-class ReadingsAddedDuringParsing : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dic_ = new prueba::DiccionarioDePrueba(prueba::DiccionarioDePrueba::Empaquetado());
-  }
-  static void TearDownTestSuite() {
-    delete dic_;
-    dic_ = nullptr;
-  }
-  static prueba::DiccionarioDePrueba* dic_;
-};
-prueba::DiccionarioDePrueba* ReadingsAddedDuringParsing::dic_ = nullptr;
+class ReadingsAddedDuringParsing : public prueba::SuiteSobreDiccionarioEmpaquetado {};
 
 TEST_F(ReadingsAddedDuringParsing, BeAboutToIsMadeOnceAndThenFound) {
   ASSERT_TRUE(dic_->Abierto());

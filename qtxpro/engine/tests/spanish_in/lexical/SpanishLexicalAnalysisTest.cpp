@@ -20,6 +20,7 @@
 #include "qtxpro/engine/spanish_in/lexical/VerbFormLookup.h"
 #include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingAccessors.h"
+#include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -204,37 +205,8 @@ TEST_F(ReadingConstruction, ARecordWithoutTranslationEndsTheConstruction) {
 }
 
 // The lexical pass over the bundled dictionary, as the engine entry runs it.
-class SpanishLexicalPass : public ::testing::Test {
+class SpanishLexicalPass : public prueba::PasadaLexicaEspanola {
  protected:
-  static void SetUpTestSuite() { dic_ = new prueba::DiccionarioDePrueba(prueba::DiccionarioDePrueba::Empaquetado()); }
-  static void TearDownTestSuite() {
-    delete dic_;
-    dic_ = nullptr;
-  }
-  void TearDown() override { Liberar(); }
-
-  TRegGlobalEsp* Analizar(const char* texto) {
-    Liberar();
-    e_ = CrearRegGlobalEsp(0);
-    e_->Fichas = SepararEnPalabras(dic_->Contexto(), texto, '.', 0, e_->Pregunta, e_->Exclamacion,
-                                   e_->DosPuntos, e_->SignoFinal);
-    TColeccion* finales = ApartarTokensFinales(e_->Fichas);
-    DestruirListaDeTokens(finales);
-    e_->FichasDeTrabajo = CopiarListaDeTokens(e_->Fichas);
-    AnalizarLexicoEspanol(dic_->Contexto(), e_);
-    return e_;
-  }
-  void Liberar() {
-    if (e_ == nullptr) return;
-    DestruirListaDeTokens(e_->Fichas);
-    DestruirListaDeTokens(e_->FichasDeTrabajo);
-    LiberarRegGlobalEsp(e_, 1);
-  }
-  std::vector<std::string> Fichas(const TColeccion* lista) {
-    std::vector<std::string> v;
-    for (int32_t k = 0; k < lista->Count; ++k) v.push_back(Texto(FichaEn(lista, k)->Texto));
-    return v;
-  }
   std::vector<std::string> Palabras() {
     std::vector<std::string> v;
     for (int32_t p = 0; p < ContarPalabrasDeTabla(e_); ++p)
@@ -251,10 +223,7 @@ class SpanishLexicalPass : public ::testing::Test {
     return v;
   }
 
-  static prueba::DiccionarioDePrueba* dic_;
-  TRegGlobalEsp* e_ = nullptr;
 };
-prueba::DiccionarioDePrueba* SpanishLexicalPass::dic_ = nullptr;
 
 TEST_F(SpanishLexicalPass, ConmigoSplitsInBothTokenLists) {
   ASSERT_TRUE(dic_->Abierto());

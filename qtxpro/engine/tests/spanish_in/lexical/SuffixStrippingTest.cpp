@@ -6,23 +6,13 @@
 #include <vector>
 
 #include "qtxpro/engine/spanish_in/lexical/SuffixStripping.h"
+#include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
 #include "testing/engine/DictionaryFixture.h"
 
 namespace parlino {
 namespace {
 
-class SuffixStripping : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    dic_ = new prueba::DiccionarioDePrueba(prueba::DiccionarioDePrueba::Empaquetado());
-  }
-  static void TearDownTestSuite() {
-    delete dic_;
-    dic_ = nullptr;
-  }
-  static prueba::DiccionarioDePrueba* dic_;
-};
-prueba::DiccionarioDePrueba* SuffixStripping::dic_ = nullptr;
+class SuffixStripping : public prueba::SuiteSobreDiccionarioEmpaquetado {};
 
 // The first result with that base headword, or null.
 const TRegistroDeSufijo* ConBase(const std::vector<TRegistroDeSufijo>& v, const char* base) {
