@@ -188,7 +188,7 @@ TEST_F(FixtureDatabaseTest, IdiomChainsRunThroughTheExpressionsOfTheirHeadWord) 
       {true, "mind", 1, {"make up one's mind"}},
       {true, "up", 1, {"make up"}},
       {true, "go", 1, {"go on", "go out"}},
-      {true, "cream", 1, {"ice cream"}},
+      {true, "cream", 1, {"ice cream", "ice-cream"}},
       {true, "fact", 1, {"well-known fact"}},
       {true, "known", 1, {}},  // not an entry: "well-known" is filed nowhere
       {false, "pata", 1, {"estirar la pata"}},

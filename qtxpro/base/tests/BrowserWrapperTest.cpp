@@ -90,8 +90,9 @@ TEST_F(Browser, ShowsTheHeadwordsAroundAPrefixWithAUserWordWovenIn) {
   Show("hou");
   ASSERT_EQ(view_.items.size(), 8u);
   EXPECT_EQ(First(3), (Items{"house", "housefly", "human"}));
+  // Spellings that compare alike ("ice cream", "ice-cream") stand side by side.
   for (size_t i = 1; i < view_.items.size(); ++i) {
-    EXPECT_LT(CompareDictionaryText(view_.items[i - 1], view_.items[i], false), 0);
+    EXPECT_LE(CompareDictionaryText(view_.items[i - 1], view_.items[i], false), 0);
   }
   EXPECT_EQ(view_.selected, 0);
   EXPECT_TRUE(view_.panelVisible);
@@ -138,7 +139,7 @@ TEST_F(Browser, FiltersWhatItLists) {
   };
   const std::vector<Case> cases = {
       {"ice", [](TBrowserParameters& p) { p.WordStructure = 0; }, {"ice", "if"}},
-      {"ice", [](TBrowserParameters& p) { p.WordStructure = 1; }, {"ice cream", "kick the bucket"}},
+      {"ice", [](TBrowserParameters& p) { p.WordStructure = 1; }, {"ice cream", "keep watch"}},
       {"go", [](TBrowserParameters& p) { p.RequireLinks = true; }, {"go", "go on", "ice"}},
       {"kick",
        [](TBrowserParameters& p) { p.PartsOfSpeech = 1u << 9; },
@@ -231,10 +232,11 @@ TEST_F(Browser, TypingAgainStopsTheFillAndANestedFillIsTurnedAway) {
 
 TEST_F(Browser, SkipsOverTheGroupOfTheRootWord) {
   CommonToolOptions.BrowserWords = 3;
-  // The root of "well-known" is "well": its group is well, well-known and
-  // well-known fact.
+  // The root of "well-known" is "well": its group is well, well known,
+  // well-known and well-known fact ("well known" and "well-known" compare
+  // alike, so the list starts at the first of them).
   Show("well-known");
-  ASSERT_EQ(view_.items, (Items{"well-known", "well-known fact", "what"}));
+  ASSERT_EQ(view_.items, (Items{"well known", "well-known", "well-known fact"}));
   BrowserWrapper.SkipForward(context_, parameters_);
   EXPECT_EQ(view_.items.front(), "what");
   EXPECT_EQ(view_.entry, "what");

@@ -133,7 +133,7 @@ class ConjugatorCommandsTest : public QObject {
     QCOMPARE(record.Word, std::string("conjugate"));
     QCOMPARE(record.Comment, std::string("x"));
     QCOMPARE(record.Language, uint8_t{1});
-    QCOMPARE(record.Position, 6605);
+    QCOMPARE(record.Position, tooltest::FirstEnglishPosition("conjugate"));
     QVERIFY(window.Action("actionEmptyFavoriteWords")->isEnabled());
     window.Action("actionEmptyFavoriteWords")->trigger();
     QCOMPARE(FavoritesFiles.LastFavoriteIndex(), -1);

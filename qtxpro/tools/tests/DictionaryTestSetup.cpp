@@ -7,6 +7,7 @@
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/LibraryBinding.h"
 #include "qtxpro/base/UserIndexes.h"
+#include "qtxpro/tools/MeaningsDisplay.h"
 
 namespace parlino::tooltest {
 
@@ -43,5 +44,11 @@ void ResetOptions() {
 }
 
 std::string BundledDatabase() { return PARLINO_BUNDLED_DATABASE; }
+
+int32_t FirstEnglishPosition(const char* headword) {
+  for (int32_t p = 1; p <= ArchivosDiccionario.EnglishRecordCount; ++p)
+    if (HeadwordAt(true, p) == headword) return p;
+  return -1;
+}
 
 }  // namespace parlino::tooltest

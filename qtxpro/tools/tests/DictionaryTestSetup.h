@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <cstdint>
 #include <string>
 
 namespace parlino::tooltest {
@@ -18,5 +19,7 @@ void CloseDictionary();
 void ResetOptions();
 // The bundled dictionary of the build.
 std::string BundledDatabase();
+// The first English record with that headword in the open dictionary, or -1.
+int32_t FirstEnglishPosition(const char* headword);
 
 }  // namespace parlino::tooltest

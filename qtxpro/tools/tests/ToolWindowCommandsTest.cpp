@@ -321,7 +321,7 @@ class ToolWindowCommandsTest : public QObject {
   }
 
   void stepsWeaveTheUserWordInAndStopAtTheEnds() {
-    const int32_t house = FirstPosition("house");
+    const int32_t house = tooltest::FirstEnglishPosition("house");
     QCOMPARE(NeighbourHeadwordPosition(true, house, false), userWord_);
     QCOMPARE(NeighbourHeadwordPosition(true, userWord_, false), house + 1);
     QCOMPARE(NeighbourHeadwordPosition(true, house + 1, true), userWord_);
@@ -552,11 +552,6 @@ class ToolWindowCommandsTest : public QObject {
  private:
   void OpenDictionary() {
     dictionary_ = std::make_unique<TFormDictionary>(nullptr, std::make_unique<DictionaryDialogs>(log_));
-  }
-  static int32_t FirstPosition(const char* headword) {
-    for (int32_t p = 1; p <= ArchivosDiccionario.EnglishRecordCount; ++p)
-      if (HeadwordAt(true, p) == headword) return p;
-    return -1;
   }
 
   QTemporaryDir user_;
