@@ -561,6 +561,20 @@ void TfrControlDeSintaxis::Next() {
   TDisabled toolbar(tbOpciones);
   CommitPhrase(false);
   ++principal_->FraseActual;
+  ShowCurrentPhrase();
+  if (principal_->FraseActual + 1 >= principal_->TotalDeFrases) {
+    Action("acTranslationInteractivelyNext")->setEnabled(false);
+    Action("acTranslationAutomatically")->setEnabled(false);
+  }
+  Action("acTranslationInteractivelyPrevious")->setEnabled(principal_->FraseActual != 0);
+  CountAndSave();
+  ModoEdicion = false;
+  UpdateControlStates();
+}
+
+// The phrase FraseActual now names: selected in the document, analysed
+// (the previous analysis handing its context on) and its separator fetched.
+void TfrControlDeSintaxis::ShowCurrentPhrase() {
   TSpellDoubleEditor* e = Editor();
   FetchPhrase();
   if (e != nullptr) principal_->SeleccionarFraseTraducida(e);
@@ -577,14 +591,6 @@ void TfrControlDeSintaxis::Next() {
                      separator);
     Separador = TextoDeTablaParaPanel(TiraText(separator), {});
   }
-  if (principal_->FraseActual + 1 >= principal_->TotalDeFrases) {
-    Action("acTranslationInteractivelyNext")->setEnabled(false);
-    Action("acTranslationAutomatically")->setEnabled(false);
-  }
-  Action("acTranslationInteractivelyPrevious")->setEnabled(principal_->FraseActual != 0);
-  CountAndSave();
-  ModoEdicion = false;
-  UpdateControlStates();
 }
 
 void TfrControlDeSintaxis::Previous() {
@@ -593,22 +599,7 @@ void TfrControlDeSintaxis::Previous() {
   CommitPhrase(false);
   if (principal_->FraseActual > 0) {
     --principal_->FraseActual;
-    TSpellDoubleEditor* e = Editor();
-    FetchPhrase();
-    if (e != nullptr) principal_->SeleccionarFraseTraducida(e);
-    if (sesion_) {
-      EndAnalysis(true);
-    } else if (principal_->Engine() != nullptr) {
-      principal_->Engine()->ResetSentenceContext();
-    }
-    LoadPhrase();
-    Separador.clear();
-    if (e != nullptr && e->SourceTable) {
-      TTira separator(64, 64);
-      TextoDeSeparador(e->SourceTable.get(), principal_->FraseActual, TextoDePanel(*e->SourceEdit->document()),
-                       separator);
-      Separador = TextoDeTablaParaPanel(TiraText(separator), {});
-    }
+    ShowCurrentPhrase();
   }
   Action("acTranslationInteractivelyNext")->setEnabled(true);
   Action("acTranslationAutomatically")->setEnabled(true);

@@ -149,6 +149,7 @@ class TfrControlDeSintaxis : public QDialog {
   void FillTranslations(int count);
   void TranslationsListClick(bool programmatic = false);
   void RebuildCategories();
+  std::vector<int> ListCategories(int& current);
   QToolButton* CategoryButton(int code) const;
   int CategoryOf(const QToolButton* button) const;
   void SwitchMeaningsLanguage(bool english);
@@ -185,6 +186,7 @@ class TfrControlDeSintaxis : public QDialog {
   void CreateModifierRows();
   void LoadPhrase();
   bool FetchPhrase();
+  void ShowCurrentPhrase();
   void CountAndSave();
   void EndAnalysis(bool keepContext);
   void WriteIntoDocument(const QString& text, const QString& separator, bool format, bool keepSelection);

@@ -101,15 +101,7 @@ void TfrControlDeSintaxis::SelectWord(int positionOrIndex, bool inSource, bool r
   selectedWord_ = sesion_->ObtenerPalabraElegida();
   if (selectedWord_ != before) {
     int current = -1;
-    std::vector<int> codes = sesion_->PrepararAlternativasDePalabra(current);
-    if (codes.size() > kMaxCategories) codes.resize(kMaxCategories);
-    Categorias.assign(codes.begin(), codes.end());
-    Categorias.push_back(-1);
-    CategoriaActual = current;
-    for (QAbstractButton* b : categoryGroup->buttons()) b->setEnabled(false);
-    for (int code : codes) {
-      if (QToolButton* b = CategoryButton(code)) b->setEnabled(true);
-    }
+    const std::vector<int> codes = ListCategories(current);
     if (current >= 0 && current < static_cast<int>(codes.size())) {
       if (QToolButton* b = CategoryButton(codes[static_cast<std::size_t>(current)])) {
         TBusyFlag programmatic(ClickProgramatico);
@@ -381,9 +373,10 @@ void TfrControlDeSintaxis::TranslationsListClick(bool programmatic) {
   RefreshTexts(true);
 }
 
-void TfrControlDeSintaxis::RebuildCategories() {
-  if (!sesion_) return;
-  int current = -1;
+// The selected word's categories (at most kMaxCategories), their buttons
+// enabled; `current` is the engine's choice among them.
+std::vector<int> TfrControlDeSintaxis::ListCategories(int& current) {
+  current = -1;
   std::vector<int> codes = sesion_->PrepararAlternativasDePalabra(current);
   if (codes.size() > kMaxCategories) codes.resize(kMaxCategories);
   Categorias.assign(codes.begin(), codes.end());
@@ -393,6 +386,13 @@ void TfrControlDeSintaxis::RebuildCategories() {
   for (int code : codes) {
     if (QToolButton* b = CategoryButton(code)) b->setEnabled(true);
   }
+  return codes;
+}
+
+void TfrControlDeSintaxis::RebuildCategories() {
+  if (!sesion_) return;
+  int current = -1;
+  const std::vector<int> codes = ListCategories(current);
   // The click may ask for another rebuild; that one lists and paints but
   // clicks no more.
   if (!rebuilding_ && current >= 0 && current < static_cast<int>(codes.size())) {
