@@ -217,18 +217,23 @@ class ThesaurusHistoryTest : public QObject {
     QCOMPARE(window->labelWordInfo->text(), plain->labelWordInfo->text());
   }
 
-  // Through the service, as a document's word comes: "home" chosen among
-  // the synonyms answers "house" inflected and cased like the word.
+  // Through the service, as a document's word comes: the synonym chosen
+  // answers inflected and cased like the word.
   void theNormalViewAnswersTheSynonymInflectedLikeTheWord_data() {
+    QTest::addColumn<bool>("englishToSpanish");
     QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("synonym");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("Houses") << "Houses" << "Homes";
-    QTest::newRow("HOUSES") << "HOUSES" << "HOMES";
-    QTest::newRow("house") << "house" << "home";
+    QTest::newRow("Houses") << true << "Houses" << "home" << "Homes";
+    QTest::newRow("HOUSES") << true << "HOUSES" << "home" << "HOMES";
+    QTest::newRow("house") << true << "house" << "home" << "home";
   }
   void theNormalViewAnswersTheSynonymInflectedLikeTheWord() {
+    QFETCH(bool, englishToSpanish);
     QFETCH(QString, word);
+    QFETCH(QString, synonym);
     QFETCH(QString, answer);
+    GeneralOptions.EnglishToSpanish = englishToSpanish;
     QStringList failures;
     QWidget owner;
     auto* timer = new QTimer(&owner);
@@ -238,9 +243,11 @@ class ThesaurusHistoryTest : public QObject {
       timer->stop();
       if (!window->ConnectedWithWord()) failures << "not connected";
       QListWidget* list = window->ListBoxSynonyms1;
-      const auto found = list->findItems("home", Qt::MatchExactly);
+      const auto found = list->findItems(synonym, Qt::MatchExactly);
       if (found.isEmpty()) {
-        failures << "not listed";
+        QStringList listed;
+        for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+        failures << "not listed among: " + listed.join(' ');
         window->close();
         return;
       }
@@ -262,6 +269,25 @@ class ThesaurusHistoryTest : public QObject {
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(", ")));
     QCOMPARE(FromCp1252(out), answer);
     QVERIFY(ToolConnection() == nullptr);
+  }
+
+  // The answer's capitals keep the accents of a Spanish word (cp1252).
+  void theAnswerIsCasedKeepingAccents_data() {
+    QTest::addColumn<int>("wordCase");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("all capitals") << 1 << QString::fromUtf8("CÁMARA ÚTIL AÑO");
+    QTest::newRow("initial capital") << 0 << QString::fromUtf8("Águila útil año");
+    QTest::newRow("as chosen") << 2 << QString::fromUtf8("águila útil año");
+  }
+  void theAnswerIsCasedKeepingAccents() {
+    QFETCH(int, wordCase);
+    QFETCH(QString, answer);
+    const QString chosen = QString::fromUtf8(wordCase == 1 ? "cámara útil año" : "águila útil año");
+    StandInItems items;
+    SetToolConnection(&items);
+    QVERIFY(AnswerConnection(ToCp1252(chosen), static_cast<uint8_t>(wordCase)));
+    SetToolConnection(nullptr);
+    QCOMPARE(FromCp1252(items.Out), answer);
   }
 
   void theTreeViewAnswersTheNodeAsItStands() {
