@@ -174,6 +174,8 @@ bool EsGerundioPendiente(TRegGlobalIng* estado, int32_t palabra) {
 
 void AgregarGerundioPendiente(TRegGlobalIng* estado, int32_t palabra) {
   int32_t& ultimo = estado->UltimaPalabraPendiente;
+  // A list the complement rules blocked (-2) takes nothing until it is emptied.
+  if (ultimo < -1) return;
   const int32_t siguiente = ultimo < 0 ? 0 : ultimo + 1;
   if (siguiente >= static_cast<int32_t>(estado->PalabrasPendientes.v.size())) return;
   ultimo = siguiente;

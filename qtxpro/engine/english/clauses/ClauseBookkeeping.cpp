@@ -10,6 +10,7 @@
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/WordFormation.h"
+#include "qtxpro/engine/english/clauses/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/clauses/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
 #include "qtxpro/engine/english/parse/Commit.h"
@@ -172,9 +173,10 @@ void TerminarClausula(TArchivosDiccionario* contexto, TRegGlobalIng* e, TTira& t
   const int32_t actual = e->PalabraActual;
   if (e->PosicionClausula >= 0 && e->PosicionClausula < actual) {
     e->PosicionClausula = -1;
+    int32_t finDeFrase = 0;
     const bool adjetivoConNombre =
         PuedeSerCategoria(contexto, e, actual, 'A', 0) &&
-        PuedeSerCategoria(contexto, e, actual + 1, 'H', 0);
+        ReconocerFraseNominal(contexto, e, actual + 1, actual + 1, finDeFrase, 1, 0);
     const bool noC = !PuedeSerCategoria(contexto, e, actual, 'C', 0) || adjetivoConNombre;
     const bool noB = !PuedeSerCategoria(contexto, e, actual, 'B', 0) ||
                      EsTextoDeTokenPalabra(e, actual, "all");
@@ -212,6 +214,9 @@ void TerminarClausula(TArchivosDiccionario* contexto, TRegGlobalIng* e, TTira& t
     if (sub > 7 && sub != 255 && e->TipoDeClausula != 2) {
       e->SujetoPendiente = 0;
     } else {
+      // Once a clause has its verb, the complement scans that follow only look: they may no
+      // longer fix a reading of the words the ended clause has read.
+      e->IndicadorClausula6 = 1;
       e->FinDeGrupoVerbal = -1;
       if (sub == 6) e->FinDeFraseNominal = -1;
     }

@@ -315,8 +315,9 @@ bool BuscarFinDeComplemento(TArchivosDiccionario* contexto, TRegGlobalIng* estad
       e->ConcordanciaEsperada = concordancia;
     }
   } restaurar{estado, estado->NumeroDeSustantivoPrincipal, estado->ConcordanciaEsperada};
-  // Inside a verb expression or a question the scan only looks.
-  if (estado->ClaseDeClausula > 1) fijar = false;
+  // Inside a verb expression or a question, and after the end of a clause with its verb, the
+  // scan only looks.
+  if (estado->ClaseDeClausula > 1 || estado->IndicadorClausula6 != 0) fijar = false;
   TExtension extension(contexto, estado, fijar, modoConcordancia, reservado);
   return extension.Buscar(posicion);
 }

@@ -452,8 +452,9 @@ TEtapa TPaso::V20() {
     if (t != TEtapa::kFin || r_ != 0) return t;
   }
 
-  // "be" + "to" + verb: "is to leave".
-  if (e->InfinitivoEnNivelCero != 0 || e->RanurasDeSujeto.TipoDeSujeto[0] == 2) return Fin(2);
+  // "be" + "to" + verb: "is to leave", tried after an infinitive subject or an abstract one ("my
+  // plan is to leave"), not after a person ("he is to leave" is left to the infinitive rules).
+  if (e->InfinitivoEnNivelCero == 0 && e->RanurasDeSujeto.TipoDeSujeto[0] != 2) return Fin(2);
   if (cv < 0 || !ElegidaDice(cv, "be")) return Fin(2);
   auto& patrones = e->PatronesDeTrabajo;
   char* letras = patrones[0].data();

@@ -476,7 +476,9 @@ int32_t TPaso::TrasVerbo() {
   if ((a2_ != 7 || Letra(p - 1) != 'F') && (pv != anterior || anterior >= p - 1) && pv != -1 &&
       (e->VerboFinito == 0 || pv >= anterior) && (Letra(p - 1) != 'F' || sv_ < 2))
     return ConfirmarGerundio();
-  if (pv >= 0 && ElegidaDice(pv, "make")) {
+  // A causative construction recorded on the state asks the same of the adjective group as "make".
+  if (e->ValorVerboCausativo2 == 5 || e->ValorVerboCausativo3 == 5 ||
+      (pv >= 0 && ElegidaDice(pv, "make"))) {
     int32_t o = 0;
     if (AplicarReglasBothEnoughOwn(c_, e, e->VerboDeClausula, o) != 0) {
       switch (o) {
@@ -863,6 +865,8 @@ int32_t TPaso::Conjuncion() {
 int32_t TPaso::Continuacion() {
   TRegGlobalIng* e = e_;
   int32_t p = W();
+  // Where a fronted if/when clause ends the main clause begins: nothing here continues it.
+  if (p == e->FinDeSubordinadaInicial) return EtapaV();
   const int32_t cv = e->VerboDeClausula;
   const int32_t pv = e->PosicionVerboAnterior;
   if (e->NuevoNivelDeSujeto != 0) {

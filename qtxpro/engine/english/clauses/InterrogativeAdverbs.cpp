@@ -305,7 +305,9 @@ int32_t AnalizarWhatWhichRelativo(TArchivosDiccionario* contexto, TRegGlobalIng*
       subjuntivo = static_cast<uint8_t>(marca);
       ReiniciarAnalisis(contexto, e, 1);
       AbrirNivelDeClausula(contexto, e);
-      e->DentroDeSubordinada = 1;
+      // The clause opened here stands before its main clause: the consequent rules look for
+      // where that one begins.
+      e->IndicadorThen = 1;
       e->SubjuntivoPendiente = subjuntivo;
       e->SujetoRelativo = subjuntivo;
       e->PosicionExpresionesCandidatas = l.Actual();

@@ -151,10 +151,9 @@ class Pronombre {
     r.RasgoVerbalDeSujeto[lv] = r.RasgoVerbalDeSujetoAlterno[lv] = static_cast<uint8_t>(rasgo);
     r.GeneroDeSujeto[lv] = r.GeneroDeSujetoAlterno[lv] = static_cast<uint8_t>(genero);
   }
-  int32_t GeneroDelVerbo() const {
-    const int32_t v = e_->VerboDeClausula;
-    return v >= 0 ? ObtenerGeneroAcepcion(e_, v, Elegida(v)) : 0;
-  }
+  // The gender the driver kept for the clause verb when it recorded it; a rule that clears the
+  // kept value takes it away from the pronoun too.
+  int32_t GeneroDelVerbo() const { return e_->ValorThen; }
   int32_t ClaseAuxiliar() const {
     const int32_t v = e_->VerboDeClausula;
     return v >= 0 ? ObtenerClaseAuxiliar(e_, v, static_cast<uint8_t>(Elegida(v))) : 0;

@@ -33,7 +33,7 @@ constexpr uint8_t kTiempoImperfecto = 2;
 // conjunction that could open a clause, "now", or a pronoun.
 bool SiguienteAdmiteSer(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t siguiente) {
   if (siguiente < ContarCategoriasDesde(e->LetrasAsignadas, 0) && e->LetrasAsignadas[siguiente] != 'B') return true;
-  if (!PuedeSerCategoriaConSubcategoriaMayor(c, e, siguiente, 'C', 1)) return true;
+  if (!PuedeSerCategoriaConSubcategoriaMayor(c, e, siguiente, 'B', 1)) return true;
   if (EsTextoInglesAcepcion(e, siguiente, 0, "now")) return true;
   return PuedeSerCategoria(c, e, siguiente, 'F', 0);
 }

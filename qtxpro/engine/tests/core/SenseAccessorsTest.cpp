@@ -170,6 +170,8 @@ TEST(SenseAccessors, PendingGerundsAreMarkedOnceAndTheListNeverReadPastItsTable)
 
   o.Sentido(1, 0).Tiempo = 0;
   e->UltimaPalabraPendiente = -2;  // blocked
+  AgregarGerundioPendiente(e, 1);
+  EXPECT_EQ(e->UltimaPalabraPendiente, -2) << "a blocked list takes nothing";
   EXPECT_FALSE(EsGerundioPendiente(e, 1));
   MarcarGerundiosPendientes(e);
   EXPECT_EQ(o.Sentido(1, 0).Tiempo, 0);

@@ -116,6 +116,57 @@ TEST(ClauseBookkeeping, EndOfClauseFindsTheLastVerbAndClosesLevels) {
   EXPECT_EQ(e->NivelDeSujetoActual, 1);
 }
 
+// The end of a clause whose verb is not intransitive switches off the fixing of readings in the
+// complement scans; after an intransitive verb it clears the pending subject instead.
+TEST(ClauseBookkeeping, EndOfClauseByTheVerbsSubcategory) {
+  struct Caso {
+    uint8_t subcategoria;
+    int32_t tipoDeClausula;
+    uint8_t sinFijar;
+    uint8_t sujetoPendiente;
+  } casos[] = {{1, 0, 1, 1}, {6, 0, 1, 1}, {9, 0, 0, 0}, {9, 2, 1, 1}};
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F'}});
+    o.Palabra("runs", {{.Letra = 'K', .Subcategoria = c.subcategoria, .Tiempo = 1}});
+    TRegGlobalIng* e = o.Estado();
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    e->VerboDeClausula = 1;
+    e->TipoDeClausula = c.tipoDeClausula;
+    e->SujetoPendiente = 1;
+    e->FinDeGrupoVerbal = 5;
+    TTira texto(1, 16);
+    TerminarClausula(nullptr, e, texto);
+    SCOPED_TRACE(std::to_string(c.subcategoria) + " " + std::to_string(c.tipoDeClausula));
+    EXPECT_EQ(e->IndicadorClausula6, c.sinFijar);
+    EXPECT_EQ(e->SujetoPendiente, c.sujetoPendiente);
+    EXPECT_EQ(e->FinDeGrupoVerbal, c.sinFijar != 0 ? -1 : 5);
+    EXPECT_EQ(e->ModoDeClausula, 0);
+  }
+}
+
+// An adverb that can also be an adjective before a noun phrase starts the complement that follows
+// the clause ("... | very big red cars"): the phrase may open with further adjectives.
+TEST(ClauseBookkeeping, EndOfClauseRecordsWhereAComplementStarts) {
+  for (const bool frase : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("ran", {{.Letra = 'K', .Subcategoria = 9, .Tiempo = 3}});
+    o.Palabra("far", {{.Letra = 'C', .Subcategoria = 1}, {.Letra = 'A', .Subcategoria = 1}});
+    o.Palabra("red", {{.Letra = 'A', .Subcategoria = 1}});
+    if (frase) o.Palabra("cars", {{.Letra = 'H', .Numero = 2}});
+    TRegGlobalIng* e = o.Estado();
+    o.Confirmar(0, 'K', 0);
+    e->VerboDeClausula = 0;
+    e->PosicionClausula = 0;
+    e->PosicionComplementoDeClausula = -1;
+    TTira texto(1, 16);
+    TerminarClausula(nullptr, e, texto);
+    EXPECT_EQ(e->PosicionClausula, -1);
+    EXPECT_EQ(e->PosicionComplementoDeClausula, frase ? 1 : -1) << frase;
+  }
+}
+
 TEST(ClauseBookkeeping, RoleLetters) {
   struct Caso {
     char letra;

@@ -7,6 +7,7 @@
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/english/clauses/ClauseClassifier.h"
 #include "qtxpro/engine/spanish_out/SentenceReset.h"
 #include "qtxpro/engine/spanish_out/WordOrderServicesPending.h"
@@ -260,6 +261,28 @@ TEST(PronounLedClause, PossessiveAfterTheCopulaAgreesWithTheSubject) {
     Clasificar(e, 0);
     EXPECT_EQ(e->LetrasAsignadas[w], 'F');
     EXPECT_EQ(Insertado(e, w), c.articulo);
+  }
+}
+
+// "one" after the copula takes the gender the state keeps for the clause verb, not the one on
+// the verb's sense: a rule that cleared the kept gender leaves the pronoun as it was.
+TEST(PronounLedClause, PronounTakesTheKeptGenderOfTheClauseVerb) {
+  for (const int32_t guardado : {2, 0}) {
+    SCOPED_TRACE(guardado);
+    OracionDePrueba o;
+    o.Palabra("she", {{.Letra = 'F', .Traduccion = "ella", .Subcategoria = 1, .Genero = 2}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
+                      .Genero = 2, .Numero = 1, .Ingles = "be"}});
+    const int32_t w = o.Palabra("one", {{.Letra = 'F', .Traduccion = "uno", .Subcategoria = 7,
+                                         .Genero = 1, .Numero = 1, .Ingles = "one"}});
+    Empezar(o.Estado());
+    TRegGlobalIng* e = o.TrasSujetoYCopula('F');
+    e->ValorThen = guardado;
+    Guion g;
+    SustitucionDeLlamadasDelClasificador s(g.Llamadas());
+    Clasificar(e, 0);
+    ASSERT_EQ(e->LetrasAsignadas[w], 'F');
+    EXPECT_EQ(ObtenerGeneroAcepcion(e, w, e->AcepcionElegida[w]), guardado == 0 ? 1 : guardado);
   }
 }
 

@@ -60,8 +60,16 @@ TEST(ComplementExtent, ANounFollowedByAProperNounStopsTheScan) {
 }
 
 
+// A reading is fixed only when the caller allows it and no ended clause or verb expression has
+// switched fixing off.
 TEST(ComplementExtent, ANounThatIsTheVerbAfterTheComplementIsFixedOnlyWhenAllowed) {
-  for (const bool fijar : {true, false}) {
+  struct Caso {
+    bool fijar;
+    uint8_t clausulaTerminada;
+    int32_t claseDeClausula;
+  } casos[] = {{true, 0, 0}, {false, 0, 0}, {true, 1, 0}, {true, 0, 2}};
+  for (const Caso& c : casos) {
+    const bool fijar = c.fijar && c.clausulaTerminada == 0 && c.claseDeClausula <= 1;
     OracionDePrueba o;  // in the house lives John
     o.Palabra("in", {{.Letra = 'G'}});
     o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
@@ -71,8 +79,10 @@ TEST(ComplementExtent, ANounThatIsTheVerbAfterTheComplementIsFixedOnlyWhenAllowe
                          .Persona = 3, .Numero = 1}});
     o.Palabra("John", {Nombre(5)});
     TRegGlobalIng* e = o.Estado();
+    e->IndicadorClausula6 = c.clausulaTerminada;
+    e->ClaseDeClausula = c.claseDeClausula;
     int32_t p = 0;
-    EXPECT_TRUE(BuscarFinDeComplemento(nullptr, e, fijar, p, 1, 0)) << fijar;
+    EXPECT_TRUE(BuscarFinDeComplemento(nullptr, e, c.fijar, p, 1, 0)) << fijar;
     EXPECT_EQ(p, 4) << fijar;
     EXPECT_EQ(e->LetraLexica[3], fijar ? 'K' : kLetraAbierta) << fijar;
   }

@@ -66,6 +66,23 @@ void SiLlueve(OracionDePrueba& o, bool then) {
   e->PosicionThen = -1;
 }
 
+// "If it rains and the wind blows, we stay." with the first condition and "and" committed.
+void SiLlueveYSopla(OracionDePrueba& o) {
+  o.Palabra("if", {kSi});
+  o.Palabra("it", {Personal()});
+  o.Palabra("rains", {Verbo(tiempo::kPresente, 1, 3, "rain")});
+  o.Palabra("and", {kY});
+  o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+  o.Palabra("wind", {Nombre()});
+  o.Palabra("blows", {Verbo(tiempo::kPresente, 1, 3, "blow")});
+  o.Palabra(",", {kComa});
+  o.Palabra("we", {Personal(2, 4)});
+  o.Palabra("stay", {Verbo(tiempo::kPresente, 2, 4, "stay")});
+  o.Palabra(".", {kPunto});
+  for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, "BFKB"[i], 0);
+  o.Estado()->VerboDeClausula = 2;
+}
+
 TEST(ConsequentStart, TheStartIsThenOrTheSubjectAfterTheComma) {
   for (const bool then : {true, false}) {
     OracionDePrueba o;
@@ -145,20 +162,8 @@ TEST(ConsequentStart, IfBeforeAPlainSubjectRecordsWhereTheConsequentBegins) {
 TEST(ConsequentStart, ACoordinatedConditionMarksItsConjunctionAsALink) {
   // "If it rains and the wind blows, we stay."
   OracionDePrueba o;
-  o.Palabra("if", {kSi});
-  o.Palabra("it", {Personal()});
-  o.Palabra("rains", {Verbo(tiempo::kPresente, 1, 3, "rain")});
-  o.Palabra("and", {kY});
-  o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
-  o.Palabra("wind", {Nombre()});
-  o.Palabra("blows", {Verbo(tiempo::kPresente, 1, 3, "blow")});
-  o.Palabra(",", {kComa});
-  o.Palabra("we", {Personal(2, 4)});
-  o.Palabra("stay", {Verbo(tiempo::kPresente, 2, 4, "stay")});
-  o.Palabra(".", {kPunto});
-  for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, "BFKB"[i], 0);
+  SiLlueveYSopla(o);
   TRegGlobalIng* e = o.Estado();
-  e->VerboDeClausula = 2;
   e->PosicionDeThen = -1;
   e->PosicionThen = -1;
   EXPECT_TRUE(ReconocerCondicionCoordinada(nullptr, e, 4));
@@ -167,6 +172,24 @@ TEST(ConsequentStart, ACoordinatedConditionMarksItsConjunctionAsALink) {
 
   e->VerboDeClausula = -1;
   EXPECT_FALSE(ReconocerCondicionCoordinada(nullptr, e, 4)) << "no condition verb";
+}
+
+// A condition opened ahead of its main clause (the subordinate-clause flag, which the inverted
+// condition and the clause after a comma set) asks for further conditions joined by "and": the
+// consequent start found after them is recorded, and the condition closes there, not at "the".
+TEST(ConditionConsequent, ACoordinatedConditionClosesAtTheConsequentAfterIt) {
+  OracionDePrueba o;  // "If it rains and the wind blows, we stay."
+  SiLlueveYSopla(o);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 4;
+  e->PosicionDeThen = -1;
+  e->PosicionThen = -1;
+  e->IndicadorThen = 1;
+  int32_t accion = 0;
+  EXPECT_FALSE(AnalizarThen(nullptr, e, 0, accion));
+  EXPECT_EQ(e->PosicionDeThen, 8);
+  EXPECT_EQ(ObtenerMarcaDeEnlaceAcepcion(e, 3, 0), 1);
+  EXPECT_EQ(e->PosicionThen, -1) << "not closed at the second condition";
 }
 
 TEST(ConsequentStart, ALongChainOfImperativesEnds) {

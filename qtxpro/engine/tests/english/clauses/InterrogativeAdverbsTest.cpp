@@ -163,6 +163,21 @@ TEST(InterrogativeAdverbs, WhenAfterAVerbThatTakesAThatClauseOpensAQuestionClaus
   EXPECT_EQ(e->SujetoSubordinado, 1);
 }
 
+// "When he comes, ...": with no verb that takes a that-clause, "when" is a conjunction; the clause
+// it opens stands before its main clause (the subordinate-clause flag the consequent rules read).
+TEST(InterrogativeAdverbs, WhenWithoutAThatClauseVerbOpensAClauseBeforeTheMainOne) {
+  OracionDePrueba o;
+  o.Palabra("when", {Pregunta("cu\xe1ndo"), {.Letra = 'B', .Traduccion = "cuando", .Subcategoria = 2}});
+  o.Palabra("he", {Personal()});
+  o.Palabra("comes", {Presente("venir")});
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = -1;
+  e->IndicadorThen = 0;
+  EXPECT_EQ(AnalizarRelativoOInterrogativo(nullptr, e), 1);
+  EXPECT_EQ(e->LetrasAsignadas[0], 'B');
+  EXPECT_EQ(e->IndicadorThen, 1);
+}
+
 TEST(InterrogativeAdverbs, HopeWithASubjectAfterItAsksForTheSubjunctive) {
   struct Caso {
     const char* verbo;

@@ -38,10 +38,10 @@ TEST(SerOEstar, ChosenByTheAdjectiveClassAndTheNextWord) {
       {"is", 1, 1, "dog", {.Letra = 'H'}, true, 1, 1},           // a class-1 adjective: estar
       {"is", 1, 8, "now", {.Letra = 'C'}, false, 0, 1},          // class 8, "now" after: ser
       {"is", 1, 8, "dog", {.Letra = 'H'}, true, 0, 1},           // class 8, a committed noun: ser
-      {"is", 1, 8, "when", {.Letra = 'C', .Subcategoria = 2}, false, 1, 1},  // a clause may open
-      {"is", 1, 8, "slowly", {.Letra = 'B'}, false, 0, 1},       // no conjunction: ser
-      {"was", 3, 1, "slowly", {.Letra = 'B'}, false, 1, 2},      // "estaba"
-      {"was", 3, 8, "she", {.Letra = 'C', .Subcategoria = 2}, false, 1, 2},
+      {"is", 1, 8, "when", {.Letra = 'B', .Subcategoria = 2}, false, 1, 1},  // a clause may open
+      {"is", 1, 8, "very", {.Letra = 'C', .Subcategoria = 4}, false, 0, 1},  // an adverb: ser
+      {"was", 3, 1, "slowly", {.Letra = 'C', .Subcategoria = 3}, false, 1, 2},  // "estaba"
+      {"was", 3, 8, "while", {.Letra = 'B', .Subcategoria = 2}, false, 1, 2},
       {"was", 3, 10, "red", {.Letra = 'A', .Subcategoria = 10}, false, 0, 2},  // "era rojo"
       {"was", 3, 8, "dog", {.Letra = 'H'}, true, 0, 3},          // no adjective: "fue"
   };
