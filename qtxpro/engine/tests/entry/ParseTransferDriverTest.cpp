@@ -509,6 +509,9 @@ TEST(ParseTransferDriver, TheHeadCommitsAnInterjectionAfterAnImperativeUnlessRef
     o.Palabra("thank", gracias);
     o.Palabra("you", {{.Letra = 'F', .Traduccion = "t\xFA", .Subcategoria = 2}});
     TRegGlobalIng* e = o.Estado();
+    // Multiword readings off: the category test finds the one-word
+    // interjection while the word still has its longer reading.
+    e->PermitirExpresiones = 0;
     Guion g;
     g.antes["ClasificarVerboEnPalabra"] = [](TRegGlobalIng* s, int32_t n) {
       if (n != 0) return;
@@ -524,7 +527,9 @@ TEST(ParseTransferDriver, TheHeadCommitsAnInterjectionAfterAnImperativeUnlessRef
     ASSERT_GT(g.estados.size(), g.disparo + 1);
     ASSERT_EQ(g.estados[g.disparo].first, E::SiguientePalabra);
     EXPECT_EQ(g.estados[g.disparo + 1].first, c.siguiente);
-    if (c.letra != '\0') EXPECT_EQ(e->LetrasAsignadas[1], c.letra);
+    if (c.letra != '\0') {
+      EXPECT_EQ(e->LetrasAsignadas[1], c.letra);
+    }
     EXPECT_EQ(e->ReintentoDeExpresion[1], c.lecturaMasLarga ? 1 : 0);
   }
 }
