@@ -6,6 +6,7 @@
 #include "common/CaracteresEspanoles.h"
 #include "common/Cp1252.h"
 #include "common/TablasDePalabrasDelMotor.h"
+#include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/WordUtilities.h"
@@ -551,8 +552,20 @@ bool EsCorteDeParrafo(TArchivosDiccionario* contexto, std::string_view texto, in
   return false;
 }
 
-// TODO(EsFormaVerbalEspanola): needs the conjugation library's de-conjugation
-// through the program's bindings; answers "nothing decided" until they exist.
-bool EsFormaVerbalEspanola(TArchivosDiccionario*, const char*) { return false; }
+bool EsFormaVerbalEspanola(TArchivosDiccionario* contexto, const char* palabra) {
+  if (contexto == nullptr || palabra == nullptr || *palabra == '\0') return false;
+  std::string minusculas(palabra);
+  for (char& c : minusculas) {
+    if (EsMayusculaAscii(c)) c = static_cast<char>(c - 'A' + 'a');
+  }
+  TBloqueDeDesconjugacion bloque;
+  TOpcionesDesconjugacionEspanola opciones;
+  opciones.Pronominales = true;
+  opciones.SinTildes = true;
+  opciones.AgregadasPrimero = true;
+  opciones.SoloPrimera = true;
+  DesconjugarEspanol(contexto, minusculas.c_str(), bloque, opciones);
+  return bloque[0].Posicion != -1;
+}
 
 }  // namespace parlino

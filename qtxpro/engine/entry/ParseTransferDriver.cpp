@@ -763,8 +763,8 @@ Paso Analisis::SiguientePalabra() {
     if (e->IndicadorThen2 == 0 && e->IndicadorThen == 0) {
       const int32_t v = e->VerboDeClausula;
       if (v >= 0 && ObtenerTiempoVerbalAcepcion(e, v, e->AcepcionElegida[v]) == 9 &&
-          !Puede(p, 'C') && Puede(p, 'D')) {
-        ConfirmarHallada('D');
+          !Puede(p, 'C') && Puede(p, 'D') && !ConfirmarHallada('D')) {
+        return {E::SiguientePalabra};
       }
       return {E::Pregunta};
     }
@@ -1039,7 +1039,7 @@ Paso Analisis::Adverbio() {
       if (ReconocerInfinitivoConTo(c_, e, Cursor() - 1, sentidos, letras, largo)) {
         return {E::Relativo};
       }
-      SepararExpresionDePalabra(c_, e, Cursor(), 0);
+      UnirExpresionDePalabra(c_, e, Cursor(), 0);
     }
     p = Cursor();
     bool comprometer = false;

@@ -201,7 +201,7 @@ bool PuedeSerCategoriaConTiempoComparado(TArchivosDiccionario* contexto, TRegGlo
       .guardaConLetraPedida = false,
       .participioSobreAdjetivo = false,
       .signos = TLecturaDeSignos::kNinguna,
-      .alcanceSinLetraLexica = true,
+      .alcanceSinLetraLexica = false,
   };
   const uint8_t forzado = estado->TiempoForzado[posicion];
   return ProbarCategoria(contexto, estado, posicion, letra, kReglas,

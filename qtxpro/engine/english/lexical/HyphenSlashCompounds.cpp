@@ -66,6 +66,24 @@ Traduccion PrimeraTraduccion(TArchivosDiccionario* contexto, const char* texto, 
   return t;
 }
 
+// An adverb of degree ("more", "less", "enough") or an "-ly" adverb of
+// subcategory 8 before a participle modifies it: "more-detailed" is no
+// adjective "of detail".
+bool EsAdverbioAnteParticipio(TArchivosDiccionario* contexto, const char* texto,
+                              uint8_t agregadas) {
+  const std::string t = texto;
+  const bool enLy = t.size() > 2 && CompararConApostrofos(t.substr(t.size() - 2).c_str(), "ly") == 0;
+  ListaDeBusqueda l(BuscarPalabraDeCategoria(contexto, texto, 'C', agregadas));
+  return AlgunRegistro(l.lista, [&](const TRegistroPalabra& r) {
+    TRegistroPalabra tr;
+    if (!SacarPrimeraTraduccionDeEntradaInglesa(contexto, r.Posicion, r.ParteDeLaOracion, tr, 1,
+                                                agregadas)) {
+      return false;
+    }
+    return tr.RasgoDeSubcategoria == 1 || (tr.Subcategoria == 8 && enLy);
+  });
+}
+
 bool TieneEntradas(TArchivosDiccionario* contexto, const char* texto, char letra, uint8_t agregadas) {
   ListaDeBusqueda l(BuscarPalabraDeCategoria(contexto, texto, letra, agregadas));
   return l.lista != nullptr && l.lista->Count() > 0;
@@ -167,7 +185,10 @@ void BorrarFicha(TColeccion* fichas, TColeccion* fichasFuente, int32_t i) {
 bool UnirNumeroCompuesto(TArchivosDiccionario* contexto, TRegGlobalIng* e, const TCompuesto& c,
                          TColeccion* fichas, TColeccion* fichasFuente) {
   const uint8_t agregadas = Agregadas(e);
-  if (c.Lista == nullptr || !TieneEntradas(contexto, c.Primera, 'A', agregadas)) return false;
+  if (c.Lista == nullptr || !TieneEntradas(contexto, c.Primera, 'A', agregadas) ||
+      EsAdverbioAnteParticipio(contexto, c.Primera, agregadas)) {
+    return false;
+  }
   const Traduccion w = PrimeraTraduccion(contexto, c.Primera, 'A', agregadas);
   const bool numero = w.hallada && (w.subcategoria == 5 || w.subcategoria == 8);
   TDLLList* entradas = BuscarSustantivosDeParticipio(contexto, c.Segunda, agregadas);

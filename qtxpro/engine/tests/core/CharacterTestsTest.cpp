@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "testing/engine/DictionaryFixture.h"
+
 namespace parlino {
 namespace {
 
@@ -107,6 +109,25 @@ TEST(CharacterTests, SentenceEnds) {
 TEST(CharacterTests, SpanishTiAndMiEndSentences) {
   EXPECT_TRUE(Fin("Es para ti. Luego", ".", 0));
   EXPECT_TRUE(FinEnTexto("Es para mi. Luego", ".", 0));
+}
+
+// A two-letter small word before a period ends the sentence when it is an
+// entry or a conjugated Spanish verb ("va" is a form of "ir", no headword).
+TEST(CharacterTests, ASpanishVerbFormBeforeAPeriodEndsTheSentence) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  TArchivosDiccionario* contexto = diccionario.Contexto();
+  auto fin = [&](const std::string& texto, uint8_t idioma) {
+    return EsFinDeOracion(contexto, idioma, texto, 1, static_cast<int32_t>(texto.find('.')) + 1);
+  };
+  EXPECT_TRUE(EsFormaVerbalEspanola(contexto, "Va"));
+  EXPECT_FALSE(EsFormaVerbalEspanola(contexto, "xq"));
+  EXPECT_TRUE(fin("Se va. Luego viene.", 0));
+  EXPECT_TRUE(fin("Ella lo vi. Luego no.", 0));
+  EXPECT_FALSE(fin("Se xq. Luego viene.", 0));
+  // The pointer form asks the dictionary only.
+  const std::string texto = "Se va. Luego viene.";
+  EXPECT_FALSE(EsFinDeOracionEnTexto(contexto, 0, texto.c_str(), texto.c_str() + texto.find('.')));
 }
 
 TEST(CharacterTests, PointerFormDifferences) {

@@ -119,6 +119,15 @@ TEST(SenseQueries, RemovingMultiwordVerbsKeepsTheChoicesPointingAtTheSameSenses)
   EXPECT_EQ(e->AcepcionElegida[0], 1);
   EXPECT_EQ(e->AcepcionPreseleccionada[0], 1);
   EXPECT_EQ(o.Sentido(0, 1).Letra(), 'H');
+
+  // A word with no chosen sense keeps none.
+  OracionDePrueba sinElegir;
+  sinElegir.Palabra("give", {{.Letra = 'K', .PalabrasExtra = 1}, {.Letra = 'K'}});
+  sinElegir.Palabra("up", {{.Letra = 'C'}});
+  TRegGlobalIng* s = sinElegir.Estado();
+  s->AcepcionElegida[0] = kSinAcepcion;
+  QuitarVerbosCompuestos(s, 0);
+  EXPECT_EQ(s->AcepcionElegida[0], kSinAcepcion);
 }
 
 TEST(SenseQueries, OutputOrderQueries) {

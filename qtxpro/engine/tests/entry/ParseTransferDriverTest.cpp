@@ -488,6 +488,52 @@ TEST(ParseTransferDriver, AgoAndBackAsAdverbs) {
   }
 }
 
+// After an imperative verb the head commits an interjection ("go, thank
+// you") and goes on to the questions; a commit the word refuses (it has an
+// untried longer reading, so the analysis went back) sends the walk straight
+// back to the head, which re-examines the word where the analysis now stands.
+TEST(ParseTransferDriver, TheHeadCommitsAnInterjectionAfterAnImperativeUnlessRefused) {
+  struct Caso {
+    bool lecturaMasLarga;
+    char letra;
+    E siguiente;
+  };
+  for (const Caso c : {Caso{false, 'D', E::Pregunta}, Caso{true, '\0', E::SiguientePalabra}}) {
+    SCOPED_TRACE(c.lecturaMasLarga);
+    OracionDePrueba o;
+    o.Palabra("go", {{.Letra = 'K', .Traduccion = "ve", .Tiempo = 9}});
+    std::vector<prueba::AcepcionDePrueba> gracias{{.Letra = 'D', .Traduccion = "gracias"}};
+    if (c.lecturaMasLarga) {
+      gracias.push_back({.Letra = 'D', .Traduccion = "gracias", .PalabrasExtra = 1});
+    }
+    o.Palabra("thank", gracias);
+    o.Palabra("you", {{.Letra = 'F', .Traduccion = "t\xFA", .Subcategoria = 2}});
+    TRegGlobalIng* e = o.Estado();
+    // Multiword readings off: the category test finds the one-word
+    // interjection while the word still has its longer reading.
+    e->PermitirExpresiones = 0;
+    Guion g;
+    g.antes["ClasificarVerboEnPalabra"] = [](TRegGlobalIng* s, int32_t n) {
+      if (n != 0) return;
+      Confirmar(s, 'K');
+      s->VerboDeClausula = 0;
+    };
+    g.respuestas["ClasificarVerboEnPalabra"] = {3};
+    g.respuestas["TraducirPreguntaWhat"] = {5};
+    g.observada = "TraducirPreguntaWhat";
+    g.llamadaObservada = 0;
+    Correr(e, g);
+    // The state entered after the head's first visit.
+    ASSERT_GT(g.estados.size(), g.disparo + 1);
+    ASSERT_EQ(g.estados[g.disparo].first, E::SiguientePalabra);
+    EXPECT_EQ(g.estados[g.disparo + 1].first, c.siguiente);
+    if (c.letra != '\0') {
+      EXPECT_EQ(e->LetrasAsignadas[1], c.letra);
+    }
+    EXPECT_EQ(e->ReintentoDeExpresion[1], c.lecturaMasLarga ? 1 : 0);
+  }
+}
+
 // The windows run the driver again and again on one state: each run has the
 // whole budget of the cycle guards, so the same run gives the same result.
 TEST(ParseTransferDriver, RerunsOnOneStateGiveTheSameResult) {

@@ -177,6 +177,19 @@ TEST(CategoryTest, TenseComparedTwinUsesTheForcedTenseOnAFixedWord) {
   EXPECT_EQ(e->ContadorDeConsultas, 0);
 }
 
+// A word fixed on a letter with its sense still pending: only the senses of
+// that letter set the span the scan asks for, so a multiword noun does not
+// hide the verb.
+TEST(CategoryTest, TenseComparedTwinMeasuresTheSpanOnTheFixedLetter) {
+  OracionDePrueba o;
+  o.Palabra("run", {{.Letra = 'K', .Tiempo = tiempo::kPresente}, {.Letra = 'H', .PalabrasExtra = 1}},
+            'K', kAcepcionPendiente);
+  o.Palabra("down", {{.Letra = 'C'}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_TRUE(PuedeSerCategoriaConTiempoComparado(nullptr, e, 0, 'K', tiempo::kPresente, 0));
+  EXPECT_EQ(e->AcepcionEncontrada, 0);
+}
+
 TEST(CategoryTestInRange, ADecidedNounAnswersWithItsPreselectedSenseInTheRange) {
   OracionDePrueba o;
   o.Palabra("Paris", {{.Letra = 'H', .Subcategoria = 1},

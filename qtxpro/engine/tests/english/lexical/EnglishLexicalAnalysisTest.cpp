@@ -299,6 +299,11 @@ TEST_P(LexicalAnalysisBundled, HyphenAndSlashCompoundsBecomeOneWord) {
     EXPECT_EQ(s.Adicional, c.adicional) << volcado_;
     EXPECT_EQ(s.TipoDeCompuesto, c.compuesto) << volcado_;
   }
+  // A degree adverb before a participle modifies it: no adjective "of detail".
+  const TVolcadoLexico v = Analizar("more-detailed");
+  for (const auto& p : v.Palabras) {
+    for (const auto& s : p.Sentidos) EXPECT_NE(s.TipoDeCompuesto, 3) << volcado_;
+  }
 }
 
 TEST_P(LexicalAnalysisBundled, NumberAndNounDropAFreeDashAfterThem) {
