@@ -3,6 +3,8 @@
 // tests call this.
 #pragma once
 
+#include <string>
+
 #include <filesystem>
 
 #include "dictionary/DatabaseCompiler.h"
@@ -20,5 +22,15 @@ struct BuildOptions {
 // error was found.
 bool BuildDatabase(const std::filesystem::path& sources, const std::filesystem::path& output,
                    const BuildOptions& options, Diagnostics& diagnostics);
+
+// What a build holds, as the tool reports it: per language, the entries of
+// each part of speech ("English: 31000 entries (adjective 4400, ...)") and
+// the translation links, one line each.
+std::string DescribeLexicon(const LexiconSources& lexicon);
+
+// As BuildDatabase, and `report` receives DescribeLexicon of the sources
+// when the database was written.
+bool BuildDatabase(const std::filesystem::path& sources, const std::filesystem::path& output,
+                   const BuildOptions& options, Diagnostics& diagnostics, std::string& report);
 
 }  // namespace parlino::builder

@@ -59,11 +59,13 @@ int Build(const std::vector<std::string>& args) {
     options.write.verbos = args[3];
   }
   parlino::builder::Diagnostics diagnostics;
-  if (!parlino::builder::BuildDatabase(args[0], args[1], options, diagnostics)) {
+  std::string report;
+  if (!parlino::builder::BuildDatabase(args[0], args[1], options, diagnostics, report)) {
     std::cerr << diagnostics.Report();
     std::cerr << "dicbuild: " << args[1] << " not built (" << diagnostics.Count() << " errors)\n";
     return 1;
   }
+  std::cout << report;
   return 0;
 }
 

@@ -76,6 +76,87 @@ def write_tsv(path, columns, rows):
             f.write("\t".join(row.get(c, "") for c in columns) + "\n")
 
 
+# British spellings and their American forms. A form is added only where the
+# lexicon has no entry of that headword, so a real word is never shadowed.
+OUR_ENDINGS = ("", "ite", "ites", "able", "ably", "ful", "less", "ed", "ing", "ist",
+               "ists", "hood", "hoods", "er", "ers")
+OUR_KEEP = {"tour", "pour", "four", "hour", "your", "flour", "sour", "detour", "contour",
+            "devour", "amour", "velour", "paramour", "troubadour", "scour", "dour",
+            "glamour", "lour", "our"}
+ISE_ENDINGS = ("ise", "ised", "ises", "ising", "isation", "isations", "iser", "isers",
+               "yse", "ysed", "yses", "ysing")
+ISE_KEEP = {"advertise", "advise", "arise", "chastise", "circumcise", "comprise",
+            "compromise", "concise", "demise", "despise", "devise", "disguise",
+            "enterprise", "excise", "exercise", "expertise", "franchise", "improvise",
+            "incise", "merchandise", "otherwise", "precise", "premise", "promise",
+            "revise", "supervise", "surmise", "surprise", "televise", "treatise",
+            "likewise", "clockwise", "paradise", "reprise", "apprise", "raise",
+            "praise", "noise", "poise", "anise", "cruise", "bruise", "guise", "wise",
+            "rise", "valise", "porpoise", "tortoise", "turquoise", "appraise", "uprise",
+            "upraise", "imprecise", "chaise", "marquise", "mayonnaise", "edgewise",
+            "practise"}
+AMERICAN_WORDS = {"grey": "gray", "defence": "defense", "offence": "offense",
+                  "licence": "license", "pretence": "pretense", "plough": "plow",
+                  "aluminium": "aluminum", "jewellery": "jewelry", "mould": "mold",
+                  "moustache": "mustache", "pyjamas": "pajamas", "sceptic": "skeptic",
+                  "sceptical": "skeptical", "manoeuvre": "maneuver",
+                  "encyclopaedia": "encyclopedia", "paediatric": "pediatric",
+                  "anaemia": "anemia", "oestrogen": "estrogen", "artefact": "artifact"}
+
+
+def american_spelling(word):
+    """The American form of a British spelling, or None."""
+    if word in AMERICAN_WORDS:
+        return AMERICAN_WORDS[word]
+    if not word.isalpha() or not word.islower():
+        return None
+    for ending in OUR_ENDINGS:
+        stem = word[:len(word) - len(ending)] if ending else word
+        if ending and not word.endswith(ending):
+            continue
+        if stem.endswith("our") and len(stem) >= 5 and stem not in OUR_KEEP and \
+                not any(stem.endswith(k) for k in ("tour", "pour", "four", "hour", "flour")):
+            return stem[:-2] + "r" + ending
+    for ending in ISE_ENDINGS:
+        if word.endswith(ending) and len(word) - len(ending) >= 3:
+            base = word[:len(word) - len(ending)] + ending[0] + "se"
+            if base in ISE_KEEP:
+                return None
+            return word[:len(word) - len(ending)] + ending[0] + "z" + ending[2:]
+    if len(word) >= 5 and word[-2:] == "re" and word[-3] in "tb":
+        return word[:-2] + "er"
+    if len(word) >= 6 and word.endswith("ogue"):
+        return word[:-2]
+    return None
+
+
+def add_spelling_variants(english, links):
+    """Adds the American spelling of every one-word British headword as an
+    entry of its own, with the headword's codes and its English-to-Spanish
+    translations; the Spanish-to-English side keeps the headword's spelling."""
+    headwords = {row["Palabra"] for row in english.values()}
+    added = []
+    for ident, row in english.items():
+        word = row["Palabra"]
+        variant = american_spelling(word)
+        if not variant or variant in headwords or not ident.startswith(word + "#"):
+            continue
+        new_ident = variant + ident[len(word):]
+        if new_ident in english:
+            continue
+        copy = dict(row)
+        copy["id"] = new_ident
+        copy["Palabra"] = variant
+        if "MejorSinonimo" in copy:
+            copy["MejorSinonimo"] = ""
+        added.append((new_ident, copy, ident))
+    for new_ident, copy, ident in added:
+        english[new_ident] = copy
+        if ident in links:
+            links[new_ident] = list(links[ident])
+    return len(added)
+
+
 def merge(folders, out):
     entries = {"en": collections.OrderedDict(), "es": collections.OrderedDict()}
     entry_columns = {"en": ["id", "Palabra", "ParteDeLaOracion"],
@@ -129,6 +210,9 @@ def merge(folders, out):
             for row in rows:
                 k = tuple(row.get(c, "") for c in (key or columns))
                 tables[name][k] = row
+
+    variants = add_spelling_variants(entries["en"], links["en-es"])
+    print("English spelling variants added: %d" % variants)
 
     os.makedirs(out, exist_ok=True)
     for language, name in ENTRY_FILES.items():

@@ -67,11 +67,39 @@ std::string LineaPlana(std::string_view traduccion, const OracionDeEntrada& orac
 // the engine gives up on keeps its line with the text the engine gave back.
 // A line holding a NUL (which would cut the engine's zero-terminated text)
 // keeps an empty line and is reported on `errores` by its number.
-// `traducir` answers the cp1252 translation of a sentence. Returns the
-// number of lines refused.
+// `traducir` answers the cp1252 translation of a sentence. With a
+// dictionary `contexto`, each line is cut into phrases as a document
+// translation cuts it (LineaPlanaPorFrases, `idioma` 1 English, 0 Spanish);
+// without one, the line is one sentence. Returns the number of lines refused.
 using TraductorDeOraciones = std::function<std::string(const OracionDeEntrada&)>;
 int TraducirLineasPlanas(std::istream& entrada, std::ostream& salida,
-                         const TraductorDeOraciones& traducir, std::ostream& errores);
+                         const TraductorDeOraciones& traducir, std::ostream& errores,
+                         TArchivosDiccionario* contexto = nullptr, uint8_t idioma = 1);
+
+// One input line cut into phrases by the workbench's phrase splitter, as a
+// document translation cuts it: what comes before the first phrase, then
+// each phrase (its text and closing sign, ready for the engine) with its
+// separator (the signs, quotation marks and blanks up to the next phrase).
+// Texts are cp1252; `ajenos` holds the line's characters outside cp1252.
+struct FraseDeLinea {
+  OracionDeEntrada oracion;
+  std::string separador;
+};
+struct LineaEnFrases {
+  std::string inicio;
+  std::vector<FraseDeLinea> frases;
+  std::vector<std::string> ajenos;
+};
+// `idioma`: 1 English, 0 Spanish. A line without a phrase (blank, or signs
+// only) gives no phrase and keeps its text in `inicio`.
+LineaEnFrases PartirLineaEnFrases(TArchivosDiccionario* contexto, uint8_t idioma,
+                                  std::string_view lineaUtf8);
+
+// The plain line of a line of one or more sentences: each phrase translated
+// by `traducir`, the translations joined with the line's own separators;
+// UTF-8, one line, with no blank before a comma.
+std::string LineaPlanaPorFrases(TArchivosDiccionario* contexto, uint8_t idioma,
+                                std::string_view lineaUtf8, const TraductorDeOraciones& traducir);
 
 // The message for input line `numero` when it holds a NUL, or "" when it
 // holds none.

@@ -1,6 +1,6 @@
 // translate_sentences: a developer's window on the engine entry. Each line
-// of standard input (UTF-8) is one sentence; a final ".", "?", "!" or ":" is
-// its closing mark. For each the program prints the translation, the source
+// of standard input (UTF-8) is cut into phrases as a document translation
+// cuts it (a sentence's final ".", "?", "!" or ":" is its closing mark). For each the program prints the translation, the source
 // tokens as the engine read them with the translation each aligns with, the
 // words not found in the dictionary and the result code; with --plain, only
 // the translation, one line per input line; with --senses, what the English
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
                                      contextoOracion, r);
             return r.Traduccion();
           },
-          std::cerr);
+          std::cerr, &contexto, o.espanol ? 0 : 1);
     } else {
       std::string linea;
       for (long numero = 1; std::getline(std::cin, linea); ++numero) {
@@ -212,7 +212,22 @@ int main(int argc, char** argv) {
           ++rechazadas;
           continue;
         }
-        Traducir(&contexto, o, linea, contextoOracion);
+        // A line of several sentences is translated phrase by phrase, as a
+        // document translation does.
+        const LineaEnFrases l = PartirLineaEnFrases(&contexto, o.espanol ? 0 : 1, linea);
+        if (l.frases.size() <= 1) {
+          Traducir(&contexto, o, linea, contextoOracion);
+          continue;
+        }
+        TTextoConAjenos entrada;
+        entrada.Texto = l.inicio;
+        for (const FraseDeLinea& f : l.frases) entrada.Texto += f.oracion.texto + f.separador;
+        entrada.Ajenos = l.ajenos;
+        for (const FraseDeLinea& f : l.frases) {
+          std::string frase = f.oracion.texto;
+          if (f.oracion.signo != 0) frase += f.oracion.signo;
+          Traducir(&contexto, o, Cp1252ToUtf8ConAjenos(frase, entrada), contextoOracion);
+        }
       }
     }
   }

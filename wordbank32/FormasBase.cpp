@@ -104,6 +104,26 @@ bool SingularIngles(const Diccionario& diccionario, std::string_view w, std::str
     singular = SinFinal(w, 3);
     return true;
   }
+  // Plurals no ending rule undoes. The first four also close compounds
+  // ("forefeet", "dormice"); "lice" and "oxen" only stand alone, since
+  // "slice", "police" and "boxen" end the same way.
+  struct Irregular {
+    const char* plural;
+    const char* singular;
+    bool compuesto;
+  };
+  static constexpr Irregular kIrregulares[] = {
+      {"mice", "mouse", true},  {"feet", "foot", true}, {"teeth", "tooth", true},
+      {"geese", "goose", true}, {"lice", "louse", false}, {"oxen", "ox", false},
+  };
+  for (const Irregular& r : kIrregulares) {
+    const std::string_view plural = r.plural;
+    if (r.compuesto ? !TerminaEn(w, plural) : !Igual(w, plural)) continue;
+    std::string final = r.singular;
+    if (n == plural.size() && w[0] >= 'A' && w[0] <= 'Z') final[0] = static_cast<char>(final[0] - 'a' + 'A');
+    singular = SinFinal(w, plural.size()) + final;
+    return true;
+  }
   if (TerminaEn(w, "men")) {
     singular = SinFinal(w, 3) + "man";
     return true;
@@ -171,10 +191,28 @@ bool Desfemenizar(const TArchivosDiccionario& contexto, std::string_view palabra
     masculino.back() = SpanishLowerCase(a) == a ? 'o' : 'O';
   }
   if (diccionario.TieneMasculino(masculino)) return true;
+  const std::string candidato = masculino;
+  // The feminine drops the accent of a stressed last syllable (francés:
+  // francesa, alemán: alemana); the way back puts it again, before the
+  // plain "-es" below, which the dictionary's accent-blind search would
+  // also accept but no exact lookup finds.
+  const std::size_t n = palabra.size();
+  const std::string_view acentuadas = "\xE1\xE9\xED\xF3\xFA";  // á é í ó ú
+  const std::string_view llanas = "aeiou";
+  if (n > 4 && (TerminaEn(palabra, "sa") || TerminaEn(palabra, "na"))) {
+    const std::size_t vocal = llanas.find(palabra[n - 3]);
+    if (vocal != std::string_view::npos && (palabra[n - 2] == 'n' || palabra[n - 3] == 'e')) {
+      masculino = SinFinal(palabra, 3);
+      masculino += acentuadas[vocal];
+      masculino += palabra[n - 2];
+      if (diccionario.TieneMasculino(masculino)) return true;
+    }
+  }
+  masculino = candidato;
   if (palabra.size() > 3 &&
       (TerminaEn(masculino, "ro") || TerminaEn(masculino, "olo") || TerminaEn(masculino, "eso"))) {
     masculino.pop_back();  // profesora: profesor
-    return diccionario.TieneMasculino(masculino);
+    if (diccionario.TieneMasculino(masculino)) return true;
   }
   return false;
 }

@@ -9,6 +9,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/Cp1252.h"
 #include "common/FlujoDeDatos.h"
@@ -148,6 +150,30 @@ TEST_F(BundledDictionaryTest, VerbosListsEveryOneWordVerbAtItsPosition) {
   EXPECT_EQ(std::string((*spanish_)[static_cast<size_t>(found[0].posicion - 1)].Palabra), "tener");
   EXPECT_EQ(found[0].tiempo, formbank::kPreterito);
   EXPECT_EQ(found[0].persona, 4);
+}
+
+// The American spelling of a British headword is an English entry of its own
+// with the headword's translations; a real word of another spelling is never
+// shadowed, and a true -ise word gets no -ize form.
+TEST_F(BundledDictionaryTest, AmericanSpellingsStandBesideTheirBritishHeadwords) {
+  for (const auto& [british, american] :
+       {std::pair{"behaviour", "behavior"}, std::pair{"neighbour", "neighbor"},
+        std::pair{"centre", "center"}, std::pair{"recognise", "recognize"},
+        std::pair{"grey", "gray"}, std::pair{"theatre", "theater"}}) {
+    SCOPED_TRACE(american);
+    // Each entry by its part of speech with its translations.
+    const auto entries = [&](const char* headword) {
+      std::multiset<std::pair<int, std::vector<int32_t>>> e;
+      for (const int32_t p : db_->Find(true, headword)) {
+        e.emplace(db_->Entry(true, p).ParteDeLaOracion, db_->Translations(true, p));
+      }
+      return e;
+    };
+    ASSERT_FALSE(entries(british).empty());
+    EXPECT_EQ(entries(american), entries(british));
+  }
+  EXPECT_TRUE(db_->Find(true, "advertize").empty());
+  EXPECT_TRUE(db_->Find(true, "tor").empty());
 }
 
 }  // namespace

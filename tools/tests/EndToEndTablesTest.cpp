@@ -65,11 +65,14 @@ void TraducirTabla(const std::string& nombre, uint8_t direccion) {
   const auto filas = LeerTabla(ruta);
   int pendientes = 0;
   for (const Fila& f : filas) {
-    const OracionDeEntrada oracion = LeerOracionDeLinea(f.fuente);
+    // A row of several sentences is cut into phrases as a document is.
     TContextoOracion contexto{};
     OracionTraducida salida;
-    TraducirOracionDeEntrada(diccionario.Contexto(), oracion, direccion, 1, contexto, salida);
-    const std::string obtenida = LineaPlana(salida.Traduccion(), oracion);
+    const std::string obtenida = LineaPlanaPorFrases(
+        diccionario.Contexto(), direccion, f.fuente, [&](const OracionDeEntrada& oracion) {
+          TraducirOracionDeEntrada(diccionario.Contexto(), oracion, direccion, 1, contexto, salida);
+          return salida.Traduccion();
+        });
     bool aceptada = false;
     for (const auto& a : f.aceptadas) aceptada = aceptada || a == obtenida;
     const std::string donde = nombre + ":" + std::to_string(f.linea) + ": " + f.fuente;

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/CaracteresEspanoles.h"
+#include "common/Cp1252.h"
+#include "testing/engine/DictionaryFixture.h"
 #include "tools/SentenceLines.h"
 
 namespace parlino {
@@ -79,6 +82,49 @@ TEST(PlainLines, EveryInputLineGivesExactlyOneOutputLine) {
   }
   EXPECT_EQ(errores.str(), "");
   EXPECT_EQ(llamadas, 500 - vacias) << "an empty line never reaches the engine";
+}
+
+// A line is cut into phrases as a document is: each phrase goes to the
+// engine with its closing sign, and the translations come back joined with
+// the line's own signs and quotation marks, on one line. The fake engine
+// opens each phrase with a capital and marks its end with "~".
+TEST(PlainLines, ALineOfSeveralSentencesIsTranslatedPhraseByPhrase) {
+  prueba::DiccionarioDePrueba diccionario(PARLINO_BUNDLED_DATABASE);
+  ASSERT_TRUE(diccionario.Abierto());
+  struct Caso {
+    std::string linea;
+    std::string salida;
+    std::vector<std::pair<std::string, char>> frases;  // UTF-8 text, closing sign
+  };
+  const std::vector<Caso> casos = {
+      {"\u00c9l dijo: \u00abNo estamos haciendo nada. Llam\u00e9 ayer.\u00bb Luego se fue.",
+       "\u00c9l dijo~: \u00abNo estamos haciendo nada~. Llam\u00e9 ayer~.\u00bb Luego se fue~.",
+       {{"\u00c9l dijo", ':'}, {"No estamos haciendo nada", '.'}, {"Llam\u00e9 ayer", '.'}, {"Luego se fue", '.'}}},
+      // The quote after the sign goes into the phrase, the sign after it.
+      {"He said \"Yes, I can.\" Then he left.", "He said \"Yes, I can\"~. Then he left~.",
+       {{"He said \"Yes, I can\"", '.'}, {"Then he left", '.'}}},
+      // The line's last sign closes it even after a word the sentence-end
+      // test takes for an abbreviation.
+      {"\u00c9l va.", "\u00c9l va~.", {{"\u00c9l va", '.'}}},
+      // No closing sign; a phrase in lower case after a colon stays so.
+      {"Note: he left", "Note~: he left~", {{"Note", ':'}, {"he left", 0}}},
+      // An opening quote alone, and a line of signs only, which goes to the
+      // engine as it stands.
+      {"\"Open", "\"Open~", {{"\"Open", 0}}},
+      {"...", "...~", {{"...", 0}}},
+  };
+  for (const Caso& c : casos) {
+    std::vector<std::pair<std::string, char>> frases;
+    const std::string salida = LineaPlanaPorFrases(
+        diccionario.Contexto(), 1, c.linea, [&](const OracionDeEntrada& o) {
+          frases.emplace_back(Cp1252ToUtf8(o.texto), o.signo);
+          std::string t = o.texto;
+          t[0] = SpanishUpCase(t[0]);
+          return t + "~";
+        });
+    EXPECT_EQ(salida, c.salida) << c.linea;
+    EXPECT_EQ(frases, c.frases) << c.linea;
+  }
 }
 
 // What a run of the program gave back.

@@ -176,6 +176,9 @@ TEST_F(FormasBase, SingularsBackFromThePlural) {
       {"pianos", {true, "piano"}},     {"heroes", {true, "hero"}},  {"dogs", {true, "dog"}},
       {"formulae", {true, "formula"}}, {"cacti", {true, "cactus"}}, {"churches", {true, "church"}},
       {"children", {true, "child"}},   {"Grandchildren", {true, "Grandchild"}},
+      {"mice", {true, "mouse"}},       {"Feet", {true, "Foot"}},    {"forefeet", {true, "forefoot"}},
+      {"teeth", {true, "tooth"}},      {"geese", {true, "goose"}},  {"lice", {true, "louse"}},
+      {"oxen", {true, "ox"}},          {"slice", {false, "slice"}}, {"boxen", {false, "boxen"}},
       {"zorks", {false, "zork"}},      {"go", {false, "go"}},       {"bravoes", {false, "bravoe"}},
   };
   for (const auto& [plural, esperado] : ingleses) {
@@ -198,6 +201,9 @@ TEST_F(FormasBase, MasculinesBackFromTheFeminine) {
   const std::pair<const char*, R> casos[] = {
       {"niña", {true, "niño"}}, {"profesora", {true, "profesor"}}, {"buena", {true, "bueno"}},
       {"la", {false, "el"}},    {"casa", {false, "caso"}},         {"niño", {false, "niño"}},
+      // The accent the feminine dropped comes back; a guess that is no
+      // masculine leaves the plain candidate.
+      {"alemana", {true, "alemán"}}, {"banana", {false, "banano"}},
   };
   for (const auto& [femenino, esperado] : casos) {
     EXPECT_EQ(Masculino(femenino), esperado) << femenino;

@@ -75,6 +75,7 @@ class Tokenizador {
   int32_t UnaFicha(int32_t k);
   int32_t Palabra(int32_t k);
   int32_t FinDeCorreo(int32_t arroba) const;
+  int32_t FinDeDireccion(int32_t k) const;
 
   TArchivosDiccionario* contexto_;
   const char* texto_;
@@ -179,8 +180,32 @@ int32_t Tokenizador::FinDeCorreo(int32_t arroba) const {
   return fin;
 }
 
+// End (exclusive) of a web address that starts at `k` ("http://...",
+// "www..."), or k when none starts there. The address runs to the next blank,
+// control character or quotation mark; signs that close the sentence or a
+// clause after it stay outside ("Go to www.example.com." keeps its period).
+// The colon of the scheme would otherwise cut the address in two.
+int32_t Tokenizador::FinDeDireccion(int32_t k) const {
+  const char* p = P(k);
+  bool direccion = false;
+  for (const char* inicio : {"http://", "https://", "ftp://", "file://", "www."}) {
+    const std::size_t largo = std::strlen(inicio);
+    if (static_cast<int32_t>(largo) < n_ - k && Empieza(p, inicio) && !EsSeparadorDePalabra(p[largo])) {
+      direccion = true;
+    }
+  }
+  if (!direccion) return k;
+  int32_t m = k;
+  while (m < n_ && Byte(C(m)) > 32 && Byte(C(m)) != 160 && !EsComilla(C(m))) ++m;
+  while (m > k && std::strchr(".,;:!?)]}'", C(m - 1)) != nullptr) --m;
+  return m;
+}
+
 int32_t Tokenizador::Palabra(int32_t k) {
   const char* p = P(k);
+  if (const int32_t fin = FinDeDireccion(k); fin > k) {
+    return k + Agregar(k, fin - k, tipo_ficha::kPalabra)->Longitud;
+  }
   if (std::strncmp(p, "...", 3) == 0 ||
       (p[0] == '!' && p[1] == '"' && (p[2] == ',' || p[2] == ' '))) {
     return k + Agregar(k, 3, tipo_ficha::kComa)->Longitud;

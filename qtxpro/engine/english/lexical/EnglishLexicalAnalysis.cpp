@@ -148,6 +148,9 @@ struct Palabra {
   bool hallada = false;
   bool grupoVerbal = false;
   bool probandoPlural = false;
+  // The "counted" flag of the second number try; no step of the analysis
+  // says what sets it.
+  bool contado = false;
   bool siguienteConMayuscula = false;
   bool siguienteApostrofo = false;
   bool siguienteSustantivoConMayuscula = false;
@@ -177,12 +180,12 @@ class Analizador {
   void AnalizarPalabra(int32_t& i, TColeccion* lista, bool& repetir);
   bool ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir);
   void SentidosOrdinarios(int32_t i, TColeccion* lista);
-  void SentidosDeNumero(int32_t i, TColeccion* lista);
+  void SentidosDeNumero(int32_t i, TColeccion* lista, uint8_t categoriaQueLoImpide);
   void Recursos(int32_t i, TColeccion* lista);
   bool ProbarExpresion(int32_t i, const std::string& texto, TColeccion* lista, bool soloSiPreposicion,
                        const char* soloTexto);
   bool AgregarDeDiccionario(const std::string& texto, TColeccion* lista, bool plural,
-                            uint8_t haciaMente = 0);
+                            uint8_t haciaMente = 0, int32_t formacion = 0);
   void TerminarPalabra(int32_t& i, TColeccion* lista);
   TOpcionesDeDiccionario Opciones() const;
   // What the compound rules are told of the word at i (w) and of x; the
@@ -231,11 +234,12 @@ TOpcionesDeDiccionario Analizador::Opciones() const {
 }
 
 bool Analizador::AgregarDeDiccionario(const std::string& texto, TColeccion* lista, bool plural,
-                                      uint8_t haciaMente) {
+                                      uint8_t haciaMente, int32_t formacion) {
   if (texto.empty() || texto.size() >= kLargoMaximoDePalabra) return false;
   TOpcionesDeDiccionario o = Opciones();
   o.Acepciones.SoloPlural = plural ? 1 : 0;
   o.Acepciones.HaciaMente = haciaMente;
+  o.Acepciones.Formacion = formacion;
   TTira t(1, 1);
   t.AssignString(texto);
   uint8_t propio = 0;
@@ -643,7 +647,8 @@ bool Analizador::ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir) {
   p_.enGerundio = g.GrupoEnGerundio != 0;
   if (!p_.absorbida) {
     SentidosOrdinarios(i, lista);
-    SentidosDeNumero(i, lista);
+    SentidosDeNumero(i, lista, PartOfSpeech::Adjective);
+    if (!p_.hallada && p_.contado) SentidosDeNumero(i, lista, PartOfSpeech::Adverb);
   }
   // Proper names.
   ComprobarNombrePropio(e_, lista, p_.texto.c_str(), i > 0 ? f_.TextoEn(i - 1).c_str() : nullptr,
@@ -785,7 +790,7 @@ std::string CardinalDe(double valor) {
 // small dictionary, "5,000" written as a word) or an ordinal in figures
 // before "one"/"ones" ("the 2nd one"): number readings, with the following
 // "one"/"ones" joined to the word.
-void Analizador::SentidosDeNumero(int32_t i, TColeccion* lista) {
+void Analizador::SentidosDeNumero(int32_t i, TColeccion* lista, uint8_t categoriaQueLoImpide) {
   const std::string w = p_.texto;
   if (i + 1 >= f_.Cuenta() || Igual(w, "number") || Igual(w, "after")) return;
   const std::string siguiente = f_.TextoEn(i + 1);
@@ -793,7 +798,7 @@ void Analizador::SentidosDeNumero(int32_t i, TColeccion* lista) {
   const bool ones = Igual(siguiente, "ones");
   const bool ordinal = EsOrdinalEnCifras(w.c_str()) && w.size() > 2 && (one || ones);
   if (!ordinal && !EsPalabraDeNumero(c_, e_, w.c_str(), 1)) return;
-  if (TieneSentidoDe(lista, PartOfSpeech::Adjective) || TieneNombrePropio(lista)) return;
+  if (TieneSentidoDe(lista, categoriaQueLoImpide) || TieneNombrePropio(lista)) return;
   const TColeccion* lecturas = e_->LecturasPorPalabra;
   const TColeccion* previa =
       lecturas->Count > 0 ? static_cast<const TColeccion*>(lecturas->ObtenerEn(static_cast<uint16_t>(lecturas->Count - 1)))
@@ -823,7 +828,7 @@ void Analizador::SentidosDeNumero(int32_t i, TColeccion* lista) {
   p_.hallada = true;
 }
 
-// The word-formation fallbacks: -ness, -er/-or, -able, -ly.
+// The word-formation fallbacks: -ness, comparatives, -er/-or, -able, -ly.
 void Analizador::Recursos(int32_t i, TColeccion* lista) {
   const std::string w = p_.texto;
   if (w.size() >= kLargoMaximoDePalabra) return;
@@ -854,6 +859,12 @@ void Analizador::Recursos(int32_t i, TColeccion* lista) {
     }
     liberar(tmp);
     if (lista->Count > 0) p_.hallada = true;
+  }
+  // Comparatives and superlatives before agent nouns, which would read
+  // "faster" as one who fasts: the stem's adjectives become "más ...".
+  int32_t formacion = 0;
+  if (!p_.hallada && BuscarRaizDeComparativo(c_, agregadas_, w.c_str(), raiz, formacion, f_.Trabajo(), i)) {
+    if (AgregarDeDiccionario(raiz, lista, false, 0, formacion)) p_.hallada = true;
   }
   if (!p_.hallada && EsSustantivoAgente(c_, w.c_str(), raiz, plural, agregadas_)) {
     TColeccion* tmp = reunir(raiz, 0);

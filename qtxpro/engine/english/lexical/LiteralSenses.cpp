@@ -49,6 +49,18 @@ bool EsPalabra(TArchivosDiccionario* contexto, const std::string& t, uint8_t par
 
 }  // namespace
 
+namespace {
+
+// An e-mail or web address: "name@host.domain", "scheme://...", "www.host".
+bool EsDireccion(const std::string& t) {
+  const std::size_t arroba = t.find('@');
+  return t.find("://") != std::string::npos ||
+         (t.size() > 4 && CompararInicioConApostrofos(t.c_str(), "www.", 4) == 0) ||
+         (arroba != std::string::npos && arroba > 0 && t.find('.', arroba) != std::string::npos);
+}
+
+}  // namespace
+
 void AgregarAcepcionLiteral(TRegGlobalIng*, const char* texto, TColeccion* lista,
                             uint8_t categoria, uint8_t tipoDeFicha, uint8_t subcategoria, uint8_t,
                             uint8_t) {
@@ -70,7 +82,13 @@ void AgregarAcepcionLiteral(TRegGlobalIng*, const char* texto, TColeccion* lista
     r.Numero = r.NumeroConcordancia = plural ? 2 : 1;
     r.Subcategoria = subcategoria;
     r.GeneroTraduccion = 1;
-    if (t.size() > 4 && TerminaEn(t, "tion")) {
+    if (EsDireccion(t)) {
+      // An address is written as it stands and, like a name, takes no
+      // article ("Escribe a juan@example.com"); a final "s" makes it no plural.
+      r.Subcategoria = 5;
+      r.Genero = 1;
+      r.Numero = r.NumeroConcordancia = 1;
+    } else if (t.size() > 4 && TerminaEn(t, "tion")) {
       std::string es = t;
       es[es.size() - 4] = 'c';
       es[es.size() - 2] = static_cast<char>(0xF3);  // ó

@@ -132,6 +132,31 @@ TEST(Tokenizer, EmailAddressIsOneWord) {
   EXPECT_EQ(Separar("e-mail"), (std::vector<Ficha>{{"e-mail", 1, 0, 5}}));
 }
 
+// A web address is one word: the colon of its scheme does not cut it, and the
+// signs that close the sentence or a clause after it stay outside.
+TEST(Tokenizer, WebAddressIsOneWord) {
+  const struct {
+    const char* texto;
+    std::vector<std::string> palabras;
+  } casos[] = {
+      {"go to http://example.com/page now", {"go", "to", "http://example.com/page", "now"}},
+      {"see www.example.com.", {"see", "www.example.com", "."}},
+      {"HTTPS://a.org/x?y=1, then", {"HTTPS://a.org/x?y=1", ",", "then"}},
+      {"(ftp://host/f.txt)", {"(", "ftp://host/f.txt", ")"}},
+      {"\"http://a.b\"", {"\"", "http://a.b", "\""}},
+      // Ordinary text keeps cutting at a colon.
+      {"Note: he left", {"Note", ":", "he", "left"}},
+      {"http: no", {"http", ":", "no"}},
+  };
+  for (const auto& c : casos) {
+    std::vector<std::string> palabras;
+    for (const Ficha& f : Separar(c.texto)) {
+      if (f.tipo != 4) palabras.push_back(f.texto);
+    }
+    EXPECT_EQ(palabras, c.palabras) << c.texto;
+  }
+}
+
 TEST(Tokenizer, RunsAndDashes) {
   EXPECT_EQ(Separar("a   b"),
             (std::vector<Ficha>{{"a", 1, 0, 0}, {"   ", 4, 1, 3}, {"b", 1, 4, 4}}));

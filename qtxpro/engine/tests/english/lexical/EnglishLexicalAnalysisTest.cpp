@@ -153,7 +153,12 @@ TEST_P(LexicalAnalysis, WordFormationFallbacks) {
     char letra;
     const char* traduccion;
     int32_t agente, able;
-  } kCasos[] = {{"worker", 'H', "trabajador", 1, 0}, {"washable", 'A', "lavable", 0, 1}};
+  } kCasos[] = {{"worker", 'H', "trabajador", 1, 0},
+                {"washable", 'A', "lavable", 0, 1},
+                // A comparative is tried before the agent noun, which would read
+                // "bigger" as one who bigs; the stem keeps only its adjectives.
+                {"bigger", 'A', "m\xE1s grande", 0, 0},
+                {"happiest", 'A', "m\xE1s feliz", 0, 0}};
   for (const auto& c : kCasos) {
     const TVolcadoLexico v = Analizar(c.palabra);
     ASSERT_EQ(v.Palabras.size(), 1u);
