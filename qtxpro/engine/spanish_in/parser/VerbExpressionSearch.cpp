@@ -127,13 +127,14 @@ class Busqueda {
     return BuscBinDesdeLista(ctx_, 0, texto.c_str(), inicio, prefijo, 0, modo == 3 ? 1 : 0);
   }
 
-  // A following word's text as the expression compares it.
+  // A following word's text as the expression compares it: a verb reading
+  // gives the word as written ("cuenta" in "darse cuenta de", not "contar").
   bool TextoSiguiente(int32_t w, std::string& texto) {
     int32_t r = 0;
     uint8_t modo = 0;
     int32_t posicion = 0;
     return w >= 0 && w < palabras_ &&
-           ObtenerTextoDePalabraParaExpresion(e_, w, r, texto, modo, posicion, false, false, false) &&
+           ObtenerTextoDePalabraParaExpresion(e_, w, r, texto, modo, posicion, false, true, false) &&
            !texto.empty();
   }
 
@@ -150,7 +151,7 @@ class Busqueda {
     }
     int32_t r2 = 0;
     std::string otra;
-    if (!ObtenerTextoDePalabraParaExpresion(e_, b_.Segunda, r2, otra, modo, posicion, false, false, false)) return;
+    if (!ObtenerTextoDePalabraParaExpresion(e_, b_.Segunda, r2, otra, modo, posicion, false, true, false)) return;
     const std::string texto = verbo + " " + otra;
     const TLecturaBase base = LecturaBase(e_, b_.Palabra, r);
     PorEntradaVerbal(BuscarPalabraLista(ctx_, 0, texto.c_str(), 0, 0, e_->TraduccionesDeUsuarioPrimero),
