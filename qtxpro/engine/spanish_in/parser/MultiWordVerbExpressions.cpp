@@ -391,8 +391,11 @@ bool ReconocerVerboDeExpresion(TArchivosDiccionario* ctx, TRegGlobalEsp* e, cons
       const bool hay = ReconocerTerminoDePreposicion(ctx, e, p, preposicional, a.Nivel, termino);
       LiberarListaDeNodos(e, termino);
       // Without a term after it, only the first reading the search made
-      // stays; the rest are cut back.
-      if (!hay) RecortarLecturasDesde(e, w, n);
+      // stays; the rest are cut back, and the step goes on with that one.
+      if (!hay) {
+        RecortarLecturasDesde(e, w, n);
+        if (lectura > n) lectura = static_cast<uint8_t>(n);
+      }
     }
     e->ExpresionEncontrada = 1;
   } else if (a.ModoRelativo != 0 && a.PalabraRelativa >= 0 && EsTipoDeClausula5o8o9(a.TipoDeClausula)) {
