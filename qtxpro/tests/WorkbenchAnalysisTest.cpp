@@ -105,8 +105,15 @@ class WorkbenchAnalysisTest : public QObject {
              a.AlternarSubjuntivo(value == "On");
     }
     // A meaning: "word: [category C, ]translation T", chosen on the word as
-    // a click selects it.
+    // a click selects it; "word: untranslated" keeps the word as written.
     Click(a, what);
+    if (value == "untranslated") {
+      int current = -1;
+      a.PrepararAlternativasDePalabra(current);
+      bool valid = false;
+      a.DejarPalabraSinTraducir(valid);
+      return valid;
+    }
     QString translation = value;
     int current = -1;
     const std::vector<int> categories = a.PrepararAlternativasDePalabra(current);

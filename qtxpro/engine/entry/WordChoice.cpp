@@ -816,7 +816,7 @@ void AplicarTraduccionElegida(TArchivosDiccionario* contexto, TSesionOracion* se
 }
 
 void AplicarTraduccionElegidaEspanola(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                                      TListaDeAlternativas* lista,
+                                      TListaDeAlternativas* lista, const TTablaDeElementos& elementos,
                                       const TRegistroPalabra& registro, int32_t& palabra,
                                       int32_t indiceDeAlternativa, const char* texto,
                                       int32_t valor, uint8_t& aplicada, uint8_t& segunda) {
@@ -825,7 +825,7 @@ void AplicarTraduccionElegidaEspanola(TArchivosDiccionario* contexto, TRegGlobal
   if (estado == nullptr || lista == nullptr) return;
   int32_t hallada = 0;
   uint8_t reiniciar = 0;
-  AplicarSignificadoElegido(contexto, estado, TTablaDeElementos{}, registro, palabra,
+  AplicarSignificadoElegido(contexto, estado, elementos, registro, palabra,
                             indiceDeAlternativa, texto, valor, hallada, segunda, reiniciar);
   if (hallada == 0) return;
   aplicada = 1;
@@ -924,7 +924,23 @@ void ElegirTraduccionAlternativa(TArchivosDiccionario* contexto, TSesionOracion*
     AplicarTraduccionElegida(contexto, sesion, registro, w, sesion->AlternativaElegida,
                              texto.c_str(), item->Posicion, aplicada, primera);
   } else {
-    AplicarTraduccionElegidaEspanola(contexto, esp, sesion->ListaDeAlternativas, registro, w,
+    // The meaning choice matches the word's readings against the shown
+    // alternative's record in the tense of the reading the word has now.
+    std::array<uint8_t, kMaxItemsDeVentana> ranuras{};
+    std::array<TElementoDeSesion, kMaxItemsDeVentana> elementos{};
+    const uint8_t actual = w >= 0 && w < ContarPalabrasDeTabla(esp) ? esp->LecturaElegida[w] : 255;
+    const uint8_t tiempo = ObtenerTiempoVerbalDeLectura(esp, w, actual < ObtenerNumeroDeLecturas(esp, w) ? actual
+                                                                                                       : 0);
+    const std::size_t n = std::min<std::size_t>(sesion->NumeroDeAlternativas, kMaxItemsDeVentana);
+    for (std::size_t k = 0; k < n; ++k) {
+      ranuras[k] = static_cast<uint8_t>(k);
+      if (const TItemAlternativa* a = sesion->Alternativas[k]) {
+        elementos[k] = {a->Registro.Posicion, a->Registro.ParteDeLaOracion, tiempo};
+      }
+    }
+    const TTablaDeElementos tabla{std::span<const uint8_t>(ranuras.data(), n),
+                                  std::span<const TElementoDeSesion>(elementos.data(), n)};
+    AplicarTraduccionElegidaEspanola(contexto, esp, sesion->ListaDeAlternativas, tabla, registro, w,
                                      sesion->AlternativaElegida, texto.c_str(), item->Posicion,
                                      aplicada, primera);
   }

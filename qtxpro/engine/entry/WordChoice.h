@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/RegistroPalabra.h"
+#include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/english/phrases/GrammarRecord.h"
 #include "qtxpro/engine/core/EngineTypes.h"
 
@@ -178,8 +179,10 @@ void AplicarTraduccionElegida(TArchivosDiccionario* contexto, TSesionOracion* se
                               const TRegistroPalabra& registro, int32_t& palabra,
                               int32_t indiceDeAlternativa, const char* texto, int32_t valor,
                               uint8_t& aplicada, uint8_t& segunda);
+// The Spanish side: `elementos` gives, per alternative shown, the record it
+// stands for with the part of speech and tense of the word's current reading.
 void AplicarTraduccionElegidaEspanola(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                                      TListaDeAlternativas* lista,
+                                      TListaDeAlternativas* lista, const TTablaDeElementos& elementos,
                                       const TRegistroPalabra& registro, int32_t& palabra,
                                       int32_t indiceDeAlternativa, const char* texto,
                                       int32_t valor, uint8_t& aplicada, uint8_t& segunda);

@@ -8,7 +8,7 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
-#include "qtxpro/engine/spanish_in/parser/VerbExpressionSearchPhraseCache.h"
+#include "qtxpro/engine/spanish_in/parser/VerbExpressionSearch.h"
 
 namespace parlino {
 

@@ -689,9 +689,13 @@ void LiberarLecturasAdjuntas(TRegGlobalEsp* estado, TLecturasAdjuntas*& adjuntas
     LiberarDeAdmMem(estado->AdmMem, &adjuntas->Lecturas, 3);
     LiberarDeAdmMem(estado->AdmMem, adjuntas, 2);
   }
-  // Attached readings own their holders (copies hold new ones), so they go
-  // with the record.
-  LiberarLecturasDeColeccion(&adjuntas->Lecturas);
+  // A copy owns its holders; the finder's record names holders that stay in
+  // the word's readings.
+  if (adjuntas->PoseeLecturas != 0) {
+    LiberarLecturasDeColeccion(&adjuntas->Lecturas);
+  } else {
+    while (adjuntas->Lecturas.Count > 0) adjuntas->Lecturas.BorrarEn(static_cast<uint16_t>(adjuntas->Lecturas.Count - 1));
+  }
   delete adjuntas;
   adjuntas = nullptr;
 }

@@ -156,6 +156,9 @@ struct TLecturasAdjuntas {
   int32_t Palabra2 = 0;
   uint8_t Clase = 0;
   uint8_t Estado = 255;
+  // 1: the holders are the record's own (a copy); 0: they stay in a word's
+  // readings and only the record and its collection are freed.
+  uint8_t PoseeLecturas = 1;
   TColeccion Lecturas{5, 2};
 };
 

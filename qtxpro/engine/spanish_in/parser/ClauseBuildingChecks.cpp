@@ -1,5 +1,8 @@
 #include "qtxpro/engine/spanish_in/parser/ClauseBuildingChecks.h"
 
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
+
 namespace parlino {
 
 // TODO(BuscarUltimaPalabraVerbalTrasNucleo): not built yet; answers "nothing decided".
@@ -8,8 +11,23 @@ uint8_t BuscarUltimaPalabraVerbalTrasNucleo(TArchivosDiccionario*, TRegGlobalEsp
   return {};
 }
 
-// TODO(ConvertirPreposicionEnExpresion): not built yet; answers "nothing decided".
-bool ConvertirPreposicionEnExpresion(TRegGlobalEsp*, int32_t&, TNodoEsp*&, uint8_t) { return {}; }
+bool ConvertirPreposicionEnExpresion(TRegGlobalEsp* e, TNodoEsp*& clausula, TNodoEsp*&, uint8_t n) {
+  if (e == nullptr || clausula == nullptr) return false;
+  TNodoEsp* frase = BuscarFrasePronominalDeClausula(e, clausula);
+  TNodoEsp* preposicion = frase == nullptr ? nullptr : frase->PrimerHijo;
+  if (preposicion == nullptr || preposicion->Tipo != nodo::kPreposicion || preposicion->Siguiente == nullptr ||
+      preposicion->Siguiente->Tipo != nodo::kGrupoNominal) {
+    return false;
+  }
+  TNodoEsp* expresion = CrearNodoDeExpresion(e, frase->PrimeraPalabra, -1, 0, n + 1);
+  InsertarHijoEnPosicion(clausula, expresion, 1);
+  frase->PrimerHijo = preposicion->Siguiente;
+  frase->PrimeraPalabra = frase->PrimerHijo->PrimeraPalabra;
+  preposicion->Siguiente = nullptr;
+  preposicion->Padre = nullptr;
+  LiberarListaDeNodos(e, preposicion);
+  return true;
+}
 
 // TODO(PrefiereGrupoNominalAClausula): not built yet; answers "nothing decided".
 bool PrefiereGrupoNominalAClausula(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, TNodoEsp*) {

@@ -21,7 +21,7 @@ uint8_t BuscarUltimaPalabraVerbalTrasNucleo(TArchivosDiccionario* contexto, TReg
 // word node (kind 22) followed by a noun group (kind 2): an expression node
 // (CrearNodoDeExpresion, kind 27) is made at the preposition's word with the word count length
 // ...
-bool ConvertirPreposicionEnExpresion(TRegGlobalEsp* estado, int32_t& clausula, TNodoEsp*& nodo,
+bool ConvertirPreposicionEnExpresion(TRegGlobalEsp* estado, TNodoEsp*& clausula, TNodoEsp*& nodo,
                                      uint8_t cantidad);
 
 // True when the noun group recognized at the clause's first word is to be taken instead of the

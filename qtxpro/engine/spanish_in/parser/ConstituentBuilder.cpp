@@ -18,6 +18,7 @@
 #include "qtxpro/engine/spanish_in/parser/ComplementCollector.h"
 #include "qtxpro/engine/spanish_in/parser/ComplementGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/EnglishSubjectsAuxiliaries.h"
+#include "qtxpro/engine/spanish_in/parser/MultiWordVerbExpressions.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
@@ -219,6 +220,9 @@ class Constructor {
     uint8_t directo = 0;
     TNodoEsp* frase = nullptr;
     if (!ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, f) || frase == nullptr) return false;
+    // "a quien echo de menos": the phrase's preposition may be the fixed
+    // word of a multi-word verb.
+    if (pasada_ == 1 && PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0)) continuacionAlternativa_ = pos_;
     fraseInicial_ = frase;
     Agregar(clausula, frase);
     return true;
@@ -297,12 +301,133 @@ class Constructor {
     return sub < 2 || sub > 7;
   }
 
+  // The multi-word verb step at the next word, then at the alternative
+  // continuation; true when it made and appended the verb node.
+  bool VerboDeExpresion(TNodoEsp* c, TNodoEsp*& verbo) {
+    TArgumentosDeVerboDeExpresion x;
+    x.PosicionDelVerbo = pos_;
+    x.Continuacion = pos_ + 1;
+    x.PalabraRelativa = a_.PalabraRelativa;
+    x.LecturaRelativa = a_.LecturaRelativa;
+    x.ModoRelativo = a_.ModoRelativo;
+    x.IndicadorDeReconocedor = a_.IndicadorDeReconocedor;
+    x.IndicadorRelativo = a_.IndicadorRelativo;
+    x.Sujeto = sujetoEnCurso_.get();
+    x.IndicadorVerbalA = a_.IndicadorVerbalA;
+    x.IndicadorVerbalB = a_.IndicadorVerbalB;
+    x.TipoDeClausula = tipo_;
+    x.Pasada = pasada_;
+    x.ContextoB = a_.NodoDeContextoB;
+    x.FuenteDeConcordancia = a_.FuenteDeConcordancia;
+    x.TiempoPedido = tiempo_ == 255 ? -1 : tiempo_;
+    x.Nivel = a_.Nivel;
+    const int32_t inicio = pos_;
+    TNodoEsp* clausula = c;
+    if (ReconocerVerboDeExpresion(ctx_, e_, x, clausula, verbo, pos_)) return true;
+    verbo = nullptr;
+    pos_ = inicio;
+    if (continuacionAlternativa_ < 0) return false;
+    x.Continuacion = continuacionAlternativa_;
+    if (ReconocerVerboDeExpresion(ctx_, e_, x, clausula, verbo, pos_)) return true;
+    verbo = nullptr;
+    pos_ = inicio;
+    return false;
+  }
+
+  // The verb as one word with the reading the verb tests selected.
+  bool VerboSimple(TNodoEsp* c, uint8_t lectura, uint8_t marca, TNodoEsp*& verbo) {
+    if (pasada_ == 1 && marca == 0 && EsTipoDeClausulaConSujetoInicial(tipo_) && sujetoEnCurso_.get() == nullptr) {
+      return false;
+    }
+    TComprobacionDeVerbo cv;
+    cv.Sujeto = sujetoEnCurso_.get();
+    cv.PalabraRelativa = a_.PalabraRelativa;
+    cv.ModoRelativo = a_.ModoRelativo;
+    cv.IndicadorRelativo = a_.IndicadorRelativo;
+    cv.IndicadorDeSujeto = marca;
+    cv.TipoDeClausula = tipo_;
+    cv.TiempoPedido = tiempo_;
+    cv.Pasada = pasada_;
+    if (!ComprobarVerboDeClausula(e_, pos_, lectura, cv)) return false;
+    verbo = CrearNodoVerbo(e_, pos_, lectura, 0);
+    if (a_.PalabraRelativa != -1) {
+      verbo->PalabraCompanera = a_.PalabraRelativa;
+      verbo->LecturaCompanera = a_.LecturaRelativa;
+    }
+    verbo->Referencia = sujetoEnCurso_.get();
+    c->PalabraNucleo = pos_;
+    c->LecturaNucleo = lectura;
+    AgregarHijo(c, verbo);
+    ++pos_;
+    return true;
+  }
+
+  // The complement group after the verb: 1 taken (or nothing needed), -1 the
+  // recognizer found none, 0 the clause fails for another reason.
+  int8_t Complemento(TNodoEsp* c, TNodoEsp* verbo, uint8_t grupo, int32_t posicionDeVerbo) {
+    TContextoDeClausula cc;
+    cc.Contexto = ctx_;
+    cc.Estado = e_;
+    cc.Pasada = pasada_;
+    cc.TipoDeClausula = tipo_;
+    cc.Sujeto = sujetoEnCurso_.get();
+    cc.Verbo = verbo;
+    cc.FrasePronominalInicial = fraseInicial_;
+    cc.SujetoA = sujetoEnCurso_.get();
+    cc.SujetoB = fraseInicial_;
+    cc.IndicadorA = a_.IndicadorDeComplementoA;
+    cc.IndicadorB = a_.IndicadorDeComplementoB;
+    cc.ModoRelativo = a_.ModoRelativo;
+    cc.IndicadorRelativo = a_.IndicadorRelativo;
+    cc.PalabraRelativa = a_.PalabraRelativa;
+    cc.Par = a_.Par;
+    cc.Nivel = a_.Nivel;
+    TNodoEsp* complemento = nullptr;
+    verbo->Referencia = sujetoEnCurso_.get();
+    const bool completo = ReconocerGrupoDeComplementos(cc, pos_, complemento);
+    verbo->Referencia = nullptr;
+    if (!completo) {
+      LiberarListaDeNodos(e_, complemento);
+      return -1;
+    }
+    if (complemento != nullptr && complemento->PrimeraPalabra < complemento->UltimaPalabra) {
+      pos_ = complemento->UltimaPalabra;
+      AgregarHijo(c, complemento);
+      if (complemento->Implicito != 0) c->Implicito = 1;
+      if (EsTipoDeClausulaConObjeto(tipo_)) {
+        TNodoEsp* frase = BuscarFraseNominalDirecta(c);
+        if (frase == nullptr && EsTipoDeClausula25a37(tipo_)) {
+          frase = BuscarFraseNominalDirecta(BuscarSubclausulaTipo13(e_, c));
+        }
+        if (frase == nullptr || AdjetivoSolo(frase)) return 0;
+        if (pasada_ == 0) {
+          uint8_t p2 = 0;
+          uint8_t m2 = 0;
+          if (!PuedeSerVerboConcordante(ctx_, e_, posicionDeVerbo, frase, grupo, p2, m2, true, false,
+                                        tipo_, false, -1, false)) {
+            return 0;
+          }
+          verbo->LecturaElegida = e_->LecturaSeleccionada;
+          c->LecturaNucleo = e_->LecturaSeleccionada;
+        }
+      }
+    } else if (complemento != nullptr && complemento->Implicito != 0) {
+      if (complemento->UltimaPalabra >= complemento->PrimeraPalabra) pos_ = complemento->UltimaPalabra;
+      AgregarHijo(c, complemento);
+      c->Implicito = 1;
+    } else {
+      LiberarListaDeNodos(e_, complemento);
+    }
+    return 1;
+  }
+
   // One attempt; true with the clause.
   bool Intento(TNodoEsp*& salida) {
     salida = nullptr;
     pos_ = a_.Posicion;
     conATomado_ = false;
     fraseInicial_ = nullptr;
+    continuacionAlternativa_ = -1;
     TNodoPropio clausula(e_, CrearNodo(e_, nodo::kClausula, 0));
     clausula.get()->PrimeraPalabra = pos_;
     clausula.get()->TipoDePatron = tipo_;
@@ -336,80 +461,34 @@ class Constructor {
     PersonaDeSubjuntivo(grupo, persona);
     if (EsTipoDeClausulaConFrasePronominalInicial(tipo_) && !NombreDePersonaPermiteVerbo()) return false;
     const uint8_t lectura = e_->LecturaSeleccionada;
-    TComprobacionDeVerbo cv;
-    cv.Sujeto = sujetoEnCurso_.get();
-    cv.PalabraRelativa = a_.PalabraRelativa;
-    cv.ModoRelativo = a_.ModoRelativo;
-    cv.IndicadorRelativo = a_.IndicadorRelativo;
-    cv.IndicadorDeSujeto = marca;
-    cv.TipoDeClausula = tipo_;
-    cv.TiempoPedido = tiempo_;
-    cv.Pasada = pasada_;
-    if (!ComprobarVerboDeClausula(e_, pos_, lectura, cv)) return false;
-    TNodoEsp* verbo = CrearNodoVerbo(e_, pos_, lectura, 0);
-    if (a_.PalabraRelativa != -1) {
-      verbo->PalabraCompanera = a_.PalabraRelativa;
-      verbo->LecturaCompanera = a_.LecturaRelativa;
-    }
-    verbo->Referencia = sujetoEnCurso_.get();
-    c->PalabraNucleo = pos_;
-    c->LecturaNucleo = lectura;
-    AgregarHijo(c, verbo);
     const int32_t posicionDeVerbo = pos_;
-    ++pos_;
+    TNodoEsp* verbo = nullptr;
+    bool multipalabra = pasada_ == 1 && VerboDeExpresion(c, verbo);
+    if (!multipalabra && !VerboSimple(c, lectura, marca, verbo)) return false;
 
-    // What follows the verb.
-    TContextoDeClausula cc;
-    cc.Contexto = ctx_;
-    cc.Estado = e_;
-    cc.Pasada = pasada_;
-    cc.TipoDeClausula = tipo_;
-    cc.Sujeto = sujetoEnCurso_.get();
-    cc.Verbo = verbo;
-    cc.FrasePronominalInicial = fraseInicial_;
-    cc.SujetoA = sujetoEnCurso_.get();
-    cc.SujetoB = fraseInicial_;
-    cc.IndicadorA = a_.IndicadorDeComplementoA;
-    cc.IndicadorB = a_.IndicadorDeComplementoB;
-    cc.ModoRelativo = a_.ModoRelativo;
-    cc.IndicadorRelativo = a_.IndicadorRelativo;
-    cc.PalabraRelativa = a_.PalabraRelativa;
-    cc.Par = a_.Par;
-    cc.Nivel = a_.Nivel;
-    TNodoEsp* complemento = nullptr;
-    const bool completo = ReconocerGrupoDeComplementos(cc, pos_, complemento);
-    verbo->Referencia = nullptr;
-    if (!completo) {
-      LiberarListaDeNodos(e_, complemento);
-      return false;
+    // What follows the verb; after a multi-word verb whose complement fails,
+    // the verb is tried again as a single word.
+    for (;;) {
+      const int8_t r = Complemento(c, verbo, grupo, posicionDeVerbo);
+      if (r > 0) break;
+      if (r == 0 || !multipalabra) return false;
+      multipalabra = false;
+      QuitarVerboDeClausula(e_, c, verbo);
+      pos_ = posicionDeVerbo;
+      e_->LecturaSeleccionada = lectura;
+      if (!VerboSimple(c, lectura, marca, verbo)) return false;
     }
-    if (complemento != nullptr && complemento->PrimeraPalabra < complemento->UltimaPalabra) {
-      pos_ = complemento->UltimaPalabra;
-      AgregarHijo(c, complemento);
-      if (complemento->Implicito != 0) c->Implicito = 1;
-      if (EsTipoDeClausulaConObjeto(tipo_)) {
-        TNodoEsp* frase = BuscarFraseNominalDirecta(c);
-        if (frase == nullptr && EsTipoDeClausula25a37(tipo_)) {
-          frase = BuscarFraseNominalDirecta(BuscarSubclausulaTipo13(e_, c));
-        }
-        if (frase == nullptr || AdjetivoSolo(frase)) return false;
-        if (pasada_ == 0) {
-          uint8_t p2 = 0;
-          uint8_t m2 = 0;
-          if (!PuedeSerVerboConcordante(ctx_, e_, posicionDeVerbo, frase, grupo, p2, m2, true, false,
-                                        tipo_, false, -1, false)) {
-            return false;
-          }
-          verbo->LecturaElegida = e_->LecturaSeleccionada;
-          c->LecturaNucleo = e_->LecturaSeleccionada;
-        }
-      }
-    } else if (complemento != nullptr && complemento->Implicito != 0) {
-      if (complemento->UltimaPalabra >= complemento->PrimeraPalabra) pos_ = complemento->UltimaPalabra;
-      AgregarHijo(c, complemento);
-      c->Implicito = 1;
-    } else {
-      LiberarListaDeNodos(e_, complemento);
+
+    // A multi-word verb whose last word is followed by "que" is the start of
+    // a que-clause, except for the types that take one.
+    if (pasada_ == 1 && verbo->PalabraReferencia >= 0 && !EsTipoDeClausula20a24(tipo_)) {
+      const int32_t cubiertas = ObtenerContadorDeLectura(e_, verbo->PrimeraPalabra, verbo->LecturaElegida);
+      const int32_t q = verbo->PalabraReferencia + cubiertas - 1;
+      const uint8_t seleccionada = e_->LecturaSeleccionada;
+      const bool que = PalabraPuedeSerCategoria(ctx_, e_, q, 'B', 0) &&
+                       LecturaTieneFormaEspanola(e_, q, e_->LecturaSeleccionada, "que");
+      e_->LecturaSeleccionada = seleccionada;
+      if (que) return false;
     }
 
     ConcordarCliticoConFuente(e_, verbo, a_.FuenteDeConcordancia, tipo_);
@@ -509,6 +588,8 @@ class Constructor {
   TNodoPropio sujetoEnCurso_;
   TNodoPropio inicial_;
   TNodoEsp* fraseInicial_ = nullptr;
+  // Where a multi-word verb's fixed words may stand before it (-1 none).
+  int32_t continuacionAlternativa_ = -1;
   int32_t pos_ = 0;
   bool conATomado_ = false;
   bool segundaBarrida_ = false;
@@ -573,10 +654,8 @@ bool ConstruirClausulaDeTipoEnTiempo(const TArgumentosDeClausula& a, uint8_t pas
                                      uint8_t tiempo, TNodoEsp*& clausula) {
   clausula = nullptr;
   if (a.Estado == nullptr || tipo == 0) return false;
-  // Pass 1 keeps only clauses whose verb is a multi-word expression; until
-  // those are recognized every pass-1 candidate would be built to be refused.
-  if (pasada == 1) return false;
   ++a.Estado->ClausulasConstruidas;
+  a.Estado->ExpresionEncontrada = 0;
   Constructor c(a, pasada, tipo, tiempo);
   return c.Ejecutar(clausula);
 }

@@ -1,11 +1,465 @@
 #include "qtxpro/engine/spanish_in/parser/MultiWordVerbExpressions.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/english_out/VerbLists.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/SmallReadingWordQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseBuildingChecks.h"
+#include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseVerbChecks.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
+#include "qtxpro/engine/spanish_in/parser/VerbExpressionSearch.h"
+#include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
+
 namespace parlino {
 
-// TODO(ReconocerVerboDeExpresion): not built yet; answers "nothing decided".
-bool ReconocerVerboDeExpresion(TArchivosDiccionario*, TRegGlobalEsp*, const TArgumentosDeVerboDeExpresion&,
-                               TNodoEsp*&, TNodoEsp*&, int32_t&) {
-  return {};
+namespace {
+
+constexpr uint8_t kCualquierTiempo = 255;
+constexpr uint8_t kPendiente = 250;  // a chosen reading still to be settled
+
+bool TerminaEn(const std::string& texto, const char* cola, size_t minimo) {
+  const std::string c(cola);
+  if (texto.size() <= minimo || texto.size() < c.size()) return false;
+  std::string fin = texto.substr(texto.size() - c.size());
+  for (char& ch : fin) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return fin == c;
+}
+
+// The words a candidate covers with the verb: the search counts them from
+// the continuation position on.
+int32_t Cubiertas(const TExpresionCandidataEsp& c) { return c.Alcance + 1; }
+
+bool LeerEntradaEspanola(TArchivosDiccionario* ctx, int32_t posicion, TRegistroPalabra& registro) {
+  registro = TRegistroPalabra();
+  TRegistroPalabra* leido = &registro;
+  return ctx != nullptr && DictionaryLibrary.LeerPosicion != nullptr &&
+         DictionaryLibrary.LeerPosicion(ctx, false, posicion, &leido) && leido == &registro;
+}
+
+// The finder's work for one verb word.
+class Buscador {
+ public:
+  Buscador(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t w, int32_t continuacion, const TNodoEsp* sujeto,
+           uint8_t tipo, uint8_t se, uint8_t tiempo)
+      : ctx_(ctx), e_(e), w_(w), cont_(continuacion), tipo_(tipo), se_(se), tiempo_(tiempo),
+        grupo_(static_cast<uint8_t>(ObtenerGrupoDeTipoDeClausula(tipo))) {
+    const TNodoEsp* primero = sujeto == nullptr ? nullptr : sujeto->PrimerHijo;
+    const bool todos = primero != nullptr && primero->Tipo == nodo::kPronombre &&
+                       (LecturaTieneFormaEspanola(e, primero->PrimeraPalabra, primero->LecturaElegida, "todos") ||
+                        LecturaTieneFormaEspanola(e, primero->PrimeraPalabra, primero->LecturaElegida, "todas"));
+    if (sujeto != nullptr && !todos) {
+      persona_ = ObtenerPersonaDeNodo(sujeto);
+      tipoSemantico_ = ObtenerTipoSemanticoDeNodo(sujeto);
+    }
+  }
+
+  bool Ejecutar(uint8_t verboB, TLecturasAdjuntas*& adjuntas, uint8_t& lectura, uint8_t& longitud) {
+    lectura = 255;
+    longitud = 0;
+    adjuntas = CrearLecturasAdjuntas(e_, w_, cont_, tipo_);
+    if (adjuntas == nullptr) return false;
+    // The holders named here stay the word's readings.
+    adjuntas->PoseeLecturas = 0;
+    adjuntas_ = adjuntas;
+    const int32_t n = ObtenerNumeroDeLecturas(e_, w_);
+    if (w_ >= 0 && w_ < ContarPalabrasDeTabla(e_)) {
+      const char letra = e_->LetraElegida[w_];
+      const int32_t elegida = e_->LecturaElegida[w_];
+      const bool enRango = elegida < n;
+      const bool multi = enRango && ObtenerLongitudDeExpresion(e_, w_, elegida) > 0;
+      if (letra == 'J' && enRango && !multi) {
+        DecididaSimple(elegida, verboB, lectura);
+      } else if (letra == 'J' && elegida != kPendiente && multi) {
+        if (ElegidaMultiple(elegida, lectura, longitud)) return Fin(adjuntas);
+      } else if ((letra == 'J' && elegida == kPendiente) || letra == 'X' || !enRango || multi) {
+        Explorar(n, lectura);
+      }
+    }
+    if (lectura != 255 && longitud == 0) longitud = static_cast<uint8_t>(mayor_);
+    return Fin(adjuntas);
+  }
+
+  bool Fin(TLecturasAdjuntas*& adjuntas) {
+    if (adjuntas->Lecturas.Count == 0) {
+      LiberarLecturasAdjuntas(e_, adjuntas);
+      return false;
+    }
+    adjuntas->Estado = 0;
+    return true;
+  }
+
+ private:
+  void Adjuntar(int32_t r) {
+    if (TLecturaEsp* l = LecturaDePalabra(e_, w_, r)) adjuntas_->Lecturas.Agregar(l);
+  }
+
+  bool Concuerda(int32_t r) const {
+    return persona_ == 0 ||
+           ConcuerdaPersonaConVerbo(persona_, tipoSemantico_, ObtenerPersonaDeLectura(e_, w_, r),
+                                    TieneSePronominalLectura(e_, w_, r), ObtenerSegundoRasgoDeLectura(e_, w_, r),
+                                    ObtenerTiempoVerbalDeLectura(e_, w_, r), ObtenerCliticoDeLectura(e_, w_, r, 1),
+                                    ObtenerSubcategoriaDeLectura(e_, w_, r));
+  }
+
+  uint8_t MarcaSe(int32_t r) {
+    uint8_t marca = se_ != 0 ? 1
+                    : (EsVerboConCliticoReflexivo(e_, w_, r) || TieneSePronominalLectura(e_, w_, r)) ? 1
+                                                                                                      : 0;
+    if (marca == 1) {
+      const uint8_t seleccionada = e_->LecturaSeleccionada;
+      if (EsPronominalLectura(e_, w_, r) || ElegirLecturaVerboPronominalDe(e_, w_, ultimaForma_.c_str())) marca = 0;
+      e_->LecturaSeleccionada = seleccionada;
+    }
+    return marca;
+  }
+
+  void Probar(int32_t r, uint8_t& lectura) {
+    personaAMatch_ = persona_ != 0 ? persona_ : ObtenerPersonaDeLectura(e_, w_, r);
+    uint8_t encontrada = 255;
+    if (AgregarLecturas(r, encontrada, MarcaSe(r))) {
+      if (lectura == 255) lectura = encontrada;
+      if (e_->LongitudDeCandidatas > mayor_) mayor_ = e_->LongitudDeCandidatas;
+    }
+  }
+
+  void DecididaSimple(int32_t r, uint8_t verboB, uint8_t& lectura) {
+    if (!LecturaAdmitidaPorContexto(ctx_, e_, 'J', w_, r) || !Concuerda(r)) return;
+    if (tiempo_ != kCualquierTiempo && ObtenerTiempoVerbalDeLectura(e_, w_, r) != tiempo_) return;
+    if (verboB != 0) {
+      const TLecturaEsp* l = LecturaDePalabra(e_, w_, r);
+      if (!CumpleRestriccionDeSujeto(tipoSemantico_, l->PrimerRasgo, l->Genero, l->Subcategoria)) return;
+    }
+    Probar(r, lectura);
+  }
+
+  // True when the chosen expression reading settles the search.
+  bool ElegidaMultiple(int32_t r, uint8_t& lectura, uint8_t& longitud) {
+    if (!SegundaPalabraAsociadaEs(e_, w_, r, cont_) || !LecturaAdmitidaPorContexto(ctx_, e_, 'J', w_, r)) {
+      return true;
+    }
+    if (!LecturaCumpleTipoPersonaYRestriccion(e_, w_, r, persona_, tipoSemantico_, grupo_)) {
+      Explorar(ObtenerNumeroDeLecturas(e_, w_), lectura);
+      return false;
+    }
+    lectura = static_cast<uint8_t>(r);
+    longitud = static_cast<uint8_t>(ObtenerLongitudDeExpresion(e_, w_, r) + 1);
+    Adjuntar(r);
+    return true;
+  }
+
+  void Explorar(int32_t n, uint8_t& lectura) {
+    int32_t ultimaPersona = 255;
+    int32_t ultimoTiempo = 255;
+    for (int32_t r = 0; r < n; ++r) {
+      const TLecturaEsp* l = LecturaDePalabra(e_, w_, r);
+      if (l == nullptr || l->ParteDeOracion != PartOfSpeech::Verb ||
+          !LecturaAdmitidaPorContexto(ctx_, e_, 'J', w_, r) || !Concuerda(r)) {
+        continue;
+      }
+      const int32_t t = l->TiempoVerbal;
+      if (tiempo_ == kCualquierTiempo ? t == 9 : t != tiempo_) continue;
+      if (l->LongitudDeExpresion != 0) continue;
+      const int32_t p = persona_ != 0 ? persona_ : l->Persona;
+      if (l->FormaEspanola.CompareTextAnyApostrophe(ultimaForma_.c_str()) == 0 && t == ultimoTiempo) {
+        const bool mismaForma = (p == 1 || p == 3) && (ultimaPersona == 1 || ultimaPersona == 3) &&
+                                (t == 2 || t == 5 || t == 6 || t == 7 || t == 8 || t == 11 || (t >= 14 && t <= 17));
+        if (p == ultimaPersona || mismaForma) continue;
+      }
+      ultimaForma_ = TextoDe(l->FormaEspanola);
+      ultimaPersona = p;
+      ultimoTiempo = t;
+      Probar(r, lectura);
+    }
+  }
+
+  bool Conservar(int32_t r, const TExpresionCandidataEsp& c, const TRegistroPalabra& w) {
+    const uint8_t sub = w.Subcategoria;
+    if ((sub == 3 || sub == 10) && ObtenerTiempoVerbalDeLectura(e_, w_, r) == 9) return false;
+    const std::string cabeza = w.Palabra;
+    if (c.IndicadoresEspanoles[5] != 0 && sub > 7 && grupo_ != 5 &&
+        !(sub == 10 && grupo_ == 4 && TerminaEn(cabeza, " que", 4))) {
+      return false;
+    }
+    if (sub > 7 && ObtenerCliticoDeLectura(e_, w_, r, 1) != 0 && !TieneSePronominalLectura(e_, w_, r) &&
+        !(EsVerboTerceraPersonaConCliticoSimple(e_, w_, r) && HayTerminoTrasVerbo(w) &&
+          !TerminaEn(cabeza, " que", 4))) {
+      return false;
+    }
+    if (sub > 7) {
+      const int32_t ultima = cont_ + Cubiertas(c) - 2;
+      const uint8_t seleccionada = e_->LecturaSeleccionada;
+      const bool deTrasNombre = PalabraPuedeSerCategoria(ctx_, e_, ultima, 'H', 0) &&
+                                PalabraPuedeSerCategoria(ctx_, e_, ultima + 1, 'G', 0) &&
+                                LecturaTieneFormaEspanola(e_, ultima + 1, e_->LecturaSeleccionada, "de");
+      e_->LecturaSeleccionada = seleccionada;
+      if (deTrasNombre) return false;
+    }
+    return true;
+  }
+
+  bool HayTerminoTrasVerbo(const TRegistroPalabra& w) {
+    if (ContarPalabras(w.Palabra, 0) < 1 || w.Subcategoria <= 7) return false;
+    TNodoEsp* termino = nullptr;
+    const bool hay = ReconocerTerminoDePreposicion(ctx_, e_, w_ + 1, false, 0, termino);
+    LiberarListaDeNodos(e_, termino);
+    return hay;
+  }
+
+  // The expression reading for candidate c, appended to the word's readings;
+  // its index, or -1.
+  int32_t Derivar(int32_t r, const TExpresionCandidataEsp& c, const TRegistroPalabra& w, const TRegistroPalabra& v) {
+    const TLecturaEsp* origen = LecturaDePalabra(e_, w_, r);
+    TColeccion* lecturas = LecturasDePalabra(e_, w_);
+    if (origen == nullptr || lecturas == nullptr) return -1;
+    TLecturaEsp* l = CrearLecturaDerivada(origen, w.Subcategoria, w.Genero, w.RasgoDeSubcategoria);
+    if (l == nullptr) return -1;
+    const uint8_t nivel = l->Nivel;
+    TomarCamposDeRegistros(*l, w, v);
+    l->Nivel = nivel;
+    l->CampoTematico = 0;
+    l->ParteDeOracion = origen->ParteDeOracion;
+    l->ParteDeOracionOriginal = origen->ParteDeOracionOriginal;
+    l->FormaEspanola.Assign(c.TextoEspanol);
+    if (TerminaEn(v.Palabra, " to", 3)) l->IndicadoresEspanoles[5] = 1;
+    if (l->EnlaceDeCombinaciones != 0) LeerCombinaciones(ctx_, *l);
+    l->TiempoVerbal = static_cast<uint8_t>(ObtenerTiempoOriginalDeLectura(e_, w_, r));
+    l->Persona = personaAMatch_;
+    l->SeNoPronominal = TieneSeNoPronominalLectura(e_, w_, r) ? 1 : 0;
+    l->SePronominal = c.Pronominal;
+    l->Clitico1 = c.Clitico;
+    l->GeneroDeForma = c.MasculinoReducido != 0 ? 2 : l->GeneroDeForma;
+    l->LongitudDeExpresion = static_cast<uint8_t>(c.Palabras > 0 ? c.Palabras - 1 : 0);
+    l->ValorEntero = cont_;
+    l->Contador = Cubiertas(c);
+    GuardarRasgosOriginalesDeLectura(*l);
+    lecturas->Agregar(l);
+    const int32_t indice = lecturas->Count - 1;
+    AcumularPalabrasAsociadas(e_, w_, r, -1, cont_ + e_->LongitudDeCandidatas - 2, cont_, indice);
+    return indice;
+  }
+
+  bool Candidatas(int32_t r, uint8_t& encontrada) {
+    bool hallada = false;
+    for (int32_t k = 1; k <= e_->NumeroDeExpresiones; ++k) {
+      const TExpresionCandidataEsp c = e_->Expresiones[k];
+      if (!RanuraCumpleTipoPersonaYRestriccion(ctx_, e_, e_->LongitudDeCandidatas - 1, personaAMatch_,
+                                               tipoSemantico_, grupo_, w_, k, e_->ContinuacionDeExpresiones)) {
+        continue;
+      }
+      TRegistroPalabra w;
+      if (!LeerEntradaEspanola(ctx_, c.PosicionDeEntrada, w) || w.ParteDeLaOracion != PartOfSpeech::Verb) continue;
+      if (!Conservar(r, c, w)) continue;
+      TRegistroPalabra v;
+      if (!SacarPrimeraTraduccionDePosicion(ctx_, w.Posicion, e_->TraduccionesDeUsuarioPrimero, v) ||
+          v.RasgoIngles2 == 13) {
+        continue;
+      }
+      int32_t indice = BuscarLecturaDeExpresionExistente(LecturasDePalabra(e_, w_), w.Posicion, v.Posicion, tiempo_);
+      if (indice < 0) indice = Derivar(r, c, w, v);
+      if (indice < 0) continue;
+      encontrada = static_cast<uint8_t>(indice);
+      Adjuntar(indice);
+      hallada = true;
+    }
+    return hallada;
+  }
+
+  bool AgregarLecturas(int32_t r, uint8_t& encontrada, uint8_t marcaSe) {
+    encontrada = 255;
+    const int32_t L = BuscarExpresionesDesdePalabra(ctx_, e_, w_, r, cont_, marcaSe, tiempo_);
+    e_->LongitudDeCandidatas = L;
+    if (L <= 0) return false;
+    for (;;) {
+      if (Candidatas(r, encontrada)) return true;
+      if (!ElegirSiguienteLongitudDeExpresion(e_)) return false;
+    }
+  }
+
+  TArchivosDiccionario* ctx_;
+  TRegGlobalEsp* e_;
+  int32_t w_;
+  int32_t cont_;
+  uint8_t tipo_;
+  uint8_t se_;
+  uint8_t tiempo_;
+  uint8_t grupo_;
+  uint8_t persona_ = 0;
+  uint8_t tipoSemantico_ = 0;
+  uint8_t personaAMatch_ = 0;
+  std::string ultimaForma_;
+  int32_t mayor_ = 0;
+  TLecturasAdjuntas* adjuntas_ = nullptr;
+};
+
+}  // namespace
+
+int32_t BuscarExpresionesDesdePalabra(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t palabra,
+                                      int32_t lectura, int32_t continuacion, uint8_t marcaSe,
+                                      uint8_t tiempoPedido) {
+  if (e == nullptr) return 0;
+  TBusquedaDeExpresionVerbal b;
+  b.Palabra = palabra;
+  b.Lectura = lectura;
+  b.Segunda = continuacion;
+  b.SoloEstaLectura = true;
+  b.TextoDeVerbo = true;
+  b.EtapaPronominal = marcaSe != 0;
+  b.Clave = 20;
+  if (BuscarExpresionesVerbalesEnPosicion(contexto, e, b) <= 0) return 0;
+  // The tense asked is the candidate's own (the verb reading's, or the
+  // joined expression's); the others leave the table.
+  int32_t quedan = 0;
+  for (int32_t k = 1; k <= e->NumeroDeExpresiones; ++k) {
+    if (tiempoPedido != kCualquierTiempo && e->Expresiones[k].Tiempo != tiempoPedido) continue;
+    if (quedan + 1 != k) e->Expresiones[quedan + 1] = e->Expresiones[k];
+    ++quedan;
+  }
+  e->NumeroDeExpresiones = quedan;
+  int32_t mayor = 0;
+  for (int32_t k = 1; k <= quedan; ++k) mayor = std::max(mayor, Cubiertas(e->Expresiones[k]));
+  return mayor;
+}
+
+bool BuscarExpresionDeVerbo(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t palabra, int32_t continuacion,
+                            const TNodoEsp* sujeto, uint8_t indicadorVerbalB, uint8_t tipoDeClausula,
+                            TLecturasAdjuntas*& adjuntas, uint8_t& lectura, uint8_t& longitud, uint8_t indicadorSe,
+                            uint8_t tiempoPedido) {
+  adjuntas = nullptr;
+  lectura = 255;
+  longitud = 0;
+  if (e == nullptr) return false;
+  Buscador b(contexto, e, palabra, continuacion, sujeto, tipoDeClausula, indicadorSe, tiempoPedido);
+  return b.Ejecutar(indicadorVerbalB, adjuntas, lectura, longitud);
+}
+
+int32_t BuscarLecturaDeExpresionExistente(const TColeccion* lecturas, int32_t posicionEspanola,
+                                          int32_t posicionInglesa, uint8_t tiempoPedido) {
+  if (lecturas == nullptr) return -1;
+  for (int32_t k = 0; k < lecturas->Count; ++k) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
+    if (l == nullptr || l->PosicionEspanola != posicionEspanola || l->PosicionInglesa != posicionInglesa) continue;
+    if (tiempoPedido == kCualquierTiempo ? l->TiempoVerbal != 9 : l->TiempoVerbal == tiempoPedido) return k;
+  }
+  return -1;
+}
+
+bool ElegirSiguienteLongitudDeExpresion(TRegGlobalEsp* e) {
+  int32_t mejor = 0;
+  for (int32_t k = 1; k <= e->NumeroDeExpresiones; ++k) {
+    const int32_t n = Cubiertas(e->Expresiones[k]);
+    if (n < e->LongitudDeCandidatas && n > mejor) mejor = n;
+  }
+  e->LongitudDeCandidatas = mejor;
+  return mejor > 0;
+}
+
+bool ReconocerVerboDeExpresion(TArchivosDiccionario* ctx, TRegGlobalEsp* e, const TArgumentosDeVerboDeExpresion& a,
+                               TNodoEsp*& clausula, TNodoEsp*& verbo, int32_t& posicion) {
+  if (e == nullptr) return false;
+  if (verbo != nullptr && verbo->PalabraReferencia != -1) return false;
+  e->ExpresionEncontrada = 0;
+  const int32_t w = a.PosicionDelVerbo;
+  const int32_t n = ObtenerNumeroDeLecturas(e, w);
+  const uint8_t tiempo = a.TiempoPedido < 0 ? kCualquierTiempo : static_cast<uint8_t>(a.TiempoPedido);
+  int32_t continuacion = a.Continuacion;
+  TLecturasAdjuntas* adjuntas = nullptr;
+  uint8_t lectura = 255;
+  uint8_t longitud = 0;
+  if (BuscarExpresionDeVerbo(ctx, e, w, continuacion, a.Sujeto, a.IndicadorVerbalB, a.TipoDeClausula, adjuntas,
+                             lectura, longitud, a.IndicadorSe, tiempo)) {
+    if (EsTipoDeClausula1a4(a.TipoDeClausula)) {
+      const int32_t p = continuacion + longitud - 1;
+      const bool preposicional = verbo != nullptr ? ExpresionDeVerboTerminaAntesDe(e, verbo, p)
+                                                  : ExpresionTerminaAntesDe(e, w, continuacion, p, lectura);
+      TNodoEsp* termino = nullptr;
+      const bool hay = ReconocerTerminoDePreposicion(ctx, e, p, preposicional, a.Nivel, termino);
+      LiberarListaDeNodos(e, termino);
+      // Without a term after it, only the first reading the search made
+      // stays; the rest are cut back, and the step goes on with that one.
+      if (!hay) {
+        RecortarLecturasDesde(e, w, n);
+        if (lectura > n) lectura = static_cast<uint8_t>(n);
+      }
+    }
+    e->ExpresionEncontrada = 1;
+  } else if (a.ModoRelativo != 0 && a.PalabraRelativa >= 0 && EsTipoDeClausula5o8o9(a.TipoDeClausula)) {
+    LiberarLecturasAdjuntas(e, adjuntas);
+    if (BuscarExpresionDeVerbo(ctx, e, w, a.PalabraRelativa, a.Sujeto, a.IndicadorVerbalB, a.TipoDeClausula,
+                               adjuntas, lectura, longitud, a.IndicadorSe, tiempo)) {
+      continuacion = a.PalabraRelativa;
+      e->ExpresionEncontrada = 1;
+    }
+  }
+  LiberarLecturasAdjuntas(e, adjuntas);
+  if (e->ExpresionEncontrada == 0 || lectura >= ObtenerNumeroDeLecturas(e, w)) return false;
+
+  TComprobacionDeVerbo cv;
+  cv.Sujeto = a.Sujeto;
+  cv.PalabraRelativa = a.PalabraRelativa;
+  cv.ModoRelativo = a.ModoRelativo;
+  cv.IndicadorRelativo = a.IndicadorRelativo;
+  cv.TipoDeClausula = a.TipoDeClausula;
+  cv.IndicadorF = a.IndicadorF;
+  cv.TiempoPedido = tiempo;
+  cv.Pasada = a.Pasada;
+  if (!ComprobarVerboDeClausula(e, w, lectura, cv)) return false;
+
+  const bool nuevo = verbo == nullptr;
+  if (nuevo) {
+    verbo = CrearNodoVerbo(e, w, lectura, a.ModoRelativo);
+  } else {
+    verbo->LecturaElegida = lectura;
+  }
+  verbo->PalabraReferencia = continuacion;
+  LiberarLecturasAdjuntas(e, verbo->LecturasAdjuntas);
+  if (a.PalabraRelativa != -1) {
+    if (a.PalabraRelativa == continuacion) {
+      verbo->PalabraCompanera = -1;
+      verbo->LecturaCompanera = 255;
+    } else {
+      verbo->PalabraCompanera = a.PalabraRelativa;
+      verbo->LecturaCompanera = a.LecturaRelativa;
+    }
+  }
+  if (clausula != nullptr) {
+    clausula->PalabraNucleo = w;
+    clausula->LecturaNucleo = lectura;
+  }
+  if (nuevo) {
+    if (clausula != nullptr) AgregarHijo(clausula, verbo);
+    ++posicion;
+  }
+  verbo->Referencia = a.Sujeto;
+  if (continuacion > w) {
+    TNodoEsp* expresion = CrearNodoDeExpresion(e, continuacion, -1, 0, longitud);
+    if (clausula != nullptr) {
+      AgregarHijo(clausula, expresion);
+    } else {
+      LiberarListaDeNodos(e, expresion);
+      return true;
+    }
+    posicion += ContarPalabrasDeNodo(expresion);
+  } else if (EsTipoDeClausulaConFrasePronominalInicial(a.TipoDeClausula) && clausula != nullptr) {
+    TNodoEsp* otro = nullptr;
+    ConvertirPreposicionEnExpresion(e, clausula, otro, longitud);
+  }
+  return true;
 }
 
 // TODO(ContinuaExpresionDeVerbo): not built yet; answers "nothing decided".

@@ -1,5 +1,8 @@
-// Multi-word verb expressions: part of the Spanish parser. Only what other parts of the engine call
-// is declared so far; each routine answers "nothing decided" until this unit is built.
+// Multi-word verb expressions: a verb that heads a dictionary expression
+// whose fixed words follow it in the sentence ("echar de menos", "llevar a
+// cabo") gets an expression reading, made from the dictionary entry when the
+// word does not have it yet, and the clause's verb node carries it with a
+// hidden node for the fixed words.
 #pragma once
 
 #include <cstdint>
@@ -26,9 +29,36 @@ struct TArgumentosDeVerboDeExpresion {
   TNodoEsp* FuenteDeConcordancia = nullptr;
   uint8_t IndicadorF = 0;
   uint8_t IndicadorSe = 0;
-  int32_t TiempoPedido = -1;
+  int32_t TiempoPedido = -1;  // -1 any
   int32_t Nivel = 0;
 };
+
+// The dictionary search as the expression rules ask it: the verb reading
+// alone, its dictionary form, the "se" mark as the pronominal stage, and
+// only candidates in the required tense (255 any) kept. Answers the words
+// the best candidate covers with the verb (0 none).
+int32_t BuscarExpresionesDesdePalabra(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t palabra,
+                                      int32_t lectura, int32_t continuacion, uint8_t marcaSe,
+                                      uint8_t tiempoPedido);
+
+// The readings under which the verb at `palabra` heads an expression that
+// continues at `continuacion`, made when the word lacks them and handed out
+// in `adjuntas` (which names holders of the word's readings: they stay the
+// word's). `lectura` is the first reading found (255 none), `longitud` the
+// largest covered word count (0 none). True when one was attached.
+bool BuscarExpresionDeVerbo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t palabra,
+                            int32_t continuacion, const TNodoEsp* sujeto, uint8_t indicadorVerbalB,
+                            uint8_t tipoDeClausula, TLecturasAdjuntas*& adjuntas, uint8_t& lectura,
+                            uint8_t& longitud, uint8_t indicadorSe, uint8_t tiempoPedido);
+
+// The first reading with both dictionary positions whose tense fits (255:
+// any but the imperative); -1 none.
+int32_t BuscarLecturaDeExpresionExistente(const TColeccion* lecturas, int32_t posicionEspanola,
+                                          int32_t posicionInglesa, uint8_t tiempoPedido);
+
+// The next shorter covered length among the candidates becomes the current
+// one; false (current length 0) when none is left.
+bool ElegirSiguienteLongitudDeExpresion(TRegGlobalEsp* estado);
 
 // Makes or extends the clause's verb node with a reading under which the verb heads a dictionary
 // expression whose remaining words follow ("echar de menos"); `posicion` moves past what the step

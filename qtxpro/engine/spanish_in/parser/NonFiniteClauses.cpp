@@ -12,6 +12,7 @@
 #include "qtxpro/engine/spanish_in/parser/ComplementGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/MemoLookups.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/MultiWordVerbExpressions.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
@@ -69,8 +70,6 @@ class Infinitiva {
 
   bool Construir(TNodoEsp*& salida) {
     salida = nullptr;
-    // Multi-word verbs are what the second pass is for; none is recognized.
-    if (a_.Pasada == 1) return false;
     TNodoPropio clausula(e_, CrearNodo(e_, nodo::kClausulaInfinitiva, 0));
     TNodoEsp* c = clausula.get();
     c->PrimeraPalabra = pos_;
@@ -100,15 +99,38 @@ class Infinitiva {
     if (!EsInfinitivoDelGrupo(pos_) && !Introductor(c, conA != nullptr)) return false;
     if (!EsInfinitivo(pos_) && !EsInfinitivoDelGrupo(pos_)) return false;
     const uint8_t lectura = e_->LecturaSeleccionada;
-    TComprobacionDeVerbo cv;
-    cv.Sujeto = sujeto_;
-    cv.ModoRelativo = a_.ModoRelativo;
-    cv.TipoDeClausula = a_.TipoDeClausula;
-    cv.TiempoPedido = kInfinitivo;
-    if (!ComprobarVerboDeClausula(e_, pos_, lectura, cv)) return false;
-    TNodoEsp* verbo = CrearNodoVerbo(e_, pos_, lectura, 0);
-    AgregarHijo(c, verbo);
-    ++pos_;
+    TNodoEsp* verbo = nullptr;
+    if (a_.Pasada == 1) {
+      TArgumentosDeVerboDeExpresion x;
+      x.PosicionDelVerbo = pos_;
+      x.Continuacion = pos_ + 1;
+      x.ModoRelativo = a_.ModoRelativo;
+      x.IndicadorDeReconocedor = a_.IndicadorDeReconocedor;
+      x.Sujeto = sujeto_;
+      x.TipoDeClausula = a_.TipoDeClausula;
+      x.Pasada = 1;
+      x.IndicadorF = a_.PronombreImplicito;
+      x.IndicadorSe = a_.Reflexivo ? 1 : 0;
+      x.TiempoPedido = kInfinitivo;
+      x.Nivel = a_.Nivel;
+      const int32_t inicio = pos_;
+      if (!ReconocerVerboDeExpresion(ctx_, e_, x, c, verbo, pos_)) {
+        verbo = nullptr;
+        pos_ = inicio;
+      }
+    } else {
+      TComprobacionDeVerbo cv;
+      cv.Sujeto = sujeto_;
+      cv.ModoRelativo = a_.ModoRelativo;
+      cv.TipoDeClausula = a_.TipoDeClausula;
+      cv.TiempoPedido = kInfinitivo;
+      if (!ComprobarVerboDeClausula(e_, pos_, lectura, cv)) return false;
+    }
+    if (verbo == nullptr) {
+      verbo = CrearNodoVerbo(e_, pos_, lectura, 0);
+      AgregarHijo(c, verbo);
+      ++pos_;
+    }
     TContextoDeClausula cc;
     cc.Contexto = ctx_;
     cc.Estado = e_;

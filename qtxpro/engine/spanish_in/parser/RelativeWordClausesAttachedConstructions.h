@@ -39,4 +39,17 @@ bool ReconocerInciso(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int3
 bool ReconocerSegmentoEntreSignos(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                   int32_t posicion, int32_t nivel, TNodoEsp*& nodo);
 
+// "cualquiera que" and "cualquier cosa que" read as one word: a third
+// person; "cualquier cosa que" a feminine thing, "cualquiera que" anyone.
+bool EsCualquieraQue(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+// 3 for either form, 0 otherwise.
+uint8_t ObtenerPersonaDeCualquieraQue(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+// 2 for "cualquier cosa que", 0 otherwise.
+uint8_t ObtenerGeneroDeCualquieraQue(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+// 5 for "cualquiera que", 1 for "cualquier cosa que", 0 otherwise.
+uint8_t ObtenerTipoSemanticoDeCualquieraQue(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+// A noun group (kind 2) at the word holding one word leaf with the reading,
+// agreeing as the three queries say.
+TNodoEsp* CrearGrupoCualquieraQue(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+
 }  // namespace parlino

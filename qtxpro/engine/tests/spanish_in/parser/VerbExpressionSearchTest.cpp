@@ -1,0 +1,257 @@
+// Multi-word verb expressions over the bundled dictionary: the expression
+// search and its phrase cache, the expression readings the finder makes and
+// who owns them, the pass-1 clause whose verb carries an expression; and
+// the preposition of an opening pronoun phrase turned into an expression
+// node, on a hand-built clause.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseBuildingChecks.h"
+#include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ConstituentBuilder.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/MultiWordVerbExpressions.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/VerbExpressionSearch.h"
+#include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::PasadaLexicaEspanola;
+
+// Counts the dictionary searches of the expression search while it lives.
+class ContadorDeBusquedas {
+ public:
+  ContadorDeBusquedas() {
+    n_ = 0;
+    palabra_ = DictionaryLibrary.BuscarPalabra;
+    secuencial_ = DictionaryLibrary.BuscSeqDesde;
+    binaria_ = DictionaryLibrary.BuscBinDesde;
+    DictionaryLibrary.BuscarPalabra = [](auto... a) { return ++n_, palabra_(a...); };
+    DictionaryLibrary.BuscSeqDesde = [](auto... a) { return ++n_, secuencial_(a...); };
+    DictionaryLibrary.BuscBinDesde = [](auto... a) { return ++n_, binaria_(a...); };
+  }
+  ~ContadorDeBusquedas() {
+    DictionaryLibrary.BuscarPalabra = palabra_;
+    DictionaryLibrary.BuscSeqDesde = secuencial_;
+    DictionaryLibrary.BuscBinDesde = binaria_;
+  }
+  int Busquedas() const { return n_; }
+
+ private:
+  static inline int n_ = 0;
+  static inline decltype(DictionaryLibrary.BuscarPalabra) palabra_ = nullptr;
+  static inline decltype(DictionaryLibrary.BuscSeqDesde) secuencial_ = nullptr;
+  static inline decltype(DictionaryLibrary.BuscBinDesde) binaria_ = nullptr;
+};
+
+class ExpresionesVerbales : public PasadaLexicaEspanola {
+ protected:
+  int32_t LecturaVerbal(int32_t w) {
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, w); ++r) {
+      const TLecturaEsp* l = LecturaDePalabra(e_, w, r);
+      if (l->ParteDeOracion == PartOfSpeech::Verb && l->LongitudDeExpresion == 0) return r;
+    }
+    return -1;
+  }
+  std::vector<std::string> Candidatas() {
+    std::vector<std::string> v;
+    for (int32_t k = 1; k <= e_->NumeroDeExpresiones; ++k) v.emplace_back(TextoDe(e_->Expresiones[k].TextoEspanol));
+    return v;
+  }
+  TBusquedaDeExpresionVerbal Busqueda(int32_t w, int32_t segunda) {
+    TBusquedaDeExpresionVerbal b;
+    b.Palabra = w;
+    b.Lectura = LecturaVerbal(w);
+    b.Segunda = segunda;
+    b.SoloEstaLectura = true;
+    b.TextoDeVerbo = true;
+    b.Clave = 20;
+    return b;
+  }
+  // The pass-1 clause at the start of the sentence, of the first type that
+  // gives one.
+  TNodoEsp* ClausulaDePasada1() {
+    CrearTablasDeMemo(e_);
+    TArgumentosDeClausula a;
+    a.Contexto = dic_->Contexto();
+    a.Estado = e_;
+    for (uint8_t tipo = 1; tipo <= 37; ++tipo) {
+      TNodoEsp* c = nullptr;
+      ConstruirClausulaDeTipo(a, 1, tipo, c);
+      if (c != nullptr) return c;
+    }
+    return nullptr;
+  }
+};
+
+// The fixed words right after the verb; the answer is the span from the
+// second position on.
+TEST_F(ExpresionesVerbales, TheSearchFindsTheExpressionsThatFollowTheVerb) {
+  struct Caso {
+    const char* oracion;
+    int32_t alcance;
+    const char* expresion;
+  };
+  for (const Caso& c : {Caso{"Llevaron a cabo el plan.", 2, "llevar a cabo"},
+                        Caso{"Echo de menos a mi madre.", 2, "echar de menos"}}) {
+    Analizar(c.oracion);
+    ASSERT_GE(LecturaVerbal(0), 0) << c.oracion;
+    EXPECT_EQ(BuscarExpresionesVerbalesEnPosicion(dic_->Contexto(), e_, Busqueda(0, 1)), c.alcance) << c.oracion;
+    const std::vector<std::string> v = Candidatas();
+    EXPECT_NE(std::find(v.begin(), v.end(), c.expresion), v.end()) << c.oracion;
+    LiberarTablasDeMemo(e_);
+  }
+}
+
+// The same question twice: the second answer comes from the phrase cache,
+// candidates and flag bytes included, without a dictionary search; an
+// extra text longer than the cache keeps never hits it.
+TEST_F(ExpresionesVerbales, ARepeatedSearchIsAnsweredFromThePhraseCache) {
+  Analizar("Llevaron a cabo el plan.");
+  const int32_t primera = BuscarExpresionesVerbalesEnPosicion(dic_->Contexto(), e_, Busqueda(0, 1));
+  ASSERT_GT(e_->NumeroDeExpresiones, 0);
+  const TExpresionCandidataEsp antes = e_->Expresiones[1];
+  e_->NumeroDeExpresiones = 0;
+  {
+    ContadorDeBusquedas contador;
+    EXPECT_EQ(BuscarExpresionesVerbalesEnPosicion(dic_->Contexto(), e_, Busqueda(0, 1)), primera);
+    EXPECT_EQ(contador.Busquedas(), 0);
+    ASSERT_GT(e_->NumeroDeExpresiones, 0);
+    EXPECT_EQ(e_->Expresiones[1].PosicionDeEntrada, antes.PosicionDeEntrada);
+    EXPECT_EQ(e_->Expresiones[1].IndicadoresEspanoles, antes.IndicadoresEspanoles);
+    EXPECT_EQ(TextoDe(e_->Expresiones[1].TextoIngles), std::string(TextoDe(antes.TextoIngles)));
+
+    TBusquedaDeExpresionVerbal larga = Busqueda(0, 1);
+    larga.PalabraExtra = 3;
+    larga.TextoExtra = "abcdefghijklmnopq";
+    BuscarExpresionesVerbalesEnPosicion(dic_->Contexto(), e_, larga);
+    const int trasLaPrimera = contador.Busquedas();
+    EXPECT_GT(trasLaPrimera, 0);
+    BuscarExpresionesVerbalesEnPosicion(dic_->Contexto(), e_, larga);
+    EXPECT_GT(contador.Busquedas(), trasLaPrimera);
+  }
+  LiberarTablasDeMemo(e_);
+  EXPECT_EQ(e_->CacheDeFrases, nullptr);
+}
+
+// A word whose expression-start flag is clear is not searched, and the
+// empty answer is cached.
+TEST_F(ExpresionesVerbales, AWordThatCannotStartAnExpressionGetsNone) {
+  Analizar("Llevaron a cabo el plan.");
+  LecturaDePalabra(e_, 0, 0)->VerboAcortado = 0;
+  EXPECT_EQ(BuscarExpresionesVerbalesEnPosicion(dic_->Contexto(), e_, Busqueda(0, 1)), 0);
+  EXPECT_EQ(e_->NumeroDeExpresiones, 0);
+  ASSERT_NE(e_->CacheDeFrases, nullptr);
+  LiberarTablasDeMemo(e_);
+}
+
+// The finder makes the expression reading once; asked again it finds the
+// reading it made. Its record names the word's own holders: releasing it
+// leaves them in place (a copy owns new ones and frees them).
+TEST_F(ExpresionesVerbales, TheFinderMakesTheExpressionReadingOnceAndOwnsNoHolder) {
+  Analizar("Llevaron a cabo el plan.");
+  const uint8_t antes = ObtenerNumeroDeLecturas(e_, 0);
+  TLecturasAdjuntas* adjuntas = nullptr;
+  uint8_t lectura = 255;
+  uint8_t longitud = 0;
+  ASSERT_TRUE(BuscarExpresionDeVerbo(dic_->Contexto(), e_, 0, 1, nullptr, 0, 3, adjuntas, lectura, longitud, 0, 255));
+  EXPECT_EQ(longitud, 3);
+  ASSERT_LT(lectura, ObtenerNumeroDeLecturas(e_, 0));
+  const TLecturaEsp* l = LecturaDePalabra(e_, 0, lectura);
+  EXPECT_STREQ(TextoDe(l->FormaEspanola), "llevar a cabo");
+  EXPECT_EQ(l->ValorEntero, 1);
+  EXPECT_EQ(l->Contador, 3);
+  TLecturasAdjuntas* copia = CopiarLecturasAdjuntas(e_, adjuntas);
+  LiberarLecturasAdjuntas(e_, adjuntas);
+  LiberarLecturasAdjuntas(e_, copia);
+  const uint8_t despues = ObtenerNumeroDeLecturas(e_, 0);
+  EXPECT_GT(despues, antes);
+  ASSERT_TRUE(BuscarExpresionDeVerbo(dic_->Contexto(), e_, 0, 1, nullptr, 0, 3, adjuntas, lectura, longitud, 0, 255));
+  EXPECT_EQ(ObtenerNumeroDeLecturas(e_, 0), despues);
+  LiberarLecturasAdjuntas(e_, adjuntas);
+  LiberarTablasDeMemo(e_);
+}
+
+// Pass 1 builds the clause whose verb carries "llevar a cabo", with a
+// hidden expression node for "a cabo".
+TEST_F(ExpresionesVerbales, PassOneBuildsTheClauseOfAMultiWordVerb) {
+  Analizar("Llevaron a cabo el plan.");
+  TNodoEsp* c = ClausulaDePasada1();
+  ASSERT_NE(c, nullptr);
+  const TNodoEsp* verbo = PrimeroDeTipo(c->PrimerHijo, nodo::kVerbo);
+  ASSERT_NE(verbo, nullptr);
+  EXPECT_EQ(verbo->PalabraReferencia, 1);
+  EXPECT_STREQ(TextoDe(LecturaDePalabra(e_, 0, verbo->LecturaElegida)->FormaEspanola), "llevar a cabo");
+  const TNodoEsp* expresion = PrimeroDeTipo(c->PrimerHijo, nodo::kExpresion);
+  ASSERT_NE(expresion, nullptr);
+  EXPECT_EQ(expresion->PrimeraPalabra, 1);
+  EXPECT_EQ(ContarPalabrasDeNodo(expresion), 2);
+  LiberarListaDeNodos(e_, c);
+  LiberarTablasDeMemo(e_);
+}
+
+// "que" right after the expression opens a que-clause: the pass-1 clause of
+// the multi-word verb is refused for the types that take none.
+TEST_F(ExpresionesVerbales, AMultiWordVerbFollowedByQueGivesNoPassOneClause) {
+  Analizar("Echo de menos que cantes.");
+  TNodoEsp* c = ClausulaDePasada1();
+  if (c != nullptr) {
+    EXPECT_TRUE(EsTipoDeClausula20a24(c->TipoDePatron)) << int(c->TipoDePatron);
+  }
+  LiberarListaDeNodos(e_, c);
+  LiberarTablasDeMemo(e_);
+}
+
+// The preposition that opens a clause's pronoun phrase becomes an
+// expression node first in the clause; a phrase that opens with its noun
+// group is left alone.
+TEST(PreposicionEnExpresion, ThePrepositionOfTheOpeningPhraseBecomesAnExpressionNode) {
+  for (bool conPreposicion : {true, false}) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+    o.Palabra("echo", {{.Letra = 'J', .Espanol = "echar", .Tiempo = 1, .Persona = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* clausula = CrearNodo(e, nodo::kClausula, 0);
+    TNodoEsp* frase = CrearNodo(e, nodo::kFrasePronominal, 0);
+    const int32_t inicio = conPreposicion ? 0 : 1;
+    frase->PrimeraPalabra = inicio;
+    frase->UltimaPalabra = 2;
+    if (conPreposicion) {
+      TNodoEsp* p = CrearNodo(e, nodo::kPreposicion, 0);
+      p->PrimeraPalabra = p->UltimaPalabra = 0;
+      AgregarHijo(frase, p);
+    }
+    TNodoEsp* grupo = CrearNodo(e, nodo::kGrupoNominal, 0);
+    grupo->PrimeraPalabra = 1;
+    grupo->UltimaPalabra = 2;
+    AgregarHijo(frase, grupo);
+    AgregarHijo(clausula, frase);
+    TNodoEsp* otro = nullptr;
+    EXPECT_EQ(ConvertirPreposicionEnExpresion(e, clausula, otro, 1), conPreposicion);
+    if (conPreposicion) {
+      ASSERT_EQ(clausula->PrimerHijo->Tipo, nodo::kExpresion);
+      EXPECT_EQ(clausula->PrimerHijo->PrimeraPalabra, 0);
+      EXPECT_EQ(frase->PrimerHijo, grupo);
+      EXPECT_EQ(frase->PrimeraPalabra, 1);
+    } else {
+      EXPECT_EQ(clausula->PrimerHijo, frase);
+    }
+    LiberarListaDeNodos(e, clausula);
+  }
+}
+
+}  // namespace
+}  // namespace parlino
