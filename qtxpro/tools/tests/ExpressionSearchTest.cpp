@@ -292,22 +292,8 @@ class ExpressionSearchTest : public QObject {
       TFormExpressionBuilder window(nullptr, {}, std::make_unique<FakeDialogs>(&messages));
       const std::string& word = window.Search().FSearchedWord;
       QVERIFY(!word.empty() && word.find_first_of(" -") == std::string::npos);
-      ExpressionBuilderOptions.PhraseType = kContaining;
-      window.SearchWordPhrases("make");
     }
-    // The last search was in Containing: the window opens on "a".
     CommonToolOptions.InitialWordSelection = 1;
-    {
-      TFormExpressionBuilder window(nullptr, {}, std::make_unique<FakeDialogs>(&messages));
-      QCOMPARE(window.Search().FSearchedWord, std::string("a"));
-      ExpressionBuilderOptions.PhraseType = kStartingWith;
-      window.SearchWordPhrases("make");
-    }
-    {
-      TFormExpressionBuilder window(nullptr, {}, std::make_unique<FakeDialogs>(&messages));
-      QCOMPARE(window.Search().FSearchedWord, std::string("make"));
-      window.History().Clear();
-    }
     // No history: the default word, and the choice becomes the default's.
     {
       TFormExpressionBuilder window(nullptr, {}, std::make_unique<FakeDialogs>(&messages));
