@@ -16,6 +16,7 @@
 
 #include "common/ArchivosDiccionario.h"
 #include "common/FlujoDeDatos.h"
+#include "common/MarcasDeUsuario.h"
 #include "testing/FixtureDatabases.h"
 #include "wordbank32/BusquedaPorPalabra.h"
 #include "wordbank32/Posiciones.h"
@@ -110,6 +111,27 @@ void BM_ExactLookup(benchmark::State& estado) {
   Buscar(estado, opciones, false);
 }
 BENCHMARK(BM_ExactLookup);
+
+// The same with the user's marks on bundled entries (none, or 1,000 spread
+// over the English file): every record the lookup unpacks is looked up in
+// them.
+void BM_ExactLookupWithMarks(benchmark::State& estado) {
+  Base& base = LaBase();
+  TMarcasDeUsuario& marcas = base.contexto.MarcasDeUsuario;
+  marcas = TMarcasDeUsuario{};
+  const std::int32_t registros = RegistrosPrincipales(base.contexto, true);
+  const auto cuantas = static_cast<std::int32_t>(estado.range(0));
+  for (std::int32_t k = 0; k < cuantas && registros > 0; ++k) {
+    const std::int32_t posicion = 1 + static_cast<std::int32_t>(
+                                          static_cast<std::int64_t>(k) * registros / cuantas);
+    PonerMarca(marcas, {true, posicion, TCampoMarcado::Rasgo6, 3});
+  }
+  OpcionesDeBusqueda opciones;
+  opciones.ingles = true;
+  Buscar(estado, opciones, false);
+  marcas = TMarcasDeUsuario{};
+}
+BENCHMARK(BM_ExactLookupWithMarks)->Arg(0)->Arg(1000);
 
 void BM_PrefixLookup(benchmark::State& estado) {
   OpcionesDeBusqueda opciones;

@@ -14,6 +14,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/StartUp.h"
+#include "qtxpro/tools/FormAddNewWord.h"
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/tools/FormThesaurus.h"
@@ -141,6 +142,10 @@ int ProgramMainBlock(int argc, char** argv) {
     mainWindow.OpenThesaurus = connected(TConnectedToolKind::Thesaurus);
     mainWindow.OpenExpressionBuilder = [&mainWindow](const std::string& word, TToolWordPane) {
       RunExpressionBuilderModal(&mainWindow, word);
+      return std::string();
+    };
+    mainWindow.OpenAddNewWord = [&mainWindow](const std::string& word, TToolWordPane) {
+      RunAddNewWord(&mainWindow, word);
       return std::string();
     };
     mainWindow.SetCommandLine(arguments);

@@ -37,6 +37,7 @@
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/base/UserIndexes.h"
 #include "qtxpro/tools/FormDictionary.h"
+#include "qtxpro/tools/FormExpressionBuilder.h"
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/FormWordNotFound.h"
@@ -106,7 +107,7 @@ constexpr TToolCommand kActions[] = {
 constexpr TToolCommand kLaterActions[] = {
     {"actionDictionary", "&Dictionary", "&Diccionario", "Ctrl+I", true},
     {"actionMirrorThesaurus", "&Thesaurus", "Diccionario de &Sin\xF3nimos", "Ctrl+M", true},
-    {"actionExpressionBuilder", "&Expression Builder", "Constructor de &Expresiones", "", false},
+    {"actionExpressionBuilder", "&Expression Builder", "Constructor de &Expresiones", "", true},
     {"actionSearchOptions", "Se&arch Options...", "&Opciones de B\xFAsqueda...", "", true},
     {"actionGeneralOptions", "&General Options...", "Opciones &Generales...", "", true},
     {"actionTextToSpeechOptions", "&Text-to-Speech Options...", "Opciones de &Texto-a-Voz...", "",
@@ -599,6 +600,7 @@ void TFormConjugate::ConnectCommands() {
        [this, i] { ComboTenses->setCurrentIndex(i); });
   on("actionDictionary", [this] { OpenDictionary(); });
   on("actionMirrorThesaurus", [this] { OpenThesaurus(); });
+  on("actionExpressionBuilder", [this] { dialogs_->OpenExpressionBuilder(this); });
   on("actionSearchOptions", [this] {
     QString wildcard;
     if (!dialogs_->SearchOptions(this, false, wildcard)) return;
@@ -644,7 +646,8 @@ std::string TFormConjugate::ChooseInitialVerb(const std::string& word) {
   const std::string standard = GeneralOptions.EnglishToSpanish ? "conjugate" : "conjugar";
   if (!word.empty()) return word;
   if (qobject_cast<TFormDictionary*>(parent()) != nullptr ||
-      qobject_cast<TFormThesaurus*>(parent()) != nullptr) {
+      qobject_cast<TFormThesaurus*>(parent()) != nullptr ||
+      qobject_cast<TFormExpressionBuilder*>(parent()) != nullptr) {
     CommonToolOptions.InitialWordSelection = 2;
     std::string verb;
     if (CallerVerb(parentWidget(), verb)) return verb;
@@ -685,6 +688,11 @@ std::string TFormConjugate::ChooseInitialVerb(const std::string& word) {
 }
 
 bool TFormConjugate::CallerVerb(QWidget* caller, std::string& verb) {
+  if (const auto* builder = qobject_cast<TFormExpressionBuilder*>(caller)) {
+    if (!builder->Search().FWordIsVerb || builder->Search().FSearchedWord.empty()) return false;
+    verb = builder->Search().FSearchedWord;
+    return true;
+  }
   if (auto* dictionary = qobject_cast<TFormDictionary*>(caller)) {
     const TDictionarySearch& search = dictionary->Search();
     const std::vector<int32_t>& verbs = search.PartOfSpeechRow(PartOfSpeech::Verb);
@@ -1423,7 +1431,9 @@ void TFormConjugate::changeEvent(QEvent* event) {
 std::string TFormConjugate::EntryText() { return ToCp1252(WordEntry->currentText()); }
 
 TNotFoundAnswer TFormConjugate::WordNotFound(const std::string& word) {
-  return dialogs_->WordNotFound(this, Q(word));
+  const TNotFoundAnswer answer = dialogs_->WordNotFound(this, Q(word));
+  if (answer.Result == kNotFoundAddNow) dialogs_->AddNewWord(this, word);
+  return answer;
 }
 
 void TFormConjugate::DirectionChanged() {

@@ -39,6 +39,7 @@
 #include "qtxpro/base/SubjectFields.h"
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/FormConjugate.h"
+#include "qtxpro/tools/FormExpressionBuilder.h"
 #include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/FormLevelLegend.h"
 #include "qtxpro/tools/FormWordNotFound.h"
@@ -110,12 +111,12 @@ constexpr CommandRow kActions[] = {
     {"actionMirrorThesaurus", "&Thesaurus", "&Sin\xF3nimos", "Ctrl+M", true},
     {"actionVerbConjugator", "&Verb Conjugator", "&Conjugador", "Ctrl+J", true},
     {"actionExpressionBuilder", "&Expression Builder", "Constructor de &Expresiones", "Ctrl+E",
-     false},
-    {"actionAddNewWord", "Add New &Word", "Agregar &Palabra Nueva", "Ctrl+W", false},
+     true},
+    {"actionAddNewWord", "Add New &Word", "Agregar &Palabra Nueva", "Ctrl+W", true},
     {"actionAddNewTranslation", "Add New T&ranslation", "Agregar &Traducci\xF3n Nueva",
-     "Ctrl+Shift+N", false},
+     "Ctrl+Shift+N", true},
     {"actionDisplayUserNewWords", "Display &User Words", "Ver Palabras del &Usuario", "Ctrl+U",
-     false},
+     true},
     {"actionSearchOptions", "Search &Options", "&Opciones de B\xFAsqueda", "", true},
     {"actionGeneralOptions", "&General Options", "Opciones &Generales", "", true},
     {"actionTextToSpeechOptions", "Text-to-Speech O&ptions", "Opciones de &Voz", "", true},
@@ -469,7 +470,9 @@ void TFormDictionary::ApplyHints() {
 void TFormDictionary::RefreshCaptions() {
   setWindowTitle(Q(GetProductName(kProductOfTheTools)) + " - [" + Q(search_.SearchedWord()) + "]");
   QString root;
-  if (showingFavorites_) {
+  if (showingUserWords_) {
+    root = InterfaceQText("User Words//Palabras del Usuario");
+  } else if (showingFavorites_) {
     root = InterfaceQText("Favorite Words//Palabras Favoritas");
   } else if (search_.ListMode() && !search_.ListCaption().empty() &&
       !DictionaryOptions.DisplayRootExpressions) {
@@ -525,6 +528,8 @@ std::string CallerWord(QWidget* caller) {
     return conjugator->Tables().CurrentVerb();
   if (const auto* thesaurus = qobject_cast<TFormThesaurus*>(caller))
     return thesaurus->Search().SearchedWord();
+  if (const auto* builder = qobject_cast<TFormExpressionBuilder*>(caller))
+    return builder->CallerText();
   return {};
 }
 }  // namespace
@@ -603,6 +608,7 @@ void TFormDictionary::ProcessMessages() { QCoreApplication::processEvents(); }
 
 void TFormDictionary::SearchStarted(bool progress) {
   showingFavorites_ = false;
+  showingUserWords_ = false;
   entryHandlerAttached_ = false;
   panelDictionaryBrowser->StopDelay();
   panelDictionaryBrowser->hide();
@@ -625,7 +631,9 @@ void TFormDictionary::SearchEnded(bool stepping, bool searched) {
 TNotFoundAnswer TFormDictionary::WordNotFound(const std::string& word, bool stoppedByUser) {
   if (cursorSet_) QApplication::restoreOverrideCursor();
   cursorSet_ = false;
-  return dialogs_->WordNotFound(this, Q(word), stoppedByUser);
+  const TNotFoundAnswer answer = dialogs_->WordNotFound(this, Q(word), stoppedByUser);
+  if (answer.Result == kNotFoundAddNow) dialogs_->AddNewWord(this, word);
+  return answer;
 }
 
 // The direction command's picture (the number of its image) follows the
@@ -909,7 +917,7 @@ void TFormDictionary::ShowTree() {
   TDLLList* related = DictionaryOptions.DisplayRelatedExpressions && !search_.ListMode()
                           ? search_.RelatedExpressions()
                           : nullptr;
-  const TMeaningsTreeNode root = BuildMeaningsTree(search_, related, false, false);
+  const TMeaningsTreeNode root = BuildMeaningsTree(search_, related, showingUserWords_, showingFavorites_);
   if (related != nullptr) DictionaryLibrary.TerminarBusqueda(&related);
   TreeView->clear();
   const std::function<void(QTreeWidgetItem*, const TMeaningsTreeNode&)> add =
@@ -959,7 +967,7 @@ void TFormDictionary::UpdateNavigationActions() {
   Action("actionForward")->setEnabled(current >= 0 && current < last);
   Action("actionClearHistoryList")->setEnabled(last >= 0);
   Action("actionClearFavoriteWords")->setEnabled(FavoritesFiles.LastFavoriteIndex() >= 0);
-  Action("actionAddNewTranslation")->setEnabled(false);
+  Action("actionAddNewTranslation")->setEnabled(DictionaryOptions.DisplayTranslations);
 
   // The reference positions: the first and last shown in list mode, else
   // the entry of the selected tab.

@@ -162,6 +162,9 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost, public TC
   void actionCopyExecute();
   void actionAddToFavoriteWordsExecute();
   void actionViewFavoriteWordsExecute();
+  void actionDisplayUserNewWordsExecute();
+  // The headword of the entry shown, else the word searched (cp1252).
+  std::string ShownWord() const;
   void SetView(uint8_t view);
   void actionChangeDisplayExecute();
   void actionChangeInterfaceLanguageExecute();
@@ -259,6 +262,7 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost, public TC
   bool stepStopped_ = false;
   bool commandRunning_ = false;
   bool showingFavorites_ = false;
+  bool showingUserWords_ = false;
   bool connected_ = false;
   bool iconShown_ = false;  // AreaIconDisplay before connecting
   void CreateConnectionPanel(QLayout* layout);

@@ -99,6 +99,13 @@ void TFormDictionary::ConnectCommands() {
   on("actionPreviousWord", [this] { StepHeadword(true); });
   on("actionNextWord", [this] { StepHeadword(false); });
   on("actionViewFavoriteWords", [this] { actionViewFavoriteWordsExecute(); });
+  on("actionAddNewWord", [this] {
+    if (!search_.Searching()) dialogs_->AddNewWord(this, {});
+  });
+  on("actionAddNewTranslation", [this] {
+    if (!search_.Searching()) dialogs_->AddNewWord(this, ShownWord());
+  });
+  on("actionDisplayUserNewWords", [this] { actionDisplayUserNewWordsExecute(); });
   on("actionAddToFavoriteWords", [this] { actionAddToFavoriteWordsExecute(); });
   on("actionClearFavoriteWords", [this] {
     try {
@@ -154,6 +161,7 @@ void TFormDictionary::ConnectCommands() {
                    "actionCnj", "actionArt", "actionInt"},
                   [this] { RefreshPartOfSpeechChecks(); });
   on("actionMirrorThesaurus", [this] { dialogs_->OpenThesaurus(this); });
+  on("actionExpressionBuilder", [this] { dialogs_->OpenExpressionBuilder(this); });
   on("actionVerbConjugator", [this] { dialogs_->OpenConjugator(this); });
   on("actionSearchOptions", [this] {
     QString wildcard;
@@ -506,9 +514,34 @@ void TFormDictionary::actionViewFavoriteWordsExecute() {
     return;
   }
   history_.Suspend();
+  showingUserWords_ = false;
   showingFavorites_ = true;
   search_.ShowList(list);
   RefreshCaptions();
+}
+
+// The user's headwords of the search language, listed as favourites are.
+void TFormDictionary::actionDisplayUserNewWordsExecute() {
+  if (search_.Searching()) return;
+  TDLLList* list = DictionaryLibrary.ObtenerListaDePalabrasDeUsuario(
+      &ArchivosDiccionario, GeneralOptions.EnglishToSpanish);
+  if (list == nullptr || list->Count() == 0) {
+    if (list != nullptr) DictionaryLibrary.TerminarBusqueda(&list);
+    return;
+  }
+  history_.Suspend();
+  showingFavorites_ = false;
+  showingUserWords_ = true;
+  search_.ShowList(list);
+  RefreshCaptions();
+}
+
+std::string TFormDictionary::ShownWord() const {
+  TRegistroPalabra entry;
+  const int tab = WordMeanings->currentIndex();
+  if (!search_.ListMode() && tab >= 0 && search_.Entry(WordMeanings->tabData(tab).toInt(), entry))
+    return std::string(TextoDePalabra(entry));
+  return search_.SearchedWord();
 }
 
 // --- Printing --------------------------------------------------------------------

@@ -12,21 +12,33 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/CaracteresEspanoles.h"
 #include "common/OptionSections.h"
+#include "common/RecordFile.h"
 #include "common/RegistroPalabra.h"
 #include "common/Textos.h"
 #include "forms/UiText.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/Favorites.h"
 #include "qtxpro/base/GrammarTexts.h"
+#include "qtxpro/tools/FormConjugate.h"
+#include "qtxpro/tools/FormDictionary.h"
+#include "qtxpro/tools/FormThesaurus.h"
+#include "qtxpro/tools/HeadwordStepping.h"
+#include "qtxpro/tools/ToolCommands.h"
+#include "qtxpro/tools/ToolWindows.h"
 #include "qtxpro/tools/WordLookup.h"
 #include "qtxpro/tools/WordPrinting.h"
 
@@ -100,15 +112,17 @@ TFormExpressionBuilder::TFormExpressionBuilder(QWidget* parent, const std::strin
   std::string logs = FileLocations[FileLocation::Logs];
   if (!logs.empty() && logs.back() != '/') logs += '/';
   FHistory.Init(logs + kExpressionBuilderLogName);
+  RegisterToolWindow(this);
   BuildControls();
+  BuildToolActions();
   OptionsToControls();
-  std::string first = CutToolWord(word);
-  if (first.empty()) first = CommonToolOptions.InitialWord.empty() ? "a" : CommonToolOptions.InitialWord;
+  const std::string first = ChooseInitialWord(word);
   search_.FSearchedWord = first;
   WordEntry->setText(Q(first));
   WordEntry->selectAll();
   WordEntryChange();
   ApplyInterfaceLanguage();
+  FHistory.Resume();
   UpdateNavigationActions();
   setMinimumSize(kMinimumWidth, kMinimumHeight);
   const TRect& saved = ToolWindowPositions.ExpressionBuilder;
@@ -128,6 +142,7 @@ TFormExpressionBuilder::~TFormExpressionBuilder() = default;
 void TFormExpressionBuilder::BuildControls() {
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
+  top->setObjectName("toolRow");
   WordEntry = new QLineEdit(this);
   WordEntry->setObjectName("WordEntry");
   WordEntry->setMaxLength(50);
@@ -334,6 +349,245 @@ void TFormExpressionBuilder::BuildControls() {
   });
 }
 
+namespace {
+
+// A word the builder takes from another tool: neither blank nor hyphen.
+std::string SingleWord(const std::string& word) {
+  const std::string cut = CutToolWord(word);
+  return cut.find_first_of(" -") == std::string::npos ? cut : std::string();
+}
+
+// The word of a tool window that opened or asks the builder; "" for none.
+std::string OwnerWord(QWidget* owner, bool& toolOwner) {
+  toolOwner = true;
+  if (const auto* dictionary = qobject_cast<TFormDictionary*>(owner)) {
+    if (const QListWidgetItem* item = dictionary->SearchResultsList->currentItem();
+        item != nullptr && dictionary->SearchResultsList->count() > 0) {
+      return SingleWord(ToCp1252(item->text()));
+    }
+    return SingleWord(dictionary->Search().SearchedWord());
+  }
+  if (const auto* thesaurus = qobject_cast<TFormThesaurus*>(owner))
+    return SingleWord(thesaurus->Search().SearchedWord());
+  if (const auto* conjugator = qobject_cast<TFormConjugate*>(owner))
+    return SingleWord(conjugator->Tables().CurrentVerb());
+  toolOwner = false;
+  return {};
+}
+
+constexpr TToolHint kHelpContexts[] = {
+    {"actionPreviousWord", nullptr, nullptr, 1, true},
+    {"actionNextWord", nullptr, nullptr, 3, true},
+    {"actionHome", nullptr, nullptr, 7, true},
+    {"actionBack", nullptr, nullptr, 9, true},
+    {"actionForward", nullptr, nullptr, 11, true},
+    {"actionEmptyHistoryFile", nullptr, nullptr, 13, true},
+    {"actionAddCurrentWordToFavoriteWords", nullptr, nullptr, 17, true},
+    {"actionEmptyFavoriteWords", nullptr, nullptr, 21, true},
+    {"actionPrintWordPhrases", nullptr, nullptr, 25, true},
+    {"actionSearchPhrases", nullptr, nullptr, 55, true},
+    {"actionTranslations", nullptr, nullptr, 161, true},
+    {"actionSynonyms", nullptr, nullptr, 163, true},
+    {"actionStartingWith", nullptr, nullptr, 165, true},
+    {"actionEndingWith", nullptr, nullptr, 167, true},
+    {"actionContaining", nullptr, nullptr, 169, true},
+    {"actionUsePluralFeminineAndConjugations", nullptr, nullptr, 175, true},
+    {"actionMaximumNumberOfPhrases", nullptr, nullptr, 177, true},
+    {"comboSearchList", nullptr, nullptr, 179, true},
+    {"updownPhraseNumberOfWords", nullptr, nullptr, 181, true},
+    {"actionDictionary", nullptr, nullptr, 183, true},
+    {"actionMirrorThesaurus", nullptr, nullptr, 185, true},
+    {"actionConjugate", nullptr, nullptr, 187, true},
+};
+
+// Draws before the random first word gives up for the default word.
+constexpr int kMaxRandomDraws = 1000;
+
+}  // namespace
+
+std::string TFormExpressionBuilder::ChooseInitialWord(const std::string& word) {
+  if (std::string given = CutToolWord(word); !given.empty()) return given;
+  // The first word is not a search of the user's: the history waits until
+  // the window is made (suspended once, resumed once).
+  bool suspended = false;
+  const auto suspend = [this, &suspended] {
+    if (!suspended) FHistory.Suspend();
+    suspended = true;
+  };
+  const auto defaultWord = [&suspend] {
+    suspend();
+    return CommonToolOptions.InitialWord.empty() ? std::string("a") : CommonToolOptions.InitialWord;
+  };
+  bool toolOwner = false;
+  const std::string owned = OwnerWord(parentWidget(), toolOwner);
+  if (toolOwner) {
+    CommonToolOptions.InitialWordSelection = 2;
+    return owned.empty() ? defaultWord() : owned;
+  }
+  switch (CommonToolOptions.InitialWordSelection) {
+    case 0: {
+      const bool english = GeneralOptions.EnglishToSpanish;
+      const std::int32_t count =
+          english ? ArchivosDiccionario.EnglishRecordCount : ArchivosDiccionario.SpanishRecordCount;
+      for (int draw = 0; count > 0 && draw < kMaxRandomDraws; ++draw) {
+        // Positions run from 1: there is no record at 0.
+        const auto position = static_cast<std::int32_t>(QRandomGenerator::global()->bounded(count) + 1);
+        TRegistroPalabra r;
+        TRegistroPalabra* pointer = &r;
+        if (DictionaryLibrary.LeerPosicion != nullptr &&
+            DictionaryLibrary.LeerPosicion(&ArchivosDiccionario, english, position, &pointer)) {
+          const std::string headword(TextoDePalabra(r));
+          if (!headword.empty() && headword.find_first_of(" -") == std::string::npos) return headword;
+        }
+      }
+      return defaultWord();
+    }
+    case 1: {
+      suspend();
+      TExpressionBuilderHistoryRecord record;
+      if (FHistory.LastIndex() < 0 || !FHistory.ReadCurrent(record)) {
+        CommonToolOptions.InitialWordSelection = 2;
+        return defaultWord();
+      }
+      return record.Options.PhraseType == 1 ? std::string("a") : record.Word;
+    }
+    default:
+      return defaultWord();
+  }
+}
+
+std::string TFormExpressionBuilder::CallerText() const {
+  const QListWidgetItem* item = listFoundPhrases->currentItem();
+  if (item != nullptr && listFoundPhrases->count() > 0) return ToCp1252(item->text());
+  return search_.FSearchedWord;
+}
+
+void TFormExpressionBuilder::SearchForCaller(QWidget* caller) {
+  bool toolOwner = false;
+  const std::string word = OwnerWord(caller, toolOwner);
+  if (word.empty()) return;
+  ExpressionBuilderOptions.ApplyRestrictions = false;
+  SearchWordPhrases(word);
+  ExpressionBuilderOptions.ApplyRestrictions = true;
+}
+
+void TFormExpressionBuilder::BuildToolActions() {
+  const struct {
+    const char* Name;
+    const char* Shortcut;
+    const char* Mark;
+  } tools[] = {{"actionDictionary", "Ctrl+I", "D"},
+               {"actionMirrorThesaurus", "Ctrl+M", "T/S"},
+               {"actionConjugate", "", "C"}};
+  auto* row = findChild<QHBoxLayout*>("toolRow");
+  for (const auto& tool : tools) {
+    auto* action = new QAction(this);
+    action->setObjectName(tool.Name);
+    if (*tool.Shortcut != 0) action->setShortcut(QKeySequence(tool.Shortcut));
+    addAction(action);
+    if (row != nullptr) {
+      auto* button = new QToolButton(this);
+      button->setDefaultAction(action);
+      button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+      row->addWidget(button);
+      connect(action, &QAction::changed, button, [button, tool] { button->setText(tool.Mark); });
+      button->setText(tool.Mark);
+    }
+  }
+  const struct {
+    const char* Name;
+    const char* Shortcut;
+  } words[] = {{"actionPreviousWord", "Ctrl+Alt+Left"},
+               {"actionNextWord", "Ctrl+Alt+Right"},
+               {"actionAddCurrentWordToFavoriteWords", "Ctrl+F"},
+               {"actionEmptyFavoriteWords", ""}};
+  for (const auto& word : words) {
+    auto* action = new QAction(this);
+    action->setObjectName(word.Name);
+    if (*word.Shortcut != 0) action->setShortcut(QKeySequence(word.Shortcut));
+    addAction(action);
+  }
+  // The walks' buttons stand before the entry, as arrows.
+  if (row != nullptr) {
+    const struct {
+      const char* Action;
+      Qt::ArrowType Arrow;
+    } arrows[] = {{"actionNextWord", Qt::RightArrow}, {"actionPreviousWord", Qt::LeftArrow}};
+    for (const auto& arrow : arrows) {
+      auto* button = new QToolButton(this);
+      button->setObjectName(QString("button") + QString(arrow.Action).mid(6));
+      button->setDefaultAction(Action(arrow.Action));
+      button->setArrowType(arrow.Arrow);
+      row->insertWidget(0, button);
+    }
+  }
+  connect(Action("actionPreviousWord"), &QAction::triggered, this, [this] { StepWord(true); });
+  connect(Action("actionNextWord"), &QAction::triggered, this, [this] { StepWord(false); });
+  connect(Action("actionAddCurrentWordToFavoriteWords"), &QAction::triggered, this, [this] {
+    if (search_.FSearchedWord.empty()) return;
+    const QString comment = dialogs_->WordComment(this, Q(search_.FSearchedWord));
+    try {
+      FavoritesFiles.AddFavorite(search_.FSearchedWord, ToCp1252(comment), 0, search_.FFirstPosition,
+                                 GeneralOptions.EnglishToSpanish ? 1 : 0);
+    } catch (const RecordFileError& error) {
+      QMessageBox::warning(this, windowTitle(), QString::fromLocal8Bit(error.what()));
+    }
+    UpdateNavigationActions();
+  });
+  connect(Action("actionEmptyFavoriteWords"), &QAction::triggered, this, [this] {
+    try {
+      FavoritesFiles.ClearFavorites();
+    } catch (const RecordFileError& error) {
+      QMessageBox::warning(this, windowTitle(), QString::fromLocal8Bit(error.what()));
+    }
+    UpdateNavigationActions();
+  });
+  for (const char* name : {"actionTutorial", "actionOrvaneHomePage", "actionWhatsNew",
+                           "actionOrvaneProducts", "actionAbout", "actionExit"}) {
+    auto* action = new QAction(this);
+    action->setObjectName(name);
+    addAction(action);
+  }
+  connect(Action("actionTutorial"), &QAction::triggered, this, [this] { dialogs_->Tutorial(this); });
+  connect(Action("actionOrvaneHomePage"), &QAction::triggered, this,
+          [this] { dialogs_->OpenMakerPage(this, false); });
+  connect(Action("actionWhatsNew"), &QAction::triggered, this,
+          [this] { dialogs_->OpenMakerPage(this, false); });
+  connect(Action("actionOrvaneProducts"), &QAction::triggered, this,
+          [this] { dialogs_->OpenMakerPage(this, true); });
+  connect(Action("actionAbout"), &QAction::triggered, this, [this] { dialogs_->About(this); });
+  connect(Action("actionExit"), &QAction::triggered, this, [this] { close(); });
+  connect(Action("actionDictionary"), &QAction::triggered, this, [this] { ShowDictionaryFor(this); });
+  auto* bar = new QMenuBar(this);
+  const auto menu = [this, bar](const char* name, std::initializer_list<const char*> items) {
+    QMenu* m = bar->addMenu(QString());
+    m->setObjectName(name);
+    for (const char* item : items) {
+      if (*item == '-') {
+        m->addSeparator();
+      } else if (QAction* action = Action(item)) {
+        m->addAction(action);
+      }
+    }
+  };
+  menu("menuExpressionBuilder",
+       {"actionPreviousWord", "actionNextWord", "-", "actionHome", "actionBack", "actionForward",
+        "actionEmptyHistoryFile", "-", "actionAddCurrentWordToFavoriteWords",
+        "actionEmptyFavoriteWords", "-", "actionPrintWordPhrases", "-", "actionExit"});
+  menu("menuView", {"actionTranslations", "actionSynonyms", "-", "actionStartingWith",
+                    "actionContaining", "actionEndingWith"});
+  menu("menuTools", {"actionSearchPhrases", "-", "actionDictionary", "actionMirrorThesaurus",
+                     "actionConjugate"});
+  menu("menuHelp", {"actionTutorial", "-", "actionOrvaneHomePage", "actionWhatsNew",
+                    "actionOrvaneProducts", "-", "actionAbout"});
+  if (layout() != nullptr) layout()->setMenuBar(bar);
+  connect(Action("actionMirrorThesaurus"), &QAction::triggered, this, [this] { ShowThesaurusFor(this); });
+  connect(Action("actionConjugate"), &QAction::triggered, this, [this] {
+    // An open conjugator follows only a verb; a new one opens on its own.
+    if (ConjugatorWindow() == nullptr || search_.FWordIsVerb) ShowConjugatorFor(this);
+  });
+}
+
 QAction* TFormExpressionBuilder::Action(const QString& name) const {
   return findChild<QAction*>(name);
 }
@@ -526,6 +780,7 @@ void TFormExpressionBuilder::listFoundPhrasesClick() {
 }
 
 void TFormExpressionBuilder::ApplyInterfaceLanguage() {
+  SetToolHelpContexts(this, kHelpContexts, InterfaceIsEnglish());
   setWindowTitle(T("Expression Builder - [%s]//Constructor de Expresiones - [%s]")
                      .replace("%s", Q(search_.FSearchedWord)));
   struct Caption {
@@ -541,8 +796,34 @@ void TFormExpressionBuilder::ApplyInterfaceLanguage() {
        "&Use Plural/Feminine/Conjugations//Usar &Plural/Femenino/Conjugaciones"},
       {"actionMaximumNumberOfPhrases", "Use &Synonyms of Word//Usar &Sin\xF3nimos de Palabra"},
       {"actionTranslations", "&Translations//&Traducciones"},
-      {"actionSynonyms", "S&ynonyms//S&in\xF3nimos"}};
+      {"actionSynonyms", "S&ynonyms//S&in\xF3nimos"},
+      {"actionDictionary", "&Dictionary//&Diccionario"},
+      {"actionMirrorThesaurus", "&Thesaurus//&Sin\xF3nimos"},
+      {"actionConjugate", "&Conjugate//&Conjugar"},
+      {"actionPreviousWord", "&Previous Word//Palabra &Anterior"},
+      {"actionNextWord", "&Next Word//Palabra &Siguiente"},
+      {"actionAddCurrentWordToFavoriteWords",
+       "&Add Current Word to Favorite Words//&Agregar Palabra Actual a Favoritas"},
+      {"actionEmptyFavoriteWords", "&Empty Favorite Words//&Vaciar Palabras Favoritas"},
+      {"actionHome", "&Home//&Inicio"},
+      {"actionBack", "&Back//&Atr\xE1s"},
+      {"actionForward", "&Forward//A&delante"},
+      {"actionEmptyHistoryFile", "E&mpty History File//Vaciar &Historial"},
+      {"actionPrintWordPhrases", "Print Word Phra&ses//&Imprimir Frases de Palabra"},
+      {"actionExit", "E&xit//&Salir"},
+      {"actionTutorial", "&Tutorial//&Tutorial"},
+      {"actionOrvaneHomePage", "&Home Page//&P\xE1gina Principal"},
+      {"actionWhatsNew", "&What's New//&Novedades"},
+      {"actionOrvaneProducts", "&Products//&Productos"},
+      {"actionAbout", "&About...//&Acerca de..."}};
   for (const Caption& c : actions) Action(c.Name)->setText(T(c.Text));
+  const Caption menus[] = {{"menuExpressionBuilder", "&Expression Builder//&Constructor"},
+                           {"menuView", "&View//&Ver"},
+                           {"menuTools", "&Tools//&Herramientas"},
+                           {"menuHelp", "&Help//A&yuda"}};
+  for (const Caption& c : menus) {
+    if (auto* menu = findChild<QMenu*>(c.Name)) menu->setTitle(T(c.Text));
+  }
   findChild<QCheckBox*>("checkUsePluralFeminineAndConjugations")
       ->setText(Action("actionUsePluralFeminineAndConjugations")->text());
   findChild<QCheckBox*>("checkMaximumNumberOfPhrases")
@@ -653,6 +934,68 @@ void TFormExpressionBuilder::UpdateNavigationActions() {
   Action("actionBack")->setEnabled(FHistory.Current > 0);
   Action("actionForward")->setEnabled(FHistory.Current >= 0 && FHistory.Current < FHistory.LastIndex());
   Action("actionEmptyHistoryFile")->setEnabled(FHistory.LastIndex() >= 0);
+  Action("actionEmptyFavoriteWords")->setEnabled(FavoritesFiles.LastFavoriteIndex() >= 0);
+  // A word shown that is no entry has no place to walk from.
+  const bool english = GeneralOptions.EnglishToSpanish;
+  const std::int32_t count =
+      english ? ArchivosDiccionario.EnglishRecordCount : ArchivosDiccionario.SpanishRecordCount;
+  const bool placed = search_.FFirstPosition > 0 || search_.FLastPosition > 0;
+  Action("actionPreviousWord")
+      ->setEnabled(placed && (english ? search_.FFirstPosition != 1 : search_.FFirstPosition > 2));
+  Action("actionNextWord")->setEnabled(placed && search_.FLastPosition != count);
+}
+
+void TFormExpressionBuilder::StepWord(bool previous) {
+  if (FCommandLock || search_.Searching()) return;
+  FCommandLock = true;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  SetBusy(true);
+  const std::int32_t savedFirst = search_.FFirstPosition;
+  const std::int32_t savedLast = search_.FLastPosition;
+  search_.FStepping = true;
+  const bool english = GeneralOptions.EnglishToSpanish;
+  const auto headwordAt = [english](std::int32_t position) {
+    TRegistroPalabra r;
+    TRegistroPalabra* pointer = &r;
+    if (DictionaryLibrary.LeerPosicion == nullptr ||
+        !DictionaryLibrary.LeerPosicion(&ArchivosDiccionario, english, position, &pointer)) {
+      return std::string();
+    }
+    return std::string(TextoDePalabra(r));
+  };
+  const auto phrase = [](const std::string& h) { return h.find_first_of(" -") != std::string::npos; };
+  std::int32_t position = previous ? savedFirst : savedLast;
+  std::string headword = headwordAt(position);
+  // Every entry is passed at most once: a damaged user index cannot loop.
+  const std::int64_t bound = std::int64_t{ArchivosDiccionario.EnglishRecordCount} +
+                             ArchivosDiccionario.SpanishRecordCount + 2 * 65536;
+  for (std::int64_t step = 0; step < bound; ++step) {
+    const std::string before = headword;
+    const std::int32_t next = NeighbourHeadwordPosition(english, position, previous);
+    const bool atEnd = next <= 0;
+    if (!atEnd) {
+      position = next;
+      headword = headwordAt(position);
+      if ((phrase(headword) || SpanishLowerCaseText(headword) == SpanishLowerCaseText(before)) &&
+          !search_.FStopRequested) {
+        continue;
+      }
+    }
+    search_.FSearchResult = 2;
+    if (phrase(headword) || headword.empty() || search_.FStopRequested) break;
+    search_.SearchWordPhrases(headword);
+    if (search_.FSearchResult != 2 || search_.FStopRequested || atEnd) break;
+  }
+  search_.FStepping = false;
+  if (!search_.FStopRequested) SetBusy(false);
+  search_.FStopRequested = false;
+  if (search_.FSearchResult == 2) {
+    search_.FFirstPosition = savedFirst;
+    search_.FLastPosition = savedLast;
+  }
+  QApplication::restoreOverrideCursor();
+  FCommandLock = false;
+  UpdateNavigationActions();
 }
 
 void TFormExpressionBuilder::keyPressEvent(QKeyEvent* event) {

@@ -45,6 +45,13 @@ class TFormExpressionBuilder : public QDialog, private TExpressionSearchHost {
   ~TFormExpressionBuilder() override;
 
   TExpressionSearch& Search() { return search_; }
+  const TExpressionSearch& Search() const { return search_; }
+  // What another tool opened by this window takes: the phrase selected in
+  // listFoundPhrases, else the word searched (cp1252).
+  std::string CallerText() const;
+  // Another tool asks: its word searched, restrictions off meanwhile, when
+  // it holds neither a blank nor a hyphen.
+  void SearchForCaller(QWidget* caller);
   // Searches `word` (cp1252; "" the entry's text) in the present mode.
   void SearchWordPhrases(const std::string& word);
   QAction* Action(const QString& name) const;
@@ -67,6 +74,9 @@ class TFormExpressionBuilder : public QDialog, private TExpressionSearchHost {
   void RestoreHistoryEntry();
   void GoToHistory(int32_t index);
   void UpdateNavigationActions();
+  // The walk to the nearest single word before or after the shown one that
+  // has phrases in the present mode; Stop ends it on the word shown.
+  void StepWord(bool previous);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -82,6 +92,10 @@ class TFormExpressionBuilder : public QDialog, private TExpressionSearchHost {
   void ResumeHistory() override { FHistory.Resume(); }
 
   void BuildControls();
+  void BuildToolActions();
+  // The first word: `word` when given, else by the owner tool, else by
+  // the tool options' initial-word choice.
+  std::string ChooseInitialWord(const std::string& word);
   void ControlsToSearch();
   void OptionsToControls();
   void WordEntryChange();

@@ -41,6 +41,7 @@
 #include "common/RecordFile.h"
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/FormConjugate.h"
+#include "qtxpro/tools/FormExpressionBuilder.h"
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/tools/FormWordNotFound.h"
 #include "qtxpro/tools/HeadwordStepping.h"
@@ -120,7 +121,7 @@ constexpr TToolCommand kActions[] = {
     {"actionDictionary", "&Dictionary", "&Diccionario", "Ctrl+I", true},
     {"actionVerbConjugator", "&Verb Conjugator", "Conjugador de &Verbos", "Ctrl+J", true},
     {"actionExpressionBuilder", "&Expression Builder", "Constructor de &Expresiones", "Ctrl+E",
-     false},
+     true},
     {"actionSearchOptions", "S&earch Options...", "O&pciones de B\xFAsqueda...", "", true},
     {"actionGeneralOptions", "&General Options...", "Opciones &Generales...", "", true},
     {"actionTextToSpeechOptions", "&Text-to-Speech Options...", "Opciones de &Texto-a-Voz...", "",
@@ -332,6 +333,8 @@ std::string TFormThesaurus::FollowCaller(QWidget* caller) {
       search_.CallerVerbIndex = verbs[static_cast<std::size_t>(tab)];
     return tables.CurrentVerb();
   }
+  if (const auto* builder = qobject_cast<TFormExpressionBuilder*>(caller))
+    return builder->CallerText();
   return {};
 }
 
@@ -651,6 +654,7 @@ void TFormThesaurus::ConnectCommands() {
   on("actionPronounceWord", [speak] { speak(false); });
   on("actionSpellWord", [speak] { speak(true); });
   on("actionDictionary", [this] { dialogs_->OpenDictionary(this); });
+  on("actionExpressionBuilder", [this] { dialogs_->OpenExpressionBuilder(this); });
   on("actionVerbConjugator", [this] { dialogs_->OpenConjugator(this); });
   on("actionSearchOptions", [this] {
     QString wildcard;
@@ -1308,7 +1312,9 @@ void TFormThesaurus::keyPressEvent(QKeyEvent* event) {
 std::string TFormThesaurus::EntryText() { return ToCp1252(WordEntry->currentText()); }
 
 TNotFoundAnswer TFormThesaurus::WordNotFound(const std::string& word) {
-  return dialogs_->WordNotFound(this, Q(word));
+  const TNotFoundAnswer answer = dialogs_->WordNotFound(this, Q(word));
+  if (answer.Result == kNotFoundAddNow) dialogs_->AddNewWord(this, word);
+  return answer;
 }
 
 void TFormThesaurus::DirectionChanged() {

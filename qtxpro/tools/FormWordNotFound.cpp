@@ -153,10 +153,10 @@ void TFormWordNotFound::Prepare() {
   FillSuggestions();
   if (listboxSuggestions->count() == 0) buttonLanguageClick();
   panelSuggestions->setVisible(listboxSuggestions->count() > 0);
-  // A pattern is no word to add. Adding now waits for the add-new-word
-  // window; a word put on the pending list is added from there later.
-  buttonAddWordNow->setEnabled(false);
-  buttonAddWordLater->setEnabled(!Word.contains('*') && !Word.contains('?'));
+  // A pattern is no word to add.
+  const bool word = !Word.contains('*') && !Word.contains('?');
+  buttonAddWordNow->setEnabled(word);
+  buttonAddWordLater->setEnabled(word);
 }
 
 void TFormWordNotFound::FillSuggestions() {

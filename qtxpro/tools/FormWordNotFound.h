@@ -2,7 +2,7 @@
 // spelling suggestions in either language that the user can search. The
 // caller fills Word, StoppedByUser and VerbMode, shows it modally and reads
 // the result (5 ignore, 1010 search the selected suggestion, 2 closed),
-// the suggestion and LanguageChanged. The two add buttons stay disabled.
+// the suggestion and LanguageChanged; 1001 add the word now, 1002 later.
 #pragma once
 
 #include <QDialog>

@@ -57,14 +57,19 @@ TNewWordRecord NewNodeRecord(std::int32_t position, std::int32_t partOfSpeech, s
 }
 
 int TWordTree::Add(int level, std::string text, std::unique_ptr<TNewWordRecord> record) {
-  nodes_.push_back({level, std::move(text), std::move(record)});
+  TWordTreeNode node;
+  node.Level = level;
+  node.Text = std::move(text);
+  node.Record = std::move(record);
+  nodes_.push_back(std::move(node));
   return Count() - 1;
 }
 
 int TWordTree::Insert(int index, int level, std::string text,
                       std::unique_ptr<TNewWordRecord> record) {
   if (index < 0 || index >= Count()) return Add(level, std::move(text), std::move(record));
-  nodes_.insert(nodes_.begin() + index, TWordTreeNode{level, std::move(text), std::move(record)});
+  Add(level, std::move(text), std::move(record));
+  std::rotate(nodes_.begin() + index, nodes_.end() - 1, nodes_.end());
   return index;
 }
 

@@ -65,6 +65,10 @@ struct TWordTreeNode {
   int Level = 0;
   std::string Text;
   std::unique_ptr<TNewWordRecord> Record;
+  // The window shows the node's children.
+  bool Expanded = false;
+  // A translation read from the dictionary: the entry it shows; 0 otherwise.
+  std::int32_t Entry = 0;
 };
 
 class TWordTree {

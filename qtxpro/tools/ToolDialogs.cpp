@@ -12,6 +12,7 @@
 #include "common/MakerPages.h"
 #include "common/Textos.h"
 #include "qtxpro/base/ShellServices.h"
+#include "qtxpro/tools/FormAddNewWord.h"
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormLevelLegend.h"
 #include "qtxpro/tools/FormSearchOptions.h"
@@ -100,5 +101,11 @@ void TToolDialogs::OpenHelpDocument(QWidget* owner, const QString& path) {
 }
 
 void TToolDialogs::OpenConjugator(QWidget* owner) { ShowConjugatorFor(owner); }
+
+void TToolDialogs::OpenExpressionBuilder(QWidget* owner) { ShowExpressionBuilderFor(owner); }
+
+void TToolDialogs::AddNewWord(QWidget* owner, const std::string& word) {
+  RunAddNewWord(owner, word);
+}
 
 }  // namespace parlino

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 
 class QPrinter;
 class QWidget;
@@ -39,6 +40,11 @@ class TToolDialogs {
   // The one conjugator window, brought forward or created owned by
   // `owner`, on the owner's word.
   virtual void OpenConjugator(QWidget* owner);
+  // The one expression builder, brought forward or created owned by
+  // `owner`, on the owner's word.
+  virtual void OpenExpressionBuilder(QWidget* owner);
+  // The add-new-word window modal on `word` (cp1252).
+  virtual void AddNewWord(QWidget* owner, const std::string& word);
 };
 
 // The configuration center's pages that the tools open.

@@ -3,8 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
+#include "qtxpro/tools/FormExpressionBuilder.h"
 #include "qtxpro/tools/FormThesaurus.h"
 
 namespace parlino {
@@ -13,6 +15,7 @@ namespace {
 QPointer<TFormDictionary> dictionaryWindow;
 QPointer<TFormConjugate> conjugatorWindow;
 QPointer<TFormThesaurus> thesaurusWindow;
+QPointer<TFormExpressionBuilder> expressionBuilderWindow;
 
 void BringForward(QWidget* window) {
   if (window->isMinimized()) window->showNormal();
@@ -50,9 +53,11 @@ void TToolWindowLife::Closing() {
 TFormDictionary* DictionaryWindow() { return dictionaryWindow; }
 TFormConjugate* ConjugatorWindow() { return conjugatorWindow; }
 TFormThesaurus* ThesaurusWindow() { return thesaurusWindow; }
+TFormExpressionBuilder* ExpressionBuilderWindow() { return expressionBuilderWindow; }
 void RegisterToolWindow(TFormDictionary* window) { dictionaryWindow = window; }
 void RegisterToolWindow(TFormConjugate* window) { conjugatorWindow = window; }
 void RegisterToolWindow(TFormThesaurus* window) { thesaurusWindow = window; }
+void RegisterToolWindow(TFormExpressionBuilder* window) { expressionBuilderWindow = window; }
 
 TFormDictionary* ShowDictionaryFor(QWidget* caller) {
   if (TFormDictionary* window = dictionaryWindow) {
@@ -79,6 +84,19 @@ TFormThesaurus* ShowThesaurusFor(QWidget* caller) {
     return window;
   }
   return CreateOwned<TFormThesaurus>(caller);
+}
+
+TFormExpressionBuilder* ShowExpressionBuilderFor(QWidget* caller) {
+  if (TFormExpressionBuilder* window = expressionBuilderWindow) {
+    BringForward(window);
+    window->SearchForCaller(caller);
+    return window;
+  }
+  TFormExpressionBuilder* window = CreateOwned<TFormExpressionBuilder>(caller);
+  ExpressionBuilderOptions.ApplyRestrictions = false;
+  window->SearchWordPhrases(window->Search().FSearchedWord);
+  ExpressionBuilderOptions.ApplyRestrictions = true;
+  return window;
 }
 
 }  // namespace parlino

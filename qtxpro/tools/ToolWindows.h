@@ -40,19 +40,24 @@ class TToolWindowLife {
 
 class TFormConjugate;
 class TFormDictionary;
+class TFormExpressionBuilder;
 class TFormThesaurus;
 
 // The present window of each tool, null when there is none.
 TFormDictionary* DictionaryWindow();
 TFormConjugate* ConjugatorWindow();
 TFormThesaurus* ThesaurusWindow();
+TFormExpressionBuilder* ExpressionBuilderWindow();
 void RegisterToolWindow(TFormDictionary* window);
 void RegisterToolWindow(TFormConjugate* window);
 void RegisterToolWindow(TFormThesaurus* window);
+void RegisterToolWindow(TFormExpressionBuilder* window);
 
 // The tool asked for by `caller` (a tool window); the window shown.
 TFormDictionary* ShowDictionaryFor(QWidget* caller);
 TFormConjugate* ShowConjugatorFor(QWidget* caller);
 TFormThesaurus* ShowThesaurusFor(QWidget* caller);
+// A new builder searches its first word at once.
+TFormExpressionBuilder* ShowExpressionBuilderFor(QWidget* caller);
 
 }  // namespace parlino

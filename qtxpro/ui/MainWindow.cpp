@@ -173,8 +173,7 @@ constexpr const char* kNotYetEnabled[] = {
     "acTranslationInteractively", "acTranslationAutomatically",
     "actionInterpretation", "acTranslationGramatic",
     "acTranslationSelectPreviousPhrase", "acTranslationSelectCurrentPhrase",
-    "acTranslationSelectNextPhrase",
-    "actionAddNewWord"};
+    "acTranslationSelectNextPhrase"};
 
 QString Text(const char* bilingual) { return InterfaceQText(bilingual); }
 
@@ -387,6 +386,7 @@ void TfrPrincipal::CreateActions() {
   on("acToolsOrvaneConjugate", [this] { acToolsOrvaneConjugateExecute(); });
   on("acToolsOrvaneZelmarThesaurus", [this] { acToolsOrvaneZelmarThesaurusExecute(); });
   on("acToolsOrvaneExpressionBuilder", [this] { acToolsOrvaneExpressionBuilderExecute(); });
+  on("actionAddNewWord", [this] { actionAddNewWordExecute(); });
   on("actionTranslationAmbiguityCheck", [this] { actionTranslationAmbiguityCheckExecute(); });
   on("acToolsOptions", [this] {
     const TShellResult result = RunConfigurationCenter(TOptionsNotices::Instance().IdOf(this), 1);

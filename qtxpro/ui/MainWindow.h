@@ -121,6 +121,7 @@ class TfrPrincipal : public QMainWindow {
   TToolOpener OpenConjugator;
   TToolOpener OpenThesaurus;
   TToolOpener OpenExpressionBuilder;
+  TToolOpener OpenAddNewWord;
 
   // The documents to open when the window is first shown.
   void SetCommandLine(const std::vector<std::string>& arguments);
@@ -160,6 +161,7 @@ class TfrPrincipal : public QMainWindow {
   void acToolsOrvaneConjugateExecute();
   void acToolsOrvaneZelmarThesaurusExecute();
   void acToolsOrvaneExpressionBuilderExecute();
+  void actionAddNewWordExecute();
   void pcArchivosChange();
   void deArchivoChange();
   void tmAutoGuardadoTimer();

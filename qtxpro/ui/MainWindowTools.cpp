@@ -88,6 +88,10 @@ void TfrPrincipal::acToolsOrvaneConjugateExecute() {
   OpenTool("acToolsOrvaneConjugate", OpenConjugator, true);
 }
 
+void TfrPrincipal::actionAddNewWordExecute() {
+  OpenTool("actionAddNewWord", OpenAddNewWord, false);
+}
+
 void TfrPrincipal::acToolsOrvaneExpressionBuilderExecute() {
   OpenTool("acToolsOrvaneExpressionBuilder", OpenExpressionBuilder, false);
 }

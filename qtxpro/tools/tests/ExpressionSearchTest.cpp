@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QObject>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -258,6 +259,48 @@ class ExpressionSearchTest : public QObject {
     window.SearchWordPhrases("qqz");
     QCOMPARE(messages, QStringList{"No phrases starting with the word \"qqz\" were found."});
     QCOMPARE(window.findChild<QListWidget*>("listFoundPhrases")->count(), 2);
+  }
+
+  void walksGoToTheNearestSingleWordWithPhrases() {
+    QStringList messages;
+    TFormExpressionBuilder window(nullptr, "make", std::make_unique<FakeDialogs>(&messages));
+    window.SearchWordPhrases("make");
+    const std::int32_t make = window.Search().FFirstPosition;
+    QVERIFY(window.Action("actionNextWord")->isEnabled());
+    window.Action("actionNextWord")->trigger();
+    QCOMPARE(window.Search().FSearchedWord, std::string("mother"));
+    window.Action("actionPreviousWord")->trigger();
+    QCOMPARE(window.Search().FSearchedWord, std::string("make"));
+    QCOMPARE(window.Search().FFirstPosition, make);
+    // "look after", a phrase, is passed over.
+    window.Action("actionPreviousWord")->trigger();
+    QCOMPARE(window.Search().FSearchedWord, std::string("look"));
+    QVERIFY(messages.isEmpty());
+    QVERIFY(window.findChild<QPushButton*>("buttonStopProcess")->isEnabled() == false);
+    QCOMPARE(window.Action("actionNextWord")->property("helpContext").toInt(), 4);
+    QCOMPARE(window.Action("actionDictionary")->shortcut(), QKeySequence("Ctrl+I"));
+    QCOMPARE(window.Action("actionMirrorThesaurus")->shortcut(), QKeySequence("Ctrl+M"));
+  }
+
+  void theFirstWordComesFromTheOptions() {
+    QTemporaryDir logs;
+    FileLocations[FileLocation::Logs] = logs.path().toStdString();
+    CommonToolOptions.KeepSearchRecord = true;
+    QStringList messages;
+    CommonToolOptions.InitialWordSelection = 0;
+    {
+      TFormExpressionBuilder window(nullptr, {}, std::make_unique<FakeDialogs>(&messages));
+      const std::string& word = window.Search().FSearchedWord;
+      QVERIFY(!word.empty() && word.find_first_of(" -") == std::string::npos);
+    }
+    CommonToolOptions.InitialWordSelection = 1;
+    // No history: the default word, and the choice becomes the default's.
+    {
+      TFormExpressionBuilder window(nullptr, {}, std::make_unique<FakeDialogs>(&messages));
+      QCOMPARE(window.Search().FSearchedWord, std::string("a"));
+      QCOMPARE(int(CommonToolOptions.InitialWordSelection), 2);
+    }
+    FileLocations[FileLocation::Logs].clear();
   }
 
   void goingBackRestoresTheWordItsModeAndItsInterfaceLanguage() {

@@ -181,11 +181,11 @@ class FormDictionaryTest : public QObject {
     QCOMPARE(root->child(root->childCount() - 1)->child(0)->text(0), QStringLiteral("well-being"));
   }
 
-  void laterCommandsAreThereButDisabled() {
+  void commandsHaveTheirTextsAndShortcuts() {
     Open();
     for (const char* name : {"actionExpressionBuilder", "actionAddNewWord"}) {
       QAction* action = window_->Action(name);
-      QVERIFY2(action != nullptr && !action->isEnabled() && !action->text().isEmpty(), name);
+      QVERIFY2(action != nullptr && action->isEnabled() && !action->text().isEmpty(), name);
     }
     QCOMPARE(window_->Action("actionPrint")->shortcut(), QKeySequence("Ctrl+P"));
     QVERIFY(window_->Action("actionNou")->isEnabled() || window_->Action("actionArt")->isEnabled());

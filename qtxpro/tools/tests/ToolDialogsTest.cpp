@@ -75,7 +75,6 @@ class ToolDialogsTest : public QObject {
     QCOMPARE(dialog.result(), kNotFoundSearch);
     QCOMPARE(dialog.SelectedSuggestion(), QStringLiteral("house"));
     QVERIFY(!dialog.LanguageChanged);
-    QVERIFY(!dialog.buttonAddWordNow->isEnabled());
   }
 
   void suggestionsComeFromTheOtherLanguageWhenTheSearchLanguageHasNone() {

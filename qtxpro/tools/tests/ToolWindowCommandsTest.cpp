@@ -33,6 +33,7 @@
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/base/UserIndexes.h"
 #include "qtxpro/tools/FormDictionary.h"
+#include "qtxpro/tools/FormExpressionBuilder.h"
 #include "qtxpro/tools/FormThesaurus.h"
 #include "qtxpro/tools/HeadwordStepping.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
@@ -52,6 +53,8 @@ struct DialogLog {
   QString Comment = "my note";
   QString PdfFile;  // printing goes there; empty: the user cancels
   int SearchOptions = 0;
+  QStringList AddedWords;
+  int Builders = 0;
 };
 
 template <typename Base>
@@ -75,6 +78,10 @@ class Recording : public Base {
   }
   void ConfigurationCenter(QWidget*, uint8_t page) override { log_.Pages << page; }
   void ShowLevelLegend(QWidget*) override {}
+  void AddNewWord(QWidget*, const std::string& word) override {
+    log_.AddedWords << QString::fromStdString(word);
+  }
+  void OpenExpressionBuilder(QWidget*) override { ++log_.Builders; }
 
  protected:
   DialogLog& log_;
@@ -307,17 +314,46 @@ class ToolWindowCommandsTest : public QObject {
     SetInterfaceEnglish(true);
   }
 
-  void commandsOpenTheirPagesAndLaterOnesStayDisabled() {
+  void commandsOpenTheirPagesAndWindows() {
     OpenDictionary();
     for (const char* name : {"actionGeneralOptions", "actionTextToSpeechOptions",
                              "actionMaintenanceofFavoriteWords"})
       dictionary_->Action(name)->trigger();
     QCOMPARE(log_.Pages, (QList<int>{3, 8, 11}));
-    for (const char* name : {"actionExpressionBuilder", "actionAddNewWord",
-                             "actionAddNewTranslation", "actionDisplayUserNewWords"})
-      QVERIFY2(!dictionary_->Action(name)->isEnabled(), name);
+    // Add New Word opens the empty word page, Add New Translation the word shown.
+    dictionary_->SearchWord("house");
+    QCOMPARE(dictionary_->Action("actionAddNewWord")->shortcut(), QKeySequence("Ctrl+W"));
+    QCOMPARE(dictionary_->Action("actionAddNewTranslation")->shortcut(), QKeySequence("Ctrl+Shift+N"));
+    dictionary_->Action("actionAddNewWord")->trigger();
+    dictionary_->Action("actionAddNewTranslation")->trigger();
+    QCOMPARE(log_.AddedWords, (QStringList{"", "house"}));
+    QCOMPARE(dictionary_->Action("actionExpressionBuilder")->shortcut(), QKeySequence("Ctrl+E"));
+    dictionary_->Action("actionExpressionBuilder")->trigger();
+    QCOMPARE(log_.Builders, 1);
+    // The user's words are listed as favourites are, under their own title.
+    dictionary_->Action("actionDisplayUserNewWords")->trigger();
+    QVERIFY(dictionary_->buttonRootExpressions->text().contains("User Words"));
+    QCOMPARE(Items(dictionary_->SearchResultsList), QStringList{"housetop"});
+    // Translations not shown: no translation to add.
+    dictionary_->Action("actionChangeDisplay")->trigger();
+    QVERIFY(!dictionary_->Action("actionAddNewTranslation")->isEnabled());
     QVERIFY(dictionary_->Action("actionMirrorThesaurus")->isEnabled());
     QVERIFY(dictionary_->Action("actionVerbConjugator")->isEnabled());
+  }
+
+  void theBuilderTakesTheDictionarysSingleWord() {
+    OpenDictionary();
+    dictionary_->SearchWord("house");
+    {
+      TFormExpressionBuilder builder(dictionary_.get());
+      QCOMPARE(builder.Search().FSearchedWord, std::string("house"));
+      QCOMPARE(int(CommonToolOptions.InitialWordSelection), 2);
+      // What the dictionary takes back from it: the word, no phrase chosen.
+      QCOMPARE(builder.CallerText(), std::string("house"));
+    }
+    dictionary_->SearchWord("look after");
+    TFormExpressionBuilder builder(dictionary_.get());
+    QCOMPARE(builder.Search().FSearchedWord, std::string("a"));
   }
 
   void stepsWeaveTheUserWordInAndStopAtTheEnds() {

@@ -24,5 +24,6 @@ QObject* NewThesaurusHistoryTest();
 QObject* NewToolWindowsTest();
 QObject* NewNewWordSaveTest();
 QObject* NewExpressionSearchTest();
+QObject* NewAddNewWordTest();
 
 }  // namespace parlino

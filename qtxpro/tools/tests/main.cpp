@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
        &parlino::NewConnectedToolsTest, &parlino::NewAmbiguityCheckTest,
        &parlino::NewConjugatorCommandsTest, &parlino::NewThesaurusHistoryTest,
        &parlino::NewToolWindowsTest, &parlino::NewNewWordSaveTest,
-       &parlino::NewExpressionSearchTest});
+       &parlino::NewExpressionSearchTest, &parlino::NewAddNewWordTest});
 }
