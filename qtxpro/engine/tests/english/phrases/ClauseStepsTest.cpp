@@ -174,6 +174,44 @@ TEST(AnalizarSubordinada, AWordThatOpensNoClauseIsLeft) {
   EXPECT_EQ(e->PalabraActual, 2);
 }
 
+// A subordinating conjunction with a subject after it opens its clause at once: "when" is
+// committed as the conjunction and the clause starts again after it.
+TEST(AnalizarSubordinada, AConjunctionWithASubjectAfterItOpensTheClause) {
+  OracionDePrueba o;
+  Construir(o, {{"I", {Personal()}},
+                {"left", {Verbo("leave", 3, 1)}},
+                {"when", {{.Letra = 'B', .Subcategoria = 2, .Ingles = "when"}}},
+                {"he", {Personal()}},
+                {"came", {Verbo("come", 3)}},
+                {".", {kPunto}}});
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  Preparar(e, 2, 1);
+  EXPECT_EQ(AnalizarSubordinada(nullptr, e), 1);
+  EXPECT_EQ(e->LetrasAsignadas[2], 'B');
+  EXPECT_EQ(e->PalabraActual, 3);
+  EXPECT_EQ(e->PreguntaDeCoordinacion, 1);
+}
+
+// "that" + a singular common noun that opens no clause: the caller is told to read it as a
+// determiner (2), and nothing is committed.
+TEST(AnalizarSubordinada, ThatBeforeASingularNounIsLeftToTheNounPhrase) {
+  OracionDePrueba o;
+  Construir(o, {{"I", {Personal()}},
+                {"know", {Verbo("know", 1, 1)}},
+                {"that", {{.Letra = 'B', .Subcategoria = 2, .Ingles = "that"},
+                          {.Letra = 'A', .Subcategoria = 2, .Ingles = "that"}}},
+                {"man", {Nombre(1, 2)}},
+                {".", {kPunto}}});
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  Preparar(e, 2, 1);
+  EXPECT_EQ(AnalizarSubordinada(nullptr, e), 2);
+  EXPECT_EQ(e->PalabraActual, 2);
+}
+
 // I will call you when I arrive: closing the open expression at "when" after a future verb
 // leaves the mood of the clause verb to decide; after a present one it does not.
 TEST(AnalizarSubordinada, WhenAfterAFutureVerbWaitsForItsMood) {
