@@ -377,7 +377,7 @@ TEST(CausativeVerbs, YouBeforeAVerbByWhatTheMainVerbTakes) {
     HastaEl(o, 2);
     e->DentroDeSubordinada = k.verboDelante;
     EXPECT_EQ(AnalizarVerboCausativo(nullptr, e, 0), k.codigo);
-    EXPECT_EQ(e->LetrasAsignadas[2] == 'F', k.objeto);
+    EXPECT_EQ(e->PalabraActual, k.objeto ? 3 : 2) << "an object is taken past, a subject stays";
     EXPECT_EQ(e->AcepcionElegida[1], k.sentidoDelVerbo);
     if (k.numeroIngles == 2) {
       EXPECT_EQ(e->ObjetoEInfinitivo, 1);
