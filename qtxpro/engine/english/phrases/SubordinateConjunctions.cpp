@@ -32,6 +32,7 @@
 #include "qtxpro/engine/english/phrases/ConjunctionPunctuationStep.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
+#include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
@@ -275,6 +276,11 @@ class Subordinada {
     e_->AcepcionPendiente = e_->AcepcionEncontrada;
     const int32_t sentido = e_->AcepcionEncontrada;
     if (!ConfirmarPalabraYAvanzar(c_, e_)) return false;
+    // "I doubt that he comes", "I don't think that he is": after "that" the mood is the one the
+    // that-clause rules give it, which only a verb of saying, knowing or thinking leaves in the
+    // indicative.
+    const bool subjuntivoDeThat = EsTextoInglesAcepcion(e_, c, sentido, "that") &&
+                                  e_->DentroDeSubordinada == 0 && !RigeIndicativo(e_);
     // The word two before the new current word: a pronoun object before the
     // conjunction ("tell him when ...").
     if (Puede(c - 1, 'F', 2)) e_->PreguntaDeGerundio = 0;
@@ -292,6 +298,7 @@ class Subordinada {
     e_->PreguntaDeGerundio = x;
     e_->ComprobarConcordancia = x;
     e_->UltimaPosicionConExpresion = c;
+    if (subjuntivoDeThat) e_->SubjuntivoPendiente = 1;
     resultado_ = 1;
     return true;
   }
