@@ -42,27 +42,6 @@ namespace {
 
 constexpr int32_t kMaxRecorrido = 6;
 
-// The clause verb says, knows or thinks what the that-clause states: "Sé que
-// está aquí", "Dijo que salió". Such a verb leaves the clause in the
-// indicative unless it is negated ("No creo que esté"). The that-clause verbs
-// of wish, fear, doubt, request or regret (class 1, or a translation with the
-// wish attribute 7, or one of the list), and a that-clause with no clause
-// verb before it, keep the subjunctive the "that" asks for.
-bool RigeIndicativo(TRegGlobalIng* e) {
-  const int32_t v = e->VerboDeClausula;
-  if (v < 0 || v >= e->PalabraActual) return false;
-  const int32_t s = e->AcepcionElegida[v];
-  if (!EsVerboConOracionQue(e, v, s) || ObtenerModoDePersonaAcepcion(e, v, s) == 1) return false;
-  if (ObtenerNumeroInglesAcepcion(e, v, s) == 1 || ObtenerAtributo2TraduccionAcepcion(e, v, s) == 7) {
-    return false;
-  }
-  for (const char* t : {"hope", "wish", "fear", "doubt", "deny", "advise", "dictate", "suggest",
-                        "demand", "request", "recommend", "order", "require"}) {
-    if (EsTextoInglesAcepcion(e, v, s, t)) return false;
-  }
-  return true;
-}
-
 // The current word as the pending word with the letter and the sense the
 // category test found.
 bool LeerComoPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* estado, char letra) {
@@ -677,6 +656,27 @@ int32_t TCierre::TrasConfirmar(int32_t tomarNumero, int32_t n) {
 }
 
 }  // namespace
+
+// The clause verb says, knows or thinks what the that-clause states: "Sé que
+// está aquí", "Dijo que salió". Such a verb leaves the clause in the
+// indicative unless it is negated ("No creo que esté"). The that-clause verbs
+// of wish, fear, doubt, request or regret (class 1, or a translation with the
+// wish attribute 7, or one of the list), and a that-clause with no clause
+// verb before it, keep the subjunctive the "that" asks for.
+bool RigeIndicativo(TRegGlobalIng* e) {
+  const int32_t v = e->VerboDeClausula;
+  if (v < 0 || v >= e->PalabraActual) return false;
+  const int32_t s = e->AcepcionElegida[v];
+  if (!EsVerboConOracionQue(e, v, s) || ObtenerModoDePersonaAcepcion(e, v, s) == 1) return false;
+  if (ObtenerNumeroInglesAcepcion(e, v, s) == 1 || ObtenerAtributo2TraduccionAcepcion(e, v, s) == 7) {
+    return false;
+  }
+  for (const char* t : {"hope", "wish", "fear", "doubt", "deny", "advise", "dictate", "suggest",
+                        "demand", "request", "recommend", "order", "require"}) {
+    if (EsTextoInglesAcepcion(e, v, s, t)) return false;
+  }
+  return true;
+}
 
 bool LeerComoConjuncionPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
   return LeerComoPendiente(contexto, estado, 'B');

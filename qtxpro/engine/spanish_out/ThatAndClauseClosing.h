@@ -23,6 +23,11 @@ int32_t CerrarClausulaCondicional(TArchivosDiccionario* contexto, TRegGlobalIng*
 // AnalizarThatInicial.)
 int32_t ClasificarThat(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
+// The clause verb leaves its that-clause in the indicative: an affirmative verb that says, knows
+// or thinks what the clause states. A negated one, one of wish, fear, doubt, request or regret,
+// or no clause verb before the current word keep the subjunctive a "that" asks for.
+bool RigeIndicativo(TRegGlobalIng* estado);
+
 // The current word as a pending conjunction 'B' / pronoun 'F' with the found sense; false when
 // it cannot be one.
 bool LeerComoConjuncionPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* estado);

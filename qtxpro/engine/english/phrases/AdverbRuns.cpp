@@ -179,7 +179,8 @@ class TAdverbiosTrasVerbo {
       return TFin::kSalir;
     }
     if (l_.Es(r, 'C', 5)) return TFin::kSalir;
-    if (!Patron("C", "0", patron, acepciones)) return TFin::kSalir;
+    // The "C" that Para found after q now stands at the current word: commit
+    // that probe, not a new one from here (it would read the word after).
     if (!ConfirmarPatron(c_, e_, patron, acepciones)) return Fallo();
     patron_ = true;
     return TFin::kSeguir;

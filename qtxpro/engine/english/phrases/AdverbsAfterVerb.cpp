@@ -126,12 +126,12 @@ TSalidaDeEtapa ReglaNothingNever(TArchivosDiccionario* ctx, TRegGlobalIng* e,
   ll.ModoDePersonaDeEntrada = ObtenerModoDePersonaAcepcion(e, v, e->AcepcionElegida[v]);
   if (v != e->BeSinExpresion) PonerModoDelVerbo(e, 1);
   Puede(ctx, e, e->PalabraActual, 'C');
-  ConfirmarComo(ctx, e, 'C');
+  if (!ConfirmarComo(ctx, e, 'C')) return TerminarConstruccion(1);
   ++ll.Adverbios;
   int32_t c = e->PalabraActual;
   if (Puede(ctx, e, c, ',') && Puede(ctx, e, c + 1, 'C')) {
     Puede(ctx, e, c, ',');
-    ConfirmarComo(ctx, e, ',');
+    if (!ConfirmarComo(ctx, e, ',')) return TerminarConstruccion(1);
   }
   e->IndicadorConstruccionEnPalabra = 1;
   c = e->PalabraActual;
@@ -200,7 +200,7 @@ TSalidaDeEtapa ReglaNegacion(TArchivosDiccionario* ctx, TRegGlobalIng* e,
   } else {
     e->LetraPendiente = 'C';
     e->AcepcionPendiente = sentido;
-    ConfirmarPalabraYAvanzar(ctx, e);
+    if (!ConfirmarPalabraYAvanzar(ctx, e)) return TerminarConstruccion(1);
     PonerModoDelVerbo(e, 1);
     ContarAdverbio(e, ll);
   }
@@ -211,21 +211,22 @@ TSalidaDeEtapa ReglaNegacion(TArchivosDiccionario* ctx, TRegGlobalIng* e,
 
 // A reflexive adverb inside an expression of two words ("behave yourself
 // well"): the expression is measured again as if it went on after the word.
-void ReglaReflexivaEnExpresion(TArchivosDiccionario* ctx, TRegGlobalIng* e,
-                               TLlamadaDeConstruccion& ll) {
+TSalidaDeEtapa ReglaReflexivaEnExpresion(TArchivosDiccionario* ctx, TRegGlobalIng* e,
+                                         TLlamadaDeConstruccion& ll) {
   const int32_t c = e->PalabraActual;
   const int32_t v = e->VerboDeClausula;
-  if (!Puede(ctx, e, c, 'C', 12)) return;
+  if (!Puede(ctx, e, c, 'C', 12)) return {};
   const int32_t j = e->AcepcionEncontrada;
-  if (!TerminaAcepcionEn(e, c, j, "self", 4) && !TerminaAcepcionEn(e, c, j, "selves", 6)) return;
+  if (!TerminaAcepcionEn(e, c, j, "self", 4) && !TerminaAcepcionEn(e, c, j, "selves", 6)) return {};
   e->ValorExpresionesCandidatas = BuscarExpresionVerbal(ctx, e, v, c + 1);
   if (e->ValorExpresionesCandidatas == 0) {
     e->ValorExpresionesCandidatas = BuscarExpresionVerbal(ctx, e, v, c);
-    return;
+    return {};
   }
   Puede(ctx, e, c, 'C', 12);
-  ConfirmarComo(ctx, e, 'C');
+  if (!ConfirmarComo(ctx, e, 'C')) return TerminarConstruccion(1);
   ContarAdverbio(e, ll);
+  return {};
 }
 
 }  // namespace
@@ -256,15 +257,12 @@ TSalidaDeEtapa EtapaAdverbiosTrasVerbo(TArchivosDiccionario* contexto, TRegGloba
   TRegGlobalIng* e = estado;
   const int32_t c = e->PalabraActual;
   const int32_t largo = e->ValorExpresionesCandidatas;
-  if (largo == 2) {
-    ReglaReflexivaEnExpresion(contexto, e, llamada);
-    return {};
-  }
+  if (largo == 2) return ReglaReflexivaEnExpresion(contexto, e, llamada);
   if (largo != 0) return {};
   if (EsAboutAmbiguo(contexto, e, c)) return ReglaAboutNumero(contexto, e);
   if (EsAdverbioLlano(contexto, e, c)) {
     if (!PuedeSerCategoria(contexto, e, c, 'C', 12)) PuedeSerCategoria(contexto, e, c, 'C', 0);
-    ConfirmarComo(contexto, e, 'C');
+    if (!ConfirmarComo(contexto, e, 'C')) return TerminarConstruccion(1);
     ContarAdverbio(e, llamada);
     return MedirDeNuevo();
   }

@@ -7,7 +7,9 @@
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/english/clauses/ClauseStepReader.h"
 #include "qtxpro/engine/english/clauses/CoordinatedVerb.h"
+#include "qtxpro/engine/english/clauses/ParticipleRelatives.h"
 #include "qtxpro/engine/english/clauses/PersonAccumulation.h"
+#include "qtxpro/engine/english/clauses/PurposeClauses.h"
 #include "qtxpro/engine/english/clauses/ReadingPreferences.h"
 #include "qtxpro/engine/english/clauses/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/clauses/VerbFormTests.h"
@@ -36,6 +38,9 @@ namespace parlino {
 namespace {
 
 constexpr int32_t kSigue = -1;  // no code decided yet: the analysis goes on
+// The end of the clause the object rules may read: no rule records one yet, so "you" or "it"
+// never stands before it and the degree construction never finds it behind.
+constexpr int32_t kLimiteDeClausula = -1;
 // The "to" step decided nothing and an object stands before the "to": the infinitive after it is
 // looked at as after any other object ("wants me to go" reaches the object-as-subject stage).
 constexpr int32_t kTrasTo = -2;
@@ -50,6 +55,7 @@ struct TCausativo : TLectorDeClausula {
   int32_t separador = -1;
   uint8_t marcaGuardada = 0;
   uint8_t serieGuardada = 0;
+  bool otraVuelta_ = false;
 
   int32_t V() const { return e->VerboDeClausula; }
   bool EsPronombreObjeto(int32_t p, int32_t& clase) const {
@@ -83,6 +89,8 @@ struct TCausativo : TLectorDeClausula {
   bool DeterminanteDeLaFrase(int32_t p, int32_t verbo) const;
   int32_t SujetoDiferido(int32_t clase);
   int32_t Pronombre(int32_t clase);
+  int32_t ObjetoTrasInfinitivo(int32_t clase, int32_t pendiente);
+  int32_t SujetoTrasPronombre(int32_t clase, int32_t pendiente, int32_t fin);
   bool OrdenLibreTrasObjeto(int32_t p, int32_t largo);
   void SujetoCallado(int32_t p);
   int32_t Her(int32_t clase, int32_t pendiente);
@@ -94,7 +102,7 @@ struct TCausativo : TLectorDeClausula {
   void AdverbiosDelGrupo();
   int32_t ToTrasElVerbo(int32_t q);
   int32_t MedirExpresion(int32_t p);
-  void MedirInfinitivo();
+  void MedirInfinitivo(bool comprobarAdverbio = true);
   int32_t Terminar(int32_t codigo);
 };
 
@@ -392,12 +400,12 @@ int32_t TCausativo::ToTrasElVerbo(int32_t q) {
 // Before a causative object is taken: the bare infinitive after it must really be one ("made
 // him go", not "made him quickly"); its own expression is measured, and a word there that
 // reads better as an adverb keeps that reading.
-void TCausativo::MedirInfinitivo() {
+void TCausativo::MedirInfinitivo(bool comprobarAdverbio) {
   const int32_t p = Actual();
   int32_t largo = 0;
   if (!causativo || !InfinitivoTras(p, largo)) return;
   const int32_t infinitivo = p + largo;
-  if (Es(infinitivo, 'C') && !GrupoVerbal(infinitivo, 3, -1, 0)) {
+  if (comprobarAdverbio && Es(infinitivo, 'C') && !GrupoVerbal(infinitivo, 3, -1, 0)) {
     causativo = false;
     return;
   }
@@ -456,7 +464,9 @@ int32_t TCausativo::Her(int32_t clase, int32_t pendiente) {
       AbrirNivelDeClausula(c, e);
       return 7;
     }
-    MedirInfinitivo();
+    // The infinitive after "her" is measured at once: the adverb check before an object
+    // pronoun's infinitive does not apply here.
+    MedirInfinitivo(false);
     return objeto();
   }
   // What follows "her", read from the word after it.
@@ -539,40 +549,86 @@ int32_t TCausativo::Pronombre(int32_t clase) {
     return Her(clase, pendiente);
   }
   Pendiente('F', pendiente);
-  if (YouOIt(p) && e->PosicionDeLet >= 0) return Tomar(clase);
+  const int32_t limite = kLimiteDeClausula;
+  if (YouOIt(p) && ((limite >= 0 && p < limite) || e->PosicionDeLet >= 0)) return Tomar(clase);
+  if (Token(p, "it") && EsTextoDeTokenPalabra(e, p + 1, "'s") && !Es(p + 1, 'K')) {
+    AgregarAcepcionesDeIsOHas(c, e, p + 1, 1);
+    AgregarAcepcionesDeIsOHas(c, e, p + 1, 2);
+  }
   // "I hope you come": a clause without "that" follows. The verb-group test of the strict
   // subject mode refuses a bare present after "you", so any verb is accepted here.
   if (HayVerbo() && e->ObjetoEInfinitivo == 0 && YouOIt(p) && Es(p, 'F', 1) &&
       (PrimerTexto(V(), "hope") || PrimerTexto(V(), "wish")) && Sujeto(5, p)) {
     return 0;
   }
+  Pendiente('F', pendiente);
+  if (e->ObjetoEInfinitivo != 0 || !Es(p, 'F', 1)) return ObjetoTrasInfinitivo(clase, pendiente);
   int32_t fin = -1;
-  if (e->ObjetoEInfinitivo == 0 && YouOIt(p) && Sujeto(5, p, fin, 2) && fin > p &&
-      ((!causativo && !getHaveKeepMake) || !Forma(fin, 'A', 20))) {
-    // "you"/"it" opens a clause of its own unless the verb after it is an infinitive the
-    // main verb governs.
-    if (e->ConstruccionDeGrado != 0 || (p > 0 && Es(p - 1, 'B', 2))) return 0;
-    if (Es(fin, 'K')) {
-      const int32_t s = e->AcepcionEncontrada;
-      const int32_t sub = ObtenerSubcategoriaAcepcion(e, V(), Elegida(V()));
-      const bool porNumero =
-          e->NumeroDeSujeto != 0 ||
-          (!causativo && ObtenerAtributo2TraduccionAcepcion(e, fin, s) != 7);
-      // "he said it was good": after a verb of a that-clause the pronoun opens that clause.
-      if (porNumero && Serie(p, e->NumeroDeSujeto) && !EsVerboConOracionQue(e, V(), Elegida(V())) &&
-          sub <= 2 &&
-          (e->ComplementoPendiente != 0 || e->SujetoPendiente != 0 || sub != 2)) {
-        if (!causativo) return Tomar(clase);
-        if (!EsVerboEnPresente(c, e, fin)) return 6;
-        Pendiente('F', pendiente);
-        return Tomar(clase);
-      }
+  if (Token(p, "you")) {
+    const bool noPlease = e->DentroDeSubordinada == 0 || (p > 0 && Es(p - 1, 'B', 2));
+    if (Sujeto(5, p, fin, 2) && fin > p && (noPlease || !PrimerTexto(fin, "please")) &&
+        (!Es(fin, 'C') || Es(fin, 'K', 7))) {
+      return SujetoTrasPronombre(clase, pendiente, fin);
     }
-    return mantener != 0 ? 0 : 6;
+  } else if (Token(p, "it")) {
+    int32_t largoIt = 0;
+    if (Serie(p, 1, largoIt, 6) && largoIt > 0) return SujetoTrasPronombre(clase, pendiente, p + largoIt);
+    if (Sujeto(5, p, fin, 2) && fin > p) return SujetoTrasPronombre(clase, pendiente, fin);
   }
+  return ObjetoTrasInfinitivo(clase, pendiente);
+}
+
+// The causative infinitive check, then the pronoun is taken as the object.
+int32_t TCausativo::ObjetoTrasInfinitivo(int32_t clase, int32_t pendiente) {
   MedirInfinitivo();
   Pendiente('F', pendiente);
   return Tomar(clase);
+}
+
+// "you"/"it" followed by a verb at `fin`: it opens a clause of its own unless that verb is an
+// infinitive the main verb governs, or the main verb takes an object and an infinitive.
+int32_t TCausativo::SujetoTrasPronombre(int32_t clase, int32_t pendiente, int32_t fin) {
+  const int32_t p = Actual();
+  const bool prueba = (!causativo && !getHaveKeepMake) || !Forma(fin, 'A', 20) ||
+                      (Comun(fin, 'K') && Complemento(fin + 1));
+  if (!prueba) return Tomar(clase);
+  const int32_t limite = kLimiteDeClausula;
+  if (e->ConstruccionDeGrado != 0 && limite >= 0 && limite <= p) return 0;
+  if (p > 0 && Es(p - 1, 'B', 2)) return 0;
+  const int32_t v = V();
+  if (EsPalabraIndeterminada(e, fin, 0) && HayVerbo() && EsVerboConObjetoEInfinitivo(c, e, v)) {
+    e->ObjetoEInfinitivo = 1;
+    Pendiente('F', pendiente);
+    return Tomar(clase);
+  }
+  const int32_t s = Es(fin, 'K') ? e->AcepcionEncontrada : -1;
+  const int32_t atributo = s >= 0 ? ObtenerAtributo2TraduccionAcepcion(e, fin, s) : -1;
+  const int32_t sub = ObtenerSubcategoriaAcepcion(e, v, Elegida(v));
+  const bool infinitivo =
+      ((e->NumeroDeSujeto != 0 || (!causativo && atributo != 7)) && Serie(p, e->NumeroDeSujeto) &&
+       !EsVerboConOracionQue(e, v, Elegida(v)) && sub <= 2 &&
+       (e->ComplementoPendiente != 0 || e->SujetoPendiente != 0 || sub != 2)) ||
+      (causativo && (e->SujetoTrasVerbo != 0 || e->ComplementoPendiente != 0) && atributo != 7);
+  if (infinitivo) {
+    if (!causativo) return ObjetoTrasInfinitivo(clase, pendiente);
+    if (!EsVerboEnPresente(c, e, fin)) return 6;
+    Pendiente('F', pendiente);
+    return Tomar(clase);
+  }
+  if (HayVerbo() && ObtenerNivelDeSujetoPrimeraAcepcion(e, v) == e->NivelDeSujetoActual &&
+      ObtenerPalabrasExtraAcepcion(e, v, Elegida(v)) <= 0) {
+    if (PuedeSerCategoriaConTipo(c, e, v, 'K', 6) || PuedeSerCategoriaConTipo(c, e, v, 'K', 7)) {
+      ElegirAcepcionDeVerboParaComplemento(c, e, v, ObtenerClaseDeConjugacion(e, v), 0, 0);
+      if (!causativo) return 0;
+      Pendiente('F', pendiente);
+      return Tomar(clase);
+    }
+    const bool once = Es(v, 'K', 11) && ObtenerAtributo2TraduccionAcepcion(e, v, e->AcepcionEncontrada) != 5;
+    if (once || Es(v, 'K', 8) || Es(v, 'K', 9) || Es(v, 'K', 5)) {
+      CambiarAcepcionDeIgualAlcance(c, e, v, e->AcepcionEncontrada);
+    }
+  }
+  return mantener != 0 ? 0 : 6;
 }
 
 int32_t TCausativo::Analizar() {
@@ -630,11 +686,18 @@ int32_t TCausativo::Terminar(int32_t codigo) {
   if (deshacer && e->ComplementoCerrado == 0) DeshacerUnionesDeExpresion(c, e, -1);
   const bool conPronombres = e->ValorTheySelfTanto > 0;
   if (conPronombres && e->VerboDeExpresionPendiente == V()) e->VerboDeExpresionPendiente = -1;
-  if (codigo == 8 || codigo == 5) return codigo;
+  // Every code ends here, a refused commit and a committed causative infinitive too: the
+  // pronouns taken so far are translated whatever stopped the run.
   switch (TraducirPronombresObjeto(c, e)) {
     case 1: return 5;
     case 2: return 2;
-    case 3: return 9;
+    case 3:
+      // The reflexive expression's infinitive follows: the end steps run once more for it.
+      if (!otraVuelta_) {
+        otraVuelta_ = true;
+        return Terminar(9);
+      }
+      return 9;
     default: break;
   }
   AplicarPronombresMismo(c, e);

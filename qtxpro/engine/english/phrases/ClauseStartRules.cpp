@@ -24,6 +24,7 @@
 #include "qtxpro/engine/english/phrases/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english/phrases/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/phrases/ClauseStartVerb.h"
+#include "qtxpro/engine/english/phrases/GovernedVerbAfterAuxiliary.h"
 #include "qtxpro/engine/english/phrases/ImperativeLet.h"
 #include "qtxpro/engine/english/phrases/VerbExpressions.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
@@ -549,10 +550,24 @@ bool TDestinatario::SoloNombres(int32_t s) {
   const int32_t ultimo = w - 1 + serie.largo;
   if (!l_.GrupoVerbal(ultimo) || l_.Sujeto(1, s)) return false;
   const int32_t clase = ObtenerClaseAuxiliar(e_, ultimo, serie.sentidos[serie.largo - 1]);
-  // Whether the modal governs the verb after it is not decided here yet:
-  // read as not governed, so a modal of class 1 or 2 leaves the word an
-  // addressee.
-  if (clase >= 3) return false;
+  // The run's last verb is tried as a pending auxiliary: one that governs the
+  // verb after it ("John has gone") or any modal makes the names a subject.
+  const int32_t claseGuardada = e_->ModoDeVerboAuxiliar;
+  const int32_t pendienteGuardado = e_->PosicionAuxiliarDeRelativo;
+  e_->ModoDeVerboAuxiliar = clase;
+  e_->PosicionAuxiliarDeRelativo = ultimo;
+  bool gobierna = clase >= 3;
+  if (clase == 1 || clase == 2) {
+    char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
+    uint8_t sentidos[kMaxLetrasDePatronDeSondeo + 1] = {};
+    const char pendiente = e_->LetraPendiente;
+    gobierna = ReconocerVerboTrasAuxiliar(l_.c, e_, ultimo + 1, patron, sentidos, 6,
+                                          kMaxLetrasDePatronDeSondeo + 1);
+    e_->LetraPendiente = pendiente;
+  }
+  e_->ModoDeVerboAuxiliar = claseGuardada;
+  e_->PosicionAuxiliarDeRelativo = pendienteGuardado;
+  if (gobierna) return false;
   PonerModoImperativoPrimeraAcepcion(e_, ultimo, 1);
   return true;
 }

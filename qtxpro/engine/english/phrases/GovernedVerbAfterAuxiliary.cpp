@@ -36,9 +36,13 @@ bool ReconocerVerboTrasAuxiliar(TArchivosDiccionario* contexto, TRegGlobalIng* e
   const int32_t clase = e->ModoDeVerboAuxiliar;
   int32_t j = inicio;
   bool hallado = false;
-  // A separator after the run (a comma, or a conjunction and an adverb) is never taken: the run
-  // ends at it.
+  // `seguido` is cleared at the top of every pass and raised only where a pass goes on to the
+  // next, so the separator continuations after the run (a comma, or a copulative conjunction
+  // before an adverb) are never reached: a run ends at its first separator. They stay here,
+  // behind it, until a rule says when a run crosses one.
+  bool seguido = false;
   for (;;) {
+    seguido = false;
     if (desbordado) break;
     if (puede(j + 1, 'C') && complementoDe(j + 1) != 1 && puede(j, ',')) {
       agregar(',', e->AcepcionEncontrada);
@@ -53,6 +57,7 @@ bool ReconocerVerboTrasAuxiliar(TArchivosDiccionario* contexto, TRegGlobalIng* e
           agregar('C', a);
           ++j;
           hallado = true;
+          seguido = true;
           continue;
         }
         if (puede(j + 1, 'K') && EsVerboEnPresente(contexto, e, j + 1)) {
@@ -73,9 +78,21 @@ bool ReconocerVerboTrasAuxiliar(TArchivosDiccionario* contexto, TRegGlobalIng* e
           agregar('C', c);
           j += 2;
           hallado = true;
+          seguido = true;
           continue;
         }
       }
+    }
+    if (seguido && puede(j, ',')) {
+      agregar(',', e->AcepcionEncontrada);
+      ++j;
+      continue;
+    }
+    if (seguido && puede(j, 'B', 1) && puede(j + 1, 'C')) {
+      puede(j, 'B', 1);
+      agregar('B', e->AcepcionEncontrada);
+      ++j;
+      continue;
     }
     break;
   }

@@ -181,7 +181,7 @@ int32_t ContinuarClausulaRelativa(TArchivosDiccionario* contexto, TRegGlobalIng*
             r.PersonaDeSujetoAlterna[nivel] = 3;
             r.GeneroDeSujetoAlterno[nivel] = 1;
             if (!ConfirmarPalabraYPatron(contexto, e, patron, sentidos)) return 1;
-            if (ResolverVerboDeClausula(contexto, e, 1) == 1) return 1;
+            if (ResolverVerboDeClausula(contexto, e, e->ModoDeClausula > 0 ? 1 : 0) == 1) return 1;
           }
         }
       } else {

@@ -32,6 +32,7 @@
 #include "qtxpro/engine/english/phrases/ConjunctionPunctuationStep.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
+#include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
 
 namespace parlino {
@@ -95,10 +96,14 @@ class Subordinada {
   bool QueSinThat() {
     const int32_t c = C();
     const int32_t m = M();
-    if (e_->ClausulaHow != 0 || e_->GetHavePendiente != 0 || Puede(c, 'B', 2)) return false;
-    if (m >= 0 && (Causativo(m) || EsTextoInglesAcepcion(e_, m, e_->AcepcionElegida[m], "make"))) return false;
-    if (e_->ModoDeVerboAuxiliar != 0) return false;
-    if (m >= 0 && ObtenerComplementoAcepcion(e_, m, e_->AcepcionElegida[m]) == 15) return false;
+    // A word that fails the gate goes to the conjunction and adverb steps, as
+    // a subordinating conjunction does ("that", "when").
+    if (e_->ClausulaHow != 0 || e_->GetHavePendiente != 0 || Puede(c, 'B', 2)) return SubordinadaConConjuncion();
+    if (m >= 0 && (Causativo(m) || EsTextoInglesAcepcion(e_, m, e_->AcepcionElegida[m], "make"))) {
+      return SubordinadaConConjuncion();
+    }
+    if (e_->ModoDeVerboAuxiliar != 0) return SubordinadaConConjuncion();
+    if (m >= 0 && ObtenerComplementoAcepcion(e_, m, e_->AcepcionElegida[m]) == 15) return SubordinadaConConjuncion();
     const bool toma = ConOracionQue(m) ||
                       (Puede(c - 1, 'F', 2) && m >= 0 && EsVerboDeComunicacion(e_, m, e_->AcepcionElegida[m]));
     if (!toma) return SubordinadaConConjuncion();
@@ -177,8 +182,7 @@ class Subordinada {
     int32_t fin = -1;
     if (Sujeto(c + 1, modo, finSujeto_) || BuscarFinDeSerieCoordinada(c_, e_, c + 1, fin)) {
       if (finSujeto_ < 0) finSujeto_ = fin;
-      resultado_ = Conjuncion();
-      return true;
+      return Conjuncion();
     }
     if (m >= 0 && Primera(c, "that") && ConOracionQue(m) && Sujeto(c, 1)) {
       ElegirVerbo();
@@ -195,7 +199,7 @@ class Subordinada {
           e_->LetraPendiente = 'B';
           e_->AcepcionPendiente = e_->AcepcionEncontrada;
           if (ConfirmarPalabraYAvanzar(c_, e_)) {
-            if (e_->LetrasAsignadas[C() - 2] == 'A') {
+            if (C() >= 2 && e_->LetrasAsignadas[C() - 2] == 'A') {
               e_->PreguntaDeGerundio = 1;
             } else {
               MarcarVerboPronominalTrasItOThat(c_, e_);
@@ -254,10 +258,7 @@ class Subordinada {
     e_->SalidaDelVerbo = -1;
     e_->UltimaPosicionConExpresion = c;
     const int32_t modo = Puede(c, 'G') ? 3 : 1;
-    if (Puede(c, 'B', 2) && Sujeto(c + 1, modo, finSujeto_)) {
-      resultado_ = Conjuncion();
-      return true;
-    }
+    if (Puede(c, 'B', 2) && Sujeto(c + 1, modo, finSujeto_)) return Conjuncion();
     if (modo == 3 && Puede(c, 'G') && EsTextoInglesAcepcion(e_, c, e_->AcepcionEncontrada, "for")) {
       e_->LetraLexica[c] = 'G';
       e_->AcepcionPreseleccionada[c] = kAcepcionPendiente;
@@ -265,16 +266,24 @@ class Subordinada {
     return false;
   }
 
-  // The conjunction opens its clause.
-  int32_t Conjuncion() {
+  // The conjunction opens its clause; a refused commit leaves the word to the
+  // closing step.
+  bool Conjuncion() {
     const int32_t c = C();
     const int32_t m = M();
-    if (!Puede(c, 'B', 2)) return 0;
+    if (!Puede(c, 'B', 2)) return false;
     e_->LetraPendiente = 'B';
     e_->AcepcionPendiente = e_->AcepcionEncontrada;
     const int32_t sentido = e_->AcepcionEncontrada;
-    if (!ConfirmarPalabraYAvanzar(c_, e_)) return 0;
-    if (Puede(c - 2, 'F', 2)) e_->PreguntaDeGerundio = 0;
+    if (!ConfirmarPalabraYAvanzar(c_, e_)) return false;
+    // "I doubt that he comes", "I don't think that he is": after "that" the mood is the one the
+    // that-clause rules give it, which only a verb of saying, knowing or thinking leaves in the
+    // indicative.
+    const bool subjuntivoDeThat = EsTextoInglesAcepcion(e_, c, sentido, "that") &&
+                                  e_->DentroDeSubordinada == 0 && !RigeIndicativo(e_);
+    // The word two before the new current word: a pronoun object before the
+    // conjunction ("tell him when ...").
+    if (Puede(c - 1, 'F', 2)) e_->PreguntaDeGerundio = 0;
     uint8_t x = e_->PreguntaDeGerundio;
     if (ObtenerGeneroTraduccionAcepcion(e_, c, sentido) == 1) DecidirSubjuntivoTrasConjuncion(c_, e_, finSujeto_, x);
     if (x == 0 && m >= 0 && ObtenerModoDePersonaAcepcion(e_, m, e_->AcepcionElegida[m]) == 1 && ConOracionQue(m)) {
@@ -289,7 +298,9 @@ class Subordinada {
     e_->PreguntaDeGerundio = x;
     e_->ComprobarConcordancia = x;
     e_->UltimaPosicionConExpresion = c;
-    return 1;
+    if (subjuntivoDeThat) e_->SubjuntivoPendiente = 1;
+    resultado_ = 1;
+    return true;
   }
 
   int32_t CerrarExpresionAbierta() {

@@ -67,6 +67,25 @@ TEST(AdverbRuns, AfterAVerbStoppingIsNotConsumingNothing) {
   }
 }
 
+// After a linking adverb, the adverb that follows it is committed with the sense the probe
+// found for it, not with the sense of the word after it.
+TEST(AdverbRuns, TheAdverbAfterALinkKeepsItsOwnSense) {
+  OracionDePrueba o;
+  o.Palabra("ran", {{.Letra = 'K', .Traduccion = "correr", .Tiempo = 3}});
+  o.Palabra("fast", {{.Letra = 'C', .Traduccion = "r\xe1pido", .Ajustar = TipoPlural}});
+  o.Palabra("today", {{.Letra = 'H', .Traduccion = "hoy"}, {.Letra = 'C', .Traduccion = "hoy", .Subcategoria = 2}});
+  o.Palabra("again", {{.Letra = 'C', .Traduccion = "otra vez", .Subcategoria = 2}});
+  o.Palabra(".", {{.Letra = 'N', .Ingles = "."}});
+  o.Confirmar(0, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 0;
+  int32_t failed = 7;
+  EXPECT_TRUE(ConsumirAdverbiosTrasVerbo(nullptr, e, failed));
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(e->LetrasAsignadas[2], 'C');
+  EXPECT_EQ(e->AcepcionElegida[2], 1) << "today's adverb sense, not again's index";
+}
+
 TEST(AdverbRuns, ARunJoinedByAConjunctionIsCommittedWhole) {
   OracionDePrueba o;
   o.Palabra("quickly", {{.Letra = 'C', .Traduccion = "r\xe1pidamente", .Ajustar = TipoPlural}});

@@ -339,6 +339,52 @@ TEST(CausativeVerbs, KeepFlagTurnsTheSubjectOutcomeIntoZero) {
   }
 }
 
+// "you" with a verb after it, read through the subject test: a verb that takes an object and an
+// infinitive keeps "you" as its object and notes it; "please" after "you" in a clause with its
+// verb ahead is no verb of a subject; otherwise the clause opens at "you" (6) and the main verb
+// takes its sense of the common subcategory 5 for it.
+TEST(CausativeVerbs, YouBeforeAVerbByWhatTheMainVerbTakes) {
+  struct Caso {
+    const char* caso;
+    uint8_t numeroIngles;
+    uint8_t verboDelante;
+    const char* siguiente;
+    int32_t codigo;
+    bool objeto;
+    int32_t sentidoDelVerbo;
+  };
+  const Caso casos[] = {
+      {"think you know: a clause, think switches sense", 0, 0, "know", 6, false, 1},
+      {"expect you: object and infinitive", 2, 0, "know", 0, true, 0},
+      {"you please, verb ahead: an object", 0, 1, "please", 0, true, 0},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.caso);
+    OracionDePrueba o;
+    Sujeto(o);
+    AcepcionDePrueba verbo = Verbo("think", "pensar", 1);
+    verbo.Subcategoria = 2;
+    const uint8_t numero = k.numeroIngles;
+    verbo.Ajustar = [numero](TRegAcepcion& r) { r.NumeroIngles = numero; };
+    AcepcionDePrueba otro = Verbo("think", "creer", 1);
+    otro.Subcategoria = 5;
+    o.Palabra("think", {verbo, otro});
+    o.Palabra("you", {{.Letra = 'F', .Traduccion = "tú", .Subcategoria = 1, .Persona = 2},
+                      {.Letra = 'F', .Traduccion = "te", .Subcategoria = 2, .Persona = 2}});
+    o.Palabra(k.siguiente, {Verbo(k.siguiente, "saber", 1)});
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    e->DentroDeSubordinada = k.verboDelante;
+    EXPECT_EQ(AnalizarVerboCausativo(nullptr, e, 0), k.codigo);
+    EXPECT_EQ(e->PalabraActual, k.objeto ? 3 : 2) << "an object is taken past, a subject stays";
+    EXPECT_EQ(e->AcepcionElegida[1], k.sentidoDelVerbo);
+    if (k.numeroIngles == 2) {
+      EXPECT_EQ(e->ObjetoEInfinitivo, 1);
+    }
+  }
+}
+
 // "He listened to me": "to" before an object pronoun is committed on its own and recorded as
 // the object's preposition; when the verb has an expression with "to" of construction type 1
 // ("listen to"), the expression takes the "to" instead.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/MiTira.h"
@@ -171,6 +172,68 @@ TEST(AnalizarSubordinada, AWordThatOpensNoClauseIsLeft) {
   TRegGlobalIng* e = o.Estado();
   Preparar(e, 2, 1);
   EXPECT_EQ(AnalizarSubordinada(nullptr, e), 0);
+  EXPECT_EQ(e->PalabraActual, 2);
+}
+
+// A subordinating conjunction with a subject after it opens its clause at once: "when" is
+// committed as the conjunction and the clause starts again after it.
+TEST(AnalizarSubordinada, AConjunctionWithASubjectAfterItOpensTheClause) {
+  OracionDePrueba o;
+  Construir(o, {{"I", {Personal()}},
+                {"left", {Verbo("leave", 3, 1)}},
+                {"when", {{.Letra = 'B', .Subcategoria = 2, .Ingles = "when"}}},
+                {"he", {Personal()}},
+                {"came", {Verbo("come", 3)}},
+                {".", {kPunto}}});
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  Preparar(e, 2, 1);
+  EXPECT_EQ(AnalizarSubordinada(nullptr, e), 1);
+  EXPECT_EQ(e->LetrasAsignadas[2], 'B');
+  EXPECT_EQ(e->PalabraActual, 3);
+  EXPECT_EQ(e->PreguntaDeCoordinacion, 1);
+}
+
+// After "that" the clause takes the mood the that-clause rules give it: a verb of saying leaves
+// it in the indicative, a verb of doubt asks for the subjunctive.
+TEST(AnalizarSubordinada, ThatTakesTheMoodOfTheVerbBeforeIt) {
+  for (const auto& [verbo, subjuntivo] : {std::pair{"say", 0}, std::pair{"doubt", 1}}) {
+    SCOPED_TRACE(verbo);
+    OracionDePrueba o;
+    AcepcionDePrueba v = Verbo(verbo, 1, 1);
+    v.Ajustar = [](TRegAcepcion& r) { r.NumeroIngles = 3; };
+    Construir(o, {{"I", {Personal()}},
+                  {verbo, {v}},
+                  {"that", {{.Letra = 'B', .Subcategoria = 2, .Ingles = "that"}}},
+                  {"he", {Personal()}},
+                  {"comes", {Verbo("come", 1)}},
+                  {".", {kPunto}}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    Preparar(e, 2, 1);
+    EXPECT_EQ(AnalizarSubordinada(nullptr, e), 1);
+    EXPECT_EQ(e->LetrasAsignadas[2], 'B');
+    EXPECT_EQ(e->SubjuntivoPendiente, subjuntivo);
+  }
+}
+
+// "that" + a singular common noun that opens no clause: the caller is told to read it as a
+// determiner (2), and nothing is committed.
+TEST(AnalizarSubordinada, ThatBeforeASingularNounIsLeftToTheNounPhrase) {
+  OracionDePrueba o;
+  Construir(o, {{"I", {Personal()}},
+                {"know", {Verbo("know", 1, 1)}},
+                {"that", {{.Letra = 'B', .Subcategoria = 2, .Ingles = "that"},
+                          {.Letra = 'A', .Subcategoria = 2, .Ingles = "that"}}},
+                {"man", {Nombre(1, 2)}},
+                {".", {kPunto}}});
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  Preparar(e, 2, 1);
+  EXPECT_EQ(AnalizarSubordinada(nullptr, e), 2);
   EXPECT_EQ(e->PalabraActual, 2);
 }
 

@@ -171,6 +171,31 @@ TEST(ConstructionStages, AnAdverbNothingUsesIsTakenBack) {
   EXPECT_STREQ(e->LetrasAsignadas.Texto(), "FK");
 }
 
+// A commit the parse refuses (the word has an untried longer reading) ends the stages with
+// code 1, whichever adverb rule asked for it: the parse has gone back and nothing after the
+// refusal may be done on the state it left.
+TEST(ConstructionStages, ARefusedAdverbCommitEndsTheCall) {
+  const struct {
+    const char* caso;
+    AcepcionDePrueba adverbio;
+  } casos[] = {
+      {"a plain adverb", {.Letra = 'C', .Traduccion = "duro", .Ingles = "hard"}},
+      {"nothing", Adverbio("nothing", "nada")},
+      {"a negation other than not", Adverbio("hardly", "apenas", 9)},
+  };
+  for (const auto& k : casos) {
+    Clausula c;
+    c.Palabra("he", {{.Letra = 'F'}});
+    c.Palabra("works", {{.Letra = 'K', .Traduccion = "trabajar", .Tiempo = 1}});
+    c.Palabra("hard", {k.adverbio, {.Letra = 'H', .Traduccion = "duro trabajo", .PalabrasExtra = 1}});
+    c.Palabra("work", {{.Letra = 'H', .Traduccion = "trabajo"}});
+    TRegGlobalIng* e = c.Verbo(1);
+    e->PermitirExpresiones = 0;
+    EXPECT_EQ(c.Clasificar(), 1) << k.caso;
+    EXPECT_NE(c.Letra(2), 'C') << k.caso;
+  }
+}
+
 TEST(ConstructionStages, EnoughAfterAnAdjectiveIsLoSuficientemente) {
   {  // the coffee is hot enough
     Clausula c;
