@@ -363,6 +363,23 @@ bool DLLDebeProbarDesconjugar(TArchivosDiccionario* contexto, const char* palabr
   }
 }
 
+bool DLLVerboDeLasTablas(TArchivosDiccionario* contexto, const char* infinitivo, std::uint8_t* clase) {
+  try {
+    UsoDelMotor uso(contexto);
+    MotorDeConjugacion* motor = uso.Motor();
+    std::string w = Minusculas(Texto(infinitivo));
+    if (!motor || w.empty()) return false;
+    const auto& listados = motor->Tablas().ClasesDeVerbos();
+    auto it = listados.find(w);
+    if (it == listados.end() && w.size() > 4 && w.ends_with("se")) it = listados.find(w.substr(0, w.size() - 2));
+    if (it == listados.end()) return false;
+    if (clase != nullptr) *clase = static_cast<std::uint8_t>(it->second);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 TDLLList* DLLObtenerListaIrregularidadesIngles(TArchivosDiccionario* contexto) {
   try {
     auto* lista = new TDLLList(0, true, false, false);

@@ -126,6 +126,12 @@ FORMBANK32_EXPORT void DLLDesconjugarEspanol(parlino::TArchivosDiccionario* cont
 FORMBANK32_EXPORT bool DLLDebeProbarDesconjugar(parlino::TArchivosDiccionario* contexto,
                                                 const char* palabra);
 
+// Whether the tables list the Spanish infinitive (with or without "se")
+// among the verbs whose conjugation class they give; its class in `clase`.
+// Such a verb conjugates by name even when no dictionary entry holds it.
+FORMBANK32_EXPORT bool DLLVerboDeLasTablas(parlino::TArchivosDiccionario* contexto,
+                                           const char* infinitivo, std::uint8_t* clase);
+
 // The English irregular verbs of the tables: records with the base in
 // Palabra and the code in RasgoIngles1. The caller releases the list with
 // DLLTerminarListaIrregularidadesIngles.

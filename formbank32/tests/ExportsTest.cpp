@@ -86,7 +86,7 @@ void* Exports::biblioteca_ = nullptr;
 TEST_F(Exports, EveryBoundEntryPointAndNothingElse) {
   for (const char* nombre :
        {"DLLConjugar", "DLLDemeGerundio", "DLLDemeParticipio", "DLLConjugarIngles", "Gerundio", "DLLConjIng",
-        "DLLDesconjugarEspanol", "DLLDebeProbarDesconjugar", "DLLDesconjugarIngles", "DemeParticipioYPasado",
+        "DLLDesconjugarEspanol", "DLLDebeProbarDesconjugar", "DLLVerboDeLasTablas", "DLLDesconjugarIngles", "DemeParticipioYPasado",
         "DLLObtenerListaIrregularidadesIngles", "DLLTerminarListaIrregularidadesIngles", "DLLBuscarConjugacion",
         "DLLTerminarBuscarConjugacion", "DescompactarDatosConjugacion"}) {
     EXPECT_NE(dlsym(biblioteca_, nombre), nullptr) << nombre;

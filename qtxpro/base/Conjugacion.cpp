@@ -103,6 +103,12 @@ bool DebeProbarDesconjugar(TArchivosDiccionario* contexto, const char* palabra) 
          ConjugationLibrary.DLLDebeProbarDesconjugar(contexto, palabra);
 }
 
+bool VerboDeLasTablas(TArchivosDiccionario* contexto, const char* infinitivo, std::uint8_t& clase) {
+  return contexto != nullptr && infinitivo != nullptr &&
+         ConjugationLibrary.DLLVerboDeLasTablas != nullptr &&
+         ConjugationLibrary.DLLVerboDeLasTablas(contexto, infinitivo, &clase);
+}
+
 TFormasConjugadas Conjugar(TArchivosDiccionario* contexto, const TPeticionDeConjugacion& p) {
   TFormasConjugadas formas;
   if (contexto == nullptr || ConjugationLibrary.DLLConjugar == nullptr) return formas;

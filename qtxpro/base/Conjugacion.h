@@ -63,6 +63,9 @@ std::size_t DesconjugarEspanol(TArchivosDiccionario* contexto, const char* palab
 // Whether de-conjugating the Spanish word is worth a try; false when the
 // library is not bound.
 bool DebeProbarDesconjugar(TArchivosDiccionario* contexto, const char* palabra);
+// Whether the conjugation data lists the Spanish infinitive with its class
+// (which `clase` receives); false when the library is not bound.
+bool VerboDeLasTablas(TArchivosDiccionario* contexto, const char* infinitivo, std::uint8_t& clase);
 
 // A Spanish conjugation: the verb or verb phrase and its entry's bytes, the
 // tense, and how the forms are shown.

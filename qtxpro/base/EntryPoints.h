@@ -101,6 +101,7 @@
     uint8_t withoutAccents, uint8_t userWordsFirst, uint8_t firstOnly, PLeerPosicion,              \
     PBuscarPalabra, PTerminarBusqueda))                                                            \
   X(DLLDebeProbarDesconjugar, bool(TArchivosDiccionario*, const char* word))                       \
+  X(DLLVerboDeLasTablas, bool(TArchivosDiccionario*, const char* infinitive, uint8_t* verbClass))  \
   X(DLLDesconjugarIngles, void(TArchivosDiccionario*, const char* word,                            \
     TRegistroPalabra* records50, uint8_t* count, uint8_t* firstTense, uint8_t* firstPerson,        \
     uint8_t* reserved, uint8_t* irregularForms, uint8_t userWordsFirst, PBuscarPalabra,            \

@@ -145,6 +145,27 @@ TDLLList* TConjugationTables::SearchVerb(const std::string& word, bool english,
   return list;
 }
 
+bool TConjugationTables::AddVerbOfTheConjugationData(TDLLList*& list, const std::string& word) {
+  uint8_t verbClass = 0;
+  if (word.find(' ') != std::string::npos || word.size() >= sizeof(TRegistroPalabra::Palabra) ||
+      !VerboDeLasTablas(&ArchivosDiccionario, word.c_str(), verbClass))
+    return false;
+  TRegistroPalabra verb;
+  std::copy(word.begin(), word.end(), verb.Palabra);
+  verb.Palabra[word.size()] = '\0';
+  verb.ParteDeLaOracion = PartOfSpeech::Verb;
+  verb.Numero = verbClass;
+  verb.Posicion = 0;
+  if (list == nullptr) list = Library().CrearListaDeBusqueda(0, true, false, false);
+  if (list == nullptr) return false;
+  Library().InsertarRegistroEnLista(&list, &verb, false, false);
+  if (GeneralOptions.EnglishToSpanish) {
+    GeneralOptions.EnglishToSpanish = false;
+    host_.DirectionChanged();
+  }
+  return CountOf(list) > 0;
+}
+
 bool TConjugationTables::LookUpVerb(std::string_view handed) {
   if (Library().BuscarPalabra == nullptr) return false;
   RefreshUserFilesForLookup();
@@ -174,6 +195,9 @@ bool TConjugationTables::LookUpVerb(std::string_view handed) {
         Library().TerminarBusqueda(&other);
       }
     }
+    // Verbs the dictionary lacks but the conjugation data lists (with their
+    // class) conjugate by name.
+    if (CountOf(list) == 0 && !WalkingVerbs) AddVerbOfTheConjugationData(list, word);
 
     if (CountOf(list) > 0) {
       translationIndex_ = 0;

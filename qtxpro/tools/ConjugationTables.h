@@ -112,6 +112,10 @@ class TConjugationTables {
 
  private:
   TDLLList* SearchVerb(const std::string& word, bool english, bool restricted) const;
+  // A Spanish verb that only the conjugation data lists, as a meaning of no
+  // dictionary position (0) added to `list`; Spanish becomes the current
+  // language. False when the data does not list the word.
+  bool AddVerbOfTheConjugationData(TDLLList*& list, const std::string& word);
   void ClearPartIndex();
   void ReleaseMeanings();
   void ReleaseTranslations();

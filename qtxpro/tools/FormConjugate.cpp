@@ -1223,6 +1223,7 @@ void TFormConjugate::WalkVerbs(bool previous) {
   if (!tables_.GetMeaningRecord(start, meaning)) return;
   const bool english = GeneralOptions.EnglishToSpanish;
   int32_t position = meaning.Posicion;
+  if (position < 1) return;
   std::string remembered(TextoDePalabra(meaning));
   // The neighbour routine ends at both ends and after the last user word;
   // the count bounds a damaged index all the same.
@@ -1315,11 +1316,12 @@ void TFormConjugate::UpdateActions() {
   Action("actionEmptyFavoriteWords")->setEnabled(FavoritesFiles.LastFavoriteIndex() >= 0);
   const bool english = GeneralOptions.EnglishToSpanish;
   const int32_t position = tables_.CurrentVerbPosition();
+  // A verb only the conjugation data lists (position 0) has no neighbours.
   Action("actionPreviousVerb")
-      ->setEnabled(!(english && position == 1) && !(!english && position <= 2));
+      ->setEnabled(position > 0 && !(english && position == 1) && !(!english && position <= 2));
   Action("actionNextVerb")
-      ->setEnabled(position != (english ? ArchivosDiccionario.EnglishRecordCount
-                                        : ArchivosDiccionario.SpanishRecordCount));
+      ->setEnabled(position > 0 && position != (english ? ArchivosDiccionario.EnglishRecordCount
+                                                        : ArchivosDiccionario.SpanishRecordCount));
   Action("actionPreviousTranslation")->setEnabled(tables_.TranslationIndex() > 0);
   Action("actionNextTranslation")
       ->setEnabled(tables_.TranslationIndex() < tables_.TranslationCount() - 1);

@@ -186,7 +186,7 @@ bool LoadConvertedText(QTextEdit& pane, const std::string& rtf, bool& dropped, Q
 }
 
 bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool html,
-                  QString& error) {
+                  QString& error, const TProgresoDeCarga& progress) {
   std::vector<std::uint8_t> content;
   std::string cause;
   // A pipe or a device is refused before anything waits on it.
@@ -231,7 +231,7 @@ bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool htm
   pane.setProperty(kFinalLineEndProperty, body.endsWith('\n') || body.endsWith('\r'));
   platform::RichTextError rtfError;
   if (!CargarTextoDePanel(*pane.document(), std::string_view(loaded.constData(), static_cast<std::size_t>(loaded.size())),
-                          !plainText, rtfError)) {
+                          !plainText, rtfError, progress)) {
     error = QString("'%1': %2 (byte %3)")
                 .arg(path, QString::fromStdString(rtfError.message))
                 .arg(rtfError.offset);

@@ -8,6 +8,8 @@
 #include <string>
 #include <QTextEdit>
 
+#include "qtxpro/ui/PaneText.h"
+
 namespace parlino {
 
 // The document's name with its extension (taken from the file name, never
@@ -68,7 +70,7 @@ inline constexpr int kMaxHtmlNesting = 1000;
 // or its HTML nests deeper than kMaxHtmlNesting. (The document panes load no
 // file an HTML document names: TSpellRichEdit.)
 bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool html,
-                  QString& error);
+                  QString& error, const TProgresoDeCarga& progress = {});
 // The bytes a pane saves as.
 QByteArray PaneFileBytes(const QTextEdit& pane, bool plainText, bool html);
 // Whether the format goes through a text converter: a format name that is

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -79,6 +80,7 @@ constexpr const char* kSaveChanges =
     "Do you want to save the changes you made?//Desea guardar los cambios realizados al "
     "documento?";
 constexpr const char* kInformation = "Information//Informaci\xF3n";
+constexpr const char* kOpening = "Opening '%s' ...//Abriendo '%s' ...";
 
 // One command: its object name, its captions, its fixed shortcut, the menu
 // it stands in (-1: none) and whether a separator comes before it there.
@@ -811,7 +813,22 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& /*choo
       format = DocumentFormatOf(fileName, head);
       plain = PlainTextMode(format, fileName);
       html = IsHtmlFormat(format, fileName);
-      read = ReadPaneFile(*editor->SourceEdit, fileName, plain, html, error);
+      // A long document fills its pane in steps: a progress window says so
+      // and the window keeps painting (it takes no input meanwhile).
+      std::unique_ptr<QProgressDialog> progress;
+      const auto opening = [&](std::size_t done, std::size_t total) {
+        if (!progress) {
+          if (done >= total) return;
+          progress = std::make_unique<QProgressDialog>(WithName(kOpening, BareName(fileName)), QString(), 0,
+                                                       static_cast<int>(total), this);
+          progress->setObjectName("OpeningProgress");
+          progress->setWindowModality(Qt::WindowModal);
+          progress->setMinimumDuration(0);
+          progress->setCancelButton(nullptr);
+        }
+        progress->setValue(static_cast<int>(done));
+      };
+      read = ReadPaneFile(*editor->SourceEdit, fileName, plain, html, error, opening);
     }
   }
   const QString translation = TSpellDoubleEditor::TranslationFileName(fileName);

@@ -224,7 +224,10 @@ platform::RichRun TramoDe(const QTextCharFormat& f) {
 
 }  // namespace
 
-void PonerTextoRico(QTextDocument& document, const platform::RichDocument& rico) {
+void PonerTextoRico(QTextDocument& document, const platform::RichDocument& rico,
+                    const TProgresoDeCarga& progreso) {
+  constexpr std::size_t kParrafosPorAviso = 4096;
+  std::size_t hechos = 0;
   document.clear();
   QTextCursor c(&document);
   // Without one edit block the document lays the block out again after
@@ -252,8 +255,10 @@ void PonerTextoRico(QTextDocument& document, const platform::RichDocument& rico)
       lista = nullptr;
     }
     for (const auto& r : p.runs) c.insertText(QString::fromStdString(r.text), FormatoDe(r));
+    if (progreso && ++hechos % kParrafosPorAviso == 0) progreso(hechos, rico.paragraphs.size());
   }
   c.endEditBlock();
+  if (progreso) progreso(rico.paragraphs.size(), rico.paragraphs.size());
 }
 
 platform::RichDocument TextoRicoDePanel(const QTextDocument& document) {
@@ -279,19 +284,19 @@ platform::RichDocument TextoRicoDePanel(const QTextDocument& document) {
 }
 
 bool CargarTextoDePanel(QTextDocument& document, std::string_view bytes, bool modoRico,
-                        platform::RichTextError& error) {
+                        platform::RichTextError& error, const TProgresoDeCarga& progreso) {
   error = {};
   if (modoRico && platform::LooksLikeRtf(bytes)) {
     platform::RichDocument rico;
     const bool leido = platform::ReadRtf(bytes, rico, error);
-    PonerTextoRico(document, rico);
+    PonerTextoRico(document, rico, progreso);
     return leido;
   }
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   bool utf8 = true;
   for (std::size_t i = 0; i < bytes.size() && utf8;) utf8 = DecodeUtf8(bytes, i).has_value();
   const std::string texto = utf8 ? std::string(bytes) : Cp1252ToUtf8(bytes);
-  PonerTextoRico(document, platform::PlainTextDocument(texto));
+  PonerTextoRico(document, platform::PlainTextDocument(texto), progreso);
   return true;
 }
 

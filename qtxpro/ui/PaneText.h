@@ -12,6 +12,8 @@
 //   into the translation (TextoDeTablaParaPanel).
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +48,13 @@ int PosicionEnDocumento(const QTextDocument& document, int posicion);
 // document gives the length of the table text + 1).
 int PosicionEnPanel(const QTextDocument& document, int posicionEnDocumento);
 
+// Told, while a long text fills a pane, how many of its paragraphs are in
+// (every few thousand, and once at the end) and how many there are.
+using TProgresoDeCarga = std::function<void(std::size_t hechos, std::size_t total)>;
+
 // A pane's rich text and the document model of the RTF reader and writer.
-void PonerTextoRico(QTextDocument& document, const platform::RichDocument& rico);
+void PonerTextoRico(QTextDocument& document, const platform::RichDocument& rico,
+                    const TProgresoDeCarga& progreso = {});
 platform::RichDocument TextoRicoDePanel(const QTextDocument& document);
 
 // Fills a pane from a file's bytes. In rich mode a file that starts with
@@ -56,6 +63,6 @@ platform::RichDocument TextoRicoDePanel(const QTextDocument& document);
 // else cp1252. False, with the reason and its byte offset in `error`, for a
 // corrupt rich-text file (the pane then shows what was read before the fault).
 bool CargarTextoDePanel(QTextDocument& document, std::string_view bytes, bool modoRico,
-                        platform::RichTextError& error);
+                        platform::RichTextError& error, const TProgresoDeCarga& progreso = {});
 
 }  // namespace parlino

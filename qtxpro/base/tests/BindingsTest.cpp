@@ -42,7 +42,7 @@ class Bindings : public ::testing::Test {
 
 TEST_F(Bindings, TheTablesListEveryEntryPoint) {
   EXPECT_EQ(std::size(kDictionaryEntryPoints), 57u);
-  EXPECT_EQ(std::size(kConjugationEntryPoints), 15u);
+  EXPECT_EQ(std::size(kConjugationEntryPoints), 16u);
   EXPECT_EQ(std::size(kSpeechEntryPoints), 11u);
   EXPECT_STREQ(kDictionaryEntryPoints[0], "CrearArchivosAgregados");
   EXPECT_STREQ(kDictionaryEntryPoints[56], "DLLDescomprimirRegistroIngles");
@@ -56,7 +56,7 @@ TEST_F(Bindings, ALibraryWithEveryEntryPointBindsThemAll) {
             dlsym(DictionaryLibrary.Handle, "BuscarPalabra"));
 
   ASSERT_TRUE(BindConjugationLibrary(kStubs + "full"));  // the final "/" may be missing
-  EXPECT_EQ(FilledSlots(ConjugationLibrary), 15);
+  EXPECT_EQ(FilledSlots(ConjugationLibrary), 16);
 
   UnbindDictionaryLibrary();
   EXPECT_EQ(DictionaryLibrary.Handle, nullptr);

@@ -21,6 +21,8 @@ namespace parlino {
 namespace {
 
 constexpr int32_t kLugares = kUltimaPalabra + 2;
+// No place found for a run: it stays where it is.
+constexpr int32_t kSinDestino = -2;
 
 // What travels with a target word when a run moves: its article request and
 // determiner, its "de" and the texts before and after it. Values, never
@@ -94,7 +96,8 @@ void ConcordarAdjetivoDelSegmento(TArchivosDiccionario* contexto, TRegGlobalIng*
   ConcordarPalabraDestino(contexto, e, adjetivo, numero, genero, masculino, 1);
 }
 
-// The place after which run s goes; -1 none.
+// The place after which run s goes: -1 the front of the sentence,
+// kSinDestino none.
 int32_t DestinoDelSegmento(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t s,
                            int32_t clase, int32_t adjetivo) {
   const int32_t n = ContarPalabrasDestino(e);
@@ -107,13 +110,17 @@ int32_t DestinoDelSegmento(TArchivosDiccionario* contexto, TRegGlobalIng* e, int
     // The search starts at the anchor's own place: a noun right before the
     // run keeps the run after it.
     const int32_t t = BuscarDestinoDeOrigen(e, a);
-    if (t < 0) return -1;
+    if (t < 0) return kSinDestino;
     d = t;
     while (d < n && !TieneMarcaAdjuntoDe(e, d)) ++d;
   }
-  if (d >= n) return -1;
+  if (d >= n) return kSinDestino;
   ConcordarAdjetivoDelSegmento(contexto, e, adjetivo, d);
   if (clase == 4) return d;
+  // A run that opened the sentence and belongs to no noun keeps its place
+  // before the word found: "((The house)) is big." is "((La casa)) es
+  // grande.", not "Es ((La casa)) grande."
+  if (a < 0 && LetraDe(e, d) != 'H') return d - 1;
   const int32_t nombre = OrigenDe(e, d);
   if (a >= 0 && LetraDe(e, d) == 'H') {
     const int32_t c = ObtenerClausulaDePalabra(e, nombre);
@@ -193,7 +200,7 @@ void MoverSegmentos(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
       }
     }
     const int32_t d = DestinoDelSegmento(contexto, e, s, clase, adjetivo);
-    m = d < 0 ? c + 1 : MoverSegmento(e, m, c, d);
+    m = d == kSinDestino ? c + 1 : MoverSegmento(e, m, c, d);
   }
 }
 

@@ -62,12 +62,7 @@ class StandInDialogs : public TConjugatorDialogs {
   DialogLog& log_;
 };
 
-struct StandInItems : TToolConnection {
-  std::string Out = "untouched";
-  std::string Status = "untouched";
-  void SetOutItem(const std::string& text) override { Out = text; }
-  void SetStatusItem(const std::string& text) override { Status = text; }
-};
+using tooltest::StandInItems;
 
 QStringList Rows(const QListWidget* table) {
   QStringList rows;

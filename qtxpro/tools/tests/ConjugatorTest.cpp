@@ -288,6 +288,31 @@ class ConjugatorTest : public QObject {
     QVERIFY(Form(tables.Panel(0).Rows[0], 9) == "hablo");
   }
 
+  // A verb that only the conjugation data lists (with its class) is
+  // conjugated by name, whichever language was current; it has no
+  // dictionary neighbours to walk to.
+  void aVerbOnlyTheConjugationDataListsConjugatesByName() {
+    TConjugationTables tables(host_);
+    QVERIFY(tables.LookUpVerb("ensangrentar"));
+    QVERIFY(host_.NotFound.empty());
+    QCOMPARE(tables.LookupResult(), uint8_t{1});
+    QCOMPARE(tables.CurrentVerb(), std::string("ensangrentar"));
+    QVERIFY(!GeneralOptions.EnglishToSpanish);
+    QCOMPARE(tables.CurrentVerbPosition(), 0);
+    QCOMPARE(Form(tables.Panel(0).Rows[0], 9), std::string("ensangriento"));
+    QVERIFY(tables.LookUpVerb("ensangrentarse"));
+    QCOMPARE(tables.CurrentVerb(), std::string("ensangrentarse"));
+
+    DialogLog log;
+    TFormConjugate window(nullptr, "ensangrentar", std::make_unique<StandInDialogs>(log));
+    QVERIFY(log.NotFound.isEmpty());
+    QCOMPARE(window.Tables().CurrentVerb(), std::string("ensangrentar"));
+    QVERIFY(!window.Action("actionNextVerb")->isEnabled());
+    QVERIFY(!window.Action("actionPreviousVerb")->isEnabled());
+    window.actionNextVerbExecute();
+    QCOMPARE(window.Tables().CurrentVerb(), std::string("ensangrentar"));
+  }
+
   void anUnknownWordKeepsTheVerbShown() {
     TConjugationTables tables(host_);
     QVERIFY(tables.LookUpVerb("conjugate"));

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "qtxpro/tools/ToolConnectionItems.h"
+
 namespace parlino::tooltest {
 
 // Binds the library and opens `database` (a folder ending without "/")
@@ -21,5 +23,13 @@ void ResetOptions();
 std::string BundledDatabase();
 // The first English record with that headword in the open dictionary, or -1.
 int32_t FirstEnglishPosition(const char* headword);
+
+// The connection service's two items as a connected tool leaves them.
+struct StandInItems : TToolConnection {
+  std::string Out = "untouched";
+  std::string Status = "untouched";
+  void SetOutItem(const std::string& text) override { Out = text; }
+  void SetStatusItem(const std::string& text) override { Status = text; }
+};
 
 }  // namespace parlino::tooltest

@@ -56,12 +56,7 @@ void Search(TFormThesaurus& window, const QString& word) {
   window.Action("actionSearchWord")->trigger();
 }
 
-struct StandInItems : TToolConnection {
-  std::string Out = "untouched";
-  std::string Status = "untouched";
-  void SetOutItem(const std::string& text) override { Out = text; }
-  void SetStatusItem(const std::string& text) override { Status = text; }
-};
+using tooltest::StandInItems;
 
 QStringList MenuCaptions(QMenu* menu) {
   emit menu->aboutToShow();

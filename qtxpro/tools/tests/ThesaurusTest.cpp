@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -21,17 +22,21 @@
 
 #include "common/Textos.h"
 #include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/base/DllProcs.h"
 #include "qtxpro/base/SubjectFields.h"
 #include "qtxpro/tools/FormConjugate.h"
 #include "qtxpro/tools/FormDictionary.h"
 #include "qtxpro/tools/WordLookup.h"
 #include "qtxpro/tools/FormThesaurus.h"
+#include "qtxpro/tools/ReplacementInflection.h"
 #include "qtxpro/tools/ThesaurusSearch.h"
+#include "qtxpro/tools/ToolConnectionItems.h"
 #include "qtxpro/tools/ToolWindows.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
 #include "qtxpro/ui/DocumentEditor.h"
 #include "qtxpro/ui/MainWindow.h"
+#include "forms/UiText.h"
 #include "testing/FixtureDatabases.h"
 
 namespace parlino {
@@ -103,8 +108,11 @@ class ThesaurusTest : public QObject {
   void initTestCase() {
     QVERIFY(tooltest::OpenDictionary(fixtures::SmallDatabase().string(), user_));
     QVERIFY(LoadSubjectFields(fixtures::SmallDatabase().string() + "/"));
+    // Inflected words reach their entries through the conjugation library.
+    QVERIFY(BindConjugationLibrary(PARLINO_FORMBANK32_FOLDER));
   }
   void cleanupTestCase() {
+    UnbindConjugationLibrary();
     FreeSubjectFields();
     tooltest::CloseDictionary();
   }
@@ -218,6 +226,41 @@ class ThesaurusTest : public QObject {
         QString::number(window.Search().SourceTreeTotal()) + ' '));
     QVERIFY(window.TreeView1->topLevelItemCount() > 0);
     ThesaurusOptions.View = 0;
+  }
+
+  // A document's gerund reaches its verb as an inflected form; the synonym
+  // chosen answers in the gerund too, cased like the word.
+  void aGerundAnswersTheSynonymsGerund_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Talking") << "Talking" << "Speaking";
+    QTest::newRow("TALKING") << "TALKING" << "SPEAKING";
+    QTest::newRow("talking") << "talking" << "speaking";
+  }
+  void aGerundAnswersTheSynonymsGerund() {
+    QFETCH(QString, word);
+    QFETCH(QString, answer);
+    QStringList notFound;
+    tooltest::StandInItems items;
+    SetToolConnection(&items);
+    TFormThesaurus window(nullptr, "", std::make_unique<StandInDialogs>(notFound));
+    window.show();
+    window.SetConnectedWithWord(true);
+    window.FCapitalization = CapitalizationOf(ToCp1252(word));
+    window.SearchWord(ToCp1252(word));
+    QVERIFY2(notFound.isEmpty(), qPrintable(notFound.join(' ')));
+    TRegistroPalabra entry;
+    QVERIFY(window.Search().GetEntry(window.Search().SelectedTab(), entry));
+    QCOMPARE(std::string(TextoDePalabra(entry)), std::string("talk"));
+    QCOMPARE(int{entry.Flexion[0]}, 21);
+    const auto found = window.ListBoxSynonyms1->findItems("speak", Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    window.ListBoxSynonyms1->setCurrentItem(found.front());
+    window.ListBoxSynonyms1->setFocus();
+    QTest::mouseClick(window.buttonReplaceInWord, Qt::LeftButton);
+    SetToolConnection(nullptr);
+    QCOMPARE(FromCp1252(items.Out), answer);
+    QVERIFY(!window.isVisible());
   }
 
   void theOtherToolsAndTheMainWindowOpenIt() {

@@ -1,6 +1,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -125,6 +127,40 @@ class MainWindowTest : public QObject {
     t.binaryAsked.clear();
     QVERIFY(t.w.AbrirDocumento(text));
     QVERIFY(t.binaryAsked.isEmpty());
+  }
+
+  // A long document shows how far its opening went, and the window goes on
+  // handling events meanwhile; a short one opens without a progress window.
+  void aLongDocumentShowsItsProgressWhileItOpens() {
+    const QString name = dir_.filePath("long.txt");
+    QByteArray lines;
+    for (int i = 0; i < 10000; ++i) lines += "Line " + QByteArray::number(i) + ".\n";
+    WriteAll(name, lines);
+    Window t;
+    QStringList seen;
+    QTimer looking;
+    looking.setInterval(0);
+    connect(&looking, &QTimer::timeout, [&] {
+      auto* progress = t.w.findChild<QProgressDialog*>("OpeningProgress");
+      if (progress != nullptr && progress->isVisible())
+        seen << progress->labelText() + " " + QString::number(progress->value()) + "/" +
+                    QString::number(progress->maximum());
+    });
+    looking.start();
+    QVERIFY(t.w.AbrirDocumento(name));
+    QVERIFY(!seen.isEmpty());
+    for (const QString& step : seen) {
+      QVERIFY2(step.startsWith("Opening 'long.txt' ... ") && step.endsWith("/10000"), qPrintable(step));
+    }
+    QVERIFY(t.w.findChild<QProgressDialog*>("OpeningProgress") == nullptr);
+    QVERIFY(t.Editor()->SourceEdit->toPlainText().endsWith("Line 9999."));
+
+    const QString shortName = dir_.filePath("short.txt");
+    WriteAll(shortName, "One line.\n");
+    seen.clear();
+    QVERIFY(t.w.AbrirDocumento(shortName));
+    looking.stop();
+    QVERIFY(seen.isEmpty());
   }
 
   void theSpanishInterfaceMovesFiveShortcuts() {

@@ -137,6 +137,32 @@ class TranslationRunTest : public QObject {
     QCOMPARE(savedAfter, (std::vector<int>{10, 20, 30}));
   }
 
+  // A document of more phrases than a table holds: the run ends at the
+  // table's last phrase and says where the untranslated rest begins. The
+  // translation pane already holds all but the last two phrases the table
+  // covers, so the run translates only those.
+  void aRunPastTheTableLimitSaysWhereTheTranslationStopped() {
+    Bench b;
+    QStringList told;
+    b.w.ShowInformation = [&](const QString& t) { told << t; };
+    const int translated = kMaximoDeFrases - 2;
+    QStringList source;
+    for (int i = 0; i < kMaximoDeFrases + 5; ++i) source << QString("P%1.").arg(i);
+    const QString before = source.mid(0, translated).join(' ');
+    b.E()->SourceEdit->setPlainText(before + " " + source.mid(translated, 7).join(' ') + "\nP.");
+    b.E()->TranslationEdit->setPlainText(before.toUpper());
+    PutCaret(b.E()->SourceEdit, static_cast<int>(b.E()->SourceEdit->toPlainText().size()));
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(b.engine.phrases.size(), std::size_t{2});
+    QCOMPARE(QString::fromStdString(b.engine.phrases.front()), QString("P%1").arg(translated));
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.front(), QString("This document has more phrases than one translation can hold: its first %1 "
+                                   "phrases were translated, up to line 1; the text from there on was not "
+                                   "translated.")
+                               .arg(kMaximoDeFrases));
+    QVERIFY(b.Translation().contains(QString("P%1. P%2.").arg(translated).arg(translated + 1)));
+  }
+
   void escStopsAfterThePhraseInHandAndSkipsTheTailCleanUp() {
     Bench b;
     Type(b.E()->SourceEdit, Numbered(6));

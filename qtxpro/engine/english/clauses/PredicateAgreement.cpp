@@ -58,8 +58,16 @@ int32_t BuscarSujeto(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t marcada)
   return v;
 }
 
+// The restart at a bracket or a quote opens the clause of what follows on
+// top of the clauses already read. Reopened at level 0 it took the place of
+// the sentence's first clause, whose target rules then never ran: "The house
+// is (big)." came out "El casa es (grande)." Level 0 is the fallback when
+// there is nothing to stack on.
 void ReiniciarEnNivelCero(TArchivosDiccionario* c, TRegGlobalIng* e) {
+  const int32_t profundidad = e->ProfundidadDeClausula;
   ReiniciarAnalisis(c, e, 1);
+  e->ProfundidadDeClausula = profundidad > 0 ? profundidad : 0;
+  if (profundidad > 0 && AbrirNivelDeClausula(c, e)) return;
   e->ProfundidadDeClausula = 0;
   AbrirNivelDeClausula(c, e);
 }

@@ -157,15 +157,30 @@ void MarcarCitas(TRegGlobalEsp* e) {
   }
 }
 
-// The closing word of a segment opened at w, or -1.
+// The closing word of a segment opened at w, or -1. A bracket of the same
+// kind opened inside closes inside: "((perro))" is one segment, not the
+// first three words with the last bracket left over.
 int32_t CierreDeTramo(const TColeccion* tabla, int32_t w, int32_t fin) {
+  const char* apertura = nullptr;
   const char* cierre = nullptr;
-  if (PrimeraEs(tabla, w, "(")) cierre = ")";
-  else if (PrimeraEs(tabla, w, "{")) cierre = "}";
+  if (PrimeraEs(tabla, w, "(")) {
+    apertura = "(";
+    cierre = ")";
+  } else if (PrimeraEs(tabla, w, "{")) {
+    apertura = "{";
+    cierre = "}";
+  }
   const bool guion = cierre == nullptr && EsGuionSolo(tabla, w);
   if (cierre == nullptr && !guion) return -1;
+  int32_t abiertos = 1;
   for (int32_t v = w + 1; v < fin; ++v) {
-    if (guion ? EsGuionSolo(tabla, v) : PrimeraEs(tabla, v, cierre)) return v;
+    if (guion) {
+      if (EsGuionSolo(tabla, v)) return v;
+    } else if (PrimeraEs(tabla, v, apertura)) {
+      ++abiertos;
+    } else if (PrimeraEs(tabla, v, cierre) && --abiertos == 0) {
+      return v;
+    }
   }
   return -1;
 }

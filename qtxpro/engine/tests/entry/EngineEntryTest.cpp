@@ -198,18 +198,18 @@ TEST(EngineEntry, BracketsAndUnknownWordsComeThroughWhole) {
     uint8_t direccion;
     std::string contiene;
   } casos[] = {
-      {"((The house)) is big", 1, "casa))"},
+      {"((The house)) is big", 1, "((La casa)) es grande"},
+      {"The house is (big)", 1, "La casa es (grande)"},
       {"The house (big (and old)) is here", 1, "(grande (y"},
       {"El libro (publicado en 2020) es bueno", 0, "(published in 2020)"},
-      {"El ((perro)) come carne", 0, "dog"},
+      {"El ((perro)) come carne", 0, "((dog))"},
+      {"La casa (grande (y vieja)) es bonita", 0, "(big (and old))"},
       {"El " + largo + " come", 0, " " + largo + " "},
   };
   for (const auto& c : casos) {
     const Resultado r = Traducir(c.texto, c.direccion, '.', {}, dic.Contexto());
     EXPECT_NE(r.traduccion.find(c.contiene), std::string::npos) << c.texto << ": " << r.traduccion;
-    if (c.direccion == 1 || c.contiene == "(published in 2020)") {
-      EXPECT_EQ(signos(r.traduccion), signos(c.texto)) << r.traduccion;
-    }
+    EXPECT_EQ(signos(r.traduccion), signos(c.texto)) << r.traduccion;
     for (const TAlineacionDePalabra& a : r.alineacion) {
       if (a.InicioTraduccion < 0) continue;
       ASSERT_LE(a.FinTraduccion, static_cast<int>(r.traduccion.size()) - 1) << r.traduccion;

@@ -258,6 +258,23 @@ TEST_F(WordChoice, ChoosingATranslationRetranslatesWithIt) {
   EXPECT_EQ(sesion.s->TraduccionAplicada, 0);
 }
 
+// An adjective's second translation, chosen, re-translates with it.
+TEST_F(WordChoice, TheSecondTranslationOfLightIsUsedWhenChosen) {
+  Sesion sesion(Ctx(), "The book is light");
+  ASSERT_NE(TraduccionDeSesion(Ctx(), sesion.s).find("ligero"), std::string::npos)
+      << TraduccionDeSesion(Ctx(), sesion.s);
+  Clic(sesion.s, "light");
+  const std::vector<std::string> ingles = Significados(sesion.s, 1);
+  ElegirAlternativa(Ctx(), sesion.s, Indice(ingles, "light"));
+  ASSERT_EQ(Traducciones(sesion.s), (std::vector<std::string>{"ligero", "claro"}));
+  uint8_t primera = 9;
+  uint8_t segunda = 9;
+  ElegirTraduccionAlternativa(Ctx(), sesion.s, 1, primera, segunda);
+  const std::string traduccion = TraduccionDeSesion(Ctx(), sesion.s);
+  EXPECT_NE(traduccion.find("claro"), std::string::npos) << traduccion;
+  EXPECT_EQ(traduccion.find("ligero"), std::string::npos) << traduccion;
+}
+
 // Keeping the chosen sense re-translates once and clears Retraducir, so the
 // next change only writes its override until the window sets it again.
 TEST_F(WordChoice, KeepingTheChosenSenseRetranslatesOnce) {
