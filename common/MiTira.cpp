@@ -31,6 +31,55 @@ int32_t CompareFolded(const char* text, const char* s, std::ptrdiff_t swapAt,
   }
 }
 
+// Every block holds at least this many bytes, whatever Capacity says, so a
+// text that stays this short never needs the allocator again, and a block
+// of a short text can serve any other short text.
+constexpr int32_t kBloqueMinimo = 24;
+
+// Blocks of short texts freed on this thread, kept for the next short text:
+// the sentence states and parse trees make and drop thousands of near-empty
+// texts per sentence, which the allocator's own caches do not hold. Plain
+// data, so that a text freed after the thread's destructors have run (a
+// static one) still finds it, closed.
+struct ReservaDeBloques {
+  static constexpr int kMaximo = 4096;
+  char* bloques[kMaximo];
+  int numero;
+  bool abierta;
+  bool cerrada;
+};
+thread_local ReservaDeBloques tReserva;
+
+// Hands the reserve's blocks back to the allocator at the thread's end.
+struct CierreDeReserva {
+  ~CierreDeReserva() {
+    tReserva.cerrada = true;
+    while (tReserva.numero > 0) std::free(tReserva.bloques[--tReserva.numero]);
+  }
+};
+
+char* TomarBloquePequeno() {
+  ReservaDeBloques& r = tReserva;
+  if (r.numero > 0) return r.bloques[--r.numero];
+  auto* bloque = static_cast<char*>(std::malloc(kBloqueMinimo));
+  if (bloque == nullptr) throw std::bad_alloc();
+  return bloque;
+}
+
+void DevolverBloquePequeno(char* bloque) {
+  ReservaDeBloques& r = tReserva;
+  if (!r.abierta) {
+    r.abierta = true;
+    thread_local CierreDeReserva cierre;  // registers the thread's cleanup
+    (void)cierre;
+  }
+  if (r.cerrada || r.numero == ReservaDeBloques::kMaximo) {
+    std::free(bloque);
+    return;
+  }
+  r.bloques[r.numero++] = bloque;
+}
+
 bool PointsInto(const char* p, const char* block, int32_t capacity) {
   if (block == nullptr || p == nullptr) return false;
   const auto addr = reinterpret_cast<std::uintptr_t>(p);
@@ -79,7 +128,12 @@ void TTira::Init(int32_t capacity, int32_t delta) {
 }
 
 void TTira::Done() {
-  std::free(Data);
+  if (Data == nullptr) return;
+  if (Capacity <= kBloqueMinimo) {
+    DevolverBloquePequeno(Data);
+  } else {
+    std::free(Data);
+  }
   Data = nullptr;
   Capacity = 0;
 }
@@ -94,7 +148,12 @@ int32_t TTira::Size() const {
 // the callers; a size beyond int32 is refused like any allocation failure.
 void TTira::Resize(int64_t capacity) {
   if (capacity < 1 || capacity > std::numeric_limits<int32_t>::max()) throw std::bad_alloc();
-  void* block = std::realloc(Data, static_cast<std::size_t>(capacity));
+  if (capacity <= kBloqueMinimo && (Data == nullptr || Capacity <= kBloqueMinimo)) {
+    if (Data == nullptr) Data = TomarBloquePequeno();
+    Capacity = static_cast<int32_t>(capacity);
+    return;
+  }
+  void* block = std::realloc(Data, static_cast<std::size_t>(std::max<int64_t>(capacity, kBloqueMinimo)));
   if (block == nullptr) throw std::bad_alloc();
   Data = static_cast<char*>(block);
   Capacity = static_cast<int32_t>(capacity);
