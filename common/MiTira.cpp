@@ -96,7 +96,13 @@ TTira::TTira(const TTira& other) : Delta(other.Delta) {
 }
 
 TTira& TTira::operator=(const TTira& other) {
-  if (this != &other) {
+  if (this != &other && other.Data != nullptr && Data != nullptr &&
+      other.Capacity <= kBloqueMinimo && Capacity <= kBloqueMinimo) {
+    // Both short: the text fits the block already held.
+    Delta = other.Delta;
+    Capacity = other.Capacity;
+    std::memcpy(Data, other.Data, static_cast<std::size_t>(other.Capacity));
+  } else if (this != &other) {
     TTira copy(other);
     *this = std::move(copy);
   }
@@ -119,9 +125,16 @@ TTira& TTira::operator=(TTira&& other) noexcept {
 }
 
 void TTira::Init(int32_t capacity, int32_t delta) {
+  if (capacity == 0) capacity = 1;
+  if (Data != nullptr && Capacity <= kBloqueMinimo && capacity >= 1 && capacity <= kBloqueMinimo) {
+    // A short text cleared for another short text keeps its block.
+    Delta = delta;
+    Capacity = capacity;
+    Data[0] = '\0';
+    return;
+  }
   Done();
   Delta = delta;
-  if (capacity == 0) capacity = 1;
   if (capacity < 1) return;
   Resize(capacity);
   Data[0] = '\0';
