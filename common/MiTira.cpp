@@ -31,10 +31,27 @@ int32_t CompareFolded(const char* text, const char* s, std::ptrdiff_t swapAt,
   }
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PARLINO_CON_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define PARLINO_CON_ASAN 1
+#endif
+
 // Every block holds at least this many bytes, whatever Capacity says, so a
 // text that stays this short never needs the allocator again, and a block
-// of a short text can serve any other short text.
+// of a short text can serve any other short text. The address sanitizer
+// gets exact blocks and no reserve, so it still sees a write past Capacity
+// and a use after release.
+#ifdef PARLINO_CON_ASAN
+constexpr int32_t kBloqueMinimo = 1;
+constexpr int kBloquesReservados = 0;
+#else
 constexpr int32_t kBloqueMinimo = 24;
+constexpr int kBloquesReservados = 4096;
+#endif
 
 // Blocks of short texts freed on this thread, kept for the next short text:
 // the sentence states and parse trees make and drop thousands of near-empty
@@ -42,8 +59,8 @@ constexpr int32_t kBloqueMinimo = 24;
 // data, so that a text freed after the thread's destructors have run (a
 // static one) still finds it, closed.
 struct ReservaDeBloques {
-  static constexpr int kMaximo = 4096;
-  char* bloques[kMaximo];
+  static constexpr int kMaximo = kBloquesReservados;
+  char* bloques[kMaximo > 0 ? kMaximo : 1];
   int numero;
   bool abierta;
   bool cerrada;
@@ -67,6 +84,10 @@ char* TomarBloquePequeno() {
 }
 
 void DevolverBloquePequeno(char* bloque) {
+  if constexpr (ReservaDeBloques::kMaximo == 0) {
+    std::free(bloque);
+    return;
+  }
   ReservaDeBloques& r = tReserva;
   if (!r.abierta) {
     r.abierta = true;
