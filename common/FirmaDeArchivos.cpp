@@ -15,7 +15,7 @@ bool FirmaDeArchivos(const TArchivosDiccionario& c, TFirmaDeArchivos& firma) {
   firma = TFirmaDeArchivos{};
   for (std::size_t k = 0; k < std::size(flujos); ++k) {
     if (flujos[k] == nullptr) continue;
-    const auto* imagen = dynamic_cast<const FlujoDeImagen*>(flujos[k]);
+    const FlujoDeImagen* imagen = flujos[k]->ComoImagen();
     if (imagen == nullptr) return false;
     firma.Identidades[k] = imagen->Identidad();
     if (k >= kPrincipales) firma.Versiones[k - kPrincipales] = imagen->Version();

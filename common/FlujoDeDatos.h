@@ -14,6 +14,8 @@
 
 namespace parlino {
 
+class FlujoDeImagen;
+
 class FlujoDeDatos {
  public:
   virtual ~FlujoDeDatos() = default;
@@ -31,6 +33,11 @@ class FlujoDeDatos {
   // stream is read-only, the position is negative or past the end, or the
   // write fails.
   virtual bool EscribirEn(std::int64_t posicion, std::span<const std::uint8_t> origen) = 0;
+
+  // The stream as a file image (common/FlujoDeImagen.h), null for any other
+  // kind: what the libraries remember per lookup asks it on every lookup,
+  // where a cast costs more than the lookup it saves.
+  virtual const FlujoDeImagen* ComoImagen() const { return nullptr; }
 };
 
 // Reads exactly destino.size() bytes at `posicion`; false on a short read or

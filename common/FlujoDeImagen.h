@@ -42,6 +42,7 @@ class FlujoDeImagen final : public FlujoDeDatos {
   // Writes to the file first and then to the image, so what the program
   // writes is in both or, when the file refuses it, in neither.
   bool EscribirEn(std::int64_t posicion, std::span<const std::uint8_t> origen) override;
+  const FlujoDeImagen* ComoImagen() const override { return this; }
 
   // For a file opened for writing, which other programs may change too:
   // asks the file its size and modification time (one system call) and,

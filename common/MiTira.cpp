@@ -31,6 +31,76 @@ int32_t CompareFolded(const char* text, const char* s, std::ptrdiff_t swapAt,
   }
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PARLINO_CON_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define PARLINO_CON_ASAN 1
+#endif
+
+// Every block holds at least this many bytes, whatever Capacity says, so a
+// text that stays this short never needs the allocator again, and a block
+// of a short text can serve any other short text. The address sanitizer
+// gets exact blocks and no reserve, so it still sees a write past Capacity
+// and a use after release.
+#ifdef PARLINO_CON_ASAN
+constexpr int32_t kBloqueMinimo = 1;
+constexpr int kBloquesReservados = 0;
+#else
+constexpr int32_t kBloqueMinimo = 24;
+constexpr int kBloquesReservados = 4096;
+#endif
+
+// Blocks of short texts freed on this thread, kept for the next short text:
+// the sentence states and parse trees make and drop thousands of near-empty
+// texts per sentence, which the allocator's own caches do not hold. Plain
+// data, so that a text freed after the thread's destructors have run (a
+// static one) still finds it, closed.
+struct ReservaDeBloques {
+  static constexpr int kMaximo = kBloquesReservados;
+  char* bloques[kMaximo > 0 ? kMaximo : 1];
+  int numero;
+  bool abierta;
+  bool cerrada;
+};
+thread_local ReservaDeBloques tReserva;
+
+// Hands the reserve's blocks back to the allocator at the thread's end.
+struct CierreDeReserva {
+  ~CierreDeReserva() {
+    tReserva.cerrada = true;
+    while (tReserva.numero > 0) std::free(tReserva.bloques[--tReserva.numero]);
+  }
+};
+
+char* TomarBloquePequeno() {
+  ReservaDeBloques& r = tReserva;
+  if (r.numero > 0) return r.bloques[--r.numero];
+  auto* bloque = static_cast<char*>(std::malloc(kBloqueMinimo));
+  if (bloque == nullptr) throw std::bad_alloc();
+  return bloque;
+}
+
+void DevolverBloquePequeno(char* bloque) {
+  if constexpr (ReservaDeBloques::kMaximo == 0) {
+    std::free(bloque);
+    return;
+  }
+  ReservaDeBloques& r = tReserva;
+  if (!r.abierta) {
+    r.abierta = true;
+    thread_local CierreDeReserva cierre;  // registers the thread's cleanup
+    (void)cierre;
+  }
+  if (r.cerrada || r.numero == ReservaDeBloques::kMaximo) {
+    std::free(bloque);
+    return;
+  }
+  r.bloques[r.numero++] = bloque;
+}
+
 bool PointsInto(const char* p, const char* block, int32_t capacity) {
   if (block == nullptr || p == nullptr) return false;
   const auto addr = reinterpret_cast<std::uintptr_t>(p);
@@ -47,7 +117,13 @@ TTira::TTira(const TTira& other) : Delta(other.Delta) {
 }
 
 TTira& TTira::operator=(const TTira& other) {
-  if (this != &other) {
+  if (this != &other && other.Data != nullptr && Data != nullptr &&
+      other.Capacity <= kBloqueMinimo && Capacity <= kBloqueMinimo) {
+    // Both short: the text fits the block already held.
+    Delta = other.Delta;
+    Capacity = other.Capacity;
+    std::memcpy(Data, other.Data, static_cast<std::size_t>(other.Capacity));
+  } else if (this != &other) {
     TTira copy(other);
     *this = std::move(copy);
   }
@@ -70,16 +146,28 @@ TTira& TTira::operator=(TTira&& other) noexcept {
 }
 
 void TTira::Init(int32_t capacity, int32_t delta) {
+  if (capacity == 0) capacity = 1;
+  if (Data != nullptr && Capacity <= kBloqueMinimo && capacity >= 1 && capacity <= kBloqueMinimo) {
+    // A short text cleared for another short text keeps its block.
+    Delta = delta;
+    Capacity = capacity;
+    Data[0] = '\0';
+    return;
+  }
   Done();
   Delta = delta;
-  if (capacity == 0) capacity = 1;
   if (capacity < 1) return;
   Resize(capacity);
   Data[0] = '\0';
 }
 
 void TTira::Done() {
-  std::free(Data);
+  if (Data == nullptr) return;
+  if (Capacity <= kBloqueMinimo) {
+    DevolverBloquePequeno(Data);
+  } else {
+    std::free(Data);
+  }
   Data = nullptr;
   Capacity = 0;
 }
@@ -94,7 +182,12 @@ int32_t TTira::Size() const {
 // the callers; a size beyond int32 is refused like any allocation failure.
 void TTira::Resize(int64_t capacity) {
   if (capacity < 1 || capacity > std::numeric_limits<int32_t>::max()) throw std::bad_alloc();
-  void* block = std::realloc(Data, static_cast<std::size_t>(capacity));
+  if (capacity <= kBloqueMinimo && (Data == nullptr || Capacity <= kBloqueMinimo)) {
+    if (Data == nullptr) Data = TomarBloquePequeno();
+    Capacity = static_cast<int32_t>(capacity);
+    return;
+  }
+  void* block = std::realloc(Data, static_cast<std::size_t>(std::max<int64_t>(capacity, kBloqueMinimo)));
   if (block == nullptr) throw std::bad_alloc();
   Data = static_cast<char*>(block);
   Capacity = static_cast<int32_t>(capacity);

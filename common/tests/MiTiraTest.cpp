@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -176,6 +177,49 @@ TEST(TTira, SourcesInsideTheBufferSurviveReallocation) {
 
   big.Assign(big);
   EXPECT_STREQ(big.Data, "789");
+}
+
+// Short texts share recycled blocks: growing out of one, shrinking back into
+// one and handing texts between threads must keep every text whole.
+TEST(TTira, TextsKeepTheirContentAsTheyGrowAndShrinkAcrossBlocks) {
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::vector<TTira> texts;
+  for (int i = 0; i < 50; ++i) texts.emplace_back(1, 1);  // shares freed blocks below
+  for (std::size_t length : {0, 5, 22, 23, 24, 25, 40, 3, 23, 60, 0, 24}) {
+    SCOPED_TRACE(length);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const std::string text = letters.substr(i % 10, length);
+      texts[i].AssignPChar(text.c_str());
+      EXPECT_GE(texts[i].Capacity, texts[i].Size());
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(std::string(texts[i].Data), letters.substr(i % 10, length));
+    }
+    texts.erase(texts.begin(), texts.begin() + 5);  // frees blocks that later texts take
+    for (int i = 0; i < 5; ++i) texts.emplace_back(1, 1);
+  }
+
+  TTira grown(1, 1);
+  for (char c : letters) {
+    grown.AppendPChar(std::string(1, c).c_str());
+    const TTira copy(grown);
+    ASSERT_EQ(std::string(copy.Data), letters.substr(0, std::strlen(grown.Data)));
+  }
+  EXPECT_EQ(std::string(grown.Data), letters);
+
+  std::vector<TTira> made(100);
+  std::thread maker([&] {
+    for (auto& t : made) {
+      t.Init(1, 1);
+      t.AssignPChar("elsewhere");
+    }
+  });
+  maker.join();
+  for (const auto& t : made) EXPECT_STREQ(t.Data, "elsewhere");
+  std::thread freer([&] { made.clear(); });
+  freer.join();
+  TTira after(1, 1);
+  EXPECT_STREQ(after.Data, "");
 }
 
 TEST(TTira, NullBuffersAndNullTextsAreIgnored) {

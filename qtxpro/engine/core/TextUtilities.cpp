@@ -183,6 +183,9 @@ bool EsTextoDeComa(const char* texto) {
 
 bool EsPuntuacionDeComa(const TTira& tira) {
   const char* t = Texto(tira);
+  // Asked of every sense in the category tests: most texts fail on their
+  // first character.
+  if (t[0] != ',' && t[0] != '.' && t[0] != '?' && t[0] != '!') return false;
   for (const char* c : {",", "...", "?\" ", "?\",", "!\" ", "!\","}) {
     if (std::strcmp(t, c) == 0) return true;
   }
