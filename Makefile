@@ -45,10 +45,11 @@ sanitize: deps $(SANITIZE_BUILD)/build.ninja
 	  ctest --output-on-failure -j $(JOBS)
 
 # `make clang-check`: every unit but the tests compiled by clang, checking only
-# (CI runs it).
+# (CI runs it). What the fuzz targets' clang tree in $(BUILD) already compiled
+# from the same source is not checked twice.
 CLANG_BUILD ?= build-clang
 clang-check: deps
-	JOBS=$(JOBS) python3 scripts/clang-check $(CLANG_BUILD)
+	JOBS=$(JOBS) python3 scripts/clang-check $(CLANG_BUILD) $(BUILD)/fuzz-build
 
 run: build
 	@sh scripts/run "$(BUILD)"
