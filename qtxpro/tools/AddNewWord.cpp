@@ -543,13 +543,6 @@ void TAddNewWordEditor::CancelTranslationMeaning() {
   TreeClick();
 }
 
-void TAddNewWordEditor::LeaveExtraInformation() {
-  page_ = kPageAddTranslation;
-  extraNode_ = -1;
-  if (selected_ >= 0 && tree_.Node(selected_).Level == 2) selected_ = MeaningOf(selected_);
-  TreeClick();
-}
-
 void TAddNewWordEditor::EnterExtraInformation() {
   const TNewWordRecord* record =
       selected_ >= 0 && tree_.Node(selected_).Level > 0 ? tree_.Node(selected_).Record.get() : nullptr;
@@ -558,7 +551,7 @@ void TAddNewWordEditor::EnterExtraInformation() {
                             (english_ && record->Kind == kNewTranslation && record->Target == -1));
   if (!newSpanishEntry || record->PartOfSpeech == kPreposition ||
       record->PartOfSpeech == kInterjection || record->PartOfSpeech == kUnusedPartOfSpeech) {
-    LeaveExtraInformation();
+    CloseExtraInformation();
     return;
   }
   FillExtraInformation(selected_);

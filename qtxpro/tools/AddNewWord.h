@@ -140,7 +140,6 @@ class TAddNewWordEditor {
   int HeadingOf(int partOfSpeech) const;
   int MeaningOf(int index) const;
   void FillExtraInformation(int node);
-  void LeaveExtraInformation();
   void RemoveNode(int index);
 
   TAddNewWordQuestions& questions_;
