@@ -67,7 +67,11 @@ LineaEnFrases PartirLineaEnFrases(TArchivosDiccionario* contexto, uint8_t idioma
   l.ajenos = std::move(convertido.Ajenos);
   std::string t = std::move(convertido.Texto);
   while (!t.empty() && (t.back() == '\r' || t.back() == ' ' || t.back() == '\t')) t.pop_back();
-  PTablaDeFrases tabla = CrearTablaDeFrases();
+  // The table holds room for a whole document's phrases: made once, not per
+  // line (its two arrays cost page faults on every line otherwise).
+  static thread_local PTablaDeFrases tabla = CrearTablaDeFrases();
+  PonerCantidadDeFrases(tabla.get(), 0);
+  PonerLongitudTotal(tabla.get(), 0);
   if (t.empty() || !DividirEnFrases(contexto, *tabla, t, true, false, idioma) || tabla->Cantidad == 0) {
     l.inicio = t;
     return l;
