@@ -90,12 +90,6 @@ class CenterPagesTest : public QObject {
     if (show) w->show();
     return w;
   }
-  template <typename T>
-  static T* Get(QWidget* w, const char* name) {
-    T* found = w->findChild<T*>(name);
-    if (found == nullptr) qFatal("no control %s", name);
-    return found;
-  }
   static void StoreSpeech(const std::function<void(TTextToSpeechOptions&)>& change) {
     TTextToSpeechOptions speech;
     ReadTextToSpeechOptions(speech);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QObject>
 #include <QString>
+#include <QWidget>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -26,6 +27,15 @@ QObject* NewCenterStartTest();
 QObject* NewCenterPagesTest();
 
 namespace center_test {
+
+// The window's control of that name; a test that asks for one the window
+// does not have stops there.
+template <typename T>
+T* Get(QWidget* w, const char* name) {
+  T* found = w->findChild<T*>(name);
+  if (found == nullptr) qFatal("no control %s", name);
+  return found;
+}
 
 inline QString OptionsFile() {
   return QString::fromStdString(GetUserAppDataFolder() + "/" + kOptionsFolderName + "/" +

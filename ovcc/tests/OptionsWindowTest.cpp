@@ -39,12 +39,6 @@ class OptionsWindowTest : public QObject {
     w->show();
     return w;
   }
-  template <typename T>
-  static T* Get(QWidget* w, const char* name) {
-    T* found = w->findChild<T*>(name);
-    if (found == nullptr) qFatal("no control %s", name);
-    return found;
-  }
   static void ShowPage(TFormMainCC& w, int code) {
     w.treeviewOptions->setCurrentItem(w.NodeOfPage(code));
   }
