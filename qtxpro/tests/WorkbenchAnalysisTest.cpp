@@ -172,12 +172,15 @@ class WorkbenchAnalysisTest : public QObject {
       int32_t error = -1;
       std::unique_ptr<TPhraseAnalysis> a = engine.CreateAnalysis(request, error);
       QVERIFY2(a, qPrintable(line));
-      Apply(*a, columns[4]);
+      const bool applied = Apply(*a, columns[4]);
       const QString got = Translation(*a).trimmed() + mark;
       const bool accepted = columns[1].split('|').contains(got);
       const QString where = QString("%1:%2: %3 [%4]").arg(name).arg(n + 1).arg(columns[0], columns[4]);
       if (columns[3].trimmed().isEmpty()) {
-        if (!accepted) failures << where + "\n  got: " + got;
+        // A change the window could not make leaves the first translation,
+        // which may already be the accepted one.
+        if (!applied) failures << where + "\n  the change could not be made";
+        else if (!accepted) failures << where + "\n  got: " + got;
       } else if (accepted) {
         failures << where + " passes now: empty its \"waits for\" column";
       } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
 #include "qtxpro/engine/english/clauses/CoordinatedVerb.h"
@@ -9,6 +10,7 @@
 #include "qtxpro/engine/english/clauses/SenseSpanSwitch.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/english/clauses/VerbFormTests.h"
+#include "qtxpro/engine/english_out/OutputAssembly.h"
 #include "qtxpro/engine/english_out/PipelineSteps.h"
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
@@ -19,9 +21,12 @@
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/entry/SessionStates.h"
 #include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/core/Tokenizer.h"
 #include "qtxpro/engine/entry/WordChoice.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
@@ -706,11 +711,58 @@ void PonerModoDeTraduccion(TArchivosDiccionario* contexto, TSesionOracion* sesio
   }
 }
 
+namespace {
+
+// The word's own text as the source has it: the first range the alignment
+// gives it in the handle's text (its last character included).
+std::string TextoFuenteDePalabraEspanola(const TSesionOracion* sesion, const TRegGlobalEsp* esp,
+                                         int32_t palabra) {
+  TTablaDeRangos inicios{};
+  TTablaDeRangos fines{};
+  TTablaDeRangos c{};
+  TTablaDeRangos d{};
+  if (!ObtenerRangosDeAlineacion(esp->Alineacion, palabra, inicios, fines, c, d)) return {};
+  const std::string fuente = TextoDe(sesion->TextoOriginal);
+  const int32_t inicio = inicios[0];
+  const int32_t fin = fines[0];
+  if (inicio < 0 || fin < inicio || static_cast<std::size_t>(fin) >= fuente.size()) return {};
+  return fuente.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(fin - inicio + 1));
+}
+
+int32_t DejarPalabraEspanolaSinTraducir(TArchivosDiccionario* contexto, TSesionOracion* sesion,
+                                        TRegGlobalEsp* esp) {
+  const int32_t w = sesion->PalabraElegida;
+  if (w < 0 || w >= ContarPalabrasDeTabla(esp)) return -1;
+  TColeccion* lecturas = LecturasDePalabra(esp, w);
+  const std::string texto = TextoFuenteDePalabraEspanola(sesion, esp, w);
+  if (lecturas == nullptr || texto.empty()) return -1;
+  const int32_t antes = lecturas->Count;
+  CrearLecturaLiteral(esp, texto.c_str(), tipo_ficha::kPalabra, 0, kSubcategoriaNombrePropio,
+                      kParteSinDecidir, lecturas);
+  if (lecturas->Count <= antes) return -1;
+  const int32_t nueva = lecturas->Count - 1;
+  // The literal reading covers the word's own original position only.
+  if (const TLecturaEsp* primera = LecturaDeColeccion(lecturas, 0)) {
+    LecturaDeColeccion(lecturas, nueva)->PalabrasAsociadas[0] = primera->PalabrasAsociadas[0];
+  }
+  const uint8_t elegida = ObtenerLecturaElegidaDePalabra(esp, w);
+  esp->LetraElegida[w] = 'H';
+  esp->LecturaElegida[w] = static_cast<uint8_t>(nueva);
+  if (elegida != 255 && ObtenerLongitudDeExpresion(esp, w, elegida) > 0) {
+    uint8_t verboAcortado = 0;
+    CambiarLecturaDeExpresion(esp, w, nueva, elegida, verboAcortado);
+  }
+  RetraducirOracionEspanola(contexto, esp);
+  return w;
+}
+
+}  // namespace
+
 int32_t DejarPalabraSinTraducir(TArchivosDiccionario* contexto, TSesionOracion* sesion) {
+  if (TRegGlobalEsp* esp = EstadoEspanol(sesion))
+    return DejarPalabraEspanolaSinTraducir(contexto, sesion, esp);
   TRegGlobalIng* e = nullptr;
   const int32_t w = Seleccionada(sesion, e);
-  // TODO(AgregarLecturaLiteral): a Spanish source waits for the Spanish
-  // literal reading.
   if (w < 0) return -1;
   TTira texto(1, 1);
   TColeccion* acepciones = AcepcionesDePalabra(e, w);

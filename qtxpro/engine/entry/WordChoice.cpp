@@ -396,7 +396,13 @@ int32_t PrepararAlternativasDePalabra(TArchivosDiccionario* contexto, TSesionOra
     }
   } else if (TRegGlobalEsp* esp = EstadoEspanol(sesion)) {
     LlenarListaDeAlternativasEspanola(contexto, esp, w, sesion->ListaDeAlternativas);
-    if (w >= 0 && w < ContarPalabrasDeTabla(esp)) propia = esp->LetraElegida[w];
+    // As on the English side, the category the parse gave the word comes
+    // first and the one the user fixed after it: without them the window
+    // had no current category and showed no meaning of a Spanish word.
+    if (w >= 0 && w < ContarPalabrasDeTabla(esp)) {
+      propia = LetraDeNodo(esp, w);
+      if (propia == ' ' || propia == '\0') propia = esp->LetraElegida[w];
+    }
   }
   const auto& hay = sesion->ListaDeAlternativas->HayCategoria;
   const std::size_t cabida = categorias.empty() ? 0 : categorias.size() - 1;
