@@ -101,6 +101,10 @@ class Colocador {
           for (int32_t k = p - 1; k >= inicio_ && (LetraDe(e_, k) == 'I' || LetraDe(e_, k) == 'A'); --k) {
             Concordar(k, delNucleo);
           }
+        } else if (LetraDe(e_, p) == 'A') {
+          // The articles and determiners before a quantity word belong to the same noun: "unas
+          // pocas cartas", "las muchas casas", not "un pocas cartas".
+          for (int32_t k = p - 1; k >= inicio_ && EsDeterminante(k); --k) Concordar(k, delNucleo);
         }
       } else {
         OtraPalabra(p, marco);
@@ -121,6 +125,13 @@ class Colocador {
 
   void Concordar(int32_t k, const TLectura& l) {
     ConcordarPalabraDestino(contexto_, e_, k, l.Numero, l.Genero, l.Masculino, 0);
+  }
+
+  // An article, or an adjective of subcategory 2 to 7 (demonstrative, quantity, possessive,
+  // cardinal).
+  bool EsDeterminante(int32_t k) {
+    const int32_t sub = SubcategoriaDe(e_, k);
+    return LetraDe(e_, k) == 'I' || (LetraDe(e_, k) == 'A' && sub >= 2 && sub <= 7);
   }
 
   // An article, or an adjective of subcategory 2 to 7 inside a group, ends

@@ -329,12 +329,13 @@ uint8_t ObtenerClasePronombreObjeto(TArchivosDiccionario* contexto, TRegGlobalIn
                                                 "ourselves",  "yourselves", "themselves",
                                                 "herself",    "itself",     "themselves"};
   for (uint8_t k = 1; k <= 11; ++k) {
-    bool coincide = EsTextoInglesAcepcion(estado, posicion, 0, kObjetos[k - 1]);
-    if (!coincide && k <= 9 && EsTextoInglesAcepcion(estado, posicion, 0, kReflexivos[k - 1])) {
-      coincide = true;
+    const bool objeto = EsTextoInglesAcepcion(estado, posicion, 0, kObjetos[k - 1]);
+    if (!objeto && k <= 9 && EsTextoInglesAcepcion(estado, posicion, 0, kReflexivos[k - 1])) {
       reflexivo = 1;
+      return k;
     }
-    if (!coincide) continue;
+    if (!objeto) continue;
+    // Only "it" and "them" stand for a feminine antecedent; their reflexives keep their class.
     if ((k == 8 || k == 6) && PuedeSerCategoria(contexto, estado, posicion, 'F', 2) &&
         ObtenerGeneroAcepcion(estado, posicion, estado->AcepcionEncontrada) == 2) {
       return k == 8 ? 7 : 9;

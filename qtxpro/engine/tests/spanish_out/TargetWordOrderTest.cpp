@@ -308,6 +308,28 @@ TEST_F(OrdenDestino, AllTheBeforeAPluralNoun) {
   EXPECT_EQ(Traducir(), "Todas las chicas");
 }
 
+// The article or determiner before a quantity word agrees with the noun after it, also when
+// another noun follows in the clause (it gave "un pocas cartas en casa").
+TEST_F(OrdenDestino, DeterminersBeforeAQuantityAgreeWithTheNoun) {
+  struct Caso {
+    Pal determinante;
+    const char* esperada;
+  } casos[] = {
+      {{"a", 'I', "un"}, "Unas pocas cartas en casa"},
+      {{"the", 'I', "el"}, "Las pocas cartas en casa"},
+      {{"these", 'A', "este", 2}, "Estas pocas cartas en casa"},
+  };
+  for (const Caso& c : casos) {
+    Nueva();
+    Oracion({c.determinante,
+             {"few", 'A', "poco", 3},
+             {"letters", 'H', "carta", 0, 2, 2},
+             {"in", 'G', "en"},
+             {"home", 'H', "casa", 0, 2, 1}});
+    EXPECT_EQ(Traducir(), c.esperada) << c.determinante.token;
+  }
+}
+
 // A cardinal before a feminine noun changes only in "-cientos" and "uno".
 TEST_F(OrdenDestino, CardinalsBeforeAFeminineNoun) {
   const std::pair<const char*, const char*> casos[] = {

@@ -94,16 +94,19 @@ TEST(PatternProbes, LettersWithSubcategoryDigits) {
 
 TEST(PatternProbes, ObjectPronounClasses) {
   OracionDePrueba o;
-  for (const char* t : {"themselves", "yourselves", "him", "to them", "it", "dog", "them"}) {
+  for (const char* t : {"themselves", "yourselves", "him", "to them", "it", "dog", "them", "itself",
+                        "themselves"}) {
     o.Palabra(t, {{.Letra = 'F', .Subcategoria = 2}});
   }
   TRegGlobalIng* e = o.Estado();
-  o.Sentido(6, 0).Genero = 2;
+  // A feminine antecedent turns "them" into class 9, not the reflexives.
+  for (int32_t w : {6, 7, 8}) o.Sentido(w, 0).Genero = 2;
   struct Caso {
     int32_t palabra;
     uint8_t clase;
     int32_t reflexivo;
-  } casos[] = {{0, 6, 1}, {1, 5, 1}, {2, 3, 0}, {3, 11, 0}, {4, 8, 0}, {5, 0, 0}, {6, 9, 0}};
+  } casos[] = {{0, 6, 1}, {1, 5, 1}, {2, 3, 0}, {3, 11, 0}, {4, 8, 0}, {5, 0, 0}, {6, 9, 0},
+              {7, 8, 1}, {8, 6, 1}};
   for (const Caso& c : casos) {
     int32_t reflexivo = 0;
     EXPECT_EQ(ObtenerClasePronombreObjeto(nullptr, e, c.palabra, reflexivo), c.clase) << c.palabra;
