@@ -5,6 +5,7 @@
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english/parse/ParseCheckpoints.h"
 #include "qtxpro/engine/english/parse/SubjectSlots.h"
 #include "qtxpro/engine/english/phrases/NounPhraseEnd.h"
@@ -1387,6 +1388,22 @@ TEST_F(NounPhrase, TheVerbOfAnInvertedClauseIsCommittedAfterItsSubject) {
     EXPECT_EQ(e->VerboDeClausula, 2);
     EXPECT_EQ(e->EstadoDeVerbo, auxiliar == 3 ? 3 : 0) << "the complement starter ran";
   }
+}
+
+// "John's best": an adjective after "'s" with no phrase after it heads the
+// phrase as a noun added from it.
+TEST_F(NounPhrase, APossessiveBeforeBestGivesBestANounReading) {
+  OracionDePrueba o;
+  o.Palabra("John", {{.Letra = 'H', .Subcategoria = 5}});
+  o.Palabra("'s", {{.Letra = 'F', .Ingles = "'s"}});
+  o.Palabra("best", {{.Letra = 'A', .Traduccion = "mejor", .Subcategoria = 1, .Ingles = "best"}});
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 0;
+  const int32_t antes = ContarAcepciones(e, 2);
+  EXPECT_EQ(TransferirFraseNominal(nullptr, e, 0), 7);
+  ASSERT_EQ(ContarAcepciones(e, 2), antes + 1);
+  EXPECT_EQ(o.Sentido(2, antes).Categoria, 'H' - 'A');
+  EXPECT_EQ(o.Sentido(2, antes).Numero, 1);
 }
 
 TEST(NounPhraseTransfer, CommaOrConjunctionInRange) {
