@@ -99,6 +99,12 @@ void AbrirNivelDeSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
   }
 }
 
+void LimpiarConcordanciaDelNivel(TRegGlobalIng* estado, int32_t nivel) {
+  TRanurasDeSujeto& r = estado->RanurasDeSujeto;
+  if (nivel < r.PersonaDeSujeto.Primero() || nivel > r.PersonaDeSujeto.Ultimo()) return;
+  LimpiarRanura(r, nivel, true, true);
+}
+
 void CerrarNivelDeSujeto(TRegGlobalIng* e) {
   if (e->NivelDeSujetoActual > 0) --e->NivelDeSujetoActual;
 }

@@ -19,6 +19,9 @@ void AbrirNivelDeSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 // forces mode 2.
 bool ActivarModoDeClausula(TRegGlobalIng* estado, uint8_t indicador);
 
+// Clears the agreement slots (both copies) of the subject level.
+void LimpiarConcordanciaDelNivel(TRegGlobalIng* estado, int32_t nivel);
+
 // Lowers NivelDeSujetoActual by one when it is above 0.
 void CerrarNivelDeSujeto(TRegGlobalIng* estado);
 

@@ -323,7 +323,7 @@ TImperativo::TFallo TImperativo::Lecturas(int32_t w, int32_t& hecho) {
       return Sujeto(x + 1) ? TFallo::kAcepta : TFallo::kRechaza;
     }
   }
-  // p. A verb taking a clause: "Say he came".
+  // p. A noun that is also a verb taking a clause: "Hope he comes".
   {
     const uint8_t subordinada = e_->DentroDeSubordinada;
     const uint8_t delante = e_->SujetoTrasVerbo;
@@ -331,7 +331,7 @@ TImperativo::TFallo TImperativo::Lecturas(int32_t w, int32_t& hecho) {
     e_->SujetoTrasVerbo = 0;
     bool decidido = false;
     bool acepta = false;
-    if (!(l_.Es(v, 'H') && !l_.Comun(v, 'K')) && PuedeSerVerboConOracionQue(l_.c, e_, v)) {
+    if (l_.Es(v, 'H') && !l_.Comun(v, 'K') && PuedeSerVerboConOracionQue(l_.c, e_, v)) {
       int32_t fin1 = -1;
       const int32_t numero = l_.Es(v, 'H') && ObtenerNumeroAcepcion(e_, v, e_->AcepcionEncontrada) == 2 ? 2 : 1;
       uint8_t partido = 0;

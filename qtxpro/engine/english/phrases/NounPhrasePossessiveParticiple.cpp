@@ -13,6 +13,7 @@
 #include "qtxpro/engine/english/clauses/ClauseVerbResolution.h"
 #include "qtxpro/engine/english/clauses/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/clauses/ParticipleRelatives.h"
+#include "qtxpro/engine/english/clauses/SemanticTypes.h"
 #include "qtxpro/engine/english/clauses/SubjectRecognizer.h"
 #include "qtxpro/engine/english/clauses/VerbFormTests.h"
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
@@ -26,10 +27,10 @@
 #include "qtxpro/engine/english/parse/SubjectSlots.h"
 #include "qtxpro/engine/english/parse/VerbRules.h"
 #include "qtxpro/engine/english/phrases/VerbExpressions.h"
-#include "qtxpro/engine/english/phrases/VerbExpressions.h"
 #include "qtxpro/engine/english/phrases/VerbGroupRecognizer.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
+#include "qtxpro/engine/spanish_out/DerivedSenses.h"
 #include "qtxpro/engine/spanish_out/ObjectInfinitiveVerbs.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordOrderServicesPending.h"
@@ -175,6 +176,10 @@ int32_t TNucleo::SinGerundio(int32_t c) {
         !EsTextoInglesAcepcion(e_, c + 2, a, "best") && !EsTextoInglesAcepcion(e_, c + 2, a, "worst")) {
       return kAlVerbo;
     }
+    // "John's best": the adjective heads the phrase as a noun.
+    const int32_t q = e_->PosicionDeCuantificador;
+    const bool uno = q >= 0 && EsTextoInglesAcepcion(e_, q, e_->AcepcionElegida[q], "one");
+    AgregarAcepcionNominal(e_, c + 2, a, uno ? 2 : 1);
     fin = c + 2;
   }
   if (SujetoEn(fin)) return kAlCierrePosesivo;
@@ -220,6 +225,9 @@ int32_t TNucleo::CierrePosesivo() {
     tipo = kClausulaPosesivaDeCantidad;
   }
   CerrarFrase();
+  const int32_t c = e_->PalabraActual;
+  ConcordarAdjetivosPendientes(
+      ctx_, e_, ObtenerTipoSemanticoAcepcion(ctx_, e_, c, e_->AcepcionPendiente));
   return ConfirmarNucleoYPosesivo() ? 7 : 3;
 }
 
@@ -281,7 +289,18 @@ int32_t TNucleo::GerundioTrasNombre(int32_t c) {
   for (int32_t k = 0; k < ContarAcepciones(e_, g) && j < 0; ++k) {
     if (ObtenerCategoriaAcepcion(e_, g, k) == 'H' - 'A' && ObtenerTiempoVerbalAcepcion(e_, g, k) == 21) j = k;
   }
-  if (j < 0) return kEtapaSigue;
+  if (j < 0 && Nombre(g)) {
+    // The dictionary's own noun reading of the -ing word ("recording" is
+    // "registro") is its noun; one made from the verb gave "el grabar".
+    j = e_->AcepcionEncontrada;
+  }
+  if (j < 0) {
+    if (!EsPalabraIndeterminada(e_, g, 0) || !Puede(g, 'M')) return kEtapaSigue;
+    const int32_t sentidos = ContarAcepciones(e_, g);
+    AgregarAcepcionGerundioNominal(e_, e_->AcepcionEncontrada);
+    if (ContarAcepciones(e_, g) == sentidos) return kEtapaSigue;
+    j = e_->AcepcionEncontrada;
+  }
   e_->LetraPendiente = 'H';
   e_->AcepcionPendiente = j;
   e_->NumeroPendiente = 1;
@@ -396,7 +415,11 @@ int32_t TNucleo::NombreYGerundio(int32_t c) {
   if (lectura == 2) {
     if (numero(p - 1) == 2 && Puede(p, 'M')) PonerPersonaAcepcion(e_, p, e_->AcepcionEncontrada, 6);
     PonerOpcionAdjetivalPrimeraAcepcion(e_, p, 2);
-    if (EsPalabraIndeterminada(e_, c + 1, 'H') && Nombre(c + 1) && !Nombre(c, 5)) {
+    const int32_t rangoGerundio =
+        Puede(p, 'M') ? ObtenerRangoAcepcion(e_, p, e_->AcepcionEncontrada) : 0;
+    if (EsPalabraIndeterminada(e_, c + 1, 'H') && Nombre(c + 1) &&
+        ObtenerRangoAcepcion(e_, c + 1, e_->AcepcionEncontrada) >= rangoGerundio &&
+        !Nombre(c, 5)) {
       e_->LetraLexica[c + 1] = 'H';
       e_->AcepcionPreseleccionada[c + 1] = kAcepcionPendiente;
     }
@@ -442,7 +465,8 @@ int32_t TNucleo::Participio(uint8_t complemento) {
       const bool gerundio = Puede(c + 1, 'M');
       if ((largo < 0 && gerundio) ||
           (largo >= 0 && (e_->ComplementoPendiente == 0 || gerundio ||
-                          ReconocerGrupoVerbal(ctx_, e_, 0, c + largo, 3, 0)))) {
+                          ReconocerGrupoVerbal(ctx_, e_, -1, c + largo + 1,
+                                               e_->NivelDeSujetoActual, 0)))) {
         const int32_t k = c + std::max(largo, 1) + 1;
         if ((e_->ComplementoPendiente != 0 || complemento == 12 || Puede(k, 'N') || Puede(k, ',') ||
              EsTextoInglesAcepcion(e_, k, 0, "when") || LargoDeSerie(k - 1, e_->NumeroDeSujeto) >= 0 ||

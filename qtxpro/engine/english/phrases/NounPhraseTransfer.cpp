@@ -9,8 +9,10 @@
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english/clauses/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/clauses/ClauseComplementStep.h"
 #include "qtxpro/engine/english/clauses/ClauseVerbResolution.h"
+#include "qtxpro/engine/english/clauses/CoordinatedVerb.h"
 #include "qtxpro/engine/english/clauses/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/clauses/SubjectRecognizer.h"
 #include "qtxpro/engine/english/clauses/ThatClauses.h"
@@ -30,9 +32,12 @@
 #include "qtxpro/engine/english/phrases/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/phrases/NounWithGerund.h"
 #include "qtxpro/engine/english/phrases/PendingAuxiliary.h"
+#include "qtxpro/engine/english/phrases/SubjectNumberReflexive.h"
 #include "qtxpro/engine/english/phrases/VerbExpressions.h"
 #include "qtxpro/engine/english/phrases/VerbGroupRecognizer.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
+#include "qtxpro/engine/spanish_out/ComplementScanner.h"
+#include "qtxpro/engine/spanish_out/CoordinatedSubjects.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
@@ -102,7 +107,8 @@ class TTransferencia {
   int32_t AdverbioAnteNombre(int32_t c, int32_t pendiente);
   void ValoresDelNucleo(int32_t c);
   int32_t ConfirmarPorSuCuenta(int32_t c);
-  void CerrarFrase();
+  void CerrarFrase(bool propios);
+  bool RetrocederSobreExpresion();
   int32_t TrasLaFrase();
   int32_t NombreQueSigue();
   int32_t ClausulaInvertida();
@@ -114,6 +120,8 @@ class TTransferencia {
   }
   int32_t Despachar();
   int32_t TrasComaOConjuncion();
+  bool PreposicionConComplemento(int32_t c);
+  bool AdverbioYSujeto(int32_t c);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -151,6 +159,21 @@ int32_t TTransferencia::AdverbioAnteNombre(int32_t c, int32_t pendiente) {
           UnirExpresionDePalabraAbierta(ctx_, e_, c)) {
         RestaurarInicioDeAnalisis(ctx_, e_);
         return 3;
+      }
+    } else if (c == q + 1) {
+      // The adverb may open a multiword unit that takes the noun in.
+      int32_t fin = -1;
+      uint8_t predicado = 0;
+      if (!ReconocerSujeto(ctx_, e_, 1, 0, 0, fin, predicado, c, 0, 0, 0)) {
+        e_->PalabraActual = q;
+        e_->LetrasAsignadas[q] = '\0';
+        if (UnirExpresionDePalabraAbierta(ctx_, e_, q)) {
+          RestaurarInicioDeAnalisis(ctx_, e_);
+          return 3;
+        }
+        e_->LetrasAsignadas[q] = 'C';
+        e_->PalabraActual = c;
+        e_->LetrasAsignadas[c] = '\0';
       }
     }
   }
@@ -217,7 +240,10 @@ int32_t TTransferencia::ConfirmarPorSuCuenta(int32_t c) {
       e_->CodigoDeDiagnostico = kDiagnosticoSinNombre;
       continue;
     }
-    if (!Confirmar('H', e_->AcepcionEncontrada)) return 3;
+    e_->LetraPendiente = 'H';
+    e_->AcepcionPendiente = e_->AcepcionEncontrada;
+    RetrocederSobreExpresion();
+    if (!ConfirmarPalabraYAvanzar(ctx_, e_)) return 3;
     ++confirmadas;
   }
   if (e_->PalabraActual == fin || confirmadas > 0) {
@@ -237,6 +263,15 @@ int32_t TTransferencia::ConfirmarPorSuCuenta(int32_t c) {
     if (e_->LongitudDeFraseNominal > 1 && e_->ObjetoEInfinitivo != 0) {
       MarcarSustantivoAdjunto(ctx_, e_, fin, e_->LongitudDeFraseNominal);
     }
+    if (MarcoActual().Tipo == 0 && c + 1 >= e_->LimiteDeSujeto) {
+      // Asked as if the word after the head were the current one.
+      const int32_t actual = e_->PalabraActual;
+      const char letra = e_->LetrasAsignadas[actual];
+      e_->PalabraActual = c + 1;
+      if (ConcordarSujetoCoordinado(ctx_, e_) == 1) return 3;
+      e_->PalabraActual = actual;
+      e_->LetrasAsignadas[actual] = letra;
+    }
     AjustarSustantivoPartitivo(ctx_, e_, fin, j, 1);
     return kSeguir;
   }
@@ -251,10 +286,29 @@ int32_t TTransferencia::ConfirmarPorSuCuenta(int32_t c) {
   return kSeguir;
 }
 
-void TTransferencia::CerrarFrase() {
+// The word before may be the first half of a split multiword noun: stepped
+// back over, it is the phrase's last noun, one word shorter.
+bool TTransferencia::RetrocederSobreExpresion() {
+  if (!AdmiteExpresionEnPalabraAnterior(ctx_, e_) || !RetrocederPalabra(ctx_, e_, 255)) {
+    return false;
+  }
+  if (Nombre(e_->PalabraActual)) e_->AcepcionPendiente = e_->AcepcionEncontrada;
+  if (e_->LongitudDeFraseNominal > 0) --e_->LongitudDeFraseNominal;
+  if (e_->ContadorDeSerie > 0) --e_->ContadorDeSerie;
+  return true;
+}
+
+void TTransferencia::CerrarFrase(bool propios) {
   if (e_->LetraPendiente != 'H') return;
+  RetrocederSobreExpresion();
   const int32_t c = e_->PalabraActual;
   AjustarSustantivoPartitivo(ctx_, e_, c, e_->AcepcionPendiente, 1);
+  const uint8_t sub = ObtenerSubcategoriaAcepcion(e_, c, e_->AcepcionPendiente);
+  if (propios && (sub == 4 || sub == 5)) {
+    for (int32_t k = c - 1; k > c - e_->LongitudDeFraseNominal && k >= 0; --k) {
+      AjustarSustantivoPartitivo(ctx_, e_, k, e_->AcepcionElegida[k], 1);
+    }
+  }
   if (AdmiteLecturaAnteTimes(ctx_, e_, c, 'H')) {
     DeterminarPersonaYNumeroDelSujeto(ctx_, e_, e_->NivelDeSujetoActual,
                                       e_->NumeroConcordantePendiente,
@@ -264,18 +318,60 @@ void TTransferencia::CerrarFrase() {
 }
 
 int32_t TTransferencia::Despachar() {
-  CerrarFrase();
+  if (e_->ConcordanciasDeSujeto > 0 && e_->SujetoVisto != 0) {
+    // A subject already agreed with reopens its agreement (the open value set
+    // beside the mark has no field of its own).
+    e_->MarcaDeReinicioDeConcordancia = 1;
+  }
+  CerrarFrase(true);
   const int32_t codigo = ClasificarComplementoDeClausula(ctx_, e_, patron_, acepciones_, 0, 0, 7);
   return CodigoDelDespachador(codigo);
 }
 
+// A preposition (c) with a complement after it.
+bool TTransferencia::PreposicionConComplemento(int32_t c) {
+  uint8_t partido = 0;
+  int32_t lista = -1;
+  int32_t cabeza = -1;
+  return Puede(c, 'G') &&
+         BuscarComplemento(ctx_, e_, partido, lista, cabeza, false, false, false, c + 1, false);
+}
+
+// An adverb (c) and a subject after it.
+bool TTransferencia::AdverbioYSujeto(int32_t c) {
+  int32_t fin = -1;
+  uint8_t predicado = 0;
+  return Puede(c, 'C') && ReconocerSujeto(ctx_, e_, 5, 0, 0, fin, predicado, c + 1, 0, 0, 0);
+}
+
 int32_t TTransferencia::TrasComaOConjuncion() {
   const int32_t c = e_->PalabraActual;
+  // ", as well as in ...": a multiword preposition after the comma that
+  // reads as a conjunction opens a coordinated member.
+  if (Puede(c, ',') && Puede(c + 1, 'G') &&
+      ObtenerPalabrasExtraAcepcion(e_, c + 1, e_->AcepcionEncontrada) > 0 &&
+      UnirExpresionDePalabraAbierta(ctx_, e_, c + 1)) {
+    if (Puede(c + 1, 'B', 1) && (PreposicionConComplemento(c + 2) || AdverbioYSujeto(c + 2))) {
+      RestaurarInicioDeAnalisis(ctx_, e_);
+      return 3;
+    }
+    SepararExpresionDePalabra(ctx_, e_, c + 1, 0);
+  }
   const bool adverbio = Puede(c, 'C');
   const bool but = EsTextoInglesAcepcion(e_, c, 0, "but");
-  const bool then = EsTextoInglesAcepcion(e_, c, 0, "then");
+  bool then = false;
+  if (adverbio && EsTextoInglesAcepcion(e_, c, e_->AcepcionEncontrada, "then")) {
+    uint8_t movido = 0;
+    int32_t informe = 0;
+    TPatronCoordinado patron;
+    then = AplicarReglasAlsoSelfPlease(ctx_, e_, movido, 7, patron, informe, 0, 0, c,
+                                       e_->VerboDeClausula);
+  }
   if (!adverbio || but || then) {
-    const bool sinNexo = !Puede(c, 'B', 1) && (!Puede(c, ',', 1) || !Puede(c + 1, 'B', 1));
+    const bool butYMiembro = EsTextoInglesAcepcion(e_, c + 1, 0, "but") &&
+                             (PreposicionConComplemento(c + 2) || AdverbioYSujeto(c + 2));
+    const bool sinNexo =
+        !Puede(c, 'B', 1) && (!Puede(c, ',', 1) || !Puede(c + 1, 'B', 1) || butYMiembro);
     if (!sinNexo) return CodigoDeThen(AnalizarThenMaybeNeither(ctx_, e_));
   }
   if (RepetirPreposicionTrasNotAlso(ctx_, e_, 0)) return 3;
@@ -296,7 +392,7 @@ int32_t TTransferencia::NombreQueSigue() {
     if (!Confirmar('H', e_->AcepcionPendiente)) return 3;
     return kReiniciar;
   }
-  CerrarFrase();
+  CerrarFrase(false);
   // A phrase that ran to the sentence's end leaves its letter pending with
   // no word left to take it.
   if (c >= ContarPalabrasDeOracion(e_)) {
@@ -341,6 +437,7 @@ int32_t TTransferencia::NombreQueSigue() {
     if (w >= 2 && EsPalabraDeNumero(e_, w - 1, 0) && e_->LetrasAsignadas[w - 2] == 'H') {
       const int32_t h = w - 2;
       const int32_t jh = e_->AcepcionElegida[h];
+      LimpiarConcordanciaDelNivel(e_, e_->NivelDeSujetoActual);
       AjustarSustantivoPartitivo(ctx_, e_, h, jh, 1);
       if (AdmiteLecturaAnteTimes(ctx_, e_, h, 'H')) {
         DeterminarPersonaYNumeroDelSujeto(
@@ -367,6 +464,15 @@ int32_t TTransferencia::AdjetivoConRelativo(int32_t w) {
   if (!Confirmar('A', j)) return 3;
   MarcoActual().Tipo = kClausulaDeAdjetivo;
   AbrirNivelDeClausula(ctx_, e_);
+  if (SerieDeAdverbios(w, e_->NumeroDeSujeto)) {
+    // The adjective's verb follows at once: the adjective goes back to the
+    // complement dispatcher with its letter pending.
+    e_->PalabraActual = w;
+    e_->LetrasAsignadas[w] = '\0';
+    e_->LetraPendiente = 'A';
+    e_->AcepcionPendiente = j;
+    return Despachar();
+  }
   return kSeguir;
 }
 
@@ -420,6 +526,20 @@ int32_t TTransferencia::Etapas() {
       }
       SepararExpresionDePalabra(ctx_, e_, c, 0);
     }
+    // A multiword head that a preposition follows ("point of view of ...").
+    const int32_t n = ObtenerPalabrasExtraAcepcion(e_, c, pendiente);
+    int32_t fin2 = -1;
+    uint8_t predicado = 0;
+    if (BuscarComplemento(ctx_, e_, e_->ResultadoDeComplemento, e_->CabezaDeListaDeComplemento,
+                          e_->CabezaDeComplemento, false, false, false, c + 1, false) &&
+        !ReconocerSujeto(ctx_, e_, 1, 0, 0, fin2, predicado, c, 0, 0, 0) &&
+        UnirExpresionDePalabraAbierta(ctx_, e_, c)) {
+      if (Puede(c + n, 'G')) {
+        RestaurarInicioDeAnalisis(ctx_, e_);
+        return 3;
+      }
+      SepararExpresionDePalabra(ctx_, e_, c, 0);
+    }
   }
   if (e_->BanderaDeSerie != 0 && e_->InicioDeCoordinacion == -1) e_->InicioDeCoordinacion = c;
   const int32_t v = e_->VerboDeClausula;
@@ -429,6 +549,16 @@ int32_t TTransferencia::Etapas() {
        (e_->LetrasAsignadas[v + 1] == ' ' && Puede(v + 1, 'F', 2)))) {
     e_->ObjetoEInfinitivoHecho = 1;
     e_->ObjetoEInfinitivo = 0;
+    int32_t fin = -1;
+    uint8_t predicado = 0;
+    if (e_->SujetoDeClausula != 0 &&
+        ReconocerSujeto(ctx_, e_, 5, 0, 0, fin, predicado, c + 1, 0, 0, 0)) {
+      // The phrase is the object, and what follows it the subject of the verb.
+      e_->SiguienteAlSujeto = -1;
+      e_->SalidaDelVerbo = -1;
+      e_->SujetoDeClausula = 0;
+      e_->SujetoTrasVerbo = 1;
+    }
   }
   Poco(c);
   const int32_t adverbio = AdverbioAnteNombre(c, pendiente);
@@ -476,7 +606,7 @@ int32_t TTransferencia::ClausulaInvertida() {
       (e_->ModoDeVerboAuxiliar == 1 &&
        ReconocerAdverbiosYParticipio(ctx_, e_, c, nullptr, nullptr, kMaxPatron));
   if (!verbo) return kSeguir;
-  CerrarFrase();
+  CerrarFrase(true);
   if (!ConfirmarPalabraYPatron(ctx_, e_, patron_.data(), acepciones_.data())) return 3;
   ResolverVerboDeClausula(ctx_, e_, 0);
   if (ContinuarClausulaRelativa(ctx_, e_) == 1) return 3;

@@ -267,10 +267,12 @@ int32_t TNombreConGerundio::Cerrar(int32_t p) {
       e_->DentroDeSubordinada = 1;
       e_->SujetoTrasVerbo = 1;
       e_->ProgresoDeClausula = 3;
-      const int32_t codigo = CodigoDeComplementoVerbal(ClasificarComplementoVerbal(ctx_, e_, 0));
+      const int32_t codigo = CodigoDeComplementoVerbal(ClasificarComplementoVerbal(ctx_, e_, 1));
       if (codigo != kSeguir) return codigo;
-    } else if (e_->ModoDeVerboAuxiliar == 2) {
-      const int32_t g = Puede(actual, 'M') ? e_->AcepcionEncontrada : e_->AcepcionElegida[actual];
+    }
+    if (e_->ModoDeVerboAuxiliar == 2) {
+      const int32_t w = e_->PalabraActual;
+      const int32_t g = Puede(w, 'M') ? e_->AcepcionEncontrada : e_->AcepcionElegida[w];
       if (!Confirmar('K', g)) return 3;
       if (ContinuarClausulaRelativa(ctx_, e_) == 1) return 3;
       const int32_t codigo = CodigoDeInicioDeComplemento(IniciarClasificacionDeComplemento(

@@ -78,27 +78,6 @@ bool EsItTheyIWe(const PasosDeRegla& r, int32_t a) {
   return r.Texto(a, 0, "it") || r.Texto(a, 0, "they") || r.Texto(a, 0, "I") || r.Texto(a, 0, "we");
 }
 
-// The nearest word before a marked as a subject is the same "he" or "she"
-// as a.
-bool RepiteElSujeto(const PasosDeRegla& r, int32_t a) {
-  const bool he = r.Texto(a, 0, "he");
-  if (!he && !r.Texto(a, 0, "she")) return false;
-  for (int32_t q = a - 1; q >= 0; --q) {
-    if (r.e->FuncionDePalabra[q] != 'S') continue;
-    return r.LetraDe(q) == 'F' && r.Texto(q, r.e->AcepcionElegida[q], he ? "he" : "she");
-  }
-  return false;
-}
-
-// "he"/"she" right after a conjunction, when the nearest subject before it is
-// the same pronoun: Spanish leaves the repeated pronoun unsaid, as it does
-// it/they/I/we ("Él está tan cansado que duerme"); a different subject
-// between them ("He knows that she ...") keeps it.
-bool RepiteSujetoAnterior(const PasosDeRegla& r, int32_t a) {
-  if (a < 1 || r.LetraDe(a - 1) != 'B') return false;
-  return RepiteElSujeto(r, a);
-}
-
 class Regla {
  public:
   Regla(TArchivosDiccionario* c, TRegGlobalIng* e) : r_{c, e}, c_(c), e_(e) {}
@@ -213,13 +192,11 @@ class Regla {
   bool AbiertaComoVerbo(int32_t p) const { return EsPalabraIndeterminada(e_, p, 'K'); }
   bool ConfirmarPronombre() {
     if (C() != inicio_) return true;
-    CallarSujetoInvertido();
     e_->LetraPendiente = 'F';
     e_->AcepcionPendiente = pendiente_;
     return ConfirmarPalabraYAvanzar(c_, e_);
   }
   bool ConfirmarPronombreYPatron() {
-    if (C() == inicio_) CallarSujetoInvertido();
     e_->LetraPendiente = 'F';
     e_->AcepcionPendiente = pendiente_;
     return ConfirmarPalabraYPatron(c_, e_, letras_.data(), acep_.data());
@@ -227,31 +204,6 @@ class Regla {
   bool InvertidaConAuxiliar() {
     return e_->OrdenInvertido != 0 &&
            (e_->ModoDeVerboAuxiliar > 2 || (e_->ModoDeVerboAuxiliar == 1 && Participio(C() - 2)));
-  }
-  // The subject right after the verb it inverts with ("can you", "were I",
-  // "are they"): the verb's ending already names the person, and a pronoun
-  // kept after the verb reads as stressed ("¿Hablas tú español?"). The
-  // steps that keep a pronoun with no verb after it ("you and I", "not I")
-  // cannot see the verb in front, so the choice is made here. "you" goes
-  // unsaid too, except under formal address, whose third-person verb does not
-  // tell usted from him; he and she stay, as in the plain order, unless they
-  // repeat the subject before them ("nor does he dance").
-  void CallarSujetoInvertido() {
-    const int32_t c = C();
-    if (c < 1 || e_->LetrasAsignadas[c - 1] != 'K') return;
-    if (e_->OrdenInvertido == 0 && e_->TipoDeClausula != 3) return;
-    if (!EsPalabraIndeterminada(e_, c, 'F') || ObtenerPalabrasExtraAcepcion(e_, c, pendiente_) != 0) {
-      return;
-    }
-    if (!EsItTheyIWe(c) && !(Texto0(c, "you") && e_->TratamientoFormal == 0) &&
-        !RepiteElSujeto(r_, c)) {
-      return;
-    }
-    if (Puede(c + 1, ',') || Puede(c + 1, 'B', 1) || AdverbioSelfOAll(c + 1)) return;
-    const int32_t callado = BuscarAcepcionSinEntradaInglesa(e_, c);
-    if (callado <= 0 || callado == pendiente_) return;
-    PonerGeneroAcepcion(e_, c, callado, ObtenerGeneroAcepcion(e_, c, pendiente_));
-    pendiente_ = callado;
   }
   void Ajustar(int32_t a, bool ajustar) {
     AjustarAcepcionDePronombre(c_, e_, a, ajustar, pendiente_);
@@ -753,7 +705,7 @@ bool AjustarAcepcionDePronombre(TArchivosDiccionario* contexto, TRegGlobalIng* e
   if (r.Puede(a + 1, 'B', 1) || r.Puede(a + 1, ',')) return true;
   // Under the comparison flag ("the more you eat, the more you want") any subject pronoun goes
   // unsaid, as the gender step decided before the flag-set pass put the found sense back.
-  if (EsItTheyIWe(r, a) || estado->OracionComparativa != 0 || RepiteSujetoAnterior(r, a)) {
+  if (EsItTheyIWe(r, a) || estado->OracionComparativa != 0) {
     acepcion = BuscarAcepcionSinEntradaInglesa(estado, a);
   }
   return true;

@@ -5,6 +5,7 @@
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english/parse/ParseCheckpoints.h"
 #include "qtxpro/engine/english/parse/SubjectSlots.h"
 #include "qtxpro/engine/english/phrases/NounPhraseEnd.h"
@@ -1387,6 +1388,58 @@ TEST_F(NounPhrase, TheVerbOfAnInvertedClauseIsCommittedAfterItsSubject) {
     EXPECT_EQ(e->VerboDeClausula, 2);
     EXPECT_EQ(e->EstadoDeVerbo, auxiliar == 3 ? 3 : 0) << "the complement starter ran";
   }
+}
+
+// "we let him dogs they run": the object of an object-and-infinitive verb
+// is done with; a subject right after the phrase takes the clause back from
+// the one already found, which then follows its verb.
+TEST_F(NounPhrase, ASubjectAfterTheObjectOfAnObjectAndInfinitiveVerbFollowsItsVerb) {
+  for (bool sujetoTras : {true, false}) {
+    Fijar(3);
+    OracionDePrueba o;
+    o.Palabra("we", {{.Letra = 'F', .Subcategoria = 1}});
+    o.Palabra("let", {{.Letra = 'K', .Tiempo = 1}});
+    o.Palabra("him", {{.Letra = 'F', .Subcategoria = 2}});
+    o.Palabra("dogs", {{.Letra = 'H', .Numero = 2}});
+    if (sujetoTras) {
+      o.Palabra("they", {{.Letra = 'F', .Subcategoria = 1, .Numero = 2}});
+    } else {
+      o.Palabra("quickly", {{.Letra = 'C', .Subcategoria = 3}});
+    }
+    o.Palabra("run", {{.Letra = 'K', .Tiempo = 1, .Numero = 2}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    o.Confirmar(2, 'F', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 3;
+    e->VerboDeClausula = 1;
+    e->ObjetoEInfinitivo = 1;
+    e->SujetoDeClausula = 1;
+    e->SiguienteAlSujeto = 1;
+    TransferirFraseNominal(nullptr, e, 0);
+    SCOPED_TRACE(sujetoTras ? "a subject after the phrase" : "an adverb after the phrase");
+    EXPECT_EQ(e->ObjetoEInfinitivo, 0);
+    EXPECT_EQ(e->ObjetoEInfinitivoHecho, 1);
+    EXPECT_EQ(e->SujetoTrasVerbo, sujetoTras ? 1 : 0);
+    EXPECT_EQ(e->SiguienteAlSujeto, sujetoTras ? -1 : 1);
+    SustituirReglasDeFraseNominal(nullptr);
+  }
+}
+
+// "John's best": an adjective after "'s" with no phrase after it heads the
+// phrase as a noun added from it.
+TEST_F(NounPhrase, APossessiveBeforeBestGivesBestANounReading) {
+  OracionDePrueba o;
+  o.Palabra("John", {{.Letra = 'H', .Subcategoria = 5}});
+  o.Palabra("'s", {{.Letra = 'F', .Ingles = "'s"}});
+  o.Palabra("best", {{.Letra = 'A', .Traduccion = "mejor", .Subcategoria = 1, .Ingles = "best"}});
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 0;
+  const int32_t antes = ContarAcepciones(e, 2);
+  EXPECT_EQ(TransferirFraseNominal(nullptr, e, 0), 7);
+  ASSERT_EQ(ContarAcepciones(e, 2), antes + 1);
+  EXPECT_EQ(o.Sentido(2, antes).Categoria, 'H' - 'A');
+  EXPECT_EQ(o.Sentido(2, antes).Numero, 1);
 }
 
 TEST(NounPhraseTransfer, CommaOrConjunctionInRange) {

@@ -72,13 +72,13 @@ TEST_F(PronounSubject, AfterAnInvertedHadTheParticipleBecomesTheConditionsVerb) 
   EXPECT_STREQ(yo.Data, "") << "the subject pronoun is dropped";
 }
 
-// "He sings, nor does he dance": the clause inverted after "nor" is no question; a pronoun
-// repeating the subject pronoun before it goes unsaid ("ni baila"), another one is said.
-TEST_F(PronounSubject, ARepeatedSubjectAfterAnInvertedNorGoesUnsaid) {
+// "He sings, nor does he dance": the clause inverted after "nor" is no question; its
+// pronoun keeps its sense, whether it repeats the subject before it or not.
+TEST_F(PronounSubject, TheSubjectPronounAfterAnInvertedNorIsSaid) {
   const struct {
     const char* segundo;
     const char* traduccion;
-  } casos[] = {{"he", ""}, {"she", "ella"}};
+  } casos[] = {{"he", "\xe9l"}, {"she", "ella"}};
   for (const auto& c : casos) {
     TRegGlobalIng* e = Analizar(std::string("he sings , nor does ") + c.segundo + " dance");
     ReiniciarAnalisisDeOracion(diccionario_.Contexto(), e, 1);
@@ -154,17 +154,16 @@ TEST_F(PronounSubject, ItAndYouArePositionsForTheLaterRules) {
   EXPECT_EQ(e->PosicionItTheyWe, -1);
 }
 
-// "he"/"she" after a conjunction takes its sense without a dictionary entry
-// (it goes unsaid in Spanish) only when the nearest subject before it is the
-// same pronoun.
-TEST_F(PronounSubject, ARepeatedSubjectPronounGoesUnsaid) {
+// "he"/"she" after a conjunction keeps its sense, also when the nearest
+// subject before it is the same pronoun (a repeated "\xe9l" is no fault).
+TEST_F(PronounSubject, HeOrSheAfterAConjunctionKeepsItsSense) {
   const struct {
     const char* texto;
     char sujeto;   // the letter committed on word 0, the clause's subject
     bool callado;  // word 3 takes the sense without an entry
   } casos[] = {
-      {"he knows that he sleeps", 'F', true},
-      {"she knows that she sleeps", 'F', true},
+      {"he knows that he sleeps", 'F', false},
+      {"she knows that she sleeps", 'F', false},
       {"he knows that she sleeps", 'F', false},
       {"she knows that he sleeps", 'F', false},
       {"John knows that he sleeps", 'H', false},
@@ -223,17 +222,16 @@ TEST_F(PronounSubject, UnderTheComparisonFlagTheSubjectPronounGoesUnsaid) {
   }
 }
 
-// A subject pronoun after the verb it inverts with goes unsaid where the
-// plain order would drop it, and "you" with it unless the address is formal;
-// he, a coordinated subject and the plain order keep theirs.
-TEST_F(PronounSubject, ASubjectAfterItsInvertedVerbGoesUnsaid) {
+// A subject pronoun after the verb it inverts with is read as in the plain
+// order: "you" keeps its sense ("\xbfPuedes t\xfa nadar?").
+TEST_F(PronounSubject, ASubjectAfterItsInvertedVerbIsReadAsInThePlainOrder) {
   const struct {
     const char* texto;
     bool invertida;
     uint8_t formal;
     bool callado;  // the pronoun takes the sense without an entry
   } casos[] = {
-      {"can you swim", true, 0, true},
+      {"can you swim", true, 0, false},
       {"can we swim", true, 0, true},
       {"can he swim", true, 0, false},
       {"can you swim", true, 1, false},
@@ -255,7 +253,7 @@ TEST_F(PronounSubject, ASubjectAfterItsInvertedVerbGoesUnsaid) {
     EXPECT_EQ(texto.Data[0] == '\0', c.callado) << c.texto << " formal " << int{c.formal} << ": "
                                                 << texto.Data;
   }
-  // "he" after its inverted verb goes unsaid only when it repeats the subject.
+  // "he" after its inverted verb keeps its sense, also when it repeats the subject.
   for (const char* sujeto : {"he", "she"}) {
     TRegGlobalIng* e = Analizar(std::string(sujeto) + " sleeps nor does he dance");
     e->LetrasAsignadas[0] = 'F';
@@ -270,7 +268,7 @@ TEST_F(PronounSubject, ASubjectAfterItsInvertedVerbGoesUnsaid) {
     ASSERT_EQ(e->LetrasAsignadas[4], 'F') << sujeto;
     TTira texto(1, 1);
     ObtenerTextoTraduccionAcepcion(e, 4, e->AcepcionElegida[4], texto);
-    EXPECT_EQ(texto.Data[0] == '\0', std::string(sujeto) == "he") << sujeto << ": " << texto.Data;
+    EXPECT_NE(texto.Data[0], '\0') << sujeto;
   }
 }
 
@@ -290,9 +288,9 @@ TEST_F(PronounSubject, AfterAnInvertedHaveTheParticipleIsCommittedWithThePronoun
   EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, 2, e->AcepcionElegida[2]), 20);
 }
 
-// "Were I rich": the pronoun has no verb after it, yet the verb stands in
-// front of it.
-TEST_F(PronounSubject, TheSubjectOfAnInvertedWereGoesUnsaid) {
+// "Were I rich": the pronoun has no verb after it, and keeps its sense
+// ("Si fuese yo rico").
+TEST_F(PronounSubject, TheSubjectOfAnInvertedWereIsSaid) {
   TRegGlobalIng* e = Analizar("were I rich , I would buy a house");
   ReiniciarAnalisisDeOracion(diccionario_.Contexto(), e, 1);
   ASSERT_EQ(TraducirCondicionalInvertido(diccionario_.Contexto(), e), 0);
@@ -301,7 +299,7 @@ TEST_F(PronounSubject, TheSubjectOfAnInvertedWereGoesUnsaid) {
   ASSERT_EQ(e->LetrasAsignadas[1], 'F');
   TTira yo(1, 1);
   ObtenerTextoTraduccionAcepcion(e, 1, e->AcepcionElegida[1], yo);
-  EXPECT_STREQ(yo.Data, "");
+  EXPECT_STREQ(yo.Data, "yo");
 }
 
 // The head of a subject phrase after a pronoun: a noun of a subcategory
