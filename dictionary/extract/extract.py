@@ -260,6 +260,7 @@ class Lexicon:
         self.es_en = collections.defaultdict(list)
         self.levels = {}
         self.wn = None
+        self.feminines_added = 0
 
     # -- inputs --------------------------------------------------------------
 
@@ -443,6 +444,8 @@ class Lexicon:
             both = (headword, pos, BOTH, kind)
             tag = "np" if "np" in e.tags else "n"
             if self.has_feminine_form(e.lemma, tag):
+                if gender == FEM:
+                    self._keep_feminine_translations(key, e, tag)
                 if both not in self.spanish:
                     self.spanish[both] = e
                     e.gender = BOTH
@@ -464,6 +467,31 @@ class Lexicon:
                 for e in self.es_en.pop(old):
                     if e not in self.es_en[new]:
                         self.es_en[new].append(e)
+
+    def _keep_feminine_translations(self, key, e, tag):
+        """A feminine whose English differs from the masculine's (niña: girl,
+        niño: boy) also gets an entry of its own under its own form, so that
+        the Spanish analysis finds it before reducing it to the masculine.
+        The joint entry keeps every translation, so English-to-Spanish and
+        the masculine read as before."""
+        headword, pos, _, kind = key
+        masculine = self.es_en.get((headword, pos, MASC, kind), [])
+        own = [k for k in self.es_en.get(key, []) if k not in masculine]
+        form = self.spa.surface(e.lemma, tag, "sg", "f")
+        if not masculine or not own or not form or not headword_ok(form) \
+                or form == headword:
+            return
+        fkey = (form, pos, FEM, kind)
+        if fkey in self.spanish:
+            return
+        f = Entry(None, form, pos)
+        f.tags = set(e.tags)
+        f.lemma = e.lemma
+        f.plural = False
+        f.gender = FEM
+        self.spanish[fkey] = f
+        self.es_en[fkey] = list(own)
+        self.feminines_added += 1
 
     # -- English features --------------------------------------------------------
 
@@ -755,6 +783,7 @@ def main():
     counts = collections.Counter(e["ParteDeLaOracion"] for e in lex.spanish.values())
     say("Spanish entries: %d %s" % (len(lex.spanish), dict(sorted(counts.items()))))
     say("translation links: %d" % len(links))
+    say("feminine nouns with their own translation: %d" % lex.feminines_added)
 
 
 if __name__ == "__main__":

@@ -56,6 +56,19 @@ bool EsEntrada(TArchivosDiccionario* contexto, const std::string& t, uint8_t par
          ExistePalabraEnDiccionario(contexto, t.c_str(), 1, parte, indicador, agregadasPrimero);
 }
 
+// A comparative's stem is an entry of any part of speech, but a lower-case
+// stem is not a name: "richer" gives "riche", which the case-blind search
+// finds as the name "Riche", and no further try then reached "rich".
+bool EsRaizDeComparativo(TArchivosDiccionario* contexto, const std::string& raiz,
+                         uint8_t agregadasPrimero) {
+  if (raiz.empty()) return false;
+  ListaDeBusqueda l(BuscarPalabraLista(contexto, 1, raiz.c_str(), 0, 0, agregadasPrimero));
+  const bool mayuscula = raiz[0] >= 'A' && raiz[0] <= 'Z';
+  return AlgunRegistro(l.lista, [&](const TRegistroPalabra& r) {
+    return mayuscula || !(r.Palabra[0] >= 'A' && r.Palabra[0] <= 'Z');
+  });
+}
+
 }  // namespace
 
 void AdelantarComillaDeCierre(std::string& texto, int32_t lowerBound, int32_t posicion) {
@@ -193,21 +206,21 @@ bool BuscarRaizDeComparativo(TArchivosDiccionario* contexto, uint8_t agregadasPr
   } else {
     return false;
   }
-  if (EsEntrada(contexto, raiz, 255, agregadasPrimero)) return true;
+  if (EsRaizDeComparativo(contexto, raiz, agregadasPrimero)) return true;
   if (codigo == 3) return false;
   // Each try changes the stem further: bigger, bigge, bigg, big.
   if (raiz.size() >= 2 && MinusculaAscii(raiz.back()) == 'e') {
     raiz.pop_back();
-    if (EsEntrada(contexto, raiz, 255, agregadasPrimero)) return true;
+    if (EsRaizDeComparativo(contexto, raiz, agregadasPrimero)) return true;
   }
   if (raiz.size() > 2 &&
       MinusculaAscii(raiz[raiz.size() - 1]) == MinusculaAscii(raiz[raiz.size() - 2])) {
     raiz.pop_back();
-    if (EsEntrada(contexto, raiz, 255, agregadasPrimero)) return true;
+    if (EsRaizDeComparativo(contexto, raiz, agregadasPrimero)) return true;
   }
   if (raiz.size() >= 2 && MinusculaAscii(raiz.back()) == 'i') {
     raiz.back() = 'y';
-    if (EsEntrada(contexto, raiz, 255, agregadasPrimero)) return true;
+    if (EsRaizDeComparativo(contexto, raiz, agregadasPrimero)) return true;
   }
   return false;
 }

@@ -58,10 +58,33 @@ int32_t SiguienteAlVerbo(TRegGlobalIng* e, int32_t i, int32_t s) {
   return unidad == 255 ? -1 : extra + unidad;
 }
 
+// "faster than me": Spanish compares with the subject form ("que yo"), never
+// the form after a preposition ("que m\xED") that the object pronoun brings.
+void PonerFormaDeSujetoTrasThan(TRegGlobalIng* e) {
+  static const struct {
+    const char* ingles;
+    const char* espanol;
+  } kFormas[] = {{"me", "yo"},         {"him", "\xE9l"},   {"her", "ella"},
+                 {"us", "nosotros"},   {"them", "ellos"}};
+  for (int32_t i = PalabrasConfirmadas(e) - 1; i >= 1; --i) {
+    const char antes = e->LetrasAsignadas[i - 1];
+    if (e->LetrasAsignadas[i] != 'F' || (antes != 'B' && antes != 'G')) continue;
+    if (!EsTextoInglesAcepcion(e, i - 1, e->AcepcionElegida[i - 1], "than")) continue;
+    const int32_t s = e->AcepcionElegida[i];
+    if (EsTextoInglesAcepcion(e, i, s, "you")) {
+      PonerTraduccionAcepcion(e, i, s, e->TratamientoFormal != 0 ? "usted" : "t\xFA");
+    }
+    for (const auto& f : kFormas) {
+      if (EsTextoInglesAcepcion(e, i, s, f.ingles)) PonerTraduccionAcepcion(e, i, s, f.espanol);
+    }
+  }
+}
+
 }  // namespace
 
 void AjustarPronombresTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
   TRegGlobalIng* e = estado;
+  PonerFormaDeSujetoTrasThan(e);
   int32_t verbo = -1;
   int32_t marca = 0;
   for (int32_t i = PalabrasConfirmadas(e) - 1; i >= 0; --i) {

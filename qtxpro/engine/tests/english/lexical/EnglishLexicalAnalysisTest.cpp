@@ -158,7 +158,10 @@ TEST_P(LexicalAnalysis, WordFormationFallbacks) {
                 // A comparative is tried before the agent noun, which would read
                 // "bigger" as one who bigs; the stem keeps only its adjectives.
                 {"bigger", 'A', "m\xE1s grande", 0, 0},
-                {"happiest", 'A', "m\xE1s feliz", 0, 0}};
+                {"happiest", 'A', "m\xE1s feliz", 0, 0},
+                // The stem "riche" is found only as the name "Riche": the
+                // tries go on to "rich".
+                {"richer", 'A', "m\xE1s rico", 0, 0}};
   for (const auto& c : kCasos) {
     const TVolcadoLexico v = Analizar(c.palabra);
     ASSERT_EQ(v.Palabras.size(), 1u);
