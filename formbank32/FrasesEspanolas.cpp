@@ -29,7 +29,7 @@ std::vector<std::string> Palabras(std::string_view t) {
 }
 
 bool PalabraFemenina(std::string_view n) {
-  static const char* masculinas[] = {"d\xED" "a", "mapa", "problema", "sistema", "tema", "programa",
+  static const char* masculinas[] = {"d\355a", "mapa", "problema", "sistema", "tema", "programa",
                                      "idioma", "clima", "drama", "poema", "planeta", "esquema",
                                      "dilema", "lema", "enigma", "panorama", "telegrama", "cometa"};
   for (const char* m : masculinas) {
