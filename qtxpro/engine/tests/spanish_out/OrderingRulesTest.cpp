@@ -407,6 +407,38 @@ TEST_F(ReglasDeOrden, ComparisonGroups) {
   EXPECT_EQ(T(4), "nuevas");
 }
 
+TEST_F(ReglasDeOrden, AComparisonHeadTurnsAParticipleAfterItIntoARelative) {
+  // "the man/men referred to": the participle after the head becomes a
+  // relative clause whose article follows the head.
+  const auto participio = [](TRegAcepcion& r) {
+    r.Tiempo = 20;
+    r.PosicionTraduccion = -1;  // nothing to reload
+  };
+  const struct {
+    const char* nucleo;
+    const char* traduccion;
+    uint8_t genero, numero;
+    const char* previo;
+  } casos[] = {
+      {"man", "hombre", 1, 1, "al que se "},
+      {"men", "hombre", 1, 2, "a los que se "},
+      {"woman", "mujer", 2, 1, "a la que se "},
+  };
+  for (const auto& c : casos) {
+    Nueva();
+    Clausula({{"the", 'I', "el"},
+              {c.nucleo, 'H', c.traduccion, 0, c.genero, c.numero},
+              {"referred", 'A', "referido a", 1, 1, 1, false, participio}},
+             10);
+    ColocarAdjetivosDeComparacion(dic_.Contexto(), e(), 1, 0, 1, 0);
+    EXPECT_EQ(Orden(), "012") << c.nucleo;
+    const TRegAcepcion* r = RegistroDeAcepcion(e(), 2, 0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(TextoDe(r->TextoPrevio), std::string(c.previo)) << c.nucleo;
+    EXPECT_EQ(T(2), "referido") << c.nucleo;
+  }
+}
+
 TEST_F(ReglasDeOrden, TheExclamativeQueOpensItsGroup) {
   // "what a day", "what a cute girl": the article dropped by the degree rules prints nothing,
   // so "qué" stands before the noun and the qualifying adjective still goes after it.
