@@ -137,9 +137,8 @@ void ConcordarPredicadoDeCopula(TArchivosDiccionario* contexto, TRegGlobalIng* e
       }
     } else if (letra == 'A') {
       e->FuncionDePalabra2[w] = 'D';
-      // The copula is the main verb of the predicate (recorded where it stands).
-      e->PosicionVerboPrincipal = verbo;
-      e->VerboDeClausula = verbo;
+      e->PosicionVerboPrincipal = 1;
+      e->VerboDeClausula = 1;
       if (EsAdjetivoPredicativo(e, w)) {
         if (ObtenerClaseDeSegmentoPalabra(e, w) == 8) {
           const char* articulo = predicado == 1 ? (genero == 2 ? "una" : "un")

@@ -4,6 +4,7 @@
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/spanish_out/ComparisonClauses.h"
+#include "qtxpro/engine/spanish_out/CopulaPredicateAgreement.h"
 #include "qtxpro/engine/spanish_out/OfHowVerbFirst.h"
 #include "qtxpro/engine/spanish_out/OrderPreparation.h"
 #include "qtxpro/engine/spanish_out/SegmentPlacement.h"
@@ -108,6 +109,26 @@ TEST_F(ReglasDeOrden, AdverbsAfterAVerbThatSpansWords) {
   Clausula({{"like", 'K', "gustar", 1}, {"very", 'C', "muy"}, {".", 'N', "."}});
   TraducirAdverbiosTrasVerbo(e());
   EXPECT_EQ(T(1), "muy");
+}
+
+TEST_F(ReglasDeOrden, APredicateAdjectiveAgreesWithTheCopulasPersonAndGender) {
+  // "the girls are tall": "are" makes person 3 plural; the predicate takes
+  // the verb's gender. The main verb and the verb after the subject are
+  // recorded as 1 once a predicate adjective is met.
+  const auto presente = [](TRegAcepcion& r) {
+    r.Persona = 3;
+    r.Tiempo = 1;
+  };
+  Clausula({{"the", 'I', "la", 1, 2, 2},
+            {"girls", 'H', "chica", 0, 2, 2},
+            {"are", 'K', "ser", 6, 2, 1, false, presente},
+            {"tall", 'A', "alto", 1},
+            {".", 'N', "."}});
+  ConcordarPredicadoDeCopula(dic_.Contexto(), e(), 1, 2, 3);
+  EXPECT_EQ(T(3), "altas");
+  EXPECT_EQ(e()->FuncionDePalabra2[3], 'D');
+  EXPECT_EQ(e()->PosicionVerboPrincipal, 1);
+  EXPECT_EQ(e()->VerboDeClausula, 1);
 }
 
 TEST_F(ReglasDeOrden, VerbGenderIsCarriedToNounsOfBothGenders) {
