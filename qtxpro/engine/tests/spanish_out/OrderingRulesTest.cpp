@@ -89,6 +89,7 @@ TEST_F(ReglasDeOrden, AdverbsAfterAVerbThatSpansWords) {
       {"cuidar de", "too", "often", "demasiado a menudo"},
       {"cuidar de", "much", "often", "demasiado a menudo"},
       {"saber nadar", "too", "often", " a menudo"},
+      {"saber ir", "very", "often", "muy bien a menudo"},  // a two-letter infinitive counts
   };
   for (const Caso& c : casos) {
     Nueva();
