@@ -18,8 +18,8 @@
 namespace parlino {
 namespace {
 
-// A run of proper names stays below this many words; a longer run is joined
-// in pieces.
+// A run of proper names stays below this many words; a longer one is joined
+// as several runs.
 constexpr int32_t kMaxNombresUnidos = 15;
 constexpr std::size_t kMaxLargoDeNombres = 100;
 
