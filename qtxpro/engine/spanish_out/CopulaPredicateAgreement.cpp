@@ -137,8 +137,10 @@ void ConcordarPredicadoDeCopula(TArchivosDiccionario* contexto, TRegGlobalIng* e
       }
     } else if (letra == 'A') {
       e->FuncionDePalabra2[w] = 'D';
-      e->PosicionVerboPrincipal = 1;
-      e->VerboDeClausula = 1;
+      // The copula is the main verb of the predicate, recorded where it
+      // stands: the sentence context handed to the next sentence is read there.
+      e->PosicionVerboPrincipal = verbo;
+      e->VerboDeClausula = verbo;
       if (EsAdjetivoPredicativo(e, w)) {
         if (ObtenerClaseDeSegmentoPalabra(e, w) == 8) {
           const char* articulo = predicado == 1 ? (genero == 2 ? "una" : "un")

@@ -114,8 +114,8 @@ TEST_F(ReglasDeOrden, AdverbsAfterAVerbThatSpansWords) {
 
 TEST_F(ReglasDeOrden, APredicateAdjectiveAgreesWithTheCopulasPersonAndGender) {
   // "the girls are tall": "are" makes person 3 plural; the predicate takes
-  // the verb's gender. The main verb and the verb after the subject are
-  // recorded as 1 once a predicate adjective is met.
+  // the verb's gender. The copula is recorded as the main verb and the verb
+  // after the subject once a predicate adjective is met.
   const auto presente = [](TRegAcepcion& r) {
     r.Persona = 3;
     r.Tiempo = 1;
@@ -128,8 +128,8 @@ TEST_F(ReglasDeOrden, APredicateAdjectiveAgreesWithTheCopulasPersonAndGender) {
   ConcordarPredicadoDeCopula(dic_.Contexto(), e(), 1, 2, 3);
   EXPECT_EQ(T(3), "altas");
   EXPECT_EQ(e()->FuncionDePalabra2[3], 'D');
-  EXPECT_EQ(e()->PosicionVerboPrincipal, 1);
-  EXPECT_EQ(e()->VerboDeClausula, 1);
+  EXPECT_EQ(e()->PosicionVerboPrincipal, 2);
+  EXPECT_EQ(e()->VerboDeClausula, 2);
 }
 
 TEST_F(ReglasDeOrden, VerbGenderIsCarriedToNounsOfBothGenders) {
