@@ -76,6 +76,7 @@ class Comparacion {
     nucleo_ = k;
     pronombre_ = -1;
     lectura_ = LeerLecturaDestino(e_, k);
+    leida_ = true;
   }
 
   // After a clause of kind 20, 21 or 3 the clause only agrees with the last
@@ -170,7 +171,11 @@ class Comparacion {
         pronombre_ = -1;
       }
     } else if (letra == 'A') {
-      if (nucleo_ < 0 || nucleo_ != pronombre_) Concordar(p, lectura_);
+      // Before any head has been read the reading is only the starting one;
+      // agreeing with it would write a participle's relative for a singular
+      // head of no gender ("la mujer a lo que se refiere"). The head's
+      // participle agreement reaches these adjectives.
+      if (leida_ && (nucleo_ < 0 || nucleo_ != pronombre_)) Concordar(p, lectura_);
     } else {
       const bool nucleoPronombre = nucleo_ >= 0 && nucleo_ == pronombre_;
       if (EsPronombreNoPosesivo(e_, p, 0) && (!nucleoPronombre || p + 1 == pronombre_)) {
@@ -293,6 +298,7 @@ class Comparacion {
   int32_t nucleo_ = -1;
   int32_t pronombre_ = -1;
   TLecturaDestino lectura_;
+  bool leida_ = false;  // a head has been read (the reading outlives a cleared head)
   int32_t as_ = -1;
   bool nucleoFuera_ = false;
   int32_t adverbio_ = -1;

@@ -137,7 +137,8 @@ void ConcordarPredicadoDeCopula(TArchivosDiccionario* contexto, TRegGlobalIng* e
       }
     } else if (letra == 'A') {
       e->FuncionDePalabra2[w] = 'D';
-      // The copula is the main verb of the predicate (recorded where it stands).
+      // The copula is the main verb of the predicate, recorded where it
+      // stands: the sentence context handed to the next sentence is read there.
       e->PosicionVerboPrincipal = verbo;
       e->VerboDeClausula = verbo;
       if (EsAdjetivoPredicativo(e, w)) {

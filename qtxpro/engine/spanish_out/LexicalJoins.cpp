@@ -18,8 +18,8 @@
 namespace parlino {
 namespace {
 
-// Positions of a sense that no dictionary entry stands behind.
-// Runs of proper names longer than this are joined in pieces.
+// A run of proper names stays below this many words; a longer one is joined
+// as several runs.
 constexpr int32_t kMaxNombresUnidos = 15;
 constexpr std::size_t kMaxLargoDeNombres = 100;
 
@@ -187,14 +187,16 @@ void UnirNombresPropios(TRegGlobalIng* e) {
     for (int32_t j = 0; j < lw->Count; ++j) {
       const TRegAcepcion& r = Acepcion(lw, j)->Registro();
       if (r.NombrePropio == 1 && r.PalabrasExtra > extension) extension = r.PalabrasExtra;
-      if (r.PosicionExpresion != -1 && r.PalabrasExtra > extension) extension = r.PalabrasExtra;
+      // A linked dictionary expression counts its words less one, as a
+      // multiword sense counts the words after its first.
+      if (r.PosicionExpresion != -1 && r.DatoExpresion3 - 1 > extension) extension = r.DatoExpresion3 - 1;
     }
     if (extension > 0) ++extension;
     if (EnMayusculas(Acepcion(lw, propio)->Registro())) return;
     const bool guionW = TieneAcepcionConGuion(e->LecturasPorPalabra, w);
     int32_t d = 1;
     std::size_t largo = 0;
-    while (w + d < n && d < kMaxNombresUnidos) {
+    while (w + d < n && d + 1 < kMaxNombresUnidos) {
       const int32_t s = SentidoPropio(e, w + d);
       if (s < 0 || TieneAcepcionConGuion(e->LecturasPorPalabra, w + d) != guionW ||
           EnMayusculas(Acepcion(Lista(e, w + d), s)->Registro())) {
@@ -225,6 +227,7 @@ void UnirNombresPropios(TRegGlobalIng* e) {
       const TAcepcion* nombre = Acepcion(lw, lw->Count - 1);
       TRegAcepcion& a = AgregarDerivada(e, w, nombre, 'A', static_cast<uint8_t>(d - 1));
       a.Subcategoria = 11;
+      a.MarcaDeModificador = 1;
     }
     w += d;
   }

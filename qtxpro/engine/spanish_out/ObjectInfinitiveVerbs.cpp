@@ -24,8 +24,7 @@ constexpr uint8_t kObjetoEInfinitivo = 2;  // the English entry's number byte
 constexpr uint8_t kCategoriaDeSigno = 10;
 constexpr uint8_t kSinElegir = 250;
 
-// Verbs whose object is the subject of the infinitive after it. ("dictate": the source list
-// spells it "dicate", which is no English word.)
+// Verbs whose object is the subject of the infinitive after it.
 bool EsFormaDeObjetoEInfinitivo(TRegGlobalIng* e, int32_t p, int32_t j) {
   for (const char* v : {"give", "hint", "inform", "dictate", "tell", "cause", "solicit"}) {
     if (EsTextoInglesAcepcion(e, p, j, v)) return true;

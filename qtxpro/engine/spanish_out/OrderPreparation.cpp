@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_out/OrderPreparation.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <string>
@@ -38,19 +39,16 @@ void AdelantarBeConPreposicion(TRegGlobalIng* e, int32_t p) {
   if (EnOrdenDestino(e, destino)) MoverPalabraDestino(e, p, destino);
 }
 
-// The text of the second word of a translation, up to the next blank.
-std::string SegundaPalabra(const std::string& t) {
+// The translation's second word (up to the next blank) ends in -ar, -er or
+// -ir, and the translation up to there is longer than two characters.
+bool SegundaPalabraEsInfinitivo(const std::string& t) {
   const size_t blanco = t.find(' ');
-  if (blanco == std::string::npos) return "";
-  const size_t fin = t.find(' ', blanco + 1);
-  return t.substr(blanco + 1, fin == std::string::npos ? std::string::npos : fin - blanco - 1);
-}
-
-bool EsInfinitivoEspanol(const std::string& palabra) {
-  if (palabra.size() <= 2) return false;
-  const std::string fin = palabra.substr(palabra.size() - 2);
-  return IgualesSinMayusculas(fin.c_str(), "ar") || IgualesSinMayusculas(fin.c_str(), "er") ||
-         IgualesSinMayusculas(fin.c_str(), "ir");
+  if (blanco == std::string::npos) return false;
+  const size_t fin = std::min(t.find(' ', blanco + 1), t.size());
+  if (fin <= 2 || fin - blanco - 1 < 2) return false;
+  const std::string final = t.substr(fin - 2, 2);
+  return IgualesSinMayusculas(final.c_str(), "ar") || IgualesSinMayusculas(final.c_str(), "er") ||
+         IgualesSinMayusculas(final.c_str(), "ir");
 }
 
 }  // namespace
@@ -105,7 +103,7 @@ void TraducirAdverbiosTrasVerbo(TRegGlobalIng* e) {
       }
       continue;
     }
-    const bool infinitivo = EsInfinitivoEspanol(SegundaPalabra(traduccion));
+    const bool infinitivo = SegundaPalabraEsInfinitivo(traduccion);
     std::string texto;
     for (int32_t j = i + 1; j < n - 1 && LetraDe(e, j) == 'C'; ++j) {
       if (j > i + 1) texto += ' ';

@@ -522,16 +522,16 @@ int32_t TCierre::Paso3(int32_t tomarNumero) {
 }
 
 // Only when the lexical analysis' counter says the clause is still open: a
-// predicate after the verb's complement.
+// predicate after the verb's complement. Every other committed verb group
+// leaves the verb settled (state 2).
 void TCierre::PredicadoTrasVerbo(int32_t ultima, int32_t n) {
   int32_t finDePredicado = -1;
-  if (e_->ComplementoCerrado != 0 || e_->ContadorDeLexico != 10 || e_->ContadorDeSujetos <= 0 ||
-      (EsTextoInglesAcepcion(e_, ultima, e_->AcepcionElegida[ultima], "be") &&
-       BuscarFinDePredicado(c_, e_, ultima, finDePredicado) == 0)) {
-    return;
-  }
+  const bool abierto =
+      e_->ComplementoCerrado == 0 && e_->ContadorDeLexico == 10 && e_->ContadorDeSujetos > 0 &&
+      !(EsTextoInglesAcepcion(e_, ultima, e_->AcepcionElegida[ultima], "be") &&
+        BuscarFinDePredicado(c_, e_, ultima, finDePredicado) == 0);
   int32_t fin = -1;
-  if (PuedeSerCategoriaEnSubcategoriasComunes(c_, e_, ultima, 'K')) {
+  if (abierto && PuedeSerCategoriaEnSubcategoriasComunes(c_, e_, ultima, 'K')) {
     const int32_t w = e_->PalabraActual;
     const bool coma = Es(w, ',');
     const int32_t desde = coma ? w : w - 1;
@@ -561,7 +561,7 @@ void TCierre::PredicadoTrasVerbo(int32_t ultima, int32_t n) {
     if (fin >= 0) e_->FinDeVerbo = fin;
   }
   e_->EstadoDeVerbo = 2;
-  e_->InicioDePredicado = ultima;
+  if (e_->ContadorDeLexico == 10) e_->InicioDePredicado = ultima;
 }
 
 void TCierre::ConcordarVerbo() {

@@ -34,7 +34,7 @@ void Agregar(OracionDePrueba& o, const std::string& t) {
     o.Palabra(t, {{.Letra = 'A', .Subcategoria = 3}});
   else if (t == "her")
     o.Palabra(t, {{.Letra = 'F', .Subcategoria = 2, .Genero = 2}, {.Letra = 'A', .Subcategoria = 3}});
-  else if (t == "me")
+  else if (t == "me" || t == "you" || t == "us" || t == "them" || t == "it")
     o.Palabra(t, {{.Letra = 'F', .Subcategoria = 2}});
   else if (t == "'s")
     o.Palabra(t, {{.Letra = 'H'}});
@@ -58,6 +58,10 @@ TEST(NounPhraseAgreementScanner, PersonGenderAndHead) {
       {{"me"}, 0, 0, -5},
       {{"me"}, 1, 1, 0, 1},
       {{"her"}, 3, 2, 0, 1},
+      {{"you"}, 2, 1, 0, 1},
+      {{"it"}, 3, 1, 0, 1},
+      {{"us"}, 4, 1, 0, 1},
+      {{"them"}, 6, 1, 0, 1},
       {{"her", "house"}, 3, 1, 1, 1},  // a determiner before a noun phrase
   };
   for (const Caso& c : casos) {

@@ -4,6 +4,7 @@
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/spanish_out/ComparisonClauses.h"
+#include "qtxpro/engine/spanish_out/CopulaPredicateAgreement.h"
 #include "qtxpro/engine/spanish_out/OfHowVerbFirst.h"
 #include "qtxpro/engine/spanish_out/OrderPreparation.h"
 #include "qtxpro/engine/spanish_out/SegmentPlacement.h"
@@ -88,6 +89,7 @@ TEST_F(ReglasDeOrden, AdverbsAfterAVerbThatSpansWords) {
       {"cuidar de", "too", "often", "demasiado a menudo"},
       {"cuidar de", "much", "often", "demasiado a menudo"},
       {"saber nadar", "too", "often", " a menudo"},
+      {"saber ir", "very", "often", "muy bien a menudo"},  // a two-letter infinitive counts
   };
   for (const Caso& c : casos) {
     Nueva();
@@ -108,6 +110,26 @@ TEST_F(ReglasDeOrden, AdverbsAfterAVerbThatSpansWords) {
   Clausula({{"like", 'K', "gustar", 1}, {"very", 'C', "muy"}, {".", 'N', "."}});
   TraducirAdverbiosTrasVerbo(e());
   EXPECT_EQ(T(1), "muy");
+}
+
+TEST_F(ReglasDeOrden, APredicateAdjectiveAgreesWithTheCopulasPersonAndGender) {
+  // "the girls are tall": "are" makes person 3 plural; the predicate takes
+  // the verb's gender. The copula is recorded as the main verb and the verb
+  // after the subject once a predicate adjective is met.
+  const auto presente = [](TRegAcepcion& r) {
+    r.Persona = 3;
+    r.Tiempo = 1;
+  };
+  Clausula({{"the", 'I', "la", 1, 2, 2},
+            {"girls", 'H', "chica", 0, 2, 2},
+            {"are", 'K', "ser", 6, 2, 1, false, presente},
+            {"tall", 'A', "alto", 1},
+            {".", 'N', "."}});
+  ConcordarPredicadoDeCopula(dic_.Contexto(), e(), 1, 2, 3);
+  EXPECT_EQ(T(3), "altas");
+  EXPECT_EQ(e()->FuncionDePalabra2[3], 'D');
+  EXPECT_EQ(e()->PosicionVerboPrincipal, 2);
+  EXPECT_EQ(e()->VerboDeClausula, 2);
 }
 
 TEST_F(ReglasDeOrden, VerbGenderIsCarriedToNounsOfBothGenders) {
@@ -405,6 +427,38 @@ TEST_F(ReglasDeOrden, ComparisonGroups) {
   EXPECT_EQ(Orden(), "01234");
   EXPECT_EQ(T(2), "rojas");
   EXPECT_EQ(T(4), "nuevas");
+}
+
+TEST_F(ReglasDeOrden, AComparisonHeadTurnsAParticipleAfterItIntoARelative) {
+  // "the man/men referred to": the participle after the head becomes a
+  // relative clause whose article follows the head.
+  const auto participio = [](TRegAcepcion& r) {
+    r.Tiempo = 20;
+    r.PosicionTraduccion = -1;  // nothing to reload
+  };
+  const struct {
+    const char* nucleo;
+    const char* traduccion;
+    uint8_t genero, numero;
+    const char* previo;
+  } casos[] = {
+      {"man", "hombre", 1, 1, "al que se "},
+      {"men", "hombre", 1, 2, "a los que se "},
+      {"woman", "mujer", 2, 1, "a la que se "},
+  };
+  for (const auto& c : casos) {
+    Nueva();
+    Clausula({{"the", 'I', "el"},
+              {c.nucleo, 'H', c.traduccion, 0, c.genero, c.numero},
+              {"referred", 'A', "referido a", 1, 1, 1, false, participio}},
+             10);
+    ColocarAdjetivosDeComparacion(dic_.Contexto(), e(), 1, 0, 1, 0);
+    EXPECT_EQ(Orden(), "012") << c.nucleo;
+    const TRegAcepcion* r = RegistroDeAcepcion(e(), 2, 0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(TextoDe(r->TextoPrevio), std::string(c.previo)) << c.nucleo;
+    EXPECT_EQ(T(2), "referido") << c.nucleo;
+  }
 }
 
 TEST_F(ReglasDeOrden, TheExclamativeQueOpensItsGroup) {

@@ -96,6 +96,27 @@ TEST(ThatAndClauseClosing, ThePatternIsReadOnlyUpToTheGivenLastIndex) {
   EXPECT_EQ(patron[2], 'K') << "nothing written past the last index";
 }
 
+// A committed verb group settles the clause verb (state 2); the predicate
+// start is recorded only under the lexical counter 10.
+TEST(ThatAndClauseClosing, ACommittedVerbGroupLeavesTheVerbSettled) {
+  for (const int32_t contador : {0, 10}) {
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1}});
+    o.Palabra("sleeps", {{.Letra = 'K', .Traduccion = "dormir"}});
+    o.Confirmar(0, 'F', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    e->ContadorDeLexico = contador;
+    e->InicioDePredicado = -1;
+    char patron[8] = "K";
+    uint8_t sentidos[8] = {};
+    CerrarClausulaCondicional(nullptr, e, patron, 0, 7, sentidos);
+    EXPECT_EQ(e->LetrasAsignadas[1], 'K') << contador;
+    EXPECT_EQ(e->EstadoDeVerbo, 2) << contador;
+    EXPECT_EQ(e->InicioDePredicado, contador == 10 ? 1 : -1) << contador;
+  }
+}
+
 TEST(ThatAndClauseClosing, ThatBeforeADemonstrativeIsAConjunctionWithTheSubjunctive) {
   OracionDePrueba o;
   o.Palabra("said", {{.Letra = 'K', .Traduccion = "decir"}});

@@ -82,16 +82,20 @@ TEST(TransferSenseQueries, SegmentsTextsAndMarksOfSenses) {
 }
 
 TEST(TransferSenseQueries, CompoundPrepositionLeavesTheWordsAsTheyWere) {
-  OracionDePrueba o;
-  o.Palabra("in", {{.Letra = 'G'}, {.Letra = 'G', .PalabrasExtra = 2}});
-  o.Palabra("front", {{.Letra = 'H'}});
-  o.Palabra("of", {{.Letra = 'G'}});
-  TRegGlobalIng* e = o.Estado();
-  const int32_t palabras = ContarPalabrasDeOracion(e);
-  EXPECT_FALSE(PuedeSerPreposicionCompuesta(nullptr, e, 0, 0)) << "a one-word sense";
-  PuedeSerPreposicionCompuesta(nullptr, e, 0, 1);
-  EXPECT_EQ(ContarPalabrasDeOracion(e), palabras);
-  EXPECT_FALSE(PuedeSerPreposicionCompuesta(nullptr, e, 5, 0));
+  // "in front of" joined reads as a preposition; "ice cream" joined is a noun.
+  for (const char letra : {'G', 'H'}) {
+    OracionDePrueba o;
+    o.Palabra("in", {{.Letra = 'G'}, {.Letra = letra, .PalabrasExtra = 2}});
+    o.Palabra("front", {{.Letra = 'H'}});
+    o.Palabra("of", {{.Letra = 'G'}});
+    TRegGlobalIng* e = o.Estado();
+    const int32_t palabras = ContarPalabrasDeOracion(e);
+    EXPECT_FALSE(PuedeSerPreposicionCompuesta(nullptr, e, 0, 0)) << "a one-word sense";
+    EXPECT_EQ(PuedeSerPreposicionCompuesta(nullptr, e, 0, 1), letra == 'G') << letra;
+    EXPECT_EQ(ContarPalabrasDeOracion(e), palabras) << letra;
+    EXPECT_EQ(e->LetraLexica[0], kLetraAbierta) << letra;
+    EXPECT_FALSE(PuedeSerPreposicionCompuesta(nullptr, e, 5, 0));
+  }
 }
 
 // "want | something |": the placeholder noun of the segment takes the
