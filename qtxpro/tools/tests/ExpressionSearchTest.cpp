@@ -2,6 +2,7 @@
 // three modes, the restrictions, the variants, the not-found report, and
 // the state it gives back on every path.
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -216,22 +217,21 @@ class ExpressionSearchTest : public QObject {
   void theWindowSearchesShowsAndRestrictsAsTheUserExpects() {
     QStringList messages;
     TFormExpressionBuilder window(nullptr, "make", std::make_unique<FakeDialogs>(&messages));
-    auto* entry = window.findChild<QLineEdit*>("WordEntry");
+    QComboBox* entry = window.WordEntry;
     QAction* search = window.Action("actionSearchPhrases");
     for (const char* text : {"ma ke", "ma-ke", "ma*", "  "}) {
-      entry->setText(text);
+      entry->setEditText(text);
       QVERIFY2(!search->isEnabled(), text);
     }
-    entry->setText("make execute search");
-    QVERIFY(search->isEnabled() == false);  // a blank: only the typed command runs it
-    QVERIFY(window.RunTypedCommand(entry->text()) > 0);
+    // The typed command is cut out and the word searched.
+    entry->setEditText("make execute search");
     QCOMPARE(window.Search().FSearchedWord, std::string("make"));
     QCOMPARE(window.findChild<QLabel*>("labelFoundPhrases")->text(),
              QString("\"make\" 2 Matches Found"));
     auto* output = window.findChild<QListWidget*>("listOutput");
     QVERIFY(output->count() >= 1);
     QVERIFY(output->item(0)->text().startsWith(QString::fromUtf8("\u2022 make up  (")));
-    QVERIFY(entry->text().isEmpty());
+    QVERIFY(entry->currentText().isEmpty());
 
     // Releasing one button of the full set keeps it alone; releasing it
     // again puts all seven down.
