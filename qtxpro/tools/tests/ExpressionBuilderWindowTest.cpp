@@ -384,6 +384,21 @@ class BundledExpressionBuilderCases : public QObject {
     }
   }
 
+  void theDirectionGoesToTheWordsTranslation() {
+    // No word found yet: the other language's "word".
+    auto window = NewWindow();
+    QCOMPARE(window->size(), QSize(575, 430));  // no saved place: the minimum size
+    window->Action("actionChangeDirectionOfTranslation")->trigger();
+    QVERIFY(!GeneralOptions.EnglishToSpanish);
+    QCOMPARE(window->Search().FSearchedWord, std::string("palabra"));
+    // Back to English: the first translation of "palabra" where it has phrases.
+    window->Action("actionChangeDirectionOfTranslation")->trigger();
+    QVERIFY(GeneralOptions.EnglishToSpanish);
+    QCOMPARE(window->Search().FSearchedWord, std::string("word"));
+    QCOMPARE(window->windowTitle(), QString("Expression Builder - [word]"));
+    QVERIFY(messages_.isEmpty());
+  }
+
   void walksNotFoundHistoryAndPrinting() {
     QTemporaryDir logs;
     FileLocations[FileLocation::Logs] = logs.path().toStdString();
