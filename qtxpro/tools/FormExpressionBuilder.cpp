@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -343,9 +344,11 @@ void TFormExpressionBuilder::BuildBars(QVBoxLayout* layout) {
   SearchToolbar->addAction(Action("actionSearchPhrases"));
   if (auto* button = SearchToolbar->widgetForAction(Action("actionSearchPhrases")))
     button->setObjectName("buttonSearch");
-  bars->addWidget(StandardToolbar);
-  bars->addWidget(SearchToolbar, 1);
+  // Captions without pictures are too wide for one row at the window's
+  // minimum width: the entry gets a row of its own.
+  bars->addWidget(StandardToolbar, 1);
   layout->addLayout(bars);
+  layout->addWidget(SearchToolbar);
 
   panelDictionaryBrowser = new TDictionaryBrowserPanel(WordEntry, false, this);
   panelDictionaryBrowser->setObjectName("panelDictionaryBrowser");
@@ -357,7 +360,8 @@ void TFormExpressionBuilder::BuildBars(QVBoxLayout* layout) {
     parameters.RequireLinks = true;
     return parameters;
   });
-  layout->addWidget(panelDictionaryBrowser);
+  // The browser opens over the window under the entry, as a drop-down.
+  panelDictionaryBrowser->installEventFilter(this);
 
   SpanishAccentsToolbar = new QToolBar(this);
   SpanishAccentsToolbar->setObjectName("SpanishAccentsToolbar");
@@ -508,11 +512,33 @@ void TFormExpressionBuilder::BuildControls() {
   auto* bottom = new QHBoxLayout;
   ControlsToolbar = new QToolBar(this);
   ControlsToolbar->setObjectName("ControlsToolbar");
-  for (const char* name :
-       {"actionHome", "actionBack", "actionForward", "actionAddCurrentWordToFavoriteWords",
-        "actionPreviousWord", "actionNextWord", "actionDictionary", "actionMirrorThesaurus",
-        "actionConjugate", "actionToolbarsSpanishAccents"})
-    ControlsToolbar->addAction(Action(name));
+  ControlsToolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  const struct {
+    const char* Name;
+    QStyle::StandardPixmap Picture;
+    const char* Mark;  // a short caption where no picture fits
+  } controls[] = {{"actionHome", QStyle::SP_DirHomeIcon, nullptr},
+                  {"actionBack", QStyle::SP_ArrowBack, nullptr},
+                  {"actionForward", QStyle::SP_ArrowForward, nullptr},
+                  {"actionAddCurrentWordToFavoriteWords", QStyle::SP_DialogSaveButton, nullptr},
+                  {"actionPreviousWord", QStyle::SP_MediaSkipBackward, nullptr},
+                  {"actionNextWord", QStyle::SP_MediaSkipForward, nullptr},
+                  {"actionDictionary", QStyle::SP_CustomBase, "D"},
+                  {"actionMirrorThesaurus", QStyle::SP_CustomBase, "S"},
+                  {"actionConjugate", QStyle::SP_CustomBase, "C"},
+                  {"actionToolbarsSpanishAccents", QStyle::SP_CustomBase, "\u00E1"}};
+  for (const auto& control : controls) {
+    QAction* action = Action(control.Name);
+    if (control.Mark == nullptr) action->setIcon(style()->standardIcon(control.Picture));
+    ControlsToolbar->addAction(action);
+    auto* button = qobject_cast<QToolButton*>(ControlsToolbar->widgetForAction(action));
+    if (control.Mark == nullptr || button == nullptr) continue;
+    const QString mark = QString::fromUtf8(control.Mark);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setText(mark);
+    // The button takes the action's caption again at every change of it.
+    connect(action, &QAction::changed, button, [button, mark] { button->setText(mark); });
+  }
   for (auto [name, menu, menuName] :
        {std::tuple{"actionBack", &popupmenuBackHistory, "popupmenuBackHistory"},
         std::tuple{"actionForward", &popupmenuForwardHistory, "popupmenuForwardHistory"}}) {
@@ -528,9 +554,10 @@ void TFormExpressionBuilder::BuildControls() {
   ProgressPanel->setObjectName("ProgressPanel");
   ProgressBar = new QProgressBar(ProgressPanel);
   ProgressBar->setObjectName("ProgressBar");
-  ProgressBar->setRange(0, 0);
+  ProgressBar->setRange(0, 1);
   ProgressBar->setTextVisible(false);
   ProgressBar->reset();
+  ProgressBar->setMinimumWidth(80);
   ProgressPanel->addWidget(ProgressBar);
   buttonStopProcess = new QPushButton(ProgressPanel);
   buttonStopProcess->setObjectName("buttonStopProcess");
@@ -907,13 +934,23 @@ void TFormExpressionBuilder::actionSearchPhrasesExecute() {
   } else {
     search_.SearchWordPhrases(ToCp1252(kept));
   }
-  if (search_.FSearchResult == 1) WordEntry->insertItem(0, kept);
+  if (search_.FSearchResult == 1) KeepEntryWord(kept);
 }
 
 void TFormExpressionBuilder::SearchFromBrowser(const QString& headword) {
   if (search_.Searching()) return;
   SearchWordPhrases(ToCp1252(headword));
-  if (search_.FSearchResult == 1) WordEntry->insertItem(0, headword);
+  if (search_.FSearchResult == 1) KeepEntryWord(headword);
+}
+
+void TFormExpressionBuilder::KeepEntryWord(const QString& word) {
+  // The first item of an empty list would become the entry's text and
+  // start the browser again: the entry stays as the search left it.
+  entryHandlerAttached_ = false;
+  const QString shown = WordEntry->currentText();
+  WordEntry->insertItem(0, word);
+  if (WordEntry->currentText() != shown) WordEntry->setEditText(shown);
+  entryHandlerAttached_ = true;
 }
 
 void TFormExpressionBuilder::SearchWordPhrases(const std::string& word) {
@@ -1296,7 +1333,21 @@ void TFormExpressionBuilder::StepFoundPhrase(bool previous) {
   listFoundPhrasesClick();
 }
 
+void TFormExpressionBuilder::PlaceBrowser() {
+  const QRect entry = SearchToolbar->geometry();
+  panelDictionaryBrowser->setGeometry(entry.left(), entry.bottom() + 1, entry.width(),
+                                      panelDictionaryBrowser->sizeHint().height());
+  panelDictionaryBrowser->raise();
+}
+
+void TFormExpressionBuilder::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (panelDictionaryBrowser->isVisible()) PlaceBrowser();
+}
+
 bool TFormExpressionBuilder::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == panelDictionaryBrowser && event->type() == QEvent::Show) PlaceBrowser();
+  if (IsToolEntryKeyTarget(watched, WordEntry) && IsWindowCommandKey(this, event)) return true;
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (IsToolEntryKeyTarget(watched, WordEntry)) {

@@ -121,6 +121,7 @@ class TFormExpressionBuilder : public QDialog, private TExpressionSearchHost {
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   std::string EntryText() override;
@@ -146,11 +147,14 @@ class TFormExpressionBuilder : public QDialog, private TExpressionSearchHost {
   void RefillWordEntry();
   void actionSearchPhrasesExecute();
   void SearchFromBrowser(const QString& headword);
+  // The word a search found goes to the top of the entry's drop-down list.
+  void KeepEntryWord(const QString& word);
   void SetBusy(bool busy);
   void SetMode(std::uint8_t mode);
   void SetSpanishAccents(bool shown);
   void Copy();
   void StepFoundPhrase(bool previous);
+  void PlaceBrowser();
   void HistoryMenuItemClick(int32_t index);
 
   TExpressionSearch search_;

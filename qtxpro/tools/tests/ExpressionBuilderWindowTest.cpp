@@ -22,6 +22,7 @@
 #include "qtxpro/tools/DictionaryBrowserPanel.h"
 #include "qtxpro/tools/FormExpressionBuilder.h"
 #include "qtxpro/tools/FormImages.h"
+#include "qtxpro/tools/ToolCommands.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
 #include "testing/FixtureDatabases.h"
@@ -126,6 +127,13 @@ class ExpressionBuilderWindowTest : public QObject {
     QTest::keyClick(window.get(), Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(phrases->currentRow(), 0);
 
+    // The window's commands win over the entry's line editing keys
+    // (Ctrl+E goes to the end of the line on this platform).
+    QKeyEvent dictionaryKey(QEvent::ShortcutOverride, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(IsWindowCommandKey(window.get(), &dictionaryKey));
+    QKeyEvent endOfLine(QEvent::ShortcutOverride, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(!IsWindowCommandKey(window.get(), &endOfLine));
+
     // A character typed in the lists goes to the tools' command box, with
     // the builder as the target.
     TFormImages& images = TFormImages::Instance();
@@ -155,6 +163,9 @@ class ExpressionBuilderWindowTest : public QObject {
     browser->listDictionaryBrowserClick();
     QCOMPARE(window->Search().FSearchedWord, std::string("make"));
     QCOMPARE(window->WordEntry->itemText(0), QString("make"));
+    // The search closed the browser and left the entry empty.
+    QVERIFY(browser->isHidden());
+    QCOMPARE(window->WordEntry->currentText(), QString());
   }
 
   void progressFollowsTheScanAndStopEndsTheSearch() {
