@@ -921,6 +921,7 @@ void TFormExpressionBuilder::actionSearchPhrasesExecute() {
   // meanwhile finds the command inert.
   if (searchCommandRunning_ || search_.Searching()) return;
   const TRunningCommand running(searchCommandRunning_);
+  const TToolWindowLife::Busy busy(life_);
   QCoreApplication::processEvents();
   while (panelDictionaryBrowser->Filling()) QCoreApplication::processEvents();
   if (!entryHandlerAttached_) return;
@@ -954,6 +955,7 @@ void TFormExpressionBuilder::KeepEntryWord(const QString& word) {
 }
 
 void TFormExpressionBuilder::SearchWordPhrases(const std::string& word) {
+  const TToolWindowLife::Busy busy(life_);
   ControlsToSearch();
   search_.SearchWordPhrases(CutToolWord(word));
 }
@@ -1166,6 +1168,7 @@ void TFormExpressionBuilder::GoToHistory(int32_t index, bool refreshLeft) {
   // A second command while this one's search pumps events finds it inert.
   if (FCommandLock || search_.Searching() || index < 0 || index > FHistory.LastIndex()) return;
   const TRunningCommand lock(FCommandLock);
+  const TToolWindowLife::Busy busy(life_);
   TExpressionBuilderHistoryRecord record;
   if (refreshLeft && FHistory.Current >= 0 && FHistory.ReadCurrent(record)) {
     record.General = GeneralOptions;
@@ -1221,7 +1224,8 @@ void TFormExpressionBuilder::UpdateNavigationActions() {
 
 void TFormExpressionBuilder::StepWord(bool previous) {
   if (FCommandLock || search_.Searching()) return;
-  FCommandLock = true;
+  const TRunningCommand lock(FCommandLock);
+  const TToolWindowLife::Busy busy(life_);
   QApplication::setOverrideCursor(Qt::BusyCursor);
   SetBusy(true);
   const std::int32_t savedFirst = search_.FFirstPosition;
@@ -1269,13 +1273,13 @@ void TFormExpressionBuilder::StepWord(bool previous) {
     search_.FLastPosition = savedLast;
   }
   QApplication::restoreOverrideCursor();
-  FCommandLock = false;
   UpdateNavigationActions();
 }
 
 void TFormExpressionBuilder::actionChangeDirectionOfTranslationExecute() {
   if (directionRunning_) return;
   const TRunningCommand running(directionRunning_);
+  const TToolWindowLife::Busy busy(life_);
   if (!search_.Searching()) {
     const std::string translation = search_.FirstTranslation();
     GeneralOptions.EnglishToSpanish = !GeneralOptions.EnglishToSpanish;
@@ -1392,6 +1396,11 @@ void TFormExpressionBuilder::keyPressEvent(QKeyEvent* event) {
   }
   if (ForwardCommandKey(this, event)) return;
   QDialog::keyPressEvent(event);
+}
+
+void TFormExpressionBuilder::closeEvent(QCloseEvent* event) {
+  life_.Closing();
+  QDialog::closeEvent(event);
 }
 
 void TFormExpressionBuilder::showEvent(QShowEvent* event) {

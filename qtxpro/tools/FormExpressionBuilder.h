@@ -15,6 +15,7 @@
 #include "qtxpro/tools/ExpressionSearch.h"
 #include "qtxpro/tools/SearchHistory.h"
 #include "qtxpro/tools/ToolDialogs.h"
+#include "qtxpro/tools/ToolWindows.h"
 
 class QAction;
 class QComboBox;
@@ -122,6 +123,7 @@ class TFormExpressionBuilder : public QDialog, private TExpressionSearchHost {
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   std::string EntryText() override;
@@ -157,6 +159,8 @@ class TFormExpressionBuilder : public QDialog, private TExpressionSearchHost {
   void PlaceBrowser();
   void HistoryMenuItemClick(int32_t index);
 
+  // A window closed while a search lets events run goes when it ends.
+  TToolWindowLife life_{this};
   TExpressionSearch search_;
   THistory FHistory;
   bool FCommandLock = false;

@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
+#include <QTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -195,6 +197,29 @@ class ExpressionBuilderWindowTest : public QObject {
     QCOMPARE(window->ProgressBar->value(), 0);
     window->SearchWordPhrases("make");
     QCOMPARE(window->Search().FSearchResult, std::uint8_t{1});
+  }
+
+  void aWindowClosedWhileASearchRunsGoesWhenItEnds() {
+    QPointer<TFormExpressionBuilder> window =
+        new TFormExpressionBuilder(nullptr, "care", std::make_unique<SilentDialogs>(&messages_));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    bool closedDuringSearch = false;
+    // The search command lets pending events run first; the containing
+    // pass then scans the whole file and lets events run between blocks.
+    QTimer::singleShot(0, window, [&] {
+      QTimer::singleShot(0, window, [&] {
+        closedDuringSearch = window->Search().Searching();
+        window->close();
+      });
+    });
+    window->Action("actionContaining")->trigger();
+    window->WordEntry->setEditText("care");
+    window->Action("actionSearchPhrases")->trigger();
+    QVERIFY(closedDuringSearch);
+    QVERIFY(!window.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
   }
 
   void barsAccentsAndTheOptionsNotice() {
