@@ -25,6 +25,7 @@
 #include "qtxpro/tools/FormExpressionBuilder.h"
 #include "qtxpro/tools/FormImages.h"
 #include "qtxpro/tools/ToolCommands.h"
+#include "qtxpro/tools/tests/BuilderTestDialogs.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
 #include "testing/FixtureDatabases.h"
@@ -32,14 +33,7 @@
 namespace parlino {
 namespace {
 
-class SilentDialogs : public TExpressionBuilderDialogs {
- public:
-  QStringList* messages;
-  explicit SilentDialogs(QStringList* m) : messages(m) {}
-  void NoPhrasesFound(QWidget*, const QString&, const QString& message) override {
-    messages->append(message);
-  }
-};
+using SilentDialogs = tooltest::RecordingBuilderDialogs;
 
 QStringList Items(const QListWidget* list) {
   QStringList items;

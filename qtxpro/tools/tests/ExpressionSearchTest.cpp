@@ -19,6 +19,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/tools/ExpressionSearch.h"
 #include "qtxpro/tools/FormExpressionBuilder.h"
+#include "qtxpro/tools/tests/BuilderTestDialogs.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
 #include "testing/FixtureDatabases.h"
@@ -63,14 +64,7 @@ QStringList List(const Strings& strings) {
   return list;
 }
 
-class FakeDialogs : public TExpressionBuilderDialogs {
- public:
-  QStringList* messages;
-  explicit FakeDialogs(QStringList* m) : messages(m) {}
-  void NoPhrasesFound(QWidget*, const QString&, const QString& message) override {
-    messages->append(message);
-  }
-};
+using FakeDialogs = tooltest::RecordingBuilderDialogs;
 
 class ExpressionSearchTest : public QObject {
   Q_OBJECT
