@@ -3,7 +3,9 @@
 // base forms of the word, and a "*ing" pattern that scans the whole English
 // file with the window's event loop run after every block; and the other
 // tools over the same dictionary: one conjugator display (both tables) and
-// the thesaurus tree of a word with many senses, with the most synonyms.
+// the thesaurus tree of a word with many senses, with the most synonyms;
+// the expression builder's combined search of a Spanish verb with all its
+// conjugated forms.
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -18,6 +20,7 @@
 #include "qtxpro/base/UserIndexes.h"
 #include "qtxpro/tools/ConjugationTables.h"
 #include "qtxpro/tools/DictionarySearch.h"
+#include "qtxpro/tools/ExpressionSearch.h"
 #include "qtxpro/tools/ThesaurusSearch.h"
 
 namespace parlino {
@@ -122,6 +125,34 @@ void ThesaurusTree(benchmark::State& state) {
   state.counters["words"] = search.SourceTreeTotal() + search.TargetTreeTotal();
 }
 BENCHMARK(ThesaurusTree)->Unit(benchmark::kMillisecond);
+
+class QuietBuilderHost : public TExpressionSearchHost {
+ public:
+  int NotFound = 0;
+  std::string EntryText() override { return {}; }
+  void NoPhrasesFound(const std::string&, std::uint8_t, bool, bool) override { ++NotFound; }
+  void SearchStarted(bool, bool) override {}
+  void SearchEnded(bool) override {}
+  void PhrasesFound() override {}
+  void SuspendHistory() override {}
+  void ResumeHistory() override {}
+};
+
+// "dar" containing, starting and ending, with its plural, feminine and
+// conjugated forms (54 persons, the gerund and the participle).
+void BuilderCombinedSpanishVerb(benchmark::State& state) {
+  Options(false);
+  SetDefaultExpressionBuilderOptions(ExpressionBuilderOptions);
+  ExpressionBuilderOptions.UseInflections = true;
+  QuietBuilderHost host;
+  TExpressionSearch search(host);
+  for (auto _ : state) {
+    search.CombinedSearch("dar");
+    benchmark::DoNotOptimize(search.FoundPhrases);
+  }
+  state.counters["phrases"] = static_cast<double>(search.FoundPhrases.size());
+}
+BENCHMARK(BuilderCombinedSpanishVerb)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace parlino

@@ -102,7 +102,7 @@ std::string NoPhrasesFoundText(const std::string& word, std::uint8_t typeOfPhras
   }
   if (restricted) {
     text += InterfaceText(
-        "  Try unrestricting your searches.//  Intente quitando la restricción de sus búsquedas.");
+        "  Try unrestricting your searches.//  Intente quitando la restricci\xF3n de sus b\xFAsquedas.");
   }
   if (stopped) {
     text += InterfaceText(
@@ -130,6 +130,23 @@ std::vector<std::string> AdjectiveForms(const std::string& w, bool english) {
 
 TExpressionSearch::TExpressionSearch(TExpressionSearchHost& host) : host_(host) {
   SetDefaultSearchOptions(FRestrictions);
+  // The library's long scans let the window run (progress, Stop) between
+  // their blocks.
+  FSearchControl.AtenderMensajes = [](TControlDeBusqueda* control) {
+    static_cast<TExpressionSearch*>(control->DatosDelLlamador)->host_.ProcessMessages();
+  };
+  FSearchControl.DatosDelLlamador = this;
+}
+
+std::string TExpressionSearch::FirstTranslation() const {
+  if (FFirstPosition <= 0 || FSearchedWord.empty()) return {};
+  const ResultList entries = Exact(FSearchedWord);
+  if (entries == nullptr || entries->Count() == 0) return {};
+  TDLLList* translations = DictionaryLibrary.SacarTraducciones(
+      &ArchivosDiccionario, English(), entries.get(), 0, true, false, UserFirst(), nullptr, 0);
+  const std::vector<TRegistroPalabra> found = Records(translations);
+  DictionaryLibrary.TerminarTraduccion(&translations);
+  return found.empty() ? std::string() : std::string(TextoDePalabra(found.front()));
 }
 
 bool TExpressionSearch::Restricted() const {

@@ -53,6 +53,8 @@ class TExpressionSearchHost {
   virtual void PhrasesFound() = 0;
   virtual void SuspendHistory() = 0;
   virtual void ResumeHistory() = 0;
+  // Called by the library's long scans between their blocks.
+  virtual void ProcessMessages() {}
 };
 
 // The text of the not-found dialog in the interface language.
@@ -75,6 +77,9 @@ class TExpressionSearch {
   // and ending, listed together.
   void CombinedSearch(const std::string& word);
   void BuildRestrictions();
+  // The first translation of the word shown (cp1252), "" when none: where
+  // the direction change goes.
+  std::string FirstTranslation() const;
   // Stop: the library's scans end after their block, the loops at once.
   void Stop();
 

@@ -1330,6 +1330,7 @@ void TFormConjugate::UpdateActions() {
 // --- Keys, activation and layout -------------------------------------------------
 
 bool TFormConjugate::eventFilter(QObject* watched, QEvent* event) {
+  if (IsToolEntryKeyTarget(watched, WordEntry) && IsWindowCommandKey(this, event)) return true;
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (IsToolEntryKeyTarget(watched, WordEntry)) {

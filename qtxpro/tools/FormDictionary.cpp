@@ -720,6 +720,7 @@ void TFormDictionary::WordEntryEnter() {
 }
 
 bool TFormDictionary::eventFilter(QObject* watched, QEvent* event) {
+  if (IsToolEntryKeyTarget(watched, WordEntry) && IsWindowCommandKey(this, event)) return true;
   if (IsToolEntryKeyTarget(watched, WordEntry) && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (BrowseWithEntryKey(panelDictionaryBrowser, key)) return true;

@@ -1,8 +1,10 @@
-// The expression builder window: the word entry and the search command,
-// the search mode, the part-of-speech, level and phrase-length controls,
-// the plural/feminine/conjugations and synonym options, the phrases found
-// and the translations or synonyms of the chosen one, and Stop. The search
-// itself is a plain object (ExpressionSearch.h); this window lays it out.
+// The expression builder window: the tool bars with the word entry, the
+// dictionary browser under it, the accents bar and the progress bar with
+// Stop; the search mode, the part-of-speech, level and phrase-length
+// controls, the plural/feminine/conjugations and synonym options, the
+// phrases found and the translations or synonyms of the chosen one. The
+// search itself is a plain object (ExpressionSearch.h); this window lays
+// it out.
 #pragma once
 
 #include <QDialog>
@@ -13,9 +15,15 @@
 #include "qtxpro/tools/ExpressionSearch.h"
 #include "qtxpro/tools/SearchHistory.h"
 #include "qtxpro/tools/ToolDialogs.h"
+#include "qtxpro/tools/ToolWindows.h"
 
 class QAction;
 class QComboBox;
+class QMenu;
+class QProgressBar;
+class QTimer;
+class QToolBar;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -25,6 +33,10 @@ class QSpinBox;
 class QToolButton;
 
 namespace parlino {
+
+class TBiligualActionList;
+class TDictionaryBrowserPanel;
+class TWindowPlaceKeeper;
 
 // The dialogs the expression builder opens modally; tests replace them.
 class TExpressionBuilderDialogs : public TToolDialogs {
@@ -37,8 +49,8 @@ class TFormExpressionBuilder : public QDialog, private TExpressionSearchHost {
   Q_OBJECT
 
  public:
-  // `word` (cp1252) waits selected in the entry; empty: the initial word
-  // of the tool options.
+  // `word` (cp1252) waits selected in the entry; empty: the owner tool's
+  // word, else the initial word of the tool options.
   explicit TFormExpressionBuilder(
       QWidget* parent = nullptr, const std::string& word = {},
       std::unique_ptr<TExpressionBuilderDialogs> dialogs = std::make_unique<TExpressionBuilderDialogs>());
@@ -56,6 +68,11 @@ class TFormExpressionBuilder : public QDialog, private TExpressionSearchHost {
   void SearchWordPhrases(const std::string& word);
   QAction* Action(const QString& name) const;
   void ApplyInterfaceLanguage();
+  // The window follows the option records (bars, checks, buttons, mode,
+  // browser); with `search`, the word shown is searched again.
+  void ApplyOptions(bool search);
+  // The configuration center saved the options: read again, direction kept.
+  void OptionsChanged();
   // The translations or synonyms of the phrase chosen in listFoundPhrases.
   void listFoundPhrasesClick();
   // A typed "execute <command>": the length matched, 0 when none.
@@ -69,17 +86,44 @@ class TFormExpressionBuilder : public QDialog, private TExpressionSearchHost {
   QStringList PrintWordPhrases(QPrinter& printer);
   THistory& History() { return FHistory; }
   // The history: the search just shown recorded; the current record shown
-  // again with its options and interface language; Home, Back, Forward.
+  // again with its options and interface language; Home, Back, Forward and
+  // the items of the two history menus.
   void RecordSearch();
   void RestoreHistoryEntry();
-  void GoToHistory(int32_t index);
+  // `refreshLeft`: the record left first takes the present options.
+  void GoToHistory(int32_t index, bool refreshLeft = true);
   void UpdateNavigationActions();
   // The walk to the nearest single word before or after the shown one that
   // has phrases in the present mode; Stop ends it on the word shown.
   void StepWord(bool previous);
+  // The direction of translation changed: the window goes to the first
+  // translation of its word, else to "word//palabra" of the new language,
+  // else the direction goes back.
+  void actionChangeDirectionOfTranslationExecute();
+  // The progress bar follows the library's scan; Stop ends the search.
+  void ProgressTimerTimer();
+  void buttonStopProcessClick();
+
+  QComboBox* WordEntry = nullptr;
+  TDictionaryBrowserPanel* panelDictionaryBrowser = nullptr;
+  QToolBar* StandardToolbar = nullptr;
+  QToolBar* SearchToolbar = nullptr;
+  QToolBar* ControlsToolbar = nullptr;
+  QToolBar* SpanishAccentsToolbar = nullptr;
+  QToolBar* ProgressPanel = nullptr;
+  QProgressBar* ProgressBar = nullptr;
+  QTimer* ProgressTimer = nullptr;
+  QMenu* popupmenuBackHistory = nullptr;
+  QMenu* popupmenuForwardHistory = nullptr;
+  TBiligualActionList* ActionList = nullptr;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   std::string EntryText() override;
@@ -90,26 +134,46 @@ class TFormExpressionBuilder : public QDialog, private TExpressionSearchHost {
   void PhrasesFound() override;
   void SuspendHistory() override { FHistory.Suspend(); }
   void ResumeHistory() override { FHistory.Resume(); }
+  void ProcessMessages() override;
 
+  void CreateActions();
   void BuildControls();
-  void BuildToolActions();
+  void BuildBars(QVBoxLayout* layout);
+  void ConnectCommands();
   // The first word: `word` when given, else by the owner tool, else by
   // the tool options' initial-word choice.
   std::string ChooseInitialWord(const std::string& word);
   void ControlsToSearch();
   void OptionsToControls();
   void WordEntryChange();
+  void RefillWordEntry();
   void actionSearchPhrasesExecute();
+  void SearchFromBrowser(const QString& headword);
+  // The word a search found goes to the top of the entry's drop-down list.
+  void KeepEntryWord(const QString& word);
   void SetBusy(bool busy);
   void SetMode(std::uint8_t mode);
+  void SetSpanishAccents(bool shown);
+  void Copy();
+  void StepFoundPhrase(bool previous);
+  void PlaceBrowser();
+  void HistoryMenuItemClick(int32_t index);
 
+  // A window closed while a search lets events run goes when it ends.
+  TToolWindowLife life_{this};
   TExpressionSearch search_;
   THistory FHistory;
   bool FCommandLock = false;
+  bool FApplyingOptions = false;
+  bool FJustShown = false;
+  bool entryHandlerAttached_ = true;
+  bool searchCommandRunning_ = false;
+  bool directionRunning_ = false;
+  bool progressRanged_ = false;
   std::unique_ptr<TExpressionBuilderDialogs> dialogs_;
   bool displaying_ = false;
+  TWindowPlaceKeeper* place_ = nullptr;
 
-  QLineEdit* WordEntry = nullptr;
   QLabel* labelFoundPhrases = nullptr;
   QListWidget* listFoundPhrases = nullptr;
   QPushButton* buttonChangeDisplay = nullptr;

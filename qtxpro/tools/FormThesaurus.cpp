@@ -1264,6 +1264,7 @@ int32_t TFormThesaurus::ExecuteTypedCommand(const QString& text) {
 // --- Keys, place and closing -----------------------------------------------------
 
 bool TFormThesaurus::eventFilter(QObject* watched, QEvent* event) {
+  if (IsToolEntryKeyTarget(watched, WordEntry) && IsWindowCommandKey(this, event)) return true;
   if (IsToolEntryKeyTarget(watched, WordEntry) && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (BrowseWithEntryKey(panelDictionaryBrowser, key)) return true;

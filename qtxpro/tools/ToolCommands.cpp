@@ -224,6 +224,18 @@ bool IsToolEntryKeyTarget(const QObject* watched, const QComboBox* entry) {
   return entry != nullptr && (watched == entry || watched == entry->lineEdit());
 }
 
+bool IsWindowCommandKey(const QWidget* window, const QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) return false;
+  const QKeySequence pressed(key->keyCombination());
+  for (const QAction* action : window->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+    if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
+      return true;
+  }
+  return false;
+}
+
 bool InToolEntry(const QWidget* focus, const QComboBox* entry) {
   return focus != nullptr && (focus == entry || focus == entry->lineEdit());
 }

@@ -156,6 +156,13 @@ void EnableWordEntryDrops(QComboBox* entry, std::initializer_list<QWidget*> sour
 void FillHistoryMenu(QMenu* menu, const THistory& history, bool back,
                      const std::function<void(int32_t)>& choose);
 
+// Whether a key offered to a tool window's word entry before the window's
+// shortcuts is one of the window's enabled commands. The entry's line
+// editing keys of this platform (Ctrl+E to the end of the line, Ctrl+U...)
+// would otherwise take it; the window's filter returns true to let the
+// command run.
+bool IsWindowCommandKey(const QWidget* window, const QEvent* event);
+
 // Whether `focus` (a window's focus widget) is the word entry: the entry
 // box forwards its focus to its line.
 bool InToolEntry(const QWidget* focus, const QComboBox* entry);

@@ -2,6 +2,7 @@
 // three modes, the restrictions, the variants, the not-found report, and
 // the state it gives back on every path.
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/tools/ExpressionSearch.h"
 #include "qtxpro/tools/FormExpressionBuilder.h"
+#include "qtxpro/tools/tests/BuilderTestDialogs.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
 #include "testing/FixtureDatabases.h"
@@ -62,14 +64,7 @@ QStringList List(const Strings& strings) {
   return list;
 }
 
-class FakeDialogs : public TExpressionBuilderDialogs {
- public:
-  QStringList* messages;
-  explicit FakeDialogs(QStringList* m) : messages(m) {}
-  void NoPhrasesFound(QWidget*, const QString&, const QString& message) override {
-    messages->append(message);
-  }
-};
+using FakeDialogs = tooltest::RecordingBuilderDialogs;
 
 class ExpressionSearchTest : public QObject {
   Q_OBJECT
@@ -216,22 +211,21 @@ class ExpressionSearchTest : public QObject {
   void theWindowSearchesShowsAndRestrictsAsTheUserExpects() {
     QStringList messages;
     TFormExpressionBuilder window(nullptr, "make", std::make_unique<FakeDialogs>(&messages));
-    auto* entry = window.findChild<QLineEdit*>("WordEntry");
+    QComboBox* entry = window.WordEntry;
     QAction* search = window.Action("actionSearchPhrases");
     for (const char* text : {"ma ke", "ma-ke", "ma*", "  "}) {
-      entry->setText(text);
+      entry->setEditText(text);
       QVERIFY2(!search->isEnabled(), text);
     }
-    entry->setText("make execute search");
-    QVERIFY(search->isEnabled() == false);  // a blank: only the typed command runs it
-    QVERIFY(window.RunTypedCommand(entry->text()) > 0);
+    // The typed command is cut out and the word searched.
+    entry->setEditText("make execute search");
     QCOMPARE(window.Search().FSearchedWord, std::string("make"));
     QCOMPARE(window.findChild<QLabel*>("labelFoundPhrases")->text(),
              QString("\"make\" 2 Matches Found"));
     auto* output = window.findChild<QListWidget*>("listOutput");
     QVERIFY(output->count() >= 1);
     QVERIFY(output->item(0)->text().startsWith(QString::fromUtf8("\u2022 make up  (")));
-    QVERIFY(entry->text().isEmpty());
+    QVERIFY(entry->currentText().isEmpty());
 
     // Releasing one button of the full set keeps it alone; releasing it
     // again puts all seven down.

@@ -24,6 +24,8 @@ QObject* NewThesaurusHistoryTest();
 QObject* NewToolWindowsTest();
 QObject* NewNewWordSaveTest();
 QObject* NewExpressionSearchTest();
+QObject* NewExpressionBuilderWindowTest();
+QObject* NewBundledExpressionBuilderCases();
 QObject* NewAddNewWordTest();
 
 }  // namespace parlino

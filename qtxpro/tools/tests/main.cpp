@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
        &parlino::NewConnectedToolsTest, &parlino::NewAmbiguityCheckTest,
        &parlino::NewConjugatorCommandsTest, &parlino::NewThesaurusHistoryTest,
        &parlino::NewToolWindowsTest, &parlino::NewNewWordSaveTest,
-       &parlino::NewExpressionSearchTest, &parlino::NewAddNewWordTest});
+       &parlino::NewExpressionSearchTest, &parlino::NewExpressionBuilderWindowTest,
+       &parlino::NewBundledExpressionBuilderCases, &parlino::NewAddNewWordTest});
 }
