@@ -48,6 +48,9 @@ void BM_EjecucionAutomatica(benchmark::State& state) {
     state.SkipWithError("cannot open the bundled dictionary " PARLINO_BUNDLED_DATABASE);
     return;
   }
+  // The document is English: the run goes English to Spanish whatever the
+  // options' default direction is.
+  GeneralOptions.EnglishToSpanish = true;
   int palabras = 0;
   const QString texto = Documento(palabras);
   TWorkbenchEngine engine(diccionario.Contexto());

@@ -1,5 +1,7 @@
 #include "common/MiTira.h"
 
+#include "common/Saneador.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -30,15 +32,6 @@ int32_t CompareFolded(const char* text, const char* s, std::ptrdiff_t swapAt,
     if (b == 0) return 0;
   }
 }
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PARLINO_CON_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define PARLINO_CON_ASAN 1
-#endif
 
 // Every block holds at least this many bytes, whatever Capacity says, so a
 // text that stays this short never needs the allocator again, and a block

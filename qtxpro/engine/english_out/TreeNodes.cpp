@@ -1,5 +1,7 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 
+#include "common/Saneador.h"
+
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
@@ -8,6 +10,62 @@
 namespace parlino {
 
 namespace {
+
+// Nodes freed on this thread, kept for the next CrearNodo with their text
+// blocks: an analysis makes and drops tens of thousands of nodes (the memo
+// tables and the tree copies), each with seven texts. Plain data, so that a
+// node freed after the thread's destructors have run still finds it,
+// closed. The address sanitizer gets no reserve, so it still sees a node
+// used after it was freed.
+#ifdef PARLINO_CON_ASAN
+constexpr int kNodosReservados = 0;
+#else
+constexpr int kNodosReservados = 4096;
+#endif
+
+struct ReservaDeNodos {
+  TNodoEsp* nodos[kNodosReservados > 0 ? kNodosReservados : 1];
+  int numero;
+  bool abierta;
+  bool cerrada;
+};
+thread_local ReservaDeNodos tNodos;
+
+struct CierreDeReservaDeNodos {
+  ~CierreDeReservaDeNodos() {
+    tNodos.cerrada = true;
+    while (tNodos.numero > 0) delete tNodos.nodos[--tNodos.numero];
+  }
+};
+
+// A node that owns nothing any more (its lists and readings already freed).
+void DevolverNodo(TNodoEsp* n) {
+  ReservaDeNodos& r = tNodos;
+  if (kNodosReservados > 0 && !r.abierta) {
+    r.abierta = true;
+    thread_local CierreDeReservaDeNodos cierre;  // registers the thread's cleanup
+    (void)cierre;
+  }
+  if (kNodosReservados == 0 || r.cerrada || r.numero == kNodosReservados) {
+    delete n;
+    return;
+  }
+  r.nodos[r.numero++] = n;
+}
+
+// A fresh node: from the reserve with every field and text back to a new
+// node's values, or a new one.
+TNodoEsp* TomarNodo() {
+  ReservaDeNodos& r = tNodos;
+  if (r.numero == 0) return new TNodoEsp();
+  TNodoEsp* n = r.nodos[--r.numero];
+  static_cast<TCamposDeNodo&>(*n) = TCamposDeNodo{};
+  for (TTira* t : {&n->Texto1, &n->Texto2, &n->Texto3, &n->Texto4, &n->Texto5, &n->TextoAntes,
+                   &n->TextoDespues}) {
+    t->Init(1, 1);
+  }
+  return n;
+}
 
 TNodoEsp* UltimoDeCadena(TNodoEsp* n) {
   while (n->Siguiente != nullptr) n = n->Siguiente;
@@ -67,7 +125,7 @@ void LiberarNodo(TRegGlobalEsp* estado, TNodoEsp* n) {
   LiberarLecturasAdjuntas(estado, n->LecturasAdjuntas);
   // The memory administrator records nothing in this engine, so there is
   // no registration to release.
-  delete n;
+  DevolverNodo(n);
 }
 
 void CopiarCampos(TNodoEsp& d, const TNodoEsp& s) {
@@ -148,8 +206,8 @@ TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, b
 }  // namespace
 
 TNodoEsp* CrearNodo(TRegGlobalEsp*, uint8_t tipo, uint8_t marca) {
-  auto* n = new TNodoEsp();
-  LimpiarContenidoDeNodo(n);
+  // A fresh node's content is already the cleared content.
+  TNodoEsp* n = TomarNodo();
   n->Tipo = tipo;
   n->MarcaDeVerbo = marca;
   return n;

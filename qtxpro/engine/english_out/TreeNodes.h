@@ -50,10 +50,11 @@ inline constexpr uint8_t kApertura = 30;
 constexpr bool EsHoja(uint8_t tipo) { return tipo >= kAdjetivo && tipo <= kComa; }
 }  // namespace nodo
 
-// One node. The creator owns a new node until it is attached to a parent, a
-// side list or a memo entry; that owner then frees it. `Referencia` and
-// `Padre` are the only links that own nothing.
-struct TNodoEsp {
+// Everything a node holds but its texts. Kept apart so that a node taken
+// back from the reserve of freed nodes gets all of it back to a fresh node's
+// values in one assignment, whatever fields are added later, while its text
+// blocks are kept.
+struct TCamposDeNodo {
   uint8_t Tipo = 0;
   uint8_t Transferido = 0;  // a transfer handler has treated the node
 
@@ -83,13 +84,7 @@ struct TNodoEsp {
   TNodoEsp* ContextoVerbal = nullptr;
   TNodoEsp* Anexo2 = nullptr;
   TNodoEsp* Anexo3 = nullptr;
-  // Around a verb group: Texto2 then Texto1 go before it (so Texto1 comes
-  // first), Texto4, Texto5 and Texto3 follow.
-  TTira Texto1{1, 1};
-  TTira Texto2{1, 1};
-  TTira Texto3{1, 1};
-  TTira Texto4{1, 1};
-  TTira Texto5{1, 1};
+  // (Texto1 to Texto5 are part of the content block too.)
   uint8_t MarcaDePreposicion1 = 0;
   uint8_t MarcaDePreposicion2 = 0;
   uint8_t MarcaDeLista = 0;
@@ -119,11 +114,26 @@ struct TNodoEsp {
   uint8_t SujetoPropio = 0;
   uint8_t LecturaElegida = 255;
   uint8_t TipoDePatron = 0;
-  TTira TextoAntes{1, 1};
-  TTira TextoDespues{1, 1};
   uint8_t ConThat = 0;
   uint8_t MarcaRelativa = 0;
   TLecturasAdjuntas* LecturasAdjuntas = nullptr;
+
+  bool operator==(const TCamposDeNodo&) const = default;
+};
+
+// One node. The creator owns a new node until it is attached to a parent, a
+// side list or a memo entry; that owner then frees it. `Referencia` and
+// `Padre` are the only links that own nothing.
+struct TNodoEsp : TCamposDeNodo {
+  // Around a verb group: Texto2 then Texto1 go before it (so Texto1 comes
+  // first), Texto4, Texto5 and Texto3 follow.
+  TTira Texto1{1, 1};
+  TTira Texto2{1, 1};
+  TTira Texto3{1, 1};
+  TTira Texto4{1, 1};
+  TTira Texto5{1, 1};
+  TTira TextoAntes{1, 1};
+  TTira TextoDespues{1, 1};
 
   TNodoEsp() = default;
   // Copies go through CopiarArbol, which copies what the node owns.

@@ -3,6 +3,7 @@
 // node is freed exactly once), and the navigation and editing operations.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -70,6 +71,40 @@ TEST_F(Arboles, NewNodeStartsCleared) {
   EXPECT_EQ(n->GeneroDeForma, 1);
   EXPECT_STREQ(n->Texto3.Data, "");
   EXPECT_STREQ(n->TextoDespues.Data, "");
+}
+
+TEST_F(Arboles, ANodeMadeAfterOthersWereFreedIsAFreshNode) {
+  // Every field and text of the freed nodes written; the owned links lead to
+  // a child and a side node so that freeing follows them.
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    TNodoEsp* n = CrearNodo(nullptr, nodo::kClausula, 7);
+    std::memset(static_cast<void*>(static_cast<TCamposDeNodo*>(n)), 0x5A, sizeof(TCamposDeNodo));
+    for (TNodoEsp** enlace : {&n->Anexo, &n->SujetoAntecedente, &n->ObjetoAntecedente, &n->ContextoVerbal,
+                              &n->Anexo2, &n->Anexo3, &n->PrimerHijo, &n->Siguiente}) {
+      *enlace = nullptr;
+    }
+    n->LecturasAdjuntas = nullptr;
+    n->Referencia = Raiz(nodo::kFraseNominal);
+    AgregarHijo(n, Nodo(nodo::kVerbo, 2, 2));
+    n->Anexo = Nodo(nodo::kAdverbio, 3, 3);
+    n->Texto1.AssignPChar("a text longer than any short block holds");
+    for (TTira* t : {&n->Texto2, &n->Texto3, &n->Texto4, &n->Texto5, &n->TextoAntes, &n->TextoDespues})
+      t->AssignPChar("to");
+    LiberarListaDeNodos(nullptr, n);
+  }
+  const TNodoEsp nuevo;
+  for (int k = 0; k < 3; ++k) {
+    TNodoEsp* n = Raiz(nodo::kClausula);
+    TNodoEsp esperado;
+    esperado.Tipo = nodo::kClausula;
+    EXPECT_TRUE(static_cast<const TCamposDeNodo&>(*n) == static_cast<const TCamposDeNodo&>(esperado)) << k;
+    for (const TTira* t : {&n->Texto1, &n->Texto2, &n->Texto3, &n->Texto4, &n->Texto5, &n->TextoAntes,
+                           &n->TextoDespues}) {
+      EXPECT_STREQ(t->Data, "") << k;
+      EXPECT_EQ(t->Capacity, nuevo.Texto1.Capacity) << k;
+      EXPECT_EQ(t->Delta, nuevo.Texto1.Delta) << k;
+    }
+  }
 }
 
 TEST_F(Arboles, SplitAttachCutsTheChildrenBeforeTheKind) {
