@@ -182,8 +182,10 @@ class Analizador {
   void SentidosOrdinarios(int32_t i, TColeccion* lista);
   void SentidosDeNumero(int32_t i, TColeccion* lista, uint8_t categoriaQueLoImpide);
   void Recursos(int32_t i, TColeccion* lista);
+  // `continuacion` -5 looks `texto` up; otherwise the search goes on from the dictionary
+  // entry at `posicion` with that expression class.
   bool ProbarExpresion(int32_t i, const std::string& texto, TColeccion* lista, bool soloSiPreposicion,
-                       const char* soloTexto);
+                       const char* soloTexto, int32_t posicion = 0, int32_t continuacion = -5);
   bool AgregarDeDiccionario(const std::string& texto, TColeccion* lista, bool plural,
                             uint8_t haciaMente = 0, int32_t formacion = 0);
   void TerminarPalabra(int32_t& i, TColeccion* lista);
@@ -247,13 +249,14 @@ bool Analizador::AgregarDeDiccionario(const std::string& texto, TColeccion* list
 }
 
 bool Analizador::ProbarExpresion(int32_t i, const std::string& texto, TColeccion* lista,
-                                 bool soloSiPreposicion, const char* soloTexto) {
+                                 bool soloSiPreposicion, const char* soloTexto, int32_t posicion,
+                                 int32_t continuacion) {
   if (!p_.admitirExpresiones || texto.empty() ||
       static_cast<int32_t>(texto.size()) >= kLargoMaximoDeExpresion) {
     return false;
   }
   TExpresionReconocida r;
-  if (!ReconocerExpresionVerbal(c_, texto.c_str(), 0, -5, f_.Trabajo(), i + 1,
+  if (!ReconocerExpresionVerbal(c_, texto.c_str(), posicion, continuacion, f_.Trabajo(), i + 1,
                                 e_->AlInicioDeOracion, r, 1, agregadas_, entreGuiones_ ? 1 : 0)) {
     return false;
   }
@@ -636,8 +639,14 @@ bool Analizador::ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir) {
       o.EntreComillas = p_.comillaInicial;
       const int32_t antes = lista->Count;
       if (FlexionarTraduccion(c_, e_, entradas.lista, lista, o)) p_.hallada = true;
-      if (g.Absorbido == 0 && lista->Count > antes && ProbarExpresion(i, p_.texto, lista, false, nullptr)) {
-        p_.hallada = true;
+      // An expression opens with the verb's headword, not with the written form: "gave up"
+      // and "is cold" reach "give up" and "be cold" from the entry the group found.
+      if (g.Absorbido == 0 && lista->Count > antes) {
+        const TRegAcepcion& verbo = Sentido(lista, antes);
+        if (ProbarExpresion(i, Texto(verbo.TextoIngles), lista, false, nullptr, verbo.PosicionInglesa,
+                            verbo.AtributoIngles6)) {
+          p_.hallada = true;
+        }
       }
       p_.grupoVerbal = true;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/RegistroPalabra.h"
 #include "qtxpro/engine/english/lexical/ExpressionRecognizer.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/TokenizedSentence.h"
@@ -40,6 +41,29 @@ TEST_P(ExpressionRecognizer, GiveUpIsFoundWithTheWordAfterIt) {
 
   TExpresionReconocida sinVerbos;
   EXPECT_FALSE(Reconocer(o, 0, sinVerbos, 0)) << "verb expressions only when asked for";
+}
+
+// An inflected verb opens no entry itself: the search goes on from its headword's entry, with
+// the expression class that entry carries.
+TEST_P(ExpressionRecognizer, AnInflectedVerbReachesItsExpressionFromTheHeadwordEntry) {
+  prueba::OracionTokenizada o(diccionario_.Contexto(), "He gave up the habit");
+  TExpresionReconocida escrita;
+  EXPECT_FALSE(Reconocer(o, 1, escrita)) << "no entry begins with \"gave\"";
+
+  const TRegistroPalabra give =
+      prueba::EntradaInglesa(diccionario_.Contexto(), "give", &TRegistroPalabra::Rasgo6);
+  ASSERT_GT(give.Rasgo6, 0) << "\"give\" opens expressions";
+  TExpresionReconocida r;
+  ASSERT_TRUE(ReconocerExpresionVerbal(diccionario_.Contexto(), "give", give.Posicion, give.Rasgo6,
+                                       o.Fichas(), 2, 0, r, 1, 0, 0));
+  EXPECT_EQ(Texto(r.Expresion), "give up");
+  EXPECT_EQ(r.Siguiente, 3);
+  EXPECT_EQ(r.SiguePalabra, 1);
+
+  TExpresionReconocida ninguna;
+  EXPECT_FALSE(ReconocerExpresionVerbal(diccionario_.Contexto(), "give", give.Posicion, 0,
+                                        o.Fichas(), 2, 0, ninguna, 1, 0, 0))
+      << "class 0: no expression starts with the entry";
 }
 
 TEST_P(ExpressionRecognizer, AHyphenatedExpressionCrossesItsDashes) {
