@@ -55,21 +55,4 @@ void DestruirRegGlobalIng(TRegGlobalIng*& estado, uint8_t liberarTextos) {
   estado = nullptr;
 }
 
-int32_t ContarPalabrasDeOracion(const TRegGlobalIng* estado) {
-  if (estado == nullptr || estado->AcepcionesPorPalabra == nullptr) return 0;
-  return estado->AcepcionesPorPalabra->Count;
-}
-
-TColeccion* AcepcionesDePalabra(const TRegGlobalIng* estado, int32_t i) {
-  if (i < 0 || i >= ContarPalabrasDeOracion(estado)) return nullptr;
-  return static_cast<TColeccion*>(
-      estado->AcepcionesPorPalabra->ObtenerEn(static_cast<uint16_t>(i)));
-}
-
-TAcepcion* AcepcionDePalabra(const TRegGlobalIng* estado, int32_t i, int32_t j) {
-  TColeccion* acepciones = AcepcionesDePalabra(estado, i);
-  if (acepciones == nullptr || j < 0 || j >= acepciones->Count) return nullptr;
-  return static_cast<TAcepcion*>(acepciones->ObtenerEn(static_cast<uint16_t>(j)));
-}
-
 }  // namespace parlino

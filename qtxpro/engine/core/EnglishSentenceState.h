@@ -1079,11 +1079,24 @@ void LiberarTextosRegGlobalIng(TRegGlobalIng* estado);
 // sets the variable to null.
 void DestruirRegGlobalIng(TRegGlobalIng*& estado, uint8_t liberarTextos);
 
+// These three are asked hundreds of thousands of times per page of text, by
+// nearly every rule: defined here so that they are inlined.
+
 // Number of words of the sentence (items of AcepcionesPorPalabra).
-int32_t ContarPalabrasDeOracion(const TRegGlobalIng* estado);
+inline int32_t ContarPalabrasDeOracion(const TRegGlobalIng* estado) {
+  if (estado == nullptr || estado->AcepcionesPorPalabra == nullptr) return 0;
+  return estado->AcepcionesPorPalabra->Count;
+}
 // The sense list of word i, or null outside the sentence.
-TColeccion* AcepcionesDePalabra(const TRegGlobalIng* estado, int32_t i);
+inline TColeccion* AcepcionesDePalabra(const TRegGlobalIng* estado, int32_t i) {
+  if (i < 0 || i >= ContarPalabrasDeOracion(estado)) return nullptr;
+  return static_cast<TColeccion*>(estado->AcepcionesPorPalabra->ObtenerEn(static_cast<uint16_t>(i)));
+}
 // Sense j of word i, or null when either is out of range.
-TAcepcion* AcepcionDePalabra(const TRegGlobalIng* estado, int32_t i, int32_t j);
+inline TAcepcion* AcepcionDePalabra(const TRegGlobalIng* estado, int32_t i, int32_t j) {
+  TColeccion* acepciones = AcepcionesDePalabra(estado, i);
+  if (acepciones == nullptr || j < 0 || j >= acepciones->Count) return nullptr;
+  return static_cast<TAcepcion*>(acepciones->ObtenerEn(static_cast<uint16_t>(j)));
+}
 
 }  // namespace parlino
