@@ -253,9 +253,13 @@ TEST(ConditionConsequent, TheCommaCaseClosesTheConditionAndWritesEntoncesOnlyWhe
     e->IndicadorThen2 = 1;
     e->IndicadorThen3 = entonces;
     int32_t accion = 0;
+    e->ValorThen = 2;
+    e->GeneroLlevado = -1;
     EXPECT_TRUE(AnalizarThen(nullptr, e, 0, accion)) << +entonces;
     EXPECT_EQ(e->PosicionThen, 4);
     EXPECT_EQ(e->IndicadorThen2, 0);
+    EXPECT_EQ(e->GeneroLlevado, 0) << "the gender carried into a that-clause starts afresh";
+    EXPECT_EQ(e->ValorThen, 2) << "the clause verb's kept gender is not the carried one";
     const char* texto = e->Salidas[4].TextoInsertado.Data;
     EXPECT_EQ(std::string(texto == nullptr ? "" : texto), entonces ? "entonces" : "") << +entonces;
   }
@@ -266,6 +270,30 @@ TEST(ConditionConsequent, TheCommaCaseClosesTheConditionAndWritesEntoncesOnlyWhe
   int32_t accion = 0;
   EXPECT_FALSE(AnalizarThen(nullptr, e, 0, accion));
   EXPECT_EQ(e->PosicionThen, -1);
+}
+
+// The comma case closes the condition at once: the test for a coordinating conjunction just
+// before the word belongs to the tests that read a subject there, not to the comma itself, even
+// when the comma's word could also be read as "and".
+TEST(ConditionConsequent, TheCommaCaseClosesWhateverElseTheCommaCouldBe) {
+  OracionDePrueba o;
+  o.Palabra("if", {kSi});
+  o.Palabra("it", {Personal()});
+  o.Palabra("rains", {Verbo(tiempo::kPresente, 1, 3, "rain")});
+  o.Palabra(",", {kComa, kY});
+  o.Palabra("we", {Personal(2, 4)});
+  o.Palabra("stay", {Verbo(tiempo::kPresente, 2, 4, "stay")});
+  o.Palabra(".", {kPunto});
+  for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, i == 3 ? ',' : "BFK"[i], 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 2;
+  e->PalabraActual = 4;
+  e->PosicionDeThen = -1;
+  e->PosicionThen = -1;
+  e->IndicadorThen = 1;
+  int32_t accion = 0;
+  EXPECT_TRUE(AnalizarThen(nullptr, e, 0, accion));
+  EXPECT_EQ(e->PosicionThen, 4);
 }
 
 // "If I had money, I would buy it." at *I* after the comma; the consequent's verb is `tiempo2`.
