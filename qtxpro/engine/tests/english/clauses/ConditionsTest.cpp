@@ -48,12 +48,14 @@ const AcepcionDePrueba kThen{.Letra = 'C', .Subcategoria = 3, .Ingles = "then"};
 const AcepcionDePrueba kY{.Letra = 'B', .Subcategoria = 1, .Ingles = "and"};
 const AcepcionDePrueba kPunto{.Letra = 'N'};
 
-// "If it rains, [then] we stay." with the condition committed up to the comma.
-void SiLlueve(OracionDePrueba& o, bool then) {
+// "If it rains, [then] we stay." with the condition committed up to the comma, whose word may
+// also read as "and".
+void SiLlueve(OracionDePrueba& o, bool then, bool comaConY = false) {
   o.Palabra("if", {kSi});
   o.Palabra("it", {Personal()});
   o.Palabra("rains", {Verbo(tiempo::kPresente, 1, 3, "rain")});
-  o.Palabra(",", {kComa});
+  o.Palabra(",", comaConY ? std::vector<AcepcionDePrueba>{kComa, kY}
+                          : std::vector<AcepcionDePrueba>{kComa});
   if (then) o.Palabra("then", {kThen});
   o.Palabra("we", {Personal(2, 4)});
   o.Palabra("stay", {Verbo(tiempo::kPresente, 2, 4, "stay")});
@@ -277,19 +279,8 @@ TEST(ConditionConsequent, TheCommaCaseClosesTheConditionAndWritesEntoncesOnlyWhe
 // when the comma's word could also be read as "and".
 TEST(ConditionConsequent, TheCommaCaseClosesWhateverElseTheCommaCouldBe) {
   OracionDePrueba o;
-  o.Palabra("if", {kSi});
-  o.Palabra("it", {Personal()});
-  o.Palabra("rains", {Verbo(tiempo::kPresente, 1, 3, "rain")});
-  o.Palabra(",", {kComa, kY});
-  o.Palabra("we", {Personal(2, 4)});
-  o.Palabra("stay", {Verbo(tiempo::kPresente, 2, 4, "stay")});
-  o.Palabra(".", {kPunto});
-  for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, i == 3 ? ',' : "BFK"[i], 0);
+  SiLlueve(o, false, true);
   TRegGlobalIng* e = o.Estado();
-  e->VerboDeClausula = 2;
-  e->PalabraActual = 4;
-  e->PosicionDeThen = -1;
-  e->PosicionThen = -1;
   e->IndicadorThen = 1;
   int32_t accion = 0;
   EXPECT_TRUE(AnalizarThen(nullptr, e, 0, accion));
