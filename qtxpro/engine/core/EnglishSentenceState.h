@@ -832,6 +832,8 @@ struct TRegGlobalIng {
   int32_t SegundoSujeto = -1;      // a second subject of the clause (also the second pending mark)
   uint8_t InformeDeClausula = 0;   // the clause still reports (also the first pending mark)
   uint8_t ClausulaRelativa = 0;    // the clause was opened by a relative pronoun
+  // The relative-pronoun code the relative rules keep beside that flag; no rule writes it yet.
+  int32_t CodigoDeRelativo = 0;
   uint8_t PatronRelativo = 0;      // the relative clause's verb pattern is still to be read
   uint8_t ComplementoTrasSujeto = 0;
   uint8_t ComplementoPreposicional = 0;

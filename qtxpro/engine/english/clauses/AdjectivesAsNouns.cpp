@@ -235,7 +235,7 @@ class AdjetivoSustantivado {
       }
     }
     AnotarPospuesto();
-    if (l_.Es(s, 'B', 2) && l_.Hallada(s, "that")) {
+    if (l_.Es(s, 'B', 2)) {
       int32_t fin = -1;
       uint8_t marca = 0;
       if (ReconocerSujeto(c_, e_, 1, 1, 1, fin, marca, p_ + 2, 0, 1, 0)) {

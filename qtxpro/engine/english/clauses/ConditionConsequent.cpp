@@ -56,8 +56,9 @@ class TSinIndicadoresCondicionales {
 };
 
 // What a test at the current word decided: the answer is false; "que" was written before a
-// that-clause (true, nothing closed); the consequent begins here.
-enum class TDecision : uint8_t { kNo, kQue, kConsecuente };
+// that-clause (true, nothing closed); the consequent begins here unless a coordinating
+// conjunction stands just before it; the consequent begins here whatever stands before it.
+enum class TDecision : uint8_t { kNo, kQue, kConsecuente, kCerrar };
 
 class TThen {
  public:
@@ -118,7 +119,7 @@ bool TThen::Analizar() {
   }
   if (d == TDecision::kQue) return true;
   if (d == TDecision::kNo) return false;
-  if (l_.Es(P() - 1, 'B', 1)) return false;
+  if (d == TDecision::kConsecuente && l_.Es(P() - 1, 'B', 1)) return false;
   return Cerrar();
 }
 
@@ -140,19 +141,19 @@ TDecision TThen::Pruebas() {
   const int32_t p = P();
   const int32_t v = V();
   auto segunInicio = [&] {
-    return e_->PosicionDeThen == p ? TDecision::kConsecuente : TDecision::kNo;
+    return e_->PosicionDeThen == p ? TDecision::kCerrar : TDecision::kNo;
   };
   if (ReconocerCondicionCoordinada(c_, e_, p)) return segunInicio();
   const bool coma = p > 0 && e_->LetrasAsignadas[p - 1] == ',';
   int32_t largo = 0;
-  if (coma && v >= 0 && !l_.Serie(p - 1, 3, largo)) return TDecision::kConsecuente;
+  if (coma && v >= 0 && !l_.Serie(p - 1, 3, largo)) return TDecision::kCerrar;
   if (coma && v >= 0 && Consecuente(v, p - 1)) return segunInicio();
   int32_t cabeza = -1;
   if (v >= 0 && ObtenerSubcategoriaAcepcion(e_, v, e_->AcepcionElegida[v]) > 7 &&
       !EsVerboConOracionQue(e_, v, e_->AcepcionElegida[v]) && v + 1 == p &&
       l_.Complemento(p, false, cabeza, true)) {
     que_ = 0;
-    return TDecision::kConsecuente;
+    return TDecision::kCerrar;
   }
   if (v >= 0 && EsVerboConOracionQue(e_, v, e_->AcepcionElegida[v])) return PosibleClausulaQue();
   const TDecision d = SujetoSimple();
@@ -296,7 +297,7 @@ bool TThen::Cerrar() {
   const bool trasThen = anterior >= 0 && l_.PrimerTexto(anterior, "then");
   const bool trasComa = anterior >= 0 && l_.PrimerTexto(anterior, ",");
   ReiniciarAnalisis(c_, e_, 1);
-  e_->ValorThen = 0;
+  e_->GeneroLlevado = 0;
   e_->PosicionThen = p;
   e_->PosicionDeThen = -1;
   if (!trasThen && e_->IndicadorThen3 != 0) Anteponer(p, trasComa ? "entonces" : ", entonces");

@@ -107,6 +107,7 @@ class TCoordinacion {
   bool ConOtroJuncion(int32_t juncion);
   bool SerieConGrupoVerbal(int32_t desde);
   bool ClausulaAparte();
+  bool ClausulaNueva();
   bool VerboDeFuera();
   bool Pasiva();
   bool Atributo5(int32_t i);
@@ -266,6 +267,16 @@ bool TCoordinacion::ClausulaAparte() {
   return sinSeguir && SerieConGrupoVerbal(v_ - 1);
 }
 
+// A subject at the second word opens a clause of its own, unless, inside a complement clause, a
+// copulative conjunction joins it and the verb after that subject is singular.
+bool TCoordinacion::ClausulaNueva() {
+  int32_t verbo = -1;
+  if (!l_.Sujeto(1, v_, verbo)) return false;
+  int32_t largo = 0;
+  return !(e_->IndicadorComplementoDeClausula != 0 && verbo >= 0 && l_.Serie(verbo - 1, 1, largo) &&
+           l_.Es(j_, 'B', 1));
+}
+
 // At subject level 1 a second verb that wants what follows it (or wants nothing and finds
 // something) belongs to the outer clause: its verb stands in for the first one. False when the
 // rule must stop.
@@ -316,7 +327,7 @@ bool TCoordinacion::Pasiva() {
     const int32_t q = v_ + largo - 2;
     if (x.TipoDeConstruccion == 14 &&
         ReconocerSerieDeAdverbios(c_, e_, q, 2, 6, serie.Letras, serie.Acepciones, posterior)) {
-      const int32_t fin = q + serie.Largo() - 1;
+      const int32_t fin = q + serie.Largo();
       if (EsVerboEnPresente(c_, e_, fin)) {
         if (aplicar_) {
           e_->LetraLexica[fin] = 'K';
@@ -423,6 +434,8 @@ bool TCoordinacion::Decidir() {
     }
     e_->PosicionParticipioCoordinado = v_;
     copiar_ = false;
+    // Only the person, number and gender follow; the participle keeps its own roles and readings.
+    soloEnlazar_ = true;
     return true;
   }
   // After "than" a plain base form is the bare infinitive of *rather than go*:
@@ -655,7 +668,7 @@ bool TCoordinacion::Intentar() {
   }
   // A clause of its own, or "please".
   bool falla = v_ == e_->VerboDeRelativo;
-  if (!falla && e_->NivelDeSujetoActual == 0 && l_.Sujeto(1, v_)) falla = true;
+  if (!falla && e_->NivelDeSujetoActual == 0) falla = ClausulaNueva();
   if (!falla && imperativo && (l_.PrimerTexto(v_, "please") || l_.PrimerTexto(v_, "if you please"))) {
     falla = true;
   }

@@ -12,9 +12,6 @@
 
 namespace parlino {
 
-bool AcepcionContieneOnes(const TTira& texto) {
-  return texto.Data != nullptr && BuscarConApostrofos(texto.Data, "one's") >= 0;
-}
 
 bool DividirTraduccionEnVerboYResto(const std::string& texto, std::string& primera,
                                     std::string& resto) {
@@ -34,6 +31,9 @@ bool DividirTraduccionEnVerboYResto(const std::string& texto, std::string& prime
 bool TextoContieneOnes(const char* texto) {
   return texto != nullptr && std::strstr(texto, "one's") != nullptr;
 }
+
+// The same exact search on a sense's text: the dictionary spells "one's" with a plain apostrophe.
+bool AcepcionContieneOnes(const TTira& texto) { return TextoContieneOnes(texto.Data); }
 
 void PonerMarcaParticipioAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion,
                                   uint8_t valor) {

@@ -511,13 +511,8 @@ TSaltoDeClasificador Pronombre::Inicial() {
     m_.SubcategoriaAlta = true;
     e_->SujetoPronominal = 1;
   }
-  if (e_->NuevoNivelDeSujeto == 0) {
-    const TAcepcion* a = AcepcionDePalabra(e_, p, s);
-    const TTira& ingles = a != nullptr ? a->Registro().TextoIngles : TTira();
-    const std::string texto = ingles.Data == nullptr ? "" : ingles.Data;
-    if (texto.size() >= 3 && texto.compare(texto.size() - 3, 3, "ing") == 0) {
-      e_->SujetoGerundio = 1;
-    }
+  if (e_->NuevoNivelDeSujeto == 0 && TerminaTextoInglesEn(e_, p, s, "ing")) {
+    e_->SujetoGerundio = 1;
   }
   m_.Acepcion = s;
   m_.Subcategoria = k;

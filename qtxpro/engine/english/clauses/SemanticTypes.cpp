@@ -239,9 +239,13 @@ int32_t ObtenerTipoSemanticoDePalabra(TArchivosDiccionario* contexto, TRegGlobal
   if (PuedeSerCategoria(contexto, e, p, 'F', 0)) {
     return TipoDePronombre(contexto, e, p, e->AcepcionEncontrada, true);
   }
-  if (PuedeSerCategoria(contexto, e, p, 'C', 6) &&
-      TieneAtributoIndexadoInglesAcepcion(e, p, e->AcepcionEncontrada, 1)) {
-    return 5;
+  if (PuedeSerCategoria(contexto, e, p, 'C', 6)) {
+    // "less", "more", "a lot" and the adverbs flagged like them stand for a quantity of anything.
+    const int32_t s = e->AcepcionEncontrada;
+    if (EsTextoInglesAcepcion(e, p, s, "less") || EsTextoInglesAcepcion(e, p, s, "more") ||
+        EsTextoInglesAcepcion(e, p, s, "a lot") || TieneAtributoIndexadoInglesAcepcion(e, p, s, 1)) {
+      return 5;
+    }
   }
   if (PuedeSerCategoria(contexto, e, p, 'H', 0)) return TipoDeNombre(e, p, e->AcepcionEncontrada);
   return 0;

@@ -363,6 +363,12 @@ class SustantivosAntesDeVerbo {
     int32_t fin = p_;
     for (int32_t w = p_ + 1; w <= kUltimaPalabra && l_.Es(w, 'H'); ++w) {
       if (e_->ComplementoNominal != 0) break;
+      // Inside a relative clause a verb that starts no plural run is the relative's own verb.
+      Serie plural;
+      if (e_->ClausulaRelativa != 0 && e_->CodigoDeRelativo > 0 && l_.Es(w, 'K') &&
+          !plural.Desde(c_, e_, w - 1, 2)) {
+        break;
+      }
       int32_t f = -1;
       if (l_.Es(w, 'K') && EsVerboConOracionQue(e_, w, e_->AcepcionEncontrada) &&
           l_.Sujeto(1, w + 1, f)) {

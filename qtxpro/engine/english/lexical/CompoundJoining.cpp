@@ -34,7 +34,8 @@ void RecodificarPorcentaje(TColeccion* lista) {
   for (int32_t j = 0; lista != nullptr && j < lista->Count; ++j) {
     TRegAcepcion& r = Sentido(lista, j);
     if (r.Categoria == PartOfSpeech::Noun && r.Subcategoria == 1 && r.TextoIngles.Data != nullptr &&
-        std::string(r.TextoIngles.Data) == "%" && !HayAcepcionDelDiccionario(lista)) {
+        std::string(r.TextoIngles.Data) == "%" && (r.PosicionInglesa == -1 ||
+                                                    r.PosicionInglesa == kFueraDelDiccionario)) {
       r.Subcategoria = 5;
     }
   }

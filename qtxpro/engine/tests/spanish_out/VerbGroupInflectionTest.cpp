@@ -218,8 +218,10 @@ TEST(VerbGroupHelpers, SplitTranslationAndOnes) {
   EXPECT_FALSE(DividirTraduccionEnVerboYResto("comer", primera, resto));
   EXPECT_EQ(primera, "comer");
   TTira t(1, 1);
-  t.AssignPChar("keep one\x92s word");
+  t.AssignPChar("keep one's word");
   EXPECT_TRUE(AcepcionContieneOnes(t));
+  t.AssignPChar("keep one\x92s word");
+  EXPECT_FALSE(AcepcionContieneOnes(t)) << "an exact search, as for any text";
   t.AssignPChar("keep ones");
   EXPECT_FALSE(AcepcionContieneOnes(t));
 }

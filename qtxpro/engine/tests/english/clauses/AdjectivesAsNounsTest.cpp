@@ -57,6 +57,27 @@ TEST(AdjectivesAsNouns, TheFirstTakesTheNumberOfItsVerb) {
   }
 }
 
+// "content that she sings", "unsure whether she sings": an adjective after its noun, before a
+// conjunction of the "that" class and a subject, is committed and listed as postposed.
+TEST(AdjectivesAsNouns, APostposedAdjectiveBeforeAThatClauseIsCommitted) {
+  for (const char* conjuncion : {"that", "whether"}) {
+    SCOPED_TRACE(conjuncion);
+    OracionDePrueba o;
+    o.Palabra("unsure", {{.Letra = 'A', .Traduccion = "inseguro", .Subcategoria = 1}});
+    o.Palabra(conjuncion, {{.Letra = 'B', .Traduccion = "si", .Subcategoria = 2}});
+    o.Palabra("she", {{.Letra = 'F', .Traduccion = "ella", .Subcategoria = 1, .Persona = 3,
+                       .Numero = 1}});
+    o.Palabra("sings", {Verbo("cantar", 3, 1)});
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = -1;
+    e->ValorAdjetivoSustantivado = 0;
+    EXPECT_EQ(TraducirAdjetivoSustantivado(nullptr, e), 4);
+    EXPECT_EQ(e->LetrasAsignadas[0], 'A');
+    EXPECT_EQ(e->ValorAdjetivoSustantivado, 1);
+    EXPECT_EQ(e->AdjetivosPospuestos[0], 0);
+  }
+}
+
 // "the light is on": a noun reading of the word's own keeps it out of the rule.
 TEST(AdjectivesAsNouns, AWordWithANounReadingOfItsOwnIsLeftAlone) {
   OracionDePrueba o;

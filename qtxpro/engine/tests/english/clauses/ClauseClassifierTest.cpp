@@ -502,6 +502,32 @@ TEST(PronounLedClause, NothingNobodyNoneMarkTheVerbsPersonMode) {
   }
 }
 
+// A pronoun subject in -ing ("everything", in any case) marks a gerund subject, unless a
+// subject level was just opened for it; "ing" is no ending of a word that is only "ing".
+TEST(PronounLedClause, AnIngPronounMarksAGerundSubject) {
+  const struct {
+    const char* ingles;
+    uint8_t abierto;
+    uint8_t gerundio;
+  } casos[] = {{"everything", 0, 1}, {"EVERYTHING", 0, 1}, {"everything", 1, 0},
+               {"ing", 0, 0},        {"this", 0, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.ingles) + " " + std::to_string(c.abierto));
+    OracionDePrueba o;
+    o.Palabra(c.ingles, {{.Letra = 'F', .Traduccion = "todo", .Subcategoria = 7, .Numero = 1,
+                          .Ingles = c.ingles}});
+    o.Palabra("changed", {{.Letra = 'K', .Traduccion = "cambiar", .Tiempo = 3, .Persona = 3,
+                           .Numero = 1}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    e->NuevoNivelDeSujeto = c.abierto;
+    Guion g;
+    SustitucionDeLlamadasDelClasificador s(g.Llamadas());
+    Clasificar(e, 0);
+    EXPECT_EQ(e->SujetoGerundio, c.gerundio);
+  }
+}
+
 // A clause that still waits for its subject or verb (clause kind 1 or 3),
 // after its pronoun: a comma or "and" re-enters the construction rules with
 // flag 1; "that" + subject goes to the that/which rules, whose codes outside

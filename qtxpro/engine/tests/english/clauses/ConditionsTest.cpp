@@ -48,12 +48,14 @@ const AcepcionDePrueba kThen{.Letra = 'C', .Subcategoria = 3, .Ingles = "then"};
 const AcepcionDePrueba kY{.Letra = 'B', .Subcategoria = 1, .Ingles = "and"};
 const AcepcionDePrueba kPunto{.Letra = 'N'};
 
-// "If it rains, [then] we stay." with the condition committed up to the comma.
-void SiLlueve(OracionDePrueba& o, bool then) {
+// "If it rains, [then] we stay." with the condition committed up to the comma, whose word may
+// also read as "and".
+void SiLlueve(OracionDePrueba& o, bool then, bool comaConY = false) {
   o.Palabra("if", {kSi});
   o.Palabra("it", {Personal()});
   o.Palabra("rains", {Verbo(tiempo::kPresente, 1, 3, "rain")});
-  o.Palabra(",", {kComa});
+  o.Palabra(",", comaConY ? std::vector<AcepcionDePrueba>{kComa, kY}
+                          : std::vector<AcepcionDePrueba>{kComa});
   if (then) o.Palabra("then", {kThen});
   o.Palabra("we", {Personal(2, 4)});
   o.Palabra("stay", {Verbo(tiempo::kPresente, 2, 4, "stay")});
@@ -253,9 +255,13 @@ TEST(ConditionConsequent, TheCommaCaseClosesTheConditionAndWritesEntoncesOnlyWhe
     e->IndicadorThen2 = 1;
     e->IndicadorThen3 = entonces;
     int32_t accion = 0;
+    e->ValorThen = 2;
+    e->GeneroLlevado = -1;
     EXPECT_TRUE(AnalizarThen(nullptr, e, 0, accion)) << +entonces;
     EXPECT_EQ(e->PosicionThen, 4);
     EXPECT_EQ(e->IndicadorThen2, 0);
+    EXPECT_EQ(e->GeneroLlevado, 0) << "the gender carried into a that-clause starts afresh";
+    EXPECT_EQ(e->ValorThen, 2) << "the clause verb's kept gender is not the carried one";
     const char* texto = e->Salidas[4].TextoInsertado.Data;
     EXPECT_EQ(std::string(texto == nullptr ? "" : texto), entonces ? "entonces" : "") << +entonces;
   }
@@ -266,6 +272,19 @@ TEST(ConditionConsequent, TheCommaCaseClosesTheConditionAndWritesEntoncesOnlyWhe
   int32_t accion = 0;
   EXPECT_FALSE(AnalizarThen(nullptr, e, 0, accion));
   EXPECT_EQ(e->PosicionThen, -1);
+}
+
+// The comma case closes the condition at once: the test for a coordinating conjunction just
+// before the word belongs to the tests that read a subject there, not to the comma itself, even
+// when the comma's word could also be read as "and".
+TEST(ConditionConsequent, TheCommaCaseClosesWhateverElseTheCommaCouldBe) {
+  OracionDePrueba o;
+  SiLlueve(o, false, true);
+  TRegGlobalIng* e = o.Estado();
+  e->IndicadorThen = 1;
+  int32_t accion = 0;
+  EXPECT_TRUE(AnalizarThen(nullptr, e, 0, accion));
+  EXPECT_EQ(e->PosicionThen, 4);
 }
 
 // "If I had money, I would buy it." at *I* after the comma; the consequent's verb is `tiempo2`.

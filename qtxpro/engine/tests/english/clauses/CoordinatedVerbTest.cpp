@@ -326,12 +326,45 @@ TEST(CoordinatedVerb, AParticipleAfterWhenOrIfTakesTheFirstVerbsTenseMoved) {
     TRegGlobalIng* e = o.Estado();
     e->VerboDeClausula = 1;
     e->PalabraActual = 4;
+    e->FuncionDePalabra[1] = 'V';
     ASSERT_TRUE(Aplicar(e, 3, 1).hecho) << enlace;
+    // The participle takes the person of the first verb, not its roles.
+    EXPECT_EQ(o.Sentido(4, 0).Persona, 3) << enlace;
+    EXPECT_NE(e->FuncionDePalabra[4], 'V') << enlace;
     EXPECT_EQ(o.Sentido(4, 0).CodigoDeConstruccion, 7) << enlace;
     EXPECT_EQ(e->PosicionParticipioCoordinado, 4) << enlace;
     EXPECT_EQ(o.Sentido(4, 0).Tiempo,
               std::string(enlace) == "if" ? tiempo::kPresente : tiempo::kPresenteSubjuntivo)
         << enlace;
+  }
+}
+
+// "she sang and cut pays": a subject at the second word opens a clause of its own, except
+// inside a complement clause after "and" when the verb after that subject is singular.
+TEST(CoordinatedVerb, ASubjectAtTheSecondWordEndsTheRuleOutsideAComplementClause) {
+  const struct {
+    uint8_t complemento;
+    uint8_t numero;
+    bool hecho;
+  } casos[] = {{0, 1, false}, {1, 1, true}, {1, 2, false}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.complemento) + " " + std::to_string(caso.numero));
+    OracionDePrueba o;
+    o.Palabra("she", {Personal()});
+    o.Palabra("sang", {Verbo(tiempo::kPreterito, 3, "sing")});
+    o.Palabra("and", {kY});
+    o.Palabra("cut", {Verbo(tiempo::kPreterito, 0, "cut"),
+                      {.Letra = 'H', .Subcategoria = 1, .Numero = caso.numero,
+                       .Ajustar = [n = caso.numero](TRegAcepcion& r) { r.NumeroConcordancia = n; }}});
+    o.Palabra("pays", {{.Letra = 'K', .Subcategoria = 9, .Tiempo = tiempo::kPresente,
+                        .Persona = static_cast<uint8_t>(caso.numero == 1 ? 3 : 6),
+                        .Numero = caso.numero, .Ingles = "pay"}});
+    prueba::ConfirmarPrimeras(o, "FKB");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 3;
+    e->IndicadorComplementoDeClausula = caso.complemento;
+    EXPECT_EQ(Aplicar(e, 2, 1, 0).hecho, caso.hecho);
   }
 }
 

@@ -122,6 +122,28 @@ TEST(SpanSwitchVerb, SplittingAVerbSetsTheFlag) {
   EXPECT_EQ(o.Sentido(0, 0).MarcaDeDivision, 1);
 }
 
+// When the verb's first reading is the multiword one, it stays: the first reading carries the
+// split mark just written, and without it the expression search would join "give up" again.
+TEST(SpanSwitchVerb, SplittingKeepsTheFirstReadingAndItsSplitMark) {
+  OracionDePrueba o;
+  o.Palabra("give", {{.Letra = 'K', .Traduccion = "abandonar", .PalabrasExtra = 1},
+                     {.Letra = 'K', .Traduccion = "dar"},
+                     {.Letra = 'K', .Traduccion = "rendirse", .PalabrasExtra = 1}});
+  o.Palabra("up", {{.Letra = 'C', .Traduccion = "arriba"}});
+  TRegGlobalIng* e = o.Estado();
+  e->PermitirExpresiones = 1;
+  e->AcepcionesPorPalabra->BorrarEn(1);
+  o.Confirmar(0, 'K', 0);
+  uint8_t division = 0;
+  ASSERT_TRUE(CambiarAlcanceDeAcepcion(nullptr, e, 0, 1, 0, division, 0));
+  EXPECT_EQ(division, 1);
+  ASSERT_EQ(AcepcionesDePalabra(e, 0)->Count, 2) << "only the later multiword verb goes";
+  EXPECT_EQ(std::string(o.Sentido(0, 0).Traduccion.Data), "abandonar");
+  EXPECT_EQ(o.Sentido(0, 0).MarcaDeDivision, 2);
+  EXPECT_EQ(e->AcepcionElegida[0], 1);
+  EXPECT_EQ(ContarPalabrasDeOracion(e), 2);
+}
+
 // A word merged before the one switched: its list index and its word position differ.
 TEST(SpanSwitchVerb, AMergedWordBeforeTheSwitch) {
   OracionDePrueba o;

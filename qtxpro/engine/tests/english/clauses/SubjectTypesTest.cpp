@@ -57,8 +57,12 @@ TEST(SubjectTypes, Pronouns) {
   o.Palabra("who", {Pronombre(5)});                  // 6
   o.Palabra("mine", {Pronombre(3)});                 // 7
   o.Palabra("run", {{.Letra = 'K', .Subcategoria = 1}});  // 8: no noun, no pronoun
-  const int32_t esperados[] = {3, 3, 5, 5, 4, 3, 5, 5, 0};
-  for (int32_t i = 0; i < 9; ++i) {
+  // 9-12: quantity adverbs stand for anything; another adverb of that class for nothing.
+  for (const char* adverbio : {"more", "less", "a lot", "very"}) {
+    o.Palabra(adverbio, {{.Letra = 'C', .Subcategoria = 6}});
+  }
+  const int32_t esperados[] = {3, 3, 5, 5, 4, 3, 5, 5, 0, 5, 5, 5, 0};
+  for (int32_t i = 0; i < 13; ++i) {
     EXPECT_EQ(ObtenerTipoSemanticoDePalabra(nullptr, o.Estado(), i), esperados[i]) << i;
   }
   EXPECT_EQ(ObtenerTipoSemanticoAcepcion(nullptr, o.Estado(), 1, 0), 5) << "the sense alone";

@@ -124,6 +124,33 @@ TEST(ThatClauses, NounRunBeforeItsVerb) {
   EXPECT_EQ(e->NumeroDeSustantivoPrincipal, 2);
 }
 
+// "the price increase rates rose" with "the" committed; "rates" also reads as a singular verb.
+TRegGlobalIng* TasasSubieron(OracionDePrueba& o) {
+  o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+  o.Palabra("price", {{.Letra = 'H', .Traduccion = "precio", .Subcategoria = 2, .Numero = 1}});
+  o.Palabra("increase", {{.Letra = 'H', .Traduccion = "aumento", .Subcategoria = 2, .Numero = 1}});
+  o.Palabra("rates", {{.Letra = 'H', .Traduccion = "tasa", .Subcategoria = 2, .Numero = 2},
+                      Verbo("tasar", 1, 3, 1, 1)});
+  o.Palabra("rose", {Verbo("subir", 3, 6, 2)});
+  o.Confirmar(0, 'I', 0);
+  return o.Estado();
+}
+
+// Inside a relative clause with its relative-pronoun code kept, the scan stops at a word that
+// reads as a verb starting no plural run: "rates" (singular verb reading) ends the run before it.
+TEST(ThatClauses, InsideARelativeClauseTheRunStopsAtASingularVerb) {
+  for (const int32_t codigo : {0, 1}) {
+    SCOPED_TRACE(codigo);
+    OracionDePrueba o;
+    TRegGlobalIng* e = TasasSubieron(o);
+    e->VerboDeClausula = -1;
+    e->ClausulaRelativa = 1;
+    e->CodigoDeRelativo = codigo;
+    DelimitarSustantivosAntesDeVerbo(nullptr, e, nullptr, nullptr);
+    EXPECT_EQ(e->FinDeFraseNominal, codigo > 0 ? 2 : 3);
+  }
+}
+
 // "the price increase rates rose": "rates" also reads as a verb after "increase". A run that the
 // noun-phrase rules handed over (they keep the word right before it) ends at any noun with an
 // agreeing verb, so "rose" is the verb; otherwise that verb must also be shown to close its
@@ -136,14 +163,7 @@ TEST(ThatClauses, ARunHandedOverByTheNounPhraseRulesEndsAtAnAgreeingVerb) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.anterior);
     OracionDePrueba o;
-    o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
-    o.Palabra("price", {{.Letra = 'H', .Traduccion = "precio", .Subcategoria = 2, .Numero = 1}});
-    o.Palabra("increase", {{.Letra = 'H', .Traduccion = "aumento", .Subcategoria = 2, .Numero = 1}});
-    o.Palabra("rates", {{.Letra = 'H', .Traduccion = "tasa", .Subcategoria = 2, .Numero = 2},
-                        Verbo("tasar", 1, 3, 1, 1)});
-    o.Palabra("rose", {Verbo("subir", 3, 6, 2)});
-    o.Confirmar(0, 'I', 0);
-    TRegGlobalIng* e = o.Estado();
+    TRegGlobalIng* e = TasasSubieron(o);
     e->VerboDeClausula = -1;
     e->PalabraAnterior = c.anterior;
     EXPECT_EQ(DelimitarSustantivosAntesDeVerbo(nullptr, e, nullptr, nullptr), 0);
