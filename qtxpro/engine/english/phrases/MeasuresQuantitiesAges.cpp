@@ -12,6 +12,7 @@
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/english/clauses/ComplementExtent.h"
 #include "qtxpro/engine/english/clauses/NounPhraseRecognizer.h"
+#include "qtxpro/engine/english/clauses/RecognizerReader.h"
 #include "qtxpro/engine/english/clauses/SubjectRecognizer.h"
 #include "qtxpro/engine/english/clauses/VerbSenseChoice.h"
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
@@ -26,6 +27,7 @@
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
 #include "qtxpro/engine/english/phrases/VerbGroupRecognizer.h"
 #include "qtxpro/engine/spanish_out/ClauseComplementDispatcher.h"
+#include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
 #include "qtxpro/engine/spanish_out/ThatAndClauseClosing.h"
@@ -119,13 +121,18 @@ class TMedidas {
     TAcepcionesDePatron a{};
     return LargoDeSerie(x, numero, p, a);
   }
-  bool NombreYVerboTras(int32_t w, int32_t numero = 3) {
+  // The length of the noun, adverbs and agreeing verb after w; -1 when none follows.
+  int32_t LargoDeNombreYVerbo(int32_t w, int32_t numero = 3) {
     TPatron p{};
     TAcepcionesDePatron a{};
     int32_t posterior = 0;
-    return ReconocerSustantivoYVerbo(ctx_, e_, w, numero, kMaxLetrasDePatronDeSondeo, p.data(),
-                                     a.data(), posterior);
+    if (!ReconocerSustantivoYVerbo(ctx_, e_, w, numero, kMaxLetrasDePatronDeSondeo, p.data(), a.data(),
+                                   posterior)) {
+      return -1;
+    }
+    return static_cast<int32_t>(strnlen(p.data(), p.size()));
   }
+  bool NombreYVerboTras(int32_t w, int32_t numero = 3) { return LargoDeNombreYVerbo(w, numero) >= 0; }
   // Copies a probe's pattern into the caller's buffers, cut to the limit and
   // to the buffers' own sizes.
   void CopiarPatron(const TPatron& patron, const TAcepcionesDePatron& acepciones) {
@@ -152,6 +159,7 @@ class TMedidas {
     PonerGeneroAcepcion(e_, w, e_->AcepcionElegida[w], static_cast<uint8_t>(genero));
   }
 
+  void ConcordarTrasGrupoVerbal(int32_t verbo, int32_t acepcionDelVerbo);
   int32_t EdadConGuion(int32_t c);
   int32_t MasOMenos(int32_t c);
   int32_t Distancia(int32_t c);
@@ -280,7 +288,9 @@ int32_t TMedidas::FraseDeMedida(int32_t c) {
   const int32_t jn = e_->AcepcionEncontrada;
   bool toma = e_->MedidaForzada != 0;
   if (!toma) {
-    const bool numero = ObtenerNumeroAcepcion(e_, c + 1, jn) != 2 || !NombreYVerboTras(c);
+    const int32_t largo = LargoDeNombreYVerbo(c);
+    const bool numero = ObtenerNumeroAcepcion(e_, c + 1, jn) != 2 || largo < 0 ||
+                        !ReconocerGrupoVerbal(ctx_, e_, 0, c + largo + 1, 0, 0);
     const bool nombre = (!Puede(c + 1, 'H') || PuedeSerCategoriaEnRango(ctx_, e_, c + 1, 'H', 0, 3)) &&
                         ObtenerTipoPluralAcepcion(e_, c + 1, jn) != 2 && !Puede(c + 1, 'M');
     toma = numero && nombre;
@@ -344,7 +354,9 @@ int32_t TMedidas::Cierre(int32_t c, bool trasVerboPrincipal) {
     }
     if (largo >= 0 && (!NombreYVerboTras(c - 1) || Puede(c + 1, 'C')) &&
         ReconocerGrupoVerbal(ctx_, e_, 0, w - 1 + largo, static_cast<uint8_t>(e_->NivelDeSujetoActual), 0)) {
-      if (desdeAdjetivo_ == 0 && e_->NumeroRequerido != 0) e_->NumeroPendiente = e_->NumeroRequerido;
+      if (desdeAdjetivo_ == 0) {
+        ConcordarTrasGrupoVerbal(w - 1 + largo, acepciones[static_cast<std::size_t>(largo - 1)]);
+      }
       CopiarPatron(patron, acepciones);
       // The probe's own buffers hold the whole run, whatever room the caller's have.
       return CodigoDeClausulaCondicional(
@@ -367,6 +379,36 @@ int32_t TMedidas::Cierre(int32_t c, bool trasVerboPrincipal) {
   Concordar(ObtenerNumeroAcepcion(e_, v, e_->AcepcionElegida[v]),
             ObtenerGeneroAcepcion(e_, v, e_->AcepcionElegida[v]));
   return 9;
+}
+
+// The measure before a verb group agrees with what the group leads to: the
+// noun phrase after its verb, else the number the phrase already requires,
+// else the verb's own person.
+void TMedidas::ConcordarTrasGrupoVerbal(int32_t verbo, int32_t acepcionDelVerbo) {
+  uint8_t persona = 0;
+  int32_t genero = 0;
+  int32_t nucleo = -1;
+  int32_t numero = 0;
+  if (ObtenerConcordanciaDeFraseNominal(ctx_, e_, verbo + 1, persona, 0, 0, 0, 0, 0, genero, nucleo) != 0) {
+    numero = persona <= 3 ? 1 : 2;
+  } else if (e_->NumeroRequerido != 0) {
+    numero = e_->NumeroRequerido;
+    genero = 1;
+    const int32_t n = e_->NivelDeSujetoActual;
+    TRanurasDeSujeto& r = e_->RanurasDeSujeto;
+    if (n >= 0 && n <= r.PersonaDeSujeto.Ultimo()) {
+      const uint8_t rasgo = numero == 1 ? 3 : 6;
+      r.RasgoVerbalDeSujeto[n] = r.PersonaDeSujeto[n] = rasgo;
+      r.RasgoVerbalDeSujetoAlterno[n] = r.PersonaDeSujetoAlterna[n] = rasgo;
+      r.GeneroDeSujeto[n] = r.GeneroDeSujetoAlterno[n] = 1;
+    }
+  } else {
+    numero = ObtenerPersonaAcepcion(e_, verbo, acepcionDelVerbo) == 3 ? 1 : 2;
+    genero = 1;
+  }
+  e_->NumeroPendiente = e_->NumeroConcordantePendiente = numero;
+  e_->GeneroPendiente = genero;
+  Concordar(numero, genero);
 }
 
 // "three million dollars", "20 %", "two dollars".
@@ -393,6 +435,11 @@ int32_t TMedidas::Cantidades(int32_t c) {
     e_->NumeroRequerido = 2;
   }
   if (Puede(c + n + 1, 'A', 9)) return kSeguir;
+  // Where a clause is under way and expects its subject, an amount followed
+  // by a subject of its own is no unit of that clause.
+  if ((e_->ModoDeClausulaActivo != 0 || e_->SujetoEsperado != 0) && TLector{ctx_, e_}.Sujeto(1, c + n + 1)) {
+    return kSeguir;
+  }
   const int32_t m = c + n;
   // "two apples left" counts apples: "left" is no unit, as the measure phrase above already
   // holds ("five feet long" but not "two apples left").

@@ -227,6 +227,81 @@ TEST(MeasuresQuantitiesAges, LeftAfterTheCountedNounIsNoUnitOfAnAmount) {
   EXPECT_STREQ(e->LetrasAsignadas.Texto(), "");
 }
 
+TEST(MeasuresQuantitiesAges, AMeasureBeforeAVerbGroupAgreesWithWhatTheGroupLeadsTo) {
+  // "the boys five years old run ...": the measure closes before the verb;
+  // its agreement comes from the noun phrase after the verb, else from the
+  // number the phrase requires, else from the verb's own person.
+  struct Caso {
+    const char* que;
+    bool conFrase;
+    int32_t requerido;
+    uint8_t personaDelVerbo;
+    int32_t numero;
+    int32_t genero;
+  };
+  for (const Caso& caso : {Caso{"noun phrase after the verb", true, 0, 6, 1, 2},
+                           Caso{"required number", false, 2, 6, 2, 1},
+                           Caso{"verb person, plural", false, 0, 6, 2, 1},
+                           Caso{"verb person, singular", false, 0, 3, 1, 1}}) {
+    SCOPED_TRACE(caso.que);
+    OracionDePrueba o;
+    o.Palabra("boys", {{.Letra = 'H', .Traduccion = "chico", .Genero = 1, .Numero = 2}});
+    o.Palabra("five", {{.Letra = 'A', .Traduccion = "cinco", .Subcategoria = 8}});
+    o.Palabra("years", {{.Letra = 'H', .Traduccion = "a\xf1o", .Numero = 2}});
+    o.Palabra("old", {{.Letra = 'A', .Traduccion = "viejo", .Subcategoria = 1}});
+    o.Palabra("run", {{.Letra = 'K', .Traduccion = "dirigir", .Tiempo = 1, .Persona = caso.personaDelVerbo,
+                       .Ingles = "run"}});
+    if (caso.conFrase) {
+      o.Palabra("the", {{.Letra = 'I', .Traduccion = "la", .Genero = 2, .Numero = 1}});
+      o.Palabra("shop", {{.Letra = 'H', .Traduccion = "tienda", .Genero = 2, .Numero = 1}});
+    }
+    o.Palabra(".", {{.Letra = 'N'}});
+    o.Confirmar(0, 'H', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = -1;
+    e->VerboCopulativo = 4;
+    e->SujetoDeClausula = 0;
+    e->NumeroRequerido = caso.requerido;
+    Llamada l{.concordante = 0};
+    l.En(e, 1);
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), "HAHAK");
+    EXPECT_EQ(e->NumeroPendiente, caso.numero);
+    EXPECT_EQ(e->NumeroConcordantePendiente, caso.numero);
+    EXPECT_EQ(e->GeneroPendiente, caso.genero);
+    EXPECT_EQ(o.Sentido(0, 0).Numero, caso.numero);
+    EXPECT_EQ(o.Sentido(0, 0).Genero, caso.genero);
+  }
+}
+
+TEST(MeasuresQuantitiesAges, AnAmountFollowedByASubjectOnlyCountsOutsideAnExpectingClause) {
+  // "three million dollars he paid": with the clause waiting for its
+  // subject the words are left to the clause rules; otherwise they are one
+  // amount.
+  for (const bool esperaSujeto : {false, true}) {
+    OracionDePrueba o;
+    o.Palabra("three", {{.Letra = 'A', .Traduccion = "tres", .Subcategoria = 8}});
+    o.Palabra("million", {{.Letra = 'H', .Traduccion = "mill\xf3n", .Numero = 1}});
+    o.Palabra("dollars", {{.Letra = 'H', .Traduccion = "d\xf3lar", .Numero = 2,
+                           .Ajustar = [](TRegAcepcion& r) { r.CampoTematico = ':'; }}});
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 1, .Numero = 1,
+                      .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    o.Palabra("paid", {{.Letra = 'K', .Traduccion = "pagar", .Subcategoria = 9, .Tiempo = 3, .Persona = 3,
+                        .Ingles = "pay"}});
+    TRegGlobalIng* e = o.Estado();
+    e->SujetoEsperado = esperaSujeto ? 1 : 0;
+    Llamada l;
+    const int32_t r = l.En(e, 0);
+    SCOPED_TRACE(esperaSujeto);
+    if (esperaSujeto) {
+      EXPECT_NE(r, 14);
+      EXPECT_STREQ(e->LetrasAsignadas.Texto(), "");
+    } else {
+      EXPECT_EQ(r, 14);
+      EXPECT_STREQ(e->LetrasAsignadas.Texto(), "AHH");
+    }
+  }
+}
+
 TEST(MeasuresQuantitiesAges, TheCallersPatternBufferIsNeverWrittenPastItsSize) {
   // "three million dollars" with a buffer of two letters: the pattern is cut.
   OracionDePrueba o;
