@@ -57,7 +57,7 @@ int32_t PreposicionAnteGerundio(TVueltaDeGrado& v) {
   return 9;
 }
 
-// Step 14: a degree adverb (so, too, that, as, this) before an adjective, an article or a run.
+// A degree adverb (so, too, that, as, this) before an adjective, an article or a run.
 int32_t AdverbioDeGrado(TVueltaDeGrado& v) {
   TRegGlobalIng* e = v.e;
   const int32_t w = v.W();
@@ -117,7 +117,7 @@ int32_t AdverbioDeGrado(TVueltaDeGrado& v) {
   return kSigueLaVuelta;
 }
 
-// Step 15: "such a".
+// "such a".
 int32_t SuchA(TVueltaDeGrado& v) {
   TRegGlobalIng* e = v.e;
   const int32_t w = v.W();
@@ -140,7 +140,7 @@ int32_t SuchA(TVueltaDeGrado& v) {
   return 7;
 }
 
-// Step 18: a quantity adjective before a noun.
+// A quantity adjective before a noun.
 int32_t Cuantificador(TVueltaDeGrado& v) {
   TRegGlobalIng* e = v.e;
   const int32_t w = v.W();
@@ -166,7 +166,7 @@ int32_t Cuantificador(TVueltaDeGrado& v) {
   return 5;
 }
 
-// Step 20: a subordinating conjunction (subcategory above 1).
+// A subordinating conjunction (subcategory above 1).
 int32_t Subordinante(TVueltaDeGrado& v) {
   TRegGlobalIng* e = v.e;
   const int32_t w = v.W();
@@ -219,7 +219,7 @@ int32_t Subordinante(TVueltaDeGrado& v) {
   return kSigueLaVuelta;
 }
 
-// Step 22: the adverb section.
+// The adverb section.
 int32_t SeccionDeAdverbio(TVueltaDeGrado& v) {
   TRegGlobalIng* e = v.e;
   const int32_t w = v.W();
@@ -292,13 +292,13 @@ bool EsRespuestaEliptica(const TVueltaDeGrado& v, int32_t a) {
          fin > a && v.Es(fin + 1, 'N');
 }
 
-// One turn from step 5 on; kNuevaVuelta restarts.
+// One turn after the steps every turn runs first; kNuevaVuelta restarts.
 int32_t Vuelta(TVueltaDeGrado& v) {
   TRegGlobalIng* e = v.e;
   const int32_t w = v.W();
   v.rutaDeAdverbio = false;
   int32_t r = 0;
-  // 5. "all that" as one conjunction.
+  // "all that" as one conjunction.
   if (e->LetraLexica[w] == 'B' && v.Es(w, 'B') && v.Hallado(w, "all") && v.Es(w + 1, 'B', 2) &&
       v.Hallado(w + 1, "that")) {
     v.Es(w, 'B');
@@ -309,7 +309,7 @@ int32_t Vuelta(TVueltaDeGrado& v) {
     int32_t n = 0;
     return v.Serie(w + 1, 6, 1, &n) && v.GrupoVerbal(w + 1 + n) ? 3 : kNuevaVuelta;
   }
-  // 6-8.
+  // Special marks, "all" and "how".
   if (v.Es(w, 'C') && ObtenerMarcaEspecialAcepcion(e, w, e->AcepcionEncontrada) > 0) return 0;
   if ((v.Es(w, 'C') && v.Hallado(w, "all")) || (v.Es(w, 'A') && v.Hallado(w, "all"))) return 4;
   if ((v.Es(w, 'C') && v.Hallado(w, "how")) || (v.Es(w, 'B') && v.Hallado(w, "how"))) {
@@ -319,13 +319,13 @@ int32_t Vuelta(TVueltaDeGrado& v) {
       default: break;
     }
   }
-  // 9.
+  // "whose".
   switch (AnalizarWhose(v.c, e, v.patron, v.sentidos, kMaxLetrasDePatronDeSondeo)) {
     case 1: return 7;
     case 2: return kNuevaVuelta;
     default: break;
   }
-  // 10. "quite".
+  // "quite".
   if (v.Es(w, 'C', 8) && v.Hallado(w, "quite")) {
     v.PendienteHallada('C');
     if (v.Es(w + 1, 'I')) {
@@ -334,7 +334,7 @@ int32_t Vuelta(TVueltaDeGrado& v) {
     }
     return 0;
   }
-  // 11. Inversion after a negative.
+  // Inversion after a negative.
   if (EsInversionConNegacion(v.c, e, w)) {
     // A reply that ends on its subject ("Neither do I.") repeats no verb: the negative takes
     // its adverb reading ("tampoco") and the auxiliary, standing for nothing, is left unsaid.
@@ -351,14 +351,14 @@ int32_t Vuelta(TVueltaDeGrado& v) {
       default: break;
     }
   }
-  // 12.
+  // "either" and "neither".
   switch (AnalizarEitherNeither(v.c, e, 0, v.sentidos, kMaxLetrasDePatronDeSondeo)) {
     case 1: return kNuevaVuelta;
     case 2: return 3;
     case 3: return 7;
     default: break;
   }
-  // 13. what + a + noun.
+  // what + a + noun.
   int32_t fin = -1;
   if (v.Frase(w + 2, 1, 1, &fin) && v.Es(w, 'C', 5) && v.Hallado(w, "what") && v.Es(w + 1, 'I', 2)) {
     int32_t finClausula = -1;
@@ -371,7 +371,7 @@ int32_t Vuelta(TVueltaDeGrado& v) {
       return 7;
     }
   }
-  // 14-15. Degree adverbs.
+  // Degree adverbs.
   if (v.Es(w, 'C', 6) || (v.Es(w, 'C') && v.Hallado(w, "too"))) {
     v.PendienteHallada('C');
     r = AdverbioDeGrado(v);
@@ -379,7 +379,7 @@ int32_t Vuelta(TVueltaDeGrado& v) {
     r = SuchA(v);
     if (r != kSigueLaVuelta) return r;
   }
-  // 16. "good".
+  // "good".
   if (v.Es(w, 'A') && v.Hallado(w, "good")) {
     if (v.Serie(w, 0, 1) && PuedeSerCategoriaSimple(e, w, 'H', 0)) return 5;
     if (v.Frase(w + 1, 0, 1) && v.Es(w, 'A')) {
@@ -387,21 +387,21 @@ int32_t Vuelta(TVueltaDeGrado& v) {
     }
     return 7;
   }
-  // 17. "most"/"much" + a singular noun.
+  // "most"/"much" + a singular noun.
   if (v.Es(w, 'A') && v.Es(w, 'C') && (v.Hallado(w, "most") || v.Hallado(w, "much")) &&
       v.Frase(w + 1, 0, 0, &fin) && fin > w + 1 && v.Es(fin, 'H') &&
       ObtenerNumeroAcepcion(e, fin, e->AcepcionEncontrada) == 1) {
     return 7;
   }
-  // 18.
+  // A quantity adjective.
   r = Cuantificador(v);
   if (r != kSigueLaVuelta) return r;
-  // 19. "a little".
+  // "a little".
   if (v.Es(w, 'A') && e->LetraLexica[w] == kLetraAbierta && v.Hallado(w, "a little")) {
     v.PendienteHallada('A');
     return PasoDeGradoC(v);
   }
-  // 20-21.
+  // Subordinating conjunctions, then the adverb route.
   r = Subordinante(v);
   if (r != kSigueLaVuelta) return r;
   if (!v.Es(w, 'F')) v.rutaDeAdverbio = true;
@@ -467,16 +467,16 @@ int32_t AnalizarAdverbiosDeGrado(TArchivosDiccionario* contexto, TRegGlobalIng* 
     if (w < 0 || w > kUltimaPalabra) return 7;
     // A turn that commits nothing still counts, so that endless restarts end in the guard.
     ContarConsulta(e);
-    // 1. A noun before a possessive.
+    // A noun before a possessive.
     if (v.Es(w, 'H') && v.Primera(w + 1, "'s")) return 5;
-    // 2. "however hard he tries"; without a clause of its own before the comma ("however
+    // "however hard he tries"; without a clause of its own before the comma ("however
     // difficult, it is possible") the phrase takes "que sea" and the clause starts after it.
     AbrirHoweverPorMuy(contexto, e);
     if (v.W() == w && TraducirHoweverQueSea(contexto, e)) {
       ReiniciarAnalisis(contexto, e, 1);
       return 17;
     }
-    // 3. Frequency adverbs.
+    // Frequency adverbs.
     uint8_t seguir = 0;
     if (ColocarAdverbioDeFrecuencia(contexto, e, seguir)) {
       ReiniciarAnalisis(contexto, e, seguir);
@@ -484,7 +484,7 @@ int32_t AnalizarAdverbiosDeGrado(TArchivosDiccionario* contexto, TRegGlobalIng* 
       e->OrdenInvertido = 1;
       return 18;
     }
-    // 4.
+    // A preposition before adverbs and a gerund.
     int32_t r = PreposicionAnteGerundio(v);
     if (r == kNuevaVuelta) continue;
     if (r != kSigueLaVuelta) return r;

@@ -40,7 +40,7 @@ class TGrado {
       : v_{contexto, e}, e_(e), d_(d), c_(e->PalabraActual), relativo_(relativo) {}
 
   int32_t Leer() {
-    // 1. Which degree word ("such" too, which only "such a" below reads).
+    // Which degree word ("such" too, which only "such a" below reads).
     if (!v_.Es(d_, 'C')) return 0;
     const bool grado = v_.Hallado(d_, "that") || v_.Hallado(d_, "this") || v_.Hallado(d_, "so") ||
                        v_.Hallado(d_, "as") || v_.Hallado(d_, "all that") ||
@@ -51,7 +51,7 @@ class TGrado {
     TomarW(static_cast<uint8_t>(e_->AcepcionEncontrada));
     const int32_t verbo = e_->VerboDeClausula;
     predicadoActual_ = e_->VerboPredicado >= 0 && e_->VerboPredicado == verbo;
-    // 2. A that-clause or a verb run after "that" is no degree phrase.
+    // A that-clause or a verb run after "that" is no degree phrase.
     int32_t n = 0;
     if (EsW("that") && v_.Serie(d_, 6, e_->NumeroDeSujeto, &n) &&
         AdmiteFraseTrasAdverbios(v_.c, e_, d_ + n, 0, 0) && !Adjetival(d_, nullptr)) {
@@ -61,7 +61,7 @@ class TGrado {
         v_.Sujeto(1, c_)) {
       return TrasFrase();
     }
-    // 3. A pronoun inside the verb's dictionary expression ("make that up").
+    // A pronoun inside the verb's dictionary expression ("make that up").
     if (verbo >= 0 && e_->RelativoPorResolver == 0 && v_.Es(d_, 'F')) {
       const int32_t largo = BuscarExpresionVerbal(v_.c, e_, verbo, d_ + 1);
       if (largo > 1) {
@@ -73,7 +73,7 @@ class TGrado {
         return TrasFrase();
       }
     }
-    // 4. The current word as a degree adverb.
+    // The current word as a degree adverb.
     if (!v_.Es(c_, 'C', 6)) return FraseDeGrado();
     v_.PendienteHallada('C');
     if (v_.Es(c_ + 1, 'H') && ObtenerNumeroAcepcion(e_, c_ + 1, e_->AcepcionEncontrada) != 1) {
@@ -84,7 +84,7 @@ class TGrado {
       return TrasFrase();
     }
     v_.Pendiente('C', w_);
-    // 5. "that big a house".
+    // "that big a house".
     if ((EsW("that") || EsW("as") || EsW("this")) &&
         (v_.Patron("CAI", "002", 3) || v_.Patron("AI", "02", 2))) {
       if (!v_.ConfirmarConPatron()) return 2;
@@ -92,7 +92,7 @@ class TGrado {
       return 3;
     }
     v_.Pendiente('C', w_);
-    // 6. "so much that ...": degree word, adverb, conjunction.
+    // "so much that ...": degree word, adverb, conjunction.
     if ((EsW("so") || EsW("that") || EsW("all that") || EsW("this")) && v_.Es(c_, 'C', 6) &&
         v_.Es(c_ + 1, 'C') && v_.Es(c_ + 2, 'B', 2)) {
       v_.Pendiente('C', w_);
@@ -103,7 +103,7 @@ class TGrado {
       v_.ConfirmarComo('B');
       return 2;
     }
-    // 7. so, too, and "that" before no noun phrase.
+    // so, too, and "that" before no noun phrase.
     if (EsW("so") || EsW("too") || (EsW("that") && !v_.Frase(c_ + 1, 0, 1))) return SoToo();
     return SuchA();
   }
@@ -129,7 +129,7 @@ class TGrado {
     e_->AcepcionPreseleccionada[p] = static_cast<uint8_t>(e_->AcepcionEncontrada);
   }
 
-  // Step 7.
+  // "so", "too" and a "that" before no noun phrase.
   int32_t SoToo() {
     int32_t n = 0;
     char patron[kMaxLetrasDePatronDeSondeo + 2] = {};
@@ -177,7 +177,7 @@ class TGrado {
     return 4;
   }
 
-  // Step 8: "such a" + noun.
+  // "such a" + noun.
   int32_t SuchA() {
     if (!EsW("such") || !v_.Patron("I", "0", 1)) return FraseDeGrado();
     const int32_t articulo = c_ + 1;
@@ -197,7 +197,7 @@ class TGrado {
     return 8;
   }
 
-  // Step 9: the degree word before an adjective phrase.
+  // The degree word before an adjective phrase.
   int32_t FraseDeGrado() {
     const int32_t verbo = e_->VerboDeClausula;
     const bool that = EsW("that");
@@ -205,7 +205,7 @@ class TGrado {
         ObtenerSubcategoriaAcepcion(e_, verbo, e_->AcepcionElegida[verbo]) < 8 &&
         (!that || !EsVerboConOracionQue(e_, verbo, e_->AcepcionElegida[verbo]))) {
       const bool transitivo = v_.Mayor(verbo, 'K', 7) || v_.Es(verbo, 'K', 5);
-      if ((transitivo && !v_.Complemento(d_)) || (predicadoActual_ && Adjetival(d_ + 1, nullptr))) {
+      if ((transitivo && !v_.Complemento(d_ + 1)) || (predicadoActual_ && Adjetival(d_ + 1, nullptr))) {
         ElegirAcepcionDeVerboParaComplemento(v_.c, e_, verbo, 1, 0,
                                              ObtenerClaseDeConjugacion(e_, verbo));
       } else {
@@ -226,7 +226,7 @@ class TGrado {
     return TrasFrase();
   }
 
-  // Step 9.3 for one degree word: -1 when the phrase is read (step 10 follows), else the next
+  // One degree word of "that"/"so": -1 when the phrase is read (TrasFrase follows), else the next
   // degree word of a coordinated run ("so big and so heavy").
   int32_t Bucle() {
     const int32_t fin = fin_;
@@ -249,23 +249,32 @@ class TGrado {
       if (v_.Es(j, 'A') && (j == fin || !v_.Es(j, 'C') ||
                             !(v_.Es(j + 1, 'A') || v_.Es(j + 1, 'C') || v_.Es(j + 1, ',') ||
                               v_.Es(j + 1, 'B', 1)))) {
+        // The phrase has its adjective: what follows it is read by the
+        // coordination test below and the clause steps after the phrase.
         resultado_ = true;
-        break;
+        return Continuacion(fin);
       }
     }
-    if (v_.Complemento(fin + 1)) return -1;
+    if (TerminaSinAdjetivo(fin)) return -1;
+    return Continuacion(fin);
+  }
+
+  // When no adjective closed the phrase: true when the phrase
+  // ends here (a complement, a to-infinitive or a "that" after it).
+  bool TerminaSinAdjetivo(int32_t fin) {
+    if (v_.Complemento(fin + 1)) return true;
     {
       std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 2> sentidos{};
       std::array<char, kMaxLetrasDePatronDeSondeo + 2> letras{};
       int32_t largo = 0;
-      if (ReconocerInfinitivoConTo(v_.c, e_, fin, sentidos, letras, largo)) return -1;
+      if (ReconocerInfinitivoConTo(v_.c, e_, fin, sentidos, letras, largo)) return true;
     }
     if (EsThatOAllThat(fin + 1)) {
       int32_t n = 0;
       if (v_.Serie(fin + 1, 6, e_->NumeroDeSujeto, &n) && v_.GrupoVerbal(fin + 1 + n)) {
         FijarLetra(fin + 1, 'B');
         resultado_ = true;
-        return -1;
+        return true;
       }
       int32_t fin2 = -1;
       if (v_.Frase(fin + 2, 0, 1, &fin2) && (!v_.Sujeto(1, fin + 2) || e_->VerboEnSubordinada != 0)) {
@@ -275,12 +284,18 @@ class TGrado {
             FijarLetra(fin + 1, 'B');
             resultado_ = true;
           }
-          return -1;
+          return true;
         }
         FijarLetra(fin + 1, 'A');
-        return -1;
+        return true;
       }
     }
+    return false;
+  }
+
+  // After the adjective phrase: -1 when the phrase is read, else the next degree
+  // word of a coordinated run.
+  int32_t Continuacion(int32_t fin) {
     // "so big and so heavy": the next degree word of the run.
     const int32_t otro = fin + 2;
     if ((v_.Es(fin + 1, ',') || v_.Es(fin + 1, 'B', 1)) && v_.Es(otro, 'C') &&
@@ -289,12 +304,15 @@ class TGrado {
       resultado_ = true;
       return -1;
     }
-    resultado_ = (!EsW("that") || !v_.Forma(fin, 'A', 20) || EsThatOAllThat(fin + 1)) &&
-                 !v_.Complemento(fin + 1);
+    // Only ever sets the flag: an adjective that closed the phrase keeps it.
+    if ((!EsW("that") || !v_.Forma(fin, 'A', 20) || EsThatOAllThat(fin + 1)) &&
+        !v_.Complemento(fin + 1)) {
+      resultado_ = true;
+    }
     return -1;
   }
 
-  // Steps 9.4 and 9.5.
+  // "this" and "as" before an adjective phrase.
   int32_t ThisOAs(bool esThis) {
     int32_t valor = 0;
     if (esThis) {
@@ -341,7 +359,7 @@ class TGrado {
     return AnalizarClausulaConThat(v_.c, e_, relativo_, 0, valor) || valor == 1 ? 2 : 0;
   }
 
-  // Step 10: after the degree phrase.
+  // After the degree phrase.
   // A committed degree phrase after the clause's copula: its adjective still decides
   // "be" ("is so tired that" -> "está tan cansado que"); no later rule reaches the copula.
   void SerOEstarPorAdjetivo() {
@@ -407,7 +425,7 @@ class TGrado {
     return 0;
   }
 
-  // Step 11: "so" + adverbs + verb reads "tanto".
+  // "so" + adverbs + verb reads "tanto".
   int32_t SoYSerie() {
     const bool subordinado = e_->SujetoSubordinado != 0;
     int32_t n = 0;

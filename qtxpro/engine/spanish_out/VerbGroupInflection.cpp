@@ -204,8 +204,10 @@ bool EsVerboPronominal(TRegGlobalIng* estado, int32_t posicion, int32_t acepcion
 }
 
 void InsertarPrefijoEnGrupoVerbal(std::string& grupo, const std::string& prefijo) {
-  std::size_t punto = 0;
-  if (grupo.compare(0, 3, "no ") == 0) punto = 3;
+  // A negated auxiliary puts "no" after its own form ("puede no hacer"): the
+  // prefix still goes after it, before the main verb.
+  std::size_t punto = BuscarAlInicioDePalabra(grupo, "no ", 0);
+  punto = punto == std::string::npos ? 0 : punto + 3;
   for (const char* c : {"me ", "te ", "se ", "nos ", "os "}) {
     const std::size_t p = BuscarAlInicioDePalabra(grupo, c, punto);
     if (p != std::string::npos) {

@@ -96,5 +96,19 @@ TEST(DegreeWords, SoBeforeAVerbRunReadsTanto) {
   EXPECT_EQ(TextoTraducido(e, 0, e->AcepcionElegida[0]), "tanto");
 }
 
+// "(not) that tired": a phrase ending in a participle adjective keeps the degree reading its
+// adjective gave it, so "that" is committed as the degree adverb.
+TEST(DegreeWords, ThatBeforeAParticipleAdjectiveIsADegreeAdverb) {
+  OracionDePrueba o;
+  o.Palabra("that", {{.Letra = 'C', .Traduccion = "tan", .Subcategoria = 3}});
+  o.Palabra("tired", {{.Letra = 'A', .Traduccion = "cansado", .Subcategoria = 1, .Tiempo = 20},
+                      {.Letra = 'K', .Traduccion = "cansar", .Subcategoria = 2, .Tiempo = 3}});
+  TRegGlobalIng* e = o.Estado();
+  e->InicioDeRangoVerbal = 0;
+  TraducirSoSuchThat(nullptr, e, 0, 0);
+  EXPECT_EQ(e->LetrasAsignadas[0], 'C');
+  EXPECT_EQ(TextoTraducido(e, 0, e->AcepcionElegida[0]), "tan");
+}
+
 }  // namespace
 }  // namespace parlino

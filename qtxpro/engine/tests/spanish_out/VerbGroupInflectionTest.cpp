@@ -141,12 +141,17 @@ TEST_F(GrupoVerbal, PrefixNegationAndRange) {
     r.ModoDePersona = 1;
   };
   EXPECT_EQ(Grupo({"escribir", 0, 10, 1, 0, 8}, 0, 1, conPrefijo), "no lo he sobre-escrito");
-  std::string g = "no me he ido";
-  InsertarPrefijoEnGrupoVerbal(g, "re");
-  EXPECT_EQ(g, "no me he reido");
-  g = "no ";
-  InsertarPrefijoEnGrupoVerbal(g, "re");
-  EXPECT_EQ(g, "no ");
+  const std::pair<const char*, const char*> prefijados[] = {
+      {"no me he ido", "no me he reido"},
+      {"no ", "no "},
+      // A negated auxiliary: the prefix goes to the main verb after "no".
+      {"puede no hacer", "puede no rehacer"},
+  };
+  for (const auto& [grupo, esperado] : prefijados) {
+    std::string g = grupo;
+    InsertarPrefijoEnGrupoVerbal(g, "re");
+    EXPECT_EQ(g, esperado) << grupo;
+  }
 
   OracionDePrueba o;
   o.Palabra("eat", {{.Letra = 'K', .Traduccion = "comer"}});
