@@ -11,6 +11,7 @@
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/MemoLookups.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/MultiWordVerbExpressions.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
@@ -185,10 +186,29 @@ class Coleccion {
     return true;
   }
 
+  // In the pass that reads multi-word verbs, a verb still read as one word
+  // may head an expression whose words follow what was collected ("echo a
+  // mi madre de menos"): the verb grows and the words go into the container.
+  void Reexaminar() {
+    TNodoEsp* verbo = c_.Verbo;
+    if (c_.Pasada != 1 || verbo == nullptr || !((encontrado_ && modo_ == 1) || (modo_ == 2 && objetos_ > 0))) return;
+    TArgumentosDeVerboDeExpresion a;
+    a.PosicionDelVerbo = verbo->PrimeraPalabra;
+    a.Continuacion = pos_;
+    a.PalabraRelativa = c_.PalabraRelativa;
+    a.ModoRelativo = c_.ModoRelativo;
+    a.IndicadorRelativo = c_.IndicadorRelativo;
+    a.Sujeto = c_.Sujeto;
+    a.TipoDeClausula = c_.TipoDeClausula;
+    a.Pasada = c_.Pasada;
+    a.Nivel = c_.Nivel;
+    ReconocerVerboDeExpresion(ctx_, e_, a, contenedor_, verbo, pos_);
+  }
+
   // One iteration: the first step that takes something.
   bool Paso(TNodoEsp*& conA) {
     TNodoEsp* n = nullptr;
-    // Multi-word verbs are re-examined here once they can be recognized.
+    Reexaminar();
     TArgumentosDeListaDePredicativos lista;
     lista.Verbo = c_.Verbo;
     lista.Nivel = c_.Nivel;
