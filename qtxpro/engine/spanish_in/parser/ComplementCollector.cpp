@@ -186,23 +186,11 @@ class Coleccion {
     return true;
   }
 
-  // In the pass that reads multi-word verbs, a verb still read as one word
-  // may head an expression whose words follow what was collected ("echo a
-  // mi madre de menos"): the verb grows and the words go into the container.
+  // A verb still read as one word may head an expression whose words
+  // follow what was collected ("echo a mi madre de menos"): the verb grows
+  // and the words go into the container.
   void Reexaminar() {
-    TNodoEsp* verbo = c_.Verbo;
-    if (c_.Pasada != 1 || verbo == nullptr || !((encontrado_ && modo_ == 1) || (modo_ == 2 && objetos_ > 0))) return;
-    TArgumentosDeVerboDeExpresion a;
-    a.PosicionDelVerbo = verbo->PrimeraPalabra;
-    a.Continuacion = pos_;
-    a.PalabraRelativa = c_.PalabraRelativa;
-    a.ModoRelativo = c_.ModoRelativo;
-    a.IndicadorRelativo = c_.IndicadorRelativo;
-    a.Sujeto = c_.Sujeto;
-    a.TipoDeClausula = c_.TipoDeClausula;
-    a.Pasada = c_.Pasada;
-    a.Nivel = c_.Nivel;
-    ReconocerVerboDeExpresion(ctx_, e_, a, contenedor_, verbo, pos_);
+    if ((encontrado_ && modo_ == 1) || (modo_ == 2 && objetos_ > 0)) ReexaminarVerboDeClausula(c_, contenedor_, pos_);
   }
 
   // One iteration: the first step that takes something.
@@ -308,6 +296,22 @@ bool PosicionTieneVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp
                                               false, 0, false, -1, false);
   e->LecturaSeleccionada = guardada;
   return verbo && marca == 0;
+}
+
+bool ReexaminarVerboDeClausula(const TContextoDeClausula& c, TNodoEsp*& contenedor, int32_t& posicion) {
+  TNodoEsp* verbo = c.Verbo;
+  if (c.Pasada != 1 || verbo == nullptr) return false;
+  TArgumentosDeVerboDeExpresion a;
+  a.PosicionDelVerbo = verbo->PrimeraPalabra;
+  a.Continuacion = posicion;
+  a.PalabraRelativa = c.PalabraRelativa;
+  a.ModoRelativo = c.ModoRelativo;
+  a.IndicadorRelativo = c.IndicadorRelativo;
+  a.Sujeto = c.Sujeto;
+  a.TipoDeClausula = c.TipoDeClausula;
+  a.Pasada = c.Pasada;
+  a.Nivel = c.Nivel;
+  return ReconocerVerboDeExpresion(c.Contexto, c.Estado, a, contenedor, verbo, posicion);
 }
 
 bool EsLecturaLlevar(const TRegGlobalEsp* e, int32_t palabra, int32_t lectura) {

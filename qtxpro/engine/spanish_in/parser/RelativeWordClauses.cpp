@@ -198,6 +198,14 @@ bool ReconocerClausulaRelativa(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int3
     if (ap.Articulo != 255) AgregarHijo(n, Hoja(e, nodo::kArticulo, p++, ap.Articulo, true));
     if (ap.Tipo == 1 || ap.Tipo == 2) AgregarHijo(n, Hoja(e, nodo::kConjuncion, p++, ap.Nexo));
   };
+  // The opening's preposition goes to the clause as its companion word.
+  TTira texto{1, 1};
+  auto conPreposicion = [&] {
+    CopiarFormaEspanolaDeLectura(e, posicion, ap.Preposicion, texto);
+    pedida.Texto = texto.Data;
+    pedida.Lectura = ap.Preposicion;
+    pedida.Palabra = posicion;
+  };
   if (hayExtra && (ap.Tipo == 1 || ap.Tipo == 2 || !requerida)) {
     hojasIniciales();
     pedida.Texto = preposicion;
@@ -208,11 +216,7 @@ bool ReconocerClausulaRelativa(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int3
       hecho = true;
     }
   } else if (!hayExtra && ap.Tipo == 3) {
-    TTira texto{1, 1};
-    CopiarFormaEspanolaDeLectura(e, posicion, ap.Preposicion, texto);
-    pedida.Texto = texto.Data;
-    pedida.Lectura = ap.Preposicion;
-    pedida.Palabra = posicion;
+    conPreposicion();
     if (nodoDeContexto != nullptr) {
       TClausulaPedida conSujeto = pedida;
       conSujeto.Sujeto = nodoDeContexto;
@@ -257,11 +261,7 @@ bool ReconocerClausulaRelativa(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int3
       }
     }
   } else if (!hayExtra && ap.Tipo == 4) {
-    TTira texto{1, 1};
-    CopiarFormaEspanolaDeLectura(e, posicion, ap.Preposicion, texto);
-    pedida.Texto = texto.Data;
-    pedida.Lectura = ap.Preposicion;
-    pedida.Palabra = posicion;
+    conPreposicion();
     if (TNodoEsp* c = ReconocerClausulaEn(ctx, e, posicion + 2, nivel, pedida)) {
       AgregarHijo(n, Hoja(e, nodo::kPreposicion, posicion, ap.Preposicion, true));
       AgregarHijo(n, Hoja(e, nodo::kConjuncion, posicion + 1, ap.Nexo));
