@@ -13,6 +13,8 @@
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeClauseWithAntecedent.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
 #include "qtxpro/engine/spanish_in/parser/WordNodes.h"
 #include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
@@ -138,6 +140,27 @@ TEST_F(Relativas, LinkingWordsAndIncidentalConstructions) {
   p = 1;
   EXPECT_FALSE(ReconocerInciso(dic_->Contexto(), e_, p, false, 0, nullptr, conQue, n));
   EXPECT_EQ(p, 1);
+}
+
+// A second relative clause after a coordinator, with the head as its
+// antecedent: "que Ana ley\xf3" has its own subject, so the head becomes the
+// object of its verb; the relative word is a leaf before the clause.
+TEST_F(Relativas, TheHeadIsTheObjectOfARelativeClauseWithItsOwnSubject) {
+  Oracion("El libro que Juan compr\xf3 y que Ana ley\xf3 es rojo.");
+  TNodoPropio cabeza(e_, Antecedente(1));
+  TNodoEsp* n = nullptr;
+  ASSERT_TRUE(ReconocerContinuacionDeRelativa(dic_->Contexto(), e_, 6, 1, n, -1, 255, cabeza.get(), nullptr));
+  TNodoPropio propia(e_, n);
+  EXPECT_EQ(n->Tipo, nodo::kClausulaRelativa);
+  EXPECT_EQ(HijosDe(n), (Hijos{{nodo::kConjuncion, 6}, {nodo::kClausula, 7}}));
+  EXPECT_EQ(n->PrimerHijo->MarcaDeVerbo, 1);
+  EXPECT_EQ(n->UltimaPalabra, 9);
+  const TNodoEsp* verbo = BuscarVerboDeClausula(n->PrimerHijo->Siguiente);
+  ASSERT_NE(verbo, nullptr);
+  ASSERT_NE(verbo->ObjetoAntecedente, nullptr);
+  EXPECT_EQ(verbo->ObjetoAntecedente->PrimeraPalabra, 1);
+  EXPECT_TRUE(n->PrimerHijo->Siguiente->TipoDePatron == 9 || n->PrimerHijo->Siguiente->TipoDePatron == 5)
+      << int(n->PrimerHijo->Siguiente->TipoDePatron);
 }
 
 TEST(CualquieraQue, PersonGenderAndTypeOfEachForm) {
