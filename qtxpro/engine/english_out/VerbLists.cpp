@@ -145,7 +145,7 @@ void PonerTexto(TTira& destino, const char* texto, uint8_t modo, bool ultima) {
   switch (modo) {
     case 0: destino.AssignPChar(t.c_str()); break;
     case 1: destino.AssignPChar((t + actual).c_str()); break;
-    case 2: destino.AssignPChar((actual + (ultima ? " " : "") + t).c_str()); break;
+    case 2: destino.AssignPChar((actual + (ultima && !actual.empty() ? " " : "") + t).c_str()); break;
     case 3:
       if (ultima) destino.AssignPChar((actual + t).c_str());
       break;

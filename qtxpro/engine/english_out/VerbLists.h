@@ -103,7 +103,8 @@ bool ObtenerEnesimaPalabra(const char* texto, std::string& palabra, int32_t n);
 
 // ---------------------------------------------------------------------------
 // Texts on a node's leaves. Mode 0 replaces, 1 puts the text in front, 2
-// appends (after a blank on the last leaf), 3 appends without a blank (last
+// appends (after a blank on the last leaf, when it has text already: the
+// unit text puts its own blank before it), 3 appends without a blank (last
 // leaf only); other modes do nothing.
 
 void PonerTextoAntesEnPrimeraHoja(TRegGlobalEsp* estado, TNodoEsp* nodo, const char* texto,

@@ -16,11 +16,11 @@
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/ParserServices.h"
-#include "qtxpro/engine/spanish_in/parser/ParserServicesPending.h"
 #include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeClauseWithAntecedent.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeQueClauseRules.h"
-#include "qtxpro/engine/spanish_in/parser/RelativeWordClausesAttachedConstructions.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
 #include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
 #include "qtxpro/engine/spanish_in/parser/WordNodes.h"
@@ -307,6 +307,29 @@ TNodoEsp* CrearNodoDeCoordinador(TRegGlobalEsp* e, const TCoordinadorPendiente& 
   return CrearHojaDePalabra(e, c.Letra == 'B' ? nodo::kConjuncion : nodo::kComa, c.Posicion, c.Lectura);
 }
 
+namespace {
+
+// The rule names only the verb and its tense: its subject is the verb node's
+// subject link, and the test is asked as in the pass that reads multi-word
+// verbs (in the first it never answers).
+TContinuacionDeExpresion ContinuacionDeVerbo(TRegGlobalEsp* e, const TArgumentosDeComplementos& a, TNodoEsp* verbo,
+                                             TNodoEsp* frase) {
+  TContinuacionDeExpresion c;
+  c.ContextoA = a.ContextoA;
+  c.IndicadorL = a.IndicadorL;
+  c.Pasada = 1;
+  c.TipoDeClausula = a.TipoDeClausula;
+  c.Verbo = verbo;
+  c.Sujeto = verbo->Referencia;
+  c.Frase = frase;
+  c.IndicadorG = a.IndicadorG;
+  c.TiempoPedido = ObtenerTiempoDeNodo(e, verbo);
+  c.Nivel = a.Nivel;
+  return c;
+}
+
+}  // namespace
+
 void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& pos,
                                         TCoordinadorPendiente& coordinador, TNodoEsp* frase,
                                         const TArgumentosDeComplementos& a) {
@@ -327,7 +350,7 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
     if (s.ReconocerFrasePreposicional(ctx, e, pos, a.ContextoC, false, a.Nivel, fp) && fp != nullptr) {
       TNodoEsp* verbo = a.ContextoC;
       if (verbo != nullptr && verbo->PalabraReferencia == -1 &&
-          ContinuaExpresionDeVerbo(ctx, e, pos, verbo, fp, a.TipoDeClausula, ObtenerTiempoDeNodo(e, verbo), a.Nivel)) {
+          ContinuaExpresionDeVerbo(ctx, e, pos, ContinuacionDeVerbo(e, a, verbo, fp))) {
         LiberarListaDeNodos(e, fp);
         break;
       }

@@ -21,7 +21,7 @@
 #include "qtxpro/engine/spanish_in/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
-#include "qtxpro/engine/spanish_in/parser/RelativeWordClausesAttachedConstructions.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
 #include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/WordNodes.h"

@@ -65,6 +65,27 @@ void RecogerTrasCopula(TReglaDeClausula& r) {
   LiberarListaDeNodos(r.e, contenedor);
 }
 
+// In the first pass the verb may head an expression whose words follow
+// predicative lists ("estar a punto de"): each list is taken until the verb
+// grew. The words the verb took.
+int32_t PredicativosHastaExpresion(TReglaDeClausula& r) {
+  while (r.c.Pasada == 1 && !r.reexaminado) {
+    const int32_t antes = r.pos;
+    if (r.Reexaminar()) return static_cast<uint8_t>(r.pos - antes);
+    r.reexaminado = false;
+    TArgumentosDeListaDePredicativos a;
+    a.Verbo = r.c.Verbo;
+    a.Nivel = r.c.Nivel;
+    TNodoEsp* lista = nullptr;
+    if (!ReconocerListaDePredicativos(r.ctx, r.e, r.pos, a, lista) || lista == nullptr) {
+      LiberarListaDeNodos(r.e, lista);
+      break;
+    }
+    r.Agregar(lista);
+  }
+  return 0;
+}
+
 bool EsFinita(const TReglaDeClausula& r) {
   const TNodoEsp* v = r.c.Verbo;
   const uint8_t t = ObtenerTiempoVerbalDeLectura(r.e, v->PrimeraPalabra, v->LecturaElegida);
@@ -80,6 +101,7 @@ bool CompletarClausulaTipos16_17_19(const TContextoDeClausula& c, int32_t posici
   // 19 come from the non-finite and subordinate clause recognizers, which
   // find none yet: type 19 cannot be completed.
   if (c.TipoDeClausula == 19) return r.Fallo(salida);
+  const int32_t tomadas = PredicativosHastaExpresion(r);
   const uint8_t persona = EsFinita(r) ? c.Verbo->PersonaVerbo : 10;
   int32_t incisos = 0;
   TNodoEsp* inciso = nullptr;
@@ -97,8 +119,11 @@ bool CompletarClausulaTipos16_17_19(const TContextoDeClausula& c, int32_t posici
     r.Agregar(frase);
     PasoComo(r);
   }
-  if (VerboEs(r, "estar") || VerboEs(r, "ser")) RecogerTrasCopula(r);
-  if (r.pos == posicion + incisos) return r.Fallo(salida);
+  if (VerboEs(r, "estar") || VerboEs(r, "ser")) {
+    if (c.Verbo->PalabraReferencia == -1) r.Reexaminar();
+    RecogerTrasCopula(r);
+  }
+  if (r.pos == posicion + tomadas + incisos) return r.Fallo(salida);
   return r.Exito(salida);
 }
 

@@ -8,7 +8,6 @@
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/parser/ConstituentBuilder.h"
-#include "qtxpro/engine/spanish_in/parser/MultiWordVerbExpressions.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
@@ -31,18 +30,7 @@ TReglaDeClausula::~TReglaDeClausula() { LiberarListaDeNodos(e, grupo); }
 bool TReglaDeClausula::Reexaminar() {
   if (c.Pasada != 1 || reexaminado || c.Verbo == nullptr) return false;
   reexaminado = true;
-  TArgumentosDeVerboDeExpresion a;
-  a.PosicionDelVerbo = c.Verbo->PrimeraPalabra;
-  a.Continuacion = pos;
-  a.PalabraRelativa = c.PalabraRelativa;
-  a.ModoRelativo = c.ModoRelativo;
-  a.IndicadorRelativo = c.IndicadorRelativo;
-  a.Sujeto = c.Sujeto;
-  a.TipoDeClausula = c.TipoDeClausula;
-  a.Pasada = c.Pasada;
-  a.Nivel = c.Nivel;
-  TNodoEsp* verbo = c.Verbo;
-  return ReconocerVerboDeExpresion(ctx, e, a, grupo, verbo, pos);
+  return ReexaminarVerboDeClausula(c, grupo, pos);
 }
 
 bool TReglaDeClausula::Recoger(uint8_t objetos, uint8_t paso1, uint8_t paso2, TNodoEsp*& conA,

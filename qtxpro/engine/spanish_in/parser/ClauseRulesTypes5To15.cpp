@@ -29,6 +29,14 @@ bool PuedeSerPronombreNoPersonal(const TContextoDeClausula& c, int32_t posicion)
   return PalabraPuedeSerCategoriaConSubcategoriaEntre(c.Contexto, c.Estado, posicion, 'F', 3, 20);
 }
 
+// Type 7 with a transitive verb whose expression's words were just taken:
+// the pronoun phrase after them.
+void PronombreDeTransitivo(TReglaDeClausula& r) {
+  const TNodoEsp* v = r.c.Verbo;
+  if (r.c.TipoDeClausula != 7 || ObtenerSubcategoriaDeLectura(r.e, v->PrimeraPalabra, v->LecturaElegida) != 1) return;
+  if (TNodoEsp* p = r.FrasePronominal(); p != nullptr) r.Agregar(p);
+}
+
 }  // namespace
 
 bool HayFraseNominalOPronombreEnPosicion(const TContextoDeClausula& c, int32_t posicion,
@@ -57,11 +65,17 @@ bool CompletarClausulaTipos5_7_12_15(const TContextoDeClausula& c, int32_t posic
       return r.Fallo(salida);
     }
   } else {
+    const TNodoEsp* v = c.Verbo;
+    if (c.Pasada == 1 && v->PalabraReferencia >= 0 &&
+        v->PalabraReferencia + ObtenerContadorDeLectura(r.e, v->PrimeraPalabra, v->LecturaElegida) == r.pos + 1) {
+      PronombreDeTransitivo(r);
+    }
     if (r.ExpresionTerminaAqui()) return r.Fallo(salida);
     frase = r.FraseNominal();
     if (frase == nullptr) return r.Fallo(salida);
   }
   r.Agregar(frase);
+  if (!r.reexaminado && c.Verbo->PalabraReferencia == -1 && r.Reexaminar()) PronombreDeTransitivo(r);
   r.Recoger(0, 0, 0, conA);
   if (conA != nullptr) return r.Fallo(salida);
   if (r.Parada()) return r.Exito(salida);
@@ -104,6 +118,7 @@ bool CompletarClausulaTipos6_8a11_13_14(const TContextoDeClausula& c, int32_t po
                                          TNodoEsp*& salida) {
   TReglaDeClausula r(c, posicion);
   TNodoEsp* v = c.Verbo;
+  if (v->PalabraReferencia == -1) r.Reexaminar();
   const uint8_t sub = ObtenerSubcategoriaDeLectura(r.e, v->PrimeraPalabra, v->LecturaElegida);
   if (c.TipoDeClausula == 6 && v->PalabraReferencia >= 0 && sub == 1) {
     if (TNodoEsp* p = r.FrasePronominal(); p != nullptr) r.Agregar(p);

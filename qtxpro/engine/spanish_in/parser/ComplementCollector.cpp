@@ -11,6 +11,7 @@
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/MemoLookups.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/MultiWordVerbExpressions.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
@@ -185,10 +186,17 @@ class Coleccion {
     return true;
   }
 
+  // A verb still read as one word may head an expression whose words
+  // follow what was collected ("echo a mi madre de menos"): the verb grows
+  // and the words go into the container.
+  void Reexaminar() {
+    if ((encontrado_ && modo_ == 1) || (modo_ == 2 && objetos_ > 0)) ReexaminarVerboDeClausula(c_, contenedor_, pos_);
+  }
+
   // One iteration: the first step that takes something.
   bool Paso(TNodoEsp*& conA) {
     TNodoEsp* n = nullptr;
-    // Multi-word verbs are re-examined here once they can be recognized.
+    Reexaminar();
     TArgumentosDeListaDePredicativos lista;
     lista.Verbo = c_.Verbo;
     lista.Nivel = c_.Nivel;
@@ -288,6 +296,22 @@ bool PosicionTieneVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp
                                               false, 0, false, -1, false);
   e->LecturaSeleccionada = guardada;
   return verbo && marca == 0;
+}
+
+bool ReexaminarVerboDeClausula(const TContextoDeClausula& c, TNodoEsp*& contenedor, int32_t& posicion) {
+  TNodoEsp* verbo = c.Verbo;
+  if (c.Pasada != 1 || verbo == nullptr) return false;
+  TArgumentosDeVerboDeExpresion a;
+  a.PosicionDelVerbo = verbo->PrimeraPalabra;
+  a.Continuacion = posicion;
+  a.PalabraRelativa = c.PalabraRelativa;
+  a.ModoRelativo = c.ModoRelativo;
+  a.IndicadorRelativo = c.IndicadorRelativo;
+  a.Sujeto = c.Sujeto;
+  a.TipoDeClausula = c.TipoDeClausula;
+  a.Pasada = c.Pasada;
+  a.Nivel = c.Nivel;
+  return ReconocerVerboDeExpresion(c.Contexto, c.Estado, a, contenedor, verbo, posicion);
 }
 
 bool EsLecturaLlevar(const TRegGlobalEsp* e, int32_t palabra, int32_t lectura) {

@@ -58,6 +58,12 @@ bool PosicionTieneVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp
                                    uint8_t indicador);
 
 // The reading's Spanish form is "llevar".
+// The multi-word verb step for the clause's verb, continuing at the
+// position (moved past what it takes), with the clause's context; its
+// expression node goes into the container. Only in the pass that reads
+// multi-word verbs.
+bool ReexaminarVerboDeClausula(const TContextoDeClausula& clausula, TNodoEsp*& contenedor, int32_t& posicion);
+
 bool EsLecturaLlevar(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
 
 // In an object with "a" (kind 15), a personal pronoun that can also be read

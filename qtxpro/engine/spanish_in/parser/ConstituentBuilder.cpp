@@ -28,6 +28,7 @@
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
+#include "qtxpro/engine/spanish_in/parser/WordNodes.h"
 #include "qtxpro/engine/spanish_in/parser/VerbReadingSelection.h"
 #include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
 
@@ -219,12 +220,45 @@ class Constructor {
     f.ContextoD = a_.NodoDeContexto;
     uint8_t directo = 0;
     TNodoEsp* frase = nullptr;
-    if (!ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, f) || frase == nullptr) return false;
+    if (!ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, f) || frase == nullptr) {
+      LiberarListaDeNodos(e_, frase);
+      return pasada_ == 1 && FraseInicialDelContexto(clausula, f);
+    }
     // "a quien echo de menos": the phrase's preposition may be the fixed
     // word of a multi-word verb.
     if (pasada_ == 1 && PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0)) continuacionAlternativa_ = pos_;
     fraseInicial_ = frase;
     Agregar(clausula, frase);
+    return true;
+  }
+
+  // "A Juan, echo de menos": the phrase the sentence opened with, right
+  // before the position, stands as the opening phrase, its preposition
+  // the fixed word the multi-word verb may take.
+  bool FraseInicialDelContexto(TNodoEsp* clausula, const TArgumentosDeFrasePronominal& f) {
+    const TNodoEsp* raiz = a_.NodoDeContexto;
+    TNodoEsp* hijo = raiz != nullptr && raiz->Tipo == nodo::kRaiz ? raiz->PrimerHijo : nullptr;
+    if (hijo == nullptr || hijo->UltimaPalabra != pos_ ||
+        (hijo->Tipo != nodo::kFrasePreposicional && hijo->Tipo != nodo::kConstruccionConNexo)) {
+      return false;
+    }
+    const int32_t inicio = hijo->PrimeraPalabra;
+    TNodoPropio frase(e_);
+    if (hijo->Tipo == nodo::kConstruccionConNexo) {
+      uint8_t directo = 0;
+      if (!ReconocerFrasePronominalEspanola(ctx_, e_, inicio + 1, directo, frase.ref(), f)) frase.Reset();
+    } else if (!CrearFrasePronominalDePreposicional(ctx_, e_, hijo, frase.ref())) {
+      frase.Reset();
+    }
+    if (frase.get() == nullptr || ObtenerTipoDeDeterminanteDeFrase(e_, frase.get()) != 0 ||
+        !PalabraPuedeSerCategoria(ctx_, e_, inicio, 'G', 0)) {
+      return false;
+    }
+    continuacionAlternativa_ = inicio;
+    InsertarHijoEnPosicion(frase.get(), CrearHojaDePalabra(e_, nodo::kPreposicion, inicio, e_->LecturaSeleccionada), 1);
+    if (frase.get()->PrimeraPalabra < clausula->PrimeraPalabra) clausula->PrimeraPalabra = frase.get()->PrimeraPalabra;
+    fraseInicial_ = frase.get();
+    AgregarHijo(clausula, frase.Soltar());
     return true;
   }
 

@@ -9,6 +9,7 @@
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/parser/Agreement.h"
+#include "qtxpro/engine/spanish_in/parser/MultiWordVerbExpressions.h"
 #include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
@@ -124,6 +125,21 @@ class Nucleo {
     Deshacer(p);
   }
 
+  // A past participle that heads a dictionary expression with the words
+  // after it ("el plan llevado a cabo") stands in the group as an adjective
+  // with the expression's participial reading, the words after it hidden.
+  bool AgregarParticipioDeExpresion() {
+    if (!PalabraPuedeSerCategoriaConTiempo(ctx_, e_, pos_, 'J', kParticipio, 0, 0)) return false;
+    uint8_t nueva = 255;
+    uint8_t longitud = 0;
+    if (!AgregarLecturaAdjetivalDeExpresion(ctx_, e_, pos_, Sel(), pos_ + 1, nueva, longitud)) return false;
+    AgregarHijo(g_.Grupo, CrearHojaDePalabra(e_, nodo::kAdjetivo, pos_, nueva));
+    TNodoEsp* expresion = CrearNodoDeExpresion(e_, pos_ + 1, -1, 0, longitud);
+    pos_ += 1 + ContarPalabrasDeNodo(expresion);
+    AgregarHijo(g_.Grupo, expresion);
+    return true;
+  }
+
   // A participle that opens a clause of its own ("el libro escrito por
   // Juan") stays out of the group unless the clause is the participle alone.
   bool ParticipioAbreClausula() {
@@ -150,15 +166,20 @@ class Nucleo {
                               ObtenerNumeroDeLectura(e_, pos_, r))) {
         return -1;
       }
-      if (ParticipioAbreClausula()) return -1;
-      if (rasgo == 0) numero = genero = 0;
-      if (!ConcuerdaConNumeroYGenero(persona_, genero_, numero, genero)) {
-        pos_ = anotada;
-        if (pendiente_) QuitarCoordinador();
-        return 1;
+      if (ParticipioAbreClausula()) {
+        if (!AgregarParticipioDeExpresion()) return -1;
+      } else {
+        if (rasgo == 0) numero = genero = 0;
+        if (!ConcuerdaConNumeroYGenero(persona_, genero_, numero, genero)) {
+          pos_ = anotada;
+          if (pendiente_) QuitarCoordinador();
+          return 1;
+        }
+        if (!AgregarParticipioDeExpresion()) {
+          AgregarHijo(g_.Grupo, CrearHojaDePalabra(e_, nodo::kAdjetivo, pos_, r));
+          ++pos_;
+        }
       }
-      AgregarHijo(g_.Grupo, CrearHojaDePalabra(e_, nodo::kAdjetivo, pos_, r));
-      ++pos_;
       tomado_ = true;
       tomadoEnPase_ = true;
       pendiente_ = false;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
@@ -24,6 +25,7 @@
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
 #include "qtxpro/engine/spanish_in/parser/VerbExpressionSearch.h"
+#include "qtxpro/engine/spanish_in/parser/VerbReadingSelection.h"
 #include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
 
 namespace parlino {
@@ -32,6 +34,8 @@ namespace {
 
 constexpr uint8_t kCualquierTiempo = 255;
 constexpr uint8_t kPendiente = 250;  // a chosen reading still to be settled
+constexpr uint8_t kSubcategoriaParticipial = 11;
+constexpr uint8_t kParticipioPasado = 20;
 
 bool TerminaEn(const std::string& texto, const char* cola, size_t minimo) {
   const std::string c(cola);
@@ -50,6 +54,58 @@ bool LeerEntradaEspanola(TArchivosDiccionario* ctx, int32_t posicion, TRegistroP
   TRegistroPalabra* leido = &registro;
   return ctx != nullptr && DictionaryLibrary.LeerPosicion != nullptr &&
          DictionaryLibrary.LeerPosicion(ctx, false, posicion, &leido) && leido == &registro;
+}
+
+// The reading derived from the verb's reading r for candidate c (the
+// Spanish entry w, its first translation v), appended to the word's
+// readings; its index, or -1. A participial reading (subcategory 11) takes
+// the English past participle and no English flags or combinations.
+int32_t AgregarLecturaDerivada(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t palabra, int32_t r,
+                               const TExpresionCandidataEsp& c, const TRegistroPalabra& w, const TRegistroPalabra& v,
+                               int32_t continuacion, uint8_t persona, bool participial) {
+  const TLecturaEsp* origen = LecturaDePalabra(e, palabra, r);
+  TColeccion* lecturas = LecturasDePalabra(e, palabra);
+  if (origen == nullptr || lecturas == nullptr) return -1;
+  const uint8_t subcategoria = participial ? kSubcategoriaParticipial : w.Subcategoria;
+  TLecturaEsp* l = CrearLecturaDerivada(origen, subcategoria, w.Genero, w.RasgoDeSubcategoria);
+  if (l == nullptr) return -1;
+  const uint8_t nivel = l->Nivel;
+  TomarCamposDeRegistros(*l, w, v);
+  l->Nivel = nivel;
+  l->Subcategoria = subcategoria;
+  l->CampoTematico = 0;
+  l->ParteDeOracion = origen->ParteDeOracion;
+  l->ParteDeOracionOriginal = origen->ParteDeOracionOriginal;
+  l->FormaEspanola.Assign(c.TextoEspanol);
+  if (participial) {
+    l->IndicadoresIngleses = {};
+    l->EnlaceDeCombinaciones = 0;
+    TPeticionDeConjugacionInglesa pedido;
+    pedido.Verbo = v.Palabra;
+    pedido.Posicion = v.Posicion;
+    pedido.Tiempo = kParticipioPasado;
+    pedido.RasgoIngles1 = static_cast<uint16_t>(l->ConjugacionInglesa);
+    pedido.RasgoIngles3 = l->IrregularidadInglesa;
+    const TFormasConjugadas formas = ConjugarIngles(ctx, pedido);
+    if (!formas.Participio.empty()) l->FormaInglesa.AssignString(formas.Participio);
+  } else {
+    if (TerminaEn(v.Palabra, " to", 3)) l->IndicadoresEspanoles[5] = 1;
+    if (l->EnlaceDeCombinaciones != 0) LeerCombinaciones(ctx, *l);
+  }
+  l->TiempoVerbal = static_cast<uint8_t>(ObtenerTiempoOriginalDeLectura(e, palabra, r));
+  l->Persona = participial ? 0 : persona;
+  l->SeNoPronominal = TieneSeNoPronominalLectura(e, palabra, r) ? 1 : 0;
+  l->SePronominal = c.Pronominal;
+  l->Clitico1 = c.Clitico;
+  l->GeneroDeForma = c.MasculinoReducido != 0 ? 2 : l->GeneroDeForma;
+  l->LongitudDeExpresion = static_cast<uint8_t>(c.Palabras > 0 ? c.Palabras - 1 : 0);
+  l->ValorEntero = continuacion;
+  l->Contador = Cubiertas(c);
+  GuardarRasgosOriginalesDeLectura(*l);
+  lecturas->Agregar(l);
+  const int32_t indice = lecturas->Count - 1;
+  AcumularPalabrasAsociadas(e, palabra, r, -1, continuacion + e->LongitudDeCandidatas - 2, continuacion, indice);
+  return indice;
 }
 
 // The finder's work for one verb word.
@@ -221,37 +277,8 @@ class Buscador {
     return hay;
   }
 
-  // The expression reading for candidate c, appended to the word's readings;
-  // its index, or -1.
   int32_t Derivar(int32_t r, const TExpresionCandidataEsp& c, const TRegistroPalabra& w, const TRegistroPalabra& v) {
-    const TLecturaEsp* origen = LecturaDePalabra(e_, w_, r);
-    TColeccion* lecturas = LecturasDePalabra(e_, w_);
-    if (origen == nullptr || lecturas == nullptr) return -1;
-    TLecturaEsp* l = CrearLecturaDerivada(origen, w.Subcategoria, w.Genero, w.RasgoDeSubcategoria);
-    if (l == nullptr) return -1;
-    const uint8_t nivel = l->Nivel;
-    TomarCamposDeRegistros(*l, w, v);
-    l->Nivel = nivel;
-    l->CampoTematico = 0;
-    l->ParteDeOracion = origen->ParteDeOracion;
-    l->ParteDeOracionOriginal = origen->ParteDeOracionOriginal;
-    l->FormaEspanola.Assign(c.TextoEspanol);
-    if (TerminaEn(v.Palabra, " to", 3)) l->IndicadoresEspanoles[5] = 1;
-    if (l->EnlaceDeCombinaciones != 0) LeerCombinaciones(ctx_, *l);
-    l->TiempoVerbal = static_cast<uint8_t>(ObtenerTiempoOriginalDeLectura(e_, w_, r));
-    l->Persona = personaAMatch_;
-    l->SeNoPronominal = TieneSeNoPronominalLectura(e_, w_, r) ? 1 : 0;
-    l->SePronominal = c.Pronominal;
-    l->Clitico1 = c.Clitico;
-    l->GeneroDeForma = c.MasculinoReducido != 0 ? 2 : l->GeneroDeForma;
-    l->LongitudDeExpresion = static_cast<uint8_t>(c.Palabras > 0 ? c.Palabras - 1 : 0);
-    l->ValorEntero = cont_;
-    l->Contador = Cubiertas(c);
-    GuardarRasgosOriginalesDeLectura(*l);
-    lecturas->Agregar(l);
-    const int32_t indice = lecturas->Count - 1;
-    AcumularPalabrasAsociadas(e_, w_, r, -1, cont_ + e_->LongitudDeCandidatas - 2, cont_, indice);
-    return indice;
+    return AgregarLecturaDerivada(ctx_, e_, w_, r, c, w, v, cont_, personaAMatch_, false);
   }
 
   bool Candidatas(int32_t r, uint8_t& encontrada) {
@@ -462,10 +489,108 @@ bool ReconocerVerboDeExpresion(TArchivosDiccionario* ctx, TRegGlobalEsp* e, cons
   return true;
 }
 
-// TODO(ContinuaExpresionDeVerbo): not built yet; answers "nothing decided".
-bool ContinuaExpresionDeVerbo(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, TNodoEsp*, TNodoEsp*, uint8_t, int32_t,
-                              int32_t) {
-  return false;
+bool AgregarLecturaAdjetivalDeExpresion(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t palabra, uint8_t lectura,
+                                        int32_t continuacion, uint8_t& nueva, uint8_t& longitud) {
+  nueva = 255;
+  longitud = 0;
+  if (e == nullptr) return false;
+  const int32_t L = BuscarExpresionesDesdePalabra(ctx, e, palabra, lectura, continuacion, 0, kParticipioPasado);
+  e->LongitudDeCandidatas = L;
+  if (L <= 0) return false;
+  bool hecha = false;
+  for (int32_t k = 1; k <= e->NumeroDeExpresiones; ++k) {
+    const TExpresionCandidataEsp c = e->Expresiones[k];
+    TRegistroPalabra w;
+    if (!LeerEntradaEspanola(ctx, c.PosicionDeEntrada, w) || w.ParteDeLaOracion != PartOfSpeech::Verb) continue;
+    TRegistroPalabra v;
+    if (!SacarPrimeraTraduccionDePosicion(ctx, w.Posicion, e->TraduccionesDeUsuarioPrimero, v) ||
+        v.RasgoIngles2 == 13) {
+      continue;
+    }
+    const int32_t indice = AgregarLecturaDerivada(ctx, e, palabra, lectura, c, w, v, continuacion, 0, true);
+    if (indice < 0) continue;
+    nueva = static_cast<uint8_t>(indice);
+    longitud = static_cast<uint8_t>(L);
+    hecha = true;
+  }
+  return hecha;
+}
+
+bool ContinuaExpresionDeVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
+                              const TContinuacionDeExpresion& a) {
+  TNodoEsp* verbo = a.Verbo;
+  if (e == nullptr || a.Pasada == 0 || verbo == nullptr) return false;
+  TLecturasAdjuntas* adjuntas = nullptr;
+  TLecturasAdjuntas* otras = nullptr;
+  uint8_t r = 255;
+  uint8_t longitud = 0;
+  if (!BuscarExpresionDeVerbo(ctx, e, verbo->PrimeraPalabra, posicion, a.Sujeto, 1, a.TipoDeClausula, adjuntas, r,
+                              longitud, 0, a.TiempoPedido)) {
+    LiberarLecturasAdjuntas(e, adjuntas);
+    return false;
+  }
+  const int32_t palabras = ContarPalabrasDeNodo(a.Frase);
+  const uint8_t guardada = verbo->LecturaElegida;
+  const int32_t tras = posicion + longitud - 1;
+  auto frase = [&](uint8_t lectura, TNodoEsp*& f) {
+    TArgumentosDeFrasePronominal fp;
+    fp.Derivados = ExpresionTerminaAntesDe(e, verbo->PrimeraPalabra, posicion, tras, lectura);
+    fp.TipoDeClausula = a.TipoDeClausula;
+    fp.Nivel = a.Nivel;
+    fp.IndicadorC = a.TiempoPedido;
+    fp.IndicadorH = 1;
+    fp.Coordinar = false;
+    fp.ContextoB = verbo;
+    fp.ContextoD = a.Sujeto;
+    fp.ContextoA = a.ContextoA;
+    fp.ContextoC = a.ContextoC;
+    fp.ContextoPrevio = a.ContextoPrevio;
+    fp.IndicadorM = a.IndicadorM;
+    fp.IndicadorL = a.IndicadorL;
+    uint8_t directo = 0;
+    f = nullptr;
+    if (!ReconocerFrasePronominalEspanola(ctx, e, tras, directo, f, fp)) LiberarListaDeNodos(e, f);
+    return f != nullptr;
+  };
+  bool continua = false;
+  TNodoEsp* f = nullptr;
+  if (EsTipoDeClausula0a12(a.TipoDeClausula)) {
+    verbo->LecturaElegida = r;
+    if (frase(r, f)) {
+      TEleccionDeVerbo el;
+      el.Verbo = verbo;
+      el.Sujeto = a.Sujeto;
+      el.Objeto = f;
+      el.IndicadorVerbalA = a.IndicadorVerbalA;
+      el.IndicadorVerbalB = 1;
+      el.IndicadorVerbalC = 1;
+      el.TipoDeClausula = a.TipoDeClausula;
+      el.RevisarCliticos = 1;
+      el.Reflexivo = el.CliticoSimple = EsVerboConCliticoReflexivo(e, verbo->PrimeraPalabra, verbo->LecturaElegida);
+      el.IndicadorG = a.IndicadorG;
+      el.Pasada = a.Pasada;
+      el.Continuacion = posicion;
+      continua = ElegirLecturaGeneral(ctx, e, el);
+      if (continua) {
+        // An expression that also runs on past the phrase, into a word that
+        // is no preposition, is the longer one's.
+        uint8_t r2 = 255;
+        uint8_t l2 = 0;
+        if (BuscarExpresionDeVerbo(ctx, e, verbo->PrimeraPalabra, posicion + palabras, a.Sujeto, 1,
+                                   a.TipoDeClausula, otras, r2, l2, 0, a.TiempoPedido) &&
+            !PalabraPuedeSerCategoria(ctx, e, posicion + palabras, 'G', 0)) {
+          continua = false;
+        }
+      }
+    }
+  } else {
+    continua = !frase(guardada, f);
+  }
+  LiberarListaDeNodos(e, f);
+  LiberarLecturasAdjuntas(e, adjuntas);
+  LiberarLecturasAdjuntas(e, otras);
+  verbo->LecturaElegida = guardada;
+  return continua;
 }
 
 }  // namespace parlino

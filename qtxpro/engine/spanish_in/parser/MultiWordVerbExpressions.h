@@ -67,11 +67,37 @@ bool ReconocerVerboDeExpresion(TArchivosDiccionario* contexto, TRegGlobalEsp* es
                                const TArgumentosDeVerboDeExpresion& argumentos, TNodoEsp*& clausula,
                                TNodoEsp*& verbo, int32_t& posicion);
 
-// Whether the phrase that starts at the position continues a multi-word
-// expression of the clause's verb (in its tense), so that it belongs to the
-// verb and not to the noun before it.
+// A past participle that heads dictionary expressions whose remaining
+// words follow from `continuacion` ("el plan llevado a cabo") gets one
+// participial reading per expression (subcategory 11, the English past
+// participle of the expression); `nueva` is the last one's index, `longitud`
+// the longest covered word count. False when none was made.
+bool AgregarLecturaAdjetivalDeExpresion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t palabra,
+                                        uint8_t lectura, int32_t continuacion, uint8_t& nueva, uint8_t& longitud);
+
+// What the continuation test is told of the clause; the context nodes and
+// flags m and l go on to the pronoun-phrase recognizer.
+struct TContinuacionDeExpresion {
+  TNodoEsp* ContextoA = nullptr;
+  TNodoEsp* ContextoPrevio = nullptr;
+  TNodoEsp* ContextoC = nullptr;
+  bool IndicadorM = false;
+  bool IndicadorL = false;
+  uint8_t Pasada = 0;  // 0: never a continuation
+  uint8_t TipoDeClausula = 0;
+  uint8_t IndicadorVerbalA = 0;
+  TNodoEsp* Verbo = nullptr;
+  TNodoEsp* Sujeto = nullptr;
+  TNodoEsp* Frase = nullptr;  // the phrase that starts at the position
+  uint8_t IndicadorG = 0;
+  uint8_t TiempoPedido = 255;
+  int32_t Nivel = 0;
+};
+
+// Whether the phrase at the position continues a multi-word expression of
+// the clause's verb (in its tense), so that it belongs to the verb and not
+// to the noun before it. The verb node's chosen reading is left as it was.
 bool ContinuaExpresionDeVerbo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
-                              TNodoEsp* verbo, TNodoEsp* frase, uint8_t tipoDeClausula, int32_t tiempo,
-                              int32_t nivel);
+                              const TContinuacionDeExpresion& argumentos);
 
 }  // namespace parlino

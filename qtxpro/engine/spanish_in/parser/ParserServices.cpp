@@ -20,7 +20,7 @@
 #include "qtxpro/engine/spanish_in/parser/PersonalPronouns.h"
 #include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeQueClauseRules.h"
-#include "qtxpro/engine/spanish_in/parser/RelativeWordClausesAttachedConstructions.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
 
 namespace parlino {
 
@@ -120,10 +120,17 @@ bool FraseNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t
   return true;
 }
 
-bool Inciso(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion, int32_t,
+bool Inciso(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion, int32_t nivel,
             TNodoEsp*& resultado) {
-  resultado = nullptr;
-  return ReconocerInciso(contexto, estado, posicion, contexto, resultado) && resultado != nullptr;
+  bool conQue = false;
+  return ReconocerInciso(contexto, estado, posicion, false, nivel, nullptr, conQue, resultado) &&
+         resultado != nullptr;
+}
+
+bool ConstruccionConNexo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                         int32_t nivel, TNodoEsp*& resultado) {
+  return ReconocerConstruccionConNexo(contexto, estado, posicion, nivel, resultado, nullptr) &&
+         resultado != nullptr;
 }
 
 bool ClausulaNoPersonal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
@@ -179,7 +186,7 @@ const TServiciosDelAnalizador kPorDefecto = {
     NingunRelativoConPreposicion,
     NingunRelativoSustantivado,
     FrasePreposicional,
-    NadaEnPosicion,
+    ConstruccionConNexo,
     Inciso,
     ClausulaNoPersonal,
     NingunaContinuacion,

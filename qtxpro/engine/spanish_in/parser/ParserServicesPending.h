@@ -22,12 +22,4 @@ void PonerConcordanciaDeVerbo(TRegGlobalEsp* estado, TNodoEsp* nodoVerbo, TNodoE
 // nothing for a nil verb node.
 void PonerFraseCompartidaDeVerbo(TRegGlobalEsp* estado, TNodoEsp* nodoVerbo, int32_t phrase);
 
-// Continuation of a relative clause after a conjunction or comma ("que
-// compré y que leí"), introduced like it by the preposition at that
-// position and reading (-1: none).
-bool ReconocerContinuacionDeRelativa(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                                     int32_t posicion, int32_t nivel, TNodoEsp*& nodo,
-                                     int32_t posicionDePreposicion, uint8_t lecturaDePreposicion,
-                                     TNodoEsp* nucleo, TNodoEsp* relativa);
-
 }  // namespace parlino

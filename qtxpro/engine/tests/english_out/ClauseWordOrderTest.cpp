@@ -305,7 +305,8 @@ TEST(OrdenDeClausula, TheCompanionWordFollowsTheObject) {
   TNodoEsp* c = Con(e, nodo::kClausula, {v, objeto});
   TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
   TransferirClausula(nullptr, e, raiz, c);
-  EXPECT_EQ(Texto(objeto->PrimerHijo->TextoDespues), " around");
+  // The unit text puts the blank in front of it: "walk around".
+  EXPECT_EQ(Texto(objeto->PrimerHijo->TextoDespues), "around");
   LiberarListaDeNodos(e, raiz);
 }
 

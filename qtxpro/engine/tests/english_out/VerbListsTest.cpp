@@ -24,6 +24,23 @@ LecturaDePrueba Verbo(const char* espanol, const char* ingles = "", uint8_t tiem
           .Persona = persona, .Ajustar = [numero](TLecturaEsp& l) { l.NumeroDeTraduccion = numero; }};
 }
 
+// A text appended after a leaf's empty after-text is the text alone: the
+// unit text writes the blank in front of it ("I live in", never "live  in").
+TEST(TextoDespues, AppendingAddsABlankOnlyAfterATextAlreadyThere) {
+  struct Caso {
+    const char* antes;
+    const char* agregado;
+    const char* queda;
+  };
+  for (const Caso& c : {Caso{"", "in", "in"}, Caso{"up", "in", "up in"}}) {
+    TNodoEsp hoja;
+    hoja.Tipo = nodo::kVerbo;
+    hoja.TextoDespues.AssignPChar(c.antes);
+    PonerTextoDespuesEnUltimaHoja(nullptr, &hoja, c.agregado, 2);
+    EXPECT_STREQ(hoja.TextoDespues.Data, c.queda) << c.antes;
+  }
+}
+
 TEST(EnglishParticle, ASecondWordIsCutOffOnlyWhereTheReadingAllowsIt) {
   OracionEspanolaDePrueba o;
   o.Palabra("rinde", {Verbo("rendirse", "give up "), Verbo("dar", "give"), Verbo("quedar", "end up", 1, 3, 3)});

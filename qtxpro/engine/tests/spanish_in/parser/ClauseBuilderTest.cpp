@@ -450,6 +450,9 @@ TEST(ArbolesDeClausula, TheRetryOfTypes1And2LooksForACoordinatedClause) {
     }
     LiberarListaDeNodos(e, grupo);
     LiberarListaDeNodos(e, verbo);
+    // The rule ran after the analysis had freed its tables: its phrase
+    // cache goes with them.
+    LiberarTablasDeMemo(e);
     TContextoOracion siguiente{};
     TerminarSesion(s, siguiente);
   }

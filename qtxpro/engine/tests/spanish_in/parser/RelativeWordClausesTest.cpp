@@ -1,13 +1,167 @@
-// "cualquiera que" and "cualquier cosa que" read as one word: their
-// agreement, and the noun group that stands for them.
+// Relative-word clauses and attached constructions over the bundled
+// dictionary: the leaves an opening leaves before the clause, the memo of
+// the relative clause, the linking words and incidental constructions that
+// are refused; and "cualquiera que" / "cualquier cosa que" read as one word.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/spanish_in/parser/RelativeWordClausesAttachedConstructions.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeClauseWithAntecedent.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
+#include "qtxpro/engine/spanish_in/parser/WordNodes.h"
+#include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
 namespace parlino {
 namespace {
+
+using Hijos = std::vector<std::pair<uint8_t, int32_t>>;  // kind, first word
+
+Hijos HijosDe(const TNodoEsp* n) {
+  Hijos v;
+  for (const TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) v.emplace_back(h->Tipo, h->PrimeraPalabra);
+  return v;
+}
+
+class Relativas : public prueba::PasadaLexicaEspanola {
+ protected:
+  void Oracion(const char* texto) {
+    if (e_ != nullptr) LiberarTablasDeMemo(e_);
+    Analizar(texto);
+    CrearTablasDeMemo(e_);
+  }
+  // A noun group of one noun or pronoun word: the antecedent.
+  TNodoEsp* Antecedente(int32_t w) {
+    int32_t r = 0;
+    while (r < ObtenerNumeroDeLecturas(e_, w) && LecturaDePalabra(e_, w, r)->ParteDeOracion != PartOfSpeech::Noun &&
+           LecturaDePalabra(e_, w, r)->ParteDeOracion != PartOfSpeech::Pronoun) {
+      ++r;
+    }
+    TNodoEsp* g = CrearNodo(e_, nodo::kGrupoNominal, 0);
+    g->PrimeraPalabra = w;
+    g->UltimaPalabra = w + 1;
+    AgregarHijo(g, CrearHojaDePalabra(e_, nodo::kSustantivo, w, static_cast<uint8_t>(r)));
+    g->Persona = 3;
+    return g;
+  }
+  bool Relativa(int32_t p, uint8_t requerida, int32_t antecedente, TNodoEsp*& n) {
+    TNodoPropio a(e_, Antecedente(antecedente));
+    return ReconocerClausulaRelativa(dic_->Contexto(), e_, p, requerida, 1, 0, n, nullptr, 255, -1, nullptr, a.get());
+  }
+  void TearDown() override {
+    if (e_ != nullptr) LiberarTablasDeMemo(e_);
+    prueba::PasadaLexicaEspanola::TearDown();
+  }
+};
+
+// The opening's own words become leaves before the clause: a hidden
+// preposition and article and the relative ("en la que vivo"); an
+// opening whose clause does not fit gives nothing.
+TEST_F(Relativas, TheOpeningLeavesComeBeforeTheClause) {
+  Oracion("La casa en la que vivo es grande.");
+  TNodoEsp* n = nullptr;
+  ASSERT_TRUE(Relativa(1, 1, 0, n));
+  EXPECT_EQ(n->Tipo, nodo::kClausulaRelativa);
+  EXPECT_EQ(HijosDe(n), (Hijos{{nodo::kPreposicion, 1}, {nodo::kArticulo, 2}, {nodo::kConjuncion, 3}, {nodo::kClausula, 4}}));
+  EXPECT_EQ(n->PrimerHijo->Oculto, 1);
+  EXPECT_EQ(n->PrimerHijo->Siguiente->Oculto, 1);
+  EXPECT_EQ(n->PrimerHijo->Siguiente->Siguiente->Oculto, 0);
+  EXPECT_EQ(n->UltimaPalabra, 5);
+  const TNodoEsp* verbo = n->PrimerHijo->Siguiente->Siguiente->Siguiente->PrimerHijo;
+  ASSERT_NE(verbo, nullptr);
+  EXPECT_EQ(verbo->PalabraCompanera, 1);  // "in" goes with the verb: "that I live in"
+  LiberarListaDeNodos(e_, n);
+
+  EXPECT_FALSE(Relativa(3, 1, 0, n));  // "que" before "vivo es grande" with the antecedent as object
+  EXPECT_EQ(n, nullptr);
+}
+
+// With the relative word required and none there, nothing is remembered;
+// any other call is, failure included, and the same call is answered from
+// the memo.
+TEST_F(Relativas, TheRelativeClauseIsRememberedFailureIncluded) {
+  Oracion("La casa en la que vivo es grande.");
+  TNodoEsp* n = nullptr;
+  EXPECT_FALSE(Relativa(5, 1, 0, n));
+  EXPECT_EQ(BuscarEntradaDeMemoPorPosicion(e_->Memos[8], 5), nullptr);
+  EXPECT_FALSE(Relativa(5, 0, 0, n));
+  EXPECT_NE(BuscarEntradaDeMemoPorPosicion(e_->Memos[8], 5), nullptr);
+  ASSERT_TRUE(Relativa(1, 1, 0, n));
+  const Hijos primera = HijosDe(n);
+  LiberarListaDeNodos(e_, n);
+  const TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(e_->Memos[8], 1);
+  ASSERT_NE(item, nullptr);
+  const TEntradaMemo* entrada = item->Entradas;
+  ASSERT_TRUE(Relativa(1, 1, 0, n));
+  EXPECT_EQ(HijosDe(n), primera);
+  EXPECT_EQ(item->Entradas, entrada);  // no new entry: the memo answered
+  LiberarListaDeNodos(e_, n);
+}
+
+// "pero" opens no linking-word construction, "porque" does; "con lo que"
+// opens no incidental "que" clause; a construction after a comma stands
+// between commas, and without the closing comma it is refused.
+TEST_F(Relativas, LinkingWordsAndIncidentalConstructions) {
+  Oracion("Juan vino pero Ana no vino porque llueve.");
+  TNodoEsp* n = nullptr;
+  EXPECT_FALSE(ReconocerConstruccionConNexo(dic_->Contexto(), e_, 2, 0, n, nullptr));
+  EXPECT_EQ(n, nullptr);
+  ASSERT_TRUE(ReconocerConstruccionConNexo(dic_->Contexto(), e_, 5, 0, n, nullptr));
+  EXPECT_EQ(n->Tipo, nodo::kConstruccionConNexo);
+  EXPECT_EQ(HijosDe(n), (Hijos{{nodo::kConjuncion, 5}, {nodo::kClausula, 6}}));
+  EXPECT_EQ(n->UltimaPalabra, 7);
+  LiberarListaDeNodos(e_, n);
+
+  bool conQue = true;
+  Oracion("Es todo con lo que cuento.");
+  int32_t p = 2;
+  if (ReconocerInciso(dic_->Contexto(), e_, p, true, 0, nullptr, conQue, n)) {
+    EXPECT_NE(n->PrimerHijo->Tipo, nodo::kConjuncion);
+    LiberarListaDeNodos(e_, n);
+  }
+  EXPECT_FALSE(conQue);
+
+  Oracion("Juan, porque llueve, vino.");
+  p = 1;
+  ASSERT_TRUE(ReconocerInciso(dic_->Contexto(), e_, p, false, 0, nullptr, conQue, n));
+  EXPECT_EQ(HijosDe(n), (Hijos{{nodo::kComa, 1}, {nodo::kConstruccionConNexo, 2}, {nodo::kComa, 4}}));
+  EXPECT_EQ(p, 5);
+  LiberarListaDeNodos(e_, n);
+
+  Oracion("Juan, porque llueve vino.");
+  p = 1;
+  EXPECT_FALSE(ReconocerInciso(dic_->Contexto(), e_, p, false, 0, nullptr, conQue, n));
+  EXPECT_EQ(p, 1);
+}
+
+// A second relative clause after a coordinator, with the head as its
+// antecedent: "que Ana ley\xf3" has its own subject, so the head becomes the
+// object of its verb; the relative word is a leaf before the clause.
+TEST_F(Relativas, TheHeadIsTheObjectOfARelativeClauseWithItsOwnSubject) {
+  Oracion("El libro que Juan compr\xf3 y que Ana ley\xf3 es rojo.");
+  TNodoPropio cabeza(e_, Antecedente(1));
+  TNodoEsp* n = nullptr;
+  ASSERT_TRUE(ReconocerContinuacionDeRelativa(dic_->Contexto(), e_, 6, 1, n, -1, 255, cabeza.get(), nullptr));
+  TNodoPropio propia(e_, n);
+  EXPECT_EQ(n->Tipo, nodo::kClausulaRelativa);
+  EXPECT_EQ(HijosDe(n), (Hijos{{nodo::kConjuncion, 6}, {nodo::kClausula, 7}}));
+  EXPECT_EQ(n->PrimerHijo->MarcaDeVerbo, 1);
+  EXPECT_EQ(n->UltimaPalabra, 9);
+  const TNodoEsp* verbo = BuscarVerboDeClausula(n->PrimerHijo->Siguiente);
+  ASSERT_NE(verbo, nullptr);
+  ASSERT_NE(verbo->ObjetoAntecedente, nullptr);
+  EXPECT_EQ(verbo->ObjetoAntecedente->PrimeraPalabra, 1);
+  EXPECT_TRUE(n->PrimerHijo->Siguiente->TipoDePatron == 9 || n->PrimerHijo->Siguiente->TipoDePatron == 5)
+      << int(n->PrimerHijo->Siguiente->TipoDePatron);
+}
 
 TEST(CualquieraQue, PersonGenderAndTypeOfEachForm) {
   struct Caso {

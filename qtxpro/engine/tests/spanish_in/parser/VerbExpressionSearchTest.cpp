@@ -22,6 +22,7 @@
 #include "qtxpro/engine/spanish_in/parser/MultiWordVerbExpressions.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/VerbExpressionSearch.h"
+#include "qtxpro/engine/spanish_in/parser/WordNodes.h"
 #include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -211,6 +212,62 @@ TEST_F(ExpresionesVerbales, AMultiWordVerbFollowedByQueGivesNoPassOneClause) {
     EXPECT_TRUE(EsTipoDeClausula20a24(c->TipoDePatron)) << int(c->TipoDePatron);
   }
   LiberarListaDeNodos(e_, c);
+  LiberarTablasDeMemo(e_);
+}
+
+// "de menos" after the verb continues "echar de menos" when an object
+// follows the expression; not in pass 0, and the verb keeps its reading.
+TEST_F(ExpresionesVerbales, APhraseContinuesTheVerbsExpressionOnlyInPassOne) {
+  Analizar("Echo de menos el mar.");
+  CrearTablasDeMemo(e_);
+  const int32_t r = LecturaVerbal(0);
+  ASSERT_GE(r, 0);
+  TNodoEsp* verbo = CrearHojaDePalabra(e_, nodo::kVerbo, 0, static_cast<uint8_t>(r));
+  TNodoEsp* frase = CrearNodo(e_, nodo::kFrasePreposicional, 0);
+  frase->PrimeraPalabra = 1;
+  frase->UltimaPalabra = 3;
+  for (uint8_t pasada : {uint8_t{0}, uint8_t{1}}) {
+    TContinuacionDeExpresion c;
+    c.Pasada = pasada;
+    c.TipoDeClausula = 5;
+    c.Verbo = verbo;
+    c.Frase = frase;
+    EXPECT_EQ(ContinuaExpresionDeVerbo(dic_->Contexto(), e_, 1, c), pasada == 1) << int(pasada);
+    EXPECT_EQ(verbo->LecturaElegida, r);
+  }
+  LiberarListaDeNodos(e_, frase);
+  LiberarListaDeNodos(e_, verbo);
+  LiberarTablasDeMemo(e_);
+}
+
+// A past participle that heads "llevar a cabo" gets a participial reading
+// whose English is the expression's past participle; a participle that
+// heads none gets nothing.
+TEST_F(ExpresionesVerbales, AParticipleHeadingAnExpressionGetsItsParticipialReading) {
+  Analizar("El plan llevado a cabo fue bueno.");
+  CrearTablasDeMemo(e_);
+  int32_t r = -1;
+  for (int32_t k = 0; k < ObtenerNumeroDeLecturas(e_, 2); ++k) {
+    const TLecturaEsp* l = LecturaDePalabra(e_, 2, k);
+    if (l->ParteDeOracion == PartOfSpeech::Verb && l->TiempoVerbal == 20 && l->LongitudDeExpresion == 0) r = k;
+  }
+  ASSERT_GE(r, 0);
+  uint8_t nueva = 255;
+  uint8_t longitud = 0;
+  ASSERT_TRUE(AgregarLecturaAdjetivalDeExpresion(dic_->Contexto(), e_, 2, static_cast<uint8_t>(r), 3, nueva, longitud));
+  EXPECT_EQ(longitud, 3);
+  ASSERT_EQ(nueva, ObtenerNumeroDeLecturas(e_, 2) - 1);
+  const TLecturaEsp* l = LecturaDePalabra(e_, 2, nueva);
+  EXPECT_EQ(l->Subcategoria, 11);
+  EXPECT_STREQ(TextoDe(l->FormaEspanola), "llevar a cabo");
+  EXPECT_STREQ(TextoDe(l->FormaInglesa), "carried out");
+  EXPECT_EQ(l->Persona, 0);
+  LiberarTablasDeMemo(e_);
+
+  Analizar("El plan llevado ayer fue bueno.");
+  CrearTablasDeMemo(e_);
+  EXPECT_FALSE(AgregarLecturaAdjetivalDeExpresion(dic_->Contexto(), e_, 2, static_cast<uint8_t>(r), 3, nueva, longitud));
+  EXPECT_EQ(nueva, 255);
   LiberarTablasDeMemo(e_);
 }
 

@@ -1,0 +1,534 @@
+#include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
+
+#include <initializer_list>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/ContextPairs.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/MemoLookups.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ParserDriver.h"
+#include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
+#include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
+#include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
+#include "qtxpro/engine/spanish_in/parser/WordNodes.h"
+
+namespace parlino {
+
+namespace {
+constexpr uint8_t kMemoRelativa = 9;
+}  // namespace
+
+// TODO(ReconocerClausulaNoPersonal): not built yet; answers "nothing decided".
+bool ReconocerClausulaNoPersonal(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, TNodoEsp*, int32_t,
+                                 uint8_t&, int32_t, TNodoEsp*&, TArchivosDiccionario*) {
+  return {};
+}
+
+namespace {
+
+bool FormaSeleccionada(const TRegGlobalEsp* e, int32_t p, std::initializer_list<const char*> formas) {
+  for (const char* f : formas) {
+    if (LecturaTieneFormaEspanola(e, p, e->LecturaSeleccionada, f)) return true;
+  }
+  return false;
+}
+
+// A conjunction of subcategory 2 to 10 whose selected reading has one of the forms.
+bool EsNexoConForma(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p,
+                    std::initializer_list<const char*> formas) {
+  return PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx, e, p, 'B', 2, 10) && FormaSeleccionada(e, p, formas);
+}
+
+// The clause recognizer as these constructions ask it.
+struct TClausulaPedida {
+  TNodoEsp* Contexto = nullptr;
+  TNodoEsp* Sujeto = nullptr;
+  TNodoEsp* Antecedente = nullptr;
+  const TParDeContexto* Par = nullptr;
+  bool Relativa = false;
+  const char* Texto = nullptr;
+  uint8_t Lectura = 255;
+  int32_t Palabra = -1;
+};
+
+TNodoEsp* ReconocerClausulaEn(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion, int32_t nivel,
+                              const TClausulaPedida& pedida = {}) {
+  TArgumentosDeClausula a;
+  a.Contexto = ctx;
+  a.Estado = e;
+  a.Posicion = posicion;
+  a.Nivel = nivel;
+  a.NodoDeContexto = pedida.Contexto;
+  a.SujetoDeContexto = pedida.Sujeto;
+  a.Antecedente = pedida.Antecedente;
+  a.Par = pedida.Par;
+  a.ModoRelativo = pedida.Relativa ? 1 : 0;
+  a.TextoDeComplemento = pedida.Texto;
+  a.LecturaRelativa = pedida.Lectura;
+  a.PalabraRelativa = pedida.Palabra;
+  TNodoEsp* r = nullptr;
+  if (!ReconocerClausulaEspanola(&a, r) || r == nullptr) {
+    LiberarListaDeNodos(e, r);
+    return nullptr;
+  }
+  return r;
+}
+
+TNodoEsp* Hoja(TRegGlobalEsp* e, uint8_t tipo, int32_t p, uint8_t lectura, bool oculta = false) {
+  TNodoEsp* h = CrearHojaDePalabra(e, tipo, p, lectura);
+  if (h != nullptr && oculta) h->Oculto = 1;
+  return h;
+}
+
+// Appends the clause and moves the position past it.
+void AgregarClausula(TNodoEsp* nodo, TNodoEsp* clausula, int32_t& p) {
+  p += ContarPalabrasDeNodo(clausula);
+  AgregarHijo(nodo, clausula);
+}
+
+// The subject context becomes the antecedent subject of the clause's verb.
+void DarSujetoAntecedente(TRegGlobalEsp* e, TNodoEsp* clausula, const TNodoEsp* sujeto) {
+  TNodoEsp* verbo = BuscarVerboDeClausula(clausula);
+  if (verbo == nullptr) return;
+  PonerSujetoAntecedente(e, verbo, sujeto, 1);
+  verbo->TipoDeSujeto = 1;
+}
+
+// How a relative clause opens at P.
+struct TAperturaRelativa {
+  uint8_t Tipo = 0;        // 1 relative word, 2 "todo" + article + "que", 3 preposition + relative, 4 preposition + pronoun
+  uint8_t Articulo = 255;  // D
+  uint8_t Nexo = 255;      // E, G or I
+  uint8_t Preposicion = 255;
+  int32_t Palabras = 0;    // words of opening 3
+};
+
+TAperturaRelativa BuscarAperturaRelativa(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p) {
+  TAperturaRelativa a;
+  if (EsNexoConForma(ctx, e, p, {"que", "quien", "a quien", "cual"})) {
+    a.Tipo = 1;
+    a.Nexo = e->LecturaSeleccionada;
+    return a;
+  }
+  if (p > 0 && PalabraPuedeSerCategoria(ctx, e, p, 'I', 0)) {
+    const uint8_t articulo = e->LecturaSeleccionada;
+    if (PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx, e, p - 1, 'F', 3, 20) &&
+        FormaSeleccionada(e, p - 1, {"todo", "toda", "todos", "todas"}) &&
+        PalabraPuedeSerCategoriaConForma(ctx, e, p + 1, 'B', 2, {"que"})) {
+      a.Tipo = 2;
+      a.Articulo = articulo;
+      a.Nexo = e->LecturaSeleccionada;
+      return a;
+    }
+  }
+  if (!PalabraPuedeSerCategoria(ctx, e, p, 'G', 0)) return a;
+  a.Preposicion = e->LecturaSeleccionada;
+  if (PalabraPuedeSerCategoria(ctx, e, p + 1, 'I', 1) && !FormaSeleccionada(e, p + 1, {"lo"}) &&
+      EsNexoConForma(ctx, e, p + 2, {"que", "cual"})) {
+    a.Tipo = 3;
+    a.Nexo = e->LecturaSeleccionada;
+    a.Palabras = 3;
+    return a;
+  }
+  if (PalabraPuedeSerCategoria(ctx, e, p + 1, 'F', 0) &&
+      FormaSeleccionada(e, p + 1, {"la cual", "el cual", "las cuales", "los cuales"})) {
+    a.Tipo = 3;
+    a.Nexo = e->LecturaSeleccionada;
+    a.Palabras = PalabraPuedeSerCategoria(ctx, e, p + 1, 'I', 1) ? 3 : 2;
+    return a;
+  }
+  for (const char* forma : {"quien", "a quien", "que", "cual"}) {
+    if (EsNexoConForma(ctx, e, p + 1, {forma})) {
+      a.Tipo = 4;
+      a.Nexo = e->LecturaSeleccionada;
+      return a;
+    }
+  }
+  return a;
+}
+
+}  // namespace
+
+bool ReconocerClausulaRelativa(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion, uint8_t modo,
+                               int32_t nivel, int32_t indicadores, TNodoEsp*& nodo, const char* preposicion,
+                               uint8_t lecturaDePreposicion, int32_t posicionDePreposicion,
+                               TNodoEsp* nodoDeContexto, TNodoEsp* antecedente) {
+  nodo = nullptr;
+  if (e == nullptr) return false;
+  const bool requerida = modo != 0;
+  const TAperturaRelativa ap = BuscarAperturaRelativa(ctx, e, posicion);
+  if (requerida && ap.Tipo == 0) return false;
+
+  const uint8_t bytes[] = {modo, static_cast<uint8_t>(indicadores & 0xFF),
+                           static_cast<uint8_t>((indicadores >> 8) & 0xFF)};
+  const int32_t enteros[] = {posicionDePreposicion, lecturaDePreposicion};
+  const TNodoEsp* personales[] = {nodoDeContexto, antecedente};
+  TLlamadaMemo llamada;
+  llamada.Bytes = bytes;
+  llamada.Enteros = enteros;
+  llamada.Texto = preposicion;
+  llamada.Personales = personales;
+  TColeccion*& tabla = e->Memos[kMemoRelativa - 1];
+  if (BuscarEnMemo9(e, tabla, posicion, llamada, nullptr, nodo)) return nodo != nullptr;
+  TFirmaMemo* firma = CrearFirmaMemo(e, kMemoRelativa, posicion, llamada);
+
+  TNodoPropio relativa(e, CrearNodo(e, nodo::kClausulaRelativa, 0));
+  TNodoEsp* n = relativa.get();
+  n->PrimeraPalabra = posicion;
+  TParDeContexto* par = CrearParDeContexto(e, nodoDeContexto, antecedente, 0, 0);
+  const bool hayExtra = posicionDePreposicion != -1;
+  int32_t p = posicion;
+  bool hecho = false;
+  TClausulaPedida pedida;
+  pedida.Par = par;
+  pedida.Relativa = true;
+  pedida.Antecedente = antecedente;
+  auto hojasIniciales = [&] {
+    if (ap.Articulo != 255) AgregarHijo(n, Hoja(e, nodo::kArticulo, p++, ap.Articulo, true));
+    if (ap.Tipo == 1 || ap.Tipo == 2) AgregarHijo(n, Hoja(e, nodo::kConjuncion, p++, ap.Nexo));
+  };
+  // The opening's preposition goes to the clause as its companion word.
+  TTira texto{1, 1};
+  auto conPreposicion = [&] {
+    CopiarFormaEspanolaDeLectura(e, posicion, ap.Preposicion, texto);
+    pedida.Texto = texto.Data;
+    pedida.Lectura = ap.Preposicion;
+    pedida.Palabra = posicion;
+  };
+  if (hayExtra && (ap.Tipo == 1 || ap.Tipo == 2 || !requerida)) {
+    hojasIniciales();
+    pedida.Texto = preposicion;
+    pedida.Lectura = lecturaDePreposicion;
+    pedida.Palabra = posicionDePreposicion;
+    if (TNodoEsp* c = ReconocerClausulaEn(ctx, e, p, nivel, pedida)) {
+      AgregarClausula(n, c, p);
+      hecho = true;
+    }
+  } else if (!hayExtra && ap.Tipo == 3) {
+    conPreposicion();
+    if (nodoDeContexto != nullptr) {
+      TClausulaPedida conSujeto = pedida;
+      conSujeto.Sujeto = nodoDeContexto;
+      if (TNodoEsp* c = ReconocerClausulaEn(ctx, e, posicion + 3, nivel, conSujeto)) {
+        DarSujetoAntecedente(e, c, nodoDeContexto);
+        AgregarHijo(n, Hoja(e, nodo::kPreposicion, posicion, ap.Preposicion, true));
+        PalabraPuedeSerCategoria(ctx, e, posicion + 1, 'I', 1);
+        AgregarHijo(n, Hoja(e, nodo::kArticulo, posicion + 1, e->LecturaSeleccionada, true));
+        AgregarHijo(n, Hoja(e, nodo::kConjuncion, posicion + 2, ap.Nexo));
+        p = posicion + 3;
+        AgregarClausula(n, c, p);
+        hecho = true;
+      }
+    }
+    if (!hecho) {
+      const int32_t inicio = posicion + ap.Palabras;
+      TNodoEsp* c = ReconocerClausulaEn(ctx, e, inicio, nivel, pedida);
+      if (c == nullptr) {
+        TClausulaPedida sinTexto = pedida;
+        sinTexto.Texto = nullptr;
+        sinTexto.Lectura = 255;
+        sinTexto.Palabra = -1;
+        c = ReconocerClausulaEn(ctx, e, inicio, nivel, sinTexto);
+      }
+      if (c != nullptr) {
+        TNodoEsp* verbo = BuscarVerboDeClausula(c);
+        const bool a = texto.CompareTextAnyApostrophe("a") == 0;
+        if (verbo != nullptr && verbo->PalabraReferencia == -1 && !(a && !EsTipoDeClausula1a4(c->TipoDePatron))) {
+          verbo->PalabraCompanera = posicion;
+          verbo->LecturaCompanera = ap.Preposicion;
+        }
+        AgregarHijo(n, Hoja(e, nodo::kPreposicion, posicion, ap.Preposicion, true));
+        if (PalabraPuedeSerCategoria(ctx, e, posicion + 1, 'I', 1)) {
+          AgregarHijo(n, Hoja(e, nodo::kArticulo, posicion + 1, e->LecturaSeleccionada, true));
+          AgregarHijo(n, Hoja(e, nodo::kConjuncion, posicion + 2, ap.Nexo));
+        } else {
+          AgregarHijo(n, Hoja(e, nodo::kPronombre, posicion + 1, ap.Nexo));
+        }
+        p = inicio;
+        AgregarClausula(n, c, p);
+        hecho = true;
+      }
+    }
+  } else if (!hayExtra && ap.Tipo == 4) {
+    conPreposicion();
+    if (TNodoEsp* c = ReconocerClausulaEn(ctx, e, posicion + 2, nivel, pedida)) {
+      AgregarHijo(n, Hoja(e, nodo::kPreposicion, posicion, ap.Preposicion, true));
+      AgregarHijo(n, Hoja(e, nodo::kConjuncion, posicion + 1, ap.Nexo));
+      p = posicion + 2;
+      AgregarClausula(n, c, p);
+      hecho = true;
+    }
+  } else if (!hayExtra && (ap.Tipo == 1 || ap.Tipo == 2 || !requerida)) {
+    hojasIniciales();
+    if (nodoDeContexto != nullptr) {
+      TClausulaPedida conSujeto = pedida;
+      conSujeto.Sujeto = nodoDeContexto;
+      if (TNodoEsp* c = ReconocerClausulaEn(ctx, e, p, nivel, conSujeto)) {
+        DarSujetoAntecedente(e, c, nodoDeContexto);
+        AgregarClausula(n, c, p);
+        hecho = true;
+      }
+    }
+    if (!hecho) {
+      if (TNodoEsp* c = ReconocerClausulaEn(ctx, e, p, nivel, pedida)) {
+        AgregarClausula(n, c, p);
+        hecho = true;
+      }
+    }
+  }
+  LiberarParDeContexto(e, par);
+  TNodoEsp* copia = nullptr;
+  if (hecho) {
+    n->UltimaPalabra = p;
+    CopiarArbol(e, n, copia, true, nullptr);
+    nodo = relativa.Soltar();
+  }
+  GuardarEnMemo(e, tabla, posicion, firma, kMemoRelativa, copia);
+  return hecho;
+}
+
+bool ReconocerConstruccionConNexo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion, int32_t nivel,
+                                  TNodoEsp*& nodo, TNodoEsp* contexto) {
+  nodo = nullptr;
+  if (e == nullptr || !PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx, e, posicion, 'B', 2, 10)) return false;
+  const uint8_t nexo = e->LecturaSeleccionada;
+  if (LecturaTieneFormaEspanola(e, posicion, nexo, "pero")) return false;
+  TClausulaPedida pedida;
+  pedida.Contexto = contexto;
+  TNodoPropio clausula(e, ReconocerClausulaEn(ctx, e, posicion + 1, nivel + 1, pedida));
+  if (clausula.get() == nullptr) return false;
+  bool relativo = false;
+  for (const char* f : {"que", "quien", "a quien", "cual"}) {
+    relativo = relativo || LecturaTieneFormaEspanola(e, posicion, nexo, f);
+  }
+  if (relativo) {
+    // Read with the linking word inside it, a clause whose phrase is marked
+    // as one that a relative word opens belongs to that reading, not to this one.
+    TNodoPropio prueba(e, ReconocerClausulaEn(ctx, e, posicion, nivel + 1, pedida));
+    if (TNodoEsp* c = prueba.get()) {
+      TNodoEsp* frase = EsTipoDeClausulaConSujetoInicial(c->TipoDePatron) ? BuscarFraseNominalDeClausula(c)
+                        : EsTipoDeClausulaConFrasePronominalInicial(c->TipoDePatron)
+                            ? BuscarFrasePronominalDeClausula(e, c)
+                            : nullptr;
+      const TNodoEsp* grupo = frase != nullptr ? BuscarNucleoDeFrase(frase) : nullptr;
+      if (grupo != nullptr && grupo->MarcaDeFrase == 4) return false;
+    }
+  }
+  TNodoPropio n(e, CrearNodo(e, nodo::kConstruccionConNexo, 0));
+  n.get()->PrimeraPalabra = posicion;
+  AgregarHijo(n.get(), Hoja(e, nodo::kConjuncion, posicion, nexo));
+  int32_t p = posicion + 1;
+  AgregarClausula(n.get(), clausula.Soltar(), p);
+  n.get()->UltimaPalabra = p;
+  nodo = n.Soltar();
+  return true;
+}
+
+bool ReconocerInciso(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& posicion, bool saltarComa,
+                     int32_t nivel, TNodoEsp* contexto, bool& clausulaConQue, TNodoEsp*& nodo) {
+  nodo = nullptr;
+  clausulaConQue = false;
+  if (e == nullptr) return false;
+  const int32_t P = posicion;
+  TNodoPropio n(e, CrearNodo(e, nodo::kRelativaQuienComo, 0));
+  n.get()->PrimeraPalabra = P;
+  int32_t p = P;
+  TClausulaPedida pedida;
+  pedida.Contexto = contexto;
+  const TServiciosDelAnalizador& s = ServiciosDe(e);
+  const bool comaInicial = PalabraPuedeSerCategoria(ctx, e, P, ',', 0);
+  const uint8_t coma = comaInicial ? e->LecturaSeleccionada : 0;
+
+  // What follows the comma at P stands between commas or runs to the end of
+  // the sentence; anything else refuses it.
+  auto entreComas = [&](TNodoEsp* construccion) {
+    TNodoPropio propia(e, construccion);
+    const int32_t tras = P + 1 + ContarPalabrasDeNodo(construccion);
+    const bool cierra = PalabraPuedeSerCategoria(ctx, e, tras, ',', 0);
+    const uint8_t cierre = e->LecturaSeleccionada;
+    if (!cierra && !PalabraPuedeSerCategoria(ctx, e, tras, 'N', 0)) return false;
+    AgregarHijo(n.get(), Hoja(e, nodo::kComa, P, coma));
+    AgregarHijo(n.get(), propia.Soltar());
+    p = tras;
+    if (cierra) AgregarHijo(n.get(), Hoja(e, nodo::kComa, p++, cierre));
+    return true;
+  };
+  bool hecho = false;
+  TNodoEsp* r = nullptr;
+  const bool quien = comaInicial && PalabraPuedeSerCategoriaConForma(ctx, e, P + 1, 'F', 0, {"quien"});
+  if (!saltarComa && comaInicial && !quien && ReconocerConstruccionConNexo(ctx, e, P + 1, nivel, r, contexto)) {
+    hecho = entreComas(r);
+  }
+  if (!hecho && quien) {
+    if (TNodoEsp* c = ReconocerClausulaEn(ctx, e, P + 1, nivel + 1, pedida)) hecho = entreComas(c);
+  }
+  if (!hecho && !saltarComa && comaInicial) {
+    r = nullptr;
+    if (s.ReconocerFrasePreposicional(ctx, e, P + 1, nullptr, false, nivel, r) && r != nullptr) {
+      hecho = entreComas(r);
+    } else {
+      LiberarListaDeNodos(e, r);
+    }
+  }
+  if (!hecho && PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx, e, P, 'B', 2, 10)) {
+    const uint8_t nexo = e->LecturaSeleccionada;
+    const bool abre = EsExpresionConQue(e, P, nexo) || (LecturaTieneFormaEspanola(e, P, nexo, "que") &&
+                                                        contexto != nullptr && EsFraseTemporal(e, contexto) != 0);
+    if (abre && !EsConLoQueOALoQue(e, P, nexo)) {
+      if (TNodoEsp* c = ReconocerClausulaEn(ctx, e, P + 1, nivel + 1, pedida)) {
+        AgregarHijo(n.get(), Hoja(e, nodo::kConjuncion, P, nexo));
+        p = P + 1;
+        AgregarClausula(n.get(), c, p);
+        clausulaConQue = true;
+        hecho = true;
+      }
+    }
+  }
+  if (!hecho && PalabraPuedeSerCategoria(ctx, e, P, 'G', 0)) {
+    const uint8_t prep = e->LecturaSeleccionada;
+    if (!LecturaTieneFormaEspanola(e, P, prep, "como") && PalabraPuedeSerCategoria(ctx, e, P + 1, 'B', 2)) {
+      const uint8_t nexo = e->LecturaSeleccionada;
+      TNodoEsp* c = ReconocerClausulaEn(ctx, e, P + 2, nivel + 1, pedida);
+      if (c == nullptr && EsCualquieraQue(e, P + 1, nexo)) {
+        TNodoPropio grupo(e, CrearGrupoCualquieraQue(e, P + 1, nexo));
+        TClausulaPedida conGrupo = pedida;
+        conGrupo.Contexto = grupo.get();
+        c = ReconocerClausulaEn(ctx, e, P + 2, nivel + 1, conGrupo);
+      }
+      if (c != nullptr) {
+        AgregarHijo(n.get(), Hoja(e, nodo::kPreposicion, P, prep));
+        AgregarHijo(n.get(), Hoja(e, nodo::kConjuncion, P + 1, nexo));
+        p = P + 2;
+        AgregarClausula(n.get(), c, p);
+        hecho = true;
+      }
+    }
+  }
+  if (!hecho) {
+    uint8_t enPrimeraPasada = 0;
+    r = nullptr;
+    if (!saltarComa &&
+        ReconocerClausulaNoPersonal(ctx, e, P, nullptr, nivel, enPrimeraPasada, kNoPersonalSinPatron14, r, ctx) &&
+        r != nullptr) {
+      AgregarClausula(n.get(), r, p);
+      hecho = true;
+    } else {
+      LiberarListaDeNodos(e, r);
+      if (comaInicial) {
+        TNodoPropio c(e, ReconocerClausulaEn(ctx, e, P + 1, nivel + 1, pedida));
+        const int32_t tras = P + 1 + ContarPalabrasDeNodo(c.get());
+        if (c.get() != nullptr && PalabraPuedeSerCategoria(ctx, e, tras, ',', 0)) {
+          const uint8_t cierre = e->LecturaSeleccionada;
+          AgregarHijo(n.get(), Hoja(e, nodo::kComa, P, coma));
+          AgregarHijo(n.get(), c.Soltar());
+          AgregarHijo(n.get(), Hoja(e, nodo::kComa, tras, cierre));
+          p = tras + 1;
+          hecho = true;
+        }
+      }
+    }
+  }
+  if (!hecho && !PalabraPuedeSerCategoria(ctx, e, P, 'J', 0) && !PalabraPuedeSerCategoria(ctx, e, P, 'A', 0) &&
+      !PalabraPuedeSerCategoria(ctx, e, P, 'H', 0) && !PalabraPuedeSerCategoria(ctx, e, P, 'C', 0)) {
+    TNodoEsp* adjunto = nullptr;
+    if (PalabraPuedeSerCategoriaConSubcategoriaMayorQue(ctx, e, P, 'B', 1)) {
+      const uint8_t nexo = e->LecturaSeleccionada;
+      if (!LecturaTieneFormaEspanola(e, P, nexo, "que") && !EsConLoQueOALoQue(e, P, nexo)) {
+        ReconocerConstruccionConNexo(ctx, e, P, nivel, adjunto, contexto);
+      }
+    }
+    if (adjunto == nullptr && !(s.ReconocerFrasePreposicional(ctx, e, P, nullptr, false, nivel, adjunto) &&
+                                adjunto != nullptr)) {
+      LiberarListaDeNodos(e, adjunto);
+    }
+    if (adjunto != nullptr) {
+      AgregarClausula(n.get(), adjunto, p);
+      if (PalabraPuedeSerCategoria(ctx, e, p, ',', 0)) {
+        AgregarHijo(n.get(), Hoja(e, nodo::kComa, p, e->LecturaSeleccionada));
+        ++p;
+      }
+      hecho = true;
+    }
+  }
+  if (!hecho) return false;
+  n.get()->UltimaPalabra = p;
+  posicion = p;
+  nodo = n.Soltar();
+  return true;
+}
+
+bool ReconocerSegmentoEntreSignos(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                  int32_t posicion, int32_t nivel, TNodoEsp*& nodo) {
+  nodo = nullptr;
+  const uint8_t apertura = ObtenerAperturaDeParentesis(estado, posicion);
+  if (apertura == 0) return false;
+  TNodoEsp* interior = nullptr;
+  if (!ConstruirArbolDeAnalisis(contexto, estado, posicion + 1, interior, apertura, nivel)) {
+    return false;
+  }
+  nodo = CrearNodo(estado, nodo::kSegmento, 0);
+  nodo->PrimeraPalabra = posicion;
+  TNodoEsp* signo = CrearNodo(estado, nodo::kSustantivo, 0);
+  signo->PrimeraPalabra = signo->UltimaPalabra = posicion;
+  signo->LecturaElegida = 0;
+  AgregarHijo(nodo, signo);
+  CopiarHijosANodo(estado, interior, nodo);
+  nodo->UltimaPalabra = interior->UltimaPalabra;
+  LiberarListaDeNodos(estado, interior);
+  return true;
+}
+
+namespace {
+
+bool EsCosaQue(const TRegGlobalEsp* e, int32_t w, int32_t r) {
+  const TLecturaEsp* l = LecturaDePalabra(e, w, r);
+  return l != nullptr && l->FormaEspanola.CompareTextAnyApostrophe("cualquier cosa que") == 0;
+}
+
+bool EsPersonaQue(const TRegGlobalEsp* e, int32_t w, int32_t r) {
+  const TLecturaEsp* l = LecturaDePalabra(e, w, r);
+  return l != nullptr && l->FormaEspanola.CompareTextAnyApostrophe("cualquiera que") == 0;
+}
+
+}  // namespace
+
+bool EsCualquieraQue(const TRegGlobalEsp* e, int32_t w, int32_t r) { return EsPersonaQue(e, w, r) || EsCosaQue(e, w, r); }
+
+uint8_t ObtenerPersonaDeCualquieraQue(const TRegGlobalEsp* e, int32_t w, int32_t r) {
+  return EsCualquieraQue(e, w, r) ? 3 : 0;
+}
+
+uint8_t ObtenerGeneroDeCualquieraQue(const TRegGlobalEsp* e, int32_t w, int32_t r) {
+  return EsCosaQue(e, w, r) ? 2 : 0;
+}
+
+uint8_t ObtenerTipoSemanticoDeCualquieraQue(const TRegGlobalEsp* e, int32_t w, int32_t r) {
+  return EsPersonaQue(e, w, r) ? 5 : EsCosaQue(e, w, r) ? 1 : 0;
+}
+
+TNodoEsp* CrearGrupoCualquieraQue(TRegGlobalEsp* e, int32_t w, int32_t r) {
+  TNodoPropio grupo(e, CrearNodo(e, nodo::kGrupoNominal, 0));
+  TNodoEsp* hoja = CrearNodo(e, nodo::kSustantivo, 0);
+  hoja->PrimeraPalabra = hoja->UltimaPalabra = w;
+  hoja->LecturaElegida = static_cast<uint8_t>(r);
+  AgregarHijo(grupo.get(), hoja);
+  grupo.get()->PrimeraPalabra = w;
+  grupo.get()->UltimaPalabra = w + ContarPalabrasDeNodo(hoja);
+  AcumularConcordanciaDeCoordinacion(grupo.get(), ObtenerPersonaDeCualquieraQue(e, w, r),
+                                     ObtenerGeneroDeCualquieraQue(e, w, r),
+                                     ObtenerTipoSemanticoDeCualquieraQue(e, w, r), 0);
+  return grupo.Soltar();
+}
+
+}  // namespace parlino
