@@ -3,6 +3,7 @@
 // browser, progress and Stop, the tool bars, the history menus, the
 // options-changed notice and the first word after a containing search.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -412,6 +413,28 @@ class BundledExpressionBuilderCases : public QObject {
         QCOMPARE(lines.mid(0, row.firstLines.size()), row.firstLines);
       }
     }
+  }
+
+  void anotherWindowsLanguageAndDirectionAreTakenOnActivation() {
+    auto window = NewWindow();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // The first activation after showing is the window's own.
+    QEvent activation(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(window.get(), &activation);
+    const int language = window->Action("actionChangeInterfaceLanguage")->data().toInt();
+    const int direction = window->Action("actionChangeDirectionOfTranslation")->data().toInt();
+
+    // Another tool window changed both while this one was in the background.
+    SetInterfaceEnglish(false);
+    GeneralOptions.EnglishToSpanish = !GeneralOptions.EnglishToSpanish;
+    const bool englishToSpanish = GeneralOptions.EnglishToSpanish;
+    QCoreApplication::sendEvent(window.get(), &activation);
+    QVERIFY(window->Action("actionChangeInterfaceLanguage")->data().toInt() != language);
+    QVERIFY(window->Action("actionChangeDirectionOfTranslation")->data().toInt() != direction);
+    QCOMPARE(GeneralOptions.EnglishToSpanish, englishToSpanish);
+    QCOMPARE(window->Search().FSearchedWord, std::string("palabra"));
   }
 
   void theDirectionGoesToTheWordsTranslation() {
