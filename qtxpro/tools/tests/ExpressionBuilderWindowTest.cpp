@@ -348,9 +348,11 @@ class BundledExpressionBuilderCases : public QObject {
         {false, kContaining, "pie", false, 5,
          {"al pie de la letra", "en pie de guerra", "a pie", "mantenerse en pie",
           "por su propio pie"}},
+        // The dictionary keeps "take care" as a verb only: its adverb entry,
+        // translated "a seguir bien", is left out of the bundled data.
         {true, kContaining, "care", false, 5,
          {"intensive care unit", "mobile intensive care unit", "take care of", "take care",
-          "take care", "take care of"}},
+          "take care of"}},
     };
     for (const Row& row : rows) {
       GeneralOptions.EnglishToSpanish = row.english;
