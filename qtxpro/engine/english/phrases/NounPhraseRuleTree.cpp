@@ -206,6 +206,17 @@ int32_t TArbol::PasoDeComplemento() {
     case 14: return 19;
     default: break;
   }
+  // A phrase right after the pending span's start is the subject of a clause
+  // of its own ("the man the woman loves"): the clause opens here. The
+  // clause-subject flag is set after the subject level opens, since opening
+  // it clears the flag.
+  if (e_->InicioDeTramoPendiente >= 0 && e_->PalabraActual == e_->InicioDeTramoPendiente + 1) {
+    AbrirNivelDeClausula(ctx_, e_);
+    e_->SiguienteAlSujeto = e_->PalabraActual;
+    AbrirNivelDeSujeto(ctx_, e_);
+    e_->SujetoDeClausula = 1;
+    return 14;
+  }
   return 0;
 }
 

@@ -242,6 +242,35 @@ TEST_F(NounPhrase, WhatFollowsThePhraseInTheTree) {
   EXPECT_EQ(e->PosicionDeReinicio, -1);
 }
 
+// "the man the woman loves": a phrase right after the pending span's start
+// is the subject of a clause of its own, which opens there; elsewhere the
+// complement step leaves the phrase alone.
+TEST_F(NounPhrase, APhraseAfterThePendingSpanStartOpensAClauseOfItsOwn) {
+  for (int32_t inicio : {0, -1}) {
+    Fijar(0);
+    OracionDePrueba o;
+    o.Palabra("man", {{.Letra = 'H'}});
+    o.Palabra("the", {{.Letra = 'D'}});
+    o.Palabra("woman", {{.Letra = 'H'}});
+    o.Palabra("loves", {{.Letra = 'K'}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    e->InicioDeTramoPendiente = inicio;
+    const int32_t profundidad = e->ProfundidadDeClausula;
+    const int32_t codigo = Arbol(e);
+    if (inicio == 0) {
+      EXPECT_EQ(codigo, 14);
+      EXPECT_EQ(e->SiguienteAlSujeto, 1);
+      EXPECT_EQ(e->SujetoDeClausula, 1);
+      EXPECT_GT(e->ProfundidadDeClausula, profundidad);
+    } else {
+      EXPECT_NE(codigo, 14);
+      EXPECT_NE(e->SiguienteAlSujeto, 1);
+    }
+    SustituirReglasDeFraseNominal(nullptr);
+  }
+}
+
 // "the number of cars is small": the noun a preposition governs inside the
 // subject is no subject of the verb to come; a noun joined by "and" is.
 TEST_F(NounPhrase, ANounAfterAPrepositionInsideTheSubjectIsNotRecordedAsTheSubject) {
