@@ -110,9 +110,12 @@ class WorkbenchAnalysisTest : public QObject {
     if (value == "untranslated") {
       int current = -1;
       a.PrepararAlternativasDePalabra(current);
+      // The window offers its "literal" tab only to a word without a name
+      // reading of its own, and no longer once the word has been kept.
+      if (!a.PalabraSinNombrePropio()) return false;
       bool valid = false;
       a.DejarPalabraSinTraducir(valid);
-      return valid;
+      return valid && !a.PalabraSinNombrePropio();
     }
     QString translation = value;
     int current = -1;
