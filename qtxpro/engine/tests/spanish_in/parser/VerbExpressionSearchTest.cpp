@@ -229,8 +229,9 @@ TEST_F(ExpresionesVerbales, PassOneTakesTheOpeningPhraseFromTheSentenceStart) {
     frase->UltimaPalabra = nucleo + 1;
     AgregarHijo(frase, CrearHojaDePalabra(e_, nodo::kPreposicion, 0, 0));
     TNodoEsp* grupo = CrearNodo(e_, nodo::kGrupoNominal, 0);
-    grupo->PrimeraPalabra = nucleo;
+    grupo->PrimeraPalabra = 1;
     grupo->UltimaPalabra = nucleo + 1;
+    if (nucleo == 2) AgregarHijo(grupo, CrearHojaDePalabra(e_, nodo::kArticulo, 1, 0));
     AgregarHijo(grupo, CrearHojaDePalabra(e_, nodo::kSustantivo, nucleo, 0));
     AgregarHijo(frase, grupo);
     AgregarHijo(raiz.get(), frase);
