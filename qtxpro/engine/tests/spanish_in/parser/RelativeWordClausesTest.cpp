@@ -163,6 +163,84 @@ TEST_F(Relativas, TheHeadIsTheObjectOfARelativeClauseWithItsOwnSubject) {
       << int(n->PrimerHijo->Siguiente->TipoDePatron);
 }
 
+// The relative clause with antecedent called directly. With a companion
+// word and no relative word (mode N) the verb takes the companion word and
+// the clause "that"; each pattern group leaves its own marks. The same words
+// under the caller's flag H (mode K) hand the builder no companion word, so
+// the subject-verb patterns do not fit there.
+TEST_F(Relativas, ACompanionWordWithoutARelativeWordMarksTheClauseByItsPatternGroup) {
+  struct Caso {
+    const char* texto;
+    bool h;
+    bool reconoce;
+    uint8_t patron, marca, propio;
+    int32_t ultima;
+  };
+  for (const Caso& c : {Caso{"La mesa en que Juan pone el libro.", false, true, 1, 0, 0, 8},
+                        Caso{"La mesa en que Juan come.", false, true, 13, 0, 0, 6},
+                        Caso{"La mesa en que pongo el libro.", false, true, 2, 2, 1, 7},
+                        Caso{"La mesa en que como.", false, true, 14, 1, 1, 5},
+                        Caso{"La mesa en que Juan pone el libro.", true, false, 0, 0, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.texto << " H=" << c.h);
+    Oracion(c.texto);
+    TNodoPropio a(e_, Antecedente(1));
+    TRelativaConAntecedente arg;
+    arg.Nivel = 1;
+    arg.H = c.h;
+    arg.Antecedente = a.get();
+    arg.Texto = "en";
+    arg.Palabra = 2;
+    arg.Lectura = 0;
+    TNodoPropio n(e_);
+    ASSERT_EQ(ReconocerRelativaConAntecedente(dic_->Contexto(), e_, 4, arg, n.ref()), c.reconoce);
+    if (!c.reconoce) continue;
+    EXPECT_EQ(n.get()->UltimaPalabra, c.ultima);
+    const TNodoEsp* clausula = n.get()->PrimerHijo;
+    ASSERT_EQ(HijosDe(n.get()), (Hijos{{nodo::kClausula, 4}}));
+    EXPECT_EQ(clausula->TipoDePatron, c.patron);
+    EXPECT_EQ(clausula->MarcaRelativa, c.marca);
+    EXPECT_EQ(clausula->ConThat, 1);
+    const TNodoEsp* verbo = BuscarVerboDeClausula(n.get()->PrimerHijo);
+    ASSERT_NE(verbo, nullptr);
+    EXPECT_EQ(verbo->PalabraCompanera, 2);
+    EXPECT_EQ(verbo->SujetoPropio, c.propio);
+  }
+}
+
+// Without a relative word after a comma, an imperative reading of the first
+// word keeps the clause only when a coordinated relative clause follows and
+// the governing verb is not a future before a present; without a governing
+// verb the comma does not matter.
+TEST_F(Relativas, AnImperativeAfterACommaNeedsACoordinatedRelativeClause) {
+  struct Caso {
+    const char* texto;
+    bool rector;
+    bool reconoce;
+  };
+  for (const Caso& c : {Caso{"Vi el libro, lee el texto.", false, true},
+                        Caso{"Vi el libro, lee el texto.", true, false},
+                        Caso{"Vi el libro, lee el texto y Juan compr\xf3.", true, true},
+                        Caso{"Ver\xe9 el libro, lee el texto y Juan compr\xf3.", true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.texto << " V0=" << c.rector);
+    Oracion(c.texto);
+    TNodoPropio a(e_, Antecedente(2));
+    TNodoPropio v0(e_, c.rector ? CrearHojaDePalabra(e_, nodo::kVerbo, 0, 0) : nullptr);
+    TRelativaConAntecedente arg;
+    arg.Nivel = 1;
+    arg.Antecedente = a.get();
+    arg.VerboRector = v0.get();
+    TNodoPropio n(e_);
+    ASSERT_EQ(ReconocerRelativaConAntecedente(dic_->Contexto(), e_, 4, arg, n.ref()), c.reconoce);
+    if (!c.reconoce) continue;
+    // "lee el texto": the text reads the book.
+    EXPECT_EQ(n.get()->UltimaPalabra, 7);
+    const TNodoEsp* verbo = BuscarVerboDeClausula(n.get()->PrimerHijo);
+    ASSERT_NE(verbo, nullptr);
+    ASSERT_NE(verbo->ObjetoAntecedente, nullptr);
+    EXPECT_EQ(verbo->ObjetoAntecedente->PrimeraPalabra, 2);
+  }
+}
+
 TEST(CualquieraQue, PersonGenderAndTypeOfEachForm) {
   struct Caso {
     const char* forma;

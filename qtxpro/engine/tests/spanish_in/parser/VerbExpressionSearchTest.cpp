@@ -203,6 +203,64 @@ TEST_F(ExpresionesVerbales, PassOneBuildsTheClauseOfAMultiWordVerb) {
   LiberarTablasDeMemo(e_);
 }
 
+// "A Mar\xeda echo de menos": in pass 1 the phrase the sentence opened with,
+// right before the position, stands as the opening phrase with its
+// preposition as a word leaf at its head, whether it was read as a
+// prepositional phrase or as a construction with a linking word. Pass 0 has
+// no such fallback, and a phrase with a determiner is not taken.
+TEST_F(ExpresionesVerbales, PassOneTakesTheOpeningPhraseFromTheSentenceStart) {
+  struct Caso {
+    const char* texto;
+    uint8_t tipoDelHijo;
+    uint8_t pasada;
+    bool construye;
+  };
+  for (const Caso& c : {Caso{"A Mar\xed" "a echo de menos.", nodo::kFrasePreposicional, 1, true},
+                        Caso{"A Mar\xed" "a echo de menos.", nodo::kConstruccionConNexo, 1, true},
+                        Caso{"A Mar\xed" "a echo de menos.", nodo::kFrasePreposicional, 0, false},
+                        Caso{"A la madre echo de menos.", nodo::kFrasePreposicional, 1, false}}) {
+    SCOPED_TRACE(testing::Message() << c.texto << " kind " << int(c.tipoDelHijo) << " pass " << int(c.pasada));
+    Analizar(c.texto);
+    CrearTablasDeMemo(e_);
+    const int32_t nucleo = std::string(c.texto).find(" la ") != std::string::npos ? 2 : 1;
+    TNodoPropio raiz(e_, CrearNodo(e_, nodo::kRaiz, 0));
+    TNodoEsp* frase = CrearNodo(e_, c.tipoDelHijo, 0);
+    frase->PrimeraPalabra = 0;
+    frase->UltimaPalabra = nucleo + 1;
+    AgregarHijo(frase, CrearHojaDePalabra(e_, nodo::kPreposicion, 0, 0));
+    TNodoEsp* grupo = CrearNodo(e_, nodo::kGrupoNominal, 0);
+    grupo->PrimeraPalabra = 1;
+    grupo->UltimaPalabra = nucleo + 1;
+    if (nucleo == 2) AgregarHijo(grupo, CrearHojaDePalabra(e_, nodo::kArticulo, 1, 0));
+    AgregarHijo(grupo, CrearHojaDePalabra(e_, nodo::kSustantivo, nucleo, 0));
+    AgregarHijo(frase, grupo);
+    AgregarHijo(raiz.get(), frase);
+    TArgumentosDeClausula a;
+    a.Contexto = dic_->Contexto();
+    a.Estado = e_;
+    a.Posicion = nucleo + 1;
+    a.NodoDeContexto = raiz.get();
+    TNodoPropio clausula(e_);
+    EXPECT_EQ(ConstruirClausulaDeTipo(a, c.pasada, 6, clausula.ref()), c.construye);
+    if (c.construye) {
+      ASSERT_NE(clausula.get(), nullptr);
+      EXPECT_EQ(clausula.get()->PrimeraPalabra, 0);
+      const TNodoEsp* inicial = clausula.get()->PrimerHijo;
+      ASSERT_NE(inicial, nullptr);
+      EXPECT_EQ(inicial->Tipo, nodo::kFrasePronominal);
+      ASSERT_NE(inicial->PrimerHijo, nullptr);
+      EXPECT_EQ(inicial->PrimerHijo->Tipo, nodo::kPreposicion);
+      EXPECT_EQ(inicial->PrimerHijo->PrimeraPalabra, 0);
+      const TNodoEsp* verbo = PrimeroDeTipo(clausula.get()->PrimerHijo, nodo::kVerbo);
+      ASSERT_NE(verbo, nullptr);
+      EXPECT_STREQ(TextoDe(LecturaDePalabra(e_, 2, verbo->LecturaElegida)->FormaEspanola), "echar de menos");
+    }
+    clausula.Reset();
+    raiz.Reset();
+    LiberarTablasDeMemo(e_);
+  }
+}
+
 // "que" right after the expression opens a que-clause: the pass-1 clause of
 // the multi-word verb is refused for the types that take none.
 TEST_F(ExpresionesVerbales, AMultiWordVerbFollowedByQueGivesNoPassOneClause) {
