@@ -194,9 +194,12 @@ int32_t MayorExtension(const TColeccion* l, int32_t& indice) {
 
 // The words p..fin of a hyphen compound move after the main sentence
 // between two "|" words (with a "DUMMY" word for some kinds), and one word
-// for the whole compound takes their place.
+// for the whole compound takes their place. `compuesto` counts the compounds
+// of the sentence from 1: the output finds a compound's segment as the
+// compound-th pair of "|" words, and bracketed passages have none.
 void HacerSegmento(TRegGlobalIng* e, TColeccion* fichasDeTrabajo, TColeccion* fichasFuente,
-                   TColeccion* lecturas, int32_t p, int32_t fin, uint8_t segmento, bool dummy) {
+                   TColeccion* lecturas, int32_t p, int32_t fin, uint8_t segmento, bool dummy,
+                   int32_t compuesto) {
   const int32_t grupo = e->NumeroDeGrupos;
   e->InicioDeGrupo[grupo] = p;
   ++e->NumeroDeGrupos;
@@ -242,7 +245,7 @@ void HacerSegmento(TRegGlobalIng* e, TColeccion* fichasDeTrabajo, TColeccion* fi
   base.TextoIngles.AssignString(texto);
   base.Traduccion.AssignString(texto);
   base.PosicionInglesa = base.PosicionTraduccion = -1;
-  base.MarcaDeSegmento = static_cast<uint8_t>(grupo + 1);
+  base.MarcaDeSegmento = static_cast<uint8_t>(compuesto);
   base.ClaseDeSegmento = segmento;
   TomarInstantaneaAcepcion(base);
   if (derivada != nullptr) {
@@ -366,6 +369,7 @@ void ApartarGrupos(TArchivosDiccionario* contexto, TRegGlobalIng* e, TColeccion*
                    TColeccion* fichasFuente, TColeccion* lecturas, uint8_t patron) {
   e->PalabrasPrincipales = lecturas->Count;
   e->NumeroDeGrupos = 0;
+  int32_t compuestos = 0;
   int32_t p = 0;
   while (p < e->PalabrasPrincipales) {
     int32_t clase = 0;
@@ -406,7 +410,8 @@ void ApartarGrupos(TArchivosDiccionario* contexto, TRegGlobalIng* e, TColeccion*
         p = fin + 1;
         continue;
       }
-      HacerSegmento(e, fichasDeTrabajo, fichasFuente, lecturas, p, fin, static_cast<uint8_t>(segmento), dummy);
+      HacerSegmento(e, fichasDeTrabajo, fichasFuente, lecturas, p, fin, static_cast<uint8_t>(segmento), dummy,
+                    ++compuestos);
       ++p;
       continue;
     }

@@ -399,6 +399,27 @@ TEST_P(LexicalAnalysisBundled, HyphenCompoundMovesAfterTheSentenceAsASegment) {
   EXPECT_EQ(v.Palabras.at(1).Sentidos.at(0).ClaseDeSegmento, 5);
 }
 
+// The output finds a compound's segment as the n-th pair of "|" words, n its
+// mark; a bracketed passage before it is a group without bars, so the mark
+// counts compounds only.
+TEST_P(LexicalAnalysisBundled, CompoundSegmentMarkCountsCompoundsOnly) {
+  prueba::OracionTokenizada o(diccionario_.Contexto(), "He (very tired) waved a red-and-blue flag",
+                              '.');
+  TRegGlobalIng* e = o.Estado();
+  AnalizarLexicoIngles(diccionario_.Contexto(), e, e->ListaDeTokens2, 0, 0, 0,
+                       e->AcepcionesPorPalabra, e->LecturasPorPalabra, e->ListaDeTokens, 0, 0);
+  const TVolcadoLexico v = VolcarAnalisisLexico(e);
+  volcado_ = FormatearVolcado(v);
+  ASSERT_EQ(v.Grupos.size(), 2u) << volcado_;
+  std::vector<int32_t> marcas;
+  for (int32_t i = 0; i < e->LecturasPorPalabra->Count; ++i) {
+    const auto* l = static_cast<const TColeccion*>(e->LecturasPorPalabra->ObtenerEn(static_cast<uint16_t>(i)));
+    const TRegAcepcion& r = static_cast<const TAcepcion*>(l->ObtenerEn(0))->Registro();
+    if (r.MarcaDeSegmento != 0) marcas.push_back(r.MarcaDeSegmento);
+  }
+  EXPECT_EQ(marcas, std::vector<int32_t>{1}) << volcado_;
+}
+
 // Inserted words and groups stop at the bounds of the per-word tables; no
 // word is lost.
 TEST_P(LexicalAnalysisBundled, LongSentencesStayWithinTheTables) {
