@@ -377,10 +377,13 @@ void ApartarGrupos(TArchivosDiccionario* contexto, TRegGlobalIng* e, TColeccion*
     else if (TextoDePrimeraEs(lecturas, p, "{")) clase = 2;
     else if (PrimeraEsGuion(lecturas, p)) clase = 3;
     else if (PrimeraConGuion(lecturas, p) && p + 1 < e->PalabrasPrincipales) clase = 4;
-    if (clase == 0 || e->NumeroDeGrupos >= TablaAcotada<int32_t, 51>::Ultimo() + 1) {
+    if (clase == 0) {
       ++p;
       continue;
     }
+    // Past the last group the table holds, passages and compounds stay in
+    // place; a hyphenated verb makes no group and is still joined.
+    const bool sinGrupos = e->NumeroDeGrupos >= TablaAcotada<int32_t, 51>::Ultimo() + 1;
     if (clase == 4) {
       // The chain ends at the first word without the hyphen mark, or at the
       // last word of the sentence.
@@ -406,7 +409,7 @@ void ApartarGrupos(TArchivosDiccionario* contexto, TRegGlobalIng* e, TColeccion*
       const bool dummy = segmento == 1 || segmento == 2 || segmento == 5 || segmento == 8;
       // Three or four words are added: a sentence at the end of the tables
       // keeps its compound as it stands.
-      if (segmento == 0 || lecturas->Count + (dummy ? 4 : 3) > kMaxPalabrasPorOracion) {
+      if (segmento == 0 || sinGrupos || lecturas->Count + (dummy ? 4 : 3) > kMaxPalabrasPorOracion) {
         p = fin + 1;
         continue;
       }
@@ -429,7 +432,7 @@ void ApartarGrupos(TArchivosDiccionario* contexto, TRegGlobalIng* e, TColeccion*
         if (--abiertos == 0) fin = k;
       }
     }
-    if (fin < 0) {
+    if (fin < 0 || sinGrupos) {
       ++p;
       continue;
     }

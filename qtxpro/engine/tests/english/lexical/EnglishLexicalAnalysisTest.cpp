@@ -437,6 +437,13 @@ TEST_P(LexicalAnalysisBundled, LongSentencesStayWithinTheTables) {
   EXPECT_EQ(g.Palabras.size(), 330u);
   EXPECT_EQ(g.Grupos.size(), 51u);
 
+  // A hyphenated verb makes no group: it is joined past the table's end too.
+  const TVolcadoLexico h = Analizar(grupos + "they fine-tune engines");
+  EXPECT_EQ(h.Grupos.size(), 51u);
+  bool unido = false;
+  for (const auto& p : h.Palabras) unido = unido || p.FichaFuente == "fine-tune";
+  EXPECT_TRUE(unido) << volcado_;
+
   std::string mezcla;
   const char* const kPalabras[] = {"blue-eyed", "$5", "three-legged", "sugar-free"};
   for (int k = 0; k < 121; ++k) mezcla += std::string(kPalabras[k % 4]) + " ";
