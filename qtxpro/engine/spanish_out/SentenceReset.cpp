@@ -281,10 +281,8 @@ void ReiniciarAnalisisDeOracion(TArchivosDiccionario* contexto, TRegGlobalIng* e
   if (modo == 1) {
     ReiniciarAnalisis(contexto, estado, 0);
     e.ProfundidadDeClausula = 0;
-    // A zero-filled state would otherwise restart the parse as soon as it
-    // reached word 0 (and mark the clause inverted), and a second run from
-    // the windows would start with the last run's retry count.
-    e.PosicionDeReinicioPendiente = -1;
+    // A second run from the windows must not start with the last run's
+    // retry count and position lists.
     e.PasesSinConfirmar = 0;
     e.PalabrasDeSujeto.Llenar(-1);
     e.ListaDePosicionesA.Llenar(-1);

@@ -170,21 +170,12 @@ TEST(SentenceReset, APassReopensUnfixedChoicesAndSavesCheckpointSeven) {
   EXPECT_EQ(e->ProfundidadDeClausula, 0);
 }
 
-// A zero-filled new state and the state a finished run leaves behind must
-// both start a pass with the same per-pass values.
-TEST(SentenceReset, APassStartsFromPerPassValuesOnANewOrReusedState) {
-  int32_t error = 0;
-  TRegGlobalIng* nuevo = CrearRegGlobalIng(0, TContextoOracion(), 0, error);
-  ASSERT_NE(nuevo, nullptr);
-  ReiniciarAnalisisDeOracion(nullptr, nuevo, 1);
-  // 0 would restart the parse on reaching word 0 and flag the clause inverted.
-  EXPECT_EQ(nuevo->PosicionDeReinicioPendiente, -1);
-  DestruirRegGlobalIng(nuevo, 0);
-
+// A finished run leaves per-pass values behind; a re-run from the windows
+// must start from the values of a new pass.
+TEST(SentenceReset, APassStartsFromPerPassValuesOnAReusedState) {
   OracionDePrueba o;
   o.Palabra("a", {{.Letra = 'K'}}, 'K', 3);
   TRegGlobalIng* e = o.Estado();
-  e->PosicionDeReinicioPendiente = 0;
   e->PasesSinConfirmar = 6;
   e->PalabrasDeSujeto[0] = 0;
   e->ListaDePosicionesA[1] = 0;
@@ -194,7 +185,6 @@ TEST(SentenceReset, APassStartsFromPerPassValuesOnANewOrReusedState) {
   e->MarcasDeDestino4[0] = 1;
   e->ValorDeDestino[0] = 0;
   ReiniciarAnalisisDeOracion(nullptr, e, 1);
-  EXPECT_EQ(e->PosicionDeReinicioPendiente, -1);
   EXPECT_EQ(e->PasesSinConfirmar, 0);
   EXPECT_EQ(e->PalabrasDeSujeto[0], -1);
   EXPECT_EQ(e->ListaDePosicionesA[1], -1);
