@@ -281,6 +281,12 @@ void ReiniciarAnalisisDeOracion(TArchivosDiccionario* contexto, TRegGlobalIng* e
   if (modo == 1) {
     ReiniciarAnalisis(contexto, estado, 0);
     e.ProfundidadDeClausula = 0;
+    // A second run from the windows must not start with the last run's
+    // retry count and position lists.
+    e.PasesSinConfirmar = 0;
+    e.PalabrasDeSujeto.Llenar(-1);
+    e.ListaDePosicionesA.Llenar(-1);
+    e.ListaDePosicionesB.Llenar(-1);
     ReiniciarClausulas(e);
     ReiniciarExpresiones(e);
     ReiniciarCamposDeOracion(e);
@@ -291,6 +297,12 @@ void ReiniciarAnalisisDeOracion(TArchivosDiccionario* contexto, TRegGlobalIng* e
   const int32_t ultima = TablaPorPalabra<uint8_t>::Ultimo();
   for (int32_t i = primera; i <= ultima; ++i) {
     if (modo == 1) {
+      e.MarcaDeCoordinacion[i] = 0;
+      e.MarcasDeDestino1[i] = 0;
+      e.MarcasDeDestino2[i] = 0;
+      e.MarcasDeDestino3[i] = 0;
+      e.MarcasDeDestino4[i] = 0;
+      e.ValorDeDestino[i] = -1;
       TSalidaDePalabra& s = e.Salidas[i];
       s.Marca = 0;
       s.ClaseDeInsercion = 0;

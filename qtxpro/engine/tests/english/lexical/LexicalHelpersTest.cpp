@@ -170,5 +170,30 @@ TEST(SentenceReset, APassReopensUnfixedChoicesAndSavesCheckpointSeven) {
   EXPECT_EQ(e->ProfundidadDeClausula, 0);
 }
 
+// A finished run leaves per-pass values behind; a re-run from the windows
+// must start from the values of a new pass.
+TEST(SentenceReset, APassStartsFromPerPassValuesOnAReusedState) {
+  OracionDePrueba o;
+  o.Palabra("a", {{.Letra = 'K'}}, 'K', 3);
+  TRegGlobalIng* e = o.Estado();
+  e->PasesSinConfirmar = 6;
+  e->PalabrasDeSujeto[0] = 0;
+  e->ListaDePosicionesA[1] = 0;
+  e->ListaDePosicionesB[0] = 0;
+  e->MarcaDeCoordinacion[0] = 1;
+  e->MarcasDeDestino1[0] = 1;
+  e->MarcasDeDestino4[0] = 1;
+  e->ValorDeDestino[0] = 0;
+  ReiniciarAnalisisDeOracion(nullptr, e, 1);
+  EXPECT_EQ(e->PasesSinConfirmar, 0);
+  EXPECT_EQ(e->PalabrasDeSujeto[0], -1);
+  EXPECT_EQ(e->ListaDePosicionesA[1], -1);
+  EXPECT_EQ(e->ListaDePosicionesB[0], -1);
+  EXPECT_EQ(e->MarcaDeCoordinacion[0], 0);
+  EXPECT_EQ(e->MarcasDeDestino1[0], 0);
+  EXPECT_EQ(e->MarcasDeDestino4[0], 0);
+  EXPECT_EQ(e->ValorDeDestino[0], -1);
+}
+
 }  // namespace
 }  // namespace parlino
