@@ -622,7 +622,8 @@ bool PalabraSinNombrePropio(TSesionOracion* sesion) {
     // A Spanish word kept as written has a name reading of its own, as an
     // English one has a name sense: the window then offers no second one.
     const int32_t p = sesion->PalabraElegida;
-    for (int32_t r = 0; p >= 0 && p < ContarPalabrasDeTabla(esp) && r < ObtenerNumeroDeLecturas(esp, p); ++r) {
+    if (p < 0 || p >= ContarPalabrasDeTabla(esp)) return true;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(esp, p); ++r) {
       const TLecturaEsp* l = LecturaDePalabra(esp, p, r);
       if (l != nullptr && (l->Subcategoria == 4 || l->Subcategoria == 5) && l->PosicionInglesa == -1)
         return false;
