@@ -284,6 +284,7 @@ void ReiniciarAnalisisDeOracion(TArchivosDiccionario* contexto, TRegGlobalIng* e
     // A second run from the windows must not start with the last run's
     // retry count and position lists.
     e.PasesSinConfirmar = 0;
+    e.PosicionDeReinicioPendiente = -1;
     e.PalabrasDeSujeto.Llenar(-1);
     e.ListaDePosicionesA.Llenar(-1);
     e.ListaDePosicionesB.Llenar(-1);

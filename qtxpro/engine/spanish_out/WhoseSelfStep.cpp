@@ -516,6 +516,9 @@ int32_t TPaso::SinComplemento() {
       for (int32_t w = e_->VerboCopulativo + 1; w < C(); ++w) {
         const char l = e_->LetrasAsignadas[w];
         if (l == 'I' || l == 'H') break;
+        // A possessive opens a noun phrase as an article does: in "is your sister tired" it is
+        // the inverted subject's, never the predicate.
+        if (l == 'A' && ObtenerSubcategoriaAcepcion(e_, w, e_->AcepcionElegida[w]) == 4) break;
         if (l == 'G') {
           if (w == e_->VerboCopulativo + 1 && !EsTextoInglesAcepcion(e_, w, e_->AcepcionElegida[w], "of")) {
             ElegirSerOEstar(c_, e_, e_->VerboCopulativo, 1);
@@ -559,6 +562,15 @@ int32_t TPaso::SinComplemento() {
     resguardo_.Soltar();
     if (C() == fin + 1) {
       const int32_t x = C();
+      // In an inverted clause the walk above meets only the subject; the predicate adjective
+      // just committed is the one that chooses ser or estar ("is your sister tired").
+      if (copulativa && e_->OrdenInvertido != 0 && e_->PalabraFijada != v) {
+        for (int32_t a = w; a <= fin; ++a) {
+          if (e_->LetrasAsignadas[a] != 'A') continue;
+          ElegirSerOEstar(c_, e_, v, ObtenerSubcategoriaAcepcion(e_, a, e_->AcepcionElegida[a]));
+          break;
+        }
+      }
       if (fin > 0 && e_->SujetoTrasVerbo != 0 &&
           (e_->LetrasAsignadas[fin - 1] == 'H' || e_->LetrasAsignadas[fin - 1] == 'A') &&
           l_.Forma(fin, 'A', 20) && Es(x, 'H') && Extension(e_, x, Hallada()) > 0 &&

@@ -191,6 +191,9 @@ class TUnion {
   bool EsBe(int32_t p) const { return l_.Es(p, 'K') && l_.Texto(p, "be"); }
 
   bool Excluido() {
+    // An auxiliary left without a letter of its own is no verb with an object: the noun phrase
+    // after an inverted "has" is the question's subject ("has the man eaten").
+    if (Letra(e_, v_) == ' ') return true;
     if (v_ >= 3 && Letra(e_, v_ - 3) == '|' && Letra(e_, v_ - 2) == 'A' && Letra(e_, v_ - 1) == 'G') {
       return true;
     }

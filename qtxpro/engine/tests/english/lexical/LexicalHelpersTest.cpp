@@ -184,8 +184,12 @@ TEST(SentenceReset, APassStartsFromPerPassValuesOnAReusedState) {
   e->MarcasDeDestino1[0] = 1;
   e->MarcasDeDestino4[0] = 1;
   e->ValorDeDestino[0] = 0;
+  // A new state holds 0 here: left so, every parse would restart at its first word and lose a
+  // question's inverted order there.
+  e->PosicionDeReinicioPendiente = 0;
   ReiniciarAnalisisDeOracion(nullptr, e, 1);
   EXPECT_EQ(e->PasesSinConfirmar, 0);
+  EXPECT_EQ(e->PosicionDeReinicioPendiente, -1);
   EXPECT_EQ(e->PalabrasDeSujeto[0], -1);
   EXPECT_EQ(e->ListaDePosicionesA[1], -1);
   EXPECT_EQ(e->ListaDePosicionesB[0], -1);
