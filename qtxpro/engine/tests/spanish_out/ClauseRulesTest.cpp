@@ -100,6 +100,23 @@ TEST_F(ReglasDeClausula, NounGroupPutsTheHeadFirst) {
   EXPECT_EQ(T(2), "comidas");
 }
 
+// The head's order mark asks for an article and its order reference for a
+// determiner; the group sets both on the place before the head.
+TEST_F(ReglasDeClausula, NounGroupTakesBothTheArticleAndTheDeterminerOfItsHead) {
+  Clausula({{"garden", 'H', "jard\xc3\xadn", 0, 1, 1, true},
+            {"chairs", 'H', "silla", 0, 2, 2, false, [](TRegAcepcion& r) {
+               r.MarcaDeOrden = 1;
+               r.ReferenciaDeOrden = 0;
+             }}},
+           20);
+  OrdenarGrupoNominalDeClausula(dic_.Contexto(), e(), 1);
+  EXPECT_EQ(T(0), "sillas");
+  EXPECT_EQ(e()->MarcasDeDestino1[0], 1) << "article request";
+  EXPECT_EQ(e()->ValorDeDestino[0], 0) << "determiner source";
+  EXPECT_EQ(e()->MarcasDeDestino2[0], 2);
+  EXPECT_EQ(e()->MarcasDeDestino3[0], 2);
+}
+
 TEST_F(ReglasDeClausula, NounGroupKeepsEachCoordinatedNounWithItsAdjective) {
   Clausula({{"red", 'A', "rojo", 1},
             {"houses", 'H', "casa", 0, 2, 2, true},

@@ -110,6 +110,11 @@ TEST_F(OrdenDestino, DatesLikeMeAndTrailingComma) {
   EXPECT_EQ(Traducir(), "Mayo del 2005");
   EXPECT_EQ(e()->Salidas[1].Marca, 2);
 
+  // A year in words is read by its value too.
+  Nueva();
+  Oracion({{"May", 'H', "mayo"}, {"thousand", 'A', "mil", 8}}, -1);
+  EXPECT_EQ(Traducir(), "Mayo de mil");
+
   Nueva();
   Oracion({{"like", 'G', "como"}, {"me", 'F', "me", 2}, {"as", 'G', "como"}, {"you", 'F', "te", 2},
            {",", ',', ","}},
@@ -303,6 +308,23 @@ TEST_F(OrdenDestino, DeterminersPronounsAndReflexives) {
   ConcordarPalabraDestino(dic_.Contexto(), e(), 40, 2, 2, 0, 0);
 }
 
+// A further text that agrees is made plural with the noun's own plural type:
+// type 4 lets a word in -s change.
+TEST_F(OrdenDestino, AnAgreeingFurtherTextTakesTheNounsPluralType) {
+  for (const uint8_t tipo : {0, 4}) {
+    Nueva();
+    Oracion({{"demigods", 'H', "semi", 0, 1, 2, false, [tipo](TRegAcepcion& r) {
+                r.TextoAdicional.AssignPChar("dios");
+                r.AdicionalConcuerda = 1;
+                r.TipoPlural = tipo;
+              }}});
+    Traducir();
+    const TRegAcepcion* r = RegistroDestino(e(), 0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(TextoDe(r->TextoAdicional), tipo == 4 ? "dioses" : "dios") << int{tipo};
+  }
+}
+
 TEST_F(OrdenDestino, AllTheBeforeAPluralNoun) {
   Oracion({{"all", 'A', "todo", 2}, {"the", 'I', "el"}, {"girls", 'H', "chica", 0, 2, 2}});
   EXPECT_EQ(Traducir(), "Todas las chicas");
@@ -414,7 +436,9 @@ TEST(ClauseRuleTexts, ArticlesRelativesAndQuien) {
   };
   const Caso articulos[] = {{"del que", "de que"}, {"al que", "a que"}, {"con la", "con"},
                             {"por los", "por"},    {"junto al lado", "junto al lado"},
-                            {"con", "con"}};
+                            {"con", "con"},        {"del", "de"},
+                            // Words that merely start with "del"/"al" keep their letters.
+                            {"delante de", "delante de"}, {"alrededor de", "alrededor de"}};
   for (const Caso& c : articulos) {
     TTira t(1, 1);
     t.AssignPChar(c.antes);
