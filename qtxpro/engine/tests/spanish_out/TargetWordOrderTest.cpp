@@ -183,6 +183,37 @@ TEST_F(OrdenDestino, AdjectivesFollowTheirNoun) {
   EXPECT_EQ(Traducir(), "Camiones y coches rojos");
 }
 
+// The first modifier that moves stops at a degree adverb whose qualifying
+// adjective follows it, directly or over another adverb; with the clause's
+// "tan" flag and a coordination, "tan" goes before each adjective only.
+TEST_F(OrdenDestino, DegreeAdverbsStayWithTheirAdjectiveBehindTheHead) {
+  Oracion({{"the", 'I', "el"}, {"very", 'C', "muy", 8}, {"very", 'C', "muy", 8},
+           {"big", 'A', "grande", 1}, {"dog", 'H', "perro"}});
+  EXPECT_EQ(Traducir(), "El perro muy muy grande");
+
+  Nueva();
+  Oracion({{"a", 'I', "un"}, {"big", 'A', "grande", 1}, {"and", 'B', "y", 1}, {"red", 'A', "rojo", 1},
+           {"dog", 'H', "perro"}});
+  e()->NivelesDeClausula[1].MarcoDeClausula.Dato6 = 1;
+  EXPECT_EQ(Traducir(), "Un perro tan grande y tan rojo");
+}
+
+// A proper head with a noun modifier between keeps its place, unless an
+// adjective of the group refers to a bar segment.
+TEST_F(OrdenDestino, AnAdjectiveOfASegmentLetsAProperHeadMove) {
+  for (const bool segmento : {false, true}) {
+    SCOPED_TRACE(segmento);
+    Nueva();
+    Oracion({{"the", 'I', "el"},
+             {"big", 'A', "grande", 1, 1, 1, false,
+              [segmento](TRegAcepcion& r) { r.MarcaDeSegmento = segmento ? 1 : 0; }},
+             {"city", 'H', "ciudad", 0, 2, 1, true},
+             {"London", 'H', "Londres", 4}});
+    OrdenarPalabrasDestino(dic_.Contexto(), e(), 0, 1);
+    EXPECT_EQ(OrigenDe(e(), 1), segmento ? 3 : 2);
+  }
+}
+
 // Noun modifiers go behind the adjectives that stay with the head, the last
 // English noun first; a proper noun before a capitalised adjective keeps its
 // order unless the adjective can be read as a past participle.
