@@ -134,11 +134,25 @@ int32_t DestinoDelSegmento(TArchivosDiccionario* contexto, TRegGlobalIng* e, int
       }
     }
   }
-  while (d + 1 < n && OrigenDe(e, d + 1) < nombre &&
-         (LetraDe(e, d + 1) == 'A' || LetraDe(e, d + 1) == ',' || EsConjuncionCoordinante(e, d + 1))) {
-    ++d;
+  for (;;) {
+    if (d + 1 < n && OrigenDe(e, d + 1) < nombre &&
+        (LetraDe(e, d + 1) == 'A' || LetraDe(e, d + 1) == ',' || EsConjuncionCoordinante(e, d + 1))) {
+      ++d;
+      continue;
+    }
+    // The bar pair right after a word spells that word out ("red-and-blue"
+    // | red- and- blue |): a run put between them would split the word
+    // from its pair, which then hides the run's last word in its stead.
+    if (d + 1 < n && LetraDe(e, d + 1) == '|') {
+      int32_t cierre = d + 2;
+      while (cierre < n && LetraDe(e, cierre) != '|') ++cierre;
+      if (cierre < n) {
+        d = cierre;
+        continue;
+      }
+    }
+    return d;
   }
-  return d;
 }
 
 // Moves the run m..c to right after place d, carrying each place's data
