@@ -213,7 +213,14 @@ void MoverSegmentos(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
         e->LetrasDestino[t] = '^';
       }
     }
-    const int32_t d = DestinoDelSegmento(contexto, e, s, clase, adjetivo);
+    int32_t d = DestinoDelSegmento(contexto, e, s, clase, adjetivo);
+    // A bar pair whose only noun found is its own placeholder goes right
+    // after the word it spells out: left at the end of the sentence, the
+    // bar step would hide the last word in the compound's stead.
+    if (clase == 4 && d >= m && d <= c) {
+      const int32_t ancla = BuscarDestinoDeOrigen(e, e->InicioDeSegmento[s]);
+      if (EnOrdenDestino(e, ancla)) d = ancla;
+    }
     m = d == kSinDestino ? c + 1 : MoverSegmento(e, m, c, d);
   }
 }
