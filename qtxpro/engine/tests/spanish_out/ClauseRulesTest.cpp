@@ -39,6 +39,31 @@ TEST_F(ReglasDeClausula, EarlierMembersAgreeWithTheSharedNoun) {
   EXPECT_EQ(e()->MarcasDeDestino1[1], 0) << "an article stands before it";
 }
 
+// "his red and green cars": a pronoun right before the clause that is still
+// open and can be read as an adjective belongs to the first member, so the
+// adjective after it asks for no article.
+TEST_F(ReglasDeClausula, AnOpenPronounBeforeTheClauseJoinsTheFirstMember) {
+  for (const bool abierta : {true, false}) {
+    SCOPED_TRACE(abierta);
+    Nueva();
+    const int32_t su = o_->Palabra("his",
+                                   {{.Letra = 'F', .Traduccion = "su", .Subcategoria = 3},
+                                    {.Letra = 'A', .Traduccion = "su", .Subcategoria = 4}},
+                                   abierta ? kLetraAbierta : 'F');
+    o_->Confirmar(su, 'F', 0);
+    Oracion({{"red", 'A', "rojo", 1},
+             {"and", 'B', "y", 1},
+             {"green", 'A', "verde", 1},
+             {"cars", 'H', "coche", 0, 1, 2}},
+            -1);
+    o_->AbrirNivel(1, 21);
+    CopiarOrden();
+    e()->NivelesDeClausula[1].FinDeClausula = kFinDeClausulaAbierta;
+    ConcordarCoordinacionConUltimoNombre(dic_.Contexto(), e(), 1, 0, primera_);
+    EXPECT_EQ(e()->MarcasDeDestino1[1], abierta ? 0 : 1);
+  }
+}
+
 TEST_F(ReglasDeClausula, AnEarlierNounAsksForDeAndItsArticle) {
   Clausula({{"the", 'I', "el"},
             {"car", 'H', "coche", 0, 1, 1, true},
