@@ -115,7 +115,7 @@ void ColocarSignosDeEncierro(TRegGlobalIng* e) {
   auto marca = [e](int32_t k) {
     const int32_t w = OrigenDe(e, k);
     const uint8_t j = SentidoDe(e, k);
-    const bool sinSentido = e->LetrasAsignadas[w] == ' ' || j == kSinAcepcion;
+    const bool sinSentido = e->LetrasAsignadas[k] == ' ' || j == kSinAcepcion;
     return ObtenerMarcaEncierroAcepcion(e, w, sinSentido ? 0 : j);
   };
   const int32_t m = ContarPalabrasDestino(e);
