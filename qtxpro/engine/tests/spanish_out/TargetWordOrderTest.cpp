@@ -129,6 +129,36 @@ TEST_F(OrdenDestino, DatesLikeMeAndTrailingComma) {
   EXPECT_EQ(Traducir(), "Aquí, o sí");
 }
 
+// Words inside brackets get the opening sign before the first and the closing
+// sign after the last, also when the run reaches the sentence's end; a word
+// of the run left without a sense of its own is read by its first sense.
+TEST_F(OrdenDestino, BracketedWordsGetTheirSigns) {
+  auto dentro = [](TRegAcepcion& r) {
+    r.MarcaEncierro = 1;
+    r.SignoApertura = '(';
+    r.SignoCierre = ')';
+  };
+  Oracion({{"he", 'F', "\xc3\xa9l", 1}, {"very", 'C', "muy", 0, 1, 1, false, dentro},
+           {"tired", 'A', "cansado", 1, 1, 1, false, dentro}, {"left", 'K', "sali\xc3\xb3"}},
+          -1);
+  Traducir();
+  EXPECT_STREQ(TextoDe(e()->Salidas[1].TextoInsertado), "(");
+  EXPECT_STREQ(TextoDe(e()->Salidas[2].TextoDeSalida), ")");
+  EXPECT_EQ(e()->Salidas[1].ClaseDeInsercion, 1);
+  EXPECT_EQ(e()->Salidas[2].ClaseDeInsercion, 1);
+  EXPECT_STREQ(TextoDe(e()->Salidas[3].TextoInsertado), "") << "the run ends before the verb";
+
+  Nueva();
+  Oracion({{"he", 'F', "\xc3\xa9l", 1}, {"left", 'K', "sali\xc3\xb3"},
+           {"very", 'C', "muy", 0, 1, 1, false, dentro}, {"really", ' ', "", 0, 1, 1, false, dentro},
+           {"tired", 'A', "cansado", 1, 1, 1, false, dentro}},
+          -1);
+  e()->AcepcionElegida[3] = kSinAcepcion;
+  Traducir();
+  EXPECT_STREQ(TextoDe(e()->Salidas[2].TextoInsertado), "(");
+  EXPECT_STREQ(TextoDe(e()->Salidas[4].TextoDeSalida), ")") << "the run closes at the last word";
+}
+
 TEST_F(OrdenDestino, VerbTranslationSplitOverItsParticle) {
   // "start the engine up": the verb sense covers "start" and "up".
   Oracion({{"start", 'K', "poner en marcha", 0, 1, 1, false,
