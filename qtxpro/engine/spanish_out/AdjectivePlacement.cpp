@@ -17,6 +17,7 @@
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
 #include "qtxpro/engine/spanish_out/TargetWordWriters.h"
+#include "qtxpro/engine/spanish_out/TransferSenseQueries.h"
 
 namespace parlino {
 
@@ -252,7 +253,14 @@ class Colocador {
       const bool grado = letra == 'C' && (SubcategoriaDe(e_, q) == 8 ||
                                           ObtenerTipoPluralAcepcion(e_, OrigenDe(e_, q), SentidoDe(e_, q)) == 1 ||
                                           (tipo == 6 && (InglesDe(e_, q, "too") || InglesDe(e_, q, "how"))));
-      if (grado && EsAdjetivoCalificativo(e_, q + 1)) break;
+      // The degree adverb may reach its adjective over another adverb, or
+      // over a comma or conjunction and an adverb ("very, very big").
+      if (grado && (EsAdjetivoCalificativo(e_, q + 1) ||
+                    (LetraDe(e_, q + 1) == 'C' && EsAdjetivoCalificativo(e_, q + 2)) ||
+                    ((LetraDe(e_, q + 1) == ',' || LetraDe(e_, q + 1) == 'B') &&
+                     LetraDe(e_, q + 2) == 'C' && EsAdjetivoCalificativo(e_, q + 3)))) {
+        break;
+      }
     }
 
     if (h == inicio_ && primero == h && h > 2 && ContarPalabras(TraduccionDe(e_, h), 0) == 1 &&
@@ -266,8 +274,18 @@ class Colocador {
       }
       return false;
     }();
+    const bool adjetivoDeSegmento = [&]() {
+      for (int32_t k = primero; k < h; ++k) {
+        if (LetraDe(e_, k) == 'A' &&
+            ObtenerNumeroDeSegmentosAcepcion(e_, OrigenDe(e_, k), SentidoDe(e_, k)) > 0) {
+          return true;
+        }
+      }
+      return false;
+    }();
     int32_t nuevoNucleo = h;
-    if (q < h && (!EsNombrePropio(e_, h) || !hayNombreEntre) && !nucleoPronombre_) {
+    if (q < h && (adjetivoDeSegmento || !EsNombrePropio(e_, h) || !hayNombreEntre) &&
+        !nucleoPronombre_) {
       const TMarcoDeClausula& marco = e_->NivelesDeClausula[clausula_].MarcoDeClausula;
       bool gradoCoordinado = false;
       for (int32_t k = q; k < h; ++k) {
@@ -290,7 +308,9 @@ class Colocador {
         };
         anadirTan(h);
         if (gradoCoordinado) {
-          for (int32_t r = q; r <= h - 2; ++r) anadirTan(r + 1);
+          for (int32_t r = q; r <= h - 2; ++r) {
+            if (LetraDe(e_, r) == 'A') anadirTan(r + 1);
+          }
         }
       }
       MoverPalabraDestino(e_, h, q);
@@ -338,16 +358,15 @@ class Colocador {
       PonerRelativoEnParticipio(contexto_, e_, k, adverbios, lectura.Numero == 2 ? 6 : 3,
                                 lectura.Genero, subNucleo > 6 ? 1 : 0);
     }
-    // "two more days": dos días más.
-    if (cierreAnticipado && mas >= 0 && cantidad >= 0 && cantidad != mas && mas < nuevoNucleo) {
-      MoverPalabraDestino(e_, mas, nuevoNucleo);
-      --nuevoNucleo;
-    }
     const int32_t lugarDeArticulo = primerModificador >= 0 && primerModificador < nuevoNucleo
                                         ? primerModificador
                                         : nuevoNucleo;
     FijarArticuloDeNucleo(e_, lugarDeArticulo, OrigenDe(e_, nuevoNucleo), lectura.Numero,
                           lectura.Genero);
+    // "two more days": dos días más.
+    if (cierreAnticipado && mas >= 0 && cantidad >= 0 && cantidad != mas && mas < nuevoNucleo) {
+      MoverPalabraDestino(e_, mas, nuevoNucleo);
+    }
     Cerrar(p, cierreAnticipado);
   }
 

@@ -26,8 +26,8 @@ void ConcordarCoordinacionConUltimoNombre(TArchivosDiccionario* contexto, TRegGl
   // A possessive-like pronoun just before the clause that may still be read
   // as an adjective ("his red and green cars") belongs to the first member.
   int32_t v = inicio < 0 ? 0 : inicio;
-  if (v > 0 && LetraDe(e, v - 1) == 'F' && e->LetraLexica[OrigenDe(e, v - 1)] == kLetraAbierta &&
-      PuedeSerCategoria(contexto, e, OrigenDe(e, v - 1), 'A', 0)) {
+  if (v > 0 && LetraDe(e, v - 1) == 'F' && e->LetraLexica[v - 1] == kLetraAbierta &&
+      PuedeSerCategoria(contexto, e, v - 1, 'A', 0)) {
     --v;
   }
   int32_t determinante = -1;

@@ -18,7 +18,7 @@ bool EsNombre(TRegGlobalIng* e, int32_t k) { return LetraDe(e, k) == 'H'; }
 bool LlevaArticulo(TRegGlobalIng* e, int32_t w, int32_t j) {
   return ObtenerNumeroAcepcion(e, w, j) != 2 && ObtenerTipoPluralAcepcion(e, w, j) != 2 &&
          !(ObtenerSubcategoriaAcepcion(e, w, j) == 4 || ObtenerSubcategoriaAcepcion(e, w, j) == 5) &&
-         !EsPalabraConGuion(e, w) && !TerminaAcepcionEn(e, w, j, "g", 1);
+         !EsPalabraConGuion(e, w) && !TerminaAcepcionEn(e, w, e->AcepcionElegida[w], "g", 1);
 }
 
 // Modifiers d .. h-1 and head h, in target places.
@@ -42,6 +42,9 @@ void ReescribirCompuesto(TRegGlobalIng* e, int32_t d, int32_t h) {
     const int32_t w = OrigenDe(e, r);
     const int32_t s = SentidoDe(e, r);
     if (LlevaArticulo(e, w, s)) {
+      // The link goes before the modifier's own place: written before the
+      // place numbered by its source word it lands before another word once
+      // the run is reordered.
       PonerPreposicionAntes(e, r, 1, " of the ");
     } else if (!(EsNombrePropioDe(e, r) && w > 0 && e->LetrasAsignadas[w - 1] == 'H')) {
       PonerPreposicionAntes(e, r, 1, " of ");

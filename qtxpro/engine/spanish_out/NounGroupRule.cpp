@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_out/NounGroupRule.h"
 
+#include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/spanish_out/TargetAgreement.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
@@ -70,7 +71,17 @@ void OrdenarGrupoNominalDeClausula(TArchivosDiccionario* contexto, TRegGlobalIng
     concordar(s, delNucleo);
     ++s;
   }
-  FijarArticuloDeNucleo(e, s, OrigenDe(e, nucleo), delNucleo.Numero, delNucleo.Genero);
+  // Unlike the adjective placement, the group asks for both: an article from
+  // the head's order mark and its determiner from the order reference.
+  const int32_t fuenteDelNucleo = OrigenDe(e, nucleo);
+  const uint8_t marcaDeOrden = ObtenerMarcaDeOrdenPrimeraAcepcion(e, fuenteDelNucleo);
+  if (marcaDeOrden == 1 || marcaDeOrden == 11) {
+    FijarArticuloDePalabra(e, s, delNucleo.Numero, delNucleo.Genero);
+  }
+  const int32_t referencia = ObtenerReferenciaDeOrdenPrimeraAcepcion(e, fuenteDelNucleo);
+  if (referencia >= 0) {
+    FijarDeterminanteDePalabra(e, s, referencia, delNucleo.Numero, delNucleo.Genero);
+  }
   if (LetraDe(e, s) == 'A') {
     const int32_t sub = SubcategoriaDe(e, s);
     if (sub >= 2 && sub <= 9) ++s;

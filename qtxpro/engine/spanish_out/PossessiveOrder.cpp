@@ -88,8 +88,8 @@ class Posesivo {
                             ObtenerMarcaNombrePropioAcepcion(e_, Palabra(j), Sentido(j)) == 1 &&
                             ObtenerMarcaNombrePropioAcepcion(e_, Palabra(j + 2), Sentido(j + 2)) == 1;
     if (dosNombres && EnOrdenDestino(e_, j + 2)) {
-      const int32_t poseedor = Palabra(j);
-      const int32_t poseido = Palabra(j + 2);
+      const int32_t poseedor = j;
+      const int32_t poseido = j + 2;
       MoverPalabraDestino(e_, j + 2, j);
       MoverPalabraDestino(e_, j + 2, j + 1);
       const uint8_t marca = ObtenerMarcaDeOrdenPrimeraAcepcion(e_, poseedor);

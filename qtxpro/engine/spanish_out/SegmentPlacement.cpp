@@ -134,11 +134,25 @@ int32_t DestinoDelSegmento(TArchivosDiccionario* contexto, TRegGlobalIng* e, int
       }
     }
   }
-  while (d + 1 < n && OrigenDe(e, d + 1) < nombre &&
-         (LetraDe(e, d + 1) == 'A' || LetraDe(e, d + 1) == ',' || EsConjuncionCoordinante(e, d + 1))) {
-    ++d;
+  for (;;) {
+    if (d + 1 < n && OrigenDe(e, d + 1) < nombre &&
+        (LetraDe(e, d + 1) == 'A' || LetraDe(e, d + 1) == ',' || EsConjuncionCoordinante(e, d + 1))) {
+      ++d;
+      continue;
+    }
+    // The bar pair right after a word spells that word out ("red-and-blue"
+    // | red- and- blue |): a run put between them would split the word
+    // from its pair, which then hides the run's last word in its stead.
+    if (d + 1 < n && LetraDe(e, d + 1) == '|') {
+      int32_t cierre = d + 2;
+      while (cierre < n && LetraDe(e, cierre) != '|') ++cierre;
+      if (cierre < n) {
+        d = cierre;
+        continue;
+      }
+    }
+    return d;
   }
-  return d;
 }
 
 // Moves the run m..c to right after place d, carrying each place's data
@@ -199,7 +213,14 @@ void MoverSegmentos(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
         e->LetrasDestino[t] = '^';
       }
     }
-    const int32_t d = DestinoDelSegmento(contexto, e, s, clase, adjetivo);
+    int32_t d = DestinoDelSegmento(contexto, e, s, clase, adjetivo);
+    // A bar pair whose only noun found is its own placeholder goes right
+    // after the word it spells out: left at the end of the sentence, the
+    // bar step would hide the last word in the compound's stead.
+    if (clase == 4 && d >= m && d <= c) {
+      const int32_t ancla = BuscarDestinoDeOrigen(e, e->InicioDeSegmento[s]);
+      if (EnOrdenDestino(e, ancla)) d = ancla;
+    }
     m = d == kSinDestino ? c + 1 : MoverSegmento(e, m, c, d);
   }
 }

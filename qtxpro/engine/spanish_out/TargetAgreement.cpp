@@ -377,7 +377,8 @@ void ConcordarPalabraDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, i
       PluralizarTira(0, r.Traduccion, r.Categoria, 0, 0, 0, r.GeneroTraduccion, opcionPlural);
     }
     if (adicional && r.AdicionalConcuerda != 0) {
-      PluralizarTira(0, r.TextoAdicional, 0, 0, 0, 0, r.GeneroTraduccion, opcionPlural);
+      const uint8_t tipoPlural = r.Categoria == kCategoriaSustantivo ? r.TipoPlural : 0;
+      PluralizarTira(0, r.TextoAdicional, 0, tipoPlural, 0, 0, r.GeneroTraduccion, opcionPlural);
     }
   }
   if (numero != 2 && sub == 5 && adjetivo && !Es(r.Traduccion, "m\xE1s") &&

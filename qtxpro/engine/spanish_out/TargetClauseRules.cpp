@@ -23,11 +23,17 @@ namespace parlino {
 
 void QuitarArticuloDeTexto(TTira& texto) {
   std::string t = TextoDe(texto);
-  if (t.size() >= 3 && CompararInicioConApostrofos(t.c_str(), "del", 3) == 0) {
+  // "del" and "al" are contractions only as whole words: "delante de" and
+  // "alrededor de" carry no article to remove.
+  auto empiezaConPalabra = [&t](const char* palabra, std::size_t n) {
+    return t.size() >= n && CompararInicioConApostrofos(t.c_str(), palabra, static_cast<int32_t>(n)) == 0 &&
+           (t.size() == n || t[n] == ' ');
+  };
+  if (empiezaConPalabra("del", 3)) {
     texto.AssignString(t.substr(0, 2) + t.substr(3));
     return;
   }
-  if (t.size() >= 2 && CompararInicioConApostrofos(t.c_str(), "al", 2) == 0) {
+  if (empiezaConPalabra("al", 2)) {
     texto.AssignString(t.substr(0, 1) + t.substr(2));
     return;
   }

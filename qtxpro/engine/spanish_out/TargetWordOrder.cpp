@@ -1,6 +1,5 @@
 #include "qtxpro/engine/spanish_out/TargetWordOrder.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "qtxpro/engine/core/SenseQueries.h"
@@ -8,6 +7,7 @@
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/InterpretationRule.h"
+#include "qtxpro/engine/spanish_out/NumberPhrases.h"
 #include "qtxpro/engine/spanish_out/OrderPreparation.h"
 #include "qtxpro/engine/spanish_out/SegmentPlacement.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
@@ -19,18 +19,6 @@
 namespace parlino {
 
 namespace {
-
-// The value of a number written in figures ("5", "2,005"); 0 for anything
-// else. Number words wait for the English number reader.
-double ValorEnCifras(const std::string& texto) {
-  std::string cifras;
-  for (char c : texto) {
-    if (c == ',') continue;
-    if (c < '0' || c > '9') return 0;
-    cifras += c;
-  }
-  return cifras.empty() ? 0 : std::strtod(cifras.c_str(), nullptr);
-}
 
 // The adjective at target word k is a day number or an ordinal in figures.
 bool EsDiaONumero(TRegGlobalIng* e, int32_t k, bool& ordinal) {
@@ -71,7 +59,8 @@ void OrdenarFechas(TRegGlobalIng* e) {
     } else {
       TTira ingles(1, 1);
       ObtenerTextoInglesAcepcion(e, OrigenDe(e, s + 1), SentidoDe(e, s + 1), ingles);
-      const double valor = ValorEnCifras(TextoDe(ingles));
+      std::string numero = TextoDe(ingles);
+      const double valor = ValorDeNumeroIngles(numero);
       if (valor > 31) {
         PonerPreposicionAntes(e, s + 1, 1, valor >= 2000 ? "del" : "de");
       } else {
@@ -126,7 +115,7 @@ void ColocarSignosDeEncierro(TRegGlobalIng* e) {
   auto marca = [e](int32_t k) {
     const int32_t w = OrigenDe(e, k);
     const uint8_t j = SentidoDe(e, k);
-    const bool sinSentido = e->LetrasAsignadas[w] == ' ' || j == kSinAcepcion;
+    const bool sinSentido = e->LetrasAsignadas[k] == ' ' || j == kSinAcepcion;
     return ObtenerMarcaEncierroAcepcion(e, w, sinSentido ? 0 : j);
   };
   const int32_t m = ContarPalabrasDestino(e);

@@ -39,6 +39,31 @@ TEST_F(ReglasDeClausula, EarlierMembersAgreeWithTheSharedNoun) {
   EXPECT_EQ(e()->MarcasDeDestino1[1], 0) << "an article stands before it";
 }
 
+// "his red and green cars": a pronoun right before the clause that is still
+// open and can be read as an adjective belongs to the first member, so the
+// adjective after it asks for no article.
+TEST_F(ReglasDeClausula, AnOpenPronounBeforeTheClauseJoinsTheFirstMember) {
+  for (const bool abierta : {true, false}) {
+    SCOPED_TRACE(abierta);
+    Nueva();
+    const int32_t su = o_->Palabra("his",
+                                   {{.Letra = 'F', .Traduccion = "su", .Subcategoria = 3},
+                                    {.Letra = 'A', .Traduccion = "su", .Subcategoria = 4}},
+                                   abierta ? kLetraAbierta : 'F');
+    o_->Confirmar(su, 'F', 0);
+    Oracion({{"red", 'A', "rojo", 1},
+             {"and", 'B', "y", 1},
+             {"green", 'A', "verde", 1},
+             {"cars", 'H', "coche", 0, 1, 2}},
+            -1);
+    o_->AbrirNivel(1, 21);
+    CopiarOrden();
+    e()->NivelesDeClausula[1].FinDeClausula = kFinDeClausulaAbierta;
+    ConcordarCoordinacionConUltimoNombre(dic_.Contexto(), e(), 1, 0, primera_);
+    EXPECT_EQ(e()->MarcasDeDestino1[1], abierta ? 0 : 1);
+  }
+}
+
 TEST_F(ReglasDeClausula, AnEarlierNounAsksForDeAndItsArticle) {
   Clausula({{"the", 'I', "el"},
             {"car", 'H', "coche", 0, 1, 1, true},
@@ -98,6 +123,23 @@ TEST_F(ReglasDeClausula, NounGroupPutsTheHeadFirst) {
   EXPECT_EQ(T(0), "todo");
   EXPECT_EQ(T(1), "las");
   EXPECT_EQ(T(2), "comidas");
+}
+
+// The head's order mark asks for an article and its order reference for a
+// determiner; the group sets both on the place before the head.
+TEST_F(ReglasDeClausula, NounGroupTakesBothTheArticleAndTheDeterminerOfItsHead) {
+  Clausula({{"garden", 'H', "jard\xc3\xadn", 0, 1, 1, true},
+            {"chairs", 'H', "silla", 0, 2, 2, false, [](TRegAcepcion& r) {
+               r.MarcaDeOrden = 1;
+               r.ReferenciaDeOrden = 0;
+             }}},
+           20);
+  OrdenarGrupoNominalDeClausula(dic_.Contexto(), e(), 1);
+  EXPECT_EQ(T(0), "sillas");
+  EXPECT_EQ(e()->MarcasDeDestino1[0], 1) << "article request";
+  EXPECT_EQ(e()->ValorDeDestino[0], 0) << "determiner source";
+  EXPECT_EQ(e()->MarcasDeDestino2[0], 2);
+  EXPECT_EQ(e()->MarcasDeDestino3[0], 2);
 }
 
 TEST_F(ReglasDeClausula, NounGroupKeepsEachCoordinatedNounWithItsAdjective) {

@@ -296,6 +296,57 @@ TEST_F(ReglasDeOrden, BracketedRunGoesBackToItsNoun) {
   EXPECT_EQ(T(3), "vieja") << "the run's last adjective agrees with the noun";
 }
 
+// "a red-and-blue flag (very big)": the bar pair spelling out the compound
+// stays right after it; the bracketed run recorded for "flag" goes after the
+// pair, and the compound itself is the word the pair hides.
+TEST_F(ReglasDeOrden, ABracketedRunDoesNotSplitACompoundFromItsBarPair) {
+  Clausula({{"a", 'I', "una"},
+            {"red-and-blue", 'A', "red-and-blue", 1},
+            {"flag", 'H', "bandera", 0, 2},
+            {"|", '|', "|"},
+            {"red", 'A', "rojo", 1},
+            {"and", 'B', "y", 1},
+            {"blue", 'A', "azul", 1},
+            {"|", '|', "|"},
+            {"(", '(', "("},
+            {"very", 'C', "muy"},
+            {"big", 'A', "grande", 1},
+            {")", ')', ")"}});
+  MoverPalabraDestino(e(), 2, 1);  // the head before its adjective
+  e()->NumeroDeSegmentos = 2;
+  e()->InicioDeSegmentos = 3;
+  e()->InicioDeSegmento[0] = 1;  // the bar pair belongs to the compound
+  e()->InicioDeSegmento[1] = 3;  // the bracket follows "flag"
+  ColocarSegmentosDestino(dic_.Contexto(), e());
+  EXPECT_EQ(Orden(), "02134567891011");
+  EXPECT_EQ(std::string(e()->LetrasDestino.Texto(), 12), "IH^^ABA^(CA)");
+}
+
+// "the red-and-blue flag is here | red and blue |": the pair at the end of
+// the sentence whose only noun is its own placeholder goes right after the
+// compound, which it hides; the last word of the sentence stays.
+TEST_F(ReglasDeOrden, ABarPairAtTheEndGoesBackToItsCompound) {
+  Clausula({{"the", 'I', "la"},
+            {"red-and-blue", 'A', "red-and-blue", 1},
+            {"flag", 'H', "bandera", 0, 2},
+            {"is", 'K', "estar", 1},
+            {"here", 'C', "aqu\xed"},
+            {"|", '|', "|"},
+            {"DUMMY", 'H', "dummy"},
+            {"red", 'A', "rojo", 1},
+            {"and", 'B', "y", 1},
+            {"blue", 'A', "azul", 1},
+            {"|", '|', "|"}});
+  MoverPalabraDestino(e(), 2, 1);
+  e()->NumeroDeSegmentos = 1;
+  e()->InicioDeSegmentos = 5;
+  e()->InicioDeSegmento[0] = 1;
+  ColocarSegmentosDestino(dic_.Contexto(), e());
+  EXPECT_EQ(Orden(), "021567891034");
+  EXPECT_EQ(LetraDe(e(), 2), '^') << "the compound";
+  EXPECT_EQ(LetraDe(e(), 10), 'C') << "here";
+}
+
 TEST_F(ReglasDeOrden, BarPairAfterAnArticle) {
   auto un = [](TRegAcepcion& r) { r.TextoPrevio.AssignPChar("un"); };
   auto clase8 = [](TRegAcepcion& r) { r.ClaseDeSegmento = 8; };

@@ -110,6 +110,11 @@ TEST_F(OrdenDestino, DatesLikeMeAndTrailingComma) {
   EXPECT_EQ(Traducir(), "Mayo del 2005");
   EXPECT_EQ(e()->Salidas[1].Marca, 2);
 
+  // A year in words is read by its value too.
+  Nueva();
+  Oracion({{"May", 'H', "mayo"}, {"thousand", 'A', "mil", 8}}, -1);
+  EXPECT_EQ(Traducir(), "Mayo de mil");
+
   Nueva();
   Oracion({{"like", 'G', "como"}, {"me", 'F', "me", 2}, {"as", 'G', "como"}, {"you", 'F', "te", 2},
            {",", ',', ","}},
@@ -122,6 +127,36 @@ TEST_F(OrdenDestino, DatesLikeMeAndTrailingComma) {
   Oracion({{"here", 'C', "aquí"}, {",", ',', ","}, {"is", ' ', "es"}, {"he", ' ', "él"}}, -1);
   e()->Salidas[1].TextoDeSalida.AssignString(L("o sí"));
   EXPECT_EQ(Traducir(), "Aquí, o sí");
+}
+
+// Words inside brackets get the opening sign before the first and the closing
+// sign after the last, also when the run reaches the sentence's end; a word
+// of the run left without a sense of its own is read by its first sense.
+TEST_F(OrdenDestino, BracketedWordsGetTheirSigns) {
+  auto dentro = [](TRegAcepcion& r) {
+    r.MarcaEncierro = 1;
+    r.SignoApertura = '(';
+    r.SignoCierre = ')';
+  };
+  Oracion({{"he", 'F', "\xc3\xa9l", 1}, {"very", 'C', "muy", 0, 1, 1, false, dentro},
+           {"tired", 'A', "cansado", 1, 1, 1, false, dentro}, {"left", 'K', "sali\xc3\xb3"}},
+          -1);
+  Traducir();
+  EXPECT_STREQ(TextoDe(e()->Salidas[1].TextoInsertado), "(");
+  EXPECT_STREQ(TextoDe(e()->Salidas[2].TextoDeSalida), ")");
+  EXPECT_EQ(e()->Salidas[1].ClaseDeInsercion, 1);
+  EXPECT_EQ(e()->Salidas[2].ClaseDeInsercion, 1);
+  EXPECT_STREQ(TextoDe(e()->Salidas[3].TextoInsertado), "") << "the run ends before the verb";
+
+  Nueva();
+  Oracion({{"he", 'F', "\xc3\xa9l", 1}, {"left", 'K', "sali\xc3\xb3"},
+           {"very", 'C', "muy", 0, 1, 1, false, dentro}, {"really", ' ', "", 0, 1, 1, false, dentro},
+           {"tired", 'A', "cansado", 1, 1, 1, false, dentro}},
+          -1);
+  e()->AcepcionElegida[3] = kSinAcepcion;
+  Traducir();
+  EXPECT_STREQ(TextoDe(e()->Salidas[2].TextoInsertado), "(");
+  EXPECT_STREQ(TextoDe(e()->Salidas[4].TextoDeSalida), ")") << "the run closes at the last word";
 }
 
 TEST_F(OrdenDestino, VerbTranslationSplitOverItsParticle) {
@@ -176,6 +211,37 @@ TEST_F(OrdenDestino, AdjectivesFollowTheirNoun) {
            {"and", 'B', "y", 1},
            {"trucks", 'H', "camión", 0, 1, 2}});
   EXPECT_EQ(Traducir(), "Camiones y coches rojos");
+}
+
+// The first modifier that moves stops at a degree adverb whose qualifying
+// adjective follows it, directly or over another adverb; with the clause's
+// "tan" flag and a coordination, "tan" goes before each adjective only.
+TEST_F(OrdenDestino, DegreeAdverbsStayWithTheirAdjectiveBehindTheHead) {
+  Oracion({{"the", 'I', "el"}, {"very", 'C', "muy", 8}, {"very", 'C', "muy", 8},
+           {"big", 'A', "grande", 1}, {"dog", 'H', "perro"}});
+  EXPECT_EQ(Traducir(), "El perro muy muy grande");
+
+  Nueva();
+  Oracion({{"a", 'I', "un"}, {"big", 'A', "grande", 1}, {"and", 'B', "y", 1}, {"red", 'A', "rojo", 1},
+           {"dog", 'H', "perro"}});
+  e()->NivelesDeClausula[1].MarcoDeClausula.Dato6 = 1;
+  EXPECT_EQ(Traducir(), "Un perro tan grande y tan rojo");
+}
+
+// A proper head with a noun modifier between keeps its place, unless an
+// adjective of the group refers to a bar segment.
+TEST_F(OrdenDestino, AnAdjectiveOfASegmentLetsAProperHeadMove) {
+  for (const bool segmento : {false, true}) {
+    SCOPED_TRACE(segmento);
+    Nueva();
+    Oracion({{"the", 'I', "el"},
+             {"big", 'A', "grande", 1, 1, 1, false,
+              [segmento](TRegAcepcion& r) { r.MarcaDeSegmento = segmento ? 1 : 0; }},
+             {"city", 'H', "ciudad", 0, 2, 1, true},
+             {"London", 'H', "Londres", 4}});
+    OrdenarPalabrasDestino(dic_.Contexto(), e(), 0, 1);
+    EXPECT_EQ(OrigenDe(e(), 1), segmento ? 3 : 2);
+  }
 }
 
 // Noun modifiers go behind the adjectives that stay with the head, the last
@@ -303,6 +369,23 @@ TEST_F(OrdenDestino, DeterminersPronounsAndReflexives) {
   ConcordarPalabraDestino(dic_.Contexto(), e(), 40, 2, 2, 0, 0);
 }
 
+// A further text that agrees is made plural with the noun's own plural type:
+// type 4 lets a word in -s change.
+TEST_F(OrdenDestino, AnAgreeingFurtherTextTakesTheNounsPluralType) {
+  for (const uint8_t tipo : {0, 4}) {
+    Nueva();
+    Oracion({{"demigods", 'H', "semi", 0, 1, 2, false, [tipo](TRegAcepcion& r) {
+                r.TextoAdicional.AssignPChar("dios");
+                r.AdicionalConcuerda = 1;
+                r.TipoPlural = tipo;
+              }}});
+    Traducir();
+    const TRegAcepcion* r = RegistroDestino(e(), 0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(TextoDe(r->TextoAdicional), tipo == 4 ? "dioses" : "dios") << int{tipo};
+  }
+}
+
 TEST_F(OrdenDestino, AllTheBeforeAPluralNoun) {
   Oracion({{"all", 'A', "todo", 2}, {"the", 'I', "el"}, {"girls", 'H', "chica", 0, 2, 2}});
   EXPECT_EQ(Traducir(), "Todas las chicas");
@@ -414,7 +497,9 @@ TEST(ClauseRuleTexts, ArticlesRelativesAndQuien) {
   };
   const Caso articulos[] = {{"del que", "de que"}, {"al que", "a que"}, {"con la", "con"},
                             {"por los", "por"},    {"junto al lado", "junto al lado"},
-                            {"con", "con"}};
+                            {"con", "con"},        {"del", "de"},
+                            // Words that merely start with "del"/"al" keep their letters.
+                            {"delante de", "delante de"}, {"alrededor de", "alrededor de"}};
   for (const Caso& c : articulos) {
     TTira t(1, 1);
     t.AssignPChar(c.antes);
