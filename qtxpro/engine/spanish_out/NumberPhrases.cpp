@@ -126,20 +126,23 @@ bool TerminaEn(const std::string& t, const std::string& fin) {
   return t.size() >= fin.size() && t.compare(t.size() - fin.size(), fin.size(), fin) == 0;
 }
 
+// The senses of a phrase made from its figures are given the number
+// subcategories; those from dictionary entries keep their own.
 void AcabarSentidos(TColeccion* lista, int32_t desde, const std::string& texto,
-                    const std::string& resto) {
+                    const std::string& resto, bool deCifras) {
   for (int32_t j = desde; j < lista->Count; ++j) {
     TRegAcepcion& r = static_cast<TAcepcion*>(lista->ObtenerEn(static_cast<uint16_t>(j)))->Registro();
     r.Traduccion.AssignString(texto);
     r.TextoAnexo2.AssignString(resto);
     if (r.Categoria == 0) {
-      r.Subcategoria = kSubcategoriaNumero;
+      if (deCifras) r.Subcategoria = kSubcategoriaNumero;
       // "un millón de personas"
-      if (TerminaEn(texto, "mill\xF3n") || TerminaEn(texto, "bill\xF3n") ||
-          TerminaEn(texto, "millones") || TerminaEn(texto, "billones")) {
+      if (r.Subcategoria == kSubcategoriaNumero &&
+          (TerminaEn(texto, "mill\xF3n") || TerminaEn(texto, "bill\xF3n") ||
+           TerminaEn(texto, "millones") || TerminaEn(texto, "billones"))) {
         r.Traduccion.AppendPChar(" de");
       }
-    } else if (r.Categoria == 5) {
+    } else if (r.Categoria == 5 && deCifras) {
       r.Subcategoria = 5;
     }
     r.TipoDeCompuesto = kCompuestoNumerico;
@@ -418,7 +421,7 @@ bool TraducirFraseNumerica(TArchivosDiccionario* contexto, TRegGlobalIng* estado
     ultima = -1;
     return false;
   }
-  AcabarSentidos(lista, desde, espanol, resto);
+  AcabarSentidos(lista, desde, espanol, resto, !diccionario);
   return true;
 }
 

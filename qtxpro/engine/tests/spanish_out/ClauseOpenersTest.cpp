@@ -219,6 +219,8 @@ TEST(ClauseOpeners, ThanAfterRatherReadsAntesQueBeforeAnInfinitive) {
     EXPECT_EQ(e->LetrasAsignadas[4], 'K');
     EXPECT_EQ(e->VerboDeClausula, 4);
     EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, 4, e->AcepcionElegida[4]), 0);
+    EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, 1, e->AcepcionElegida[1]), 3)
+        << "the verb before \"than\" keeps its own tense";
   }
 }
 

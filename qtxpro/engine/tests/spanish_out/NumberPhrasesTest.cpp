@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/Tokenizer.h"
 #include "qtxpro/engine/spanish_out/NumberPhrases.h"
+#include "testing/engine/DictionaryFixture.h"
+#include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
 namespace {
@@ -56,6 +62,80 @@ TEST(Cardinals, ValueOfOneEnglishToken) {
     std::string t = c.token;
     EXPECT_EQ(ValorDeNumeroIngles(t), c.valor) << c.token;
     EXPECT_EQ(t, c.despues);
+  }
+}
+
+// Tokens as the lexical pass holds them, and the senses a phrase makes.
+struct FraseDePrueba {
+  explicit FraseDePrueba(const std::vector<std::string>& textos) {
+    for (const std::string& t : textos) {
+      auto* f = new TFicha;
+      f->Texto.AssignString(t);
+      f->Tipo = t == "-" ? tipo_ficha::kSeparador : tipo_ficha::kPalabra;
+      fichas.Agregar(f);
+    }
+  }
+  ~FraseDePrueba() {
+    for (int32_t j = 0; j < sentidos.Count; ++j) delete static_cast<TAcepcion*>(sentidos.ObtenerEn(static_cast<uint16_t>(j)));
+    for (int32_t j = 0; j < fichas.Count; ++j) delete static_cast<TFicha*>(fichas.ObtenerEn(static_cast<uint16_t>(j)));
+  }
+  const TRegAcepcion& Sentido(int32_t j) {
+    return static_cast<TAcepcion*>(sentidos.ObtenerEn(static_cast<uint16_t>(j)))->Registro();
+  }
+  TColeccion fichas{10, 5};
+  TColeccion sentidos{10, 5};
+};
+
+std::string TextoDe(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
+
+TEST(NumberPhrases, TokensOfANumberMakeSensesWithTheSpanishCardinal) {
+  prueba::DiccionarioDePrueba d(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(d.Abierto());
+  prueba::OracionDePrueba o;
+  const struct {
+    std::vector<std::string> fichas;
+    int32_t ultima;
+    const char* numero;  // the translation of a number-adjective sense
+    const char* resto;
+  } kCasos[] = {
+      {{"twenty", "-", "one", "books"}, 2, "veintiuno", "-one"},
+      // Without a dash after the first word, a dash ends the phrase before
+      // the word in front of it.
+      {{"two", "hundred", "forty", "-", "five"}, 1, "doscientos", " hundred"},
+      {{"three", "million", "people"}, 1, "tres millones de", " million"},
+      {{"one", "million"}, 1, "un mill\xF3n de", " million"},
+      {{"3", "million"}, 1, "3 millones de", " million"},
+      {{"five", "hundred", "hundred"}, 1, "quinientos", " hundred"},
+      {{"two", "hundred", "and", "fifty"}, 3, "doscientos cincuenta", " hundred and fifty"},
+  };
+  for (const auto& c : kCasos) {
+    FraseDePrueba f(c.fichas);
+    int32_t ultima = -5;
+    ASSERT_TRUE(TraducirFraseNumerica(d.Contexto(), o.Estado(), 0, ultima, &f.fichas, &f.sentidos, 0))
+        << c.fichas[0] << " " << c.fichas[1];
+    EXPECT_EQ(ultima, c.ultima) << c.numero;
+    bool numero = false;
+    for (int32_t j = 0; j < f.sentidos.Count; ++j) {
+      const TRegAcepcion& r = f.Sentido(j);
+      EXPECT_EQ(r.TipoDeCompuesto, 4) << c.numero;
+      EXPECT_EQ(TextoDe(r.TextoAnexo2), c.resto) << c.numero;
+      if (r.Categoria == 0 && r.Subcategoria == 8) {
+        numero = true;
+        EXPECT_EQ(TextoDe(r.Traduccion), c.numero);
+      }
+    }
+    EXPECT_TRUE(numero) << c.numero;
+  }
+  // A single number word before another word, a phrase that does not start
+  // with a number word, and two units in a row make nothing.
+  for (const std::vector<std::string>& fichas :
+       std::vector<std::vector<std::string>>{{"five", "books"}, {"a", "million"}, {"five", "six"}}) {
+    FraseDePrueba f(fichas);
+    int32_t ultima = 7;
+    EXPECT_FALSE(TraducirFraseNumerica(d.Contexto(), o.Estado(), 0, ultima, &f.fichas, &f.sentidos, 0))
+        << fichas[0] << " " << fichas[1];
+    EXPECT_EQ(ultima, -1);
+    EXPECT_EQ(f.sentidos.Count, 0) << fichas[0] << " " << fichas[1];
   }
 }
 

@@ -170,6 +170,29 @@ TEST(SentenceReset, APassReopensUnfixedChoicesAndSavesCheckpointSeven) {
   EXPECT_EQ(e->ProfundidadDeClausula, 0);
 }
 
+// The first preparation opens every word, whatever it held: the choices the
+// later passes keep (250, 245) and the user's overrides are not there yet.
+TEST(SentenceReset, AFirstPreparationOpensEveryWordWithoutOverrides) {
+  OracionDePrueba o;
+  o.Palabra("a", {{.Letra = 'K'}}, 'K', kAcepcionPendiente);
+  o.Palabra("b", {{.Letra = 'K'}}, 'K', kAcepcionDeVentana);
+  o.Palabra("c", {{.Letra = 'K'}}, 'K', 3);
+  TRegGlobalIng* e = o.Estado();
+  e->GeneroForzado[2] = 2;
+  e->NumeroForzado[2] = 2;
+  e->TiempoForzado[2] = 3;
+  e->PalabraActual = 2;
+  ReiniciarAnalisisDeOracion(nullptr, e, 0);
+  EXPECT_EQ(e->PalabraActual, 0);
+  for (int32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(e->LetraLexica[i], kLetraAbierta) << i;
+    EXPECT_EQ(e->AcepcionPreseleccionada[i], kSinAcepcion) << i;
+  }
+  EXPECT_EQ(e->GeneroForzado[2], 0);
+  EXPECT_EQ(e->NumeroForzado[2], 0);
+  EXPECT_EQ(e->TiempoForzado[2], 255);
+}
+
 // A finished run leaves per-pass values behind; a re-run from the windows
 // must start from the values of a new pass.
 TEST(SentenceReset, APassStartsFromPerPassValuesOnAReusedState) {
