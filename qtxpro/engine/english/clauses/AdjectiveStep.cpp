@@ -73,8 +73,9 @@ class TPasoDeAdjetivo : TLectorDeClausula {
   bool ConfirmarConPatron() const {
     return ConfirmarPalabraYPatron(c, e, patron_.Letras.data(), patron_.Acepciones.data());
   }
+  // The word after the joiner keeps the multiword reading it was joined to.
   void Unir(int32_t p) const {
-    if (unir_) SepararExpresionDePalabra(c, e, p, 0);
+    if (unir_) UnirExpresionDePalabra(c, e, p, 0);
   }
   // The coordinated adjectives from p; their run's end.
   int32_t FinDeSerie(int32_t p) const {
@@ -214,8 +215,9 @@ class TPasoDeAdjetivo : TLectorDeClausula {
     return n > 0 && e->AdjetivosPospuestos[n - 1] == p;
   }
 
-  // The comma or conjunction after the committed adjective.
-  bool ConfirmarUnion(bool conjuncionAntes) const {
+  // The comma or conjunction after the committed adjective; a conjunction that closes a run of
+  // coordinated adjectives marks the coordination (`serie`).
+  bool ConfirmarUnion(bool conjuncionAntes, bool serie) const {
     const int32_t q = Actual();
     if (conjuncionAntes) return true;
     // A comma before a question tag ("you are tired, aren't you?") is left to
@@ -223,7 +225,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
     if (Es(q, ',') && EmpiezaEtiquetaInterrogativa(c, e, q + 1)) return true;
     if (Es(q, ',')) return Confirmar(',', e->AcepcionEncontrada);
     if (Es(q, 'B', 1)) {
-      e->BanderaDeSerie = 1;
+      if (serie) e->BanderaDeSerie = 1;
       if (!Confirmar('B', e->AcepcionEncontrada)) return false;
       // "not rich but poor": the joiner of two predicate adjectives reads "sino" after a
       // negated verb, as it does inside an adjective group.
@@ -244,7 +246,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
       if (fin >= p) {
         if (!Confirmar()) return kRehusado;
         RegistrarPredicado();
-        if (!ConfirmarUnion(conjuncionAntes)) return kRehusado;
+        if (!ConfirmarUnion(conjuncionAntes, true)) return kRehusado;
         const bool participio = Forma(fin, 'A', tiempo::kParticipio);
         bool ed = false;
         if (e->LetraLexica[fin] == 'A') {
@@ -257,7 +259,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
       if (p >= fin_) {
         if (!Confirmar()) return kRehusado;
         RegistrarPredicado();
-        return ConfirmarUnion(conjuncionAntes) ? 3 : kRehusado;
+        return ConfirmarUnion(conjuncionAntes, false) ? 3 : kRehusado;
       }
     }
     if (!Confirmar()) return kRehusado;
@@ -270,7 +272,7 @@ class TPasoDeAdjetivo : TLectorDeClausula {
       if (Es(q, 'G')) return kAble;
       if (UnirExpresionDePalabraAbierta(c, e, q)) {
         if (Es(q, 'G')) return kAble;
-        SepararExpresionDePalabra(c, e, q, 0);
+        UnirExpresionDePalabra(c, e, q, 0);
       }
       return 1;
     }

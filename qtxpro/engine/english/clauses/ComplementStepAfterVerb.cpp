@@ -311,7 +311,7 @@ TEtapa TPaso::V20() {
           if (!Confirmar()) return Fin(3);
           ElegirAcepcionDeVerbo(c_, e, v, ObtenerClaseDeConjugacion(e, v));
           ReiniciarAnalisis(c_, e, 1);
-          e->FinDeSujeto = w;
+          e->FinDeSujeto = W();
           AbrirNivelDeClausula(c_, e);
           return Fin(3);
         }
@@ -478,12 +478,16 @@ TEtapa TPaso::V20() {
       (e->ContadorDeSerie <= 10 && ObtenerNivelDeSujetoPrimeraAcepcion(e, pv) != 1))
     return TEtapa::kB;
   if (!ConfirmarPatron(c_, e, letras, sentidos)) return Fin(3);
+  // From here the new verb is the clause verb and the one it displaces the previous verb: the
+  // persons go through that one ("my wish is to travel": through "is", from "my").
   FijarVerboActual(c_, e, W() - 1);
   e->ClaseDeClausula = 3;
-  if (e->ContadorDeSerie > 10 && ObtenerPersonaAcepcion(e, pv, e->AcepcionElegida[pv]) == 0)
-    PonerPersonaAcepcion(e, pv, e->AcepcionElegida[pv], 3);
+  const int32_t anterior = e->PosicionVerboAnterior;
+  if (e->ContadorDeSerie > 10 && anterior >= 0 &&
+      ObtenerPersonaAcepcion(e, anterior, e->AcepcionElegida[anterior]) == 0)
+    PonerPersonaAcepcion(e, anterior, e->AcepcionElegida[anterior], 3);
   const int32_t nuevo = e->VerboDeClausula;
-  TomarPersonaDePosesivo(c_, e, pv, nuevo, nuevo >= 0 ? e->AcepcionElegida[nuevo] : 0);
+  TomarPersonaDePosesivo(c_, e, anterior, nuevo, nuevo >= 0 ? e->AcepcionElegida[nuevo] : 0);
   return Fin(2);
 }
 

@@ -658,7 +658,8 @@ int32_t TPaso::TrasLaPalabra() {
     }
   }
   // The verb read as a noun after all.
-  if (!hecho_ && cv >= 0 && cv + 1 == p && (!l_.Comun(cv, 'M') || !l_.Sujeto(5, cv + 1)) &&
+  int32_t finSujeto = -1;
+  if (!hecho_ && cv >= 0 && cv + 1 == p && (!l_.Comun(cv, 'M') || !Sujeto(cv + 1, 5, 1, finSujeto)) &&
       (cv == 0 || Letra(cv - 1) != 'G') && Es(cv, 'H') && !ElegidaDice(cv, "be")) {
     int32_t largo = 0;
     const bool grupo = Serie(cv, 1, largo) && l_.GrupoVerbal(cv + largo, 3);

@@ -38,6 +38,23 @@ TEST(AdjectiveStep, CapableBeforeItsPrepositionAnswersSeven) {
   EXPECT_EQ(paso.k, 0) << "no comma or conjunction follows";
 }
 
+// After an "-able" adjective the next word is joined to its multiword reading; when that is no
+// preposition the join stays ("comfortable right now": "right now" is one adverb).
+TEST(AdjectiveStep, AfterAnAbleAdjectiveTheNextWordKeepsItsMultiwordReading) {
+  OracionDePrueba o;
+  o.Palabra("comfortable", {{.Letra = 'A', .Traduccion = "cómodo", .Subcategoria = 1}});
+  o.Palabra("right", {{.Letra = 'C', .Traduccion = "justo", .Subcategoria = 3},
+                      {.Letra = 'C', .Traduccion = "ahora mismo", .Subcategoria = 2, .PalabrasExtra = 1}});
+  o.Palabra("now", {{.Letra = 'C', .Traduccion = "ahora", .Subcategoria = 2}});
+  TRegGlobalIng* e = o.Estado();
+  e->PermitirExpresiones = 1;
+  Paso paso;
+  EXPECT_EQ(paso.Aplicar(e), 1u);
+  EXPECT_EQ(e->LetrasAsignadas[0], 'A');
+  EXPECT_EQ(ContarPalabrasDeOracion(e), 2) << "\"right now\" stays one word";
+  EXPECT_EQ(e->AcepcionElegida[1], 1);
+}
+
 TEST(AdjectiveStep, EnoughAfterTheAdjectiveIsBastanteBeforeIt) {
   OracionDePrueba o;
   o.Palabra("old", {{.Letra = 'A', .Traduccion = "viejo", .Subcategoria = 1}});

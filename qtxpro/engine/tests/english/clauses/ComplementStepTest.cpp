@@ -9,6 +9,7 @@
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -242,10 +243,55 @@ TEST(ComplementStep, ThatAndASubjectAfterTheVerb) {
     e->VerboDeClausula = 0;
     EXPECT_EQ(TraducirComplementoInfinitivo(nullptr, e, 1), 3) << conQue;
     EXPECT_EQ(e->LetrasAsignadas[1], 'B') << conQue;
-    if (!conQue) {
+    if (conQue) {
+      EXPECT_EQ(e->FinDeSujeto, 2) << "the subject of the new clause starts after \"that\"";
+    } else {
       EXPECT_EQ(TraduccionElegida(e, 1), "que");
       EXPECT_EQ(e->ModoDeClausula, 1);
     }
+  }
+}
+
+// "be" + a verb + a present verb after the clause verb, in a long coordination: once the clause
+// closing before it has taken the first verb, the present verb after it becomes the clause verb
+// (clause mode 3), but only when the infinitive-level flag is set or the main subject is abstract
+// ("my plan is to go"); after a person subject the step answers 2 and leaves the word. The verb
+// the new one displaces is then the previous verb, and without a person it takes the third.
+TEST(ComplementStep, BeToAndAnInfinitiveAfterTheClauseVerb) {
+  struct Caso {
+    uint8_t nivelCero;
+    uint8_t tipo;
+    bool construccion;
+  } casos[] = {{0, 3, false}, {1, 3, true}, {0, 2, true}};
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("what", {{.Letra = 'F', .Traduccion = "lo que", .Subcategoria = 5}});
+    o.Palabra("I", {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 1, .Persona = 1}});
+    o.Palabra("want", {Verbo(tiempo::kPresente, "querer", 1, 1, "want")});
+    o.Palabra("is", {Verbo(tiempo::kPresente, "ser", 3, 6, "be")});
+    const int32_t go = o.Palabra("go", {Verbo(tiempo::kInfinitivo, "ir", 0, 9)});
+    const int32_t see = o.Palabra("see", {Verbo(tiempo::kInfinitivo, "ver", 0, 9)});
+    for (int32_t i = 0; i < go; ++i) o.Confirmar(i, "FFKK"[i], 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PosicionVerboAnterior = 2;
+    e->VerboDeClausula = e->VerboCopulativo = 3;
+    e->ModoDeClausula = 3;
+    e->ContadorDeSerie = 11;
+    e->InfinitivoEnNivelCero = c.nivelCero;
+    e->RanurasDeSujeto.TipoDeSujeto[0] = c.tipo;
+    const std::string caso = std::to_string(c.nivelCero) + "/" + std::to_string(c.tipo);
+    EXPECT_EQ(TraducirComplementoInfinitivo(nullptr, e, 1), 2) << caso;
+    EXPECT_EQ(e->LetrasAsignadas[go], 'K') << caso;
+    if (!c.construccion) {
+      EXPECT_EQ(e->LetrasAsignadas[see], '\0') << caso;
+      EXPECT_EQ(ObtenerPersonaAcepcion(e, go, 0), 0) << caso;
+      continue;
+    }
+    EXPECT_EQ(e->LetrasAsignadas[see], 'K') << caso;
+    EXPECT_EQ(e->VerboDeClausula, see) << caso;
+    EXPECT_EQ(e->PosicionVerboAnterior, go) << caso;
+    EXPECT_EQ(e->ClaseDeClausula, 3) << caso;
+    EXPECT_EQ(ObtenerPersonaAcepcion(e, go, 0), 3) << caso;
   }
 }
 

@@ -224,6 +224,38 @@ TEST(GerundStep, ProperNounAfterATransitiveIngVerb) {
   EXPECT_EQ(Antes(e, 1), "a");
 }
 
+// "he sat waiting | runs": after the -ing word the verb run is taken and the clause closed, unless
+// a fronted if/when clause was recorded to end there: then the step leaves the word to the main
+// clause (its subject slot third person). No rule records that end yet, so the test sets it.
+TEST(GerundStep, TheRecordedEndOfAFrontedClauseStopsTheContinuation) {
+  for (const bool marcado : {false, true}) {
+    OracionDePrueba o;
+    o.Palabra("he", {Pronombre("\xe9l")});
+    o.Palabra("sat", {Verbo("sit", "sentarse", tiempo::kPreterito, 9, 3)});
+    const int32_t waiting = o.Palabra("waiting", {Ing("wait", "esperar", tiempo::kGerundio, 9)});
+    const int32_t runs = o.Palabra("runs", {{.Letra = 'K',
+                                             .Traduccion = "correr",
+                                             .Subcategoria = 9,
+                                             .Tiempo = tiempo::kPresente,
+                                             .Persona = 3,
+                                             .Numero = 1,
+                                             .Ingles = "run"}});
+    ConfirmarHasta(o, waiting, "FK");
+    TRegGlobalIng* e = o.Estado();
+    if (marcado) e->FinDeSubordinadaInicial = runs;
+    const int32_t r = TraducirComplementoVerbal(nullptr, e);
+    if (!marcado) {
+      EXPECT_EQ(r, 2);
+      EXPECT_EQ(e->LetrasAsignadas[runs], 'K');
+      EXPECT_EQ(e->ModoDeClausula, 0);
+    } else {
+      EXPECT_EQ(r, 3);
+      EXPECT_EQ(e->LetrasAsignadas[runs], '\0');
+      EXPECT_EQ(e->ModoDeClausula, 1);
+    }
+  }
+}
+
 // A word that is no -ing form, with nothing committed: 0 and the word left in place.
 TEST(GerundStep, NothingToDoLeavesTheWord) {
   OracionDePrueba o;

@@ -61,6 +61,10 @@ void Frase(OracionDePrueba& o, const std::string& texto) {
       o.Palabra(w, {{.Letra = 'K', .Subcategoria = 9, .Tiempo = tiempo::kPresente, .Numero = 2}});
     else if (w == "in")
       o.Palabra(w, {{.Letra = 'G'}});
+    else if (w == "got")
+      o.Palabra(w, {Verbo(1, tiempo::kPreterito, "get")});
+    else if (w == "tired")
+      o.Palabra(w, {Verbo(1, tiempo::kParticipio, "tire")});
     else if (w == "now")
       o.Palabra(w, {{.Letra = 'C', .Subcategoria = 3}});
     else
@@ -124,6 +128,8 @@ TEST(VerbCompletion, ComplementCompleteAfterTheVerb) {
       {"he is five years old", 1, 1, false},
       {"he wants to sleep now", 1, 0, true},
       {"he wants to sleep in", 1, 0, false},
+      // "get" + participle: complete, though no complement follows.
+      {"he got tired", 1, 0, true},
   };
   for (const Caso& c : casos) {
     OracionDePrueba o;
