@@ -296,6 +296,20 @@ class Constructor {
       p.Tiempo = tiempo_ == 255 ? -1 : tiempo_;
       return ElegirVerboConcordante(ctx_, e_, pos_, p, persona, marca);
     }
+    if (a_.ModoRelativo != 0 && EsTipoDeClausula25a37(tipo_)) {
+      // The verb governs the infinitive clause that follows it.
+      TPeticionDeVerbo p;
+      p.Sujeto = sujetoEnCurso_.get();
+      p.ClaseDeSubcategoria = grupo;
+      p.TipoDeClausula = tipo_;
+      p.Tiempo = tiempo_ == 255 ? -1 : tiempo_;
+      if (!ElegirVerboConcordante(ctx_, e_, pos_, p, persona, marca)) return false;
+      const uint8_t lectura = e_->LecturaSeleccionada;
+      const bool rige = PuedeSeguirInfinitivoDePatron8(ctx_, e_, pos_ + 1, 1, pos_, lectura) ||
+                        PuedeSeguirInfinitivoDePatron8(ctx_, e_, pos_ + 1, 0, pos_, lectura);
+      e_->LecturaSeleccionada = lectura;
+      return rige;
+    }
     return false;
   }
 
