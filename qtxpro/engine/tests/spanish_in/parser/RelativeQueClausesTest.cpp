@@ -13,6 +13,7 @@
 #include "qtxpro/engine/spanish_in/lexical/CoordinationDecision.h"
 #include "qtxpro/engine/spanish_in/lexical/PrepositionalPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
@@ -93,12 +94,12 @@ class RelativasConQue : public prueba::PasadaLexicaEspanola {
   }
 };
 
-// The relative word stands for the object of "leí": the subject noun
+// The relative word stands for the subject of "vino": the subject noun
 // phrase holds the relative clause (kind 4: "que" and a clause whose verb
-// is "leí" and that has no subject phrase of its own), and the main clause
+// is "vino" and that has no subject phrase of its own), and the main clause
 // takes no second subject.
-TEST_F(RelativasConQue, TheObjectGapClauseHangsInTheSubjectPhrase) {
-  TNodoEsp* arbol = Arbol("El libro que le\xed es bueno.");
+TEST_F(RelativasConQue, TheSubjectGapClauseHangsInTheSubjectPhrase) {
+  TNodoEsp* arbol = Arbol("El hombre que vino ayer es mi padre.");
   SCOPED_TRACE(Volcado(arbol));
   TNodoEsp* principal = Primero(arbol, nodo::kClausula);
   ASSERT_NE(principal, nullptr);
@@ -107,27 +108,35 @@ TEST_F(RelativasConQue, TheObjectGapClauseHangsInTheSubjectPhrase) {
   EXPECT_EQ(sujeto->PrimeraPalabra, 0);
   TNodoEsp* relativa = Primero(sujeto, nodo::kClausulaRelativa);
   ASSERT_NE(relativa, nullptr);
-  EXPECT_EQ(HijosDe(relativa), (Hijos{{nodo::kConjuncion, 2}, {nodo::kClausula, 3}}));
+  ASSERT_EQ(HijosDe(relativa), (Hijos{{nodo::kConjuncion, 2}, {nodo::kClausula, 3}}));
   TNodoEsp* clausula = relativa->PrimerHijo->Siguiente;
   const TNodoEsp* verbo = BuscarVerboDeClausula(clausula);
   ASSERT_NE(verbo, nullptr);
   EXPECT_EQ(verbo->PrimeraPalabra, 3);
+  EXPECT_EQ(verbo->SujetoPropio, 0);
   EXPECT_EQ(Primero(clausula, nodo::kFraseNominal), nullptr);
   EXPECT_EQ(Contar(principal, nodo::kFraseNominal) - Contar(sujeto, nodo::kFraseNominal), 1);
 }
 
-// "lo que dices": the article, its hidden head and the relative clause of
-// the relative-word recognizer (kind 3); the "que" leaf is the clause's.
-TEST_F(RelativasConQue, LoQueHeadsANounGroupOfKindThree) {
-  TNodoEsp* arbol = Arbol("Lo que dices es importante.");
-  SCOPED_TRACE(Volcado(arbol));
-  TNodoEsp* grupo = Primero(arbol, nodo::kGrupoNominal);
-  ASSERT_NE(grupo, nullptr);
-  EXPECT_EQ(grupo->MarcaRelativa, 3);
-  ASSERT_EQ(HijosDe(grupo), (Hijos{{nodo::kArticulo, 0}, {nodo::kSustantivo, 0}, {nodo::kClausulaRelativa, 1}}));
-  const TNodoEsp* nucleo = grupo->PrimerHijo->Siguiente;
+// "el que venga": article, hidden head and "que" leaf, then a clause of the
+// clause recognizer: relative kind 1, the head a concept (2).
+TEST_F(RelativasConQue, ElQueHeadsANounGroupOfKindOne) {
+  Oracion("El que venga es bienvenido.");
+  TArgumentosDeGrupoNominal a;
+  a.ModoRelativo = 1;
+  TNodoPropio grupo(e_, ReconocerGrupoConConcordancia(dic_->Contexto(), e_, 0, a));
+  ASSERT_NE(grupo.get(), nullptr);
+  SCOPED_TRACE(Volcado(grupo.get()));
+  EXPECT_EQ(grupo.get()->MarcaRelativa, 1);
+  ASSERT_EQ(HijosDe(grupo.get()),
+            (Hijos{{nodo::kArticulo, 0}, {nodo::kSustantivo, 0}, {nodo::kConjuncion, 1}, {nodo::kClausula, 2}}));
+  const TNodoEsp* nucleo = grupo.get()->PrimerHijo->Siguiente;
   EXPECT_EQ(nucleo->Insertado, 1);
-  EXPECT_EQ(nucleo->TipoSemantico, 5);
+  EXPECT_EQ(nucleo->Oculto, 1);
+  EXPECT_EQ(nucleo->Persona, 3);
+  EXPECT_EQ(nucleo->Genero, 1);
+  EXPECT_EQ(nucleo->TipoSemantico, 2);
+  EXPECT_EQ(grupo.get()->UltimaPalabra, 3);
 }
 
 // "en la cual vivo": preposition, relative pronoun and hidden feminine
@@ -136,19 +145,20 @@ TEST_F(RelativasConQue, APrepositionWithLaCualHeadsTheClause) {
   Oracion("La casa en la cual vivo es grande.");
   TArgumentosDeGrupoNominal a;
   a.ModoRelativo = 2;
-  TNodoPropio grupo(e_, ReconocerGrupoConConcordancia(dic_->Contexto(), e_, 2, a));
+  // "La casa" is one word of the table: "en" is word 1.
+  TNodoPropio grupo(e_, ReconocerGrupoConConcordancia(dic_->Contexto(), e_, 1, a));
   ASSERT_NE(grupo.get(), nullptr);
   SCOPED_TRACE(Volcado(grupo.get()));
-  ASSERT_EQ(HijosDe(grupo.get()), (Hijos{{nodo::kPreposicion, 2},
-                                         {nodo::kPronombre, 3},
-                                         {nodo::kSustantivo, 3},
-                                         {nodo::kClausulaRelativa, 4}}));
+  ASSERT_EQ(HijosDe(grupo.get()), (Hijos{{nodo::kPreposicion, 1},
+                                         {nodo::kPronombre, 2},
+                                         {nodo::kSustantivo, 2},
+                                         {nodo::kClausulaRelativa, 3}}));
   const TNodoEsp* nucleo = grupo.get()->PrimerHijo->Siguiente->Siguiente;
   EXPECT_EQ(nucleo->Insertado, 1);
   EXPECT_EQ(nucleo->Persona, 3);
   EXPECT_EQ(nucleo->Genero, 2);
   EXPECT_EQ(nucleo->TipoSemantico, 4);
-  EXPECT_EQ(grupo.get()->UltimaPalabra, 5);
+  EXPECT_EQ(grupo.get()->UltimaPalabra, 4);
 }
 
 // The rule's refusals before its memo: "donde" as the introducing word, an
@@ -159,7 +169,7 @@ TEST_F(RelativasConQue, EarlyRefusalsLeaveNoMemoEntry) {
     const char* Oracion;
     int32_t Posicion;
   };
-  for (const Caso& c : {Caso{"La casa donde vivo es grande.", 2}, Caso{"Tengo algo que comer.", 2},
+  for (const Caso& c : {Caso{"La casa donde vivo es grande.", 1}, Caso{"Tengo algo que comer.", 2},
                         Caso{"El libro que yo le\xed es bueno.", 2}}) {
     SCOPED_TRACE(c.Oracion);
     Oracion(c.Oracion);
@@ -169,7 +179,7 @@ TEST_F(RelativasConQue, EarlyRefusalsLeaveNoMemoEntry) {
     EXPECT_EQ(n, nullptr);
     EXPECT_EQ(BuscarEntradaDeMemoPorPosicion(e_->Memos[6], c.Posicion), nullptr);
   }
-  Oracion("El libro que le\xed es bueno.");
+  Oracion("El hombre que vino ayer es mi padre.");
   TNodoPropio antecedente(e_, FraseNominal(0));
   TArgumentosDeRelativaConQue q;
   q.Antecedente = antecedente.get();
@@ -197,8 +207,8 @@ TEST_F(RelativasConQue, TheQueExtensionDealsOnlyWithTypes21And23) {
   EXPECT_EQ(n, nullptr);
 }
 
-// The prepositional phrase after "una mesa": "de madera y hierro" is one
-// object of two members behind one preposition, "de pan y de vino" two
+// The prepositional phrase after "un plato": "de pan y queso" is one
+// object of two members behind one preposition, "de pan y de carne" two
 // members each with its own.
 TEST_F(RelativasConQue, CoordinatedMembersOfAPrepositionalObject) {
   struct Caso {
@@ -206,9 +216,9 @@ TEST_F(RelativasConQue, CoordinatedMembersOfAPrepositionalObject) {
     Hijos Esperados;
   };
   const Caso casos[] = {
-      {"Tengo una mesa de madera y hierro.",
+      {"Tengo un plato de pan y queso.",
        {{nodo::kPreposicion, 3}, {nodo::kGrupoNominal, 4}, {nodo::kConjuncion, 5}, {nodo::kGrupoNominal, 6}}},
-      {"Tengo un plato de pan y de vino.",
+      {"Tengo un plato de pan y de carne.",
        {{nodo::kPreposicion, 3},
         {nodo::kGrupoNominal, 4},
         {nodo::kConjuncion, 5},
@@ -229,26 +239,29 @@ TEST_F(RelativasConQue, CoordinatedMembersOfAPrepositionalObject) {
 }
 
 // The decision on its own: a comma with no "y" or "o" later ends the
-// phrase; a comma with the decision flag too; "de madera y hierro" gives 1
-// with the member after "y"; "de pan y de vino" 2 with the new preposition.
+// phrase, and so does any comma with the decision flag; "de pan y queso"
+// gives 1 with the member after "y"; "de pan y de carne" 2 with the new
+// preposition; a last member that is no noun group never continues.
 TEST_F(RelativasConQue, TheCoordinationDecision) {
   struct Caso {
     const char* Oracion;
-    int32_t Coordinador;
     char Letra;
     bool Indicador;
+    bool ConGrupo;
     int32_t Respuesta;
     int32_t Posicion;
   };
-  for (const Caso& c : {Caso{"Tengo una mesa de madera, grande.", 5, ',', false, 0, 5},
-                        Caso{"Tengo una mesa de madera, hierro y vidrio.", 5, ',', true, 0, 5},
-                        Caso{"Tengo una mesa de madera y hierro.", 5, 'B', false, 1, 6},
-                        Caso{"Tengo un plato de pan y de vino.", 5, 'B', false, 2, 7}}) {
+  for (const Caso& c : {Caso{"Tengo un plato de pan, grande.", ',', false, true, 0, 5},
+                        Caso{"Tengo un plato de pan, carne y queso.", ',', true, true, 0, 5},
+                        Caso{"Tengo un plato de pan y queso.", 'B', false, true, 1, 6},
+                        Caso{"Tengo un plato de pan y de carne.", 'B', false, true, 2, 7},
+                        Caso{"Tengo un plato de pan y queso.", 'B', false, false, 0, 5}}) {
     SCOPED_TRACE(c.Oracion);
     Oracion(c.Oracion);
     TNodoPropio modificado(e_, FraseNominal(1));
     TArgumentosDeGrupoNominal g;
-    TNodoPropio ultimo(e_, ReconocerGrupoConConcordancia(dic_->Contexto(), e_, 4, g));
+    TNodoPropio ultimo(e_, c.ConGrupo ? ReconocerGrupoConConcordancia(dic_->Contexto(), e_, 4, g)
+                                      : CrearNodo(e_, nodo::kFrasePronominal, 0));
     TDecisionDeCoordinacion d;
     d.IndicadorDeDecision = c.Indicador;
     d.Modificado = modificado.get();
@@ -256,13 +269,14 @@ TEST_F(RelativasConQue, TheCoordinationDecision) {
     d.TipoSemanticoDelPrimero = ultimo.get() != nullptr ? ultimo.get()->TipoSemantico : 0;
     d.Coordinador = c.Letra;
     d.Nivel = 1;
-    int32_t p = c.Coordinador;
+    int32_t p = 5;
     EXPECT_EQ(DecidirCoordinacion(dic_->Contexto(), e_, p, d), c.Respuesta);
     EXPECT_EQ(p, c.Posicion);
     TNodoPropio miembro(e_, d.Miembro);
     EXPECT_EQ(miembro.get() != nullptr, c.Respuesta != 0);
     if (c.Respuesta == 2) {
       EXPECT_EQ(d.PosicionDePreposicion, 6);
+      EXPECT_EQ(d.LetraDePreposicion, 'G');
     }
   }
 }
