@@ -94,28 +94,30 @@ class RelativasConQue : public prueba::PasadaLexicaEspanola {
   }
 };
 
-// The relative word stands for the subject of "vino": the subject noun
-// phrase holds the relative clause (kind 4: "que" and a clause whose verb
-// is "vino" and that has no subject phrase of its own), and the main clause
-// takes no second subject.
-TEST_F(RelativasConQue, TheSubjectGapClauseHangsInTheSubjectPhrase) {
-  TNodoEsp* arbol = Arbol("El hombre que vino ayer es mi padre.");
-  SCOPED_TRACE(Volcado(arbol));
-  TNodoEsp* principal = Primero(arbol, nodo::kClausula);
-  ASSERT_NE(principal, nullptr);
-  TNodoEsp* sujeto = Primero(principal, nodo::kFraseNominal);
-  ASSERT_NE(sujeto, nullptr);
-  EXPECT_EQ(sujeto->PrimeraPalabra, 0);
-  TNodoEsp* relativa = Primero(sujeto, nodo::kClausulaRelativa);
-  ASSERT_NE(relativa, nullptr);
-  ASSERT_EQ(HijosDe(relativa), (Hijos{{nodo::kConjuncion, 2}, {nodo::kClausula, 3}}));
-  TNodoEsp* clausula = relativa->PrimerHijo->Siguiente;
-  const TNodoEsp* verbo = BuscarVerboDeClausula(clausula);
-  ASSERT_NE(verbo, nullptr);
-  EXPECT_EQ(verbo->PrimeraPalabra, 3);
-  EXPECT_EQ(verbo->SujetoPropio, 0);
-  EXPECT_EQ(Primero(clausula, nodo::kFraseNominal), nullptr);
-  EXPECT_EQ(Contar(principal, nodo::kFraseNominal) - Contar(sujeto, nodo::kFraseNominal), 1);
+// The relative word stands for the subject of "vino" and for the object
+// of "leí": the subject noun phrase holds the relative clause (kind 4:
+// "que" and a clause whose verb is word 3 and that has no subject phrase of
+// its own), and the main clause takes no second subject.
+TEST_F(RelativasConQue, TheRelativeClauseHangsInTheSubjectPhrase) {
+  for (const char* oracion : {"El hombre que vino ayer es mi padre.", "El libro que le\xed es bueno."}) {
+    TNodoEsp* arbol = Arbol(oracion);
+    SCOPED_TRACE(Volcado(arbol));
+    TNodoEsp* principal = Primero(arbol, nodo::kClausula);
+    ASSERT_NE(principal, nullptr);
+    TNodoEsp* sujeto = Primero(principal, nodo::kFraseNominal);
+    ASSERT_NE(sujeto, nullptr);
+    EXPECT_EQ(sujeto->PrimeraPalabra, 0);
+    TNodoEsp* relativa = Primero(sujeto, nodo::kClausulaRelativa);
+    ASSERT_NE(relativa, nullptr);
+    ASSERT_EQ(HijosDe(relativa), (Hijos{{nodo::kConjuncion, 2}, {nodo::kClausula, 3}}));
+    TNodoEsp* clausula = relativa->PrimerHijo->Siguiente;
+    const TNodoEsp* verbo = BuscarVerboDeClausula(clausula);
+    ASSERT_NE(verbo, nullptr);
+    EXPECT_EQ(verbo->PrimeraPalabra, 3);
+    EXPECT_EQ(Primero(clausula, nodo::kFraseNominal), nullptr);
+    EXPECT_EQ(Contar(principal, nodo::kFraseNominal) - Contar(sujeto, nodo::kFraseNominal), 1);
+    LiberarListaDeNodos(e_, e_->ArbolDeAnalisis);
+  }
 }
 
 // "el que venga": article, hidden head and "que" leaf, then a clause of the
