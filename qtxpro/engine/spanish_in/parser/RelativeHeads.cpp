@@ -23,19 +23,6 @@ namespace parlino {
 
 namespace {
 
-class TParPropio {
- public:
-  TParPropio(TRegGlobalEsp* e, TParDeContexto* par) : e_(e), par_(par) {}
-  ~TParPropio() { LiberarParDeContexto(e_, par_); }
-  TParPropio(const TParPropio&) = delete;
-  TParPropio& operator=(const TParPropio&) = delete;
-  const TParDeContexto* get() const { return par_; }
-
- private:
-  TRegGlobalEsp* e_;
-  TParDeContexto* par_;
-};
-
 bool Forma(const TRegGlobalEsp* e, int32_t p, std::initializer_list<const char*> formas) {
   for (const char* f : formas) {
     if (LecturaTieneFormaEspanola(e, p, e->LecturaSeleccionada, f)) return true;
@@ -276,7 +263,7 @@ bool ReconocerRelativoSustantivado(TArchivosDiccionario* contexto, TRegGlobalEsp
     TNodoPropio articulo(e, CrearHojaDePalabra(e, nodo::kArticulo, p, la));
     TNodoPropio nucleo(e, NucleoImplicito(e, p, la, persona, genero));
     TNodoPropio que(e, CrearHojaDePalabra(e, nodo::kConjuncion, p + 1, lq));
-    TParPropio par(e, CrearParDeContexto(e, nucleo.get(), nullptr, a.Indicador, a.TipoDeClausula));
+    TParDeContextoPropio par(e, CrearParDeContexto(e, nucleo.get(), nullptr, a.Indicador, a.TipoDeClausula));
     TNodoPropio clausula(e);
     uint8_t tipoSemantico = 5;
     const bool el = LecturaTieneFormaEspanola(e, p, la, "el");

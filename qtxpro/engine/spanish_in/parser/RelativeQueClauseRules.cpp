@@ -132,26 +132,12 @@ class TListasDeCandidatos {
   TRegGlobalEsp* e_;
 };
 
-// Frees a context pair when the call ends, the cycle guard's exception included.
-class TParPropio {
- public:
-  TParPropio(TRegGlobalEsp* e, TParDeContexto* par) : e_(e), par_(par) {}
-  ~TParPropio() { LiberarParDeContexto(e_, par_); }
-  TParPropio(const TParPropio&) = delete;
-  TParPropio& operator=(const TParPropio&) = delete;
-  const TParDeContexto* get() const { return par_; }
-
- private:
-  TRegGlobalEsp* e_;
-  TParDeContexto* par_;
-};
-
 class TRelativaConQue {
  public:
   TRelativaConQue(TArchivosDiccionario* ctx, TRegGlobalEsp* e, const TArgumentosDeRelativaConQue& a)
       : ctx_(ctx), e_(e), a_(a), s_(ServiciosDe(e)), listas_(e) {}
 
-  // Step 7: the clause chosen, or nil for a failure.
+  // The clause chosen among the candidates, or nil for a failure.
   TNodoEsp* Elegir() {
     if (listas_.Uno.empty()) return nullptr;
     if (listas_.Cero.empty()) return MejorDeUno();
@@ -213,7 +199,7 @@ class TRelativaConQue {
 
     TNodoPropio clausula(e_);
     {
-      TParPropio par(e_, CrearParDeContexto(e_, a_.ContextoInicial, a_.FuenteDeConcordancia, 0, 0));
+      TParDeContextoPropio par(e_, CrearParDeContexto(e_, a_.ContextoInicial, a_.FuenteDeConcordancia, 0, 0));
       par_ = par.get();
       if (SigueVerboFinito(p)) {
         Candidatos(p);
@@ -262,7 +248,7 @@ class TRelativaConQue {
     return l;
   }
 
-  // Step 5: a finite verb follows, after an "a" object or right away.
+  // A finite verb follows, after an "a" object or right away.
   bool SigueVerboFinito(int32_t p) {
     int32_t encontrada = -1;
     uint8_t persona = 0;
@@ -310,7 +296,7 @@ class TRelativaConQue {
     return b;
   }
 
-  // Step 6: both passes over the pattern types.
+  // The candidates: the relative word as subject, then as object or complement.
   void Candidatos(int32_t p) {
     const TArgumentosDeClausula primera = Bloque(p, true);
     for (uint8_t tipo = 1; tipo <= kTiposDeClausula; ++tipo) {
