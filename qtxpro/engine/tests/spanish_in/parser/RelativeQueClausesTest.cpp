@@ -252,12 +252,13 @@ TEST_F(RelativasConQue, TheCoordinationDecision) {
     bool ConGrupo;
     int32_t Respuesta;
     int32_t Posicion;
+    bool ConMiembro;
   };
-  for (const Caso& c : {Caso{"Tengo un plato de pan, grande.", ',', false, true, 0, 5},
-                        Caso{"Tengo un plato de pan, carne y queso.", ',', true, true, 0, 5},
-                        Caso{"Tengo un plato de pan y queso.", 'B', false, true, 1, 6},
-                        Caso{"Tengo un plato de pan y de carne.", 'B', false, true, 2, 7},
-                        Caso{"Tengo un plato de pan y queso.", 'B', false, false, 0, 5}}) {
+  for (const Caso& c : {Caso{"Tengo un plato de pan, grande.", ',', false, true, 0, 5, false},
+                        Caso{"Tengo un plato de pan, carne y queso.", ',', true, true, 0, 5, false},
+                        Caso{"Tengo un plato de pan y queso.", 'B', false, true, 1, 6, true},
+                        Caso{"Tengo un plato de pan y de carne.", 'B', false, true, 2, 7, true},
+                        Caso{"Tengo un plato de pan y queso.", 'B', false, false, 0, 5, false}}) {
     SCOPED_TRACE(c.Oracion);
     Oracion(c.Oracion);
     TNodoPropio modificado(e_, FraseNominal(1));
@@ -275,7 +276,7 @@ TEST_F(RelativasConQue, TheCoordinationDecision) {
     EXPECT_EQ(DecidirCoordinacion(dic_->Contexto(), e_, p, d), c.Respuesta);
     EXPECT_EQ(p, c.Posicion);
     TNodoPropio miembro(e_, d.Miembro);
-    EXPECT_EQ(miembro.get() != nullptr, c.Respuesta != 0);
+    EXPECT_EQ(miembro.get() != nullptr, c.ConMiembro);
     if (c.Respuesta == 2) {
       EXPECT_EQ(d.PosicionDePreposicion, 6);
       EXPECT_EQ(d.LetraDePreposicion, 'G');
