@@ -62,4 +62,18 @@ TResumenDeContexto* CrearResumenDeContexto(TRegGlobalEsp* estado, const TNodoEsp
 // Frees the pair with its node copies and sets the reference to nil.
 void LiberarParDeContexto(TRegGlobalEsp* estado, TParDeContexto*& par);
 
+// Owns a pair until the scope ends, on every way out.
+class TParDeContextoPropio {
+ public:
+  TParDeContextoPropio(TRegGlobalEsp* estado, TParDeContexto* par) : e_(estado), par_(par) {}
+  ~TParDeContextoPropio() { LiberarParDeContexto(e_, par_); }
+  TParDeContextoPropio(const TParDeContextoPropio&) = delete;
+  TParDeContextoPropio& operator=(const TParDeContextoPropio&) = delete;
+  const TParDeContexto* get() const { return par_; }
+
+ private:
+  TRegGlobalEsp* e_;
+  TParDeContexto* par_;
+};
+
 }  // namespace parlino

@@ -2,14 +2,17 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/PrepositionalPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ComplementCollector.h"
 #include "qtxpro/engine/spanish_in/parser/MultiWordVerbExpressions.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
@@ -17,12 +20,14 @@
 #include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeClauseWithAntecedent.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeQueClauseRules.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
 #include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
+#include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/WordNodes.h"
 
 namespace parlino {
@@ -133,11 +138,17 @@ class TRelativaTrasFrase {
         Relativa(r5_, false, false, frase_);
       }
     }
-    // The first result that exists, "que" results first; R2 over R1 when its
-    // clause fits better.
+    // With both a relative-word and a "que" result the clauses are weighed;
+    // otherwise the first result that exists, "que" results first, R2 over R1
+    // when its clause fits better.
     TNodoPropio* elegida = nullptr;
     bool enFrasePreposicional = false;
-    if (q1_.get() != nullptr) {
+    TNodoPropio* relativa = Primera({&r2_, &r4_, &r5_, &r3_});
+    TNodoPropio* conQue = Primera({&q1_, &q3_, &q4_, &q2_});
+    if (relativa != nullptr && conQue != nullptr) {
+      elegida = GanaRelativa(*relativa, *conQue) ? relativa : conQue;
+      enFrasePreposicional = elegida == &q1_ || elegida == &q2_ || elegida == &r2_ || elegida == &r3_;
+    } else if (q1_.get() != nullptr) {
       elegida = &q1_;
       enFrasePreposicional = true;
     } else if (q3_.get() != nullptr) {
@@ -216,18 +227,124 @@ class TRelativaTrasFrase {
   }
 
   void Relativa(TNodoPropio& slot, bool conPreposicion, bool sinIndicadorL, TNodoEsp* nucleo) {
+    cabezas_.emplace_back(&slot, nucleo);
     const int32_t indicadores = (a_.IndicadorL && !sinIndicadorL ? 1 : 0) | (a_.IndicadorO ? 2 : 0);
     ReconocerClausulaRelativa(ctx_, e_, pos_, 0, a_.Nivel + 1, indicadores, slot.ref(),
                               conPreposicion ? forma_.c_str() : nullptr, conPreposicion ? lecturaPrep_ : 255,
                               conPreposicion ? posPrep_ : -1, a_.ContextoC, nucleo);
   }
 
+  static TNodoPropio* Primera(std::initializer_list<TNodoPropio*> slots) {
+    for (TNodoPropio* r : slots) {
+      if (r->get() != nullptr) return r;
+    }
+    return nullptr;
+  }
+
+  TNodoEsp* Cabeza(const TNodoPropio& slot) const {
+    for (const auto& [s, cabeza] : cabezas_) {
+      if (s == &slot) return cabeza;
+    }
+    return nullptr;
+  }
+
+  // The verb's reading combines with the head the reference node stands for.
+  bool Combina(TNodoEsp* verbo, TNodoEsp* referencia, uint8_t tipo) {
+    if (verbo == nullptr || referencia == nullptr) return false;
+    int32_t lectura = 255;
+    int32_t palabra = -1;
+    if (!ObtenerNucleoDeReferencia(e_, verbo, referencia, 1, 1, 1, lectura, palabra, tipo, nullptr) || palabra < 0) {
+      return false;
+    }
+    return CombinacionesAdmitenComplemento(e_, verbo->PrimeraPalabra, verbo->LecturaElegida, false, false, 0, lectura,
+                                           palabra);
+  }
+
+  uint8_t Segundo(const TNodoEsp* v) const {
+    return v == nullptr ? 0 : ObtenerSegundoRasgoDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida);
+  }
+  uint8_t Sub(const TNodoEsp* v) const {
+    return v == nullptr ? 0 : ObtenerSubcategoriaDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida);
+  }
+  bool Reflexivo(const TNodoEsp* v) const {
+    return v != nullptr && EsVerboConCliticoReflexivo(e_, v->PrimeraPalabra, v->LecturaElegida);
+  }
+  bool SimpleDeTercera(const TNodoEsp* v) const {
+    return v != nullptr && EsVerboTerceraPersonaConCliticoSimple(e_, v->PrimeraPalabra, v->LecturaElegida);
+  }
+  bool Multipalabra(const TNodoEsp* v) const {
+    return v != nullptr && ObtenerLongitudDeExpresion(e_, v->PrimeraPalabra, v->LecturaElegida) > 0;
+  }
+  TNodoEsp* VerboDeSub(TNodoEsp* clausula) {
+    return BuscarVerboDeClausulaTipo13(e_, BuscarSubclausulaTipo13(e_, clausula));
+  }
+
+  // Whether the relative-word result is taken over the "que" result for the same words.
+  bool GanaRelativa(const TNodoPropio& relativa, const TNodoPropio& conQue) {
+    TNodoEsp* R = ClausulaDe(relativa.get());
+    TNodoEsp* K = ClausulaDe(conQue.get());
+    if (R == nullptr || K == nullptr) return false;
+    TNodoEsp* V = BuscarVerboDeClausula(R);
+    TNodoEsp* verboK = BuscarVerboDeClausula(K);
+    const uint8_t tR = R->TipoDePatron;
+    const uint8_t tK = K->TipoDePatron;
+    const bool r25 = EsTipoDeClausula25a37(tR);
+    if (r25 && EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(tR) && !EsTipoDeClausula1a4o6o7o33(tK) &&
+        !EsTipoDeClausula27o28o35o37(tK)) {
+      if (!EsTipoDeClausula25a37(tK)) return Reflexivo(V);
+      TNodoEsp* subR = VerboDeSub(R);
+      TNodoEsp* subK = VerboDeSub(K);
+      const bool pronominalAlto = subK != nullptr && EsPronominalLectura(e_, subK->PrimeraPalabra, subK->LecturaElegida) &&
+                                  (Sub(subK) > 7 || Sub(subK) == 5);
+      return (Reflexivo(V) || Reflexivo(subR)) && !pronominalAlto && subR != nullptr && Sub(subR) < 8;
+    }
+    TNodoEsp* objetivoQ = Cabeza(conQue);
+    const bool objetivoPersona = ObtenerTipoSemanticoDeNodo(objetivoQ) == 3;
+    const bool simple = SimpleDeTercera(V);
+    if (simple && !objetivoPersona) {
+      TNodoEsp* X = r25 ? VerboDeSub(K) : verboK;
+      TNodoEsp* Y = r25 ? VerboDeSub(R) : V;
+      const bool refX = X != nullptr && X->PalabraReferencia >= 0;
+      const bool refY = Y != nullptr && Y->PalabraReferencia >= 0;
+      if (refY && !refX) return true;
+      if (refX && !refY) return false;
+      const bool yCombina = Combina(Y, Cabeza(relativa), tR);
+      if (!Combina(X, objetivoQ, tK)) return yCombina;
+      if (r25) return false;
+      const uint8_t sx = Segundo(X);
+      const uint8_t sy = Segundo(Y);
+      return (sx == 7 && sy == 7) ||
+             (yCombina && ((sx == 0 && (sy == 2 || sy == 7 || sy == 12)) || (Sub(X) == 1 && Sub(Y) == 1)));
+    }
+    TNodoEsp* nR = BuscarFraseNominalDeClausula(R);
+    if (simple) {
+      if (objetivoPersona && EsTipoDeClausulaConSujetoUObjeto(tR) && nR != nullptr) return Combina(V, nR, tR);
+      return false;
+    }
+    if (K->UltimaPalabra < R->UltimaPalabra) {
+      if (nR == nullptr || verboK == nullptr || nR->PrimeraPalabra != verboK->PrimeraPalabra) return false;
+      const int32_t ultima = verboK->PrimeraPalabra;
+      const bool final = !PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx_, e_, ultima, 'J', 8, 11) &&
+                         PalabraPuedeSerCategoria(ctx_, e_, ultima + 1, 'N', 0);
+      return final || (V != nullptr &&
+                       PosicionTieneVerboConcordante(ctx_, e_, V->PrimeraPalabra + 1, nullptr, nullptr, 0) &&
+                       PosicionTieneVerboConcordante(ctx_, e_, K->UltimaPalabra, nullptr, nullptr, 0));
+    }
+    return K->UltimaPalabra == R->UltimaPalabra && Multipalabra(V) && !Multipalabra(verboK);
+  }
+
   void QueRelativa(TNodoPropio& slot, bool m, TNodoEsp* antecedente) {
+    cabezas_.emplace_back(&slot, antecedente);
     TArgumentosDeRelativaConQue q;
     q.Antecedente = antecedente;
     q.NodoDeContexto = a_.ContextoC;
     q.IndicadorM = m;
     q.IndicadorL = a_.IndicadorL;
+    q.IndicadorO = a_.IndicadorO ? 1 : 0;
+    q.IndicadorH = a_.IndicadorH ? 1 : 0;
+    q.IndicadorG = a_.IndicadorG;
+    q.IndicadorE = a_.IndicadorE;
+    q.IndicadorD = a_.IndicadorD;
     q.Nivel = a_.Nivel + 1;
     TNodoEsp* n = nullptr;
     if (!ReconocerClausulaRelativaConQue(ctx_, e_, pos_, q, n)) {
@@ -298,6 +415,8 @@ class TRelativaTrasFrase {
   TNodoPropio r3_{e_};
   TNodoPropio r4_{e_};
   TNodoPropio r5_{e_};
+  // The head each trial was offered, for weighing the results.
+  std::vector<std::pair<const TNodoPropio*, TNodoEsp*>> cabezas_;
 };
 
 }  // namespace
@@ -347,7 +466,11 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
   std::vector<TNodoEsp*> adjuntas;
   while (!PalabraPuedeSerCategoria(ctx, e, pos, 'N', 0)) {
     TNodoEsp* fp = nullptr;
-    if (s.ReconocerFrasePreposicional(ctx, e, pos, a.ContextoC, false, a.Nivel, fp) && fp != nullptr) {
+    TArgumentosDeFrasePreposicional argumentos;
+    argumentos.Contexto = a.ContextoC;
+    argumentos.Nivel = a.Nivel;
+    argumentos.Modificado = frase;
+    if (ReconocerFrasePreposicional(ctx, e, pos, argumentos, fp) && fp != nullptr) {
       TNodoEsp* verbo = a.ContextoC;
       if (verbo != nullptr && verbo->PalabraReferencia == -1 &&
           ContinuaExpresionDeVerbo(ctx, e, pos, ContinuacionDeVerbo(e, a, verbo, fp))) {

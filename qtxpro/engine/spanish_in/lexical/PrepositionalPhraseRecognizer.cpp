@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_in/lexical/PrepositionalPhraseRecognizer.h"
 
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -42,6 +43,7 @@ class TFrasePreposicional {
                       const TArgumentosDeFrasePreposicional& a)
       : ctx_(ctx), e_(e), a_(a), inicio_(p), pos_(p) {}
   ~TFrasePreposicional() {
+    LiberarListaDeNodos(e_, siguienteGrupo_);
     LiberarListaDeNodos(e_, frase_);
     LiberarListaDeNodos(e_, preposicion_);
   }
@@ -100,8 +102,10 @@ class TFrasePreposicional {
               a_.Relativo,
               a_.SinFraseNominal,
               static_cast<uint8_t>(a_.Nivel)};
+    modificado_[0] = a_.Modificado;
     TLlamadaMemo l;
     l.Bytes = bytes_;
+    l.Personales = modificado_;
     l.Resumido = a_.Contexto;
     return l;
   }
@@ -224,7 +228,8 @@ class TFrasePreposicional {
     }
     for (;;) {
       if (ultimo_ == nullptr && AntesDePronombrePersonal()) return AElYClausula();
-      TNodoEsp* grupo = Grupo();
+      TNodoEsp* grupo = siguienteGrupo_ != nullptr ? siguienteGrupo_ : Grupo();
+      siguienteGrupo_ = nullptr;
       TNodoEsp* pronombre = grupo == nullptr ? Pronombre() : nullptr;
       if (grupo == nullptr && pronombre == nullptr) grupo = GrupoTrasAdverbioDeExpresion();
       if (grupo != nullptr) {
@@ -244,6 +249,7 @@ class TFrasePreposicional {
         AgregarPreposicion();
         pos_ += ContarPalabrasDeNodo(grupo);
         AgregarHijo(frase_, grupo);
+        if (ultimo_ == nullptr) tipoDelPrimero_ = grupo->TipoSemantico;
         ultimo_ = grupo;
         if (!a_.Relativo && !PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0) &&
             FrasePreposicionalDeterminada(ctx_, e_, frase_)) {
@@ -275,6 +281,7 @@ class TFrasePreposicional {
         AgregarPreposicion();
         AgregarHijo(frase_, pronombre);
         ++pos_;
+        if (ultimo_ == nullptr) tipoDelPrimero_ = pronombre->TipoSemantico;
         ultimo_ = pronombre;
         if (Continuacion(false)) continue;
         return true;
@@ -469,10 +476,28 @@ class TFrasePreposicional {
       coordinador_ = {};
       return false;
     }
+    TDecisionDeCoordinacion d;
+    d.ModoClausula = a_.ModoClausula;
+    d.Nivel = a_.Nivel + 1;
+    d.Contexto = a_.Contexto;
+    d.TipoDeClausula = a_.TipoDeClausula;
+    d.Modificado = a_.Modificado;
+    d.Relativo = a_.Relativo;
+    d.TipoSemanticoDelPrimero = tipoDelPrimero_;
+    d.Ultimo = ultimo_;
+    d.Coordinador = coordinador_.Letra;
     int32_t p = pos_;
-    TNodoEsp* miembro = nullptr;
-    const int32_t decision = DecidirCoordinacion(ctx_, e_, p, coordinador_.Letra, nullptr, ultimo_, miembro);
-    LiberarListaDeNodos(e_, miembro);
+    const int32_t decision = DecidirCoordinacion(ctx_, e_, p, d);
+    // The member an answer 1 recognized is looked for again after the
+    // coordinator, where a pronoun or clause may stand as well.
+    if (decision == 2) {
+      siguienteGrupo_ = d.Miembro;
+      posPrep_ = d.PosicionDePreposicion;
+      lecturaPrep_ = d.LecturaDePreposicion;
+      preposicion_ = CrearHojaDePalabra(e_, nodo::kPreposicion, posPrep_, lecturaPrep_);
+    } else {
+      LiberarListaDeNodos(e_, d.Miembro);
+    }
     if (decision == 0) {
       coordinador_ = {};
       return false;
@@ -496,6 +521,10 @@ class TFrasePreposicional {
   bool empiezaConComa_ = false;
   TCoordinadorPendiente coordinador_;
   std::vector<uint8_t> bytes_;
+  std::array<const TNodoEsp*, 1> modificado_{};
+  // Answer 2 of the coordination decision: the next member's noun group.
+  TNodoEsp* siguienteGrupo_ = nullptr;
+  uint8_t tipoDelPrimero_ = 0;
 };
 
 }  // namespace

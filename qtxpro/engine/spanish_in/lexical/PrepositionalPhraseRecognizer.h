@@ -23,6 +23,9 @@ struct TArgumentosDeFrasePreposicional {
   bool SinFraseNominal = false;
   // The verb of the calling clause.
   TNodoEsp* Contexto = nullptr;
+  // What the phrase modifies (a noun, pronoun or prepositional phrase; nil
+  // in a clause): weighed when a coordinator follows the object.
+  TNodoEsp* Modificado = nullptr;
   uint8_t TipoDeClausula = 0;
   int32_t Nivel = 0;
 };

@@ -12,7 +12,9 @@
 #include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
+#include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeQueClauseRules.h"
 #include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
@@ -352,6 +354,56 @@ bool CompletarClausulaTipo3(const TContextoDeClausula& c, int32_t posicion, TNod
   return r.Fallo(salida);
 }
 
+namespace {
+
+// The first subordinate clause (kind 13) below the node, in preorder.
+TNodoEsp* PrimeraSubordinada(TNodoEsp* nodo) {
+  for (TNodoEsp* h = nodo == nullptr ? nullptr : nodo->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kClausulaInfinitiva) return h;
+    if (TNodoEsp* s = PrimeraSubordinada(h)) return s;
+  }
+  return nullptr;
+}
+
+// When the remembered pronoun phrase
+// holds a type-2 subordinate clause whose own pronoun phrase names a head
+// less person-like than the noun phrase found after the verb, that noun
+// phrase becomes the subordinate clause's pronoun phrase, and a noun
+// phrase read at the old one's first word is appended in its place. The
+// answer is that new phrase, or nil when nothing changed (the found phrase
+// stays the one to append).
+TNodoEsp* FraseMasPersonalDeSubordinada(TReglaDeClausula& r, TNodoEsp* recordada, TNodoEsp* frase) {
+  TNodoEsp* sub = PrimeraSubordinada(recordada);
+  if (sub == nullptr || sub->TipoDePatron != 2) return nullptr;
+  TNodoEsp* propia = BuscarFrasePronominalDeClausula(r.e, sub);
+  if (propia == nullptr || propia->Padre == nullptr) return nullptr;
+  const TNodoEsp* nucleo = PrimeroDeTipo(propia->PrimerHijo, nodo::kSustantivo);
+  if (nucleo != nullptr && nucleo->Insertado != 0) return nullptr;
+  const TNodoEsp* verbo = BuscarVerboDeClausulaTipo13(r.e, sub);
+  if (verbo == nullptr ||
+      !TipoSemanticoCumpleRestriccion(frase->TipoSemantico,
+                                      ObtenerGeneroDeLectura(r.e, verbo->PrimeraPalabra, verbo->LecturaElegida))) {
+    return nullptr;
+  }
+  TArgumentosDeFraseNominal a;
+  a.Nivel = r.c.Nivel;
+  a.TipoDeClausula = r.c.TipoDeClausula;
+  a.ContextoC = r.c.Verbo;
+  TNodoPropio nueva(r.e);
+  if (!ReconocerFraseNominalEspanola(r.ctx, r.e, propia->PrimeraPalabra, nueva.ref(), a) || nueva.get() == nullptr) {
+    return nullptr;
+  }
+  int32_t iguales = 0;
+  if (!CompararPersonalidadDeNucleos(r.e, nueva.get(), frase, iguales)) return nullptr;
+  frase->Tipo = nodo::kFrasePronominal;
+  TNodoEsp* padre = propia->Padre;
+  ReemplazarNodo(r.e, padre, propia, frase);
+  frase->Padre = padre;
+  return nueva.Soltar();
+}
+
+}  // namespace
+
 bool CompletarClausulaTipo4(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& salida) {
   TReglaDeClausula r(c, posicion);
   r.Reexaminar();
@@ -388,19 +440,35 @@ bool CompletarClausulaTipo4(const TContextoDeClausula& c, int32_t posicion, TNod
     }
   }
   r.Reexaminar();
+  bool segunda = false;
+  if (c.Verbo != nullptr && ObtenerSubcategoriaDeLectura(r.e, c.Verbo->PrimeraPalabra, c.Verbo->LecturaElegida) == 1) {
+    uint8_t d = 0;
+    if (TNodoEsp* otraPronominal = r.FrasePronominal(&d)) {
+      r.Agregar(otraPronominal);
+      recordada = otraPronominal;
+      directo = d != 0;
+      segunda = true;
+    }
+  }
   TNodoEsp* otra = nullptr;
-  r.Recoger(1, 1, 0, otra);
+  r.Recoger(1, 1, 1, otra);
   if (r.Parada()) return r.Fallo(salida);
   TNodoEsp* frase = r.FraseNominal();
   if (frase == nullptr) {
-    if (recordada != nullptr && directo && (hayA || otra != nullptr)) {
+    if (recordada != nullptr && directo && (hayA || otra != nullptr || segunda)) {
       recordada->Tipo = nodo::kFraseNominal;
       return r.Exito(salida);
     }
     return r.Fallo(salida);
   }
-  if (recordada != nullptr && hayA && conA != nullptr) conA->Tipo = nodo::kAConFraseNominal;
+  const int32_t fin = r.pos + ContarPalabrasDeNodo(frase);
+  if (recordada != nullptr && hayA && conA != nullptr) {
+    conA->Tipo = nodo::kAConFraseNominal;
+  } else if (TNodoEsp* nueva = FraseMasPersonalDeSubordinada(r, recordada, frase)) {
+    frase = nueva;
+  }
   r.Agregar(frase);
+  r.pos = fin;
   r.Reexaminar();
   TNodoEsp* ultima = nullptr;
   r.Recoger(1, 1, 0, ultima);

@@ -13,6 +13,7 @@
 #include "qtxpro/engine/spanish_in/parser/AdjectivePhrases.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseBuildingChecks.h"
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseVerbChecks.h"
 #include "qtxpro/engine/spanish_in/parser/ComplementCollector.h"
@@ -279,6 +280,14 @@ class Constructor {
            PalabraPuedeSerCategoriaConSegundoRasgo(ctx_, e_, pos_, 'J', 7);
   }
 
+  bool AntecedenteEsObjeto(const TNodoEsp* verbo) {
+    if (a_.ModoRelativo == 0 || a_.IndicadorRelativo != 0 || !EsTipoDeClausula5o8o9(tipo_)) return false;
+    const int32_t r = a_.PalabraRelativa;
+    if (r == -1 || r == verbo->PalabraReferencia) return true;
+    return r >= 0 && a_.Antecedente != nullptr && TipoSemanticoAdmitePersona(a_.Antecedente->TipoSemantico) &&
+           PalabraPuedeSerCategoriaConForma(ctx_, e_, r, 'G', 0, {"a"});
+  }
+
   bool PruebaDeVerbo(uint8_t grupo, uint8_t& persona, uint8_t& marca) {
     const bool relativaSinPalabra =
         a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0;
@@ -295,6 +304,20 @@ class Constructor {
       p.TipoDeClausula = tipo_;
       p.Tiempo = tiempo_ == 255 ? -1 : tiempo_;
       return ElegirVerboConcordante(ctx_, e_, pos_, p, persona, marca);
+    }
+    if (a_.ModoRelativo != 0 && EsTipoDeClausula25a37(tipo_)) {
+      // The verb governs the infinitive clause that follows it.
+      TPeticionDeVerbo p;
+      p.Sujeto = sujetoEnCurso_.get();
+      p.ClaseDeSubcategoria = grupo;
+      p.TipoDeClausula = tipo_;
+      p.Tiempo = tiempo_ == 255 ? -1 : tiempo_;
+      if (!ElegirVerboConcordante(ctx_, e_, pos_, p, persona, marca)) return false;
+      const uint8_t lectura = e_->LecturaSeleccionada;
+      const bool rige = PuedeSeguirInfinitivoDePatron8(ctx_, e_, pos_ + 1, 1, pos_, lectura) ||
+                        PuedeSeguirInfinitivoDePatron8(ctx_, e_, pos_ + 1, 0, pos_, lectura);
+      e_->LecturaSeleccionada = lectura;
+      return rige;
     }
     return false;
   }
@@ -531,7 +554,10 @@ class Constructor {
     TNodoEsp* objeto = nullptr;
     TNodoEsp* subordinada = nullptr;
     TNodoEsp* conA = BuscarComplementoConA(c);
-    if (EsTipoDeClausula25a37(tipo_)) {
+    if (AntecedenteEsObjeto(verbo)) {
+      // "el libro que leí": the relative word, and so its antecedent, is the object.
+      objeto = a_.Antecedente;
+    } else if (EsTipoDeClausula25a37(tipo_)) {
       subordinada = BuscarSubclausulaTipo13(e_, c);
     } else {
       objeto = BuscarFrasePronominalDeClausula(e_, c);

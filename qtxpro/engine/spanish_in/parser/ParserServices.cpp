@@ -18,6 +18,7 @@
 #include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/PersonalPronouns.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeHeads.h"
 #include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeQueClauseRules.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
@@ -66,16 +67,6 @@ bool GrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t
   TConcordanciaDeGrupo concordancia;
   return ReconocerGrupoNominal(contexto, estado, posicion, a, resultado, concordancia) &&
          resultado != nullptr;
-}
-
-bool NingunRelativoConPreposicion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t&,
-                                  TEstadoDeGrupoNominal&) {
-  return false;
-}
-
-bool NingunRelativoSustantivado(TArchivosDiccionario*, TRegGlobalEsp*, int32_t&, uint8_t&,
-                                TEstadoDeGrupoNominal&) {
-  return false;
 }
 
 bool ClausulaDeVerboSoloNominal(TArchivosDiccionario*, TRegGlobalEsp* estado, TNodoEsp* clausula) {
@@ -183,8 +174,8 @@ const TServiciosDelAnalizador kPorDefecto = {
     ClausulaDeVerboSoloNominal,
     GrupoNominal,
     ReconocerNucleoYModificadores,
-    NingunRelativoConPreposicion,
-    NingunRelativoSustantivado,
+    ReconocerRelativoConPreposicion,
+    ReconocerRelativoSustantivado,
     FrasePreposicional,
     ConstruccionConNexo,
     Inciso,

@@ -90,10 +90,11 @@ TEST_F(Relativas, TheOpeningLeavesComeBeforeTheClause) {
 TEST_F(Relativas, TheRelativeClauseIsRememberedFailureIncluded) {
   Oracion("La casa en la que vivo es grande.");
   TNodoEsp* n = nullptr;
-  EXPECT_FALSE(Relativa(5, 1, 0, n));
-  EXPECT_EQ(BuscarEntradaDeMemoPorPosicion(e_->Memos[8], 5), nullptr);
-  EXPECT_FALSE(Relativa(5, 0, 0, n));
-  EXPECT_NE(BuscarEntradaDeMemoPorPosicion(e_->Memos[8], 5), nullptr);
+  // "grande": no relative word, and no clause opens there.
+  EXPECT_FALSE(Relativa(6, 1, 0, n));
+  EXPECT_EQ(BuscarEntradaDeMemoPorPosicion(e_->Memos[8], 6), nullptr);
+  EXPECT_FALSE(Relativa(6, 0, 0, n));
+  EXPECT_NE(BuscarEntradaDeMemoPorPosicion(e_->Memos[8], 6), nullptr);
   ASSERT_TRUE(Relativa(1, 1, 0, n));
   const Hijos primera = HijosDe(n);
   LiberarListaDeNodos(e_, n);

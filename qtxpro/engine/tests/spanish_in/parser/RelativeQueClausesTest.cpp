@@ -1,0 +1,328 @@
+// Relative "que" clauses, relative heads and coordination inside a
+// prepositional phrase over the bundled dictionary, and the head
+// personality scores on hand-built readings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/PipelineSteps.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/CoordinationDecision.h"
+#include "qtxpro/engine/spanish_in/lexical/PrepositionalPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeQueClauseRules.h"
+#include "qtxpro/engine/spanish_in/parser/WordNodes.h"
+#include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using Hijos = std::vector<std::pair<uint8_t, int32_t>>;  // kind, first word
+
+Hijos HijosDe(const TNodoEsp* n) {
+  Hijos v;
+  for (const TNodoEsp* h = n == nullptr ? nullptr : n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    v.emplace_back(h->Tipo, h->PrimeraPalabra);
+  }
+  return v;
+}
+
+// The first node of the kind in preorder below the node.
+TNodoEsp* Primero(TNodoEsp* n, uint8_t tipo) {
+  for (TNodoEsp* h = n == nullptr ? nullptr : n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == tipo) return h;
+    if (TNodoEsp* x = Primero(h, tipo)) return x;
+  }
+  return nullptr;
+}
+
+// "3[0-6](1[0-2] 25[2])": kind, first and last word, children; for failure messages.
+std::string Volcado(const TNodoEsp* n) {
+  std::string t;
+  for (; n != nullptr; n = n->Siguiente) {
+    t += std::to_string(n->Tipo) + "[" + std::to_string(n->PrimeraPalabra) + "-" + std::to_string(n->UltimaPalabra) +
+         (n->TipoDePatron != 0 ? " t" + std::to_string(n->TipoDePatron) : "") + "]";
+    if (n->PrimerHijo != nullptr) t += "(" + Volcado(n->PrimerHijo) + ")";
+    if (n->Siguiente != nullptr) t += " ";
+  }
+  return t;
+}
+
+int Contar(const TNodoEsp* n, uint8_t tipo) {
+  int k = 0;
+  for (const TNodoEsp* h = n == nullptr ? nullptr : n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    k += (h->Tipo == tipo ? 1 : 0) + Contar(h, tipo);
+  }
+  return k;
+}
+
+class RelativasConQue : public prueba::PasadaLexicaEspanola {
+ protected:
+  void Oracion(const char* texto) {
+    if (e_ != nullptr) LiberarTablasDeMemo(e_);
+    Analizar(texto);
+    CrearTablasDeMemo(e_);
+  }
+  // The sentence parsed as the engine entry parses it; the tree stays in the state.
+  TNodoEsp* Arbol(const char* texto) {
+    Analizar(texto);
+    AnalizarOracionEspanola(dic_->Contexto(), e_, true);
+    return e_->ArbolDeAnalisis;
+  }
+  // The noun phrase over the noun group at the position.
+  TNodoEsp* FraseNominal(int32_t p) {
+    TArgumentosDeFraseNominal a;
+    TNodoEsp* n = nullptr;
+    if (!ReconocerFraseNominalEspanola(dic_->Contexto(), e_, p, n, a)) n = nullptr;
+    return n;
+  }
+  void TearDown() override {
+    if (e_ != nullptr) {
+      LiberarListaDeNodos(e_, e_->ArbolDeAnalisis);
+      LiberarTablasDeMemo(e_);
+    }
+    prueba::PasadaLexicaEspanola::TearDown();
+  }
+};
+
+// The relative word stands for the subject of "vino" and for the object
+// of "leí": the subject noun phrase holds the relative clause (kind 4:
+// "que" and a clause whose verb is word 3 and that has no subject phrase of
+// its own), and the main clause takes no second subject.
+TEST_F(RelativasConQue, TheRelativeClauseHangsInTheSubjectPhrase) {
+  for (const char* oracion : {"El hombre que vino ayer es mi padre.", "El libro que le\xed es bueno."}) {
+    TNodoEsp* arbol = Arbol(oracion);
+    SCOPED_TRACE(Volcado(arbol));
+    TNodoEsp* principal = Primero(arbol, nodo::kClausula);
+    ASSERT_NE(principal, nullptr);
+    TNodoEsp* sujeto = Primero(principal, nodo::kFraseNominal);
+    ASSERT_NE(sujeto, nullptr);
+    EXPECT_EQ(sujeto->PrimeraPalabra, 0);
+    TNodoEsp* relativa = Primero(sujeto, nodo::kClausulaRelativa);
+    ASSERT_NE(relativa, nullptr);
+    ASSERT_EQ(HijosDe(relativa), (Hijos{{nodo::kConjuncion, 2}, {nodo::kClausula, 3}}));
+    TNodoEsp* clausula = relativa->PrimerHijo->Siguiente;
+    const TNodoEsp* verbo = BuscarVerboDeClausula(clausula);
+    ASSERT_NE(verbo, nullptr);
+    EXPECT_EQ(verbo->PrimeraPalabra, 3);
+    EXPECT_EQ(Primero(clausula, nodo::kFraseNominal), nullptr);
+    EXPECT_EQ(Contar(principal, nodo::kFraseNominal) - Contar(sujeto, nodo::kFraseNominal), 1);
+    LiberarListaDeNodos(e_, e_->ArbolDeAnalisis);
+  }
+}
+
+// "el que venga": article, hidden head and "que" leaf, then a clause of the
+// clause recognizer: relative kind 1, the head a concept (2).
+TEST_F(RelativasConQue, ElQueHeadsANounGroupOfKindOne) {
+  Oracion("El que venga es bienvenido.");
+  TArgumentosDeGrupoNominal a;
+  a.ModoRelativo = 1;
+  TNodoPropio grupo(e_, ReconocerGrupoConConcordancia(dic_->Contexto(), e_, 0, a));
+  ASSERT_NE(grupo.get(), nullptr);
+  SCOPED_TRACE(Volcado(grupo.get()));
+  EXPECT_EQ(grupo.get()->MarcaRelativa, 1);
+  ASSERT_EQ(HijosDe(grupo.get()),
+            (Hijos{{nodo::kArticulo, 0}, {nodo::kSustantivo, 0}, {nodo::kConjuncion, 1}, {nodo::kClausula, 2}}));
+  const TNodoEsp* nucleo = grupo.get()->PrimerHijo->Siguiente;
+  EXPECT_EQ(nucleo->Insertado, 1);
+  EXPECT_EQ(nucleo->Oculto, 1);
+  EXPECT_EQ(nucleo->Persona, 3);
+  EXPECT_EQ(nucleo->Genero, 1);
+  EXPECT_EQ(nucleo->TipoSemantico, 2);
+  EXPECT_EQ(grupo.get()->UltimaPalabra, 3);
+}
+
+// "en la cual vivo": preposition, relative pronoun and hidden feminine
+// head, then the clause; the head is "a place" (4) after "en".
+TEST_F(RelativasConQue, APrepositionWithLaCualHeadsTheClause) {
+  Oracion("La casa en la cual vivo es grande.");
+  TArgumentosDeGrupoNominal a;
+  a.ModoRelativo = 2;
+  // "La casa" is one word of the table: "en" is word 1.
+  TNodoPropio grupo(e_, ReconocerGrupoConConcordancia(dic_->Contexto(), e_, 1, a));
+  ASSERT_NE(grupo.get(), nullptr);
+  SCOPED_TRACE(Volcado(grupo.get()));
+  ASSERT_EQ(HijosDe(grupo.get()), (Hijos{{nodo::kPreposicion, 1},
+                                         {nodo::kPronombre, 2},
+                                         {nodo::kSustantivo, 2},
+                                         {nodo::kClausulaRelativa, 3}}));
+  const TNodoEsp* nucleo = grupo.get()->PrimerHijo->Siguiente->Siguiente;
+  EXPECT_EQ(nucleo->Insertado, 1);
+  EXPECT_EQ(nucleo->Persona, 3);
+  EXPECT_EQ(nucleo->Genero, 2);
+  EXPECT_EQ(nucleo->TipoSemantico, 4);
+  EXPECT_EQ(grupo.get()->UltimaPalabra, 4);
+}
+
+// The rule's refusals before its memo: "donde" as the introducing word, an
+// infinitive or a personal pronoun after "que". Any later outcome is
+// remembered and answered from the memo.
+TEST_F(RelativasConQue, EarlyRefusalsLeaveNoMemoEntry) {
+  struct Caso {
+    const char* Oracion;
+    int32_t Posicion;
+  };
+  for (const Caso& c : {Caso{"La casa donde vivo es grande.", 1}, Caso{"Tengo algo que comer.", 2},
+                        Caso{"El libro que yo le\xed es bueno.", 2}}) {
+    SCOPED_TRACE(c.Oracion);
+    Oracion(c.Oracion);
+    TNodoEsp* n = nullptr;
+    TArgumentosDeRelativaConQue q;
+    EXPECT_FALSE(ReconocerClausulaRelativaConQue(dic_->Contexto(), e_, c.Posicion, q, n));
+    EXPECT_EQ(n, nullptr);
+    EXPECT_EQ(BuscarEntradaDeMemoPorPosicion(e_->Memos[6], c.Posicion), nullptr);
+  }
+  Oracion("El hombre que vino ayer es mi padre.");
+  TNodoPropio antecedente(e_, FraseNominal(0));
+  TArgumentosDeRelativaConQue q;
+  q.Antecedente = antecedente.get();
+  TNodoEsp* n = nullptr;
+  ASSERT_TRUE(ReconocerClausulaRelativaConQue(dic_->Contexto(), e_, 2, q, n));
+  EXPECT_EQ(HijosDe(n), (Hijos{{nodo::kConjuncion, 2}, {nodo::kClausula, 3}})) << Volcado(n);
+  LiberarListaDeNodos(e_, n);
+  const TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(e_->Memos[6], 2);
+  ASSERT_NE(item, nullptr);
+  const TEntradaMemo* entrada = item->Entradas;
+  ASSERT_TRUE(ReconocerClausulaRelativaConQue(dic_->Contexto(), e_, 2, q, n));
+  EXPECT_EQ(item->Entradas, entrada);
+  LiberarListaDeNodos(e_, n);
+}
+
+// Types 21 and 23 only: without its base candidate the type is dealt with
+// and nothing is built; any other type is left to the builder.
+TEST_F(RelativasConQue, TheQueExtensionDealsOnlyWithTypes21And23) {
+  Oracion("Creo que llueve.");
+  TNodoEsp* n = nullptr;
+  EXPECT_TRUE(ConstruirClausulaConQue(dic_->Contexto(), e_, 21, nullptr, nullptr, 0, 0, n));
+  EXPECT_EQ(n, nullptr);
+  EXPECT_TRUE(ConstruirClausulaConQue(dic_->Contexto(), e_, 23, nullptr, nullptr, 0, 0, n));
+  EXPECT_FALSE(ConstruirClausulaConQue(dic_->Contexto(), e_, 24, nullptr, nullptr, 0, 0, n));
+  EXPECT_EQ(n, nullptr);
+}
+
+// The prepositional phrase after "un plato": "de pan y queso" is one
+// object of two members behind one preposition, "de pan y de carne" two
+// members each with its own.
+TEST_F(RelativasConQue, CoordinatedMembersOfAPrepositionalObject) {
+  struct Caso {
+    const char* Oracion;
+    Hijos Esperados;
+  };
+  const Caso casos[] = {
+      {"Tengo un plato de pan y queso.",
+       {{nodo::kPreposicion, 3}, {nodo::kGrupoNominal, 4}, {nodo::kConjuncion, 5}, {nodo::kGrupoNominal, 6}}},
+      {"Tengo un plato de pan y de carne.",
+       {{nodo::kPreposicion, 3},
+        {nodo::kGrupoNominal, 4},
+        {nodo::kConjuncion, 5},
+        {nodo::kPreposicion, 6},
+        {nodo::kGrupoNominal, 7}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Oracion);
+    Oracion(c.Oracion);
+    TNodoPropio modificado(e_, FraseNominal(1));
+    TArgumentosDeFrasePreposicional a;
+    a.Modificado = modificado.get();
+    TNodoEsp* n = nullptr;
+    ASSERT_TRUE(ReconocerFrasePreposicional(dic_->Contexto(), e_, 3, a, n));
+    EXPECT_EQ(HijosDe(n), c.Esperados) << Volcado(n);
+    LiberarListaDeNodos(e_, n);
+  }
+}
+
+// The decision on its own: a comma with no "y" or "o" later ends the
+// phrase, and so does any comma with the decision flag; "de pan y queso"
+// gives 1 with the member after "y"; "de pan y de carne" 2 with the new
+// preposition; a last member that is no noun group never continues.
+TEST_F(RelativasConQue, TheCoordinationDecision) {
+  struct Caso {
+    const char* Oracion;
+    char Letra;
+    bool Indicador;
+    bool ConGrupo;
+    int32_t Respuesta;
+    int32_t Posicion;
+    bool ConMiembro;
+  };
+  for (const Caso& c : {Caso{"Tengo un plato de pan, grande.", ',', false, true, 0, 5, false},
+                        Caso{"Tengo un plato de pan, carne y queso.", ',', true, true, 0, 5, false},
+                        Caso{"Tengo un plato de pan y queso.", 'B', false, true, 1, 6, true},
+                        Caso{"Tengo un plato de pan y de carne.", 'B', false, true, 2, 7, true},
+                        Caso{"Tengo un plato de pan y queso.", 'B', false, false, 0, 5, false}}) {
+    SCOPED_TRACE(c.Oracion);
+    Oracion(c.Oracion);
+    TNodoPropio modificado(e_, FraseNominal(1));
+    TArgumentosDeGrupoNominal g;
+    TNodoPropio ultimo(e_, c.ConGrupo ? ReconocerGrupoConConcordancia(dic_->Contexto(), e_, 4, g)
+                                      : CrearNodo(e_, nodo::kFrasePronominal, 0));
+    TDecisionDeCoordinacion d;
+    d.IndicadorDeDecision = c.Indicador;
+    d.Modificado = modificado.get();
+    d.Ultimo = ultimo.get();
+    d.TipoSemanticoDelPrimero = ultimo.get() != nullptr ? ultimo.get()->TipoSemantico : 0;
+    d.Coordinador = c.Letra;
+    d.Nivel = 1;
+    int32_t p = 5;
+    EXPECT_EQ(DecidirCoordinacion(dic_->Contexto(), e_, p, d), c.Respuesta);
+    EXPECT_EQ(p, c.Posicion);
+    TNodoPropio miembro(e_, d.Miembro);
+    EXPECT_EQ(miembro.get() != nullptr, c.ConMiembro);
+    if (c.Respuesta == 2) {
+      EXPECT_EQ(d.PosicionDePreposicion, 6);
+      EXPECT_EQ(d.LetraDePreposicion, 'G');
+    }
+  }
+}
+
+// The personality scores: a person-admitting pronoun 100, a thing 45;
+// "grupo" 100 whatever its subcategory; nouns by subcategory; an article
+// reading 60 for "lo"; a phrase without a head 255, which never compares
+// as more person-like.
+TEST(PersonalidadDeNucleos, ScoresAndComparison) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("grupo", {{.Letra = 'H', .Subcategoria = 2, .Espanol = "grupo"}});
+  o.Palabra("hombre", {{.Letra = 'H', .Subcategoria = 8, .Espanol = "hombre"}});
+  o.Palabra("mesa", {{.Letra = 'H', .Subcategoria = 1, .Espanol = "mesa"}});
+  o.Palabra("idea", {{.Letra = 'H', .Subcategoria = 2, .Espanol = "idea"}});
+  o.Palabra("perro", {{.Letra = 'H', .Subcategoria = 6, .Espanol = "perro"}});
+  o.Palabra("lo", {{.Letra = 'I', .Subcategoria = 1, .Espanol = "lo"}});
+  TRegGlobalEsp* e = o.Estado();
+  EXPECT_EQ(PersonalidadDeSustantivo(e, 0, 0), 100);
+  EXPECT_EQ(PersonalidadDeSustantivo(e, 1, 0), 100);
+  EXPECT_EQ(PersonalidadDeSustantivo(e, 2, 0), 50);
+  EXPECT_EQ(PersonalidadDeSustantivo(e, 3, 0), 10);
+  EXPECT_EQ(PersonalidadDeSustantivo(e, 4, 0), 90);
+  EXPECT_EQ(PersonalidadDeSustantivo(e, 5, 0), 60);
+  EXPECT_EQ(PersonalidadDeSustantivo(e, 9, 0), 255);
+
+  auto frase = [&](int32_t w) {
+    TNodoEsp* f = CrearNodo(e, nodo::kFraseNominal, 0);
+    TNodoEsp* g = CrearNodo(e, nodo::kGrupoNominal, 0);
+    AgregarHijo(g, CrearHojaDePalabra(e, nodo::kSustantivo, w, 0));
+    AgregarHijo(f, g);
+    return f;
+  };
+  TNodoPropio hombre(e, frase(1));
+  TNodoPropio mesa(e, frase(2));
+  TNodoPropio vacia(e, CrearNodo(e, nodo::kFraseNominal, 0));
+  int32_t iguales = 0;
+  EXPECT_TRUE(CompararPersonalidadDeNucleos(e, hombre.get(), mesa.get(), iguales));
+  EXPECT_EQ(iguales, 0);
+  EXPECT_FALSE(CompararPersonalidadDeNucleos(e, mesa.get(), hombre.get(), iguales));
+  EXPECT_FALSE(CompararPersonalidadDeNucleos(e, hombre.get(), hombre.get(), iguales));
+  EXPECT_EQ(iguales, 1);
+  EXPECT_FALSE(CompararPersonalidadDeNucleos(e, vacia.get(), mesa.get(), iguales));
+}
+
+}  // namespace
+}  // namespace parlino
