@@ -194,7 +194,8 @@ class Continuacion {
     a.Posicion = p;
     a.NodoDeContexto = arbol_;
     a.SujetoDeContexto = const_cast<TNodoEsp*>(sujeto);
-    a.Nivel = nivel_ + 1;
+    // The driver handed this continuation its level + 1 already.
+    a.Nivel = nivel_;
     TNodoEsp* c = nullptr;
     if (!ReconocerClausulaEspanola(&a, c)) {
       LiberarListaDeNodos(e_, c);
@@ -367,9 +368,9 @@ class Continuacion {
       if (c3_.get() != nullptr && s3_ != nullptr && ConcuerdanGeneroYTipo(s3_, a)) return C3();
       if (c5_.get() != nullptr && ConcuerdanGeneroYTipo(s5_, a)) return C5();
       if (c4_.get() != nullptr && ConcuerdanGeneroYTipo(s4_, a)) return C4();
-      if (c3_.get() != nullptr && s3_ == nullptr && a != nullptr) {
+      if (c3_.get() != nullptr && s3_ == nullptr) {
         TNodoEsp* v3 = Verbo(c3_);
-        if (v3->PersonaVerbo == 3) {
+        if (v3->PersonaVerbo == 3 && a != nullptr) {
           const uint8_t t = ObtenerTipoSemanticoDeNodo(a);
           const uint8_t pron = TipoSemanticoAdmiteCosa(t) || TipoSemanticoAdmiteConcepto(t) ? 8
                                : ObtenerGeneroDeNodo(a) == 2                                ? 7

@@ -134,7 +134,9 @@ class Pregunta {
       if (determina) {
         TNodoPropio g(e_);
         if (ServiciosDe(e_).ReconocerGrupoNominal(ctx_, e_, p, nivel_ + 1, g.ref()) && g.get() != nullptr) {
-          const int32_t q = g.get()->PrimeraPalabra + 1;
+          // The clause follows the group ("qué parte de la explicación | no
+          // entendiste"); for a one-word group that is the word after its first.
+          const int32_t q = g.get()->PrimeraPalabra + ContarPalabrasDeNodo(g.get());
           for (const Preset preset : {Preset::Primero, Preset::Segundo}) {
             if (TNodoEsp* c = Clausula(q, preset, g.get(), false)) {
               AgregarHijo(contenedor_.get(), g.Soltar());
