@@ -191,5 +191,28 @@ TEST(CoordinatedContinuationSentences, AnEllipticalClauseSharesTheSubject) {
   TerminarSesion(s, siguiente);
 }
 
+// A long run of imperatives after commas: each continuation searches the rest
+// of the sentence for a further continuation one level deeper; the levels
+// bound that search and the sentence finishes.
+TEST(CoordinatedContinuationSentences, ALongRunOfCoordinatedImperativesFinishes) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  std::string texto = "Ven";
+  for (int i = 0; i < 12; ++i) {
+    for (const char* v : {"come", "bebe", "canta", "lee", "escribe", "duerme", "trabaja", "estudia", "habla", "ven"}) {
+      texto += i % 2 == 0 ? ", " : " y ";
+      texto += v;
+    }
+  }
+  TContextoOracion anterior{};
+  int32_t resultado = -1;
+  TSesionOracion* s = CrearSesionYTraducir(diccionario.Contexto(), texto.c_str(), 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,
+                                           0, anterior, resultado, nullptr);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(resultado == 0 || resultado == 25) << resultado;
+  TContextoOracion siguiente{};
+  TerminarSesion(s, siguiente);
+}
+
 }  // namespace
 }  // namespace parlino
