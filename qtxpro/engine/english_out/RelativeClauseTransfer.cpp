@@ -385,11 +385,7 @@ class Relativa {
         case 15:
           v_->CliticoPrimero = 0;
           ADespuesDeV();
-          if (np_ != nullptr) {
-            NpAntesDeV();
-          } else {
-            SujetoElegido(v_);
-          }
+          NpOSujetoElegido();
           break;
         default: break;
       }
@@ -421,11 +417,7 @@ class Relativa {
       case 12: v_->SujetoPropio = 0; break;
       case 15:
         PrimeroASegundo(v_);
-        if (np_ != nullptr) {
-          NpAntesDeV();
-        } else {
-          SujetoElegido(v_);
-        }
+        NpOSujetoElegido();
         break;
       default: break;
     }
@@ -437,7 +429,12 @@ class Relativa {
     v_->SujetoPropio = 0;
     v_->PersonaVerbo = ObtenerPersonaDeNodo(a_);
   }
-  void NpAntesDeV() {
+  // Class 15: the noun phrase is the subject before the verb, else a pronoun is chosen.
+  void NpOSujetoElegido() {
+    if (np_ == nullptr) {
+      SujetoElegido(v_);
+      return;
+    }
     if (Precede(v_, np_)) Antes(e_, np_, v_);
     v_->SujetoPropio = 0;
     v_->PersonaVerbo = ObtenerPersonaDeNodo(np_);
