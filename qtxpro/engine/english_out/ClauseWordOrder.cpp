@@ -24,6 +24,7 @@
 #include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
+#include "qtxpro/engine/spanish_in/parser/StatementOpener.h"
 #include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
 #include "qtxpro/engine/spanish_in/parser/WordNodes.h"
@@ -661,17 +662,6 @@ TNodoEsp* HojaTrasVerbo(TNodoEsp* clausula, const TNodoEsp* v) {
   return hallada;
 }
 
-// The first infinitive clause of the clause or of its complement group has
-// no preposition before its verb.
-bool TieneInfinitivaSinPreposicion(TNodoEsp* clausula) {
-  TNodoEsp* inf = PrimeroDeTipo(clausula->PrimerHijo, nodo::kClausulaInfinitiva);
-  if (inf == nullptr) {
-    TNodoEsp* g = PrimeroDeTipo(clausula->PrimerHijo, nodo::kGrupoDeComplementos);
-    if (g != nullptr) inf = PrimeroDeTipo(g->PrimerHijo, nodo::kClausulaInfinitiva);
-  }
-  return inf != nullptr && inf->PrimerHijo != nullptr && inf->PrimerHijo->Tipo != nodo::kPreposicion;
-}
-
 // "ser" and the subject "it": a sentence that opens with "es" + an
 // indefinite phrase takes its subject from that phrase ("es un hombre" he,
 // "es una mesa" it), "es" + a pronoun or "algo" or a cleft pattern takes
@@ -730,7 +720,7 @@ void SerYSujetoIt(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausul
     conInfinitiva = PrimeroDeTipo(clausula->PrimerHijo, nodo::kClausulaInfinitiva) != nullptr ||
                     (g != nullptr && PrimeroDeTipo(g->PrimerHijo, nodo::kClausulaInfinitiva) != nullptr);
   }
-  if (!conInfinitiva || !TieneInfinitivaSinPreposicion(clausula)) return;
+  if (!conInfinitiva || !TieneInfinitivoSinPreposicion(clausula)) return;
   // "le da por cantar": an expression that runs on into a verb group.
   if (r.Pronombre1 != nullptr ||
       EsExpresionVerbalSeguidaDePronombre(ctx, e, v->PrimeraPalabra, 0, v->LecturaElegida)) {

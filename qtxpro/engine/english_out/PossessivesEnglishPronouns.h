@@ -15,4 +15,12 @@ namespace parlino {
 // the possessor, or nil.
 void PonerPosesivo(TRegGlobalEsp* estado, TNodoEsp* frase, uint8_t codigo, bool plural, TNodoEsp* dueno);
 
+// An "a"-phrase made the subject: its "a" hidden, "al" reading "the", its
+// pronouns in their subject form.
+void PrepararSujetoConA(TRegGlobalEsp* estado, TNodoEsp* nodo);
+
+// The English pronoun code of a person code with a gender ("she" for a
+// feminine third person).
+uint8_t PronombreConGenero(uint8_t codigo, uint8_t genero);
+
 }  // namespace parlino

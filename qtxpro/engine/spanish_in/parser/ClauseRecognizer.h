@@ -55,6 +55,9 @@ struct TArgumentosDeClausula {
   uint8_t IndicadorVerbalD = 0;
   const TParDeContexto* Par = nullptr;
   int32_t Nivel = 0;
+  // The tense the clause builder requires of the verb (255 any); the
+  // statement opener asks for imperatives. The recognizer never sets it.
+  uint8_t TiempoPedido = 255;
 };
 
 // The candidates of one call: per pass (0, 1) one slot per pattern type

@@ -722,7 +722,7 @@ bool ConstruirClausulaDeTipoEnTiempo(const TArgumentosDeClausula& a, uint8_t pas
 
 bool ConstruirClausulaDeTipo(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo,
                              TNodoEsp*& clausula) {
-  return ConstruirClausulaDeTipoEnTiempo(a, pasada, tipo, 255, clausula);
+  return ConstruirClausulaDeTipoEnTiempo(a, pasada, tipo, a.TiempoPedido, clausula);
 }
 
 bool QuitarVerboDeClausula(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp*& verbo) {

@@ -17,7 +17,7 @@ struct TArgumentosDeClausula;
 // Builds a clause (kind 3) of one pattern type at the block's position in a
 // pass, with its TipoDePatron set to that type; nil and false when the
 // pattern does not fit. It keeps no memo of its own. (Also called
-// ConstruirClausulaDePatron.)
+// ConstruirClausulaDePatron.) The block's required tense holds.
 bool ConstruirClausulaDeTipo(const TArgumentosDeClausula& argumentos, uint8_t pasada,
                              uint8_t tipo, TNodoEsp*& clausula);
 // The same with a required tense (255: any).

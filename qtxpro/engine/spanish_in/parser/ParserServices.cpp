@@ -4,6 +4,7 @@
 #include "qtxpro/engine/english_out/ClauseTransfer.h"
 #include "qtxpro/engine/english_out/NounGroupTransfer.h"
 #include "qtxpro/engine/english_out/NounPhraseTransfer.h"
+#include "qtxpro/engine/english_out/RelativeClauseTransfer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/AgreeingNounChoice.h"
 #include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
@@ -14,14 +15,17 @@
 #include "qtxpro/engine/spanish_in/parser/ClauseCandidateChoice.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ConstituentBuilder.h"
+#include "qtxpro/engine/spanish_in/parser/CoordinatedContinuation.h"
 #include "qtxpro/engine/spanish_in/parser/HeadNounModifiers.h"
 #include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/PersonalPronouns.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeHeads.h"
 #include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/QuestionOpener.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeQueClauseRules.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
+#include "qtxpro/engine/spanish_in/parser/StatementOpener.h"
 
 namespace parlino {
 
@@ -30,12 +34,6 @@ namespace {
 // Recognizers nobody has built yet: they find nothing.
 bool NadaEnPosicion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t,
                     TNodoEsp*& resultado) {
-  resultado = nullptr;
-  return false;
-}
-
-bool NadaConArbol(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*,
-                  TNodoEsp*& resultado) {
   resultado = nullptr;
   return false;
 }
@@ -78,12 +76,6 @@ bool FrasePreposicional(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, i
   a.Contexto = verbo;
   a.Nivel = nivel;
   return ReconocerFrasePreposicional(contexto, estado, posicion, a, resultado) && resultado != nullptr;
-}
-
-bool NingunaContinuacion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*,
-                         TNodoEsp*, TNodoEsp*& resultado) {
-  resultado = nullptr;
-  return false;
 }
 
 // At the start of a pass the clause recognizer has had the word first. A
@@ -148,8 +140,6 @@ bool SustantivoCompatible(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                  0, 0, 0);
 }
 
-// Transfer routines nobody has built yet: the node keeps its Spanish shape.
-void SinTransferencia(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, TNodoEsp*) {}
 void GrupoNominalEnOrdenIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* dueno,
                                TNodoEsp* grupo) {
   TransferirGrupoNominal(contexto, estado, dueno, 0, grupo);
@@ -164,8 +154,8 @@ uint8_t PersonaDePronombrePersonal(TRegGlobalEsp* estado, int32_t palabra, int32
 }
 
 const TServiciosDelAnalizador kPorDefecto = {
-    NadaConArbol,
-    NadaConArbol,
+    ReconocerApertura,
+    ReconocerAperturaInterrogativa,
     Clausula,
     ConstruirClausulaDeTipo,
     ConstruirClausulaConQue,
@@ -180,7 +170,7 @@ const TServiciosDelAnalizador kPorDefecto = {
     ConstruccionConNexo,
     Inciso,
     ClausulaNoPersonal,
-    NingunaContinuacion,
+    ReconocerContinuacionCoordinada,
     FraseNominal,
     NadaEnPosicion,
     FraseAdjetival,
@@ -191,7 +181,7 @@ const TServiciosDelAnalizador kPorDefecto = {
     TransferirFraseNominalEsp,
     GrupoNominalEnOrdenIngles,
     TransferirClausula,
-    SinTransferencia,
+    TransferirClausulaRelativa,
     TransferirFrasePreposicional,
     PersonaDePronombrePersonal,
 };

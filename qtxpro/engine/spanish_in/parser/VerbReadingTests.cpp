@@ -8,7 +8,7 @@
 #include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/core/TextUtilities.h"
-#include "qtxpro/engine/english_out/RelativeClauseTransferCliticPlacement.h"
+#include "qtxpro/engine/english_out/RelativeClauseTransfer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"

@@ -1,0 +1,181 @@
+// The relative-clause transfer on hand-built relative clauses.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "qtxpro/engine/english_out/RelativeClauseTransfer.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+class RelativeClauseTransfer : public ::testing::Test {
+ protected:
+  void TearDown() override { LiberarListaDeNodos(o_.Estado(), raiz_); }
+  TNodoEsp* Hoja(uint8_t tipo, int32_t w) {
+    TNodoEsp* n = CrearNodo(o_.Estado(), tipo, 0);
+    n->PrimeraPalabra = w;
+    n->UltimaPalabra = w;
+    n->LecturaElegida = 0;
+    return n;
+  }
+  TNodoEsp* Nodo(uint8_t tipo, std::initializer_list<TNodoEsp*> hijos) {
+    TNodoEsp* n = CrearNodo(o_.Estado(), tipo, 0);
+    for (TNodoEsp* h : hijos) AgregarHijo(n, h);
+    return n;
+  }
+  // A verb node of the relative mode (the relative word is one of its roles).
+  TNodoEsp* Verbo(int32_t w, uint8_t persona) {
+    TNodoEsp* v = CrearNodoVerbo(o_.Estado(), w, 0, 1);
+    v->PersonaVerbo = persona;
+    return v;
+  }
+  // The relative clause under a noun group of the semantic type; the test owns it.
+  TNodoEsp* Relativa(uint8_t tipoDelAntecedente, std::initializer_list<TNodoEsp*> hijos) {
+    TNodoEsp* relativa = Nodo(nodo::kClausulaRelativa, hijos);
+    raiz_ = Nodo(nodo::kGrupoNominal, {relativa});
+    raiz_->TipoSemantico = tipoDelAntecedente;
+    return relativa;
+  }
+  void Transferir(TNodoEsp* relativa) { TransferirClausulaRelativa(nullptr, o_.Estado(), raiz_, relativa); }
+  std::string Ingles(int32_t w) { return o_.Lectura(w, 0).FormaInglesa.Data; }
+
+  prueba::OracionEspanolaDePrueba o_;
+  TNodoEsp* raiz_ = nullptr;
+};
+
+// "la casa en la cual vivo", "el hombre con el cual hablo": English keeps the
+// preposition before "which" or "whom"; when the verb carries the preposition
+// as its companion word ("live in") the preposition is left to it and the
+// relative is "that".
+TEST_F(RelativeClauseTransfer, TheRelativeAfterAPreposition) {
+  struct Caso {
+    uint8_t tipoDelAntecedente;
+    bool companera;
+    const char* relativo;
+    bool preposicionOculta;
+  };
+  const Caso casos[] = {
+      {1, false, "which", false},
+      {3, false, "whom", false},
+      {1, true, "that", true},
+      {3, true, "that", true},
+  };
+  for (const Caso& c : casos) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("en", {{.Letra = 'G', .Ingles = "in"}});
+    o.Palabra("la cual", {{.Letra = 'F', .Ingles = "which"}});
+    o.Palabra("vivo", {{.Letra = 'J', .Espanol = "vivir", .Ingles = "live", .Tiempo = 1, .Persona = 1}});
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 2, 0, 1);
+    v->PersonaVerbo = 1;
+    if (c.companera) {
+      v->PalabraCompanera = 0;
+      v->LecturaCompanera = 0;
+    }
+    TNodoEsp* prep = CrearNodo(o.Estado(), nodo::kPreposicion, 0);
+    prep->PrimeraPalabra = prep->UltimaPalabra = 0;
+    prep->LecturaElegida = 0;
+    TNodoEsp* pron = CrearNodo(o.Estado(), nodo::kPronombre, 0);
+    pron->PrimeraPalabra = pron->UltimaPalabra = 1;
+    pron->LecturaElegida = 0;
+    TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    clausula->TipoDePatron = 14;
+    AgregarHijo(clausula, v);
+    TNodoEsp* relativa = CrearNodo(o.Estado(), nodo::kClausulaRelativa, 0);
+    for (TNodoEsp* h : {prep, pron, clausula}) AgregarHijo(relativa, h);
+    TNodoEsp* grupo = CrearNodo(o.Estado(), nodo::kGrupoNominal, 0);
+    grupo->TipoSemantico = c.tipoDelAntecedente;
+    AgregarHijo(grupo, relativa);
+    TransferirClausulaRelativa(nullptr, o.Estado(), grupo, relativa);
+    EXPECT_EQ(std::string(o.Lectura(1, 0).FormaInglesa.Data), c.relativo) << c.tipoDelAntecedente << c.companera;
+    EXPECT_EQ(prep->Oculto != 0, c.preposicionOculta);
+    EXPECT_EQ(relativa->Transferido, 1);
+    // The verb of the relative states its own subject ("I live in").
+    EXPECT_EQ(v->SujetoPropio, 1);
+    EXPECT_EQ(v->PronombreSujeto, 1);
+    LiberarListaDeNodos(o.Estado(), grupo);
+  }
+}
+
+// "que nadie conoce": under negation "nadie" is "anybody".
+TEST_F(RelativeClauseTransfer, NadieUnderANegatedVerb) {
+  o_.Palabra("que", {{.Letra = 'B', .Subcategoria = 2}});
+  o_.Palabra("no", {{.Letra = 'C'}});
+  o_.Palabra("conoce", {{.Letra = 'J', .Espanol = "conocer", .Ingles = "know", .Tiempo = 1, .Persona = 3,
+                         .Ajustar = [](TLecturaEsp& l) { l.Negada = 1; }}});
+  o_.Palabra("nadie", {{.Letra = 'F', .Ingles = "nobody"}});
+  TNodoEsp* v = Verbo(2, 3);
+  TNodoEsp* relativa =
+      Relativa(3, {Hoja(nodo::kConjuncion, 0),
+                   Nodo(nodo::kClausula, {v, Nodo(nodo::kFrasePronominal, {Hoja(nodo::kPronombre, 3)})})});
+  Transferir(relativa);
+  EXPECT_EQ(Ingles(3), "anybody");
+}
+
+// The rules see the first seven items of a clause: a verb met eighth is walked
+// but takes no role, so it gets no subject of its own.
+TEST_F(RelativeClauseTransfer, OnlyTheFirstSevenItemsTakeRoles) {
+  o_.Palabra("lo", {{.Letra = 'F', .Ingles = "it"}});
+  o_.Palabra("vi", {{.Letra = 'J', .Espanol = "ver", .Ingles = "see", .Tiempo = 3, .Persona = 1}});
+  for (const int frases : {6, 7}) {
+    TNodoEsp* clausula = Nodo(nodo::kClausula, {});
+    for (int i = 0; i < frases; ++i) AgregarHijo(clausula, Nodo(nodo::kFrasePronominal, {Hoja(nodo::kPronombre, 0)}));
+    TNodoEsp* v = Verbo(1, 1);
+    AgregarHijo(clausula, v);
+    TNodoEsp* relativa = Relativa(1, {clausula});
+    Transferir(relativa);
+    EXPECT_EQ(v->SujetoPropio, frases == 6 ? 1 : 0) << frases;
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
+// "se vende a los niños" in a relative clause: a "se" verb of class 0 reads
+// "they" and its "a"-phrase follows it.
+TEST_F(RelativeClauseTransfer, AnImpersonalSeVerbTakesTheySubject) {
+  o_.Palabra("a", {{.Letra = 'G', .Ingles = "to"}});
+  o_.Palabra("ni\xf1os", {{.Letra = 'H', .Ingles = "children"}});
+  o_.Palabra("vende", {{.Letra = 'J', .Espanol = "venderse", .Ingles = "sell", .Tiempo = 1, .Persona = 3,
+                        .Ajustar = [](TLecturaEsp& l) { l.SePronominal = 1; }}});
+  TNodoEsp* conA = Nodo(nodo::kAConFraseNominal, {Hoja(nodo::kPreposicion, 0), Hoja(nodo::kSustantivo, 1)});
+  TNodoEsp* v = Verbo(2, 3);
+  TNodoEsp* clausula = Nodo(nodo::kClausula, {conA, v});
+  TNodoEsp* relativa = Relativa(1, {clausula});
+  Transferir(relativa);
+  EXPECT_EQ(v->SujetoPropio, 1);
+  EXPECT_EQ(v->PronombreSujeto, 6);
+  EXPECT_EQ(clausula->PrimerHijo, v) << "the a-phrase goes after the verb";
+  EXPECT_EQ(v->Siguiente, conA);
+}
+
+TEST(RelativeClauseTransferClitics, SecondCliticOfAReflexiveReading) {
+  struct Caso {
+    uint8_t persona;
+    uint8_t par;  // first * 20 + second
+    bool esperado;
+    int32_t segundo;
+  };
+  const Caso casos[] = {
+      {1, 1 * 20 + 3, true, 3},  // "me lo": the first clitic is the verb's own person
+      {3, 3 * 20 + 0, true, 0},
+      {1, 2 * 20 + 1, true, 2},  // "te me" of a first-person verb
+      {2, 1 * 20 + 3, false, -1},
+      {1, 0, false, -1},         // no clitics
+  };
+  for (const Caso& c : casos) {
+    prueba::OracionEspanolaDePrueba o;
+    const uint8_t par = c.par;
+    o.Palabra("da", {{.Letra = 'J', .Tiempo = 1, .Persona = c.persona, .Ajustar = [par](TLecturaEsp& l) { l.Cliticos = par; }}});
+    int32_t segundo = -1;
+    EXPECT_EQ(ObtenerSegundoCliticoSiReflexivo(o.Estado(), 0, 0, segundo), c.esperado) << int(c.par);
+    EXPECT_EQ(segundo, c.segundo) << int(c.par);
+  }
+  int32_t nada = -1;
+  prueba::OracionEspanolaDePrueba vacia;
+  EXPECT_FALSE(ObtenerSegundoCliticoSiReflexivo(vacia.Estado(), 4, 0, nada));
+}
+
+}  // namespace
+}  // namespace parlino

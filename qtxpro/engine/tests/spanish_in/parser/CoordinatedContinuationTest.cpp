@@ -1,0 +1,218 @@
+// The coordinated continuation and its clitic-antecedent tests: hand-built
+// verb nodes and phrases, and sentences over the bundled dictionary.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/entry/EngineEntry.h"
+#include "qtxpro/engine/spanish_in/parser/CoordinatedContinuation.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "testing/engine/DictionaryFixture.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::TiposDeHijos;
+
+// Two verbs: the previous one (word 0) and the new one with a clitic (word 1).
+class ContinuationClitics : public ::testing::Test {
+ protected:
+  void Verbos(uint8_t subcategoriaPrevia, uint8_t rasgoPrevio, uint8_t generoPrevio, uint8_t generoNuevo) {
+    o_.Palabra("ve", {{.Letra = 'J', .Subcategoria = subcategoriaPrevia, .Tiempo = 1, .Persona = 3, .Genero = generoPrevio,
+                       .Ajustar = [rasgoPrevio](TLecturaEsp& l) { l.PrimerRasgo = rasgoPrevio; }}});
+    o_.Palabra("lo", {{.Letra = 'J', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Genero = generoNuevo}});
+    previo_ = CrearNodoVerbo(o_.Estado(), 0, 0, 0);
+    nuevo_ = CrearNodoVerbo(o_.Estado(), 1, 0, 0);
+  }
+  void TearDown() override {
+    LiberarListaDeNodos(o_.Estado(), previo_);
+    LiberarListaDeNodos(o_.Estado(), nuevo_);
+    LiberarListaDeNodos(o_.Estado(), frase_);
+  }
+  TNodoEsp* Frase(uint8_t persona, uint8_t genero, uint8_t tipo) {
+    LiberarListaDeNodos(o_.Estado(), frase_);
+    frase_ = CrearNodo(o_.Estado(), nodo::kFraseNominal, 0);
+    frase_->Persona = persona;
+    frase_->Genero = genero;
+    frase_->TipoSemantico = tipo;
+    return frase_;
+  }
+  prueba::OracionEspanolaDePrueba o_;
+  TNodoEsp* previo_ = nullptr;
+  TNodoEsp* nuevo_ = nullptr;
+  TNodoEsp* frase_ = nullptr;
+};
+
+// The previous verb's restriction (its first classification byte up to
+// subcategory 7) and the new verb's (its gender byte) must be compatible;
+// the pronoun that results is "it" unless the previous restriction admits a person.
+TEST_F(ContinuationClitics, ConcordarCliticoConVerboOnTheRestrictionCodes) {
+  struct Caso {
+    uint8_t previa;
+    uint8_t nueva;
+    uint8_t clitico;
+    bool esperado;
+    uint8_t pronombre;
+  };
+  const Caso casos[] = {
+      {0, 0, 3, true, 3},   // nothing restricted: a person is possible
+      {1, 3, 3, true, 3},   // compatible pair, the previous admits a person
+      {5, 1, 8, true, 8},   // physical only: "it"
+      {3, 1, 7, true, 7},   // somebody, feminine clitic: "she"
+      {2, 5, 3, false, 0},  // abstract and physical exclude each other
+      {0, 2, 3, true, 8},   // an abstract clitic of an unrestricted verb: "it"
+      {6, 6, 6, false, 0},  // a plural clitic of a singular verb
+  };
+  for (const Caso& c : casos) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("ve", {{.Letra = 'J', .Subcategoria = 1, .Tiempo = 1, .Persona = 3,
+                      .Ajustar = [p = c.previa](TLecturaEsp& l) { l.PrimerRasgo = p; }}});
+    o.Palabra("lo", {{.Letra = 'J', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Genero = c.nueva}});
+    TNodoEsp* previo = CrearNodoVerbo(o.Estado(), 0, 0, 0);
+    TNodoEsp* nuevo = CrearNodoVerbo(o.Estado(), 1, 0, 0);
+    nuevo->CliticoPrimero = c.clitico;
+    EXPECT_EQ(ConcordarCliticoConVerbo(o.Estado(), previo, nuevo), c.esperado) << int(c.previa) << int(c.nueva);
+    if (c.esperado && c.pronombre != 0) {
+      EXPECT_EQ(previo->PronombreSujeto, c.pronombre) << int(c.previa) << int(c.nueva);
+      EXPECT_EQ(previo->SujetoFijado, 1);
+      EXPECT_EQ(nuevo->CliticoPrimero, c.pronombre);
+    }
+    LiberarListaDeNodos(o.Estado(), previo);
+    LiberarListaDeNodos(o.Estado(), nuevo);
+  }
+}
+
+TEST_F(ContinuationClitics, ConcordarCliticoConVerboNeedsAThirdPersonAndAClitic) {
+  Verbos(1, 0, 0, 0);
+  EXPECT_FALSE(ConcordarCliticoConVerbo(o_.Estado(), previo_, nuevo_)) << "no clitic";
+  nuevo_->CliticoPrimero = 6;
+  previo_->PersonaVerbo = 6;
+  EXPECT_TRUE(ConcordarCliticoConVerbo(o_.Estado(), previo_, nuevo_)) << "plural with plural";
+  EXPECT_EQ(previo_->SujetoFijado, 0) << "nothing changed";
+  previo_->PersonaVerbo = 1;
+  EXPECT_FALSE(ConcordarCliticoConVerbo(o_.Estado(), previo_, nuevo_));
+}
+
+// The clitic's code and the phrase's person, gender and type; the code
+// follows the antecedent's type once it is put.
+TEST_F(ContinuationClitics, TheAntecedentOfAClitic) {
+  Verbos(1, 0, 0, 0);
+  struct Caso {
+    uint8_t clitico;
+    uint8_t persona, genero, tipo;
+    bool compatible;
+    uint8_t codigoFinal;
+  };
+  const Caso casos[] = {
+      {8, 3, 1, 3, true, 3},   // "lo" for a man: "him"
+      {8, 3, 1, 1, true, 8},   // "lo" for a thing: "it"
+      {7, 3, 2, 3, true, 7},   // "la" for a woman: "her"
+      {7, 3, 2, 1, true, 8},   // "la" for a thing: "it"
+      {7, 3, 1, 3, false, 7},  // a feminine clitic, a masculine phrase
+      {8, 3, 2, 1, false, 8},  // a masculine clitic, a feminine phrase
+      {8, 6, 1, 1, false, 8},  // a singular clitic, a plural phrase
+      {9, 6, 2, 1, true, 9},   // "las" for things
+      {1, 1, 1, 3, false, 1},  // no third-person code
+  };
+  for (const Caso& c : casos) {
+    nuevo_->CliticoPrimero = c.clitico;
+    LiberarListaDeNodos(o_.Estado(), nuevo_->ContextoVerbal);
+    TNodoEsp* f = Frase(c.persona, c.genero, c.tipo);
+    EXPECT_EQ(AntecedenteDeCliticoEsCompatible(o_.Estado(), nuevo_, f), c.compatible) << int(c.clitico);
+    EXPECT_EQ(PonerAntecedenteDeClitico(o_.Estado(), nuevo_, f), c.compatible) << int(c.clitico);
+    EXPECT_EQ(nuevo_->ContextoVerbal != nullptr, c.compatible);
+    EXPECT_EQ(nuevo_->CliticoPrimero, c.codigoFinal) << int(c.clitico);
+  }
+  EXPECT_FALSE(AntecedenteDeCliticoEsCompatible(o_.Estado(), nuevo_, nullptr));
+  // Through another verb: the infinitive's clitic is read and adjusted, the copy goes to the first verb.
+  LiberarListaDeNodos(o_.Estado(), previo_->ContextoVerbal);
+  nuevo_->CliticoPrimero = 8;
+  EXPECT_TRUE(PonerAntecedenteDeCliticoDeOtroVerbo(o_.Estado(), previo_, nuevo_, Frase(3, 1, 3)));
+  EXPECT_NE(previo_->ContextoVerbal, nullptr);
+  EXPECT_EQ(nuevo_->CliticoPrimero, 3);
+}
+
+TEST(CoordinatedContinuationNodes, GenderAndTypeAgreement) {
+  prueba::OracionEspanolaDePrueba o;
+  auto nodo = [&](uint8_t genero, uint8_t tipo) {
+    TNodoEsp* n = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+    n->Genero = genero;
+    n->TipoSemantico = tipo;
+    return n;
+  };
+  TNodoEsp* a = nodo(0, 3);
+  TNodoEsp* b = nodo(1, 7);
+  TNodoEsp* c = nodo(2, 3);
+  TNodoEsp* d = nodo(1, 1);
+  EXPECT_TRUE(ConcuerdanGeneroYTipo(a, b)) << "0 counts as masculine";
+  EXPECT_FALSE(ConcuerdanGeneroYTipo(a, c));
+  EXPECT_FALSE(ConcuerdanGeneroYTipo(b, d)) << "a person and a thing";
+  EXPECT_FALSE(ConcuerdanGeneroYTipo(a, nullptr));
+  for (TNodoEsp* n : {a, b, c, d}) LiberarListaDeNodos(o.Estado(), n);
+}
+
+TEST(CoordinatedContinuationNodes, NothingFromTheFourthLevelOn) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("come", {{.Letra = 'J', .Tiempo = 1, .Persona = 3}});
+  TNodoEsp* anterior = CrearNodo(o.Estado(), nodo::kClausula, 0);
+  AgregarHijo(anterior, CrearNodoVerbo(o.Estado(), 0, 0, 0));
+  TNodoEsp* r = nullptr;
+  EXPECT_FALSE(ReconocerContinuacionCoordinada(nullptr, o.Estado(), 0, 4, anterior, nullptr, r));
+  EXPECT_EQ(r, nullptr);
+  EXPECT_FALSE(ReconocerContinuacionCoordinada(nullptr, o.Estado(), 0, 1, nullptr, nullptr, r));
+  LiberarListaDeNodos(o.Estado(), anterior);
+}
+
+// "María lee y escribe": the continuation takes the first clause's subject
+// as the preset subject of its verb, so English states no second subject.
+TEST(CoordinatedContinuationSentences, AnEllipticalClauseSharesTheSubject) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  TContextoOracion anterior{};
+  int32_t resultado = -1;
+  TSesionOracion* s = CrearSesionYTraducir(diccionario.Contexto(), "Mar\xed" "a lee y escribe", 0, 0, 0, 1, 0, 0, 0,
+                                           0, 0, 0, 0, 0, anterior, resultado, nullptr);
+  ASSERT_NE(s, nullptr);
+  TRegGlobalEsp* e = ObtenerRegGlobalEspDeSesion(s);
+  ASSERT_NE(e, nullptr);
+  const TNodoEsp* raiz = e->ArbolDeAnalisis;
+  ASSERT_EQ(TiposDeHijos(raiz), (std::vector<uint8_t>{nodo::kClausula, nodo::kConjuncion, nodo::kClausula}));
+  const TNodoEsp* segunda = raiz->PrimerHijo->Siguiente->Siguiente;
+  const TNodoEsp* escribe = BuscarVerboDeClausula(const_cast<TNodoEsp*>(segunda));
+  ASSERT_NE(escribe, nullptr);
+  ASSERT_NE(escribe->SujetoAntecedente, nullptr);
+  EXPECT_EQ(escribe->SujetoAntecedente->PrimeraPalabra, 0);
+  EXPECT_EQ(BuscarFraseNominalDeClausula(const_cast<TNodoEsp*>(segunda)), nullptr);
+  TContextoOracion siguiente{};
+  TerminarSesion(s, siguiente);
+}
+
+// A long run of imperatives after commas: each continuation searches the rest
+// of the sentence for a further continuation one level deeper; the levels
+// bound that search and the sentence finishes.
+TEST(CoordinatedContinuationSentences, ALongRunOfCoordinatedImperativesFinishes) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  std::string texto = "Ven";
+  for (int i = 0; i < 12; ++i) {
+    for (const char* v : {"come", "bebe", "canta", "lee", "escribe", "duerme", "trabaja", "estudia", "habla", "ven"}) {
+      texto += i % 2 == 0 ? ", " : " y ";
+      texto += v;
+    }
+  }
+  TContextoOracion anterior{};
+  int32_t resultado = -1;
+  TSesionOracion* s = CrearSesionYTraducir(diccionario.Contexto(), texto.c_str(), 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,
+                                           0, anterior, resultado, nullptr);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(resultado == 0 || resultado == 25) << resultado;
+  TContextoOracion siguiente{};
+  TerminarSesion(s, siguiente);
+}
+
+}  // namespace
+}  // namespace parlino
