@@ -406,7 +406,7 @@ class Constructor {
     cv.TiempoPedido = tiempo_;
     cv.Pasada = pasada_;
     if (!ComprobarVerboDeClausula(e_, pos_, lectura, cv)) return false;
-    verbo = CrearNodoVerbo(e_, pos_, lectura, 0);
+    verbo = CrearNodoVerbo(e_, pos_, lectura, a_.ModoRelativo);
     if (a_.PalabraRelativa != -1) {
       verbo->PalabraCompanera = a_.PalabraRelativa;
       verbo->LecturaCompanera = a_.LecturaRelativa;
