@@ -598,5 +598,37 @@ TEST(AdjectiveAdverbGroup, ALongSentenceOfAdjectivesEndsAtEveryWord) {
   SUCCEED();
 }
 
+// "which is red sleeps": an adjective before an agreeing verb is taken at once when the clause
+// mode (1) hands its agreement number on; the clause-mode flag of the noun-phrase rules does not.
+TEST(AdjectiveAdverbGroup, AnAdjectiveBeforeAVerbGroupIsTakenOnlyInClauseModeOne) {
+  struct Caso {
+    int32_t claseDeClausula;
+    uint8_t modoActivo;
+    uint8_t r;
+    const char* letras;
+  };
+  for (const Caso& c : {Caso{1, 0, 1, "FKA"}, Caso{0, 1, 0, "FK"}, Caso{3, 1, 0, "FK"}}) {
+    OracionDePrueba o;
+    o.Palabra("which", {Pronombre("which", 3, 5)});
+    o.Palabra("is", {Be()});
+    o.Palabra("red", {Adjetivo("rojo"), {.Letra = 'H', .Traduccion = "rojo", .Subcategoria = 1}});
+    o.Palabra("sleeps", {{.Letra = 'K',
+                          .Traduccion = "dormir",
+                          .Subcategoria = 9,
+                          .Tiempo = tiempo::kPresente,
+                          .Persona = 3,
+                          .Numero = 1,
+                          .Ingles = "sleep"}});
+    o.Palabra(".", {kPunto});
+    TRegGlobalIng* e = Preparar(o);
+    e->ModoDeClausula = 1;
+    e->ClaseDeClausula = c.claseDeClausula;
+    e->ModoDeClausulaActivo = c.modoActivo;
+    int32_t salida = 77;
+    EXPECT_EQ(AplicarReglasBothEnoughOwn(nullptr, e, 1, salida), c.r) << c.claseDeClausula;
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), c.letras) << c.claseDeClausula;
+  }
+}
+
 }  // namespace
 }  // namespace parlino

@@ -213,6 +213,32 @@ TEST(ClauseLinkStep, ForBeforeAPersonalPronounAsksForTheInfinitiveComplement) {
   }
 }
 
+// The step reads its clause mode from the clause mode field: mode 1 (a clause inside a verb
+// expression) keeps "for him" from asking for the infinitive; the clause kind (the "were" and
+// question rules' field) has no say.
+TEST(ClauseLinkStep, TheClauseModeNotTheClauseKindDecides) {
+  struct Caso {
+    int32_t modo;
+    int32_t tipo;
+    bool nueve;
+  };
+  for (const Caso& c : {Caso{0, 0, true}, Caso{1, 0, false}, Caso{0, 1, true}, Caso{3, 0, true}}) {
+    OracionDePrueba o;
+    o.Palabra("bought", {{.Letra = 'K', .Traduccion = "comprar", .Subcategoria = 1, .Tiempo = 3}});
+    o.Palabra("it", {{.Letra = 'F', .Subcategoria = 2}});
+    o.Palabra("for", {{.Letra = 'G', .Traduccion = "para"}});
+    o.Palabra("him", {{.Letra = 'F', .Subcategoria = 2}});
+    ConfirmarPrimeras(o, "KF");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 0;
+    e->VerboFinito = 1;
+    e->UltimaPosicionConExpresion = 5;
+    e->ClaseDeClausula = c.modo;
+    e->TipoDeClausula = c.tipo;
+    EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, 0) == 9, c.nueve) << c.modo << c.tipo;
+  }
+}
+
 TEST(ClauseLinkStep, CodeTablesOfTheRulesTheStepHandsOn) {
   EXPECT_EQ(CodigoDeCierreCondicional(0), 4);
   EXPECT_EQ(CodigoDeCierreCondicional(2), 11);
