@@ -159,6 +159,35 @@ TEST(AdjectiveAdverbGroup, ThePersonModeHoldsWhileNotIsTaken) {
   EXPECT_EQ(e->PalabraActual, 2);
 }
 
+// "very surprised that ...": after the degree adverb, a participle of a that-clause verb is taken
+// with its participle reading, not with the plain adjective reading listed first.
+TEST(AdjectiveAdverbGroup, ADegreeAdverbBeforeAThatClauseParticipleTakesTheParticipleReading) {
+  OracionDePrueba o;
+  TrasElVerbo(o);
+  o.Palabra("very", {{.Letra = 'C', .Traduccion = "muy", .Subcategoria = 6, .Ingles = "very"}});
+  o.Palabra("surprised",
+            {Adjetivo("sorprendente", 1, "surprised"),
+             {.Letra = 'A',
+              .Traduccion = "sorprendido",
+              .Subcategoria = 1,
+              .Tiempo = tiempo::kParticipio,
+              .Ingles = "surprise",
+              .Ajustar = [](TRegAcepcion& r) { r.NumeroIngles = 3; }}});
+  o.Palabra("that", {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2, .Ingles = "that"}});
+  o.Palabra("he", {Pronombre("he")});
+  o.Palabra("left", {{.Letra = 'K', .Traduccion = "irse", .Subcategoria = 9, .Tiempo = 3, .Persona = 3}});
+  o.Palabra(".", {kPunto});
+  TRegGlobalIng* e = Preparar(o);
+  int32_t salida = 0;
+  TGrupoAdjetivo g(nullptr, e, 1, salida);
+  PrepararGrupo(g);
+  EXPECT_EQ(ReglasDeGrado(g), TPuntoDelGrupo::kComplemento);
+  EXPECT_EQ(g.r, 1);
+  EXPECT_EQ(e->LetrasAsignadas[2], 'C');
+  EXPECT_EQ(e->LetrasAsignadas[3], 'A');
+  EXPECT_EQ(e->AcepcionElegida[3], 1) << "the participle reading";
+}
+
 TEST(AdjectiveAdverbGroup, AThatClauseVerbTriedAsAParticipleIsPutBackOnce) {
   // "He is said happy." with nothing the rest of the group takes: "said" is tried as a
   // participle, given back its form and tried once more from the participle rules.
