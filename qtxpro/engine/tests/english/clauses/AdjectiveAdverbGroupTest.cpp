@@ -188,6 +188,39 @@ TEST(AdjectiveAdverbGroup, ADegreeAdverbBeforeAThatClauseParticipleTakesTheParti
   EXPECT_EQ(e->AcepcionElegida[3], 1) << "the participle reading";
 }
 
+// "he kept quiet": "keep" before an adjective becomes the verb in the participle form of its
+// "mantenerse" sense; a "keep" without such a sense keeps the reading the test found rather than
+// being committed with no reading at all.
+TEST(AdjectiveAdverbGroup, KeepBeforeAnAdjectiveTakesItsMantenerseSense) {
+  for (const bool conMantenerse : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("he", {Pronombre("he")});
+    std::vector<AcepcionDePrueba> kept = {
+        {.Letra = 'K', .Traduccion = "guardar", .Subcategoria = 1, .Tiempo = 3, .Ingles = "keep"},
+        {.Letra = 'L', .Traduccion = "guardado", .Subcategoria = 1, .Tiempo = 20, .Ingles = "keep"}};
+    if (conMantenerse) {
+      kept.push_back(
+          {.Letra = 'K', .Traduccion = "mantenerse", .Subcategoria = 9, .Tiempo = 3, .Ingles = "keep"});
+    }
+    o.Palabra("kept", kept);
+    o.Palabra("quiet", {Adjetivo("tranquilo")});
+    o.Palabra(".", {kPunto});
+    TRegGlobalIng* e = o.Estado();
+    o.Confirmar(0, 'F', 0);
+    e->PalabraActual = 1;
+    e->PosicionDeCuantificador = -1;
+    int32_t salida = 0;
+    TGrupoAdjetivo g(nullptr, e, -1, salida);
+    PrepararGrupo(g);
+    EXPECT_EQ(ReglasDeParticipios(g), TPuntoDelGrupo::kPreparacion) << conMantenerse;
+    EXPECT_EQ(e->LetrasAsignadas[1], 'K') << conMantenerse;
+    const int32_t elegida = e->AcepcionElegida[1];
+    EXPECT_EQ(elegida, conMantenerse ? 2 : 0) << conMantenerse;
+    EXPECT_EQ(o.Sentido(1, elegida).Tiempo, 20) << conMantenerse;
+    EXPECT_EQ(e->PalabraActual, 2) << conMantenerse;
+  }
+}
+
 TEST(AdjectiveAdverbGroup, AThatClauseVerbTriedAsAParticipleIsPutBackOnce) {
   // "He is said happy." with nothing the rest of the group takes: "said" is tried as a
   // participle, given back its form and tried once more from the participle rules.
