@@ -114,7 +114,7 @@ TPuntoDelGrupo ReglasGenerales(TGrupoAdjetivo& g) {
   if (extra > 0 && g.Complemento(p + 1) && !l.Sujeto(1, p) &&
       !EmpiezaAcepcionCon(e, p, g.z, "all ", 4) && UnirExpresionDePalabraAbierta(g.c, e, p)) {
     if (l.Es(p + extra, 'G')) return VolverAlInicio(g);
-    SepararExpresionDePalabra(g.c, e, p, 0);
+    UnirExpresionDePalabra(g.c, e, p, 0);
   }
   if (l.Es(p + 1, 'M') && l.Es(p + 1, 'H') && !l.TextoElegido(v, "be")) {
     g.r = 0;

@@ -221,6 +221,28 @@ TEST(AdjectiveAdverbGroup, KeepBeforeAnAdjectiveTakesItsMantenerseSense) {
   }
 }
 
+// "they are well known people": a multiword adjective before a complement is joined and stays
+// joined (the word it covers no longer stands alone).
+TEST(AdjectiveAdverbGroup, AMultiwordAdjectiveBeforeAComplementStaysJoined) {
+  OracionDePrueba o;
+  o.Palabra("they", {Pronombre("they", 6)});
+  o.Palabra("are", {Be()});
+  o.Palabra("well", {Adjetivo("bien", 1, "well"),
+                     {.Letra = 'A', .Traduccion = "conocido", .Subcategoria = 1,
+                      .PalabrasExtra = 1, .Ingles = "well known"}});
+  o.Palabra("known", {Adjetivo("conocido", 1, "known")});
+  o.Palabra("people", {{.Letra = 'H', .Traduccion = "gente", .Subcategoria = 8, .Numero = 2}});
+  o.Palabra(".", {kPunto});
+  TRegGlobalIng* e = Preparar(o);
+  e->PermitirExpresiones = 1;
+  ASSERT_EQ(ContarPalabrasDeOracion(e), 6);
+  int32_t salida = 0;
+  TGrupoAdjetivo g(nullptr, e, 1, salida);
+  PrepararGrupo(g);
+  ReglasGenerales(g);
+  EXPECT_EQ(ContarPalabrasDeOracion(e), 5) << "known is part of well known";
+}
+
 TEST(AdjectiveAdverbGroup, AThatClauseVerbTriedAsAParticipleIsPutBackOnce) {
   // "He is said happy." with nothing the rest of the group takes: "said" is tried as a
   // participle, given back its form and tried once more from the participle rules.
