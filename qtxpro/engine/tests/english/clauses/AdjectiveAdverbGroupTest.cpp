@@ -243,6 +243,29 @@ TEST(AdjectiveAdverbGroup, AMultiwordAdjectiveBeforeAComplementStaysJoined) {
   EXPECT_EQ(ContarPalabrasDeOracion(e), 5) << "known is part of well known";
 }
 
+// After the adjective, a word that can be a noun and an adjective of subcategory 9 sends the group
+// to the linking-verb and "enough" rules, which take nothing here; one of subcategory 10 as well;
+// an adjective of subcategory 8 only leads to the coordination rules, which commit the adjective.
+TEST(AdjectiveAdverbGroup, AnAdjectiveOfASubcategoryAbove8AfterTheWordIsNoCoordination) {
+  struct Caso {
+    uint8_t sub;
+    uint8_t r;
+  };
+  for (const Caso& c : {Caso{9, 0}, Caso{10, 0}, Caso{8, 1}}) {
+    OracionDePrueba o;
+    TrasElVerbo(o);
+    o.Palabra("tall", {Adjetivo("alto", 1, "tall")});
+    o.Palabra("still", {{.Letra = 'H', .Traduccion = "alambique", .Subcategoria = 1},
+                        Adjetivo("quieto", c.sub, "still")});
+    o.Palabra(".", {kPunto});
+    TRegGlobalIng* e = Preparar(o);
+    int32_t salida = 0;
+    TGrupoAdjetivo g(nullptr, e, 1, salida);
+    PrepararGrupo(g);
+    EXPECT_EQ(EjecutarGrupo(g, TPuntoDelGrupo::kGenerales), c.r) << static_cast<int>(c.sub);
+  }
+}
+
 TEST(AdjectiveAdverbGroup, AThatClauseVerbTriedAsAParticipleIsPutBackOnce) {
   // "He is said happy." with nothing the rest of the group takes: "said" is tried as a
   // participle, given back its form and tried once more from the participle rules.
