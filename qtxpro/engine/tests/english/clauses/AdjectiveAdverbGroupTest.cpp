@@ -90,6 +90,15 @@ TFoto Foto(TRegGlobalIng* e) {
           e->AcepcionPendiente};
 }
 
+// The group set up at the current word, as its callers call it.
+struct TGrupoDePrueba {
+  explicit TGrupoDePrueba(TRegGlobalIng* e, int32_t verbo = 1) : g(nullptr, e, verbo, salida) {
+    PrepararGrupo(g);
+  }
+  int32_t salida = 0;
+  TGrupoAdjetivo g;
+};
+
 TEST(AdjectiveAdverbGroup, BeforeAGerundAfterBeItGivesUpAtOnceAndLeavesOutAlone) {
   OracionDePrueba o;
   TrasElVerbo(o);
@@ -178,9 +187,8 @@ TEST(AdjectiveAdverbGroup, ADegreeAdverbBeforeAThatClauseParticipleTakesTheParti
   o.Palabra("left", {{.Letra = 'K', .Traduccion = "irse", .Subcategoria = 9, .Tiempo = 3, .Persona = 3}});
   o.Palabra(".", {kPunto});
   TRegGlobalIng* e = Preparar(o);
-  int32_t salida = 0;
-  TGrupoAdjetivo g(nullptr, e, 1, salida);
-  PrepararGrupo(g);
+  TGrupoDePrueba prueba(e);
+  TGrupoAdjetivo& g = prueba.g;
   EXPECT_EQ(ReglasDeGrado(g), TPuntoDelGrupo::kComplemento);
   EXPECT_EQ(g.r, 1);
   EXPECT_EQ(e->LetrasAsignadas[2], 'C');
@@ -209,9 +217,8 @@ TEST(AdjectiveAdverbGroup, KeepBeforeAnAdjectiveTakesItsMantenerseSense) {
     o.Confirmar(0, 'F', 0);
     e->PalabraActual = 1;
     e->PosicionDeCuantificador = -1;
-    int32_t salida = 0;
-    TGrupoAdjetivo g(nullptr, e, -1, salida);
-    PrepararGrupo(g);
+    TGrupoDePrueba prueba(e, -1);
+    TGrupoAdjetivo& g = prueba.g;
     EXPECT_EQ(ReglasDeParticipios(g), TPuntoDelGrupo::kPreparacion) << conMantenerse;
     EXPECT_EQ(e->LetrasAsignadas[1], 'K') << conMantenerse;
     const int32_t elegida = e->AcepcionElegida[1];
@@ -236,9 +243,8 @@ TEST(AdjectiveAdverbGroup, AMultiwordAdjectiveBeforeAComplementStaysJoined) {
   TRegGlobalIng* e = Preparar(o);
   e->PermitirExpresiones = 1;
   ASSERT_EQ(ContarPalabrasDeOracion(e), 6);
-  int32_t salida = 0;
-  TGrupoAdjetivo g(nullptr, e, 1, salida);
-  PrepararGrupo(g);
+  TGrupoDePrueba prueba(e);
+  TGrupoAdjetivo& g = prueba.g;
   ReglasGenerales(g);
   EXPECT_EQ(ContarPalabrasDeOracion(e), 5) << "known is part of well known";
 }
@@ -259,9 +265,8 @@ TEST(AdjectiveAdverbGroup, AnAdjectiveOfASubcategoryAbove8AfterTheWordIsNoCoordi
                         Adjetivo("quieto", c.sub, "still")});
     o.Palabra(".", {kPunto});
     TRegGlobalIng* e = Preparar(o);
-    int32_t salida = 0;
-    TGrupoAdjetivo g(nullptr, e, 1, salida);
-    PrepararGrupo(g);
+    TGrupoDePrueba prueba(e);
+    TGrupoAdjetivo& g = prueba.g;
     EXPECT_EQ(EjecutarGrupo(g, TPuntoDelGrupo::kGenerales), c.r) << static_cast<int>(c.sub);
   }
 }

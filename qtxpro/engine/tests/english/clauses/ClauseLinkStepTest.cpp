@@ -181,6 +181,20 @@ TEST(ClauseLinkStep, AsBeforeThereAndAVerbReadsYaQue) {
   }
 }
 
+// "bought it for <pronoun>" with "bought" the finite clause verb and "for" the current word.
+TRegGlobalIng* CompradoPara(OracionDePrueba& o, const char* objeto, uint8_t sub) {
+  o.Palabra("bought", {{.Letra = 'K', .Traduccion = "comprar", .Subcategoria = 1, .Tiempo = 3}});
+  o.Palabra("it", {{.Letra = 'F', .Subcategoria = 2}});
+  o.Palabra("for", {{.Letra = 'G', .Traduccion = "para"}});
+  o.Palabra(objeto, {{.Letra = 'F', .Subcategoria = sub}});
+  ConfirmarPrimeras(o, "KF");
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 0;
+  e->VerboFinito = 1;
+  e->UltimaPosicionConExpresion = 5;
+  return e;
+}
+
 TEST(ClauseLinkStep, ForBeforeAPersonalPronounAsksForTheInfinitiveComplement) {
   struct Caso {
     const char* objeto;
@@ -193,15 +207,7 @@ TEST(ClauseLinkStep, ForBeforeAPersonalPronounAsksForTheInfinitiveComplement) {
   const Caso casos[] = {{"him", 2, 0, 9}, {"this", 4, 0, -1}, {"him", 2, 1, -1}};
   for (const Caso& caso : casos) {
     OracionDePrueba o;
-    o.Palabra("bought", {{.Letra = 'K', .Traduccion = "comprar", .Subcategoria = 1, .Tiempo = 3}});
-    o.Palabra("it", {{.Letra = 'F', .Subcategoria = 2}});
-    o.Palabra("for", {{.Letra = 'G', .Traduccion = "para"}});
-    o.Palabra(caso.objeto, {{.Letra = 'F', .Subcategoria = caso.sub}});
-    ConfirmarPrimeras(o, "KF");
-    TRegGlobalIng* e = o.Estado();
-    e->VerboDeClausula = 0;
-    e->VerboFinito = 1;
-    e->UltimaPosicionConExpresion = 5;
+    TRegGlobalIng* e = CompradoPara(o, caso.objeto, caso.sub);
     e->LongitudDeExpresionVerbal = caso.expresion;
     const int32_t r = AnalizarPronombreRelativo(nullptr, e, 0, 0);
     if (caso.esperado == 9) {
@@ -224,15 +230,7 @@ TEST(ClauseLinkStep, TheClauseModeNotTheClauseKindDecides) {
   };
   for (const Caso& c : {Caso{0, 0, true}, Caso{1, 0, false}, Caso{0, 1, true}, Caso{3, 0, true}}) {
     OracionDePrueba o;
-    o.Palabra("bought", {{.Letra = 'K', .Traduccion = "comprar", .Subcategoria = 1, .Tiempo = 3}});
-    o.Palabra("it", {{.Letra = 'F', .Subcategoria = 2}});
-    o.Palabra("for", {{.Letra = 'G', .Traduccion = "para"}});
-    o.Palabra("him", {{.Letra = 'F', .Subcategoria = 2}});
-    ConfirmarPrimeras(o, "KF");
-    TRegGlobalIng* e = o.Estado();
-    e->VerboDeClausula = 0;
-    e->VerboFinito = 1;
-    e->UltimaPosicionConExpresion = 5;
+    TRegGlobalIng* e = CompradoPara(o, "him", 2);
     e->ClaseDeClausula = c.modo;
     e->TipoDeClausula = c.tipo;
     EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, 0) == 9, c.nueve) << c.modo << c.tipo;
