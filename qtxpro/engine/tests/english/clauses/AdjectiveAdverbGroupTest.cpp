@@ -271,6 +271,51 @@ TEST(AdjectiveAdverbGroup, AnAdjectiveOfASubcategoryAbove8AfterTheWordIsNoCoordi
   }
 }
 
+// "it is here the fish swim": after a linking "be" with "it", an adverb before a subject whose head
+// is a noun of plural type 3 is left to the "enough" rule, which takes nothing; the plural type
+// is the noun reading's, not that of the head's first (verb) reading.
+TEST(AdjectiveAdverbGroup, AnAdverbBeforeAPluralType3NounHeadIsNotCoordinated) {
+  struct Caso {
+    uint8_t tipoDelNombre;
+    uint8_t tipoDelVerbo;
+    uint8_t r;
+    const char* letras;
+  };
+  for (const Caso& c : {Caso{3, 0, 0, "FK"}, Caso{0, 3, 1, "FKA"}}) {
+    OracionDePrueba o;
+    o.Palabra("it", {Pronombre("it")});
+    o.Palabra("is", {Be()});
+    o.Palabra("here", {{.Letra = 'C', .Traduccion = "aqu\xed", .Subcategoria = 1, .Ingles = "here"}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+    o.Palabra("fish", {{.Letra = 'K',
+                        .Traduccion = "pescar",
+                        .Subcategoria = 1,
+                        .Tiempo = 1,
+                        .Persona = 6,
+                        .Numero = 2,
+                        .Ingles = "fish",
+                        .Ajustar = [&c](TRegAcepcion& r) { r.TipoPlural = c.tipoDelVerbo; }},
+                       {.Letra = 'H',
+                        .Traduccion = "peces",
+                        .Subcategoria = 6,
+                        .Numero = 2,
+                        .Ingles = "fish",
+                        .Ajustar = [&c](TRegAcepcion& r) { r.TipoPlural = c.tipoDelNombre; }}});
+    o.Palabra("swim", {{.Letra = 'K',
+                        .Traduccion = "nadar",
+                        .Subcategoria = 9,
+                        .Tiempo = 1,
+                        .Persona = 6,
+                        .Numero = 2,
+                        .Ingles = "swim"}});
+    o.Palabra(".", {kPunto});
+    TRegGlobalIng* e = Preparar(o);
+    TGrupoDePrueba prueba(e);
+    EXPECT_EQ(EjecutarGrupo(prueba.g, TPuntoDelGrupo::kGenerales), c.r) << static_cast<int>(c.tipoDelNombre);
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), c.letras) << static_cast<int>(c.tipoDelNombre);
+  }
+}
+
 TEST(AdjectiveAdverbGroup, AThatClauseVerbTriedAsAParticipleIsPutBackOnce) {
   // "He is said happy." with nothing the rest of the group takes: "said" is tried as a
   // participle, given back its form and tried once more from the participle rules.
