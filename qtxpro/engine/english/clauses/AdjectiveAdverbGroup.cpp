@@ -414,7 +414,7 @@ int32_t AplicarReglasBothEnoughOwn(TArchivosDiccionario* contexto, TRegGlobalIng
   if (estado == nullptr) return 0;
   TGrupoAdjetivo g(contexto, estado, v, salida);
   if (RenunciaAntesDeLasReglas(g)) return 0;
-  const bool modoActivo = estado->ModoDeClausula > 0 && estado->ModoDeClausulaActivo == 1;
+  const bool modoActivo = estado->ModoDeClausula > 0 && estado->ClaseDeClausula == 1;
   g.numero = modoActivo ? estado->ModoDeClausula : -1;
   const char letra = estado->LetraPendiente;
   const int32_t acepcion = estado->AcepcionPendiente;

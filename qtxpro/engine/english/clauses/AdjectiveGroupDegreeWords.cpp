@@ -5,6 +5,7 @@
 
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/english/clauses/AdjectiveGroupRules.h"
 #include "qtxpro/engine/english/clauses/ComplementExtent.h"
 #include "qtxpro/engine/english/clauses/SmallClauseTests.h"
@@ -204,7 +205,11 @@ TPuntoDelGrupo ReglasDeGrado(TGrupoAdjetivo& g) {
   if (l.Forma(p + 1, 'A', 20) && EsVerboConOracionQue(e, p + 1, e->AcepcionEncontrada)) {
     if (g.a < 0) g.a = p + 1;
     if (!l.Confirmar()) return g.Fallo();
-    if (!g.ConfirmarComo('A')) return g.Fallo();
+    // The participle reading, not whichever adjective reading comes first.
+    const int32_t q = g.P();
+    const int32_t participio =
+        l.Forma(q, 'A', tiempo::kParticipio) ? e->AcepcionEncontrada : e->AcepcionPendiente;
+    if (!g.Confirmar('A', participio)) return g.Fallo();
     g.r = 1;
     AjustarSubclaseDePalabra(g.c, e, g.a - 1, 1);
     if (g.Adjetival(g.P() + 1) && l.Es(g.P(), 'B', 1) && !g.ConfirmarComo('B', 1)) return g.Fallo();

@@ -114,7 +114,7 @@ TPuntoDelGrupo ReglasGenerales(TGrupoAdjetivo& g) {
   if (extra > 0 && g.Complemento(p + 1) && !l.Sujeto(1, p) &&
       !EmpiezaAcepcionCon(e, p, g.z, "all ", 4) && UnirExpresionDePalabraAbierta(g.c, e, p)) {
     if (l.Es(p + extra, 'G')) return VolverAlInicio(g);
-    SepararExpresionDePalabra(g.c, e, p, 0);
+    UnirExpresionDePalabra(g.c, e, p, 0);
   }
   if (l.Es(p + 1, 'M') && l.Es(p + 1, 'H') && !l.TextoElegido(v, "be")) {
     g.r = 0;
@@ -145,7 +145,10 @@ TPuntoDelGrupo ReglasGenerales(TGrupoAdjetivo& g) {
       const bool plural3 =
           frase && l.Es(fin, 'H') && ObtenerTipoPluralAcepcion(e, fin, e->AcepcionEncontrada) == 3;
       if (!(adverbio && (plural3 || !frase))) {
-        coordinar = !(AdjetivoDeGrado(l, p + 1) && !l.PrimerTexto(p + 1, "all"));
+        // Here "above 8": an adjective of subcategory 9 after the word leaves it to the
+        // linking-verb and "enough" rules too.
+        const bool adjetivo = l.Es(p + 1, 'A', 1) || l.Mayor(p + 1, 'A', 8);
+        coordinar = !(adjetivo && !l.PrimerTexto(p + 1, "all"));
       }
     }
   }
@@ -153,8 +156,8 @@ TPuntoDelGrupo ReglasGenerales(TGrupoAdjetivo& g) {
     // A linking "be" with a person subject.
     if (g.Copula() == v && (!l.Es(p, 'A') || l.Es(p, 'A', 1) || l.Mayor(p, 'A', 9)) &&
         EsBeConAdjetivoDePersona(g.c, e, g.v, p) && l.Sujeto(1, p + 1, fin, 1, 1, 1)) {
-      const bool plural3 = l.EnRango(p, 'C', 1, 2) && l.Frase(p + 1, fin, 0, 0) &&
-                           ObtenerTipoPluralAcepcion(e, fin, 0) == 3;
+      const bool plural3 = l.EnRango(p, 'C', 1, 2) && l.Frase(p + 1, fin, 0, 0) && l.Es(fin, 'H') &&
+                           ObtenerTipoPluralAcepcion(e, fin, e->AcepcionEncontrada) == 3;
       coordinar = !plural3;
     }
   }

@@ -368,14 +368,14 @@ class TTrasElVerbo : TLectorDeClausula {
     if (Es(q, ',')) {
       // A comma after the verb ends the clause mode.
       if (!Confirmar(',', e->AcepcionEncontrada)) return 1;
-      e->TipoDeClausula = 0;
+      e->ClaseDeClausula = 0;
       e->ModoDeClausula = 0;
       return 1;
     }
     if (Es(q, 'B', 1)) {
       if (!Confirmar('B', e->AcepcionEncontrada)) return 1;
       if (!Es(Actual() + 1, 'G')) e->BanderaDeSerie = 1;
-      e->TipoDeClausula = 0;
+      e->ClaseDeClausula = 0;
     }
     return 1;
   }

@@ -223,7 +223,7 @@ class TPasoDeEnlace : TLectorDeClausula {
     e->PosicionVerboAnterior = p;
     e->VerboFinito = 1;
     e->IndicadorComplementoVerbal = 1;
-    e->TipoDeClausula = 3;
+    e->ClaseDeClausula = 3;
     return 4;
   }
 
@@ -258,7 +258,7 @@ class TPasoDeEnlace : TLectorDeClausula {
                                       complemento_.Cabeza);
         }
       }
-      if (e->NuevoNivelDeSujeto != 0 && e->ComplementoTrasSujeto == 0 && e->TipoDeClausula == 0) {
+      if (e->NuevoNivelDeSujeto != 0 && e->ComplementoTrasSujeto == 0 && e->ClaseDeClausula == 0) {
         e->NumeroDeSujeto = e->SujetoPluralSubordinado != 0 ? 2 : e->ConcordanciaEsperada;
       }
 
@@ -266,7 +266,7 @@ class TPasoDeEnlace : TLectorDeClausula {
       if (const int32_t r = ConjuncionYSujeto(); r >= 0) return r;
       if (const int32_t r = PreposicionFinal(); r >= 0) return r;
 
-      if (!(e->TipoDeClausula > 0 || e->VerboFinito != 0 ||
+      if (!(e->ClaseDeClausula > 0 || e->VerboFinito != 0 ||
             (v >= 0 && e->LetraLexica[v] == 'K' && Subclase(v, 'K', 5)))) {
         return ReglasDeTo();
       }
@@ -323,7 +323,7 @@ class TPasoDeEnlace : TLectorDeClausula {
     const int32_t v = Verbo();
     const int32_t subVerbo = v >= 0 ? Sub(v, Elegida(v)) : 0;
     if (e->LongitudDeExpresionVerbal != 0 || (v >= 0 && (subVerbo == 255 || subVerbo >= 8)) ||
-        Es(p, 'C', 6) || !Es(p, 'C') || e->TipoDeClausula == kModoDeExpresion) {
+        Es(p, 'C', 6) || !Es(p, 'C') || e->ClaseDeClausula == kModoDeExpresion) {
       return -1;
     }
     TSerieVerbal s;
@@ -364,7 +364,7 @@ class TPasoDeEnlace : TLectorDeClausula {
   int32_t ConjuncionYSujeto() const {
     const int32_t p = Actual();
     if (Es(p, 'B', 2)) {
-      if (e->SujetoReiniciado != 0 && e->TipoDeClausula == kModoDeExpresion) {
+      if (e->SujetoReiniciado != 0 && e->ClaseDeClausula == kModoDeExpresion) {
         ReiniciarAnalisis(c, e, 1);
         return 1;
       }
@@ -380,7 +380,7 @@ class TPasoDeEnlace : TLectorDeClausula {
     const bool complemento = e->IndicadorComplementoVerbal != 0 && Es(p, 'B', 2);
     const uint8_t modo = complemento ? (conFor ? 33 : 32) : (conFor ? 3 : 2);
     int32_t fin = -1;
-    if (e->TipoDeClausula != kModoDeExpresion && Es(p, 'B', 2) && Sujeto(modo, p + 1, fin)) {
+    if (e->ClaseDeClausula != kModoDeExpresion && Es(p, 'B', 2) && Sujeto(modo, p + 1, fin)) {
       const char antes = Asignada(p - 1);
       if (!PrimerTexto(p, "for") ||
           (e->IndicadorComplementoVerbal == 0 && p > 0 && (antes == 'H' || antes == 'F'))) {
@@ -442,7 +442,7 @@ class TPasoDeEnlace : TLectorDeClausula {
       uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
       if (ProbarPatronDeCategorias(c, e, "F", "2", 6, patron, acepciones)) {
         const bool coordinado = (Es(p + 2, ',') || Es(p + 2, 'B', 1)) && Complemento(p + 3);
-        if (!coordinado && e->TipoDeClausula != kModoDeExpresion) {
+        if (!coordinado && e->ClaseDeClausula != kModoDeExpresion) {
           int32_t fin = 0;
           const bool her = PrimerTexto(p + 1, "her") &&
                            ReconocerFraseNominal(c, e, e->PosicionDeNucleo + 2, p + 2, fin, 1, 0);
@@ -459,8 +459,8 @@ class TPasoDeEnlace : TLectorDeClausula {
     if (EnRango(p + 1, 'C', 2, 2) && (PrimerTexto(p, "during") || PrimerTexto(p, "for"))) {
       return ReglasDeTo();
     }
-    if (e->TipoDeClausula == kModoDeExpresion) return ReglasDeExpresion();
-    if (e->TipoDeClausula > 0) return PasadaDeCoordinacion();
+    if (e->ClaseDeClausula == kModoDeExpresion) return ReglasDeExpresion();
+    if (e->ClaseDeClausula > 0) return PasadaDeCoordinacion();
     return ReglasDeTo();
   }
 
@@ -472,8 +472,9 @@ class TPasoDeEnlace : TLectorDeClausula {
   int32_t SinPreposicion() const { return AplicarInfinitivoSinPreposicion(c, e); }
   // A preposition of a verb expression measured at the clause verb ("made
   // up", "dream of") belongs to the expression rules, which run for a clause
-  // inside a verb expression; no rule marks a clause so, so the measured
-  // expression stands for that mark and the word goes back to the driver,
+  // inside a verb expression; the clause mode marks a clause so only for a
+  // coordinated verb after a question word, so the measured expression
+  // stands for that mark and the word goes back to the driver,
   // whose later states apply the expression. A "to" right after the clause
   // verb first takes the verb's own to-infinitive kind, as the verb
   // complement step does before it reads the complement: left unset, the

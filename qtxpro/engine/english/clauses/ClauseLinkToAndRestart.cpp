@@ -139,13 +139,13 @@ class TReglas : TLectorDeClausula {
     if (e->OracionImperativa != 0) {
       if (const int32_t r = Imperativa(p); r >= 0) return r;
     }
-    if (e->TipoDeClausula == 0 && p > 0 && Asignada(p - 1) == 'F' &&
+    if (e->ClaseDeClausula == 0 && p > 0 && Asignada(p - 1) == 'F' &&
         ObtenerSubcategoriaAcepcion(e, p - 1, Elegida(p - 1)) == 1 && e->NucleoDeSujeto > p - 1) {
       PronombreAnteSuNombre(p);
       AbrirNivelDeClausula(c, e);
       return 1;
     }
-    if (e->TipoDeClausula != 0) return Coordinacion();
+    if (e->ClaseDeClausula != 0) return Coordinacion();
     if (const int32_t r = SujetoTrasComunicacion(p); r >= 0) return r;
     return NuevoSujeto(p);
   }

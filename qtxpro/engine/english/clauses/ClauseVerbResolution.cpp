@@ -371,10 +371,12 @@ void Resolucion::ReflexivoTrasVerbo(int32_t v) {
 void Resolucion::WereTrasSingular(int32_t v) {
   const std::string token = r_.Token(v);
   if (e_->ComprobacionPasiva != 0 || (token != "were" && token != "were not") ||
-      e_->ClaseDeClausula != 0) {
+      e_->TipoDeClausula != 0) {
     return;
   }
-  e_->ClaseDeClausula = 2;
+  // Only a singular subject makes "were" a subjunctive clause: after "we",
+  // "you" or "they" it is the plain past ("We were caught", not "Fueron").
+  if (P_ == 1 || P_ == 3) e_->TipoDeClausula = 2;
   if (P_ == 3) {
     int32_t that = -1;
     for (int32_t i = v - 1; i >= 0; --i) {

@@ -90,6 +90,15 @@ TFoto Foto(TRegGlobalIng* e) {
           e->AcepcionPendiente};
 }
 
+// The group set up at the current word, as its callers call it.
+struct TGrupoDePrueba {
+  explicit TGrupoDePrueba(TRegGlobalIng* e, int32_t verbo = 1) : g(nullptr, e, verbo, salida) {
+    PrepararGrupo(g);
+  }
+  int32_t salida = 0;
+  TGrupoAdjetivo g;
+};
+
 TEST(AdjectiveAdverbGroup, BeforeAGerundAfterBeItGivesUpAtOnceAndLeavesOutAlone) {
   OracionDePrueba o;
   TrasElVerbo(o);
@@ -157,6 +166,154 @@ TEST(AdjectiveAdverbGroup, ThePersonModeHoldsWhileNotIsTaken) {
   EXPECT_EQ(EjecutarGrupo(g, TPuntoDelGrupo::kFin), 0);
   EXPECT_EQ(ObtenerModoDePersonaAcepcion(e, 1, 0), 0);
   EXPECT_EQ(e->PalabraActual, 2);
+}
+
+// "very surprised that ...": after the degree adverb, a participle of a that-clause verb is taken
+// with its participle reading, not with the plain adjective reading listed first.
+TEST(AdjectiveAdverbGroup, ADegreeAdverbBeforeAThatClauseParticipleTakesTheParticipleReading) {
+  OracionDePrueba o;
+  TrasElVerbo(o);
+  o.Palabra("very", {{.Letra = 'C', .Traduccion = "muy", .Subcategoria = 6, .Ingles = "very"}});
+  o.Palabra("surprised",
+            {Adjetivo("sorprendente", 1, "surprised"),
+             {.Letra = 'A',
+              .Traduccion = "sorprendido",
+              .Subcategoria = 1,
+              .Tiempo = tiempo::kParticipio,
+              .Ingles = "surprise",
+              .Ajustar = [](TRegAcepcion& r) { r.NumeroIngles = 3; }}});
+  o.Palabra("that", {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2, .Ingles = "that"}});
+  o.Palabra("he", {Pronombre("he")});
+  o.Palabra("left", {{.Letra = 'K', .Traduccion = "irse", .Subcategoria = 9, .Tiempo = 3, .Persona = 3}});
+  o.Palabra(".", {kPunto});
+  TRegGlobalIng* e = Preparar(o);
+  TGrupoDePrueba prueba(e);
+  TGrupoAdjetivo& g = prueba.g;
+  EXPECT_EQ(ReglasDeGrado(g), TPuntoDelGrupo::kComplemento);
+  EXPECT_EQ(g.r, 1);
+  EXPECT_EQ(e->LetrasAsignadas[2], 'C');
+  EXPECT_EQ(e->LetrasAsignadas[3], 'A');
+  EXPECT_EQ(e->AcepcionElegida[3], 1) << "the participle reading";
+}
+
+// "he kept quiet": "keep" before an adjective becomes the verb in the participle form of its
+// "mantenerse" sense; a "keep" without such a sense keeps the reading the test found rather than
+// being committed with no reading at all.
+TEST(AdjectiveAdverbGroup, KeepBeforeAnAdjectiveTakesItsMantenerseSense) {
+  for (const bool conMantenerse : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("he", {Pronombre("he")});
+    std::vector<AcepcionDePrueba> kept = {
+        {.Letra = 'K', .Traduccion = "guardar", .Subcategoria = 1, .Tiempo = 3, .Ingles = "keep"},
+        {.Letra = 'L', .Traduccion = "guardado", .Subcategoria = 1, .Tiempo = 20, .Ingles = "keep"}};
+    if (conMantenerse) {
+      kept.push_back(
+          {.Letra = 'K', .Traduccion = "mantenerse", .Subcategoria = 9, .Tiempo = 3, .Ingles = "keep"});
+    }
+    o.Palabra("kept", kept);
+    o.Palabra("quiet", {Adjetivo("tranquilo")});
+    o.Palabra(".", {kPunto});
+    TRegGlobalIng* e = o.Estado();
+    o.Confirmar(0, 'F', 0);
+    e->PalabraActual = 1;
+    e->PosicionDeCuantificador = -1;
+    TGrupoDePrueba prueba(e, -1);
+    TGrupoAdjetivo& g = prueba.g;
+    EXPECT_EQ(ReglasDeParticipios(g), TPuntoDelGrupo::kPreparacion) << conMantenerse;
+    EXPECT_EQ(e->LetrasAsignadas[1], 'K') << conMantenerse;
+    const int32_t elegida = e->AcepcionElegida[1];
+    EXPECT_EQ(elegida, conMantenerse ? 2 : 0) << conMantenerse;
+    EXPECT_EQ(o.Sentido(1, elegida).Tiempo, 20) << conMantenerse;
+    EXPECT_EQ(e->PalabraActual, 2) << conMantenerse;
+  }
+}
+
+// "they are well known people": a multiword adjective before a complement is joined and stays
+// joined (the word it covers no longer stands alone).
+TEST(AdjectiveAdverbGroup, AMultiwordAdjectiveBeforeAComplementStaysJoined) {
+  OracionDePrueba o;
+  o.Palabra("they", {Pronombre("they", 6)});
+  o.Palabra("are", {Be()});
+  o.Palabra("well", {Adjetivo("bien", 1, "well"),
+                     {.Letra = 'A', .Traduccion = "conocido", .Subcategoria = 1,
+                      .PalabrasExtra = 1, .Ingles = "well known"}});
+  o.Palabra("known", {Adjetivo("conocido", 1, "known")});
+  o.Palabra("people", {{.Letra = 'H', .Traduccion = "gente", .Subcategoria = 8, .Numero = 2}});
+  o.Palabra(".", {kPunto});
+  TRegGlobalIng* e = Preparar(o);
+  e->PermitirExpresiones = 1;
+  ASSERT_EQ(ContarPalabrasDeOracion(e), 6);
+  TGrupoDePrueba prueba(e);
+  TGrupoAdjetivo& g = prueba.g;
+  ReglasGenerales(g);
+  EXPECT_EQ(ContarPalabrasDeOracion(e), 5) << "known is part of well known";
+}
+
+// After the adjective, a word that can be a noun and an adjective of subcategory 9 sends the group
+// to the linking-verb and "enough" rules, which take nothing here; one of subcategory 10 as well;
+// an adjective of subcategory 8 only leads to the coordination rules, which commit the adjective.
+TEST(AdjectiveAdverbGroup, AnAdjectiveOfASubcategoryAbove8AfterTheWordIsNoCoordination) {
+  struct Caso {
+    uint8_t sub;
+    uint8_t r;
+  };
+  for (const Caso& c : {Caso{9, 0}, Caso{10, 0}, Caso{8, 1}}) {
+    OracionDePrueba o;
+    TrasElVerbo(o);
+    o.Palabra("tall", {Adjetivo("alto", 1, "tall")});
+    o.Palabra("still", {{.Letra = 'H', .Traduccion = "alambique", .Subcategoria = 1},
+                        Adjetivo("quieto", c.sub, "still")});
+    o.Palabra(".", {kPunto});
+    TRegGlobalIng* e = Preparar(o);
+    TGrupoDePrueba prueba(e);
+    TGrupoAdjetivo& g = prueba.g;
+    EXPECT_EQ(EjecutarGrupo(g, TPuntoDelGrupo::kGenerales), c.r) << static_cast<int>(c.sub);
+  }
+}
+
+// "it is here the fish swim": after a linking "be" with "it", an adverb before a subject whose head
+// is a noun of plural type 3 is left to the "enough" rule, which takes nothing; the plural type
+// is the noun reading's, not that of the head's first (verb) reading.
+TEST(AdjectiveAdverbGroup, AnAdverbBeforeAPluralType3NounHeadIsNotCoordinated) {
+  struct Caso {
+    uint8_t tipoDelNombre;
+    uint8_t tipoDelVerbo;
+    uint8_t r;
+    const char* letras;
+  };
+  for (const Caso& c : {Caso{3, 0, 0, "FK"}, Caso{0, 3, 1, "FKA"}}) {
+    OracionDePrueba o;
+    o.Palabra("it", {Pronombre("it")});
+    o.Palabra("is", {Be()});
+    o.Palabra("here", {{.Letra = 'C', .Traduccion = "aqu\xed", .Subcategoria = 1, .Ingles = "here"}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+    o.Palabra("fish", {{.Letra = 'K',
+                        .Traduccion = "pescar",
+                        .Subcategoria = 1,
+                        .Tiempo = 1,
+                        .Persona = 6,
+                        .Numero = 2,
+                        .Ingles = "fish",
+                        .Ajustar = [&c](TRegAcepcion& r) { r.TipoPlural = c.tipoDelVerbo; }},
+                       {.Letra = 'H',
+                        .Traduccion = "peces",
+                        .Subcategoria = 6,
+                        .Numero = 2,
+                        .Ingles = "fish",
+                        .Ajustar = [&c](TRegAcepcion& r) { r.TipoPlural = c.tipoDelNombre; }}});
+    o.Palabra("swim", {{.Letra = 'K',
+                        .Traduccion = "nadar",
+                        .Subcategoria = 9,
+                        .Tiempo = 1,
+                        .Persona = 6,
+                        .Numero = 2,
+                        .Ingles = "swim"}});
+    o.Palabra(".", {kPunto});
+    TRegGlobalIng* e = Preparar(o);
+    TGrupoDePrueba prueba(e);
+    EXPECT_EQ(EjecutarGrupo(prueba.g, TPuntoDelGrupo::kGenerales), c.r) << static_cast<int>(c.tipoDelNombre);
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), c.letras) << static_cast<int>(c.tipoDelNombre);
+  }
 }
 
 TEST(AdjectiveAdverbGroup, AThatClauseVerbTriedAsAParticipleIsPutBackOnce) {
@@ -596,6 +753,38 @@ TEST(AdjectiveAdverbGroup, ALongSentenceOfAdjectivesEndsAtEveryWord) {
     }
   }
   SUCCEED();
+}
+
+// "which is red sleeps": an adjective before an agreeing verb is taken at once when the clause
+// mode (1) hands its agreement number on; the clause-mode flag of the noun-phrase rules does not.
+TEST(AdjectiveAdverbGroup, AnAdjectiveBeforeAVerbGroupIsTakenOnlyInClauseModeOne) {
+  struct Caso {
+    int32_t claseDeClausula;
+    uint8_t modoActivo;
+    uint8_t r;
+    const char* letras;
+  };
+  for (const Caso& c : {Caso{1, 0, 1, "FKA"}, Caso{0, 1, 0, "FK"}, Caso{3, 1, 0, "FK"}}) {
+    OracionDePrueba o;
+    o.Palabra("which", {Pronombre("which", 3, 5)});
+    o.Palabra("is", {Be()});
+    o.Palabra("red", {Adjetivo("rojo"), {.Letra = 'H', .Traduccion = "rojo", .Subcategoria = 1}});
+    o.Palabra("sleeps", {{.Letra = 'K',
+                          .Traduccion = "dormir",
+                          .Subcategoria = 9,
+                          .Tiempo = tiempo::kPresente,
+                          .Persona = 3,
+                          .Numero = 1,
+                          .Ingles = "sleep"}});
+    o.Palabra(".", {kPunto});
+    TRegGlobalIng* e = Preparar(o);
+    e->ModoDeClausula = 1;
+    e->ClaseDeClausula = c.claseDeClausula;
+    e->ModoDeClausulaActivo = c.modoActivo;
+    int32_t salida = 77;
+    EXPECT_EQ(AplicarReglasBothEnoughOwn(nullptr, e, 1, salida), c.r) << c.claseDeClausula;
+    EXPECT_STREQ(e->LetrasAsignadas.Texto(), c.letras) << c.claseDeClausula;
+  }
 }
 
 }  // namespace

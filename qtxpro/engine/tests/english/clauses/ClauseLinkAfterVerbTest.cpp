@@ -231,7 +231,7 @@ TEST(ClauseLinkAfterVerb, ALongSentenceOfVerbsParticlesAndCommasEnds) {
       e->PalabraActual = p;
       e->VerboDeClausula = p - p % 4;
       e->ComprobacionPasiva = 1;
-      e->TipoDeClausula = resume;
+      e->ClaseDeClausula = resume;
       e->LongitudDeExpresionVerbal = 4;
       e->PasesSinConfirmar = 0;
       e->ContadorDeConsultas = 0;

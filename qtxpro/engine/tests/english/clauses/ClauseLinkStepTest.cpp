@@ -181,6 +181,20 @@ TEST(ClauseLinkStep, AsBeforeThereAndAVerbReadsYaQue) {
   }
 }
 
+// "bought it for <pronoun>" with "bought" the finite clause verb and "for" the current word.
+TRegGlobalIng* CompradoPara(OracionDePrueba& o, const char* objeto, uint8_t sub) {
+  o.Palabra("bought", {{.Letra = 'K', .Traduccion = "comprar", .Subcategoria = 1, .Tiempo = 3}});
+  o.Palabra("it", {{.Letra = 'F', .Subcategoria = 2}});
+  o.Palabra("for", {{.Letra = 'G', .Traduccion = "para"}});
+  o.Palabra(objeto, {{.Letra = 'F', .Subcategoria = sub}});
+  ConfirmarPrimeras(o, "KF");
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 0;
+  e->VerboFinito = 1;
+  e->UltimaPosicionConExpresion = 5;
+  return e;
+}
+
 TEST(ClauseLinkStep, ForBeforeAPersonalPronounAsksForTheInfinitiveComplement) {
   struct Caso {
     const char* objeto;
@@ -193,15 +207,7 @@ TEST(ClauseLinkStep, ForBeforeAPersonalPronounAsksForTheInfinitiveComplement) {
   const Caso casos[] = {{"him", 2, 0, 9}, {"this", 4, 0, -1}, {"him", 2, 1, -1}};
   for (const Caso& caso : casos) {
     OracionDePrueba o;
-    o.Palabra("bought", {{.Letra = 'K', .Traduccion = "comprar", .Subcategoria = 1, .Tiempo = 3}});
-    o.Palabra("it", {{.Letra = 'F', .Subcategoria = 2}});
-    o.Palabra("for", {{.Letra = 'G', .Traduccion = "para"}});
-    o.Palabra(caso.objeto, {{.Letra = 'F', .Subcategoria = caso.sub}});
-    ConfirmarPrimeras(o, "KF");
-    TRegGlobalIng* e = o.Estado();
-    e->VerboDeClausula = 0;
-    e->VerboFinito = 1;
-    e->UltimaPosicionConExpresion = 5;
+    TRegGlobalIng* e = CompradoPara(o, caso.objeto, caso.sub);
     e->LongitudDeExpresionVerbal = caso.expresion;
     const int32_t r = AnalizarPronombreRelativo(nullptr, e, 0, 0);
     if (caso.esperado == 9) {
@@ -210,6 +216,24 @@ TEST(ClauseLinkStep, ForBeforeAPersonalPronounAsksForTheInfinitiveComplement) {
       EXPECT_NE(r, 9) << caso.objeto;
     }
     EXPECT_EQ(e->PosicionDeFor, 2);
+  }
+}
+
+// The step reads its clause mode from the clause mode field: mode 1 (a clause inside a verb
+// expression) keeps "for him" from asking for the infinitive; the clause kind (the "were" and
+// question rules' field) has no say.
+TEST(ClauseLinkStep, TheClauseModeNotTheClauseKindDecides) {
+  struct Caso {
+    int32_t modo;
+    int32_t tipo;
+    bool nueve;
+  };
+  for (const Caso& c : {Caso{0, 0, true}, Caso{1, 0, false}, Caso{0, 1, true}, Caso{3, 0, true}}) {
+    OracionDePrueba o;
+    TRegGlobalIng* e = CompradoPara(o, "him", 2);
+    e->ClaseDeClausula = c.modo;
+    e->TipoDeClausula = c.tipo;
+    EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, 0) == 9, c.nueve) << c.modo << c.tipo;
   }
 }
 

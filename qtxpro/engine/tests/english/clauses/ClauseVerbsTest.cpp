@@ -152,7 +152,7 @@ TEST(PonerSubjuntivo, NotToBeforeTheVerbSetsThePersonMode) {
   EXPECT_EQ(o.Sentido(2, 0).ModoDePersona, 1);
 }
 
-// "I were" and "he were" are the imperfect subjunctive; "they were" stays.
+// "I were" and "he were" are the imperfect subjunctive; "they were" stays the past.
 TEST(ClauseVerbResolution, WereAfterASingularSubject) {
   struct Caso {
     uint8_t persona;
@@ -177,7 +177,10 @@ TEST(ClauseVerbResolution, WereAfterASingularSubject) {
     EXPECT_EQ(e->VerboDeClausula, 1);
     EXPECT_EQ(o.Sentido(1, 0).Tiempo, c.tiempo);
     EXPECT_EQ(o.Sentido(1, 0).Numero, c.numero);
-    EXPECT_EQ(e->ClaseDeClausula, 2);
+    // The subjunctive "were" marks the clause kind; the clause mode, which the link step
+    // reads, stays as it was.
+    EXPECT_EQ(e->TipoDeClausula, c.persona == 6 ? 0 : 2);
+    EXPECT_EQ(e->ClaseDeClausula, 0);
   }
 }
 
