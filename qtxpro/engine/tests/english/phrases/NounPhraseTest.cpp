@@ -360,6 +360,39 @@ TEST(PendingSpan, TheSpanAnEarlierPhraseLeftSettlesThePhraseEnd) {
   }
 }
 
+// "tired is the woman": the closed phrase's head gives the predicate waiting
+// for it its gender; a gender the user gave the word of both genders goes to
+// the head instead.
+TEST(NounPhraseHead, ThePendingPredicateTakesTheHeadsGender) {
+  for (const bool forzado : {false, true}) {
+    SCOPED_TRACE(forzado ? "user's gender" : "head's gender");
+    OracionDePrueba o;
+    o.Palabra("tired", {{.Letra = 'A', .Genero = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Tiempo = 1}});
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("woman", {{.Letra = 'H', .Genero = 2, .Numero = 1}});
+    o.Confirmar(0, 'A', 0);
+    o.Confirmar(1, 'K', 0);
+    o.Confirmar(2, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 3;
+    e->FinDeFraseNominal = 3;
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = 1;
+    e->PalabraPredicativaPendiente = 0;
+    if (forzado) {
+      e->FuenteDeGenero = 2;
+      e->GeneroForzado[2] = 1;
+    }
+    TFraseNominal f;
+    f.Exploracion = 4;
+    EXPECT_EQ(RefinarFinDeFraseNominal(nullptr, e, f, TEntradaDeRefinado::kCierre), kFraseCerrada);
+    EXPECT_EQ(f.Nucleo, 3);
+    EXPECT_EQ(o.Sentido(0, 0).Genero, forzado ? 1 : 2);
+    EXPECT_EQ(o.Sentido(3, 0).Genero, forzado ? 1 : 2);
+  }
+}
+
 // "the number of cars is small": the noun a preposition governs inside the
 // subject is no subject of the verb to come; a noun joined by "and" is.
 TEST_F(NounPhrase, ANounAfterAPrepositionInsideTheSubjectIsNotRecordedAsTheSubject) {
