@@ -993,6 +993,11 @@ struct TRegGlobalIng {
   int32_t PrimeraDeTramoPendiente = -1;    // first and last word of the pending span
   int32_t UltimaDeTramoPendiente = -1;
   uint8_t EstadoDeTramoPendiente = 0;
+  // An earlier phrase left the span to the next one: the first flag starts it
+  // at the next phrase, the second moves it back by one word.
+  uint8_t PrimeraBanderaDeTramo = 0;
+  uint8_t SegundaBanderaDeTramo = 0;
+  uint8_t FraseConComplemento = 0;       // the phrase just closed may take a complement
   uint8_t ConcordanciaDeRanuraPrevia = 0;  // the number came from the earlier subject slot
   uint8_t ReinicioDeClausula = 0;          // the subject close restarted the clause
   int32_t MarcaDeReinicioDeConcordancia = 0;

@@ -119,6 +119,9 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.PrimeraDeTramoPendiente = -1;
   e.UltimaDeTramoPendiente = -1;
   e.EstadoDeTramoPendiente = 0;
+  e.PrimeraBanderaDeTramo = 0;
+  e.SegundaBanderaDeTramo = 0;
+  e.FraseConComplemento = 0;
   e.ConcordanciaDeRanuraPrevia = 0;
   e.ReinicioDeClausula = 0;
   e.MarcaDeReinicioDeConcordancia = 0;

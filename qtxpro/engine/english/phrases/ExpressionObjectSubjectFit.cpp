@@ -68,7 +68,7 @@ bool ReleerSujeto(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t comoSujeto,
   int32_t j = 0;
   if (!Releer(c, e, cabeza, comoSujeto != 0 ? 1 : 0, hechas, j)) return false;
   e->AcepcionElegida[cabeza] = static_cast<uint8_t>(j);
-  AjustarSustantivoPartitivo(c, e, cabeza, j, cabeza);
+  AjustarSustantivoPartitivo(c, e, cabeza, j, 1);
   e->FuncionDePalabra[cabeza] = 'S';
   const int32_t tipo = ObtenerTipoSemanticoAcepcion(c, e, cabeza, j);
   // A subject of several words is feminine only when every word of it is.

@@ -11,6 +11,7 @@
 #include "qtxpro/engine/english/clauses/ClauseRuleServicesPending.h"
 #include "qtxpro/engine/english/clauses/ClauseWithSubject.h"
 #include "qtxpro/engine/english/clauses/ComplementExtent.h"
+#include "qtxpro/engine/english/clauses/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english/clauses/PredicateAgreement.h"
 #include "qtxpro/engine/english/clauses/ReadingPreferences.h"
 #include "qtxpro/engine/english/clauses/SemanticTypes.h"
@@ -34,6 +35,7 @@
 #include "qtxpro/engine/english/phrases/VerbExpressions.h"
 #include "qtxpro/engine/english/phrases/VerbGroupRecognizer.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
+#include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
@@ -50,6 +52,8 @@ constexpr int32_t kAFinAqui = -11;    // the phrase ends here
 constexpr int32_t kOtraVuelta = -12;  // the loop runs again
 constexpr int32_t kSeguirPaso = -13;  // on with the next step
 constexpr int32_t kAlNucleo = -14;    // straight to the head choice
+constexpr int32_t kAlPredicado = -15;     // the tree's predicate step
+constexpr int32_t kAdjetivoCerrado = -16; // the following-adjective rule closed the phrase
 constexpr int32_t kRangoAusente = 20;
 
 
@@ -61,7 +65,8 @@ class TRefinado {
 
  private:
   // "room number one": the phrase before a following adjective is committed
-  // here. -1 when the rule does not apply, -2 when it did, else a step code.
+  // here. -1 when the rule does not apply, kAdjetivoCerrado when it closed the
+  // phrase, kAlPredicado for the predicate step, else a step code.
   int32_t AdjetivoQueSigue();
   int32_t Cerrar();
   bool CerrarAntesDelAdjetivo();
@@ -92,12 +97,28 @@ class TRefinado {
 
 int32_t TRefinado::AdjetivoQueSigue() {
   const int32_t s = f_.Exploracion;
-  if (!PuedeSerCategoria(ctx_, e_, s, 'A', kAdjetivoConSer)) return -1;
-  if (PuedeSerCategoria(ctx_, e_, s + 1, 'H', 0) && PuedeSerCategoria(ctx_, e_, s + 2, 'A', 0)) {
-    return -1;
-  }
   const int32_t inicio = e_->PalabraActual;
   const int32_t fin = e_->FinDeFraseNominal;
+  bool adjetivo = PuedeSerCategoria(ctx_, e_, s, 'A', kAdjetivoConSer) &&
+                  !(PuedeSerCategoria(ctx_, e_, s + 1, 'H', 0) &&
+                    PuedeSerCategoria(ctx_, e_, s + 2, 'A', 0));
+  if (adjetivo) {
+    // "the dog that men feed fresh meat": the adjective opens the object of
+    // a noun and its verb inside the phrase.
+    char patron[11] = {};
+    uint8_t acepciones[11] = {};
+    int32_t posterior = 0;
+    int32_t finDeFrase = -1;
+    adjetivo = !(ReconocerSustantivoYVerbo(ctx_, e_, s - 3, 3, 6, patron, acepciones, posterior) &&
+                 PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, s - 1, 'K') &&
+                 ReconocerFraseNominal(ctx_, e_, s, s, finDeFrase, 0, 0));
+  }
+  // "the number one": the multiword noun keeps "number one" as an adjunct of
+  // the word before it.
+  const bool numeroUno = !adjetivo && s > 0 && fin > 0 &&
+                         PuedeSerCategoria(ctx_, e_, fin, 'H', 0) &&
+                         EsTextoInglesAcepcion(e_, fin, e_->AcepcionEncontrada, "number one");
+  if (!adjetivo && !numeroUno) return -1;
   for (int32_t p = inicio; p <= fin; ++p) {
     if (EsTextoInglesAcepcion(e_, p, 0, "'s")) {
       PonerMarcaAdjuntoAcepcion(e_, p - 1, e_->AcepcionElegida[p - 1], 1);
@@ -110,32 +131,55 @@ int32_t TRefinado::AdjetivoQueSigue() {
     e_->AcepcionPendiente = e_->AcepcionEncontrada;
     if (!ConfirmarPalabraYAvanzar(ctx_, e_)) return 6;
   }
-  if (!PuedeSerCategoria(ctx_, e_, e_->PalabraActual, 'A', kAdjetivoConSer)) return -1;
-  const int32_t adjetivo = e_->PalabraActual;
-  const int32_t sentidoAdjetivo = e_->AcepcionEncontrada;
-  e_->LetraPendiente = 'A';
-  e_->AcepcionPendiente = sentidoAdjetivo;
-  if (!ConfirmarPalabraYAvanzar(ctx_, e_)) return 6;
-  f_.Nucleo = fin;
-  if (fin > inicio && EsPalabraDeNumero(e_, fin, e_->AcepcionElegida[fin])) {
-    PonerMarcaAdjuntoAcepcion(e_, fin, e_->AcepcionElegida[fin], 1);
-    --f_.Nucleo;
-    if (EsTextoInglesAcepcion(e_, adjetivo, sentidoAdjetivo, "one")) {
-      PonerTraduccionAcepcion(e_, adjetivo, sentidoAdjetivo, "uno");
+  if (adjetivo) {
+    if (!PuedeSerCategoria(ctx_, e_, e_->PalabraActual, 'A', kAdjetivoConSer)) return -1;
+    const int32_t palabraAdjetivo = e_->PalabraActual;
+    const int32_t sentidoAdjetivo = e_->AcepcionEncontrada;
+    e_->LetraPendiente = 'A';
+    e_->AcepcionPendiente = sentidoAdjetivo;
+    if (!ConfirmarPalabraYAvanzar(ctx_, e_)) return 6;
+    f_.Nucleo = fin;
+    if (fin > inicio && EsPalabraDeNumero(e_, fin, e_->AcepcionElegida[fin])) {
+      PonerMarcaAdjuntoAcepcion(e_, fin, e_->AcepcionElegida[fin], 1);
+      --f_.Nucleo;
+      if (EsTextoInglesAcepcion(e_, palabraAdjetivo, sentidoAdjetivo, "one")) {
+        PonerTraduccionAcepcion(e_, palabraAdjetivo, sentidoAdjetivo, "uno");
+      }
     }
+  } else {
+    PonerMarcaAdjuntoAcepcion(e_, fin, e_->AcepcionElegida[fin], 1);
+    f_.Nucleo = fin - 1;
   }
   const int32_t nucleo = f_.Nucleo;
   int32_t pendiente = e_->AcepcionElegida[nucleo];
   if (e_->NumeroRequerido != 0) {
     ElegirAcepcionNominalConNumero(e_, nucleo, e_->NumeroRequerido, pendiente);
-    e_->AcepcionElegida[nucleo] = static_cast<uint8_t>(pendiente);
+    if (nucleo < e_->PalabraActual) e_->AcepcionElegida[nucleo] = static_cast<uint8_t>(pendiente);
   }
   e_->AcepcionPendiente = pendiente;
   e_->NumeroPendiente = ObtenerNumeroAcepcion(e_, nucleo, pendiente);
   e_->NumeroConcordantePendiente = ObtenerNumeroConcordanciaAcepcion(e_, nucleo, pendiente);
   e_->GeneroPendiente = ObtenerGeneroAcepcion(e_, nucleo, pendiente);
   AjustarSustantivoPartitivo(ctx_, e_, nucleo, pendiente, 1);
-  return -2;
+  if (AdmiteLecturaAnteTimes(ctx_, e_, nucleo, 'H')) {
+    DeterminarPersonaYNumeroDelSujeto(ctx_, e_, e_->NivelDeSujetoActual,
+                                      e_->NumeroConcordantePendiente,
+                                      static_cast<uint8_t>(e_->GeneroPendiente),
+                                      e_->NumeroPendiente, nucleo, pendiente, -1, 0);
+  }
+  if (e_->SujetoTrasVerbo == 0 || e_->SujetoDeClausula != 0 || e_->ComplementoPendiente != 0) {
+    // The phrase is a subject and its verb follows it.
+    f_.PatronA.fill('\0');
+    f_.AcepcionesA.fill(0);
+    int32_t posterior = 0;
+    if (ReconocerSerieDeAdverbios(ctx_, e_, e_->PalabraActual - 1, 0, 6, f_.PatronA.data(),
+                                  f_.AcepcionesA.data(), posterior)) {
+      return kAlPredicado;
+    }
+  } else if (PuedeSerCategoria(ctx_, e_, e_->PalabraActual, 'H', 0)) {
+    return 12;
+  }
+  return kAdjetivoCerrado;
 }
 
 // "the house next to ...": an adjective at the phrase end that opens an
@@ -374,7 +418,20 @@ int32_t TRefinado::Cerrar() {
     if (concordancia >= 0) return concordancia;
   }
   int32_t nucleo = fin;
-  if (f_.PosicionMejorRango >= 0) nucleo = NucleoPorRango(nucleo);
+  if (f_.PosicionMejorRango >= 0) {
+    nucleo = NucleoPorRango(nucleo);
+  } else if (AdmiteLecturaAnteTimes(ctx_, e_, fin, 'H') && PuedeSerCategoria(ctx_, e_, fin, 'H', 0)) {
+    // The predicate agrees with the head noun, unless the word whose
+    // translation has both genders carries the user's gender.
+    int32_t j = e_->AcepcionEncontrada;
+    if (e_->NumeroRequerido != 0) ElegirAcepcionNominalConNumero(e_, fin, e_->NumeroRequerido, j);
+    const int32_t fuente = e_->FuenteDeGenero;
+    if (fuente >= 0 && e_->GeneroForzado[fuente] != 0 && e_->GeneroForzado[fin] == 0) {
+      PonerGeneroAcepcion(e_, fin, j, e_->GeneroForzado[fuente]);
+    } else {
+      PonerGeneroYNumeroDeSujeto(e_, ObtenerNumeroAcepcion(e_, fin, j), ObtenerGeneroAcepcion(e_, fin, j));
+    }
+  }
   if (EsTextoInglesAcepcion(e_, nucleo, 0, "'s")) --nucleo;
   if (nucleo > c && EsTextoInglesAcepcion(e_, nucleo, 0, "[...]")) --nucleo;
   // A head inside quotes opened after the current word goes back to the last
@@ -398,6 +455,7 @@ bool TRefinado::CerrarAntesDelAdjetivo() {
       BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, v + 1, false)) {
     return true;
   }
+  if (AplicarTramoPendiente(ctx_, e_, f_) == 1) return true;
   if (e_->OrdenInvertido != 0 && e_->ModoDeVerboAuxiliar == 2) return true;
   if (e_->ComplementoPendiente == 0 && SujetoAbierto()) {
     if (e_->SujetoTrasVerbo != 0 || (e_->DentroDeSubordinada != 0 && e_->ConstruccionDeGrado != 0)) {
@@ -635,6 +693,18 @@ int32_t TRefinado::NombreYVerboTras() {
     if (PuedeSerCategoria(ctx_, e_, siguiente, 'B', 1)) numero = 2;
     ++siguiente;
   }
+  // "the men eat, and women ...": a subject joined by "and" (not "and not")
+  // or "or" is counted plural.
+  if ((!PuedeSerCategoria(ctx_, e_, siguiente, 'B', 2) && !PuedeSerCategoria(ctx_, e_, siguiente, 'G', 0)) ||
+      EsTextoInglesAcepcion(e_, siguiente, 0, "but")) {
+    const bool y = EsTextoInglesAcepcion(e_, siguiente, 0, "and") &&
+                   !(PuedeSerCategoria(ctx_, e_, siguiente + 1, 'C', 0) &&
+                     EsTextoInglesAcepcion(e_, siguiente + 1, e_->AcepcionEncontrada, "not"));
+    if (y || EsTextoInglesAcepcion(e_, siguiente, 0, "or")) {
+      numero = 2;
+      ++siguiente;
+    }
+  }
   const int32_t requerido = e_->NumeroRequerido;
   char patron[11] = {};
   uint8_t acepciones[11] = {};
@@ -793,6 +863,14 @@ bool TRefinado::SigueLaFrase() {
       (PuedeSerCategoria(ctx_, e_, o, 'C', 0) || PuedeSerCategoria(ctx_, e_, m, 'G', 0)) &&
       !PuedeSerCategoria(ctx_, e_, m, 'B', 0) &&
       BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, m, false)) {
+    // "cat books about dogs sell well": a two-word phrase whose prepositional
+    // complement runs up to the verb is closed as it stands.
+    int32_t tras = m;
+    if (PuedeSerCategoria(ctx_, e_, o, 'G', 0) && largo == 2 &&
+        BuscarFinDeComplemento(ctx_, e_, false, tras, static_cast<uint8_t>(e_->NumeroDeFrase), 0) &&
+        ReconocerGrupoVerbal(ctx_, e_, 0, tras, 3, 0)) {
+      return false;
+    }
     f_.FraseFijada = 1;
     return true;
   }
@@ -862,7 +940,8 @@ int32_t TRefinado::Refinar(TEntradaDeRefinado entrada) {
       e_->FinDeFraseNominal = f_.Exploracion - 1;
       if (CerrarAntesDelAdjetivo()) return Cerrar();
       const int32_t adjetivo = AdjetivoQueSigue();
-      if (adjetivo == -2) return kFraseCerrada;
+      if (adjetivo == kAdjetivoCerrado) return kFraseCerrada;
+      if (adjetivo == kAlPredicado) return kPasoDePredicado;
       if (adjetivo >= 0) return adjetivo;
       int32_t paso = VerboAlFinal();
       if (paso == kOtraVuelta && vuelta <= e_->FinDeFraseNominal - e_->PalabraActual) continue;
@@ -882,6 +961,119 @@ int32_t TRefinado::Refinar(TEntradaDeRefinado entrada) {
 int32_t RefinarFinDeFraseNominal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                  TFraseNominal& frase, TEntradaDeRefinado entrada) {
   return TRefinado(contexto, estado, frase).Refinar(entrada);
+}
+
+namespace {
+
+void LimpiarTramo(TRegGlobalIng* e) {
+  e->InicioDeTramoPendiente = -1;
+  e->PrimeraDeTramoPendiente = -1;
+  e->UltimaDeTramoPendiente = -1;
+  e->EstadoDeTramoPendiente = 0;
+}
+
+// The last of the nouns that follow word w without a break (w itself when
+// none does), going no further than `hasta`.
+int32_t UltimoNombreTras(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t w, int32_t hasta) {
+  while (w < hasta && PuedeSerCategoria(ctx, e, w + 1, 'H', 0)) ++w;
+  return w;
+}
+
+// After the span moved: a noun-verb pattern just before it makes the phrase
+// the subject of that verb.
+int32_t TramoMovido(TArchivosDiccionario* ctx, TRegGlobalIng* e, TFraseNominal& f) {
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (ReconocerSustantivoYVerbo(ctx, e, e->InicioDeTramoPendiente - 1, 3, 6, patron, acepciones,
+                                posterior)) {
+    e->PredicadoTrasFrase = 1;
+  }
+  f.NombreVerbo = static_cast<uint8_t>(e->NumeroDeSujeto);
+  return 1;
+}
+
+}  // namespace
+
+int32_t AplicarTramoPendiente(TArchivosDiccionario* ctx, TRegGlobalIng* e, TFraseNominal& f) {
+  const int32_t c = e->PalabraActual;
+  int32_t& fin = e->FinDeFraseNominal;
+  int32_t& inicio = e->InicioDeTramoPendiente;
+  int32_t& ultima = e->UltimaDeTramoPendiente;
+  int32_t& extra = e->FinExtraPendiente;
+  e->LongitudDeFraseNominal = fin - c + 1;
+  if (e->InicioDeRanuraDeSujeto[6] >= 0 && extra < 0) extra = fin;
+  if ((e->LongitudDeFraseNominal > 1 || e->VerboPredicado >= 0) &&
+      !PuedeSerCategoria(ctx, e, f.Exploracion, 'N', 0)) {
+    e->FraseConComplemento = 1;
+  }
+  if (e->PrimeraBanderaDeTramo != 0 && inicio < 0) {
+    inicio = c;
+    fin = c;
+    e->PrimeraBanderaDeTramo = 0;
+    ultima = UltimoNombreTras(ctx, e, c, kUltimaPalabra);
+    e->PrimeraDeTramoPendiente = c;
+    f.Exploracion = ultima + 1;
+    return 1;
+  }
+  if (extra >= 0) {
+    if (UltimoNombreTras(ctx, e, c, extra) == extra) {
+      // Only nouns still open as nouns take the extra end further.
+      while (extra < kUltimaPalabra && PuedeSerCategoria(ctx, e, extra + 1, 'H', 0) &&
+             e->LetraLexica[extra + 1] == 'H') {
+        ++extra;
+      }
+      LimpiarTramo(e);
+      fin = extra;
+      extra = -1;
+      f.FraseFijada = 1;
+      e->PrimeraBanderaDeTramo = 1;
+      e->SegundaBanderaDeTramo = 1;
+      return 0;
+    }
+    extra = -1;
+  }
+  const auto limpiar = [&] {
+    e->PrimeraBanderaDeTramo = 0;
+    e->SegundaBanderaDeTramo = 0;
+    return 0;
+  };
+  if (inicio >= 0 && e->LetraLexica[inicio] != kLetraAbierta && e->LetraLexica[inicio] != 'H') {
+    LimpiarTramo(e);
+    return limpiar();
+  }
+  const bool dentro = c >= e->PrimeraDeTramoPendiente && c <= ultima;
+  if (e->PrimeraBanderaDeTramo != 0 && dentro) {
+    if (inicio >= ultima - 1) {
+      e->EstadoDeTramoPendiente = 1;
+      inicio = ultima;
+      fin = PuedeSerCategoria(ctx, e, ultima + 1, 'H', 0) ? ultima + 1 : ultima;
+      f.FraseFijada = 1;
+      e->SegundaBanderaDeTramo = 0;
+      return TramoMovido(ctx, e, f);
+    }
+    inicio = (inicio < 0 ? c : inicio) + 1;
+    if (PuedeSerCategoria(ctx, e, inicio, 'H', 0)) {
+      fin = inicio;
+      f.Exploracion = inicio + 1;
+    }
+    e->PrimeraBanderaDeTramo = 0;
+    return 1;
+  }
+  if (e->SegundaBanderaDeTramo != 0 && e->PrimeraDeTramoPendiente < inicio && dentro) {
+    --inicio;
+    --ultima;
+    if (PuedeSerCategoria(ctx, e, inicio, 'H', 0)) {
+      fin = inicio;
+      f.Exploracion = inicio + 1;
+    }
+    e->SegundaBanderaDeTramo = 0;
+    return TramoMovido(ctx, e, f);
+  }
+  if (inicio < c || inicio > ultima) return limpiar();
+  fin = inicio;
+  f.NombreVerbo = static_cast<uint8_t>(e->NumeroDeSujeto);
+  return 1;
 }
 
 bool HayConjuncionCopulativaEntre(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t a,

@@ -18,6 +18,13 @@ enum class TEntradaDeRefinado;
 int32_t RefinarFinDeFraseNominal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                  TFraseNominal& frase, TEntradaDeRefinado entrada);
 
+// The pending span an earlier phrase left (start, first and last word, extra
+// end and its two flags) against the phrase at the current word: 1 when it
+// settles the phrase end (the closing steps follow), 0 when the refinement
+// goes on.
+int32_t AplicarTramoPendiente(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                              TFraseNominal& frase);
+
 // Some word from a to b can be a copulative conjunction.
 bool HayConjuncionCopulativaEntre(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t a,
                                   int32_t b);

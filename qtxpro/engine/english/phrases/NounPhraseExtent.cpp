@@ -718,7 +718,8 @@ int32_t TExplorador::SujetoTrasElUltimoNombre(int32_t p) {
 // -1 when the round goes on.
 int32_t TExplorador::TrasGradoOModo(int32_t p) {
   const int32_t inicio = e_->InicioDeTramoPendiente;
-  const bool enTramo = inicio >= 0 && p >= inicio && p <= e_->UltimaDeTramoPendiente;
+  const bool enTramo = (e_->PrimeraBanderaDeTramo != 0 || e_->SegundaBanderaDeTramo != 0) &&
+                       inicio >= 0 && p >= inicio && p <= e_->UltimaDeTramoPendiente;
   if (enTramo && Nombre(p)) return -1;
   if (!Nombre(p)) return SujetoTrasElUltimoNombre(p);
   char patron[11] = {};

@@ -164,5 +164,33 @@ TEST(ExpressionObjectSubjectFit, ASubjectOfTwoWordsIsFeminineOnlyWhenBothAre) {
   }
 }
 
+// The re-read subject head goes through every rule of a head noun, wherever
+// it stands in the sentence (its adjunct mark is the head mark, 1).
+TEST(ExpressionObjectSubject, TheReReadSubjectHeadIsAHeadWhereverItStands) {
+  for (const int32_t delante : {0, 2}) {
+    SCOPED_TRACE(delante);
+    OracionDePrueba o;
+    for (int32_t k = 0; k < delante; ++k) o.Palabra("very", {{.Letra = 'C'}});
+    const int32_t cabeza = delante;
+    o.Palabra("head", {{.Letra = 'H', .Subcategoria = 1, .Numero = 1},
+                       {.Letra = 'H', .Subcategoria = 5, .Numero = 1}});
+    o.Palabra("left", {Verbo("leave", "salir")});
+    ReiniciarAnalisisDeOracion(nullptr, o.Estado(), 1);
+    TRegGlobalIng* e = o.Estado();
+    e->FuncionDePalabra[cabeza] = 'S';
+    e->PalabraActual = cabeza + 1;
+    e->VerboDeClausula = cabeza + 1;
+    e->ValorExpresionesCandidatas = 2;
+    e->AcepcionElegida[cabeza + 1] = 0;
+    Candidatas(e, {{.subcategoria = 8, .restriccion = 3, .espanol = "marcharse"}});
+    int32_t comoSujeto = 0;
+    int32_t medido = 1;
+    int32_t objeto = -1;
+    EXPECT_EQ(AjustarObjetoYSujetoDeExpresion(nullptr, e, comoSujeto, medido, objeto), 1);
+    EXPECT_EQ(e->AcepcionElegida[cabeza], 1);
+    EXPECT_EQ(o.Sentido(cabeza, 1).MarcaAdjunto, 1);
+  }
+}
+
 }  // namespace
 }  // namespace parlino

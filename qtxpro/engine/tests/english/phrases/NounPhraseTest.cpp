@@ -150,6 +150,41 @@ TEST_F(NounPhrase, RoomNumberOneOnlyWhereTheClauseLeavesThePhraseOpen) {
   }
 }
 
+// After the rule for a following word has committed the phrase, a verb after
+// it leads to the predicate step, a noun after a postponed subject answers
+// 12; "team number one wins" keeps "number one" as an adjunct of the head.
+TEST_F(NounPhrase, AfterTheFollowingWordRuleTheHeadLeadsToItsVerb) {
+  {
+    OracionDePrueba o;
+    o.Palabra("team", {{.Letra = 'H', .Numero = 2,
+                        .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    o.Palabra("number one", {{.Letra = 'H', .Numero = 1, .Ingles = "number one",
+                              .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    o.Palabra("wins", {{.Letra = 'K', .Tiempo = 1}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    Arbol(e);
+    EXPECT_EQ(o.Sentido(1, 0).MarcaAdjunto, 1);
+    EXPECT_EQ(e->LetrasAsignadas[0], 'H');
+    EXPECT_EQ(e->LetrasAsignadas[2], 'K') << "the predicate step commits the verb";
+    EXPECT_EQ(e->NumeroConcordantePendiente, 2) << "team, not number one, is the head";
+  }
+  for (const bool pospuesto : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("room", {{.Letra = 'H'}});
+    o.Palabra("number", {{.Letra = 'H', .Ingles = "number"}});
+    o.Palabra("one", {{.Letra = 'A', .Subcategoria = 8, .Ingles = "one"}});
+    o.Palabra("key", {{.Letra = 'H'}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    e->SujetoTrasVerbo = pospuesto ? 1 : 0;
+    const int32_t codigo = Arbol(e);
+    SCOPED_TRACE(pospuesto ? "postponed subject" : "subject first");
+    EXPECT_EQ(codigo == 12, pospuesto);
+    EXPECT_EQ(std::string(e->LetrasAsignadas.Texto()).substr(0, 3), "HHA");
+  }
+}
+
 // "staff union meets, ...": the last word of the phrase, a verb of its own
 // kind before a comma, is fixed as the verb when the word before agrees.
 TEST_F(NounPhrase, ALastWordBeforeACommaIsReadAsTheVerb) {
@@ -268,6 +303,93 @@ TEST_F(NounPhrase, APhraseAfterThePendingSpanStartOpensAClauseOfItsOwn) {
       EXPECT_NE(e->SiguienteAlSujeto, 1);
     }
     SustituirReglasDeFraseNominal(nullptr);
+  }
+}
+
+// "bank loan rate rises": the span an earlier phrase left moves, shrinks or
+// settles the phrase end; with no span and no flag nothing changes.
+TEST(PendingSpan, TheSpanAnEarlierPhraseLeftSettlesThePhraseEnd) {
+  struct Caso {
+    const char* nombre;
+    uint8_t primera, segunda;
+    int32_t inicio, desde, hasta, extra, actual;
+    char letraDeInicio;  // lexical letter of the span start ('X' open)
+    int32_t respuesta, fin, inicioTras, hastaTras;
+    uint8_t primeraTras, segundaTras;
+  };
+  const Caso casos[] = {
+      {"no span", 0, 0, -1, -1, -1, -1, 0, 'X', 0, 0, -1, -1, 0, 0},
+      {"first flag starts the span at the phrase", 1, 0, -1, -1, -1, -1, 0, 'X', 1, 0, 0, 2, 0, 0},
+      {"extra end reached: the span is left to the next phrase", 0, 0, -1, -1, -1, 1, 0, 'X', 0, 2, -1, -1, 1, 1},
+      {"extra end not reached", 0, 0, -1, -1, -1, 3, 0, 'X', 0, 0, -1, -1, 0, 0},
+      {"a span start read as a verb is dropped", 1, 1, 1, 0, 2, -1, 0, 'K', 0, 0, -1, -1, 0, 0},
+      {"first flag near the end: the span ends the phrase", 1, 1, 1, 0, 2, -1, 0, 'X', 1, 2, 2, 2, 1, 0},
+      {"first flag further back: the span start advances", 1, 0, 0, 0, 2, -1, 0, 'X', 1, 1, 1, 2, 0, 0},
+      {"second flag: the span moves back", 0, 1, 2, 0, 2, -1, 1, 'X', 1, 1, 1, 1, 0, 0},
+      {"span inside the phrase without flags", 0, 0, 1, 0, 2, -1, 0, 'X', 1, 1, 1, 2, 0, 0},
+      {"span before the phrase", 1, 1, 0, 0, 2, -1, 3, 'H', 0, 3, 0, 2, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionDePrueba o;
+    o.Palabra("bank", {{.Letra = 'H'}});
+    o.Palabra("loan", {{.Letra = 'H'}});
+    o.Palabra("rate", {{.Letra = 'H'}});
+    o.Palabra("rises", {{.Letra = 'K'}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = c.actual;
+    e->FinDeFraseNominal = c.actual;
+    e->PrimeraBanderaDeTramo = c.primera;
+    e->SegundaBanderaDeTramo = c.segunda;
+    e->InicioDeTramoPendiente = c.inicio;
+    e->PrimeraDeTramoPendiente = c.desde;
+    e->UltimaDeTramoPendiente = c.hasta;
+    e->FinExtraPendiente = c.extra;
+    e->LetraLexica[2] = 'H';
+    e->AcepcionPreseleccionada[2] = kAcepcionPendiente;
+    if (c.inicio >= 0) e->LetraLexica[c.inicio] = c.letraDeInicio;
+    TFraseNominal f;
+    f.Exploracion = c.actual + 1;
+    EXPECT_EQ(AplicarTramoPendiente(nullptr, e, f), c.respuesta);
+    EXPECT_EQ(e->FinDeFraseNominal, c.fin);
+    EXPECT_EQ(e->InicioDeTramoPendiente, c.inicioTras);
+    EXPECT_EQ(e->UltimaDeTramoPendiente, c.hastaTras);
+    EXPECT_EQ(e->PrimeraBanderaDeTramo, c.primeraTras);
+    EXPECT_EQ(e->SegundaBanderaDeTramo, c.segundaTras);
+    EXPECT_EQ(e->FinExtraPendiente, -1);
+  }
+}
+
+// "tired is the woman": the closed phrase's head gives the predicate waiting
+// for it its gender; a gender the user gave the word of both genders goes to
+// the head instead.
+TEST(NounPhraseHead, ThePendingPredicateTakesTheHeadsGender) {
+  for (const bool forzado : {false, true}) {
+    SCOPED_TRACE(forzado ? "user's gender" : "head's gender");
+    OracionDePrueba o;
+    o.Palabra("tired", {{.Letra = 'A', .Genero = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Tiempo = 1}});
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("woman", {{.Letra = 'H', .Genero = 2, .Numero = 1}});
+    o.Confirmar(0, 'A', 0);
+    o.Confirmar(1, 'K', 0);
+    o.Confirmar(2, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 3;
+    e->FinDeFraseNominal = 3;
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = 1;
+    e->PalabraPredicativaPendiente = 0;
+    if (forzado) {
+      e->FuenteDeGenero = 2;
+      e->GeneroForzado[2] = 1;
+    }
+    TFraseNominal f;
+    f.Exploracion = 4;
+    EXPECT_EQ(RefinarFinDeFraseNominal(nullptr, e, f, TEntradaDeRefinado::kCierre), kFraseCerrada);
+    EXPECT_EQ(f.Nucleo, 3);
+    EXPECT_EQ(o.Sentido(0, 0).Genero, forzado ? 1 : 2);
+    EXPECT_EQ(o.Sentido(3, 0).Genero, forzado ? 1 : 2);
   }
 }
 
