@@ -638,13 +638,13 @@ class TDespachador {
         };
         if (e_->VerboSecundarioCopiado != 0) {
           if (Sujeto(W(), 1, 0, 2, fin) ||
-              (BuscarFinDeSerieCoordinada(ctx_, e_, 0, fin) && GrupoVerbal(fin - 1, 1))) {
+              (BuscarFinDeSerieCoordinada(ctx_, e_, W(), fin) && GrupoVerbal(fin - 1, 1))) {
             return reabrir();
           }
         } else if (ObtenerSubcategoriaAcepcion(e_, v, Elegida(v)) < 8) {
-          if (!Es(W(), 'G')) {
+          if (!(Es(W(), 'G') && EsTexto(W(), Hallada(), "to"))) {
             if (Sujeto(W(), 5, 0, 1, fin) ||
-                (BuscarFinDeSerieCoordinada(ctx_, e_, 0, fin) && GrupoVerbal(fin - 1, 1))) {
+                (BuscarFinDeSerieCoordinada(ctx_, e_, W(), fin) && GrupoVerbal(fin - 1, 1))) {
               return reabrir();
             }
           }
@@ -877,11 +877,9 @@ class TDespachador {
   }
 
   TPaso Z3(int32_t t) {
-    if (Serie(t - 1, 6, e_->NumeroDeSujeto, true)) {
-      if (!PuedeSerCategoriaConTiempoComparado(ctx_, e_, VerboDeSerie(t - 1), 'A',
-                                               tiempo::kParticipio, 0)) {
-        return TPaso::Y;
-      }
+    if (Serie(t - 1, 6, e_->NumeroDeSujeto, true) &&
+        PuedeSerCategoriaConTiempoComparado(ctx_, e_, VerboDeSerie(t - 1), 'A',
+                                            tiempo::kParticipio, 0)) {
       if (!ConfirmarPatron(ctx_, e_, letras_.data(), acepciones_.data())) {
         return Terminar(kComplementoReiniciar);
       }

@@ -723,15 +723,15 @@ bool ExpandirExpresionDividida(TArchivosDiccionario* contexto, TRegGlobalIng* es
   if (EsLecturaLiteral(e, w)) return false;
 
   TColeccion* acepciones = AcepcionesDePalabra(e, w);
-  if (e->PermitirExpresiones != 0 && acepciones != nullptr && e->LetraLexica[w] == kLetraAbierta) {
-    int32_t ficha = -1;
-    TColeccion* porFicha = e->LecturasPorPalabra;
-    for (int32_t k = 0; porFicha != nullptr && k < porFicha->Count; ++k) {
-      if (porFicha->ObtenerEn(static_cast<uint16_t>(k)) == acepciones) {
-        ficha = k;
-        break;
-      }
+  int32_t ficha = -1;
+  TColeccion* porFicha = e->LecturasPorPalabra;
+  for (int32_t k = 0; acepciones != nullptr && porFicha != nullptr && k < porFicha->Count; ++k) {
+    if (porFicha->ObtenerEn(static_cast<uint16_t>(k)) == acepciones) {
+      ficha = k;
+      break;
     }
+  }
+  if (e->PermitirExpresiones != 0 && acepciones != nullptr && e->LetraLexica[w] == kLetraAbierta) {
     if (ficha < 0) return false;
     // A link whose entry cannot be read is no expression.
     TRegistroPalabra registro;
@@ -754,7 +754,9 @@ bool ExpandirExpresionDividida(TArchivosDiccionario* contexto, TRegGlobalIng* es
   int32_t mejor = -1;
   int32_t mejorLargo = 0;
   uint8_t marca = 0;
-  int32_t base = -1;
+  // A multi-word sense listed before every one-word sense still covers the
+  // tokens from the word's own.
+  int32_t base = ficha;
   for (int32_t i = 0; i < cuantas; ++i) {
     TRegAcepcion* r = RegistroDeAcepcionParaCambiar(e, w, i);
     if (r == nullptr) continue;

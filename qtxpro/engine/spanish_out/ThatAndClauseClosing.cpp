@@ -86,6 +86,14 @@ class TThat {
     AbrirNivelDeSujeto(c_, e_);
     if (e_->NumeroDeSujeto == 0) e_->NumeroDeSujeto = 1;
   }
+  // A bare singular common noun is no subject of a clause of its own: in
+  // "that woman is my mother" "that" is the noun's demonstrative.
+  bool DemostrativoAnteNombreSolo() const {
+    const int32_t n = w_ + 1;
+    int32_t singular = -1;
+    return Es(w_, 'A', 2) && Es(n, 'H') && !Es(n, 'H', 4) && !Es(n, 'H', 5) && !Es(n, 'F') &&
+           !Es(n, 'I') && BuscarAcepcionSustantivoPorNumero(e_, n, 1, singular);
+  }
   void AbrirClausula() {
     AbrirNivelDeClausula(c_, e_);
     AbrirNivelDeSujeto(c_, e_);
@@ -300,7 +308,7 @@ int32_t TThat::Clasificar() {
 
   {
     int32_t fin = -1;
-    if (e_->NivelDeSujetoActual == 0 &&
+    if (e_->NivelDeSujetoActual == 0 && !DemostrativoAnteNombreSolo() &&
         ReconocerClausulaConSujeto(c_, e_, e_->NumeroDeSujeto, w_ + 1, fin, 0, 0) != 0) {
       if (!ComoConjuncion(codigo)) return codigo;
       AbrirClausula();

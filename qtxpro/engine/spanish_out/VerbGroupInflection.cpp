@@ -424,6 +424,8 @@ void FlexionarGrupoVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
        (c == 128 && estado->LetraLexica[pos] != kLetraAbierta)) &&
       (progresivo == 0 || progresivo == 255);
 
+  // A group built of an auxiliary and the verb ends in the verb's own form.
+  bool verboAlFinal = false;
   if (caminoSimple) {
     if (tiempoVerbal == tiempo::kInfinitivo || traduccion.empty()) {
       if (numero == 2 && persona >= 1 && persona <= 3) persona = static_cast<uint8_t>(persona + 3);
@@ -584,13 +586,20 @@ void FlexionarGrupoVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
       AgregarInfinitivoConReflexivo(grupo, traduccion, persona, r.Categoria, datos.Acento, 0,
                                     r.Tiempo, r.AtributoTraduccion2, genero);
     }
+    verboAlFinal = !auxiliarSolo && !loMasAuxiliar;
   }
 
   const uint8_t prefijo = r.OpcionDeFlexion4;
   if (prefijo != 0) {
     TTira textoPrefijo(1, 1);
     ObtenerPrefijoEspanol(prefijo, r.Categoria, textoPrefijo);
-    InsertarPrefijoEnGrupoVerbal(grupo, TextoDe(textoPrefijo));
+    // The prefix belongs to the verb, not to an auxiliary before it: "can
+    // rewrite" is "puede reescribir", not "repuede escribir".
+    const std::size_t blanco = verboAlFinal ? grupo.rfind(' ') : std::string::npos;
+    const std::size_t inicio = blanco == std::string::npos ? 0 : blanco + 1;
+    std::string verbo = grupo.substr(inicio);
+    InsertarPrefijoEnGrupoVerbal(verbo, TextoDe(textoPrefijo));
+    grupo.replace(inicio, std::string::npos, verbo);
   }
 
   std::string duplicado, segundo, primero;

@@ -7,11 +7,13 @@
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
 namespace {
 
+using prueba::AcepcionDePrueba;
 using prueba::OracionDePrueba;
 
 TEST(ComplementScanner, ExpressionLinkOfTheFirstLinkedSense) {
@@ -76,6 +78,77 @@ TEST(ComplementScanner, StepBackChangesNothingUnlessTheRetryApplies) {
   EXPECT_EQ(vacia.Estado()->PalabraActual, 0);
 }
 
+// "the New York office": "New" linked to the expression "New York", its
+// multi-word sense listed before or after the one-word one.
+struct NewYork {
+  OracionDePrueba o;
+  explicit NewYork(bool multipleFirst) {
+    const AcepcionDePrueba uno{.Letra = 'A', .Ajustar = [](TRegAcepcion& r) {
+                                 r.NombrePropio = 1;
+                                 r.PosicionExpresion = 4711;
+                                 r.DatoExpresion3 = 2;
+                                 r.DatoExpresion1 = 1;
+                                 r.TipoDeEnlaceExpresion = 1;
+                               }};
+    const AcepcionDePrueba dos{.Letra = 'H', .PalabrasExtra = 1, .Ajustar = [](TRegAcepcion& r) {
+                                 r.TokensCubiertos = TRegAcepcion::MakeTokensVacios();
+                               }};
+    o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+    // Fixed on its letter with no sense chosen: the senses are not rebuilt
+    // from the dictionary, and the word is not read literally.
+    o.Palabra("New", multipleFirst ? std::vector{dos, uno} : std::vector{uno, dos}, 'A',
+              kAcepcionPendiente);
+    o.Palabra("York", {{.Letra = 'H', .Ajustar = [](TRegAcepcion& r) { r.NombrePropio = 1; }}});
+    o.Palabra("office", {{.Letra = 'H'}});
+    o.Estado()->PermitirExpresiones = 1;
+  }
+};
+
+TEST(ComplementScanner, ASplitExpressionJoinsTheWordsAndSpendsItsLinks) {
+  for (bool multipleFirst : {true, false}) {
+    NewYork n(multipleFirst);
+    TRegGlobalIng* e = n.o.Estado();
+    e->PalabraActual = 1;
+    ASSERT_TRUE(ExpandirExpresionDividida(nullptr, e, 255)) << multipleFirst;
+    EXPECT_EQ(ContarPalabrasDeOracion(e), 3) << "York is joined to New";
+    const int32_t multiple = multipleFirst ? 0 : 1;
+    const TRegAcepcion& junta = n.o.Sentido(1, multiple);
+    EXPECT_EQ(junta.TokensCubiertos[0], 1) << "from the word's own token";
+    EXPECT_EQ(junta.TokensCubiertos[1], 2);
+    EXPECT_EQ(junta.TokensCubiertos[2], kSinToken);
+    // The proper-name mark comes from a one-word sense met before.
+    EXPECT_EQ(junta.NombrePropio, multipleFirst ? 0 : 1);
+    for (int32_t j = 0; j < ContarAcepciones(e, 1); ++j) {
+      EXPECT_EQ(n.o.Sentido(1, j).PosicionExpresion, -2) << multipleFirst << j;
+      EXPECT_EQ(n.o.Sentido(1, j).TipoDeEnlaceExpresion, 0) << multipleFirst << j;
+    }
+  }
+}
+
+TEST(ComplementScanner, AStepBackIntoASplitExpressionClosesTheReducedClauseOnIt) {
+  struct Caso {
+    int32_t fin;  // of the reduced clause opened on "New"
+    int32_t profundidad;
+  } casos[] = {{-255, 1}, {1, 1}, {0, 2}};
+  for (const Caso& c : casos) {
+    NewYork n(false);
+    n.o.Confirmar(0, 'I', 0);
+    n.o.Confirmar(1, 'A', 0);
+    n.o.AbrirNivel(0, 1);
+    n.o.AbrirNivel(1, 20);
+    TRegGlobalIng* e = n.o.Estado();
+    e->NivelesDeClausula[2].FinDeClausula = c.fin;
+    ASSERT_TRUE(RetrocederPalabra(nullptr, e, 1)) << c.fin;
+    EXPECT_EQ(e->PalabraActual, 1) << c.fin;
+    EXPECT_EQ(std::string(e->LetrasAsignadas.Texto()), "I") << c.fin;
+    EXPECT_EQ(ContarPalabrasDeOracion(e), 3) << c.fin;
+    EXPECT_EQ(e->ProfundidadDeClausula, c.profundidad) << c.fin;
+    if (c.profundidad == 1) {
+      EXPECT_EQ(e->NivelesDeClausula[2].MarcoDeClausula.Tipo, 0) << c.fin;
+      EXPECT_EQ(e->NivelesDeClausula[2].FinDeClausula, -255) << c.fin;
+    }
+  }
+}
 
 struct Complemento {
   bool hallado;

@@ -141,6 +141,16 @@ TEST_F(GrupoVerbal, PrefixNegationAndRange) {
     r.ModoDePersona = 1;
   };
   EXPECT_EQ(Grupo({"escribir", 0, 10, 1, 0, 8}, 0, 1, conPrefijo), "no lo he sobre-escrito");
+  // After an auxiliary of its own the prefix still goes to the verb (the
+  // person mode makes these groups negative).
+  const std::pair<Verbo, const char*> conAuxiliar[] = {
+      {{"escribir", 0, 1, 3, 1}, "no puede sobre-escribir"},
+      {{"escribir", 0, 1, 3, 21}, "no puede haber sobre-escrito"},
+      {{"escribir", 0, 3, 3, 7}, "no fue sobre-escrito"},
+  };
+  for (const auto& [verbo, esperado] : conAuxiliar) {
+    EXPECT_EQ(Grupo(verbo, 0, 1, conPrefijo), esperado) << int(verbo.construccion);
+  }
   const std::pair<const char*, const char*> prefijados[] = {
       {"no me he ido", "no me he reido"},
       {"no ", "no "},
