@@ -223,8 +223,9 @@ class ReglaConQue {
       }
     }
     if (t == 21 || t == 23) return TiposConPronombre(salida);
-    // Types 20, 22 and 24: at most a phrase of time before "que".
-    TNodoEsp* termino = Termino();
+    // Types 20, 22 and 24: at most a phrase of time before "que" (which the
+    // term recognizer would also take, as a relative pronoun).
+    TNodoEsp* termino = PruebaDeQue() ? nullptr : Termino();
     if (termino != nullptr) {
       if (EsFraseTemporal(r_.e, termino) == 0) {
         LiberarListaDeNodos(r_.e, termino);
@@ -280,8 +281,19 @@ class ReglaConQue {
   // "dijo a Juan que ...": the person told stands before "que".
   void ObjetoIndirectoDeDecir() {
     if (!EsDecir() || !PalabraPuedeSerCategoriaConForma(r_.ctx, r_.e, r_.pos, 'G', 0, {"a"})) return;
-    TNodoEsp* frase = r_.FrasePronominal();
-    if (frase == nullptr) return;
+    // The person told needs no relative clause after it to be an object
+    // with "a".
+    TArgumentosDeFrasePronominal a;
+    a.Nivel = r_.c.Nivel;
+    a.ContextoB = r_.c.Verbo;
+    a.TipoDeClausula = r_.c.TipoDeClausula;
+    a.IndicadorO = true;
+    uint8_t directo = 0;
+    TNodoEsp* frase = nullptr;
+    if (!ReconocerFrasePronominalEspanola(r_.ctx, r_.e, r_.pos, directo, frase, a) || frase == nullptr) {
+      LiberarListaDeNodos(r_.e, frase);
+      return;
+    }
     frase->Tipo = nodo::kAConFraseNominal;
     r_.pos += ContarPalabrasDeNodo(frase);
     AgregarHijoPartido(r_.grupo, frase, nodo::kRelativaQuienComo);
