@@ -382,6 +382,12 @@ TArgumentosDeInfinitiva ArgumentosDeSubordinada(const TContextoDeClausula& c, ui
 TNodoEsp* ReconocerSubordinadaTrasVerbo(const TContextoDeClausula& c, int32_t posicion) {
   TRegGlobalEsp* e = c.Estado;
   if (e == nullptr || c.Verbo == nullptr) return nullptr;
+  // The entry test of an infinitive of any subcategory admits every word
+  // that one of the eight requests below can begin at: asked once, it spares
+  // the collector the eight tests at every word after a verb.
+  TArgumentosDeInfinitiva cualquiera = ArgumentosDeSubordinada(c, 2, 0);
+  cualquiera.CualquierInfinitivo = true;
+  if (!NoFinita(c.Contexto, e, posicion, cualquiera, kInfinitivo).PuedeEmpezar()) return nullptr;
   for (const uint8_t barrida : {uint8_t{1}, uint8_t{0}}) {
     TNodoPropio r2(e), r14(e), r16(e), r20(e);
     for (auto [tipo, ranura] : {std::pair{uint8_t{2}, &r2}, std::pair{uint8_t{14}, &r14},
