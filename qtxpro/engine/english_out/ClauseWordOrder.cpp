@@ -222,8 +222,11 @@ void OrdenConInfinitivo(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, c
     } else if (v->CliticoPrimero == 0 && !EsTipoDeClausulaConSujetoUObjeto(r.Infinitiva->TipoDePatron)) {
       PonerTextoAntesEnPrimeraHoja(e, vi, "somebody", 1);
     }
+    // A verb that makes someone do something takes a bare infinitive ("let
+    // him go"); any other keeps the infinitive's "to" ("want to play"),
+    // unless its own English already ends in it.
+    MarcarFormaInglesaRehechaEnLectura(e, vi->PrimeraPalabra, vi->LecturaElegida, 1);
   }
-  MarcarFormaInglesaRehechaEnLectura(e, vi->PrimeraPalabra, vi->LecturaElegida, 1);
   (void)clausula;
 }
 

@@ -548,6 +548,7 @@ void GuardarRasgosOriginalesDeLectura(TLecturaEsp& l) {
   l.Guardados.Numero = l.Numero;
   l.Guardados.Clitico1 = l.Clitico1;
   l.Guardados.Clitico2 = l.Clitico2;
+  l.Guardados.SePronominal = l.SePronominal;
   l.FormaInglesaGuardada = l.FormaInglesa;
   l.TextoDeRegla.AssignPChar("");
   l.MarcaDeRegla = 0;
@@ -574,6 +575,7 @@ void RestaurarRasgosOriginalesDeLecturas(TRegGlobalEsp* estado, int32_t primeraP
       l->Numero = g.Numero;
       l->Clitico1 = g.Clitico1;
       l->Clitico2 = g.Clitico2;
+      l->SePronominal = g.SePronominal;
       l->FormaInglesa = l->FormaInglesaGuardada;
       l->TextoDeRegla.AssignPChar("");
       l->ReglaAuxiliar = 0;

@@ -45,6 +45,9 @@ struct TRasgosGuardados {
   uint8_t Numero = 0;
   uint8_t Clitico1 = 0;
   uint8_t Clitico2 = 0;
+  // The parse marks an infinitive that takes its governing verb's clitic;
+  // a re-translation starts without that mark.
+  uint8_t SePronominal = 0;
 };
 
 struct TLecturaEsp {

@@ -1,6 +1,8 @@
 #include "qtxpro/engine/spanish_in/parser/ClauseBuildingChecks.h"
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
 
 namespace parlino {
@@ -34,10 +36,24 @@ bool PrefiereGrupoNominalAClausula(TArchivosDiccionario*, TRegGlobalEsp*, TNodoE
   return {};
 }
 
-// TODO(PuedeSeguirInfinitivoDePatron8): not built yet; answers "nothing decided".
-bool PuedeSeguirInfinitivoDePatron8(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t,
-                                    int32_t, int32_t) {
-  return {};
+bool PuedeSeguirInfinitivoDePatron8(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
+                                    const TArgumentosDeClausula& a, int32_t palabra, uint8_t lectura,
+                                    uint8_t pasada) {
+  if (e == nullptr) return false;
+  TNodoPropio verbo(e, CrearNodoVerbo(e, palabra, lectura, 1));
+  TArgumentosDeInfinitiva inf;
+  inf.VerboRector = verbo.get();
+  inf.TipoDeClausula = 8;
+  inf.ModoRelativo = a.ModoRelativo;
+  inf.IndicadorDeReconocedor = a.IndicadorDeReconocedor;
+  inf.Antecedente = a.Antecedente;
+  inf.Pasada = pasada;
+  inf.Reflexivo = EsVerboConCliticoReflexivo(e, palabra, lectura);
+  inf.Nivel = a.Nivel + 1;
+  TNodoEsp* clausula = nullptr;
+  const bool hay = ReconocerClausulaDeInfinitivo(ctx, e, posicion, inf, clausula) && clausula != nullptr;
+  LiberarListaDeNodos(e, clausula);
+  return hay;
 }
 
 }  // namespace parlino

@@ -9,6 +9,8 @@
 
 namespace parlino {
 
+struct TArgumentosDeClausula;
+
 // For a noun phrase (kind 1), walks the children of its last noun group from its first noun word
 // (kind 23) on, counting them, and answers the count at the last child whose word
 // PuedeSerVerboConcordante accepts as a verb with the subject (subcategory kind = the ... (Also
@@ -32,10 +34,10 @@ bool PrefiereGrupoNominalAClausula(TArchivosDiccionario* contexto, TRegGlobalEsp
                                    TNodoEsp* clausula, TNodoEsp* grupoNominal);
 
 // Makes a temporary verb node for the word and reading, asks ReconocerClausulaDeInfinitivo at
-// the position with it as governing verb and pattern type 8, frees the temporary nodes and
-// answers whether a clause was found. (Also called PuedeRegirClausulaDeInfinitivo.)
+// the position in the pass with it as governing verb and pattern type 8, frees the temporary
+// nodes and answers whether a clause was found. (Also called PuedeRegirClausulaDeInfinitivo.)
 bool PuedeSeguirInfinitivoDePatron8(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                                    int32_t posicion, int32_t clauseBuilderSArguments,
-                                    int32_t palabra, int32_t lectura);
+                                    int32_t posicion, const TArgumentosDeClausula& argumentos,
+                                    int32_t palabra, uint8_t lectura, uint8_t pasada);
 
 }  // namespace parlino

@@ -1,14 +1,25 @@
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes16To24.h"
 
+#include <utility>
+
 #include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/ContextPairs.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/parser/AdjectivePhrases.h"
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes1To4.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/parser/ParserServices.h"
+#include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
+#include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
 #include "qtxpro/engine/spanish_in/parser/WordNodes.h"
 
 namespace parlino {
@@ -92,16 +103,53 @@ bool EsFinita(const TReglaDeClausula& r) {
   return t != 0 && t != 20 && t != 21;
 }
 
+// "ser" + a participle clause: the passive ("fue abierta por el viento").
+TNodoEsp* ParticipioDeSer(TReglaDeClausula& r) {
+  for (const auto& [pasada, tipo] : {std::pair<uint8_t, uint8_t>{1, 2}, std::pair<uint8_t, uint8_t>{1, 8},
+                                     std::pair<uint8_t, uint8_t>{0, 2}, std::pair<uint8_t, uint8_t>{0, 8}}) {
+    TArgumentosDeInfinitiva a;
+    a.VerboRector = r.c.Verbo;
+    a.TipoDeClausula = tipo;
+    a.ModoRelativo = r.c.ModoRelativo;
+    a.Sujeto = r.c.Sujeto;
+    a.IndicadorRelativo = r.c.IndicadorRelativo;
+    a.PalabraRelativa = r.c.PalabraRelativa;
+    a.Pasada = pasada;
+    a.Nivel = r.c.Nivel + 1;
+    TNodoEsp* n = nullptr;
+    if (ReconocerClausulaDeParticipio(r.ctx, r.e, r.pos, a, n) && n != nullptr) return n;
+    LiberarListaDeNodos(r.e, n);
+  }
+  return nullptr;
+}
+
+// The copula's own collection, then the test that something stands after
+// the verb besides what the re-examination and a parenthetical took.
+bool TrasAtributo(TReglaDeClausula& r, int32_t inicio, int32_t tomadas, int32_t incisos, TNodoEsp*& salida) {
+  if (VerboEs(r, "estar") || VerboEs(r, "ser")) {
+    if (r.c.Verbo->PalabraReferencia == -1) r.Reexaminar();
+    RecogerTrasCopula(r);
+  }
+  if (r.pos == inicio + tomadas + incisos) return r.Fallo(salida);
+  return r.Exito(salida);
+}
+
 }  // namespace
 
 bool CompletarClausulaTipos16_17_19(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& salida) {
   TReglaDeClausula r(c, posicion);
   if (c.Verbo == nullptr) return r.Fallo(salida);
-  // A passive "ser" + participle clause and the subordinate clause of type
-  // 19 come from the non-finite and subordinate clause recognizers, which
-  // find none yet: type 19 cannot be completed.
-  if (c.TipoDeClausula == 19) return r.Fallo(salida);
   const int32_t tomadas = PredicativosHastaExpresion(r);
+  const uint8_t t = c.TipoDeClausula;
+  const bool pasiva = VerboEs(r, "ser") && (EsTipoDeClausulaConSujetoInicial(t) ||
+                                            ((c.IndicadorA != 0 || c.IndicadorB != 0) && !EsTipoDeClausulaConSujetoUObjeto(t)));
+  if (pasiva) {
+    if (TNodoEsp* participio = ParticipioDeSer(r); participio != nullptr) {
+      r.Agregar(participio);
+      PasoComo(r);
+      return TrasAtributo(r, posicion, tomadas, 0, salida);
+    }
+  }
   const uint8_t persona = EsFinita(r) ? c.Verbo->PersonaVerbo : 10;
   int32_t incisos = 0;
   TNodoEsp* inciso = nullptr;
@@ -119,12 +167,12 @@ bool CompletarClausulaTipos16_17_19(const TContextoDeClausula& c, int32_t posici
     r.Agregar(frase);
     PasoComo(r);
   }
-  if (VerboEs(r, "estar") || VerboEs(r, "ser")) {
-    if (c.Verbo->PalabraReferencia == -1) r.Reexaminar();
-    RecogerTrasCopula(r);
+  if (t == 19) {
+    TNodoEsp* subordinada = ReconocerSubordinadaTrasVerbo(c, r.pos);
+    if (subordinada == nullptr) return r.Fallo(salida);
+    r.Agregar(subordinada);
   }
-  if (r.pos == posicion + tomadas + incisos) return r.Fallo(salida);
-  return r.Exito(salida);
+  return TrasAtributo(r, posicion, tomadas, incisos, salida);
 }
 
 bool CompletarClausulaTipo18(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& salida) {
@@ -146,6 +194,239 @@ bool CompletarClausulaTipo18(const TContextoDeClausula& c, int32_t posicion, TNo
   }
   r.Agregar(objeto);
   return r.Exito(salida);
+}
+
+namespace {
+
+// The rule of types 20 to 24, step by step.
+class ReglaConQue {
+ public:
+  ReglaConQue(const TContextoDeClausula& c, int32_t posicion) : r_(c, posicion) {}
+
+  bool Completar(TNodoEsp*& salida) {
+    const TContextoDeClausula& c = r_.c;
+    if (c.Verbo == nullptr) return r_.Fallo(salida);
+    const uint8_t t = c.TipoDeClausula;
+    if (c.Pasada == 1 && QueTrasExpresion()) return Clausula(salida);
+    TNodoEsp* conA = nullptr;
+    r_.Recoger(0, 0, 0, conA);
+    if (conA != nullptr || r_.ExpresionTerminaAqui()) return r_.Fallo(salida);
+    ObjetoIndirectoDeDecir();
+    if (t == 24) {
+      if (TNodoEsp* frase = r_.FraseNominal(); frase != nullptr) r_.Agregar(frase);
+      if (c.Pasada == 1 && r_.c.Verbo->PalabraReferencia < 0 && !r_.reexaminado && r_.Reexaminar()) {
+        if (VerboTerminaEnQue()) {
+          queEnExpresion_ = true;
+          return Clausula(salida);
+        }
+        if (PruebaDeQue()) return Clausula(salida);
+      }
+    }
+    if (t == 21 || t == 23) return TiposConPronombre(salida);
+    // Types 20, 22 and 24: at most a phrase of time before "que" (which the
+    // term recognizer would also take, as a relative pronoun).
+    TNodoEsp* termino = PruebaDeQue() ? nullptr : Termino();
+    if (termino != nullptr) {
+      if (EsFraseTemporal(r_.e, termino) == 0) {
+        LiberarListaDeNodos(r_.e, termino);
+        return r_.Fallo(salida);
+      }
+      termino->Tipo = kFraseDeTiempo;
+      r_.Agregar(termino);
+      if (r_.Reexaminar() && (VerboTerminaEnQue() ? (queEnExpresion_ = true) : PruebaDeQue())) return Clausula(salida);
+      if (TNodoEsp* otro = Termino(); otro != nullptr) {
+        LiberarListaDeNodos(r_.e, otro);
+        return r_.Fallo(salida);
+      }
+    }
+    ObjetoIndirectoDeDecir();
+    if (!PruebaDeQue()) return r_.Fallo(salida);
+    return Clausula(salida);
+  }
+
+ private:
+  // In the first pass the verb may be an expression that ends in "que" or
+  // whose words stand right before it.
+  bool QueTrasExpresion() {
+    const TNodoEsp* v = r_.c.Verbo;
+    if (r_.reexaminado || v->PalabraReferencia >= 0) {
+      if (v->PalabraReferencia < 0) return false;
+      r_.reexaminado = true;
+    } else if (!r_.Reexaminar()) {
+      return false;
+    }
+    if (VerboTerminaEnQue()) {
+      queEnExpresion_ = true;
+      return true;
+    }
+    return PruebaDeQue();
+  }
+
+  bool VerboTerminaEnQue() const {
+    const TNodoEsp* v = r_.c.Verbo;
+    return TerminaFormaEspanolaDeLecturaEn(r_.e, v->PrimeraPalabra, v->LecturaElegida, 4, " que");
+  }
+
+  bool PruebaDeQue() {
+    if (!PalabraPuedeSerCategoriaConForma(r_.ctx, r_.e, r_.pos, 'B', 2, {"que"})) return false;
+    lecturaDeQue_ = r_.e->LecturaSeleccionada;
+    return true;
+  }
+
+  bool EsDecir() const {
+    const TNodoEsp* v = r_.c.Verbo;
+    return EsVerboDeDecir(r_.e, v->PrimeraPalabra, v->LecturaElegida);
+  }
+
+  // "dijo a Juan que ...": the person told stands before "que".
+  void ObjetoIndirectoDeDecir() {
+    if (!EsDecir() || !PalabraPuedeSerCategoriaConForma(r_.ctx, r_.e, r_.pos, 'G', 0, {"a"})) return;
+    // The person told needs no relative clause after it to be an object
+    // with "a".
+    TArgumentosDeFrasePronominal a;
+    a.Nivel = r_.c.Nivel;
+    a.ContextoB = r_.c.Verbo;
+    a.TipoDeClausula = r_.c.TipoDeClausula;
+    a.IndicadorO = true;
+    uint8_t directo = 0;
+    TNodoEsp* frase = nullptr;
+    if (!ReconocerFrasePronominalEspanola(r_.ctx, r_.e, r_.pos, directo, frase, a) || frase == nullptr) {
+      LiberarListaDeNodos(r_.e, frase);
+      return;
+    }
+    frase->Tipo = nodo::kAConFraseNominal;
+    r_.pos += ContarPalabrasDeNodo(frase);
+    AgregarHijoPartido(r_.grupo, frase, nodo::kRelativaQuienComo);
+    aMovido_ = true;
+  }
+
+  TNodoEsp* Termino() {
+    TNodoEsp* n = nullptr;
+    if (!ReconocerTerminoDePreposicion(r_.ctx, r_.e, r_.pos, false, r_.c.Nivel, n)) {
+      LiberarListaDeNodos(r_.e, n);
+      return nullptr;
+    }
+    return n;
+  }
+
+  // Types 21 and 23: a pronoun phrase of concept type, then "que" and the
+  // clause ("le dijo eso, que venía").
+  bool TiposConPronombre(TNodoEsp*& salida) {
+    uint8_t directo = 0;
+    TNodoEsp* frase = r_.FrasePronominal(&directo);
+    if (frase != nullptr && EsFraseTemporal(r_.e, frase) != 0) {
+      frase->Tipo = kFraseDeTiempo;
+      r_.Agregar(frase);
+      if (r_.Reexaminar() && (VerboTerminaEnQue() ? (queEnExpresion_ = true) : PruebaDeQue())) {
+        // A clause step without the pronoun phrase these types need fails.
+        TNodoEsp* g = nullptr;
+        if (!Clausula(g)) return r_.Fallo(salida);
+        LiberarListaDeNodos(r_.e, g);
+        return r_.Fallo(salida);
+      }
+      frase = r_.FrasePronominal(&directo);
+    }
+    if (frase == nullptr) return r_.Fallo(salida);
+    if (directo == 0 || ObtenerTipoSemanticoDeNodo(frase) != 2) {
+      LiberarListaDeNodos(r_.e, frase);
+      return r_.Fallo(salida);
+    }
+    r_.Agregar(frase);
+    if (!PruebaDeQue()) return r_.Fallo(salida);
+    const uint8_t lectura = lecturaDeQue_;
+    const int32_t que = r_.pos;
+    TArgumentosDeClausula a;
+    a.Contexto = r_.ctx;
+    a.Estado = r_.e;
+    a.Posicion = que + 1;
+    a.IndicadorDeComplementoB = r_.c.IndicadorB;
+    a.Nivel = r_.c.Nivel + 1;
+    TNodoEsp* clausula = nullptr;
+    if (!ReconocerClausulaEspanola(&a, clausula) || clausula == nullptr) {
+      LiberarListaDeNodos(r_.e, clausula);
+      return r_.Fallo(salida);
+    }
+    AgregarHijo(r_.grupo, CrearHojaDePalabra(r_.e, nodo::kConjuncion, que, lectura));
+    ++r_.pos;
+    r_.Agregar(clausula);
+    return r_.Exito(salida);
+  }
+
+  // The clause after "que" (or after the verb's expression that ends in it).
+  bool Clausula(TNodoEsp*& salida) {
+    TRegGlobalEsp* e = r_.e;
+    const TContextoDeClausula& c = r_.c;
+    if (c.TipoDeClausula == 21 || c.TipoDeClausula == 23) return r_.Fallo(salida);
+    TParDeContexto* par = CrearParDeContexto(e, c.Verbo, c.Sujeto, c.Pasada, c.TipoDeClausula);
+    const int32_t que = r_.pos;
+    TArgumentosDeClausula a;
+    a.Contexto = r_.ctx;
+    a.Estado = e;
+    a.Posicion = queEnExpresion_ ? que : que + 1;
+    a.Nivel = c.Nivel + 1;
+    if (c.IndicadorA != 0) {
+      a.SujetoDeContexto = c.Sujeto;
+      a.ModoRelativo = c.ModoRelativo;
+      a.IndicadorRelativo = c.IndicadorRelativo;
+      a.PalabraRelativa = c.PalabraRelativa;
+      a.IndicadorDeComplementoA = c.IndicadorA;
+      a.IndicadorDeComplementoB = c.IndicadorB;
+      a.Par = c.Par;
+    } else {
+      a.Par = par;
+      a.IndicadorDeComplementoB = c.IndicadorB;
+    }
+    TNodoEsp* clausula = nullptr;
+    const bool hay = ReconocerClausulaEspanola(&a, clausula) && clausula != nullptr;
+    LiberarParDeContexto(e, par);
+    if (!hay) {
+      LiberarListaDeNodos(e, clausula);
+      return r_.Fallo(salida);
+    }
+    if (!queEnExpresion_) {
+      AgregarHijo(r_.grupo, CrearHojaDePalabra(e, nodo::kConjuncion, que, lecturaDeQue_));
+      ++r_.pos;
+    }
+    const int32_t fin = r_.pos + ContarPalabrasDeNodo(clausula);
+    TNodoEsp* objeto = aMovido_ || !EsDecir() ? nullptr : ObjetoConAPersonal(clausula);
+    AgregarHijo(r_.grupo, clausula);
+    // "dijo que a Juan ...": the person told comes out of the clause and
+    // stands after it; the clause keeps its span.
+    if (objeto != nullptr) {
+      DesligarNodo(e, objeto);
+      objeto->Tipo = nodo::kAConFraseNominal;
+      AgregarHijo(r_.grupo, objeto);
+    }
+    r_.pos = fin;
+    return r_.Exito(salida);
+  }
+
+  // The first prepositional phrase of the clause in preorder, when it is an
+  // object with "a" that admits a person.
+  TNodoEsp* ObjetoConAPersonal(TNodoEsp* clausula) const {
+    TNodoEsp* frase = PrimeraFrasePreposicional(clausula->PrimerHijo);
+    return frase != nullptr && EsComplementoConAPersonal(r_.e, frase) ? frase : nullptr;
+  }
+
+  static TNodoEsp* PrimeraFrasePreposicional(TNodoEsp* n) {
+    for (; n != nullptr; n = n->Siguiente) {
+      if (n->Tipo == nodo::kFrasePreposicional) return n;
+      if (TNodoEsp* f = PrimeraFrasePreposicional(n->PrimerHijo)) return f;
+    }
+    return nullptr;
+  }
+
+  TReglaDeClausula r_;
+  bool queEnExpresion_ = false;
+  bool aMovido_ = false;
+  uint8_t lecturaDeQue_ = 255;
+};
+
+}  // namespace
+
+bool CompletarClausulaTipos20a24(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& salida) {
+  ReglaConQue regla(c, posicion);
+  return regla.Completar(salida);
 }
 
 }  // namespace parlino

@@ -13,6 +13,7 @@
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/MultiWordVerbExpressions.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ParserServices.h"
@@ -21,6 +22,7 @@
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
+#include "qtxpro/engine/spanish_in/parser/WordNodes.h"
 
 namespace parlino {
 
@@ -193,6 +195,21 @@ class Coleccion {
     if ((encontrado_ && modo_ == 1) || (modo_ == 2 && objetos_ > 0)) ReexaminarVerboDeClausula(c_, contenedor_, pos_);
   }
 
+  // A subordinate clause after the verb, also after a comma before its
+  // "que"; its "que" is written in English.
+  bool Subordinada() {
+    if (c_.Verbo == nullptr) return false;
+    const bool coma = PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0) &&
+                      PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_ + 1, 'B', 2, {"que"});
+    const int32_t inicio = coma ? pos_ + 1 : pos_;
+    TNodoEsp* n = ReconocerSubordinadaTrasVerbo(c_, inicio);
+    if (n == nullptr) return false;
+    if (coma) Agregar(CrearHojaDePalabra(e_, nodo::kComa, pos_, 0));
+    if (n->PrimerHijo != nullptr && n->PrimerHijo->Tipo == nodo::kConjuncion) n->PrimerHijo->Oculto = 0;
+    Agregar(n);
+    return true;
+  }
+
   // One iteration: the first step that takes something.
   bool Paso(TNodoEsp*& conA) {
     TNodoEsp* n = nullptr;
@@ -222,7 +239,7 @@ class Coleccion {
     }
     const bool tipo20a24 = EsTipoDeClausula20a24(c_.TipoDeClausula);
     if (!tipo20a24) {
-      // Subordinate clauses after the verb join here once they are recognized.
+      if (Subordinada()) return true;
       if (EsA(pos_)) {
         if (CondicionDeObjeto()) {
           if (ObjetoConA(conA)) return true;

@@ -5,6 +5,7 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes25To37.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes16To24.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes1To4.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes5To15.h"
@@ -39,7 +40,8 @@ bool Despachar(const TContextoDeClausula& c, int32_t p, TNodoEsp*& salida) {
   }
   if (t == 16 || t == 17 || t == 19) return CompletarClausulaTipos16_17_19(c, p, salida);
   if (t == 18) return CompletarClausulaTipo18(c, p, salida);
-  // Types 20 to 37 have rules of their own, not built yet.
+  if (Entre(t, 20, 24)) return CompletarClausulaTipos20a24(c, p, salida);
+  if (Entre(t, 25, 37)) return CompletarClausulaTipos25a37(c, p, salida);
   return false;
 }
 

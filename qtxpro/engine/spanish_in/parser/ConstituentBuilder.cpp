@@ -55,7 +55,7 @@ class Constructor {
  public:
   Constructor(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo, uint8_t tiempo)
       : a_(a), ctx_(a.Contexto), e_(a.Estado), pasada_(pasada), tipo_(tipo), tiempo_(tiempo),
-        mejor_(a.Estado), sujetoEnCurso_(a.Estado), inicial_(a.Estado) {}
+        mejor_(a.Estado), sujetoEnCurso_(a.Estado), inicial_(a.Estado), trasPalabraRelativa_(TrasPalabraRelativa()) {}
 
   bool Ejecutar(TNodoEsp*& salida) {
     salida = nullptr;
@@ -288,6 +288,27 @@ class Constructor {
            PalabraPuedeSerCategoriaConForma(ctx_, e_, r, 'G', 0, {"a"});
   }
 
+  // In a relative after "que", "quien" or "cual" without a relative word
+  // position, a type with no subject or object phrase of its own and no
+  // role for the antecedent elsewhere has its gap as the subject: the
+  // antecedent. Without the relative word no clause is read as a relative.
+  bool AntecedenteEsSujeto() const {
+    return a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0 &&
+           a_.Antecedente != nullptr && sujetoEnCurso_.get() == nullptr && trasPalabraRelativa_ &&
+           !EsTipoDeClausulaConSujetoUObjeto(tipo_) && !EsTipoDeClausula5o8o9(tipo_) &&
+           !EsTipoDeClausula20a24(tipo_) && !EsTipoDeClausula25a37(tipo_);
+  }
+
+  bool TrasPalabraRelativa() const {
+    const int32_t p = a_.Posicion - 1;
+    if (a_.ModoRelativo == 0 || p < 0) return false;
+    const uint8_t seleccionada = e_->LecturaSeleccionada;
+    const bool tras = PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'B', 0, {"que", "quien", "cual"}) ||
+                      PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'F', 0, {"que", "quien", "cual"});
+    e_->LecturaSeleccionada = seleccionada;
+    return tras;
+  }
+
   bool PruebaDeVerbo(uint8_t grupo, uint8_t& persona, uint8_t& marca) {
     const bool relativaSinPalabra =
         a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0;
@@ -306,7 +327,8 @@ class Constructor {
       return ElegirVerboConcordante(ctx_, e_, pos_, p, persona, marca);
     }
     if (a_.ModoRelativo != 0 && EsTipoDeClausula25a37(tipo_)) {
-      // The verb governs the infinitive clause that follows it.
+      // The verb governs the infinitive that the relative word's gap hangs on
+      // ("el libro que intento leer"): an infinitive of pattern 8 must follow.
       TPeticionDeVerbo p;
       p.Sujeto = sujetoEnCurso_.get();
       p.ClaseDeSubcategoria = grupo;
@@ -314,10 +336,19 @@ class Constructor {
       p.Tiempo = tiempo_ == 255 ? -1 : tiempo_;
       if (!ElegirVerboConcordante(ctx_, e_, pos_, p, persona, marca)) return false;
       const uint8_t lectura = e_->LecturaSeleccionada;
-      const bool rige = PuedeSeguirInfinitivoDePatron8(ctx_, e_, pos_ + 1, 1, pos_, lectura) ||
-                        PuedeSeguirInfinitivoDePatron8(ctx_, e_, pos_ + 1, 0, pos_, lectura);
+      const bool sigue = PuedeSeguirInfinitivoDePatron8(ctx_, e_, pos_ + 1, a_, pos_, lectura, 1) ||
+                         PuedeSeguirInfinitivoDePatron8(ctx_, e_, pos_ + 1, a_, pos_, lectura, 0);
       e_->LecturaSeleccionada = lectura;
-      return rige;
+      return sigue;
+    }
+    // A relative without a word of its own whose gap is the subject ("el
+    // hombre que vino"): in a type with no subject or object phrase of its
+    // own the antecedent is the subject the verb agrees with. Without this
+    // no such clause had a verb test at all, and the relative fell to
+    // readings that take the verb for a noun.
+    if (relativaSinPalabra && AntecedenteEsSujeto()) {
+      return PuedeSerVerboConcordante(ctx_, e_, pos_, a_.Antecedente, grupo, persona, marca, true, false, tipo_,
+                                      false, tiempo_ == 255 ? -1 : tiempo_, false);
     }
     return false;
   }
@@ -509,7 +540,8 @@ class Constructor {
 
     // The verb.
     const uint8_t grupo = pasada_ == 1 ? 0 : static_cast<uint8_t>(ObtenerGrupoDeTipoDeClausula(tipo_));
-    if (a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0 && grupo == 2) {
+    if (a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0 && grupo == 2 &&
+        !AntecedenteEsSujeto()) {
       return false;
     }
     uint8_t persona = 0;
@@ -634,6 +666,9 @@ class Constructor {
       PonerSujetoPropioDeNodo(verbo, ObtenerMarcaDeConcordanciaDeClausula(c) != 0 ? 0 : 1);
       ElegirPronombreSujetoPorPredicado(e_, c);
     }
+    // The gap is the subject: English writes none of its own ("the man that
+    // came").
+    if (AntecedenteEsSujeto()) PonerSujetoAntecedente(e_, verbo, a_.Antecedente, 1);
     salida = clausula.Soltar();
     return true;
   }
@@ -647,6 +682,7 @@ class Constructor {
   TNodoPropio mejor_;
   TNodoPropio sujetoEnCurso_;
   TNodoPropio inicial_;
+  bool trasPalabraRelativa_ = false;
   TNodoEsp* fraseInicial_ = nullptr;
   // Where a multi-word verb's fixed words may stand before it (-1 none).
   int32_t continuacionAlternativa_ = -1;

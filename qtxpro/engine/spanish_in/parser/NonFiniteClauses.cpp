@@ -1,10 +1,13 @@
 #include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 
 #include <array>
+#include <utility>
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/ReadingsAddedDuringParsing.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseVerbChecks.h"
@@ -26,17 +29,24 @@ namespace {
 
 constexpr uint8_t kMemo = 10;
 constexpr uint8_t kInfinitivo = 0;
+constexpr uint8_t kParticipio = 20;
+constexpr uint8_t kGerundio = 21;
 
+bool EsInfinitivaLectura(const TLecturaEsp* l) {
+  return l != nullptr && l->ParteDeOracion == 'J' - 'A' && l->TiempoVerbal == kInfinitivo;
+}
 
-class Infinitiva {
+// One clause around a non-finite verb: the infinitive (kind 13), the gerund
+// or the participle (kind 14), told apart by the tense of the verb.
+class NoFinita {
  public:
-  Infinitiva(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, const TArgumentosDeInfinitiva& a)
-      : ctx_(ctx), e_(e), pos_(p), a_(a), sujeto_(a.Sujeto) {
+  NoFinita(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, const TArgumentosDeInfinitiva& a, uint8_t tiempo)
+      : ctx_(ctx), e_(e), pos_(p), a_(a), tiempo_(tiempo), sujeto_(a.Sujeto) {
     clase_ = a.Pasada == 1 ? 0 : static_cast<uint8_t>(ObtenerGrupoDeTipoDeClausula(a.TipoDeClausula));
     const TNodoEsp* v = a.VerboRector;
     // A governing verb that ends in a preposition of its own ("tratar de")
     // does not hand its subject down, unless that is "a" or "para".
-    if (v != nullptr && LecturaTerminaEnPreposicion(e, v->PrimeraPalabra, v->LecturaElegida) &&
+    if (tiempo == kInfinitivo && v != nullptr && LecturaTerminaEnPreposicion(e, v->PrimeraPalabra, v->LecturaElegida) &&
         !TerminaFormaEspanolaDeLecturaEn(e, v->PrimeraPalabra, v->LecturaElegida, 2, " a") &&
         !TerminaFormaEspanolaDeLecturaEn(e, v->PrimeraPalabra, v->LecturaElegida, 5, " para")) {
       sujeto_ = nullptr;
@@ -59,10 +69,13 @@ class Infinitiva {
   TLlamadaMemo Llamada() {
     bytes_ = {a_.TipoDeClausula, a_.ModoRelativo, a_.IndicadorDeReconocedor, a_.Pasada,
               static_cast<uint8_t>(a_.ObjetoConA), a_.PronombreImplicito, static_cast<uint8_t>(a_.Reflexivo),
-              static_cast<uint8_t>(a_.CualquierInfinitivo), a_.TipoRector, a_.IndicadorA, a_.IndicadorB};
-    nodos_ = {sujeto_, a_.Antecedente};
+              static_cast<uint8_t>(a_.CualquierInfinitivo), a_.TipoRector, a_.IndicadorA, a_.IndicadorB,
+              a_.IndicadorRelativo, a_.LecturaRelativa, a_.RevisarCliticos, a_.SeleccionG, a_.SeleccionH};
+    enteros_ = {a_.PalabraRelativa};
+    nodos_ = {sujeto_, a_.Antecedente, a_.ContextoB};
     TLlamadaMemo l;
     l.Bytes = bytes_;
+    l.Enteros = enteros_;
     l.Personales = nodos_;
     l.Resumido = a_.VerboRector;
     return l;
@@ -70,7 +83,8 @@ class Infinitiva {
 
   bool Construir(TNodoEsp*& salida) {
     salida = nullptr;
-    TNodoPropio clausula(e_, CrearNodo(e_, nodo::kClausulaInfinitiva, 0));
+    const bool infinitiva = tiempo_ == kInfinitivo;
+    TNodoPropio clausula(e_, CrearNodo(e_, infinitiva ? nodo::kClausulaInfinitiva : nodo::kClausulaDeInfinitivo, 0));
     TNodoEsp* c = clausula.get();
     c->PrimeraPalabra = pos_;
     c->TipoDePatron = a_.TipoDeClausula;
@@ -96,33 +110,58 @@ class Infinitiva {
     } else if (conA == nullptr && a_.PronombreImplicito == 0 && a_.IndicadorDeReconocedor == 0) {
       contextoDeSujeto = a_.Antecedente;
     }
-    if (!EsInfinitivoDelGrupo(pos_) && !Introductor(c, conA != nullptr)) return false;
-    if (!EsInfinitivo(pos_) && !EsInfinitivoDelGrupo(pos_)) return false;
+    const uint8_t q = a_.VerboRector != nullptr ? a_.VerboRector->CliticoPrimero : 0;
+    if (infinitiva) {
+      TomaDeCliticos(q);
+      if (!EsInfinitivoDelGrupo(pos_) && !Introductor(c, conA != nullptr)) return false;
+      if (!EsInfinitivo(pos_) && !EsInfinitivoDelGrupo(pos_)) return false;
+    } else {
+      if (!EsDelTiempo(pos_)) return false;
+      if (a_.Reflexivo) {
+        TomarCliticoDelRector(ctx_, e_, pos_, a_.VerboRector, 0, e_->LecturaSeleccionada, false);
+        if (!EsDelTiempo(pos_)) return false;
+      }
+    }
     const uint8_t lectura = e_->LecturaSeleccionada;
     TNodoEsp* verbo = nullptr;
     if (a_.Pasada == 1) {
       TArgumentosDeVerboDeExpresion x;
       x.PosicionDelVerbo = pos_;
       x.Continuacion = pos_ + 1;
+      x.PalabraRelativa = a_.PalabraRelativa;
+      x.LecturaRelativa = a_.LecturaRelativa;
       x.ModoRelativo = a_.ModoRelativo;
       x.IndicadorDeReconocedor = a_.IndicadorDeReconocedor;
+      x.IndicadorRelativo = a_.IndicadorRelativo;
       x.Sujeto = sujeto_;
+      x.ContextoB = a_.ContextoB;
       x.TipoDeClausula = a_.TipoDeClausula;
       x.Pasada = 1;
       x.IndicadorF = a_.PronombreImplicito;
-      x.IndicadorSe = a_.Reflexivo ? 1 : 0;
-      x.TiempoPedido = kInfinitivo;
+      x.IndicadorSe = infinitiva && a_.Reflexivo ? 1 : 0;
+      x.TiempoPedido = infinitiva ? kInfinitivo : -1;
       x.Nivel = a_.Nivel;
       const int32_t inicio = pos_;
+      const TColeccion* lecturas = LecturasDePalabra(e_, inicio);
+      const int32_t antes = lecturas != nullptr ? lecturas->Count : 0;
       if (!ReconocerVerboDeExpresion(ctx_, e_, x, c, verbo, pos_)) {
         verbo = nullptr;
         pos_ = inicio;
+      } else if (infinitiva && (a_.Reflexivo || a_.SeleccionG != 0)) {
+        // The expression readings just made read with the governing verb's
+        // clitic, like the single-word ones.
+        MarcarInfinitivasConClitico(inicio, antes, q);
+        verbo->CliticoPrimero = q;
       }
-    } else {
+    } else if (infinitiva) {
       TComprobacionDeVerbo cv;
       cv.Sujeto = sujeto_;
+      cv.PalabraRelativa = a_.PalabraRelativa;
       cv.ModoRelativo = a_.ModoRelativo;
+      cv.IndicadorRelativo = a_.IndicadorRelativo;
       cv.TipoDeClausula = a_.TipoDeClausula;
+      cv.IndicadorF = a_.PronombreImplicito;
+      cv.IndicadorG = a_.SeleccionG;
       cv.TiempoPedido = kInfinitivo;
       if (!ComprobarVerboDeClausula(e_, pos_, lectura, cv)) return false;
     }
@@ -141,10 +180,12 @@ class Infinitiva {
     cc.IndicadorA = a_.IndicadorA != 0 || a_.TipoRector == 36 || a_.TipoRector == 37 ? 1 : 0;
     cc.IndicadorB = a_.IndicadorB;
     cc.ModoRelativo = a_.ModoRelativo;
+    cc.IndicadorRelativo = a_.IndicadorRelativo;
+    cc.PalabraRelativa = a_.PalabraRelativa;
     cc.Nivel = a_.Nivel + 1;
     TNodoEsp* complemento = nullptr;
     bool hay = ReconocerGrupoDeComplementos(cc, pos_, complemento);
-    if (!hay && a_.TipoDeClausula == 2) {
+    if (!hay && infinitiva && a_.TipoDeClausula == 2) {
       cc.IndicadorF = 1;
       hay = ReconocerGrupoDeComplementos(cc, pos_, complemento);
     }
@@ -166,7 +207,10 @@ class Infinitiva {
     el.Verbo = verbo;
     el.Sujeto = sujeto_;
     el.ComplementoConA = BuscarComplementoConA(c);
-    if (EsTipoDeClausula25a37(a_.TipoDeClausula)) {
+    if (a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0 &&
+        EsTipoDeClausula5o8o9(a_.TipoDeClausula)) {
+      el.Objeto = a_.Antecedente;
+    } else if (EsTipoDeClausula25a37(a_.TipoDeClausula)) {
       el.Subordinada = BuscarSubclausulaTipo13(e_, c);
     } else {
       el.Objeto = BuscarFrasePronominalDeClausula(e_, c);
@@ -177,11 +221,19 @@ class Infinitiva {
     el.IndicadorDeReconocedor = a_.IndicadorDeReconocedor;
     el.IndicadorVerbalB = 1;
     el.IndicadorVerbalC = 1;
+    el.RevisarCliticos = a_.RevisarCliticos;
     el.Reflexivo = EsVerboConCliticoReflexivo(e_, verbo->PrimeraPalabra, verbo->LecturaElegida);
     el.CliticoSimple = EsVerboTerceraPersonaConCliticoSimple(e_, verbo->PrimeraPalabra, verbo->LecturaElegida);
+    el.IndicadorG = infinitiva ? a_.SeleccionG : 0;
+    el.IndicadorH = a_.SeleccionH;
+    // A participle of a clause whose antecedent is its object is transitive.
+    el.IndicadorF = tiempo_ == kParticipio && a_.TipoDeClausula == 2 && a_.Antecedente != nullptr ? 1 : 0;
     el.Pasada = a_.Pasada;
-    el.TiempoPedido = kInfinitivo;
-    if (!ElegirLecturaVerbalPorTipo(ctx_, e_, el)) return false;
+    el.Continuacion = verbo->PalabraReferencia;
+    el.TiempoPedido = tiempo_ == kGerundio ? 255 : tiempo_;
+    const uint8_t t = a_.TipoDeClausula;
+    const bool sinSeleccion = infinitiva && a_.SinSeleccion && (t == 1 || t == 5 || t == 8 || t == 13);
+    if (!sinSeleccion && !ElegirLecturaVerbalPorTipo(ctx_, e_, el)) return false;
     c->PalabraNucleo = verbo->PrimeraPalabra;
     c->LecturaNucleo = verbo->LecturaElegida;
     c->UltimaPalabra = pos_;
@@ -193,6 +245,31 @@ class Infinitiva {
   bool EsInfinitivo(int32_t p) { return PalabraPuedeSerCategoriaConTiempo(ctx_, e_, p, 'J', kInfinitivo, 0, 0); }
   bool EsInfinitivoDelGrupo(int32_t p) {
     return PalabraPuedeSerCategoriaConTiempo(ctx_, e_, p, 'J', kInfinitivo, 0, a_.CualquierInfinitivo ? 0 : clase_);
+  }
+  bool EsDelTiempo(int32_t p) { return PalabraPuedeSerCategoriaConTiempo(ctx_, e_, p, 'J', tiempo_, 0, clase_); }
+
+  // The governing verb's clitic read on the infinitive ("me quiero ir"),
+  // and its own-person clitic pair giving the infinitive its pronominal
+  // readings.
+  void TomaDeCliticos(uint8_t q) {
+    const TNodoEsp* v = a_.VerboRector;
+    if (a_.Reflexivo && EsInfinitivo(pos_)) TomarCliticoDelRector(ctx_, e_, pos_, v, q, e_->LecturaSeleccionada, true);
+    if (v != nullptr && v->PersonaVerbo != 3 && v->PersonaVerbo != 0 &&
+        ObtenerCliticosDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida) / 20 == v->PersonaVerbo &&
+        EsInfinitivo(pos_)) {
+      TomarCliticoDelRector(ctx_, e_, pos_, v, 0, e_->LecturaSeleccionada, false);
+    }
+  }
+
+  void MarcarInfinitivasConClitico(int32_t palabra, int32_t desde, uint8_t q) {
+    const TColeccion* lecturas = LecturasDePalabra(e_, palabra);
+    for (int32_t i = desde; lecturas != nullptr && i < lecturas->Count; ++i) {
+      TLecturaEsp* l = LecturaDeColeccion(lecturas, i);
+      if (EsInfinitivaLectura(l) && (l->Clitico1 == 0 || l->Clitico1 == q)) {
+        l->Clitico1 = q;
+        l->SePronominal = 1;
+      }
+    }
   }
 
   // "que" or a preposition before the infinitive; a preposition the
@@ -228,19 +305,50 @@ class Infinitiva {
   TRegGlobalEsp* e_;
   int32_t pos_;
   const TArgumentosDeInfinitiva& a_;
+  uint8_t tiempo_;
   TNodoEsp* sujeto_;
   uint8_t clase_ = 0;
-  std::array<uint8_t, 11> bytes_{};
-  std::array<const TNodoEsp*, 2> nodos_{};
+  std::array<uint8_t, 16> bytes_{};
+  std::array<int32_t, 1> enteros_{};
+  std::array<const TNodoEsp*, 3> nodos_{};
 };
 
+bool NoFinitaSinMemo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion, const TArgumentosDeInfinitiva& a,
+                     uint8_t tiempo, TNodoEsp*& salida) {
+  salida = nullptr;
+  if (e == nullptr) return false;
+  NoFinita c(ctx, e, posicion, a, tiempo);
+  return c.Construir(salida);
+}
+
 }  // namespace
+
+void TomarCliticoDelRector(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion, const TNodoEsp* rector,
+                           uint8_t clitico, uint8_t lectura, bool infinitivas) {
+  if (e == nullptr) return;
+  const uint8_t seleccionada = e->LecturaSeleccionada;
+  if (!ElegirLecturaVerboPronominal(e, posicion)) {
+    const uint8_t par = rector != nullptr ? ObtenerCliticosDeLectura(e, rector->PrimeraPalabra, rector->LecturaElegida) : 0;
+    const uint8_t persona = rector != nullptr ? rector->PersonaVerbo : 0;
+    AgregarLecturasPronominalesConSe(ctx, e, posicion, par, clitico, persona, lectura);
+  }
+  e->LecturaSeleccionada = seleccionada;
+  if (!infinitivas) return;
+  const TColeccion* lecturas = LecturasDePalabra(e, posicion);
+  for (int32_t i = 0; lecturas != nullptr && i < lecturas->Count; ++i) {
+    TLecturaEsp* l = LecturaDeColeccion(lecturas, i);
+    if (EsInfinitivaLectura(l) && (l->Clitico1 == 0 || l->Clitico1 == clitico)) {
+      l->Clitico1 = clitico;
+      l->SePronominal = 1;
+    }
+  }
+}
 
 bool ReconocerClausulaDeInfinitivo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
                                    const TArgumentosDeInfinitiva& a, TNodoEsp*& salida) {
   salida = nullptr;
   if (e == nullptr) return false;
-  Infinitiva inf(ctx, e, posicion, a);
+  NoFinita inf(ctx, e, posicion, a, kInfinitivo);
   if (!inf.PuedeEmpezar()) return false;
   const TLlamadaMemo llamada = inf.Llamada();
   TColeccion*& tabla = e->Memos[kMemo - 1];
@@ -253,13 +361,60 @@ bool ReconocerClausulaDeInfinitivo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, 
   return hecha;
 }
 
-// TODO(ReconocerClausulaDeGerundio): not built yet; answers "nothing decided".
-bool ReconocerClausulaDeGerundio(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, uint8_t,
-                                 int32_t, int32_t&) {
-  return {};
+TArgumentosDeInfinitiva ArgumentosDeSubordinada(const TContextoDeClausula& c, uint8_t tipo, uint8_t barrida) {
+  TArgumentosDeInfinitiva a;
+  const TNodoEsp* v = c.Verbo;
+  a.VerboRector = c.Verbo;
+  a.TipoDeClausula = tipo;
+  a.ModoRelativo = c.ModoRelativo;
+  a.Sujeto = c.Sujeto;
+  a.IndicadorRelativo = c.IndicadorRelativo;
+  a.PalabraRelativa = c.PalabraRelativa;
+  a.Pasada = barrida;
+  a.Reflexivo = v != nullptr && EsVerboConCliticoReflexivo(c.Estado, v->PrimeraPalabra, v->LecturaElegida);
+  a.TipoRector = c.TipoDeClausula;
+  a.Nivel = c.Nivel + 1;
+  a.IndicadorA = c.IndicadorA;
+  a.IndicadorB = c.IndicadorB;
+  return a;
 }
 
-// TODO(ReconocerClausulaDeParticipio): not built yet; answers "nothing decided".
-bool ReconocerClausulaDeParticipio(int32_t) { return {}; }
+TNodoEsp* ReconocerSubordinadaTrasVerbo(const TContextoDeClausula& c, int32_t posicion) {
+  TRegGlobalEsp* e = c.Estado;
+  if (e == nullptr || c.Verbo == nullptr) return nullptr;
+  // The entry test of an infinitive of any subcategory admits every word
+  // that one of the eight requests below can begin at: asked once, it spares
+  // the collector the eight tests at every word after a verb.
+  TArgumentosDeInfinitiva cualquiera = ArgumentosDeSubordinada(c, 2, 0);
+  cualquiera.CualquierInfinitivo = true;
+  if (!NoFinita(c.Contexto, e, posicion, cualquiera, kInfinitivo).PuedeEmpezar()) return nullptr;
+  for (const uint8_t barrida : {uint8_t{1}, uint8_t{0}}) {
+    TNodoPropio r2(e), r14(e), r16(e), r20(e);
+    for (auto [tipo, ranura] : {std::pair{uint8_t{2}, &r2}, std::pair{uint8_t{14}, &r14},
+                                std::pair{uint8_t{16}, &r16}, std::pair{uint8_t{20}, &r20}}) {
+      TNodoEsp* n = nullptr;
+      if (!ReconocerClausulaDeInfinitivo(c.Contexto, e, posicion, ArgumentosDeSubordinada(c, tipo, barrida), n)) {
+        LiberarListaDeNodos(e, n);
+        n = nullptr;
+      }
+      ranura->Reset(n);
+    }
+    if (r20.get() != nullptr) return r20.Soltar();
+    if (r16.get() != nullptr) return r16.Soltar();
+    if (r2.get() != nullptr && !(r14.get() != nullptr && r2.get()->Implicito != 0)) return r2.Soltar();
+    if (r14.get() != nullptr) return r14.Soltar();
+  }
+  return nullptr;
+}
+
+bool ReconocerClausulaDeGerundio(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
+                                 const TArgumentosDeInfinitiva& a, TNodoEsp*& salida) {
+  return NoFinitaSinMemo(ctx, e, posicion, a, kGerundio, salida);
+}
+
+bool ReconocerClausulaDeParticipio(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
+                                   const TArgumentosDeInfinitiva& a, TNodoEsp*& salida) {
+  return NoFinitaSinMemo(ctx, e, posicion, a, kParticipio, salida);
+}
 
 }  // namespace parlino

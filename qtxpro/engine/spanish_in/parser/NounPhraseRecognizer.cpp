@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "qtxpro/engine/core/SenseAccess.h"
@@ -16,6 +17,7 @@
 #include "qtxpro/engine/spanish_in/parser/MemoLookups.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ParserDriver.h"
 #include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
@@ -386,14 +388,50 @@ class TFraseNominal {
         return grupo;
       }
     }
-    if (!a_.ModoLista && a_.SinClausulas && PuedeSerInfinitivo(ctx_, e_, pos_)) {
-      const uint8_t r = e_->LecturaSeleccionada;
-      TNodoEsp* verbo = CrearNodoVerbo(e_, pos_, r, 0);
-      verbo->Persona = 0;
-      AcumularConcordanciaDeCoordinacion(verbo, 3, 1, tipo_semantico::kConcepto,
-                                         ObtenerCampoTematicoDeLectura(e_, pos_, r));
-      exito_ = true;
-      return verbo;
+    if (!a_.ModoLista && !a_.SinClausulas && PuedeSerInfinitivo(ctx_, e_, pos_)) {
+      if (TNodoEsp* clausula = MiembroInfinitivo()) {
+        exito_ = true;
+        return clausula;
+      }
+    }
+    return nullptr;
+  }
+
+  // An infinitive clause as a member ("comer y dormir"), of the patterns 17,
+  // 20, 2 and 14, those of the pass of multi-word verbs first.
+  TNodoEsp* MiembroInfinitivo() {
+    for (const uint8_t pasada : {uint8_t{1}, uint8_t{0}}) {
+      TNodoPropio r17(e_), r20(e_), r2(e_), r14(e_);
+      for (auto [tipo, ranura] : {std::pair{uint8_t{17}, &r17}, std::pair{uint8_t{20}, &r20},
+                                  std::pair{uint8_t{2}, &r2}, std::pair{uint8_t{14}, &r14}}) {
+        TArgumentosDeInfinitiva a;
+        a.VerboRector = a_.ContextoC;
+        a.ContextoB = a_.ContextoA;
+        a.TipoDeClausula = tipo;
+        a.Pasada = pasada;
+        a.RevisarCliticos = 1;
+        a.Nivel = a_.Nivel;
+        TNodoEsp* n = nullptr;
+        if (!ReconocerClausulaDeInfinitivo(ctx_, e_, pos_, a, n)) {
+          LiberarListaDeNodos(e_, n);
+          n = nullptr;
+        }
+        ranura->Reset(n);
+      }
+      TNodoPropio* elegida = r17.get() != nullptr   ? &r17
+                             : r20.get() != nullptr ? &r20
+                             : r2.get() != nullptr  ? (r14.get() != nullptr && r2.get()->Implicito != 0 ? &r14 : &r2)
+                             : r14.get() != nullptr ? &r14
+                                                    : nullptr;
+      if (elegida == nullptr) continue;
+      TNodoEsp* clausula = elegida->Soltar();
+      if (TNodoEsp* verbo = BuscarVerboDeClausulaTipo13(e_, clausula)) {
+        const int32_t w = verbo->PrimeraPalabra;
+        const uint8_t r = verbo->LecturaElegida;
+        AcumularConcordanciaDeCoordinacion(clausula, 3, 1, tipo_semantico::kConcepto, ObtenerCampoTematicoDeLectura(e_, w, r));
+        if (EsVerboConCliticoReflexivo(e_, w, r) && !VerboTieneCliticoDeObjeto(e_, w, r)) verbo->CliticoPrimero = 0;
+      }
+      return clausula;
     }
     return nullptr;
   }

@@ -121,7 +121,7 @@ bool ClausulaNoPersonal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, i
   resultado = nullptr;
   uint8_t indicador = 0;
   return ReconocerClausulaNoPersonal(contexto, estado, posicion, nullptr, nivel, indicador, 0,
-                                     resultado, contexto) &&
+                                     resultado, nullptr) &&
          resultado != nullptr;
 }
 

@@ -17,6 +17,8 @@
 #include "qtxpro/engine/spanish_in/parser/ParserDriver.h"
 #include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/ParserServices.h"
+#include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
+#include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
@@ -29,10 +31,143 @@ namespace {
 constexpr uint8_t kMemoRelativa = 9;
 }  // namespace
 
-// TODO(ReconocerClausulaNoPersonal): not built yet; answers "nothing decided".
-bool ReconocerClausulaNoPersonal(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, TNodoEsp*, int32_t,
-                                 uint8_t&, int32_t, TNodoEsp*&, TArchivosDiccionario*) {
-  return {};
+namespace {
+
+constexpr uint8_t kTiempoParticipio = 20;
+constexpr uint8_t kTiempoGerundio = 21;
+
+const TNodoEsp* VerboDeClausulaNoPersonal(const TNodoEsp* clausula) {
+  for (const TNodoEsp* h = clausula != nullptr ? clausula->PrimerHijo : nullptr; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kVerbo) return h;
+  }
+  return nullptr;
+}
+
+// The pattern results of one pass, freed unless handed out.
+class ResultadosNoPersonales {
+ public:
+  ResultadosNoPersonales(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, int32_t nivel)
+      : ctx_(ctx), e_(e), p_(p), nivel_(nivel), r16_(e), r20_(e), r2_(e), r14_(e) {}
+
+  TNodoEsp* Pedir(bool gerundio, uint8_t tipo, uint8_t pasada, TNodoEsp* antecedente) {
+    TArgumentosDeInfinitiva a;
+    a.TipoDeClausula = tipo;
+    a.Pasada = pasada;
+    a.Antecedente = antecedente;
+    a.Nivel = nivel_ + 1;
+    TNodoEsp* n = nullptr;
+    const bool hay = gerundio ? ReconocerClausulaDeGerundio(ctx_, e_, p_, a, n)
+                              : ReconocerClausulaDeParticipio(ctx_, e_, p_, a, n);
+    if (!hay) {
+      LiberarListaDeNodos(e_, n);
+      n = nullptr;
+    }
+    return n;
+  }
+
+  void Gerundio(uint8_t pasada) {
+    r16_.Reset(Pedir(true, 16, pasada, nullptr));
+    r20_.Reset(Pedir(true, 20, pasada, nullptr));
+    r2_.Reset(Pedir(true, 2, pasada, nullptr));
+    r14_.Reset(Pedir(true, 14, pasada, nullptr));
+  }
+
+  void Participio(uint8_t pasada, TNodoEsp* antecedente, bool sin14) {
+    r16_.Reset(Pedir(false, 16, pasada, nullptr));
+    r20_.Reset(Pedir(false, 20, pasada, nullptr));
+    r2_.Reset(Pedir(false, 2, pasada, antecedente));
+    if (antecedente != nullptr) {
+      const TNodoEsp* frase = r2_.get() != nullptr ? BuscarFrasePronominalDeClausula(e_, r2_.get()) : nullptr;
+      if (r2_.get() == nullptr || (frase != nullptr && frase->Insertado != 0)) {
+        r2_.Reset(Pedir(false, 8, pasada, antecedente));
+      }
+    }
+    if (TNodoEsp* c = r2_.get()) {
+      TNodoEsp* frase = BuscarFrasePronominalDeClausula(e_, c);
+      TNodoEsp* sujeto = antecedente != nullptr ? antecedente : frase;
+      bool fuera = (sujeto != nullptr && sujeto->Implicito != 0) || !ConcuerdaParticipioConSujeto(e_, c);
+      // In the second pass a bare noun is no subject of a participle.
+      if (!fuera && pasada == 0 && sujeto != nullptr && sujeto->PrimerHijo != nullptr &&
+          sujeto->PrimerHijo->Tipo == nodo::kGrupoNominal && ObtenerTipoDeDeterminanteDeFrase(e_, sujeto) == 0) {
+        fuera = true;
+      }
+      if (fuera) r2_.Reset();
+    }
+    r14_.Reset(sin14 ? nullptr : Pedir(false, 14, pasada, nullptr));
+  }
+
+  // The first in the order 16, 20, 2 (or 8), 14; the others are freed.
+  TNodoEsp* Elegir() {
+    for (TNodoPropio* r : {&r16_, &r20_, &r2_, &r14_}) {
+      if (r->get() != nullptr) return r->Soltar();
+    }
+    return nullptr;
+  }
+
+ private:
+  TArchivosDiccionario* ctx_;
+  TRegGlobalEsp* e_;
+  int32_t p_;
+  int32_t nivel_;
+  TNodoPropio r16_;
+  TNodoPropio r20_;
+  TNodoPropio r2_;
+  TNodoPropio r14_;
+};
+
+}  // namespace
+
+bool ReconocerClausulaNoPersonal(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
+                                 TNodoEsp* antecedente, int32_t nivel, uint8_t& enPrimeraPasada,
+                                 int32_t indicadores, TNodoEsp*& salida, TNodoEsp*) {
+  salida = nullptr;
+  enPrimeraPasada = 0;
+  if (e == nullptr) return false;
+  TNodoEsp* elegida = nullptr;
+  const bool gerundio = (indicadores & kNoPersonalSinGerundio) == 0 &&
+                        PalabraPuedeSerCategoriaConTiempo(ctx, e, posicion, 'J', kTiempoGerundio, 0, 0);
+  const bool participio = PalabraPuedeSerCategoriaConTiempo(ctx, e, posicion, 'J', kTiempoParticipio, 0, 0);
+  for (const uint8_t pasada : {uint8_t{1}, uint8_t{0}}) {
+    ResultadosNoPersonales r(ctx, e, posicion, nivel);
+    if (gerundio) {
+      r.Gerundio(pasada);
+      elegida = r.Elegir();
+    }
+    if (elegida == nullptr && participio) {
+      r.Participio(pasada, antecedente, (indicadores & kNoPersonalSinPatron14) != 0);
+      elegida = r.Elegir();
+    }
+    if (elegida != nullptr) {
+      enPrimeraPasada = pasada;
+      break;
+    }
+  }
+  if (elegida == nullptr) return false;
+  if ((indicadores & kNoPersonalSoloPrueba) != 0) {
+    LiberarListaDeNodos(e, elegida);
+    return true;
+  }
+  salida = elegida;
+  return true;
+}
+
+bool ConcuerdaParticipioConSujeto(TRegGlobalEsp* e, TNodoEsp* clausula) {
+  const TNodoEsp* verbo = VerboDeClausulaNoPersonal(clausula);
+  if (e == nullptr || verbo == nullptr) return false;
+  const TNodoEsp* sujeto = BuscarFrasePronominalDeClausula(e, clausula);
+  if (sujeto == nullptr) sujeto = verbo->ObjetoAntecedente;
+  if (sujeto == nullptr) return false;
+  uint8_t g = ObtenerGeneroDeFormaDeLectura(e, verbo->PrimeraPalabra, verbo->LecturaElegida);
+  uint8_t n = ObtenerNumeroDeFormaDeLectura(e, verbo->PrimeraPalabra, verbo->LecturaElegida);
+  const uint8_t numero = ObtenerPersonaDeNodo(sujeto) > 3 ? 2 : 1;
+  const uint8_t genero = ObtenerGeneroDeNodo(sujeto);
+  if (numero == 2 || genero > 1) {
+    if (g == 0) g = 1;
+    if (n == 0) n = 1;
+  }
+  const bool numeros = numero == n || (numero == 1 && n != 2);
+  const bool generos = genero == 0 || g == 0 || genero == g;
+  return numeros && generos;
 }
 
 namespace {
@@ -419,7 +554,7 @@ bool ReconocerInciso(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& posic
     uint8_t enPrimeraPasada = 0;
     r = nullptr;
     if (!saltarComa &&
-        ReconocerClausulaNoPersonal(ctx, e, P, nullptr, nivel, enPrimeraPasada, kNoPersonalSinPatron14, r, ctx) &&
+        ReconocerClausulaNoPersonal(ctx, e, P, nullptr, nivel, enPrimeraPasada, kNoPersonalSinPatron14, r, nullptr) &&
         r != nullptr) {
       AgregarClausula(n.get(), r, p);
       hecho = true;

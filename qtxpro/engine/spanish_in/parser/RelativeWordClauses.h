@@ -15,13 +15,20 @@ inline constexpr int32_t kNoPersonalSoloPrueba = 1;
 inline constexpr int32_t kNoPersonalSinGerundio = 2;
 inline constexpr int32_t kNoPersonalSinPatron14 = 4;
 
-// Recognizes a reduced clause (node kind 14) opened at the position by a gerund (not when the
-// second flag is set) or a past participle, trying clause patterns 16, 20, 2 and 14; the out
-// node is the clause or nil. (Also called ReconocerClausulaDeGerundioOParticipio.)
+// A gerund or past-participle clause (node kind 14) at the position, the
+// first that fits of the patterns 16, 20, 2 (8 with the antecedent for a
+// participle) and 14, those found in the first pass before the others
+// (`enPrimeraPasada` tells which). With kNoPersonalSoloPrueba only the answer
+// counts and the out node stays nil. (Also called
+// ReconocerClausulaDeGerundioOParticipio.)
 bool ReconocerClausulaNoPersonal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                                 int32_t posicion, TNodoEsp* nodo, int32_t nestingLevel,
-                                 uint8_t& indicador, int32_t threeFlags, TNodoEsp*& nodo2,
-                                 TArchivosDiccionario* contexto2);
+                                 int32_t posicion, TNodoEsp* antecedente, int32_t nivel,
+                                 uint8_t& enPrimeraPasada, int32_t indicadores, TNodoEsp*& clausula,
+                                 TNodoEsp* nodoDeContexto);
+
+// A participle clause agrees with its subject (its pronoun phrase, else its
+// verb's antecedent object) in gender and number as an adjective would.
+bool ConcuerdaParticipioConSujeto(TRegGlobalEsp* estado, TNodoEsp* clausula);
 
 // A relative clause (node kind 4, memo kind 9) opened at the position by "que", "quien",
 // "a quien", "cual", by "todo(s)"/"toda(s)" + article + "que", by a preposition + article +

@@ -11,6 +11,7 @@
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
 namespace parlino {
@@ -93,6 +94,35 @@ TEST(ClausulaDeInfinitivo, ThePrepositionInEnglish) {
     EXPECT_EQ(ObtenerTiempoVerbalDeLectura(e, 2, 0), c.tiempo) << c.preposicion;
     EXPECT_NE(LecturaDePalabra(e, 2, 0)->FormaInglesaRehecha, 0) << c.preposicion;
     LiberarListaDeNodos(e, raiz);
+  }
+}
+
+
+// A participle agrees with its subject as an adjective would; a plural or
+// gendered subject takes an unmarked form as masculine singular.
+TEST(ClausulaDeParticipio, AgreementWithItsSubject) {
+  struct Caso {
+    uint8_t persona, genero;  // the subject's
+    uint8_t generoDeForma, numeroDeForma;  // the participle's written form
+    bool concuerda;
+  };
+  for (const Caso& c : {Caso{6, 2, 1, 1, false}, Caso{3, 2, 2, 1, true}, Caso{3, 2, 1, 1, false},
+                        Caso{6, 1, 1, 2, true}, Caso{3, 0, 0, 0, true}, Caso{6, 1, 0, 0, false}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("abierto", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "abrir", .Ingles = "open", .Tiempo = 20,
+                           .GeneroDeForma = c.generoDeForma, .NumeroDeForma = c.numeroDeForma}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* clausula = CrearNodo(e, nodo::kClausulaDeInfinitivo, 0);
+    TNodoEsp* verbo = CrearNodoVerbo(e, 0, 0, 0);
+    AgregarHijo(clausula, verbo);
+    EXPECT_FALSE(ConcuerdaParticipioConSujeto(e, clausula));
+    TNodoEsp* sujeto = CrearNodo(e, nodo::kGrupoNominal, 0);
+    sujeto->Persona = c.persona;
+    sujeto->Genero = c.genero;
+    verbo->ObjetoAntecedente = sujeto;
+    EXPECT_EQ(ConcuerdaParticipioConSujeto(e, clausula), c.concuerda)
+        << int{c.persona} << " " << int{c.genero} << " " << int{c.generoDeForma} << " " << int{c.numeroDeForma};
+    LiberarListaDeNodos(e, clausula);
   }
 }
 

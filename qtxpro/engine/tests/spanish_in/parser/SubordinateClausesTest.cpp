@@ -1,0 +1,251 @@
+// Gerund, participle and subordinate clauses over the bundled dictionary:
+// the non-personal clause choice, the clause rules of the verbs that take a
+// "que" clause or govern an infinitive, the participle of a passive "ser",
+// the governing verb's clitic read on its infinitive, and the trees of
+// relative and passive sentences through the engine entry.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "qtxpro/engine/core/SentenceContext.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/entry/EngineEntry.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseBuildingChecks.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes16To24.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes25To37.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
+#include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
+#include "testing/engine/DictionaryFixture.h"
+
+namespace parlino {
+namespace {
+
+std::vector<uint8_t> Tipos(const TNodoEsp* n) {
+  std::vector<uint8_t> v;
+  for (const TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) v.push_back(h->Tipo);
+  return v;
+}
+
+const TNodoEsp* Buscar(const TNodoEsp* n, uint8_t tipo) {
+  for (; n != nullptr; n = n->Siguiente) {
+    if (n->Tipo == tipo) return n;
+    if (const TNodoEsp* h = Buscar(n->PrimerHijo, tipo)) return h;
+  }
+  return nullptr;
+}
+
+class Subordinadas : public prueba::PasadaLexicaEspanola {
+ protected:
+  void Oracion(const char* texto) {
+    if (e_ != nullptr) LiberarTablasDeMemo(e_);
+    Analizar(texto);
+    CrearTablasDeMemo(e_);
+  }
+  void TearDown() override {
+    LiberarListaDeNodos(e_, verbo_);
+    LiberarListaDeNodos(e_, grupo_);
+    if (e_ != nullptr) LiberarTablasDeMemo(e_);
+    prueba::PasadaLexicaEspanola::TearDown();
+  }
+  // The clause context of a verb at word w read as a verb (its first verb
+  // reading), for the pattern type.
+  TContextoDeClausula Contexto(int32_t w, uint8_t tipo) {
+    LiberarListaDeNodos(e_, verbo_);
+    EXPECT_TRUE(PalabraPuedeSerCategoria(dic_->Contexto(), e_, w, 'J', 0));
+    verbo_ = CrearNodoVerbo(e_, w, e_->LecturaSeleccionada, 0);
+    TContextoDeClausula c;
+    c.Contexto = dic_->Contexto();
+    c.Estado = e_;
+    c.TipoDeClausula = tipo;
+    c.Verbo = verbo_;
+    return c;
+  }
+  TNodoEsp* verbo_ = nullptr;
+  TNodoEsp* grupo_ = nullptr;
+};
+
+// The gerund clause is of the first type that fits in the order 16, 20, 2,
+// 14; only the answer counts in a test; a word that is no gerund or
+// participle begins none.
+TEST_F(Subordinadas, TheGerundClause) {
+  Oracion("Vi a Juan comiendo una manzana.");
+  uint8_t primera = 9;
+  TNodoEsp* n = nullptr;
+  ASSERT_TRUE(ReconocerClausulaNoPersonal(dic_->Contexto(), e_, 3, nullptr, 0, primera, 0, n, nullptr));
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->Tipo, nodo::kClausulaDeInfinitivo);
+  EXPECT_EQ(n->TipoDePatron, 2);
+  EXPECT_EQ(n->PalabraNucleo, 3);
+  EXPECT_EQ(n->UltimaPalabra, 6);
+  EXPECT_EQ(Tipos(n), (std::vector<uint8_t>{nodo::kVerbo, nodo::kGrupoDeComplementos}));
+  EXPECT_EQ(primera, 0);
+  LiberarListaDeNodos(e_, n);
+
+  EXPECT_TRUE(ReconocerClausulaNoPersonal(dic_->Contexto(), e_, 3, nullptr, 0, primera, kNoPersonalSoloPrueba, n,
+                                          nullptr));
+  EXPECT_EQ(n, nullptr);
+  for (const auto& [p, indicadores] : {std::pair{3, kNoPersonalSinGerundio}, std::pair{0, 0}, std::pair{5, 0}}) {
+    EXPECT_FALSE(ReconocerClausulaNoPersonal(dic_->Contexto(), e_, p, nullptr, 0, primera, indicadores, n, nullptr))
+        << p;
+    EXPECT_EQ(n, nullptr);
+  }
+}
+
+// "que" + clause after a verb of saying, with the person told before it;
+// a verb that takes a que-clause fails without "que".
+TEST_F(Subordinadas, TheQueClauseOfAVerbOfSaying) {
+  Oracion("Dijo a Juan que ven\xED" "a.");
+  TContextoDeClausula c = Contexto(0, 20);
+  ASSERT_TRUE(CompletarClausulaTipos20a24(c, 1, grupo_));
+  EXPECT_EQ(Tipos(grupo_), (std::vector<uint8_t>{nodo::kAConFraseNominal, nodo::kConjuncion, nodo::kClausula}));
+  EXPECT_EQ(grupo_->UltimaPalabra, 5);
+  LiberarListaDeNodos(e_, grupo_);
+  grupo_ = nullptr;
+  // Types 21 and 23 need a pronoun phrase of concept type before "que".
+  c.TipoDeClausula = 21;
+  EXPECT_FALSE(CompletarClausulaTipos20a24(c, 1, grupo_));
+  EXPECT_EQ(grupo_, nullptr);
+
+  Oracion("Dijo pan.");
+  c = Contexto(0, 20);
+  EXPECT_FALSE(CompletarClausulaTipos20a24(c, 1, grupo_));
+}
+
+// A verb that governs an infinitive keeps it as a subordinate clause; type
+// 34 needs a noun phrase after the verb; the builder's relative-mode test
+// that an infinitive of pattern 8 follows.
+TEST_F(Subordinadas, AVerbThatGovernsAnInfinitive) {
+  Oracion("Intento dormir.");
+  TContextoDeClausula c = Contexto(0, 26);
+  ASSERT_TRUE(CompletarClausulaTipos25a37(c, 1, grupo_));
+  EXPECT_EQ(Tipos(grupo_), std::vector<uint8_t>{nodo::kClausulaInfinitiva});
+  EXPECT_EQ(grupo_->UltimaPalabra, 2);
+  LiberarListaDeNodos(e_, grupo_);
+  grupo_ = nullptr;
+  c.TipoDeClausula = 34;
+  EXPECT_FALSE(CompletarClausulaTipos25a37(c, 1, grupo_));
+  EXPECT_EQ(grupo_, nullptr);
+
+
+  // "el libro que intento leer": the relative's gap is the object of the
+  // infinitive that follows the verb.
+  Oracion("El libro que intento leer.");
+  (void)Contexto(3, 26);
+  TNodoEsp* libro = CrearNodo(e_, nodo::kGrupoNominal, 0);
+  libro->PrimeraPalabra = 0;
+  libro->UltimaPalabra = 2;
+  libro->Persona = 3;
+  libro->TipoSemantico = 1;
+  TArgumentosDeClausula a;
+  a.Contexto = dic_->Contexto();
+  a.Estado = e_;
+  a.ModoRelativo = 1;
+  a.Antecedente = libro;
+  auto sigue = [&](int32_t p) {
+    return PuedeSeguirInfinitivoDePatron8(dic_->Contexto(), e_, p, a, 3, verbo_->LecturaElegida, 1) ||
+           PuedeSeguirInfinitivoDePatron8(dic_->Contexto(), e_, p, a, 3, verbo_->LecturaElegida, 0);
+  };
+  EXPECT_TRUE(sigue(4));
+  EXPECT_FALSE(sigue(2));
+  LiberarListaDeNodos(e_, libro);
+}
+
+// Type 19: "ser" + adjective + subordinate clause; without the clause the
+// type fails, while type 17 stands on the adjective alone.
+TEST_F(Subordinadas, TypeNineteenTakesItsSubordinateClause) {
+  Oracion("Es f\xE1" "cil leer el libro.");
+  TContextoDeClausula c = Contexto(0, 19);
+  ASSERT_TRUE(CompletarClausulaTipos16_17_19(c, 1, grupo_));
+  EXPECT_EQ(Tipos(grupo_).back(), nodo::kClausulaInfinitiva);
+  LiberarListaDeNodos(e_, grupo_);
+  grupo_ = nullptr;
+
+  Oracion("Es f\xE1" "cil.");
+  c = Contexto(0, 19);
+  EXPECT_FALSE(CompletarClausulaTipos16_17_19(c, 1, grupo_));
+  c.TipoDeClausula = 17;
+  EXPECT_TRUE(CompletarClausulaTipos16_17_19(c, 1, grupo_));
+}
+
+// The governing verb's clitic read on its infinitive ("me quiero ir"): the
+// pronominal readings are added with their attributes saved, and a
+// re-translation takes the clitic and the "se" mark off the word's readings.
+TEST_F(Subordinadas, TheInfinitiveTakesTheGoverningVerbsClitic) {
+  Oracion("Me quiero ir.");
+  const int32_t ir = 1;
+  const int32_t antes = ObtenerNumeroDeLecturas(e_, ir);
+  ASSERT_TRUE(PalabraPuedeSerCategoriaConTiempo(dic_->Contexto(), e_, ir, 'J', 0, 0, 0));
+  const uint8_t lectura = e_->LecturaSeleccionada;
+  TContextoDeClausula c = Contexto(0, 26);
+  TomarCliticoDelRector(dic_->Contexto(), e_, ir, c.Verbo, 1, lectura, true);
+  const int32_t despues = ObtenerNumeroDeLecturas(e_, ir);
+  EXPECT_GT(despues, antes);
+  for (int32_t r = 0; r < despues; ++r) {
+    const TLecturaEsp* l = LecturaDePalabra(e_, ir, r);
+    if (r >= antes) {
+      EXPECT_EQ(l->Guardados.Clitico1, l->Clitico1) << r;
+    } else if (l->ParteDeOracion == PartOfSpeech::Verb && l->TiempoVerbal == 0) {
+      EXPECT_EQ(l->Clitico1, 1) << r;
+      EXPECT_EQ(l->SePronominal, 1) << r;
+    }
+  }
+  RestaurarRasgosOriginalesDeLecturas(e_, 0);
+  const TLecturaEsp* original = LecturaDePalabra(e_, ir, lectura);
+  EXPECT_EQ(original->Clitico1, 0);
+  EXPECT_EQ(original->SePronominal, 0);
+}
+
+// Through the engine entry: a relative whose gap is the subject holds the
+// clause of its verb, with the antecedent as that verb's subject and no
+// subject phrase of its own, and the main clause keeps its verb; without
+// "que" no relative is read. The passive "ser" takes a participle clause.
+TEST(ArbolesDeSubordinadas, SentencesThroughTheEntry) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  auto arbol = [&](const char* texto, auto comprobar) {
+    TContextoOracion anterior{};
+    int32_t resultado = -1;
+    TSesionOracion* s = CrearSesionYTraducir(diccionario.Contexto(), texto, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+                                             anterior, resultado, nullptr);
+    ASSERT_NE(s, nullptr);
+    comprobar(ObtenerRegGlobalEspDeSesion(s)->ArbolDeAnalisis);
+    TContextoOracion siguiente{};
+    TerminarSesion(s, siguiente);
+  };
+  arbol("El hombre que vino ayer es mi padre", [](const TNodoEsp* raiz) {
+    ASSERT_NE(raiz, nullptr);
+    const TNodoEsp* principal = Buscar(raiz->PrimerHijo, nodo::kClausula);
+    ASSERT_NE(principal, nullptr);
+    ASSERT_EQ(principal->PrimerHijo->Tipo, nodo::kFraseNominal);
+    const TNodoEsp* relativa = Buscar(principal->PrimerHijo->PrimerHijo, nodo::kClausulaRelativa);
+    ASSERT_NE(relativa, nullptr);
+    const TNodoEsp* clausula = Buscar(relativa->PrimerHijo, nodo::kClausula);
+    ASSERT_NE(clausula, nullptr);
+    EXPECT_EQ(Tipos(clausula).front(), nodo::kVerbo);
+    EXPECT_EQ(clausula->PrimerHijo->PrimeraPalabra, 3);
+    EXPECT_NE(clausula->PrimerHijo->SujetoAntecedente, nullptr);
+    const TNodoEsp* verbo = Buscar(principal->PrimerHijo->Siguiente, nodo::kVerbo);
+    ASSERT_NE(verbo, nullptr);
+    EXPECT_EQ(verbo->PrimeraPalabra, 5);
+  });
+  arbol("El hombre vino ayer", [](const TNodoEsp* raiz) {
+    ASSERT_NE(raiz, nullptr);
+    EXPECT_EQ(Buscar(raiz->PrimerHijo, nodo::kClausulaRelativa), nullptr);
+  });
+  arbol("La puerta fue abierta por el viento", [](const TNodoEsp* raiz) {
+    ASSERT_NE(raiz, nullptr);
+    const TNodoEsp* participio = Buscar(raiz->PrimerHijo, nodo::kClausulaDeInfinitivo);
+    ASSERT_NE(participio, nullptr);
+    EXPECT_EQ(participio->PalabraNucleo, 3);
+  });
+}
+
+}  // namespace
+}  // namespace parlino
