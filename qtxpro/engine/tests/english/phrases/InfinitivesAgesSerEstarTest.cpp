@@ -79,6 +79,38 @@ TEST(InfinitivesAgesSerEstar, WithNoComplementTheSubjectIsReReadForTheOnlyFittin
   }
 }
 
+TEST(InfinitivesAgesSerEstar, TheSubjectWalkNeverCountsTheSentencesFirstWord) {
+  // "head is away" with the same person candidate: "head" opens the sentence, so no subject
+  // word is found and nothing is re-read.
+  OracionDePrueba o;
+  o.Palabra("head", {{.Letra = 'H', .Traduccion = "cabeza", .Subcategoria = 2, .Genero = 2},
+                     {.Letra = 'H', .Traduccion = "jefe", .Subcategoria = 5, .Genero = 1}});
+  o.Palabra("is", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Ingles = "be"}});
+  o.Palabra("away", {{.Letra = 'C'}});
+  o.Palabra(".", {{.Letra = '.'}});
+  for (int32_t i = 0; i < 3; ++i) o.Confirmar(i, "HKC"[i], 0);
+  TRegGlobalIng* e = o.Estado();
+  e->FuncionDePalabra[0] = 'S';
+  e->AcepcionPreseleccionada[0] = kAcepcionPendiente;
+  e->VerboDeClausula = 1;
+  e->PalabraActual = 3;
+  e->ValorExpresionesCandidatas = 2;
+  e->PosicionExpresionesCandidatas = 2;
+  e->NumeroDeExpresiones = 1;
+  TExpresionCandidata& x = e->ExpresionesCandidatas[1];
+  x.Longitud = 2;
+  x.SubcategoriaTraduccion = 8;
+  x.RestriccionDeComplemento = 3;
+  x.TextoIngles.AssignPChar("be away");
+  x.TextoEspanol.AssignPChar("estar fuera");
+  TLlamadaDeConstruccion llamada;
+  llamada.SegundaClasificacion = true;
+  llamada.PasoDeEntrada = kPasoSegundaMirada;
+  const TSalidaDeEtapa salida = EtapaInfinitivoYSerOEstar(nullptr, e, llamada);
+  EXPECT_FALSE(salida.Seguir == TSeguirConstruccion::kSaltar && salida.Etapa == kEtapaFinDeExpresion);
+  EXPECT_EQ(e->AcepcionElegida[0], 0);
+}
+
 TEST(InfinitivesAgesSerEstar, AnAdverbTakenAfterBeChoosesSerOrEstarByItsSubcategory) {
   // "she is there now": once the adverbs after "be" are taken, the last one chooses: a place or
   // time adverb (subcategory 1 or 2) estar, a manner adverb (3) estar only when no complement
