@@ -141,6 +141,10 @@ TEST(ConstructionDispatcher, AdvertsNoRuleUsedAreTakenBack) {
 TEST(ConstructionDispatcher, TheAdverbsAreTakenBackOnceEvenWhenTheEndStepsRunAgain) {
   TEtapasDeConstruccion etapas = EtapasDeConstruccion();
   etapas.Etapas[1] = &ConfirmarAdverbio;
+  // The adverb bookkeeping keeps the adverb, so the end steps take it back.
+  etapas.Etapas[2] = [](TArchivosDiccionario*, TRegGlobalIng*, TLlamadaDeConstruccion&) {
+    return TSalidaDeEtapa{};
+  };
   SustituirEtapasDeConstruccion(&etapas);
   Clausula c;
   c.o.Palabra("he", {{.Letra = 'F'}});

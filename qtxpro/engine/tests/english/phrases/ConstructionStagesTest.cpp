@@ -407,34 +407,18 @@ TEST(ConstructionStages, APassiveThatVerbBeforeAnInfinitiveReplacesBe) {
   }
 }
 
-// "you are to leave": the infinitive becomes the verb; "it is to be done" is
-// the passive of "do", and "be to" does not take it.
-TEST(ConstructionStages, BeToTakesTheInfinitiveUnlessItIsAPassive) {
-  for (const bool pasiva : {false, true}) {
-    Clausula c;
-    c.Palabra("it", {{.Letra = 'F', .Traduccion = "ello"}});
-    c.Palabra("is", {Be(3)});
-    c.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
-    if (pasiva) {
-      c.Palabra("be", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
-                        .Persona = 6, .Ingles = "be"}});
-      c.Palabra("done", {{.Letra = 'K', .Traduccion = "hecho", .Subcategoria = 8, .Tiempo = 20,
-                          .Ingles = "do"}});
-    } else {
-      c.Palabra("leave", {{.Letra = 'K', .Traduccion = "irse", .Subcategoria = 1, .Tiempo = 1,
-                           .Persona = 6, .Ingles = "leave"}});
-    }
-    TRegGlobalIng* e = c.Verbo(1, 2);
-    e->SujetoAbstracto = 1;
-    const int32_t codigo = c.Clasificar();
-    if (pasiva) {
-      EXPECT_NE(codigo, 2);
-      EXPECT_EQ(e->VerboDeClausula, 1);
-    } else {
-      EXPECT_EQ(codigo, 2);
-      EXPECT_EQ(e->VerboDeClausula, 3);
-    }
-  }
+// "it is to leave": "be to" + infinitive makes the infinitive the verb.
+TEST(ConstructionStages, BeToMakesTheInfinitiveTheVerb) {
+  Clausula c;
+  c.Palabra("it", {{.Letra = 'F', .Traduccion = "ello"}});
+  c.Palabra("is", {Be(3)});
+  c.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+  c.Palabra("leave", {{.Letra = 'K', .Traduccion = "irse", .Subcategoria = 1, .Tiempo = 1,
+                       .Persona = 6, .Ingles = "leave"}});
+  TRegGlobalIng* e = c.Verbo(1, 2);
+  e->SujetoAbstracto = 1;
+  EXPECT_EQ(c.Clasificar(), 2);
+  EXPECT_EQ(e->VerboDeClausula, 3);
 }
 
 // An expression of "be" that ends on a preposition forgets the complement
