@@ -62,12 +62,6 @@ void FijarAcepcion(TRegGlobalIng* e, int32_t w, uint8_t s) {
   e->AcepcionElegida[w] = s;
 }
 
-void AnularPosicionesTrasPreposicion(TRegGlobalIng* e) {
-  e->PosicionComplementoVerbal = -1;
-  e->PosicionReglasAlsoSelfPlease2 = -1;
-  e->PosicionTheySelfTanto = -1;
-}
-
 // A conjunction followed by "that" and a noun phrase: "that" is left to be
 // read as an adjective.
 void PreverAdjetivoThat(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t conjuncion) {
@@ -234,6 +228,12 @@ void AnexarPatron(TRegGlobalIng* e, int32_t primera, const char* patron, int32_t
 }
 
 }  // namespace
+
+void AnularPosicionesTrasPreposicion(TRegGlobalIng* e) {
+  e->PosicionComplementoVerbal = -1;
+  e->PosicionReglasAlsoSelfPlease2 = -1;
+  e->PosicionTheySelfTanto = -1;
+}
 
 void AnularCategoriaDePalabra(TRegGlobalIng* estado, int32_t posicion) {
   if (estado == nullptr || posicion < 0 || posicion > kUltimaPalabra) return;

@@ -16,6 +16,10 @@ namespace parlino {
 // letters keep their length; nothing for a negative position.
 void AnularCategoriaDePalabra(TRegGlobalIng* estado, int32_t posicion);
 
+// Forgets the three complement positions (the verb's, and those of the
+// also/self/please and they/self/tanto rules) once a preposition intervenes.
+void AnularPosicionesTrasPreposicion(TRegGlobalIng* estado);
+
 // Commits the current word with no category (letter ' ', sense 0).
 bool ConfirmarPalabraSinCategoria(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 

@@ -134,7 +134,9 @@ int32_t PasosFinales(TArchivosDiccionario* ctx, TRegGlobalIng* e, TLlamadaDeCons
     if (e->ComplementoCerrado == 0 && e->NumeroDePalabrasUnidas > 0) {
       DeshacerUnionesDeExpresion(ctx, e, -1);
     }
-    if (e->VerboDeClausula >= 0 && e->VerboDeClausula < e->PalabraActual &&
+    // With no verb (-1) every word lies after it: a word that can open a
+    // clause is still tested where the call was made.
+    if (e->VerboDeClausula < e->PalabraActual &&
         AnalizarConjuncionOPreposicion(ctx, e, e->PalabraActual) == 1) {
       codigo = 1;
       continue;

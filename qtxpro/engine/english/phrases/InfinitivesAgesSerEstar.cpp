@@ -120,10 +120,10 @@ bool ParticipioQueEncaja(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
                                         TipoDeSujetoDeNivel(e, 0)) != 0;
 }
 
-// The words marked as subject before the verb, nearest first. The walk goes
-// down to word 0, so that a subject opening the sentence takes part; it stops
-// at a stop mark or at a coordinating link marked as joining ('B', and with
-// `conComa` only one of subcategory 1, or a comma).
+// The words marked as subject before the verb, nearest first. The walk ends
+// at word 1 (word 0 is never counted); it stops earlier at a stop mark or at
+// a coordinating link marked as joining ('B', and with `conComa` only one of
+// subcategory 1, or a comma).
 struct TSujetosAntesDelVerbo {
   std::vector<int32_t> Palabras;
   int32_t Cercana() const { return Palabras.empty() ? -1 : Palabras.front(); }
@@ -131,7 +131,7 @@ struct TSujetosAntesDelVerbo {
 TSujetosAntesDelVerbo SujetosAntesDelVerbo(TArchivosDiccionario* ctx, TRegGlobalIng* e,
                                            bool conComa) {
   TSujetosAntesDelVerbo s;
-  for (int32_t w = e->VerboDeClausula - 1; w >= 0; --w) {
+  for (int32_t w = e->VerboDeClausula - 1; w >= 1; --w) {
     const char marca = e->FuncionDePalabra[w];
     if (marca == 'P') break;
     if (marca == 's') {
@@ -271,11 +271,6 @@ bool Edad(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t& codigo) {
   return true;
 }
 
-TSalidaDeEtapa DeReglasDeAdverbio(int32_t codigo, bool conTres) {
-  const int32_t r = CodigoDeReglasDeAdverbio(codigo, conTres);
-  return r >= 0 ? TerminarConstruccion(r) : SaltarAEtapa(kEtapaCola);
-}
-
 // Ser or estar by what follows "be" when no adverb was taken.
 void SerOEstarSinAdverbios(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
   const int32_t c = e->PalabraActual;
@@ -326,12 +321,20 @@ TSalidaDeEtapa AdverbiosYSerOEstar(TArchivosDiccionario* ctx, TRegGlobalIng* e,
   if (ll.Coordinacion == 0 && !EsVerboConTexto(e, "get")) {
     if (sub != 6) consumido = ConsumirAdverbiosTrasVerbo(ctx, e, fallo);
     if (!consumido && fallo == 0) {
-      int32_t codigo = 0;
-      if (AplicarReglasBothEnoughOwn(ctx, e, v, codigo) != 0 && codigo != 0) {
-        ll.CodigoDeReglasDeAdverbio = codigo;
-        consumido = true;
-      } else {
+      // Another verb with a verb or a noun phrase after it looks for its
+      // adverbs again; the be-clause rules are not for it.
+      int32_t finDeFrase = -1;
+      if (sub != 6 && ((e->NivelDeSujetoActual == 1 && Puede(ctx, e, e->PalabraActual, 'K')) ||
+                       FraseNominalDesde(ctx, e, e->PalabraActual, finDeFrase))) {
         consumido = ConsumirAdverbiosTrasVerbo(ctx, e, fallo);
+      } else {
+        int32_t codigo = 0;
+        if (AplicarReglasBothEnoughOwn(ctx, e, v, codigo) != 0 && codigo != 0) {
+          ll.CodigoDeReglasDeAdverbio = codigo;
+          consumido = true;
+        } else {
+          consumido = ConsumirAdverbiosTrasVerbo(ctx, e, fallo);
+        }
       }
     }
     if (fallo == 1) return TerminarConstruccion(1);
@@ -386,8 +389,11 @@ TSalidaDeEtapa AdverbiosYSerOEstar(TArchivosDiccionario* ctx, TRegGlobalIng* e,
     }
     return SaltarAEtapa(kEtapaCola);
   }
+  // A code of the adverb rules ends the call before "be" is pinned.
+  const int32_t r = CodigoDeReglasDeAdverbio(ll.CodigoDeReglasDeAdverbio, false);
+  if (r >= 0) return TerminarConstruccion(r);
   if (esBe) SerOEstarSinAdverbios(ctx, e);
-  return DeReglasDeAdverbio(ll.CodigoDeReglasDeAdverbio, false);
+  return SaltarAEtapa(kEtapaCola);
 }
 
 }  // namespace

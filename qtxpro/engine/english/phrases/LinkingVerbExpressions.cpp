@@ -1,5 +1,6 @@
 #include "qtxpro/engine/english/phrases/LinkingVerbExpressions.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
 #include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/Commit.h"
+#include "qtxpro/engine/english/parse/PatternProbes.h"
+#include "qtxpro/engine/english/parse/VerbRules.h"
 #include "qtxpro/engine/english/phrases/ApplyVerbExpression.h"
 #include "qtxpro/engine/english/phrases/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
@@ -79,15 +82,38 @@ bool PasivaConInfinitivo(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
   ConfirmarPatron(ctx, e, corte, sentidoCero);
   if (n >= 2) PonerTiempoVerbalAcepcion(e, infinitivo, acepciones[static_cast<std::size_t>(n - 1)], 1);
   const int32_t nivelDeSujeto = e->NivelDeSujetoActual;
-  const uint8_t persona = static_cast<uint8_t>(ObtenerPersonaAcepcion(e, v, jv));
-  e->RanurasDeSujeto.PersonaDeSujeto[nivelDeSujeto] = persona;
-  e->RanurasDeSujeto.PersonaDeSujetoAlterna[nivelDeSujeto] = persona;
+  TRanurasDeSujeto& r = e->RanurasDeSujeto;
+  const auto persona = static_cast<uint8_t>(ObtenerPersonaAcepcion(e, v, jv));
+  const uint8_t genero = ObtenerGeneroAcepcion(e, v, jv);
+  const auto rasgo = static_cast<uint8_t>(ObtenerRasgoVerbalAcepcion(e, v, jv));
+  r.PersonaDeSujeto[nivelDeSujeto] = r.PersonaDeSujetoAlterna[nivelDeSujeto] = persona;
+  r.GeneroDeSujeto[nivelDeSujeto] = r.GeneroDeSujetoAlterno[nivelDeSujeto] = genero;
+  r.RasgoVerbalDeSujeto[nivelDeSujeto] = r.RasgoVerbalDeSujetoAlterno[nivelDeSujeto] = rasgo;
   AnularCategoriaDePalabra(e, v);
+  if (e->PosicionVerboPrincipal == v) e->PosicionVerboPrincipal = -1;
   e->VerboDeClausula = -1;
   e->SujetoTrasVerbo = 0;
   e->DentroDeSubordinada = 0;
   e->NumeroDeSujeto = 2;
   return true;
+}
+
+// "is to be done": the infinitive after "to" (in the sense the pattern recorded) is "be", and
+// after it adverbs and a participle with a verb sense that takes the clause's subject as its
+// object.
+bool PasivaDeBeTo(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t to) {
+  const auto& patron = e->PatronesDeTrabajo;
+  const auto largo =
+      static_cast<int32_t>(std::find(patron[0].begin(), patron[0].end(), '\0') - patron[0].begin());
+  if (largo <= 0) return false;
+  const int32_t infinitivo = to + largo;
+  const auto sentido = static_cast<uint8_t>(patron[1][static_cast<std::size_t>(largo - 1)]);
+  if (!EsTextoInglesAcepcion(e, infinitivo, sentido, "be") ||
+      !ReconocerAdverbiosYParticipio(ctx, e, infinitivo, nullptr, nullptr, kMaxLetrasDePatronDeSondeo)) {
+    return false;
+  }
+  const int32_t participio = infinitivo + e->ValorAdverbiosYParticipio;
+  return BuscarAcepcionVerbalParaComplemento(ctx, e, participio, 1, TipoDeSujetoDeNivel(e, 0), 0);
 }
 
 // "you are to leave now": "be to" + infinitive; the infinitive becomes the
@@ -99,6 +125,7 @@ bool BeTo(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
   if (largo != 2 && largo != 3) return false;
   if (InfinitivoTrasPalabra(ctx, e, c) == 0) return false;
   if (!EsVerboConTexto(e, "be") || !EsPreposicionTo(ctx, e, c, -1)) return false;
+  if (PasivaDeBeTo(ctx, e, c)) return false;
   const auto patron = e->PatronesDeTrabajo;
   ElegirSerOEstar(ctx, e, e->VerboCopulativo, 2);
   e->ValorExpresionesCandidatas = 0;
@@ -309,14 +336,27 @@ void CandidatoOutOf(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t& n) {
   if (x.Longitud == largo) n = elegido;
 }
 
-// The complement after the expression chooses among the candidates.
+// An expression ending on a conjunction whose entry has a "que" candidate
+// carries the tense of its verb into the clause after it.
+void AcuerdoDeTiemposTrasConjuncion(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t fin,
+                                    int32_t entrada) {
+  int32_t k = 0;
+  if (entrada >= 1 && entrada <= e->NumeroDeExpresiones && Puede(ctx, e, fin, 'B', 2) &&
+      BuscarExpresionCandidataPorPosicion(e, e->ExpresionesCandidatas[entrada].PosicionDeEntrada, k)) {
+    e->ParticipioPendiente = 1;
+  }
+}
+
+// The complement after the expression chooses among the candidates; `entrada`
+// is the expression's entry (the candidate that gave its restriction).
 TSalidaDeEtapa EleccionPorLoQueSigue(TArchivosDiccionario* ctx, TRegGlobalIng* e,
-                                     TLlamadaDeConstruccion& ll) {
+                                     TLlamadaDeConstruccion& ll, int32_t entrada) {
   const int32_t v = e->VerboDeClausula;
   const int32_t fin = FinDeExpresion(e);
   const int32_t largo = e->ValorExpresionesCandidatas;
   const bool trasAdverbios = e->PosicionExpresionesCandidatas - v - AdverbiosDelMarco(e) == 1;
   int32_t n = 0;
+  if (Puede(ctx, e, fin, 'G')) AnularPosicionesTrasPreposicion(e);
   if (Puede(ctx, e, fin, 'G') && Puede(ctx, e, fin, 'C')) {
     if (fin == e->PalabraActual && Puede(ctx, e, fin + 1, 'A', 8)) {
       Puede(ctx, e, fin, 'C');
@@ -325,7 +365,10 @@ TSalidaDeEtapa EleccionPorLoQueSigue(TArchivosDiccionario* ctx, TRegGlobalIng* e
     }
     if (!ll.ComplementoHallado && !ll.ComplementoComoSujeto &&
         e->PalabraActual - v == ll.Adverbios + 1) {
-      if (ElegirExpresionCandidata(e, largo, TipoDeSujetoQueElige(e), 0, 0, n)) AplicarCandidatoDeConstruccion(ctx, e, ll, n);
+      if (ElegirExpresionCandidata(e, largo, TipoDeSujetoQueElige(e), 0, 0, n)) {
+        AcuerdoDeTiemposTrasConjuncion(ctx, e, fin, entrada);
+        AplicarCandidatoDeConstruccion(ctx, e, ll, n);
+      }
       return AlInfinitivo();
     }
     if (ll.ComplementoHallado == ll.ComplementoComoSujeto) return AlInfinitivo();
@@ -352,15 +395,23 @@ TSalidaDeEtapa EleccionPorLoQueSigue(TArchivosDiccionario* ctx, TRegGlobalIng* e
   }
   const bool adjetival = !Puede(ctx, e, fin, 'G') && !Puede(ctx, e, fin + 1, 'C') &&
                          ReconocerFraseAdjetival(ctx, e, 0, fin + 1, finAdj, false);
-  const bool hallado = ll.ComplementoHallado;
-  bool aplicada = false;
+  // A "that" opening a clause of its own is no complement of the expression.
+  int32_t finDeSujeto = -1;
+  uint8_t marca = 0;
+  const bool hallado = ll.ComplementoHallado &&
+                       !(Puede(ctx, e, fin, 'B', 2) && EsHalladaConTexto(e, fin, "that") &&
+                         ReconocerSujeto(ctx, e, 1, 0, 0, finDeSujeto, marca, fin + 1, 0, 0, 0));
   if ((hallado || adjetival) != ll.ComplementoComoSujeto) {
     const int32_t tipo = ll.ComplementoComoSujeto ? TipoQueEligeElSujeto(e)
                          : hallado ? ObtenerTipoSemanticoDePalabra(ctx, e, ll.NucleoDeComplemento)
                                    : 0;
     if (ElegirExpresionCandidata(e, largo, tipo, 1, 0, n)) {
       CandidatoOutOf(ctx, e, n);
-      aplicada = AplicarCandidatoDeConstruccion(ctx, e, ll, n);
+      if (AplicarCandidatoDeConstruccion(ctx, e, ll, n) &&
+          ObtenerSubcategoriaAcepcion(e, v, e->AcepcionElegida[v]) == 6) {
+        int32_t salida = 0;
+        AplicarReglasBothEnoughOwn(ctx, e, v, salida);
+      }
       return AlInfinitivo();
     }
     if (!(adjetival && !hallado)) return AlInfinitivo();
@@ -369,9 +420,9 @@ TSalidaDeEtapa EleccionPorLoQueSigue(TArchivosDiccionario* ctx, TRegGlobalIng* e
     AplicarCandidatoDeConstruccion(ctx, e, ll, n);
     return AlInfinitivo();
   }
-  if (!aplicada && !ll.ComplementoComoSujeto) {
+  if (!ll.ComplementoComoSujeto) {
     if (ElegirExpresionCandidata(e, largo, TipoDeSujetoQueElige(e), 0, 0, n)) {
-      CandidatoOutOf(ctx, e, n);
+      AcuerdoDeTiemposTrasConjuncion(ctx, e, fin, entrada);
       AplicarCandidatoDeConstruccion(ctx, e, ll, n);
     } else if (Puede(ctx, e, e->PosicionExpresionesCandidatas + largo - 1, 'M')) {
       return SaltarAEtapa(kEtapaEleccionPorComplemento);
@@ -490,7 +541,7 @@ TSalidaDeEtapa EtapaVerbosCopulativos(TArchivosDiccionario* contexto, TRegGlobal
   if (ComplementoQueNoEsDeLaExpresion(contexto, e, llamada)) {
     return SaltarAEtapa(kEtapaInfinitivoYSerOEstar, kPasoSegundaMirada);
   }
-  return EleccionPorLoQueSigue(contexto, e, llamada);
+  return EleccionPorLoQueSigue(contexto, e, llamada, entrada);
 }
 
 }  // namespace parlino

@@ -136,6 +136,46 @@ TEST(ConstructionDispatcher, AdvertsNoRuleUsedAreTakenBack) {
   EXPECT_STREQ(e->LetrasAsignadas.Texto(), "FK");
 }
 
+// The bare infinitive's commit can end where the taken-back adverb ended; the
+// end steps that run again after it must not take the word back a second time.
+TEST(ConstructionDispatcher, TheAdverbsAreTakenBackOnceEvenWhenTheEndStepsRunAgain) {
+  TEtapasDeConstruccion etapas = EtapasDeConstruccion();
+  etapas.Etapas[1] = &ConfirmarAdverbio;
+  // The adverb bookkeeping keeps the adverb, so the end steps take it back.
+  etapas.Etapas[2] = [](TArchivosDiccionario*, TRegGlobalIng*, TLlamadaDeConstruccion&) {
+    return TSalidaDeEtapa{};
+  };
+  SustituirEtapasDeConstruccion(&etapas);
+  Clausula c;
+  c.o.Palabra("he", {{.Letra = 'F'}});
+  c.o.Palabra("come", {{.Letra = 'K', .Traduccion = "venir", .Tiempo = 4, .Ingles = "come"}});
+  c.o.Palabra("see", {VerboEn(1, "ver", 6)});
+  c.o.Palabra("us", {{.Letra = 'F'}});
+  c.Verbo(1);
+  TRegGlobalIng* e = c.o.Estado();
+  EXPECT_EQ(c.Clasificar(), 8);
+  SustituirEtapasDeConstruccion(nullptr);
+  EXPECT_EQ(e->VerboDeClausula, 2);
+  EXPECT_EQ(e->PalabraActual, 3);
+  EXPECT_STREQ(e->LetrasAsignadas.Texto(), "FKK");
+  EXPECT_STREQ(c.Insertado(2), "a");
+}
+
+// With no verb every word lies after it: "but not" at the current word is
+// still settled as a conjunction by the end steps.
+TEST(ConstructionDispatcher, WithoutAVerbTheConjunctionTestStillRuns) {
+  Clausula c;
+  c.o.Palabra("but", {{.Letra = 'G', .Ingles = "but"}, {.Letra = 'B', .Subcategoria = 2}});
+  c.o.Palabra("not", {{.Letra = 'C', .Subcategoria = 9, .Ingles = "not"}});
+  c.o.Palabra("that", {{.Letra = 'F'}});
+  TRegGlobalIng* e = c.o.Estado();
+  e->VerboDeClausula = -1;
+  e->PalabraActual = 0;
+  EXPECT_EQ(c.Clasificar(), 1);
+  EXPECT_EQ(e->LetraLexica[0], 'B');
+  EXPECT_EQ(e->AcepcionPreseleccionada[0], 1);
+}
+
 TEST(ConstructionDispatcher, TheChoiceByTheComplementMapsItsCodes) {
   const struct {
     int32_t suyo, nuestro;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
@@ -374,6 +375,69 @@ TEST(ConstructionStages, AVerbAfterToIsReadBackAsANoun) {
   EXPECT_EQ(e->VerboDeClausula, 1);
   EXPECT_EQ(e->PalabraActual, 3);
   EXPECT_EQ(c.Elegida(2), "a");
+}
+
+// "it is expected to rain": the participle takes the place of "is", and the
+// subject slot keeps what "is" said of the subject.
+TEST(ConstructionStages, APassiveThatVerbBeforeAnInfinitiveReplacesBe) {
+  Clausula c;
+  c.Palabra("it", {{.Letra = 'F', .Traduccion = "ello"}});
+  AcepcionDePrueba es = Be(3);
+  es.Genero = 2;
+  es.Ajustar = [](TRegAcepcion& r) { r.RasgoVerbal = 3; };
+  c.Palabra("is", {es});
+  c.Palabra("expected", {{.Letra = 'K', .Traduccion = "esperado", .Tiempo = 20, .Ingles = "expect",
+                          .Ajustar = [](TRegAcepcion& r) { r.NumeroIngles = 1; }}});
+  c.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+  c.Palabra("rain", {{.Letra = 'K', .Traduccion = "llover", .Tiempo = 1, .Persona = 6}});
+  TRegGlobalIng* e = c.Verbo(1);
+  e->PosicionVerboPrincipal = 1;
+  EXPECT_EQ(c.Clasificar(), 4);
+  EXPECT_EQ(e->VerboDeClausula, -1);
+  EXPECT_EQ(e->PosicionVerboPrincipal, -1) << "the main verb was the word taken back";
+  EXPECT_EQ(c.Letra(1), ' ');
+  EXPECT_EQ(c.Letra(2), 'K');
+  const TRanurasDeSujeto& r = e->RanurasDeSujeto;
+  for (const auto& [valor, alterno, esperado] :
+       {std::tuple{r.PersonaDeSujeto[0], r.PersonaDeSujetoAlterna[0], 3},
+        std::tuple{r.GeneroDeSujeto[0], r.GeneroDeSujetoAlterno[0], 2},
+        std::tuple{r.RasgoVerbalDeSujeto[0], r.RasgoVerbalDeSujetoAlterno[0], 3}}) {
+    EXPECT_EQ(valor, esperado);
+    EXPECT_EQ(alterno, esperado);
+  }
+}
+
+// "it is to leave": "be to" + infinitive makes the infinitive the verb.
+TEST(ConstructionStages, BeToMakesTheInfinitiveTheVerb) {
+  Clausula c;
+  c.Palabra("it", {{.Letra = 'F', .Traduccion = "ello"}});
+  c.Palabra("is", {Be(3)});
+  c.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+  c.Palabra("leave", {{.Letra = 'K', .Traduccion = "irse", .Subcategoria = 1, .Tiempo = 1,
+                       .Persona = 6, .Ingles = "leave"}});
+  TRegGlobalIng* e = c.Verbo(1, 2);
+  e->SujetoAbstracto = 1;
+  EXPECT_EQ(c.Clasificar(), 2);
+  EXPECT_EQ(e->VerboDeClausula, 3);
+}
+
+// An expression of "be" that ends on a preposition forgets the complement
+// positions recorded before it.
+TEST(ConstructionStages, AnExpressionEndingOnAPrepositionForgetsTheComplementPositions) {
+  Clausula c;
+  c.Palabra("he", {{.Letra = 'F'}});
+  c.Palabra("is", {Be(3)});
+  c.Palabra("in", {{.Letra = 'G', .Traduccion = "en", .Ingles = "in"}});
+  c.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
+  c.Palabra("house", {{.Letra = 'H', .Traduccion = "casa"}});
+  TRegGlobalIng* e = c.Verbo(1, 2);
+  e->PosicionComplementoVerbal = 3;
+  e->PosicionTheySelfTanto = 3;
+  e->PosicionReglasAlsoSelfPlease2 = 3;
+  c.Clasificar();
+  EXPECT_EQ(e->PosicionComplementoVerbal, -1);
+  EXPECT_EQ(e->PosicionTheySelfTanto, -1);
+  EXPECT_EQ(e->PosicionReglasAlsoSelfPlease2, -1);
 }
 
 }  // namespace

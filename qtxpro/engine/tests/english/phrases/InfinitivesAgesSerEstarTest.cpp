@@ -15,6 +15,22 @@ namespace {
 using prueba::OracionDePrueba;
 using prueba::TextoTraducido;
 
+// The clause verb "be" at `v`, the parse at `actual`, with one candidate "be away" whose
+// translation (of subcategory `subcategoria`) wants a person subject.
+void BeAway(TRegGlobalIng* e, int32_t v, int32_t actual, uint8_t subcategoria) {
+  e->VerboDeClausula = v;
+  e->PalabraActual = actual;
+  e->ValorExpresionesCandidatas = 2;
+  e->PosicionExpresionesCandidatas = v + 1;
+  e->NumeroDeExpresiones = 1;
+  TExpresionCandidata& x = e->ExpresionesCandidatas[1];
+  x.Longitud = 2;
+  x.SubcategoriaTraduccion = subcategoria;
+  x.RestriccionDeComplemento = 3;
+  x.TextoIngles.AssignPChar("be away");
+  x.TextoEspanol.AssignPChar("estar fuera");
+}
+
 TEST(InfinitivesAgesSerEstar, WithNoComplementTheSubjectIsReReadForTheOnlyFittingCandidate) {
   // "the nurse and the head are away", with a candidate of "be away" that wants a person
   // subject: "head", still open, is re-read as its person sense and the expression's end is
@@ -47,18 +63,8 @@ TEST(InfinitivesAgesSerEstar, WithNoComplementTheSubjectIsReReadForTheOnlyFittin
     e->FuncionDePalabra[2] = caso.enlace ? 's' : ' ';
     e->FuncionDePalabra[4] = 'S';
     e->AcepcionPreseleccionada[4] = kAcepcionPendiente;
-    e->VerboDeClausula = 5;
-    e->PalabraActual = 7;
-    e->ValorExpresionesCandidatas = 2;
-    e->PosicionExpresionesCandidatas = 6;
-    e->NumeroDeExpresiones = 1;
-    TExpresionCandidata& x = e->ExpresionesCandidatas[1];
-    x.Longitud = 2;
     // A complement read as a subject looks for candidates that take an object.
-    x.SubcategoriaTraduccion = caso.comoSujeto ? 1 : 8;
-    x.RestriccionDeComplemento = 3;
-    x.TextoIngles.AssignPChar("be away");
-    x.TextoEspanol.AssignPChar("estar fuera");
+    BeAway(e, 5, 7, caso.comoSujeto ? 1 : 8);
     TLlamadaDeConstruccion llamada;
     llamada.SegundaClasificacion = true;
     llamada.ComplementoComoSujeto = caso.comoSujeto;
@@ -77,6 +83,28 @@ TEST(InfinitivesAgesSerEstar, WithNoComplementTheSubjectIsReReadForTheOnlyFittin
       EXPECT_EQ(ObtenerGeneroAcepcion(e, 5, 0), caso.genero);
     }
   }
+}
+
+TEST(InfinitivesAgesSerEstar, TheSubjectWalkNeverCountsTheSentencesFirstWord) {
+  // "head is away" with the same person candidate: "head" opens the sentence, so no subject
+  // word is found and nothing is re-read.
+  OracionDePrueba o;
+  o.Palabra("head", {{.Letra = 'H', .Traduccion = "cabeza", .Subcategoria = 2, .Genero = 2},
+                     {.Letra = 'H', .Traduccion = "jefe", .Subcategoria = 5, .Genero = 1}});
+  o.Palabra("is", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Ingles = "be"}});
+  o.Palabra("away", {{.Letra = 'C'}});
+  o.Palabra(".", {{.Letra = '.'}});
+  for (int32_t i = 0; i < 3; ++i) o.Confirmar(i, "HKC"[i], 0);
+  TRegGlobalIng* e = o.Estado();
+  e->FuncionDePalabra[0] = 'S';
+  e->AcepcionPreseleccionada[0] = kAcepcionPendiente;
+  BeAway(e, 1, 3, 8);
+  TLlamadaDeConstruccion llamada;
+  llamada.SegundaClasificacion = true;
+  llamada.PasoDeEntrada = kPasoSegundaMirada;
+  const TSalidaDeEtapa salida = EtapaInfinitivoYSerOEstar(nullptr, e, llamada);
+  EXPECT_FALSE(salida.Seguir == TSeguirConstruccion::kSaltar && salida.Etapa == kEtapaFinDeExpresion);
+  EXPECT_EQ(e->AcepcionElegida[0], 0);
 }
 
 TEST(InfinitivesAgesSerEstar, AnAdverbTakenAfterBeChoosesSerOrEstarByItsSubcategory) {
