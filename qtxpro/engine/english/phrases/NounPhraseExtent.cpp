@@ -207,6 +207,12 @@ int32_t TExplorador::Ronda(int32_t p) {
     f_.Sobrante = 1;
     return Terminar(p, 1);
   }
+  // The noun tests go from the strongest reading of p as the phrase's verb
+  // to the weakest: an adverb reading of p decides only when none of them did.
+  if (NombreYVerbo(p)) {
+    f_.FraseFijada = 1;
+    return Terminar(p, 5);
+  }
   // Inverted clause with its auxiliary: an adjective phrase or a place or
   // time adverb is the predicate ("is the man here?").
   if (e_->OrdenInvertido != 0 && e_->ModoDeVerboAuxiliar == 2) {
@@ -215,19 +221,15 @@ int32_t TExplorador::Ronda(int32_t p) {
       return Terminar(p, 1);
     }
   }
-  const int32_t causativa = ExpresionDelCausativo(p);
-  if (causativa >= 0) return causativa;
-  const int32_t adverbio = AdverbioTrasLaFrase(p);
-  if (adverbio >= 0) return adverbio;
-  if (NombreYVerbo(p)) {
-    f_.FraseFijada = 1;
-    return Terminar(p, 5);
-  }
   if (VerboAntesDeAdverbio(p)) {
     e_->PredicadoTrasFrase = 1;
     return Terminar(p, 1);
   }
   if (ImperativoTrasSujeto(p)) return Terminar(p, 1);
+  const int32_t causativa = ExpresionDelCausativo(p);
+  if (causativa >= 0) return causativa;
+  const int32_t adverbio = AdverbioTrasLaFrase(p);
+  if (adverbio >= 0) return adverbio;
   if (f_.Causativo != 0) {
     const int32_t objeto = ObjetoDelCausativo(p);
     if (objeto >= 0) return objeto;
@@ -367,6 +369,16 @@ int32_t TExplorador::ObjetoDelCausativo(int32_t p) {
   const int32_t largo = static_cast<int32_t>(std::strlen(patron));
   const int32_t verbo = p - 1 + largo;
   if (largo == 0 || !ClausulaContinuaTrasVerbo(ctx_, e_, verbo, verbo + 1)) return -1;
+  // "made the boy always work Sundays": a time noun after a longer run may
+  // move in the Spanish order; the object's verb is settled elsewhere.
+  if (largo > 1) {
+    int32_t fin = -1;
+    if (ReconocerFraseNominal(ctx_, e_, verbo + 1, verbo + 1, fin, 0, 0) && fin > verbo &&
+        PuedeSerCategoriaConSubclase(ctx_, e_, fin, 'H', 3)) {
+      PonerMarcaDeOrdenLibrePrimeraAcepcion(e_, fin, 1);
+      return -1;
+    }
+  }
   const int32_t t = ObtenerTiempoVerbalAcepcion(e_, verbo, acepciones[largo - 1]);
   const int32_t auxiliar = e_->ModoDeVerboAuxiliar;
   // "be" (unless its token is "be") and "like" in an inverted clause with its

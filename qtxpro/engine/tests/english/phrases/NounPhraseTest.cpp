@@ -1149,6 +1149,52 @@ TEST(NounPhraseExtent, TheVerbAfterACausativeObjectIsKeptAsItsPattern) {
   }
 }
 
+// "made the boy always paint Sundays": after a run longer than its verb, a
+// time noun heading the phrase that follows is marked free to move and the
+// run is not kept as the object's verb pattern; after a one-word run the
+// time noun is no object and stays unmarked, and another noun after a longer
+// run is the object of the kept pattern.
+TEST(NounPhraseExtent, ATimeNounAfterALongerRunOfTheCausativeObjectMayMove) {
+  const struct {
+    bool adverbio, tiempo;
+    uint8_t patron;
+    bool marca;
+  } casos[] = {{true, true, 0, true}, {false, true, 0, false}, {true, false, 1, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.adverbio) + std::to_string(c.tiempo));
+    OracionDePrueba o;
+    o.Palabra("made", {{.Letra = 'K', .Tiempo = 3, .Ingles = "make"}});
+    o.Palabra("boy", {{.Letra = 'H', .Numero = 1}});
+    if (c.adverbio) o.Palabra("always", {{.Letra = 'C', .Subcategoria = 3}});
+    o.Palabra("paint", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1}});
+    o.Palabra(c.tiempo ? "Sundays" : "houses",
+              {{.Letra = 'H', .Numero = 2,
+                .Ajustar = [&c](TRegAcepcion& r) { r.TipoPlural = c.tiempo ? 3 : 0; }}});
+    o.Palabra(".", {{.Letra = ','}});
+    o.Confirmar(0, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 0;
+    Explorar(e, 1);
+    EXPECT_EQ(e->FinDeFraseNominal, 1);
+    EXPECT_EQ(e->PatronVerbalTrasFrase, c.patron);
+    EXPECT_EQ(o.Sentido(c.adverbio ? 4 : 3, 0).MarcaDeOrden == 1, c.marca);
+  }
+}
+
+// A word after the phrase that can be a plural noun, a verb of the common
+// subcategories and an adverb, before a noun: its reading as the verb with
+// that noun as object ends the phrase (5) before its adverb reading is tried.
+TEST(NounPhraseExtent, ANounAndVerbAfterThePhraseComesBeforeItsAdverbReading) {
+  OracionDePrueba o;
+  o.Palabra("bank", {{.Letra = 'H'}});
+  o.Palabra("loans", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1},
+                      {.Letra = 'H', .Numero = 2},
+                      {.Letra = 'C', .Subcategoria = 3}});
+  o.Palabra("money", {{.Letra = 'H'}});
+  EXPECT_EQ(Explorar(o.Estado(), 0), std::make_pair(5, 0));
+  EXPECT_EQ(o.Estado()->PredicadoTrasFrase, 0);
+}
+
 // "the news reports that he left ...": a phrase whose last word could be
 // the verb of the word before keeps it when a clause with its own subject
 // follows (its conjunction read as one, its verb recorded); before an adverb
