@@ -63,6 +63,105 @@ void ExtenderFinal(TNodoEsp* desde, TNodoEsp* hasta, int32_t fin) {
 // The relative clause after a phrase, tried against the heads it may
 // belong to: the last determined prepositional phrase's noun group or the
 // phrase itself. Every trial result lives in a slot that frees itself.
+// The clause of a relative-clause node.
+TNodoEsp* ClausulaDe(TNodoEsp* relativa) {
+  for (TNodoEsp* h = relativa == nullptr ? nullptr : relativa->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kClausula) return h;
+  }
+  return nullptr;
+}
+
+// Weighs a relative-word result against a "que" result for the same words.
+struct TRelativaOQue {
+  // The verb's reading combines with the head the reference node stands for.
+  bool Combina(TNodoEsp* verbo, TNodoEsp* referencia, uint8_t tipo) {
+    if (verbo == nullptr || referencia == nullptr) return false;
+    int32_t lectura = 255;
+    int32_t palabra = -1;
+    if (!ObtenerNucleoDeReferencia(e_, verbo, referencia, 1, 1, 1, lectura, palabra, tipo, nullptr) || palabra < 0) {
+      return false;
+    }
+    return CombinacionesAdmitenComplemento(e_, verbo->PrimeraPalabra, verbo->LecturaElegida, false, false, 0, lectura,
+                                           palabra);
+  }
+
+  uint8_t Segundo(const TNodoEsp* v) const {
+    return v == nullptr ? 0 : ObtenerSegundoRasgoDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida);
+  }
+  uint8_t Sub(const TNodoEsp* v) const {
+    return v == nullptr ? 0 : ObtenerSubcategoriaDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida);
+  }
+  bool Reflexivo(const TNodoEsp* v) const {
+    return v != nullptr && EsVerboConCliticoReflexivo(e_, v->PrimeraPalabra, v->LecturaElegida);
+  }
+  bool SimpleDeTercera(const TNodoEsp* v) const {
+    return v != nullptr && EsVerboTerceraPersonaConCliticoSimple(e_, v->PrimeraPalabra, v->LecturaElegida);
+  }
+  bool Multipalabra(const TNodoEsp* v) const {
+    return v != nullptr && ObtenerLongitudDeExpresion(e_, v->PrimeraPalabra, v->LecturaElegida) > 0;
+  }
+  TNodoEsp* VerboDeSub(TNodoEsp* clausula) {
+    return BuscarVerboDeClausulaTipo13(e_, BuscarSubclausulaTipo13(e_, clausula));
+  }
+
+  bool Gana(TNodoEsp* relativa, TNodoEsp* cabezaR, TNodoEsp* conQue, TNodoEsp* cabezaQ) {
+    TNodoEsp* R = ClausulaDe(relativa);
+    TNodoEsp* K = ClausulaDe(conQue);
+    if (R == nullptr || K == nullptr) return false;
+    TNodoEsp* V = BuscarVerboDeClausula(R);
+    TNodoEsp* verboK = BuscarVerboDeClausula(K);
+    const uint8_t tR = R->TipoDePatron;
+    const uint8_t tK = K->TipoDePatron;
+    const bool r25 = EsTipoDeClausula25a37(tR);
+    if (r25 && EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(tR) && !EsTipoDeClausula1a4o6o7o33(tK) &&
+        !EsTipoDeClausula27o28o35o37(tK)) {
+      if (!EsTipoDeClausula25a37(tK)) return Reflexivo(V);
+      TNodoEsp* subR = VerboDeSub(R);
+      TNodoEsp* subK = VerboDeSub(K);
+      const bool pronominalAlto = subK != nullptr && EsPronominalLectura(e_, subK->PrimeraPalabra, subK->LecturaElegida) &&
+                                  (Sub(subK) > 7 || Sub(subK) == 5);
+      return (Reflexivo(V) || Reflexivo(subR)) && !pronominalAlto && subR != nullptr && Sub(subR) < 8;
+    }
+    TNodoEsp* objetivoQ = cabezaQ;
+    const bool objetivoPersona = ObtenerTipoSemanticoDeNodo(objetivoQ) == 3;
+    const bool simple = SimpleDeTercera(V);
+    if (simple && !objetivoPersona) {
+      TNodoEsp* X = r25 ? VerboDeSub(K) : verboK;
+      TNodoEsp* Y = r25 ? VerboDeSub(R) : V;
+      const bool refX = X != nullptr && X->PalabraReferencia >= 0;
+      const bool refY = Y != nullptr && Y->PalabraReferencia >= 0;
+      if (refY && !refX) return true;
+      if (refX && !refY) return false;
+      const bool yCombina = Combina(Y, cabezaR, tR);
+      if (!Combina(X, objetivoQ, tK)) return yCombina;
+      if (r25) return false;
+      const uint8_t sx = Segundo(X);
+      const uint8_t sy = Segundo(Y);
+      return (sx == 7 && sy == 7) ||
+             (yCombina && ((sx == 0 && (sy == 2 || sy == 7 || sy == 12)) || (Sub(X) == 1 && Sub(Y) == 1)));
+    }
+    TNodoEsp* nR = BuscarFraseNominalDeClausula(R);
+    // With a person as the "que" head the combination test needs a noun
+    // phrase in R; without one the end-word test below still decides.
+    if (simple && objetivoPersona && EsTipoDeClausulaConSujetoUObjeto(tR) && nR != nullptr) {
+      return Combina(V, nR, tR);
+    }
+    if (!simple && K->UltimaPalabra < R->UltimaPalabra) {
+      if (nR == nullptr || verboK == nullptr || nR->PrimeraPalabra != verboK->PrimeraPalabra) return false;
+      const int32_t ultima = verboK->PrimeraPalabra;
+      const bool final = !PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx_, e_, ultima, 'J', 8, 11) &&
+                         PalabraPuedeSerCategoria(ctx_, e_, ultima + 1, 'N', 0);
+      return final || (V != nullptr &&
+                       PosicionTieneVerboConcordante(ctx_, e_, V->PrimeraPalabra + 1, nullptr, nullptr, 0) &&
+                       PosicionTieneVerboConcordante(ctx_, e_, K->UltimaPalabra, nullptr, nullptr, 0));
+    }
+    return K->UltimaPalabra == R->UltimaPalabra && Multipalabra(V) && !Multipalabra(verboK);
+  }
+
+  TArchivosDiccionario* ctx_;
+  TRegGlobalEsp* e_;
+};
+
 class TRelativaTrasFrase {
  public:
   TRelativaTrasFrase(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* frase, const TArgumentosDeComplementos& a)
@@ -248,89 +347,9 @@ class TRelativaTrasFrase {
     return nullptr;
   }
 
-  // The verb's reading combines with the head the reference node stands for.
-  bool Combina(TNodoEsp* verbo, TNodoEsp* referencia, uint8_t tipo) {
-    if (verbo == nullptr || referencia == nullptr) return false;
-    int32_t lectura = 255;
-    int32_t palabra = -1;
-    if (!ObtenerNucleoDeReferencia(e_, verbo, referencia, 1, 1, 1, lectura, palabra, tipo, nullptr) || palabra < 0) {
-      return false;
-    }
-    return CombinacionesAdmitenComplemento(e_, verbo->PrimeraPalabra, verbo->LecturaElegida, false, false, 0, lectura,
-                                           palabra);
-  }
-
-  uint8_t Segundo(const TNodoEsp* v) const {
-    return v == nullptr ? 0 : ObtenerSegundoRasgoDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida);
-  }
-  uint8_t Sub(const TNodoEsp* v) const {
-    return v == nullptr ? 0 : ObtenerSubcategoriaDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida);
-  }
-  bool Reflexivo(const TNodoEsp* v) const {
-    return v != nullptr && EsVerboConCliticoReflexivo(e_, v->PrimeraPalabra, v->LecturaElegida);
-  }
-  bool SimpleDeTercera(const TNodoEsp* v) const {
-    return v != nullptr && EsVerboTerceraPersonaConCliticoSimple(e_, v->PrimeraPalabra, v->LecturaElegida);
-  }
-  bool Multipalabra(const TNodoEsp* v) const {
-    return v != nullptr && ObtenerLongitudDeExpresion(e_, v->PrimeraPalabra, v->LecturaElegida) > 0;
-  }
-  TNodoEsp* VerboDeSub(TNodoEsp* clausula) {
-    return BuscarVerboDeClausulaTipo13(e_, BuscarSubclausulaTipo13(e_, clausula));
-  }
-
   // Whether the relative-word result is taken over the "que" result for the same words.
   bool GanaRelativa(const TNodoPropio& relativa, const TNodoPropio& conQue) {
-    TNodoEsp* R = ClausulaDe(relativa.get());
-    TNodoEsp* K = ClausulaDe(conQue.get());
-    if (R == nullptr || K == nullptr) return false;
-    TNodoEsp* V = BuscarVerboDeClausula(R);
-    TNodoEsp* verboK = BuscarVerboDeClausula(K);
-    const uint8_t tR = R->TipoDePatron;
-    const uint8_t tK = K->TipoDePatron;
-    const bool r25 = EsTipoDeClausula25a37(tR);
-    if (r25 && EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(tR) && !EsTipoDeClausula1a4o6o7o33(tK) &&
-        !EsTipoDeClausula27o28o35o37(tK)) {
-      if (!EsTipoDeClausula25a37(tK)) return Reflexivo(V);
-      TNodoEsp* subR = VerboDeSub(R);
-      TNodoEsp* subK = VerboDeSub(K);
-      const bool pronominalAlto = subK != nullptr && EsPronominalLectura(e_, subK->PrimeraPalabra, subK->LecturaElegida) &&
-                                  (Sub(subK) > 7 || Sub(subK) == 5);
-      return (Reflexivo(V) || Reflexivo(subR)) && !pronominalAlto && subR != nullptr && Sub(subR) < 8;
-    }
-    TNodoEsp* objetivoQ = Cabeza(conQue);
-    const bool objetivoPersona = ObtenerTipoSemanticoDeNodo(objetivoQ) == 3;
-    const bool simple = SimpleDeTercera(V);
-    if (simple && !objetivoPersona) {
-      TNodoEsp* X = r25 ? VerboDeSub(K) : verboK;
-      TNodoEsp* Y = r25 ? VerboDeSub(R) : V;
-      const bool refX = X != nullptr && X->PalabraReferencia >= 0;
-      const bool refY = Y != nullptr && Y->PalabraReferencia >= 0;
-      if (refY && !refX) return true;
-      if (refX && !refY) return false;
-      const bool yCombina = Combina(Y, Cabeza(relativa), tR);
-      if (!Combina(X, objetivoQ, tK)) return yCombina;
-      if (r25) return false;
-      const uint8_t sx = Segundo(X);
-      const uint8_t sy = Segundo(Y);
-      return (sx == 7 && sy == 7) ||
-             (yCombina && ((sx == 0 && (sy == 2 || sy == 7 || sy == 12)) || (Sub(X) == 1 && Sub(Y) == 1)));
-    }
-    TNodoEsp* nR = BuscarFraseNominalDeClausula(R);
-    if (simple) {
-      if (objetivoPersona && EsTipoDeClausulaConSujetoUObjeto(tR) && nR != nullptr) return Combina(V, nR, tR);
-      return false;
-    }
-    if (K->UltimaPalabra < R->UltimaPalabra) {
-      if (nR == nullptr || verboK == nullptr || nR->PrimeraPalabra != verboK->PrimeraPalabra) return false;
-      const int32_t ultima = verboK->PrimeraPalabra;
-      const bool final = !PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx_, e_, ultima, 'J', 8, 11) &&
-                         PalabraPuedeSerCategoria(ctx_, e_, ultima + 1, 'N', 0);
-      return final || (V != nullptr &&
-                       PosicionTieneVerboConcordante(ctx_, e_, V->PrimeraPalabra + 1, nullptr, nullptr, 0) &&
-                       PosicionTieneVerboConcordante(ctx_, e_, K->UltimaPalabra, nullptr, nullptr, 0));
-    }
-    return K->UltimaPalabra == R->UltimaPalabra && Multipalabra(V) && !Multipalabra(verboK);
+    return PrefiereRelativaAQue(ctx_, e_, relativa.get(), Cabeza(relativa), conQue.get(), Cabeza(conQue));
   }
 
   void QueRelativa(TNodoPropio& slot, bool m, TNodoEsp* antecedente) {
@@ -359,13 +378,6 @@ class TRelativaTrasFrase {
       if (h->Tipo == nodo::kClausula) return h->TipoDePatron;
     }
     return 0;
-  }
-
-  static TNodoEsp* ClausulaDe(TNodoEsp* relativa) {
-    for (TNodoEsp* h = relativa->PrimerHijo; h != nullptr; h = h->Siguiente) {
-      if (h->Tipo == nodo::kClausula) return h;
-    }
-    return nullptr;
   }
 
   bool AdmitePersona(const TNodoEsp* n) { return n != nullptr && TipoSemanticoAdmitePersona(n->TipoSemantico); }
@@ -448,6 +460,13 @@ TContinuacionDeExpresion ContinuacionDeVerbo(TRegGlobalEsp* e, const TArgumentos
 }
 
 }  // namespace
+
+bool PrefiereRelativaAQue(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* relativa,
+                          TNodoEsp* cabezaRelativa, TNodoEsp* conQue, TNodoEsp* cabezaQue) {
+  if (estado == nullptr || relativa == nullptr || conQue == nullptr) return false;
+  TRelativaOQue w{contexto, estado};
+  return w.Gana(relativa, cabezaRelativa, conQue, cabezaQue);
+}
 
 void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& pos,
                                         TCoordinadorPendiente& coordinador, TNodoEsp* frase,

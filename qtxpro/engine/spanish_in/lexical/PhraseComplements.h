@@ -57,4 +57,9 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* contexto, TRegGlob
                                         int32_t& posicion, TCoordinadorPendiente& coordinador,
                                         TNodoEsp* frase, const TArgumentosDeComplementos& argumentos);
 
+// Whether a relative-word clause (kind 4) wins over a "que"-rule clause
+// read over the same words, each with the head it was offered.
+bool PrefiereRelativaAQue(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* relativa,
+                          TNodoEsp* cabezaRelativa, TNodoEsp* conQue, TNodoEsp* cabezaQue);
+
 }  // namespace parlino

@@ -243,16 +243,25 @@ class TFraseNominal {
   }
 
   // The core noun group at the position; `reducido` leaves the governing
-  // verb out (a group probed after a preposition).
-  TNodoEsp* Grupo(int32_t p, bool reducido) {
+  // verb out (a group probed after a preposition). `modoRelativo` lets the
+  // group open with a relative head ("lo que tienes").
+  TNodoEsp* Grupo(int32_t p, bool reducido, uint8_t modoRelativo = 0) {
     TArgumentosDeGrupoNominal g;
     g.Nivel = a_.Nivel;
+    g.ModoRelativo = modoRelativo;
     g.TipoDeClausula = a_.TipoDeClausula;
     g.Indicador = a_.IndicadorU;
     g.ContextoDeClausula = a_.ContextoA;
     g.ContextoPrevio = contexto_;
     if (!reducido) g.NodoDeVerbo = a_.ContextoC;
     return ReconocerGrupoConConcordancia(ctx_, e_, p, g);
+  }
+
+  // The relative mode a full-context group gets: none without a governing
+  // verb, 1 with one, 4 when the caller also set its flag 17.
+  uint8_t ModoRelativoDeGrupo() const {
+    if (a_.ContextoC == nullptr) return 0;
+    return a_.Indicador17 != 0 ? 4 : 1;
   }
 
   void AgregarCoordinador() {
@@ -383,7 +392,7 @@ class TFraseNominal {
     if (TNodoEsp* n = PronombreDerivado()) return n;
     if (TNodoEsp* n = OtroPronombre()) return n;
     if (MiembroPermitido()) {
-      if (TNodoEsp* grupo = Grupo(pos_, false)) {
+      if (TNodoEsp* grupo = Grupo(pos_, false, ModoRelativoDeGrupo())) {
         exito_ = puedeComplementos_ = complementosPermitidos_ = true;
         return grupo;
       }
@@ -521,7 +530,7 @@ class TFraseNominal {
   // Whether another member may follow the pending coordinator.
   bool Continuar() {
     if (!a_.Coordinar || coordinador_.Letra == 0) return false;
-    TNodoEsp* grupo = Grupo(pos_, false);
+    TNodoEsp* grupo = Grupo(pos_, false, ModoRelativoDeGrupo());
     const bool hayGrupo = grupo != nullptr;
     LiberarListaDeNodos(e_, grupo);
     if (!hayGrupo) {

@@ -3,6 +3,7 @@
 // personality scores on hand-built readings.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,10 +11,13 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/PipelineSteps.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/lexical/CoordinationDecision.h"
+#include "qtxpro/engine/spanish_in/lexical/PhraseComplements.h"
 #include "qtxpro/engine/spanish_in/lexical/PrepositionalPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes1To4.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
@@ -284,6 +288,52 @@ TEST_F(RelativasConQue, TheCoordinationDecision) {
   }
 }
 
+// The type-4 rule asked straight after the verb at word 0 with the verb's
+// first reading. A transitive verb ("poner", subcategory 1) takes a second
+// pronoun phrase before the noun phrase; with nothing after it, that
+// second phrase is the noun phrase. "ser" takes one pronoun phrase and
+// the noun phrase, and the clause ends there.
+class ClausulaTipo4 : public RelativasConQue {
+ protected:
+  TNodoEsp* Completar(const char* texto) {
+    Oracion(texto);
+    EXPECT_TRUE(PalabraPuedeSerCategoria(dic_->Contexto(), e_, 0, 'J', 0)) << texto;
+    TNodoPropio verbo(e_, CrearNodoVerbo(e_, 0, e_->LecturaSeleccionada, 0));
+    verbo.get()->PersonaVerbo = 1;
+    TContextoDeClausula c;
+    c.Contexto = dic_->Contexto();
+    c.Estado = e_;
+    c.TipoDeClausula = 4;
+    c.Verbo = verbo.get();
+    TNodoEsp* grupo = nullptr;
+    if (!CompletarClausulaTipo4(c, 1, grupo)) {
+      LiberarListaDeNodos(e_, grupo);
+      grupo = nullptr;
+    }
+    return grupo;
+  }
+};
+
+TEST_F(ClausulaTipo4, ATransitiveVerbTakesASecondPronounPhrase) {
+  const struct {
+    const char* Texto;
+    Hijos Esperados;
+    int32_t Fin;
+  } casos[] = {
+      {"Pongo el libro la mesa el perro",
+       {{nodo::kFrasePronominal, 1}, {nodo::kFrasePronominal, 3}, {nodo::kFraseNominal, 5}},
+       7},
+      {"Pongo el libro la mesa", {{nodo::kFrasePronominal, 1}, {nodo::kFraseNominal, 3}}, 5},
+      {"Soy el libro la mesa el perro", {{nodo::kFrasePronominal, 1}, {nodo::kFraseNominal, 3}}, 5},
+  };
+  for (const auto& c : casos) {
+    TNodoPropio grupo(e_, Completar(c.Texto));
+    ASSERT_NE(grupo.get(), nullptr) << c.Texto;
+    EXPECT_EQ(HijosDe(grupo.get()), c.Esperados) << c.Texto << ": " << Volcado(grupo.get());
+    EXPECT_EQ(grupo.get()->UltimaPalabra, c.Fin) << c.Texto;
+  }
+}
+
 // The personality scores: a person-admitting pronoun 100, a thing 45;
 // "grupo" 100 whatever its subcategory; nouns by subcategory; an article
 // reading 60 for "lo"; a phrase without a head 255, which never compares
@@ -322,6 +372,72 @@ TEST(PersonalidadDeNucleos, ScoresAndComparison) {
   EXPECT_FALSE(CompararPersonalidadDeNucleos(e, hombre.get(), hombre.get(), iguales));
   EXPECT_EQ(iguales, 1);
   EXPECT_FALSE(CompararPersonalidadDeNucleos(e, vacia.get(), mesa.get(), iguales));
+}
+
+// A relative-word result and a "que" result over the same words: the
+// relative one wins with a reflexive verb in a clause of type 26, with a
+// reference word only its verb has (third person with one clitic, a thing
+// as head), and, when both end at the same word, with a multi-word verb
+// against a single-word one, also after a person as head when the
+// relative clause has no noun phrase for the combination test.
+TEST(RelativaOQue, TheRelativeWordResultWinsOnlyWhereTheRulesSay) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("hombre", {{.Letra = 'H', .Subcategoria = 8, .Espanol = "hombre"}});
+  o.Palabra("que", {{.Letra = 'B', .Subcategoria = 2, .Espanol = "que"}});
+  auto verbo = [](uint8_t persona, std::function<void(TLecturaEsp&)> f) {
+    return prueba::LecturaDePrueba{.Letra = 'J', .Subcategoria = 1, .Espanol = "echar", .Tiempo = 1,
+                                   .Persona = persona, .Ajustar = std::move(f)};
+  };
+  enum : uint8_t { kSimple, kMultipalabra, kReflexivo, kCliticoMultipalabra, kClitico };
+  o.Palabra("echo", {verbo(1, nullptr), verbo(1, [](TLecturaEsp& l) { l.LongitudDeExpresion = 1; }),
+                     verbo(1, [](TLecturaEsp& l) { l.EsPronominal = 1; }),
+                     verbo(3, [](TLecturaEsp& l) { l.Clitico1 = 3; l.LongitudDeExpresion = 1; }),
+                     verbo(3, [](TLecturaEsp& l) { l.Clitico1 = 3; })});
+  o.Palabra("hoy", {{.Letra = 'C', .Subcategoria = 1, .Espanol = "hoy"}});
+  TRegGlobalEsp* e = o.Estado();
+  auto resultado = [&](uint8_t tipo, uint8_t lectura, int32_t fin, int32_t referencia) {
+    TNodoEsp* v = CrearNodoVerbo(e, 2, lectura, 0);
+    v->PalabraReferencia = referencia;
+    TNodoEsp* c = CrearNodo(e, nodo::kClausula, 0);
+    c->TipoDePatron = tipo;
+    c->PrimeraPalabra = 2;
+    AgregarHijo(c, v);
+    c->UltimaPalabra = fin;
+    TNodoEsp* r = CrearNodo(e, nodo::kClausulaRelativa, 0);
+    AgregarHijo(r, CrearHojaDePalabra(e, nodo::kConjuncion, 1, 0));
+    AgregarHijo(r, c);
+    r->PrimeraPalabra = 1;
+    r->UltimaPalabra = fin;
+    return r;
+  };
+  struct Lado {
+    uint8_t Tipo, Lectura;
+    int32_t Fin = 3, Referencia = -1;
+  };
+  struct Caso {
+    const char* Que;
+    Lado R, K;
+    uint8_t CabezaQue;  // semantic type of the "que" result's head
+    bool GanaRelativa;
+  } casos[] = {
+      {"multi-word against single-word verb", {9, kMultipalabra}, {9, kSimple}, 3, true},
+      {"two single-word verbs", {9, kSimple}, {9, kSimple}, 3, false},
+      {"the relative clause ends later", {9, kMultipalabra, 4}, {9, kSimple}, 3, false},
+      {"type 26 with a reflexive verb", {26, kReflexivo}, {9, kSimple}, 1, true},
+      {"type 26 without one", {26, kSimple}, {9, kSimple}, 1, false},
+      {"clitic verb, person head, no noun phrase to test", {9, kCliticoMultipalabra}, {9, kSimple}, 3, true},
+      {"clitic verb, thing head, reference word only in R", {9, kClitico, 3, 3}, {9, kSimple}, 1, true},
+      {"clitic verb, thing head, reference word only in K", {9, kClitico}, {9, kSimple, 3, 3}, 1, false},
+  };
+  for (const Caso& c : casos) {
+    TNodoPropio cabeza(e, CrearHojaDePalabra(e, nodo::kSustantivo, 0, 0));
+    cabeza.get()->TipoSemantico = c.CabezaQue;
+    TNodoPropio relativa(e, resultado(c.R.Tipo, c.R.Lectura, c.R.Fin, c.R.Referencia));
+    TNodoPropio conQue(e, resultado(c.K.Tipo, c.K.Lectura, c.K.Fin, c.K.Referencia));
+    EXPECT_EQ(PrefiereRelativaAQue(nullptr, e, relativa.get(), cabeza.get(), conQue.get(), cabeza.get()),
+              c.GanaRelativa)
+        << c.Que;
+  }
 }
 
 }  // namespace
