@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
@@ -222,6 +223,30 @@ TEST_F(ReglasDeClausula, QuantityGroupWithAdverbAndMode) {
              1);
     OrdenarGrupoDeCantidad({dic_.Contexto(), e(), 1}, modo);
     EXPECT_EQ(OrigenDe(e(), 0), modo == 0 ? 3 : 0) << modo;
+  }
+}
+
+TEST_F(ReglasDeClausula, QuantityGroupHeadGoesBeforeTheNounsThatModifyIt) {
+  // "two kilos of town market X": a common head goes first and the nouns
+  // before it follow, each with "de"; a proper-name head stays behind them
+  // and only the noun nearest to it moves in front.
+  struct Caso {
+    uint8_t subcategoriaDelNucleo;
+    std::array<int32_t, 3> origenes;
+  };
+  for (const Caso& caso : {Caso{0, {5, 4, 3}}, Caso{4, {4, 3, 5}}}) {
+    Nueva();
+    Clausula({{"two", 'A', "dos", 8},
+              {"kilos", 'H', "kilo", 0, 1, 2, true},
+              {"of", 'G', "de"},
+              {"town", 'H', "pueblo", 0, 1, 1, true},
+              {"market", 'H', "mercado", 0, 1, 1, true},
+              {"fair", 'H', "feria", caso.subcategoriaDelNucleo, 2, 1}},
+             1);
+    OrdenarGrupoDeCantidad({dic_.Contexto(), e(), 1}, 0);
+    for (int32_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(OrigenDe(e(), k), caso.origenes[k]) << int(caso.subcategoriaDelNucleo) << " at " << k;
+    }
   }
 }
 
