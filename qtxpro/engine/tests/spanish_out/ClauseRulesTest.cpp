@@ -385,6 +385,35 @@ TEST_F(ReglasDeClausula, QuantityGroupReachesTheClauseBefore) {
   EXPECT_STREQ(TextoDe(e()->Salidas[0].TextoDeSalida), "de");
 }
 
+TEST_F(ReglasDeClausula, QuantityGroupHeadJoinsTheClauseBeforeAcrossAComma) {
+  // "the red, two kilos apples": the comma before the group sends its head
+  // after the article; without the comma it stays; a verb ends the walk and,
+  // after a comma, takes the head's place before it.
+  const auto ordenar = [&](int32_t inicio) {
+    SegundaClausula(inicio, 1);
+    OrdenarGrupoDeCantidad({dic_.Contexto(), e(), 2}, 0);
+    std::array<int32_t, 3> origenes{};
+    for (int32_t k = 0; k < 3; ++k) origenes[k] = OrigenDe(e(), k);
+    return origenes;
+  };
+  const Pal dos{"two", 'A', "dos", 8};
+  const Pal kilos{"kilos", 'H', "kilo", 0, 1, 2, true};
+  const Pal manzanas{"apples", 'H', "manzana", 0, 2, 2};
+
+  Clausula({{"the", 'I', "el"}, {"red", 'A', "rojo", 1}, {",", ',', ","}, dos, kilos, manzanas}, 0);
+  EXPECT_EQ(ordenar(3), (std::array<int32_t, 3>{0, 5, 1}));
+  EXPECT_EQ(T(0), "las");
+  EXPECT_EQ(T(2), "rojas") << "the adjective agrees with the head";
+
+  Nueva();
+  Clausula({{"the", 'I', "el"}, {"red", 'A', "rojo"}, dos, kilos, manzanas}, 0);
+  EXPECT_EQ(ordenar(2), (std::array<int32_t, 3>{0, 1, 4}));
+
+  Nueva();
+  Clausula({{"eat", 'K', "comer"}, {",", ',', ","}, dos, kilos, manzanas}, 0);
+  EXPECT_EQ(ordenar(2), (std::array<int32_t, 3>{4, 0, 1}));
+}
+
 TEST_F(ReglasDeClausula, CoordinatedQuantityLosesTheCardinalDe) {
   Clausula({{"million", 'A', "millones de", 8}, {"and", 'B', "y", 1}, {"half", 'A', "medio", 8}}, 1);
   e()->NivelesDeClausula[1].MarcoDeClausula.Dato2 = 1;
