@@ -35,6 +35,19 @@ TRegGlobalIng* ObjetoEInfinitivo(OracionDePrueba& o, uint8_t atributo) {
   return e;
 }
 
+// "I <verb> <word> ...": the subject, the verb and the word after it committed, the cursor on
+// the fourth word.
+TRegGlobalIng* TrasLaTercera(OracionDePrueba& o, char letra) {
+  ReiniciarAnalisisDeOracion(nullptr, o.Estado(), 1);
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  o.Confirmar(2, letra, 0);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 3;
+  e->VerboDeClausula = 1;
+  return e;
+}
+
 TEST(QueClauseObjectSubject, InsideAVerbExpressionOrAModeTwoClauseALevelIsOpened) {
   for (const int32_t modo : {1, 2}) {
     SCOPED_TRACE(modo);
@@ -60,13 +73,7 @@ TEST(QueClauseObjectSubject, APersonObjectOfACommunicationVerbHeadsAQueClause) {
     o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
     o.Palabra("boy", {{.Letra = 'H', .Traduccion = "chico", .Subcategoria = 5, .Numero = 1}});
     o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 1, .Ingles = "go"}});
-    ReiniciarAnalisisDeOracion(nullptr, o.Estado(), 1);
-    o.Confirmar(0, 'F', 0);
-    o.Confirmar(1, 'K', 0);
-    o.Confirmar(2, 'I', 0);
-    TRegGlobalIng* e = o.Estado();
-    e->PalabraActual = 3;
-    e->VerboDeClausula = 1;
+    TRegGlobalIng* e = TrasLaTercera(o, 'I');
     e->RanurasDeSujeto.PersonaDeSujeto[0] = 3;
     const int32_t codigo = AnalizarObjetoComoSujetoDeQue(nullptr, e, 3, 1);
     const char* antes = e->Salidas[4].TextoInsertado.Data;
@@ -94,13 +101,7 @@ TEST(QueClauseObjectSubject, AReReadObjectBeforeAnotherVerbStepsBackOverTheCommi
   o.Palabra("Smith", {{.Letra = 'H', .Traduccion = "Smith", .Subcategoria = 5, .Numero = 1}});
   o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 1, .Ingles = "go"}});
   o.Palabra(".", {{.Letra = '.'}});
-  ReiniciarAnalisisDeOracion(nullptr, o.Estado(), 1);
-  o.Confirmar(0, 'F', 0);
-  o.Confirmar(1, 'K', 0);
-  o.Confirmar(2, 'H', 0);
-  TRegGlobalIng* e = o.Estado();
-  e->PalabraActual = 3;
-  e->VerboDeClausula = 1;
+  TRegGlobalIng* e = TrasLaTercera(o, 'H');
   e->RanurasDeSujeto.PersonaDeSujeto[e->NivelDeSujetoActual] = 3;
   e->IndicadorPalabraAbierta = 1;
   EXPECT_EQ(AnalizarObjetoComoSujetoDeQue(nullptr, e, 3, 1), 4);
