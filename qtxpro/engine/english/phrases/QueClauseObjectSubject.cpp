@@ -215,6 +215,8 @@ int32_t TObjetoSujeto::ObjetoComoSujeto(int32_t a, bool& hecho) {
     e_->Salidas[v].ClaseDeInsercion = 2;
     e_->Salidas[v].TextoDeSalida.AssignPChar("que");
   }
+  // Stepping back over this commit below takes its confirmation mark back with it.
+  const uint8_t marca = e_->IndicadorPalabraAbierta;
   if (!ConfirmarPalabraSinCategoria(c_, e_)) return 5;
   AjustarSubcategoriaDePalabra(c_, e_, v, 2);
   e_->PersonaDeClausulaQue = 0;
@@ -264,6 +266,7 @@ int32_t TObjetoSujeto::ObjetoComoSujeto(int32_t a, bool& hecho) {
     e_->LetrasAsignadas[e_->PalabraActual] = '\0';
     MarcasHelp(2);
   } else {
+    e_->IndicadorPalabraAbierta = marca;
     e_->PalabraActual -= 1;
     e_->LetrasAsignadas[e_->PalabraActual] = '\0';
     e_->ParticipioEnEspera = 1;

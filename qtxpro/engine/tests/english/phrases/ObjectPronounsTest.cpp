@@ -171,6 +171,7 @@ TEST(ObjectPronounsAfterVerb, AFinalConTakesThePronounAfterIt) {
     EXPECT_EQ(Traduccion(e, 3), c.traduccion);
     EXPECT_EQ(Texto(e->Salidas[3].TextoInsertado), c.antes);
     EXPECT_EQ(e->Salidas[3].ClaseDeInsercion, 1);
+    EXPECT_EQ(e->VerboConPreposicion, 1);
   }
 }
 

@@ -35,6 +35,19 @@ TRegGlobalIng* ObjetoEInfinitivo(OracionDePrueba& o, uint8_t atributo) {
   return e;
 }
 
+// "I <verb> <word> ...": the subject, the verb and the word after it committed, the cursor on
+// the fourth word.
+TRegGlobalIng* TrasLaTercera(OracionDePrueba& o, char letra) {
+  ReiniciarAnalisisDeOracion(nullptr, o.Estado(), 1);
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  o.Confirmar(2, letra, 0);
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 3;
+  e->VerboDeClausula = 1;
+  return e;
+}
+
 TEST(QueClauseObjectSubject, InsideAVerbExpressionOrAModeTwoClauseALevelIsOpened) {
   for (const int32_t modo : {1, 2}) {
     SCOPED_TRACE(modo);
@@ -60,13 +73,7 @@ TEST(QueClauseObjectSubject, APersonObjectOfACommunicationVerbHeadsAQueClause) {
     o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
     o.Palabra("boy", {{.Letra = 'H', .Traduccion = "chico", .Subcategoria = 5, .Numero = 1}});
     o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 1, .Ingles = "go"}});
-    ReiniciarAnalisisDeOracion(nullptr, o.Estado(), 1);
-    o.Confirmar(0, 'F', 0);
-    o.Confirmar(1, 'K', 0);
-    o.Confirmar(2, 'I', 0);
-    TRegGlobalIng* e = o.Estado();
-    e->PalabraActual = 3;
-    e->VerboDeClausula = 1;
+    TRegGlobalIng* e = TrasLaTercera(o, 'I');
     e->RanurasDeSujeto.PersonaDeSujeto[0] = 3;
     const int32_t codigo = AnalizarObjetoComoSujetoDeQue(nullptr, e, 3, 1);
     const char* antes = e->Salidas[4].TextoInsertado.Data;
@@ -79,6 +86,29 @@ TEST(QueClauseObjectSubject, APersonObjectOfACommunicationVerbHeadsAQueClause) {
       EXPECT_TRUE(antes == nullptr || std::string(antes).empty());
     }
   }
+}
+
+TEST(QueClauseObjectSubject, AReReadObjectBeforeAnotherVerbStepsBackOverTheCommit) {
+  // "I want John Smith go" (want: subcategory 2, that-clause code 1, no subclass 5): the object
+  // is the que-clause's subject; the verb's commit is stepped back over with its confirmation
+  // mark, and a participle may still read as the object's verb.
+  OracionDePrueba o;
+  o.Palabra("I", {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 1, .Persona = 1}});
+  o.Palabra("want", {{.Letra = 'K', .Traduccion = "querer", .Subcategoria = 2, .Tiempo = 1,
+                      .Persona = 1, .Ingles = "want",
+                      .Ajustar = [](TRegAcepcion& r) { r.AtributoIngles2 = 1; }}});
+  o.Palabra("John", {{.Letra = 'H', .Traduccion = "John", .Subcategoria = 5, .Numero = 1}});
+  o.Palabra("Smith", {{.Letra = 'H', .Traduccion = "Smith", .Subcategoria = 5, .Numero = 1}});
+  o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 1, .Ingles = "go"}});
+  o.Palabra(".", {{.Letra = '.'}});
+  TRegGlobalIng* e = TrasLaTercera(o, 'H');
+  e->RanurasDeSujeto.PersonaDeSujeto[e->NivelDeSujetoActual] = 3;
+  e->IndicadorPalabraAbierta = 1;
+  EXPECT_EQ(AnalizarObjetoComoSujetoDeQue(nullptr, e, 3, 1), 4);
+  EXPECT_EQ(e->PalabraActual, 3);
+  EXPECT_EQ(e->IndicadorPalabraAbierta, 1);
+  EXPECT_EQ(e->ParticipioEnEspera, 1);
+  EXPECT_EQ(e->OfertaDeParticipio, 1);
 }
 
 }  // namespace
