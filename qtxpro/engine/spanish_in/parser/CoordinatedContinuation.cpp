@@ -234,7 +234,8 @@ class Continuacion {
 
   // A clitic antecedent for `verbo` from the first clause: its object, else its subject.
   bool AntecedenteDelAnterior(TNodoEsp* verbo, TNodoEsp* portador) {
-    return Poner(e_, verbo, portador, v_->ObjetoAntecedente) || Poner(e_, verbo, portador, v_->SujetoAntecedente);
+    return PonerAntecedenteDeCliticoDeOtroVerbo(e_, verbo, portador, v_->ObjetoAntecedente) ||
+           PonerAntecedenteDeCliticoDeOtroVerbo(e_, verbo, portador, v_->SujetoAntecedente);
   }
 
   Paso ClausulaCompleta() {
