@@ -445,10 +445,10 @@ bool RegistrarExpresionCandidata(TArchivosDiccionario* contexto, TRegGlobalIng* 
   return true;
 }
 
-void FiltrarExpresionesPorPersona(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                                  int32_t v) {
-  TRegGlobalIng* e = estado;
-  if (e->NumeroDeExpresiones <= 0) return;
+namespace {
+
+// Translations of subcategory 3 or 10 only suit a third-person subject.
+void QuitarPorPersona(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t v) {
   const uint8_t pre = e->AcepcionPreseleccionada[v];
   const bool sinLecturaFijada = e->LetraLexica[v] == kLetraAbierta || pre == kAcepcionPendiente ||
                                 ObtenerPalabrasExtraAcepcion(e, v, pre) <= 0;
@@ -471,6 +471,14 @@ void FiltrarExpresionesPorPersona(TArchivosDiccionario* contexto, TRegGlobalIng*
       }
     }
   }
+}
+
+}  // namespace
+
+void FiltrarExpresionesPorPersona(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                  int32_t v) {
+  TRegGlobalIng* e = estado;
+  if (e->NumeroDeExpresiones > 0) QuitarPorPersona(contexto, e, v);
   if (e->NumeroDeExpresiones == 0) e->ValorExpresionesCandidatas = 0;
 }
 

@@ -221,6 +221,12 @@ TEST(VerbExpressions, PersonFilterDropsThirdPersonOnlyTranslations) {
     }
     EXPECT_EQ(quedan, c.quedan) << int(c.persona);
   }
+  // Whatever emptied the list, no candidate length is left behind.
+  OracionDePrueba o;
+  o.Palabra("x", {{.Letra = 'K', .Persona = 1}});
+  o.Estado()->ValorExpresionesCandidatas = 5;
+  FiltrarExpresionesPorPersona(nullptr, o.Estado(), 0);
+  EXPECT_EQ(o.Estado()->ValorExpresionesCandidatas, 0);
 }
 
 TEST(VerbExpressions, PrefixStopsAtAWordBoundary) {
