@@ -437,6 +437,37 @@ TEST(SenseTests, SettingTheClauseVerb) {
   EXPECT_EQ(o.Sentido(3, 0).Persona, 0) << "only the chosen sense";
 }
 
+// "it is said": a verb after a "be" that "it" or "that" opens takes the
+// person, number, gender and subject type of "be"; after another subject it
+// keeps its own.
+TEST(SenseTests, AVerbAfterBeOpenedByItTakesItsAgreement) {
+  for (const char* sujeto : {"it", "that", "he"}) {
+    OracionDePrueba o;
+    o.Palabra(sujeto, {{.Letra = 'F', .Ingles = sujeto}});
+    o.Palabra("is", {{.Letra = 'K',
+                      .Tiempo = tiempo::kPresente,
+                      .Persona = 3,
+                      .Genero = 3,
+                      .Numero = 1,
+                      .Ingles = "be",
+                      .Ajustar = [](TRegAcepcion& r) { r.TipoSemanticoDeSujeto = 5; }}});
+    o.Palabra("said", {{.Letra = 'K', .Tiempo = tiempo::kPreterito}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    o.Confirmar(2, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 3;
+    FijarVerboActual(nullptr, e, 2);
+    const bool hereda = std::string(sujeto) != "he";
+    const TRegAcepcion& said = o.Sentido(2, 0);
+    EXPECT_EQ(said.Persona, hereda ? 3 : 0) << sujeto;
+    EXPECT_EQ(said.Numero, hereda ? 1 : 0) << sujeto;
+    EXPECT_EQ(said.Genero, hereda ? 3 : 0) << sujeto;
+    EXPECT_EQ(said.TipoSemanticoDeSujeto, hereda ? 5 : 0) << sujeto;
+  }
+}
+
 TEST(SenseTests, TheReferenceGerundKeepsItsTense) {
   OracionDePrueba o;
   o.Palabra("going", {{.Letra = 'K', .Tiempo = tiempo::kGerundio}});
