@@ -398,19 +398,24 @@ TEST(SenseTests, SwitchingToTheThatClauseSenseOfAVerb) {
   }
 }
 
+// "is": third person singular, gender 3, subject type 5.
+AcepcionDePrueba BeEnPresente() {
+  return {.Letra = 'K',
+          .Tiempo = tiempo::kPresente,
+          .Persona = 3,
+          .Genero = 3,
+          .Numero = 1,
+          .Ingles = "be",
+          .Ajustar = [](TRegAcepcion& r) { r.TipoSemanticoDeSujeto = 5; }};
+}
+
 // The verb tenses a clause verb leaves, and "it is to go": the verb after
 // "to" takes the number, person, gender and subject type of "be".
 TEST(SenseTests, SettingTheClauseVerb) {
   auto verbo = [](uint8_t t) { return AcepcionDePrueba{.Letra = 'K', .Tiempo = t}; };
   OracionDePrueba o;
   o.Palabra("it", {{.Letra = 'F'}});
-  o.Palabra("is", {{.Letra = 'K',
-                    .Tiempo = tiempo::kPresente,
-                    .Persona = 3,
-                    .Genero = 3,
-                    .Numero = 1,
-                    .Ingles = "be",
-                    .Ajustar = [](TRegAcepcion& r) { r.TipoSemanticoDeSujeto = 5; }}});
+  o.Palabra("is", {BeEnPresente()});
   o.Palabra("to", {{.Letra = 'G', .Traduccion = "para", .Ingles = "to"}});
   o.Palabra("go", {verbo(tiempo::kGerundio),
                    verbo(tiempo::kPresente + tiempo::kTiempoCompuesto),
@@ -444,13 +449,7 @@ TEST(SenseTests, AVerbAfterBeOpenedByItTakesItsAgreement) {
   for (const char* sujeto : {"it", "that", "he"}) {
     OracionDePrueba o;
     o.Palabra(sujeto, {{.Letra = 'F', .Ingles = sujeto}});
-    o.Palabra("is", {{.Letra = 'K',
-                      .Tiempo = tiempo::kPresente,
-                      .Persona = 3,
-                      .Genero = 3,
-                      .Numero = 1,
-                      .Ingles = "be",
-                      .Ajustar = [](TRegAcepcion& r) { r.TipoSemanticoDeSujeto = 5; }}});
+    o.Palabra("is", {BeEnPresente()});
     o.Palabra("said", {{.Letra = 'K', .Tiempo = tiempo::kPreterito}});
     o.Confirmar(0, 'F', 0);
     o.Confirmar(1, 'K', 0);
