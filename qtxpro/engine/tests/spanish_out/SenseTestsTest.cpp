@@ -538,6 +538,16 @@ TEST(SenseTests, OutputTextLengthOfASlot) {
 }
 
 
+// "and <that> the man came", "that" read as a conjunction or a demonstrative.
+void AndThatTheManCame(OracionDePrueba& o, const char* that) {
+  o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
+  o.Palabra(that, {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2},
+                   {.Letra = 'A', .Traduccion = "ese", .Subcategoria = 2}});
+  o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+  o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Numero = 1}});
+  o.Palabra("came", {{.Letra = 'K', .Traduccion = "vino", .Tiempo = tiempo::kPreterito}});
+}
+
 // "..., and that ...": after the main verb a "that" before a noun phrase
 // opens a clause, and the word before it is committed as the conjunction
 // that joins it; without the conjunction "that" nothing is decided.
@@ -550,12 +560,7 @@ TEST(SenseTests, ThatAfterTheMainVerbOpensAClause) {
   } casos[] = {{"that", 3, 2, 'B'}, {"that", 2, 2, 'B'}, {"this", 3, 0, '\0'}};
   for (const auto& c : casos) {
     OracionDePrueba o;
-    o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
-    o.Palabra(c.that, {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2},
-                       {.Letra = 'A', .Traduccion = "ese", .Subcategoria = 2}});
-    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
-    o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Numero = 1}});
-    o.Palabra("came", {{.Letra = 'K', .Traduccion = "vino", .Tiempo = tiempo::kPreterito}});
+    AndThatTheManCame(o, c.that);
     TRegGlobalIng* e = o.Estado();
     e->PalabraActual = 0;
     e->EstadoDeVerbo = c.estadoDeVerbo;
@@ -563,6 +568,23 @@ TEST(SenseTests, ThatAfterTheMainVerbOpensAClause) {
     EXPECT_EQ(e->LetrasAsignadas[0], c.letra) << c.that << c.estadoDeVerbo;
     EXPECT_EQ(e->PalabraActual, c.resultado == 2 ? 1 : 0);
   }
+}
+
+// Before the main verb, "that the man came": the subject read from the noun
+// phrase runs into the verb, so "that" is preset as the demonstrative and the
+// subject's last word as the verb; nothing is committed.
+TEST(SenseTests, ThatBeforeASubjectThatRunsIntoItsVerbIsTheDemonstrative) {
+  OracionDePrueba o;
+  AndThatTheManCame(o, "that");
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 0;
+  EXPECT_EQ(DecidirThatDemostrativo(nullptr, e), 0);
+  EXPECT_EQ(e->LetraLexica[1], 'A');
+  EXPECT_EQ(e->AcepcionPreseleccionada[1], kAcepcionPendiente);
+  EXPECT_EQ(e->LetraLexica[4], 'K');
+  EXPECT_EQ(e->AcepcionPreseleccionada[4], kAcepcionPendiente);
+  EXPECT_EQ(e->LetrasAsignadas[0], '\0');
+  EXPECT_EQ(e->ThatIntroduceClausula, 0);
 }
 
 // Before the main verb, "that" + noun phrase with no clause after it stays a
