@@ -570,7 +570,7 @@ void FijarVerboActual(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int
     const int32_t ja = estado->AcepcionElegida[anterior];
     const bool anteriorEsBe = EsTextoInglesAcepcion(estado, anterior, ja, "be");
     const int32_t extra = ObtenerPalabrasExtraAcepcion(estado, anterior, ja);
-    const bool heredar = (anteriorEsBe && HayItOThatAntes(estado, anterior, c)) ||
+    const bool heredar = (anteriorEsBe && HayItOThatAntes(estado, anterior, anterior)) ||
                          SigueAToTraducido(estado, c) || (extra > 0 && anterior + extra + 1 == c) ||
                          (conGerundio && anteriorEsBe);
     const TRegAcepcion* previa = RegistroDeAcepcion(estado, anterior, ja);

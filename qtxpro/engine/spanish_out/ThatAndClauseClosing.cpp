@@ -41,6 +41,7 @@ namespace parlino {
 namespace {
 
 constexpr int32_t kMaxRecorrido = 6;
+constexpr int32_t kAdjetivosAnteNombreSolo = 3;
 
 // The current word as the pending word with the letter and the sense the
 // category test found.
@@ -89,10 +90,16 @@ class TThat {
   // A bare singular common noun is no subject of a clause of its own: in
   // "that woman is my mother" "that" is the noun's demonstrative.
   bool DemostrativoAnteNombreSolo() const {
-    const int32_t n = w_ + 1;
+    if (!Es(w_, 'A', 2)) return false;
+    // Adjectives before the noun give it no determiner ("that old woman").
+    int32_t n = w_ + 1;
+    while (n <= w_ + kAdjetivosAnteNombreSolo && SoloAdjetivo(n)) ++n;
     int32_t singular = -1;
-    return Es(w_, 'A', 2) && Es(n, 'H') && !Es(n, 'H', 4) && !Es(n, 'H', 5) && !Es(n, 'F') &&
-           !Es(n, 'I') && BuscarAcepcionSustantivoPorNumero(e_, n, 1, singular);
+    return Es(n, 'H') && !Es(n, 'H', 4) && !Es(n, 'H', 5) && !Es(n, 'F') && !Es(n, 'I') &&
+           BuscarAcepcionSustantivoPorNumero(e_, n, 1, singular);
+  }
+  bool SoloAdjetivo(int32_t p) const {
+    return Es(p, 'A') && !Es(p, 'H') && !Es(p, 'K') && !Es(p, 'F') && !Es(p, 'I') && !Es(p, 'C');
   }
   void AbrirClausula() {
     AbrirNivelDeClausula(c_, e_);

@@ -183,9 +183,14 @@ bool ConcordarSegmentoDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, 
   const int32_t siguiente = apertura + 1;
   // The word after the bar may itself carry segments and would send the
   // agreement back to itself: it is made to agree only from another word.
-  if (hallados == n && siguiente != k && LetraDe(e, siguiente) == 'A' &&
-      LetraDe(e, siguiente + 1) == 'G' && LetraDe(e, siguiente + 2) == 'K') {
+  if (hallados != n || siguiente == k || LetraDe(e, siguiente) != 'A') return true;
+  if (LetraDe(e, siguiente + 1) == 'G' && LetraDe(e, siguiente + 2) == 'K') {
     ConcordarPalabraDestino(contexto, e, siguiente, numero, genero, 0, 0);
+  } else if (LetraDe(e, siguiente + 1) == 'B' && LetraDe(e, siguiente + 2) == 'A' &&
+             siguiente + 2 != k) {
+    // "red-and-blue flag": both joined adjectives agree with the noun.
+    ConcordarPalabraDestino(contexto, e, siguiente, numero, genero, 0, 0);
+    ConcordarPalabraDestino(contexto, e, siguiente + 2, numero, genero, 0, 0);
   }
   return true;
 }

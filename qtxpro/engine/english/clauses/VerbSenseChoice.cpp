@@ -155,7 +155,7 @@ bool AjustarAtributo2DePalabra(TArchivosDiccionario* contexto, TRegGlobalIng* e,
   }
   const int32_t s = e->AcepcionElegida[p];
   if (ObtenerAtributo2TraduccionAcepcion(e, p, s) == valor) return true;
-  if (!PuedeSerCategoriaConSubtipo(contexto, e, p, letra, static_cast<uint8_t>(valor))) return false;
+  if (!PuedeSerCategoriaConSubtipo(contexto, e, p, valor, letra)) return false;
   const int32_t f = e->AcepcionEncontrada;
   const TAcepcion* a = AcepcionDePalabra(e, p, f);
   const TAcepcion* b = AcepcionDePalabra(e, p, s);

@@ -398,19 +398,24 @@ TEST(SenseTests, SwitchingToTheThatClauseSenseOfAVerb) {
   }
 }
 
+// "is": third person singular, gender 3, subject type 5.
+AcepcionDePrueba BeEnPresente() {
+  return {.Letra = 'K',
+          .Tiempo = tiempo::kPresente,
+          .Persona = 3,
+          .Genero = 3,
+          .Numero = 1,
+          .Ingles = "be",
+          .Ajustar = [](TRegAcepcion& r) { r.TipoSemanticoDeSujeto = 5; }};
+}
+
 // The verb tenses a clause verb leaves, and "it is to go": the verb after
 // "to" takes the number, person, gender and subject type of "be".
 TEST(SenseTests, SettingTheClauseVerb) {
   auto verbo = [](uint8_t t) { return AcepcionDePrueba{.Letra = 'K', .Tiempo = t}; };
   OracionDePrueba o;
   o.Palabra("it", {{.Letra = 'F'}});
-  o.Palabra("is", {{.Letra = 'K',
-                    .Tiempo = tiempo::kPresente,
-                    .Persona = 3,
-                    .Genero = 3,
-                    .Numero = 1,
-                    .Ingles = "be",
-                    .Ajustar = [](TRegAcepcion& r) { r.TipoSemanticoDeSujeto = 5; }}});
+  o.Palabra("is", {BeEnPresente()});
   o.Palabra("to", {{.Letra = 'G', .Traduccion = "para", .Ingles = "to"}});
   o.Palabra("go", {verbo(tiempo::kGerundio),
                    verbo(tiempo::kPresente + tiempo::kTiempoCompuesto),
@@ -435,6 +440,31 @@ TEST(SenseTests, SettingTheClauseVerb) {
   EXPECT_EQ(go.Genero, 3);
   EXPECT_EQ(go.TipoSemanticoDeSujeto, 5);
   EXPECT_EQ(o.Sentido(3, 0).Persona, 0) << "only the chosen sense";
+}
+
+// "it is said": a verb after a "be" that "it" or "that" opens takes the
+// person, number, gender and subject type of "be"; after another subject it
+// keeps its own.
+TEST(SenseTests, AVerbAfterBeOpenedByItTakesItsAgreement) {
+  for (const char* sujeto : {"it", "that", "he"}) {
+    OracionDePrueba o;
+    o.Palabra(sujeto, {{.Letra = 'F', .Ingles = sujeto}});
+    o.Palabra("is", {BeEnPresente()});
+    o.Palabra("said", {{.Letra = 'K', .Tiempo = tiempo::kPreterito}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    o.Confirmar(2, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 3;
+    FijarVerboActual(nullptr, e, 2);
+    const bool hereda = std::string(sujeto) != "he";
+    const TRegAcepcion& said = o.Sentido(2, 0);
+    EXPECT_EQ(said.Persona, hereda ? 3 : 0) << sujeto;
+    EXPECT_EQ(said.Numero, hereda ? 1 : 0) << sujeto;
+    EXPECT_EQ(said.Genero, hereda ? 3 : 0) << sujeto;
+    EXPECT_EQ(said.TipoSemanticoDeSujeto, hereda ? 5 : 0) << sujeto;
+  }
 }
 
 TEST(SenseTests, TheReferenceGerundKeepsItsTense) {
@@ -508,6 +538,16 @@ TEST(SenseTests, OutputTextLengthOfASlot) {
 }
 
 
+// "and <that> the man came", "that" read as a conjunction or a demonstrative.
+void AndThatTheManCame(OracionDePrueba& o, const char* that) {
+  o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
+  o.Palabra(that, {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2},
+                   {.Letra = 'A', .Traduccion = "ese", .Subcategoria = 2}});
+  o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+  o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Numero = 1}});
+  o.Palabra("came", {{.Letra = 'K', .Traduccion = "vino", .Tiempo = tiempo::kPreterito}});
+}
+
 // "..., and that ...": after the main verb a "that" before a noun phrase
 // opens a clause, and the word before it is committed as the conjunction
 // that joins it; without the conjunction "that" nothing is decided.
@@ -520,12 +560,7 @@ TEST(SenseTests, ThatAfterTheMainVerbOpensAClause) {
   } casos[] = {{"that", 3, 2, 'B'}, {"that", 2, 2, 'B'}, {"this", 3, 0, '\0'}};
   for (const auto& c : casos) {
     OracionDePrueba o;
-    o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
-    o.Palabra(c.that, {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2},
-                       {.Letra = 'A', .Traduccion = "ese", .Subcategoria = 2}});
-    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
-    o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Numero = 1}});
-    o.Palabra("came", {{.Letra = 'K', .Traduccion = "vino", .Tiempo = tiempo::kPreterito}});
+    AndThatTheManCame(o, c.that);
     TRegGlobalIng* e = o.Estado();
     e->PalabraActual = 0;
     e->EstadoDeVerbo = c.estadoDeVerbo;
@@ -533,6 +568,23 @@ TEST(SenseTests, ThatAfterTheMainVerbOpensAClause) {
     EXPECT_EQ(e->LetrasAsignadas[0], c.letra) << c.that << c.estadoDeVerbo;
     EXPECT_EQ(e->PalabraActual, c.resultado == 2 ? 1 : 0);
   }
+}
+
+// Before the main verb, "that the man came": the subject read from the noun
+// phrase runs into the verb, so "that" is preset as the demonstrative and the
+// subject's last word as the verb; nothing is committed.
+TEST(SenseTests, ThatBeforeASubjectThatRunsIntoItsVerbIsTheDemonstrative) {
+  OracionDePrueba o;
+  AndThatTheManCame(o, "that");
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 0;
+  EXPECT_EQ(DecidirThatDemostrativo(nullptr, e), 0);
+  EXPECT_EQ(e->LetraLexica[1], 'A');
+  EXPECT_EQ(e->AcepcionPreseleccionada[1], kAcepcionPendiente);
+  EXPECT_EQ(e->LetraLexica[4], 'K');
+  EXPECT_EQ(e->AcepcionPreseleccionada[4], kAcepcionPendiente);
+  EXPECT_EQ(e->LetrasAsignadas[0], '\0');
+  EXPECT_EQ(e->ThatIntroduceClausula, 0);
 }
 
 // Before the main verb, "that" + noun phrase with no clause after it stays a

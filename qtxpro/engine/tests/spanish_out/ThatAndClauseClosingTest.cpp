@@ -149,26 +149,35 @@ TEST(ThatAndClauseClosing, TheFirstOfTwoThatIsKeptUntilTheSecondDecides) {
   EXPECT_EQ(e->PosicionDeThatPendiente, -1);
 }
 
-// "that woman is tall": a bare singular common noun is no subject of a clause
-// of its own, so "that" is its demonstrative; a proper noun keeps the clause.
+// "that woman is tall", "that old woman is tall": a bare singular common noun,
+// with or without adjectives before it, is no subject of a clause of its own,
+// so "that" is its demonstrative; a proper noun keeps the clause.
 TEST(ThatAndClauseClosing, ThatBeforeABareSingularNounIsItsDemonstrative) {
   struct Caso {
+    const char* adjetivo;  // before the noun, or none
     const char* nombre;
     uint8_t subcategoria;
     int32_t resultado;
     char letra;  // of "that" afterwards
-  } casos[] = {{"woman", 1, 9, '\0'}, {"John", 4, 3, 'B'}};
+  } casos[] = {{nullptr, "woman", 1, 9, '\0'},
+               {"old", "woman", 1, 9, '\0'},
+               {nullptr, "John", 4, 3, 'B'},
+               {"old", "John", 4, 3, 'B'}};
   for (const Caso& c : casos) {
     OracionDePrueba o;
     o.Palabra("that", kThat);
+    if (c.adjetivo != nullptr) {
+      o.Palabra(c.adjetivo, {{.Letra = 'A', .Traduccion = "viejo", .Subcategoria = 11}});
+    }
     o.Palabra(c.nombre, {{.Letra = 'H', .Traduccion = c.nombre, .Subcategoria = c.subcategoria,
                           .Numero = 1, .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
     o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6,
                       .Tiempo = tiempo::kPresente, .Persona = 3, .Numero = 1, .Ingles = "be"}});
     o.Palabra("tall", {{.Letra = 'A', .Traduccion = "alto", .Subcategoria = 1}});
     TRegGlobalIng* e = o.Estado();
-    EXPECT_EQ(ClasificarThat(nullptr, e), c.resultado) << c.nombre;
-    EXPECT_EQ(e->LetrasAsignadas[0], c.letra) << c.nombre;
+    const std::string caso = std::string(c.adjetivo == nullptr ? "" : c.adjetivo) + " " + c.nombre;
+    EXPECT_EQ(ClasificarThat(nullptr, e), c.resultado) << caso;
+    EXPECT_EQ(e->LetrasAsignadas[0], c.letra) << caso;
   }
 }
 

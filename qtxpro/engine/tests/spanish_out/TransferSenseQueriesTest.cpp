@@ -205,5 +205,30 @@ TEST_F(SegmentoDestino, TheAdjectiveAfterTheSegmentAgrees) {
   EXPECT_FALSE(ConcordarSegmentoDestino(dic_.Contexto(), e(), 30, 0, 2, 2));
 }
 
+// "red-and-blue flag(s)": both adjectives joined in the segment agree.
+TEST_F(SegmentoDestino, BothJoinedAdjectivesOfTheSegmentAgree) {
+  auto conSegmento = [](TRegAcepcion& r) { r.MarcaDeSegmento = 1; };
+  o_.Palabra("flag", {{.Letra = 'H', .Traduccion = "bandera", .Ajustar = conSegmento}});
+  o_.Palabra("|", {{.Letra = 'N', .Ingles = "|"}});
+  o_.Palabra("red", {{.Letra = 'A', .Traduccion = "rojo", .Subcategoria = 1}});
+  o_.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
+  o_.Palabra("blue", {{.Letra = 'A', .Traduccion = "azul", .Subcategoria = 1}});
+  o_.Palabra("|", {{.Letra = 'N', .Ingles = "|"}});
+  const struct {
+    uint8_t numero;
+    const char* primero;
+    const char* segundo;
+  } casos[] = {{1, "roja", "azul"}, {2, "rojas", "azules"}};
+  for (const auto& c : casos) {
+    Orden("H|ABA|");
+    o_.Sentido(2, 0).Traduccion.AssignPChar("rojo");
+    o_.Sentido(4, 0).Traduccion.AssignPChar("azul");
+    EXPECT_TRUE(ConcordarSegmentoDestino(dic_.Contexto(), e(), 0, 0, c.numero, 2));
+    EXPECT_STREQ(TraduccionDe(e(), 2), c.primero);
+    EXPECT_STREQ(TraduccionDe(e(), 3), "y");
+    EXPECT_STREQ(TraduccionDe(e(), 4), c.segundo);
+  }
+}
+
 }  // namespace
 }  // namespace parlino

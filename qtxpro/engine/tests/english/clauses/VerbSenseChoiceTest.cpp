@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/english/clauses/VerbSenseChoice.h"
@@ -241,6 +242,41 @@ TEST(VerbSenseChoice, BeWithAPersonalAdjectiveAndPronounTests) {
   e->AcepcionElegida[0] = 1;
   EXPECT_FALSE(EsPronombreNoPosesivo(e, 0, 0)) << "possessive";
   EXPECT_FALSE(EsPronombreNoPosesivo(e, 1, 0));
+}
+
+// A committed verb moves to the sense of the same span whose second
+// translation attribute is the one asked for; a word without such a sense
+// keeps its sense.
+TEST(VerbSenseChoice, TheSecondTranslationAttributeSwitchesTheSense) {
+  auto verbo = [](uint8_t atributo, uint8_t extra = 0) {
+    return AcepcionDePrueba{.Letra = 'K', .PalabrasExtra = extra, .Ajustar = [atributo](TRegAcepcion& r) {
+                              r.AtributoTraduccion2 = atributo;
+                            }};
+  };
+  const struct {
+    const char* caso;
+    std::vector<AcepcionDePrueba> acepciones;
+    bool resultado;
+    int32_t elegida;
+  } casos[] = {
+      {"switches past a noun", {verbo(0), {.Letra = 'H'}, verbo(5)}, true, 2},
+      {"already has it", {verbo(5), verbo(0)}, true, 0},
+      {"no sense has it", {verbo(0), verbo(3)}, false, 0},
+      {"only a longer sense has it", {verbo(0), verbo(5, 1)}, false, 0},
+  };
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1}});
+    o.Palabra("worried", c.acepciones);
+    o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+    o.Palabra("about", {{.Letra = 'G'}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 2;
+    EXPECT_EQ(AjustarAtributo2DePalabra(nullptr, e, 1, 'K', 5), c.resultado) << c.caso;
+    EXPECT_EQ(e->AcepcionElegida[1], c.elegida) << c.caso;
+  }
 }
 
 }  // namespace

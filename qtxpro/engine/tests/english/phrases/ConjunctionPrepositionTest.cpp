@@ -59,6 +59,34 @@ TEST(ConjunctionPreposition, AClauseAfterTheWordInsideASubordinateClauseCommitsT
   }
 }
 
+// The clause after the word is already known: the word lies inside the subordinate clause
+// recorded before, or the conditional-clause flag is set. Nothing is committed or preselected.
+TEST(ConjunctionPreposition, AClauseAlreadyKnownAnswersTwoAndLeavesTheWord) {
+  const struct {
+    int32_t finDeClausula;
+    uint8_t condicional;
+    int32_t resultado;
+  } casos[] = {{-1, 0, 1}, {2, 0, 2}, {-1, 1, 2}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.finDeClausula << " " << int{c.condicional});
+    OracionDePrueba o;
+    Inicio(o, "after");
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 1, .Persona = 3,
+                      .Numero = 1}});
+    o.Palabra("arrived", {Verbo("arrive", 3)});
+    Preparar(o, 2);
+    TRegGlobalIng* e = o.Estado();
+    e->DentroDeSubordinada = 1;
+    e->FinDeClausulaIncrustada = c.finDeClausula;
+    e->ConstruccionDeGrado = c.condicional;
+    EXPECT_EQ(AnalizarConjuncionOPreposicion(nullptr, e, 2), c.resultado);
+    EXPECT_EQ(e->LetrasAsignadas[2], c.resultado == 1 ? 'B' : '\0');
+    if (c.resultado == 2) {
+      EXPECT_EQ(e->LetraLexica[2], kLetraAbierta);
+    }
+  }
+}
+
 TEST(ConjunctionPreposition, WithoutAClauseThePrepositionIsPreselectedUnlessAVerbExpressionTakesIt) {
   // "They left after the war": nothing committed, "after" waits as a preposition. "She looks
   // after the children": "after" ends the expression measured at the verb, which must still be
