@@ -211,6 +211,21 @@ class TPronominal {
   bool Det(const TNodoEsp* x, uint8_t k) const { return x != nullptr && EsFraseDeterminadaCompatible(e_, x, k, false); }
   bool CabeC() const { return c_ != nullptr && TipoSemanticoCumpleRestriccion(c_->TipoSemantico, restriccion_); }
   bool AdmitePersona() const { return TipoSemanticoCumpleRestriccion(kRestriccionPersona, restriccion_); }
+  // First features 0, 1, 3 and 4: the impersonal "se" is simply "they".
+  bool PrimerRasgoImpersonal() const { return rasgo1_ == 0 || rasgo1_ == 1 || rasgo1_ == 3 || rasgo1_ == 4; }
+  // The start of the code-15 rows with an object phrase: the subject before
+  // the verb, the object after it, and the subject the verb's own (the
+  // Spanish subject's, else a third person); the clitic goes.
+  void ComienzoDe15() {
+    Antes(s_);
+    Despues(p1_);
+    if (s_ != nullptr) {
+      v_->SujetoPropio = 0;
+    } else {
+      Tercera();
+    }
+    SinClitico();
+  }
   bool Ditransitivo() const {
     return subcategoria_ == 1 || numero_ == 2 || EsVerboDeTransmision(e_, l_->PrimeraPalabra, l_->LecturaElegida);
   }
@@ -421,14 +436,7 @@ void TPronominal::ConP1YC() {
     case 15: {
       const bool detP1 = Det(p1_, k);
       const bool detC = Det(c_, 0);
-      Antes(s_);
-      Despues(p1_);
-      if (s_ != nullptr) {
-        v_->SujetoPropio = 0;
-      } else {
-        Tercera();
-      }
-      SinClitico();
+      ComienzoDe15();
       if (detP1 && detC) {
         AntesSiempre(c_, p1_);
         PosesivoDeC(p1_);
@@ -514,14 +522,7 @@ void TPronominal::SoloP1() {
       return;
     case 15: {
       const bool detP1 = Det(p1_, k);
-      Antes(s_);
-      Despues(p1_);
-      if (s_ != nullptr) {
-        v_->SujetoPropio = 0;
-      } else {
-        Tercera();
-      }
-      SinClitico();
+      ComienzoDe15();
       if (detP1) {
         Posesivo(p1_, k, nullptr);
       } else {
@@ -539,7 +540,7 @@ void TPronominal::SoloP1() {
 void TPronominal::SoloC() {
   switch (f_) {
     case 0:
-      if (rasgo1_ == 0 || rasgo1_ == 1 || rasgo1_ == 3 || rasgo1_ == 4) {
+      if (PrimerRasgoImpersonal()) {
         They();
         SinClitico();
         Despues(c_);
@@ -606,7 +607,7 @@ void TPronominal::Ninguno() {
   const uint8_t k = c1_;
   switch (f_) {
     case 0:
-      if (rasgo1_ == 0 || rasgo1_ == 1 || rasgo1_ == 3 || rasgo1_ == 4) {
+      if (PrimerRasgoImpersonal()) {
         They();
       } else {
         PonerClitico(r_);
