@@ -205,6 +205,36 @@ TEST_F(RelativeClauseTransfer, AMarkedObjectTakesTheAntecedentsPossessive) {
   EXPECT_EQ(Ingles(2), "her");
 }
 
+// "le hizo lavar las manos a María": the infinitive names the owner of its
+// object (indicator 4), the "a"-phrase a feminine person: the possessor goes
+// before the thing with the genitive mark ("Mary's hands"), the article goes.
+TEST_F(RelativeClauseTransfer, TheInfinitivesObjectTakesTheAPhrasesPossessive) {
+  o_.Palabra("hizo", {{.Letra = 'J', .Espanol = "hacer", .Ingles = "make", .Tiempo = 3, .Persona = 3}});
+  o_.Palabra("lavar", {{.Letra = 'J', .Subcategoria = 5, .Espanol = "lavar", .Ingles = "wash",
+                        .Ajustar = [](TLecturaEsp& l) { l.IndicadoresEspanoles[4] = 1; }}});
+  o_.Palabra("las", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
+  o_.Palabra("manos", {{.Letra = 'H', .Ingles = "hand", .NumeroDeForma = 2}});
+  o_.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
+  o_.Palabra("Mar\xED" "a", {{.Letra = 'H', .Ingles = "Mary"}});
+  TNodoEsp* v = Verbo(0, 3);
+  v->CliticoPrimero = 3;
+  TNodoEsp* articulo = Hoja(nodo::kArticulo, 2);
+  TNodoEsp* grupo = Nodo(nodo::kGrupoNominal, {articulo, Hoja(nodo::kSustantivo, 3)});
+  TNodoEsp* infinitiva =
+      Nodo(nodo::kClausulaInfinitiva, {Verbo(1, 3), Nodo(nodo::kFrasePronominal, {grupo})});
+  TNodoEsp* maria = Hoja(nodo::kSustantivo, 5);
+  TNodoEsp* conA = Nodo(nodo::kAConFraseNominal, {Hoja(nodo::kPreposicion, 4), Nodo(nodo::kGrupoNominal, {maria})});
+  conA->Persona = 3;
+  conA->Genero = 2;
+  conA->TipoSemantico = 3;
+  raiz_ = Nodo(nodo::kClausula, {v, infinitiva, conA});
+  TransferirObjetoDeInfinitiva(o_.Estado(), raiz_, v, nullptr, conA, infinitiva);
+  EXPECT_EQ(grupo->PrimerHijo, conA);
+  EXPECT_NE(articulo->Oculto, 0);
+  EXPECT_NE(maria->MarcaDeGenitivo, 0);
+  EXPECT_EQ(v->CliticoPrimero, 0);
+}
+
 // The rules see the first seven items of a clause: a verb met eighth is walked
 // but takes no role, so it gets no subject of its own.
 TEST_F(RelativeClauseTransfer, OnlyTheFirstSevenItemsTakeRoles) {
