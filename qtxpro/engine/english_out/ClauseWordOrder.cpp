@@ -9,7 +9,7 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/ClauseTransfer.h"
 #include "qtxpro/engine/english_out/NounPhraseTransfer.h"
-#include "qtxpro/engine/english_out/PossessivesEnglishPronouns.h"
+#include "qtxpro/engine/english_out/Possessives.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"

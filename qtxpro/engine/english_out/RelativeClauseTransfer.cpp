@@ -9,7 +9,7 @@
 #include "qtxpro/engine/english_out/ClauseWordOrder.h"
 #include "qtxpro/engine/english_out/InfinitiveClitics.h"
 #include "qtxpro/engine/english_out/NounPhraseTransfer.h"
-#include "qtxpro/engine/english_out/PossessivesEnglishPronouns.h"
+#include "qtxpro/engine/english_out/Possessives.h"
 #include "qtxpro/engine/english_out/PronominalVerbTransfer.h"
 #include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"

@@ -7,6 +7,8 @@
 
 #include "qtxpro/engine/english_out/RelativeClauseTransfer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
 namespace parlino {
@@ -113,6 +115,124 @@ TEST_F(RelativeClauseTransfer, NadieUnderANegatedVerb) {
                    Nodo(nodo::kClausula, {v, Nodo(nodo::kFrasePronominal, {Hoja(nodo::kPronombre, 3)})})});
   Transferir(relativa);
   EXPECT_EQ(Ingles(3), "anybody");
+}
+
+// "que se le ocurrió a ella": a pronominal verb with the "se" mark and
+// construction code 8 makes the "a"-phrase its English subject ("she"),
+// before the verb; with a companion word the pronominal-verb handler
+// decides, without one the relative clause's own rule, to the same effect.
+TEST_F(RelativeClauseTransfer, APronominalVerbTakesTheAPhraseAsSubject) {
+  for (const bool companera : {false, true}) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("que", {{.Letra = 'B', .Subcategoria = 2}});
+    o.Palabra("ocurri\xF3", {{.Letra = 'J', .Subcategoria = 8, .Espanol = "ocurrirse", .Ingles = "occur",
+                               .Tiempo = 3, .Persona = 3, .Ajustar = [](TLecturaEsp& l) {
+                                 l.SePronominal = 1;
+                                 l.SegundoRasgo = 8;
+                               }}});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
+    o.Palabra("ella", {{.Letra = 'F', .Subcategoria = 2, .Espanol = "ella", .Ingles = "her"}});
+    o.Palabra("arriba", {{.Letra = 'C', .Ingles = "up"}});
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 1, 0, 1);
+    v->PersonaVerbo = 3;
+    v->MarcaDeVerbo = 1;
+    v->CliticoPrimero = 3;
+    if (companera) {
+      v->PalabraCompanera = 4;
+      v->LecturaCompanera = 0;
+    }
+    TNodoEsp* a = CrearNodo(o.Estado(), nodo::kPreposicion, 0);
+    a->PrimeraPalabra = a->UltimaPalabra = 2;
+    a->LecturaElegida = 0;
+    TNodoEsp* ella = CrearNodo(o.Estado(), nodo::kPronombre, 0);
+    ella->PrimeraPalabra = ella->UltimaPalabra = 3;
+    ella->LecturaElegida = 0;
+    TNodoEsp* conA = CrearNodo(o.Estado(), nodo::kAConFraseNominal, 0);
+    AgregarHijo(conA, a);
+    AgregarHijo(conA, ella);
+    conA->Persona = 3;
+    conA->Genero = 2;
+    TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    AgregarHijo(clausula, v);
+    AgregarHijo(clausula, conA);
+    TNodoEsp* que = CrearNodo(o.Estado(), nodo::kConjuncion, 0);
+    que->PrimeraPalabra = que->UltimaPalabra = 0;
+    que->LecturaElegida = 0;
+    TNodoEsp* relativa = CrearNodo(o.Estado(), nodo::kClausulaRelativa, 0);
+    AgregarHijo(relativa, que);
+    AgregarHijo(relativa, clausula);
+    TNodoEsp* grupo = CrearNodo(o.Estado(), nodo::kGrupoNominal, 0);
+    grupo->TipoSemantico = 1;
+    AgregarHijo(grupo, relativa);
+    TransferirClausulaRelativa(nullptr, o.Estado(), grupo, relativa);
+    EXPECT_EQ(clausula->PrimerHijo, conA) << companera;
+    EXPECT_NE(a->Oculto, 0) << companera;
+    EXPECT_EQ(std::string(o.Lectura(3, 0).FormaInglesa.Data), "she") << companera;
+    EXPECT_EQ(v->SujetoPropio, 0) << companera;
+    EXPECT_EQ(v->PersonaVerbo, 3) << companera;
+    EXPECT_EQ(v->CliticoPrimero, 0) << companera;
+    LiberarListaDeNodos(o.Estado(), grupo);
+  }
+}
+
+// "(la mujer) que se lava las manos": a reflexive clitic and an object whose
+// noun has a marked subject field: the antecedent's English pronoun is the
+// possessor ("her hands").
+TEST_F(RelativeClauseTransfer, AMarkedObjectTakesTheAntecedentsPossessive) {
+  o_.Palabra("que", {{.Letra = 'B', .Subcategoria = 2}});
+  o_.Palabra("lava", {{.Letra = 'J', .Subcategoria = 5, .Espanol = "lavarse", .Ingles = "wash", .Tiempo = 1,
+                       .Persona = 3, .Ajustar = [](TLecturaEsp& l) {
+                         l.EsPronominal = 1;
+                         l.Clitico1 = 3;
+                       }}});
+  o_.Palabra("las", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
+  o_.Palabra("manos", {{.Letra = 'H', .Ingles = "hand", .NumeroDeForma = 2,
+                        .Ajustar = [](TLecturaEsp& l) { l.CampoTematico = 91; }}});
+  o_.Palabra("mujer", {{.Letra = 'H', .Ingles = "woman"}});
+  TNodoEsp* v = Verbo(1, 3);
+  v->MarcaDeVerbo = 0;
+  v->CliticoPrimero = 3;
+  TNodoEsp* antecedente = Nodo(nodo::kFraseNominal, {Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, 4)})});
+  antecedente->Persona = 3;
+  antecedente->Genero = 2;
+  antecedente->TipoSemantico = 3;
+  PonerSujetoAntecedente(o_.Estado(), v, antecedente, 1);
+  LiberarListaDeNodos(o_.Estado(), antecedente);
+  TNodoEsp* objeto = Nodo(nodo::kFrasePronominal,
+                          {Nodo(nodo::kGrupoNominal, {Hoja(nodo::kArticulo, 2), Hoja(nodo::kSustantivo, 3)})});
+  TNodoEsp* relativa = Relativa(3, {Hoja(nodo::kConjuncion, 0), Nodo(nodo::kClausula, {v, objeto})});
+  Transferir(relativa);
+  EXPECT_EQ(Ingles(2), "her");
+}
+
+// "le hizo lavar las manos a María": the infinitive names the owner of its
+// object (indicator 4), the "a"-phrase a feminine person: the possessor goes
+// before the thing with the genitive mark ("Mary's hands"), the article goes.
+TEST_F(RelativeClauseTransfer, TheInfinitivesObjectTakesTheAPhrasesPossessive) {
+  o_.Palabra("hizo", {{.Letra = 'J', .Espanol = "hacer", .Ingles = "make", .Tiempo = 3, .Persona = 3}});
+  o_.Palabra("lavar", {{.Letra = 'J', .Subcategoria = 5, .Espanol = "lavar", .Ingles = "wash",
+                        .Ajustar = [](TLecturaEsp& l) { l.IndicadoresEspanoles[4] = 1; }}});
+  o_.Palabra("las", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
+  o_.Palabra("manos", {{.Letra = 'H', .Ingles = "hand", .NumeroDeForma = 2}});
+  o_.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
+  o_.Palabra("Mar\xED" "a", {{.Letra = 'H', .Ingles = "Mary"}});
+  TNodoEsp* v = Verbo(0, 3);
+  v->CliticoPrimero = 3;
+  TNodoEsp* articulo = Hoja(nodo::kArticulo, 2);
+  TNodoEsp* grupo = Nodo(nodo::kGrupoNominal, {articulo, Hoja(nodo::kSustantivo, 3)});
+  TNodoEsp* infinitiva =
+      Nodo(nodo::kClausulaInfinitiva, {Verbo(1, 3), Nodo(nodo::kFrasePronominal, {grupo})});
+  TNodoEsp* maria = Hoja(nodo::kSustantivo, 5);
+  TNodoEsp* conA = Nodo(nodo::kAConFraseNominal, {Hoja(nodo::kPreposicion, 4), Nodo(nodo::kGrupoNominal, {maria})});
+  conA->Persona = 3;
+  conA->Genero = 2;
+  conA->TipoSemantico = 3;
+  raiz_ = Nodo(nodo::kClausula, {v, infinitiva, conA});
+  TransferirObjetoDeInfinitiva(o_.Estado(), raiz_, v, nullptr, conA, infinitiva);
+  EXPECT_EQ(grupo->PrimerHijo, conA);
+  EXPECT_NE(articulo->Oculto, 0);
+  EXPECT_NE(maria->MarcaDeGenitivo, 0);
+  EXPECT_EQ(v->CliticoPrimero, 0);
 }
 
 // The rules see the first seven items of a clause: a verb met eighth is walked
