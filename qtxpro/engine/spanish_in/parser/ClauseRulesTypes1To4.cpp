@@ -365,13 +365,11 @@ TNodoEsp* PrimeraSubordinada(TNodoEsp* nodo) {
   return nullptr;
 }
 
-// When the remembered pronoun phrase
-// holds a type-2 subordinate clause whose own pronoun phrase names a head
-// less person-like than the noun phrase found after the verb, that noun
-// phrase becomes the subordinate clause's pronoun phrase, and a noun
-// phrase read at the old one's first word is appended in its place. The
-// answer is that new phrase, or nil when nothing changed (the found phrase
-// stays the one to append).
+}  // namespace
+
+// The noun phrase read anew where the subordinate clause's pronoun phrase
+// began is compared with the found one as the more person-like of the two;
+// the position still passes the words of the found phrase.
 TNodoEsp* FraseMasPersonalDeSubordinada(TReglaDeClausula& r, TNodoEsp* recordada, TNodoEsp* frase) {
   TNodoEsp* sub = PrimeraSubordinada(recordada);
   if (sub == nullptr || sub->TipoDePatron != 2) return nullptr;
@@ -401,8 +399,6 @@ TNodoEsp* FraseMasPersonalDeSubordinada(TReglaDeClausula& r, TNodoEsp* recordada
   frase->Padre = padre;
   return nueva.Soltar();
 }
-
-}  // namespace
 
 bool CompletarClausulaTipo4(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& salida) {
   TReglaDeClausula r(c, posicion);

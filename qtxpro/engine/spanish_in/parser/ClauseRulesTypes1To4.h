@@ -48,6 +48,13 @@ class TReglaDeClausula {
 // last word becomes an object with "a" (kind 15).
 void MarcarFrasePronominalComoComplementoConA(TNodoEsp* nodo, int32_t primera, int32_t ultima);
 
+// Type 4's noun phrase after the verb against the remembered pronoun
+// phrase: when that phrase holds a type-2 subordinate clause whose own
+// pronoun phrase names a more person-like head, the found phrase takes that
+// pronoun phrase's place and the answer is a noun phrase read at its first
+// word, to be appended instead; nil when nothing changed.
+TNodoEsp* FraseMasPersonalDeSubordinada(TReglaDeClausula& r, TNodoEsp* recordada, TNodoEsp* frase);
+
 bool CompletarClausulaTipos1y2(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& grupo);
 bool CompletarClausulaTipo3(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& grupo);
 bool CompletarClausulaTipo4(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& grupo);

@@ -314,7 +314,8 @@ class Constructor {
         a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0;
     if (!relativaSinPalabra &&
         PuedeSerVerboConcordante(ctx_, e_, pos_, sujetoEnCurso_.get(), grupo, persona, marca,
-                                 a_.ModoRelativo != 0, false, tipo_, false, tiempo_ == 255 ? -1 : tiempo_, false)) {
+                                 a_.ModoRelativo != 0 || EsClausulaConQueRegida(), false, tipo_, false,
+                                 tiempo_ == 255 ? -1 : tiempo_, false)) {
       return true;
     }
     if (a_.ModoRelativo != 0 && (EsTipoDeClausula5o8o9(tipo_) || EsTipoDeClausula20a24(tipo_))) {
@@ -351,6 +352,14 @@ class Constructor {
                                       false, tiempo_ == 255 ? -1 : tiempo_, false);
     }
     return false;
+  }
+
+  // The clause after the "que" of a verb that governs one ("quiero que
+  // estudies") may have a subjunctive verb without a subject of its own;
+  // the person swap below is written for just that clause.
+  bool EsClausulaConQueRegida() const {
+    const TParDeContexto* par = a_.Par;
+    return par != nullptr && par->Contexto1 != nullptr && par->Valor2 >= 20 && par->Valor2 <= 24;
   }
 
   // "quiero que venga": the subjunctive after a verb of the same person is

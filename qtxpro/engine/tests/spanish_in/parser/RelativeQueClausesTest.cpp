@@ -334,6 +334,55 @@ TEST_F(ClausulaTipo4, ATransitiveVerbTakesASecondPronounPhrase) {
   }
 }
 
+// Step 8.2 of the type-4 rule over a remembered phrase that holds the
+// type-2 infinitive clause "comer <phrase>" (words 4 to 6) and the phrase
+// found after it (word 7 on): the found phrase takes the infinitive's
+// pronoun phrase when that one names a more person-like head, and a noun
+// phrase read where the old one began is to be appended instead.
+TEST_F(ClausulaTipo4, AMorePersonalSubordinatePhraseGivesWayToTheFoundPhrase) {
+  const struct {
+    const char* Texto;
+    bool Cambia;
+  } casos[] = {
+      {"Veo el deseo de comer el ni\xf1o la manzana", true},
+      {"Veo el deseo de comer la manzana el ni\xf1o", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Texto);
+    Oracion(c.Texto);
+    ASSERT_TRUE(PalabraPuedeSerCategoria(dic_->Contexto(), e_, 0, 'J', 0));
+    TNodoPropio verbo(e_, CrearNodoVerbo(e_, 0, e_->LecturaSeleccionada, 0));
+    TContextoDeClausula contexto;
+    contexto.Contexto = dic_->Contexto();
+    contexto.Estado = e_;
+    contexto.TipoDeClausula = 4;
+    contexto.Verbo = verbo.get();
+    TNodoPropio recordada(e_, FraseNominal(4));
+    ASSERT_NE(recordada.get(), nullptr);
+    TNodoEsp* subordinada = Primero(recordada.get(), nodo::kClausulaInfinitiva);
+    ASSERT_NE(subordinada, nullptr) << Volcado(recordada.get());
+    ASSERT_EQ(subordinada->TipoDePatron, 2) << Volcado(recordada.get());
+    TNodoPropio encontrada(e_, FraseNominal(7));
+    ASSERT_NE(encontrada.get(), nullptr);
+    TNodoEsp* frase = encontrada.get();
+    TReglaDeClausula regla(contexto, 7);
+    TNodoPropio nueva(e_, FraseMasPersonalDeSubordinada(regla, recordada.get(), frase));
+    SCOPED_TRACE(Volcado(recordada.get()));
+    if (!c.Cambia) {
+      EXPECT_EQ(nueva.get(), nullptr);
+      EXPECT_EQ(Primero(subordinada, nodo::kFrasePronominal)->PrimeraPalabra, 5);
+      continue;
+    }
+    encontrada.Soltar();  // now a child of the subordinate clause
+    ASSERT_NE(nueva.get(), nullptr);
+    EXPECT_EQ(nueva.get()->Tipo, nodo::kFraseNominal);
+    EXPECT_EQ(nueva.get()->PrimeraPalabra, 5);
+    EXPECT_EQ(Primero(subordinada, nodo::kFrasePronominal), frase);
+    EXPECT_EQ(frase->PrimeraPalabra, 7);
+    EXPECT_EQ(Contar(subordinada, nodo::kFrasePronominal), 1);
+  }
+}
+
 // The personality scores: a person-admitting pronoun 100, a thing 45;
 // "grupo" 100 whatever its subcategory; nouns by subcategory; an article
 // reading 60 for "lo"; a phrase without a head 255, which never compares

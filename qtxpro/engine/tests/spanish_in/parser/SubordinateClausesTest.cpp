@@ -5,10 +5,12 @@
 // relative and passive sentences through the engine entry.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "qtxpro/engine/core/SentenceContext.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/ContextPairs.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
@@ -116,6 +118,46 @@ TEST_F(Subordinadas, TheQueClauseOfAVerbOfSaying) {
   Oracion("Dijo pan.");
   c = Contexto(0, 20);
   EXPECT_FALSE(CompletarClausulaTipos20a24(c, 1, grupo_));
+}
+
+// A subjunctive without a subject of its own begins a clause only after the
+// "que" of a verb that governs one (a context pair of types 20-24); there a
+// subjunctive of the governing verb's person is read in the other one.
+TEST_F(Subordinadas, ASubjectlessSubjunctiveNeedsAGoverningQueVerb) {
+  const struct {
+    const char* Oracion;
+    uint8_t TipoDelPar;  // 0: no pair
+    bool Hay;
+    uint8_t Persona;
+  } casos[] = {
+      {"Quiero que estudies.", 0, false, 0},
+      {"Quiero que estudies.", 2, false, 0},
+      {"Quiero que estudies.", 20, true, 2},
+      {"Quiero que venga.", 20, true, 3},
+      {"Quiero que estudias.", 0, true, 2},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.Oracion) + " pair " + std::to_string(c.TipoDelPar));
+    Oracion(c.Oracion);
+    TContextoDeClausula contexto = Contexto(0, 20);
+    TParDeContextoPropio par(e_, c.TipoDelPar == 0 ? nullptr
+                                                     : CrearParDeContexto(e_, contexto.Verbo, nullptr, 0, c.TipoDelPar));
+    TArgumentosDeClausula a;
+    a.Contexto = dic_->Contexto();
+    a.Estado = e_;
+    a.Posicion = 2;
+    a.Nivel = 1;
+    a.Par = par.get();
+    TNodoEsp* n = nullptr;
+    EXPECT_EQ(ReconocerClausulaEspanola(&a, n) && n != nullptr, c.Hay);
+    if (n != nullptr) {
+      const TNodoEsp* verbo = Buscar(n->PrimerHijo, nodo::kVerbo);
+      ASSERT_NE(verbo, nullptr);
+      EXPECT_EQ(verbo->PrimeraPalabra, 2);
+      EXPECT_EQ(verbo->PersonaVerbo, c.Persona);
+    }
+    LiberarListaDeNodos(e_, n);
+  }
 }
 
 // A verb that governs an infinitive keeps it as a subordinate clause; type
@@ -234,6 +276,48 @@ TEST(ArbolesDeSubordinadas, SentencesThroughTheEntry) {
     const TNodoEsp* verbo = Buscar(principal->PrimerHijo->Siguiente, nodo::kVerbo);
     ASSERT_NE(verbo, nullptr);
     EXPECT_EQ(verbo->PrimeraPalabra, 5);
+  });
+  // The subjunctive after "que" has no subject of its own: one clause of the
+  // que-types holds the "que" leaf and the subordinate clause, whose verb
+  // takes the other person.
+  arbol("Quiero que estudies", [](const TNodoEsp* raiz) {
+    ASSERT_NE(raiz, nullptr);
+    const TNodoEsp* principal = Buscar(raiz->PrimerHijo, nodo::kClausula);
+    ASSERT_NE(principal, nullptr);
+    EXPECT_GE(principal->TipoDePatron, 20);
+    EXPECT_LE(principal->TipoDePatron, 24);
+    EXPECT_EQ(principal->UltimaPalabra, 3);
+    EXPECT_EQ(Tipos(principal), (std::vector<uint8_t>{nodo::kVerbo, nodo::kGrupoDeComplementos}));
+    const TNodoEsp* grupo = principal->PrimerHijo->Siguiente;
+    EXPECT_EQ(Tipos(grupo), (std::vector<uint8_t>{nodo::kConjuncion, nodo::kClausula}));
+    const TNodoEsp* subordinada = grupo->PrimerHijo->Siguiente;
+    ASSERT_NE(subordinada, nullptr);
+    const TNodoEsp* verbo = Buscar(subordinada->PrimerHijo, nodo::kVerbo);
+    ASSERT_NE(verbo, nullptr);
+    EXPECT_EQ(verbo->PrimeraPalabra, 2);
+    EXPECT_EQ(Buscar(subordinada->PrimerHijo, nodo::kFraseNominal), nullptr);
+  });
+  // The object gap: the subject phrase holds the relative clause, whose
+  // clause has the verb and no subject phrase; the main clause has no
+  // second subject.
+  arbol("El libro que le\xed es bueno", [](const TNodoEsp* raiz) {
+    ASSERT_NE(raiz, nullptr);
+    const TNodoEsp* principal = Buscar(raiz->PrimerHijo, nodo::kClausula);
+    ASSERT_NE(principal, nullptr);
+    const TNodoEsp* sujeto = principal->PrimerHijo;
+    ASSERT_EQ(sujeto->Tipo, nodo::kFraseNominal);
+    const TNodoEsp* relativa = Buscar(sujeto->PrimerHijo, nodo::kClausulaRelativa);
+    ASSERT_NE(relativa, nullptr);
+    const TNodoEsp* clausula = Buscar(relativa->PrimerHijo, nodo::kClausula);
+    ASSERT_NE(clausula, nullptr);
+    const TNodoEsp* leido = Buscar(clausula->PrimerHijo, nodo::kVerbo);
+    ASSERT_NE(leido, nullptr);
+    EXPECT_EQ(leido->PrimeraPalabra, 3);
+    EXPECT_EQ(Buscar(clausula->PrimerHijo, nodo::kFraseNominal), nullptr);
+    EXPECT_EQ(Buscar(sujeto->Siguiente, nodo::kFraseNominal), nullptr);
+    const TNodoEsp* es = Buscar(sujeto->Siguiente, nodo::kVerbo);
+    ASSERT_NE(es, nullptr);
+    EXPECT_EQ(es->PrimeraPalabra, 4);
   });
   arbol("El hombre vino ayer", [](const TNodoEsp* raiz) {
     ASSERT_NE(raiz, nullptr);
