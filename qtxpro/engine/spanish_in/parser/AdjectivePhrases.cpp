@@ -259,9 +259,12 @@ bool ReconocerListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, i
         ObtenerNivelDeLectura(e, p, e->LecturaSeleccionada) < ObtenerNivelDeLectura(e, p, lectura)) {
       break;
     }
-    // A multi-word member that hides a longer prepositional phrase would end
-    // the list too, but asking undoes the expression, and nothing applies it
-    // again yet: such a member is taken whole.
+    // A multi-word member that opens a longer prepositional phrase ("antes
+    // de la cena" read past "antes de") stays split and ends the list, a
+    // pending coordinator or not: its expression reading no longer stands.
+    // The test puts back an expression it keeps.
+    bool deshecha = false;
+    if (DebeDeshacerExpresionPorFrasePreposicional(ctx, e, p, deshecha, a.Nivel, lectura)) break;
     if (!EsNumeroCompatible(e, p, persona, lectura) &&
         (nexo.letra == 0 || PalabraPuedeSerCategoria(ctx, e, p + 1, ',', 0))) {
       break;
