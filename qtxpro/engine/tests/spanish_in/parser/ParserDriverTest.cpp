@@ -156,6 +156,11 @@ class Analizador : public ::testing::Test {
       r = nullptr;
       return false;
     };
+    servicios_.ReconocerFraseAdverbial = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t,
+                                            TNodoEsp*& r) {
+      r = nullptr;
+      return false;
+    };
     CrearTablasDeMemo(o_.Estado());
   }
   void TearDown() override {
@@ -211,6 +216,13 @@ TEST_F(Analizador, AWordNoStepCanTakeEndsTheAnalysis) {
 TEST_F(Analizador, AnUndoneExpressionThatChangesNothingIsNotUndoneForever) {
   o_.Palabra("sin embargo", {{.Letra = 'C', .PalabrasExtra = 1}, {.Letra = 'G', .Espanol = "sin"}});
   servicios_.DeshacerExpresionDePalabra = SiempreDeshecha;
+  // Only the driver's own undoing is counted: no clause (whose adverb lists
+  // ask the same question) is tried.
+  servicios_.ReconocerClausula = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*,
+                                    TNodoEsp*& c) {
+    c = nullptr;
+    return false;
+  };
   ASSERT_TRUE(Analizar());
   // The second undoing brings back the state the first one left: the end.
   EXPECT_EQ(g.deshechas, 2);
