@@ -203,6 +203,21 @@ bool ReconocerFraseAdjetivalEspanola(TArchivosDiccionario* ctx, TRegGlobalEsp* e
   return true;
 }
 
+namespace {
+
+// The split test can only keep a split at a word that can be a preposition;
+// anywhere else it would undo the expression and join it again for nothing,
+// at every list asked there.
+bool PuedeAbrirFrasePreposicional(const TRegGlobalEsp* e, int32_t p) {
+  const int32_t n = ContarLecturasDePalabra(e, p);
+  for (int32_t r = 0; r < n; ++r) {
+    if (ObtenerParteDeOracionDeLectura(e, p, r) == PartOfSpeech::Preposition) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool ReconocerListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
                                   const TArgumentosDeListaDePredicativos& a, TNodoEsp*& salida) {
   salida = nullptr;
@@ -259,9 +274,15 @@ bool ReconocerListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, i
         ObtenerNivelDeLectura(e, p, e->LecturaSeleccionada) < ObtenerNivelDeLectura(e, p, lectura)) {
       break;
     }
-    // A multi-word member that hides a longer prepositional phrase would end
-    // the list too, but asking undoes the expression, and nothing applies it
-    // again yet: such a member is taken whole.
+    // A multi-word member that opens a longer prepositional phrase ("en
+    // casa de Juan" read past "en casa") stays split and ends the list, a
+    // pending coordinator or not: its expression reading no longer stands.
+    // The test puts back an expression it keeps.
+    bool deshecha = false;
+    if (PuedeAbrirFrasePreposicional(e, p) &&
+        DebeDeshacerExpresionPorFrasePreposicional(ctx, e, p, deshecha, a.Nivel, lectura)) {
+      break;
+    }
     if (!EsNumeroCompatible(e, p, persona, lectura) &&
         (nexo.letra == 0 || PalabraPuedeSerCategoria(ctx, e, p + 1, ',', 0))) {
       break;

@@ -1,16 +1,45 @@
 #include "qtxpro/engine/spanish_in/parser/ClauseBuildingChecks.h"
 
+#include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/AgreeingNounChoice.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
+#include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
 
 namespace parlino {
 
-// TODO(BuscarUltimaPalabraVerbalTrasNucleo): not built yet; answers "nothing decided".
-uint8_t BuscarUltimaPalabraVerbalTrasNucleo(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, int32_t,
-                                            uint8_t, uint8_t) {
-  return {};
+uint8_t BuscarUltimaPalabraVerbalTrasNucleo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* frase,
+                                            int32_t tipo, uint8_t indicadorC, uint8_t indicadorD) {
+  if (e == nullptr || frase == nullptr || frase->Tipo != nodo::kFraseNominal) return 0;
+  const TNodoEsp* grupo = nullptr;
+  for (const TNodoEsp* h = frase->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kGrupoNominal) grupo = h;
+  }
+  if (grupo == nullptr) return 0;
+  const TNodoEsp* nombre = grupo->PrimerHijo;
+  while (nombre != nullptr && nombre->Tipo != nodo::kSustantivo) nombre = nombre->Siguiente;
+  const uint8_t clase = static_cast<uint8_t>(ObtenerGrupoDeTipoDeClausula(tipo));
+  uint8_t ordinal = 0;
+  uint8_t ultimo = 0;
+  for (const TNodoEsp* h = nombre; h != nullptr; h = h->Siguiente) {
+    ++ordinal;
+    uint8_t persona = 0;
+    uint8_t marca = 0;
+    if (PuedeSerVerboConcordante(ctx, e, h->PrimeraPalabra, frase, clase, persona, marca, indicadorC != 0,
+                                 indicadorD != 0, tipo, false, -1, false)) {
+      ultimo = ordinal;
+    }
+  }
+  return ultimo;
 }
 
 bool ConvertirPreposicionEnExpresion(TRegGlobalEsp* e, TNodoEsp*& clausula, TNodoEsp*&, uint8_t n) {
@@ -31,9 +60,66 @@ bool ConvertirPreposicionEnExpresion(TRegGlobalEsp* e, TNodoEsp*& clausula, TNod
   return true;
 }
 
-// TODO(PrefiereGrupoNominalAClausula): not built yet; answers "nothing decided".
-bool PrefiereGrupoNominalAClausula(TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, TNodoEsp*) {
-  return {};
+namespace {
+
+int32_t PosicionTrasNodo(const TNodoEsp* n) { return n->PrimeraPalabra + ContarPalabrasDeNodo(n); }
+
+// Clause types whose verb may be the adjective-taking noun of a group read
+// at the clause's first word.
+bool TipoQueCedeAGrupoConAdjetivo(int32_t t) {
+  return (t >= 2 && t <= 8) || t == 11 || t == 12 || t == 14 || t == 15 || t == 17 || (t >= 19 && t <= 21) ||
+         t == 26 || t == 28 || t == 30 || t == 32 || t == 33;
+}
+
+}  // namespace
+
+bool PrefiereGrupoNominalAClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula,
+                                   TNodoEsp* grupo) {
+  if (e == nullptr || clausula == nullptr || grupo == nullptr) return false;
+  const int32_t tipo = clausula->TipoDePatron;
+  const int32_t finClausula = PosicionTrasNodo(clausula);
+  const int32_t finGrupo = PosicionTrasNodo(grupo);
+  if (finGrupo >= finClausula && ((EsTipoDeClausula1a2(tipo) && clausula->Implicito != 0) ||
+                                  (finClausula < finGrupo && EsTipoDeClausula10a12(tipo)))) {
+    return true;
+  }
+  if (clausula->Tipo != nodo::kClausula || !TipoQueCedeAGrupoConAdjetivo(tipo)) return false;
+  const TNodoEsp* v = BuscarVerboDeClausula(clausula);
+  const TNodoEsp* n = grupo->PrimerHijo;
+  if (v == nullptr || v->PalabraReferencia != -1 || n == nullptr || n->Tipo != nodo::kSustantivo ||
+      v->Siguiente == nullptr) {
+    return false;
+  }
+  TNodoEsp* construccion = v->Siguiente->PrimerHijo;
+  if (construccion == nullptr) return false;
+  const bool sinDeterminante = (construccion->Tipo == nodo::kFraseNominal || construccion->Tipo == nodo::kFrasePronominal) &&
+                               ObtenerTipoDeDeterminanteDeFrase(e, construccion) == 0;
+  if (construccion->Tipo != nodo::kAdverbial && !sinDeterminante) return false;
+  if (construccion->PrimerHijo == nullptr) return false;
+  const int32_t a = construccion->PrimerHijo->PrimeraPalabra;
+  if (!PalabraPuedeSerCategoria(ctx, e, a, 'A', 0)) return false;
+  const uint8_t adjetivo = e->LecturaSeleccionada;
+  if (ObtenerNivelDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) <
+      ObtenerNivelDeLectura(e, n->PrimeraPalabra, n->LecturaElegida)) {
+    return false;
+  }
+  const int32_t w = n->PrimeraPalabra;
+  const auto concuerda = [&] {
+    return HaySustCompatibleNumGen(ctx, e, w, 'H', ObtenerNumeroDeFormaDeLectura(e, a, adjetivo),
+                                   ObtenerGeneroDeFormaDeLectura(e, a, adjetivo), 0, 0, nullptr, 0, 0, 0, 0);
+  };
+  if (TerminaFormaEspanolaDeLecturaEn(e, w, n->LecturaElegida, 1, "a") && concuerda()) return true;
+  if (TiposSemanticosCompatibles(ObtenerTipoSemanticoDeLectura(e, w, n->LecturaElegida),
+                                 ObtenerGeneroDeLectura(e, a, adjetivo)) &&
+      concuerda()) {
+    return true;
+  }
+  if (ObtenerSubcategoriaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) < 8 && v->ObjetoAntecedente == nullptr &&
+      !EsTipoDeClausula10a12(tipo)) {
+    return true;
+  }
+  const uint8_t rasgo = ObtenerRasgoDeSubcategoriaDeLectura(e, a, adjetivo);
+  return !EsTipoDeClausulaConSujetoUObjeto(tipo) && rasgo != 0 && rasgo != 1 && rasgo != 3 && rasgo != 4;
 }
 
 bool PuedeSeguirInfinitivoDePatron8(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,

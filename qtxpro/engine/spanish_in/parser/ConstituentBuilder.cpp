@@ -530,6 +530,7 @@ class Constructor {
     clausula.get()->TipoDePatron = tipo_;
     sujetoEnCurso_.Reset(Copia(e_, a_.SujetoDeContexto));
     reparacionPosible_ = 0;
+    verboProbado_ = false;
     inicial_.Reset();
     TNodoEsp* c = clausula.get();
 
@@ -547,15 +548,32 @@ class Constructor {
       ObjetoConA(c);
     }
 
-    // The verb.
+    // The verb, after an adverb phrase between the subject and it ("Juan
+    // también come"); a phrase at a word that can be the verb waits until
+    // the word has failed as the verb.
     const uint8_t grupo = pasada_ == 1 ? 0 : static_cast<uint8_t>(ObtenerGrupoDeTipoDeClausula(tipo_));
-    if (a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0 && grupo == 2 &&
-        !AntecedenteEsSujeto()) {
-      return false;
-    }
     uint8_t persona = 0;
     uint8_t marca = 0;
-    if (!PruebaDeVerbo(grupo, persona, marca)) return false;
+    TNodoPropio apartada(e_, nullptr);
+    for (;;) {
+      TNodoEsp* previo = apartada.Soltar();
+      if (previo == nullptr) ReconocerListaDePredicativos(ctx_, e_, pos_, lista, previo);
+      if (previo != nullptr) {
+        if (!verboProbado_ && PalabraPuedeSerCategoria(ctx_, e_, pos_, 'J', 0)) {
+          apartada.Reset(previo);
+        } else {
+          Agregar(c, previo);
+          ObjetoConA(c);
+        }
+      }
+      if (a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0 && grupo == 2 &&
+          !AntecedenteEsSujeto()) {
+        return false;
+      }
+      if (PruebaDeVerbo(grupo, persona, marca)) break;
+      if (apartada.get() == nullptr) return false;
+      verboProbado_ = true;
+    }
     PersonaDeSubjuntivo(grupo, persona);
     if (EsTipoDeClausulaConFrasePronominalInicial(tipo_) && !NombreDePersonaPermiteVerbo()) return false;
     const uint8_t lectura = e_->LecturaSeleccionada;
@@ -704,6 +722,8 @@ class Constructor {
   // judged when it is found: a failed attempt frees the subject with its
   // clause, and a copy kept for this alone cost most of a long parse.
   uint8_t reparacionPosible_ = 0;
+  // The word after an adverb phrase was tried as the verb in this attempt.
+  bool verboProbado_ = false;
   // 0 no "como" seen, 1 one that may coordinate, 2 read as a coordinator.
   uint8_t coordinacion_ = 0;
   uint8_t forzado_ = 0;

@@ -215,7 +215,11 @@ class Analisis {
       if (LoQue()) return Fin::Seguir;
       TNodoEsp* frase = nullptr;
       if (s_.ReconocerFraseNominal(ctx_, e_, pos_, nivel_, 2, frase) && frase != nullptr) {
-        Adjunta(frase);
+        if (OtraLecturaAntesQueNombre(frase)) {
+          LiberarListaDeNodos(e_, frase);
+        } else {
+          Adjunta(frase);
+        }
       }
     }
     for (;;) {
@@ -241,6 +245,33 @@ class Analisis {
       return Fin::Seguir;
     }
     return Sueltas();
+  }
+
+  // A one-word noun phrase whose word reads as an interjection or an adverb
+  // at least as commonly as the noun is left to the interjection step or the
+  // adverb phrase that follows: the noun phrase, tried first, took the rarer
+  // reading ("Gracias." read as the plural of "gracia", "Graces."; "Bien."
+  // as "Sake.").
+  bool OtraLecturaAntesQueNombre(const TNodoEsp* frase) {
+    if (ContarPalabrasDeNodo(frase) != 1) return false;
+    const TNodoEsp* nombre = BuscarHojaDeTipo(frase, nodo::kSustantivo);
+    if (nombre == nullptr) return false;
+    const uint8_t nivel = ObtenerNivelDeLectura(e_, nombre->PrimeraPalabra, nombre->LecturaElegida);
+    for (const char letra : {'D', 'C'}) {
+      if (PalabraPuedeSerCategoria(ctx_, e_, pos_, letra, 0) &&
+          ObtenerNivelDeLectura(e_, pos_, e_->LecturaSeleccionada) <= nivel) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  static const TNodoEsp* BuscarHojaDeTipo(const TNodoEsp* n, uint8_t tipo) {
+    for (const TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
+      if (h->Tipo == tipo) return h;
+      if (const TNodoEsp* dentro = BuscarHojaDeTipo(h, tipo)) return dentro;
+    }
+    return nullptr;
   }
 
   void Apertura() {

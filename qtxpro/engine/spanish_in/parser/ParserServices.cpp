@@ -31,13 +31,6 @@ namespace parlino {
 
 namespace {
 
-// Recognizers nobody has built yet: they find nothing.
-bool NadaEnPosicion(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t,
-                    TNodoEsp*& resultado) {
-  resultado = nullptr;
-  return false;
-}
-
 // The clause recognizer as the driver asks it: the tree is the context.
 bool Clausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
               int32_t nivel, TNodoEsp* arbol, TNodoEsp*& resultado) {
@@ -78,29 +71,12 @@ bool FrasePreposicional(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, i
   return ReconocerFrasePreposicional(contexto, estado, posicion, a, resultado) && resultado != nullptr;
 }
 
-// At the start of a pass the clause recognizer has had the word first. A
-// lone word the dictionary prefers as an adverb or an interjection is left
-// to the predicative lists and the interjection step rather than read as a
-// one-word noun phrase of its rarer noun reading ("Gracias." is no
-// "Graces.", "antes de" no "elks of", "muy bien" no "very sake").
-bool SolaPalabraAdverbioOInterjeccion(TRegGlobalEsp* estado, int32_t posicion) {
-  const uint8_t r = ObtenerLecturaPorDefecto(estado, posicion);
-  const uint8_t parte = ObtenerParteDeOracionDeLectura(estado, posicion, r);
-  return parte == PartOfSpeech::Adverb || parte == PartOfSpeech::Interjection;
-}
-
 bool FraseNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
-                  int32_t nivel, uint8_t llamada, TNodoEsp*& resultado) {
+                  int32_t nivel, uint8_t, TNodoEsp*& resultado) {
   resultado = nullptr;
   TArgumentosDeFraseNominal a;
   a.Nivel = nivel;
-  if (!ReconocerFraseNominalEspanola(contexto, estado, posicion, resultado, a) || resultado == nullptr)
-    return false;
-  if (llamada == 2 && ContarPalabrasDeNodo(resultado) == 1 && SolaPalabraAdverbioOInterjeccion(estado, posicion)) {
-    LiberarListaDeNodos(estado, resultado);
-    return false;
-  }
-  return true;
+  return ReconocerFraseNominalEspanola(contexto, estado, posicion, resultado, a) && resultado != nullptr;
 }
 
 bool Inciso(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion, int32_t nivel,
@@ -123,6 +99,15 @@ bool ClausulaNoPersonal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, i
   return ReconocerClausulaNoPersonal(contexto, estado, posicion, nullptr, nivel, indicador, 0,
                                      resultado, nullptr) &&
          resultado != nullptr;
+}
+
+// The driver's adverb phrase: a list of adverbs, no adjectives (the
+// adjective phrase is its own step).
+bool FraseAdverbial(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion, int32_t nivel,
+                    TNodoEsp*& resultado) {
+  TArgumentosDeListaDePredicativos a;
+  a.Nivel = nivel;
+  return ReconocerListaDePredicativos(contexto, estado, posicion, a, resultado) && resultado != nullptr;
 }
 
 bool FraseAdjetival(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
@@ -172,7 +157,7 @@ const TServiciosDelAnalizador kPorDefecto = {
     ClausulaNoPersonal,
     ReconocerContinuacionCoordinada,
     FraseNominal,
-    NadaEnPosicion,
+    FraseAdverbial,
     FraseAdjetival,
     ReconocerSegmentoEntreSignos,
     SustantivoCompatible,

@@ -12,8 +12,10 @@
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
+#include "qtxpro/engine/spanish_in/parser/CoordinatedContinuation.h"
 #include "qtxpro/engine/spanish_in/parser/MemoLookups.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
@@ -21,6 +23,7 @@
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
+#include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
 #include "qtxpro/engine/spanish_in/parser/WordClassTests.h"
 #include "qtxpro/engine/spanish_in/parser/WordNodes.h"
 
@@ -28,6 +31,49 @@ namespace parlino {
 namespace {
 
 constexpr uint8_t kMemoDePronominal = 2;
+
+// The clause recognizer at a word; with flag l and a context node C that
+// carries no verb context yet, node C is the clause's context.
+bool HayClausulaEn(TArchivosDiccionario* ctx, TRegGlobalEsp* e, const TArgumentosDeFrasePronominal& a,
+                   int32_t p) {
+  const bool conC = a.IndicadorL && a.ContextoC != nullptr && a.ContextoC->Anexo == nullptr;
+  TNodoEsp* clausula = nullptr;
+  const bool hay = ServiciosDe(e).ReconocerClausula(ctx, e, p, a.Nivel + 1, conC ? a.ContextoC : nullptr, clausula) &&
+                   clausula != nullptr;
+  LiberarListaDeNodos(e, clausula);
+  return hay;
+}
+
+bool EsPronombrePersonal(const TRegGlobalEsp* e, const TNodoEsp* n) {
+  return n->Tipo == nodo::kPronombre && ObtenerSubcategoriaDeLectura(e, n->PrimeraPalabra, n->LecturaElegida) == 1;
+}
+
+bool EsConjuncionCopulativa(const TRegGlobalEsp* e, const TNodoEsp* n) {
+  return n->Tipo == nodo::kConjuncion && ObtenerSubcategoriaDeLectura(e, n->PrimeraPalabra, n->LecturaElegida) == 1;
+}
+
+const TNodoEsp* NombreDeGrupo(const TNodoEsp* grupo) {
+  const TNodoEsp* n = grupo->PrimerHijo;
+  while (n != nullptr && n->Tipo != nodo::kSustantivo) n = n->Siguiente;
+  return n;
+}
+
+// A noun group the governing verb takes: its noun has a reading the verb
+// node accepts (no verb node: any).
+bool GrupoCompatibleConVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, const TArgumentosDeFrasePronominal& a,
+                             const TNodoEsp* grupo) {
+  const TNodoEsp* nombre = NombreDeGrupo(grupo);
+  return a.ContextoB == nullptr || nombre == nullptr ||
+         BuscarLecturaCompatibleConNodo(ctx, e, nombre->PrimeraPalabra, 0, 0, a.ContextoB);
+}
+
+bool EsMiembro(const TNodoEsp* n) { return n->Tipo == nodo::kGrupoNominal || n->Tipo == nodo::kPronombre; }
+
+// The phrase a clause opens with, when it is a noun or pronoun phrase.
+TNodoEsp* FraseInicialDeClausula(TNodoEsp* clausula) {
+  TNodoEsp* f = clausula->PrimerHijo;
+  return f != nullptr && (f->Tipo == nodo::kFraseNominal || f->Tipo == nodo::kFrasePronominal) ? f : nullptr;
+}
 
 // Patterns whose pronoun phrase opens the clause.
 TNodoEsp* Grupo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, int32_t nivel, TNodoEsp* contextoA,
@@ -220,10 +266,13 @@ class TFrasePronominal {
       const bool implicita = (clausula->TipoDePatron == 1 || clausula->TipoDePatron == 2) && clausula->Implicito != 0;
       const bool soloVerbo = ContarPalabrasDeNodo(clausula) == 1 && EsClausulaDeSoloVerbo(e_, clausula);
       if (implicita || soloVerbo) grupo = Grupo(ctx_, e_, pos_, a_.Nivel + 1, a_.ContextoA, contexto_);
-      // The continuation tests that would let a clause after the
-      // coordinator belong to the phrase wait for the clause builder.
-      if (grupo == nullptr) sigue = false;
+      if (grupo == nullptr) {
+        TNodoPropio probada(e_, clausula);
+        return coordinador_.Letra == 'B' ? ContinuaCoordinacionTrasY(ctx_, e_, a_, clausula, frase_)
+                                         : ContinuaCoordinacionTrasComa(ctx_, e_, a_, clausula);
+      }
     } else {
+      if (ClausulaConContextoC(ctx_, e_, a_, pos_)) return false;
       grupo = Grupo(ctx_, e_, pos_, a_.Nivel + 1, a_.ContextoA, contexto_);
     }
     LiberarListaDeNodos(e_, clausula);
@@ -327,6 +376,81 @@ bool EsClausulaDeSoloVerbo(TRegGlobalEsp* e, TNodoEsp* n) {
   const uint8_t nombre = e->LecturaSeleccionada;
   return ObtenerNivelDeLecturaONormal(e, v->PrimeraPalabra, v->LecturaElegida) >=
          ObtenerNivelDeLecturaONormal(e, v->PrimeraPalabra, nombre);
+}
+
+bool ClausulaConContextoC(TArchivosDiccionario* ctx, TRegGlobalEsp* e, const TArgumentosDeFrasePronominal& a,
+                          int32_t posicion) {
+  return e != nullptr && a.IndicadorL && a.ContextoC != nullptr && a.ContextoC->Anexo == nullptr &&
+         HayClausulaEn(ctx, e, a, posicion);
+}
+
+bool ContinuaCoordinacionTrasY(TArchivosDiccionario* ctx, TRegGlobalEsp* e, const TArgumentosDeFrasePronominal& a,
+                               TNodoEsp* clausula, TNodoEsp* fraseHastaAhora) {
+  if (clausula == nullptr) return true;
+  TNodoEsp* inicial = FraseInicialDeClausula(clausula);
+  if (inicial == nullptr) return false;
+  const TNodoEsp* primero = nullptr;
+  const TNodoEsp* segundo = nullptr;
+  bool conjuncion = false;
+  for (const TNodoEsp* h = inicial->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (EsConjuncionCopulativa(e, h)) conjuncion = true;
+    if (!EsMiembro(h)) continue;
+    if (primero == nullptr) {
+      primero = h;
+    } else if (segundo == nullptr) {
+      segundo = h;
+    }
+  }
+  if (!conjuncion || primero == nullptr) return false;
+  if (segundo != nullptr && !HayClausulaEn(ctx, e, a, segundo->PrimeraPalabra)) return false;
+  if (primero->Tipo == nodo::kPronombre) {
+    if (EsPronombrePersonal(e, primero)) return false;
+  } else {
+    if (!GrupoCompatibleConVerbo(ctx, e, a, primero)) return false;
+    const int32_t antes = ObtenerTipoDeDeterminanteDeFrase(e, fraseHastaAhora);
+    const int32_t ahora = ObtenerTipoDeDeterminanteDeFrase(e, const_cast<TNodoEsp*>(primero));
+    if (antes != ahora && antes != 3 && ahora != 3) return false;
+    if (GrupoEsNombrePropioDePersona(e, primero)) return false;
+  }
+  if (EsTipoDeClausula10a12(clausula->TipoDePatron)) {
+    TNodoEsp* verbo = BuscarVerboDeClausula(clausula);
+    if (verbo != nullptr && !VerboTieneCliticoDeObjeto(e, verbo->PrimeraPalabra, verbo->LecturaElegida) &&
+        AntecedenteDeCliticoEsCompatible(e, verbo, fraseHastaAhora)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ContinuaCoordinacionTrasComa(TArchivosDiccionario* ctx, TRegGlobalEsp* e, const TArgumentosDeFrasePronominal& a,
+                                  TNodoEsp* clausula) {
+  if (clausula == nullptr) return true;
+  TNodoEsp* inicial = FraseInicialDeClausula(clausula);
+  if (inicial == nullptr) return false;
+  const TNodoEsp* h = inicial->PrimerHijo;
+  // Before the first conjunction every noun group must suit the verb.
+  for (; h != nullptr && !EsConjuncionCopulativa(e, h); h = h->Siguiente) {
+    if (EsPronombrePersonal(e, h)) return false;
+    if (h->Tipo == nodo::kGrupoNominal && !GrupoCompatibleConVerbo(ctx, e, a, h)) return false;
+  }
+  const TNodoEsp* ultimo = nullptr;
+  if (h != nullptr) {
+    // The conjunction's next noun group as well.
+    for (h = h->Siguiente; h != nullptr && h->Tipo != nodo::kGrupoNominal; h = h->Siguiente) {
+      if (EsPronombrePersonal(e, h)) return false;
+    }
+    if (h != nullptr) {
+      if (!GrupoCompatibleConVerbo(ctx, e, a, h)) return false;
+      ultimo = h;
+      for (h = h->Siguiente; h != nullptr && !EsConjuncionCopulativa(e, h) && h->Tipo != nodo::kVerbo;
+           h = h->Siguiente) {
+        if (EsMiembro(h)) ultimo = h;
+      }
+    }
+  }
+  if (h != nullptr && h->Tipo == nodo::kVerbo) return false;
+  const TNodoEsp* donde = ultimo != nullptr ? ultimo : (h != nullptr ? h->Siguiente : nullptr);
+  return donde != nullptr && HayClausulaEn(ctx, e, a, donde->PrimeraPalabra);
 }
 
 bool ReconocerTerminoDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p,

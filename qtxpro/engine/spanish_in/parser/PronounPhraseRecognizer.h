@@ -51,4 +51,25 @@ bool ReconocerFrasePronominalEspanola(TArchivosDiccionario* contexto, TRegGlobal
                                       int32_t posicion, uint8_t& directo, TNodoEsp*& resultado,
                                       const TArgumentosDeFrasePronominal& argumentos);
 
+// After a coordinator inside the phrase, with the clause the clause
+// recognizer found at the word after it (nil: none): true when the
+// coordinator still belongs to the phrase. After "y" the clause must open
+// with a coordinated phrase whose first member can join this phrase (a noun
+// group the governing verb takes, with a fitting determiner, no proper name
+// of a person; or a pronoun that is not personal) and whose second member
+// opens a clause of its own.
+bool ContinuaCoordinacionTrasY(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                               const TArgumentosDeFrasePronominal& argumentos, TNodoEsp* clausula,
+                               TNodoEsp* fraseHastaAhora);
+// After a comma: the clause's first phrase holds no personal pronoun before
+// its first copulative conjunction, its noun groups up to the one after that
+// conjunction suit the governing verb, and a clause opens at its last member
+// before the next conjunction.
+bool ContinuaCoordinacionTrasComa(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                  const TArgumentosDeFrasePronominal& argumentos, TNodoEsp* clausula);
+// With flag l and a context node C without verb context: a clause opens at
+// the position with node C as its context (the phrase ends before it).
+bool ClausulaConContextoC(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                          const TArgumentosDeFrasePronominal& argumentos, int32_t posicion);
+
 }  // namespace parlino

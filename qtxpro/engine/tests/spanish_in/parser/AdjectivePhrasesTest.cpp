@@ -11,7 +11,10 @@
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes16To24.h"
 #include "qtxpro/engine/spanish_in/parser/ConstituentBuilder.h"
+#include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
 namespace parlino {
@@ -152,6 +155,57 @@ TEST_F(FrasesAdjetivales, PredicativeListOfAdjectivesAfterSer) {
   verbo->PersonaVerbo = 3;
   EXPECT_FALSE(ReconocerListaDePredicativos(nullptr, o_.Estado(), 1, a, n_));
   LiberarListaDeNodos(o_.Estado(), verbo);
+}
+
+// "en casa de Juan": the adverb "en casa" opens a longer prepositional
+// phrase, so it is split and ends the list; when the phrase goes no further
+// than the expression, the expression is joined again and is the member.
+int32_t finDelTermino = 0;
+
+TEST(ListaDePredicativos, AMultiWordMemberThatHidesAPrepositionalPhrase) {
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.ReconocerFrasePreposicional = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, TNodoEsp*, bool,
+                                             int32_t, TNodoEsp*& r) {
+    r = CrearNodo(e, nodo::kFrasePreposicional, 0);
+    r->PrimeraPalabra = p;
+    TNodoEsp* preposicion = CrearNodo(e, nodo::kPreposicion, 0);
+    preposicion->PrimeraPalabra = preposicion->UltimaPalabra = p;
+    AgregarHijo(r, preposicion);
+    TNodoEsp* grupo = CrearNodo(e, nodo::kGrupoNominal, 0);
+    grupo->PrimeraPalabra = p + 1;
+    grupo->UltimaPalabra = finDelTermino;
+    AgregarHijo(r, grupo);
+    r->UltimaPalabra = finDelTermino;
+    return true;
+  };
+  for (const int32_t fin : {4, 2}) {
+    SCOPED_TRACE(fin);
+    finDelTermino = fin;
+    OracionEspanolaDePrueba o;
+    TRegGlobalEsp* e = o.Estado();
+    e->Servicios = &servicios;
+    const LecturaDePrueba expresion{.Letra = 'C', .Subcategoria = 3, .Espanol = "en casa", .PalabrasExtra = 1,
+                                    .Ajustar = [](TLecturaEsp& l) { l.PalabrasAsociadas[1] = 1; }};
+    o.Palabra("en", {{.Letra = 'G', .Espanol = "en"}, expresion});
+    o.Palabra("casa", {{.Letra = 'H', .Subcategoria = 1}});
+    o.Palabra("de", {{.Letra = 'G', .Espanol = "de"}});
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+    uint8_t acortado = 0;
+    ASSERT_TRUE(CambiarLecturaDeExpresion(e, 0, 1, 0, acortado));
+    ASSERT_EQ(ContarPalabrasDeTabla(e), 3);
+    CrearTablasDeMemo(e);
+    TNodoEsp* lista = nullptr;
+    const bool oculta = fin == 4;
+    EXPECT_EQ(ReconocerListaDePredicativos(nullptr, e, 0, {}, lista), !oculta);
+    EXPECT_EQ(ContarPalabrasDeTabla(e), oculta ? 4 : 3);
+    if (!oculta) {
+      ASSERT_NE(lista, nullptr);
+      EXPECT_EQ(Hijos(lista), std::vector<uint8_t>{nodo::kAdverbio});
+      EXPECT_EQ(ObtenerLongitudDeExpresion(e, 0, lista->PrimerHijo->LecturaElegida), 1);
+    }
+    LiberarListaDeNodos(e, lista);
+    LiberarTablasDeMemo(e);
+  }
 }
 
 TEST_F(FrasesAdjetivales, CopularClauseRules) {

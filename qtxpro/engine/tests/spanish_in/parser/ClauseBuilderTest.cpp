@@ -372,7 +372,7 @@ TEST_F(TransferenciaDeClausula, TheEnglishSubjectOfAVerbWithoutOne) {
   }
 }
 
-// The analysis trees of two sentences through the engine entry.
+// The analysis trees of a few sentences through the engine entry.
 TEST(ArbolesDeClausula, SentencesThroughTheEntry) {
   prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
   ASSERT_TRUE(diccionario.Abierto());
@@ -383,7 +383,10 @@ TEST(ArbolesDeClausula, SentencesThroughTheEntry) {
   };
   for (const Caso& c : {Caso{"Juan come una manzana", 1,
                              {nodo::kFraseNominal, nodo::kVerbo, nodo::kGrupoDeComplementos}},
-                        Caso{"No tengo tiempo", 2, {nodo::kVerbo, nodo::kGrupoDeComplementos}}}) {
+                        Caso{"No tengo tiempo", 2, {nodo::kVerbo, nodo::kGrupoDeComplementos}},
+                        // The adverb between the subject and its verb stays in the clause.
+                        Caso{"Juan tambi\xe9n come pan", 1,
+                             {nodo::kFraseNominal, nodo::kAdverbial, nodo::kVerbo, nodo::kGrupoDeComplementos}}}) {
     TContextoOracion anterior{};
     int32_t resultado = -1;
     TSesionOracion* s = CrearSesionYTraducir(diccionario.Contexto(), c.texto, 0, 0, 0, 1, 0, 0, 0, 0,

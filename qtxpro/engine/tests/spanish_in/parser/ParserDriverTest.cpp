@@ -156,6 +156,11 @@ class Analizador : public ::testing::Test {
       r = nullptr;
       return false;
     };
+    servicios_.ReconocerFraseAdverbial = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t,
+                                            TNodoEsp*& r) {
+      r = nullptr;
+      return false;
+    };
     CrearTablasDeMemo(o_.Estado());
   }
   void TearDown() override {
@@ -200,6 +205,46 @@ TEST_F(Analizador, WithNothingRecognizedEveryWordStandsAlone) {
   EXPECT_EQ(g.clausulas, 3 + 1 + 3 + 1 + 3 + 1);
 }
 
+// A one-word noun phrase at a word that reads as an interjection at least
+// as commonly is left to the interjection step ("Gracias."); a more common
+// noun stays the phrase.
+TEST_F(Analizador, ALoneNounNoMoreCommonThanTheInterjectionGivesWay) {
+  servicios_.ReconocerFraseNominal = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, uint8_t,
+                                        TNodoEsp*& r) {
+    r = nullptr;
+    if (p != 0) return false;
+    TNodoEsp* nombre = CrearNodo(e, nodo::kSustantivo, 0);
+    nombre->PrimeraPalabra = nombre->UltimaPalabra = p;
+    nombre->LecturaElegida = 1;
+    TNodoEsp* grupo = CrearNodo(e, nodo::kGrupoNominal, 0);
+    grupo->PrimeraPalabra = p;
+    grupo->UltimaPalabra = p + 1;
+    AgregarHijo(grupo, nombre);
+    r = CrearNodo(e, nodo::kFraseNominal, 0);
+    r->PrimeraPalabra = p;
+    r->UltimaPalabra = p + 1;
+    AgregarHijo(r, grupo);
+    return true;
+  };
+  for (const uint8_t nivelDelNombre : {uint8_t{1}, uint8_t{0}}) {
+    SCOPED_TRACE(int(nivelDelNombre));
+    LecturaDePrueba interjeccion{.Letra = 'D', .Ingles = "thank you"};
+    LecturaDePrueba nombre{.Letra = 'H', .Ingles = "grace"};
+    nombre.Ajustar = [nivelDelNombre](TLecturaEsp& l) { l.Nivel = nivelDelNombre; };
+    interjeccion.Ajustar = [](TLecturaEsp& l) { l.Nivel = 1; };
+    OracionEspanolaDePrueba o;
+    o.Palabra("gracias", {interjeccion, nombre});
+    CrearTablasDeMemo(o.Estado());
+    o.Estado()->Servicios = &servicios_;
+    TNodoEsp* arbol = nullptr;
+    ASSERT_TRUE(ConstruirArbolDeAnalisis(nullptr, o.Estado(), 0, arbol, 0, 0));
+    EXPECT_EQ(TiposDeHijos(arbol), std::vector<uint8_t>{nivelDelNombre == 1 ? nodo::kInterjeccion
+                                                                            : nodo::kFraseNominal});
+    LiberarListaDeNodos(o.Estado(), arbol);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 TEST_F(Analizador, AWordNoStepCanTakeEndsTheAnalysis) {
   o_.Palabra("#", {kSigno});
   o_.Palabra("casa", {kNombre});
@@ -211,6 +256,13 @@ TEST_F(Analizador, AWordNoStepCanTakeEndsTheAnalysis) {
 TEST_F(Analizador, AnUndoneExpressionThatChangesNothingIsNotUndoneForever) {
   o_.Palabra("sin embargo", {{.Letra = 'C', .PalabrasExtra = 1}, {.Letra = 'G', .Espanol = "sin"}});
   servicios_.DeshacerExpresionDePalabra = SiempreDeshecha;
+  // Only the driver's own undoing is counted: no clause (whose adverb lists
+  // ask the same question) is tried.
+  servicios_.ReconocerClausula = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*,
+                                    TNodoEsp*& c) {
+    c = nullptr;
+    return false;
+  };
   ASSERT_TRUE(Analizar());
   // The second undoing brings back the state the first one left: the end.
   EXPECT_EQ(g.deshechas, 2);

@@ -586,6 +586,108 @@ TEST_F(FrasesEspanolas, PronounPhrases) {
   }
 }
 
+// After a coordinator, a clause found at the next word: the words before
+// "comen" in "veo perros y gatos comen" (a clause opens at "gatos") let the
+// phrase go on, a clause whose first phrase holds no "y" ends it after "y",
+// and a personal pronoun ends it after a comma.
+int32_t clausulaEn = -1;
+
+TNodoEsp* Palabra(TRegGlobalEsp* e, uint8_t tipo, int32_t p) {
+  TNodoEsp* n = CrearNodo(e, tipo, 0);
+  n->PrimeraPalabra = n->UltimaPalabra = p;
+  n->LecturaElegida = 0;
+  return n;
+}
+
+TEST(ContinuacionDeFrasePronominal, AClauseAfterTheCoordinator) {
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.ReconocerClausula = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, TNodoEsp*,
+                                   TNodoEsp*& c) {
+    c = p == clausulaEn ? CrearNodo(e, nodo::kClausula, 0) : nullptr;
+    return c != nullptr;
+  };
+  struct Caso {
+    const char* nombre;
+    char coordinador;
+    std::vector<uint8_t> frase;  // the clause's first phrase, from word 1 on
+    int32_t clausulaEn;
+    bool sigue;
+  };
+  constexpr uint8_t V = nodo::kVerbo;
+  const std::vector<Caso> casos = {
+      {"y: perros y gatos, a clause at gatos", 'y', {N, B, N}, 3, true},
+      {"y: perros y gatos, no clause at gatos", 'y', {N, B, N}, -1, false},
+      {"y: no conjunction in the phrase", 'y', {N}, 1, false},
+      {"y: a personal pronoun first", 'y', {F, B, N}, 3, false},
+      {"comma: perros y gatos, a clause at gatos", ',', {N, B, N}, 3, true},
+      {"comma: a personal pronoun", ',', {F}, 1, false},
+      {"comma: a personal pronoun before the y", ',', {N, F, B, N}, 4, false},
+      {"comma: the scan meets the verb", ',', {N, B, N, V}, 3, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionEspanolaDePrueba o;
+    TRegGlobalEsp* e = o.Estado();
+    e->Servicios = &servicios;
+    clausulaEn = c.clausulaEn;
+    o.Palabra("veo", {kVerbo});
+    for (size_t i = 0; i < c.frase.size(); ++i) {
+      if (c.frase[i] == N) o.Palabra("perros", {Nombre(2, 1)});
+      else if (c.frase[i] == B) o.Palabra("y", {kY});
+      else if (c.frase[i] == F) o.Palabra("ellos", {Pronombre("ellos")});
+      else o.Palabra("comen", {kVerboPlural});
+    }
+    CrearTablasDeMemo(e);
+    TNodoEsp* inicial = CrearNodo(e, nodo::kFraseNominal, 0);
+    for (size_t i = 0; i < c.frase.size(); ++i) {
+      const int32_t p = static_cast<int32_t>(i) + 1;
+      TNodoEsp* h = Palabra(e, c.frase[i], p);
+      if (c.frase[i] == N) {
+        h->UltimaPalabra = p + 1;
+        AgregarHijo(h, Palabra(e, nodo::kSustantivo, p));
+      }
+      AgregarHijo(inicial, h);
+    }
+    TNodoEsp* clausula = CrearNodo(e, nodo::kClausula, 0);
+    AgregarHijo(clausula, inicial);
+    TNodoEsp* hastaAhora = CrearNodo(e, nodo::kFrasePronominal, 0);
+    TArgumentosDeFrasePronominal a;
+    const bool sigue = c.coordinador == 'y' ? ContinuaCoordinacionTrasY(nullptr, e, a, clausula, hastaAhora)
+                                            : ContinuaCoordinacionTrasComa(nullptr, e, a, clausula);
+    EXPECT_EQ(sigue, c.sigue);
+    EXPECT_TRUE(ContinuaCoordinacionTrasY(nullptr, e, a, nullptr, hastaAhora)) << "no clause";
+    LiberarListaDeNodos(e, clausula);
+    LiberarListaDeNodos(e, hastaAhora);
+    LiberarTablasDeMemo(e);
+  }
+}
+
+// With flag l and a context node C that has no verb context, a clause
+// that opens at the word with node C as its context ends the phrase.
+TEST(ContinuacionDeFrasePronominal, FlagLProbesAClauseWithContextC) {
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.ReconocerClausula = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t, int32_t, TNodoEsp* contexto,
+                                   TNodoEsp*& c) {
+    c = contexto != nullptr ? CrearNodo(e, nodo::kClausula, 0) : nullptr;
+    return c != nullptr;
+  };
+  OracionEspanolaDePrueba o;
+  TRegGlobalEsp* e = o.Estado();
+  e->Servicios = &servicios;
+  o.Palabra("perros", {Nombre(2, 1)});
+  CrearTablasDeMemo(e);
+  TNodoEsp* c = CrearNodo(e, nodo::kFraseNominal, 0);
+  TArgumentosDeFrasePronominal a;
+  a.ContextoC = c;
+  EXPECT_FALSE(ClausulaConContextoC(nullptr, e, a, 0)) << "without flag l";
+  a.IndicadorL = true;
+  EXPECT_TRUE(ClausulaConContextoC(nullptr, e, a, 0));
+  c->Anexo = CrearNodo(e, nodo::kVerbo, 0);
+  EXPECT_FALSE(ClausulaConContextoC(nullptr, e, a, 0)) << "C carries a verb context";
+  LiberarListaDeNodos(e, c);
+  LiberarTablasDeMemo(e);
+}
+
 // What may follow a preposition: adverbs are passed over; "ellos" counts
 // only where prepositional pronouns are allowed; "el que" without a node.
 TEST_F(FrasesEspanolas, TermOfAPreposition) {
