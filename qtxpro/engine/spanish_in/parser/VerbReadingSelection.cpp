@@ -180,6 +180,11 @@ class Eleccion {
     uint8_t sujeto = tipoDeSujeto_;
     const uint8_t t = a_.TipoDeClausula;
     Selector s = Nuevo();
+    if (!conObjeto) {
+      // Asked without the object: the preference does not see one either.
+      s.Preferencia.Objeto = nullptr;
+      s.Preferencia.TipoDeObjeto = 0;
+    }
     return s.Elegir(
         [&](uint8_t r) {
           if (!Comunes(r)) return false;
