@@ -13,6 +13,7 @@
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/parser/AdjectivePhrases.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseCandidateChoice.h"
+#include "qtxpro/engine/spanish_in/parser/ClausePruning.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ConstituentBuilder.h"
 #include "qtxpro/engine/spanish_in/parser/CoordinatedContinuation.h"
@@ -47,10 +48,6 @@ bool TerminoDePreposicion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                           TNodoEsp*& resultado) {
   return ReconocerTerminoDePreposicion(contexto, estado, posicion, true, 0, resultado);
 }
-// Nothing is pruned.
-void NingunaPoda(TArchivosDiccionario*, TRegGlobalEsp*, uint8_t, TCandidatosDeClausula&,
-                 int32_t) {}
-
 bool GrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
                   int32_t nivel, TNodoEsp*& resultado) {
   TArgumentosDeGrupoNominal a;
@@ -144,7 +141,7 @@ const TServiciosDelAnalizador kPorDefecto = {
     Clausula,
     ConstruirClausulaDeTipo,
     ConstruirClausulaConQue,
-    NingunaPoda,
+    PodarCandidatosDeClausula,
     ClausulaEsPreferible,
     ClausulaDeVerboSoloNominal,
     GrupoNominal,

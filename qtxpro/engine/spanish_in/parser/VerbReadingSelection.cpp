@@ -5,6 +5,7 @@
 
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/RelativeClauseTransfer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
@@ -42,6 +43,9 @@ class Selector {
       : e_(e), p_(palabra), pasada_(pasada), continuacion_(continuacion) {}
 
   TContextoDePreferencia Preferencia;
+  // In pass 1 a decided multi-word verb reading is tested as it stands
+  // rather than the word scanned.
+  bool DirectoMultipalabra = false;
 
   bool Elegir(const Condicion& condicion, std::initializer_list<Relajacion> relajaciones) {
     auto siguiente = relajaciones.begin();
@@ -74,8 +78,10 @@ class Selector {
     const uint8_t r = e_->LecturaElegida[p_];
     const uint8_t n = ObtenerNumeroDeLecturas(e_, p_);
     if (letra != 'X') {
-      const bool simple = r < n && ObtenerLongitudDeExpresion(e_, p_, r) <= 0;
-      if (simple || (letra == 'J' && r == kPendiente)) {
+      const bool multipalabra = r < n && ObtenerLongitudDeExpresion(e_, p_, r) > 0;
+      const bool simple = r < n && !multipalabra;
+      const bool directa = DirectoMultipalabra && pasada_ == 1 && letra == 'J' && multipalabra;
+      if (simple || directa || (letra == 'J' && r == kPendiente)) {
         if (letra != 'J') return false;
         if (r < n) {
           if (!MultipalabraValida(r, false) || !condicion(r)) return false;
@@ -125,6 +131,10 @@ Selector::Relajacion Relajar(uint8_t& tipo, bool bloqueado) {
   };
 }
 
+// The form of the complement check: the reading's subcategory decides
+// (strict below 8), or the caller fixes it.
+enum class Forma : uint8_t { PorSubcategoria, Ligera, Estricta };
+
 bool TiempoCumple(TRegGlobalEsp* e, int32_t p, uint8_t r, uint8_t pedido) {
   return pedido == kNinguna || ObtenerTiempoVerbalDeLectura(e, p, r) == pedido;
 }
@@ -165,28 +175,33 @@ class Eleccion {
   }
 
   // With "se" and a class byte of 8 or more (or exactly `clase`).
-  bool ConSe(bool alto, uint8_t clase, bool conObjeto) {
+  bool ConSe(bool alto, uint8_t clase, bool conObjeto, Forma forma = Forma::PorSubcategoria) {
     uint8_t objeto = conObjeto ? tipoDeObjeto_ : 0;
     uint8_t sujeto = tipoDeSujeto_;
     const uint8_t t = a_.TipoDeClausula;
     Selector s = Nuevo();
+    if (!conObjeto) {
+      // Asked without the object: the preference does not see one either.
+      s.Preferencia.Objeto = nullptr;
+      s.Preferencia.TipoDeObjeto = 0;
+    }
     return s.Elegir(
         [&](uint8_t r) {
           if (!Comunes(r)) return false;
           const uint8_t rasgo = ObtenerSegundoRasgoDeLectura(e_, p_, r);
           const uint8_t sub = ObtenerSubcategoriaDeLectura(e_, p_, r);
+          const bool estricta = forma == Forma::PorSubcategoria ? sub < 8 : forma == Forma::Estricta;
           if (alto ? rasgo < 8 : rasgo != clase) return false;
           if (t <= 12 && (sub == 6 || LecturaEsEstarOLucir(e_, p_, r))) return false;
           const bool bandera5 = TieneIndicadorEspanolDeLectura(e_, p_, r, 5);
           if (bandera5 && !EsTipoDeClausula25a37(t)) return false;
           if (sub == 10) return false;
-          if (EsTipoDeClausula20a24(t) && (bandera5 || !LecturaVerbalCumpleTipo(
-                                                           ctx_, e_, p_, r, 3, sujeto, objeto,
-                                                           sub < 8, t))) {
+          if (EsTipoDeClausula20a24(t) &&
+              (bandera5 || !LecturaVerbalCumpleTipo(ctx_, e_, p_, r, 3, sujeto, objeto, estricta, t))) {
             return false;
           }
           if (a_.ModoRelativo == 0 && !EsTipoDeClausula1a4o6o7o33(t) && rasgo == 15) return false;
-          return CumpleTipo(r, sub < 8, objeto, sujeto);
+          return CumpleTipo(r, estricta, objeto, sujeto);
         },
         {Relajar(objeto, bloqueoC_), Relajar(sujeto, bloqueoB_)});
   }
@@ -208,6 +223,7 @@ class Eleccion {
   bool Grupo4() {
     uint8_t sujeto = tipoDeSujeto_;
     Selector s = Nuevo();
+    s.DirectoMultipalabra = true;
     return s.Elegir(
         [&](uint8_t r) {
           if (!Comunes(r)) return false;
@@ -311,11 +327,20 @@ bool ElegirLecturaGeneral(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
       tipoDeObjeto = TipoSemanticoDeClitico(e, k2);
     } else if (Entre(t, 13, 15) && (Entre(k1, 1, 5) || k1 == 11)) {
       tipoDeObjeto = 0;
+    } else if (const uint8_t par = ObtenerCliticosDeLectura(e, p, cur); par != 0) {
+      // The pair's first person, unless that is the verb's own (other than
+      // the third), which leaves the second as the object.
+      const uint8_t primero = par / 20;
+      const uint8_t segundo = par % 20;
+      tipoDeObjeto = TipoSemanticoDeClitico(e, primero == v->PersonaVerbo && primero != 3 ? segundo : primero);
     } else if (simpleG) {
       tipoDeObjeto = 3;
     } else {
       tipoDeObjeto = TipoSemanticoDeClitico(e, k1);
     }
+  } else if (int32_t segundo = 0; a.Objeto == nullptr && t <= 12 && cur != kNinguna &&
+                                   ObtenerSegundoCliticoSiReflexivo(e, p, cur, segundo)) {
+    tipoDeObjeto = TipoSemanticoDeClitico(e, static_cast<uint8_t>(segundo));
   } else if (a.Objeto != nullptr) {
     tipoDeObjeto = ObtenerTipoSemanticoDeNodo(a.Objeto);
   }
@@ -511,9 +536,9 @@ bool ElegirLecturaVerbalPorTipo(TArchivosDiccionario* contexto, TRegGlobalEsp* e
     case 2:
     case 4:
       if (se) {
-        ok = x.ConSe(true, 0, false) || x.ConSe(false, 0, true);
+        ok = x.ConSe(true, 0, false, Forma::Ligera) || x.ConSe(false, 0, true, Forma::Ligera);
         if (!ok && ObtenerGrupoDeTipoDeClausula(t) == 4) {
-          ok = x.ConSe(true, 0, false) || x.ConSe(false, 0, true);
+          ok = x.ConSe(true, 0, false, Forma::Estricta) || x.ConSe(false, 0, true, Forma::Estricta);
         }
       } else if (ObtenerGrupoDeTipoDeClausula(t) == 2) {
         TEleccionDeVerbo sinObjeto = a;
