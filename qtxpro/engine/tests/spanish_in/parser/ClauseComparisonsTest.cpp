@@ -188,7 +188,8 @@ TEST(ComparacionDeClausulas, ComplementComparisonByRangeAndClass) {
                         Caso{"2 against 7 is the opposite", 2, 7, 9, 8, 1, 8, true},
                         Caso{"class 3 against 2", 3, 2, 9, 8, 1, 1, false},
                         Caso{"Q of group A against neither", 0, 0, 9, 5, 1, 1, true},
-                        Caso{"neither 10-12 nor of C: 10-12 wins", 0, 0, 10, 9, 1, 1, false}}) {
+                        Caso{"both of group A, Q 10-12", 0, 0, 10, 9, 1, 1, true},
+                        Caso{"P of group A, Q of group B", 0, 0, 5, 9, 1, 1, false}}) {
     OracionEspanolaDePrueba o;
     o.Palabra("lo", {Verbo("ver", c.claseQ, c.subQ)});
     o.Palabra("lo", {Verbo("ver", c.claseP, c.subP)});
@@ -261,8 +262,8 @@ TEST(ComparacionDeClausulas, SubjectReReadAsAPersonReplacesThePhrase) {
   }
 }
 
-// Candidate choice: Q's verb is reflexive through its dictionary "se", P's
-// is plain.
+// Candidate choice: Q's verb is reflexive through its dictionary "se" (with
+// a clitic pair, Q has the person of its first clitic), P's is plain.
 void PalabrasReflexivas(OracionEspanolaDePrueba& o, const std::string& inglesQ, uint8_t subQ, uint8_t cliticosQ,
                         const char* espanolP, uint8_t subP, uint8_t personaP) {
   o.Palabra("lava", {{.Letra = 'J',
@@ -270,7 +271,7 @@ void PalabrasReflexivas(OracionEspanolaDePrueba& o, const std::string& inglesQ, 
                       .Espanol = "lavarse",
                       .Ingles = inglesQ,
                       .Tiempo = 1,
-                      .Persona = 3,
+                      .Persona = static_cast<uint8_t>(cliticosQ == 0 ? 3 : cliticosQ / 20),
                       .Ajustar = [cliticosQ](TLecturaEsp& l) {
                         l.EsPronominal = 1;
                         l.Cliticos = cliticosQ;
@@ -288,7 +289,7 @@ TEST(EleccionDeClausulaReflexiva, RuleForNeitherGroupWithAndWithoutTheFlag) {
     bool sinBandera, conBandera;
   };
   for (const Caso& c : {
-           Caso{"Q's first clitic is its own person", 3 * 20 + 0, "comer", 1, 1, 3, true, true},
+           Caso{"Q's first clitic is its own person", 2 * 20 + 0, "comer", 1, 1, 3, true, true},
            Caso{"P plain of subcategory 1", 0, "comer", 1, 1, 3, false, true},
            Caso{"P of subcategory 10, Q not", 0, "comer", 1, 10, 3, true, true},
            Caso{"both of subcategory 10", 0, "comer", 10, 10, 3, false, true},
@@ -316,8 +317,9 @@ TEST(EleccionDeClausulaReflexiva, OnesNeedsADeterminedObject) {
     PalabrasReflexivas(o, ingles, 1, 0, "comer", 1, 3);
     TRegGlobalEsp* e = o.Estado();
     Arboles a{e};
+    // P's subject is a thing, so the person rule does not decide first.
     TNodoEsp* q = a(Clausula(e, 2, 0));
-    TNodoEsp* p = a(Clausula(e, 3, 1));
+    TNodoEsp* p = a(Clausula(e, 3, 1, {Frase(e, nodo::kFraseNominal, {Hoja(e, nodo::kSustantivo, 1)}, 1)}));
     EXPECT_EQ(ClausulaEsPreferible(nullptr, e, q, 0, p), preferida) << ingles;
   }
 }
