@@ -10,6 +10,7 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseCandidateChoice.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseComparisons.h"
+#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -365,6 +366,35 @@ TEST(EleccionDeClausula, RelativeHeadWithPrepositionAgainstType16) {
     TNodoEsp* q = a(Clausula(e, 1, 0, {Frase(e, nodo::kFrasePronominal, {grupo}, 1)}));
     TNodoEsp* p = a(Clausula(e, 16, 0));
     EXPECT_EQ(ClausulaEsPreferible(nullptr, e, q, 0, p), c.prefiereQ) << c.preposicion << " " << c.referencia;
+  }
+}
+
+// The choice among candidates held in memo entries: a subject-first clause
+// against the fronted-object reading of the same words. Its subject is
+// re-read as a person inside the entry's tree (or the copy is dropped), the
+// winner leaves its entry, and the chain with the loser is freed.
+TEST(EleccionDeClausula, ReReadingInsideTheCandidateChain) {
+  for (const auto& [restriccion, releida] : std::vector<std::pair<uint8_t, bool>>{{0, true}, {5, false}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("el", {{.Letra = 'I', .Subcategoria = 1}});
+    o.Palabra("cura", {{.Letra = 'H', .Subcategoria = 1}, {.Letra = 'H', .Subcategoria = 8}});
+    const uint8_t r = restriccion;
+    o.Palabra("canta", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "cantar", .Tiempo = 1, .Persona = 3,
+                         .Ajustar = [r](TLecturaEsp& l) { l.PrimerRasgo = r; }}});
+    TRegGlobalEsp* e = o.Estado();
+    auto elCura = [&] { return Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kArticulo, 0), Hoja(e, nodo::kSustantivo, 1)}); };
+    TNodoEsp* sujetoPrimero = Clausula(e, 1, 2, {Frase(e, nodo::kFraseNominal, {elCura()}, 1)});
+    TNodoEsp* objetoDelante = Clausula(e, 7, 2, {Frase(e, nodo::kFrasePronominal, {elCura()}, 1)});
+    TEntradaMemo* cadena = nullptr;
+    AgregarEntradaMemo(cadena, sujetoPrimero, 0, nullptr);
+    AgregarEntradaMemo(cadena, objetoDelante, 0, nullptr);
+    TNodoEsp* elegida = ElegirMejorClausula(nullptr, e, cadena);
+    EXPECT_EQ(cadena, nullptr);
+    ASSERT_EQ(elegida, sujetoPrimero) << int(restriccion);
+    const TNodoEsp* sujeto = BuscarFraseNominalDeClausula(elegida);
+    ASSERT_NE(sujeto, nullptr);
+    EXPECT_EQ(sujeto->PrimerHijo->PrimerHijo->Siguiente->LecturaElegida, releida ? 1 : 0) << int(restriccion);
+    LiberarListaDeNodos(e, elegida);
   }
 }
 
