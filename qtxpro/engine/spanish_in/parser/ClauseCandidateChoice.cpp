@@ -1,12 +1,15 @@
 #include "qtxpro/engine/spanish_in/parser/ClauseCandidateChoice.h"
 
+#include "qtxpro/engine/english_out/RelativeClauseTransfer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
-#include "qtxpro/engine/spanish_in/parser/ClauseComparisonVerbClassComplements.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseComparisons.h"
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
@@ -39,7 +42,7 @@ struct Verbo {
 
 // A clause of types 25 to 37 holds its subordinate clause; a rule that needs
 // a missing one decides against the challenger.
-bool Rango25a37(TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_t tp) {
+bool Rango25a37(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_t tp) {
   TNodoEsp* sq = BuscarSubclausulaTipo13(e, q);
   TNodoEsp* sp = BuscarSubclausulaTipo13(e, p);
   if (EsTipoDeClausula27o28o35o37(tq)) {
@@ -75,7 +78,7 @@ bool Rango25a37(TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_t 
   }
   if (GrupoB(tp)) {
     if (!EsTipoDeClausula1a4(sq->TipoDePatron)) return false;
-    return PuntuarSujetoYComplemento2(e, BuscarFraseNominalDeClausula(p), BuscarVerboDeClausula(sq),
+    return PuntuarSujetoYComplemento2(contexto, e, BuscarFraseNominalDeClausula(p), BuscarVerboDeClausula(sq),
                                       sp == nullptr ? nullptr : BuscarVerboDeClausula(sp),
                                       BuscarFrasePronominalDeClausula(e, sq)) != 1;
   }
@@ -83,7 +86,22 @@ bool Rango25a37(TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_t 
   return false;
 }
 
-bool SinReflexivo(TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_t tp) {
+// Rule 8.5's exception: a challenger of types 0-12 whose pronoun phrase holds
+// a relative head "preposition + article + que ..." ("con el que", "en la
+// que"). After "en", a relative verb that names no reference word keeps the
+// 16 reading.
+bool De0a12ConGrupoDeRelativo(TRegGlobalEsp* e, TNodoEsp* prq, uint8_t tq) {
+  if (!EsTipoDeClausula0a12(tq)) return false;
+  TNodoEsp* grupo = BuscarNucleoDeFrase(prq);
+  if (grupo == nullptr || EsPreposicionArticuloMasRelativo(e, grupo) == 0) return false;
+  TNodoEsp* primero = grupo->PrimerHijo;
+  if (primero == nullptr || primero->Tipo != nodo::kPreposicion || !NodoTieneFormaEspanola(e, primero, "en")) return true;
+  TNodoEsp* relativa = BuscarEnesimoNodoDeTipo(grupo, nodo::kClausulaRelativa, 1);
+  TNodoEsp* verbo = relativa == nullptr ? nullptr : BuscarEnesimoNodoDeTipo(relativa, nodo::kVerbo, 1);
+  return !(verbo != nullptr && verbo->PalabraReferencia == -1);
+}
+
+bool SinReflexivo(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_t tp) {
   const bool aq = GrupoA(tq);
   const bool ap = GrupoA(tp);
   const bool bq = GrupoB(tq);
@@ -108,7 +126,7 @@ bool SinReflexivo(TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_
     if (!EsTipoDeClausula16a19(tq)) {
       if (!EsTipoDeClausula1a4(tq)) return false;
       if (EsTipoDeClausula1a4(tp) &&
-          PuntuarSujetoYObjeto(e, BuscarFraseNominalDeClausula(q), BuscarVerboDeClausula(p), BuscarVerboDeClausula(q),
+          PuntuarSujetoYObjeto(contexto, e, BuscarFraseNominalDeClausula(q), BuscarVerboDeClausula(p), BuscarVerboDeClausula(q),
                                BuscarFraseNominalDeClausula(p), BuscarFrasePronominalDeClausula(e, p),
                                BuscarFrasePronominalDeClausula(e, q)) == 2) {
         return false;
@@ -118,11 +136,11 @@ bool SinReflexivo(TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_
   }
   if (ap && !aq) {
     if (bq || !EsTipoDeClausula1a4(tq)) return false;
-    return PuntuarSujetoYComplemento(e, BuscarFraseNominalDeClausula(p), BuscarVerboDeClausula(q),
+    return PuntuarSujetoYComplemento(contexto, e, BuscarFraseNominalDeClausula(p), BuscarVerboDeClausula(q),
                                      BuscarVerboDeClausula(p), BuscarFrasePronominalDeClausula(e, q)) == 2;
   }
   if (aq && ap) {
-    if (tp == 16) return false;
+    if (tp == 16) return De0a12ConGrupoDeRelativo(e, BuscarFrasePronominalDeClausula(e, q), tq);
     if (!EsTipoDeClausula16a19(tq) && !EsTipoDeClausula1a4(tq)) {
       return !(EsTipoDeClausula1a4(tp) || EsTipoDeClausula10a12(tp) || !EsTipoDeClausula10a12(tq));
     }
@@ -131,20 +149,23 @@ bool SinReflexivo(TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_
   if (aq && tp == 7) {
     const Verbo vq{e, BuscarVerboDeClausula(q)};
     if (vq.Sub() == 6) return true;
-    TNodoEsp* npq = BuscarFraseNominalDeClausula(q);
-    TNodoEsp* npp = BuscarFraseNominalDeClausula(p);
-    const uint8_t puntos = PuntuarSujetoYObjeto(e, npq, BuscarVerboDeClausula(p), vq.n, npp,
+    const uint8_t puntos = PuntuarSujetoYObjeto(contexto, e, BuscarFraseNominalDeClausula(q), BuscarVerboDeClausula(p),
+                                                vq.n, BuscarFraseNominalDeClausula(p),
                                                 BuscarFrasePronominalDeClausula(e, p),
                                                 BuscarFrasePronominalDeClausula(e, q));
     if (puntos == 2) return false;
     if (puntos == 1) return true;
+    // The score may have put re-read copies in place of the noun phrases.
+    TNodoEsp* npq = BuscarFraseNominalDeClausula(q);
+    TNodoEsp* npp = BuscarFraseNominalDeClausula(p);
     return !(TipoSemanticoCumpleRestriccion(TipoDe(npp), 3) && !TipoSemanticoCumpleRestriccion(TipoDe(npq), 3) &&
              !TipoSemanticoCumpleRestriccion(TipoDe(npp), 1));
   }
   return true;
 }
 
-bool ConReflexivo(TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_t tp) {
+bool ConReflexivo(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_t tp,
+                  uint8_t modo) {
   const bool aq = GrupoA(tq);
   const bool ap = GrupoA(tp);
   const bool bq = GrupoB(tq);
@@ -159,7 +180,8 @@ bool ConReflexivo(TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_
     if (EsTipoDeClausula16a19(tp)) return false;
     if (EsTipoDeClausula16a19(tq)) return true;
     if (EsTipoDeClausula1a4(tq)) {
-      if (vp.DeDiccionarioPronominal() && !vq.DeDiccionarioPronominal() && vp.n->PalabraReferencia >= 0) {
+      if (vq.n != nullptr && vp.DeDiccionarioPronominal() && !vq.DeDiccionarioPronominal() &&
+          vp.n->PalabraReferencia >= 0) {
         return ObtenerContadorDeLectura(e, vq.n->PrimeraPalabra, vq.n->LecturaElegida) + vq.n->PalabraReferencia >=
                ObtenerContadorDeLectura(e, vp.n->PrimeraPalabra, vp.n->LecturaElegida) + vp.n->PalabraReferencia;
       }
@@ -189,7 +211,10 @@ bool ConReflexivo(TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_
         (vp.DeDiccionarioPronominal() && !vq.DeDiccionarioPronominal())) {
       return EsTipoDeClausula0a12(tq) && EsTipoDeClausula0a12(tp);
     }
-    return true;
+    // A verb read with "one's" needs an object that fixes whose.
+    if (vq.n == nullptr || !FormaInglesaTieneOnes(e, vq.n->PrimeraPalabra, vq.n->LecturaElegida)) return true;
+    TNodoEsp* prq = BuscarFrasePronominalDeClausula(e, q);
+    return prq != nullptr && EsFraseDeterminadaCompatible(e, prq, vq.n->PersonaVerbo, false);
   }
   if (EsTipoDeClausula1a4(tq)) {
     if (EsTipoDeClausula16a19(tp)) return true;
@@ -201,9 +226,20 @@ bool ConReflexivo(TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_
       !(vq.n != nullptr && TieneSeNoPronominalLectura(e, vq.n->PrimeraPalabra, vq.n->LecturaElegida))) {
     return true;
   }
+  int32_t segundo = 0;
+  if (vq.n != nullptr && ObtenerSegundoCliticoSiReflexivo(e, vq.n->PrimeraPalabra, vq.n->LecturaElegida, segundo) &&
+      EsTipoDeClausula0a12(tq) && EsTipoDeClausula13a15(tp)) {
+    return true;
+  }
   if (vq.n == nullptr || vp.n == nullptr) return false;
+  if (modo != 0) return vq.DeDiccionarioPronominal() && !vp.DeDiccionarioPronominal();
   if (vp.Sub() == 10) return vq.Sub() != 10;
-  return (vp.Sub() > 7 || vp.Sub() == 5) && vq.Sub() < 8;
+  if (ObtenerPersonaDeLectura(e, vp.n->PrimeraPalabra, vp.n->LecturaElegida) == 3 &&
+      EsVerboQueRigeClausulaQue(contexto, e, vp.n->PrimeraPalabra, vp.n->LecturaElegida)) {
+    return !(vp.Sub() < 8 || vq.Sub() >= 8);
+  }
+  return (vp.Sub() > 7 || vp.Sub() == 5) && EsVerboDeComplementoConPreposicion(e, vp.n->PrimeraPalabra, vp.n->LecturaElegida, 0) &&
+         vq.Sub() < 8;
 }
 
 }  // namespace
@@ -233,7 +269,7 @@ bool ClausulaEsPreferible(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNod
       (q25 && p25 && EsCliticoDeVerboEnInfinitivo(e, verboP, BuscarSubclausulaTipo13(e, p)))) {
     return CompararClausulasPorComplemento(contexto, e, q, p);
   }
-  if (q25) return !p25 || Rango25a37(e, q, p, tq, tp);
+  if (q25) return !p25 || Rango25a37(contexto, e, q, p, tq, tp);
   if (p25) {
     if (EsTipoDeClausula20a24(tq)) return ContarPalabrasDeNodo(q) >= ContarPalabrasDeNodo(p);
     return tq == 19 && tp == 34;
@@ -245,9 +281,9 @@ bool ClausulaEsPreferible(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNod
     if (EsTipoDeClausula16a19(tq)) return true;
   }
   if (!VerboDeClausulaEsReflexivo(e, q) && !VerboDeClausulaEsReflexivo(e, p)) {
-    return SinReflexivo(e, q, p, tq, tp);
+    return SinReflexivo(contexto, e, q, p, tq, tp);
   }
-  return ConReflexivo(e, q, p, tq, tp);
+  return ConReflexivo(contexto, e, q, p, tq, tp, modo);
 }
 
 TNodoEsp* ElegirMejorClausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,

@@ -1,6 +1,5 @@
-// Clause candidate choice: part of the Spanish parser.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// Clause candidate choice: part of the Spanish parser. Of the candidate
+// clauses built at one word position, keeps the most natural reading.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +10,10 @@ namespace parlino {
 
 struct TEntradaMemo;
 
-// True when the candidate clause is preferred to the best so far. (Also called
+// True when the candidate clause is preferred to the best so far. `modo`
+// (set by the relative-construction recognizer) lets relative readings of
+// types 16 to 19 win. The comparisons may re-read a noun phrase of either
+// clause in place (see ClauseComparisons.h). (Also called
 // PreferirCandidatoDeClausula.)
 bool ClausulaEsPreferible(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                           TNodoEsp* candidato, uint8_t modo, TNodoEsp* mejor);

@@ -7,7 +7,7 @@
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
-#include "qtxpro/engine/spanish_in/parser/ClauseComparisonVerbClassComplements.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseComparisons.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes1To4.h"
 #include "qtxpro/engine/spanish_in/parser/EnglishSubjectsAuxiliaries.h"
