@@ -835,6 +835,20 @@ constexpr std::array<TPatronDeHendidura, kPatronesDeHendidura> kHendiduras = {{
 }};
 
 
+// A clitic of the verb's own person that no rule made a possessive, a
+// reflexive pronoun, an object or the subject says nothing in English: an
+// imperative keeps it ("muévete"), and written as an object it gave "Move
+// you."
+void QuitarCliticoReflexivoSobrante(const TRegGlobalEsp* e, TNodoEsp* v) {
+  const uint8_t k = v->CliticoPrimero;
+  const uint8_t persona = ObtenerPersonaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+  const bool propio = k != 0 && ((k == persona && k != 3) ||
+                                 (k == 3 && TieneSeNoPronominalLectura(e, v->PrimeraPalabra, v->LecturaElegida)));
+  if (!propio || v->CliticoSegundo != 0) return;
+  v->CliticoPrimero = 0;
+  v->CliticoPendiente = 0;
+}
+
 // A kind-13 clause in the complement group of a clause whose verb carries
 // the infinitive's clitic of its own subject ("quiero lavarme"): that verb.
 TNodoEsp* VerboQueRigeConCliticoDelSujeto(TRegGlobalEsp* e, TNodoEsp* c) {
@@ -973,6 +987,7 @@ void OrdenarClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* duen
     CliticosComoObjetos(ctx, e, c, dueno, r);
     Posesivos(ctx, e, dueno, r);
     if (!r.SujetoDelante) SujetoIngles(e, c, dueno, r);
+    QuitarCliticoReflexivoSobrante(e, v);
   }
   SerYSujetoIt(ctx, e, c, dueno, r);
   PalabraCompanera(e, c, r);
