@@ -116,22 +116,9 @@ struct TInfinitivaConClitico {
     ObjetoAntecedenteAV();
   }
 
-  // "es más fácil para él": a "he" refined by the comparison's adjective.
-  uint8_t RefinarPorComparacion(uint8_t codigo) const {
-    if (codigo != kEl || k == nullptr || !Entre(i->TipoDePatron, 16, 19)) return codigo;
-    const TNodoEsp* adj = PrimeroDeTipo(k->PrimerHijo, nodo::kAdjetivo);
-    if (adj == nullptr) return codigo;
-    const int32_t w = adj->PrimeraPalabra;
-    const uint8_t r = adj->LecturaElegida;
-    if (!CumpleRestriccionDeSujeto(3, ObtenerPrimerRasgoDeLectura(e, w, r), ObtenerGeneroDeLectura(e, w, r),
-                                   ObtenerSubcategoriaDeLectura(e, w, r))) {
-      return kEso;
-    }
-    return ObtenerGeneroDeFormaDeLectura(e, w, r) == 2 ? 7 : kEl;
-  }
   void SujetoPropioCon(uint8_t codigo) const {
     g->SujetoPropio = 1;
-    PonerPronombreSujetoDeNodo(e, g, RefinarPorComparacion(codigo));
+    PonerPronombreSujetoDeNodo(e, g, RefinarPronombrePorComparacion(e, codigo, k, i->TipoDePatron));
   }
   void SujetoIt() const {
     g->SujetoPropio = 1;
@@ -176,6 +163,20 @@ const char* TextoReflexivoIngles(uint8_t codigo) {
   static constexpr std::array<const char*, 10> kReflexivos = {
       "", "myself", "yourself", "himself", "ourselves", "yourselves", "themselves", "herself", "itself", "themselves"};
   return codigo < kReflexivos.size() ? kReflexivos[codigo] : "";
+}
+
+uint8_t RefinarPronombrePorComparacion(const TRegGlobalEsp* e, uint8_t codigo, const TNodoEsp* comparacion,
+                                       int32_t tipoDePatron) {
+  if (codigo != kEl || comparacion == nullptr || !Entre(tipoDePatron, 16, 19)) return codigo;
+  const TNodoEsp* adj = PrimeroDeTipo(comparacion->PrimerHijo, nodo::kAdjetivo);
+  if (adj == nullptr) return codigo;
+  const int32_t w = adj->PrimeraPalabra;
+  const uint8_t r = adj->LecturaElegida;
+  if (!CumpleRestriccionDeSujeto(3, ObtenerPrimerRasgoDeLectura(e, w, r), ObtenerGeneroDeLectura(e, w, r),
+                                 ObtenerSubcategoriaDeLectura(e, w, r))) {
+    return kEso;
+  }
+  return ObtenerGeneroDeFormaDeLectura(e, w, r) == 2 ? 7 : kEl;
 }
 
 bool EsVerboPronominal(const TRegGlobalEsp* e, const TNodoEsp* v) {

@@ -38,6 +38,12 @@ void TransferirInfinitivaConCliticoSimple(TRegGlobalEsp* estado, TNodoEsp* claus
 // 7 "herself", 8 "itself"); empty for any other code.
 const char* TextoReflexivoIngles(uint8_t codigo);
 
+// "es más fácil para él": in a clause of pattern type 16 to 19 a "he" (3) is
+// refined by the first adjective of the comparison node: "it" when that
+// adjective does not admit a person, "she" when feminine. Other codes stay.
+uint8_t RefinarPronombrePorComparacion(const TRegGlobalEsp* estado, uint8_t codigo, const TNodoEsp* comparacion,
+                                       int32_t tipoDePatron);
+
 // Whether the reading is a pronominal verb as the reflexive rules mean it
 // (the dictionary's pronominal mark, not the "se" of the pronominal tables).
 bool EsVerboPronominal(const TRegGlobalEsp* estado, const TNodoEsp* verbo);

@@ -267,20 +267,6 @@ class TRutaReflexiva {
     if (!(q == kEl && v_->PersonaVerbo == 6)) v_->PersonaVerbo = PersonaVerbalDePronombre(q);
   }
 
-  // The first adjective of the comparison says whether "he" is a person.
-  uint8_t RefinarPorComparacion(uint8_t k, TNodoEsp* comparacion) const {
-    if (k != kEl || comparacion == nullptr || !Entre(tipo_, 16, 19)) return k;
-    const TNodoEsp* adj = PrimeroDeTipo(comparacion->PrimerHijo, nodo::kAdjetivo);
-    if (adj == nullptr) return k;
-    const int32_t w = adj->PrimeraPalabra;
-    const uint8_t r = adj->LecturaElegida;
-    if (!CumpleRestriccionDeSujeto(3, ObtenerPrimerRasgoDeLectura(e_, w, r), ObtenerGeneroDeLectura(e_, w, r),
-                                   ObtenerSubcategoriaDeLectura(e_, w, r))) {
-      return kEso;
-    }
-    return ObtenerGeneroDeFormaDeLectura(e_, w, r) == 2 ? 7 : kEl;
-  }
-
   void SinSujeto() {
     TNodoEsp* p1 = r_.Pronombre1;
     uint8_t personal = 0;
@@ -293,7 +279,7 @@ class TRutaReflexiva {
         (campo && Determinada(p1, PersonaVerbalDePronombre(k))) || (comparacion != nullptr && !EsSer()) ||
         segundo_ != 0 || r_.Pronombre2 != nullptr || v_->PersonaVerbo != 3;
     if (propio) {
-      Sujeto(RefinarPorComparacion(k, comparacion));
+      Sujeto(RefinarPronombrePorComparacion(e_, k, comparacion, tipo_));
       if (personal != 0) v_->SujetoUno = 1;
       if (campo) PonerPosesivo(e_, p1, k, r_.CliticosDelPrincipal != 0, nullptr);
       if (TNodoEsp* anexo = v_->Anexo2) {
