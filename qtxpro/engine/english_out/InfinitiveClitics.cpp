@@ -155,6 +155,29 @@ struct TInfinitivaConClitico {
   }
   bool TieneIndicador5() const { return TieneIndicadorEspanolDeLectura(e, g->PrimeraPalabra, g->LecturaElegida, 5); }
   bool Permitir() const { return EsPermitirAutorizarOSalir(e, g->PrimeraPalabra, g->LecturaElegida); }
+
+  // G states its own subject k; the clitic (G's, or with `deV` the
+  // infinitive's own) goes to the infinitive as its second clitic says, and
+  // a body part of the object takes k as its possessor.
+  void SujetoPropioYObjeto(uint8_t k, uint8_t segundo, bool deV) const {
+    SujetoPropioCon(k);
+    if (pp == nullptr && segundo == 0) {
+      (deV ? v : g)->CliticoPrimero = 0;
+      if (!Pronominal()) {
+        Desplazar(v);
+        CliticoResuelto(v);
+      }
+      return;
+    }
+    PrimerCliticoDeV(segundo);
+    if (deV) QuitarCliticos(v);
+    QuitarCliticos(g);
+    if (CampoMarcadoYDeterminada(k)) {
+      PonerPosesivo(e, pp, k, false, nullptr);
+    } else if (pp == nullptr && a == nullptr && !Pronominal()) {
+      CliticoResuelto(v);
+    }
+  }
 };
 
 }  // namespace
@@ -263,22 +286,7 @@ void TransferirInfinitivaConCliticoReflexivo(TRegGlobalEsp* e, TNodoEsp* clausul
     }
     if (personal != 0) g->SujetoUno = 1;
   }
-  h.SujetoPropioCon(k);
-  if (h.pp == nullptr && g2 == 0) {
-    g->CliticoPrimero = 0;
-    if (!h.Pronominal()) {
-      h.Desplazar(v);
-      h.CliticoResuelto(v);
-    }
-    return;
-  }
-  h.PrimerCliticoDeV(g2);
-  h.QuitarCliticos(g);
-  if (h.CampoMarcadoYDeterminada(k)) {
-    PonerPosesivo(e, h.pp, k, false, nullptr);
-  } else if (h.pp == nullptr && h.a == nullptr && !h.Pronominal()) {
-    h.CliticoResuelto(v);
-  }
+  h.SujetoPropioYObjeto(k, g2, false);
 }
 
 void TransferirInfinitivaConCliticoPropio(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* s, TNodoEsp* conA,
@@ -336,23 +344,7 @@ void TransferirInfinitivaConCliticoPropio(TRegGlobalEsp* e, TNodoEsp* clausula, 
     }
     if (personal != 0) g->SujetoUno = 1;
   }
-  h.SujetoPropioCon(k);
-  if (h.pp == nullptr && i2 == 0) {
-    v->CliticoPrimero = 0;
-    if (!h.Pronominal()) {
-      h.Desplazar(v);
-      h.CliticoResuelto(v);
-    }
-    return;
-  }
-  h.PrimerCliticoDeV(i2);
-  h.QuitarCliticos(v);
-  h.QuitarCliticos(g);
-  if (h.CampoMarcadoYDeterminada(k)) {
-    PonerPosesivo(e, h.pp, k, false, nullptr);
-  } else if (h.pp == nullptr && h.a == nullptr && !h.Pronominal()) {
-    h.CliticoResuelto(v);
-  }
+  h.SujetoPropioYObjeto(k, i2, true);
 }
 
 void TransferirInfinitivaConCliticoDelSujeto(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* g, TNodoEsp* conA,
