@@ -156,6 +156,24 @@ struct TInfinitivaConClitico {
   bool TieneIndicador5() const { return TieneIndicadorEspanolDeLectura(e, g->PrimeraPalabra, g->LecturaElegida, 5); }
   bool Permitir() const { return EsPermitirAutorizarOSalir(e, g->PrimeraPalabra, g->LecturaElegida); }
 
+  // A clause of pattern type 20 to 24: "it" for G without a subject; the
+  // clitic (G's, or with `deV` the infinitive's) is dropped.
+  void SujetoItSinSujeto(const TNodoEsp* s, bool deV) const {
+    if (s == nullptr) {
+      SujetoIt();
+      SujetoResuelto(g);
+    }
+    (deV ? v : g)->CliticoPrimero = 0;
+  }
+  // A subject and no object: the clitic is the infinitive's own, settled.
+  void SinObjetoConSujeto(bool deV) const {
+    (deV ? v : g)->CliticoPrimero = 0;
+    if (!PronominalConLecturaDeG()) {
+      Desplazar(v);
+      ObjetoAntecedenteAV();
+    }
+    CliticoResuelto(v);
+  }
   // G states its own subject k; the clitic (G's, or with `deV` the
   // infinitive's own) goes to the infinitive as its second clitic says, and
   // a body part of the object takes k as its possessor.
@@ -243,20 +261,11 @@ void TransferirInfinitivaConCliticoReflexivo(TRegGlobalEsp* e, TNodoEsp* clausul
     if (s != nullptr) return;
     k = g->PersonaVerbo;
   } else if (Entre(infinitiva->TipoDePatron, 20, 24)) {
-    if (s == nullptr) {
-      h.SujetoIt();
-      h.SujetoResuelto(g);
-    }
-    g->CliticoPrimero = 0;
+    h.SujetoItSinSujeto(s, false);
     return;
   } else if (s != nullptr) {
     if (h.pp == nullptr && g2 == 0) {
-      g->CliticoPrimero = 0;
-      if (!h.PronominalConLecturaDeG()) {
-        h.Desplazar(v);
-        h.ObjetoAntecedenteAV();
-      }
-      h.CliticoResuelto(v);
+      h.SinObjetoConSujeto(false);
       return;
     }
     h.PrimerCliticoDeV(g2);
@@ -304,20 +313,11 @@ void TransferirInfinitivaConCliticoPropio(TRegGlobalEsp* e, TNodoEsp* clausula, 
     if (s != nullptr) return;
     k = g->PersonaVerbo;
   } else if (Entre(infinitiva->TipoDePatron, 20, 24)) {
-    if (s == nullptr) {
-      h.SujetoIt();
-      h.SujetoResuelto(g);
-    }
-    v->CliticoPrimero = 0;
+    h.SujetoItSinSujeto(s, true);
     return;
   } else if (s != nullptr) {
     if (h.pp == nullptr && i2 == 0) {
-      v->CliticoPrimero = 0;
-      if (!h.PronominalConLecturaDeG()) {
-        h.Desplazar(v);
-        h.ObjetoAntecedenteAV();
-      }
-      h.CliticoResuelto(v);
+      h.SinObjetoConSujeto(true);
       return;
     }
     h.PrimerCliticoDeV(i2);
