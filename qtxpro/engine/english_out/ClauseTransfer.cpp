@@ -218,6 +218,7 @@ void Recorrer(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, T
       case nodo::kVerbo:
         r.Verbo = n;
         if (r.SubordinadaDePasado && ObtenerTiempoDeNodo(e, n) == tiempo::kParticipio) r.ObjetoComoSujeto = true;
+        r.CliticoAlRegistrar = n->CliticoPrimero;
         CliticoDelVerbo(e, clausula, n);
         break;
       case nodo::kAConFraseNominal: r.ConA = n; break;

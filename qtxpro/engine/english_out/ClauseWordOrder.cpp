@@ -8,8 +8,12 @@
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/ClauseTransfer.h"
+#include "qtxpro/engine/english_out/InfinitiveClitics.h"
 #include "qtxpro/engine/english_out/NounPhraseTransfer.h"
 #include "qtxpro/engine/english_out/Possessives.h"
+#include "qtxpro/engine/english_out/ReflexiveClausePath.h"
+#include "qtxpro/engine/english_out/RelativeClauseTransfer.h"
+#include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
@@ -131,6 +135,7 @@ void VerboComoGustar(TRegGlobalEsp* e, TNodoEsp* dueno, TRolesDeClausula& r) {
   // What Spanish makes the subject English says after the verb.
   if (r.Sujeto != nullptr && r.Precede(r.Sujeto, v)) MoverNodoDespues(r.Sujeto, v, dueno);
   if (r.Pronombre1 != nullptr && r.Precede(r.Pronombre1, v)) MoverNodoDespues(r.Pronombre1, v, dueno);
+  if (r.GrupoComplemento != nullptr) OcultarDuplicadoConA(e, v, r.GrupoComplemento);
 }
 
 // A subject clause: "que llueva es posible" takes "it"; "que …" elsewhere
@@ -302,11 +307,39 @@ void ObjetoConA(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, co
   PrepararObjetoConA(e, a);
 }
 
+// A clitic on the governing verb or on its infinitive goes where English
+// says it: "me hizo reír" → "made me laugh", "lo quiero ver" → "want to see
+// it". The infinitive is walked afterwards, with its clitics settled.
+void CliticosDeInfinitiva(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  TNodoEsp* inf = r.Infinitiva;
+  const int32_t tipo = clausula->TipoDePatron;
+  if (inf == nullptr || !Entre(tipo, 25, 37)) return;
+  bool aplicada = true;
+  if (Entre(tipo, 27, 32) || tipo == 35 || tipo == 37) {
+    TransferirObjetoDeInfinitiva(e, clausula, v, nullptr, r.ConA, inf);
+  } else if (InfinitivoTieneDosCliticos(e, v, inf)) {
+    TransferirDosCliticosDeInfinitiva(e, clausula, v, false, nullptr, r.ConA, inf);
+  } else if (EsCliticoDeInfinitivoDelSujeto(e, v, inf)) {
+    TransferirInfinitivaConCliticoDelSujeto(e, clausula, v, r.ConA, inf);
+    r.InfinitivaTratada = true;
+  } else if (EsCliticoDeVerboEnInfinitivo(e, v, inf)) {
+    TransferirInfinitivaConCliticoSimple(e, clausula, v, r.ConA, inf);
+  } else {
+    aplicada = false;
+  }
+  TransferirArbol(ctx, e, nullptr, inf);
+  if (!aplicada && tipo == 33 && EsVerboTerceraPersonaConCliticoSimple(e, v->PrimeraPalabra, v->LecturaElegida)) {
+    TransferirObjetoDeInfinitiva(e, clausula, v, r.Pronombre1, r.ConA, inf);
+  }
+}
+
 // The general order: subject before the verb, objects after it except in
 // a question.
 void OrdenGeneral(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno,
                   TRolesDeClausula& r) {
   TNodoEsp* v = r.Verbo;
+  CliticosDeInfinitiva(ctx, e, clausula, r);
   // "X es Y" already stands in English order.
   const bool copula = Subcategoria(e, v) == 6 && clausula->Interrogativa == 0;
   if (!r.SujetoDelante && !copula && r.Sujeto != nullptr && r.Precede(v, r.Sujeto)) {
@@ -801,6 +834,38 @@ constexpr std::array<TPatronDeHendidura, kPatronesDeHendidura> kHendiduras = {{
     {{{1, "ser", 0}, {3, "", 11}, {1, "qué", 0}}},
 }};
 
+
+// A clitic of the verb's own person that no rule made a possessive, a
+// reflexive pronoun, an object or the subject says nothing in English: an
+// imperative keeps it ("muévete"), and written as an object it gave "Move
+// you."
+void QuitarCliticoReflexivoSobrante(const TRegGlobalEsp* e, TNodoEsp* v) {
+  const uint8_t k = v->CliticoPrimero;
+  const uint8_t persona = ObtenerPersonaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+  const bool propio = k != 0 && ((k == persona && k != 3) ||
+                                 (k == 3 && TieneSeNoPronominalLectura(e, v->PrimeraPalabra, v->LecturaElegida)));
+  if (!propio || v->CliticoSegundo != 0) return;
+  v->CliticoPrimero = 0;
+  v->CliticoPendiente = 0;
+}
+
+// A kind-13 clause in the complement group of a clause whose verb carries
+// the infinitive's clitic of its own subject ("quiero lavarme"): that verb.
+TNodoEsp* VerboQueRigeConCliticoDelSujeto(TRegGlobalEsp* e, TNodoEsp* c) {
+  if (c->Tipo != nodo::kClausulaInfinitiva || c->Padre == nullptr || c->Padre->Tipo != nodo::kGrupoDeComplementos ||
+      c->Padre->Padre == nullptr) {
+    return nullptr;
+  }
+  TNodoEsp* gobernante = c->Padre->Padre;
+  if (gobernante->Tipo != nodo::kClausula && gobernante->Tipo != nodo::kClausulaInfinitiva &&
+      gobernante->Tipo != nodo::kClausulaDeInfinitivo) {
+    return nullptr;
+  }
+  TNodoEsp* v0 = PrimeroDeTipo(gobernante->PrimerHijo, nodo::kVerbo);
+  if (v0 == nullptr) v0 = BuscarVerboDeClausulaTipo13(e, gobernante);
+  return v0 != nullptr && EsCliticoDeInfinitivoDelSujeto(e, v0, c) ? v0 : nullptr;
+}
+
 }  // namespace
 
 bool TRolesDeClausula::Precede(const TNodoEsp* x, const TNodoEsp* y) const {
@@ -900,9 +965,17 @@ void OrdenarClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* duen
   if (v == nullptr) return;
   const int32_t w = v->PrimeraPalabra;
   const uint8_t lectura = v->LecturaElegida;
+  const bool simple = EsVerboTerceraPersonaConCliticoSimple(e, w, lectura);
+  TNodoEsp* rige = simple ? nullptr : VerboQueRigeConCliticoDelSujeto(e, c);
   if (r.Pronominal) {
-  } else if (EsVerboTerceraPersonaConCliticoSimple(e, w, lectura) && ObtenerSegundoRasgoDeLectura(e, w, lectura) == 7) {
+  } else if (simple && ObtenerSegundoRasgoDeLectura(e, w, lectura) == 7) {
     VerboComoGustar(e, dueno, r);
+  } else if (rige != nullptr) {
+    TNodoEsp* sujeto = BuscarFraseNominalDeClausula(c);
+    if (sujeto == nullptr) sujeto = BuscarFraseNominalDeClausula(c->Padre->Padre);
+    TransferirInfinitivaConCliticoPropio(e, c, sujeto, r.ConA, c, rige);
+  } else if (!simple && r.CliticosDelPrincipal == 0 && EsVerboConCliticoReflexivo(e, w, lectura)) {
+    TransferirClausulaReflexiva(ctx, e, dueno, c, r);
   } else {
     ClausulaSujeto(e, r);
     Adverbial(e, c, dueno, r);
@@ -914,6 +987,7 @@ void OrdenarClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* duen
     CliticosComoObjetos(ctx, e, c, dueno, r);
     Posesivos(ctx, e, dueno, r);
     if (!r.SujetoDelante) SujetoIngles(e, c, dueno, r);
+    QuitarCliticoReflexivoSobrante(e, v);
   }
   SerYSujetoIt(ctx, e, c, dueno, r);
   PalabraCompanera(e, c, r);

@@ -37,6 +37,9 @@ struct TRolesDeClausula {
   // The pronominal handlers have treated the clause: only the "ser",
   // companion-word, "encima", question and leading-adverb steps follow.
   bool Pronominal = false;
+  // The verb's first clitic as the clause recorded it, before a clitic
+  // that repeats the verb's own person was dropped.
+  uint8_t CliticoAlRegistrar = 0;
 
   // A constituent beyond the seventh is walked but takes no role.
   void Registrar(TNodoEsp* n) {
