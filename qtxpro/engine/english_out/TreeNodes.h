@@ -126,7 +126,8 @@ struct TCamposDeNodo {
 // `Padre` are the only links that own nothing.
 struct TNodoEsp : TCamposDeNodo {
   // Around a verb group: Texto2 then Texto1 go before it (so Texto1 comes
-  // first), Texto4, Texto5 and Texto3 follow.
+  // first), Texto4, Texto5 and Texto3 follow. A preposition leaf's Texto1,
+  // when set, is its English form.
   TTira Texto1{1, 1};
   TTira Texto2{1, 1};
   TTira Texto3{1, 1};

@@ -30,6 +30,8 @@ struct TContextoDeClausula {
   uint8_t ModoRelativo = 0;
   uint8_t IndicadorRelativo = 0;
   int32_t PalabraRelativa = -1;
+  // The pattern type of the verb that governs this clause (0 none).
+  uint8_t TipoRector = 0;
   const TParDeContexto* Par = nullptr;
   int32_t Nivel = 0;
   // Types 1 and 2 asked a second time: the rule looks for a clause

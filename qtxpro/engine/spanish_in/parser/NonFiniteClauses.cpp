@@ -182,6 +182,7 @@ class NoFinita {
     cc.ModoRelativo = a_.ModoRelativo;
     cc.IndicadorRelativo = a_.IndicadorRelativo;
     cc.PalabraRelativa = a_.PalabraRelativa;
+    cc.TipoRector = a_.TipoRector;
     cc.Nivel = a_.Nivel + 1;
     TNodoEsp* complemento = nullptr;
     bool hay = ReconocerGrupoDeComplementos(cc, pos_, complemento);
