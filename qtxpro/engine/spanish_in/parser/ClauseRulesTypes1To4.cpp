@@ -189,7 +189,11 @@ bool ClausulaCoordinada(TReglaDeClausula& r, TNodoEsp*& salida) {
   a.SujetoDeContexto = sujeto;
   a.ConservarSujetoDeContexto = 1;
   a.Nivel = r.c.Nivel + 1;
-  if (PalabraPuedeSerCategoriaConTiempo(ctx, e, siguiente, 'J', tiempo::kInfinitivo, 0, 0)) {
+  // The coordinated member takes the verb's own form: an infinitive goes on
+  // with an infinitive clause ("comer y beber"), a finite verb with a clause
+  // of its own ("come y bebe"); a finite clause after an infinitive is none
+  // of its members ("Antes de comer, me lavo las manos").
+  if (ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) == tiempo::kInfinitivo) {
     for (const uint8_t pasada : {uint8_t{1}, uint8_t{0}}) {
       TArgumentosDeInfinitiva i;
       i.TipoDeClausula = 2;

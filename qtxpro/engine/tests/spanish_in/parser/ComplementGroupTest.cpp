@@ -278,6 +278,12 @@ TEST_F(GrupoDeComplementosEnOraciones, ACoordinatedClauseMakesTypesOneAndTwoFail
     ASSERT_TRUE(ReconocerGrupoDeComplementos(Contexto(1, tipo, "tener"), 2, grupo_)) << int(tipo);
     EXPECT_EQ(grupo_->Implicito, 1);
     LiberarListaDeNodos(e_, grupo_);
+    // After an infinitive only an infinitive clause is coordinated: the
+    // finite clause after the comma leaves "comer" its implicit object.
+    Oracion("Antes de comer, me lavo las manos.");
+    ASSERT_TRUE(ReconocerGrupoDeComplementos(Contexto(1, tipo, "comer"), 2, grupo_)) << int(tipo);
+    EXPECT_EQ(grupo_->Implicito, 1);
+    LiberarListaDeNodos(e_, grupo_);
   }
 }
 
