@@ -165,6 +165,9 @@ class TEleccion {
   Paso EleccionSemantica();
   Paso EleccionDeSujeto(int32_t t, bool gerundio);
   Paso EleccionPorCabeza();
+  Paso EleccionPorTipo(int32_t t);
+  bool EligeElSujetoDelNivelUno() const;
+  int32_t TipoDeLaEleccionDeSujeto();
   bool PasosFinales();
   void ConcordanciaConObjeto();
 
@@ -544,9 +547,12 @@ Paso TEleccion::ClausulaTrasConjuncion() {
       AnularPreposicionesPendientes(e_);
       if (e_->DentroDeSubordinada != 0) {
         const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e_, v, Elegida(v));
+        // A clause the previous verb's ellipsis settled is not analysed again.
         if (v > e_->PosicionVerboAnterior && EnOracion(e_->PosicionVerboAnterior) &&
-            (tiempo == 0 || (tiempo == 1 && e_->ParticipioPendiente != 0))) {
-          PropagarConcordanciaVerbal(c_, e_, e_->PosicionVerboAnterior, v, Elegida(v));
+            (tiempo == 0 || (tiempo == 1 && e_->ParticipioPendiente != 0)) &&
+            PropagarConcordanciaVerbal(c_, e_, e_->PosicionVerboAnterior, v, Elegida(v)) == 1) {
+          codigo_ = 1;
+          return Paso::Final;
         }
         const bool esperar = EsTextoInglesAcepcion(e_, v, Elegida(v), "hope that") ||
                              EsTextoInglesAcepcion(e_, v, Elegida(v), "wish that");
@@ -581,12 +587,12 @@ Paso TEleccion::ClausulaTrasConjuncion() {
     }
     if (comoSujeto_ != 0) return About(true);
     if (ExpresionTrasVerbo()) {
-      e_->AnclaDeExpresion = fin;
-      e_->AnclaDeComplemento = fin;
-      if (l_.Es(fin + 1, 'H') && ObtenerNumeroAcepcion(e_, fin + 1, e_->AcepcionEncontrada) == 1 &&
-          ObtenerSubcategoriaAcepcion(e_, fin + 1, e_->AcepcionEncontrada) != 5) {
-        e_->AnclaDeExpresion = -1;
-        e_->AnclaDeComplemento = -1;
+      // A singular noun right after the particle leaves the anchors where they were.
+      if (!(l_.Es(fin + 1, 'H') &&
+            ObtenerNumeroAcepcion(e_, fin + 1, e_->AcepcionEncontrada) == 1 &&
+            ObtenerSubcategoriaAcepcion(e_, fin + 1, e_->AcepcionEncontrada) != 5)) {
+        e_->AnclaDeExpresion = fin;
+        e_->AnclaDeComplemento = fin;
       }
       if (l_.Es(e_->AnclaDeComplemento + 1, 'M') || l_.Es(e_->AnclaDeComplemento + 1, 'N')) {
         e_->AnclaDeExpresion = -1;
@@ -655,21 +661,28 @@ Paso TEleccion::EleccionSemantica() {
        (extra_ != 0 || (ActualTrasVerbo() && (AdverbiosContados() == 0 || !adverbioDeGrado))));
   if (!sujeto) return EleccionPorCabeza();
 
-  int32_t t = TipoDeSujeto(0);
-  if ((e_->ReglasDeVerbo != 0 && TipoDeSujeto(1) > 0) || e_->SujetoPendiente != 0 ||
-      e_->IndicadorReglasThatWhichEverything != 0) {
-    t = TipoDeSujeto(1);
-  } else if (e_->ClaseDeFinDeFrase == 6 && cabeza_ >= 0) {
-    if (L() == 2 && EsVerboConTexto("point") && EsTextoInglesAcepcion(e_, fin, 0, "out")) {
-      int32_t c = 0;
-      if (ElegirExpresionCandidata(e_, L(), 0, 1, 0, c)) Aplicar(c);
-      return Paso::Final;
-    }
-    t = ObtenerTipoSemanticoDePalabra(c_, e_, cabeza_);
-  } else if ((n || marca) && comoSujeto_ != 0) {
-    t = TipoDeSujeto(0) == 1 ? 3 : TipoDeSujeto(0);
+  if (!EligeElSujetoDelNivelUno() && e_->ClaseDeFinDeFrase == 6 && cabeza_ >= 0 && L() == 2 &&
+      EsVerboConTexto("point") && EsTextoInglesAcepcion(e_, fin, 0, "out")) {
+    return EleccionPorTipo(0);
   }
-  return EleccionDeSujeto(t, l_.Es(fin + 1, 'M'));
+  return EleccionDeSujeto(TipoDeLaEleccionDeSujeto(), l_.Es(fin + 1, 'M'));
+}
+
+bool TEleccion::EligeElSujetoDelNivelUno() const {
+  return (e_->ReglasDeVerbo != 0 && TipoDeSujeto(1) > 0) || e_->SujetoPendiente != 0 ||
+         e_->IndicadorReglasThatWhichEverything != 0;
+}
+
+// The type the subject choice looks for: the subject's, or the head's at a phrase end.
+int32_t TEleccion::TipoDeLaEleccionDeSujeto() {
+  if (EligeElSujetoDelNivelUno()) return TipoDeSujeto(1);
+  if (e_->ClaseDeFinDeFrase == 6 && cabeza_ >= 0) {
+    return ObtenerTipoSemanticoDePalabra(c_, e_, cabeza_);
+  }
+  if ((HayNombreAntesDelVerbo(c_, e_, V()) || e_->MarcaDeReglasDeVerbo != 0) && comoSujeto_ != 0) {
+    return TipoDeSujeto(0) == 1 ? 3 : TipoDeSujeto(0);
+  }
+  return TipoDeSujeto(0);
 }
 
 Paso TEleccion::EleccionDeSujeto(int32_t t, bool gerundio) {
@@ -732,12 +745,24 @@ Paso TEleccion::EleccionDeSujeto(int32_t t, bool gerundio) {
       e_->MarcaExpresionPreposicional = -2;
       if (EsPalabraIndeterminada(e_, fin + 1, 'H') && l_.Es(fin + 1, 'H')) {
         Preseleccionar(fin + 1, 'H', static_cast<uint8_t>(e_->AcepcionEncontrada));
+        PonerMarcaDeOrdenLibrePrimeraAcepcion(e_, fin + 1, 1);
       }
     }
   }
   if (aplicado_ || !(n || marca) || comoSujeto_ == 0) return Paso::Final;
   segundaVez_ = true;
   return EleccionPorCabeza();
+}
+
+// An expression for an object of type t; an intransitive one only before a gerund.
+Paso TEleccion::EleccionPorTipo(int32_t t) {
+  int32_t c = 0;
+  if (ElegirExpresionCandidata(e_, L(), t, 1, 0, c)) {
+    Aplicar(c);
+  } else if (l_.Es(Fin() + 1, 'M') && ElegirExpresionCandidata(e_, L(), t, 0, 0, c)) {
+    Aplicar(c);
+  }
+  return Paso::Final;
 }
 
 Paso TEleccion::EleccionPorCabeza() {
@@ -761,12 +786,7 @@ Paso TEleccion::EleccionPorCabeza() {
     } else {
       t = cabeza_ < -1 ? 1 : ObtenerTipoSemanticoDePalabra(c_, e_, cabeza_);
     }
-    if (ElegirExpresionCandidata(e_, l, t, 1, 0, c)) {
-      Aplicar(c);
-    } else if (l_.Es(fin + 1, 'M') && ElegirExpresionCandidata(e_, l, t, 0, 0, c)) {
-      Aplicar(c);
-    }
-    return Paso::Final;
+    return EleccionPorTipo(t);
   }
 
   if (e_->ParticipioPendiente == 0 && !l_.Es(fin + 1, 'F') &&
@@ -780,7 +800,7 @@ Paso TEleccion::EleccionPorCabeza() {
   if (!aplicado_ && !segundaVez_ && (l_.Es(fin + 1, ',') || l_.Es(fin + 1, 'B', 1)) &&
       Serie(fin + 2, 3, 6)) {
     segundaVez_ = true;
-    return EleccionDeSujeto(TipoDeSujeto(0), l_.Es(fin + 1, 'M'));
+    return EleccionDeSujeto(TipoDeLaEleccionDeSujeto(), l_.Es(fin + 1, 'M'));
   }
   if (!aplicado_ && comoSujeto_ != 0 && e_->MarcaDeReglasDeVerbo == 0 &&
       !HayNombreAntesDelVerbo(c_, e_, v)) {
@@ -837,7 +857,9 @@ bool TEleccion::PasosFinales() {
     if (AplicarReglasBothEnoughOwn(c_, e_, 0, valor) != 0 && EsVerboConTexto("be")) {
       const int32_t adjetivo = BuscarAdjetivoAnterior(e_, P());
       if (adjetivo > v) {
-        ElegirSerOEstar(c_, e_, v, ObtenerSubcategoriaAcepcion(e_, adjetivo, Elegida(adjetivo)));
+        int32_t primero = v + 1;
+        while (primero < adjetivo && e_->LetrasAsignadas[primero] != 'A') ++primero;
+        ElegirSerOEstar(c_, e_, v, ObtenerSubcategoriaAcepcion(e_, primero, Elegida(primero)));
       }
     }
   }
