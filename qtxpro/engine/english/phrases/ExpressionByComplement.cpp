@@ -260,7 +260,9 @@ Paso TEleccion::PodarPorPosicion() {
     int32_t cabeza = -1;
     const bool o = e_->NivelDeSujetoActual == 1 || Complemento(fin, cabeza);
     DescartarExpresionesCandidatas(e_, 2, l, 0, o ? 1 : 0);
-    DescartarExpresionesCandidatas(e_, 1, l, 0, 0);
+    // The infinitive expressions stay while a to-infinitive follows ("want to go", "get to
+    // know"): the infinitive step below is theirs.
+    if (!InfinitivoTras(fin - 1)) DescartarExpresionesCandidatas(e_, 1, l, 0, 0);
   }
   if (limpiar_ != 0 && L() > 1) {
     const int32_t inicio = e_->PosicionExpresionesCandidatas;
@@ -707,9 +709,12 @@ Paso TEleccion::EleccionDeSujeto(int32_t t, bool gerundio) {
 
   const bool n = HayNombreAntesDelVerbo(c_, e_, v);
   const bool marca = e_->MarcaDeReglasDeVerbo != 0;
-  // An expression translated with "que" needs the clause it introduces.
+  // An expression that takes the conjunction before a clause ("hope that" + "he comes") must
+  // give the conjunction back in Spanish: one whose translation lacks "que" would drop it.
+  const bool clausulaTrasConjuncion = l_.Es(fin, 'B', 2) && l_.Sujeto(1, fin + 1);
   auto aplicarSiCabe = [&](int32_t candidata) {
     const bool conQue = TerminaEnQue(e_->ExpresionesCandidatas[candidata].TextoEspanol);
+    if (clausulaTrasConjuncion && !conQue) return false;
     if (!conQue || l_.Sujeto(1, fin + 1)) {
       if (Aplicar(candidata, 0)) decidido_ = true;
       return true;
