@@ -262,7 +262,7 @@ Paso TEleccion::PodarPorPosicion() {
     DescartarExpresionesCandidatas(e_, 2, l, 0, o ? 1 : 0);
     // The infinitive expressions stay while a to-infinitive follows ("want to go", "get to
     // know"): the infinitive step below is theirs.
-    if (!InfinitivoTras(fin - 1)) DescartarExpresionesCandidatas(e_, 1, l, 0, 0);
+    DescartarExpresionesCandidatas(e_, 1, l, 0, 0);
   }
   if (limpiar_ != 0 && L() > 1) {
     const int32_t inicio = e_->PosicionExpresionesCandidatas;
