@@ -266,7 +266,8 @@ Paso TEleccion::PodarPorPosicion() {
   }
   if (limpiar_ != 0 && L() > 1) {
     const int32_t inicio = e_->PosicionExpresionesCandidatas;
-    if (l_.Es(inicio, 'K') && EsVerboCausativo(c_, e_, inicio, e_->AcepcionEncontrada) &&
+    // After a causative verb a verb there starts its own expression ("made him give up").
+    if (l_.Es(inicio, 'K') && EnOracion(V()) && EsVerboCausativo(c_, e_, V(), Elegida(V())) &&
         ComprobarExpresionVerbal(c_, e_, inicio, inicio + 1, 0, 0)) {
       PonerLongitud(0);
     }
