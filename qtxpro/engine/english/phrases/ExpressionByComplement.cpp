@@ -798,12 +798,12 @@ Paso TEleccion::EleccionPorCabeza() {
     const int32_t tipo = l_.Texto(inicio - 1, "it") ? 1 : 3;
     if (ElegirExpresionCandidata(e_, l, tipo, 1, 0, c) && Aplicar(c)) decidido_ = true;
   }
-  if (!aplicado_ && !segundaVez_ && (l_.Es(fin + 1, ',') || l_.Es(fin + 1, 'B', 1)) &&
+  if (!segundaVez_ && (l_.Es(fin + 1, ',') || l_.Es(fin + 1, 'B', 1)) &&
       Serie(fin + 2, 3, 6)) {
     segundaVez_ = true;
     return EleccionDeSujeto(TipoDeLaEleccionDeSujeto(), l_.Es(fin + 1, 'M'));
   }
-  if (!aplicado_ && comoSujeto_ != 0 && e_->MarcaDeReglasDeVerbo == 0 &&
+  if (comoSujeto_ != 0 && e_->MarcaDeReglasDeVerbo == 0 &&
       !HayNombreAntesDelVerbo(c_, e_, v)) {
     const int32_t t0 = TipoDeSujeto(0);
     if ((t0 == 2 || t0 == 0) &&
