@@ -29,6 +29,7 @@
 #include "qtxpro/engine/english/phrases/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
 #include "qtxpro/engine/english/phrases/ExpressionObjectSubjectFit.h"
+#include "qtxpro/engine/english/phrases/LinkingVerbExpressions.h"
 #include "qtxpro/engine/english/phrases/VerbExpressions.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
@@ -790,9 +791,10 @@ Paso TEleccion::EleccionPorCabeza() {
     return EleccionPorTipo(t);
   }
 
+  // The object-pronoun choice that would follow the comparative one has no type of its own
+  // there, so it is made only without a comparative.
   if (e_->ParticipioPendiente == 0 && !l_.Es(fin + 1, 'F') &&
-      (l_.Es(fin + 1, 'A', 8) || EsTextoInglesAcepcion(e_, fin + 1, 0, "more") ||
-       EsTextoInglesAcepcion(e_, fin + 1, 0, "less"))) {
+      ComparativoTrasExpresion(c_, e_, fin)) {
     if (BuscarExpresionPorSubcategoriaPreferida(e_, l, 2, c)) Aplicar(c);
   } else if (l_.Es(inicio - 1, 'F', 2) && e_->ConstruccionDeExpresion != 3) {
     const int32_t tipo = l_.Texto(inicio - 1, "it") ? 1 : 3;

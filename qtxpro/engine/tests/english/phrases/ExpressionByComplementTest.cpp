@@ -111,6 +111,24 @@ TEST(ExpressionByComplement, AnAdverbThatCanBeANounAfterTheParticleBecomesItsObj
   EXPECT_EQ(ObtenerMarcaDeOrdenPrimeraAcepcion(e, 3), 1);
 }
 
+TEST(ExpressionByComplement, AComparativeAfterTheExpressionTakesTheCandidateItPrefers) {
+  // "It came off better": "better" is a comparative by its ending, so the candidate of the
+  // comparative's preferred subcategory (11 before 9) is the one applied.
+  OracionDePrueba o;
+  o.Palabra("it", {{.Letra = 'F', .Traduccion = "ello", .Subcategoria = 1, .Persona = 3}});
+  o.Palabra("came", {Verbo("come", "venir"), Expresion("come off", "desprenderse", 703),
+                     Expresion("come off", "salir", 704)});
+  o.Palabra("off", {{.Letra = 'C', .Traduccion = "fuera", .Ingles = "off"}});
+  o.Palabra("better", {{.Letra = 'A', .Traduccion = "mejor", .Subcategoria = 1}});
+  EnElVerbo(o, 2, 2, "FK");
+  TRegGlobalIng* e = o.Estado();
+  AcepcionDePalabra(e, 1, 0)->Registro().ValorAuxiliar = 2;  // the lexical analysis made "salir"
+  Candidatas(e, {{.subcategoria = 9, .ingles = "come off", .espanol = "desprenderse", .entrada = 703},
+                 {.subcategoria = 11, .ingles = "come off", .espanol = "salir", .entrada = 704}});
+  ElegirExpresionSegunComplemento(nullptr, e, 0, 0, 0, 1, 0, -1);
+  EXPECT_EQ(e->AcepcionElegida[1], 2);
+}
+
 TEST(ExpressionObjectSubjectFit, AnObjectOfTwoClassesIsReReadOnceForEach) {
   // An object with an abstract and a person sense, and candidates for both classes: each
   // re-reading is made once, so the remedies run out instead of swinging for ever.
