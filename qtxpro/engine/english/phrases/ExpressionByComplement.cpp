@@ -299,7 +299,7 @@ Paso TEleccion::ExpresionEInfinitivo() {
 
   if (infinitivo) {
     if (c == 0) c = entrada_;
-    if (!ActualTrasVerbo()) {
+    if (P() != V() + 1) {
       Aplicar(c);
       codigo_ = 13;
       return Paso::Final;
@@ -320,7 +320,7 @@ Paso TEleccion::ExpresionEInfinitivo() {
   if (cabeza_ < 0 && !(comoSujeto_ != 0 && e_->ConstruccionDeExpresion == 1)) {
     return Paso::Complemento;
   }
-  if (!ActualTrasVerbo()) {
+  if (P() != V() + 1) {
     if (c == 0) return Paso::Final;
     int32_t llevar = 0;
     if (L() == 2 && EsVerboConTexto("get") &&
