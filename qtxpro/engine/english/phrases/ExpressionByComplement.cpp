@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 
+#include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/core/WordUtilities.h"
@@ -656,7 +657,8 @@ Paso TEleccion::EleccionSemantica() {
   const bool n = HayNombreAntesDelVerbo(c_, e_, v);
   const bool marca = e_->MarcaDeReglasDeVerbo != 0;
   const bool adverbioDeGrado =
-      l_.Es(v + 1, 'C', 6) && e_->ExpresionesCandidatas[std::max(entrada_, 0)].IndicadoresDeEntrada[1] != 0;
+      l_.Es(v + 1, 'C', 6) &&
+      TieneAtributoIndexadoInglesAcepcion(e_, v + 1, e_->AcepcionEncontrada, 1);
   const bool sujeto =
       e_->ClaseDeFinDeFrase == 6 ||
       (cabeza_ < 0 && (comoSujeto_ == 0 || n || marca) && v != e_->VerboDeReglasAlsoSelfPlease &&
