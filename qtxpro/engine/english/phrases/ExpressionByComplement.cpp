@@ -62,7 +62,8 @@ class TEleccion {
   int32_t L() const { return e_->ValorExpresionesCandidatas; }
   int32_t V() const { return e_->VerboDeClausula; }
   int32_t P() const { return e_->PalabraActual; }
-  int32_t Fin() const { return P() + L() - 2; }
+  // The expression's last word; the current word when no expression is left.
+  int32_t Fin() const { return L() > 0 ? P() + L() - 2 : P(); }
   void PonerLongitud(int32_t l) {
     e_->ValorExpresionesCandidatas = l;
     if (l == 0) e_->LongitudDeExpresionVerbal = 0;
@@ -618,7 +619,6 @@ Paso TEleccion::ClausulaTrasConjuncion() {
 
 Paso TEleccion::About(bool sinPreposicion) {
   const int32_t fin = Fin();
-  if (L() <= 0 || aplicado_) return Paso::Semantica;
   if (!sinPreposicion && !(l_.Es(fin, 'G') && EsTextoInglesAcepcion(e_, fin, e_->AcepcionEncontrada, "about"))) {
     return Paso::Semantica;
   }
