@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 
+#include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/core/WordUtilities.h"
@@ -29,6 +30,7 @@
 #include "qtxpro/engine/english/phrases/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
 #include "qtxpro/engine/english/phrases/ExpressionObjectSubjectFit.h"
+#include "qtxpro/engine/english/phrases/LinkingVerbExpressions.h"
 #include "qtxpro/engine/english/phrases/VerbExpressions.h"
 #include "qtxpro/engine/spanish_out/ClauseOpeners.h"
 #include "qtxpro/engine/spanish_out/ComplementScanner.h"
@@ -60,7 +62,8 @@ class TEleccion {
   int32_t L() const { return e_->ValorExpresionesCandidatas; }
   int32_t V() const { return e_->VerboDeClausula; }
   int32_t P() const { return e_->PalabraActual; }
-  int32_t Fin() const { return P() + L() - 2; }
+  // The expression's last word; the current word when no expression is left.
+  int32_t Fin() const { return L() > 0 ? P() + L() - 2 : P(); }
   void PonerLongitud(int32_t l) {
     e_->ValorExpresionesCandidatas = l;
     if (l == 0) e_->LongitudDeExpresionVerbal = 0;
@@ -165,6 +168,9 @@ class TEleccion {
   Paso EleccionSemantica();
   Paso EleccionDeSujeto(int32_t t, bool gerundio);
   Paso EleccionPorCabeza();
+  Paso EleccionPorTipo(int32_t t);
+  bool EligeElSujetoDelNivelUno() const;
+  int32_t TipoDeLaEleccionDeSujeto();
   bool PasosFinales();
   void ConcordanciaConObjeto();
 
@@ -259,11 +265,12 @@ Paso TEleccion::PodarPorPosicion() {
     DescartarExpresionesCandidatas(e_, 2, l, 0, o ? 1 : 0);
     // The infinitive expressions stay while a to-infinitive follows ("want to go", "get to
     // know"): the infinitive step below is theirs.
-    if (!InfinitivoTras(fin - 1)) DescartarExpresionesCandidatas(e_, 1, l, 0, 0);
+    DescartarExpresionesCandidatas(e_, 1, l, 0, 0);
   }
   if (limpiar_ != 0 && L() > 1) {
     const int32_t inicio = e_->PosicionExpresionesCandidatas;
-    if (l_.Es(inicio, 'K') && EsVerboCausativo(c_, e_, inicio, e_->AcepcionEncontrada) &&
+    // After a causative verb a verb there starts its own expression ("made him give up").
+    if (l_.Es(inicio, 'K') && EnOracion(V()) && EsVerboCausativo(c_, e_, V(), Elegida(V())) &&
         ComprobarExpresionVerbal(c_, e_, inicio, inicio + 1, 0, 0)) {
       PonerLongitud(0);
     }
@@ -294,7 +301,7 @@ Paso TEleccion::ExpresionEInfinitivo() {
 
   if (infinitivo) {
     if (c == 0) c = entrada_;
-    if (!ActualTrasVerbo()) {
+    if (P() != V() + 1) {
       Aplicar(c);
       codigo_ = 13;
       return Paso::Final;
@@ -315,7 +322,7 @@ Paso TEleccion::ExpresionEInfinitivo() {
   if (cabeza_ < 0 && !(comoSujeto_ != 0 && e_->ConstruccionDeExpresion == 1)) {
     return Paso::Complemento;
   }
-  if (!ActualTrasVerbo()) {
+  if (P() != V() + 1) {
     if (c == 0) return Paso::Final;
     int32_t llevar = 0;
     if (L() == 2 && EsVerboConTexto("get") &&
@@ -544,9 +551,12 @@ Paso TEleccion::ClausulaTrasConjuncion() {
       AnularPreposicionesPendientes(e_);
       if (e_->DentroDeSubordinada != 0) {
         const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e_, v, Elegida(v));
+        // A clause the previous verb's ellipsis settled is not analysed again.
         if (v > e_->PosicionVerboAnterior && EnOracion(e_->PosicionVerboAnterior) &&
-            (tiempo == 0 || (tiempo == 1 && e_->ParticipioPendiente != 0))) {
-          PropagarConcordanciaVerbal(c_, e_, e_->PosicionVerboAnterior, v, Elegida(v));
+            (tiempo == 0 || (tiempo == 1 && e_->ParticipioPendiente != 0)) &&
+            PropagarConcordanciaVerbal(c_, e_, e_->PosicionVerboAnterior, v, Elegida(v)) == 1) {
+          codigo_ = 1;
+          return Paso::Final;
         }
         const bool esperar = EsTextoInglesAcepcion(e_, v, Elegida(v), "hope that") ||
                              EsTextoInglesAcepcion(e_, v, Elegida(v), "wish that");
@@ -581,12 +591,12 @@ Paso TEleccion::ClausulaTrasConjuncion() {
     }
     if (comoSujeto_ != 0) return About(true);
     if (ExpresionTrasVerbo()) {
-      e_->AnclaDeExpresion = fin;
-      e_->AnclaDeComplemento = fin;
-      if (l_.Es(fin + 1, 'H') && ObtenerNumeroAcepcion(e_, fin + 1, e_->AcepcionEncontrada) == 1 &&
-          ObtenerSubcategoriaAcepcion(e_, fin + 1, e_->AcepcionEncontrada) != 5) {
-        e_->AnclaDeExpresion = -1;
-        e_->AnclaDeComplemento = -1;
+      // A singular noun right after the particle leaves the anchors where they were.
+      if (!(l_.Es(fin + 1, 'H') &&
+            ObtenerNumeroAcepcion(e_, fin + 1, e_->AcepcionEncontrada) == 1 &&
+            ObtenerSubcategoriaAcepcion(e_, fin + 1, e_->AcepcionEncontrada) != 5)) {
+        e_->AnclaDeExpresion = fin;
+        e_->AnclaDeComplemento = fin;
       }
       if (l_.Es(e_->AnclaDeComplemento + 1, 'M') || l_.Es(e_->AnclaDeComplemento + 1, 'N')) {
         e_->AnclaDeExpresion = -1;
@@ -609,7 +619,6 @@ Paso TEleccion::ClausulaTrasConjuncion() {
 
 Paso TEleccion::About(bool sinPreposicion) {
   const int32_t fin = Fin();
-  if (L() <= 0 || aplicado_) return Paso::Semantica;
   if (!sinPreposicion && !(l_.Es(fin, 'G') && EsTextoInglesAcepcion(e_, fin, e_->AcepcionEncontrada, "about"))) {
     return Paso::Semantica;
   }
@@ -648,28 +657,36 @@ Paso TEleccion::EleccionSemantica() {
   const bool n = HayNombreAntesDelVerbo(c_, e_, v);
   const bool marca = e_->MarcaDeReglasDeVerbo != 0;
   const bool adverbioDeGrado =
-      l_.Es(v + 1, 'C', 6) && e_->ExpresionesCandidatas[std::max(entrada_, 0)].IndicadoresDeEntrada[1] != 0;
+      l_.Es(v + 1, 'C', 6) &&
+      TieneAtributoIndexadoInglesAcepcion(e_, v + 1, e_->AcepcionEncontrada, 1);
   const bool sujeto =
       e_->ClaseDeFinDeFrase == 6 ||
       (cabeza_ < 0 && (comoSujeto_ == 0 || n || marca) && v != e_->VerboDeReglasAlsoSelfPlease &&
        (extra_ != 0 || (ActualTrasVerbo() && (AdverbiosContados() == 0 || !adverbioDeGrado))));
   if (!sujeto) return EleccionPorCabeza();
 
-  int32_t t = TipoDeSujeto(0);
-  if ((e_->ReglasDeVerbo != 0 && TipoDeSujeto(1) > 0) || e_->SujetoPendiente != 0 ||
-      e_->IndicadorReglasThatWhichEverything != 0) {
-    t = TipoDeSujeto(1);
-  } else if (e_->ClaseDeFinDeFrase == 6 && cabeza_ >= 0) {
-    if (L() == 2 && EsVerboConTexto("point") && EsTextoInglesAcepcion(e_, fin, 0, "out")) {
-      int32_t c = 0;
-      if (ElegirExpresionCandidata(e_, L(), 0, 1, 0, c)) Aplicar(c);
-      return Paso::Final;
-    }
-    t = ObtenerTipoSemanticoDePalabra(c_, e_, cabeza_);
-  } else if ((n || marca) && comoSujeto_ != 0) {
-    t = TipoDeSujeto(0) == 1 ? 3 : TipoDeSujeto(0);
+  if (!EligeElSujetoDelNivelUno() && e_->ClaseDeFinDeFrase == 6 && cabeza_ >= 0 && L() == 2 &&
+      EsVerboConTexto("point") && EsTextoInglesAcepcion(e_, fin, 0, "out")) {
+    return EleccionPorTipo(0);
   }
-  return EleccionDeSujeto(t, l_.Es(fin + 1, 'M'));
+  return EleccionDeSujeto(TipoDeLaEleccionDeSujeto(), l_.Es(fin + 1, 'M'));
+}
+
+bool TEleccion::EligeElSujetoDelNivelUno() const {
+  return (e_->ReglasDeVerbo != 0 && TipoDeSujeto(1) > 0) || e_->SujetoPendiente != 0 ||
+         e_->IndicadorReglasThatWhichEverything != 0;
+}
+
+// The type the subject choice looks for: the subject's, or the head's at a phrase end.
+int32_t TEleccion::TipoDeLaEleccionDeSujeto() {
+  if (EligeElSujetoDelNivelUno()) return TipoDeSujeto(1);
+  if (e_->ClaseDeFinDeFrase == 6 && cabeza_ >= 0) {
+    return ObtenerTipoSemanticoDePalabra(c_, e_, cabeza_);
+  }
+  if ((HayNombreAntesDelVerbo(c_, e_, V()) || e_->MarcaDeReglasDeVerbo != 0) && comoSujeto_ != 0) {
+    return TipoDeSujeto(0) == 1 ? 3 : TipoDeSujeto(0);
+  }
+  return TipoDeSujeto(0);
 }
 
 Paso TEleccion::EleccionDeSujeto(int32_t t, bool gerundio) {
@@ -732,12 +749,24 @@ Paso TEleccion::EleccionDeSujeto(int32_t t, bool gerundio) {
       e_->MarcaExpresionPreposicional = -2;
       if (EsPalabraIndeterminada(e_, fin + 1, 'H') && l_.Es(fin + 1, 'H')) {
         Preseleccionar(fin + 1, 'H', static_cast<uint8_t>(e_->AcepcionEncontrada));
+        PonerMarcaDeOrdenLibrePrimeraAcepcion(e_, fin + 1, 1);
       }
     }
   }
   if (aplicado_ || !(n || marca) || comoSujeto_ == 0) return Paso::Final;
   segundaVez_ = true;
   return EleccionPorCabeza();
+}
+
+// An expression for an object of type t; an intransitive one only before a gerund.
+Paso TEleccion::EleccionPorTipo(int32_t t) {
+  int32_t c = 0;
+  if (ElegirExpresionCandidata(e_, L(), t, 1, 0, c)) {
+    Aplicar(c);
+  } else if (l_.Es(Fin() + 1, 'M') && ElegirExpresionCandidata(e_, L(), t, 0, 0, c)) {
+    Aplicar(c);
+  }
+  return Paso::Final;
 }
 
 Paso TEleccion::EleccionPorCabeza() {
@@ -761,28 +790,24 @@ Paso TEleccion::EleccionPorCabeza() {
     } else {
       t = cabeza_ < -1 ? 1 : ObtenerTipoSemanticoDePalabra(c_, e_, cabeza_);
     }
-    if (ElegirExpresionCandidata(e_, l, t, 1, 0, c)) {
-      Aplicar(c);
-    } else if (l_.Es(fin + 1, 'M') && ElegirExpresionCandidata(e_, l, t, 0, 0, c)) {
-      Aplicar(c);
-    }
-    return Paso::Final;
+    return EleccionPorTipo(t);
   }
 
+  // The object-pronoun choice that would follow the comparative one has no type of its own
+  // there, so it is made only without a comparative.
   if (e_->ParticipioPendiente == 0 && !l_.Es(fin + 1, 'F') &&
-      (l_.Es(fin + 1, 'A', 8) || EsTextoInglesAcepcion(e_, fin + 1, 0, "more") ||
-       EsTextoInglesAcepcion(e_, fin + 1, 0, "less"))) {
+      ComparativoTrasExpresion(c_, e_, fin)) {
     if (BuscarExpresionPorSubcategoriaPreferida(e_, l, 2, c)) Aplicar(c);
   } else if (l_.Es(inicio - 1, 'F', 2) && e_->ConstruccionDeExpresion != 3) {
     const int32_t tipo = l_.Texto(inicio - 1, "it") ? 1 : 3;
     if (ElegirExpresionCandidata(e_, l, tipo, 1, 0, c) && Aplicar(c)) decidido_ = true;
   }
-  if (!aplicado_ && !segundaVez_ && (l_.Es(fin + 1, ',') || l_.Es(fin + 1, 'B', 1)) &&
+  if (!segundaVez_ && (l_.Es(fin + 1, ',') || l_.Es(fin + 1, 'B', 1)) &&
       Serie(fin + 2, 3, 6)) {
     segundaVez_ = true;
-    return EleccionDeSujeto(TipoDeSujeto(0), l_.Es(fin + 1, 'M'));
+    return EleccionDeSujeto(TipoDeLaEleccionDeSujeto(), l_.Es(fin + 1, 'M'));
   }
-  if (!aplicado_ && comoSujeto_ != 0 && e_->MarcaDeReglasDeVerbo == 0 &&
+  if (comoSujeto_ != 0 && e_->MarcaDeReglasDeVerbo == 0 &&
       !HayNombreAntesDelVerbo(c_, e_, v)) {
     const int32_t t0 = TipoDeSujeto(0);
     if ((t0 == 2 || t0 == 0) &&
@@ -837,7 +862,9 @@ bool TEleccion::PasosFinales() {
     if (AplicarReglasBothEnoughOwn(c_, e_, 0, valor) != 0 && EsVerboConTexto("be")) {
       const int32_t adjetivo = BuscarAdjetivoAnterior(e_, P());
       if (adjetivo > v) {
-        ElegirSerOEstar(c_, e_, v, ObtenerSubcategoriaAcepcion(e_, adjetivo, Elegida(adjetivo)));
+        int32_t primero = v + 1;
+        while (primero < adjetivo && e_->LetrasAsignadas[primero] != 'A') ++primero;
+        ElegirSerOEstar(c_, e_, v, ObtenerSubcategoriaAcepcion(e_, primero, Elegida(primero)));
       }
     }
   }

@@ -1,6 +1,6 @@
-// Choosing which candidate verb expression applies by what follows it.
-// Only what other parts of the engine call is declared so far; it answers
-// "nothing decided" until this unit is built.
+// Choosing which candidate verb expression applies by what follows it: a to-infinitive, a
+// clause after a conjunction, an object of some semantic type, a gerund, a comparative or
+// nothing.
 #pragma once
 
 #include <cstdint>

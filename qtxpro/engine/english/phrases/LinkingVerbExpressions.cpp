@@ -295,26 +295,6 @@ int32_t TipoQueEligeElSujeto(const TRegGlobalIng* e) {
   return TipoDeSujetoDeNivel(e, 0);
 }
 
-// A comparative right after the expression ("is better than", "was the
-// biggest"), or a degree adverb other than "too".
-bool ComparativoTrasExpresion(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t fin) {
-  const int32_t p = fin + 1;
-  int32_t finDeFrase = -1;
-  if (Puede(ctx, e, p, 'A') && !FraseNominalDesde(ctx, e, p + 1, finDeFrase)) {
-    const int32_t j = e->AcepcionEncontrada;
-    if (ObtenerTiempoVerbalAcepcion(e, p, j) != tiempo::kParticipio) {
-      TTira texto(1, 1);
-      ObtenerTextoInglesAcepcion(e, p, j, texto);
-      const std::string t = TextoDe(texto);
-      if ((t.size() > 3 && t.ends_with("er")) || t.ends_with("est") ||
-          ObtenerMarcaEspecialAcepcion(e, p, j) > 0) {
-        return true;
-      }
-    }
-  }
-  return Puede(ctx, e, p, 'C', 6) && !EsHalladaConTexto(e, p, "too") && !Puede(ctx, e, p, 'B');
-}
-
 // "the shop is out of bread": "out of" + noun phrase takes the candidate the
 // expression search recorded second (length 2) or fourth ("out" + "of",
 // length 3) when that candidate is there with that length.
@@ -493,6 +473,26 @@ bool ComplementoQueNoEsDeLaExpresion(TArchivosDiccionario* ctx, TRegGlobalIng* e
 }
 
 }  // namespace
+
+// A comparative right after the expression ("is better than", "was the
+// biggest"), or a degree adverb other than "too".
+bool ComparativoTrasExpresion(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t fin) {
+  const int32_t p = fin + 1;
+  int32_t finDeFrase = -1;
+  if (Puede(ctx, e, p, 'A') && !FraseNominalDesde(ctx, e, p + 1, finDeFrase)) {
+    const int32_t j = e->AcepcionEncontrada;
+    if (ObtenerTiempoVerbalAcepcion(e, p, j) != tiempo::kParticipio) {
+      TTira texto(1, 1);
+      ObtenerTextoInglesAcepcion(e, p, j, texto);
+      const std::string t = TextoDe(texto);
+      if ((t.size() > 3 && t.ends_with("er")) || t.ends_with("est") ||
+          ObtenerMarcaEspecialAcepcion(e, p, j) > 0) {
+        return true;
+      }
+    }
+  }
+  return Puede(ctx, e, p, 'C', 6) && !EsHalladaConTexto(e, p, "too") && !Puede(ctx, e, p, 'B');
+}
 
 TSalidaDeEtapa EtapaVerbosCopulativos(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                       TLlamadaDeConstruccion& llamada) {

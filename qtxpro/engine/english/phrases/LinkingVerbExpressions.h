@@ -9,6 +9,10 @@
 
 namespace parlino {
 
+// A comparative right after the expression's end `fin` ("is better than", "was the biggest"), or
+// a degree adverb other than "too".
+bool ComparativoTrasExpresion(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t fin);
+
 TSalidaDeEtapa EtapaVerbosCopulativos(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                       TLlamadaDeConstruccion& llamada);
 

@@ -7,6 +7,7 @@
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/english/phrases/ExpressionByComplement.h"
@@ -88,6 +89,44 @@ TEST(ExpressionByComplement, APersonObjectBeforeTheParticleTakesThePersonalA) {
     const char* despues = TextoDe(e->Salidas[1].TextoDeSalida);
     EXPECT_STREQ(despues, subcategoria == 5 ? "a" : "");
   }
+}
+
+TEST(ExpressionByComplement, AnAdverbThatCanBeANounAfterTheParticleBecomesItsObject) {
+  // "He came back home": no intransitive candidate fits the subject, so the one preferring
+  // subcategory 1 is applied and "home" is fixed as its noun object, placed as one.
+  OracionDePrueba o;
+  o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 1, .Persona = 3}});
+  o.Palabra("came", {Verbo("come", "venir"), Expresion("come back", "volver", 702)});
+  o.Palabra("back", {{.Letra = 'C', .Traduccion = "atr\xe1s", .Ingles = "back"}});
+  o.Palabra("home", {{.Letra = 'C', .Traduccion = "a casa", .Subcategoria = 6},
+                     {.Letra = 'H', .Traduccion = "casa", .Subcategoria = 1, .Numero = 1}});
+  EnElVerbo(o, 2, 2, "FK");
+  TRegGlobalIng* e = o.Estado();
+  Candidatas(e, {{.ingles = "come back", .espanol = "volver", .entrada = 702}});
+  EXPECT_EQ(ElegirExpresionSegunComplemento(nullptr, e, 0, 0, 0, 0, 0, -1), 0);
+  EXPECT_EQ(e->AcepcionElegida[1], 1);
+  EXPECT_EQ(e->MarcaExpresionPreposicional, -2);
+  EXPECT_EQ(e->LetraLexica[3], 'H');
+  EXPECT_EQ(e->AcepcionPreseleccionada[3], 1);
+  EXPECT_EQ(ObtenerMarcaDeOrdenPrimeraAcepcion(e, 3), 1);
+}
+
+TEST(ExpressionByComplement, AComparativeAfterTheExpressionTakesTheCandidateItPrefers) {
+  // "It came off better": "better" is a comparative by its ending, so the candidate of the
+  // comparative's preferred subcategory (11 before 9) is the one applied.
+  OracionDePrueba o;
+  o.Palabra("it", {{.Letra = 'F', .Traduccion = "ello", .Subcategoria = 1, .Persona = 3}});
+  o.Palabra("came", {Verbo("come", "venir"), Expresion("come off", "desprenderse", 703),
+                     Expresion("come off", "salir", 704)});
+  o.Palabra("off", {{.Letra = 'C', .Traduccion = "fuera", .Ingles = "off"}});
+  o.Palabra("better", {{.Letra = 'A', .Traduccion = "mejor", .Subcategoria = 1}});
+  EnElVerbo(o, 2, 2, "FK");
+  TRegGlobalIng* e = o.Estado();
+  AcepcionDePalabra(e, 1, 0)->Registro().ValorAuxiliar = 2;  // the lexical analysis made "salir"
+  Candidatas(e, {{.subcategoria = 9, .ingles = "come off", .espanol = "desprenderse", .entrada = 703},
+                 {.subcategoria = 11, .ingles = "come off", .espanol = "salir", .entrada = 704}});
+  ElegirExpresionSegunComplemento(nullptr, e, 0, 0, 0, 1, 0, -1);
+  EXPECT_EQ(e->AcepcionElegida[1], 2);
 }
 
 TEST(ExpressionObjectSubjectFit, AnObjectOfTwoClassesIsReReadOnceForEach) {
