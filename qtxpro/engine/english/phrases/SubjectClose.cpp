@@ -108,8 +108,13 @@ bool ParticipioAdjetivoSinVerboDelante(TArchivosDiccionario* c, TRegGlobalIng* e
     return false;
   }
   const int32_t adjetivo = ObtenerRangoAcepcion(e, w, e->AcepcionEncontrada);
-  if (!PuedeSerCategoria(c, e, w, 'K', 0)) return true;
-  return ObtenerRangoAcepcion(e, w, e->AcepcionEncontrada) >= adjetivo;
+  // The participle's own verb reading counts as well as a finite one.
+  for (const bool participio : {false, true}) {
+    const bool verbo = participio ? PuedeSerCategoriaConTiempoComparado(c, e, w, 'K', tiempo::kParticipio, 0)
+                                  : PuedeSerCategoria(c, e, w, 'K', 0);
+    if (verbo && ObtenerRangoAcepcion(e, w, e->AcepcionEncontrada) < adjetivo) return false;
+  }
+  return true;
 }
 
 // The adjective reading of the word does not rank before its verb reading.
@@ -120,19 +125,20 @@ bool AdjetivoNoPrecedeAlVerbo(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t
   return adjetivo >= ObtenerRangoAcepcion(e, w, e->AcepcionEncontrada);
 }
 
-// After the current word, adverbs and a verb of the number, or a complement
-// and what follows it, must leave a verb group for the phrase to close on; a
+// After the phrase, adverbs and a verb of the number, or a complement and
+// what follows it, must leave a verb group for the phrase to close on; a
 // participle object verb whose complement ends on a participle needs a verb
-// reading there.
-bool HayVerboTrasLaFrase(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t actual, int32_t numero) {
+// reading there. The phrase's last word anchors both searches: from its first
+// word neither could step over the phrase's own nouns.
+bool HayVerboTrasLaFrase(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t fin, int32_t numero) {
   char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
   uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
   int32_t posterior = 0;
   int32_t v = -1;
-  if (ReconocerSerieDeAdverbios(c, e, actual, numero, kMaxLetrasDePatronDeSondeo, patron, acepciones, posterior)) {
-    v = actual + static_cast<int32_t>(std::strlen(patron));
+  if (ReconocerSerieDeAdverbios(c, e, fin, numero, kMaxLetrasDePatronDeSondeo, patron, acepciones, posterior)) {
+    v = fin + static_cast<int32_t>(std::strlen(patron));
   } else {
-    int32_t p = actual;
+    int32_t p = fin + 1;
     if (BuscarFinDeComplemento(c, e, false, p, static_cast<uint8_t>(numero), 0)) v = p;
   }
   if (v < 0 || v > kUltimaPalabra) return false;
@@ -398,6 +404,7 @@ int32_t CerrarSujetoPorConcordancia(TArchivosDiccionario* contexto, TRegGlobalIn
           static_cast<uint8_t>(ObtenerNumeroConcordanciaAcepcion(e, s6 - 1, Elegida(e, s6 - 1)));
       aPersona =
           ReconocerSerieDeAdverbios(contexto, e, fin, 1, kMaxLetrasDePatronDeSondeo, patron, acepciones, posterior);
+      if (aPersona) e->PosicionVerbalDeFrase = fin + static_cast<int32_t>(std::strlen(patron));
     }
     if (!aPersona && (e->LongitudDeFraseNominal > 1 || previa || modo != 0)) {
       if (e->SujetoTrasVerbo != 0 && e->ComplementoPendiente == 0) {
@@ -421,7 +428,7 @@ int32_t CerrarSujetoPorConcordancia(TArchivosDiccionario* contexto, TRegGlobalIn
         }
         e->NumeroDeFraseCalculado = numero;
       }
-      if (!HayVerboTrasLaFrase(contexto, e, actual, e->NumeroDeFraseCalculado)) return 0;
+      if (!HayVerboTrasLaFrase(contexto, e, std::max(fin, actual), e->NumeroDeFraseCalculado)) return 0;
     }
     if (!aPersona && j <= kUltimaPalabra &&
         (e->LetraLexica[j] == 'K' ||
