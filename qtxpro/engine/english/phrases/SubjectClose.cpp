@@ -388,11 +388,11 @@ int32_t CerrarSujetoPorConcordancia(TArchivosDiccionario* contexto, TRegGlobalIn
     if (ranuraVerbo < 0) ranuraVerbo = fin;
     const int32_t j = posicion + largoDePatron;
     if (reintento != 6) e->NumeroDeFraseCalculado = 0;
-    // A one-word phrase after a quantity word takes that word's number.
-    // The flag speaks for this close only: a later phrase of the sentence
-    // is read on its own.
+    // A one-word phrase after a quantity word takes that word's number; the
+    // earlier slot's agreement may also have been noted by the phrase rules.
     const bool previa = e->LongitudDeFraseNominal == 1 && CuentaAntesDeRanura(contexto, e, s6, fin);
-    e->ConcordanciaDeRanuraPrevia = previa ? 1 : 0;
+    if (previa) e->ConcordanciaDeRanuraPrevia = 1;
+    const bool enCurso = e->ConcordanciaDeRanuraPrevia != 0;
     char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
     uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
     int32_t posterior = 0;
@@ -406,13 +406,13 @@ int32_t CerrarSujetoPorConcordancia(TArchivosDiccionario* contexto, TRegGlobalIn
           ReconocerSerieDeAdverbios(contexto, e, fin, 1, kMaxLetrasDePatronDeSondeo, patron, acepciones, posterior);
       if (aPersona) e->PosicionVerbalDeFrase = fin + static_cast<int32_t>(std::strlen(patron));
     }
-    if (!aPersona && (e->LongitudDeFraseNominal > 1 || previa || modo != 0)) {
+    if (!aPersona && (e->LongitudDeFraseNominal > 1 || enCurso || modo != 0)) {
       if (e->SujetoTrasVerbo != 0 && e->ComplementoPendiente == 0) {
         if (!previa) break;
         aPersona = true;
       }
     }
-    if (!aPersona && (e->LongitudDeFraseNominal > 1 || previa || modo != 0)) {
+    if (!aPersona && (e->LongitudDeFraseNominal > 1 || enCurso || modo != 0)) {
       e->NumeroDeFrase = 3;
       if (e->NumeroDeFraseCalculado == 0) {
         int32_t numero = e->NumeroDeSujeto;
@@ -456,12 +456,12 @@ int32_t CerrarSujetoPorConcordancia(TArchivosDiccionario* contexto, TRegGlobalIn
     }
     // Under the earlier slot's agreement any noun of the second slot may be the head.
     const int32_t clase =
-        previa ? kClaseCualquiera : ClaseDePersonaDelVerbo(e, verbo, acepcionDelVerbo);
-    if (previa) e->NumeroDeFraseCalculado = 3;
+        enCurso ? kClaseCualquiera : ClaseDePersonaDelVerbo(e, verbo, acepcionDelVerbo);
+    if (enCurso) e->NumeroDeFraseCalculado = 3;
     // The head: the last noun the verb can agree with, hyphenated words
     // belonging to the noun after them.
     int32_t inicio = std::max(0, fin - e->LongitudDeFraseNominal + 1);
-    if (previa && s7 >= 0 && s7 <= fin) inicio = s7;
+    if (enCurso && s7 >= 0 && s7 <= fin) inicio = s7;
     int32_t limite = limiteDeNucleo >= 0 ? limiteDeNucleo : std::min(fin, verbo - 1);
     if (e->ComplementoDeNombre >= 0 && e->ComplementoDeNombre < limite) limite = e->ComplementoDeNombre;
     const int32_t pedido = NumeroDeClase(clase);
