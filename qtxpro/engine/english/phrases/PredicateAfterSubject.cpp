@@ -88,6 +88,31 @@ class TPredicado {
     }
     return GrupoVerbalEn(w + static_cast<int32_t>(strnlen(p.data(), p.size())));
   }
+  // The adverb run (any number) after w; its verb's position in `verbo`.
+  bool SerieTrasVerbo(int32_t w, int32_t* verbo) {
+    std::array<char, kMaxLetrasDePatronDeSondeo + 1> p{};
+    std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> a{};
+    int32_t posterior = 0;
+    if (w < 0 || !ReconocerSerieDeAdverbios(ctx_, e_, w, 3, kMaxLetrasDePatronDeSondeo, p.data(), a.data(),
+                                            posterior)) {
+      return false;
+    }
+    const std::size_t largo = strnlen(p.data(), p.size());
+    if (largo == 0) return false;
+    if (verbo != nullptr) *verbo = w + static_cast<int32_t>(largo);
+    acepcionDeSerie_ = a[largo - 1];
+    return true;
+  }
+  bool ComplementoTrasVerbo(int32_t v) {
+    int32_t p = v + 1;
+    return v >= 0 && v < kUltimaPalabra && BuscarFinDeComplemento(ctx_, e_, false, p, 0, 0);
+  }
+  // After the noted position, adverbs and then "be".
+  bool BeTrasSerie(int32_t anotada) {
+    int32_t verbo = -1;
+    return anotada >= 0 && SerieTrasVerbo(anotada, &verbo) &&
+           EsTextoInglesAcepcion(e_, verbo, acepcionDeSerie_, "be");
+  }
   bool CierraNiveles() {
     const int32_t v = e_->VerboDeClausula;
     return e_->ProgresoDeClausula == 1 ||
@@ -120,6 +145,7 @@ class TPredicado {
   int32_t& limite_;
   std::span<uint8_t> acepciones_;
   std::span<char> patron_;
+  int32_t acepcionDeSerie_ = 0;
 };
 
 // "like" followed by a noun phrase, its complement and a verb group is the
@@ -458,9 +484,19 @@ int32_t TPredicado::TrasConfirmar() {
   // verb is the one the phrase was found for.
   if (e_->SujetoDeClausula == 0 && e_->FinDeFraseNominal >= 0) {
     const int32_t v = e_->VerboDeClausula;
+    // Where a "be" after adverbs would show a verb of its own: the verb
+    // after the subject, or the comma right after it.
+    int32_t anotada = -1;
+    if (v >= 0 && v == e_->VerboCopulativo) {
+      anotada = v < kUltimaPalabra && Puede(v + 1, ',') ? v + 1 : v;
+    }
+    const bool adjetivoDelPredicado = e_->PalabraAnterior >= 0 && e_->PalabraAnterior <= kUltimaPalabra &&
+                                      e_->LetrasAsignadas[e_->PalabraAnterior] == 'A' && e_->PredicadoTrasFrase != 0;
     if (e_->SujetoPendiente == 0 && e_->ObjetoEInfinitivo == 0 && e_->VerboPredicado < 0 &&
         v >= e_->PosicionVerbalDeFrase &&
-        (v == e_->VerboCopulativo || !PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, v, 'K'))) {
+        (v == e_->VerboCopulativo || !PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, v, 'K') ||
+         (ComplementoTrasVerbo(v) && !SerieTrasVerbo(v, nullptr))) &&
+        !adjetivoDelPredicado && !BeTrasSerie(anotada)) {
       // The verb closes the phrase as its subject: the "que" English leaves
       // out before a that-clause ("I think the man left") is due now, as at
       // the normal end of the clause (and after a participle read as the

@@ -290,6 +290,34 @@ TEST(PredicateAfterSubject, InAQuestionTheWordAfterTheSubjectOfTheCopulaIsItsAdj
   }
 }
 
+TEST(PredicateAfterSubject, APhraseStillWaitingForItsSubjectCloseIsLeftOnlyWhenNoBeFollows) {
+  // "boys seem [always be]": the verb after the subject leaves the waiting
+  // phrase to the caller (2), unless adverbs and "be" follow it, when the
+  // phrase is closed by agreement here (4).
+  for (const bool be : {false, true}) {
+    OracionDePrueba o;
+    o.Palabra("boys", {{.Letra = 'H', .Traduccion = "chico", .Numero = 2,
+                        .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    const int32_t v = o.Palabra("seem", {{.Letra = 'K', .Traduccion = "parecer", .Subcategoria = 8, .Tiempo = 1,
+                                          .Persona = 6}});
+    if (be) {
+      o.Palabra("always", {{.Letra = 'C', .Traduccion = "siempre", .Subcategoria = 3}});
+      o.Palabra("be", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Ingles = "be"}});
+    }
+    TRegGlobalIng* e = o.Estado();
+    e->FinDeFraseNominal = 0;
+    e->LongitudDeFraseNominal = 1;
+    e->PosicionVerbalDeFrase = v;
+    e->VerboCopulativo = v;
+    e->VerboDeClausula = v;
+    e->ProgresoDeClausula = 3;
+    GuardarPuntoDeControl(e, 1);
+    SCOPED_TRACE(be ? "boys seem always be" : "boys seem");
+    Predicado p;
+    EXPECT_EQ(p.En(e, v), be ? 4 : 2);
+  }
+}
+
 TEST(PredicateAfterSubject, AnAdverbAfterTheVerbIsTakenWithIt) {
   // "he sings loudly": the adverb is committed with the verb. An adverb of
   // place or time, and any adverb after the copula, are left to the later
