@@ -21,7 +21,9 @@
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
 #include "qtxpro/engine/english/lexical/SenseSwitching.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/Commit.h"
+#include "qtxpro/engine/english/parse/ParseCheckpoints.h"
 #include "qtxpro/engine/english/parse/NounCommitRules.h"
 #include "qtxpro/engine/english/parse/PatternProbes.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
@@ -316,6 +318,19 @@ int32_t TPredicado::ComplementoDelVerbo() {
   const int32_t previa = BuscarPalabraAnterior(e_, e_->PalabraActual, 1);
   if (previa < 0 || e_->LetrasAsignadas[previa] != 'K') return kSeguir;
   const int32_t j = e_->AcepcionElegida[previa];
+  // "the man said that he left": "that" after a verb that takes a
+  // that-clause is its conjunction, and the clause's subject starts after it.
+  const int32_t clasePrevia = ObtenerNumeroInglesAcepcion(e_, previa, j);
+  const int32_t c = e_->PalabraActual;
+  if ((clasePrevia == 1 || clasePrevia == 3) && EsTextoDeTokenPalabra(e_, c, "that") && Puede(c, 'B')) {
+    e_->LetraPendiente = 'B';
+    e_->AcepcionPendiente = e_->AcepcionEncontrada;
+    if (!ConfirmarPalabraYAvanzar(ctx_, e_)) return 5;
+    GuardarPuntoDeControl(e_, 6);
+    ReiniciarAnalisis(ctx_, e_, 1);
+    e_->InicioDeRanuraDeSujeto[7] = e_->PalabraActual;
+    return 5;
+  }
   if (e_->PosicionDeExpresionAbierta >= 0 || e_->PosicionInicioDeComplemento >= 0 ||
       EsTextoInglesAcepcion(e_, previa, j, "be") || EsTextoInglesAcepcion(e_, previa, j, "get") ||
       (e_->ProgresoDeClausula != 1 && e_->SujetoPendiente != 0) || previa == e_->VerboCopulativo ||

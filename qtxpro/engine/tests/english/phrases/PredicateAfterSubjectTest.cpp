@@ -318,6 +318,37 @@ TEST(PredicateAfterSubject, APhraseStillWaitingForItsSubjectCloseIsLeftOnlyWhenN
   }
 }
 
+TEST(PredicateAfterSubject, ThatAfterAThatClauseVerbOpensTheClauseAndItsSubjectSlot) {
+  // "he said that she left": "that" is committed as the conjunction and the
+  // second subject slot starts after it; after a verb of no that-clause
+  // class "that" is left to the later rules.
+  for (const uint8_t clase : {uint8_t{3}, uint8_t{1}, uint8_t{0}}) {
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "él", .Subcategoria = 2}});
+    const int32_t v = o.Palabra("said", {{.Letra = 'K', .Traduccion = "decir", .Subcategoria = 1, .Tiempo = 3,
+                                          .Persona = 3,
+                                          .Ajustar = [clase](TRegAcepcion& r) { r.NumeroIngles = clase; }}});
+    o.Palabra("that", {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}});
+    o.Palabra("she", {{.Letra = 'F', .Traduccion = "ella", .Subcategoria = 2}});
+    o.Palabra("left", {{.Letra = 'K', .Traduccion = "salir", .Tiempo = 3, .Persona = 3}});
+    o.Confirmar(0, 'F', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->SujetoDeClausula = 1;
+    SCOPED_TRACE(clase);
+    Predicado p;
+    const int32_t codigo = p.En(e, v);
+    if (clase != 0) {
+      EXPECT_EQ(codigo, 5);
+      EXPECT_EQ(e->LetrasAsignadas[v + 1], 'B');
+      EXPECT_EQ(e->InicioDeRanuraDeSujeto[7], v + 2);
+      EXPECT_EQ(e->PuntosDeControl[6].PalabraActual, v + 2);
+    } else {
+      EXPECT_NE(codigo, 5);
+      EXPECT_EQ(e->InicioDeRanuraDeSujeto[7], -1);
+    }
+  }
+}
+
 TEST(PredicateAfterSubject, AnAdverbAfterTheVerbIsTakenWithIt) {
   // "he sings loudly": the adverb is committed with the verb. An adverb of
   // place or time, and any adverb after the copula, are left to the later
