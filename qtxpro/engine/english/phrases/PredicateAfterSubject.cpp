@@ -12,6 +12,7 @@
 #include "qtxpro/engine/english/clauses/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/clauses/ClauseComplementStep.h"
 #include "qtxpro/engine/english/clauses/ClauseVerbResolution.h"
+#include "qtxpro/engine/english/clauses/ClauseWithSubject.h"
 #include "qtxpro/engine/english/clauses/ComplementExtent.h"
 #include "qtxpro/engine/english/clauses/InversionTests.h"
 #include "qtxpro/engine/english/clauses/PredicateAgreement.h"
@@ -330,6 +331,29 @@ int32_t TPredicado::ComplementoDelVerbo() {
     ReiniciarAnalisis(ctx_, e_, 1);
     e_->InicioDeRanuraDeSujeto[7] = e_->PalabraActual;
     return 5;
+  }
+  // "the man asked if she was ready": a conjunction of subcategory 2 before a
+  // clause whose subject has the verb's number opens that clause; the second
+  // subject slot starts where the clause's reading ended.
+  if (Puede(c, 'B', 2)) {
+    int32_t fin = -1;
+    if (ReconocerClausulaConSujeto(ctx_, e_, ObtenerNumeroAcepcion(e_, previa, j), c + 1, fin, 0, 0) != 0) {
+      LeerComoAdjetivoPalabraPendiente(ctx_, e_, 1);
+      e_->NivelesDeClausula[e_->ProfundidadDeClausula].MarcoDeClausula.Tipo = 10;
+      AbrirNivelDeClausula(ctx_, e_);
+      ActivarModoDeClausula(e_, 0);
+      GuardarPuntoDeControl(e_, 6);
+      // "that" is the clause's conjunction whatever the verb's class: left
+      // open it was read as the demonstrative ("encontrado esas mujeres").
+      if (EsTextoDeTokenPalabra(e_, c, "that") && Puede(c, 'B')) {
+        e_->LetraPendiente = 'B';
+        e_->AcepcionPendiente = e_->AcepcionEncontrada;
+        if (!ConfirmarPalabraYAvanzar(ctx_, e_)) return 5;
+      }
+      ReiniciarAnalisis(ctx_, e_, 1);
+      e_->InicioDeRanuraDeSujeto[7] = fin;
+      return 5;
+    }
   }
   if (e_->PosicionDeExpresionAbierta >= 0 || e_->PosicionInicioDeComplemento >= 0 ||
       EsTextoInglesAcepcion(e_, previa, j, "be") || EsTextoInglesAcepcion(e_, previa, j, "get") ||
