@@ -223,6 +223,18 @@ TEST(SubjectClose, BeforeTheSubjectLimitOnlyAParticipleAdjectiveOpensTheClose) {
   }
 }
 
+// The close in the mode over the phrase from `inicio` to `fin`, a pattern of
+// `largo` letters at `posicion`.
+int32_t CerrarFrase(TRegGlobalIng* e, int32_t modo, int32_t inicio, int32_t fin, int32_t largo, int32_t posicion) {
+  e->PalabraActual = inicio;
+  e->FinDeFraseNominal = fin;
+  e->LongitudDeFraseNominal = fin - inicio + 1;
+  GuardarPuntoDeControl(e, 1);
+  int32_t ranura = -1;
+  int32_t limite = -1;
+  return CerrarSujetoPorConcordancia(nullptr, e, modo, largo, ranura, limite, 7, {}, {}, 255, posicion);
+}
+
 TEST(SubjectClose, APredicateAdjectiveBeforeThePhraseOpensTheCloseInTheClause) {
   // Mode 0 with no clause progress: only an adjective committed before the
   // phrase under the predicate-verb flag lets "dogs run" close.
@@ -235,15 +247,8 @@ TEST(SubjectClose, APredicateAdjectiveBeforeThePhraseOpensTheCloseInTheClause) {
     o.Confirmar(0, 'A', 0);
     TRegGlobalIng* e = o.Estado();
     e->PredicadoTrasFrase = predicado;
-    e->PalabraActual = 1;
-    e->FinDeFraseNominal = 2;
-    e->LongitudDeFraseNominal = 2;
-    GuardarPuntoDeControl(e, 1);
-    int32_t ranura = -1;
-    int32_t limite = -1;
     SCOPED_TRACE(predicado);
-    EXPECT_EQ(CerrarSujetoPorConcordancia(nullptr, e, 0, 0, ranura, limite, 7, {}, {}, 255, 1),
-              predicado != 0 ? 2 : 0);
+    EXPECT_EQ(CerrarFrase(e, 0, 1, 2, 0, 1), predicado != 0 ? 2 : 0);
   }
 }
 
@@ -261,15 +266,8 @@ TEST(SubjectClose, ANumberedSubjectInAClauseWhoseVerbHasAVerbGroupAfterItIsNotCl
     e->VerboDeClausula = 2;
     e->NumeroDeSujeto = 2;
     e->ModoDeClausulaActivo = modoDeClausula ? 1 : 0;
-    e->PalabraActual = 0;
-    e->FinDeFraseNominal = 1;
-    e->LongitudDeFraseNominal = 2;
-    GuardarPuntoDeControl(e, 1);
-    int32_t ranura = -1;
-    int32_t limite = -1;
     SCOPED_TRACE(modoDeClausula);
-    EXPECT_EQ(CerrarSujetoPorConcordancia(nullptr, e, 1, 1, ranura, limite, 7, {}, {}, 255, 1),
-              modoDeClausula ? 0 : 2);
+    EXPECT_EQ(CerrarFrase(e, 1, 0, 1, 1, 1), modoDeClausula ? 0 : 2);
   }
 }
 
