@@ -12,6 +12,7 @@
 #include "qtxpro/engine/english/clauses/ClauseBookkeeping.h"
 #include "qtxpro/engine/english/clauses/ClauseComplementStep.h"
 #include "qtxpro/engine/english/clauses/ClauseVerbResolution.h"
+#include "qtxpro/engine/english/clauses/ClauseWithSubject.h"
 #include "qtxpro/engine/english/clauses/ComplementExtent.h"
 #include "qtxpro/engine/english/clauses/InversionTests.h"
 #include "qtxpro/engine/english/clauses/PredicateAgreement.h"
@@ -21,7 +22,9 @@
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
 #include "qtxpro/engine/english/lexical/SenseSwitching.h"
+#include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/Commit.h"
+#include "qtxpro/engine/english/parse/ParseCheckpoints.h"
 #include "qtxpro/engine/english/parse/NounCommitRules.h"
 #include "qtxpro/engine/english/parse/PatternProbes.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
@@ -88,6 +91,31 @@ class TPredicado {
     }
     return GrupoVerbalEn(w + static_cast<int32_t>(strnlen(p.data(), p.size())));
   }
+  // The adverb run (any number) after w; its verb's position in `verbo`.
+  bool SerieTrasVerbo(int32_t w, int32_t* verbo) {
+    std::array<char, kMaxLetrasDePatronDeSondeo + 1> p{};
+    std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> a{};
+    int32_t posterior = 0;
+    if (w < 0 || !ReconocerSerieDeAdverbios(ctx_, e_, w, 3, kMaxLetrasDePatronDeSondeo, p.data(), a.data(),
+                                            posterior)) {
+      return false;
+    }
+    const std::size_t largo = strnlen(p.data(), p.size());
+    if (largo == 0) return false;
+    if (verbo != nullptr) *verbo = w + static_cast<int32_t>(largo);
+    acepcionDeSerie_ = a[largo - 1];
+    return true;
+  }
+  bool ComplementoTrasVerbo(int32_t v) {
+    int32_t p = v + 1;
+    return v >= 0 && v < kUltimaPalabra && BuscarFinDeComplemento(ctx_, e_, false, p, 0, 0);
+  }
+  // After the noted position, adverbs and then "be".
+  bool BeTrasSerie(int32_t anotada) {
+    int32_t verbo = -1;
+    return anotada >= 0 && SerieTrasVerbo(anotada, &verbo) &&
+           EsTextoInglesAcepcion(e_, verbo, acepcionDeSerie_, "be");
+  }
   bool CierraNiveles() {
     const int32_t v = e_->VerboDeClausula;
     return e_->ProgresoDeClausula == 1 ||
@@ -120,6 +148,7 @@ class TPredicado {
   int32_t& limite_;
   std::span<uint8_t> acepciones_;
   std::span<char> patron_;
+  int32_t acepcionDeSerie_ = 0;
 };
 
 // "like" followed by a noun phrase, its complement and a verb group is the
@@ -290,6 +319,42 @@ int32_t TPredicado::ComplementoDelVerbo() {
   const int32_t previa = BuscarPalabraAnterior(e_, e_->PalabraActual, 1);
   if (previa < 0 || e_->LetrasAsignadas[previa] != 'K') return kSeguir;
   const int32_t j = e_->AcepcionElegida[previa];
+  // "the man said that he left": "that" after a verb that takes a
+  // that-clause is its conjunction, and the clause's subject starts after it.
+  const int32_t clasePrevia = ObtenerNumeroInglesAcepcion(e_, previa, j);
+  const int32_t c = e_->PalabraActual;
+  if ((clasePrevia == 1 || clasePrevia == 3) && EsTextoDeTokenPalabra(e_, c, "that") && Puede(c, 'B')) {
+    e_->LetraPendiente = 'B';
+    e_->AcepcionPendiente = e_->AcepcionEncontrada;
+    if (!ConfirmarPalabraYAvanzar(ctx_, e_)) return 5;
+    GuardarPuntoDeControl(e_, 6);
+    ReiniciarAnalisis(ctx_, e_, 1);
+    e_->InicioDeRanuraDeSujeto[7] = e_->PalabraActual;
+    return 5;
+  }
+  // "the man asked if she was ready": a conjunction of subcategory 2 before a
+  // clause whose subject has the verb's number opens that clause; the second
+  // subject slot starts where the clause's reading ended.
+  if (Puede(c, 'B', 2)) {
+    int32_t fin = -1;
+    if (ReconocerClausulaConSujeto(ctx_, e_, ObtenerNumeroAcepcion(e_, previa, j), c + 1, fin, 0, 0) != 0) {
+      LeerComoAdjetivoPalabraPendiente(ctx_, e_, 1);
+      e_->NivelesDeClausula[e_->ProfundidadDeClausula].MarcoDeClausula.Tipo = 10;
+      AbrirNivelDeClausula(ctx_, e_);
+      ActivarModoDeClausula(e_, 0);
+      GuardarPuntoDeControl(e_, 6);
+      // "that" is the clause's conjunction whatever the verb's class: left
+      // open it was read as the demonstrative ("encontrado esas mujeres").
+      if (EsTextoDeTokenPalabra(e_, c, "that") && Puede(c, 'B')) {
+        e_->LetraPendiente = 'B';
+        e_->AcepcionPendiente = e_->AcepcionEncontrada;
+        if (!ConfirmarPalabraYAvanzar(ctx_, e_)) return 5;
+      }
+      ReiniciarAnalisis(ctx_, e_, 1);
+      e_->InicioDeRanuraDeSujeto[7] = fin;
+      return 5;
+    }
+  }
   if (e_->PosicionDeExpresionAbierta >= 0 || e_->PosicionInicioDeComplemento >= 0 ||
       EsTextoInglesAcepcion(e_, previa, j, "be") || EsTextoInglesAcepcion(e_, previa, j, "get") ||
       (e_->ProgresoDeClausula != 1 && e_->SujetoPendiente != 0) || previa == e_->VerboCopulativo ||
@@ -458,9 +523,19 @@ int32_t TPredicado::TrasConfirmar() {
   // verb is the one the phrase was found for.
   if (e_->SujetoDeClausula == 0 && e_->FinDeFraseNominal >= 0) {
     const int32_t v = e_->VerboDeClausula;
+    // Where a "be" after adverbs would show a verb of its own: the verb
+    // after the subject, or the comma right after it.
+    int32_t anotada = -1;
+    if (v >= 0 && v == e_->VerboCopulativo) {
+      anotada = v < kUltimaPalabra && Puede(v + 1, ',') ? v + 1 : v;
+    }
+    const bool adjetivoDelPredicado = e_->PalabraAnterior >= 0 && e_->PalabraAnterior <= kUltimaPalabra &&
+                                      e_->LetrasAsignadas[e_->PalabraAnterior] == 'A' && e_->PredicadoTrasFrase != 0;
     if (e_->SujetoPendiente == 0 && e_->ObjetoEInfinitivo == 0 && e_->VerboPredicado < 0 &&
         v >= e_->PosicionVerbalDeFrase &&
-        (v == e_->VerboCopulativo || !PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, v, 'K'))) {
+        (v == e_->VerboCopulativo || !PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, v, 'K') ||
+         (ComplementoTrasVerbo(v) && !SerieTrasVerbo(v, nullptr))) &&
+        !adjetivoDelPredicado && !BeTrasSerie(anotada)) {
       // The verb closes the phrase as its subject: the "que" English leaves
       // out before a that-clause ("I think the man left") is due now, as at
       // the normal end of the clause (and after a participle read as the

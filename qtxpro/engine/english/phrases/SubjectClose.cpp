@@ -27,6 +27,7 @@
 #include "qtxpro/engine/english/parse/VerbRules.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
 #include "qtxpro/engine/english/phrases/NounPhraseRuleTree.h"
+#include "qtxpro/engine/english/phrases/VerbGroupRecognizer.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/spanish_out/WordPredicates.h"
@@ -98,6 +99,57 @@ bool CuentaAntesDeRanura(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t s6, 
 bool TrasCorchete(TRegGlobalIng* e, int32_t k) {
   return k > 0 && ObtenerMarcaEncierroAcepcion(e, k - 1, Elegida(e, k - 1)) == 1 &&
          ObtenerMarcaEncierroAcepcion(e, k, Elegida(e, k)) != 1;
+}
+
+// The word can be a participle read as an adjective whose verb reading does
+// not rank before that adjective reading.
+bool ParticipioAdjetivoSinVerboDelante(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t w) {
+  if (w < 0 || w > kUltimaPalabra || !PuedeSerCategoriaConTiempoComparado(c, e, w, 'A', tiempo::kParticipio, 0)) {
+    return false;
+  }
+  const int32_t adjetivo = ObtenerRangoAcepcion(e, w, e->AcepcionEncontrada);
+  // The participle's own verb reading counts as well as a finite one.
+  for (const bool participio : {false, true}) {
+    const bool verbo = participio ? PuedeSerCategoriaConTiempoComparado(c, e, w, 'K', tiempo::kParticipio, 0)
+                                  : PuedeSerCategoria(c, e, w, 'K', 0);
+    if (verbo && ObtenerRangoAcepcion(e, w, e->AcepcionEncontrada) < adjetivo) return false;
+  }
+  return true;
+}
+
+// The adjective reading of the word does not rank before its verb reading.
+bool AdjetivoNoPrecedeAlVerbo(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t w) {
+  if (!PuedeSerCategoria(c, e, w, 'A', 0)) return true;
+  const int32_t adjetivo = ObtenerRangoAcepcion(e, w, e->AcepcionEncontrada);
+  if (!PuedeSerCategoria(c, e, w, 'K', 0)) return false;
+  return adjetivo >= ObtenerRangoAcepcion(e, w, e->AcepcionEncontrada);
+}
+
+// After the phrase, adverbs and a verb of the number, or a complement and
+// what follows it, must leave a verb group for the phrase to close on; a
+// participle object verb whose complement ends on a participle needs a verb
+// reading there. The phrase's last word anchors both searches: from its first
+// word neither could step over the phrase's own nouns.
+bool HayVerboTrasLaFrase(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t fin, int32_t numero) {
+  char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
+  uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
+  int32_t posterior = 0;
+  int32_t v = -1;
+  if (ReconocerSerieDeAdverbios(c, e, fin, numero, kMaxLetrasDePatronDeSondeo, patron, acepciones, posterior)) {
+    v = fin + static_cast<int32_t>(std::strlen(patron));
+  } else {
+    int32_t p = fin + 1;
+    if (BuscarFinDeComplemento(c, e, false, p, static_cast<uint8_t>(numero), 0)) v = p;
+  }
+  if (v < 0 || v > kUltimaPalabra) return false;
+  if (!ReconocerGrupoVerbal(c, e, -1, v, 3, 0) && !ReconocerGrupoVerbal(c, e, -1, v, 4, 0)) return false;
+  const int32_t finDelParticipio = e->FinDeParticipio;
+  if (e->VerboParticipio >= 0 && finDelParticipio >= 0 && finDelParticipio <= kUltimaPalabra &&
+      PuedeSerCategoriaConTiempoComparado(c, e, finDelParticipio, 'K', tiempo::kParticipio, 0) &&
+      !PuedeSerCategoria(c, e, v, 'K', 0)) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -317,26 +369,50 @@ int32_t CerrarSujetoPorConcordancia(TArchivosDiccionario* contexto, TRegGlobalIn
   for (int32_t vuelta = 0; vuelta < 2; ++vuelta) {
     const int32_t fin = e->FinDeFraseNominal;
     if (fin < 0) return 0;
-    BuscarPalabraAnterior(e, posicion, 1);
-    const bool aplica = e->PalabraActual >= e->LimiteDeSujeto && e->ReinicioDeClausula == 0 &&
+    const int32_t anterior = BuscarPalabraAnterior(e, posicion, 1);
+    const int32_t actual = e->PalabraActual;
+    const int32_t subDelFin =
+        PuedeSerCategoria(contexto, e, fin, 'H', 0) ? ObtenerSubcategoriaAcepcion(e, fin, e->AcepcionEncontrada) : 0;
+    // Before the subject limit only a participle adjective right before the
+    // current word (and not better read as a verb) lets a phrase whose end is
+    // no plain noun close here.
+    const bool trasLimite = actual >= e->LimiteDeSujeto ||
+                            (subDelFin > 1 && ParticipioAdjetivoSinVerboDelante(contexto, e, actual - 1));
+    const bool adjetivoDelPredicado =
+        anterior >= 0 && e->LetrasAsignadas[anterior] == 'A' && e->PredicadoTrasFrase != 0;
+    const bool aplica = trasLimite && e->ReinicioDeClausula == 0 &&
                         (e->ProgresoDeClausula == 3 || modo == 1 ||
-                         (e->ProgresoDeClausula == 1 && e->LongitudDeCoordinacion == 2)) &&
+                         (e->ProgresoDeClausula == 1 && e->LongitudDeCoordinacion == 2) || adjetivoDelPredicado) &&
                         e->EstadoDeTramoPendiente != 1;
     if (!aplica && e->LetraLexica[posicion] != 'K') return 0;
     if (ranuraVerbo < 0) ranuraVerbo = fin;
     const int32_t j = posicion + largoDePatron;
     if (reintento != 6) e->NumeroDeFraseCalculado = 0;
-    // A one-word phrase after a quantity word takes that word's number.
-    // The flag speaks for this close only: a later phrase of the sentence
-    // is read on its own.
+    // A one-word phrase after a quantity word takes that word's number; the
+    // earlier slot's agreement may also have been noted by the phrase rules.
     const bool previa = e->LongitudDeFraseNominal == 1 && CuentaAntesDeRanura(contexto, e, s6, fin);
-    e->ConcordanciaDeRanuraPrevia = previa ? 1 : 0;
+    if (previa) e->ConcordanciaDeRanuraPrevia = 1;
+    const bool enCurso = e->ConcordanciaDeRanuraPrevia != 0;
+    char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
+    uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
+    int32_t posterior = 0;
+    // Under the earlier slot's number the person test comes next when a
+    // singular verb follows the phrase after its adverbs.
+    bool aPersona = false;
     if (previa) {
       e->NumeroDeFraseCalculado =
           static_cast<uint8_t>(ObtenerNumeroConcordanciaAcepcion(e, s6 - 1, Elegida(e, s6 - 1)));
+      aPersona =
+          ReconocerSerieDeAdverbios(contexto, e, fin, 1, kMaxLetrasDePatronDeSondeo, patron, acepciones, posterior);
+      if (aPersona) e->PosicionVerbalDeFrase = fin + static_cast<int32_t>(std::strlen(patron));
     }
-    if (e->LongitudDeFraseNominal > 1 || previa || modo != 0) {
-      if (e->SujetoTrasVerbo != 0 && e->ComplementoPendiente == 0 && !previa) break;
+    if (!aPersona && (e->LongitudDeFraseNominal > 1 || enCurso || modo != 0)) {
+      if (e->SujetoTrasVerbo != 0 && e->ComplementoPendiente == 0) {
+        if (!previa) break;
+        aPersona = true;
+      }
+    }
+    if (!aPersona && (e->LongitudDeFraseNominal > 1 || enCurso || modo != 0)) {
       e->NumeroDeFrase = 3;
       if (e->NumeroDeFraseCalculado == 0) {
         int32_t numero = e->NumeroDeSujeto;
@@ -352,12 +428,24 @@ int32_t CerrarSujetoPorConcordancia(TArchivosDiccionario* contexto, TRegGlobalIn
         }
         e->NumeroDeFraseCalculado = numero;
       }
+      if (!HayVerboTrasLaFrase(contexto, e, std::max(fin, actual), e->NumeroDeFraseCalculado)) return 0;
     }
-    if (j <= kUltimaPalabra && (e->LetraLexica[j] == 'K' ||
-                                (e->EstadoDeTramoPendiente != 1 && PuedeSerCategoria(contexto, e, j, 'K', 0)))) {
+    if (!aPersona && j <= kUltimaPalabra &&
+        (e->LetraLexica[j] == 'K' ||
+         (e->EstadoDeTramoPendiente != 1 && PuedeSerCategoria(contexto, e, j, 'K', 0)))) {
       if (e->LetraLexica[j] == 'K') PuedeSerCategoria(contexto, e, j, 'K', 0);
       e->AcepcionPendiente = e->AcepcionEncontrada;
       e->PosicionVerbalDeFrase = j;
+      // A subject already numbered inside a clause whose main verb has a
+      // verb group after it: this verb is not the phrase's.
+      const int32_t principal = e->VerboDeClausula;
+      if (e->NumeroDeSujeto != 0 &&
+          (e->ModoDeClausulaActivo != 0 || e->ModoDeClausulaDeNivel != 0 || e->ComplementoPendiente != 0) &&
+          principal >= 0 && principal < kUltimaPalabra &&
+          PuedeSerCategoriaEnSubcategoriasComunes(contexto, e, principal, 'K') &&
+          ReconocerGrupoVerbal(contexto, e, -1, principal + 1, 3, 0)) {
+        return 0;
+      }
     }
     const int32_t verbo = e->PosicionVerbalDeFrase >= 0 ? e->PosicionVerbalDeFrase : ranuraVerbo;
     // A verb not yet committed speaks through its verb reading.
@@ -368,12 +456,12 @@ int32_t CerrarSujetoPorConcordancia(TArchivosDiccionario* contexto, TRegGlobalIn
     }
     // Under the earlier slot's agreement any noun of the second slot may be the head.
     const int32_t clase =
-        previa ? kClaseCualquiera : ClaseDePersonaDelVerbo(e, verbo, acepcionDelVerbo);
-    if (previa) e->NumeroDeFraseCalculado = 3;
+        enCurso ? kClaseCualquiera : ClaseDePersonaDelVerbo(e, verbo, acepcionDelVerbo);
+    if (enCurso) e->NumeroDeFraseCalculado = 3;
     // The head: the last noun the verb can agree with, hyphenated words
     // belonging to the noun after them.
     int32_t inicio = std::max(0, fin - e->LongitudDeFraseNominal + 1);
-    if (previa && s7 >= 0 && s7 <= fin) inicio = s7;
+    if (enCurso && s7 >= 0 && s7 <= fin) inicio = s7;
     int32_t limite = limiteDeNucleo >= 0 ? limiteDeNucleo : std::min(fin, verbo - 1);
     if (e->ComplementoDeNombre >= 0 && e->ComplementoDeNombre < limite) limite = e->ComplementoDeNombre;
     const int32_t pedido = NumeroDeClase(clase);
@@ -401,7 +489,14 @@ int32_t CerrarSujetoPorConcordancia(TArchivosDiccionario* contexto, TRegGlobalIn
     }
     // The head is left to the caller, unless the two-slot reading is tried
     // again as a plain one.
-    const bool alLlamante = NumeroDeFraseConcuerdaConVerbo(contexto, e, limiteDeNucleo, 0, clase) != 0;
+    // So does an adjective committed right before the current word when the
+    // verb stands where the subject was last left.
+    const int32_t previo = actual - 1;
+    const bool adjetivoAnteElVerbo = e->SiguienteAlSujeto >= 0 && e->SiguienteAlSujeto == verbo && previo >= 0 &&
+                                     e->LetrasAsignadas[previo] == 'A' &&
+                                     (subDelFin == 1 || AdjetivoNoPrecedeAlVerbo(contexto, e, previo));
+    const bool alLlamante =
+        adjetivoAnteElVerbo || NumeroDeFraseConcuerdaConVerbo(contexto, e, limiteDeNucleo, 0, clase) != 0;
     const int32_t abierta = alLlamante ? 2 : DejarConcordanciaAbierta(contexto, e, nucleo);
     if (abierta == 1) return 2;
     if (abierta == 2) {

@@ -290,6 +290,85 @@ TEST(PredicateAfterSubject, InAQuestionTheWordAfterTheSubjectOfTheCopulaIsItsAdj
   }
 }
 
+TEST(PredicateAfterSubject, APhraseStillWaitingForItsSubjectCloseIsLeftOnlyWhenNoBeFollows) {
+  // "boys seem [always be]": the verb after the subject leaves the waiting
+  // phrase to the caller (2), unless adverbs and "be" follow it, when the
+  // phrase is closed by agreement here (4).
+  for (const bool be : {false, true}) {
+    OracionDePrueba o;
+    o.Palabra("boys", {{.Letra = 'H', .Traduccion = "chico", .Numero = 2,
+                        .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    const int32_t v = o.Palabra("seem", {{.Letra = 'K', .Traduccion = "parecer", .Subcategoria = 8, .Tiempo = 1,
+                                          .Persona = 6}});
+    if (be) {
+      o.Palabra("always", {{.Letra = 'C', .Traduccion = "siempre", .Subcategoria = 3}});
+      o.Palabra("be", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Ingles = "be"}});
+    }
+    TRegGlobalIng* e = o.Estado();
+    e->FinDeFraseNominal = 0;
+    e->LongitudDeFraseNominal = 1;
+    e->PosicionVerbalDeFrase = v;
+    e->VerboCopulativo = v;
+    e->VerboDeClausula = v;
+    e->ProgresoDeClausula = 3;
+    GuardarPuntoDeControl(e, 1);
+    SCOPED_TRACE(be ? "boys seem always be" : "boys seem");
+    Predicado p;
+    EXPECT_EQ(p.En(e, v), be ? 4 : 2);
+  }
+}
+
+TEST(PredicateAfterSubject, AConjunctionAfterTheVerbOpensTheClauseAndItsSubjectSlot) {
+  // "he said that she left", "he asked if she left": after a that-clause
+  // verb "that" is committed as the conjunction and the second subject slot
+  // starts after it; a conjunction of subcategory 2 before a clause with its
+  // subject opens the clause too (committing "that" whatever the verb's
+  // class), the slot starting where the clause's reading ended; "that"
+  // before no clause after a verb of no that-clause class is left alone.
+  struct Caso {
+    uint8_t clase;
+    const char* conjuncion;
+    bool clausula;
+    bool abre;
+  };
+  for (const Caso& caso : {Caso{3, "that", false, true}, Caso{1, "that", false, true}, Caso{0, "that", true, true},
+                           Caso{0, "if", true, true}, Caso{0, "that", false, false}}) {
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "él", .Subcategoria = 1}});
+    const int32_t v = o.Palabra("said", {{.Letra = 'K', .Traduccion = "decir", .Subcategoria = 1, .Tiempo = 3,
+                                          .Persona = 3,
+                                          .Ajustar = [&caso](TRegAcepcion& r) { r.NumeroIngles = caso.clase; }}});
+    o.Palabra(caso.conjuncion, {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}});
+    if (caso.clausula) {
+      o.Palabra("she", {{.Letra = 'F', .Traduccion = "ella", .Subcategoria = 1, .Numero = 1,
+                         .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+      o.Palabra("left", {{.Letra = 'K', .Traduccion = "salir", .Subcategoria = 9, .Tiempo = 3}});
+    } else {
+      o.Palabra("day", {{.Letra = 'H', .Traduccion = "día"}});
+    }
+    o.Confirmar(0, 'F', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->SujetoDeClausula = 1;
+    SCOPED_TRACE(std::to_string(caso.clase) + " " + caso.conjuncion + (caso.clausula ? " + clause" : ""));
+    Predicado p;
+    const int32_t codigo = p.En(e, v);
+    if (!caso.abre) {
+      EXPECT_NE(codigo, 5);
+      EXPECT_EQ(e->InicioDeRanuraDeSujeto[7], -1);
+      continue;
+    }
+    EXPECT_EQ(codigo, 5);
+    EXPECT_EQ(e->LetrasAsignadas[v + 1] == 'B', caso.conjuncion[0] == 't');
+    EXPECT_EQ(e->PuntosDeControl[6].PalabraActual >= 0, true);
+    if (caso.clase != 0) {
+      EXPECT_EQ(e->InicioDeRanuraDeSujeto[7], v + 2);
+    } else {
+      EXPECT_GT(e->InicioDeRanuraDeSujeto[7], v + 1);
+      EXPECT_EQ(e->ModoDeClausulaActivo, 0);
+    }
+  }
+}
+
 TEST(PredicateAfterSubject, AnAdverbAfterTheVerbIsTakenWithIt) {
   // "he sings loudly": the adverb is committed with the verb. An adverb of
   // place or time, and any adverb after the copula, are left to the later

@@ -151,7 +151,7 @@ TEST(SubjectClose, AOneWordPhraseAfterAQuantityWordTakesAnyVerb) {
     o.Palabra("each", {{.Letra = caso.letraAntes, .Subcategoria = 5,
                         .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
     o.Palabra("dogs", {Nombre(caso.subNombre, 2)});
-    o.Palabra("runs", {{.Letra = 'K', .Tiempo = 1, .Persona = 3}});
+    o.Palabra("runs", {{.Letra = 'K', .Tiempo = 1, .Persona = 3, .Numero = 1}});
     TRegGlobalIng* e = o.Estado();
     e->InicioDeRanuraDeSujeto[6] = 1;
     SCOPED_TRACE(std::string(1, caso.letraAntes) + " sub " + std::to_string(caso.subNombre));
@@ -179,6 +179,95 @@ TEST(SubjectClose, TheHeadSearchStopsWhereConsecutiveNounsBreak) {
     SCOPED_TRACE(std::to_string(caso.primera) + " then " + std::to_string(caso.segunda));
     EXPECT_EQ(CerrarAnteVerbo(o, 0, 3), caso.esperado);
     EXPECT_EQ(o.Estado()->LetrasAsignadas[2], caso.esperado == 2 ? 'H' : '\0');
+  }
+}
+
+TEST(SubjectClose, ThePhraseClosesOnlyOnAVerbAfterIt) {
+  // "boy cars run" closes on its plural head; with only an adverb after the
+  // phrase there is no verb to agree with and the close does not apply.
+  for (const bool conVerbo : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("boy", {Nombre(8, 1)});
+    o.Palabra("cars", {Nombre(1, 2)});
+    if (conVerbo) {
+      o.Palabra("run", {{.Letra = 'K', .Tiempo = 1, .Persona = 6}});
+    } else {
+      o.Palabra("quickly", {{.Letra = 'D'}});
+    }
+    SCOPED_TRACE(conVerbo ? "verb" : "adverb");
+    EXPECT_EQ(CerrarAnteVerbo(o, 0, 2), conVerbo ? 2 : 0);
+    EXPECT_EQ(o.Estado()->LetrasAsignadas[1], conVerbo ? 'H' : '\0');
+  }
+}
+
+TEST(SubjectClose, BeforeTheSubjectLimitOnlyAParticipleAdjectiveOpensTheClose) {
+  // "used toy cars run" with the subject limit past the current word: the
+  // participle before it opens the close when the phrase end is a noun of a
+  // subcategory above 1 and its verb reading ("used" as a past) does not
+  // rank first.
+  struct Caso {
+    uint8_t subDelFin;
+    uint8_t rangoDelVerbo;
+    bool abre;
+  };
+  for (const Caso& caso : {Caso{2, 5, true}, Caso{1, 5, false}, Caso{2, 0, false}}) {
+    OracionDePrueba o;
+    o.Palabra("used", {{.Letra = 'K', .NivelDeUso = caso.rangoDelVerbo, .Tiempo = 3},
+                       {.Letra = 'A', .NivelDeUso = 1, .Tiempo = 20}});
+    o.Palabra("toy", {Nombre(8, 1)});
+    o.Palabra("cars", {Nombre(caso.subDelFin, 2)});
+    o.Palabra("run", {{.Letra = 'K', .Tiempo = 1, .Persona = 6}});
+    o.Estado()->LimiteDeSujeto = 3;
+    SCOPED_TRACE(std::to_string(caso.subDelFin) + " verb rank " + std::to_string(caso.rangoDelVerbo));
+    EXPECT_EQ(CerrarAnteVerbo(o, 1, 3), caso.abre ? 2 : 0);
+  }
+}
+
+// The close in the mode over the phrase from `inicio` to `fin`, a pattern of
+// `largo` letters at `posicion`.
+int32_t CerrarFrase(TRegGlobalIng* e, int32_t modo, int32_t inicio, int32_t fin, int32_t largo, int32_t posicion) {
+  e->PalabraActual = inicio;
+  e->FinDeFraseNominal = fin;
+  e->LongitudDeFraseNominal = fin - inicio + 1;
+  GuardarPuntoDeControl(e, 1);
+  int32_t ranura = -1;
+  int32_t limite = -1;
+  return CerrarSujetoPorConcordancia(nullptr, e, modo, largo, ranura, limite, 7, {}, {}, 255, posicion);
+}
+
+TEST(SubjectClose, APredicateAdjectiveBeforeThePhraseOpensTheCloseInTheClause) {
+  // Mode 0 with no clause progress: only an adjective committed before the
+  // phrase under the predicate-verb flag lets "dogs run" close.
+  for (const uint8_t predicado : {uint8_t{1}, uint8_t{0}}) {
+    OracionDePrueba o;
+    o.Palabra("tired", {{.Letra = 'A'}});
+    o.Palabra("boy", {Nombre(8, 1)});
+    o.Palabra("dogs", {Nombre(1, 2)});
+    o.Palabra("run", {{.Letra = 'K', .Tiempo = 1, .Persona = 6}});
+    o.Confirmar(0, 'A', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PredicadoTrasFrase = predicado;
+    SCOPED_TRACE(predicado);
+    EXPECT_EQ(CerrarFrase(e, 0, 1, 2, 0, 1), predicado != 0 ? 2 : 0);
+  }
+}
+
+TEST(SubjectClose, ANumberedSubjectInAClauseWhoseVerbHasAVerbGroupAfterItIsNotClosed) {
+  // "boy dogs like go": with a subject number, a clause mode and a main
+  // verb of the common subcategories followed by a verb group, the close
+  // does not apply.
+  for (const bool modoDeClausula : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("boy", {Nombre(8, 1)});
+    o.Palabra("dogs", {Nombre(1, 2)});
+    o.Palabra("like", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 6}});
+    o.Palabra("go", {{.Letra = 'K', .Subcategoria = 8, .Tiempo = 1, .Persona = 6}});
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 2;
+    e->NumeroDeSujeto = 2;
+    e->ModoDeClausulaActivo = modoDeClausula ? 1 : 0;
+    SCOPED_TRACE(modoDeClausula);
+    EXPECT_EQ(CerrarFrase(e, 1, 0, 1, 1, 1), modoDeClausula ? 0 : 2);
   }
 }
 
