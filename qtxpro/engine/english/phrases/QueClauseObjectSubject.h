@@ -1,6 +1,5 @@
 // An object followed by an infinitive or a participle read as the subject of a Spanish
-// que-clause. Only what other parts of the engine call is declared so far; it answers
-// "nothing decided" until this unit is built.
+// que-clause ("wants me to go" → "quiere que yo vaya"), or kept the verb's object.
 #pragma once
 
 #include <cstdint>
