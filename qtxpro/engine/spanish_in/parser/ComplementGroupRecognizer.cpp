@@ -245,7 +245,9 @@ bool ReconocerGrupoDeComplementos(const TContextoDeClausula& c, int32_t p, TNodo
   TRegGlobalEsp* e = c.Estado;
   if (e == nullptr || c.Verbo == nullptr) return false;
   const uint8_t t = c.TipoDeClausula;
-  const std::array<uint8_t, 6> bytes{t, c.TipoRector, c.Pasada, c.IndicadorA, c.IndicadorB, c.ModoRelativo};
+  // The retry is part of the key: a failure of the first sweep must not
+  // answer the second, which asks for a coordinated clause instead.
+  const std::array<uint8_t, 7> bytes{t, c.TipoRector, c.Pasada, c.IndicadorA, c.IndicadorB, c.ModoRelativo, c.Reintento};
   const std::array<const TNodoEsp*, 3> nodos{c.Sujeto, c.SujetoA, c.SujetoB};
   const std::array<int32_t, 1> enteros{c.PalabraRelativa};
   TLlamadaMemo llamada;
@@ -284,7 +286,7 @@ bool ReconocerGrupoDeComplementos(const TContextoDeClausula& c, int32_t p, TNodo
     ++e->FallosDeMemoDeClausula;
   }
   bool hecho = t != 0 && !respaldo && Despachar(c, p, salida);
-  if (!hecho && (t == 1 || t == 2) && PuedeLlevarObjetoImplicito(c)) {
+  if (!hecho && (t == 1 || t == 2) && c.Reintento == 0 && PuedeLlevarObjetoImplicito(c)) {
     LiberarListaDeNodos(e, salida);
     hecho = ObjetoImplicitoOCoordinada(c, p, salida);
   }

@@ -479,6 +479,9 @@ class Constructor {
     cc.PalabraRelativa = a_.PalabraRelativa;
     cc.Par = a_.Par;
     cc.Nivel = a_.Nivel;
+    // Types 1 and 2 that found no clause in the first sweep look, in the
+    // second, for a clause coordinated after the verb ("tiene y vende").
+    cc.Reintento = segundaBarrida_ && (tipo_ == 1 || tipo_ == 2) ? 1 : 0;
     TNodoEsp* complemento = nullptr;
     verbo->Referencia = sujetoEnCurso_.get();
     const bool completo = ReconocerGrupoDeComplementos(cc, pos_, complemento);

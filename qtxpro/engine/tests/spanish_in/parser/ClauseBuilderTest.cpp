@@ -461,6 +461,30 @@ TEST(ArbolesDeClausula, TheRetryOfTypes1And2LooksForACoordinatedClause) {
   }
 }
 
+// The builder's second sweep asks types 1 and 2 again with the retry: the
+// verb before "y" keeps its subject in a type-1 clause that ends at the
+// conjunction, instead of a clause that takes it for intransitive.
+TEST(ArbolesDeClausula, TheSecondSweepRetriesTypes1And2BeforeACoordinatedClause) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  TContextoOracion anterior{};
+  int32_t resultado = -1;
+  TSesionOracion* s = CrearSesionYTraducir(diccionario.Contexto(), "Juan compra y vende coches", 0, 0, 0, 1, 0, 0,
+                                           0, 0, 0, 0, 0, 0, anterior, resultado, nullptr);
+  ASSERT_NE(s, nullptr);
+  TRegGlobalEsp* e = ObtenerRegGlobalEspDeSesion(s);
+  ASSERT_NE(e, nullptr);
+  ASSERT_NE(e->ArbolDeAnalisis, nullptr);
+  const TNodoEsp* primera = e->ArbolDeAnalisis->PrimerHijo;
+  ASSERT_NE(primera, nullptr);
+  EXPECT_EQ(primera->Tipo, nodo::kClausula);
+  EXPECT_EQ(primera->TipoDePatron, 1);
+  EXPECT_EQ(primera->UltimaPalabra, 2);
+  EXPECT_EQ(Hijos(primera), (std::vector<uint8_t>{nodo::kFraseNominal, nodo::kVerbo}));
+  TContextoOracion siguiente{};
+  TerminarSesion(s, siguiente);
+}
+
 }  // namespace
 }  // namespace parlino
 

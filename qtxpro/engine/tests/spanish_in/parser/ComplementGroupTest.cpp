@@ -1,8 +1,8 @@
 // The complement group after a clause's verb: its memo (the governing
 // pattern type in the signature, the fallback of types 1 and 2 on a failure
 // stored for a like reading), the coordinated clause that makes types 1 and
-// 2 give way, the passive's "por" read as "by" on the node alone, and a
-// subject's "como" phrase read as a coordinator.
+// 2 give way, the passive's "por" read as "by" on the node alone, type 18's
+// agent phrase, and a subject's "como" phrase read as a coordinator.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -317,6 +317,32 @@ TEST_F(GrupoDeComplementosEnOraciones, ThePassivesPorReadsBy) {
     }
     EXPECT_TRUE(visto) << k.oracion;
     EXPECT_TRUE(anidado) << k.oracion;
+  }
+}
+
+// Type 18's agent: a "por" phrase that the object's noun phrase left
+// ("por abrir") joins a participle complement, reads "by" and moves the
+// complement's end past it. Under a reading that is no copula the
+// complement is no participle complement and stays as it was.
+TEST_F(GrupoDeComplementosEnOraciones, TypeEighteensAgentJoinsAParticipleComplement) {
+  struct Caso {
+    const char* infinitivo;
+    bool agente;
+  };
+  for (const Caso& k : {Caso{"ser", true}, Caso{"ir", false}}) {
+    Oracion("Fue abierta la puerta por abrir.");
+    ASSERT_TRUE(ReconocerGrupoDeComplementos(Contexto(0, 18, k.infinitivo), 1, grupo_)) << k.infinitivo;
+    TNodoEsp* ultimo = grupo_->PrimerHijo;
+    while (ultimo->Siguiente != nullptr) ultimo = ultimo->Siguiente;
+    EXPECT_EQ(ultimo->Tipo == nodo::kFrasePreposicional, k.agente) << k.infinitivo;
+    EXPECT_EQ(grupo_->UltimaPalabra, k.agente ? 6 : 4) << k.infinitivo;
+    TNodoEsp* por = Buscar(grupo_, nodo::kPreposicion, 4);
+    EXPECT_EQ(por != nullptr, k.agente) << k.infinitivo;
+    if (por != nullptr) {
+      EXPECT_EQ(Ingles(por), "by");
+    }
+    LiberarListaDeNodos(e_, grupo_);
+    grupo_ = nullptr;
   }
 }
 
