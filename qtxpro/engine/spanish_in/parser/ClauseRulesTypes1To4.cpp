@@ -150,6 +150,26 @@ TNodoEsp* ObjetoConAComoFrasePronominal(TReglaDeClausula& r) {
   return objeto;
 }
 
+// The phrase a coordinated clause shares with the verb before it: its own
+// pronoun phrase; for a candidate of the types that govern a further clause,
+// that clause's pronoun phrase or the phrase its verb shares in turn;
+// otherwise the phrase the clause's verb already shares.
+const TNodoEsp* FraseCompartidaDeCoordinada(TRegGlobalEsp* e, TNodoEsp* clausula) {
+  if (TNodoEsp* frase = BuscarFrasePronominalDeClausula(e, clausula)) return frase;
+  const bool infinitiva = clausula->Tipo == nodo::kClausulaInfinitiva;
+  const uint8_t tipo = clausula->TipoDePatron;
+  TNodoEsp* verbo = nullptr;
+  if (!infinitiva && (tipo == 26 || tipo == 28 || tipo == 30 || tipo == 33)) {
+    TNodoEsp* sub = BuscarSubclausulaTipo13(e, clausula);
+    if (sub == nullptr) return nullptr;
+    if (TNodoEsp* frase = BuscarFrasePronominalDeClausula(e, sub)) return frase;
+    verbo = BuscarVerboDeClausulaTipo13(e, sub);
+  } else {
+    verbo = BuscarVerboDeClausula(clausula);
+  }
+  return verbo != nullptr ? verbo->Anexo2 : nullptr;
+}
+
 // "Juan compra y vende coches": a verb with nothing after it but a
 // coordinated clause. The clause after the conjunction (with the verb's
 // subject handed on) must exist; the rule's group then ends at the
@@ -225,6 +245,9 @@ bool ClausulaCoordinada(TReglaDeClausula& r, TNodoEsp*& salida) {
     guardar(n);
   }
   if (hallada.get() == nullptr) return r.Fallo(salida);
+  // The object the two verbs share ("coches") hangs on this verb, which has
+  // none of its own.
+  PonerAnexo2(e, r.c.Verbo, FraseCompartidaDeCoordinada(e, hallada.get()));
   return r.Exito(salida);
 }
 

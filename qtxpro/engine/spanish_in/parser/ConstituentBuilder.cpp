@@ -23,7 +23,6 @@
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
-#include "qtxpro/engine/spanish_in/parser/ParserServicesPending.h"
 #include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
@@ -624,6 +623,9 @@ class Constructor {
     } else {
       objeto = BuscarFrasePronominalDeClausula(e_, c);
       if (objeto == nullptr) objeto = inicial_.get();
+      // "Juan tiene y vende coches": the object the verb shares with the
+      // coordinated clause is the one its reading must take.
+      if (objeto == nullptr) objeto = verbo->Anexo2;
     }
 
     // The subject's features on the verb.
@@ -773,7 +775,7 @@ void ConcordarCliticoConFuente(TRegGlobalEsp* e, TNodoEsp* verbo, TNodoEsp* fuen
   const uint8_t p = ObtenerPersonaDeNodo(fuente);
   const uint8_t g = ObtenerGeneroDeNodo(fuente);
   if ((p == 3 && ((c == 7 && g == 2) || ((c == 3 || c == 8) && g == 1))) || (p == 6 && c == 6)) {
-    PonerConcordanciaDeVerbo(e, verbo, fuente);
+    PonerContextoVerbal(e, verbo, fuente);
     verbo->CliticoPrimero = ObtenerPronombreInglesDeNodo(e, fuente);
   }
 }

@@ -297,6 +297,7 @@ class TFrasePronominal {
       coordinador_ = {};
       AgregarHijo(frase_, miembro);
       AcumularMiembroEnContexto(e_, contexto_, miembro);
+      PonerAnexo(e_, contexto_, a_.ContextoB);
       pos_ += ContarPalabrasDeNodo(miembro);
       Complementos();
       if (!a_.Coordinar) return;

@@ -737,8 +737,8 @@ namespace parlino {
 namespace {
 
 // Types 10 to 12: a clitic of the agreement source's person and gender
-// takes the source's English pronoun; another clitic, or another type,
-// keeps its own.
+// takes the source's English pronoun and a copy of the source as its
+// antecedent; another clitic, or another type, keeps its own and gets none.
 TEST(ConstructorDeClausulas, ACliticMatchingTheAgreementSourceTakesItsPronoun) {
   struct Caso {
     uint8_t tipo;
@@ -747,9 +747,11 @@ TEST(ConstructorDeClausulas, ACliticMatchingTheAgreementSourceTakesItsPronoun) {
     uint8_t genero;
     uint8_t tipoSemantico;
     uint8_t esperado;
+    bool antecedente;
   };
-  for (const Caso& c : {Caso{10, 7, 3, 2, 1, 8}, Caso{11, 3, 3, 1, 3, 3}, Caso{12, 6, 6, 1, 1, 6},
-                        Caso{10, 7, 3, 1, 1, 7}, Caso{10, 8, 3, 2, 1, 8}, Caso{9, 3, 3, 1, 1, 3}}) {
+  for (const Caso& c : {Caso{10, 7, 3, 2, 1, 8, true}, Caso{11, 3, 3, 1, 3, 3, true},
+                        Caso{12, 6, 6, 1, 1, 6, true}, Caso{10, 7, 3, 1, 1, 7, false},
+                        Caso{10, 8, 3, 2, 1, 8, false}, Caso{9, 3, 3, 1, 1, 3, false}}) {
     OracionEspanolaDePrueba o;
     o.Palabra("tengo", {Verbo("tener", 1, 1)});
     TRegGlobalEsp* e = o.Estado();
@@ -761,6 +763,12 @@ TEST(ConstructorDeClausulas, ACliticMatchingTheAgreementSourceTakesItsPronoun) {
     fuente->TipoSemantico = c.tipoSemantico;
     ConcordarCliticoConFuente(e, v, fuente, c.tipo);
     EXPECT_EQ(v->CliticoPrimero, c.esperado) << int(c.tipo) << " " << int(c.clitico) << " " << int(c.genero);
+    ASSERT_EQ(v->ContextoVerbal != nullptr, c.antecedente) << int(c.tipo) << " " << int(c.clitico);
+    if (c.antecedente) {
+      EXPECT_NE(v->ContextoVerbal, fuente);
+      EXPECT_EQ(v->ContextoVerbal->Persona, c.persona);
+      EXPECT_EQ(v->ContextoVerbal->Genero, c.genero);
+    }
     LiberarListaDeNodos(e, v);
     LiberarListaDeNodos(e, fuente);
   }

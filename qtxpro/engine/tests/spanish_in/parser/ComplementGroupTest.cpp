@@ -268,15 +268,23 @@ class GrupoDeComplementosEnOraciones : public prueba::PasadaLexicaEspanola {
 
 // Types 1 and 2 with nothing after the verb take an implicit object, but
 // give way when a clause coordinated after the verb takes over: the rule's
-// success in that mode is dropped and the call fails.
+// success in that mode is dropped and the call fails. The verb keeps its own
+// copy of the object the coordinated clause shares with it.
 TEST_F(GrupoDeComplementosEnOraciones, ACoordinatedClauseMakesTypesOneAndTwoFail) {
   for (uint8_t tipo : {1, 2}) {
     Oracion("Juan tiene y vende coches.");
     EXPECT_FALSE(ReconocerGrupoDeComplementos(Contexto(1, tipo, "tener"), 2, grupo_)) << int(tipo);
     EXPECT_EQ(grupo_, nullptr);
+    const TNodoEsp* compartida = verbo_->Anexo2;
+    ASSERT_NE(compartida, nullptr) << int(tipo);
+    EXPECT_EQ(compartida->Tipo, nodo::kFrasePronominal);
+    EXPECT_EQ(compartida->PrimeraPalabra, 4);
+    EXPECT_EQ(compartida->Padre, nullptr);
+    EXPECT_EQ(compartida->UltimaPalabra, 5);
     Oracion("Juan tiene.");
     ASSERT_TRUE(ReconocerGrupoDeComplementos(Contexto(1, tipo, "tener"), 2, grupo_)) << int(tipo);
     EXPECT_EQ(grupo_->Implicito, 1);
+    EXPECT_EQ(verbo_->Anexo2, nullptr);
     LiberarListaDeNodos(e_, grupo_);
     // After an infinitive only an infinitive clause is coordinated: the
     // finite clause after the comma leaves "comer" its implicit object.
