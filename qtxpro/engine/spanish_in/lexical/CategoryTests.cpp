@@ -567,4 +567,21 @@ bool EsDeterminanteEnDiccionario(TArchivosDiccionario* contexto, const char* tex
   return determinante;
 }
 
+int32_t BuscarLecturaMasLarga(TRegGlobalEsp* e, int32_t p, char letra, int32_t& lectura) {
+  lectura = -1;
+  TColeccion* lecturas = e != nullptr ? LecturasDePalabra(e, p) : nullptr;
+  int32_t mayor = 0;
+  for (int32_t k = 0; lecturas != nullptr && k < lecturas->Count; ++k) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
+    if (l == nullptr || !EsDeLaCategoria(*l, letra == 'L' || letra == 'M' ? 'J' : letra, letra, TVariante{}))
+      continue;
+    const int32_t extension = ObtenerLongitudDeExpresion(e, p, k);
+    if (lectura < 0 || extension > mayor) {
+      mayor = extension;
+      lectura = k;
+    }
+  }
+  return mayor;
+}
+
 }  // namespace parlino

@@ -135,4 +135,8 @@ bool ExistePalabraConCategoria(TArchivosDiccionario* contexto, const char* texto
 bool EsDeterminanteEnDiccionario(TArchivosDiccionario* contexto, const char* texto,
                                  uint8_t& articulo, uint8_t& sustantivo);
 
+// Words after the first spanned by the word's widest reading of the letter
+// (0 without one); that reading in `lectura` (-1 without one).
+int32_t BuscarLecturaMasLarga(TRegGlobalEsp* estado, int32_t palabra, char letra, int32_t& lectura);
+
 }  // namespace parlino

@@ -2,9 +2,6 @@
 
 namespace parlino {
 
-// TODO(BuscarLecturaMasLarga): not built yet; answers "nothing decided".
-int32_t BuscarLecturaMasLarga(TRegGlobalEsp*, int32_t, char, int32_t&) { return {}; }
-
 // TODO(ObtenerTextoDeLecturaDeToken): not built yet; answers "nothing decided".
 bool ObtenerTextoDeLecturaDeToken(TRegGlobalEsp*, int32_t, const char*) { return {}; }
 

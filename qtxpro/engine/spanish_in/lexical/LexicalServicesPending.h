@@ -10,10 +10,6 @@
 
 namespace parlino {
 
-// Gives span of the longest reading of that category.
-int32_t BuscarLecturaMasLarga(TRegGlobalEsp* estado, int32_t palabra, char categoryLetter,
-                              int32_t& lectura);
-
 // The text of the token that the word's reading list came from.
 bool ObtenerTextoDeLecturaDeToken(TRegGlobalEsp* estado, int32_t palabra, const char* texto);
 

@@ -45,6 +45,31 @@ TEST(SpanishReadingQueries, OutOfRangeGivesEachQuerysDefault) {
   EXPECT_EQ(Ingles(e, 0, 0), "house") << "no setter reached the reading";
 }
 
+// The widest reading of the letter, counted in words after the first; the
+// first of equal width wins; other letters and 'L' as a verb letter.
+TEST(SpanishReadingQueries, TheLongestReadingOfALetter) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("echar", {{.Letra = 'H'},
+                      {.Letra = 'J', .Tiempo = 1},
+                      {.Letra = 'H', .PalabrasExtra = 3},
+                      {.Letra = 'J', .Tiempo = 1, .PalabrasExtra = 2},
+                      {.Letra = 'J', .Tiempo = 20, .PalabrasExtra = 2},
+                      {.Letra = 'J', .Tiempo = 20, .PalabrasExtra = 1}});
+  TRegGlobalEsp* e = o.Estado();
+  struct Caso {
+    int32_t palabra;
+    char letra;
+    int32_t extension;
+    int32_t lectura;
+  };
+  for (const Caso& c : {Caso{0, 'J', 2, 3}, Caso{0, 'H', 3, 2}, Caso{0, 'L', 2, 4}, Caso{0, 'A', 0, -1},
+                        Caso{1, 'J', 0, -1}}) {
+    int32_t lectura = 99;
+    EXPECT_EQ(BuscarLecturaMasLarga(e, c.palabra, c.letra, lectura), c.extension) << c.letra;
+    EXPECT_EQ(lectura, c.lectura) << c.letra;
+  }
+}
+
 TEST(SpanishReadingQueries, TextChanges) {
   OracionEspanolaDePrueba o;
   o.Palabra("para", {{.Letra = 'G', .Ingles = "in order to"}, {.Letra = 'G', .Ingles = "to"}});
