@@ -49,7 +49,7 @@ int32_t MedirComplementoDeExpresion(TArchivosDiccionario* contexto, TRegGlobalIn
   complementFound = 0;
   subjectLike = 0;
   head = -1;
-  const int32_t l = e->LongitudDeExpresionVerbal;
+  const int32_t l = e->ValorExpresionesCandidatas;
   const int32_t fin = e->PalabraActual + l - 2;
 
   // An expression whose Spanish ends in a preposition ("soñar con") keeps "you"/"it" before a
@@ -117,27 +117,35 @@ int32_t ClasificarComplementoVerbal(TArchivosDiccionario* contexto, TRegGlobalIn
     e->LongitudDeExpresionVerbal = BuscarExpresionVerbal(contexto, e, e->VerboDeClausula, p);
   }
 
+  // The length is the candidates' longest remaining one, the length the measure and the choice
+  // by the complement read (the candidate prunes shorten it); the drivers keep their own copy,
+  // which learns when the expression goes.
+  auto sinExpresion = [e] {
+    e->ValorExpresionesCandidatas = 0;
+    e->LongitudDeExpresionVerbal = 0;
+  };
+
   // Start values for a one-word expression, which is not measured.
   int32_t hallado = 0;
   int32_t comoSujeto = 0;
   int32_t cabeza = -1;
-  if (e->LongitudDeExpresionVerbal > 1) {
+  if (e->ValorExpresionesCandidatas > 1) {
     // "said that he left": the expression ending before a conjunction and its clause goes.
-    const int32_t fin = p + e->LongitudDeExpresionVerbal - 2;
+    const int32_t fin = p + e->ValorExpresionesCandidatas - 2;
     int32_t finDeSujeto = -1;
     uint8_t marca = 0;
     if (PuedeSerCategoria(contexto, e, fin, 'B', 2) &&
         ReconocerSujeto(contexto, e, 1, 0, 0, finDeSujeto, marca, fin + 1, 0, 0, 0)) {
-      e->LongitudDeExpresionVerbal = 0;
+      sinExpresion();
     }
   }
-  if (e->LongitudDeExpresionVerbal > 1) {
+  if (e->ValorExpresionesCandidatas > 1) {
     MedirComplementoDeExpresion(contexto, e, scanner, hallado, comoSujeto, cabeza);
   }
   if (comoSujeto != 0) {
     int32_t numero = 0;
-    if (!BuscarExpresionPorConstruccion(e, e->LongitudDeExpresionVerbal, 1, numero)) {
-      e->LongitudDeExpresionVerbal = 0;
+    if (!BuscarExpresionPorConstruccion(e, e->ValorExpresionesCandidatas, 1, numero)) {
+      sinExpresion();
       return 0;
     }
   }
@@ -153,7 +161,7 @@ int32_t ClasificarComplementoVerbal(TArchivosDiccionario* contexto, TRegGlobalIn
     const int32_t clase = AnalizarVerboCausativo(contexto, e, 0);
     if (clase >= 1 && clase <= 9) return kCodigoCausativo[static_cast<size_t>(clase)];
   }
-  e->LongitudDeExpresionVerbal = 0;
+  sinExpresion();
   return 0;
 }
 
