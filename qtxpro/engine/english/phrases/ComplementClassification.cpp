@@ -49,7 +49,7 @@ int32_t MedirComplementoDeExpresion(TArchivosDiccionario* contexto, TRegGlobalIn
   complementFound = 0;
   subjectLike = 0;
   head = -1;
-  const int32_t l = e->ValorExpresionesCandidatas;
+  const int32_t l = e->LongitudDeExpresionVerbal;
   const int32_t fin = e->PalabraActual + l - 2;
 
   // An expression whose Spanish ends in a preposition ("soñar con") keeps "you"/"it" before a
@@ -117,9 +117,8 @@ int32_t ClasificarComplementoVerbal(TArchivosDiccionario* contexto, TRegGlobalIn
     e->LongitudDeExpresionVerbal = BuscarExpresionVerbal(contexto, e, e->VerboDeClausula, p);
   }
 
-  // The length is the candidates' longest remaining one, the length the measure and the choice
-  // by the complement read (the candidate prunes shorten it); the drivers keep their own copy,
-  // which learns when the expression goes.
+  // The choice by the complement reads the candidates' own length: an expression dropped here
+  // must be gone for it too.
   auto sinExpresion = [e] {
     e->ValorExpresionesCandidatas = 0;
     e->LongitudDeExpresionVerbal = 0;
@@ -129,9 +128,9 @@ int32_t ClasificarComplementoVerbal(TArchivosDiccionario* contexto, TRegGlobalIn
   int32_t hallado = 0;
   int32_t comoSujeto = 0;
   int32_t cabeza = -1;
-  if (e->ValorExpresionesCandidatas > 1) {
+  if (e->LongitudDeExpresionVerbal > 1) {
     // "said that he left": the expression ending before a conjunction and its clause goes.
-    const int32_t fin = p + e->ValorExpresionesCandidatas - 2;
+    const int32_t fin = p + e->LongitudDeExpresionVerbal - 2;
     int32_t finDeSujeto = -1;
     uint8_t marca = 0;
     if (PuedeSerCategoria(contexto, e, fin, 'B', 2) &&
@@ -139,12 +138,12 @@ int32_t ClasificarComplementoVerbal(TArchivosDiccionario* contexto, TRegGlobalIn
       sinExpresion();
     }
   }
-  if (e->ValorExpresionesCandidatas > 1) {
+  if (e->LongitudDeExpresionVerbal > 1) {
     MedirComplementoDeExpresion(contexto, e, scanner, hallado, comoSujeto, cabeza);
   }
   if (comoSujeto != 0) {
     int32_t numero = 0;
-    if (!BuscarExpresionPorConstruccion(e, e->ValorExpresionesCandidatas, 1, numero)) {
+    if (!BuscarExpresionPorConstruccion(e, e->LongitudDeExpresionVerbal, 1, numero)) {
       sinExpresion();
       return 0;
     }

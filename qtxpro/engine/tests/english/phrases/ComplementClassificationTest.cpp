@@ -89,11 +89,8 @@ TEST_F(ComplementClassification, AnExpressionEndingAtAConjunctionBeforeAClauseIs
 
 TEST_F(ComplementClassification, PossessiveAndNounAfterTheExpressionIsItsComplement) {
   // "got up 's book": nothing the scanner takes, but "'s" + noun counts, headed by the noun.
-  // The construction dispatcher keeps the measured length with the candidates only: the
-  // drivers' copy may still hold nothing.
   OracionDePrueba o;
   Preparar(o, {{"up", 'C'}, {"'s", 'N'}, {"book", 'H'}}, 2);
-  o.Estado()->LongitudDeExpresionVerbal = 0;
   int32_t hallado = -5, comoSujeto = -5, cabeza = -5;
   MedirComplementoDeExpresion(ctx(), o.Estado(), 0, hallado, comoSujeto, cabeza);
   EXPECT_EQ(hallado, 1);
