@@ -117,6 +117,13 @@ int32_t ClasificarComplementoVerbal(TArchivosDiccionario* contexto, TRegGlobalIn
     e->LongitudDeExpresionVerbal = BuscarExpresionVerbal(contexto, e, e->VerboDeClausula, p);
   }
 
+  // The choice by the complement reads the candidates' own length: an expression dropped here
+  // must be gone for it too.
+  auto sinExpresion = [e] {
+    e->ValorExpresionesCandidatas = 0;
+    e->LongitudDeExpresionVerbal = 0;
+  };
+
   // Start values for a one-word expression, which is not measured.
   int32_t hallado = 0;
   int32_t comoSujeto = 0;
@@ -128,7 +135,7 @@ int32_t ClasificarComplementoVerbal(TArchivosDiccionario* contexto, TRegGlobalIn
     uint8_t marca = 0;
     if (PuedeSerCategoria(contexto, e, fin, 'B', 2) &&
         ReconocerSujeto(contexto, e, 1, 0, 0, finDeSujeto, marca, fin + 1, 0, 0, 0)) {
-      e->LongitudDeExpresionVerbal = 0;
+      sinExpresion();
     }
   }
   if (e->LongitudDeExpresionVerbal > 1) {
@@ -137,7 +144,7 @@ int32_t ClasificarComplementoVerbal(TArchivosDiccionario* contexto, TRegGlobalIn
   if (comoSujeto != 0) {
     int32_t numero = 0;
     if (!BuscarExpresionPorConstruccion(e, e->LongitudDeExpresionVerbal, 1, numero)) {
-      e->LongitudDeExpresionVerbal = 0;
+      sinExpresion();
       return 0;
     }
   }
@@ -153,7 +160,7 @@ int32_t ClasificarComplementoVerbal(TArchivosDiccionario* contexto, TRegGlobalIn
     const int32_t clase = AnalizarVerboCausativo(contexto, e, 0);
     if (clase >= 1 && clase <= 9) return kCodigoCausativo[static_cast<size_t>(clase)];
   }
-  e->LongitudDeExpresionVerbal = 0;
+  sinExpresion();
   return 0;
 }
 

@@ -15,7 +15,7 @@ using prueba::OracionDePrueba;
 class ComplementClassification : public ::testing::Test {
  protected:
   // "he <verb> <rest>": the verb at 1 is current; the parse stands at word 2 with an expression
-  // of `largo` words already measured there.
+  // of `largo` words already measured there (the candidates' length and the drivers' copy).
   void Preparar(OracionDePrueba& o, std::initializer_list<std::pair<const char*, char>> resto,
                 int32_t largo) {
     o.Palabra("he", {{.Letra = 'F'}});
@@ -26,6 +26,7 @@ class ComplementClassification : public ::testing::Test {
     e->PalabraActual = 2;
     e->UltimaPosicionConExpresion = 2;
     e->PosicionExpresionesCandidatas = 2;
+    e->ValorExpresionesCandidatas = largo;
     e->LongitudDeExpresionVerbal = largo;
   }
   TArchivosDiccionario* ctx() { return d_.Contexto(); }
@@ -49,6 +50,7 @@ TEST_F(ComplementClassification, AnAppliedExpressionOrAWordBeforeTheMeasureDecid
     const int32_t medida = o.Estado()->UltimaPosicionConExpresion;
     EXPECT_EQ(ClasificarComplementoVerbal(ctx(), o.Estado(), 0), 0);
     // Nothing was measured again nor dropped.
+    EXPECT_EQ(o.Estado()->ValorExpresionesCandidatas, 2);
     EXPECT_EQ(o.Estado()->LongitudDeExpresionVerbal, 2);
     EXPECT_EQ(o.Estado()->UltimaPosicionConExpresion, medida);
   }
@@ -77,6 +79,9 @@ TEST_F(ComplementClassification, AnExpressionEndingAtAConjunctionBeforeAClauseIs
     e->ExpresionesCandidatas[1].Longitud = 2;
     e->ExpresionesCandidatas[1].TipoDeConstruccion = 2;
     EXPECT_EQ(ClasificarComplementoVerbal(ctx(), e, 0), 0);
+    // Both lengths learn that the expression went: the choice by the complement reads the
+    // candidates' one.
+    EXPECT_EQ(e->ValorExpresionesCandidatas, 0);
     EXPECT_EQ(e->LongitudDeExpresionVerbal, 0);
     EXPECT_EQ(e->NumeroDeExpresiones, c.quedan);
   }
