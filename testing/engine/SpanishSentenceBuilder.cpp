@@ -101,4 +101,17 @@ std::vector<uint8_t> TiposDeHijos(const TNodoEsp* nodo) {
   return tipos;
 }
 
+TNodoEsp* Hoja(TRegGlobalEsp* estado, uint8_t tipo, int32_t palabra, uint8_t lectura) {
+  TNodoEsp* n = CrearNodo(estado, tipo, 0);
+  n->PrimeraPalabra = n->UltimaPalabra = palabra;
+  n->LecturaElegida = lectura;
+  return n;
+}
+
+TNodoEsp* Con(TRegGlobalEsp* estado, uint8_t tipo, std::vector<TNodoEsp*> hijos) {
+  TNodoEsp* n = CrearNodo(estado, tipo, 0);
+  for (TNodoEsp* h : hijos) AgregarHijo(n, h);
+  return n;
+}
+
 }  // namespace parlino::prueba

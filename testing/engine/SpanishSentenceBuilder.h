@@ -71,4 +71,10 @@ TRegistroPalabra Registro(const std::string& palabra, uint8_t parteDeOracion, in
 // The kinds of the node's children, in order (none for nil).
 std::vector<uint8_t> TiposDeHijos(const TNodoEsp* nodo);
 
+// Hand-built parse trees: a one-word node of the kind over word `palabra`
+// with reading `lectura`, and a node of the kind holding the children, in
+// order (its span left as the caller sets it).
+TNodoEsp* Hoja(TRegGlobalEsp* estado, uint8_t tipo, int32_t palabra, uint8_t lectura = 0);
+TNodoEsp* Con(TRegGlobalEsp* estado, uint8_t tipo, std::vector<TNodoEsp*> hijos);
+
 }  // namespace parlino::prueba

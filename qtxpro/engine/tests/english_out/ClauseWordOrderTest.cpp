@@ -20,23 +20,13 @@
 namespace parlino {
 namespace {
 
+using prueba::Con;
+using prueba::Hoja;
+
 using prueba::LecturaDePrueba;
 using prueba::OracionEspanolaDePrueba;
 
 std::string Texto(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
-
-TNodoEsp* Hoja(TRegGlobalEsp* e, uint8_t tipo, int32_t palabra) {
-  TNodoEsp* n = CrearNodo(e, tipo, 0);
-  n->PrimeraPalabra = n->UltimaPalabra = palabra;
-  n->LecturaElegida = 0;
-  return n;
-}
-
-TNodoEsp* Con(TRegGlobalEsp* e, uint8_t tipo, std::vector<TNodoEsp*> hijos) {
-  TNodoEsp* n = CrearNodo(e, tipo, 0);
-  for (TNodoEsp* h : hijos) AgregarHijo(n, h);
-  return n;
-}
 
 std::string Ingles(TRegGlobalEsp* e, int32_t palabra) { return Texto(LecturaDePalabra(e, palabra, 0)->FormaInglesa); }
 

@@ -31,25 +31,15 @@
 namespace parlino {
 namespace {
 
+using prueba::Con;
+using prueba::Hoja;
+
 using prueba::LecturaDePrueba;
 using prueba::OracionEspanolaDePrueba;
 
 std::vector<uint8_t> Hijos(const TNodoEsp* n) { return prueba::TiposDeHijos(n); }
 
 std::string Texto(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
-
-TNodoEsp* Hoja(TRegGlobalEsp* e, uint8_t tipo, int32_t palabra, uint8_t lectura = 0) {
-  TNodoEsp* n = CrearNodo(e, tipo, 0);
-  n->PrimeraPalabra = n->UltimaPalabra = palabra;
-  n->LecturaElegida = lectura;
-  return n;
-}
-
-TNodoEsp* Con(TRegGlobalEsp* e, uint8_t tipo, std::vector<TNodoEsp*> hijos) {
-  TNodoEsp* n = CrearNodo(e, tipo, 0);
-  for (TNodoEsp* h : hijos) AgregarHijo(n, h);
-  return n;
-}
 
 LecturaDePrueba Verbo(const char* espanol, uint8_t tiempo, uint8_t persona, uint8_t sub = 1) {
   return {.Letra = 'J', .Subcategoria = sub, .Espanol = espanol, .Tiempo = tiempo, .Persona = persona};

@@ -14,16 +14,10 @@
 namespace parlino {
 namespace {
 
+using prueba::Hoja;
+
 using prueba::LecturaDePrueba;
 using prueba::OracionEspanolaDePrueba;
-
-TNodoEsp* Hoja(TRegGlobalEsp* e, uint8_t tipo, int32_t palabra, uint8_t lectura) {
-  TNodoEsp* n = CrearNodo(e, tipo, 0);
-  n->PrimeraPalabra = palabra;
-  n->UltimaPalabra = palabra;
-  n->LecturaElegida = lectura;
-  return n;
-}
 
 TNodoEsp* Constituyente(TRegGlobalEsp* e, uint8_t tipo, int32_t primera, int32_t tras,
                         std::vector<TNodoEsp*> hijos) {

@@ -20,16 +20,11 @@ namespace {
 using prueba::LecturaDePrueba;
 using prueba::OracionEspanolaDePrueba;
 
-TNodoEsp* Hoja(TRegGlobalEsp* e, uint8_t tipo, int32_t palabra, uint8_t lectura = 0) {
-  TNodoEsp* n = CrearNodo(e, tipo, 0);
-  n->PrimeraPalabra = n->UltimaPalabra = palabra;
-  n->LecturaElegida = lectura;
-  return n;
-}
+using prueba::Hoja;
 
+// A node over its children's words.
 TNodoEsp* Con(TRegGlobalEsp* e, uint8_t tipo, std::vector<TNodoEsp*> hijos) {
-  TNodoEsp* n = CrearNodo(e, tipo, 0);
-  for (TNodoEsp* h : hijos) AgregarHijo(n, h);
+  TNodoEsp* n = prueba::Con(e, tipo, hijos);
   if (!hijos.empty()) {
     n->PrimeraPalabra = hijos.front()->PrimeraPalabra;
     n->UltimaPalabra = hijos.back()->UltimaPalabra + 1;

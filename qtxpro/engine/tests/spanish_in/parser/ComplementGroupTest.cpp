@@ -22,23 +22,13 @@
 namespace parlino {
 namespace {
 
+using prueba::Con;
+using prueba::Hoja;
+
 using prueba::LecturaDePrueba;
 using prueba::OracionEspanolaDePrueba;
 
 std::string Texto(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
-
-TNodoEsp* Hoja(TRegGlobalEsp* e, uint8_t tipo, int32_t palabra, uint8_t lectura = 0) {
-  TNodoEsp* n = CrearNodo(e, tipo, 0);
-  n->PrimeraPalabra = n->UltimaPalabra = palabra;
-  n->LecturaElegida = lectura;
-  return n;
-}
-
-TNodoEsp* Con(TRegGlobalEsp* e, uint8_t tipo, std::vector<TNodoEsp*> hijos) {
-  TNodoEsp* n = CrearNodo(e, tipo, 0);
-  for (TNodoEsp* h : hijos) AgregarHijo(n, h);
-  return n;
-}
 
 TNodoEsp* Buscar(TNodoEsp* n, uint8_t tipo, int32_t palabra) {
   for (; n != nullptr; n = n->Siguiente) {
