@@ -23,6 +23,7 @@
 #include "qtxpro/engine/entry/SessionStates.h"
 #include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 
 namespace parlino {
@@ -249,9 +250,13 @@ bool EntradaHalladaEnDiccionario(TSesionOracion* sesion, int32_t i) {
     return false;
   }
   if (TRegGlobalEsp* e = EstadoEspanol(sesion)) {
-    const int32_t lecturas = ContarLecturasDePalabra(e, i);
-    for (int32_t r = 0; r < lecturas; ++r) {
-      if (ObtenerPosicionEspanolaDeLectura(e, i, r) != -1) return true;
+    // Entry i of the original table: the current table has joined the words
+    // of multi-word readings, so its indexes no longer follow the tokens.
+    const auto* lecturas =
+        static_cast<const TColeccion*>(e->TablaOriginal->ObtenerEn(static_cast<uint16_t>(i)));
+    for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
+      const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
+      if (l != nullptr && l->PosicionEspanola != -1) return true;
     }
   }
   return false;

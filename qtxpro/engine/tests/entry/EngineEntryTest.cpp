@@ -319,6 +319,18 @@ TEST(EngineEntry, UntranslatedWordsAreTheTokensWithoutDictionarySenses) {
   TerminarSesion(s, contexto);
 }
 
+// A Spanish multi-word reading joins its words in the current table; the
+// list still follows the tokens, so the word after the expression is not
+// reported as unknown ("menudo" of "a menudo" was).
+TEST(EngineEntry, SpanishUntranslatedWordsFollowTheOriginalTable) {
+  prueba::DiccionarioDePrueba dic;
+  ASSERT_TRUE(dic.Abierto());
+  const Resultado r = Traducir("Juan viene a menudo", 0, '.', {}, dic.Contexto());
+  EXPECT_EQ(r.codigo, kResultadoCorrecto);
+  EXPECT_EQ(r.noTraducidas, (std::vector<std::string>{"Juan", "viene"}))
+      << "words the fixture lacks are listed, the expression's words are not";
+}
+
 TEST(EngineEntry, AFailedSentenceGivesItsSourceTextBack) {
   OracionDePrueba o;
   o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
