@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -203,6 +204,69 @@ TEST(VerbReadingPreference, TheExpressionsCombinationsScoreAVerbWithOneClitic) {
   x.ValorDeExpresion = 0;
   EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x));
   EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 0, x));
+}
+
+TEST(VerbReadingTests, UnderTheExpressionPreferenceAVerbGroupReadingPasses) {
+  prueba::OracionEspanolaDePrueba o;
+  // A noun expression over the word turns the preference on: the one-word
+  // verb reading is refused, the verb-group reading (mark set) stays.
+  o.Palabra("ha comido", {{.Letra = 'H', .Espanol = "ha comido algo", .PalabrasExtra = 1},
+                          {.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Tiempo = 1, .Persona = 3},
+                          {.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Tiempo = 10, .Persona = 3,
+                           .Ajustar = [](TLecturaEsp& l) { l.MarcaDeVerbo = 1; }}});
+  uint8_t persona = 0;
+  uint8_t marca = 0;
+  ASSERT_TRUE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 0, persona, marca, false, false, 0,
+                                       false, -1, false));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 2);
+  EXPECT_EQ(marca, 1);
+  TPeticionDeVerbo q;
+  ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 2);
+}
+
+TEST(VerbReadingTests, DecidedWordsByKindAndTense) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("parece", {{.Letra = 'J', .Subcategoria = 6, .Espanol = "parecer", .Tiempo = 1, .Persona = 3}});
+  o.Palabra("es", {{.Letra = 'J', .Subcategoria = 6, .Espanol = "ser", .Tiempo = 1, .Persona = 3}});
+  o.Palabra("comer", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Tiempo = 0}});
+  uint8_t persona = 0;
+  uint8_t marca = 0;
+  auto puede = [&](int32_t p, uint8_t clase) {
+    return PuedeSerVerboConcordante(nullptr, o.Estado(), p, nullptr, clase, persona, marca, false, false, 0,
+                                    false, -1, false);
+  };
+  // Kind 4 on a decided word: a ser-like verb of subcategory 6 passes, "ser"
+  // itself does not.
+  o.Decidir(0, 'J', 0);
+  o.Decidir(1, 'J', 0);
+  EXPECT_TRUE(puede(0, 4));
+  EXPECT_FALSE(puede(1, 4));
+  EXPECT_TRUE(puede(1, 1));
+  // The best-reading choice takes an infinitive only for an undecided word
+  // asked for one.
+  TPeticionDeVerbo q;
+  q.Tiempo = 0;
+  EXPECT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 2, q, persona, marca));
+  o.Decidir(2, 'J', 0);
+  EXPECT_FALSE(ElegirVerboConcordante(nullptr, o.Estado(), 2, q, persona, marca));
+}
+
+TEST(VerbReadingTests, ASubjectHeadedByTodosBindsOnlyTheBestReadingChoice) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("todos", {{.Letra = 'F', .Espanol = "todos"}});
+  o.Palabra("come", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Tiempo = 1, .Persona = 3}});
+  TNodoEsp* sujeto = prueba::Con(o.Estado(), nodo::kFraseNominal, {prueba::Hoja(o.Estado(), nodo::kPronombre, 0)});
+  sujeto->Persona = 6;
+  uint8_t persona = 0;
+  uint8_t marca = 0;
+  EXPECT_TRUE(PuedeSerVerboConcordante(nullptr, o.Estado(), 1, sujeto, 0, persona, marca, false, false, 0, false,
+                                       -1, false));
+  EXPECT_EQ(persona, 3) << "no subject: the reading's person";
+  TPeticionDeVerbo q;
+  q.Sujeto = sujeto;
+  EXPECT_FALSE(ElegirVerboConcordante(nullptr, o.Estado(), 1, q, persona, marca));
+  LiberarListaDeNodos(o.Estado(), sujeto);
 }
 
 }  // namespace
