@@ -164,6 +164,26 @@ TEST_F(FrasesEspanolas, ARepeatedCallIsAnsweredFromTheMemo) {
   EXPECT_EQ(Hijos(frase_), (std::vector<uint8_t>{N, B, N}));
 }
 
+// A phrase answered from the memo hangs on the caller's context node A,
+// whichever of the two phrase recognizers is asked.
+TEST_F(FrasesEspanolas, AMemoCopyTakesContextNodeAAsItsParent) {
+  Oracion({{"la", Articulo(1, 2)}, {"casa", Nombre(1, 2)}});
+  TNodoPropio contexto(o_.Estado(), CrearNodo(o_.Estado(), nodo::kClausula, 0));
+  TArgumentosDeFraseNominal a;
+  a.ContextoA = contexto.get();
+  ASSERT_TRUE(FraseNominal(a));
+  ASSERT_TRUE(FraseNominal(a));
+  EXPECT_EQ(frase_->Padre, contexto.get());
+  TArgumentosDeFrasePronominal b;
+  b.ContextoA = contexto.get();
+  uint8_t directo = 0;
+  for (int vez = 0; vez < 2; ++vez) {
+    LiberarListaDeNodos(o_.Estado(), frase_);
+    ASSERT_TRUE(ReconocerFrasePronominalEspanola(nullptr, o_.Estado(), 0, directo, frase_, b));
+  }
+  EXPECT_EQ(frase_->Padre, contexto.get());
+}
+
 // What follows a noun phrase: a phrase after a determined one nests in it,
 // after an undetermined one it stays beside it; "a" and "para" + a person
 // end the complements.
