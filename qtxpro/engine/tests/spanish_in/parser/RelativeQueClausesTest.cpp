@@ -493,6 +493,23 @@ TEST(RelativaOQue, TheRelativeWordResultWinsOnlyWhereTheRulesSay) {
 }
 
 }  // namespace
+// After a personal "a" that the phrase's caller read, the "que" rule is
+// asked against the phrase (flag m clear), never against its noun group as
+// if it were a prepositional phrase's (flag m set).
+TEST_F(RelativasConQue, AfterAPersonalAOnlyThePhraseHeadsTheQueClause) {
+  Oracion("Vi a una mujer que vino.");
+  TNodoPropio frase(e_, FraseNominal(1));
+  ASSERT_NE(frase.get(), nullptr);
+  std::vector<int> m;
+  for (int32_t p = 0; p < 8; ++p) {
+    const TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(e_->Memos[6], p);
+    for (const TEntradaMemo* x = item == nullptr ? nullptr : item->Entradas; x != nullptr; x = x->Siguiente) {
+      m.push_back(p * 10 + x->Firma->Bytes[2]);
+    }
+  }
+  EXPECT_EQ(m, std::vector<int>{40}) << Volcado(frase.get());
+}
+
 // ---- The choice between the two candidate lists on hand-built readings ----
 
 // The fake builder: which types it builds in each list and with which verb
