@@ -81,6 +81,15 @@ TEST(NodosDePalabra, BracketsOpenAndCloseInPairs) {
     EXPECT_EQ(ObtenerAperturaDeParentesis(o.Estado(), a), c.codigo) << c.abre;
     EXPECT_EQ(CierraParentesis(o.Estado(), b, c.codigo), c.cerrado) << c.abre << c.cierra;
   }
+  // An opening quotation mark opens with its English form's first character;
+  // any closing mark with an English form closes it.
+  const int32_t abre = o.Palabra("\xab", {{.Letra = 'E', .Espanol = "\xab", .Ingles = "\""}});
+  const int32_t cierra = o.Palabra("\xbb", {{.Letra = 'E', .Espanol = "\xbb", .Ingles = "\""}});
+  const int32_t mudo = o.Palabra("\x94", {{.Letra = 'E', .Espanol = "\x94"}});
+  EXPECT_EQ(ObtenerAperturaDeParentesis(o.Estado(), abre), '"');
+  EXPECT_TRUE(CierraParentesis(o.Estado(), cierra, '"'));
+  EXPECT_FALSE(CierraParentesis(o.Estado(), mudo, '"')) << "no English form";
+  EXPECT_FALSE(CierraParentesis(o.Estado(), cierra, '('));
 }
 
 // ---- The driver --------------------------------------------------------------
@@ -267,6 +276,56 @@ TEST_F(Analizador, AnUndoneExpressionThatChangesNothingIsNotUndoneForever) {
   // The second undoing brings back the state the first one left: the end.
   EXPECT_EQ(g.deshechas, 2);
   EXPECT_EQ(arbol_->PrimerHijo, nullptr);
+}
+
+// The prepositional-phrase trials, in order: position, with a verb of the
+// last clause, after the clause was tried.
+struct LlamadaDeFrasePreposicional {
+  int32_t posicion;
+  bool conVerbo;
+  bool clausulaProbada;
+  bool operator==(const LlamadaDeFrasePreposicional&) const = default;
+};
+std::vector<LlamadaDeFrasePreposicional> frasesPreposicionales;
+
+// "como pan": the clause of "como" (the present of "comer") is attached;
+// the clause found at "pan" sends the driver back to read "como" as a
+// preposition. The pass then goes on where it was, and the verb of the
+// clause that the cut freed is no longer offered to what follows.
+TEST_F(Analizador, AComoReadAgainAsAPrepositionGoesOnInTheSamePass) {
+  o_.Palabra("como", {{.Letra = 'J', .Espanol = "comer", .Tiempo = 1, .Persona = 1},
+                      {.Letra = 'B', .Espanol = "como"},
+                      {.Letra = 'G', .Espanol = "como"}});
+  o_.Palabra("pan", {kNombre});
+  frasesPreposicionales.clear();
+  servicios_.ReconocerClausula = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, TNodoEsp*,
+                                    TNodoEsp*& r) {
+    r = nullptr;
+    if (p > 1) return false;
+    r = ClausulaDe(e, p, p + 1);
+    r->TipoDePatron = 8;
+    return true;
+  };
+  servicios_.EsClausulaDeVerboSoloNominal = [](TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*) { return false; };
+  servicios_.ReconocerGrupoNominal = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*& r) {
+    r = nullptr;
+    return false;
+  };
+  servicios_.ReconocerFrasePreposicional = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t p, TNodoEsp* verbo,
+                                              bool probada, int32_t, TNodoEsp*& r) {
+    frasesPreposicionales.push_back({p, verbo != nullptr, probada});
+    r = nullptr;
+    return false;
+  };
+  ASSERT_TRUE(Analizar());
+  EXPECT_EQ(TiposDeHijos(arbol_), (std::vector<uint8_t>{nodo::kFrasePreposicional, nodo::kClausula}));
+  const std::vector<LlamadaDeFrasePreposicional> esperadas = {
+      {0, false, false}, {1, true, true},                     // the first pass: "como" a verb
+      {1, false, false}, {1, false, false}, {1, false, true},  // the cut, "como" a preposition, the same pass
+      {1, false, false}, {2, true, true},                     // the clause at "pan"
+      {2, false, false},                                      // the end of the sentence
+  };
+  EXPECT_EQ(frasesPreposicionales, esperadas);
 }
 
 TEST_F(Analizador, AQuestionUsesTheQuestionOpenerAndMarksItsLastClause) {
