@@ -60,6 +60,32 @@ void ExtenderFinal(TNodoEsp* desde, TNodoEsp* hasta, int32_t fin) {
   }
 }
 
+// "el libro que compré y que leí": further relative clauses after a
+// coordinator join the first; a coordinator without one stays outside.
+void Coordinadas(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t nivel, int32_t& pos, TNodoEsp* relativa,
+                 TNodoEsp* nucleo) {
+  for (;;) {
+    const bool conjuncion = PalabraPuedeSerCategoria(ctx, e, pos, 'B', 1);
+    if (!conjuncion && !PalabraPuedeSerCategoria(ctx, e, pos, ',', 0)) return;
+    const TCoordinadorPendiente coordinador{conjuncion ? 'B' : ',', pos, e->LecturaSeleccionada};
+    int32_t posicion = -1;
+    uint8_t lectura = 255;
+    ObtenerPreposicionDeRelativa(relativa, posicion, lectura);
+    TNodoPropio continuacion(e);
+    if (!ReconocerContinuacionDeRelativa(ctx, e, pos + 1, nivel + 1, continuacion.ref(), posicion, lectura,
+                                         nucleo, relativa) ||
+        continuacion.get() == nullptr) {
+      return;
+    }
+    AgregarHijo(relativa, CrearNodoDeCoordinador(e, coordinador));
+    pos += 1 + ContarPalabrasDeNodo(continuacion.get());
+    CopiarHijosANodo(e, continuacion.get(), relativa);
+    if (relativa->UltimaPalabra < continuacion.get()->UltimaPalabra) {
+      relativa->UltimaPalabra = continuacion.get()->UltimaPalabra;
+    }
+  }
+}
+
 // The relative clause after a phrase, tried against the heads it may
 // belong to: the last determined prepositional phrase's noun group or the
 // phrase itself. Every trial result lives in a slot that frees itself.
@@ -290,7 +316,7 @@ class TRelativaTrasFrase {
     pos = pos_ + ContarPalabrasDeNodo(clausula);
     AgregarHijo(destino, clausula);
     TNodoEsp* nucleo = enFrasePreposicional ? grupo : elegida == &r5_ ? frase_ : BuscarUltimoGrupoNominal(frase_);
-    Coordinadas(pos, clausula, nucleo);
+    Coordinadas(ctx_, e_, a_.Nivel, pos, clausula, nucleo);
     for (TNodoEsp* n = destino; n != nullptr && n != frase_->Padre; n = n->Padre) {
       if (n->UltimaPalabra < clausula->UltimaPalabra) n->UltimaPalabra = clausula->UltimaPalabra;
     }
@@ -298,31 +324,6 @@ class TRelativaTrasFrase {
   }
 
  private:
-  // "el libro que compré y que leí": further relative clauses after a
-  // coordinator join the first; a coordinator without one stays outside.
-  void Coordinadas(int32_t& pos, TNodoEsp* relativa, TNodoEsp* nucleo) {
-    for (;;) {
-      const bool conjuncion = PalabraPuedeSerCategoria(ctx_, e_, pos, 'B', 1);
-      if (!conjuncion && !PalabraPuedeSerCategoria(ctx_, e_, pos, ',', 0)) return;
-      const TCoordinadorPendiente coordinador{conjuncion ? 'B' : ',', pos, e_->LecturaSeleccionada};
-      int32_t posicion = -1;
-      uint8_t lectura = 255;
-      ObtenerPreposicionDeRelativa(relativa, posicion, lectura);
-      TNodoPropio continuacion(e_);
-      if (!ReconocerContinuacionDeRelativa(ctx_, e_, pos + 1, a_.Nivel + 1, continuacion.ref(), posicion, lectura,
-                                           nucleo, relativa) ||
-          continuacion.get() == nullptr) {
-        return;
-      }
-      AgregarHijo(relativa, CrearNodoDeCoordinador(e_, coordinador));
-      pos += 1 + ContarPalabrasDeNodo(continuacion.get());
-      CopiarHijosANodo(e_, continuacion.get(), relativa);
-      if (relativa->UltimaPalabra < continuacion.get()->UltimaPalabra) {
-        relativa->UltimaPalabra = continuacion.get()->UltimaPalabra;
-      }
-    }
-  }
-
   TNodoEsp* Base(const std::vector<TNodoEsp*>& adjuntas) {
     if (a_.IndicadorU) return frase_;
     if (adjuntas.empty()) return BuscarFrasePreposicionalDeFrase(frase_);
@@ -555,7 +556,12 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
     TNodoEsp* inciso = nullptr;
     if (s.ReconocerInciso(ctx, e, pos, a.Nivel, inciso) && inciso != nullptr) {
       agregarCoordinador();
+      TNodoEsp* agregado = inciso;
       adjuntar(inciso);
+      // No parenthetical recognizer reports a coordinated continuation yet
+      // (README), so this collection never starts.
+      constexpr bool kContinuacionReportada = false;
+      if (kContinuacionReportada) Coordinadas(ctx, e, a.Nivel, pos, agregado, frase);
       actual = nullptr;
       continue;
     }
