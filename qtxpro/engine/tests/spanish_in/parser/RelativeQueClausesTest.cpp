@@ -510,6 +510,21 @@ TEST_F(RelativasConQue, AfterAPersonalAOnlyThePhraseHeadsTheQueClause) {
   EXPECT_EQ(m, std::vector<int>{40}) << Volcado(frase.get());
 }
 
+// A "que" clause that agrees with the phrase, not with the noun of the
+// determined prepositional phrase before it, goes into the phrase; so after
+// a personal "a" the caller read.
+TEST_F(RelativasConQue, AClauseHeadedByThePhraseGoesIntoThePhrase) {
+  for (const char* t : {"Vi las fotos de la casa que me gustan.", "Conozco a los hijos de la mujer que vinieron."}) {
+    SCOPED_TRACE(t);
+    Oracion(t);
+    TNodoPropio frase(e_, FraseNominal(1));
+    ASSERT_NE(frase.get(), nullptr);
+    const TNodoEsp* relativa = Primero(frase.get(), nodo::kClausulaRelativa);
+    ASSERT_NE(relativa, nullptr) << Volcado(frase.get());
+    EXPECT_EQ(relativa->Padre, frase.get()) << Volcado(frase.get());
+  }
+}
+
 // ---- The choice between the two candidate lists on hand-built readings ----
 
 // The fake builder: which types it builds in each list and with which verb
