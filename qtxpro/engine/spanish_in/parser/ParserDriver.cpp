@@ -222,7 +222,7 @@ class Analisis {
     if (pos_ == inicioDePasada_) {
       if (LoQue()) return Fin::Seguir;
       TNodoEsp* frase = nullptr;
-      if (s_.ReconocerFraseNominal(ctx_, e_, pos_, nivel_, 2, frase) && frase != nullptr) {
+      if (s_.ReconocerFraseNominal(ctx_, e_, pos_, nivel_, 2, arbol_, frase) && frase != nullptr) {
         if (OtraLecturaAntesQueNombre(frase)) {
           LiberarListaDeNodos(e_, frase);
         } else {
@@ -413,7 +413,7 @@ class Analisis {
     AgregarHijo(frase, CrearHojaDePalabra(e_, nodo::kPreposicion, pos_, e_->LecturaSeleccionada));
     ++pos_;
     TNodoEsp* r = nullptr;
-    if ((s_.ReconocerFraseNominal(ctx_, e_, pos_, nivel_, 1, r) && r != nullptr) ||
+    if ((s_.ReconocerFraseNominal(ctx_, e_, pos_, nivel_, 1, arbol_, r) && r != nullptr) ||
         (s_.ReconocerFrasePreposicional(ctx_, e_, pos_, nullptr, false, nivel_, r) && r != nullptr)) {
       CopiarHijosANodo(e_, r, frase);
       pos_ = PosicionTras(r);

@@ -156,7 +156,7 @@ class Analizador : public ::testing::Test {
     // The driver's own steps: the phrase recognizers find nothing unless a
     // test gives one.
     servicios_.ReconocerFraseNominal = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t,
-                                          uint8_t, TNodoEsp*& r) {
+                                          uint8_t, TNodoEsp*, TNodoEsp*& r) {
       r = nullptr;
       return false;
     };
@@ -219,7 +219,7 @@ TEST_F(Analizador, WithNothingRecognizedEveryWordStandsAlone) {
 // noun stays the phrase.
 TEST_F(Analizador, ALoneNounNoMoreCommonThanTheInterjectionGivesWay) {
   servicios_.ReconocerFraseNominal = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, uint8_t,
-                                        TNodoEsp*& r) {
+                                        TNodoEsp*, TNodoEsp*& r) {
     r = nullptr;
     if (p != 0) return false;
     TNodoEsp* nombre = CrearNodo(e, nodo::kSustantivo, 0);

@@ -184,6 +184,21 @@ TEST_F(FrasesEspanolas, AMemoCopyTakesContextNodeAAsItsParent) {
   EXPECT_EQ(frase_->Padre, contexto.get());
 }
 
+// The driver's two calls of the noun phrase: at the start of a pass members
+// are coordinated, after "como" they are not; the analysis root is the
+// phrase's context node A.
+TEST_F(FrasesEspanolas, TheDriversNounPhraseCalls) {
+  Oracion({{"Juan", Nombre(1, 1, 5)}, {"y", kY}, {"Maria", Nombre(1, 2, 5)}});
+  TNodoPropio raiz(o_.Estado(), CrearNodo(o_.Estado(), nodo::kRaiz, 0));
+  const auto& s = ServiciosPorDefecto();
+  for (const uint8_t llamada : {uint8_t{2}, uint8_t{1}, uint8_t{1}}) {
+    LiberarListaDeNodos(o_.Estado(), frase_);
+    ASSERT_TRUE(s.ReconocerFraseNominal(nullptr, o_.Estado(), 0, 0, llamada, raiz.get(), frase_));
+    EXPECT_EQ(Hijos(frase_), llamada == 2 ? (std::vector<uint8_t>{N, B, N}) : std::vector<uint8_t>{N});
+  }
+  EXPECT_EQ(frase_->Padre, raiz.get()) << "a memo copy";
+}
+
 // What follows a noun phrase: a phrase after a determined one nests in it,
 // after an undetermined one it stays beside it; "a" and "para" + a person
 // end the complements.
