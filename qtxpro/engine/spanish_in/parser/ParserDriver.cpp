@@ -414,7 +414,8 @@ class Analisis {
     ++pos_;
     TNodoEsp* r = nullptr;
     if ((s_.ReconocerFraseNominal(ctx_, e_, pos_, nivel_, 1, arbol_, r) && r != nullptr) ||
-        (s_.ReconocerFrasePreposicional(ctx_, e_, pos_, nullptr, false, nivel_, r) && r != nullptr)) {
+        (s_.ReconocerFrasePreposicional(ctx_, e_, pos_, verboUltimaClausula_, clausulaProbada_, nivel_, r) &&
+         r != nullptr)) {
       CopiarHijosANodo(e_, r, frase);
       pos_ = PosicionTras(r);
       LiberarListaDeNodos(e_, r);

@@ -321,7 +321,7 @@ TEST_F(Analizador, AComoReadAgainAsAPrepositionGoesOnInTheSamePass) {
   EXPECT_EQ(TiposDeHijos(arbol_), (std::vector<uint8_t>{nodo::kFrasePreposicional, nodo::kClausula}));
   const std::vector<LlamadaDeFrasePreposicional> esperadas = {
       {0, false, false}, {1, true, true},                     // the first pass: "como" a verb
-      {1, false, false}, {1, false, false}, {1, false, true},  // the cut, "como" a preposition, the same pass
+      {1, false, false}, {1, false, true}, {1, false, true},   // the cut, "como" a preposition, the same pass
       {1, false, false}, {2, true, true},                     // the clause at "pan"
       {2, false, false},                                      // the end of the sentence
   };
