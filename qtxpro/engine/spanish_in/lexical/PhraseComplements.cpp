@@ -500,6 +500,7 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
     TNodoEsp* fp = nullptr;
     TArgumentosDeFrasePreposicional argumentos;
     argumentos.Contexto = a.ContextoC;
+    argumentos.TipoDeClausula = a.TipoDeClausula;
     argumentos.Nivel = a.Nivel;
     argumentos.Modificado = frase;
     if (ReconocerFrasePreposicional(ctx, e, pos, argumentos, fp) && fp != nullptr) {
