@@ -1,6 +1,8 @@
 // Verb reading tests and the preference between two verb readings.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
@@ -41,6 +43,55 @@ TEST(VerbReadingPreference, ScoresDecideAndATieKeepsTheCurrentReading) {
   EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 1, 2, x));
   x.TiempoPedido = 9;
   EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 2, x));
+}
+
+// The early answers and the scores, each on a pair of readings of one word:
+// is reading 0 preferred to reading 1?
+TEST(VerbReadingPreference, EarlyAnswersAndScores) {
+  using Ajuste = std::function<void(TLecturaEsp&)>;
+  struct Caso {
+    const char* nombre;
+    Ajuste candidata;
+    Ajuste actual;
+    std::function<void(TContextoDePreferencia&)> contexto;
+    bool prefiere;
+  };
+  auto nada = [](TLecturaEsp&) {};
+  const Caso casos[] = {
+      {"types 20-21: a defective third person", [](TLecturaEsp& l) { l.Subcategoria = 3; }, nada,
+       [](TContextoDePreferencia& x) { x.TipoDeClausula = 20; }, true},
+      {"types 20-24: the translation number 2 with a clitic",
+       [](TLecturaEsp& l) { l.Clitico1 = 3; l.NumeroDeTraduccion = 2; }, nada,
+       [](TContextoDePreferencia& x) { x.TipoDeClausula = 22; }, true},
+      {"types 20-24: the current reading's number 2", [](TLecturaEsp& l) { l.Clitico1 = 3; },
+       [](TLecturaEsp& l) { l.NumeroDeTraduccion = 2; }, [](TContextoDePreferencia& x) { x.TipoDeClausula = 22; },
+       false},
+      {"a transitive reading wanted", [](TLecturaEsp& l) { l.Subcategoria = 1; }, nada,
+       [](TContextoDePreferencia& x) { x.SubcategoriaBuscada = 1; }, true},
+      {"the object's type admitted", [](TLecturaEsp& l) { l.Subcategoria = 1; l.Genero = 3; },
+       [](TLecturaEsp& l) { l.Subcategoria = 1; l.Genero = 5; }, [](TContextoDePreferencia& x) { x.TipoDeObjeto = 3; },
+       true},
+      {"the subject field equal against another group", [](TLecturaEsp& l) { l.CampoTematico = 3; },
+       [](TLecturaEsp& l) { l.CampoTematico = 10; }, [](TContextoDePreferencia& x) { x.CampoDeSujeto = 3; }, true},
+      {"no subject field against another group: both count as another group",
+       [](TLecturaEsp& l) { l.CampoTematico = 0; }, [](TLecturaEsp& l) { l.CampoTematico = 10; },
+       [](TContextoDePreferencia& x) { x.CampoDeSujeto = 3; }, false},
+      {"the pronominal preference", [](TLecturaEsp& l) { l.SePronominal = 1; }, nada,
+       [](TContextoDePreferencia& x) { x.PreferenciaPronominal = true; }, true},
+      {"a pronominal headword", [](TLecturaEsp& l) { l.EsPronominal = 1; }, nada, [](TContextoDePreferencia&) {},
+       true},
+      {"a pronominal headword in types 25-37", [](TLecturaEsp& l) { l.EsPronominal = 1; }, nada,
+       [](TContextoDePreferencia& x) { x.TipoDeClausula = 30; }, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("x", {{.Letra = 'J', .Subcategoria = 9, .Espanol = "a", .Tiempo = 1, .Persona = 3, .Ajustar = c.candidata},
+                    {.Letra = 'J', .Subcategoria = 9, .Espanol = "b", .Tiempo = 1, .Persona = 3, .Ajustar = c.actual}});
+    TContextoDePreferencia x;
+    c.contexto(x);
+    EXPECT_EQ(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x), c.prefiere);
+  }
 }
 
 TEST(VerbReadingTests, AnImperativeExtendedByAPronominalReadingIsSkipped) {
