@@ -328,6 +328,72 @@ TEST_F(Analizador, AComoReadAgainAsAPrepositionGoesOnInTheSamePass) {
   EXPECT_EQ(frasesPreposicionales, esperadas);
 }
 
+// An implicit clause found at "uno de" is dropped: the words go to the later
+// steps of the pass; a clause that is not implicit stays.
+TEST_F(Analizador, AnImplicitClauseAtUnoDeIsDropped) {
+  o_.Palabra("uno", {{.Letra = 'F', .Subcategoria = 4, .Espanol = "uno"}});
+  o_.Palabra("de", {{.Letra = 'G', .Espanol = "de"}});
+  servicios_.ReconocerGrupoNominal = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*& r) {
+    r = nullptr;
+    return false;
+  };
+  for (const uint8_t implicito : {uint8_t{1}, uint8_t{0}}) {
+    SCOPED_TRACE(int{implicito});
+    static uint8_t marca;
+    marca = implicito;
+    servicios_.ReconocerClausula = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, TNodoEsp*,
+                                      TNodoEsp*& r) {
+      r = nullptr;
+      if (p != 0) return false;
+      r = ClausulaDe(e, 0, 2);
+      r->TipoDePatron = 8;
+      r->Implicito = marca;
+      return true;
+    };
+    LiberarListaDeNodos(o_.Estado(), arbol_);
+    LiberarTablasDeMemo(o_.Estado());
+    CrearTablasDeMemo(o_.Estado());
+    ASSERT_TRUE(Analizar());
+    EXPECT_EQ(arbol_->PrimerHijo != nullptr && arbol_->PrimerHijo->Tipo == nodo::kClausula, implicito == 0);
+  }
+}
+
+// The head of a clause's subject phrase that is no person decides whether
+// "como" before the clause is a preposition.
+TEST(NucleoNoPersonal, ByTheCombinationsOfTheNounOrThePronounsType) {
+  OracionEspanolaDePrueba o;
+  auto nombre = [&](std::vector<uint8_t> combinaciones) {
+    return o.Palabra("n", {{.Letra = 'H', .Subcategoria = 1, .Ajustar = [combinaciones](TLecturaEsp& l) {
+                              l.Combinacion1 = combinaciones;
+                            }}});
+  };
+  const int32_t lugar = nombre({5, 32});
+  const int32_t persona = nombre({29, 69});
+  const int32_t nada = nombre({});
+  const int32_t ella = o.Palabra("ella", {{.Letra = 'F', .Subcategoria = 1, .Espanol = "ella"}});
+  const int32_t esto = o.Palabra("esto", {{.Letra = 'F', .Subcategoria = 3, .Espanol = "esto"}});
+  struct Caso {
+    const char* nombre;
+    int32_t palabra;
+    bool grupo;
+    bool noPersonal;
+  };
+  for (const Caso& c : {Caso{"a 32 before any 29", lugar, true, true}, Caso{"a 29 first", persona, true, false},
+                        Caso{"no combinations", nada, true, false}, Caso{"a personal pronoun", ella, false, false},
+                        Caso{"a pronoun of a concept", esto, false, true}}) {
+    SCOPED_TRACE(c.nombre);
+    TNodoEsp* hoja = prueba::Hoja(o.Estado(), c.grupo ? nodo::kSustantivo : nodo::kPronombre, c.palabra);
+    TNodoEsp* frase = prueba::Con(o.Estado(), nodo::kFrasePronominal,
+                                  {c.grupo ? prueba::Con(o.Estado(), nodo::kGrupoNominal, {hoja}) : hoja});
+    EXPECT_EQ(NucleoDeFraseNoPersonal(o.Estado(), frase), c.noPersonal);
+    LiberarListaDeNodos(o.Estado(), frase);
+  }
+  TNodoEsp* coma = prueba::Con(o.Estado(), nodo::kFrasePronominal, {prueba::Hoja(o.Estado(), nodo::kComa, lugar)});
+  EXPECT_FALSE(NucleoDeFraseNoPersonal(o.Estado(), coma));
+  LiberarListaDeNodos(o.Estado(), coma);
+  EXPECT_FALSE(NucleoDeFraseNoPersonal(o.Estado(), nullptr));
+}
+
 TEST_F(Analizador, AQuestionUsesTheQuestionOpenerAndMarksItsLastClause) {
   o_.Palabra("Juan", {kNombre});
   o_.Palabra("come", {{.Letra = 'J', .Espanol = "comer", .Tiempo = 1, .Persona = 3}});
