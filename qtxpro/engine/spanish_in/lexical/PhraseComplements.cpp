@@ -60,6 +60,32 @@ void ExtenderFinal(TNodoEsp* desde, TNodoEsp* hasta, int32_t fin) {
   }
 }
 
+// "el libro que compré y que leí": further relative clauses after a
+// coordinator join the first; a coordinator without one stays outside.
+void Coordinadas(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t nivel, int32_t& pos, TNodoEsp* relativa,
+                 TNodoEsp* nucleo) {
+  for (;;) {
+    const bool conjuncion = PalabraPuedeSerCategoria(ctx, e, pos, 'B', 1);
+    if (!conjuncion && !PalabraPuedeSerCategoria(ctx, e, pos, ',', 0)) return;
+    const TCoordinadorPendiente coordinador{conjuncion ? 'B' : ',', pos, e->LecturaSeleccionada};
+    int32_t posicion = -1;
+    uint8_t lectura = 255;
+    ObtenerPreposicionDeRelativa(relativa, posicion, lectura);
+    TNodoPropio continuacion(e);
+    if (!ReconocerContinuacionDeRelativa(ctx, e, pos + 1, nivel + 1, continuacion.ref(), posicion, lectura,
+                                         nucleo, relativa) ||
+        continuacion.get() == nullptr) {
+      return;
+    }
+    AgregarHijo(relativa, CrearNodoDeCoordinador(e, coordinador));
+    pos += 1 + ContarPalabrasDeNodo(continuacion.get());
+    CopiarHijosANodo(e, continuacion.get(), relativa);
+    if (relativa->UltimaPalabra < continuacion.get()->UltimaPalabra) {
+      relativa->UltimaPalabra = continuacion.get()->UltimaPalabra;
+    }
+  }
+}
+
 // The relative clause after a phrase, tried against the heads it may
 // belong to: the last determined prepositional phrase's noun group or the
 // phrase itself. Every trial result lives in a slot that frees itself.
@@ -182,6 +208,21 @@ class TRelativaTrasFrase {
       grupo = BuscarUltimoGrupoNominal(base);
       clase = grupo != nullptr ? ClasificarDeterminacionDeFrase(ctx_, e_, grupo) : 4;
     }
+    const bool deBase = posPrep_ >= 0 && forma_ == "de";
+    // The "que" rule against the prepositional phrase's noun, then against
+    // its object read as a noun phrase of another person: only with the
+    // preposition of an attached phrase.
+    if (posPrep_ >= 0 && clase != 1 && clase != 3 && grupo != nullptr) {
+      QueRelativa(q1_, true, grupo);
+      if (q1_.get() == nullptr && !deBase) QueRelativa(q2_, false, grupo);
+      if (q1_.get() == nullptr && q2_.get() == nullptr && base != nullptr) {
+        copia_.Reset(CopiarObjetoDePreposicional(e_, base));
+        if (copia_.get() != nullptr && copia_.get()->Persona != grupo->Persona) {
+          QueRelativa(q1_, true, copia_.get());
+          if (q1_.get() == nullptr && !deBase) QueRelativa(q2_, false, copia_.get());
+        }
+      }
+    }
     bool persona = false;
     if (posPrep_ < 0 && a_.PosicionDePreposicion >= 0) {
       posPrep_ = a_.PosicionDePreposicion;
@@ -190,6 +231,18 @@ class TRelativaTrasFrase {
       grupo = BuscarNucleoDeFrase(frase_);
       clase = grupo != nullptr ? ClasificarDeterminacionDeFrase(ctx_, e_, grupo) : 4;
       persona = grupo != nullptr && TipoSemanticoAdmitePersona(grupo->TipoSemantico);
+    }
+    // The heads of the phrase itself: its last coordinated noun group when it
+    // differs from the first, and the phrase (a prepositional phrase is none).
+    TNodoEsp* ultimo = BuscarUltimoGrupoNominal(frase_);
+    const TNodoEsp* primero = BuscarNucleoDeFrase(frase_);
+    const bool coordinada = EsFraseNominalCoordinada(e_, frase_) && ultimo != nullptr && primero != nullptr &&
+                            (ultimo->Persona != primero->Persona || ultimo->TipoSemantico != primero->TipoSemantico);
+    const bool deLaFrase = frase_->Tipo != nodo::kFrasePreposicional;
+    auto cabezasDeLaFrase = [&] { return posPrep_ < 0 || forma_ == "de" || (persona && forma_ == "a"); };
+    if (cabezasDeLaFrase()) {
+      if (coordinada) QueRelativa(q3_, false, ultimo);
+      if (deLaFrase) QueRelativa(q4_, false, frase_);
     }
     if (posPrep_ < 0 && (a_.TipoDeClausula == 1 || a_.TipoDeClausula == 2) && a_.ContextoC != nullptr &&
         ObtenerLongitudDeExpresion(e_, a_.ContextoC->PrimeraPalabra, a_.ContextoC->LecturaElegida) > 0 &&
@@ -202,40 +255,16 @@ class TRelativaTrasFrase {
       clase = grupo != nullptr ? ClasificarDeterminacionDeFrase(ctx_, e_, grupo) : 4;
     }
     const bool de = posPrep_ >= 0 && forma_ == "de";
-    const bool determinada = clase == 1 || clase == 3;
-    // The "que" rule against the prepositional phrase's noun, then against
-    // its object read as a noun phrase of another person.
-    if (posPrep_ >= 0 && !determinada && grupo != nullptr) {
-      QueRelativa(q1_, true, grupo);
-      if (q1_.get() == nullptr && !de) QueRelativa(q2_, false, grupo);
-      if (q1_.get() == nullptr && q2_.get() == nullptr && base != nullptr) {
-        copia_.Reset(CopiarObjetoDePreposicional(e_, base));
-        if (copia_.get() != nullptr && copia_.get()->Persona != grupo->Persona) {
-          QueRelativa(q1_, true, copia_.get());
-          if (q1_.get() == nullptr && !de) QueRelativa(q2_, false, copia_.get());
-        }
-      }
-    }
     if (posPrep_ >= 0 &&
         (!PalabraPuedeSerCategoria(ctx_, e_, pos_ - 1, ',', 0) || !PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0)) &&
-        grupo != nullptr && !determinada) {
+        grupo != nullptr && clase != 1 && clase != 3) {
       if (!de) Relativa(r1_, true, false, grupo);
       Relativa(r2_, false, false, grupo);
       if (r2_.get() == nullptr && !de) Relativa(r3_, false, true, grupo);
     }
-    if (posPrep_ < 0 || de || (persona && forma_ == "a")) {
-      TNodoEsp* ultimo = BuscarUltimoGrupoNominal(frase_);
-      const TNodoEsp* primero = BuscarNucleoDeFrase(frase_);
-      const bool coordinada = EsFraseNominalCoordinada(e_, frase_) && ultimo != nullptr && primero != nullptr &&
-                              (ultimo->Persona != primero->Persona || ultimo->TipoSemantico != primero->TipoSemantico);
-      if (coordinada) {
-        QueRelativa(q3_, false, ultimo);
-        Relativa(r4_, false, false, ultimo);
-      }
-      if (frase_->Tipo != nodo::kFrasePreposicional) {
-        QueRelativa(q4_, false, frase_);
-        Relativa(r5_, false, false, frase_);
-      }
+    if (cabezasDeLaFrase()) {
+      if (coordinada) Relativa(r4_, false, false, ultimo);
+      if (deLaFrase) Relativa(r5_, false, false, frase_);
     }
     // With both a relative-word and a "que" result the clauses are weighed;
     // otherwise the first result that exists, "que" results first, R2 over R1
@@ -270,15 +299,24 @@ class TRelativaTrasFrase {
     }
     if (elegida == nullptr) return false;
     TNodoEsp* clausula = elegida->Soltar();
-    TNodoEsp* destino = enFrasePreposicional ? base : nullptr;
-    if (destino == nullptr && actual != nullptr && FrasePreposicionalDeterminada(ctx_, e_, actual)) destino = actual;
-    if (destino == nullptr || destino->Tipo != nodo::kFrasePreposicional) destino = frase_;
+    // The heads of the phrase itself take the clause into the phrase; a
+    // prepositional phrase's noun into that phrase, and when the phrase has
+    // none (a preposition the caller gave), into the current prepositional
+    // phrase when it is determined.
+    TNodoEsp* destino = frase_;
+    if (enFrasePreposicional) {
+      if (base != nullptr && base->Tipo == nodo::kFrasePreposicional) {
+        destino = base;
+      } else if (actual != nullptr && FrasePreposicionalDeterminada(ctx_, e_, actual)) {
+        destino = actual;
+      }
+    }
     AgregarHijo(destino, CrearNodoDeCoordinador(e_, coordinador));
     coordinador = {};
     pos = pos_ + ContarPalabrasDeNodo(clausula);
     AgregarHijo(destino, clausula);
     TNodoEsp* nucleo = enFrasePreposicional ? grupo : elegida == &r5_ ? frase_ : BuscarUltimoGrupoNominal(frase_);
-    Coordinadas(pos, clausula, nucleo);
+    Coordinadas(ctx_, e_, a_.Nivel, pos, clausula, nucleo);
     for (TNodoEsp* n = destino; n != nullptr && n != frase_->Padre; n = n->Padre) {
       if (n->UltimaPalabra < clausula->UltimaPalabra) n->UltimaPalabra = clausula->UltimaPalabra;
     }
@@ -286,31 +324,6 @@ class TRelativaTrasFrase {
   }
 
  private:
-  // "el libro que compré y que leí": further relative clauses after a
-  // coordinator join the first; a coordinator without one stays outside.
-  void Coordinadas(int32_t& pos, TNodoEsp* relativa, TNodoEsp* nucleo) {
-    for (;;) {
-      const bool conjuncion = PalabraPuedeSerCategoria(ctx_, e_, pos, 'B', 1);
-      if (!conjuncion && !PalabraPuedeSerCategoria(ctx_, e_, pos, ',', 0)) return;
-      const TCoordinadorPendiente coordinador{conjuncion ? 'B' : ',', pos, e_->LecturaSeleccionada};
-      int32_t posicion = -1;
-      uint8_t lectura = 255;
-      ObtenerPreposicionDeRelativa(relativa, posicion, lectura);
-      TNodoPropio continuacion(e_);
-      if (!ReconocerContinuacionDeRelativa(ctx_, e_, pos + 1, a_.Nivel + 1, continuacion.ref(), posicion, lectura,
-                                           nucleo, relativa) ||
-          continuacion.get() == nullptr) {
-        return;
-      }
-      AgregarHijo(relativa, CrearNodoDeCoordinador(e_, coordinador));
-      pos += 1 + ContarPalabrasDeNodo(continuacion.get());
-      CopiarHijosANodo(e_, continuacion.get(), relativa);
-      if (relativa->UltimaPalabra < continuacion.get()->UltimaPalabra) {
-        relativa->UltimaPalabra = continuacion.get()->UltimaPalabra;
-      }
-    }
-  }
-
   TNodoEsp* Base(const std::vector<TNodoEsp*>& adjuntas) {
     if (a_.IndicadorU) return frase_;
     if (adjuntas.empty()) return BuscarFrasePreposicionalDeFrase(frase_);
@@ -487,6 +500,7 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
     TNodoEsp* fp = nullptr;
     TArgumentosDeFrasePreposicional argumentos;
     argumentos.Contexto = a.ContextoC;
+    argumentos.TipoDeClausula = a.TipoDeClausula;
     argumentos.Nivel = a.Nivel;
     argumentos.Modificado = frase;
     if (ReconocerFrasePreposicional(ctx, e, pos, argumentos, fp) && fp != nullptr) {
@@ -543,7 +557,12 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
     TNodoEsp* inciso = nullptr;
     if (s.ReconocerInciso(ctx, e, pos, a.Nivel, inciso) && inciso != nullptr) {
       agregarCoordinador();
+      TNodoEsp* agregado = inciso;
       adjuntar(inciso);
+      // No parenthetical recognizer reports a coordinated continuation yet
+      // (README), so this collection never starts.
+      constexpr bool kContinuacionReportada = false;
+      if (kContinuacionReportada) Coordinadas(ctx, e, a.Nivel, pos, agregado, frase);
       actual = nullptr;
       continue;
     }

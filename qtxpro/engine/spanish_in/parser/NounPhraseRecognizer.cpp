@@ -187,7 +187,7 @@ class TFraseNominal {
 
   bool Reconocer(TNodoEsp*& resultado) {
     resultado = nullptr;
-    if (BuscarEnMemo1(e_, TablaDeFrases(e_), inicio_, Llamada(), nullptr, resultado)) {
+    if (BuscarEnMemo1(e_, TablaDeFrases(e_), inicio_, Llamada(), a_.ContextoA, resultado)) {
       const bool hallada = resultado != nullptr;
       if (a_.SoloPrueba) LiberarListaDeNodos(e_, resultado);
       return hallada;

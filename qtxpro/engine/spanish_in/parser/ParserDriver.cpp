@@ -200,12 +200,20 @@ class Analisis {
     ociosas_ = 0;
   }
 
+  // A pass that cut the tree back to read "como" again reports it, for the
+  // loop's guard against repeating itself.
   Fin Pasada() {
+    reanalizada_ = false;
+    const Fin fin = Pasos();
+    return fin == Fin::Seguir && reanalizada_ ? Fin::Reanalisis : fin;
+  }
+
+  Fin Pasos() {
     inicioDePasada_ = pos_;
     Apertura();
     clausulaProbada_ = false;
     if (AgregarFrasesAdjuntas(ctx_, e_, pos_, nullptr, false, nivel_, arbol_)) ociosas_ = 0;
-    if (Clausula() == Fin::Reanalisis) return Fin::Reanalisis;
+    Clausula();
     if (AgregarFrasesAdjuntas(ctx_, e_, pos_, verboUltimaClausula_, clausulaProbada_, nivel_,
                               arbol_)) {
       ociosas_ = 0;
@@ -214,7 +222,7 @@ class Analisis {
     if (pos_ == inicioDePasada_) {
       if (LoQue()) return Fin::Seguir;
       TNodoEsp* frase = nullptr;
-      if (s_.ReconocerFraseNominal(ctx_, e_, pos_, nivel_, 2, frase) && frase != nullptr) {
+      if (s_.ReconocerFraseNominal(ctx_, e_, pos_, nivel_, 2, arbol_, frase) && frase != nullptr) {
         if (OtraLecturaAntesQueNombre(frase)) {
           LiberarListaDeNodos(e_, frase);
         } else {
@@ -286,16 +294,17 @@ class Analisis {
     ultimaClausula_ = nullptr;
   }
 
-  // Steps of a clause found at the position; a re-analysis of "como" ends the pass.
-  Fin Clausula() {
+  // Steps of a clause found at the position; after a re-analysis of "como"
+  // the pass goes on at the position it left.
+  void Clausula() {
     TNodoEsp* c = nullptr;
     const bool ok = s_.ReconocerClausula(ctx_, e_, pos_, nivel_, arbol_, c);
     clausulaProbada_ = true;
-    if (!ok || c == nullptr) return Fin::Seguir;
+    if (!ok || c == nullptr) return;
     if (ComoEsPreposicionAnteClausula(c)) {
       LiberarListaDeNodos(e_, c);
       ComoPreposicion();
-      return Fin::Seguir;
+      return;
     }
     if (ContarPalabrasDeNodo(c) == 1 && s_.EsClausulaDeVerboSoloNominal(ctx_, e_, c)) {
       LiberarListaDeNodos(e_, c);
@@ -304,16 +313,16 @@ class Analisis {
     int32_t como = -1;
     if (TNodoEsp* r = BuscarClausulaConComoVerbal(como); r != nullptr) {
       LiberarListaDeNodos(e_, c);
-      return ReanalizarComo(r, como);
+      ReanalizarComo(r, como);
+      return;
     }
-    if (c == nullptr) return Fin::Seguir;
+    if (c == nullptr) return;
     verboUltimaClausula_ = BuscarVerboDeClausula(c);
     if (arbol_->PrimerHijo != nullptr && arbol_->PrimerHijo->PrimeraPalabra == c->PrimeraPalabra) {
       LiberarListaDeNodos(e_, arbol_->PrimerHijo);
     }
     Adjunta(c);
     ultimaClausula_ = c;
-    return Fin::Seguir;
   }
 
   // An implicit-subject clause that a noun group, or "uno de", reads better is dropped.
@@ -372,7 +381,8 @@ class Analisis {
   }
 
   // The tree is cut back to the clause R and the stretch read again with "como" a preposition.
-  Fin ReanalizarComo(TNodoEsp* r, int32_t como) {
+  void ReanalizarComo(TNodoEsp* r, int32_t como) {
+    reanalizada_ = true;
     pos_ = r->PrimeraPalabra;
     bool encontrado = false;
     TNodoEsp* previo = BuscarHermanoAnterior(arbol_, r, encontrado);
@@ -382,6 +392,8 @@ class Analisis {
       verboUltimaClausula_ = nullptr;
     }
     const bool cortarUltima = ultimaClausula_ != nullptr && ultimaClausula_->PrimeraPalabra >= pos_;
+    // With R the first child the whole tree goes, and the verb with it.
+    if (previo == nullptr) verboUltimaClausula_ = nullptr;
     LiberarDesde(e_, arbol_->PrimerHijo, previo);
     if (cortarUltima) ultimaClausula_ = BuscarUltimaClausula(arbol_);
     if (arbol_->PrimerHijo == nullptr && previo == nullptr) pos_ = inicio_;
@@ -389,10 +401,9 @@ class Analisis {
     if (como != pos_) {
       e_->LetraElegida[como] = 'G';
       e_->LecturaElegida[como] = kPendiente;
-      return Fin::Reanalisis;
+      return;
     }
     ComoPreposicion();
-    return Fin::Reanalisis;
   }
 
   // "como" read as a preposition heads a prepositional phrase of what follows it.
@@ -402,15 +413,15 @@ class Analisis {
     AgregarHijo(frase, CrearHojaDePalabra(e_, nodo::kPreposicion, pos_, e_->LecturaSeleccionada));
     ++pos_;
     TNodoEsp* r = nullptr;
-    if ((s_.ReconocerFraseNominal(ctx_, e_, pos_, nivel_, 1, r) && r != nullptr) ||
-        (s_.ReconocerFrasePreposicional(ctx_, e_, pos_, nullptr, false, nivel_, r) && r != nullptr)) {
+    if ((s_.ReconocerFraseNominal(ctx_, e_, pos_, nivel_, 1, arbol_, r) && r != nullptr) ||
+        (s_.ReconocerFrasePreposicional(ctx_, e_, pos_, verboUltimaClausula_, clausulaProbada_, nivel_, r) &&
+         r != nullptr)) {
       CopiarHijosANodo(e_, r, frase);
       pos_ = PosicionTras(r);
       LiberarListaDeNodos(e_, r);
     }
     frase->UltimaPalabra = pos_;
     AgregarHijo(arbol_, frase);
-    ociosas_ = 0;
   }
 
   // A comma or copulative conjunction, then what continues the last clause; ends the pass.
@@ -488,6 +499,7 @@ class Analisis {
   int32_t inicioDePasada_ = 0;
   int32_t ociosas_ = 0;
   bool clausulaProbada_ = false;
+  bool reanalizada_ = false;
   TNodoEsp* arbol_ = nullptr;
   TNodoEsp* ultimaClausula_ = nullptr;
   TNodoEsp* verboUltimaClausula_ = nullptr;

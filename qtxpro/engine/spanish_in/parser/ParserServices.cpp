@@ -69,10 +69,20 @@ bool FrasePreposicional(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, i
 }
 
 bool FraseNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
-                  int32_t nivel, uint8_t, TNodoEsp*& resultado) {
+                  int32_t nivel, uint8_t llamada, TNodoEsp* contextoA, TNodoEsp*& resultado) {
   resultado = nullptr;
   TArgumentosDeFraseNominal a;
   a.Nivel = nivel;
+  a.ContextoA = contextoA;
+  // The driver's calls: after "como" no coordination and the second of the
+  // flags 19-21; at the start of a pass coordination and the third.
+  if (llamada == 1) {
+    a.Coordinar = false;
+    a.Indicadores19a21[1] = 1;
+  } else if (llamada == 2) {
+    a.Coordinar = true;
+    a.Indicadores19a21[2] = 1;
+  }
   return ReconocerFraseNominalEspanola(contexto, estado, posicion, resultado, a) && resultado != nullptr;
 }
 

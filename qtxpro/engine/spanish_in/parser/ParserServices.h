@@ -79,10 +79,12 @@ struct TServiciosDelAnalizador {
   bool (*ReconocerContinuacionCoordinada)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                           int32_t posicion, int32_t nivel, TNodoEsp* ultima,
                                           TNodoEsp* arbol, TNodoEsp*& resultado);
-  // The noun phrase; `llamada` 1 after a preposition "como", 2 at the start of a pass.
+  // The noun phrase; `llamada` 1 after a preposition "como", 2 at the start
+  // of a pass (the driver's two calls), 0 any other; `contextoA` the
+  // phrase's context node A (the driver's analysis root).
   bool (*ReconocerFraseNominal)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                 int32_t posicion, int32_t nivel, uint8_t llamada,
-                                TNodoEsp*& resultado);
+                                TNodoEsp* contextoA, TNodoEsp*& resultado);
   TReconocedor ReconocerFraseAdverbial;
   TReconocedor ReconocerFraseAdjetival;
   // A bracketed or quoted stretch parsed by a nested call of the driver.

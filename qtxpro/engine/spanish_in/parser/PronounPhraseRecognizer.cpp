@@ -99,7 +99,7 @@ class TFrasePronominal {
 
   bool Reconocer(uint8_t& directo, TNodoEsp*& resultado) {
     resultado = nullptr;
-    if (BuscarEnMemo2(e_, TablaDeMemo(), inicio_, Llamada(), nullptr, resultado, directo))
+    if (BuscarEnMemo2(e_, TablaDeMemo(), inicio_, Llamada(), a_.ContextoA, resultado, directo))
       return resultado != nullptr;
     frase_ = CrearNodo(e_, nodo::kFrasePronominal, 0);
     frase_->PrimeraPalabra = inicio_;

@@ -162,7 +162,7 @@ class TRelativaConQue {
     }
     if (S != nullptr) return VerboDe(e_, S).Lee("ser") && C != nullptr ? MejorDeUno() : nullptr;
     if (O != nullptr) return nullptr;
-    if (!VerboDe(e_, listas_.Uno.back()).Reflexivo()) return MejorDeUno();
+    if (A != nullptr || B != nullptr || !VerboDe(e_, listas_.Uno.back()).Reflexivo()) return MejorDeUno();
     return PorCliticoReflexivo();
   }
 

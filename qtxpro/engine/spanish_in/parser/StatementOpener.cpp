@@ -411,7 +411,7 @@ class Apertura {
     if (!Puede(p_, 'H', 0)) return true;
     if (HayClausulaEn(p_) || ObtenerNivelDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida) == 2) return false;
     TNodoPropio frase(e_);
-    if (ServiciosDe(e_).ReconocerFraseNominal(ctx_, e_, p_, nivel_ + 1, 0, frase.ref()) && frase.get() != nullptr) {
+    if (ServiciosDe(e_).ReconocerFraseNominal(ctx_, e_, p_, nivel_ + 1, 0, nullptr, frase.ref()) && frase.get() != nullptr) {
       return ContarPalabrasDeNodo(frase.get()) < 2;
     }
     return true;

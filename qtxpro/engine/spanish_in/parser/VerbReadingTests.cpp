@@ -44,11 +44,13 @@ struct TResumenDeSujeto {
   int32_t Campo = 0;
 };
 
-TResumenDeSujeto ResumirSujeto(const TRegGlobalEsp* e, TNodoEsp* sujeto, bool ignorar) {
+// `conTodos`: a subject headed by "todos" or "todas" counts as none, as the
+// finite-verb test wants (todos vamos, todos van); the best-reading choice
+// keeps that subject's person.
+TResumenDeSujeto ResumirSujeto(const TRegGlobalEsp* e, TNodoEsp* sujeto, bool ignorar, bool conTodos) {
   TResumenDeSujeto r;
   if (sujeto == nullptr || ignorar) return r;
-  // "todos" and "todas" agree with any person (todos vamos, todos van).
-  if (const TNodoEsp* h = sujeto->PrimerHijo; h != nullptr && h->Tipo == nodo::kPronombre &&
+  if (const TNodoEsp* h = sujeto->PrimerHijo; conTodos && h != nullptr && h->Tipo == nodo::kPronombre &&
       (LecturaTieneFormaEspanola(e, h->PrimeraPalabra, h->LecturaElegida, "todos") ||
        LecturaTieneFormaEspanola(e, h->PrimeraPalabra, h->LecturaElegida, "todas"))) {
     return r;
@@ -89,17 +91,13 @@ std::vector<int32_t> LecturasAJuzgar(TArchivosDiccionario* contexto, TRegGlobalE
     return v;
   }
   if (letra != 'X' && !(letra == 'J' && r == kPendiente)) return v;
-  const bool deshecha = EsExpresionDeshecha(e, p);
-  bool preferencia = false;
-  for (int32_t k = 0; k < lecturas->Count && !deshecha; ++k) {
-    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
-    preferencia = preferencia || (l != nullptr && EsLecturaValidaParaExpresion(*l, true));
-  }
+  // The same expression rule as the category tests: under the preference a
+  // verb-group reading passes as well as one that spans further words.
+  const TReglaDeExpresion regla = ReglaDeExpresionDePalabra(e, p);
   for (int32_t k = 0; k < lecturas->Count; ++k) {
     const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
     if (l == nullptr || l->ParteDeOracion != 9) continue;
-    const bool multipalabra = l->LongitudDeExpresion > 0;
-    if ((preferencia && !multipalabra) || (deshecha && multipalabra)) continue;
+    if (!LecturaPasaReglaDeExpresion(regla, *l)) continue;
     if (!LecturaAdmitidaPorContexto(contexto, e, 'J', p, k)) continue;
     v.push_back(k);
   }
@@ -149,7 +147,7 @@ bool PasaClase(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p, int3
       return clase3();
     case 4:
       if (decidida) {
-        const bool serOEstar = Igual(TextoDe(l.FormaEspanola), "ser") || TextoEsEstarOLucir(l.FormaEspanola);
+        const bool serOEstar = Igual(TextoDe(l.FormaEspanola), "ser") || Igual(TextoDe(l.FormaEspanola), "estar");
         return (clase1() && (sub != 6 || !serOEstar)) || EsVerboQueRigeClausulaQue(contexto, e, p, r);
       }
       return ((tipoDeClausula == 21 || tipoDeClausula == 23) && clase1()) ||
@@ -383,7 +381,7 @@ bool PuedeSerVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
                               bool subjuntivoRequerido, int32_t tiempo, bool ignorarSujeto) {
   if (e == nullptr) return false;
   e->LecturaSeleccionada = kNinguna;
-  const TResumenDeSujeto sujeto = ResumirSujeto(e, nodoSujeto, ignorarSujeto);
+  const TResumenDeSujeto sujeto = ResumirSujeto(e, nodoSujeto, ignorarSujeto, true);
   bool decidida = false;
   const std::vector<int32_t> candidatas = LecturasAJuzgar(contexto, e, p, decidida);
   const TColeccion* lecturas = LecturasDePalabra(e, p);
@@ -461,10 +459,12 @@ bool ElegirVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, in
                             const TPeticionDeVerbo& q, uint8_t& persona, uint8_t& marca) {
   if (e == nullptr) return false;
   e->LecturaSeleccionada = kNinguna;
-  const TResumenDeSujeto sujeto = ResumirSujeto(e, q.Sujeto, false);
+  const TResumenDeSujeto sujeto = ResumirSujeto(e, q.Sujeto, false, false);
   const uint8_t tipoDeObjeto = q.Objeto == nullptr ? 0 : ObtenerTipoSemanticoDeNodo(q.Objeto);
   const int32_t campoDeObjeto = q.Objeto == nullptr ? 0 : ObtenerCampoTematicoDeNodo(q.Objeto);
   const bool subjuntivo = q.SubjuntivoPermitido || EsTipoDeClausulaConSujetoInicial(q.TipoDeClausula);
+  bool decidida = false;
+  const std::vector<int32_t> candidatas = LecturasAJuzgar(contexto, e, p, decidida);
   auto pasa = [&](int32_t r, const TLecturaEsp& l) {
     const uint8_t sub = l.Subcategoria;
     bool clase = true;
@@ -479,7 +479,9 @@ bool ElegirVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, in
     if (q.Multipalabra && ObtenerLongitudDeExpresionOCero(e, p, r) < 1) return false;
     const uint8_t t = l.TiempoVerbal;
     if ((q.Tiempo != -1 && t != q.Tiempo) || t > 19) return false;
-    if ((t == 9 || t == 0) && q.Tiempo != t) return false;
+    if (t == 9 && q.Tiempo != 9) return false;
+    // An infinitive only for an undecided word asked for one.
+    if (t == 0 && (decidida || q.Tiempo != 0)) return false;
     if (t <= 9 && EsSubjuntivo(t) && !subjuntivo) return false;
     return !q.SubjuntivoRequerido || EsSubjuntivo(t);
   };
@@ -487,8 +489,6 @@ bool ElegirVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, in
     persona = sujeto.Persona != 0 ? sujeto.Persona : l.Persona;
     marca = l.MarcaDeVerbo != 0 ? 1 : 0;
   };
-  bool decidida = false;
-  const std::vector<int32_t> candidatas = LecturasAJuzgar(contexto, e, p, decidida);
   bool elegidaCumpleAmbas = false;
   bool hay = false;
   for (int32_t r : candidatas) {

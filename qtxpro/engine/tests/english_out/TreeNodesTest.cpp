@@ -352,6 +352,42 @@ TEST_F(Arboles, PreviousSiblingAndUnlinking) {
   EXPECT_EQ(medio->Padre, p);
 }
 
+// The finders of leaves, ancestors and the last constituents of a root.
+TEST_F(Arboles, LeavesAncestorsAndTheLastConstituents) {
+  TNodoEsp* raiz = Hijos(Raiz(nodo::kRaiz), {nodo::kClausula, nodo::kComa, nodo::kFrasePreposicional,
+                                            nodo::kClausula, nodo::kConjuncion});
+  TNodoEsp* clausula = raiz->PrimerHijo;
+  TNodoEsp* segunda = clausula->Siguiente->Siguiente->Siguiente;
+  EXPECT_EQ(BuscarUltimaClausula(raiz), segunda);
+  EXPECT_EQ(BuscarUltimoConstituyenteMayor(raiz), segunda) << "a conjunction is no major constituent";
+  EXPECT_EQ(BuscarUltimaClausula(Raiz(nodo::kRaiz)), nullptr);
+  bool encontrado = false;
+  EXPECT_EQ(BuscarAnteriorEnCadena(clausula->Siguiente, segunda, encontrado), clausula->Siguiente->Siguiente);
+  EXPECT_TRUE(encontrado);
+
+  // A clause over words 0-2 whose first child is a phrase over 0-1 holding
+  // the one-word leaf 0.
+  TNodoEsp* frase = Nodo(nodo::kFraseNominal, 0, 2);
+  TNodoEsp* hoja = Nodo(nodo::kSustantivo, 0, 0);
+  AgregarHijo(frase, hoja);
+  AgregarHijo(segunda, frase);
+  segunda->PrimeraPalabra = 0;
+  segunda->UltimaPalabra = 3;
+  EXPECT_TRUE(EsHojaDeUnaPalabra(hoja));
+  EXPECT_FALSE(EsHojaDeUnaPalabra(frase));
+  EXPECT_EQ(BuscarPrimeraHojaDeUnaPalabra(segunda), hoja);
+  TNodoEsp* vacia = Raiz(nodo::kFraseNominal);
+  vacia->PrimeraPalabra = 4;
+  vacia->UltimaPalabra = 6;
+  EXPECT_EQ(BuscarPrimeraHojaDeUnaPalabra(vacia), nullptr) << "childless over two words";
+  EXPECT_TRUE(TieneAncestroDeTipo(hoja, nodo::kRaiz));
+  EXPECT_FALSE(TieneAncestroDeTipo(hoja, nodo::kSustantivo)) << "only proper ancestors";
+  hoja->Persona = 3;
+  EXPECT_TRUE(NodoEsTerceraPersona(hoja));
+  EXPECT_FALSE(NodoEsTerceraPersona(frase));
+  EXPECT_FALSE(NodoEsTerceraPersona(nullptr));
+}
+
 TEST_F(Arboles, SideListSetters) {
   TNodoEsp* v = Raiz(nodo::kVerbo);
   TNodoEsp* frase = Raiz(nodo::kFraseNominal);

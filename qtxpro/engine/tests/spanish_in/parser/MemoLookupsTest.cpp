@@ -3,6 +3,7 @@
 // AddressSanitizer, which checks that every copy is private).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -215,6 +216,98 @@ TEST_F(MemoLookup, AComplementGroupOfASimpleClauseConflictsWithAnObjectPattern) 
   BuscarEntradaDeMemoPorPosicion(tabla_, 0)->Entradas->Resultado->Implicito = 1;
   EXPECT_FALSE(BuscarEnMemo4(E(), tabla_, 0, {.Bytes = tipo8}, n, s, entrada, conflicto));
   LiberarListaDeNodos(E(), segundo);
+}
+
+// The pattern-type rules of the pronoun-phrase, prepositional-phrase and
+// infinitive-clause kinds: the stored call's bytes against the asked ones.
+TEST_F(MemoLookup, EachKindsOwnPatternRules) {
+  struct Caso {
+    const char* nombre;
+    uint8_t tipo;
+    std::array<uint8_t, 3> guardados;
+    std::array<uint8_t, 3> pedidos;
+    uint8_t continuacion1;  // of the stored prepositional phrase
+    uint8_t continuacion2;
+    bool acierta;
+  };
+  // Kind 2: coordinate, consumed, pattern type (then flag g); kind 3: the two
+  // coordination flags, pattern type; kind 10: pattern type, second type.
+  const Caso casos[] = {
+      {"2: 21 against 23", 2, {0, 0, 21}, {0, 0, 23}, 0, 0, true},
+      {"2: 21 against 22", 2, {0, 0, 21}, {0, 0, 22}, 0, 0, false},
+      {"2: 5 against 22", 2, {0, 0, 5}, {0, 0, 22}, 0, 0, false},
+      {"2: 3 against 4, types not compared", 2, {0, 0, 3}, {0, 0, 4}, 0, 0, true},
+      {"3: the first flag set, the second byte 0", 3, {0, 0, 2}, {1, 0, 2}, 1, 0, true},
+      {"3: the first flag set, the second byte 1", 3, {0, 0, 2}, {1, 0, 2}, 0, 1, false},
+      {"3: the second flag set, the first byte 0", 3, {0, 0, 2}, {0, 1, 2}, 0, 1, true},
+      {"3: a flag cleared", 3, {1, 0, 2}, {0, 0, 2}, 0, 0, false},
+      {"3: 15 against 14, second byte 0", 3, {0, 0, 14}, {0, 0, 15}, 1, 0, true},
+      {"3: 15 against 14, second byte 1", 3, {0, 0, 14}, {0, 0, 15}, 0, 1, false},
+      {"10: 10 against 11", 10, {11, 0, 0}, {10, 0, 0}, 0, 0, true},
+      {"10: 9 against 10 without a second type", 10, {10, 0, 0}, {9, 0, 0}, 0, 0, true},
+      {"10: 9 against 10 with a second type", 10, {10, 6, 0}, {9, 6, 0}, 0, 0, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TColeccion* tabla = CrearTablaMemo();
+    TNodoEsp* guardado = Frase();
+    guardado->Tipo = c.tipo == 3 ? nodo::kFrasePreposicional : guardado->Tipo;
+    guardado->MarcaDePreposicion1 = c.continuacion1;
+    guardado->MarcaDePreposicion2 = c.continuacion2;
+    std::array<uint8_t, 16> bytes{};
+    std::copy(c.guardados.begin(), c.guardados.end(), bytes.begin());
+    GuardarEnMemo(E(), tabla, 0, CrearFirmaMemo(E(), c.tipo, 0, {.Bytes = bytes}), c.tipo, guardado);
+    std::copy(c.pedidos.begin(), c.pedidos.end(), bytes.begin());
+    TNodoEsp* n = nullptr;
+    uint8_t directo = 0;
+    const TLlamadaMemo llamada{.Bytes = bytes};
+    const bool acierta = c.tipo == 2   ? BuscarEnMemo2(E(), tabla, 0, llamada, nullptr, n, directo)
+                         : c.tipo == 3 ? BuscarEnMemo3(E(), tabla, 0, llamada, n)
+                                       : BuscarEnMemo10(E(), tabla, 0, llamada, nullptr, n);
+    EXPECT_EQ(acierta, c.acierta);
+    EXPECT_EQ(n != nullptr, c.acierta);
+    LiberarListaDeNodos(E(), n);
+    LiberarTablaMemo(E(), tabla);
+  }
+}
+
+// What a clause-rule hit and a noun-group hit hand back beside the copy.
+TEST_F(MemoLookup, TheClauseRuleAndNounGroupHitsHandBackWhatTheyRead) {
+  TNodoEsp* regla = CrearNodo(E(), nodo::kClausula, 0);
+  TNodoEsp* pronominal = CrearNodo(E(), nodo::kFrasePronominal, 0);
+  AgregarHijo(regla, Frase());
+  AgregarHijo(regla, pronominal);
+  const std::array<uint8_t, 9> seis{};
+  GuardarEnMemo(E(), tabla_, 0, CrearFirmaMemo(E(), 6, 0, {.Bytes = seis}), 6, regla);
+  TNodoEsp* padre = CrearNodo(E(), nodo::kRaiz, 0);
+  TNodoEsp* n = nullptr;
+  TNodoEsp* frase = nullptr;
+  ASSERT_TRUE(BuscarEnMemo6(E(), tabla_, 0, {.Bytes = seis}, padre, n, frase));
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->Padre, padre);
+  ASSERT_NE(frase, nullptr);
+  EXPECT_EQ(frase->Tipo, nodo::kFrasePronominal);
+  EXPECT_EQ(frase->Padre, n) << "the copy's own child";
+  LiberarListaDeNodos(E(), n);
+
+  TNodoEsp* grupo = CrearNodo(E(), nodo::kGrupoNominal, 0);
+  grupo->Persona = 6;
+  grupo->Genero = 2;
+  grupo->TipoSemantico = 3;
+  grupo->CampoTematico = 40;
+  const std::array<uint8_t, 18> ocho{};
+  GuardarEnMemo(E(), tabla_, 1, CrearFirmaMemo(E(), 8, 1, {.Bytes = ocho}), 8, grupo);
+  uint8_t persona = 0;
+  uint8_t genero = 0;
+  uint8_t tipo = 0;
+  int32_t campo = 0;
+  ASSERT_TRUE(BuscarEnMemo8(E(), tabla_, 1, {.Bytes = ocho}, nullptr, n, persona, genero, tipo, campo));
+  EXPECT_EQ(persona, 6);
+  EXPECT_EQ(genero, 2);
+  EXPECT_EQ(tipo, 3);
+  EXPECT_EQ(campo, 40);
+  LiberarListaDeNodos(E(), n);
+  LiberarListaDeNodos(E(), padre);
 }
 
 }  // namespace

@@ -281,7 +281,7 @@ TEST_F(GrupoNominal, WithNoAgreeingVerbAfterItTheGroupYieldsToAnAlternative) {
 // of the article (its group fails and blames the article), then the right
 // one, whose group takes the article.
 bool FraseConSegundaLectura(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t posicion,
-                            int32_t, uint8_t, TNodoEsp*& resultado) {
+                            int32_t, uint8_t, TNodoEsp*, TNodoEsp*& resultado) {
   TConcordanciaDeGrupo acuerdo;
   if (ReconocerGrupoNominal(contexto, e, posicion, {}, resultado, acuerdo)) return true;
   if (!PalabraPuedeSerCategoria(contexto, e, posicion, 'I', 0) ||

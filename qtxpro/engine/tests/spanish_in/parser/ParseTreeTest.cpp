@@ -184,6 +184,66 @@ TEST_F(ParseTree, FindersWalkToTheirConstituent) {
   EXPECT_FALSE(VerboDeClausulaTieneSePronominal(o_.Estado(), sujeto));
 }
 
+// "perros y gatos de la casa que ...": the finders and phrase tests that
+// walk a coordinated noun phrase, a prepositional phrase and a relative
+// clause.
+TEST_F(ParseTree, CoordinatedPhrasesPrepositionsAndRelatives) {
+  o_.Palabra("perros", {{.Letra = 'H', .Subcategoria = 6, .Ajustar = [](TLecturaEsp& l) { l.Nivel = 1; }}});
+  o_.Palabra("y", {{.Letra = 'B', .Subcategoria = 1, .Espanol = "y"}});
+  o_.Palabra("gatos", {{.Letra = 'H', .Subcategoria = 6}});
+  o_.Palabra("de", {{.Letra = 'G', .Espanol = "de"}});
+  o_.Palabra("casa", {{.Letra = 'H', .Subcategoria = 1}});
+  o_.Palabra("ella", {{.Letra = 'F', .Subcategoria = 1}});
+  TNodoEsp* perros = Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, 0)});
+  TNodoEsp* gatos = Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, 2)});
+  TNodoEsp* frase = Nodo(nodo::kFraseNominal, {perros, Hoja(nodo::kConjuncion, 1), gatos}, true);
+  EXPECT_TRUE(EsFraseNominalCoordinada(o_.Estado(), frase));
+  EXPECT_EQ(BuscarUltimoGrupoNominal(frase), gatos);
+  EXPECT_EQ(NivelDeNucleoDeFrase(o_.Estado(), frase), 1) << "the first noun of the first group";
+  TNodoEsp* sola = Nodo(nodo::kFraseNominal, {Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, 0)}),
+                                              Hoja(nodo::kPronombre, 5)}, true);
+  EXPECT_FALSE(EsFraseNominalCoordinada(o_.Estado(), sola));
+  EXPECT_EQ(BuscarUltimoGrupoNominal(sola), nullptr) << "a pronoun after the group";
+  EXPECT_EQ(NivelDeNucleoDeFrase(o_.Estado(), nullptr), 0);
+
+  TNodoEsp* casa = Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, 4)});
+  TNodoEsp* deLaCasa = Nodo(nodo::kFrasePreposicional, {Hoja(nodo::kPreposicion, 3), casa}, true);
+  EXPECT_EQ(BuscarNucleoDeFrasePreposicional(deLaCasa), casa);
+  EXPECT_EQ(BuscarNucleoDeFrasePreposicional(casa), casa) << "from the node itself on";
+  int32_t posicion = 0;
+  uint8_t lectura = 0;
+  ObtenerPreposicionDeRelativa(deLaCasa, posicion, lectura);
+  EXPECT_EQ(posicion, -1) << "no relative clause";
+  EXPECT_EQ(lectura, 255);
+  TNodoEsp* clausula = Nodo(nodo::kClausula, {Hoja(nodo::kVerbo, 5)});
+  clausula->ConFraseNominal = 1;
+  TNodoEsp* relativa =
+      Nodo(nodo::kClausulaRelativa, {Hoja(nodo::kPreposicion, 3), Hoja(nodo::kConjuncion, 4), clausula}, true);
+  ObtenerPreposicionDeRelativa(relativa, posicion, lectura);
+  EXPECT_EQ(posicion, 3);
+  EXPECT_EQ(lectura, 0);
+  EXPECT_EQ(ObtenerMarcaDeConcordanciaDeClausula(clausula), 1);
+  EXPECT_EQ(ObtenerMarcaDeConcordanciaDeClausula(relativa), 0) << "only a clause or a root";
+  TNodoEsp* raiz = Nodo(nodo::kRaiz, {Hoja(nodo::kComa, 1)}, true);
+  EXPECT_EQ(ObtenerMarcaDeConcordanciaDeClausula(raiz), 0);
+
+  // The reset of a node's content.
+  TNodoEsp* n = Hoja(nodo::kVerbo, 2);
+  n->Persona = 3;
+  n->CampoTematico = 7;
+  n->PalabraReferencia = 4;
+  n->MarcaDeLista = 1;
+  LimpiarContenidoDeNodo(n);
+  EXPECT_EQ(n->Persona, 0);
+  EXPECT_EQ(n->CampoTematico, 0);
+  EXPECT_EQ(n->PalabraReferencia, -1);
+  EXPECT_EQ(n->PrimeraPalabra, -1);
+  EXPECT_EQ(n->UltimaPalabra, -1);
+  EXPECT_EQ(n->MarcaDeLista, 0);
+  EXPECT_EQ(n->GeneroDeForma, 1) << "the one flag byte the reset sets to 1";
+  LiberarListaDeNodos(o_.Estado(), n);
+}
+
 TEST_F(ParseTree, AVerbExpressionResumedFurtherOn) {
   o_.Palabra("fija", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "fijarse en", .PalabrasExtra = 1,
                        .Ajustar = [](TLecturaEsp& l) { l.Contador = 2; }}});

@@ -81,6 +81,15 @@ TEST(NodosDePalabra, BracketsOpenAndCloseInPairs) {
     EXPECT_EQ(ObtenerAperturaDeParentesis(o.Estado(), a), c.codigo) << c.abre;
     EXPECT_EQ(CierraParentesis(o.Estado(), b, c.codigo), c.cerrado) << c.abre << c.cierra;
   }
+  // An opening quotation mark opens with its English form's first character;
+  // any closing mark with an English form closes it.
+  const int32_t abre = o.Palabra("\xab", {{.Letra = 'E', .Espanol = "\xab", .Ingles = "\""}});
+  const int32_t cierra = o.Palabra("\xbb", {{.Letra = 'E', .Espanol = "\xbb", .Ingles = "\""}});
+  const int32_t mudo = o.Palabra("\x94", {{.Letra = 'E', .Espanol = "\x94"}});
+  EXPECT_EQ(ObtenerAperturaDeParentesis(o.Estado(), abre), '"');
+  EXPECT_TRUE(CierraParentesis(o.Estado(), cierra, '"'));
+  EXPECT_FALSE(CierraParentesis(o.Estado(), mudo, '"')) << "no English form";
+  EXPECT_FALSE(CierraParentesis(o.Estado(), cierra, '('));
 }
 
 // ---- The driver --------------------------------------------------------------
@@ -147,7 +156,7 @@ class Analizador : public ::testing::Test {
     // The driver's own steps: the phrase recognizers find nothing unless a
     // test gives one.
     servicios_.ReconocerFraseNominal = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t,
-                                          uint8_t, TNodoEsp*& r) {
+                                          uint8_t, TNodoEsp*, TNodoEsp*& r) {
       r = nullptr;
       return false;
     };
@@ -210,7 +219,7 @@ TEST_F(Analizador, WithNothingRecognizedEveryWordStandsAlone) {
 // noun stays the phrase.
 TEST_F(Analizador, ALoneNounNoMoreCommonThanTheInterjectionGivesWay) {
   servicios_.ReconocerFraseNominal = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, uint8_t,
-                                        TNodoEsp*& r) {
+                                        TNodoEsp*, TNodoEsp*& r) {
     r = nullptr;
     if (p != 0) return false;
     TNodoEsp* nombre = CrearNodo(e, nodo::kSustantivo, 0);
@@ -267,6 +276,122 @@ TEST_F(Analizador, AnUndoneExpressionThatChangesNothingIsNotUndoneForever) {
   // The second undoing brings back the state the first one left: the end.
   EXPECT_EQ(g.deshechas, 2);
   EXPECT_EQ(arbol_->PrimerHijo, nullptr);
+}
+
+// The prepositional-phrase trials, in order: position, with a verb of the
+// last clause, after the clause was tried.
+struct LlamadaDeFrasePreposicional {
+  int32_t posicion;
+  bool conVerbo;
+  bool clausulaProbada;
+  bool operator==(const LlamadaDeFrasePreposicional&) const = default;
+};
+std::vector<LlamadaDeFrasePreposicional> frasesPreposicionales;
+
+// "como pan": the clause of "como" (the present of "comer") is attached;
+// the clause found at "pan" sends the driver back to read "como" as a
+// preposition. The pass then goes on where it was, and the verb of the
+// clause that the cut freed is no longer offered to what follows.
+TEST_F(Analizador, AComoReadAgainAsAPrepositionGoesOnInTheSamePass) {
+  o_.Palabra("como", {{.Letra = 'J', .Espanol = "comer", .Tiempo = 1, .Persona = 1},
+                      {.Letra = 'B', .Espanol = "como"},
+                      {.Letra = 'G', .Espanol = "como"}});
+  o_.Palabra("pan", {kNombre});
+  frasesPreposicionales.clear();
+  servicios_.ReconocerClausula = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, TNodoEsp*,
+                                    TNodoEsp*& r) {
+    r = nullptr;
+    if (p > 1) return false;
+    r = ClausulaDe(e, p, p + 1);
+    r->TipoDePatron = 8;
+    return true;
+  };
+  servicios_.EsClausulaDeVerboSoloNominal = [](TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*) { return false; };
+  servicios_.ReconocerGrupoNominal = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*& r) {
+    r = nullptr;
+    return false;
+  };
+  servicios_.ReconocerFrasePreposicional = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t p, TNodoEsp* verbo,
+                                              bool probada, int32_t, TNodoEsp*& r) {
+    frasesPreposicionales.push_back({p, verbo != nullptr, probada});
+    r = nullptr;
+    return false;
+  };
+  ASSERT_TRUE(Analizar());
+  EXPECT_EQ(TiposDeHijos(arbol_), (std::vector<uint8_t>{nodo::kFrasePreposicional, nodo::kClausula}));
+  const std::vector<LlamadaDeFrasePreposicional> esperadas = {
+      {0, false, false}, {1, true, true},                     // the first pass: "como" a verb
+      {1, false, false}, {1, false, true}, {1, false, true},   // the cut, "como" a preposition, the same pass
+      {1, false, false}, {2, true, true},                     // the clause at "pan"
+      {2, false, false},                                      // the end of the sentence
+  };
+  EXPECT_EQ(frasesPreposicionales, esperadas);
+}
+
+// An implicit clause found at "uno de" is dropped: the words go to the later
+// steps of the pass; a clause that is not implicit stays.
+TEST_F(Analizador, AnImplicitClauseAtUnoDeIsDropped) {
+  o_.Palabra("uno", {{.Letra = 'F', .Subcategoria = 4, .Espanol = "uno"}});
+  o_.Palabra("de", {{.Letra = 'G', .Espanol = "de"}});
+  servicios_.ReconocerGrupoNominal = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*& r) {
+    r = nullptr;
+    return false;
+  };
+  for (const uint8_t implicito : {uint8_t{1}, uint8_t{0}}) {
+    SCOPED_TRACE(int{implicito});
+    static uint8_t marca;
+    marca = implicito;
+    servicios_.ReconocerClausula = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, TNodoEsp*,
+                                      TNodoEsp*& r) {
+      r = nullptr;
+      if (p != 0) return false;
+      r = ClausulaDe(e, 0, 2);
+      r->TipoDePatron = 8;
+      r->Implicito = marca;
+      return true;
+    };
+    LiberarListaDeNodos(o_.Estado(), arbol_);
+    LiberarTablasDeMemo(o_.Estado());
+    CrearTablasDeMemo(o_.Estado());
+    ASSERT_TRUE(Analizar());
+    EXPECT_EQ(arbol_->PrimerHijo != nullptr && arbol_->PrimerHijo->Tipo == nodo::kClausula, implicito == 0);
+  }
+}
+
+// The head of a clause's subject phrase that is no person decides whether
+// "como" before the clause is a preposition.
+TEST(NucleoNoPersonal, ByTheCombinationsOfTheNounOrThePronounsType) {
+  OracionEspanolaDePrueba o;
+  auto nombre = [&](std::vector<uint8_t> combinaciones) {
+    return o.Palabra("n", {{.Letra = 'H', .Subcategoria = 1, .Ajustar = [combinaciones](TLecturaEsp& l) {
+                              l.Combinacion1 = combinaciones;
+                            }}});
+  };
+  const int32_t lugar = nombre({5, 32});
+  const int32_t persona = nombre({29, 69});
+  const int32_t nada = nombre({});
+  const int32_t ella = o.Palabra("ella", {{.Letra = 'F', .Subcategoria = 1, .Espanol = "ella"}});
+  const int32_t esto = o.Palabra("esto", {{.Letra = 'F', .Subcategoria = 3, .Espanol = "esto"}});
+  struct Caso {
+    const char* nombre;
+    int32_t palabra;
+    bool grupo;
+    bool noPersonal;
+  };
+  for (const Caso& c : {Caso{"a 32 before any 29", lugar, true, true}, Caso{"a 29 first", persona, true, false},
+                        Caso{"no combinations", nada, true, false}, Caso{"a personal pronoun", ella, false, false},
+                        Caso{"a pronoun of a concept", esto, false, true}}) {
+    SCOPED_TRACE(c.nombre);
+    TNodoEsp* hoja = prueba::Hoja(o.Estado(), c.grupo ? nodo::kSustantivo : nodo::kPronombre, c.palabra);
+    TNodoEsp* frase = prueba::Con(o.Estado(), nodo::kFrasePronominal,
+                                  {c.grupo ? prueba::Con(o.Estado(), nodo::kGrupoNominal, {hoja}) : hoja});
+    EXPECT_EQ(NucleoDeFraseNoPersonal(o.Estado(), frase), c.noPersonal);
+    LiberarListaDeNodos(o.Estado(), frase);
+  }
+  TNodoEsp* coma = prueba::Con(o.Estado(), nodo::kFrasePronominal, {prueba::Hoja(o.Estado(), nodo::kComa, lugar)});
+  EXPECT_FALSE(NucleoDeFraseNoPersonal(o.Estado(), coma));
+  LiberarListaDeNodos(o.Estado(), coma);
+  EXPECT_FALSE(NucleoDeFraseNoPersonal(o.Estado(), nullptr));
 }
 
 TEST_F(Analizador, AQuestionUsesTheQuestionOpenerAndMarksItsLastClause) {

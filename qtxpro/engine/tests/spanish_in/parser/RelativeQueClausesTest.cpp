@@ -17,12 +17,15 @@
 #include "qtxpro/engine/spanish_in/lexical/PrepositionalPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes1To4.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeQueClauseRules.h"
+#include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
 #include "qtxpro/engine/spanish_in/parser/WordNodes.h"
 #include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
@@ -490,4 +493,98 @@ TEST(RelativaOQue, TheRelativeWordResultWinsOnlyWhereTheRulesSay) {
 }
 
 }  // namespace
+// After a personal "a" that the phrase's caller read, the "que" rule is
+// asked against the phrase (flag m clear), never against its noun group as
+// if it were a prepositional phrase's (flag m set).
+TEST_F(RelativasConQue, AfterAPersonalAOnlyThePhraseHeadsTheQueClause) {
+  Oracion("Vi a una mujer que vino.");
+  TNodoPropio frase(e_, FraseNominal(1));
+  ASSERT_NE(frase.get(), nullptr);
+  std::vector<int> m;
+  for (int32_t p = 0; p < 8; ++p) {
+    const TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(e_->Memos[6], p);
+    for (const TEntradaMemo* x = item == nullptr ? nullptr : item->Entradas; x != nullptr; x = x->Siguiente) {
+      m.push_back(p * 10 + x->Firma->Bytes[2]);
+    }
+  }
+  EXPECT_EQ(m, std::vector<int>{40}) << Volcado(frase.get());
+}
+
+// A "que" clause that agrees with the phrase, not with the noun of the
+// determined prepositional phrase before it, goes into the phrase; so after
+// a personal "a" the caller read.
+TEST_F(RelativasConQue, AClauseHeadedByThePhraseGoesIntoThePhrase) {
+  for (const char* t : {"Vi las fotos de la casa que me gustan.", "Conozco a los hijos de la mujer que vinieron."}) {
+    SCOPED_TRACE(t);
+    Oracion(t);
+    TNodoPropio frase(e_, FraseNominal(1));
+    ASSERT_NE(frase.get(), nullptr);
+    const TNodoEsp* relativa = Primero(frase.get(), nodo::kClausulaRelativa);
+    ASSERT_NE(relativa, nullptr) << Volcado(frase.get());
+    EXPECT_EQ(relativa->Padre, frase.get()) << Volcado(frase.get());
+  }
+}
+
+// ---- The choice between the two candidate lists on hand-built readings ----
+
+// The fake builder: which types it builds in each list and with which verb
+// reading of word 1.
+struct ConstructorDeRelativas {
+  std::vector<std::pair<uint8_t, uint8_t>> Uno;   // type, verb reading: relative word as subject
+  std::vector<std::pair<uint8_t, uint8_t>> Cero;  // as object or complement
+};
+ConstructorDeRelativas relativas;
+
+bool ConstruirRelativaFalsa(const TArgumentosDeClausula& a, uint8_t, uint8_t tipo, TNodoEsp*& clausula) {
+  for (const auto& [t, lectura] : a.ModoRelativo != 0 ? relativas.Cero : relativas.Uno) {
+    if (t != tipo) continue;
+    clausula = CrearNodo(a.Estado, nodo::kClausula, 0);
+    clausula->TipoDePatron = tipo;
+    clausula->PrimeraPalabra = a.Posicion;
+    clausula->UltimaPalabra = a.Posicion + 1;
+    AgregarHijo(clausula, prueba::Hoja(a.Estado, nodo::kVerbo, a.Posicion, lectura));
+    return true;
+  }
+  return false;
+}
+
+// Neither list-0 candidate has a subject or an object: a subject reading of
+// types 1-4 is enough, whatever the clitics of the last subject reading.
+TEST(RelativaConQueElegida, WithoutSubjectOrObjectReadingsATypeOneToFourCandidateSucceeds) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("que", {{.Letra = 'B', .Subcategoria = 2, .Espanol = "que"}});
+  o.Palabra("come", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Tiempo = 1, .Persona = 3},
+                     {.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Tiempo = 1, .Persona = 1,
+                      .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 1; }}});
+  o.Palabra(".", {{.Letra = 'E', .Espanol = "."}});
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.ConstruirClausulaDeTipo = ConstruirRelativaFalsa;
+  servicios.PreferirCandidatoDeClausula = [](TArchivosDiccionario*, TRegGlobalEsp*, TNodoEsp*, uint8_t, TNodoEsp*) {
+    return false;
+  };
+  o.Estado()->Servicios = &servicios;
+  struct Caso {
+    const char* nombre;
+    ConstructorDeRelativas construye;
+    int32_t tipo;  // of the clause taken; 0: failure
+  };
+  const Caso casos[] = {
+      {"type 2 beside a reflexive type 14", {{{2, 0}, {14, 1}}, {{8, 0}}}, 2},
+      {"the reflexive type 14 alone", {{{14, 1}}, {{8, 0}}}, 0},
+      {"no reflexive clitic on the last", {{{14, 0}}, {{8, 0}}}, 14},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    relativas = c.construye;
+    CrearTablasDeMemo(o.Estado());
+    TArgumentosDeRelativaConQue q;
+    TNodoEsp* n = nullptr;
+    EXPECT_EQ(ReconocerClausulaRelativaConQue(nullptr, o.Estado(), 0, q, n), c.tipo != 0);
+    TNodoEsp* clausula = n == nullptr ? nullptr : BuscarUltimoHijo(n);
+    EXPECT_EQ(clausula == nullptr ? 0 : clausula->TipoDePatron, c.tipo);
+    LiberarListaDeNodos(o.Estado(), n);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 }  // namespace parlino

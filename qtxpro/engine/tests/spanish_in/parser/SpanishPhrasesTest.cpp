@@ -164,6 +164,41 @@ TEST_F(FrasesEspanolas, ARepeatedCallIsAnsweredFromTheMemo) {
   EXPECT_EQ(Hijos(frase_), (std::vector<uint8_t>{N, B, N}));
 }
 
+// A phrase answered from the memo hangs on the caller's context node A,
+// whichever of the two phrase recognizers is asked.
+TEST_F(FrasesEspanolas, AMemoCopyTakesContextNodeAAsItsParent) {
+  Oracion({{"la", Articulo(1, 2)}, {"casa", Nombre(1, 2)}});
+  TNodoPropio contexto(o_.Estado(), CrearNodo(o_.Estado(), nodo::kClausula, 0));
+  TArgumentosDeFraseNominal a;
+  a.ContextoA = contexto.get();
+  ASSERT_TRUE(FraseNominal(a));
+  ASSERT_TRUE(FraseNominal(a));
+  EXPECT_EQ(frase_->Padre, contexto.get());
+  TArgumentosDeFrasePronominal b;
+  b.ContextoA = contexto.get();
+  uint8_t directo = 0;
+  for (int vez = 0; vez < 2; ++vez) {
+    LiberarListaDeNodos(o_.Estado(), frase_);
+    ASSERT_TRUE(ReconocerFrasePronominalEspanola(nullptr, o_.Estado(), 0, directo, frase_, b));
+  }
+  EXPECT_EQ(frase_->Padre, contexto.get());
+}
+
+// The driver's two calls of the noun phrase: at the start of a pass members
+// are coordinated, after "como" they are not; the analysis root is the
+// phrase's context node A.
+TEST_F(FrasesEspanolas, TheDriversNounPhraseCalls) {
+  Oracion({{"Juan", Nombre(1, 1, 5)}, {"y", kY}, {"Maria", Nombre(1, 2, 5)}});
+  TNodoPropio raiz(o_.Estado(), CrearNodo(o_.Estado(), nodo::kRaiz, 0));
+  const auto& s = ServiciosPorDefecto();
+  for (const uint8_t llamada : {uint8_t{2}, uint8_t{1}, uint8_t{1}}) {
+    LiberarListaDeNodos(o_.Estado(), frase_);
+    ASSERT_TRUE(s.ReconocerFraseNominal(nullptr, o_.Estado(), 0, 0, llamada, raiz.get(), frase_));
+    EXPECT_EQ(Hijos(frase_), llamada == 2 ? (std::vector<uint8_t>{N, B, N}) : std::vector<uint8_t>{N});
+  }
+  EXPECT_EQ(frase_->Padre, raiz.get()) << "a memo copy";
+}
+
 // What follows a noun phrase: a phrase after a determined one nests in it,
 // after an undetermined one it stays beside it; "a" and "para" + a person
 // end the complements.

@@ -1,7 +1,10 @@
 // Verb reading tests and the preference between two verb readings.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -40,6 +43,55 @@ TEST(VerbReadingPreference, ScoresDecideAndATieKeepsTheCurrentReading) {
   EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 1, 2, x));
   x.TiempoPedido = 9;
   EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 2, x));
+}
+
+// The early answers and the scores, each on a pair of readings of one word:
+// is reading 0 preferred to reading 1?
+TEST(VerbReadingPreference, EarlyAnswersAndScores) {
+  using Ajuste = std::function<void(TLecturaEsp&)>;
+  struct Caso {
+    const char* nombre;
+    Ajuste candidata;
+    Ajuste actual;
+    std::function<void(TContextoDePreferencia&)> contexto;
+    bool prefiere;
+  };
+  auto nada = [](TLecturaEsp&) {};
+  const Caso casos[] = {
+      {"types 20-21: a defective third person", [](TLecturaEsp& l) { l.Subcategoria = 3; }, nada,
+       [](TContextoDePreferencia& x) { x.TipoDeClausula = 20; }, true},
+      {"types 20-24: the translation number 2 with a clitic",
+       [](TLecturaEsp& l) { l.Clitico1 = 3; l.NumeroDeTraduccion = 2; }, nada,
+       [](TContextoDePreferencia& x) { x.TipoDeClausula = 22; }, true},
+      {"types 20-24: the current reading's number 2", [](TLecturaEsp& l) { l.Clitico1 = 3; },
+       [](TLecturaEsp& l) { l.NumeroDeTraduccion = 2; }, [](TContextoDePreferencia& x) { x.TipoDeClausula = 22; },
+       false},
+      {"a transitive reading wanted", [](TLecturaEsp& l) { l.Subcategoria = 1; }, nada,
+       [](TContextoDePreferencia& x) { x.SubcategoriaBuscada = 1; }, true},
+      {"the object's type admitted", [](TLecturaEsp& l) { l.Subcategoria = 1; l.Genero = 3; },
+       [](TLecturaEsp& l) { l.Subcategoria = 1; l.Genero = 5; }, [](TContextoDePreferencia& x) { x.TipoDeObjeto = 3; },
+       true},
+      {"the subject field equal against another group", [](TLecturaEsp& l) { l.CampoTematico = 3; },
+       [](TLecturaEsp& l) { l.CampoTematico = 10; }, [](TContextoDePreferencia& x) { x.CampoDeSujeto = 3; }, true},
+      {"no subject field against another group: both count as another group",
+       [](TLecturaEsp& l) { l.CampoTematico = 0; }, [](TLecturaEsp& l) { l.CampoTematico = 10; },
+       [](TContextoDePreferencia& x) { x.CampoDeSujeto = 3; }, false},
+      {"the pronominal preference", [](TLecturaEsp& l) { l.SePronominal = 1; }, nada,
+       [](TContextoDePreferencia& x) { x.PreferenciaPronominal = true; }, true},
+      {"a pronominal headword", [](TLecturaEsp& l) { l.EsPronominal = 1; }, nada, [](TContextoDePreferencia&) {},
+       true},
+      {"a pronominal headword in types 25-37", [](TLecturaEsp& l) { l.EsPronominal = 1; }, nada,
+       [](TContextoDePreferencia& x) { x.TipoDeClausula = 30; }, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("x", {{.Letra = 'J', .Subcategoria = 9, .Espanol = "a", .Tiempo = 1, .Persona = 3, .Ajustar = c.candidata},
+                    {.Letra = 'J', .Subcategoria = 9, .Espanol = "b", .Tiempo = 1, .Persona = 3, .Ajustar = c.actual}});
+    TContextoDePreferencia x;
+    c.contexto(x);
+    EXPECT_EQ(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x), c.prefiere);
+  }
 }
 
 TEST(VerbReadingTests, AnImperativeExtendedByAPronominalReadingIsSkipped) {
@@ -203,6 +255,69 @@ TEST(VerbReadingPreference, TheExpressionsCombinationsScoreAVerbWithOneClitic) {
   x.ValorDeExpresion = 0;
   EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x));
   EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 0, x));
+}
+
+TEST(VerbReadingTests, UnderTheExpressionPreferenceAVerbGroupReadingPasses) {
+  prueba::OracionEspanolaDePrueba o;
+  // A noun expression over the word turns the preference on: the one-word
+  // verb reading is refused, the verb-group reading (mark set) stays.
+  o.Palabra("ha comido", {{.Letra = 'H', .Espanol = "ha comido algo", .PalabrasExtra = 1},
+                          {.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Tiempo = 1, .Persona = 3},
+                          {.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Tiempo = 10, .Persona = 3,
+                           .Ajustar = [](TLecturaEsp& l) { l.MarcaDeVerbo = 1; }}});
+  uint8_t persona = 0;
+  uint8_t marca = 0;
+  ASSERT_TRUE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 0, persona, marca, false, false, 0,
+                                       false, -1, false));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 2);
+  EXPECT_EQ(marca, 1);
+  TPeticionDeVerbo q;
+  ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 2);
+}
+
+TEST(VerbReadingTests, DecidedWordsByKindAndTense) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("parece", {{.Letra = 'J', .Subcategoria = 6, .Espanol = "parecer", .Tiempo = 1, .Persona = 3}});
+  o.Palabra("es", {{.Letra = 'J', .Subcategoria = 6, .Espanol = "ser", .Tiempo = 1, .Persona = 3}});
+  o.Palabra("comer", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Tiempo = 0}});
+  uint8_t persona = 0;
+  uint8_t marca = 0;
+  auto puede = [&](int32_t p, uint8_t clase) {
+    return PuedeSerVerboConcordante(nullptr, o.Estado(), p, nullptr, clase, persona, marca, false, false, 0,
+                                    false, -1, false);
+  };
+  // Kind 4 on a decided word: a ser-like verb of subcategory 6 passes, "ser"
+  // itself does not.
+  o.Decidir(0, 'J', 0);
+  o.Decidir(1, 'J', 0);
+  EXPECT_TRUE(puede(0, 4));
+  EXPECT_FALSE(puede(1, 4));
+  EXPECT_TRUE(puede(1, 1));
+  // The best-reading choice takes an infinitive only for an undecided word
+  // asked for one.
+  TPeticionDeVerbo q;
+  q.Tiempo = 0;
+  EXPECT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 2, q, persona, marca));
+  o.Decidir(2, 'J', 0);
+  EXPECT_FALSE(ElegirVerboConcordante(nullptr, o.Estado(), 2, q, persona, marca));
+}
+
+TEST(VerbReadingTests, ASubjectHeadedByTodosBindsOnlyTheBestReadingChoice) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("todos", {{.Letra = 'F', .Espanol = "todos"}});
+  o.Palabra("come", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Tiempo = 1, .Persona = 3}});
+  TNodoEsp* sujeto = prueba::Con(o.Estado(), nodo::kFraseNominal, {prueba::Hoja(o.Estado(), nodo::kPronombre, 0)});
+  sujeto->Persona = 6;
+  uint8_t persona = 0;
+  uint8_t marca = 0;
+  EXPECT_TRUE(PuedeSerVerboConcordante(nullptr, o.Estado(), 1, sujeto, 0, persona, marca, false, false, 0, false,
+                                       -1, false));
+  EXPECT_EQ(persona, 3) << "no subject: the reading's person";
+  TPeticionDeVerbo q;
+  q.Sujeto = sujeto;
+  EXPECT_FALSE(ElegirVerboConcordante(nullptr, o.Estado(), 1, q, persona, marca));
+  LiberarListaDeNodos(o.Estado(), sujeto);
 }
 
 }  // namespace
