@@ -68,6 +68,44 @@ TEST(MultiWordReadings, SwitchingToAnExpressionAndBack) {
   EXPECT_EQ(ContarPalabrasDeTabla(e), 5);
 }
 
+// Undoing an expression brings back a word that itself swallows the next:
+// the chosen letters move by the positions that really come back.
+TEST(MultiWordReadings, AReturningWordThatSwallowsTheNextCountsOnce) {
+  OracionEspanolaDePrueba o;
+  for (int32_t p = 0; p < 7; ++p) {
+    if (p == 3) {
+      o.Palabra("d", {{.Letra = 'C'}, {.Letra = 'C', .PalabrasExtra = 2, .Ajustar = [](TLecturaEsp& l) {
+                                          l.PalabrasAsociadas[1] = 4;
+                                          l.PalabrasAsociadas[2] = 5;
+                                        }}});
+    } else if (p == 4) {
+      o.Palabra("e", {{.Letra = 'H'}, {.Letra = 'H', .PalabrasExtra = 1, .Ajustar = [](TLecturaEsp& l) {
+                                          l.PalabrasAsociadas[1] = 5;
+                                        }}});
+    } else {
+      o.Palabra(std::string(1, static_cast<char>('a' + p)), {{.Letra = 'H'}});
+    }
+  }
+  TRegGlobalEsp* e = o.Estado();
+  // As the lexical pass leaves it: word 4 reads over word 5, which has no
+  // position of its own; the last word is decided.
+  e->TablaActual->BorrarEn(5);
+  e->LetraElegida[5] = 'H';
+  e->LecturaElegida[5] = 0;
+
+  uint8_t acortado = 0;
+  ASSERT_TRUE(CambiarLecturaDeExpresion(e, 3, 1, 0, acortado));
+  ASSERT_EQ(ContarPalabrasDeTabla(e), 5);
+  EXPECT_EQ(e->LetraElegida[4], 'H');
+
+  ASSERT_TRUE(DeshacerExpresionDePalabra(e, 3));
+  ASSERT_EQ(ContarPalabrasDeTabla(e), 6);
+  EXPECT_EQ(static_cast<void*>(LecturasDePalabra(e, 5)), e->TablaOriginal->ObtenerEn(6));
+  EXPECT_EQ(e->LetraElegida[4], 'X');
+  EXPECT_EQ(e->LetraElegida[5], 'H');
+  EXPECT_EQ(e->LecturaElegida[5], 0);
+}
+
 TEST(MultiWordReadings, TreeNodesFollowTheSwitch) {
   OracionEspanolaDePrueba o;
   Oracion(o);
