@@ -414,10 +414,11 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     }
   }
 
-  // 9. Reflexive.
+  // 9. Reflexive: the node's person, which an English modal does not change
+  // ("he can wash himself").
   if (c2 == 0 && reflexivo) {
-    s += ' ';
-    s += Reflexivo(personaForma, n->Genero, n->TipoSemantico);
+    const std::string pronombre = Reflexivo(n->PersonaVerbo, n->Genero, n->TipoSemantico);
+    if (!pronombre.empty()) s += ' ' + pronombre;
   }
 
   // 10. First-person-plural imperative.

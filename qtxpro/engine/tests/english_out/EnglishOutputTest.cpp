@@ -135,6 +135,18 @@ TEST_F(SalidaInglesa, VerbGroups) {
        {.Letra = 'J', .Ingles = "give up",
         .Ajustar = [](TLecturaEsp& l) { l.NumeroDeTraduccion = 1; }},
        [](TNodoEsp& n) { n.CliticoPrimero = 8; }, "to give it up"},
+      {"a reflexive under an English modal keeps the node's person",
+       {.Letra = 'J', .Ingles = "wash", .Ajustar = [](TLecturaEsp& l) { l.EsPronominal = 1; }},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.Genero = 2;
+         n.TipoSemantico = 3;
+         n.CodigoVerbal = 1;
+       },
+       "to wash herself"},
+      {"an impersonal passive without a pronoun code is a third person \"it\"",
+       {.Letra = 'J', .Ingles = "sell", .Tiempo = 1, .Ajustar = [](TLecturaEsp& l) { l.MarcaPasiva1 = 1; }},
+       conSujeto(0, 0), "it is sold"},
       {"progressive", {.Letra = 'J', .Ingles = "go", .Tiempo = 1,
                        .Ajustar = [](TLecturaEsp& l) { l.TieneGerundio = 1; }},
        persona(6), "are going"},
