@@ -263,6 +263,17 @@ TEST_F(SpanishLexicalPass, DatesAreJoinedIntoOneTimeWord) {
 
   Analizar("Vino el 32 de diciembre");
   EXPECT_EQ(ContarPalabrasDeTabla(e_), 5);
+
+  // A "de" after the month with no year after it stays a word of its own.
+  Analizar("Vino el 5 de mayo de Juan");
+  ASSERT_EQ(ContarPalabrasDeTabla(e_), 5);
+  EXPECT_EQ(Texto(LecturaDePalabra(e_, 2, 0)->FormaEspanola), "5 de mayo");
+  EXPECT_EQ(Fichas(e_->Fichas)[3], "de");
+
+  // A run of signs goes once into the text kept before the next word.
+  Analizar("Vino ** Juan");
+  ASSERT_EQ(ContarPalabrasDeTabla(e_), 2);
+  EXPECT_EQ(Texto(LecturaDePalabra(e_, 1, 0)->TextoOriginal), "**");
 }
 
 TEST_F(SpanishLexicalPass, QuotesAreRemovedAndTheQuotedWordsMarked) {
