@@ -330,6 +330,23 @@ TEST_F(SpanishLexicalPass, ExpressionModeDropsRelativeAndLinkingEntries) {
   LiberarLecturasDeColeccion(&lecturas);
 }
 
+// A hyphen chain whose first word reads over more words than the chain
+// holds is passed over as far as that reading reaches: a bracket inside
+// opens no segment.
+TEST(SpanishCurrentWordTable, AHyphenChainIsPassedOverAsFarAsItsExpressionReaches) {
+  for (const uint8_t alcance : {0, 2}) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("a", {{.Letra = 'H', .PalabrasExtra = alcance,
+                     .Ajustar = [](TLecturaEsp& l) { l.UnidaConGuion = 1; }}});
+    for (const char* w : {"b", "(", "c", ")", "d"}) o.Palabra(w, {{.Letra = 'H'}});
+    TRegGlobalEsp* e = o.Estado();
+    delete e->TablaActual;
+    e->TablaActual = nullptr;
+    SegmentarOracion(e);
+    EXPECT_EQ(e->NumeroDeTramos, alcance == 0 ? 1 : 0) << static_cast<int>(alcance);
+  }
+}
+
 TEST(SpanishCurrentWordTable, CoveredPositionsStopAtSixteen) {
   prueba::OracionEspanolaDePrueba o;
   o.Palabra("a", {{.Letra = 'C', .PalabrasExtra = 30}});
