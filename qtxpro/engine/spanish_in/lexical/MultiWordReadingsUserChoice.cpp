@@ -435,13 +435,12 @@ int32_t RehacerLecturasDesdeRegistro(TArchivosDiccionario* contexto, TRegGlobalE
   o.ClaseDeMayusculas = base.ClaseDeMayusculas;
   o.PosicionDeTraduccion = posicionInglesa;
   o.SinFiltro = true;
-  ConstruirLecturasDeCategoria(contexto, e, registro.Palabra, std::vector<TRegistroPalabra>{r}, lecturas,
+  ConstruirLecturasDeCategoria(contexto, e, texto, std::vector<TRegistroPalabra>{r}, lecturas,
                                palabra, o);
   int32_t resultado = -1;
   for (int32_t k = antes; k < lecturas->Count; ++k) {
     TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
     l->PalabrasAsociadas = base.PalabrasAsociadas;
-    if (texto != nullptr && *texto != '\0') l->FormaInglesa.AssignPChar(texto);
     GuardarRasgosOriginalesDeLectura(*l);
     if (resultado < 0 && l->ParteDeOracion == base.ParteDeOracion) resultado = k;
   }

@@ -3,6 +3,7 @@
 // tree's word nodes in step.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,27 @@ TEST(UserMeaningChoice, TheReadingOfThePickedTranslationIsChosen) {
     EXPECT_EQ(e->LecturaElegida[0], c.lectura) << c.nombre;
     EXPECT_TRUE(EsExpresionDeshecha(e, 0)) << c.nombre << ": a single-word choice";
     EXPECT_STREQ(TextoDe(LecturaDePalabra(e, 0, c.lectura)->FormaInglesa), c.ingles) << c.nombre;
+  }
+
+  // A record no reading stands for is read anew from the dictionary; the
+  // window's text names no common noun ("Anulado" least of all).
+  {
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("banco", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "bank", .PosicionEspanola = 5}});
+    const uint8_t ranuras[] = {0};
+    const TElementoDeSesion items[] = {{5, 7, 0}};
+    TRegistroPalabra registro;
+    std::strcpy(registro.Palabra, "banco");
+    registro.Posicion = 6;
+    registro.ParteDeLaOracion = 7;
+    int32_t hallada = 0;
+    uint8_t acortado = 0;
+    uint8_t indicador = 0;
+    AplicarSignificadoElegido(nullptr, o.Estado(), {ranuras, items}, registro, 0, 0, "Anulado", 11, hallada,
+                              acortado, indicador);
+    ASSERT_EQ(ObtenerNumeroDeLecturas(o.Estado(), 0), 2);
+    EXPECT_EQ(o.Estado()->LecturaElegida[0], 1);
+    EXPECT_STRNE(TextoDe(LecturaDePalabra(o.Estado(), 0, 1)->FormaInglesa), "Anulado");
   }
 
   // A word outside the table: nothing but the flags.
