@@ -298,7 +298,11 @@ void UnirNombresPropiosEspanoles(TArchivosDiccionario*, TRegGlobalEsp* e) {
     size_t largo = 0;
     while (fin < n && propia(fin) && ObtenerTipoDeMayusculas(TextoDeFicha(e, fin)) != 2) {
       const size_t mas = 1 + textoDe(fin).size();
-      if (largo + mas > kMaxTextoDeNombre) break;
+      if (largo + mas > kMaxTextoDeNombre) {
+        // A name cut by the limit gives up its last word that fitted too.
+        if (fin - i > 1) --fin;
+        break;
+      }
       largo += mas;
       ++fin;
     }
