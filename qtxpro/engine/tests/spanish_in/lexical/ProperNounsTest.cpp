@@ -180,6 +180,7 @@ TEST(ProperNouns, InterjectionExpressionsStandAlone) {
       {{"Muchas", "gracias"}, true},
       {{"Dijo", "muchas", "gracias", "ayer"}, false},
       {{"Dijo", ",", "muchas", "gracias"}, true},
+      {{"Dijo", "...", "muchas", "gracias"}, true},
   };
   for (const Caso& c : casos) {
     OracionEspanolaDePrueba o;
@@ -190,7 +191,7 @@ TEST(ProperNouns, InterjectionExpressionsStandAlone) {
         muchas = o.Palabra(p, {{.Letra = 'D', .Espanol = "muchas gracias", .PalabrasExtra = 1,
                                 .Ajustar = [](TLecturaEsp& l) { l.RasgoDeSubcategoria = 0; }},
                                {.Letra = 'A'}});
-      } else if (t == ",") {
+      } else if (t == "," || t == "...") {
         o.Palabra(p, {{.Letra = 'E', .Ajustar = [](TLecturaEsp& l) { l.ParteDeOracion = 255; }}});
       } else {
         o.Palabra(p, {{.Letra = 'H'}});
