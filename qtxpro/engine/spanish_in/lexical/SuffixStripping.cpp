@@ -380,10 +380,16 @@ void Podar(std::vector<TRegistroDeSufijo>& lista) {
 std::vector<TRegistroDeSufijo> AnalizarDiminutivo(TArchivosDiccionario* contexto,
                                                   const char* palabra, bool modoParticipio,
                                                   bool modoGerundio, uint8_t agregadasPrimero) {
-  std::vector<TRegistroDeSufijo> lista =
-      Analizar(contexto, palabra, false, modoParticipio, modoGerundio, agregadasPrimero);
-  Podar(lista);
-  return lista;
+  // A failure inside the analysis leaves the word without diminutive
+  // readings; the lexical pass goes on with its other steps.
+  try {
+    std::vector<TRegistroDeSufijo> lista =
+        Analizar(contexto, palabra, false, modoParticipio, modoGerundio, agregadasPrimero);
+    Podar(lista);
+    return lista;
+  } catch (...) {
+    return {};
+  }
 }
 
 std::vector<TRegistroDeSufijo> AnalizarAumentativo(TArchivosDiccionario* contexto,
