@@ -178,11 +178,10 @@ void ColocarObjetoEnGrupoVerbal(TArchivosDiccionario* contexto, std::string& tex
       i = SaltarUno(texto, i,
                     {"don't ", "doesn't ", "didn't ", "did not ", "do not ", "does not ", "not "});
     }
-    const std::size_t finVerbo = texto.find(' ', i);
-    if (finVerbo != std::string::npos) {
-      texto.insert(finVerbo, " " + objeto);
-      return;
-    }
+    // The object follows the verb word, also when nothing comes after it.
+    const std::size_t finVerbo = std::min(texto.find(' ', i), texto.size());
+    texto.insert(finVerbo, " " + objeto);
+    return;
   }
   texto += (subcategoria < 8 || enSitio) ? " " : " to ";
   texto += objeto;

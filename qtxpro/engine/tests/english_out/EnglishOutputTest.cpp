@@ -165,6 +165,28 @@ TEST_F(SalidaInglesa, VerbGroups) {
   }
 }
 
+// An object pronoun goes right after the verb word, behind a skipped
+// auxiliary, or after the group ("to" when it may not follow the verb).
+TEST(ObjetoEnGrupoVerbal, PlacesTheObjectAfterTheVerbWord) {
+  struct Caso {
+    const char* grupo;
+    bool colocacion;
+    uint8_t particula;
+    uint8_t tiempo;
+    uint8_t subcategoria;
+    const char* esperado;
+  };
+  for (const Caso& c : {Caso{"he gives", true, 0, 1, 9, "he gives it"},
+                        Caso{"he gives", false, 0, 1, 9, "he gives to it"},
+                        Caso{"he will give up", false, 1, 4, 1, "he will give it up"},
+                        Caso{"he gives up", false, 3, 1, 1, "he gives up it"}}) {
+    std::string texto = c.grupo;
+    ColocarObjetoEnGrupoVerbal(nullptr, texto, "it", c.colocacion, false, c.particula, false, c.tiempo, false,
+                               c.subcategoria, 3);
+    EXPECT_EQ(texto, c.esperado) << c.grupo;
+  }
+}
+
 TEST_F(SalidaInglesa, AOneShotCodeDropsTheLeadingBe) {
   OracionEspanolaDePrueba o;
   o.Palabra("feliz", {{.Letra = 'J', .Ingles = "be happy"}});
