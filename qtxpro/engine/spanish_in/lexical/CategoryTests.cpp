@@ -38,18 +38,35 @@ bool EsPuntuacion(const TLecturaEsp& l) {
 struct TVariante {
   bool ParticipioComoAdjetivo = true;  // 'L' accepts an adjective reading with tense 20
   bool ConPreferenciaDeExpresion = true;
+  // Set for the subject-field variant: every candidate of an open word
+  // competes and the one whose field fits `Campo` best is kept.
+  bool PorCampo = false;
+  int32_t Campo = 0;
 };
 
-using Condicion = bool (*)(const TLecturaEsp&, const void*);
+// 'L' asks for a participle and 'M' for a gerund among the verb readings.
+bool CumpleFormaVerbal(const TLecturaEsp& l, char letra0) {
+  if (l.ParteDeOracion != PartOfSpeech::Verb) return true;
+  if (letra0 == 'L') return l.TiempoVerbal == 20;
+  if (letra0 == 'M') return l.TiempoVerbal == 21;
+  return true;
+}
 
 // The reading's category is the one asked (the letter as given in `letra0`).
 bool EsDeLaCategoria(const TLecturaEsp& l, char letra, char letra0, const TVariante& v) {
-  if (l.ParteDeOracion + 'A' == letra) {
-    if (letra0 == 'L' && l.ParteDeOracion == PartOfSpeech::Verb) return l.TiempoVerbal == 20;
-    if (letra0 == 'M' && l.ParteDeOracion == PartOfSpeech::Verb) return l.TiempoVerbal == 21;
-    return true;
-  }
+  if (l.ParteDeOracion + 'A' == letra) return CumpleFormaVerbal(l, letra0);
   return v.ParticipioComoAdjetivo && letra0 == 'L' && EsAdjetivoParticipio(l);
+}
+
+// Whether a candidate's subject field fits `campo` better than the current
+// choice's: an exact match is never displaced, a match in the field's group
+// only by an exact one, anything else by either.
+bool CampoEncajaMejor(const TLecturaEsp& actual, const TLecturaEsp& candidata, int32_t campo) {
+  const int32_t conActual = CompararCodigosPorGrupo(actual.CampoTematico, campo);
+  const int32_t conCandidata = CompararCodigosPorGrupo(candidata.CampoTematico, campo);
+  if (conActual == 0) return false;
+  if (conActual == 1) return conCandidata == 0;
+  return conCandidata == 0 || conCandidata == 1;
 }
 
 // The preference for expressions: when any reading is an expression (or a
@@ -88,6 +105,7 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p
              PalabraPuedeSerCategoriaConTiempo(contexto, e, p, 'A', 20, 0, 0);
     }
     if (elegidaLectura != nullptr) {
+      if (!CumpleFormaVerbal(*elegidaLectura, letra0)) return false;
       if (!LecturaAdmitidaPorContexto(contexto, e, letra, p, r)) return false;
       if (!cumple(*elegidaLectura)) return false;
       e->LecturaSeleccionada = r;
@@ -98,6 +116,8 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p
 
   TReglaDeExpresion regla;
   if (v.ConPreferenciaDeExpresion) regla = ReglaDeExpresionDePalabra(e, p);
+  int32_t mejor = -1;
+  if (v.PorCampo) e->LecturaSeleccionada = kNinguna;
   for (int32_t k = 0; k < lecturas->Count; ++k) {
     const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
     if (l == nullptr) continue;
@@ -109,10 +129,17 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p
       if (!cumple(*l)) continue;
       if (!LecturaPasaReglaDeExpresion(regla, *l)) continue;
     }
+    if (v.PorCampo) {
+      if (mejor == -1 || CampoEncajaMejor(*LecturaDeColeccion(lecturas, mejor), *l, v.Campo))
+        mejor = k;
+      continue;
+    }
     e->LecturaSeleccionada = static_cast<uint8_t>(k);
     return true;
   }
-  return false;
+  if (mejor == -1) return false;
+  e->LecturaSeleccionada = static_cast<uint8_t>(mejor);
+  return true;
 }
 
 bool DeTiempo(const TLecturaEsp& l, uint8_t tiempo, int32_t comparacion) {
@@ -209,16 +236,19 @@ bool LecturaAdmitidaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e
   // written form agrees with, when the word can be an article.
   const uint8_t seleccionada = e->LecturaSeleccionada;
   const bool puedeSerArticulo = PalabraPuedeSerCategoria(contexto, e, p, 'I', 0);
+  // A verb reading carries no written number or gender: the word as written
+  // is read through its article reading.
+  const TLecturaEsp* escrita = puedeSerArticulo ? LecturaDePalabra(e, p, e->LecturaSeleccionada) : nullptr;
   const bool siguienteDeterminante = PalabraPuedeSerCategoria(contexto, e, p + 1, 'I', 0) ||
                                      PuedeSerAdjetivoDeterminativo(contexto, e, p + 1);
   e->LecturaSeleccionada = seleccionada;
-  if (!puedeSerArticulo || siguienteDeterminante) return true;
+  if (escrita == nullptr || siguienteDeterminante) return true;
   TConcordanciaDeGrupo grupo;
   if (!GrupoNominalEn(contexto, e, p + 1, grupo)) return true;
-  const bool escritoPlural = l->NumeroDeForma == 2;
-  const bool escritoFemenino = l->GeneroDeForma == 2;
+  const bool escritoPlural = escrita->NumeroDeForma == 2;
+  const bool escritoFemenino = escrita->GeneroDeForma == 2;
   const bool desacuerdo = (grupo.Persona == 3 && escritoPlural) ||
-                          (grupo.Persona == 6 && l->NumeroDeForma == 1) ||
+                          (grupo.Persona == 6 && escrita->NumeroDeForma == 1) ||
                           (!escritoFemenino && grupo.Genero == 2) ||
                           (escritoFemenino && grupo.Genero == 1);
   return desacuerdo;
@@ -315,41 +345,12 @@ bool PalabraPuedeSerCategoriaConRestriccion(TArchivosDiccionario* contexto, TReg
 
 bool PalabraPuedeSerCategoriaPorCampo(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
                                       char letra, uint8_t genero, int32_t campo) {
-  if (e == nullptr) return false;
-  const TColeccion* lecturas = LecturasDePalabra(e, p);
-  // A decided word is answered as the base test answers it.
-  const bool abierta = lecturas != nullptr &&
-                       (e->LetraElegida[p] == 'X' || e->LecturaElegida[p] == kPendiente);
-  if (!abierta) {
-    return ProbarCategoria(contexto, e, p, letra, TVariante{}, [&](const TLecturaEsp& l) {
-      return genero == 255 || l.Genero == genero;
-    });
-  }
-  // Every candidate competes; the one whose subject field fits best wins.
-  e->LecturaSeleccionada = kNinguna;
-  int32_t mejor = -1;
-  for (int32_t k = 0; k < lecturas->Count; ++k) {
-    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
-    if (l == nullptr || !EsDeLaCategoria(*l, letra == 'L' || letra == 'M' ? 'J' : letra, letra, TVariante{}))
-      continue;
-    if (!LecturaAdmitidaPorContexto(contexto, e, letra, p, k)) continue;
-    if (genero != 255 && l->Genero != genero) continue;
-    if (mejor == -1) {
-      mejor = k;
-      continue;
-    }
-    const TLecturaEsp* actual = LecturaDeColeccion(lecturas, mejor);
-    const int32_t actualConCampo = CompararCodigosPorGrupo(actual->CampoTematico, campo);
-    const int32_t candidataConCampo = CompararCodigosPorGrupo(l->CampoTematico, campo);
-    if (actualConCampo == 0) continue;
-    if ((actualConCampo == 1 && candidataConCampo == 0) ||
-        (actualConCampo >= 2 && (candidataConCampo == 0 || candidataConCampo == 1))) {
-      mejor = k;
-    }
-  }
-  if (mejor == -1) return false;
-  e->LecturaSeleccionada = static_cast<uint8_t>(mejor);
-  return true;
+  TVariante v;
+  v.PorCampo = true;
+  v.Campo = campo;
+  return ProbarCategoria(contexto, e, p, letra, v, [&](const TLecturaEsp& l) {
+    return genero == 255 || l.Genero == genero;
+  });
 }
 
 bool PalabraPuedeSerCategoriaConRasgoDeSubcategoria(TArchivosDiccionario* contexto,
@@ -387,8 +388,9 @@ bool PalabraPuedeSerCategoriaConSubcategoriaMayorQue(TArchivosDiccionario* conte
 
 namespace {
 
-// The phrase-start tests: a decided word passes on its chosen reading, an
-// open word on its first reading of an accepted kind.
+// The phrase-start tests: a decided word passes on its chosen letter and
+// reading, an open word on its first reading of an accepted kind. `acepta`
+// gets the letter (the chosen one, or the reading's own) and the reading.
 template <typename F>
 bool PuedeIniciar(TRegGlobalEsp* e, int32_t p, F&& acepta) {
   if (e == nullptr) return false;
@@ -396,16 +398,20 @@ bool PuedeIniciar(TRegGlobalEsp* e, int32_t p, F&& acepta) {
   if (lecturas == nullptr) return false;
   const char elegida = e->LetraElegida[p];
   const uint8_t r = e->LecturaElegida[p];
-  if (elegida != 'X' && r != kPendiente) {
-    const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
-    if (l == nullptr || l->ParteDeOracion + 'A' != elegida || !acepta(*l)) return false;
+  const TLecturaEsp* elegidaLectura = LecturaDeColeccion(lecturas, r);
+  // A chosen multi-word verb is looked at as an open word, as the base test
+  // does, so that one of its single-word readings can start the phrase.
+  const bool verboDeExpresion = elegida == 'J' && r != kPendiente && elegidaLectura != nullptr &&
+                                AbarcaMas(*elegidaLectura);
+  if (elegida != 'X' && !verboDeExpresion && r != kPendiente) {
+    if (elegidaLectura == nullptr || !acepta(elegida, *elegidaLectura)) return false;
     e->LecturaSeleccionada = r;
     return true;
   }
   const bool preferencia = !EsExpresionDeshecha(e, p) && PreferenciaDeExpresion(lecturas);
   for (int32_t k = 0; k < lecturas->Count; ++k) {
     const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
-    if (l == nullptr || !acepta(*l)) continue;
+    if (l == nullptr || !acepta(static_cast<char>(l->ParteDeOracion + 'A'), *l)) continue;
     if (preferencia && l->MarcaDeVerbo == 0 && !AbarcaMas(*l)) continue;
     e->LecturaSeleccionada = static_cast<uint8_t>(k);
     return true;
@@ -417,14 +423,13 @@ bool PuedeIniciar(TRegGlobalEsp* e, int32_t p, F&& acepta) {
 
 bool PalabraPuedeIniciarConstituyente(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
                                       int32_t p) {
-  return PuedeIniciar(e, p, [&](const TLecturaEsp& l) {
-    switch (l.ParteDeOracion) {
-      case PartOfSpeech::Article: case PartOfSpeech::Adjective: case PartOfSpeech::Adverb:
-      case PartOfSpeech::Noun: case PartOfSpeech::Pronoun: case PartOfSpeech::Verb:
+  return PuedeIniciar(e, p, [&](char letra, const TLecturaEsp& l) {
+    switch (letra) {
+      case 'I': case 'A': case 'C': case 'H': case 'F': case 'J':
         return true;
-      case PartOfSpeech::Conjunction:
+      case 'B':
         return EsConjuncionRelativa(l);
-      case PartOfSpeech::Preposition: {
+      case 'G': {
         const uint8_t seleccionada = e->LecturaSeleccionada;
         const bool pronombre = PalabraPuedeSerCategoria(contexto, e, p + 1, 'F', 2);
         e->LecturaSeleccionada = seleccionada;
@@ -437,15 +442,15 @@ bool PalabraPuedeIniciarConstituyente(TArchivosDiccionario* contexto, TRegGlobal
 }
 
 bool PalabraPuedeIniciarSintagmaNominal(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p) {
-  return PuedeIniciar(e, p, [](const TLecturaEsp& l) {
-    switch (l.ParteDeOracion) {
-      case PartOfSpeech::Article: case PartOfSpeech::Adjective: case PartOfSpeech::Noun:
+  return PuedeIniciar(e, p, [](char letra, const TLecturaEsp& l) {
+    switch (letra) {
+      case 'I': case 'A': case 'H':
         return true;
-      case PartOfSpeech::Adverb:
+      case 'C':
         return l.Subcategoria == 8 || l.RasgoDeSubcategoria == 1;
-      case PartOfSpeech::Verb:
+      case 'J':
         return l.TiempoVerbal == 0;
-      case PartOfSpeech::Conjunction:
+      case 'B':
         return l.Subcategoria == 2 && EsConjuncionRelativa(l);
       default:
         return false;

@@ -185,6 +185,40 @@ int32_t CierreDeTramo(const TColeccion* tabla, int32_t w, int32_t fin) {
   return -1;
 }
 
+bool TieneLectura(const TColeccion* tabla, int32_t w, uint8_t parte, int32_t subcategoria) {
+  const TColeccion* lecturas = Palabra(tabla, w);
+  for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
+    if (l != nullptr && l->ParteDeOracion == parte && (subcategoria < 0 || l->Subcategoria == subcategoria))
+      return true;
+  }
+  return false;
+}
+
+bool UnidaConGuion(const TColeccion* tabla, int32_t w) {
+  const TLecturaEsp* l = Primera(tabla, w);
+  return l != nullptr && l->UnidaConGuion != 0;
+}
+
+// The last word a hyphen chain starting at w takes: an adjective of
+// subcategory 8 with a noun is one unit, a multi-word reading of the first
+// word that ends on a word without the mark reaches as far as it spans, and
+// any other chain ends at its first word without the mark.
+int32_t FinDeCadenaConGuion(const TColeccion* tabla, int32_t w, int32_t fin) {
+  int32_t cierre = w;
+  while (cierre < fin && UnidaConGuion(tabla, cierre)) ++cierre;
+  if (cierre - w > 1 && TieneLectura(tabla, w, PartOfSpeech::Adjective, 8) &&
+      TieneLectura(tabla, w + 1, PartOfSpeech::Noun, -1)) {
+    return cierre;
+  }
+  const int32_t larga = LecturaMasLarga(Palabra(tabla, w));
+  if (larga != -1) {
+    const int32_t alcance = w + LecturaDeColeccion(Palabra(tabla, w), larga)->LongitudDeExpresion;
+    if (alcance < fin && !UnidaConGuion(tabla, alcance)) return alcance;
+  }
+  return cierre;
+}
+
 // Returns the start, in the moved area at the table's end, of each segment.
 std::vector<int32_t> ApartarTramos(TRegGlobalEsp* e) {
   TColeccion* tabla = e->TablaOriginal;
@@ -196,11 +230,7 @@ std::vector<int32_t> ApartarTramos(TRegGlobalEsp* e) {
     const TLecturaEsp* primera = Primera(tabla, w);
     if (primera != nullptr && primera->UnidaConGuion != 0) {
       // A hyphen chain (ex-ministro) is never made a segment.
-      while (w < e->PalabrasSinTramos && Primera(tabla, w) != nullptr &&
-             Primera(tabla, w)->UnidaConGuion != 0) {
-        ++w;
-      }
-      ++w;
+      w = FinDeCadenaConGuion(tabla, w, e->PalabrasSinTramos) + 1;
       continue;
     }
     const int32_t cierre = CierreDeTramo(tabla, w, e->PalabrasSinTramos);

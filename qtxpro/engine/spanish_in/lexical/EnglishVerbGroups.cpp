@@ -178,11 +178,10 @@ void ColocarObjetoEnGrupoVerbal(TArchivosDiccionario* contexto, std::string& tex
       i = SaltarUno(texto, i,
                     {"don't ", "doesn't ", "didn't ", "did not ", "do not ", "does not ", "not "});
     }
-    const std::size_t finVerbo = texto.find(' ', i);
-    if (finVerbo != std::string::npos) {
-      texto.insert(finVerbo, " " + objeto);
-      return;
-    }
+    // The object follows the verb word, also when nothing comes after it.
+    const std::size_t finVerbo = std::min(texto.find(' ', i), texto.size());
+    texto.insert(finVerbo, " " + objeto);
+    return;
   }
   texto += (subcategoria < 8 || enSitio) ? " " : " to ";
   texto += objeto;
@@ -414,10 +413,11 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     }
   }
 
-  // 9. Reflexive.
+  // 9. Reflexive: the node's person, which an English modal does not change
+  // ("he can wash himself").
   if (c2 == 0 && reflexivo) {
-    s += ' ';
-    s += Reflexivo(personaForma, n->Genero, n->TipoSemantico);
+    const std::string pronombre = Reflexivo(n->PersonaVerbo, n->Genero, n->TipoSemantico);
+    if (!pronombre.empty()) s += ' ' + pronombre;
   }
 
   // 10. First-person-plural imperative.

@@ -296,11 +296,18 @@ bool CambiarLecturaDeExpresion(TRegGlobalEsp* e, int32_t w, int32_t nueva, int32
       if (s < 1) {
         CortarTrasPalabra(e, w);
         PonerLecturaElegidaDePalabra(e, w, nueva);
+        // The words that come back are appended as they come, so that one of
+        // them that swallows the next is counted: that next word adds no
+        // position.
         const int32_t n = -s;
         for (int32_t k = 1; k <= n; ++k) {
           const int32_t a = original + k;
           const int32_t cubre = BuscarPalabraQueCubrePosicion(e, a);
-          if (cubre != -1 && !ElegidaEsVerbo(e, cubre)) ++s;
+          if (cubre != -1 && !ElegidaEsVerbo(e, cubre)) {
+            ++s;
+          } else {
+            AgregarOriginal(e, a);
+          }
         }
       } else {
         int32_t cuenta = s;
@@ -428,13 +435,12 @@ int32_t RehacerLecturasDesdeRegistro(TArchivosDiccionario* contexto, TRegGlobalE
   o.ClaseDeMayusculas = base.ClaseDeMayusculas;
   o.PosicionDeTraduccion = posicionInglesa;
   o.SinFiltro = true;
-  ConstruirLecturasDeCategoria(contexto, e, registro.Palabra, std::vector<TRegistroPalabra>{r}, lecturas,
+  ConstruirLecturasDeCategoria(contexto, e, texto, std::vector<TRegistroPalabra>{r}, lecturas,
                                palabra, o);
   int32_t resultado = -1;
   for (int32_t k = antes; k < lecturas->Count; ++k) {
     TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
     l->PalabrasAsociadas = base.PalabrasAsociadas;
-    if (texto != nullptr && *texto != '\0') l->FormaInglesa.AssignPChar(texto);
     GuardarRasgosOriginalesDeLectura(*l);
     if (resultado < 0 && l->ParteDeOracion == base.ParteDeOracion) resultado = k;
   }

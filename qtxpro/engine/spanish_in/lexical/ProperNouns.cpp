@@ -45,6 +45,16 @@ const char* TextoDeFicha(const TRegGlobalEsp* e, int32_t i) {
   return f == nullptr ? nullptr : TextoDe(f->Texto);
 }
 
+// Some reading of word i is a comma-like sign ("," or "...").
+bool TieneLecturaDeComa(const TRegGlobalEsp* e, int32_t i) {
+  const TColeccion* lecturas = Palabra(e, i);
+  for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
+    if (l != nullptr && EsPuntuacionDeComa(l->FormaEspanola)) return true;
+  }
+  return false;
+}
+
 bool EsComillasDobles(const char* t) { return t != nullptr && std::strcmp(t, "\"") == 0; }
 
 bool EntreComillas(const TRegGlobalEsp* e, int32_t i) {
@@ -298,7 +308,11 @@ void UnirNombresPropiosEspanoles(TArchivosDiccionario*, TRegGlobalEsp* e) {
     size_t largo = 0;
     while (fin < n && propia(fin) && ObtenerTipoDeMayusculas(TextoDeFicha(e, fin)) != 2) {
       const size_t mas = 1 + textoDe(fin).size();
-      if (largo + mas > kMaxTextoDeNombre) break;
+      if (largo + mas > kMaxTextoDeNombre) {
+        // A name cut by the limit gives up its last word that fitted too.
+        if (fin - i > 1) --fin;
+        break;
+      }
       largo += mas;
       ++fin;
     }
@@ -497,14 +511,14 @@ bool QuitarInterjeccionesNoAisladas(TArchivosDiccionario*, TRegGlobalEsp* e) {
   auto marcaDeApertura = [&](int32_t p) {
     const char* t = TextoDeFicha(e, p);
     if (t == nullptr) return false;
-    return std::strcmp(t, "(") == 0 || std::strcmp(t, "{") == 0 || TieneForma(e, p, ",") ||
+    return std::strcmp(t, "(") == 0 || std::strcmp(t, "{") == 0 || TieneLecturaDeComa(e, p) ||
            (t[0] != '\0' && t[1] == '\0' && (EsComillaDeApertura(t[0]) || t[0] == '-')) ||
            (static_cast<unsigned char>(t[0]) == 150 || static_cast<unsigned char>(t[0]) == 151);
   };
   auto marcaDeCierre = [&](int32_t p) {
     const char* t = TextoDeFicha(e, p);
     if (t == nullptr) return false;
-    return std::strcmp(t, ")") == 0 || std::strcmp(t, "}") == 0 || TieneForma(e, p, ",") ||
+    return std::strcmp(t, ")") == 0 || std::strcmp(t, "}") == 0 || TieneLecturaDeComa(e, p) ||
            (t[0] != '\0' && t[1] == '\0' && (EsComillaDeCierre(t[0]) || t[0] == '-')) ||
            (static_cast<unsigned char>(t[0]) == 150 || static_cast<unsigned char>(t[0]) == 151);
   };
@@ -515,7 +529,7 @@ bool QuitarInterjeccionesNoAisladas(TArchivosDiccionario*, TRegGlobalEsp* e) {
       if (l.ParteDeOracion != 3 || l.LongitudDeExpresion == 0) return false;
       const int32_t ultima = i + l.LongitudDeExpresion;
       for (int32_t p = i + 1; p <= ultima; ++p) {
-        if (TieneForma(e, p, ",")) return false;
+        if (TieneLecturaDeComa(e, p)) return false;
       }
       if (i > 0 && l.RasgoDeSubcategoria == 2 && BuscarLecturaPorForma(e->TablaOriginal, i - 1, "decir") >= 0)
         return false;

@@ -108,7 +108,6 @@ class Analisis {
   bool Verbal(const std::string& texto, uint8_t codigo, bool marcaFemenina) {
     const uint8_t tiempo = (!aumentativo_ && gerundio_) ? 21 : 20;
     if (!aumentativo_ && !gerundio_ && !participio_) return false;
-    if (aumentativo_ && !participio_) return false;
     TBloqueDeDesconjugacion bloque;
     for (TRegistroPalabra& r : bloque) r.Posicion = -1;
     TOpcionesDesconjugacionEspanola o;
@@ -179,57 +178,56 @@ std::string Ortografia(std::string base) {
   return base;
 }
 
+// One completion pass: `base` + `vocal` looked up, the other gender's vowel
+// tried, and the plural forms. True when anything was found.
+bool Pasada(Analisis& a, const std::string& base, char vocal, uint8_t codigo, bool femenina,
+            bool primera, bool marcaEnMasculino) {
+  const uint8_t genero = femenina ? 2 : 1;
+  const std::string forma = base + vocal;
+  bool hallado = a.Completa(forma, codigo, genero, kConAdverbios, false, femenina);
+  if (hallado && femenina && primera) {
+    a.Completa(base + 'o', codigo, 1, kConAdverbios | kReintentoMasculino, true, marcaEnMasculino);
+  }
+  if (!hallado && femenina) {
+    hallado = a.Completa(base + 'o', codigo, 1, kConAdverbios | kReintentoMasculino, true, marcaEnMasculino);
+  } else if (!hallado && vocal == 'o') {
+    hallado = a.Completa(base + 'a', codigo, 2, kConAdverbios | kVocalCambiada, false, false);
+  }
+  if (a.plural) {
+    // The plural of a feminine ending is the one lookup that admits no
+    // adverbs; the plural mark refuses them in any case.
+    const uint8_t banderas = femenina ? 0 : kConAdverbios;
+    hallado = a.Completa(forma + 's', codigo, genero, banderas, false, femenina) || hallado;
+    if (femenina && TerminaEn(forma, "o")) {
+      std::string fem = forma;
+      fem.back() = 'a';
+      hallado = a.Completa(fem + 's', codigo, genero, banderas, false, femenina) || hallado;
+    }
+  }
+  return hallado;
+}
+
 // The completed lookups of one class match (base + vowel, up to `pasadas`
 // passes). True when anything was found.
 bool Completadas(Analisis& a, const std::string& base, uint8_t codigo, bool femenina, int pasadas,
                  bool marcaEnMasculino) {
-  bool encontrado = false;
   const char vocales[] = {femenina ? 'a' : 'o', 'e', 'i'};
-  for (int pasada = 0; pasada < pasadas && !encontrado; ++pasada) {
-    const uint8_t genero = pasada == 0 ? (femenina ? 2 : 1) : (femenina ? 2 : 1);
-    const uint8_t banderas = kConAdverbios;
-    std::string forma = base + vocales[pasada];
-    bool repetido = false;
-    for (;;) {
-      bool hallado = a.Completa(forma, codigo, genero, banderas, false, femenina);
-      if (hallado && femenina && pasada == 0) {
-        a.Completa(base + 'o', codigo, 1, banderas | kReintentoMasculino, true, marcaEnMasculino);
-      }
-      if (!hallado && femenina) {
-        hallado = a.Completa(base + 'o', codigo, 1, banderas | kReintentoMasculino, true, marcaEnMasculino);
-      } else if (!hallado && vocales[pasada] == 'o') {
-        hallado = a.Completa(base + 'a', codigo, 2, banderas | kVocalCambiada, false, false);
-      }
-      if (a.plural) {
-        // The plural form of the completed base; feminine endings also with
-        // the final "o" turned into "a". Adverbs never take the plural.
-        hallado = a.Completa(forma + 's', codigo, genero, 0, false, femenina) || hallado;
-        if (femenina && TerminaEn(forma, "o")) {
-          std::string fem = forma;
-          fem.back() = 'a';
-          hallado = a.Completa(fem + 's', codigo, genero, 0, false, femenina) || hallado;
-        }
-      }
-      encontrado = encontrado || hallado;
-      if (encontrado || codigo != 4 || repetido) break;
-      // Class 4 only: "limpito" -> "limpio", and "espacito" -> "espacio".
-      repetido = true;
-      const char v = forma.back();
-      if (v != 'o' && v != 'a') break;
-      std::string conI = forma.substr(0, forma.size() - 1) + 'i' + v;
-      if (a.Completa(conI, codigo, genero, banderas, false, femenina)) {
-        encontrado = true;
-        break;
-      }
-      if (conI.size() >= 5 && (TerminaEn(conI, "zio") || TerminaEn(conI, "zia"))) {
-        conI[conI.size() - 3] = 'c';
-        forma = conI;  // "espacio": looked up once more by the loop
-        continue;
-      }
-      break;
+  for (int pasada = 0; pasada < pasadas; ++pasada) {
+    const char vocal = vocales[pasada];
+    const bool primera = pasada == 0;
+    if (Pasada(a, base, vocal, codigo, femenina, primera, marcaEnMasculino)) return true;
+    // Class 4 only: "limpito" -> "limpio", then "espacito" -> "espacio".
+    if (codigo != 4 || (vocal != 'o' && vocal != 'a')) continue;
+    const std::string conI = base + 'i';
+    if (Pasada(a, conI, vocal, codigo, femenina, primera, marcaEnMasculino)) return true;
+    const std::string probada = conI + vocal;
+    if (probada.size() + (a.plural ? 1 : 0) >= 5 && TerminaEn(conI, "zi")) {
+      std::string conC = conI;
+      conC[conC.size() - 2] = 'c';
+      if (Pasada(a, conC, vocal, codigo, femenina, primera, marcaEnMasculino)) return true;
     }
   }
-  return encontrado;
+  return false;
 }
 
 std::vector<TRegistroDeSufijo> Analizar(TArchivosDiccionario* contexto, const char* palabra,
@@ -286,7 +284,7 @@ std::vector<TRegistroDeSufijo> Analizar(TArchivosDiccionario* contexto, const ch
         encontrado = Completadas(a, base, t.codigo, femenina, aumentativo ? 3 : 2, marca) || encontrado;
       }
       if (encontrado || origen.find('\xFC') == std::string::npos) {
-        if (!encontrado) a.Verbal(base, t.codigo, femenina);
+        a.Verbal(base, t.codigo, femenina);
         break;
       }
       for (char& c : origen) {
@@ -382,10 +380,16 @@ void Podar(std::vector<TRegistroDeSufijo>& lista) {
 std::vector<TRegistroDeSufijo> AnalizarDiminutivo(TArchivosDiccionario* contexto,
                                                   const char* palabra, bool modoParticipio,
                                                   bool modoGerundio, uint8_t agregadasPrimero) {
-  std::vector<TRegistroDeSufijo> lista =
-      Analizar(contexto, palabra, false, modoParticipio, modoGerundio, agregadasPrimero);
-  Podar(lista);
-  return lista;
+  // A failure inside the analysis leaves the word without diminutive
+  // readings; the lexical pass goes on with its other steps.
+  try {
+    std::vector<TRegistroDeSufijo> lista =
+        Analizar(contexto, palabra, false, modoParticipio, modoGerundio, agregadasPrimero);
+    Podar(lista);
+    return lista;
+  } catch (...) {
+    return {};
+  }
 }
 
 std::vector<TRegistroDeSufijo> AnalizarAumentativo(TArchivosDiccionario* contexto,

@@ -135,6 +135,18 @@ TEST_F(SalidaInglesa, VerbGroups) {
        {.Letra = 'J', .Ingles = "give up",
         .Ajustar = [](TLecturaEsp& l) { l.NumeroDeTraduccion = 1; }},
        [](TNodoEsp& n) { n.CliticoPrimero = 8; }, "to give it up"},
+      {"a reflexive under an English modal keeps the node's person",
+       {.Letra = 'J', .Ingles = "wash", .Ajustar = [](TLecturaEsp& l) { l.EsPronominal = 1; }},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.Genero = 2;
+         n.TipoSemantico = 3;
+         n.CodigoVerbal = 1;
+       },
+       "to wash herself"},
+      {"an impersonal passive without a pronoun code is a third person \"it\"",
+       {.Letra = 'J', .Ingles = "sell", .Tiempo = 1, .Ajustar = [](TLecturaEsp& l) { l.MarcaPasiva1 = 1; }},
+       conSujeto(0, 0), "it is sold"},
       {"progressive", {.Letra = 'J', .Ingles = "go", .Tiempo = 1,
                        .Ajustar = [](TLecturaEsp& l) { l.TieneGerundio = 1; }},
        persona(6), "are going"},
@@ -150,6 +162,28 @@ TEST_F(SalidaInglesa, VerbGroups) {
     GenerarGrupoVerbalIngles(Contexto(), o.Estado(), v, false, t);
     EXPECT_STREQ(t.Data, c.esperado) << c.caso;
     LiberarListaDeNodos(o.Estado(), v);
+  }
+}
+
+// An object pronoun goes right after the verb word, behind a skipped
+// auxiliary, or after the group ("to" when it may not follow the verb).
+TEST(ObjetoEnGrupoVerbal, PlacesTheObjectAfterTheVerbWord) {
+  struct Caso {
+    const char* grupo;
+    bool colocacion;
+    uint8_t particula;
+    uint8_t tiempo;
+    uint8_t subcategoria;
+    const char* esperado;
+  };
+  for (const Caso& c : {Caso{"he gives", true, 0, 1, 9, "he gives it"},
+                        Caso{"he gives", false, 0, 1, 9, "he gives to it"},
+                        Caso{"he will give up", false, 1, 4, 1, "he will give it up"},
+                        Caso{"he gives up", false, 3, 1, 1, "he gives up it"}}) {
+    std::string texto = c.grupo;
+    ColocarObjetoEnGrupoVerbal(nullptr, texto, "it", c.colocacion, false, c.particula, false, c.tiempo, false,
+                               c.subcategoria, 3);
+    EXPECT_EQ(texto, c.esperado) << c.grupo;
   }
 }
 

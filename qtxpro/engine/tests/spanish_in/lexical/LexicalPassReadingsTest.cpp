@@ -11,10 +11,12 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/core/Tokenizer.h"
 #include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishLexicalPass.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/lexical/TokenRules.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 #include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
 #include "testing/engine/DictionaryFixture.h"
 
@@ -73,6 +75,27 @@ TEST_F(LexicalPassReadings, QuantitiesNamesAndDiminutives) {
   }
   ASSERT_NE(hermanito, nullptr);
   EXPECT_STREQ(TextoDe(hermanito->FormaEspanola), "hermano");
+}
+
+// "una" before a noun group it agrees with is the article, not "unir"; the
+// verb stays before a group it disagrees with or a determiner.
+TEST_F(LexicalPassReadings, UnirIsVetoedBeforeAnAgreeingNounGroup) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    bool verbo;
+  };
+  for (const Caso& c : {Caso{"una casa", false}, Caso{"una perros", true}, Caso{"una esa casa", true}}) {
+    Analizar(c.oracion);
+    int32_t unir = -1;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 0); ++r) {
+      if (LecturaTieneFormaEspanola(e_, 0, static_cast<uint8_t>(r), "unir")) unir = r;
+    }
+    ASSERT_GE(unir, 0) << c.oracion;
+    ASSERT_TRUE(PalabraPuedeSerCategoria(dic_->Contexto(), e_, 0, 'I', 0)) << c.oracion;
+    EXPECT_EQ(LecturaAdmitidaPorContexto(dic_->Contexto(), e_, 'J', 0, unir), c.verbo) << c.oracion;
+    EXPECT_EQ(PalabraPuedeSerCategoria(dic_->Contexto(), e_, 0, 'J', 0), c.verbo) << c.oracion;
+  }
 }
 
 }  // namespace

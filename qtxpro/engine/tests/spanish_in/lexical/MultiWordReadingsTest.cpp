@@ -3,6 +3,7 @@
 // tree's word nodes in step.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,44 @@ TEST(MultiWordReadings, SwitchingToAnExpressionAndBack) {
   ASSERT_TRUE(AplicarExpresionMasLarga(e, 3));
   EXPECT_FALSE(EsExpresionDeshecha(e, 3));
   EXPECT_EQ(ContarPalabrasDeTabla(e), 5);
+}
+
+// Undoing an expression brings back a word that itself swallows the next:
+// the chosen letters move by the positions that really come back.
+TEST(MultiWordReadings, AReturningWordThatSwallowsTheNextCountsOnce) {
+  OracionEspanolaDePrueba o;
+  for (int32_t p = 0; p < 7; ++p) {
+    if (p == 3) {
+      o.Palabra("d", {{.Letra = 'C'}, {.Letra = 'C', .PalabrasExtra = 2, .Ajustar = [](TLecturaEsp& l) {
+                                          l.PalabrasAsociadas[1] = 4;
+                                          l.PalabrasAsociadas[2] = 5;
+                                        }}});
+    } else if (p == 4) {
+      o.Palabra("e", {{.Letra = 'H'}, {.Letra = 'H', .PalabrasExtra = 1, .Ajustar = [](TLecturaEsp& l) {
+                                          l.PalabrasAsociadas[1] = 5;
+                                        }}});
+    } else {
+      o.Palabra(std::string(1, static_cast<char>('a' + p)), {{.Letra = 'H'}});
+    }
+  }
+  TRegGlobalEsp* e = o.Estado();
+  // As the lexical pass leaves it: word 4 reads over word 5, which has no
+  // position of its own; the last word is decided.
+  e->TablaActual->BorrarEn(5);
+  e->LetraElegida[5] = 'H';
+  e->LecturaElegida[5] = 0;
+
+  uint8_t acortado = 0;
+  ASSERT_TRUE(CambiarLecturaDeExpresion(e, 3, 1, 0, acortado));
+  ASSERT_EQ(ContarPalabrasDeTabla(e), 5);
+  EXPECT_EQ(e->LetraElegida[4], 'H');
+
+  ASSERT_TRUE(DeshacerExpresionDePalabra(e, 3));
+  ASSERT_EQ(ContarPalabrasDeTabla(e), 6);
+  EXPECT_EQ(static_cast<void*>(LecturasDePalabra(e, 5)), e->TablaOriginal->ObtenerEn(6));
+  EXPECT_EQ(e->LetraElegida[4], 'X');
+  EXPECT_EQ(e->LetraElegida[5], 'H');
+  EXPECT_EQ(e->LecturaElegida[5], 0);
 }
 
 TEST(MultiWordReadings, TreeNodesFollowTheSwitch) {
@@ -145,6 +184,27 @@ TEST(UserMeaningChoice, TheReadingOfThePickedTranslationIsChosen) {
     EXPECT_EQ(e->LecturaElegida[0], c.lectura) << c.nombre;
     EXPECT_TRUE(EsExpresionDeshecha(e, 0)) << c.nombre << ": a single-word choice";
     EXPECT_STREQ(TextoDe(LecturaDePalabra(e, 0, c.lectura)->FormaInglesa), c.ingles) << c.nombre;
+  }
+
+  // A record no reading stands for is read anew from the dictionary; the
+  // window's text names no common noun ("Anulado" least of all).
+  {
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("banco", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "bank", .PosicionEspanola = 5}});
+    const uint8_t ranuras[] = {0};
+    const TElementoDeSesion items[] = {{5, 7, 0}};
+    TRegistroPalabra registro;
+    std::strcpy(registro.Palabra, "banco");
+    registro.Posicion = 6;
+    registro.ParteDeLaOracion = 7;
+    int32_t hallada = 0;
+    uint8_t acortado = 0;
+    uint8_t indicador = 0;
+    AplicarSignificadoElegido(nullptr, o.Estado(), {ranuras, items}, registro, 0, 0, "Anulado", 11, hallada,
+                              acortado, indicador);
+    ASSERT_EQ(ObtenerNumeroDeLecturas(o.Estado(), 0), 2);
+    EXPECT_EQ(o.Estado()->LecturaElegida[0], 1);
+    EXPECT_STRNE(TextoDe(LecturaDePalabra(o.Estado(), 0, 1)->FormaInglesa), "Anulado");
   }
 
   // A word outside the table: nothing but the flags.

@@ -109,6 +109,21 @@ TEST(ProperNouns, UnknownCapitalisedWordsBecomeOneName) {
   EXPECT_EQ(LecturaDePalabra(e, 0, ObtenerNumeroDeLecturas(e, 0) - 1)->PosicionEspanola, kPosicionDeRegla);
 }
 
+// A run of names longer than a name's text holds ends before the word that
+// would not fit, and gives up the last one that did.
+TEST(ProperNouns, ANameCutByTheLimitGivesUpItsLastWord) {
+  OracionEspanolaDePrueba o;
+  const auto hecha = [](TLecturaEsp& l) { l.HechaPorElMotor = 1; };
+  const std::string largo = "A" + std::string(29, 'b');  // 30 characters, 31 with its blank
+  for (int32_t k = 0; k < 5; ++k) {
+    o.Palabra(largo, {{.Letra = 'H', .Subcategoria = 5, .PosicionEspanola = -1, .Ajustar = hecha}});
+  }
+  TRegGlobalEsp* e = o.Estado();
+  UnirNombresPropiosEspanoles(nullptr, e);
+  // Words 1 to 3 fit (93 characters after the first), word 4 does not.
+  EXPECT_EQ(LecturaDePalabra(e, 0, ObtenerNumeroDeLecturas(e, 0) - 1)->LongitudDeExpresion, 2);
+}
+
 TEST(ProperNouns, ProperNounReadingsOfAWord) {
   OracionEspanolaDePrueba o;
   o.Palabra("x", {});
@@ -165,6 +180,7 @@ TEST(ProperNouns, InterjectionExpressionsStandAlone) {
       {{"Muchas", "gracias"}, true},
       {{"Dijo", "muchas", "gracias", "ayer"}, false},
       {{"Dijo", ",", "muchas", "gracias"}, true},
+      {{"Dijo", "...", "muchas", "gracias"}, true},
   };
   for (const Caso& c : casos) {
     OracionEspanolaDePrueba o;
@@ -175,7 +191,7 @@ TEST(ProperNouns, InterjectionExpressionsStandAlone) {
         muchas = o.Palabra(p, {{.Letra = 'D', .Espanol = "muchas gracias", .PalabrasExtra = 1,
                                 .Ajustar = [](TLecturaEsp& l) { l.RasgoDeSubcategoria = 0; }},
                                {.Letra = 'A'}});
-      } else if (t == ",") {
+      } else if (t == "," || t == "...") {
         o.Palabra(p, {{.Letra = 'E', .Ajustar = [](TLecturaEsp& l) { l.ParteDeOracion = 255; }}});
       } else {
         o.Palabra(p, {{.Letra = 'H'}});

@@ -263,6 +263,17 @@ TEST_F(SpanishLexicalPass, DatesAreJoinedIntoOneTimeWord) {
 
   Analizar("Vino el 32 de diciembre");
   EXPECT_EQ(ContarPalabrasDeTabla(e_), 5);
+
+  // A "de" after the month with no year after it stays a word of its own.
+  Analizar("Vino el 5 de mayo de Juan");
+  ASSERT_EQ(ContarPalabrasDeTabla(e_), 5);
+  EXPECT_EQ(Texto(LecturaDePalabra(e_, 2, 0)->FormaEspanola), "5 de mayo");
+  EXPECT_EQ(Fichas(e_->Fichas)[3], "de");
+
+  // A run of signs goes once into the text kept before the next word.
+  Analizar("Vino ** Juan");
+  ASSERT_EQ(ContarPalabrasDeTabla(e_), 2);
+  EXPECT_EQ(Texto(LecturaDePalabra(e_, 1, 0)->TextoOriginal), "**");
 }
 
 TEST_F(SpanishLexicalPass, QuotesAreRemovedAndTheQuotedWordsMarked) {
@@ -317,6 +328,23 @@ TEST_F(SpanishLexicalPass, ExpressionModeDropsRelativeAndLinkingEntries) {
     EXPECT_EQ(LecturaDeColeccion(&lecturas, r)->PalabrasAsociadas[0], 1);
   }
   LiberarLecturasDeColeccion(&lecturas);
+}
+
+// A hyphen chain whose first word reads over more words than the chain
+// holds is passed over as far as that reading reaches: a bracket inside
+// opens no segment.
+TEST(SpanishCurrentWordTable, AHyphenChainIsPassedOverAsFarAsItsExpressionReaches) {
+  for (const uint8_t alcance : {0, 2}) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("a", {{.Letra = 'H', .PalabrasExtra = alcance,
+                     .Ajustar = [](TLecturaEsp& l) { l.UnidaConGuion = 1; }}});
+    for (const char* w : {"b", "(", "c", ")", "d"}) o.Palabra(w, {{.Letra = 'H'}});
+    TRegGlobalEsp* e = o.Estado();
+    delete e->TablaActual;
+    e->TablaActual = nullptr;
+    SegmentarOracion(e);
+    EXPECT_EQ(e->NumeroDeTramos, alcance == 0 ? 1 : 0) << static_cast<int>(alcance);
+  }
 }
 
 TEST(SpanishCurrentWordTable, CoveredPositionsStopAtSixteen) {

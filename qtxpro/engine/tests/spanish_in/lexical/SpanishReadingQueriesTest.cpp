@@ -13,6 +13,7 @@
 namespace parlino {
 namespace {
 
+using prueba::LecturaDePrueba;
 using prueba::OracionEspanolaDePrueba;
 
 std::string Ingles(TRegGlobalEsp* e, int32_t p, int32_t r) {
@@ -195,6 +196,92 @@ TEST(SpanishCategoryTests, ReadingSelection) {
   EXPECT_FALSE(PalabraPuedeSerCategoria(nullptr, e, 3, 'M', 0));
   EXPECT_TRUE(EsPalabraIndecisa(e, 3, 'J'));
   EXPECT_FALSE(EsPalabraIndecisa(e, 121, 0));
+}
+
+// 'L' and 'M' keep their form condition on a decided verb as on an open one.
+TEST(SpanishCategoryTests, ParticipleAndGerundLettersOnDecidedVerbs) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("comido", {{.Letra = 'J', .Tiempo = 20}});
+  o.Palabra("comiendo", {{.Letra = 'J', .Tiempo = 21}});
+  o.Palabra("come", {{.Letra = 'J', .Tiempo = 1}});
+  TRegGlobalEsp* e = o.Estado();
+  for (int32_t p = 0; p < 3; ++p) o.Decidir(p, 'J', 0);
+  struct Caso {
+    int32_t palabra;
+    char letra;
+    bool puede;
+  };
+  for (const Caso& c : {Caso{0, 'L', true}, Caso{0, 'M', false}, Caso{1, 'M', true},
+                        Caso{1, 'L', false}, Caso{2, 'L', false}, Caso{2, 'M', false},
+                        Caso{2, 'J', true}}) {
+    EXPECT_EQ(PalabraPuedeSerCategoria(nullptr, e, c.palabra, c.letra, 0), c.puede)
+        << c.palabra << " " << c.letra;
+  }
+}
+
+// The subject-field variant weighs every candidate, under the same
+// expression rules as the base test, and keeps the decided word's letter.
+TEST(SpanishCategoryTests, SubjectFieldChoice) {
+  auto nombre = [](uint8_t campo, uint8_t extra = 0) {
+    return LecturaDePrueba{.Letra = 'H', .PalabrasExtra = extra,
+                           .Ajustar = [campo](TLecturaEsp& l) { l.CampoTematico = campo; }};
+  };
+  OracionEspanolaDePrueba o;
+  // Fields 3 and 5 share a group, 10 is in another.
+  o.Palabra("banco", {nombre(10), nombre(3), nombre(5), nombre(10)});
+  o.Palabra("banco", {nombre(10), nombre(5, 1)});
+  o.Palabra("de", {{.Letra = 'G'}});
+  TRegGlobalEsp* e = o.Estado();
+
+  struct Caso {
+    int32_t campo;
+    uint8_t elegida;
+  };
+  for (const Caso& c : {Caso{5, 2}, Caso{3, 1}, Caso{4, 1}, Caso{10, 0}, Caso{0, 0}}) {
+    EXPECT_TRUE(PalabraPuedeSerCategoriaPorCampo(nullptr, e, 0, 'H', 255, c.campo)) << c.campo;
+    EXPECT_EQ(e->LecturaSeleccionada, c.elegida) << c.campo;
+  }
+  EXPECT_FALSE(PalabraPuedeSerCategoriaPorCampo(nullptr, e, 0, 'H', 2, 5)) << "no reading of gender 2";
+  EXPECT_EQ(e->LecturaSeleccionada, 255);
+
+  // The expression reading is the only candidate until it is undone.
+  EXPECT_TRUE(PalabraPuedeSerCategoriaPorCampo(nullptr, e, 1, 'H', 255, 10));
+  EXPECT_EQ(e->LecturaSeleccionada, 1);
+  MarcarExpresionDeshecha(e, 1, 1);
+  EXPECT_TRUE(PalabraPuedeSerCategoriaPorCampo(nullptr, e, 1, 'H', 255, 5));
+  EXPECT_EQ(e->LecturaSeleccionada, 0);
+
+  // A word decided for another letter, its reading still pending, fails.
+  o.Decidir(0, 'G', 250);
+  EXPECT_FALSE(PalabraPuedeSerCategoriaPorCampo(nullptr, e, 0, 'H', 255, 5));
+  o.Decidir(0, 'H', 250);
+  EXPECT_TRUE(PalabraPuedeSerCategoriaPorCampo(nullptr, e, 0, 'H', 255, 5));
+  EXPECT_EQ(e->LecturaSeleccionada, 2);
+}
+
+// A word decided as a multi-word verb can still open a noun phrase with its
+// infinitive; a decided word is judged by its chosen letter.
+TEST(SpanishCategoryTests, PhraseStartOfDecidedWords) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("deber", {{.Letra = 'J', .Espanol = "deber de", .Tiempo = 1, .PalabrasExtra = 1},
+                      {.Letra = 'J', .Espanol = "deber"}});
+  o.Palabra("que", {{.Letra = 'B', .Subcategoria = 2}});
+  o.Palabra("pronto", {{.Letra = 'C', .Subcategoria = 8}, {.Letra = 'A'}});
+  TRegGlobalEsp* e = o.Estado();
+  o.Decidir(0, 'J', 0);
+  EXPECT_TRUE(PalabraPuedeIniciarSintagmaNominal(nullptr, e, 0));
+  EXPECT_EQ(e->LecturaSeleccionada, 1);
+  EXPECT_TRUE(PalabraPuedeIniciarConstituyente(nullptr, e, 0));
+  EXPECT_EQ(e->LecturaSeleccionada, 0);
+
+  o.Decidir(1, 'B', 0);
+  EXPECT_TRUE(PalabraPuedeIniciarSintagmaNominal(nullptr, e, 1));
+  o.Decidir(2, 'C', 0);
+  EXPECT_TRUE(PalabraPuedeIniciarSintagmaNominal(nullptr, e, 2));
+  EXPECT_EQ(e->LecturaSeleccionada, 0);
+  o.Decidir(2, 'D', 1);
+  EXPECT_FALSE(PalabraPuedeIniciarSintagmaNominal(nullptr, e, 2)) << "an interjection opens nothing";
+  EXPECT_FALSE(PalabraPuedeIniciarConstituyente(nullptr, e, 2));
 }
 
 TEST(SpanishWordClassTests, LiteralsAndAgreement) {

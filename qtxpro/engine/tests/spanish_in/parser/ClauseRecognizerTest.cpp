@@ -152,6 +152,40 @@ TEST_F(Clausula, TypeFourIsTriedBesideATypeTwoWithAnUnwrittenElement) {
   EXPECT_TRUE(TiposPedidos(0).contains(4));
 }
 
+// What the fake type-2 candidate holds besides its verb.
+int hijosDelTipo2 = 0;  // 1: two pronoun phrases; 2: a pronoun phrase and "a" + noun phrase
+
+bool ConstruirTipo2ConHijos(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo,
+                            TNodoEsp*& clausula) {
+  if (!ConstruirFalso(a, pasada, tipo, clausula)) return false;
+  clausula->PrimerHijo->LecturaElegida = 0;
+  AgregarHijo(clausula, CrearNodo(a.Estado, nodo::kFrasePronominal, 0));
+  AgregarHijo(clausula, CrearNodo(a.Estado, hijosDelTipo2 == 1 ? nodo::kFrasePronominal
+                                                              : nodo::kAConFraseNominal, 0));
+  return true;
+}
+
+TEST_F(Clausula, TypeFourIsTriedBesideADoubleObjectTypeTwo) {
+  servicios_.ConstruirClausulaDeTipo = ConstruirTipo2ConHijos;
+  struct Caso {
+    const char* caso;
+    int hijos;
+    uint8_t subcategoria;
+    bool pideTipo4;
+  };
+  int llamada = 0;
+  for (const Caso& c : {Caso{"two pronoun phrases of a subcategory-1 verb", 1, 1, true},
+                        Caso{"two pronoun phrases of another verb", 1, 0, false},
+                        Caso{"a pronoun phrase and an a-complement", 2, 0, true}}) {
+    constructor.Construye = {{0, 2}};
+    hijosDelTipo2 = c.hijos;
+    o_.Lectura(0, 0).Subcategoria = c.subcategoria;
+    a_.ClaveA = static_cast<uint8_t>(++llamada);  // another call each time
+    ASSERT_TRUE(Reconocer()) << c.caso;
+    EXPECT_EQ(TiposPedidos(0).contains(4), c.pideTipo4) << c.caso;
+  }
+}
+
 TEST_F(Clausula, TheNounPhraseFiltersSplitTheTypes) {
   a_.SoloTiposConFraseNominal = 1;
   Reconocer();
