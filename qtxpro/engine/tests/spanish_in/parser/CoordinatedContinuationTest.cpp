@@ -8,8 +8,10 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/CoordinatedContinuation.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -165,6 +167,75 @@ TEST(CoordinatedContinuationNodes, NothingFromTheFourthLevelOn) {
   EXPECT_EQ(r, nullptr);
   EXPECT_FALSE(ReconocerContinuacionCoordinada(nullptr, o.Estado(), 0, 1, nullptr, nullptr, r));
   LiberarListaDeNodos(o.Estado(), anterior);
+}
+
+// "come y quieren comer", with a builder that knows two clauses: at word 1
+// "quieren" + an infinitive clause of type 2 (type 22), and at word 2, with
+// a preset subject, "comer" alone (type 2).
+int gConSujeto = 0;
+bool ClausulasDeQuererComer(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo, TNodoEsp*& c) {
+  c = nullptr;
+  TRegGlobalEsp* e = a.Estado;
+  auto clausula = [&](uint8_t clase, uint8_t patron, int32_t desde, int32_t hasta) {
+    TNodoEsp* n = CrearNodo(e, clase, 0);
+    n->TipoDePatron = patron;
+    n->PrimeraPalabra = desde;
+    n->UltimaPalabra = hasta;
+    AgregarHijo(n, CrearNodoVerbo(e, desde, 0, 0));
+    return n;
+  };
+  if (pasada != 0) return false;
+  if (a.Posicion == 1 && tipo == 22 && a.SujetoDeContexto == nullptr) {
+    c = clausula(nodo::kClausula, 22, 1, 3);
+    AgregarHijo(c, clausula(nodo::kClausulaInfinitiva, 2, 2, 3));
+  } else if (a.Posicion == 2 && tipo == 2 && a.SujetoDeContexto != nullptr) {
+    ++gConSujeto;
+    c = clausula(nodo::kClausula, 2, 2, 3);
+  }
+  return c != nullptr;
+}
+
+// The fallback's clause of types 20-24 whose infinitive clause is of a type
+// that takes a subject continues the first clause; the infinitive clause is
+// rebuilt with the first verb's object as its preset subject when there is
+// one, and stays as found without one.
+TEST(CoordinatedContinuationNodes, TheFallbackRebuildsTheInfinitiveClauseOfATypeTwentyToTwentyFourClause) {
+  for (const bool conObjeto : {false, true}) {
+    SCOPED_TRACE(conObjeto ? "with an object antecedent" : "without antecedents");
+    prueba::OracionEspanolaDePrueba o;
+    TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+    servicios.ConstruirClausulaDeTipo = ClausulasDeQuererComer;
+    o.Estado()->Servicios = &servicios;
+    o.Palabra("come", {{.Letra = 'J', .Espanol = "comer", .Tiempo = 1, .Persona = 3}});
+    o.Palabra("quieren", {{.Letra = 'J', .Espanol = "querer", .Tiempo = 1, .Persona = 6}});
+    o.Palabra("comer", {{.Letra = 'J', .Espanol = "comer", .Tiempo = 0}});
+    TNodoEsp* anterior = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 0, 0, 0);
+    AgregarHijo(anterior, v);
+    if (conObjeto) {
+      TNodoEsp* objeto = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+      objeto->PrimeraPalabra = 0;
+      objeto->UltimaPalabra = 1;
+      objeto->Persona = 3;
+      v->ObjetoAntecedente = objeto;
+    }
+    gConSujeto = 0;
+    TNodoEsp* r = nullptr;
+    ASSERT_TRUE(ReconocerContinuacionCoordinada(nullptr, o.Estado(), 1, 1, anterior, nullptr, r));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->TipoDePatron, 22);
+    const std::vector<uint8_t> hijos{nodo::kVerbo, conObjeto ? nodo::kClausula : nodo::kClausulaInfinitiva};
+    EXPECT_EQ(TiposDeHijos(r), hijos);
+    EXPECT_EQ(gConSujeto, conObjeto ? 1 : 0);
+    if (conObjeto) {
+      const TNodoEsp* comer = BuscarVerboDeClausula(r->PrimerHijo->Siguiente);
+      ASSERT_NE(comer, nullptr);
+      ASSERT_NE(comer->SujetoAntecedente, nullptr);
+      EXPECT_EQ(comer->SujetoAntecedente->PrimeraPalabra, 0);
+    }
+    LiberarListaDeNodos(o.Estado(), r);
+    LiberarListaDeNodos(o.Estado(), anterior);
+  }
 }
 
 // "María lee y escribe": the continuation takes the first clause's subject

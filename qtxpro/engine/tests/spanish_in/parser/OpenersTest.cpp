@@ -3,6 +3,8 @@
 // begins where.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ using prueba::TiposDeHijos;
 // What the fake builder does.
 struct Fake {
   uint8_t tipo = 0;     // the one pattern type it builds (0 none)
+  std::vector<uint8_t> tipos;            // or these types
+  std::vector<uint8_t> implicitos;       // the types it marks implicit
+  std::map<uint8_t, uint8_t> lecturas;   // the verb reading of a type (else 0)
   bool lanzar = false;  // it runs into the cycle guard
   int pedidos = 0;
   // How the clause it built was asked for (the preset phrases are gone
@@ -37,23 +42,30 @@ struct Fake {
   uint8_t antecedenteTipo = 0;
   uint8_t antecedentePersona = 0;
   uint8_t antecedenteSemantico = 0;
+  int32_t posicion = -1;  // where the clause it built starts
+  int32_t grupo = 0;      // words of the noun group the group recognizer finds (0 none)
 };
 Fake g;
+
+bool Contiene(const std::vector<uint8_t>& v, uint8_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
 TNodoEsp* ClausulaDeUnVerbo(TRegGlobalEsp* e, int32_t p, uint8_t tipo) {
   TNodoEsp* c = CrearNodo(e, nodo::kClausula, 0);
   c->TipoDePatron = tipo;
   c->PrimeraPalabra = p;
   c->UltimaPalabra = p + 1;
-  AgregarHijo(c, CrearNodoVerbo(e, p, 0, 0));
+  c->Implicito = Contiene(g.implicitos, tipo) ? 1 : 0;
+  const auto l = g.lecturas.find(tipo);
+  AgregarHijo(c, CrearNodoVerbo(e, p, l != g.lecturas.end() ? l->second : 0, 0));
   return c;
 }
 
 bool Constructor(const TArgumentosDeClausula& a, uint8_t, uint8_t tipo, TNodoEsp*& c) {
   ++g.pedidos;
   if (g.lanzar) throw ExcepcionDeCiclado();
-  c = tipo == g.tipo ? ClausulaDeUnVerbo(a.Estado, a.Posicion, tipo) : nullptr;
+  c = tipo == g.tipo || Contiene(g.tipos, tipo) ? ClausulaDeUnVerbo(a.Estado, a.Posicion, tipo) : nullptr;
   if (c != nullptr) {
+    g.posicion = a.Posicion;
     g.modoRelativo = a.ModoRelativo;
     g.tiempo = a.TiempoPedido;
     g.palabraRelativa = a.PalabraRelativa;
@@ -72,6 +84,15 @@ bool SinClausula(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoE
   r = nullptr;
   return false;
 }
+// A noun group of `g.grupo` words at the position.
+bool GrupoNominal(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, TNodoEsp*& r) {
+  r = nullptr;
+  if (g.grupo == 0) return false;
+  r = CrearNodo(e, nodo::kGrupoNominal, 0);
+  r->PrimeraPalabra = p;
+  r->UltimaPalabra = p + g.grupo;
+  return true;
+}
 
 class StatementOpener : public ::testing::Test {
  protected:
@@ -80,6 +101,7 @@ class StatementOpener : public ::testing::Test {
     servicios_ = ServiciosPorDefecto();
     servicios_.ConstruirClausulaDeTipo = Constructor;
     servicios_.ReconocerClausula = SinClausula;
+    servicios_.ReconocerGrupoNominal = GrupoNominal;
     o_.Estado()->Servicios = &servicios_;
   }
   void TearDown() override { LiberarListaDeNodos(o_.Estado(), r_); }
@@ -193,6 +215,85 @@ TEST_F(StatementOpener, AClauseOfAnotherPersonThanTheSubjectIsRefused) {
   EXPECT_EQ(r_, nullptr);
 }
 
+// The choice among the kept candidates, first match wins: 17; 20 or 21; 26;
+// 2 unless implicit beside a 14; 11 unless the 14 is pronominal; 14 unless
+// the 8 is more usual; 8. The verb can only be an imperative, so the chosen
+// clause is taken.
+TEST_F(StatementOpener, TheChoiceAmongTheKeptCandidates) {
+  const auto imperativo = [](uint8_t nivel, uint8_t sePronominal) {
+    return LecturaDePrueba{.Letra = 'J', .Espanol = "venir", .Tiempo = 9, .Persona = 3,
+                           .Ajustar = [=](TLecturaEsp& l) {
+                             l.Nivel = nivel;
+                             l.SePronominal = sePronominal;
+                           }};
+  };
+  o_.Palabra("venga", {imperativo(1, 0), imperativo(1, 1), imperativo(3, 0)});
+  struct Caso {
+    const char* caso;
+    std::vector<uint8_t> tipos;
+    std::vector<uint8_t> implicitos;
+    std::map<uint8_t, uint8_t> lecturas;
+    uint8_t elegido;
+  };
+  const Caso casos[] = {
+      {"17 first", {17, 20, 26, 2, 11, 14, 8}, {}, {}, 17},
+      {"21 when 20 fails", {21, 26, 2}, {}, {}, 21},
+      {"26 before 2", {26, 2}, {}, {}, 26},
+      {"an implicit 2 gives way to 14", {2, 14}, {2}, {}, 14},
+      {"an implicit 2 without a 14", {2, 11}, {2}, {}, 2},
+      {"a pronominal 14 takes 11's place", {11, 14}, {}, {{14, 1}}, 14},
+      {"11 before a plain 14", {11, 14}, {}, {}, 11},
+      {"a more usual 8 takes 14's place", {14, 8}, {}, {{14, 2}}, 8},
+      {"14 before an 8 as usual", {14, 8}, {}, {}, 14},
+  };
+  for (const Caso& c : casos) {
+    g.tipos = c.tipos;
+    g.implicitos = c.implicitos;
+    g.lecturas = c.lecturas;
+    LiberarListaDeNodos(o_.Estado(), r_);
+    r_ = nullptr;
+    ASSERT_TRUE(Apertura()) << c.caso;
+    ASSERT_EQ(TiposDeHijos(r_), (std::vector<uint8_t>{nodo::kClausula})) << c.caso;
+    EXPECT_EQ(r_->PrimerHijo->TipoDePatron, c.elegido) << c.caso;
+  }
+}
+
+// With no subject, a verb word that can also be another tense: the person,
+// the type, the clitics and the final "!" decide.
+TEST_F(StatementOpener, AnImperativeThatCanBeAnotherTenseIsAcceptedByTheRules) {
+  struct Caso {
+    const char* caso;
+    uint8_t persona;
+    const char* verbo;
+    uint8_t tipo;
+    uint8_t cliticos;
+    char signo;
+    bool aceptado;
+  };
+  const Caso casos[] = {
+      {"2nd person plural", 5, "venir", 2, 0, '.', true},
+      {"1st person plural", 4, "venir", 2, 0, '.', true},
+      {"1st person plural of ir", 4, "ir", 2, 0, '.', false},
+      {"type 8", 3, "venir", 8, 0, '.', true},
+      {"type 2", 3, "venir", 2, 0, '.', false},
+      {"type 2 with clitics", 3, "venir", 2, 23, '.', true},
+      {"type 2 before !", 3, "venir", 2, 0, '!', true},
+  };
+  for (const Caso& c : casos) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Estado()->Servicios = &servicios_;
+    o.Estado()->SignoFinal = c.signo;
+    o.Palabra("v", {{.Letra = 'J', .Espanol = c.verbo, .Tiempo = 9, .Persona = c.persona,
+                     .Ajustar = [&](TLecturaEsp& l) { l.Cliticos = c.cliticos; }},
+                    {.Letra = 'J', .Espanol = c.verbo, .Tiempo = 1, .Persona = 3}});
+    g = Fake{};
+    g.tipo = c.tipo;
+    TNodoEsp* r = nullptr;
+    EXPECT_EQ(ReconocerApertura(nullptr, o.Estado(), 0, 0, nullptr, r), c.aceptado) << c.caso;
+    LiberarListaDeNodos(o.Estado(), r);
+  }
+}
+
 class QuestionOpener : public StatementOpener {
  protected:
   void SetUp() override {
@@ -250,6 +351,51 @@ TEST_F(QuestionOpener, APrepositionBeforeTheInterrogativeGovernsTheClause) {
   EXPECT_EQ(g.texto, "con");
   ASSERT_TRUE(g.conAntecedente);
   EXPECT_EQ(g.antecedenteSemantico, 3) << "a person";
+}
+
+// "¿Qué libro rojo lees?", "¿A qué ciudad grande fuiste?": the noun group
+// the interrogative determines stands before the clause, which starts after
+// the whole group.
+TEST_F(QuestionOpener, TheClauseFollowsTheWholeNounGroup) {
+  struct Caso {
+    std::vector<const char*> palabras;  // the interrogative, or a preposition and it, first
+    int32_t grupo;
+    std::vector<uint8_t> hijos;
+    int32_t clausula;
+  };
+  const Caso casos[] = {
+      {{"qu\xe9", "libro", "rojo", "lees"}, 2, {nodo::kAdverbio, nodo::kGrupoNominal, nodo::kClausula}, 3},
+      {{"qu\xe9", "libro", "lees"}, 1, {nodo::kAdverbio, nodo::kGrupoNominal, nodo::kClausula}, 2},
+      {{"a", "qu\xe9", "ciudad", "grande", "fuiste"},
+       2,
+       {nodo::kPreposicion, nodo::kAdverbio, nodo::kGrupoNominal, nodo::kClausula},
+       4},
+  };
+  for (const Caso& c : casos) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Estado()->Servicios = &servicios_;
+    o.Estado()->Pregunta = 2;
+    for (const char* const& w : c.palabras) {
+      const std::string palabra = w;
+      if (palabra == "a") {
+        o.Palabra(w, {{.Letra = 'G'}});
+      } else if (palabra == "qu\xe9") {
+        o.Palabra(w, {{.Letra = 'C', .Subcategoria = 5}});
+      } else if (&w == &c.palabras.back()) {
+        o.Palabra(w, {{.Letra = 'J', .Espanol = "leer", .Tiempo = 1, .Persona = 2}});
+      } else {
+        o.Palabra(w, {{.Letra = 'H'}});
+      }
+    }
+    g.grupo = c.grupo;
+    g.posicion = -1;
+    TNodoEsp* r = nullptr;
+    ASSERT_TRUE(ReconocerAperturaInterrogativa(nullptr, o.Estado(), 0, 0, nullptr, r)) << c.palabras[1];
+    EXPECT_EQ(TiposDeHijos(r), c.hijos) << c.palabras[1];
+    EXPECT_EQ(g.posicion, c.clausula) << c.palabras[1];
+    EXPECT_EQ(r->UltimaPalabra, static_cast<int32_t>(c.palabras.size())) << c.palabras[1];
+    LiberarListaDeNodos(o.Estado(), r);
+  }
 }
 
 TEST_F(QuestionOpener, NoClauseAfterTheInterrogativeFails) {
