@@ -209,9 +209,10 @@ TEST_F(Relativas, ACompanionWordWithoutARelativeWordMarksTheClauseByItsPatternGr
 }
 
 // Without a relative word after a comma, an imperative reading of the first
-// word keeps the clause only when a coordinated relative clause follows and
-// the governing verb is not a future before a present; without a governing
-// verb the comma does not matter.
+// word keeps the clause only when a coordinated relative clause follows
+// (after any later conjunction, not only the first) and the governing verb
+// is not a future before a present; without a governing verb the comma does
+// not matter.
 TEST_F(Relativas, AnImperativeAfterACommaNeedsACoordinatedRelativeClause) {
   struct Caso {
     const char* texto;
@@ -221,6 +222,7 @@ TEST_F(Relativas, AnImperativeAfterACommaNeedsACoordinatedRelativeClause) {
   for (const Caso& c : {Caso{"Vi el libro, lee el texto.", false, true},
                         Caso{"Vi el libro, lee el texto.", true, false},
                         Caso{"Vi el libro, lee el texto y Juan compr\xf3.", true, true},
+                        Caso{"Vi el libro, lee el texto y, y Juan compr\xf3.", true, true},
                         Caso{"Ver\xe9 el libro, lee el texto y Juan compr\xf3.", true, false}}) {
     SCOPED_TRACE(testing::Message() << c.texto << " V0=" << c.rector);
     Oracion(c.texto);
