@@ -44,6 +44,8 @@ struct Fake {
   uint8_t antecedenteSemantico = 0;
   int32_t posicion = -1;  // where the clause it built starts
   int32_t grupo = 0;      // words of the noun group the group recognizer finds (0 none)
+  uint8_t reconocida = 0;         // the type of the clause the recognizer finds on its own (0 none)
+  uint8_t lecturaReconocida = 0;  // and its verb reading
 };
 Fake g;
 
@@ -80,9 +82,16 @@ bool Constructor(const TArgumentosDeClausula& a, uint8_t, uint8_t tipo, TNodoEsp
   }
   return c != nullptr;
 }
-bool SinClausula(TArchivosDiccionario*, TRegGlobalEsp*, int32_t, int32_t, TNodoEsp*, TNodoEsp*& r) {
+// The clause the recognizer builds on its own at the position, if any.
+bool ClausulaPropia(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, TNodoEsp*, TNodoEsp*& r) {
   r = nullptr;
-  return false;
+  if (g.reconocida == 0) return false;
+  r = CrearNodo(e, nodo::kClausula, 0);
+  r->TipoDePatron = g.reconocida;
+  r->PrimeraPalabra = p;
+  r->UltimaPalabra = p + 1;
+  AgregarHijo(r, CrearNodoVerbo(e, p, g.lecturaReconocida, 0));
+  return true;
 }
 // A noun group of `g.grupo` words at the position.
 bool GrupoNominal(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, TNodoEsp*& r) {
@@ -100,7 +109,7 @@ class StatementOpener : public ::testing::Test {
     g = Fake{};
     servicios_ = ServiciosPorDefecto();
     servicios_.ConstruirClausulaDeTipo = Constructor;
-    servicios_.ReconocerClausula = SinClausula;
+    servicios_.ReconocerClausula = ClausulaPropia;
     servicios_.ReconocerGrupoNominal = GrupoNominal;
     o_.Estado()->Servicios = &servicios_;
   }
@@ -290,6 +299,59 @@ TEST_F(StatementOpener, AnImperativeThatCanBeAnotherTenseIsAcceptedByTheRules) {
     g.tipo = c.tipo;
     TNodoEsp* r = nullptr;
     EXPECT_EQ(ReconocerApertura(nullptr, o.Estado(), 0, 0, nullptr, r), c.aceptado) << c.caso;
+    LiberarListaDeNodos(o.Estado(), r);
+  }
+}
+
+// A lone 2nd-person singular verb is left to the clause recognizer when it
+// builds a clause there and the verb is of a group, a compound or has a
+// gerund, is of class 5 with a clause of types 25-37, of subcategory 3 or 6
+// (or "estar"), or of class 7. The class-5 test's clause then weighs
+// against pattern 2 by its verb's usage level.
+TEST_F(StatementOpener, ALoneSecondPersonVerbIsLeftToTheClauseRecognizer) {
+  struct Caso {
+    const char* caso;
+    uint8_t persona, sub, segundoRasgo, grupoVerbal;
+    const char* espanol;
+    uint8_t reconocida, lecturaReconocida;
+    std::vector<uint8_t> tipos;
+    bool abre;
+    uint8_t elegido;
+  };
+  const Caso casos[] = {
+      {"a verb group with a clause", 2, 1, 0, 3, "venir", 8, 0, {8}, false, 0},
+      {"a verb group without a clause", 2, 1, 0, 3, "venir", 0, 0, {8}, true, 8},
+      {"a verb group in the 3rd person", 3, 1, 0, 3, "venir", 8, 0, {8}, true, 8},
+      {"class 5 with a clause of type 30", 2, 1, 5, 0, "venir", 30, 0, {8}, false, 0},
+      {"class 5 with a clause of type 2, as usual as pattern 2", 2, 1, 5, 0, "venir", 2, 0, {2, 14}, true, 14},
+      {"class 5 with a clause of type 2, less usual than pattern 2", 2, 1, 5, 0, "venir", 2, 1, {2, 14}, true, 2},
+      {"subcategory 3 with a clause", 2, 3, 0, 0, "venir", 8, 0, {8}, false, 0},
+      {"estar with a clause", 2, 1, 0, 0, "estar", 8, 0, {8}, false, 0},
+      {"class 7 with a clause", 2, 1, 7, 0, "venir", 8, 0, {8}, false, 0},
+      {"none of these", 2, 1, 0, 0, "venir", 8, 0, {8}, true, 8},
+  };
+  for (const Caso& c : casos) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Estado()->Servicios = &servicios_;
+    const auto lectura = [&c](uint8_t nivel) {
+      return LecturaDePrueba{.Letra = 'J', .Subcategoria = c.sub, .Espanol = c.espanol, .Tiempo = 9,
+                             .Persona = c.persona, .Ajustar = [&c, nivel](TLecturaEsp& l) {
+                               l.SegundoRasgo = c.segundoRasgo;
+                               l.TipoDeGrupoVerbal = c.grupoVerbal;
+                               l.Nivel = nivel;
+                             }};
+    };
+    o.Palabra("v", {lectura(1), lectura(3)});
+    g = Fake{};
+    g.tipos = c.tipos;
+    g.reconocida = c.reconocida;
+    g.lecturaReconocida = c.lecturaReconocida;
+    TNodoEsp* r = nullptr;
+    EXPECT_EQ(ReconocerApertura(nullptr, o.Estado(), 0, 0, nullptr, r), c.abre) << c.caso;
+    if (c.abre && r != nullptr) {
+      ASSERT_EQ(TiposDeHijos(r), (std::vector<uint8_t>{nodo::kClausula})) << c.caso;
+      EXPECT_EQ(r->PrimerHijo->TipoDePatron, c.elegido) << c.caso;
+    }
     LiberarListaDeNodos(o.Estado(), r);
   }
 }
