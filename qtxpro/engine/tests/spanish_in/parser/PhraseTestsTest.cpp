@@ -216,6 +216,58 @@ TEST_F(Frases, APrepositionalPhraseIsCoordinatedByItsNounGroupsClasses) {
   }
 }
 
+// A determined phrase agreeing with an owner: without the flag every noun
+// group needs a determiner (an article, an adjective or the owner's
+// possessive); with it a definite article counts, none is needed and an
+// undetermined adjective fails. "a" + noun phrase takes no pronoun before a
+// group and a coordinator only after a pronoun or a person's name.
+TEST_F(Frases, DeterminedPhrasesOfAnOwner) {
+  auto posesivo = [&](const char* p) { return Adjetivo(p, 4); };
+  auto un = [&] { return Hoja(nodo::kArticulo, "un", {.Letra = 'I', .Subcategoria = 2}); };
+  auto a = [&] { return Hoja(nodo::kPreposicion, "a", {.Letra = 'G'}); };
+  auto juan = [&] { return Hoja(nodo::kSustantivo, "Juan", {.Letra = 'H', .Subcategoria = 5}); };
+  auto el = [&] { return Hoja(nodo::kPronombre, "\xe9l", {.Letra = 'F', .Subcategoria = 1}); };
+  auto y = [&] { return Hoja(nodo::kConjuncion, "y", {.Letra = 'B', .Subcategoria = 1}); };
+  auto grupo = [&](std::initializer_list<TNodoEsp*> h) { return Nodo(nodo::kGrupoNominal, h); };
+  struct Caso {
+    const char* caso;
+    TNodoEsp* frase;
+    uint8_t poseedor;
+    bool estricto;
+    bool determinada;
+  };
+  const Caso casos[] = {
+      {"el libro", Nodo(nodo::kFraseNominal, {grupo({Articulo("el"), Nombre("libro")})}), 3, false, true},
+      {"libro", Nodo(nodo::kFraseNominal, {grupo({Nombre("libro")})}), 3, false, false},
+      {"libro, strict", Nodo(nodo::kFraseNominal, {grupo({Nombre("libro")})}), 3, true, true},
+      {"un libro, strict: no determiner needed", Nodo(nodo::kFraseNominal, {grupo({un(), Nombre("libro")})}), 3, true,
+       true},
+      {"un libro", Nodo(nodo::kFraseNominal, {grupo({un(), Nombre("libro")})}), 3, false, true},
+      {"su libro of owner 3", Nodo(nodo::kFraseNominal, {grupo({posesivo("su"), Nombre("libro")})}), 3, false, true},
+      {"mi libro of owner 3", Nodo(nodo::kFraseNominal, {grupo({posesivo("mi"), Nombre("libro")})}), 3, false, false},
+      {"otro libro, strict", Nodo(nodo::kFraseNominal, {grupo({Adjetivo("otro", 5), Nombre("libro")})}), 3, true,
+       false},
+      {"a Juan", Nodo(nodo::kAConFraseNominal, {a(), grupo({juan()})}), 3, false, true},
+      {"a Juan y a él", Nodo(nodo::kAConFraseNominal, {a(), grupo({juan()}), y(), a(), el()}), 3, false, true},
+      {"a él y Juan", Nodo(nodo::kAConFraseNominal, {a(), el(), y(), grupo({juan()})}), 3, false, false},
+      {"a el libro y", Nodo(nodo::kAConFraseNominal, {a(), grupo({Articulo("el"), Nombre("libro")}), y()}), 3, false,
+       false},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(EsFraseDeterminadaCompatible(o_.Estado(), c.frase, c.poseedor, c.estricto), c.determinada) << c.caso;
+    TNodoEsp* frase = c.frase;
+    LiberarListaDeNodos(nullptr, frase);
+  }
+  // A group with a definite article and nothing undetermined.
+  TNodoEsp* definido = grupo({Articulo("los"), Adjetivo("grandes"), Nombre("libros")});
+  TNodoEsp* otro = grupo({Articulo("los"), Adjetivo("otros", 5), Nombre("libros")});
+  TNodoEsp* suyo = grupo({posesivo("sus"), Nombre("libros")});
+  EXPECT_TRUE(EsGrupoConArticuloDefinido(o_.Estado(), definido));
+  EXPECT_FALSE(EsGrupoConArticuloDefinido(o_.Estado(), otro));
+  EXPECT_FALSE(EsGrupoConArticuloDefinido(o_.Estado(), suyo));
+  for (TNodoEsp* n : {definido, otro, suyo}) LiberarListaDeNodos(nullptr, n);
+}
+
 TEST(CombinationTests, ListsAndTheComplementRule) {
   OracionEspanolaDePrueba o;
   auto con = [](uint8_t dato1, uint8_t dato2, std::vector<uint8_t> lista1, std::vector<uint8_t> lista2) {
