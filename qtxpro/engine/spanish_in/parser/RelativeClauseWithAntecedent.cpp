@@ -14,6 +14,7 @@
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_in/parser/PersonalPronouns.h"
 #include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingAccessors.h"
@@ -177,7 +178,7 @@ class Relativa {
     for (const uint8_t tipo : tipos) {
       for (const uint8_t pasada : {uint8_t{0}, uint8_t{1}}) {
         TNodoEsp* r = nullptr;
-        if (ConstruirClausulaDeTipo(c, pasada, tipo, r) && r != nullptr) return r;
+        if (ServiciosDe(e_).ConstruirClausulaDeTipo(c, pasada, tipo, r) && r != nullptr) return r;
         LiberarListaDeNodos(e_, r);
       }
     }
