@@ -44,6 +44,7 @@ struct Fake {
   uint8_t antecedenteSemantico = 0;
   int32_t posicion = -1;  // where the clause it built starts
   int32_t grupo = 0;      // words of the noun group the group recognizer finds (0 none)
+  int32_t frase = 0;              // words of the noun phrase the phrase recognizer finds (0 none)
   uint8_t reconocida = 0;         // the type of the clause the recognizer finds on its own (0 none)
   uint8_t lecturaReconocida = 0;  // and its verb reading
 };
@@ -93,6 +94,15 @@ bool ClausulaPropia(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t,
   AgregarHijo(r, CrearNodoVerbo(e, p, g.lecturaReconocida, 0));
   return true;
 }
+// A noun phrase of `g.frase` words at the position.
+bool FraseNominal(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, uint8_t, TNodoEsp*& r) {
+  r = nullptr;
+  if (g.frase == 0) return false;
+  r = CrearNodo(e, nodo::kFraseNominal, 0);
+  r->PrimeraPalabra = p;
+  r->UltimaPalabra = p + g.frase;
+  return true;
+}
 // A noun group of `g.grupo` words at the position.
 bool GrupoNominal(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, TNodoEsp*& r) {
   r = nullptr;
@@ -111,6 +121,7 @@ class StatementOpener : public ::testing::Test {
     servicios_.ConstruirClausulaDeTipo = Constructor;
     servicios_.ReconocerClausula = ClausulaPropia;
     servicios_.ReconocerGrupoNominal = GrupoNominal;
+    servicios_.ReconocerFraseNominal = FraseNominal;
     o_.Estado()->Servicios = &servicios_;
   }
   void TearDown() override { LiberarListaDeNodos(o_.Estado(), r_); }
@@ -297,6 +308,47 @@ TEST_F(StatementOpener, AnImperativeThatCanBeAnotherTenseIsAcceptedByTheRules) {
                     {.Letra = 'J', .Espanol = c.verbo, .Tiempo = 1, .Persona = 3}});
     g = Fake{};
     g.tipo = c.tipo;
+    TNodoEsp* r = nullptr;
+    EXPECT_EQ(ReconocerApertura(nullptr, o.Estado(), 0, 0, nullptr, r), c.aceptado) << c.caso;
+    LiberarListaDeNodos(o.Estado(), r);
+  }
+}
+
+// An imperative that can be no other tense but another part of speech goes
+// to the last test: a pronoun before a clause of its own is refused, a word
+// that cannot be a noun is taken, a noun before a clause of its own or with
+// a verb of usage level 2 is refused, and a noun that starts a noun phrase
+// of two or more words is refused.
+TEST_F(StatementOpener, AnImperativeThatCanBeAnotherWordTakesTheLastTest) {
+  struct Caso {
+    const char* caso;
+    char letra;
+    uint8_t nivel;
+    uint8_t reconocida;
+    int32_t frase;
+    bool aceptado;
+  };
+  const Caso casos[] = {
+      {"a pronoun before a clause", 'F', 1, 8, 0, false},
+      {"a pronoun", 'F', 1, 0, 0, true},
+      {"an adjective before a clause", 'A', 1, 8, 0, true},
+      {"a noun before a clause", 'H', 1, 8, 0, false},
+      {"a noun with a rare verb", 'H', 2, 0, 0, false},
+      {"a noun opening a two-word phrase", 'H', 1, 0, 2, false},
+      {"a noun opening a one-word phrase", 'H', 1, 0, 1, true},
+      {"a noun and nothing else", 'H', 1, 0, 0, true},
+  };
+  for (const Caso& c : casos) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Estado()->Servicios = &servicios_;
+    const uint8_t nivel = c.nivel;
+    o.Palabra("v", {{.Letra = 'J', .Espanol = "venir", .Tiempo = 9, .Persona = 3,
+                     .Ajustar = [nivel](TLecturaEsp& l) { l.Nivel = nivel; }},
+                    {.Letra = c.letra}});
+    g = Fake{};
+    g.tipo = 8;
+    g.reconocida = c.reconocida;
+    g.frase = c.frase;
     TNodoEsp* r = nullptr;
     EXPECT_EQ(ReconocerApertura(nullptr, o.Estado(), 0, 0, nullptr, r), c.aceptado) << c.caso;
     LiberarListaDeNodos(o.Estado(), r);
