@@ -512,6 +512,60 @@ TEST_F(QuestionOpener, TheClauseFollowsTheWholeNounGroup) {
   }
 }
 
+// "dónde"/"cómo" keep the clause they colour only with "ser"; any other
+// interrogative, or another verb, takes the clause after it without a preset
+// phrase. After a preposition the interrogative governs the clause with it
+// ("a dónde" as a place), and "a" with another interrogative fails.
+TEST_F(QuestionOpener, PlaceMannerAndPrepositionInterrogatives) {
+  struct Caso {
+    const char* caso;
+    const char* preposicion;  // nullptr: none
+    const char* interrogativo;
+    const char* verbo;
+    bool abre;
+    bool conAntecedente;
+    uint8_t modoRelativo;
+    const char* texto;
+    uint8_t semantico;
+  };
+  const Caso casos[] = {
+      {"donde + ser", nullptr, "d\xf3nde", "ser", true, true, 0, "", 0},
+      {"donde + another verb", nullptr, "d\xf3nde", "vivir", true, false, 0, "", 0},
+      {"como + ser", nullptr, "c\xf3mo", "ser", true, true, 0, "", 0},
+      {"cuando", nullptr, "cu\xe1ndo", "venir", true, false, 0, "", 0},
+      {"a donde", "a", "d\xf3nde", "ir", true, true, 1, "a", 1},
+      {"a como", "a", "c\xf3mo", "ir", false, false, 0, "", 0},
+      {"para que", "para", "qu\xe9", "venir", true, true, 1, "para", 0},
+  };
+  for (const Caso& c : casos) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Estado()->Servicios = &servicios_;
+    o.Estado()->Pregunta = 2;
+    if (c.preposicion != nullptr) o.Palabra(c.preposicion, {{.Letra = 'G'}});
+    o.Palabra(c.interrogativo, {{.Letra = 'C', .Subcategoria = 5}});
+    o.Palabra("v", {{.Letra = 'J', .Espanol = c.verbo, .Tiempo = 1, .Persona = 2}});
+    g = Fake{};
+    g.tipo = 2;
+    TNodoEsp* r = nullptr;
+    ASSERT_EQ(ReconocerAperturaInterrogativa(nullptr, o.Estado(), 0, 0, nullptr, r), c.abre) << c.caso;
+    if (!c.abre) continue;
+    const std::vector<uint8_t> hijos =
+        c.preposicion != nullptr ? std::vector<uint8_t>{nodo::kPreposicion, nodo::kAdverbio, nodo::kClausula}
+                                 : std::vector<uint8_t>{nodo::kAdverbio, nodo::kClausula};
+    EXPECT_EQ(TiposDeHijos(r), hijos) << c.caso;
+    const TNodoEsp* clausula = r->PrimerHijo;
+    while (clausula->Siguiente != nullptr) clausula = clausula->Siguiente;
+    EXPECT_EQ(clausula->Interrogativa, 1) << c.caso;
+    EXPECT_EQ(g.conAntecedente, c.conAntecedente) << c.caso;
+    EXPECT_EQ(g.modoRelativo, c.modoRelativo) << c.caso;
+    EXPECT_EQ(g.texto, c.texto) << c.caso;
+    if (c.conAntecedente) {
+      EXPECT_EQ(g.antecedenteSemantico, c.semantico) << c.caso;
+    }
+    LiberarListaDeNodos(o.Estado(), r);
+  }
+}
+
 TEST_F(QuestionOpener, NoClauseAfterTheInterrogativeFails) {
   o_.Palabra("qu\xe9", {{.Letra = 'C', .Subcategoria = 5}});
   o_.Palabra("quieres", {{.Letra = 'J', .Espanol = "querer", .Tiempo = 1, .Persona = 2}});
