@@ -238,6 +238,115 @@ TEST(CoordinatedContinuationNodes, TheFallbackRebuildsTheInfinitiveClauseOfAType
   }
 }
 
+// The elliptical clause's choice among the clause with the first clause's
+// subject (C3), with its object (C4), or with neither, by a builder that
+// knows one clause at word 1, read with a verb reading chosen per preset and
+// with an adjective phrase when asked.
+struct TElipticas {
+  const TNodoEsp* s3 = nullptr;
+  uint8_t lecturaC3 = 0;
+  uint8_t lecturaC4 = 0;
+  bool adjetivo = false;
+  uint8_t generoA = 0;
+  uint8_t tipoA = 0;
+};
+TElipticas gE;
+bool ClausulasElipticas(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo, TNodoEsp*& c) {
+  c = nullptr;
+  if (pasada != 0 || tipo != 8 || a.Posicion != 1) return false;
+  TRegGlobalEsp* e = a.Estado;
+  const uint8_t lectura = a.SujetoDeContexto == nullptr || a.SujetoDeContexto == gE.s3 ? gE.lecturaC3 : gE.lecturaC4;
+  c = CrearNodo(e, nodo::kClausula, 0);
+  c->TipoDePatron = 8;
+  c->PrimeraPalabra = 1;
+  c->UltimaPalabra = 2;
+  AgregarHijo(c, CrearNodoVerbo(e, 1, lectura, 0));
+  if (gE.adjetivo) {
+    TNodoEsp* grupo = CrearNodo(e, nodo::kGrupoDeComplementos, 0);
+    TNodoEsp* adjetivo = CrearNodo(e, nodo::kComparacion, 0);
+    adjetivo->Genero = gE.generoA;
+    adjetivo->TipoSemantico = gE.tipoA;
+    AgregarHijo(grupo, adjetivo);
+    AgregarHijo(c, grupo);
+  }
+  return true;
+}
+
+TEST(CoordinatedContinuationNodes, TheEllipticalClauseTakesTheSubjectOrTheObjectOfTheFirst) {
+  struct Caso {
+    const char* caso;
+    const char* verbo;  // "estar": a copula
+    uint8_t persona;    // of the new verb (the first is 3)
+    bool s3, s4;
+    uint8_t generoS3, generoS4;
+    uint8_t lecturaC3, lecturaC4;  // 1 is pronominal
+    bool adjetivo;
+    uint8_t generoA, tipoA;
+    bool continua;
+    uint8_t antecedente;  // semantic type of the subject antecedent taken: 3 from S3, 1 from S4, 0 none
+    uint8_t tipoDeSujeto;
+    uint8_t pronombre;    // the English subject of both verbs (0: not set)
+  };
+  const Caso casos[] = {
+      {"the first clause's subject", "venir", 6, true, false, 1, 1, 0, 0, false, 0, 0, true, 3, 0, 0},
+      {"its object, the subject not shared", "venir", 6, false, true, 1, 1, 0, 0, false, 0, 0, true, 1, 1, 0},
+      {"both: the object", "venir", 6, true, true, 1, 1, 0, 0, false, 0, 0, true, 1, 1, 0},
+      {"both, only C3 pronominal: the subject", "venir", 6, true, true, 1, 1, 1, 0, false, 0, 0, true, 3, 0, 0},
+      {"both pronominal: the object", "venir", 6, true, true, 1, 1, 1, 1, false, 0, 0, true, 1, 1, 0},
+      {"a shared subject that no clause names", "venir", 3, false, false, 1, 1, 0, 0, false, 0, 0, false, 0, 0, 0},
+      {"a copula agreeing with the subject", "estar", 6, true, true, 2, 2, 0, 0, true, 2, 3, true, 3, 3, 0},
+      {"a copula agreeing with the object", "estar", 6, true, true, 1, 2, 0, 0, true, 2, 1, true, 1, 3, 0},
+      {"a copula of a thing, shared subject", "estar", 3, false, false, 1, 1, 0, 0, true, 1, 1, true, 0, 0, 8},
+      {"a copula agreeing with neither", "estar", 6, true, false, 1, 1, 0, 0, true, 2, 3, false, 0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    prueba::OracionEspanolaDePrueba o;
+    TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+    servicios.ConstruirClausulaDeTipo = ClausulasElipticas;
+    o.Estado()->Servicios = &servicios;
+    o.Palabra("ve", {{.Letra = 'J', .Espanol = "ver", .Tiempo = 1, .Persona = 3}});
+    o.Palabra("v", {{.Letra = 'J', .Espanol = c.verbo, .Tiempo = 1, .Persona = c.persona},
+                    {.Letra = 'J', .Espanol = c.verbo, .Tiempo = 1, .Persona = c.persona,
+                     .Ajustar = [](TLecturaEsp& l) { l.SePronominal = 1; }}});
+    TNodoEsp* anterior = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 0, 0, 0);
+    AgregarHijo(anterior, v);
+    auto frase = [&](uint8_t genero, uint8_t tipo) {
+      TNodoEsp* f = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+      f->PrimeraPalabra = 0;
+      f->UltimaPalabra = 1;
+      f->Persona = 3;
+      f->Genero = genero;
+      f->TipoSemantico = tipo;
+      return f;
+    };
+    if (c.s3) v->SujetoAntecedente = frase(c.generoS3, 3);
+    if (c.s4) v->ObjetoAntecedente = frase(c.generoS4, 1);
+    gE = TElipticas{v->SujetoAntecedente, c.lecturaC3, c.lecturaC4, c.adjetivo, c.generoA, c.tipoA};
+    TNodoEsp* r = nullptr;
+    ASSERT_EQ(ReconocerContinuacionCoordinada(nullptr, o.Estado(), 1, 1, anterior, nullptr, r), c.continua);
+    if (c.continua) {
+      const TNodoEsp* w = BuscarVerboDeClausula(r);
+      ASSERT_NE(w, nullptr);
+      if (c.antecedente == 0) {
+        EXPECT_EQ(w->SujetoAntecedente, nullptr);
+      } else {
+        ASSERT_NE(w->SujetoAntecedente, nullptr);
+        EXPECT_EQ(w->SujetoAntecedente->TipoSemantico, c.antecedente);
+        EXPECT_EQ(w->TipoDeSujeto, c.tipoDeSujeto);
+      }
+      if (c.pronombre != 0) {
+        EXPECT_EQ(w->PronombreSujeto, c.pronombre);
+        EXPECT_EQ(v->PronombreSujeto, c.pronombre);
+        EXPECT_EQ(v->SujetoFijado, 1);
+      }
+    }
+    LiberarListaDeNodos(o.Estado(), r);
+    LiberarListaDeNodos(o.Estado(), anterior);
+  }
+}
+
 // "María lee y escribe": the continuation takes the first clause's subject
 // as the preset subject of its verb, so English states no second subject.
 TEST(CoordinatedContinuationSentences, AnEllipticalClauseSharesTheSubject) {
