@@ -244,6 +244,7 @@ TEST(CoordinatedContinuationNodes, TheFallbackRebuildsTheInfinitiveClauseOfAType
 // with an adjective phrase when asked.
 struct TElipticas {
   const TNodoEsp* s3 = nullptr;
+  bool sinC3 = false;  // no clause with the subject as preset
   uint8_t lecturaC3 = 0;
   uint8_t lecturaC4 = 0;
   bool adjetivo = false;
@@ -254,6 +255,7 @@ TElipticas gE;
 bool ClausulasElipticas(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo, TNodoEsp*& c) {
   c = nullptr;
   if (pasada != 0 || tipo != 8 || a.Posicion != 1) return false;
+  if (gE.sinC3 && a.SujetoDeContexto != nullptr && a.SujetoDeContexto == gE.s3) return false;
   TRegGlobalEsp* e = a.Estado;
   const uint8_t lectura = a.SujetoDeContexto == nullptr || a.SujetoDeContexto == gE.s3 ? gE.lecturaC3 : gE.lecturaC4;
   c = CrearNodo(e, nodo::kClausula, 0);
@@ -323,7 +325,7 @@ TEST(CoordinatedContinuationNodes, TheEllipticalClauseTakesTheSubjectOrTheObject
     };
     if (c.s3) v->SujetoAntecedente = frase(c.generoS3, 3);
     if (c.s4) v->ObjetoAntecedente = frase(c.generoS4, 1);
-    gE = TElipticas{v->SujetoAntecedente, c.lecturaC3, c.lecturaC4, c.adjetivo, c.generoA, c.tipoA};
+    gE = TElipticas{v->SujetoAntecedente, false, c.lecturaC3, c.lecturaC4, c.adjetivo, c.generoA, c.tipoA};
     TNodoEsp* r = nullptr;
     ASSERT_EQ(ReconocerContinuacionCoordinada(nullptr, o.Estado(), 1, 1, anterior, nullptr, r), c.continua);
     if (c.continua) {
@@ -342,6 +344,70 @@ TEST(CoordinatedContinuationNodes, TheEllipticalClauseTakesTheSubjectOrTheObject
         EXPECT_EQ(v->SujetoFijado, 1);
       }
     }
+    LiberarListaDeNodos(o.Estado(), r);
+    LiberarListaDeNodos(o.Estado(), anterior);
+  }
+}
+
+// A new verb with a 3rd-person clitic ("lo"): the clitic's antecedent is
+// the first clause's object or subject where person, number and gender fit;
+// without the first clause's subject, the clitic agrees with its verb.
+TEST(CoordinatedContinuationNodes, TheCliticOfTheEllipticalClauseFindsItsAntecedent) {
+  struct Caso {
+    const char* caso;
+    bool s3;
+    uint8_t personaS3;
+    bool s4;
+    uint8_t personaS4;
+    bool sinC3;
+    uint8_t antecedente;  // semantic type of the subject antecedent: 3 S3, 1 S4
+    uint8_t contexto;     // semantic type of the clitic's antecedent: 3 S3, 1 S4, 0 none
+    bool fijado;          // the first verb's English subject fixed by the clitic
+  };
+  const Caso casos[] = {
+      {"C3, the object fits", true, 3, true, 3, false, 3, 1, false},
+      {"C3, the object plural: C4 and the subject", true, 3, true, 6, false, 1, 3, false},
+      {"no C3: C4 and the subject", true, 3, true, 3, true, 1, 3, false},
+      {"no subject: C4 and the clitic agrees with the verb", false, 3, true, 6, false, 1, 0, true},
+      {"the subject plural, no object: C3 alone", true, 6, false, 3, false, 3, 0, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    prueba::OracionEspanolaDePrueba o;
+    TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+    servicios.ConstruirClausulaDeTipo = ClausulasElipticas;
+    o.Estado()->Servicios = &servicios;
+    o.Palabra("ve", {{.Letra = 'J', .Espanol = "ver", .Tiempo = 1, .Persona = 3}});
+    o.Palabra("lo", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "tener", .Tiempo = 1, .Persona = 3,
+                      .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 3; }}});
+    TNodoEsp* anterior = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 0, 0, 0);
+    AgregarHijo(anterior, v);
+    auto frase = [&](uint8_t persona, uint8_t tipo) {
+      TNodoEsp* f = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+      f->PrimeraPalabra = 0;
+      f->UltimaPalabra = 1;
+      f->Persona = persona;
+      f->Genero = 1;
+      f->TipoSemantico = tipo;
+      return f;
+    };
+    if (c.s3) v->SujetoAntecedente = frase(c.personaS3, 3);
+    if (c.s4) v->ObjetoAntecedente = frase(c.personaS4, 1);
+    gE = TElipticas{v->SujetoAntecedente, c.sinC3, 0, 0, false, 0, 0};
+    TNodoEsp* r = nullptr;
+    ASSERT_TRUE(ReconocerContinuacionCoordinada(nullptr, o.Estado(), 1, 1, anterior, nullptr, r));
+    const TNodoEsp* w = BuscarVerboDeClausula(r);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->SujetoAntecedente, nullptr);
+    EXPECT_EQ(w->SujetoAntecedente->TipoSemantico, c.antecedente);
+    if (c.contexto == 0) {
+      EXPECT_EQ(w->ContextoVerbal, nullptr);
+    } else {
+      ASSERT_NE(w->ContextoVerbal, nullptr);
+      EXPECT_EQ(w->ContextoVerbal->TipoSemantico, c.contexto);
+    }
+    EXPECT_EQ(v->SujetoFijado, c.fijado ? 1 : 0);
     LiberarListaDeNodos(o.Estado(), r);
     LiberarListaDeNodos(o.Estado(), anterior);
   }
