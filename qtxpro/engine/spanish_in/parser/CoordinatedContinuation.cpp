@@ -476,10 +476,10 @@ class Continuacion {
       if (preset == nullptr && (v_->SujetoAntecedente != nullptr || VerboCompartePersona(ctx_, e_, v_, BuscarVerboDeClausula(c.get())))) {
         preset = v_->SujetoAntecedente;
       }
-      if (preset != nullptr && Reconstruir(inf, preset)) {
-        hecho_.Reset(c.Soltar());
-        return true;
-      }
+      // Without a preset (or when none rebuilds it) the infinitive clause stays as found.
+      if (preset != nullptr) Reconstruir(inf, preset);
+      hecho_.Reset(c.Soltar());
+      return true;
     }
     TNodoEsp* l = BuscarVerboDeClausula(c.get());
     if (l == nullptr) return false;

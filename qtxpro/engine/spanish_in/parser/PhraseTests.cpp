@@ -117,17 +117,16 @@ uint8_t NivelDeFrase(const TRegGlobalEsp* e, const TNodoEsp* f) {
 
 int32_t PuntuacionDeFrase(uint8_t nivel) { return nivel + (nivel > 2 ? 1 : 0); }
 
-int32_t PuntuacionDeClausula(TRegGlobalEsp* e, TNodoEsp* c) {
+// Twice the clause's score, so that the mean of two phrases keeps its half.
+int32_t DobleDePuntuacionDeClausula(TRegGlobalEsp* e, TNodoEsp* c) {
   const TNodoEsp* nominal = BuscarFraseNominalDeClausula(c);
   const TNodoEsp* pronominal = BuscarFrasePronominalDeClausula(e, c);
   if (nominal != nullptr && pronominal != nullptr) {
-    return (PuntuacionDeFrase(NivelDeFrase(e, nominal)) +
-            PuntuacionDeFrase(NivelDeFrase(e, pronominal))) /
-           2;
+    return PuntuacionDeFrase(NivelDeFrase(e, nominal)) + PuntuacionDeFrase(NivelDeFrase(e, pronominal));
   }
-  if (nominal != nullptr) return PuntuacionDeFrase(NivelDeFrase(e, nominal));
-  if (pronominal != nullptr) return PuntuacionDeFrase(NivelDeFrase(e, pronominal));
-  return 1;
+  if (nominal != nullptr) return 2 * PuntuacionDeFrase(NivelDeFrase(e, nominal));
+  if (pronominal != nullptr) return 2 * PuntuacionDeFrase(NivelDeFrase(e, pronominal));
+  return 2;
 }
 
 }  // namespace
@@ -249,6 +248,12 @@ bool EsFrasePreposicionalCoordinada(TArchivosDiccionario* contexto, TRegGlobalEs
                                     const TNodoEsp* frase) {
   if (frase == nullptr || frase->Tipo != nodo::kFrasePreposicional) return false;
   if (GrupoTrasPreposicion(frase) == nullptr) return true;
+  // One noun group is no coordination, whatever else the phrase holds.
+  int32_t total = 0;
+  for (const TNodoEsp* h = frase->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kGrupoNominal) ++total;
+  }
+  if (total == 1) return true;
   int32_t grupos = 0;
   uint8_t clase = 0;
   for (const TNodoEsp* h = frase->PrimerHijo; h != nullptr; h = h->Siguiente) {
@@ -263,7 +268,7 @@ bool EsFrasePreposicionalCoordinada(TArchivosDiccionario* contexto, TRegGlobalEs
       return false;
     }
   }
-  return grupos == 1 || clase <= 1;
+  return clase <= 1;
 }
 
 bool TieneCoordinacionFrasePreposicional(const TNodoEsp* n) {
@@ -450,7 +455,7 @@ uint8_t NivelDeUsoMaximoDeNucleos(const TRegGlobalEsp* e, const TNodoEsp* frase)
 }
 
 bool ClausulaTieneNucleosMasComunes(TRegGlobalEsp* e, TNodoEsp* a, TNodoEsp* b) {
-  return PuntuacionDeClausula(e, a) < PuntuacionDeClausula(e, b);
+  return DobleDePuntuacionDeClausula(e, a) < DobleDePuntuacionDeClausula(e, b);
 }
 
 bool NucleosDeClausulaSonComunes(TRegGlobalEsp* e, TNodoEsp* clausula) {

@@ -184,9 +184,11 @@ class Pregunta {
       if (!Es(w, {"qui\xe9n", "qui\xe9nes"})) {
         TNodoPropio g(e_);
         if (ServiciosDe(e_).ReconocerGrupoNominal(ctx_, e_, p_ + 2, nivel_ + 1, g.ref()) && g.get() != nullptr) {
-          c = Clausula(p_ + 3, Preset::Primero, g.get(), true);
-          if (c == nullptr) c = Clausula(p_ + 3, Preset::Primero, g.get(), false);
-          if (c == nullptr) c = Clausula(p_ + 3, Preset::Ninguno, nullptr, false);
+          // As without the preposition, the clause follows the whole group.
+          const int32_t q = g.get()->PrimeraPalabra + ContarPalabrasDeNodo(g.get());
+          c = Clausula(q, Preset::Primero, g.get(), true);
+          if (c == nullptr) c = Clausula(q, Preset::Primero, g.get(), false);
+          if (c == nullptr) c = Clausula(q, Preset::Ninguno, nullptr, false);
           if (c != nullptr) {
             HojaPreposicionOculta();
             HojaInterrogativa(w);

@@ -66,8 +66,16 @@ bool CombinacionesAdmitenComplemento(const TRegGlobalEsp* estado, int32_t palabr
                                      bool comprobarVacias, bool forzar, uint8_t esperado,
                                      int32_t lectura2, int32_t palabra2) {
   if (!forzar && !EsVerboTerceraPersonaConCliticoSimple(estado, palabra1, lectura1)) return true;
-  const TLecturaEsp* a = LecturaDePalabra(estado, palabra1, lectura1);
-  if (a == nullptr) return true;
+  // A missing governing reading reads as one with no combinations, like
+  // every other query out of range.
+  static const TLecturaEsp kSinLectura = [] {
+    TLecturaEsp l;
+    l.DatoDeCombinacion1 = 0;
+    l.DatoDeCombinacion2 = 0;
+    return l;
+  }();
+  const TLecturaEsp* leida = LecturaDePalabra(estado, palabra1, lectura1);
+  const TLecturaEsp* a = leida != nullptr ? leida : &kSinLectura;
   if (a->SegundoRasgo == 2 || a->SegundoRasgo == 7 || a->SegundoRasgo == 12) return true;
   static const std::vector<uint8_t> kVacia;
   const TLecturaEsp* b = LecturaDePalabra(estado, palabra2, lectura2);

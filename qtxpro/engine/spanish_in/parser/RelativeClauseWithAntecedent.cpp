@@ -14,6 +14,7 @@
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_in/parser/PersonalPronouns.h"
 #include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingAccessors.h"
@@ -177,7 +178,7 @@ class Relativa {
     for (const uint8_t tipo : tipos) {
       for (const uint8_t pasada : {uint8_t{0}, uint8_t{1}}) {
         TNodoEsp* r = nullptr;
-        if (ConstruirClausulaDeTipo(c, pasada, tipo, r) && r != nullptr) return r;
+        if (ServiciosDe(e_).ConstruirClausulaDeTipo(c, pasada, tipo, r) && r != nullptr) return r;
         LiberarListaDeNodos(e_, r);
       }
     }
@@ -234,6 +235,11 @@ class Relativa {
   // Relative marks, then the classified pronominal verbs.
   template <size_t N>
   void Filtrar(std::array<TRanura*, N> c) {
+    FiltrarPorMarcas(c);
+    FiltrarPorVerboPronominalClasificado(c);
+  }
+  template <size_t N>
+  void FiltrarPorMarcas(std::array<TRanura*, N> c) {
     bool todas = true;
     bool uno = false;
     bool alguna = false;
@@ -250,7 +256,6 @@ class Relativa {
         if ((todas && uno && m == 2) || (!todas && m != 0)) r->Quitar();
       }
     }
-    FiltrarPorVerboPronominalClasificado(c);
   }
   template <size_t N>
   void FiltrarPorVerboPronominalClasificado(std::array<TRanura*, N> c) {
@@ -449,13 +454,17 @@ class Relativa {
         n9.Quitar();
       }
     }
-    Filtrar(std::array<TRanura*, 10>{&n1, &n2, &n3, &n4, &n5, &n6, &n7, &n8, &n8b, &n9});
+    // The mode's own rule stands between the marks and the classified
+    // pronominal verbs: what it drops cannot make the others go.
+    const std::array<TRanura*, 10> todas{&n1, &n2, &n3, &n4, &n5, &n6, &n7, &n8, &n8b, &n9};
+    FiltrarPorMarcas(todas);
     if (n1 || n3 || n4 || n6 || (n8 && n8Solo) || n9) {
       n2.Quitar();
       n5.Quitar();
       n7.Quitar();
       n8b.Quitar();
     }
+    FiltrarPorVerboPronominalClasificado(todas);
     auto conThat = [](TRanura& r) {
       r.get()->ConThat = 1;
       return r.Soltar();
@@ -661,13 +670,14 @@ class Relativa {
     const TLecturaEsp* imperativo = LecturaDePalabra(e_, P, e_->LecturaSeleccionada);
     if (imperativo == nullptr || imperativo->Clitico1 != 0 || imperativo->Clitico2 != 0) return false;
     if (ObtenerTiempoDeNodo(e_, a_.VerboRector) == 4 && (tiempo == 1 || tiempo == 6)) return false;
+    // The scan goes on past a conjunction after which no relative clause follows.
+    TRelativaConAntecedente otra = a_;
+    otra.Nivel = a_.Nivel + 1;
+    if (otra.Nivel > 3) return false;
     for (int32_t w = P + 1; !PalabraPuedeSerCategoria(ctx_, e_, w, 'N', 0); ++w) {
       if (!PalabraPuedeSerCategoria(ctx_, e_, w, 'B', 1)) continue;
-      TRelativaConAntecedente otra = a_;
-      otra.Nivel = a_.Nivel + 1;
       TNodoPropio siguiente(e_);
-      if (otra.Nivel <= 3 && ReconocerRelativaConAntecedente(ctx_, e_, w + 1, otra, siguiente.ref())) return true;
-      return false;
+      if (ReconocerRelativaConAntecedente(ctx_, e_, w + 1, otra, siguiente.ref())) return true;
     }
     return false;
   }

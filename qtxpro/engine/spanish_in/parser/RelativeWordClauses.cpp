@@ -127,20 +127,23 @@ bool ReconocerClausulaNoPersonal(TArchivosDiccionario* ctx, TRegGlobalEsp* e, in
   const bool gerundio = (indicadores & kNoPersonalSinGerundio) == 0 &&
                         PalabraPuedeSerCategoriaConTiempo(ctx, e, posicion, 'J', kTiempoGerundio, 0, 0);
   const bool participio = PalabraPuedeSerCategoriaConTiempo(ctx, e, posicion, 'J', kTiempoParticipio, 0, 0);
-  for (const uint8_t pasada : {uint8_t{1}, uint8_t{0}}) {
-    ResultadosNoPersonales r(ctx, e, posicion, nivel);
-    if (gerundio) {
-      r.Gerundio(pasada);
+  // The gerund's two passes come before the participle's.
+  for (const bool deGerundio : {true, false}) {
+    if (deGerundio ? !gerundio : !participio) continue;
+    for (const uint8_t pasada : {uint8_t{1}, uint8_t{0}}) {
+      ResultadosNoPersonales r(ctx, e, posicion, nivel);
+      if (deGerundio) {
+        r.Gerundio(pasada);
+      } else {
+        r.Participio(pasada, antecedente, (indicadores & kNoPersonalSinPatron14) != 0);
+      }
       elegida = r.Elegir();
+      if (elegida != nullptr) {
+        enPrimeraPasada = pasada;
+        break;
+      }
     }
-    if (elegida == nullptr && participio) {
-      r.Participio(pasada, antecedente, (indicadores & kNoPersonalSinPatron14) != 0);
-      elegida = r.Elegir();
-    }
-    if (elegida != nullptr) {
-      enPrimeraPasada = pasada;
-      break;
-    }
+    if (elegida != nullptr) break;
   }
   if (elegida == nullptr) return false;
   if ((indicadores & kNoPersonalSoloPrueba) != 0) {

@@ -130,7 +130,8 @@ bool EsVerboDeComplementoConPreposicion(TRegGlobalEsp* e, int32_t palabra, int32
                                         int32_t codigo) {
   const TLecturaEsp* l = LecturaDePalabra(e, palabra, lectura);
   if (l == nullptr) return false;
-  if (codigo != 0 && l->RasgoDeSubcategoria != codigo) return false;
+  // Asked with an attribute, the attribute alone decides.
+  if (codigo != 0) return l->RasgoDeSubcategoria == codigo;
   const char* forma = TextoDe(l->FormaEspanola);
   auto termina = [&](const char* fin) {
     const std::size_t n = std::strlen(forma);

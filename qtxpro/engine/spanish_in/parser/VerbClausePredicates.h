@@ -44,7 +44,8 @@ bool ClausulaConSeEnVerboOInfinitivo(TRegGlobalEsp* estado, int32_t palabra, int
                                      TNodoEsp* subclausula);
 // (code 0) the verb reading has Spanish flag 5, or reads "permitir", "autorizar" or "salir", or
 // has second classification byte 14 with a pronominal "se", or its Spanish form ends in " a", "
-// de", " en", " para" or " que"; with a code, also the subcategory attribute must equal it.
+// de", " en", " para" or " que"; with a code, the subcategory attribute must equal it (and
+// nothing else is asked).
 // (Also called TomaComplementoPreposicional.)
 bool EsVerboDeComplementoConPreposicion(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura,
                                         int32_t codigo);

@@ -242,8 +242,11 @@ class Busqueda {
       if (igual) return true;
     }
     if (modo == 0) return true;
+    // Person, tense, clitic and the pronominal flag are the caller's reading's;
+    // the subcategory attribute is that of the reading tried.
     TLecturaBase base = LecturaBase(e_, b_.Palabra, b_.Lectura);
     base.Lectura = r;
+    base.Atributo = ObtenerRasgoDeSubcategoriaDeLectura(e_, b_.Palabra, r);
     std::string w;
     if (!TextoSiguiente(b_.Segunda, w)) return true;
     if (pasada == 2) {

@@ -237,6 +237,152 @@ TEST(AuxiliaresIngleses, ByTenseSubjectAndProgressive) {
   }
 }
 
+// "deber" and "poder" groups take their modal; a progressive its form of
+// "be"; a tense the modal does not cover falls to the plain auxiliaries.
+TEST(AuxiliaresIngleses, ModalGroupsAndTheProgressive) {
+  struct Caso {
+    const char* nombre;
+    uint8_t grupo;  // 3 poder, 4 deber
+    uint8_t tiempo;
+    uint8_t sujeto;
+    bool gerundio;
+    bool compuesta;
+    const char* primero;
+  };
+  for (const Caso& c : {Caso{"deber, compound", 4, 1, 3, false, true, "should"},
+                        Caso{"deber, present", 4, 1, 3, false, false, "must"},
+                        Caso{"deber, preterite", 4, 3, 3, false, false, "should"},
+                        Caso{"deber, future: plain", 4, 4, 3, false, false, "will"},
+                        Caso{"poder, compound", 3, 1, 3, false, true, "may"},
+                        Caso{"poder, present", 3, 1, 3, false, false, "can"},
+                        Caso{"poder, compound tense", 3, 12, 3, false, false, "could"},
+                        Caso{"poder, present subjunctive", 3, 6, 3, false, false, "may"},
+                        Caso{"poder, infinitive: none", 3, 0, 3, false, false, ""},
+                        Caso{"progressive present, I", 0, 1, 1, true, false, "am"},
+                        Caso{"progressive present, they", 0, 1, 6, true, false, "are"},
+                        Caso{"progressive present, he", 0, 1, 3, true, false, "is"},
+                        Caso{"progressive future: plain", 0, 4, 3, true, false, "will"}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba l = Verbo("cantar", c.tiempo, 3);
+    l.Ajustar = [&c](TLecturaEsp& x) {
+      x.TipoDeGrupoVerbal = c.grupo;
+      x.TieneGerundio = c.gerundio ? 1 : 0;
+      x.EsFormaCompuesta = c.compuesta ? 1 : 0;
+    };
+    o.Palabra("v", {l});
+    TNodoEsp* v = Hoja(o.Estado(), nodo::kVerbo, 0);
+    v->PronombreSujeto = c.sujeto;
+    std::string a;
+    std::string b;
+    ObtenerAuxiliaresIngleses(o.Estado(), v, a, b);
+    EXPECT_EQ(a, c.primero) << c.nombre;
+    EXPECT_EQ(b, "") << c.nombre;
+    LiberarListaDeNodos(o.Estado(), v);
+  }
+}
+
+// The class of English verb group by the verb's group, tense and gerund.
+TEST(AuxiliaresIngleses, TheClassOfTheEnglishVerbGroup) {
+  struct Caso {
+    const char* espanol;
+    uint8_t grupo;
+    uint8_t tiempo;
+    bool gerundio;
+    bool compuesta;
+    uint8_t codigo;
+    uint8_t oculto;
+  };
+  for (const Caso& c : {Caso{"poder", 3, 2, false, false, 1, 0}, Caso{"poder", 3, 12, false, false, 6, 0},
+                        Caso{"poder", 3, 4, false, false, 3, 0}, Caso{"deber", 4, 5, false, false, 1, 0},
+                        Caso{"deber", 4, 15, false, false, 7, 0}, Caso{"deber", 4, 0, false, false, 4, 0},
+                        Caso{"cantar", 0, 3, true, false, 5, 0}, Caso{"cantar", 0, 4, true, false, 8, 0},
+                        Caso{"cantar", 0, 13, false, false, 2, 0}, Caso{"cantar", 0, 0, false, false, 0, 0},
+                        Caso{"cantar", 0, 20, false, false, 0, 0}, Caso{"ser", 0, 1, false, false, 0, 1},
+                        Caso{"estar contento", 0, 1, false, true, 51, 0},
+                        Caso{"estar contento", 0, 4, false, true, 1, 0}, Caso{"cantar", 0, 6, false, false, 1, 0}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba l = Verbo(c.espanol, c.tiempo, 3);
+    l.Ajustar = [&c](TLecturaEsp& x) {
+      x.TipoDeGrupoVerbal = c.grupo;
+      x.TieneGerundio = c.gerundio ? 1 : 0;
+      x.EsFormaCompuesta = c.compuesta ? 1 : 0;
+    };
+    o.Palabra("v", {l});
+    TNodoEsp* v = Hoja(o.Estado(), nodo::kVerbo, 0);
+    v->CodigoVerbal = 99;
+    ClasificarGrupoVerbalIngles(o.Estado(), v);
+    EXPECT_EQ(v->CodigoVerbal, c.codigo) << c.espanol << " " << int{c.tiempo};
+    EXPECT_EQ(v->Oculto, c.oculto) << c.espanol << " " << int{c.tiempo};
+    LiberarListaDeNodos(o.Estado(), v);
+  }
+}
+
+// The rendering order of two clitic persons (first * 20 + second), and the
+// object forms of the English subject pronouns.
+TEST(AuxiliaresIngleses, CliticOrderAndObjectForms) {
+  struct Caso {
+    uint8_t f, s, personaVerbo, persona, primera, segunda;
+  };
+  for (const Caso& c : {Caso{3, 1, 0, 0, 3, 1}, Caso{2, 3, 0, 0, 3, 2}, Caso{1, 6, 0, 0, 6, 1},
+                        Caso{2, 1, 3, 0, 2, 1}, Caso{2, 1, 2, 0, 1, 2}, Caso{1, 2, 0, 0, 2, 1},
+                        Caso{1, 2, 0, 2, 1, 2}, Caso{1, 4, 0, 0, 1, 4}}) {
+    TNodoEsp v{};
+    v.PersonaVerbo = c.personaVerbo;
+    v.Persona = c.persona;
+    uint8_t primera = 0;
+    uint8_t segunda = 0;
+    SepararPersonasDeCliticos(&v, c.f * 20 + c.s, primera, segunda);
+    EXPECT_EQ(std::make_pair(primera, segunda), std::make_pair(c.primera, c.segunda))
+        << int{c.f} << "," << int{c.s} << " verb person " << int{c.personaVerbo} << " node person " << int{c.persona};
+  }
+  for (const auto& [sujeto, objeto] : {std::pair{"I", "me"}, std::pair{"he", "him"}, std::pair{"she", "her"},
+                                       std::pair{"we", "us"}, std::pair{"they", "them"}, std::pair{"you", "you"},
+                                       std::pair{"it", "it"}}) {
+    std::string t = sujeto;
+    PonerFormaObjetoDePronombre(t);
+    EXPECT_EQ(t, objeto);
+  }
+}
+
+// The subject pronoun from the verb alone: subcategory 10 turns its clitic
+// into "it"; a verb whose restriction refuses a person, or of class 2, gets
+// "it" (a non-pronominal "se" clitic with it, marked resolved); a feminine
+// multi-word form gets "she".
+TEST(PronombreSujeto, TheVerbAloneDecidesFirst) {
+  struct Caso {
+    const char* caso;
+    uint8_t sub, segundoRasgo, genero, generoDeForma, clitico, seNoPronominal, compuesta;
+    uint8_t pronombre, cliticoFinal, resuelto;
+  };
+  for (const Caso& c : {Caso{"subcategory 10", 10, 0, 0, 0, 3, 0, 0, 3, 8, 0},
+                        Caso{"class 2", 1, 2, 0, 0, 0, 0, 0, 8, 0, 0},
+                        Caso{"class 2, se", 1, 2, 0, 0, 3, 1, 0, 8, 8, 1},
+                        Caso{"things only", 9, 0, 5, 0, 0, 0, 0, 8, 0, 0},
+                        Caso{"a feminine compound form", 1, 0, 0, 2, 0, 0, 1, 7, 0, 0},
+                        Caso{"a masculine compound form", 1, 0, 0, 1, 0, 0, 1, 3, 0, 0}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba l = Verbo("cantar", 1, 3, c.sub);
+    l.Genero = c.genero;
+    l.GeneroDeForma = c.generoDeForma;
+    l.Ajustar = [&c](TLecturaEsp& x) {
+      x.SegundoRasgo = c.segundoRasgo;
+      x.SeNoPronominal = c.seNoPronominal;
+      x.EsFormaCompuesta = c.compuesta;
+    };
+    o.Palabra("v", {l});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = Hoja(e, nodo::kVerbo, 0);
+    v->PronombreSujeto = 3;
+    v->CliticoPrimero = c.clitico;
+    TNodoEsp* clausula = Con(e, nodo::kClausula, {v});
+    ElegirPronombreSujetoPorPredicado(e, clausula);
+    EXPECT_EQ(v->PronombreSujeto, c.pronombre) << c.caso;
+    EXPECT_EQ(v->CliticoPrimero, c.cliticoFinal) << c.caso;
+    EXPECT_EQ(o.Lectura(0, 0).MarcaDeRegla, c.resuelto) << c.caso;
+    LiberarListaDeNodos(e, clausula);
+  }
+}
+
 // "estar" with an adjective of a person says who the unwritten subject is.
 TEST(PronombreSujeto, EstarTakesItFromItsAdjective) {
   struct Caso {

@@ -8,8 +8,10 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/CoordinatedContinuation.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -165,6 +167,250 @@ TEST(CoordinatedContinuationNodes, NothingFromTheFourthLevelOn) {
   EXPECT_EQ(r, nullptr);
   EXPECT_FALSE(ReconocerContinuacionCoordinada(nullptr, o.Estado(), 0, 1, nullptr, nullptr, r));
   LiberarListaDeNodos(o.Estado(), anterior);
+}
+
+// "come y quieren comer", with a builder that knows two clauses: at word 1
+// "quieren" + an infinitive clause of type 2 (type 22), and at word 2, with
+// a preset subject, "comer" alone (type 2).
+int gConSujeto = 0;
+bool ClausulasDeQuererComer(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo, TNodoEsp*& c) {
+  c = nullptr;
+  TRegGlobalEsp* e = a.Estado;
+  auto clausula = [&](uint8_t clase, uint8_t patron, int32_t desde, int32_t hasta) {
+    TNodoEsp* n = CrearNodo(e, clase, 0);
+    n->TipoDePatron = patron;
+    n->PrimeraPalabra = desde;
+    n->UltimaPalabra = hasta;
+    AgregarHijo(n, CrearNodoVerbo(e, desde, 0, 0));
+    return n;
+  };
+  if (pasada != 0) return false;
+  if (a.Posicion == 1 && tipo == 22 && a.SujetoDeContexto == nullptr) {
+    c = clausula(nodo::kClausula, 22, 1, 3);
+    AgregarHijo(c, clausula(nodo::kClausulaInfinitiva, 2, 2, 3));
+  } else if (a.Posicion == 2 && tipo == 2 && a.SujetoDeContexto != nullptr) {
+    ++gConSujeto;
+    c = clausula(nodo::kClausula, 2, 2, 3);
+  }
+  return c != nullptr;
+}
+
+// The fallback's clause of types 20-24 whose infinitive clause is of a type
+// that takes a subject continues the first clause; the infinitive clause is
+// rebuilt with the first verb's object as its preset subject when there is
+// one, and stays as found without one.
+TEST(CoordinatedContinuationNodes, TheFallbackRebuildsTheInfinitiveClauseOfATypeTwentyToTwentyFourClause) {
+  for (const bool conObjeto : {false, true}) {
+    SCOPED_TRACE(conObjeto ? "with an object antecedent" : "without antecedents");
+    prueba::OracionEspanolaDePrueba o;
+    TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+    servicios.ConstruirClausulaDeTipo = ClausulasDeQuererComer;
+    o.Estado()->Servicios = &servicios;
+    o.Palabra("come", {{.Letra = 'J', .Espanol = "comer", .Tiempo = 1, .Persona = 3}});
+    o.Palabra("quieren", {{.Letra = 'J', .Espanol = "querer", .Tiempo = 1, .Persona = 6}});
+    o.Palabra("comer", {{.Letra = 'J', .Espanol = "comer", .Tiempo = 0}});
+    TNodoEsp* anterior = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 0, 0, 0);
+    AgregarHijo(anterior, v);
+    if (conObjeto) {
+      TNodoEsp* objeto = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+      objeto->PrimeraPalabra = 0;
+      objeto->UltimaPalabra = 1;
+      objeto->Persona = 3;
+      v->ObjetoAntecedente = objeto;
+    }
+    gConSujeto = 0;
+    TNodoEsp* r = nullptr;
+    ASSERT_TRUE(ReconocerContinuacionCoordinada(nullptr, o.Estado(), 1, 1, anterior, nullptr, r));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->TipoDePatron, 22);
+    const std::vector<uint8_t> hijos{nodo::kVerbo, conObjeto ? nodo::kClausula : nodo::kClausulaInfinitiva};
+    EXPECT_EQ(TiposDeHijos(r), hijos);
+    EXPECT_EQ(gConSujeto, conObjeto ? 1 : 0);
+    if (conObjeto) {
+      const TNodoEsp* comer = BuscarVerboDeClausula(r->PrimerHijo->Siguiente);
+      ASSERT_NE(comer, nullptr);
+      ASSERT_NE(comer->SujetoAntecedente, nullptr);
+      EXPECT_EQ(comer->SujetoAntecedente->PrimeraPalabra, 0);
+    }
+    LiberarListaDeNodos(o.Estado(), r);
+    LiberarListaDeNodos(o.Estado(), anterior);
+  }
+}
+
+// The elliptical clause's choice among the clause with the first clause's
+// subject (C3), with its object (C4), or with neither, by a builder that
+// knows one clause at word 1, read with a verb reading chosen per preset and
+// with an adjective phrase when asked.
+struct TElipticas {
+  const TNodoEsp* s3 = nullptr;
+  bool sinC3 = false;  // no clause with the subject as preset
+  uint8_t lecturaC3 = 0;
+  uint8_t lecturaC4 = 0;
+  bool adjetivo = false;
+  uint8_t generoA = 0;
+  uint8_t tipoA = 0;
+};
+TElipticas gE;
+bool ClausulasElipticas(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo, TNodoEsp*& c) {
+  c = nullptr;
+  if (pasada != 0 || tipo != 8 || a.Posicion != 1) return false;
+  if (gE.sinC3 && a.SujetoDeContexto != nullptr && a.SujetoDeContexto == gE.s3) return false;
+  TRegGlobalEsp* e = a.Estado;
+  const uint8_t lectura = a.SujetoDeContexto == nullptr || a.SujetoDeContexto == gE.s3 ? gE.lecturaC3 : gE.lecturaC4;
+  c = CrearNodo(e, nodo::kClausula, 0);
+  c->TipoDePatron = 8;
+  c->PrimeraPalabra = 1;
+  c->UltimaPalabra = 2;
+  AgregarHijo(c, CrearNodoVerbo(e, 1, lectura, 0));
+  if (gE.adjetivo) {
+    TNodoEsp* grupo = CrearNodo(e, nodo::kGrupoDeComplementos, 0);
+    TNodoEsp* adjetivo = CrearNodo(e, nodo::kComparacion, 0);
+    adjetivo->Genero = gE.generoA;
+    adjetivo->TipoSemantico = gE.tipoA;
+    AgregarHijo(grupo, adjetivo);
+    AgregarHijo(c, grupo);
+  }
+  return true;
+}
+
+TEST(CoordinatedContinuationNodes, TheEllipticalClauseTakesTheSubjectOrTheObjectOfTheFirst) {
+  struct Caso {
+    const char* caso;
+    const char* verbo;  // "estar": a copula
+    uint8_t persona;    // of the new verb (the first is 3)
+    bool s3, s4;
+    uint8_t generoS3, generoS4;
+    uint8_t lecturaC3, lecturaC4;  // 1 is pronominal
+    bool adjetivo;
+    uint8_t generoA, tipoA;
+    bool continua;
+    uint8_t antecedente;  // semantic type of the subject antecedent taken: 3 from S3, 1 from S4, 0 none
+    uint8_t tipoDeSujeto;
+    uint8_t pronombre;    // the English subject of both verbs (0: not set)
+  };
+  const Caso casos[] = {
+      {"the first clause's subject", "venir", 6, true, false, 1, 1, 0, 0, false, 0, 0, true, 3, 0, 0},
+      {"its object, the subject not shared", "venir", 6, false, true, 1, 1, 0, 0, false, 0, 0, true, 1, 1, 0},
+      {"both: the object", "venir", 6, true, true, 1, 1, 0, 0, false, 0, 0, true, 1, 1, 0},
+      {"both, only C3 pronominal: the subject", "venir", 6, true, true, 1, 1, 1, 0, false, 0, 0, true, 3, 0, 0},
+      {"both pronominal: the object", "venir", 6, true, true, 1, 1, 1, 1, false, 0, 0, true, 1, 1, 0},
+      {"a shared subject that no clause names", "venir", 3, false, false, 1, 1, 0, 0, false, 0, 0, false, 0, 0, 0},
+      {"a copula agreeing with the subject", "estar", 6, true, true, 2, 2, 0, 0, true, 2, 3, true, 3, 3, 0},
+      {"a copula agreeing with the object", "estar", 6, true, true, 1, 2, 0, 0, true, 2, 1, true, 1, 3, 0},
+      {"a copula of a thing, shared subject", "estar", 3, false, false, 1, 1, 0, 0, true, 1, 1, true, 0, 0, 8},
+      {"a copula agreeing with neither", "estar", 6, true, false, 1, 1, 0, 0, true, 2, 3, false, 0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    prueba::OracionEspanolaDePrueba o;
+    TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+    servicios.ConstruirClausulaDeTipo = ClausulasElipticas;
+    o.Estado()->Servicios = &servicios;
+    o.Palabra("ve", {{.Letra = 'J', .Espanol = "ver", .Tiempo = 1, .Persona = 3}});
+    o.Palabra("v", {{.Letra = 'J', .Espanol = c.verbo, .Tiempo = 1, .Persona = c.persona},
+                    {.Letra = 'J', .Espanol = c.verbo, .Tiempo = 1, .Persona = c.persona,
+                     .Ajustar = [](TLecturaEsp& l) { l.SePronominal = 1; }}});
+    TNodoEsp* anterior = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 0, 0, 0);
+    AgregarHijo(anterior, v);
+    auto frase = [&](uint8_t genero, uint8_t tipo) {
+      TNodoEsp* f = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+      f->PrimeraPalabra = 0;
+      f->UltimaPalabra = 1;
+      f->Persona = 3;
+      f->Genero = genero;
+      f->TipoSemantico = tipo;
+      return f;
+    };
+    if (c.s3) v->SujetoAntecedente = frase(c.generoS3, 3);
+    if (c.s4) v->ObjetoAntecedente = frase(c.generoS4, 1);
+    gE = TElipticas{v->SujetoAntecedente, false, c.lecturaC3, c.lecturaC4, c.adjetivo, c.generoA, c.tipoA};
+    TNodoEsp* r = nullptr;
+    ASSERT_EQ(ReconocerContinuacionCoordinada(nullptr, o.Estado(), 1, 1, anterior, nullptr, r), c.continua);
+    if (c.continua) {
+      const TNodoEsp* w = BuscarVerboDeClausula(r);
+      ASSERT_NE(w, nullptr);
+      if (c.antecedente == 0) {
+        EXPECT_EQ(w->SujetoAntecedente, nullptr);
+      } else {
+        ASSERT_NE(w->SujetoAntecedente, nullptr);
+        EXPECT_EQ(w->SujetoAntecedente->TipoSemantico, c.antecedente);
+        EXPECT_EQ(w->TipoDeSujeto, c.tipoDeSujeto);
+      }
+      if (c.pronombre != 0) {
+        EXPECT_EQ(w->PronombreSujeto, c.pronombre);
+        EXPECT_EQ(v->PronombreSujeto, c.pronombre);
+        EXPECT_EQ(v->SujetoFijado, 1);
+      }
+    }
+    LiberarListaDeNodos(o.Estado(), r);
+    LiberarListaDeNodos(o.Estado(), anterior);
+  }
+}
+
+// A new verb with a 3rd-person clitic ("lo"): the clitic's antecedent is
+// the first clause's object or subject where person, number and gender fit;
+// without the first clause's subject, the clitic agrees with its verb.
+TEST(CoordinatedContinuationNodes, TheCliticOfTheEllipticalClauseFindsItsAntecedent) {
+  struct Caso {
+    const char* caso;
+    bool s3;
+    uint8_t personaS3;
+    bool s4;
+    uint8_t personaS4;
+    bool sinC3;
+    uint8_t antecedente;  // semantic type of the subject antecedent: 3 S3, 1 S4
+    uint8_t contexto;     // semantic type of the clitic's antecedent: 3 S3, 1 S4, 0 none
+    bool fijado;          // the first verb's English subject fixed by the clitic
+  };
+  const Caso casos[] = {
+      {"C3, the object fits", true, 3, true, 3, false, 3, 1, false},
+      {"C3, the object plural: C4 and the subject", true, 3, true, 6, false, 1, 3, false},
+      {"no C3: C4 and the subject", true, 3, true, 3, true, 1, 3, false},
+      {"no subject: C4 and the clitic agrees with the verb", false, 3, true, 6, false, 1, 0, true},
+      {"the subject plural, no object: C3 alone", true, 6, false, 3, false, 3, 0, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    prueba::OracionEspanolaDePrueba o;
+    TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+    servicios.ConstruirClausulaDeTipo = ClausulasElipticas;
+    o.Estado()->Servicios = &servicios;
+    o.Palabra("ve", {{.Letra = 'J', .Espanol = "ver", .Tiempo = 1, .Persona = 3}});
+    o.Palabra("lo", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "tener", .Tiempo = 1, .Persona = 3,
+                      .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 3; }}});
+    TNodoEsp* anterior = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 0, 0, 0);
+    AgregarHijo(anterior, v);
+    auto frase = [&](uint8_t persona, uint8_t tipo) {
+      TNodoEsp* f = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+      f->PrimeraPalabra = 0;
+      f->UltimaPalabra = 1;
+      f->Persona = persona;
+      f->Genero = 1;
+      f->TipoSemantico = tipo;
+      return f;
+    };
+    if (c.s3) v->SujetoAntecedente = frase(c.personaS3, 3);
+    if (c.s4) v->ObjetoAntecedente = frase(c.personaS4, 1);
+    gE = TElipticas{v->SujetoAntecedente, c.sinC3, 0, 0, false, 0, 0};
+    TNodoEsp* r = nullptr;
+    ASSERT_TRUE(ReconocerContinuacionCoordinada(nullptr, o.Estado(), 1, 1, anterior, nullptr, r));
+    const TNodoEsp* w = BuscarVerboDeClausula(r);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->SujetoAntecedente, nullptr);
+    EXPECT_EQ(w->SujetoAntecedente->TipoSemantico, c.antecedente);
+    if (c.contexto == 0) {
+      EXPECT_EQ(w->ContextoVerbal, nullptr);
+    } else {
+      ASSERT_NE(w->ContextoVerbal, nullptr);
+      EXPECT_EQ(w->ContextoVerbal->TipoSemantico, c.contexto);
+    }
+    EXPECT_EQ(v->SujetoFijado, c.fijado ? 1 : 0);
+    LiberarListaDeNodos(o.Estado(), r);
+    LiberarListaDeNodos(o.Estado(), anterior);
+  }
 }
 
 // "María lee y escribe": the continuation takes the first clause's subject

@@ -157,6 +157,117 @@ TEST_F(Frases, AnAnimalIsItInEnglishWhateverItsSemanticType) {
   EXPECT_EQ(ObtenerPronombreInglesDeNodo(o_.Estado(), raiz_), 3) << "a person: he";
 }
 
+// A clause scores the mean of its noun and pronoun phrases' head levels
+// (plus one above 2), half points kept: 1 against 1.5 is lower.
+TEST_F(Frases, AClauseScoreKeepsTheHalfOfItsMean) {
+  auto nombre = [&](const char* palabra, uint8_t nivel) {
+    return Hoja(nodo::kSustantivo, palabra,
+                {.Letra = 'H', .Subcategoria = 1, .Ajustar = [nivel](TLecturaEsp& l) { l.Nivel = nivel; }});
+  };
+  auto clausula = [&](uint8_t nominal, uint8_t pronominal) {
+    TNodoEsp* c = Nodo(nodo::kClausula, {Nodo(nodo::kFraseNominal, {Nodo(nodo::kGrupoNominal, {nombre("casa", nominal)})})});
+    if (pronominal != 0) {
+      AgregarHijo(c, Nodo(nodo::kFrasePronominal, {Nodo(nodo::kGrupoNominal, {nombre("libro", pronominal)})}));
+    }
+    return c;
+  };
+  struct Caso {
+    uint8_t a1, a2, b1, b2;
+    bool menor;
+  };
+  for (const Caso& c : {Caso{1, 0, 1, 2, true}, Caso{1, 2, 1, 0, false}, Caso{1, 2, 2, 0, true},
+                        Caso{2, 3, 3, 0, true}, Caso{1, 0, 1, 0, false}}) {
+    TNodoEsp* a = clausula(c.a1, c.a2);
+    TNodoEsp* b = clausula(c.b1, c.b2);
+    EXPECT_EQ(ClausulaTieneNucleosMasComunes(o_.Estado(), a, b), c.menor)
+        << int{c.a1} << "," << int{c.a2} << " against " << int{c.b1} << "," << int{c.b2};
+    LiberarListaDeNodos(nullptr, a);
+    LiberarListaDeNodos(nullptr, b);
+  }
+}
+
+// Coordinated noun groups of one class at most 1 make a coordinated
+// prepositional phrase; one noun group is never coordinated, whatever else
+// the phrase holds.
+TEST_F(Frases, APrepositionalPhraseIsCoordinatedByItsNounGroupsClasses) {
+  auto de = [&] { return Hoja(nodo::kPreposicion, "de", {.Letra = 'G'}); };
+  auto y = [&] { return Hoja(nodo::kConjuncion, "y", {.Letra = 'B', .Subcategoria = 1}); };
+  auto desnudo = [&](const char* n) { return Nodo(nodo::kGrupoNominal, {Nombre(n)}); };
+  auto conArticulo = [&](const char* n) { return Nodo(nodo::kGrupoNominal, {Articulo("el"), Nombre(n)}); };
+  struct Caso {
+    const char* caso;
+    TNodoEsp* frase;
+    bool coordinada;
+  };
+  const Caso casos[] = {
+      {"de pan y queso", Nodo(nodo::kFrasePreposicional, {de(), desnudo("pan"), y(), desnudo("queso")}), true},
+      {"del pan y del queso",
+       Nodo(nodo::kFrasePreposicional, {de(), conArticulo("pan"), y(), de(), conArticulo("queso")}), false},
+      {"de pan y del queso", Nodo(nodo::kFrasePreposicional, {de(), desnudo("pan"), y(), conArticulo("queso")}),
+       false},
+      {"del pan que compro",
+       Nodo(nodo::kFrasePreposicional, {de(), conArticulo("pan"), Nodo(nodo::kClausulaRelativa, {})}), true},
+      {"not a prepositional phrase", Nodo(nodo::kFraseNominal, {desnudo("pan")}), false},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(EsFrasePreposicionalCoordinada(nullptr, o_.Estado(), c.frase), c.coordinada) << c.caso;
+    TNodoEsp* frase = c.frase;
+    LiberarListaDeNodos(nullptr, frase);
+  }
+}
+
+// A determined phrase agreeing with an owner: without the flag every noun
+// group needs a determiner (an article, an adjective or the owner's
+// possessive); with it a definite article counts, none is needed and an
+// undetermined adjective fails. "a" + noun phrase takes no pronoun before a
+// group and a coordinator only after a pronoun or a person's name.
+TEST_F(Frases, DeterminedPhrasesOfAnOwner) {
+  auto posesivo = [&](const char* p) { return Adjetivo(p, 4); };
+  auto un = [&] { return Hoja(nodo::kArticulo, "un", {.Letra = 'I', .Subcategoria = 2}); };
+  auto a = [&] { return Hoja(nodo::kPreposicion, "a", {.Letra = 'G'}); };
+  auto juan = [&] { return Hoja(nodo::kSustantivo, "Juan", {.Letra = 'H', .Subcategoria = 5}); };
+  auto el = [&] { return Hoja(nodo::kPronombre, "\xe9l", {.Letra = 'F', .Subcategoria = 1}); };
+  auto y = [&] { return Hoja(nodo::kConjuncion, "y", {.Letra = 'B', .Subcategoria = 1}); };
+  auto grupo = [&](std::initializer_list<TNodoEsp*> h) { return Nodo(nodo::kGrupoNominal, h); };
+  struct Caso {
+    const char* caso;
+    TNodoEsp* frase;
+    uint8_t poseedor;
+    bool estricto;
+    bool determinada;
+  };
+  const Caso casos[] = {
+      {"el libro", Nodo(nodo::kFraseNominal, {grupo({Articulo("el"), Nombre("libro")})}), 3, false, true},
+      {"libro", Nodo(nodo::kFraseNominal, {grupo({Nombre("libro")})}), 3, false, false},
+      {"libro, strict", Nodo(nodo::kFraseNominal, {grupo({Nombre("libro")})}), 3, true, true},
+      {"un libro, strict: no determiner needed", Nodo(nodo::kFraseNominal, {grupo({un(), Nombre("libro")})}), 3, true,
+       true},
+      {"un libro", Nodo(nodo::kFraseNominal, {grupo({un(), Nombre("libro")})}), 3, false, true},
+      {"su libro of owner 3", Nodo(nodo::kFraseNominal, {grupo({posesivo("su"), Nombre("libro")})}), 3, false, true},
+      {"mi libro of owner 3", Nodo(nodo::kFraseNominal, {grupo({posesivo("mi"), Nombre("libro")})}), 3, false, false},
+      {"otro libro, strict", Nodo(nodo::kFraseNominal, {grupo({Adjetivo("otro", 5), Nombre("libro")})}), 3, true,
+       false},
+      {"a Juan", Nodo(nodo::kAConFraseNominal, {a(), grupo({juan()})}), 3, false, true},
+      {"a Juan y a él", Nodo(nodo::kAConFraseNominal, {a(), grupo({juan()}), y(), a(), el()}), 3, false, true},
+      {"a él y Juan", Nodo(nodo::kAConFraseNominal, {a(), el(), y(), grupo({juan()})}), 3, false, false},
+      {"a el libro y", Nodo(nodo::kAConFraseNominal, {a(), grupo({Articulo("el"), Nombre("libro")}), y()}), 3, false,
+       false},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(EsFraseDeterminadaCompatible(o_.Estado(), c.frase, c.poseedor, c.estricto), c.determinada) << c.caso;
+    TNodoEsp* frase = c.frase;
+    LiberarListaDeNodos(nullptr, frase);
+  }
+  // A group with a definite article and nothing undetermined.
+  TNodoEsp* definido = grupo({Articulo("los"), Adjetivo("grandes"), Nombre("libros")});
+  TNodoEsp* otro = grupo({Articulo("los"), Adjetivo("otros", 5), Nombre("libros")});
+  TNodoEsp* suyo = grupo({posesivo("sus"), Nombre("libros")});
+  EXPECT_TRUE(EsGrupoConArticuloDefinido(o_.Estado(), definido));
+  EXPECT_FALSE(EsGrupoConArticuloDefinido(o_.Estado(), otro));
+  EXPECT_FALSE(EsGrupoConArticuloDefinido(o_.Estado(), suyo));
+  for (TNodoEsp* n : {definido, otro, suyo}) LiberarListaDeNodos(nullptr, n);
+}
+
 TEST(CombinationTests, ListsAndTheComplementRule) {
   OracionEspanolaDePrueba o;
   auto con = [](uint8_t dato1, uint8_t dato2, std::vector<uint8_t> lista1, std::vector<uint8_t> lista2) {
@@ -191,6 +302,14 @@ TEST(CombinationTests, ListsAndTheComplementRule) {
   EXPECT_FALSE(CombinacionesAdmitenComplemento(o.Estado(), 0, 0, false, false, 2, 0, 1))
       << "the expected byte picks list 2, and list 1 also meets it";
   EXPECT_TRUE(CombinacionesAdmitenComplemento(o.Estado(), 0, 1, false, true, 0, 0, 1)) << "forced";
+
+  // A governing reading that does not exist has no combinations: forced, it
+  // is refused by the empty-list check and by the lists, and admitted when
+  // the expected byte meets its combination byte 2 (0).
+  EXPECT_FALSE(CombinacionesAdmitenComplemento(o.Estado(), 0, 9, true, true, 0, 0, 1));
+  EXPECT_TRUE(CombinacionesAdmitenComplemento(o.Estado(), 0, 9, false, true, 0, 0, 1));
+  EXPECT_FALSE(CombinacionesAdmitenComplemento(o.Estado(), 0, 9, false, true, 2, 0, 1));
+  EXPECT_TRUE(CombinacionesAdmitenComplemento(o.Estado(), 7, 0, false, false, 2, 0, 1)) << "not forced";
 }
 
 }  // namespace

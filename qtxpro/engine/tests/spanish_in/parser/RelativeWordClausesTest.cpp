@@ -13,7 +13,9 @@
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeClauseWithAntecedent.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
 #include "qtxpro/engine/spanish_in/parser/WordNodes.h"
@@ -209,9 +211,10 @@ TEST_F(Relativas, ACompanionWordWithoutARelativeWordMarksTheClauseByItsPatternGr
 }
 
 // Without a relative word after a comma, an imperative reading of the first
-// word keeps the clause only when a coordinated relative clause follows and
-// the governing verb is not a future before a present; without a governing
-// verb the comma does not matter.
+// word keeps the clause only when a coordinated relative clause follows
+// (after any later conjunction, not only the first) and the governing verb
+// is not a future before a present; without a governing verb the comma does
+// not matter.
 TEST_F(Relativas, AnImperativeAfterACommaNeedsACoordinatedRelativeClause) {
   struct Caso {
     const char* texto;
@@ -221,6 +224,7 @@ TEST_F(Relativas, AnImperativeAfterACommaNeedsACoordinatedRelativeClause) {
   for (const Caso& c : {Caso{"Vi el libro, lee el texto.", false, true},
                         Caso{"Vi el libro, lee el texto.", true, false},
                         Caso{"Vi el libro, lee el texto y Juan compr\xf3.", true, true},
+                        Caso{"Vi el libro, lee el texto y, y Juan compr\xf3.", true, true},
                         Caso{"Ver\xe9 el libro, lee el texto y Juan compr\xf3.", true, false}}) {
     SCOPED_TRACE(testing::Message() << c.texto << " V0=" << c.rector);
     Oracion(c.texto);
@@ -240,6 +244,53 @@ TEST_F(Relativas, AnImperativeAfterACommaNeedsACoordinatedRelativeClause) {
     ASSERT_NE(verbo->ObjetoAntecedente, nullptr);
     EXPECT_EQ(verbo->ObjetoAntecedente->PrimeraPalabra, 2);
   }
+}
+
+// A builder for a relative clause without a relative word after a companion
+// word ("... en canta"): pattern 2 with the head as its subject, read with
+// a classified pronominal verb (reading 1), and pattern 14 alone, read with
+// a plain one (reading 0).
+bool PatronesDeCanta(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo, TNodoEsp*& c) {
+  c = nullptr;
+  if (pasada != 0) return false;
+  uint8_t lectura = 255;
+  if (tipo == 2 && a.Antecedente != nullptr && a.TextoDeComplemento == nullptr) lectura = 1;
+  if (tipo == 14 && a.Antecedente == nullptr) lectura = 0;
+  if (lectura == 255) return false;
+  c = CrearNodo(a.Estado, nodo::kClausula, 0);
+  c->TipoDePatron = tipo;
+  c->PrimeraPalabra = a.Posicion;
+  c->UltimaPalabra = a.Posicion + 1;
+  AgregarHijo(c, CrearNodoVerbo(a.Estado, a.Posicion, lectura, 0));
+  return true;
+}
+
+// With a companion word and no relative word, a clause of pattern 14 alone
+// makes the head-as-subject clause (pattern 2, marked) go before the
+// classified pronominal verbs are weighed, so the plain pattern 14 is kept
+// although the other's verb is a classified pronominal one.
+TEST(RelativaConAntecedente, ModeNDropsTheHeadAsSubjectBeforeWeighingPronominalVerbs) {
+  prueba::OracionEspanolaDePrueba o;
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.ConstruirClausulaDeTipo = PatronesDeCanta;
+  o.Estado()->Servicios = &servicios;
+  o.Palabra("canta", {{.Letra = 'J', .Espanol = "cantar", .Tiempo = 1, .Persona = 3},
+                      {.Letra = 'J', .Espanol = "cantarse", .Tiempo = 1, .Persona = 3, .Ajustar = [](TLecturaEsp& l) {
+                         l.SePronominal = 1;
+                         l.SegundoRasgo = 3;
+                       }}});
+  TNodoPropio antecedente(o.Estado(), CrearNodo(o.Estado(), nodo::kGrupoNominal, 0));
+  TRelativaConAntecedente arg;
+  arg.Nivel = 1;
+  arg.Antecedente = antecedente.get();
+  arg.Texto = "en";
+  arg.Palabra = 5;
+  arg.Lectura = 0;
+  TNodoPropio n(o.Estado());
+  ASSERT_TRUE(ReconocerRelativaConAntecedente(nullptr, o.Estado(), 0, arg, n.ref()));
+  ASSERT_NE(n.get()->PrimerHijo, nullptr);
+  EXPECT_EQ(n.get()->PrimerHijo->TipoDePatron, 14);
+  EXPECT_EQ(n.get()->PrimerHijo->MarcaRelativa, 1);
 }
 
 TEST(CualquieraQue, PersonGenderAndTypeOfEachForm) {

@@ -84,6 +84,28 @@ TEST(VerbReadingQueries, RestrictionTypeIdentifierAndInfinitiveWithSe) {
   EXPECT_EQ(ObtenerIdentificadorDeAcepcion(o.Estado(), 0, 1), -1);
 }
 
+// Without an attribute the verb takes a prepositional complement by its flag,
+// its form or its classification; asked with an attribute, the reading's
+// subcategory attribute alone answers.
+TEST(VerbReadingQueries, APrepositionalComplementByFormFlagOrAttribute) {
+  prueba::OracionEspanolaDePrueba o;
+  auto verbo = [](const char* forma, uint8_t atributo, bool indicador5) {
+    return prueba::LecturaDePrueba{.Letra = 'J', .Subcategoria = 1, .Espanol = forma, .RasgoDeSubcategoria = atributo,
+                                   .Ajustar = [indicador5](TLecturaEsp& l) { l.IndicadoresEspanoles[5] = indicador5 ? 1 : 0; }};
+  };
+  o.Palabra("v", {verbo("pensar en", 3, false), verbo("comer", 3, false), verbo("comer", 0, true),
+                  verbo("salir", 0, false), verbo("comer", 0, false)});
+  struct Caso {
+    int32_t lectura, atributo;
+    bool toma;
+  };
+  for (const Caso& c : {Caso{0, 0, true}, Caso{0, 3, true}, Caso{0, 4, false}, Caso{1, 0, false}, Caso{1, 3, true},
+                        Caso{2, 0, true}, Caso{2, 3, false}, Caso{3, 0, true}, Caso{4, 0, false}, Caso{5, 0, false}}) {
+    EXPECT_EQ(EsVerboDeComplementoConPreposicion(o.Estado(), 0, c.lectura, c.atributo), c.toma)
+        << c.lectura << " asked with " << c.atributo;
+  }
+}
+
 // A clause "V [pronoun phrase @1] [verb @2, reference 3] [group: adverb, pronoun @4]
 // [group: adverb phrase 2] [infinitive clause]".
 class ClauseFinders : public ::testing::Test {

@@ -116,6 +116,28 @@ TEST_F(ExpresionesVerbales, TheSearchFindsTheExpressionsThatFollowTheVerb) {
   }
 }
 
+// Over every reading of the verb, a candidate takes person and tense from the
+// caller's reading and its subcategory attribute from the reading it was
+// found under.
+TEST_F(ExpresionesVerbales, TheAttributeComesFromTheReadingTried) {
+  Analizar("Llevaron a cabo el plan.");
+  const int32_t r = LecturaVerbal(0);
+  ASSERT_GE(r, 0);
+  LecturaDePalabra(e_, 0, r)->RasgoDeSubcategoria = 7;
+  TBusquedaDeExpresionVerbal b = Busqueda(0, 1);
+  b.Lectura = 255;  // the caller names no reading of its own
+  b.SoloEstaLectura = false;
+  EXPECT_EQ(BuscarExpresionesVerbalesEnPosicion(dic_->Contexto(), e_, b), 2);
+  ASSERT_GT(e_->NumeroDeExpresiones, 0);
+  for (int32_t k = 1; k <= e_->NumeroDeExpresiones; ++k) {
+    const TExpresionCandidataEsp& c = e_->Expresiones[k];
+    if (c.LecturaVerbal != r) continue;
+    EXPECT_EQ(c.Atributo, 7) << TextoDe(c.TextoEspanol);
+    EXPECT_EQ(c.Persona, 0) << TextoDe(c.TextoEspanol);
+  }
+  LiberarTablasDeMemo(e_);
+}
+
 // The same question twice: the second answer comes from the phrase cache,
 // candidates and flag bytes included, without a dictionary search; an
 // extra text longer than the cache keeps never hits it.
