@@ -111,5 +111,59 @@ TEST(QueClauseObjectSubject, AReReadObjectBeforeAnotherVerbStepsBackOverTheCommi
   EXPECT_EQ(e->OfertaDeParticipio, 1);
 }
 
+TEST(QueClauseObjectSubject, AnObjectThatIsNoPersonStillGoesThroughTheQueChoice) {
+  // "I want it to go" (want: subcategory 2, attribute 2): "it" is no person, so no "que" is
+  // written before the verb, but the que-clause choice is still made.
+  OracionDePrueba o;
+  o.Palabra("I", {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 1, .Persona = 1}});
+  o.Palabra("want", {{.Letra = 'K', .Traduccion = "querer", .Subcategoria = 2, .Tiempo = 1,
+                      .Persona = 1, .Ingles = "want",
+                      .Ajustar = [](TRegAcepcion& r) { r.AtributoIngles2 = 2; }}});
+  o.Palabra("it", {{.Letra = 'F', .Traduccion = "lo", .Subcategoria = 2, .Persona = 3,
+                    .Ingles = "it"}});
+  o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+  o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 1, .Ingles = "go"}});
+  o.Palabra(".", {{.Letra = '.'}});
+  TRegGlobalIng* e = TrasLaTercera(o, 'F');
+  AnalizarObjetoComoSujetoDeQue(nullptr, e, 3, 1);
+  EXPECT_EQ(e->MarcaDeAnalisisCausativo, 1);
+  EXPECT_GE(e->EleccionDeQue, 1);
+  const char* antes = e->Salidas[4].TextoInsertado.Data;
+  EXPECT_TRUE(antes == nullptr || std::string(antes).empty());
+}
+
+TEST(QueClauseObjectSubject, ToRightAfterTheCopulaIsCommittedWithItsVerb) {
+  // "He is to go .": "to" right after the copula is committed with no category and the
+  // infinitive after it with it (code 5). Right after another verb, a clause level opens.
+  for (const bool copula : {true, false}) {
+    SCOPED_TRACE(copula);
+    OracionDePrueba o;
+    o.Palabra("He", {{.Letra = 'F', .Traduccion = "él", .Subcategoria = 1, .Persona = 3}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
+                      .Persona = 3, .Ingles = "be"}});
+    o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 1, .Ingles = "go"}});
+    o.Palabra(".", {{.Letra = '.'}});
+    ReiniciarAnalisisDeOracion(nullptr, o.Estado(), 1);
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 2;
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = copula ? 1 : -1;
+    const int32_t profundidad = e->ProfundidadDeClausula;
+    const int32_t codigo = AnalizarObjetoComoSujetoDeQue(nullptr, e, 2, 1);
+    if (copula) {
+      EXPECT_EQ(codigo, 5);
+      EXPECT_EQ(e->PalabraActual, 4);
+      EXPECT_EQ(e->LetrasAsignadas[3], 'K');
+    } else {
+      EXPECT_EQ(codigo, 4);
+      EXPECT_EQ(e->PalabraActual, 2);
+      EXPECT_EQ(e->ProfundidadDeClausula, profundidad + 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlino
