@@ -388,8 +388,8 @@ int32_t TPredicado::ComplementoDelVerbo() {
   // "the letters he wrote, signed by the king": a reduced clause after the
   // complement. Its own reading already opened the clause; a verb that can
   // stand as the adjective before the subject limit closes the complement.
-  const bool separador =
-      Puede(c, 'G') || ((Puede(c, ',') || EsTextoDeTokenPalabra(e_, c, "and")) && c < kUltimaPalabra && Puede(c + 1, 'L'));
+  const bool separador = (Puede(c, 'G') || Puede(c, ',') || EsTextoDeTokenPalabra(e_, c, "and")) &&
+                         c < kUltimaPalabra && Puede(c + 1, 'L');
   if (separador) {
     const bool reducida = ReconocerClausulaReducida(ctx_, e_, c, NumeroDeFraseReducida(), c);
     const int32_t v = e_->VerboDeClausula;

@@ -364,13 +364,16 @@ int32_t TObjetoSujeto::Analizar() {
     e_->SiguienteAlSujeto = -1;
     const int32_t tras = e_->VerboCopulativo;
     if (!(EnOracion(tras) && c0_ == tras + 1)) return AbrirNivel();
-    // "he is to go": the run after the word is the verb the copula leads to,
-    // committed with the word.
+    // "he is to go": the run after the "to" is the verb the copula leads to,
+    // committed with it. After any other word ("this was more like") the run
+    // is no verb of the clause and is left to the later stages.
     char letras[kMaxLetrasDePatronDeSondeo + 1] = {};
     uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
     int32_t forma = 0;
-    const bool serie = ReconocerSerieDeAdverbios(c_, e_, c0_, 2, 6, letras, acepciones, forma) && letras[0] != '\0';
-    if (ConfirmarPalabraSinCategoria(c_, e_) && serie && ConfirmarPatron(c_, e_, letras, acepciones)) {
+    const bool to = TrasTo();
+    const bool serie =
+        to && ReconocerSerieDeAdverbios(c_, e_, c0_, 2, 6, letras, acepciones, forma) && letras[0] != '\0';
+    if (ConfirmarPalabraSinCategoria(c_, e_) && (!to || (serie && ConfirmarPatron(c_, e_, letras, acepciones)))) {
       ElegirSerOEstar(c_, e_, tras, 2);
       FijarVerboActual(c_, e_, tras);
     }

@@ -134,14 +134,26 @@ TEST(QueClauseObjectSubject, AnObjectThatIsNoPersonStillGoesThroughTheQueChoice)
 
 TEST(QueClauseObjectSubject, ToRightAfterTheCopulaIsCommittedWithItsVerb) {
   // "He is to go .": "to" right after the copula is committed with no category and the
-  // infinitive after it with it (code 5). Right after another verb, a clause level opens.
-  for (const bool copula : {true, false}) {
-    SCOPED_TRACE(copula);
+  // infinitive after it with it (code 5); another word there ("was more like") is committed
+  // alone, its run left to the later stages. Right after another verb, a clause level opens.
+  const struct {
+    const char* palabra;
+    bool copula;
+    int32_t codigo;
+    int32_t actual;
+  } casos[] = {{"to", true, 5, 4}, {"more", true, 5, 3}, {"to", false, 4, 2}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::string(caso.palabra) + (caso.copula ? " after the copula" : ""));
+    const bool to = std::string(caso.palabra) == "to";
     OracionDePrueba o;
     o.Palabra("He", {{.Letra = 'F', .Traduccion = "él", .Subcategoria = 1, .Persona = 3}});
     o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
                       .Persona = 3, .Ingles = "be"}});
-    o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    if (to) {
+      o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    } else {
+      o.Palabra("more", {{.Letra = 'H', .Traduccion = "más", .Ingles = "more"}});
+    }
     o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 1, .Ingles = "go"}});
     o.Palabra(".", {{.Letra = '.'}});
     ReiniciarAnalisisDeOracion(nullptr, o.Estado(), 1);
@@ -150,16 +162,12 @@ TEST(QueClauseObjectSubject, ToRightAfterTheCopulaIsCommittedWithItsVerb) {
     TRegGlobalIng* e = o.Estado();
     e->PalabraActual = 2;
     e->VerboDeClausula = 1;
-    e->VerboCopulativo = copula ? 1 : -1;
+    e->VerboCopulativo = caso.copula ? 1 : -1;
     const int32_t profundidad = e->ProfundidadDeClausula;
-    const int32_t codigo = AnalizarObjetoComoSujetoDeQue(nullptr, e, 2, 1);
-    if (copula) {
-      EXPECT_EQ(codigo, 5);
-      EXPECT_EQ(e->PalabraActual, 4);
-      EXPECT_EQ(e->LetrasAsignadas[3], 'K');
-    } else {
-      EXPECT_EQ(codigo, 4);
-      EXPECT_EQ(e->PalabraActual, 2);
+    EXPECT_EQ(AnalizarObjetoComoSujetoDeQue(nullptr, e, 2, 1), caso.codigo);
+    EXPECT_EQ(e->PalabraActual, caso.actual);
+    EXPECT_EQ(e->LetrasAsignadas[3] == 'K', caso.actual == 4);
+    if (!caso.copula) {
       EXPECT_EQ(e->ProfundidadDeClausula, profundidad + 1);
     }
   }
