@@ -158,7 +158,10 @@ void TUnion::ObjetosCoordinados(int32_t c, int32_t segunda, int32_t fin, uint8_t
   if (!unir) {
     const int32_t antes = segunda - 2;
     const int32_t tipoAntes = ObtenerTipoSemanticoDePalabra(c_, e_, antes);
-    const int32_t tipoDespues = ObtenerTipoSemanticoDePalabra(c_, e_, c);
+    // The noun after the word is the head of its phrase, not its article.
+    int32_t nucleo = -1;
+    if (!l_.FraseConPersona(c, nucleo) || nucleo < c) nucleo = c;
+    const int32_t tipoDespues = ObtenerTipoSemanticoDePalabra(c_, e_, nucleo);
     unir = tipoAntes != 0 && tipoDespues != 0 && tipoAntes != tipoDespues;
   }
   if (!unir) {

@@ -359,7 +359,7 @@ class TInterpretacion {
     }
     if (n_ == 0) n_ = 3;
     if (!aparte.empty()) forma += " " + aparte;
-    if (ContienePalabraQue(TextoDe(e_->Salidas[k_].TextoInsertado)) && !prefijo_.empty()) {
+    if (Contiene(TextoDe(e_->Salidas[k_].TextoInsertado), "que") && !prefijo_.empty()) {
       prefijo_ = "was ";
     }
     t_ += prefijo_ + forma;

@@ -95,6 +95,8 @@ class TExplorador {
   int32_t ExpresionDelCausativo(int32_t p);
   int32_t AdverbioTrasLaFrase(int32_t p);
   int32_t ObjetoDelCausativo(int32_t p);
+  bool RelativoAntesDelVerbo();
+  bool NombreYVerboTrasLaSerie(int32_t p, int32_t verbo, bool relativo);
   int32_t PatronDeVerboParaElObjeto(int32_t p, int32_t verbo, const char* patron,
                                     const uint8_t* acepciones);
   int32_t NombreYVerboAtras(int32_t q);
@@ -393,7 +395,8 @@ int32_t TExplorador::ObjetoDelCausativo(int32_t p) {
   int32_t cabeza = -1;
   const bool infinitivo =
       ((t <= 1 && (auxiliar == 0 || auxiliar > 2)) || (t == 4 && auxiliar == 3)) &&
-      BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, verbo + 1, false);
+      BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, verbo + 1, false) &&
+      !NombreYVerboTrasLaSerie(p, verbo, RelativoAntesDelVerbo());
   if (!infinitivo) return PatronDeVerboParaElObjeto(p, verbo, patron, acepciones);
   std::copy(patron, patron + largo + 1, e_->PatronesDeTrabajo[0].begin());
   for (int32_t k = 0; k < largo; ++k) e_->PatronesDeTrabajo[1][static_cast<std::size_t>(k)] = static_cast<char>(acepciones[k]);
@@ -407,6 +410,37 @@ int32_t TExplorador::ObjetoDelCausativo(int32_t p) {
   f_.Exploracion -= 2;
   e_->PredicadoTrasFrase = 1;
   return Terminar(f_.Exploracion, 1);
+}
+
+// A relative word before the main verb: a pending subject, complement or
+// degree construction counts as one; in a clause a relative pronoun opened,
+// the "that", "who", "whom" or "which" right before the verb (past adverbs).
+bool TExplorador::RelativoAntesDelVerbo() {
+  if (e_->SujetoPendiente != 0 || e_->ComplementoPendiente != 0 || e_->ConstruccionDeGrado != 0) return true;
+  if (e_->ClausulaRelativa == 0) return false;
+  int32_t w = std::min(e_->VerboDeClausula, kUltimaPalabra + 1) - 1;
+  while (w >= 0 && e_->LetrasAsignadas[w] == 'C') --w;
+  if (w < 0) return false;
+  const int32_t j = e_->AcepcionElegida[w];
+  if (e_->LetrasAsignadas[w] == 'B') return EsTextoInglesAcepcion(e_, w, j, "that");
+  return EsTextoInglesAcepcion(e_, w, j, "who") || EsTextoInglesAcepcion(e_, w, j, "whom") ||
+         EsTextoInglesAcepcion(e_, w, j, "which");
+}
+
+// "made the school garden plants grow": a run verb that is also a noun,
+// followed by a noun with its own verb (no causative or bare-infinitive
+// one), is a noun of the object phrase, not the object's infinitive; after a
+// relative word before the main verb the run stays the verb it reads as.
+bool TExplorador::NombreYVerboTrasLaSerie(int32_t p, int32_t verbo, bool relativo) {
+  if (relativo || !Nombre(p)) return false;
+  char patron[11] = {};
+  uint8_t acepciones[11] = {};
+  int32_t posterior = 0;
+  if (!ReconocerSustantivoYVerbo(ctx_, e_, verbo, 3, kMaxPatron, patron, acepciones, posterior)) return false;
+  const int32_t largo = static_cast<int32_t>(std::strlen(patron));
+  if (largo == 0) return false;
+  const int32_t atributo = ObtenerAtributo2InglesAcepcion(e_, verbo + largo, acepciones[largo - 1]);
+  return atributo != 6 && atributo != 7;
 }
 
 // "made the children feel at home": a verb above the common subcategories

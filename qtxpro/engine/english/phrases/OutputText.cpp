@@ -244,6 +244,7 @@ bool ConstruirTextoDeSalidaPalabra(TArchivosDiccionario* contexto, TRegGlobalIng
   }
   if (LetraDe(e, k) == ' ') omitida = true;
   const TSalidaDePalabra& salida = e->Salidas[k];
+  bool sigla = false;
   if (omitida) {
     // The opening mark is the sentence's: a first word left out (the auxiliary
     // of "Have you been there?", whose verb kept its place) still writes it.
@@ -260,7 +261,6 @@ bool ConstruirTextoDeSalidaPalabra(TArchivosDiccionario* contexto, TRegGlobalIng
   } else {
     TRegAcepcion r = *leido;
     std::string palabra;
-    bool sigla = false;
     if (LetraDe(e, k) == 'K' || r.AdjetivoInvariable != 0 ||
         (r.Tiempo == 20 && r.MarcaDeParticipio != 0)) {
       TTira verbo(1, 1);
@@ -397,14 +397,16 @@ bool ConstruirTextoDeSalidaPalabra(TArchivosDiccionario* contexto, TRegGlobalIng
       t += despues == "\"" ? despues : " " + despues;
     }
     if (Empieza(t, "de el ")) t = "del" + t.substr(5);
-    if (primera && !sigla && !t.empty()) {
-      if (t[0] == '"') {
-        if (t.size() >= 3) t[1] = MayusculaEspanol(t[1]);
-      } else if (t[0] == '\xBF' || t[0] == '\xA1') {
-        if (t.size() >= 2) t[1] = MayusculaEspanol(t[1]);
-      } else {
-        t[0] = MayusculaEspanol(t[0]);
-      }
+  }
+  // The first shown word starts with a capital, also a left-out one that
+  // shows only the text written before it.
+  if (primera && !sigla && !t.empty()) {
+    if (t[0] == '"') {
+      if (t.size() >= 3) t[1] = MayusculaEspanol(t[1]);
+    } else if (t[0] == '\xBF' || t[0] == '\xA1') {
+      if (t.size() >= 2) t[1] = MayusculaEspanol(t[1]);
+    } else {
+      t[0] = MayusculaEspanol(t[0]);
     }
   }
   texto.AssignString(t);

@@ -17,6 +17,7 @@
 #include "qtxpro/engine/english/clauses/InversionTests.h"
 #include "qtxpro/engine/english/clauses/PredicateAgreement.h"
 #include "qtxpro/engine/english/clauses/PurposeClauses.h"
+#include "qtxpro/engine/english/clauses/SubjectRecognizer.h"
 #include "qtxpro/engine/english/clauses/ReadingPreferences.h"
 #include "qtxpro/engine/english/clauses/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
@@ -105,6 +106,24 @@ class TPredicado {
     if (verbo != nullptr) *verbo = w + static_cast<int32_t>(largo);
     acepcionDeSerie_ = a[largo - 1];
     return true;
+  }
+  // An adverb run after the word ending at a verb of the subject's number.
+  bool SerieTrasSujeto(int32_t w) {
+    std::array<char, kMaxLetrasDePatronDeSondeo + 1> p{};
+    std::array<uint8_t, kMaxLetrasDePatronDeSondeo + 1> a{};
+    int32_t posterior = 0;
+    return ReconocerSerieDeAdverbios(ctx_, e_, w, e_->NumeroDeSujeto, kMaxLetrasDePatronDeSondeo, p.data(),
+                                     a.data(), posterior) &&
+           p[0] != '\0';
+  }
+  // The number a reduced clause after the verb agrees with: the subject's,
+  // the one required, the plural of a coordination, or the phrase head's.
+  int32_t NumeroDeFraseReducida() {
+    if (e_->NumeroDeSujeto != 0) return e_->NumeroDeSujeto;
+    if (e_->NumeroRequerido != 0) return e_->NumeroRequerido;
+    if (e_->BanderaDeSerie != 0) return 2;
+    const int32_t fin = e_->FinDeFraseNominal;
+    return fin >= 0 && fin <= kUltimaPalabra ? ObtenerNumeroAcepcion(e_, fin, Elegida(e_, fin)) : 0;
   }
   bool ComplementoTrasVerbo(int32_t v) {
     int32_t p = v + 1;
@@ -354,6 +373,33 @@ int32_t TPredicado::ComplementoDelVerbo() {
       e_->InicioDeRanuraDeSujeto[7] = fin;
       return 5;
     }
+  }
+  // "he left after the guests ate": a subject with its own agreeing verb
+  // after the word keeps it a preposition, not the conjunction.
+  if (Puede(c, 'G')) {
+    int32_t verbo = -1;
+    uint8_t marca = 0;
+    if (ReconocerSujeto(ctx_, e_, 5, 0, 0, verbo, marca, c + 1, 0, 0, 0) && verbo > c + 1 &&
+        SerieTrasSujeto(verbo - 1)) {
+      e_->LetraLexica[c] = 'G';
+      e_->AcepcionPreseleccionada[c] = kAcepcionPendiente;
+    }
+  }
+  // "the letters he wrote, signed by the king": a reduced clause after the
+  // complement. Its own reading already opened the clause; a verb that can
+  // stand as the adjective before the subject limit closes the complement.
+  const bool separador = (Puede(c, 'G') || Puede(c, ',') || EsTextoDeTokenPalabra(e_, c, "and")) &&
+                         c < kUltimaPalabra && Puede(c + 1, 'L');
+  if (separador) {
+    const bool reducida = ReconocerClausulaReducida(ctx_, e_, c, NumeroDeFraseReducida(), c);
+    const int32_t v = e_->VerboDeClausula;
+    if (c < e_->LimiteDeSujeto && v >= 0 && Puede(v, 'A')) {
+      e_->ComplementoCerrado = 1;
+      e_->NivelesDeClausula[e_->ProfundidadDeClausula].MarcoDeClausula.Tipo = 10;
+      AbrirNivelDeClausula(ctx_, e_);
+      return kSeguir;
+    }
+    if (reducida) return kSeguir;
   }
   if (e_->PosicionDeExpresionAbierta >= 0 || e_->PosicionInicioDeComplemento >= 0 ||
       EsTextoInglesAcepcion(e_, previa, j, "be") || EsTextoInglesAcepcion(e_, previa, j, "get") ||

@@ -16,6 +16,7 @@
 #include "qtxpro/engine/english/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english/parse/Commit.h"
 #include "qtxpro/engine/english/parse/ParseCheckpoints.h"
+#include "qtxpro/engine/english/parse/PatternProbes.h"
 #include "qtxpro/engine/english/phrases/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english/phrases/ClauseStack.h"
 #include "qtxpro/engine/english/phrases/ObjectPronounsAfterVerb.h"
@@ -363,7 +364,16 @@ int32_t TObjetoSujeto::Analizar() {
     e_->SiguienteAlSujeto = -1;
     const int32_t tras = e_->VerboCopulativo;
     if (!(EnOracion(tras) && c0_ == tras + 1)) return AbrirNivel();
-    if (ConfirmarPalabraSinCategoria(c_, e_)) {
+    // "he is to go": the run after the "to" is the verb the copula leads to,
+    // committed with it. After any other word ("this was more like") the run
+    // is no verb of the clause and is left to the later stages.
+    char letras[kMaxLetrasDePatronDeSondeo + 1] = {};
+    uint8_t acepciones[kMaxLetrasDePatronDeSondeo + 1] = {};
+    int32_t forma = 0;
+    const bool to = TrasTo();
+    const bool serie =
+        to && ReconocerSerieDeAdverbios(c_, e_, c0_, 2, 6, letras, acepciones, forma) && letras[0] != '\0';
+    if (ConfirmarPalabraSinCategoria(c_, e_) && (!to || (serie && ConfirmarPatron(c_, e_, letras, acepciones)))) {
       ElegirSerOEstar(c_, e_, tras, 2);
       FijarVerboActual(c_, e_, tras);
     }
@@ -384,7 +394,9 @@ int32_t TObjetoSujeto::Analizar() {
   if (a == 2 || decir) {
     const int32_t codigo = ObjetoDePersona(2);
     if (codigo >= 0) return codigo;
-  } else if (que_ || (k == 2 && a >= 1 && a <= 4)) {
+  }
+  // An object that is no person still goes through the que-clause choice.
+  if (que_ || (k == 2 && a >= 1 && a <= 4)) {
     Eleccion();
   } else if (EnOracion(e_->FinDeFraseNominal) && v < e_->FinDeFraseNominal) {
     const int32_t b = e_->RanurasDeSujeto.PersonaDeSujeto[Nivel()];

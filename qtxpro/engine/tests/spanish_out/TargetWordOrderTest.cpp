@@ -602,6 +602,18 @@ TEST_F(OrdenDestino, InsertedTextQuestionsAndContractions) {
   EXPECT_EQ(TextoPalabra(6), "del coche");
 }
 
+// A left-out first word that shows only its text before it is the first shown
+// word: that text takes the sentence's capital.
+TEST_F(OrdenDestino, ALeftOutFirstWordShowingItsTextTakesTheCapital) {
+  Oracion({{"gone", ' ', ""}, {"now", 'C', "ahora"}}, -1);
+  CopiarOrden();
+  e()->AnalisisIniciado = 1;
+  e()->Salidas[0].ClaseDeInsercion = 10;
+  e()->Salidas[0].TextoInsertado.AssignPChar("ya");
+  EXPECT_EQ(TextoPalabra(0), "Ya");
+  EXPECT_EQ(TextoPalabra(1), "ahora");
+}
+
 // A first word that writes nothing (a subject pronoun left unsaid) leaves the
 // opening mark glued to the next word: "¡Duermen!", not "¡ Duermen!".
 TEST_F(OrdenDestino, TheOpeningMarkJoinsTheFirstWordThatWritesSomething) {

@@ -160,6 +160,37 @@ TEST(ClauseJoins, AndInsideTheMainSubjectMakesItACoordination) {
   }
 }
 
+// "told the boy and the car goes": two objects of a verb that takes an object
+// and an infinitive, the noun after "and" a thing where the one before is a
+// person: the kinds of the two heads differ, so they are one coordinated
+// object; two persons keep the coordination as it was.
+TEST(ClauseJoins, ObjectsOfTwoKindsAfterAnObjectAndInfinitiveVerbAreOneCoordination) {
+  for (const bool cosa : {true, false}) {
+    SCOPED_TRACE(cosa);
+    OracionDePrueba o;
+    o.Palabra("told", {{.Letra = 'K', .Traduccion = "decir", .Subcategoria = 1, .Tiempo = 3,
+                        .Ajustar = [](TRegAcepcion& r) { r.NumeroIngles = 2; }}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+    o.Palabra("boy", {{.Letra = 'H', .Traduccion = "chico", .Subcategoria = 5, .Numero = 1}});
+    o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1, .Ingles = "and"}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+    o.Palabra(cosa ? "car" : "girl",
+              {{.Letra = 'H', .Traduccion = cosa ? "coche" : "chica", .Subcategoria = static_cast<uint8_t>(cosa ? 1 : 5),
+                .Numero = 1, .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    o.Palabra("goes", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 9, .Tiempo = 1, .Persona = 3, .Numero = 1}});
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 3);
+    e->VerboDeClausula = 0;
+    e->ProgresoDeClausula = 1;
+    e->NumeroDeSujeto = 2;  // the kinds alone decide
+    e->AcepcionEncontrada = 0;
+    AnalizarThenMaybeNeither(nullptr, e);
+    EXPECT_EQ(e->LetrasAsignadas[3], 'B');
+    EXPECT_EQ(e->BanderaDeSerie, cosa ? 1 : 0);
+  }
+}
+
 TEST(ClauseJoins, PersonalPronounInRange) {
   OracionDePrueba o;
   for (int32_t i = 0; i < 5; ++i) o.Palabra("dogs", {{.Letra = 'H'}});

@@ -370,6 +370,28 @@ TEST_F(InterpretationRule, WordTextsOfTheInterpretation) {
   }
 }
 
+// A participle after a noun reads "that was"; with a "que" in the text written
+// before it, even inside a longer word, only "was", and the "that" comes back
+// only for "que" standing as a word.
+TEST_F(InterpretationRule, AParticipleAfterANounUnderAQueText) {
+  prueba::DiccionarioDePrueba empaquetado(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!empaquetado.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const auto participio = [](TRegAcepcion& r) {
+    r.PosicionInglesa = -1;
+    r.Tiempo = 20;
+    r.Persona = 3;
+  };
+  for (const auto& [antes, esperado] : std::vector<std::pair<const char*, const char*>>{
+           {"", "that was seen"}, {"porque", "was seen"}, {"que", "that was seen"}}) {
+    Nueva();
+    Clausula({{"man", 'H', "hombre"}, {"see", 'A', "visto", 0, 0, 0, false, participio}});
+    e()->Salidas[1].TextoInsertado.AssignPChar(antes);
+    TTira t(1, 1);
+    ConstruirTextoDeSalidaPalabra(empaquetado.Contexto(), e(), 1, t, 0, 0);
+    EXPECT_EQ(Cp1252ToUtf8(TextoDe(t)), esperado) << antes;
+  }
+}
+
 // --- Through the entry over the bundled dictionary ----------------------------
 
 class InterpretationBundled : public ::testing::Test {

@@ -1181,6 +1181,35 @@ TEST(NounPhraseExtent, ATimeNounAfterALongerRunOfTheCausativeObjectMayMove) {
   }
 }
 
+// "made school garden plants grow": a word after the object that is also a
+// noun, followed by a noun with a verb of its own, is no infinitive of the
+// object; a causative verb after that noun, or a relative word before the
+// main verb, leaves it the infinitive.
+TEST(NounPhraseExtent, ANounAndItsVerbAfterTheRunMakeTheRunsVerbANoun) {
+  const struct {
+    uint8_t atributo;
+    bool relativo;
+    bool infinitivo;
+  } casos[] = {{0, false, false}, {6, false, true}, {0, true, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.atributo) + std::to_string(c.relativo));
+    OracionDePrueba o;
+    o.Palabra("made", {{.Letra = 'K', .Tiempo = 3, .Ingles = "make"}});
+    o.Palabra("school", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra("garden", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1}, {.Letra = 'H', .Numero = 1}});
+    o.Palabra("plants", {{.Letra = 'H', .Numero = 2}});
+    o.Palabra("grow", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1,
+                        .Ajustar = [&c](TRegAcepcion& r) { r.AtributoIngles2 = c.atributo; }}});
+    o.Palabra(".", {{.Letra = ','}});
+    o.Confirmar(0, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 0;
+    e->SujetoPendiente = c.relativo ? 1 : 0;
+    Explorar(e, 1);
+    EXPECT_EQ(e->FinDeFraseNominal == 1 && e->PatronVerbalTrasFrase == 1, c.infinitivo);
+  }
+}
+
 // A word after the phrase that can be a plural noun, a verb of the common
 // subcategories and an adverb, before a noun: its reading as the verb with
 // that noun as object ends the phrase (5) before its adverb reading is tried.

@@ -369,6 +369,57 @@ TEST(PredicateAfterSubject, AConjunctionAfterTheVerbOpensTheClauseAndItsSubjectS
   }
 }
 
+TEST(PredicateAfterSubject, APrepositionBeforeASubjectWithItsVerbIsKeptAPreposition) {
+  // "he left after she sang": the word after the verb gets the preposition's
+  // lexical letter; before a plain noun it stays open.
+  for (const bool clausula : {true, false}) {
+    SCOPED_TRACE(clausula);
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "él", .Subcategoria = 1}});
+    const int32_t v =
+        o.Palabra("left", {{.Letra = 'K', .Traduccion = "salir", .Subcategoria = 9, .Tiempo = 3, .Persona = 3}});
+    o.Palabra("after", {{.Letra = 'G', .Traduccion = "después de"}});
+    if (clausula) {
+      o.Palabra("she", {{.Letra = 'F', .Traduccion = "ella", .Subcategoria = 1, .Numero = 1,
+                         .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+      o.Palabra("sang", {{.Letra = 'K', .Traduccion = "cantar", .Subcategoria = 9, .Tiempo = 3}});
+    } else {
+      o.Palabra("lunch", {{.Letra = 'H', .Traduccion = "almuerzo"}});
+    }
+    o.Palabra(".", {{.Letra = '.'}});
+    o.Confirmar(0, 'F', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->SujetoDeClausula = 1;
+    Predicado p;
+    p.En(e, v);
+    EXPECT_EQ(e->LetraLexica[v + 1] == 'G', clausula);
+  }
+}
+
+TEST(PredicateAfterSubject, AParticipleAfterACommaBeforeTheSubjectLimitClosesTheComplement) {
+  // "he left, tired": with the comma before the subject limit and a verb that
+  // can be an adjective, the complement is done and a clause level opens for
+  // the participle; past the limit the complement stays open.
+  for (const int32_t limite : {9, 0}) {
+    SCOPED_TRACE(limite);
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "él", .Subcategoria = 1}});
+    const int32_t v = o.Palabra("left", {{.Letra = 'K', .Traduccion = "salir", .Subcategoria = 9, .Tiempo = 3,
+                                          .Persona = 3},
+                                         {.Letra = 'A', .Traduccion = "izquierdo", .Subcategoria = 1}});
+    o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("tired", {{.Letra = 'K', .Traduccion = "cansar", .Subcategoria = 1, .Tiempo = 20}});
+    o.Palabra(".", {{.Letra = '.'}});
+    o.Confirmar(0, 'F', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->SujetoDeClausula = 1;
+    e->LimiteDeSujeto = limite;
+    Predicado p;
+    p.En(e, v);
+    EXPECT_EQ(e->ComplementoCerrado, limite > 0 ? 1 : 0);
+  }
+}
+
 TEST(PredicateAfterSubject, AnAdverbAfterTheVerbIsTakenWithIt) {
   // "he sings loudly": the adverb is committed with the verb. An adverb of
   // place or time, and any adverb after the copula, are left to the later

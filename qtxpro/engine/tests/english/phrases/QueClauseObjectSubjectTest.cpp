@@ -111,5 +111,67 @@ TEST(QueClauseObjectSubject, AReReadObjectBeforeAnotherVerbStepsBackOverTheCommi
   EXPECT_EQ(e->OfertaDeParticipio, 1);
 }
 
+TEST(QueClauseObjectSubject, AnObjectThatIsNoPersonStillGoesThroughTheQueChoice) {
+  // "I want it to go" (want: subcategory 2, attribute 2): "it" is no person, so no "que" is
+  // written before the verb, but the que-clause choice is still made.
+  OracionDePrueba o;
+  o.Palabra("I", {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 1, .Persona = 1}});
+  o.Palabra("want", {{.Letra = 'K', .Traduccion = "querer", .Subcategoria = 2, .Tiempo = 1,
+                      .Persona = 1, .Ingles = "want",
+                      .Ajustar = [](TRegAcepcion& r) { r.AtributoIngles2 = 2; }}});
+  o.Palabra("it", {{.Letra = 'F', .Traduccion = "lo", .Subcategoria = 2, .Persona = 3,
+                    .Ingles = "it"}});
+  o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+  o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 1, .Ingles = "go"}});
+  o.Palabra(".", {{.Letra = '.'}});
+  TRegGlobalIng* e = TrasLaTercera(o, 'F');
+  AnalizarObjetoComoSujetoDeQue(nullptr, e, 3, 1);
+  EXPECT_EQ(e->MarcaDeAnalisisCausativo, 1);
+  EXPECT_GE(e->EleccionDeQue, 1);
+  const char* antes = e->Salidas[4].TextoInsertado.Data;
+  EXPECT_TRUE(antes == nullptr || std::string(antes).empty());
+}
+
+TEST(QueClauseObjectSubject, ToRightAfterTheCopulaIsCommittedWithItsVerb) {
+  // "He is to go .": "to" right after the copula is committed with no category and the
+  // infinitive after it with it (code 5); another word there ("was more like") is committed
+  // alone, its run left to the later stages. Right after another verb, a clause level opens.
+  const struct {
+    const char* palabra;
+    bool copula;
+    int32_t codigo;
+    int32_t actual;
+  } casos[] = {{"to", true, 5, 4}, {"more", true, 5, 3}, {"to", false, 4, 2}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::string(caso.palabra) + (caso.copula ? " after the copula" : ""));
+    const bool to = std::string(caso.palabra) == "to";
+    OracionDePrueba o;
+    o.Palabra("He", {{.Letra = 'F', .Traduccion = "él", .Subcategoria = 1, .Persona = 3}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
+                      .Persona = 3, .Ingles = "be"}});
+    if (to) {
+      o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    } else {
+      o.Palabra("more", {{.Letra = 'H', .Traduccion = "más", .Ingles = "more"}});
+    }
+    o.Palabra("go", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 1, .Ingles = "go"}});
+    o.Palabra(".", {{.Letra = '.'}});
+    ReiniciarAnalisisDeOracion(nullptr, o.Estado(), 1);
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 2;
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = caso.copula ? 1 : -1;
+    const int32_t profundidad = e->ProfundidadDeClausula;
+    EXPECT_EQ(AnalizarObjetoComoSujetoDeQue(nullptr, e, 2, 1), caso.codigo);
+    EXPECT_EQ(e->PalabraActual, caso.actual);
+    EXPECT_EQ(e->LetrasAsignadas[3] == 'K', caso.actual == 4);
+    if (!caso.copula) {
+      EXPECT_EQ(e->ProfundidadDeClausula, profundidad + 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlino
