@@ -15,6 +15,7 @@
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseVerbChecks.h"
 #include "qtxpro/engine/spanish_in/parser/ComplementCollector.h"
 #include "qtxpro/engine/spanish_in/parser/ComplementGroupRecognizer.h"
@@ -165,10 +166,10 @@ class Constructor {
         CopiarHijosANodo(e_, sujeto, sujetoEnCurso_.get());
       }
     }
-    reparacionPosible_ = BuscarUltimaPalabraVerbalTrasNucleo(ctx_, e_, sujeto, tipo_, a_.IndicadorVerbalB,
-                                                             a_.IndicadorVerbalA);
     Agregar(clausula, sujeto);
     ComoEnSujeto(sujeto);
+    reparacionPosible_ = BuscarUltimaPalabraVerbalTrasNucleo(ctx_, e_, sujeto, tipo_, a_.IndicadorVerbalB,
+                                                             a_.IndicadorVerbalA);
     return true;
   }
 
@@ -386,17 +387,6 @@ class Constructor {
     }
   }
 
-  // A lone qualifying adjective after a copula is its attribute, not a
-  // subject placed after the verb.
-  bool AdjetivoSolo(const TNodoEsp* frase) const {
-    if (ContarPalabrasDeNodo(frase) != 1) return false;
-    const int32_t w = frase->PrimeraPalabra;
-    const uint8_t r = ObtenerLecturaPorDefecto(e_, w);
-    if (ObtenerParteDeOracionDeLectura(e_, w, r) != PartOfSpeech::Adjective) return false;
-    const uint8_t sub = ObtenerSubcategoriaDeLectura(e_, w, r);
-    return sub < 2 || sub > 7;
-  }
-
   // The multi-word verb step at the next word, then at the alternative
   // continuation; true when it made and appended the verb node.
   bool VerboDeExpresion(TNodoEsp* c, TNodoEsp*& verbo) {
@@ -498,7 +488,7 @@ class Constructor {
         if (frase == nullptr && EsTipoDeClausula25a37(tipo_)) {
           frase = BuscarFraseNominalDirecta(BuscarSubclausulaTipo13(e_, c));
         }
-        if (frase == nullptr || AdjetivoSolo(frase)) return 0;
+        if (frase == nullptr) return 0;
         if (pasada_ == 0) {
           uint8_t p2 = 0;
           uint8_t m2 = 0;
@@ -614,13 +604,15 @@ class Constructor {
     // Roles.
     TNodoEsp* objeto = nullptr;
     TNodoEsp* subordinada = nullptr;
-    TNodoEsp* conA = BuscarComplementoConA(c);
+    TNodoEsp* conA = nullptr;
     if (AntecedenteEsObjeto(verbo)) {
       // "el libro que leí": the relative word, and so its antecedent, is the object.
       objeto = a_.Antecedente;
+      conA = BuscarComplementoConA(c);
     } else if (EsTipoDeClausula25a37(tipo_)) {
       subordinada = BuscarSubclausulaTipo13(e_, c);
     } else {
+      conA = BuscarComplementoConA(c);
       objeto = BuscarFrasePronominalDeClausula(e_, c);
       if (objeto == nullptr) objeto = inicial_.get();
       // "Juan tiene y vende coches": the object the verb shares with the
@@ -632,7 +624,7 @@ class Constructor {
     TNodoEsp* sujeto = sujetoEnCurso_.get() != nullptr ? sujetoEnCurso_.get() : BuscarFraseNominalDeClausula(c);
     if (sujeto != nullptr) {
       verbo->TipoSemantico = ObtenerTipoSemanticoDeNodo(sujeto);
-      verbo->Genero = ObtenerGeneroDeNodo(sujeto);
+      verbo->Genero = GeneroDeVerboPorSujeto(ctx_, e_, verbo, sujeto, a_.ConservarSujetoDeContexto != 0);
       const TNodoEsp* primero = sujeto->PrimerHijo;
       const bool todos = primero != nullptr && primero->Tipo == nodo::kPronombre &&
                          (LecturaTieneFormaEspanola(e_, primero->PrimeraPalabra, primero->LecturaElegida, "todos") ||
@@ -778,6 +770,21 @@ void ConcordarCliticoConFuente(TRegGlobalEsp* e, TNodoEsp* verbo, TNodoEsp* fuen
     PonerContextoVerbal(e, verbo, fuente);
     verbo->CliticoPrimero = ObtenerPronombreInglesDeNodo(e, fuente);
   }
+}
+
+uint8_t GeneroDeVerboPorSujeto(TArchivosDiccionario* contexto, TRegGlobalEsp* e, const TNodoEsp* verbo,
+                               const TNodoEsp* sujeto, bool conservarSujeto) {
+  const uint8_t genero = ObtenerGeneroDeNodo(sujeto);
+  if (!conservarSujeto || verbo == nullptr || verbo->PalabraReferencia < 0) return genero;
+  const uint8_t seleccionada = e->LecturaSeleccionada;
+  uint8_t resultado = genero;
+  const int32_t adjetivo = verbo->PalabraReferencia;
+  if (EsExpresionSerEstarConAdjetivo(contexto, e, verbo->PrimeraPalabra, verbo->LecturaElegida) &&
+      PalabraPuedeSerCategoria(contexto, e, adjetivo, 'A', 0)) {
+    resultado = ObtenerGeneroDeFormaDeLectura(e, adjetivo, e->LecturaSeleccionada);
+  }
+  e->LecturaSeleccionada = seleccionada;
+  return resultado;
 }
 
 bool ConstruirClausulaDeTipoEnTiempo(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo,
