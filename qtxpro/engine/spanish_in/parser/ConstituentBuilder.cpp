@@ -387,6 +387,17 @@ class Constructor {
     }
   }
 
+  // A lone qualifying adjective after the verb is its attribute, not an
+  // object read as a noun ("estaba enferma" is no "was the patient").
+  bool AdjetivoSolo(const TNodoEsp* frase) const {
+    if (ContarPalabrasDeNodo(frase) != 1) return false;
+    const int32_t w = frase->PrimeraPalabra;
+    const uint8_t r = ObtenerLecturaPorDefecto(e_, w);
+    if (ObtenerParteDeOracionDeLectura(e_, w, r) != PartOfSpeech::Adjective) return false;
+    const uint8_t sub = ObtenerSubcategoriaDeLectura(e_, w, r);
+    return sub < 2 || sub > 7;
+  }
+
   // The multi-word verb step at the next word, then at the alternative
   // continuation; true when it made and appended the verb node.
   bool VerboDeExpresion(TNodoEsp* c, TNodoEsp*& verbo) {
@@ -488,7 +499,7 @@ class Constructor {
         if (frase == nullptr && EsTipoDeClausula25a37(tipo_)) {
           frase = BuscarFraseNominalDirecta(BuscarSubclausulaTipo13(e_, c));
         }
-        if (frase == nullptr) return 0;
+        if (frase == nullptr || AdjetivoSolo(frase)) return 0;
         if (pasada_ == 0) {
           uint8_t p2 = 0;
           uint8_t m2 = 0;
