@@ -219,6 +219,7 @@ class Constructor {
     f.TipoDeClausula = tipo_;
     f.ContextoC = sujetoEnCurso_.get();
     f.ContextoD = a_.NodoDeContexto;
+    f.IndicadorC = tiempo_;
     uint8_t directo = 0;
     TNodoEsp* frase = nullptr;
     if (!ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, f) || frase == nullptr) {
