@@ -184,9 +184,11 @@ bool ValidarClausulaCandidata(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
   }
   TNodoEsp* valente = v;
   if (EsTipoDeClausula25a37(t)) {
+    // A "se" verb that governs a clause is judged by the verb of that
+    // clause, and refused without one.
     TNodoEsp* sub = BuscarSubclausulaTipo13(e, clausula);
-    if (sub != nullptr && ClausulaConSeEnVerboOInfinitivo(e, p, r, sub)) {
-      valente = BuscarVerboDeClausula(sub);
+    if (ClausulaConSeEnVerboOInfinitivo(e, p, r, sub)) {
+      valente = sub != nullptr ? BuscarVerboDeClausula(sub) : nullptr;
       if (valente == nullptr) return false;
     }
   }

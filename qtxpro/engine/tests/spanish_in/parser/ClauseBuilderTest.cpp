@@ -122,6 +122,33 @@ TEST(VerbosDeClausula, ATypeThatNeedsASubordinateClauseIsRefusedWithoutOne) {
   LiberarListaDeNodos(o.Estado(), clausula);
 }
 
+// Types 25 to 37: a verb with a pronominal "se" that governs a clause is
+// judged by the valence of the governed clause's verb, and refused when no
+// governed clause stands in the clause.
+TEST(VerbosDeClausula, ASeVerbOfGroupFiveIsJudgedByItsGovernedVerb) {
+  struct Caso {
+    int8_t rasgoDeRegido;  // -1: no governed clause
+    uint8_t subDeRegido;
+    bool acepta;
+  };
+  for (const Caso& c : {Caso{-1, 0, false}, Caso{9, 9, false}, Caso{0, 1, true}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba verbo = Verbo("dejar", 1, 3);
+    verbo.Ajustar = [](TLecturaEsp& x) { x.SePronominal = 1; };
+    o.Palabra("deja", {verbo});
+    LecturaDePrueba regido = Verbo("ver", 0, 0, c.subDeRegido);
+    const int8_t rasgo = c.rasgoDeRegido;
+    regido.Ajustar = [rasgo](TLecturaEsp& x) { x.SegundoRasgo = static_cast<uint8_t>(rasgo < 0 ? 0 : rasgo); };
+    o.Palabra("ver", {regido});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* clausula = Con(e, nodo::kClausula, {Hoja(e, nodo::kVerbo, 0)});
+    if (c.rasgoDeRegido >= 0) AgregarHijo(clausula, Con(e, nodo::kClausulaInfinitiva, {Hoja(e, nodo::kVerbo, 1)}));
+    clausula->TipoDePatron = 26;
+    EXPECT_EQ(ValidarClausulaCandidata(nullptr, e, clausula, 0), c.acepta) << int(c.rasgoDeRegido);
+    LiberarListaDeNodos(e, clausula);
+  }
+}
+
 // A verb with a clitic whose word is also a noun with an article mark
 // ("pésame"): a clause with an object whose noun phrase opens, past an
 // inserted noun, with a conjunction and a clause is refused; another type,
