@@ -100,5 +100,25 @@ bool EsTipoDeClausula5o8o9(int32_t t) { return EstaEn(t, {5, 8, 9}); }
 bool EsTipoDeClausula10a12(int32_t t) { return t >= 10 && t <= 12; }
 bool EsTipoDeClausula13a15(int32_t t) { return t >= 13 && t <= 15; }
 bool EsTipoDeClausula27o28o35o37(int32_t t) { return EstaEn(t, {27, 28, 35, 37}); }
+bool EsTipoDeClausulaSinSujetoNiObjeto(int32_t t) {
+  return t >= 1 && t <= 37 && !EsTipoDeClausulaConSujetoUObjeto(t);
+}
+bool EsTipoDeClausula8o11o14o17o19a21o26(int32_t t) { return EstaEn(t, {8, 11, 14, 17, 19, 20, 21, 26}); }
+bool EsTipoDeClausula1a12(int32_t t) { return t >= 1 && t <= 12; }
+bool EsTipoDeClausula3(int32_t t) { return t == 3; }
+bool EsTipoDeClausula4(int32_t t) { return t == 4; }
+bool EsTipoDeClausula18(int32_t t) { return t == 18; }
+bool EsTipoDeClausula19(int32_t t) { return t == 19; }
+bool EsTipoDeClausula26(int32_t t) { return t == 26; }
+bool EsTipoDeClausula5o7o12o15(int32_t t) { return EstaEn(t, {5, 7, 12, 15}); }
+bool EsTipoDeClausula6o8a11o13o14(int32_t t) { return EstaEn(t, {6, 8, 9, 10, 11, 13, 14}); }
+bool EsTipoDeClausula21o23(int32_t t) { return t == 21 || t == 23; }
+bool EsTipoDeClausula26o28o30o33(int32_t t) { return EstaEn(t, {26, 28, 30, 33}); }
+bool EsTipoDeClausula31a32(int32_t t) { return t == 31 || t == 32; }
+bool EsTipoDeClausula34a37(int32_t t) { return t >= 34 && t <= 37; }
+bool EsTipoDeClausula34a35(int32_t t) { return t == 34 || t == 35; }
+bool EsTipoDeClausula36a37(int32_t t) { return t == 36 || t == 37; }
+bool EsTipoDeClausulaImpar25a31(int32_t t) { return EstaEn(t, {25, 27, 29, 31}); }
+bool EsTipoDeClausulaImpar25a31o34a37(int32_t t) { return EsTipoDeClausulaImpar25a31(t) || EsTipoDeClausula34a37(t); }
 
 }  // namespace parlino

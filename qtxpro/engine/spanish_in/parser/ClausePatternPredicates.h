@@ -1,6 +1,7 @@
-// Clause pattern predicates: part of the Spanish parser.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
+// Clause pattern predicates: the groups of the clause pattern types 1 to
+// 37 and the named classes of types the clause builder, its rules and the
+// transfer test, with three finders over a clause and the subordinate
+// clause it governs.
 #pragma once
 
 #include <cstdint>
@@ -19,37 +20,17 @@ TNodoEsp* BuscarFraseNominalDeClausulaORegida(TRegGlobalEsp* estado, TNodoEsp* c
 // BuscarSujetoDeSubclausula.)
 TNodoEsp* BuscarFrasePronominalDeClausulaRegida(TRegGlobalEsp* estado, TNodoEsp* clausula);
 
-// The clause pattern type (a clause node's TipoDePatron) lies in 1-4; 16-19; 20-24; 25-37;
-// 27-32, 35 or 37; below 13. Further range tests used by the transfer: 6, 7 or 33; 26, 28, 30 or
-// 33; 13 to 15; exactly 19. (Also called EsTipoDeClausulaMenorQue13.)
+// Types 0 to 12 (group 1). (Also called EsTipoDeClausulaMenorQue13.)
 bool EsTipoDeClausula0a12(int32_t tipoDePatron);
-
-// The clause pattern type (a clause node's TipoDePatron) lies in 1-4; 16-19; 20-24; 25-37;
-// 27-32, 35 or 37; below 13. Further range tests used by the transfer: 6, 7 or 33; 26, 28, 30 or
-// 33; 13 to 15; exactly 19.
+// Types 16 to 19 (group 3).
 bool EsTipoDeClausula16a19(int32_t tipoDePatron);
-
-// Pattern type → true for 1 and 2. (Also called EsTipoDeClausula1o2.)
+// Types 1 and 2. (Also called EsTipoDeClausula1o2.)
 bool EsTipoDeClausula1a2(int32_t tipoDePatron);
-
-// The clause pattern type (a clause node's TipoDePatron) lies in 1-4; 16-19; 20-24; 25-37;
-// 27-32, 35 or 37; below 13. Further range tests used by the transfer: 6, 7 or 33; 26, 28, 30 or
-// 33; 13 to 15; exactly 19.
 bool EsTipoDeClausula1a4(int32_t tipoDePatron);
-
-// The clause pattern type (a clause node's TipoDePatron) lies in 1-4; 16-19; 20-24; 25-37;
-// 27-32, 35 or 37; below 13. Further range tests used by the transfer: 6, 7 or 33; 26, 28, 30 or
-// 33; 13 to 15; exactly 19.
+// Types 20 to 24 (group 4).
 bool EsTipoDeClausula20a24(int32_t tipoDePatron);
-
-// The clause pattern type (a clause node's TipoDePatron) lies in 1-4; 16-19; 20-24; 25-37;
-// 27-32, 35 or 37; below 13. Further range tests used by the transfer: 6, 7 or 33; 26, 28, 30 or
-// 33; 13 to 15; exactly 19.
+// Types 25 to 37 (group 5).
 bool EsTipoDeClausula25a37(int32_t tipoDePatron);
-
-// The clause pattern type (a clause node's TipoDePatron) lies in 1-4; 16-19; 20-24; 25-37;
-// 27-32, 35 or 37; below 13. Further range tests used by the transfer: 6, 7 or 33; 26, 28, 30 or
-// 33; 13 to 15; exactly 19.
 bool EsTipoDeClausula27a32o35o37(int32_t tipoDePatron);
 
 // 3, 4, 5, 7, 12, 15, 18, 24, 34, 35, 36, 37. (Also called EsTipoDeClausulaDelGrupoB.)
@@ -80,5 +61,25 @@ bool EsTipoDeClausula5o8o9(int32_t tipoDePatron);
 bool EsTipoDeClausula10a12(int32_t tipoDePatron);
 bool EsTipoDeClausula13a15(int32_t tipoDePatron);
 bool EsTipoDeClausula27o28o35o37(int32_t tipoDePatron);
+// 2, 6, 8, 11, 14, 17, 19, 20, 21, 26, 28, 30, 32, 33: neither a subject
+// first nor an object.
+bool EsTipoDeClausulaSinSujetoNiObjeto(int32_t tipoDePatron);
+bool EsTipoDeClausula8o11o14o17o19a21o26(int32_t tipoDePatron);
+bool EsTipoDeClausula1a12(int32_t tipoDePatron);
+bool EsTipoDeClausula3(int32_t tipoDePatron);
+bool EsTipoDeClausula4(int32_t tipoDePatron);
+bool EsTipoDeClausula18(int32_t tipoDePatron);
+bool EsTipoDeClausula19(int32_t tipoDePatron);
+bool EsTipoDeClausula26(int32_t tipoDePatron);
+bool EsTipoDeClausula5o7o12o15(int32_t tipoDePatron);
+bool EsTipoDeClausula6o8a11o13o14(int32_t tipoDePatron);
+bool EsTipoDeClausula21o23(int32_t tipoDePatron);
+bool EsTipoDeClausula26o28o30o33(int32_t tipoDePatron);
+bool EsTipoDeClausula31a32(int32_t tipoDePatron);
+bool EsTipoDeClausula34a37(int32_t tipoDePatron);
+bool EsTipoDeClausula34a35(int32_t tipoDePatron);
+bool EsTipoDeClausula36a37(int32_t tipoDePatron);
+bool EsTipoDeClausulaImpar25a31(int32_t tipoDePatron);  // 25, 27, 29, 31
+bool EsTipoDeClausulaImpar25a31o34a37(int32_t tipoDePatron);
 
 }  // namespace parlino

@@ -223,9 +223,8 @@ class ReglaConQue {
       }
     }
     if (t == 21 || t == 23) return TiposConPronombre(salida);
-    // Types 20, 22 and 24: at most a phrase of time before "que" (which the
-    // term recognizer would also take, as a relative pronoun).
-    TNodoEsp* termino = PruebaDeQue() ? nullptr : Termino();
+    // Types 20, 22 and 24: at most a phrase of time before "que".
+    TNodoEsp* termino = Termino();
     if (termino != nullptr) {
       if (EsFraseTemporal(r_.e, termino) == 0) {
         LiberarListaDeNodos(r_.e, termino);

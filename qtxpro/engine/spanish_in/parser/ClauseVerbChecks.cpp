@@ -40,6 +40,17 @@ bool ValenciaAdmite(uint8_t rasgo, uint8_t sub, uint8_t t) {
   }
 }
 
+// The clause's noun phrase opens, inside its noun group and past an
+// inserted noun, with a conjunction followed by a clause.
+bool FraseNominalAbreConConjuncionYClausula(TNodoEsp* clausula) {
+  TNodoEsp* frase = BuscarFraseNominalDeClausula(clausula);
+  const TNodoEsp* grupo = frase != nullptr ? BuscarGrupoNominalDeFrase(frase) : nullptr;
+  const TNodoEsp* n = grupo != nullptr ? grupo->PrimerHijo : nullptr;
+  if (n != nullptr && n->Tipo == nodo::kSustantivo && n->Insertado != 0) n = n->Siguiente;
+  return n != nullptr && n->Tipo == nodo::kConjuncion && n->Siguiente != nullptr &&
+         n->Siguiente->Tipo == nodo::kClausula;
+}
+
 }  // namespace
 
 bool ComprobarVerboDeClausula(TRegGlobalEsp* e, int32_t p, uint8_t r, const TComprobacionDeVerbo& c) {
@@ -136,8 +147,12 @@ bool ValidarClausulaCandidata(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
   }
   if (!TieneSePronominalLectura(e, p, r)) {
     const bool k1 = ObtenerCliticoDeLectura(e, p, r, 1) != 0;
-    const bool nominal = k1 && PalabraPuedeSerCategoria(contexto, e, p, 'H', 0) &&
-                         TieneMarcaDeArticuloLectura(e, p, e->LecturaSeleccionada);
+    // The verb's word read as a noun with an article mark.
+    auto nominal = [&] {
+      return k1 && PalabraPuedeSerCategoria(contexto, e, p, 'H', 0) &&
+             TieneMarcaDeArticuloLectura(e, p, e->LecturaSeleccionada);
+    };
+    if (EsTipoDeClausulaConObjeto(t) && nominal() && FraseNominalAbreConConjuncionYClausula(clausula)) return false;
     // A noun group at the clause's start may be the better reading of its
     // words ("el vino blanco" rather than "el" + "vino" the verb).
     if (TNodoEsp* inicial = ReconocerGrupoConConcordancia(contexto, e, clausula->PrimeraPalabra, {})) {
@@ -145,7 +160,7 @@ bool ValidarClausulaCandidata(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
       LiberarListaDeNodos(e, inicial);
       if (cede) return false;
     }
-    if (nominal && v->Siguiente != nullptr && v->Siguiente->PrimerHijo != nullptr &&
+    if (nominal() && v->Siguiente != nullptr && v->Siguiente->PrimerHijo != nullptr &&
         v->Siguiente->PrimerHijo->Tipo == nodo::kFrasePreposicional) {
       TNodoEsp* frase = v->Siguiente->PrimerHijo;
       if (ClasificarFraseConDe(e, frase) == 1) return false;
@@ -169,9 +184,11 @@ bool ValidarClausulaCandidata(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
   }
   TNodoEsp* valente = v;
   if (EsTipoDeClausula25a37(t)) {
+    // A "se" verb that governs a clause is judged by the verb of that
+    // clause, and refused without one.
     TNodoEsp* sub = BuscarSubclausulaTipo13(e, clausula);
-    if (sub != nullptr && ClausulaConSeEnVerboOInfinitivo(e, p, r, sub)) {
-      valente = BuscarVerboDeClausula(sub);
+    if (ClausulaConSeEnVerboOInfinitivo(e, p, r, sub)) {
+      valente = sub != nullptr ? BuscarVerboDeClausula(sub) : nullptr;
       if (valente == nullptr) return false;
     }
   }

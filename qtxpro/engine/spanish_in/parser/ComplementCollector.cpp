@@ -305,14 +305,20 @@ bool PosicionTieneVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp
                                    uint8_t indicador) {
   if (indicador == 0 || (sujetoA == nullptr && sujetoB == nullptr) || posicion <= 0) return false;
   if (PalabraPuedeSerCategoria(contexto, e, posicion - 1, 'G', 0)) return false;
-  TNodoEsp* sujeto = sujetoA != nullptr ? sujetoA : sujetoB;
-  uint8_t persona = 0;
-  uint8_t marca = 0;
   const uint8_t guardada = e->LecturaSeleccionada;
-  const bool verbo = PuedeSerVerboConcordante(contexto, e, posicion, sujeto, 0, persona, marca, true,
-                                              false, 0, false, -1, false);
+  // Subject A first; when it finds no verb agreeing with it, subject B.
+  bool concuerda = false;
+  for (TNodoEsp* sujeto : {sujetoA, sujetoB}) {
+    if (sujeto == nullptr) continue;
+    uint8_t persona = 0;
+    uint8_t marca = 0;
+    concuerda = PuedeSerVerboConcordante(contexto, e, posicion, sujeto, 0, persona, marca, true, false, 0, false, -1,
+                                         false) &&
+                marca == 0;
+    if (concuerda) break;
+  }
   e->LecturaSeleccionada = guardada;
-  return verbo && marca == 0;
+  return concuerda;
 }
 
 bool ReexaminarVerboDeClausula(const TContextoDeClausula& c, TNodoEsp*& contenedor, int32_t& posicion) {

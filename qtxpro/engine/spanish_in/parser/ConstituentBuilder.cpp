@@ -15,6 +15,7 @@
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseVerbChecks.h"
 #include "qtxpro/engine/spanish_in/parser/ComplementCollector.h"
 #include "qtxpro/engine/spanish_in/parser/ComplementGroupRecognizer.h"
@@ -165,10 +166,10 @@ class Constructor {
         CopiarHijosANodo(e_, sujeto, sujetoEnCurso_.get());
       }
     }
-    reparacionPosible_ = BuscarUltimaPalabraVerbalTrasNucleo(ctx_, e_, sujeto, tipo_, a_.IndicadorVerbalB,
-                                                             a_.IndicadorVerbalA);
     Agregar(clausula, sujeto);
     ComoEnSujeto(sujeto);
+    reparacionPosible_ = BuscarUltimaPalabraVerbalTrasNucleo(ctx_, e_, sujeto, tipo_, a_.IndicadorVerbalB,
+                                                             a_.IndicadorVerbalA);
     return true;
   }
 
@@ -218,6 +219,7 @@ class Constructor {
     f.TipoDeClausula = tipo_;
     f.ContextoC = sujetoEnCurso_.get();
     f.ContextoD = a_.NodoDeContexto;
+    f.IndicadorC = tiempo_;
     uint8_t directo = 0;
     TNodoEsp* frase = nullptr;
     if (!ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, f) || frase == nullptr) {
@@ -386,8 +388,8 @@ class Constructor {
     }
   }
 
-  // A lone qualifying adjective after a copula is its attribute, not a
-  // subject placed after the verb.
+  // A lone qualifying adjective after the verb is its attribute, not an
+  // object read as a noun ("estaba enferma" is no "was the patient").
   bool AdjetivoSolo(const TNodoEsp* frase) const {
     if (ContarPalabrasDeNodo(frase) != 1) return false;
     const int32_t w = frase->PrimeraPalabra;
@@ -614,13 +616,15 @@ class Constructor {
     // Roles.
     TNodoEsp* objeto = nullptr;
     TNodoEsp* subordinada = nullptr;
-    TNodoEsp* conA = BuscarComplementoConA(c);
+    TNodoEsp* conA = nullptr;
     if (AntecedenteEsObjeto(verbo)) {
       // "el libro que leí": the relative word, and so its antecedent, is the object.
       objeto = a_.Antecedente;
+      conA = BuscarComplementoConA(c);
     } else if (EsTipoDeClausula25a37(tipo_)) {
       subordinada = BuscarSubclausulaTipo13(e_, c);
     } else {
+      conA = BuscarComplementoConA(c);
       objeto = BuscarFrasePronominalDeClausula(e_, c);
       if (objeto == nullptr) objeto = inicial_.get();
       // "Juan tiene y vende coches": the object the verb shares with the
@@ -632,7 +636,7 @@ class Constructor {
     TNodoEsp* sujeto = sujetoEnCurso_.get() != nullptr ? sujetoEnCurso_.get() : BuscarFraseNominalDeClausula(c);
     if (sujeto != nullptr) {
       verbo->TipoSemantico = ObtenerTipoSemanticoDeNodo(sujeto);
-      verbo->Genero = ObtenerGeneroDeNodo(sujeto);
+      verbo->Genero = GeneroDeVerboPorSujeto(ctx_, e_, verbo, sujeto, a_.ConservarSujetoDeContexto != 0);
       const TNodoEsp* primero = sujeto->PrimerHijo;
       const bool todos = primero != nullptr && primero->Tipo == nodo::kPronombre &&
                          (LecturaTieneFormaEspanola(e_, primero->PrimeraPalabra, primero->LecturaElegida, "todos") ||
@@ -778,6 +782,21 @@ void ConcordarCliticoConFuente(TRegGlobalEsp* e, TNodoEsp* verbo, TNodoEsp* fuen
     PonerContextoVerbal(e, verbo, fuente);
     verbo->CliticoPrimero = ObtenerPronombreInglesDeNodo(e, fuente);
   }
+}
+
+uint8_t GeneroDeVerboPorSujeto(TArchivosDiccionario* contexto, TRegGlobalEsp* e, const TNodoEsp* verbo,
+                               const TNodoEsp* sujeto, bool conservarSujeto) {
+  const uint8_t genero = ObtenerGeneroDeNodo(sujeto);
+  if (!conservarSujeto || verbo == nullptr || verbo->PalabraReferencia < 0) return genero;
+  const uint8_t seleccionada = e->LecturaSeleccionada;
+  uint8_t resultado = genero;
+  const int32_t adjetivo = verbo->PalabraReferencia;
+  if (EsExpresionSerEstarConAdjetivo(contexto, e, verbo->PrimeraPalabra, verbo->LecturaElegida) &&
+      PalabraPuedeSerCategoria(contexto, e, adjetivo, 'A', 0)) {
+    resultado = ObtenerGeneroDeFormaDeLectura(e, adjetivo, e->LecturaSeleccionada);
+  }
+  e->LecturaSeleccionada = seleccionada;
+  return resultado;
 }
 
 bool ConstruirClausulaDeTipoEnTiempo(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo,

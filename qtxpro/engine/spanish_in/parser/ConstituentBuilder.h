@@ -29,6 +29,12 @@ bool ConstruirClausulaDeTipoEnTiempo(const TArgumentosDeClausula& argumentos, ui
 // it; the verb takes a copy of the source as its agreement link.
 void ConcordarCliticoConFuente(TRegGlobalEsp* estado, TNodoEsp* verbo, TNodoEsp* fuente, uint8_t tipo);
 
+// The gender the verb node takes from its subject. With the context's
+// subject kept, a ser/estar expression with an adjective ("estar harto de")
+// takes the written gender of the adjective at the verb's continuation.
+uint8_t GeneroDeVerboPorSujeto(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, const TNodoEsp* verbo,
+                               const TNodoEsp* sujeto, bool conservarSujeto);
+
 // When the verb node is among the clause's children, frees it with every
 // child after it and answers true; the reference becomes nil.
 bool QuitarVerboDeClausula(TRegGlobalEsp* estado, TNodoEsp* clausula, TNodoEsp*& verbo);

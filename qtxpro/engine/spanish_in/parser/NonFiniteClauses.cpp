@@ -111,10 +111,16 @@ class NoFinita {
       contextoDeSujeto = a_.Antecedente;
     }
     const uint8_t q = a_.VerboRector != nullptr ? a_.VerboRector->CliticoPrimero : 0;
+    // The governing verb's clitic is carried over to the infinitive only
+    // when nothing introduces it.
+    bool cliticoDelRector = a_.Reflexivo;
     if (infinitiva) {
       TomaDeCliticos(q);
-      if (!EsInfinitivoDelGrupo(pos_) && !Introductor(c, conA != nullptr)) return false;
-      if (!EsInfinitivo(pos_) && !EsInfinitivoDelGrupo(pos_)) return false;
+      if (!PalabraPuedeSerCategoriaConTiempo(ctx_, e_, pos_, 'J', kInfinitivo, 0, clase_)) {
+        if (!Introductor(c, conA != nullptr)) return false;
+        cliticoDelRector = false;
+        if (!EsInfinitivo(pos_)) return false;
+      }
     } else {
       if (!EsDelTiempo(pos_)) return false;
       if (a_.Reflexivo) {
@@ -138,7 +144,7 @@ class NoFinita {
       x.TipoDeClausula = a_.TipoDeClausula;
       x.Pasada = 1;
       x.IndicadorF = a_.PronombreImplicito;
-      x.IndicadorSe = infinitiva && a_.Reflexivo ? 1 : 0;
+      x.IndicadorSe = infinitiva && cliticoDelRector ? 1 : 0;
       x.TiempoPedido = infinitiva ? kInfinitivo : -1;
       x.Nivel = a_.Nivel;
       const int32_t inicio = pos_;
@@ -147,7 +153,7 @@ class NoFinita {
       if (!ReconocerVerboDeExpresion(ctx_, e_, x, c, verbo, pos_)) {
         verbo = nullptr;
         pos_ = inicio;
-      } else if (infinitiva && (a_.Reflexivo || a_.SeleccionG != 0)) {
+      } else if (infinitiva && (cliticoDelRector || a_.SeleccionG != 0)) {
         // The expression readings just made read with the governing verb's
         // clitic, like the single-word ones.
         MarcarInfinitivasConClitico(inicio, antes, q);
@@ -207,13 +213,14 @@ class NoFinita {
     TEleccionDeVerbo el;
     el.Verbo = verbo;
     el.Sujeto = sujeto_;
-    el.ComplementoConA = BuscarComplementoConA(c);
     if (a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0 &&
         EsTipoDeClausula5o8o9(a_.TipoDeClausula)) {
       el.Objeto = a_.Antecedente;
+      el.ComplementoConA = BuscarComplementoConA(c);
     } else if (EsTipoDeClausula25a37(a_.TipoDeClausula)) {
       el.Subordinada = BuscarSubclausulaTipo13(e_, c);
     } else {
+      el.ComplementoConA = BuscarComplementoConA(c);
       el.Objeto = BuscarFrasePronominalDeClausula(e_, c);
       if (el.Objeto == nullptr) el.Objeto = contextoDeSujeto;
     }

@@ -324,5 +324,34 @@ TEST(SpanishWordClassTests, LiteralsAndAgreement) {
   EXPECT_EQ(genero, 1);
 }
 
+// The adverb literals: limits, approximations, and the inclusive adverbs by
+// attribute byte, subcategory or form.
+TEST(SpanishWordClassTests, AdverbsOfLimitApproximationAndInclusion) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("al menos", {{.Letra = 'C', .Espanol = "al menos"}});
+  o.Palabra("casi", {{.Letra = 'C', .Espanol = "casi"}});
+  o.Palabra("hasta", {{.Letra = 'G', .Espanol = "hasta"}, {.Letra = 'C', .Subcategoria = 1, .Espanol = "hasta"}});
+  o.Palabra("solo", {{.Letra = 'C', .Subcategoria = 1, .Espanol = "solo", .RasgoDeSubcategoria = 1}});
+  o.Palabra("ya", {{.Letra = 'C', .Subcategoria = 6, .Espanol = "ya"}});
+  o.Palabra("bien", {{.Letra = 'C', .Subcategoria = 1, .Espanol = "bien"}});
+  TRegGlobalEsp* e = o.Estado();
+  struct Caso {
+    int32_t palabra;
+    bool limite, aproximacion;
+  };
+  for (const Caso& c : {Caso{0, true, false}, Caso{1, false, true}, Caso{2, false, false}, Caso{5, false, false}}) {
+    EXPECT_EQ(EsLocucionDeLimite(nullptr, e, c.palabra), c.limite) << c.palabra;
+    EXPECT_EQ(EsAdverbioDeAproximacion(nullptr, e, c.palabra), c.aproximacion) << c.palabra;
+  }
+  struct Inclusion {
+    int32_t palabra, lectura;
+    bool incluye;
+  };
+  for (const Inclusion& c : {Inclusion{2, 1, true}, Inclusion{3, 0, true}, Inclusion{4, 0, true},
+                             Inclusion{5, 0, false}, Inclusion{5, 3, false}}) {
+    EXPECT_EQ(EsAdverbioDeInclusion(e, c.palabra, c.lectura), c.incluye) << c.palabra << " " << c.lectura;
+  }
+}
+
 }  // namespace
 }  // namespace parlino

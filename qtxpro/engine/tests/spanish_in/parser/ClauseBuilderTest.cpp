@@ -17,8 +17,10 @@
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseCandidateChoice.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes1To4.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseVerbChecks.h"
+#include "qtxpro/engine/spanish_in/parser/ComplementCollector.h"
 #include "qtxpro/engine/spanish_in/parser/ComplementGroupRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ConstituentBuilder.h"
 #include "qtxpro/engine/spanish_in/parser/EnglishSubjectsAuxiliaries.h"
@@ -118,6 +120,67 @@ TEST(VerbosDeClausula, ATypeThatNeedsASubordinateClauseIsRefusedWithoutOne) {
   clausula->TipoDePatron = 26;
   EXPECT_TRUE(ValidarClausulaCandidata(nullptr, o.Estado(), clausula, 0));
   LiberarListaDeNodos(o.Estado(), clausula);
+}
+
+// Types 25 to 37: a verb with a pronominal "se" that governs a clause is
+// judged by the valence of the governed clause's verb, and refused when no
+// governed clause stands in the clause.
+TEST(VerbosDeClausula, ASeVerbOfGroupFiveIsJudgedByItsGovernedVerb) {
+  struct Caso {
+    int8_t rasgoDeRegido;  // -1: no governed clause
+    uint8_t subDeRegido;
+    bool acepta;
+  };
+  for (const Caso& c : {Caso{-1, 0, false}, Caso{9, 9, false}, Caso{0, 1, true}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba verbo = Verbo("dejar", 1, 3);
+    verbo.Ajustar = [](TLecturaEsp& x) { x.SePronominal = 1; };
+    o.Palabra("deja", {verbo});
+    LecturaDePrueba regido = Verbo("ver", 0, 0, c.subDeRegido);
+    const int8_t rasgo = c.rasgoDeRegido;
+    regido.Ajustar = [rasgo](TLecturaEsp& x) { x.SegundoRasgo = static_cast<uint8_t>(rasgo < 0 ? 0 : rasgo); };
+    o.Palabra("ver", {regido});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* clausula = Con(e, nodo::kClausula, {Hoja(e, nodo::kVerbo, 0)});
+    if (c.rasgoDeRegido >= 0) AgregarHijo(clausula, Con(e, nodo::kClausulaInfinitiva, {Hoja(e, nodo::kVerbo, 1)}));
+    clausula->TipoDePatron = 26;
+    EXPECT_EQ(ValidarClausulaCandidata(nullptr, e, clausula, 0), c.acepta) << int(c.rasgoDeRegido);
+    LiberarListaDeNodos(e, clausula);
+  }
+}
+
+// A verb with a clitic whose word is also a noun with an article mark
+// ("pésame"): a clause with an object whose noun phrase opens, past an
+// inserted noun, with a conjunction and a clause is refused; another type,
+// or another opening, passes.
+TEST(VerbosDeClausula, ANounWithArticleMarkBeforeAConjunctionAndAClause) {
+  struct Caso {
+    uint8_t tipo;
+    uint8_t segundo;  // the kind after the inserted noun
+    bool acepta;
+  };
+  for (const Caso& c : {Caso{5, nodo::kConjuncion, false}, Caso{2, nodo::kConjuncion, true},
+                        Caso{5, nodo::kAdjetivo, true}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba verbo = Verbo("pesar", 9, 2);
+    verbo.Ajustar = [](TLecturaEsp& x) { x.Clitico1 = 1; };
+    o.Palabra("pesame", {verbo, {.Letra = 'H', .Subcategoria = 2, .Espanol = "pesame",
+                                 .Ajustar = [](TLecturaEsp& x) { x.MarcaDeArticulo = 1; }}});
+    o.Palabra("que", {{.Letra = 'B', .Subcategoria = 2, .Espanol = "que"}});
+    o.Palabra("venga", {Verbo("venir", 6, 3, 5)});
+    TRegGlobalEsp* e = o.Estado();
+    CrearTablasDeMemo(e);
+    TNodoEsp* insertado = Hoja(e, nodo::kSustantivo, 1);
+    insertado->Insertado = 1;
+    TNodoEsp* frase = Con(e, nodo::kFraseNominal,
+                          {Con(e, nodo::kGrupoNominal, {insertado, Hoja(e, c.segundo, 1),
+                                                        Con(e, nodo::kClausula, {Hoja(e, nodo::kVerbo, 2)})})});
+    TNodoEsp* clausula = Con(e, nodo::kClausula, {Hoja(e, nodo::kVerbo, 0), frase});
+    clausula->TipoDePatron = c.tipo;
+    EXPECT_EQ(ValidarClausulaCandidata(nullptr, e, clausula, 0), c.acepta) << int(c.tipo) << " " << int(c.segundo);
+    LiberarListaDeNodos(e, clausula);
+    LiberarTablasDeMemo(e);
+  }
 }
 
 class GrupoDeComplementos : public ::testing::Test {
@@ -720,6 +783,37 @@ TEST(Complementos, TimePhraseAndPrepositionalPhraseAfterTheVerb) {
   LiberarTablasDeMemo(e);
 }
 
+// The stop test: a finite verb agreeing with subject A, or, when A finds
+// none, with subject B; nothing without the flag or after a preposition.
+TEST(Complementos, AVerbAgreeingWithEitherCandidateSubject) {
+  struct Caso {
+    uint8_t personaA, personaB;  // 0: no such subject
+    uint8_t indicador;
+    int32_t posicion;
+    bool verbo;
+  };
+  for (const Caso& c : {Caso{1, 3, 1, 1, true}, Caso{3, 1, 1, 1, true}, Caso{1, 0, 1, 1, false},
+                        Caso{0, 3, 1, 1, true}, Caso{1, 3, 0, 1, false}, Caso{3, 3, 1, 3, false}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("pan", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    o.Palabra("come", {Verbo("comer", 1, 3, 1)});
+    o.Palabra("con", {{.Letra = 'G', .Espanol = "con"}});
+    o.Palabra("come", {Verbo("comer", 1, 3, 1)});
+    TRegGlobalEsp* e = o.Estado();
+    auto sujeto = [e](uint8_t persona) {
+      TNodoEsp* n = persona == 0 ? nullptr : CrearNodo(e, nodo::kFraseNominal, 0);
+      if (n != nullptr) n->Persona = persona;
+      return n;
+    };
+    TNodoEsp* a = sujeto(c.personaA);
+    TNodoEsp* b = sujeto(c.personaB);
+    EXPECT_EQ(PosicionTieneVerboConcordante(nullptr, e, c.posicion, a, b, c.indicador), c.verbo)
+        << int(c.personaA) << " " << int(c.personaB) << " " << int(c.indicador) << " " << c.posicion;
+    LiberarListaDeNodos(e, a);
+    LiberarListaDeNodos(e, b);
+  }
+}
+
 // "su" after the verb belongs to the subject: "her" for a woman, "its" for
 // a thing.
 TEST_F(TransferenciaDeClausula, SuFollowsTheSubject) {
@@ -907,6 +1001,40 @@ TEST(ConstructorDeClausulas, ACliticMatchingTheAgreementSourceTakesItsPronoun) {
     }
     LiberarListaDeNodos(e, v);
     LiberarListaDeNodos(e, fuente);
+  }
+}
+
+// The verb takes its subject's gender, except that with the context's
+// subject kept a ser/estar expression with an adjective takes the
+// adjective's written gender ("estar harta de" after a masculine subject
+// node stays feminine); any other expression, or the subject not kept,
+// keeps the subject's.
+TEST(ConstructorDeClausulas, ASerEstarExpressionWithTheContextSubjectTakesTheAdjectivesGender) {
+  struct Caso {
+    uint8_t lectura;
+    bool conservar;
+    uint8_t esperado;
+  };
+  for (const Caso& c : {Caso{0, true, 2}, Caso{0, false, 1}, Caso{1, true, 1}, Caso{2, true, 1}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("estaba", {{.Letra = 'J', .Subcategoria = 9, .Espanol = "estar harto de", .PalabrasExtra = 2,
+                            .Ajustar = [](TLecturaEsp& l) { l.ValorEntero = 1; }},
+                           {.Letra = 'J', .Subcategoria = 9, .Espanol = "tener ganas de", .PalabrasExtra = 2,
+                            .Ajustar = [](TLecturaEsp& l) { l.ValorEntero = 1; }},
+                           Verbo("estar", 1, 3, 6)});
+    o.Palabra("harta", {{.Letra = 'A', .Subcategoria = 1, .Espanol = "harto", .GeneroDeForma = 2}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 0, c.lectura, 0);
+    v->PalabraReferencia = 1;
+    TNodoEsp* sujeto = CrearNodo(e, nodo::kFraseNominal, 0);
+    sujeto->Genero = 1;
+    e->LecturaSeleccionada = 7;
+    EXPECT_EQ(GeneroDeVerboPorSujeto(nullptr, e, v, sujeto, c.conservar), c.esperado)
+        << int(c.lectura) << " " << c.conservar;
+    EXPECT_EQ(e->LecturaSeleccionada, 7) << "the selected reading is put back";
+    EXPECT_EQ(EsExpresionSerEstarConAdjetivo(nullptr, e, 0, c.lectura), c.lectura == 0) << int(c.lectura);
+    LiberarListaDeNodos(e, v);
+    LiberarListaDeNodos(e, sujeto);
   }
 }
 

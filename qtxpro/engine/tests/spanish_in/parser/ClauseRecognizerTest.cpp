@@ -224,6 +224,65 @@ TEST_F(Clausula, TheSameCallIsAnsweredFromTheMemo) {
   EXPECT_TRUE(Reconocer());
 }
 
+// ---- The pattern types' groups and classes ---------------------------------
+
+// Each class against its members among types 0 to 38; types outside 1 to 37
+// fall in group 1 and, but for 0 in 0a12, in no class.
+TEST(TiposDeClausula, GroupsAndClasses) {
+  using Predicado = bool (*)(int32_t);
+  const std::vector<std::pair<Predicado, std::set<int32_t>>> clases = {
+      {EsTipoDeClausulaConSujetoInicial, {1, 9, 10, 13, 16, 22, 23, 25, 27, 29, 31}},
+      {EsTipoDeClausulaConFrasePronominalInicial, {6, 7, 33}},
+      {EsTipoDeClausulaConObjeto, {3, 4, 5, 7, 12, 15, 18, 24, 34, 35, 36, 37}},
+      {EsTipoDeClausulaConSujetoUObjeto,
+       {1, 3, 4, 5, 7, 9, 10, 12, 13, 15, 16, 18, 22, 23, 24, 25, 27, 29, 31, 34, 35, 36, 37}},
+      {EsTipoDeClausulaSinSujetoNiObjeto, {2, 6, 8, 11, 14, 17, 19, 20, 21, 26, 28, 30, 32, 33}},
+      {EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2,
+       {2, 3, 4, 5, 6, 7, 8, 11, 12, 14, 15, 17, 19, 20, 21, 26, 28, 30, 32, 33}},
+      {EsTipoDeClausula8o11o14o17o19a21o26, {8, 11, 14, 17, 19, 20, 21, 26}},
+      {EsTipoDeClausula0a12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {EsTipoDeClausula1a12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {EsTipoDeClausula1a2, {1, 2}},
+      {EsTipoDeClausula1a4, {1, 2, 3, 4}},
+      {EsTipoDeClausula1a4o6o7o33, {1, 2, 3, 4, 6, 7, 33}},
+      {EsTipoDeClausula3, {3}},
+      {EsTipoDeClausula4, {4}},
+      {EsTipoDeClausula18, {18}},
+      {EsTipoDeClausula19, {19}},
+      {EsTipoDeClausula26, {26}},
+      {EsTipoDeClausula5o7o12o15, {5, 7, 12, 15}},
+      {EsTipoDeClausula5o8o9, {5, 8, 9}},
+      {EsTipoDeClausula6o8a11o13o14, {6, 8, 9, 10, 11, 13, 14}},
+      {EsTipoDeClausula10a12, {10, 11, 12}},
+      {EsTipoDeClausula13a15, {13, 14, 15}},
+      {EsTipoDeClausula16a19, {16, 17, 18, 19}},
+      {EsTipoDeClausula20a24, {20, 21, 22, 23, 24}},
+      {EsTipoDeClausula21o23, {21, 23}},
+      {EsTipoDeClausula25a37, {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}},
+      {EsTipoDeClausula26o28o30o33, {26, 28, 30, 33}},
+      {EsTipoDeClausula27a32o35o37, {27, 28, 29, 30, 31, 32, 35, 37}},
+      {EsTipoDeClausula27o28o35o37, {27, 28, 35, 37}},
+      {EsTipoDeClausula31a32, {31, 32}},
+      {EsTipoDeClausula34a37, {34, 35, 36, 37}},
+      {EsTipoDeClausula34a35, {34, 35}},
+      {EsTipoDeClausula36a37, {36, 37}},
+      {EsTipoDeClausulaImpar25a31, {25, 27, 29, 31}},
+      {EsTipoDeClausulaImpar25a31o34a37, {25, 27, 29, 31, 34, 35, 36, 37}},
+  };
+  for (std::size_t k = 0; k < clases.size(); ++k) {
+    for (int32_t t = 0; t <= 38; ++t) {
+      EXPECT_EQ(clases[k].first(t), clases[k].second.contains(t)) << "class " << k << ", type " << t;
+    }
+  }
+  struct Grupo {
+    int32_t desde, hasta, grupo;
+  };
+  for (const Grupo& g : {Grupo{0, 12, 1}, Grupo{13, 15, 2}, Grupo{16, 19, 3}, Grupo{20, 24, 4}, Grupo{25, 37, 5},
+                         Grupo{38, 40, 1}}) {
+    for (int32_t t = g.desde; t <= g.hasta; ++t) EXPECT_EQ(ObtenerGrupoDeTipoDeClausula(t), g.grupo) << t;
+  }
+}
+
 // ---- A clause's governed clause --------------------------------------------
 
 TEST(ClausulaRegida, ItsSubjectAndNounPhrase) {

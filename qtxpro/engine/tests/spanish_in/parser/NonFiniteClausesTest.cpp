@@ -60,6 +60,35 @@ TEST(ClausulaDeInfinitivo, ThePrepositionAndTheGoverningVerbsClitic) {
   }
 }
 
+// Without an introducer the verb keeps the infinitive reading of the
+// type's group (here the second: the first is of subcategory 9, outside
+// group 1); a clause after "para" takes the infinitive of any subcategory.
+TEST(ClausulaDeInfinitivo, TheInfiniteReadingOfTheGroupUnlessIntroduced) {
+  for (const int32_t posicion : {1, 2}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("trabajo", {{.Letra = 'J', .Subcategoria = 11, .Espanol = "trabajar", .Ingles = "work", .Tiempo = 1,
+                           .Persona = 1}});
+    o.Palabra("para", {{.Letra = 'G', .Espanol = "para", .Ingles = "to"}});
+    o.Palabra("comer", {{.Letra = 'J', .Subcategoria = 9, .Espanol = "comer", .Ingles = "eat", .Tiempo = 0},
+                        {.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Ingles = "eat", .Tiempo = 0}});
+    TRegGlobalEsp* e = o.Estado();
+    CrearTablasDeMemo(e);
+    TNodoEsp* sujeto = CrearNodo(e, nodo::kFraseNominal, 0);
+    sujeto->Persona = 1;
+    TArgumentosDeInfinitiva a;
+    a.TipoDeClausula = 1;
+    a.Sujeto = sujeto;
+    a.SinSeleccion = true;
+    TNodoEsp* clausula = nullptr;
+    ASSERT_TRUE(ReconocerClausulaDeInfinitivo(nullptr, e, posicion, a, clausula)) << posicion;
+    EXPECT_EQ(clausula->PalabraNucleo, 2);
+    EXPECT_EQ(clausula->LecturaNucleo, posicion == 2 ? 1 : 0) << posicion;
+    LiberarListaDeNodos(e, clausula);
+    LiberarListaDeNodos(e, sujeto);
+    LiberarTablasDeMemo(e);
+  }
+}
+
 // After a verb that does not take it, "para" reads "in order to", "a"
 // "to", "de" "from" with a gerund; the infinitive loses its own "to".
 TEST(ClausulaDeInfinitivo, ThePrepositionInEnglish) {
