@@ -223,10 +223,10 @@ class TFrasePreposicional {
   }
 
   bool Objeto() {
-    if (a_.ModoClausula && ultimo_ == nullptr) {
-      if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
-    }
     for (;;) {
+      if (a_.ModoClausula && siguienteGrupo_ == nullptr) {
+        if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
+      }
       if (ultimo_ == nullptr && AntesDePronombrePersonal()) return AElYClausula();
       TNodoEsp* grupo = siguienteGrupo_ != nullptr ? siguienteGrupo_ : Grupo();
       siguienteGrupo_ = nullptr;
@@ -286,11 +286,9 @@ class TFrasePreposicional {
         if (Continuacion(false)) continue;
         return true;
       }
-      if (ultimo_ == nullptr && ArticuloYClausula()) return true;
-      if (ultimo_ == nullptr) {
-        if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
-        if (!a_.ModoClausula && RelativoEnLaPreposicion()) return true;
-      }
+      if (ArticuloYClausula()) return true;
+      if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
+      if (ultimo_ == nullptr && !a_.ModoClausula && RelativoEnLaPreposicion()) return true;
       // The object opened by the last coordinator was not found: the
       // coordinator stays outside the phrase.
       return ultimo_ != nullptr;

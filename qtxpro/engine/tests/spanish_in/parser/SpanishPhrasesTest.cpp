@@ -286,6 +286,29 @@ TEST_F(FrasesEspanolas, AnInfinitiveClauseIsThePrepositionsObject) {
   }
 }
 
+// In a clause, the member after a coordinator is looked for as the first
+// one was: a clause first ("con pan y comer", "comer" also a noun).
+TEST_F(FrasesEspanolas, InAClauseTheNextMemberMayBeAClause) {
+  const LecturaDePrueba infinitivo{.Letra = 'J', .Subcategoria = 1, .Ingles = "eat"};
+  for (const bool modoClausula : {false, true}) {
+    SCOPED_TRACE(modoClausula);
+    OracionEspanolaDePrueba o;
+    o.Palabra("con", {Preposicion("con")});
+    o.Palabra("pan", {Nombre(1, 1)});
+    o.Palabra("y", {kY});
+    o.Palabra("comer", {Nombre(1, 1), infinitivo});
+    CrearTablasDeMemo(o.Estado());
+    TArgumentosDeFrasePreposicional a;
+    a.ModoClausula = modoClausula;
+    TNodoEsp* frase = nullptr;
+    ASSERT_TRUE(ReconocerFrasePreposicional(nullptr, o.Estado(), 0, a, frase));
+    EXPECT_EQ(Hijos(frase), (std::vector<uint8_t>{G, N, B, modoClausula ? nodo::kClausulaInfinitiva : N}));
+    EXPECT_EQ(frase->UltimaPalabra, 4);
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 // "a el" written apart before an infinitive: preposition, article, clause.
 TEST_F(FrasesEspanolas, AnArticleBeforeAnInfinitiveAfterA) {
   Oracion({{"a", Preposicion("a")},
