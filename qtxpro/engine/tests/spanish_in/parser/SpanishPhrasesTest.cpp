@@ -286,6 +286,47 @@ TEST_F(FrasesEspanolas, AnInfinitiveClauseIsThePrepositionsObject) {
   }
 }
 
+// An infinitive is first a clause member, before any noun reading of it;
+// with clause members refused it is a bare verb member (a concept, third
+// person); clause members are coordinated even where noun-phrase members
+// are not.
+TEST_F(FrasesEspanolas, InfinitiveMembers) {
+  const LecturaDePrueba infinitivo{.Letra = 'J', .Subcategoria = 1, .Ingles = "sing"};
+  struct Caso {
+    const char* nombre;
+    int32_t inicio;
+    bool coordinar, sinClausulas;
+    std::vector<uint8_t> hijos;
+  };
+  const std::vector<Caso> casos = {
+      {"cantar y bailar", 0, true, false, {nodo::kClausulaInfinitiva, B, nodo::kClausulaInfinitiva}},
+      {"cantar y bailar, no coordination", 0, false, false,
+       {nodo::kClausulaInfinitiva, B, nodo::kClausulaInfinitiva}},
+      {"cantar, no clause members: its noun reading", 0, false, true, {N}},
+      {"bailar, no clause members", 2, false, true, {nodo::kVerbo}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionEspanolaDePrueba o;
+    o.Palabra("cantar", {Nombre(1, 1), infinitivo});
+    o.Palabra("y", {kY});
+    o.Palabra("bailar", {infinitivo});
+    CrearTablasDeMemo(o.Estado());
+    TArgumentosDeFraseNominal a;
+    a.Coordinar = c.coordinar;
+    a.SinClausulas = c.sinClausulas;
+    TNodoEsp* frase = nullptr;
+    ASSERT_TRUE(ReconocerFraseNominalEspanola(nullptr, o.Estado(), c.inicio, frase, a));
+    EXPECT_EQ(Hijos(frase), c.hijos);
+    const TNodoEsp* miembro = frase->PrimerHijo;
+    EXPECT_EQ(miembro->Persona, 3);
+    EXPECT_EQ(miembro->Genero, 1);
+    EXPECT_EQ(miembro->TipoSemantico, c.hijos.front() == N ? 1 : 2);
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 // In a clause, the member after a coordinator is looked for as the first
 // one was: a clause first ("con pan y comer", "comer" also a noun).
 TEST_F(FrasesEspanolas, InAClauseTheNextMemberMayBeAClause) {
