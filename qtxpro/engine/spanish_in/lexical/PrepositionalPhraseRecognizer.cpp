@@ -300,14 +300,14 @@ class TFrasePreposicional {
            PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'I', 0, {"el"});
   }
 
-  // "a el" and a personal pronoun: no noun group is tried there; "el yo"
-  // read as one noun is first taken apart.
+  // "el yo" read as one noun after a preposition is taken apart; "a el" and
+  // a personal pronoun: no noun group is tried there.
   bool AntesDePronombrePersonal() {
-    if (!LecturaTieneFormaEspanola(e_, posPrep_, lecturaPrep_, "a")) return false;
     if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'H', 0, {"el yo"}) &&
         ObtenerLongitudDeExpresion(e_, pos_, e_->LecturaSeleccionada) > 0) {
       ServiciosDe(e_).DeshacerExpresionDePalabra(e_, pos_);
     }
+    if (!LecturaTieneFormaEspanola(e_, posPrep_, lecturaPrep_, "a")) return false;
     return EsAEl() && PalabraPuedeSerCategoria(ctx_, e_, pos_ + 1, 'F', 1);
   }
 

@@ -327,6 +327,37 @@ TEST_F(FrasesEspanolas, InfinitiveMembers) {
   }
 }
 
+int deshechasElYo = 0;
+bool ContarDeshechas(TRegGlobalEsp*, int32_t) {
+  ++deshechasElYo;
+  return false;
+}
+
+// "el yo" read as one noun is taken apart after any preposition, not only
+// after "a".
+TEST_F(FrasesEspanolas, ElYoIsTakenApartAfterAnyPreposition) {
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.DeshacerExpresionDePalabra = ContarDeshechas;
+  for (const char* preposicion : {"a", "de"}) {
+    SCOPED_TRACE(preposicion);
+    OracionEspanolaDePrueba o;
+    o.Palabra(preposicion, {Preposicion(preposicion)});
+    LecturaDePrueba elYo = Nombre(1, 1);
+    elYo.Espanol = "el yo";
+    elYo.PalabrasExtra = 1;
+    o.Palabra("el", {elYo});
+    o.Palabra("yo", {Pronombre("yo")});
+    o.Estado()->Servicios = &servicios;
+    CrearTablasDeMemo(o.Estado());
+    deshechasElYo = 0;
+    TNodoEsp* frase = nullptr;
+    ReconocerFrasePreposicional(nullptr, o.Estado(), 0, {}, frase);
+    EXPECT_EQ(deshechasElYo, 1);
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 // In a clause, the member after a coordinator is looked for as the first
 // one was: a clause first ("con pan y comer", "comer" also a noun).
 TEST_F(FrasesEspanolas, InAClauseTheNextMemberMayBeAClause) {
