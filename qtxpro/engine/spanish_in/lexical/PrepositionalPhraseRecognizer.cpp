@@ -223,10 +223,10 @@ class TFrasePreposicional {
   }
 
   bool Objeto() {
-    if (a_.ModoClausula && ultimo_ == nullptr) {
-      if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
-    }
     for (;;) {
+      if (a_.ModoClausula && siguienteGrupo_ == nullptr) {
+        if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
+      }
       if (ultimo_ == nullptr && AntesDePronombrePersonal()) return AElYClausula();
       TNodoEsp* grupo = siguienteGrupo_ != nullptr ? siguienteGrupo_ : Grupo();
       siguienteGrupo_ = nullptr;
@@ -286,11 +286,9 @@ class TFrasePreposicional {
         if (Continuacion(false)) continue;
         return true;
       }
-      if (ultimo_ == nullptr && ArticuloYClausula()) return true;
-      if (ultimo_ == nullptr) {
-        if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
-        if (!a_.ModoClausula && RelativoEnLaPreposicion()) return true;
-      }
+      if (ArticuloYClausula()) return true;
+      if (TNodoEsp* clausula = Clausula()) return ObjetoClausula(clausula);
+      if (ultimo_ == nullptr && !a_.ModoClausula && RelativoEnLaPreposicion()) return true;
       // The object opened by the last coordinator was not found: the
       // coordinator stays outside the phrase.
       return ultimo_ != nullptr;
@@ -302,14 +300,14 @@ class TFrasePreposicional {
            PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'I', 0, {"el"});
   }
 
-  // "a el" and a personal pronoun: no noun group is tried there; "el yo"
-  // read as one noun is first taken apart.
+  // "el yo" read as one noun after a preposition is taken apart; "a el" and
+  // a personal pronoun: no noun group is tried there.
   bool AntesDePronombrePersonal() {
-    if (!LecturaTieneFormaEspanola(e_, posPrep_, lecturaPrep_, "a")) return false;
     if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'H', 0, {"el yo"}) &&
         ObtenerLongitudDeExpresion(e_, pos_, e_->LecturaSeleccionada) > 0) {
       ServiciosDe(e_).DeshacerExpresionDePalabra(e_, pos_);
     }
+    if (!LecturaTieneFormaEspanola(e_, posPrep_, lecturaPrep_, "a")) return false;
     return EsAEl() && PalabraPuedeSerCategoria(ctx_, e_, pos_ + 1, 'F', 1);
   }
 

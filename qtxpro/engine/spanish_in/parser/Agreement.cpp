@@ -1,6 +1,7 @@
 #include "qtxpro/engine/spanish_in/parser/Agreement.h"
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
@@ -62,15 +63,18 @@ bool CumpleConcordancia(uint8_t numeroRequerido, uint8_t generoRequerido, uint8_
 bool SigueSustantivoConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
                                 bool soloAdjetivos, uint8_t numero, uint8_t genero) {
   bool trasEnlace = false;
+  int32_t articulo = -1;
   for (;;) {
     bool tomada = false;
     if (!soloAdjetivos) {
       if (PalabraPuedeSerCategoria(contexto, e, p, 'I', 0)) {
         if (!TomaConcordante(e, p, 'I', numero, genero, false)) return false;
+        if (articulo < 0) articulo = p;
         ++p;
         tomada = true;
       }
       if (PuedeSerAdjetivoDeterminativo(contexto, e, p)) {
+        if (articulo >= 0) InformarErrorInterno(p, "no puede venir un art. + adj-art");
         if (!TomaConcordante(e, p, 'A', numero, genero, true)) return false;
         ++p;
         tomada = true;
@@ -82,15 +86,15 @@ bool SigueSustantivoConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e
       }
     }
     while (PuedeSerAdverbioDeGrado(contexto, e, p)) {
-      if (!PuedeSerAdverbioDeGrado(contexto, e, p + 1)) {
-        uint8_t n = numero;
-        uint8_t g = genero;
-        if (!PuedeSerAdjetivoCalificativo(contexto, e, p + 1) ||
-            !TomaConcordante(e, p + 1, 'A', n, g, true)) {
-          break;
-        }
+      // The look-ahead past the adjective keeps what the adjective fixed.
+      uint8_t n = numero;
+      uint8_t g = genero;
+      if (!PuedeSerAdverbioDeGrado(contexto, e, p + 1) &&
+          (!PuedeSerAdjetivoCalificativo(contexto, e, p + 1) ||
+           !TomaConcordante(e, p + 1, 'A', n, g, true))) {
+        break;
       }
-      if (!SigueSustantivoConcordante(contexto, e, p + 2, true, numero, genero)) break;
+      if (!SigueSustantivoConcordante(contexto, e, p + 2, true, n, g)) break;
       ++p;
       tomada = true;
     }

@@ -14,6 +14,7 @@
 #include "qtxpro/engine/spanish_in/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/parser/RelativeQueClauseRules.h"
 #include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/parser/WordClassTests.h"
 #include "qtxpro/engine/spanish_in/parser/WordNodes.h"
@@ -33,13 +34,14 @@ class Nucleo {
   uint8_t Ejecutar() {
     const int32_t palabra = g_.PalabraNucleo;
     const uint8_t lectura = g_.LecturaNucleo;
-    const bool algoAntes = g_.UltimaLetra != 0 || g_.PosicionDeArticulo >= 0 ||
-                           g_.UltimoDeterminante != nullptr;
+    const bool determinado = g_.PosicionDeArticulo >= 0 || g_.PosicionDeDeterminante >= 0 ||
+                             g_.UltimoDeterminante != nullptr;
+    const bool algoAntes = g_.UltimaLetra != 0 || determinado;
     if ((g_.Argumentos.SinDeterminantes || algoAntes) &&
         TieneMarcaDeArticuloLectura(e_, palabra, lectura)) {
       return 1;
     }
-    CrearNucleo(palabra, lectura, algoAntes);
+    CrearNucleo(palabra, lectura, determinado);
     if (g_.Argumentos.SoloNucleo) return 0;
     NombresPropios();
     return Modificadores();
@@ -54,7 +56,7 @@ class Nucleo {
 
   // Words outside the dictionary take the number and gender the article
   // asks for: "los ordenadores" with an unknown plural.
-  void CrearNucleo(int32_t palabra, uint8_t lectura, bool algoAntes) {
+  void CrearNucleo(int32_t palabra, uint8_t lectura, bool determinado) {
     uint8_t numero = ObtenerNumeroDeFormaDeLectura(e_, palabra, lectura);
     uint8_t genero = ObtenerGeneroDeFormaDeLectura(e_, palabra, lectura);
     const bool deDiccionario = ObtenerPosicionEspanolaDeLectura(e_, palabra, lectura) != -1;
@@ -68,7 +70,7 @@ class Nucleo {
     uint8_t tipo = ObtenerTipoSemanticoDeLectura(e_, palabra, lectura);
     // A capitalized unknown word after an article is more likely a thing
     // named like a person than a person.
-    if (tipo == 3 && algoAntes && ObtenerSubcategoriaDeLectura(e_, palabra, lectura) == 5 &&
+    if (tipo == 3 && determinado && ObtenerSubcategoriaDeLectura(e_, palabra, lectura) == 5 &&
         !deDiccionario) {
       tipo = 1;
     }
@@ -78,6 +80,7 @@ class Nucleo {
     n->TipoSemantico = tipo;
     n->CampoTematico = ObtenerCampoTematicoDeLectura(e_, palabra, lectura);
     n->GeneroDeForma = genero;
+    n->ConFraseNominal = 1;
     AgregarHijo(g_.Grupo, n);
     persona_ = n->Persona;
     genero_ = genero;
@@ -146,26 +149,63 @@ class Nucleo {
     TNodoEsp* clausula = nullptr;
     const bool participio = PalabraPuedeSerCategoriaConTiempo(ctx_, e_, pos_, 'J', kParticipio, 0, 0);
     if (!s_.ReconocerClausulaNoPersonal(ctx_, e_, pos_, g_.Argumentos.Nivel + 1, clausula)) {
-      return participio && Puede(pos_ + 1, 'G') && !Puede(pos_, 'A');
+      return participio && Puede(pos_ + 1, 'G');
     }
     const bool simple = EsClausulaDeParticipioSimple(e_, clausula);
     LiberarListaDeNodos(e_, clausula);
     return !simple;
   }
 
+  bool ConcuerdaLectura(uint8_t r) const {
+    return CumpleConcordancia(g_.NumeroRequerido, g_.GeneroRequerido,
+                              ObtenerNumeroDeFormaDeLectura(e_, pos_, r),
+                              ObtenerGeneroDeFormaDeLectura(e_, pos_, r), 'A',
+                              ObtenerRasgoDeSubcategoriaDeLectura(e_, pos_, r),
+                              ObtenerNumeroDeLectura(e_, pos_, r));
+  }
+
+  // An adjective expression that begins with "que" ("que viene") may rather
+  // be a relative clause after the noun: then its words stay apart and the
+  // clause is left to the phrase.
+  bool QuedaRelativaAlDeshacer(uint8_t r) {
+    if (!s_.DeshacerExpresionDePalabra(e_, pos_)) return false;
+    if (Puede(pos_, 'B', 2) && LecturaTieneFormaEspanola(e_, pos_, Sel(), "que")) {
+      TArgumentosDeRelativaConQue q;
+      q.Antecedente = g_.Grupo;
+      q.Nivel = g_.Argumentos.Nivel + 1;
+      TNodoEsp* clausula = nullptr;
+      const bool hay = ReconocerClausulaRelativaConQue(ctx_, e_, pos_, q, clausula);
+      LiberarListaDeNodos(e_, clausula);
+      if (hay) return true;
+    }
+    AplicarExpresionMasLarga(e_, pos_);
+    e_->LecturaSeleccionada = r;
+    return false;
+  }
+
+  // A past-participle form of the word that agrees, when the word is still
+  // one; it is selected.
+  bool ParticipioConcordante() {
+    return PalabraPuedeSerCategoriaConTiempo(ctx_, e_, pos_, 'A', kParticipio, 0, 0) &&
+           ConcuerdaLectura(Sel());
+  }
+
   // Answers 1 when the group ends here as it stands (the caller's answer),
-  // else -1 to go on.
-  int32_t Adjetivos(int32_t anotada) {
-    for (;;) {
-      if (!PuedeSerAdjetivoCalificativo(ctx_, e_, pos_)) return -1;
-      const uint8_t r = Sel();
+  // 0 when it ends before a relative clause, else -1 to go on. From the
+  // participle step, the selected reading is an agreeing participle.
+  int32_t Adjetivos(int32_t anotada, bool desdeParticipio) {
+    for (;; desdeParticipio = false) {
+      uint8_t r = Sel();
+      if (!desdeParticipio) {
+        if (!PuedeSerAdjetivoCalificativo(ctx_, e_, pos_)) return -1;
+        r = Sel();
+        if (!ConcuerdaLectura(r)) return -1;
+        if (ObtenerLongitudDeExpresion(e_, pos_, r) > 0 && QuedaRelativaAlDeshacer(r)) return 0;
+      }
+      const int32_t antes = pos_;
       const uint8_t rasgo = ObtenerRasgoDeSubcategoriaDeLectura(e_, pos_, r);
       uint8_t numero = ObtenerNumeroDeFormaDeLectura(e_, pos_, r);
       uint8_t genero = ObtenerGeneroDeFormaDeLectura(e_, pos_, r);
-      if (!CumpleConcordancia(g_.NumeroRequerido, g_.GeneroRequerido, numero, genero, 'A', rasgo,
-                              ObtenerNumeroDeLectura(e_, pos_, r))) {
-        return -1;
-      }
       if (ParticipioAbreClausula()) {
         if (!AgregarParticipioDeExpresion()) return -1;
       } else {
@@ -184,6 +224,7 @@ class Nucleo {
       tomadoEnPase_ = true;
       pendiente_ = false;
       PruebaDeExpresion(pos_);
+      if (pos_ == antes) return -1;
     }
   }
 
@@ -193,12 +234,21 @@ class Nucleo {
       // One pass of post-modifiers.
       tomadoEnPase_ = false;
       if (!pendiente_) anotada = pos_;
-      if (PuedeSerAdverbioDeGrado(ctx_, e_, pos_) && SigueAdjetivoCalificativo(ctx_, e_, pos_ + 1)) {
-        AgregarHijo(g_.Grupo, CrearHojaDePalabra(e_, nodo::kAdverbio, pos_, Sel()));
-        ++pos_;
+      if (PuedeSerAdverbioDeGrado(ctx_, e_, pos_)) {
+        const uint8_t adverbio = Sel();
+        if (SigueAdjetivoCalificativo(ctx_, e_, pos_ + 1)) {
+          AgregarHijo(g_.Grupo, CrearHojaDePalabra(e_, nodo::kAdverbio, pos_, adverbio));
+          ++pos_;
+        }
       }
       PruebaDeExpresion(pos_);
-      if (Adjetivos(anotada) == 1) return 1;
+      int32_t fin = Adjetivos(anotada, false);
+      while (fin == -1 && tomadoEnPase_ && ParticipioConcordante()) {
+        const int32_t antes = pos_;
+        fin = Adjetivos(anotada, true);
+        if (pos_ == antes) break;
+      }
+      if (fin != -1) return static_cast<uint8_t>(fin);
       if (pendiente_) {
         g_.Exito = true;
         pos_ = anotada;

@@ -16,6 +16,7 @@
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
+#include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
 #include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/WordClassTests.h"
@@ -468,16 +469,16 @@ class Reconocimiento {
     // A word that is no candidate ends the pass; a coordinator may follow.
     if (!PuedeSerAdjetivoCalificativo(ctx_, e_, pos_)) return Fin::Nucleo;
     uint8_t r = Sel();
-    const bool adelante = FormaEspanolaTerminaEnDe(e_, pos_, r)
-                              ? SigueSustantivoConcordante(ctx_, e_, pos_ + 1, false, 0, 0)
-                              : SigueSustantivoConcordante(ctx_, e_, pos_ + 1, true,
-                                                           NumeroDe(pos_, r), GeneroDe(pos_, r));
+    const bool adelante =
+        (FormaEspanolaTerminaEnDe(e_, pos_, r) &&
+         SigueSustantivoConcordante(ctx_, e_, pos_ + 1, false, 0, 0)) ||
+        SigueSustantivoConcordante(ctx_, e_, pos_ + 1, true, NumeroDe(pos_, r), GeneroDe(pos_, r));
     bool candidato = adelante && !MejorComoNombreConVerbo();
-    if (!candidato && g_.PosicionDeArticuloDefinido >= 0) {
-      candidato = !Nombre(pos_);
-      if (candidato) PuedeSerAdjetivoCalificativo(ctx_, e_, pos_);
-    }
+    if (!candidato && g_.PosicionDeArticuloDefinido >= 0) candidato = !Nombre(pos_);
     if (!candidato) return Fin::Nucleo;
+    // The look-ahead and the noun tests selected other readings, some of
+    // other words: the candidate's own adjective reading is chosen again.
+    PuedeSerAdjetivoCalificativo(ctx_, e_, pos_);
     r = Sel();
     if (PalabraPuedeSerCategoriaConTiempo(ctx_, e_, pos_, 'A', 20, 0, 0) &&
         Concuerda(pos_, Sel(), 'A', ObtenerRasgoDeSubcategoriaDeLectura(e_, pos_, Sel()))) {
@@ -551,10 +552,13 @@ class Reconocimiento {
     grupo->UltimaPalabra = pos_;
     ElegirAlternativaPorVerbo();
     grupo = g_.Grupo;
-    TNodoEsp* nucleo = BuscarNucleo(grupo);
-    const uint8_t tipo = nucleo != nullptr ? nucleo->TipoSemantico : grupo->TipoSemantico;
-    const int32_t campo = nucleo != nullptr ? nucleo->CampoTematico : grupo->CampoTematico;
-    AjustarLecturasDeAdjetivos(ctx_, e_, grupo, tipo, campo);
+    // The adjectives are read for the head noun's own reading; a head
+    // without a word of its own has none (type and field 0).
+    const TNodoEsp* nucleo = BuscarNucleo(grupo);
+    const int32_t w = nucleo != nullptr ? nucleo->PrimeraPalabra : -1;
+    const uint8_t r = nucleo != nullptr ? nucleo->LecturaElegida : 255;
+    AjustarLecturasDeAdjetivos(ctx_, e_, grupo, ObtenerTipoSemanticoDeLectura(e_, w, r),
+                               ObtenerCampoTematicoDeLectura(e_, w, r));
     g_.Concordancia = {grupo->Persona, grupo->Genero, grupo->TipoSemantico, grupo->CampoTematico};
     TNodoEsp* copia = nullptr;
     CopiarArbol(e_, grupo, copia, false, nullptr);
@@ -666,6 +670,9 @@ bool GuardarAlternativaConNucleo(TArchivosDiccionario* contexto, TRegGlobalEsp* 
   prueba.NumeroRequerido = grupo.NumeroRequerido;
   prueba.GeneroRequerido = grupo.GeneroRequerido;
   prueba.UltimaLetra = grupo.UltimaLetra;
+  prueba.PosicionDeArticulo = grupo.PosicionDeArticulo;
+  prueba.PosicionDeArticuloDefinido = grupo.PosicionDeArticuloDefinido;
+  prueba.PosicionDeDeterminante = grupo.PosicionDeDeterminante;
   prueba.PalabraNucleo = posicion;
   prueba.LecturaNucleo = estado->LecturaSeleccionada;
   CopiarArbol(estado, grupo.Grupo, prueba.Grupo, false, nullptr);

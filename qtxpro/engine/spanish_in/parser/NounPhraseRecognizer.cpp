@@ -388,6 +388,12 @@ class TFraseNominal {
   }
 
   TNodoEsp* Miembro() {
+    if (!a_.ModoLista && !a_.SinClausulas && PuedeSerInfinitivo(ctx_, e_, pos_)) {
+      if (TNodoEsp* clausula = MiembroInfinitivo()) {
+        exito_ = true;
+        return clausula;
+      }
+    }
     if (TNodoEsp* n = PronombrePersonal()) return n;
     if (TNodoEsp* n = PronombreDerivado()) return n;
     if (TNodoEsp* n = OtroPronombre()) return n;
@@ -397,11 +403,14 @@ class TFraseNominal {
         return grupo;
       }
     }
-    if (!a_.ModoLista && !a_.SinClausulas && PuedeSerInfinitivo(ctx_, e_, pos_)) {
-      if (TNodoEsp* clausula = MiembroInfinitivo()) {
-        exito_ = true;
-        return clausula;
-      }
+    // With clause members refused, an infinitive is a bare verb member.
+    if (!a_.ModoLista && PuedeSerInfinitivo(ctx_, e_, pos_)) {
+      const uint8_t r = e_->LecturaSeleccionada;
+      TNodoEsp* verbo = CrearNodoVerbo(e_, pos_, r, 0);
+      AcumularConcordanciaDeCoordinacion(verbo, 3, 1, tipo_semantico::kConcepto,
+                                         ObtenerCampoTematicoDeLectura(e_, pos_, r));
+      exito_ = true;
+      return verbo;
     }
     return nullptr;
   }
@@ -528,8 +537,12 @@ class TFraseNominal {
   }
 
   // Whether another member may follow the pending coordinator.
-  bool Continuar() {
-    if (!a_.Coordinar || coordinador_.Letra == 0) return false;
+  bool Continuar(const TNodoEsp* miembro) {
+    const bool clausulaMiembro = miembro->Tipo == nodo::kClausulaInfinitiva;
+    const bool otraClausula = clausulaMiembro && !a_.ModoLista && !a_.SinClausulas &&
+                              PuedeSerInfinitivo(ctx_, e_, pos_);
+    if (!a_.Coordinar && !otraClausula) return false;
+    if (coordinador_.Letra == 0) return false;
     TNodoEsp* grupo = Grupo(pos_, false, ModoRelativoDeGrupo());
     const bool hayGrupo = grupo != nullptr;
     LiberarListaDeNodos(e_, grupo);
@@ -543,6 +556,9 @@ class TFraseNominal {
         return false;
       }
     }
+    if (clausulaMiembro && PuedeSerInfinitivo(ctx_, e_, pos_)) return true;
+    // A clause with a subject of its own after the coordinator ends the
+    // phrase.
     TNodoEsp* clausula = nullptr;
     const bool hayClausula =
         ServiciosDe(e_).ReconocerClausula(ctx_, e_, pos_, a_.Nivel + 1, nullptr, clausula) && clausula != nullptr;
@@ -585,7 +601,7 @@ class TFraseNominal {
         consumioCoordinador_ = 1;
         ++pos_;
       }
-      if (!Continuar()) return;
+      if (!Continuar(miembro)) return;
     }
   }
 

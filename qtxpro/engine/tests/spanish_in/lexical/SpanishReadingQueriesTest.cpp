@@ -46,6 +46,36 @@ TEST(SpanishReadingQueries, OutOfRangeGivesEachQuerysDefault) {
   EXPECT_EQ(Ingles(e, 0, 0), "house") << "no setter reached the reading";
 }
 
+// The reading a transfer rule should use for an English form: an open word
+// (or one pending on that letter) is searched in table order, by form and
+// letter; a decided word keeps its chosen reading.
+TEST(SpanishReadingQueries, TheReadingForAnEnglishForm) {
+  struct Caso {
+    const char* caso;
+    char letraElegida;
+    uint8_t lecturaElegida;
+    const char* ingles;
+    char letra;
+    uint8_t esperada;
+  };
+  for (const Caso& c : {
+           Caso{"open word, any letter", 'X', 255, "home", 0, 1},
+           Caso{"open word, the letter decides", 'X', 255, "home", 'J', 2},
+           Caso{"open word, nothing found", 'X', 255, "flat", 0, 255},
+           Caso{"pending on the letter", 'H', 250, "home", 'H', 1},
+           Caso{"decided word", 'H', 0, "home", 'H', 0},
+           Caso{"pending on another letter", 'J', 250, "home", 'H', 250},
+       }) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("casa", {{.Letra = 'H', .Ingles = "house"}, {.Letra = 'H', .Ingles = "home"},
+                       {.Letra = 'J', .Ingles = "home", .Tiempo = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    e->LetraElegida[0] = c.letraElegida;
+    e->LecturaElegida[0] = c.lecturaElegida;
+    EXPECT_EQ(ObtenerLecturaPorFormaInglesa(e, 0, c.ingles, c.letra), c.esperada) << c.caso;
+  }
+}
+
 // The widest reading of the letter, counted in words after the first; the
 // first of equal width wins; other letters and 'L' as a verb letter.
 TEST(SpanishReadingQueries, TheLongestReadingOfALetter) {

@@ -88,5 +88,21 @@ TEST(Concordancia, TheLookAheadNeedsEveryWordToAgreeUpToTheNoun) {
   }
 }
 
+// A degree adverb looks past its adjective with what the adjective fixed: a
+// plural adjective before a singular noun ends the walk, though the
+// adjective could stand as a noun itself ("muy" + "j\xf3venes" + "casa").
+TEST(Concordancia, ADegreeAdverbLooksPastItsAdjectiveWithTheAdjectivesNumber) {
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.HaySustantivoConcordante = NombreConcordante;
+  for (const auto& [nombre, sigue] : {std::pair{Forma('H', 1, 2), false}, std::pair{Forma('H', 2, 2), true}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("muy", {Forma('C', 0, 0, 8)});
+    o.Palabra("j\xf3venes", {Forma('A', 2, 0), Forma('H', 2, 0)});
+    o.Palabra("casa", {nombre});
+    o.Estado()->Servicios = &servicios;
+    EXPECT_EQ(SigueSustantivoConcordante(nullptr, o.Estado(), 0, false, 0, 0), sigue) << int(nombre.NumeroDeForma);
+  }
+}
+
 }  // namespace
 }  // namespace parlino

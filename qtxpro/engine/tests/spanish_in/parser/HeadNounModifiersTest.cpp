@@ -158,6 +158,87 @@ TEST(NucleoDeGrupo, UnknownHeadFollowsTheArticle) {
   EXPECT_EQ(r.Concordancia.TipoSemantico, 1);
 }
 
+// Only an article or a determiner makes the unknown name a thing: after a
+// plain adjective it stays a person.
+TEST(NucleoDeGrupo, AfterAnAdjectiveAnUnknownNameStaysAPerson) {
+  LecturaDePrueba desconocida = Forma('H', 1, 1, 5);
+  desconocida.PosicionEspanola = -1;
+  const Resultado r = Reconocer({{"viejo", Forma('A', 1, 1)}, {"Ferrari", desconocida}, {"cae", kVerbo}});
+  ASSERT_TRUE(r.Exito);
+  EXPECT_EQ(r.Hijos, (std::vector<uint8_t>{A, H}));
+  EXPECT_EQ(r.Concordancia.TipoSemantico, 3);
+}
+
+// "la casa muy bonita", where "bonita" reads a noun first: the degree
+// adverb's node holds the adverb's own reading, the adjective its adjective
+// reading, and the head carries the agreement mark.
+TEST(NucleoDeGrupo, ADegreeAdverbAfterTheHeadKeepsItsOwnReading) {
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.HaySustantivoConcordante = NombreConcordante;
+  OracionEspanolaDePrueba o;
+  o.Palabra("la", {kLa});
+  o.Palabra("casa", {Forma('H', 1, 2)});
+  o.Palabra("muy", {Forma('C', 0, 0, 8)});
+  o.Palabra("bonita", {Forma('H', 1, 2), Forma('A', 1, 2)});
+  o.Palabra("cae", {kVerbo});
+  o.Estado()->Servicios = &servicios;
+  CrearTablasDeMemo(o.Estado());
+  TNodoEsp* grupo = nullptr;
+  TConcordanciaDeGrupo c;
+  ASSERT_TRUE(ReconocerGrupoNominal(nullptr, o.Estado(), 0, {}, grupo, c));
+  std::vector<std::pair<uint8_t, uint8_t>> hijos;
+  for (const TNodoEsp* h = grupo->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    hijos.emplace_back(h->Tipo, h->LecturaElegida);
+  }
+  EXPECT_EQ(hijos, (std::vector<std::pair<uint8_t, uint8_t>>{{I, 0}, {H, 0}, {nodo::kAdverbio, 0}, {A, 1}}));
+  EXPECT_EQ(grupo->PrimerHijo->Siguiente->ConFraseNominal, 1);
+  EXPECT_EQ(grupo->UltimaPalabra, 4);
+  LiberarListaDeNodos(o.Estado(), grupo);
+  LiberarTablasDeMemo(o.Estado());
+}
+
+// After an adjective, a word whose first adjective reading disagrees joins
+// by its agreeing participle reading; a past participle followed by a
+// preposition, with no clause of its own, is left out of the group.
+TEST(NucleoDeGrupo, ParticiplesAfterTheHead) {
+  struct Caso {
+    const char* nombre;
+    LecturaDePrueba primera, segunda;
+    int32_t fin;
+    uint8_t lectura;
+  };
+  LecturaDePrueba participio = Forma('A', 2, 2);
+  participio.Tiempo = 20;
+  LecturaDePrueba verbo = Forma('J', 2, 2);
+  verbo.Tiempo = 20;
+  const std::vector<Caso> casos = {
+      {"las casas blancas pintadas", Forma('A', 1, 1), participio, 4, 1},
+      {"las casas blancas pintadas de", Forma('A', 2, 2), verbo, 3, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+    servicios.HaySustantivoConcordante = NombreConcordante;
+    OracionEspanolaDePrueba o;
+    o.Palabra("las", {{.Letra = 'I', .Subcategoria = 1, .GeneroDeForma = 2, .NumeroDeForma = 2}});
+    o.Palabra("casas", {Forma('H', 2, 2)});
+    o.Palabra("blancas", {Forma('A', 2, 2)});
+    o.Palabra("pintadas", {c.primera, c.segunda});
+    o.Palabra("de", {{.Letra = 'G', .Subcategoria = 1, .Espanol = "de"}});
+    o.Estado()->Servicios = &servicios;
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* grupo = nullptr;
+    TConcordanciaDeGrupo acuerdo;
+    ASSERT_TRUE(ReconocerGrupoNominal(nullptr, o.Estado(), 0, {}, grupo, acuerdo));
+    EXPECT_EQ(grupo->UltimaPalabra, c.fin);
+    const TNodoEsp* ultimo = grupo->PrimerHijo;
+    while (ultimo->Siguiente != nullptr) ultimo = ultimo->Siguiente;
+    EXPECT_EQ(ultimo->LecturaElegida, c.lectura);
+    LiberarListaDeNodos(o.Estado(), grupo);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 TEST(NucleoDeGrupo, TwoProperNamesKeepTheFirstAgreement) {
   const Resultado r =
       Reconocer({{"Juan", Forma('H', 1, 1, 5)}, {"Pérez", Mayuscula(Forma('H', 2, 2, 5))}, {"cae", kVerbo}});

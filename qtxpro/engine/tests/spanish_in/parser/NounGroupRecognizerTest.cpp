@@ -123,6 +123,19 @@ TEST_F(GrupoNominal, DeterminersJoinedByAConjunction) {
   EXPECT_EQ(concordancia_.Persona, 6);
 }
 
+TEST_F(GrupoNominal, AQualifyingAdjectiveKeepsItsOwnReadingAfterTheLookAhead) {
+  // "nuevas casas", where the word's first reading is a singular noun: the
+  // tests after the adjective was found select that noun reading, yet the
+  // group takes the adjective reading and agrees by it.
+  o_.Palabra("nuevas", {Forma('H', 1, 1), Forma('A', 2, 2)});
+  Oracion({{"casas", Forma('H', 2, 2)}});
+  ASSERT_TRUE(Reconocer(0));
+  EXPECT_EQ(Hijos(), (std::vector<uint8_t>{nodo::kAdjetivo, nodo::kSustantivo}));
+  EXPECT_EQ(grupo_->PrimerHijo->LecturaElegida, 1);
+  EXPECT_EQ(concordancia_.Persona, 6);
+  EXPECT_EQ(concordancia_.Genero, 2);
+}
+
 TEST_F(GrupoNominal, HeadsWithoutAWordOfTheirOwn) {
   struct Caso {
     const char* caso;

@@ -95,7 +95,8 @@ bool ClausulaPropia(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t,
   return true;
 }
 // A noun phrase of `g.frase` words at the position.
-bool FraseNominal(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, uint8_t, TNodoEsp*& r) {
+bool FraseNominal(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, uint8_t, TNodoEsp*,
+                  TNodoEsp*& r) {
   r = nullptr;
   if (g.frase == 0) return false;
   r = CrearNodo(e, nodo::kFraseNominal, 0);

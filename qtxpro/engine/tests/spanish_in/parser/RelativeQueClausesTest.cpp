@@ -170,6 +170,45 @@ TEST_F(RelativasConQue, APrepositionWithLaCualHeadsTheClause) {
   EXPECT_EQ(grupo.get()->UltimaPalabra, 4);
 }
 
+bool expresionDeshecha = false;
+// Marks the expression undone, which is what the category tests look at.
+bool DeshacerMarcando(TRegGlobalEsp* e, int32_t palabra) {
+  expresionDeshecha = true;
+  MarcarExpresionDeshecha(e, palabra, 1);
+  return true;
+}
+
+// "que viene" read as one adjective after a head ("next"): split for a test,
+// its "que" opens a relative clause about the head, so the noun group ends
+// before it (taken as an adjective, it would end after it).
+TEST_F(RelativasConQue, AnAdjectiveExpressionThatOpensARelativeClauseEndsTheNounGroup) {
+  {
+    Oracion("El hombre que viene es mi padre.");
+    TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+    servicios.DeshacerExpresionDePalabra = DeshacerMarcando;
+    e_->Servicios = &servicios;
+    // The adjective expression is the word's first reading.
+    TColeccion* lecturas = const_cast<TColeccion*>(LecturasDePalabra(e_, 2));
+    TLecturaEsp* adjetivo = CrearLecturaComo(LecturaDeColeccion(lecturas, 0), 'A', 1, 0, 0);
+    TLecturaEsp copia;
+    CopiarLectura(adjetivo, copia);
+    copia.FormaEspanola.AssignPChar("que viene");
+    copia.LongitudDeExpresion = 1;
+    copia.GeneroDeForma = 1;
+    copia.NumeroDeForma = 1;
+    GuardarLectura(adjetivo, copia);
+    lecturas->InsertarEn(0, adjetivo);
+    expresionDeshecha = false;
+    TNodoEsp* grupo = nullptr;
+    TConcordanciaDeGrupo c;
+    ASSERT_TRUE(ReconocerGrupoNominal(dic_->Contexto(), e_, 0, {}, grupo, c));
+    EXPECT_TRUE(expresionDeshecha);
+    EXPECT_EQ(grupo->UltimaPalabra, 2) << Volcado(grupo);
+    LiberarListaDeNodos(e_, grupo);
+    e_->Servicios = nullptr;
+  }
+}
+
 // The rule's refusals before its memo: "donde" as the introducing word, an
 // infinitive or a personal pronoun after "que". Any later outcome is
 // remembered and answered from the memo.

@@ -321,6 +321,101 @@ TEST_F(FrasesEspanolas, AnInfinitiveClauseIsThePrepositionsObject) {
   }
 }
 
+// An infinitive is first a clause member, before any noun reading of it;
+// with clause members refused it is a bare verb member (a concept, third
+// person); clause members are coordinated even where noun-phrase members
+// are not.
+TEST_F(FrasesEspanolas, InfinitiveMembers) {
+  const LecturaDePrueba infinitivo{.Letra = 'J', .Subcategoria = 1, .Ingles = "sing"};
+  struct Caso {
+    const char* nombre;
+    int32_t inicio;
+    bool coordinar, sinClausulas;
+    std::vector<uint8_t> hijos;
+  };
+  const std::vector<Caso> casos = {
+      {"cantar y bailar", 0, true, false, {nodo::kClausulaInfinitiva, B, nodo::kClausulaInfinitiva}},
+      {"cantar y bailar, no coordination", 0, false, false,
+       {nodo::kClausulaInfinitiva, B, nodo::kClausulaInfinitiva}},
+      {"cantar, no clause members: its noun reading", 0, false, true, {N}},
+      {"bailar, no clause members", 2, false, true, {nodo::kVerbo}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionEspanolaDePrueba o;
+    o.Palabra("cantar", {Nombre(1, 1), infinitivo});
+    o.Palabra("y", {kY});
+    o.Palabra("bailar", {infinitivo});
+    CrearTablasDeMemo(o.Estado());
+    TArgumentosDeFraseNominal a;
+    a.Coordinar = c.coordinar;
+    a.SinClausulas = c.sinClausulas;
+    TNodoEsp* frase = nullptr;
+    ASSERT_TRUE(ReconocerFraseNominalEspanola(nullptr, o.Estado(), c.inicio, frase, a));
+    EXPECT_EQ(Hijos(frase), c.hijos);
+    const TNodoEsp* miembro = frase->PrimerHijo;
+    EXPECT_EQ(miembro->Persona, 3);
+    EXPECT_EQ(miembro->Genero, 1);
+    EXPECT_EQ(miembro->TipoSemantico, c.hijos.front() == N ? 1 : 2);
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
+int deshechasElYo = 0;
+bool ContarDeshechas(TRegGlobalEsp*, int32_t) {
+  ++deshechasElYo;
+  return false;
+}
+
+// "el yo" read as one noun is taken apart after any preposition, not only
+// after "a".
+TEST_F(FrasesEspanolas, ElYoIsTakenApartAfterAnyPreposition) {
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.DeshacerExpresionDePalabra = ContarDeshechas;
+  for (const char* preposicion : {"a", "de"}) {
+    SCOPED_TRACE(preposicion);
+    OracionEspanolaDePrueba o;
+    o.Palabra(preposicion, {Preposicion(preposicion)});
+    LecturaDePrueba elYo = Nombre(1, 1);
+    elYo.Espanol = "el yo";
+    elYo.PalabrasExtra = 1;
+    o.Palabra("el", {elYo});
+    o.Palabra("yo", {Pronombre("yo")});
+    o.Estado()->Servicios = &servicios;
+    CrearTablasDeMemo(o.Estado());
+    deshechasElYo = 0;
+    TNodoEsp* frase = nullptr;
+    ReconocerFrasePreposicional(nullptr, o.Estado(), 0, {}, frase);
+    EXPECT_EQ(deshechasElYo, 1);
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
+// In a clause, the member after a coordinator is looked for as the first
+// one was: a clause first ("con pan y comer", "comer" also a noun).
+TEST_F(FrasesEspanolas, InAClauseTheNextMemberMayBeAClause) {
+  const LecturaDePrueba infinitivo{.Letra = 'J', .Subcategoria = 1, .Ingles = "eat"};
+  for (const bool modoClausula : {false, true}) {
+    SCOPED_TRACE(modoClausula);
+    OracionEspanolaDePrueba o;
+    o.Palabra("con", {Preposicion("con")});
+    o.Palabra("pan", {Nombre(1, 1)});
+    o.Palabra("y", {kY});
+    o.Palabra("comer", {Nombre(1, 1), infinitivo});
+    CrearTablasDeMemo(o.Estado());
+    TArgumentosDeFrasePreposicional a;
+    a.ModoClausula = modoClausula;
+    TNodoEsp* frase = nullptr;
+    ASSERT_TRUE(ReconocerFrasePreposicional(nullptr, o.Estado(), 0, a, frase));
+    EXPECT_EQ(Hijos(frase), (std::vector<uint8_t>{G, N, B, modoClausula ? nodo::kClausulaInfinitiva : N}));
+    EXPECT_EQ(frase->UltimaPalabra, 4);
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 // "a el" written apart before an infinitive: preposition, article, clause.
 TEST_F(FrasesEspanolas, AnArticleBeforeAnInfinitiveAfterA) {
   Oracion({{"a", Preposicion("a")},
