@@ -303,6 +303,33 @@ TEST_F(SpanishLexicalPass, AHyphenJoinedToAWordKeepsTheSymbolsBeforeIt) {
   EXPECT_EQ(Texto(texto), "*");
 }
 
+// The capitals filter of the dictionary readings compares a record with the
+// word as written: a sentence's first word keeps its proper-noun entry.
+TEST_F(SpanishLexicalPass, AProperNounOpeningTheSentenceKeepsItsEntry) {
+  ASSERT_TRUE(dic_->Abierto());
+  for (const char* oracion : {"Par\xEDs es grande", "Vive en Par\xEDs"}) {
+    Analizar(oracion);
+    const int32_t p = oracion[0] == 'P' ? 0 : 2;
+    bool entrada = false;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, p); ++r) {
+      const TLecturaEsp* l = LecturaDePalabra(e_, p, r);
+      entrada = entrada || (l->ParteDeOracion == PartOfSpeech::Noun && l->HechaPorElMotor == 0 &&
+                            Texto(l->FormaEspanola) == "Par\xEDs");
+    }
+    EXPECT_TRUE(entrada) << oracion;
+  }
+  // A word written in lower case takes no name's entry: "lee" is no "Lee".
+  for (const char* oracion : {"Pedro lee libros", "Hoy Juan lee y escribe"}) {
+    Analizar(oracion);
+    for (int32_t p = 0; p < ContarPalabrasDeTabla(e_); ++p) {
+      for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, p); ++r) {
+        const std::string forma = Texto(LecturaDePalabra(e_, p, r)->FormaEspanola);
+        EXPECT_EQ(forma.find("Lee"), std::string::npos) << oracion << ": " << forma;
+      }
+    }
+  }
+}
+
 TEST_F(SpanishLexicalPass, NumbersGetACardinalAndANumeralReading) {
   ASSERT_TRUE(dic_->Abierto());
   Analizar("Son 1.500 libros");
