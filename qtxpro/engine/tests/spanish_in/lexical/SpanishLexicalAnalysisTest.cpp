@@ -119,6 +119,31 @@ TEST(SpanishWordReadings, ACopyOwnsItsTexts) {
   GuardarLectura(nullptr, copia);
 }
 
+// The English-form preposition tests ask the English dictionary; with the
+// flag a particle ("down", "in") at the end does not count.
+TEST(SpanishReadingQueries, EnglishFormPrepositionsComeFromTheDictionary) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(dic.Abierto());
+  prueba::OracionEspanolaDePrueba o;
+  for (const char* ingles : {"look down", "talk with", "give", "in order to", "down"})
+    o.Palabra("x", {{.Letra = 'J', .Ingles = ingles}});
+  struct Caso {
+    int32_t palabra;
+    bool termina, terminaSinParticulas, empieza;
+  };
+  for (const Caso& c : {Caso{0, true, false, false}, Caso{1, true, true, false}, Caso{2, false, false, false},
+                        Caso{3, true, true, true}, Caso{4, true, false, true}}) {
+    EXPECT_EQ(FormaInglesaTerminaEnPreposicion(dic.Contexto(), o.Estado(), c.palabra, 0, false), c.termina)
+        << c.palabra;
+    EXPECT_EQ(FormaInglesaTerminaEnPreposicion(dic.Contexto(), o.Estado(), c.palabra, 0, true),
+              c.terminaSinParticulas)
+        << c.palabra;
+    EXPECT_EQ(FormaInglesaEmpiezaConPreposicion(dic.Contexto(), o.Estado(), c.palabra, 0), c.empieza)
+        << c.palabra;
+  }
+  EXPECT_FALSE(FormaInglesaTerminaEnPreposicion(dic.Contexto(), o.Estado(), 5, 0, false));
+}
+
 class ReadingConstruction : public ::testing::Test {
  protected:
   // The fixture's verb "hablar" (speak) as a de-conjugated record.
