@@ -148,13 +148,26 @@ bool ConstruirLecturasDeCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp*
         const bool enMayusculasSinCompania =
             o.ModoDeMayusculas == 2 && ObtenerTipoDeMayusculas(w.Palabra) == 2 &&
             BuscarLecturaEnMayusculas(estado->TablaOriginal, anterior) == -1;
+        // The word's own capitals decide here, not the class the caller
+        // kept for the reading (which a sentence's first word loses).
         const bool excepcionInicial =
-            estado->InicioDeOracion != 0 && o.ClaseDeMayusculas == 1 &&
+            estado->InicioDeOracion != 0 && claseDeLaPalabra == 1 &&
             (claseDelRegistro == 1 || (claseDelRegistro == 0 && w.Subcategoria != 7));
-        if ((claseDelRegistro != o.ClaseDeMayusculas || enMayusculasSinCompania) &&
+        if ((claseDelRegistro != claseDeLaPalabra || enMayusculasSinCompania) &&
             !excepcionInicial) {
           continue;
         }
+      }
+      // A word written in lower case is no name: the verb form "lee" does
+      // not read as the surname "Lee" (which then joined the name before it),
+      // nor "hermanito" as a little "Hermán". The caller's class is the
+      // written word's, except for a sentence's first word, which loses it.
+      const bool enMinusculas =
+          claseDeLaPalabra == 0 ||
+          (o.ClaseDeMayusculas == 0 && estado != nullptr && estado->InicioDeOracion == 0);
+      if (!o.SinExploracion && enMinusculas && w.ParteDeLaOracion == PartOfSpeech::Noun &&
+          ObtenerTipoDeMayusculas(w.Palabra) == 1) {
+        continue;
       }
       if (Igual(w.Palabra, "del") || Igual(w.Palabra, "al")) continue;
       if (HayLecturaVerbalDuplicada(destino, w, v)) continue;

@@ -288,12 +288,12 @@ bool ConstruirLecturas(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
       if (HayLecturaVerbalDuplicada(destino, w, v)) continue;
     }
 
-    // A form shared by the first and third persons gives a third-person
-    // reading and then a first-person one; with a "se" only its own person.
+    // A form shared by the first and third persons reads first as the third
+    // person; without a "se" a first-person reading follows, while a "se"
+    // leaves only the third ("se lavaba" is never "yo").
     const bool partirPersona = !se && !clitico50;
     for (bool primeraVuelta = true;; primeraVuelta = false) {
-      if (partirPersona && primeraVuelta && w.Flexion[1] == 1 &&
-          TiempoDePersonaCompartida(w.Flexion[0])) {
+      if (primeraVuelta && w.Flexion[1] == 1 && TiempoDePersonaCompartida(w.Flexion[0])) {
         w.Flexion[1] = 3;
       }
       TLecturaEsp* holder = CrearLectura();
@@ -404,6 +404,7 @@ TLecturaEsp* CrearLecturaComo(const TLecturaEsp* o, char letra, uint8_t subcateg
   l.SignoDeApertura = 0;
   l.SignoDeCierre = 0;
   l.UnidaConGuion = 0;
+  l.MarcaDeVerbo = 0;
   l.ParteDeOracion = static_cast<uint8_t>(letra - 'A');
   l.Subcategoria = subcategoria;
   l.RasgoDeSubcategoria = rasgoDeSubcategoria;

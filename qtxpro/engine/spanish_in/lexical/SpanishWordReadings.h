@@ -235,7 +235,9 @@ void TomarCamposDeRegistros(TLecturaEsp& lectura, const TRegistroPalabra& espano
 // The record's first word has at least three characters and ends in "se".
 bool EsEncabezadoPronominal(const char* palabra);
 
-// A new holder re-typed as `letra` with the given classes.
+// A new holder re-typed as `letra` with the given classes; the copy drops
+// the combinations, the clitic pair, the rule and bracket marks and the
+// verb-group mark.
 TLecturaEsp* CrearLecturaComo(const TLecturaEsp* origen, char letra, uint8_t subcategoria,
                               uint8_t rasgoDeSubcategoria, uint8_t genero);
 // A new holder that keeps the source's forms and part of speech, with the
@@ -284,8 +286,9 @@ TLecturasAdjuntas* CrearLecturasAdjuntas(TRegGlobalEsp* estado, int32_t palabra,
                                          int32_t palabra2, uint8_t clase);
 // A copy owning new holders; null for null.
 TLecturasAdjuntas* CopiarLecturasAdjuntas(TRegGlobalEsp* estado, const TLecturasAdjuntas* origen);
-// Frees the record and its collection, never the holders it lists (the
-// node that owns them frees them), and sets the variable to null.
+// Frees the record and its collection and sets the variable to null. A copy
+// (PoseeLecturas 1) frees its own holders with it; the expression finder's
+// record (PoseeLecturas 0) names holders that stay in the word's readings.
 void LiberarLecturasAdjuntas(TRegGlobalEsp* estado, TLecturasAdjuntas*& adjuntas);
 
 }  // namespace parlino

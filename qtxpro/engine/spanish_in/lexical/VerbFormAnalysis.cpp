@@ -367,6 +367,9 @@ void AnalisisDeGrupo::Haber() {
     const uint8_t tiempo = gerundio ? 21 : 0;
     for (std::size_t i = participios.size(); i-- > 0;) {
       TRegistroPalabra r = participios[i];
+      // Only the participle joins haber: "visto" is also the present of
+      // "vestir", which is no compound gerund.
+      if (Tiempo(r) != 20) continue;
       if (r.Subcategoria < 9 || !conEncliticos) {
         Tiempo(r) = tiempo;
         Clitico1(r) = static_cast<uint8_t>(k);
@@ -633,7 +636,6 @@ void AnalisisDeGrupo::LeerArticuloYNombre(TColeccion* lecturas, uint8_t claseDeM
       ronda(masculino.data(), plural, true);
     }
   }
-  if (lecturas->Count == antes) return;
   // A multi-word expression may start with the noun ("la casa de campo").
   auto expresion = [&](int32_t posicion, int32_t clase) {
     std::string t;
@@ -659,8 +661,12 @@ void AnalisisDeGrupo::LeerArticuloYNombre(TColeccion* lecturas, uint8_t claseDeM
     }
   };
   expresion(0, -5);
-  if (const TLecturaEsp* l = LecturaDeColeccion(lecturas, lecturas->Count - 1))
+  // The second search starts from the last reading this step made; the verb
+  // readings made before it are not the noun's.
+  if (lecturas->Count > antes) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, lecturas->Count - 1);
     expresion(l->PosicionEspanola, l->RasgoEspanol94);
+  }
 }
 
 void AnalisisDeGrupo::UnirFichas() {

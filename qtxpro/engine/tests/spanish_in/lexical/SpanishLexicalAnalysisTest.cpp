@@ -119,6 +119,31 @@ TEST(SpanishWordReadings, ACopyOwnsItsTexts) {
   GuardarLectura(nullptr, copia);
 }
 
+// The English-form preposition tests ask the English dictionary; with the
+// flag a particle ("down", "in") at the end does not count.
+TEST(SpanishReadingQueries, EnglishFormPrepositionsComeFromTheDictionary) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(dic.Abierto());
+  prueba::OracionEspanolaDePrueba o;
+  for (const char* ingles : {"look down", "talk with", "give", "in order to", "down"})
+    o.Palabra("x", {{.Letra = 'J', .Ingles = ingles}});
+  struct Caso {
+    int32_t palabra;
+    bool termina, terminaSinParticulas, empieza;
+  };
+  for (const Caso& c : {Caso{0, true, false, false}, Caso{1, true, true, false}, Caso{2, false, false, false},
+                        Caso{3, true, true, true}, Caso{4, true, false, true}}) {
+    EXPECT_EQ(FormaInglesaTerminaEnPreposicion(dic.Contexto(), o.Estado(), c.palabra, 0, false), c.termina)
+        << c.palabra;
+    EXPECT_EQ(FormaInglesaTerminaEnPreposicion(dic.Contexto(), o.Estado(), c.palabra, 0, true),
+              c.terminaSinParticulas)
+        << c.palabra;
+    EXPECT_EQ(FormaInglesaEmpiezaConPreposicion(dic.Contexto(), o.Estado(), c.palabra, 0), c.empieza)
+        << c.palabra;
+  }
+  EXPECT_FALSE(FormaInglesaTerminaEnPreposicion(dic.Contexto(), o.Estado(), 5, 0, false));
+}
+
 class ReadingConstruction : public ::testing::Test {
  protected:
   // The fixture's verb "hablar" (speak) as a de-conjugated record.
@@ -153,12 +178,23 @@ TEST_F(ReadingConstruction, ASharedFirstAndThirdPersonFormGivesBoth) {
   EXPECT_EQ(Texto(LecturaDeColeccion(&lecturas, 0)->FormaInglesa), "speak");
   LiberarLecturasDeColeccion(&lecturas);
 
-  // With a "se" only the record's own person.
-  registros = {Hablar(2, 1)};
+  // With a "se" (code 200, or the clitic-50 "se" of a verb that is not
+  // pronominal) the shared form reads as the third person only.
+  for (uint8_t codigo : {200, 50}) {
+    registros = {Hablar(2, 1)};
+    registros[0].Flexion[2] = codigo;
+    ASSERT_TRUE(ConstruirLecturas(dic_.Contexto(), oracion_.Estado(), -1, false, true, 0, registros,
+                                  &lecturas, {}));
+    EXPECT_EQ(TiemposYPersonas(lecturas), (std::vector<std::pair<uint8_t, uint8_t>>{{2, 3}}))
+        << int{codigo};
+    LiberarLecturasDeColeccion(&lecturas);
+  }
+  // A tense with a first-person form of its own keeps the record's person.
+  registros = {Hablar(1, 1)};
   registros[0].Flexion[2] = 200;
-  ASSERT_TRUE(ConstruirLecturas(dic_.Contexto(), oracion_.Estado(), -1, false, false, 0, registros,
+  ASSERT_TRUE(ConstruirLecturas(dic_.Contexto(), oracion_.Estado(), -1, false, true, 0, registros,
                                 &lecturas, {}));
-  EXPECT_EQ(TiemposYPersonas(lecturas), (std::vector<std::pair<uint8_t, uint8_t>>{{2, 1}}));
+  EXPECT_EQ(TiemposYPersonas(lecturas), (std::vector<std::pair<uint8_t, uint8_t>>{{1, 1}}));
   LiberarLecturasDeColeccion(&lecturas);
 }
 
@@ -193,6 +229,40 @@ TEST_F(ReadingConstruction, AParticipleAlsoReadsAsAnAdjective) {
   EXPECT_EQ(adjetivo.Subcategoria, 11);
   EXPECT_EQ(Texto(adjetivo.FormaInglesa), "spoken");
   LiberarLecturasDeColeccion(&lecturas);
+}
+
+// A re-typed copy keeps the reading's forms and classes but not the marks
+// that belong to the original: the combinations, the clitic pair, the rule
+// and bracket marks and the verb-group mark.
+TEST(SpanishWordReadings, ARetypedCopyDropsTheOriginalsMarks) {
+  TLecturaEsp* origen = CrearLectura();
+  origen->FormaEspanola.AssignPChar("la casa de campo");
+  origen->FormaInglesa.AssignPChar("country house");
+  origen->ParteDeOracion = PartOfSpeech::Noun;
+  origen->Combinacion1 = {29, 32};
+  origen->DatoDeCombinacion1 = 0;
+  origen->Cliticos = 21;
+  origen->MarcaDeVerbo = 1;
+  origen->MarcaDeArticulo = 2;
+  origen->MarcaDeTramo = 1;
+  origen->SignoDeApertura = '"';
+  origen->IndiceElegido = 3;
+  TLecturaEsp* copia = CrearLecturaComo(origen, 'F', 5, 0, 2);
+  ASSERT_NE(copia, nullptr);
+  EXPECT_EQ(Texto(copia->FormaInglesa), "country house");
+  EXPECT_EQ(copia->ParteDeOracion, PartOfSpeech::Pronoun);
+  EXPECT_EQ(copia->Subcategoria, 5);
+  EXPECT_EQ(copia->Genero, 2);
+  EXPECT_EQ(copia->MarcaDeArticulo, 2);
+  EXPECT_EQ(copia->IndiceElegido, 3);
+  EXPECT_TRUE(copia->Combinacion1.empty());
+  EXPECT_EQ(copia->DatoDeCombinacion1, 1);
+  EXPECT_EQ(copia->Cliticos, 0);
+  EXPECT_EQ(copia->MarcaDeVerbo, 0);
+  EXPECT_EQ(copia->MarcaDeTramo, 0);
+  EXPECT_EQ(copia->SignoDeApertura, 0);
+  LiberarLectura(copia);
+  LiberarLectura(origen);
 }
 
 TEST_F(ReadingConstruction, ARecordWithoutTranslationEndsTheConstruction) {
@@ -240,6 +310,49 @@ TEST_F(SpanishLexicalPass, SentenceCapitalization) {
   EXPECT_EQ(Analizar("EL VIAJE DE LA LUNA")->MayusculasDeOracion, 2);
   EXPECT_EQ(Analizar("El viaje de la luna")->MayusculasDeOracion, 0);
   EXPECT_EQ(Analizar("El Viaje")->MayusculasDeOracion, 0) << "two tokens";
+}
+
+// A hyphen joined to the word before it hands that word the symbols
+// collected before the hyphen; with none it leaves the word's own symbols.
+TEST_F(SpanishLexicalPass, AHyphenJoinedToAWordKeepsTheSymbolsBeforeIt) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Es * franco-alem\xE1n");
+  int32_t franco = -1;
+  for (int32_t p = 0; p < ContarPalabrasDeTabla(e_); ++p) {
+    if (Texto(LecturaDePalabra(e_, p, 0)->FormaEspanola).rfind("franco", 0) == 0) franco = p;
+  }
+  ASSERT_GE(franco, 0) << ::testing::PrintToString(Palabras());
+  EXPECT_EQ(LecturaDePalabra(e_, franco, 0)->UnidaConGuion, 1);
+  TTira texto(1, 1);
+  CopiarTextoOriginalDePalabra(e_, franco, texto);
+  EXPECT_EQ(Texto(texto), "*");
+}
+
+// The capitals filter of the dictionary readings compares a record with the
+// word as written: a sentence's first word keeps its proper-noun entry.
+TEST_F(SpanishLexicalPass, AProperNounOpeningTheSentenceKeepsItsEntry) {
+  ASSERT_TRUE(dic_->Abierto());
+  for (const char* oracion : {"Par\xEDs es grande", "Vive en Par\xEDs"}) {
+    Analizar(oracion);
+    const int32_t p = oracion[0] == 'P' ? 0 : 2;
+    bool entrada = false;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, p); ++r) {
+      const TLecturaEsp* l = LecturaDePalabra(e_, p, r);
+      entrada = entrada || (l->ParteDeOracion == PartOfSpeech::Noun && l->HechaPorElMotor == 0 &&
+                            Texto(l->FormaEspanola) == "Par\xEDs");
+    }
+    EXPECT_TRUE(entrada) << oracion;
+  }
+  // A word written in lower case takes no name's entry: "lee" is no "Lee".
+  for (const char* oracion : {"Pedro lee libros", "Hoy Juan lee y escribe"}) {
+    Analizar(oracion);
+    for (int32_t p = 0; p < ContarPalabrasDeTabla(e_); ++p) {
+      for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, p); ++r) {
+        const std::string forma = Texto(LecturaDePalabra(e_, p, r)->FormaEspanola);
+        EXPECT_EQ(forma.find("Lee"), std::string::npos) << oracion << ": " << forma;
+      }
+    }
+  }
 }
 
 TEST_F(SpanishLexicalPass, NumbersGetACardinalAndANumeralReading) {
@@ -502,6 +615,29 @@ TEST_F(SpanishLexicalPass, VerbGroupEdges) {
     nombre = nombre || (l->ParteDeOracion == 7 && Texto(l->FormaEspanola) == "casa" && l->MarcaDeArticulo == 2);
   }
   EXPECT_TRUE(nombre);
+
+  // The gerund of haber with its written accent keeps its enclitic, and
+  // only the participle after it joins the group: "visto" is also the
+  // present of "vestir" (I dress), which is no compound gerund.
+  Analizar("se fue habi\xE9ndolo visto");
+  const std::vector<std::string> fichas = Fichas(e_->Fichas);
+  const auto grupo = std::find(fichas.begin(), fichas.end(), "habi\xE9ndolo visto");
+  ASSERT_NE(grupo, fichas.end());
+  const int32_t g = static_cast<int32_t>(grupo - fichas.begin());
+  const TLecturaEsp* ver = LecturaVerbal(e_, g, "ver");
+  ASSERT_NE(ver, nullptr);
+  EXPECT_EQ(ver->TiempoVerbal, 21);
+  EXPECT_TRUE(ver->Clitico1 == 8 || ver->Clitico2 == 8);
+  EXPECT_EQ(LecturaVerbal(e_, g, "vestir"), nullptr);
+
+  // A chain that fails after an inner adverb keeps the adverb a word of its
+  // own and the verb in the group (which then moves behind the adverb).
+  Analizar("No casi est\xE1 bien");
+  EXPECT_EQ(Fichas(e_->Fichas), (std::vector<std::string>{"casi", "No est\xE1", "bien"}));
+  const TLecturaEsp* estar = LecturaVerbal(e_, 1, "estar");
+  ASSERT_NE(estar, nullptr);
+  EXPECT_EQ(estar->PalabrasAntes, 1);
+  EXPECT_EQ(estar->Negada, 1);
 
   // The lookup folds capitals, accented ones too, and refuses other texts.
   for (const char* t : {"CANT\xC9", "Cant\xE9"}) {
