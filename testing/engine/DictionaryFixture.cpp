@@ -80,4 +80,18 @@ TRegistroPalabra EntradaInglesa(TArchivosDiccionario* contexto, const char* pala
   return PrimeraEntradaCon(contexto, palabra, campo);
 }
 
+TRegistroPalabra EntradaEspanola(TArchivosDiccionario* contexto, const char* palabra, uint8_t parteDeLaOracion) {
+  TDLLList* lista = BuscarPalabraLista(contexto, 0, palabra, 0, 0, 0);
+  TRegistroPalabra hallado{};
+  TRegistroPalabra r;
+  for (int32_t k = 0; lista != nullptr && k < lista->Count(); ++k) {
+    if (lista->GetRecord(k, r) && r.ParteDeLaOracion == parteDeLaOracion && TextoDePalabra(r) == palabra) {
+      hallado = r;
+      break;
+    }
+  }
+  TerminarListaDeBusqueda(lista);
+  return hallado;
+}
+
 }  // namespace parlino::prueba

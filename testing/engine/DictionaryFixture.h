@@ -41,5 +41,8 @@ TRegistroPalabra EntradaInglesa(TArchivosDiccionario* contexto, const char* pala
                                 uint16_t TRegistroPalabra::*campo);
 TRegistroPalabra EntradaInglesa(TArchivosDiccionario* contexto, const char* palabra,
                                 uint8_t TRegistroPalabra::*campo);
+// The first Spanish entry of the headword with the part of speech (0 to 9),
+// for the same use; a record of zeros when there is none.
+TRegistroPalabra EntradaEspanola(TArchivosDiccionario* contexto, const char* palabra, uint8_t parteDeLaOracion);
 
 }  // namespace parlino::prueba

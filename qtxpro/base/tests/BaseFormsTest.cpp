@@ -116,7 +116,7 @@ TEST_F(BaseForms, AddsTheEntriesAWordIsAnInflectedFormOf) {
   const std::vector<Case> cases = {
       // went: go as past and as participle; the list holds the entry once.
       {"went", true, true, {{"go", {3, 0, 0, 0}}}},
-      {"fue", false, true, {{"ir", {3, 3, 0, 0}}, {"ser", {3, 3, 0, 0}}}},
+      {"fue", false, true, {{"ir", {3, 3, 0, 0}}, {"irse", {3, 3, 0, 0}}, {"ser", {3, 3, 0, 0}}}},
       {"fue", false, false, {{"ir", {3, 3, 0, 0}}}},
       {"comemos", false, true, {{"comer", {1, 4, 0, 0}}}},
       {kDamelo, false, true, {{"dar", {9, 2, 1, 8}}}},
@@ -141,10 +141,10 @@ TEST_F(BaseForms, InsertsAtAnIndexAndSkipsWhatTheListHolds) {
   ASSERT_TRUE(Add("fue", false, false));  // ir
   TRegistroPalabra first;
   ASSERT_TRUE(list_->GetRecord(0, first));
-  EXPECT_TRUE(Add("fue", false, true, false, 0));  // ser in front; ir is listed
-  EXPECT_EQ(Of(list_), (std::vector<Entry>{{"ser", {3, 3, 0, 0}}, {"ir", {3, 3, 0, 0}}}));
-  EXPECT_FALSE(Add("fue", false, true));  // both listed: nothing changes
-  EXPECT_EQ(list_->Count(), 2);
+  EXPECT_TRUE(Add("fue", false, true, false, 0));  // ser and irse in front; ir is listed
+  EXPECT_EQ(Of(list_), (std::vector<Entry>{{"ser", {3, 3, 0, 0}}, {"irse", {3, 3, 0, 0}}, {"ir", {3, 3, 0, 0}}}));
+  EXPECT_FALSE(Add("fue", false, true));  // all listed: nothing changes
+  EXPECT_EQ(list_->Count(), 3);
 }
 
 TEST_F(BaseForms, AddsOnlyLevelsTheRestrictionsAllow) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/EngineTypes.h"
@@ -51,6 +52,17 @@ struct TExpresionCandidataEsp {
 
 // Created zero-filled by CrearRegGlobalEsp. Word positions are -1..120, as
 // in the English state.
+// A multi-word member that the prepositional-phrase test kept whole: its
+// word, reading and level, and the word table it was tested on.
+struct TExpresionConservadaEsp {
+  int32_t Palabra = 0;
+  uint8_t Lectura = 0;
+  int32_t Nivel = 0;
+  uint32_t Cambios = 0;
+  uint32_t Lecturas = 0;
+  uint8_t Seleccionada = 0;  // the selected reading the test left
+};
+
 struct TRegGlobalEsp {
   uint8_t InicioDeOracion = 0;      // 1 while the word being read starts the sentence
   uint8_t MayusculasDeOracion = 0;  // 1 title case, 2 all capitals, 0 other
@@ -118,6 +130,14 @@ struct TRegGlobalEsp {
   uint32_t ClausulasConstruidas = 0;
   uint32_t AciertosDeMemoDeClausula = 0;
   uint32_t FallosDeMemoDeClausula = 0;
+  // Every expression undone or joined in the word table counts here, so that
+  // an answer about the table can tell whether the table is still the one
+  // it was given for.
+  uint32_t CambiosDeExpresiones = 0;
+  // The answers of the prepositional-phrase test that kept a member whole,
+  // kept for the parse of the sentence (made and freed with the memo tables):
+  // the adjective and adverb lists ask it again at every call.
+  std::vector<TExpresionConservadaEsp> ExpresionesConservadas;
 };
 
 // The memory administrator: four lists of references (0 tree nodes, 2

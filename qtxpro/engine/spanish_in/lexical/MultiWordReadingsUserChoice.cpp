@@ -330,6 +330,7 @@ bool CambiarLecturaDeExpresion(TRegGlobalEsp* e, int32_t w, int32_t nueva, int32
     hecho = true;
   }
   if (acortado != 0) QuitarLecturasVerbalesDeExpresion(e, w);
+  if (hecho) ++e->CambiosDeExpresiones;
   return hecho;
 }
 

@@ -43,12 +43,14 @@ TRegGlobalEsp* CrearRegGlobalEsp(uint8_t palabrasDeUsuarioPrimero) {
 void CrearTablasDeMemo(TRegGlobalEsp* estado) {
   if (estado == nullptr) return;
   for (TColeccion*& memo : estado->Memos) memo = CrearTablaMemo();
+  estado->ExpresionesConservadas.clear();
 }
 
 void LiberarTablasDeMemo(TRegGlobalEsp* estado) {
   if (estado == nullptr) return;
   for (TColeccion*& memo : estado->Memos) LiberarTablaMemo(estado, memo);
   LiberarCacheDeFrases(estado->CacheDeFrases);
+  estado->ExpresionesConservadas.clear();
 }
 
 void LiberarContenidoRegGlobalEsp(TRegGlobalEsp* estado) {

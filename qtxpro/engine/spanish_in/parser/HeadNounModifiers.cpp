@@ -350,12 +350,38 @@ bool DebeDeshacerExpresionConDe(TArchivosDiccionario* contexto, TRegGlobalEsp* e
   return true;
 }
 
+namespace {
+
+// The readings of the words from the position on: readings added while
+// parsing change what a phrase there can be.
+uint32_t LecturasDesde(const TRegGlobalEsp* estado, int32_t posicion) {
+  uint32_t total = 0;
+  const int32_t n = ContarPalabrasDeTabla(estado);
+  for (int32_t p = posicion; p < n; ++p) total += static_cast<uint32_t>(ObtenerNumeroDeLecturas(estado, p));
+  return total;
+}
+
+}  // namespace
+
 bool DebeDeshacerExpresionPorFrasePreposicional(TArchivosDiccionario* contexto,
                                                 TRegGlobalEsp* estado, int32_t posicion,
                                                 bool& deshecha, int32_t nivel, uint8_t lectura) {
   deshecha = false;
   const int32_t n = ObtenerLongitudDeExpresion(estado, posicion, lectura);
   if (n <= 0 || EsLocucionDeLimite(contexto, estado, posicion)) return false;
+  // A member kept whole on this very table is kept again: the undoing, the
+  // phrase and the joining would all be done over to the same end.
+  const uint32_t lecturas = LecturasDesde(estado, posicion);
+  for (const TExpresionConservadaEsp& c : estado->ExpresionesConservadas) {
+    if (c.Palabra == posicion && c.Lectura == lectura && c.Nivel == nivel &&
+        c.Cambios == estado->CambiosDeExpresiones && c.Lecturas == lecturas) {
+      estado->LecturaSeleccionada = c.Seleccionada;
+      return false;
+    }
+  }
+  const uint32_t cambios = estado->CambiosDeExpresiones;
+  const int32_t palabras = ContarPalabrasDeTabla(estado);
+  const uint8_t elegida = estado->LecturaElegida[posicion];
   const TServiciosDelAnalizador& s = ServiciosDe(estado);
   if (!s.DeshacerExpresionDePalabra(estado, posicion)) return false;
   TNodoEsp* frase = nullptr;
@@ -367,7 +393,16 @@ bool DebeDeshacerExpresionPorFrasePreposicional(TArchivosDiccionario* contexto,
   // A group's last word is the one before its end position.
   deshecha = termino != nullptr && termino->UltimaPalabra - 1 > posicion + n;
   LiberarListaDeNodos(estado, frase);
-  if (!deshecha) AplicarExpresionMasLarga(estado, posicion);
+  if (!deshecha) {
+    AplicarExpresionMasLarga(estado, posicion);
+    // Remembered only when the table is back as it was: the undoing and the
+    // joining are the only changes, and the same reading stands.
+    if (estado->CambiosDeExpresiones == cambios + 2 && ContarPalabrasDeTabla(estado) == palabras &&
+        estado->LecturaElegida[posicion] == elegida && LecturasDesde(estado, posicion) == lecturas) {
+      estado->ExpresionesConservadas.push_back(
+          {posicion, lectura, nivel, estado->CambiosDeExpresiones, lecturas, estado->LecturaSeleccionada});
+    }
+  }
   return deshecha;
 }
 

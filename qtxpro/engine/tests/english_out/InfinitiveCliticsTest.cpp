@@ -11,6 +11,7 @@
 #include "qtxpro/engine/english_out/RelativeClauseTransfer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingAccessors.h"
+#include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
 namespace parlino {
@@ -258,6 +259,59 @@ TEST_F(ReflexiveClausePath, APronominalVerbTakesItsSharedSubject) {
   TransferirClausulaReflexiva(nullptr, o_.Estado(), nullptr, raiz_, r);
   EXPECT_EQ(v->SujetoPropio, 1);
   EXPECT_EQ(v->PronombreSujeto, 7);
+}
+
+// "Me lavo las manos": the possessive flag of the fixture's "lavarse" makes
+// the clitic's person the owner of what is washed ("I wash my hands"); the
+// reading without it drops the clitic and leaves the article as it was.
+TEST_F(ReflexiveClausePath, ThePossessiveFlagOfLavarse) {
+  prueba::DiccionarioDePrueba diccionario;
+  ASSERT_TRUE(diccionario.Abierto());
+  const TRegistroPalabra lavarse = prueba::EntradaEspanola(diccionario.Contexto(), "lavarse", 9);
+  ASSERT_NE(lavarse.Indicadores & 8, 0);
+  for (const bool conIndicador : {true, false}) {
+    SCOPED_TRACE(conIndicador ? "with the flag" : "without it");
+    prueba::OracionEspanolaDePrueba o;
+    const uint8_t indicador = conIndicador ? (lavarse.Indicadores >> 3) & 1 : 0;
+    o.Palabra("me lavo", {{.Letra = 'J', .Subcategoria = lavarse.Subcategoria, .Espanol = "lavarse",
+                           .Ingles = "wash", .Tiempo = 1, .Persona = 1, .Ajustar = [indicador](TLecturaEsp& l) {
+                             l.Clitico1 = 1;
+                             l.EsPronominal = 1;
+                             l.IndicadoresEspanoles[4] = indicador;
+                           }}});
+    o.Palabra("las", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
+    o.Palabra("manos", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "hands"}});
+    auto hoja = [&o](uint8_t tipo, int32_t w) {
+      TNodoEsp* n = CrearNodo(o.Estado(), tipo, 0);
+      n->PrimeraPalabra = n->UltimaPalabra = w;
+      n->LecturaElegida = 0;
+      return n;
+    };
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 0, 0, 1);
+    v->PersonaVerbo = 1;
+    v->CliticoPrimero = 1;
+    TNodoEsp* grupo = CrearNodo(o.Estado(), nodo::kGrupoNominal, 0);
+    AgregarHijo(grupo, hoja(nodo::kArticulo, 1));
+    AgregarHijo(grupo, hoja(nodo::kSustantivo, 2));
+    TNodoEsp* pp = CrearNodo(o.Estado(), nodo::kFrasePronominal, 0);
+    AgregarHijo(pp, grupo);
+    TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    clausula->TipoDePatron = 11;
+    AgregarHijo(clausula, v);
+    AgregarHijo(clausula, pp);
+    TRolesDeClausula r;
+    for (TNodoEsp* n : {v, pp}) r.Registrar(n);
+    r.Verbo = v;
+    r.Pronombre1 = pp;
+    r.CliticoAlRegistrar = 1;
+    TransferirClausulaReflexiva(nullptr, o.Estado(), nullptr, clausula, r);
+    const TTira& articulo = o.Lectura(1, 0).FormaInglesa;
+    EXPECT_EQ(std::string(articulo.Data != nullptr ? articulo.Data : ""), conIndicador ? "my" : "the");
+    if (!conIndicador) {
+      EXPECT_EQ(v->CliticoPrimero, 0);
+    }
+    LiberarListaDeNodos(o.Estado(), clausula);
+  }
 }
 
 // A relative clause whose verb carries a reflexive clitic and governs an

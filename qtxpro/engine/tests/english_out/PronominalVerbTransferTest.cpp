@@ -71,7 +71,8 @@ struct Escena {
   }
 
   // The clause in the order given: S the subject "Juan", P the object "el
-  // libro", C "a María" (a feminine person), V the verb.
+  // libro", D the subject "el libro", C "a María" (a feminine person), V the
+  // verb.
   void Clausula(const Verbo& v, const std::string& orden) {
     Palabras(v);
     clausula_ = CrearNodo(o_.Estado(), nodo::kClausula, 0);
@@ -82,6 +83,10 @@ struct Escena {
         case 'P':
           n = p1_ = Frase(nodo::kFrasePronominal,
                           {Frase(nodo::kGrupoNominal, {Hoja(nodo::kArticulo, 0), Hoja(nodo::kSustantivo, 1)})});
+          break;
+        case 'D':
+          n = s_ = Frase(nodo::kFraseNominal,
+                         {Frase(nodo::kGrupoNominal, {Hoja(nodo::kArticulo, 0), Hoja(nodo::kSustantivo, 1)})});
           break;
         case 'C':
           n = c_ = Frase(nodo::kAConFraseNominal,
@@ -224,6 +229,53 @@ TEST_F(PronominalTransfer, TransitiveRows) {
     t.Clausula(f.verbo, f.antes);
     t.Transferir();
     Comprobar(f, t.v_, t.Orden());
+  }
+}
+
+// The fixture's pronominal verbs carry the codes that choose the rows: each
+// reading takes the subcategory, construction code, restriction, first
+// feature and possessive flag of its verb's entry ("se me rompió el libro":
+// "my book broke").
+TEST_F(PronominalTransfer, TheFixtureVerbsChooseTheirRows) {
+  prueba::DiccionarioDePrueba diccionario;
+  ASSERT_TRUE(diccionario.Abierto());
+  struct Caso {
+    const char* entrada;
+    uint8_t f;
+    bool sinIndicador;  // the entry's possessive flag taken off
+    Fila fila;
+    const char* articulo;  // the English of "el" after the handler
+  };
+  const Caso casos[] = {
+      {"irse", 0, false, {"neither, F 0, person", {.clitico1 = 1}, "V", "V", 1, 1, 1, 0, 0}, "the"},
+      {"rendirse", 0, false, {"neither, F 0, person", {.clitico1 = 3}, "V", "V", 1, 3, 3, 0, 0}, "the"},
+      {"atreverse", 8, false, {"S, F 8", {.clitico1 = 3}, "VS", "S V", 1, 0, 3, 0, 0}, "the"},
+      {"romperse", 9, false, {"P1, F 9, determined", {.clitico1 = 1}, "VP", "P V", 0, 0, 3, 0, 0}, "my"},
+      {"dormirse", 10, false, {"S, F 10, determined", {.clitico1 = 1}, "VD", "S V", 1, 0, 3, 0, 0}, "my"},
+      {"dormirse", 10, true, {"S, F 10 as 11", {.clitico1 = 1}, "VD", "it happened to me that S V", 0, 0, 3, 0, 0},
+       "the"},
+      {"ocurrirse", 11, false, {"S, F 11", {.clitico1 = 2}, "VS", "it happened to you that S V", 0, 0, 3, 0, 0}, "the"},
+      {"figurarse", 12, false, {"P1, F 12", {.clitico2 = 2}, "VP", "P V", 0, 0, 3, 2, 0}, "the"},
+      {"fijarse", 14, false, {"S and C, F 14", {.clitico1 = 1}, "CVS", "S V C", 1, 0, 3, 0, 0}, "the"},
+      {"antojarse", 15, false, {"P1, F 15, determined", {.clitico1 = 1}, "VP", "V P", 1, 3, 3, 0, 0}, "my"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.entrada) + (c.sinIndicador ? " without its flag" : ""));
+    const TRegistroPalabra r = prueba::EntradaEspanola(diccionario.Contexto(), c.entrada, 9);
+    ASSERT_NE(r.Palabra[0], 0);
+    EXPECT_EQ(r.Rasgo2, c.f);
+    Fila f = c.fila;
+    f.verbo.subcategoria = r.Subcategoria;
+    f.verbo.f = r.Rasgo2;
+    f.verbo.restriccion = r.Genero;
+    f.verbo.rasgo1 = r.Rasgo1;
+    f.verbo.indicador4 = !c.sinIndicador && (r.Indicadores & 8) != 0;
+    Escena t;
+    t.Clausula(f.verbo, f.antes);
+    t.Transferir();
+    Comprobar(f, t.v_, t.Orden());
+    const TTira& articulo = t.o_.Lectura(0, 0).FormaInglesa;
+    EXPECT_EQ(std::string(articulo.Data != nullptr ? articulo.Data : ""), c.articulo);
   }
 }
 

@@ -208,6 +208,66 @@ TEST(ListaDePredicativos, AMultiWordMemberThatHidesAPrepositionalPhrase) {
   }
 }
 
+// The member kept whole is remembered for the parse: a later list over the
+// same table takes it without asking for the phrase again; a change of the
+// table, or a new parse, asks again. The list is the same every time.
+TEST(ListaDePredicativos, AKeptMemberIsNotTestedAgainOnTheSameTable) {
+  static int32_t preguntas = 0;
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.ReconocerFrasePreposicional = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, TNodoEsp*, bool,
+                                             int32_t, TNodoEsp*& r) {
+    ++preguntas;
+    r = CrearNodo(e, nodo::kFrasePreposicional, 0);
+    r->PrimeraPalabra = p;
+    TNodoEsp* preposicion = CrearNodo(e, nodo::kPreposicion, 0);
+    preposicion->PrimeraPalabra = preposicion->UltimaPalabra = p;
+    AgregarHijo(r, preposicion);
+    TNodoEsp* grupo = CrearNodo(e, nodo::kGrupoNominal, 0);
+    grupo->PrimeraPalabra = p + 1;
+    grupo->UltimaPalabra = 2;
+    AgregarHijo(r, grupo);
+    r->UltimaPalabra = 2;
+    return true;
+  };
+  OracionEspanolaDePrueba o;
+  TRegGlobalEsp* e = o.Estado();
+  e->Servicios = &servicios;
+  o.Palabra("en", {{.Letra = 'G', .Espanol = "en"},
+                   {.Letra = 'C', .Subcategoria = 3, .Espanol = "en casa", .PalabrasExtra = 1,
+                    .Ajustar = [](TLecturaEsp& l) { l.PalabrasAsociadas[1] = 1; }}});
+  o.Palabra("casa", {{.Letra = 'H', .Subcategoria = 1}});
+  o.Palabra("de", {{.Letra = 'G', .Espanol = "de"}});
+  uint8_t acortado = 0;
+  ASSERT_TRUE(CambiarLecturaDeExpresion(e, 0, 1, 0, acortado));
+  CrearTablasDeMemo(e);
+  auto lista = [e] {
+    TNodoEsp* n = nullptr;
+    EXPECT_TRUE(ReconocerListaDePredicativos(nullptr, e, 0, {}, n));
+    EXPECT_NE(n, nullptr);
+    const bool miembro = n != nullptr && Hijos(n) == std::vector<uint8_t>{nodo::kAdverbio} &&
+                         ObtenerLongitudDeExpresion(e, 0, n->PrimerHijo->LecturaElegida) == 1;
+    LiberarListaDeNodos(e, n);
+    EXPECT_EQ(ContarPalabrasDeTabla(e), 2);
+    return miembro;
+  };
+  preguntas = 0;
+  EXPECT_TRUE(lista());
+  EXPECT_EQ(preguntas, 1);
+  EXPECT_TRUE(lista());
+  EXPECT_EQ(preguntas, 1);
+  // The expression undone and joined again elsewhere: the table may differ.
+  ASSERT_TRUE(CambiarLecturaDeExpresion(e, 0, 0, 1, acortado));
+  ASSERT_TRUE(CambiarLecturaDeExpresion(e, 0, 1, 0, acortado));
+  EXPECT_TRUE(lista());
+  EXPECT_EQ(preguntas, 2);
+  // A new parse of the sentence forgets what the last one kept.
+  LiberarTablasDeMemo(e);
+  CrearTablasDeMemo(e);
+  EXPECT_TRUE(lista());
+  EXPECT_EQ(preguntas, 3);
+  LiberarTablasDeMemo(e);
+}
+
 TEST_F(FrasesAdjetivales, CopularClauseRules) {
   Oracion({"es", "muy", "alto", "como", "Juan", "tiene", "casas"});
   TRegGlobalEsp* e = o_.Estado();

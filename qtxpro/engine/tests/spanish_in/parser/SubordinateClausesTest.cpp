@@ -244,6 +244,44 @@ TEST_F(Subordinadas, TheInfinitiveTakesTheGoverningVerbsClitic) {
   EXPECT_EQ(original->SePronominal, 0);
 }
 
+// The infinitive reads with the pronominal "se" when it takes the governing
+// verb's clitic ("me voy a sentar"): of a first clause found for it (types
+// 8, 2, 11) and a gerund-type one (14), the first is kept only when the
+// comparison of pronominal-verb clauses prefers it.
+TEST_F(Subordinadas, APronominalInfinitiveKeepsTheClauseTheComparisonPrefers) {
+  const struct {
+    const char* Oracion;
+    uint8_t Tipo;
+    uint8_t Elegida;  // the pattern type of the subordinate clause kept
+  } casos[] = {
+      // Both clauses read "sentarse" (class 0, subcategory 8); the first
+      // would need a verb below subcategory 8: the second is kept.
+      {"Me voy a sentar.", 26, 14},
+      // Type 8 reads "sentar" (subcategory 1) against type 14's "sentarse":
+      // the first.
+      {"Me voy a sentar.", 27, 8},
+      // "fijarse" has class 14: a type of the first group against one of
+      // the second, both among the types that take a complement: the first.
+      {"Se va a fijar en el libro.", 26, 11},
+      {"Se va a fijar en el libro.", 27, 8},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.Oracion) + " type " + std::to_string(c.Tipo));
+    Oracion(c.Oracion);
+    TContextoDeClausula contexto = Contexto(0, c.Tipo);
+    ASSERT_TRUE(PalabraPuedeSerCategoriaConTiempo(dic_->Contexto(), e_, 2, 'J', 0, 0, 0));
+    TomarCliticoDelRector(dic_->Contexto(), e_, 2, contexto.Verbo, 1, e_->LecturaSeleccionada, true);
+    ASSERT_TRUE(CompletarClausulaTipos25a37(contexto, 2, grupo_));
+    ASSERT_EQ(Tipos(grupo_), std::vector<uint8_t>{nodo::kClausulaInfinitiva});
+    EXPECT_EQ(grupo_->PrimerHijo->TipoDePatron, c.Elegida);
+    const TNodoEsp* verbo = Buscar(grupo_->PrimerHijo->PrimerHijo, nodo::kVerbo);
+    ASSERT_NE(verbo, nullptr);
+    EXPECT_TRUE(TieneSePronominalLectura(e_, verbo->PrimeraPalabra, verbo->LecturaElegida));
+    LiberarListaDeNodos(e_, grupo_);
+    grupo_ = nullptr;
+  }
+}
+
 // Through the engine entry: a relative whose gap is the subject holds the
 // clause of its verb, with the antecedent as that verb's subject and no
 // subject phrase of its own, and the main clause keeps its verb; without
