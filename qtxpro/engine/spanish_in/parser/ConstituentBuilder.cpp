@@ -264,17 +264,23 @@ class Constructor {
     return true;
   }
 
-  // A person's name opening the phrase asks for a copular verb.
+  // A bare person's name opening the phrase is more likely the subject: it
+  // stays there only before a verb that takes its person in front (gustar).
+  // After a preposition ("A María echo de menos") the name is marked as no
+  // subject, and refusing it left "To María I miss".
   bool NombreDePersonaPermiteVerbo() {
     if (fraseInicial_ == nullptr) return true;
     TNodoEsp* n = fraseInicial_;
     if (n->Tipo == nodo::kFraseNominal || n->Tipo == nodo::kFrasePronominal) {
+      if (n->PrimerHijo != nullptr && n->PrimerHijo->Tipo == nodo::kPreposicion) return true;
       TNodoEsp* g = BuscarGrupoNominalDeFrase(n);
       if (g != nullptr) n = g;
     }
-    TNodoEsp* primero = n->PrimerHijo;
+    // The word leaf itself is asked, not a phrase searched from it: a leaf
+    // holds no noun group, so the name would never be seen.
+    const TNodoEsp* primero = n->PrimerHijo;
     if (primero == nullptr || primero->Tipo != nodo::kSustantivo ||
-        !EsNucleoNombrePropioDePersona(e_, primero)) {
+        ObtenerSubcategoriaDeLectura(e_, primero->PrimeraPalabra, primero->LecturaElegida) != 5) {
       return true;
     }
     return PalabraPuedeSerCategoria(ctx_, e_, pos_, 'J', 6) ||

@@ -84,6 +84,37 @@ TEST(ConstructorDeClausulas, PassOneWithASingleWordVerbGivesNoClause) {
   LiberarTablasDeMemo(o.Estado());
 }
 
+// A clause that opens with a pronoun phrase (types 6, 7 and 33) takes a
+// person's name there only before a verb of subcategory 6 or of verb class
+// 7; any other verb leaves the name to be the subject.
+TEST(ConstructorDeClausulas, ANameOpeningAPronounPhraseClauseNeedsAVerbThatAllowsIt) {
+  struct Caso {
+    const char* nombre;
+    uint8_t subcategoriaDelNombre;
+    uint8_t subcategoriaDelVerbo;
+    uint8_t claseDelVerbo;
+    bool construida;
+  };
+  for (const Caso& c : {Caso{"name, plain verb", 5, 5, 0, false},
+                        Caso{"name, class 7", 5, 5, 7, true}, Caso{"common noun", 1, 5, 0, true}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = c.subcategoriaDelNombre, .GeneroDeForma = 1,
+                        .NumeroDeForma = 1}});
+    LecturaDePrueba verbo = Verbo("dormir", 1, 3, c.subcategoriaDelVerbo);
+    const uint8_t clase = c.claseDelVerbo;
+    verbo.Ajustar = [clase](TLecturaEsp& l) { l.SegundoRasgo = clase; };
+    o.Palabra("duerme", {verbo});
+    CrearTablasDeMemo(o.Estado());
+    TArgumentosDeClausula a;
+    a.Estado = o.Estado();
+    TNodoEsp* clausula = nullptr;
+    ConstruirClausulaDeTipo(a, 0, 6, clausula);
+    EXPECT_EQ(clausula != nullptr, c.construida) << c.nombre;
+    LiberarListaDeNodos(o.Estado(), clausula);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 // Types 31 and 32 take only "permitir", "autorizar" and "salir"; the other
 // types of the group never do.
 TEST(VerbosDeClausula, PermitirAutorizarSalirBelongToTypes31And32) {
