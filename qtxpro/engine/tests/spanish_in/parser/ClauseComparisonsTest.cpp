@@ -275,7 +275,7 @@ void PalabrasReflexivas(OracionEspanolaDePrueba& o, const std::string& inglesQ, 
   o.Palabra("teme", {{.Letra = 'J', .Subcategoria = subP, .Espanol = espanolP, .Tiempo = 1, .Persona = personaP}});
 }
 
-// Rule 9.8: Q of types 0-12 outside both groups against P of 13-15.
+// With a reflexive verb: Q of types 0-12 outside both groups against P of 13-15.
 TEST(EleccionDeClausulaReflexiva, RuleForNeitherGroupWithAndWithoutTheFlag) {
   struct Caso {
     const char* nombre;
@@ -305,7 +305,7 @@ TEST(EleccionDeClausulaReflexiva, RuleForNeitherGroupWithAndWithoutTheFlag) {
   }
 }
 
-// Rule 9.6: a verb read with "one's" needs an object that says whose.
+// With a reflexive verb and P of group B: a verb read with "one's" needs an object that says whose.
 TEST(EleccionDeClausulaReflexiva, OnesNeedsADeterminedObject) {
   for (const auto& [ingles, preferida] : std::vector<std::pair<std::string, bool>>{{"wash one's hands", false},
                                                                                   {"wash", true}}) {
@@ -320,7 +320,7 @@ TEST(EleccionDeClausulaReflexiva, OnesNeedsADeterminedObject) {
   }
 }
 
-// Rule 9.1 with a candidate that has lost its verb: no counter to weigh, and
+// Both of group A with a reflexive verb, the challenger having lost its verb: no counter to weigh, and
 // no crash.
 TEST(EleccionDeClausulaReflexiva, GroupARuleWithoutTheChallengersVerb) {
   OracionEspanolaDePrueba o;
@@ -333,7 +333,7 @@ TEST(EleccionDeClausulaReflexiva, GroupARuleWithoutTheChallengersVerb) {
   EXPECT_TRUE(ClausulaEsPreferible(nullptr, e, q, 0, p));
 }
 
-// Rule 8.5: a relative reading of type 16 yields to a clause whose object is
+// Without reflexive verbs, both of group A: a relative reading of type 16 yields to a clause whose object is
 // "preposition + article + que ...", except after "en" when the relative
 // verb names no reference word.
 TEST(EleccionDeClausula, RelativeHeadWithPrepositionAgainstType16) {
