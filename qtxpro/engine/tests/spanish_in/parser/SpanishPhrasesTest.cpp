@@ -733,6 +733,23 @@ TEST_F(FrasesEspanolas, APronounMemberAfterACoordinator) {
   EXPECT_EQ(frase_->UltimaPalabra, 5);
 }
 
+// With a pattern whose pronoun phrase opens the clause, a preposition may
+// open the next member: the coordinator stays before it ("Juan y de la
+// casa"; "de" also reads as a pronoun here, so that a term follows "y").
+TEST_F(FrasesEspanolas, APrepositionOpeningTheNextMemberFollowsTheCoordinator) {
+  o_.Palabra("Juan", {Nombre(1, 1, 5)});
+  o_.Palabra("y", {kY});
+  o_.Palabra("de", {Preposicion("de"), {.Letra = 'F', .Subcategoria = 3, .Espanol = "de"}});
+  Oracion({{"la", Articulo(1, 2)}, {"casa", Nombre(1, 2)}});
+  TArgumentosDeFrasePronominal a;
+  a.TipoDeClausula = 6;
+  a.IndicadorG = 1;
+  uint8_t directo = 9;
+  ASSERT_TRUE(ReconocerFrasePronominalEspanola(nullptr, o_.Estado(), 0, directo, frase_, a));
+  EXPECT_EQ(Hijos(frase_), (std::vector<uint8_t>{N, B, G, N}));
+  EXPECT_EQ(directo, 1);
+}
+
 // The member's own group is asked in relative mode 2 and told whether a
 // preposition was taken; a group that takes the preposition with it (a
 // relative head at "a") is no accepted member and takes no complements.
