@@ -86,10 +86,10 @@ bool Rango25a37(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEsp* q, T
   return false;
 }
 
-// Rule 8.5's exception: a challenger of types 0-12 whose pronoun phrase holds
-// a relative head "preposition + article + que ..." ("con el que", "en la
-// que"). After "en", a relative verb that names no reference word keeps the
-// 16 reading.
+// The exception to a type-16 best: a challenger of types 0-12 whose
+// pronoun phrase holds a relative head "preposition + article + que ..."
+// ("con el que", "en la que"). After "en", a relative verb that names no
+// reference word keeps the 16 reading.
 bool De0a12ConGrupoDeRelativo(TRegGlobalEsp* e, TNodoEsp* prq, uint8_t tq) {
   if (!EsTipoDeClausula0a12(tq)) return false;
   TNodoEsp* grupo = BuscarNucleoDeFrase(prq);

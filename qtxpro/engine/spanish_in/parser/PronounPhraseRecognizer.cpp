@@ -75,7 +75,7 @@ TNodoEsp* FraseInicialDeClausula(TNodoEsp* clausula) {
   return f != nullptr && (f->Tipo == nodo::kFraseNominal || f->Tipo == nodo::kFrasePronominal) ? f : nullptr;
 }
 
-// Patterns whose pronoun phrase opens the clause.
+// The core noun group at a word: the probes ask it with no relative mode.
 TNodoEsp* Grupo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, int32_t nivel, TNodoEsp* contextoA,
                 TNodoEsp* previo) {
   TArgumentosDeGrupoNominal g;
@@ -155,6 +155,7 @@ class TFrasePronominal {
     if (ConPreposicionInicial()) {
       TNodoEsp* g = Grupo(ctx_, e_, pos_ + 1, a_.Nivel, a_.ContextoA, contexto_);
       if (ContarPalabrasDeNodo(g) > 1) {
+        AgregarCoordinador();
         AgregarHijo(frase_, CrearHojaDePalabra(e_, nodo::kPreposicion, pos_, r));
         ++pos_;
         miembro = g;
@@ -170,8 +171,7 @@ class TFrasePronominal {
       }
       LiberarListaDeNodos(e_, g);
     }
-    AgregarHijo(frase_, CrearNodoDeCoordinador(e_, coordinador_));
-    coordinador_ = {};
+    AgregarCoordinador();
     AgregarHijo(frase_, CrearHojaDePalabra(e_, nodo::kPreposicion, pos_, r));
     preposicionTomada_ = true;
     posPreposicion_ = pos_;
@@ -179,6 +179,13 @@ class TFrasePronominal {
     ++pos_;
     directo_ = 0;
     return false;
+  }
+
+  // A pending coordinator goes before the preposition or adverb that opens
+  // the next member, not between them and the member.
+  void AgregarCoordinador() {
+    AgregarHijo(frase_, CrearNodoDeCoordinador(e_, coordinador_));
+    coordinador_ = {};
   }
 
   TNodoEsp* Pronombre(uint8_t r) {
@@ -190,13 +197,29 @@ class TFrasePronominal {
       LiberarListaDeNodos(e_, n);
       return nullptr;
     }
+    AcumularConcordanciaDeCoordinacion(frase_, n->Persona, n->Genero, n->TipoSemantico, n->CampoTematico);
+    aceptado_ = true;
     return n;
   }
 
   bool PronombreDeClase3a20() { return PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx_, e_, pos_, 'F', 3, 20); }
 
+  // The member's own group may open with a relative head ("lo que tienes"):
+  // relative mode 2 (no bare "que"/"quien"), told whether a preposition was
+  // just taken, with the governing verb.
+  TNodoEsp* GrupoMiembro() {
+    TArgumentosDeGrupoNominal g;
+    g.Nivel = a_.Nivel;
+    g.ModoRelativo = 2;
+    g.Indicador = preposicionTomada_ ? 1 : 0;
+    g.NodoDeVerbo = a_.ContextoB;
+    g.ContextoDeClausula = a_.ContextoA;
+    g.ContextoPrevio = contexto_;
+    return ReconocerGrupoConConcordancia(ctx_, e_, pos_, g);
+  }
+
   TNodoEsp* Miembro() {
-    if (TNodoEsp* g = Grupo(ctx_, e_, pos_, a_.Nivel, a_.ContextoA, contexto_)) {
+    if (TNodoEsp* g = GrupoMiembro()) {
       const int32_t span = ContarPalabrasDeNodo(g);
       if (preposicionTomada_ && !TipoSemanticoAdmitePersona(g->TipoSemantico)) {
         LiberarListaDeNodos(e_, g);
@@ -224,11 +247,13 @@ class TFrasePronominal {
         }
       }
       AcumularConcordanciaDeCoordinacion(frase_, g->Persona, g->Genero, g->TipoSemantico, g->CampoTematico);
+      aceptado_ = true;
       return g;
     }
     if (PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx_, e_, pos_ + 1, 'F', 5, 5) &&
         EsAdverbioDeAproximacion(ctx_, e_, pos_)) {
       PalabraPuedeSerCategoria(ctx_, e_, pos_, 'C', 0);
+      AgregarCoordinador();
       AgregarHijo(frase_, CrearHojaDePalabra(e_, nodo::kAdverbio, pos_, e_->LecturaSeleccionada));
       ++pos_;
       PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx_, e_, pos_, 'F', 5, 5);
@@ -289,12 +314,12 @@ class TFrasePronominal {
   void Miembros() {
     for (;;) {
       preposicionTomada_ = false;
+      aceptado_ = false;
       TNodoEsp* miembro = nullptr;
       if (!Preposicion(miembro)) miembro = Miembro();
       if (miembro == nullptr) return;
       exito_ = true;
-      AgregarHijo(frase_, CrearNodoDeCoordinador(e_, coordinador_));
-      coordinador_ = {};
+      AgregarCoordinador();
       AgregarHijo(frase_, miembro);
       AcumularMiembroEnContexto(e_, contexto_, miembro);
       PonerAnexo(e_, contexto_, a_.ContextoB);
@@ -314,8 +339,10 @@ class TFrasePronominal {
     }
   }
 
+  // A group taken with the preposition before it is no accepted member and
+  // takes no complements.
   void Complementos() {
-    if (a_.SinComplementos) return;
+    if (!aceptado_ || a_.SinComplementos) return;
     if (EsTipoDeClausula20a24(a_.TipoDeClausula) && PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'B', 0, {"que"}))
       return;
     if (!EsNucleoNombrePropioDePersona(e_, frase_) && !PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0)) {
@@ -358,6 +385,7 @@ class TFrasePronominal {
   TCoordinadorPendiente coordinador_;
   bool exito_ = false;
   bool preposicionTomada_ = false;
+  bool aceptado_ = false;
   int32_t posPreposicion_ = -1;
   uint8_t lecturaPreposicion_ = 255;
   uint8_t directo_ = 1;

@@ -10,9 +10,9 @@
 
 namespace parlino {
 
-// Sentence state, clause → true for a clause (kind 3) whose only child is a verb node of
-// verb-group class 6 to 9 at a word that can also be read as a noun whose usage level is not
-// above that of the verb reading. (Also called EsClausulaDeVerboSoloNominal.)
+// Sentence state, clause → true for a clause (kind 3) whose only child is a verb node whose
+// first clitic code is 6 to 9, at a word that can also be read as an article-like noun whose
+// usage level is not above that of the verb reading. (Also called EsClausulaDeVerboSoloNominal.)
 bool EsClausulaDeSoloVerbo(TRegGlobalEsp* estado, TNodoEsp* nodo);
 
 // Whether something that can follow a preposition starts at the position

@@ -80,6 +80,11 @@ struct CasoDeCesion {
   uint8_t generoDelAdjetivo;
   uint8_t subcategoriaDelVerbo;
   bool esperado;
+  // A noun that does not end in "a", the adjective reading's gender byte
+  // read as a semantic type, and its subcategory attribute.
+  const char* nombreDelNucleo = "casa";
+  uint8_t tipoDelAdjetivo = 0;
+  uint8_t rasgoDelAdjetivo = 0;
 };
 
 TEST(ClausulaEnConstruccion, ANounGroupAtTheClausesFirstWordCanWin) {
@@ -95,19 +100,31 @@ TEST(ClausulaEnConstruccion, ANounGroupAtTheClausesFirstWordCanWin) {
       // A masculine adjective does not agree; a transitive verb still yields.
       {"disagreeing adjective, transitive verb", 2, false, 1, 2, 1, 1, true},
       {"disagreeing adjective, intransitive verb", 2, false, 1, 2, 1, 9, false},
+      // Without the final "a": the noun's type (a thing) must suit the
+      // adjective's; else an adjective attribute outside 0, 1, 3, 4 lets a
+      // type of neither group yield.
+      {"a thing's adjective", 2, false, 1, 2, 2, 9, true, "libro", 1},
+      {"a person's adjective", 2, false, 1, 2, 2, 9, false, "libro", 3},
+      {"a person's adjective of attribute 2", 2, false, 1, 2, 2, 9, true, "libro", 3, 2},
+      {"the same for an object type", 3, false, 1, 2, 2, 9, false, "libro", 3, 2},
   };
   for (const CasoDeCesion& c : casos) {
     SCOPED_TRACE(c.nombre);
     OracionEspanolaDePrueba o;
     TRegGlobalEsp* e = o.Estado();
-    LecturaDePrueba nombre{.Letra = 'H', .Subcategoria = 1, .Espanol = "casa", .GeneroDeForma = 2,
+    LecturaDePrueba nombre{.Letra = 'H', .Subcategoria = 1, .Espanol = c.nombreDelNucleo, .GeneroDeForma = 2,
                            .NumeroDeForma = 1};
     nombre.Ajustar = [](TLecturaEsp& l) { l.Nivel = 1; };
     LecturaDePrueba verbo{.Letra = 'J', .Subcategoria = c.subcategoriaDelVerbo, .Espanol = "casar", .Tiempo = 1,
                           .Persona = 3};
     verbo.Ajustar = [&c](TLecturaEsp& l) { l.Nivel = c.nivelDelVerbo; };
     o.Palabra("casa", {nombre, verbo});
-    o.Palabra("blanca", {{.Letra = 'A', .Subcategoria = 1, .GeneroDeForma = c.generoDelAdjetivo, .NumeroDeForma = 1}});
+    LecturaDePrueba adjetivo{.Letra = 'A', .Subcategoria = 1, .GeneroDeForma = c.generoDelAdjetivo, .NumeroDeForma = 1};
+    adjetivo.Ajustar = [&c](TLecturaEsp& l) {
+      l.Genero = c.tipoDelAdjetivo;
+      l.RasgoDeSubcategoria = c.rasgoDelAdjetivo;
+    };
+    o.Palabra("blanca", {adjetivo});
     o.Palabra("hoy", {{.Letra = 'C'}});
     CrearTablasDeMemo(e);
     TNodoEsp* lista = Constituyente(e, nodo::kAdverbial, 1, 2, {Hoja(e, nodo::kAdjetivo, 1, 0)});

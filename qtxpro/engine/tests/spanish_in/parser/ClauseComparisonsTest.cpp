@@ -110,6 +110,9 @@ TEST(ComparacionDeClausulas, PronominalVerbComparisonByClassAndType) {
     const char* nombre;
     uint8_t claseQ, claseP, tipoQ, tipoP;
     bool prefiereQ;
+    // The types of the clauses that hold Q and P, when these are their
+    // infinitive subclauses.
+    uint8_t o2 = 0, o1 = 0;
   };
   for (const Caso& c : {Caso{"P's class below 8, Q's above 7", 9, 0, 8, 8, true},
                         Caso{"P's class below 8, Q 1-4 against an object type", 0, 0, 2, 3, true},
@@ -122,7 +125,11 @@ TEST(ComparacionDeClausulas, PronominalVerbComparisonByClassAndType) {
                         Caso{"8 against 11 with a type of C", 8, 11, 6, 14, true},
                         Caso{"8 against 11, Q 0-12 and P 13-15", 8, 11, 8, 14, false},
                         Caso{"8 against 8, Q of C and P not", 8, 8, 2, 8, true},
-                        Caso{"8 against 8, P of C", 8, 8, 8, 2, false}}) {
+                        Caso{"8 against 8, P of C", 8, 8, 8, 2, false},
+                        Caso{"9 twice, Q 0-12 and P 13-15 of the infinitive types", 9, 9, 8, 14, true},
+                        Caso{"the same held by a type outside them", 9, 9, 8, 14, false, 5, 0},
+                        Caso{"9 twice, held by group A and by 6", 9, 9, 8, 8, true, 1, 6},
+                        Caso{"9 twice, held by group A and by 8", 9, 9, 8, 8, false, 1, 8}}) {
     OracionEspanolaDePrueba o;
     o.Palabra("va", {Verbo("ir", c.claseQ)});
     o.Palabra("va", {Verbo("ir", c.claseP)});
@@ -130,7 +137,7 @@ TEST(ComparacionDeClausulas, PronominalVerbComparisonByClassAndType) {
     Arboles a{e};
     TNodoEsp* q = a(Clausula(e, c.tipoQ, 0));
     TNodoEsp* p = a(Clausula(e, c.tipoP, 1));
-    EXPECT_EQ(CompararClausulasConVerboPronominal(nullptr, e, q, p, 0, 0), c.prefiereQ) << c.nombre;
+    EXPECT_EQ(CompararClausulasConVerboPronominal(nullptr, e, q, p, c.o2, c.o1), c.prefiereQ) << c.nombre;
   }
 }
 
@@ -176,6 +183,7 @@ TEST(ComparacionDeClausulas, ComplementComparisonByRangeAndClass) {
   };
   for (const Caso& c : {Caso{"only Q of 25-37", 0, 0, 25, 2, 1, 1, true},
                         Caso{"only P of 25-37, Q not 20-24", 0, 0, 2, 25, 1, 1, false},
+                        Caso{"only P of 25-37, Q 20-24 as long", 0, 0, 20, 25, 1, 1, true},
                         Caso{"class 7 twice, P not of C and Q of C", 7, 7, 2, 8, 1, 1, true},
                         Caso{"class 7 twice, both outside C and 10-12", 7, 7, 8, 9, 1, 1, false},
                         Caso{"class 2 twice, P of D and Q not", 2, 2, 9, 8, 1, 1, true},
@@ -193,6 +201,53 @@ TEST(ComparacionDeClausulas, ComplementComparisonByRangeAndClass) {
     Arboles a{e};
     TNodoEsp* q = a(Clausula(e, c.tipoQ, 0));
     TNodoEsp* p = a(Clausula(e, c.tipoP, 1));
+    EXPECT_EQ(CompararClausulasPorComplemento(nullptr, e, q, p), c.prefiereQ) << c.nombre;
+  }
+}
+
+// Two clauses of types 25 to 37 are weighed by their infinitive subclauses:
+// the multi-word length of the infinitive when both are of 27/28/35/37, else
+// which of them shares its subject with its subclause (a subclause of types
+// 1-4, 6, 7 or 33 under 25, 26, 29-32, 34 or 36).
+TEST(ComparacionDeClausulas, BothOfTypes25To37ByTheirSubclauses) {
+  struct Caso {
+    const char* nombre;
+    uint8_t tipoQ, tipoP, subQ, subP;
+    int32_t longitudQ, longitudP;
+    bool prefiereQ;
+  };
+  for (const Caso& c : {Caso{"27 against 28, single words", 27, 28, 8, 8, 0, 0, true},
+                        Caso{"28 against 27, single words", 28, 27, 8, 8, 0, 0, false},
+                        Caso{"only Q's infinitive of several words", 28, 27, 8, 8, 1, 0, true},
+                        Caso{"only P's infinitive of several words", 27, 28, 8, 8, 0, 1, false},
+                        Caso{"27 against 25 sharing its subject", 27, 25, 8, 2, 0, 0, false},
+                        Caso{"27 against 25 with a subject of its own", 27, 25, 8, 8, 0, 0, true},
+                        Caso{"35 against 34 with a subject of its own", 35, 34, 8, 8, 0, 0, true},
+                        Caso{"28 against 26 sharing its subject", 28, 26, 8, 1, 0, 0, false},
+                        Caso{"25 sharing against 27", 25, 27, 1, 8, 0, 0, true},
+                        Caso{"26 sharing against 27", 26, 27, 1, 8, 0, 0, false},
+                        Caso{"29 sharing against 25 not", 29, 25, 1, 8, 0, 0, true},
+                        Caso{"29 against 25, both sharing", 29, 25, 1, 1, 0, 0, false},
+                        Caso{"26 sharing against 30 not", 26, 30, 1, 8, 0, 0, true}}) {
+    OracionEspanolaDePrueba o;
+    auto infinitivo = [](int32_t longitud) {
+      LecturaDePrueba l{.Letra = 'J', .Subcategoria = 1, .Espanol = "ir", .Tiempo = 0};
+      l.Ajustar = [longitud](TLecturaEsp& x) { x.LongitudDeExpresion = longitud; };
+      return l;
+    };
+    o.Palabra("quiere", {Verbo("querer", 0)});
+    o.Palabra("ir", {infinitivo(c.longitudQ)});
+    o.Palabra("quiere", {Verbo("querer", 0)});
+    o.Palabra("ir", {infinitivo(c.longitudP)});
+    TRegGlobalEsp* e = o.Estado();
+    Arboles a{e};
+    auto subclausula = [e](int32_t palabra, uint8_t tipo) {
+      TNodoEsp* s = Con(e, nodo::kClausulaInfinitiva, {Hoja(e, nodo::kVerbo, palabra, 0)});
+      s->TipoDePatron = tipo;
+      return s;
+    };
+    TNodoEsp* q = a(Clausula(e, c.tipoQ, 0, {subclausula(1, c.subQ)}));
+    TNodoEsp* p = a(Clausula(e, c.tipoP, 2, {subclausula(3, c.subP)}));
     EXPECT_EQ(CompararClausulasPorComplemento(nullptr, e, q, p), c.prefiereQ) << c.nombre;
   }
 }
@@ -275,7 +330,7 @@ void PalabrasReflexivas(OracionEspanolaDePrueba& o, const std::string& inglesQ, 
   o.Palabra("teme", {{.Letra = 'J', .Subcategoria = subP, .Espanol = espanolP, .Tiempo = 1, .Persona = personaP}});
 }
 
-// Rule 9.8: Q of types 0-12 outside both groups against P of 13-15.
+// With a reflexive verb: Q of types 0-12 outside both groups against P of 13-15.
 TEST(EleccionDeClausulaReflexiva, RuleForNeitherGroupWithAndWithoutTheFlag) {
   struct Caso {
     const char* nombre;
@@ -305,7 +360,7 @@ TEST(EleccionDeClausulaReflexiva, RuleForNeitherGroupWithAndWithoutTheFlag) {
   }
 }
 
-// Rule 9.6: a verb read with "one's" needs an object that says whose.
+// With a reflexive verb and P of group B: a verb read with "one's" needs an object that says whose.
 TEST(EleccionDeClausulaReflexiva, OnesNeedsADeterminedObject) {
   for (const auto& [ingles, preferida] : std::vector<std::pair<std::string, bool>>{{"wash one's hands", false},
                                                                                   {"wash", true}}) {
@@ -320,7 +375,7 @@ TEST(EleccionDeClausulaReflexiva, OnesNeedsADeterminedObject) {
   }
 }
 
-// Rule 9.1 with a candidate that has lost its verb: no counter to weigh, and
+// Both of group A with a reflexive verb, the challenger having lost its verb: no counter to weigh, and
 // no crash.
 TEST(EleccionDeClausulaReflexiva, GroupARuleWithoutTheChallengersVerb) {
   OracionEspanolaDePrueba o;
@@ -333,7 +388,7 @@ TEST(EleccionDeClausulaReflexiva, GroupARuleWithoutTheChallengersVerb) {
   EXPECT_TRUE(ClausulaEsPreferible(nullptr, e, q, 0, p));
 }
 
-// Rule 8.5: a relative reading of type 16 yields to a clause whose object is
+// Without reflexive verbs, both of group A: a relative reading of type 16 yields to a clause whose object is
 // "preposition + article + que ...", except after "en" when the relative
 // verb names no reference word.
 TEST(EleccionDeClausula, RelativeHeadWithPrepositionAgainstType16) {

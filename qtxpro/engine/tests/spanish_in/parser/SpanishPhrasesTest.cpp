@@ -716,6 +716,104 @@ TEST_F(FrasesEspanolas, PronounPhrases) {
   }
 }
 
+// A pronoun member adds its agreement to the phrase, and a coordinator goes
+// before the adverb that opens the next member: "a Juan y casi quien".
+TEST_F(FrasesEspanolas, APronounMemberAfterACoordinator) {
+  Oracion({{"a", Preposicion("a")},
+           {"Juan", Nombre(1, 1, 5)},
+           {"y", kY},
+           {"casi", {.Letra = 'C', .Espanol = "casi"}},
+           {"quien", {.Letra = 'F', .Subcategoria = 5, .Espanol = "quien"}}});
+  TArgumentosDeFrasePronominal a;
+  a.IndicadorO = true;
+  uint8_t directo = 9;
+  ASSERT_TRUE(ReconocerFrasePronominalEspanola(nullptr, o_.Estado(), 0, directo, frase_, a));
+  EXPECT_EQ(Hijos(frase_), (std::vector<uint8_t>{G, N, B, nodo::kAdverbio, F}));
+  EXPECT_EQ(frase_->Persona, 6);
+  EXPECT_EQ(frase_->UltimaPalabra, 5);
+}
+
+// With a pattern whose pronoun phrase opens the clause, a preposition may
+// open the next member: the coordinator stays before it ("Juan y de la
+// casa"; "de" also reads as a pronoun here, so that a term follows "y").
+TEST_F(FrasesEspanolas, APrepositionOpeningTheNextMemberFollowsTheCoordinator) {
+  o_.Palabra("Juan", {Nombre(1, 1, 5)});
+  o_.Palabra("y", {kY});
+  o_.Palabra("de", {Preposicion("de"), {.Letra = 'F', .Subcategoria = 3, .Espanol = "de"}});
+  Oracion({{"la", Articulo(1, 2)}, {"casa", Nombre(1, 2)}});
+  TArgumentosDeFrasePronominal a;
+  a.TipoDeClausula = 6;
+  a.IndicadorG = 1;
+  uint8_t directo = 9;
+  ASSERT_TRUE(ReconocerFrasePronominalEspanola(nullptr, o_.Estado(), 0, directo, frase_, a));
+  EXPECT_EQ(Hijos(frase_), (std::vector<uint8_t>{N, B, G, N}));
+  EXPECT_EQ(directo, 1);
+}
+
+// The member's own group is asked in relative mode 2 and told whether a
+// preposition was taken; a group that takes the preposition with it (a
+// relative head at "a") is no accepted member and takes no complements.
+TEST_F(FrasesEspanolas, TheMembersGroupAndItsComplements) {
+  static std::vector<std::pair<int32_t, int32_t>> modos;
+  static std::vector<int32_t> noPersonales;
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.ReconocerRelativoSustantivado = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t& p, uint8_t&,
+                                               TEstadoDeGrupoNominal& g) {
+    modos.emplace_back(p, g.Argumentos.ModoRelativo * 10 + g.Argumentos.Indicador);
+    return false;
+  };
+  servicios.ReconocerRelativoConPreposicion = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t& p,
+                                                 TEstadoDeGrupoNominal& g) {
+    if (LecturaDePalabra(e, p, 0)->ParteDeOracion != 'G' - 'A' || ContarPalabrasDeTabla(e) != 4) return false;
+    AgregarHijo(g.Grupo, CrearHojaDePalabra(e, nodo::kPreposicion, p, 0));
+    AgregarHijo(g.Grupo, CrearHojaDePalabra(e, nodo::kArticulo, p + 1, 0));
+    TNodoEsp* cabeza = CrearNodo(e, nodo::kSustantivo, 0);
+    cabeza->Implicito = 1;
+    AgregarHijo(g.Grupo, cabeza);
+    p += 2;
+    return true;
+  };
+  servicios.ReconocerClausulaNoPersonal = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t p, int32_t,
+                                             TNodoEsp*& r) {
+    r = nullptr;
+    noPersonales.push_back(p);
+    return false;
+  };
+  const LecturaDePrueba que{.Letra = 'B', .Subcategoria = 2, .Espanol = "que"};
+  const LecturaDePrueba vino{.Letra = 'J', .Subcategoria = 9, .Tiempo = 3, .Persona = 3};
+  struct Caso {
+    const char* nombre;
+    Palabras palabras;
+    std::vector<std::pair<int32_t, int32_t>> modos;  // position, mode * 10 + preposition taken
+    std::vector<int32_t> noPersonales;
+  };
+  const std::vector<Caso> casos = {
+      {"casa", {{"casa", Nombre(1, 2)}}, {{0, 20}}, {1}},
+      {"a Juan", {{"a", Preposicion("a")}, {"Juan", Nombre(1, 1, 5)}}, {{1, 21}}, {2}},
+      {"a la que vino", {{"a", Preposicion("a")}, {"la", Articulo(1, 2)}, {"que", que}, {"vino", vino}}, {}, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    modos.clear();
+    noPersonales.clear();
+    OracionEspanolaDePrueba o;
+    for (const auto& [texto, lectura] : c.palabras) o.Palabra(texto, {lectura});
+    o.Estado()->Servicios = &servicios;
+    CrearTablasDeMemo(o.Estado());
+    TArgumentosDeFrasePronominal a;
+    a.IndicadorO = true;
+    a.Coordinar = false;
+    uint8_t directo = 9;
+    TNodoEsp* frase = nullptr;
+    EXPECT_TRUE(ReconocerFrasePronominalEspanola(nullptr, o.Estado(), 0, directo, frase, a));
+    EXPECT_EQ(modos, c.modos);
+    EXPECT_EQ(noPersonales, c.noPersonales);
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+    o.Estado()->Servicios = nullptr;
+  }
+}
+
 // After a coordinator, a clause found at the next word: the words before
 // "comen" in "veo perros y gatos comen" (a clause opens at "gatos") let the
 // phrase go on, a clause whose first phrase holds no "y" ends it after "y",
