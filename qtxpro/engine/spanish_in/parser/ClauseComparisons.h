@@ -26,8 +26,8 @@ bool CompararClausulasConVerboPronominal(TArchivosDiccionario* contexto, TRegGlo
 bool CompararClausulasPorComplemento(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                      TNodoEsp* q, TNodoEsp* p);
 
-// The scores answer 1 when they favour the first reading (P's), 2 the second
-// (Q's), 0 neither.
+// The scores answer 0 (neither), 1 or 2; which reading 1 and 2 stand for is
+// read by each calling rule, and the rules do not all read them the same way.
 // A subject NQ of Q against the objects: NQ (Q's noun phrase), VP and VQ
 // (the verbs), NP (P's noun phrase), RP and RQ (the pronoun phrases).
 uint8_t PuntuarSujetoYObjeto(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* nq,
