@@ -389,8 +389,8 @@ class Relativa {
     }
     switch (u) {
       case 0:
+        // "que se le dio": the clitic is the object of "they gave him".
         PrimeroASegundo(v_);
-        v_->CliticoSegundo = 0;
         SujetoPropioCon(v_, 6);
         break;
       case 8: {

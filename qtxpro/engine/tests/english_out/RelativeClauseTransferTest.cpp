@@ -309,6 +309,20 @@ TEST_F(RelativeClauseTransfer, AnImpersonalSeVerbTakesTheySubject) {
   EXPECT_EQ(v->Siguiente, conA);
 }
 
+// Without an "a"-phrase the impersonal "se" verb keeps its clitic as the
+// object: "(el libro) que se le dio" reads "that they gave him".
+TEST_F(RelativeClauseTransfer, AnImpersonalSeVerbKeepsItsCliticAsTheObject) {
+  o_.Palabra("dio", {{.Letra = 'J', .Espanol = "darse", .Ingles = "give", .Tiempo = 3, .Persona = 3,
+                      .Ajustar = [](TLecturaEsp& l) { l.SePronominal = 1; }}});
+  TNodoEsp* v = Verbo(0, 3);
+  v->CliticoPrimero = 3;
+  TNodoEsp* relativa = Relativa(1, {Nodo(nodo::kClausula, {v})});
+  Transferir(relativa);
+  EXPECT_EQ(v->PronombreSujeto, 6);
+  EXPECT_EQ(v->CliticoPrimero, 0);
+  EXPECT_EQ(v->CliticoSegundo, 3);
+}
+
 TEST(RelativeClauseTransferClitics, SecondCliticOfAReflexiveReading) {
   struct Caso {
     uint8_t persona;
