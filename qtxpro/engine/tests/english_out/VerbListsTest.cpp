@@ -240,6 +240,22 @@ TEST(ReadingTable, AssociatedWordsStopAtSixteen) {
   EXPECT_EQ(corta[5], kFinDeAsociadas);
 }
 
+// Each word between contributes the positions of its decisive reading: for
+// a word still undecided, its longest expression, not its first reading.
+TEST(ReadingTable, AssociatedWordsOfAnUndecidedWordAreThoseOfItsLongestExpression) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("dejar", {{.Letra = 'J'}, {.Letra = 'J'}});
+  o.Palabra("de", {{.Letra = 'G'},
+                   {.Letra = 'G', .PalabrasExtra = 1, .Ajustar = [](TLecturaEsp& l) { l.PalabrasAsociadas[1] = 2; }}});
+  o.Palabra("lado", {{.Letra = 'H'}});
+  AcumularPalabrasAsociadas(o.Estado(), 0, 0, -1, 1, 1, 1);
+  const auto& lista = o.Lectura(0, 1).PalabrasAsociadas;
+  EXPECT_EQ(lista[0], 0);
+  EXPECT_EQ(lista[1], 1);
+  EXPECT_EQ(lista[2], 2);
+  EXPECT_EQ(lista[3], kFinDeAsociadas);
+}
+
 TEST(ReadingTable, CuttingReadingsDropsChoicesThatPointedPastTheCut) {
   OracionEspanolaDePrueba o;
   o.Palabra("vino", {{.Letra = 'H', .Ingles = "wine"}, Verbo("venir", "came"), Verbo("venir", "come")});
