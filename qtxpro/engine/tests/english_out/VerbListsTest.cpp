@@ -124,6 +124,41 @@ TEST(WordTests, AReadingByItsEnglishFormOnlyWhileTheChoiceIsOpen) {
   EXPECT_EQ(BuscarLecturaPorFormaInglesa(o.Estado(), 0, "came", 'J'), 255) << "decided, not pending";
 }
 
+// A noun reading with the article mark: the chosen one of a decided noun,
+// else the one of lowest usage level (the first of equals) becomes the
+// selected reading; the longest expression of a category, the first of
+// equals; an article-marked reading or an expression that opens with an
+// article reads as a determiner.
+TEST(WordTests, ArticleMarksAndTheLongestExpressionOfACategory) {
+  OracionEspanolaDePrueba o;
+  auto conMarca = [](uint8_t nivel) {
+    return LecturaDePrueba{.Letra = 'H', .Ajustar = [nivel](TLecturaEsp& l) {
+                             l.MarcaDeArticulo = 1;
+                             l.Nivel = nivel;
+                           }};
+  };
+  o.Palabra("Rioja", {{.Letra = 'H'}, conMarca(2), conMarca(1), conMarca(1)});
+  EXPECT_TRUE(PalabraPuedeSerSustantivoConMarca(o.Estado(), 0));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 2);
+  o.Decidir(0, 'H', 0);
+  EXPECT_FALSE(PalabraPuedeSerSustantivoConMarca(o.Estado(), 0)) << "the chosen noun has no mark";
+  o.Decidir(0, 'H', 1);
+  EXPECT_TRUE(PalabraPuedeSerSustantivoConMarca(o.Estado(), 0));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 1);
+
+  o.Palabra("el", {{.Letra = 'I', .Ajustar = [](TLecturaEsp& l) { l.MarcaDeArticulo = 1; }},
+                   {.Letra = 'B', .Espanol = "el que", .PalabrasExtra = 1},
+                   {.Letra = 'H', .Espanol = "el resto de", .PalabrasExtra = 2},
+                   {.Letra = 'H', .Espanol = "el fin de", .PalabrasExtra = 2}});
+  int32_t indice = -1;
+  EXPECT_EQ(BuscarExpresionMasLargaDeCategoria(o.Estado(), 1, 'H', indice), 2);
+  EXPECT_EQ(indice, 2);
+  EXPECT_EQ(BuscarExpresionMasLargaDeCategoria(o.Estado(), 1, 'C', indice), 0);
+  EXPECT_EQ(indice, 0);
+  EXPECT_TRUE(EsArticuloODeterminante(nullptr, o.Estado(), 1, 0));
+  EXPECT_TRUE(EsArticuloODeterminante(nullptr, o.Estado(), 1, 3));
+}
+
 TEST(WordTests, QuotationMarksAreSingleCodePageCharacters) {
   OracionEspanolaDePrueba o;
   for (const char* marca : {"\"", "'", "\x91", "\x93", "\xab", "\xb4", "\x92", "\x94", "\xbb", "`", "\"\"", "\xe2\x80\x9c"}) {
