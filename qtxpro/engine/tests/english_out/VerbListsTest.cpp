@@ -57,6 +57,24 @@ TEST(EnglishParticle, ASecondWordIsCutOffOnlyWhereTheReadingAllowsIt) {
   EXPECT_FALSE(SepararParticulaInglesa(o.Estado(), 0, 3, resto, true)) << "out of range";
 }
 
+// An English form of three words or more whose second word is a
+// preposition carries a prepositional particle ("get in touch"); two words,
+// or a second word that is no preposition, do not; nor a form whose
+// translation number says otherwise.
+TEST(EnglishParticle, APrepositionSecondInAFormOfThreeWords) {
+  prueba::DiccionarioDePrueba d(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(d.Abierto());
+  OracionEspanolaDePrueba o;
+  o.Palabra("contactar", {Verbo("contactar", "get in touch", 1), Verbo("contactar", "give up", 1),
+                          Verbo("contactar", "take good care", 1), Verbo("contactar", "get in touch", 1)});
+  o.Lectura(0, 3).NumeroDeTraduccion = 1;
+  EXPECT_TRUE(TieneParticulaPreposicional(d.Contexto(), o.Estado(), 0, 0));
+  EXPECT_FALSE(TieneParticulaPreposicional(d.Contexto(), o.Estado(), 0, 1));
+  EXPECT_FALSE(TieneParticulaPreposicional(d.Contexto(), o.Estado(), 0, 2));
+  EXPECT_FALSE(TieneParticulaPreposicional(d.Contexto(), o.Estado(), 0, 3));
+  EXPECT_FALSE(TieneParticulaPreposicional(d.Contexto(), o.Estado(), 0, 4)) << "out of range";
+}
+
 TEST(TextComparison, AccentsCaseAndADashForABlank) {
   struct Caso {
     const char* a;
