@@ -270,7 +270,9 @@ void Complementos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* g, TNod
       c = siguiente;
       continue;
     }
-    if (compuesto) {
+    // A phrase whose coordinated groups are determined differently ("de pan
+    // y del queso") is no single complement: its own walk treats it.
+    if (compuesto || !EsFrasePreposicionalCoordinada(ctx, e, c)) {
       c = siguiente;
       continue;
     }
@@ -420,10 +422,22 @@ void AnteponerComplemento(TRegGlobalEsp* e, TNodoEsp* g, TNodoEsp* c, TNodoEsp* 
   if (g == nullptr || g->Tipo != nodo::kGrupoNominal || c == nullptr || dueno == nullptr) return;
   const bool marca = b != nullptr && b->Tipo == nodo::kSustantivo && b->MarcaInicial != 0;
   if (marca) PonerMarcaInicialEnPrimeraHoja(b, 0);
-  if (!TrasladarAGrupo(dueno, c, g, b)) return;
+  // A group led by an adjective ("todos los libros de Juan") keeps it first
+  // when the complement has no determiner of its own: "all Juan's books".
+  bool enGrupo = false;
+  const TNodoEsp* previo = BuscarHermanoAnterior(g, b, enGrupo);
+  TNodoEsp* nucleoDeC = PrimerHijoDe(c, nodo::kGrupoNominal);
+  if (enGrupo && previo == nullptr && b->Tipo == nodo::kAdjetivo && nucleoDeC != nullptr &&
+      ObtenerTipoDeDeterminanteDeFrase(e, nucleoDeC) == 0) {
+    TNodoEsp* ancla = b;
+    while (ancla->Siguiente != nullptr && ancla->Siguiente->Tipo != nodo::kSustantivo) ancla = ancla->Siguiente;
+    if (!DesenlazarDe(dueno, c)) return;
+    InsertarDespues(ancla, c);
+  } else if (!TrasladarAGrupo(dueno, c, g, b)) {
+    return;
+  }
   if (marca && ContarPalabrasDeNodo(c) > 1 && c->PrimerHijo != nullptr && c->PrimerHijo->Siguiente != nullptr)
     PonerMarcaInicialEnPrimeraHoja(c->PrimerHijo->Siguiente, 1);
-  (void)e;
 }
 
 bool EmpiezaConTodosLos(TRegGlobalEsp* e, TNodoEsp* g) {

@@ -90,7 +90,7 @@ bool CabeEn16(int32_t v) { return v >= -1 && v <= std::numeric_limits<int16_t>::
 
 bool UnenSinBlanco(char ultimoEscrito, char primeroQueSigue) {
   return ultimoEscrito == ' ' || ultimoEscrito == '(' || ultimoEscrito == '[' || primeroQueSigue == ')' ||
-         primeroQueSigue == ']';
+         primeroQueSigue == ']' || primeroQueSigue == ' ';
 }
 
 bool AjustarArticuloYToRepetido(TRegGlobalEsp*, TTira& actual, TTira& siguiente) {

@@ -31,7 +31,8 @@ struct TRangosDeAlineacion {
 };
 
 // Whether two output units meet without a blank: after a blank or an
-// opening bracket, or before a closing one.
+// opening bracket, or before a closing one or a unit that starts with its
+// own blank (a hidden word's attached text: "and" " one").
 bool UnenSinBlanco(char ultimoEscrito, char primeroQueSigue);
 
 // The English sentence.

@@ -99,17 +99,12 @@ void TransferirObjetoDeInfinitiva(TRegGlobalEsp* e, TNodoEsp*, TNodoEsp* v, TNod
     TNodoEsp* a = conA != nullptr ? conA : BuscarComplementoConA(infinitiva);
     if (a != nullptr) {
       QuitarCliticos(v);
-      if (o == nullptr && p2 == 0) {
-        if (Subcategoria(e, r) < 8) PrepararObjetoConA(e, a);
+      if (o == nullptr && p2 == 0 && Subcategoria(e, r) < 8) PrepararObjetoConA(e, a);
+      if (o != nullptr && Indicador4(e, r) && EsFraseDeterminadaCompatible(e, o, v->PersonaVerbo, false)) {
+        PonerPosesivo(e, o, PronombreConGenero(ObtenerPersonaDeNodo(a), ObtenerGeneroDeNodo(a)), false, a);
+      } else {
         Despues(e, a, r);
-      }
-      if (o != nullptr) {
-        if (Indicador4(e, r) && EsFraseDeterminadaCompatible(e, o, v->PersonaVerbo, false)) {
-          PonerPosesivo(e, o, PronombreConGenero(ObtenerPersonaDeNodo(a), ObtenerGeneroDeNodo(a)), false, a);
-        } else {
-          Despues(e, a, r);
-          PrepararObjetoConA(e, a);
-        }
+        if (o != nullptr) PrepararObjetoConA(e, a);
       }
       r->CliticoPrimero = p2;
     } else if (Subcategoria(e, r) >= 8) {
@@ -119,6 +114,7 @@ void TransferirObjetoDeInfinitiva(TRegGlobalEsp* e, TNodoEsp*, TNodoEsp* v, TNod
                           : p2 != 0 ? p2
                                     : p1;
       QuitarCliticos(v);
+      return;  // the governing verb keeps its context
     } else {
       QuitarCliticos(v);
       uint8_t q1 = 0;
@@ -393,8 +389,8 @@ class Relativa {
     }
     switch (u) {
       case 0:
+        // "que se le dio": the clitic is the object of "they gave him".
         PrimeroASegundo(v_);
-        v_->CliticoSegundo = 0;
         SujetoPropioCon(v_, 6);
         break;
       case 8: {

@@ -386,6 +386,9 @@ TNodoEsp* CrearNodoVerbo(TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura
   n->GeneroDeForma = ObtenerGeneroDeFormaDeLectura(estado, palabra, lectura);
   n->CliticoPrimero = ObtenerCliticoDeLectura(estado, palabra, lectura, 1);
   n->CliticoSegundo = ObtenerCliticoDeLectura(estado, palabra, lectura, 2);
+  // The "se" of a verb that is not pronominal is the only clitic it says:
+  // the second code such a reading carries is no object ("Tom se fue" gave
+  // "Tom was me").
   if (TieneSeNoPronominalLectura(estado, palabra, lectura)) n->CliticoSegundo = 0;
   return n;
 }

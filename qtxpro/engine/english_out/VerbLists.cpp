@@ -23,6 +23,7 @@
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
+#include "qtxpro/engine/spanish_in/parser/VerbExpressionSearch.h"
 
 namespace parlino {
 
@@ -626,8 +627,12 @@ void AcumularPalabrasAsociadas(TRegGlobalEsp* e, int32_t w, int32_t r, int32_t e
   agregarDe(origen);
   const int32_t fin = extra != -1 ? ultima - 1 : ultima;
   for (int32_t k = primera; k <= fin && EnTabla(e, k); ++k) {
-    const uint8_t elegida = e->LecturaElegida[k];
-    agregarDe(LecturaDePalabra(e, k, elegida == kPendiente || elegida == 255 ? 0 : elegida));
+    std::array<uint8_t, 16> decisiva;
+    ObtenerPalabrasAsociadasDePalabra(e, k, decisiva);
+    for (const uint8_t p : decisiva) {
+      if (p == kFinDeAsociadas) break;
+      agregar(p);
+    }
   }
   if (extra != -1) agregar(extra);
   objetivo->PalabrasAsociadas = lista;

@@ -327,6 +327,30 @@ TEST_F(SalidaInglesa, SentenceTextAndAlignment) {
   EXPECT_STREQ(texto.Data, "perro");
 }
 
+// A hidden word whose attached text stands for it (" one") joins the
+// sentence with its own blank only: "and one", never "and  one".
+TEST_F(SalidaInglesa, AHiddenWordsAttachedTextTakesOneBlank) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("y", {{.Letra = 'B', .Ingles = "and"}});
+  o.Palabra("el", {{.Letra = 'I', .Ingles = "the"}});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* raiz = CrearNodo(e, nodo::kRaiz, 0);
+  AgregarHijo(raiz, Hoja(e, nodo::kConjuncion, 0));
+  TNodoEsp* el = Hoja(e, nodo::kArticulo, 1);
+  el->Oculto = 1;
+  el->TextoDespues.AssignPChar("one");
+  AgregarHijo(raiz, el);
+  e->ArbolDeTransferencia = raiz;
+  TTira texto(1, 1);
+  GenerarTextoIngles(Contexto(), e, texto);
+  EXPECT_STREQ(texto.Data, "And one");
+  e->Alineacion = ArmarSalidaYAlineacion(Contexto(), e);
+  TTablaDeRangos fi, ff, di, df;
+  ASSERT_TRUE(ObtenerRangosDeAlineacion(e->Alineacion, 1, fi, ff, di, df));
+  EXPECT_EQ(di[0], 3);  // the unit's own blank
+  EXPECT_EQ(df[0], 6);
+}
+
 TEST_F(SalidaInglesa, ASegmentAtAMergedWordGoesBeforeThatWordsNode) {
   OracionEspanolaDePrueba o;
   o.Palabra("a", {{.Letra = 'C', .Ingles = "often", .PalabrasExtra = 1,

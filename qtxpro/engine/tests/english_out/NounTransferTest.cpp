@@ -245,5 +245,70 @@ TEST_F(TransferenciaNominal, ANounLeftOutBeforeDeBecomesOnes) {
   EXPECT_EQ(Ingles(de), "belonging to");
 }
 
+// A "de" phrase whose coordinated groups are determined differently is not
+// one complement of the noun: "la casa de Juan y Maria" takes the genitive,
+// "la casa de Juan y del vecino" is left to the walk, "of" and all.
+TEST_F(TransferenciaNominal, OnlyACoordinatedDePhraseIsTreatedAsAComplement) {
+  for (const bool mezclada : {false, true}) {
+    const LecturaDePrueba persona{.Letra = 'H', .Subcategoria = 5};
+    TNodoEsp* de = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"});
+    TNodoEsp* segundo =
+        mezclada ? Nodo(nodo::kGrupoNominal,
+                        {Hoja(nodo::kArticulo, "el", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}),
+                         Hoja(nodo::kSustantivo, "vecino", {.Letra = 'H', .Subcategoria = 1, .Ingles = "neighbour"})})
+                 : Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "Maria", persona)});
+    TNodoEsp* complemento =
+        Nodo(nodo::kFrasePreposicional, {de, Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "Juan", persona)}),
+                                         Hoja(nodo::kConjuncion, "y", {.Letra = 'B', .Ingles = "and"}), segundo});
+    TNodoEsp* grupo = Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "casa", {.Letra = 'H', .Ingles = "house"})});
+    raiz_ = Nodo(nodo::kFraseNominal, {grupo, complemento});
+    TransferirFraseNominalEsp(nullptr, o_.Estado(), nullptr, raiz_, 0);
+    EXPECT_EQ(de->Oculto, mezclada ? 0 : 1) << mezclada;
+    EXPECT_EQ(complemento->Padre, mezclada ? raiz_ : grupo) << mezclada;
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
+// Before a group led by an adjective the complement without a determiner
+// goes after the adjective ("todos los libros de Juan": "all Juan's
+// books"); one with a determiner, or a group led by its noun, goes first.
+TEST_F(TransferenciaNominal, AComplementMovesPastALeadingAdjectiveOnlyWithoutADeterminer) {
+  struct Caso {
+    const char* caso;
+    bool adjetivo;
+    bool determinado;
+    std::vector<std::string> orden;
+  } casos[] = {
+      {"todos los libros de Juan", true, false, {"todos los", "de", "libros"}},
+      {"todos los libros de los ninos", true, true, {"de", "todos los", "libros"}},
+      {"libros de Juan", false, false, {"de", "libros"}},
+  };
+  for (const Caso& c : casos) {
+    TNodoEsp* grupo = c.adjetivo
+                          ? Nodo(nodo::kGrupoNominal,
+                                 {Hoja(nodo::kAdjetivo, "todos los", {.Letra = 'A', .Subcategoria = 1, .Ingles = "all"}),
+                                  Hoja(nodo::kSustantivo, "libros", {.Letra = 'H', .Ingles = "book"})})
+                          : Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "libros", {.Letra = 'H', .Ingles = "book"})});
+    TNodoEsp* cabeza = c.determinado
+                           ? Nodo(nodo::kGrupoNominal,
+                                  {Hoja(nodo::kArticulo, "los", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}),
+                                   Hoja(nodo::kSustantivo, "ninos", {.Letra = 'H', .Ingles = "child"})})
+                           : Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "Juan", {.Letra = 'H', .Subcategoria = 4})});
+    TNodoEsp* complemento =
+        Nodo(nodo::kFrasePreposicional, {Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"}), cabeza});
+    raiz_ = Nodo(nodo::kFraseNominal, {grupo, complemento});
+    AnteponerComplemento(o_.Estado(), grupo, complemento, raiz_, grupo->PrimerHijo);
+    std::vector<std::string> orden;
+    for (const TNodoEsp* h = grupo->PrimerHijo; h != nullptr; h = h->Siguiente) {
+      const TNodoEsp* hoja = h->Tipo == nodo::kFrasePreposicional ? h->PrimerHijo : h;
+      orden.push_back(LecturaDePalabra(o_.Estado(), hoja->PrimeraPalabra, 0)->FormaEspanola.Data);
+    }
+    EXPECT_EQ(orden, c.orden) << c.caso;
+    EXPECT_EQ(complemento->Padre, grupo) << c.caso;
+    EXPECT_EQ(raiz_->PrimerHijo->Siguiente, nullptr) << c.caso;
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
 }  // namespace
 }  // namespace parlino

@@ -128,6 +128,17 @@ TEST_F(Segmentos, ASegmentGoesBackBeforeTheWordItStoodAt) {
   EXPECT_EQ(Tipos(estado_->ArbolDeTransferencia->PrimerHijo), (std::vector<int>{16, 3, 26}));
   LiberarListaDeNodos(estado_, estado_->ArbolDeTransferencia);
 
+  // A position inside the segment itself is no place to put it: it stays
+  // (put before its own word it would hang from itself).
+  estado_->Tramos[0] = 5;
+  estado_->ArbolDeTransferencia = Arbol();
+  TNodoEsp* segmento = estado_->ArbolDeTransferencia->PrimerHijo->Siguiente->Siguiente;
+  AgregarHijo(segmento, Nodo(nodo::kSustantivo, 5, 5));
+  RestaurarSegmentos(estado_);
+  EXPECT_EQ(Tipos(estado_->ArbolDeTransferencia->PrimerHijo), (std::vector<int>{3, 26, 16}));
+  EXPECT_EQ(Tipos(segmento->PrimerHijo), (std::vector<int>{23}));
+  LiberarListaDeNodos(estado_, estado_->ArbolDeTransferencia);
+
   // A position past the sentence moves nothing.
   estado_->Tramos[0] = 40;
   estado_->ArbolDeTransferencia = Arbol();

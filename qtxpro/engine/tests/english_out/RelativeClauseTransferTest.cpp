@@ -235,6 +235,45 @@ TEST_F(RelativeClauseTransfer, TheInfinitivesObjectTakesTheAPhrasesPossessive) {
   EXPECT_EQ(v->CliticoPrimero, 0);
 }
 
+// The governing verb's clitics move to the infinitive: with an "a"-phrase
+// and a second clitic but no object phrase the "a"-phrase still follows the
+// infinitive's verb; without one, an infinitive of subcategory 8 or more
+// takes the clitic and leaves the governing verb its context.
+TEST_F(RelativeClauseTransfer, TheInfinitiveTakesTheGoverningVerbsClitics) {
+  o_.Palabra("quiso", {{.Letra = 'J', .Espanol = "querer", .Ingles = "want", .Tiempo = 3, .Persona = 3}});
+  o_.Palabra("dar", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "dar", .Ingles = "give"}});
+  o_.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
+  o_.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "John"}});
+  o_.Palabra("ser", {{.Letra = 'J', .Subcategoria = 9, .Espanol = "ser", .Ingles = "be"}});
+  {
+    TNodoEsp* v = Verbo(0, 3);
+    v->CliticoPrimero = 3;
+    v->CliticoSegundo = 8;
+    TNodoEsp* r = Verbo(1, 3);
+    TNodoEsp* infinitiva = Nodo(nodo::kClausulaInfinitiva, {r});
+    TNodoEsp* conA = Nodo(nodo::kAConFraseNominal, {Hoja(nodo::kPreposicion, 2), Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, 3)})});
+    raiz_ = Nodo(nodo::kClausula, {v, conA, infinitiva});
+    TransferirObjetoDeInfinitiva(o_.Estado(), raiz_, v, nullptr, conA, infinitiva);
+    EXPECT_EQ(r->Siguiente, conA);
+    EXPECT_EQ(r->CliticoPrimero, 8);
+    EXPECT_EQ(v->CliticoPrimero, 0);
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+  {
+    TNodoEsp* v = Verbo(0, 3);
+    v->CliticoPrimero = 3;
+    TNodoEsp* contexto = Hoja(nodo::kSustantivo, 3);
+    v->ContextoVerbal = contexto;
+    TNodoEsp* r = Verbo(4, 3);
+    raiz_ = Nodo(nodo::kClausula, {v, Nodo(nodo::kClausulaInfinitiva, {r})});
+    TransferirObjetoDeInfinitiva(o_.Estado(), raiz_, v, nullptr, nullptr, v->Siguiente);
+    EXPECT_EQ(r->CliticoSegundo, 3);
+    EXPECT_EQ(v->CliticoPrimero, 0);
+    EXPECT_EQ(r->ContextoVerbal, nullptr);
+    EXPECT_EQ(v->ContextoVerbal, contexto);
+  }
+}
+
 // The rules see the first seven items of a clause: a verb met eighth is walked
 // but takes no role, so it gets no subject of its own.
 TEST_F(RelativeClauseTransfer, OnlyTheFirstSevenItemsTakeRoles) {
@@ -268,6 +307,20 @@ TEST_F(RelativeClauseTransfer, AnImpersonalSeVerbTakesTheySubject) {
   EXPECT_EQ(v->PronombreSujeto, 6);
   EXPECT_EQ(clausula->PrimerHijo, v) << "the a-phrase goes after the verb";
   EXPECT_EQ(v->Siguiente, conA);
+}
+
+// Without an "a"-phrase the impersonal "se" verb keeps its clitic as the
+// object: "(el libro) que se le dio" reads "that they gave him".
+TEST_F(RelativeClauseTransfer, AnImpersonalSeVerbKeepsItsCliticAsTheObject) {
+  o_.Palabra("dio", {{.Letra = 'J', .Espanol = "darse", .Ingles = "give", .Tiempo = 3, .Persona = 3,
+                      .Ajustar = [](TLecturaEsp& l) { l.SePronominal = 1; }}});
+  TNodoEsp* v = Verbo(0, 3);
+  v->CliticoPrimero = 3;
+  TNodoEsp* relativa = Relativa(1, {Nodo(nodo::kClausula, {v})});
+  Transferir(relativa);
+  EXPECT_EQ(v->PronombreSujeto, 6);
+  EXPECT_EQ(v->CliticoPrimero, 0);
+  EXPECT_EQ(v->CliticoSegundo, 3);
 }
 
 TEST(RelativeClauseTransferClitics, SecondCliticOfAReflexiveReading) {

@@ -57,6 +57,24 @@ TEST(EnglishParticle, ASecondWordIsCutOffOnlyWhereTheReadingAllowsIt) {
   EXPECT_FALSE(SepararParticulaInglesa(o.Estado(), 0, 3, resto, true)) << "out of range";
 }
 
+// An English form of three words or more whose second word is a
+// preposition carries a prepositional particle ("get in touch"); two words,
+// or a second word that is no preposition, do not; nor a form whose
+// translation number says otherwise.
+TEST(EnglishParticle, APrepositionSecondInAFormOfThreeWords) {
+  prueba::DiccionarioDePrueba d(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(d.Abierto());
+  OracionEspanolaDePrueba o;
+  o.Palabra("contactar", {Verbo("contactar", "get in touch", 1), Verbo("contactar", "give up", 1),
+                          Verbo("contactar", "take good care", 1), Verbo("contactar", "get in touch", 1)});
+  o.Lectura(0, 3).NumeroDeTraduccion = 1;
+  EXPECT_TRUE(TieneParticulaPreposicional(d.Contexto(), o.Estado(), 0, 0));
+  EXPECT_FALSE(TieneParticulaPreposicional(d.Contexto(), o.Estado(), 0, 1));
+  EXPECT_FALSE(TieneParticulaPreposicional(d.Contexto(), o.Estado(), 0, 2));
+  EXPECT_FALSE(TieneParticulaPreposicional(d.Contexto(), o.Estado(), 0, 3));
+  EXPECT_FALSE(TieneParticulaPreposicional(d.Contexto(), o.Estado(), 0, 4)) << "out of range";
+}
+
 TEST(TextComparison, AccentsCaseAndADashForABlank) {
   struct Caso {
     const char* a;
@@ -122,6 +140,41 @@ TEST(WordTests, AReadingByItsEnglishFormOnlyWhileTheChoiceIsOpen) {
   EXPECT_EQ(BuscarLecturaPorFormaInglesa(o.Estado(), 0, "came", 'H'), 255);
   o.Decidir(0, 'J', 1);
   EXPECT_EQ(BuscarLecturaPorFormaInglesa(o.Estado(), 0, "came", 'J'), 255) << "decided, not pending";
+}
+
+// A noun reading with the article mark: the chosen one of a decided noun,
+// else the one of lowest usage level (the first of equals) becomes the
+// selected reading; the longest expression of a category, the first of
+// equals; an article-marked reading or an expression that opens with an
+// article reads as a determiner.
+TEST(WordTests, ArticleMarksAndTheLongestExpressionOfACategory) {
+  OracionEspanolaDePrueba o;
+  auto conMarca = [](uint8_t nivel) {
+    return LecturaDePrueba{.Letra = 'H', .Ajustar = [nivel](TLecturaEsp& l) {
+                             l.MarcaDeArticulo = 1;
+                             l.Nivel = nivel;
+                           }};
+  };
+  o.Palabra("Rioja", {{.Letra = 'H'}, conMarca(2), conMarca(1), conMarca(1)});
+  EXPECT_TRUE(PalabraPuedeSerSustantivoConMarca(o.Estado(), 0));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 2);
+  o.Decidir(0, 'H', 0);
+  EXPECT_FALSE(PalabraPuedeSerSustantivoConMarca(o.Estado(), 0)) << "the chosen noun has no mark";
+  o.Decidir(0, 'H', 1);
+  EXPECT_TRUE(PalabraPuedeSerSustantivoConMarca(o.Estado(), 0));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 1);
+
+  o.Palabra("el", {{.Letra = 'I', .Ajustar = [](TLecturaEsp& l) { l.MarcaDeArticulo = 1; }},
+                   {.Letra = 'B', .Espanol = "el que", .PalabrasExtra = 1},
+                   {.Letra = 'H', .Espanol = "el resto de", .PalabrasExtra = 2},
+                   {.Letra = 'H', .Espanol = "el fin de", .PalabrasExtra = 2}});
+  int32_t indice = -1;
+  EXPECT_EQ(BuscarExpresionMasLargaDeCategoria(o.Estado(), 1, 'H', indice), 2);
+  EXPECT_EQ(indice, 2);
+  EXPECT_EQ(BuscarExpresionMasLargaDeCategoria(o.Estado(), 1, 'C', indice), 0);
+  EXPECT_EQ(indice, 0);
+  EXPECT_TRUE(EsArticuloODeterminante(nullptr, o.Estado(), 1, 0));
+  EXPECT_TRUE(EsArticuloODeterminante(nullptr, o.Estado(), 1, 3));
 }
 
 TEST(WordTests, QuotationMarksAreSingleCodePageCharacters) {
@@ -238,6 +291,22 @@ TEST(ReadingTable, AssociatedWordsStopAtSixteen) {
   EXPECT_EQ(corta[1], 1);
   EXPECT_EQ(corta[4], 99);
   EXPECT_EQ(corta[5], kFinDeAsociadas);
+}
+
+// Each word between contributes the positions of its decisive reading: for
+// a word still undecided, its longest expression, not its first reading.
+TEST(ReadingTable, AssociatedWordsOfAnUndecidedWordAreThoseOfItsLongestExpression) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("dejar", {{.Letra = 'J'}, {.Letra = 'J'}});
+  o.Palabra("de", {{.Letra = 'G'},
+                   {.Letra = 'G', .PalabrasExtra = 1, .Ajustar = [](TLecturaEsp& l) { l.PalabrasAsociadas[1] = 2; }}});
+  o.Palabra("lado", {{.Letra = 'H'}});
+  AcumularPalabrasAsociadas(o.Estado(), 0, 0, -1, 1, 1, 1);
+  const auto& lista = o.Lectura(0, 1).PalabrasAsociadas;
+  EXPECT_EQ(lista[0], 0);
+  EXPECT_EQ(lista[1], 1);
+  EXPECT_EQ(lista[2], 2);
+  EXPECT_EQ(lista[3], kFinDeAsociadas);
 }
 
 TEST(ReadingTable, CuttingReadingsDropsChoicesThatPointedPastTheCut) {
