@@ -549,21 +549,23 @@ bool ElegirLecturaDeGrupo5(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int
         const uint8_t sub = ObtenerSubcategoriaDeLectura(e, p, r);
         bool complemento = EsVerboDeComplementoConPreposicion(e, p, r, codigo);
         if (!complemento && segundo) {
+          // The clause stands as the object: an abstract one.
           complemento = sub < 8 && !(conSe && sub == 3) &&
-                        LecturaVerbalCumpleTipo(contexto, e, p, r, persona, tipoDeSujeto, 0, true, t);
+                        LecturaVerbalCumpleTipo(contexto, e, p, r, persona, tipoDeSujeto, 2, true, t);
         }
         if (!complemento) return false;
         if (!TiempoCumple(e, p, r, tiempo)) return false;
         if (verbalA == 0 && elegidaDePalabra < ObtenerNumeroDeLecturas(e, p) &&
-            EsSubjuntivoLectura(e, p, elegidaDePalabra) && ObtenerTiempoVerbalDeLectura(e, p, r) <= 9) {
+            EsSubjuntivoLectura(e, p, elegidaDePalabra) &&
+            ObtenerTiempoVerbalDeLectura(e, p, elegidaDePalabra) <= 9) {
           return false;
         }
         if (verbalD != 0 && !(elegidaDePalabra < ObtenerNumeroDeLecturas(e, p) &&
                               EsSubjuntivoLectura(e, p, elegidaDePalabra))) {
           return false;
         }
-        return segundo || LecturaVerbalCumpleTipo(contexto, e, p, r, persona, tipoDeSujeto, 0,
-                                                  sub < 8, t);
+        return LecturaVerbalCumpleTipo(contexto, e, p, r, persona, segundo ? 0 : tipoDeSujeto, 0,
+                                       sub < 8, t);
       },
       {Relajar(tipoDeSujeto, rector), [&] {
          if (segundo) return false;

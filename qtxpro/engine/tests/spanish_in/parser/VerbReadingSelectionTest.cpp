@@ -448,6 +448,36 @@ TEST(SeleccionGeneral, CliticsNamingAnObjectFavourSubcategoryOne) {
   }
 }
 
+// A governing verb takes the clause through a prepositional complement or,
+// on the second try, as an abstract object of a transitive reading; the
+// second try drops the subject's type but not the person's agreement.
+TEST(SeleccionDeGrupo5, TheSecondTryWantsAnAbstractObjectAndAgreement) {
+  struct Caso {
+    const char* nombre;
+    const char* espanol;
+    uint8_t objeto;  // the reading's object restriction
+    uint8_t personaDeSujeto;
+    bool elegida;
+  } casos[] = {
+      {"a prepositional complement, the subject's type relaxed", "tratar de", 0, 3, true},
+      {"a prepositional complement, another person", "tratar de", 0, 1, false},
+      {"an abstract object", "poder", 2, 3, true},
+      {"an object that must be a person", "poder", 3, 3, false},
+  };
+  for (const Caso& c : casos) {
+    Verbo v({Verbal(c.espanol, 2, 3, [&c](TLecturaEsp& l) {
+              l.Genero = c.objeto;
+              l.PrimerRasgo = 2;  // abstract subjects only
+            })},
+            0, 3);
+    TNodoEsp* sujeto = v.Sujeto(c.personaDeSujeto, 3);
+    EXPECT_EQ(ElegirLecturaDeGrupo5(nullptr, v.e(), 0, 0, sujeto, nullptr, nullptr, false, 25, 0, -1,
+                                    kNinguna, 0, 0),
+              c.elegida)
+        << c.nombre;
+  }
+}
+
 // Pass 1 selects only a multi-word reading that goes on at the verb's
 // continuation position; pass 0 only a single-word one.
 TEST(SeleccionGeneral, TheMultiWordRuleByPass) {
