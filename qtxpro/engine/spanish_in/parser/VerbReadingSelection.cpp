@@ -218,6 +218,9 @@ class Eleccion {
       s.Preferencia.Objeto = nullptr;
       s.Preferencia.TipoDeObjeto = 0;
     }
+    // The class selector also shows the preference the "a" complement,
+    // standing as the object when there is none.
+    if (!alto && s.Preferencia.Objeto == nullptr) s.Preferencia.Objeto = a_.ComplementoConA;
     return s.Elegir(
         [&](uint8_t r) {
           if (!Comunes(r)) return false;
@@ -248,7 +251,7 @@ class Eleccion {
           const uint8_t sub = ObtenerSubcategoriaDeLectura(e_, p_, r);
           if (sub != 6 && !LecturaEsEstarOLucir(e_, p_, r)) return false;
           if (EsVerboReciprocoLectura(e_, p_, r) && v_->PersonaVerbo < 4) return false;
-          return CumpleTipo(r, false, 0, sujeto) || CumpleTipo(r, true, 0, sujeto);
+          return CumpleTipo(r, sub == 6, 0, sujeto);
         },
         {Relajar(sujeto, bloqueoB_)});
   }
@@ -269,12 +272,16 @@ class Eleccion {
   bool Grupo4Alternativa() {
     uint8_t sujeto = tipoDeSujeto_;
     const int32_t codigo = ObtenerCodigoDePreposicionDeClausula(e_, a_.ComplementoConA);
+    const uint8_t cur = v_->LecturaElegida;
+    const uint8_t persona = cur == kNinguna ? v_->PersonaVerbo : ObtenerPersonaDeLectura(e_, p_, cur);
     Selector s = Nuevo();
+    s.Preferencia.Objeto = a_.Subordinada;
     return s.Elegir(
         [&](uint8_t r) {
           if (!Comunes(r)) return false;
           if (EsVerboDeComplementoConPreposicion(e_, p_, r, codigo)) return false;
-          return ObtenerSubcategoriaDeLectura(e_, p_, r) < 8 && CumpleTipo(r, true, 0, sujeto);
+          return LecturaVerbalCumpleTipo(ctx_, e_, p_, r, persona, sujeto, 0,
+                                         ObtenerSubcategoriaDeLectura(e_, p_, r) < 8, a_.TipoDeClausula);
         },
         {Relajar(sujeto, bloqueoB_)});
   }

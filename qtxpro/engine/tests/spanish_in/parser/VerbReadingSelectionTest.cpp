@@ -118,6 +118,56 @@ TEST(SeleccionConSe, GroupFourTriesTheLightThenTheStrictForm) {
   }
 }
 
+// Group 3 wants a copulative verb; its complement check is the strict form
+// for subcategory 6 and the light one for "estar" and "lucir".
+TEST(SeleccionDeGrupo3, TheFormOfTheCheckFollowsTheSubcategory) {
+  struct Caso {
+    const char* nombre;
+    const char* espanol;
+    uint8_t sub;
+    bool elegida;
+  } casos[] = {
+      {"subcategory 6", "quedar", 6, true},
+      {"estar of subcategory 9", "estar", 9, true},
+      {"estar of subcategory 2", "estar", 2, false},
+      {"another verb", "comer", 9, false},
+  };
+  for (const Caso& c : casos) {
+    Verbo v({Verbal(c.espanol, c.sub, 3)}, 0, 3);
+    TEleccionDeVerbo a;
+    a.Verbo = v.Nodo();
+    a.TipoDeClausula = 16;
+    EXPECT_EQ(ElegirLecturaVerbalPorTipo(nullptr, v.e(), a), c.elegida) << c.nombre;
+  }
+}
+
+// A group-4 verb that is no verb of saying falls back on a reading without
+// the "a" complement's preposition, in the form its subcategory gives (an
+// intransitive one too) and agreeing with the person of the verb's reading.
+TEST(SeleccionDeGrupo4, TheAlternativeTakesAnyFormInTheReadingsPerson) {
+  struct Caso {
+    const char* nombre;
+    uint8_t personaDelNodo;
+    uint8_t personaDeLectura;
+    bool elegida;
+  } casos[] = {
+      {"an intransitive reading", 3, 3, true},
+      {"the person of the verb's reading, not the node's", 1, 3, true},
+      {"another person", 3, 1, false},
+  };
+  for (const Caso& c : casos) {
+    Verbo v({Verbal("llover", 9, c.personaDeLectura), Verbal("llover a", 1, 3)}, 1,
+            c.personaDelNodo);
+    TEleccionDeVerbo a;
+    a.Verbo = v.Nodo();
+    a.TipoDeClausula = 20;
+    EXPECT_EQ(ElegirLecturaVerbalPorTipo(nullptr, v.e(), a), c.elegida) << c.nombre;
+    if (c.elegida) {
+      EXPECT_EQ(v.Nodo()->LecturaElegida, 0) << c.nombre;
+    }
+  }
+}
+
 // Without an object node the general selector expects the object the
 // clitics name. The one reading admits only an abstract object, and the
 // object's type may not be relaxed: it is chosen exactly when the expected
