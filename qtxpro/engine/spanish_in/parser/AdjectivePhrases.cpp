@@ -18,7 +18,6 @@ namespace parlino {
 
 namespace {
 
-constexpr uint8_t kAdverbioInterrogativo = 5;
 
 
 // A determinerless noun group starts at the position (only the answer).
@@ -97,9 +96,6 @@ bool EsNumeroCompatible(const TRegGlobalEsp* e, int32_t p, uint8_t persona, uint
 
 bool PuedeSerAdverbioDeModo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p) {
   if (PalabraPuedeSerCategoria(ctx, e, p, 'F', 7) || EsLocucionDeLimite(ctx, e, p)) return false;
-  // "qué", "cómo", "dónde" open a question or an exclamation: they are no
-  // manner of the verb.
-  if (PalabraPuedeSerCategoria(ctx, e, p, 'C', kAdverbioInterrogativo)) return false;
   if (PalabraPuedeSerCategoriaConDatoDeTraduccion(ctx, e, p, 'C', 0, 1)) return true;
   const int32_t n = ObtenerNumeroDeLecturas(e, p);
   for (int32_t r = 0; r < n; ++r) {

@@ -16,6 +16,9 @@
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
+#include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
 #include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
@@ -46,6 +49,14 @@ class Selector {
   // In pass 1 a decided multi-word verb reading is tested as it stands
   // rather than the word scanned.
   bool DirectoMultipalabra = false;
+  // The same with a test of its own; a reading it refuses sends the word to
+  // the scan.
+  Condicion PruebaMultipalabra;
+  // Fits the preference to the reading offered before it is compared.
+  std::function<void(uint8_t lectura, TContextoDePreferencia&)> AjustarPreferencia;
+
+  // Whether the condition is being asked in the scan (else in the direct test).
+  bool EnEscaneo() const { return escaneo_; }
 
   bool Elegir(const Condicion& condicion, std::initializer_list<Relajacion> relajaciones) {
     auto siguiente = relajaciones.begin();
@@ -73,12 +84,18 @@ class Selector {
 
   bool Intento(const Condicion& condicion) {
     e_->LecturaSeleccionada = kNinguna;
+    escaneo_ = false;
     if (p_ < 0 || p_ >= static_cast<int32_t>(ContarPalabrasDeTabla(e_))) return false;
     const char letra = e_->LetraElegida[p_];
     const uint8_t r = e_->LecturaElegida[p_];
     const uint8_t n = ObtenerNumeroDeLecturas(e_, p_);
     if (letra != 'X') {
       const bool multipalabra = r < n && ObtenerLongitudDeExpresion(e_, p_, r) > 0;
+      if (PruebaMultipalabra && pasada_ == 1 && letra == 'J' && multipalabra &&
+          MultipalabraValida(r, false) && PruebaMultipalabra(r)) {
+        e_->LecturaSeleccionada = r;
+        return true;
+      }
       const bool simple = r < n && !multipalabra;
       const bool directa = DirectoMultipalabra && pasada_ == 1 && letra == 'J' && multipalabra;
       if (simple || directa || (letra == 'J' && r == kPendiente)) {
@@ -94,6 +111,7 @@ class Selector {
   }
 
   bool Escanear(const Condicion& condicion, uint8_t n) {
+    escaneo_ = true;
     deshecha_ = EsExpresionDeshecha(e_, p_);
     hayMultipalabra_ = false;
     if (!deshecha_) {
@@ -108,7 +126,9 @@ class Selector {
       if (ObtenerParteDeOracionDeLectura(e_, p_, r) != PartOfSpeech::Verb) continue;
       if (!MultipalabraValida(r, true) || !condicion(r)) continue;
       hay = true;
-      if (PreferirLecturaVerbal(e_, p_, r, elegida, Preferencia)) elegida = r;
+      TContextoDePreferencia preferencia = Preferencia;
+      if (AjustarPreferencia) AjustarPreferencia(r, preferencia);
+      if (PreferirLecturaVerbal(e_, p_, r, elegida, preferencia)) elegida = r;
     }
     e_->LecturaSeleccionada = elegida;
     return hay;
@@ -120,6 +140,7 @@ class Selector {
   int32_t continuacion_;
   bool hayMultipalabra_ = false;
   bool deshecha_ = false;
+  bool escaneo_ = false;
 };
 
 // Clears a semantic restriction when it is set and the caller allows it.
@@ -137,6 +158,18 @@ enum class Forma : uint8_t { PorSubcategoria, Ligera, Estricta };
 
 bool TiempoCumple(TRegGlobalEsp* e, int32_t p, uint8_t r, uint8_t pedido) {
   return pedido == kNinguna || ObtenerTiempoVerbalDeLectura(e, p, r) == pedido;
+}
+
+// A verb reading of the abstract kind fits: a third-person verb whose
+// subject, when it has one, is a third-person concept, and the reading is
+// not of first byte 3.
+bool AdmiteSujetoAbstractoLectura(const TRegGlobalEsp* e, const TNodoEsp* v, const TNodoEsp* sujeto,
+                                  uint8_t r) {
+  const auto tercera = [](uint8_t persona) { return persona == 3 || persona == 6; };
+  if (!tercera(v->PersonaVerbo)) return false;
+  if (sujeto == nullptr) return true;
+  return tercera(sujeto->Persona) && TipoSemanticoCumpleRestriccion(sujeto->TipoSemantico, 2) &&
+         ObtenerPrimerRasgoDeLectura(e, v->PrimeraPalabra, r) != 3;
 }
 
 class Eleccion {
@@ -185,6 +218,9 @@ class Eleccion {
       s.Preferencia.Objeto = nullptr;
       s.Preferencia.TipoDeObjeto = 0;
     }
+    // The class selector also shows the preference the "a" complement,
+    // standing as the object when there is none.
+    if (!alto && s.Preferencia.Objeto == nullptr) s.Preferencia.Objeto = a_.ComplementoConA;
     return s.Elegir(
         [&](uint8_t r) {
           if (!Comunes(r)) return false;
@@ -215,7 +251,7 @@ class Eleccion {
           const uint8_t sub = ObtenerSubcategoriaDeLectura(e_, p_, r);
           if (sub != 6 && !LecturaEsEstarOLucir(e_, p_, r)) return false;
           if (EsVerboReciprocoLectura(e_, p_, r) && v_->PersonaVerbo < 4) return false;
-          return CumpleTipo(r, false, 0, sujeto) || CumpleTipo(r, true, 0, sujeto);
+          return CumpleTipo(r, sub == 6, 0, sujeto);
         },
         {Relajar(sujeto, bloqueoB_)});
   }
@@ -236,12 +272,16 @@ class Eleccion {
   bool Grupo4Alternativa() {
     uint8_t sujeto = tipoDeSujeto_;
     const int32_t codigo = ObtenerCodigoDePreposicionDeClausula(e_, a_.ComplementoConA);
+    const uint8_t cur = v_->LecturaElegida;
+    const uint8_t persona = cur == kNinguna ? v_->PersonaVerbo : ObtenerPersonaDeLectura(e_, p_, cur);
     Selector s = Nuevo();
+    s.Preferencia.Objeto = a_.Subordinada;
     return s.Elegir(
         [&](uint8_t r) {
           if (!Comunes(r)) return false;
           if (EsVerboDeComplementoConPreposicion(e_, p_, r, codigo)) return false;
-          return ObtenerSubcategoriaDeLectura(e_, p_, r) < 8 && CumpleTipo(r, true, 0, sujeto);
+          return LecturaVerbalCumpleTipo(ctx_, e_, p_, r, persona, sujeto, 0,
+                                         ObtenerSubcategoriaDeLectura(e_, p_, r) < 8, a_.TipoDeClausula);
         },
         {Relajar(sujeto, bloqueoB_)});
   }
@@ -308,26 +348,33 @@ bool ElegirLecturaGeneral(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
   const uint8_t personaDeSujeto = a.Sujeto != nullptr ? ObtenerPersonaDeNodo(a.Sujeto) : 0;
   const uint8_t k1 = cur == kNinguna ? 0 : ObtenerCliticoDeLectura(e, p, cur, 1);
   const uint8_t k2 = cur == kNinguna ? 0 : ObtenerCliticoDeLectura(e, p, cur, 2);
+  const uint8_t par = cur == kNinguna ? 0 : ObtenerCliticosDeLectura(e, p, cur);
+  const bool curPronominal = cur != kNinguna && EsPronominalLectura(e, p, cur);
   const bool reflexivo = a.Reflexivo;
   const bool personalNoReflexivo = cur != kNinguna && VerboTieneCliticoDeObjeto(e, p, cur);
   const bool simpleG = a.IndicadorG != 0 && a.CliticoSimple && k1 == 0 && Entre(t, 10, 12);
 
-  // The object the verb must take.
+  // The object the verb must take, and where it stands.
   uint8_t tipoDeObjeto = 0;
+  int32_t inicioDeObjeto = -1;
+  int32_t finDeObjeto = -1;
   if (a.Objeto == nullptr && ((!reflexivo && k1 != 0) || (reflexivo && personalNoReflexivo) || simpleG)) {
+    inicioDeObjeto = finDeObjeto = p;
     if (a.ComplementoConA != nullptr) {
       if (k1 != 0 && k2 != 0) {
         tipoDeObjeto = TipoSemanticoDeClitico(e, k2);
-      } else if (cur != kNinguna && EsPronominalLectura(e, p, cur)) {
+      } else if (curPronominal) {
         tipoDeObjeto = TipoSemanticoDeClitico(e, k1);
       } else {
         tipoDeObjeto = ObtenerTipoSemanticoDeNodo(a.ComplementoConA);
+        inicioDeObjeto = a.ComplementoConA->PrimeraPalabra;
+        finDeObjeto = a.ComplementoConA->UltimaPalabra;
       }
     } else if (k2 != 0) {
       tipoDeObjeto = TipoSemanticoDeClitico(e, k2);
     } else if (Entre(t, 13, 15) && (Entre(k1, 1, 5) || k1 == 11)) {
       tipoDeObjeto = 0;
-    } else if (const uint8_t par = ObtenerCliticosDeLectura(e, p, cur); par != 0) {
+    } else if (par != 0) {
       // The pair's first person, unless that is the verb's own (other than
       // the third), which leaves the second as the object.
       const uint8_t primero = par / 20;
@@ -341,17 +388,32 @@ bool ElegirLecturaGeneral(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
   } else if (int32_t segundo = 0; a.Objeto == nullptr && t <= 12 && cur != kNinguna &&
                                    ObtenerSegundoCliticoSiReflexivo(e, p, cur, segundo)) {
     tipoDeObjeto = TipoSemanticoDeClitico(e, static_cast<uint8_t>(segundo));
+    inicioDeObjeto = finDeObjeto = p;
   } else if (a.Objeto != nullptr) {
     tipoDeObjeto = ObtenerTipoSemanticoDeNodo(a.Objeto);
+    inicioDeObjeto = a.Objeto->PrimeraPalabra;
+    finDeObjeto = a.Objeto->UltimaPalabra;
   }
 
-  // Whether a transitive reading is wanted.
+  // Whether a transitive reading is wanted. A reflexive verb read as
+  // pronominal takes itself as its object: the preference then looks for
+  // an object of the subject's kind (a person for the first and second
+  // persons).
   bool transitivo = false;
+  uint8_t restriccionDePersona = 0;
   uint8_t revisar = a.RevisarCliticos;
   if (reflexivo) {
-    transitivo = a.Objeto != nullptr || (k1 != 0 && grupo == 1) || personalNoReflexivo;
-    if (!transitivo && grupo == 1 && cur != kNinguna && EsPronominalLectura(e, p, cur)) {
+    const bool otraPersona =
+        a.IndicadorG != 0 ||
+        (personaDeSujeto != v->PersonaVerbo && !(personaDeSujeto == 6 && v->PersonaVerbo == 3));
+    transitivo = a.Objeto != nullptr || (k1 != 0 && grupo == 1) || personalNoReflexivo ||
+                 (cur != kNinguna && ObtenerTiempoVerbalDeLectura(e, p, cur) == 0 && curPronominal &&
+                  otraPersona);
+    if (!transitivo && grupo == 1 && curPronominal) {
       transitivo = true;
+      restriccionDePersona = tipoDeSujeto != 0 ? tipoDeSujeto
+                             : (Entre(v->PersonaVerbo, 1, 2) || Entre(v->PersonaVerbo, 4, 5)) ? 3
+                                                                                               : 0;
       revisar = 0;
     }
   } else if ((t == 5 || t == 8 || t == 9) && a.TiempoPedido == 9 && a.Objeto == nullptr) {
@@ -363,38 +425,92 @@ bool ElegirLecturaGeneral(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
       transitivo = false;
     }
   }
-  (void)personaDeSujeto;
+
+  // The clitics name an object the verb must take: the preference favours
+  // a transitive reading (mode 1; mode 2 favours none).
+  const bool modoUno = !reflexivo && (a.ComplementoConA != nullptr || (k1 != 0 && a.Objeto != nullptr) ||
+                                      k2 != 0 || (a.IndicadorG != 0 && a.CliticoSimple));
+  int32_t posicionDeReferente = -1;
+  int32_t lecturaDeReferente = -1;
+  {
+    TNodoEsp* r = a.Objeto;
+    TNodoEsp* sj = a.Objeto == nullptr ? a.Sujeto : nullptr;
+    int32_t lectura = kNinguna;
+    int32_t posicion = -1;
+    if ((r != nullptr || sj != nullptr) &&
+        ObtenerNucleoDeReferencia(e, v, r, 0, 0, 0, lectura, posicion, t, sj) && posicion >= 0 &&
+        lectura != kNinguna) {
+      posicionDeReferente = posicion;
+      lecturaDeReferente = lectura;
+    }
+  }
 
   Selector s(e, p, a.Pasada, a.Continuacion);
   s.Preferencia.TipoDeSujeto = tipoDeSujeto;
   s.Preferencia.CampoDeSujeto = a.Sujeto != nullptr ? ObtenerCampoTematicoDeNodo(a.Sujeto) : 0;
-  s.Preferencia.Objeto = a.Objeto;
+  s.Preferencia.Objeto = a.Objeto != nullptr ? a.Objeto : a.ComplementoConA;
   s.Preferencia.TipoDeClausula = t;
-  s.Preferencia.TipoDeObjeto = tipoDeObjeto;
-  s.Preferencia.SubcategoriaBuscada = transitivo ? 1 : 0;
+  s.Preferencia.TipoDeObjeto = restriccionDePersona;
+  s.Preferencia.PosicionDeExpresion = posicionDeReferente;
+  s.Preferencia.ValorDeExpresion = lecturaDeReferente;
   s.Preferencia.TiempoPedido = a.TiempoPedido == kNinguna ? -1 : a.TiempoPedido;
+  s.AjustarPreferencia = [&](uint8_t r, TContextoDePreferencia& pref) {
+    const bool modoDos = a.Objeto != nullptr && par != 0 && EsPronominalLectura(e, p, r) && !curPronominal;
+    pref.SubcategoriaBuscada = modoUno && !modoDos ? 1 : 2;
+  };
 
   // A transitive reading for a group-2 clause (or an intransitive one for
   // group 1) is only looked for once a restriction was cleared.
   bool saltar = (!transitivo && grupo == 1) || (transitivo && grupo == 2);
   const bool bloqueoB = a.IndicadorVerbalB != 0 && e->LetraElegida[p] == 'X';
   const bool bloqueoC = a.IndicadorVerbalC != 0 && e->LetraElegida[p] == 'X';
+  s.PruebaMultipalabra = [&](uint8_t r) {
+    return !saltar && LecturaAdmitidaPorContexto(contexto, e, 'J', p, r) &&
+           LecturaCumpleTipoPersonaYRestriccion(e, p, r, v->PersonaVerbo, tipoDeSujeto,
+                                                static_cast<uint8_t>(grupo));
+  };
   auto condicion = [&](uint8_t r) {
     if (saltar) return false;
+    const bool escaneo = s.EnEscaneo();
     const uint8_t sub = ObtenerSubcategoriaDeLectura(e, p, r);
     if (transitivo ? sub > 7 : !(sub > 7 || sub == 5)) return false;
     if (sub == 6 && TieneSePronominalLectura(e, p, r)) return false;
     if (a.IndicadorF != 0 && sub != 1) return false;
     if (EsVerboReciprocoLectura(e, p, r) && v->PersonaVerbo < 4) return false;
-    if ((sub == 3 || sub == 10) && !(v->PersonaVerbo == 3 || v->PersonaVerbo == 6)) return false;
-    if (EsPronominalLectura(e, p, r) && revisar == 0) return false;
+    if ((sub == 3 || sub == 10) && !AdmiteSujetoAbstractoLectura(e, v, a.Sujeto, r)) return false;
+    const bool pronominal = EsPronominalLectura(e, p, r);
+    if (pronominal && revisar == 0) return false;
     if (!TiempoCumple(e, p, r, a.TiempoPedido)) return false;
+    if (pronominal && a.IndicadorH == 0 && !reflexivo && ObtenerTiempoVerbalDeLectura(e, p, r) == 0 &&
+        a.IndicadorG == 0 && ObtenerPersonaDeLectura(e, p, r) != personaDeSujeto) {
+      return false;
+    }
+    // A verb expression ending in a preposition or "que" has its object
+    // after it, unless a relative brings that preposition before the verb.
+    // Without an object there is nothing to place.
+    if (ObtenerLongitudDeExpresion(e, p, r) > 0 && LecturaTerminaEnPreposicionOQue(e, p, r) &&
+        inicioDeObjeto >= 0 && inicioDeObjeto < a.Continuacion + ObtenerContadorDeLectura(e, p, r) - 1 &&
+        !(escaneo && EsPreposicionConRelativo(contexto, e, a.Continuacion) && finDeObjeto < a.Continuacion &&
+          a.Continuacion < p)) {
+      return false;
+    }
+    if (escaneo && a.Continuacion > p + 1 && sub == 1 && a.Objeto != nullptr &&
+        EsArticuloMasRelativoQue(e, a.Objeto)) {
+      return false;
+    }
     if (LecturaVerbalCumpleTipo(contexto, e, p, r, v->PersonaVerbo, tipoDeSujeto, tipoDeObjeto,
                                 transitivo, t)) {
       return true;
     }
-    return transitivo && sub == 1 && a.Objeto == nullptr && k1 != 0 &&
-           LecturaVerbalCumpleTipo(contexto, e, p, r, v->PersonaVerbo, tipoDeSujeto, 0, true, t);
+    if (escaneo && k1 == v->PersonaVerbo && tipoDeObjeto == 3 &&
+        LecturaVerbalCumpleTipo(contexto, e, p, r, v->PersonaVerbo, tipoDeSujeto, 1, transitivo, t)) {
+      return true;
+    }
+    if (transitivo && sub == 1 && a.Objeto == nullptr && k1 != 0) {
+      return !escaneo ||
+             LecturaVerbalCumpleTipo(contexto, e, p, r, v->PersonaVerbo, tipoDeSujeto, 0, true, t);
+    }
+    return false;
   };
   return s.Elegir(condicion, {[&] {
                                 if (saltar) {
@@ -440,21 +556,23 @@ bool ElegirLecturaDeGrupo5(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int
         const uint8_t sub = ObtenerSubcategoriaDeLectura(e, p, r);
         bool complemento = EsVerboDeComplementoConPreposicion(e, p, r, codigo);
         if (!complemento && segundo) {
+          // The clause stands as the object: an abstract one.
           complemento = sub < 8 && !(conSe && sub == 3) &&
-                        LecturaVerbalCumpleTipo(contexto, e, p, r, persona, tipoDeSujeto, 0, true, t);
+                        LecturaVerbalCumpleTipo(contexto, e, p, r, persona, tipoDeSujeto, 2, true, t);
         }
         if (!complemento) return false;
         if (!TiempoCumple(e, p, r, tiempo)) return false;
         if (verbalA == 0 && elegidaDePalabra < ObtenerNumeroDeLecturas(e, p) &&
-            EsSubjuntivoLectura(e, p, elegidaDePalabra) && ObtenerTiempoVerbalDeLectura(e, p, r) <= 9) {
+            EsSubjuntivoLectura(e, p, elegidaDePalabra) &&
+            ObtenerTiempoVerbalDeLectura(e, p, elegidaDePalabra) <= 9) {
           return false;
         }
         if (verbalD != 0 && !(elegidaDePalabra < ObtenerNumeroDeLecturas(e, p) &&
                               EsSubjuntivoLectura(e, p, elegidaDePalabra))) {
           return false;
         }
-        return segundo || LecturaVerbalCumpleTipo(contexto, e, p, r, persona, tipoDeSujeto, 0,
-                                                  sub < 8, t);
+        return LecturaVerbalCumpleTipo(contexto, e, p, r, persona, segundo ? 0 : tipoDeSujeto, 0,
+                                       sub < 8, t);
       },
       {Relajar(tipoDeSujeto, rector), [&] {
          if (segundo) return false;

@@ -123,17 +123,17 @@ TEST(NumeroCompatible, ByPersonCode) {
 TEST_F(FrasesAdjetivales, PredicativeListOfAdverbsWithComo) {
   // "bien , lentamente como Juan": a comma right after a member is kept,
   // "como" + noun phrase follows its member; "como" itself is no member.
-  Oracion({"bien", ",", "lentamente", "como", "Juan", "d\xF3nde"});
+  // An interrogative adverb is an adverb of the list like any other.
+  Oracion({"bien", ",", "lentamente", "como", "Juan", "d\xF3nde", "Juan"});
   TArgumentosDeListaDePredicativos a;
   ASSERT_TRUE(ReconocerListaDePredicativos(nullptr, o_.Estado(), 0, a, n_));
   EXPECT_EQ(n_->Tipo, nodo::kAdverbial);
   EXPECT_EQ(Hijos(n_), (std::vector<uint8_t>{nodo::kAdverbio, nodo::kComa, nodo::kAdverbio,
-                                            nodo::kPreposicion, nodo::kGrupoNominal}));
-  // An interrogative adverb opens a question, it ends the list.
-  EXPECT_EQ(n_->UltimaPalabra, 5);
+                                            nodo::kPreposicion, nodo::kGrupoNominal, nodo::kAdverbio}));
+  EXPECT_EQ(n_->UltimaPalabra, 6);
   LiberarListaDeNodos(o_.Estado(), n_);
   EXPECT_FALSE(ReconocerListaDePredicativos(nullptr, o_.Estado(), 3, a, n_));
-  EXPECT_FALSE(ReconocerListaDePredicativos(nullptr, o_.Estado(), 5, a, n_));
+  EXPECT_TRUE(PuedeSerAdverbioDeModo(nullptr, o_.Estado(), 5));
 }
 
 TEST_F(FrasesAdjetivales, PredicativeListOfAdjectivesAfterSer) {

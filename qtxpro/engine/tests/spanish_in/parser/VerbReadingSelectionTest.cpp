@@ -1,6 +1,7 @@
 // The verb reading selectors on hand-built words: the form of the complement
 // check in the "se" selectors of groups 2 and 4, the object the general
-// selector expects from the clitics, and the multi-word rule of pass 1.
+// selector expects from the clitics, its reading conditions and preference
+// inputs, and the multi-word rule of pass 1.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,12 +43,23 @@ class Verbo {
   ~Verbo() {
     LiberarListaDeNodos(o_.Estado(), nodo_);
     LiberarListaDeNodos(o_.Estado(), objeto_);
+    LiberarListaDeNodos(o_.Estado(), sujeto_);
   }
   Verbo(const Verbo&) = delete;
   Verbo& operator=(const Verbo&) = delete;
 
   TRegGlobalEsp* e() { return o_.Estado(); }
   TNodoEsp* Nodo() { return nodo_; }
+  // A subject node over the noun (freed at the end).
+  TNodoEsp* Sujeto(uint8_t persona, uint8_t tipoSemantico) {
+    if (sujeto_ == nullptr) {
+      sujeto_ = CrearNodo(e(), nodo::kFraseNominal, 1);
+      sujeto_->PrimeraPalabra = sujeto_->UltimaPalabra = 1;
+    }
+    sujeto_->Persona = persona;
+    sujeto_->TipoSemantico = tipoSemantico;
+    return sujeto_;
+  }
   TNodoEsp* Objeto() {
     if (objeto_ == nullptr) {
       objeto_ = CrearNodo(e(), nodo::kFraseNominal, 0);
@@ -62,6 +74,7 @@ class Verbo {
   OracionEspanolaDePrueba o_;
   TNodoEsp* nodo_ = nullptr;
   TNodoEsp* objeto_ = nullptr;
+  TNodoEsp* sujeto_ = nullptr;
 };
 
 // With a pronominal "se" group 2 accepts only the light form of the
@@ -105,6 +118,56 @@ TEST(SeleccionConSe, GroupFourTriesTheLightThenTheStrictForm) {
   }
 }
 
+// Group 3 wants a copulative verb; its complement check is the strict form
+// for subcategory 6 and the light one for "estar" and "lucir".
+TEST(SeleccionDeGrupo3, TheFormOfTheCheckFollowsTheSubcategory) {
+  struct Caso {
+    const char* nombre;
+    const char* espanol;
+    uint8_t sub;
+    bool elegida;
+  } casos[] = {
+      {"subcategory 6", "quedar", 6, true},
+      {"estar of subcategory 9", "estar", 9, true},
+      {"estar of subcategory 2", "estar", 2, false},
+      {"another verb", "comer", 9, false},
+  };
+  for (const Caso& c : casos) {
+    Verbo v({Verbal(c.espanol, c.sub, 3)}, 0, 3);
+    TEleccionDeVerbo a;
+    a.Verbo = v.Nodo();
+    a.TipoDeClausula = 16;
+    EXPECT_EQ(ElegirLecturaVerbalPorTipo(nullptr, v.e(), a), c.elegida) << c.nombre;
+  }
+}
+
+// A group-4 verb that is no verb of saying falls back on a reading without
+// the "a" complement's preposition, in the form its subcategory gives (an
+// intransitive one too) and agreeing with the person of the verb's reading.
+TEST(SeleccionDeGrupo4, TheAlternativeTakesAnyFormInTheReadingsPerson) {
+  struct Caso {
+    const char* nombre;
+    uint8_t personaDelNodo;
+    uint8_t personaDeLectura;
+    bool elegida;
+  } casos[] = {
+      {"an intransitive reading", 3, 3, true},
+      {"the person of the verb's reading, not the node's", 1, 3, true},
+      {"another person", 3, 1, false},
+  };
+  for (const Caso& c : casos) {
+    Verbo v({Verbal("llover", 9, c.personaDeLectura), Verbal("llover a", 1, 3)}, 1,
+            c.personaDelNodo);
+    TEleccionDeVerbo a;
+    a.Verbo = v.Nodo();
+    a.TipoDeClausula = 20;
+    EXPECT_EQ(ElegirLecturaVerbalPorTipo(nullptr, v.e(), a), c.elegida) << c.nombre;
+    if (c.elegida) {
+      EXPECT_EQ(v.Nodo()->LecturaElegida, 0) << c.nombre;
+    }
+  }
+}
+
 // Without an object node the general selector expects the object the
 // clitics name. The one reading admits only an abstract object, and the
 // object's type may not be relaxed: it is chosen exactly when the expected
@@ -138,6 +201,330 @@ TEST(SeleccionGeneral, TheExpectedObjectComesFromTheClitics) {
     a.IndicadorVerbalC = 1;
     a.Reflexivo = c.reflexivo;
     EXPECT_EQ(ElegirLecturaGeneral(nullptr, v.e(), a), c.elegida) << c.nombre;
+  }
+}
+
+// A reflexive verb decided on a pronominal reading wants a transitive one
+// whose object is the subject itself: the preference favours the reading
+// whose object restriction admits the subject's kind (a person for the
+// first and second persons, none for a third person without subject).
+TEST(SeleccionGeneral, AReflexivePronominalVerbPrefersAnObjectOfTheSubjectsKind) {
+  auto transitiva = [](uint8_t persona, uint8_t objeto) {
+    return Verbal("lavar", 2, persona, [objeto](TLecturaEsp& l) { l.Genero = objeto; });
+  };
+  struct Caso {
+    const char* nombre;
+    uint8_t persona;
+    uint8_t tipoDeSujeto;  // 0: no subject
+    uint8_t lectura;
+  } casos[] = {
+      {"first person: a person", 1, 0, 2},
+      {"third person without subject: no restriction", 3, 0, 1},
+      {"a person subject", 3, 3, 2},
+      {"a thing subject", 3, 1, 1},
+  };
+  for (const Caso& c : casos) {
+    Verbo v({Verbal("lavarse", 9, c.persona, [](TLecturaEsp& l) { l.EsPronominal = 1; }),
+             transitiva(c.persona, 2), transitiva(c.persona, 3)},
+            0, c.persona);
+    TEleccionDeVerbo a;
+    a.Verbo = v.Nodo();
+    a.TipoDeClausula = 1;
+    a.Reflexivo = true;
+    a.RevisarCliticos = 1;
+    if (c.tipoDeSujeto != 0) a.Sujeto = v.Sujeto(3, c.tipoDeSujeto);
+    ASSERT_TRUE(ElegirLecturaGeneral(nullptr, v.e(), a)) << c.nombre;
+    EXPECT_EQ(v.e()->LecturaSeleccionada, c.lectura) << c.nombre;
+  }
+}
+
+// Readings of the abstract kind (subcategories 3 and 10) need a third-person
+// verb whose subject, when there is one, is a third-person concept, and a
+// first classification byte other than 3.
+TEST(SeleccionGeneral, AbstractReadingsWantAnAbstractSubject) {
+  struct Caso {
+    const char* nombre;
+    uint8_t persona;
+    uint8_t personaDeSujeto;  // 0: no subject
+    uint8_t tipoDeSujeto;
+    uint8_t primerRasgo;
+    bool elegida;
+  } casos[] = {
+      {"third person without subject", 3, 0, 0, 3, true},
+      {"first person", 1, 0, 0, 0, false},
+      {"a third-person concept", 6, 3, 2, 0, true},
+      {"a person subject", 3, 3, 3, 0, false},
+      {"a first-person subject", 3, 1, 2, 0, false},
+      {"first byte 3", 3, 3, 2, 3, false},
+  };
+  for (const Caso& c : casos) {
+    Verbo v({Verbal("ocurrir", 10, c.persona, [&c](TLecturaEsp& l) { l.PrimerRasgo = c.primerRasgo; })},
+            0, c.persona);
+    TEleccionDeVerbo a;
+    a.Verbo = v.Nodo();
+    a.TipoDeClausula = 13;
+    if (c.personaDeSujeto != 0) a.Sujeto = v.Sujeto(c.personaDeSujeto, c.tipoDeSujeto);
+    EXPECT_EQ(ElegirLecturaGeneral(nullptr, v.e(), a), c.elegida) << c.nombre;
+  }
+}
+
+// An infinitive with a pronominal headword ("lavarme") is the subject's own
+// unless the caller says its clitic stands apart (flags G and H).
+TEST(SeleccionGeneral, APronominalInfinitiveKeepsTheSubjectsPerson) {
+  struct Caso {
+    const char* nombre;
+    uint8_t personaDeLectura;
+    uint8_t g;
+    uint8_t h;
+    bool elegida;
+  } casos[] = {
+      {"the subject's person", 1, 0, 0, true},
+      {"another person", 3, 0, 0, false},
+      {"another person, flag G", 3, 1, 0, true},
+      {"another person, flag H", 3, 0, 1, true},
+  };
+  for (const Caso& c : casos) {
+    Verbo v({Verbal("lavarse", 9, c.personaDeLectura, [](TLecturaEsp& l) {
+              l.EsPronominal = 1;
+              l.TiempoVerbal = 0;
+            })},
+            0, 0);
+    TEleccionDeVerbo a;
+    a.Verbo = v.Nodo();
+    a.TipoDeClausula = 13;
+    a.RevisarCliticos = 1;
+    a.IndicadorG = c.g;
+    a.IndicadorH = c.h;
+    a.Sujeto = v.Sujeto(1, 0);
+    EXPECT_EQ(ElegirLecturaGeneral(nullptr, v.e(), a), c.elegida) << c.nombre;
+  }
+}
+
+// A verb expression ending in "que" has its object after the expression's
+// words, unless a preposition with a relative stands there between the
+// object and the verb ("la idea en la que pensaba"); with no object it
+// stands alone.
+TEST(SeleccionGeneral, AnExpressionEndingInAPrepositionHasItsObjectAfterIt) {
+  auto expresion = [](uint8_t contador, int32_t continuacion, uint8_t sub = 1) {
+    return Verbal("pensar que", sub, 3, [contador, continuacion](TLecturaEsp& l) {
+      l.LongitudDeExpresion = 1;
+      l.ValorEntero = continuacion;
+      l.Contador = contador;
+    });
+  };
+  struct Caso {
+    const char* nombre;
+    uint8_t contador;
+    bool conObjeto;  // the object begins at 1
+    bool elegida;
+  } casos[] = {
+      {"the object right after the expression", 1, true, true},
+      {"the object inside the expression", 2, true, false},
+      {"no object", 2, false, true},
+  };
+  for (const Caso& c : casos) {
+    // Without an object the intransitive kind (subcategory 5) is wanted.
+    Verbo v({expresion(c.contador, 1, c.conObjeto ? 1 : 5)}, kNinguna, 3);
+    TEleccionDeVerbo a;
+    a.Verbo = v.Nodo();
+    if (c.conObjeto) a.Objeto = v.Objeto();
+    a.TipoDeClausula = c.conObjeto ? 1 : 13;
+    a.Pasada = 1;
+    a.Continuacion = 1;
+    EXPECT_EQ(ElegirLecturaGeneral(nullptr, v.e(), a), c.elegida) << c.nombre;
+  }
+
+  // "idea en la que pensaba": object 0, preposition 1 before the verb 4.
+  for (const bool relativo : {true, false}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("idea", {{.Letra = 'H', .Subcategoria = 1}});
+    o.Palabra("en", {{.Letra = 'G', .Subcategoria = 1}});
+    o.Palabra("la", {{.Letra = 'I', .Subcategoria = 1}});
+    o.Palabra(relativo ? "que" : "casa", {{.Letra = relativo ? 'B' : 'H', .Subcategoria = 1}});
+    o.Palabra("pensaba", {expresion(1, 1)});
+    TNodoEsp* verbo = CrearNodoVerbo(o.Estado(), 4, kNinguna, 0);
+    verbo->PersonaVerbo = 3;
+    TNodoEsp* objeto = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+    objeto->PrimeraPalabra = objeto->UltimaPalabra = 0;
+    TEleccionDeVerbo a;
+    a.Verbo = verbo;
+    a.Objeto = objeto;
+    a.TipoDeClausula = 1;
+    a.Pasada = 1;
+    a.Continuacion = 1;
+    EXPECT_EQ(ElegirLecturaGeneral(nullptr, o.Estado(), a), relativo) << relativo;
+    LiberarListaDeNodos(o.Estado(), verbo);
+    LiberarListaDeNodos(o.Estado(), objeto);
+  }
+}
+
+// A verb expression going on past the next word does not take a "lo que"
+// object ("el ... que" and a clause) in its transitive reading of
+// subcategory 1.
+TEST(SeleccionGeneral, ALongExpressionRefusesAnArticleAndQueObjectInSubcategoryOne) {
+  using prueba::Con;
+  using prueba::Hoja;
+  for (const bool conQue : {true, false}) {
+    OracionEspanolaDePrueba o;
+    auto expresion = [](uint8_t sub) {
+      return Verbal("echar", sub, 3, [](TLecturaEsp& l) {
+        l.LongitudDeExpresion = 2;
+        l.ValorEntero = 2;
+      });
+    };
+    o.Palabra("echa", {expresion(1), expresion(2)});
+    o.Palabra("en", {{.Letra = 'G', .Subcategoria = 1}});
+    o.Palabra("falta", {{.Letra = 'H', .Subcategoria = 1}});
+    o.Palabra("lo", {{.Letra = 'I', .Subcategoria = 1}});
+    o.Palabra("x", {{.Letra = 'H', .Subcategoria = 1}});
+    o.Palabra("que", {{.Letra = 'B', .Subcategoria = 1}});
+    o.Palabra("viene", {Verbal("venir", 9, 3)});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* nombre = Hoja(e, nodo::kSustantivo, 4);
+    nombre->Insertado = conQue ? 1 : 0;
+    TNodoEsp* objeto = Con(e, nodo::kFraseNominal,
+                           {Con(e, nodo::kGrupoNominal,
+                                {Hoja(e, nodo::kArticulo, 3), nombre, Hoja(e, nodo::kConjuncion, 5),
+                                 Con(e, nodo::kClausula, {Hoja(e, nodo::kVerbo, 6)})})});
+    objeto->PrimeraPalabra = 3;
+    objeto->UltimaPalabra = 6;
+    TNodoEsp* verbo = CrearNodoVerbo(e, 0, kNinguna, 0);
+    verbo->PersonaVerbo = 3;
+    TEleccionDeVerbo a;
+    a.Verbo = verbo;
+    a.Objeto = objeto;
+    a.TipoDeClausula = 1;
+    a.Pasada = 1;
+    a.Continuacion = 2;
+    ASSERT_TRUE(ElegirLecturaGeneral(nullptr, e, a)) << conQue;
+    EXPECT_EQ(e->LecturaSeleccionada, conQue ? 1 : 0) << conQue;
+    LiberarListaDeNodos(e, verbo);
+    LiberarListaDeNodos(e, objeto);
+  }
+}
+
+// A first clitic of the verb's own person names a person object; a reading
+// that admits only things still passes in the scan. A decided reading of
+// subcategory 1 with a clitic and no object node passes the direct test
+// without the complement check (here its person does not agree).
+TEST(SeleccionGeneral, TheCliticOfTheVerbsOwnPersonAndTheDirectTest) {
+  struct Caso {
+    const char* nombre;
+    uint8_t sub;
+    uint8_t clitico1;
+    uint8_t personaDeLectura;
+    bool decidida;
+    bool elegida;
+  } casos[] = {
+      {"scan: own person, retried as a thing", 2, 1, 1, false, true},
+      {"scan: another person", 2, 2, 1, false, false},
+      {"direct: subcategory 1 with a clitic", 1, 2, 3, true, true},
+      {"direct: subcategory 2 with a clitic", 2, 2, 3, true, false},
+      {"scan: subcategory 1 with a clitic", 1, 2, 3, false, false},
+  };
+  for (const Caso& c : casos) {
+    Verbo v({Verbal("ver", c.sub, c.personaDeLectura, [&c](TLecturaEsp& l) {
+              l.Clitico1 = c.clitico1;
+              l.Genero = 5;  // things only
+            })},
+            0, 1);
+    if (c.decidida) v.Oracion().Decidir(0, 'J', 0);
+    TEleccionDeVerbo a;
+    a.Verbo = v.Nodo();
+    a.TipoDeClausula = 1;
+    a.IndicadorVerbalC = 1;
+    EXPECT_EQ(ElegirLecturaGeneral(nullptr, v.e(), a), c.elegida) << c.nombre;
+  }
+}
+
+// In pass 1 a decided multi-word reading of the clause's kind is selected as
+// it stands (even with a pronominal headword the general conditions refuse);
+// one of another kind sends the word to the scan.
+TEST(SeleccionGeneral, PassOneSelectsADecidedExpressionOfTheClausesKind) {
+  auto expresion = [](uint8_t sub, uint8_t pronominal) {
+    return Verbal("echar", sub, 3, [pronominal](TLecturaEsp& l) {
+      l.LongitudDeExpresion = 1;
+      l.ValorEntero = 1;
+      l.EsPronominal = pronominal;
+    });
+  };
+  struct Caso {
+    const char* nombre;
+    uint8_t sub;
+    uint8_t lectura;
+  } casos[] = {
+      {"the decided one, transitive", 1, 1},
+      {"another kind: the scan's", 9, 0},
+  };
+  for (const Caso& c : casos) {
+    Verbo v({expresion(1, 0), expresion(c.sub, 1)}, 1, 3);
+    v.Oracion().Decidir(0, 'J', 1);
+    TEleccionDeVerbo a;
+    a.Verbo = v.Nodo();
+    a.Objeto = v.Objeto();
+    a.TipoDeClausula = 1;
+    a.Pasada = 1;
+    a.Continuacion = 1;
+    ASSERT_TRUE(ElegirLecturaGeneral(nullptr, v.e(), a)) << c.nombre;
+    EXPECT_EQ(v.e()->LecturaSeleccionada, c.lectura) << c.nombre;
+  }
+}
+
+// Clitics that name an object favour a transitive reading of subcategory 1
+// in the preference (the first acceptable reading wins a tie).
+TEST(SeleccionGeneral, CliticsNamingAnObjectFavourSubcategoryOne) {
+  struct Caso {
+    const char* nombre;
+    uint8_t clitico2;
+    bool reflexivo;
+    uint8_t lectura;
+  } casos[] = {
+      {"a second clitic", 3, false, 1},
+      {"no clitic", 0, false, 0},
+      {"a second clitic on a reflexive verb", 3, true, 0},
+  };
+  for (const Caso& c : casos) {
+    auto lectura = [&c](uint8_t sub) {
+      return Verbal("dar", sub, 3, [&c](TLecturaEsp& l) { l.Clitico2 = c.clitico2; });
+    };
+    Verbo v({lectura(2), lectura(1)}, 0, 3);
+    TEleccionDeVerbo a;
+    a.Verbo = v.Nodo();
+    a.Objeto = v.Objeto();
+    a.TipoDeClausula = 1;
+    a.Reflexivo = c.reflexivo;
+    ASSERT_TRUE(ElegirLecturaGeneral(nullptr, v.e(), a)) << c.nombre;
+    EXPECT_EQ(v.e()->LecturaSeleccionada, c.lectura) << c.nombre;
+  }
+}
+
+// A governing verb takes the clause through a prepositional complement or,
+// on the second try, as an abstract object of a transitive reading; the
+// second try drops the subject's type but not the person's agreement.
+TEST(SeleccionDeGrupo5, TheSecondTryWantsAnAbstractObjectAndAgreement) {
+  struct Caso {
+    const char* nombre;
+    const char* espanol;
+    uint8_t objeto;  // the reading's object restriction
+    uint8_t personaDeSujeto;
+    bool elegida;
+  } casos[] = {
+      {"a prepositional complement, the subject's type relaxed", "tratar de", 0, 3, true},
+      {"a prepositional complement, another person", "tratar de", 0, 1, false},
+      {"an abstract object", "poder", 2, 3, true},
+      {"an object that must be a person", "poder", 3, 3, false},
+  };
+  for (const Caso& c : casos) {
+    Verbo v({Verbal(c.espanol, 2, 3, [&c](TLecturaEsp& l) {
+              l.Genero = c.objeto;
+              l.PrimerRasgo = 2;  // abstract subjects only
+            })},
+            0, 3);
+    TNodoEsp* sujeto = v.Sujeto(c.personaDeSujeto, 3);
+    EXPECT_EQ(ElegirLecturaDeGrupo5(nullptr, v.e(), 0, 0, sujeto, nullptr, nullptr, false, 25, 0, -1,
+                                    kNinguna, 0, 0),
+              c.elegida)
+        << c.nombre;
   }
 }
 
