@@ -331,6 +331,28 @@ TEST(EngineEntry, SpanishUntranslatedWordsFollowTheOriginalTable) {
       << "words the fixture lacks are listed, the expression's words are not";
 }
 
+// A number written in words is read by rule and carries its English text,
+// and the later words of an expression are read through it: neither is an
+// unknown word. A word the dictionary lacks still is.
+TEST(EngineEntry, SpanishNumberWordsAndExpressionWordsAreNotListedAsUntranslated) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(dic.Abierto());
+  const struct {
+    const char* texto;
+    std::vector<std::string> noTraducidas;
+  } casos[] = {
+      {"Tengo dos perros", {}},
+      {"Vinieron doscientos hombres", {}},
+      {"Pas\xf3 a trav\xe9s de la puerta", {}},
+      {"No obstante, vino", {}},
+      {"Los zorblaxes viven", {"zorblaxes"}},
+  };
+  for (const auto& c : casos) {
+    const Resultado r = Traducir(c.texto, 0, '.', {}, dic.Contexto());
+    EXPECT_EQ(r.noTraducidas, c.noTraducidas) << c.texto << " -> " << r.traduccion;
+  }
+}
+
 TEST(EngineEntry, AFailedSentenceGivesItsSourceTextBack) {
   OracionDePrueba o;
   o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
