@@ -1,4 +1,5 @@
 // The way back from plural and feminine forms (wordbank32/PluralesYFemeninos.h).
+#include <memory>
 #include <string>
 
 #include "common/CaracteresEspanoles.h"
@@ -46,6 +47,23 @@ class Diccionario {
 
   bool Existe(std::string_view palabra, std::uint8_t parte) const {
     return ExistePalabra(contexto_, palabra, ingles_, parte, agregadasPrimero_, restricciones_);
+  }
+
+  // Whether an entry is written exactly `palabra` (but for case): the search
+  // itself does not tell "frances" from "francés".
+  bool ExisteTal(std::string_view palabra) const {
+    OpcionesDeBusqueda opciones;
+    opciones.ingles = ingles_;
+    opciones.todasLasEntradas = true;
+    opciones.agregadasPrimero = agregadasPrimero_;
+    TControlDeBusqueda control;
+    const std::unique_ptr<TDLLList> lista =
+        BuscarPalabra(contexto_, palabra, opciones, control, restricciones_);
+    TRegistroPalabra r;
+    for (std::int32_t i = 0; lista != nullptr && i < lista->Count(); ++i) {
+      if (lista->GetRecord(i, r) && Igual(r.Palabra, palabra)) return true;
+    }
+    return false;
   }
 
   // Whether an entry of `palabra` is a noun of either gender or an adjective
@@ -159,6 +177,35 @@ bool SingularEspanol(const Diccionario& diccionario, std::string_view w, std::st
   if (TerminaEn(raiz, "ion")) {
     singular = SinFinal(raiz, 2) + "\xF3n";  // canciones: canción
     if (diccionario.Existe(singular, kCualquierParte)) return true;
+  }
+  // The plural moves the written accent: a stressed last syllable before -n
+  // or -s loses it (francés: franceses, alemán: alemanes), a
+  // stressed second-to-last one gains it (joven: jóvenes, examen:
+  // exámenes). Tried before the bare stem, which the accent-blind search
+  // would accept although no exact lookup then finds it.
+  if (raiz.size() > 2 && (TerminaEn(raiz, "n") || TerminaEn(raiz, "s"))) {
+    const std::string_view acentuadas = "\xE1\xE9\xED\xF3\xFA";  // á é í ó ú
+    const std::string_view llanas = "aeiou";
+    std::string otra = raiz;
+    bool cambiada = false;
+    for (char& c : otra) {
+      const std::size_t k = acentuadas.find(c);
+      if (k != std::string_view::npos) {
+        c = llanas[k];
+        cambiada = true;
+      }
+    }
+    if (!cambiada) {
+      const std::size_t k = llanas.find(otra[otra.size() - 2]);
+      if (k != std::string_view::npos) {
+        otra[otra.size() - 2] = acentuadas[k];
+        cambiada = true;
+      }
+    }
+    if (cambiada && diccionario.ExisteTal(otra)) {
+      singular = otra;
+      return true;
+    }
   }
   singular = raiz;
   return diccionario.Existe(singular, kCualquierParte);

@@ -345,6 +345,8 @@ TEST(EngineEntry, SpanishNumberWordsAndExpressionWordsAreNotListedAsUntranslated
       {"Vinieron doscientos hombres", {}},
       {"Pas\xf3 a trav\xe9s de la puerta", {}},
       {"No obstante, vino", {}},
+      // A plural that moves the written accent is read from its singular.
+      {"Los j\xf3venes y los franceses comen", {}},
       {"Los zorblaxes viven", {"zorblaxes"}},
   };
   for (const auto& c : casos) {
