@@ -157,6 +157,15 @@ bool SingularIngles(const Diccionario& diccionario, std::string_view w, std::str
       singular = raiz;
       return true;
     }
+    // Other nouns in consonant + "o" take "-es" too (potatoes, tornadoes,
+    // echoes); a stem the lexicon has as a noun is their singular. Short
+    // stems stay out: "goes" and "does" are verbs.
+    const std::size_t r = raiz.size();
+    if (r >= 4 && TerminaEn(raiz, "o") && !EsVocalInglesa(raiz[r - 2]) &&
+        diccionario.Existe(raiz, kParteSustantivo)) {
+      singular = raiz;
+      return true;
+    }
   }
   return false;
 }
