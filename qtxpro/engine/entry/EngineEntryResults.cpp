@@ -247,6 +247,10 @@ bool EntradaHalladaEnDiccionario(TSesionOracion* sesion, int32_t i) {
       if (a == nullptr) continue;
       const int32_t posicion = a->Registro().PosicionInglesa;
       if (posicion != -1 && posicion != -113) return true;
+      // A hyphen compound stands for its parts, which the analysis reads as
+      // words of their own ("gap-year": "gap-", "year") and this list
+      // reports one by one.
+      if (a->Registro().MarcaDeSegmento != 0 && a->Registro().ClaseDeSegmento != 0) return true;
     }
     return false;
   }

@@ -302,12 +302,17 @@ TEST(EngineEntry, UntranslatedWordsAreTheTokensWithoutDictionarySenses) {
   o.Palabra("DUMMY", {{.Letra = 'H', .PosicionInglesa = -1}});
   o.Palabra(std::string(70, 'x'), {{.Letra = 'H', .PosicionInglesa = -113}});
   o.Palabra("run", {{.Letra = 'H', .PosicionInglesa = -1}, {.Letra = 'K', .PosicionInglesa = 8}});
+  // A hyphen compound stands for its parts, which are words of their own.
+  o.Palabra("gap-year", {{.Letra = 'A', .PosicionInglesa = -1, .Ajustar = [](TRegAcepcion& r) {
+                            r.MarcaDeSegmento = 1;
+                            r.ClaseDeSegmento = 4;
+                          }}});
   TSesionOracion* s = SesionSobre(o);
 
   std::vector<std::string> lista;
   ReunirPalabrasNoTraducidas(s, lista);
   EXPECT_EQ(lista, (std::vector<std::string>{"Zorblax", std::string(53, 'x')}));
-  EXPECT_EQ(TextoFuenteDeSesion(s), "dog Zorblax #  " + std::string(70, 'x') + " run")
+  EXPECT_EQ(TextoFuenteDeSesion(s), "dog Zorblax #  " + std::string(70, 'x') + " run gap-year")
       << "DUMMY adds nothing but its blank";
   std::string token;
   ObtenerTextoDeTokenDeSesion(s, 1, token);
