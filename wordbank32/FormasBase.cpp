@@ -146,6 +146,23 @@ bool SingularIngles(const Diccionario& diccionario, std::string_view w, std::str
     singular = SinFinal(w, 3) + "man";
     return true;
   }
+  // Latin and Greek plurals (bacteria, phenomena, nuclei, hypotheses), for
+  // a word the lexicon lacks whose singular it has as a noun: "media" and
+  // "bases" keep their own entries.
+  struct Clasico {
+    const char* plural;
+    const char* singular;
+  };
+  static constexpr Clasico kClasicos[] = {{"ia", "ium"}, {"a", "on"}, {"ei", "eus"}, {"ses", "sis"}};
+  for (const Clasico& c : kClasicos) {
+    const std::string_view plural = c.plural;
+    if (n < 5 || !TerminaEn(w, plural)) continue;
+    const std::string clasico = SinFinal(w, plural.size()) + c.singular;
+    if (diccionario.Existe(clasico, kParteSustantivo) && !diccionario.Existe(w, kCualquierParte)) {
+      singular = clasico;
+      return true;
+    }
+  }
   if (!TerminaEn(w, "s")) return false;
   singular = SinFinal(w, 1);
   if (diccionario.Existe(singular, kCualquierParte) && !Igual(singular, "hero")) return true;
