@@ -119,12 +119,27 @@ IZE_KEEP = {"size", "seize", "prize", "capsize", "maize", "baize", "assize", "ov
             "undersize", "downsize", "upsize", "outsize", "resize"}
 
 
+# The Greek "ae" and "oe" that American spelling writes "e", by the stems
+# they stand in (palaeontology: paleontology, oesophagus: esophagus); "oe"
+# stems only at the start of the word ("shoestring").
+AE_OE_STEMS = (("palae", "pale"), ("haem", "hem"), ("anaes", "anes"), ("paed", "ped"),
+               ("foet", "fet"), ("kaem", "kem"), ("rrhoea", "rrhea"), ("pnoea", "pnea"),
+               ("opaed", "oped"))
+AE_OE_STARTS = (("oesoph", "esoph"), ("oestr", "estr"))
+
+
 def american_spelling(word):
     """The American form of a British spelling, or None."""
     if word in AMERICAN_WORDS:
         return AMERICAN_WORDS[word]
     if not word.isalpha() or not word.islower():
         return None
+    for british, american in AE_OE_STEMS:
+        if british in word:
+            return word.replace(british, american)
+    for british, american in AE_OE_STARTS:
+        if word.startswith(british):
+            return american + word[len(british):]
     for ending in OUR_ENDINGS:
         stem = word[:len(word) - len(ending)] if ending else word
         if ending and not word.endswith(ending):

@@ -161,6 +161,7 @@ TEST_F(BundledDictionaryTest, AmericanSpellingsStandBesideTheirBritishHeadwords)
         std::pair{"centre", "center"}, std::pair{"recognise", "recognize"},
         std::pair{"grey", "gray"}, std::pair{"theatre", "theater"},
         std::pair{"enrol", "enroll"}, std::pair{"organisational", "organizational"},
+        std::pair{"palaeontologist", "paleontologist"}, std::pair{"oesophagus", "esophagus"},
         // The lexicon's few American headwords get their British forms.
         std::pair{"tumour", "tumor"}, std::pair{"emphasise", "emphasize"}}) {
     SCOPED_TRACE(american);
@@ -179,6 +180,7 @@ TEST_F(BundledDictionaryTest, AmericanSpellingsStandBesideTheirBritishHeadwords)
   EXPECT_TRUE(db_->Find(true, "tor").empty());
   EXPECT_TRUE(db_->Find(true, "sise").empty()) << "\"size\" is no -ize verb";
   EXPECT_TRUE(db_->Find(true, "doctour").empty());
+  EXPECT_TRUE(db_->Find(true, "shestring").empty()) << "an \"oe\" stem only starts a word";
 }
 
 }  // namespace
