@@ -83,7 +83,7 @@ OUR_ENDINGS = ("", "ite", "ites", "able", "ably", "ful", "less", "ed", "ing", "i
 OUR_KEEP = {"tour", "pour", "four", "hour", "your", "flour", "sour", "detour", "contour",
             "devour", "amour", "velour", "paramour", "troubadour", "scour", "dour",
             "glamour", "lour", "our"}
-ISE_ENDINGS = ("ise", "ised", "ises", "ising", "isation", "isations", "iser", "isers",
+ISE_ENDINGS = ("ise", "ised", "ises", "ising", "isation", "isations", "isational", "iser", "isers",
                "yse", "ysed", "yses", "ysing")
 ISE_KEEP = {"advertise", "advise", "arise", "chastise", "circumcise", "comprise",
             "compromise", "concise", "demise", "despise", "devise", "disguise",
@@ -101,7 +101,31 @@ AMERICAN_WORDS = {"grey": "gray", "defence": "defense", "offence": "offense",
                   "moustache": "mustache", "pyjamas": "pajamas", "sceptic": "skeptic",
                   "sceptical": "skeptical", "manoeuvre": "maneuver",
                   "encyclopaedia": "encyclopedia", "paediatric": "pediatric",
-                  "anaemia": "anemia", "oestrogen": "estrogen", "artefact": "artifact"}
+                  "anaemia": "anemia", "oestrogen": "estrogen", "artefact": "artifact",
+                  "enrol": "enroll", "enrolment": "enrollment", "fulfil": "fulfill",
+                  "fulfilment": "fulfillment", "instil": "instill", "distil": "distill",
+                  "enthral": "enthrall", "appal": "appall", "skilful": "skillful",
+                  "wilful": "willful"}
+# The lexicon's few American headwords and their British forms: the -our
+# nouns by name (an -or ending alone says nothing: "doctor", "motor"), the
+# -ize family by its ending.
+BRITISH_OUR = {"tumor", "humor", "rumor", "vapor", "labor", "neighbor", "behavior", "color",
+               "honor", "favor", "flavor", "odor", "harbor", "savior", "valor", "vigor",
+               "rigor", "armor", "endeavor", "clamor", "fervor", "parlor", "splendor",
+               "candor", "ardor"}
+IZE_ENDINGS = ("ize", "ized", "izes", "izing", "ization", "izations", "izational", "izer",
+               "izers")
+IZE_KEEP = {"size", "seize", "prize", "capsize", "maize", "baize", "assize", "oversize",
+            "undersize", "downsize", "upsize", "outsize", "resize"}
+
+
+# The Greek "ae" and "oe" that American spelling writes "e", by the stems
+# they stand in (palaeontology: paleontology, oesophagus: esophagus); "oe"
+# stems only at the start of the word ("shoestring").
+AE_OE_STEMS = (("palae", "pale"), ("haem", "hem"), ("anaes", "anes"), ("paed", "ped"),
+               ("foet", "fet"), ("kaem", "kem"), ("rrhoea", "rrhea"), ("pnoea", "pnea"),
+               ("opaed", "oped"))
+AE_OE_STARTS = (("oesoph", "esoph"), ("oestr", "estr"))
 
 
 def american_spelling(word):
@@ -110,6 +134,12 @@ def american_spelling(word):
         return AMERICAN_WORDS[word]
     if not word.isalpha() or not word.islower():
         return None
+    for british, american in AE_OE_STEMS:
+        if british in word:
+            return word.replace(british, american)
+    for british, american in AE_OE_STARTS:
+        if word.startswith(british):
+            return american + word[len(british):]
     for ending in OUR_ENDINGS:
         stem = word[:len(word) - len(ending)] if ending else word
         if ending and not word.endswith(ending):
@@ -130,6 +160,26 @@ def american_spelling(word):
     return None
 
 
+def british_spelling(word):
+    """The British form of an American spelling, or None."""
+    if word in BRITISH_OUR:
+        return word[:-2] + "our"
+    if not word.isalpha() or not word.islower():
+        return None
+    for ending in IZE_ENDINGS:
+        if word.endswith(ending) and len(word) - len(ending) >= 3:
+            stem = word[:len(word) - len(ending)]
+            if stem + "ize" in IZE_KEEP:
+                return None
+            return stem + "is" + ending[2:]
+    return None
+
+
+def spelling_variant(word):
+    """The other spelling of a British or American headword, or None."""
+    return american_spelling(word) or british_spelling(word)
+
+
 def add_spelling_variants(english, links):
     """Adds the American spelling of every one-word British headword as an
     entry of its own, with the headword's codes and its English-to-Spanish
@@ -138,7 +188,7 @@ def add_spelling_variants(english, links):
     added = []
     for ident, row in english.items():
         word = row["Palabra"]
-        variant = american_spelling(word)
+        variant = spelling_variant(word)
         if not variant or variant in headwords or not ident.startswith(word + "#"):
             continue
         new_ident = variant + ident[len(word):]

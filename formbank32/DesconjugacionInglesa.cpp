@@ -59,6 +59,22 @@ void BasesRegulares(const std::string& w, std::set<std::string>& bases) {
   deshacerDoble("ing");
 }
 
+bool VocalInglesa(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+// The British form of a regular ending after an unstressed vowel + "l": the
+// "l" is doubled where American spelling keeps one (traveled: travelled,
+// canceling: cancelling); empty when the form is not of that kind.
+std::string FormaBritanica(const std::string& base, const std::string& forma) {
+  const size_t n = base.size();
+  if (n < 3 || base[n - 1] != 'l' || !VocalInglesa(base[n - 2]) || VocalInglesa(base[n - 3])) {
+    return "";
+  }
+  if (forma.size() <= n || !forma.starts_with(base) || (forma[n] != 'e' && forma[n] != 'i')) {
+    return "";
+  }
+  return base + "l" + forma.substr(n);
+}
+
 }  // namespace
 
 AnalizadorIngles::AnalizadorIngles(const ConjugadorIngles& conjugador) : c_(conjugador) {
@@ -180,10 +196,11 @@ void AnalizadorIngles::Analizar(std::string_view texto, const std::vector<FormaI
     for (const TRegistroPalabra& e : verbos(base)) {
       PartesInglesas p = c_.Partes(base, e.RasgoIngles1, e.RasgoIngles3 != 0);
       if (!p.valido) continue;
+      const auto es = [&](const std::string& f) { return f == w || FormaBritanica(base, f) == w; };
       if (p.tercera == w) agregar(e, kPresente, 3);
-      if (p.gerundio == w) agregar(e, kGerundio, 0);
-      bool pasado = p.pasado == w;
-      bool participio = p.participio == w;
+      if (es(p.gerundio)) agregar(e, kGerundio, 0);
+      bool pasado = es(p.pasado);
+      bool participio = es(p.participio);
       if (p.irregular) {
         // An irregular verb's regular variants (learned) are listed in its row.
         for (const std::string& f : p.irregular->pasados) pasado = pasado || f == w;

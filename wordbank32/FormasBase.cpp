@@ -1,4 +1,5 @@
 // The way back from plural and feminine forms (wordbank32/PluralesYFemeninos.h).
+#include <memory>
 #include <string>
 
 #include "common/CaracteresEspanoles.h"
@@ -46,6 +47,23 @@ class Diccionario {
 
   bool Existe(std::string_view palabra, std::uint8_t parte) const {
     return ExistePalabra(contexto_, palabra, ingles_, parte, agregadasPrimero_, restricciones_);
+  }
+
+  // Whether an entry is written exactly `palabra` (but for case): the search
+  // itself does not tell "frances" from "francés".
+  bool ExisteTal(std::string_view palabra) const {
+    OpcionesDeBusqueda opciones;
+    opciones.ingles = ingles_;
+    opciones.todasLasEntradas = true;
+    opciones.agregadasPrimero = agregadasPrimero_;
+    TControlDeBusqueda control;
+    const std::unique_ptr<TDLLList> lista =
+        BuscarPalabra(contexto_, palabra, opciones, control, restricciones_);
+    TRegistroPalabra r;
+    for (std::int32_t i = 0; lista != nullptr && i < lista->Count(); ++i) {
+      if (lista->GetRecord(i, r) && Igual(r.Palabra, palabra)) return true;
+    }
+    return false;
   }
 
   // Whether an entry of `palabra` is a noun of either gender or an adjective
@@ -128,6 +146,23 @@ bool SingularIngles(const Diccionario& diccionario, std::string_view w, std::str
     singular = SinFinal(w, 3) + "man";
     return true;
   }
+  // Latin and Greek plurals (bacteria, phenomena, nuclei, hypotheses), for
+  // a word the lexicon lacks whose singular it has as a noun: "media" and
+  // "bases" keep their own entries.
+  struct Clasico {
+    const char* plural;
+    const char* singular;
+  };
+  static constexpr Clasico kClasicos[] = {{"ia", "ium"}, {"a", "on"}, {"ei", "eus"}, {"ses", "sis"}};
+  for (const Clasico& c : kClasicos) {
+    const std::string_view plural = c.plural;
+    if (n < 5 || !TerminaEn(w, plural)) continue;
+    const std::string clasico = SinFinal(w, plural.size()) + c.singular;
+    if (diccionario.Existe(clasico, kParteSustantivo) && !diccionario.Existe(w, kCualquierParte)) {
+      singular = clasico;
+      return true;
+    }
+  }
   if (!TerminaEn(w, "s")) return false;
   singular = SinFinal(w, 1);
   if (diccionario.Existe(singular, kCualquierParte) && !Igual(singular, "hero")) return true;
@@ -136,6 +171,15 @@ bool SingularIngles(const Diccionario& diccionario, std::string_view w, std::str
     if (TerminaEn(raiz, "x") || TerminaEn(raiz, "z") || TerminaEn(raiz, "s") ||
         TerminaEn(raiz, "ch") || TerminaEn(raiz, "sh") || Igual(raiz, "hero") ||
         Igual(raiz, "grotto")) {
+      singular = raiz;
+      return true;
+    }
+    // Other nouns in consonant + "o" take "-es" too (potatoes, tornadoes,
+    // echoes); a stem the lexicon has as a noun is their singular. Short
+    // stems stay out: "goes" and "does" are verbs.
+    const std::size_t r = raiz.size();
+    if (r >= 4 && TerminaEn(raiz, "o") && !EsVocalInglesa(raiz[r - 2]) &&
+        diccionario.Existe(raiz, kParteSustantivo)) {
       singular = raiz;
       return true;
     }
@@ -159,6 +203,35 @@ bool SingularEspanol(const Diccionario& diccionario, std::string_view w, std::st
   if (TerminaEn(raiz, "ion")) {
     singular = SinFinal(raiz, 2) + "\xF3n";  // canciones: canción
     if (diccionario.Existe(singular, kCualquierParte)) return true;
+  }
+  // The plural moves the written accent: a stressed last syllable before -n
+  // or -s loses it (francés: franceses, alemán: alemanes), a
+  // stressed second-to-last one gains it (joven: jóvenes, examen:
+  // exámenes). Tried before the bare stem, which the accent-blind search
+  // would accept although no exact lookup then finds it.
+  if (raiz.size() > 2 && (TerminaEn(raiz, "n") || TerminaEn(raiz, "s"))) {
+    const std::string_view acentuadas = "\xE1\xE9\xED\xF3\xFA";  // á é í ó ú
+    const std::string_view llanas = "aeiou";
+    std::string otra = raiz;
+    bool cambiada = false;
+    for (char& c : otra) {
+      const std::size_t k = acentuadas.find(c);
+      if (k != std::string_view::npos) {
+        c = llanas[k];
+        cambiada = true;
+      }
+    }
+    if (!cambiada) {
+      const std::size_t k = llanas.find(otra[otra.size() - 2]);
+      if (k != std::string_view::npos) {
+        otra[otra.size() - 2] = acentuadas[k];
+        cambiada = true;
+      }
+    }
+    if (cambiada && diccionario.ExisteTal(otra)) {
+      singular = otra;
+      return true;
+    }
   }
   singular = raiz;
   return diccionario.Existe(singular, kCualquierParte);

@@ -159,7 +159,11 @@ TEST_F(BundledDictionaryTest, AmericanSpellingsStandBesideTheirBritishHeadwords)
   for (const auto& [british, american] :
        {std::pair{"behaviour", "behavior"}, std::pair{"neighbour", "neighbor"},
         std::pair{"centre", "center"}, std::pair{"recognise", "recognize"},
-        std::pair{"grey", "gray"}, std::pair{"theatre", "theater"}}) {
+        std::pair{"grey", "gray"}, std::pair{"theatre", "theater"},
+        std::pair{"enrol", "enroll"}, std::pair{"organisational", "organizational"},
+        std::pair{"palaeontologist", "paleontologist"}, std::pair{"oesophagus", "esophagus"},
+        // The lexicon's few American headwords get their British forms.
+        std::pair{"tumour", "tumor"}, std::pair{"emphasise", "emphasize"}}) {
     SCOPED_TRACE(american);
     // Each entry by its part of speech with its translations.
     const auto entries = [&](const char* headword) {
@@ -174,6 +178,9 @@ TEST_F(BundledDictionaryTest, AmericanSpellingsStandBesideTheirBritishHeadwords)
   }
   EXPECT_TRUE(db_->Find(true, "advertize").empty());
   EXPECT_TRUE(db_->Find(true, "tor").empty());
+  EXPECT_TRUE(db_->Find(true, "sise").empty()) << "\"size\" is no -ize verb";
+  EXPECT_TRUE(db_->Find(true, "doctour").empty());
+  EXPECT_TRUE(db_->Find(true, "shestring").empty()) << "an \"oe\" stem only starts a word";
 }
 
 }  // namespace

@@ -198,6 +198,12 @@ TEST_F(DesconjugacionInglesa, IrregularAndRegularForms) {
   EXPECT_TRUE(Tiene(read, {"read", Codigo("read"), 0, 0}));
   EXPECT_TRUE(Tiene(Analizar("learnt"), {"learn", Codigo("learn"), 3, 0}));
   EXPECT_TRUE(Tiene(Analizar("learned"), {"learn", Codigo("learn"), 20, 0}));
+  // British spelling doubles the "l" after an unstressed vowel.
+  EXPECT_EQ(Analizar("traveled"), (std::vector<LecturaIngles>{{"travel", 0, 3, 0}}));
+  EXPECT_EQ(Analizar("travelled"), (std::vector<LecturaIngles>{{"travel", 0, 3, 0}}));
+  EXPECT_EQ(Analizar("travelling"), (std::vector<LecturaIngles>{{"travel", 0, 21, 0}}));
+  EXPECT_TRUE(Analizar("travells").empty());
+  EXPECT_TRUE(Analizar("plaied").empty());
 }
 
 TEST_F(DesconjugacionInglesa, TheCodeDecidesBetweenHomonyms) {

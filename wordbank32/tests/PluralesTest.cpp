@@ -188,6 +188,8 @@ TEST_F(FormasBase, SingularsBackFromThePlural) {
       {"luces", {true, "luz"}},       {"casas", {true, "casa"}},   {"los", {true, "el"}},
       {"camiones", {true, "camión"}}, {"coches", {true, "coche"}}, {"hogares", {true, "hogar"}},
       {"zorkes", {false, "zork"}},    {"casa", {false, "casa"}},
+      // The written accent the plural dropped comes back.
+      {"alemanes", {true, "alemán"}}, {"autobuses", {true, "autobús"}},
   };
   for (const auto& [plural, esperado] : espanoles) {
     EXPECT_EQ(Singular(false, plural), esperado) << plural;

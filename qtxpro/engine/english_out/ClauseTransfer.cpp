@@ -332,7 +332,10 @@ void PalabrasNegativas(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   }
   if (ContarNodosDeTipo(r.Pronombre1, nodo::kPronombre) != 1) return;
   TNodoEsp* p = BuscarEnesimoNodoDeTipo(r.Pronombre1, nodo::kPronombre, 1);
-  for (const Par& x : {Par{"nadie", "anybody"}, Par{"ninguno", "anyone"}, Par{"ninguna", "anyone"}}) {
+  // "nada" is one of them too: "no hago nada" is "I do not do anything",
+  // never "not ... nothing".
+  for (const Par& x : {Par{"nadie", "anybody"}, Par{"ninguno", "anyone"}, Par{"ninguna", "anyone"},
+                       Par{"nada", "anything"}}) {
     if (NodoTieneFormaEspanola(e, p, x.espanol)) {
       PonerFormaInglesaDeLectura(e, p->PrimeraPalabra, p->LecturaElegida, x.ingles);
       return;

@@ -21,6 +21,7 @@
 #include "qtxpro/engine/english_out/OutputAssembly.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/entry/SessionStates.h"
+#include "qtxpro/engine/spanish_in/lexical/CurrentWordTable.h"
 #include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
@@ -246,17 +247,30 @@ bool EntradaHalladaEnDiccionario(TSesionOracion* sesion, int32_t i) {
       if (a == nullptr) continue;
       const int32_t posicion = a->Registro().PosicionInglesa;
       if (posicion != -1 && posicion != -113) return true;
+      // A hyphen compound stands for its parts, which the analysis reads as
+      // words of their own ("gap-year": "gap-", "year") and this list
+      // reports one by one.
+      if (a->Registro().MarcaDeSegmento != 0 && a->Registro().ClaseDeSegmento != 0) return true;
     }
     return false;
   }
   if (TRegGlobalEsp* e = EstadoEspanol(sesion)) {
+    // A word inside a dictionary expression that begins at an earlier word
+    // ("obstante" in "no obstante") is read through that expression.
+    if (HayExpresionQueAlcanza(e, i)) return true;
     // Entry i of the original table: the current table has joined the words
     // of multi-word readings, so its indexes no longer follow the tokens.
     const auto* lecturas =
         static_cast<const TColeccion*>(e->TablaOriginal->ObtenerEn(static_cast<uint16_t>(i)));
     for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
       const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
-      if (l != nullptr && l->PosicionEspanola != -1) return true;
+      if (l == nullptr) continue;
+      if (l->PosicionEspanola != -1) return true;
+      // A number written in words or a date is read by rule and carries its
+      // English text ("dos": "two"); an unknown word's reading carries its own.
+      if (l->HechaPorElMotor != 0 && TextoDe(l->FormaInglesa)[0] != '\0' &&
+          std::strcmp(TextoDe(l->FormaInglesa), TextoDe(l->FormaEspanola)) != 0)
+        return true;
     }
   }
   return false;

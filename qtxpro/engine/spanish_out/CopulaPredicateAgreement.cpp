@@ -57,7 +57,72 @@ void PasivaConPreposicion(TRegGlobalIng* e, int32_t verbo, int32_t inicio) {
   }
 }
 
+// The demonstrative pronoun's forms by its neuter: masculine and feminine,
+// singular then plural.
+struct TDemostrativo {
+  const char* neutro;
+  const char* formas[4];
+};
+constexpr TDemostrativo kDemostrativos[] = {
+    {"esto", {"este", "esta", "estos", "estas"}},
+    {"eso", {"ese", "esa", "esos", "esas"}},
+    {"aquello", {"aquel", "aquella", "aquellos", "aquellas"}},
+};
+
+// The demonstrative whose forms the translation of target word k is one of.
+const TDemostrativo* Demostrativo(TRegGlobalIng* e, int32_t k) {
+  TTira texto(1, 16);
+  ObtenerTextoTraduccionAcepcion(e, OrigenDe(e, k), SentidoDe(e, k), texto);
+  for (const TDemostrativo& d : kDemostrativos) {
+    if (IgualesSinMayusculas(TextoDe(texto), d.neutro)) return &d;
+    for (const char* f : d.formas) {
+      if (IgualesSinMayusculas(TextoDe(texto), f)) return &d;
+    }
+  }
+  return nullptr;
+}
+
+// Whether the predicate opens with "the" or a possessive: the demonstrative
+// then points at a thing ("This is my house": "Ésta es mi casa"); before an
+// indefinite or bare noun it mostly stands for a situation and stays neuter
+// ("This is a problem": "Esto es un problema").
+bool Identifica(TRegGlobalIng* e, int32_t k) {
+  for (const char* d : {"the", "my", "your", "his", "her", "its", "our", "their"}) {
+    if (InglesDe(e, k, d)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void ConcordarDemostrativoConNombrePredicativo(TArchivosDiccionario*, TRegGlobalIng* e,
+                                               int32_t inicio, int32_t fin) {
+  // The predicate may stand in a clause level of its own after the verb.
+  const int32_t ultima = ContarPalabrasDestino(e) - 1;
+  for (int32_t s = inicio; s + 1 <= fin && s + 1 <= kUltimaPalabra; ++s) {
+    if (LetraDe(e, s) != 'F' || e->FuncionDePalabra[OrigenDe(e, s)] != 'S' ||
+        (s > 0 && LetraDe(e, s - 1) == 'G') || LetraDe(e, s + 1) != 'K' ||
+        !InglesDe(e, s + 1, "be")) {
+      continue;
+    }
+    const TDemostrativo* d = Demostrativo(e, s);
+    if (d == nullptr || s + 2 > ultima || !Identifica(e, s + 2)) continue;
+    for (int32_t i = s + 2; i <= ultima && i <= kUltimaPalabra; ++i) {
+      const char letra = LetraDe(e, i);
+      if (letra == 'H') {
+        uint8_t numero = 1, genero = 1, masculino = 0;
+        if (ObtenerGeneroNumeroDestino(e, i, numero, genero, masculino)) {
+          const int32_t forma = (numero == 2 ? 2 : 0) + (genero == 2 ? 1 : 0);
+          PonerTraduccionAcepcion(e, OrigenDe(e, s), SentidoDe(e, s), d->formas[forma]);
+          PonerGeneroAcepcion(e, OrigenDe(e, s), SentidoDe(e, s), genero == 2 ? 2 : 1);
+          PonerNumeroAcepcion(e, OrigenDe(e, s), SentidoDe(e, s), numero == 2 ? 2 : 1);
+        }
+        break;
+      }
+      if (letra != 'I' && letra != 'A' && letra != 'C') break;
+    }
+  }
+}
 
 bool EsAdjetivoPredicativo(TRegGlobalIng* e, int32_t palabra) {
   const CadenaDeLetras& l = e->LetrasAsignadas;

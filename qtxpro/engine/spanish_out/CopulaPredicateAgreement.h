@@ -16,6 +16,14 @@ namespace parlino {
 void ConcordarPredicadoDeCopula(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                 int32_t clausula, int32_t verbo, int32_t inicio);
 
+// "This is my house": a demonstrative pronoun subject right before "be"
+// takes the gender and number of the noun of a predicate that opens with
+// "the" or a possessive ("Ésta es mi casa"); otherwise it stays neuter
+// ("Esto es importante", "Esto es un problema").
+// Target words `inicio` to `fin` of a clause.
+void ConcordarDemostrativoConNombrePredicativo(TArchivosDiccionario* contexto,
+                                               TRegGlobalIng* estado, int32_t inicio, int32_t fin);
+
 // Past adverbs (and a conjunction before an adverb), the word is an
 // adjective that no noun follows (after its coordinated adjectives and
 // "more"). Letters of the source order.

@@ -163,6 +163,7 @@ void AplicarReglasDeClausulaDestino(TArchivosDiccionario* contexto, TRegGlobalIn
   if (copula[0] >= 0 && copula[1] >= 0) {
     ConcordarPredicadoDeCopula(contexto, e, clausula, copula[0], copula[1]);
   }
+  ConcordarDemostrativoConNombrePredicativo(contexto, e, inicio, fin);
   switch (nivel.MarcoDeClausula.Tipo) {
     case 0:
     case 2:

@@ -163,6 +163,15 @@ class TPasoDeEnlace : TLectorDeClausula {
       }
       return 1;
     }
+    // An adjective or noun that no rule placed is still a word of the
+    // sentence: ending here would drop it and every word after it from the
+    // translation ("It is a big travelling activity" gave "Es un").
+    for (const char letra : {'A', 'H'}) {
+      if (Es(p, letra)) {
+        if (Confirmar(letra, e->AcepcionEncontrada)) ReiniciarAnalisis(c, e, 1);
+        return 1;
+      }
+    }
     return SinLectura();
   }
 

@@ -302,12 +302,17 @@ TEST(EngineEntry, UntranslatedWordsAreTheTokensWithoutDictionarySenses) {
   o.Palabra("DUMMY", {{.Letra = 'H', .PosicionInglesa = -1}});
   o.Palabra(std::string(70, 'x'), {{.Letra = 'H', .PosicionInglesa = -113}});
   o.Palabra("run", {{.Letra = 'H', .PosicionInglesa = -1}, {.Letra = 'K', .PosicionInglesa = 8}});
+  // A hyphen compound stands for its parts, which are words of their own.
+  o.Palabra("gap-year", {{.Letra = 'A', .PosicionInglesa = -1, .Ajustar = [](TRegAcepcion& r) {
+                            r.MarcaDeSegmento = 1;
+                            r.ClaseDeSegmento = 4;
+                          }}});
   TSesionOracion* s = SesionSobre(o);
 
   std::vector<std::string> lista;
   ReunirPalabrasNoTraducidas(s, lista);
   EXPECT_EQ(lista, (std::vector<std::string>{"Zorblax", std::string(53, 'x')}));
-  EXPECT_EQ(TextoFuenteDeSesion(s), "dog Zorblax #  " + std::string(70, 'x') + " run")
+  EXPECT_EQ(TextoFuenteDeSesion(s), "dog Zorblax #  " + std::string(70, 'x') + " run gap-year")
       << "DUMMY adds nothing but its blank";
   std::string token;
   ObtenerTextoDeTokenDeSesion(s, 1, token);
@@ -329,6 +334,30 @@ TEST(EngineEntry, SpanishUntranslatedWordsFollowTheOriginalTable) {
   EXPECT_EQ(r.codigo, kResultadoCorrecto);
   EXPECT_EQ(r.noTraducidas, (std::vector<std::string>{"Juan", "viene"}))
       << "words the fixture lacks are listed, the expression's words are not";
+}
+
+// A number written in words is read by rule and carries its English text,
+// and the later words of an expression are read through it: neither is an
+// unknown word. A word the dictionary lacks still is.
+TEST(EngineEntry, SpanishNumberWordsAndExpressionWordsAreNotListedAsUntranslated) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(dic.Abierto());
+  const struct {
+    const char* texto;
+    std::vector<std::string> noTraducidas;
+  } casos[] = {
+      {"Tengo dos perros", {}},
+      {"Vinieron doscientos hombres", {}},
+      {"Pas\xf3 a trav\xe9s de la puerta", {}},
+      {"No obstante, vino", {}},
+      // A plural that moves the written accent is read from its singular.
+      {"Los j\xf3venes y los franceses comen", {}},
+      {"Los zorblaxes viven", {"zorblaxes"}},
+  };
+  for (const auto& c : casos) {
+    const Resultado r = Traducir(c.texto, 0, '.', {}, dic.Contexto());
+    EXPECT_EQ(r.noTraducidas, c.noTraducidas) << c.texto << " -> " << r.traduccion;
+  }
 }
 
 TEST(EngineEntry, AFailedSentenceGivesItsSourceTextBack) {

@@ -94,12 +94,26 @@ TEST(ClauseLinkStep, ReadingsOfLastResort) {
     EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, 0), 1);
     EXPECT_EQ(e->LetrasAsignadas[1], 'A');
   }
+  {  // An adjective or noun still open is read as one rather than end the
+     // sentence there and lose it and the words after it.
+    OracionDePrueba o;
+    o.Palabra("big", {{.Letra = 'A', .Subcategoria = 11}});
+    o.Palabra("travelling", {{.Letra = 'H', .Subcategoria = 2}});
+    TRegGlobalIng* e = o.Estado();
+    e->PasesSinConfirmar = 4;
+    EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, 0), 1);
+    EXPECT_EQ(e->LetrasAsignadas[0], 'A');
+    e->PalabraActual = 1;
+    e->PasesSinConfirmar = 4;
+    EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, 0), 1);
+    EXPECT_EQ(e->LetrasAsignadas[1], 'H');
+  }
 }
 
 TEST(ClauseLinkStep, AWordNoReadingFitsEndsTheSentenceAndReportsOnlyWhenAsked) {
   for (uint8_t informe : {0, 1}) {
     OracionDePrueba o;
-    o.Palabra("zzz", {{.Letra = 'H'}});
+    o.Palabra("zzz", {{.Letra = 'G'}});
     TRegGlobalIng* e = o.Estado();
     e->PasesSinConfirmar = 4;
     EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, informe), 100);

@@ -538,23 +538,27 @@ TEST_F(TransferenciaDeClausula, AnObjectBeforeTheVerbEndsAfterItExceptInAQuestio
   }
 }
 
-// "ya" reads "already" with a past verb; "nadie" reads "anybody" in a
-// negated clause.
+// "ya" reads "already" with a past verb; "nadie" reads "anybody" and "nada"
+// "anything" in a negated clause.
 TEST_F(TransferenciaDeClausula, YaWithAPastAndNadieInANegatedClause) {
   struct Caso {
     uint8_t tiempo;
     bool negada;
     std::string ya;
     std::string nadie;
+    const char* pronombre = "nadie";
+    const char* ingles = "nobody";
   };
-  for (const Caso& c : {Caso{3, true, "already", "anybody"}, Caso{1, false, "now", "nobody"}}) {
+  for (const Caso& c : {Caso{3, true, "already", "anybody"}, Caso{1, false, "now", "nobody"},
+                        Caso{3, true, "already", "anything", "nada", "nothing"},
+                        Caso{1, false, "now", "nothing", "nada", "nothing"}}) {
     OracionEspanolaDePrueba o;
     o.Palabra("ya", {{.Letra = 'C', .Ingles = "now"}});
     LecturaDePrueba v = Verbo("ver", c.tiempo, 1);
     const bool negada = c.negada;
     v.Ajustar = [negada](TLecturaEsp& x) { x.Negada = negada ? 1 : 0; };
     o.Palabra("vi", {v});
-    o.Palabra("nadie", {{.Letra = 'F', .Subcategoria = 3, .Ingles = "nobody"}});
+    o.Palabra(c.pronombre, {{.Letra = 'F', .Subcategoria = 3, .Ingles = c.ingles}});
     TRegGlobalEsp* e = o.Estado();
     TNodoEsp* c3 = Con(e, nodo::kClausula,
                        {Con(e, nodo::kAdverbial, {Hoja(e, nodo::kAdverbio, 0)}), Hoja(e, nodo::kVerbo, 1),
