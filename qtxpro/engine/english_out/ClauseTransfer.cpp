@@ -325,7 +325,7 @@ void PalabrasNegativas(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   TNodoEsp* nucleo = PrimeroDeTipo(r.Pronombre1->PrimerHijo, nodo::kGrupoNominal);
   if (nucleo != nullptr && ContarNodosDeTipo(nucleo, nodo::kAdjetivo) == 1) {
     TNodoEsp* a = BuscarEnesimoNodoDeTipo(nucleo, nodo::kAdjetivo, 1);
-    for (const Par& x : {Par{"ningún", "a"}, Par{"ninguna", "a"}}) {
+    for (const Par& x : {Par{"ning\xFAn", "a"}, Par{"ninguna", "a"}}) {
       if (NodoTieneFormaEspanola(e, a, x.espanol)) PonerFormaInglesaDeLectura(e, a->PrimeraPalabra, a->LecturaElegida, x.ingles);
     }
     return;

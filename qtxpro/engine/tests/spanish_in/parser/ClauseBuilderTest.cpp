@@ -571,6 +571,29 @@ TEST_F(TransferenciaDeClausula, YaWithAPastAndNadieInANegatedClause) {
   }
 }
 
+// "ning\xFAn" before the object's noun reads "a" in a negated clause; the
+// Spanish forms are cp1252, as the lexical analysis stores them.
+TEST_F(TransferenciaDeClausula, NingunBeforeTheNounOfANegatedClauseReadsA) {
+  for (const bool negada : {true, false}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba v = Verbo("tener", 1, 1);
+    v.Ajustar = [negada](TLecturaEsp& x) { x.Negada = negada ? 1 : 0; };
+    o.Palabra("tengo", {v});
+    o.Palabra("ning\xFAn", {{.Letra = 'A', .Espanol = "ning\xFAn", .Ingles = "no"}});
+    o.Palabra("libro", {{.Letra = 'N', .Ingles = "book"}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* c = Con(e, nodo::kClausula,
+                      {Hoja(e, nodo::kVerbo, 0),
+                       Con(e, nodo::kFrasePronominal,
+                           {Con(e, nodo::kGrupoNominal,
+                                {Hoja(e, nodo::kAdjetivo, 1), Hoja(e, nodo::kSustantivo, 2)})})});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(Texto(LecturaDePalabra(e, 1, 0)->FormaInglesa), negada ? "a" : "no");
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 // Without a written subject the verb gets its English pronoun; "hay" with
 // its "there" reading takes no pronoun and agrees with a plural object.
 TEST_F(TransferenciaDeClausula, TheEnglishSubjectOfAVerbWithoutOne) {
