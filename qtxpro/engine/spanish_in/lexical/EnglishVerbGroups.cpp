@@ -372,7 +372,11 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
   auto normal = [](uint8_t c) -> uint8_t { return c == 11 ? 6 : (c == 10 ? 3 : c); };
   uint8_t c1 = normal(n->CliticoPrimero);
   uint8_t c2 = normal(n->CliticoSegundo);
-  const bool reflexivo = l->EsPronominal != 0;
+  // The reflexive mark is the clitic-resolved byte: the transfer sets it where
+  // it leaves a reflexive clitic for the verb group to say, and writes the
+  // pronoun itself after an object phrase otherwise. A pronominal headword is
+  // not enough: "casarse" is "get married", not "get married yourself".
+  const bool reflexivo = l->MarcaDeRegla != 0;
   const uint8_t restr = (l->SePronominal != 0 && l->SegundoRasgo == 12) ? l->PrimerRasgo : l->Genero;
   const bool admitePersonas = TipoSemanticoCumpleRestriccion(3, restr);
   auto objetoDe = [](uint8_t c) { return std::string(DeTabla(kObjetos, c)); };

@@ -16,6 +16,7 @@
 #include "qtxpro/engine/english_out/UnitText.h"
 #include "qtxpro/engine/spanish_in/lexical/EnglishVerbGroups.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/ReadingAccessors.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -62,6 +63,8 @@ struct Grupo {
   LecturaDePrueba lectura;
   std::function<void(TNodoEsp&)> nodo;
   const char* esperado;
+  // The transfer marked the reading's clitic resolved.
+  bool cliticoResuelto = false;
 };
 
 TEST_F(SalidaInglesa, VerbGroups) {
@@ -136,14 +139,43 @@ TEST_F(SalidaInglesa, VerbGroups) {
         .Ajustar = [](TLecturaEsp& l) { l.NumeroDeTraduccion = 1; }},
        [](TNodoEsp& n) { n.CliticoPrimero = 8; }, "to give it up"},
       {"a reflexive under an English modal keeps the node's person",
-       {.Letra = 'J', .Ingles = "wash", .Ajustar = [](TLecturaEsp& l) { l.EsPronominal = 1; }},
+       {.Letra = 'J', .Ingles = "wash"},
        [](TNodoEsp& n) {
          n.PersonaVerbo = 3;
          n.Genero = 2;
          n.TipoSemantico = 3;
          n.CodigoVerbal = 1;
        },
-       "to wash herself"},
+       "to wash herself", true},
+      {"a resolved reflexive clitic is said after the verb",
+       {.Letra = 'J', .Ingles = "wash", .Tiempo = 1, .Persona = 1},
+       conSujeto(1, 1), "I wash myself", true},
+      {"a resolved clitic kept as a pronoun code names the reflexive",
+       {.Letra = 'J', .Ingles = "wash"},
+       persona(8), "to wash itself", true},
+      {"a merely pronominal reading writes no reflexive",
+       {.Letra = 'J', .Ingles = "get married", .Tiempo = 1, .Persona = 2,
+        .Ajustar = [](TLecturaEsp& l) { l.EsPronominal = 1; }},
+       conSujeto(2, 2), "you get married"},
+      {"a second clitic with a resolved reflexive first one",
+       {.Letra = 'J', .Ingles = "give", .Tiempo = 3, .Persona = 3},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.CliticoPrimero = 3;
+         n.CliticoSegundo = 8;
+         n.TipoSemantico = 3;
+       },
+       "gave it to himself", true},
+      {"a pronominal reading says its first clitic as an object",
+       {.Letra = 'J', .Ingles = "give", .Tiempo = 3, .Persona = 3,
+        .Ajustar = [](TLecturaEsp& l) { l.EsPronominal = 1; }},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.CliticoPrimero = 3;
+         n.CliticoSegundo = 8;
+         n.TipoSemantico = 3;
+       },
+       "gave it to him"},
       {"an impersonal passive without a pronoun code is a third person \"it\"",
        {.Letra = 'J', .Ingles = "sell", .Tiempo = 1, .Ajustar = [](TLecturaEsp& l) { l.MarcaPasiva1 = 1; }},
        conSujeto(0, 0), "it is sold"},
@@ -158,6 +190,7 @@ TEST_F(SalidaInglesa, VerbGroups) {
     v->PersonaVerbo = 0;
     v->CliticoPrimero = 0;
     c.nodo(*v);
+    if (c.cliticoResuelto) MarcarCliticoResueltoEnLectura(o.Estado(), 0, 0, 1);
     TTira t(1, 1);
     GenerarGrupoVerbalIngles(Contexto(), o.Estado(), v, false, t);
     EXPECT_STREQ(t.Data, c.esperado) << c.caso;
