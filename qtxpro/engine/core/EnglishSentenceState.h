@@ -640,6 +640,7 @@ struct TRegGlobalIng {
   uint8_t ParticipioPendiente = 0;       // a participle after adverbs may follow
   uint8_t BloqueoDeQue = 0;              // no "que" clause may follow the verb
   uint8_t ComplementoCerrado = 0;        // the verb's complement is complete
+  uint8_t ExpresionTipo1EnTo = 0;        // a type-1 expression took the "to" before a pronoun
   uint8_t TenerBloqueado = 0;            // no "tener" + object + participle reading
   uint8_t TenerConParticipio = 0;        // ... and the reading was made
   uint8_t RelativoPendiente = 0;         // a relative clause continues after the verb
@@ -1001,6 +1002,8 @@ struct TRegGlobalIng {
   uint8_t ConcordanciaDeRanuraPrevia = 0;  // the number came from the earlier subject slot
   uint8_t ReinicioDeClausula = 0;          // the subject close restarted the clause
   int32_t MarcaDeReinicioDeConcordancia = 0;
+  int32_t ConcordanciaAbierta = 0;         // 10 while a subject agreed with is reopened
+  std::array<uint8_t, 4> ConcordanciasDeClausula{};  // per-subject agreement bytes a join clears
   std::array<uint8_t, 6> ConcordanciaDeReserva{};  // a level's agreement slots before they opened
   int32_t LongitudDeCoordinacion = 0;      // coordinated subjects waiting for their verb
   // What the choice of a verb expression by its complement reads and leaves.

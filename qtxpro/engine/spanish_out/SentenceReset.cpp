@@ -125,6 +125,8 @@ void ReiniciarCamposDeOracion(TRegGlobalIng& e) {
   e.ConcordanciaDeRanuraPrevia = 0;
   e.ReinicioDeClausula = 0;
   e.MarcaDeReinicioDeConcordancia = 0;
+  e.ConcordanciaAbierta = 0;
+  e.ConcordanciasDeClausula.fill(0);
   e.ConcordanciaDeReserva.fill(0);
   e.LongitudDeCoordinacion = 0;
   e.AnclaDeComplemento = -1;
@@ -237,7 +239,8 @@ void ReiniciarCamposDeReglas(TRegGlobalIng& e) {
         &e.ThatEnNivelNuevo, &e.RolInicialDeComplemento, &e.SujetoDeSubordinada,
         &e.SubordinadaInicial, &e.DecidirSubjuntivo, &e.PreposicionAntesDeSujeto,
         &e.ConservarFinDeClausula, &e.VerboSecundarioPendiente, &e.VerboSecundarioCopiado,
-        &e.ParticipioPendiente, &e.BloqueoDeQue, &e.ComplementoCerrado, &e.TenerBloqueado,
+        &e.ParticipioPendiente, &e.BloqueoDeQue, &e.ComplementoCerrado, &e.ExpresionTipo1EnTo,
+        &e.TenerBloqueado,
         &e.TenerConParticipio, &e.RelativoPendiente, &e.OrdenInvertidoPendiente,
         &e.OrdenInvertidoPrevio, &e.NuevoNivelDeSujeto, &e.NivelDeSujetoFijo, &e.NumeroDeCierre,
         &e.IndicadorOr, &e.NumeroDeSujetoFijo, &e.RespuestaDeInversion, &e.RepetirUnion,

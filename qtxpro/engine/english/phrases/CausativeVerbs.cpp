@@ -383,6 +383,7 @@ int32_t TCausativo::ToTrasElVerbo(int32_t q) {
     int32_t acepcion = 255;
     AplicarExpresionVerbal(c, e, candidata, 0, aplicada, acepcion, 0);
     e->ComplementoCerrado = 1;
+    e->ExpresionTipo1EnTo = 1;
     // The expression took the "to"; without that the word would be met again.
     return Actual() > q ? kSigue : 0;
   }

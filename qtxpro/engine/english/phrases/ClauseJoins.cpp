@@ -253,7 +253,9 @@ int32_t TUnion::AperturaDeClausula(int32_t informe) {
   e_->MarcaDeGrupoDeReglas = 0;
   e_->SujetoVisto = 0;
   e_->SujetoEsperado = 0;
+  e_->ConcordanciasDeClausula.fill(0);
   e_->ConcordanciasDeSujeto = 0;
+  e_->ConcordanciaAbierta = 0;
   if (informe == 1) return 14;
   if (e_->ProgresoDeClausula == 1) return 2;
   e_->ProgresoDeClausula = 0;

@@ -761,9 +761,9 @@ Etapa Subclasificador::ComplementoTrasVerbo(int32_t& resultado) {
           e_->AcepcionPreseleccionada[w] = kAcepcionPendiente;
         }
       }
-      const bool separador = Puede(w, 'G') ||
-                             ((Puede(w, ',') || Puede(w, 'B', 1)) &&
-                              PuedeSerCategoriaConTiempoComparado(c_, e_, w + 1, 'K', 20, 0));
+      // The past participle after a comma or "and" is letter L: a K reading
+      // never carries the participle's tense.
+      const bool separador = Puede(w, 'G') || ((Puede(w, ',') || Puede(w, 'B', 1)) && Puede(w + 1, 'L'));
       if (separador && M() >= 0 && PuedeSerCategoriaConTiempoComparado(c_, e_, M(), 'A', 20, 0)) {
         const int32_t q = Anterior();
         const int32_t numero = e_->BanderaDeSerie != 0 ? 2 : (q >= 0 ? ObtenerNumeroAcepcion(e_, q, e_->AcepcionElegida[q]) : 0);

@@ -87,7 +87,7 @@ bool ReglaExpresionConClausula(TArchivosDiccionario* ctx, TRegGlobalIng* e,
   const bool clausula = HaySujetoDesde(ctx, e, 2, fin + 1) ||
                         (EsPrimeraConTexto(e, fin + 1, "that") && HaySujetoDesde(ctx, e, 2, fin + 2));
   if (!clausula) return false;
-  if ((HayNombreAntesDelVerbo(ctx, e, e->VerboDeClausula) || e->ReglasDeVerbo != 0) &&
+  if ((HayNombreAntesDelVerbo(ctx, e, e->VerboDeClausula) || e->MarcaDeReglasDeVerbo != 0) &&
       HaySujetoDesde(ctx, e, 1, fin + 1, e->NumeroDeSujeto)) {
     return false;
   }

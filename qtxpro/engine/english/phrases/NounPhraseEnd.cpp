@@ -84,6 +84,7 @@ class TRefinado {
   int32_t ReiniciarDesdeElPuntoDeControl();
   void AdjetivoAlFinal();
   void AdjuntosAnteInfinitivo();
+  bool ClausulaDeComunicacionTras(int32_t fin);
   int32_t NucleoPorRango(int32_t nucleo);
   void FinAqui();
   bool SigueLaFrase();
@@ -200,12 +201,31 @@ void TRefinado::AdjetivoAlFinal() {
   e_->LongitudDeFraseNominal = fin - c + 1;
 }
 
+// After the phrase, the clause of the main verb when that verb is one of
+// communication: "that" read as a conjunction before a subject, or a subject.
+bool TRefinado::ClausulaDeComunicacionTras(int32_t fin) {
+  const int32_t v = e_->VerboDeClausula;
+  if (v < 0 || !EsVerboDeComunicacion(e_, v, e_->AcepcionElegida[v])) return false;
+  int32_t finDeSujeto = -1;
+  uint8_t predicado = 0;
+  if (PuedeSerCategoria(ctx_, e_, fin + 1, 'B', 2) &&
+      EsTextoInglesAcepcion(e_, fin + 1, e_->AcepcionEncontrada, "that") &&
+      ReconocerSujeto(ctx_, e_, 1, 0, 0, finDeSujeto, predicado, fin + 2, 0, 0, 0)) {
+    return true;
+  }
+  return ReconocerSujeto(ctx_, e_, 5, 0, 0, finDeSujeto, predicado, fin + 1, 0, 0, 0);
+}
+
 // "they want the car park to open": before an infinitive whose subject the
 // phrase is, its nouns before the head are adjuncts of it.
 void TRefinado::AdjuntosAnteInfinitivo() {
   const int32_t fin = e_->FinDeFraseNominal;
   const int32_t largo = e_->LongitudDeFraseNominal;
-  if (largo <= 1 || e_->ObjetoEInfinitivo == 0 || e_->ObjetoEInfinitivoHecho != 0) return;
+  if (largo <= 1) return;
+  // A phrase may take a complement of its own unless a communication verb's
+  // clause follows it ("he told the man that he was late").
+  if (!ClausulaDeComunicacionTras(fin)) e_->FraseConComplemento = 1;
+  if (e_->ObjetoEInfinitivo == 0 || e_->ObjetoEInfinitivoHecho != 0) return;
   uint8_t dividido = 0;
   int32_t lista = -1;
   int32_t cabeza = -1;

@@ -96,6 +96,8 @@ class TExplorador {
   int32_t AdverbioTrasLaFrase(int32_t p);
   int32_t ObjetoDelCausativo(int32_t p);
   bool RelativoAntesDelVerbo();
+  bool NombreConcretoAnteNombre(int32_t p, int32_t largo);
+  bool ParticipioDeFrase(int32_t p);
   bool NombreYVerboTrasLaSerie(int32_t p, int32_t verbo, bool relativo);
   int32_t PatronDeVerboParaElObjeto(int32_t p, int32_t verbo, const char* patron,
                                     const uint8_t* acepciones);
@@ -237,19 +239,28 @@ int32_t TExplorador::Ronda(int32_t p) {
     if (objeto >= 0) return objeto;
     f_.Causativo = 0;
   }
-  // "John's running": the "'s" before a gerund is "is".
-  if (p - 2 >= e_->PalabraActual && EsTextoInglesAcepcion(e_, p - 1, 0, "'s") && Puede(p, 'M') &&
-      e_->SujetoTrasVerbo == 0 && e_->NumeroConcordantePendiente != 2 &&
-      e_->NumeroConcordantePendiente != 3) {
-    char patron[11] = {};
-    uint8_t acepciones[11] = {};
-    int32_t posterior = 0;
-    if (!ReconocerSustantivoYVerbo(ctx_, e_, p - 1, 3, kMaxPatron, patron, acepciones, posterior)) {
-      AgregarAcepcionesDeIsOHas(ctx_, e_, p - 1, 1);
+  // "John's running": the "'s" before a gerund is "is"; when it is not ("John's
+  // running shoes", a possessive before a noun the gerund qualifies), the
+  // gerund is read with the noun before it.
+  if (Puede(p, 'M')) {
+    bool es = false;
+    if (p - 2 >= e_->PalabraActual && EsTextoInglesAcepcion(e_, p - 1, 0, "'s") &&
+        e_->SujetoTrasVerbo == 0 && e_->NumeroConcordantePendiente != 2 &&
+        e_->NumeroConcordantePendiente != 3) {
+      char patron[11] = {};
+      uint8_t acepciones[11] = {};
+      int32_t posterior = 0;
+      if (!ReconocerSustantivoYVerbo(ctx_, e_, p - 1, 3, kMaxPatron, patron, acepciones,
+                                     posterior) &&
+          !ParticipioDeFrase(p)) {
+        AgregarAcepcionesDeIsOHas(ctx_, e_, p - 1, 1);
+        es = true;
+      }
     }
-  } else if (Puede(p, 'M')) {
-    const int32_t gerundio = NombreConGerundio(p);
-    if (gerundio >= 0) return gerundio;
+    if (!es) {
+      const int32_t gerundio = NombreConGerundio(p);
+      if (gerundio >= 0) return gerundio;
+    }
   }
   const int32_t grado = TrasGradoOModo(p);
   if (grado == kAvanzar) return -1;
@@ -396,6 +407,7 @@ int32_t TExplorador::ObjetoDelCausativo(int32_t p) {
   const bool infinitivo =
       ((t <= 1 && (auxiliar == 0 || auxiliar > 2)) || (t == 4 && auxiliar == 3)) &&
       BuscarComplemento(ctx_, e_, dividido, lista, cabeza, false, false, false, verbo + 1, false) &&
+      !NombreConcretoAnteNombre(p, largo) &&
       !NombreYVerboTrasLaSerie(p, verbo, RelativoAntesDelVerbo());
   if (!infinitivo) return PatronDeVerboParaElObjeto(p, verbo, patron, acepciones);
   std::copy(patron, patron + largo + 1, e_->PatronesDeTrabajo[0].begin());
@@ -425,6 +437,23 @@ bool TExplorador::RelativoAntesDelVerbo() {
   if (e_->LetrasAsignadas[w] == 'B') return EsTextoInglesAcepcion(e_, w, j, "that");
   return EsTextoInglesAcepcion(e_, w, j, "who") || EsTextoInglesAcepcion(e_, w, j, "whom") ||
          EsTextoInglesAcepcion(e_, w, j, "which");
+}
+
+// A noun after the gerund makes it the participle of that noun's phrase
+// ("John's running shoes") unless the gerund is a verb that takes it as its
+// object ("John's eating apples").
+bool TExplorador::ParticipioDeFrase(int32_t p) {
+  if (!Nombre(p + 1)) return false;
+  return !PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, p, 'M');
+}
+
+// "made the garden hose leak": a concrete noun before a one-word run whose
+// word is also a noun, and does not read better as a verb than as one, makes
+// a compound with it ("garden hose"); the run is no infinitive of the object.
+bool TExplorador::NombreConcretoAnteNombre(int32_t p, int32_t largo) {
+  if (largo != 1 || !PuedeSerCategoria(ctx_, e_, p - 1, 'H', 1) || !Nombre(p)) return false;
+  uint8_t igual = 0;
+  return !PrefiereLecturaVerbal(ctx_, e_, 0, igual, p);
 }
 
 // "made the school garden plants grow": a run verb that is also a noun,

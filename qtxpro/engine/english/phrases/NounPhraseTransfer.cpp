@@ -319,8 +319,8 @@ void TTransferencia::CerrarFrase(bool propios) {
 
 int32_t TTransferencia::Despachar() {
   if (e_->ConcordanciasDeSujeto > 0 && e_->SujetoVisto != 0) {
-    // A subject already agreed with reopens its agreement (the open value set
-    // beside the mark has no field of its own).
+    // A subject already agreed with reopens its agreement.
+    e_->ConcordanciaAbierta = 10;
     e_->MarcaDeReinicioDeConcordancia = 1;
   }
   CerrarFrase(true);

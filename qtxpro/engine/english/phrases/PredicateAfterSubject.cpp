@@ -20,6 +20,7 @@
 #include "qtxpro/engine/english/clauses/SubjectRecognizer.h"
 #include "qtxpro/engine/english/clauses/ReadingPreferences.h"
 #include "qtxpro/engine/english/clauses/VerbExpressionProbes.h"
+#include "qtxpro/engine/english/clauses/VerbCompletionTests.h"
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
 #include "qtxpro/engine/english/lexical/SenseSwitching.h"
@@ -581,7 +582,8 @@ int32_t TPredicado::TrasConfirmar() {
         v >= e_->PosicionVerbalDeFrase &&
         (v == e_->VerboCopulativo || !PuedeSerCategoriaEnSubcategoriasComunes(ctx_, e_, v, 'K') ||
          (ComplementoTrasVerbo(v) && !SerieTrasVerbo(v, nullptr))) &&
-        !adjetivoDelPredicado && !BeTrasSerie(anotada)) {
+        !adjetivoDelPredicado && VerboConObjetoPendiente(ctx_, e_, v, 0, 0) == 0 &&
+        !BeTrasSerie(anotada)) {
       // The verb closes the phrase as its subject: the "que" English leaves
       // out before a that-clause ("I think the man left") is due now, as at
       // the normal end of the clause (and after a participle read as the

@@ -431,6 +431,12 @@ int32_t TObjetoSujeto::Analizar() {
       default: break;
     }
   }
+  // "listen to him sing": the verb's expression took the "to"; the pronoun is
+  // its object and the clause goes on without a level of its own.
+  if (e_->ExpresionTipo1EnTo != 0) {
+    e_->ExpresionTipo1EnTo = 0;
+    return 0;
+  }
   return AbrirNivel();
 }
 

@@ -182,9 +182,15 @@ int32_t RecortarFraseAntesDeVerbo(TArchivosDiccionario* contexto, TRegGlobalIng*
       continue;
     }
     const int32_t tras = verbo + 1;
+    // An adjective after the pattern that opens a pair ("... cats eat dry, warm
+    // biscuits") keeps the cursor: the pair belongs to the phrase after the verb.
+    const bool parDeAdjetivos =
+        puede(tras, 'A') &&
+        (puede(tras + 1, ',') || PuedeSerCategoria(contexto, e, tras + 1, 'B', 1)) &&
+        puede(tras + 2, 'A');
     // "... the men see, women ...": under a postponed subject a word before
     // the noun that cannot head the phrase goes too.
-    if (e->SujetoTrasVerbo != 0 && e->NumeroRequerido != 0 && cursor >= c - 2 &&
+    if (!parDeAdjetivos && e->SujetoTrasVerbo != 0 && e->NumeroRequerido != 0 && cursor >= c - 2 &&
         !EsTextoInglesAcepcion(e, tras, 0, "be") && puede(tras, 'H') &&
         CoincidenValoresOAmbos(ObtenerNumeroConcordanciaAcepcion(e, tras, e->AcepcionEncontrada),
                                e->NumeroRequerido) &&

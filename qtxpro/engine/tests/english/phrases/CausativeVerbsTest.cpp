@@ -413,6 +413,7 @@ TEST(CausativeVerbs, ToBeforeAnObjectPronounGoesToTheVerbsExpressionWhenThereIsO
     AnalizarVerboCausativo(nullptr, e, 0);
     EXPECT_EQ(e->LetrasAsignadas[2], expresion ? '\0' : ' ');
     EXPECT_EQ(e->ComplementoCerrado, expresion ? 1 : 0);
+    EXPECT_EQ(e->ExpresionTipo1EnTo, expresion ? 1 : 0);
     EXPECT_EQ(e->RestriccionDeExpresion, expresion ? 4 : 0);
     EXPECT_EQ(e->PosicionDePreposicion, 2);
     if (!expresion) {

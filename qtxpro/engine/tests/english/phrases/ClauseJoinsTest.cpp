@@ -8,6 +8,7 @@
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/english/phrases/ClauseJoins.h"
 #include "qtxpro/engine/spanish_out/SentenceReset.h"
+#include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -200,6 +201,40 @@ TEST(ClauseJoins, PersonalPronounInRange) {
   EXPECT_TRUE(HayPronombrePersonalEnRango(nullptr, e, 5, 6));
   EXPECT_FALSE(HayPronombrePersonalEnRango(nullptr, e, 0, 5));
   EXPECT_FALSE(HayPronombrePersonalEnRango(nullptr, e, 6, 5));
+}
+
+// "close the window and open the door": the clause of the verb after the
+// join opens with its per-subject agreement cleared, the reopened-agreement
+// value among it; a join inside the phrase ("and dogs.") leaves them.
+TEST(ClauseJoins, AClauseOpenedAfterTheJoinStartsItsAgreementAfresh) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(dic.Abierto());
+  for (const bool clausula : {true, false}) {
+    SCOPED_TRACE(clausula);
+    OracionDePrueba o;
+    o.Palabra("close", {{.Letra = 'K', .Traduccion = "cerrar", .Subcategoria = 1, .Tiempo = 9}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+    o.Palabra("window", {{.Letra = 'H', .Traduccion = "ventana", .Subcategoria = 1}});
+    o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1, .Ingles = "and"}});
+    if (clausula) {
+      o.Palabra("open", {{.Letra = 'K', .Traduccion = "abrir", .Subcategoria = 1, .Tiempo = 9}});
+      o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+      o.Palabra("door", {{.Letra = 'H', .Traduccion = "puerta", .Subcategoria = 1}});
+    } else {
+      o.Palabra("dogs", {{.Letra = 'H', .Traduccion = "perros", .Subcategoria = 1}});
+    }
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 3);
+    e->VerboDeClausula = 0;
+    e->AcepcionEncontrada = 0;
+    e->ConcordanciaAbierta = 10;
+    e->ConcordanciasDeClausula.fill(3);
+    const int32_t r = AnalizarThenMaybeNeither(dic.Contexto(), e);
+    EXPECT_EQ(r == 14 || r == 2 || r == 11, clausula) << r;
+    EXPECT_EQ(e->ConcordanciaAbierta, clausula ? 0 : 10);
+    EXPECT_EQ(e->ConcordanciasDeClausula[0], clausula ? 0 : 3);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/english/phrases/ConstructionDispatcher.h"
+#include "qtxpro/engine/english/phrases/ExpressionEnd.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -438,6 +439,44 @@ TEST(ConstructionStages, AnExpressionEndingOnAPrepositionForgetsTheComplementPos
   EXPECT_EQ(e->PosicionComplementoVerbal, -1);
   EXPECT_EQ(e->PosicionTheySelfTanto, -1);
   EXPECT_EQ(e->PosicionReglasAlsoSelfPlease2, -1);
+}
+
+// "I make sure he comes": an expression ending in an adjective before a
+// clause takes its candidate for an abstract complement. The verb-rules mark
+// with a subject after the expression keeps it off; the verb-rules flag, a
+// byte of its own, does not.
+TEST(ConstructionStages, AnExpressionBeforeAClauseIsKeptOffByTheVerbRulesMarkNotTheFlag) {
+  for (const bool marca : {false, true}) {
+    SCOPED_TRACE(marca);
+    Clausula c;
+    c.Palabra("I", {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 1, .Persona = 1}});
+    c.Palabra("make", {{.Letra = 'K', .Traduccion = "hacer", .Subcategoria = 1, .Tiempo = 1, .Persona = 1,
+                        .Ingles = "make"},
+                       {.Letra = 'K', .Traduccion = "asegurarse de", .Subcategoria = 1, .Tiempo = 1,
+                        .Persona = 1, .Ingles = "make sure", .PosicionInglesa = 77}});
+    c.Palabra("sure", {{.Letra = 'A', .Traduccion = "seguro", .Subcategoria = 1}});
+    c.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 1, .Persona = 3}});
+    c.Palabra("comes", {{.Letra = 'K', .Traduccion = "venir", .Subcategoria = 11, .Tiempo = 1, .Persona = 3}});
+    c.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = c.Verbo(1, 2);
+    e->NumeroDeExpresiones = 1;
+    TExpresionCandidata& x = e->ExpresionesCandidatas[1];
+    x.Longitud = 2;
+    x.TipoDeConstruccion = 2;
+    x.SubcategoriaTraduccion = 1;
+    x.RestriccionDeComplemento = 2;
+    x.PosicionDeEntrada = 77;
+    // The verb's expression sense, made by the lexical analysis.
+    AcepcionDePalabra(e, 1, 0)->Registro().ValorAuxiliar = 1;
+    e->ReglasDeVerbo = 1;
+    e->MarcaDeReglasDeVerbo = marca ? 1 : 0;
+    TLlamadaDeConstruccion ll;
+    ll.PasoDeEntrada = kPasoFinDeExpresion;
+    ll.PasoDeInfinitivo = 1;
+    EtapaFinDeExpresion(nullptr, e, ll);
+    EXPECT_EQ(e->ComplementoCerrado, marca ? 0 : 1);
+    EXPECT_EQ(e->AcepcionElegida[1], marca ? 0 : 1);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "qtxpro/engine/english/phrases/NounPhraseExtent.h"
 #include "qtxpro/engine/english/phrases/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english/phrases/NounPhraseTransfer.h"
+#include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -492,6 +493,29 @@ TEST_F(NounPhrase, LittleBeforeAMassNounIsPoco) {
     TransferirFraseNominal(nullptr, e, 0);
     EXPECT_STREQ(TextoDe(o.Sentido(2, 0).Traduccion), c.traduccion) << c.antes;
     EXPECT_EQ(o.Sentido(2, 0).Subcategoria, c.sub) << c.antes;
+  }
+}
+
+// "he fixed cars stop": a verb right after the phrase goes to the complement
+// dispatch; a subject already agreed with reopens its agreement there, the
+// open value 10 beside the reset mark.
+TEST_F(NounPhrase, TheComplementDispatchReopensASubjectAlreadyAgreedWith) {
+  for (const bool visto : {true, false}) {
+    SCOPED_TRACE(visto);
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F'}});
+    o.Palabra("fixed", {{.Letra = 'K', .Tiempo = 3}});
+    o.Palabra("cars", {{.Letra = 'H', .Traduccion = "coches", .Genero = 1, .Numero = 2}});
+    o.Palabra("stop", {{.Letra = 'K', .Subcategoria = 11, .Tiempo = 1, .Persona = 6}});
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = TrasSujetoYVerbo(o);
+    e->SujetoDeClausula = 1;
+    e->FinDeFraseNominal = 2;
+    e->ConcordanciasDeSujeto = 1;
+    e->SujetoVisto = visto ? 1 : 0;
+    TransferirFraseNominal(nullptr, e, 0);
+    EXPECT_EQ(e->ConcordanciaAbierta, visto ? 10 : 0);
+    EXPECT_EQ(e->MarcaDeReinicioDeConcordancia, visto ? 1 : 0);
   }
 }
 
@@ -1682,6 +1706,99 @@ TEST(NounPhraseTransfer, CommaOrConjunctionInRange) {
   EXPECT_TRUE(HayComaOConjuncionEnRango(e, 3, 4));
   EXPECT_FALSE(HayComaOConjuncionEnRango(e, 4, 4)) << "a disjunctive conjunction";
   EXPECT_FALSE(HayComaOConjuncionEnRango(e, 2, 0));
+}
+
+// "made the garden hose leak": a concrete noun before a run word that is also
+// a noun and reads no better as a verb makes a compound with it, so the run
+// is no infinitive of the object; a verb reading ranked first, or an object
+// that is no concrete noun, leaves the run the object's infinitive.
+TEST(NounPhraseExtent, AConcreteNounBeforeANounReadingOfTheRunMakesACompound) {
+  const struct {
+    uint8_t subObjeto;
+    uint8_t rangoVerbo;
+    bool infinitivo;
+  } casos[] = {{1, 2, false}, {1, 0, true}, {2, 2, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.subObjeto) + std::to_string(c.rangoVerbo));
+    OracionDePrueba o;
+    o.Palabra("made", {{.Letra = 'K', .Tiempo = 3, .Ingles = "make"}});
+    o.Palabra("garden", {{.Letra = 'H', .Subcategoria = c.subObjeto, .Numero = 1}});
+    o.Palabra("hose", {{.Letra = 'K', .Subcategoria = 1, .NivelDeUso = c.rangoVerbo, .Tiempo = 1},
+                       {.Letra = 'H', .Subcategoria = 1, .NivelDeUso = 1, .Numero = 1}});
+    o.Palabra("water", {{.Letra = 'H', .Numero = 1}});
+    o.Palabra(".", {{.Letra = ','}});
+    o.Confirmar(0, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 0;
+    Explorar(e, 1);
+    EXPECT_EQ(e->FinDeFraseNominal == 1 && e->PatronVerbalTrasFrase == 1, c.infinitivo);
+  }
+}
+
+// "the man's running": the "'s" before a gerund gets the senses of "is"; a
+// noun after the gerund makes it that noun's participle ("the man's running
+// shoes") unless the gerund is a verb that takes the noun as its object ("the
+// man's eating apples").
+TEST(NounPhraseExtent, ApostropheSBeforeAGerundIsIsUnlessTheGerundQualifiesANoun) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(dic.Abierto());
+  const struct {
+    const char* gerundio;
+    uint8_t sub;
+    const char* nombre;
+    bool is;
+  } casos[] = {{"running", 11, nullptr, true},
+               {"running", 11, "shoes", false},
+               {"eating", 1, "apples", true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.gerundio) + " " + (c.nombre ? c.nombre : ""));
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
+    o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Subcategoria = 8, .Numero = 1}});
+    o.Palabra("'s", {{.Letra = 'I', .Traduccion = "de", .Ingles = "'s"}});
+    o.Palabra(c.gerundio, {{.Letra = 'K', .Subcategoria = c.sub, .Tiempo = 21,
+                            .Ajustar = [](TRegAcepcion& r) { r.DeGerundio = 1; }}});
+    if (c.nombre != nullptr) o.Palabra(c.nombre, {{.Letra = 'H', .Numero = 2}});
+    o.Palabra(".", {{.Letra = ','}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    TFraseNominal f;
+    int32_t rango = 1;
+    f.MejorRango = &rango;
+    BuscarFinDeFraseNominal(dic.Contexto(), e, f);
+    EXPECT_EQ(AcepcionesDePalabra(e, 2)->Count > 1, c.is);
+  }
+}
+
+// "he fixed the old car that he sold": a phrase of more than one word may take
+// a complement of its own; after a communication verb a that-clause with its
+// subject ("he told the old man that he left") is that verb's, not the phrase's.
+TEST(NounPhraseEnd, APhraseMayTakeAComplementUnlessACommunicationVerbsClauseFollows) {
+  for (const bool comunicacion : {false, true}) {
+    SCOPED_TRACE(comunicacion);
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1, .Persona = 3}});
+    o.Palabra(comunicacion ? "told" : "fixed",
+              {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 3, .Ingles = comunicacion ? "tell" : "fix"}});
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("old", {{.Letra = 'A', .Subcategoria = 1}});
+    o.Palabra(comunicacion ? "man" : "car", {{.Letra = 'H', .Subcategoria = 1, .Numero = 1}});
+    o.Palabra("that", {{.Letra = 'B', .Subcategoria = 2, .Ingles = "that"}});
+    o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1, .Persona = 3}});
+    o.Palabra(comunicacion ? "left" : "sold", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 3, .Persona = 3}});
+    o.Palabra(".", {{.Letra = '.'}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 2;
+    e->VerboDeClausula = 1;
+    e->FinDeFraseNominal = 4;
+    e->LongitudDeFraseNominal = 3;
+    TFraseNominal f;
+    f.Exploracion = 5;
+    RefinarFinDeFraseNominal(nullptr, e, f, TEntradaDeRefinado::kCierre);
+    EXPECT_EQ(e->FraseConComplemento, comunicacion ? 0 : 1);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/english/clauses/VerbCompletionTests.h"
 #include "qtxpro/engine/english/parse/ParseCheckpoints.h"
 #include "qtxpro/engine/english/phrases/PredicateAfterSubject.h"
 #include "testing/engine/SentenceBuilder.h"
@@ -393,6 +394,34 @@ TEST(PredicateAfterSubject, APrepositionBeforeASubjectWithItsVerbIsKeptAPreposit
     Predicado p;
     p.En(e, v);
     EXPECT_EQ(e->LetraLexica[v + 1] == 'G', clausula);
+  }
+}
+
+TEST(PredicateAfterSubject, APhraseWaitingForItsSubjectCloseIsLeftOnlyWhenNoPredicateFollowsTheVerb) {
+  // "boys seem": the verb after the subject leaves the waiting phrase to the
+  // caller (2); when the predicate test holds at the verb ("boys want", its
+  // object still to come), the phrase is closed by agreement here (4).
+  for (const bool predicado : {false, true}) {
+    SCOPED_TRACE(predicado ? "boys want" : "boys seem");
+    OracionDePrueba o;
+    o.Palabra("boys", {{.Letra = 'H', .Traduccion = "chico", .Numero = 2,
+                        .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    const int32_t v = o.Palabra(predicado ? "want" : "seem",
+                                {{.Letra = 'K', .Traduccion = predicado ? "querer" : "parecer",
+                                  .Subcategoria = static_cast<uint8_t>(predicado ? 1 : 8), .Tiempo = 1,
+                                  .Persona = 6}});
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    e->FinDeFraseNominal = 0;
+    e->LongitudDeFraseNominal = 1;
+    e->PosicionVerbalDeFrase = v;
+    e->VerboCopulativo = v;
+    e->VerboDeClausula = v;
+    e->ProgresoDeClausula = 3;
+    GuardarPuntoDeControl(e, 1);
+    ASSERT_EQ(VerboConObjetoPendiente(nullptr, e, v, 0, 0), predicado ? 1 : 0);
+    Predicado p;
+    EXPECT_EQ(p.En(e, v), predicado ? 4 : 2);
   }
 }
 

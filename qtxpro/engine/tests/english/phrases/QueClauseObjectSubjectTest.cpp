@@ -60,6 +60,29 @@ TEST(QueClauseObjectSubject, InsideAVerbExpressionOrAModeTwoClauseALevelIsOpened
   }
 }
 
+TEST(QueClauseObjectSubject, AfterAVerbExpressionThatTookToTheClauseGoesOnWithoutALevel) {
+  // "I listened to him sing": when a type-1 expression of the verb took the
+  // "to" before the pronoun, the object is the expression's and the clause
+  // goes on (0); otherwise the infinitive gets a clause level of its own (4).
+  for (const bool expresion : {false, true}) {
+    SCOPED_TRACE(expresion);
+    OracionDePrueba o;
+    o.Palabra("I", {{.Letra = 'F', .Traduccion = "yo", .Subcategoria = 1, .Persona = 1}});
+    o.Palabra("listened", {{.Letra = 'K', .Traduccion = "escuchar", .Subcategoria = 1, .Tiempo = 3,
+                            .Persona = 1, .Ingles = "listen"}});
+    o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    o.Palabra("him", {{.Letra = 'F', .Traduccion = "lo", .Subcategoria = 2, .Persona = 3,
+                       .Ingles = "him"}});
+    o.Palabra("sing", {{.Letra = 'K', .Traduccion = "cantar", .Subcategoria = 1, .Ingles = "sing"}});
+    TRegGlobalIng* e = TrasLaTercera(o, 'G');
+    e->ExpresionTipo1EnTo = expresion ? 1 : 0;
+    const int32_t profundidad = e->ProfundidadDeClausula;
+    EXPECT_EQ(AnalizarObjetoComoSujetoDeQue(nullptr, e, 3, 1), expresion ? 0 : 4);
+    EXPECT_EQ(e->ProfundidadDeClausula, profundidad + (expresion ? 0 : 1));
+    EXPECT_EQ(e->ExpresionTipo1EnTo, 0);
+  }
+}
+
 TEST(QueClauseObjectSubject, APersonObjectOfACommunicationVerbHeadsAQueClause) {
   // "I told the boy go" with a person subject slot: "que" before the infinitive and a clause
   // level for it (code 4). Another attribute writes nothing.

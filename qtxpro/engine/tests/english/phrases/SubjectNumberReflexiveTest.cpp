@@ -105,5 +105,45 @@ TEST(ExpressionGuard, TheSecondAdjectiveOfAPairIsNeverReRead) {
   }
 }
 
+// "saw the man women see fancy, warm ...": under a postponed subject a word
+// before the noun of a noun-verb pattern that cannot head the phrase moves the
+// cursor back, unless the word after the pattern opens an adjective pair (an
+// adjective, a comma or "and", an adjective), which belongs to the phrase
+// after the verb.
+TEST(PhraseTrim, AnAdjectivePairAfterTheNounAndItsVerbKeepsTheCursor) {
+  for (const bool par : {false, true}) {
+    SCOPED_TRACE(par ? "fancy, warm" : "fancy.");
+    OracionDePrueba o;
+    o.Palabra("saw", {{.Letra = 'K', .Tiempo = 3, .Persona = 3, .Ingles = "see"}});
+    o.Palabra("man", {{.Letra = 'H', .Numero = 1,
+                       .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+    o.Palabra("women", {{.Letra = 'H', .Numero = 2,
+                         .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    o.Palabra("see", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 6}});
+    o.Palabra("fancy", {{.Letra = 'H', .Numero = 2,
+                         .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }},
+                        {.Letra = 'A', .Subcategoria = 1}});
+    if (par) {
+      o.Palabra(",", {{.Letra = ','}});
+      o.Palabra("warm", {{.Letra = 'A', .Subcategoria = 1}});
+    }
+    o.Palabra(".", {{.Letra = '.'}});
+    o.Confirmar(0, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 1;
+    e->VerboDeClausula = 0;
+    e->SujetoTrasVerbo = 1;
+    e->NumeroRequerido = 2;
+    e->FinDeFraseNominal = 2;
+    int32_t longitud = 2;
+    std::vector<uint8_t> acepciones(8);
+    std::vector<char> letras(8);
+    int32_t atributo = 0;
+    int32_t cursor = 1;
+    RecortarFraseAntesDeVerbo(nullptr, e, longitud, acepciones, letras, 1, atributo, -1, cursor, 3);
+    EXPECT_EQ(cursor == 1, par);
+  }
+}
+
 }  // namespace
 }  // namespace parlino
