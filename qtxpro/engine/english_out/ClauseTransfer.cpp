@@ -371,7 +371,7 @@ void AdverbioUnico(TRegGlobalEsp* e, TNodoEsp* clausula, const TNodoEsp* v) {
     }
     return;
   }
-  if (!NodoTieneFormaEspanola(e, a, "para sí")) return;
+  if (!NodoTieneFormaEspanola(e, a, "para s\xED")) return;
   const uint8_t persona = v->PersonaVerbo;
   const char* reflexivo = v->GeneroDeForma == 2 && persona == 3 ? "herself"
                           : persona < kReflexivos.size()        ? kReflexivos[persona]

@@ -178,7 +178,7 @@ void Adverbial(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const TRol
       sub == 8) {
     return;
   }
-  for (const char* f : {"además", "incluso", "inclusive", "hasta"}) {
+  for (const char* f : {"adem\xE1s", "incluso", "inclusive", "hasta"}) {
     if (NodoTieneFormaEspanola(e, h, f)) return;
   }
   MoverNodoDespues(a, r.Pronombre1, dueno);
@@ -831,7 +831,7 @@ constexpr std::array<TPatronDeHendidura, kPatronesDeHendidura> kHendiduras = {{
     {{{1, "ser", 0}, {3, "", 22}, {3, "", 2}, {1, "lo que", 0}}},
     {{{1, "ser", 0}, {3, "", 22}, {3, "", 2}, {1, "por", 0}, {1, "lo", 0}, {1, "que", 0}}},
     {{{1, "ser", 0}, {1, ",", 0}, {3, "", 29}, {1, ",", 0}, {1, "que", 0}}},
-    {{{1, "ser", 0}, {3, "", 11}, {1, "qué", 0}}},
+    {{{1, "ser", 0}, {3, "", 11}, {1, "qu\xE9", 0}}},
 }};
 
 

@@ -61,7 +61,7 @@ struct TFormaPropia {
   const char* Alternativa;
 };
 constexpr TFormaPropia kFormasPropias[] = {
-    {"my own", "mío", nullptr},          {"your own", "tuyo", "suyo"},
+    {"my own", "m\xEDo", nullptr},          {"your own", "tuyo", "suyo"},
     {"his own", "suyo", nullptr},        {"her own", "suyo de ella", nullptr},
     {"its own", "suyo de ello", nullptr}, {"their own", "suyo de ellos", nullptr},
 };

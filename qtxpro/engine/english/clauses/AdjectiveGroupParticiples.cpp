@@ -72,7 +72,7 @@ void MarcarAgente(TGrupoAdjetivo& g, int32_t v) {
     }
     const int32_t elegida = l.Elegida(agente);
     if (EsTextoInglesAcepcion(e, agente, elegida, "i")) {
-      PonerTraduccionAcepcion(e, agente, elegida, "mí");
+      PonerTraduccionAcepcion(e, agente, elegida, "m\xED");
     } else if (EsTextoInglesAcepcion(e, agente, elegida, "you") && e->TratamientoFormal == 0) {
       PonerTraduccionAcepcion(e, agente, elegida, "ti");
     }

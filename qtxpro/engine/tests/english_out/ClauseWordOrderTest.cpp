@@ -169,14 +169,15 @@ TEST(OrdenDeClausula, AnInfinitiveAfterANounBecomesAGerund) {
   }
 }
 
-// Words that depend on the clause: "ningún" in a negated clause reads "a",
+// Words that depend on the clause (forms in cp1252, as the lexical analysis
+// stores them): "ningún" in a negated clause reads "a",
 // "para sí" the reflexive of the verb's person.
 TEST(OrdenDeClausula, NingunAndParaSi) {
   OracionEspanolaDePrueba o;
   o.Palabra("tomó", {V("tomar", 3, 3)});
-  o.Palabra("ningún", {{.Letra = 'A', .Espanol = "ningún", .Ingles = "no"}});
+  o.Palabra("ning\xFAn", {{.Letra = 'A', .Espanol = "ning\xFAn", .Ingles = "no"}});
   o.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1}});
-  o.Palabra("para sí", {{.Letra = 'C', .Espanol = "para sí"}});
+  o.Palabra("para s\xED", {{.Letra = 'C', .Espanol = "para s\xED"}});
   o.Lectura(0, 0).Negada = 1;
   TRegGlobalEsp* e = o.Estado();
   TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);

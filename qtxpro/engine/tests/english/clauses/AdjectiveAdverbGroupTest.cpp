@@ -510,9 +510,9 @@ TEST(AdjectiveAdverbGroup, ThePronounAgentOfAPassiveWithSerGetsTheMarkerA) {
     uint8_t formal;
     const char* esperado;
   };
-  for (const Caso& caso : std::vector<Caso>{{"I", 0, "mí"}, {"you", 0, "ti"}, {"you", 1, "tú"}}) {
+  for (const Caso& caso : std::vector<Caso>{{"I", 0, "m\xED"}, {"you", 0, "ti"}, {"you", 1, "tú"}}) {
     OracionDePrueba o;
-    o.Palabra(caso.pronombre, {{.Letra = 'F', .Traduccion = caso.esperado == std::string("mí") ? "yo" : "tú",
+    o.Palabra(caso.pronombre, {{.Letra = 'F', .Traduccion = caso.esperado == std::string("m\xED") ? "yo" : "tú",
                                 .Subcategoria = 1, .Persona = 1, .Ingles = caso.pronombre}});
     o.Palabra("am", {Be("estar"), Be("ser")});
     o.Palabra("told", {{.Letra = 'L', .Traduccion = "decir", .Subcategoria = 1, .Tiempo = 20,
@@ -651,7 +651,7 @@ TEST(AdjectiveAdverbGroup, OwnFormsChooseThePossessiveSense) {
     int32_t elegida;
   };
   const std::vector<Caso> casos = {
-      {"my own", {"mi propio", "mío"}, 1},
+      {"my own", {"mi propio", "m\xEDo"}, 1},
       {"your own", {"tu propio", "suyo"}, 1},
       {"your own", {"tu propio", "suyo", "tuyo"}, 2},
       {"her own", {"su propio", "suyo de ella"}, 1},
