@@ -261,6 +261,7 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     negacionEscrita = negada;
   }
   const std::size_t desplazamiento = s.size();
+  std::size_t desplazamientoDelObjeto = desplazamiento;
 
   // 3. Under an English modal the verb is a bare infinitive.
   if (modo >= 1 && modo <= 7 && modo != 5) {
@@ -313,16 +314,23 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
       }
       if (negada) s += "not ";
     }
+    // The object follows the governed verb, not the modal ("can see it",
+    // "may have seen it"; "can it see" otherwise).
     if (continuo) {
       s += perfecto ? "have been " : "be ";
+      desplazamientoDelObjeto = s.size();
       s += pasiva ? participio() : gerundio();
     } else if (perfecto) {
       s += "have ";
       if (pasiva) s += "been ";
+      desplazamientoDelObjeto = s.size();
       s += participio();
     } else if (pasiva) {
-      s += "be " + participio();
+      s += "be ";
+      desplazamientoDelObjeto = s.size();
+      s += participio();
     } else {
+      desplazamientoDelObjeto = s.size();
       s += verbo.Texto;
     }
   } else if (continuo) {
@@ -391,11 +399,11 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     if (c2 == 8 && l->ClaseDeTraduccion == 3) segundo = "him";
     if (particula == 1 && c1 != 0 && PuedeSepararParticula(contexto, s, particula, sub)) {
       ColocarObjetoEnGrupoVerbal(contexto, s, objetoDe(c1), false, perfecto, particula, negada, t,
-                                 false, sub, desplazamiento);
+                                 false, sub, desplazamientoDelObjeto);
       s += " " + segundo;
     } else if (c1 != 0) {
       ColocarObjetoEnGrupoVerbal(contexto, s, segundo, false, perfecto, particula, negada, t, false,
-                                 sub, desplazamiento);
+                                 sub, desplazamientoDelObjeto);
       s += " to ";
       s += reflexivo ? (c1 == 3 ? Reflexivo(3, n->Genero, n->TipoSemantico) : DeTabla(kReflexivos, c1))
                      : DeTabla(kObjetos, c1);
@@ -411,7 +419,7 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
       const bool enSitio = sub > 7 && l->SePronominal != 0 && l->SegundoRasgo == 12;
       ColocarObjetoEnGrupoVerbal(contexto, s, objetoDe(c1),
                                  ObjetoPuedeIrTrasVerbo(estado, n), perfecto, particula, negada, t,
-                                 enSitio, sub, desplazamiento);
+                                 enSitio, sub, desplazamientoDelObjeto);
     } else if (sub < 8) {
       s += " to " + objetoDe(c1);
     }

@@ -31,6 +31,11 @@ constexpr std::size_t kMaxTextoDePalabra = 99;
 
 bool Igual(const char* a, const char* b) { return CompararConApostrofos(a, b) == 0; }
 
+// "no" followed by a blank, in either case.
+bool EmpiezaConNo(const std::string& t) {
+  return t.size() > 2 && (t[0] == 'n' || t[0] == 'N') && (t[1] == 'o' || t[1] == 'O') && t[2] == ' ';
+}
+
 std::string Recortado(const char* texto) {
   std::string s = texto == nullptr ? "" : texto;
   if (s.size() > kMaxTextoDePalabra) s.resize(kMaxTextoDePalabra);
@@ -347,7 +352,9 @@ void LeerPalabra(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t a,
   if (variasPalabras) {
     // The verb group may begin a dictionary expression.
     std::string grupo = TextoDe(FichaEn(e->FichasDeTrabajo, a)->Texto);
-    if (Igual(textoDePalabra.c_str(), "no")) grupo = "no " + grupo;
+    // The merged group of a negated verb already begins with its "no":
+    // another one in front ("no no lo sé") matches no expression.
+    if (Igual(textoDePalabra.c_str(), "no") && !EmpiezaConNo(grupo)) grupo = "no " + grupo;
     grupo = Recortado(grupo.c_str());
     std::string expresion;
     int32_t palabras = 0;

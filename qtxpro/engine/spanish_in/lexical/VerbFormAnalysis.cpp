@@ -44,6 +44,14 @@ bool Igual(const std::string& a, const char* b) { return Igual(a.c_str(), b); }
 bool EmpiezaCon(const std::string& t, const char* prefijo) {
   return t.compare(0, std::strlen(prefijo), prefijo) == 0;
 }
+// Lower case of A-Z and of the cp1252 capitals À-Þ (but ×).
+std::string EnMinusculas(std::string t) {
+  for (char& c : t) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) c = static_cast<char>(u + 0x20);
+  }
+  return t;
+}
 bool TerminaEn(const std::string& t, const char* sufijo) {
   const std::size_t n = std::strlen(sufijo);
   return t.size() >= n && t.compare(t.size() - n, n, sufijo) == 0;
@@ -324,6 +332,10 @@ void AnalisisDeGrupo::PoderODeber() {
     }
     Avanzar(p, saltados2, tp);
     n_ = participios;
+    // The participle keeps the modal's tense; without the compound mark the
+    // group read as the modal with a plain infinitive ("Lo puede haber
+    // visto" gave "He can it see").
+    unida_ = true;
     Decidir();
   } else if (Igual(primero, "estar")) {
     auxiliar_ = 2;
@@ -338,7 +350,9 @@ void AnalisisDeGrupo::Haber() {
   const int32_t g = Gobernada(saltados);
   if (g < 0) return;
   const std::string tg = Ficha(g);
-  const std::string verbo = Ficha(u_);
+  // A capital opening the sentence ("Habiéndolo hecho, ...") does not keep
+  // the compound infinitive or gerund from being read with its enclitics.
+  const std::string verbo = EnMinusculas(Ficha(u_));
   const bool gerundio = verbo == "habiendo" || EmpiezaCon(verbo, "habi\xE9");
   const bool infinitivo = !gerundio && (EmpiezaCon(verbo, "haber") || EmpiezaCon(verbo, "hab\xE9r"));
   if (infinitivo || gerundio) {

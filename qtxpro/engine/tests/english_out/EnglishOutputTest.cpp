@@ -130,6 +130,26 @@ TEST_F(SalidaInglesa, VerbGroups) {
               l.Negada = 1;
             }},
        persona(3), "must not go"},
+      {"the object follows the verb under poder",
+       {.Letra = 'J', .Ingles = "see", .Tiempo = 1,
+        .Ajustar = [](TLecturaEsp& l) { l.TipoDeGrupoVerbal = 3; }},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.CliticoPrimero = 8;
+       },
+       "can see it"},
+      {"the object follows the participle of a compound infinitive under poder",
+       {.Letra = 'J', .Ingles = "see", .Tiempo = 1,
+        .Ajustar =
+            [](TLecturaEsp& l) {
+              l.TipoDeGrupoVerbal = 3;
+              l.EsFormaCompuesta = 1;
+            }},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.CliticoPrimero = 8;
+       },
+       "may have seen it"},
       {"first-person-plural imperative", {.Letra = 'J', .Ingles = "go", .Tiempo = 9, .Persona = 4},
        persona(4), "Let's go"},
       {"third-person imperative", {.Letra = 'J', .Ingles = "go", .Tiempo = 9, .Persona = 3},

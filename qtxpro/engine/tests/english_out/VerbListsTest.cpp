@@ -106,6 +106,16 @@ TEST(VerbLists, VerbsThatTakeAQueClause) {
   EXPECT_FALSE(EsVerboDeTransmision(o.Estado(), 0, 2));
   EXPECT_TRUE(TextoRigeClausulaQue(nullptr, o.Estado(), "ESPERAR", 0, 1, 1, 0, 0));
   EXPECT_FALSE(TextoRigeClausulaQue(nullptr, o.Estado(), "comer", 0, 3, 0, 0, 0));
+
+  // The translation number 1 governs the first list only: "ver" takes a
+  // clause with any number, "desear" only with 1.
+  OracionEspanolaDePrueba p;
+  p.Palabra("v", {Verbo("ver", "", 1, 3, 2), Verbo("ver", "", 1, 3, 0), Verbo("desear", "", 1, 3, 2),
+                  Verbo("desear", "", 1, 3, 1)});
+  const bool listas[] = {true, true, false, true};
+  for (int r = 0; r < 4; ++r) EXPECT_EQ(EsVerboQueRigeClausulaQue(nullptr, p.Estado(), 0, r), listas[r]) << r;
+  EXPECT_TRUE(TextoRigeClausulaQue(nullptr, p.Estado(), "responder", 0, 1, 2, 0, 0));
+  EXPECT_FALSE(TextoRigeClausulaQue(nullptr, p.Estado(), "desear", 0, 1, 2, 0, 0));
 }
 
 TEST(WordTests, ImperativeAndNonVerbReadingsOfDecidedAndUndecidedWords) {

@@ -565,6 +565,8 @@ TEST_F(SpanishLexicalPass, VerbGroupsBecomeOneWord) {
       {"he cantado", "he cantado", "cantar", 10, 1, 0, 1, 0, 0, 0},
       {"est\xE1 cantando", "est\xE1 cantando", "cantar", 1, 3, 0, 0, 1, 0, 0},
       {"puede venir", "puede venir", "venir", 1, 3, 3, 0, 0, 0, 0},
+      // A compound infinitive after the modal: the modal's tense, compound.
+      {"puede haber visto", "puede haber visto", "ver", 1, 3, 3, 1, 0, 0, 0},
   };
   for (const Caso& c : casos) {
     Analizar(c.oracion);
@@ -630,6 +632,14 @@ TEST_F(SpanishLexicalPass, VerbGroupEdges) {
   EXPECT_TRUE(ver->Clitico1 == 8 || ver->Clitico2 == 8);
   EXPECT_EQ(LecturaVerbal(e_, g, "vestir"), nullptr);
 
+  // A capital opening the sentence still finds haber's enclitics.
+  Analizar("Habi\xE9ndolo hecho, se fue");
+  ASSERT_EQ(Fichas(e_->Fichas)[0], "Habi\xE9ndolo hecho");
+  const TLecturaEsp* hacer = LecturaVerbal(e_, 0, "hacer");
+  ASSERT_NE(hacer, nullptr);
+  EXPECT_EQ(hacer->TiempoVerbal, 21);
+  EXPECT_TRUE(hacer->Clitico1 == 8 || hacer->Clitico2 == 8);
+
   // A chain that fails after an inner adverb keeps the adverb a word of its
   // own and the verb in the group (which then moves behind the adverb).
   Analizar("No casi est\xE1 bien");
@@ -653,6 +663,21 @@ TEST_F(SpanishLexicalPass, VerbGroupEdges) {
     EXPECT_EQ(lista->Count(), 0) << t;
     TerminarListaDeBusqueda(lista);
   }
+}
+
+// The merged group of a negated verb begins with its own "no", which is
+// not doubled before the expression search.
+TEST_F(SpanishLexicalPass, ANegatedVerbGroupCanBeginAnExpression) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("no hay tiempo como el presente");
+  ASSERT_EQ(Fichas(e_->Fichas)[0], "no hay");
+  bool expresion = false;
+  for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 0); ++r) {
+    const TLecturaEsp* l = LecturaDePalabra(e_, 0, r);
+    expresion = expresion || (Texto(l->FormaEspanola) == "no hay tiempo como el presente" &&
+                              l->LongitudDeExpresion == 4);
+  }
+  EXPECT_TRUE(expresion);
 }
 
 }  // namespace
