@@ -112,7 +112,7 @@ class Constructor {
       mejor_.Reset(clausula);
       return true;
     }
-    if (mejor_.get() == nullptr || ClausulaTieneNucleosMasComunes(e_, mejor_.get(), clausula)) {
+    if (mejor_.get() == nullptr || ClausulaTieneNucleosMasComunes(e_, clausula, mejor_.get())) {
       mejor_.Reset(clausula);
     } else {
       LiberarListaDeNodos(e_, clausula);
@@ -135,6 +135,13 @@ class Constructor {
     f.Nivel = a_.Nivel;
     f.ModoLista = false;
     TNodoEsp* frase = nullptr;
+    // A phrase the "a" opens as a personal "a" before a relative clause is
+    // no object; only then is it read as a list of objects each after "a".
+    if (ReconocerFraseNominalEspanola(ctx_, e_, pos_, frase, f)) {
+      LiberarListaDeNodos(e_, frase);
+      return;
+    }
+    f.ModoLista = true;
     if (!ReconocerFraseNominalEspanola(ctx_, e_, pos_, frase, f) || frase == nullptr) return;
     frase->Tipo = nodo::kAConFraseNominal;
     pos_ += ContarPalabrasDeNodo(frase);

@@ -94,7 +94,12 @@ class Reconocimiento {
       return false;
     }
     if (BuscarEnMemo()) {
-      if (g_.Grupo == nullptr) return false;
+      // A stored failure gives back the expression the admission split, as
+      // the failure it stands for did.
+      if (g_.Grupo == nullptr) {
+        Restaurar();
+        return false;
+      }
       concordancia = g_.Concordancia;
       if (!a.SoloPrueba) resultado = Entregar();
       return true;

@@ -115,6 +115,33 @@ TEST(ConstructorDeClausulas, ANameOpeningAPronounPhraseClauseNeedsAVerbThatAllow
   }
 }
 
+// Objects with "a" before the verb: read as a list, each after its own "a"
+// ("A Juan y a María vio"), they stand as one object (kind 15).
+TEST(ConstructorDeClausulas, ObjectsWithABeforeTheVerbAreReadAsAList) {
+  OracionEspanolaDePrueba o;
+  const LecturaDePrueba a{.Letra = 'G', .Espanol = "a"};
+  const LecturaDePrueba y{.Letra = 'B', .Subcategoria = 1, .Espanol = "y"};
+  o.Palabra("a", {a});
+  o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+  o.Palabra("y", {y});
+  o.Palabra("a", {a});
+  o.Palabra("Maria", {{.Letra = 'H', .Subcategoria = 5, .GeneroDeForma = 2, .NumeroDeForma = 1}});
+  o.Palabra("vio", {Verbo("ver", 3, 3)});
+  CrearTablasDeMemo(o.Estado());
+  TArgumentosDeClausula args;
+  args.Estado = o.Estado();
+  TNodoEsp* clausula = nullptr;
+  ConstruirClausulaDeTipo(args, 0, 2, clausula);
+  ASSERT_NE(clausula, nullptr);
+  const TNodoEsp* objeto = clausula->PrimerHijo;
+  ASSERT_NE(objeto, nullptr);
+  EXPECT_EQ(objeto->Tipo, nodo::kAConFraseNominal);
+  EXPECT_EQ(objeto->PrimeraPalabra, 0);
+  EXPECT_EQ(objeto->UltimaPalabra, 5);
+  LiberarListaDeNodos(o.Estado(), clausula);
+  LiberarTablasDeMemo(o.Estado());
+}
+
 // Types 31 and 32 take only "permitir", "autorizar" and "salir"; the other
 // types of the group never do.
 TEST(VerbosDeClausula, PermitirAutorizarSalirBelongToTypes31And32) {
