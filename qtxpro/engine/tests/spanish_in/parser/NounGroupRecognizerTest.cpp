@@ -292,6 +292,34 @@ TEST_F(GrupoNominal, WithNoAgreeingVerbAfterItTheGroupYieldsToAnAlternative) {
   LiberarListaDeNodos(o_.Estado(), yo);
 }
 
+TEST_F(GrupoNominal, AnAgreeingVerbWithTheVerbFormMarkCountsAsNoVerbAfterTheGroup) {
+  // "este libro como": "como" agrees with "yo"; with the mark on its reading
+  // the group yields to "este" as above, without it the group stands.
+  for (const uint8_t marca : {uint8_t{0}, uint8_t{1}}) {
+    SCOPED_TRACE(int(marca));
+    OracionEspanolaDePrueba o;
+    o.Palabra("este", {Forma('A', 1, 1, 2), Forma('H', 1, 1)});
+    o.Palabra("libro", {Forma('H', 1, 1), {.Letra = 'J', .Subcategoria = 1, .Tiempo = 1, .Persona = 1}});
+    o.Palabra("como", {{.Letra = 'J', .Subcategoria = 1, .Tiempo = 1, .Persona = 1,
+                        .Ajustar = [marca](TLecturaEsp& l) { l.MarcaDeVerbo = marca; }}});
+    o.Estado()->Servicios = &servicios_;
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* yo = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+    yo->Persona = 1;
+    TArgumentosDeGrupoNominal a;
+    a.NodoDeVerbo = yo;
+    a.ComprobarVerbo = true;
+    a.ElegirPorVerbo = true;
+    TNodoEsp* grupo = nullptr;
+    TConcordanciaDeGrupo c;
+    ASSERT_TRUE(ReconocerGrupoNominal(nullptr, o.Estado(), 0, a, grupo, c));
+    EXPECT_EQ(grupo->UltimaPalabra, marca != 0 ? 1 : 2);
+    LiberarListaDeNodos(o.Estado(), grupo);
+    LiberarListaDeNodos(o.Estado(), yo);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 // A pronoun expression that cannot open a group is split for the try and
 // given back when the group fails, also when the failure comes from the memo.
 TEST_F(GrupoNominal, AFailureFromTheMemoGivesBackTheSplitExpression) {
