@@ -101,7 +101,8 @@ class TFrasePreposicional {
               a_.CoordinarSinPreposicion,
               a_.Relativo,
               a_.SinFraseNominal,
-              static_cast<uint8_t>(a_.Nivel)};
+              static_cast<uint8_t>(a_.Nivel),
+              a_.SinDecisionB};
     modificado_[0] = a_.Modificado;
     TLlamadaMemo l;
     l.Bytes = bytes_;
@@ -137,7 +138,7 @@ class TFrasePreposicional {
     if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_ + 1, 'J', 0, {"ser"})) grupoPermitido_ = false;
     esQue_ = es("que");
     // "a" that opens a clause of its own ("a Juan le gusta").
-    if ((es("a") || es("al")) && !(a_.Contexto != nullptr && a_.SinDecision)) {
+    if ((es("a") || es("al")) && !(a_.Contexto != nullptr && (a_.SinDecision || a_.SinDecisionB))) {
       TNodoEsp* clausula = nullptr;
       const bool abre = ServiciosDe(e_).ReconocerClausula(ctx_, e_, pos_, a_.Nivel + 1, nullptr, clausula);
       LiberarListaDeNodos(e_, clausula);
@@ -470,7 +471,7 @@ class TFrasePreposicional {
       ++pos_;
       return true;
     }
-    if (a_.SinDecision) {
+    if (a_.SinDecision || a_.SinDecisionB) {
       coordinador_ = {};
       return false;
     }

@@ -17,8 +17,10 @@ struct TArgumentosDeFrasePreposicional {
   bool Como = false;
   // Members after a coordinator take no preposition of their own.
   bool CoordinarSinPreposicion = false;
-  // A coordinator after the object is dropped without asking.
+  // Either of the two drops a coordinator after the object without asking,
+  // and lets a verb's phrase open with an "a" that also starts a clause.
   bool SinDecision = false;
+  bool SinDecisionB = false;
   bool Relativo = false;
   bool SinFraseNominal = false;
   // The verb of the calling clause.

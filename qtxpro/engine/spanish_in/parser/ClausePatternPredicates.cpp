@@ -121,4 +121,9 @@ bool EsTipoDeClausula36a37(int32_t t) { return t == 36 || t == 37; }
 bool EsTipoDeClausulaImpar25a31(int32_t t) { return EstaEn(t, {25, 27, 29, 31}); }
 bool EsTipoDeClausulaImpar25a31o34a37(int32_t t) { return EsTipoDeClausulaImpar25a31(t) || EsTipoDeClausula34a37(t); }
 
+bool ComprobarInicioDeClausula(TRegGlobalEsp*, int32_t, TNodoEsp*, const char*, uint8_t, uint8_t, uint8_t, uint8_t,
+                               uint8_t) {
+  return true;
+}
+
 }  // namespace parlino

@@ -82,4 +82,11 @@ bool EsTipoDeClausula36a37(int32_t tipoDePatron);
 bool EsTipoDeClausulaImpar25a31(int32_t tipoDePatron);  // 25, 27, 29, 31
 bool EsTipoDeClausulaImpar25a31o34a37(int32_t tipoDePatron);
 
+// The check every clause rule passes before it builds the rest of a clause
+// after its verb: it answers true and touches nothing. The further values
+// are the rule's pattern type, pass, relative mode and its two stop flags.
+bool ComprobarInicioDeClausula(TRegGlobalEsp* estado, int32_t posicion, TNodoEsp* nodo, const char* texto,
+                               uint8_t tipoDePatron, uint8_t pasada, uint8_t modoRelativo, uint8_t indicadorA,
+                               uint8_t indicadorB);
+
 }  // namespace parlino

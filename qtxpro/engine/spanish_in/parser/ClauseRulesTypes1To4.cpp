@@ -89,8 +89,9 @@ TNodoEsp* TReglaDeClausula::FrasePronominal(uint8_t* directo) {
   return n;
 }
 
-TNodoEsp* TReglaDeClausula::FraseNominal() {
+TNodoEsp* TReglaDeClausula::FraseNominal(uint8_t comprobarVerbo) {
   TArgumentosDeFraseNominal a;
+  a.Indicadores13a15[0] = comprobarVerbo;
   a.Nivel = c.Nivel;
   a.TipoDeClausula = c.TipoDeClausula;
   a.ContextoC = c.Verbo;

@@ -26,7 +26,9 @@ class TReglaDeClausula {
   void Agregar(TNodoEsp* n);
   // The pronoun phrase (kind 9) and the noun phrase (kind 1) at the position.
   TNodoEsp* FrasePronominal(uint8_t* directo = nullptr);
-  TNodoEsp* FraseNominal();
+  // `comprobarVerbo` is the noun phrase's first verb-check flag: its group
+  // keeps an adjective as the head when an agreeing verb follows it.
+  TNodoEsp* FraseNominal(uint8_t comprobarVerbo = 0);
   bool ExpresionTerminaAqui() const;
   // In the first pass, a verb still read as one word may head an
   // expression whose words follow what the rule has taken; asked once.

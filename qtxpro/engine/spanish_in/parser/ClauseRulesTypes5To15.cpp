@@ -54,7 +54,9 @@ bool CompletarClausulaTipos5_7_12_15(const TContextoDeClausula& c, int32_t posic
   if (conA != nullptr) return r.Fallo(salida);
   TNodoEsp* frase = nullptr;
   if (r.Parada()) {
-    frase = r.FraseNominal();
+    // The object stands between two agreeing verbs; a group-2 clause has its
+    // group checked against the verb right after it.
+    frase = r.FraseNominal(EsTipoDeClausula13a15(c.TipoDeClausula) ? 1 : 0);
     if (frase == nullptr) return r.Fallo(salida);
     const int32_t guardada = r.pos;
     r.pos += ContarPalabrasDeNodo(frase);

@@ -8,6 +8,7 @@
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/lexical/PrepositionalPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes25To37.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes16To24.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes1To4.h"
@@ -131,6 +132,10 @@ bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
 
 bool Despachar(const TContextoDeClausula& c, int32_t p, TNodoEsp*& salida) {
   const uint8_t t = c.TipoDeClausula;
+  if (!ComprobarInicioDeClausula(c.Estado, p, c.Verbo, nullptr, t, c.Pasada, c.ModoRelativo, c.IndicadorA,
+                                 c.IndicadorB)) {
+    return false;
+  }
   if (t == 1 || t == 2) return CompletarClausulaTipos1y2(c, p, salida);
   if (t == 3) return CompletarClausulaTipo3(c, p, salida);
   if (t == 4) return CompletarClausulaTipo4(c, p, salida);

@@ -112,7 +112,7 @@ class Constructor {
       mejor_.Reset(clausula);
       return true;
     }
-    if (mejor_.get() == nullptr || ClausulaTieneNucleosMasComunes(e_, mejor_.get(), clausula)) {
+    if (mejor_.get() == nullptr || ClausulaTieneNucleosMasComunes(e_, clausula, mejor_.get())) {
       mejor_.Reset(clausula);
     } else {
       LiberarListaDeNodos(e_, clausula);

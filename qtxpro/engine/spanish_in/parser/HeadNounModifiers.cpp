@@ -268,7 +268,7 @@ class Nucleo {
         TNodoEsp* frase = nullptr;
         s_.ReconocerFrasePreposicional(ctx_, e_, pos_ + 1, nullptr, false, g_.Argumentos.Nivel + 1,
                                        frase);
-        if (frase != nullptr && EsFraseConDeDeGrupoSimple(e_, frase, true) != 0) {
+        if (frase != nullptr && EsFraseConDeDeGrupoSimple(e_, frase, g_.Argumentos.Indicador != 0) != 0) {
           AgregarHijo(g_.Grupo, nexo);
           AgregarHijo(g_.Grupo, frase);
           pos_ = frase->UltimaPalabra;

@@ -94,7 +94,12 @@ class Reconocimiento {
       return false;
     }
     if (BuscarEnMemo()) {
-      if (g_.Grupo == nullptr) return false;
+      // A stored failure gives back the expression the admission split, as
+      // the failure it stands for did.
+      if (g_.Grupo == nullptr) {
+        Restaurar();
+        return false;
+      }
       concordancia = g_.Concordancia;
       if (!a.SoloPrueba) resultado = Entregar();
       return true;
@@ -138,11 +143,20 @@ class Reconocimiento {
     }
     return SigueSustantivoConcordante(ctx_, e_, p + 1, true, numero, genero);
   }
-  bool VerboConcordanteEn(int32_t p) {
+  bool VerboConcordanteEn(int32_t p, uint8_t* marcaDeVerbo = nullptr) {
     uint8_t persona = 0;
     uint8_t marca = 0;
-    return PuedeSerVerboConcordante(ctx_, e_, p, g_.Argumentos.NodoDeVerbo, 0, persona, marca,
-                                    true, false, 0, false, -1, false);
+    const bool si = PuedeSerVerboConcordante(ctx_, e_, p, g_.Argumentos.NodoDeVerbo, 0, persona, marca,
+                                             true, false, 0, false, -1, false);
+    if (marcaDeVerbo != nullptr) *marcaDeVerbo = marca;
+    return si;
+  }
+
+  // An agreeing verb whose reading carries the verb-form mark is the test's
+  // special case: it counts as no verb after the group.
+  bool VerboConcordanteSinMarcaEn(int32_t p) {
+    uint8_t marca = 0;
+    return VerboConcordanteEn(p, &marca) && marca == 0;
   }
 
   // ---- nodes ------------------------------------------------------------
@@ -617,10 +631,10 @@ class Reconocimiento {
         a.NodoDeVerbo == nullptr) {
       return;
     }
-    if (VerboConcordanteEn(g_.Grupo->UltimaPalabra)) return;
+    if (VerboConcordanteSinMarcaEn(g_.Grupo->UltimaPalabra)) return;
     for (TEntradaMemo* alt = g_.Alternativas; alt != nullptr; alt = alt->Siguiente) {
       TNodoEsp* n = alt->Resultado;
-      if (n == nullptr || n->PrimerHijo == nullptr || !VerboConcordanteEn(n->UltimaPalabra)) continue;
+      if (n == nullptr || n->PrimerHijo == nullptr || !VerboConcordanteSinMarcaEn(n->UltimaPalabra)) continue;
       alt->Resultado = nullptr;
       LiberarListaDeNodos(e_, g_.Grupo);
       g_.Grupo = n;

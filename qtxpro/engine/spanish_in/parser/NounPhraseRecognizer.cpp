@@ -253,7 +253,14 @@ class TFraseNominal {
     g.Indicador = a_.IndicadorU;
     g.ContextoDeClausula = a_.ContextoA;
     g.ContextoPrevio = contexto_;
-    if (!reducido) g.NodoDeVerbo = a_.ContextoC;
+    // The three flags 13 to 15 are the group's two verb checks and its
+    // choice by verb; the probe after a preposition gets the first only.
+    g.ComprobarVerbo = a_.Indicadores13a15[0] != 0;
+    if (!reducido) {
+      g.NodoDeVerbo = a_.ContextoC;
+      g.ComprobarVerboTrasGrupo = a_.Indicadores13a15[1] != 0;
+      g.ElegirPorVerbo = a_.Indicadores13a15[2] != 0;
+    }
     return ReconocerGrupoConConcordancia(ctx_, e_, p, g);
   }
 
@@ -558,13 +565,23 @@ class TFraseNominal {
     }
     if (clausulaMiembro && PuedeSerInfinitivo(ctx_, e_, pos_)) return true;
     // A clause with a subject of its own after the coordinator ends the
-    // phrase.
+    // phrase, unless the members so far can stand as that clause's subject
+    // too ("Juan y María compraron" against "el libro y Juan compró").
+    const TServiciosDelAnalizador& s = ServiciosDe(e_);
     TNodoEsp* clausula = nullptr;
     const bool hayClausula =
-        ServiciosDe(e_).ReconocerClausula(ctx_, e_, pos_, a_.Nivel + 1, nullptr, clausula) && clausula != nullptr;
-    const bool cierra = hayClausula && ObtenerMarcaDeConcordanciaDeNodo(clausula) != 0 && !a_.SinClausulas;
+        s.ReconocerClausulaTrasCoordinador(ctx_, e_, pos_, a_.Nivel + 1, a_.ContextoA, a_.ContextoB, nullptr,
+                                           clausula) &&
+        clausula != nullptr;
+    const bool conSujeto = hayClausula && ObtenerMarcaDeConcordanciaDeNodo(clausula) != 0 && !a_.SinClausulas;
     LiberarListaDeNodos(e_, clausula);
-    if (cierra) {
+    if (!conSujeto) return true;
+    const bool tambienConMiembros =
+        s.ReconocerClausulaTrasCoordinador(ctx_, e_, pos_, a_.Nivel + 1, a_.ContextoA, a_.ContextoB, contexto_,
+                                           clausula) &&
+        clausula != nullptr;
+    LiberarListaDeNodos(e_, clausula);
+    if (!tambienConMiembros) {
       DevolverCoordinador();
       return false;
     }

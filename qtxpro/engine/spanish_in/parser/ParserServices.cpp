@@ -44,6 +44,20 @@ bool Clausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t pos
   return ReconocerClausulaEspanola(&a, resultado) && resultado != nullptr;
 }
 
+bool ClausulaTrasCoordinador(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                             int32_t nivel, TNodoEsp* contextoA, TNodoEsp* contextoB, TNodoEsp* sujeto,
+                             TNodoEsp*& resultado) {
+  TArgumentosDeClausula a;
+  a.Contexto = contexto;
+  a.Estado = estado;
+  a.Posicion = posicion;
+  a.NodoDeContexto = contextoA;
+  a.NodoDeContextoB = contextoB;
+  a.SujetoDeContexto = sujeto;
+  a.Nivel = nivel;
+  return ReconocerClausulaEspanola(&a, resultado) && resultado != nullptr;
+}
+
 bool TerminoDePreposicion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion, int32_t,
                           TNodoEsp*& resultado) {
   return ReconocerTerminoDePreposicion(contexto, estado, posicion, true, 0, resultado);
@@ -176,6 +190,7 @@ const TServiciosDelAnalizador kPorDefecto = {
     TransferirClausulaRelativa,
     TransferirFrasePreposicional,
     PersonaDePronombrePersonal,
+    ClausulaTrasCoordinador,
 };
 
 }  // namespace

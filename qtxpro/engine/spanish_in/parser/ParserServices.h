@@ -108,6 +108,11 @@ struct TServiciosDelAnalizador {
   TTransferenciaDeNodo TransferirFrasePreposicional;
   // The person (1-6) of a personal pronoun reading or one derived from it; 0 unknown.
   uint8_t (*PersonaDePronombre)(TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+  // The clause a noun phrase probes after a coordinator, with its context
+  // nodes A and B and, when given, its members so far as the running subject.
+  bool (*ReconocerClausulaTrasCoordinador)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                           int32_t posicion, int32_t nivel, TNodoEsp* contextoA,
+                                           TNodoEsp* contextoB, TNodoEsp* sujeto, TNodoEsp*& resultado);
 };
 
 // The table every state uses unless it carries its own.

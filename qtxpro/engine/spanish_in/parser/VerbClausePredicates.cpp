@@ -205,13 +205,11 @@ bool FraseNominalEsRelativaSinNucleo(TRegGlobalEsp*, TNodoEsp* clausula) {
          h->Siguiente->Tipo == nodo::kClausula;
 }
 
-bool EsTipoDeClausula36o37(int32_t tipo) { return tipo == 36 || tipo == 37; }
-
 bool TiposDeClausulaCompatibles(int32_t a, int32_t b) {
   if (a == b) return true;
   if (a == 19 || b == 19) return false;
   if (ObtenerGrupoDeTipoDeClausula(a) != ObtenerGrupoDeTipoDeClausula(b)) return false;
-  if (EsTipoDeClausula36o37(a) != EsTipoDeClausula36o37(b)) return false;
+  if (EsTipoDeClausula36a37(a) != EsTipoDeClausula36a37(b)) return false;
   auto en = [](int32_t t, std::initializer_list<int32_t> c) {
     for (int32_t x : c) {
       if (t == x) return true;

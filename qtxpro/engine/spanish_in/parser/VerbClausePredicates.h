@@ -77,7 +77,6 @@ bool VerboAdmiteSujetoAbstracto(TRegGlobalEsp* estado, TNodoEsp* sujeto, TNodoEs
 // The clause's noun phrase is a headless relative: its noun group opens,
 // after at most one inserted noun, with a conjunction followed by a clause.
 bool FraseNominalEsRelativaSinNucleo(TRegGlobalEsp* estado, TNodoEsp* clausula);
-bool EsTipoDeClausula36o37(int32_t tipo);
 // Equal, or the same group (ObtenerGrupoDeTipoDeClausula) with both in 6/8-11/13/14, both 1-2 or
 // both 5/7/12/15, neither being 19, and both or neither in 36-37.
 bool TiposDeClausulaCompatibles(int32_t tipo, int32_t tipo2);

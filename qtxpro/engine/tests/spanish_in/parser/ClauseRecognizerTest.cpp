@@ -283,6 +283,19 @@ TEST(TiposDeClausula, GroupsAndClasses) {
   }
 }
 
+TEST(ClausePatternPredicates, TheRulesOpeningCheckAnswersTrueAndTouchesNothing) {
+  OracionEspanolaDePrueba o;
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* n = CrearNodo(e, nodo::kClausula, 0);
+  n->TipoDePatron = 5;
+  n->PrimeraPalabra = 1;
+  EXPECT_TRUE(ComprobarInicioDeClausula(e, 1, n, "x", 5, 1, 0, 0, 0));
+  EXPECT_TRUE(ComprobarInicioDeClausula(nullptr, -1, nullptr, nullptr, 0, 0, 0, 0, 0));
+  EXPECT_EQ(n->TipoDePatron, 5);
+  EXPECT_EQ(n->PrimeraPalabra, 1);
+  EXPECT_EQ(n->PrimerHijo, nullptr);
+}
+
 // ---- A clause's governed clause --------------------------------------------
 
 TEST(ClausulaRegida, ItsSubjectAndNounPhrase) {

@@ -127,6 +127,34 @@ TEST(NucleoDeGrupo, PostModifiersAndWhereTheGroupEnds) {
   }
 }
 
+// A "de" phrase after "y" joins the head's modifiers; with the caller's flag
+// not when it opens with a determined concept noun ("y de la idea").
+TEST(NucleoDeGrupo, ADePhraseAfterYWithTheCallersFlag) {
+  for (const auto& [indicador, fin] : {std::pair{uint8_t{0}, 6}, std::pair{uint8_t{1}, 2}}) {
+    SCOPED_TRACE(int(indicador));
+    TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+    servicios.HaySustantivoConcordante = NombreConcordante;
+    OracionEspanolaDePrueba o;
+    const LecturaDePrueba de{.Letra = 'G', .Espanol = "de"};
+    for (const auto& [texto, lectura] : Palabras{{"libros", Forma('H', 2, 1)}, {"blancos", Forma('A', 2, 1)},
+                                                 {"y", kY}, {"de", de}, {"la", kLa},
+                                                 {"idea", Forma('H', 1, 2, 2)}}) {
+      o.Palabra(texto, {lectura});
+    }
+    o.Estado()->Servicios = &servicios;
+    CrearTablasDeMemo(o.Estado());
+    TArgumentosDeGrupoNominal a;
+    a.Indicador = indicador;
+    TNodoEsp* grupo = nullptr;
+    TConcordanciaDeGrupo c;
+    EXPECT_TRUE(ReconocerGrupoNominal(nullptr, o.Estado(), 0, a, grupo, c));
+    ASSERT_NE(grupo, nullptr);
+    EXPECT_EQ(grupo->UltimaPalabra, fin);
+    LiberarListaDeNodos(o.Estado(), grupo);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 TEST(NucleoDeGrupo, HeadOnlyBuildsOneNodeAndAnswersZero) {
   OracionEspanolaDePrueba o;
   o.Palabra("casa", {Forma('H', 1, 2)});

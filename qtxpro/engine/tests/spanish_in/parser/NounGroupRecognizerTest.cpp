@@ -3,6 +3,8 @@
 // head builder and the agreeing-noun test are fakes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,10 +13,12 @@
 #include "qtxpro/engine/english_out/PipelineSteps.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/parser/Agreement.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/NounGroupRecognizer.h"
+#include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/WordNodes.h"
@@ -285,6 +289,80 @@ TEST_F(GrupoNominal, WithNoAgreeingVerbAfterItTheGroupYieldsToAnAlternative) {
   EXPECT_EQ(grupo_->UltimaPalabra, 1);
   EXPECT_EQ(Hijos(), (std::vector<uint8_t>{nodo::kSustantivo}));
   EXPECT_EQ(grupo_->PrimerHijo->PrimeraPalabra, 0);
+  LiberarListaDeNodos(o_.Estado(), yo);
+}
+
+TEST_F(GrupoNominal, AnAgreeingVerbWithTheVerbFormMarkCountsAsNoVerbAfterTheGroup) {
+  // "este libro como": "como" agrees with "yo"; with the mark on its reading
+  // the group yields to "este" as above, without it the group stands.
+  for (const uint8_t marca : {uint8_t{0}, uint8_t{1}}) {
+    SCOPED_TRACE(int(marca));
+    OracionEspanolaDePrueba o;
+    o.Palabra("este", {Forma('A', 1, 1, 2), Forma('H', 1, 1)});
+    o.Palabra("libro", {Forma('H', 1, 1), {.Letra = 'J', .Subcategoria = 1, .Tiempo = 1, .Persona = 1}});
+    o.Palabra("como", {{.Letra = 'J', .Subcategoria = 1, .Tiempo = 1, .Persona = 1,
+                        .Ajustar = [marca](TLecturaEsp& l) { l.MarcaDeVerbo = marca; }}});
+    o.Estado()->Servicios = &servicios_;
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* yo = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+    yo->Persona = 1;
+    TArgumentosDeGrupoNominal a;
+    a.NodoDeVerbo = yo;
+    a.ComprobarVerbo = true;
+    a.ElegirPorVerbo = true;
+    TNodoEsp* grupo = nullptr;
+    TConcordanciaDeGrupo c;
+    ASSERT_TRUE(ReconocerGrupoNominal(nullptr, o.Estado(), 0, a, grupo, c));
+    EXPECT_EQ(grupo->UltimaPalabra, marca != 0 ? 1 : 2);
+    LiberarListaDeNodos(o.Estado(), grupo);
+    LiberarListaDeNodos(o.Estado(), yo);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
+// A pronoun expression that cannot open a group is split for the try and
+// given back when the group fails, also when the failure comes from the memo.
+TEST_F(GrupoNominal, AFailureFromTheMemoGivesBackTheSplitExpression) {
+  const LecturaDePrueba expresion{.Letra = 'F', .Subcategoria = 3, .Espanol = "cada cual", .PalabrasExtra = 1,
+                                  .Ajustar = [](TLecturaEsp& l) { l.PalabrasAsociadas[1] = 1; }};
+  o_.Palabra("cada", {Forma('A', 1, 0, 2), expresion});
+  Oracion({{"cual", {.Letra = 'F', .Subcategoria = 3}}, {"duerme", Forma('J', 0, 0)}});
+  TRegGlobalEsp* e = o_.Estado();
+  uint8_t acortado = 0;
+  ASSERT_TRUE(CambiarLecturaDeExpresion(e, 0, 1, 0, acortado));
+  ASSERT_EQ(ContarPalabrasDeTabla(e), 2);
+  for (const char* vez : {"first try", "from the memo"}) {
+    SCOPED_TRACE(vez);
+    EXPECT_FALSE(Reconocer(0));
+    EXPECT_FALSE(EsExpresionDeshecha(e, 0));
+    EXPECT_EQ(ContarPalabrasDeTabla(e), 2);
+  }
+}
+
+TEST_F(GrupoNominal, TheNounPhrasesVerbFlagsReachItsGroup) {
+  // The same words through the noun phrase: its flags 13 and 15 are the
+  // group's first verb check and its choice by verb, with the governing verb.
+  o_.Palabra("este", {Forma('A', 1, 1, 2), Forma('H', 1, 1)});
+  o_.Palabra("libro", {Forma('H', 1, 1), {.Letra = 'J', .Subcategoria = 1, .Tiempo = 1, .Persona = 1}});
+  Oracion({{"ahora", Forma('C', 0, 0)}});
+  TNodoEsp* yo = CrearNodo(o_.Estado(), nodo::kFraseNominal, 0);
+  yo->Persona = 1;
+  struct Caso {
+    uint8_t indicadores[3];
+    int32_t fin;
+  };
+  for (const Caso& c : {Caso{{0, 0, 0}, 2}, Caso{{0, 0, 1}, 2}, Caso{{1, 0, 1}, 1}, Caso{{0, 1, 1}, 1}}) {
+    TArgumentosDeFraseNominal a;
+    a.ContextoC = yo;
+    std::copy(std::begin(c.indicadores), std::end(c.indicadores), std::begin(a.Indicadores13a15));
+    TNodoEsp* frase = nullptr;
+    ASSERT_TRUE(ReconocerFraseNominalEspanola(nullptr, o_.Estado(), 0, frase, a));
+    ASSERT_NE(frase, nullptr);
+    ASSERT_NE(frase->PrimerHijo, nullptr);
+    EXPECT_EQ(frase->PrimerHijo->UltimaPalabra, c.fin)
+        << int(c.indicadores[0]) << int(c.indicadores[1]) << int(c.indicadores[2]);
+    LiberarListaDeNodos(o_.Estado(), frase);
+  }
   LiberarListaDeNodos(o_.Estado(), yo);
 }
 

@@ -120,6 +120,56 @@ TEST_F(FrasesEspanolas, CoordinatedMembersAndWhereThePhraseEnds) {
   }
 }
 
+// After a coordinator, a clause with a subject of its own ends the phrase
+// unless it stands as well with the members so far as its subject.
+TEST_F(FrasesEspanolas, AClauseAfterTheCoordinatorIsProbedAgainWithTheMembersSoFar) {
+  struct Caso {
+    const char* nombre;
+    bool marca;            // the first probe's clause has its own subject
+    bool conMiembros;      // the second probe succeeds
+    std::vector<uint8_t> hijos;
+    int32_t fin;
+  };
+  static bool conMiembros = false;
+  static bool marca = false;
+  static int sujetos = 0;
+  TServiciosDelAnalizador servicios = ServiciosPorDefecto();
+  servicios.ReconocerClausulaTrasCoordinador = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t,
+                                                  TNodoEsp*, TNodoEsp*, TNodoEsp* sujeto, TNodoEsp*& c) {
+    c = nullptr;
+    if (p != 2) return false;
+    if (sujeto != nullptr) {
+      ++sujetos;
+      if (sujeto->Persona != 3 || !conMiembros) return false;
+    }
+    c = CrearNodo(e, nodo::kClausula, 0);
+    c->ConFraseNominal = marca ? 1 : 0;
+    return true;
+  };
+  for (const Caso& c : {Caso{"no subject of its own: the phrase goes on", false, false, {N, B, N}, 3},
+                        Caso{"its own subject, not with the members: ends", true, false, {N}, 1},
+                        Caso{"its own subject, also with the members: goes on", true, true, {N, B, N}, 3}}) {
+    SCOPED_TRACE(c.nombre);
+    marca = c.marca;
+    conMiembros = c.conMiembros;
+    sujetos = 0;
+    OracionEspanolaDePrueba o;
+    o.Estado()->Servicios = &servicios;
+    for (const auto& [texto, lectura] :
+         Palabras{{"Juan", Nombre(1, 1, 5)}, {"y", kY}, {"María", Nombre(1, 2, 5)}, {"duermen", kVerboPlural}}) {
+      o.Palabra(texto, {lectura});
+    }
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* frase = nullptr;
+    ASSERT_TRUE(ReconocerFraseNominalEspanola(nullptr, o.Estado(), 0, frase, {}));
+    EXPECT_EQ(Hijos(frase), c.hijos);
+    EXPECT_EQ(frase->UltimaPalabra, c.fin);
+    EXPECT_EQ(sujetos, c.marca ? 1 : 0) << "the second probe runs only after a clause with its own subject";
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 TEST_F(FrasesEspanolas, ListModeTakesAnABeforeEveryMember) {
   Oracion({{"a", Preposicion("a")}, {"Juan", Nombre(1, 1, 5)}, {"y", kY}, {"a", Preposicion("a")},
            {"MarÃ­a", Nombre(1, 2, 5)}, {"y", kY}, {"Pedro", Nombre(1, 1, 5)}});
@@ -273,8 +323,10 @@ TEST_F(FrasesEspanolas, ALeadingCommaBeforeAClauseWithItsOwnClitic) {
     AgregarHijo(c, CrearNodoVerbo(e, 4, 0, 0));
     return true;
   };
-  for (const uint8_t clitico : {uint8_t{1}, uint8_t{0}}) {
+  for (const auto& [clitico, segunda] : {std::pair{uint8_t{1}, false}, std::pair{uint8_t{0}, false},
+                                         std::pair{uint8_t{1}, true}, std::pair{uint8_t{0}, true}}) {
     SCOPED_TRACE(int(clitico));
+    SCOPED_TRACE(segunda ? "the second no-decision flag" : "the first no-decision flag");
     OracionEspanolaDePrueba o;
     o.Estado()->Servicios = &servicios;
     LecturaDePrueba veo{.Letra = 'J', .Subcategoria = 1, .Tiempo = 1, .Persona = 1};
@@ -288,7 +340,8 @@ TEST_F(FrasesEspanolas, ALeadingCommaBeforeAClauseWithItsOwnClitic) {
     TNodoEsp* contexto = CrearNodo(o.Estado(), nodo::kClausula, 0);
     TArgumentosDeFrasePreposicional a;
     a.Contexto = contexto;
-    a.SinDecision = true;
+    a.SinDecision = !segunda;
+    a.SinDecisionB = segunda;
     TNodoEsp* frase = nullptr;
     EXPECT_EQ(ReconocerFrasePreposicional(nullptr, o.Estado(), 0, a, frase), clitico == 0);
     EXPECT_EQ(frase == nullptr, clitico != 0);
