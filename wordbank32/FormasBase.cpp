@@ -52,25 +52,25 @@ class Diccionario {
   // Whether an entry is written exactly `palabra` (but for case): the search
   // itself does not tell "frances" from "francés".
   bool ExisteTal(std::string_view palabra) const {
-    OpcionesDeBusqueda opciones;
-    opciones.ingles = ingles_;
-    opciones.todasLasEntradas = true;
-    opciones.agregadasPrimero = agregadasPrimero_;
-    TControlDeBusqueda control;
-    const std::unique_ptr<TDLLList> lista =
-        BuscarPalabra(contexto_, palabra, opciones, control, restricciones_);
-    TRegistroPalabra r;
-    for (std::int32_t i = 0; lista != nullptr && i < lista->Count(); ++i) {
-      if (lista->GetRecord(i, r) && Igual(r.Palabra, palabra)) return true;
-    }
-    return false;
+    return AlgunaEntrada(palabra, ingles_,
+                         [&](const TRegistroPalabra& r) { return Igual(r.Palabra, palabra); });
   }
 
   // Whether an entry of `palabra` is a noun of either gender or an adjective
   // of Numero 0: the entries a feminine form in -a comes from.
   bool TieneMasculino(std::string_view palabra) const {
+    return AlgunaEntrada(palabra, false, [](const TRegistroPalabra& r) {
+      return (r.ParteDeLaOracion == kParteSustantivo && r.Genero == 4) ||
+             (r.ParteDeLaOracion == kParteAdjetivo && r.Numero == 0);
+    });
+  }
+
+ private:
+  // Whether some entry the search gives for `palabra` satisfies `prueba`.
+  template <typename Prueba>
+  bool AlgunaEntrada(std::string_view palabra, bool ingles, Prueba prueba) const {
     OpcionesDeBusqueda opciones;
-    opciones.ingles = false;
+    opciones.ingles = ingles;
     opciones.todasLasEntradas = true;
     opciones.agregadasPrimero = agregadasPrimero_;
     TControlDeBusqueda control;
@@ -78,16 +78,11 @@ class Diccionario {
         BuscarPalabra(contexto_, palabra, opciones, control, restricciones_);
     TRegistroPalabra r;
     for (std::int32_t i = 0; lista != nullptr && i < lista->Count(); ++i) {
-      if (!lista->GetRecord(i, r)) continue;
-      if ((r.ParteDeLaOracion == kParteSustantivo && r.Genero == 4) ||
-          (r.ParteDeLaOracion == kParteAdjetivo && r.Numero == 0)) {
-        return true;
-      }
+      if (lista->GetRecord(i, r) && prueba(r)) return true;
     }
     return false;
   }
 
- private:
   const TArchivosDiccionario& contexto_;
   bool ingles_;
   bool agregadasPrimero_;

@@ -32,18 +32,6 @@ namespace parlino {
 
 namespace {
 
-// The clause recognizer as the driver asks it: the tree is the context.
-bool Clausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
-              int32_t nivel, TNodoEsp* arbol, TNodoEsp*& resultado) {
-  TArgumentosDeClausula a;
-  a.Contexto = contexto;
-  a.Estado = estado;
-  a.Posicion = posicion;
-  a.NodoDeContexto = arbol;
-  a.Nivel = nivel;
-  return ReconocerClausulaEspanola(&a, resultado) && resultado != nullptr;
-}
-
 bool ClausulaTrasCoordinador(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
                              int32_t nivel, TNodoEsp* contextoA, TNodoEsp* contextoB, TNodoEsp* sujeto,
                              TNodoEsp*& resultado) {
@@ -56,6 +44,13 @@ bool ClausulaTrasCoordinador(TArchivosDiccionario* contexto, TRegGlobalEsp* esta
   a.SujetoDeContexto = sujeto;
   a.Nivel = nivel;
   return ReconocerClausulaEspanola(&a, resultado) && resultado != nullptr;
+}
+
+// The clause recognizer as the driver asks it: the tree is the context.
+bool Clausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+              int32_t nivel, TNodoEsp* arbol, TNodoEsp*& resultado) {
+  return ClausulaTrasCoordinador(contexto, estado, posicion, nivel, arbol, nullptr, nullptr,
+                                 resultado);
 }
 
 bool TerminoDePreposicion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion, int32_t,
