@@ -60,6 +60,36 @@ TRegistroPalabra RegistroDeBloque(const TArchivosDiccionario& contexto, bool ing
   return registro;
 }
 
+// How many main records a read of `cuantos` from `posicion` would give, as
+// LeerBloque counts them, without reading them; a failure ends the search.
+std::int32_t RegistrosDelTramo(const TArchivosDiccionario& contexto, bool ingles,
+                               std::int64_t posicion, std::int64_t cuantos) {
+  if (posicion > std::numeric_limits<std::int32_t>::max()) return 0;
+  const std::int32_t total = RegistrosPrincipales(contexto, ingles);
+  if (posicion < 1 || cuantos < 0 || total < 0) throw FalloDeLectura{};
+  if (posicion > total) return 0;
+  return static_cast<std::int32_t>(std::min<std::int64_t>(cuantos, std::int64_t{total} - posicion + 1));
+}
+
+// The main record at `posicion`, read alone; a failed read or a record that
+// does not unpack ends the search.
+TRegistroPalabra RegistroDelTramo(const TArchivosDiccionario& contexto, bool ingles,
+                                  std::int64_t posicion) {
+  const std::size_t bytes = BytesDeRegistroPrincipal(ingles);
+  std::array<std::uint8_t, kBytesEmpacadoEspanol> empacado{};
+  const std::span<std::uint8_t> destino(empacado.data(), bytes);
+  FlujoDeDatos* principal = ArchivoPrincipal(contexto, ingles);
+  if (principal == nullptr ||
+      !LeerExacto(*principal, (posicion - 1) * static_cast<std::int64_t>(bytes), destino)) {
+    throw FalloDeLectura{};
+  }
+  TRegistroPalabra registro;
+  if (!DesempacarPrincipal(contexto, ingles, destino, registro)) throw FalloDeLectura{};
+  registro.Posicion = static_cast<std::int32_t>(posicion);
+  AplicarMarcas(contexto.MarcasDeUsuario, ingles, registro);
+  return registro;
+}
+
 // Adds an entry to a result list. Scans meet entries in position order, so
 // an entry after the last one listed is appended where a list kept in
 // position order would put it anyway, without weighing it against every
@@ -120,14 +150,17 @@ class Aceptacion {
 // the first match found, then its neighbours downwards and upwards while
 // they match. With `acentos`, a match is offered only when the headword
 // also has the word's accents.
+//
+// The walk reads only the records it probes, each straight from the main
+// file, instead of copying the whole stretch first: it looks at a dozen
+// records of a stretch that can hold thousands.
 void BusquedaBinaria(const TArchivosDiccionario& contexto, std::string_view palabra,
                      std::int32_t primera, std::int64_t hasta, const OpcionesDeBusqueda& opciones,
                      Aceptacion& aceptacion, bool acentos) {
-  std::vector<std::uint8_t> bloque;
-  const std::int32_t n = LeerBloque(contexto, opciones.ingles, primera, hasta - primera, bloque);
+  const std::int32_t n = RegistrosDelTramo(contexto, opciones.ingles, primera, hasta - primera);
   if (n <= 0) return;
   const auto registro = [&](std::int32_t i) {
-    return RegistroDeBloque(contexto, opciones.ingles, bloque, i - 1, primera);
+    return RegistroDelTramo(contexto, opciones.ingles, std::int64_t{primera} + i - 1);
   };
   const auto comparar = [&](const TRegistroPalabra& r) {
     return CompareDictionaryText(TextoDePalabra(r), palabra, opciones.prefijo);

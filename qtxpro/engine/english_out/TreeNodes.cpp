@@ -54,12 +54,15 @@ void DevolverNodo(TNodoEsp* n) {
 }
 
 // A fresh node: from the reserve with every field and text back to a new
-// node's values, or a new one.
-TNodoEsp* TomarNodo() {
+// node's values, or a new one. A caller that assigns every text at once
+// (a copy) asks for the texts as they are: an assignment leaves the same
+// text whatever the target held.
+TNodoEsp* TomarNodo(bool limpiarTextos = true) {
   ReservaDeNodos& r = tNodos;
   if (r.numero == 0) return new TNodoEsp();
   TNodoEsp* n = r.nodos[--r.numero];
   static_cast<TCamposDeNodo&>(*n) = TCamposDeNodo{};
+  if (!limpiarTextos) return n;
   for (TTira* t : {&n->Texto1, &n->Texto2, &n->Texto3, &n->Texto4, &n->Texto5, &n->TextoAntes,
                    &n->TextoDespues}) {
     t->Init(1, 1);
@@ -184,7 +187,10 @@ void CopiarCampos(TNodoEsp& d, const TNodoEsp& s) {
 // One node with what it owns; its children too when asked. The copy is
 // built before it is handed out, so a failure part-way frees it whole.
 TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, bool conHijos) {
-  TNodoEsp* c = CrearNodo(estado, s.Tipo, s.MarcaDeVerbo);
+  // CopiarCampos assigns all seven texts.
+  TNodoEsp* c = TomarNodo(false);
+  c->Tipo = s.Tipo;
+  c->MarcaDeVerbo = s.MarcaDeVerbo;
   try {
     CopiarCampos(*c, s);
     c->Padre = padre;

@@ -4,6 +4,7 @@
 // procedure with its own comparison and rules.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "qtxpro/engine/core/CycleGuard.h"
@@ -164,7 +165,13 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int3
   }
 
   // Longest multiword sense: it shadows the shorter readings of the word.
-  const bool expresiones = estado->PermitirExpresiones != 0 && !EsLecturaLiteral(estado, p);
+  // Whether the word reads literally matters only when a sense spans
+  // further words, and most words have none: it is asked only then.
+  const bool conVariasPalabras = std::any_of(
+      acepciones->Items, acepciones->Items + cuantas,
+      [](const void* a) { return static_cast<const TAcepcion*>(a)->Registro().PalabrasExtra != 0; });
+  const bool expresiones =
+      estado->PermitirExpresiones != 0 && conVariasPalabras && !EsLecturaLiteral(estado, p);
   int32_t mejorAlcance = 0;
   if (expresiones) {
     const char lexica = estado->LetraLexica[p];

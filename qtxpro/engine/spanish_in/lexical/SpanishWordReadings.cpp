@@ -112,11 +112,6 @@ void LiberarLecturasDeColeccion(TColeccion* lecturas) {
   lecturas->Vaciar();
 }
 
-TLecturaEsp* LecturaDeColeccion(const TColeccion* lecturas, int32_t indice) {
-  if (lecturas == nullptr || indice < 0 || indice >= lecturas->Count) return nullptr;
-  return static_cast<TLecturaEsp*>(lecturas->ObtenerEn(static_cast<uint16_t>(indice)));
-}
-
 void CopiarLectura(const TLecturaEsp* contenedor, TLecturaEsp& copia) {
   if (contenedor != nullptr) copia = *contenedor;
 }

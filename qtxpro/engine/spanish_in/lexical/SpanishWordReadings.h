@@ -174,8 +174,12 @@ TLecturaEsp* CrearLectura();
 void LiberarLectura(TLecturaEsp* lectura);
 // Frees every holder of a word's collection and empties it.
 void LiberarLecturasDeColeccion(TColeccion* lecturas);
-// The holder at `indice` of a word's collection; null out of range.
-TLecturaEsp* LecturaDeColeccion(const TColeccion* lecturas, int32_t indice);
+// The holder at `indice` of a word's collection; null out of range. Inline:
+// the category tests ask it for every reading they weigh.
+inline TLecturaEsp* LecturaDeColeccion(const TColeccion* lecturas, int32_t indice) {
+  if (lecturas == nullptr || indice < 0 || indice >= lecturas->Count) return nullptr;
+  return static_cast<TLecturaEsp*>(lecturas->ObtenerEn(static_cast<uint16_t>(indice)));
+}
 
 // Copies the reading out into `copia`; nothing for an empty holder.
 void CopiarLectura(const TLecturaEsp* contenedor, TLecturaEsp& copia);

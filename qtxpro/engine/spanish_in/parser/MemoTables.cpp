@@ -166,6 +166,10 @@ TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion
     f->Tipo = tipo;
     f->Posicion = posicion;
     f->EstadoDePosicion = ObtenerPosicionInicialDePalabra(estado, posicion);
+    // Each group is sized once: a signature is made for every memoized call.
+    f->Bytes.reserve(forma.Bytes);
+    f->Enteros.reserve(forma.Enteros);
+    f->Personales.reserve(forma.Personales);
     for (std::size_t i = 0; i < forma.Bytes; ++i) f->Bytes.push_back(Tomar(llamada.Bytes, i));
     for (std::size_t i = 0; i < forma.Enteros; ++i) f->Enteros.push_back(Tomar(llamada.Enteros, i));
     if (forma.Texto && llamada.Texto != nullptr) {

@@ -107,6 +107,40 @@ TEST_F(Arboles, ANodeMadeAfterOthersWereFreedIsAFreshNode) {
   }
 }
 
+TEST_F(Arboles, ACopyMadeAfterOthersWereFreedHasItsSourcesTexts) {
+  // The freed nodes leave long and short texts behind; a copy's texts are
+  // its source's, empty ones included, whatever the reused node held.
+  std::vector<TNodoEsp*> liberados;
+  for (int vuelta = 0; vuelta < 6; ++vuelta) {
+    TNodoEsp* n = CrearNodo(nullptr, nodo::kClausula, 0);
+    n->Texto1.AssignPChar("a text longer than any short block holds");
+    n->Texto3.AssignPChar("another text longer than a short block");
+    for (TTira* t : {&n->Texto2, &n->Texto4, &n->Texto5, &n->TextoAntes, &n->TextoDespues})
+      t->AssignPChar("to");
+    liberados.push_back(n);
+  }
+  for (TNodoEsp*& n : liberados) LiberarListaDeNodos(nullptr, n);
+  TNodoEsp* fuente = Raiz(nodo::kFraseNominal);
+  fuente->Texto2.AssignPChar("a source text longer than a short block");
+  fuente->Texto4.AssignPChar("de");
+  for (int k = 0; k < 3; ++k) {
+    TNodoEsp* copia = nullptr;
+    CopiarArbol(nullptr, fuente, copia, false, nullptr);
+    raices_.push_back(copia);
+    ASSERT_NE(copia, nullptr);
+    EXPECT_EQ(copia->Tipo, nodo::kFraseNominal);
+    const TTira* de[] = {&fuente->Texto1, &fuente->Texto2, &fuente->Texto3, &fuente->Texto4,
+                         &fuente->Texto5, &fuente->TextoAntes, &fuente->TextoDespues};
+    const TTira* a[] = {&copia->Texto1, &copia->Texto2, &copia->Texto3, &copia->Texto4,
+                        &copia->Texto5, &copia->TextoAntes, &copia->TextoDespues};
+    for (int t = 0; t < 7; ++t) {
+      EXPECT_STREQ(a[t]->Data, de[t]->Data) << k << " " << t;
+      EXPECT_EQ(a[t]->Capacity, de[t]->Capacity) << k << " " << t;
+      EXPECT_EQ(a[t]->Delta, de[t]->Delta) << k << " " << t;
+    }
+  }
+}
+
 TEST_F(Arboles, SplitAttachCutsTheChildrenBeforeTheKind) {
   TNodoEsp* p = Raiz(nodo::kClausula);
   TNodoEsp* n = Nodo(nodo::kFraseNominal, 0, 4);
