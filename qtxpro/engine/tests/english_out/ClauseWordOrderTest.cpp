@@ -169,6 +169,33 @@ TEST(OrdenDeClausula, AnInfinitiveAfterANounBecomesAGerund) {
   }
 }
 
+// The clause walks its constituents in order: an infinitive clause is only
+// recorded, unless a walked constituent before it (a noun phrase) takes its
+// following siblings along; the complement group is treated, not walked.
+TEST(OrdenDeClausula, AnInfinitiveClauseIsWalkedOnlyAfterAWalkedConstituent) {
+  for (const bool conSujeto : {false, true}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+    o.Palabra("sale", {V("salir", 1, 3)});
+    o.Palabra("correr", {V("correr", 0, 0)});
+    o.Palabra("pan", {{.Letra = 'H', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* inf = Con(e, nodo::kClausulaInfinitiva, {CrearNodoVerbo(e, 2, 0, 0)});
+    TNodoEsp* objeto = Con(e, nodo::kFraseNominal, {Hoja(e, nodo::kSustantivo, 3)});
+    TNodoEsp* grupo = Con(e, nodo::kGrupoDeComplementos, {objeto});
+    TNodoEsp* c = conSujeto ? Con(e, nodo::kClausula, {Con(e, nodo::kFraseNominal, {Hoja(e, nodo::kSustantivo, 0)}),
+                                                       CrearNodoVerbo(e, 1, 0, 0), inf, grupo})
+                            : Con(e, nodo::kClausula, {CrearNodoVerbo(e, 1, 0, 0), inf, grupo});
+    c->TipoDePatron = 1;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(inf->Transferido, conSujeto ? 1 : 0) << conSujeto;
+    EXPECT_EQ(grupo->Transferido, 1);
+    EXPECT_EQ(objeto->Transferido, 1);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 // Words that depend on the clause: "ningún" in a negated clause reads "a",
 // "para sí" the reflexive of the verb's person.
 TEST(OrdenDeClausula, NingunAndParaSi) {
@@ -253,6 +280,25 @@ TEST(OrdenDeClausula, ANegatedInfinitiveTakesNotToFromItsVerb) {
   c->TipoDePatron = 26;
   TransferirYLiberar(diccionario.Contexto(), e, c);
   EXPECT_EQ(Ingles(e, 0), "decide not to");
+}
+
+// Every infinitive clause after the verb is read against it, not only the
+// last: after "insist on" both infinitives become gerunds.
+TEST(OrdenDeClausula, EveryInfinitiveAfterTheVerbTakesItsIntroducer) {
+  prueba::DiccionarioDePrueba diccionario;
+  ASSERT_TRUE(diccionario.Abierto());
+  OracionEspanolaDePrueba o;
+  o.Palabra("insistió", {V("insistir", 3, 3, 1, "insist on")});
+  o.Palabra("comer", {V("comer", 0, 0, 1, "eat")});
+  o.Palabra("beber", {V("beber", 0, 0, 1, "drink")});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* c = Con(e, nodo::kClausula,
+                    {CrearNodoVerbo(e, 0, 0, 0), Con(e, nodo::kClausulaInfinitiva, {CrearNodoVerbo(e, 1, 0, 0)}),
+                     Con(e, nodo::kClausulaInfinitiva, {CrearNodoVerbo(e, 2, 0, 0)})});
+  c->TipoDePatron = 26;
+  TransferirYLiberar(diccionario.Contexto(), e, c);
+  EXPECT_EQ(ObtenerTiempoVerbalDeLectura(e, 1, 0), 21);
+  EXPECT_EQ(ObtenerTiempoVerbalDeLectura(e, 2, 0), 21);
 }
 
 // Cleft "ser" clauses take "it": "es por lo que…", "es lo que…" match,
@@ -479,6 +525,7 @@ TEST(OrdenDeClausula, ABareSubjectOfThingsTakesThe) {
     const char* texto;
   };
   for (const Caso& k : {Caso{"thing", 1, false, false, "the"}, Caso{"name", 5, false, false, ""},
+                        Caso{"place name", 4, false, false, ""},
                         Caso{"unknown word", 6, true, false, ""}, Caso{"after the verb", 1, false, true, ""}}) {
     OracionEspanolaDePrueba o;
     LecturaDePrueba nombre{.Letra = 'H', .Subcategoria = k.sub};
