@@ -352,7 +352,7 @@ void PalabrasNegativas(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   TNodoEsp* nucleo = PrimeroDeTipo(r.Pronombre1->PrimerHijo, nodo::kGrupoNominal);
   if (nucleo != nullptr && ContarNodosDeTipo(nucleo, nodo::kAdjetivo) == 1) {
     TNodoEsp* a = BuscarEnesimoNodoDeTipo(nucleo, nodo::kAdjetivo, 1);
-    for (const Par& x : {Par{"ningún", "a"}, Par{"ninguna", "a"}}) {
+    for (const Par& x : {Par{"ning\xfan", "a"}, Par{"ninguna", "a"}}) {
       if (NodoTieneFormaEspanola(e, a, x.espanol)) PonerFormaInglesaDeLectura(e, a->PrimeraPalabra, a->LecturaElegida, x.ingles);
     }
     return;
@@ -395,7 +395,7 @@ void AdverbioUnico(TRegGlobalEsp* e, TNodoEsp* clausula, const TNodoEsp* v) {
     }
     return;
   }
-  if (!NodoTieneFormaEspanola(e, a, "para sí")) return;
+  if (!NodoTieneFormaEspanola(e, a, "para s\xed")) return;
   const uint8_t persona = v->PersonaVerbo;
   const char* reflexivo = v->GeneroDeForma == 2 && persona == 3 ? "herself"
                           : persona < kReflexivos.size()        ? kReflexivos[persona]

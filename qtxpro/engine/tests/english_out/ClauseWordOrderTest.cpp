@@ -201,9 +201,9 @@ TEST(OrdenDeClausula, AnInfinitiveClauseIsWalkedOnlyAfterAWalkedConstituent) {
 TEST(OrdenDeClausula, NingunAndParaSi) {
   OracionEspanolaDePrueba o;
   o.Palabra("tomó", {V("tomar", 3, 3)});
-  o.Palabra("ningún", {{.Letra = 'A', .Espanol = "ningún", .Ingles = "no"}});
+  o.Palabra("ning\xfan", {{.Letra = 'A', .Espanol = "ning\xfan", .Ingles = "no"}});
   o.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1}});
-  o.Palabra("para sí", {{.Letra = 'C', .Espanol = "para sí"}});
+  o.Palabra("para s\xed", {{.Letra = 'C', .Espanol = "para s\xed"}});
   o.Lectura(0, 0).Negada = 1;
   TRegGlobalEsp* e = o.Estado();
   TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
@@ -299,6 +299,35 @@ TEST(OrdenDeClausula, EveryInfinitiveAfterTheVerbTakesItsIntroducer) {
   TransferirYLiberar(diccionario.Contexto(), e, c);
   EXPECT_EQ(ObtenerTiempoVerbalDeLectura(e, 1, 0), 21);
   EXPECT_EQ(ObtenerTiempoVerbalDeLectura(e, 2, 0), 21);
+}
+
+// "no hay agua" → "there is no water": a negated "haber" of "there" hands
+// its negation to an object without a determiner; a determined one ("ningún
+// problema", "any") leaves it on the verb.
+TEST(OrdenDeClausula, ANegatedThereIsGivesItsNegationToABareObject) {
+  for (const bool determinado : {false, true}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("hay", {{.Letra = 'J', .Subcategoria = 2, .Espanol = "haber", .Ingles = "be", .Tiempo = 1, .Persona = 3,
+                       .Ajustar = [](TLecturaEsp& l) {
+                         l.IndicadoresIngleses[1] = 1;
+                         l.Negada = 1;
+                       }}});
+    o.Palabra("ning\xfan", {{.Letra = 'A', .Subcategoria = 2, .Espanol = "ning\xfan", .Ingles = "any"}});
+    o.Palabra("agua", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "water"}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* grupo = determinado ? Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kArticulo, 1), Hoja(e, nodo::kSustantivo, 2)})
+                                  : Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kSustantivo, 2)});
+    TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {grupo});
+    TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+    v->PersonaVerbo = 3;
+    TNodoEsp* c = Con(e, nodo::kClausula, {v, objeto});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(v->SujetoThere, 1);
+    EXPECT_EQ(LecturaDePalabra(e, 0, 0)->Negada, determinado ? 1 : 0) << determinado;
+    EXPECT_EQ(Texto(objeto->PrimerHijo->PrimerHijo->TextoAntes), determinado ? "" : "no") << determinado;
+    LiberarListaDeNodos(e, raiz);
+  }
 }
 
 // Cleft "ser" clauses take "it": "es por lo que…", "es lo que…" match,
