@@ -46,10 +46,17 @@ LecturaDePrueba V(const char* espanol, uint8_t tiempo, uint8_t persona, uint8_t 
 // Only an adverb of place takes part in the order: it goes after the object
 // ("aquí como pan" → "I eat bread here"); a time adverb stays before the
 // verb ("siempre como pan", never "I eat bread always").
+// "además" never moves (its form as the word tables write it, cp1252).
 TEST(OrdenDeClausula, APlaceAdverbGoesAfterTheObjectATimeAdverbStays) {
-  for (const uint8_t sub : {uint8_t{1}, uint8_t{2}}) {
+  struct Caso {
+    uint8_t sub;
+    const char* espanol;
+    bool mueve;
+  };
+  for (const Caso& k : {Caso{1, "aqu\xed", true}, Caso{2, "siempre", false}, Caso{1, "adem\xe1s", false}}) {
+    const uint8_t sub = k.sub;
     OracionEspanolaDePrueba o;
-    o.Palabra("aquí", {{.Letra = 'C', .Subcategoria = sub}});
+    o.Palabra(k.espanol, {{.Letra = 'C', .Subcategoria = sub, .Espanol = k.espanol}});
     o.Palabra("como", {V("comer", 1, 1)});
     o.Palabra("pan", {{.Letra = 'H', .Subcategoria = 1}});
     TRegGlobalEsp* e = o.Estado();
@@ -60,9 +67,9 @@ TEST(OrdenDeClausula, APlaceAdverbGoesAfterTheObjectATimeAdverbStays) {
     TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
     TransferirClausula(nullptr, e, raiz, c);
     const std::vector<uint8_t> esperado =
-        sub == 1 ? std::vector<uint8_t>{nodo::kVerbo, nodo::kFrasePronominal, nodo::kAdverbial}
-                 : std::vector<uint8_t>{nodo::kAdverbial, nodo::kVerbo, nodo::kFrasePronominal};
-    EXPECT_EQ(prueba::TiposDeHijos(c), esperado) << int(sub);
+        k.mueve ? std::vector<uint8_t>{nodo::kVerbo, nodo::kFrasePronominal, nodo::kAdverbial}
+                : std::vector<uint8_t>{nodo::kAdverbial, nodo::kVerbo, nodo::kFrasePronominal};
+    EXPECT_EQ(prueba::TiposDeHijos(c), esperado) << k.espanol;
     LiberarListaDeNodos(e, raiz);
   }
 }
@@ -328,6 +335,31 @@ TEST(OrdenDeClausula, ANegatedThereIsGivesItsNegationToABareObject) {
     EXPECT_EQ(Texto(objeto->PrimerHijo->PrimerHijo->TextoAntes), determinado ? "" : "no") << determinado;
     LiberarListaDeNodos(e, raiz);
   }
+}
+
+// "me fue bien" read "go for" with the subject "it": the verb takes its
+// reading "be" and the clitic is said after the adverbial ("it was well for
+// me").
+TEST(OrdenDeClausula, GoForWithItBecomesBeForTheClitic) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("bien", {{.Letra = 'C', .Subcategoria = 1, .Ingles = "well"}});
+  o.Palabra("fue", {{.Letra = 'J', .Subcategoria = 2, .Espanol = "ir", .Ingles = "go for", .Tiempo = 3, .Persona = 3,
+                     .Ajustar = [](TLecturaEsp& l) { l.PrimerRasgo = 2; }},
+                    {.Letra = 'J', .Subcategoria = 6, .Espanol = "ser", .Ingles = "be", .Tiempo = 3, .Persona = 3}});
+  o.Decidir(1, 'X', 0);
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* bien = Hoja(e, nodo::kAdverbio, 0);
+  TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 0);
+  v->PersonaVerbo = 3;
+  v->CliticoPrimero = 1;
+  TNodoEsp* c = Con(e, nodo::kClausula, {v, Con(e, nodo::kAdverbial, {bien})});
+  TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+  TransferirClausula(nullptr, e, raiz, c);
+  EXPECT_EQ(v->LecturaElegida, 1);
+  EXPECT_EQ(v->PronombreSujeto, 8);
+  EXPECT_EQ(v->CliticoPrimero, 0);
+  EXPECT_EQ(Texto(bien->TextoDespues), "for me");
+  LiberarListaDeNodos(e, raiz);
 }
 
 // Cleft "ser" clauses take "it": "es por lo que…", "es lo que…" match,
