@@ -190,37 +190,59 @@ void RolesDeLaInfinitiva(TRegGlobalEsp* e, TRolesDeClausula& r) {
   if (r.ConA == nullptr) r.ConA = BuscarComplementoConA(inf);
 }
 
-// The clause's constituents, walked and given their roles.
+// The clause's constituents, walked in order and recorded. A constituent
+// that is walked takes its following siblings with it; they are then
+// already transferred when the loop reaches them. An infinitive clause is
+// only recorded: the clause order walks it once its clitics are settled.
 void Recorrer(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, TRolesDeClausula& r) {
   for (TNodoEsp* h = clausula->PrimerHijo; h != nullptr; h = h->Siguiente) {
     switch (h->Tipo) {
+      case nodo::kComoPronominal: TransferirFraseNominalEsp(ctx, e, clausula, h, 3); break;
+      case nodo::kAConFraseNominal:
+        r.Registrar(h);
+        TransferirFraseNominalEsp(ctx, e, clausula, h, 2);
+        break;
+      case nodo::kClausulaInfinitiva: r.Registrar(h); break;
+      case nodo::kFraseNominal:
+        r.Registrar(h);
+        TransferirArbol(ctx, e, clausula, h);
+        break;
+      case nodo::kFrasePronominal:
+        r.Registrar(h);
+        TransferirFraseNominalEsp(ctx, e, clausula, h, 1);
+        break;
+      case nodo::kVerbo:
+        if (r.SubordinadaDePasado && ObtenerTiempoDeNodo(e, h) == tiempo::kParticipio) r.ObjetoComoSujeto = true;
+        r.Registrar(h);
+        r.CliticoAlRegistrar = h->CliticoPrimero;
+        CliticoDelVerbo(e, clausula, h);
+        break;
       case nodo::kGrupoDeComplementos:
         r.GrupoComplemento = h;
-        for (TNodoEsp* g = h->PrimerHijo; g != nullptr; g = g->Siguiente) r.Registrar(g);
+        h->Transferido = 1;
+        for (TNodoEsp* g = h->PrimerHijo; g != nullptr; g = g->Siguiente) {
+          r.Registrar(g);
+          if (g->Tipo == nodo::kFraseNominal) {
+            TransferirFraseNominalEsp(ctx, e, h, g, 0);
+          } else if (g->Tipo == nodo::kFrasePronominal) {
+            TransferirFraseNominalEsp(ctx, e, h, g, 1);
+          } else {
+            TransferirArbol(ctx, e, clausula, g);
+          }
+        }
         break;
-      case nodo::kFraseNominal:
-      case nodo::kFrasePronominal:
-      case nodo::kAConFraseNominal:
-      case nodo::kClausulaInfinitiva:
-      case nodo::kVerbo: r.Registrar(h); break;
-      case nodo::kAdverbial:
+      default:
+        TransferirArbol(ctx, e, clausula, h);
         // Only an adverb of place takes part in the order.
-        if (TieneAdverbioDeSubcategoria1(e, h)) r.Registrar(h);
+        if (h->Tipo == nodo::kAdverbial && TieneAdverbioDeSubcategoria1(e, h)) r.Registrar(h);
         break;
-      default: break;
     }
   }
-  TransferirArbol(ctx, e, clausula, clausula->PrimerHijo);
   for (int32_t i = 0; i < r.Cantidad; ++i) {
     TNodoEsp* n = r.Constituyentes[i];
     switch (n->Tipo) {
       case nodo::kFraseNominal: r.Sujeto = n; break;
-      case nodo::kVerbo:
-        r.Verbo = n;
-        if (r.SubordinadaDePasado && ObtenerTiempoDeNodo(e, n) == tiempo::kParticipio) r.ObjetoComoSujeto = true;
-        r.CliticoAlRegistrar = n->CliticoPrimero;
-        CliticoDelVerbo(e, clausula, n);
-        break;
+      case nodo::kVerbo: r.Verbo = n; break;
       case nodo::kAConFraseNominal: r.ConA = n; break;
       case nodo::kAdverbial: r.Adverbial = n; break;
       case nodo::kClausulaInfinitiva: r.Infinitiva = n; break;
@@ -250,29 +272,34 @@ void Recorrer(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, T
 // A verb that governs an infinitive: "no" of the infinitive goes into the
 // verb's "to" ("decidió no ir" → "decided not to go"); an English verb
 // that ends in a preposition takes a gerund.
-void InfinitivaTrasVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, const TRolesDeClausula& r) {
+void InfinitivaTrasVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
   TNodoEsp* v = r.Verbo;
-  TNodoEsp* vi = r.VerboInfinitivo;
-  if (vi == nullptr || !r.Precede(v, r.Infinitiva)) return;
-  const bool negada = EsNegadaLectura(e, vi->PrimeraPalabra, vi->LecturaElegida);
-  if (TerminaEnPalabraInglesa(ctx, e, v)) {
-    if (TerminaFormaInglesaDeLecturaEn(e, v->PrimeraPalabra, v->LecturaElegida, 3, " to")) {
-      if (negada) {
-        std::string forma = FormaInglesa(e, v);
-        forma.erase(forma.size() - 2);
-        forma += "not to";
-        PonerFormaInglesaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, forma.c_str());
+  if (!Entre(clausula->TipoDePatron, 25, 37)) return;
+  for (int32_t i = 0; i < r.Cantidad; ++i) {
+    TNodoEsp* inf = r.Constituyentes[i];
+    if (inf->Tipo != nodo::kClausulaInfinitiva || !r.Precede(v, inf)) continue;
+    TNodoEsp* vi = BuscarVerboDeClausulaTipo13(e, inf);
+    if (vi == nullptr) continue;
+    const bool negada = EsNegadaLectura(e, vi->PrimeraPalabra, vi->LecturaElegida);
+    if (TerminaEnPalabraInglesa(ctx, e, v)) {
+      if (TerminaFormaInglesaDeLecturaEn(e, v->PrimeraPalabra, v->LecturaElegida, 3, " to")) {
+        if (negada) {
+          std::string forma = FormaInglesa(e, v);
+          forma.erase(forma.size() - 2);
+          forma += "not to";
+          PonerFormaInglesaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, forma.c_str());
+        }
+        MarcarFormaInglesaRehechaEnLectura(e, vi->PrimeraPalabra, vi->LecturaElegida, 1);
+      } else {
+        MarcarInfinitivoDeClausula(e, inf, 1);
       }
-      MarcarFormaInglesaRehechaEnLectura(e, vi->PrimeraPalabra, vi->LecturaElegida, 1);
-    } else {
-      MarcarInfinitivoDeClausula(e, r.Infinitiva, 1);
+      continue;
     }
-    return;
-  }
-  TNodoEsp* prep = PrimeroDeTipo(r.Infinitiva->PrimerHijo, nodo::kPreposicion);
-  if (prep != nullptr && negada) {
-    PonerNegadaEnLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, 1);
-    MarcarFormaInglesaRehechaEnLectura(e, vi->PrimeraPalabra, vi->LecturaElegida, 1);
+    TNodoEsp* prep = PrimeroDeTipo(inf->PrimerHijo, nodo::kPreposicion);
+    if (prep != nullptr && negada) {
+      PonerNegadaEnLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, 1);
+      MarcarFormaInglesaRehechaEnLectura(e, vi->PrimeraPalabra, vi->LecturaElegida, 1);
+    }
   }
 }
 
@@ -325,7 +352,7 @@ void PalabrasNegativas(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   TNodoEsp* nucleo = PrimeroDeTipo(r.Pronombre1->PrimerHijo, nodo::kGrupoNominal);
   if (nucleo != nullptr && ContarNodosDeTipo(nucleo, nodo::kAdjetivo) == 1) {
     TNodoEsp* a = BuscarEnesimoNodoDeTipo(nucleo, nodo::kAdjetivo, 1);
-    for (const Par& x : {Par{"ning\xFAn", "a"}, Par{"ninguna", "a"}}) {
+    for (const Par& x : {Par{"ning\xfan", "a"}, Par{"ninguna", "a"}}) {
       if (NodoTieneFormaEspanola(e, a, x.espanol)) PonerFormaInglesaDeLectura(e, a->PrimeraPalabra, a->LecturaElegida, x.ingles);
     }
     return;
@@ -371,7 +398,7 @@ void AdverbioUnico(TRegGlobalEsp* e, TNodoEsp* clausula, const TNodoEsp* v) {
     }
     return;
   }
-  if (!NodoTieneFormaEspanola(e, a, "para s\xED")) return;
+  if (!NodoTieneFormaEspanola(e, a, "para s\xed")) return;
   const uint8_t persona = v->PersonaVerbo;
   const char* reflexivo = v->GeneroDeForma == 2 && persona == 3 ? "herself"
                           : persona < kReflexivos.size()        ? kReflexivos[persona]
@@ -532,6 +559,8 @@ void ArticuloDelSujeto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
     return;
   }
   const TNodoEsp* hoja = BuscarPrimeraHojaDeUnaPalabra(s);
+  // Only a phrase that opens with its noun: one whose English opens with
+  // its adjectives ("la casa blanca y roja") already says its article.
   if (hoja == nullptr || hoja->Tipo != nodo::kSustantivo || hoja->Insertado != 0 || EsNombreDesconocido(e, hoja)) {
     return;
   }
@@ -648,7 +677,7 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   c->Transferido = 1;
   Recorrer(ctx, e, c, r);
   if (r.Verbo == nullptr) return;
-  InfinitivaTrasVerbo(ctx, e, r);
+  InfinitivaTrasVerbo(ctx, e, c, r);
   PreposicionDeInfinitiva(e, c, r);
   ClausulaQue(e, c, r.Verbo, r.ConA);
   ArticuloDeSujetoAbstracto(e, r);

@@ -24,6 +24,7 @@
 #include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/parser/EnglishSubjectsAuxiliaries.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
+#include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/PersonalPronouns.h"
 #include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
@@ -178,7 +179,7 @@ void Adverbial(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const TRol
       sub == 8) {
     return;
   }
-  for (const char* f : {"adem\xE1s", "incluso", "inclusive", "hasta"}) {
+  for (const char* f : {"adem\xe1s", "incluso", "inclusive", "hasta"}) {
     if (NodoTieneFormaEspanola(e, h, f)) return;
   }
   MoverNodoDespues(a, r.Pronombre1, dueno);
@@ -628,9 +629,15 @@ void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const T
   if (there) {
     v->SujetoPropio = 0;
     v->SujetoThere = 1;
-    if (EmpiezaPorVerbo(e, v, "haber") && r.Pronombre1 != nullptr && Entre(t, 1, 3) &&
-        ObtenerPersonaDeNodo(r.Pronombre1) == 6) {
-      v->PersonaVerbo = 6;
+    TNodoEsp* p = r.Pronombre1;
+    if (!EmpiezaPorVerbo(e, v, "haber") || p == nullptr) return;
+    if (Entre(t, 1, 3) && ObtenerPersonaDeNodo(p) == 6) v->PersonaVerbo = 6;
+    // "no hay agua" → "there is no water": the negation goes to the object.
+    // A determined object keeps the verb's negation, "ningún" too: its
+    // English ("any") says no negation of its own.
+    if (EsNegadaLectura(e, w, v->LecturaElegida) && ObtenerTipoDeDeterminanteDeFrase(e, p) == 0) {
+      PonerNegadaEnLectura(e, w, v->LecturaElegida, 0);
+      AnteponerTexto(e, p, "no");
     }
     return;
   }
@@ -649,6 +656,18 @@ void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const T
     PonerPronombreSujetoDeNodo(e, v, k);
     k = v->PronombreSujeto;
     if (personal != 0) v->SujetoUno = 1;
+  }
+  // "me fue bien" read "go for": "it was well for me".
+  const uint8_t clitico = v->CliticoPrimero;
+  if (r.Adverbial != nullptr && k == kEso && t == 3 && (Entre(clitico, 1, 5) || clitico == 11) &&
+      NodoTieneFormaEspanola(e, v, "ir") && LecturaTieneFormaInglesa(e, w, v->LecturaElegida, "go for")) {
+    const uint8_t be = BuscarLecturaPorFormaInglesa(e, w, "be", 'J');
+    if (be != 255) {
+      v->LecturaElegida = be;
+      const std::string para = std::string("for ") + kObjetos[clitico];
+      PonerTextoDespuesEnUltimaHoja(e, r.Adverbial, para.c_str(), 1);
+      v->CliticoPrimero = 0;
+    }
   }
   v->PersonaVerbo = PersonaVerbalDePronombre(k);
 }
@@ -831,7 +850,7 @@ constexpr std::array<TPatronDeHendidura, kPatronesDeHendidura> kHendiduras = {{
     {{{1, "ser", 0}, {3, "", 22}, {3, "", 2}, {1, "lo que", 0}}},
     {{{1, "ser", 0}, {3, "", 22}, {3, "", 2}, {1, "por", 0}, {1, "lo", 0}, {1, "que", 0}}},
     {{{1, "ser", 0}, {1, ",", 0}, {3, "", 29}, {1, ",", 0}, {1, "que", 0}}},
-    {{{1, "ser", 0}, {3, "", 11}, {1, "qu\xE9", 0}}},
+    {{{1, "ser", 0}, {3, "", 11}, {1, "qu\xe9", 0}}},
 }};
 
 

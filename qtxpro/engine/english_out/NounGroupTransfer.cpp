@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qtxpro/engine/english_out/ClauseWordOrder.h"
+#include "qtxpro/engine/english_out/NounPhraseTransfer.h"
 #include "qtxpro/engine/english_out/TransferWalk.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
@@ -178,7 +179,9 @@ void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TN
     return;
   }
   for (TNodoEsp* h = g->PrimerHijo; h != nullptr; h = h->Siguiente) {
-    if (h->Tipo == nodo::kFrasePreposicional) s.TransferirFrasePreposicional(contexto, e, g, h);
+    if (h->Tipo == nodo::kFrasePreposicional) {
+      TransferirFrasePreposicionalCoordinada(contexto, e, h, true, false, 1, true);
+    }
   }
   TNodoEsp* nombre = g->PrimerHijo;
   TNodoEsp* cantidad = nullptr;
@@ -217,7 +220,7 @@ void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TN
     // join after it stays where it is.
     if ((EsHoja(x, nodo::kConjuncion) || EsHoja(x, nodo::kComa)) && !EsHoja(x->Siguiente, nodo::kAdjetivo)) break;
     if (x->Tipo != nodo::kAdjetivo && x->Tipo != nodo::kConjuncion && x->Tipo != nodo::kComa &&
-        x->Tipo != nodo::kAdverbio) {
+        x->Tipo != nodo::kAdverbio && x->Tipo != nodo::kFrasePreposicional) {
       break;
     }
     modificador = x;

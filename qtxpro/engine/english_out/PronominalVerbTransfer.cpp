@@ -169,7 +169,10 @@ class TPronominal {
     if (x == nullptr) return;
     std::string h1;
     PrefijoHappenTo(ctx_, e_, v_->PrimeraPalabra, v_->LecturaElegida, true, h1);
-    h1 += PronombreInglesObjeto(k);
+    // The dative codes' object forms say "to him" already: "it happens to to him" is no English.
+    std::string objeto = PronombreInglesObjeto(k);
+    if (objeto.starts_with("to ")) objeto.erase(0, 3);
+    h1 += objeto;
     h1 += " that";
     if (antepuesto) {
       AnteponerTexto(e_, x, h1.c_str());
@@ -395,13 +398,15 @@ void TPronominal::ConP1YC() {
         Antes(p1_);
         SujetoDe(p1_);
         SinClitico();
+        // C goes before P1 only when it follows the verb, as before the subject.
+        const bool cTrasV = c_ != nullptr && Precede(v_, c_);
         if (detP1 && Det(c_, 0)) {
-          AntesSiempre(c_, p1_);
+          if (cTrasV) AntesSiempre(c_, p1_);
           PosesivoDeC(p1_);
         } else if (detP1) {
           CDe(p1_);
         } else {
-          AntesSiempre(c_, p1_);
+          if (cTrasV) AntesSiempre(c_, p1_);
           H0En(c_);
         }
         Resuelto();

@@ -150,7 +150,12 @@ uint8_t PersonaDePronombrePersonal(TRegGlobalEsp* estado, int32_t palabra, int32
   uint8_t persona = 0;
   uint8_t genero = 0;
   int32_t tipo = 0;
-  AnalizarPronombrePersonal(estado, palabra, lectura, persona, genero, tipo);
+  if (ObtenerSubcategoriaDeLectura(estado, palabra, lectura) == 2) {
+    int32_t campo = 0;
+    AnalizarPronombreDerivado(estado, palabra, lectura, persona, genero, tipo, campo);
+  } else {
+    AnalizarPronombrePersonal(estado, palabra, lectura, persona, genero, tipo);
+  }
   return persona;
 }
 

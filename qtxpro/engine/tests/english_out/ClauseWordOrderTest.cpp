@@ -46,10 +46,17 @@ LecturaDePrueba V(const char* espanol, uint8_t tiempo, uint8_t persona, uint8_t 
 // Only an adverb of place takes part in the order: it goes after the object
 // ("aquí como pan" → "I eat bread here"); a time adverb stays before the
 // verb ("siempre como pan", never "I eat bread always").
+// "además" never moves (its form as the word tables write it, cp1252).
 TEST(OrdenDeClausula, APlaceAdverbGoesAfterTheObjectATimeAdverbStays) {
-  for (const uint8_t sub : {uint8_t{1}, uint8_t{2}}) {
+  struct Caso {
+    uint8_t sub;
+    const char* espanol;
+    bool mueve;
+  };
+  for (const Caso& k : {Caso{1, "aqu\xed", true}, Caso{2, "siempre", false}, Caso{1, "adem\xe1s", false}}) {
+    const uint8_t sub = k.sub;
     OracionEspanolaDePrueba o;
-    o.Palabra("aquí", {{.Letra = 'C', .Subcategoria = sub}});
+    o.Palabra(k.espanol, {{.Letra = 'C', .Subcategoria = sub, .Espanol = k.espanol}});
     o.Palabra("como", {V("comer", 1, 1)});
     o.Palabra("pan", {{.Letra = 'H', .Subcategoria = 1}});
     TRegGlobalEsp* e = o.Estado();
@@ -60,9 +67,9 @@ TEST(OrdenDeClausula, APlaceAdverbGoesAfterTheObjectATimeAdverbStays) {
     TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
     TransferirClausula(nullptr, e, raiz, c);
     const std::vector<uint8_t> esperado =
-        sub == 1 ? std::vector<uint8_t>{nodo::kVerbo, nodo::kFrasePronominal, nodo::kAdverbial}
-                 : std::vector<uint8_t>{nodo::kAdverbial, nodo::kVerbo, nodo::kFrasePronominal};
-    EXPECT_EQ(prueba::TiposDeHijos(c), esperado) << int(sub);
+        k.mueve ? std::vector<uint8_t>{nodo::kVerbo, nodo::kFrasePronominal, nodo::kAdverbial}
+                : std::vector<uint8_t>{nodo::kAdverbial, nodo::kVerbo, nodo::kFrasePronominal};
+    EXPECT_EQ(prueba::TiposDeHijos(c), esperado) << k.espanol;
     LiberarListaDeNodos(e, raiz);
   }
 }
@@ -169,6 +176,34 @@ TEST(OrdenDeClausula, AnInfinitiveAfterANounBecomesAGerund) {
   }
 }
 
+// The clause walks its constituents in order: an infinitive clause is only
+// recorded, unless a walked constituent before it (a noun phrase) takes its
+// following siblings along; the complement group is treated, not walked.
+TEST(OrdenDeClausula, AnInfinitiveClauseIsWalkedOnlyAfterAWalkedConstituent) {
+  for (const bool conSujeto : {false, true}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+    o.Palabra("sale", {V("salir", 1, 3)});
+    o.Palabra("correr", {V("correr", 0, 0)});
+    o.Palabra("pan", {{.Letra = 'H', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* inf = Con(e, nodo::kClausulaInfinitiva, {CrearNodoVerbo(e, 2, 0, 0)});
+    TNodoEsp* objeto = Con(e, nodo::kFraseNominal, {Hoja(e, nodo::kSustantivo, 3)});
+    TNodoEsp* grupo = Con(e, nodo::kGrupoDeComplementos, {objeto});
+    TNodoEsp* c = conSujeto ? Con(e, nodo::kClausula, {Con(e, nodo::kFraseNominal, {Hoja(e, nodo::kSustantivo, 0)}),
+                                                       CrearNodoVerbo(e, 1, 0, 0), inf, grupo})
+                            : Con(e, nodo::kClausula, {CrearNodoVerbo(e, 1, 0, 0), inf, grupo});
+    c->TipoDePatron = 1;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(inf->Transferido, conSujeto ? 1 : 0) << conSujeto;
+    EXPECT_EQ(grupo->Transferido, 1);
+    EXPECT_EQ(objeto->Transferido, 1);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// Words that depend on the clause: "ningún" in a negated clause reads "a",
 // Words that depend on the clause (forms in cp1252, as the lexical analysis
 // stores them): "ningún" in a negated clause reads "a",
 // "para sí" the reflexive of the verb's person.
@@ -254,6 +289,79 @@ TEST(OrdenDeClausula, ANegatedInfinitiveTakesNotToFromItsVerb) {
   c->TipoDePatron = 26;
   TransferirYLiberar(diccionario.Contexto(), e, c);
   EXPECT_EQ(Ingles(e, 0), "decide not to");
+}
+
+// Every infinitive clause after the verb is read against it, not only the
+// last: after "insist on" both infinitives become gerunds.
+TEST(OrdenDeClausula, EveryInfinitiveAfterTheVerbTakesItsIntroducer) {
+  prueba::DiccionarioDePrueba diccionario;
+  ASSERT_TRUE(diccionario.Abierto());
+  OracionEspanolaDePrueba o;
+  o.Palabra("insistió", {V("insistir", 3, 3, 1, "insist on")});
+  o.Palabra("comer", {V("comer", 0, 0, 1, "eat")});
+  o.Palabra("beber", {V("beber", 0, 0, 1, "drink")});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* c = Con(e, nodo::kClausula,
+                    {CrearNodoVerbo(e, 0, 0, 0), Con(e, nodo::kClausulaInfinitiva, {CrearNodoVerbo(e, 1, 0, 0)}),
+                     Con(e, nodo::kClausulaInfinitiva, {CrearNodoVerbo(e, 2, 0, 0)})});
+  c->TipoDePatron = 26;
+  TransferirYLiberar(diccionario.Contexto(), e, c);
+  EXPECT_EQ(ObtenerTiempoVerbalDeLectura(e, 1, 0), 21);
+  EXPECT_EQ(ObtenerTiempoVerbalDeLectura(e, 2, 0), 21);
+}
+
+// "no hay agua" → "there is no water": a negated "haber" of "there" hands
+// its negation to an object without a determiner; a determined one ("ningún
+// problema", "any") leaves it on the verb.
+TEST(OrdenDeClausula, ANegatedThereIsGivesItsNegationToABareObject) {
+  for (const bool determinado : {false, true}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("hay", {{.Letra = 'J', .Subcategoria = 2, .Espanol = "haber", .Ingles = "be", .Tiempo = 1, .Persona = 3,
+                       .Ajustar = [](TLecturaEsp& l) {
+                         l.IndicadoresIngleses[1] = 1;
+                         l.Negada = 1;
+                       }}});
+    o.Palabra("ning\xfan", {{.Letra = 'A', .Subcategoria = 2, .Espanol = "ning\xfan", .Ingles = "any"}});
+    o.Palabra("agua", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "water"}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* grupo = determinado ? Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kArticulo, 1), Hoja(e, nodo::kSustantivo, 2)})
+                                  : Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kSustantivo, 2)});
+    TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {grupo});
+    TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+    v->PersonaVerbo = 3;
+    TNodoEsp* c = Con(e, nodo::kClausula, {v, objeto});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(v->SujetoThere, 1);
+    EXPECT_EQ(LecturaDePalabra(e, 0, 0)->Negada, determinado ? 1 : 0) << determinado;
+    EXPECT_EQ(Texto(objeto->PrimerHijo->PrimerHijo->TextoAntes), determinado ? "" : "no") << determinado;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// "me fue bien" read "go for" with the subject "it": the verb takes its
+// reading "be" and the clitic is said after the adverbial ("it was well for
+// me").
+TEST(OrdenDeClausula, GoForWithItBecomesBeForTheClitic) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("bien", {{.Letra = 'C', .Subcategoria = 1, .Ingles = "well"}});
+  o.Palabra("fue", {{.Letra = 'J', .Subcategoria = 2, .Espanol = "ir", .Ingles = "go for", .Tiempo = 3, .Persona = 3,
+                     .Ajustar = [](TLecturaEsp& l) { l.PrimerRasgo = 2; }},
+                    {.Letra = 'J', .Subcategoria = 6, .Espanol = "ser", .Ingles = "be", .Tiempo = 3, .Persona = 3}});
+  o.Decidir(1, 'X', 0);
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* bien = Hoja(e, nodo::kAdverbio, 0);
+  TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 0);
+  v->PersonaVerbo = 3;
+  v->CliticoPrimero = 1;
+  TNodoEsp* c = Con(e, nodo::kClausula, {v, Con(e, nodo::kAdverbial, {bien})});
+  TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+  TransferirClausula(nullptr, e, raiz, c);
+  EXPECT_EQ(v->LecturaElegida, 1);
+  EXPECT_EQ(v->PronombreSujeto, 8);
+  EXPECT_EQ(v->CliticoPrimero, 0);
+  EXPECT_EQ(Texto(bien->TextoDespues), "for me");
+  LiberarListaDeNodos(e, raiz);
 }
 
 // Cleft "ser" clauses take "it": "es por lo que…", "es lo que…" match,
@@ -480,6 +588,7 @@ TEST(OrdenDeClausula, ABareSubjectOfThingsTakesThe) {
     const char* texto;
   };
   for (const Caso& k : {Caso{"thing", 1, false, false, "the"}, Caso{"name", 5, false, false, ""},
+                        Caso{"place name", 4, false, false, ""},
                         Caso{"unknown word", 6, true, false, ""}, Caso{"after the verb", 1, false, true, ""}}) {
     OracionEspanolaDePrueba o;
     LecturaDePrueba nombre{.Letra = 'H', .Subcategoria = k.sub};

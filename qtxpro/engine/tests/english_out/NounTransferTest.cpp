@@ -95,6 +95,32 @@ TEST_F(TransferenciaNominal, ModifiersAfterTheNounMoveBeforeItAParticipleStays) 
   }
 }
 
+// A prepositional phrase inside the group is a noun complement: its
+// preposition is not said and it goes before the noun ("wood house"); a
+// comma with no adjective after it ends the modifiers, so an apposition
+// stays behind the noun ("the African world, Henry Louis Gates").
+TEST_F(TransferenciaNominal, AComplementInTheGroupGoesBeforeTheNounAnAppositionStays) {
+  TNodoEsp* de = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Espanol = "de", .Ingles = "of"});
+  TNodoEsp* complemento =
+      Nodo(nodo::kFrasePreposicional, {de, Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "madera", {.Letra = 'H', .Espanol = "madera"})})});
+  TNodoEsp* casa = Hoja(nodo::kSustantivo, "casa", {.Letra = 'H', .Subcategoria = 1, .Espanol = "casa"});
+  raiz_ = Nodo(nodo::kGrupoNominal, {casa, complemento});
+  TransferirGrupoNominal(nullptr, o_.Estado(), nullptr, 0, raiz_);
+  EXPECT_EQ(raiz_->PrimerHijo, complemento);
+  EXPECT_EQ(complemento->Siguiente, casa);
+  EXPECT_EQ(de->Oculto, 1);
+  LiberarListaDeNodos(o_.Estado(), raiz_);
+
+  const LecturaDePrueba adjetivo{.Letra = 'A', .Subcategoria = 1, .Espanol = "africano", .Ingles = "African"};
+  TNodoEsp* mundo = Hoja(nodo::kSustantivo, "mundo", {.Letra = 'H', .Subcategoria = 1, .Espanol = "mundo"});
+  TNodoEsp* africano = Hoja(nodo::kAdjetivo, "africano", adjetivo);
+  TNodoEsp* coma = Hoja(nodo::kComa, ",", {.Letra = ',', .Espanol = ","});
+  TNodoEsp* henry = Hoja(nodo::kSustantivo, "Henry", {.Letra = 'H', .Subcategoria = 5, .Espanol = "Henry"});
+  raiz_ = Nodo(nodo::kGrupoNominal, {mundo, africano, coma, henry});
+  TransferirGrupoNominal(nullptr, o_.Estado(), nullptr, 0, raiz_);
+  EXPECT_EQ(Orden(raiz_, o_), (std::vector<std::string>{"africano", "mundo", ",", "Henry"}));
+}
+
 // "todos los niños": "all" in a noun phrase, "all of the" in an "a"-phrase.
 TEST_F(TransferenciaNominal, TodosLosIsAllOrAllOfThe) {
   for (const auto& [tipo, modo, ingles] :

@@ -188,6 +188,8 @@ TEST_F(PronominalTransfer, IntransitiveRows) {
       // "S before V" and "subj S"; H1 of the clitic ("me") on the subject.
       {"S, F 0", {.f = 0, .clitico1 = 1}, "VS", "it happened to me that S V", 0, 0, 3, 0, 0},
       {"S, F 11", {.f = 11, .clitico1 = 2}, "VS", "it happened to you that S V", 0, 0, 3, 0, 0},
+      // The dative code's object form already says "to".
+      {"S, F 0, dative", {.f = 0, .clitico1 = 10}, "VS", "it happened to him that S V", 0, 0, 3, 0, 0},
       {"S, F 8", {.f = 8, .clitico1 = 1}, "VS", "S V", 1, 0, 3, 0, 0},
       {"S and C, F 14", {.f = 14, .clitico1 = 1}, "CVS", "S V C", 1, 0, 3, 0, 0},
       // F 10 without the indicator counts as 11: H0 on C, C before S.
@@ -276,6 +278,21 @@ TEST_F(PronominalTransfer, TheFixtureVerbsChooseTheirRows) {
     Comprobar(f, t.v_, t.Orden());
     const TTira& articulo = t.o_.Lectura(0, 0).FormaInglesa;
     EXPECT_EQ(std::string(articulo.Data != nullptr ? articulo.Data : ""), c.articulo);
+  }
+}
+
+// P1 and C, F 9, with an object that is no determined phrase: P1 becomes
+// the subject and C, H0 around it, goes before P1 only when it follows the
+// verb.
+TEST_F(PronominalTransfer, AnAPhraseGoesBeforeTheNewSubjectOnlyFromBehindTheVerb) {
+  for (const auto& [antes, despues] : {std::pair{"PCV", "P it happened C that V"}, std::pair{"PVC", "it happened C that P V"}}) {
+    Escena t;
+    t.Clausula({.subcategoria = 2, .f = 9, .clitico1 = 1}, antes);
+    t.p1_->PrimerHijo->PrimerHijo->Tipo = nodo::kConjuncion;  // no determiner a phrase test accepts
+    t.Transferir();
+    EXPECT_EQ(t.Orden(), despues) << antes;
+    EXPECT_EQ(t.v_->SujetoPropio, 0);
+    EXPECT_EQ(t.v_->CliticoPrimero, 0);
   }
 }
 

@@ -515,6 +515,18 @@ TEST_F(Recorrido, TheAddresseeOfAnImperativeGetsItsComma) {
   }
 }
 
+TEST(PersonaDePronombre, APronounDerivedFromAPersonalOneIsReadFromItsOwnTable) {
+  // "ti" is no personal pronoun of its own: read as one it would be third person.
+  OracionEspanolaDePrueba o;
+  const int32_t ti = o.Palabra("ti", {{.Letra = 'F', .Subcategoria = 2, .Espanol = "ti"}});
+  const int32_t nosotros = o.Palabra("nosotros", {{.Letra = 'F', .Subcategoria = 1, .Espanol = "nosotros"}});
+  const int32_t mi = o.Palabra("mi", {{.Letra = 'F', .Subcategoria = 1, .Espanol = "m\xed"}});
+  const auto persona = ServiciosPorDefecto().PersonaDePronombre;
+  EXPECT_EQ(persona(o.Estado(), ti, 0), 2);
+  EXPECT_EQ(persona(o.Estado(), nosotros, 0), 4);
+  EXPECT_EQ(persona(o.Estado(), mi, 0), 3) << "\"m\xed\" read as a personal pronoun";
+}
+
 TEST_F(Recorrido, NoCommaOutsideTheRootAfterACommaOrWithoutAnImperative) {
   // A noun phrase that already ends in a comma.
   TNodoEsp* juan = Hoja(nodo::kSustantivo, "Juan", kNombre);
