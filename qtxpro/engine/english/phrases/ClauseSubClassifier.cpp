@@ -767,7 +767,9 @@ Etapa Subclasificador::ComplementoTrasVerbo(int32_t& resultado) {
       if (separador && M() >= 0 && PuedeSerCategoriaConTiempoComparado(c_, e_, M(), 'A', 20, 0)) {
         const int32_t q = Anterior();
         const int32_t numero = e_->BanderaDeSerie != 0 ? 2 : (q >= 0 ? ObtenerNumeroAcepcion(e_, q, e_->AcepcionElegida[q]) : 0);
-        const bool reducida = ReconocerClausulaReducida(c_, e_, w, ultimaFrase, numero);
+        // The number is the clause's agreement; the level opens at the last noun phrase taken
+        // (at the current word before any).
+        const bool reducida = ReconocerClausulaReducida(c_, e_, w, numero, ultimaFrase);
         if (C() < e_->LimiteDeSujeto && e_->ValorExpresionDeSujeto > 0) {
           int32_t aplicado = 0;
           ConvertirVerboEnAdjetivo(c_, e_, M(), 0, aplicado, 0);

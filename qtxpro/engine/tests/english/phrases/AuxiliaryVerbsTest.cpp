@@ -209,6 +209,62 @@ TEST(ContinuarClausulaRelativa, NothingPendingChangesNothing) {
   EXPECT_EQ(e->ModoDeVerboAuxiliar, 1);
 }
 
+// "he has said that is true": once the verb after the auxiliary is in, a first-level subject's
+// clause may go on with a "that" that is itself the subject of the next verb; the clause's
+// agreement number decides only how the clause verb is then settled, not whether "that" is taken.
+TEST(ContinuarClausulaRelativa, AThatAfterAFirstLevelSubjectTakesTheNextVerb) {
+  struct Caso {
+    const char* nombre;
+    int32_t nivel;
+    int32_t modoDeClausula;
+    AcepcionDePrueba tras;  // the word after "that"
+    int32_t progreso;
+    bool tomado;
+  };
+  const std::vector<Caso> casos = {
+      {"agreement number 0", 1, 0, Verbo("be", 1), 1, true},
+      {"agreement number above 0", 1, 2, Verbo("be", 1), 1, true},
+      {"no verb after that", 1, 0, {.Letra = 'H', .Subcategoria = 2}, 1, false},
+      {"a subject below the first level", 0, 0, Verbo("be", 1), 3, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionDePrueba o;
+    o.Palabra("he", {Pronombre(1)});
+    o.Palabra("has", {Verbo("have", 1, 3)});
+    o.Palabra("said", {Verbo("say", 20)});
+    o.Palabra("that", {{.Letra = 'F', .Subcategoria = 3}, {.Letra = 'B', .Subcategoria = 2, .Ingles = "that"}});
+    o.Palabra("is", {c.tras});
+    o.Palabra("true", {{.Letra = 'A', .Subcategoria = 1}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    o.Confirmar(2, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    Preparar(e, 3);
+    e->VerboDeClausula = 1;
+    e->PosicionAuxiliarDeRelativo = 1;
+    e->ModoDeVerboAuxiliar = 1;
+    e->ProgresoDeClausula = 0;
+    e->NivelDeSujetoActual = c.nivel;
+    e->SujetoDeClausula = 1;
+    e->ModoDeClausula = c.modoDeClausula;
+    e->InicioDeExploracionVerbal = -1;
+    EXPECT_EQ(ContinuarClausulaRelativa(nullptr, e), 0);
+    EXPECT_EQ(e->ProgresoDeClausula, c.progreso);
+    EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, 2, 0), 10) << "the perfect is built first";
+    if (c.tomado) {
+      EXPECT_EQ(e->LetrasAsignadas[3], 'B');
+      EXPECT_EQ(e->AcepcionElegida[3], 1);
+      EXPECT_EQ(e->LetrasAsignadas[4], 'K');
+      EXPECT_EQ(e->PalabraActual, 5);
+      EXPECT_EQ(e->VerboDeClausula, 4) << "the verb after \"that\" settles the clause";
+    } else {
+      EXPECT_NE(e->LetrasAsignadas[3], 'B');
+      EXPECT_EQ(e->PalabraActual, 3);
+    }
+  }
+}
+
 // The pending auxiliary opens again and gives the clause verb back its place.
 TEST(ReabrirVerboPendiente, TheAuxiliaryIsOpenAgainWithItsSense) {
   OracionDePrueba o;

@@ -144,6 +144,54 @@ TEST(SubclasificarClausula, APlainClauseEndsWithoutACycle) {
   }
 }
 
+// "Someone attacked, surprised by the news": after a past verb that can also be read as a
+// participle, a comma and a past participle start a reduced clause at the comma; a comma before
+// anything else leaves the verb's complement to the noun-phrase rules.
+TEST(SubclasificarClausula, ACommaAndAParticipleAfterThePastVerbOpenAReducedClause) {
+  struct Caso {
+    const char* nombre;
+    std::vector<AcepcionDePrueba> tras;  // the word after the comma
+    bool reducida;
+  };
+  const AcepcionDePrueba participio{.Letra = 'L', .Subcategoria = 1, .Tiempo = 20, .Ingles = "surprise"};
+  const std::vector<Caso> casos = {
+      {"a participle after the comma", {participio, Verbo("surprise", 3)}, true},
+      {"a noun after the comma", {Nombre(2)}, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionDePrueba o;
+    Construir(o, {{"someone", {{.Letra = 'F', .Subcategoria = 9, .Numero = 1}}},
+                  {"attacked",
+                   {Verbo("attack", 3), {.Letra = 'K', .Subcategoria = 1, .Tiempo = 20, .Ingles = "attack"},
+                    {.Letra = 'A', .Subcategoria = 1, .Tiempo = 20, .Ingles = "attack"}}},
+                  {",", {{.Letra = ',', .Subcategoria = 1}}},
+                  {"surprised", c.tras},
+                  {"by", {{.Letra = 'G'}}},
+                  {"the", {kArticulo}},
+                  {"news", {Nombre()}},
+                  {".", {kPunto}}});
+    o.Confirmar(0, 'F', 0);
+    TRegGlobalIng* e = o.Estado();
+    Preparar(e, 1, -1);
+    e->PosicionDeExpresionAbierta = -1;
+    e->PosicionInicioDeComplemento = -1;
+    e->LimiteDeSujeto = -1;
+    SubclasificarClausula(nullptr, e, 0);
+    EXPECT_EQ(e->LetrasAsignadas[1], 'K');
+    if (c.reducida) {
+      EXPECT_EQ(e->NivelesDeClausula[1].MarcoDeClausula.Tipo, 10);
+      ASSERT_EQ(e->ProfundidadDeClausula, 2);
+      EXPECT_EQ(e->NivelesDeClausula[2].InicioDeClausula, 2) << "the clause starts at the comma";
+      EXPECT_EQ(e->LetraLexica[3], 'K');
+      EXPECT_EQ(e->AcepcionPreseleccionada[3], kAcepcionPendiente);
+    } else {
+      EXPECT_NE(e->NivelesDeClausula[1].MarcoDeClausula.Tipo, 10);
+      EXPECT_NE(e->LetraLexica[3], 'K');
+    }
+  }
+}
+
 TEST(AnalizarSubordinada, AThatClauseWithoutThat) {
   OracionDePrueba o;
   Construir(o, {{"I", {Personal()}},
