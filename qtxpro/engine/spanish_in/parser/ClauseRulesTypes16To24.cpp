@@ -13,6 +13,7 @@
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes1To4.h"
+#include "qtxpro/engine/spanish_in/parser/ComplementCollector.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/parser/ParserServices.h"
@@ -214,12 +215,11 @@ class ReglaConQue {
     ObjetoIndirectoDeDecir();
     if (t == 24) {
       if (TNodoEsp* frase = r_.FraseNominal(); frase != nullptr) r_.Agregar(frase);
-      if (c.Pasada == 1 && r_.c.Verbo->PalabraReferencia < 0 && !r_.reexaminado && r_.Reexaminar()) {
-        if (VerboTerminaEnQue()) {
-          queEnExpresion_ = true;
-          return Clausula(salida);
-        }
-        if (PruebaDeQue()) return Clausula(salida);
+      // The verb that grew past the object heads the clause that follows,
+      // with or without a "que" of its own.
+      if (r_.c.Verbo->PalabraReferencia < 0 && Crecer()) {
+        QueTrasVerboCrecido();
+        return Clausula(salida);
       }
     }
     if (t == 21 || t == 23) return TiposConPronombre(salida);
@@ -232,7 +232,10 @@ class ReglaConQue {
       }
       termino->Tipo = kFraseDeTiempo;
       r_.Agregar(termino);
-      if (r_.Reexaminar() && (VerboTerminaEnQue() ? (queEnExpresion_ = true) : PruebaDeQue())) return Clausula(salida);
+      if (Crecer()) {
+        QueTrasVerboCrecido();
+        return Clausula(salida);
+      }
       if (TNodoEsp* otro = Termino(); otro != nullptr) {
         LiberarListaDeNodos(r_.e, otro);
         return r_.Fallo(salida);
@@ -261,15 +264,36 @@ class ReglaConQue {
     return PruebaDeQue();
   }
 
+  // The verb asked again, in the first pass, whether it heads an expression
+  // whose words follow what the rule has taken so far: unlike the other
+  // rules this one asks at each new position, as a verb that did not grow
+  // right after itself may grow after its object or a phrase of time.
+  bool Crecer() {
+    if (r_.c.Pasada != 1) return false;
+    if (!ReexaminarVerboDeClausula(r_.c, r_.grupo, r_.pos)) return false;
+    r_.reexaminado = true;
+    return true;
+  }
+
+  // Where the clause after a verb that grew begins: after the expression's
+  // own "que", after a "que" at the position, or at the position itself.
+  void QueTrasVerboCrecido() {
+    if (VerboTerminaEnQue()) {
+      queEnExpresion_ = true;
+    } else {
+      PruebaDeQue();
+    }
+  }
+
   bool VerboTerminaEnQue() const {
     const TNodoEsp* v = r_.c.Verbo;
     return TerminaFormaEspanolaDeLecturaEn(r_.e, v->PrimeraPalabra, v->LecturaElegida, 4, " que");
   }
 
   bool PruebaDeQue() {
-    if (!PalabraPuedeSerCategoriaConForma(r_.ctx, r_.e, r_.pos, 'B', 2, {"que"})) return false;
-    lecturaDeQue_ = r_.e->LecturaSeleccionada;
-    return true;
+    queEnPosicion_ = PalabraPuedeSerCategoriaConForma(r_.ctx, r_.e, r_.pos, 'B', 2, {"que"});
+    if (queEnPosicion_) lecturaDeQue_ = r_.e->LecturaSeleccionada;
+    return queEnPosicion_;
   }
 
   bool EsDecir() const {
@@ -316,13 +340,8 @@ class ReglaConQue {
     if (frase != nullptr && EsFraseTemporal(r_.e, frase) != 0) {
       frase->Tipo = kFraseDeTiempo;
       r_.Agregar(frase);
-      if (r_.Reexaminar() && (VerboTerminaEnQue() ? (queEnExpresion_ = true) : PruebaDeQue())) {
-        // A clause step without the pronoun phrase these types need fails.
-        TNodoEsp* g = nullptr;
-        if (!Clausula(g)) return r_.Fallo(salida);
-        LiberarListaDeNodos(r_.e, g);
-        return r_.Fallo(salida);
-      }
+      // A clause step without the pronoun phrase these types need fails.
+      if (Crecer()) return r_.Fallo(salida);
       frase = r_.FrasePronominal(&directo);
     }
     if (frase == nullptr) return r_.Fallo(salida);
@@ -361,7 +380,8 @@ class ReglaConQue {
     TArgumentosDeClausula a;
     a.Contexto = r_.ctx;
     a.Estado = e;
-    a.Posicion = queEnExpresion_ ? que : que + 1;
+    const bool conQue = !queEnExpresion_ && queEnPosicion_;
+    a.Posicion = conQue ? que + 1 : que;
     a.Nivel = c.Nivel + 1;
     if (c.IndicadorA != 0) {
       a.SujetoDeContexto = c.Sujeto;
@@ -382,7 +402,7 @@ class ReglaConQue {
       LiberarListaDeNodos(e, clausula);
       return r_.Fallo(salida);
     }
-    if (!queEnExpresion_) {
+    if (conQue) {
       AgregarHijo(r_.grupo, CrearHojaDePalabra(e, nodo::kConjuncion, que, lecturaDeQue_));
       ++r_.pos;
     }
@@ -417,6 +437,8 @@ class ReglaConQue {
 
   TReglaDeClausula r_;
   bool queEnExpresion_ = false;
+  // The que-test held at the position the clause step starts from.
+  bool queEnPosicion_ = false;
   bool aMovido_ = false;
   uint8_t lecturaDeQue_ = 255;
 };

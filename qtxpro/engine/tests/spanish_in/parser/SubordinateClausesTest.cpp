@@ -369,5 +369,26 @@ TEST(ArbolesDeSubordinadas, SentencesThroughTheEntry) {
   });
 }
 
+
+// In the first pass a verb that did not grow right after itself may grow
+// after its object: the expression's words follow the object and the clause
+// after them belongs to the verb ("dar a entender que"). Not in pass 0.
+TEST_F(Subordinadas, AVerbGrowsAfterItsObjectBeforeItsClause) {
+  Oracion("Dio eso a entender que ven\xED" "a.");
+  TContextoDeClausula c = Contexto(0, 24);
+  c.Pasada = 1;
+  ASSERT_TRUE(CompletarClausulaTipos20a24(c, 1, grupo_));
+  EXPECT_EQ(Tipos(grupo_), (std::vector<uint8_t>{nodo::kFraseNominal, nodo::kExpresion, nodo::kClausula}));
+  EXPECT_EQ(grupo_->UltimaPalabra, 6);
+  EXPECT_EQ(verbo_->PalabraReferencia, 2);
+  LiberarListaDeNodos(e_, grupo_);
+  grupo_ = nullptr;
+
+  Oracion("Dio eso a entender que ven\xED" "a.");
+  c = Contexto(0, 24);
+  EXPECT_FALSE(CompletarClausulaTipos20a24(c, 1, grupo_));
+  EXPECT_EQ(verbo_->PalabraReferencia, -1);
+}
+
 }  // namespace
 }  // namespace parlino

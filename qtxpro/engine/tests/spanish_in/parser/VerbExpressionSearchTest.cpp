@@ -390,5 +390,29 @@ TEST(PreposicionEnExpresion, ThePrepositionOfTheOpeningPhraseBecomesAnExpression
   }
 }
 
+// An "a" phrase before the verb that the noun-phrase recognizer declines
+// outside list mode (no relative clause after it) is no object of the
+// clause: read in list mode it took "a Tom" and made "uno" the verb
+// ("I consider I join Tom of ...").
+TEST_F(ExpresionesVerbales, AnAPhraseWithoutARelativeIsNoObjectBeforeTheVerb) {
+  Analizar("Considero a Tom uno de mis amigos m\xE1s \xEDntimos.");
+  CrearTablasDeMemo(e_);
+  TArgumentosDeClausula a;
+  a.Contexto = dic_->Contexto();
+  a.Estado = e_;
+  a.Posicion = 1;
+  for (uint8_t pasada : {uint8_t{0}, uint8_t{1}}) {
+    for (uint8_t tipo = 1; tipo <= kTiposDeClausula; ++tipo) {
+      TNodoPropio clausula(e_);
+      ConstruirClausulaDeTipo(a, pasada, tipo, clausula.ref());
+      if (clausula.get() == nullptr) continue;
+      for (const TNodoEsp* h = clausula.get()->PrimerHijo; h != nullptr; h = h->Siguiente) {
+        EXPECT_NE(h->Tipo, nodo::kAConFraseNominal) << "pass " << int(pasada) << " type " << int(tipo);
+      }
+    }
+  }
+  LiberarTablasDeMemo(e_);
+}
+
 }  // namespace
 }  // namespace parlino
