@@ -700,8 +700,10 @@ void Pregunta(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, c
       v->Texto1.AssignString(auxiliar + " ");
       return;
     }
+    // "ser" and "estar" are hidden behind their auxiliary in the simple
+    // tenses, and a hidden verb writes only the texts around it.
     const uint8_t k = v->PronombreSujeto < kSujetos.size() ? v->PronombreSujeto : 0;
-    v->Texto1.AssignString(auxiliar + " " + kSujetos[k] + " ");
+    PonerTextoAntesEnPrimeraHoja(e, v, (auxiliar + " " + kSujetos[k]).c_str(), 1);
     v->SujetoPropio = 0;
     return;
   }

@@ -705,7 +705,8 @@ TEST(OrdenDeClausula, AnAbstractNounDropsItsArticle) {
 // object (alone or heading a pronoun phrase) or, for an infinitive pattern,
 // the node right before the clause, also when the tense needs no auxiliary
 // ("it" in the present). "cuál", "estar" or another pattern keep the
-// subject, which the question puts after the auxiliary.
+// subject, which the question puts after the auxiliary, before the verb
+// that the auxiliary hides ("¿está cansado?" → "is he tired?").
 TEST(OrdenDeClausula, QueWithSerInAQuestionLeavesTheVerbWithoutSubject) {
   enum class Que { Antecedente, EnFrasePronominal, Hermano };
   struct Caso {
@@ -722,9 +723,9 @@ TEST(OrdenDeClausula, QueWithSerInAQuestionLeavesTheVerbWithoutSubject) {
                         Caso{"pronoun phrase", Que::EnFrasePronominal, "qu\xe9", "ser", 2, 3, "", "is"},
                         Caso{"no auxiliary", Que::Antecedente, "qu\xe9", "ser", 2, 8, "", ""},
                         Caso{"sibling, pattern 25", Que::Hermano, "qu\xe9", "ser", 25, 3, "", "is"},
-                        Caso{"sibling, pattern 2", Que::Hermano, "qu\xe9", "ser", 2, 3, "is he ", ""},
-                        Caso{"cual", Que::Antecedente, "cu\xe1l", "ser", 2, 3, "is he ", ""},
-                        Caso{"estar", Que::Antecedente, "qu\xe9", "estar", 2, 3, "is he ", ""}}) {
+                        Caso{"sibling, pattern 2", Que::Hermano, "qu\xe9", "ser", 2, 3, "", "is he"},
+                        Caso{"cual", Que::Antecedente, "cu\xe1l", "ser", 2, 3, "", "is he"},
+                        Caso{"estar", Que::Antecedente, "qu\xe9", "estar", 2, 3, "", "is he"}}) {
     OracionEspanolaDePrueba o;
     o.Palabra(k.forma, {{.Letra = 'C', .Subcategoria = 5, .Espanol = k.forma, .Ingles = "what"}});
     o.Palabra("es", {V(k.verbo, 1, 3, 6, "be")});
