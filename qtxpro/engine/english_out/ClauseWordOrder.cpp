@@ -672,23 +672,38 @@ void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const T
   v->PersonaVerbo = PersonaVerbalDePronombre(k);
 }
 
-void Pregunta(TRegGlobalEsp* e, const TRolesDeClausula& r) {
+// "qué" asks for the attribute of "ser", so the verb says no subject of its
+// own: "¿qué es esto?" → "what is this?", not "what is it this?".
+bool PreguntaPorQueConSer(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, const TNodoEsp* v) {
+  if (TNodoEsp* objeto = v->ObjetoAntecedente) {
+    if (objeto->Tipo == nodo::kFrasePronominal && objeto->PrimerHijo != nullptr) objeto = objeto->PrimerHijo;
+    return PalabraPuedeSerCategoriaConForma(ctx, e, objeto->PrimeraPalabra, 'C', 5, {"qu\xe9"});
+  }
+  return Entre(clausula->TipoDePatron, 25, 37) &&
+         NodoTieneFormaEspanola(e, BuscarHermanoAnteriorDeNodo(clausula), "qu\xe9");
+}
+
+void Pregunta(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
   TNodoEsp* v = r.Verbo;
   std::string auxiliar;
   std::string segundo;
   ObtenerAuxiliaresIngleses(e, v, auxiliar, segundo);
+  const bool ser = EsSer(e, v);
+  if (v->SujetoPropio != 0 && ser && PreguntaPorQueConSer(ctx, e, clausula, v)) v->SujetoPropio = 0;
   if (auxiliar.empty()) return;
   if (!segundo.empty()) auxiliar += " " + segundo;
   ClasificarGrupoVerbalIngles(e, v);
-  const bool serEstar = EsSer(e, v) || EmpiezaPorVerbo(e, v, "estar");
+  const bool serEstar = ser || EmpiezaPorVerbo(e, v, "estar");
   if (r.Sujeto == nullptr && v->SujetoPropio != 0) {
     // Texts before the verb group go inside it, ahead of its subject.
     if (!serEstar) {
       v->Texto1.AssignString(auxiliar + " ");
       return;
     }
+    // "ser" and "estar" are hidden behind their auxiliary in the simple
+    // tenses, and a hidden verb writes only the texts around it.
     const uint8_t k = v->PronombreSujeto < kSujetos.size() ? v->PronombreSujeto : 0;
-    v->Texto1.AssignString(auxiliar + " " + kSujetos[k] + " ");
+    PonerTextoAntesEnPrimeraHoja(e, v, (auxiliar + " " + kSujetos[k]).c_str(), 1);
     v->SujetoPropio = 0;
     return;
   }
@@ -1011,7 +1026,7 @@ void OrdenarClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* duen
   SerYSujetoIt(ctx, e, c, dueno, r);
   PalabraCompanera(e, c, r);
   Encima(e, r);
-  if (c->Interrogativa != 0) Pregunta(e, r);
+  if (c->Interrogativa != 0) Pregunta(ctx, e, c, r);
   SujetoAnteAdverbio(e, c, r);
 }
 

@@ -174,7 +174,9 @@ bool GenerarTextoInglesDeNodo(TArchivosDiccionario* contexto, TRegGlobalEsp* est
   if (*T(final) != '\0') t += (t.empty() ? "" : " ") + std::string(T(final));
   if (*T(n->TextoAntes) != '\0') {
     std::string antes = T(n->TextoAntes);
-    if (n == primera && n->Oculto == 0) MayusculaInicial(antes);
+    // Also before a hidden first word: "is he" stands for "está" in a
+    // question and opens the sentence.
+    if (n == primera) MayusculaInicial(antes);
     t = antes + " " + t;
   }
   if (*T(n->TextoDespues) != '\0') t += std::string(" ") + T(n->TextoDespues);

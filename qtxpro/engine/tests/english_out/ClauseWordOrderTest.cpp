@@ -700,5 +700,60 @@ TEST(OrdenDeClausula, AnAbstractNounDropsItsArticle) {
   }
 }
 
+// "¿qué es?" asks for the attribute, so "ser" keeps no subject of its own
+// and only the auxiliary goes before it; "qué" is the verb's antecedent
+// object (alone or heading a pronoun phrase) or, for an infinitive pattern,
+// the node right before the clause, also when the tense needs no auxiliary
+// ("it" in the present). "cuál", "estar" or another pattern keep the
+// subject, which the question puts after the auxiliary, before the verb
+// that the auxiliary hides ("¿está cansado?" → "is he tired?").
+TEST(OrdenDeClausula, QueWithSerInAQuestionLeavesTheVerbWithoutSubject) {
+  enum class Que { Antecedente, EnFrasePronominal, Hermano };
+  struct Caso {
+    const char* nombre;
+    Que que;
+    const char* forma;
+    const char* verbo;
+    uint8_t patron;
+    uint8_t pronombre;
+    const char* texto1;
+    const char* antes;
+  };
+  for (const Caso& k : {Caso{"antecedent", Que::Antecedente, "qu\xe9", "ser", 2, 3, "", "is"},
+                        Caso{"pronoun phrase", Que::EnFrasePronominal, "qu\xe9", "ser", 2, 3, "", "is"},
+                        Caso{"no auxiliary", Que::Antecedente, "qu\xe9", "ser", 2, 8, "", ""},
+                        Caso{"sibling, pattern 25", Que::Hermano, "qu\xe9", "ser", 25, 3, "", "is"},
+                        Caso{"sibling, pattern 2", Que::Hermano, "qu\xe9", "ser", 2, 3, "", "is he"},
+                        Caso{"cual", Que::Antecedente, "cu\xe1l", "ser", 2, 3, "", "is he"},
+                        Caso{"estar", Que::Antecedente, "qu\xe9", "estar", 2, 3, "", "is he"}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra(k.forma, {{.Letra = 'C', .Subcategoria = 5, .Espanol = k.forma, .Ingles = "what"}});
+    o.Palabra("es", {V(k.verbo, 1, 3, 6, "be")});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 0);
+    v->PersonaVerbo = 3;
+    v->PronombreSujeto = k.pronombre;
+    v->SujetoFijado = 1;
+    TNodoEsp* c = Con(e, nodo::kClausula, {v});
+    c->TipoDePatron = k.patron;
+    c->Interrogativa = 1;
+    TNodoEsp* que = Hoja(e, nodo::kAdverbio, 0);
+    TNodoEsp* raiz = nullptr;
+    if (k.que == Que::Hermano) {
+      raiz = Con(e, nodo::kRaiz, {que, c});
+    } else {
+      raiz = Con(e, nodo::kRaiz, {c});
+      if (k.que == Que::EnFrasePronominal) que = Con(e, nodo::kFrasePronominal, {que});
+      PonerObjetoAntecedente(e, v, que);
+      LiberarListaDeNodos(e, que);
+    }
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(v->SujetoPropio, 0) << k.nombre;
+    EXPECT_EQ(Texto(v->Texto1), k.texto1) << k.nombre;
+    EXPECT_EQ(Texto(v->TextoAntes), k.antes) << k.nombre;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 }  // namespace
 }  // namespace parlino

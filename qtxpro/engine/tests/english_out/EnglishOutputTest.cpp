@@ -336,6 +336,9 @@ TEST_F(SalidaInglesa, MarksCapitalsAndAttachedTexts) {
   b->Oculto = 1;
   b->TextoDespues.AssignPChar("of");
   EXPECT_EQ(Unidad(o, b, a), " of");
+  a->Oculto = 1;  // a hidden first word: its text before opens the sentence
+  a->TextoAntes.AssignPChar("is he");
+  EXPECT_EQ(Unidad(o, a, a), "Is he ");
   e->ArbolDeTransferencia = raiz;  // freed with the state
 }
 
