@@ -163,6 +163,10 @@ void GenerarTextoIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, T
     throw;
   }
   LiberarListaDeNodos(estado, lista);
+  // The junction repair trims a unit's trailing blanks only before another
+  // unit: a last unit that is a hidden word's text before it ("is ") would
+  // leave a blank before the closing mark ("What is ?").
+  salida.erase(salida.find_last_not_of(' ') + 1);
   texto.AssignString(salida);
 }
 

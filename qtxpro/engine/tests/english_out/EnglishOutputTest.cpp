@@ -407,6 +407,25 @@ TEST_F(SalidaInglesa, AHiddenWordsAttachedTextTakesOneBlank) {
   EXPECT_EQ(df[0], 6);
 }
 
+// A hidden last word whose text before it stands for it ("is ") leaves no
+// blank at the end of the sentence, where the closing mark follows.
+TEST_F(SalidaInglesa, AHiddenLastWordLeavesNoBlankAtTheEnd) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("qu\xE9", {{.Letra = 'C', .Ingles = "what"}});
+  o.Palabra("es", {{.Letra = 'J', .Ingles = "be"}});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* raiz = CrearNodo(e, nodo::kRaiz, 0);
+  AgregarHijo(raiz, Hoja(e, nodo::kPronombre, 0));
+  TNodoEsp* es = Hoja(e, nodo::kVerbo, 1);
+  es->Oculto = 1;
+  es->TextoAntes.AssignPChar("is");
+  AgregarHijo(raiz, es);
+  e->ArbolDeTransferencia = raiz;
+  TTira texto(1, 1);
+  GenerarTextoIngles(Contexto(), e, texto);
+  EXPECT_STREQ(texto.Data, "What is");
+}
+
 TEST_F(SalidaInglesa, ASegmentAtAMergedWordGoesBeforeThatWordsNode) {
   OracionEspanolaDePrueba o;
   o.Palabra("a", {{.Letra = 'C', .Ingles = "often", .PalabrasExtra = 1,
