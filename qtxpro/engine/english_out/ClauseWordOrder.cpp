@@ -693,22 +693,27 @@ void Pregunta(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, c
   if (auxiliar.empty()) return;
   if (!segundo.empty()) auxiliar += " " + segundo;
   ClasificarGrupoVerbalIngles(e, v);
+  // A hidden "ser" or "estar" writes no verb group, so its negation would
+  // go with it: "¿no estabas enojado?" → "were you not angry?".
+  const bool negacionOculta = v->Oculto != 0 && EsNegadaLectura(e, v->PrimeraPalabra, v->LecturaElegida);
   const bool serEstar = ser || EmpiezaPorVerbo(e, v, "estar");
   if (r.Sujeto == nullptr && v->SujetoPropio != 0) {
-    // Texts before the verb group go inside it, ahead of its subject.
     if (!serEstar) {
-      v->Texto1.AssignString(auxiliar + " ");
+      AnteponerTexto(e, v, auxiliar.c_str());
       return;
     }
     // "ser" and "estar" are hidden behind their auxiliary in the simple
     // tenses, and a hidden verb writes only the texts around it.
     const uint8_t k = v->PronombreSujeto < kSujetos.size() ? v->PronombreSujeto : 0;
-    PonerTextoAntesEnPrimeraHoja(e, v, (auxiliar + " " + kSujetos[k]).c_str(), 1);
+    std::string antes = auxiliar + " " + kSujetos[k];
+    if (negacionOculta) antes += " not";
+    AnteponerTexto(e, v, antes.c_str());
     v->SujetoPropio = 0;
     return;
   }
+  if (negacionOculta) AnteponerTexto(e, v, "not");
   TNodoEsp* objetivo = r.Sujeto != nullptr ? r.Sujeto : v;
-  PonerTextoAntesEnPrimeraHoja(e, objetivo, auxiliar.c_str(), 1);
+  AnteponerTexto(e, objetivo, auxiliar.c_str());
 }
 
 // The first word leaf after the verb, in tree order.

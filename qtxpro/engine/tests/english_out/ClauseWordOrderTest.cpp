@@ -755,5 +755,54 @@ TEST(OrdenDeClausula, QueWithSerInAQuestionLeavesTheVerbWithoutSubject) {
   }
 }
 
+// A question with an own subject and no subject phrase: a verb the
+// auxiliary leaves visible takes it before its group ("¿quieres?" → "do you
+// want?"); a "ser" or "estar" hidden behind its auxiliary takes the pronoun
+// after it and keeps its negation ("¿no estabas enojado?" → "were you not
+// angry?"), also when "qué" leaves it without a subject ("is not").
+TEST(OrdenDeClausula, AQuestionPutsTheAuxiliaryBeforeTheVerbAndKeepsAHiddenVerbsNegation) {
+  struct Caso {
+    const char* nombre;
+    const char* verbo;
+    uint8_t tiempo;
+    uint8_t pronombre;
+    bool negada;
+    bool que;
+    uint8_t oculto;
+    const char* antes;
+  };
+  for (const Caso& k : {Caso{"visible verb", "querer", 1, 2, false, false, 0, "do"},
+                        Caso{"visible verb, negated", "querer", 1, 2, true, false, 0, "do"},
+                        Caso{"estar", "estar", 2, 2, false, false, 1, "were you"},
+                        Caso{"estar, negated", "estar", 2, 2, true, false, 1, "were you not"},
+                        Caso{"ser, negated", "ser", 1, 3, true, false, 1, "is he not"},
+                        Caso{"ser after qu\xe9, negated", "ser", 1, 3, true, true, 1, "is not"}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("qu\xe9", {{.Letra = 'C', .Subcategoria = 5, .Espanol = "qu\xe9", .Ingles = "what"}});
+    LecturaDePrueba lectura = V(k.verbo, k.tiempo, k.pronombre, 1, "want");
+    if (k.negada) lectura.Ajustar = [](TLecturaEsp& l) { l.Negada = 1; };
+    o.Palabra("es", {lectura});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 0);
+    v->PersonaVerbo = k.pronombre;
+    v->PronombreSujeto = k.pronombre;
+    v->SujetoFijado = 1;
+    TNodoEsp* c = Con(e, nodo::kClausula, {v});
+    c->TipoDePatron = 2;
+    c->Interrogativa = 1;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    if (k.que) {
+      TNodoEsp* que = Hoja(e, nodo::kAdverbio, 0);
+      PonerObjetoAntecedente(e, v, que);
+      LiberarListaDeNodos(e, que);
+    }
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(v->Oculto, k.oculto) << k.nombre;
+    EXPECT_EQ(Texto(v->Texto1), "") << k.nombre;
+    EXPECT_EQ(Texto(v->TextoAntes), k.antes) << k.nombre;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 }  // namespace
 }  // namespace parlino
