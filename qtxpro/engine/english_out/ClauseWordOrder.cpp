@@ -612,6 +612,18 @@ bool TrasConjuncionTrasRelativa(TNodoEsp* clausula, TNodoEsp* dueno) {
   return false;
 }
 
+// The verb's word is decided by the time its clause is transferred, and the
+// reading search by English form answers only for an undecided word: the
+// readings are searched here whatever the choice.
+uint8_t LecturaDeBe(const TRegGlobalEsp* e, int32_t w) {
+  const uint8_t n = ObtenerNumeroDeLecturas(e, w);
+  for (uint8_t k = 0; k < n && k < 255; ++k) {
+    const TLecturaEsp* l = LecturaDePalabra(e, w, k);
+    if (l != nullptr && 'A' + l->ParteDeOracion == 'J' && LecturaTieneFormaInglesa(e, w, k, "be")) return k;
+  }
+  return 255;
+}
+
 void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const TRolesDeClausula& r) {
   TNodoEsp* v = r.Verbo;
   const int32_t w = v->PrimeraPalabra;
@@ -661,7 +673,7 @@ void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const T
   const uint8_t clitico = v->CliticoPrimero;
   if (r.Adverbial != nullptr && k == kEso && t == 3 && (Entre(clitico, 1, 5) || clitico == 11) &&
       NodoTieneFormaEspanola(e, v, "ir") && LecturaTieneFormaInglesa(e, w, v->LecturaElegida, "go for")) {
-    const uint8_t be = BuscarLecturaPorFormaInglesa(e, w, "be", 'J');
+    const uint8_t be = LecturaDeBe(e, w);
     if (be != 255) {
       v->LecturaElegida = be;
       const std::string para = std::string("for ") + kObjetos[clitico];

@@ -341,27 +341,30 @@ TEST(OrdenDeClausula, ANegatedThereIsGivesItsNegationToABareObject) {
 
 // "me fue bien" read "go for" with the subject "it": the verb takes its
 // reading "be" and the clitic is said after the adverbial ("it was well for
-// me").
+// me"), also once the parse has decided the word for "go for", as it has by
+// the time the clause is transferred.
 TEST(OrdenDeClausula, GoForWithItBecomesBeForTheClitic) {
-  OracionEspanolaDePrueba o;
-  o.Palabra("bien", {{.Letra = 'C', .Subcategoria = 1, .Ingles = "well"}});
-  o.Palabra("fue", {{.Letra = 'J', .Subcategoria = 2, .Espanol = "ir", .Ingles = "go for", .Tiempo = 3, .Persona = 3,
-                     .Ajustar = [](TLecturaEsp& l) { l.PrimerRasgo = 2; }},
-                    {.Letra = 'J', .Subcategoria = 6, .Espanol = "ser", .Ingles = "be", .Tiempo = 3, .Persona = 3}});
-  o.Decidir(1, 'X', 0);
-  TRegGlobalEsp* e = o.Estado();
-  TNodoEsp* bien = Hoja(e, nodo::kAdverbio, 0);
-  TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 0);
-  v->PersonaVerbo = 3;
-  v->CliticoPrimero = 1;
-  TNodoEsp* c = Con(e, nodo::kClausula, {v, Con(e, nodo::kAdverbial, {bien})});
-  TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
-  TransferirClausula(nullptr, e, raiz, c);
-  EXPECT_EQ(v->LecturaElegida, 1);
-  EXPECT_EQ(v->PronombreSujeto, 8);
-  EXPECT_EQ(v->CliticoPrimero, 0);
-  EXPECT_EQ(Texto(bien->TextoDespues), "for me");
-  LiberarListaDeNodos(e, raiz);
+  for (const char letra : {'X', 'J'}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("bien", {{.Letra = 'C', .Subcategoria = 1, .Ingles = "well"}});
+    o.Palabra("fue", {{.Letra = 'J', .Subcategoria = 2, .Espanol = "ir", .Ingles = "go for", .Tiempo = 3, .Persona = 3,
+                       .Ajustar = [](TLecturaEsp& l) { l.PrimerRasgo = 2; }},
+                      {.Letra = 'J', .Subcategoria = 6, .Espanol = "ser", .Ingles = "be", .Tiempo = 3, .Persona = 3}});
+    o.Decidir(1, letra, 0);
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* bien = Hoja(e, nodo::kAdverbio, 0);
+    TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 0);
+    v->PersonaVerbo = 3;
+    v->CliticoPrimero = 1;
+    TNodoEsp* c = Con(e, nodo::kClausula, {v, Con(e, nodo::kAdverbial, {bien})});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(v->LecturaElegida, 1) << letra;
+    EXPECT_EQ(v->PronombreSujeto, 8) << letra;
+    EXPECT_EQ(v->CliticoPrimero, 0) << letra;
+    EXPECT_EQ(Texto(bien->TextoDespues), "for me") << letra;
+    LiberarListaDeNodos(e, raiz);
+  }
 }
 
 // Cleft "ser" clauses take "it": "es por lo que…", "es lo que…" match,
