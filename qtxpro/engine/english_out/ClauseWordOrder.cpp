@@ -659,6 +659,22 @@ void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const T
   if (v->SujetoFijado == 0) {
     uint8_t personal = 0;
     k = ElegirPronombreDeTerceraPersona(e, v, v, personal);
+    // A comparison says who is compared: "es más alta que…" she, "es más
+    // caro que…" it.
+    if (k == 3 && Entre(clausula->TipoDePatron, 16, 19)) {
+      const TNodoEsp* comparacion = BuscarNodoTipo11(clausula);
+      const TNodoEsp* adjetivo =
+          comparacion != nullptr ? PrimeroDeTipo(comparacion->PrimerHijo, nodo::kAdjetivo) : nullptr;
+      if (adjetivo != nullptr) {
+        const int32_t a = adjetivo->PrimeraPalabra;
+        constexpr uint8_t kFemenino = 2;
+        if (!TipoSemanticoAdmitePersona(ObtenerTipoSemanticoDeRestriccion(e, a, adjetivo->LecturaElegida))) {
+          k = kEso;
+        } else if (ObtenerGeneroDeFormaDeLectura(e, a, adjetivo->LecturaElegida) == kFemenino) {
+          k = 7;
+        }
+      }
+    }
     // A copula's attribute says whether "he", "she" or "it" is meant.
     if (k == 3 && clausula->Tipo == nodo::kClausula) {
       v->PronombreSujeto = k;

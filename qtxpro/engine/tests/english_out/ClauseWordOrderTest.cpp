@@ -807,5 +807,36 @@ TEST(OrdenDeClausula, AQuestionPutsTheAuxiliaryBeforeTheVerbAndKeepsAHiddenVerbs
   }
 }
 
+// A comparison clause without a subject takes it from the compared
+// adjective: one that does not admit a person gives "it", a feminine one
+// "she", any other "he"; outside the comparison patterns the adjective says
+// nothing.
+TEST(OrdenDeClausula, AComparisonAdjectiveChoosesTheEnglishSubject) {
+  struct Caso {
+    const char* nombre;
+    uint8_t patron;
+    uint8_t restriccion;  // the reading's Genero byte: 3 a person, 2 a concept
+    uint8_t forma;
+    uint8_t pronombre;
+  };
+  for (const Caso& k : {Caso{"person, feminine", 17, 3, 2, 7}, Caso{"person, masculine", 17, 3, 1, 3},
+                        Caso{"no person", 16, 2, 2, 8}, Caso{"not a comparison pattern", 2, 2, 2, 3}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("alta", {{.Letra = 'B', .Subcategoria = 1, .Ingles = "tall", .Genero = k.restriccion,
+                        .GeneroDeForma = k.forma}});
+    o.Palabra("parece", {V("parecer", 1, 3, 6, "seem")});  // a copula: the author's sex leaves "he"
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 0);
+    v->PersonaVerbo = 3;
+    TNodoEsp* c = Con(e, nodo::kClausula, {v, Con(e, nodo::kComparacion, {Hoja(e, nodo::kAdjetivo, 0)})});
+    c->TipoDePatron = k.patron;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(v->SujetoPropio, 1) << k.nombre;
+    EXPECT_EQ(v->PronombreSujeto, k.pronombre) << k.nombre;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 }  // namespace
 }  // namespace parlino
