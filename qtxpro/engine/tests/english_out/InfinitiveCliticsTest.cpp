@@ -314,6 +314,53 @@ TEST_F(ReflexiveClausePath, ThePossessiveFlagOfLavarse) {
   }
 }
 
+// "Juan se lo dio a María": in pattern types 13 to 15 a non-pronominal "se"
+// is no reflexive of the verb and its clitic goes; other types keep it for
+// the later rules, here the clitic-resolved mark of a verb with a subject.
+TEST_F(ReflexiveClausePath, ANonPronominalSeIsDroppedOnlyInTypes13To15) {
+  const struct {
+    uint8_t patron;
+    bool seNoPronominal;
+    uint8_t clitico;
+  } casos[] = {{13, true, 0}, {14, true, 0}, {15, true, 0}, {11, true, 3}, {16, true, 3}, {14, false, 3}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << int(c.patron) << " " << c.seNoPronominal);
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "Juan", .Genero = 1}});
+    const bool se = c.seNoPronominal;
+    o.Palabra("se dio", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "dar", .Ingles = "give", .Tiempo = 3,
+                          .Persona = 3, .Ajustar = [se](TLecturaEsp& l) {
+                            l.Clitico1 = 3;
+                            l.SeNoPronominal = se ? 1 : 0;
+                          }}});
+    o.Palabra("a", {{.Letra = 'E', .Subcategoria = 1, .Espanol = "a", .Ingles = "to"}});
+    o.Palabra("María", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "María", .Genero = 2}});
+    TNodoEsp* s = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+    s->PrimeraPalabra = s->UltimaPalabra = 0;
+    s->Persona = 3;
+    s->Genero = 1;
+    s->TipoSemantico = 3;
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 1, 0, 1);
+    v->PersonaVerbo = 3;
+    v->CliticoPrimero = 3;
+    TNodoEsp* conA = CrearNodo(o.Estado(), nodo::kAConFraseNominal, 0);
+    conA->PrimeraPalabra = 2;
+    conA->UltimaPalabra = 3;
+    TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    clausula->TipoDePatron = c.patron;
+    for (TNodoEsp* n : {s, v, conA}) AgregarHijo(clausula, n);
+    TRolesDeClausula r;
+    for (TNodoEsp* n : {s, v, conA}) r.Registrar(n);
+    r.Sujeto = s;
+    r.Verbo = v;
+    r.ConA = conA;
+    r.CliticoAlRegistrar = 3;
+    TransferirClausulaReflexiva(nullptr, o.Estado(), clausula, clausula, r);
+    EXPECT_EQ(v->CliticoPrimero, c.clitico);
+    LiberarListaDeNodos(o.Estado(), clausula);
+  }
+}
+
 // A relative clause whose verb carries a reflexive clitic and governs an
 // infinitive ("que me puse a cantar") hands both to the reflexive handler:
 // the governing verb states its subject and the clitic is settled.
