@@ -141,6 +141,44 @@ TEST_F(InfinitiveClitics, TheFourHandlers) {
   }
 }
 
+// "Juan quiere quejarse": a pronominal infinitive with a subject keeps its
+// clitics unless the governing verb carries a reflexive clitic (read from its
+// reading), which hands the infinitive its second clitic as its first.
+TEST_F(InfinitiveClitics, APronominalInfinitiveTakesItsSecondCliticOnlyUnderAReflexiveVerb) {
+  for (const bool reflexivo : {false, true}) {
+    SCOPED_TRACE(reflexivo ? "reflexive governing verb" : "plain governing verb");
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("quiere", {{.Letra = 'J', .Espanol = "querer", .Ingles = "want", .Tiempo = 1, .Persona = 3,
+                          .Ajustar = [reflexivo](TLecturaEsp& l) { l.EsPronominal = reflexivo ? 1 : 0; }}});
+    o.Palabra("quejarse", {{.Letra = 'J', .Subcategoria = 8, .Espanol = "quejarse", .Ingles = "complain",
+                            .Ajustar = [](TLecturaEsp& l) {
+                              l.Clitico1 = 3;
+                              l.EsPronominal = 1;
+                            }}});
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "Juan", .Genero = 1}});
+    TNodoEsp* g = CrearNodoVerbo(o.Estado(), 0, 0, 1);
+    g->PersonaVerbo = 3;
+    g->CliticoSegundo = 5;
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 1, 0, 1);
+    v->CliticoPrimero = 3;
+    v->CliticoSegundo = 4;
+    TNodoEsp* inf = CrearNodo(o.Estado(), nodo::kClausulaInfinitiva, 0);
+    inf->TipoDePatron = 2;
+    AgregarHijo(inf, v);
+    TNodoEsp* s = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+    s->Persona = 3;
+    TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    clausula->TipoDePatron = 26;
+    for (TNodoEsp* n : {s, g, inf}) AgregarHijo(clausula, n);
+    TransferirInfinitivaConCliticoPropio(o.Estado(), clausula, s, nullptr, inf, g);
+    EXPECT_EQ(v->CliticoPrimero, reflexivo ? 4 : 3);
+    EXPECT_EQ(v->CliticoSegundo, 4);
+    EXPECT_EQ(g->CliticoSegundo, 5);
+    EXPECT_EQ(g->SujetoPropio, 0);
+    LiberarListaDeNodos(o.Estado(), clausula);
+  }
+}
+
 // Without the infinitive clause or its verb the handlers change nothing.
 TEST_F(InfinitiveClitics, NothingWithoutTheInfinitive) {
   o_.Palabra("quiero", {{.Letra = 'J', .Espanol = "querer", .Ingles = "want", .Tiempo = 1, .Persona = 1}});
