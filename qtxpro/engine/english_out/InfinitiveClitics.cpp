@@ -307,9 +307,10 @@ void TransferirInfinitivaConCliticoPropio(TRegGlobalEsp* e, TNodoEsp* clausula, 
   uint8_t k = 0;
   if (h.Pronominal()) {
     // The clitic is the infinitive's own: G keeps whatever it carries.
-    v->CliticoPrimero = i2;
-    v->CliticoSegundo = 0;
-    h.ContextoVerbalAV();
+    if (EsVerboConCliticoReflexivo(e, g->PrimeraPalabra, g->LecturaElegida)) {
+      v->CliticoPrimero = i2;
+      h.ContextoVerbalAV();
+    }
     if (s != nullptr) return;
     k = g->PersonaVerbo;
   } else if (Entre(infinitiva->TipoDePatron, 20, 24)) {

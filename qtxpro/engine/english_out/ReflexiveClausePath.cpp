@@ -114,7 +114,7 @@ class TRutaReflexiva {
       if (r_.Infinitiva != nullptr) TransferirArbol(ctx_, e_, nullptr, r_.Infinitiva);
     }
     if (Entre(tipo_, 13, 15)) {
-      if (TieneSeNoPronominalLectura(e_, W(), L()) && !TieneSePronominalLectura(e_, W(), L())) v_->CliticoPrimero = 0;
+      if (TieneSeNoPronominalLectura(e_, W(), L())) v_->CliticoPrimero = 0;
       if (r_.Adverbial != nullptr && NodoTieneFormaEspanola(e_, v_, "estar") && Precede(r_.Adverbial, v_)) {
         Despues(r_.Adverbial, v_);
       }

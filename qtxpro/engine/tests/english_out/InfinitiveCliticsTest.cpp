@@ -141,6 +141,44 @@ TEST_F(InfinitiveClitics, TheFourHandlers) {
   }
 }
 
+// "Juan quiere quejarse": a pronominal infinitive with a subject keeps its
+// clitics unless the governing verb carries a reflexive clitic (read from its
+// reading), which hands the infinitive its second clitic as its first.
+TEST_F(InfinitiveClitics, APronominalInfinitiveTakesItsSecondCliticOnlyUnderAReflexiveVerb) {
+  for (const bool reflexivo : {false, true}) {
+    SCOPED_TRACE(reflexivo ? "reflexive governing verb" : "plain governing verb");
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("quiere", {{.Letra = 'J', .Espanol = "querer", .Ingles = "want", .Tiempo = 1, .Persona = 3,
+                          .Ajustar = [reflexivo](TLecturaEsp& l) { l.EsPronominal = reflexivo ? 1 : 0; }}});
+    o.Palabra("quejarse", {{.Letra = 'J', .Subcategoria = 8, .Espanol = "quejarse", .Ingles = "complain",
+                            .Ajustar = [](TLecturaEsp& l) {
+                              l.Clitico1 = 3;
+                              l.EsPronominal = 1;
+                            }}});
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "Juan", .Genero = 1}});
+    TNodoEsp* g = CrearNodoVerbo(o.Estado(), 0, 0, 1);
+    g->PersonaVerbo = 3;
+    g->CliticoSegundo = 5;
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 1, 0, 1);
+    v->CliticoPrimero = 3;
+    v->CliticoSegundo = 4;
+    TNodoEsp* inf = CrearNodo(o.Estado(), nodo::kClausulaInfinitiva, 0);
+    inf->TipoDePatron = 2;
+    AgregarHijo(inf, v);
+    TNodoEsp* s = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+    s->Persona = 3;
+    TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    clausula->TipoDePatron = 26;
+    for (TNodoEsp* n : {s, g, inf}) AgregarHijo(clausula, n);
+    TransferirInfinitivaConCliticoPropio(o.Estado(), clausula, s, nullptr, inf, g);
+    EXPECT_EQ(v->CliticoPrimero, reflexivo ? 4 : 3);
+    EXPECT_EQ(v->CliticoSegundo, 4);
+    EXPECT_EQ(g->CliticoSegundo, 5);
+    EXPECT_EQ(g->SujetoPropio, 0);
+    LiberarListaDeNodos(o.Estado(), clausula);
+  }
+}
+
 // Without the infinitive clause or its verb the handlers change nothing.
 TEST_F(InfinitiveClitics, NothingWithoutTheInfinitive) {
   o_.Palabra("quiero", {{.Letra = 'J', .Espanol = "querer", .Ingles = "want", .Tiempo = 1, .Persona = 1}});
@@ -310,6 +348,53 @@ TEST_F(ReflexiveClausePath, ThePossessiveFlagOfLavarse) {
     if (!conIndicador) {
       EXPECT_EQ(v->CliticoPrimero, 0);
     }
+    LiberarListaDeNodos(o.Estado(), clausula);
+  }
+}
+
+// "Juan se lo dio a María": in pattern types 13 to 15 a non-pronominal "se"
+// is no reflexive of the verb and its clitic goes; other types keep it for
+// the later rules, here the clitic-resolved mark of a verb with a subject.
+TEST_F(ReflexiveClausePath, ANonPronominalSeIsDroppedOnlyInTypes13To15) {
+  const struct {
+    uint8_t patron;
+    bool seNoPronominal;
+    uint8_t clitico;
+  } casos[] = {{13, true, 0}, {14, true, 0}, {15, true, 0}, {11, true, 3}, {16, true, 3}, {14, false, 3}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << int(c.patron) << " " << c.seNoPronominal);
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "Juan", .Genero = 1}});
+    const bool se = c.seNoPronominal;
+    o.Palabra("se dio", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "dar", .Ingles = "give", .Tiempo = 3,
+                          .Persona = 3, .Ajustar = [se](TLecturaEsp& l) {
+                            l.Clitico1 = 3;
+                            l.SeNoPronominal = se ? 1 : 0;
+                          }}});
+    o.Palabra("a", {{.Letra = 'E', .Subcategoria = 1, .Espanol = "a", .Ingles = "to"}});
+    o.Palabra("María", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "María", .Genero = 2}});
+    TNodoEsp* s = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+    s->PrimeraPalabra = s->UltimaPalabra = 0;
+    s->Persona = 3;
+    s->Genero = 1;
+    s->TipoSemantico = 3;
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 1, 0, 1);
+    v->PersonaVerbo = 3;
+    v->CliticoPrimero = 3;
+    TNodoEsp* conA = CrearNodo(o.Estado(), nodo::kAConFraseNominal, 0);
+    conA->PrimeraPalabra = 2;
+    conA->UltimaPalabra = 3;
+    TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    clausula->TipoDePatron = c.patron;
+    for (TNodoEsp* n : {s, v, conA}) AgregarHijo(clausula, n);
+    TRolesDeClausula r;
+    for (TNodoEsp* n : {s, v, conA}) r.Registrar(n);
+    r.Sujeto = s;
+    r.Verbo = v;
+    r.ConA = conA;
+    r.CliticoAlRegistrar = 3;
+    TransferirClausulaReflexiva(nullptr, o.Estado(), clausula, clausula, r);
+    EXPECT_EQ(v->CliticoPrimero, c.clitico);
     LiberarListaDeNodos(o.Estado(), clausula);
   }
 }
