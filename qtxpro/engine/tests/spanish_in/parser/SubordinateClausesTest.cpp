@@ -390,5 +390,76 @@ TEST_F(Subordinadas, AVerbGrowsAfterItsObjectBeforeItsClause) {
   EXPECT_EQ(verbo_->PalabraReferencia, -1);
 }
 
+// Over the small fixture lexicon, whose "dar a entender" has no "que" of its
+// own; "entender" has no entry there, so "a entender" is no prepositional
+// phrase that the object could take in.
+class SubordinadasSinQue : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { dic_ = new prueba::DiccionarioDePrueba(); }
+  static void TearDownTestSuite() {
+    delete dic_;
+    dic_ = nullptr;
+  }
+  void Oracion(const char* texto) {
+    Liberar();
+    e_ = CrearRegGlobalEsp(0);
+    e_->Fichas = SepararEnPalabras(dic_->Contexto(), texto, '.', 0, e_->Pregunta, e_->Exclamacion, e_->DosPuntos,
+                                   e_->SignoFinal);
+    TColeccion* finales = ApartarTokensFinales(e_->Fichas);
+    DestruirListaDeTokens(finales);
+    e_->FichasDeTrabajo = CopiarListaDeTokens(e_->Fichas);
+    AnalizarLexicoEspanol(dic_->Contexto(), e_);
+    CrearTablasDeMemo(e_);
+  }
+  void Liberar() {
+    LiberarListaDeNodos(e_, grupo_);
+    grupo_ = nullptr;
+    LiberarListaDeNodos(e_, verbo_);
+    verbo_ = nullptr;
+    if (e_ == nullptr) return;
+    LiberarTablasDeMemo(e_);
+    DestruirListaDeTokens(e_->Fichas);
+    DestruirListaDeTokens(e_->FichasDeTrabajo);
+    LiberarRegGlobalEsp(e_, 1);
+    e_ = nullptr;
+  }
+  void TearDown() override { Liberar(); }
+  TContextoDeClausula Contexto(int32_t w, uint8_t tipo, uint8_t pasada) {
+    EXPECT_TRUE(PalabraPuedeSerCategoria(dic_->Contexto(), e_, w, 'J', 0));
+    verbo_ = CrearNodoVerbo(e_, w, e_->LecturaSeleccionada, 0);
+    TContextoDeClausula c;
+    c.Contexto = dic_->Contexto();
+    c.Estado = e_;
+    c.TipoDeClausula = tipo;
+    c.Verbo = verbo_;
+    c.Pasada = pasada;
+    return c;
+  }
+  static inline prueba::DiccionarioDePrueba* dic_ = nullptr;
+  TRegGlobalEsp* e_ = nullptr;
+  TNodoEsp* verbo_ = nullptr;
+  TNodoEsp* grupo_ = nullptr;
+};
+
+// A verb that grows after its object into an expression with no "que" of
+// its own, and no "que" after it: the clause begins right where the
+// expression ends, with no conjunction node before it. Not in pass 0.
+TEST_F(SubordinadasSinQue, AVerbGrowsAfterItsObjectIntoAClauseWithoutQue) {
+  Oracion("Da eso a entender deseo comer.");
+  TContextoDeClausula c = Contexto(0, 24, 1);
+  ASSERT_TRUE(CompletarClausulaTipos20a24(c, 1, grupo_));
+  EXPECT_EQ(Tipos(grupo_), (std::vector<uint8_t>{nodo::kFraseNominal, nodo::kExpresion, nodo::kClausula}));
+  EXPECT_EQ(verbo_->PalabraReferencia, 2);
+  const TNodoEsp* clausula = grupo_->PrimerHijo->Siguiente->Siguiente;
+  EXPECT_EQ(clausula->PrimeraPalabra, 4);
+  EXPECT_EQ(grupo_->UltimaPalabra, 6);
+
+  Oracion("Da eso a entender deseo comer.");
+  c = Contexto(0, 24, 0);
+  EXPECT_FALSE(CompletarClausulaTipos20a24(c, 1, grupo_));
+  EXPECT_EQ(grupo_, nullptr);
+  EXPECT_EQ(verbo_->PalabraReferencia, -1);
+}
+
 }  // namespace
 }  // namespace parlino
