@@ -48,6 +48,23 @@ class SalidaInglesa : public ::testing::Test {
     return n;
   }
 
+  // The transfer tree of a said word 0 and a hidden word 1, which the state
+  // owns; the hidden word's leaf, for its attached texts.
+  static TNodoEsp* DichaYOculta(TRegGlobalEsp* e, uint8_t tipoDicha, uint8_t tipoOculta) {
+    TNodoEsp* raiz = CrearNodo(e, nodo::kRaiz, 0);
+    AgregarHijo(raiz, Hoja(e, tipoDicha, 0));
+    TNodoEsp* oculta = Hoja(e, tipoOculta, 1);
+    oculta->Oculto = 1;
+    AgregarHijo(raiz, oculta);
+    e->ArbolDeTransferencia = raiz;
+    return oculta;
+  }
+  std::string TextoDeOracion(TRegGlobalEsp* e) {
+    TTira texto(1, 1);
+    GenerarTextoIngles(Contexto(), e, texto);
+    return texto.Data == nullptr ? "" : texto.Data;
+  }
+
   std::string Unidad(OracionEspanolaDePrueba& o, TNodoEsp* n, TNodoEsp* primera) {
     TTira t(1, 1);
     GenerarTextoInglesDeNodo(Contexto(), o.Estado(), n, primera, t);
@@ -390,16 +407,8 @@ TEST_F(SalidaInglesa, AHiddenWordsAttachedTextTakesOneBlank) {
   o.Palabra("y", {{.Letra = 'B', .Ingles = "and"}});
   o.Palabra("el", {{.Letra = 'I', .Ingles = "the"}});
   TRegGlobalEsp* e = o.Estado();
-  TNodoEsp* raiz = CrearNodo(e, nodo::kRaiz, 0);
-  AgregarHijo(raiz, Hoja(e, nodo::kConjuncion, 0));
-  TNodoEsp* el = Hoja(e, nodo::kArticulo, 1);
-  el->Oculto = 1;
-  el->TextoDespues.AssignPChar("one");
-  AgregarHijo(raiz, el);
-  e->ArbolDeTransferencia = raiz;
-  TTira texto(1, 1);
-  GenerarTextoIngles(Contexto(), e, texto);
-  EXPECT_STREQ(texto.Data, "And one");
+  DichaYOculta(e, nodo::kConjuncion, nodo::kArticulo)->TextoDespues.AssignPChar("one");
+  EXPECT_EQ(TextoDeOracion(e), "And one");
   e->Alineacion = ArmarSalidaYAlineacion(Contexto(), e);
   TTablaDeRangos fi, ff, di, df;
   ASSERT_TRUE(ObtenerRangosDeAlineacion(e->Alineacion, 1, fi, ff, di, df));
@@ -414,16 +423,8 @@ TEST_F(SalidaInglesa, AHiddenLastWordLeavesNoBlankAtTheEnd) {
   o.Palabra("qu\xE9", {{.Letra = 'C', .Ingles = "what"}});
   o.Palabra("es", {{.Letra = 'J', .Ingles = "be"}});
   TRegGlobalEsp* e = o.Estado();
-  TNodoEsp* raiz = CrearNodo(e, nodo::kRaiz, 0);
-  AgregarHijo(raiz, Hoja(e, nodo::kPronombre, 0));
-  TNodoEsp* es = Hoja(e, nodo::kVerbo, 1);
-  es->Oculto = 1;
-  es->TextoAntes.AssignPChar("is");
-  AgregarHijo(raiz, es);
-  e->ArbolDeTransferencia = raiz;
-  TTira texto(1, 1);
-  GenerarTextoIngles(Contexto(), e, texto);
-  EXPECT_STREQ(texto.Data, "What is");
+  DichaYOculta(e, nodo::kPronombre, nodo::kVerbo)->TextoAntes.AssignPChar("is");
+  EXPECT_EQ(TextoDeOracion(e), "What is");
 }
 
 TEST_F(SalidaInglesa, ASegmentAtAMergedWordGoesBeforeThatWordsNode) {
