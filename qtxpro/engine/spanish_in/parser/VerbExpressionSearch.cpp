@@ -338,7 +338,10 @@ int32_t BuscarExpresionesVerbalesEnPosicion(TArchivosDiccionario* contexto, TReg
   for (int32_t k = 1; k <= e->NumeroDeExpresiones; ++k) {
     if (e->Expresiones[k].Alcance > mejor) mejor = e->Expresiones[k].Alcance;
   }
-  if (mejor > 1 || (b.Segunda >= 0 && b.Segunda < b.Palabra)) e->ContinuacionDeExpresiones = b.Segunda;
+  // Any expression found records where its words begin, a two-word one too
+  // (span 1): the slot tests read this position right after the search, and
+  // one left from an earlier search names another word.
+  if (mejor > 0 || (b.Segunda >= 0 && b.Segunda < b.Palabra)) e->ContinuacionDeExpresiones = b.Segunda;
   return mejor;
 }
 

@@ -59,8 +59,9 @@ struct TEslabonDeCache {
 // Fills the candidate table with the verb expressions that fit from the
 // verb at `b.Palabra` on and answers the span of the best one (the words
 // covered from the second position on; 0 none). Sets the state's expression
-// continuation position when the span exceeds 1 or the second position lies
-// before the word. A failing lookup answers 0; nothing is raised.
+// continuation position when an expression was found (a span of 1 or more:
+// the verb and one word or more) or the second position lies before the
+// word. A failing lookup answers 0; nothing is raised.
 int32_t BuscarExpresionesVerbalesEnPosicion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                             const TBusquedaDeExpresionVerbal& b);
 

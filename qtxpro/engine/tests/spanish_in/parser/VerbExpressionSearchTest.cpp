@@ -116,6 +116,25 @@ TEST_F(ExpresionesVerbales, TheSearchFindsTheExpressionsThatFollowTheVerb) {
   }
 }
 
+// Every expression found records where its words begin, a two-word one
+// (span 1) too: the slot tests read that position right after the search.
+TEST_F(ExpresionesVerbales, TheSearchRecordsTheContinuationOfATwoWordExpression) {
+  struct Caso {
+    const char* oracion;
+    int32_t alcance;
+    int32_t registrada;
+  };
+  for (const Caso& c : {Caso{"Tengo hambre.", 1, 1}, Caso{"Llevaron a cabo el plan.", 2, 1},
+                        Caso{"Tengo un perro.", 0, -5}}) {
+    Analizar(c.oracion);
+    ASSERT_GE(LecturaVerbal(0), 0) << c.oracion;
+    e_->ContinuacionDeExpresiones = -5;
+    EXPECT_EQ(BuscarExpresionesVerbalesEnPosicion(dic_->Contexto(), e_, Busqueda(0, 1)), c.alcance) << c.oracion;
+    EXPECT_EQ(e_->ContinuacionDeExpresiones, c.registrada) << c.oracion;
+    LiberarTablasDeMemo(e_);
+  }
+}
+
 // Over every reading of the verb, a candidate takes person and tense from the
 // caller's reading and its subcategory attribute from the reading it was
 // found under.
