@@ -634,8 +634,12 @@ bool RanuraCumpleTipoPersonaYRestriccion(TArchivosDiccionario* contexto, TRegGlo
   const uint8_t sub = c->Subcategoria;
   bool pasa = CumpleClaseDeVerbo(sub, c->TextoEspanol, clase);
   if (clase == 4) {
+    // The expression's own last word is the one that may be a noun of
+    // feeling: its words after the verb stand from the continuation on, as
+    // a reading's multi-word length counts them. The number byte is the
+    // translation's number, as the reading's test reads it.
     pasa = TextoRigeClausulaQue(contexto, e, TextoDe(c->TextoEspanol), palabra, c->Persona,
-                                c->ClaseInglesa, continuacion, c->Palabras);
+                                c->SegundaClaseInglesa, continuacion, c->Palabras - 1);
   } else if (clase == 5) {
     pasa = c->IndicadoresEspanoles[5] != 1 && TextoTerminaEnPreposicionOQue(TextoDe(c->TextoEspanol));
   }

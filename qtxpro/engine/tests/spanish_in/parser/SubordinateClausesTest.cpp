@@ -20,9 +20,11 @@
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes16To24.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes25To37.h"
+#include "qtxpro/engine/spanish_in/parser/ComplementCollector.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
+#include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
 #include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
 #include "testing/engine/DictionaryFixture.h"
 
@@ -390,9 +392,9 @@ TEST_F(Subordinadas, AVerbGrowsAfterItsObjectBeforeItsClause) {
   EXPECT_EQ(verbo_->PalabraReferencia, -1);
 }
 
-// Over the small fixture lexicon, whose "dar a entender" has no "que" of its
-// own; "entender" has no entry there, so "a entender" is no prepositional
-// phrase that the object could take in.
+// Over the small fixture lexicon, whose "tener miedo" and "dar a entender"
+// have no "que" of their own; "entender" has no entry there, so "a entender"
+// is no prepositional phrase that the object could take in.
 class SubordinadasSinQue : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { dic_ = new prueba::DiccionarioDePrueba(); }
@@ -441,21 +443,45 @@ class SubordinadasSinQue : public ::testing::Test {
   TNodoEsp* grupo_ = nullptr;
 };
 
-// A verb that grows after its object into an expression with no "que" of
-// its own, and no "que" after it: the clause begins right where the
-// expression ends, with no conjunction node before it. Not in pass 0.
+// A verb that grows after its object, or after a phrase of time that
+// follows it, into an expression with no "que" of its own, before a clause
+// with or without a "que": the clause begins where the expression ends, after
+// the conjunction node when there is one. Not in pass 0.
 TEST_F(SubordinadasSinQue, AVerbGrowsAfterItsObjectIntoAClauseWithoutQue) {
+  using T = std::vector<uint8_t>;
+  struct Caso {
+    const char* oracion;
+    T tipos;
+    int32_t continuacion, clausula, fin;
+  };
+  for (const Caso& k : {
+           Caso{"Tiene eso miedo deseo comer.", T{nodo::kFraseNominal, nodo::kExpresion, nodo::kClausula}, 2, 3, 5},
+           Caso{"Tiene eso lunes miedo deseo comer.",
+                T{nodo::kFraseNominal, kFraseDeTiempo, nodo::kExpresion, nodo::kClausula}, 3, 4, 6},
+           Caso{"Tiene eso lunes miedo que deseo comer.",
+                T{nodo::kFraseNominal, kFraseDeTiempo, nodo::kExpresion, nodo::kConjuncion, nodo::kClausula}, 3, 5, 7},
+       }) {
+    Oracion(k.oracion);
+    TContextoDeClausula c = Contexto(0, 24, 1);
+    ASSERT_TRUE(CompletarClausulaTipos20a24(c, 1, grupo_)) << k.oracion;
+    EXPECT_EQ(Tipos(grupo_), k.tipos) << k.oracion;
+    EXPECT_EQ(verbo_->PalabraReferencia, k.continuacion) << k.oracion;
+    EXPECT_EQ(BuscarUltimoHijo(grupo_)->PrimeraPalabra, k.clausula) << k.oracion;
+    EXPECT_EQ(grupo_->UltimaPalabra, k.fin) << k.oracion;
+
+    Oracion(k.oracion);
+    c = Contexto(0, 24, 0);
+    EXPECT_FALSE(CompletarClausulaTipos20a24(c, 1, grupo_)) << k.oracion;
+    EXPECT_EQ(grupo_, nullptr);
+    EXPECT_EQ(verbo_->PalabraReferencia, -1);
+  }
+}
+
+// "dar a entender" ends in a verb: it governs no clause, and the noun of
+// feeling after it ("deseo") does not make it govern one.
+TEST_F(SubordinadasSinQue, AnExpressionEndingInNoNounOfFeelingDoesNotGrowBeforeAClause) {
   Oracion("Da eso a entender deseo comer.");
   TContextoDeClausula c = Contexto(0, 24, 1);
-  ASSERT_TRUE(CompletarClausulaTipos20a24(c, 1, grupo_));
-  EXPECT_EQ(Tipos(grupo_), (std::vector<uint8_t>{nodo::kFraseNominal, nodo::kExpresion, nodo::kClausula}));
-  EXPECT_EQ(verbo_->PalabraReferencia, 2);
-  const TNodoEsp* clausula = grupo_->PrimerHijo->Siguiente->Siguiente;
-  EXPECT_EQ(clausula->PrimeraPalabra, 4);
-  EXPECT_EQ(grupo_->UltimaPalabra, 6);
-
-  Oracion("Da eso a entender deseo comer.");
-  c = Contexto(0, 24, 0);
   EXPECT_FALSE(CompletarClausulaTipos20a24(c, 1, grupo_));
   EXPECT_EQ(grupo_, nullptr);
   EXPECT_EQ(verbo_->PalabraReferencia, -1);

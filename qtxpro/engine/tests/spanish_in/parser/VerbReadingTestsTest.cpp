@@ -197,6 +197,50 @@ TEST(VerbReadingTests, ExpressionSlotsAgainstKindPersonAndRestriction) {
   EXPECT_FALSE(RanuraCumpleRestriccion(e, 1, 1, 0, 3));
 }
 
+// Kind 4 on a slot: an expression whose own last word can be a noun of
+// feeling governs a "que" clause; the word after the expression does not
+// count. The number byte is the translation's number (byte 106).
+TEST(VerbReadingTests, AnExpressionSlotGovernsAQueClauseByItsOwnLastWord) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("tiene", {{.Letra = 'J', .Espanol = "tener", .Tiempo = 1, .Persona = 3}});
+  o.Palabra("miedo", {{.Letra = 'H', .Subcategoria = 3}});
+  o.Palabra("a", {{.Letra = 'G'}});
+  o.Palabra("entender", {{.Letra = 'J', .Tiempo = 0}});
+  o.Palabra("deseo", {{.Letra = 'H', .Subcategoria = 3}});
+  TRegGlobalEsp* e = o.Estado();
+  auto ranura = [&](const char* texto, int32_t palabras, uint8_t numero, uint8_t clase) {
+    TExpresionCandidataEsp& c = e->Expresiones[1];
+    c = TExpresionCandidataEsp();
+    c.Subcategoria = 1;
+    c.Persona = 3;
+    c.Tiempo = 1;
+    c.Alcance = palabras - 1;
+    c.Palabras = palabras;
+    c.SegundaClaseInglesa = numero;
+    c.ClaseInglesa = clase;
+    c.TextoEspanol.AssignPChar(texto);
+    e->NumeroDeExpresiones = 1;
+  };
+  struct Caso {
+    const char* caso;
+    const char* texto;
+    int32_t palabras, continuacion;
+    uint8_t numero, clase;
+    bool rige;
+  };
+  for (const Caso& c : {
+           Caso{"ends in a noun of feeling", "tener miedo", 2, 1, 0, 0, true},
+           Caso{"ends in a verb, a noun of feeling after it", "tener a entender", 3, 2, 0, 0, false},
+           Caso{"one word, translation number 3", "temor", 1, -1, 3, 0, true},
+           Caso{"one word, byte 105 at 3", "temor", 1, -1, 0, 3, false},
+       }) {
+    ranura(c.texto, c.palabras, c.numero, c.clase);
+    EXPECT_EQ(RanuraCumpleTipoPersonaYRestriccion(nullptr, e, c.palabras - 1, 3, 0, 4, 0, 1, c.continuacion),
+              c.rige)
+        << c.caso;
+  }
+}
+
 TEST(VerbReadingTests, ChoosingTheBestVerbReading) {
   prueba::OracionEspanolaDePrueba o;
   o.Palabra("anda", {{.Letra = 'J', .Subcategoria = 5, .Espanol = "andar", .Tiempo = 1, .Persona = 3},
