@@ -125,7 +125,12 @@ class Constructor {
     AgregarHijo(clausula, n);
   }
 
-  // An object introduced by "a" before the verb, once per attempt.
+  // An object introduced by "a" before the verb, once per attempt. Asked
+  // first as a plain noun phrase, which lets an "a" phrase through only
+  // with a relative clause after it ("A la mujer que vino ayer la
+  // conozco"); when that declines, as a list of "a" members ("A Juan lo vi
+  // ayer", "a Juan y a María"). The plain phrase is the object too: left
+  // out, the subject step takes it and the verb loses its object.
   void ObjetoConA(TNodoEsp* clausula) {
     if (conATomado_ || !PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0) ||
         !LecturaTieneFormaEspanola(e_, pos_, e_->LecturaSeleccionada, "a")) {
@@ -133,9 +138,13 @@ class Constructor {
     }
     TArgumentosDeFraseNominal f;
     f.Nivel = a_.Nivel;
-    f.ModoLista = false;
     TNodoEsp* frase = nullptr;
-    if (!ReconocerFraseNominalEspanola(ctx_, e_, pos_, frase, f) || frase == nullptr) return;
+    for (const bool lista : {false, true}) {
+      f.ModoLista = lista;
+      if (ReconocerFraseNominalEspanola(ctx_, e_, pos_, frase, f) && frase != nullptr) break;
+      LiberarListaDeNodos(e_, frase);
+    }
+    if (frase == nullptr) return;
     frase->Tipo = nodo::kAConFraseNominal;
     pos_ += ContarPalabrasDeNodo(frase);
     AgregarHijoPartido(clausula, frase, nodo::kRelativaQuienComo);

@@ -316,15 +316,19 @@ class TFraseNominal {
     return false;
   }
 
+  bool EsPronombreDeLaTabla(uint8_t r) const {
+    int32_t codigo = 0;
+    const TLecturaEsp* l = LecturaDePalabra(e_, pos_, r);
+    return l != nullptr && BuscarCodigoDePronombre(TextoDe(l->FormaEspanola), codigo);
+  }
+
   TNodoEsp* PronombrePersonal() {
     if (a_.ModoLista || !PalabraPuedeSerCategoria(ctx_, e_, pos_, 'F', 1)) return nullptr;
     const uint8_t r = e_->LecturaSeleccionada;
     if (e_->LetraElegida[pos_] == 'X' && LecturaTieneFormaEspanola(e_, pos_, r, "eso")) return nullptr;
     // Object clitics ("lo", "los", "le") share the class of the subject
     // pronouns but never stand as a member of their own.
-    int32_t codigo = 0;
-    const TLecturaEsp* l = LecturaDePalabra(e_, pos_, r);
-    if (l == nullptr || !BuscarCodigoDePronombre(TextoDe(l->FormaEspanola), codigo)) return nullptr;
+    if (!EsPronombreDeLaTabla(r)) return nullptr;
     if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_ + 1, 'B', 0, {"que"})) return nullptr;
     if (PuedeSerAdjetivoDeterminativo(ctx_, e_, pos_)) {
       const uint8_t d = e_->LecturaSeleccionada;
@@ -344,7 +348,9 @@ class TFraseNominal {
   TNodoEsp* PronombreDerivado() {
     if (!a_.ModoLista || !aEnLista_) return nullptr;
     uint8_t r = 255;
-    if (PalabraPuedeSerCategoria(ctx_, e_, pos_, 'F', 1)) {
+    // As for a member without "a", an object clitic is no pronoun of its
+    // own: "a los niños" is "a" and a noun group, not "a" + "los".
+    if (PalabraPuedeSerCategoria(ctx_, e_, pos_, 'F', 1) && EsPronombreDeLaTabla(e_->LecturaSeleccionada)) {
       r = e_->LecturaSeleccionada;
     } else if (!PalabraPuedeSerCategoria(ctx_, e_, pos_, 'I', 0)) {
       TNodoEsp* grupo = Grupo(pos_, false);

@@ -183,6 +183,38 @@ TEST_F(FrasesEspanolas, ListModeTakesAnABeforeEveryMember) {
   EXPECT_FALSE(FraseNominal());
 }
 
+// After an "a" in list mode, an object clitic that can also be an article
+// opens the noun group ("a los perros"); only a pronoun of its own ("a
+// ellos") is a pronoun member.
+TEST(FrasesEspanolasEnLista, AnObjectCliticAfterAIsNoPronounMember) {
+  struct Caso {
+    const char* forma;
+    bool articulo;  // the word can also be an article
+    std::vector<uint8_t> hijos;
+    int32_t fin;
+  };
+  for (const Caso& c : {Caso{"los", true, {G, N}, 3}, Caso{"ellos", false, {G, F}, 2}}) {
+    SCOPED_TRACE(c.forma);
+    OracionEspanolaDePrueba o;
+    o.Palabra("a", {Preposicion("a")});
+    if (c.articulo) {
+      o.Palabra(c.forma, {Pronombre(c.forma), Articulo(2, 1)});
+    } else {
+      o.Palabra(c.forma, {Pronombre(c.forma)});
+    }
+    o.Palabra("perros", {Nombre(2, 1)});
+    CrearTablasDeMemo(o.Estado());
+    TArgumentosDeFraseNominal lista;
+    lista.ModoLista = true;
+    TNodoEsp* frase = nullptr;
+    ASSERT_TRUE(ReconocerFraseNominalEspanola(nullptr, o.Estado(), 0, frase, lista));
+    EXPECT_EQ(Hijos(frase), c.hijos);
+    EXPECT_EQ(frase->UltimaPalabra, c.fin);
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 TEST_F(FrasesEspanolas, DeterminerTypeOfThePhrase) {
   const std::vector<std::pair<LecturaDePrueba, int32_t>> casos = {
       {Articulo(2, 1, 1), 2}, {Articulo(2, 1, 2), 1}, {Determinante(2, 1), 3}};

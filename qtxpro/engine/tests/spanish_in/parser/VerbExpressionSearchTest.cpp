@@ -409,28 +409,49 @@ TEST(PreposicionEnExpresion, ThePrepositionOfTheOpeningPhraseBecomesAnExpression
   }
 }
 
-// An "a" phrase before the verb that the noun-phrase recognizer declines
-// outside list mode (no relative clause after it) is no object of the
-// clause: read in list mode it took "a Tom" and made "uno" the verb
-// ("I consider I join Tom of ...").
-TEST_F(ExpresionesVerbales, AnAPhraseWithoutARelativeIsNoObjectBeforeTheVerb) {
-  Analizar("Considero a Tom uno de mis amigos m\xE1s \xEDntimos.");
-  CrearTablasDeMemo(e_);
-  TArgumentosDeClausula a;
-  a.Contexto = dic_->Contexto();
-  a.Estado = e_;
-  a.Posicion = 1;
-  for (uint8_t pasada : {uint8_t{0}, uint8_t{1}}) {
-    for (uint8_t tipo = 1; tipo <= kTiposDeClausula; ++tipo) {
-      TNodoPropio clausula(e_);
-      ConstruirClausulaDeTipo(a, pasada, tipo, clausula.ref());
-      if (clausula.get() == nullptr) continue;
-      for (const TNodoEsp* h = clausula.get()->PrimerHijo; h != nullptr; h = h->Siguiente) {
-        EXPECT_NE(h->Tipo, nodo::kAConFraseNominal) << "pass " << int(pasada) << " type " << int(tipo);
+// The object with "a" before the verb: asked as a plain noun phrase first
+// (it lets an "a" phrase through only with a relative clause after it),
+// then, when that declines, as a list of "a" members; what either gives is
+// the clause's kind-15 object, also after the subject. Every clause the
+// builder makes at the position, of any type and pass, shows the object
+// with the span the case gives (first word, position after it), or none.
+TEST_F(ExpresionesVerbales, AnObjectWithABeforeTheVerbIsAPlainPhraseElseAList) {
+  struct Caso {
+    const char* texto;
+    int32_t primera;  // -1: no object with "a"
+    int32_t ultima;
+    bool lista;  // from the list mode: its "a" is not hidden
+  };
+  for (const Caso& c : {Caso{"A Juan lo vi ayer.", 0, 2, true},
+                        Caso{"Juan a Mar\xED" "a la quiere.", 1, 3, true},
+                        Caso{"A la mujer que vino ayer la conozco.", 0, 6, false},
+                        Caso{"Lo vi ayer.", -1, -1, false}}) {
+    Analizar(c.texto);
+    CrearTablasDeMemo(e_);
+    TArgumentosDeClausula a;
+    a.Contexto = dic_->Contexto();
+    a.Estado = e_;
+    a.Posicion = 0;
+    int32_t vistos = 0;
+    for (uint8_t pasada : {uint8_t{0}, uint8_t{1}}) {
+      for (uint8_t tipo = 1; tipo <= kTiposDeClausula; ++tipo) {
+        TNodoPropio clausula(e_);
+        ConstruirClausulaDeTipo(a, pasada, tipo, clausula.ref());
+        if (clausula.get() == nullptr) continue;
+        for (const TNodoEsp* h = clausula.get()->PrimerHijo; h != nullptr; h = h->Siguiente) {
+          if (h->Tipo != nodo::kAConFraseNominal) continue;
+          ++vistos;
+          EXPECT_EQ(h->PrimeraPalabra, c.primera) << c.texto << " type " << int(tipo);
+          EXPECT_EQ(h->UltimaPalabra, c.ultima) << c.texto << " type " << int(tipo);
+          ASSERT_NE(h->PrimerHijo, nullptr) << c.texto;
+          EXPECT_EQ(h->PrimerHijo->Tipo, nodo::kPreposicion) << c.texto;
+          EXPECT_EQ(h->PrimerHijo->Oculto == 0, c.lista) << c.texto;
+        }
       }
     }
+    EXPECT_EQ(vistos > 0, c.primera >= 0) << c.texto;
+    LiberarTablasDeMemo(e_);
   }
-  LiberarTablasDeMemo(e_);
 }
 
 }  // namespace
