@@ -698,7 +698,8 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
   // 15.1. A reduced clause.
   const int32_t pendiente = e->PalabraAdjetivaPendiente;
   if (pendiente >= 0) {
-    ReconocerClausulaReducida(c, e, p, -1, e->ModoDeClausula);
+    // The clause mode is the run's agreement; the new level opens at the cursor.
+    ReconocerClausulaReducida(c, e, p, e->ModoDeClausula, -1);
     if (e->PosicionClausulaReducida2 > p) {
       if (e->PosicionVerboPrincipal == pendiente) e->PosicionVerboPrincipal = -1;
       ActivarModoDeClausula(e, 0);

@@ -44,6 +44,10 @@ class Nucleo {
     CrearNucleo(palabra, lectura, determinado);
     if (g_.Argumentos.SoloNucleo) return 0;
     NombresPropios();
+    // An adjective after a bare name of a person says how the person is, it
+    // does not pick one out: "¿estaba Juan enojado?" is "was Juan angry?",
+    // not "was angry Juan?".
+    nombreSolo_ = !determinado && ObtenerSubcategoriaDeLectura(e_, palabra, lectura) == 5;
     return Modificadores();
   }
 
@@ -197,7 +201,7 @@ class Nucleo {
     for (;; desdeParticipio = false) {
       uint8_t r = Sel();
       if (!desdeParticipio) {
-        if (!PuedeSerAdjetivoCalificativo(ctx_, e_, pos_)) return -1;
+        if (nombreSolo_ || !PuedeSerAdjetivoCalificativo(ctx_, e_, pos_)) return -1;
         r = Sel();
         if (!ConcuerdaLectura(r)) return -1;
         if (ObtenerLongitudDeExpresion(e_, pos_, r) > 0 && QuedaRelativaAlDeshacer(r)) return 0;
@@ -234,7 +238,7 @@ class Nucleo {
       // One pass of post-modifiers.
       tomadoEnPase_ = false;
       if (!pendiente_) anotada = pos_;
-      if (PuedeSerAdverbioDeGrado(ctx_, e_, pos_)) {
+      if (!nombreSolo_ && PuedeSerAdverbioDeGrado(ctx_, e_, pos_)) {
         const uint8_t adverbio = Sel();
         if (SigueAdjetivoCalificativo(ctx_, e_, pos_ + 1)) {
           AgregarHijo(g_.Grupo, CrearHojaDePalabra(e_, nodo::kAdverbio, pos_, adverbio));
@@ -297,6 +301,7 @@ class Nucleo {
   uint8_t persona_ = 3;
   uint8_t genero_ = 0;
   bool pendiente_ = false;
+  bool nombreSolo_ = false;
   bool tomado_ = false;
   bool tomadoEnPase_ = false;
 };

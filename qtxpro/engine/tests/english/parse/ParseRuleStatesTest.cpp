@@ -783,6 +783,49 @@ TEST(ClauseContinuation, AnInfinitiveAfterANounInARelativeClauseOpensNoClause) {
   }
 }
 
+// A word still pending as an adjective, then a comma, "and" and a participle ("he waited,
+// and tired ..."): a reduced clause whose level opens at the word after the comma. The clause
+// mode is the agreement of the participle's run, not a word position: as a position it opened
+// the level at the sentence's second word, and the run agreed with no number at all.
+TEST(ClauseContinuation, AReducedClauseAfterTheCommaOpensItsLevelAtTheCursor) {
+  OracionDePrueba o;
+  o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3}});
+  o.Palabra("waited", {{.Letra = 'K',
+                        .Traduccion = "esperar",
+                        .Subcategoria = 8,
+                        .Tiempo = tiempo::kPreterito,
+                        .Persona = 3}});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
+  o.Palabra("tired", {{.Letra = 'A', .Traduccion = "cansado", .Subcategoria = 1,
+                       .Tiempo = tiempo::kParticipio},
+                      {.Letra = 'K', .Traduccion = "cansar", .Subcategoria = 1,
+                       .Tiempo = tiempo::kParticipio, .Numero = 1, .Ingles = "tire"},
+                      {.Letra = 'K', .Traduccion = "cansar", .Subcategoria = 1,
+                       .Tiempo = tiempo::kPreterito, .Persona = 3, .Numero = 1, .Ingles = "tire"}});
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  e->PalabraActual = 2;
+  e->VerboDeClausula = 1;
+  e->TipoDeClausula = 2;
+  e->IndicadorComplementoDeClausula3 = 1;
+  e->FinDeClausulaIncrustada = -1;
+  e->ModoDeClausula = 1;
+  e->PalabraAdjetivaPendiente = 1;
+  e->PosicionClausulaReducida2 = 4;
+  const int32_t profundidad = e->ProfundidadDeClausula;
+  int32_t coma = 0;
+  int32_t fin = 0;
+  int32_t reglas = 0;
+  EXPECT_EQ(AnalizarRelativos(nullptr, e, coma, fin, reglas, 2), 11);
+  ASSERT_EQ(e->ProfundidadDeClausula, profundidad + 1);
+  EXPECT_EQ(e->NivelesDeClausula[profundidad].MarcoDeClausula.Tipo, 10);
+  EXPECT_EQ(e->NivelesDeClausula[profundidad + 1].InicioDeClausula, 3);
+  EXPECT_EQ(e->LetraLexica[4], 'K');
+}
+
 // "Were I rich": "si" before the verb, the verb group committed, the clause
 // marked as a condition. A pattern that starts with "there" is left alone.
 TEST(InvertedConditionals, WereOpensACondition) {

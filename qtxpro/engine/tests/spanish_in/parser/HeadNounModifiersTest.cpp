@@ -127,6 +127,35 @@ TEST(NucleoDeGrupo, PostModifiersAndWhereTheGroupEnds) {
   }
 }
 
+// An adjective after a bare name of a person says how the person is: it stays out of the group
+// ("¿estaba Juan enojado?" is "was Juan angry?", not "was angry Juan?"), with a degree adverb
+// before it too. After an article the name takes it, and so does a bare common noun.
+TEST(NucleoDeGrupo, ABareNameOfAPersonTakesNoAdjectiveAfterIt) {
+  struct Caso {
+    const char* nombre;
+    Palabras palabras;
+    std::vector<uint8_t> hijos;
+    int32_t fin;
+  };
+  const LecturaDePrueba juan = Mayuscula(Forma('H', 1, 1, 5));
+  const std::vector<Caso> casos = {
+      {"Juan enojado", {{"Juan", juan}, {"enojado", Forma('A', 1, 1)}}, {H}, 1},
+      {"Juan muy enojado",
+       {{"Juan", juan}, {"muy", Forma('C', 0, 0, 8)}, {"enojado", Forma('A', 1, 1)}},
+       {H},
+       1},
+      {"el Juan enojado", {{"el", kEl}, {"Juan", juan}, {"enojado", Forma('A', 1, 1)}}, {I, H, A}, 3},
+      {"gato negro", {{"gato", Forma('H', 1, 1)}, {"negro", Forma('A', 1, 1)}}, {H, A}, 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const Resultado r = Reconocer(c.palabras);
+    ASSERT_TRUE(r.Exito);
+    EXPECT_EQ(r.Hijos, c.hijos);
+    EXPECT_EQ(r.Fin, c.fin);
+  }
+}
+
 // A "de" phrase after "y" joins the head's modifiers; with the caller's flag
 // not when it opens with a determined concept noun ("y de la idea").
 TEST(NucleoDeGrupo, ADePhraseAfterYWithTheCallersFlag) {
