@@ -32,9 +32,9 @@ namespace parlino {
 
 namespace {
 
-bool ClausulaEnContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
-                        int32_t nivel, TNodoEsp* contextoA, TNodoEsp* contextoB, TNodoEsp* sujeto,
-                        uint8_t revisarCliticos, TNodoEsp*& resultado) {
+bool ClausulaTrasCoordinador(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                             int32_t nivel, TNodoEsp* contextoA, TNodoEsp* contextoB, TNodoEsp* sujeto,
+                             TNodoEsp*& resultado) {
   TArgumentosDeClausula a;
   a.Contexto = contexto;
   a.Estado = estado;
@@ -43,24 +43,14 @@ bool ClausulaEnContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, i
   a.NodoDeContextoB = contextoB;
   a.SujetoDeContexto = sujeto;
   a.Nivel = nivel;
-  a.RevisarCliticos = revisarCliticos;
   return ReconocerClausulaEspanola(&a, resultado) && resultado != nullptr;
 }
 
-bool ClausulaTrasCoordinador(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
-                             int32_t nivel, TNodoEsp* contextoA, TNodoEsp* contextoB, TNodoEsp* sujeto,
-                             TNodoEsp*& resultado) {
-  return ClausulaEnContexto(contexto, estado, posicion, nivel, contextoA, contextoB, sujeto, 0, resultado);
-}
-
-// The clause recognizer as the driver asks it: the tree is the context. A
-// sentence's own clause may take a pronominal verb's reading ("Se va." is
-// "irse"): with the clitic check clear every selector refuses a "-se"
-// headword, and "se va", "me voy", "se fue" could only be read as an
-// impersonal or reflexive "se" of the plain verb.
+// The clause recognizer as the driver asks it: the tree is the context.
 bool Clausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
               int32_t nivel, TNodoEsp* arbol, TNodoEsp*& resultado) {
-  return ClausulaEnContexto(contexto, estado, posicion, nivel, arbol, nullptr, nullptr, 1, resultado);
+  return ClausulaTrasCoordinador(contexto, estado, posicion, nivel, arbol, nullptr, nullptr,
+                                 resultado);
 }
 
 bool TerminoDePreposicion(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion, int32_t,

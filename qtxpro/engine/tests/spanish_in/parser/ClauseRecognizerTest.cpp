@@ -347,10 +347,10 @@ TEST(ClausulaRegida, ItsSubjectAndNounPhrase) {
   EXPECT_EQ(BuscarFraseNominalDeClausulaORegida(e, nullptr), nullptr);
 }
 
-// The sentence's own clause may take a pronominal verb's reading: "se va"
-// is "irse", "me voy" too, and the lone verb of "rendirse" (its only reading)
-// gets a clause at all; a plain verb keeps its reading. Over the
-// fixture dictionary, through the engine entry.
+// A clause asked for with no clitic check named may take a pronominal
+// verb's reading: "se va" is "irse", "me voy" too, and the lone verb of
+// "rendirse" (its only reading) gets a clause at all; a plain verb keeps its
+// reading. Over the fixture dictionary, through the engine entry.
 TEST(ClausulaDeLaOracion, TakesThePronominalReadingOfItsVerb) {
   prueba::DiccionarioDePrueba diccionario;
   ASSERT_TRUE(diccionario.Abierto());
