@@ -707,12 +707,15 @@ class Relativa {
       }
       return true;
     }
+    // A "-se" headword's "se" is the verb's own ("que se fue": irse, "that
+    // left"): marked done it would be said as a reflexive ("that left
+    // himself"), which the branches above never write for such a verb.
     if (GrupoB() && r_ != nullptr) {
       v_->CliticoPrimero = 0;
       r_->CliticoPrimero = 0;
-      CliticoHecho(r_);
+      if (!EsPronominalLectura(e_, r_->PrimeraPalabra, r_->LecturaElegida)) CliticoHecho(r_);
     } else {
-      CliticoHecho(v_);
+      if (!EsPronominalLectura(e_, v_->PrimeraPalabra, v_->LecturaElegida)) CliticoHecho(v_);
       v_->CliticoPrimero = 0;
     }
     return true;

@@ -49,7 +49,11 @@ struct TArgumentosDeClausula {
   // Whose person and gender a clause of types 10 to 12 may take.
   TNodoEsp* FuenteDeConcordancia = nullptr;
   TNodoEsp* ContextoDeComplemento = nullptr;
-  uint8_t RevisarCliticos = 0;
+  // A clause's verb may take a pronominal ("-se") reading: the builder
+  // clears this where it must not (reflexive verbs of types 20 and 21, some
+  // relative clauses). Clear, every selector refuses such a reading, and
+  // "Se va." could only be "ir" with an impersonal "se" ("One goes.").
+  uint8_t RevisarCliticos = 1;
   uint8_t IndicadorDeComplementoA = 0;
   uint8_t IndicadorDeComplementoB = 0;
   uint8_t IndicadorVerbalD = 0;

@@ -323,6 +323,44 @@ TEST_F(RelativeClauseTransfer, AnImpersonalSeVerbKeepsItsCliticAsTheObject) {
   EXPECT_EQ(v->CliticoSegundo, 3);
 }
 
+// A reflexive verb with neither a pronoun phrase nor a second clitic: its
+// clitic is cleared and marked done, so that the verb group says the
+// reflexive ("que se peina": "that combs himself"), but the "se" of a "-se"
+// headword is the verb's own and is not said ("que se fue": irse, "that
+// left", not "that left himself").
+TEST_F(RelativeClauseTransfer, OnlyAReflexiveCliticIsSaidWithoutAnObject) {
+  struct Caso {
+    const char* espanol;
+    bool pronominal;
+    uint8_t resuelto;
+  };
+  for (const Caso& c : {Caso{"peinar", false, 1}, Caso{"irse", true, 0}}) {
+    SCOPED_TRACE(c.espanol);
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("fue", {{.Letra = 'J', .Subcategoria = 9, .Espanol = c.espanol, .Ingles = "go", .Tiempo = 3,
+                       .Persona = 3, .Ajustar = [&](TLecturaEsp& l) {
+                         l.EsPronominal = c.pronominal ? 1 : 0;
+                         l.SeNoPronominal = c.pronominal ? 0 : 1;
+                         l.Clitico1 = c.pronominal ? 0 : 3;
+                       }}});
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 0, 0, 1);
+    v->PersonaVerbo = 3;
+    v->MarcaDeVerbo = 0;
+    v->CliticoPrimero = c.pronominal ? 0 : 3;
+    TNodoEsp* relativa = CrearNodo(o.Estado(), nodo::kClausulaRelativa, 0);
+    TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    AgregarHijo(clausula, v);
+    AgregarHijo(relativa, clausula);
+    TNodoEsp* grupo = CrearNodo(o.Estado(), nodo::kGrupoNominal, 0);
+    grupo->TipoSemantico = 3;
+    AgregarHijo(grupo, relativa);
+    TransferirClausulaRelativa(nullptr, o.Estado(), grupo, relativa);
+    EXPECT_EQ(v->CliticoPrimero, 0);
+    EXPECT_EQ(o.Lectura(0, 0).MarcaDeRegla, c.resuelto);
+    LiberarListaDeNodos(o.Estado(), grupo);
+  }
+}
+
 TEST(RelativeClauseTransferClitics, SecondCliticOfAReflexiveReading) {
   struct Caso {
     uint8_t persona;

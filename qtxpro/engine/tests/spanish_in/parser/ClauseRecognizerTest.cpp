@@ -12,6 +12,10 @@
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ParserServices.h"
+#include "qtxpro/engine/core/SentenceContext.h"
+#include "qtxpro/engine/entry/EngineEntry.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
 namespace parlino {
@@ -341,6 +345,42 @@ TEST(ClausulaRegida, ItsSubjectAndNounPhrase) {
   }
   EXPECT_FALSE(TieneClausulaRegidaDeTipoSimple(e, nullptr));
   EXPECT_EQ(BuscarFraseNominalDeClausulaORegida(e, nullptr), nullptr);
+}
+
+// A clause asked for with no clitic check named may take a pronominal
+// verb's reading: "se va" is "irse", "me voy" too, and the lone verb of
+// "rendirse" (its only reading) gets a clause at all; a plain verb keeps its
+// reading. Over the fixture dictionary, through the engine entry.
+TEST(ClausulaDeLaOracion, TakesThePronominalReadingOfItsVerb) {
+  prueba::DiccionarioDePrueba diccionario;
+  ASSERT_TRUE(diccionario.Abierto());
+  struct Caso {
+    const char* texto;
+    int32_t verbo;
+    const char* lectura;
+  };
+  for (const Caso& c : {Caso{"Se va", 0, "irse"}, Caso{"Me voy", 0, "irse"}, Caso{"Se rindi\xf3", 0, "rendirse"},
+                        Caso{"Juan come pan", 1, "comer"}}) {
+    SCOPED_TRACE(c.texto);
+    TContextoOracion anterior{};
+    int32_t resultado = -1;
+    TSesionOracion* s = CrearSesionYTraducir(diccionario.Contexto(), c.texto, '.', 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,
+                                             0, anterior, resultado, nullptr);
+    ASSERT_NE(s, nullptr);
+    const TRegGlobalEsp* e = ObtenerRegGlobalEspDeSesion(s);
+    const TNodoEsp* clausula = e->ArbolDeAnalisis == nullptr ? nullptr : e->ArbolDeAnalisis->PrimerHijo;
+    while (clausula != nullptr && clausula->Tipo != nodo::kClausula) clausula = clausula->Siguiente;
+    ASSERT_NE(clausula, nullptr);
+    const TNodoEsp* verbo = clausula->PrimerHijo;
+    while (verbo != nullptr && verbo->Tipo != nodo::kVerbo) verbo = verbo->Siguiente;
+    ASSERT_NE(verbo, nullptr);
+    EXPECT_EQ(verbo->PrimeraPalabra, c.verbo);
+    const TLecturaEsp* l = LecturaDePalabra(e, verbo->PrimeraPalabra, verbo->LecturaElegida);
+    ASSERT_NE(l, nullptr);
+    EXPECT_STREQ(l->FormaEspanola.Data, c.lectura);
+    TContextoOracion siguiente{};
+    TerminarSesion(s, siguiente);
+  }
 }
 
 }  // namespace
