@@ -305,7 +305,6 @@ void ObjetoConA(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, co
       MostrarArticuloInicial(e, p1);
     }
   }
-  PrepararObjetoConA(e, a);
 }
 
 // A clitic on the governing verb or on its infinitive goes where English

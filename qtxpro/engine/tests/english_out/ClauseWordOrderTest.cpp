@@ -847,21 +847,25 @@ TEST(OrdenDeClausula, AComparisonAdjectiveChoosesTheEnglishSubject) {
 // A clitic with an object phrase and an "a"-phrase: a verb that names the
 // possessor by its clitic says it in the object ("le lavé las manos a Juan"
 // → "I washed Juan's hands"), not inside an infinitive; a verb of
-// subcategory 2 takes the "a"-phrase after the object ("le di el libro a
-// Juan" → "gave the book to Juan"); another verb leaves it where it is.
+// subcategory 2 takes the "a"-phrase after the object, "a" kept as "to"
+// ("le di el libro a Juan" → "gave the book to Juan"); another verb makes a
+// person its object and leaves a thing after a concrete object alone.
 TEST(OrdenDeClausula, ACliticWithAnObjectAndAnAPhrase) {
   struct Caso {
     const char* nombre;
     uint8_t tipoDeClausula;
     bool indicador4;
     uint8_t sub;
-    bool enElObjeto;  // the "a"-phrase said before the noun, the article hidden
+    uint8_t tipoDeA;  // the "a"-phrase's semantic type: 3 a person, 1 a thing
+    bool enElObjeto;  // the "a"-phrase said before the noun ("Juan's hands")
+    bool aOculta;     // its "a" hidden: the phrase made an object
     bool conATrasObjeto;
   };
-  for (const Caso& k : {Caso{"possessor", nodo::kClausula, true, 1, true, false},
-                        Caso{"inside an infinitive", nodo::kClausulaInfinitiva, true, 1, false, false},
-                        Caso{"subcategory 2", nodo::kClausula, false, 2, false, true},
-                        Caso{"another verb", nodo::kClausula, false, 1, false, false}}) {
+  for (const Caso& k : {Caso{"possessor", nodo::kClausula, true, 1, 3, true, true, false},
+                        Caso{"inside an infinitive", nodo::kClausulaInfinitiva, true, 1, 3, false, true, false},
+                        Caso{"subcategory 2", nodo::kClausula, false, 2, 3, false, false, true},
+                        Caso{"a person", nodo::kClausula, false, 1, 3, false, true, false},
+                        Caso{"a thing after a concrete object", nodo::kClausula, false, 1, 1, false, false, false}}) {
     OracionEspanolaDePrueba o;
     LecturaDePrueba v = V("lavar", 3, 1, k.sub, "wash");
     v.Ajustar = [&k](TLecturaEsp& l) { l.IndicadoresEspanoles[4] = k.indicador4 ? 1 : 0; };
@@ -869,23 +873,22 @@ TEST(OrdenDeClausula, ACliticWithAnObjectAndAnAPhrase) {
     o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
     o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
     o.Palabra("las", {{.Letra = 'I', .Subcategoria = 1, .Espanol = "las", .Ingles = "the"}});
-    o.Palabra("manos", {{.Letra = 'H', .Subcategoria = 1}});
+    o.Palabra("manos", {{.Letra = 'H', .Subcategoria = 1, .RasgoDeSubcategoria = 2}});
     TRegGlobalEsp* e = o.Estado();
     TNodoEsp* verbo = CrearNodoVerbo(e, 0, 0, 0);
     verbo->CliticoPrimero = 3;
     TNodoEsp* a = Con(e, nodo::kAConFraseNominal,
                       {Hoja(e, nodo::kPreposicion, 1), Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kSustantivo, 2)})});
-    a->TipoSemantico = 3;
+    a->TipoSemantico = k.tipoDeA;
     a->Persona = 3;
-    TNodoEsp* articulo = Hoja(e, nodo::kArticulo, 3);
-    TNodoEsp* grupo = Con(e, nodo::kGrupoNominal, {articulo, Hoja(e, nodo::kSustantivo, 4)});
+    TNodoEsp* grupo = Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kArticulo, 3), Hoja(e, nodo::kSustantivo, 4)});
     TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {grupo});
     TNodoEsp* c = Con(e, k.tipoDeClausula, {verbo, a, objeto});
     TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
     TransferirClausula(nullptr, e, raiz, c);
     EXPECT_EQ(verbo->CliticoPrimero, 0) << k.nombre;
     EXPECT_EQ(a->Padre == grupo, k.enElObjeto) << k.nombre;
-    EXPECT_EQ(articulo->Oculto == 1, k.enElObjeto) << k.nombre;
+    EXPECT_EQ(a->PrimerHijo->Oculto == 1, k.aOculta) << k.nombre;
     EXPECT_EQ(objeto->Siguiente == a, k.conATrasObjeto) << k.nombre;
     LiberarListaDeNodos(e, raiz);
   }
@@ -976,7 +979,8 @@ TEST(OrdenDeClausula, ACliticWithAnObjectAndNoAPhrase) {
 // that person for the verb group (pending for an expression of subcategory
 // 5, or for any verb of subcategory 1); with an "a"-phrase the clitic that
 // doubles it goes ("le escribí a Juan" → "I wrote Juan"), except a "le"
-// before "lo"/"la", which then takes its place ("se lo di a Juan").
+// before "lo"/"la", which then takes its place and leaves the phrase its
+// "to" ("se lo di a Juan" → "I gave it to Juan", not "gave it Juan").
 TEST(OrdenDeClausula, ACliticWithoutAnObjectPhrase) {
   struct Caso {
     const char* nombre;
@@ -990,14 +994,15 @@ TEST(OrdenDeClausula, ACliticWithoutAnObjectPhrase) {
     uint8_t primero;
     uint8_t segundoTras;
     uint8_t pendiente;
+    bool aOculta;
   };
-  for (const Caso& k : {Caso{"pair, expression of subcategory 5", 1, 5, 2, 0, 61, 1, false, 3, 0, 1},
-                        Caso{"pair, single word of subcategory 5", 1, 5, 2, 0, 61, 0, false, 3, 0, 0},
-                        Caso{"pair, subcategory 1", 1, 1, 2, 0, 61, 0, false, 3, 0, 1},
-                        Caso{"third-person verb with a simple clitic", 3, 1, 1, 0, 0, 0, true, 0, 0, 0},
-                        Caso{"le before la", 1, 1, 3, 7, 0, 0, true, 7, 0, 0},
-                        Caso{"le", 1, 1, 3, 0, 0, 0, true, 0, 0, 0},
-                        Caso{"te, subcategory 1", 1, 1, 2, 0, 0, 0, true, 0, 0, 1}}) {
+  for (const Caso& k : {Caso{"pair, expression of subcategory 5", 1, 5, 2, 0, 61, 1, false, 3, 0, 1, false},
+                        Caso{"pair, single word of subcategory 5", 1, 5, 2, 0, 61, 0, false, 3, 0, 0, false},
+                        Caso{"pair, subcategory 1", 1, 1, 2, 0, 61, 0, false, 3, 0, 1, false},
+                        Caso{"third-person verb with a simple clitic", 3, 1, 1, 0, 0, 0, true, 0, 0, 0, true},
+                        Caso{"le before la", 1, 1, 3, 7, 0, 0, true, 7, 0, 0, false},
+                        Caso{"le", 1, 1, 3, 0, 0, 0, true, 0, 0, 0, true},
+                        Caso{"te, subcategory 1", 1, 1, 2, 0, 0, 0, true, 0, 0, 1, true}}) {
     OracionEspanolaDePrueba o;
     LecturaDePrueba v = V("escribir", 3, k.persona, k.sub, "write");
     v.PalabrasExtra = k.palabrasExtra;
@@ -1013,8 +1018,9 @@ TEST(OrdenDeClausula, ACliticWithoutAnObjectPhrase) {
     verbo->CliticoPrimero = k.clitico;
     verbo->CliticoSegundo = k.segundo;
     TNodoEsp* c = Con(e, nodo::kClausula, {verbo});
+    TNodoEsp* a = nullptr;
     if (k.conA) {
-      TNodoEsp* a = Con(e, nodo::kAConFraseNominal, {Hoja(e, nodo::kPreposicion, 1), Hoja(e, nodo::kSustantivo, 2)});
+      a = Con(e, nodo::kAConFraseNominal, {Hoja(e, nodo::kPreposicion, 1), Hoja(e, nodo::kSustantivo, 2)});
       a->TipoSemantico = 3;
       AgregarHijo(c, a);
     }
@@ -1023,6 +1029,9 @@ TEST(OrdenDeClausula, ACliticWithoutAnObjectPhrase) {
     EXPECT_EQ(verbo->CliticoPrimero, k.primero) << k.nombre;
     EXPECT_EQ(verbo->CliticoSegundo, k.segundoTras) << k.nombre;
     EXPECT_EQ(verbo->CliticoPendiente, k.pendiente) << k.nombre;
+    if (a != nullptr) {
+      EXPECT_EQ(a->PrimerHijo->Oculto == 1, k.aOculta) << k.nombre;
+    }
     LiberarListaDeNodos(e, raiz);
   }
 }
