@@ -498,21 +498,32 @@ TEST(OrdenDeClausula, ASubjectClauseTakesItOrTheFact) {
 
 // A verb read with a particle that belongs after its object ("recoger" →
 // "pick up", translation number 2): "recogí el libro" → "I picked the book
-// up"; without the number the form stays whole.
+// up"; without the number the form stays whole, and so does it in a
+// question, whose object asked for stays in front ("¿qué libro recogiste?"
+// → "what book did you pick up?", not "did you pick what book up?").
 TEST(OrdenDeClausula, AParticleGoesAfterTheObject) {
-  for (const uint8_t numero : {uint8_t{2}, uint8_t{1}}) {
+  struct Caso {
+    uint8_t numero;
+    bool pregunta;
+    const char* ingles;
+    const char* particula;
+  };
+  for (const Caso& k : {Caso{2, false, "pick", " up"}, Caso{1, false, "pick up", ""}, Caso{2, true, "pick up", ""}}) {
     OracionEspanolaDePrueba o;
     LecturaDePrueba v = V("recoger", 3, 1, 1, "pick up");
-    v.Ajustar = [numero](TLecturaEsp& l) { l.NumeroDeTraduccion = numero; };
+    v.Ajustar = [&k](TLecturaEsp& l) { l.NumeroDeTraduccion = k.numero; };
     o.Palabra("recogí", {v});
     o.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1}});
     TRegGlobalEsp* e = o.Estado();
     TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 1)});
-    TNodoEsp* c = Con(e, nodo::kClausula, {CrearNodoVerbo(e, 0, 0, 0), objeto});
+    TNodoEsp* verbo = CrearNodoVerbo(e, 0, 0, 0);
+    TNodoEsp* c = k.pregunta ? Con(e, nodo::kClausula, {objeto, verbo}) : Con(e, nodo::kClausula, {verbo, objeto});
+    c->Interrogativa = k.pregunta ? 1 : 0;
     TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
     TransferirClausula(nullptr, e, raiz, c);
-    EXPECT_EQ(Ingles(e, 0), numero == 2 ? "pick" : "pick up");
-    EXPECT_EQ(Texto(objeto->PrimerHijo->TextoDespues), numero == 2 ? " up" : "");
+    EXPECT_EQ(Ingles(e, 0), k.ingles) << int(k.numero) << k.pregunta;
+    EXPECT_EQ(Texto(objeto->PrimerHijo->TextoDespues), k.particula) << int(k.numero) << k.pregunta;
+    EXPECT_EQ(c->PrimerHijo == objeto, k.pregunta) << int(k.numero) << k.pregunta;
     LiberarListaDeNodos(e, raiz);
   }
 }
