@@ -305,7 +305,6 @@ void ObjetoConA(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, co
       MostrarArticuloInicial(e, p1);
     }
   }
-  PrepararObjetoConA(e, a);
 }
 
 // A clitic on the governing verb or on its infinitive goes where English
@@ -385,12 +384,7 @@ void ATrasNodo(TRegGlobalEsp* e, TNodoEsp* n, uint8_t k) {
   if (n == nullptr || k == 0 || k >= kObjetos.size()) return;
   const std::string objeto = kObjetos[k];
   const std::string texto = objeto.starts_with("to ") ? objeto : "to " + objeto;
-  // The text after a leaf is written after a blank of its own: a first text
-  // needs none in front.
-  TNodoEsp* ultima = n;
-  while (ultima->PrimerHijo != nullptr) ultima = BuscarUltimoHijo(ultima);
-  const bool vacio = ultima->TextoDespues.Data == nullptr || ultima->TextoDespues.Data[0] == '\0';
-  PonerTextoDespuesEnUltimaHoja(e, n, texto.c_str(), vacio ? 3 : 2);
+  PonerTextoDespuesEnUltimaHoja(e, n, texto.c_str(), 2);
 }
 
 // What the clause's verb reading says about its clitics and its English.
@@ -572,20 +566,22 @@ void Posesivos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, con
   TNodoEsp* x = r.Sujeto != nullptr ? r.Sujeto : v->SujetoAntecedente;
   const uint8_t sub = Subcategoria(e, v);
   if (sub >= 8 || r.GrupoComplemento == nullptr || x == nullptr) {
-    // "tomarle el pelo a Juan" → "pull Juan's leg": the object of an
-    // expression that holds its own goes after the verb.
+    // "echarle una mano a Juan" → "give Juan a hand": the object of an
+    // expression that holds its own goes right after the verb.
     if (r.ConA != nullptr && TieneObjetoIncorporado(ctx, e, v->PrimeraPalabra, v->LecturaElegida)) {
       v->CliticoPrimero = 0;
       MoverNodoDespues(r.ConA, v, dueno);
       PrepararObjetoConA(e, r.ConA);
       ParticulaTras(e, v, r.ConA, true);
     }
-    return;
+    // An intransitive verb's subject owns "su" as a transitive one's does:
+    // "María vive en su casa" is "her house", not the dictionary's "his".
+    if (r.GrupoComplemento == nullptr || x == nullptr) return;
   }
   if (!TieneSuOSus(e, r.GrupoComplemento) || !NodoEsTerceraPersona(x)) return;
   uint8_t poseedor = 3;
   if (x->TipoSemantico == 3 && !TieneNombreDeAnimal(e, x)) poseedor = x->Genero == 2 ? 2 : 1;
-  TraducirSuSegunPoseedor(e, r.GrupoComplemento->PrimerHijo, poseedor);
+  TraducirSuSegunPoseedor(e, r.GrupoComplemento, poseedor);
 }
 
 // The verb takes the subject pronoun k as its own.

@@ -30,6 +30,12 @@ std::string Texto(const TTira& t) { return t.Data == nullptr ? "" : t.Data; }
 
 std::string Ingles(TRegGlobalEsp* e, int32_t palabra) { return Texto(LecturaDePalabra(e, palabra, 0)->FormaInglesa); }
 
+// The text after a phrase: that of its last leaf.
+std::string TextoTras(TNodoEsp* n) {
+  while (n->PrimerHijo != nullptr) n = BuscarUltimoHijo(n);
+  return Texto(n->TextoDespues);
+}
+
 // Transfers the clause under a root of its own and frees the tree.
 void TransferirYLiberar(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula,
                         TNodoEsp* dueno = nullptr) {
@@ -79,7 +85,7 @@ TEST(OrdenDeClausula, APlaceAdverbGoesAfterTheObjectATimeAdverbStays) {
 TEST(OrdenDeClausula, GustarTakesItsEnglishSubjectFromTheClitic) {
   for (const bool conA : {false, true}) {
     OracionEspanolaDePrueba o;
-    o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
     o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
     LecturaDePrueba gusta = V("gustar", 1, 3, 1, "like");
     gusta.Ajustar = [](TLecturaEsp& l) {
@@ -444,7 +450,7 @@ TEST(OrdenDeClausula, ACliticDoubledByAnAPhraseIsDropped) {
   OracionEspanolaDePrueba o;
   o.Palabra("di", {V("dar", 3, 1)});
   o.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1}});
-  o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+  o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
   o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
   TRegGlobalEsp* e = o.Estado();
   TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
@@ -492,21 +498,32 @@ TEST(OrdenDeClausula, ASubjectClauseTakesItOrTheFact) {
 
 // A verb read with a particle that belongs after its object ("recoger" →
 // "pick up", translation number 2): "recogí el libro" → "I picked the book
-// up"; without the number the form stays whole.
+// up"; without the number the form stays whole, and so does it in a
+// question, whose object asked for stays in front ("¿qué libro recogiste?"
+// → "what book did you pick up?", not "did you pick what book up?").
 TEST(OrdenDeClausula, AParticleGoesAfterTheObject) {
-  for (const uint8_t numero : {uint8_t{2}, uint8_t{1}}) {
+  struct Caso {
+    uint8_t numero;
+    bool pregunta;
+    const char* ingles;
+    const char* particula;
+  };
+  for (const Caso& k : {Caso{2, false, "pick", " up"}, Caso{1, false, "pick up", ""}, Caso{2, true, "pick up", ""}}) {
     OracionEspanolaDePrueba o;
     LecturaDePrueba v = V("recoger", 3, 1, 1, "pick up");
-    v.Ajustar = [numero](TLecturaEsp& l) { l.NumeroDeTraduccion = numero; };
+    v.Ajustar = [&k](TLecturaEsp& l) { l.NumeroDeTraduccion = k.numero; };
     o.Palabra("recogí", {v});
     o.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1}});
     TRegGlobalEsp* e = o.Estado();
     TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 1)});
-    TNodoEsp* c = Con(e, nodo::kClausula, {CrearNodoVerbo(e, 0, 0, 0), objeto});
+    TNodoEsp* verbo = CrearNodoVerbo(e, 0, 0, 0);
+    TNodoEsp* c = k.pregunta ? Con(e, nodo::kClausula, {objeto, verbo}) : Con(e, nodo::kClausula, {verbo, objeto});
+    c->Interrogativa = k.pregunta ? 1 : 0;
     TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
     TransferirClausula(nullptr, e, raiz, c);
-    EXPECT_EQ(Ingles(e, 0), numero == 2 ? "pick" : "pick up");
-    EXPECT_EQ(Texto(objeto->PrimerHijo->TextoDespues), numero == 2 ? " up" : "");
+    EXPECT_EQ(Ingles(e, 0), k.ingles) << int(k.numero) << k.pregunta;
+    EXPECT_EQ(Texto(objeto->PrimerHijo->TextoDespues), k.particula) << int(k.numero) << k.pregunta;
+    EXPECT_EQ(c->PrimerHijo == objeto, k.pregunta) << int(k.numero) << k.pregunta;
     LiberarListaDeNodos(e, raiz);
   }
 }
@@ -534,7 +551,7 @@ TEST(OrdenDeClausula, ACliticBecomesAnEnglishObject) {
                         Caso{"object", 1, 2, 3, 1, "", 3, 0, 1}, Caso{"no object", 1, 2, 3, 0, "", 3, 0, 1}}) {
     OracionEspanolaDePrueba o;
     o.Palabra("verbo", {V("dar", 3, 3, k.sub)});
-    o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
     o.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1}});
     TRegGlobalEsp* e = o.Estado();
     TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
@@ -562,7 +579,7 @@ TEST(OrdenDeClausula, ACliticBecomesAnEnglishObject) {
 // "recogí a Juan" → "I picked Juan up".
 TEST(OrdenDeClausula, AParticleGoesAfterAnAPhrase) {
   OracionEspanolaDePrueba o;
-  o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+  o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
   o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
   LecturaDePrueba recoger = V("recoger", 3, 1, 1, "pick up");
   recoger.Ajustar = [](TLecturaEsp& l) { l.NumeroDeTraduccion = 2; };
@@ -679,7 +696,7 @@ TEST(OrdenDeClausula, AnAbstractNounDropsItsArticle) {
     LecturaDePrueba verbo = V("ser", 1, 3, k.objeto ? 1 : 6);
     verbo.Ajustar = [&k](TLecturaEsp& l) { l.Cliticos = k.par; };
     o.Palabra("es", {verbo});
-    o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
     o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
     TRegGlobalEsp* e = o.Estado();
     TNodoEsp* articulo = Hoja(e, nodo::kArticulo, 0);
@@ -834,6 +851,270 @@ TEST(OrdenDeClausula, AComparisonAdjectiveChoosesTheEnglishSubject) {
     TransferirClausula(nullptr, e, raiz, c);
     EXPECT_EQ(v->SujetoPropio, 1) << k.nombre;
     EXPECT_EQ(v->PronombreSujeto, k.pronombre) << k.nombre;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// A clitic with an object phrase and an "a"-phrase: a verb that names the
+// possessor by its clitic says it in the object ("le lavé las manos a Juan"
+// → "I washed Juan's hands"), not inside an infinitive; a verb of
+// subcategory 2 takes the "a"-phrase after the object, "a" kept as "to"
+// ("le di el libro a Juan" → "gave the book to Juan"); another verb makes a
+// person its object and leaves a thing after a concrete object alone.
+TEST(OrdenDeClausula, ACliticWithAnObjectAndAnAPhrase) {
+  struct Caso {
+    const char* nombre;
+    uint8_t tipoDeClausula;
+    bool indicador4;
+    uint8_t sub;
+    uint8_t tipoDeA;  // the "a"-phrase's semantic type: 3 a person, 1 a thing
+    bool enElObjeto;  // the "a"-phrase said before the noun ("Juan's hands")
+    bool aOculta;     // its "a" hidden: the phrase made an object
+    bool conATrasObjeto;
+  };
+  for (const Caso& k : {Caso{"possessor", nodo::kClausula, true, 1, 3, true, true, false},
+                        Caso{"inside an infinitive", nodo::kClausulaInfinitiva, true, 1, 3, false, true, false},
+                        Caso{"subcategory 2", nodo::kClausula, false, 2, 3, false, false, true},
+                        Caso{"a person", nodo::kClausula, false, 1, 3, false, true, false},
+                        Caso{"a thing after a concrete object", nodo::kClausula, false, 1, 1, false, false, false}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba v = V("lavar", 3, 1, k.sub, "wash");
+    v.Ajustar = [&k](TLecturaEsp& l) { l.IndicadoresEspanoles[4] = k.indicador4 ? 1 : 0; };
+    o.Palabra("lavé", {v});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+    o.Palabra("las", {{.Letra = 'I', .Subcategoria = 1, .Espanol = "las", .Ingles = "the"}});
+    o.Palabra("manos", {{.Letra = 'H', .Subcategoria = 1, .RasgoDeSubcategoria = 2}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* verbo = CrearNodoVerbo(e, 0, 0, 0);
+    verbo->CliticoPrimero = 3;
+    TNodoEsp* a = Con(e, nodo::kAConFraseNominal,
+                      {Hoja(e, nodo::kPreposicion, 1), Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kSustantivo, 2)})});
+    a->TipoSemantico = k.tipoDeA;
+    a->Persona = 3;
+    TNodoEsp* grupo = Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kArticulo, 3), Hoja(e, nodo::kSustantivo, 4)});
+    TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {grupo});
+    TNodoEsp* c = Con(e, k.tipoDeClausula, {verbo, a, objeto});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(verbo->CliticoPrimero, 0) << k.nombre;
+    EXPECT_EQ(a->Padre == grupo, k.enElObjeto) << k.nombre;
+    EXPECT_EQ(a->PrimerHijo->Oculto == 1, k.aOculta) << k.nombre;
+    EXPECT_EQ(objeto->Siguiente == a, k.conATrasObjeto) << k.nombre;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// A clitic with an object phrase and no "a"-phrase: the possessor said in
+// the object ("me lavó las manos" → "washed my hands"), or already said by
+// its own possessive ("me rompió mi brazo"); a verb of subcategory 2 says
+// the clitic with "to" after the object, or as the possessor of a pair;
+// an expression whose English ends in a preposition says it with "to"
+// ("look at"), and keeps the clitic when its translation number is 1; one
+// that splits its particle writes it after an object with "a"; the rest is
+// left for the verb group.
+TEST(OrdenDeClausula, ACliticWithAnObjectAndNoAPhrase) {
+  prueba::DiccionarioDePrueba diccionario;
+  ASSERT_TRUE(diccionario.Abierto());
+  struct Caso {
+    const char* nombre;
+    uint8_t sub;
+    bool indicador4;
+    uint8_t clitico;
+    uint8_t par;
+    const char* espanol;
+    const char* ingles;
+    uint8_t palabrasExtra;
+    uint8_t numero;
+    uint8_t objeto;  // 0 "las manos", 1 "mi brazo", 2 "a" + noun and a second object
+    const char* determinante;
+    const char* despues;
+    uint8_t primero;
+    uint8_t pendiente;
+  };
+  for (const Caso& k : {
+           Caso{"possessor", 1, true, 1, 0, "lavar", "wash", 0, 0, 0, "my", "", 0, 0},
+           Caso{"own possessive", 1, false, 1, 0, "romper", "break", 0, 0, 1, "", "", 0, 0},
+           Caso{"subcategory 2", 2, false, 1, 0, "dar", "give", 0, 0, 0, "the", "to me", 0, 0},
+           Caso{"subcategory 2 ending in a", 2, false, 3, 0, "dar a", "give", 0, 0, 0, "the", "", 0, 0},
+           Caso{"subcategory 2, pair", 2, false, 3, 61, "dar", "give", 0, 0, 0, "the", "to him", 0, 0},
+           Caso{"subcategory 2, pair, possessor", 2, true, 3, 61, "dar", "give", 0, 0, 0, "his", "", 0, 0},
+           Caso{"ends in a preposition", 1, false, 1, 0, "mirar", "look at", 1, 0, 0, "the", "to me", 0, 0},
+           Caso{"ends in a preposition, number 1", 1, false, 1, 0, "mirar", "look at", 1, 1, 0, "the", "to me", 1, 0},
+           Caso{"particle after an a-object", 1, false, 1, 0, "guardar", "put away", 0, 2, 2, "", " away", 0, 0},
+           Caso{"expression, pair", 1, false, 3, 61, "echar", "throw", 1, 0, 0, "the", "", 3, 1},
+           Caso{"expression, clitic 1", 1, false, 1, 0, "echar", "throw", 1, 0, 0, "the", "", 1, 1}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba v = V(k.espanol, 3, 3, k.sub, k.ingles);
+    v.PalabrasExtra = k.palabrasExtra;
+    v.Ajustar = [&k](TLecturaEsp& l) {
+      l.IndicadoresEspanoles[4] = k.indicador4 ? 1 : 0;
+      l.Cliticos = k.par;
+      l.NumeroDeTraduccion = k.numero;
+    };
+    o.Palabra("verbo", {v});
+    o.Palabra("las", {{.Letra = 'I', .Subcategoria = 1, .Espanol = "las", .Ingles = "the"}});
+    o.Palabra("mi", {{.Letra = 'A', .Subcategoria = 4, .Espanol = "mi", .Ingles = "my"}});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
+    o.Palabra("manos", {{.Letra = 'H', .Subcategoria = 1}});
+    o.Palabra("pan", {{.Letra = 'H', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* verbo = CrearNodoVerbo(e, 0, 0, 0);
+    verbo->CliticoPrimero = k.clitico;
+    TNodoEsp* objeto = nullptr;
+    if (k.objeto == 0) {
+      objeto = Con(e, nodo::kFrasePronominal,
+                   {Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kArticulo, 1), Hoja(e, nodo::kSustantivo, 4)})});
+    } else if (k.objeto == 1) {
+      objeto = Con(e, nodo::kFrasePronominal,
+                   {Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kAdjetivo, 2), Hoja(e, nodo::kSustantivo, 4)})});
+    } else {
+      objeto = Con(e, nodo::kFrasePronominal,
+                   {Hoja(e, nodo::kPreposicion, 3), Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kSustantivo, 4)})});
+    }
+    TNodoEsp* c = Con(e, nodo::kClausula, {verbo, objeto});
+    if (k.objeto == 2) AgregarHijo(c, Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 5)}));
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(diccionario.Contexto(), e, raiz, c);
+    if (k.objeto == 0) {
+      EXPECT_EQ(Ingles(e, 1), k.determinante) << k.nombre;
+    }
+    EXPECT_EQ(TextoTras(objeto), k.despues) << k.nombre;
+    EXPECT_EQ(verbo->CliticoPrimero, k.primero) << k.nombre;
+    EXPECT_EQ(verbo->CliticoPendiente, k.pendiente) << k.nombre;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// A clitic without an object phrase: a pair with a third person leaves
+// that person for the verb group (pending for an expression of subcategory
+// 5, or for any verb of subcategory 1); with an "a"-phrase the clitic that
+// doubles it goes ("le escribí a Juan" → "I wrote Juan"), except a "le"
+// before "lo"/"la", which then takes its place and leaves the phrase its
+// "to" ("se lo di a Juan" → "I gave it to Juan", not "gave it Juan").
+TEST(OrdenDeClausula, ACliticWithoutAnObjectPhrase) {
+  struct Caso {
+    const char* nombre;
+    uint8_t persona;
+    uint8_t sub;
+    uint8_t clitico;  // also on the reading for the third-person verb
+    uint8_t segundo;
+    uint8_t par;
+    uint8_t palabrasExtra;
+    bool conA;
+    uint8_t primero;
+    uint8_t segundoTras;
+    uint8_t pendiente;
+    bool aOculta;
+  };
+  for (const Caso& k : {Caso{"pair, expression of subcategory 5", 1, 5, 2, 0, 61, 1, false, 3, 0, 1, false},
+                        Caso{"pair, single word of subcategory 5", 1, 5, 2, 0, 61, 0, false, 3, 0, 0, false},
+                        Caso{"pair, subcategory 1", 1, 1, 2, 0, 61, 0, false, 3, 0, 1, false},
+                        Caso{"third-person verb with a simple clitic", 3, 1, 1, 0, 0, 0, true, 0, 0, 0, true},
+                        Caso{"le before la", 1, 1, 3, 7, 0, 0, true, 7, 0, 0, false},
+                        Caso{"le", 1, 1, 3, 0, 0, 0, true, 0, 0, 0, true},
+                        Caso{"te, subcategory 1", 1, 1, 2, 0, 0, 0, true, 0, 0, 1, true}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba v = V("escribir", 3, k.persona, k.sub, "write");
+    v.PalabrasExtra = k.palabrasExtra;
+    v.Ajustar = [&k](TLecturaEsp& l) {
+      l.Cliticos = k.par;
+      if (k.persona == 3) l.Clitico1 = k.clitico;
+    };
+    o.Palabra("verbo", {v});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* verbo = CrearNodoVerbo(e, 0, 0, 0);
+    verbo->CliticoPrimero = k.clitico;
+    verbo->CliticoSegundo = k.segundo;
+    TNodoEsp* c = Con(e, nodo::kClausula, {verbo});
+    TNodoEsp* a = nullptr;
+    if (k.conA) {
+      a = Con(e, nodo::kAConFraseNominal, {Hoja(e, nodo::kPreposicion, 1), Hoja(e, nodo::kSustantivo, 2)});
+      a->TipoSemantico = 3;
+      AgregarHijo(c, a);
+    }
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(verbo->CliticoPrimero, k.primero) << k.nombre;
+    EXPECT_EQ(verbo->CliticoSegundo, k.segundoTras) << k.nombre;
+    EXPECT_EQ(verbo->CliticoPendiente, k.pendiente) << k.nombre;
+    if (a != nullptr) {
+      EXPECT_EQ(a->PrimerHijo->Oculto == 1, k.aOculta) << k.nombre;
+    }
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+// An expression that holds its own object takes the "a"-phrase as that
+// object right after the verb, before the rest of its English: "echarle
+// una mano a Juan" → "give Juan a hand".
+TEST(OrdenDeClausula, AnExpressionWithItsOwnObjectTakesTheAPhraseAfterTheVerb) {
+  prueba::DiccionarioDePrueba diccionario;
+  ASSERT_TRUE(diccionario.Abierto());
+  OracionEspanolaDePrueba o;
+  o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
+  o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+  LecturaDePrueba echar = V("echar una mano", 3, 3, 10, "give a hand");
+  echar.PalabrasExtra = 2;
+  echar.Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 3; };
+  o.Palabra("echó", {echar});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* a = Con(e, nodo::kAConFraseNominal, {Hoja(e, nodo::kPreposicion, 0), Hoja(e, nodo::kSustantivo, 1)});
+  a->TipoSemantico = 3;
+  TNodoEsp* verbo = CrearNodoVerbo(e, 2, 0, 0);
+  TNodoEsp* c = Con(e, nodo::kClausula, {a, verbo});
+  TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+  TransferirClausula(diccionario.Contexto(), e, raiz, c);
+  EXPECT_EQ(prueba::TiposDeHijos(c), (std::vector<uint8_t>{nodo::kVerbo, nodo::kAConFraseNominal}));
+  EXPECT_EQ(Ingles(e, 2), "give");
+  EXPECT_EQ(TextoTras(a), " a hand");
+  EXPECT_EQ(a->PrimerHijo->Oculto, 1);
+  EXPECT_EQ(verbo->CliticoPrimero, 0);
+  LiberarListaDeNodos(e, raiz);
+}
+
+// "su" after the verb takes its English from the subject: also after a
+// verb of subcategory 8 or more ("María vive en su casa" → "her house", the
+// dictionary's "his" before), "its" for an animal, and in a phrase after the
+// complement group too; a plural subject leaves it.
+TEST(OrdenDeClausula, SuAfterTheVerbFollowsTheSubject) {
+  struct Caso {
+    const char* nombre;
+    uint8_t sub;
+    uint8_t nombreDelSujeto;  // the subject noun's subcategory: 5 a person's name, 6 an animal
+    uint8_t persona;
+    bool trasElGrupo;  // "su" in a phrase after the complement group
+    const char* ingles;
+  };
+  for (const Caso& k : {Caso{"intransitive", 11, 5, 3, false, "her"}, Caso{"transitive", 1, 5, 3, false, "her"},
+                        Caso{"an animal", 1, 6, 3, false, "its"}, Caso{"after the group", 1, 5, 3, true, "her"},
+                        Caso{"plural subject", 11, 5, 6, false, "his"}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("María", {{.Letra = 'H', .Subcategoria = k.nombreDelSujeto, .GeneroDeForma = 2}});
+    o.Palabra("vive", {V("vivir", 1, k.persona, k.sub, "live")});
+    o.Palabra("en", {{.Letra = 'G', .Espanol = "en", .Ingles = "in"}});
+    o.Palabra("su", {{.Letra = 'A', .Subcategoria = 4, .Espanol = "su", .Ingles = "his"}});
+    o.Palabra("casa", {{.Letra = 'H', .Subcategoria = 1}});
+    o.Palabra("pan", {{.Letra = 'H', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* sujeto = Con(e, nodo::kFraseNominal, {Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kSustantivo, 0)})});
+    sujeto->Persona = k.persona;
+    sujeto->TipoSemantico = 3;
+    sujeto->Genero = 2;
+    TNodoEsp* enSuCasa = Con(e, nodo::kFrasePreposicional,
+                             {Hoja(e, nodo::kPreposicion, 2),
+                              Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kAdjetivo, 3), Hoja(e, nodo::kSustantivo, 4)})});
+    TNodoEsp* grupo = Con(e, nodo::kGrupoDeComplementos,
+                          {k.trasElGrupo ? Con(e, nodo::kFrasePronominal,
+                                               {Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kSustantivo, 5)})})
+                                         : enSuCasa});
+    TNodoEsp* c = Con(e, nodo::kClausula, {sujeto, CrearNodoVerbo(e, 1, 0, 0), grupo});
+    if (k.trasElGrupo) AgregarHijo(c, enSuCasa);
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(Ingles(e, 3), k.ingles) << k.nombre;
     LiberarListaDeNodos(e, raiz);
   }
 }
