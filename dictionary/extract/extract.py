@@ -535,7 +535,7 @@ class Lexicon:
         The first source's entries keep their translations as they are."""
         folder = self.args.freedict
         en_lemmas, en_surfaces, en_verb_forms = self._analyser_words(self.eng)
-        es_lemmas, es_surfaces, es_verb_forms = self._analyser_words(self.spa)
+        es_lemmas, es_surfaces, _ = self._analyser_words(self.spa)
         english_by_word = collections.defaultdict(list)
         known_english = {key[0] for key in self.english}
         # The other spelling of a first-source headword is the merge's to add,
@@ -551,6 +551,14 @@ class Lexicon:
             known_spanish.add(self.spanish[key].lemma)
             if key[1] in OPEN_POS and not key[3]:
                 spanish_by_word[key[0]].append(key)
+        # The forms of the first source's Spanish words but its nouns: a
+        # second-source word that would share one would add its readings to a
+        # word the analysis reads well today ("vaciar" would make the "vacío"
+        # of "casi vacío" a verb). Beside a noun (beso: besar) the article and
+        # the clause tell the two apart.
+        entry_forms = {form for (lemma, tag), tagsets in self.spa.forms.items()
+                       if lemma in known_spanish and tag not in ("n", "np")
+                       for forms in tagsets.values() for form in forms}
 
         for head, translations in freedict.dictionary(folder, FREEDICT_EN_ES).items():
             if not self._second_source_word(head) or head in known_english \
@@ -594,7 +602,7 @@ class Lexicon:
                 {k[1] for k in targets} & allowed)
             for pos in candidates:
                 gender = None
-                if pos == V and spanish_regular_forms(head) & es_verb_forms:
+                if spanish_forms(head, pos) & entry_forms:
                     continue  # vendar would read "vende", a form of vender
                 if pos == N:
                     gender = (self.spanish_noun_gender(head, "n") if head in es_lemmas
@@ -865,6 +873,21 @@ def spanish_regular_forms(infinitive):
                 if stem.endswith(old):
                     form = stem[:-len(old)] + new + e
         forms.add(form)
+        # Verbs that stress the i or u of the stem: vaciar vac\xedo, actuar act\xfao.
+        if stem[-1:] in ("i", "u") and e in ("o", "as", "a", "an", "e", "es", "en"):
+            forms.add(stem[:-1] + {"i": "\xed", "u": "\xfa"}[stem[-1]] + e)
+    return forms
+
+
+def spanish_forms(word, pos):
+    """The forms a Spanish word of a part of speech would regularly take."""
+    if pos == V:
+        return spanish_regular_forms(word)
+    forms = {word}
+    if pos in (N, ADJ):
+        forms.add(word + ("es" if word[-1:] not in "aeiou\xe1\xe9\xf3" else "s"))
+        if pos == ADJ and word.endswith("o"):
+            forms |= {word[:-1] + "a", word[:-1] + "as"}
     return forms
 
 

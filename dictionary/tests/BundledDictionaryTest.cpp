@@ -223,6 +223,7 @@ TEST_F(BundledDictionaryTest, SecondSourceHeadwordsTakeWhatTheFirstSourceVouches
     EXPECT_EQ(db_->Entry(true, p).ParteDeLaOracion, kNoun);
   }
   EXPECT_TRUE(db_->Find(false, "vendar").empty()) << "it would read \"vende\", of vender";
+  EXPECT_TRUE(db_->Find(false, "vaciar").empty()) << "it would read \"vacío\", an adjective";
   EXPECT_TRUE(db_->Find(false, "bancarrota quiebra").empty()) << "a phrase that lost its comma";
 }
 
