@@ -10,6 +10,8 @@ Inputs (Debian packages):
   apertium-eng-spa, lttoolbox  the bilingual and monolingual dictionaries
   wordnet-base                 noun classes and verb frames (optional)
   wamerican-small, wamerican   word-frequency tiers for the levels (optional)
+  dict-freedict-eng-spa, dict-freedict-spa-eng
+                               a second source of headwords (optional)
 and the conjugation library's tool generar_verbos (built with the project),
 which gives every Spanish verb its conjugation class and every English verb
 its irregular-verb code from the library's own tables (verb_classes.py).
@@ -24,7 +26,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
 import att  # noqa: E402
+import freedict  # noqa: E402
+from merge_sources import spelling_variant  # noqa: E402
 import verb_classes  # noqa: E402
 import wordnet  # noqa: E402
 
@@ -238,10 +244,11 @@ def stressed_initial_a(word):
     vowels = [i for i, c in enumerate(w) if c in "aeiou"
               and not (c in "iu" and i > 0 and w[i - 1] in "aeo")
               and not (c in "iu" and i + 1 < len(w) and w[i + 1] in "aeo")]
-    # Groups of vowels are one syllable nucleus; count nuclei.
+    # Groups of vowels are one syllable nucleus, but two strong vowels are
+    # two syllables (al-de-a, a-or-ta: "la aldea", not "el aldea"); count nuclei.
     nuclei = []
     for i in vowels:
-        if nuclei and i == nuclei[-1][-1] + 1:
+        if nuclei and i == nuclei[-1][-1] + 1 and not (w[i] in "aeo" and w[i - 1] in "aeo"):
             nuclei[-1].append(i)
         else:
             nuclei.append([i])
@@ -261,6 +268,7 @@ class Lexicon:
         self.levels = {}
         self.wn = None
         self.feminines_added = 0
+        self.second_source = collections.Counter()
 
     # -- inputs --------------------------------------------------------------
 
@@ -355,6 +363,10 @@ class Lexicon:
         self._link(self.pairs_es, self.order_es, english_first=True)
         self._link(self.pairs_se, self.order_se, english_first=False)
         self._merge_gender_variants()
+        if self.args.freedict and all(freedict.available(self.args.freedict, n)
+                                      for n in (FREEDICT_EN_ES, FREEDICT_ES_EN)):
+            say("reading FreeDict")
+            self._add_second_source()
         self._english_features()
         self._spanish_features()
 
@@ -493,6 +505,138 @@ class Lexicon:
         self.es_en[fkey] = list(own)
         self.feminines_added += 1
 
+    # -- second source ---------------------------------------------------------
+
+    @staticmethod
+    def _analyser_words(morphology):
+        """Lemma -> the open parts of speech the analyser gives it, every
+        surface form it analyses, and the surface forms of its verbs."""
+        lemmas = collections.defaultdict(set)
+        surfaces = set()
+        verb_forms = set()
+        for (lemma, tag), tagsets in morphology.forms.items():
+            if tag in OPEN_TAGS:
+                lemmas[lemma].add(POS_TAGS[tag])
+            for forms in tagsets.values():
+                surfaces |= forms
+                if POS_TAGS.get(tag) == V:
+                    verb_forms |= forms
+        return lemmas, surfaces, verb_forms
+
+    def _add_second_source(self):
+        """Headwords of FreeDict's dictionaries that the first source lacks.
+        FreeDict gives neither part of speech nor gender: the part of speech
+        is the one the first source's analyser gives the word (else, for
+        English, WordNet's) that the translations share, and without either
+        the translations must agree on one; a noun's gender is the analyser's,
+        else the one its ending shows. A translation counts only where it names
+        an entry of the first source, whose codes it then reads; a word left
+        without a part of speech, a gender or such a translation is left out.
+        The first source's entries keep their translations as they are."""
+        folder = self.args.freedict
+        en_lemmas, en_surfaces, en_verb_forms = self._analyser_words(self.eng)
+        es_lemmas, es_surfaces, _ = self._analyser_words(self.spa)
+        english_by_word = collections.defaultdict(list)
+        known_english = {key[0] for key in self.english}
+        # The other spelling of a first-source headword is the merge's to add,
+        # with that headword's translations (behavior: behaviour).
+        known_english |= {spelling_variant(w) for w in known_english} - {None}
+        for key in sorted(self.english, key=repr):
+            if key[1] in OPEN_POS and not key[2]:
+                english_by_word[key[0]].append(key)
+        spanish_by_word = collections.defaultdict(list)
+        known_spanish = set()
+        for key in sorted(self.spanish, key=repr):
+            known_spanish.add(key[0])
+            known_spanish.add(self.spanish[key].lemma)
+            if key[1] in OPEN_POS and not key[3]:
+                spanish_by_word[key[0]].append(key)
+        # The forms of the first source's Spanish words but its nouns: a
+        # second-source word that would share one would add its readings to a
+        # word the analysis reads well today ("vaciar" would make the "vacío"
+        # of "casi vacío" a verb). Beside a noun (beso: besar) the article and
+        # the clause tell the two apart.
+        entry_forms = {form for (lemma, tag), tagsets in self.spa.forms.items()
+                       if lemma in known_spanish and tag not in ("n", "np")
+                       for forms in tagsets.values() for form in forms}
+
+        for head, translations in freedict.dictionary(folder, FREEDICT_EN_ES).items():
+            if not self._second_source_word(head) or head in known_english \
+                    or spelling_variant(head) in known_english:
+                continue
+            if head in en_surfaces and head not in en_lemmas:
+                continue  # an inflected form of a word the first source has
+            if head in en_lemmas:
+                allowed = en_lemmas[head]
+            elif self.wn and self.wn.parts_of_speech(head):
+                allowed = {WORDNET_POS[p] for p in self.wn.parts_of_speech(head)}
+            else:
+                allowed = None
+            targets = [k for t in translations for k in spanish_by_word.get(t, [])]
+            for pos in self._second_source_pos(allowed, {k[1] for k in targets}):
+                if pos == V and english_regular_forms(head) & en_verb_forms:
+                    continue  # it would take a form of a first-source verb
+                links = [k for k in targets if k[1] == pos]
+                key = (head, pos, "")
+                e = Entry(None, head, pos)
+                e.tags = {OPEN_TAG_OF[pos]}
+                e.second_source = True
+                self.english[key] = e
+                self.en_es[key] = list(dict.fromkeys(links))
+                self.second_source["en", POS_NAMES[pos]] += 1
+
+        for head, translations in freedict.dictionary(folder, FREEDICT_ES_EN).items():
+            if not self._second_source_word(head) or head in known_spanish:
+                continue
+            if head in es_surfaces and head not in es_lemmas:
+                continue
+            first = head.split(" ")[0]
+            verb_shaped = re.search(r"(ar|er|ir|\xedr)(se)?$", first) is not None
+            if head in es_lemmas:
+                allowed = es_lemmas[head]
+            else:
+                allowed = {V} if verb_shaped else {N, ADJ, ADV}
+            targets = [k for t in translations for k in english_by_word.get(t, [])]
+            candidates = self._second_source_pos(
+                allowed if head in es_lemmas else None,
+                {k[1] for k in targets} & allowed)
+            for pos in candidates:
+                gender = None
+                if spanish_forms(head, pos) & entry_forms:
+                    continue  # vendar would read "vende", a form of vender
+                if pos == N:
+                    gender = (self.spanish_noun_gender(head, "n") if head in es_lemmas
+                              else spanish_gender_of_ending(head))
+                    if gender is None:
+                        continue
+                key = (head, pos, gender, "")
+                e = Entry(None, head, pos)
+                e.tags = {OPEN_TAG_OF[pos]}
+                e.lemma = head
+                e.plural = False
+                e.gender = gender
+                if pos == ADJ and head not in es_lemmas and not head.endswith("o"):
+                    e["Numero"] = 1  # one form for both genders (verde, cortés)
+                self.spanish[key] = e
+                self.es_en[key] = list(dict.fromkeys(k for k in targets if k[1] == pos))
+                self.second_source["es", POS_NAMES[pos]] += 1
+
+    @staticmethod
+    def _second_source_word(head):
+        """One word in small letters: the data's phrases often lost their
+        commas or blanks ("bancarrota quiebra"), and its names are the first
+        source's."""
+        return headword_ok(head) and head.islower() and " " not in head
+
+    @staticmethod
+    def _second_source_pos(allowed, offered):
+        """The parts of speech a second-source headword is entered with: those
+        its analysis allows that its translations offer, or, with no analysis,
+        the one part of speech its translations agree on."""
+        if allowed is not None:
+            return sorted(allowed & offered)
+        return sorted(offered) if len(offered) == 1 else []
+
     # -- English features --------------------------------------------------------
 
     def level_of(self, headword):
@@ -531,6 +675,8 @@ class Lexicon:
     def _spanish_features(self):
         reverse_first = {}
         for ekey in sorted(self.en_es):
+            if getattr(self.english[ekey], "second_source", False):
+                continue  # a second-source headword changes no first-source codes
             for skey in self.en_es[ekey]:
                 reverse_first.setdefault(skey, ekey)
         for skey, e in self.spanish.items():
@@ -686,6 +832,91 @@ class Lexicon:
         return sorted(set(rows))
 
 
+FREEDICT_EN_ES, FREEDICT_ES_EN = "freedict-eng-spa", "freedict-spa-eng"
+# The open classes a second-source headword may take.
+OPEN_POS = {N, ADJ, ADV, V}
+OPEN_TAGS = {"n", "adj", "adv", "vblex"}
+OPEN_TAG_OF = {N: "n", ADJ: "adj", ADV: "adv", V: "vblex"}
+WORDNET_POS = {"noun": N, "verb": V, "adj": ADJ, "adv": ADV}
+
+
+SPANISH_ENDINGS = {
+    "ar": "o as a amos \xe1is an \xe9 aste \xf3 asteis aron aba abas \xe1bamos abais aban "
+          "ar\xe9 ar\xe1s ar\xe1 aremos ar\xe9is ar\xe1n ar\xeda ar\xedas ar\xedamos "
+          "ar\xedais ar\xedan e es emos \xe9is en ara aras \xe1ramos arais aran ase ases "
+          "\xe1semos aseis asen ad ado ando",
+    "er": "o es e emos \xe9is en \xed iste i\xf3 imos isteis ieron \xeda \xedas "
+          "\xedamos \xedais \xedan er\xe9 er\xe1s er\xe1 eremos er\xe9is er\xe1n "
+          "er\xeda er\xedas er\xedamos er\xedais er\xedan a as amos \xe1is an iera "
+          "ieras i\xe9ramos ierais ieran iese ieses i\xe9semos ieseis iesen ed ido iendo",
+}
+# -ir: the -er endings with "i" for the "e" of the stem vowel and the future.
+SPANISH_ENDINGS["ir"] = " ".join(
+    {"emos": "imos", "\xe9is": "\xeds", "ed": "id"}.get(e, "ir" + e[2:] if e.startswith("er") else e)
+    for e in SPANISH_ENDINGS["er"].split())
+
+
+def spanish_regular_forms(infinitive):
+    """The forms of a Spanish verb conjugated as a regular verb of its ending;
+    enough to see whether it would share a form with another verb."""
+    verb = infinitive[:-2] if infinitive.endswith("se") else infinitive
+    ending = verb[-2:].replace("\xed", "i")
+    if ending not in SPANISH_ENDINGS:
+        return set()
+    stem = verb[:-2]
+    forms = {verb}
+    for e in SPANISH_ENDINGS[ending].split():
+        form = stem + e
+        if ending == "ar" and e[:1] in ("e", "\xe9"):
+            # Spelling before e: buscar busque, pagar pague, cazar cace.
+            for old, new in (("c", "qu"), ("g", "gu"), ("z", "c")):
+                if stem.endswith(old):
+                    form = stem[:-len(old)] + new + e
+        forms.add(form)
+        # Verbs that stress the i or u of the stem: vaciar vac\xedo, actuar act\xfao.
+        if stem[-1:] in ("i", "u") and e in ("o", "as", "a", "an", "e", "es", "en"):
+            forms.add(stem[:-1] + {"i": "\xed", "u": "\xfa"}[stem[-1]] + e)
+    return forms
+
+
+def spanish_forms(word, pos):
+    """The forms a Spanish word of a part of speech would regularly take."""
+    if pos == V:
+        return spanish_regular_forms(word)
+    forms = {word}
+    if pos in (N, ADJ):
+        forms.add(word + ("es" if word[-1:] not in "aeiou\xe1\xe9\xf3" else "s"))
+        if pos == ADJ and word.endswith("o"):
+            forms |= {word[:-1] + "a", word[:-1] + "as"}
+    return forms
+
+
+def english_regular_forms(verb):
+    """The forms of an English verb inflected as a regular verb."""
+    if verb.endswith("e"):
+        return {verb, verb + "s", verb + "d", verb[:-1] + "ing"}
+    if verb.endswith("y") and verb[-2:-1] not in "aeiou":
+        return {verb, verb[:-1] + "ies", verb[:-1] + "ied", verb + "ing"}
+    third = verb + ("es" if verb.endswith(("s", "sh", "ch", "x", "z", "o")) else "s")
+    forms = {verb, third, verb + "ed", verb + "ing"}
+    if re.search(r"[^aeiou][aeiou][^aeiouwxy]$", verb):
+        forms |= {verb + verb[-1] + "ed", verb + verb[-1] + "ing"}
+    return forms
+
+
+def spanish_gender_of_ending(word):
+    """The gender a Spanish noun's ending shows, where it is a safe guide;
+    None otherwise (-e, a consonant, the Greek -ma of el problema)."""
+    w = word.split(" ")[0]
+    if w.endswith(("ci\xf3n", "si\xf3n", "dad", "tad", "tud", "umbre")):
+        return FEM
+    if w.endswith("o"):
+        return MASC
+    if w.endswith("a") and not w.endswith("ma"):
+        return FEM
+    return None
+
+
 def say(text):
     print("extract: " + text, file=sys.stderr)
 
@@ -697,11 +928,15 @@ SPANISH_COLUMNS = ["id", "Palabra", "ParteDeLaOracion", "Nivel", "Subcategoria",
 
 HEADER = ("# Extracted by dictionary/extract/extract.py from Debian's apertium-eng-spa\n"
           "# data%s. Do not edit: dictionary/core/ overrides and adds.\n")
+SECOND_SOURCE_HEADER = ("# Headwords the data lacks from FreeDict's dict-freedict-eng-spa and\n"
+                        "# dict-freedict-spa-eng%s.\n")
 
 
-def write_tsv(path, columns, rows, note=""):
+def write_tsv(path, columns, rows, note="", second_note=None):
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(HEADER % note)
+        if second_note is not None:
+            f.write(SECOND_SOURCE_HEADER % second_note)
         f.write("\t".join(columns) + "\n")
         for row in rows:
             f.write("\t".join("" if v in (None, 0) and i > 2 else str(v)
@@ -723,6 +958,8 @@ def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     p.add_argument("--apertium", default=APERTIUM)
     p.add_argument("--wordnet", default=WORDNET)
+    p.add_argument("--freedict", default=freedict.FOLDER,
+                   help="the folder of FreeDict's eng-spa and spa-eng dictionaries")
     p.add_argument("--lt-print", default="lt-print")
     p.add_argument("--lt-proc", default="lt-proc")
     p.add_argument("--generar-verbos", required=True,
@@ -743,19 +980,22 @@ def main():
     except verb_classes.LibraryError as e:
         raise SystemExit("extract: %s" % e)
 
-    version = ""
-    try:
-        version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "apertium-eng-spa"],
-                                 capture_output=True, text=True).stdout.strip()
-    except OSError:
-        pass
-    note = " %s" % version if version else ""
+    def package_version(package):
+        try:
+            version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", package],
+                                     capture_output=True, text=True).stdout.strip()
+        except OSError:
+            version = ""
+        return " %s" % version if version else ""
+
+    note = package_version("apertium-eng-spa")
+    second = package_version("dict-freedict-eng-spa") if lex.second_source else None
 
     os.makedirs(args.out, exist_ok=True)
     write_tsv(os.path.join(args.out, "english.tsv"), ENGLISH_COLUMNS,
-              entry_rows(lex.english.values(), ENGLISH_COLUMNS), note)
+              entry_rows(lex.english.values(), ENGLISH_COLUMNS), note, second)
     write_tsv(os.path.join(args.out, "spanish.tsv"), SPANISH_COLUMNS,
-              entry_rows(lex.spanish.values(), SPANISH_COLUMNS), note)
+              entry_rows(lex.spanish.values(), SPANISH_COLUMNS), note, second)
 
     links = []
     for ekey in sorted(lex.en_es, key=lambda k: lex.english[k].id):
@@ -767,6 +1007,8 @@ def main():
     with open(os.path.join(args.out, "translations.tsv"), "w", encoding="utf-8",
               newline="\n") as f:
         f.write(HEADER % note)
+        if second is not None:
+            f.write(SECOND_SOURCE_HEADER % second)
         f.write("english\tspanish\tdirection\n")
         for row in links:
             f.write("\t".join(row) + "\n")
@@ -784,6 +1026,8 @@ def main():
     say("Spanish entries: %d %s" % (len(lex.spanish), dict(sorted(counts.items()))))
     say("translation links: %d" % len(links))
     say("feminine nouns with their own translation: %d" % lex.feminines_added)
+    say("headwords from FreeDict: %s" % ", ".join(
+        "%s %s %d" % (lang, pos, n) for (lang, pos), n in sorted(lex.second_source.items())))
 
 
 if __name__ == "__main__":

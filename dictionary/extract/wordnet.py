@@ -31,6 +31,15 @@ class WordNet:
         for pos in ("noun", "verb"):
             self._read_index(pos)
             self._read_data(pos)
+        # Adjectives and adverbs: only whether a word is one.
+        self.words = {"noun": set(self.index["noun"]), "verb": set(self.index["verb"])}
+        for pos in ("adj", "adv"):
+            self.words[pos] = set()
+            path = os.path.join(self.folder, "index." + pos)
+            if os.path.exists(path):
+                with open(path, encoding="latin-1") as f:
+                    self.words[pos] = {line.split(" ", 1)[0] for line in f
+                                       if not line.startswith(" ")}
 
     @staticmethod
     def available(folder):
@@ -78,6 +87,12 @@ class WordNet:
         offsets = self.index["noun"].get(self._key(word), [])[:SENSES]
         return [NOUN_CLASSES.get(self.data["noun"][o][0], "") for o in offsets
                 if o in self.data["noun"]]
+
+    def parts_of_speech(self, word):
+        """The parts of speech ("noun", "verb", "adj", "adv") WordNet knows the
+        word as, in its base form."""
+        key = self._key(word)
+        return {pos for pos, words in self.words.items() if key in words}
 
     def verb_frames(self, word):
         frames = set()

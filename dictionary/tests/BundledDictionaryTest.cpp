@@ -6,6 +6,7 @@
 // says how to refresh them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -181,6 +182,49 @@ TEST_F(BundledDictionaryTest, AmericanSpellingsStandBesideTheirBritishHeadwords)
   EXPECT_TRUE(db_->Find(true, "sise").empty()) << "\"size\" is no -ize verb";
   EXPECT_TRUE(db_->Find(true, "doctour").empty());
   EXPECT_TRUE(db_->Find(true, "shestring").empty()) << "an \"oe\" stem only starts a word";
+}
+
+// Headwords the first source lacks come from the second with the part of
+// speech and gender its translations and analysers vouch for; a word of the
+// first source keeps its own entries, and a verb that would take another
+// verb's form is left out.
+TEST_F(BundledDictionaryTest, SecondSourceHeadwordsTakeWhatTheFirstSourceVouchesFor) {
+  constexpr uint8_t kAdjective = 0, kNoun = 7, kVerb = formbank::kParteVerbo, kFeminine = 2;
+  struct Case {
+    bool english;
+    const char* headword;
+    uint8_t part;
+    uint8_t gender;  // Spanish nouns only
+    const char* translation;
+  };
+  for (const Case& c : {Case{true, "navigate", kVerb, 0, "navegar"},
+                        Case{true, "beverage", kNoun, 0, "bebida"},
+                        Case{true, "bare", kAdjective, 0, "desnudo"},
+                        Case{false, "besar", kVerb, 0, "kiss"},
+                        Case{false, "aldea", kNoun, kFeminine, "village"}}) {
+    SCOPED_TRACE(c.headword);
+    const auto found = db_->Find(c.english, c.headword);
+    ASSERT_EQ(found.size(), 1u) << "one entry, of the part of speech vouched for";
+    const TRegistroPalabra entry = db_->Entry(c.english, found[0]);
+    EXPECT_EQ(entry.ParteDeLaOracion, c.part);
+    if (c.part == kNoun && !c.english) {
+      EXPECT_EQ(entry.Genero, c.gender);
+    }
+    std::vector<std::string> translations;
+    for (const int32_t t : db_->Translations(c.english, found[0])) {
+      translations.emplace_back(TextoDePalabra(db_->Entry(!c.english, t)));
+    }
+    EXPECT_NE(std::find(translations.begin(), translations.end(), c.translation),
+              translations.end());
+  }
+  // "ski" is the first source's noun: the second source's verb (esquiar) is
+  // not added beside it.
+  for (const int32_t p : db_->Find(true, "ski")) {
+    EXPECT_EQ(db_->Entry(true, p).ParteDeLaOracion, kNoun);
+  }
+  EXPECT_TRUE(db_->Find(false, "vendar").empty()) << "it would read \"vende\", of vender";
+  EXPECT_TRUE(db_->Find(false, "vaciar").empty()) << "it would read \"vacío\", an adjective";
+  EXPECT_TRUE(db_->Find(false, "bancarrota quiebra").empty()) << "a phrase that lost its comma";
 }
 
 }  // namespace
