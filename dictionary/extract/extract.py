@@ -619,6 +619,14 @@ class Lexicon:
         if first.endswith("se") and first[:-2].endswith(("ar", "er", "ir", "ír")):
             e["Subcategoria"] = VERB_REFLEXIVE
             return
+        # "be" + one word ("be born": nacer, "be hungry": tener hambre) takes
+        # no object; the word lists give such expressions no frames of their
+        # own, and a transitive code kept them from ever being chosen for a
+        # clause without an object.
+        words = english.split(" ") if english else []
+        if len(words) == 2 and words[0] == "be":
+            e["Subcategoria"] = VERB_INTRANSITIVE
+            return
         if english and self.wn and " " not in english:
             frames = self.wn.verb_frames(english)
             trans = bool(frames & wordnet.TRANSITIVE_FRAMES)
