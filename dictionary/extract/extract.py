@@ -301,6 +301,13 @@ class Lexicon:
             return (lemma, ART, ""), tags
         if tags[0] == "cnjadv" and " " in lemma:
             pos = ADV
+        if pos == ADJ and lemma[:1].islower():
+            # The analyser gives nationality adjectives a lower-case lemma
+            # ("french") while it writes every form with a capital ("French"):
+            # the headword is written as the language writes the word.
+            forms = {f for fs in self.eng.tagsets(lemma, tags[0]).values() for f in fs}
+            if forms and all(f[:1].isupper() for f in forms):
+                lemma = lemma[:1].upper() + lemma[1:]
         return (lemma, pos, KINDS.get(tags[0], "")), tags
 
     def spanish_key(self, analysis, plural):
