@@ -309,6 +309,13 @@ class Lexicon:
             return (lemma, ART, ""), tags
         if tags[0] == "cnjadv" and " " in lemma:
             pos = ADV
+        if pos == ADJ and lemma[:1].islower():
+            # The analyser gives nationality adjectives a lower-case lemma
+            # ("french") while it writes every form with a capital ("French"):
+            # the headword is written as the language writes the word.
+            forms = {f for fs in self.eng.tagsets(lemma, tags[0]).values() for f in fs}
+            if forms and all(f[:1].isupper() for f in forms):
+                lemma = lemma[:1].upper() + lemma[1:]
         return (lemma, pos, KINDS.get(tags[0], "")), tags
 
     def spanish_key(self, analysis, plural):
@@ -764,6 +771,14 @@ class Lexicon:
         first = headword.split(" ")[0]
         if first.endswith("se") and first[:-2].endswith(("ar", "er", "ir", "ír")):
             e["Subcategoria"] = VERB_REFLEXIVE
+            return
+        # "be" + one word ("be born": nacer, "be hungry": tener hambre) takes
+        # no object; the word lists give such expressions no frames of their
+        # own, and a transitive code kept them from ever being chosen for a
+        # clause without an object.
+        words = english.split(" ") if english else []
+        if len(words) == 2 and words[0] == "be":
+            e["Subcategoria"] = VERB_INTRANSITIVE
             return
         if english and self.wn and " " not in english:
             frames = self.wn.verb_frames(english)

@@ -5,6 +5,7 @@
 #include <utility>
 #include <string>
 
+#include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/core/WordUtilities.h"
@@ -16,6 +17,8 @@
 namespace parlino {
 
 namespace {
+
+constexpr uint8_t kParteSustantivo = 7;
 
 constexpr std::array<const char*, 10> kAuxiliares = {"have", "be", "do", "will", "shall",
                                                      "can", "should", "must", "may", "might"};
@@ -49,6 +52,31 @@ bool SegundaPalabraEsInfinitivo(const std::string& t) {
   const std::string final = t.substr(fin - 2, 2);
   return IgualesSinMayusculas(final.c_str(), "ar") || IgualesSinMayusculas(final.c_str(), "er") ||
          IgualesSinMayusculas(final.c_str(), "ir");
+}
+
+// For a translation of a verb and one noun ("hacer fr\xEDo", "tener hambre"),
+// the degree word that agrees with that noun: "mucho"/"demasiado" or
+// "mucha"/"demasiada" by the noun's gender in the Spanish lexicon; nullptr
+// when the translation is no verb and noun or there is no dictionary.
+const char* const* GradoAnteNombre(TArchivosDiccionario* contexto, const std::string& traduccion) {
+  static const char* const kMasculino[2] = {"mucho", "demasiado"};
+  static const char* const kFemenino[2] = {"mucha", "demasiada"};
+  const size_t blanco = traduccion.find(' ');
+  if (contexto == nullptr || blanco == std::string::npos ||
+      traduccion.find(' ', blanco + 1) != std::string::npos) {
+    return nullptr;
+  }
+  const std::string nombre = traduccion.substr(blanco + 1);
+  ListaDeBusqueda hallados(BuscarPalabraLista(contexto, 0, nombre.c_str(), 0, 0, 0));
+  const char* const* grado = nullptr;
+  AlgunRegistro(hallados.lista, [&](const TRegistroPalabra& r) {
+    if (r.ParteDeLaOracion != kParteSustantivo || !IgualesSinMayusculas(r.Palabra, nombre.c_str())) {
+      return false;
+    }
+    grado = (r.Genero == 2 || r.Genero == 5) ? kFemenino : kMasculino;
+    return true;
+  });
+  return grado;
 }
 
 }  // namespace
@@ -88,7 +116,7 @@ void AdelantarVerboEnInversion(TRegGlobalIng* e) {
   e->LetrasDestino[verbo] = ' ';
 }
 
-void TraducirAdverbiosTrasVerbo(TRegGlobalIng* e) {
+void TraducirAdverbiosTrasVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
   const int32_t n = ContarPalabrasDestino(e);
   for (int32_t i = 0; i + 1 < n; ++i) {
     if (LetraDe(e, i) != 'K' || LetraDe(e, i + 1) != 'C') continue;
@@ -104,13 +132,16 @@ void TraducirAdverbiosTrasVerbo(TRegGlobalIng* e) {
       continue;
     }
     const bool infinitivo = SegundaPalabraEsInfinitivo(traduccion);
+    // Before the noun of a verb and noun, "very" is a quantity of that noun
+    // ("hace mucho fr\xEDo", "tengo mucha hambre"): "demasiado" would say "too".
+    const char* const* grado = infinitivo ? nullptr : GradoAnteNombre(contexto, traduccion);
     std::string texto;
     for (int32_t j = i + 1; j < n - 1 && LetraDe(e, j) == 'C'; ++j) {
       if (j > i + 1) texto += ' ';
       if (InglesDe(e, j, "very") || InglesDe(e, j, "much")) {
-        texto += infinitivo ? "muy bien" : "demasiado";
+        texto += infinitivo ? "muy bien" : grado != nullptr ? grado[0] : "demasiado";
       } else if (InglesDe(e, j, "too")) {
-        if (!infinitivo) texto += "demasiado";
+        if (!infinitivo) texto += grado != nullptr ? grado[1] : "demasiado";
       } else {
         texto += TraduccionDe(e, j);
       }

@@ -12,7 +12,9 @@ namespace parlino {
 // Only for an inverted sentence (a question): the verb takes the place of
 // the blank auxiliary before it when its translation is one word.
 void AdelantarVerboEnInversion(TRegGlobalIng* estado);
-void TraducirAdverbiosTrasVerbo(TRegGlobalIng* estado);
+// Adverbs after a verb whose sense spans several words; the dictionary
+// (null: none) gives the gender of the noun in a verb-and-noun translation.
+void TraducirAdverbiosTrasVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 void PropagarGeneroDeVerbo(TRegGlobalIng* estado);
 
 }  // namespace parlino

@@ -211,7 +211,7 @@ void OrdenarPalabrasDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, in
   uint8_t primeraClausula = 1;
   if (traducir == 1) {
     if (e->OrdenInvertido != 0) AdelantarVerboEnInversion(e);
-    TraducirAdverbiosTrasVerbo(e);
+    TraducirAdverbiosTrasVerbo(contexto, e);
     PropagarGeneroDeVerbo(e);
   }
   for (int32_t c = 1; c <= e->ProfundidadDeClausula && c <= kMaxProfundidadDeClausula; ++c) {

@@ -250,7 +250,7 @@ class TPasoDeEnlace : TLectorDeClausula {
         ReiniciarAnalisis(c, e, 1);
         return 1;
       }
-      if (!Es(p, 'G')) return SinPreposicion();
+      if (!Es(p, 'G') || ButAnteClausula(p)) return SinPreposicion();
       e->ObjetoDePreposicion = 0;
       Pendiente('G', e->AcepcionEncontrada);
 
@@ -290,6 +290,17 @@ class TPasoDeEnlace : TLectorDeClausula {
       return ForYFinal();
     }
     return 0;
+  }
+
+  // ", but" before a clause of its own (a subject and its verb, or a verb
+  // sharing the subject) is the coordinating conjunction, as "and" there is:
+  // read as the preposition "excepto" it took the clause after it for its
+  // object ("He is old, but works" gave "Es viejo, excepto trabajos").
+  bool ButAnteClausula(int32_t p) const {
+    if (p < 1 || Asignada(p - 1) != ',' || !Texto(p, "but") || !Es(p, 'B', 1)) return false;
+    int32_t fin = -1;
+    if (Sujeto(1, p + 1, fin) && fin > p + 1 && GrupoVerbal(fin)) return true;
+    return GrupoVerbal(p + 1);
   }
 
   // "the women to whom I wrote", "the house in which I live".

@@ -814,7 +814,12 @@ void Analizador::SentidosDeNumero(int32_t i, TColeccion* lista, uint8_t categori
                           : nullptr;
   if (!ComprobarSustantivoAnteSiguiente(c_, previa, lista, agregadas_, w.c_str())) return;
   std::string valor = w;
-  std::string traduccion = ordinal ? w.substr(0, w.size() - 2) : CardinalDe(ValorDeNumeroIngles(valor));
+  // A figure stays in figures, as its literal reading does: Spanish writes
+  // years, dates and counts in figures too ("el premio Nobel de 2016", "el 3
+  // de mayo"); only a number word is spelled out.
+  std::string traduccion = ordinal ? w.substr(0, w.size() - 2)
+                           : EsNumeroConSeparadores(w.c_str()) ? w
+                                                                : CardinalDe(ValorDeNumeroIngles(valor));
   if (traduccion.empty()) traduccion = w;
   uint8_t numero = (Igual(w, "one") || w == "1" || ordinal) ? 1 : 2;
   std::string ingles = w;

@@ -179,6 +179,21 @@ TEST(EngineEntry, RunsOfSignsTranslate) {
   }
 }
 
+// ", but" after a predicate adjective, before a clause of its own, is the
+// conjunction "pero": the clause link step read it as the preposition
+// "excepto" and the clause after it as its object. Without the comma the
+// adjective rules already read it so.
+TEST(EngineEntry, CommaButBeforeAClauseIsTheConjunction) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  for (const char* texto : {"He is old, but he works", "He is old, but works",
+                            "He's English, but lives in India", "He is old but he works"}) {
+    const Resultado r = Traducir(texto, 1, '.', {}, dic.Contexto());
+    EXPECT_NE(r.traduccion.find("pero"), std::string::npos) << texto << ": " << r.traduccion;
+    EXPECT_EQ(r.traduccion.find("excepto"), std::string::npos) << texto << ": " << r.traduccion;
+  }
+}
+
 // The translation keeps the source's brackets as they nest, with no blank
 // just inside them, and each word's range in the translation still starts
 // on the word; a word no reading knows comes back whole.

@@ -10,6 +10,7 @@
 #include "qtxpro/engine/spanish_out/SegmentPlacement.h"
 #include "qtxpro/engine/spanish_out/TargetOrderQueries.h"
 #include "qtxpro/engine/spanish_out/VerbFirstClause.h"
+#include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/TargetOrderFixture.h"
 
 namespace parlino {
@@ -73,7 +74,7 @@ TEST_F(ReglasDeOrden, AdverbsAfterAVerbThatSpansWords) {
             {"very", 'C', "muy"},
             {"much", 'C', "mucho"},
             {".", 'N', "."}});
-  TraducirAdverbiosTrasVerbo(e());
+  TraducirAdverbiosTrasVerbo(nullptr, e());
   EXPECT_EQ(T(1), "mucho");
   EXPECT_EQ(LetraDe(e(), 1), 'C');
 
@@ -97,7 +98,7 @@ TEST_F(ReglasDeOrden, AdverbsAfterAVerbThatSpansWords) {
               {c.adverbio1, 'C', "muy"},
               {c.adverbio2, 'C', "a menudo"},
               {".", 'N', "."}});
-    TraducirAdverbiosTrasVerbo(e());
+    TraducirAdverbiosTrasVerbo(nullptr, e());
     EXPECT_EQ(TextoDe(e()->Salidas[0].TextoAdicional), std::string(c.texto)) << c.adverbio1;
     for (int32_t k : {1, 2}) {
       EXPECT_EQ(LetraDe(e(), k), ' ');
@@ -108,8 +109,32 @@ TEST_F(ReglasDeOrden, AdverbsAfterAVerbThatSpansWords) {
   // A verb whose sense covers only itself is left alone.
   Nueva();
   Clausula({{"like", 'K', "gustar", 1}, {"very", 'C', "muy"}, {".", 'N', "."}});
-  TraducirAdverbiosTrasVerbo(e());
+  TraducirAdverbiosTrasVerbo(nullptr, e());
   EXPECT_EQ(T(1), "muy");
+}
+
+// Before the noun of a verb-and-noun translation "very" and "too" are
+// quantities agreeing with that noun (the bundled lexicon gives its gender):
+// "hace mucho frio", "tengo demasiada sed"; "demasiado" for "very" said "too".
+TEST_F(ReglasDeOrden, VeryBeforeTheNounOfAVerbAndNounIsMuchoAgreeingWithIt) {
+  prueba::DiccionarioDePrueba diccionario{prueba::DiccionarioDePrueba::Carpeta(true)};
+  ASSERT_TRUE(diccionario.Abierto());
+  const struct {
+    const char* traduccion;
+    const char* adverbio;
+    const char* texto;
+  } kCasos[] = {{"hacer fr\xc3\xado", "very", "mucho"},   {"hacer fr\xc3\xado", "much", "mucho"},
+                {"tener sed", "very", "mucha"},           {"tener sed", "too", "demasiada"},
+                {"hacer fr\xc3\xado", "too", "demasiado"}, {"cuidar de", "very", "demasiado"},
+                {"saber nadar", "very", "muy bien"}};
+  for (const auto& c : kCasos) {
+    Nueva();
+    Clausula({{"be", 'K', c.traduccion, 9, 1, 1, false, Extendido},
+              {c.adverbio, 'C', "muy"},
+              {".", 'N', "."}});
+    TraducirAdverbiosTrasVerbo(diccionario.Contexto(), e());
+    EXPECT_EQ(TextoDe(e()->Salidas[0].TextoAdicional), std::string(c.texto)) << c.traduccion << " " << c.adverbio;
+  }
 }
 
 TEST_F(ReglasDeOrden, APredicateAdjectiveAgreesWithTheCopulasPersonAndGender) {

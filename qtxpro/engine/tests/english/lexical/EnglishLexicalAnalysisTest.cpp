@@ -188,6 +188,32 @@ TEST_P(LexicalAnalysis, NumberWordReadsAsANumber) {
   EXPECT_TRUE(numero) << volcado_;
 }
 
+// A figure keeps its figures in its number readings, whatever word follows
+// it ("el premio de 2016", "el 3 de mayo"); a number word is spelled out.
+TEST_P(LexicalAnalysis, AFigureKeepsItsFiguresAndANumberWordIsSpelled) {
+  const struct {
+    const char* texto;
+    std::size_t palabra;
+    const char* traduccion;
+  } kCasos[] = {{"the 2016 prize", 1, "2016"}, {"on 3 May", 1, "3"}, {"in 1990 with friends", 1, "1990"},
+                {"I have 3 cats", 2, "3"}};
+  for (const auto& c : kCasos) {
+    const TVolcadoLexico v = Analizar(c.texto);
+    ASSERT_GT(v.Palabras.size(), c.palabra) << volcado_;
+    ASSERT_FALSE(v.Palabras[c.palabra].Sentidos.empty()) << volcado_;
+    for (const auto& s : v.Palabras[c.palabra].Sentidos) {
+      if (s.Letra == 'A' || s.Letra == 'F') {
+        EXPECT_EQ(s.Traduccion, c.traduccion) << c.texto << "\n" << volcado_;
+      }
+    }
+  }
+  if (GetParam()) {
+    const TVolcadoLexico v = Analizar("I have three cats");
+    ASSERT_EQ(v.Palabras.size(), 4u) << volcado_;
+    EXPECT_EQ(v.Palabras[2].Sentidos.at(0).Traduccion, "tres") << volcado_;
+  }
+}
+
 TEST_P(LexicalAnalysis, ParenthesisedPassageMovesAfterTheSentence) {
   const TVolcadoLexico v = Analizar("He (very tired) left");
   ASSERT_EQ(v.Palabras.size(), 6u) << volcado_;
