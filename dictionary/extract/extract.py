@@ -53,6 +53,11 @@ POS_TAGS = {
     "rel": PRN, "det": ADJ, "predet": ADJ,
 }
 
+# Function-word and verb tags of the analysers: a proper noun spelt like a
+# word of these classes is left out (Lexicon.drop_shadowing_names).
+FUNCTION_TAGS = {"prn", "pr", "det", "predet", "cnjcoo", "cnjsub", "cnjadv", "ij", "rel"}
+VERB_TAGS = {"vblex", "vbmod", "vaux", "vbser", "vbhaver", "vbdo"}
+
 # Closed-class tags kept apart from the open-class entry of the same headword
 # and part of speech (little: pequeño and poco); the kind shows in the id.
 KINDS = {"det": "det", "predet": "det", "rel": "rel", "preadv": "deg"}
@@ -136,7 +141,15 @@ class Morphology:
 
     def __init__(self, binary, lt_print):
         self.forms = collections.defaultdict(lambda: collections.defaultdict(set))
+        # Surface forms (lower case) that read as a function word or as a verb
+        # carrying an enclitic pronoun ("dinos": decir + nos).
+        self.function_forms = set()
         for surface, analysis in att.word_paths(binary, lt_print):
+            if analysis and surface:
+                first = split_analysis(analysis.split("+")[0])[1]
+                if first and (first[0] in FUNCTION_TAGS
+                              or ("+" in analysis and first[0] in VERB_TAGS)):
+                    self.function_forms.add(surface.lower())
             if "+" in analysis or not analysis:
                 continue
             lemma, tags = split_analysis(analysis)
@@ -269,6 +282,7 @@ class Lexicon:
         self.wn = None
         self.feminines_added = 0
         self.second_source = collections.Counter()
+        self.names_dropped = 0
 
     # -- inputs --------------------------------------------------------------
 
@@ -376,6 +390,28 @@ class Lexicon:
             self._add_second_source()
         self._english_features()
         self._spanish_features()
+
+    def drop_shadowing_names(self):
+        """Leaves out the Spanish proper nouns that are spelt, in the singular
+        or in the plural the analysis reads, like a function word or a verb
+        form with an enclitic: at the start of a sentence the name's capital is
+        the sentence's own, and the analysis keeps a dictionary name there
+        before any other reading ("Ella misma...": the name Ella, not "ella";
+        "Dinos qué sabes": the plural of Dino, not decir + nos; "Gracias").
+        """
+        for key, e in sorted(self.spanish.items(), key=repr):
+            if e.fields.get("ParteDeLaOracion") != N or "np" not in e.tags:
+                continue
+            word = key[0].lower()
+            plural = word + ("s" if word[-1:] in "aeiouáéó" else "es")
+            if not ({word, plural} & self.spa.function_forms):
+                continue
+            del self.spanish[key]
+            self.es_en.pop(key, None)
+            for k in self.en_es:
+                if key in self.en_es[k]:
+                    self.en_es[k].remove(key)
+            self.names_dropped += 1
 
     @staticmethod
     def _number(tags):
@@ -988,6 +1024,7 @@ def main():
     lex = Lexicon(args)
     lex.load()
     lex.build()
+    lex.drop_shadowing_names()
     lex.assign_ids()
     say("asking the conjugation library for the verb classes")
     try:
@@ -1043,6 +1080,7 @@ def main():
     say("feminine nouns with their own translation: %d" % lex.feminines_added)
     say("headwords from FreeDict: %s" % ", ".join(
         "%s %s %d" % (lang, pos, n) for (lang, pos), n in sorted(lex.second_source.items())))
+    say("proper nouns left out as spelt like a function word: %d" % lex.names_dropped)
 
 
 if __name__ == "__main__":

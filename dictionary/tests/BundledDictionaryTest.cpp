@@ -227,5 +227,33 @@ TEST_F(BundledDictionaryTest, SecondSourceHeadwordsTakeWhatTheFirstSourceVouches
   EXPECT_TRUE(db_->Find(false, "bancarrota quiebra").empty()) << "a phrase that lost its comma";
 }
 
+// At the start of a sentence the analysis keeps a dictionary name before any
+// other reading of the word, so a name spelt like a function word hid it
+// ("Ella misma...", "Durante la noche..."); the extraction leaves such names
+// out.
+TEST_F(BundledDictionaryTest, NoSpanishNameIsSpeltLikeAFunctionWord) {
+  const auto lower = [](const char* text) {
+    std::string s(text);
+    for (char& c : s) {
+      const auto b = static_cast<unsigned char>(c);
+      if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) c = static_cast<char>(b + 0x20);
+    }
+    return s;
+  };
+  // Conjunctions, pronouns, prepositions and articles.
+  std::set<std::string> function;
+  for (const TRegistroPalabra& r : *spanish_) {
+    if (r.ParteDeLaOracion == 1 || r.ParteDeLaOracion == 5 || r.ParteDeLaOracion == 6 || r.ParteDeLaOracion == 8)
+      function.insert(lower(r.Palabra));
+  }
+  ASSERT_TRUE(function.count("ella") && function.count("durante"));
+  std::string shadowing;
+  for (const TRegistroPalabra& r : *spanish_) {
+    if (r.ParteDeLaOracion == 7 && (r.Subcategoria == 4 || r.Subcategoria == 5) && function.count(lower(r.Palabra)))
+      shadowing += Cp1252ToUtf8(r.Palabra) + "\n";
+  }
+  EXPECT_TRUE(shadowing.empty()) << shadowing;
+}
+
 }  // namespace
 }  // namespace parlino::builder
