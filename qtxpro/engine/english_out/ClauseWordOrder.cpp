@@ -578,7 +578,15 @@ void Posesivos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, con
     // "María vive en su casa" is "her house", not the dictionary's "his".
     if (r.GrupoComplemento == nullptr || x == nullptr) return;
   }
-  if (!TieneSuOSus(e, r.GrupoComplemento) || !NodoEsTerceraPersona(x)) return;
+  if (!TieneSuOSus(e, r.GrupoComplemento)) return;
+  // A plural owner says "their": "María y Juan viven en su casa" kept the
+  // dictionary's "his".
+  constexpr uint8_t kPlural = 6;
+  if (x->Persona == kPlural) {
+    TraducirSuSegunPoseedor(e, r.GrupoComplemento, 4);
+    return;
+  }
+  if (!NodoEsTerceraPersona(x)) return;
   uint8_t poseedor = 3;
   if (x->TipoSemantico == 3 && !TieneNombreDeAnimal(e, x)) poseedor = x->Genero == 2 ? 2 : 1;
   TraducirSuSegunPoseedor(e, r.GrupoComplemento, poseedor);

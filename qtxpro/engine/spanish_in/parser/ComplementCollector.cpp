@@ -114,6 +114,23 @@ class Coleccion {
     return c_.IndicadorA != 0 && transitivo;
   }
 
+  // The noun phrase of an object with "a" is asked for at its "a" in list
+  // mode, where the "a" is one more word of the phrase. Outside it the
+  // recognizer takes the "a" for a personal "a" and refuses every phrase
+  // that no relative clause ends, so the object a clitic doubles ("le di un
+  // libro a Juan") was never built and fell to a prepositional phrase ("I
+  // gave him a book to Juan"). A verb whose clitic is its own "se" doubles
+  // no object: its "a" stays a preposition ("adaptarse a una nueva cultura"
+  // is "adapt to a new culture", not "adapt a new culture themselves").
+  bool ModoListaParaConA() const {
+    const TNodoEsp* v = c_.Verbo;
+    if (v == nullptr) return true;
+    const int32_t p = v->PrimeraPalabra;
+    const uint8_t r = v->LecturaElegida;
+    return !TieneSePronominalLectura(e_, p, r) && !TieneSeNoPronominalLectura(e_, p, r) &&
+           !EsPronominalLectura(e_, p, r);
+  }
+
   bool ObjetoConA(TNodoEsp*& conA) {
     TNodoEsp* v = c_.Verbo;
     const uint8_t k1 = v != nullptr ? v->CliticoPrimero : 0;
@@ -121,6 +138,7 @@ class Coleccion {
     if (Entre(k1, 1, 5) || k1 == 11) {
       TArgumentosDeFraseNominal a;
       a.Nivel = c_.Nivel;
+      a.ModoLista = ModoListaParaConA();
       if (ReconocerFraseNominalEspanola(ctx_, e_, pos_, frase, a) && frase != nullptr) {
         frase->Tipo = nodo::kAConFraseNominal;
         UsarPronombrePreposicionalEnComplementoConA(ctx_, e_, frase);
@@ -158,6 +176,7 @@ class Coleccion {
     a.Nivel = c_.Nivel;
     a.TipoDeClausula = c_.TipoDeClausula;
     a.ContextoC = c_.Verbo;
+    a.ModoLista = ModoListaParaConA();
     TNodoEsp* frase = nullptr;
     if (!ReconocerFraseNominalEspanola(ctx_, e_, pos_, frase, a) || frase == nullptr) return false;
     bool acepta = c_.Verbo == nullptr;

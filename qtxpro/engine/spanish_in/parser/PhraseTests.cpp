@@ -497,7 +497,11 @@ bool TieneSuOSus(const TRegGlobalEsp* e, const TNodoEsp* lista) {
 }
 
 void TraducirSuSegunPoseedor(TRegGlobalEsp* e, const TNodoEsp* lista, uint8_t poseedor) {
-  const char* ingles = poseedor == 1 ? "his" : poseedor == 2 ? "her" : poseedor == 3 ? "its" : nullptr;
+  const char* ingles = poseedor == 1   ? "his"
+                       : poseedor == 2 ? "her"
+                       : poseedor == 3 ? "its"
+                       : poseedor == 4 ? "their"
+                                       : nullptr;
   if (ingles == nullptr) return;
   RecorrerGrupos(lista, [&](const TNodoEsp* g) {
     ModificadorQue(g, [&](const TNodoEsp* h) {

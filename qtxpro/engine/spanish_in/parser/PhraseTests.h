@@ -92,8 +92,8 @@ bool ObtenerCombinacionDeGenero(const TRegGlobalEsp* estado, const TNodoEsp* gru
 // Some noun group of the list (or below its nodes that are not noun groups)
 // has "su" or "sus" before its noun.
 bool TieneSuOSus(const TRegGlobalEsp* estado, const TNodoEsp* lista);
-// In the same places, "su" and "sus" become "his" (owner kind 1), "her" (2)
-// or "its" (3).
+// In the same places, "su" and "sus" become "his" (owner kind 1), "her" (2),
+// "its" (3) or "their" (4, an owner in the plural).
 void TraducirSuSegunPoseedor(TRegGlobalEsp* estado, const TNodoEsp* lista, uint8_t poseedor);
 bool EsNucleoAbstractoConArticuloDefinido(TRegGlobalEsp* estado, const TNodoEsp* frase,
                                           const TNodoEsp* nodo);

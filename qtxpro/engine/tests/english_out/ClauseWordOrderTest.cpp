@@ -1078,7 +1078,8 @@ TEST(OrdenDeClausula, AnExpressionWithItsOwnObjectTakesTheAPhraseAfterTheVerb) {
 // "su" after the verb takes its English from the subject: also after a
 // verb of subcategory 8 or more ("María vive en su casa" → "her house", the
 // dictionary's "his" before), "its" for an animal, and in a phrase after the
-// complement group too; a plural subject leaves it.
+// complement group too; a plural subject says "their" ("María y Juan viven
+// en su casa").
 TEST(OrdenDeClausula, SuAfterTheVerbFollowsTheSubject) {
   struct Caso {
     const char* nombre;
@@ -1090,7 +1091,7 @@ TEST(OrdenDeClausula, SuAfterTheVerbFollowsTheSubject) {
   };
   for (const Caso& k : {Caso{"intransitive", 11, 5, 3, false, "her"}, Caso{"transitive", 1, 5, 3, false, "her"},
                         Caso{"an animal", 1, 6, 3, false, "its"}, Caso{"after the group", 1, 5, 3, true, "her"},
-                        Caso{"plural subject", 11, 5, 6, false, "his"}}) {
+                        Caso{"plural subject", 11, 5, 6, false, "their"}}) {
     OracionEspanolaDePrueba o;
     o.Palabra("María", {{.Letra = 'H', .Subcategoria = k.nombreDelSujeto, .GeneroDeForma = 2}});
     o.Palabra("vive", {V("vivir", 1, k.persona, k.sub, "live")});

@@ -841,6 +841,47 @@ TEST(Complementos, TimePhraseAndPrepositionalPhraseAfterTheVerb) {
   LiberarTablasDeMemo(e);
 }
 
+// The object with "a" that the verb's clitic doubles: "le di un libro a
+// Juan" takes "a Juan" as that object (kind 15, its "a" inside), where the
+// phrase recognizer refused it for want of a relative clause after it and it
+// became a prepositional phrase; the "se" of a verb's own is no such clitic,
+// and its "a" stays a preposition ("se dirige a Juan").
+TEST(Complementos, TheObjectWithAThatTheCliticDoubles) {
+  for (const bool se : {false, true}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba verbo = Verbo(se ? "dirigir" : "dar", 3, se ? 3 : 1);
+    verbo.Ajustar = [se](TLecturaEsp& l) {
+      l.Clitico1 = 3;
+      l.SeNoPronominal = se ? 1 : 0;
+    };
+    o.Palabra(se ? "dirigi\xf3" : "di", {verbo});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    CrearTablasDeMemo(e);
+    TNodoEsp* v = NodoVerbo(e, 0);
+    v->LecturaElegida = 0;
+    v->CliticoPrimero = 3;
+    TContextoDeClausula c;
+    c.Estado = e;
+    c.Verbo = v;
+    c.TipoDeClausula = 2;
+    uint8_t objetos = 1;
+    TNodoEsp* contenedor = nullptr;
+    TNodoEsp* conA = nullptr;
+    ASSERT_TRUE(ReconocerComplementosDeClausula(c, 1, objetos, 0, 0, 0, contenedor, conA)) << se;
+    ASSERT_NE(contenedor->PrimerHijo, nullptr);
+    const TNodoEsp* frase = contenedor->PrimerHijo;
+    EXPECT_EQ(frase->Tipo, se ? nodo::kFrasePreposicional : nodo::kAConFraseNominal) << se;
+    EXPECT_EQ(frase->PrimeraPalabra, 1);
+    EXPECT_EQ(contenedor->UltimaPalabra, 3);
+    EXPECT_EQ(objetos, se ? 1 : 2);
+    LiberarListaDeNodos(e, contenedor);
+    LiberarListaDeNodos(e, v);
+    LiberarTablasDeMemo(e);
+  }
+}
+
 // The stop test: a finite verb agreeing with subject A, or, when A finds
 // none, with subject B; nothing without the flag or after a preposition.
 TEST(Complementos, AVerbAgreeingWithEitherCandidateSubject) {
