@@ -142,9 +142,19 @@ std::set<std::string> Variantes(const std::string& s, char e0, int grupo, bool p
   return r;
 }
 
-bool Iguales(std::string_view a, std::string_view b, bool sinTildes) {
-  if (a == b) return true;
-  return sinTildes && a.size() == b.size() && QuitarTildes(a) == QuitarTildes(b);
+// `forma` is the paradigm's form, `texto` the written word. With `sinTildes`
+// the text may lack an accent the form has (cantabamos), but an accent the
+// text does write must be the form's: "miró" is no spelling of "miro".
+bool Iguales(std::string_view forma, std::string_view texto, bool sinTildes) {
+  if (forma == texto) return true;
+  if (!sinTildes || forma.size() != texto.size()) return false;
+  const std::string llana = QuitarTildes(forma);
+  const std::string textoLlano = QuitarTildes(texto);
+  if (llana != textoLlano) return false;
+  for (size_t i = 0; i < forma.size(); ++i) {
+    if (forma[i] != texto[i] && textoLlano[i] != texto[i]) return false;
+  }
+  return true;
 }
 
 bool EsPronominal(std::string_view palabra, std::string* sinSe) {

@@ -132,6 +132,11 @@ TEST_F(DesconjugacionEspanola, MissingAccentsFirstOnlyAndLimits) {
   o.sinTildes = true;
   EXPECT_TRUE(Tiene(Analizar("cantabamos", o), {"cantar", 2, 4, 0, 0}));
   EXPECT_TRUE(Tiene(Analizar("acuestate", o), {"acostarse", 9, 2, 22, 0}));
+  // An accent the text writes is not dropped: "olvidó" is no present "olvido".
+  const auto olvido = Analizar("olvidó", o);
+  EXPECT_TRUE(Tiene(olvido, {"olvidar", 3, 3, 0, 0}));
+  EXPECT_FALSE(Tiene(olvido, {"olvidar", 1, 1, 0, 0}));
+  EXPECT_FALSE(Tiene(Analizar("olvidé", o), {"olvidar", 6, 1, 0, 0}));
   EXPECT_TRUE(Analizar("cantabamos").empty());
   OpcionesDeAnalisis uno;
   uno.soloPrimero = true;

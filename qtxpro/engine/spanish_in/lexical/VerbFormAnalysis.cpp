@@ -483,10 +483,14 @@ void AnalisisDeGrupo::AsignarCliticos() {
           c2 = 0;
         }
       } else if (w_ != 0) {
+        // The group's pronouns are W and Y: a second code the lookup of
+        // "se me ..." gave names W again ("se me olvidó" said "me" twice:
+        // "I forgot to me").
         c1 = static_cast<uint8_t>(w_ + 20);
-        if (EsArticuloClitico(y_)) c2 = y_;
+        c2 = EsArticuloClitico(y_) ? y_ : 0;
       } else {
         c1 = static_cast<uint8_t>(y_ + 20);
+        c2 = 0;
       }
       continue;
     }

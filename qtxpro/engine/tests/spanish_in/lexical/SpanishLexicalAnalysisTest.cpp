@@ -665,6 +665,32 @@ TEST_F(SpanishLexicalPass, VerbGroupEdges) {
   }
 }
 
+// "se" with a verb written with its accent: the preterite only (the
+// accent-tolerant lookup read "lav\xF3" as the present "lavo" too, "I wash"),
+// and after "se me" the "me" once, as the first clitic with the se flag (the
+// lookup's own second code named it again: "se me olvid\xF3", "I forgot to me").
+TEST_F(SpanishLexicalPass, SeMeAndAWrittenAccent) {
+  ASSERT_TRUE(dic_->Abierto());
+  for (const char* oracion : {"se lav\xF3", "se me lav\xF3"}) {
+    Analizar(oracion);
+    ASSERT_EQ(Fichas(e_->Fichas)[0], oracion);
+    bool alguna = false;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 0); ++r) {
+      const TLecturaEsp* l = LecturaDePalabra(e_, 0, r);
+      if (l->ParteDeOracion != 9) continue;
+      alguna = true;
+      EXPECT_EQ(l->TiempoVerbal, 3) << oracion << " " << Texto(l->FormaEspanola);
+      EXPECT_EQ(l->Persona, 3) << oracion << " " << Texto(l->FormaEspanola);
+    }
+    EXPECT_TRUE(alguna) << oracion;
+  }
+  const TLecturaEsp* lavar = LecturaVerbal(e_, 0, "lavar");
+  ASSERT_NE(lavar, nullptr);
+  EXPECT_EQ(lavar->Clitico1, 1);
+  EXPECT_EQ(lavar->Clitico2, 0);
+  EXPECT_EQ(lavar->SePronominal, 1);
+}
+
 // The merged group of a negated verb begins with its own "no", which is
 // not doubled before the expression search.
 TEST_F(SpanishLexicalPass, ANegatedVerbGroupCanBeginAnExpression) {
