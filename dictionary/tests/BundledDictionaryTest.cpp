@@ -255,5 +255,23 @@ TEST_F(BundledDictionaryTest, NoSpanishNameIsSpeltLikeAFunctionWord) {
   EXPECT_TRUE(shadowing.empty()) << shadowing;
 }
 
+// A noun spelt like a preposition opens a noun phrase where the preposition
+// should open its phrase: the extracted noun "ante" (elk) made "Ante el juez,
+// Juan habló." read "Elk the judge...". It is left out; the animal is "alce".
+TEST_F(BundledDictionaryTest, AnteIsOnlyAPreposition) {
+  const auto ante = db_->Find(false, "ante");
+  ASSERT_EQ(ante.size(), 1u);
+  EXPECT_EQ(db_->Entry(false, ante[0]).ParteDeLaOracion, 6);
+  for (const bool english : {true, false}) {
+    const auto found = db_->Find(english, english ? "elk" : "alce");
+    ASSERT_EQ(found.size(), 1u) << english;
+    std::vector<std::string> translations;
+    for (const int32_t t : db_->Translations(english, found[0])) {
+      translations.emplace_back(TextoDePalabra(db_->Entry(!english, t)));
+    }
+    EXPECT_EQ(translations, std::vector<std::string>{english ? "alce" : "elk"});
+  }
+}
+
 }  // namespace
 }  // namespace parlino::builder

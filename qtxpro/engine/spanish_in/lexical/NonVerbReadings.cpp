@@ -130,13 +130,33 @@ bool ConstruirLecturasDeCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp*
     if (contados == static_cast<int32_t>(registros.size())) contados = 0;
   }
 
+  // A record with no English translation (an entry made for the other
+  // direction, such as the noun "mismo" beside the adjective "same") is read
+  // only when no other record of the word has one: its reading printed
+  // nothing, or a bare article, and could still beat the translated one.
+  // Pronouns are kept: the transfer writes their English from person and case.
+  std::vector<TRegistroPalabra> traducciones(registros.size());
+  std::vector<bool> traducido(registros.size(), false);
+  bool algunoTraducido = false;
+  for (std::size_t k = 0; k < registros.size(); ++k) {
+    if (contados > 0 && contado[k]) continue;
+    traducido[k] =
+        LeerTraduccionDeRegistro(contexto, estado, o.PosicionDeTraduccion, registros[k],
+                                 traducciones[k]) &&
+        traducciones[k].Palabra[0] != '\0';
+    if (traducido[k] && PasaFiltrosDeClase(registros[k], o)) algunoTraducido = true;
+  }
+
   bool agregadas = false;
   for (std::size_t k = 0; k < registros.size(); ++k) {
     const TRegistroPalabra& w = registros[k];
     if (contados > 0 && contado[k]) continue;
-    TRegistroPalabra v;
-    LeerTraduccionDeRegistro(contexto, estado, o.PosicionDeTraduccion, w, v);
+    const TRegistroPalabra& v = traducciones[k];
     if (!PasaFiltrosDeClase(w, o)) continue;
+    if (!o.SinFiltro && o.PosicionDeTraduccion == -1 && !traducido[k] && algunoTraducido &&
+        w.ParteDeLaOracion != PartOfSpeech::Pronoun) {
+      continue;
+    }
 
     const int32_t claseDelRegistro =
         o.ModoDeMayusculas != 0 ? o.ClaseDeMayusculas : ObtenerTipoDeMayusculas(w.Palabra);

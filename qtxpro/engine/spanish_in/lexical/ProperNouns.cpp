@@ -1,5 +1,7 @@
 #include "qtxpro/engine/spanish_in/lexical/ProperNouns.h"
 
+#include <strings.h>
+
 #include <cstring>
 #include <string>
 
@@ -547,7 +549,9 @@ bool QuitarInterjeccionesNoAisladas(TArchivosDiccionario*, TRegGlobalEsp* e) {
       if ((Puede(e, tras, 'B', 1) && l.RasgoDeSubcategoria != 1) ||
           (Puede(e, tras, 'B', 2) && l.RasgoDeSubcategoria == 2))
         return false;
-      if (alInicio && std::strncmp(TextoDe(l.FormaEspanola), "Gracias ", 8) == 0) return false;
+      // The reading's Spanish form is the dictionary headword, written in
+      // lower case whatever the sentence's capitals ("gracias por").
+      if (alInicio && strncasecmp(TextoDe(l.FormaEspanola), "gracias ", 8) == 0) return false;
       if (alInicio && (tras >= n || marcaDeCierre(tras)) && (l.RasgoDeSubcategoria != 1 || i == 0))
         return false;
       return true;

@@ -203,5 +203,39 @@ TEST(ProperNouns, InterjectionExpressionsStandAlone) {
   }
 }
 
+// An expression of "gracias" opening the sentence stays although words
+// follow it; its Spanish form is the lower-case headword ("Gracias por el
+// pan." read "Graces by the bread."). Elsewhere it is dropped.
+TEST(ProperNouns, AGraciasExpressionOpeningTheSentenceStays) {
+  struct Caso {
+    std::vector<const char*> palabras;
+    bool queda;
+  };
+  const Caso casos[] = {
+      {{"Gracias", "por", "el", "pan"}, true},
+      {{"Juan", ",", "gracias", "por", "el", "pan"}, true},
+      {{"Juan", "gracias", "por", "el", "pan"}, false},
+  };
+  for (const Caso& c : casos) {
+    OracionEspanolaDePrueba o;
+    int32_t gracias = -1;
+    for (const char* p : c.palabras) {
+      const std::string t = p;
+      if (t == "Gracias" || t == "gracias") {
+        gracias = o.Palabra(p, {{.Letra = 'D', .Espanol = "gracias por", .PalabrasExtra = 1,
+                                 .Ajustar = [](TLecturaEsp& l) { l.RasgoDeSubcategoria = 0; }},
+                                {.Letra = 'H'}});
+      } else if (t == ",") {
+        o.Palabra(p, {{.Letra = 'E', .Ajustar = [](TLecturaEsp& l) { l.ParteDeOracion = 255; }}});
+      } else {
+        o.Palabra(p, {{.Letra = 'H'}});
+      }
+    }
+    TRegGlobalEsp* e = o.Estado();
+    EXPECT_EQ(QuitarInterjeccionesNoAisladas(nullptr, e), !c.queda) << c.palabras[0];
+    EXPECT_EQ(ObtenerParteDeOracionDeLectura(e, gracias, 0) == 3, c.queda) << c.palabras[0];
+  }
+}
+
 }  // namespace
 }  // namespace parlino

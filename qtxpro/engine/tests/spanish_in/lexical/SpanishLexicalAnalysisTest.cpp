@@ -13,6 +13,7 @@
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/spanish_in/lexical/CurrentWordTable.h"
 #include "qtxpro/engine/spanish_in/lexical/MultiWordLookup.h"
+#include "qtxpro/engine/spanish_in/lexical/NonVerbReadings.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishLexicalPass.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
@@ -440,6 +441,49 @@ TEST_F(SpanishLexicalPass, ExpressionModeDropsRelativeAndLinkingEntries) {
     EXPECT_EQ(LecturaDeColeccion(&lecturas, r)->LongitudDeExpresion, 1);
     EXPECT_EQ(LecturaDeColeccion(&lecturas, r)->PalabrasAsociadas[0], 1);
   }
+  LiberarLecturasDeColeccion(&lecturas);
+}
+
+// An entry with no English (made for the other direction) gives no reading
+// when another entry of the word has one: the noun "mismo" printed nothing
+// ("Yo mismo lo hice." gave "I did it."), the feminine "campo" a bare article.
+// A word whose entries all lack English keeps them, and a pronoun keeps its
+// reading whatever its entry says, as the transfer writes its English.
+TEST_F(SpanishLexicalPass, AnEntryWithoutEnglishGivesWayToOneWithEnglish) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Es");
+  const TOpcionesDeCategoria o;
+  struct Caso {
+    const char* palabra;
+    std::vector<std::string> clases;  // part-of-speech letter + subcategory
+  };
+  for (const Caso& c : std::vector<Caso>{{"mismo", {"A5"}},
+                                         {"campo", {"H1"}},
+                                         {"como", {"B4", "G0"}},
+                                         {"\xE9l", {"F1", "F2"}}}) {
+    TColeccion lecturas(5, 2);
+    ASSERT_TRUE(CrearLecturasDeExpresion(dic_->Contexto(), e_, c.palabra, 0, &lecturas, false, 0, 0, o))
+        << c.palabra;
+    std::vector<std::string> clases;
+    for (int32_t r = 0; r < lecturas.Count; ++r) {
+      const TLecturaEsp* l = LecturaDeColeccion(&lecturas, r);
+      clases.push_back(std::string(1, static_cast<char>('A' + l->ParteDeOracion)) +
+                       std::to_string(l->Subcategoria));
+      if (l->ParteDeOracion != PartOfSpeech::Pronoun) {
+        EXPECT_NE(Texto(l->FormaInglesa), "") << c.palabra;
+      }
+    }
+    EXPECT_EQ(clases, c.clases) << c.palabra;
+    LiberarLecturasDeColeccion(&lecturas);
+  }
+
+  // With no translated entry beside it the entry is still read.
+  TColeccion lecturas(5, 2);
+  ASSERT_TRUE(ConstruirLecturasDeCategoria(dic_->Contexto(), e_, "inexistente",
+                                           {prueba::Registro("inexistente", PartOfSpeech::Noun, 999999)},
+                                           &lecturas, 0, o));
+  ASSERT_EQ(lecturas.Count, 1);
+  EXPECT_EQ(Texto(LecturaDeColeccion(&lecturas, 0)->FormaInglesa), "");
   LiberarLecturasDeColeccion(&lecturas);
 }
 
