@@ -134,7 +134,20 @@ class Coleccion {
     a.Nivel = c_.Nivel;
     a.ContextoB = v;
     a.TipoDeClausula = c_.TipoDeClausula;
-    if (!ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, a) || frase == nullptr) {
+    // The recognizer's personal-"a" check takes an "a" phrase only before a
+    // relative clause: every other object with "a" became a prepositional
+    // phrase ("Veo a Juan." gave "I see to Juan."). A phrase that names a
+    // person is the personal "a"'s object without that check; any other
+    // ("vuelve a Japón", "abierto al público") keeps it.
+    a.IndicadorO = true;
+    if (ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, a) && frase != nullptr &&
+        ObtenerTipoSemanticoDeNodo(frase) != tipo_semantico::kPersona) {
+      LiberarListaDeNodos(e_, frase);
+      frase = nullptr;
+    }
+    a.IndicadorO = false;
+    if (frase == nullptr &&
+        (!ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, a) || frase == nullptr)) {
       return false;
     }
     if (objetos_ != 0 && !TipoSemanticoAdmitePersona(ObtenerTipoSemanticoDeNodo(frase))) {
