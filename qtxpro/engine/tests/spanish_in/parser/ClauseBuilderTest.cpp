@@ -26,6 +26,7 @@
 #include "qtxpro/engine/spanish_in/parser/EnglishSubjectsAuxiliaries.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/ParserDriver.h"
+#include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/VerbReadingSelection.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
@@ -874,6 +875,28 @@ TEST(Complementos, TheObjectWithAOfATransitiveVerbIsAPronounPhrase) {
     LiberarListaDeNodos(e, verbo);
     LiberarTablasDeMemo(e);
   }
+}
+
+// The pronoun phrase's memo keeps flag o apart: a phrase taken without the
+// personal-"a" check is no answer for a call that keeps the check.
+TEST(Complementos, APhraseTakenWithoutThePersonalACheckIsNoMemoAnswerWithIt) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("veo", {Verbo("ver", 1, 1, 1)});
+  o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+  o.Palabra("un", {{.Letra = 'I', .Subcategoria = 2, .Espanol = "un", .GeneroDeForma = 1, .NumeroDeForma = 1}});
+  o.Palabra("hombre", {{.Letra = 'H', .Subcategoria = 8, .Espanol = "hombre", .GeneroDeForma = 1, .NumeroDeForma = 1}});
+  TRegGlobalEsp* e = o.Estado();
+  CrearTablasDeMemo(e);
+  for (const bool sinComprobar : {true, false, true}) {
+    TArgumentosDeFrasePronominal a;
+    a.IndicadorO = sinComprobar;
+    uint8_t directo = 1;
+    TNodoEsp* frase = nullptr;
+    EXPECT_EQ(ReconocerFrasePronominalEspanola(nullptr, e, 1, directo, frase, a), sinComprobar);
+    EXPECT_EQ(frase != nullptr, sinComprobar);
+    if (frase != nullptr) LiberarListaDeNodos(e, frase);
+  }
+  LiberarTablasDeMemo(e);
 }
 
 // The stop test: a finite verb agreeing with subject A, or, when A finds
