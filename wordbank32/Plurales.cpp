@@ -99,6 +99,8 @@ bool EsVocalInglesa(char c) {
   }
 }
 
+bool EsMayusculaInglesa(char c) { return c >= 'A' && c <= 'Z'; }
+
 std::string PluralDePalabraInglesa(Texto palabra) {
   std::string w(palabra);
   if (w.empty()) return w;
@@ -110,6 +112,13 @@ std::string PluralDePalabraInglesa(Texto palabra) {
     return w;
   }
   if (Igual(w, "child")) return w + "ren";
+  // The people named after their nationality keep its form: "the French",
+  // "the Japanese", not "Frenches", "Japaneses" (but "Czechs").
+  if (Igual(w, "Czech")) return w + "s";
+  if (EsMayusculaInglesa(w[0]) &&
+      (TerminaEn(w, "ese") || TerminaEn(w, "sh") || TerminaEn(w, "ch") || Igual(w, "Swiss"))) {
+    return w;
+  }
   if (TerminaEn(w, "sh") || TerminaEn(w, "ch")) return w + "es";
   if (Igual(w, "thief") || (TerminaEn(w, "lf") && !Igual(w, "gulf")) ||
       ((TerminaEn(w, "af") || TerminaEn(w, "rf")) && !EsUnaDe(w, {"serf", "gulf"}))) {

@@ -92,6 +92,18 @@ bool PasaFiltrosDeClase(const TRegistroPalabra& w, const TOpcionesDeCategoria& o
   return true;
 }
 
+constexpr uint8_t kSubcategoriaAbstracta = 2;
+constexpr uint8_t kSubcategoriaDePersonas = 8;
+
+// A common noun of abstract subcategory whose English form is a name
+// ("francés": French, "chino": Chinese): a language, which the dictionary
+// files under the same headword as the nationality noun.
+bool EsNombreDeLenguaEnPlural(const TRegistroPalabra& w, const TLecturaEsp& l) {
+  return w.ParteDeLaOracion == PartOfSpeech::Noun && w.Subcategoria == kSubcategoriaAbstracta &&
+         ObtenerTipoDeMayusculas(w.Palabra) == 0 && l.FormaInglesa.Data != nullptr &&
+         ObtenerTipoDeMayusculas(l.FormaInglesa.Data) == 1 && std::strchr(l.FormaInglesa.Data, ' ') == nullptr;
+}
+
 }  // namespace
 
 bool ConstruirLecturasDeCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
@@ -230,6 +242,13 @@ bool ConstruirLecturasDeCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp*
       l.ParteDeOracion = PartOfSpeech::Noun;
       l.Subcategoria = 6;
       l.GeneroDeForma = 0;
+    }
+    if (o.MarcaPlural && EsNombreDeLenguaEnPlural(w, l)) {
+      // "los franceses": a language has no plural; its name in the plural
+      // names its people ("the French"), and as an abstract noun it lost its
+      // article and took an English plural ending ("Frenches eat").
+      l.Subcategoria = kSubcategoriaDePersonas;
+      l.Numero = 2;
     }
     destino->Agregar(holder);
     agregadas = true;

@@ -28,7 +28,18 @@ namespace parlino {
 
 namespace {
 
+// Verb subcategories of the readings: those that take a direct object.
+constexpr uint8_t kVerboTransitivo = 1;
+constexpr uint8_t kVerboTransitivoEIntransitivo = 5;
+constexpr uint8_t kParticipio = 20;
+
 constexpr uint8_t kMemo = 6;
+
+// A person, or any being at all ("nadie", "alguien", "todos"); a place name
+// or an animal may be a thing ("a Australia").
+bool EsTipoDePersona(uint8_t tipo) {
+  return tipo == tipo_semantico::kPersona || tipo == tipo_semantico::kCualquiera;
+}
 
 bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
 
@@ -152,7 +163,27 @@ class Coleccion {
     a.Nivel = c_.Nivel;
     a.ContextoB = v;
     a.TipoDeClausula = c_.TipoDeClausula;
-    if (!ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, a) || frase == nullptr) {
+    // The recognizer's personal-"a" check takes an "a" phrase only before a
+    // relative clause: every other object with "a" became a prepositional
+    // phrase ("Veo a Juan." gave "I see to Juan."). A phrase that names a
+    // person after a verb that takes a direct object (transitive, or both)
+    // is the personal "a"'s object without that check; any other ("vuelve a
+    // Japón", "quiero emigrar a Australia", a participle's "abierto al
+    // público") keeps it, and so does a verb reading of a word after an
+    // article, which is a noun there ("di el agua a Juan" is no "aguar").
+    const uint8_t sub = v != nullptr ? ObtenerSubcategoriaDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida) : 0;
+    const bool trasArticulo =
+        v != nullptr && v->PrimeraPalabra > 0 && PalabraPuedeSerCategoria(ctx_, e_, v->PrimeraPalabra - 1, 'I', 0);
+    a.IndicadorO = (sub == kVerboTransitivo || sub == kVerboTransitivoEIntransitivo) && !trasArticulo &&
+                   ObtenerTiempoVerbalDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida) != kParticipio;
+    if (a.IndicadorO && ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, a) && frase != nullptr &&
+        !EsTipoDePersona(ObtenerTipoSemanticoDeNodo(frase))) {
+      LiberarListaDeNodos(e_, frase);
+      frase = nullptr;
+    }
+    a.IndicadorO = false;
+    if (frase == nullptr &&
+        (!ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, a) || frase == nullptr)) {
       return false;
     }
     if (objetos_ != 0 && !TipoSemanticoAdmitePersona(ObtenerTipoSemanticoDeNodo(frase))) {

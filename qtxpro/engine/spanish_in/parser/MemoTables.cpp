@@ -25,7 +25,7 @@ struct TFormaDeFirma {
 constexpr TFormaDeFirma kFormas[11] = {
     {0, 0, false, 0, false, false},   // 0: plain candidate list, no signature
     {13, 0, false, 2, false, false},  // noun phrase
-    {10, 0, false, 3, false, false},  // pronoun phrase
+    {13, 0, false, 3, false, false},  // pronoun phrase (flags h, l, m and o are in the key)
     {10, 0, false, 4, false, false},  // prepositional phrase
     {13, 1, true, 5, true, true},     // complement group
     {18, 1, true, 5, true, false},    // clause candidates

@@ -375,6 +375,26 @@ TEST(EngineEntry, SpanishNumberWordsAndExpressionWordsAreNotListedAsUntranslated
   }
 }
 
+// A language's name in the plural names its people, who keep the article
+// and the nationality's form; the language itself stays a bare noun.
+TEST(EngineEntry, ALanguagesNameInThePluralNamesItsPeople) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(dic.Abierto());
+  const struct {
+    const char* texto;
+    const char* ingles;
+  } casos[] = {
+      {"Los franceses comen", "The French eat"},
+      {"Los ingleses comen", "The English eat"},
+      {"Los japoneses comen", "The Japanese eat"},
+      {"El franc\xe9s es dif\xed" "cil", "French is difficult"},
+  };
+  for (const auto& c : casos) {
+    const Resultado r = Traducir(c.texto, 0, '.', {}, dic.Contexto());
+    EXPECT_EQ(r.traduccion, c.ingles) << c.texto;
+  }
+}
+
 TEST(EngineEntry, AFailedSentenceGivesItsSourceTextBack) {
   OracionDePrueba o;
   o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});

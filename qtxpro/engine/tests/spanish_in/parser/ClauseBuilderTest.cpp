@@ -26,6 +26,7 @@
 #include "qtxpro/engine/spanish_in/parser/EnglishSubjectsAuxiliaries.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/ParserDriver.h"
+#include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/VerbReadingSelection.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
@@ -880,6 +881,63 @@ TEST(Complementos, TheObjectWithAThatTheCliticDoubles) {
     LiberarListaDeNodos(e, v);
     LiberarTablasDeMemo(e);
   }
+}
+
+// "veo a un hombre": the object with "a" after a transitive verb is the
+// clause's pronoun phrase (the personal "a" it starts with is no
+// preposition of its own: as a prepositional phrase it read "I see to a
+// man"); after an intransitive verb ("voy a la casa") "a" stays a
+// preposition.
+TEST(Complementos, TheObjectWithAOfATransitiveVerbIsAPronounPhrase) {
+  for (const bool transitivo : {true, false}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra(transitivo ? "veo" : "voy", {Verbo(transitivo ? "ver" : "ir", 1, 1, transitivo ? 1 : 11)});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+    o.Palabra("un", {{.Letra = 'I', .Subcategoria = 2, .Espanol = "un", .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    o.Palabra("hombre", {{.Letra = 'H', .Subcategoria = 8, .Espanol = "hombre", .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    CrearTablasDeMemo(e);
+    TNodoEsp* verbo = NodoVerbo(e, 0);
+    verbo->LecturaElegida = 0;
+    TContextoDeClausula c;
+    c.Estado = e;
+    c.Verbo = verbo;
+    c.TipoDeClausula = 2;
+    uint8_t objetos = 0;
+    TNodoEsp* contenedor = nullptr;
+    TNodoEsp* conA = nullptr;
+    ASSERT_TRUE(ReconocerComplementosDeClausula(c, 1, objetos, 0, 0, 0, contenedor, conA)) << transitivo;
+    EXPECT_EQ(Hijos(contenedor), std::vector<uint8_t>{transitivo ? nodo::kFrasePronominal : nodo::kFrasePreposicional})
+        << transitivo;
+    EXPECT_EQ(conA != nullptr, transitivo);
+    EXPECT_EQ(objetos, transitivo ? 1 : 0);
+    EXPECT_EQ(contenedor->UltimaPalabra, 4);
+    LiberarListaDeNodos(e, contenedor);
+    LiberarListaDeNodos(e, verbo);
+    LiberarTablasDeMemo(e);
+  }
+}
+
+// The pronoun phrase's memo keeps flag o apart: a phrase taken without the
+// personal-"a" check is no answer for a call that keeps the check.
+TEST(Complementos, APhraseTakenWithoutThePersonalACheckIsNoMemoAnswerWithIt) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("veo", {Verbo("ver", 1, 1, 1)});
+  o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+  o.Palabra("un", {{.Letra = 'I', .Subcategoria = 2, .Espanol = "un", .GeneroDeForma = 1, .NumeroDeForma = 1}});
+  o.Palabra("hombre", {{.Letra = 'H', .Subcategoria = 8, .Espanol = "hombre", .GeneroDeForma = 1, .NumeroDeForma = 1}});
+  TRegGlobalEsp* e = o.Estado();
+  CrearTablasDeMemo(e);
+  for (const bool sinComprobar : {true, false, true}) {
+    TArgumentosDeFrasePronominal a;
+    a.IndicadorO = sinComprobar;
+    uint8_t directo = 1;
+    TNodoEsp* frase = nullptr;
+    EXPECT_EQ(ReconocerFrasePronominalEspanola(nullptr, e, 1, directo, frase, a), sinComprobar);
+    EXPECT_EQ(frase != nullptr, sinComprobar);
+    if (frase != nullptr) LiberarListaDeNodos(e, frase);
+  }
+  LiberarTablasDeMemo(e);
 }
 
 // The stop test: a finite verb agreeing with subject A, or, when A finds
