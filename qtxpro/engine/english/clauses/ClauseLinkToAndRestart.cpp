@@ -66,12 +66,6 @@ class TReglas : TLectorDeClausula {
       e->PosicionDeFor = p;
     }
     if (AnalizarConjuncionOPreposicion(c, e, p) == 1) return 1;
-    // A "but" with a clause of its own after it joins that clause: the
-    // conjunction-or-preposition test leaves "but" to the clause rules, and
-    // committed here as the preposition it read "excepto" ("He is poor, but
-    // he is happy": "pobre, excepto él es feliz"). The driver's clause rules
-    // read the joiner when the word is examined afresh.
-    if (PrimerTexto(p, "but") && Es(p, 'B', 1) && Sujeto(1, p + 1)) return 1;
     if (Es(p, 'G')) {
       Pendiente('G', e->AcepcionEncontrada);
       int32_t fin = -1;

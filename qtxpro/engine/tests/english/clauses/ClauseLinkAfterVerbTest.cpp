@@ -114,44 +114,6 @@ TEST(ClauseLinkToRules, AboutBeforeANumberAndACountNounIsAnAdverb) {
   EXPECT_EQ(e->AcepcionElegida[0], 1);
 }
 
-// "He is poor, but he is happy.": a "but" with a subject and its verb after it
-// is left to the driver's clause rules, which read the joiner ("pero"); before
-// a noun phrase alone ("but the bread") it stays the preposition ("excepto").
-TEST(ClauseLinkToRules, ButBeforeAClauseIsNoPreposition) {
-  for (const bool clausula : {true, false}) {
-    OracionDePrueba o;
-    o.Palabra("He", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 1, .Persona = 3, .Ingles = "he"}});
-    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1, .Persona = 3,
-                      .Numero = 1, .Ingles = "be"}});
-    o.Palabra("poor", {{.Letra = 'A', .Traduccion = "pobre", .Subcategoria = 11, .Ingles = "poor"}});
-    o.Palabra(",", {{.Letra = ','}});
-    o.Palabra("but", {{.Letra = 'B', .Traduccion = "pero", .Subcategoria = 1, .Ingles = "but"},
-                      {.Letra = 'G', .Traduccion = "excepto", .Ingles = "but"}});
-    if (clausula) {
-      o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 1, .Persona = 3, .Ingles = "he"}});
-      o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1, .Persona = 3,
-                        .Numero = 1, .Ingles = "be"}});
-      o.Palabra("happy", {{.Letra = 'A', .Traduccion = "feliz", .Subcategoria = 11, .Ingles = "happy"}});
-    } else {
-      o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Ingles = "the"}});
-      o.Palabra("bread", {{.Letra = 'H', .Traduccion = "pan", .Subcategoria = 1, .Numero = 1, .Ingles = "bread"}});
-    }
-    o.Palabra(".", {{.Letra = 'N'}});
-    ConfirmarPrimeras(o, "FKA,");
-    TRegGlobalIng* e = o.Estado();
-    e->VerboDeClausula = 1;
-    const int32_t r = AplicarReglasDeTo(nullptr, e);
-    if (clausula) {
-      EXPECT_EQ(r, 1);
-      EXPECT_EQ(e->PalabraActual, 4);
-      EXPECT_TRUE(e->LetrasAsignadas[4] == '\0' || e->LetrasAsignadas[4] == ' ');
-    } else {
-      EXPECT_EQ(e->LetrasAsignadas[4], 'G');
-      EXPECT_EQ(e->AcepcionElegida[4], 1);
-    }
-  }
-}
-
 // "decided not to go": the word that is no preposition starts the
 // infinitive; the words before its "to" are committed and the answer is 13.
 // A word that starts none ("here") is left to the driver.
