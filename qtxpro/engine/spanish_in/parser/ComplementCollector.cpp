@@ -170,12 +170,14 @@ class Coleccion {
     // is the personal "a"'s object without that check; any other ("vuelve a
     // Japón", "quiero emigrar a Australia", a participle's "abierto al
     // público") keeps it, and so does a verb reading of a word after an
-    // article, which is a noun there ("di el agua a Juan" is no "aguar").
+    // article, which is a noun there ("di el agua a Juan" is no "aguar"), and
+    // so does a verb whose "se" is its own, whose "a" is its preposition.
     const uint8_t sub = v != nullptr ? ObtenerSubcategoriaDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida) : 0;
     const bool trasArticulo =
         v != nullptr && v->PrimeraPalabra > 0 && PalabraPuedeSerCategoria(ctx_, e_, v->PrimeraPalabra - 1, 'I', 0);
     a.IndicadorO = (sub == kVerboTransitivo || sub == kVerboTransitivoEIntransitivo) && !trasArticulo &&
-                   ObtenerTiempoVerbalDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida) != kParticipio;
+                   ObtenerTiempoVerbalDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida) != kParticipio &&
+                   ModoListaParaConA();
     if (a.IndicadorO && ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, a) && frase != nullptr &&
         !EsTipoDePersona(ObtenerTipoSemanticoDeNodo(frase))) {
       LiberarListaDeNodos(e_, frase);
