@@ -197,17 +197,11 @@ void TfrPrincipal::TraducirUnaFrase(TSpellDoubleEditor* editor, bool translate, 
   ActualizarTablaDeFrases(editor->TranslationTable.get(), pane->textCursor().hasSelection() ? selStart : 0,
                           selLength, translation, separatorText);
   {
-    // Painting already paused from above (the run's "Update Window") is left
-    // to whoever paused it: pausing the pane again here would keep it dark
-    // once the editor paints again. Paused here, it resumes on every way out.
-    struct PaintingPaused {
-      QTextEdit* pane;
-      bool paused;
-      ~PaintingPaused() {
-        if (paused) pane->setUpdatesEnabled(true);
-      }
-    } painting{pane, pane->updatesEnabled()};
-    if (painting.paused) pane->setUpdatesEnabled(false);
+    // Nothing is painted from here to the processEvents below: Qt paints the
+    // panes only from the event loop, so the edits show at once, as one
+    // change. The pane's updates are not switched off and on around them:
+    // switched on again, the whole pane would be repainted (and its text
+    // shaped again) for every phrase, where only the changed lines need it.
     editor->FollowTranslationEdits = false;  // the table was kept in step above
     QTextCursor c = pane->textCursor();
     c.insertText(TextoDeTablaParaPanel(translation + separatorText, sent));
