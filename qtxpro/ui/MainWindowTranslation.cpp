@@ -278,6 +278,20 @@ void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>&
     c.setPosition(std::min(docAt[static_cast<std::size_t>(last + 1)], docLast), QTextCursor::KeepAnchor);
     c.setCharFormat(format);
   };
+  // The phrase's formats change as one edit: the pane lays the paragraph out
+  // once for them all rather than once per word, and the cursors below move
+  // without measuring their line each time. The undo history takes them as
+  // one step.
+  struct OneEdit {
+    QTextCursor c;
+    bool open = true;
+    void End() {
+      if (open) c.endEditBlock();
+      open = false;
+    }
+    ~OneEdit() { End(); }
+  } edit{QTextCursor(&targetDoc)};
+  edit.c.beginEditBlock();
   apply(0, span - 1, QTextCharFormat());
   // Each aligned word takes its source word's format together with the
   // character after it; the covered marks reach one further. Nothing before
@@ -308,6 +322,7 @@ void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>&
     if (to < 0 || to >= span || from < 0 || from >= span) continue;
     apply(to, to, targetFormatAt(from));
   }
+  edit.End();
   QTextCursor paragraph = target->textCursor();
   paragraph.setBlockFormat(source->textCursor().blockFormat());
   QTextCursor sc = source->textCursor();
