@@ -278,10 +278,10 @@ void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>&
     c.setPosition(std::min(docAt[static_cast<std::size_t>(last + 1)], docLast), QTextCursor::KeepAnchor);
     c.setCharFormat(format);
   };
-  // The phrase's formats change as one edit: the pane lays the paragraph out
-  // once for them all rather than once per word, and the cursors below move
-  // without measuring their line each time. The undo history takes them as
-  // one step.
+  // The phrase's character and paragraph formats change as one edit: the
+  // pane lays the paragraph out once for them all rather than once per word,
+  // and the cursors below move without measuring their line each time. The
+  // undo history takes them as one step.
   struct OneEdit {
     QTextCursor c;
     bool open = true;
@@ -322,9 +322,9 @@ void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>&
     if (to < 0 || to >= span || from < 0 || from >= span) continue;
     apply(to, to, targetFormatAt(from));
   }
-  edit.End();
   QTextCursor paragraph = target->textCursor();
   paragraph.setBlockFormat(source->textCursor().blockFormat());
+  edit.End();
   QTextCursor sc = source->textCursor();
   sc.setPosition(PosicionEnDocumento(sourceDoc, std::max(1, se - 1)));
   source->setTextCursor(sc);
