@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QtTest>
 #include <stdexcept>
 #include <functional>
@@ -421,6 +422,44 @@ class TranslationRunTest : public QObject {
       check(c.italic, false, true);
       check(c.plain, false, false);
     }
+  }
+
+  // Undo takes a written phrase back in two steps, its formats and then its
+  // text; and the run leaves no paragraph of either pane holding on to its
+  // shaped glyphs.
+  void undoTakesAPhraseBackFormatsFirstAndTheRunLeavesNoGlyphsHeld() {
+    Bench b;
+    Type(b.E()->SourceEdit, "Big dog. Cat.\nEnd.");
+    QTextCursor f(b.E()->SourceEdit->document());
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    f.setPosition(4);
+    f.setPosition(7, QTextCursor::KeepAnchor);
+    f.mergeCharFormat(italic);
+    PutCaret(b.E()->SourceEdit, 0);
+    b.w.acTranslationAutomaticallyExecute();
+    QTextEdit* pane = b.E()->TranslationEdit;
+    QCOMPARE(b.Translation(), QString("BIG DOG. CAT.\nEND."));
+    for (QTextEdit* p : {b.E()->SourceEdit, pane}) {
+      for (QTextBlock block = p->document()->begin(); block.isValid(); block = block.next())
+        QVERIFY(block.layout() == nullptr || !block.layout()->cacheEnabled());
+    }
+    auto italicAt = [&](int p) {
+      QTextCursor at(pane->document());
+      at.setPosition(p + 1);
+      return at.charFormat().fontItalic();
+    };
+    const QString steps[] = {"BIG DOG. CAT.\nEND.", "BIG DOG. CAT.\n", "BIG DOG. CAT.\n", "BIG DOG. "};
+    for (const QString& left : steps) {
+      pane->undo();
+      QCOMPARE(b.Translation(), left);
+    }
+    QVERIFY(italicAt(4));
+    pane->undo();
+    QCOMPARE(b.Translation(), QString("BIG DOG. "));
+    QVERIFY(!italicAt(4));
+    pane->undo();
+    QCOMPARE(b.Translation(), QString());
   }
 
   // The engine gets one placeholder byte per character cp1252 lacks, may move
