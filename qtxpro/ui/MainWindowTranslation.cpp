@@ -6,7 +6,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QToolBar>
 #include <QWindow>
 #include <algorithm>
@@ -58,20 +57,6 @@ bool SelectPhrase(QTextEdit* pane, const TTablaDeFrases* table, int i) {
   if (!LimitesDeFrase(table, i, s, e)) return false;
   SelectTableRange(pane, s, e + LongitudDeSeparadorDeFrase(table, i));
   return true;
-}
-
-// Whether the paragraphs of a pane between two document positions keep
-// their shaped glyphs once laid out or drawn. A run moves the selections and
-// paints the changed lines after every phrase, and each of those measures or
-// draws lines whose glyphs would otherwise be shaped again every time.
-void KeepShapedText(const QTextDocument& document, int from, int to, bool keep) {
-  for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
-    if (QTextLayout* layout = b.layout()) layout->setCacheEnabled(keep);
-  }
-}
-
-void KeepShapedText(const QTextDocument& document, bool keep) {
-  KeepShapedText(document, 0, document.characterCount(), keep);
 }
 
 void RemoveBlanksBeforeCommas(std::string& text) {
@@ -219,9 +204,7 @@ void TfrPrincipal::TraducirUnaFrase(TSpellDoubleEditor* editor, bool translate, 
     // shaped again) for every phrase, where only the changed lines need it.
     editor->FollowTranslationEdits = false;  // the table was kept in step above
     QTextCursor c = pane->textCursor();
-    const int writtenFrom = c.selectionStart();
     c.insertText(TextoDeTablaParaPanel(translation + separatorText, sent));
-    KeepShapedText(*pane->document(), writtenFrom, c.position(), true);
     editor->TranslationTableStale = false;
     SeleccionarFraseTraducida(editor);
     CopiarFormatoPorAlineacion(result.Alignment, editor);
@@ -533,8 +516,6 @@ void TfrPrincipal::RunAutomatic(TSpellDoubleEditor* e, bool translate, bool watc
       w->Traduciendo = false;
       w->RefreshRunCommands();
       w->runSourceText_.clear();
-      KeepShapedText(*e->SourceEdit->document(), false);
-      KeepShapedText(*e->TranslationEdit->document(), false);
       e->setFocus();
       if (onChange) onChange(e);
       w->PrepararTablasDeFrases(2);
@@ -551,8 +532,6 @@ void TfrPrincipal::RunAutomatic(TSpellDoubleEditor* e, bool translate, bool watc
   FindRunStart();
   DetenerTraduccion = false;
   runSourceText_.clear();
-  KeepShapedText(*e->SourceEdit->document(), true);
-  KeepShapedText(*e->TranslationEdit->document(), true);
   // Floating tool bars would stay usable over the disabled window.
   for (QToolBar* bar : {tbEstandar, tbControlesDeTraduccion, tbFormato}) {
     if (bar->isFloating() && bar->isVisible()) {

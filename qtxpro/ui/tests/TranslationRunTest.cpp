@@ -3,7 +3,6 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextLayout>
 #include <QtTest>
 #include <stdexcept>
 #include <functional>
@@ -425,9 +424,8 @@ class TranslationRunTest : public QObject {
   }
 
   // Undo takes a written phrase back in two steps, its formats and then its
-  // text; and the run leaves no paragraph of either pane holding on to its
-  // shaped glyphs.
-  void undoTakesAPhraseBackFormatsFirstAndTheRunLeavesNoGlyphsHeld() {
+  // text.
+  void undoTakesAPhraseBackFormatsFirstThenItsText() {
     Bench b;
     Type(b.E()->SourceEdit, "Big dog. Cat.\nEnd.");
     QTextCursor f(b.E()->SourceEdit->document());
@@ -440,10 +438,6 @@ class TranslationRunTest : public QObject {
     b.w.acTranslationAutomaticallyExecute();
     QTextEdit* pane = b.E()->TranslationEdit;
     QCOMPARE(b.Translation(), QString("BIG DOG. CAT.\nEND."));
-    for (QTextEdit* p : {b.E()->SourceEdit, pane}) {
-      for (QTextBlock block = p->document()->begin(); block.isValid(); block = block.next())
-        QVERIFY(block.layout() == nullptr || !block.layout()->cacheEnabled());
-    }
     auto italicAt = [&](int p) {
       QTextCursor at(pane->document());
       at.setPosition(p + 1);
