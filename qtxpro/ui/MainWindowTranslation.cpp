@@ -197,17 +197,11 @@ void TfrPrincipal::TraducirUnaFrase(TSpellDoubleEditor* editor, bool translate, 
   ActualizarTablaDeFrases(editor->TranslationTable.get(), pane->textCursor().hasSelection() ? selStart : 0,
                           selLength, translation, separatorText);
   {
-    // Painting already paused from above (the run's "Update Window") is left
-    // to whoever paused it: pausing the pane again here would keep it dark
-    // once the editor paints again. Paused here, it resumes on every way out.
-    struct PaintingPaused {
-      QTextEdit* pane;
-      bool paused;
-      ~PaintingPaused() {
-        if (paused) pane->setUpdatesEnabled(true);
-      }
-    } painting{pane, pane->updatesEnabled()};
-    if (painting.paused) pane->setUpdatesEnabled(false);
+    // Nothing is painted from here to the processEvents below: Qt paints the
+    // panes only from the event loop, so the edits show at once, as one
+    // change. The pane's updates are not switched off and on around them:
+    // switched on again, the whole pane would be repainted (and its text
+    // shaped again) for every phrase, where only the changed lines need it.
     editor->FollowTranslationEdits = false;  // the table was kept in step above
     QTextCursor c = pane->textCursor();
     c.insertText(TextoDeTablaParaPanel(translation + separatorText, sent));
@@ -284,6 +278,20 @@ void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>&
     c.setPosition(std::min(docAt[static_cast<std::size_t>(last + 1)], docLast), QTextCursor::KeepAnchor);
     c.setCharFormat(format);
   };
+  // The phrase's character and paragraph formats change as one edit: the
+  // pane lays the paragraph out once for them all rather than once per word,
+  // and the cursors below move without measuring their line each time. The
+  // undo history takes them as one step.
+  struct OneEdit {
+    QTextCursor c;
+    bool open = true;
+    void End() {
+      if (open) c.endEditBlock();
+      open = false;
+    }
+    ~OneEdit() { End(); }
+  } edit{QTextCursor(&targetDoc)};
+  edit.c.beginEditBlock();
   apply(0, span - 1, QTextCharFormat());
   // Each aligned word takes its source word's format together with the
   // character after it; the covered marks reach one further. Nothing before
@@ -316,6 +324,7 @@ void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>&
   }
   QTextCursor paragraph = target->textCursor();
   paragraph.setBlockFormat(source->textCursor().blockFormat());
+  edit.End();
   QTextCursor sc = source->textCursor();
   sc.setPosition(PosicionEnDocumento(sourceDoc, std::max(1, se - 1)));
   source->setTextCursor(sc);

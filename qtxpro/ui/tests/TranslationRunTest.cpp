@@ -423,6 +423,39 @@ class TranslationRunTest : public QObject {
     }
   }
 
+  // Undo takes a written phrase back in two steps, its formats and then its
+  // text.
+  void undoTakesAPhraseBackFormatsFirstThenItsText() {
+    Bench b;
+    Type(b.E()->SourceEdit, "Big dog. Cat.\nEnd.");
+    QTextCursor f(b.E()->SourceEdit->document());
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    f.setPosition(4);
+    f.setPosition(7, QTextCursor::KeepAnchor);
+    f.mergeCharFormat(italic);
+    PutCaret(b.E()->SourceEdit, 0);
+    b.w.acTranslationAutomaticallyExecute();
+    QTextEdit* pane = b.E()->TranslationEdit;
+    QCOMPARE(b.Translation(), QString("BIG DOG. CAT.\nEND."));
+    auto italicAt = [&](int p) {
+      QTextCursor at(pane->document());
+      at.setPosition(p + 1);
+      return at.charFormat().fontItalic();
+    };
+    const QString steps[] = {"BIG DOG. CAT.\nEND.", "BIG DOG. CAT.\n", "BIG DOG. CAT.\n", "BIG DOG. "};
+    for (const QString& left : steps) {
+      pane->undo();
+      QCOMPARE(b.Translation(), left);
+    }
+    QVERIFY(italicAt(4));
+    pane->undo();
+    QCOMPARE(b.Translation(), QString("BIG DOG. "));
+    QVERIFY(!italicAt(4));
+    pane->undo();
+    QCOMPARE(b.Translation(), QString());
+  }
+
   // The engine gets one placeholder byte per character cp1252 lacks, may move
   // the words that hold them, and a line ending in them is no question.
   void charactersOutsideCp1252FollowTheirWordsThroughAMove() {
