@@ -17,6 +17,7 @@
 #include "qtxpro/engine/english/parse/SubjectSlots.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
+#include "qtxpro/engine/spanish_out/TargetWordOrder.h"
 
 namespace parlino {
 namespace {
@@ -127,6 +128,7 @@ class TMarcasDeOrden {
 
  private:
   void Sustantivo(int32_t i, int32_t k);
+  void ArticuloDeFecha(int32_t i, int32_t k);
   void TrasVerbo(int32_t i, int32_t v, uint8_t m);
   void TrasDeterminante(int32_t i, int32_t d, int32_t n, uint8_t m);
   void Registrar(int32_t i, int32_t k);
@@ -250,8 +252,28 @@ void TMarcasDeOrden::Registrar(int32_t i, int32_t k) {
   }
 }
 
+// "on" before a date or a weekday is no preposition in Spanish but the
+// date's article: "on 3 May" "el 3 de mayo", "on Monday" "el lunes",
+// "on Mondays" "los lunes". Only day numbers may stand between.
+void TMarcasDeOrden::ArticuloDeFecha(int32_t i, int32_t k) {
+  TRegGlobalIng* e = e_;
+  const bool dia = EsNombreDeDia(e, i);
+  if (!dia && !EsNombreDeMes(e, i)) return;
+  const int32_t p = u_.P[nivel_][k];
+  if (p < 0 || !Dice(e, p, "on")) return;
+  const int32_t jp = e->AcepcionElegida[p];
+  if (!EsTraduccionAcepcion(e, p, jp, "en")) return;
+  for (int32_t q = p + 1; q < i; ++q) {
+    const int32_t sub = Subcategoria(e, q);
+    if (Letra(e, q) != 'A' || (sub != 8 && !EsOrdinalEnCifrasAcepcion(e, q, e->AcepcionElegida[q]))) return;
+  }
+  PonerTraduccionAcepcion(e, p, jp, dia && Numero(i) == 2 ? "los" : "el");
+  if (dia) Marcar(i, kEnSuSitio);
+}
+
 void TMarcasDeOrden::Sustantivo(int32_t i, int32_t k) {
   TRegGlobalIng* e = e_;
+  ArticuloDeFecha(i, k);
   const int32_t j = e->AcepcionElegida[i];
   const int32_t sub = ObtenerSubcategoriaAcepcion(e, i, j);
   if (sub == 4 || sub == 5 || EsNombreDeMes(e, i) || EsNombreConMayusculaSoloEnIngles(e, i, j) ||
