@@ -369,6 +369,18 @@ TEST_F(OrdenDestino, DeterminersPronounsAndReflexives) {
   ConcordarPalabraDestino(dic_.Contexto(), e(), 40, 2, 2, 0, 0);
 }
 
+// "the" that no gendered word gives a gender stays the neuter "lo" before an
+// adjective, but before a figure it is masculine: "el 2016", not "lo 2016".
+TEST_F(OrdenDestino, TheBeforeAFigureIsNeverNeuter) {
+  for (const char* siguiente : {"2016", "bueno"}) {
+    Nueva();
+    Oracion({{"the", 'I', "el"}, {siguiente, 'A', siguiente, 8}}, -1);
+    CopiarOrden();
+    ConcordarPalabraDestino(dic_.Contexto(), e(), 0, 1, 0, 0, 0);
+    EXPECT_STREQ(TraduccionDe(e(), 0), siguiente[0] == '2' ? "el" : "lo") << siguiente;
+  }
+}
+
 // A further text that agrees is made plural with the noun's own plural type:
 // type 4 lets a word in -s change.
 TEST_F(OrdenDestino, AnAgreeingFurtherTextTakesTheNounsPluralType) {
