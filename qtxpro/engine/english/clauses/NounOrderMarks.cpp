@@ -259,13 +259,29 @@ void TMarcasDeOrden::ArticuloDeFecha(int32_t i, int32_t k) {
   TRegGlobalIng* e = e_;
   const bool dia = EsNombreDeDia(e, i);
   if (!dia && !EsNombreDeMes(e, i)) return;
-  const int32_t p = u_.P[nivel_][k];
-  if (p < 0 || !Dice(e, p, "on")) return;
+  int32_t p = u_.P[nivel_][k];
+  if (p < 0) return;
+  auto diaDelMes = [&](int32_t q) {
+    const int32_t sub = Subcategoria(e, q);
+    return Letra(e, q) == 'A' && (sub == 8 || EsOrdinalEnCifrasAcepcion(e, q, e->AcepcionElegida[q]));
+  };
+  // "on the 22nd of November": the article is there already, "on" goes.
+  auto enCifras = [&](int32_t q) {
+    TTira t(100, 1);
+    ObtenerTextoTraduccionAcepcion(e, q, e->AcepcionElegida[q], t);
+    return t.Data != nullptr && t.Data[0] >= '0' && t.Data[0] <= '9';
+  };
+  if (!dia && p >= 3 && Dice(e, p, "of") && (diaDelMes(p - 1) || enCifras(p - 1)) && Letra(e, p - 2) == 'I' &&
+      Dice(e, p - 2, "the") && Letra(e, p - 3) == 'G' && Dice(e, p - 3, "on") &&
+      EsTraduccionAcepcion(e, p - 3, e->AcepcionElegida[p - 3], "en")) {
+    PonerTraduccionAcepcion(e, p - 3, e->AcepcionElegida[p - 3], "");
+    return;
+  }
+  if (!Dice(e, p, "on")) return;
   const int32_t jp = e->AcepcionElegida[p];
   if (!EsTraduccionAcepcion(e, p, jp, "en")) return;
   for (int32_t q = p + 1; q < i; ++q) {
-    const int32_t sub = Subcategoria(e, q);
-    if (Letra(e, q) != 'A' || (sub != 8 && !EsOrdinalEnCifrasAcepcion(e, q, e->AcepcionElegida[q]))) return;
+    if (!diaDelMes(q)) return;
   }
   PonerTraduccionAcepcion(e, p, jp, dia && Numero(i) == 2 ? "los" : "el");
   if (dia) Marcar(i, kEnSuSitio);

@@ -154,7 +154,8 @@ TEST(NounOrderMarks, QuestionQuantityWordAgreesWithTheSpanishNoun) {
 }
 
 // "on" before a date or a weekday becomes the date's article, with day numbers between at
-// most; before any other noun, or another preposition before a date, keeps its translation.
+// most, and goes where the date has its article ("on the 22 of May"); before any other noun,
+// or another preposition before a date, it keeps its translation.
 TEST(NounOrderMarks, OnBeforeADateIsItsArticle) {
   const AcepcionDePrueba on = {.Letra = 'G', .Traduccion = "en", .Ingles = "on"};
   const AcepcionDePrueba in = {.Letra = 'G', .Traduccion = "en", .Ingles = "in"};
@@ -162,6 +163,9 @@ TEST(NounOrderMarks, OnBeforeADateIsItsArticle) {
   const AcepcionDePrueba rojo = {.Letra = 'A', .Traduccion = "rojo", .Subcategoria = 1, .Ingles = "red"};
   const AcepcionDePrueba mayo = {.Letra = 'H', .Traduccion = "mayo", .Subcategoria = 1, .Ingles = "may"};
   AcepcionDePrueba lunes = {.Letra = 'H', .Traduccion = "lunes", .Subcategoria = 1, .Ingles = "monday"};
+  const AcepcionDePrueba el = {.Letra = 'I', .Traduccion = "el", .Subcategoria = 1, .Ingles = "the"};
+  const AcepcionDePrueba of = {.Letra = 'G', .Traduccion = "de", .Ingles = "of"};
+  const AcepcionDePrueba veintidos = {.Letra = 'A', .Traduccion = "22", .Subcategoria = 8, .Ingles = "22"};
   AcepcionDePrueba losLunes = lunes;
   losLunes.Numero = 2;
   struct Caso {
@@ -176,6 +180,12 @@ TEST(NounOrderMarks, OnBeforeADateIsItsArticle) {
       {"in May", {{"in", in, ' '}, {"May", mayo, 'H'}}, "en"},
       {"on the table", {{"on", on, ' '}, {"table", Nombre("mesa"), 'H'}}, "en"},
       {"on red Monday", {{"on", on, ' '}, {"red", rojo, 'A'}, {"Monday", lunes, 'H'}}, "en"},
+      {"on the 22 of May",
+       {{"on", on, ' '}, {"the", el, 'H'}, {"22", veintidos, 'A'}, {"of", of, ' '}, {"May", mayo, 'H'}},
+       ""},
+      {"on the table of May",
+       {{"on", on, ' '}, {"the", el, 'H'}, {"table", Nombre("mesa"), 'H'}, {"of", of, ' '}, {"May", mayo, 'H'}},
+       "en"},
   };
   for (const Caso& c : casos) {
     OracionDePrueba o;
