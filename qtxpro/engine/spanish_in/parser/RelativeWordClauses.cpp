@@ -438,11 +438,11 @@ bool ReconocerClausulaRelativa(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int3
 
 namespace {
 
-// A consecutive linking word draws its consequence from the clause before
-// it ("Pienso, luego existo"). Where none stands before it, at the start of
-// the sentence or right after "y"/"o", a word that is also an adverb is that
-// adverb ("Luego se fue." is "Then he left.", "y luego" "and then", never
-// "so"). Leaves the linking reading selected.
+// A consecutive linking word draws its consequence from the clause right
+// before it ("Pienso, luego existo"). Opening the sentence, or after a
+// copulative "y"/"ni" that already links the clauses, it has none, and a word
+// that is also an adverb is that adverb ("Luego se fue." is "Then he left.",
+// "y luego" "and then", never "so"). Leaves the linking reading selected.
 bool ConsecutivaSinClausulaPrevia(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion, uint8_t nexo) {
   constexpr uint8_t kConsecutiva = 5;
   if (ObtenerSubcategoriaDeLectura(e, posicion, nexo) != kConsecutiva) return false;
