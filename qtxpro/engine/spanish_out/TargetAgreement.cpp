@@ -292,6 +292,13 @@ void ConcordarPalabraDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, i
   const bool tabla = (c > 1 && c < static_cast<int32_t>(kFormasDeDeterminante.size())) ||
                      (c == 1 && letra != 'A' && letra != 'H' && !traduccionFija) ||
                      (c == 0 && !Es(r.Traduccion, "mientras"));
+  // A figure is masculine in Spanish ("el 2", "el 2016", "el 22 de noviembre"):
+  // a definite article that no gendered word gives its gender is never the
+  // neuter "lo" before one.
+  if (c == 0 && genero == 0 && EnOrdenDestino(e, k + 1)) {
+    const char* siguiente = TraduccionDe(e, k + 1);
+    if (siguiente[0] >= '0' && siguiente[0] <= '9') genero = 1;
+  }
   if (tabla) {
     const TFormas& formas = kFormasDeDeterminante[static_cast<std::size_t>(c)];
     const std::size_t base = numero == 2 ? 3 : 0;

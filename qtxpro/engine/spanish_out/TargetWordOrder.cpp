@@ -194,6 +194,31 @@ void PonerNombresFinalesTras(TArchivosDiccionario* contexto, TRegGlobalIng* esta
   }
 }
 
+// A year in figures before a singular noun ("the 2016 prize", "the 1990
+// war") follows the noun and the adjectives placed after it, with "de"
+// ("el premio de 2016", "la guerra de 1990"); the article before it, which
+// could only agree with the figure, agrees with the noun. Months keep the
+// date order above; a plural noun after a figure is counted, not dated.
+void ColocarAnoTrasNombre(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
+  const int32_t m = ContarPalabrasDestino(e);
+  for (int32_t s = 0; s + 1 < m; ++s) {
+    if ((LetraDe(e, s) != 'H' && LetraDe(e, s) != 'A') || LetraDe(e, s + 1) != 'H') continue;
+    const std::string ano = TraduccionDe(e, s);
+    if (ano.size() != 4 || ano.find_first_not_of("0123456789") != std::string::npos || ano[0] == '0') continue;
+    if (EsNombreDeMes(e, OrigenDe(e, s + 1))) continue;
+    uint8_t numero = 0;
+    uint8_t genero = 0;
+    uint8_t masculino = 0;
+    if (!ObtenerGeneroNumeroDestino(e, s + 1, numero, genero, masculino) || numero > 1) continue;
+    int32_t tras = s + 1;
+    while (tras + 1 < m && LetraDe(e, tras + 1) == 'A') ++tras;
+    MoverPalabraDestino(e, s, tras);
+    PonerPreposicionAntes(e, tras, 1, "de");
+    if (s > 0 && LetraDe(e, s - 1) == 'I') ConcordarPalabraDestino(contexto, e, s - 1, numero, genero, masculino, 0);
+    s = tras;
+  }
+}
+
 void OrdenarPalabrasDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t rerun,
                             int32_t traducir) {
   const int32_t n = ContarCategoriasDesde(e->LetrasAsignadas, 0);
@@ -223,6 +248,7 @@ void OrdenarPalabrasDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, in
   }
 
   OrdenarFechas(e);
+  ColocarAnoTrasNombre(contexto, e);
   const int32_t m = ContarPalabrasDestino(e);
   for (int32_t s = 0; s < m; ++s) {
     bool ordinal = false;

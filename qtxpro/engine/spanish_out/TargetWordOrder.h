@@ -21,6 +21,10 @@ void OrdenarPalabrasDestino(TArchivosDiccionario* contexto, TRegGlobalIng* estad
 // reported through the report hook and the move is skipped.
 void MoverPalabraDestino(TRegGlobalIng* estado, int32_t desde, int32_t hasta);
 
+// A year in figures before a singular noun goes after the noun and its
+// following adjectives, with "de"; the article before it agrees with the noun.
+void ColocarAnoTrasNombre(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
 // The nouns that end a noun group at target word `fin` go behind target word
 // `lugar`, the last English noun first, each agreeing with its own reading;
 // a proper noun keeps the last place (bus station door: puerta, estación,

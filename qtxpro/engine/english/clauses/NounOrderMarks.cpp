@@ -17,6 +17,7 @@
 #include "qtxpro/engine/english/parse/SubjectSlots.h"
 #include "qtxpro/engine/spanish_out/DateTimeWordTests.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
+#include "qtxpro/engine/spanish_out/TargetWordOrder.h"
 
 namespace parlino {
 namespace {
@@ -127,6 +128,7 @@ class TMarcasDeOrden {
 
  private:
   void Sustantivo(int32_t i, int32_t k);
+  void ArticuloDeFecha(int32_t i, int32_t k);
   void TrasVerbo(int32_t i, int32_t v, uint8_t m);
   void TrasDeterminante(int32_t i, int32_t d, int32_t n, uint8_t m);
   void Registrar(int32_t i, int32_t k);
@@ -250,8 +252,44 @@ void TMarcasDeOrden::Registrar(int32_t i, int32_t k) {
   }
 }
 
+// "on" before a date or a weekday is no preposition in Spanish but the
+// date's article: "on 3 May" "el 3 de mayo", "on Monday" "el lunes",
+// "on Mondays" "los lunes". Only day numbers may stand between.
+void TMarcasDeOrden::ArticuloDeFecha(int32_t i, int32_t k) {
+  TRegGlobalIng* e = e_;
+  const bool dia = EsNombreDeDia(e, i);
+  if (!dia && !EsNombreDeMes(e, i)) return;
+  int32_t p = u_.P[nivel_][k];
+  if (p < 0) return;
+  auto diaDelMes = [&](int32_t q) {
+    const int32_t sub = Subcategoria(e, q);
+    return Letra(e, q) == 'A' && (sub == 8 || EsOrdinalEnCifrasAcepcion(e, q, e->AcepcionElegida[q]));
+  };
+  // "on the 22nd of November": the article is there already, "on" goes.
+  auto enCifras = [&](int32_t q) {
+    TTira t(100, 1);
+    ObtenerTextoTraduccionAcepcion(e, q, e->AcepcionElegida[q], t);
+    return t.Data != nullptr && t.Data[0] >= '0' && t.Data[0] <= '9';
+  };
+  if (!dia && p >= 3 && Dice(e, p, "of") && (diaDelMes(p - 1) || enCifras(p - 1)) && Letra(e, p - 2) == 'I' &&
+      Dice(e, p - 2, "the") && Letra(e, p - 3) == 'G' && Dice(e, p - 3, "on") &&
+      EsTraduccionAcepcion(e, p - 3, e->AcepcionElegida[p - 3], "en")) {
+    PonerTraduccionAcepcion(e, p - 3, e->AcepcionElegida[p - 3], "");
+    return;
+  }
+  if (!Dice(e, p, "on")) return;
+  const int32_t jp = e->AcepcionElegida[p];
+  if (!EsTraduccionAcepcion(e, p, jp, "en")) return;
+  for (int32_t q = p + 1; q < i; ++q) {
+    if (!diaDelMes(q)) return;
+  }
+  PonerTraduccionAcepcion(e, p, jp, dia && Numero(i) == 2 ? "los" : "el");
+  if (dia) Marcar(i, kEnSuSitio);
+}
+
 void TMarcasDeOrden::Sustantivo(int32_t i, int32_t k) {
   TRegGlobalIng* e = e_;
+  ArticuloDeFecha(i, k);
   const int32_t j = e->AcepcionElegida[i];
   const int32_t sub = ObtenerSubcategoriaAcepcion(e, i, j);
   if (sub == 4 || sub == 5 || EsNombreDeMes(e, i) || EsNombreConMayusculaSoloEnIngles(e, i, j) ||

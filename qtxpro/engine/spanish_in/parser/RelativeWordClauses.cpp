@@ -436,12 +436,31 @@ bool ReconocerClausulaRelativa(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int3
   return hecho;
 }
 
+namespace {
+
+// A consecutive linking word draws its consequence from the clause right
+// before it ("Pienso, luego existo"). Opening the sentence, or after a
+// copulative "y"/"ni" that already links the clauses, it has none, and a word
+// that is also an adverb is that adverb ("Luego se fue." is "Then he left.",
+// "y luego" "and then", never "so"). Leaves the linking reading selected.
+bool ConsecutivaSinClausulaPrevia(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion, uint8_t nexo) {
+  constexpr uint8_t kConsecutiva = 5;
+  if (ObtenerSubcategoriaDeLectura(e, posicion, nexo) != kConsecutiva) return false;
+  const bool sinClausula = posicion == 0 || PalabraPuedeSerCategoria(ctx, e, posicion - 1, 'B', 1);
+  const bool adverbio = sinClausula && PalabraPuedeSerCategoria(ctx, e, posicion, 'C', 0);
+  e->LecturaSeleccionada = nexo;
+  return adverbio;
+}
+
+}  // namespace
+
 bool ReconocerConstruccionConNexo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion, int32_t nivel,
                                   TNodoEsp*& nodo, TNodoEsp* contexto) {
   nodo = nullptr;
   if (e == nullptr || !PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx, e, posicion, 'B', 2, 10)) return false;
   const uint8_t nexo = e->LecturaSeleccionada;
   if (LecturaTieneFormaEspanola(e, posicion, nexo, "pero")) return false;
+  if (ConsecutivaSinClausulaPrevia(ctx, e, posicion, nexo)) return false;
   TClausulaPedida pedida;
   pedida.Contexto = contexto;
   TNodoPropio clausula(e, ReconocerClausulaEn(ctx, e, posicion + 1, nivel + 1, pedida));

@@ -101,6 +101,30 @@ TEST_F(OrdenDestino, PrepositionWriters) {
   EXPECT_EQ(e()->Salidas[0].ClaseDeInsercion, 70);
 }
 
+// A year before a singular noun follows it and the adjectives after it with
+// "de", and the article takes the noun's gender; a figure before a plural
+// noun counts it and stays.
+TEST_F(OrdenDestino, AYearBeforeASingularNounFollowsItWithDe) {
+  Oracion({{"the", 'I', "el"}, {"1990", 'H', "1990"}, {"war", 'H', "guerra", 0, 2, 1}}, -1);
+  EXPECT_EQ(Traducir(), "La guerra de 1990");
+
+  Nueva();
+  Oracion({{"the", 'I', "el"}, {"2016", 'A', "2016", 8}, {"election", 'H', "elecci\xf3n", 0, 2, 1},
+           {"presidential", 'A', "presidencial", 1}},
+          -1);
+  CopiarOrden();
+  ColocarAnoTrasNombre(dic_.Contexto(), e());
+  EXPECT_EQ(OrigenDe(e(), 1), 2);
+  EXPECT_EQ(OrigenDe(e(), 2), 3);
+  EXPECT_EQ(OrigenDe(e(), 3), 1);
+
+  Nueva();
+  Oracion({{"the", 'I', "el"}, {"1000", 'A', "1000", 8}, {"soldiers", 'H', "soldado", 0, 1, 2}}, -1);
+  CopiarOrden();
+  ColocarAnoTrasNombre(dic_.Contexto(), e());
+  EXPECT_EQ(OrigenDe(e(), 1), 1);
+}
+
 TEST_F(OrdenDestino, DatesLikeMeAndTrailingComma) {
   Oracion({{"May", 'H', "mayo"}, {"5", 'A', "5", 8}}, -1);
   EXPECT_EQ(Traducir(), "5 de mayo");
@@ -367,6 +391,18 @@ TEST_F(OrdenDestino, DeterminersPronounsAndReflexives) {
   EXPECT_FALSE(ObtenerGeneroNumeroDestino(e(), 0, n, g, m));
   // Out of the target order nothing happens.
   ConcordarPalabraDestino(dic_.Contexto(), e(), 40, 2, 2, 0, 0);
+}
+
+// "the" that no gendered word gives a gender stays the neuter "lo" before an
+// adjective, but before a figure it is masculine: "el 2016", not "lo 2016".
+TEST_F(OrdenDestino, TheBeforeAFigureIsNeverNeuter) {
+  for (const char* siguiente : {"2016", "bueno"}) {
+    Nueva();
+    Oracion({{"the", 'I', "el"}, {siguiente, 'A', siguiente, 8}}, -1);
+    CopiarOrden();
+    ConcordarPalabraDestino(dic_.Contexto(), e(), 0, 1, 0, 0, 0);
+    EXPECT_STREQ(TraduccionDe(e(), 0), siguiente[0] == '2' ? "el" : "lo") << siguiente;
+  }
 }
 
 // A further text that agrees is made plural with the noun's own plural type:

@@ -153,6 +153,53 @@ TEST(NounOrderMarks, QuestionQuantityWordAgreesWithTheSpanishNoun) {
   }
 }
 
+// "on" before a date or a weekday becomes the date's article, with day numbers between at
+// most, and goes where the date has its article ("on the 22 of May"); before any other noun,
+// or another preposition before a date, it keeps its translation.
+TEST(NounOrderMarks, OnBeforeADateIsItsArticle) {
+  const AcepcionDePrueba on = {.Letra = 'G', .Traduccion = "en", .Ingles = "on"};
+  const AcepcionDePrueba in = {.Letra = 'G', .Traduccion = "en", .Ingles = "in"};
+  const AcepcionDePrueba tres = {.Letra = 'A', .Traduccion = "3", .Subcategoria = 8, .Ingles = "3"};
+  const AcepcionDePrueba rojo = {.Letra = 'A', .Traduccion = "rojo", .Subcategoria = 1, .Ingles = "red"};
+  const AcepcionDePrueba mayo = {.Letra = 'H', .Traduccion = "mayo", .Subcategoria = 1, .Ingles = "may"};
+  AcepcionDePrueba lunes = {.Letra = 'H', .Traduccion = "lunes", .Subcategoria = 1, .Ingles = "monday"};
+  const AcepcionDePrueba el = {.Letra = 'I', .Traduccion = "el", .Subcategoria = 1, .Ingles = "the"};
+  const AcepcionDePrueba of = {.Letra = 'G', .Traduccion = "de", .Ingles = "of"};
+  const AcepcionDePrueba veintidos = {.Letra = 'A', .Traduccion = "22", .Subcategoria = 8, .Ingles = "22"};
+  AcepcionDePrueba losLunes = lunes;
+  losLunes.Numero = 2;
+  struct Caso {
+    const char* que;
+    std::vector<Palabra> frase;
+    std::string preposicion;
+  } casos[] = {
+      {"on 3 May", {{"on", on, ' '}, {"3", tres, 'A'}, {"May", mayo, 'H'}}, "el"},
+      {"on May", {{"on", on, ' '}, {"May", mayo, 'H'}}, "el"},
+      {"on Monday", {{"on", on, ' '}, {"Monday", lunes, 'H'}}, "el"},
+      {"on Mondays", {{"on", on, ' '}, {"Mondays", losLunes, 'H'}}, "los"},
+      {"in May", {{"in", in, ' '}, {"May", mayo, 'H'}}, "en"},
+      {"on the table", {{"on", on, ' '}, {"table", Nombre("mesa"), 'H'}}, "en"},
+      {"on red Monday", {{"on", on, ' '}, {"red", rojo, 'A'}, {"Monday", lunes, 'H'}}, "en"},
+      {"on the 22 of May",
+       {{"on", on, ' '}, {"the", el, 'H'}, {"22", veintidos, 'A'}, {"of", of, ' '}, {"May", mayo, 'H'}},
+       ""},
+      {"on the table of May",
+       {{"on", on, ' '}, {"the", el, 'H'}, {"table", Nombre("mesa"), 'H'}, {"of", of, ' '}, {"May", mayo, 'H'}},
+       "en"},
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    std::vector<Palabra> palabras = {{"He", {.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 1}, 'S'},
+                                     {"came", Verbo("venir", 0, "come"), 'V'}};
+    palabras.insert(palabras.end(), c.frase.begin(), c.frase.end());
+    Construir(o, palabras);
+    AplicarReglasThanDearBoth(nullptr, o.Estado());
+    TTira t(100, 1);
+    ObtenerTextoTraduccionAcepcion(o.Estado(), 2, o.Estado()->AcepcionElegida[2], t);
+    EXPECT_EQ(std::string(t.Data == nullptr ? "" : t.Data), c.preposicion) << c.que;
+  }
+}
+
 // "'s" that the verb's chosen sense covers is the contracted verb, not a possessive.
 TEST(NounOrderMarks, ContractedVerbIsNoPossessive) {
   for (const uint8_t cubre : {uint8_t{0}, uint8_t{1}}) {

@@ -145,6 +145,26 @@ TEST_F(Relativas, LinkingWordsAndIncidentalConstructions) {
   EXPECT_EQ(p, 1);
 }
 
+// A consecutive "luego" links only to a clause before it: after one it opens
+// the construction; opening the sentence or after "y" it is left to its
+// adverb reading.
+TEST_F(Relativas, ConsecutiveLuegoNeedsAClauseBeforeIt) {
+  struct Caso {
+    const char* oracion;
+    int32_t posicion;
+    bool construccion;
+  };
+  for (const Caso& c : {Caso{"Pienso luego existo.", 1, true}, Caso{"Luego se fue.", 0, false},
+                        Caso{"Comi\xf3 y luego se fue.", 2, false}}) {
+    SCOPED_TRACE(c.oracion);
+    Oracion(c.oracion);
+    TNodoEsp* n = nullptr;
+    EXPECT_EQ(ReconocerConstruccionConNexo(dic_->Contexto(), e_, c.posicion, 0, n, nullptr), c.construccion);
+    EXPECT_EQ(n != nullptr, c.construccion);
+    LiberarListaDeNodos(e_, n);
+  }
+}
+
 // A second relative clause after a coordinator, with the head as its
 // antecedent: "que Ana ley\xf3" has its own subject, so the head becomes the
 // object of its verb; the relative word is a leaf before the clause.
