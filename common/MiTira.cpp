@@ -109,7 +109,7 @@ TTira::TTira(const TTira& other) : Delta(other.Delta) {
   std::memcpy(Data, other.Data, static_cast<std::size_t>(other.Capacity));
 }
 
-TTira& TTira::operator=(const TTira& other) {
+TTira& TTira::AssignCopy(const TTira& other) {
   if (this != &other && other.Data != nullptr && Data != nullptr &&
       other.Capacity <= kBloqueMinimo && Capacity <= kBloqueMinimo) {
     // Both short: the text fits the block already held.

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,19 @@ struct TTira {
   ~TTira() { Done(); }
 
   TTira(const TTira& other);
-  TTira& operator=(const TTira& other);
+  // Inline for a block of the same size as the source's (the empty texts
+  // of the parse trees, copied by the million): the text is copied into
+  // the block held, which is what a new block would hold.
+  TTira& operator=(const TTira& other) {
+    if (Capacity != other.Capacity || Data == nullptr || other.Data == nullptr) {
+      return AssignCopy(other);
+    }
+    if (this != &other) {
+      Delta = other.Delta;
+      std::memcpy(Data, other.Data, static_cast<std::size_t>(Capacity));
+    }
+    return *this;
+  }
   TTira(TTira&& other) noexcept;
   TTira& operator=(TTira&& other) noexcept;
 
@@ -65,6 +78,7 @@ struct TTira {
   int32_t CompareTextAnyApostrophe(const char* s) const;
 
  private:
+  TTira& AssignCopy(const TTira& other);
   void Resize(int64_t capacity);
   void AssignBytes(const char* text, std::size_t n);
 };
