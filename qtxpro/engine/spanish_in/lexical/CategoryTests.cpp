@@ -235,9 +235,14 @@ bool LecturaAdmitidaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e
                                 int32_t p, int32_t r) {
   const TLecturaEsp* l = LecturaDePalabra(e, p, r);
   if (l == nullptr) return true;
-  if (l->FormaEspanola.CompareTextAnyApostrophe("parar") == 0 && EsPalabraIndecisa(e, p, 'J'))
+  // Asked for every reading weighed: a first letter that is neither
+  // verb's settles it before any comparison.
+  const char inicial = TextoDe(l->FormaEspanola)[0];
+  if ((inicial == 'p' || inicial == 'P') &&
+      l->FormaEspanola.CompareTextAnyApostrophe("parar") == 0 && EsPalabraIndecisa(e, p, 'J'))
     return false;
-  if (l->FormaEspanola.CompareTextAnyApostrophe("unir") != 0) return true;
+  if ((inicial != 'u' && inicial != 'U') || l->FormaEspanola.CompareTextAnyApostrophe("unir") != 0)
+    return true;
 
   // "una casa": the verb "unir" does not stand before a noun group that its
   // written form agrees with, when the word can be an article.
