@@ -155,8 +155,11 @@ bool PersonaDePronombreSujeto(const char* texto, uint8_t& clase, uint8_t modo) {
 
 bool EsPreposicionEspanola(const char* texto) {
   if (texto == nullptr) return false;
+  // Measured once, not once per preposition: asked for every word of every
+  // reading's last word.
+  const std::string_view t(texto);
   for (const char* p : PreposicionesEspanolas) {
-    if (IgualSinMayusculas(texto, p)) return true;
+    if (IgualSinMayusculas(t, p)) return true;
   }
   return false;
 }
