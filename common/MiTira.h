@@ -44,7 +44,11 @@ struct TTira {
     }
     if (this != &other) {
       Delta = other.Delta;
-      std::memcpy(Data, other.Data, static_cast<std::size_t>(Capacity));
+      if (Capacity == 1) {
+        Data[0] = other.Data[0];
+      } else {
+        std::memcpy(Data, other.Data, static_cast<std::size_t>(Capacity));
+      }
     }
     return *this;
   }
@@ -53,10 +57,20 @@ struct TTira {
 
   // Sets Delta and allocates an empty text of `capacity` bytes (0 is taken as
   // 1; a negative capacity allocates nothing). A block held before is
-  // released first.
-  void Init(int32_t capacity, int32_t delta);
+  // released first; one of the asked size is kept and cleared inline, as
+  // every node and sense record made again does.
+  void Init(int32_t capacity, int32_t delta) {
+    if (Data != nullptr && capacity >= 1 && capacity == Capacity) {
+      Delta = delta;
+      Data[0] = '\0';
+      return;
+    }
+    InitBlock(capacity, delta);
+  }
   // Releases Data; safe to call twice.
-  void Done();
+  void Done() {
+    if (Data != nullptr) Release();
+  }
 
   // Length of the text plus its terminating zero; 0 while Data is null.
   int32_t Size() const;
@@ -79,6 +93,8 @@ struct TTira {
 
  private:
   TTira& AssignCopy(const TTira& other);
+  void InitBlock(int32_t capacity, int32_t delta);
+  void Release();
   void Resize(int64_t capacity);
   void AssignBytes(const char* text, std::size_t n);
 };
