@@ -59,7 +59,8 @@ TNodoEsp* TomarNodo() {
   ReservaDeNodos& r = tNodos;
   if (r.numero == 0) return new TNodoEsp();
   TNodoEsp* n = r.nodos[--r.numero];
-  static_cast<TCamposDeNodo&>(*n) = TCamposDeNodo{};
+  static const TCamposDeNodo kNodoNuevo{};
+  static_cast<TCamposDeNodo&>(*n) = kNodoNuevo;
   for (TTira* t : {&n->Texto1, &n->Texto2, &n->Texto3, &n->Texto4, &n->Texto5, &n->TextoAntes,
                    &n->TextoDespues}) {
     t->Init(1, 1);
@@ -124,14 +125,13 @@ void AplicarConcordancia(TNodoEsp* padre, const TNodoEsp* hijo) {
 }
 
 void LiberarNodo(TRegGlobalEsp* estado, TNodoEsp* n) {
-  LiberarListaDeNodos(estado, n->Anexo);
-  LiberarListaDeNodos(estado, n->SujetoAntecedente);
-  LiberarListaDeNodos(estado, n->ObjetoAntecedente);
-  LiberarListaDeNodos(estado, n->ContextoVerbal);
-  LiberarListaDeNodos(estado, n->Anexo2);
-  LiberarListaDeNodos(estado, n->Anexo3);
-  LiberarListaDeNodos(estado, n->PrimerHijo);
-  LiberarLecturasAdjuntas(estado, n->LecturasAdjuntas);
+  // Most of these are empty on most nodes: a freed tree passes here for
+  // every node, so an empty one costs no call.
+  for (TNodoEsp** lista : {&n->Anexo, &n->SujetoAntecedente, &n->ObjetoAntecedente,
+                           &n->ContextoVerbal, &n->Anexo2, &n->Anexo3, &n->PrimerHijo}) {
+    if (*lista != nullptr) LiberarListaDeNodos(estado, *lista);
+  }
+  if (n->LecturasAdjuntas != nullptr) LiberarLecturasAdjuntas(estado, n->LecturasAdjuntas);
   // The memory administrator records nothing in this engine, so there is
   // no registration to release.
   DevolverNodo(n);
