@@ -109,7 +109,7 @@ TTira::TTira(const TTira& other) : Delta(other.Delta) {
   std::memcpy(Data, other.Data, static_cast<std::size_t>(other.Capacity));
 }
 
-TTira& TTira::operator=(const TTira& other) {
+TTira& TTira::AssignCopy(const TTira& other) {
   if (this != &other && other.Data != nullptr && Data != nullptr &&
       other.Capacity <= kBloqueMinimo && Capacity <= kBloqueMinimo) {
     // Both short: the text fits the block already held.
@@ -138,7 +138,7 @@ TTira& TTira::operator=(TTira&& other) noexcept {
   return *this;
 }
 
-void TTira::Init(int32_t capacity, int32_t delta) {
+void TTira::InitBlock(int32_t capacity, int32_t delta) {
   if (capacity == 0) capacity = 1;
   if (Data != nullptr && Capacity <= kBloqueMinimo && capacity >= 1 && capacity <= kBloqueMinimo) {
     // A short text cleared for another short text keeps its block.
@@ -154,8 +154,7 @@ void TTira::Init(int32_t capacity, int32_t delta) {
   Data[0] = '\0';
 }
 
-void TTira::Done() {
-  if (Data == nullptr) return;
+void TTira::Release() {
   if (Capacity <= kBloqueMinimo) {
     DevolverBloquePequeno(Data);
   } else {

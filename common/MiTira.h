@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -34,16 +35,42 @@ struct TTira {
   ~TTira() { Done(); }
 
   TTira(const TTira& other);
-  TTira& operator=(const TTira& other);
+  // Inline for a block of the same size as the source's (the empty texts
+  // of the parse trees, copied by the million): the text is copied into
+  // the block held, which is what a new block would hold.
+  TTira& operator=(const TTira& other) {
+    if (Capacity != other.Capacity || Data == nullptr || other.Data == nullptr) {
+      return AssignCopy(other);
+    }
+    if (this != &other) {
+      Delta = other.Delta;
+      if (Capacity == 1) {
+        Data[0] = other.Data[0];
+      } else {
+        std::memcpy(Data, other.Data, static_cast<std::size_t>(Capacity));
+      }
+    }
+    return *this;
+  }
   TTira(TTira&& other) noexcept;
   TTira& operator=(TTira&& other) noexcept;
 
   // Sets Delta and allocates an empty text of `capacity` bytes (0 is taken as
   // 1; a negative capacity allocates nothing). A block held before is
-  // released first.
-  void Init(int32_t capacity, int32_t delta);
+  // released first; one of the asked size is kept and cleared inline, as
+  // every node and sense record made again does.
+  void Init(int32_t capacity, int32_t delta) {
+    if (Data != nullptr && capacity >= 1 && capacity == Capacity) {
+      Delta = delta;
+      Data[0] = '\0';
+      return;
+    }
+    InitBlock(capacity, delta);
+  }
   // Releases Data; safe to call twice.
-  void Done();
+  void Done() {
+    if (Data != nullptr) Release();
+  }
 
   // Length of the text plus its terminating zero; 0 while Data is null.
   int32_t Size() const;
@@ -65,6 +92,9 @@ struct TTira {
   int32_t CompareTextAnyApostrophe(const char* s) const;
 
  private:
+  TTira& AssignCopy(const TTira& other);
+  void InitBlock(int32_t capacity, int32_t delta);
+  void Release();
   void Resize(int64_t capacity);
   void AssignBytes(const char* text, std::size_t n);
 };

@@ -71,6 +71,28 @@ std::int32_t RegistrosDelTramo(const TArchivosDiccionario& contexto, bool ingles
   return static_cast<std::int32_t>(std::min<std::int64_t>(cuantos, std::int64_t{total} - posicion + 1));
 }
 
+// The packed main record at `posicion`, read alone; a failed read ends the
+// search.
+void LeerRegistroDelTramo(const TArchivosDiccionario& contexto, bool ingles,
+                          std::int64_t posicion, std::span<std::uint8_t> destino) {
+  const std::size_t bytes = BytesDeRegistroPrincipal(ingles);
+  FlujoDeDatos* principal = ArchivoPrincipal(contexto, ingles);
+  if (principal == nullptr ||
+      !LeerExacto(*principal, (posicion - 1) * static_cast<std::int64_t>(bytes), destino)) {
+    throw FalloDeLectura{};
+  }
+}
+
+// The headword of the main record at `posicion`: all a probe compares.
+// Failures end the search as a whole unpack's would.
+void PalabraDelTramo(const TArchivosDiccionario& contexto, bool ingles, std::int64_t posicion,
+                     char (&palabra)[kMaxCaracteresPalabra + 1]) {
+  std::array<std::uint8_t, kBytesEmpacadoEspanol> empacado{};
+  const std::span<std::uint8_t> destino(empacado.data(), BytesDeRegistroPrincipal(ingles));
+  LeerRegistroDelTramo(contexto, ingles, posicion, destino);
+  if (!DesempacarPalabraPrincipal(contexto, empacado.data(), palabra)) throw FalloDeLectura{};
+}
+
 // The main record at `posicion`, read alone; a failed read or a record that
 // does not unpack ends the search.
 TRegistroPalabra RegistroDelTramo(const TArchivosDiccionario& contexto, bool ingles,
@@ -78,11 +100,7 @@ TRegistroPalabra RegistroDelTramo(const TArchivosDiccionario& contexto, bool ing
   const std::size_t bytes = BytesDeRegistroPrincipal(ingles);
   std::array<std::uint8_t, kBytesEmpacadoEspanol> empacado{};
   const std::span<std::uint8_t> destino(empacado.data(), bytes);
-  FlujoDeDatos* principal = ArchivoPrincipal(contexto, ingles);
-  if (principal == nullptr ||
-      !LeerExacto(*principal, (posicion - 1) * static_cast<std::int64_t>(bytes), destino)) {
-    throw FalloDeLectura{};
-  }
+  LeerRegistroDelTramo(contexto, ingles, posicion, destino);
   TRegistroPalabra registro;
   if (!DesempacarPrincipal(contexto, ingles, destino, registro)) throw FalloDeLectura{};
   registro.Posicion = static_cast<std::int32_t>(posicion);
@@ -159,13 +177,16 @@ void BusquedaBinaria(const TArchivosDiccionario& contexto, std::string_view pala
                      Aceptacion& aceptacion, bool acentos) {
   const std::int32_t n = RegistrosDelTramo(contexto, opciones.ingles, primera, hasta - primera);
   if (n <= 0) return;
-  const auto registro = [&](std::int32_t i) {
-    return RegistroDelTramo(contexto, opciones.ingles, std::int64_t{primera} + i - 1);
+  // A probe compares the headword alone; only an entry offered is unpacked
+  // whole.
+  char titulo[kMaxCaracteresPalabra + 1];
+  const auto comparar = [&](std::int32_t i) {
+    PalabraDelTramo(contexto, opciones.ingles, std::int64_t{primera} + i - 1, titulo);
+    // An unpacked headword always ends within its 51 bytes.
+    return CompareDictionaryText(std::string_view(titulo), palabra, opciones.prefijo);
   };
-  const auto comparar = [&](const TRegistroPalabra& r) {
-    return CompareDictionaryText(TextoDePalabra(r), palabra, opciones.prefijo);
-  };
-  const auto ofrecer = [&](TRegistroPalabra& r) {
+  const auto ofrecer = [&](std::int32_t i) {
+    TRegistroPalabra r = RegistroDelTramo(contexto, opciones.ingles, std::int64_t{primera} + i - 1);
     if (!acentos || CoincidenciaDeAcentos(TextoDePalabra(r), palabra)) aceptacion.Ofrecer(r);
   };
 
@@ -176,24 +197,21 @@ void BusquedaBinaria(const TArchivosDiccionario& contexto, std::string_view pala
     const std::int32_t medio = bajo + (alto - bajo) / 2;
     if (medio == anterior) return;
     anterior = medio;
-    TRegistroPalabra r = registro(medio);
-    const std::int32_t resultado = comparar(r);
+    const std::int32_t resultado = comparar(medio);
     if (resultado < 0) {
       bajo = medio;
     } else if (resultado > 0) {
       alto = medio;
     } else {
       if (aceptacion.Alcanzado()) return;
-      ofrecer(r);
+      ofrecer(medio);
       for (std::int32_t i = medio - 1; i >= bajo && !aceptacion.Alcanzado(); --i) {
-        TRegistroPalabra vecino = registro(i);
-        if (comparar(vecino) != 0) break;
-        ofrecer(vecino);
+        if (comparar(i) != 0) break;
+        ofrecer(i);
       }
       for (std::int32_t i = medio + 1; i < alto && !aceptacion.Alcanzado(); ++i) {
-        TRegistroPalabra vecino = registro(i);
-        if (comparar(vecino) != 0) break;
-        ofrecer(vecino);
+        if (comparar(i) != 0) break;
+        ofrecer(i);
       }
       return;
     }
@@ -210,21 +228,29 @@ void BusquedaSecuencial(const TArchivosDiccionario& contexto, std::string_view p
                         Aceptacion& aceptacion) {
   const bool comodin = TieneComodin(palabra);
   const std::int32_t porBloque = RegistrosPorBloque(opciones.ingles);
+  const std::size_t bytes = BytesDeRegistroPrincipal(opciones.ingles);
   std::vector<std::uint8_t> bloque;
   for (std::int64_t posicion = primera;;) {
     const std::int32_t n = LeerBloque(contexto, opciones.ingles, posicion, porBloque, bloque);
     for (std::int32_t i = 0; i < n; ++i) {
-      TRegistroPalabra r = RegistroDeBloque(contexto, opciones.ingles, bloque, i, posicion);
-      const std::string_view titulo = TextoDePalabra(r);
+      // The headword alone is compared; only an entry offered is unpacked
+      // whole.
+      char palabraDelRegistro[kMaxCaracteresPalabra + 1];
+      const std::uint8_t* empacado = bloque.data() + static_cast<std::size_t>(i) * bytes;
+      if (!DesempacarPalabraPrincipal(contexto, empacado, palabraDelRegistro)) {
+        throw FalloDeLectura{};
+      }
+      const std::string_view titulo(palabraDelRegistro);
       const std::int32_t resultado = CompareDictionaryText(titulo, palabra, opciones.prefijo);
       if (resultado > 0 && !comodin) return;
       if (resultado == 0 && (!comodin || titulo.size() == palabra.size())) {
         // The limit is checked before a match goes in, so that a limit of
         // 0 lists nothing, as the binary walk does.
         if (aceptacion.Alcanzado()) return;
+        TRegistroPalabra r = RegistroDeBloque(contexto, opciones.ingles, bloque, i, posicion);
         aceptacion.Ofrecer(r);
       }
-      control.Actual = r.Posicion;
+      control.Actual = static_cast<std::int32_t>(posicion + i);
       AtenderMensajes(control);
       if (control.Cancelar != 0 || aceptacion.Alcanzado()) return;
     }

@@ -130,20 +130,22 @@ bool LeerContinuacion(const TArchivosDiccionario& contexto, TRegistroPalabra& r,
     if (error != nullptr) *error = std::move(motivo);
     return false;
   };
-  const std::string cual = "continuation record " + std::to_string(r.Extension);
+  // Named only when something failed: every long headword a search looks
+  // at comes through here.
+  const auto cual = [&r] { return "continuation record " + std::to_string(r.Extension); };
   FlujoDeDatos* extend = contexto.extend.get();
-  if (extend == nullptr) return fallo(cual + ": extend.dic is not open");
+  if (extend == nullptr) return fallo(cual() + ": extend.dic is not open");
   const std::int64_t tamano = extend->Tamano();
-  if (tamano < 0) return fallo(cual + ": the size of extend.dic cannot be read");
+  if (tamano < 0) return fallo(cual() + ": the size of extend.dic cannot be read");
   const std::int64_t registros = tamano / static_cast<std::int64_t>(kBytesContinuacion);
   if (r.Extension > registros) {
-    return fallo(cual + " is past the end of extend.dic (" + std::to_string(registros) +
+    return fallo(cual() + " is past the end of extend.dic (" + std::to_string(registros) +
                  " records)");
   }
   RegistroDeContinuacion continuacion{};
   const std::int64_t desde =
       (static_cast<std::int64_t>(r.Extension) - 1) * static_cast<std::int64_t>(kBytesContinuacion);
-  if (!LeerExacto(*extend, desde, continuacion)) return fallo(cual + " cannot be read");
+  if (!LeerExacto(*extend, desde, continuacion)) return fallo(cual() + " cannot be read");
   std::memcpy(r.Palabra + kCaracteresEmpacados, continuacion.data(), kBytesContinuacion);
   r.Palabra[kMaxCaracteresPalabra] = '\0';
   return true;
@@ -162,6 +164,23 @@ bool DesempacarComun(const TArchivosDiccionario& contexto, const std::uint8_t* e
   QuitarBlancosFinales(r.Palabra);
   return true;
 }
+
+}  // namespace
+
+bool DesempacarPalabraPrincipal(const TArchivosDiccionario& contexto, const std::uint8_t* empacado,
+                                char (&palabra)[kMaxCaracteresPalabra + 1]) {
+  // The characters and the header go through a record of their own, which
+  // the continuation reader fills as it fills a whole unpack.
+  TRegistroPalabra r;
+  DesempacarPalabra(empacado, r);
+  DesempacarCabecera(empacado, r);
+  if (r.Extension > 0 && !LeerContinuacion(contexto, r, nullptr)) return false;
+  QuitarBlancosFinales(r.Palabra);
+  std::memcpy(palabra, r.Palabra, sizeof palabra);
+  return true;
+}
+
+namespace {
 
 void CopiarPalabraDeUsuario(const TRegistroPalabra& r, std::uint8_t* salida) {
   const std::size_t largo = std::min(TextoDePalabra(r).size(), kMaxCaracteresPalabra);

@@ -174,6 +174,12 @@ bool DesempacarRegistroIngles(const TArchivosDiccionario& contexto,
                               std::span<const std::uint8_t, kBytesEmpacadoIngles> empacado,
                               TRegistroPalabra& registro, std::string* error = nullptr);
 
+// The headword alone of a packed main record of either language (the first
+// 21 bytes are laid out alike), as the unpackers above give it, failing as
+// they fail.
+bool DesempacarPalabraPrincipal(const TArchivosDiccionario& contexto, const std::uint8_t* empacado,
+                                char (&palabra)[kMaxCaracteresPalabra + 1]);
+
 // Lay a record out in the user-file form of its language. Nothing is
 // validated: every field the form carries has its full width there.
 void EmpacarRegistroDeUsuario(const TRegistroPalabra& registro, bool ingles,

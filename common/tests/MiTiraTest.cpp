@@ -251,6 +251,32 @@ TEST(TTira, NullBuffersAndNullTextsAreIgnored) {
   EXPECT_NE(TTira().CompareTextAnyApostrophe("abc"), 0);
 }
 
+TEST(TTira, ABlockOfTheSameSizeIsClearedOrFilledInPlaceLikeANewOne) {
+  for (const int32_t c : {1, 2, 24, 25, 80}) {
+    SCOPED_TRACE(c);
+    TTira t(c, 7);
+    if (c > 1) {
+      t.Data[0] = 'x';
+      t.Data[1] = '\0';
+    }
+    t.Init(c, 3);
+    EXPECT_STREQ(t.Data, "");
+    EXPECT_EQ(t.Capacity, c);
+    EXPECT_EQ(t.Delta, 3);
+
+    TTira fuente(c, 5);
+    if (c > 1) {
+      fuente.Data[0] = 'z';
+      fuente.Data[1] = '\0';
+    }
+    t = fuente;
+    EXPECT_STREQ(t.Data, c > 1 ? "z" : "");
+    EXPECT_NE(t.Data, fuente.Data);
+    EXPECT_EQ(t.Capacity, c);
+    EXPECT_EQ(t.Delta, 5);
+  }
+}
+
 TEST(TTira, InitAgainReleasesTheOldBlock) {
   TTira t = Holding("abc", 8, 1);
   t.Init(3, 4);

@@ -305,6 +305,11 @@ TEST(RegistroEmpacado, TrailingBlanksAreRemoved) {
     TRegistroPalabra vuelta;
     ASSERT_TRUE(DesempacarRegistroEspanol(contexto, e, vuelta));
     EXPECT_STREQ(vuelta.Palabra, c.leida);
+    // The headword alone, as a search compares it, is the same.
+    char palabra[kMaxCaracteresPalabra + 1];
+    std::memset(palabra, 'x', sizeof palabra);
+    ASSERT_TRUE(DesempacarPalabraPrincipal(contexto, e.data(), palabra));
+    EXPECT_STREQ(palabra, c.leida);
   }
 }
 
@@ -407,6 +412,8 @@ TEST(RegistroEmpacado, MissingContinuationGivesFalseAndAClearedRecord) {
       EXPECT_FALSE(ok);
       EXPECT_EQ(vuelta, TRegistroPalabra{});
       EXPECT_EQ(error, c.error);
+      char palabra[kMaxCaracteresPalabra + 1];
+      EXPECT_FALSE(DesempacarPalabraPrincipal(contexto, e.data(), palabra));
     }
   }
 }

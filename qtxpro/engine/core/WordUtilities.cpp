@@ -1,5 +1,6 @@
 #include "qtxpro/engine/core/WordUtilities.h"
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -155,8 +156,16 @@ bool PersonaDePronombreSujeto(const char* texto, uint8_t& clase, uint8_t modo) {
 
 bool EsPreposicionEspanola(const char* texto) {
   if (texto == nullptr) return false;
-  for (const char* p : PreposicionesEspanolas) {
-    if (IgualSinMayusculas(texto, p)) return true;
+  // The word and the prepositions are measured once, not at every
+  // comparison: asked for the last word of every reading's text.
+  static const auto preposiciones = [] {
+    std::array<std::string_view, PreposicionesEspanolas.size()> v{};
+    for (std::size_t k = 0; k < v.size(); ++k) v[k] = PreposicionesEspanolas[k];
+    return v;
+  }();
+  const std::string_view t(texto);
+  for (const std::string_view p : preposiciones) {
+    if (IgualSinMayusculas(t, p)) return true;
   }
   return false;
 }

@@ -54,20 +54,27 @@ void DevolverNodo(TNodoEsp* n) {
 }
 
 // A fresh node: from the reserve with every field and text back to a new
-// node's values, or a new one. A caller that assigns every text at once
-// (a copy) asks for the texts as they are: an assignment leaves the same
-// text whatever the target held.
-TNodoEsp* TomarNodo(bool limpiarTextos = true) {
+// node's values, or a new one.
+TNodoEsp* TomarNodo() {
   ReservaDeNodos& r = tNodos;
   if (r.numero == 0) return new TNodoEsp();
   TNodoEsp* n = r.nodos[--r.numero];
-  static_cast<TCamposDeNodo&>(*n) = TCamposDeNodo{};
-  if (!limpiarTextos) return n;
+  static const TCamposDeNodo kNodoNuevo{};
+  static_cast<TCamposDeNodo&>(*n) = kNodoNuevo;
   for (TTira* t : {&n->Texto1, &n->Texto2, &n->Texto3, &n->Texto4, &n->Texto5, &n->TextoAntes,
                    &n->TextoDespues}) {
     t->Init(1, 1);
   }
   return n;
+}
+
+// A node for a copy, which assigns every field and text itself: taken from
+// the reserve as it was left (an assignment leaves the same value whatever
+// the target held), or a new one.
+TNodoEsp* TomarNodoParaCopia() {
+  ReservaDeNodos& r = tNodos;
+  if (r.numero == 0) return new TNodoEsp();
+  return r.nodos[--r.numero];
 }
 
 TNodoEsp* UltimoDeCadena(TNodoEsp* n) {
@@ -118,82 +125,45 @@ void AplicarConcordancia(TNodoEsp* padre, const TNodoEsp* hijo) {
 }
 
 void LiberarNodo(TRegGlobalEsp* estado, TNodoEsp* n) {
-  LiberarListaDeNodos(estado, n->Anexo);
-  LiberarListaDeNodos(estado, n->SujetoAntecedente);
-  LiberarListaDeNodos(estado, n->ObjetoAntecedente);
-  LiberarListaDeNodos(estado, n->ContextoVerbal);
-  LiberarListaDeNodos(estado, n->Anexo2);
-  LiberarListaDeNodos(estado, n->Anexo3);
-  LiberarListaDeNodos(estado, n->PrimerHijo);
-  LiberarLecturasAdjuntas(estado, n->LecturasAdjuntas);
+  // Most of these are empty on most nodes: a freed tree passes here for
+  // every node, so an empty one costs no call.
+  for (TNodoEsp** lista : {&n->Anexo, &n->SujetoAntecedente, &n->ObjetoAntecedente,
+                           &n->ContextoVerbal, &n->Anexo2, &n->Anexo3, &n->PrimerHijo}) {
+    if (*lista != nullptr) LiberarListaDeNodos(estado, *lista);
+  }
+  if (n->LecturasAdjuntas != nullptr) LiberarLecturasAdjuntas(estado, n->LecturasAdjuntas);
   // The memory administrator records nothing in this engine, so there is
   // no registration to release.
   DevolverNodo(n);
 }
 
-void CopiarCampos(TNodoEsp& d, const TNodoEsp& s) {
-  d.Tipo = s.Tipo;
-  d.Transferido = s.Transferido;
-  d.Interrogativa = s.Interrogativa;
-  d.ConFraseNominal = s.ConFraseNominal;
-  d.CodigoVerbal = s.CodigoVerbal;
-  d.TipoSemantico = s.TipoSemantico;
-  d.Persona = s.Persona;
-  d.Genero = s.Genero;
-  d.CampoTematico = s.CampoTematico;
-  d.PalabraNucleo = s.PalabraNucleo;
-  d.LecturaNucleo = s.LecturaNucleo;
-  d.PalabraReferencia = s.PalabraReferencia;
-  d.PrimeraPalabra = s.PrimeraPalabra;
-  d.UltimaPalabra = s.UltimaPalabra;
-  d.PalabraCompanera = s.PalabraCompanera;
-  d.LecturaCompanera = s.LecturaCompanera;
-  d.SujetoFijado = s.SujetoFijado;
-  d.MarcaDeSujeto = s.MarcaDeSujeto;
-  d.Texto1 = s.Texto1;
-  d.Texto2 = s.Texto2;
-  d.Texto3 = s.Texto3;
-  d.Texto4 = s.Texto4;
-  d.Texto5 = s.Texto5;
-  d.MarcaDePreposicion1 = s.MarcaDePreposicion1;
-  d.MarcaDePreposicion2 = s.MarcaDePreposicion2;
-  d.MarcaDeLista = s.MarcaDeLista;
-  d.TipoDeSujeto = s.TipoDeSujeto;
-  d.MarcaDeGenitivo = s.MarcaDeGenitivo;
-  d.MarcaInicial = s.MarcaInicial;
-  d.PersonaVerbo = s.PersonaVerbo;
-  d.GeneroDeForma = s.GeneroDeForma;
-  d.TipoDeSujetoEsperado = s.TipoDeSujetoEsperado;
-  d.PronombreSujeto = s.PronombreSujeto;
-  d.SujetoUno = s.SujetoUno;
-  d.SujetoThere = s.SujetoThere;
-  d.CliticoPrimero = s.CliticoPrimero;
-  d.CliticoSegundo = s.CliticoSegundo;
-  d.CliticoPendiente = s.CliticoPendiente;
-  d.Oculto = s.Oculto;
-  d.Insertado = s.Insertado;
-  d.Implicito = s.Implicito;
-  d.MarcaDeVerbo = s.MarcaDeVerbo;
-  d.MarcaDeFrase = s.MarcaDeFrase;
-  d.SujetoPropio = s.SujetoPropio;
-  d.LecturaElegida = s.LecturaElegida;
-  d.TipoDePatron = s.TipoDePatron;
-  d.TextoAntes = s.TextoAntes;
-  d.TextoDespues = s.TextoDespues;
-  d.ConThat = s.ConThat;
-  d.MarcaRelativa = s.MarcaRelativa;
-}
-
 // One node with what it owns; its children too when asked. The copy is
 // built before it is handed out, so a failure part-way frees it whole.
 TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, bool conHijos) {
-  // CopiarCampos assigns all seven texts.
-  TNodoEsp* c = TomarNodo(false);
-  c->Tipo = s.Tipo;
-  c->MarcaDeVerbo = s.MarcaDeVerbo;
+  TNodoEsp* c = TomarNodoParaCopia();
+  // Every plain field at once; the links are set apart at once, before
+  // anything can fail, so that the copy never frees what its source owns.
+  static_cast<TCamposDeNodo&>(*c) = s;
+  c->ManejadorAdm = -1;
+  c->Referencia = nullptr;
+  c->Padre = padre;
+  c->Siguiente = nullptr;
+  c->PrimerHijo = nullptr;
+  c->Anexo = nullptr;
+  c->SujetoAntecedente = nullptr;
+  c->ObjetoAntecedente = nullptr;
+  c->ContextoVerbal = nullptr;
+  c->Anexo2 = nullptr;
+  c->Anexo3 = nullptr;
+  c->LecturasAdjuntas = nullptr;
   try {
-    CopiarCampos(*c, s);
-    c->Padre = padre;
+    c->Texto1 = s.Texto1;
+    c->Texto2 = s.Texto2;
+    c->Texto3 = s.Texto3;
+    c->Texto4 = s.Texto4;
+    c->Texto5 = s.Texto5;
+    c->TextoAntes = s.TextoAntes;
+    c->TextoDespues = s.TextoDespues;
     CopiarArbol(estado, s.SujetoAntecedente, c->SujetoAntecedente, false, nullptr);
     CopiarArbol(estado, s.Anexo, c->Anexo, false, nullptr);
     CopiarArbol(estado, s.ObjetoAntecedente, c->ObjetoAntecedente, false, nullptr);

@@ -114,8 +114,11 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p
     if (r != kPendiente) return false;
   }
 
+  // The expression rule is weighed at the first reading of the category,
+  // before any context test runs: most asks find no reading of the letter
+  // and never need it, and up to there nothing has touched the readings.
   TReglaDeExpresion regla;
-  if (v.ConPreferenciaDeExpresion) regla = ReglaDeExpresionDePalabra(e, p);
+  bool reglaLeida = !v.ConPreferenciaDeExpresion;
   int32_t mejor = -1;
   if (v.PorCampo) e->LecturaSeleccionada = kNinguna;
   for (int32_t k = 0; k < lecturas->Count; ++k) {
@@ -125,6 +128,10 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p
       if (!EsPuntuacion(*l)) continue;
     } else {
       if (!EsDeLaCategoria(*l, letra, letra0, v)) continue;
+      if (!reglaLeida) {
+        regla = ReglaDeExpresionDePalabra(e, p);
+        reglaLeida = true;
+      }
       if (!LecturaAdmitidaPorContexto(contexto, e, letra, p, k)) continue;
       if (!cumple(*l)) continue;
       if (!LecturaPasaReglaDeExpresion(regla, *l)) continue;
@@ -228,9 +235,14 @@ bool LecturaAdmitidaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e
                                 int32_t p, int32_t r) {
   const TLecturaEsp* l = LecturaDePalabra(e, p, r);
   if (l == nullptr) return true;
-  if (l->FormaEspanola.CompareTextAnyApostrophe("parar") == 0 && EsPalabraIndecisa(e, p, 'J'))
+  // Asked for every reading weighed: a first letter that is neither
+  // verb's settles it before any comparison.
+  const char inicial = TextoDe(l->FormaEspanola)[0];
+  if ((inicial == 'p' || inicial == 'P') &&
+      l->FormaEspanola.CompareTextAnyApostrophe("parar") == 0 && EsPalabraIndecisa(e, p, 'J'))
     return false;
-  if (l->FormaEspanola.CompareTextAnyApostrophe("unir") != 0) return true;
+  if ((inicial != 'u' && inicial != 'U') || l->FormaEspanola.CompareTextAnyApostrophe("unir") != 0)
+    return true;
 
   // "una casa": the verb "unir" does not stand before a noun group that its
   // written form agrees with, when the word can be an article.

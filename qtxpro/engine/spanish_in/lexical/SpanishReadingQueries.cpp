@@ -62,7 +62,10 @@ TColeccion* LecturasDePalabra(const TRegGlobalEsp* estado, int32_t palabra) {
 }
 
 TLecturaEsp* LecturaDePalabra(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura) {
-  return LecturaDeColeccion(LecturasDePalabra(estado, palabra), lectura);
+  // The word's list taken here, not through LecturasDePalabra: the rules ask
+  // for one reading tens of millions of times a run.
+  return LecturaDeColeccion(estado == nullptr ? nullptr : Lecturas(estado->TablaActual, palabra),
+                            lectura);
 }
 
 int32_t ContarPalabrasDeTabla(const TRegGlobalEsp* estado) {

@@ -199,10 +199,7 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
                        bool parCompatible) {
   if (firma.Tipo < 1 || firma.Tipo > 10) return false;
   const TFormaDeFirma& forma = kFormas[firma.Tipo];
-  if (firma.Posicion != posicion ||
-      firma.EstadoDePosicion != ObtenerPosicionInicialDePalabra(estado, posicion)) {
-    return false;
-  }
+  if (firma.Posicion != posicion) return false;
   for (std::size_t i = 0; i < firma.Bytes.size(); ++i) {
     if (i < 32 && (propios & (1u << i)) != 0) continue;
     if (firma.Bytes[i] != Tomar(llamada.Bytes, i)) return false;
@@ -210,6 +207,9 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
   for (std::size_t i = 0; i < firma.Enteros.size(); ++i) {
     if (firma.Enteros[i] != Tomar(llamada.Enteros, i)) return false;
   }
+  // The word's place in the original table is searched for, so it is asked
+  // only of an entry whose arguments already match.
+  if (firma.EstadoDePosicion != ObtenerPosicionInicialDePalabra(estado, posicion)) return false;
   if (forma.Texto) {
     const bool comparar = llamada.Texto != nullptr || firma.Tipo != 4;
     if (comparar && (firma.HayTexto != (llamada.Texto != nullptr) ||

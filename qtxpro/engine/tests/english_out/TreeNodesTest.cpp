@@ -238,6 +238,48 @@ TEST_F(Arboles, ExpressionNodeHasAHiddenChildForEachWordButTheLast) {
   EXPECT_EQ(palabras, (std::vector<int>{3, 4}));
 }
 
+TEST_F(Arboles, ACopyCarriesEveryPlainFieldOfItsSource) {
+  // Every byte of the source's plain fields written, copies taken from the
+  // reserve and fresh: only the links differ, each owned or reset.
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    TNodoEsp* fuente = Raiz(nodo::kClausula);
+    std::memset(static_cast<void*>(static_cast<TCamposDeNodo*>(fuente)), 0x5A + vuelta,
+                sizeof(TCamposDeNodo));
+    for (TNodoEsp** enlace : {&fuente->Anexo, &fuente->SujetoAntecedente, &fuente->ObjetoAntecedente,
+                              &fuente->ContextoVerbal, &fuente->Anexo2, &fuente->Anexo3,
+                              &fuente->PrimerHijo, &fuente->Siguiente, &fuente->Padre}) {
+      *enlace = nullptr;
+    }
+    fuente->LecturasAdjuntas = nullptr;
+    fuente->Referencia = Raiz(nodo::kFraseNominal);
+    fuente->Anexo = Nodo(nodo::kAdverbio, 3, 3);
+    AgregarHijo(fuente, Nodo(nodo::kVerbo, 2, 2));
+    TNodoEsp* padre = Raiz(nodo::kRaiz);
+
+    TNodoEsp* copia = nullptr;
+    CopiarArbol(nullptr, fuente, copia, false, padre);
+    raices_.push_back(copia);
+    ASSERT_NE(copia, nullptr);
+    ASSERT_NE(copia->Anexo, nullptr);
+    EXPECT_NE(copia->Anexo, fuente->Anexo);
+    EXPECT_EQ(copia->Anexo->Tipo, nodo::kAdverbio);
+    ASSERT_NE(copia->PrimerHijo, nullptr);
+    EXPECT_NE(copia->PrimerHijo, fuente->PrimerHijo);
+    EXPECT_EQ(copia->PrimerHijo->Padre, copia);
+
+    TCamposDeNodo esperado = *fuente;
+    esperado.Anexo = copia->Anexo;
+    esperado.PrimerHijo = copia->PrimerHijo;
+    esperado.Referencia = nullptr;
+    esperado.ManejadorAdm = -1;
+    esperado.Padre = padre;
+    EXPECT_TRUE(static_cast<const TCamposDeNodo&>(*copia) == esperado) << vuelta;
+    // The copy is freed and its node taken by the next round's copy.
+    LiberarListaDeNodos(nullptr, raices_.back());
+    raices_.pop_back();
+  }
+}
+
 TEST_F(Arboles, DeepCopyOwnsEverythingButTheReference) {
   TNodoEsp* raiz = Raiz(nodo::kRaiz);
   TNodoEsp* a = Nodo(nodo::kClausula, 0, 3);
