@@ -42,6 +42,30 @@ void Empezar(TRegGlobalIng* e) {
   e->ContadorDeConfirmaciones = 0;
 }
 
+// "he waited ,": the opening of the clause-continuation cases.
+void HeWaitedComa(OracionDePrueba& o, uint8_t personaDeHe) {
+  o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = personaDeHe}});
+  o.Palabra("waited", {{.Letra = 'K',
+                        .Traduccion = "esperar",
+                        .Subcategoria = 8,
+                        .Tiempo = tiempo::kPreterito,
+                        .Persona = 3}});
+  o.Palabra(",", {{.Letra = ','}});
+}
+
+// The state after "he waited": both words committed, the clause's verb the
+// second, the cursor on the comma, no embedded clause ending.
+TRegGlobalIng* TrasHeWaited(OracionDePrueba& o) {
+  TRegGlobalIng* e = o.Estado();
+  Empezar(e);
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  e->PalabraActual = 2;
+  e->VerboDeClausula = 1;
+  e->FinDeClausulaIncrustada = -1;
+  return e;
+}
+
 AcepcionDePrueba There() { return {.Letra = 'C', .Traduccion = "all\xED", .Subcategoria = 1}; }
 AcepcionDePrueba Be(uint8_t persona, uint8_t numero) {
   return {.Letra = 'K',
@@ -752,26 +776,14 @@ TEST(ClauseContinuation, AnInfinitiveAfterANounInARelativeClauseOpensNoClause) {
     SCOPED_TRACE(std::string(c.tras) + " " + std::to_string(c.relativa) +
                  std::to_string(c.adjetiva4));
     OracionDePrueba o;
-    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1}});
-    o.Palabra("waited", {{.Letra = 'K',
-                          .Traduccion = "esperar",
-                          .Subcategoria = 8,
-                          .Tiempo = tiempo::kPreterito,
-                          .Persona = 3}});
-    o.Palabra(",", {{.Letra = ','}});
+    HeWaitedComa(o, 0);
     o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
     o.Palabra(c.nombre, {{.Letra = 'H', .Traduccion = "hombre", .Subcategoria = 5, .Numero = 1}});
     o.Palabra(c.tras, {c.acepcionTras});
     o.Palabra("see", {{.Letra = 'K', .Traduccion = "ver", .Subcategoria = 1}});
     o.Palabra("it", {{.Letra = 'F', .Traduccion = "lo", .Subcategoria = 1}});
-    TRegGlobalIng* e = o.Estado();
-    Empezar(e);
-    o.Confirmar(0, 'F', 0);
-    o.Confirmar(1, 'K', 0);
-    e->PalabraActual = 2;
-    e->VerboDeClausula = 1;
+    TRegGlobalIng* e = TrasHeWaited(o);
     e->IndicadorDeContexto2 = 1;
-    e->FinDeClausulaIncrustada = -1;
     e->IndicadorRelativoOInterrogativo2 = c.relativa;
     e->IndicadorClausulaConAdjetivo4 = c.adjetiva4;
     e->IndicadorThenMaybeNeither2 = 0;
@@ -789,13 +801,7 @@ TEST(ClauseContinuation, AnInfinitiveAfterANounInARelativeClauseOpensNoClause) {
 // the level at the sentence's second word, and the run agreed with no number at all.
 TEST(ClauseContinuation, AReducedClauseAfterTheCommaOpensItsLevelAtTheCursor) {
   OracionDePrueba o;
-  o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3}});
-  o.Palabra("waited", {{.Letra = 'K',
-                        .Traduccion = "esperar",
-                        .Subcategoria = 8,
-                        .Tiempo = tiempo::kPreterito,
-                        .Persona = 3}});
-  o.Palabra(",", {{.Letra = ','}});
+  HeWaitedComa(o, 3);
   o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
   o.Palabra("tired", {{.Letra = 'A', .Traduccion = "cansado", .Subcategoria = 1,
                        .Tiempo = tiempo::kParticipio},
@@ -803,15 +809,9 @@ TEST(ClauseContinuation, AReducedClauseAfterTheCommaOpensItsLevelAtTheCursor) {
                        .Tiempo = tiempo::kParticipio, .Numero = 1, .Ingles = "tire"},
                       {.Letra = 'K', .Traduccion = "cansar", .Subcategoria = 1,
                        .Tiempo = tiempo::kPreterito, .Persona = 3, .Numero = 1, .Ingles = "tire"}});
-  TRegGlobalIng* e = o.Estado();
-  Empezar(e);
-  o.Confirmar(0, 'F', 0);
-  o.Confirmar(1, 'K', 0);
-  e->PalabraActual = 2;
-  e->VerboDeClausula = 1;
+  TRegGlobalIng* e = TrasHeWaited(o);
   e->TipoDeClausula = 2;
   e->IndicadorComplementoDeClausula3 = 1;
-  e->FinDeClausulaIncrustada = -1;
   e->ModoDeClausula = 1;
   e->PalabraAdjetivaPendiente = 1;
   e->PosicionClausulaReducida2 = 4;
