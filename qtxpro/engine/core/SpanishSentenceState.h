@@ -63,6 +63,25 @@ struct TExpresionConservadaEsp {
   uint8_t Seleccionada = 0;  // the selected reading the test left
 };
 
+// A predicative list asked during one parse: what it was asked (word,
+// level, flags, what it reads of the verb, the selected reading it found),
+// the word table it was asked on (the count of expression changes and the
+// readings from the word on), and its answer (the list, nil for none, and
+// the selected reading it left).
+struct TListaDePredicativosRecordada {
+  int32_t Palabra = 0;
+  int32_t Nivel = 0;
+  bool CompararNivel = false;
+  bool AdjetivosPermitidos = false;
+  uint8_t PersonaDeSer = 0;          // the verb's person when it is "ser", else 0
+  int32_t PreposicionDelVerbo = -1;  // the verb's continuation word, -1 none
+  uint8_t SeleccionadaAntes = 0;
+  uint32_t Cambios = 0;
+  uint32_t Lecturas = 0;
+  uint8_t SeleccionadaDespues = 0;
+  TNodoEsp* Lista = nullptr;  // owned
+};
+
 struct TRegGlobalEsp {
   uint8_t InicioDeOracion = 0;      // 1 while the word being read starts the sentence
   uint8_t MayusculasDeOracion = 0;  // 1 title case, 2 all capitals, 0 other
@@ -138,6 +157,10 @@ struct TRegGlobalEsp {
   // kept for the parse of the sentence (made and freed with the memo tables):
   // the adjective and adverb lists ask it again at every call.
   std::vector<TExpresionConservadaEsp> ExpresionesConservadas;
+  // The predicative lists asked during the parse, kept like the above: every
+  // clause type the clause builder tries asks the same list at the same word
+  // again.
+  std::vector<TListaDePredicativosRecordada> ListasDePredicativos;
 };
 
 // The memory administrator: four lists of references (0 tree nodes, 2

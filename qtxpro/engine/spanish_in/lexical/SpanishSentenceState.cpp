@@ -40,10 +40,20 @@ TRegGlobalEsp* CrearRegGlobalEsp(uint8_t palabrasDeUsuarioPrimero) {
   return estado;
 }
 
+namespace {
+
+void OlvidarListasDePredicativos(TRegGlobalEsp* estado) {
+  for (TListaDePredicativosRecordada& r : estado->ListasDePredicativos) LiberarListaDeNodos(estado, r.Lista);
+  estado->ListasDePredicativos.clear();
+}
+
+}  // namespace
+
 void CrearTablasDeMemo(TRegGlobalEsp* estado) {
   if (estado == nullptr) return;
   for (TColeccion*& memo : estado->Memos) memo = CrearTablaMemo();
   estado->ExpresionesConservadas.clear();
+  OlvidarListasDePredicativos(estado);
 }
 
 void LiberarTablasDeMemo(TRegGlobalEsp* estado) {
@@ -51,6 +61,7 @@ void LiberarTablasDeMemo(TRegGlobalEsp* estado) {
   for (TColeccion*& memo : estado->Memos) LiberarTablaMemo(estado, memo);
   LiberarCacheDeFrases(estado->CacheDeFrases);
   estado->ExpresionesConservadas.clear();
+  OlvidarListasDePredicativos(estado);
 }
 
 void LiberarContenidoRegGlobalEsp(TRegGlobalEsp* estado) {
@@ -84,6 +95,7 @@ void LiberarContenidoRegGlobalEsp(TRegGlobalEsp* estado) {
 void LiberarRegGlobalEsp(TRegGlobalEsp*& estado, uint8_t liberarTextos) {
   if (estado == nullptr) return;
   if (liberarTextos != 0) LiberarContenidoRegGlobalEsp(estado);
+  OlvidarListasDePredicativos(estado);
   // An administrator made by a reset is freed with the record even when the
   // contents were freed before or never filled.
   DestruirAdmMem(estado->AdmMem);

@@ -212,12 +212,8 @@ bool PuedeAbrirFrasePreposicional(const TRegGlobalEsp* e, int32_t p) {
   return false;
 }
 
-}  // namespace
-
-bool ReconocerListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
-                                  const TArgumentosDeListaDePredicativos& a, TNodoEsp*& salida) {
-  salida = nullptr;
-  if (e == nullptr) return false;
+bool ListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
+                         const TArgumentosDeListaDePredicativos& a, TNodoEsp*& salida) {
   TNodoPropio lista(e, CrearNodo(e, nodo::kAdverbial, 0));
   TNodoEsp* l = lista.get();
   l->PrimeraPalabra = posicion;
@@ -307,6 +303,61 @@ bool ReconocerListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, i
   l->UltimaPalabra = nexo.letra != 0 ? p - 1 : p;
   salida = lista.Soltar();
   return true;
+}
+
+}  // namespace
+
+bool ReconocerListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
+                                  const TArgumentosDeListaDePredicativos& a, TNodoEsp*& salida) {
+  salida = nullptr;
+  if (e == nullptr) return false;
+  // The clause builder asks the list at the start of every attempt of every
+  // clause type, and the complement collector after every verb reading,
+  // again and again at the same word: a parse remembers the answers while
+  // the word table stands. Of the verb the list reads only the person of a
+  // "ser" and the word its continuation preposition stands at; the selected
+  // reading found is part of the question (a failed test leaves it as it
+  // was) and the one left part of the answer. A list whose own test changed
+  // the table is not kept; between parses (no memo tables) nothing is.
+  if (e->Memos[0] == nullptr) return ListaDePredicativos(ctx, e, posicion, a, salida);
+  const TNodoEsp* v = a.Verbo;
+  const uint8_t persona =
+      v != nullptr && LecturaTieneFormaEspanola(e, v->PrimeraPalabra, v->LecturaElegida, "ser") ? v->PersonaVerbo : 0;
+  const int32_t preposicion = v != nullptr && v->PalabraReferencia >= 0 ? v->PalabraReferencia : -1;
+  const uint8_t antes = e->LecturaSeleccionada;
+  const uint32_t cambios = e->CambiosDeExpresiones;
+  const uint32_t lecturas = LecturasDesde(e, posicion);
+  for (const TListaDePredicativosRecordada& r : e->ListasDePredicativos) {
+    if (r.Palabra == posicion && r.Nivel == a.Nivel && r.CompararNivel == a.CompararNivel &&
+        r.AdjetivosPermitidos == a.AdjetivosPermitidos && r.PersonaDeSer == persona &&
+        r.PreposicionDelVerbo == preposicion && r.SeleccionadaAntes == antes && r.Cambios == cambios &&
+        r.Lecturas == lecturas) {
+      if (r.Lista != nullptr) CopiarArbol(e, r.Lista, salida, false, nullptr);
+      e->LecturaSeleccionada = r.SeleccionadaDespues;
+      return salida != nullptr;
+    }
+  }
+  const bool hallada = ListaDePredicativos(ctx, e, posicion, a, salida);
+  if (e->CambiosDeExpresiones != cambios || LecturasDesde(e, posicion) != lecturas) return hallada;
+  TListaDePredicativosRecordada r;
+  r.Palabra = posicion;
+  r.Nivel = a.Nivel;
+  r.CompararNivel = a.CompararNivel;
+  r.AdjetivosPermitidos = a.AdjetivosPermitidos;
+  r.PersonaDeSer = persona;
+  r.PreposicionDelVerbo = preposicion;
+  r.SeleccionadaAntes = antes;
+  r.Cambios = cambios;
+  r.Lecturas = lecturas;
+  r.SeleccionadaDespues = e->LecturaSeleccionada;
+  if (salida != nullptr) CopiarArbol(e, salida, r.Lista, false, nullptr);
+  try {
+    e->ListasDePredicativos.push_back(r);
+  } catch (...) {
+    LiberarListaDeNodos(e, r.Lista);
+    throw;
+  }
+  return hallada;
 }
 
 }  // namespace parlino

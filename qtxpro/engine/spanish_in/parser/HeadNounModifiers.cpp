@@ -355,18 +355,12 @@ bool DebeDeshacerExpresionConDe(TArchivosDiccionario* contexto, TRegGlobalEsp* e
   return true;
 }
 
-namespace {
-
-// The readings of the words from the position on: readings added while
-// parsing change what a phrase there can be.
 uint32_t LecturasDesde(const TRegGlobalEsp* estado, int32_t posicion) {
   uint32_t total = 0;
   const int32_t n = ContarPalabrasDeTabla(estado);
   for (int32_t p = posicion; p < n; ++p) total += static_cast<uint32_t>(ObtenerNumeroDeLecturas(estado, p));
   return total;
 }
-
-}  // namespace
 
 bool DebeDeshacerExpresionPorFrasePreposicional(TArchivosDiccionario* contexto,
                                                 TRegGlobalEsp* estado, int32_t posicion,

@@ -7,6 +7,7 @@
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/parser/AdjectivePhrases.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRulesTypes16To24.h"
@@ -157,6 +158,24 @@ TEST_F(FrasesAdjetivales, PredicativeListOfAdjectivesAfterSer) {
   LiberarListaDeNodos(o_.Estado(), verbo);
 }
 
+// An adjective right after the verb's continuation preposition is no
+// member; asked again in the same parse with the verb's continuation moved,
+// the list follows it.
+TEST_F(FrasesAdjetivales, PredicativeListAfterTheVerbsContinuation) {
+  Oracion({"tiene", "Juan", "alto"});
+  TNodoEsp* verbo = CrearNodoVerbo(o_.Estado(), 0, 0, 0);
+  TArgumentosDeListaDePredicativos a;
+  a.Verbo = verbo;
+  a.AdjetivosPermitidos = true;
+  for (const int32_t continuacion : {-1, 1, -1}) {
+    SCOPED_TRACE(continuacion);
+    verbo->PalabraReferencia = continuacion;
+    EXPECT_EQ(ReconocerListaDePredicativos(nullptr, o_.Estado(), 2, a, n_), continuacion == -1);
+    LiberarListaDeNodos(o_.Estado(), n_);
+  }
+  LiberarListaDeNodos(o_.Estado(), verbo);
+}
+
 // "en casa de Juan": the adverb "en casa" opens a longer prepositional
 // phrase, so it is split and ends the list; when the phrase goes no further
 // than the expression, the expression is joined again and is the member.
@@ -265,6 +284,55 @@ TEST(ListaDePredicativos, AKeptMemberIsNotTestedAgainOnTheSameTable) {
   CrearTablasDeMemo(e);
   EXPECT_TRUE(lista());
   EXPECT_EQ(preguntas, 3);
+  LiberarTablasDeMemo(e);
+}
+
+// A list asked during a parse is kept for it: asked again on the
+// same table it is the list a fresh test gives, and it leaves the selected
+// reading as a fresh test leaves it (a failed test leaves the one it found).
+// A reading taken away from the words from the position on asks again.
+TEST(ListaDePredicativos, AListKeptForTheParseIsTheOneAFreshTestGives) {
+  OracionEspanolaDePrueba o;
+  TRegGlobalEsp* e = o.Estado();
+  o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+  o.Palabra("lentamente", {{.Letra = 'H', .Subcategoria = 1}, {.Letra = 'C', .Subcategoria = 3}});
+  o.Palabra("claramente", {{.Letra = 'C', .Subcategoria = 3}});
+  struct Respuesta {
+    bool hay;
+    std::vector<uint8_t> hijos;
+    int32_t fin;
+    uint8_t seleccionada;
+    bool operator==(const Respuesta&) const = default;
+  };
+  auto preguntar = [e](int32_t p, uint8_t antes) {
+    e->LecturaSeleccionada = antes;
+    TNodoEsp* n = nullptr;
+    const bool hay = ReconocerListaDePredicativos(nullptr, e, p, {}, n);
+    Respuesta r{hay, Hijos(n), n != nullptr ? n->UltimaPalabra : -1, e->LecturaSeleccionada};
+    LiberarListaDeNodos(e, n);
+    return r;
+  };
+  // Without memo tables nothing is kept: these are the fresh answers.
+  std::vector<Respuesta> frescas;
+  for (int32_t p = 0; p < 3; ++p) {
+    for (const uint8_t antes : {0, 7}) frescas.push_back(preguntar(p, antes));
+  }
+  ASSERT_FALSE(frescas[0].hay);
+  ASSERT_EQ(frescas[1].seleccionada, 7);
+  ASSERT_EQ(frescas[2].hijos, (std::vector<uint8_t>{nodo::kAdverbio, nodo::kAdverbio}));
+  CrearTablasDeMemo(e);
+  for (int vez = 0; vez < 2; ++vez) {
+    std::size_t i = 0;
+    for (int32_t p = 0; p < 3; ++p) {
+      for (const uint8_t antes : {0, 7}) {
+        SCOPED_TRACE(testing::Message() << "vez " << vez << ", palabra " << p << ", antes " << int{antes});
+        EXPECT_EQ(preguntar(p, antes), frescas[i++]);
+      }
+    }
+  }
+  RecortarLecturasDesde(e, 1, 0);
+  EXPECT_FALSE(preguntar(1, 0).hay);
+  EXPECT_EQ(preguntar(2, 0), frescas[4]);
   LiberarTablasDeMemo(e);
 }
 
