@@ -75,6 +75,10 @@ NOUN_SUBCATEGORY = {
     "body": SUB_CONCRETE, "food": SUB_CONCRETE, "plant": SUB_CONCRETE,
     "substance": SUB_CONCRETE, "location": SUB_CONCRETE, "shape": SUB_CONCRETE,
 }
+# Subject field (`CampoTematico`) of the nouns for parts of the body: one of
+# the "marked" fields, whose nouns take the owner's possessive after a
+# reflexive verb ("Me rompí la pierna": "I broke my leg", not "the leg").
+FIELD_BODY = 91
 # Noun plural types (`RasgoDeSubcategoria`).
 PLURAL_MASS, PLURAL_TIME, PLURAL_S_CHANGES = 2, 3, 4
 
@@ -756,6 +760,8 @@ class Lexicon:
                 e["Subcategoria"] = NOUN_SUBCATEGORY.get(classes[0], SUB_ABSTRACT)
                 if classes[0] == "time":
                     e["RasgoDeSubcategoria"] = PLURAL_TIME
+                elif classes[0] == "body":
+                    e["CampoTematico"] = FIELD_BODY
         if "np" not in tags and not e["Subcategoria"]:
             e["Subcategoria"] = SUB_ABSTRACT if english is None else SUB_CONCRETE
         if gender == FEM and stressed_initial_a(e.fields["Palabra"]):
@@ -975,7 +981,9 @@ def say(text):
 ENGLISH_COLUMNS = ["id", "Palabra", "ParteDeLaOracion", "Nivel",
                    "RasgoIngles1", "NumeroIngles", "RasgoIngles3"]
 SPANISH_COLUMNS = ["id", "Palabra", "ParteDeLaOracion", "Nivel", "Subcategoria",
-                   "RasgoDeSubcategoria", "Genero", "Numero"]
+                   "RasgoDeSubcategoria", "Genero", "Numero", "CampoTematico"]
+# Trailing columns few rows fill: a row leaves them out when they are empty.
+SPANISH_OPTIONAL_COLUMNS = 1
 
 HEADER = ("# Extracted by dictionary/extract/extract.py from Debian's apertium-eng-spa\n"
           "# data%s. Do not edit: dictionary/core/ overrides and adds.\n")
@@ -983,15 +991,17 @@ SECOND_SOURCE_HEADER = ("# Headwords the data lacks from FreeDict's dict-freedic
                         "# dict-freedict-spa-eng%s.\n")
 
 
-def write_tsv(path, columns, rows, note="", second_note=None):
+def write_tsv(path, columns, rows, note="", second_note=None, optional=0):
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(HEADER % note)
         if second_note is not None:
             f.write(SECOND_SOURCE_HEADER % second_note)
         f.write("\t".join(columns) + "\n")
         for row in rows:
-            f.write("\t".join("" if v in (None, 0) and i > 2 else str(v)
-                              for i, v in enumerate(row)) + "\n")
+            cells = ["" if v in (None, 0) and i > 2 else str(v) for i, v in enumerate(row)]
+            while optional and len(cells) > len(columns) - optional and cells[-1] == "":
+                cells.pop()
+            f.write("\t".join(cells) + "\n")
 
 
 def entry_rows(entries, columns):
@@ -1047,7 +1057,8 @@ def main():
     write_tsv(os.path.join(args.out, "english.tsv"), ENGLISH_COLUMNS,
               entry_rows(lex.english.values(), ENGLISH_COLUMNS), note, second)
     write_tsv(os.path.join(args.out, "spanish.tsv"), SPANISH_COLUMNS,
-              entry_rows(lex.spanish.values(), SPANISH_COLUMNS), note, second)
+              entry_rows(lex.spanish.values(), SPANISH_COLUMNS), note, second,
+              SPANISH_OPTIONAL_COLUMNS)
 
     links = []
     for ekey in sorted(lex.en_es, key=lambda k: lex.english[k].id):

@@ -273,5 +273,25 @@ TEST_F(BundledDictionaryTest, AnteIsOnlyAPreposition) {
   }
 }
 
+// The nouns for parts of the body carry a "marked" subject field, which
+// gives them the owner's possessive after a reflexive verb ("Me rompí la
+// pierna": "I broke my leg"); other nouns carry none.
+TEST_F(BundledDictionaryTest, BodyPartNounsCarryTheMarkedSubjectField) {
+  constexpr uint8_t kNoun = 7, kBody = 91;
+  for (const auto& [headword, field] : {std::pair{"pierna", kBody}, std::pair{"cara", kBody},
+                                        std::pair{"cabeza", kBody}, std::pair{"mano", kBody},
+                                        std::pair{"casa", uint8_t{0}}, std::pair{"libro", uint8_t{0}}}) {
+    SCOPED_TRACE(headword);
+    bool noun = false;
+    for (const int32_t p : db_->Find(false, headword)) {
+      const TRegistroPalabra entry = db_->Entry(false, p);
+      if (entry.ParteDeLaOracion != kNoun) continue;
+      noun = true;
+      EXPECT_EQ(entry.CampoTematico, field);
+    }
+    EXPECT_TRUE(noun);
+  }
+}
+
 }  // namespace
 }  // namespace parlino::builder

@@ -560,6 +560,19 @@ void CliticosComoObjetos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* 
   }
 }
 
+// The subject is "usted" or "ustedes" (the node of the pronoun itself or a
+// phrase that holds it): their possessive "su" is the English "your".
+bool EsSujetoUsted(const TRegGlobalEsp* e, const TNodoEsp* x) {
+  if (x->Tipo == nodo::kPronombre) {
+    return LecturaTieneFormaEspanola(e, x->PrimeraPalabra, x->LecturaElegida, "usted") ||
+           LecturaTieneFormaEspanola(e, x->PrimeraPalabra, x->LecturaElegida, "ustedes");
+  }
+  for (const TNodoEsp* h = x->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (EsSujetoUsted(e, h)) return true;
+  }
+  return false;
+}
+
 // "su" and "sus" after the verb by the subject that owns them.
 void Posesivos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, const TRolesDeClausula& r) {
   TNodoEsp* v = r.Verbo;
@@ -579,6 +592,12 @@ void Posesivos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, con
     if (r.GrupoComplemento == nullptr || x == nullptr) return;
   }
   if (!TieneSuOSus(e, r.GrupoComplemento)) return;
+  // "usted" and "ustedes" are the English "you", whose "su" is "your":
+  // "Ustedes viven en su casa" kept the dictionary's "his".
+  if ((x->Persona == 2 || x->Persona == 5) && EsSujetoUsted(e, x)) {
+    TraducirSuSegunPoseedor(e, r.GrupoComplemento, 5);
+    return;
+  }
   // A plural owner says "their": "María y Juan viven en su casa" kept the
   // dictionary's "his".
   constexpr uint8_t kPlural = 6;

@@ -501,6 +501,7 @@ void TraducirSuSegunPoseedor(TRegGlobalEsp* e, const TNodoEsp* lista, uint8_t po
                        : poseedor == 2 ? "her"
                        : poseedor == 3 ? "its"
                        : poseedor == 4 ? "their"
+                       : poseedor == 5 ? "your"
                                        : nullptr;
   if (ingles == nullptr) return;
   RecorrerGrupos(lista, [&](const TNodoEsp* g) {

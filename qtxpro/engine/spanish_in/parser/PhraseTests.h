@@ -93,7 +93,8 @@ bool ObtenerCombinacionDeGenero(const TRegGlobalEsp* estado, const TNodoEsp* gru
 // has "su" or "sus" before its noun.
 bool TieneSuOSus(const TRegGlobalEsp* estado, const TNodoEsp* lista);
 // In the same places, "su" and "sus" become "his" (owner kind 1), "her" (2),
-// "its" (3) or "their" (4, an owner in the plural).
+// "its" (3), "their" (4, an owner in the plural) or "your" (5, an owner
+// "usted" or "ustedes").
 void TraducirSuSegunPoseedor(TRegGlobalEsp* estado, const TNodoEsp* lista, uint8_t poseedor);
 bool EsNucleoAbstractoConArticuloDefinido(TRegGlobalEsp* estado, const TNodoEsp* frase,
                                           const TNodoEsp* nodo);

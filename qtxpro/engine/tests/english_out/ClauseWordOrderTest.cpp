@@ -1120,5 +1120,37 @@ TEST(OrdenDeClausula, SuAfterTheVerbFollowsTheSubject) {
   }
 }
 
+// "usted" and "ustedes" are the English "you", so their "su" is "your"
+// ("Ustedes viven en su casa" kept the dictionary's "his"); the "su" of a
+// sentence with "tú" is someone else's and keeps it.
+TEST(OrdenDeClausula, SuOfUstedIsYour) {
+  struct Caso {
+    const char* pronombre;
+    uint8_t persona;  // the pronoun's English person; its verb's is the third
+    const char* ingles;
+  };
+  for (const Caso& k : {Caso{"usted", 2, "your"}, Caso{"ustedes", 5, "your"}, Caso{"t\xfa", 2, "his"}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra(k.pronombre, {{.Letra = 'F', .Subcategoria = 1, .Espanol = k.pronombre, .Ingles = "you"}});
+    o.Palabra("viven", {V("vivir", 1, k.persona == 5 ? 6 : 3, 11, "live")});
+    o.Palabra("en", {{.Letra = 'G', .Espanol = "en", .Ingles = "in"}});
+    o.Palabra("su", {{.Letra = 'A', .Subcategoria = 4, .Espanol = "su", .Ingles = "his"}});
+    o.Palabra("casa", {{.Letra = 'H', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* sujeto = Con(e, nodo::kFraseNominal, {Hoja(e, nodo::kPronombre, 0)});
+    sujeto->Persona = k.persona;
+    sujeto->TipoSemantico = 3;
+    TNodoEsp* grupo = Con(e, nodo::kGrupoDeComplementos,
+                          {Con(e, nodo::kFrasePreposicional,
+                               {Hoja(e, nodo::kPreposicion, 2),
+                                Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kAdjetivo, 3), Hoja(e, nodo::kSustantivo, 4)})})});
+    TNodoEsp* c = Con(e, nodo::kClausula, {sujeto, CrearNodoVerbo(e, 1, 0, 0), grupo});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(Ingles(e, 3), k.ingles) << k.pronombre;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 }  // namespace
 }  // namespace parlino

@@ -487,5 +487,50 @@ TEST_F(SubordinadasSinQue, AnExpressionEndingInNoNounOfFeelingDoesNotGrowBeforeA
   EXPECT_EQ(verbo_->PalabraReferencia, -1);
 }
 
+// Types 21 and 23 after the person told: a phrase of time is taken, then
+// the pronoun phrase of concept type, "que" and the clause. In the first
+// pass a verb that grows after the phrase of time goes to the clause step,
+// which these types leave without their pronoun phrase: the rule fails, with
+// the verb grown (type 20 takes its clause there). Without a pronoun phrase
+// after the phrase of time the rule fails too.
+TEST_F(SubordinadasSinQue, APhraseOfTimeBeforeThePronounPhraseOfTypes21And23) {
+  using T = std::vector<uint8_t>;
+  const T conPronombre{nodo::kAConFraseNominal, kFraseDeTiempo, nodo::kFrasePronominal, nodo::kConjuncion,
+                       nodo::kClausula};
+  struct Caso {
+    const char* oracion;
+    uint8_t tipo, pasada;
+    bool exito;
+    T tipos;
+    int32_t fin;  // the word after the group
+    int32_t continuacion;
+  };
+  const char* deseo = "Expresa a Bill lunes deseo que Bill come.";
+  for (const Caso& k : {
+           Caso{deseo, 21, 0, true, conPronombre, 8, -1},
+           Caso{deseo, 23, 0, true, conPronombre, 8, -1},
+           Caso{deseo, 21, 1, false, T{}, 0, 4},
+           Caso{deseo, 20, 1, true,
+                T{nodo::kAConFraseNominal, kFraseDeTiempo, nodo::kExpresion, nodo::kConjuncion, nodo::kClausula}, 8,
+                4},
+           Caso{"Expresa a Bill lunes el hecho que Bill come.", 21, 1, true, conPronombre, 9, -1},
+           Caso{"Expresa a Bill lunes.", 21, 0, false, T{}, 0, -1},
+           Caso{"Expresa a Bill lunes.", 21, 1, false, T{}, 0, -1},
+       }) {
+    SCOPED_TRACE(testing::Message() << k.oracion << " type " << int{k.tipo} << " pass " << int{k.pasada});
+    Oracion(k.oracion);
+    TContextoDeClausula c = Contexto(0, k.tipo, k.pasada);
+    EXPECT_EQ(CompletarClausulaTipos20a24(c, 1, grupo_), k.exito);
+    if (k.exito) {
+      ASSERT_NE(grupo_, nullptr);
+      EXPECT_EQ(Tipos(grupo_), k.tipos);
+      EXPECT_EQ(grupo_->UltimaPalabra, k.fin);
+    } else {
+      EXPECT_EQ(grupo_, nullptr);
+    }
+    EXPECT_EQ(verbo_->PalabraReferencia, k.continuacion);
+  }
+}
+
 }  // namespace
 }  // namespace parlino
