@@ -43,6 +43,14 @@ bool EsTipoDePersona(uint8_t tipo) {
 
 bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
 
+// "lo vi a él", "la conozco a ella": a lone direct-object clitic (los 6,
+// la 7, lo 8, las 9) doubled by an "a" phrase of its number, which then is
+// the object it stands for. Refused, the phrase fell to a prepositional
+// one and its "a" was written "to" ("I saw it to").
+bool DoblaCliticoDeObjetoDirecto(uint8_t k1, uint8_t k2, uint8_t persona) {
+  return Entre(k1, 6, 9) && k2 == 0 && persona == (k1 == 6 || k1 == 9 ? 6 : 3);
+}
+
 class Coleccion {
  public:
   Coleccion(const TContextoDeClausula& c, int32_t posicion, uint8_t& objetos, uint8_t modo,
@@ -228,7 +236,8 @@ class Coleccion {
         acepta = ((k1 == 3 || k1 == 11) && k2 == 0 && !llevar) ||
                  (k1 != 0 && ObtenerCliticosDeLectura(e_, p, r) != 0 && persona == k1) ||
                  (k1 == 3 && Entre(k2, 6, 9) && !llevar) ||
-                 ((Entre(k1, 1, 5) || k1 == 11) && (objetos_ > 0 || k2 != 0) && persona == k1);
+                 ((Entre(k1, 1, 5) || k1 == 11) && (objetos_ > 0 || k2 != 0) && persona == k1) ||
+                 DoblaCliticoDeObjetoDirecto(k1, k2, persona);
       }
     }
     if (!acepta) {

@@ -248,7 +248,10 @@ bool PreferirLecturaVerbal(const TRegGlobalEsp* ec, int32_t p, int32_t candidata
     return (l.Persona == 3 || l.Persona == 6) && (l.Subcategoria == 3 || l.Subcategoria == 10);
   };
   if ((h == 20 || h == 21) && terceraDefectiva(*c) && !terceraDefectiva(*a)) return true;
-  if (Entre(h, 20, 24) && c->Clitico1 != 0) {
+  // The clitic names whom one tells ("me dijo que" is "told me"); an
+  // impersonal or passive "se" names nobody ("se dice que" stays "it is
+  // said that", not "it is told").
+  if (Entre(h, 20, 24) && c->Clitico1 != 0 && !TieneSeNoPronominalLectura(e, p, candidata)) {
     const uint8_t nc = ObtenerNumeroDeTraduccionDeLectura(e, p, candidata);
     const uint8_t na = ObtenerNumeroDeTraduccionDeLectura(e, p, actual);
     if (nc == 2 || na == 2) return nc == 2 && na != 2;

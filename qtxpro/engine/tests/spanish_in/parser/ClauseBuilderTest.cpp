@@ -883,6 +883,49 @@ TEST(Complementos, TheObjectWithAThatTheCliticDoubles) {
   }
 }
 
+// "lo vi a Juan", "los vi a los hombres": a lone direct-object clitic
+// doubled by an "a" phrase of its number takes that phrase as its object
+// (kind 15); of another number the phrase is no double and stays
+// prepositional ("los vi a Juan").
+TEST(Complementos, TheObjectWithAThatADirectObjectCliticDoubles) {
+  struct Caso {
+    uint8_t clitico;  // los 6, la 7, lo 8, las 9
+    bool plural;
+    bool objeto;
+  };
+  for (const Caso& k : {Caso{8, false, true}, Caso{7, false, true}, Caso{6, true, true}, Caso{9, true, true},
+                        Caso{6, false, false}, Caso{8, true, false}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba verbo = Verbo("ver", 3, 1);
+    verbo.Ajustar = [&k](TLecturaEsp& l) { l.Clitico1 = k.clitico; };
+    o.Palabra("vi", {verbo});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+    o.Palabra(k.plural ? "hombres" : "hombre",
+              {{.Letra = 'H', .Subcategoria = 8, .Espanol = "hombre", .GeneroDeForma = 1,
+                .NumeroDeForma = static_cast<uint8_t>(k.plural ? 2 : 1)}});
+    TRegGlobalEsp* e = o.Estado();
+    CrearTablasDeMemo(e);
+    TNodoEsp* v = NodoVerbo(e, 0);
+    v->LecturaElegida = 0;
+    v->CliticoPrimero = k.clitico;
+    TContextoDeClausula c;
+    c.Estado = e;
+    c.Verbo = v;
+    c.TipoDeClausula = 11;
+    uint8_t objetos = 0;
+    TNodoEsp* contenedor = nullptr;
+    TNodoEsp* conA = nullptr;
+    const bool hay = ReconocerComplementosDeClausula(c, 1, objetos, 0, 0, 0, contenedor, conA);
+    const bool objeto = hay && contenedor->PrimerHijo != nullptr &&
+                        contenedor->PrimerHijo->Tipo == nodo::kAConFraseNominal &&
+                        contenedor->PrimerHijo->PrimeraPalabra == 1;
+    EXPECT_EQ(objeto, k.objeto) << int{k.clitico} << ' ' << k.plural;
+    if (contenedor != nullptr) LiberarListaDeNodos(e, contenedor);
+    LiberarListaDeNodos(e, v);
+    LiberarTablasDeMemo(e);
+  }
+}
+
 // "veo a un hombre": the object with "a" after a transitive verb is the
 // clause's pronoun phrase (the personal "a" it starts with is no
 // preposition of its own: as a prepositional phrase it read "I see to a
