@@ -1077,16 +1077,39 @@ struct TRegGlobalIng {
   int32_t PasesDeLecturaDeComplemento = 0;
 };
 
+// Calls `f` on every text the state holds (TTira&).
+template <typename F>
+void ParaCadaTextoDeRegGlobalIng(TRegGlobalIng& estado, F&& f) {
+  for (auto& salida : estado.Salidas.v) {
+    f(salida.TextoDeSalida);
+    f(salida.TextoInsertado);
+    f(salida.TextoAdicional);
+  }
+  for (auto& nivel : estado.NivelesDeClausula.v) f(nivel.TextoDeNivel);
+  for (auto* tabla : {&estado.ExpresionesCandidatas, &estado.ExpresionesCandidatasGuardadas}) {
+    for (auto& expresion : tabla->v) {
+      f(expresion.TextoIngles);
+      f(expresion.TextoEspanol);
+    }
+  }
+  f(estado.SimboloInicial);
+  f(estado.TraduccionDePreposicion);
+}
+
 // A new zero-filled state with the creation data stored: `ModoDeCreacion`,
 // the previous sentence's context and the user-words option. When no memory
-// is left `error` gets 1 and the answer is null.
+// is left `error` gets 1 and the answer is null. The state a thread destroyed
+// last is handed out again, reset to read exactly as a new one: building one
+// costs some six hundred texts, which a reset keeps.
 TRegGlobalIng* CrearRegGlobalIng(uint8_t modo, const TContextoOracion& contexto,
                                  uint8_t palabrasDeUsuarioPrimero, int32_t& error);
 // Frees what the state owns besides itself: the word lists with their
 // senses and every text. The token lists are the entry's to free.
 void LiberarTextosRegGlobalIng(TRegGlobalIng* estado);
-// With `liberarTextos` first frees the contents; then frees the state and
-// sets the variable to null.
+// Frees the word lists, then the state with its texts (or keeps it for the
+// thread's next sentence), and sets the variable to null. `liberarTextos`
+// is the caller's word that the texts were filled; they go with the state
+// either way.
 void DestruirRegGlobalIng(TRegGlobalIng*& estado, uint8_t liberarTextos);
 
 // These three are asked hundreds of thousands of times per page of text, by

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "qtxpro/engine/core/TextUtilities.h"
 
@@ -67,6 +71,96 @@ TEST(EnglishSentenceState, AssignedLettersReadAsAStringFromPositionZero) {
             static_cast<std::size_t>(kMaxPalabrasPorOracion))
       << "a full sentence still ends in a terminator";
   DestruirRegGlobalIng(e, 1);
+}
+
+
+// The bytes of the state that are not texts, and each text as what it reads.
+struct VistaDeEstado {
+  std::vector<unsigned char> bytes;
+  std::vector<std::string> textos;
+  std::vector<int32_t> capacidades;
+};
+
+VistaDeEstado Vista(TRegGlobalIng& e) {
+  VistaDeEstado v;
+  const auto* base = reinterpret_cast<const unsigned char*>(&e);
+  v.bytes.assign(base, base + sizeof e);
+  ParaCadaTextoDeRegGlobalIng(e, [&](TTira& t) {
+    const auto desde = static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&t) - base);
+    std::memset(v.bytes.data() + desde, 0, sizeof t);
+    v.textos.emplace_back(t.Data != nullptr ? t.Data : "(none)");
+    v.capacidades.push_back(t.Capacity * 1000 + t.Delta);
+  });
+  return v;
+}
+
+// Writes `relleno` over every byte of the state that is not in a text.
+void Garabatear(TRegGlobalIng& e, unsigned char relleno) {
+  auto* bytes = reinterpret_cast<unsigned char*>(&e);
+  std::vector<bool> deTexto(sizeof e, false);
+  ParaCadaTextoDeRegGlobalIng(e, [&](TTira& t) {
+    const auto desde = static_cast<std::size_t>(reinterpret_cast<unsigned char*>(&t) - bytes);
+    for (std::size_t k = 0; k < sizeof t; ++k) deTexto[desde + k] = true;
+  });
+  for (std::size_t k = 0; k < sizeof e; ++k) {
+    if (!deTexto[k]) bytes[k] = relleno;
+  }
+}
+
+// The bytes no field covers (padding): those an assignment of a whole new
+// state leaves as they were, over two different fills.
+std::vector<bool> BytesSinCampo() {
+  const TRegGlobalIng nuevo{};
+  auto e = std::make_unique<TRegGlobalIng>();
+  std::vector<bool> sinCampo(sizeof nuevo, true);
+  for (const unsigned char relleno : {0xA5, 0x5A}) {
+    Garabatear(*e, relleno);
+    *e = nuevo;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(e.get());
+    for (std::size_t k = 0; k < sizeof nuevo; ++k) sinCampo[k] = sinCampo[k] && bytes[k] == relleno;
+  }
+  return sinCampo;
+}
+
+TEST(EnglishSentenceState, AStateHandedOutAgainReadsExactlyAsANewOne) {
+  int32_t error = 0;
+  TContextoOracion contexto;
+  contexto.Bytes = {9, 8, 7, 6, 5, 4, 3};
+  // A new state as the allocator gives it, before any has been kept.
+  auto* nuevo = new TRegGlobalIng();
+  nuevo->PalabrasDeUsuarioPrimero = 1;
+  nuevo->ContextoAnterior = contexto;
+  const VistaDeEstado esperada = Vista(*nuevo);
+  delete nuevo;
+
+  // A state used by a sentence: every byte besides its texts scribbled over
+  // and every text grown past its first block.
+  TRegGlobalIng* usado = CrearRegGlobalIng(0, TContextoOracion(), 0, error);
+  ASSERT_NE(usado, nullptr);
+  ParaCadaTextoDeRegGlobalIng(*usado, [](TTira& t) {
+    t.AssignPChar("a text longer than the smallest block a text is given");
+  });
+  Garabatear(*usado, 0xA5);
+  // What a sentence owns is freed before its state goes.
+  usado->ListaDeTokens = usado->ListaDeTokens2 = nullptr;
+  usado->LecturasPorPalabra = usado->AcepcionesPorPalabra = nullptr;
+  usado->ListaDelLlamador = usado->ListaDeFormatos = nullptr;
+  DestruirRegGlobalIng(usado, 1);
+
+  TRegGlobalIng* otra = CrearRegGlobalIng(0, contexto, 1, error);
+  ASSERT_NE(otra, nullptr);
+  const VistaDeEstado vista = Vista(*otra);
+  EXPECT_EQ(vista.textos, esperada.textos);
+  EXPECT_EQ(vista.capacidades, esperada.capacidades);
+  ASSERT_EQ(vista.bytes.size(), esperada.bytes.size());
+  const std::vector<bool> sinCampo = BytesSinCampo();
+  std::size_t distintos = 0;
+  std::size_t primero = 0;
+  for (std::size_t k = 0; k < vista.bytes.size(); ++k) {
+    if (!sinCampo[k] && vista.bytes[k] != esperada.bytes[k] && distintos++ == 0) primero = k;
+  }
+  EXPECT_EQ(distintos, 0u) << "first differing byte at offset " << primero;
+  DestruirRegGlobalIng(otra, 1);
 }
 
 }  // namespace
