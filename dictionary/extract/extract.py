@@ -285,6 +285,7 @@ class Lexicon:
         self.levels = {}
         self.wn = None
         self.feminines_added = 0
+        self.feminines_merged = 0
         self.second_source = collections.Counter()
         self.names_dropped = 0
 
@@ -387,6 +388,7 @@ class Lexicon:
     def build(self):
         self._link(self.pairs_es, self.order_es, english_first=True)
         self._link(self.pairs_se, self.order_se, english_first=False)
+        self._merge_unvouched_feminines()
         self._merge_gender_variants()
         if self.args.freedict and all(freedict.available(self.args.freedict, n)
                                       for n in (FREEDICT_EN_ES, FREEDICT_ES_EN)):
@@ -492,6 +494,50 @@ class Lexicon:
         self.spanish[key].tags.update(tags)
         return key
 
+    def _merge_unvouched_feminines(self):
+        """Folds into the masculine entry a feminine noun that only a gender tag
+        of the bilingual data makes (position: sitio<n><f>) while the analyser
+        knows the word as a masculine noun alone. Such an entry put the wrong
+        article before the word ("la puesto") and, read Spanish to English, was
+        a noun without a translation. A noun the analyser also gives as a
+        feminine stays: a homograph of either gender (la orden: command, el
+        orden: order) or a pair of forms (niño, niña). A word the analyser
+        does not know (a phrase such as "orden de pago") gives no evidence
+        either way and stays as the bilingual data has it."""
+        moved = {}
+        for key, e in sorted(self.spanish.items(), key=repr):
+            headword, pos, gender, kind = key
+            if pos != N or gender != FEM or e.plural:
+                continue
+            masc = (headword, pos, MASC, kind)
+            if masc not in self.spanish:
+                continue
+            tag = "np" if "np" in e.tags else "n"
+            analyses = self.spa.tagsets(e.lemma, tag)
+            if not analyses or any("f" in t or "mf" in t for t in analyses):
+                continue
+            self.spanish[masc].tags.update(t for t in e.tags if t != "f")
+            del self.spanish[key]
+            moved[key] = masc
+        self.feminines_merged = len(moved)
+        self._redirect(moved)
+
+    def _redirect(self, moved):
+        """Points the translations of the entries `moved` maps at the entries
+        that took them over, keeping each list's order without repeats."""
+        for k in list(self.en_es):
+            merged = []
+            for s in self.en_es[k]:
+                s = moved.get(s, s)
+                if s not in merged:
+                    merged.append(s)
+            self.en_es[k] = merged
+        for old, new in sorted(moved.items(), key=repr):
+            if old in self.es_en:
+                for e in self.es_en.pop(old):
+                    if e not in self.es_en[new]:
+                        self.es_en[new].append(e)
+
     def _merge_gender_variants(self):
         """A noun with a feminine form of its own is one entry of both genders
         (profesor/profesora); homographs of either gender stay apart."""
@@ -512,20 +558,7 @@ class Lexicon:
                     self.spanish[both].tags.update(e.tags)
                 del self.spanish[key]
                 moved[key] = both
-        if not moved:
-            return
-        for k in list(self.en_es):
-            merged = []
-            for s in self.en_es[k]:
-                s = moved.get(s, s)
-                if s not in merged:
-                    merged.append(s)
-            self.en_es[k] = merged
-        for old, new in sorted(moved.items(), key=repr):
-            if old in self.es_en:
-                for e in self.es_en.pop(old):
-                    if e not in self.es_en[new]:
-                        self.es_en[new].append(e)
+        self._redirect(moved)
 
     def _keep_feminine_translations(self, key, e, tag):
         """A feminine whose English differs from the masculine's (niña: girl,
@@ -1089,6 +1122,7 @@ def main():
     say("Spanish entries: %d %s" % (len(lex.spanish), dict(sorted(counts.items()))))
     say("translation links: %d" % len(links))
     say("feminine nouns with their own translation: %d" % lex.feminines_added)
+    say("feminine duplicates merged into the masculine: %d" % lex.feminines_merged)
     say("headwords from FreeDict: %s" % ", ".join(
         "%s %s %d" % (lang, pos, n) for (lang, pos), n in sorted(lex.second_source.items())))
     say("proper nouns left out as spelt like a function word: %d" % lex.names_dropped)

@@ -293,5 +293,40 @@ TEST_F(BundledDictionaryTest, BodyPartNounsCarryTheMarkedSubjectField) {
   }
 }
 
+// The bilingual data tags some masculine nouns feminine (position: sitio) where
+// the analyser knows no feminine of the word; the extraction folds such an
+// entry into the masculine, so "position" writes "el puesto", not "la
+// puesto". Homographs of either gender stay two nouns (la orden: command, el
+// orden: order), as do the pairs of forms (niño, niña).
+TEST_F(BundledDictionaryTest, FeminineDuplicatesAreFoldedIntoTheMasculine) {
+  constexpr uint8_t kNoun = 7, kMasculine = 1, kFeminine = 2;
+  const auto nouns = [](const std::vector<int32_t>& found) {
+    std::vector<TRegistroPalabra> out;
+    for (const int32_t p : found) {
+      const TRegistroPalabra r = db_->Entry(false, p);
+      if (r.ParteDeLaOracion == kNoun) out.push_back(r);
+    }
+    return out;
+  };
+  const auto translates = [](const char* english, const char* spanish) {
+    for (const int32_t p : db_->Find(true, english)) {
+      for (const int32_t t : db_->Translations(true, p)) {
+        if (TextoDePalabra(db_->Entry(false, t)) == spanish) return db_->Entry(false, t).Genero;
+      }
+    }
+    return uint8_t{0};
+  };
+  for (const char* word : {"sitio", "puesto", "corazón", "centro", "equipo", "papel"}) {
+    SCOPED_TRACE(word);
+    const auto found = nouns(db_->Find(false, Utf8ToCp1252(word)));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].Genero, kMasculine);
+  }
+  EXPECT_EQ(translates("position", "puesto"), kMasculine);
+  EXPECT_EQ(translates("core", Utf8ToCp1252("corazón").c_str()), kMasculine);
+  EXPECT_EQ(translates("command", "orden"), kFeminine);
+  EXPECT_EQ(translates("order", "orden"), kMasculine);
+}
+
 }  // namespace
 }  // namespace parlino::builder

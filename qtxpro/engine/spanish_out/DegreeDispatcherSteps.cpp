@@ -696,7 +696,9 @@ int32_t PasoDeGradoP(TVueltaDeGrado& v) {
     int32_t fin = -1;
     if (v.Es(w, 'C', 6) && ReconocerFraseAdjetival(v.c, e, -1, w + 1, fin, false)) return 7;
     if (v.Es(w, 'A', 9) && v.Es(w + 1, 'G')) return 7;
-    if (v.Es(w, 'C')) {
+    // An adjective closing a clause after "be" is its predicate ("The road
+    // is long": "larga", not the adverb "mucho tiempo").
+    if (v.Es(w, 'C') && !EsFinalTrasBe(v.c, e, w)) {
       if (!v.ConfirmarComo('C')) return kNuevaVuelta;
       if (!v.Es(v.W(), 'A') && !v.Es(v.W(), 'C')) v.AbrirNivel(0);
       return kNuevaVuelta;

@@ -18,6 +18,7 @@
 #include "qtxpro/engine/english/clauses/SubjectRecognizer.h"
 #include "qtxpro/engine/english/clauses/VerbExpressionProbes.h"
 #include "qtxpro/engine/english/clauses/VerbFormTests.h"
+#include "qtxpro/engine/english/phrases/ClauseStack.h"
 #include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
 #include "qtxpro/engine/english/lexical/CategoryTestSteps.h"
@@ -242,6 +243,21 @@ bool MayusculaSoloEnIngles(TRegGlobalIng* estado, int32_t i, int32_t j, uint8_t 
 }
 
 }  // namespace
+
+bool EsFinalTrasBe(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t c) {
+  if (estado == nullptr || c <= 0) return false;
+  const int32_t a = BuscarPalabraAnterior(estado, c, 1);
+  if (a < 0 || estado->LetrasAsignadas[a] != 'K' ||
+      !EsTextoInglesAcepcion(estado, a, estado->AcepcionElegida[a], "be")) {
+    return false;
+  }
+  if (c + 1 >= ContarPalabrasDeOracion(estado)) return true;
+  const uint8_t hallada = estado->AcepcionEncontrada;
+  const bool fin = PuedeSerCategoria(contexto, estado, c + 1, ',', 0) ||
+                   PuedeSerCategoria(contexto, estado, c + 1, 'B', 1);
+  estado->AcepcionEncontrada = hallada;
+  return fin;
+}
 
 bool EsAdjetivoConMayusculaSoloEnIngles(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion) {
   return MayusculaSoloEnIngles(estado, palabra, acepcion, kCategoriaAdjetivo, 11);

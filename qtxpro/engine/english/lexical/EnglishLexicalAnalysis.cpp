@@ -783,6 +783,11 @@ bool TieneNombrePropio(const TColeccion* lista) {
   return false;
 }
 
+// The Spanish of an ordinal written in figures that stands for its noun ("the
+// 2nd one"): the written abbreviation, "2.º". The figure alone reads as a
+// count ("el 2": number two); a date keeps it, and never has "one" after it.
+std::string OrdinalEspanolDeCifras(const std::string& cifras) { return cifras + ".\xba"; }
+
 // The Spanish cardinal of a whole value, or "" when it has no place in the
 // digit string.
 std::string CardinalDe(double valor) {
@@ -816,8 +821,9 @@ void Analizador::SentidosDeNumero(int32_t i, TColeccion* lista, uint8_t categori
   std::string valor = w;
   // A figure stays in figures, as its literal reading does: Spanish writes
   // years, dates and counts in figures too ("el premio Nobel de 2016", "el 3
-  // de mayo"); only a number word is spelled out.
-  std::string traduccion = ordinal ? w.substr(0, w.size() - 2)
+  // de mayo"); only a number word is spelled out, and an ordinal before
+  // "one" keeps its ordinal sign ("el 2.º").
+  std::string traduccion = ordinal ? OrdinalEspanolDeCifras(w.substr(0, w.size() - 2))
                            : EsNumeroConSeparadores(w.c_str()) ? w
                                                                 : CardinalDe(ValorDeNumeroIngles(valor));
   if (traduccion.empty()) traduccion = w;

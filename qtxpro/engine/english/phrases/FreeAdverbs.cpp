@@ -100,6 +100,9 @@ int32_t AnalizarThenNextMuch(TArchivosDiccionario* contexto, TRegGlobalIng* e, c
       }
     }
   }
+  // A predicate adjective closing its clause after "be" is left to the adjective
+  // rules: "The road is long" is "larga", "The car is fast" "rápido".
+  if (puede(c, 'A') && EsFinalTrasBe(contexto, e, c)) return 0;
   if (puede(c, 'C', 6) && (hallado(c, "that") || hallado(c, "so") || hallado(c, "as") || hallado(c, "too") ||
                            hallado(c, "this"))) {
     std::array<char, 4> l{};

@@ -358,13 +358,14 @@ TEST_P(LexicalAnalysisBundled, HyphenChainSpellingAVerbBecomesThatVerb) {
   EXPECT_EQ(s.PalabrasExtra, 0);
 }
 
+// The ordinal keeps its ordinal sign: "el 2" alone reads as number two.
 TEST_P(LexicalAnalysisBundled, OrdinalOrNumberJoinsAFollowingOne) {
   const TVolcadoLexico v = Analizar("I want the 2nd one now");
   ASSERT_EQ(v.Palabras.size(), 5u) << volcado_;
   EXPECT_EQ(v.Palabras[3].FichaFuente, "2nd one");
   bool adjetivo = false, pronombre = false;
   for (const auto& s : v.Palabras[3].Sentidos) {
-    adjetivo = adjetivo || (s.Letra == 'A' && s.Traduccion == "2");
+    adjetivo = adjetivo || (s.Letra == 'A' && s.Traduccion == "2.\xBA");
     pronombre = pronombre || (s.Letra == 'F' && s.Numero == 1);
   }
   EXPECT_TRUE(adjetivo) << volcado_;

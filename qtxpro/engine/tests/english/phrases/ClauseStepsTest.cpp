@@ -402,6 +402,11 @@ TEST(AnalizarThenNextMuch, FreeAdverbsAreCommitted) {
         {".", {kPunto}}},
        1,
        "mucho"},
+      // After another verb the adverb stays: "he worked long".
+      {"worked long",
+       {{"worked", {Verbo("work", 3)}}, {"long", {{.Letra = 'A'}, Adverbio(0, "mucho tiempo")}}, {".", {kPunto}}},
+       1,
+       "mucho tiempo"},
       {"much bigger keeps its text",
        {{"is", {Verbo("be", 1, 3)}}, {"much", {{.Letra = 'C', .Traduccion = "muy", .Subcategoria = 1, .Ingles = "much"}}},
         {"bigger", {{.Letra = 'A', .Ingles = "bigger"}}}},
@@ -477,6 +482,13 @@ TEST(AnalizarThenNextMuch, OtherReadingsAreLeftToTheirRules) {
       {"times", {{"see", {Verbo("see", 0)}}, {"times", {Adverbio(3), Nombre(2)}}, {".", {kPunto}}}, 1},
       {"John's", {{"see", {Verbo("see", 0)}}, {"John", {Adverbio(3), Nombre(1, 5)}}, {"'s", {{.Letra = 'F', .Ingles = "'s"}}},
                   {"car", {Nombre()}}}, 1},
+      // A predicate adjective closing its clause after "be" ("the road is long"),
+      // also before a coordinating conjunction.
+      {"is long", {{"is", {Verbo("be", 1)}}, {"long", {adjetivo, Adverbio(0, "mucho tiempo")}}}, 1},
+      {"was long and hard",
+       {{"was", {Verbo("be", 3)}}, {"long", {adjetivo, Adverbio(0, "mucho tiempo")}},
+        {"and", {{.Letra = 'B', .Subcategoria = 1}}}, {"hard", {adjetivo}}},
+       1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
