@@ -116,6 +116,60 @@ TEST(ConstructorDeClausulas, ANameOpeningAPronounPhraseClauseNeedsAVerbThatAllow
   }
 }
 
+// The clitic check the reading choice gets: cleared for a reflexive verb
+// in types 20 and 21 ("imaginarse" keeps it) and, in a relative clause
+// with its relative word, for a reflexive verb of the third person in
+// types 2 to 8, 11 and 12; every other clause keeps the block's.
+TEST(ConstructorDeClausulas, TheCliticCheckIsClearedForAReflexiveVerbInTypes20And21AndInARelativeClause) {
+  struct Caso {
+    const char* nombre;
+    const char* verbo;
+    bool pronominal;
+    uint8_t persona;
+    uint8_t tipo;
+    uint8_t modoRelativo;
+    int32_t palabraRelativa;
+    uint8_t revisarDelBloque;
+    uint8_t revisar;
+  };
+  for (const Caso& k : {
+           Caso{"type 20", "sentarse", true, 3, 20, 0, -1, 1, 0},
+           Caso{"type 21, first person", "sentarse", true, 1, 21, 0, -1, 1, 0},
+           Caso{"type 20, imaginarse", "imaginarse", true, 3, 20, 0, -1, 1, 1},
+           Caso{"type 21, an imaginarse expression", "imaginarse que", true, 3, 21, 0, -1, 1, 1},
+           Caso{"type 22", "sentarse", true, 3, 22, 0, -1, 1, 1},
+           Caso{"type 20, no reflexive clitic", "comer", false, 3, 20, 0, -1, 1, 1},
+           Caso{"relative, type 2", "sentarse", true, 3, 2, 1, 0, 1, 0},
+           Caso{"relative, plural, type 8", "sentarse", true, 6, 8, 1, 0, 1, 0},
+           Caso{"relative, type 11", "sentarse", true, 3, 11, 1, 0, 1, 0},
+           Caso{"relative, plural, type 12", "sentarse", true, 6, 12, 1, 0, 1, 0},
+           Caso{"relative, type 9", "sentarse", true, 3, 9, 1, 0, 1, 1},
+           Caso{"relative, type 1", "sentarse", true, 3, 1, 1, 0, 1, 1},
+           Caso{"relative, first person", "sentarse", true, 1, 2, 1, 0, 1, 1},
+           Caso{"relative, no relative word", "sentarse", true, 3, 2, 1, -1, 1, 1},
+           Caso{"relative word outside relative mode", "sentarse", true, 3, 2, 0, 0, 1, 1},
+           Caso{"relative, no reflexive clitic", "comer", false, 3, 2, 1, 0, 1, 1},
+           Caso{"the block's check clear", "comer", false, 3, 1, 0, -1, 0, 0},
+       }) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("que", {{.Letra = 'B', .Espanol = "que"}});
+    LecturaDePrueba l = Verbo(k.verbo, 1, k.persona);
+    const bool pronominal = k.pronominal;
+    l.Ajustar = [pronominal](TLecturaEsp& x) { x.EsPronominal = pronominal ? 1 : 0; };
+    o.Palabra("sienta", {l});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* verbo = CrearNodoVerbo(e, 1, 0, 0);
+    verbo->PersonaVerbo = k.persona;
+    TArgumentosDeClausula a;
+    a.Estado = e;
+    a.ModoRelativo = k.modoRelativo;
+    a.PalabraRelativa = k.palabraRelativa;
+    a.RevisarCliticos = k.revisarDelBloque;
+    EXPECT_EQ(RevisionDeCliticosDeVerbo(e, a, verbo, k.tipo), k.revisar) << k.nombre;
+    LiberarListaDeNodos(e, verbo);
+  }
+}
+
 // Types 31 and 32 take only "permitir", "autorizar" and "salir"; the other
 // types of the group never do.
 TEST(VerbosDeClausula, PermitirAutorizarSalirBelongToTypes31And32) {
