@@ -972,6 +972,70 @@ TEST(Complementos, TheObjectWithAOfATransitiveVerbIsAPronounPhrase) {
   }
 }
 
+// The personal "a" is read without the recognizer's check only after a verb
+// that takes a direct object (subcategory 1 or 5), not read as a
+// participle, not a noun after an article and without a "se" of its own,
+// and only for a phrase naming a person: any other "a" phrase stays
+// prepositional ("quiero emigrar a Australia" keeps its "to").
+TEST(Complementos, WhenTheObjectWithAIsAPronounPhrase) {
+  enum class Se { kNinguno, kPronominal, kSePronominal, kSeNoPronominal };
+  struct Caso {
+    const char* nombre;
+    uint8_t subcategoria;
+    uint8_t tiempo;
+    Se se;
+    bool trasArticulo;
+    uint8_t subcategoriaDelNombre;
+    bool pronominal;
+  };
+  for (const Caso& k : {
+           Caso{"transitive, a person", 1, 1, Se::kNinguno, false, 8, true},
+           Caso{"transitive and intransitive", 5, 1, Se::kNinguno, false, 8, true},
+           Caso{"a thing", 1, 1, Se::kNinguno, false, 1, false},
+           Caso{"a person or thing", 1, 1, Se::kNinguno, false, 6, false},
+           Caso{"a participle", 1, 20, Se::kNinguno, false, 8, false},
+           Caso{"after an article", 1, 1, Se::kNinguno, true, 8, false},
+           Caso{"a pronominal headword", 1, 1, Se::kPronominal, false, 8, false},
+           Caso{"a pronominal se", 1, 1, Se::kSePronominal, false, 8, false},
+           Caso{"a se of its own", 1, 1, Se::kSeNoPronominal, false, 8, false},
+       }) {
+    OracionEspanolaDePrueba o;
+    if (k.trasArticulo)
+      o.Palabra("el", {{.Letra = 'I', .Subcategoria = 1, .Espanol = "el", .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    LecturaDePrueba l = Verbo("ver", k.tiempo, 1, k.subcategoria);
+    const Se se = k.se;
+    l.Ajustar = [se](TLecturaEsp& x) {
+      x.EsPronominal = se == Se::kPronominal ? 1 : 0;
+      x.SePronominal = se == Se::kSePronominal ? 1 : 0;
+      x.SeNoPronominal = se == Se::kSeNoPronominal ? 1 : 0;
+    };
+    const int32_t v = o.Palabra("veo", {l});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+    o.Palabra("un", {{.Letra = 'I', .Subcategoria = 2, .Espanol = "un", .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    o.Palabra("hombre", {{.Letra = 'H', .Subcategoria = k.subcategoriaDelNombre, .Espanol = "hombre",
+                          .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    CrearTablasDeMemo(e);
+    TNodoEsp* verbo = NodoVerbo(e, v);
+    verbo->LecturaElegida = 0;
+    TContextoDeClausula c;
+    c.Estado = e;
+    c.Verbo = verbo;
+    c.TipoDeClausula = 2;
+    uint8_t objetos = 0;
+    TNodoEsp* contenedor = nullptr;
+    TNodoEsp* conA = nullptr;
+    ASSERT_TRUE(ReconocerComplementosDeClausula(c, v + 1, objetos, 0, 0, 0, contenedor, conA)) << k.nombre;
+    EXPECT_EQ(Hijos(contenedor),
+              std::vector<uint8_t>{k.pronominal ? nodo::kFrasePronominal : nodo::kFrasePreposicional})
+        << k.nombre;
+    EXPECT_EQ(conA != nullptr, k.pronominal) << k.nombre;
+    LiberarListaDeNodos(e, contenedor);
+    LiberarListaDeNodos(e, verbo);
+    LiberarTablasDeMemo(e);
+  }
+}
+
 // The pronoun phrase's memo keeps flag o apart: a phrase taken without the
 // personal-"a" check is no answer for a call that keeps the check.
 TEST(Complementos, APhraseTakenWithoutThePersonalACheckIsNoMemoAnswerWithIt) {
