@@ -735,6 +735,26 @@ TEST_F(SpanishLexicalPass, SeMeAndAWrittenAccent) {
   EXPECT_EQ(lavar->SePronominal, 1);
 }
 
+// "se" with an indirect clitic: the verb keeps that clitic as its first and
+// no second one, whether the clitic is a first or second person ("se nos")
+// or a third ("se le", "se les"), which the lookup of the group also named
+// as a second code ("se le olvid\xF3" would say the pronoun twice).
+TEST_F(SpanishLexicalPass, SeWithAnIndirectCliticNamesItOnce) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    uint8_t clitico;
+  };
+  for (const Caso& c : {Caso{"se nos olvid\xF3", 4}, Caso{"se le olvid\xF3", 3}, Caso{"se les olvid\xF3", 11}}) {
+    Analizar(c.oracion);
+    const TLecturaEsp* olvidar = LecturaVerbal(e_, 0, "olvidar");
+    ASSERT_NE(olvidar, nullptr) << c.oracion;
+    EXPECT_EQ(olvidar->Clitico1, c.clitico) << c.oracion;
+    EXPECT_EQ(olvidar->Clitico2, 0) << c.oracion;
+    EXPECT_EQ(olvidar->SePronominal, 1) << c.oracion;
+  }
+}
+
 // The merged group of a negated verb begins with its own "no", which is
 // not doubled before the expression search.
 TEST_F(SpanishLexicalPass, ANegatedVerbGroupCanBeginAnExpression) {
