@@ -444,6 +444,30 @@ TEST_F(SpanishLexicalPass, ExpressionModeDropsRelativeAndLinkingEntries) {
   LiberarLecturasDeColeccion(&lecturas);
 }
 
+// A language's name in the plural names its people (a noun of persons,
+// its English its own plural: "los franceses", "the French"); a day or a
+// month, an abstract noun with a capitalised English too, is a time noun
+// and keeps its reading ("los domingos", "Sundays", not "the Sunday").
+TEST_F(SpanishLexicalPass, APluralLanguageNameNamesItsPeopleButADayStaysATimeNoun) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    const char* nombre;
+    uint8_t subcategoria;
+  };
+  for (const Caso& c : {Caso{"los franceses", "franc\xE9s", 8}, Caso{"el franc\xE9s", "franc\xE9s", 2},
+                        Caso{"los domingos", "domingo", 2}, Caso{"los s\xE1" "bados", "s\xE1" "bado", 2}}) {
+    Analizar(c.oracion);
+    const TLecturaEsp* nombre = nullptr;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 1); ++r) {
+      const TLecturaEsp* l = LecturaDePalabra(e_, 1, r);
+      if (l->ParteDeOracion == PartOfSpeech::Noun && Texto(l->FormaEspanola) == c.nombre) nombre = l;
+    }
+    ASSERT_NE(nombre, nullptr) << c.oracion;
+    EXPECT_EQ(nombre->Subcategoria, c.subcategoria) << c.oracion;
+  }
+}
+
 // An entry with no English (made for the other direction) gives no reading
 // when another entry of the word has one: the noun "mismo" printed nothing
 // ("Yo mismo lo hice." gave "I did it."), the feminine "campo" a bare article.
