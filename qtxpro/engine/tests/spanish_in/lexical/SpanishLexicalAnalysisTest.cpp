@@ -511,6 +511,37 @@ TEST_F(SpanishLexicalPass, AnEntryWithoutEnglishGivesWayToOneWithEnglish) {
   LiberarLecturasDeColeccion(&lecturas);
 }
 
+// The entry without English gives way only to a translated entry the
+// caller's filters let through, and only when the readings are filtered:
+// "mismo" read as a noun only (after a prefix) keeps its noun; read
+// unfiltered it keeps every entry.
+TEST_F(SpanishLexicalPass, AnEntryWithoutEnglishGivesWayOnlyToAnEntryTheFiltersKeep) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Es");
+  struct Caso {
+    const char* nombre;
+    TOpcionesDeCategoria opciones;
+    std::vector<std::string> partes;  // part-of-speech letters, in order
+  };
+  TOpcionesDeCategoria soloNombres;
+  soloNombres.IndicePrefijo = 1;
+  TOpcionesDeCategoria sinFiltro;
+  sinFiltro.SinFiltro = true;
+  for (const Caso& c : std::vector<Caso>{{"filtered", {}, {"A"}},
+                                         {"nouns only", soloNombres, {"H"}},
+                                         {"unfiltered", sinFiltro, {"A", "H"}}}) {
+    TColeccion lecturas(5, 2);
+    ASSERT_TRUE(CrearLecturasDeExpresion(dic_->Contexto(), e_, "mismo", 0, &lecturas, false, 0, 0, c.opciones))
+        << c.nombre;
+    std::vector<std::string> partes;
+    for (int32_t r = 0; r < lecturas.Count; ++r) {
+      partes.push_back(std::string(1, static_cast<char>('A' + LecturaDeColeccion(&lecturas, r)->ParteDeOracion)));
+    }
+    EXPECT_EQ(partes, c.partes) << c.nombre;
+    LiberarLecturasDeColeccion(&lecturas);
+  }
+}
+
 // A hyphen chain whose first word reads over more words than the chain
 // holds is passed over as far as that reading reaches: a bracket inside
 // opens no segment.
