@@ -94,12 +94,16 @@ bool PasaFiltrosDeClase(const TRegistroPalabra& w, const TOpcionesDeCategoria& o
 
 constexpr uint8_t kSubcategoriaAbstracta = 2;
 constexpr uint8_t kSubcategoriaDePersonas = 8;
+constexpr uint8_t kNombreDeTiempo = 3;  // plural type of the time nouns
 
 // A common noun of abstract subcategory whose English form is a name
 // ("francés": French, "chino": Chinese): a language, which the dictionary
-// files under the same headword as the nationality noun.
+// files under the same headword as the nationality noun. A day or a month
+// ("domingo": Sunday) is a time noun, no language: "los domingos" are
+// "Sundays", not "the Sunday".
 bool EsNombreDeLenguaEnPlural(const TRegistroPalabra& w, const TLecturaEsp& l) {
   return w.ParteDeLaOracion == PartOfSpeech::Noun && w.Subcategoria == kSubcategoriaAbstracta &&
+         w.RasgoDeSubcategoria != kNombreDeTiempo &&
          ObtenerTipoDeMayusculas(w.Palabra) == 0 && l.FormaInglesa.Data != nullptr &&
          ObtenerTipoDeMayusculas(l.FormaInglesa.Data) == 1 && std::strchr(l.FormaInglesa.Data, ' ') == nullptr;
 }

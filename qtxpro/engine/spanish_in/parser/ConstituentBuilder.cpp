@@ -669,15 +669,9 @@ class Constructor {
       }
     }
 
-    uint8_t revisar = a_.RevisarCliticos;
+    const uint8_t revisar = RevisionDeCliticosDeVerbo(e_, a_, verbo, tipo_);
     const int32_t w = verbo->PrimeraPalabra;
     const bool reflexivo = EsVerboConCliticoReflexivo(e_, w, verbo->LecturaElegida);
-    if (reflexivo && (tipo_ == 20 || tipo_ == 21) && !EsImaginarse(e_, w, verbo->LecturaElegida)) revisar = 0;
-    if (a_.ModoRelativo != 0 && a_.PalabraRelativa != -1 && reflexivo &&
-        (verbo->PersonaVerbo == 3 || verbo->PersonaVerbo == 6) &&
-        ((tipo_ >= 2 && tipo_ <= 8) || tipo_ == 11 || tipo_ == 12)) {
-      revisar = 0;
-    }
     TEleccionDeVerbo el;
     el.Verbo = verbo;
     el.Sujeto = sujeto;
@@ -797,6 +791,19 @@ void ConcordarCliticoConFuente(TRegGlobalEsp* e, TNodoEsp* verbo, TNodoEsp* fuen
     PonerContextoVerbal(e, verbo, fuente);
     verbo->CliticoPrimero = ObtenerPronombreInglesDeNodo(e, fuente);
   }
+}
+
+uint8_t RevisionDeCliticosDeVerbo(TRegGlobalEsp* e, const TArgumentosDeClausula& a, const TNodoEsp* verbo,
+                                  uint8_t tipo) {
+  const int32_t w = verbo->PrimeraPalabra;
+  const bool reflexivo = EsVerboConCliticoReflexivo(e, w, verbo->LecturaElegida);
+  if (reflexivo && (tipo == 20 || tipo == 21) && !EsImaginarse(e, w, verbo->LecturaElegida)) return 0;
+  if (a.ModoRelativo != 0 && a.PalabraRelativa != -1 && reflexivo &&
+      (verbo->PersonaVerbo == 3 || verbo->PersonaVerbo == 6) &&
+      ((tipo >= 2 && tipo <= 8) || tipo == 11 || tipo == 12)) {
+    return 0;
+  }
+  return a.RevisarCliticos;
 }
 
 uint8_t GeneroDeVerboPorSujeto(TArchivosDiccionario* contexto, TRegGlobalEsp* e, const TNodoEsp* verbo,

@@ -29,6 +29,14 @@ bool ConstruirClausulaDeTipoEnTiempo(const TArgumentosDeClausula& argumentos, ui
 // it; the verb takes a copy of the source as its agreement link.
 void ConcordarCliticoConFuente(TRegGlobalEsp* estado, TNodoEsp* verbo, TNodoEsp* fuente, uint8_t tipo);
 
+// The clitic check the verb's reading choice gets: the block's, cleared
+// (so that no reading with a "-se" headword is chosen) for a verb with a
+// reflexive clitic in types 20 and 21, "imaginarse" aside, and in a
+// relative clause with its relative word for such a verb of the third
+// person, singular or plural, in types 2 to 8, 11 and 12.
+uint8_t RevisionDeCliticosDeVerbo(TRegGlobalEsp* estado, const TArgumentosDeClausula& argumentos,
+                                  const TNodoEsp* verbo, uint8_t tipo);
+
 // The gender the verb node takes from its subject. With the context's
 // subject kept, a ser/estar expression with an adjective ("estar harto de")
 // takes the written gender of the adjective at the verb's continuation.

@@ -444,6 +444,30 @@ TEST_F(SpanishLexicalPass, ExpressionModeDropsRelativeAndLinkingEntries) {
   LiberarLecturasDeColeccion(&lecturas);
 }
 
+// A language's name in the plural names its people (a noun of persons,
+// its English its own plural: "los franceses", "the French"); a day or a
+// month, an abstract noun with a capitalised English too, is a time noun
+// and keeps its reading ("los domingos", "Sundays", not "the Sunday").
+TEST_F(SpanishLexicalPass, APluralLanguageNameNamesItsPeopleButADayStaysATimeNoun) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    const char* nombre;
+    uint8_t subcategoria;
+  };
+  for (const Caso& c : {Caso{"los franceses", "franc\xE9s", 8}, Caso{"el franc\xE9s", "franc\xE9s", 2},
+                        Caso{"los domingos", "domingo", 2}, Caso{"los s\xE1" "bados", "s\xE1" "bado", 2}}) {
+    Analizar(c.oracion);
+    const TLecturaEsp* nombre = nullptr;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 1); ++r) {
+      const TLecturaEsp* l = LecturaDePalabra(e_, 1, r);
+      if (l->ParteDeOracion == PartOfSpeech::Noun && Texto(l->FormaEspanola) == c.nombre) nombre = l;
+    }
+    ASSERT_NE(nombre, nullptr) << c.oracion;
+    EXPECT_EQ(nombre->Subcategoria, c.subcategoria) << c.oracion;
+  }
+}
+
 // An entry with no English (made for the other direction) gives no reading
 // when another entry of the word has one: the noun "mismo" printed nothing
 // ("Yo mismo lo hice." gave "I did it."), the feminine "campo" a bare article.
@@ -485,6 +509,37 @@ TEST_F(SpanishLexicalPass, AnEntryWithoutEnglishGivesWayToOneWithEnglish) {
   ASSERT_EQ(lecturas.Count, 1);
   EXPECT_EQ(Texto(LecturaDeColeccion(&lecturas, 0)->FormaInglesa), "");
   LiberarLecturasDeColeccion(&lecturas);
+}
+
+// The entry without English gives way only to a translated entry the
+// caller's filters let through, and only when the readings are filtered:
+// "mismo" read as a noun only (after a prefix) keeps its noun; read
+// unfiltered it keeps every entry.
+TEST_F(SpanishLexicalPass, AnEntryWithoutEnglishGivesWayOnlyToAnEntryTheFiltersKeep) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Es");
+  struct Caso {
+    const char* nombre;
+    TOpcionesDeCategoria opciones;
+    std::vector<std::string> partes;  // part-of-speech letters, in order
+  };
+  TOpcionesDeCategoria soloNombres;
+  soloNombres.IndicePrefijo = 1;
+  TOpcionesDeCategoria sinFiltro;
+  sinFiltro.SinFiltro = true;
+  for (const Caso& c : std::vector<Caso>{{"filtered", {}, {"A"}},
+                                         {"nouns only", soloNombres, {"H"}},
+                                         {"unfiltered", sinFiltro, {"A", "H"}}}) {
+    TColeccion lecturas(5, 2);
+    ASSERT_TRUE(CrearLecturasDeExpresion(dic_->Contexto(), e_, "mismo", 0, &lecturas, false, 0, 0, c.opciones))
+        << c.nombre;
+    std::vector<std::string> partes;
+    for (int32_t r = 0; r < lecturas.Count; ++r) {
+      partes.push_back(std::string(1, static_cast<char>('A' + LecturaDeColeccion(&lecturas, r)->ParteDeOracion)));
+    }
+    EXPECT_EQ(partes, c.partes) << c.nombre;
+    LiberarLecturasDeColeccion(&lecturas);
+  }
 }
 
 // A hyphen chain whose first word reads over more words than the chain
@@ -733,6 +788,26 @@ TEST_F(SpanishLexicalPass, SeMeAndAWrittenAccent) {
   EXPECT_EQ(lavar->Clitico1, 1);
   EXPECT_EQ(lavar->Clitico2, 0);
   EXPECT_EQ(lavar->SePronominal, 1);
+}
+
+// "se" with an indirect clitic: the verb keeps that clitic as its first and
+// no second one, whether the clitic is a first or second person ("se nos")
+// or a third ("se le", "se les"), which the lookup of the group also named
+// as a second code ("se le olvid\xF3" would say the pronoun twice).
+TEST_F(SpanishLexicalPass, SeWithAnIndirectCliticNamesItOnce) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    uint8_t clitico;
+  };
+  for (const Caso& c : {Caso{"se nos olvid\xF3", 4}, Caso{"se le olvid\xF3", 3}, Caso{"se les olvid\xF3", 11}}) {
+    Analizar(c.oracion);
+    const TLecturaEsp* olvidar = LecturaVerbal(e_, 0, "olvidar");
+    ASSERT_NE(olvidar, nullptr) << c.oracion;
+    EXPECT_EQ(olvidar->Clitico1, c.clitico) << c.oracion;
+    EXPECT_EQ(olvidar->Clitico2, 0) << c.oracion;
+    EXPECT_EQ(olvidar->SePronominal, 1) << c.oracion;
+  }
 }
 
 // The merged group of a negated verb begins with its own "no", which is

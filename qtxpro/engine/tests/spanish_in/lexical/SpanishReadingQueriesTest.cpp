@@ -289,6 +289,29 @@ TEST(SpanishCategoryTests, SubjectFieldChoice) {
   EXPECT_EQ(e->LecturaSeleccionada, 2);
 }
 
+// "para": the verb "parar" is no reading of a word still undecided for
+// the verb letter, whatever its capitals; a word decided as a verb, or
+// pending for another letter, keeps it.
+TEST(SpanishCategoryTests, PararIsVetoedOnAWordUndecidedForTheVerb) {
+  struct Caso {
+    const char* nombre;
+    const char* verbo;
+    char letra;  // 0: undecided
+    uint8_t lectura;
+    bool admitida;
+  };
+  for (const Caso& c : {Caso{"undecided", "parar", 0, 0, false}, Caso{"capitals", "Parar", 0, 0, false},
+                        Caso{"pending as a verb", "parar", 'J', 250, false},
+                        Caso{"decided as the verb", "parar", 'J', 1, true},
+                        Caso{"pending as a preposition", "parar", 'G', 250, true},
+                        Caso{"another verb", "parir", 0, 0, true}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("para", {{.Letra = 'G', .Espanol = "para"}, {.Letra = 'J', .Espanol = c.verbo, .Tiempo = 1}});
+    if (c.letra != 0) o.Decidir(0, c.letra, c.lectura);
+    EXPECT_EQ(LecturaAdmitidaPorContexto(nullptr, o.Estado(), 'J', 0, 1), c.admitida) << c.nombre;
+  }
+}
+
 // A word decided as a multi-word verb can still open a noun phrase with its
 // infinitive; a decided word is judged by its chosen letter.
 TEST(SpanishCategoryTests, PhraseStartOfDecidedWords) {

@@ -116,6 +116,60 @@ TEST(ConstructorDeClausulas, ANameOpeningAPronounPhraseClauseNeedsAVerbThatAllow
   }
 }
 
+// The clitic check the reading choice gets: cleared for a reflexive verb
+// in types 20 and 21 ("imaginarse" keeps it) and, in a relative clause
+// with its relative word, for a reflexive verb of the third person in
+// types 2 to 8, 11 and 12; every other clause keeps the block's.
+TEST(ConstructorDeClausulas, TheCliticCheckIsClearedForAReflexiveVerbInTypes20And21AndInARelativeClause) {
+  struct Caso {
+    const char* nombre;
+    const char* verbo;
+    bool pronominal;
+    uint8_t persona;
+    uint8_t tipo;
+    uint8_t modoRelativo;
+    int32_t palabraRelativa;
+    uint8_t revisarDelBloque;
+    uint8_t revisar;
+  };
+  for (const Caso& k : {
+           Caso{"type 20", "sentarse", true, 3, 20, 0, -1, 1, 0},
+           Caso{"type 21, first person", "sentarse", true, 1, 21, 0, -1, 1, 0},
+           Caso{"type 20, imaginarse", "imaginarse", true, 3, 20, 0, -1, 1, 1},
+           Caso{"type 21, an imaginarse expression", "imaginarse que", true, 3, 21, 0, -1, 1, 1},
+           Caso{"type 22", "sentarse", true, 3, 22, 0, -1, 1, 1},
+           Caso{"type 20, no reflexive clitic", "comer", false, 3, 20, 0, -1, 1, 1},
+           Caso{"relative, type 2", "sentarse", true, 3, 2, 1, 0, 1, 0},
+           Caso{"relative, plural, type 8", "sentarse", true, 6, 8, 1, 0, 1, 0},
+           Caso{"relative, type 11", "sentarse", true, 3, 11, 1, 0, 1, 0},
+           Caso{"relative, plural, type 12", "sentarse", true, 6, 12, 1, 0, 1, 0},
+           Caso{"relative, type 9", "sentarse", true, 3, 9, 1, 0, 1, 1},
+           Caso{"relative, type 1", "sentarse", true, 3, 1, 1, 0, 1, 1},
+           Caso{"relative, first person", "sentarse", true, 1, 2, 1, 0, 1, 1},
+           Caso{"relative, no relative word", "sentarse", true, 3, 2, 1, -1, 1, 1},
+           Caso{"relative word outside relative mode", "sentarse", true, 3, 2, 0, 0, 1, 1},
+           Caso{"relative, no reflexive clitic", "comer", false, 3, 2, 1, 0, 1, 1},
+           Caso{"the block's check clear", "comer", false, 3, 1, 0, -1, 0, 0},
+       }) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("que", {{.Letra = 'B', .Espanol = "que"}});
+    LecturaDePrueba l = Verbo(k.verbo, 1, k.persona);
+    const bool pronominal = k.pronominal;
+    l.Ajustar = [pronominal](TLecturaEsp& x) { x.EsPronominal = pronominal ? 1 : 0; };
+    o.Palabra("sienta", {l});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* verbo = CrearNodoVerbo(e, 1, 0, 0);
+    verbo->PersonaVerbo = k.persona;
+    TArgumentosDeClausula a;
+    a.Estado = e;
+    a.ModoRelativo = k.modoRelativo;
+    a.PalabraRelativa = k.palabraRelativa;
+    a.RevisarCliticos = k.revisarDelBloque;
+    EXPECT_EQ(RevisionDeCliticosDeVerbo(e, a, verbo, k.tipo), k.revisar) << k.nombre;
+    LiberarListaDeNodos(e, verbo);
+  }
+}
+
 // Types 31 and 32 take only "permitir", "autorizar" and "salir"; the other
 // types of the group never do.
 TEST(VerbosDeClausula, PermitirAutorizarSalirBelongToTypes31And32) {
@@ -955,6 +1009,70 @@ TEST(Complementos, TheObjectWithAOfATransitiveVerbIsAPronounPhrase) {
     EXPECT_EQ(conA != nullptr, transitivo);
     EXPECT_EQ(objetos, transitivo ? 1 : 0);
     EXPECT_EQ(contenedor->UltimaPalabra, 4);
+    LiberarListaDeNodos(e, contenedor);
+    LiberarListaDeNodos(e, verbo);
+    LiberarTablasDeMemo(e);
+  }
+}
+
+// The personal "a" is read without the recognizer's check only after a verb
+// that takes a direct object (subcategory 1 or 5), not read as a
+// participle, not a noun after an article and without a "se" of its own,
+// and only for a phrase naming a person: any other "a" phrase stays
+// prepositional ("quiero emigrar a Australia" keeps its "to").
+TEST(Complementos, WhenTheObjectWithAIsAPronounPhrase) {
+  enum class Se { kNinguno, kPronominal, kSePronominal, kSeNoPronominal };
+  struct Caso {
+    const char* nombre;
+    uint8_t subcategoria;
+    uint8_t tiempo;
+    Se se;
+    bool trasArticulo;
+    uint8_t subcategoriaDelNombre;
+    bool pronominal;
+  };
+  for (const Caso& k : {
+           Caso{"transitive, a person", 1, 1, Se::kNinguno, false, 8, true},
+           Caso{"transitive and intransitive", 5, 1, Se::kNinguno, false, 8, true},
+           Caso{"a thing", 1, 1, Se::kNinguno, false, 1, false},
+           Caso{"a person or thing", 1, 1, Se::kNinguno, false, 6, false},
+           Caso{"a participle", 1, 20, Se::kNinguno, false, 8, false},
+           Caso{"after an article", 1, 1, Se::kNinguno, true, 8, false},
+           Caso{"a pronominal headword", 1, 1, Se::kPronominal, false, 8, false},
+           Caso{"a pronominal se", 1, 1, Se::kSePronominal, false, 8, false},
+           Caso{"a se of its own", 1, 1, Se::kSeNoPronominal, false, 8, false},
+       }) {
+    OracionEspanolaDePrueba o;
+    if (k.trasArticulo)
+      o.Palabra("el", {{.Letra = 'I', .Subcategoria = 1, .Espanol = "el", .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    LecturaDePrueba l = Verbo("ver", k.tiempo, 1, k.subcategoria);
+    const Se se = k.se;
+    l.Ajustar = [se](TLecturaEsp& x) {
+      x.EsPronominal = se == Se::kPronominal ? 1 : 0;
+      x.SePronominal = se == Se::kSePronominal ? 1 : 0;
+      x.SeNoPronominal = se == Se::kSeNoPronominal ? 1 : 0;
+    };
+    const int32_t v = o.Palabra("veo", {l});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a"}});
+    o.Palabra("un", {{.Letra = 'I', .Subcategoria = 2, .Espanol = "un", .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    o.Palabra("hombre", {{.Letra = 'H', .Subcategoria = k.subcategoriaDelNombre, .Espanol = "hombre",
+                          .GeneroDeForma = 1, .NumeroDeForma = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    CrearTablasDeMemo(e);
+    TNodoEsp* verbo = NodoVerbo(e, v);
+    verbo->LecturaElegida = 0;
+    TContextoDeClausula c;
+    c.Estado = e;
+    c.Verbo = verbo;
+    c.TipoDeClausula = 2;
+    uint8_t objetos = 0;
+    TNodoEsp* contenedor = nullptr;
+    TNodoEsp* conA = nullptr;
+    ASSERT_TRUE(ReconocerComplementosDeClausula(c, v + 1, objetos, 0, 0, 0, contenedor, conA)) << k.nombre;
+    EXPECT_EQ(Hijos(contenedor),
+              std::vector<uint8_t>{k.pronominal ? nodo::kFrasePronominal : nodo::kFrasePreposicional})
+        << k.nombre;
+    EXPECT_EQ(conA != nullptr, k.pronominal) << k.nombre;
     LiberarListaDeNodos(e, contenedor);
     LiberarListaDeNodos(e, verbo);
     LiberarTablasDeMemo(e);

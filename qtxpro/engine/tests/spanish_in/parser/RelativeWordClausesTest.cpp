@@ -147,7 +147,8 @@ TEST_F(Relativas, LinkingWordsAndIncidentalConstructions) {
 
 // A consecutive "luego" links only to a clause before it: after one it opens
 // the construction; opening the sentence or after "y" it is left to its
-// adverb reading.
+// adverb reading; a consecutive linking word that is no adverb ("así
+// que") opens it there too.
 TEST_F(Relativas, ConsecutiveLuegoNeedsAClauseBeforeIt) {
   struct Caso {
     const char* oracion;
@@ -155,7 +156,8 @@ TEST_F(Relativas, ConsecutiveLuegoNeedsAClauseBeforeIt) {
     bool construccion;
   };
   for (const Caso& c : {Caso{"Pienso luego existo.", 1, true}, Caso{"Luego se fue.", 0, false},
-                        Caso{"Comi\xf3 y luego se fue.", 2, false}}) {
+                        Caso{"Comi\xf3 y luego se fue.", 2, false},
+                        Caso{"As\xed que se fue.", 0, true}}) {
     SCOPED_TRACE(c.oracion);
     Oracion(c.oracion);
     TNodoEsp* n = nullptr;
