@@ -200,9 +200,17 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
   if (firma.Tipo < 1 || firma.Tipo > 10) return false;
   const TFormaDeFirma& forma = kFormas[firma.Tipo];
   if (firma.Posicion != posicion) return false;
-  for (std::size_t i = 0; i < firma.Bytes.size(); ++i) {
-    if (i < 32 && (propios & (1u << i)) != 0) continue;
-    if (firma.Bytes[i] != Tomar(llamada.Bytes, i)) return false;
+  // Every entry of the position passes here: the bytes the call gives are
+  // compared straight, the ones it leaves out against 0, and a kind's own
+  // bytes only when they differ.
+  const std::size_t guardados = firma.Bytes.size();
+  const std::size_t dados = std::min(guardados, llamada.Bytes.size());
+  const auto propio = [propios](std::size_t i) { return i < 32 && (propios & (1u << i)) != 0; };
+  for (std::size_t i = 0; i < dados; ++i) {
+    if (firma.Bytes[i] != llamada.Bytes[i] && !propio(i)) return false;
+  }
+  for (std::size_t i = dados; i < guardados; ++i) {
+    if (firma.Bytes[i] != 0 && !propio(i)) return false;
   }
   for (std::size_t i = 0; i < firma.Enteros.size(); ++i) {
     if (firma.Enteros[i] != Tomar(llamada.Enteros, i)) return false;
