@@ -68,10 +68,12 @@ bool SubcategoriasCompatibles(uint8_t a, uint8_t b) {
 bool CoincideResumenDeNodo(TRegGlobalEsp* estado, const TNodoEsp* nodo,
                            const ResumenDeNodo& guardado, bool indulgente) {
   if (nodo == nullptr || guardado.Presente == 0) return nodo == nullptr && guardado.Presente == 0;
+  // Every entry of a position compares the call's node: the word and the
+  // reading settle most, and only the rest reads the reading's fields.
+  if (nodo->PrimeraPalabra != guardado.PrimeraPalabra) return false;
+  if (nodo->LecturaElegida == guardado.Lectura) return true;
   ResumenDeNodo actual;
   ResumirNodoDeLectura(estado, nodo, actual);
-  if (actual.PrimeraPalabra != guardado.PrimeraPalabra) return false;
-  if (actual.Lectura == guardado.Lectura) return true;
   auto igual = [&](uint8_t a, uint8_t g) { return a == g || (indulgente && a == 0); };
   return SubcategoriasCompatibles(actual.Subcategoria, guardado.Subcategoria) &&
          igual(actual.PrimerRasgo, guardado.PrimerRasgo) &&
@@ -79,9 +81,11 @@ bool CoincideResumenDeNodo(TRegGlobalEsp* estado, const TNodoEsp* nodo,
 }
 
 bool CoincidePersonaGeneroYTipo(const TNodoEsp* nodo, const ResumenPersonal& guardado) {
-  ResumenPersonal actual;
-  ResumirPersonaGeneroYTipo(nodo, actual);
-  return actual == guardado;
+  // The summary's fields read straight off the node: asked for every
+  // personal node of every entry compared.
+  if (nodo == nullptr) return guardado == ResumenPersonal();
+  return guardado.Presente == 1 && guardado.Persona == nodo->Persona && guardado.Genero == nodo->Genero &&
+         guardado.TipoSemantico == nodo->TipoSemantico;
 }
 
 TColeccion* CrearTablaMemo() { return new TColeccion(50, 10); }
