@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
@@ -177,12 +178,15 @@ TRangosDeAlineacion* ArmarSalidaYAlineacion(TArchivosDiccionario* contexto, TReg
     std::string texto;
     TTira t(20, 20);
     const int32_t fichas = estado->Fichas == nullptr ? 0 : estado->Fichas->Count;
+    // Every token asks which word covers it: the words' readings are taken
+    // once for all tokens, not once per token.
+    const std::vector<int32_t> cubre = PalabrasQueCubrenPosiciones(estado, fichas);
     for (int32_t i = 0; i < fichas; ++i) {
       const auto inicio = static_cast<int32_t>(texto.size());
       ObtenerTextoDeToken(estado, i, t);
       if (t.CompareTextAnyApostrophe("DUMMY") != 0) texto += Texto(t);
       const auto fin = static_cast<int32_t>(texto.size()) - 1;
-      const int32_t w = BuscarPalabraQueCubrePosicion(estado, i);
+      const int32_t w = cubre[static_cast<std::size_t>(i)];
       if (w >= 0) AgregarRangoDeAlineacion(lista, w, inicio, true, fin);
       if (i + 1 < fichas) texto += ' ';
     }

@@ -350,10 +350,7 @@ void AnexarAlineacionDeTramo(TArchivosDiccionario* contexto, TSesionOracion* s,
   std::array<int16_t, kMaxAlineaciones> inicios{};
   std::array<int16_t, kMaxAlineaciones> finales{};
   GenerarAlineacion(contexto, s, inicios, finales);
-  const int32_t n = ContarTokensDeSesion(s);
-  for (int32_t i = 0; i < n; ++i) {
-    TAlineacionDePalabra a;
-    ObtenerAlineacionDeToken(s, i, inicios, finales, a);
+  for (TAlineacionDePalabra a : ObtenerAlineacionesDeTokens(s, inicios, finales)) {
     if (a.InicioFuente >= 0)
       a.InicioFuente = Desplazamiento16(int64_t{a.InicioFuente} + s->InicioDeTramo);
     if (a.FinFuente >= 0) a.FinFuente = Desplazamiento16(int64_t{a.FinFuente} + s->InicioDeTramo);

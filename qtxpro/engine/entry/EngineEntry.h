@@ -235,6 +235,11 @@ void ObtenerAlineacionDeToken(TSesionOracion* sesion, int32_t i,
                               std::array<int16_t, kMaxAlineaciones>& inicios,
                               std::array<int16_t, kMaxAlineaciones>& finales,
                               TAlineacionDePalabra& alineacion);
+// Every token's alignment entry in order, as ObtenerAlineacionDeToken gives
+// them one token after the other.
+std::vector<TAlineacionDePalabra> ObtenerAlineacionesDeTokens(TSesionOracion* sesion,
+                                                              std::array<int16_t, kMaxAlineaciones>& inicios,
+                                                              std::array<int16_t, kMaxAlineaciones>& finales);
 // Entries of the state's raw lookup list.
 int32_t ContarEntradasDeConsulta(TSesionOracion* sesion);
 // Some sense or reading of lookup entry i comes from the dictionary.

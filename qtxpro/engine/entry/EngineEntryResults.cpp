@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
@@ -195,10 +196,12 @@ int32_t ContarTokensDeSesion(TSesionOracion* sesion) {
   return fichas == nullptr ? 0 : fichas->Count;
 }
 
-void ObtenerAlineacionDeToken(TSesionOracion* sesion, int32_t i,
-                              std::array<int16_t, kMaxAlineaciones>& inicios,
-                              std::array<int16_t, kMaxAlineaciones>& finales,
-                              TAlineacionDePalabra& alineacion) {
+namespace {
+
+// `cubre`, when given, holds the Spanish word covering each token.
+void AlineacionDeToken(TSesionOracion* sesion, int32_t i, std::array<int16_t, kMaxAlineaciones>& inicios,
+                       std::array<int16_t, kMaxAlineaciones>& finales, TAlineacionDePalabra& alineacion,
+                       const std::vector<int32_t>* cubre) {
   alineacion = TAlineacionDePalabra();
   const TFicha* f = FichaDeSesion(sesion, i);
   if (f == nullptr) return;
@@ -215,7 +218,11 @@ void ObtenerAlineacionDeToken(TSesionOracion* sesion, int32_t i,
     palabra = BuscarPalabraDeTokenOriginal(e, i);
     if (palabra >= ContarPalabrasDeOracion(e)) palabra = -1;
   } else if (TRegGlobalEsp* esp = EstadoEspanol(sesion)) {
-    palabra = BuscarPalabraQueCubrePosicion(esp, i);
+    if (cubre == nullptr) {
+      palabra = BuscarPalabraQueCubrePosicion(esp, i);
+    } else if (i >= 0 && static_cast<std::size_t>(i) < cubre->size()) {
+      palabra = (*cubre)[static_cast<std::size_t>(i)];
+    }
   }
   if (palabra < 0 || palabra >= kMaxAlineaciones) return;
   const auto w = static_cast<std::size_t>(palabra);
@@ -223,6 +230,36 @@ void ObtenerAlineacionDeToken(TSesionOracion* sesion, int32_t i,
   alineacion.FinTraduccion = finales[w];
   inicios[w] = -1;
   finales[w] = -1;
+}
+
+}  // namespace
+
+void ObtenerAlineacionDeToken(TSesionOracion* sesion, int32_t i,
+                              std::array<int16_t, kMaxAlineaciones>& inicios,
+                              std::array<int16_t, kMaxAlineaciones>& finales,
+                              TAlineacionDePalabra& alineacion) {
+  AlineacionDeToken(sesion, i, inicios, finales, alineacion, nullptr);
+}
+
+std::vector<TAlineacionDePalabra> ObtenerAlineacionesDeTokens(TSesionOracion* sesion,
+                                                              std::array<int16_t, kMaxAlineaciones>& inicios,
+                                                              std::array<int16_t, kMaxAlineaciones>& finales) {
+  const int32_t n = ContarTokensDeSesion(sesion);
+  // A Spanish sentence's tokens each ask which word covers them: the words'
+  // readings in use are taken once for all of them.
+  std::vector<int32_t> cubre;
+  const std::vector<int32_t>* cubreSiHay = nullptr;
+  if (EstadoIngles(sesion) == nullptr) {
+    if (TRegGlobalEsp* esp = EstadoEspanol(sesion)) {
+      cubre = PalabrasQueCubrenPosiciones(esp, n);
+      cubreSiHay = &cubre;
+    }
+  }
+  std::vector<TAlineacionDePalabra> alineaciones(static_cast<std::size_t>(std::max(n, 0)));
+  for (int32_t i = 0; i < n; ++i) {
+    AlineacionDeToken(sesion, i, inicios, finales, alineaciones[static_cast<std::size_t>(i)], cubreSiHay);
+  }
+  return alineaciones;
 }
 
 int32_t ContarEntradasDeConsulta(TSesionOracion* sesion) {

@@ -63,15 +63,25 @@ uint8_t ObtenerLecturaPorDefecto(const TRegGlobalEsp* estado, int32_t palabra) {
   return static_cast<uint8_t>(mejor);
 }
 
+namespace {
+
+// The reading a current word covers original words with: the tree's
+// choice, else the default, else its first.
+const TLecturaEsp* LecturaQueCubre(TRegGlobalEsp* estado, int32_t c) {
+  const TColeccion* lecturas = LecturasDePalabra(estado, c);
+  if (lecturas == nullptr || lecturas->Count == 0) return nullptr;
+  int32_t r = ObtenerLecturaElegidaDePalabra(estado, c);
+  if (r == 255) r = ObtenerLecturaPorDefecto(estado, c);
+  if (r >= lecturas->Count) r = 0;
+  return LecturaDeColeccion(lecturas, r);
+}
+
+}  // namespace
+
 int32_t BuscarPalabraQueCubrePosicion(TRegGlobalEsp* estado, int32_t posicionOriginal) {
   const int32_t palabras = ContarPalabrasDeTabla(estado);
   for (int32_t c = 0; c < palabras; ++c) {
-    const TColeccion* lecturas = LecturasDePalabra(estado, c);
-    if (lecturas == nullptr || lecturas->Count == 0) continue;
-    int32_t r = ObtenerLecturaElegidaDePalabra(estado, c);
-    if (r == 255) r = ObtenerLecturaPorDefecto(estado, c);
-    if (r >= lecturas->Count) r = 0;
-    const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
+    const TLecturaEsp* l = LecturaQueCubre(estado, c);
     if (l == nullptr) continue;
     for (int32_t p : l->PalabrasAsociadas) {
       if (p == kFinDeAsociadas) break;
@@ -79,6 +89,23 @@ int32_t BuscarPalabraQueCubrePosicion(TRegGlobalEsp* estado, int32_t posicionOri
     }
   }
   return -1;
+}
+
+std::vector<int32_t> PalabrasQueCubrenPosiciones(TRegGlobalEsp* estado, int32_t posiciones) {
+  std::vector<int32_t> cubre(static_cast<std::size_t>(std::max(posiciones, 0)), -1);
+  const int32_t palabras = ContarPalabrasDeTabla(estado);
+  for (int32_t c = 0; c < palabras; ++c) {
+    const TLecturaEsp* l = LecturaQueCubre(estado, c);
+    if (l == nullptr) continue;
+    for (int32_t p : l->PalabrasAsociadas) {
+      if (p == kFinDeAsociadas) break;
+      // The first word to cover a position keeps it, as the search finds it.
+      if (p >= 0 && p < posiciones && cubre[static_cast<std::size_t>(p)] < 0) {
+        cubre[static_cast<std::size_t>(p)] = c;
+      }
+    }
+  }
+  return cubre;
 }
 
 

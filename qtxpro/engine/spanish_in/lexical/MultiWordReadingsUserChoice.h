@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "common/RegistroPalabra.h"
 
@@ -62,6 +63,9 @@ uint8_t ObtenerLecturaPorDefecto(const TRegGlobalEsp* estado, int32_t palabra);
 // The first current word whose reading in use (the tree's choice, else the default) covers that
 // original position; -1 none.
 int32_t BuscarPalabraQueCubrePosicion(TRegGlobalEsp* estado, int32_t posicionOriginal);
+// The same for every original position below `posiciones` at once (-1 where
+// no word covers it), each word's reading in use taken once.
+std::vector<int32_t> PalabrasQueCubrenPosiciones(TRegGlobalEsp* estado, int32_t posiciones);
 
 // Replaces the reading in use at a word by one of a different span.
 bool CambiarLecturaDeExpresion(TRegGlobalEsp* estado, int32_t palabra, int32_t newReading,

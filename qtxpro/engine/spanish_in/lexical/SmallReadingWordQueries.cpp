@@ -62,8 +62,19 @@ bool EsTiempoSubjuntivo(uint8_t tiempo) {
 
 int32_t ObtenerPosicionInicialDePalabra(TRegGlobalEsp* estado, int32_t palabra) {
   TColeccion* lecturas = LecturasDePalabra(estado, palabra);
-  if (lecturas == nullptr || estado->TablaOriginal == nullptr) return -1;
-  return estado->TablaOriginal->BuscarIndice(lecturas);
+  const TColeccion* original = estado == nullptr ? nullptr : estado->TablaOriginal;
+  if (lecturas == nullptr || original == nullptr || original->Items == nullptr) return -1;
+  // Every memo compare asks this. The original table holds each word's own
+  // list once (it frees each one), so the list found is the one place it
+  // has: the search starts at the word's place now, where it stands or just
+  // after when words before it were merged, and looks before it last.
+  for (int32_t i = palabra; i < original->Count; ++i) {
+    if (original->Items[i] == lecturas) return i;
+  }
+  for (int32_t i = palabra < original->Count ? palabra : original->Count; i-- > 0;) {
+    if (original->Items[i] == lecturas) return i;
+  }
+  return -1;
 }
 
 int32_t ObtenerTipoDeGrupoVerbalDeLectura(TRegGlobalEsp* e, int32_t palabra, int32_t lectura) {

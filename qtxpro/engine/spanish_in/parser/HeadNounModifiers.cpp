@@ -356,9 +356,17 @@ bool DebeDeshacerExpresionConDe(TArchivosDiccionario* contexto, TRegGlobalEsp* e
 }
 
 uint32_t LecturasDesde(const TRegGlobalEsp* estado, int32_t posicion) {
+  // Asked at every predicative-list and modifier question, so the table is
+  // walked here rather than word by word through the reading getters; a
+  // word's count is taken as a byte, as those getters give it.
+  const TColeccion* tabla = estado == nullptr ? nullptr : estado->TablaActual;
+  if (tabla == nullptr || tabla->Items == nullptr) return 0;
   uint32_t total = 0;
-  const int32_t n = ContarPalabrasDeTabla(estado);
-  for (int32_t p = posicion; p < n; ++p) total += static_cast<uint32_t>(ObtenerNumeroDeLecturas(estado, p));
+  for (int32_t p = posicion < 0 ? 0 : posicion; p < tabla->Count; ++p) {
+    if (const auto* lecturas = static_cast<const TColeccion*>(tabla->Items[p])) {
+      total += static_cast<uint8_t>(lecturas->Count);
+    }
+  }
   return total;
 }
 

@@ -68,10 +68,12 @@ bool SubcategoriasCompatibles(uint8_t a, uint8_t b) {
 bool CoincideResumenDeNodo(TRegGlobalEsp* estado, const TNodoEsp* nodo,
                            const ResumenDeNodo& guardado, bool indulgente) {
   if (nodo == nullptr || guardado.Presente == 0) return nodo == nullptr && guardado.Presente == 0;
+  // Every entry of a position compares the call's node: the word and the
+  // reading settle most, and only the rest reads the reading's fields.
+  if (nodo->PrimeraPalabra != guardado.PrimeraPalabra) return false;
+  if (nodo->LecturaElegida == guardado.Lectura) return true;
   ResumenDeNodo actual;
   ResumirNodoDeLectura(estado, nodo, actual);
-  if (actual.PrimeraPalabra != guardado.PrimeraPalabra) return false;
-  if (actual.Lectura == guardado.Lectura) return true;
   auto igual = [&](uint8_t a, uint8_t g) { return a == g || (indulgente && a == 0); };
   return SubcategoriasCompatibles(actual.Subcategoria, guardado.Subcategoria) &&
          igual(actual.PrimerRasgo, guardado.PrimerRasgo) &&
@@ -79,9 +81,11 @@ bool CoincideResumenDeNodo(TRegGlobalEsp* estado, const TNodoEsp* nodo,
 }
 
 bool CoincidePersonaGeneroYTipo(const TNodoEsp* nodo, const ResumenPersonal& guardado) {
-  ResumenPersonal actual;
-  ResumirPersonaGeneroYTipo(nodo, actual);
-  return actual == guardado;
+  // The summary's fields read straight off the node: asked for every
+  // personal node of every entry compared.
+  if (nodo == nullptr) return guardado == ResumenPersonal();
+  return guardado.Presente == 1 && guardado.Persona == nodo->Persona && guardado.Genero == nodo->Genero &&
+         guardado.TipoSemantico == nodo->TipoSemantico;
 }
 
 TColeccion* CrearTablaMemo() { return new TColeccion(50, 10); }
@@ -200,9 +204,17 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
   if (firma.Tipo < 1 || firma.Tipo > 10) return false;
   const TFormaDeFirma& forma = kFormas[firma.Tipo];
   if (firma.Posicion != posicion) return false;
-  for (std::size_t i = 0; i < firma.Bytes.size(); ++i) {
-    if (i < 32 && (propios & (1u << i)) != 0) continue;
-    if (firma.Bytes[i] != Tomar(llamada.Bytes, i)) return false;
+  // Every entry of the position passes here: the bytes the call gives are
+  // compared straight, the ones it leaves out against 0, and a kind's own
+  // bytes only when they differ.
+  const std::size_t guardados = firma.Bytes.size();
+  const std::size_t dados = std::min(guardados, llamada.Bytes.size());
+  const auto propio = [propios](std::size_t i) { return i < 32 && (propios & (1u << i)) != 0; };
+  for (std::size_t i = 0; i < dados; ++i) {
+    if (firma.Bytes[i] != llamada.Bytes[i] && !propio(i)) return false;
+  }
+  for (std::size_t i = dados; i < guardados; ++i) {
+    if (firma.Bytes[i] != 0 && !propio(i)) return false;
   }
   for (std::size_t i = 0; i < firma.Enteros.size(); ++i) {
     if (firma.Enteros[i] != Tomar(llamada.Enteros, i)) return false;

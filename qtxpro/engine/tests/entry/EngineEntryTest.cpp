@@ -546,14 +546,23 @@ TEST(EngineEntry, OnlyTheFirstTokenOfAWordCarriesItsTranslation) {
   finales[0] = 5;
   ASSERT_EQ(ContarTokensDeSesion(s), 3);
   const int16_t esperado[3][4] = {{0, 3, 0, 5}, {5, 9, -1, -1}, {11, 12, -1, -1}};
-  for (int32_t i = 0; i < 3; ++i) {
-    TAlineacionDePalabra a;
-    ObtenerAlineacionDeToken(s, i, inicios, finales, a);
+  const auto comparar = [&](const TAlineacionDePalabra& a, int32_t i) {
     EXPECT_EQ(a.InicioFuente, esperado[i][0]) << i;
     EXPECT_EQ(a.FinFuente, esperado[i][1]) << i;
     EXPECT_EQ(a.InicioTraduccion, esperado[i][2]) << i;
     EXPECT_EQ(a.FinTraduccion, esperado[i][3]) << i;
+  };
+  for (int32_t i = 0; i < 3; ++i) {
+    TAlineacionDePalabra a;
+    ObtenerAlineacionDeToken(s, i, inicios, finales, a);
+    comparar(a, i);
   }
+  // All tokens at once give the same entries.
+  inicios[0] = 0;
+  finales[0] = 5;
+  const std::vector<TAlineacionDePalabra> todas = ObtenerAlineacionesDeTokens(s, inicios, finales);
+  ASSERT_EQ(todas.size(), 3u);
+  for (int32_t i = 0; i < 3; ++i) comparar(todas[static_cast<std::size_t>(i)], i);
   TContextoOracion contexto;
   TerminarSesion(s, contexto);
 }

@@ -71,6 +71,28 @@ TEST(MultiWordReadings, SwitchingToAnExpressionAndBack) {
 
 // Undoing an expression brings back a word that itself swallows the next:
 // the chosen letters move by the positions that really come back.
+// The covering word of every original position at once answers what the
+// search answers position by position, with the expression's reading in use
+// and after the switch to its single-word reading.
+TEST(MultiWordReadings, TheWordsCoveringEveryPositionAtOnce) {
+  OracionEspanolaDePrueba o;
+  Oracion(o);
+  TRegGlobalEsp* e = o.Estado();
+  const auto comparar = [&](const std::vector<int32_t>& esperado) {
+    const std::vector<int32_t> cubre = PalabrasQueCubrenPosiciones(e, 8);
+    EXPECT_EQ(cubre, esperado);
+    for (int32_t p = 0; p < 8; ++p) {
+      EXPECT_EQ(cubre[static_cast<std::size_t>(p)], BuscarPalabraQueCubrePosicion(e, p)) << p;
+    }
+  };
+  comparar({0, 1, 2, 3, 3, 3, 6, -1});
+  uint8_t acortado = 0;
+  ASSERT_TRUE(CambiarLecturaDeExpresion(e, 3, 1, 0, acortado));
+  comparar({0, 1, 2, 3, 3, 3, 4, -1});
+  EXPECT_TRUE(PalabrasQueCubrenPosiciones(e, 0).empty());
+  EXPECT_EQ(PalabrasQueCubrenPosiciones(e, 4), (std::vector<int32_t>{0, 1, 2, 3}));
+}
+
 TEST(MultiWordReadings, AReturningWordThatSwallowsTheNextCountsOnce) {
   OracionEspanolaDePrueba o;
   for (int32_t p = 0; p < 7; ++p) {

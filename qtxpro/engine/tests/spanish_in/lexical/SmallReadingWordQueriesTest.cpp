@@ -64,6 +64,23 @@ TEST(SmallReadingWordQueries, OriginalPositionOfAWordAfterAMergedExpression) {
   EXPECT_EQ(ObtenerPosicionInicialDePalabra(e, 2), -1);
 }
 
+// A word the current table holds ahead of its original place (a list put in
+// before it) is found behind its current position; a list the original
+// table never held has no original place.
+TEST(SmallReadingWordQueries, OriginalPositionOfAWordThatMovedOnOrIsNew) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("del", {{.Letra = 'G'}});
+  o.Palabra("tren", {{.Letra = 'H'}});
+  TRegGlobalEsp* e = o.Estado();
+  TColeccion partida(1, 1);
+  e->TablaActual->InsertarEn(1, &partida);  // "de" + "el": the article stands at 1 now
+  EXPECT_EQ(ObtenerPosicionInicialDePalabra(e, 0), 0);
+  EXPECT_EQ(ObtenerPosicionInicialDePalabra(e, 1), -1);
+  EXPECT_EQ(ObtenerPosicionInicialDePalabra(e, 2), 1);
+  EXPECT_EQ(ObtenerPosicionInicialDePalabra(e, 3), -1);
+  e->TablaActual->BorrarEn(1);
+}
+
 TEST(SmallReadingWordQueries, WordTableTestsOfTheMultiWordPreprocessing) {
   OracionEspanolaDePrueba o;
   o.Palabra("muchas", {{.Letra = 'D', .PalabrasExtra = 1}, {.Letra = 'A', .Subcategoria = 3}});

@@ -87,6 +87,23 @@ constexpr uint8_t H = nodo::kSustantivo;
 constexpr uint8_t I = nodo::kArticulo;
 
 // What joins the group after its head, and where the group ends.
+// The count of readings from a word on, which keys the answers a parse
+// keeps: every word from the position to the end of the current table, none
+// before it; a position before the first word counts the whole table.
+TEST(NucleoDeGrupo, ReadingsFromAWordOn) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("la", {{.Letra = 'I'}, {.Letra = 'F'}});
+  o.Palabra("casa", {{.Letra = 'H'}, {.Letra = 'J'}, {.Letra = 'J'}});
+  o.Palabra("roja", {{.Letra = 'A'}});
+  TRegGlobalEsp* e = o.Estado();
+  for (auto [posicion, lecturas] : {std::pair{-1, 6u}, {0, 6u}, {1, 4u}, {2, 1u}, {3, 0u}, {9, 0u}}) {
+    EXPECT_EQ(LecturasDesde(e, posicion), lecturas) << posicion;
+  }
+  e->TablaActual->BorrarEn(1);
+  EXPECT_EQ(LecturasDesde(e, 0), 3u) << "a word out of the current table no longer counts";
+  EXPECT_EQ(LecturasDesde(nullptr, 0), 0u);
+}
+
 TEST(NucleoDeGrupo, PostModifiersAndWhereTheGroupEnds) {
   struct Caso {
     const char* nombre;

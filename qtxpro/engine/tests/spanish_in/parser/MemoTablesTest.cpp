@@ -10,6 +10,7 @@
 #include "qtxpro/engine/english_out/ContextPairs.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
 
 namespace parlino {
 namespace {
@@ -189,6 +190,58 @@ TEST_F(Memo, StoringWithoutTablesKeepsNothing) {
   EXPECT_EQ(sinTabla, nullptr);
   LiberarParDeContexto(estado_, par);
   LiberarListaDeNodos(estado_, nodo);
+}
+
+// A call's node against the summaries kept: the word, then the reading,
+// then the reading's fields (a current entry gender 0 passes when lenient);
+// and the agreement summary, field by field.
+TEST(MemoSummaries, ANodeAgainstTheSummariesKept) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("casa", {{.Subcategoria = 5, .Genero = 2},
+                     {.Subcategoria = 5, .Genero = 2},
+                     {.Subcategoria = 5, .Genero = 1},
+                     {.Subcategoria = 5, .Genero = 0}});
+  o.Palabra("roja", {{.Letra = 'A'}});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* n = CrearNodo(e, nodo::kGrupoNominal, 0);
+  n->PrimeraPalabra = 0;
+  n->LecturaElegida = 0;
+  ResumenDeNodo guardado;
+  ResumirNodoDeLectura(e, n, guardado);
+  struct Caso {
+    int32_t Palabra;
+    uint8_t Lectura;
+    bool Indulgente;
+    bool Coincide;
+  };
+  for (const Caso& c : {Caso{0, 0, false, true}, Caso{0, 1, false, true}, Caso{0, 2, true, false},
+                        Caso{0, 3, false, false}, Caso{0, 3, true, true}, Caso{1, 0, true, false}}) {
+    n->PrimeraPalabra = c.Palabra;
+    n->LecturaElegida = c.Lectura;
+    EXPECT_EQ(CoincideResumenDeNodo(e, n, guardado, c.Indulgente), c.Coincide)
+        << c.Palabra << " " << int{c.Lectura} << " " << c.Indulgente;
+  }
+  EXPECT_FALSE(CoincideResumenDeNodo(e, nullptr, guardado, true));
+  EXPECT_FALSE(CoincideResumenDeNodo(e, n, ResumenDeNodo(), true));
+  EXPECT_TRUE(CoincideResumenDeNodo(e, nullptr, ResumenDeNodo(), false));
+
+  n->Persona = 3;
+  n->Genero = 2;
+  n->TipoSemantico = 1;
+  ResumenPersonal personal;
+  ResumirPersonaGeneroYTipo(n, personal);
+  EXPECT_TRUE(CoincidePersonaGeneroYTipo(n, personal));
+  EXPECT_FALSE(CoincidePersonaGeneroYTipo(nullptr, personal));
+  EXPECT_FALSE(CoincidePersonaGeneroYTipo(n, ResumenPersonal()));
+  EXPECT_TRUE(CoincidePersonaGeneroYTipo(nullptr, ResumenPersonal()));
+  for (uint8_t TCamposDeNodo::*campo : {&TCamposDeNodo::Persona, &TCamposDeNodo::Genero,
+                                        &TCamposDeNodo::TipoSemantico}) {
+    const uint8_t antes = n->*campo;
+    n->*campo = 0;
+    EXPECT_FALSE(CoincidePersonaGeneroYTipo(n, personal));
+    n->*campo = antes;
+  }
+  LiberarListaDeNodos(e, n);
 }
 
 TEST(ContextPairs, CopiesAndSummaries) {
