@@ -587,8 +587,13 @@ void ArticuloDeSujetoAbstracto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
 void ArticuloDeObjetoAbstracto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   TNodoEsp* p = r.Pronombre1;
   const TNodoEsp* v = r.Verbo;
+  // A lone object clitic beside an object phrase names whom the object is
+  // told or given: that object is a particular one ("me dijo la verdad" →
+  // "told me the truth", not "truth").
+  const uint8_t clitico = ObtenerCliticoDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, 1);
   if (p == nullptr || r.CliticosDelPrincipal != 0 ||
       ObtenerCliticosDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) != 0 ||
+      (clitico >= 1 && clitico <= 11) ||
       !EsFraseDeterminadaCompatible(e, p, v->PersonaVerbo, true) ||
       !EsNucleoAbstractoConArticuloDefinido(e, p, nullptr)) {
     return;

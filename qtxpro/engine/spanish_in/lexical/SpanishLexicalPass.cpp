@@ -388,8 +388,12 @@ void LeerPalabra(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t a,
   }
 
   std::string t;
+  const int32_t antesDeBusqueda = lecturas->Count;
   BucleDeBusqueda(w, textoDePalabra, t);
-  LecturasDeSufijos(w, t);
+  // A word the dictionary knows as it stands is read as itself: a suffix
+  // reading of a lookalike base beside its own entry could win the parse
+  // ("rico" was read as a little "río": "It is little river").
+  if (lecturas->Count == antesDeBusqueda) LecturasDeSufijos(w, t);
 
   bool femenino = false;
   bool plural = false;

@@ -664,7 +664,8 @@ TEST(OrdenDeClausula, AQueClauseOfTheCliticsPersonBecomesAnInfinitive) {
 // bella" → "life is beautiful"); for the object a mass noun or a plural
 // counts too ("bebo el vino" → "I drink wine"). A concrete subject, an
 // indefinite article, or a verb whose clitic pair ties the object to a
-// person keep the article; a mass noun given to a person gets it back
+// person keep the article, as does an object told or given to the person
+// a lone clitic names ("me dijo la verdad" -> "told me the truth"); a mass noun given to a person gets it back
 // ("di el agua a Juan" → "I gave the water to Juan").
 TEST(OrdenDeClausula, AnAbstractNounDropsItsArticle) {
   struct Caso {
@@ -677,6 +678,7 @@ TEST(OrdenDeClausula, AnAbstractNounDropsItsArticle) {
     uint8_t par;
     bool conA;
     uint8_t oculto;
+    uint8_t clitico = 0;
   };
   for (const Caso& k : {Caso{"abstract subject", false, "la", 2, 0, 1, 0, false, 1},
                         Caso{"concrete subject", false, "la", 1, 0, 1, 0, false, 0},
@@ -686,6 +688,8 @@ TEST(OrdenDeClausula, AnAbstractNounDropsItsArticle) {
                         Caso{"plural object", true, "las", 1, 0, 2, 0, false, 1},
                         Caso{"singular concrete object", true, "la", 1, 0, 1, 0, false, 0},
                         Caso{"clitic pair", true, "el", 1, 2, 1, 23, false, 0},
+                        Caso{"abstract object told to me", true, "la", 2, 0, 1, 0, false, 0, 1},
+                        Caso{"abstract object, no clitic", true, "la", 2, 0, 1, 0, false, 1},
                         Caso{"mass noun given to a person", true, "el", 1, 2, 1, 0, true, 0}}) {
     OracionEspanolaDePrueba o;
     o.Palabra("el", {{.Letra = 'I', .Subcategoria = uint8_t(k.articulo[0] == 'u' ? 2 : 1), .Espanol = k.articulo}});
@@ -694,7 +698,10 @@ TEST(OrdenDeClausula, AnAbstractNounDropsItsArticle) {
                         .NumeroDeForma = k.numero,
                         .RasgoDeSubcategoria = k.rasgo}});
     LecturaDePrueba verbo = V("ser", 1, 3, k.objeto ? 1 : 6);
-    verbo.Ajustar = [&k](TLecturaEsp& l) { l.Cliticos = k.par; };
+    verbo.Ajustar = [&k](TLecturaEsp& l) {
+      l.Cliticos = k.par;
+      l.Clitico1 = k.clitico;
+    };
     o.Palabra("es", {verbo});
     o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
     o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});

@@ -356,6 +356,27 @@ TEST_F(SpanishLexicalPass, AProperNounOpeningTheSentenceKeepsItsEntry) {
   }
 }
 
+// The suffix analysis reads only a word the dictionary lacks: "rico" is the
+// adjective alone (the "ico" of a diminutive leads to "r\xEDo", a little
+// river), while "perrito" still reads a little "perro".
+TEST_F(SpanishLexicalPass, OnlyAWordTheDictionaryLacksGetsSuffixReadings) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    int32_t palabra;
+    const char* forma;  // the Spanish form of the suffix reading, or null
+  };
+  for (const Caso& c : {Caso{"Es rico", 1, nullptr}, Caso{"Vi un perrito", 2, "perro"}}) {
+    Analizar(c.oracion);
+    std::string diminutivo;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, c.palabra); ++r) {
+      const TLecturaEsp* l = LecturaDePalabra(e_, c.palabra, r);
+      if (l->GradoDiminutivo != 0) diminutivo = Texto(l->FormaEspanola);
+    }
+    EXPECT_EQ(diminutivo, c.forma == nullptr ? "" : c.forma) << c.oracion;
+  }
+}
+
 TEST_F(SpanishLexicalPass, NumbersGetACardinalAndANumeralReading) {
   ASSERT_TRUE(dic_->Abierto());
   Analizar("Son 1.500 libros");
