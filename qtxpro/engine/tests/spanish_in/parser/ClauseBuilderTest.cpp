@@ -48,6 +48,26 @@ LecturaDePrueba Verbo(const char* espanol, uint8_t tiempo, uint8_t persona, uint
   return {.Letra = 'J', .Subcategoria = sub, .Espanol = espanol, .Tiempo = tiempo, .Persona = persona};
 }
 
+// What the complement collector gathers after the verb node in a clause of
+// the given type, with `objetos` objects already taken.
+struct Recogidos {
+  bool hallados = false;
+  uint8_t objetos = 0;
+  TNodoEsp* contenedor = nullptr;
+  TNodoEsp* conA = nullptr;
+};
+
+Recogidos RecogerComplementos(TRegGlobalEsp* e, TNodoEsp* verbo, uint8_t tipo, uint8_t objetos = 0) {
+  TContextoDeClausula c;
+  c.Estado = e;
+  c.Verbo = verbo;
+  c.TipoDeClausula = tipo;
+  Recogidos r;
+  r.objetos = objetos;
+  r.hallados = ReconocerComplementosDeClausula(c, verbo->PrimeraPalabra + 1, r.objetos, 0, 0, 0, r.contenedor, r.conA);
+  return r;
+}
+
 // A subject of semantic type 4 (thing or concept) is tried forced to
 // concept, then to person, until all three types were covered.
 TEST(ConstructorDeClausulas, SemanticTypesOfTheSubjectAreTriedInTurn) {
@@ -917,14 +937,8 @@ TEST(Complementos, TheObjectWithAThatTheCliticDoubles) {
     TNodoEsp* v = NodoVerbo(e, 0);
     v->LecturaElegida = 0;
     v->CliticoPrimero = 3;
-    TContextoDeClausula c;
-    c.Estado = e;
-    c.Verbo = v;
-    c.TipoDeClausula = 2;
-    uint8_t objetos = 1;
-    TNodoEsp* contenedor = nullptr;
-    TNodoEsp* conA = nullptr;
-    ASSERT_TRUE(ReconocerComplementosDeClausula(c, 1, objetos, 0, 0, 0, contenedor, conA)) << se;
+    auto [hallados, objetos, contenedor, conA] = RecogerComplementos(e, v, 2, 1);
+    ASSERT_TRUE(hallados) << se;
     ASSERT_NE(contenedor->PrimerHijo, nullptr);
     const TNodoEsp* frase = contenedor->PrimerHijo;
     EXPECT_EQ(frase->Tipo, se ? nodo::kFrasePreposicional : nodo::kAConFraseNominal) << se;
@@ -962,14 +976,7 @@ TEST(Complementos, TheObjectWithAThatADirectObjectCliticDoubles) {
     TNodoEsp* v = NodoVerbo(e, 0);
     v->LecturaElegida = 0;
     v->CliticoPrimero = k.clitico;
-    TContextoDeClausula c;
-    c.Estado = e;
-    c.Verbo = v;
-    c.TipoDeClausula = 11;
-    uint8_t objetos = 0;
-    TNodoEsp* contenedor = nullptr;
-    TNodoEsp* conA = nullptr;
-    const bool hay = ReconocerComplementosDeClausula(c, 1, objetos, 0, 0, 0, contenedor, conA);
+    auto [hay, objetos, contenedor, conA] = RecogerComplementos(e, v, 11);
     const bool objeto = hay && contenedor->PrimerHijo != nullptr &&
                         contenedor->PrimerHijo->Tipo == nodo::kAConFraseNominal &&
                         contenedor->PrimerHijo->PrimeraPalabra == 1;
@@ -996,14 +1003,8 @@ TEST(Complementos, TheObjectWithAOfATransitiveVerbIsAPronounPhrase) {
     CrearTablasDeMemo(e);
     TNodoEsp* verbo = NodoVerbo(e, 0);
     verbo->LecturaElegida = 0;
-    TContextoDeClausula c;
-    c.Estado = e;
-    c.Verbo = verbo;
-    c.TipoDeClausula = 2;
-    uint8_t objetos = 0;
-    TNodoEsp* contenedor = nullptr;
-    TNodoEsp* conA = nullptr;
-    ASSERT_TRUE(ReconocerComplementosDeClausula(c, 1, objetos, 0, 0, 0, contenedor, conA)) << transitivo;
+    auto [hallados, objetos, contenedor, conA] = RecogerComplementos(e, verbo, 2);
+    ASSERT_TRUE(hallados) << transitivo;
     EXPECT_EQ(Hijos(contenedor), std::vector<uint8_t>{transitivo ? nodo::kFrasePronominal : nodo::kFrasePreposicional})
         << transitivo;
     EXPECT_EQ(conA != nullptr, transitivo);
@@ -1061,14 +1062,8 @@ TEST(Complementos, WhenTheObjectWithAIsAPronounPhrase) {
     CrearTablasDeMemo(e);
     TNodoEsp* verbo = NodoVerbo(e, v);
     verbo->LecturaElegida = 0;
-    TContextoDeClausula c;
-    c.Estado = e;
-    c.Verbo = verbo;
-    c.TipoDeClausula = 2;
-    uint8_t objetos = 0;
-    TNodoEsp* contenedor = nullptr;
-    TNodoEsp* conA = nullptr;
-    ASSERT_TRUE(ReconocerComplementosDeClausula(c, v + 1, objetos, 0, 0, 0, contenedor, conA)) << k.nombre;
+    auto [hallados, objetos, contenedor, conA] = RecogerComplementos(e, verbo, 2);
+    ASSERT_TRUE(hallados) << k.nombre;
     EXPECT_EQ(Hijos(contenedor),
               std::vector<uint8_t>{k.pronominal ? nodo::kFrasePronominal : nodo::kFrasePreposicional})
         << k.nombre;
