@@ -326,7 +326,7 @@ bool ReconocerListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, i
   const int32_t preposicion = v != nullptr && v->PalabraReferencia >= 0 ? v->PalabraReferencia : -1;
   const uint8_t antes = e->LecturaSeleccionada;
   const uint32_t cambios = e->CambiosDeExpresiones;
-  const uint32_t lecturas = LecturasDesde(e, posicion);
+  const uint32_t lecturas = HuellaDeLecturasDesde(e, posicion);
   for (const TListaDePredicativosRecordada& r : e->ListasDePredicativos) {
     if (r.Palabra == posicion && r.Nivel == a.Nivel && r.CompararNivel == a.CompararNivel &&
         r.AdjetivosPermitidos == a.AdjetivosPermitidos && r.PersonaDeSer == persona &&
@@ -338,7 +338,7 @@ bool ReconocerListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, i
     }
   }
   const bool hallada = ListaDePredicativos(ctx, e, posicion, a, salida);
-  if (e->CambiosDeExpresiones != cambios || LecturasDesde(e, posicion) != lecturas) return hallada;
+  if (e->CambiosDeExpresiones != cambios || HuellaDeLecturasDesde(e, posicion) != lecturas) return hallada;
   TListaDePredicativosRecordada r;
   r.Palabra = posicion;
   r.Nivel = a.Nivel;

@@ -355,19 +355,21 @@ bool DebeDeshacerExpresionConDe(TArchivosDiccionario* contexto, TRegGlobalEsp* e
   return true;
 }
 
-uint32_t LecturasDesde(const TRegGlobalEsp* estado, int32_t posicion) {
+uint32_t HuellaDeLecturasDesde(const TRegGlobalEsp* estado, int32_t posicion) {
   // Asked at every predicative-list and modifier question, so the table is
   // walked here rather than word by word through the reading getters; a
-  // word's count is taken as a byte, as those getters give it.
+  // word's count is taken as a byte, as those getters give it. Each count
+  // goes in at its own place (FNV-1a over the counts): readings taken from
+  // one word and added to another change the print, where a plain sum of
+  // the counts stayed the same and a kept answer could outlive the change.
   const TColeccion* tabla = estado == nullptr ? nullptr : estado->TablaActual;
   if (tabla == nullptr || tabla->Items == nullptr) return 0;
-  uint32_t total = 0;
+  uint32_t huella = 2166136261u;
   for (int32_t p = posicion < 0 ? 0 : posicion; p < tabla->Count; ++p) {
-    if (const auto* lecturas = static_cast<const TColeccion*>(tabla->Items[p])) {
-      total += static_cast<uint8_t>(lecturas->Count);
-    }
+    const auto* lecturas = static_cast<const TColeccion*>(tabla->Items[p]);
+    huella = (huella ^ (lecturas != nullptr ? static_cast<uint8_t>(lecturas->Count) : 0u)) * 16777619u;
   }
-  return total;
+  return huella;
 }
 
 bool DebeDeshacerExpresionPorFrasePreposicional(TArchivosDiccionario* contexto,
@@ -378,7 +380,7 @@ bool DebeDeshacerExpresionPorFrasePreposicional(TArchivosDiccionario* contexto,
   if (n <= 0 || EsLocucionDeLimite(contexto, estado, posicion)) return false;
   // A member kept whole on this very table is kept again: the undoing, the
   // phrase and the joining would all be done over to the same end.
-  const uint32_t lecturas = LecturasDesde(estado, posicion);
+  const uint32_t lecturas = HuellaDeLecturasDesde(estado, posicion);
   for (const TExpresionConservadaEsp& c : estado->ExpresionesConservadas) {
     if (c.Palabra == posicion && c.Lectura == lectura && c.Nivel == nivel &&
         c.Cambios == estado->CambiosDeExpresiones && c.Lecturas == lecturas) {
@@ -405,7 +407,7 @@ bool DebeDeshacerExpresionPorFrasePreposicional(TArchivosDiccionario* contexto,
     // Remembered only when the table is back as it was: the undoing and the
     // joining are the only changes, and the same reading stands.
     if (estado->CambiosDeExpresiones == cambios + 2 && ContarPalabrasDeTabla(estado) == palabras &&
-        estado->LecturaElegida[posicion] == elegida && LecturasDesde(estado, posicion) == lecturas) {
+        estado->LecturaElegida[posicion] == elegida && HuellaDeLecturasDesde(estado, posicion) == lecturas) {
       estado->ExpresionesConservadas.push_back(
           {posicion, lectura, nivel, estado->CambiosDeExpresiones, lecturas, estado->LecturaSeleccionada});
     }

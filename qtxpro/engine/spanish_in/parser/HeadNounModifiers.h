@@ -26,9 +26,10 @@ uint8_t ReconocerNucleoYModificadores(TArchivosDiccionario* contexto, TRegGlobal
 bool DebeDeshacerExpresionConDe(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                 TNodoEsp* nodo, int32_t posicion);
 
-// The readings of the words from the position on: readings added while
-// parsing change what a phrase there can be.
-uint32_t LecturasDesde(const TRegGlobalEsp* estado, int32_t posicion);
+// A print of the reading counts of the words from the position on, each at
+// its place: readings added or taken while parsing change what a phrase
+// there can be, and so the print.
+uint32_t HuellaDeLecturasDesde(const TRegGlobalEsp* estado, int32_t posicion);
 
 // The reading's expression hides a prepositional phrase that reaches past
 // it: the expression is split (and stays so) and the flag is set.

@@ -96,12 +96,24 @@ TEST(NucleoDeGrupo, ReadingsFromAWordOn) {
   o.Palabra("casa", {{.Letra = 'H'}, {.Letra = 'J'}, {.Letra = 'J'}});
   o.Palabra("roja", {{.Letra = 'A'}});
   TRegGlobalEsp* e = o.Estado();
-  for (auto [posicion, lecturas] : {std::pair{-1, 6u}, {0, 6u}, {1, 4u}, {2, 1u}, {3, 0u}, {9, 0u}}) {
-    EXPECT_EQ(LecturasDesde(e, posicion), lecturas) << posicion;
-  }
+  EXPECT_EQ(HuellaDeLecturasDesde(e, -1), HuellaDeLecturasDesde(e, 0));
+  EXPECT_NE(HuellaDeLecturasDesde(e, 0), HuellaDeLecturasDesde(e, 1));
+  EXPECT_EQ(HuellaDeLecturasDesde(e, 3), HuellaDeLecturasDesde(e, 9)) << "no word from there on";
+  const uint32_t antes = HuellaDeLecturasDesde(e, 0);
+  // A reading moved from one word to another leaves the sum of the counts
+  // as it was; the print changes.
+  auto* casa = static_cast<TColeccion*>(e->TablaActual->Items[1]);
+  auto* roja = static_cast<TColeccion*>(e->TablaActual->Items[2]);
+  void* movida = casa->Items[casa->Count - 1];
+  casa->BorrarEn(casa->Count - 1);
+  roja->Agregar(movida);
+  EXPECT_NE(HuellaDeLecturasDesde(e, 0), antes);
+  roja->BorrarEn(roja->Count - 1);
+  casa->Agregar(movida);
+  EXPECT_EQ(HuellaDeLecturasDesde(e, 0), antes);
   e->TablaActual->BorrarEn(1);
-  EXPECT_EQ(LecturasDesde(e, 0), 3u) << "a word out of the current table no longer counts";
-  EXPECT_EQ(LecturasDesde(nullptr, 0), 0u);
+  EXPECT_NE(HuellaDeLecturasDesde(e, 0), antes) << "a word out of the current table no longer counts";
+  EXPECT_EQ(HuellaDeLecturasDesde(nullptr, 0), 0u);
 }
 
 TEST(NucleoDeGrupo, PostModifiersAndWhereTheGroupEnds) {
