@@ -65,14 +65,14 @@ bool EmpiezaTraduccionCon(TRegGlobalIng* estado, int32_t palabra, int32_t acepci
 // The English form has at least n characters and its last n equal the text.
 bool TerminaAcepcionEn(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion, const char* texto,
                        int32_t n);
-// An adjective of subcategory 11 capitalised in English and not in its
-// translation ("French" / "francés"). (Also called EsAdjetivoGentilicio.)
 // Word c right after a committed "be" and ending its clause (the last word, or
 // a comma or a coordinating conjunction follows): an adjective there is the
 // predicate, which the adverb rules leave to the adjective rules. Leaves the
 // found sense as it was.
 bool EsFinalTrasBe(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t c);
 
+// An adjective of subcategory 11 capitalised in English and not in its
+// translation ("French" / "francés"). (Also called EsAdjetivoGentilicio.)
 bool EsAdjetivoConMayusculaSoloEnIngles(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 // The same for a noun of subcategory 2.
 bool EsNombreConMayusculaSoloEnIngles(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);

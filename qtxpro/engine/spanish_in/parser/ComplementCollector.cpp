@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
@@ -31,7 +32,6 @@ namespace {
 // Verb subcategories of the readings: those that take a direct object.
 constexpr uint8_t kVerboTransitivo = 1;
 constexpr uint8_t kVerboTransitivoEIntransitivo = 5;
-constexpr uint8_t kParticipio = 20;
 
 constexpr uint8_t kMemo = 6;
 
@@ -184,7 +184,7 @@ class Coleccion {
     const bool trasArticulo =
         v != nullptr && v->PrimeraPalabra > 0 && PalabraPuedeSerCategoria(ctx_, e_, v->PrimeraPalabra - 1, 'I', 0);
     a.IndicadorO = (sub == kVerboTransitivo || sub == kVerboTransitivoEIntransitivo) && !trasArticulo &&
-                   ObtenerTiempoVerbalDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida) != kParticipio &&
+                   ObtenerTiempoVerbalDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida) != tiempo::kParticipio &&
                    ModoListaParaConA();
     if (a.IndicadorO && ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, a) && frase != nullptr &&
         !EsTipoDePersona(ObtenerTipoSemanticoDeNodo(frase))) {
