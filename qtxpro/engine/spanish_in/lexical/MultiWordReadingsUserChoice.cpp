@@ -76,43 +76,42 @@ const TLecturaEsp* LecturaQueCubre(TRegGlobalEsp* estado, int32_t c) {
   return LecturaDeColeccion(lecturas, r);
 }
 
-}  // namespace
-
-int32_t BuscarPalabraQueCubrePosicion(TRegGlobalEsp* estado, int32_t posicionOriginal) {
+// Hands each word's covered original positions to `f`, word by word in
+// order, until it answers true.
+template <class F>
+void RecorrerPosicionesCubiertas(TRegGlobalEsp* estado, F f) {
   const int32_t palabras = ContarPalabrasDeTabla(estado);
   for (int32_t c = 0; c < palabras; ++c) {
     const TLecturaEsp* l = LecturaQueCubre(estado, c);
     if (l == nullptr) continue;
     for (int32_t p : l->PalabrasAsociadas) {
       if (p == kFinDeAsociadas) break;
-      if (p == posicionOriginal) return c;
+      if (f(c, p)) return;
     }
   }
-  return -1;
+}
+
+}  // namespace
+
+int32_t BuscarPalabraQueCubrePosicion(TRegGlobalEsp* estado, int32_t posicionOriginal) {
+  int32_t hallada = -1;
+  RecorrerPosicionesCubiertas(estado, [&](int32_t c, int32_t p) {
+    if (p != posicionOriginal) return false;
+    hallada = c;
+    return true;
+  });
+  return hallada;
 }
 
 std::vector<int32_t> PalabrasQueCubrenPosiciones(TRegGlobalEsp* estado, int32_t posiciones) {
   std::vector<int32_t> cubre(static_cast<std::size_t>(std::max(posiciones, 0)), -1);
-  const int32_t palabras = ContarPalabrasDeTabla(estado);
-  for (int32_t c = 0; c < palabras; ++c) {
-    const TLecturaEsp* l = LecturaQueCubre(estado, c);
-    if (l == nullptr) continue;
-    for (int32_t p : l->PalabrasAsociadas) {
-      if (p == kFinDeAsociadas) break;
-      // The first word to cover a position keeps it, as the search finds it.
-      if (p >= 0 && p < posiciones && cubre[static_cast<std::size_t>(p)] < 0) {
-        cubre[static_cast<std::size_t>(p)] = c;
-      }
-    }
-  }
+  RecorrerPosicionesCubiertas(estado, [&](int32_t c, int32_t p) {
+    // The first word to cover a position keeps it, as the search finds it.
+    if (p >= 0 && p < posiciones && cubre[static_cast<std::size_t>(p)] < 0) cubre[static_cast<std::size_t>(p)] = c;
+    return false;
+  });
   return cubre;
 }
-
-
-
-
-
-
 
 TNodoEsp* ObtenerPrimeraHoja(TNodoEsp* nodo) {
   while (nodo != nullptr && nodo->PrimerHijo != nullptr) nodo = nodo->PrimerHijo;
