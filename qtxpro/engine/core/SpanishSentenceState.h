@@ -63,12 +63,12 @@ struct TExpresionConservadaEsp {
   uint8_t Seleccionada = 0;  // the selected reading the test left
 };
 
-// A predicative list asked during one parse: what it was asked (word,
-// level, flags, what it reads of the verb, the selected reading it found),
-// the word table it was asked on (the count of expression changes and the
-// readings from the word on), and its answer (the list, nil for none, and
-// the selected reading it left).
-struct TListaDePredicativosRecordada {
+// What a predicative list was asked during one parse (word, level, flags,
+// what it reads of the verb, the selected reading it found) and the word
+// table it was asked on (the count of expression changes and the readings
+// from the word on): an answer kept under it is given again only to the
+// same question on the same table.
+struct TPreguntaDeListaDePredicativos {
   int32_t Palabra = 0;
   int32_t Nivel = 0;
   bool CompararNivel = false;
@@ -78,6 +78,14 @@ struct TListaDePredicativosRecordada {
   uint8_t SeleccionadaAntes = 0;
   uint32_t Cambios = 0;
   uint32_t Lecturas = 0;
+
+  bool operator==(const TPreguntaDeListaDePredicativos&) const = default;
+};
+
+// A predicative list asked during one parse: its question and its answer
+// (the list, nil for none, and the selected reading it left).
+struct TListaDePredicativosRecordada {
+  TPreguntaDeListaDePredicativos Pregunta;
   uint8_t SeleccionadaDespues = 0;
   TNodoEsp* Lista = nullptr;  // owned
 };

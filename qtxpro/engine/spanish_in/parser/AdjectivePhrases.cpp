@@ -212,8 +212,9 @@ bool PuedeAbrirFrasePreposicional(const TRegGlobalEsp* e, int32_t p) {
   return false;
 }
 
+// `persona` is the verb's person when the verb is "ser", else 0.
 bool ListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
-                         const TArgumentosDeListaDePredicativos& a, TNodoEsp*& salida) {
+                         const TArgumentosDeListaDePredicativos& a, uint8_t persona, TNodoEsp*& salida) {
   TNodoPropio lista(e, CrearNodo(e, nodo::kAdverbial, 0));
   TNodoEsp* l = lista.get();
   l->PrimeraPalabra = posicion;
@@ -223,11 +224,7 @@ bool ListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t po
     nexo = {',', p, e->LecturaSeleccionada};
     ++p;
   }
-  uint8_t persona = 0;
   const TNodoEsp* v = a.Verbo;
-  if (v != nullptr && LecturaTieneFormaEspanola(e, v->PrimeraPalabra, v->LecturaElegida, "ser")) {
-    persona = v->PersonaVerbo;
-  }
   if (a.AdjetivosPermitidos && EsAdverbioDeAproximacion(ctx, e, p) &&
       PuedeSerAdjetivoCalificativoConSer(ctx, e, p + 1)) {
     return false;
@@ -319,36 +316,31 @@ bool ReconocerListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, i
   // reading found is part of the question (a failed test leaves it as it
   // was) and the one left part of the answer. A list whose own test changed
   // the table is not kept; between parses (no memo tables) nothing is.
-  if (e->Memos[0] == nullptr) return ListaDePredicativos(ctx, e, posicion, a, salida);
   const TNodoEsp* v = a.Verbo;
   const uint8_t persona =
       v != nullptr && LecturaTieneFormaEspanola(e, v->PrimeraPalabra, v->LecturaElegida, "ser") ? v->PersonaVerbo : 0;
-  const int32_t preposicion = v != nullptr && v->PalabraReferencia >= 0 ? v->PalabraReferencia : -1;
-  const uint8_t antes = e->LecturaSeleccionada;
-  const uint32_t cambios = e->CambiosDeExpresiones;
-  const uint32_t lecturas = HuellaDeLecturasDesde(e, posicion);
-  for (const TListaDePredicativosRecordada& r : e->ListasDePredicativos) {
-    if (r.Palabra == posicion && r.Nivel == a.Nivel && r.CompararNivel == a.CompararNivel &&
-        r.AdjetivosPermitidos == a.AdjetivosPermitidos && r.PersonaDeSer == persona &&
-        r.PreposicionDelVerbo == preposicion && r.SeleccionadaAntes == antes && r.Cambios == cambios &&
-        r.Lecturas == lecturas) {
-      if (r.Lista != nullptr) CopiarArbol(e, r.Lista, salida, false, nullptr);
-      e->LecturaSeleccionada = r.SeleccionadaDespues;
+  if (e->Memos[0] == nullptr) return ListaDePredicativos(ctx, e, posicion, a, persona, salida);
+  TListaDePredicativosRecordada r;
+  r.Pregunta = {.Palabra = posicion,
+                .Nivel = a.Nivel,
+                .CompararNivel = a.CompararNivel,
+                .AdjetivosPermitidos = a.AdjetivosPermitidos,
+                .PersonaDeSer = persona,
+                .PreposicionDelVerbo = v != nullptr && v->PalabraReferencia >= 0 ? v->PalabraReferencia : -1,
+                .SeleccionadaAntes = e->LecturaSeleccionada,
+                .Cambios = e->CambiosDeExpresiones,
+                .Lecturas = HuellaDeLecturasDesde(e, posicion)};
+  for (const TListaDePredicativosRecordada& guardada : e->ListasDePredicativos) {
+    if (guardada.Pregunta == r.Pregunta) {
+      if (guardada.Lista != nullptr) CopiarArbol(e, guardada.Lista, salida, false, nullptr);
+      e->LecturaSeleccionada = guardada.SeleccionadaDespues;
       return salida != nullptr;
     }
   }
-  const bool hallada = ListaDePredicativos(ctx, e, posicion, a, salida);
-  if (e->CambiosDeExpresiones != cambios || HuellaDeLecturasDesde(e, posicion) != lecturas) return hallada;
-  TListaDePredicativosRecordada r;
-  r.Palabra = posicion;
-  r.Nivel = a.Nivel;
-  r.CompararNivel = a.CompararNivel;
-  r.AdjetivosPermitidos = a.AdjetivosPermitidos;
-  r.PersonaDeSer = persona;
-  r.PreposicionDelVerbo = preposicion;
-  r.SeleccionadaAntes = antes;
-  r.Cambios = cambios;
-  r.Lecturas = lecturas;
+  const bool hallada = ListaDePredicativos(ctx, e, posicion, a, persona, salida);
+  if (e->CambiosDeExpresiones != r.Pregunta.Cambios || HuellaDeLecturasDesde(e, posicion) != r.Pregunta.Lecturas) {
+    return hallada;
+  }
   r.SeleccionadaDespues = e->LecturaSeleccionada;
   if (salida != nullptr) CopiarArbol(e, salida, r.Lista, false, nullptr);
   try {
