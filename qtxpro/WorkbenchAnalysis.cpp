@@ -167,9 +167,11 @@ std::vector<TWordAlignment> TWorkbenchAnalysis::Alignment() {
     std::array<int16_t, kMaxAlineaciones> ends{};
     GenerarAlineacion(context_, p.Session, starts, ends);
     const std::vector<TLimitesEnTexto> tokens = TramosDeFichas(p.Session);
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-      TAlineacionDePalabra a;
-      ObtenerAlineacionDeToken(p.Session, static_cast<int32_t>(i), starts, ends, a);
+    // One pass finds the covering word of every token. A session marked as
+    // having no tokens has no spans, whatever its token list still holds.
+    const std::vector<TAlineacionDePalabra> entries = ObtenerAlineacionesDeTokens(p.Session, starts, ends);
+    for (std::size_t i = 0; i < tokens.size() && i < entries.size(); ++i) {
+      const TAlineacionDePalabra& a = entries[i];
       TWordAlignment w;
       if (tokens[i].Fin >= tokens[i].Inicio) {
         w.SourceStart = Utf16OfSource(p.SourceStart + tokens[i].Inicio);

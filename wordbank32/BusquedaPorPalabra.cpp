@@ -83,26 +83,25 @@ void LeerRegistroDelTramo(const TArchivosDiccionario& contexto, bool ingles,
   }
 }
 
-// The headword of the main record at `posicion`: all a probe compares.
+// The headword of the main record at `posicion`: all a probe compares. The
+// packed record stays in `empacado` for RegistroDelTramo to unpack whole.
 // Failures end the search as a whole unpack's would.
 void PalabraDelTramo(const TArchivosDiccionario& contexto, bool ingles, std::int64_t posicion,
+                     std::array<std::uint8_t, kBytesEmpacadoEspanol>& empacado,
                      char (&palabra)[kMaxCaracteresPalabra + 1]) {
-  std::array<std::uint8_t, kBytesEmpacadoEspanol> empacado{};
   const std::span<std::uint8_t> destino(empacado.data(), BytesDeRegistroPrincipal(ingles));
   LeerRegistroDelTramo(contexto, ingles, posicion, destino);
   if (!DesempacarPalabraPrincipal(contexto, empacado.data(), palabra)) throw FalloDeLectura{};
 }
 
-// The main record at `posicion`, read alone; a failed read or a record that
-// does not unpack ends the search.
+// The main record at `posicion` from its packed bytes, as PalabraDelTramo
+// read them; a record that does not unpack ends the search.
 TRegistroPalabra RegistroDelTramo(const TArchivosDiccionario& contexto, bool ingles,
-                                  std::int64_t posicion) {
-  const std::size_t bytes = BytesDeRegistroPrincipal(ingles);
-  std::array<std::uint8_t, kBytesEmpacadoEspanol> empacado{};
-  const std::span<std::uint8_t> destino(empacado.data(), bytes);
-  LeerRegistroDelTramo(contexto, ingles, posicion, destino);
+                                  std::int64_t posicion,
+                                  const std::array<std::uint8_t, kBytesEmpacadoEspanol>& empacado) {
+  const std::span<const std::uint8_t> origen(empacado.data(), BytesDeRegistroPrincipal(ingles));
   TRegistroPalabra registro;
-  if (!DesempacarPrincipal(contexto, ingles, destino, registro)) throw FalloDeLectura{};
+  if (!DesempacarPrincipal(contexto, ingles, origen, registro)) throw FalloDeLectura{};
   registro.Posicion = static_cast<std::int32_t>(posicion);
   AplicarMarcas(contexto.MarcasDeUsuario, ingles, registro);
   return registro;
@@ -178,15 +177,17 @@ void BusquedaBinaria(const TArchivosDiccionario& contexto, std::string_view pala
   const std::int32_t n = RegistrosDelTramo(contexto, opciones.ingles, primera, hasta - primera);
   if (n <= 0) return;
   // A probe compares the headword alone; only an entry offered is unpacked
-  // whole.
+  // whole, from the bytes its probe read (an entry is offered right after
+  // the probe of the same record).
   char titulo[kMaxCaracteresPalabra + 1];
+  std::array<std::uint8_t, kBytesEmpacadoEspanol> empacado{};
   const auto comparar = [&](std::int32_t i) {
-    PalabraDelTramo(contexto, opciones.ingles, std::int64_t{primera} + i - 1, titulo);
+    PalabraDelTramo(contexto, opciones.ingles, std::int64_t{primera} + i - 1, empacado, titulo);
     // An unpacked headword always ends within its 51 bytes.
     return CompareDictionaryText(std::string_view(titulo), palabra, opciones.prefijo);
   };
   const auto ofrecer = [&](std::int32_t i) {
-    TRegistroPalabra r = RegistroDelTramo(contexto, opciones.ingles, std::int64_t{primera} + i - 1);
+    TRegistroPalabra r = RegistroDelTramo(contexto, opciones.ingles, std::int64_t{primera} + i - 1, empacado);
     if (!acentos || CoincidenciaDeAcentos(TextoDePalabra(r), palabra)) aceptacion.Ofrecer(r);
   };
 

@@ -262,6 +262,33 @@ class WorkbenchAnalysisTest : public QObject {
     engine.EndAnalysis(a, false);
   }
 
+  // A Spanish phrase: each token is aligned to the English word that covers
+  // it, and the spans are the token's and that word's text.
+  void aSpanishPhraseAlignsEachTokenWithItsWord() {
+    TWorkbenchEngine engine(dictionary_.Contexto());
+    TAnalysisRequest request;
+    request.Phrase = "El perro corre a la casa";
+    request.ClosingMark = '.';
+    request.AuthorOptions = kAutor;
+    request.EnglishToSpanish = false;
+    int32_t error = -1;
+    std::unique_ptr<TPhraseAnalysis> a = engine.CreateAnalysis(request, error);
+    QVERIFY(a);
+    const QString source = Source(*a);
+    const QString translation = Translation(*a);
+    const std::vector<TWordAlignment> alignment = a->Alignment();
+    QStringList pairs;
+    for (const TWordAlignment& w : alignment) {
+      QVERIFY(w.SourceStart >= 0 && w.SourceEnd >= w.SourceStart);
+      QString pair = source.mid(w.SourceStart, w.SourceEnd - w.SourceStart + 1);
+      if (w.TargetStart >= 0) pair += "=" + translation.mid(w.TargetStart, w.TargetEnd - w.TargetStart + 1);
+      pairs << pair;
+    }
+    QCOMPARE(translation, QString("The dog runs to the house"));
+    QCOMPARE(pairs, (QStringList{"El=The", "perro=dog", "corre=runs", "a=to", "la casa=the house"}));
+    engine.EndAnalysis(a, true);
+  }
+
   // 130 words are more than one sentence state holds: a word of the second
   // piece is selected by its offset and changed, and the text before it
   // stays as it was.

@@ -151,25 +151,36 @@ bool ConstruirLecturasDeCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp*
   // only when no other record of the word has one: its reading printed
   // nothing, or a bare article, and could still beat the translated one.
   // Pronouns are kept: the transfer writes their English from person and case.
+  // Only a record the class filters keep has its translation read, and the
+  // rule's own pass stops at the first translated one: the rest are read as
+  // their turn comes.
   std::vector<TRegistroPalabra> traducciones(registros.size());
-  std::vector<bool> traducido(registros.size(), false);
+  // Per record: not read yet, read without a translation, translated.
+  enum : uint8_t { kSinLeer, kSinTraduccion, kTraducido };
+  std::vector<uint8_t> traducido(registros.size(), kSinLeer);
+  const auto leerTraduccion = [&](std::size_t k) {
+    if (traducido[k] != kSinLeer) return traducido[k] == kTraducido;
+    const bool si = LeerTraduccionDeRegistro(contexto, estado, o.PosicionDeTraduccion, registros[k],
+                                             traducciones[k]) &&
+                    traducciones[k].Palabra[0] != '\0';
+    traducido[k] = si ? kTraducido : kSinTraduccion;
+    return si;
+  };
+  const bool soloTraducidos = !o.SinFiltro && o.PosicionDeTraduccion == -1;
   bool algunoTraducido = false;
-  for (std::size_t k = 0; k < registros.size(); ++k) {
-    if (contados > 0 && contado[k]) continue;
-    traducido[k] =
-        LeerTraduccionDeRegistro(contexto, estado, o.PosicionDeTraduccion, registros[k],
-                                 traducciones[k]) &&
-        traducciones[k].Palabra[0] != '\0';
-    if (traducido[k] && PasaFiltrosDeClase(registros[k], o)) algunoTraducido = true;
+  for (std::size_t k = 0; soloTraducidos && !algunoTraducido && k < registros.size(); ++k) {
+    if ((contados > 0 && contado[k]) || !PasaFiltrosDeClase(registros[k], o)) continue;
+    algunoTraducido = leerTraduccion(k);
   }
 
   bool agregadas = false;
   for (std::size_t k = 0; k < registros.size(); ++k) {
     const TRegistroPalabra& w = registros[k];
     if (contados > 0 && contado[k]) continue;
-    const TRegistroPalabra& v = traducciones[k];
     if (!PasaFiltrosDeClase(w, o)) continue;
-    if (!o.SinFiltro && o.PosicionDeTraduccion == -1 && !traducido[k] && algunoTraducido &&
+    const bool traducida = leerTraduccion(k);
+    const TRegistroPalabra& v = traducciones[k];
+    if (soloTraducidos && !traducida && algunoTraducido &&
         w.ParteDeLaOracion != PartOfSpeech::Pronoun) {
       continue;
     }
