@@ -53,15 +53,23 @@ void HeWaitedComa(OracionDePrueba& o, uint8_t personaDeHe) {
   o.Palabra(",", {{.Letra = ','}});
 }
 
-// The state after "he waited": both words committed, the clause's verb the
-// second, the cursor on the comma, no embedded clause ending.
-TRegGlobalIng* TrasHeWaited(OracionDePrueba& o) {
+// The state after a subject and its verb: both words committed (the subject
+// with the letter given), the clause's verb the second, the cursor on the
+// third word.
+TRegGlobalIng* TrasSujetoYVerbo(OracionDePrueba& o, char sujeto) {
   TRegGlobalIng* e = o.Estado();
   Empezar(e);
-  o.Confirmar(0, 'F', 0);
+  o.Confirmar(0, sujeto, 0);
   o.Confirmar(1, 'K', 0);
   e->PalabraActual = 2;
   e->VerboDeClausula = 1;
+  return e;
+}
+
+// The state after "he waited", the cursor on the comma, no embedded clause
+// ending.
+TRegGlobalIng* TrasHeWaited(OracionDePrueba& o) {
+  TRegGlobalIng* e = TrasSujetoYVerbo(o, 'F');
   e->FinDeClausulaIncrustada = -1;
   return e;
 }
@@ -172,12 +180,7 @@ TEST(ThereIsHaber, AnAdverbRightAfterTheCopulaChoosesSerOrEstar) {
     if (c.adjetivoDetras) {
       o.Palabra("complex", {{.Letra = 'A', .Traduccion = "complejo", .Subcategoria = 8}});
     }
-    TRegGlobalIng* e = o.Estado();
-    Empezar(e);
-    o.Confirmar(0, 'H', 0);
-    o.Confirmar(1, 'K', 0);
-    e->PalabraActual = 2;
-    e->VerboDeClausula = 1;
+    TRegGlobalIng* e = TrasSujetoYVerbo(o, 'H');
     e->VerboCopulativo = 1;
     EXPECT_EQ(TraducirThereIs(nullptr, e), 4);
     EXPECT_EQ(e->LetrasAsignadas[2], 'C');
@@ -196,12 +199,7 @@ TEST(ThereIsHaber, WeAreAll) {
   are.Subcategoria = 11;
   o.Palabra("are", {are});
   o.Palabra("all", {{.Letra = 'C', .Traduccion = "todo", .Subcategoria = 1}});
-  TRegGlobalIng* e = o.Estado();
-  Empezar(e);
-  o.Confirmar(0, 'F', 0);
-  o.Confirmar(1, 'K', 0);
-  e->PalabraActual = 2;
-  e->VerboDeClausula = 1;
+  TRegGlobalIng* e = TrasSujetoYVerbo(o, 'F');
   TraducirThereIs(nullptr, e);
   EXPECT_EQ(Traduccion(e, 0, 0), "todos nosotros");
   EXPECT_EQ(Traduccion(e, 2, 0), "");
@@ -497,12 +495,7 @@ TEST(HaveTener, HavePlusParticipleTakesTener) {
         "have",
         {{.Letra = 'K', .Traduccion = "pintar", .Tiempo = 10, .Persona = 2, .Ingles = "paint"}});
     o.Palabra("it", {{.Letra = 'F', .Traduccion = "lo", .Subcategoria = 2}});
-    TRegGlobalIng* e = o.Estado();
-    Empezar(e);
-    o.Confirmar(0, 'F', 0);
-    o.Confirmar(1, 'K', 0);
-    e->PalabraActual = 2;
-    e->VerboDeClausula = 1;
+    TRegGlobalIng* e = TrasSujetoYVerbo(o, 'F');
     e->TipoDeClausula = 1;
     e->PasesSinConfirmar = 0;
     e->TratamientoFormal = c.formal;
@@ -560,12 +553,7 @@ TEST(HaveTener, ACommaJoinsTheVerbGroupsAfterTener) {
                       .Subcategoria = 1,
                       .Tiempo = tiempo::kPreterito,
                       .Persona = 2}});
-  TRegGlobalIng* e = o.Estado();
-  Empezar(e);
-  o.Confirmar(0, 'F', 0);
-  o.Confirmar(1, 'K', 0);
-  e->PalabraActual = 2;
-  e->VerboDeClausula = 1;
+  TRegGlobalIng* e = TrasSujetoYVerbo(o, 'F');
   e->TipoDeClausula = 1;
   e->PasesSinConfirmar = 0;
   TraducirHaveTener(diccionario.Contexto(), e);
@@ -584,12 +572,7 @@ TEST(ClauseContinuation, WhichAfterACommaIsLoCual) {
   o.Palabra("which", {{.Letra = 'F', .Traduccion = "que", .Subcategoria = 9}});
   o.Palabra("is", {Be(3, 1)});
   o.Palabra("sad", {{.Letra = 'A', .Traduccion = "triste"}});
-  TRegGlobalIng* e = o.Estado();
-  Empezar(e);
-  o.Confirmar(0, 'F', 0);
-  o.Confirmar(1, 'K', 0);
-  e->PalabraActual = 2;
-  e->VerboDeClausula = 1;
+  TRegGlobalIng* e = TrasSujetoYVerbo(o, 'F');
   e->IndicadorDeContexto2 = 1;
   e->FinDeClausulaIncrustada = -1;
   int32_t coma = 0;
@@ -738,12 +721,7 @@ TEST(ClauseContinuation, OnlyAPronounAfterTheClauseVerbGoesToItsConstructionRule
                         .Tiempo = tiempo::kPreterito,
                         .Persona = 3}});
     o.Palabra(c.palabra, {c.acepcion});
-    TRegGlobalIng* e = o.Estado();
-    Empezar(e);
-    o.Confirmar(0, 'F', 0);
-    o.Confirmar(1, 'K', 0);
-    e->PalabraActual = 2;
-    e->VerboDeClausula = 1;
+    TRegGlobalIng* e = TrasSujetoYVerbo(o, 'F');
     e->TipoDeClausula = 0;
     e->FinDeClausulaIncrustada = -1;
     int32_t coma = 0;
