@@ -23,6 +23,7 @@ import os
 import re
 import subprocess
 import sys
+import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -109,6 +110,12 @@ def cp1252_ok(text):
 
 # Placeholders of the data, not words.
 PLACEHOLDERS = {"prpers"}
+
+
+def without_accents(text):
+    """The text without its accent marks, in lower case ("Nóbel": "nobel")."""
+    return "".join(c for c in unicodedata.normalize("NFD", text)
+                   if unicodedata.category(c) != "Mn").lower()
 
 
 def headword_ok(text):
@@ -388,6 +395,7 @@ class Lexicon:
     def build(self):
         self._link(self.pairs_es, self.order_es, english_first=True)
         self._link(self.pairs_se, self.order_se, english_first=False)
+        self._prefer_spellings_the_analyser_knows()
         self._merge_unvouched_feminines()
         self._merge_gender_variants()
         if self.args.freedict and all(freedict.available(self.args.freedict, n)
@@ -493,6 +501,39 @@ class Lexicon:
             self.spanish[key] = e
         self.spanish[key].tags.update(tags)
         return key
+
+    def _prefer_spellings_the_analyser_knows(self):
+        """Of two spellings of one Spanish translation that differ only in
+        accent marks, both given by the bilingual data for the same English
+        entry (in either direction), English to Spanish takes the one whose
+        every word the Spanish analyser knows as a word of its own when the
+        data's default holds a word it knows only inside that phrase: "Nobel
+        prize" read "premio Nóbel", a rare spelling of the name the analyser
+        writes "Nobel", beside the data's own "premio Nobel". Both entries
+        stay, so Spanish to English reads either spelling."""
+        known = {s.lower() for s in self._analyser_words(self.spa)[1] if " " not in s}
+
+        def all_known(key):
+            return all(w.lower() in known for w in key[0].split())
+
+        offered = collections.defaultdict(set)
+        for skey, ekeys in self.es_en.items():
+            for ekey in ekeys:
+                offered[ekey].add(skey)
+        for ekey, targets in self.en_es.items():
+            spellings = set(targets) | offered.get(ekey, set())
+            chosen = []
+            for skey in targets:
+                if not all_known(skey):
+                    twins = sorted(t for t in spellings
+                                   if t != skey and t[1:] == skey[1:]
+                                   and without_accents(t[0]) == without_accents(skey[0])
+                                   and all_known(t))
+                    if twins:
+                        skey = twins[0]
+                if skey not in chosen:
+                    chosen.append(skey)
+            self.en_es[ekey] = chosen
 
     def _merge_unvouched_feminines(self):
         """Folds into the masculine entry a feminine noun that only a gender tag

@@ -328,5 +328,37 @@ TEST_F(BundledDictionaryTest, FeminineDuplicatesAreFoldedIntoTheMasculine) {
   EXPECT_EQ(translates("order", "orden"), kMasculine);
 }
 
+// The data's default Spanish for "Nobel prize" is spelt "premio N�bel", a
+// word the Spanish analyser knows only inside that phrase, beside its own
+// "premio Nobel": English to Spanish takes the spelling the analyser knows,
+// and Spanish to English still reads both.
+TEST_F(BundledDictionaryTest, EnglishToSpanishTakesTheSpellingTheAnalyserKnows) {
+  const auto spanish_of = [](const char* english) {
+    std::vector<std::string> out;
+    for (const int32_t p : db_->Find(true, english)) {
+      for (const int32_t t : db_->Translations(true, p)) {
+        out.push_back(Cp1252ToUtf8(TextoDePalabra(db_->Entry(false, t))));
+      }
+    }
+    return out;
+  };
+  const auto english_of = [](const char* spanish) {
+    std::vector<std::string> out;
+    for (const int32_t p : db_->Find(false, Utf8ToCp1252(spanish))) {
+      for (const int32_t t : db_->Translations(false, p)) {
+        out.emplace_back(TextoDePalabra(db_->Entry(true, t)));
+      }
+    }
+    return out;
+  };
+  EXPECT_EQ(spanish_of("Nobel prize"), std::vector<std::string>{"premio Nobel"});
+  EXPECT_EQ(spanish_of("Nobel Peace prize"), std::vector<std::string>{"premio Nobel de la Paz"});
+  EXPECT_EQ(spanish_of("difficult"), std::vector<std::string>{"difícil"});
+  for (const char* spelling : {"premio Nobel", "premio Nóbel"}) {
+    SCOPED_TRACE(spelling);
+    EXPECT_EQ(english_of(spelling), std::vector<std::string>{"Nobel prize"});
+  }
+}
+
 }  // namespace
 }  // namespace parlino::builder

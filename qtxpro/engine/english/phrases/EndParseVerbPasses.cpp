@@ -13,6 +13,7 @@
 #include "qtxpro/engine/english/clauses/VerbFormTests.h"
 #include "qtxpro/engine/english/lexical/CategoryTest.h"
 #include "qtxpro/engine/english/lexical/SenseSwitching.h"
+#include "qtxpro/engine/english/parse/Commit.h"
 #include "qtxpro/engine/english/parse/RelativePronouns.h"
 #include "qtxpro/engine/spanish_out/SenseTests.h"
 
@@ -80,11 +81,53 @@ void PonerFormaDeSujetoTrasThan(TRegGlobalIng* e) {
   }
 }
 
+// "The prize was given to him": the person that "to" names after a passive
+// participle is the participle's indirect object, which Spanish says with a
+// dative clitic on the verb group ("le fue dado"); a strong pronoun after
+// "a" with no clitic ("fue dado a él") is not Spanish. One pronoun of a
+// person, right after "be" + participle + "to" and ending the complement;
+// "it" is left alone ("was used to it", "was exposed to it").
+void PonerDativoDePasiva(TArchivosDiccionario* c, TRegGlobalIng* e) {
+  // The object pronouns of persons with their Spanish pronoun classes.
+  static const struct {
+    const char* ingles;
+    int32_t clase;
+  } kPersonas[] = {{"me", 1}, {"you", 2}, {"him", 3}, {"us", 4}, {"them", 6}, {"her", 7}};
+  const int32_t total = PalabrasConfirmadas(e);
+  for (int32_t i = 3; i < total; ++i) {
+    const int32_t to = i - 1;
+    const int32_t participio = i - 2;
+    const int32_t verbo = i - 3;
+    if (e->LetrasAsignadas[verbo] != 'K' || e->LetrasAsignadas[participio] != 'A' ||
+        e->LetrasAsignadas[to] != 'G' || e->LetrasAsignadas[i] != 'F') {
+      continue;
+    }
+    // "to him and to her": the coordination keeps its prepositions.
+    const char despues = i + 1 < total ? e->LetrasAsignadas[i + 1] : '\0';
+    if (despues == 'B' || despues == ',') continue;
+    const int32_t sv = e->AcepcionElegida[verbo];
+    if (!EsTextoInglesAcepcion(e, verbo, sv, "be") || ObtenerClaseDeComplemento(e, verbo, sv, 1) != 0 ||
+        ObtenerTiempoVerbalAcepcion(e, participio, e->AcepcionElegida[participio]) != tiempo::kParticipio ||
+        !EsTextoInglesAcepcion(e, to, e->AcepcionElegida[to], "to")) {
+      continue;
+    }
+    int32_t clase = 0;
+    for (const auto& p : kPersonas) {
+      if (EsTextoInglesAcepcion(e, i, e->AcepcionElegida[i], p.ingles)) clase = p.clase;
+    }
+    if (clase == 0) continue;
+    PonerClaseDeComplemento(c, e, verbo, sv, 1, clase, 1, 1);
+    AnularCategoriaDePalabra(e, to);
+    AnularCategoriaDePalabra(e, i);
+  }
+}
+
 }  // namespace
 
 void AjustarPronombresTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
   TRegGlobalIng* e = estado;
   PonerFormaDeSujetoTrasThan(e);
+  PonerDativoDePasiva(contexto, e);
   int32_t verbo = -1;
   int32_t marca = 0;
   for (int32_t i = PalabrasConfirmadas(e) - 1; i >= 0; --i) {

@@ -13,7 +13,9 @@ namespace parlino {
 // From the last committed word to the first: a verb whose translation
 // carries the second attribute 7 swaps its person with its object's, and
 // the personal pronouns before it take their prepositional form ("a mí",
-// "a ti", "a usted" in the formal mode).
+// "a ti", "a usted" in the formal mode). First, a person pronoun after a
+// passive's "be" + participle + "to" becomes the dative clitic of "be"
+// ("The prize was given to him": "El premio le fue dado").
 void AjustarPronombresTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
 // For each verb followed by an adverb, a coordinating conjunction or a

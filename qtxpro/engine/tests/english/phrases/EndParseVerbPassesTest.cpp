@@ -112,6 +112,49 @@ TEST(EndParseVerbPasses, PersonOfTheLikeVerb) {
   }
 }
 
+// "The prize was given to him": a person pronoun after a passive's "be" +
+// participle + "to" becomes the dative clitic of "be", and the "to" and the
+// pronoun say nothing more; "it", a -self form, a pronoun with more
+// coordinated after it and a plain adjective keep "a" + the strong form.
+TEST(EndParseVerbPasses, PersonAfterAPassivesToIsTheDativeOfBe) {
+  struct Caso {
+    const char* pronombre;
+    uint8_t tiempoDelParticipio;
+    std::vector<Palabra> despues;
+    uint8_t clase;  // of "be" after the pass; 0 none
+  };
+  const AcepcionDePrueba y = {.Letra = 'B', .Traduccion = "y", .Subcategoria = 1};
+  const Caso casos[] = {
+      {"him", tiempo::kParticipio, {}, 3},
+      {"her", tiempo::kParticipio, {}, 3},
+      {"them", tiempo::kParticipio, {}, 11},
+      {"me", tiempo::kParticipio, {}, 1},
+      {"it", tiempo::kParticipio, {}, 0},
+      {"himself", tiempo::kParticipio, {}, 0},
+      {"him", tiempo::kParticipio, {{"and", y}}, 0},
+      {"him", 0, {}, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.pronombre) + " " + std::to_string(c.despues.size()) + " " +
+                 std::to_string(c.tiempoDelParticipio));
+    OracionDePrueba o;
+    std::vector<Palabra> palabras = {
+        {"prize", {.Letra = 'H', .Traduccion = "premio"}},
+        {"was", {.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 3, .Ingles = "be"}},
+        {"given", {.Letra = 'A', .Traduccion = "dado", .Tiempo = c.tiempoDelParticipio}},
+        {"to", {.Letra = 'G', .Traduccion = "a"}},
+        {c.pronombre, {.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 2}},
+    };
+    palabras.insert(palabras.end(), c.despues.begin(), c.despues.end());
+    Construir(o, palabras);
+    TRegGlobalIng* e = o.Estado();
+    AjustarPronombresTrasPreposicion(nullptr, e);
+    EXPECT_EQ(ObtenerClaseDeComplemento(e, 1, 0, 1), c.clase);
+    EXPECT_EQ(e->LetrasAsignadas[3], c.clase != 0 ? ' ' : 'G');
+    EXPECT_EQ(e->LetrasAsignadas[4], c.clase != 0 ? ' ' : 'F');
+  }
+}
+
 // A verb's final preposition goes when nothing follows for it to govern,
 // but stays before a place adverb; a verb at the end, or one without a
 // final preposition, is left alone.
