@@ -90,6 +90,15 @@ int32_t AgregarLecturaDerivada(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int3
     if (!formas.Participio.empty()) l->FormaInglesa.AssignString(formas.Participio);
   } else {
     if (TerminaEn(v.Palabra, " to", 3)) l->IndicadoresEspanoles[5] = 1;
+    // The quantifier of the noun grades the English adjective: "be very cold".
+    if (c.Grado != 0) {
+      std::string ingles = l->FormaInglesa.Data == nullptr ? "" : l->FormaInglesa.Data;
+      const size_t blanco = ingles.find(' ');
+      if (blanco != std::string::npos) {
+        ingles.insert(blanco + 1, c.Grado == 1 ? "very " : "too ");
+        l->FormaInglesa.AssignString(ingles);
+      }
+    }
     if (l->EnlaceDeCombinaciones != 0) LeerCombinaciones(ctx, *l);
   }
   l->TiempoVerbal = static_cast<uint8_t>(ObtenerTiempoOriginalDeLectura(e, palabra, r));

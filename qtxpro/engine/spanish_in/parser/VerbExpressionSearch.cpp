@@ -29,6 +29,24 @@ bool TerminaEnTo(const std::string& ingles) {
   return cola == " to" || cola == " TO" || cola == " To" || cola == " tO";
 }
 
+// The quantifier that may stand between a verb and the noun of a verb-and-
+// noun expression whose English is "be" and an adjective ("hace mucho
+// calor": "it is very hot"), with the English degree it gives: 1 "very",
+// 2 "too"; 0 for any other word.
+uint8_t GradoDeCuantificador(std::string texto) {
+  for (char& c : texto) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (texto == "mucho" || texto == "mucha") return 1;
+  if (texto == "demasiado" || texto == "demasiada") return 2;
+  return 0;
+}
+
+// "be" and one word.
+bool EsBeMasUnaPalabra(const char* ingles) {
+  return ingles != nullptr && std::strncmp(ingles, "be ", 3) == 0 && ContarPalabras(ingles, 0) == 2;
+}
+
 // What one candidate takes from the verb reading it was found under.
 struct TLecturaBase {
   int32_t Lectura = 0;
@@ -62,6 +80,7 @@ class Busqueda {
     }
     if (ExpresionesUnidas()) return;
     Generales();
+    GeneralesTrasCuantificador();
   }
 
  private:
@@ -78,6 +97,7 @@ class Busqueda {
         v.ParteDeLaOracion != PartOfSpeech::Verb || v.RasgoIngles2 == 13) {
       return false;
     }
+    if (grado_ != 0 && (ContarPalabras(w.Palabra, 0) != 2 || !EsBeMasUnaPalabra(v.Palabra))) return false;
     TExpresionCandidataEsp& c = e_->Expresiones[++e_->NumeroDeExpresiones];
     c = TExpresionCandidataEsp();
     c.LecturaVerbal = base.Lectura;
@@ -106,6 +126,7 @@ class Busqueda {
     c.Atributo = base.Atributo;
     c.Clitico = base.Clitico;
     c.Genero = w.Genero;
+    c.Grado = grado_;
     return true;
   }
 
@@ -220,6 +241,25 @@ class Busqueda {
     }
   }
 
+  // A quantifier that grades the noun of the expression stands between the
+  // verb and it ("hace mucho calor", "tengo mucha hambre"): searched from
+  // the noun on, nothing is found at the quantifier itself. The
+  // expression's span takes the quantifier in.
+  void GeneralesTrasCuantificador() {
+    std::string texto;
+    if (e_->NumeroDeExpresiones != 0 || b_.PalabraExtra >= 0 || b_.Segunda < 0 ||
+        !TextoSiguiente(b_.Segunda, texto)) {
+      return;
+    }
+    const uint8_t grado = GradoDeCuantificador(texto);
+    if (grado == 0 || b_.Segunda + 1 >= palabras_) return;
+    segunda_ = b_.Segunda + 1;
+    grado_ = grado;
+    Generales();
+    segunda_ = b_.Segunda;
+    grado_ = 0;
+  }
+
   // One reading of the verb; false when none is left.
   bool Lectura(int32_t& r, bool pronominal, int pasada) {
     masculino_ = 0;
@@ -248,7 +288,7 @@ class Busqueda {
     base.Lectura = r;
     base.Atributo = ObtenerRasgoDeSubcategoriaDeLectura(e_, b_.Palabra, r);
     std::string w;
-    if (!TextoSiguiente(b_.Segunda, w)) return true;
+    if (!TextoSiguiente(segunda_, w)) return true;
     if (pasada == 2) {
       char salida[kMaxCaracteresPalabra + 1] = {};
       if (ctx_ != nullptr && w.size() <= kMaxCaracteresPalabra && DictionaryLibrary.Despluralizar != nullptr &&
@@ -279,7 +319,7 @@ class Busqueda {
       for (int intento = 0; intento < (b_.PalabraExtra != -1 ? 2 : 1); ++intento) {
         std::string t = v;
         int32_t palabrasDeT = palabrasDeV;
-        int32_t q = b_.Segunda + 1;
+        int32_t q = segunda_ + 1;
         const int32_t falta = intento == 0 ? n : n - 1;
         std::string siguiente;
         while (palabrasDeT < falta && TextoSiguiente(q, siguiente)) {
@@ -312,6 +352,8 @@ class Busqueda {
   std::string anterior_ = "  ";
   uint8_t masculino_ = 0;
   uint8_t singular_ = 0;
+  int32_t segunda_ = b_.Segunda;  // where the fixed words are looked for
+  uint8_t grado_ = 0;              // GradoDeCuantificador of a word passed over
 };
 
 void LiberarEntrada(TEntradaCacheDeFrases* entrada) {

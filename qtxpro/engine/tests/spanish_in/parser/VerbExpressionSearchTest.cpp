@@ -116,6 +116,43 @@ TEST_F(ExpresionesVerbales, TheSearchFindsTheExpressionsThatFollowTheVerb) {
   }
 }
 
+// "mucho" or "demasiado" grading the noun of a verb-and-noun expression
+// whose English is "be" and an adjective is passed over: the expression
+// covers it and its English takes the degree. Other expressions are not
+// looked for past the quantifier ("echar de menos": "miss").
+TEST_F(ExpresionesVerbales, AQuantifierBeforeTheNounOfABeExpressionGradesIt) {
+  struct Caso {
+    const char* oracion;
+    const char* espanol;  // null: no expression
+    const char* ingles;
+  };
+  for (const Caso& c : {Caso{"Hace mucho fr\xEDo.", "hacer fr\xEDo", "be very cold"},
+                        Caso{"Hace demasiado calor.", "hacer calor", "be too hot"},
+                        Caso{"Tengo mucha hambre.", "tener hambre", "be very hungry"},
+                        Caso{"Echo mucho de menos a mi madre.", nullptr, nullptr}}) {
+    Analizar(c.oracion);
+    ASSERT_GE(LecturaVerbal(0), 0) << c.oracion;
+    TLecturasAdjuntas* adjuntas = nullptr;
+    uint8_t lectura = 255;
+    uint8_t longitud = 0;
+    const bool hallada =
+        BuscarExpresionDeVerbo(dic_->Contexto(), e_, 0, 1, nullptr, 0, 14, adjuntas, lectura, longitud, 0, 255);
+    LiberarLecturasAdjuntas(e_, adjuntas);
+    if (c.espanol == nullptr) {
+      EXPECT_FALSE(hallada) << c.oracion;
+    } else {
+      ASSERT_TRUE(hallada) << c.oracion;
+      EXPECT_EQ(longitud, 3) << c.oracion;
+      const TLecturaEsp* l = LecturaDePalabra(e_, 0, lectura);
+      ASSERT_NE(l, nullptr) << c.oracion;
+      EXPECT_STREQ(TextoDe(l->FormaEspanola), c.espanol) << c.oracion;
+      EXPECT_STREQ(TextoDe(l->FormaInglesa), c.ingles) << c.oracion;
+      EXPECT_EQ(l->ValorEntero, 1) << c.oracion;
+    }
+    LiberarTablasDeMemo(e_);
+  }
+}
+
 // Every expression found records where its words begin, a two-word one
 // (span 1) too: the slot tests read that position right after the search.
 TEST_F(ExpresionesVerbales, TheSearchRecordsTheContinuationOfATwoWordExpression) {
