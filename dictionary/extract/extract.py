@@ -12,6 +12,9 @@ Inputs (Debian packages):
   wamerican-small, wamerican   word-frequency tiers for the levels (optional)
   dict-freedict-eng-spa, dict-freedict-spa-eng
                                a second source of headwords (optional)
+  apertium-en-gl, apertium-es-gl, apertium-eo-en, apertium-eo-es
+                               a third source of headwords, linked through
+                               Galician and Esperanto (optional; pivot.py)
 and the conjugation library's tool generar_verbos (built with the project),
 which gives every Spanish verb its conjugation class and every English verb
 its irregular-verb code from the library's own tables (verb_classes.py).

@@ -44,8 +44,7 @@ class Pair:
 
 
 class Pivot:
-    def __init__(self, code, name, english, spanish):
-        self.code = code
+    def __init__(self, name, english, spanish):
         self.name = name
         self.english = english
         self.spanish = spanish
@@ -59,10 +58,10 @@ class Pivot:
 # the GPL version 3 or later, which cannot be combined with the English-Spanish
 # data's GPL version 2 only.
 PIVOTS = (
-    Pivot("gl", "Galician",
+    Pivot("Galician",
           Pair("apertium-en-gl", "apertium-en-gl", ("en-gl", "gl-en"), "en-gl.automorf.bin"),
           Pair("apertium-es-gl", "apertium-es-gl", ("es-gl", "gl-es"), "es-gl.automorf.bin")),
-    Pivot("eo", "Esperanto",
+    Pivot("Esperanto",
           Pair("apertium-eo-en", "apertium-eo-en", ("en-eo", "eo-en"), "en-eo.automorf.bin"),
           Pair("apertium-eo-es", "apertium-es-eo", ("es-eo",), "es-eo.automorf.bin")),
 )
@@ -76,12 +75,11 @@ def _lemma_and_pos(side, split_analysis):
 
 
 class Links:
-    """The links of one language with the third: (word, pos) -> third-language
-    lemmas, and (third-language lemma, pos) -> words, from every direction of
-    the pair's bilingual dictionaries."""
+    """The links of one language with the third: (third-language lemma, pos)
+    -> the words of the language it links, from every direction of the pair's
+    bilingual dictionaries."""
 
     def __init__(self, pair, root, own, split_analysis, lt_print):
-        self.to_pivot = collections.defaultdict(set)
         self.from_pivot = collections.defaultdict(set)
         for name in pair.dictionaries:
             own_first = name.split("-")[0] in own
@@ -94,7 +92,6 @@ class Links:
                 t = _lemma_and_pos(third, split_analysis)
                 if w is None or t is None or w[1] != t[1]:
                     continue
-                self.to_pivot[w].add(t[0])
                 self.from_pivot[t[0], t[1]].add(w[0])
 
 
