@@ -6,6 +6,7 @@ or a lone final state. A path is the concatenation of the input and of the
 output symbols from state 0 to a final state.
 """
 
+import collections
 import subprocess
 
 # Symbols that lt-print writes for characters a TSV line cannot hold as such.
@@ -27,6 +28,65 @@ class Section:
             self.arcs.setdefault(src, []).append((dst, sym_in, sym_out))
         elif fields and fields[0] != "":
             self.finals.add(int(fields[0]))
+
+    def drop_patterns(self):
+        """Cuts the regular-expression parts (numbers, times, any-letter
+        classes) out of the section, keeping its word list: the states on a
+        loop, the arcs that read a digit (no headword holds one) and the fans
+        of many arcs into one state (a character class; a word list branches
+        into states of their own)."""
+        looping = self.looping_states()
+        for state in list(self.arcs):
+            if state in looping:
+                del self.arcs[state]
+                continue
+            into = collections.Counter(dst for dst, _, _ in self.arcs[state])
+            self.arcs[state] = [a for a in self.arcs[state]
+                                if a[0] not in looping and into[a[0]] < CLASS_FAN
+                                and not a[1].isdigit()]
+
+    def looping_states(self):
+        """The states that lie on a loop (Tarjan's strongly connected
+        components, without recursion)."""
+        index, low = {}, {}
+        stack, on_stack, looping = [], set(), set()
+        for root in [0] + sorted(self.arcs):
+            if root in index:
+                continue
+            index[root] = low[root] = len(index)
+            stack.append(root)
+            on_stack.add(root)
+            work = [(root, iter(self.arcs.get(root, ())))]
+            while work:
+                state, it = work[-1]
+                nxt = next(it, None)
+                if nxt is not None:
+                    dst = nxt[0]
+                    if dst == state:
+                        looping.add(state)
+                    if dst not in index:
+                        index[dst] = low[dst] = len(index)
+                        stack.append(dst)
+                        on_stack.add(dst)
+                        work.append((dst, iter(self.arcs.get(dst, ()))))
+                    elif dst in on_stack:
+                        low[state] = min(low[state], index[dst])
+                    continue
+                work.pop()
+                if work:
+                    parent = work[-1][0]
+                    low[parent] = min(low[parent], low[state])
+                if low[state] == index[state]:
+                    component = []
+                    while True:
+                        member = stack.pop()
+                        on_stack.discard(member)
+                        component.append(member)
+                        if member == state:
+                            break
+                    if len(component) > 1:
+                        looping.update(component)
+        return looping
 
     def count_paths(self):
         """Number of paths that never revisit a state (an estimate for the
@@ -99,14 +159,22 @@ def read_sections(binary, lt_print="lt-print"):
     return [s for s in sections if s.lines]
 
 
+# Arcs from one state into one other state from which a word list would
+# never have this many: a character class of a pattern.
+CLASS_FAN = 20
+
 # Sections with more paths than this are generated number and date patterns,
 # not word lists.
 MAX_SECTION_PATHS = 5_000_000
 
 
-def word_paths(binary, lt_print="lt-print"):
-    """All paths of the word-list sections of a transducer."""
+def word_paths(binary, lt_print="lt-print", words_only=False):
+    """All paths of the word-list sections of a transducer. With `words_only`
+    the patterns are cut out of every section first (`Section.drop_patterns`),
+    for the dictionaries that keep them in the same section as their words."""
     for section in read_sections(binary, lt_print):
+        if words_only:
+            section.drop_patterns()
         if section.count_paths() > MAX_SECTION_PATHS:
             continue
         yield from section.paths()

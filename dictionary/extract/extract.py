@@ -12,6 +12,9 @@ Inputs (Debian packages):
   wamerican-small, wamerican   word-frequency tiers for the levels (optional)
   dict-freedict-eng-spa, dict-freedict-spa-eng
                                a second source of headwords (optional)
+  apertium-en-gl, apertium-es-gl, apertium-eo-en, apertium-eo-es
+                               a third source of headwords, linked through
+                               Galician and Esperanto (optional; pivot.py)
 and the conjugation library's tool generar_verbos (built with the project),
 which gives every Spanish verb its conjugation class and every English verb
 its irregular-verb code from the library's own tables (verb_classes.py).
@@ -31,6 +34,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import att  # noqa: E402
 import freedict  # noqa: E402
+import pivot  # noqa: E402
 from merge_sources import spelling_variant  # noqa: E402
 import verb_classes  # noqa: E402
 import wordnet  # noqa: E402
@@ -150,12 +154,12 @@ def split_analysis(text):
 class Morphology:
     """Lemma -> analyses -> surface forms, from an analyser transducer."""
 
-    def __init__(self, binary, lt_print):
+    def __init__(self, binary, lt_print, words_only=False):
         self.forms = collections.defaultdict(lambda: collections.defaultdict(set))
         # Surface forms (lower case) that read as a function word or as a verb
         # carrying an enclitic pronoun ("dinos": decir + nos).
         self.function_forms = set()
-        for surface, analysis in att.word_paths(binary, lt_print):
+        for surface, analysis in att.word_paths(binary, lt_print, words_only):
             if analysis and surface:
                 first = split_analysis(analysis.split("+")[0])[1]
                 if first and (first[0] in FUNCTION_TAGS
@@ -294,6 +298,7 @@ class Lexicon:
         self.feminines_added = 0
         self.feminines_merged = 0
         self.second_source = collections.Counter()
+        self.third_source = collections.Counter()
         self.names_dropped = 0
 
     # -- inputs --------------------------------------------------------------
@@ -402,6 +407,9 @@ class Lexicon:
                                       for n in (FREEDICT_EN_ES, FREEDICT_ES_EN)):
             say("reading FreeDict")
             self._add_second_source()
+        pivots = pivot.available(self.args.pivot) if self.args.pivot else []
+        if pivots:
+            self._add_pivot_source(pivots)
         self._english_features()
         self._spanish_features()
 
@@ -742,6 +750,232 @@ class Lexicon:
                 self.es_en[key] = list(dict.fromkeys(k for k in targets if k[1] == pos))
                 self.second_source["es", POS_NAMES[pos]] += 1
 
+    # -- third source ----------------------------------------------------------
+
+    def _add_pivot_source(self, pivots):
+        """Headwords that neither the first source nor FreeDict has, linked
+        through a lemma of a third language (pivot.py): an English and a
+        Spanish word are linked only through the same third-language lemma
+        with the same part of speech on all three sides. A link is trusted
+        for a new headword when that lemma has one partner of that part of
+        speech in the other language (so the third language's own homographs
+        do not carry a sense across), or when two third languages give it.
+        Parts of speech, genders and forms come from the analysers: the first
+        source's, else the third-language pairs' own (else, for English,
+        WordNet's); a Spanish noun's gender from them or a safe ending, else
+        the noun is left out; the same guards as the second source's keep a
+        new word from taking a form of an existing one. A new headword needs
+        a trusted translation that names an open-class entry of the lexicon
+        or another new headword; the existing entries keep theirs as they
+        are."""
+        root = self.args.pivot
+        lt_print = self.args.lt_print
+        en_lemmas, en_surfaces, en_verb_forms = self._analyser_words(self.eng)
+        es_lemmas, es_surfaces, _ = self._analyser_words(self.spa)
+        pivot_en, pivot_es, links = [], [], []
+        for p in pivots:
+            say("reading the %s pairs" % p.name)
+            pivot_en.append(Morphology(p.english.path(root, p.english.analyser), lt_print,
+                                       words_only=True))
+            pivot_es.append(Morphology(p.spanish.path(root, p.spanish.analyser), lt_print,
+                                       words_only=True))
+            links.append((pivot.Links(p.english, root, pivot.ENGLISH, split_analysis, lt_print),
+                          pivot.Links(p.spanish, root, pivot.SPANISH, split_analysis, lt_print)))
+        pivot_en_words = [self._analyser_words(m) for m in pivot_en]
+        pivot_es_words = [self._analyser_words(m) for m in pivot_es]
+
+        known_english = {key[0] for key in self.english}
+        known_english |= {spelling_variant(w) for w in known_english} - {None}
+        english_by_word = collections.defaultdict(list)
+        for key in sorted(self.english, key=repr):
+            if key[1] in OPEN_POS and not key[2]:
+                english_by_word[key[0]].append(key)
+        known_spanish = set()
+        spanish_by_word = collections.defaultdict(list)
+        for key in sorted(self.spanish, key=repr):
+            known_spanish.add(key[0])
+            known_spanish.add(self.spanish[key].lemma)
+            if key[1] in OPEN_POS and not key[3]:
+                spanish_by_word[key[0]].append(key)
+        entry_forms = {form for (lemma, tag), tagsets in self.spa.forms.items()
+                       if lemma in known_spanish and tag not in ("n", "np")
+                       for forms in tagsets.values() for form in forms}
+
+        # (English, Spanish, pos) -> the third languages that link them; the
+        # links whose third-language lemma has one Spanish partner of that
+        # part of speech, and those whose lemma has also one English one.
+        support = collections.defaultdict(set)
+        one_spanish, one_to_one = set(), set()
+        for i, (en, es) in enumerate(links):
+            for (third, pos_name), english_words in en.from_pivot.items():
+                spanish_words = es.from_pivot.get((third, pos_name))
+                if not spanish_words:
+                    continue
+                pos = PIVOT_POS[pos_name]
+                for ew in english_words:
+                    for sw in spanish_words:
+                        support[ew, sw, pos].add(i)
+                        if len(spanish_words) == 1:
+                            one_spanish.add((ew, sw, pos))
+                            if len(english_words) == 1:
+                                one_to_one.add((ew, sw, pos))
+
+        def inflected(head, lemmas, surfaces, others):
+            """A form of another word, to the first source's analyser or to
+            a third-language pair's."""
+            if head in lemmas:
+                return False
+            if head in surfaces:
+                return True
+            return any(head in s and head not in l for l, s, _ in others)
+
+        english_ok = {}
+
+        def english_candidate(head, pos):
+            if (head, pos) not in english_ok:
+                ok = (self._third_source_word(head) and head not in known_english
+                      and spelling_variant(head) not in known_english
+                      and not inflected(head, en_lemmas, en_surfaces, pivot_en_words))
+                if ok:
+                    if head in en_lemmas:
+                        allowed = en_lemmas[head]
+                    else:
+                        allowed = set().union(*(l.get(head, set()) for l, _, _ in pivot_en_words))
+                        if not allowed and self.wn and self.wn.parts_of_speech(head):
+                            allowed = {WORDNET_POS[p] for p in self.wn.parts_of_speech(head)}
+                    ok = pos in allowed and not (
+                        pos == V and english_regular_forms(head) & en_verb_forms)
+                english_ok[head, pos] = ok
+            return english_ok[head, pos]
+
+        spanish_ok = {}
+
+        def spanish_candidate(head, pos):
+            """The new Spanish headword's gender (0 but a noun), or None."""
+            if (head, pos) not in spanish_ok:
+                gender = None
+                if (self._third_source_word(head) and head not in known_spanish
+                        and not inflected(head, es_lemmas, es_surfaces, pivot_es_words)):
+                    analysers = [self.spa] if head in es_lemmas else pivot_es
+                    allowed = es_lemmas[head] if head in es_lemmas else set().union(
+                        *(l.get(head, set()) for l, _, _ in pivot_es_words))
+                    if pos in allowed and not spanish_forms(head, pos) & entry_forms:
+                        gender = 0
+                        if pos == N:
+                            gender = (self._analysers_gender(head, analysers)
+                                      or spanish_gender_of_ending(head))
+                spanish_ok[head, pos] = gender
+            return spanish_ok[head, pos]
+
+        def order(links_of):
+            return sorted(links_of, key=lambda l: (-len(support[l]), min(support[l]), l))
+
+        # A new English headword takes the Spanish partner of a lemma that has
+        # only one; a new Spanish headword needs a lemma that has one partner
+        # in each language: a Spanish word spelt like a third-language word of
+        # another sense (reposar, "replace" in Catalan; cabra) gives that
+        # lemma two Spanish partners ("reposar": "replace", "centollo": "goat").
+        def trusted(link, spanish_head):
+            return link in (one_to_one if spanish_head else one_spanish) \
+                or len(support[link]) > 1
+
+        new_english, new_spanish = {}, {}
+        for link in order(support):
+            ew, sw, pos = link
+            if trusted(link, False) and english_candidate(ew, pos) \
+                    and (spanish_by_word.get(sw) or spanish_candidate(sw, pos) is not None):
+                new_english.setdefault((ew, pos), []).append(sw)
+            if trusted(link, True) and spanish_candidate(sw, pos) is not None \
+                    and (english_by_word.get(ew) or english_candidate(ew, pos)):
+                new_spanish.setdefault((sw, pos), []).append(ew)
+
+        def existing(by_word, word, pos):
+            return [k for k in by_word.get(word, []) if k[1] == pos]
+
+        # A new headword stays only with a translation that names an entry:
+        # an existing one of its part of speech or another new headword that
+        # stays.
+        changed = True
+        while changed:
+            changed = False
+            for (ew, pos), targets in list(new_english.items()):
+                kept = [sw for sw in targets
+                        if existing(spanish_by_word, sw, pos) or (sw, pos) in new_spanish]
+                if kept != targets:
+                    changed = True
+                    if kept:
+                        new_english[ew, pos] = kept
+                    else:
+                        del new_english[ew, pos]
+            for (sw, pos), targets in list(new_spanish.items()):
+                kept = [ew for ew in targets
+                        if existing(english_by_word, ew, pos) or (ew, pos) in new_english]
+                if kept != targets:
+                    changed = True
+                    if kept:
+                        new_spanish[sw, pos] = kept
+                    else:
+                        del new_spanish[sw, pos]
+
+        spanish_keys = {}
+        for (sw, pos) in sorted(new_spanish):
+            gender = spanish_candidate(sw, pos) or None
+            key = (sw, pos, gender, "")
+            e = Entry(None, sw, pos)
+            e.tags = {OPEN_TAG_OF[pos]}
+            e.lemma = sw
+            e.plural = False
+            e.gender = gender
+            if pos == ADJ:
+                forms = [t for m in ([self.spa] if sw in es_lemmas else pivot_es)
+                         for t in m.tagsets(sw, "adj")]
+                if forms:
+                    if not any("f" in t for t in forms):
+                        e["Numero"] = 2 if any("sp" in t for t in forms) else 1
+                elif not sw.endswith("o"):
+                    e["Numero"] = 1
+            self.spanish[key] = e
+            spanish_keys[sw, pos] = key
+            self.third_source["es", POS_NAMES[pos]] += 1
+        english_keys = {}
+        for (ew, pos) in sorted(new_english):
+            key = (ew, pos, "")
+            e = Entry(None, ew, pos)
+            e.tags = {OPEN_TAG_OF[pos]}
+            e.second_source = True
+            self.english[key] = e
+            english_keys[ew, pos] = key
+            self.third_source["en", POS_NAMES[pos]] += 1
+        for (ew, pos), targets in new_english.items():
+            keys = []
+            for sw in targets:
+                keys.extend(existing(spanish_by_word, sw, pos) or [spanish_keys[sw, pos]])
+            self.en_es[english_keys[ew, pos]] = list(dict.fromkeys(keys))
+        for (sw, pos), targets in new_spanish.items():
+            keys = []
+            for ew in targets:
+                keys.extend(existing(english_by_word, ew, pos) or [english_keys[ew, pos]])
+            self.es_en[spanish_keys[sw, pos]] = list(dict.fromkeys(keys))
+
+    @staticmethod
+    def _analysers_gender(lemma, analysers):
+        """The gender the analysers give a noun, None where they give none."""
+        genders = set()
+        for m in analysers:
+            for tags in m.tagsets(lemma, "n"):
+                g = spanish_gender_tag(tags)
+                if g:
+                    genders.add(g)
+        if BOTH in genders or {MASC, FEM} <= genders:
+            return BOTH
+        return genders.pop() if genders else None
+
+    @staticmethod
+    def _third_source_word(head):
+        """One word without a hyphen: a compound such as "short-lived" reads
+        as two words to the phrase search."""
+        return Lexicon._second_source_word(head) and "-" not in head
+
     @staticmethod
     def _second_source_word(head):
         """One word in small letters: the data's phrases often lost their
@@ -969,6 +1203,7 @@ OPEN_POS = {N, ADJ, ADV, V}
 OPEN_TAGS = {"n", "adj", "adv", "vblex"}
 OPEN_TAG_OF = {N: "n", ADJ: "adj", ADV: "adv", V: "vblex"}
 WORDNET_POS = {"noun": N, "verb": V, "adj": ADJ, "adv": ADV}
+PIVOT_POS = {"n": N, "adj": ADJ, "adv": ADV, "v": V}
 
 
 SPANISH_ENDINGS = {
@@ -1065,11 +1300,22 @@ SECOND_SOURCE_HEADER = ("# Headwords the data lacks from FreeDict's dict-freedic
                         "# dict-freedict-spa-eng%s.\n")
 
 
-def write_tsv(path, columns, rows, note="", second_note=None, optional=0):
+THIRD_SOURCE_HEADER = ("# Headwords neither has, linked through a third language by Debian's\n"
+                       "# apertium pairs with it:%s\n")
+
+
+def source_header(note, second_note, third_note):
+    text = HEADER % note
+    if second_note is not None:
+        text += SECOND_SOURCE_HEADER % second_note
+    if third_note is not None:
+        text += THIRD_SOURCE_HEADER % third_note
+    return text
+
+
+def write_tsv(path, columns, rows, header, optional=0):
     with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(HEADER % note)
-        if second_note is not None:
-            f.write(SECOND_SOURCE_HEADER % second_note)
+        f.write(header)
         f.write("\t".join(columns) + "\n")
         for row in rows:
             cells = ["" if v in (None, 0) and i > 2 else str(v) for i, v in enumerate(row)]
@@ -1095,6 +1341,8 @@ def main():
     p.add_argument("--wordnet", default=WORDNET)
     p.add_argument("--freedict", default=freedict.FOLDER,
                    help="the folder of FreeDict's eng-spa and spa-eng dictionaries")
+    p.add_argument("--pivot", default=pivot.FOLDER,
+                   help="the folder of the apertium pairs with Galician, Esperanto and Catalan")
     p.add_argument("--lt-print", default="lt-print")
     p.add_argument("--lt-proc", default="lt-proc")
     p.add_argument("--generar-verbos", required=True,
@@ -1126,12 +1374,20 @@ def main():
 
     note = package_version("apertium-eng-spa")
     second = package_version("dict-freedict-eng-spa") if lex.second_source else None
+    third = None
+    if lex.third_source:
+        third = "".join(
+            "\n#   %s: %s%s, %s%s" % (
+                p.name, p.english.package, package_version(p.english.package),
+                p.spanish.package, package_version(p.spanish.package))
+            for p in pivot.available(args.pivot))
+    header = source_header(note, second, third)
 
     os.makedirs(args.out, exist_ok=True)
     write_tsv(os.path.join(args.out, "english.tsv"), ENGLISH_COLUMNS,
-              entry_rows(lex.english.values(), ENGLISH_COLUMNS), note, second)
+              entry_rows(lex.english.values(), ENGLISH_COLUMNS), header)
     write_tsv(os.path.join(args.out, "spanish.tsv"), SPANISH_COLUMNS,
-              entry_rows(lex.spanish.values(), SPANISH_COLUMNS), note, second,
+              entry_rows(lex.spanish.values(), SPANISH_COLUMNS), header,
               SPANISH_OPTIONAL_COLUMNS)
 
     links = []
@@ -1143,9 +1399,7 @@ def main():
             links.append((lex.english[ekey].id, lex.spanish[skey].id, "es-en"))
     with open(os.path.join(args.out, "translations.tsv"), "w", encoding="utf-8",
               newline="\n") as f:
-        f.write(HEADER % note)
-        if second is not None:
-            f.write(SECOND_SOURCE_HEADER % second)
+        f.write(header)
         f.write("english\tspanish\tdirection\n")
         for row in links:
             f.write("\t".join(row) + "\n")
@@ -1166,6 +1420,8 @@ def main():
     say("feminine duplicates merged into the masculine: %d" % lex.feminines_merged)
     say("headwords from FreeDict: %s" % ", ".join(
         "%s %s %d" % (lang, pos, n) for (lang, pos), n in sorted(lex.second_source.items())))
+    say("headwords through a third language: %s" % ", ".join(
+        "%s %s %d" % (lang, pos, n) for (lang, pos), n in sorted(lex.third_source.items())))
     say("proper nouns left out as spelt like a function word: %d" % lex.names_dropped)
 
 

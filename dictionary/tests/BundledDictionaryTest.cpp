@@ -227,6 +227,52 @@ TEST_F(BundledDictionaryTest, SecondSourceHeadwordsTakeWhatTheFirstSourceVouches
   EXPECT_TRUE(db_->Find(false, "bancarrota quiebra").empty()) << "a phrase that lost its comma";
 }
 
+// Headwords neither source has come through a lemma of Galician or Esperanto
+// of the same part of speech: a new English word takes the Spanish partner of
+// a lemma that has one, a new Spanish word needs a lemma with one partner in
+// each language, so a Spanish word spelt like a third-language word of another
+// sense brings no translation (through Catalan, "reposar" read "replace" and
+// "centollo" "goat", whose Catalan lemmas have two Spanish partners).
+TEST_F(BundledDictionaryTest, ThirdSourceHeadwordsComeThroughAnUnambiguousLemma) {
+  constexpr uint8_t kAdjective = 0, kNoun = 7, kVerb = formbank::kParteVerbo, kFeminine = 2;
+  const auto translations = [&](bool english, const char* headword) {
+    std::vector<std::string> found;
+    for (const int32_t p : db_->Find(english, headword)) {
+      for (const int32_t t : db_->Translations(english, p)) {
+        found.emplace_back(TextoDePalabra(db_->Entry(!english, t)));
+      }
+    }
+    return found;
+  };
+  struct Case {
+    bool english;
+    const char* headword;
+    uint8_t part;
+    uint8_t gender;  // Spanish nouns only
+    const char* translation;
+  };
+  for (const Case& c : {Case{true, "insurgency", kNoun, 0, "insurgencia"},
+                        Case{true, "patriarchal", kAdjective, 0, "patriarcal"},
+                        Case{false, "apuñalar", kVerb, 0, "stab"},
+                        Case{false, "estaca", kNoun, kFeminine, "pile"}}) {
+    SCOPED_TRACE(c.headword);
+    const auto found = db_->Find(c.english, c.headword);
+    ASSERT_EQ(found.size(), 1u);
+    const TRegistroPalabra entry = db_->Entry(c.english, found[0]);
+    EXPECT_EQ(entry.ParteDeLaOracion, c.part);
+    if (c.part == kNoun && !c.english) {
+      EXPECT_EQ(entry.Genero, c.gender);
+    }
+    const auto t = translations(c.english, c.headword);
+    EXPECT_NE(std::find(t.begin(), t.end(), c.translation), t.end());
+  }
+  for (const auto& [spanish, wrong] : {std::pair{"reposar", "replace"}, std::pair{"centollo", "goat"}}) {
+    const auto t = translations(false, spanish);
+    EXPECT_EQ(std::find(t.begin(), t.end(), wrong), t.end()) << spanish;
+  }
+  EXPECT_TRUE(db_->Find(true, "short-lived").empty()) << "a compound reads as two words to the phrase search";
+}
+
 // At the start of a sentence the analysis keeps a dictionary name before any
 // other reading of the word, so a name spelt like a function word hid it
 // ("Ella misma...", "Durante la noche..."); the extraction leaves such names

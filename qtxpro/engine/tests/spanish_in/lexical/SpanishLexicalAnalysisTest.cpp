@@ -358,7 +358,7 @@ TEST_F(SpanishLexicalPass, AProperNounOpeningTheSentenceKeepsItsEntry) {
 
 // The suffix analysis reads only a word the dictionary lacks: "rico" is the
 // adjective alone (the "ico" of a diminutive leads to "r\xEDo", a little
-// river), while "perrito" still reads a little "perro".
+// river), while "librito" still reads a little "libro".
 TEST_F(SpanishLexicalPass, OnlyAWordTheDictionaryLacksGetsSuffixReadings) {
   ASSERT_TRUE(dic_->Abierto());
   struct Caso {
@@ -366,7 +366,7 @@ TEST_F(SpanishLexicalPass, OnlyAWordTheDictionaryLacksGetsSuffixReadings) {
     int32_t palabra;
     const char* forma;  // the Spanish form of the suffix reading, or null
   };
-  for (const Caso& c : {Caso{"Es rico", 1, nullptr}, Caso{"Vi un perrito", 2, "perro"}}) {
+  for (const Caso& c : {Caso{"Es rico", 1, nullptr}, Caso{"Vi un librito", 2, "libro"}}) {
     Analizar(c.oracion);
     std::string diminutivo;
     for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, c.palabra); ++r) {
