@@ -110,13 +110,22 @@ std::unique_ptr<Speller> Speller::Open(std::string_view mainDictionary,
   }
   const std::string aff = std::filesystem::path(dic).replace_extension(".aff").string();
   std::unique_ptr<Speller> s(new Speller);
-  s->hunspell_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+  s->affFile_ = aff;
+  s->dicFile_ = dic;
   s->language_ = name;
-  s->utf8_ = SameIgnoringCase(s->hunspell_->get_dict_encoding(), "utf-8");
   return s;
 }
 
 Speller::~Speller() = default;
+
+Hunspell& Speller::WordList() const {
+  if (!hunspell_) {
+    hunspell_ = std::make_unique<Hunspell>(affFile_.c_str(), dicFile_.c_str());
+    utf8_ = SameIgnoringCase(hunspell_->get_dict_encoding(), "utf-8");
+    for (const std::string& word : personal_) hunspell_->add(ToDictionary(word));
+  }
+  return *hunspell_;
+}
 
 // Hunspell's own dictionaries are UTF-8; an 8-bit one is taken as cp1252,
 // which holds every letter of English and Spanish.
@@ -130,12 +139,14 @@ std::string Speller::FromDictionary(const std::string& bytes) const {
 
 bool Speller::Check(std::string_view word) const {
   if (word.empty() || accepted_.contains(word)) return true;
-  return hunspell_->spell(ToDictionary(word));
+  Hunspell& list = WordList();
+  return list.spell(ToDictionary(word));
 }
 
 std::vector<std::string> Speller::Suggest(std::string_view word) const {
   std::vector<std::string> out;
-  for (const auto& s : hunspell_->suggest(ToDictionary(word))) out.push_back(FromDictionary(s));
+  Hunspell& list = WordList();
+  for (const auto& s : list.suggest(ToDictionary(word))) out.push_back(FromDictionary(s));
   return out;
 }
 
@@ -148,8 +159,7 @@ bool Speller::UsePersonalList(const std::string& file) {
   for (const std::string& line : lines) {
     if (!GoodListLine(line, false)) continue;
     accepted_.insert(line);
-    personal_.insert(line);
-    hunspell_->add(ToDictionary(line));
+    if (personal_.insert(line).second && hunspell_) hunspell_->add(ToDictionary(line));
   }
   return true;
 }
@@ -184,7 +194,8 @@ bool Speller::Add(std::string_view word) {
   const bool known = personal_.contains(word);
   accepted_.emplace(word);
   personal_.emplace(word);
-  hunspell_->add(ToDictionary(word));
+  // A word list not read yet takes the personal words when it is.
+  if (hunspell_) hunspell_->add(ToDictionary(word));
   if (personalFile_.empty() || known) return true;
   // A word that could not be read back is accepted but not stored.
   if (!GoodListLine(word, false)) return false;

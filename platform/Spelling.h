@@ -35,6 +35,9 @@ std::string FindSpellingDictionary(std::string_view mainDictionary,
 // the file does not exist or cannot be read.
 std::optional<std::size_t> CountListEntries(const std::string& file, bool corrections);
 
+// A speller finds its files when opened but reads its word list (several
+// megabytes in memory) only when it is first asked about a word, so that a
+// pane with nothing to check costs nothing.
 class Speller {
  public:
   // Null, with the reason in `error` when given, when no dictionary of that
@@ -50,6 +53,8 @@ class Speller {
 
   // Words are UTF-8. A word ignored or added is correct.
   bool Check(std::string_view word) const;
+  // Whether the word list has been read (by the first Check or Suggest).
+  bool WordListLoaded() const { return hunspell_ != nullptr; }
   std::vector<std::string> Suggest(std::string_view word) const;
 
   // Accepts the word for as long as this speller lives.
@@ -79,10 +84,14 @@ class Speller {
   Speller() = default;
   std::string ToDictionary(std::string_view utf8) const;
   std::string FromDictionary(const std::string& bytes) const;
+  // The word list, read at the first call with the personal words added.
+  Hunspell& WordList() const;
 
-  std::unique_ptr<Hunspell> hunspell_;
+  mutable std::unique_ptr<Hunspell> hunspell_;
+  std::string affFile_;
+  std::string dicFile_;
   std::string language_;
-  bool utf8_ = true;
+  mutable bool utf8_ = true;
   std::set<std::string, std::less<>> accepted_;  // ignored and personal words
   std::set<std::string, std::less<>> personal_;
   std::string personalFile_;

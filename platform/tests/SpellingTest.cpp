@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -41,6 +42,33 @@ TEST(Spelling, SpellingPathComesFirstAndAMissingDictionaryIsReported) {
   std::string error;
   EXPECT_FALSE(Speller::Open("zz_ZZ", folder.string(), &error));
   EXPECT_NE(error.find("zz_ZZ"), std::string::npos);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(Spelling, TheWordListIsReadAtTheFirstWordAndTakesThePersonalWordsGivenBefore) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lazy-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  { std::ofstream(folder / "xx_XX.aff") << "SET UTF-8\nTRY abcdefghijklmnopqrstuvwxyz\n"; }
+  { std::ofstream(folder / "xx_XX.dic") << "2\nblorp\nhouse\n"; }
+  { std::ofstream(folder / "xx_XX.words") << "zyzzyva\n"; }
+  auto own = Speller::Open("xx_XX", folder.string());
+  ASSERT_TRUE(own);
+  ASSERT_TRUE(own->UsePersonalList((folder / "xx_XX.words").string()));
+  EXPECT_TRUE(own->Add("quokka"));
+  own->IgnoreAll("qq");
+  // Words answered without the list leave it unread.
+  EXPECT_TRUE(own->Check(""));
+  EXPECT_TRUE(own->Check("qq"));
+  EXPECT_TRUE(own->Check("zyzzyva"));
+  EXPECT_FALSE(own->WordListLoaded());
+  EXPECT_FALSE(own->Check("hoose"));
+  EXPECT_TRUE(own->WordListLoaded());
+  EXPECT_TRUE(own->Check("blorp"));
+  // The list read late still knows the personal words as suggestions.
+  for (const char* word : {"quokkas", "zyzzyvas"}) {
+    const auto s = own->Suggest(word);
+    EXPECT_NE(std::find(s.begin(), s.end(), std::string(word, std::strlen(word) - 1)), s.end()) << word;
+  }
   std::filesystem::remove_all(folder);
 }
 

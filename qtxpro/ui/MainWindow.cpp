@@ -307,7 +307,6 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
 
   CreatePrintingHooks();
   CreateSpeechCommands();
-  ControlDeSintaxis();
   creating_ = false;
   RefreshCloseAction();
 }

@@ -79,6 +79,8 @@ void TfrPrincipal::ApplyPhraseFormatting(TPhraseAnalysis& analysis, TSpellDouble
 }
 
 TfrControlDeSintaxis* TfrPrincipal::ControlDeSintaxis() {
+  // Made at its first use: most sessions never open it, and its rows of
+  // controls hold about a megabyte.
   if (!frControlDeSintaxis_) frControlDeSintaxis_ = std::make_unique<TfrControlDeSintaxis>(this);
   return frControlDeSintaxis_.get();
 }

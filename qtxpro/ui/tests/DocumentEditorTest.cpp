@@ -190,6 +190,31 @@ class DocumentEditorTest : public QObject {
     QVERIFY(Underlined(e.SourceEdit->document()->begin()).isEmpty());
   }
 
+  void aSpellerIsReadAtTheFirstWordItHasToCheck() {
+    auto english = platform::Speller::Open("english.adm", "");
+    auto spanish = platform::Speller::Open("spanish.adm", "");
+    QVERIFY(english && spanish);
+    TSpellDoubleEditor e;
+    e.resize(400, 300);
+    e.show();
+    e.SetAddictSpellEnglish(english.get());
+    e.SetAddictSpellSpanish(spanish.get());
+    QVERIFY(!english->WordListLoaded() && !spanish->WordListLoaded());
+    // The first word typed is marked as it is typed.
+    e.SourceEdit->setFocus();
+    QTest::keyClicks(e.SourceEdit, QStringLiteral("Helo"));
+    QVERIFY(english->WordListLoaded());
+    QCOMPARE(Underlined(e.SourceEdit->document()->begin()), (QList<QPair<int, int>>{{0, 4}}));
+    // Text that comes while live spelling is off is checked, and the word
+    // list read, when it is back on.
+    e.SetAddictLiveSpelling(false);
+    e.TranslationEdit->setPlainText(QStringLiteral("Hola mundo cancion"));
+    QVERIFY(!spanish->WordListLoaded());
+    e.SetAddictLiveSpelling(true);
+    QVERIFY(spanish->WordListLoaded());
+    QCOMPARE(Underlined(e.TranslationEdit->document()->begin()), (QList<QPair<int, int>>{{11, 7}}));
+  }
+
   void ignoreHoldsForOneOccurrenceUntilItIsEdited() {
     TSpellDoubleEditor e;
     e.resize(400, 300);
