@@ -125,7 +125,7 @@ void TArbol::PrepararNucleo(int32_t p, int32_t& pendiente) {
 // Commits the words of the phrase; -1 when all went through.
 int32_t TArbol::ConfirmarFrase() {
   const int32_t inicio = e_->PalabraActual;
-  int32_t& fin = e_->FinDeFraseNominal;
+  const int32_t fin = e_->FinDeFraseNominal;
   // "the number of cars is", "the book on the table is": the noun after the
   // preposition is no subject of the verb to come, and recorded as one the
   // verb and its predicate agreed with it.
@@ -173,20 +173,17 @@ int32_t TArbol::ConfirmarFrase() {
       }
       return 18;
     }
-    // A multiword noun ("Nobel Prize") is the phrase end or the head when its span reaches it;
-    // committed, its covered words leave the sentence and the later positions move back.
-    const int32_t ultima = p + ObtenerPalabrasExtraAcepcion(e_, p, pendiente);
-    const bool esNucleo = p <= f_.Nucleo && f_.Nucleo <= ultima;
-    if (p <= fin && fin <= ultima) PonerMarcaAdjuntoAcepcion(e_, p, pendiente, 1);
+    // The phrase end and the head count the words as they stand once a multiword noun is
+    // joined; a multiword noun whose words still stand apart ("Nobel Prize") and that ends the
+    // sentence is the phrase end and the head that lie past it, or nothing would be.
+    const int32_t junta = ObtenerPosicionSiguienteEnUnidades(e_, p, pendiente) == p + 1
+                              ? ObtenerPalabrasExtraAcepcion(e_, p, pendiente)
+                              : 0;
+    const bool ultimaUnida = junta > 0 && p == ContarPalabrasDeOracion(e_) - junta - 1;
+    const bool esNucleo = p == f_.Nucleo || (ultimaUnida && f_.Nucleo > p);
+    if (p == fin || (ultimaUnida && fin > p)) PonerMarcaAdjuntoAcepcion(e_, p, pendiente, 1);
     if (esNucleo) PrepararNucleo(p, pendiente);
-    const int32_t palabras = ContarPalabrasDeOracion(e_);
     if (!Confirmar(ctx_, e_, 'H', pendiente)) return 6;
-    const int32_t unidas = palabras - ContarPalabrasDeOracion(e_);
-    if (unidas > 0) {
-      for (int32_t* q : {&fin, &f_.Nucleo}) {
-        if (*q > p) *q = std::max(p, *q - unidas);
-      }
-    }
     if (esNucleo) {
       if (MarcoActual(e_).Tipo == kClausulaPosesiva) AbrirNivelDeClausula(ctx_, e_);
       if (e_->DentroDeSubordinada != 0 && f_.Causativo != 0) {
