@@ -261,7 +261,10 @@ void ComponerPronombresDeComplemento(TRegGlobalIng* estado, int32_t posicion, ui
     if (segundo.empty() && codigo2 < 7) segundo = kObjetoReflexivo[codigo2];
   }
   if (!primero.empty() && !segundo.empty()) {
-    const bool ante_lo_los = primero == "lo" || primero == "los";
+    // A third-person indirect object before any third-person direct one is "se": "se la
+    // presentó", "se lo envió", never "la presentó a él" or "les lo envió".
+    const bool ante_lo_los =
+        primero == "lo" || primero == "los" || primero == "la" || primero == "las";
     if (segundo == "le") {
       duplicado = usted ? " a usted" : " a \xE9l";
       segundo = ante_lo_los ? "se" : "";
@@ -271,6 +274,9 @@ void ComponerPronombresDeComplemento(TRegGlobalIng* estado, int32_t posicion, ui
     } else if (segundo == "los") {
       duplicado = " a ellos";
       segundo = ante_lo_los ? "se" : "";
+    } else if (segundo == "les" && ante_lo_los) {
+      // Code 11 stands for "ustedes" and for a dative "them" alike: no doubling names either.
+      segundo = "se";
     } else if (segundo == "lo") {
       duplicado = " a ello";
       segundo = (primero == "lo" || primero == "les") ? "se" : "";

@@ -122,12 +122,60 @@ void PonerDativoDePasiva(TArchivosDiccionario* c, TRegGlobalIng* e) {
   }
 }
 
+// "He gave the book to him": after a verb and its noun object, "to" and the pronoun of a person
+// that ends the complement are the verb's indirect object, said with the dative clitic ("le dio el
+// libro", "me dio el dinero"); the strong pronoun after "a" alone ("dio el libro a \xE9l") is not
+// Spanish. Only a verb that has no clitic of its own yet; "it" is no person.
+void PonerDativoTrasObjeto(TArchivosDiccionario* c, TRegGlobalIng* e) {
+  static const struct {
+    const char* ingles;
+    int32_t clase;
+  } kPersonas[] = {{"me", 1}, {"you", 2}, {"him", 3}, {"us", 4}, {"them", 6}, {"her", 7}};
+  const int32_t total = PalabrasConfirmadas(e);
+  for (int32_t i = 3; i < total; ++i) {
+    const int32_t to = i - 1;
+    if (e->LetrasAsignadas[to] != 'G' || e->LetrasAsignadas[i] != 'F' ||
+        e->LetrasAsignadas[to - 1] != 'H' ||
+        !EsTextoInglesAcepcion(e, to, e->AcepcionElegida[to], "to")) {
+      continue;
+    }
+    const char despues = i + 1 < total ? e->LetrasAsignadas[i + 1] : '\0';
+    if (despues == 'B' || despues == ',') continue;
+    // The object: articles, adjectives and nouns back to the verb.
+    int32_t verbo = to - 1;
+    while (verbo >= 0 && (e->LetrasAsignadas[verbo] == 'H' || e->LetrasAsignadas[verbo] == 'I' ||
+                          e->LetrasAsignadas[verbo] == 'A')) {
+      --verbo;
+    }
+    if (verbo < 0 || e->LetrasAsignadas[verbo] != 'K') continue;
+    const int32_t sv = e->AcepcionElegida[verbo];
+    if (EsTextoInglesAcepcion(e, verbo, sv, "be") || ObtenerClaseDeComplemento(e, verbo, sv, 1) != 0 ||
+        ObtenerClaseDeComplemento(e, verbo, sv, 2) != 0 ||
+        SiguienteAlVerbo(e, verbo, sv) != verbo + 1) {
+      continue;
+    }
+    // A verb whose translation carries its own preposition ("hablar de") keeps the pronoun after it.
+    TTira texto = Traduccion(e, verbo, sv);
+    TTira final(1, 1);
+    if (SepararPalabraFinal(texto, final, 1)) continue;
+    int32_t clase = 0;
+    for (const auto& p : kPersonas) {
+      if (EsTextoInglesAcepcion(e, i, e->AcepcionElegida[i], p.ingles)) clase = p.clase;
+    }
+    if (clase == 0) continue;
+    PonerClaseDeComplemento(c, e, verbo, sv, 2, clase, 1, 1);
+    AnularCategoriaDePalabra(e, to);
+    AnularCategoriaDePalabra(e, i);
+  }
+}
+
 }  // namespace
 
 void AjustarPronombresTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
   TRegGlobalIng* e = estado;
   PonerFormaDeSujetoTrasThan(e);
   PonerDativoDePasiva(contexto, e);
+  PonerDativoTrasObjeto(contexto, e);
   int32_t verbo = -1;
   int32_t marca = 0;
   for (int32_t i = PalabrasConfirmadas(e) - 1; i >= 0; --i) {

@@ -173,10 +173,18 @@ int32_t TArbol::ConfirmarFrase() {
       }
       return 18;
     }
-    if (p == fin) PonerMarcaAdjuntoAcepcion(e_, p, pendiente, 1);
-    if (p == f_.Nucleo) PrepararNucleo(p, pendiente);
+    // The phrase end and the head count the words as they stand once a multiword noun is
+    // joined; a multiword noun whose words still stand apart ("Nobel Prize") and that ends the
+    // sentence is the phrase end and the head that lie past it, or nothing would be.
+    const int32_t junta = ObtenerPosicionSiguienteEnUnidades(e_, p, pendiente) == p + 1
+                              ? ObtenerPalabrasExtraAcepcion(e_, p, pendiente)
+                              : 0;
+    const bool ultimaUnida = junta > 0 && p == ContarPalabrasDeOracion(e_) - junta - 1;
+    const bool esNucleo = p == f_.Nucleo || (ultimaUnida && f_.Nucleo > p);
+    if (p == fin || (ultimaUnida && fin > p)) PonerMarcaAdjuntoAcepcion(e_, p, pendiente, 1);
+    if (esNucleo) PrepararNucleo(p, pendiente);
     if (!Confirmar(ctx_, e_, 'H', pendiente)) return 6;
-    if (p == f_.Nucleo) {
+    if (esNucleo) {
       if (MarcoActual(e_).Tipo == kClausulaPosesiva) AbrirNivelDeClausula(ctx_, e_);
       if (e_->DentroDeSubordinada != 0 && f_.Causativo != 0) {
         for (int32_t w = e_->VerboDeClausula + 1; w <= f_.Nucleo; ++w) {

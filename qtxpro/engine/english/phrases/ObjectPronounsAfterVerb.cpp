@@ -67,10 +67,16 @@ class TPronombres {
     e_->Salidas[w].TextoInsertado.AssignPChar(texto);
   }
   // Only an indirect object takes the dative forms ("le", "les"): "lo compro" but "les dije";
-  // a verb of saying takes them whatever the number of pronouns.
+  // a verb of saying takes them whatever the number of pronouns, unless the indirect object is
+  // a pronoun of its own after the object preposition: "it" in "explained it to us" is direct.
   void ClaseDesdePronombres(int32_t papel) {
-    const bool dativo = indirecto_ || EsVerboDeComunicacion(e_, V(), S());
+    const bool dativo =
+        indirecto_ || (EsVerboDeComunicacion(e_, V(), S()) && !SegundoTrasPreposicion());
     PonerClaseDeComplemento(c_, e_, V(), S(), papel, combinada_, 1, dativo ? 1 : 0);
+  }
+  bool SegundoTrasPreposicion() const {
+    const int32_t prep = e_->PosicionDePreposicion;
+    return N() > 1 && prep > V() && Pronombre(2) == prep + 1;
   }
   void FormaFuerte(int32_t w);
   void FormasFuertes() {
@@ -309,9 +315,11 @@ bool TPronombres::Colocar() {
 void TPronombres::Coordinar(int32_t& j) {
   const int32_t prep = e_->PosicionDePreposicion;
   j = 0;
-  if (N() > 1 && prep > V() && Pronombre(2) == prep + 1) {
+  if (SegundoTrasPreposicion()) {
     if (!TrasSeparador(Pronombre(1))) {
-      PonerClaseDeComplemento(c_, e_, V(), S(), 2, e_->ClaseSegundoPronombre, 1, 1);
+      // The class keeps its gender and number ("a ella", "a ellos"): the verb group makes the
+      // clitic "se" before a direct "lo" and writes the doubling from it.
+      PonerClaseDeComplemento(c_, e_, V(), S(), 2, e_->ClaseSegundoPronombre, 1, 0);
       AnularCategoriaDePalabra(e_, Pronombre(1));
       j = 1;
     }

@@ -597,6 +597,14 @@ int32_t Regla::PatronAceptado(int32_t c) {
     if (e_->VerboCopulativo == M() && M() >= 0 &&
         PuedeSerCategoriaConTiempoComparado(c_, e_, C(), 'A', 20, 0)) {
       e_->ProgresoDeClausula = 3;
+      // "It was sold": the participle is the copula's adjective, as after a noun subject; left
+      // open, a later step commits it as a second finite verb ("Fue vendió"). An expression of
+      // the copula and the participle ("be born": "nació") stays the verb rules' to read.
+      const int32_t adjetivo = BuscarAdjetivoTrasCopula(c_, e_, M());
+      if (adjetivo == C() && BuscarExpresionVerbal(c_, e_, M(), C()) <= 1) {
+        e_->LetraLexica[adjetivo] = 'A';
+        e_->AcepcionPreseleccionada[adjetivo] = kAcepcionPendiente;
+      }
     } else {
       AsentarConjuncionPendiente(c_, e_);
       e_->ContinuacionDePregunta = 0;

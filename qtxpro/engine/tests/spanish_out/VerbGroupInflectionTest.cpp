@@ -121,6 +121,12 @@ TEST_F(GrupoVerbal, ObjectPronouns) {
   EXPECT_EQ(Grupo({"dar", 0, 9, 2, 0, 8, 1}), "dámelo");
   // Two third-person objects: "se lo" and the doubling phrase.
   EXPECT_EQ(Grupo({"dar", 0, 3, 3, 0, 8, 3}), "se lo dio a él");
+  // Any third-person indirect object before a third-person direct one is "se".
+  EXPECT_EQ(Grupo({"dar", 0, 3, 3, 0, 8, 7}), "se lo dio a ella");
+  EXPECT_EQ(Grupo({"enviar", 0, 3, 3, 0, 8, 6}), "se lo envió a ellos");
+  EXPECT_EQ(Grupo({"presentar", 0, 3, 3, 0, 7, 3}), "se la presentó a él");
+  EXPECT_EQ(Grupo({"dar", 0, 3, 3, 0, 9, 3}), "se las dio a él");
+  EXPECT_EQ(Grupo({"enviar", 0, 3, 3, 0, 8, 11}), "se lo envió");
   // "me" with a third-person second object keeps the doubling only.
   EXPECT_EQ(Grupo({"dar", 0, 3, 3, 0, 1, 3}), "me dio a él");
   // An infinitive ending in a preposition takes the stressed pronoun.

@@ -155,6 +155,47 @@ TEST(EndParseVerbPasses, PersonAfterAPassivesToIsTheDativeOfBe) {
   }
 }
 
+// "He gave the book to him": a person pronoun after a verb, its noun object and "to" becomes the
+// verb's dative clitic ("le dio el libro"), the "to" and the pronoun saying nothing more; "it", a
+// pronoun with more coordinated after it and a verb whose translation ends in a preposition keep
+// "a" + the strong form.
+TEST(EndParseVerbPasses, PersonAfterANounObjectAndToIsTheVerbsDative) {
+  struct Caso {
+    const char* pronombre;
+    const char* verbo;
+    std::vector<Palabra> despues;
+    uint8_t clase;  // the verb's second complement class after the pass; 0 none
+  };
+  const AcepcionDePrueba y = {.Letra = 'B', .Traduccion = "y", .Subcategoria = 1};
+  const Caso casos[] = {
+      {"him", "dar", {}, 3},
+      {"her", "dar", {}, 3},
+      {"them", "dar", {}, 11},
+      {"me", "dar", {}, 1},
+      {"it", "dar", {}, 0},
+      {"him", "dar", {{"and", y}}, 0},
+      {"him", "hablar de", {}, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.pronombre) + " " + c.verbo + " " + std::to_string(c.despues.size()));
+    OracionDePrueba o;
+    std::vector<Palabra> palabras = {
+        {"gave", {.Letra = 'K', .Traduccion = c.verbo, .Subcategoria = 1, .Tiempo = 3}},
+        {"the", {.Letra = 'I', .Traduccion = "el"}},
+        {"book", {.Letra = 'H', .Traduccion = "libro"}},
+        {"to", {.Letra = 'G', .Traduccion = "a"}},
+        {c.pronombre, {.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 2}},
+    };
+    palabras.insert(palabras.end(), c.despues.begin(), c.despues.end());
+    Construir(o, palabras);
+    TRegGlobalIng* e = o.Estado();
+    AjustarPronombresTrasPreposicion(nullptr, e);
+    EXPECT_EQ(ObtenerClaseDeComplemento(e, 0, 0, 2), c.clase);
+    EXPECT_EQ(e->LetrasAsignadas[3], c.clase != 0 ? ' ' : 'G');
+    EXPECT_EQ(e->LetrasAsignadas[4], c.clase != 0 ? ' ' : 'F');
+  }
+}
+
 // A verb's final preposition goes when nothing follows for it to govern,
 // but stays before a place adverb; a verb at the end, or one without a
 // final preposition, is left alone.

@@ -247,6 +247,51 @@ TEST(ObjectPronounsAfterVerb, TheCliticIsDativeOnlyForAnIndirectObject) {
   }
 }
 
+// "I told it to her": with the indirect object a pronoun of its own after "to", the first pronoun
+// is the direct object even after a verb of saying ("lo", not "le"), and the second keeps its
+// gender and number, so the verb group can write "se lo dije a ella", "se lo envió a ellos".
+TEST(ObjectPronounsAfterVerb, APronounAfterToIsTheIndirectObjectAndKeepsItsClass) {
+  const AcepcionDePrueba decir{.Letra = 'K', .Traduccion = "decir", .Subcategoria = 1,
+                               .Tiempo = 3, .Persona = 1, .Ingles = "tell"};
+  const AcepcionDePrueba enviar{.Letra = 'K', .Traduccion = "enviar", .Subcategoria = 1,
+                                .Tiempo = 3, .Persona = 1, .Ingles = "send"};
+  const struct {
+    const char* nombre;
+    AcepcionDePrueba verbo;
+    const char* segundo;
+    AcepcionDePrueba pronombre;
+    uint8_t clase2;
+  } casos[] = {
+      {"told it to her", decir, "her", Objeto("her", "la", 3, 2), 7},
+      {"sent it to them", enviar, "them", Objeto("them", "los", 6, 1, 2), 6},
+      {"told it to us", decir, "us", Personal("us", "nos", 4), 4},
+      {"sent it to him", enviar, "him", Objeto("him", "lo", 3), 3},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionDePrueba o;
+    SujetoYVerbo(o, c.verbo);
+    o.Palabra("it", {Objeto("it", "lo", 3)});
+    o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    o.Palabra(c.segundo, {c.pronombre});
+    o.Palabra(".", {{.Letra = '.'}});
+    TrasElVerbo(o);
+    o.Confirmar(2, 'F', 0);
+    o.Confirmar(3, 'G', 0);
+    o.Confirmar(4, 'F', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 5;
+    e->PosicionDePreposicion = 3;
+    e->ValorTheySelfTanto = 2;
+    e->ListaDePosicionesA[1] = 2;
+    e->ListaDePosicionesA[2] = 4;
+    EXPECT_EQ(TraducirPronombresObjeto(nullptr, e), 0);
+    const TRegAcepcion* v = RegistroDeAcepcion(e, 1, e->AcepcionElegida[1]);
+    EXPECT_EQ(v->ClaseDeComplemento1, 8);
+    EXPECT_EQ(v->ClaseDeComplemento2, c.clase2);
+  }
+}
+
 // "I like it / him": what is liked is the Spanish subject; "it" goes unsaid ("me gusta"), a person
 // keeps the pronoun of its class ("me gusta él").
 TEST(ObjectPronounsAfterVerb, ItLikedIsAnUnsaidSubject) {
