@@ -60,6 +60,10 @@ struct TFirmaMemo {
   ResumenDeNodo Nodo;
   TResumenDeContexto* Contexto = nullptr;  // nil when no pair was given
   TNodoEsp* CopiaDeNodo = nullptr;
+  // A print of everything the kind compares exactly (HuellaDeLlamadaMemo of
+  // the call it was made from); a signature built by hand has none.
+  bool ConHuella = false;
+  uint64_t Huella = 0;
 };
 
 // A new empty table (room for 50 positions, growing by 10).
@@ -107,6 +111,21 @@ void RecordarEnMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion, const
 void TerminarFraseEnMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
                          const TLlamadaMemo& llamada, TNodoEsp* frase, bool exito,
                          bool devolverCoordinador, int32_t& fin);
+
+// The argument bytes the kind's compare routine judges by rules of its own
+// (bit i for byte i); the others must be equal.
+uint32_t BytesPropiosDeMemo(uint8_t tipo);
+
+// A print of what a call of the kind compares exactly against a signature:
+// position, the bytes not the kind's own, integers, agreement summaries, the
+// presence and first word of the summarized node and of the pair's nodes,
+// and the pair's first byte. A signature can match the call only when its
+// print is the same, so lookups compare the print first and the full
+// signature only on a match; the print of a call is made once per lookup.
+uint64_t HuellaDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada);
+inline bool PuedeCoincidirFirmaMemo(const TFirmaMemo& firma, uint64_t huella) {
+  return !firma.ConHuella || firma.Huella == huella;
+}
 
 // The plain matching rules shared by the kinds: same position and position
 // state, equal bytes, integers and texts (unaccented letters compared without
