@@ -40,6 +40,14 @@ constexpr TFormaDeFirma kFormas[11] = {
     {16, 1, true, 3, false, false},   // infinitive clause
 };
 
+// Every kind's share fits the signature's room for it.
+static_assert([] {
+  for (const TFormaDeFirma& f : kFormas) {
+    if (f.Bytes > 18 || f.Enteros > 1 || f.Personales > 5) return false;
+  }
+  return true;
+}());
+
 constexpr uint32_t Bit(int i) { return 1u << i; }
 
 // Per kind, the bytes its compare routine in MemoLookups judges itself.
@@ -261,10 +269,6 @@ TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion
     f->Tipo = tipo;
     f->Posicion = posicion;
     f->EstadoDePosicion = ObtenerPosicionInicialDePalabra(estado, posicion);
-    // Each group is sized once: a signature is made for every memoized call.
-    f->Bytes.reserve(forma.Bytes);
-    f->Enteros.reserve(forma.Enteros);
-    f->Personales.reserve(forma.Personales);
     for (std::size_t i = 0; i < forma.Bytes; ++i) f->Bytes.push_back(Tomar(llamada.Bytes, i));
     for (std::size_t i = 0; i < forma.Enteros; ++i) f->Enteros.push_back(Tomar(llamada.Enteros, i));
     if (forma.Texto && llamada.Texto != nullptr) {
