@@ -250,7 +250,7 @@ bool BuscarEnMemo3(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 }
 
 bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
-                   const TLlamadaMemo& llamada, TNodoEsp*& resultado, TNodoEsp*& segundo,
+                   const TLlamadaMemo& llamada, TNodoEsp*& resultado, const TNodoEsp*& segundo,
                    const TEntradaMemo*& entrada, bool& conflicto) {
   resultado = nullptr;
   segundo = nullptr;
@@ -277,7 +277,7 @@ bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
   entrada = e;
   if (conflicto) return true;
   Copiar(estado, e, nullptr, resultado);
-  CopiarArbol(estado, e->Firma->CopiaDeNodo, segundo, false, nullptr);
+  segundo = e->Firma->CopiaDeNodo;
   return true;
 }
 

@@ -274,7 +274,7 @@ TEST_F(MemoLookup, AComplementGroupOfASimpleClauseConflictsWithAnObjectPattern) 
   const std::array<uint8_t, 13> tipo2{2};
   GuardarEnMemo(E(), tabla_, 0, CrearFirmaMemo(E(), 4, 0, {.Bytes = tipo2, .Copiado = segundo}), 4, clausula);
   TNodoEsp* n = nullptr;
-  TNodoEsp* s = nullptr;
+  const TNodoEsp* s = nullptr;
   const TEntradaMemo* entrada = nullptr;
   bool conflicto = false;
   ASSERT_TRUE(BuscarEnMemo4(E(), tabla_, 0, {.Bytes = tipo2}, n, s, entrada, conflicto));
@@ -283,8 +283,8 @@ TEST_F(MemoLookup, AComplementGroupOfASimpleClauseConflictsWithAnObjectPattern) 
   ASSERT_NE(s, nullptr);
   EXPECT_STREQ(s->PrimerHijo->Texto1.Data, "the dog");
   EXPECT_EQ(entrada, BuscarEntradaDeMemoPorPosicion(tabla_, 0)->Entradas);
+  EXPECT_EQ(s, entrada->Firma->CopiaDeNodo) << "read in place, not copied";
   LiberarListaDeNodos(E(), n);
-  LiberarListaDeNodos(E(), s);
 
   const std::array<uint8_t, 13> tipo8{8};
   ASSERT_TRUE(BuscarEnMemo4(E(), tabla_, 0, {.Bytes = tipo8}, n, s, entrada, conflicto));
