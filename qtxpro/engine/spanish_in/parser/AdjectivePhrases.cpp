@@ -1,5 +1,8 @@
 #include "qtxpro/engine/spanish_in/parser/AdjectivePhrases.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
@@ -330,10 +333,15 @@ bool ReconocerListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, i
                 .SeleccionadaAntes = e->LecturaSeleccionada,
                 .Cambios = e->CambiosDeExpresiones,
                 .Lecturas = HuellaDeLecturasDesde(e, posicion)};
-  for (const TListaDePredicativosRecordada& guardada : e->ListasDePredicativos) {
-    if (guardada.Pregunta == r.Pregunta) {
-      if (guardada.Lista != nullptr) CopiarArbol(e, guardada.Lista, salida, false, nullptr);
-      e->LecturaSeleccionada = guardada.SeleccionadaDespues;
+  // The lists kept stand in word order, those of one word in the order they
+  // were asked, so a question reads only its own word's.
+  std::vector<TListaDePredicativosRecordada>& guardadas = e->ListasDePredicativos;
+  for (auto g = std::lower_bound(guardadas.begin(), guardadas.end(), posicion,
+                                 [](const TListaDePredicativosRecordada& x, int32_t w) { return x.Pregunta.Palabra < w; });
+       g != guardadas.end() && g->Pregunta.Palabra == posicion; ++g) {
+    if (g->Pregunta == r.Pregunta) {
+      if (g->Lista != nullptr) CopiarArbol(e, g->Lista, salida, false, nullptr);
+      e->LecturaSeleccionada = g->SeleccionadaDespues;
       return salida != nullptr;
     }
   }
@@ -344,7 +352,10 @@ bool ReconocerListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, i
   r.SeleccionadaDespues = e->LecturaSeleccionada;
   if (salida != nullptr) CopiarArbol(e, salida, r.Lista, false, nullptr);
   try {
-    e->ListasDePredicativos.push_back(r);
+    // The test itself may have kept lists of its own meanwhile.
+    guardadas.insert(std::upper_bound(guardadas.begin(), guardadas.end(), posicion,
+                                      [](int32_t w, const TListaDePredicativosRecordada& x) { return w < x.Pregunta.Palabra; }),
+                     r);
   } catch (...) {
     LiberarListaDeNodos(e, r.Lista);
     throw;

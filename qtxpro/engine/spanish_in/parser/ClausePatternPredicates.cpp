@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
@@ -54,23 +55,26 @@ bool EsTipoDeClausula25a37(int32_t t) { return t >= 25 && t <= 37; }
 
 namespace {
 
-bool EstaEn(int32_t t, std::initializer_list<int32_t> tipos) {
-  for (int32_t x : tipos) {
-    if (t == x) return true;
-  }
-  return false;
+// The pattern types (all below 64) as a mask made when compiling: these
+// tests are asked for every clause type tried at every verb.
+consteval uint64_t Tipos(std::initializer_list<int32_t> tipos) {
+  uint64_t m = 0;
+  for (int32_t x : tipos) m |= uint64_t{1} << x;
+  return m;
 }
+
+constexpr bool EstaEn(int32_t t, uint64_t tipos) { return t >= 0 && t < 64 && ((tipos >> t) & 1u) != 0; }
 
 }  // namespace
 
 bool EsTipoDeClausula27a32o35o37(int32_t t) { return (t >= 27 && t <= 32) || t == 35 || t == 37; }
 
 bool EsTipoDeClausulaConObjeto(int32_t t) {
-  return EstaEn(t, {3, 4, 5, 7, 12, 15, 18, 24, 34, 35, 36, 37});
+  return EstaEn(t, Tipos({3, 4, 5, 7, 12, 15, 18, 24, 34, 35, 36, 37}));
 }
 
 bool EsTipoDeClausulaConSujetoInicial(int32_t t) {
-  return EstaEn(t, {1, 9, 10, 13, 16, 22, 23, 25, 27, 29, 31});
+  return EstaEn(t, Tipos({1, 9, 10, 13, 16, 22, 23, 25, 27, 29, 31}));
 }
 
 bool EsTipoDeClausulaConSujetoUObjeto(int32_t t) {
@@ -86,7 +90,7 @@ int32_t ObtenerGrupoDeTipoDeClausula(int32_t t) {
 }
 
 bool EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(int32_t t) {
-  return EstaEn(t, {2, 3, 4, 5, 6, 7, 8, 11, 12, 14, 15, 17, 19, 20, 21, 26, 28, 30, 32, 33});
+  return EstaEn(t, Tipos({2, 3, 4, 5, 6, 7, 8, 11, 12, 14, 15, 17, 19, 20, 21, 26, 28, 30, 32, 33}));
 }
 
 bool TieneClausulaRegidaDeTipoSimple(TRegGlobalEsp* estado, TNodoEsp* clausula) {
@@ -94,31 +98,31 @@ bool TieneClausulaRegidaDeTipoSimple(TRegGlobalEsp* estado, TNodoEsp* clausula) 
          (clausula->TipoDePatron == 33 || RegidaDeTipoSimple(estado, clausula) != nullptr);
 }
 
-bool EsTipoDeClausulaConFrasePronominalInicial(int32_t t) { return EstaEn(t, {6, 7, 33}); }
-bool EsTipoDeClausula1a4o6o7o33(int32_t t) { return EstaEn(t, {1, 2, 3, 4, 6, 7, 33}); }
-bool EsTipoDeClausula5o8o9(int32_t t) { return EstaEn(t, {5, 8, 9}); }
+bool EsTipoDeClausulaConFrasePronominalInicial(int32_t t) { return EstaEn(t, Tipos({6, 7, 33})); }
+bool EsTipoDeClausula1a4o6o7o33(int32_t t) { return EstaEn(t, Tipos({1, 2, 3, 4, 6, 7, 33})); }
+bool EsTipoDeClausula5o8o9(int32_t t) { return EstaEn(t, Tipos({5, 8, 9})); }
 bool EsTipoDeClausula10a12(int32_t t) { return t >= 10 && t <= 12; }
 bool EsTipoDeClausula13a15(int32_t t) { return t >= 13 && t <= 15; }
-bool EsTipoDeClausula27o28o35o37(int32_t t) { return EstaEn(t, {27, 28, 35, 37}); }
+bool EsTipoDeClausula27o28o35o37(int32_t t) { return EstaEn(t, Tipos({27, 28, 35, 37})); }
 bool EsTipoDeClausulaSinSujetoNiObjeto(int32_t t) {
   return t >= 1 && t <= 37 && !EsTipoDeClausulaConSujetoUObjeto(t);
 }
-bool EsTipoDeClausula8o11o14o17o19a21o26(int32_t t) { return EstaEn(t, {8, 11, 14, 17, 19, 20, 21, 26}); }
+bool EsTipoDeClausula8o11o14o17o19a21o26(int32_t t) { return EstaEn(t, Tipos({8, 11, 14, 17, 19, 20, 21, 26})); }
 bool EsTipoDeClausula1a12(int32_t t) { return t >= 1 && t <= 12; }
 bool EsTipoDeClausula3(int32_t t) { return t == 3; }
 bool EsTipoDeClausula4(int32_t t) { return t == 4; }
 bool EsTipoDeClausula18(int32_t t) { return t == 18; }
 bool EsTipoDeClausula19(int32_t t) { return t == 19; }
 bool EsTipoDeClausula26(int32_t t) { return t == 26; }
-bool EsTipoDeClausula5o7o12o15(int32_t t) { return EstaEn(t, {5, 7, 12, 15}); }
-bool EsTipoDeClausula6o8a11o13o14(int32_t t) { return EstaEn(t, {6, 8, 9, 10, 11, 13, 14}); }
+bool EsTipoDeClausula5o7o12o15(int32_t t) { return EstaEn(t, Tipos({5, 7, 12, 15})); }
+bool EsTipoDeClausula6o8a11o13o14(int32_t t) { return EstaEn(t, Tipos({6, 8, 9, 10, 11, 13, 14})); }
 bool EsTipoDeClausula21o23(int32_t t) { return t == 21 || t == 23; }
-bool EsTipoDeClausula26o28o30o33(int32_t t) { return EstaEn(t, {26, 28, 30, 33}); }
+bool EsTipoDeClausula26o28o30o33(int32_t t) { return EstaEn(t, Tipos({26, 28, 30, 33})); }
 bool EsTipoDeClausula31a32(int32_t t) { return t == 31 || t == 32; }
 bool EsTipoDeClausula34a37(int32_t t) { return t >= 34 && t <= 37; }
 bool EsTipoDeClausula34a35(int32_t t) { return t == 34 || t == 35; }
 bool EsTipoDeClausula36a37(int32_t t) { return t == 36 || t == 37; }
-bool EsTipoDeClausulaImpar25a31(int32_t t) { return EstaEn(t, {25, 27, 29, 31}); }
+bool EsTipoDeClausulaImpar25a31(int32_t t) { return EstaEn(t, Tipos({25, 27, 29, 31})); }
 bool EsTipoDeClausulaImpar25a31o34a37(int32_t t) { return EsTipoDeClausulaImpar25a31(t) || EsTipoDeClausula34a37(t); }
 
 bool ComprobarInicioDeClausula(TRegGlobalEsp*, int32_t, TNodoEsp*, const char*, uint8_t, uint8_t, uint8_t, uint8_t,

@@ -262,13 +262,12 @@ bool ReconocerGrupoDeComplementos(const TContextoDeClausula& c, int32_t p, TNodo
   llamada.Resumido = c.Verbo;
   llamada.Par = c.Par;
   TColeccion*& tabla = e->Memos[kMemo - 1];
-  TNodoEsp* verboGuardado = nullptr;
+  const TNodoEsp* verboGuardado = nullptr;
   const TEntradaMemo* entrada = nullptr;
   bool conflicto = false;
   bool respaldo = false;
   if (BuscarEnMemo4(e, tabla, p, llamada, salida, verboGuardado, entrada, conflicto)) {
     ++e->AciertosDeMemoDeClausula;
-    TNodoPropio guardado(e, verboGuardado);
     if (conflicto) {
       LiberarListaDeNodos(e, salida);
       return false;

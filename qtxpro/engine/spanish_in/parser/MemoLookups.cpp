@@ -28,12 +28,18 @@ uint8_t Guardado(const TFirmaMemo& f, int i) {
 }
 
 // The newest entry of the kind at the position that `coincide` accepts.
+// Most entries of a position differ from the call in what is compared
+// exactly: their print turns them away before the full compare.
 template <typename F>
-const TEntradaMemo* Buscar(TColeccion* tabla, uint8_t tipo, int32_t posicion, F coincide) {
+const TEntradaMemo* Buscar(TColeccion* tabla, uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada,
+                           F coincide) {
   const TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(tabla, posicion);
-  for (const TEntradaMemo* e = item == nullptr ? nullptr : item->Entradas; e != nullptr;
-       e = e->Siguiente) {
-    if (e->Tipo == tipo && e->Firma != nullptr && coincide(*e)) return e;
+  if (item == nullptr) return nullptr;
+  const uint64_t huella = HuellaDeLlamadaMemo(tipo, posicion, llamada);
+  for (const TEntradaMemo* e = item->Entradas; e != nullptr; e = e->Siguiente) {
+    if (e->Tipo != tipo || e->Firma == nullptr) continue;
+    if (e->Firma->Tipo == tipo && !PuedeCoincidirFirmaMemo(*e->Firma, huella)) continue;
+    if (coincide(*e)) return e;
   }
   return nullptr;
 }
@@ -84,10 +90,13 @@ bool TiposDeGrupoDeComplementos(int32_t a, int32_t s, uint8_t segundo) {
   return Entre(a, 10, 12) == Entre(s, 10, 12) || !Entre(segundo, 36, 37);
 }
 
+bool PuedeSerConflicto(int32_t pedido, int32_t guardado) {
+  return En(pedido, {6, 8, 9, 10, 11, 13, 14}) && Entre(guardado, 1, 4);
+}
+
 bool EsConflicto(const TEntradaMemo& e, int32_t pedido) {
   const int32_t guardado = Guardado(*e.Firma, memo4::kTipoDeClausula);
-  return e.Resultado != nullptr && e.Resultado->Implicito == 0 &&
-         En(pedido, {6, 8, 9, 10, 11, 13, 14}) && Entre(guardado, 1, 4);
+  return e.Resultado != nullptr && e.Resultado->Implicito == 0 && PuedeSerConflicto(pedido, guardado);
 }
 
 void Copiar(TRegGlobalEsp* estado, const TEntradaMemo* e, TNodoEsp* padre, TNodoEsp*& resultado) {
@@ -101,7 +110,7 @@ using Comparador = bool (*)(TRegGlobalEsp*, const TFirmaMemo&, int32_t, bool, co
 const TEntradaMemo* BuscarCon(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo,
                               int32_t posicion, const TLlamadaMemo& llamada,
                               Comparador comparar) {
-  return Buscar(tabla, tipo, posicion, [&](const TEntradaMemo& e) {
+  return Buscar(tabla, tipo, posicion, llamada, [&](const TEntradaMemo& e) {
     return comparar(estado, *e.Firma, posicion, e.Resultado != nullptr, llamada);
   });
 }
@@ -123,9 +132,7 @@ bool BuscarSimple(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo, int32_
 bool CoincideFirmaMemo1(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
                         bool hayResultado, const TLlamadaMemo& llamada) {
   using namespace memo1;
-  const uint32_t propios = Bit(kCoordinar) | Bit(kConsumioCoordinador) | Bit(kIndicador17) |
-                           Bit(kTipoDeClausula) | Bit(kNivel);
-  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, propios)) return false;
+  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, BytesPropiosDeMemo(1))) return false;
   if (!CoincideCoordinar(firma, llamada, kCoordinar, kConsumioCoordinador)) return false;
   return llamada.Resumido == nullptr ||
          Byte(llamada.Bytes, kIndicador17) == Guardado(firma, kIndicador17);
@@ -134,9 +141,7 @@ bool CoincideFirmaMemo1(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t 
 bool CoincideFirmaMemo2(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
                         bool hayResultado, const TLlamadaMemo& llamada) {
   using namespace memo2;
-  const uint32_t propios = Bit(kCoordinar) | Bit(kConsumioCoordinador) | Bit(kTipoDeClausula) |
-                           Bit(kDerivado) | Bit(kIndicadorC) | Bit(kNivel) | Bit(kDirecto);
-  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, propios)) return false;
+  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, BytesPropiosDeMemo(2))) return false;
   if (!CoincideCoordinar(firma, llamada, kCoordinar, kConsumioCoordinador)) return false;
   const int32_t pedido = Byte(llamada.Bytes, kTipoDeClausula);
   const int32_t guardado = Guardado(firma, kTipoDeClausula);
@@ -150,8 +155,7 @@ bool CoincideFirmaMemo2(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t 
 bool CoincideFirmaMemo3(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
                         const TNodoEsp* resultado, const TLlamadaMemo& llamada) {
   using namespace memo3;
-  const uint32_t propios = Bit(kCoordinacion1) | Bit(kCoordinacion2) | Bit(kTipoDeClausula);
-  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, resultado != nullptr, propios)) {
+  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, resultado != nullptr, BytesPropiosDeMemo(3))) {
     return false;
   }
   const uint8_t continuacion1 = resultado == nullptr ? 0 : resultado->MarcaDePreposicion1;
@@ -172,7 +176,7 @@ bool CoincideFirmaMemo3(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t 
 bool CoincideFirmaMemo4(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
                         bool hayResultado, const TLlamadaMemo& llamada) {
   using namespace memo4;
-  return CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, Bit(kTipoDeClausula)) &&
+  return CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, BytesPropiosDeMemo(4)) &&
          TiposDeGrupoDeComplementos(Byte(llamada.Bytes, kTipoDeClausula),
                                     Guardado(firma, kTipoDeClausula),
                                     Byte(llamada.Bytes, kSegundoTipo));
@@ -237,7 +241,7 @@ bool BuscarEnMemo2(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 bool BuscarEnMemo3(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp*& resultado) {
   resultado = nullptr;
-  const TEntradaMemo* e = Buscar(tabla, 3, posicion, [&](const TEntradaMemo& x) {
+  const TEntradaMemo* e = Buscar(tabla, 3, posicion, llamada, [&](const TEntradaMemo& x) {
     return CoincideFirmaMemo3(estado, *x.Firma, posicion, x.Resultado, llamada);
   });
   if (e == nullptr) return false;
@@ -246,29 +250,34 @@ bool BuscarEnMemo3(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 }
 
 bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
-                   const TLlamadaMemo& llamada, TNodoEsp*& resultado, TNodoEsp*& segundo,
+                   const TLlamadaMemo& llamada, TNodoEsp*& resultado, const TNodoEsp*& segundo,
                    const TEntradaMemo*& entrada, bool& conflicto) {
   resultado = nullptr;
   segundo = nullptr;
   entrada = nullptr;
   conflicto = false;
   const int32_t pedido = Byte(llamada.Bytes, memo4::kTipoDeClausula);
-  const TEntradaMemo* e = Buscar(tabla, 4, posicion, [&](const TEntradaMemo& x) {
+  const TEntradaMemo* e = Buscar(tabla, 4, posicion, llamada, [&](const TEntradaMemo& x) {
+    // The entries of one verb differ mostly by pattern type: one that is
+    // neither compatible nor a conflict is passed over before the full
+    // compare.
+    const int32_t guardado = Guardado(*x.Firma, memo4::kTipoDeClausula);
+    if (!TiposDeClausulaCompatibles(pedido, guardado) && !PuedeSerConflicto(pedido, guardado)) return false;
     const bool hay = x.Resultado != nullptr;
-    if (!CoincideFirmaMemo(estado, *x.Firma, posicion, llamada, hay, Bit(memo4::kTipoDeClausula))) {
+    if (!CoincideFirmaMemo(estado, *x.Firma, posicion, llamada, hay, BytesPropiosDeMemo(4))) {
       return false;
     }
     if (EsConflicto(x, pedido)) {
       conflicto = true;
       return true;
     }
-    return CoincideFirmaMemo4(estado, *x.Firma, posicion, hay, llamada);
+    return TiposDeGrupoDeComplementos(pedido, guardado, Byte(llamada.Bytes, memo4::kSegundoTipo));
   });
   if (e == nullptr) return false;
   entrada = e;
   if (conflicto) return true;
   Copiar(estado, e, nullptr, resultado);
-  CopiarArbol(estado, e->Firma->CopiaDeNodo, segundo, false, nullptr);
+  segundo = e->Firma->CopiaDeNodo;
   return true;
 }
 

@@ -93,11 +93,12 @@ bool BuscarEnMemo2(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    uint8_t& directo);
 bool BuscarEnMemo3(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp*& resultado);
-// Also a copy of the stored second subtree (nil when none), the matching
-// entry, and the conflict flag: a stored clause of type 1-4 that is not
-// implicit answers a call of type 6, 8-11, 13 or 14 as found with no result.
+// Also the stored second subtree itself (nil when none; the table owns it:
+// the caller reads it and copies what it keeps), the matching entry, and the
+// conflict flag: a stored clause of type 1-4 that is not implicit answers a
+// call of type 6, 8-11, 13 or 14 as found with no result.
 bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
-                   const TLlamadaMemo& llamada, TNodoEsp*& resultado, TNodoEsp*& segundo,
+                   const TLlamadaMemo& llamada, TNodoEsp*& resultado, const TNodoEsp*& segundo,
                    const TEntradaMemo*& entrada, bool& conflicto);
 bool BuscarEnMemo5(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado);

@@ -1,11 +1,15 @@
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/SmallReadingWordQueries.h"
+#include "qtxpro/engine/spanish_in/parser/MemoLookups.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
 
 namespace parlino {
@@ -35,6 +39,101 @@ constexpr TFormaDeFirma kFormas[11] = {
     {9, 1, true, 4, false, false},    // relative clause
     {16, 1, true, 3, false, false},   // infinitive clause
 };
+
+// Every kind's share fits the signature's room for it.
+static_assert([] {
+  for (const TFormaDeFirma& f : kFormas) {
+    if (f.Bytes > 18 || f.Enteros > 1 || f.Personales > 5) return false;
+  }
+  return true;
+}());
+
+constexpr uint32_t Bit(int i) { return 1u << i; }
+
+// Per kind, the bytes its compare routine in MemoLookups judges itself.
+constexpr uint32_t kBytesPropios[11] = {
+    0,
+    Bit(memo1::kCoordinar) | Bit(memo1::kConsumioCoordinador) | Bit(memo1::kIndicador17) |
+        Bit(memo1::kTipoDeClausula) | Bit(memo1::kNivel),
+    Bit(memo2::kCoordinar) | Bit(memo2::kConsumioCoordinador) | Bit(memo2::kTipoDeClausula) |
+        Bit(memo2::kDerivado) | Bit(memo2::kIndicadorC) | Bit(memo2::kNivel) | Bit(memo2::kDirecto),
+    Bit(memo3::kCoordinacion1) | Bit(memo3::kCoordinacion2) | Bit(memo3::kTipoDeClausula),
+    Bit(memo4::kTipoDeClausula),
+    0,
+    Bit(memo6::kTipoDeClausula),
+    0,
+    Bit(memo8::kTipoDeClausula),
+    0,
+    Bit(memo10::kTipoDeClausula) | Bit(memo10::kSegundoTipo),
+};
+
+// A multiplicative mix of the values fed, in order; a collision only costs
+// a full compare.
+class THuella {
+ public:
+  void Agregar(uint64_t v) {
+    h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
+    h_ ^= h_ >> 29;
+  }
+  void AgregarPersonal(uint8_t presente, uint8_t persona, uint8_t genero, uint8_t tipo) {
+    Agregar(static_cast<uint64_t>(presente) | static_cast<uint64_t>(persona) << 8 |
+            static_cast<uint64_t>(genero) << 16 | static_cast<uint64_t>(tipo) << 24);
+  }
+  void Agregar(const ResumenPersonal& r) { AgregarPersonal(r.Presente, r.Persona, r.Genero, r.TipoSemantico); }
+  // What ResumirPersonaGeneroYTipo would keep of the node.
+  void AgregarPersonal(const TNodoEsp* n) {
+    if (n == nullptr) return AgregarPersonal(0, 0, 0, 0);
+    AgregarPersonal(1, n->Persona, n->Genero, n->TipoSemantico);
+  }
+  // A node summary matches only a node of the same presence and, present,
+  // the same first word; the rest is compared leniently.
+  void AgregarNodo(bool presente, int32_t primeraPalabra) {
+    Agregar(presente ? (static_cast<uint64_t>(static_cast<uint32_t>(primeraPalabra)) << 1 | 1u) : 0u);
+  }
+  uint64_t Valor() const { return h_; }
+
+ private:
+  uint64_t h_ = 0xCBF29CE484222325ull;
+};
+
+// The argument bytes, those past `n` as 0 and the kind's own as 0, eight to
+// a word.
+void AgregarBytes(THuella& h, const uint8_t* datos, std::size_t n, std::size_t total, uint32_t propios) {
+  std::array<uint8_t, 32> b{};
+  static_assert(sizeof(b) >= 24);  // no kind keeps more than 18 bytes
+  if (n > 0) std::memcpy(b.data(), datos, std::min(n, total));
+  for (uint32_t m = propios; m != 0; m &= m - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(m));
+    if (i < total) b[i] = 0;
+  }
+  for (std::size_t i = 0; i < total; i += 8) {
+    uint64_t w = 0;
+    std::memcpy(&w, b.data() + i, sizeof w);
+    h.Agregar(w);
+  }
+}
+
+// The print of a signature from what it keeps; the same sequence as the
+// call's in HuellaDeLlamadaMemo.
+uint64_t HuellaDeFirma(const TFirmaMemo& f) {
+  const uint32_t propios = kBytesPropios[f.Tipo];
+  THuella h;
+  h.Agregar(f.Tipo);
+  h.Agregar(static_cast<uint32_t>(f.Posicion));
+  AgregarBytes(h, f.Bytes.data(), f.Bytes.size(), kFormas[f.Tipo].Bytes, propios);
+  for (int32_t v : f.Enteros) h.Agregar(static_cast<uint32_t>(v));
+  for (const ResumenPersonal& r : f.Personales) h.Agregar(r);
+  h.AgregarNodo(f.Nodo.Presente != 0, f.Nodo.PrimeraPalabra);
+  if (kFormas[f.Tipo].Par) {
+    h.Agregar(f.Contexto != nullptr ? 1u : 0u);
+    if (f.Contexto != nullptr) {
+      h.AgregarNodo(f.Contexto->Resumen1.Presente != 0, f.Contexto->Resumen1.PrimeraPalabra);
+      h.Agregar(f.Contexto->Resumen2);
+      h.Agregar(f.Contexto->Valor1);
+    }
+  }
+  return h.Valor();
+}
 
 template <typename T>
 T Tomar(std::span<const T> valores, std::size_t i) {
@@ -170,10 +269,6 @@ TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion
     f->Tipo = tipo;
     f->Posicion = posicion;
     f->EstadoDePosicion = ObtenerPosicionInicialDePalabra(estado, posicion);
-    // Each group is sized once: a signature is made for every memoized call.
-    f->Bytes.reserve(forma.Bytes);
-    f->Enteros.reserve(forma.Enteros);
-    f->Personales.reserve(forma.Personales);
     for (std::size_t i = 0; i < forma.Bytes; ++i) f->Bytes.push_back(Tomar(llamada.Bytes, i));
     for (std::size_t i = 0; i < forma.Enteros; ++i) f->Enteros.push_back(Tomar(llamada.Enteros, i));
     if (forma.Texto && llamada.Texto != nullptr) {
@@ -191,11 +286,38 @@ TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion
                                            llamada.Par->Valor1, llamada.Par->Valor2);
     }
     if (forma.Copia) CopiarArbol(estado, llamada.Copiado, f->CopiaDeNodo, false, nullptr);
+    f->Huella = HuellaDeFirma(*f);
+    f->ConHuella = true;
   } catch (...) {
     LiberarFirmaMemo(estado, f, tipo);
     throw;
   }
   return f;
+}
+
+uint32_t BytesPropiosDeMemo(uint8_t tipo) { return tipo <= 10 ? kBytesPropios[tipo] : 0; }
+
+uint64_t HuellaDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada) {
+  if (tipo < 1 || tipo > 10) return 0;
+  const TFormaDeFirma& forma = kFormas[tipo];
+  const uint32_t propios = kBytesPropios[tipo];
+  THuella h;
+  h.Agregar(tipo);
+  h.Agregar(static_cast<uint32_t>(posicion));
+  AgregarBytes(h, llamada.Bytes.data(), llamada.Bytes.size(), forma.Bytes, propios);
+  for (std::size_t i = 0; i < forma.Enteros; ++i) h.Agregar(static_cast<uint32_t>(Tomar(llamada.Enteros, i)));
+  for (std::size_t i = 0; i < forma.Personales; ++i) h.AgregarPersonal(NodoPersonal(llamada, i));
+  h.AgregarNodo(llamada.Resumido != nullptr, llamada.Resumido != nullptr ? llamada.Resumido->PrimeraPalabra : 0);
+  if (forma.Par) {
+    const TParDeContexto* par = llamada.Par;
+    h.Agregar(par != nullptr ? 1u : 0u);
+    if (par != nullptr) {
+      h.AgregarNodo(par->Contexto1 != nullptr, par->Contexto1 != nullptr ? par->Contexto1->PrimeraPalabra : 0);
+      h.AgregarPersonal(par->Contexto2);
+      h.Agregar(par->Valor1);
+    }
+  }
+  return h.Valor();
 }
 
 bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,

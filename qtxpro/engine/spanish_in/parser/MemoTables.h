@@ -6,6 +6,8 @@
 // entry its result copy and its signature.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -45,6 +47,28 @@ struct TLlamadaMemo {
   const TNodoEsp* Copiado = nullptr;            // kept as a private copy (kind 4)
 };
 
+// A signature's share of one argument group: at most N values, kept in the
+// signature itself (a signature is made for every memoized call).
+template <typename T, std::size_t N>
+class TValoresDeFirma {
+ public:
+  std::size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+  const T* data() const { return v_.data(); }
+  const T* begin() const { return v_.data(); }
+  const T* end() const { return v_.data() + n_; }
+  const T& operator[](std::size_t i) const { return v_[i]; }
+  T& operator[](std::size_t i) { return v_[i]; }
+  // Past N nothing is kept.
+  void push_back(const T& v) {
+    if (n_ < N) v_[n_++] = v;
+  }
+
+ private:
+  std::array<T, N> v_{};
+  std::size_t n_ = 0;
+};
+
 // The signature of one call: its position, the position state (the first
 // original word the current word covers, so that an entry made before words
 // were merged or split is not reused) and the kind's share of its arguments.
@@ -52,14 +76,18 @@ struct TFirmaMemo {
   uint8_t Tipo = 0;
   int32_t Posicion = 0;
   int32_t EstadoDePosicion = 0;
-  std::vector<uint8_t> Bytes;
-  std::vector<int32_t> Enteros;
+  TValoresDeFirma<uint8_t, 18> Bytes;
+  TValoresDeFirma<int32_t, 1> Enteros;
   bool HayTexto = false;
   std::string Texto;  // kept whole, whatever its length
-  std::vector<ResumenPersonal> Personales;
+  TValoresDeFirma<ResumenPersonal, 5> Personales;
   ResumenDeNodo Nodo;
   TResumenDeContexto* Contexto = nullptr;  // nil when no pair was given
   TNodoEsp* CopiaDeNodo = nullptr;
+  // A print of everything the kind compares exactly (HuellaDeLlamadaMemo of
+  // the call it was made from); a signature built by hand has none.
+  bool ConHuella = false;
+  uint64_t Huella = 0;
 };
 
 // A new empty table (room for 50 positions, growing by 10).
@@ -107,6 +135,21 @@ void RecordarEnMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion, const
 void TerminarFraseEnMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
                          const TLlamadaMemo& llamada, TNodoEsp* frase, bool exito,
                          bool devolverCoordinador, int32_t& fin);
+
+// The argument bytes the kind's compare routine judges by rules of its own
+// (bit i for byte i); the others must be equal.
+uint32_t BytesPropiosDeMemo(uint8_t tipo);
+
+// A print of what a call of the kind compares exactly against a signature:
+// position, the bytes not the kind's own, integers, agreement summaries, the
+// presence and first word of the summarized node and of the pair's nodes,
+// and the pair's first byte. A signature can match the call only when its
+// print is the same, so lookups compare the print first and the full
+// signature only on a match; the print of a call is made once per lookup.
+uint64_t HuellaDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada);
+inline bool PuedeCoincidirFirmaMemo(const TFirmaMemo& firma, uint64_t huella) {
+  return !firma.ConHuella || firma.Huella == huella;
+}
 
 // The plain matching rules shared by the kinds: same position and position
 // state, equal bytes, integers and texts (unaccented letters compared without

@@ -321,15 +321,19 @@ TEST(ListaDePredicativos, AListKeptForTheParseIsTheOneAFreshTestGives) {
   ASSERT_EQ(frescas[1].seleccionada, 7);
   ASSERT_EQ(frescas[2].hijos, (std::vector<uint8_t>{nodo::kAdverbio, nodo::kAdverbio}));
   CrearTablasDeMemo(e);
+  // Asked from the last word back first, then forward: what was kept for
+  // each word is found whatever order the words were asked in.
   for (int vez = 0; vez < 2; ++vez) {
-    std::size_t i = 0;
-    for (int32_t p = 0; p < 3; ++p) {
+    for (int32_t k = 0; k < 3; ++k) {
+      const int32_t p = vez == 0 ? 2 - k : k;
+      std::size_t i = static_cast<std::size_t>(p) * 2;
       for (const uint8_t antes : {0, 7}) {
         SCOPED_TRACE(testing::Message() << "vez " << vez << ", palabra " << p << ", antes " << int{antes});
         EXPECT_EQ(preguntar(p, antes), frescas[i++]);
       }
     }
   }
+  EXPECT_EQ(e->ListasDePredicativos.size(), frescas.size()) << "each question kept once";
   RecortarLecturasDesde(e, 1, 0);
   EXPECT_FALSE(preguntar(1, 0).hay);
   EXPECT_EQ(preguntar(2, 0), frescas[4]);

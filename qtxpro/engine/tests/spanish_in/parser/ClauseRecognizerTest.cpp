@@ -273,8 +273,12 @@ TEST(TiposDeClausula, GroupsAndClasses) {
       {EsTipoDeClausulaImpar25a31, {25, 27, 29, 31}},
       {EsTipoDeClausulaImpar25a31o34a37, {25, 27, 29, 31, 34, 35, 36, 37}},
   };
+  // Beyond the types too: the sets are kept as masks of 64 bits, and 255
+  // stands for "any" in some callers' bytes.
+  std::vector<int32_t> tipos = {-1, 255, 1000};
+  for (int32_t t = 0; t <= 70; ++t) tipos.push_back(t);
   for (std::size_t k = 0; k < clases.size(); ++k) {
-    for (int32_t t = 0; t <= 38; ++t) {
+    for (const int32_t t : tipos) {
       EXPECT_EQ(clases[k].first(t), clases[k].second.contains(t)) << "class " << k << ", type " << t;
     }
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
@@ -191,13 +192,89 @@ TEST_F(MemoLookup, EachKindMatchesTheSignatureOfItsOwnCall) {
   LiberarListaDeNodos(E(), resumido);
 }
 
+// Lookups compare a signature's print before the signature itself: for
+// every kind, any call the kind's compare accepts has the signature's print,
+// whatever byte, node reading, pair byte or text it changes; a change of what
+// is compared exactly changes the print.
+TEST_F(MemoLookup, APrintNeverTurnsAwayASignatureItsKindAccepts) {
+  TNodoEsp* personal = Frase();
+  personal->Persona = 6;
+  TNodoEsp* otraPersona = Frase();
+  otraPersona->Persona = 3;
+  TNodoEsp* resumido = Nombre(0);
+  TNodoEsp* otraLectura = Nombre(1);
+  TParDeContexto* par = CrearParDeContexto(E(), resumido, personal, 2, 6);
+  TParDeContexto* otroPar = CrearParDeContexto(E(), otraLectura, personal, 2, 8);
+  const TNodoEsp* personales[] = {personal, nullptr, personal, personal, personal};
+  const TNodoEsp* cambiados[] = {personal, otraPersona, personal, personal, personal};
+  const std::array<int32_t, 1> enteros{-7};
+  const std::array<int32_t, 1> otrosEnteros{5};
+  using Compara = std::function<bool(const TFirmaMemo&, const TLlamadaMemo&)>;
+  auto con = [&](auto f) -> Compara {
+    return [&, f](const TFirmaMemo& firma, const TLlamadaMemo& l) { return f(E(), firma, 0, true, l); };
+  };
+  const Compara compara[11] = {
+      nullptr, con(CoincideFirmaMemo1), con(CoincideFirmaMemo2),
+      [&](const TFirmaMemo& firma, const TLlamadaMemo& l) { return CoincideFirmaMemo3(E(), firma, 0, nullptr, l); },
+      con(CoincideFirmaMemo4), con(CoincideFirmaMemo5), con(CoincideFirmaMemo6), con(CoincideFirmaMemo7),
+      con(CoincideFirmaMemo8), con(CoincideFirmaMemo9), con(CoincideFirmaMemo10)};
+  for (uint8_t tipo = 1; tipo <= 10; ++tipo) {
+    for (const uint8_t base : {uint8_t{1}, uint8_t{6}, uint8_t{10}, uint8_t{13}, uint8_t{21}, uint8_t{26}}) {
+      std::array<uint8_t, 18> bytes{};
+      bytes.fill(0);
+      bytes[0] = base;
+      const TLlamadaMemo llamada{.Bytes = bytes, .Enteros = enteros, .Texto = "que", .Personales = personales,
+                                 .Resumido = resumido, .Par = par, .Copiado = personal};
+      TFirmaMemo* firma = CrearFirmaMemo(E(), tipo, 0, llamada);
+      ASSERT_NE(firma, nullptr);
+      ASSERT_TRUE(firma->ConHuella);
+      std::vector<std::array<uint8_t, 18>> variantes;
+      for (std::size_t i = 0; i < bytes.size(); ++i) {
+        for (uint8_t v = 0; v <= 37; ++v) {
+          variantes.push_back(bytes);
+          variantes.back()[i] = v;
+        }
+      }
+      int aceptadas = 0;
+      int distintas = 0;
+      for (const auto& b : variantes) {
+        for (int cambio = 0; cambio < 6; ++cambio) {
+          TLlamadaMemo l = llamada;
+          l.Bytes = b;
+          if (cambio == 1) l.Resumido = otraLectura;
+          if (cambio == 2) l.Par = otroPar;
+          if (cambio == 3) l.Texto = nullptr;
+          if (cambio == 4) l.Personales = cambiados;
+          if (cambio == 5) l.Enteros = otrosEnteros;
+          const bool iguales = PuedeCoincidirFirmaMemo(*firma, HuellaDeLlamadaMemo(tipo, 0, l));
+          if (compara[tipo](*firma, l)) {
+            ++aceptadas;
+            EXPECT_TRUE(iguales) << "kind " << int{tipo} << ", change " << cambio;
+          }
+          if (!iguales) ++distintas;
+        }
+      }
+      EXPECT_GT(aceptadas, 1) << "kind " << int{tipo};
+      EXPECT_GT(distintas, 0) << "kind " << int{tipo};
+      // What every kind compares exactly: the agreement of a personal node.
+      TLlamadaMemo otra = llamada;
+      otra.Personales = cambiados;
+      EXPECT_FALSE(PuedeCoincidirFirmaMemo(*firma, HuellaDeLlamadaMemo(tipo, 0, otra))) << "kind " << int{tipo};
+      LiberarFirmaMemo(E(), firma, tipo);
+    }
+  }
+  LiberarParDeContexto(E(), par);
+  LiberarParDeContexto(E(), otroPar);
+  for (TNodoEsp* n : {personal, otraPersona, resumido, otraLectura}) LiberarListaDeNodos(E(), n);
+}
+
 TEST_F(MemoLookup, AComplementGroupOfASimpleClauseConflictsWithAnObjectPattern) {
   TNodoEsp* clausula = CrearNodo(E(), nodo::kClausula, 0);
   TNodoEsp* segundo = Frase();
   const std::array<uint8_t, 13> tipo2{2};
   GuardarEnMemo(E(), tabla_, 0, CrearFirmaMemo(E(), 4, 0, {.Bytes = tipo2, .Copiado = segundo}), 4, clausula);
   TNodoEsp* n = nullptr;
-  TNodoEsp* s = nullptr;
+  const TNodoEsp* s = nullptr;
   const TEntradaMemo* entrada = nullptr;
   bool conflicto = false;
   ASSERT_TRUE(BuscarEnMemo4(E(), tabla_, 0, {.Bytes = tipo2}, n, s, entrada, conflicto));
@@ -206,8 +283,8 @@ TEST_F(MemoLookup, AComplementGroupOfASimpleClauseConflictsWithAnObjectPattern) 
   ASSERT_NE(s, nullptr);
   EXPECT_STREQ(s->PrimerHijo->Texto1.Data, "the dog");
   EXPECT_EQ(entrada, BuscarEntradaDeMemoPorPosicion(tabla_, 0)->Entradas);
+  EXPECT_EQ(s, entrada->Firma->CopiaDeNodo) << "read in place, not copied";
   LiberarListaDeNodos(E(), n);
-  LiberarListaDeNodos(E(), s);
 
   const std::array<uint8_t, 13> tipo8{8};
   ASSERT_TRUE(BuscarEnMemo4(E(), tabla_, 0, {.Bytes = tipo8}, n, s, entrada, conflicto));
