@@ -92,11 +92,18 @@ std::vector<int32_t> LecturasAJuzgar(TArchivosDiccionario* contexto, TRegGlobalE
   }
   if (letra != 'X' && !(letra == 'J' && r == kPendiente)) return v;
   // The same expression rule as the category tests: under the preference a
-  // verb-group reading passes as well as one that spans further words.
-  const TReglaDeExpresion regla = ReglaDeExpresionDePalabra(e, p);
+  // verb-group reading passes as well as one that spans further words. Read
+  // at the first verb reading, before any veto is asked: a word with none
+  // never needs it.
+  TReglaDeExpresion regla;
+  bool reglaLeida = false;
   for (int32_t k = 0; k < lecturas->Count; ++k) {
     const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
     if (l == nullptr || l->ParteDeOracion != 9) continue;
+    if (!reglaLeida) {
+      regla = ReglaDeExpresionDePalabra(e, p);
+      reglaLeida = true;
+    }
     if (!LecturaPasaReglaDeExpresion(regla, *l)) continue;
     if (!LecturaAdmitidaPorContexto(contexto, e, 'J', p, k)) continue;
     v.push_back(k);
