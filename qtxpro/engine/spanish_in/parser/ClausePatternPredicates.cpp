@@ -1,6 +1,6 @@
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 
-#include <initializer_list>
+#include <cstdint>
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/parser/NodeAccessors.h"
@@ -54,11 +54,13 @@ bool EsTipoDeClausula25a37(int32_t t) { return t >= 25 && t <= 37; }
 
 namespace {
 
-bool EstaEn(int32_t t, std::initializer_list<int32_t> tipos) {
-  for (int32_t x : tipos) {
-    if (t == x) return true;
-  }
-  return false;
+// The set as a bit mask made at compile time: clause types run from 0 to
+// 37, and the builder asks these at every step of every attempt.
+template <int32_t... tipos>
+bool EstaEn(int32_t t) {
+  static_assert(((tipos >= 0 && tipos < 64) && ...));
+  constexpr uint64_t mascara = ((uint64_t{1} << tipos) | ...);
+  return t >= 0 && t < 64 && ((mascara >> t) & 1) != 0;
 }
 
 }  // namespace
@@ -66,11 +68,11 @@ bool EstaEn(int32_t t, std::initializer_list<int32_t> tipos) {
 bool EsTipoDeClausula27a32o35o37(int32_t t) { return (t >= 27 && t <= 32) || t == 35 || t == 37; }
 
 bool EsTipoDeClausulaConObjeto(int32_t t) {
-  return EstaEn(t, {3, 4, 5, 7, 12, 15, 18, 24, 34, 35, 36, 37});
+  return EstaEn<3, 4, 5, 7, 12, 15, 18, 24, 34, 35, 36, 37>(t);
 }
 
 bool EsTipoDeClausulaConSujetoInicial(int32_t t) {
-  return EstaEn(t, {1, 9, 10, 13, 16, 22, 23, 25, 27, 29, 31});
+  return EstaEn<1, 9, 10, 13, 16, 22, 23, 25, 27, 29, 31>(t);
 }
 
 bool EsTipoDeClausulaConSujetoUObjeto(int32_t t) {
@@ -86,7 +88,7 @@ int32_t ObtenerGrupoDeTipoDeClausula(int32_t t) {
 }
 
 bool EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(int32_t t) {
-  return EstaEn(t, {2, 3, 4, 5, 6, 7, 8, 11, 12, 14, 15, 17, 19, 20, 21, 26, 28, 30, 32, 33});
+  return EstaEn<2, 3, 4, 5, 6, 7, 8, 11, 12, 14, 15, 17, 19, 20, 21, 26, 28, 30, 32, 33>(t);
 }
 
 bool TieneClausulaRegidaDeTipoSimple(TRegGlobalEsp* estado, TNodoEsp* clausula) {
@@ -94,31 +96,31 @@ bool TieneClausulaRegidaDeTipoSimple(TRegGlobalEsp* estado, TNodoEsp* clausula) 
          (clausula->TipoDePatron == 33 || RegidaDeTipoSimple(estado, clausula) != nullptr);
 }
 
-bool EsTipoDeClausulaConFrasePronominalInicial(int32_t t) { return EstaEn(t, {6, 7, 33}); }
-bool EsTipoDeClausula1a4o6o7o33(int32_t t) { return EstaEn(t, {1, 2, 3, 4, 6, 7, 33}); }
-bool EsTipoDeClausula5o8o9(int32_t t) { return EstaEn(t, {5, 8, 9}); }
+bool EsTipoDeClausulaConFrasePronominalInicial(int32_t t) { return EstaEn<6, 7, 33>(t); }
+bool EsTipoDeClausula1a4o6o7o33(int32_t t) { return EstaEn<1, 2, 3, 4, 6, 7, 33>(t); }
+bool EsTipoDeClausula5o8o9(int32_t t) { return EstaEn<5, 8, 9>(t); }
 bool EsTipoDeClausula10a12(int32_t t) { return t >= 10 && t <= 12; }
 bool EsTipoDeClausula13a15(int32_t t) { return t >= 13 && t <= 15; }
-bool EsTipoDeClausula27o28o35o37(int32_t t) { return EstaEn(t, {27, 28, 35, 37}); }
+bool EsTipoDeClausula27o28o35o37(int32_t t) { return EstaEn<27, 28, 35, 37>(t); }
 bool EsTipoDeClausulaSinSujetoNiObjeto(int32_t t) {
   return t >= 1 && t <= 37 && !EsTipoDeClausulaConSujetoUObjeto(t);
 }
-bool EsTipoDeClausula8o11o14o17o19a21o26(int32_t t) { return EstaEn(t, {8, 11, 14, 17, 19, 20, 21, 26}); }
+bool EsTipoDeClausula8o11o14o17o19a21o26(int32_t t) { return EstaEn<8, 11, 14, 17, 19, 20, 21, 26>(t); }
 bool EsTipoDeClausula1a12(int32_t t) { return t >= 1 && t <= 12; }
 bool EsTipoDeClausula3(int32_t t) { return t == 3; }
 bool EsTipoDeClausula4(int32_t t) { return t == 4; }
 bool EsTipoDeClausula18(int32_t t) { return t == 18; }
 bool EsTipoDeClausula19(int32_t t) { return t == 19; }
 bool EsTipoDeClausula26(int32_t t) { return t == 26; }
-bool EsTipoDeClausula5o7o12o15(int32_t t) { return EstaEn(t, {5, 7, 12, 15}); }
-bool EsTipoDeClausula6o8a11o13o14(int32_t t) { return EstaEn(t, {6, 8, 9, 10, 11, 13, 14}); }
+bool EsTipoDeClausula5o7o12o15(int32_t t) { return EstaEn<5, 7, 12, 15>(t); }
+bool EsTipoDeClausula6o8a11o13o14(int32_t t) { return EstaEn<6, 8, 9, 10, 11, 13, 14>(t); }
 bool EsTipoDeClausula21o23(int32_t t) { return t == 21 || t == 23; }
-bool EsTipoDeClausula26o28o30o33(int32_t t) { return EstaEn(t, {26, 28, 30, 33}); }
+bool EsTipoDeClausula26o28o30o33(int32_t t) { return EstaEn<26, 28, 30, 33>(t); }
 bool EsTipoDeClausula31a32(int32_t t) { return t == 31 || t == 32; }
 bool EsTipoDeClausula34a37(int32_t t) { return t >= 34 && t <= 37; }
 bool EsTipoDeClausula34a35(int32_t t) { return t == 34 || t == 35; }
 bool EsTipoDeClausula36a37(int32_t t) { return t == 36 || t == 37; }
-bool EsTipoDeClausulaImpar25a31(int32_t t) { return EstaEn(t, {25, 27, 29, 31}); }
+bool EsTipoDeClausulaImpar25a31(int32_t t) { return EstaEn<25, 27, 29, 31>(t); }
 bool EsTipoDeClausulaImpar25a31o34a37(int32_t t) { return EsTipoDeClausulaImpar25a31(t) || EsTipoDeClausula34a37(t); }
 
 bool ComprobarInicioDeClausula(TRegGlobalEsp*, int32_t, TNodoEsp*, const char*, uint8_t, uint8_t, uint8_t, uint8_t,
