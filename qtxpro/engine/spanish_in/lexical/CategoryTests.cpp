@@ -311,8 +311,10 @@ bool PalabraPuedeSerCategoriaConForma(TArchivosDiccionario* contexto, TRegGlobal
                                       char letra, uint8_t subcategoria,
                                       std::initializer_list<const char*> formas) {
   if (!PalabraPuedeSerCategoria(contexto, e, p, letra, subcategoria)) return false;
+  const TLecturaEsp* l = LecturaDePalabra(e, p, e->LecturaSeleccionada);
+  if (l == nullptr) return false;
   for (const char* f : formas) {
-    if (LecturaTieneFormaEspanola(e, p, e->LecturaSeleccionada, f)) return true;
+    if (FormaEspanolaEs(*l, f)) return true;
   }
   return false;
 }

@@ -50,10 +50,12 @@ bool DeLetra(const TLecturaEsp& l, char letra) {
 }  // namespace
 
 bool LecturaTieneFormaEspanola(const TRegGlobalEsp* e, int32_t p, uint8_t r, const char* literal) {
-  return Prueba(e, p, r, [&](const TLecturaEsp& l) {
-    return PrimeraLetraPuedeCoincidir(l.FormaEspanola, literal) &&
-           l.FormaEspanola.CompareTextAnyApostrophe(literal) == 0;
-  });
+  return Prueba(e, p, r, [&](const TLecturaEsp& l) { return FormaEspanolaEs(l, literal); });
+}
+
+bool FormaEspanolaEs(const TLecturaEsp& l, const char* literal) {
+  return PrimeraLetraPuedeCoincidir(l.FormaEspanola, literal) &&
+         l.FormaEspanola.CompareTextAnyApostrophe(literal) == 0;
 }
 
 bool LecturaTieneFormaInglesa(const TRegGlobalEsp* e, int32_t p, uint8_t r, const char* literal) {

@@ -176,10 +176,9 @@ bool PasaTiempo(uint8_t t, int32_t pedido, bool subjuntivoPermitido, bool subjun
 
 bool EsPermitirAutorizarOSalir(const TRegGlobalEsp* e, int32_t palabra, int32_t lectura) {
   if (lectura < 0 || lectura > 255) return false;
-  const auto r = static_cast<uint8_t>(lectura);
-  return LecturaTieneFormaEspanola(e, palabra, r, "permitir") ||
-         LecturaTieneFormaEspanola(e, palabra, r, "autorizar") ||
-         LecturaTieneFormaEspanola(e, palabra, r, "salir");
+  const TLecturaEsp* l = LecturaDePalabra(e, palabra, lectura);
+  return l != nullptr && (FormaEspanolaEs(*l, "permitir") || FormaEspanolaEs(*l, "autorizar") ||
+                          FormaEspanolaEs(*l, "salir"));
 }
 
 bool TextoTerminaEnPreposicionOQue(const char* texto) {
