@@ -74,7 +74,10 @@ bool CampoEncajaMejor(const TLecturaEsp& actual, const TLecturaEsp& candidata, i
 bool PreferenciaDeExpresion(const TColeccion* lecturas) {
   for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
     const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
-    if (l != nullptr && EsLecturaValidaParaExpresion(*l, true)) return true;
+    // Most readings are one word without the verb-form mark: that much is
+    // checked here before the full test.
+    if (l == nullptr || (l->MarcaDeVerbo == 0 && !AbarcaMas(*l))) continue;
+    if (EsLecturaValidaParaExpresion(*l, true)) return true;
   }
   return false;
 }
