@@ -111,8 +111,21 @@ bool TokenEsNumerico(const TRegGlobalEsp* estado, int32_t indice) {
 
 int32_t NumeroDeMes(const char* texto) {
   if (texto == nullptr) return 0;
+  // Asked for every word: a month whose first letter the word does not
+  // share (either case; every month starts with a small a-z letter and none
+  // holds an apostrophe) is passed without the comparison.
+  static_assert([] {
+    for (const char* mes : kMesesEspanoles) {
+      if (mes[0] < 'a' || mes[0] > 'z') return false;
+      for (const char* c = mes; *c != '\0'; ++c) {
+        if (*c == '\'') return false;
+      }
+    }
+    return true;
+  }());
+  const char inicial = static_cast<char>(texto[0] | 0x20);
   for (int32_t m = 0; m < 13; ++m) {
-    if (Igual(texto, kMesesEspanoles[m])) return m + 1;
+    if (inicial == kMesesEspanoles[m][0] && Igual(texto, kMesesEspanoles[m])) return m + 1;
   }
   return 0;
 }

@@ -133,10 +133,12 @@ bool EsVerboDeComplementoConPreposicion(TRegGlobalEsp* e, int32_t palabra, int32
   // Asked with an attribute, the attribute alone decides.
   if (codigo != 0) return l->RasgoDeSubcategoria == codigo;
   const char* forma = TextoDe(l->FormaEspanola);
+  // The form is measured once; every ending opens with a blank, so a form
+  // without one there is passed without the comparison.
+  const std::size_t n = std::strlen(forma);
   auto termina = [&](const char* fin) {
-    const std::size_t n = std::strlen(forma);
     const std::size_t k = std::strlen(fin);
-    return n > k && CompararConApostrofos(forma + n - k, fin) == 0;
+    return n > k && forma[n - k] == ' ' && CompararConApostrofos(forma + n - k, fin) == 0;
   };
   return TieneIndicadorEspanolDeLectura(e, palabra, lectura, 5) ||
          EsPermitirAutorizarOSalir(e, palabra, lectura) ||
