@@ -174,7 +174,10 @@ bool EsPreposicionEspanola(std::string_view t) {
   }();
   if (t.size() > masLarga) return false;
   for (const std::string_view p : preposiciones) {
-    if (p.size() == t.size() && IgualSinMayusculas(t, p)) return true;
+    if (p.size() == t.size() && MinusculaAscii(t[0]) == MinusculaAscii(p[0]) &&
+        IgualSinMayusculas(t, p)) {
+      return true;
+    }
   }
   return false;
 }
