@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "common/CaracteresEspanoles.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
@@ -231,7 +232,11 @@ bool TextoInglesSoloLetras(TRegGlobalIng* e, int32_t i, int32_t j) {
 }
 
 bool TerminaEnPreposicion(const TTira& texto) {
-  return EsPreposicionEspanola(UltimaPalabra(Texto(texto)).c_str());
+  // The last word read in place, not copied: asked for the Spanish form of
+  // readings again and again.
+  const std::string_view t(Texto(texto));
+  const std::size_t blanco = t.rfind(' ');
+  return EsPreposicionEspanola(blanco == std::string_view::npos ? t : t.substr(blanco + 1));
 }
 
 bool TerminaEnQue(const TTira& texto) {

@@ -1,5 +1,6 @@
 #include "qtxpro/engine/core/WordUtilities.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -155,7 +156,10 @@ bool PersonaDePronombreSujeto(const char* texto, uint8_t& clase, uint8_t modo) {
 }
 
 bool EsPreposicionEspanola(const char* texto) {
-  if (texto == nullptr) return false;
+  return texto != nullptr && EsPreposicionEspanola(std::string_view(texto));
+}
+
+bool EsPreposicionEspanola(std::string_view t) {
   // The word and the prepositions are measured once, not at every
   // comparison: asked for the last word of every reading's text.
   static const auto preposiciones = [] {
@@ -163,9 +167,17 @@ bool EsPreposicionEspanola(const char* texto) {
     for (std::size_t k = 0; k < v.size(); ++k) v[k] = PreposicionesEspanolas[k];
     return v;
   }();
-  const std::string_view t(texto);
+  static const std::size_t masLarga = [] {
+    std::size_t n = 0;
+    for (const std::string_view p : preposiciones) n = std::max(n, p.size());
+    return n;
+  }();
+  if (t.size() > masLarga) return false;
   for (const std::string_view p : preposiciones) {
-    if (IgualSinMayusculas(t, p)) return true;
+    if (p.size() == t.size() && MinusculaAscii(t[0]) == MinusculaAscii(p[0]) &&
+        IgualSinMayusculas(t, p)) {
+      return true;
+    }
   }
   return false;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/core/EngineTypes.h"
@@ -25,6 +26,7 @@ int32_t ObtenerClaseModal(const TTira& texto);
 bool PersonaDePronombreSujeto(const char* texto, uint8_t& clase, uint8_t modo);
 // One of the twenty Spanish prepositions (case ignored).
 bool EsPreposicionEspanola(const char* texto);
+bool EsPreposicionEspanola(std::string_view texto);
 // Cuts a final Spanish preposition off a text of several words.
 void QuitarPreposicionFinal(TTira& texto);
 // The last word of the translation of sense j of word i, or "acerca de";

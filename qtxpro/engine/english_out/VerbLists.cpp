@@ -65,8 +65,10 @@ bool EsImperativoElegido(const TRegGlobalEsp* e, int32_t w) {
 
 bool FormaEs(const TRegGlobalEsp* e, int32_t w, int32_t r, std::initializer_list<const char*> lista) {
   if (r < 0 || r > 255) return false;
+  const TLecturaEsp* l = LecturaDePalabra(e, w, r);
+  if (l == nullptr) return false;
   for (const char* f : lista) {
-    if (LecturaTieneFormaEspanola(e, w, static_cast<uint8_t>(r), f)) return true;
+    if (FormaEspanolaEs(*l, f)) return true;
   }
   return false;
 }
@@ -114,9 +116,11 @@ constexpr const char* kRigenQue[] = {"ver",     "significar", "llorar", "contest
 template <std::size_t N>
 bool FormaEnLista(const TRegGlobalEsp* e, int32_t w, int32_t r, const char* const (&lista)[N]) {
   if (r < 0 || r > 255) return false;
-  return std::any_of(std::begin(lista), std::end(lista), [&](const char* f) {
-    return LecturaTieneFormaEspanola(e, w, static_cast<uint8_t>(r), f);
-  });
+  // The reading is looked up once for the whole list.
+  const TLecturaEsp* l = LecturaDePalabra(e, w, r);
+  if (l == nullptr) return false;
+  return std::any_of(std::begin(lista), std::end(lista),
+                     [&](const char* f) { return FormaEspanolaEs(*l, f); });
 }
 
 template <std::size_t N>

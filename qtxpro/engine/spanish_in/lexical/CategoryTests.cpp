@@ -74,9 +74,35 @@ bool CampoEncajaMejor(const TLecturaEsp& actual, const TLecturaEsp& candidata, i
 bool PreferenciaDeExpresion(const TColeccion* lecturas) {
   for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
     const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
-    if (l != nullptr && EsLecturaValidaParaExpresion(*l, true)) return true;
+    // Most readings are one word without the verb-form mark: that much is
+    // checked here before the full test.
+    if (l == nullptr || (l->MarcaDeVerbo == 0 && !AbarcaMas(*l))) continue;
+    if (EsLecturaValidaParaExpresion(*l, true)) return true;
   }
   return false;
+}
+
+// The expression rule of a word, from its list of readings.
+TReglaDeExpresion ReglaDeExpresionDeLecturas(const TColeccion* lecturas) {
+  TReglaDeExpresion regla;
+  const TLecturaEsp* primera = LecturaDeColeccion(lecturas, 0);
+  regla.Deshecha = primera != nullptr && primera->ExpresionDeshecha != 0;
+  regla.Preferencia = !regla.Deshecha && PreferenciaDeExpresion(lecturas);
+  return regla;
+}
+
+bool VetadaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                       const TLecturaEsp& l);
+
+// The context veto reaches only the readings of "parar" and "unir": any
+// other first letter admits the reading without a comparison. Asked for
+// every reading the category tests weigh, so kept inline here.
+inline bool Admitida(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p, int32_t r) {
+  const TLecturaEsp* l = LecturaDePalabra(e, p, r);
+  if (l == nullptr) return true;
+  const char inicial = TextoDe(l->FormaEspanola)[0];
+  if (inicial != 'p' && inicial != 'P' && inicial != 'u' && inicial != 'U') return true;
+  return !VetadaPorContexto(contexto, e, p, *l);
 }
 
 // The base test with an extra condition `cumple` on the candidate reading.
@@ -106,7 +132,7 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p
     }
     if (elegidaLectura != nullptr) {
       if (!CumpleFormaVerbal(*elegidaLectura, letra0)) return false;
-      if (!LecturaAdmitidaPorContexto(contexto, e, letra, p, r)) return false;
+      if (!Admitida(contexto, e, p, r)) return false;
       if (!cumple(*elegidaLectura)) return false;
       e->LecturaSeleccionada = r;
       return true;
@@ -120,6 +146,8 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p
   TReglaDeExpresion regla;
   bool reglaLeida = !v.ConPreferenciaDeExpresion;
   int32_t mejor = -1;
+  // The category test of EsDeLaCategoria, with its per-ask part taken once.
+  const bool participioComoAdjetivo = v.ParticipioComoAdjetivo && letra0 == 'L';
   if (v.PorCampo) e->LecturaSeleccionada = kNinguna;
   for (int32_t k = 0; k < lecturas->Count; ++k) {
     const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
@@ -127,12 +155,16 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p
     if (letra == ',') {
       if (!EsPuntuacion(*l)) continue;
     } else {
-      if (!EsDeLaCategoria(*l, letra, letra0, v)) continue;
+      if (l->ParteDeOracion + 'A' == letra) {
+        if (!CumpleFormaVerbal(*l, letra0)) continue;
+      } else if (!participioComoAdjetivo || !EsAdjetivoParticipio(*l)) {
+        continue;
+      }
       if (!reglaLeida) {
-        regla = ReglaDeExpresionDePalabra(e, p);
+        regla = ReglaDeExpresionDeLecturas(lecturas);
         reglaLeida = true;
       }
-      if (!LecturaAdmitidaPorContexto(contexto, e, letra, p, k)) continue;
+      if (!Admitida(contexto, e, p, k)) continue;
       if (!cumple(*l)) continue;
       if (!LecturaPasaReglaDeExpresion(regla, *l)) continue;
     }
@@ -208,10 +240,7 @@ bool AlgunaEntrada(TArchivosDiccionario* contexto, uint8_t ingles, const char* t
 }  // namespace
 
 TReglaDeExpresion ReglaDeExpresionDePalabra(const TRegGlobalEsp* e, int32_t p) {
-  TReglaDeExpresion regla;
-  regla.Deshecha = EsExpresionDeshecha(e, p);
-  regla.Preferencia = !regla.Deshecha && PreferenciaDeExpresion(LecturasDePalabra(e, p));
-  return regla;
+  return ReglaDeExpresionDeLecturas(LecturasDePalabra(e, p));
 }
 
 bool LecturaPasaReglaDeExpresion(const TReglaDeExpresion& regla, const TLecturaEsp& l) {
@@ -233,16 +262,21 @@ bool EsLecturaValidaParaExpresion(const TLecturaEsp& l, bool conMarcaVerbal) {
 
 bool LecturaAdmitidaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e, char,
                                 int32_t p, int32_t r) {
-  const TLecturaEsp* l = LecturaDePalabra(e, p, r);
-  if (l == nullptr) return true;
-  // Asked for every reading weighed: a first letter that is neither
-  // verb's settles it before any comparison.
+  return Admitida(contexto, e, p, r);
+}
+
+namespace {
+
+// The veto for a reading of word p whose form starts with p or u.
+bool VetadaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                       const TLecturaEsp& lectura) {
+  const TLecturaEsp* l = &lectura;
   const char inicial = TextoDe(l->FormaEspanola)[0];
   if ((inicial == 'p' || inicial == 'P') &&
       l->FormaEspanola.CompareTextAnyApostrophe("parar") == 0 && EsPalabraIndecisa(e, p, 'J'))
-    return false;
-  if ((inicial != 'u' && inicial != 'U') || l->FormaEspanola.CompareTextAnyApostrophe("unir") != 0)
     return true;
+  if ((inicial != 'u' && inicial != 'U') || l->FormaEspanola.CompareTextAnyApostrophe("unir") != 0)
+    return false;
 
   // "una casa": the verb "unir" does not stand before a noun group that its
   // written form agrees with, when the word can be an article.
@@ -254,17 +288,19 @@ bool LecturaAdmitidaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e
   const bool siguienteDeterminante = PalabraPuedeSerCategoria(contexto, e, p + 1, 'I', 0) ||
                                      PuedeSerAdjetivoDeterminativo(contexto, e, p + 1);
   e->LecturaSeleccionada = seleccionada;
-  if (escrita == nullptr || siguienteDeterminante) return true;
+  if (escrita == nullptr || siguienteDeterminante) return false;
   TConcordanciaDeGrupo grupo;
-  if (!GrupoNominalEn(contexto, e, p + 1, grupo)) return true;
+  if (!GrupoNominalEn(contexto, e, p + 1, grupo)) return false;
   const bool escritoPlural = escrita->NumeroDeForma == 2;
   const bool escritoFemenino = escrita->GeneroDeForma == 2;
   const bool desacuerdo = (grupo.Persona == 3 && escritoPlural) ||
                           (grupo.Persona == 6 && escrita->NumeroDeForma == 1) ||
                           (!escritoFemenino && grupo.Genero == 2) ||
                           (escritoFemenino && grupo.Genero == 1);
-  return desacuerdo;
+  return !desacuerdo;
 }
+
+}  // namespace
 
 bool PalabraPuedeSerCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
                               char letra, uint8_t subcategoria) {
@@ -278,8 +314,10 @@ bool PalabraPuedeSerCategoriaConForma(TArchivosDiccionario* contexto, TRegGlobal
                                       char letra, uint8_t subcategoria,
                                       std::initializer_list<const char*> formas) {
   if (!PalabraPuedeSerCategoria(contexto, e, p, letra, subcategoria)) return false;
+  const TLecturaEsp* l = LecturaDePalabra(e, p, e->LecturaSeleccionada);
+  if (l == nullptr) return false;
   for (const char* f : formas) {
-    if (LecturaTieneFormaEspanola(e, p, e->LecturaSeleccionada, f)) return true;
+    if (FormaEspanolaEs(*l, f)) return true;
   }
   return false;
 }

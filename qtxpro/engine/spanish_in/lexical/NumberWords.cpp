@@ -77,9 +77,12 @@ constexpr Fila kGrandes[] = {
     {"ochenta", "eighty "},    {"noventa", "ninety "},
 };
 
+// Asked for every word of the sentence: a row whose first letter differs
+// is passed without measuring it (an empty text's first byte is its
+// terminator, which no row starts with).
 const char* Buscar(const Fila* filas, size_t n, const std::string& texto) {
   for (size_t k = 0; k < n; ++k) {
-    if (texto == filas[k].espanol) return filas[k].ingles;
+    if (texto[0] == filas[k].espanol[0] && texto == filas[k].espanol) return filas[k].ingles;
   }
   return nullptr;
 }
@@ -95,6 +98,7 @@ std::string InglesDePalabra(const std::string& w, bool& esNumero) {
     return {};
   }
   for (const Fila& f : kDecenasPrefijo) {
+    if (w[0] != f.espanol[0]) continue;
     const size_t n = std::strlen(f.espanol);
     if (w.compare(0, n, f.espanol) == 0) {
       std::string ingles = f.ingles;

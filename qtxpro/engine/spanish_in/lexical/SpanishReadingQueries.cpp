@@ -57,17 +57,6 @@ bool EsMinusculaAscii(char c) { return c >= 'a' && c <= 'z'; }
 
 }  // namespace
 
-TColeccion* LecturasDePalabra(const TRegGlobalEsp* estado, int32_t palabra) {
-  return estado == nullptr ? nullptr : Lecturas(estado->TablaActual, palabra);
-}
-
-TLecturaEsp* LecturaDePalabra(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura) {
-  // The word's list taken here, not through LecturasDePalabra: the rules ask
-  // for one reading tens of millions of times a run.
-  return LecturaDeColeccion(estado == nullptr ? nullptr : Lecturas(estado->TablaActual, palabra),
-                            lectura);
-}
-
 int32_t ContarPalabrasDeTabla(const TRegGlobalEsp* estado) {
   return estado == nullptr || estado->TablaActual == nullptr ? 0 : estado->TablaActual->Count;
 }

@@ -9,16 +9,31 @@
 #include <cstdint>
 
 #include "common/MiTira.h"
+#include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/EngineTypes.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
 
 namespace parlino {
 
+// These two are inline: the rules ask for a word's readings tens of millions
+// of times a run, and a call costs more than the look-up.
+
+// The word's collection of readings in the current table; null out of range.
+inline TColeccion* LecturasDePalabra(const TRegGlobalEsp* estado, int32_t palabra) {
+  if (estado == nullptr) return nullptr;
+  const TColeccion* tabla = estado->TablaActual;
+  if (tabla == nullptr || palabra < 0 || palabra >= tabla->Count) return nullptr;
+  return static_cast<TColeccion*>(tabla->ObtenerEn(static_cast<uint16_t>(palabra)));
+}
 // The reading at (palabra, lectura) of the current word table; null out of
 // range. Rules that only read use it; the queries below are the shared
 // interface.
-TLecturaEsp* LecturaDePalabra(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
-// The word's collection of readings in the current table; null out of range.
-TColeccion* LecturasDePalabra(const TRegGlobalEsp* estado, int32_t palabra);
+inline TLecturaEsp* LecturaDePalabra(const TRegGlobalEsp* estado, int32_t palabra,
+                                     int32_t lectura) {
+  const TColeccion* lecturas = LecturasDePalabra(estado, palabra);
+  if (lecturas == nullptr || lectura < 0 || lectura >= lecturas->Count) return nullptr;
+  return static_cast<TLecturaEsp*>(lecturas->ObtenerEn(static_cast<uint16_t>(lectura)));
+}
 // Word positions of the current table.
 int32_t ContarPalabrasDeTabla(const TRegGlobalEsp* estado);
 

@@ -1,7 +1,9 @@
 #include "qtxpro/engine/spanish_in/lexical/TokenRules.h"
 
+#include <array>
 #include <cctype>
 #include <cstring>
+#include <string>
 
 #include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/engine/core/Colecciones.h"
@@ -109,8 +111,21 @@ bool TokenEsNumerico(const TRegGlobalEsp* estado, int32_t indice) {
 
 int32_t NumeroDeMes(const char* texto) {
   if (texto == nullptr) return 0;
+  // Asked for every word: a month whose first letter the word does not
+  // share (either case; every month starts with a small a-z letter and none
+  // holds an apostrophe) is passed without the comparison.
+  static_assert([] {
+    for (const char* mes : kMesesEspanoles) {
+      if (mes[0] < 'a' || mes[0] > 'z') return false;
+      for (const char* c = mes; *c != '\0'; ++c) {
+        if (*c == '\'') return false;
+      }
+    }
+    return true;
+  }());
+  const char inicial = static_cast<char>(texto[0] | 0x20);
   for (int32_t m = 0; m < 13; ++m) {
-    if (Igual(texto, kMesesEspanoles[m])) return m + 1;
+    if (inicial == kMesesEspanoles[m][0] && Igual(texto, kMesesEspanoles[m])) return m + 1;
   }
   return 0;
 }
@@ -244,9 +259,31 @@ int32_t TratarSimboloDeToken(TRegGlobalEsp* estado, int32_t& indice, TTira& text
 
 int32_t BuscarPrefijo(const char* texto) {
   if (texto == nullptr) return 0;
+  // Asked for every word: the text and the prefixes are measured once, not
+  // at every prefix, and a prefix whose first letter the text does not
+  // share (either case; every prefix starts with a small a-z letter and
+  // none holds an apostrophe) is passed without the comparison.
+  static_assert([] {
+    for (const TPrefijo& p : kPrefijos) {
+      if (p.Texto[0] < 'a' || p.Texto[0] > 'z') return false;
+      for (const char* c = p.Texto; *c != '\0'; ++c) {
+        if (*c == '\'') return false;
+      }
+    }
+    return true;
+  }());
+  static constexpr auto kLargos = [] {
+    std::array<int32_t, std::size(kPrefijos)> largos{};
+    for (std::size_t k = 0; k < largos.size(); ++k) {
+      largos[k] = static_cast<int32_t>(std::char_traits<char>::length(kPrefijos[k].Texto));
+    }
+    return largos;
+  }();
+  const auto largo = static_cast<int32_t>(std::strlen(texto));
+  const char inicial = static_cast<char>(texto[0] | 0x20);
   for (int32_t k = 0; k < static_cast<int32_t>(std::size(kPrefijos)); ++k) {
-    const int32_t n = static_cast<int32_t>(std::strlen(kPrefijos[k].Texto));
-    if (static_cast<int32_t>(std::strlen(texto)) >= n &&
+    const int32_t n = kLargos[static_cast<std::size_t>(k)];
+    if (largo >= n && inicial == kPrefijos[k].Texto[0] &&
         CompararInicioConApostrofos(texto, kPrefijos[k].Texto, n) == 0) {
       return k + 1;
     }

@@ -14,6 +14,9 @@ namespace parlino {
 // apostrophe variants.
 bool LecturaTieneFormaEspanola(const TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura,
                                const char* literal);
+// The same test on a reading in hand, for a list of literals asked of one
+// reading.
+bool FormaEspanolaEs(const TLecturaEsp& lectura, const char* literal);
 bool LecturaTieneFormaInglesa(const TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura,
                               const char* literal);
 // The English form is longer than the literal and holds it as a whole word.

@@ -1,6 +1,8 @@
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
 
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/core/SenseAccess.h"
@@ -133,10 +135,12 @@ bool EsVerboDeComplementoConPreposicion(TRegGlobalEsp* e, int32_t palabra, int32
   // Asked with an attribute, the attribute alone decides.
   if (codigo != 0) return l->RasgoDeSubcategoria == codigo;
   const char* forma = TextoDe(l->FormaEspanola);
+  // The form is measured once; every ending opens with a blank, so a form
+  // without one there is passed without the comparison.
+  const std::size_t n = std::strlen(forma);
   auto termina = [&](const char* fin) {
-    const std::size_t n = std::strlen(forma);
     const std::size_t k = std::strlen(fin);
-    return n > k && CompararConApostrofos(forma + n - k, fin) == 0;
+    return n > k && forma[n - k] == ' ' && CompararConApostrofos(forma + n - k, fin) == 0;
   };
   return TieneIndicadorEspanolDeLectura(e, palabra, lectura, 5) ||
          EsPermitirAutorizarOSalir(e, palabra, lectura) ||
@@ -210,15 +214,17 @@ bool TiposDeClausulaCompatibles(int32_t a, int32_t b) {
   if (a == 19 || b == 19) return false;
   if (ObtenerGrupoDeTipoDeClausula(a) != ObtenerGrupoDeTipoDeClausula(b)) return false;
   if (EsTipoDeClausula36a37(a) != EsTipoDeClausula36a37(b)) return false;
-  auto en = [](int32_t t, std::initializer_list<int32_t> c) {
-    for (int32_t x : c) {
-      if (t == x) return true;
-    }
-    return false;
+  // The sets as bit masks made at compile time (clause types run from 0 to
+  // 37): every comparison of a kept clause against a request asks this.
+  constexpr auto mascara = [](std::initializer_list<int32_t> c) {
+    uint64_t m = 0;
+    for (int32_t x : c) m |= uint64_t{1} << x;
+    return m;
   };
-  for (auto conjunto : {std::initializer_list<int32_t>{6, 8, 9, 10, 11, 13, 14},
-                        std::initializer_list<int32_t>{1, 2},
-                        std::initializer_list<int32_t>{5, 7, 12, 15}}) {
+  static constexpr uint64_t kConjuntos[] = {mascara({6, 8, 9, 10, 11, 13, 14}), mascara({1, 2}),
+                                            mascara({5, 7, 12, 15})};
+  auto en = [](int32_t t, uint64_t m) { return t >= 0 && t < 64 && ((m >> t) & 1) != 0; };
+  for (const uint64_t conjunto : kConjuntos) {
     if (en(a, conjunto) && en(b, conjunto)) return true;
   }
   return false;

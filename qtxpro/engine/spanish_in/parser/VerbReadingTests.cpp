@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -72,13 +73,39 @@ bool CumpleSujeto(const TLecturaEsp& l, uint8_t tipo) {
   return CumpleRestriccionDeSujeto(tipo, l.PrimerRasgo, l.Genero, l.Subcategoria);
 }
 
+// The reading indexes a verb test judges, in order. The tests are asked at
+// every word of every clause attempt and a word has a handful of verb
+// readings: those are kept in place, and only a longer list takes the heap.
+class TCandidatas {
+ public:
+  void push_back(int32_t r) {
+    if (aparte_.empty() && n_ < kEnSitio) {
+      enSitio_[static_cast<std::size_t>(n_++)] = r;
+      return;
+    }
+    if (aparte_.empty()) aparte_.assign(enSitio_.begin(), enSitio_.begin() + n_);
+    aparte_.push_back(r);
+    ++n_;
+  }
+  bool empty() const { return n_ == 0; }
+  int32_t front() const { return *begin(); }
+  const int32_t* begin() const { return aparte_.empty() ? enSitio_.data() : aparte_.data(); }
+  const int32_t* end() const { return begin() + n_; }
+
+ private:
+  static constexpr int32_t kEnSitio = 16;
+  std::array<int32_t, kEnSitio> enSitio_{};
+  std::vector<int32_t> aparte_;
+  int32_t n_ = 0;
+};
+
 // The readings a verb test judges: the chosen one of a word decided as a
 // verb, or every verb reading of an undecided word, after the context veto
 // and the preference for multi-word readings. Empty for a word decided with
 // another letter.
-std::vector<int32_t> LecturasAJuzgar(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
-                                     bool& decidida) {
-  std::vector<int32_t> v;
+TCandidatas LecturasAJuzgar(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                            bool& decidida) {
+  TCandidatas v;
   decidida = false;
   const TColeccion* lecturas = LecturasDePalabra(e, p);
   if (lecturas == nullptr) return v;
@@ -92,11 +119,18 @@ std::vector<int32_t> LecturasAJuzgar(TArchivosDiccionario* contexto, TRegGlobalE
   }
   if (letra != 'X' && !(letra == 'J' && r == kPendiente)) return v;
   // The same expression rule as the category tests: under the preference a
-  // verb-group reading passes as well as one that spans further words.
-  const TReglaDeExpresion regla = ReglaDeExpresionDePalabra(e, p);
+  // verb-group reading passes as well as one that spans further words. Read
+  // at the first verb reading, before any veto is asked: a word with none
+  // never needs it.
+  TReglaDeExpresion regla;
+  bool reglaLeida = false;
   for (int32_t k = 0; k < lecturas->Count; ++k) {
     const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
     if (l == nullptr || l->ParteDeOracion != 9) continue;
+    if (!reglaLeida) {
+      regla = ReglaDeExpresionDePalabra(e, p);
+      reglaLeida = true;
+    }
     if (!LecturaPasaReglaDeExpresion(regla, *l)) continue;
     if (!LecturaAdmitidaPorContexto(contexto, e, 'J', p, k)) continue;
     v.push_back(k);
@@ -169,10 +203,9 @@ bool PasaTiempo(uint8_t t, int32_t pedido, bool subjuntivoPermitido, bool subjun
 
 bool EsPermitirAutorizarOSalir(const TRegGlobalEsp* e, int32_t palabra, int32_t lectura) {
   if (lectura < 0 || lectura > 255) return false;
-  const auto r = static_cast<uint8_t>(lectura);
-  return LecturaTieneFormaEspanola(e, palabra, r, "permitir") ||
-         LecturaTieneFormaEspanola(e, palabra, r, "autorizar") ||
-         LecturaTieneFormaEspanola(e, palabra, r, "salir");
+  const TLecturaEsp* l = LecturaDePalabra(e, palabra, lectura);
+  return l != nullptr && (FormaEspanolaEs(*l, "permitir") || FormaEspanolaEs(*l, "autorizar") ||
+                          FormaEspanolaEs(*l, "salir"));
 }
 
 bool TextoTerminaEnPreposicionOQue(const char* texto) {
@@ -386,7 +419,7 @@ bool PuedeSerVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
   e->LecturaSeleccionada = kNinguna;
   const TResumenDeSujeto sujeto = ResumirSujeto(e, nodoSujeto, ignorarSujeto, true);
   bool decidida = false;
-  const std::vector<int32_t> candidatas = LecturasAJuzgar(contexto, e, p, decidida);
+  const TCandidatas candidatas = LecturasAJuzgar(contexto, e, p, decidida);
   const TColeccion* lecturas = LecturasDePalabra(e, p);
   auto salida = [&](const TLecturaEsp& l) {
     persona = sujeto.Hay ? sujeto.Persona : l.Persona;
@@ -467,7 +500,7 @@ bool ElegirVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, in
   const int32_t campoDeObjeto = q.Objeto == nullptr ? 0 : ObtenerCampoTematicoDeNodo(q.Objeto);
   const bool subjuntivo = q.SubjuntivoPermitido || EsTipoDeClausulaConSujetoInicial(q.TipoDeClausula);
   bool decidida = false;
-  const std::vector<int32_t> candidatas = LecturasAJuzgar(contexto, e, p, decidida);
+  const TCandidatas candidatas = LecturasAJuzgar(contexto, e, p, decidida);
   auto pasa = [&](int32_t r, const TLecturaEsp& l) {
     const uint8_t sub = l.Subcategoria;
     bool clase = true;

@@ -146,6 +146,31 @@ TEST(SpanishReadingQueries, LetterCodes) {
   EXPECT_EQ(PersonaVerbalDePronombre(4), 4);
 }
 
+// The form test settles most literals at the first character: it must
+// agree with the full comparison wherever that first character decides
+// (case, apostrophe variants, letters beyond ASCII).
+TEST(SpanishReadingTests, AFormEqualsALiteralExactlyWhenTheFullComparisonSaysSo) {
+  struct Caso {
+    const char* forma;
+    const char* literal;
+    bool igual;
+  };
+  for (const Caso& c : {Caso{"Que", "que", true}, Caso{"casa", "cosa", false},
+                        Caso{"\x92til", "'til", true}, Caso{"`til", "'til", true},
+                        Caso{"'til", "'til", true}, Caso{"til", "'til", false},
+                        Caso{"\xC9l", "\xE9l", false}, Caso{"@a", "`a", false},
+                        Caso{"a", "a quien", false}}) {
+    SCOPED_TRACE(std::string(c.forma) + " / " + c.literal);
+    OracionEspanolaDePrueba o;
+    o.Palabra("x", {{.Espanol = c.forma}});
+    TRegGlobalEsp* e = o.Estado();
+    TTira forma(1, 1);
+    forma.AssignPChar(c.forma);
+    EXPECT_EQ(forma.CompareTextAnyApostrophe(c.literal) == 0, c.igual);
+    EXPECT_EQ(LecturaTieneFormaEspanola(e, 0, 0, c.literal), c.igual);
+  }
+}
+
 TEST(SpanishReadingTests, FormTests) {
   OracionEspanolaDePrueba o;
   o.Palabra("l\x92" "eau", {{.Ingles = "in order to"}});

@@ -304,6 +304,26 @@ TEST(VerbReadingPreference, TheExpressionsCombinationsScoreAVerbWithOneClitic) {
   EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 0, x));
 }
 
+// The verb tests keep a word's first verb readings in place and the rest
+// apart: a word with more of them is judged through all of them.
+TEST(VerbReadingTests, AWordWithManyVerbReadingsIsJudgedThroughAllOfThem) {
+  prueba::OracionEspanolaDePrueba o;
+  const prueba::LecturaDePrueba i{.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Tiempo = 0,
+                                  .Persona = 3};
+  prueba::LecturaDePrueba f = i;
+  f.Tiempo = 1;
+  // Nineteen infinitives, which no finite test takes, then the present.
+  o.Palabra("come", {i, i, i, i, i, i, i, i, i, i, i, i, i, i, i, i, i, i, i, f});
+  uint8_t persona = 0;
+  uint8_t marca = 0;
+  ASSERT_TRUE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 0, persona, marca, false, false, 0,
+                                       false, -1, false));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 19);
+  TPeticionDeVerbo q;
+  ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 19);
+}
+
 TEST(VerbReadingTests, UnderTheExpressionPreferenceAVerbGroupReadingPasses) {
   prueba::OracionEspanolaDePrueba o;
   // A noun expression over the word turns the preference on: the one-word
