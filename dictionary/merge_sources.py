@@ -7,7 +7,8 @@ for the builder: the bundled dictionary is the extracted lexicon
 
 Later folders win:
 - entries (english.tsv, spanish.tsv): a row replaces the earlier row with the
-  same id; columns are the union of all folders' columns;
+  same id; columns are the union of all folders' columns; a Spanish copula
+  laid over a verb of another use keeps that verb apart (is_other_use_of_copula);
 - translations: when a later folder gives translations of an entry in one
   direction, they come first, in its order, followed by the earlier folders'
   translations of that entry that it does not repeat (a curated entry sets its
@@ -207,6 +208,37 @@ def add_spelling_variants(english, links):
     return len(added)
 
 
+def is_other_use_of_copula(row, earlier, links, given):
+    """A later Spanish copula entry (verb of subcategory 6, "pasar por" as in
+    "pasa por rico", pass for) laid over an earlier verb entry of another
+    subcategory whose first Spanish-to-English translation the later folder
+    does not give: the two are two uses of the headword ("pasar por la
+    puerta", go through), not one entry corrected, so the earlier one stays
+    as a record of its own; replaced, its translation stood second in the
+    copula's record, where no reading takes it."""
+    if earlier is None or row.get("ParteDeLaOracion") != "9" or row.get("Subcategoria") != "6":
+        return False
+    if earlier.get("ParteDeLaOracion") != "9" or earlier.get("Subcategoria") in ("", "6"):
+        return False
+    first = links["es-en"].get(earlier["id"], [])
+    return bool(first) and first[0] not in given["es-en"].get(row["id"], [])
+
+
+def keep_apart(earlier, spanish, links):
+    """Files the earlier entry under an id of its own, with the translations
+    it came with in both directions."""
+    ident = earlier["id"]
+    apart = ident + "#2"
+    if apart in spanish:
+        raise SourceError("%s: %s is taken, the earlier verb cannot be kept apart" % (ident, apart))
+    spanish[apart] = dict(earlier, id=apart)
+    links["es-en"][apart] = links["es-en"].pop(ident)
+    for targets in links["en-es"].values():
+        for i, t in enumerate(targets):
+            if t == ident:
+                targets[i] = apart
+
+
 def merge(folders, out):
     entries = {"en": collections.OrderedDict(), "es": collections.OrderedDict()}
     entry_columns = {"en": ["id", "Palabra", "ParteDeLaOracion"],
@@ -214,6 +246,7 @@ def merge(folders, out):
     # Translations per (direction, entry id): the list of the other side's ids.
     links = {"en-es": collections.OrderedDict(), "es-en": collections.OrderedDict()}
     tables = {name: collections.OrderedDict() for name in TABLES}
+    copulas_apart = 0
 
     for folder in folders:
         if not os.path.isdir(folder):
@@ -226,6 +259,18 @@ def merge(folders, out):
                 if language not in entries:
                     raise SourceError("%s: language must be en or es, not %r" % (path, language))
                 entries[language].pop(ident, None)
+        given = {"en-es": collections.OrderedDict(), "es-en": collections.OrderedDict()}
+        path = os.path.join(folder, "translations.tsv")
+        if os.path.exists(path):
+            _, rows = read_tsv(path)
+            for row in rows:
+                direction = row.get("direction")
+                if direction not in ("en-es", "es-en", "both"):
+                    raise SourceError("%s: unknown direction %r" % (path, direction))
+                if direction in ("en-es", "both"):
+                    given["en-es"].setdefault(row["english"], []).append(row["spanish"])
+                if direction in ("es-en", "both"):
+                    given["es-en"].setdefault(row["spanish"], []).append(row["english"])
         for language, name in ENTRY_FILES.items():
             path = os.path.join(folder, name)
             if not os.path.exists(path):
@@ -235,19 +280,12 @@ def merge(folders, out):
                 if c not in entry_columns[language]:
                     entry_columns[language].append(c)
             for row in rows:
+                earlier = entries[language].get(row["id"])
+                if language == "es" and is_other_use_of_copula(row, earlier, links, given):
+                    keep_apart(earlier, entries["es"], links)
+                    copulas_apart += 1
                 entries[language][row["id"]] = row
-        path = os.path.join(folder, "translations.tsv")
-        if os.path.exists(path):
-            _, rows = read_tsv(path)
-            given = {"en-es": collections.OrderedDict(), "es-en": collections.OrderedDict()}
-            for row in rows:
-                direction = row.get("direction")
-                if direction not in ("en-es", "es-en", "both"):
-                    raise SourceError("%s: unknown direction %r" % (path, direction))
-                if direction in ("en-es", "both"):
-                    given["en-es"].setdefault(row["english"], []).append(row["spanish"])
-                if direction in ("es-en", "both"):
-                    given["es-en"].setdefault(row["spanish"], []).append(row["english"])
+        if given["en-es"] or given["es-en"]:
             for direction in given:
                 for ident, targets in given[direction].items():
                     earlier = links[direction].get(ident, [])
@@ -263,6 +301,7 @@ def merge(folders, out):
 
     variants = add_spelling_variants(entries["en"], links["en-es"])
     print("English spelling variants added: %d" % variants)
+    print("Copulas kept apart from the extracted verb of their headword: %d" % copulas_apart)
 
     os.makedirs(out, exist_ok=True)
     for language, name in ENTRY_FILES.items():

@@ -406,5 +406,37 @@ TEST_F(BundledDictionaryTest, EnglishToSpanishTakesTheSpellingTheAnalyserKnows) 
   }
 }
 
+// A copula the rules name ("pasar por": pass for, "pasa por rico") laid
+// over the extracted verb of the same headword that says another thing
+// ("pasar por la puerta": go through) is a record of its own beside it,
+// which keeps its translations; the copula's attribute is somebody or a
+// quality, so the reading of "Paso por la puerta." can choose.
+TEST_F(BundledDictionaryTest, ACopulaStandsBesideTheExtractedVerbOfItsHeadword) {
+  constexpr uint8_t kVerb = 9, kCopula = 6, kSomebody = 3;
+  std::map<uint8_t, std::pair<uint8_t, std::vector<std::string>>> bySubcategory;
+  for (const int32_t p : db_->Find(false, "pasar por")) {
+    const TRegistroPalabra r = db_->Entry(false, p);
+    if (r.ParteDeLaOracion != kVerb) continue;
+    auto& [restriction, english] = bySubcategory[r.Subcategoria];
+    restriction = r.Genero;
+    for (const int32_t t : db_->Translations(false, p)) english.emplace_back(TextoDePalabra(db_->Entry(true, t)));
+  }
+  ASSERT_EQ(bySubcategory.size(), 2u);
+  ASSERT_EQ(bySubcategory.count(kCopula), 1u);
+  EXPECT_EQ(bySubcategory[kCopula].first, kSomebody);
+  EXPECT_EQ(bySubcategory[kCopula].second, std::vector<std::string>{"pass for"});
+  bySubcategory.erase(kCopula);
+  EXPECT_EQ(bySubcategory.begin()->second.second, std::vector<std::string>{"go through"});
+  for (const char* verb : {"ser", "estar", "parecer"}) {
+    SCOPED_TRACE(verb);
+    int copulas = 0;
+    for (const int32_t p : db_->Find(false, verb)) {
+      const TRegistroPalabra r = db_->Entry(false, p);
+      if (r.ParteDeLaOracion == kVerb) copulas += r.Subcategoria == kCopula ? 1 : 100;
+    }
+    EXPECT_EQ(copulas, 1) << "a copula whose first translation the extraction shares stays one record";
+  }
+}
+
 }  // namespace
 }  // namespace parlino::builder

@@ -1,5 +1,7 @@
 #include "qtxpro/engine/spanish_in/parser/EnglishSubjectsAuxiliaries.h"
 
+#include <cstring>
+
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/SmallReadingWordQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
@@ -25,7 +27,7 @@ bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
 bool EsSerOEstar(TRegGlobalEsp* e, int32_t w, uint8_t r) {
   return LecturaTieneFormaEspanola(e, w, r, "ser") || LecturaTieneFormaEspanola(e, w, r, "estar") ||
          EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 4, "ser ") ||
-         EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 6, "estar ");
+         EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 6, "estar ") || FormaInglesaEsBe(e, w, r) != 0;
 }
 
 bool EsParticipio(TRegGlobalEsp* e, const TNodoEsp* n) {
@@ -61,6 +63,13 @@ uint8_t PronombrePorAtributo(TRegGlobalEsp* e, const TNodoEsp* grupo) {
 }
 
 }  // namespace
+
+int FormaInglesaEsBe(const TRegGlobalEsp* e, int32_t w, uint8_t r) {
+  char forma[8];
+  CopiarFormaInglesaDeLectura(e, w, r, forma, sizeof forma);
+  if (std::strcmp(forma, "be") == 0) return 1;
+  return std::strncmp(forma, "be ", 3) == 0 ? 2 : 0;
+}
 
 void ElegirPronombreSujetoPorPredicado(TRegGlobalEsp* e, TNodoEsp* clausula) {
   if (clausula == nullptr || clausula->Tipo != nodo::kClausula) return;
@@ -185,12 +194,17 @@ void ClasificarGrupoVerbalIngles(TRegGlobalEsp* e, TNodoEsp* v) {
   } else if (a == 0 || a >= 19) {
     v->CodigoVerbal = 0;
   } else if (Entre(a, 1, 3) &&
-             (LecturaTieneFormaEspanola(e, w, r, "ser") || LecturaTieneFormaEspanola(e, w, r, "estar"))) {
+             (LecturaTieneFormaEspanola(e, w, r, "ser") || LecturaTieneFormaEspanola(e, w, r, "estar") ||
+              FormaInglesaEsBe(e, w, r) == 1)) {
     v->Oculto = 1;
   } else {
     v->CodigoVerbal = 1;
-    if (Entre(a, 1, 3) && EsFormaVerbalCompuestaDeLectura(e, w, r) != 0 &&
-        (EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 4, "ser ") || EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 6, "estar "))) {
+    // The auxiliary already says "be": "hace frio" read "be cold", asks "is it cold?".
+    if (Entre(a, 1, 3) &&
+        ((EsFormaVerbalCompuestaDeLectura(e, w, r) != 0 &&
+          (EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 4, "ser ") ||
+           EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 6, "estar "))) ||
+         FormaInglesaEsBe(e, w, r) == 2)) {
       v->CodigoVerbal = 51;
     }
   }

@@ -21,6 +21,11 @@ void ElegirPronombreSujetoPorPredicado(TRegGlobalEsp* estado, TNodoEsp* clausula
 // "them"; any other text stays.
 void PonerFormaObjetoDePronombre(std::string& texto);
 
+// The reading's English verb is "be" (1) or a form beginning "be " (2, "be
+// cold"); 0 otherwise. English asks with such a verb by inversion, as with
+// "ser" and "estar", never with "do".
+int FormaInglesaEsBe(const TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura);
+
 // The auxiliary the verb's tense needs in English ("do", "is", "will" ...)
 // and, for two tenses, a second one; both empty when none.
 void ObtenerAuxiliaresIngleses(TRegGlobalEsp* estado, const TNodoEsp* verbo, std::string& primero,

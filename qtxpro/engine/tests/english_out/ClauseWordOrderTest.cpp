@@ -730,8 +730,8 @@ TEST(OrdenDeClausula, AnAbstractNounDropsItsArticle) {
 // "¿qué es?" asks for the attribute, so "ser" keeps no subject of its own
 // and only the auxiliary goes before it; "qué" is the verb's antecedent
 // object (alone or heading a pronoun phrase) or, for an infinitive pattern,
-// the node right before the clause, also when the tense needs no auxiliary
-// ("it" in the present). "cuál", "estar" or another pattern keep the
+// the node right before the clause; "it" asks with the auxiliary of "he".
+// "cuál", "estar" or another pattern keep the
 // subject, which the question puts after the auxiliary, before the verb
 // that the auxiliary hides ("¿está cansado?" → "is he tired?").
 TEST(OrdenDeClausula, QueWithSerInAQuestionLeavesTheVerbWithoutSubject) {
@@ -748,7 +748,7 @@ TEST(OrdenDeClausula, QueWithSerInAQuestionLeavesTheVerbWithoutSubject) {
   };
   for (const Caso& k : {Caso{"antecedent", Que::Antecedente, "qu\xe9", "ser", 2, 3, "", "is"},
                         Caso{"pronoun phrase", Que::EnFrasePronominal, "qu\xe9", "ser", 2, 3, "", "is"},
-                        Caso{"no auxiliary", Que::Antecedente, "qu\xe9", "ser", 2, 8, "", ""},
+                        Caso{"it, asked as he", Que::Antecedente, "qu\xe9", "ser", 2, 8, "", "is"},
                         Caso{"sibling, pattern 25", Que::Hermano, "qu\xe9", "ser", 25, 3, "", "is"},
                         Caso{"sibling, pattern 2", Que::Hermano, "qu\xe9", "ser", 2, 3, "", "is he"},
                         Caso{"cual", Que::Antecedente, "cu\xe1l", "ser", 2, 3, "", "is he"},

@@ -486,6 +486,42 @@ TEST(AuxiliaresIngleses, TheClassOfTheEnglishVerbGroup) {
   }
 }
 
+// A verb read as English "be" asks by inversion whatever its Spanish verb:
+// "hace frio" read "be cold" gives "is it cold?", "was it cold?", with the
+// "be" left to the auxiliary; "hacer" read "make" keeps "do".
+TEST(AuxiliaresIngleses, AnEnglishBeVerbAsksByInversion) {
+  struct Caso {
+    const char* espanol;
+    const char* ingles;
+    uint8_t tiempo;
+    const char* primero;
+    uint8_t codigo;
+    uint8_t oculto;
+  };
+  for (const Caso& c : {Caso{"hacer fr\xedo", "be cold", 1, "is", 51, 0},
+                        Caso{"hacer fr\xedo", "be cold", 2, "was", 51, 0},
+                        Caso{"hacer fr\xedo", "be cold", 4, "will", 1, 0},
+                        Caso{"hacer fr\xedo", "be cold", 10, "has", 1, 0},
+                        Caso{"quedar", "be", 3, "was", 0, 1},
+                        Caso{"hacer", "make", 1, "does", 1, 0},
+                        Caso{"hacer", "become", 1, "does", 1, 0}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba l = Verbo(c.espanol, c.tiempo, 3);
+    l.Ingles = c.ingles;
+    o.Palabra("v", {l});
+    TNodoEsp* v = Hoja(o.Estado(), nodo::kVerbo, 0);
+    v->PronombreSujeto = 3;
+    std::string a;
+    std::string b;
+    ObtenerAuxiliaresIngleses(o.Estado(), v, a, b);
+    ClasificarGrupoVerbalIngles(o.Estado(), v);
+    EXPECT_EQ(a, c.primero) << c.ingles << " " << int{c.tiempo};
+    EXPECT_EQ(v->CodigoVerbal, c.codigo) << c.ingles << " " << int{c.tiempo};
+    EXPECT_EQ(v->Oculto, c.oculto) << c.ingles << " " << int{c.tiempo};
+    LiberarListaDeNodos(o.Estado(), v);
+  }
+}
+
 // The rendering order of two clitic persons (first * 20 + second), and the
 // object forms of the English subject pronouns.
 TEST(AuxiliaresIngleses, CliticOrderAndObjectForms) {
