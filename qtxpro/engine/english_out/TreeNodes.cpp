@@ -125,20 +125,48 @@ void AplicarConcordancia(TNodoEsp* padre, const TNodoEsp* hijo) {
 }
 
 void LiberarNodo(TRegGlobalEsp* estado, TNodoEsp* n) {
-  // Most of these are empty on most nodes: a freed tree passes here for
-  // every node, so an empty one costs no call.
-  for (TNodoEsp** lista : {&n->Anexo, &n->SujetoAntecedente, &n->ObjetoAntecedente,
-                           &n->ContextoVerbal, &n->Anexo2, &n->Anexo3, &n->PrimerHijo}) {
-    if (*lista != nullptr) LiberarListaDeNodos(estado, *lista);
-  }
+  // Most of these are empty on most nodes, and a freed tree passes here for
+  // every node: each list is tested in line, so an empty one costs no call.
+  if (n->Anexo != nullptr) LiberarListaDeNodos(estado, n->Anexo);
+  if (n->SujetoAntecedente != nullptr) LiberarListaDeNodos(estado, n->SujetoAntecedente);
+  if (n->ObjetoAntecedente != nullptr) LiberarListaDeNodos(estado, n->ObjetoAntecedente);
+  if (n->ContextoVerbal != nullptr) LiberarListaDeNodos(estado, n->ContextoVerbal);
+  if (n->Anexo2 != nullptr) LiberarListaDeNodos(estado, n->Anexo2);
+  if (n->Anexo3 != nullptr) LiberarListaDeNodos(estado, n->Anexo3);
+  if (n->PrimerHijo != nullptr) LiberarListaDeNodos(estado, n->PrimerHijo);
   if (n->LecturasAdjuntas != nullptr) LiberarLecturasAdjuntas(estado, n->LecturasAdjuntas);
   // The memory administrator records nothing in this engine, so there is
   // no registration to release.
   DevolverNodo(n);
 }
 
+TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, bool conHijos);
+
+// The node (and its following siblings when asked), each with what it owns
+// and its children, hanging on the parent; nil for a nil node. A failure
+// part-way frees what was copied.
+TNodoEsp* CopiarCadena(TRegGlobalEsp* estado, const TNodoEsp* nodo, bool conHermanos,
+                       TNodoEsp* padre) {
+  if (nodo == nullptr) return nullptr;
+  TNodoEsp* primero = CopiarUno(estado, *nodo, padre, true);
+  if (!conHermanos || nodo->Siguiente == nullptr) return primero;
+  TNodoEsp* ultimo = primero;
+  try {
+    for (const TNodoEsp* s = nodo->Siguiente; s != nullptr; s = s->Siguiente) {
+      ultimo->Siguiente = CopiarUno(estado, *s, padre, true);
+      ultimo = ultimo->Siguiente;
+    }
+  } catch (...) {
+    LiberarListaDeNodos(estado, primero);
+    throw;
+  }
+  return primero;
+}
+
 // One node with what it owns; its children too when asked. The copy is
 // built before it is handed out, so a failure part-way frees it whole.
+// Copying is most of what the memo hits cost, so an empty list costs a test
+// in line rather than a call.
 TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, bool conHijos) {
   TNodoEsp* c = TomarNodoParaCopia();
   // Every plain field at once; the links are set apart at once, before
@@ -164,14 +192,24 @@ TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, b
     c->Texto5 = s.Texto5;
     c->TextoAntes = s.TextoAntes;
     c->TextoDespues = s.TextoDespues;
-    CopiarArbol(estado, s.SujetoAntecedente, c->SujetoAntecedente, false, nullptr);
-    CopiarArbol(estado, s.Anexo, c->Anexo, false, nullptr);
-    CopiarArbol(estado, s.ObjetoAntecedente, c->ObjetoAntecedente, false, nullptr);
-    CopiarArbol(estado, s.ContextoVerbal, c->ContextoVerbal, false, nullptr);
-    CopiarArbol(estado, s.Anexo2, c->Anexo2, false, nullptr);
-    CopiarArbol(estado, s.Anexo3, c->Anexo3, false, nullptr);
-    c->LecturasAdjuntas = CopiarLecturasAdjuntas(estado, s.LecturasAdjuntas);
-    if (conHijos) CopiarArbol(estado, s.PrimerHijo, c->PrimerHijo, true, c);
+    if (s.SujetoAntecedente != nullptr) {
+      c->SujetoAntecedente = CopiarCadena(estado, s.SujetoAntecedente, false, nullptr);
+    }
+    if (s.Anexo != nullptr) c->Anexo = CopiarCadena(estado, s.Anexo, false, nullptr);
+    if (s.ObjetoAntecedente != nullptr) {
+      c->ObjetoAntecedente = CopiarCadena(estado, s.ObjetoAntecedente, false, nullptr);
+    }
+    if (s.ContextoVerbal != nullptr) {
+      c->ContextoVerbal = CopiarCadena(estado, s.ContextoVerbal, false, nullptr);
+    }
+    if (s.Anexo2 != nullptr) c->Anexo2 = CopiarCadena(estado, s.Anexo2, false, nullptr);
+    if (s.Anexo3 != nullptr) c->Anexo3 = CopiarCadena(estado, s.Anexo3, false, nullptr);
+    if (s.LecturasAdjuntas != nullptr) {
+      c->LecturasAdjuntas = CopiarLecturasAdjuntas(estado, s.LecturasAdjuntas);
+    }
+    if (conHijos && s.PrimerHijo != nullptr) {
+      c->PrimerHijo = CopiarCadena(estado, s.PrimerHijo, true, c);
+    }
   } catch (...) {
     LiberarListaDeNodos(estado, c);
     throw;
@@ -295,18 +333,7 @@ void LiberarDesde(TRegGlobalEsp* estado, TNodoEsp*& lista, TNodoEsp* nodo) {
 void CopiarArbol(TRegGlobalEsp* estado, const TNodoEsp* nodo, TNodoEsp*& copia, bool conHermanos,
                  TNodoEsp* padre) {
   copia = nullptr;
-  TNodoEsp* primero = nullptr;
-  TNodoEsp** enlace = &primero;
-  try {
-    for (const TNodoEsp* s = nodo; s != nullptr; s = conHermanos ? s->Siguiente : nullptr) {
-      *enlace = CopiarUno(estado, *s, padre, true);
-      enlace = &(*enlace)->Siguiente;
-    }
-  } catch (...) {
-    LiberarListaDeNodos(estado, primero);
-    throw;
-  }
-  copia = primero;
+  copia = CopiarCadena(estado, nodo, conHermanos, padre);
 }
 
 void CopiarNodoSolo(TRegGlobalEsp* estado, const TNodoEsp* nodo, TNodoEsp*& copia,
