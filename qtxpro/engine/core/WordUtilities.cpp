@@ -1,5 +1,6 @@
 #include "qtxpro/engine/core/WordUtilities.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -157,15 +158,27 @@ bool PersonaDePronombreSujeto(const char* texto, uint8_t& clase, uint8_t modo) {
 bool EsPreposicionEspanola(const char* texto) {
   if (texto == nullptr) return false;
   // The word and the prepositions are measured once, not at every
-  // comparison: asked for the last word of every reading's text.
+  // comparison, and a word is compared only with the prepositions of its own
+  // length: asked for the last word of every reading's text.
+  struct PorLongitud {
+    std::array<std::string_view, PreposicionesEspanolas.size()> palabras{};
+    std::size_t numero = 0;
+  };
   static const auto preposiciones = [] {
-    std::array<std::string_view, PreposicionesEspanolas.size()> v{};
-    for (std::size_t k = 0; k < v.size(); ++k) v[k] = PreposicionesEspanolas[k];
+    std::size_t mayor = 0;
+    for (const char* p : PreposicionesEspanolas) mayor = std::max(mayor, std::string_view(p).size());
+    std::vector<PorLongitud> v(mayor + 1);
+    for (const char* p : PreposicionesEspanolas) {
+      PorLongitud& l = v[std::string_view(p).size()];
+      l.palabras[l.numero++] = p;
+    }
     return v;
   }();
   const std::string_view t(texto);
-  for (const std::string_view p : preposiciones) {
-    if (IgualSinMayusculas(t, p)) return true;
+  if (t.size() >= preposiciones.size()) return false;
+  const PorLongitud& l = preposiciones[t.size()];
+  for (std::size_t k = 0; k < l.numero; ++k) {
+    if (IgualSinMayusculas(t, l.palabras[k])) return true;
   }
   return false;
 }

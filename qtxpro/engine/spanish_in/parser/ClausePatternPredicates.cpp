@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
@@ -54,11 +55,17 @@ bool EsTipoDeClausula25a37(int32_t t) { return t >= 25 && t <= 37; }
 
 namespace {
 
-bool EstaEn(int32_t t, std::initializer_list<int32_t> tipos) {
-  for (int32_t x : tipos) {
-    if (t == x) return true;
+// A set of clause types (all below 64), built when compiled: asking it is one
+// bit test, and the builder asks these at every attempt of every type.
+struct TiposDeClausula {
+  uint64_t mascara = 0;
+  consteval TiposDeClausula(std::initializer_list<int32_t> tipos) {
+    for (int32_t x : tipos) mascara |= uint64_t{1} << x;
   }
-  return false;
+};
+
+bool EstaEn(int32_t t, TiposDeClausula tipos) {
+  return t >= 0 && t < 64 && ((tipos.mascara >> t) & 1) != 0;
 }
 
 }  // namespace
