@@ -254,12 +254,27 @@ void TTira::AssignString(const std::string& s) {
 int32_t TTira::CompareTextAnyApostrophe(const char* s) const {
   const char* text = Data != nullptr ? Data : "";
   if (s == nullptr) s = "";
-  int32_t result = CompareFolded(text, s, -1, 0);
-  const char* apostrophe = std::strchr(s, kApostrophe);
-  if (apostrophe == nullptr) return result;
+  // The plain compare, noting the literal's first apostrophe up to the first
+  // difference: one that comes only after it leaves every variant's compare
+  // where the plain one ends, so the variants are tried only when it does
+  // not (most calls compare words with no apostrophe at all).
+  std::ptrdiff_t apostrophe = -1;
+  int32_t result = 0;
+  for (std::ptrdiff_t i = 0;; ++i) {
+    const auto literal = static_cast<unsigned char>(s[i]);
+    if (literal == kApostrophe && apostrophe < 0) apostrophe = i;
+    const auto a = FoldAscii(static_cast<unsigned char>(text[i]));
+    const auto b = FoldAscii(literal);
+    if (a != b) {
+      result = static_cast<int32_t>(a) - static_cast<int32_t>(b);
+      break;
+    }
+    if (b == 0) return 0;
+  }
+  if (apostrophe < 0) return result;
   for (unsigned char variant : kApostropheVariants) {
     if (result == 0) break;
-    result = CompareFolded(text, s, apostrophe - s, variant);
+    result = CompareFolded(text, s, apostrophe, variant);
   }
   return result;
 }

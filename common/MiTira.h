@@ -38,17 +38,14 @@ struct TTira {
   // Inline for a block of the same size as the source's (the empty texts
   // of the parse trees, copied by the million): the text is copied into
   // the block held, which is what a new block would hold.
+  // (A text holds a block exactly when its Capacity is above 0.)
   TTira& operator=(const TTira& other) {
-    if (Capacity != other.Capacity || Data == nullptr || other.Data == nullptr) {
-      return AssignCopy(other);
-    }
-    if (this != &other) {
-      Delta = other.Delta;
-      if (Capacity == 1) {
-        Data[0] = other.Data[0];
-      } else {
-        std::memcpy(Data, other.Data, static_cast<std::size_t>(Capacity));
-      }
+    if (Capacity != other.Capacity || Capacity <= 0) return AssignCopy(other);
+    Delta = other.Delta;
+    if (Capacity == 1) {
+      Data[0] = other.Data[0];
+    } else if (this != &other) {
+      std::memcpy(Data, other.Data, static_cast<std::size_t>(Capacity));
     }
     return *this;
   }

@@ -132,6 +132,23 @@ TEST(TTira, CompareGivesTheSignOfTheFirstDifference) {
   EXPECT_LT(t.CompareTextAnyApostrophe("abcd"), 0);
   // No variant matches, so the last one tried (96, above 'C') decides.
   EXPECT_LT(t.CompareTextAnyApostrophe("ab'"), 0);
+  // The value is the last compare tried: the plain one when the literal's
+  // apostrophe comes only after the first difference, else the last variant.
+  struct Orden {
+    const char* text;
+    const char* literal;
+    int32_t result;
+  } ordenes[] = {
+      {"abx'", "aby'", 'X' - 'Y'},
+      {"a\x92z", "a'b", 0x92 - 0x60},  // every variant differs: the last one's
+      {"a\x92z", "a'z", 0},
+      {"a'z", "a'b", '\'' - 0x60},        // the text's own apostrophe differs from each variant
+      {"o\x92", "o'clock", 0x92 - 0x60},
+  };
+  for (const Orden& o : ordenes) {
+    EXPECT_EQ(Holding(o.text, 32, 1).CompareTextAnyApostrophe(o.literal), o.result)
+        << o.text << " vs " << o.literal;
+  }
   EXPECT_EQ(t.CompareTextAnyApostrophe(nullptr), 'A');  // null literal reads as ""
 }
 

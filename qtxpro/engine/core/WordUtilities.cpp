@@ -161,23 +161,26 @@ bool EsPreposicionEspanola(const char* texto) {
 
 bool EsPreposicionEspanola(std::string_view t) {
   // The word and the prepositions are measured once, not at every
-  // comparison: asked for the last word of every reading's text.
+  // comparison, and a word is compared only with the prepositions of its own
+  // length: asked for the last word of every reading's text.
+  struct PorLongitud {
+    std::array<std::string_view, PreposicionesEspanolas.size()> palabras{};
+    std::size_t numero = 0;
+  };
   static const auto preposiciones = [] {
-    std::array<std::string_view, PreposicionesEspanolas.size()> v{};
-    for (std::size_t k = 0; k < v.size(); ++k) v[k] = PreposicionesEspanolas[k];
+    std::size_t mayor = 0;
+    for (const char* p : PreposicionesEspanolas) mayor = std::max(mayor, std::string_view(p).size());
+    std::vector<PorLongitud> v(mayor + 1);
+    for (const char* p : PreposicionesEspanolas) {
+      PorLongitud& l = v[std::string_view(p).size()];
+      l.palabras[l.numero++] = p;
+    }
     return v;
   }();
-  static const std::size_t masLarga = [] {
-    std::size_t n = 0;
-    for (const std::string_view p : preposiciones) n = std::max(n, p.size());
-    return n;
-  }();
-  if (t.size() > masLarga) return false;
-  for (const std::string_view p : preposiciones) {
-    if (p.size() == t.size() && MinusculaAscii(t[0]) == MinusculaAscii(p[0]) &&
-        IgualSinMayusculas(t, p)) {
-      return true;
-    }
+  if (t.size() >= preposiciones.size()) return false;
+  const PorLongitud& l = preposiciones[t.size()];
+  for (std::size_t k = 0; k < l.numero; ++k) {
+    if (IgualSinMayusculas(t, l.palabras[k])) return true;
   }
   return false;
 }

@@ -1,5 +1,7 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 
+#include <cstdint>
+
 #include "common/Saneador.h"
 
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
@@ -53,18 +55,23 @@ void DevolverNodo(TNodoEsp* n) {
   r.nodos[r.numero++] = n;
 }
 
+// A new node's plain fields.
+constexpr TCamposDeNodo kNodoNuevo{};
+
 // A fresh node: from the reserve with every field and text back to a new
 // node's values, or a new one.
 TNodoEsp* TomarNodo() {
   ReservaDeNodos& r = tNodos;
   if (r.numero == 0) return new TNodoEsp();
   TNodoEsp* n = r.nodos[--r.numero];
-  static const TCamposDeNodo kNodoNuevo{};
   static_cast<TCamposDeNodo&>(*n) = kNodoNuevo;
-  for (TTira* t : {&n->Texto1, &n->Texto2, &n->Texto3, &n->Texto4, &n->Texto5, &n->TextoAntes,
-                   &n->TextoDespues}) {
-    t->Init(1, 1);
-  }
+  n->Texto1.Init(1, 1);
+  n->Texto2.Init(1, 1);
+  n->Texto3.Init(1, 1);
+  n->Texto4.Init(1, 1);
+  n->Texto5.Init(1, 1);
+  n->TextoAntes.Init(1, 1);
+  n->TextoDespues.Init(1, 1);
   return n;
 }
 
@@ -124,21 +131,92 @@ void AplicarConcordancia(TNodoEsp* padre, const TNodoEsp* hijo) {
   }
 }
 
+// Whether the node has any side list or attached readings: most nodes have
+// none, and one test over them all is what a freed or copied tree pays for
+// each such node.
+bool TieneListasOLecturas(const TNodoEsp& n) {
+  const auto bits = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p); };
+  return (bits(n.Anexo) | bits(n.SujetoAntecedente) | bits(n.ObjetoAntecedente) |
+          bits(n.ContextoVerbal) | bits(n.Anexo2) | bits(n.Anexo3) | bits(n.LecturasAdjuntas)) != 0;
+}
+
 void LiberarNodo(TRegGlobalEsp* estado, TNodoEsp* n) {
-  // Most of these are empty on most nodes: a freed tree passes here for
-  // every node, so an empty one costs no call.
-  for (TNodoEsp** lista : {&n->Anexo, &n->SujetoAntecedente, &n->ObjetoAntecedente,
-                           &n->ContextoVerbal, &n->Anexo2, &n->Anexo3, &n->PrimerHijo}) {
-    if (*lista != nullptr) LiberarListaDeNodos(estado, *lista);
+  if (TieneListasOLecturas(*n)) {
+    if (n->Anexo != nullptr) LiberarListaDeNodos(estado, n->Anexo);
+    if (n->SujetoAntecedente != nullptr) LiberarListaDeNodos(estado, n->SujetoAntecedente);
+    if (n->ObjetoAntecedente != nullptr) LiberarListaDeNodos(estado, n->ObjetoAntecedente);
+    if (n->ContextoVerbal != nullptr) LiberarListaDeNodos(estado, n->ContextoVerbal);
+    if (n->Anexo2 != nullptr) LiberarListaDeNodos(estado, n->Anexo2);
+    if (n->Anexo3 != nullptr) LiberarListaDeNodos(estado, n->Anexo3);
   }
+  if (n->PrimerHijo != nullptr) LiberarListaDeNodos(estado, n->PrimerHijo);
   if (n->LecturasAdjuntas != nullptr) LiberarLecturasAdjuntas(estado, n->LecturasAdjuntas);
   // The memory administrator records nothing in this engine, so there is
   // no registration to release.
   DevolverNodo(n);
 }
 
+// Whether every text of the node holds a one-byte block (the empty text a
+// node is made with, which nearly every node of an analysis keeps).
+bool TextosDeUnByte(const TNodoEsp& n) {
+  return (n.Texto1.Capacity == 1) & (n.Texto2.Capacity == 1) & (n.Texto3.Capacity == 1) &
+         (n.Texto4.Capacity == 1) & (n.Texto5.Capacity == 1) & (n.TextoAntes.Capacity == 1) &
+         (n.TextoDespues.Capacity == 1);
+}
+
+// What assigning a text to one of the same one-byte block does.
+void CopiarUnByte(TTira& destino, const TTira& origen) {
+  destino.Delta = origen.Delta;
+  destino.Data[0] = origen.Data[0];
+}
+
+void CopiarTextos(TNodoEsp& c, const TNodoEsp& s) {
+  if (TextosDeUnByte(s) && TextosDeUnByte(c)) {
+    CopiarUnByte(c.Texto1, s.Texto1);
+    CopiarUnByte(c.Texto2, s.Texto2);
+    CopiarUnByte(c.Texto3, s.Texto3);
+    CopiarUnByte(c.Texto4, s.Texto4);
+    CopiarUnByte(c.Texto5, s.Texto5);
+    CopiarUnByte(c.TextoAntes, s.TextoAntes);
+    CopiarUnByte(c.TextoDespues, s.TextoDespues);
+    return;
+  }
+  c.Texto1 = s.Texto1;
+  c.Texto2 = s.Texto2;
+  c.Texto3 = s.Texto3;
+  c.Texto4 = s.Texto4;
+  c.Texto5 = s.Texto5;
+  c.TextoAntes = s.TextoAntes;
+  c.TextoDespues = s.TextoDespues;
+}
+
+TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, bool conHijos);
+
+// The node (and its following siblings when asked), each with what it owns
+// and its children, hanging on the parent; nil for a nil node. A failure
+// part-way frees what was copied.
+TNodoEsp* CopiarCadena(TRegGlobalEsp* estado, const TNodoEsp* nodo, bool conHermanos,
+                       TNodoEsp* padre) {
+  if (nodo == nullptr) return nullptr;
+  TNodoEsp* primero = CopiarUno(estado, *nodo, padre, true);
+  if (!conHermanos || nodo->Siguiente == nullptr) return primero;
+  TNodoEsp* ultimo = primero;
+  try {
+    for (const TNodoEsp* s = nodo->Siguiente; s != nullptr; s = s->Siguiente) {
+      ultimo->Siguiente = CopiarUno(estado, *s, padre, true);
+      ultimo = ultimo->Siguiente;
+    }
+  } catch (...) {
+    LiberarListaDeNodos(estado, primero);
+    throw;
+  }
+  return primero;
+}
+
 // One node with what it owns; its children too when asked. The copy is
 // built before it is handed out, so a failure part-way frees it whole.
+// Copying is most of what the memo hits cost, so an empty list costs a test
+// in line rather than a call.
 TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, bool conHijos) {
   TNodoEsp* c = TomarNodoParaCopia();
   // Every plain field at once; the links are set apart at once, before
@@ -157,21 +235,27 @@ TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, b
   c->Anexo3 = nullptr;
   c->LecturasAdjuntas = nullptr;
   try {
-    c->Texto1 = s.Texto1;
-    c->Texto2 = s.Texto2;
-    c->Texto3 = s.Texto3;
-    c->Texto4 = s.Texto4;
-    c->Texto5 = s.Texto5;
-    c->TextoAntes = s.TextoAntes;
-    c->TextoDespues = s.TextoDespues;
-    CopiarArbol(estado, s.SujetoAntecedente, c->SujetoAntecedente, false, nullptr);
-    CopiarArbol(estado, s.Anexo, c->Anexo, false, nullptr);
-    CopiarArbol(estado, s.ObjetoAntecedente, c->ObjetoAntecedente, false, nullptr);
-    CopiarArbol(estado, s.ContextoVerbal, c->ContextoVerbal, false, nullptr);
-    CopiarArbol(estado, s.Anexo2, c->Anexo2, false, nullptr);
-    CopiarArbol(estado, s.Anexo3, c->Anexo3, false, nullptr);
-    c->LecturasAdjuntas = CopiarLecturasAdjuntas(estado, s.LecturasAdjuntas);
-    if (conHijos) CopiarArbol(estado, s.PrimerHijo, c->PrimerHijo, true, c);
+    CopiarTextos(*c, s);
+    if (TieneListasOLecturas(s)) {
+      if (s.SujetoAntecedente != nullptr) {
+        c->SujetoAntecedente = CopiarCadena(estado, s.SujetoAntecedente, false, nullptr);
+      }
+      if (s.Anexo != nullptr) c->Anexo = CopiarCadena(estado, s.Anexo, false, nullptr);
+      if (s.ObjetoAntecedente != nullptr) {
+        c->ObjetoAntecedente = CopiarCadena(estado, s.ObjetoAntecedente, false, nullptr);
+      }
+      if (s.ContextoVerbal != nullptr) {
+        c->ContextoVerbal = CopiarCadena(estado, s.ContextoVerbal, false, nullptr);
+      }
+      if (s.Anexo2 != nullptr) c->Anexo2 = CopiarCadena(estado, s.Anexo2, false, nullptr);
+      if (s.Anexo3 != nullptr) c->Anexo3 = CopiarCadena(estado, s.Anexo3, false, nullptr);
+      if (s.LecturasAdjuntas != nullptr) {
+        c->LecturasAdjuntas = CopiarLecturasAdjuntas(estado, s.LecturasAdjuntas);
+      }
+    }
+    if (conHijos && s.PrimerHijo != nullptr) {
+      c->PrimerHijo = CopiarCadena(estado, s.PrimerHijo, true, c);
+    }
   } catch (...) {
     LiberarListaDeNodos(estado, c);
     throw;
@@ -275,7 +359,7 @@ void AgregarCoordinadorPendiente(TRegGlobalEsp* estado, TNodoEsp* padre, char& l
   letra = 0;
 }
 
-void LiberarListaDeNodos(TRegGlobalEsp* estado, TNodoEsp*& lista) {
+void LiberarCadenaDeNodos(TRegGlobalEsp* estado, TNodoEsp*& lista) {
   while (lista != nullptr) {
     TNodoEsp* n = lista;
     lista = n->Siguiente;
@@ -295,18 +379,7 @@ void LiberarDesde(TRegGlobalEsp* estado, TNodoEsp*& lista, TNodoEsp* nodo) {
 void CopiarArbol(TRegGlobalEsp* estado, const TNodoEsp* nodo, TNodoEsp*& copia, bool conHermanos,
                  TNodoEsp* padre) {
   copia = nullptr;
-  TNodoEsp* primero = nullptr;
-  TNodoEsp** enlace = &primero;
-  try {
-    for (const TNodoEsp* s = nodo; s != nullptr; s = conHermanos ? s->Siguiente : nullptr) {
-      *enlace = CopiarUno(estado, *s, padre, true);
-      enlace = &(*enlace)->Siguiente;
-    }
-  } catch (...) {
-    LiberarListaDeNodos(estado, primero);
-    throw;
-  }
-  copia = primero;
+  copia = CopiarCadena(estado, nodo, conHermanos, padre);
 }
 
 void CopiarNodoSolo(TRegGlobalEsp* estado, const TNodoEsp* nodo, TNodoEsp*& copia,

@@ -174,7 +174,12 @@ void AgregarCoordinadorPendiente(TRegGlobalEsp* estado, TNodoEsp* padre, char& l
 // Frees a chain of siblings, each with its whole subtree, side lists, texts
 // and attached readings, and sets the reference to nil. `Referencia` is
 // never followed.
-void LiberarListaDeNodos(TRegGlobalEsp* estado, TNodoEsp*& lista);
+void LiberarCadenaDeNodos(TRegGlobalEsp* estado, TNodoEsp*& lista);
+// The same; most of its callers free a list that is empty (an owner whose
+// node was handed on), which costs a test in line.
+inline void LiberarListaDeNodos(TRegGlobalEsp* estado, TNodoEsp*& lista) {
+  if (lista != nullptr) LiberarCadenaDeNodos(estado, lista);
+}
 
 // Frees the siblings that follow the node in the list (nil node: the whole
 // list).

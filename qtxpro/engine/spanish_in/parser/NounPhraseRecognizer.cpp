@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_in/parser/NounPhraseRecognizer.h"
 
+#include <array>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -644,8 +645,9 @@ class TFraseNominal {
   uint8_t consumioCoordinador_ = 0;
   int32_t aPersonal_ = -1;
   uint8_t aLectura_ = 255;
-  std::vector<uint8_t> bytes_;
-  std::vector<const TNodoEsp*> nodos_;
+  // Sized to the call's arguments, so that building a call allocates nothing.
+  std::array<uint8_t, 15> bytes_{};
+  std::array<const TNodoEsp*, 2> nodos_{};
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_in/parser/PronounPhraseRecognizer.h"
 
+#include <array>
 #include <vector>
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
@@ -390,8 +391,9 @@ class TFrasePronominal {
   uint8_t lecturaPreposicion_ = 255;
   uint8_t directo_ = 1;
   uint8_t consumioCoordinador_ = 0;
-  std::vector<uint8_t> bytes_;
-  std::vector<const TNodoEsp*> nodos_;
+  // Sized to the call's arguments, so that building a call allocates nothing.
+  std::array<uint8_t, 13> bytes_{};
+  std::array<const TNodoEsp*, 3> nodos_{};
 };
 
 }  // namespace

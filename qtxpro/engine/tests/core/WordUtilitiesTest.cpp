@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/TablasDePalabrasDelMotor.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/Tokenizer.h"
 
@@ -71,6 +72,16 @@ TEST(WordUtilities, LastWordSplitting) {
   EXPECT_TRUE(SepararRestoTrasPrimeraPalabra(texto, salida));
   EXPECT_STREQ(texto.Data, "uno");
   EXPECT_STREQ(salida.Data, "dos tres");
+}
+
+TEST(WordUtilities, SpanishPrepositionsWhateverTheirCaseAndNothingElse) {
+  for (const char* p : PreposicionesEspanolas) EXPECT_TRUE(EsPreposicionEspanola(p)) << p;
+  for (const char* p : {"DE", "Hacia", "SEG\xFAN", "SObre"}) EXPECT_TRUE(EsPreposicionEspanola(p)) << p;
+  // Words of a preposition's length and longer ones, the empty word and none.
+  for (const char* p : {"el", "ant", "sobres", "mediante", "SEG\xDAN", "", "de ", "desdeahora"}) {
+    EXPECT_FALSE(EsPreposicionEspanola(p)) << p;
+  }
+  EXPECT_FALSE(EsPreposicionEspanola(nullptr));
 }
 
 TEST(WordUtilities, TrailingTokensAreSetAside) {

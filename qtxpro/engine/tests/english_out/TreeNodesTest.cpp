@@ -141,6 +141,42 @@ TEST_F(Arboles, ACopyMadeAfterOthersWereFreedHasItsSourcesTexts) {
   }
 }
 
+TEST_F(Arboles, ACopyOfEmptyTextsTakesTheirStepsWhateverTheReusedNodeHeld) {
+  // Reused nodes left with one-byte texts of other steps, and with one long
+  // text among short ones; the source's texts are all empty, each with its
+  // own step.
+  for (const bool conLargo : {false, true}) {
+    std::vector<TNodoEsp*> liberados;
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+      TNodoEsp* n = CrearNodo(nullptr, nodo::kClausula, 0);
+      for (TTira* t : {&n->Texto1, &n->Texto2, &n->Texto3, &n->Texto4, &n->Texto5, &n->TextoAntes,
+                       &n->TextoDespues}) {
+        t->Init(1, 9);
+      }
+      if (conLargo) n->TextoDespues.AssignPChar("a text longer than any short block holds");
+      liberados.push_back(n);
+    }
+    for (TNodoEsp*& n : liberados) LiberarListaDeNodos(nullptr, n);
+    TNodoEsp* fuente = Raiz(nodo::kFraseNominal);
+    const TTira* de[] = {&fuente->Texto1, &fuente->Texto2, &fuente->Texto3, &fuente->Texto4,
+                         &fuente->Texto5, &fuente->TextoAntes, &fuente->TextoDespues};
+    for (int t = 0; t < 7; ++t) const_cast<TTira*>(de[t])->Init(1, 2 + t);
+    for (int k = 0; k < 3; ++k) {
+      TNodoEsp* copia = nullptr;
+      CopiarArbol(nullptr, fuente, copia, false, nullptr);
+      raices_.push_back(copia);
+      const TTira* a[] = {&copia->Texto1, &copia->Texto2, &copia->Texto3, &copia->Texto4,
+                          &copia->Texto5, &copia->TextoAntes, &copia->TextoDespues};
+      for (int t = 0; t < 7; ++t) {
+        EXPECT_STREQ(a[t]->Data, "") << conLargo << k << " " << t;
+        EXPECT_EQ(a[t]->Capacity, 1) << conLargo << k << " " << t;
+        EXPECT_EQ(a[t]->Delta, 2 + t) << conLargo << k << " " << t;
+        EXPECT_NE(a[t]->Data, de[t]->Data) << conLargo << k << " " << t;
+      }
+    }
+  }
+}
+
 TEST_F(Arboles, SplitAttachCutsTheChildrenBeforeTheKind) {
   TNodoEsp* p = Raiz(nodo::kClausula);
   TNodoEsp* n = Nodo(nodo::kFraseNominal, 0, 4);
