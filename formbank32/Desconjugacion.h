@@ -74,12 +74,19 @@ class AnalizadorEspanol {
                          DiccionarioDeVerbos& d, std::vector<TRegistroPalabra>& salida,
                          size_t maximo);
   std::vector<TRegistroPalabra> Entradas(DiccionarioDeVerbos& d, const std::string& infinitivo);
+  std::vector<std::string> CandidatosSinRecordar(std::string_view forma) const;
+  bool PuedeSerFormaVerbalSinRecordar(std::string_view texto) const;
 
   const ConjugadorEspanol& c_;
   CacheDeParadigmas cache_;
   std::vector<std::pair<std::string, int>> terminaciones_;  // unaccented ending, groups (bits)
   std::unordered_map<std::string, std::vector<std::pair<std::string, int>>> formasDeModelo_;
   std::unordered_map<std::string, std::vector<TRegistroPalabra>> entradas_;
+  // Answers already worked out of Candidatos and PuedeSerFormaVerbal, which
+  // depend on the word and the tables alone: the lexical pass asks about
+  // the same words in every sentence. Bounded by kFormasRecordadas.
+  mutable std::unordered_map<std::string, std::vector<std::string>> candidatos_;
+  mutable std::unordered_map<std::string, bool> formasVerbales_;
 };
 
 class AnalizadorIngles {

@@ -17,6 +17,10 @@ constexpr int kBitIr = 1 << kGrupoIr;
 
 const char* const kInfinitivos[] = {"", "ar", "er", "ir"};
 
+// Words whose candidates and verb-form test are kept at most; past it they
+// are worked out again.
+constexpr std::size_t kFormasRecordadas = 8192;
+
 bool EsPronombre(std::string_view t) {
   std::vector<std::string> partes;
   return PartirPronombres(t, &partes) && partes.size() == 1;
@@ -235,6 +239,15 @@ AnalizadorEspanol::AnalizadorEspanol(const ConjugadorEspanol& conjugador)
 }
 
 std::vector<std::string> AnalizadorEspanol::Candidatos(std::string_view forma) const {
+  std::string clave(forma);
+  if (const auto hallada = candidatos_.find(clave); hallada != candidatos_.end()) {
+    return hallada->second;
+  }
+  if (candidatos_.size() >= kFormasRecordadas) candidatos_.clear();
+  return candidatos_.emplace(std::move(clave), CandidatosSinRecordar(forma)).first->second;
+}
+
+std::vector<std::string> AnalizadorEspanol::CandidatosSinRecordar(std::string_view forma) const {
   std::string f = QuitarTildes(forma);
   std::set<std::string> r;
   if (ConjugadorEspanol::GrupoDe(f) != 0) r.insert(f);
@@ -267,6 +280,17 @@ std::vector<std::string> AnalizadorEspanol::Candidatos(std::string_view forma) c
 }
 
 bool AnalizadorEspanol::PuedeSerFormaVerbal(std::string_view texto) const {
+  std::string clave(texto);
+  if (const auto hallada = formasVerbales_.find(clave); hallada != formasVerbales_.end()) {
+    return hallada->second;
+  }
+  if (formasVerbales_.size() >= kFormasRecordadas) formasVerbales_.clear();
+  const bool puede = PuedeSerFormaVerbalSinRecordar(texto);
+  formasVerbales_.emplace(std::move(clave), puede);
+  return puede;
+}
+
+bool AnalizadorEspanol::PuedeSerFormaVerbalSinRecordar(std::string_view texto) const {
   std::vector<std::string> fichas = Fichas(texto);
   if (fichas.empty() || fichas.size() > 4) return false;
   const std::string& ultima = fichas.back();
