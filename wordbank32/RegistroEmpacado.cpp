@@ -123,32 +123,37 @@ void DesempacarCola(const std::uint8_t* p, TRegistroPalabra& r) {
   r.CampoTematico = p[8];
 }
 
-// Characters 16 to 50 from extend.dic record `r.Extension`.
-bool LeerContinuacion(const TArchivosDiccionario& contexto, TRegistroPalabra& r,
-                      std::string* error) {
+// Characters 16 to 50 of `palabra` from extend.dic record `extension`.
+bool LeerContinuacionEn(const TArchivosDiccionario& contexto, std::int32_t extension,
+                        char (&palabra)[kMaxCaracteresPalabra + 1], std::string* error) {
   const auto fallo = [&](std::string motivo) {
     if (error != nullptr) *error = std::move(motivo);
     return false;
   };
   // Named only when something failed: every long headword a search looks
   // at comes through here.
-  const auto cual = [&r] { return "continuation record " + std::to_string(r.Extension); };
+  const auto cual = [extension] { return "continuation record " + std::to_string(extension); };
   FlujoDeDatos* extend = contexto.extend.get();
   if (extend == nullptr) return fallo(cual() + ": extend.dic is not open");
   const std::int64_t tamano = extend->Tamano();
   if (tamano < 0) return fallo(cual() + ": the size of extend.dic cannot be read");
   const std::int64_t registros = tamano / static_cast<std::int64_t>(kBytesContinuacion);
-  if (r.Extension > registros) {
+  if (extension > registros) {
     return fallo(cual() + " is past the end of extend.dic (" + std::to_string(registros) +
                  " records)");
   }
   RegistroDeContinuacion continuacion{};
   const std::int64_t desde =
-      (static_cast<std::int64_t>(r.Extension) - 1) * static_cast<std::int64_t>(kBytesContinuacion);
+      (static_cast<std::int64_t>(extension) - 1) * static_cast<std::int64_t>(kBytesContinuacion);
   if (!LeerExacto(*extend, desde, continuacion)) return fallo(cual() + " cannot be read");
-  std::memcpy(r.Palabra + kCaracteresEmpacados, continuacion.data(), kBytesContinuacion);
-  r.Palabra[kMaxCaracteresPalabra] = '\0';
+  std::memcpy(palabra + kCaracteresEmpacados, continuacion.data(), kBytesContinuacion);
+  palabra[kMaxCaracteresPalabra] = '\0';
   return true;
+}
+
+bool LeerContinuacion(const TArchivosDiccionario& contexto, TRegistroPalabra& r,
+                      std::string* error) {
+  return LeerContinuacionEn(contexto, r.Extension, r.Palabra, error);
 }
 
 // Steps shared by both languages up to the language's own fields.
@@ -169,14 +174,16 @@ bool DesempacarComun(const TArchivosDiccionario& contexto, const std::uint8_t* e
 
 bool DesempacarPalabraPrincipal(const TArchivosDiccionario& contexto, const std::uint8_t* empacado,
                                 char (&palabra)[kMaxCaracteresPalabra + 1]) {
-  // The characters and the header go through a record of their own, which
-  // the continuation reader fills as it fills a whole unpack.
-  TRegistroPalabra r;
-  DesempacarPalabra(empacado, r);
-  DesempacarCabecera(empacado, r);
-  if (r.Extension > 0 && !LeerContinuacion(contexto, r, nullptr)) return false;
-  QuitarBlancosFinales(r.Palabra);
-  std::memcpy(palabra, r.Palabra, sizeof palabra);
+  // The characters as a whole unpack leaves them, without the rest of the
+  // record: a search probes a dozen headwords for every entry it gives.
+  for (std::size_t i = 0; i < kCaracteresEmpacados; ++i) {
+    palabra[i] = static_cast<char>(static_cast<std::uint8_t>(empacado[i] - Desplazamiento(i)));
+  }
+  std::memset(palabra + kCaracteresEmpacados, 0, sizeof palabra - kCaracteresEmpacados);
+  const auto extension =
+      static_cast<std::int32_t>(empacado[18] | empacado[19] << 8 | (empacado[20] >> 4) << 16);
+  if (extension > 0 && !LeerContinuacionEn(contexto, extension, palabra, nullptr)) return false;
+  QuitarBlancosFinales(palabra);
   return true;
 }
 
