@@ -55,9 +55,15 @@ class AnalizadorEspanol {
 
   // Appends to `salida` at most `maximo` records. `texto` is lower case; it
   // may be two words (he cantado) or, with procliticos, begin with pronouns.
+  //
+  // The entries the dictionary gave for candidate infinitives are kept from
+  // one call to the next while the caller passes the same non-empty
+  // `memoria`: a text that changes whenever the dictionary's answers may
+  // have (its files, the lookup options, the routines). An empty one keeps
+  // nothing past the call.
   void Analizar(std::string_view texto, const OpcionesDeAnalisis& opciones,
                 DiccionarioDeVerbos& diccionario, std::vector<TRegistroPalabra>& salida,
-                size_t maximo);
+                size_t maximo, std::string_view memoria = {});
 
   // Whether the word could be a verb form at all (no dictionary access).
   bool PuedeSerFormaVerbal(std::string_view texto) const;
@@ -82,6 +88,7 @@ class AnalizadorEspanol {
   std::vector<std::pair<std::string, int>> terminaciones_;  // unaccented ending, groups (bits)
   std::unordered_map<std::string, std::vector<std::pair<std::string, int>>> formasDeModelo_;
   std::unordered_map<std::string, std::vector<TRegistroPalabra>> entradas_;
+  std::string memoriaDeEntradas_;  // the `memoria` entradas_ holds for; empty: none
   // Answers already worked out of Candidatos and PuedeSerFormaVerbal, which
   // depend on the word and the tables alone: the lexical pass asks about
   // the same words in every sentence. Bounded by kFormasRecordadas.

@@ -328,8 +328,11 @@ std::vector<TRegistroPalabra> AnalizadorEspanol::Entradas(DiccionarioDeVerbos& d
 
 void AnalizadorEspanol::Analizar(std::string_view texto, const OpcionesDeAnalisis& o,
                                  DiccionarioDeVerbos& d, std::vector<TRegistroPalabra>& salida,
-                                 size_t maximo) {
-  entradas_.clear();
+                                 size_t maximo, std::string_view memoria) {
+  if (memoria.empty() || memoria != memoriaDeEntradas_ || entradas_.size() >= kFormasRecordadas) {
+    entradas_.clear();
+    memoriaDeEntradas_.assign(memoria);
+  }
   std::vector<std::string> fichas = Fichas(Minusculas(texto));
   if (fichas.empty()) return;
   for (const std::string& f : fichas) {
