@@ -5,6 +5,8 @@
 // and a proposal stands only when conjugating the entry gives the word back.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -86,6 +88,8 @@ class AnalizadorEspanol {
   const ConjugadorEspanol& c_;
   CacheDeParadigmas cache_;
   std::vector<std::pair<std::string, int>> terminaciones_;  // unaccented ending, groups (bits)
+  // The indexes in terminaciones_ of the endings with each last letter.
+  std::array<std::vector<std::size_t>, 256> terminacionesPorLetra_;
   std::unordered_map<std::string, std::vector<std::pair<std::string, int>>> formasDeModelo_;
   std::unordered_map<std::string, std::vector<TRegistroPalabra>> entradas_;
   std::string memoriaDeEntradas_;  // the `memoria` entradas_ holds for; empty: none

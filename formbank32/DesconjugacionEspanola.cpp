@@ -216,7 +216,11 @@ AnalizadorEspanol::AnalizadorEspanol(const ConjugadorEspanol& conjugador)
   // Participles agree: cantada, cantados.
   for (const char* f : {"ada", "ados", "adas"}) terminaciones[f] |= kBitAr;
   for (const char* f : {"ida", "idos", "idas"}) terminaciones[f] |= kBitEr | kBitIr;
-  for (const auto& [t, bits] : terminaciones) terminaciones_.emplace_back(t, bits);
+  for (const auto& [t, bits] : terminaciones) {
+    if (t.empty()) continue;  // every ending read off the models has a letter
+    terminacionesPorLetra_[static_cast<unsigned char>(t.back())].push_back(terminaciones_.size());
+    terminaciones_.emplace_back(t, bits);
+  }
 
   // Every form of every model, so that tuvo and mantuvo lead to tener.
   for (int clase = 0; clase < kClases; ++clase) {
@@ -251,7 +255,12 @@ std::vector<std::string> AnalizadorEspanol::CandidatosSinRecordar(std::string_vi
   std::string f = QuitarTildes(forma);
   std::set<std::string> r;
   if (ConjugadorEspanol::GrupoDe(f) != 0) r.insert(f);
-  for (const auto& [t, bits] : terminaciones_) {
+  // Only an ending with the word's last letter can end it.
+  const std::vector<std::size_t> ninguna;
+  const std::vector<std::size_t>& conSuLetra =
+      f.empty() ? ninguna : terminacionesPorLetra_[static_cast<unsigned char>(f.back())];
+  for (const std::size_t indice : conSuLetra) {
+    const auto& [t, bits] = terminaciones_[indice];
     if (f.size() <= t.size() || !f.ends_with(t)) continue;
     std::string raiz = f.substr(0, f.size() - t.size());
     bool participio = t.starts_with("id");
