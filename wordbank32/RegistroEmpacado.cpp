@@ -1,6 +1,7 @@
 #include "wordbank32/RegistroEmpacado.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -35,7 +36,7 @@ constexpr std::int64_t kMax19Bits = (1 << 19) - 1;
 
 std::uint8_t Byte(std::uint32_t v) { return static_cast<std::uint8_t>(v); }
 
-std::uint8_t Desplazamiento(std::size_t indice) {
+constexpr std::uint8_t Desplazamiento(std::size_t indice) {
   // Index 0 is character position 1, an odd one.
   return indice % 2 == 0 ? kDesplazamientoImpar : kDesplazamientoPar;
 }
@@ -176,9 +177,23 @@ bool DesempacarPalabraPrincipal(const TArchivosDiccionario& contexto, const std:
                                 char (&palabra)[kMaxCaracteresPalabra + 1]) {
   // The characters as a whole unpack leaves them, without the rest of the
   // record: a search probes a dozen headwords for every entry it gives.
-  for (std::size_t i = 0; i < kCaracteresEmpacados; ++i) {
-    palabra[i] = static_cast<char>(static_cast<std::uint8_t>(empacado[i] - Desplazamiento(i)));
+  // Sixteen bytes are taken off at once (a packed record is longer, and the
+  // headword has room): the sixteenth is cleared with the rest.
+  static_assert(kCaracteresEmpacados + 1 <= kBytesEmpacadoIngles &&
+                kCaracteresEmpacados + 1 <= kBytesEmpacadoEspanol &&
+                kCaracteresEmpacados + 1 <= kMaxCaracteresPalabra + 1);
+  constexpr std::size_t kDeUnaVez = kCaracteresEmpacados + 1;
+  constexpr auto kDesplazamientos = [] {
+    std::array<std::uint8_t, kDeUnaVez> d{};
+    for (std::size_t i = 0; i < d.size(); ++i) d[i] = Desplazamiento(i);
+    return d;
+  }();
+  std::array<std::uint8_t, kDeUnaVez> bytes;
+  std::memcpy(bytes.data(), empacado, kDeUnaVez);
+  for (std::size_t i = 0; i < kDeUnaVez; ++i) {
+    bytes[i] = static_cast<std::uint8_t>(bytes[i] - kDesplazamientos[i]);
   }
+  std::memcpy(palabra, bytes.data(), kDeUnaVez);
   std::memset(palabra + kCaracteresEmpacados, 0, sizeof palabra - kCaracteresEmpacados);
   const auto extension =
       static_cast<std::int32_t>(empacado[18] | empacado[19] << 8 | (empacado[20] >> 4) << 16);
