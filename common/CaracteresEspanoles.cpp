@@ -167,6 +167,9 @@ int32_t CompareDictionaryChar(char a, char b, bool raw) {
 int32_t CompareDictionaryText(std::string_view a, std::string_view b, bool prefixMode) {
   const std::size_t common = a.size() < b.size() ? a.size() : b.size();
   for (std::size_t i = 0; i < common; ++i) {
+    // Headwords compared in a search share most of their bytes, and equal
+    // bytes are equal under the collation.
+    if (a[i] == b[i]) continue;
     if (const int32_t r = CompararConClaves(a[i], b[i]); r != 0) return r;
   }
   if (a.size() < b.size()) return -1;
