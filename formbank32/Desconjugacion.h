@@ -96,7 +96,7 @@ class AnalizadorEspanol {
   // Answers already worked out of Candidatos and PuedeSerFormaVerbal, which
   // depend on the word and the tables alone: the lexical pass asks about
   // the same words in every sentence. Bounded by kFormasRecordadas.
-  mutable std::unordered_map<std::string, std::vector<std::string>> candidatos_;
+  mutable std::unordered_map<std::string, std::string> candidatos_;
   mutable std::unordered_map<std::string, bool> formasVerbales_;
 };
 

@@ -19,7 +19,7 @@ const char* const kInfinitivos[] = {"", "ar", "er", "ir"};
 
 // Words whose candidates and verb-form test are kept at most; past it they
 // are worked out again.
-constexpr std::size_t kFormasRecordadas = 8192;
+constexpr std::size_t kFormasRecordadas = 4096;
 
 bool EsPronombre(std::string_view t) {
   std::vector<std::string> partes;
@@ -243,12 +243,28 @@ AnalizadorEspanol::AnalizadorEspanol(const ConjugadorEspanol& conjugador)
 }
 
 std::vector<std::string> AnalizadorEspanol::Candidatos(std::string_view forma) const {
+  // Kept as one text, each candidate followed by a zero (no candidate holds
+  // one): a few thousand words' lists stay small.
   std::string clave(forma);
   if (const auto hallada = candidatos_.find(clave); hallada != candidatos_.end()) {
-    return hallada->second;
+    std::vector<std::string> r;
+    const std::string& juntos = hallada->second;
+    for (std::size_t desde = 0; desde < juntos.size();) {
+      const std::size_t cero = juntos.find('\0', desde);
+      r.emplace_back(juntos, desde, cero - desde);
+      desde = cero + 1;
+    }
+    return r;
+  }
+  std::vector<std::string> r = CandidatosSinRecordar(forma);
+  std::string juntos;
+  for (const std::string& c : r) {
+    juntos += c;
+    juntos += '\0';
   }
   if (candidatos_.size() >= kFormasRecordadas) candidatos_.clear();
-  return candidatos_.emplace(std::move(clave), CandidatosSinRecordar(forma)).first->second;
+  candidatos_.emplace(std::move(clave), std::move(juntos));
+  return r;
 }
 
 std::vector<std::string> AnalizadorEspanol::CandidatosSinRecordar(std::string_view forma) const {
