@@ -78,12 +78,13 @@ std::vector<std::string> Fichas(std::string_view t) {
 
 // Stems a stem may have been before its spelling and vowel changed, for an
 // ending of the group that begins with `e0`: empiec-e -> empez, sig-o ->
-// segu, cuent-o -> cont, huy-o -> hu, podr-ido -> pudr.
-std::set<std::string> Variantes(const std::string& s, char e0, int grupo, bool participio) {
-  std::set<std::string> finales{s};
+// segu, cuent-o -> cont, huy-o -> hu, podr-ido -> pudr. In no order and
+// possibly repeated: the caller gathers them in a set.
+std::vector<std::string> Variantes(const std::string& s, char e0, int grupo, bool participio) {
+  std::vector<std::string> finales{s};
   auto cambiarFinal = [&](std::string_view de, std::string_view a) {
     if (s.size() > de.size() && s.ends_with(de)) {
-      finales.insert(s.substr(0, s.size() - de.size()) + std::string(a));
+      finales.push_back(s.substr(0, s.size() - de.size()) + std::string(a));
     }
   };
   bool aeo = e0 == 'a' || e0 == 'e' || e0 == 'o';
@@ -106,9 +107,10 @@ std::set<std::string> Variantes(const std::string& s, char e0, int grupo, bool p
     }
     if (e0 == 'y') cambiarFinal("gu", "g\xFC");  // arguyó
   }
-  std::set<std::string> r;
+  std::vector<std::string> r;
+  r.reserve(finales.size() * 3);
   for (const std::string& f : finales) {
-    r.insert(f);
+    r.push_back(f);
     // The last vowel group of the stem (the u of gu, qu is no vowel).
     int fin = -1;
     for (int i = static_cast<int>(f.size()) - 1; i >= 0; --i) {
@@ -129,7 +131,7 @@ std::set<std::string> Variantes(const std::string& s, char e0, int grupo, bool p
     std::string despues = f.substr(fin + 1);
     auto cambio = [&](std::string_view de, std::initializer_list<const char*> a) {
       if (grupoVocal != de) return;
-      for (const char* x : a) r.insert(antes + x + despues);
+      for (const char* x : a) r.push_back(antes + x + despues);
     };
     cambio("ie", {"e", "i"});
     cambio("ue", {"o", "u"});
@@ -139,9 +141,9 @@ std::set<std::string> Variantes(const std::string& s, char e0, int grupo, bool p
       cambio("u", {"o"});  // durmió
     }
     if (participio) cambio("o", {"u"});  // podrido: pudrir
-    if (grupoVocal == "ue" && antes.ends_with('h')) r.insert(antes.substr(0, antes.size() - 1) + "o" + despues);
-    if (grupoVocal == "e" && antes.ends_with('y')) r.insert(antes.substr(0, antes.size() - 1) + "e" + despues);
-    if (grupoVocal == "e" && antes.ends_with("gu")) r.insert(antes.substr(0, antes.size() - 2) + "g" + despues);
+    if (grupoVocal == "ue" && antes.ends_with('h')) r.push_back(antes.substr(0, antes.size() - 1) + "o" + despues);
+    if (grupoVocal == "e" && antes.ends_with('y')) r.push_back(antes.substr(0, antes.size() - 1) + "e" + despues);
+    if (grupoVocal == "e" && antes.ends_with("gu")) r.push_back(antes.substr(0, antes.size() - 2) + "g" + despues);
   }
   return r;
 }
