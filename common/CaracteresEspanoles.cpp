@@ -1,5 +1,7 @@
 #include "common/CaracteresEspanoles.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -29,6 +31,24 @@ bool IsSpanishCapitalAccented(uchar c) {
 
 bool IsAccentedVowel(uchar c) {
   return c == kLowerA || c == kLowerE || c == kLowerI || c == kLowerO || c == kLowerU;
+}
+
+// DictionaryFoldChar on bytes.
+constexpr uchar Plegar(uchar c, uchar other) {
+  switch (c) {
+    case '\'': case '-': case '.': case '/':
+      return ' ';
+    case kUpperA: case kLowerA: return 'A';
+    case kUpperE: case kLowerE: return 'E';
+    case kUpperI: case kLowerI: return 'I';
+    case kUpperO: case kLowerO: return 'O';
+    case kUpperU: case kLowerU: case kUpperUDiaeresis: case kLowerUDiaeresis: return 'U';
+    case kUpperN: case kLowerN:
+      return (other == 'N' || other == 'n' || other == kUpperN || other == kLowerN) ? kUpperN
+                                                                                     : uchar{'N'};
+    default:
+      return (c >= 'a' && c <= 'z') ? static_cast<uchar>(c - 32) : c;
+  }
 }
 
 bool IsBlankOrHyphen(char c) { return c == ' ' || c == '-'; }
@@ -106,30 +126,40 @@ void RemoveAccents(const char* source, char* dest) {
   dest[i] = '\0';
 }
 
-char DictionaryFoldChar(char ch, char other) {
-  const uchar c = U(ch);
-  switch (c) {
-    case '\'': case '-': case '.': case '/':
-      return ' ';
-    case kUpperA: case kLowerA: return 'A';
-    case kUpperE: case kLowerE: return 'E';
-    case kUpperI: case kLowerI: return 'I';
-    case kUpperO: case kLowerO: return 'O';
-    case kUpperU: case kLowerU: case kUpperUDiaeresis: case kLowerUDiaeresis: return 'U';
-    case kUpperN: case kLowerN: {
-      const uchar o = U(other);
-      return (o == 'N' || o == 'n' || o == kUpperN || o == kLowerN) ? C(kUpperN) : 'N';
+char DictionaryFoldChar(char ch, char other) { return C(Plegar(U(ch), U(other))); }
+
+namespace {
+
+// The collation as one key per byte: the folded character doubled, plus one
+// for ñ and Ñ. Two keys differ exactly where DictionaryFoldChar makes the
+// characters differ: ñ folds to N (key 2N+1 against another letter's, whose
+// fold is not N, orders it as N) and against N or ñ it is its own letter
+// after N (2N+1 > 2N). A search compares a dozen headwords per probe, so the
+// fold is looked up instead of worked out per character pair.
+struct ClavesDeOrden {
+  std::array<std::uint16_t, 256> clave{};
+  constexpr ClavesDeOrden() {
+    for (int c = 0; c < 256; ++c) {
+      const bool enie = c == kUpperN || c == kLowerN;
+      const uchar plegado = enie ? uchar{'N'} : Plegar(static_cast<uchar>(c), 'x');
+      clave[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(plegado * 2 + (enie ? 1 : 0));
     }
-    default:
-      return (c >= 'a' && c <= 'z') ? C(c - 32) : ch;
   }
+};
+
+constexpr ClavesDeOrden kOrden;
+
+inline int32_t CompararConClaves(char a, char b) {
+  const std::uint16_t ka = kOrden.clave[U(a)];
+  const std::uint16_t kb = kOrden.clave[U(b)];
+  if (ka == kb || a == '?' || b == '?') return 0;
+  return ka > kb ? 1 : -1;
 }
 
+}  // namespace
+
 int32_t CompareDictionaryChar(char a, char b, bool raw) {
-  if (!raw) {
-    a = DictionaryFoldChar(a, b);
-    b = DictionaryFoldChar(b, a);  // sees the folded `a`, so ñ against ñ stays Ñ
-  }
+  if (!raw) return CompararConClaves(a, b);
   if (a == '?' || b == '?' || a == b) return 0;
   return U(a) > U(b) ? 1 : -1;
 }
@@ -137,7 +167,10 @@ int32_t CompareDictionaryChar(char a, char b, bool raw) {
 int32_t CompareDictionaryText(std::string_view a, std::string_view b, bool prefixMode) {
   const std::size_t common = a.size() < b.size() ? a.size() : b.size();
   for (std::size_t i = 0; i < common; ++i) {
-    if (const int32_t r = CompareDictionaryChar(a[i], b[i], false); r != 0) return r;
+    // Headwords compared in a search share most of their bytes, and equal
+    // bytes are equal under the collation.
+    if (a[i] == b[i]) continue;
+    if (const int32_t r = CompararConClaves(a[i], b[i]); r != 0) return r;
   }
   if (a.size() < b.size()) return -1;
   if (prefixMode || a.size() == b.size()) return 0;
@@ -147,7 +180,7 @@ int32_t CompareDictionaryText(std::string_view a, std::string_view b, bool prefi
 bool SameDictionaryText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (CompareDictionaryChar(a[i], b[i], false) != 0) return false;
+    if (CompararConClaves(a[i], b[i]) != 0) return false;
   }
   return true;
 }

@@ -49,6 +49,7 @@ struct Cache {
   const TArchivosDiccionario* contexto = nullptr;
   TFirmaDeArchivos firma;
   std::unordered_map<std::string, UsoDelMotor::Desconjugacion> desconjugaciones;
+  std::uint64_t generacion = 0;
 };
 
 // De-conjugations remembered at most; past it they are gathered again.
@@ -60,10 +61,11 @@ std::unordered_map<std::string, UsoDelMotor::Desconjugacion>* DesconjugacionesAl
     Cache& c, const TArchivosDiccionario* contexto) {
   TFirmaDeArchivos firma;
   if (contexto == nullptr || !FirmaDeArchivos(*contexto, firma)) return nullptr;
-  if (c.contexto != contexto || !(c.firma == firma)) {
+  if (c.contexto != contexto || !(c.firma == firma) || c.generacion == 0) {
     c.desconjugaciones.clear();
     c.contexto = contexto;
     c.firma = firma;
+    ++c.generacion;
   }
   return &c.desconjugaciones;
 }
@@ -170,6 +172,12 @@ void UsoDelMotor::Recordar(TArchivosDiccionario* contexto, const std::string& cl
   if (recordadas == nullptr) return;
   if (recordadas->size() >= kDesconjugacionesRecordadas) recordadas->clear();
   recordadas->insert_or_assign(clave, std::move(d));
+}
+
+std::uint64_t UsoDelMotor::GeneracionDeRecuerdos(TArchivosDiccionario* contexto) {
+  if (!dueno_) return 0;
+  Cache& c = LaCache();
+  return DesconjugacionesAlDia(c, contexto) == nullptr ? 0 : c.generacion;
 }
 
 UsoDelMotor::~UsoDelMotor() {

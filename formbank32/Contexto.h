@@ -4,6 +4,7 @@
 // stream and kept until the context holds another.
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ class UsoDelMotor {
   };
   const Desconjugacion* Recordada(TArchivosDiccionario* contexto, const std::string& clave);
   void Recordar(TArchivosDiccionario* contexto, const std::string& clave, Desconjugacion d);
+  // A number that changes whenever the remembered de-conjugations are
+  // dropped (another context, or its files changed), for what an analysis
+  // keeps under the same rules; 0 when the context remembers nothing.
+  std::uint64_t GeneracionDeRecuerdos(TArchivosDiccionario* contexto);
 
  private:
   std::unique_lock<std::mutex> bloqueo_;

@@ -5,6 +5,8 @@
 // and a proposal stands only when conjugating the entry gives the word back.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -55,9 +57,15 @@ class AnalizadorEspanol {
 
   // Appends to `salida` at most `maximo` records. `texto` is lower case; it
   // may be two words (he cantado) or, with procliticos, begin with pronouns.
+  //
+  // The entries the dictionary gave for candidate infinitives are kept from
+  // one call to the next while the caller passes the same non-empty
+  // `memoria`: a text that changes whenever the dictionary's answers may
+  // have (its files, the lookup options, the routines). An empty one keeps
+  // nothing past the call.
   void Analizar(std::string_view texto, const OpcionesDeAnalisis& opciones,
                 DiccionarioDeVerbos& diccionario, std::vector<TRegistroPalabra>& salida,
-                size_t maximo);
+                size_t maximo, std::string_view memoria = {});
 
   // Whether the word could be a verb form at all (no dictionary access).
   bool PuedeSerFormaVerbal(std::string_view texto) const;
@@ -74,12 +82,22 @@ class AnalizadorEspanol {
                          DiccionarioDeVerbos& d, std::vector<TRegistroPalabra>& salida,
                          size_t maximo);
   std::vector<TRegistroPalabra> Entradas(DiccionarioDeVerbos& d, const std::string& infinitivo);
+  std::vector<std::string> CandidatosSinRecordar(std::string_view forma) const;
+  bool PuedeSerFormaVerbalSinRecordar(std::string_view texto) const;
 
   const ConjugadorEspanol& c_;
   CacheDeParadigmas cache_;
   std::vector<std::pair<std::string, int>> terminaciones_;  // unaccented ending, groups (bits)
+  // The indexes in terminaciones_ of the endings with each last letter.
+  std::array<std::vector<std::size_t>, 256> terminacionesPorLetra_;
   std::unordered_map<std::string, std::vector<std::pair<std::string, int>>> formasDeModelo_;
   std::unordered_map<std::string, std::vector<TRegistroPalabra>> entradas_;
+  std::string memoriaDeEntradas_;  // the `memoria` entradas_ holds for; empty: none
+  // Answers already worked out of Candidatos and PuedeSerFormaVerbal, which
+  // depend on the word and the tables alone: the lexical pass asks about
+  // the same words in every sentence. Bounded by kFormasRecordadas.
+  mutable std::unordered_map<std::string, std::string> candidatos_;
+  mutable std::unordered_map<std::string, bool> formasVerbales_;
 };
 
 class AnalizadorIngles {

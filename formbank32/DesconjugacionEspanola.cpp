@@ -17,6 +17,10 @@ constexpr int kBitIr = 1 << kGrupoIr;
 
 const char* const kInfinitivos[] = {"", "ar", "er", "ir"};
 
+// Words whose candidates and verb-form test are kept at most; past it they
+// are worked out again.
+constexpr std::size_t kFormasRecordadas = 4096;
+
 bool EsPronombre(std::string_view t) {
   std::vector<std::string> partes;
   return PartirPronombres(t, &partes) && partes.size() == 1;
@@ -74,12 +78,13 @@ std::vector<std::string> Fichas(std::string_view t) {
 
 // Stems a stem may have been before its spelling and vowel changed, for an
 // ending of the group that begins with `e0`: empiec-e -> empez, sig-o ->
-// segu, cuent-o -> cont, huy-o -> hu, podr-ido -> pudr.
-std::set<std::string> Variantes(const std::string& s, char e0, int grupo, bool participio) {
-  std::set<std::string> finales{s};
+// segu, cuent-o -> cont, huy-o -> hu, podr-ido -> pudr. In no order and
+// possibly repeated: the caller gathers them in a set.
+std::vector<std::string> Variantes(const std::string& s, char e0, int grupo, bool participio) {
+  std::vector<std::string> finales{s};
   auto cambiarFinal = [&](std::string_view de, std::string_view a) {
     if (s.size() > de.size() && s.ends_with(de)) {
-      finales.insert(s.substr(0, s.size() - de.size()) + std::string(a));
+      finales.push_back(s.substr(0, s.size() - de.size()) + std::string(a));
     }
   };
   bool aeo = e0 == 'a' || e0 == 'e' || e0 == 'o';
@@ -102,9 +107,10 @@ std::set<std::string> Variantes(const std::string& s, char e0, int grupo, bool p
     }
     if (e0 == 'y') cambiarFinal("gu", "g\xFC");  // arguyó
   }
-  std::set<std::string> r;
+  std::vector<std::string> r;
+  r.reserve(finales.size() * 3);
   for (const std::string& f : finales) {
-    r.insert(f);
+    r.push_back(f);
     // The last vowel group of the stem (the u of gu, qu is no vowel).
     int fin = -1;
     for (int i = static_cast<int>(f.size()) - 1; i >= 0; --i) {
@@ -125,7 +131,7 @@ std::set<std::string> Variantes(const std::string& s, char e0, int grupo, bool p
     std::string despues = f.substr(fin + 1);
     auto cambio = [&](std::string_view de, std::initializer_list<const char*> a) {
       if (grupoVocal != de) return;
-      for (const char* x : a) r.insert(antes + x + despues);
+      for (const char* x : a) r.push_back(antes + x + despues);
     };
     cambio("ie", {"e", "i"});
     cambio("ue", {"o", "u"});
@@ -135,9 +141,9 @@ std::set<std::string> Variantes(const std::string& s, char e0, int grupo, bool p
       cambio("u", {"o"});  // durmió
     }
     if (participio) cambio("o", {"u"});  // podrido: pudrir
-    if (grupoVocal == "ue" && antes.ends_with('h')) r.insert(antes.substr(0, antes.size() - 1) + "o" + despues);
-    if (grupoVocal == "e" && antes.ends_with('y')) r.insert(antes.substr(0, antes.size() - 1) + "e" + despues);
-    if (grupoVocal == "e" && antes.ends_with("gu")) r.insert(antes.substr(0, antes.size() - 2) + "g" + despues);
+    if (grupoVocal == "ue" && antes.ends_with('h')) r.push_back(antes.substr(0, antes.size() - 1) + "o" + despues);
+    if (grupoVocal == "e" && antes.ends_with('y')) r.push_back(antes.substr(0, antes.size() - 1) + "e" + despues);
+    if (grupoVocal == "e" && antes.ends_with("gu")) r.push_back(antes.substr(0, antes.size() - 2) + "g" + despues);
   }
   return r;
 }
@@ -212,7 +218,11 @@ AnalizadorEspanol::AnalizadorEspanol(const ConjugadorEspanol& conjugador)
   // Participles agree: cantada, cantados.
   for (const char* f : {"ada", "ados", "adas"}) terminaciones[f] |= kBitAr;
   for (const char* f : {"ida", "idos", "idas"}) terminaciones[f] |= kBitEr | kBitIr;
-  for (const auto& [t, bits] : terminaciones) terminaciones_.emplace_back(t, bits);
+  for (const auto& [t, bits] : terminaciones) {
+    if (t.empty()) continue;  // every ending read off the models has a letter
+    terminacionesPorLetra_[static_cast<unsigned char>(t.back())].push_back(terminaciones_.size());
+    terminaciones_.emplace_back(t, bits);
+  }
 
   // Every form of every model, so that tuvo and mantuvo lead to tener.
   for (int clase = 0; clase < kClases; ++clase) {
@@ -235,10 +245,40 @@ AnalizadorEspanol::AnalizadorEspanol(const ConjugadorEspanol& conjugador)
 }
 
 std::vector<std::string> AnalizadorEspanol::Candidatos(std::string_view forma) const {
+  // Kept as one text, each candidate followed by a zero (no candidate holds
+  // one): a few thousand words' lists stay small.
+  std::string clave(forma);
+  if (const auto hallada = candidatos_.find(clave); hallada != candidatos_.end()) {
+    std::vector<std::string> r;
+    const std::string& juntos = hallada->second;
+    for (std::size_t desde = 0; desde < juntos.size();) {
+      const std::size_t cero = juntos.find('\0', desde);
+      r.emplace_back(juntos, desde, cero - desde);
+      desde = cero + 1;
+    }
+    return r;
+  }
+  std::vector<std::string> r = CandidatosSinRecordar(forma);
+  std::string juntos;
+  for (const std::string& c : r) {
+    juntos += c;
+    juntos += '\0';
+  }
+  if (candidatos_.size() >= kFormasRecordadas) candidatos_.clear();
+  candidatos_.emplace(std::move(clave), std::move(juntos));
+  return r;
+}
+
+std::vector<std::string> AnalizadorEspanol::CandidatosSinRecordar(std::string_view forma) const {
   std::string f = QuitarTildes(forma);
   std::set<std::string> r;
   if (ConjugadorEspanol::GrupoDe(f) != 0) r.insert(f);
-  for (const auto& [t, bits] : terminaciones_) {
+  // Only an ending with the word's last letter can end it.
+  const std::vector<std::size_t> ninguna;
+  const std::vector<std::size_t>& conSuLetra =
+      f.empty() ? ninguna : terminacionesPorLetra_[static_cast<unsigned char>(f.back())];
+  for (const std::size_t indice : conSuLetra) {
+    const auto& [t, bits] = terminaciones_[indice];
     if (f.size() <= t.size() || !f.ends_with(t)) continue;
     std::string raiz = f.substr(0, f.size() - t.size());
     bool participio = t.starts_with("id");
@@ -267,6 +307,17 @@ std::vector<std::string> AnalizadorEspanol::Candidatos(std::string_view forma) c
 }
 
 bool AnalizadorEspanol::PuedeSerFormaVerbal(std::string_view texto) const {
+  std::string clave(texto);
+  if (const auto hallada = formasVerbales_.find(clave); hallada != formasVerbales_.end()) {
+    return hallada->second;
+  }
+  if (formasVerbales_.size() >= kFormasRecordadas) formasVerbales_.clear();
+  const bool puede = PuedeSerFormaVerbalSinRecordar(texto);
+  formasVerbales_.emplace(std::move(clave), puede);
+  return puede;
+}
+
+bool AnalizadorEspanol::PuedeSerFormaVerbalSinRecordar(std::string_view texto) const {
   std::vector<std::string> fichas = Fichas(texto);
   if (fichas.empty() || fichas.size() > 4) return false;
   const std::string& ultima = fichas.back();
@@ -304,8 +355,11 @@ std::vector<TRegistroPalabra> AnalizadorEspanol::Entradas(DiccionarioDeVerbos& d
 
 void AnalizadorEspanol::Analizar(std::string_view texto, const OpcionesDeAnalisis& o,
                                  DiccionarioDeVerbos& d, std::vector<TRegistroPalabra>& salida,
-                                 size_t maximo) {
-  entradas_.clear();
+                                 size_t maximo, std::string_view memoria) {
+  if (memoria.empty() || memoria != memoriaDeEntradas_ || entradas_.size() >= kFormasRecordadas) {
+    entradas_.clear();
+    memoriaDeEntradas_.assign(memoria);
+  }
   std::vector<std::string> fichas = Fichas(Minusculas(texto));
   if (fichas.empty()) return;
   for (const std::string& f : fichas) {

@@ -1,5 +1,7 @@
 #include "formbank32/Ortografia.h"
 
+#include <array>
+
 #include "common/CaracteresEspanoles.h"
 
 namespace parlino::formbank {
@@ -9,11 +11,13 @@ namespace {
 bool EsVocalDebil(char c) { return c == 'i' || c == 'u' || c == kUDieresis; }
 
 // Vowel letters of the word as they sound: the silent u of que, qui, gue, gui
-// and a "y" that is a consonant are not vowels.
-std::vector<bool> MarcarVocales(std::string_view p) {
-  std::vector<bool> vocal(p.size(), false);
+// and a "y" that is a consonant are not vowels. `vocal` has a place for
+// every letter.
+template <class Marcas>
+void MarcarVocalesEn(std::string_view p, Marcas& vocal) {
   for (size_t i = 0; i < p.size(); ++i) {
     char c = p[i];
+    vocal[i] = false;
     if (EsUMuda(p, i)) continue;
     if (c == 'y') {
       vocal[i] = i + 1 == p.size() && i > 0 && EsVocal(p[i - 1]);
@@ -21,6 +25,11 @@ std::vector<bool> MarcarVocales(std::string_view p) {
     }
     vocal[i] = EsVocal(c);
   }
+}
+
+std::vector<bool> MarcarVocales(std::string_view p) {
+  std::vector<bool> vocal(p.size(), false);
+  MarcarVocalesEn(p, vocal);
   return vocal;
 }
 
@@ -89,9 +98,11 @@ std::string Minusculas(std::string_view texto) {
   return r;
 }
 
-std::vector<Nucleo> Nucleos(std::string_view p) {
-  std::vector<Nucleo> nucleos;
-  std::vector<bool> vocal = MarcarVocales(p);
+namespace {
+
+// Hands each nucleus of `p` in order to `agregar`; `vocal` marks its vowels.
+template <class Marcas, class Agregar>
+void RecorrerNucleos(std::string_view p, const Marcas& vocal, Agregar&& agregar) {
   int n = static_cast<int>(p.size());
   int i = 0;
   while (i < n) {
@@ -110,7 +121,7 @@ std::vector<Nucleo> Nucleos(std::string_view p) {
       if (EsVocalFuerte(c)) {
         if (conFuerte) {
           // Two strong vowels: a new syllable starts here.
-          nucleos.push_back(actual);
+          agregar(actual);
           actual = Nucleo{k, k + 1, k};
           conFuerte = true;
           j = k + 1;
@@ -124,9 +135,34 @@ std::vector<Nucleo> Nucleos(std::string_view p) {
       actual.fin = k + 1;
       j = k + 1;
     }
-    nucleos.push_back(actual);
+    agregar(actual);
     i = j;
   }
+}
+
+// Words of up to this many letters mark their vowels on the stack: every
+// form of a paradigm is counted for its nuclei.
+constexpr size_t kLetrasSinMonton = 64;
+
+// How many nuclei `p` has.
+size_t ContarNucleos(std::string_view p) {
+  size_t cuantos = 0;
+  const auto contar = [&cuantos](const Nucleo&) { ++cuantos; };
+  if (p.size() <= kLetrasSinMonton) {
+    std::array<bool, kLetrasSinMonton> vocal;
+    MarcarVocalesEn(p, vocal);
+    RecorrerNucleos(p, vocal, contar);
+  } else {
+    RecorrerNucleos(p, MarcarVocales(p), contar);
+  }
+  return cuantos;
+}
+
+}  // namespace
+
+std::vector<Nucleo> Nucleos(std::string_view p) {
+  std::vector<Nucleo> nucleos;
+  RecorrerNucleos(p, MarcarVocales(p), [&nucleos](const Nucleo& x) { nucleos.push_back(x); });
   return nucleos;
 }
 
@@ -175,7 +211,7 @@ std::string NormalizarMonosilabo(std::string forma) {
   for (char c : forma) conTilde = conTilde || TieneTilde(c);
   if (!conTilde) return forma;
   if (forma == "d\xE9" || forma == "s\xE9") return forma;
-  if (Nucleos(forma).size() == 1) return QuitarTildes(forma);
+  if (ContarNucleos(forma) == 1) return QuitarTildes(forma);
   return forma;
 }
 

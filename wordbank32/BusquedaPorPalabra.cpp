@@ -548,16 +548,24 @@ std::unique_ptr<TDLLList> BuscSeqDesde(const TArchivosDiccionario& contexto,
     std::vector<std::uint8_t> bloque;
     const std::int32_t n = LeerBloque(contexto, opciones.ingles, inicio, cuantos, bloque);
     const FiltroDeEntrada filtro = ElegirFiltro(opciones.tipoDeFiltro, restricciones);
+    const std::size_t bytes = BytesDeRegistroPrincipal(opciones.ingles);
     bool hubo = false;
     for (std::int32_t i = 0; i < n; ++i) {
-      TRegistroPalabra r = RegistroDeBloque(contexto, opciones.ingles, bloque, i, inicio);
-      const std::string_view titulo = TextoDePalabra(r);
+      // The headword alone decides; a record whose headword does not unpack
+      // would not unpack whole either, and ends the search at the same place.
+      char palabraDelRegistro[kMaxCaracteresPalabra + 1];
+      if (!DesempacarPalabraPrincipal(contexto, bloque.data() + static_cast<std::size_t>(i) * bytes,
+                                      palabraDelRegistro)) {
+        throw FalloDeLectura{};
+      }
+      const std::string_view titulo(palabraDelRegistro);
       if (CompareDictionaryText(titulo, palabra, opciones.prefijo) != 0) {
         if (hubo) break;
         continue;
       }
       if (!CoincidenciaDeAcentos(titulo, palabra)) continue;
       hubo = true;
+      TRegistroPalabra r = RegistroDeBloque(contexto, opciones.ingles, bloque, i, inicio);
       if (filtro(contexto, opciones.ingles, r, restricciones)) Insertar(*lista, r);
     }
   } catch (...) {

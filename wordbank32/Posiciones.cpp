@@ -226,10 +226,11 @@ bool Rango(const TArchivosDiccionario& contexto, std::string_view palabra, bool 
 
   std::array<char, kCaracteresDeClave> bufferBuscada{};
   const std::string_view buscada = FormaDeClave(palabra, bufferBuscada);
+  // A key's text is already in the form the word is compared in (at most
+  // its first characters), so it is compared where it lies.
   const auto comparar = [&](std::int64_t k) {
-    std::array<char, kCaracteresDeClave> buffer{};
-    return CompareDictionaryText(
-        FormaDeClave(TextoDeClave(claves[static_cast<std::size_t>(k)]), buffer), buscada, prefijo);
+    return CompareDictionaryText(TextoDeClave(claves[static_cast<std::size_t>(k)]), buscada,
+                                 prefijo);
   };
 
   // The search stops when the middle repeats, so it ends on the last key

@@ -1,6 +1,7 @@
 #include "wordbank32/RegistroEmpacado.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -35,7 +36,7 @@ constexpr std::int64_t kMax19Bits = (1 << 19) - 1;
 
 std::uint8_t Byte(std::uint32_t v) { return static_cast<std::uint8_t>(v); }
 
-std::uint8_t Desplazamiento(std::size_t indice) {
+constexpr std::uint8_t Desplazamiento(std::size_t indice) {
   // Index 0 is character position 1, an odd one.
   return indice % 2 == 0 ? kDesplazamientoImpar : kDesplazamientoPar;
 }
@@ -123,32 +124,37 @@ void DesempacarCola(const std::uint8_t* p, TRegistroPalabra& r) {
   r.CampoTematico = p[8];
 }
 
-// Characters 16 to 50 from extend.dic record `r.Extension`.
-bool LeerContinuacion(const TArchivosDiccionario& contexto, TRegistroPalabra& r,
-                      std::string* error) {
+// Characters 16 to 50 of `palabra` from extend.dic record `extension`.
+bool LeerContinuacionEn(const TArchivosDiccionario& contexto, std::int32_t extension,
+                        char (&palabra)[kMaxCaracteresPalabra + 1], std::string* error) {
   const auto fallo = [&](std::string motivo) {
     if (error != nullptr) *error = std::move(motivo);
     return false;
   };
   // Named only when something failed: every long headword a search looks
   // at comes through here.
-  const auto cual = [&r] { return "continuation record " + std::to_string(r.Extension); };
+  const auto cual = [extension] { return "continuation record " + std::to_string(extension); };
   FlujoDeDatos* extend = contexto.extend.get();
   if (extend == nullptr) return fallo(cual() + ": extend.dic is not open");
   const std::int64_t tamano = extend->Tamano();
   if (tamano < 0) return fallo(cual() + ": the size of extend.dic cannot be read");
   const std::int64_t registros = tamano / static_cast<std::int64_t>(kBytesContinuacion);
-  if (r.Extension > registros) {
+  if (extension > registros) {
     return fallo(cual() + " is past the end of extend.dic (" + std::to_string(registros) +
                  " records)");
   }
   RegistroDeContinuacion continuacion{};
   const std::int64_t desde =
-      (static_cast<std::int64_t>(r.Extension) - 1) * static_cast<std::int64_t>(kBytesContinuacion);
+      (static_cast<std::int64_t>(extension) - 1) * static_cast<std::int64_t>(kBytesContinuacion);
   if (!LeerExacto(*extend, desde, continuacion)) return fallo(cual() + " cannot be read");
-  std::memcpy(r.Palabra + kCaracteresEmpacados, continuacion.data(), kBytesContinuacion);
-  r.Palabra[kMaxCaracteresPalabra] = '\0';
+  std::memcpy(palabra + kCaracteresEmpacados, continuacion.data(), kBytesContinuacion);
+  palabra[kMaxCaracteresPalabra] = '\0';
   return true;
+}
+
+bool LeerContinuacion(const TArchivosDiccionario& contexto, TRegistroPalabra& r,
+                      std::string* error) {
+  return LeerContinuacionEn(contexto, r.Extension, r.Palabra, error);
 }
 
 // Steps shared by both languages up to the language's own fields.
@@ -169,14 +175,30 @@ bool DesempacarComun(const TArchivosDiccionario& contexto, const std::uint8_t* e
 
 bool DesempacarPalabraPrincipal(const TArchivosDiccionario& contexto, const std::uint8_t* empacado,
                                 char (&palabra)[kMaxCaracteresPalabra + 1]) {
-  // The characters and the header go through a record of their own, which
-  // the continuation reader fills as it fills a whole unpack.
-  TRegistroPalabra r;
-  DesempacarPalabra(empacado, r);
-  DesempacarCabecera(empacado, r);
-  if (r.Extension > 0 && !LeerContinuacion(contexto, r, nullptr)) return false;
-  QuitarBlancosFinales(r.Palabra);
-  std::memcpy(palabra, r.Palabra, sizeof palabra);
+  // The characters as a whole unpack leaves them, without the rest of the
+  // record: a search probes a dozen headwords for every entry it gives.
+  // Sixteen bytes are taken off at once (a packed record is longer, and the
+  // headword has room): the sixteenth is cleared with the rest.
+  static_assert(kCaracteresEmpacados + 1 <= kBytesEmpacadoIngles &&
+                kCaracteresEmpacados + 1 <= kBytesEmpacadoEspanol &&
+                kCaracteresEmpacados + 1 <= kMaxCaracteresPalabra + 1);
+  constexpr std::size_t kDeUnaVez = kCaracteresEmpacados + 1;
+  constexpr auto kDesplazamientos = [] {
+    std::array<std::uint8_t, kDeUnaVez> d{};
+    for (std::size_t i = 0; i < d.size(); ++i) d[i] = Desplazamiento(i);
+    return d;
+  }();
+  std::array<std::uint8_t, kDeUnaVez> bytes;
+  std::memcpy(bytes.data(), empacado, kDeUnaVez);
+  for (std::size_t i = 0; i < kDeUnaVez; ++i) {
+    bytes[i] = static_cast<std::uint8_t>(bytes[i] - kDesplazamientos[i]);
+  }
+  std::memcpy(palabra, bytes.data(), kDeUnaVez);
+  std::memset(palabra + kCaracteresEmpacados, 0, sizeof palabra - kCaracteresEmpacados);
+  const auto extension =
+      static_cast<std::int32_t>(empacado[18] | empacado[19] << 8 | (empacado[20] >> 4) << 16);
+  if (extension > 0 && !LeerContinuacionEn(contexto, extension, palabra, nullptr)) return false;
+  QuitarBlancosFinales(palabra);
   return true;
 }
 

@@ -114,6 +114,31 @@ TEST(CaracteresEspanoles, CharacterCompareModes) {
   EXPECT_FALSE(SameDictionaryText("cana", W("caña")));
 }
 
+// The collation by its definition: `a` folded against `b`, then `b` against
+// the folded `a`; the comparisons must order every pair of bytes as it does.
+int32_t CompareByFolding(char a, char b) {
+  const char fa = DictionaryFoldChar(a, b);
+  const char fb = DictionaryFoldChar(b, fa);
+  if (fa == '?' || fb == '?' || fa == fb) return 0;
+  return static_cast<unsigned char>(fa) > static_cast<unsigned char>(fb) ? 1 : -1;
+}
+
+TEST(CaracteresEspanoles, EveryPairOfBytesComparesAsItsFoldsDo) {
+  for (int i = 0; i < 256; ++i) {
+    for (int j = 0; j < 256; ++j) {
+      const char a = static_cast<char>(i);
+      const char b = static_cast<char>(j);
+      const int32_t expected = CompareByFolding(a, b);
+      ASSERT_EQ(CompareDictionaryChar(a, b, false), expected) << i << " vs " << j;
+      const std::string ta{'c', a, 'x'};
+      const std::string tb{'c', b, 'a'};
+      ASSERT_EQ(CompareDictionaryText(ta, tb, false), expected != 0 ? expected : 1)
+          << i << " vs " << j;
+      ASSERT_EQ(SameDictionaryText(std::string(1, a), std::string(1, b)), expected == 0);
+    }
+  }
+}
+
 TEST(CaracteresEspanoles, SentencePunctuation) {
   for (const char* p : {"\n", "\r", "!", ".", ":", ";", "?", "¡", "¿"}) {
     EXPECT_TRUE(IsSentencePunctuation(Ch(p))) << p;

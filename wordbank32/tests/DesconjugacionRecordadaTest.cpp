@@ -98,5 +98,31 @@ TEST_F(DesconjugacionRecordada, TheProgramsOwnWriteAndAnotherProgramsAreFoundByT
   EXPECT_EQ(Desconjugar(**contexto, "hablo"), hablar);
 }
 
+// The analysis keeps the entries of the candidate infinitives it looked up
+// for one word to answer the next: a verb the user adds is found for a
+// form no call asked about yet, though its infinitive was looked up (and
+// not found) for another form before.
+TEST_F(DesconjugacionRecordada, ACandidateInfinitiveLookedUpBeforeAChangeIsLookedUpAgain) {
+  auto contexto = std::make_unique<ContextoDePrueba>(fixtures::SmallDatabase());
+  ASSERT_TRUE(Desconjugar(**contexto, "blorgan").empty());
+  const std::int32_t blorgar = contexto->AgregarDeUsuario(kEspanol, "blorgar", kVerbo);
+  EXPECT_EQ(Desconjugar(**contexto, "blorgas"), std::vector<std::int32_t>{blorgar});
+
+  ASSERT_TRUE(Desconjugar(**contexto, "flarpan").empty());
+  std::int32_t flarpar = 0;
+  {
+    ContextoDePrueba otroPrograma(fixtures::SmallDatabase(), contexto->CarpetaDeUsuario());
+    flarpar = otroPrograma.AgregarDeUsuario(kEspanol, "flarpar", kVerbo);
+  }
+  ASSERT_TRUE(contexto->ActualizarArchivosDeUsuario());
+  EXPECT_EQ(Desconjugar(**contexto, "flarpas"), std::vector<std::int32_t>{flarpar});
+
+  // User words first or last asks the dictionary another question.
+  const std::int32_t hablar = Desconjugar(**contexto, "hablo").at(0);
+  const std::int32_t suya = contexto->AgregarDeUsuario(kEspanol, "hablar", kVerbo);
+  EXPECT_EQ(Desconjugar(**contexto, "hablas"), (std::vector<std::int32_t>{hablar, suya}));
+  EXPECT_EQ(Desconjugar(**contexto, "hablan", true), (std::vector<std::int32_t>{suya, hablar}));
+}
+
 }  // namespace
 }  // namespace parlino::test

@@ -139,17 +139,29 @@ class AnalisisDeGrupo {
     });
     return v;
   }
+  // EsAdverbioDeGrupo of token k's text, asked of the dictionary once per
+  // text for the length of the analysis: the two rounds of inner adverbs
+  // and the governed word's search ask about the same tokens again.
+  bool EsAdverbio(int32_t k) {
+    std::string texto = Ficha(k);
+    for (const auto& [t, es] : adverbiosVistos_) {
+      if (t == texto) return es;
+    }
+    const bool es = EsAdverbioDeGrupo(ctx_, texto, e_->TraduccionesDeUsuarioPrimero);
+    adverbiosVistos_.emplace_back(std::move(texto), es);
+    return es;
+  }
   void TomarAdverbios() {
-    while (u_ <= ultimo_ && EsAdverbioDeGrupo(ctx_, Ficha(u_), e_->TraduccionesDeUsuarioPrimero)) {
+    while (u_ <= ultimo_ && EsAdverbio(u_)) {
       adverbios_.push_back(u_);
       ++u_;
     }
   }
   // The governed word after the verb at u, past the inner adverbs, which
   // join the group only when the word does (Avanzar).
-  int32_t Siguiente(std::vector<int32_t>& saltados) const {
+  int32_t Siguiente(std::vector<int32_t>& saltados) {
     int32_t g = u_ + 1;
-    while (g <= ultimo_ && EsAdverbioDeGrupo(ctx_, Ficha(g), e_->TraduccionesDeUsuarioPrimero)) {
+    while (g <= ultimo_ && EsAdverbio(g)) {
       saltados.push_back(g);
       ++g;
     }
@@ -214,6 +226,7 @@ class AnalisisDeGrupo {
   int32_t ultimo_;
   bool negada_ = false;
   std::vector<int32_t> adverbios_;
+  std::vector<std::pair<std::string, bool>> adverbiosVistos_;
   bool se_ = false;
   uint8_t w_ = 0;
   uint8_t y_ = 0;
