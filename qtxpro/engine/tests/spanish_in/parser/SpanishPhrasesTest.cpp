@@ -362,7 +362,7 @@ TEST_F(FrasesEspanolas, ALeadingCommaBeforeAClauseWithItsOwnClitic) {
     OracionEspanolaDePrueba o;
     o.Estado()->Servicios = &servicios;
     LecturaDePrueba veo{.Letra = 'J', .Subcategoria = 1, .Tiempo = 1, .Persona = 1};
-    veo.Ajustar = [clitico](TLecturaEsp& l) { l.Clitico1 = clitico; };
+    veo.Ajustar = [c = clitico](TLecturaEsp& l) { l.Clitico1 = c; };
     for (const auto& [texto, lectura] :
          Palabras{{",", kComa}, {"a", Preposicion("a")}, {"Juan", Nombre(1, 1, 5)}, {"me", Pronombre("me")},
                   {"veo", veo}}) {
