@@ -1,7 +1,8 @@
 // The program's binding of the speech engine (libeci.so), loaded from the
 // configured "Text-to-Speech Path". Optional: without it the program runs
 // with speech off, and each entry point the engine lacks leaves its slot
-// null. Speech is available exactly while the library is loaded.
+// null. Speech is available while the library is loaded, or once start-up
+// has found that it loads; it is then loaded at its first use.
 #pragma once
 
 #include <cstdint>
@@ -45,9 +46,20 @@ extern TSpeechLibrary SpeechLibrary;
 // for the program's own library folder) and looks up its entry points; true
 // when the library was loaded. Failure is silent.
 bool BindSpeechLibrary(std::string_view textToSpeechPath);
-// Releases the engine when it is loaded; a second call does nothing.
+// What start-up does: finds out, in a child process, whether the engine in
+// `textToSpeechPath` loads, and leaves it unloaded until UseSpeechLibrary:
+// the engine and the thirty-odd audio libraries under it cost the program
+// about 2 MB while speech is never used. Where that child cannot run, the
+// engine is bound here as BindSpeechLibrary does. True when speech is
+// available.
+bool ProbeSpeechLibrary(std::string_view textToSpeechPath);
+// Binds the engine start-up found, unless it is bound already; true when it
+// is bound. Every command that calls the engine asks this first.
+bool UseSpeechLibrary();
+// Releases the engine when it is loaded and forgets what start-up found; a
+// second call does nothing.
 void UnbindSpeechLibrary();
 // The windows enable their speak commands by this, when they are created.
-inline bool SpeechAvailable() { return SpeechLibrary.Handle != nullptr; }
+bool SpeechAvailable();
 
 }  // namespace parlino

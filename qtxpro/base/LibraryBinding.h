@@ -3,6 +3,7 @@
 // bindings.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,6 +20,12 @@ std::string LibraryFilePath(std::string_view folder, std::string_view fileName);
 // itself; null when `path` is empty or the library cannot be loaded.
 void* LoadLibraryFile(const std::string& path);
 void* LookUpEntryPoint(void* library, const char* name);
+
+// Whether the library at `path` would load as LoadLibraryFile loads it,
+// found out in a child process (the library_probe program beside this one)
+// so that nothing of the library is mapped here; nothing when that child
+// cannot be run, and the caller then has to load the library to know.
+std::optional<bool> LibraryLoadsApart(const std::string& path);
 void FreeLibraryFile(void* library);
 
 // Why the last LoadLibraryFile failed: the loader's own words, which name

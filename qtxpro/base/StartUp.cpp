@@ -142,7 +142,7 @@ int32_t InitializeProgram(TStartUpWindows& windows, const std::vector<std::strin
     // The favourites commands report the closed files when they are used.
     std::fprintf(stderr, "qtxpro: %s\n", e.what());
   }
-  BindSpeechLibrary(FileLocations[FileLocation::TextToSpeech]);
+  ProbeSpeechLibrary(FileLocations[FileLocation::TextToSpeech]);
   return kStartUpReady;
 }
 

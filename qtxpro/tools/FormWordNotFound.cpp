@@ -17,6 +17,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/tools/DictionarySearch.h"
+#include "qtxpro/ui/SharedSpellers.h"
 #include "forms/UiText.h"
 
 namespace parlino {
@@ -40,10 +41,9 @@ bool IsVerbOrVerbForm(bool english, const std::string& word) {
 }  // namespace
 
 std::vector<std::string> SpellingSuggestions(bool english, const std::string& word) {
-  const std::string folder = FileLocations[FileLocation::Spelling];
-  auto speller = platform::Speller::Open(english ? "english.adm" : "spanish.adm", folder);
+  platform::Speller* speller = SharedSpeller(english);
   std::vector<std::string> out;
-  if (!speller) return out;
+  if (speller == nullptr) return out;
   for (const std::string& s : speller->Suggest(Cp1252ToUtf8(word))) out.push_back(Utf8ToCp1252(s));
   return out;
 }

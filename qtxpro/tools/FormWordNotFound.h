@@ -73,7 +73,8 @@ class TFormWordNotFound : public QDialog {
 };
 
 // Hunspell's suggestions through the spelling dictionaries "english.adm"
-// and "spanish.adm" of the Spelling Path (or the system's).
+// and "spanish.adm" of the Spelling Path (or the system's), from the
+// program's one speller of the language (SharedSpeller).
 std::vector<std::string> SpellingSuggestions(bool english, const std::string& word);
 
 // Shows the dialog modally for `word` and gives its answer.

@@ -15,8 +15,9 @@ constexpr int32_t kSpellEveryCharacter = 2;
 }  // namespace
 
 void SpeakToolText(const std::string& text, bool english, bool spell) {
+  if (!UseSpeechLibrary()) return;
   const TSpeechLibrary& engine = SpeechLibrary;
-  if (!SpeechAvailable() || engine.eciNew == nullptr || engine.eciDelete == nullptr) return;
+  if (engine.eciNew == nullptr || engine.eciDelete == nullptr) return;
   ECIHand handle = engine.eciNew();
   if (handle == nullptr) return;
   const TTextToSpeechOptions& voice = TextToSpeechOptions;

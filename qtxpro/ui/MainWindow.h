@@ -301,9 +301,7 @@ class TfrPrincipal : public QMainWindow {
   void OpenRecentDocument(const QString& path);
   void actionClearBothWindowsExecute();
   void pcArchivosChanging();
-  // The speller of a language, opened once from the "Spelling Path"
-  // folder ("english.adm" or "spanish.adm"); null, with a message, when it
-  // cannot be opened.
+  // The speller of a language: the program's one (SharedSpeller).
   platform::Speller* SpellerFor(bool english);
 
   // Printing (MainWindowPrinting.cpp). The print dialog's settings, kept

@@ -13,8 +13,6 @@
 #include <QTextCursor>
 #include <QTextList>
 #include <QToolBar>
-#include <filesystem>
-#include <map>
 #include <memory>
 
 #include "common/Common_Ini.h"
@@ -23,6 +21,7 @@
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/ui/FindReplaceDialog.h"
 #include "qtxpro/ui/MainWindow.h"
+#include "qtxpro/ui/SharedSpellers.h"
 #include "qtxpro/ui/SpellingDialog.h"
 #include "forms/FontColorDialog.h"
 #include "forms/UiText.h"
@@ -47,41 +46,9 @@ struct WaitCursor {
   ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-struct OpenedSpeller {
-  std::unique_ptr<platform::Speller> speller;
-  std::string error;
-};
-
 }  // namespace
 
-platform::Speller* TfrPrincipal::SpellerFor(bool english) {
-  // One speller per dictionary for the whole program: each costs the load of
-  // a full word list, and the words a user ignores hold everywhere.
-  static std::map<std::string, OpenedSpeller> opened;
-  const std::string& folder = FileLocations[FileLocation::Spelling];
-  const char* main = english ? "english.adm" : "spanish.adm";
-  const std::string key = folder + '\n' + main;
-  auto it = opened.find(key);
-  if (it == opened.end()) {
-    OpenedSpeller entry;
-    entry.speller = platform::Speller::Open(main, folder, &entry.error);
-    if (entry.speller) {
-      // The words the user added and his corrections last across runs, one
-      // pair of lists per dictionary, in the per-user options folder.
-      const std::string user = GetUserAppDataFolder();
-      if (!user.empty()) {
-        const std::filesystem::path lists = std::filesystem::path(user) / kOptionsFolderName / "spelling";
-        std::error_code ignored;  // a folder that cannot be made leaves the lists unwritten
-        std::filesystem::create_directories(lists, ignored);
-        const std::string base = (lists / entry.speller->Language()).string();
-        entry.speller->UsePersonalList(base + ".words");
-        entry.speller->UseAutoCorrectList(base + ".autocorrect");
-      }
-    }
-    it = opened.emplace(key, std::move(entry)).first;
-  }
-  return it->second.speller.get();
-}
+platform::Speller* TfrPrincipal::SpellerFor(bool english) { return SharedSpeller(english); }
 
 QTextEdit* TfrPrincipal::FocusedPane() const {
   auto* pane = qobject_cast<QTextEdit*>(focusWidget());

@@ -145,7 +145,8 @@ void TfrPrincipal::acSaveAudioToDiskExecute() {
 
 void TfrPrincipal::Speak(const QString& audioFile) {
   TSpellDoubleEditor* editor = ActiveEditor();
-  if (editor == nullptr || !SpeechAvailable() || !SpeechLibrary.eciNew || speechHandle_ != nullptr) return;
+  if (editor == nullptr || !SpeechAvailable() || speechHandle_ != nullptr) return;
+  if (!UseSpeechLibrary() || !SpeechLibrary.eciNew) return;
   const bool toFile = !audioFile.isEmpty();
   const char* actionName = toFile ? "acSaveAudioToDisk" : "acPronounceOriginalDocument";
   QAction* action = Action(actionName);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/ProgramFile.h"
@@ -109,6 +110,42 @@ TEST_F(Bindings, SpeechBindsWhateverTheEngineHas) {
   UnbindSpeechLibrary();
   EXPECT_FALSE(SpeechAvailable());
   EXPECT_EQ(FilledSlots(SpeechLibrary), 0);
+}
+
+TEST_F(Bindings, StartUpFindsWhetherSpeechLoadsAndLoadsItAtItsFirstUse) {
+  // A file by the library's name that is no library, beside one that is.
+  const std::filesystem::path broken =
+      std::filesystem::temp_directory_path() / ("broken-eci-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(broken);
+  { std::ofstream(broken / "libeci.so") << "not a library\n"; }
+  struct Cases {
+    std::string folder;
+    bool loads;
+  } const cases[] = {{kStubs + "nowhere/", false}, {broken.string() + "/", false},
+                     {"relative/", false}, {kStubs + "full/", true}};
+  for (const Cases& c : cases) {
+    SCOPED_TRACE(c.folder);
+    EXPECT_EQ(ProbeSpeechLibrary(c.folder), c.loads);
+    EXPECT_EQ(SpeechAvailable(), c.loads);
+    EXPECT_EQ(SpeechLibrary.Handle, nullptr);
+    EXPECT_FALSE(IsLoaded(kStubs + "full/libeci.so"));
+    EXPECT_EQ(UseSpeechLibrary(), c.loads);
+    EXPECT_EQ(IsLoaded(kStubs + "full/libeci.so"), c.loads);
+    UnbindSpeechLibrary();
+    EXPECT_FALSE(SpeechAvailable());
+  }
+  std::filesystem::remove_all(broken);
+
+  // A library gone by its first use leaves speech off.
+  const std::filesystem::path moved = kStubs + "moved/";
+  std::filesystem::create_directories(moved);
+  std::filesystem::copy_file(kStubs + "full/libeci.so", moved / "libeci.so",
+                             std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(ProbeSpeechLibrary(moved.string()));
+  std::filesystem::remove(moved / "libeci.so");
+  EXPECT_FALSE(UseSpeechLibrary());
+  EXPECT_FALSE(SpeechAvailable());
+  std::filesystem::remove_all(moved);
 }
 
 }  // namespace

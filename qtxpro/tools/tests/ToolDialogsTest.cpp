@@ -15,6 +15,7 @@
 
 #include "common/OptionSections.h"
 #include "common/Textos.h"
+#include "platform/Spelling.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/tools/DictionarySearch.h"
 #include "qtxpro/tools/FormLevelLegend.h"
@@ -22,6 +23,7 @@
 #include "qtxpro/tools/FormWordNotFound.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
+#include "qtxpro/ui/SharedSpellers.h"
 #include "testing/FixtureDatabases.h"
 
 namespace parlino {
@@ -66,6 +68,9 @@ class ToolDialogsTest : public QObject {
     QCOMPARE(dialog.labelMessageDisplay->text(),
              QStringLiteral("The word \"hause\" has not been found."));
     if (dialog.listboxSuggestions->count() == 0) QSKIP("no English Hunspell dictionary installed");
+    // They come from the speller the documents are checked with, so its
+    // word list is read once in the program, not again for each dialog.
+    QVERIFY(SharedSpeller(true) != nullptr && SharedSpeller(true)->WordListLoaded());
     const auto found = dialog.listboxSuggestions->findItems("house", Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
     QVERIFY(!dialog.buttonSearch->isEnabled());
