@@ -35,64 +35,85 @@ int32_t CompareFolded(const char* text, const char* s, std::ptrdiff_t swapAt,
 
 // Every block holds at least this many bytes, whatever Capacity says, so a
 // text that stays this short never needs the allocator again, and a block
-// of a short text can serve any other short text. The address sanitizer
-// gets exact blocks and no reserve, so it still sees a write past Capacity
-// and a use after release.
+// of a short text can serve any other short text. Likewise a text above
+// that size and up to kBloqueMedio bytes holds a block of kBloqueMedio
+// bytes (the working texts of the recognizers are made with 32 to 100), so
+// that it grows or shrinks within that size without the allocator, and a
+// freed one serves the next such text. The address sanitizer gets exact
+// blocks and no reserve, so it still sees a write past Capacity and a use
+// after release.
 #ifdef PARLINO_CON_ASAN
 constexpr int32_t kBloqueMinimo = 1;
 constexpr int kBloquesReservados = 0;
+constexpr int32_t kBloqueMedio = 0;  // no such size
+constexpr int kBloquesMediosReservados = 0;
 #else
 constexpr int32_t kBloqueMinimo = 24;
 constexpr int kBloquesReservados = 4096;
+constexpr int32_t kBloqueMedio = 128;
+constexpr int kBloquesMediosReservados = 512;
 #endif
 
-// Blocks of short texts freed on this thread, kept for the next short text:
-// the sentence states and parse trees make and drop thousands of near-empty
-// texts per sentence, which the allocator's own caches do not hold. Plain
-// data, so that a text freed after the thread's destructors have run (a
-// static one) still finds it, closed.
+bool EsMedio(int64_t capacity) { return capacity > kBloqueMinimo && capacity <= kBloqueMedio; }
+
+// Blocks of one size freed on this thread, kept for the next text of that
+// size: the sentence states and parse trees make and drop thousands of
+// near-empty texts per sentence, which the allocator's own caches do not
+// hold. Plain data, so that a text freed after the thread's destructors
+// have run (a static one) still finds it, closed.
+template <int32_t kTamano, int kMaximoDeBloques>
 struct ReservaDeBloques {
-  static constexpr int kMaximo = kBloquesReservados;
+  static constexpr int kMaximo = kMaximoDeBloques;
   char* bloques[kMaximo > 0 ? kMaximo : 1];
   int numero;
   bool abierta;
   bool cerrada;
+
+  static ReservaDeBloques& DelHilo() {
+    thread_local ReservaDeBloques reserva;
+    return reserva;
+  }
+
+  // Hands the reserve's blocks back to the allocator at the thread's end.
+  struct Cierre {
+    ~Cierre() {
+      ReservaDeBloques& r = DelHilo();
+      r.cerrada = true;
+      while (r.numero > 0) std::free(r.bloques[--r.numero]);
+    }
+  };
+
+  static char* Tomar() {
+    ReservaDeBloques& r = DelHilo();
+    if (r.numero > 0) return r.bloques[--r.numero];
+    auto* bloque = static_cast<char*>(std::malloc(kTamano));
+    if (bloque == nullptr) throw std::bad_alloc();
+    return bloque;
+  }
+
+  static void Devolver(char* bloque) {
+    if constexpr (kMaximo == 0) {
+      std::free(bloque);
+      return;
+    }
+    ReservaDeBloques& r = DelHilo();
+    if (!r.abierta) {
+      r.abierta = true;
+      thread_local Cierre cierre;  // registers the thread's cleanup
+      (void)cierre;
+    }
+    if (r.cerrada || r.numero == kMaximo) {
+      std::free(bloque);
+      return;
+    }
+    r.bloques[r.numero++] = bloque;
+  }
 };
-thread_local ReservaDeBloques tReserva;
 
-// Hands the reserve's blocks back to the allocator at the thread's end.
-struct CierreDeReserva {
-  ~CierreDeReserva() {
-    tReserva.cerrada = true;
-    while (tReserva.numero > 0) std::free(tReserva.bloques[--tReserva.numero]);
-  }
-};
+using ReservaPequena = ReservaDeBloques<kBloqueMinimo, kBloquesReservados>;
+using ReservaMedia = ReservaDeBloques<(kBloqueMedio > 0 ? kBloqueMedio : 1), kBloquesMediosReservados>;
 
-char* TomarBloquePequeno() {
-  ReservaDeBloques& r = tReserva;
-  if (r.numero > 0) return r.bloques[--r.numero];
-  auto* bloque = static_cast<char*>(std::malloc(kBloqueMinimo));
-  if (bloque == nullptr) throw std::bad_alloc();
-  return bloque;
-}
-
-void DevolverBloquePequeno(char* bloque) {
-  if constexpr (ReservaDeBloques::kMaximo == 0) {
-    std::free(bloque);
-    return;
-  }
-  ReservaDeBloques& r = tReserva;
-  if (!r.abierta) {
-    r.abierta = true;
-    thread_local CierreDeReserva cierre;  // registers the thread's cleanup
-    (void)cierre;
-  }
-  if (r.cerrada || r.numero == ReservaDeBloques::kMaximo) {
-    std::free(bloque);
-    return;
-  }
-  r.bloques[r.numero++] = bloque;
-}
+char* TomarBloquePequeno() { return ReservaPequena::Tomar(); }
 
 bool PointsInto(const char* p, const char* block, int32_t capacity) {
   if (block == nullptr || p == nullptr) return false;
@@ -113,6 +134,12 @@ TTira& TTira::AssignCopy(const TTira& other) {
   if (this != &other && other.Data != nullptr && Data != nullptr &&
       other.Capacity <= kBloqueMinimo && Capacity <= kBloqueMinimo) {
     // Both short: the text fits the block already held.
+    Delta = other.Delta;
+    Capacity = other.Capacity;
+    std::memcpy(Data, other.Data, static_cast<std::size_t>(other.Capacity));
+  } else if (this != &other && other.Data != nullptr && Data != nullptr && EsMedio(other.Capacity) &&
+             EsMedio(Capacity)) {
+    // Both of the medium size: the same, in the medium block held.
     Delta = other.Delta;
     Capacity = other.Capacity;
     std::memcpy(Data, other.Data, static_cast<std::size_t>(other.Capacity));
@@ -140,8 +167,24 @@ TTira& TTira::operator=(TTira&& other) noexcept {
 
 void TTira::InitBlock(int32_t capacity, int32_t delta) {
   if (capacity == 0) capacity = 1;
+  if (Data == nullptr && capacity >= 1 && capacity <= kBloqueMinimo) {
+    // A new short text (every text of a new node or reading): a block of
+    // the reserve when it has one, without the resize's general path.
+    Delta = delta;
+    Data = TomarBloquePequeno();
+    Capacity = capacity;
+    Data[0] = '\0';
+    return;
+  }
   if (Data != nullptr && Capacity <= kBloqueMinimo && capacity >= 1 && capacity <= kBloqueMinimo) {
     // A short text cleared for another short text keeps its block.
+    Delta = delta;
+    Capacity = capacity;
+    Data[0] = '\0';
+    return;
+  }
+  if (Data != nullptr && EsMedio(Capacity) && EsMedio(capacity)) {
+    // So does a medium one cleared for another medium one.
     Delta = delta;
     Capacity = capacity;
     Data[0] = '\0';
@@ -156,7 +199,9 @@ void TTira::InitBlock(int32_t capacity, int32_t delta) {
 
 void TTira::Release() {
   if (Capacity <= kBloqueMinimo) {
-    DevolverBloquePequeno(Data);
+    ReservaPequena::Devolver(Data);
+  } else if (EsMedio(Capacity)) {
+    ReservaMedia::Devolver(Data);
   } else {
     std::free(Data);
   }
@@ -179,7 +224,16 @@ void TTira::Resize(int64_t capacity) {
     Capacity = static_cast<int32_t>(capacity);
     return;
   }
-  void* block = std::realloc(Data, static_cast<std::size_t>(std::max<int64_t>(capacity, kBloqueMinimo)));
+  if (EsMedio(capacity) && (Data == nullptr || EsMedio(Capacity))) {
+    if (Data == nullptr) Data = ReservaMedia::Tomar();
+    Capacity = static_cast<int32_t>(capacity);
+    return;
+  }
+  // Any other block is the allocator's, of the size its capacity's class
+  // holds, so that a block always holds what its class promises.
+  const int64_t bytes =
+      capacity <= kBloqueMinimo ? kBloqueMinimo : (EsMedio(capacity) ? kBloqueMedio : capacity);
+  void* block = std::realloc(Data, static_cast<std::size_t>(bytes));
   if (block == nullptr) throw std::bad_alloc();
   Data = static_cast<char*>(block);
   Capacity = static_cast<int32_t>(capacity);

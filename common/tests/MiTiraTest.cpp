@@ -302,5 +302,86 @@ TEST(TTira, InitAgainReleasesTheOldBlock) {
   EXPECT_EQ(t.Delta, 4);
 }
 
+// Texts of 25 to 128 bytes keep one block of that size as they grow and
+// shrink within it, and a block freed by one serves the next: each must read
+// exactly as a text that always had a block of its own.
+TEST(TTira, MediumTextsReadLikeNewOnesAsTheyGrowShrinkAndReuseBlocks) {
+  const std::string letters =
+      std::string("abcdefghijklmnopqrstuvwxyz0123456789") + std::string(300, 'q');
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    // Blocks left with text behind, for the texts below to take again.
+    std::vector<TTira> dejados;
+    for (int i = 0; i < 20; ++i) dejados.push_back(Holding("junk left in a medium block", 100, 10));
+    dejados.clear();
+
+    std::vector<TTira> texts;
+    for (int32_t c : {32, 64, 100, 100, 128}) {
+      texts.emplace_back(c, 16);
+      EXPECT_STREQ(texts.back().Data, "");
+      EXPECT_EQ(texts.back().Capacity, c);
+      EXPECT_EQ(texts.back().Delta, 16);
+    }
+    for (std::size_t length : {30, 99, 111, 112, 113, 127, 128, 129, 300, 50, 10, 0, 60}) {
+      SCOPED_TRACE(length);
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i].AssignPChar(letters.substr(i, length).c_str());
+        EXPECT_GE(texts[i].Capacity, texts[i].Size());
+      }
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(std::string(texts[i].Data), letters.substr(i, length));
+      }
+    }
+
+    // Copies between medium texts of other capacities take the source's
+    // capacity, step and text, in a block of their own.
+    TTira fuente = Holding("a text for a medium block", 90, 7);
+    for (int32_t c : {26, 90, 128, 129, 8}) {
+      SCOPED_TRACE(c);
+      TTira destino = Holding("something else", c, 3);
+      destino = fuente;
+      EXPECT_STREQ(destino.Data, fuente.Data);
+      EXPECT_NE(destino.Data, fuente.Data);
+      EXPECT_EQ(destino.Capacity, 90);
+      EXPECT_EQ(destino.Delta, 7);
+      destino.Init(40, 2);
+      EXPECT_STREQ(destino.Data, "");
+      EXPECT_EQ(destino.Capacity, 40);
+      EXPECT_EQ(destino.Delta, 2);
+    }
+
+    // Appends out of the medium size keep what came before.
+    TTira largo(100, 1);
+    std::string esperado;
+    for (int i = 0; i < 40; ++i) {
+      largo.AppendPChar("abcde");
+      esperado += "abcde";
+      ASSERT_EQ(std::string(largo.Data), esperado);
+    }
+  }
+}
+
+// A text of a one-byte block holds the empty text whatever left it there;
+// the tree copies rely on it and copy only such texts' steps.
+TEST(TTira, AOneByteTextHoldsTheEmptyTextWhateverMadeIt) {
+  const auto unByte = [](TTira t) { return t.Capacity == 1 ? std::string(t.Data) : "not one byte"; };
+  TTira hecho(1, 0);
+  EXPECT_EQ(unByte(hecho), "");
+  TTira encogido = Holding("a longer text than any short block", 40, 0);
+  encogido.AssignPChar("");
+  EXPECT_EQ(unByte(encogido), "");
+  TTira corto = Holding("abc", 8, 0);
+  corto.AssignShortString("");
+  EXPECT_EQ(unByte(corto), "");
+  corto.Init(1, 5);
+  EXPECT_EQ(unByte(corto), "");
+  TTira copia(5, 1);
+  copia = hecho;
+  EXPECT_EQ(unByte(copia), "");
+  TTira sinNada(1, 1);
+  sinNada.AppendPChar("");
+  EXPECT_GT(sinNada.Capacity, 1);  // an append always grows out of one byte
+}
+
 }  // namespace
 }  // namespace parlino

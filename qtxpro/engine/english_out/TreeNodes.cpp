@@ -28,7 +28,9 @@ constexpr int kNodosReservados = 4096;
 struct ReservaDeNodos {
   TNodoEsp* nodos[kNodosReservados > 0 ? kNodosReservados : 1];
   int numero;
-  bool abierta;
+  // How many nodes it takes: 0 until its cleanup is registered and again
+  // once that has run, so that a free needs one test only.
+  int limite;
   bool cerrada;
 };
 thread_local ReservaDeNodos tNodos;
@@ -36,23 +38,57 @@ thread_local ReservaDeNodos tNodos;
 struct CierreDeReservaDeNodos {
   ~CierreDeReservaDeNodos() {
     tNodos.cerrada = true;
+    tNodos.limite = 0;
     while (tNodos.numero > 0) delete tNodos.nodos[--tNodos.numero];
   }
 };
 
+// A free that the reserve cannot take as it stands: the thread's first
+// (which registers the cleanup), one after the cleanup, or a full reserve.
+[[gnu::noinline]] void DevolverNodoSinSitio(TNodoEsp* n) {
+  ReservaDeNodos& r = tNodos;
+  if (kNodosReservados > 0 && !r.cerrada && r.limite == 0) {
+    thread_local CierreDeReservaDeNodos cierre;  // registers the thread's cleanup
+    (void)cierre;
+    r.limite = kNodosReservados;
+  }
+  if (r.numero < r.limite) {
+    r.nodos[r.numero++] = n;
+    return;
+  }
+  delete n;
+}
+
 // A node that owns nothing any more (its lists and readings already freed).
 void DevolverNodo(TNodoEsp* n) {
   ReservaDeNodos& r = tNodos;
-  if (kNodosReservados > 0 && !r.abierta) {
-    r.abierta = true;
-    thread_local CierreDeReservaDeNodos cierre;  // registers the thread's cleanup
-    (void)cierre;
-  }
-  if (kNodosReservados == 0 || r.cerrada || r.numero == kNodosReservados) {
-    delete n;
+  if (r.numero < r.limite) {
+    r.nodos[r.numero++] = n;
     return;
   }
-  r.nodos[r.numero++] = n;
+  DevolverNodoSinSitio(n);
+}
+
+// Whether every text of the node holds a one-byte block (the empty text a
+// node is made with, which nearly every node of an analysis keeps).
+bool TextosDeUnByte(const TNodoEsp& n) {
+  return (n.Texto1.Capacity == 1) & (n.Texto2.Capacity == 1) & (n.Texto3.Capacity == 1) &
+         (n.Texto4.Capacity == 1) & (n.Texto5.Capacity == 1) & (n.TextoAntes.Capacity == 1) &
+         (n.TextoDespues.Capacity == 1);
+}
+
+// Sets the growth step of each one-byte text of the node. A one-byte text
+// holds the empty text, as no text operation leaves anything else in a block
+// of that size, so between two of them the step is all that can differ.
+void PonerPasos(TNodoEsp& n, int32_t d1, int32_t d2, int32_t d3, int32_t d4, int32_t d5,
+                int32_t antes, int32_t despues) {
+  n.Texto1.Delta = d1;
+  n.Texto2.Delta = d2;
+  n.Texto3.Delta = d3;
+  n.Texto4.Delta = d4;
+  n.Texto5.Delta = d5;
+  n.TextoAntes.Delta = antes;
+  n.TextoDespues.Delta = despues;
 }
 
 // A new node's plain fields.
@@ -65,6 +101,11 @@ TNodoEsp* TomarNodo() {
   if (r.numero == 0) return new TNodoEsp();
   TNodoEsp* n = r.nodos[--r.numero];
   static_cast<TCamposDeNodo&>(*n) = kNodoNuevo;
+  if (TextosDeUnByte(*n)) {
+    // Already the empty texts of a new node but for their steps.
+    PonerPasos(*n, 1, 1, 1, 1, 1, 1, 1);
+    return n;
+  }
   n->Texto1.Init(1, 1);
   n->Texto2.Init(1, 1);
   n->Texto3.Init(1, 1);
@@ -156,29 +197,10 @@ void LiberarNodo(TRegGlobalEsp* estado, TNodoEsp* n) {
   DevolverNodo(n);
 }
 
-// Whether every text of the node holds a one-byte block (the empty text a
-// node is made with, which nearly every node of an analysis keeps).
-bool TextosDeUnByte(const TNodoEsp& n) {
-  return (n.Texto1.Capacity == 1) & (n.Texto2.Capacity == 1) & (n.Texto3.Capacity == 1) &
-         (n.Texto4.Capacity == 1) & (n.Texto5.Capacity == 1) & (n.TextoAntes.Capacity == 1) &
-         (n.TextoDespues.Capacity == 1);
-}
-
-// What assigning a text to one of the same one-byte block does.
-void CopiarUnByte(TTira& destino, const TTira& origen) {
-  destino.Delta = origen.Delta;
-  destino.Data[0] = origen.Data[0];
-}
-
 void CopiarTextos(TNodoEsp& c, const TNodoEsp& s) {
   if (TextosDeUnByte(s) && TextosDeUnByte(c)) {
-    CopiarUnByte(c.Texto1, s.Texto1);
-    CopiarUnByte(c.Texto2, s.Texto2);
-    CopiarUnByte(c.Texto3, s.Texto3);
-    CopiarUnByte(c.Texto4, s.Texto4);
-    CopiarUnByte(c.Texto5, s.Texto5);
-    CopiarUnByte(c.TextoAntes, s.TextoAntes);
-    CopiarUnByte(c.TextoDespues, s.TextoDespues);
+    PonerPasos(c, s.Texto1.Delta, s.Texto2.Delta, s.Texto3.Delta, s.Texto4.Delta, s.Texto5.Delta,
+               s.TextoAntes.Delta, s.TextoDespues.Delta);
     return;
   }
   c.Texto1 = s.Texto1;

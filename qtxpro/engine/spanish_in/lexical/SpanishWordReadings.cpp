@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/BloqueReutilizable.h"
 #include "common/DLLList.h"
 #include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/base/DllProcs.h"
@@ -653,7 +654,9 @@ void MarcarDesconocidosComoPropios(TColeccion* lecturas) {
 
 TLecturasAdjuntas* CrearLecturasAdjuntas(TRegGlobalEsp* estado, int32_t palabra,
                                          int32_t palabra2, uint8_t clase) {
-  auto* a = new (std::nothrow) TLecturasAdjuntas();
+  // The verb-expression search makes and drops one for nearly every verb it
+  // tries, so the record's block is kept for the next.
+  auto* a = BloqueReutilizable<TLecturasAdjuntas>::Crear();
   if (a == nullptr) return nullptr;
   a->Palabra = palabra;
   a->Palabra2 = palabra2;
@@ -694,7 +697,7 @@ void LiberarLecturasAdjuntas(TRegGlobalEsp* estado, TLecturasAdjuntas*& adjuntas
   } else {
     while (adjuntas->Lecturas.Count > 0) adjuntas->Lecturas.BorrarEn(static_cast<uint16_t>(adjuntas->Lecturas.Count - 1));
   }
-  delete adjuntas;
+  BloqueReutilizable<TLecturasAdjuntas>::Destruir(adjuntas);
   adjuntas = nullptr;
 }
 
