@@ -24,12 +24,6 @@ constexpr uint8_t kFemenino = 2;
 
 bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
 
-bool EsSerOEstar(TRegGlobalEsp* e, int32_t w, uint8_t r) {
-  return LecturaTieneFormaEspanola(e, w, r, "ser") || LecturaTieneFormaEspanola(e, w, r, "estar") ||
-         EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 4, "ser ") ||
-         EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 6, "estar ") || FormaInglesaEsBe(e, w, r) != 0;
-}
-
 bool EsParticipio(TRegGlobalEsp* e, const TNodoEsp* n) {
   return n->Tipo == nodo::kVerbo &&
          ObtenerTiempoVerbalDeLectura(e, n->PrimeraPalabra, n->LecturaElegida) == kParticipio;
@@ -107,6 +101,12 @@ void ElegirPronombreSujetoPorPredicado(TRegGlobalEsp* e, TNodoEsp* clausula) {
   if (const uint8_t k = PronombrePorAtributo(e, grupo); k != 0) v->PronombreSujeto = k;
 }
 
+bool EsSerOEstar(TRegGlobalEsp* e, int32_t w, uint8_t r) {
+  return LecturaTieneFormaEspanola(e, w, r, "ser") || LecturaTieneFormaEspanola(e, w, r, "estar") ||
+         EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 4, "ser ") ||
+         EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 6, "estar ") || FormaInglesaEsBe(e, w, r) != 0;
+}
+
 void PonerFormaObjetoDePronombre(std::string& t) {
   if (t == "I") t = "me";
   else if (t == "he") t = "him";
@@ -123,7 +123,7 @@ void ObtenerAuxiliaresIngleses(TRegGlobalEsp* e, const TNodoEsp* v, std::string&
   const int32_t w = v->PrimeraPalabra;
   const uint8_t r = v->LecturaElegida;
   const uint8_t a = ObtenerTiempoVerbalDeLectura(e, w, r);
-  const uint8_t c = v->PronombreSujeto;
+  const uint8_t c = (v->PronombreSujeto == kElla || v->PronombreSujeto == kEso) ? kEl : v->PronombreSujeto;
   const int32_t grupo = ObtenerTipoDeGrupoVerbalDeLectura(e, w, r);
   const bool compuesta = EsFormaVerbalCompuestaDeLectura(e, w, r) != 0;
   if (grupo == 4) {
