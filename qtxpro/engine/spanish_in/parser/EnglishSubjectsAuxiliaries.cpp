@@ -61,8 +61,13 @@ uint8_t PronombrePorAtributo(TRegGlobalEsp* e, const TNodoEsp* grupo) {
 int FormaInglesaEsBe(const TRegGlobalEsp* e, int32_t w, uint8_t r) {
   char forma[8];
   CopiarFormaInglesaDeLectura(e, w, r, forma, sizeof forma);
-  if (std::strcmp(forma, "be") == 0) return 1;
-  return std::strncmp(forma, "be ", 3) == 0 ? 2 : 0;
+  return TextoInglesEsBe(forma);
+}
+
+int TextoInglesEsBe(const char* ingles) {
+  if (ingles == nullptr) return 0;
+  if (std::strcmp(ingles, "be") == 0) return 1;
+  return std::strncmp(ingles, "be ", 3) == 0 ? 2 : 0;
 }
 
 void ElegirPronombreSujetoPorPredicado(TRegGlobalEsp* e, TNodoEsp* clausula) {

@@ -25,6 +25,8 @@ void PonerFormaObjetoDePronombre(std::string& texto);
 // cold"); 0 otherwise. English asks with such a verb by inversion, as with
 // "ser" and "estar", never with "do".
 int FormaInglesaEsBe(const TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura);
+// The same test on an English text.
+int TextoInglesEsBe(const char* ingles);
 
 // The reading is "ser" or "estar" (alone or beginning its Spanish form) or
 // its English is "be": the verbs English asks and negates by inversion.
