@@ -138,10 +138,11 @@ void TraducirAdverbiosTrasVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* e
     std::string texto;
     for (int32_t j = i + 1; j < n - 1 && LetraDe(e, j) == 'C'; ++j) {
       if (j > i + 1) texto += ' ';
+      const auto& [muy, demasiado] = kCuantificadoresDeGrado;
       if (InglesDe(e, j, "very") || InglesDe(e, j, "much")) {
-        texto += infinitivo ? "muy bien" : grado != nullptr ? kCuantificadoresDeGrado[0].*grado : "demasiado";
+        texto += infinitivo ? "muy bien" : grado != nullptr ? muy.*grado : "demasiado";
       } else if (InglesDe(e, j, "too")) {
-        if (!infinitivo) texto += grado != nullptr ? kCuantificadoresDeGrado[1].*grado : "demasiado";
+        if (!infinitivo) texto += grado != nullptr ? demasiado.*grado : "demasiado";
       } else {
         texto += TraduccionDe(e, j);
       }

@@ -126,8 +126,9 @@ void PonerDativoDePasiva(TArchivosDiccionario* c, TRegGlobalIng* e) {
     const int32_t clase = ClaseDePersonaTrasTo(e, i, total);
     if (clase == 0) continue;
     const int32_t sv = e->AcepcionElegida[verbo];
+    const int32_t sp = e->AcepcionElegida[participio];
     if (!EsTextoInglesAcepcion(e, verbo, sv, "be") || ObtenerClaseDeComplemento(e, verbo, sv, 1) != 0 ||
-        ObtenerTiempoVerbalAcepcion(e, participio, e->AcepcionElegida[participio]) != tiempo::kParticipio) {
+        ObtenerTiempoVerbalAcepcion(e, participio, sp) != tiempo::kParticipio) {
       continue;
     }
     PonerDativo(c, e, verbo, 1, to, clase);

@@ -128,7 +128,8 @@ void ObtenerAuxiliaresIngleses(TRegGlobalEsp* e, const TNodoEsp* v, std::string&
   const int32_t w = v->PrimeraPalabra;
   const uint8_t r = v->LecturaElegida;
   const uint8_t a = ObtenerTiempoVerbalDeLectura(e, w, r);
-  const uint8_t c = (v->PronombreSujeto == kElla || v->PronombreSujeto == kEso) ? kEl : v->PronombreSujeto;
+  const uint8_t sujeto = v->PronombreSujeto;
+  const uint8_t c = (sujeto == kElla || sujeto == kEso) ? kEl : sujeto;
   const int32_t grupo = ObtenerTipoDeGrupoVerbalDeLectura(e, w, r);
   const bool compuesta = EsFormaVerbalCompuestaDeLectura(e, w, r) != 0;
   if (grupo == 4) {

@@ -36,7 +36,8 @@ bool TerminaEnTo(const std::string& ingles) {
 // any other word.
 const char* GradoDeCuantificador(const std::string& texto) {
   for (const TCuantificadorDeGrado& c : kCuantificadoresDeGrado) {
-    if (IgualesSinMayusculas(texto.c_str(), c.Masculino) || IgualesSinMayusculas(texto.c_str(), c.Femenino)) {
+    if (IgualesSinMayusculas(texto.c_str(), c.Masculino) ||
+        IgualesSinMayusculas(texto.c_str(), c.Femenino)) {
       return c.Ingles;
     }
   }
