@@ -7,8 +7,7 @@ for the builder: the bundled dictionary is the extracted lexicon
 
 Later folders win:
 - entries (english.tsv, spanish.tsv): a row replaces the earlier row with the
-  same id; columns are the union of all folders' columns; a Spanish copula
-  laid over a verb of another use keeps that verb apart (is_other_use_of_copula);
+  same id; columns are the union of all folders' columns;
 - translations: when a later folder gives translations of an entry in one
   direction, they come first, in its order, followed by the earlier folders'
   translations of that entry that it does not repeat (a curated entry sets its
@@ -208,37 +207,6 @@ def add_spelling_variants(english, links):
     return len(added)
 
 
-def is_other_use_of_copula(row, earlier, links, given):
-    """A later Spanish copula entry (verb of subcategory 6, "pasar por" as in
-    "pasa por rico", pass for) laid over an earlier verb entry of another
-    subcategory whose first Spanish-to-English translation the later folder
-    does not give: the two are two uses of the headword ("pasar por la
-    puerta", go through), not one entry corrected, so the earlier one stays
-    as a record of its own; replaced, its translation stood second in the
-    copula's record, where no reading takes it."""
-    if earlier is None or row.get("ParteDeLaOracion") != "9" or row.get("Subcategoria") != "6":
-        return False
-    if earlier.get("ParteDeLaOracion") != "9" or earlier.get("Subcategoria") in ("", "6"):
-        return False
-    first = links["es-en"].get(earlier["id"], [])
-    return bool(first) and first[0] not in given["es-en"].get(row["id"], [])
-
-
-def keep_apart(earlier, spanish, links):
-    """Files the earlier entry under an id of its own, with the translations
-    it came with in both directions."""
-    ident = earlier["id"]
-    apart = ident + "#2"
-    if apart in spanish:
-        raise SourceError("%s: %s is taken, the earlier verb cannot be kept apart" % (ident, apart))
-    spanish[apart] = dict(earlier, id=apart)
-    links["es-en"][apart] = links["es-en"].pop(ident)
-    for targets in links["en-es"].values():
-        for i, t in enumerate(targets):
-            if t == ident:
-                targets[i] = apart
-
-
 def merge(folders, out):
     entries = {"en": collections.OrderedDict(), "es": collections.OrderedDict()}
     entry_columns = {"en": ["id", "Palabra", "ParteDeLaOracion"],
@@ -246,7 +214,6 @@ def merge(folders, out):
     # Translations per (direction, entry id): the list of the other side's ids.
     links = {"en-es": collections.OrderedDict(), "es-en": collections.OrderedDict()}
     tables = {name: collections.OrderedDict() for name in TABLES}
-    copulas_apart = 0
 
     for folder in folders:
         if not os.path.isdir(folder):
@@ -280,10 +247,6 @@ def merge(folders, out):
                 if c not in entry_columns[language]:
                     entry_columns[language].append(c)
             for row in rows:
-                earlier = entries[language].get(row["id"])
-                if language == "es" and is_other_use_of_copula(row, earlier, links, given):
-                    keep_apart(earlier, entries["es"], links)
-                    copulas_apart += 1
                 entries[language][row["id"]] = row
         if given["en-es"] or given["es-en"]:
             for direction in given:
@@ -301,7 +264,6 @@ def merge(folders, out):
 
     variants = add_spelling_variants(entries["en"], links["en-es"])
     print("English spelling variants added: %d" % variants)
-    print("Copulas kept apart from the extracted verb of their headword: %d" % copulas_apart)
 
     os.makedirs(out, exist_ok=True)
     for language, name in ENTRY_FILES.items():

@@ -49,6 +49,8 @@ struct Cache {
   const TArchivosDiccionario* contexto = nullptr;
   TFirmaDeArchivos firma;
   std::unordered_map<std::string, UsoDelMotor::Desconjugacion> desconjugaciones;
+  // Bumped at every change of context or files: never 0 once a context is
+  // remembered (the first one differs from no context), so 0 says none.
   std::uint64_t generacion = 0;
 };
 
@@ -61,7 +63,7 @@ std::unordered_map<std::string, UsoDelMotor::Desconjugacion>* DesconjugacionesAl
     Cache& c, const TArchivosDiccionario* contexto) {
   TFirmaDeArchivos firma;
   if (contexto == nullptr || !FirmaDeArchivos(*contexto, firma)) return nullptr;
-  if (c.contexto != contexto || !(c.firma == firma) || c.generacion == 0) {
+  if (c.contexto != contexto || !(c.firma == firma)) {
     c.desconjugaciones.clear();
     c.contexto = contexto;
     c.firma = firma;

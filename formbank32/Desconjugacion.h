@@ -51,6 +51,17 @@ struct FormaIrregularDeContexto {
   std::int32_t posicionBase = 0;
 };
 
+// What the entries the dictionary gave for candidate infinitives hold for:
+// the generation of the context's files, the lookups' option and the lookup
+// routines. Generation 0 holds for nothing past one call.
+struct MemoriaDeEntradas {
+  std::uint64_t generacion = 0;
+  bool agregadasPrimero = false;
+  const void* buscarPalabra = nullptr;
+  const void* terminarBusqueda = nullptr;
+  bool operator==(const MemoriaDeEntradas&) const = default;
+};
+
 class AnalizadorEspanol {
  public:
   explicit AnalizadorEspanol(const ConjugadorEspanol& conjugador);
@@ -59,13 +70,11 @@ class AnalizadorEspanol {
   // may be two words (he cantado) or, with procliticos, begin with pronouns.
   //
   // The entries the dictionary gave for candidate infinitives are kept from
-  // one call to the next while the caller passes the same non-empty
-  // `memoria`: a text that changes whenever the dictionary's answers may
-  // have (its files, the lookup options, the routines). An empty one keeps
-  // nothing past the call.
+  // one call to the next while the caller passes the same `memoria` of a
+  // generation other than 0.
   void Analizar(std::string_view texto, const OpcionesDeAnalisis& opciones,
                 DiccionarioDeVerbos& diccionario, std::vector<TRegistroPalabra>& salida,
-                size_t maximo, std::string_view memoria = {});
+                size_t maximo, const MemoriaDeEntradas& memoria = {});
 
   // Whether the word could be a verb form at all (no dictionary access).
   bool PuedeSerFormaVerbal(std::string_view texto) const;
@@ -92,7 +101,7 @@ class AnalizadorEspanol {
   std::array<std::vector<std::size_t>, 256> terminacionesPorLetra_;
   std::unordered_map<std::string, std::vector<std::pair<std::string, int>>> formasDeModelo_;
   std::unordered_map<std::string, std::vector<TRegistroPalabra>> entradas_;
-  std::string memoriaDeEntradas_;  // the `memoria` entradas_ holds for; empty: none
+  MemoriaDeEntradas memoriaDeEntradas_;  // what entradas_ holds for
   // Answers already worked out of Candidatos and PuedeSerFormaVerbal, which
   // depend on the word and the tables alone: the lexical pass asks about
   // the same words in every sentence. Bounded by kFormasRecordadas.

@@ -355,10 +355,11 @@ std::vector<TRegistroPalabra> AnalizadorEspanol::Entradas(DiccionarioDeVerbos& d
 
 void AnalizadorEspanol::Analizar(std::string_view texto, const OpcionesDeAnalisis& o,
                                  DiccionarioDeVerbos& d, std::vector<TRegistroPalabra>& salida,
-                                 size_t maximo, std::string_view memoria) {
-  if (memoria.empty() || memoria != memoriaDeEntradas_ || entradas_.size() >= kFormasRecordadas) {
+                                 size_t maximo, const MemoriaDeEntradas& memoria) {
+  if (memoria.generacion == 0 || !(memoria == memoriaDeEntradas_) ||
+      entradas_.size() >= kFormasRecordadas) {
     entradas_.clear();
-    memoriaDeEntradas_.assign(memoria);
+    memoriaDeEntradas_ = memoria;
   }
   std::vector<std::string> fichas = Fichas(Minusculas(texto));
   if (fichas.empty()) return;

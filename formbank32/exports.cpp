@@ -343,14 +343,9 @@ void DLLDesconjugarEspanol(TArchivosDiccionario* contexto, const char* palabra, 
                                o.agregadasPrimero);
         // The candidates' entries hold while the context's files, the
         // lookups' option and the routines stay the same.
-        std::string memoria;
-        if (const std::uint64_t generacion = uso.GeneracionDeRecuerdos(contexto)) {
-          memoria = ClaveDeDesconjugacion(
-              'E', {agregadasPrimero},
-              {reinterpret_cast<const void*>(buscarPalabra),
-               reinterpret_cast<const void*>(terminarBusqueda)},
-              std::to_string(generacion));
-        }
+        const MemoriaDeEntradas memoria{uso.GeneracionDeRecuerdos(contexto), o.agregadasPrimero,
+                                        reinterpret_cast<const void*>(buscarPalabra),
+                                        reinterpret_cast<const void*>(terminarBusqueda)};
         motor->AnalisisEspanol().Analizar(w, o, d, encontrados, kRegistrosPorBloque, memoria);
         uso.Recordar(contexto, clave, {encontrados, 0});
       }

@@ -46,15 +46,20 @@ std::int32_t LeerBloque(const TArchivosDiccionario& contexto, bool ingles, std::
   return leidos;
 }
 
-// Record `indice` (from 0) of a block that starts at main position `primera`.
+// Record `indice` (from 0) of a block that starts at main position `primera`;
+// `palabraLeida` is its headword when the search has unpacked it already.
 TRegistroPalabra RegistroDeBloque(const TArchivosDiccionario& contexto, bool ingles,
                                   const std::vector<std::uint8_t>& bloque, std::int64_t indice,
-                                  std::int64_t primera) {
+                                  std::int64_t primera, const char* palabraLeida = nullptr) {
   const std::size_t bytes = BytesDeRegistroPrincipal(ingles);
   TRegistroPalabra registro;
   const std::span<const std::uint8_t> empacado(
       bloque.data() + static_cast<std::size_t>(indice) * bytes, bytes);
-  if (!DesempacarPrincipal(contexto, ingles, empacado, registro)) throw FalloDeLectura{};
+  if (palabraLeida != nullptr) {
+    DesempacarRegistroConPalabra(ingles, empacado.data(), palabraLeida, registro);
+  } else if (!DesempacarPrincipal(contexto, ingles, empacado, registro)) {
+    throw FalloDeLectura{};
+  }
   registro.Posicion = static_cast<std::int32_t>(primera + indice);
   AplicarMarcas(contexto.MarcasDeUsuario, ingles, registro);
   return registro;
@@ -248,7 +253,8 @@ void BusquedaSecuencial(const TArchivosDiccionario& contexto, std::string_view p
         // The limit is checked before a match goes in, so that a limit of
         // 0 lists nothing, as the binary walk does.
         if (aceptacion.Alcanzado()) return;
-        TRegistroPalabra r = RegistroDeBloque(contexto, opciones.ingles, bloque, i, posicion);
+        TRegistroPalabra r =
+            RegistroDeBloque(contexto, opciones.ingles, bloque, i, posicion, palabraDelRegistro);
         aceptacion.Ofrecer(r);
       }
       control.Actual = static_cast<std::int32_t>(posicion + i);
@@ -565,7 +571,8 @@ std::unique_ptr<TDLLList> BuscSeqDesde(const TArchivosDiccionario& contexto,
       }
       if (!CoincidenciaDeAcentos(titulo, palabra)) continue;
       hubo = true;
-      TRegistroPalabra r = RegistroDeBloque(contexto, opciones.ingles, bloque, i, inicio);
+      TRegistroPalabra r =
+          RegistroDeBloque(contexto, opciones.ingles, bloque, i, inicio, palabraDelRegistro);
       if (filtro(contexto, opciones.ingles, r, restricciones)) Insertar(*lista, r);
     }
   } catch (...) {

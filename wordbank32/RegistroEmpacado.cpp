@@ -51,10 +51,27 @@ void EmpacarPalabra(const TRegistroPalabra& r, std::uint8_t* salida) {
   }
 }
 
-void DesempacarPalabra(const std::uint8_t* empacado, TRegistroPalabra& r) {
-  for (std::size_t i = 0; i < kCaracteresEmpacados; ++i) {
-    r.Palabra[i] = static_cast<char>(static_cast<std::uint8_t>(empacado[i] - Desplazamiento(i)));
+// The 15 packed characters, and zero bytes to the end of `palabra`.
+void DesempacarPalabra(const std::uint8_t* empacado, char (&palabra)[kMaxCaracteresPalabra + 1]) {
+  // Sixteen bytes are taken off at once (a packed record is longer, and the
+  // headword has room): the sixteenth is cleared with the rest. A search
+  // probes a dozen headwords for every entry it gives.
+  static_assert(kCaracteresEmpacados + 1 <= kBytesEmpacadoIngles &&
+                kCaracteresEmpacados + 1 <= kBytesEmpacadoEspanol &&
+                kCaracteresEmpacados + 1 <= kMaxCaracteresPalabra + 1);
+  constexpr std::size_t kDeUnaVez = kCaracteresEmpacados + 1;
+  constexpr auto kDesplazamientos = [] {
+    std::array<std::uint8_t, kDeUnaVez> d{};
+    for (std::size_t i = 0; i < d.size(); ++i) d[i] = Desplazamiento(i);
+    return d;
+  }();
+  std::array<std::uint8_t, kDeUnaVez> bytes;
+  std::memcpy(bytes.data(), empacado, kDeUnaVez);
+  for (std::size_t i = 0; i < kDeUnaVez; ++i) {
+    bytes[i] = static_cast<std::uint8_t>(bytes[i] - kDesplazamientos[i]);
   }
+  std::memcpy(palabra, bytes.data(), kDeUnaVez);
+  std::memset(palabra + kCaracteresEmpacados, 0, sizeof palabra - kCaracteresEmpacados);
 }
 
 // Bytes 15-20, the same in both languages.
@@ -69,10 +86,14 @@ void EmpacarCabecera(const TRegistroPalabra& r, std::uint8_t* s) {
   s[20] = Byte(((extension >> 16) & 0x0F) << 4 | (r.ParteDeLaOracion & 0x0F));
 }
 
+std::int32_t ExtensionDeCabecera(const std::uint8_t* e) {
+  return static_cast<std::int32_t>(e[18] | e[19] << 8 | (e[20] >> 4) << 16);
+}
+
 void DesempacarCabecera(const std::uint8_t* e, TRegistroPalabra& r) {
   r.Traduccion = static_cast<std::int32_t>(e[15] | e[16] << 8 | (e[17] >> 3) << 16);
   r.Nivel = e[17] & 0x07;
-  r.Extension = static_cast<std::int32_t>(e[18] | e[19] << 8 | (e[20] >> 4) << 16);
+  r.Extension = ExtensionDeCabecera(e);
   r.ParteDeLaOracion = e[20] & 0x0F;
 }
 
@@ -158,12 +179,18 @@ bool LeerContinuacion(const TArchivosDiccionario& contexto, TRegistroPalabra& r,
 }
 
 // Steps shared by both languages up to the language's own fields.
-bool DesempacarComun(const TArchivosDiccionario& contexto, const std::uint8_t* empacado,
-                     TRegistroPalabra& r, std::string* error) {
+// With the headword already read (`palabraLeida`), extend.dic is not asked
+// and `contexto` may be null.
+bool DesempacarComun(const TArchivosDiccionario* contexto, const std::uint8_t* empacado,
+                     TRegistroPalabra& r, std::string* error, const char* palabraLeida) {
   r = TRegistroPalabra{};
-  DesempacarPalabra(empacado, r);
   DesempacarCabecera(empacado, r);
-  if (r.Extension > 0 && !LeerContinuacion(contexto, r, error)) {
+  if (palabraLeida != nullptr) {
+    std::strncpy(r.Palabra, palabraLeida, kMaxCaracteresPalabra);
+    return true;
+  }
+  DesempacarPalabra(empacado, r.Palabra);
+  if (r.Extension > 0 && !LeerContinuacion(*contexto, r, error)) {
     r = TRegistroPalabra{};
     return false;
   }
@@ -176,27 +203,9 @@ bool DesempacarComun(const TArchivosDiccionario& contexto, const std::uint8_t* e
 bool DesempacarPalabraPrincipal(const TArchivosDiccionario& contexto, const std::uint8_t* empacado,
                                 char (&palabra)[kMaxCaracteresPalabra + 1]) {
   // The characters as a whole unpack leaves them, without the rest of the
-  // record: a search probes a dozen headwords for every entry it gives.
-  // Sixteen bytes are taken off at once (a packed record is longer, and the
-  // headword has room): the sixteenth is cleared with the rest.
-  static_assert(kCaracteresEmpacados + 1 <= kBytesEmpacadoIngles &&
-                kCaracteresEmpacados + 1 <= kBytesEmpacadoEspanol &&
-                kCaracteresEmpacados + 1 <= kMaxCaracteresPalabra + 1);
-  constexpr std::size_t kDeUnaVez = kCaracteresEmpacados + 1;
-  constexpr auto kDesplazamientos = [] {
-    std::array<std::uint8_t, kDeUnaVez> d{};
-    for (std::size_t i = 0; i < d.size(); ++i) d[i] = Desplazamiento(i);
-    return d;
-  }();
-  std::array<std::uint8_t, kDeUnaVez> bytes;
-  std::memcpy(bytes.data(), empacado, kDeUnaVez);
-  for (std::size_t i = 0; i < kDeUnaVez; ++i) {
-    bytes[i] = static_cast<std::uint8_t>(bytes[i] - kDesplazamientos[i]);
-  }
-  std::memcpy(palabra, bytes.data(), kDeUnaVez);
-  std::memset(palabra + kCaracteresEmpacados, 0, sizeof palabra - kCaracteresEmpacados);
-  const auto extension =
-      static_cast<std::int32_t>(empacado[18] | empacado[19] << 8 | (empacado[20] >> 4) << 16);
+  // record.
+  DesempacarPalabra(empacado, palabra);
+  const std::int32_t extension = ExtensionDeCabecera(empacado);
   if (extension > 0 && !LeerContinuacionEn(contexto, extension, palabra, nullptr)) return false;
   QuitarBlancosFinales(palabra);
   return true;
@@ -293,11 +302,11 @@ void EmpacarContinuacion(const TRegistroPalabra& registro,
   }
 }
 
-bool DesempacarRegistroEspanol(const TArchivosDiccionario& contexto,
-                               std::span<const std::uint8_t, kBytesEmpacadoEspanol> empacado,
-                               TRegistroPalabra& r, std::string* error) {
-  const std::uint8_t* e = empacado.data();
-  if (!DesempacarComun(contexto, e, r, error)) return false;
+namespace {
+
+bool DesempacarEspanol(const TArchivosDiccionario* contexto, const std::uint8_t* e, TRegistroPalabra& r,
+                       std::string* error, const char* palabraLeida) {
+  if (!DesempacarComun(contexto, e, r, error, palabraLeida)) return false;
   r.Subcategoria = e[21] >> 2;
   r.ConAgregadas = (e[21] >> 1) & 0x01;
   r.Rasgo7 = e[21] & 0x01;
@@ -310,11 +319,9 @@ bool DesempacarRegistroEspanol(const TArchivosDiccionario& contexto,
   return true;
 }
 
-bool DesempacarRegistroIngles(const TArchivosDiccionario& contexto,
-                              std::span<const std::uint8_t, kBytesEmpacadoIngles> empacado,
-                              TRegistroPalabra& r, std::string* error) {
-  const std::uint8_t* e = empacado.data();
-  if (!DesempacarComun(contexto, e, r, error)) return false;
+bool DesempacarIngles(const TArchivosDiccionario* contexto, const std::uint8_t* e, TRegistroPalabra& r,
+                      std::string* error, const char* palabraLeida) {
+  if (!DesempacarComun(contexto, e, r, error, palabraLeida)) return false;
   r.RasgoIngles1 = static_cast<std::uint16_t>(e[21] << 2 | e[22] >> 6);
   r.RasgoIngles2 = (e[22] >> 2) & 0x0F;
   r.NumeroIngles = e[22] & 0x03;
@@ -324,6 +331,29 @@ bool DesempacarRegistroIngles(const TArchivosDiccionario& contexto,
   r.ConAgregadas = e[30] & 0x01;
   DesempacarCola(e + 31, r);
   return true;
+}
+
+}  // namespace
+
+bool DesempacarRegistroEspanol(const TArchivosDiccionario& contexto,
+                               std::span<const std::uint8_t, kBytesEmpacadoEspanol> empacado,
+                               TRegistroPalabra& r, std::string* error) {
+  return DesempacarEspanol(&contexto, empacado.data(), r, error, nullptr);
+}
+
+bool DesempacarRegistroIngles(const TArchivosDiccionario& contexto,
+                              std::span<const std::uint8_t, kBytesEmpacadoIngles> empacado,
+                              TRegistroPalabra& r, std::string* error) {
+  return DesempacarIngles(&contexto, empacado.data(), r, error, nullptr);
+}
+
+void DesempacarRegistroConPalabra(bool ingles, const std::uint8_t* empacado, const char* palabra,
+                                  TRegistroPalabra& r) {
+  if (ingles) {
+    DesempacarIngles(nullptr, empacado, r, nullptr, palabra);
+  } else {
+    DesempacarEspanol(nullptr, empacado, r, nullptr, palabra);
+  }
 }
 
 void EmpacarRegistroDeUsuario(const TRegistroPalabra& r, bool ingles,

@@ -174,6 +174,12 @@ bool DesempacarRegistroIngles(const TArchivosDiccionario& contexto,
                               std::span<const std::uint8_t, kBytesEmpacadoIngles> empacado,
                               TRegistroPalabra& registro, std::string* error = nullptr);
 
+// A packed main record of either language whose headword
+// DesempacarPalabraPrincipal already gave for the same bytes: the other
+// fields as the unpackers above give them, without reading extend.dic again.
+void DesempacarRegistroConPalabra(bool ingles, const std::uint8_t* empacado, const char* palabra,
+                                  TRegistroPalabra& registro);
+
 // The headword alone of a packed main record of either language (the first
 // 21 bytes are laid out alike), as the unpackers above give it, failing as
 // they fail.

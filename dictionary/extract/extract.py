@@ -22,6 +22,7 @@ its irregular-verb code from the library's own tables (verb_classes.py).
 
 import argparse
 import collections
+import functools
 import os
 import re
 import subprocess
@@ -174,6 +175,23 @@ class Morphology:
 
     def tagsets(self, lemma, pos):
         return self.forms.get((lemma, pos), {})
+
+    @functools.cached_property
+    def open_words(self):
+        """Lemma -> the open parts of speech the analyser gives it, every
+        surface form it analyses, and the surface forms of its verbs; made
+        once, as several steps of the extraction ask for them."""
+        lemmas = collections.defaultdict(set)
+        surfaces = set()
+        verb_forms = set()
+        for (lemma, tag), tagsets in self.forms.items():
+            if tag in OPEN_TAGS:
+                lemmas[lemma].add(POS_TAGS[tag])
+            for forms in tagsets.values():
+                surfaces |= forms
+                if POS_TAGS.get(tag) == V:
+                    verb_forms |= forms
+        return lemmas, surfaces, verb_forms
 
     def surface(self, lemma, pos, *wanted):
         """The first (sorted) surface form whose tags include all of `wanted`."""
@@ -519,7 +537,7 @@ class Lexicon:
         prize" read "premio Nóbel", a rare spelling of the name the analyser
         writes "Nobel", beside the data's own "premio Nobel". Both entries
         stay, so Spanish to English reads either spelling."""
-        known = {s.lower() for s in self._analyser_words(self.spa)[1] if " " not in s}
+        known = {s.lower() for s in self.spa.open_words[1] if " " not in s}
 
         def all_known(key):
             return all(w.lower() in known for w in key[0].split())
@@ -636,22 +654,6 @@ class Lexicon:
 
     # -- second source ---------------------------------------------------------
 
-    @staticmethod
-    def _analyser_words(morphology):
-        """Lemma -> the open parts of speech the analyser gives it, every
-        surface form it analyses, and the surface forms of its verbs."""
-        lemmas = collections.defaultdict(set)
-        surfaces = set()
-        verb_forms = set()
-        for (lemma, tag), tagsets in morphology.forms.items():
-            if tag in OPEN_TAGS:
-                lemmas[lemma].add(POS_TAGS[tag])
-            for forms in tagsets.values():
-                surfaces |= forms
-                if POS_TAGS.get(tag) == V:
-                    verb_forms |= forms
-        return lemmas, surfaces, verb_forms
-
     def _add_second_source(self):
         """Headwords of FreeDict's dictionaries that the first source lacks.
         FreeDict gives neither part of speech nor gender: the part of speech
@@ -663,8 +665,8 @@ class Lexicon:
         without a part of speech, a gender or such a translation is left out.
         The first source's entries keep their translations as they are."""
         folder = self.args.freedict
-        en_lemmas, en_surfaces, en_verb_forms = self._analyser_words(self.eng)
-        es_lemmas, es_surfaces, _ = self._analyser_words(self.spa)
+        en_lemmas, en_surfaces, en_verb_forms = self.eng.open_words
+        es_lemmas, es_surfaces, _ = self.spa.open_words
         english_by_word = collections.defaultdict(list)
         known_english = {key[0] for key in self.english}
         # The other spelling of a first-source headword is the merge's to add,
@@ -770,8 +772,8 @@ class Lexicon:
         are."""
         root = self.args.pivot
         lt_print = self.args.lt_print
-        en_lemmas, en_surfaces, en_verb_forms = self._analyser_words(self.eng)
-        es_lemmas, es_surfaces, _ = self._analyser_words(self.spa)
+        en_lemmas, en_surfaces, en_verb_forms = self.eng.open_words
+        es_lemmas, es_surfaces, _ = self.spa.open_words
         pivot_en, pivot_es, links = [], [], []
         for p in pivots:
             say("reading the %s pairs" % p.name)
@@ -781,8 +783,8 @@ class Lexicon:
                                        words_only=True))
             links.append((pivot.Links(p.english, root, pivot.ENGLISH, split_analysis, lt_print),
                           pivot.Links(p.spanish, root, pivot.SPANISH, split_analysis, lt_print)))
-        pivot_en_words = [self._analyser_words(m) for m in pivot_en]
-        pivot_es_words = [self._analyser_words(m) for m in pivot_es]
+        pivot_en_words = [m.open_words for m in pivot_en]
+        pivot_es_words = [m.open_words for m in pivot_es]
 
         known_english = {key[0] for key in self.english}
         known_english |= {spelling_variant(w) for w in known_english} - {None}
@@ -807,11 +809,11 @@ class Lexicon:
         support = collections.defaultdict(set)
         one_spanish, one_to_one = set(), set()
         for i, (en, es) in enumerate(links):
-            for (third, pos_name), english_words in en.from_pivot.items():
-                spanish_words = es.from_pivot.get((third, pos_name))
+            for (third, tag), english_words in en.from_pivot.items():
+                spanish_words = es.from_pivot.get((third, tag))
                 if not spanish_words:
                     continue
-                pos = PIVOT_POS[pos_name]
+                pos = POS_TAGS[tag]
                 for ew in english_words:
                     for sw in spanish_words:
                         support[ew, sw, pos].add(i)
@@ -1200,10 +1202,9 @@ class Lexicon:
 FREEDICT_EN_ES, FREEDICT_ES_EN = "freedict-eng-spa", "freedict-spa-eng"
 # The open classes a second-source headword may take.
 OPEN_POS = {N, ADJ, ADV, V}
-OPEN_TAGS = {"n", "adj", "adv", "vblex"}
+OPEN_TAGS = pivot.OPEN_TAGS
 OPEN_TAG_OF = {N: "n", ADJ: "adj", ADV: "adv", V: "vblex"}
 WORDNET_POS = {"noun": N, "verb": V, "adj": ADJ, "adv": ADV}
-PIVOT_POS = {"n": N, "adj": ADJ, "adv": ADV, "v": V}
 
 
 SPANISH_ENDINGS = {
@@ -1342,7 +1343,7 @@ def main():
     p.add_argument("--freedict", default=freedict.FOLDER,
                    help="the folder of FreeDict's eng-spa and spa-eng dictionaries")
     p.add_argument("--pivot", default=pivot.FOLDER,
-                   help="the folder of the apertium pairs with Galician, Esperanto and Catalan")
+                   help="the folder of the apertium pairs with Galician and Esperanto")
     p.add_argument("--lt-print", default="lt-print")
     p.add_argument("--lt-proc", default="lt-proc")
     p.add_argument("--generar-verbos", required=True,

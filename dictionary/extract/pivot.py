@@ -19,8 +19,9 @@ FOLDER = "/usr/share/apertium"
 # The names the pairs give English and Spanish.
 ENGLISH, SPANISH = {"en", "eng"}, {"es", "spa"}
 
-# Open-class tags of the bilingual dictionaries, as part-of-speech names.
-OPEN_TAGS = {"n": "n", "adj": "adj", "adv": "adv", "vblex": "v"}
+# Open-class tags of the bilingual dictionaries (and of the analysers); a
+# link keeps its tag, which extract.POS_TAGS turns into a part of speech.
+OPEN_TAGS = {"n", "adj", "adv", "vblex"}
 
 
 class Pair:
@@ -71,7 +72,7 @@ def _lemma_and_pos(side, split_analysis):
     lemma, tags = split_analysis(side)
     if not tags or tags[0] not in OPEN_TAGS or "pron" in tags:
         return None
-    return lemma, OPEN_TAGS[tags[0]]
+    return lemma, tags[0]
 
 
 class Links:

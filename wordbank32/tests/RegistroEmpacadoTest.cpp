@@ -310,6 +310,10 @@ TEST(RegistroEmpacado, TrailingBlanksAreRemoved) {
     std::memset(palabra, 'x', sizeof palabra);
     ASSERT_TRUE(DesempacarPalabraPrincipal(contexto, e.data(), palabra));
     EXPECT_STREQ(palabra, c.leida);
+    // And the record a search unpacks from that headword is the whole one.
+    TRegistroPalabra conPalabra = ConPalabra("basura");
+    DesempacarRegistroConPalabra(false, e.data(), palabra, conPalabra);
+    EXPECT_EQ(conPalabra, vuelta);
   }
 }
 

@@ -48,9 +48,9 @@ struct TExpresionCandidataEsp {
   uint8_t Atributo = 0;
   uint8_t Clitico = 0;
   uint8_t Genero = 0;  // the record's gender byte: a verb's object restriction
-  // The degree word passed over before the expression's noun ("hace mucho
-  // calor"): 1 "very", 2 "too"; 0 none.
-  uint8_t Grado = 0;
+  // The English degree ("very", "too") of the quantifier passed over before
+  // the expression's noun ("hace mucho calor"); nullptr for none.
+  const char* Grado = nullptr;
 };
 
 // Created zero-filled by CrearRegGlobalEsp. Word positions are -1..120, as

@@ -24,6 +24,16 @@ int32_t ObtenerClaseModal(const TTira& texto);
 // she 7, it 8, "you all" 5 ...; with `modo` 2 "you" gives 5. False when the
 // text is none of them (`clase` untouched).
 bool PersonaDePronombreSujeto(const char* texto, uint8_t& clase, uint8_t modo);
+// The quantifiers that grade the noun of a verb-and-noun expression ("hace
+// mucho fr\xEDo", "tengo demasiada hambre"), each with the English degree
+// it is the Spanish of ("it is very cold", "I am too hungry").
+struct TCuantificadorDeGrado {
+  const char* Ingles;
+  const char* Masculino;
+  const char* Femenino;
+};
+inline constexpr TCuantificadorDeGrado kCuantificadoresDeGrado[] = {{"very", "mucho", "mucha"},
+                                                                    {"too", "demasiado", "demasiada"}};
 // One of the twenty Spanish prepositions (case ignored).
 bool EsPreposicionEspanola(const char* texto);
 bool EsPreposicionEspanola(std::string_view texto);

@@ -738,12 +738,7 @@ void Pregunta(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, c
   TNodoEsp* v = r.Verbo;
   std::string auxiliar;
   std::string segundo;
-  // The auxiliaries know the third person singular as "he": "she" and "it"
-  // ask the same ("does it rain?", "is she tired?").
-  const uint8_t sujeto = v->PronombreSujeto;
-  if (sujeto == 7 || sujeto == kEso) v->PronombreSujeto = 3;
   ObtenerAuxiliaresIngleses(e, v, auxiliar, segundo);
-  v->PronombreSujeto = sujeto;
   const bool ser = EsSer(e, v);
   if (v->SujetoPropio != 0 && ser && PreguntaPorQueConSer(ctx, e, clausula, v)) v->SujetoPropio = 0;
   if (auxiliar.empty()) return;
@@ -752,8 +747,7 @@ void Pregunta(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, c
   // A hidden "ser" or "estar" writes no verb group, so its negation would
   // go with it: "¿no estabas enojado?" → "were you not angry?".
   const bool negacionOculta = v->Oculto != 0 && EsNegadaLectura(e, v->PrimeraPalabra, v->LecturaElegida);
-  const bool serEstar = ser || EmpiezaPorVerbo(e, v, "estar") ||
-                        FormaInglesaEsBe(e, v->PrimeraPalabra, v->LecturaElegida) != 0;
+  const bool serEstar = EsSerOEstar(e, v->PrimeraPalabra, v->LecturaElegida);
   if (r.Sujeto == nullptr && v->SujetoPropio != 0) {
     if (!serEstar) {
       AnteponerTexto(e, v, auxiliar.c_str());

@@ -55,12 +55,11 @@ bool SegundaPalabraEsInfinitivo(const std::string& t) {
 }
 
 // For a translation of a verb and one noun ("hacer fr\xEDo", "tener hambre"),
-// the degree word that agrees with that noun: "mucho"/"demasiado" or
-// "mucha"/"demasiada" by the noun's gender in the Spanish lexicon; nullptr
+// the form of the degree words that agrees with that noun: "mucho"/"demasiado"
+// or "mucha"/"demasiada" by the noun's gender in the Spanish lexicon; nullptr
 // when the translation is no verb and noun or there is no dictionary.
-const char* const* GradoAnteNombre(TArchivosDiccionario* contexto, const std::string& traduccion) {
-  static const char* const kMasculino[2] = {"mucho", "demasiado"};
-  static const char* const kFemenino[2] = {"mucha", "demasiada"};
+const char* TCuantificadorDeGrado::*GradoAnteNombre(TArchivosDiccionario* contexto,
+                                                   const std::string& traduccion) {
   const size_t blanco = traduccion.find(' ');
   if (contexto == nullptr || blanco == std::string::npos ||
       traduccion.find(' ', blanco + 1) != std::string::npos) {
@@ -68,12 +67,13 @@ const char* const* GradoAnteNombre(TArchivosDiccionario* contexto, const std::st
   }
   const std::string nombre = traduccion.substr(blanco + 1);
   ListaDeBusqueda hallados(BuscarPalabraLista(contexto, 0, nombre.c_str(), 0, 0, 0));
-  const char* const* grado = nullptr;
+  const char* TCuantificadorDeGrado::*grado = nullptr;
   AlgunRegistro(hallados.lista, [&](const TRegistroPalabra& r) {
     if (r.ParteDeLaOracion != kParteSustantivo || !IgualesSinMayusculas(r.Palabra, nombre.c_str())) {
       return false;
     }
-    grado = (r.Genero == 2 || r.Genero == 5) ? kFemenino : kMasculino;
+    grado = (r.Genero == 2 || r.Genero == 5) ? &TCuantificadorDeGrado::Femenino
+                                             : &TCuantificadorDeGrado::Masculino;
     return true;
   });
   return grado;
@@ -134,14 +134,15 @@ void TraducirAdverbiosTrasVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* e
     const bool infinitivo = SegundaPalabraEsInfinitivo(traduccion);
     // Before the noun of a verb and noun, "very" is a quantity of that noun
     // ("hace mucho fr\xEDo", "tengo mucha hambre"): "demasiado" would say "too".
-    const char* const* grado = infinitivo ? nullptr : GradoAnteNombre(contexto, traduccion);
+    const auto grado = infinitivo ? nullptr : GradoAnteNombre(contexto, traduccion);
     std::string texto;
     for (int32_t j = i + 1; j < n - 1 && LetraDe(e, j) == 'C'; ++j) {
       if (j > i + 1) texto += ' ';
+      const auto& [muy, demasiado] = kCuantificadoresDeGrado;
       if (InglesDe(e, j, "very") || InglesDe(e, j, "much")) {
-        texto += infinitivo ? "muy bien" : grado != nullptr ? grado[0] : "demasiado";
+        texto += infinitivo ? "muy bien" : grado != nullptr ? muy.*grado : "demasiado";
       } else if (InglesDe(e, j, "too")) {
-        if (!infinitivo) texto += grado != nullptr ? grado[1] : "demasiado";
+        if (!infinitivo) texto += grado != nullptr ? demasiado.*grado : "demasiado";
       } else {
         texto += TraduccionDe(e, j);
       }

@@ -263,18 +263,18 @@ void ComponerPronombresDeComplemento(TRegGlobalIng* estado, int32_t posicion, ui
   if (!primero.empty() && !segundo.empty()) {
     // A third-person indirect object before any third-person direct one is "se": "se la
     // presentó", "se lo envió", never "la presentó a él" or "les lo envió".
-    const bool ante_lo_los =
+    const bool anteDirectoDeTercera =
         primero == "lo" || primero == "los" || primero == "la" || primero == "las";
     if (segundo == "le") {
       duplicado = usted ? " a usted" : " a \xE9l";
-      segundo = ante_lo_los ? "se" : "";
+      segundo = anteDirectoDeTercera ? "se" : "";
     } else if (segundo == "la") {
       duplicado = " a ella";
-      segundo = ante_lo_los ? "se" : "";
+      segundo = anteDirectoDeTercera ? "se" : "";
     } else if (segundo == "los") {
       duplicado = " a ellos";
-      segundo = ante_lo_los ? "se" : "";
-    } else if (segundo == "les" && ante_lo_los) {
+      segundo = anteDirectoDeTercera ? "se" : "";
+    } else if (segundo == "les" && anteDirectoDeTercera) {
       // Code 11 stands for "ustedes" and for a dative "them" alike: no doubling names either.
       segundo = "se";
     } else if (segundo == "lo") {

@@ -81,66 +81,71 @@ void PonerFormaDeSujetoTrasThan(TRegGlobalIng* e) {
   }
 }
 
-// "The prize was given to him": the person that "to" names after a passive
-// participle is the participle's indirect object, which Spanish says with a
-// dative clitic on the verb group ("le fue dado"); a strong pronoun after
-// "a" with no clitic ("fue dado a él") is not Spanish. One pronoun of a
-// person, right after "be" + participle + "to" and ending the complement;
-// "it" is left alone ("was used to it", "was exposed to it").
-void PonerDativoDePasiva(TArchivosDiccionario* c, TRegGlobalIng* e) {
-  // The object pronouns of persons with their Spanish pronoun classes.
+// Word i is "to" + one object pronoun of a person and nothing coordinated follows it ("to him and
+// to her" keeps its prepositions): the pronoun's Spanish class (1 me, 2 you, 3 him, 4 us, 6 them,
+// 7 her); 0 otherwise. "it" is no person ("was used to it").
+int32_t ClaseDePersonaTrasTo(TRegGlobalIng* e, int32_t i, int32_t total) {
   static const struct {
     const char* ingles;
     int32_t clase;
   } kPersonas[] = {{"me", 1}, {"you", 2}, {"him", 3}, {"us", 4}, {"them", 6}, {"her", 7}};
+  const int32_t to = i - 1;
+  if (e->LetrasAsignadas[to] != 'G' || e->LetrasAsignadas[i] != 'F' ||
+      !EsTextoInglesAcepcion(e, to, e->AcepcionElegida[to], "to")) {
+    return 0;
+  }
+  const char despues = i + 1 < total ? e->LetrasAsignadas[i + 1] : '\0';
+  if (despues == 'B' || despues == ',') return 0;
+  int32_t clase = 0;
+  for (const auto& p : kPersonas) {
+    if (EsTextoInglesAcepcion(e, i, e->AcepcionElegida[i], p.ingles)) clase = p.clase;
+  }
+  return clase;
+}
+
+// The dative clitic of the person that "to" names takes the place of "to" and the pronoun.
+void PonerDativo(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t verbo, int32_t complemento,
+                 int32_t to, int32_t clase) {
+  PonerClaseDeComplemento(c, e, verbo, e->AcepcionElegida[verbo], complemento, clase, 1, 1);
+  AnularCategoriaDePalabra(e, to);
+  AnularCategoriaDePalabra(e, to + 1);
+}
+
+// "The prize was given to him": the person that "to" names after a passive
+// participle is the participle's indirect object, which Spanish says with a
+// dative clitic on the verb group ("le fue dado"); a strong pronoun after
+// "a" with no clitic ("fue dado a él") is not Spanish. Right after "be" +
+// participle + "to".
+void PonerDativoDePasiva(TArchivosDiccionario* c, TRegGlobalIng* e) {
   const int32_t total = PalabrasConfirmadas(e);
   for (int32_t i = 3; i < total; ++i) {
     const int32_t to = i - 1;
     const int32_t participio = i - 2;
     const int32_t verbo = i - 3;
-    if (e->LetrasAsignadas[verbo] != 'K' || e->LetrasAsignadas[participio] != 'A' ||
-        e->LetrasAsignadas[to] != 'G' || e->LetrasAsignadas[i] != 'F') {
-      continue;
-    }
-    // "to him and to her": the coordination keeps its prepositions.
-    const char despues = i + 1 < total ? e->LetrasAsignadas[i + 1] : '\0';
-    if (despues == 'B' || despues == ',') continue;
-    const int32_t sv = e->AcepcionElegida[verbo];
-    if (!EsTextoInglesAcepcion(e, verbo, sv, "be") || ObtenerClaseDeComplemento(e, verbo, sv, 1) != 0 ||
-        ObtenerTiempoVerbalAcepcion(e, participio, e->AcepcionElegida[participio]) != tiempo::kParticipio ||
-        !EsTextoInglesAcepcion(e, to, e->AcepcionElegida[to], "to")) {
-      continue;
-    }
-    int32_t clase = 0;
-    for (const auto& p : kPersonas) {
-      if (EsTextoInglesAcepcion(e, i, e->AcepcionElegida[i], p.ingles)) clase = p.clase;
-    }
+    if (e->LetrasAsignadas[verbo] != 'K' || e->LetrasAsignadas[participio] != 'A') continue;
+    const int32_t clase = ClaseDePersonaTrasTo(e, i, total);
     if (clase == 0) continue;
-    PonerClaseDeComplemento(c, e, verbo, sv, 1, clase, 1, 1);
-    AnularCategoriaDePalabra(e, to);
-    AnularCategoriaDePalabra(e, i);
+    const int32_t sv = e->AcepcionElegida[verbo];
+    const int32_t sp = e->AcepcionElegida[participio];
+    if (!EsTextoInglesAcepcion(e, verbo, sv, "be") || ObtenerClaseDeComplemento(e, verbo, sv, 1) != 0 ||
+        ObtenerTiempoVerbalAcepcion(e, participio, sp) != tiempo::kParticipio) {
+      continue;
+    }
+    PonerDativo(c, e, verbo, 1, to, clase);
   }
 }
 
-// "He gave the book to him": after a verb and its noun object, "to" and the pronoun of a person
-// that ends the complement are the verb's indirect object, said with the dative clitic ("le dio el
-// libro", "me dio el dinero"); the strong pronoun after "a" alone ("dio el libro a \xE9l") is not
-// Spanish. Only a verb that has no clitic of its own yet; "it" is no person.
+// "He gave the book to him": after a verb and its noun object, "to" and the pronoun of a person are
+// the verb's indirect object, said with the dative clitic ("le dio el libro", "me dio el dinero");
+// the strong pronoun after "a" alone ("dio el libro a \xE9l") is not Spanish. Only a verb that has
+// no clitic of its own yet.
 void PonerDativoTrasObjeto(TArchivosDiccionario* c, TRegGlobalIng* e) {
-  static const struct {
-    const char* ingles;
-    int32_t clase;
-  } kPersonas[] = {{"me", 1}, {"you", 2}, {"him", 3}, {"us", 4}, {"them", 6}, {"her", 7}};
   const int32_t total = PalabrasConfirmadas(e);
   for (int32_t i = 3; i < total; ++i) {
     const int32_t to = i - 1;
-    if (e->LetrasAsignadas[to] != 'G' || e->LetrasAsignadas[i] != 'F' ||
-        e->LetrasAsignadas[to - 1] != 'H' ||
-        !EsTextoInglesAcepcion(e, to, e->AcepcionElegida[to], "to")) {
-      continue;
-    }
-    const char despues = i + 1 < total ? e->LetrasAsignadas[i + 1] : '\0';
-    if (despues == 'B' || despues == ',') continue;
+    if (e->LetrasAsignadas[to - 1] != 'H') continue;
+    const int32_t clase = ClaseDePersonaTrasTo(e, i, total);
+    if (clase == 0) continue;
     // The object: articles, adjectives and nouns back to the verb.
     int32_t verbo = to - 1;
     while (verbo >= 0 && (e->LetrasAsignadas[verbo] == 'H' || e->LetrasAsignadas[verbo] == 'I' ||
@@ -155,17 +160,8 @@ void PonerDativoTrasObjeto(TArchivosDiccionario* c, TRegGlobalIng* e) {
       continue;
     }
     // A verb whose translation carries its own preposition ("hablar de") keeps the pronoun after it.
-    TTira texto = Traduccion(e, verbo, sv);
-    TTira final(1, 1);
-    if (SepararPalabraFinal(texto, final, 1)) continue;
-    int32_t clase = 0;
-    for (const auto& p : kPersonas) {
-      if (EsTextoInglesAcepcion(e, i, e->AcepcionElegida[i], p.ingles)) clase = p.clase;
-    }
-    if (clase == 0) continue;
-    PonerClaseDeComplemento(c, e, verbo, sv, 2, clase, 1, 1);
-    AnularCategoriaDePalabra(e, to);
-    AnularCategoriaDePalabra(e, i);
+    if (TerminaEnPreposicion(Traduccion(e, verbo, sv))) continue;
+    PonerDativo(c, e, verbo, 2, to, clase);
   }
 }
 

@@ -13,9 +13,11 @@ namespace parlino {
 // From the last committed word to the first: a verb whose translation
 // carries the second attribute 7 swaps its person with its object's, and
 // the personal pronouns before it take their prepositional form ("a mí",
-// "a ti", "a usted" in the formal mode). First, a person pronoun after a
-// passive's "be" + participle + "to" becomes the dative clitic of "be"
-// ("The prize was given to him": "El premio le fue dado").
+// "a ti", "a usted" in the formal mode). First, "to" + a person pronoun
+// that no conjunction or comma follows becomes a dative clitic: of "be"
+// after a passive's "be" + participle ("The prize was given to him": "El
+// premio le fue dado"), and of a verb after its noun object ("He gave the
+// book to him": "Él le dio el libro").
 void AjustarPronombresTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
 // For each verb followed by an adverb, a coordinating conjunction or a

@@ -291,8 +291,7 @@ bool TPredicado::ParticipioComoAdjetivo() {
 }
 
 void TPredicado::AdjetivoDeCopula(int32_t v, int32_t fin, int32_t nucleo) {
-  e_->LetraLexica[fin] = 'A';
-  e_->AcepcionPreseleccionada[fin] = kAcepcionPendiente;
+  LeerComoAdjetivoDeCopula(e_, fin);
   // As the copula's predicate the participle agrees with a one-noun subject
   // ("la casa fue vendida"): the predicate is a clause level of its own that
   // records the copula pair, and the copula carries the noun's gender and
@@ -599,6 +598,11 @@ int32_t TPredicado::TrasConfirmar() {
 }
 
 }  // namespace
+
+void LeerComoAdjetivoDeCopula(TRegGlobalIng* e, int32_t posicion) {
+  e->LetraLexica[posicion] = 'A';
+  e->AcepcionPreseleccionada[posicion] = kAcepcionPendiente;
+}
 
 int32_t BuscarAdjetivoTrasCopula(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t desde) {
   TRegGlobalIng* e = estado;

@@ -30,6 +30,11 @@ int32_t AnalizarPredicadoConLike(TArchivosDiccionario* contexto, TRegGlobalIng* 
 // adjective ("is open"); -1 otherwise. A gerund stays the verb.
 int32_t BuscarAdjetivoTrasCopula(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t desde);
 
+// The word is read as the copula's adjective from here on, its sense left
+// for the adjective rules to choose: left open, a later step commits it as
+// a finite verb of its own.
+void LeerComoAdjetivoDeCopula(TRegGlobalIng* estado, int32_t posicion);
+
 // "the cake I made": at the word the noun-phrase rules recorded after their
 // subject, English leaves out the relative; a conjunction before it becomes
 // that relative, else "que" is written before the word. The record is spent.

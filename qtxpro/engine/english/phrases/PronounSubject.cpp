@@ -305,10 +305,7 @@ int32_t Regla::Una() {
       (auxiliar >= 0 && auxiliar < c && EsTextoInglesAcepcion(e_, auxiliar, e_->AcepcionElegida[auxiliar], "be"));
   if (e_->OrdenInvertido != 0 && copulaAntes) {
     const int32_t adjetivo = BuscarAdjetivoTrasCopula(c_, e_, c);
-    if (adjetivo >= 0) {
-      e_->LetraLexica[adjetivo] = 'A';
-      e_->AcepcionPreseleccionada[adjetivo] = kAcepcionPendiente;
-    }
+    if (adjetivo >= 0) LeerComoAdjetivoDeCopula(e_, adjetivo);
   }
   // 11 and 12.
   const int32_t r = e_->SujetoDeClausula != 0 ? SujetoReconocido(c) : SinSujeto(c);
@@ -602,8 +599,7 @@ int32_t Regla::PatronAceptado(int32_t c) {
       // the copula and the participle ("be born": "nació") stays the verb rules' to read.
       const int32_t adjetivo = BuscarAdjetivoTrasCopula(c_, e_, M());
       if (adjetivo == C() && BuscarExpresionVerbal(c_, e_, M(), C()) <= 1) {
-        e_->LetraLexica[adjetivo] = 'A';
-        e_->AcepcionPreseleccionada[adjetivo] = kAcepcionPendiente;
+        LeerComoAdjetivoDeCopula(e_, adjetivo);
       }
     } else {
       AsentarConjuncionPendiente(c_, e_);

@@ -24,12 +24,6 @@ constexpr uint8_t kFemenino = 2;
 
 bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
 
-bool EsSerOEstar(TRegGlobalEsp* e, int32_t w, uint8_t r) {
-  return LecturaTieneFormaEspanola(e, w, r, "ser") || LecturaTieneFormaEspanola(e, w, r, "estar") ||
-         EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 4, "ser ") ||
-         EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 6, "estar ") || FormaInglesaEsBe(e, w, r) != 0;
-}
-
 bool EsParticipio(TRegGlobalEsp* e, const TNodoEsp* n) {
   return n->Tipo == nodo::kVerbo &&
          ObtenerTiempoVerbalDeLectura(e, n->PrimeraPalabra, n->LecturaElegida) == kParticipio;
@@ -67,8 +61,13 @@ uint8_t PronombrePorAtributo(TRegGlobalEsp* e, const TNodoEsp* grupo) {
 int FormaInglesaEsBe(const TRegGlobalEsp* e, int32_t w, uint8_t r) {
   char forma[8];
   CopiarFormaInglesaDeLectura(e, w, r, forma, sizeof forma);
-  if (std::strcmp(forma, "be") == 0) return 1;
-  return std::strncmp(forma, "be ", 3) == 0 ? 2 : 0;
+  return TextoInglesEsBe(forma);
+}
+
+int TextoInglesEsBe(const char* ingles) {
+  if (ingles == nullptr) return 0;
+  if (std::strcmp(ingles, "be") == 0) return 1;
+  return std::strncmp(ingles, "be ", 3) == 0 ? 2 : 0;
 }
 
 void ElegirPronombreSujetoPorPredicado(TRegGlobalEsp* e, TNodoEsp* clausula) {
@@ -107,6 +106,12 @@ void ElegirPronombreSujetoPorPredicado(TRegGlobalEsp* e, TNodoEsp* clausula) {
   if (const uint8_t k = PronombrePorAtributo(e, grupo); k != 0) v->PronombreSujeto = k;
 }
 
+bool EsSerOEstar(TRegGlobalEsp* e, int32_t w, uint8_t r) {
+  return LecturaTieneFormaEspanola(e, w, r, "ser") || LecturaTieneFormaEspanola(e, w, r, "estar") ||
+         EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 4, "ser ") ||
+         EmpiezaFormaEspanolaDeLecturaCon(e, w, r, 6, "estar ") || FormaInglesaEsBe(e, w, r) != 0;
+}
+
 void PonerFormaObjetoDePronombre(std::string& t) {
   if (t == "I") t = "me";
   else if (t == "he") t = "him";
@@ -123,7 +128,8 @@ void ObtenerAuxiliaresIngleses(TRegGlobalEsp* e, const TNodoEsp* v, std::string&
   const int32_t w = v->PrimeraPalabra;
   const uint8_t r = v->LecturaElegida;
   const uint8_t a = ObtenerTiempoVerbalDeLectura(e, w, r);
-  const uint8_t c = v->PronombreSujeto;
+  const uint8_t sujeto = v->PronombreSujeto;
+  const uint8_t c = (sujeto == kElla || sujeto == kEso) ? kEl : sujeto;
   const int32_t grupo = ObtenerTipoDeGrupoVerbalDeLectura(e, w, r);
   const bool compuesta = EsFormaVerbalCompuestaDeLectura(e, w, r) != 0;
   if (grupo == 4) {

@@ -25,9 +25,16 @@ void PonerFormaObjetoDePronombre(std::string& texto);
 // cold"); 0 otherwise. English asks with such a verb by inversion, as with
 // "ser" and "estar", never with "do".
 int FormaInglesaEsBe(const TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura);
+// The same test on an English text.
+int TextoInglesEsBe(const char* ingles);
+
+// The reading is "ser" or "estar" (alone or beginning its Spanish form) or
+// its English is "be": the verbs English asks and negates by inversion.
+bool EsSerOEstar(TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura);
 
 // The auxiliary the verb's tense needs in English ("do", "is", "will" ...)
-// and, for two tenses, a second one; both empty when none.
+// and, for two tenses, a second one; both empty when none. "she" and "it"
+// take the auxiliaries of "he" ("does it rain?", "is she tired?").
 void ObtenerAuxiliaresIngleses(TRegGlobalEsp* estado, const TNodoEsp* verbo, std::string& primero,
                                std::string& segundo);
 

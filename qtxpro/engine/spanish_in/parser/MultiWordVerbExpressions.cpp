@@ -91,11 +91,11 @@ int32_t AgregarLecturaDerivada(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int3
   } else {
     if (TerminaEn(v.Palabra, " to", 3)) l->IndicadoresEspanoles[5] = 1;
     // The quantifier of the noun grades the English adjective: "be very cold".
-    if (c.Grado != 0) {
+    if (c.Grado != nullptr) {
       std::string ingles = l->FormaInglesa.Data == nullptr ? "" : l->FormaInglesa.Data;
       const size_t blanco = ingles.find(' ');
       if (blanco != std::string::npos) {
-        ingles.insert(blanco + 1, c.Grado == 1 ? "very " : "too ");
+        ingles.insert(blanco + 1, std::string(c.Grado) + " ");
         l->FormaInglesa.AssignString(ingles);
       }
     }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/core/SenseAccess.h"
@@ -214,20 +213,9 @@ bool TiposDeClausulaCompatibles(int32_t a, int32_t b) {
   if (a == 19 || b == 19) return false;
   if (ObtenerGrupoDeTipoDeClausula(a) != ObtenerGrupoDeTipoDeClausula(b)) return false;
   if (EsTipoDeClausula36a37(a) != EsTipoDeClausula36a37(b)) return false;
-  // The sets as bit masks made at compile time (clause types run from 0 to
-  // 37): every comparison of a kept clause against a request asks this.
-  constexpr auto mascara = [](std::initializer_list<int32_t> c) {
-    uint64_t m = 0;
-    for (int32_t x : c) m |= uint64_t{1} << x;
-    return m;
-  };
-  static constexpr uint64_t kConjuntos[] = {mascara({6, 8, 9, 10, 11, 13, 14}), mascara({1, 2}),
-                                            mascara({5, 7, 12, 15})};
-  auto en = [](int32_t t, uint64_t m) { return t >= 0 && t < 64 && ((m >> t) & 1) != 0; };
-  for (const uint64_t conjunto : kConjuntos) {
-    if (en(a, conjunto) && en(b, conjunto)) return true;
-  }
-  return false;
+  return (EsTipoDeClausula6o8a11o13o14(a) && EsTipoDeClausula6o8a11o13o14(b)) ||
+         (EsTipoDeClausula1a2(a) && EsTipoDeClausula1a2(b)) ||
+         (EsTipoDeClausula5o7o12o15(a) && EsTipoDeClausula5o7o12o15(b));
 }
 
 TNodoEsp* BuscarFraseAdverbialDeGrupo(TRegGlobalEsp*, TNodoEsp* nodo) {

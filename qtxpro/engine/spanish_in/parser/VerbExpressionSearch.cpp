@@ -16,6 +16,7 @@
 #include "qtxpro/engine/spanish_in/lexical/SmallReadingWordQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_in/parser/EnglishSubjectsAuxiliaries.h"
 
 namespace parlino {
 
@@ -31,20 +32,16 @@ bool TerminaEnTo(const std::string& ingles) {
 
 // The quantifier that may stand between a verb and the noun of a verb-and-
 // noun expression whose English is "be" and an adjective ("hace mucho
-// calor": "it is very hot"), with the English degree it gives: 1 "very",
-// 2 "too"; 0 for any other word.
-uint8_t GradoDeCuantificador(std::string texto) {
-  for (char& c : texto) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+// calor": "it is very hot"), with the English degree it gives; nullptr for
+// any other word.
+const char* GradoDeCuantificador(const std::string& texto) {
+  for (const TCuantificadorDeGrado& c : kCuantificadoresDeGrado) {
+    if (IgualesSinMayusculas(texto.c_str(), c.Masculino) ||
+        IgualesSinMayusculas(texto.c_str(), c.Femenino)) {
+      return c.Ingles;
+    }
   }
-  if (texto == "mucho" || texto == "mucha") return 1;
-  if (texto == "demasiado" || texto == "demasiada") return 2;
-  return 0;
-}
-
-// "be" and one word.
-bool EsBeMasUnaPalabra(const char* ingles) {
-  return ingles != nullptr && std::strncmp(ingles, "be ", 3) == 0 && ContarPalabras(ingles, 0) == 2;
+  return nullptr;
 }
 
 // What one candidate takes from the verb reading it was found under.
@@ -97,7 +94,11 @@ class Busqueda {
         v.ParteDeLaOracion != PartOfSpeech::Verb || v.RasgoIngles2 == 13) {
       return false;
     }
-    if (grado_ != 0 && (ContarPalabras(w.Palabra, 0) != 2 || !EsBeMasUnaPalabra(v.Palabra))) return false;
+    // Only "be" and one word takes the degree.
+    if (grado_ != nullptr && (ContarPalabras(w.Palabra, 0) != 2 || TextoInglesEsBe(v.Palabra) != 2 ||
+                              ContarPalabras(v.Palabra, 0) != 2)) {
+      return false;
+    }
     TExpresionCandidataEsp& c = e_->Expresiones[++e_->NumeroDeExpresiones];
     c = TExpresionCandidataEsp();
     c.LecturaVerbal = base.Lectura;
@@ -251,13 +252,13 @@ class Busqueda {
         !TextoSiguiente(b_.Segunda, texto)) {
       return;
     }
-    const uint8_t grado = GradoDeCuantificador(texto);
-    if (grado == 0 || b_.Segunda + 1 >= palabras_) return;
+    const char* grado = GradoDeCuantificador(texto);
+    if (grado == nullptr || b_.Segunda + 1 >= palabras_) return;
     segunda_ = b_.Segunda + 1;
     grado_ = grado;
     Generales();
     segunda_ = b_.Segunda;
-    grado_ = 0;
+    grado_ = nullptr;
   }
 
   // One reading of the verb; false when none is left.
@@ -353,7 +354,7 @@ class Busqueda {
   uint8_t masculino_ = 0;
   uint8_t singular_ = 0;
   int32_t segunda_ = b_.Segunda;  // where the fixed words are looked for
-  uint8_t grado_ = 0;              // GradoDeCuantificador of a word passed over
+  const char* grado_ = nullptr;    // GradoDeCuantificador of a word passed over
 };
 
 void LiberarEntrada(TEntradaCacheDeFrases* entrada) {
