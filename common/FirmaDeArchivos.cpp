@@ -15,10 +15,11 @@ bool FirmaDeArchivos(const TArchivosDiccionario& c, TFirmaDeArchivos& firma) {
   firma = TFirmaDeArchivos{};
   for (std::size_t k = 0; k < std::size(flujos); ++k) {
     if (flujos[k] == nullptr) continue;
-    const FlujoDeImagen* imagen = flujos[k]->ComoImagen();
-    if (imagen == nullptr) return false;
-    firma.Identidades[k] = imagen->Identidad();
-    if (k >= kPrincipales) firma.Versiones[k - kPrincipales] = imagen->Version();
+    // Only a file image has an identity.
+    const std::uint64_t identidad = flujos[k]->IdentidadDeImagen();
+    if (identidad == 0) return false;
+    firma.Identidades[k] = identidad;
+    if (k >= kPrincipales) firma.Versiones[k - kPrincipales] = flujos[k]->VersionDeImagen();
   }
   firma.Tecnicos = c.TechnicalDictionaries;
   firma.Marcas = c.MarcasDeUsuario.Version;

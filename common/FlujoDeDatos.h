@@ -38,6 +38,16 @@ class FlujoDeDatos {
   // kind: what the libraries remember per lookup asks it on every lookup,
   // where a cast costs more than the lookup it saves.
   virtual const FlujoDeImagen* ComoImagen() const { return nullptr; }
+
+  // A file image's identity and version (common/FlujoDeImagen.h), kept in
+  // the base so the signature taken on every remembered lookup reads them
+  // without a virtual call; identity 0 for any other kind of stream.
+  std::uint64_t IdentidadDeImagen() const { return identidadDeImagen_; }
+  std::uint64_t VersionDeImagen() const { return versionDeImagen_; }
+
+ protected:
+  std::uint64_t identidadDeImagen_ = 0;
+  std::uint64_t versionDeImagen_ = 0;
 };
 
 // Reads exactly destino.size() bytes at `posicion`; false on a short read or

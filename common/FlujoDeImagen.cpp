@@ -34,7 +34,9 @@ std::unique_ptr<FlujoDeImagen> FlujoDeImagen::Abrir(const std::filesystem::path&
 }
 
 FlujoDeImagen::FlujoDeImagen(int descriptor, std::int64_t maximo)
-    : descriptor_(descriptor), tamanoMaximo_(maximo), identidad_(++gUltimaIdentidad) {}
+    : descriptor_(descriptor), tamanoMaximo_(maximo) {
+  identidadDeImagen_ = ++gUltimaIdentidad;
+}
 
 FlujoDeImagen::~FlujoDeImagen() {
   if (descriptor_ >= 0) ::close(descriptor_);
@@ -52,7 +54,7 @@ bool FlujoDeImagen::Leer(const Marca& marca) {
   if (LeerDeDescriptor(descriptor_, 0, bytes) != marca.tamano) return false;
   imagen_ = std::move(bytes);
   marca_ = marca;
-  ++version_;
+  ++versionDeImagen_;
   return true;
 }
 
@@ -67,7 +69,7 @@ bool FlujoDeImagen::EscribirEn(std::int64_t posicion, std::span<const std::uint8
   if (tamanoMaximo_ >= 0 && hasta > static_cast<std::size_t>(tamanoMaximo_)) return false;
   if (!EscribirEnDescriptor(descriptor_, posicion, origen)) return false;
   EscribirEnBytes(imagen_, desde, origen);
-  ++version_;
+  ++versionDeImagen_;
   // The file's time moved with the write: the next update reads the file
   // again once, which also takes in what another program wrote meanwhile.
   return true;

@@ -54,10 +54,10 @@ class FlujoDeImagen final : public FlujoDeDatos {
 
   // Different for every stream the process opens, even one at the address
   // of a stream closed before it.
-  std::uint64_t Identidad() const { return identidad_; }
+  std::uint64_t Identidad() const { return identidadDeImagen_; }
   // Grows with every change of the image (a write or an update): results
   // read through the stream hold while Identidad and Version stay the same.
-  std::uint64_t Version() const { return version_; }
+  std::uint64_t Version() const { return versionDeImagen_; }
 
  private:
   struct Marca {
@@ -77,8 +77,6 @@ class FlujoDeImagen final : public FlujoDeDatos {
   std::int64_t tamanoMaximo_;
   std::vector<std::uint8_t> imagen_;
   Marca marca_;
-  std::uint64_t identidad_;
-  std::uint64_t version_ = 0;
 };
 
 }  // namespace parlino

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace parlino {
@@ -27,7 +28,11 @@ struct TTextoCorto50 {
     std::fill(Datos + text.size(), Datos + kMaximo + 1, '\0');
   }
 
-  bool operator==(const TTextoCorto50&) const = default;
+  // One compare of the whole array: the lookup caches compare three of these
+  // on every remembered lookup, and a member-wise compare goes byte by byte.
+  bool operator==(const TTextoCorto50& otro) const {
+    return std::memcmp(Datos, otro.Datos, sizeof Datos) == 0;
+  }
 };
 
 // Part-of-speech codes as set members: bit c stands for code c (0 adjective,

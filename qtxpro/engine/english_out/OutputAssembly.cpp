@@ -1,5 +1,6 @@
 #include "qtxpro/engine/english_out/OutputAssembly.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -195,17 +196,18 @@ TRangosDeAlineacion* ArmarSalidaYAlineacion(TArchivosDiccionario* contexto, TReg
     TTira p(100, 100);
     TTira q(100, 100);
     int32_t n = 0;
-    bool hay = GenerarPalabraDeSalida(contexto, estado, n, p);
+    const TUnidadesDeSalida unidades(estado->ArbolDeTransferencia);
+    bool hay = GenerarPalabraDeSalida(contexto, estado, unidades, n, p);
     while (hay) {
       // Unlike the sentence text, an empty next unit is compared as it is.
-      const bool haySiguiente = GenerarPalabraDeSalida(contexto, estado, n + 1, q);
+      const bool haySiguiente = GenerarPalabraDeSalida(contexto, estado, unidades, n + 1, q);
       if (haySiguiente) AjustarArticuloYToRepetido(estado, p, q);
       Anexar(texto, p);
       // The unit's range starts at its own first character, after the blank
       // that joined it.
       const auto inicio = static_cast<int32_t>(texto.size() - std::strlen(Texto(p)));
       const auto fin = static_cast<int32_t>(texto.size()) - 1;
-      const int32_t w = ObtenerPalabraFuenteDeSalida(estado, n);
+      const int32_t w = ObtenerPalabraFuenteDeSalida(unidades, n);
       if (w >= 0) {
         if (fin < inicio) {
           AgregarRangoDeAlineacion(lista, w, -1, false, -1);
@@ -294,6 +296,72 @@ bool GenerarPalabraDeSalida(TArchivosDiccionario* contexto, TRegGlobalEsp* estad
 
 int32_t ObtenerPalabraFuenteDeSalida(TRegGlobalEsp* estado, int32_t n) {
   const TNodoEsp* nodo = NodoDeUnidad(estado, n);
+  return nodo == nullptr ? -1 : nodo->PrimeraPalabra;
+}
+
+namespace {
+
+// Past this many units the tree is not a sentence's; the walk gives up
+// indexing rather than grow without end.
+constexpr int64_t kMaxUnidadesIndexadas = 1 << 16;
+
+}  // namespace
+
+TUnidadesDeSalida::TUnidadesDeSalida(TNodoEsp* arbol) {
+  int64_t cursor = 0;
+  Indexar(arbol, cursor);
+  primeraDicha_ = parlino::PrimeraHojaDicha(arbol);
+}
+
+// Mirrors BuscarNodoDePalabra's count: a node takes the units from the
+// cursor on that the count would stop at it for, unless a node before it
+// took them first.
+void TUnidadesDeSalida::Indexar(TNodoEsp* nodo, int64_t& cursor) {
+  for (TNodoEsp* x = nodo; x != nullptr; x = x->Siguiente) {
+    const bool palabra = nodo::EsHoja(x->Tipo) && x->Insertado == 0 && x->Implicito == 0;
+    const bool repuesta = x->Tipo == nodo::kPalabraRepuesta && x->Insertado != 0 &&
+                          x->PrimeraPalabra == x->UltimaPalabra;
+    if (palabra || repuesta) {
+      Reclamar(cursor, cursor + 1, x);
+      ++cursor;
+    } else if (x->Tipo == nodo::kExpresion) {
+      const int64_t palabras = static_cast<int64_t>(x->UltimaPalabra) - x->PrimeraPalabra;
+      Reclamar(cursor, std::max(cursor + 1, cursor + palabras), x);
+      cursor += palabras;
+    } else {
+      Indexar(x->PrimerHijo, cursor);
+    }
+  }
+}
+
+void TUnidadesDeSalida::Reclamar(int64_t desde, int64_t hasta, TNodoEsp* nodo) {
+  desde = std::max<int64_t>(desde, 0);
+  hasta = std::min(hasta, kMaxUnidadesIndexadas);
+  for (int64_t k = desde; k < hasta; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    if (i >= unidades_.size()) unidades_.resize(i + 1, nullptr);
+    if (unidades_[i] == nullptr) unidades_[i] = nodo;
+  }
+}
+
+TNodoEsp* TUnidadesDeSalida::Unidad(int32_t n) const {
+  if (n < 0 || static_cast<std::size_t>(n) >= unidades_.size()) return nullptr;
+  return unidades_[static_cast<std::size_t>(n)];
+}
+
+bool GenerarPalabraDeSalida(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                            const TUnidadesDeSalida& unidades, int32_t n, TTira& texto) {
+  texto.AssignPChar("");
+  TNodoEsp* nodo = unidades.Unidad(n);
+  if (nodo == nullptr) return false;
+  TNodoEsp* primera = unidades.PrimeraHojaDicha();
+  GenerarTextoInglesDeNodo(contexto, estado, nodo,
+                           primera != nullptr ? primera : ObtenerPrimeraHoja(estado->ArbolDeTransferencia), texto);
+  return true;
+}
+
+int32_t ObtenerPalabraFuenteDeSalida(const TUnidadesDeSalida& unidades, int32_t n) {
+  const TNodoEsp* nodo = unidades.Unidad(n);
   return nodo == nullptr ? -1 : nodo->PrimeraPalabra;
 }
 

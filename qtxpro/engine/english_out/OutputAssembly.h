@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/core/EngineTypes.h"
@@ -63,6 +64,31 @@ bool GenerarPalabraDeSalida(TArchivosDiccionario* contexto, TRegGlobalEsp* estad
 
 // The first Spanish word of output unit n; -1 when there is none.
 int32_t ObtenerPalabraFuenteDeSalida(TRegGlobalEsp* estado, int32_t n);
+
+// The transfer tree's output units in order and its first leaf that is
+// said, found in one walk for a caller that asks for unit after unit:
+// generating a unit's text moves no node and changes no node's kind, words
+// or hidden mark, so the walk holds while the caller only generates. Unit
+// n is the node BuscarNodoDePalabra finds for n.
+class TUnidadesDeSalida {
+ public:
+  explicit TUnidadesDeSalida(TNodoEsp* arbol);
+  // Null past the last unit and for a negative n.
+  TNodoEsp* Unidad(int32_t n) const;
+  TNodoEsp* PrimeraHojaDicha() const { return primeraDicha_; }
+
+ private:
+  void Indexar(TNodoEsp* nodo, int64_t& cursor);
+  void Reclamar(int64_t desde, int64_t hasta, TNodoEsp* nodo);
+
+  std::vector<TNodoEsp*> unidades_;
+  TNodoEsp* primeraDicha_ = nullptr;
+};
+
+// The same two answers from the units found at once.
+bool GenerarPalabraDeSalida(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                            const TUnidadesDeSalida& unidades, int32_t n, TTira& texto);
+int32_t ObtenerPalabraFuenteDeSalida(const TUnidadesDeSalida& unidades, int32_t n);
 
 // The text of source token i; empty out of range.
 void ObtenerTextoDeToken(TRegGlobalEsp* estado, int32_t i, TTira& texto);

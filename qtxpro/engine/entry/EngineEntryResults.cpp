@@ -168,10 +168,11 @@ void RecorrerSalida(TArchivosDiccionario* contexto, TSesionOracion* sesion,
             },
             [&](int32_t k) { return ObtenerOrigenDeDestino(e, k); });
   } else if (TRegGlobalEsp* esp = EstadoEspanol(sesion)) {
+    const TUnidadesDeSalida unidades(esp->ArbolDeTransferencia);
     Alineador(inicios, finales, false, std::move(alUnir))
-        .Recorrer([&](int32_t k, TTira& t) { return GenerarPalabraDeSalida(contexto, esp, k, t); },
+        .Recorrer([&](int32_t k, TTira& t) { return GenerarPalabraDeSalida(contexto, esp, unidades, k, t); },
                   [&](TTira& a, TTira& b) { return AjustarArticuloYToRepetido(esp, a, b); },
-                  [&](int32_t k) { return ObtenerPalabraFuenteDeSalida(esp, k); });
+                  [&](int32_t k) { return ObtenerPalabraFuenteDeSalida(unidades, k); });
   }
 }
 

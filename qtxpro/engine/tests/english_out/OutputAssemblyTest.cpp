@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/english_out/OutputAssembly.h"
@@ -113,13 +114,59 @@ TEST(OutputUnits, CountedOverWordsAndExpressionSpans) {
   AgregarHijo(raiz, coma);
 
   const TNodoEsp* esperado[] = {verbo, expresion, expresion, repuesta, coma, nullptr};
+  const TUnidadesDeSalida unidades(raiz);
   for (int32_t n = 0; n < 6; ++n) {
     int32_t k = n;
     EXPECT_EQ(BuscarNodoDePalabra(raiz, k), esperado[n]) << n;
+    EXPECT_EQ(unidades.Unidad(n), esperado[n]) << n;
   }
+  EXPECT_EQ(unidades.Unidad(-1), nullptr);
   EXPECT_EQ(ObtenerPrimeraHoja(raiz), verbo);
   EXPECT_EQ(ObtenerPrimeraHoja(nullptr), nullptr);
   LiberarListaDeNodos(nullptr, raiz);
+}
+
+TEST(OutputUnits, FoundAtOnceAsTheCountFindsEachInTurn) {
+  // An expression of one word takes a unit and the word after it hides
+  // behind it; one whose words run backwards gives units back to the count.
+  auto hoja = [](uint8_t tipo, int32_t w) {
+    TNodoEsp* n = CrearNodo(nullptr, tipo, 0);
+    n->PrimeraPalabra = w;
+    n->UltimaPalabra = w;
+    return n;
+  };
+  auto expresion = [](int32_t primera, int32_t ultima) {
+    TNodoEsp* n = CrearNodo(nullptr, nodo::kExpresion, 0);
+    n->PrimeraPalabra = primera;
+    n->UltimaPalabra = ultima;
+    return n;
+  };
+  struct Caso {
+    const char* nombre;
+    std::vector<TNodoEsp*> nodos;
+  } casos[] = {
+      {"one-word expression", {hoja(nodo::kSustantivo, 0), expresion(1, 1), hoja(nodo::kVerbo, 2),
+                               hoja(nodo::kComa, 3)}},
+      {"backwards expression", {hoja(nodo::kSustantivo, 0), hoja(nodo::kVerbo, 1), expresion(4, 2),
+                                hoja(nodo::kAdjetivo, 5), hoja(nodo::kComa, 6)}},
+      {"nested clause", {hoja(nodo::kSustantivo, 0), CrearNodo(nullptr, nodo::kClausula, 0),
+                         expresion(2, 5), hoja(nodo::kComa, 6)}},
+      {"empty tree", {}},
+  };
+  for (Caso& c : casos) {
+    TNodoEsp* raiz = CrearNodo(nullptr, nodo::kRaiz, 0);
+    TNodoEsp* padre = raiz;
+    for (TNodoEsp* n : c.nodos) {
+      AgregarHijo(padre, n);
+      if (n->Tipo == nodo::kClausula) padre = n;
+    }
+    const TUnidadesDeSalida unidades(raiz);
+    for (int32_t n = -1; n < 10; ++n) {
+      int32_t k = n;
+      EXPECT_EQ(unidades.Unidad(n), n < 0 ? nullptr : BuscarNodoDePalabra(raiz, k)) << c.nombre << " " << n;
+    }
+    LiberarListaDeNodos(nullptr, raiz);
+  }
 }
 
 }  // namespace
