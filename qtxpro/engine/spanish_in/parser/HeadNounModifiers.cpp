@@ -384,6 +384,14 @@ struct THuellaRecordada {
   uint32_t Huella = 0;
 };
 
+// Works the print out and keeps it in `r`. Apart so that the kept path of
+// the ask holds nothing across a call.
+[[gnu::noinline]] uint32_t RecordarHuella(THuellaRecordada& r, uint64_t cambios,
+                                          const TColeccion* tabla, int32_t posicion) {
+  r = {cambios, tabla, posicion, CalcularHuellaDeLecturasDesde(tabla, posicion)};
+  return r.Huella;
+}
+
 }  // namespace
 
 uint32_t HuellaDeLecturasDesde(const TRegGlobalEsp* estado, int32_t posicion) {
@@ -396,8 +404,7 @@ uint32_t HuellaDeLecturasDesde(const TRegGlobalEsp* estado, int32_t posicion) {
   const uint64_t cambios = LeerCambiosDeColecciones();
   THuellaRecordada& r = recordadas[static_cast<uint32_t>(posicion) % recordadas.size()];
   if (r.Cambios == cambios && r.Tabla == tabla && r.Posicion == posicion) return r.Huella;
-  r = {cambios, tabla, posicion, CalcularHuellaDeLecturasDesde(tabla, posicion)};
-  return r.Huella;
+  return RecordarHuella(r, cambios, tabla, posicion);
 }
 
 bool DebeDeshacerExpresionPorFrasePreposicional(TArchivosDiccionario* contexto,
