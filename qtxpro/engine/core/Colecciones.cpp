@@ -23,6 +23,7 @@ void TColeccion::Crear(uint16_t limit, uint16_t delta) {
   if (limit == 0) return;
   Items = AllocateSlots(nullptr, limit);
   Limit = limit;
+  ContarCambioDeColeccion();
 }
 
 void TColeccion::Terminar() {
@@ -31,6 +32,7 @@ void TColeccion::Terminar() {
   Count = 0;
   Delta = 0;
   Limit = 0;
+  ContarCambioDeColeccion();
 }
 
 int32_t TColeccion::BuscarIndice(const void* item) const {
@@ -44,6 +46,7 @@ int32_t TColeccion::BuscarIndice(const void* item) const {
 void TColeccion::PonerEn(uint16_t index, void* item) {
   if (index >= Count || Items == nullptr) return;
   Items[index] = item;
+  ContarCambioDeColeccion();
 }
 
 void TColeccion::BorrarEn(uint16_t index) {
@@ -51,6 +54,7 @@ void TColeccion::BorrarEn(uint16_t index) {
   std::memmove(Items + index, Items + index + 1,
                static_cast<std::size_t>(Count - index - 1) * sizeof(void*));
   --Count;
+  ContarCambioDeColeccion();
 }
 
 void TColeccion::InsertarEn(uint16_t index, void* item) {
@@ -68,6 +72,7 @@ void TColeccion::InsertarEn(uint16_t index, void* item) {
                static_cast<std::size_t>(Count - index) * sizeof(void*));
   Items[index] = item;
   ++Count;
+  ContarCambioDeColeccion();
 }
 
 }  // namespace parlino

@@ -3,9 +3,19 @@
 // points to: whoever puts an item in frees it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace parlino {
+
+// Moved on by every change to any list's count or slots, in any thread: an
+// answer worked out from lists (a print of a word table's reading counts)
+// stays good while this reads as it did then, and needs no walk to tell.
+// The members below move it on; code that writes a count or a slot itself
+// must too.
+inline std::atomic<uint64_t> CambiosDeColecciones{0};
+inline void ContarCambioDeColeccion() { CambiosDeColecciones.fetch_add(1, std::memory_order_relaxed); }
+inline uint64_t LeerCambiosDeColecciones() { return CambiosDeColecciones.load(std::memory_order_relaxed); }
 
 struct TColeccion {
   int32_t Count = 0;       // items held; 0 <= Count <= Limit
@@ -26,7 +36,10 @@ struct TColeccion {
   // array held before is released; its items are not.
   void Crear(uint16_t limit, uint16_t delta);
   // Count := 0; the array and the items stay.
-  void Vaciar() { Count = 0; }
+  void Vaciar() {
+    Count = 0;
+    ContarCambioDeColeccion();
+  }
   // Frees the array (never the items) and zeroes every field; the list then
   // accepts nothing until it is made again.
   void Terminar();

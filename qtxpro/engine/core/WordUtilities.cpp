@@ -669,6 +669,7 @@ TColeccion* ApartarTokensFinales(TColeccion* tokens) {
     for (int32_t k = inicio; k < tokens->Count; ++k)
       finales->Agregar(tokens->ObtenerEn(static_cast<uint16_t>(k)));
     tokens->Count = inicio;
+    ContarCambioDeColeccion();
   }
   for (int32_t k = tokens->Count - 1; k >= 0; --k) {
     auto* f = static_cast<TFicha*>(tokens->ObtenerEn(static_cast<uint16_t>(k)));

@@ -72,8 +72,9 @@ bool CampoEncajaMejor(const TLecturaEsp& actual, const TLecturaEsp& candidata, i
 // The preference for expressions: when any reading is an expression (or a
 // verb group), one-word readings are not taken.
 bool PreferenciaDeExpresion(const TColeccion* lecturas) {
-  for (int32_t r = 0; lecturas != nullptr && r < lecturas->Count; ++r) {
-    const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
+  if (lecturas == nullptr || lecturas->Items == nullptr) return false;
+  for (int32_t r = 0; r < lecturas->Count; ++r) {
+    const auto* l = static_cast<const TLecturaEsp*>(lecturas->Items[r]);
     // Most readings are one word without the verb-form mark: that much is
     // checked here before the full test.
     if (l == nullptr || (l->MarcaDeVerbo == 0 && !AbarcaMas(*l))) continue;

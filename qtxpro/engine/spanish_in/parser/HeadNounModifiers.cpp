@@ -1,5 +1,7 @@
 #include "qtxpro/engine/spanish_in/parser/HeadNounModifiers.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
@@ -355,14 +357,11 @@ bool DebeDeshacerExpresionConDe(TArchivosDiccionario* contexto, TRegGlobalEsp* e
   return true;
 }
 
-uint32_t HuellaDeLecturasDesde(const TRegGlobalEsp* estado, int32_t posicion) {
-  // Asked at every predicative-list and modifier question, so the table is
-  // walked here rather than word by word through the reading getters; a
-  // word's count is taken as a byte, as those getters give it. Each count
-  // goes in at its own place (FNV-1a over the counts): readings taken from
-  // one word and added to another change the print, where a plain sum of
-  // the counts stayed the same and a kept answer could outlive the change.
-  const TColeccion* tabla = estado == nullptr ? nullptr : estado->TablaActual;
+uint32_t CalcularHuellaDeLecturasDesde(const TColeccion* tabla, int32_t posicion) {
+  // A word's count is taken as a byte, as the reading getters give it. Each
+  // count goes in at its own place (FNV-1a over the counts): readings taken
+  // from one word and added to another change the print, where a plain sum
+  // of the counts stayed the same and a kept answer could outlive the change.
   if (tabla == nullptr || tabla->Items == nullptr) return 0;
   uint32_t huella = 2166136261u;
   for (int32_t p = posicion < 0 ? 0 : posicion; p < tabla->Count; ++p) {
@@ -370,6 +369,42 @@ uint32_t HuellaDeLecturasDesde(const TRegGlobalEsp* estado, int32_t posicion) {
     huella = (huella ^ (lecturas != nullptr ? static_cast<uint8_t>(lecturas->Count) : 0u)) * 16777619u;
   }
   return huella;
+}
+
+namespace {
+
+// A print worked out, with the table and the list-change count it was taken
+// at. The counts it reads change only with a list's count or slots, each of
+// which moves the list-change count on; a table freed and another made at
+// the same address moves it on as well.
+struct THuellaRecordada {
+  uint64_t Cambios = UINT64_MAX;
+  const TColeccion* Tabla = nullptr;
+  int32_t Posicion = 0;
+  uint32_t Huella = 0;
+};
+
+// Works the print out and keeps it in `r`. Apart so that the kept path of
+// the ask holds nothing across a call.
+[[gnu::noinline]] uint32_t RecordarHuella(THuellaRecordada& r, uint64_t cambios,
+                                          const TColeccion* tabla, int32_t posicion) {
+  r = {cambios, tabla, posicion, CalcularHuellaDeLecturasDesde(tabla, posicion)};
+  return r.Huella;
+}
+
+}  // namespace
+
+uint32_t HuellaDeLecturasDesde(const TRegGlobalEsp* estado, int32_t posicion) {
+  // Asked at every predicative-list and modifier question, hundreds of times
+  // at one word while the table stands: the walk is done again only after
+  // some list has changed. A few positions are kept, one slot each.
+  thread_local std::array<THuellaRecordada, 16> recordadas;
+  const TColeccion* tabla = estado == nullptr ? nullptr : estado->TablaActual;
+  if (tabla == nullptr || tabla->Items == nullptr) return 0;
+  const uint64_t cambios = LeerCambiosDeColecciones();
+  THuellaRecordada& r = recordadas[static_cast<uint32_t>(posicion) % recordadas.size()];
+  if (r.Cambios == cambios && r.Tabla == tabla && r.Posicion == posicion) return r.Huella;
+  return RecordarHuella(r, cambios, tabla, posicion);
 }
 
 bool DebeDeshacerExpresionPorFrasePreposicional(TArchivosDiccionario* contexto,

@@ -30,6 +30,9 @@ bool DebeDeshacerExpresionConDe(TArchivosDiccionario* contexto, TRegGlobalEsp* e
 // its place: readings added or taken while parsing change what a phrase
 // there can be, and so the print.
 uint32_t HuellaDeLecturasDesde(const TRegGlobalEsp* estado, int32_t posicion);
+// The same print worked out from the table itself; HuellaDeLecturasDesde
+// gives it kept from an earlier ask while no list has changed since.
+uint32_t CalcularHuellaDeLecturasDesde(const TColeccion* tabla, int32_t posicion);
 
 // The reading's expression hides a prepositional phrase that reaches past
 // it: the expression is split (and stays so) and the flag is set.

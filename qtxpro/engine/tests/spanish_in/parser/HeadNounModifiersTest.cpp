@@ -3,6 +3,7 @@
 // compares the noun form with the requirement and lets unknown words agree.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,64 @@ TEST(NucleoDeGrupo, ReadingsFromAWordOn) {
   e->TablaActual->BorrarEn(1);
   EXPECT_NE(HuellaDeLecturasDesde(e, 0), antes) << "a word out of the current table no longer counts";
   EXPECT_EQ(HuellaDeLecturasDesde(nullptr, 0), 0u);
+}
+
+// The print is kept between asks while no list changes: after a change
+// through each kind of writer the kept print equals one worked out afresh,
+// at every position. The table here is the test's own (lists never own
+// their items), put in the sentence's place while it runs.
+TEST(NucleoDeGrupo, AKeptPrintIsTheOneAFreshWalkGivesAfterEveryKindOfChange) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("la", {{.Letra = 'I'}});
+  TRegGlobalEsp* e = o.Estado();
+  TColeccion* propia = e->TablaActual;
+  int lectura = 0;
+  void* item = &lectura;
+  TColeccion tabla(2, 2), a(2, 2), b(2, 2), c(2, 2), d(2, 2);
+  a.Agregar(item);
+  b.Agregar(item);
+  b.Agregar(item);
+  c.Agregar(item);
+  c.Agregar(item);
+  c.Agregar(item);
+  tabla.Agregar(&a);
+  tabla.Agregar(&b);
+  tabla.Agregar(&c);
+  e->TablaActual = &tabla;
+  const auto comoUnaFresca = [&](const char* tras) {
+    for (int32_t p = -1; p <= 4; ++p) {
+      HuellaDeLecturasDesde(e, p);
+      EXPECT_EQ(HuellaDeLecturasDesde(e, p), CalcularHuellaDeLecturasDesde(e->TablaActual, p))
+          << tras << ", from word " << p;
+    }
+  };
+  comoUnaFresca("nothing changed");
+  const std::vector<std::pair<const char*, std::function<void()>>> cambios = {
+      {"a reading added to a word", [&] { b.Agregar(item); }},
+      {"a reading inserted first", [&] { a.InsertarEn(0, item); }},
+      {"a reading taken away", [&] { c.BorrarEn(0); }},
+      {"another list put in a word's slot", [&] { tabla.PonerEn(1, &d); }},
+      {"a list emptied in place", [&] { a.Vaciar(); }},
+      {"a word's list put back", [&] { tabla.PonerEn(1, &b); }},
+      {"a list made anew", [&] { c.Crear(3, 1); }},
+      {"a word added to the table", [&] { tabla.Agregar(&b); }},
+      {"a word taken from the table", [&] { tabla.BorrarEn(0); }},
+      {"a word's list freed", [&] { b.Terminar(); }},
+  };
+  for (const auto& [tras, cambio] : cambios) {
+    const uint32_t antes = CalcularHuellaDeLecturasDesde(&tabla, 0);
+    cambio();
+    EXPECT_NE(CalcularHuellaDeLecturasDesde(&tabla, 0), antes) << tras << " changes the print";
+    comoUnaFresca(tras);
+  }
+  // A table put in the current one's place and taken out again.
+  TColeccion otra(2, 2);
+  otra.Agregar(&d);
+  e->TablaActual = &otra;
+  comoUnaFresca("another table");
+  e->TablaActual = &tabla;
+  comoUnaFresca("the first table again");
+  e->TablaActual = propia;
 }
 
 TEST(NucleoDeGrupo, PostModifiersAndWhereTheGroupEnds) {
