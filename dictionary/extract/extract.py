@@ -897,27 +897,23 @@ class Lexicon:
         # A new headword stays only with a translation that names an entry:
         # an existing one of its part of speech or another new headword that
         # stays.
+        def prune(new, other_by_word, other_new):
+            changed = False
+            for (word, pos), targets in list(new.items()):
+                kept = [t for t in targets
+                        if existing(other_by_word, t, pos) or (t, pos) in other_new]
+                if kept != targets:
+                    changed = True
+                    if kept:
+                        new[word, pos] = kept
+                    else:
+                        del new[word, pos]
+            return changed
+
         changed = True
         while changed:
-            changed = False
-            for (ew, pos), targets in list(new_english.items()):
-                kept = [sw for sw in targets
-                        if existing(spanish_by_word, sw, pos) or (sw, pos) in new_spanish]
-                if kept != targets:
-                    changed = True
-                    if kept:
-                        new_english[ew, pos] = kept
-                    else:
-                        del new_english[ew, pos]
-            for (sw, pos), targets in list(new_spanish.items()):
-                kept = [ew for ew in targets
-                        if existing(english_by_word, ew, pos) or (ew, pos) in new_english]
-                if kept != targets:
-                    changed = True
-                    if kept:
-                        new_spanish[sw, pos] = kept
-                    else:
-                        del new_spanish[sw, pos]
+            changed = prune(new_english, spanish_by_word, new_spanish)
+            changed = prune(new_spanish, english_by_word, new_english) or changed
 
         spanish_keys = {}
         for (sw, pos) in sorted(new_spanish):

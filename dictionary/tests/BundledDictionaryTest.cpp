@@ -45,6 +45,41 @@ class BundledDictionaryTest : public ::testing::Test {
     delete db_;
   }
 
+  // A headword the extraction added from a lower source: one entry, of the
+  // part of speech (and, for a Spanish noun, the gender) vouched for, with
+  // the expected translation among its own.
+  struct AddedHeadword {
+    bool english;
+    const char* headword;
+    uint8_t part;
+    uint8_t gender;  // Spanish nouns only
+    const char* translation;
+  };
+  static constexpr uint8_t kAdjective = 0, kNoun = 7, kVerb = formbank::kParteVerbo, kFeminine = 2;
+
+  static std::vector<std::string> TranslationsOf(bool english, const char* headword) {
+    std::vector<std::string> found;
+    for (const int32_t p : db_->Find(english, headword)) {
+      for (const int32_t t : db_->Translations(english, p)) {
+        found.emplace_back(TextoDePalabra(db_->Entry(!english, t)));
+      }
+    }
+    return found;
+  }
+
+  static void ExpectAdded(const AddedHeadword& c) {
+    SCOPED_TRACE(c.headword);
+    const auto found = db_->Find(c.english, c.headword);
+    ASSERT_EQ(found.size(), 1u) << "one entry, of the part of speech vouched for";
+    const TRegistroPalabra entry = db_->Entry(c.english, found[0]);
+    EXPECT_EQ(entry.ParteDeLaOracion, c.part);
+    if (c.part == kNoun && !c.english) {
+      EXPECT_EQ(entry.Genero, c.gender);
+    }
+    const auto t = TranslationsOf(c.english, c.headword);
+    EXPECT_NE(std::find(t.begin(), t.end(), c.translation), t.end());
+  }
+
   static DatabaseFolder* db_;
   static formbank::TablasDeConjugacion* tables_;
   static std::vector<TRegistroPalabra>* spanish_;
@@ -189,33 +224,12 @@ TEST_F(BundledDictionaryTest, AmericanSpellingsStandBesideTheirBritishHeadwords)
 // first source keeps its own entries, and a verb that would take another
 // verb's form is left out.
 TEST_F(BundledDictionaryTest, SecondSourceHeadwordsTakeWhatTheFirstSourceVouchesFor) {
-  constexpr uint8_t kAdjective = 0, kNoun = 7, kVerb = formbank::kParteVerbo, kFeminine = 2;
-  struct Case {
-    bool english;
-    const char* headword;
-    uint8_t part;
-    uint8_t gender;  // Spanish nouns only
-    const char* translation;
-  };
-  for (const Case& c : {Case{true, "navigate", kVerb, 0, "navegar"},
-                        Case{true, "beverage", kNoun, 0, "bebida"},
-                        Case{true, "bare", kAdjective, 0, "desnudo"},
-                        Case{false, "besar", kVerb, 0, "kiss"},
-                        Case{false, "aldea", kNoun, kFeminine, "village"}}) {
-    SCOPED_TRACE(c.headword);
-    const auto found = db_->Find(c.english, c.headword);
-    ASSERT_EQ(found.size(), 1u) << "one entry, of the part of speech vouched for";
-    const TRegistroPalabra entry = db_->Entry(c.english, found[0]);
-    EXPECT_EQ(entry.ParteDeLaOracion, c.part);
-    if (c.part == kNoun && !c.english) {
-      EXPECT_EQ(entry.Genero, c.gender);
-    }
-    std::vector<std::string> translations;
-    for (const int32_t t : db_->Translations(c.english, found[0])) {
-      translations.emplace_back(TextoDePalabra(db_->Entry(!c.english, t)));
-    }
-    EXPECT_NE(std::find(translations.begin(), translations.end(), c.translation),
-              translations.end());
+  for (const AddedHeadword& c : {AddedHeadword{true, "navigate", kVerb, 0, "navegar"},
+                                 AddedHeadword{true, "beverage", kNoun, 0, "bebida"},
+                                 AddedHeadword{true, "bare", kAdjective, 0, "desnudo"},
+                                 AddedHeadword{false, "besar", kVerb, 0, "kiss"},
+                                 AddedHeadword{false, "aldea", kNoun, kFeminine, "village"}}) {
+    ExpectAdded(c);
   }
   // "ski" is the first source's noun: the second source's verb (esquiar) is
   // not added beside it.
@@ -234,40 +248,14 @@ TEST_F(BundledDictionaryTest, SecondSourceHeadwordsTakeWhatTheFirstSourceVouches
 // sense brings no translation (through Catalan, "reposar" read "replace" and
 // "centollo" "goat", whose Catalan lemmas have two Spanish partners).
 TEST_F(BundledDictionaryTest, ThirdSourceHeadwordsComeThroughAnUnambiguousLemma) {
-  constexpr uint8_t kAdjective = 0, kNoun = 7, kVerb = formbank::kParteVerbo, kFeminine = 2;
-  const auto translations = [&](bool english, const char* headword) {
-    std::vector<std::string> found;
-    for (const int32_t p : db_->Find(english, headword)) {
-      for (const int32_t t : db_->Translations(english, p)) {
-        found.emplace_back(TextoDePalabra(db_->Entry(!english, t)));
-      }
-    }
-    return found;
-  };
-  struct Case {
-    bool english;
-    const char* headword;
-    uint8_t part;
-    uint8_t gender;  // Spanish nouns only
-    const char* translation;
-  };
-  for (const Case& c : {Case{true, "insurgency", kNoun, 0, "insurgencia"},
-                        Case{true, "patriarchal", kAdjective, 0, "patriarcal"},
-                        Case{false, "apuñalar", kVerb, 0, "stab"},
-                        Case{false, "estaca", kNoun, kFeminine, "pile"}}) {
-    SCOPED_TRACE(c.headword);
-    const auto found = db_->Find(c.english, c.headword);
-    ASSERT_EQ(found.size(), 1u);
-    const TRegistroPalabra entry = db_->Entry(c.english, found[0]);
-    EXPECT_EQ(entry.ParteDeLaOracion, c.part);
-    if (c.part == kNoun && !c.english) {
-      EXPECT_EQ(entry.Genero, c.gender);
-    }
-    const auto t = translations(c.english, c.headword);
-    EXPECT_NE(std::find(t.begin(), t.end(), c.translation), t.end());
+  for (const AddedHeadword& c : {AddedHeadword{true, "insurgency", kNoun, 0, "insurgencia"},
+                                 AddedHeadword{true, "patriarchal", kAdjective, 0, "patriarcal"},
+                                 AddedHeadword{false, "apu\xF1" "alar", kVerb, 0, "stab"},
+                                 AddedHeadword{false, "estaca", kNoun, kFeminine, "pile"}}) {
+    ExpectAdded(c);
   }
   for (const auto& [spanish, wrong] : {std::pair{"reposar", "replace"}, std::pair{"centollo", "goat"}}) {
-    const auto t = translations(false, spanish);
+    const auto t = TranslationsOf(false, spanish);
     EXPECT_EQ(std::find(t.begin(), t.end(), wrong), t.end()) << spanish;
   }
   EXPECT_TRUE(db_->Find(true, "short-lived").empty()) << "a compound reads as two words to the phrase search";
@@ -323,7 +311,7 @@ TEST_F(BundledDictionaryTest, AnteIsOnlyAPreposition) {
 // gives them the owner's possessive after a reflexive verb ("Me rompí la
 // pierna": "I broke my leg"); other nouns carry none.
 TEST_F(BundledDictionaryTest, BodyPartNounsCarryTheMarkedSubjectField) {
-  constexpr uint8_t kNoun = 7, kBody = 91;
+  constexpr uint8_t kBody = 91;
   for (const auto& [headword, field] : {std::pair{"pierna", kBody}, std::pair{"cara", kBody},
                                         std::pair{"cabeza", kBody}, std::pair{"mano", kBody},
                                         std::pair{"casa", uint8_t{0}}, std::pair{"libro", uint8_t{0}}}) {
@@ -345,7 +333,7 @@ TEST_F(BundledDictionaryTest, BodyPartNounsCarryTheMarkedSubjectField) {
 // puesto". Homographs of either gender stay two nouns (la orden: command, el
 // orden: order), as do the pairs of forms (niÃ±o, niÃ±a).
 TEST_F(BundledDictionaryTest, FeminineDuplicatesAreFoldedIntoTheMasculine) {
-  constexpr uint8_t kNoun = 7, kMasculine = 1, kFeminine = 2;
+  constexpr uint8_t kMasculine = 1;
   const auto nouns = [](const std::vector<int32_t>& found) {
     std::vector<TRegistroPalabra> out;
     for (const int32_t p : found) {
@@ -412,7 +400,7 @@ TEST_F(BundledDictionaryTest, EnglishToSpanishTakesTheSpellingTheAnalyserKnows) 
 // which keeps its translations; the copula's attribute is somebody or a
 // quality, so the reading of "Paso por la puerta." can choose.
 TEST_F(BundledDictionaryTest, ACopulaStandsBesideTheExtractedVerbOfItsHeadword) {
-  constexpr uint8_t kVerb = 9, kCopula = 6, kSomebody = 3;
+  constexpr uint8_t kCopula = 6, kSomebody = 3;
   std::map<uint8_t, std::pair<uint8_t, std::vector<std::string>>> bySubcategory;
   for (const int32_t p : db_->Find(false, "pasar por")) {
     const TRegistroPalabra r = db_->Entry(false, p);
