@@ -652,6 +652,34 @@ class Lexicon:
         self.es_en[fkey] = list(own)
         self.feminines_added += 1
 
+    def _entries_so_far(self):
+        """What a lower source checks its new headwords against: the headwords
+        of each language (English with their other spellings), the open-class
+        entries by word, and the forms of the Spanish entries but the nouns."""
+        known_english = {key[0] for key in self.english}
+        # The other spelling of a headword is the merge's to add, with that
+        # headword's translations (behavior: behaviour).
+        known_english |= {spelling_variant(w) for w in known_english} - {None}
+        english_by_word = collections.defaultdict(list)
+        for key in sorted(self.english, key=repr):
+            if key[1] in OPEN_POS and not key[2]:
+                english_by_word[key[0]].append(key)
+        known_spanish = set()
+        spanish_by_word = collections.defaultdict(list)
+        for key in sorted(self.spanish, key=repr):
+            known_spanish.add(key[0])
+            known_spanish.add(self.spanish[key].lemma)
+            if key[1] in OPEN_POS and not key[3]:
+                spanish_by_word[key[0]].append(key)
+        # A new word that would share a form with a Spanish entry but a noun
+        # would add its readings to a word the analysis reads well today
+        # ("vaciar" would make the "vacío" of "casi vacío" a verb). Beside a
+        # noun (beso: besar) the article and the clause tell the two apart.
+        entry_forms = {form for (lemma, tag), tagsets in self.spa.forms.items()
+                       if lemma in known_spanish and tag not in ("n", "np")
+                       for forms in tagsets.values() for form in forms}
+        return known_english, english_by_word, known_spanish, spanish_by_word, entry_forms
+
     # -- second source ---------------------------------------------------------
 
     def _add_second_source(self):
@@ -667,29 +695,8 @@ class Lexicon:
         folder = self.args.freedict
         en_lemmas, en_surfaces, en_verb_forms = self.eng.open_words
         es_lemmas, es_surfaces, _ = self.spa.open_words
-        english_by_word = collections.defaultdict(list)
-        known_english = {key[0] for key in self.english}
-        # The other spelling of a first-source headword is the merge's to add,
-        # with that headword's translations (behavior: behaviour).
-        known_english |= {spelling_variant(w) for w in known_english} - {None}
-        for key in sorted(self.english, key=repr):
-            if key[1] in OPEN_POS and not key[2]:
-                english_by_word[key[0]].append(key)
-        spanish_by_word = collections.defaultdict(list)
-        known_spanish = set()
-        for key in sorted(self.spanish, key=repr):
-            known_spanish.add(key[0])
-            known_spanish.add(self.spanish[key].lemma)
-            if key[1] in OPEN_POS and not key[3]:
-                spanish_by_word[key[0]].append(key)
-        # The forms of the first source's Spanish words but its nouns: a
-        # second-source word that would share one would add its readings to a
-        # word the analysis reads well today ("vaciar" would make the "vacío"
-        # of "casi vacío" a verb). Beside a noun (beso: besar) the article and
-        # the clause tell the two apart.
-        entry_forms = {form for (lemma, tag), tagsets in self.spa.forms.items()
-                       if lemma in known_spanish and tag not in ("n", "np")
-                       for forms in tagsets.values() for form in forms}
+        (known_english, english_by_word, known_spanish, spanish_by_word,
+         entry_forms) = self._entries_so_far()
 
         for head, translations in freedict.dictionary(folder, FREEDICT_EN_ES).items():
             if not self._second_source_word(head) or head in known_english \
@@ -786,22 +793,8 @@ class Lexicon:
         pivot_en_words = [m.open_words for m in pivot_en]
         pivot_es_words = [m.open_words for m in pivot_es]
 
-        known_english = {key[0] for key in self.english}
-        known_english |= {spelling_variant(w) for w in known_english} - {None}
-        english_by_word = collections.defaultdict(list)
-        for key in sorted(self.english, key=repr):
-            if key[1] in OPEN_POS and not key[2]:
-                english_by_word[key[0]].append(key)
-        known_spanish = set()
-        spanish_by_word = collections.defaultdict(list)
-        for key in sorted(self.spanish, key=repr):
-            known_spanish.add(key[0])
-            known_spanish.add(self.spanish[key].lemma)
-            if key[1] in OPEN_POS and not key[3]:
-                spanish_by_word[key[0]].append(key)
-        entry_forms = {form for (lemma, tag), tagsets in self.spa.forms.items()
-                       if lemma in known_spanish and tag not in ("n", "np")
-                       for forms in tagsets.values() for form in forms}
+        (known_english, english_by_word, known_spanish, spanish_by_word,
+         entry_forms) = self._entries_so_far()
 
         # (English, Spanish, pos) -> the third languages that link them; the
         # links whose third-language lemma has one Spanish partner of that
