@@ -680,6 +680,17 @@ class Lexicon:
                        for forms in tagsets.values() for form in forms}
         return known_english, english_by_word, known_spanish, spanish_by_word, entry_forms
 
+    @staticmethod
+    def _lower_source_spanish_entry(head, pos, gender):
+        """A new Spanish headword of a lower source: its own lemma, singular,
+        of its open class, with its key."""
+        e = Entry(None, head, pos)
+        e.tags = {OPEN_TAG_OF[pos]}
+        e.lemma = head
+        e.plural = False
+        e.gender = gender
+        return (head, pos, gender, ""), e
+
     # -- second source ---------------------------------------------------------
 
     def _add_second_source(self):
@@ -747,12 +758,7 @@ class Lexicon:
                               else spanish_gender_of_ending(head))
                     if gender is None:
                         continue
-                key = (head, pos, gender, "")
-                e = Entry(None, head, pos)
-                e.tags = {OPEN_TAG_OF[pos]}
-                e.lemma = head
-                e.plural = False
-                e.gender = gender
+                key, e = self._lower_source_spanish_entry(head, pos, gender)
                 if pos == ADJ and head not in es_lemmas and not head.endswith("o"):
                     e["Numero"] = 1  # one form for both genders (verde, cortés)
                 self.spanish[key] = e
@@ -911,12 +917,7 @@ class Lexicon:
         spanish_keys = {}
         for (sw, pos) in sorted(new_spanish):
             gender = spanish_candidate(sw, pos) or None
-            key = (sw, pos, gender, "")
-            e = Entry(None, sw, pos)
-            e.tags = {OPEN_TAG_OF[pos]}
-            e.lemma = sw
-            e.plural = False
-            e.gender = gender
+            key, e = self._lower_source_spanish_entry(sw, pos, gender)
             if pos == ADJ:
                 forms = [t for m in ([self.spa] if sw in es_lemmas else pivot_es)
                          for t in m.tagsets(sw, "adj")]

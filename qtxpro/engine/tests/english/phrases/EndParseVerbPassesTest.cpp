@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/MiTira.h"
@@ -112,6 +113,20 @@ TEST(EndParseVerbPasses, PersonOfTheLikeVerb) {
   }
 }
 
+// Runs the pass over the words, "to" at word 3 and the pronoun at word 4,
+// with `despues` after them: the verb's complement `numero` takes `clase`
+// and both words fall silent, or, with `clase` 0, nothing changes.
+void EsperarDativo(OracionDePrueba& o, std::vector<Palabra> palabras, const std::vector<Palabra>& despues,
+                   int32_t verbo, int32_t numero, uint8_t clase) {
+  palabras.insert(palabras.end(), despues.begin(), despues.end());
+  Construir(o, palabras);
+  TRegGlobalIng* e = o.Estado();
+  AjustarPronombresTrasPreposicion(nullptr, e);
+  EXPECT_EQ(ObtenerClaseDeComplemento(e, verbo, 0, numero), clase);
+  EXPECT_EQ(e->LetrasAsignadas[3], clase != 0 ? ' ' : 'G');
+  EXPECT_EQ(e->LetrasAsignadas[4], clase != 0 ? ' ' : 'F');
+}
+
 // "The prize was given to him": a person pronoun after a passive's "be" +
 // participle + "to" becomes the dative clitic of "be", and the "to" and the
 // pronoun say nothing more; "it", a -self form, a pronoun with more
@@ -145,13 +160,7 @@ TEST(EndParseVerbPasses, PersonAfterAPassivesToIsTheDativeOfBe) {
         {"to", {.Letra = 'G', .Traduccion = "a"}},
         {c.pronombre, {.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 2}},
     };
-    palabras.insert(palabras.end(), c.despues.begin(), c.despues.end());
-    Construir(o, palabras);
-    TRegGlobalIng* e = o.Estado();
-    AjustarPronombresTrasPreposicion(nullptr, e);
-    EXPECT_EQ(ObtenerClaseDeComplemento(e, 1, 0, 1), c.clase);
-    EXPECT_EQ(e->LetrasAsignadas[3], c.clase != 0 ? ' ' : 'G');
-    EXPECT_EQ(e->LetrasAsignadas[4], c.clase != 0 ? ' ' : 'F');
+    EsperarDativo(o, std::move(palabras), c.despues, 1, 1, c.clase);
   }
 }
 
@@ -186,13 +195,7 @@ TEST(EndParseVerbPasses, PersonAfterANounObjectAndToIsTheVerbsDative) {
         {"to", {.Letra = 'G', .Traduccion = "a"}},
         {c.pronombre, {.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 2}},
     };
-    palabras.insert(palabras.end(), c.despues.begin(), c.despues.end());
-    Construir(o, palabras);
-    TRegGlobalIng* e = o.Estado();
-    AjustarPronombresTrasPreposicion(nullptr, e);
-    EXPECT_EQ(ObtenerClaseDeComplemento(e, 0, 0, 2), c.clase);
-    EXPECT_EQ(e->LetrasAsignadas[3], c.clase != 0 ? ' ' : 'G');
-    EXPECT_EQ(e->LetrasAsignadas[4], c.clase != 0 ? ' ' : 'F');
+    EsperarDativo(o, std::move(palabras), c.despues, 0, 2, c.clase);
   }
 }
 

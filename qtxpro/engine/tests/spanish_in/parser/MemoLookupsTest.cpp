@@ -69,6 +69,21 @@ class MemoLookup : public ::testing::Test {
     return exito;
   }
 
+  // Each kind's own compare, indexed by kind (1 to 10), as a lookup asks it
+  // at position 0 with the lenient reading allowed.
+  using Compara = std::function<bool(const TFirmaMemo&, const TLlamadaMemo&)>;
+  std::array<Compara, 11> ComparaPorTipo() {
+    auto con = [this](auto f) -> Compara {
+      return [this, f](const TFirmaMemo& firma, const TLlamadaMemo& l) { return f(E(), firma, 0, true, l); };
+    };
+    return {nullptr, con(CoincideFirmaMemo1), con(CoincideFirmaMemo2),
+            [this](const TFirmaMemo& firma, const TLlamadaMemo& l) {
+              return CoincideFirmaMemo3(E(), firma, 0, nullptr, l);
+            },
+            con(CoincideFirmaMemo4), con(CoincideFirmaMemo5), con(CoincideFirmaMemo6), con(CoincideFirmaMemo7),
+            con(CoincideFirmaMemo8), con(CoincideFirmaMemo9), con(CoincideFirmaMemo10)};
+  }
+
   prueba::OracionEspanolaDePrueba o_;
   TColeccion* tabla_ = nullptr;
   int veces_ = 0;
@@ -161,15 +176,7 @@ TEST_F(MemoLookup, EachKindMatchesTheSignatureOfItsOwnCall) {
   TParDeContexto* par = CrearParDeContexto(E(), resumido, personal, 2, 6);
   const TNodoEsp* personales[] = {personal, nullptr, personal, personal, personal};
   const std::array<int32_t, 1> enteros{-7};
-  using Compara = std::function<bool(const TFirmaMemo&, const TLlamadaMemo&)>;
-  auto con = [&](auto f) -> Compara {
-    return [&, f](const TFirmaMemo& firma, const TLlamadaMemo& l) { return f(E(), firma, 0, true, l); };
-  };
-  const Compara compara[11] = {
-      nullptr, con(CoincideFirmaMemo1), con(CoincideFirmaMemo2),
-      [&](const TFirmaMemo& firma, const TLlamadaMemo& l) { return CoincideFirmaMemo3(E(), firma, 0, nullptr, l); },
-      con(CoincideFirmaMemo4), con(CoincideFirmaMemo5), con(CoincideFirmaMemo6), con(CoincideFirmaMemo7),
-      con(CoincideFirmaMemo8), con(CoincideFirmaMemo9), con(CoincideFirmaMemo10)};
+  const auto compara = ComparaPorTipo();
   for (uint8_t tipo = 1; tipo <= 10; ++tipo) {
     std::array<uint8_t, 18> bytes{};
     bytes.fill(3);
@@ -209,15 +216,7 @@ TEST_F(MemoLookup, APrintNeverTurnsAwayASignatureItsKindAccepts) {
   const TNodoEsp* cambiados[] = {personal, otraPersona, personal, personal, personal};
   const std::array<int32_t, 1> enteros{-7};
   const std::array<int32_t, 1> otrosEnteros{5};
-  using Compara = std::function<bool(const TFirmaMemo&, const TLlamadaMemo&)>;
-  auto con = [&](auto f) -> Compara {
-    return [&, f](const TFirmaMemo& firma, const TLlamadaMemo& l) { return f(E(), firma, 0, true, l); };
-  };
-  const Compara compara[11] = {
-      nullptr, con(CoincideFirmaMemo1), con(CoincideFirmaMemo2),
-      [&](const TFirmaMemo& firma, const TLlamadaMemo& l) { return CoincideFirmaMemo3(E(), firma, 0, nullptr, l); },
-      con(CoincideFirmaMemo4), con(CoincideFirmaMemo5), con(CoincideFirmaMemo6), con(CoincideFirmaMemo7),
-      con(CoincideFirmaMemo8), con(CoincideFirmaMemo9), con(CoincideFirmaMemo10)};
+  const auto compara = ComparaPorTipo();
   for (uint8_t tipo = 1; tipo <= 10; ++tipo) {
     for (const uint8_t base : {uint8_t{1}, uint8_t{6}, uint8_t{10}, uint8_t{13}, uint8_t{21}, uint8_t{26}}) {
       std::array<uint8_t, 18> bytes{};
