@@ -49,9 +49,20 @@ class ReglaDeSubordinada {
     lectura_ = v->LecturaElegida;
     reflexivo_ = EsVerboConCliticoReflexivo(e_, w_, lectura_);
     const uint8_t seleccionada = e_->LecturaSeleccionada;
-    conSe_ = ElegirLecturaDeGrupo5ConSe(c.Contexto, e_, w_, v->PalabraReferencia, c.Pasada, t_, true, c.Sujeto, lectura_);
-    conCliticoSimple_ = ElegirLecturaDeGrupo5ConCliticoSimple(c.Contexto, e_, w_, v->PalabraReferencia, c.Pasada, t_,
-                                                             true, c.Sujeto, lectura_);
+    // Both ask one reading choice, asked at every verb for each of these
+    // types, and can answer yes only for a verb of its own "se" or of a
+    // third person's lone clitic. Without its own "se" the choice leaves
+    // nothing behind but the selected reading, put back below; with it, it
+    // may add a "be about to" reading, so then both are asked as ever.
+    const bool se = TieneSePronominalLectura(e_, w_, lectura_);
+    if (se) {
+      conSe_ = ElegirLecturaDeGrupo5ConSe(c.Contexto, e_, w_, v->PalabraReferencia, c.Pasada, t_, true, c.Sujeto,
+                                          lectura_);
+    }
+    if (se || EsVerboTerceraPersonaConCliticoSimple(e_, w_, lectura_)) {
+      conCliticoSimple_ = ElegirLecturaDeGrupo5ConCliticoSimple(c.Contexto, e_, w_, v->PalabraReferencia, c.Pasada,
+                                                               t_, true, c.Sujeto, lectura_);
+    }
     e_->LecturaSeleccionada = seleccionada;
     permiso_ = c.IndicadorA != 0 && c.PalabraRelativa != -1 && (v->PersonaVerbo == 3 || v->PersonaVerbo == 6) &&
                        EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(t_)
