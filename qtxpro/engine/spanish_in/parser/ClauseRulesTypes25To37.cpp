@@ -6,6 +6,7 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseComparisons.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
@@ -23,6 +24,18 @@ namespace parlino {
 namespace {
 
 bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
+
+// A reading of the verb "unir": the category test of such a word weighs the
+// words after it (the "una casa" veto), which may leave more behind than the
+// selected reading.
+bool TieneLecturaDeUnir(const TRegGlobalEsp* e, int32_t p) {
+  const TColeccion* lecturas = LecturasDePalabra(e, p);
+  for (int32_t k = 0; lecturas != nullptr && k < lecturas->Count; ++k) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
+    if (l != nullptr && l->FormaEspanola.CompareTextAnyApostrophe("unir") == 0) return true;
+  }
+  return false;
+}
 
 // A slot: the clause kept for a group of requested types, and whether it was
 // found in the first sweep.
@@ -73,6 +86,7 @@ class ReglaDeSubordinada {
   bool Completar(TNodoEsp*& salida) {
     const TContextoDeClausula& c = r_.c;
     if ((t_ == 34 || t_ == 35) && c.Sujeto == nullptr && !FraseConcordante(true)) return r_.Fallo(salida);
+    if (!AlgunaSubordinadaPuedeEmpezar()) return r_.Fallo(salida);
     const bool directo33 = PrimerosIntentos();
     if (!directo33) {
       Intentos14y15();
@@ -94,6 +108,24 @@ class ReglaDeSubordinada {
   }
 
  private:
+  // Every request below is asked at this one word with the same governing
+  // verb and "a" option, and opens with the entry test, which sees of the
+  // type only the infinitive's subcategory, which "any" covers, and nothing
+  // of the sweep. Where the test of any type fails, each request fails at
+  // its own, the parts of it that passed having selected what they select
+  // here: the state is as after them all. Mostly nothing can begin after
+  // the verb, and the requests cost a tenth of the parse.
+  bool AlgunaSubordinadaPuedeEmpezar() {
+    const int32_t p = r_.pos;
+    if (TieneLecturaDeUnir(e_, p) || TieneLecturaDeUnir(e_, p + 1)) return true;
+    TArgumentosDeInfinitiva a = ArgumentosDeSubordinada(r_.c, 2, 0);
+    a.ObjetoConA = Entre(t_, 29, 32);
+    const uint8_t seleccionada = e_->LecturaSeleccionada;
+    if (!PuedeEmpezarClausulaDeInfinitivo(r_.ctx, e_, p, a)) return false;
+    e_->LecturaSeleccionada = seleccionada;
+    return true;
+  }
+
   // The subordinate clause of the type in the sweep, into the slot when
   // the slot is still empty.
   void Pedir(TRanuraDeSubordinada& s, uint8_t tipo, uint8_t barrida, uint8_t persona, uint8_t permiso,

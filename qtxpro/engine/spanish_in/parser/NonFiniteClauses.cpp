@@ -369,6 +369,14 @@ bool ReconocerClausulaDeInfinitivo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, 
   return hecha;
 }
 
+bool PuedeEmpezarClausulaDeInfinitivo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
+                                      const TArgumentosDeInfinitiva& a) {
+  if (e == nullptr) return false;
+  TArgumentosDeInfinitiva cualquiera = a;
+  cualquiera.CualquierInfinitivo = true;
+  return NoFinita(ctx, e, posicion, cualquiera, kInfinitivo).PuedeEmpezar();
+}
+
 TArgumentosDeInfinitiva ArgumentosDeSubordinada(const TContextoDeClausula& c, uint8_t tipo, uint8_t barrida) {
   TArgumentosDeInfinitiva a;
   const TNodoEsp* v = c.Verbo;

@@ -53,6 +53,13 @@ bool ReconocerClausulaDeInfinitivo(TArchivosDiccionario* contexto, TRegGlobalEsp
                                    int32_t posicion, const TArgumentosDeInfinitiva& argumentos,
                                    TNodoEsp*& clausula);
 
+// The entry test of an infinitive clause of any subcategory at the position:
+// false when no request with these arguments, whatever its type or sweep,
+// can begin there. Like every request's own test, it may leave the selected
+// reading changed.
+bool PuedeEmpezarClausulaDeInfinitivo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                                      const TArgumentosDeInfinitiva& argumentos);
+
 // A clause of kind 14 around a gerund (tense 21) at the position, for the
 // pattern type: an optional object with "a", the verb, the complement after
 // it and the reading selection. Not remembered.
