@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_in/parser/ClausePatternPredicates.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 
@@ -81,12 +82,24 @@ bool EsTipoDeClausulaConSujetoUObjeto(int32_t t) {
   return EsTipoDeClausulaConSujetoInicial(t) || EsTipoDeClausulaConObjeto(t);
 }
 
+namespace {
+
+// The group of each pattern type, read from a table: it is asked for every
+// verb test of every type tried.
+consteval std::array<uint8_t, 38> GruposDeTipos() {
+  std::array<uint8_t, 38> g{};
+  for (int32_t t = 0; t < 38; ++t) {
+    g[t] = t >= 13 && t <= 15 ? 2 : t >= 16 && t <= 19 ? 3 : t >= 20 && t <= 24 ? 4 : t >= 25 ? 5 : 1;
+  }
+  return g;
+}
+
+constexpr std::array<uint8_t, 38> kGruposDeTipos = GruposDeTipos();
+
+}  // namespace
+
 int32_t ObtenerGrupoDeTipoDeClausula(int32_t t) {
-  if (t >= 13 && t <= 15) return 2;
-  if (t >= 16 && t <= 19) return 3;
-  if (t >= 20 && t <= 24) return 4;
-  if (t >= 25 && t <= 37) return 5;
-  return 1;
+  return static_cast<uint32_t>(t) < kGruposDeTipos.size() ? kGruposDeTipos[t] : 1;
 }
 
 bool EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(int32_t t) {

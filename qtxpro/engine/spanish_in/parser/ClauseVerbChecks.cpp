@@ -58,21 +58,23 @@ bool ComprobarVerboDeClausula(TRegGlobalEsp* e, int32_t p, uint8_t r, const TCom
   const uint8_t k1 = ObtenerCliticoDeLectura(e, p, r, 1);
   const uint8_t k2 = ObtenerCliticoDeLectura(e, p, r, 2);
   const bool reflexivo = EsVerboConCliticoReflexivo(e, p, r);
-  const bool personal = VerboTieneCliticoDeObjeto(e, p, r);
-  const bool simple = EsVerboTerceraPersonaConCliticoSimple(e, p, r);
-  const bool se = TieneSePronominalLectura(e, p, r);
-  const bool pronominal = EsPronominalLectura(e, p, r);
+  // Asked for the verb of every type tried: the rarer questions are put
+  // only when a test reaches them.
+  const auto personal = [&] { return VerboTieneCliticoDeObjeto(e, p, r); };
+  const auto simple = [&] { return EsVerboTerceraPersonaConCliticoSimple(e, p, r); };
+  const auto se = [&] { return TieneSePronominalLectura(e, p, r); };
+  const auto pronominal = [&] { return EsPronominalLectura(e, p, r); };
   const bool simples = EsTipoDeClausula1a4o6o7o33(t);
   const int32_t grupo = ObtenerGrupoDeTipoDeClausula(t);
 
-  if (!EsTipoDeClausula10a12(t) && !EsTipoDeClausula27a32o35o37(t) && reflexivo && personal) return false;
+  if (reflexivo && !EsTipoDeClausula10a12(t) && !EsTipoDeClausula27a32o35o37(t) && personal()) return false;
   if (c.ModoRelativo != 0 && Entre(k1, 6, 9)) return false;
   if (grupo == 4 && k1 != 0 && !reflexivo &&
       (!EsVerboDeDecir(e, p, r) || !EsObjetoOReflexivoPersonal(k1))) {
     return false;
   }
-  if ((k1 != 0 || pronominal) && Entre(k2, 6, 9) && simples) return false;
-  if (simples && !personal && Entre(k1, 6, 9)) {
+  if (Entre(k2, 6, 9) && simples && (k1 != 0 || pronominal())) return false;
+  if (simples && Entre(k1, 6, 9) && !personal()) {
     const int32_t desde = ObtenerValorEnteroDeLectura(e, p, r);
     const bool expresion = ObtenerLongitudDeExpresion(e, p, r) > 0 && EsTipoDeClausula1a4(t) &&
                            ObtenerSubcategoriaDeLectura(e, p, r) == 1 &&
@@ -84,13 +86,13 @@ bool ComprobarVerboDeClausula(TRegGlobalEsp* e, int32_t p, uint8_t r, const TCom
     if (EsTipoDeClausula27a32o35o37(t)) {
       if (!reflexivo && k1 == 0) return false;
     } else {
-      if (reflexivo && personal) return false;
-      if (!reflexivo && !se && k1 != 0 && !simple && ObtenerCliticosDeLectura(e, p, r) == 0) return false;
+      if (reflexivo && personal()) return false;
+      if (!reflexivo && k1 != 0 && !se() && !simple() && ObtenerCliticosDeLectura(e, p, r) == 0) return false;
     }
     const bool permitir = EsPermitirAutorizarOSalir(e, p, r);
     if ((t == 31 || t == 32) != permitir) return false;
   } else if (grupo == 2) {
-    if (Entre(k1, 6, 9) && !se && !reflexivo && !simple) {
+    if (Entre(k1, 6, 9) && !reflexivo && !se() && !simple()) {
       const uint8_t rasgo = ObtenerSegundoRasgoDeLectura(e, p, r);
       if (rasgo != 2 && rasgo != 7) return false;
     }
@@ -108,12 +110,12 @@ bool ComprobarVerboDeClausula(TRegGlobalEsp* e, int32_t p, uint8_t r, const TCom
     if (entero < 0 || entero >= p) {
       const uint8_t rasgo = ObtenerSegundoRasgoDeLectura(e, p, r);
       const bool frase = EsTipoDeClausulaConSujetoUObjeto(t);
-      if (!se && c.IndicadorRelativo == 0 && c.PalabraRelativa == -1) return false;
+      if (c.IndicadorRelativo == 0 && c.PalabraRelativa == -1 && !se()) return false;
       if ((rasgo == 0 || rasgo == 8 || rasgo == 9) && frase) return false;
       if (rasgo == 15 && frase && !simples) return false;
     }
   }
-  if (EsTipoDeClausula10a12(t) && k1 == 0 && c.IndicadorG == 0 && !pronominal &&
+  if (EsTipoDeClausula10a12(t) && k1 == 0 && c.IndicadorG == 0 && !pronominal() &&
       !TieneSeNoPronominalLectura(e, p, r)) {
     return false;
   }

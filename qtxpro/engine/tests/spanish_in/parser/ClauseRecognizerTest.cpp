@@ -286,7 +286,7 @@ TEST(TiposDeClausula, GroupsAndClasses) {
     int32_t desde, hasta, grupo;
   };
   for (const Grupo& g : {Grupo{0, 12, 1}, Grupo{13, 15, 2}, Grupo{16, 19, 3}, Grupo{20, 24, 4}, Grupo{25, 37, 5},
-                         Grupo{38, 40, 1}}) {
+                         Grupo{38, 40, 1}, Grupo{-3, -1, 1}}) {
     for (int32_t t = g.desde; t <= g.hasta; ++t) EXPECT_EQ(ObtenerGrupoDeTipoDeClausula(t), g.grupo) << t;
   }
 }
