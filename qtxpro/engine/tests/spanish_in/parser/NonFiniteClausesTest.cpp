@@ -155,5 +155,53 @@ TEST(ClausulaDeParticipio, AgreementWithItsSubject) {
   }
 }
 
+// The entry test of any infinitive is false only where every request of
+// every subordinate type and sweep fails at its own entry, and it leaves the
+// selected reading as each of them does: "que" and a preposition before an
+// infinitive, an infinitive of a subcategory outside group 1, and "a" with
+// the "a" option pass; a noun, a finite verb and a lone "a" do not.
+TEST(ClausulaDeInfinitivo, TheEntryTestOfAnyInfinitiveFailsOnlyWhereEveryRequestFails) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("trabajo", {{.Letra = 'J', .Subcategoria = 11, .Espanol = "trabajar", .Ingles = "work", .Tiempo = 1,
+                         .Persona = 1}});
+  o.Palabra("que", {{.Letra = 'B', .Subcategoria = 2, .Espanol = "que", .Ingles = "that"}});
+  o.Palabra("comer", {{.Letra = 'J', .Subcategoria = 9, .Espanol = "comer", .Ingles = "eat", .Tiempo = 0}});
+  o.Palabra("para", {{.Letra = 'G', .Espanol = "para", .Ingles = "to"}});
+  o.Palabra("beber", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "beber", .Ingles = "drink", .Tiempo = 0}});
+  o.Palabra("pan", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+  o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
+  o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+  TRegGlobalEsp* e = o.Estado();
+  CrearTablasDeMemo(e);
+  TNodoEsp* rector = CrearNodoVerbo(e, 0, 0, 0);
+  constexpr uint8_t kAntes = 200;
+  for (int32_t p = 0; p <= 7; ++p) {
+    for (const bool conA : {false, true}) {
+      TArgumentosDeInfinitiva a;
+      a.VerboRector = rector;
+      a.ObjetoConA = conA;
+      e->LecturaSeleccionada = kAntes;
+      const bool puede = PuedeEmpezarClausulaDeInfinitivo(nullptr, e, p, a);
+      const bool esperado = (p >= 1 && p <= 4) || (p == 6 && conA);
+      EXPECT_EQ(puede, esperado) << p << " " << conA;
+      if (puede) continue;
+      const uint8_t dejada = e->LecturaSeleccionada;
+      for (const uint8_t tipo : {2, 8, 11, 14, 15, 16, 20}) {
+        for (const uint8_t barrida : {0, 1}) {
+          a.TipoDeClausula = tipo;
+          a.Pasada = barrida;
+          e->LecturaSeleccionada = kAntes;
+          TNodoEsp* clausula = nullptr;
+          EXPECT_FALSE(ReconocerClausulaDeInfinitivo(nullptr, e, p, a, clausula)) << p << " " << int{tipo};
+          EXPECT_EQ(e->LecturaSeleccionada, dejada) << p << " " << int{tipo} << " " << int{barrida};
+          LiberarListaDeNodos(e, clausula);
+        }
+      }
+    }
+  }
+  LiberarListaDeNodos(e, rector);
+  LiberarTablasDeMemo(e);
+}
+
 }  // namespace
 }  // namespace parlino
