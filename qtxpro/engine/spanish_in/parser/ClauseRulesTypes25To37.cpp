@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
@@ -32,7 +33,9 @@ bool TieneLecturaDeUnir(const TRegGlobalEsp* e, int32_t p) {
   const TColeccion* lecturas = LecturasDePalabra(e, p);
   for (int32_t k = 0; lecturas != nullptr && k < lecturas->Count; ++k) {
     const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
-    if (l != nullptr && l->FormaEspanola.CompareTextAnyApostrophe("unir") == 0) return true;
+    if (l == nullptr) continue;
+    const char inicial = TextoDe(l->FormaEspanola)[0];
+    if ((inicial == 'u' || inicial == 'U') && l->FormaEspanola.CompareTextAnyApostrophe("unir") == 0) return true;
   }
   return false;
 }
