@@ -116,8 +116,8 @@ class ReglaDeSubordinada {
   // type only the infinitive's subcategory, which "any" covers, and nothing
   // of the sweep. Where the test of any type fails, each request fails at
   // its own, the parts of it that passed having selected what they select
-  // here: the state is as after them all. Mostly nothing can begin after
-  // the verb, and the requests cost a tenth of the parse.
+  // here: the state is as after them all, and mostly nothing can begin
+  // after the verb. A word of "unir" here or next is left to the requests.
   bool AlgunaSubordinadaPuedeEmpezar() {
     const int32_t p = r_.pos;
     if (TieneLecturaDeUnir(e_, p) || TieneLecturaDeUnir(e_, p + 1)) return true;
