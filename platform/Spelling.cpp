@@ -62,17 +62,17 @@ bool AppendListLine(const std::string& file, const std::string& line) {
   return static_cast<bool>(out.flush());
 }
 
-// The lines of a text without their line ends; the last is empty when the
-// text ends with one.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  for (std::size_t start = 0;;) {
+// Calls `each(line, index)` for every line of a text, without its line end;
+// false as soon as `each` is. The last line is empty when the text ends with
+// a line end, so that writing the lines back with a line end between each
+// gives the text again.
+template <typename Each>
+bool ForEachLine(std::string_view text, Each each) {
+  std::size_t index = 0;
+  for (std::size_t start = 0;; ++index) {
     const std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      return lines;
-    }
-    lines.push_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return each(text.substr(start), index);
+    if (!each(text.substr(start, end - start), index)) return false;
     start = end + 1;
   }
 }
@@ -120,15 +120,6 @@ class FlagSets {
   std::unordered_map<std::string, std::size_t> numbers_;
   std::vector<const std::string*> order_;
 };
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out += '\n';
-    out += lines[i];
-  }
-  return out;
-}
 
 // Reads a whole spelling file; false when it cannot be read or is larger
 // than any word list.
@@ -179,16 +170,18 @@ std::optional<SpellingFiles> WithSharedFlagSets(std::string_view aff, std::strin
   // Morphological fields (after a tab or in "xx:" form) and escaped slashes
   // change where Hunspell finds a word's flags: such lists stay as they are.
   if (dic.find_first_of("\t:\\") != std::string_view::npos) return std::nullopt;
+  // The copies are written straight into one string each: the word list is
+  // read next, and what is allocated here would only spread the heap.
   FlagSets sets;
-  std::vector<std::string> dicOut;
-  const std::vector<std::string_view> dicLines = SplitLines(dic);
-  for (std::size_t i = 0; i < dicLines.size(); ++i) {
-    const std::string_view line = dicLines[i];
+  std::string dicOut;
+  dicOut.reserve(dic.size());
+  const bool dicDone = ForEachLine(dic, [&](std::string_view line, std::size_t i) {
+    if (i > 0) dicOut += '\n';
     // The first line is the count; a slash that starts a word is part of it.
     const std::size_t slash = i == 0 ? std::string_view::npos : line.find('/', 1);
     if (slash == std::string_view::npos) {
-      dicOut.emplace_back(line);
-      continue;
+      dicOut += line;
+      return true;
     }
     // A blank is never a flag any rule can name: Hunspell reads a trailing
     // one as a flag of the word, but nothing ever tests for it.
@@ -196,63 +189,73 @@ std::optional<SpellingFiles> WithSharedFlagSets(std::string_view aff, std::strin
     for (const char c : line.substr(slash + 1)) {
       if (!IsBlank(c)) flags += c;
     }
-    if (flags.empty()) return std::nullopt;
-    dicOut.push_back(std::string(line.substr(0, slash + 1)) + sets.Alias(std::move(flags)));
-  }
+    if (flags.empty()) return false;
+    dicOut += line.substr(0, slash + 1);
+    dicOut += sets.Alias(std::move(flags));
+    return true;
+  });
+  if (!dicDone) return std::nullopt;
 
-  std::vector<std::string> affOut;
-  const std::vector<std::string_view> affLines = SplitLines(aff);
-  std::size_t insertAt = 0;
+  std::string affOut;
+  affOut.reserve(aff.size());
+  std::size_t insertAt = 0;  // where in affOut the aliases go
   bool flagLine = false;
-  std::size_t firstAffix = affLines.size();
+  bool affixSeen = false;
   std::size_t rulesLeft = 0;
-  for (std::size_t i = 0; i < affLines.size(); ++i) {
-    const std::string_view line = affLines[i];
-    const std::string_view key = Keyword(line);
+  const bool affDone = ForEachLine(aff, [&](std::string_view line, std::size_t i) {
+    if (i > 0) affOut += '\n';
     const auto fields = FieldBounds(line);
     if (rulesLeft > 0) {
       // "PFX flag strip append[/flags] condition ...": the flags the affix
       // carries on are named by alias too once the .aff has aliases.
       --rulesLeft;
-      if (fields.size() < 4) return std::nullopt;
+      if (fields.size() < 4) return false;
       const std::string_view append = line.substr(fields[3].first, fields[3].second - fields[3].first);
       const std::size_t slash = append.find('/');
       if (slash == std::string_view::npos) {
-        affOut.emplace_back(line);
-        continue;
+        affOut += line;
+        return true;
       }
-      if (slash + 1 == append.size()) return std::nullopt;
+      if (slash + 1 == append.size()) return false;
       const std::size_t flagsStart = fields[3].first + slash + 1;
-      affOut.push_back(std::string(line.substr(0, flagsStart)) +
-                       sets.Alias(std::string(line.substr(flagsStart, fields[3].second - flagsStart))) +
-                       std::string(line.substr(fields[3].second)));
-      continue;
+      affOut += line.substr(0, flagsStart);
+      affOut += sets.Alias(std::string(line.substr(flagsStart, fields[3].second - flagsStart)));
+      affOut += line.substr(fields[3].second);
+      return true;
     }
-    if (key == "AF" || key == "COMPLEXPREFIXES") return std::nullopt;
+    const std::string_view key = Keyword(line);
+    if (key == "AF" || key == "COMPLEXPREFIXES") return false;
+    affOut += line;
     if (key == "FLAG") {
       if (fields.size() < 2 || line.substr(fields[1].first, fields[1].second - fields[1].first) != "UTF-8") {
-        return std::nullopt;
+        return false;
       }
-      if (firstAffix < i) return std::nullopt;
-      insertAt = i + 1;
+      if (affixSeen) return false;
+      insertAt = affOut.size() + 1;
       flagLine = true;
-    } else if (key == "SET" && !flagLine && firstAffix > i) {
-      insertAt = i + 1;
+    } else if (key == "SET" && !flagLine && !affixSeen) {
+      insertAt = affOut.size() + 1;
     } else if (key == "PFX" || key == "SFX") {
       // A block's first line: "PFX flag cross-product count".
-      if (fields.size() < 4) return std::nullopt;
+      if (fields.size() < 4) return false;
       const std::string count(line.substr(fields[3].first, fields[3].second - fields[3].first));
       rulesLeft = static_cast<std::size_t>(std::max(0L, std::strtol(count.c_str(), nullptr, 10)));
-      firstAffix = std::min(firstAffix, i);
+      affixSeen = true;
     }
-    affOut.emplace_back(line);
-  }
-  if (rulesLeft > 0 || sets.Empty()) return std::nullopt;
+    return true;
+  });
+  if (!affDone || rulesLeft > 0 || sets.Empty()) return std::nullopt;
   if (insertAt == 0 && aff.starts_with("\xEF\xBB\xBF")) return std::nullopt;
+  // The aliases go after the line that set the flags' form (or the
+  // encoding) and before any affix, or first; a text whose last line has no
+  // line end gets one before them.
   std::string aliases = sets.Lines();
-  aliases.pop_back();  // the join puts the line end back
-  affOut.insert(affOut.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(aliases));
-  return SpellingFiles{Joined(affOut), Joined(dicOut)};
+  if (insertAt > affOut.size()) {
+    affOut += '\n';
+    aliases.pop_back();
+  }
+  affOut.insert(insertAt, aliases);
+  return SpellingFiles{std::move(affOut), std::move(dicOut)};
 }
 
 std::optional<std::size_t> CountListEntries(const std::string& file, bool corrections) {
