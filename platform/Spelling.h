@@ -35,6 +35,21 @@ std::string FindSpellingDictionary(std::string_view mainDictionary,
 // the file does not exist or cannot be read.
 std::optional<std::size_t> CountListEntries(const std::string& file, bool corrections);
 
+// A Hunspell dictionary rewritten so that each distinct set of affix flags is
+// written once in the .aff ("AF" aliases) and the .dic names it by number.
+// Hunspell keeps one copy of each aliased set instead of one per word, which
+// takes about 1.5 MB off each of the usual English and Spanish word lists;
+// the words accepted and the suggestions are the same. Nothing when the files
+// use a form this does not rewrite (aliases already, long or numeric flags,
+// reversed affixes, morphological fields, escaped slashes, CR line ends, a
+// word with an empty flag field) or an affix block is cut short: the
+// dictionary is then used as it stands.
+struct SpellingFiles {
+  std::string aff;
+  std::string dic;
+};
+std::optional<SpellingFiles> WithSharedFlagSets(std::string_view aff, std::string_view dic);
+
 // A speller finds its files when opened but reads its word list (several
 // megabytes in memory) only when it is first asked about a word, so that a
 // pane with nothing to check costs nothing.

@@ -2,6 +2,7 @@
 // shutdown.
 #include <QApplication>
 #include <QMessageBox>
+#include <QThreadPool>
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +74,11 @@ int ProgramMainBlock(int argc, char** argv) {
   if (AnswerTerminalOptions(argc, argv, answered)) return answered;
   if (!DisplayUsable("qtxpro")) return 1;
   QApplication application(argc, argv);
+  // Qt's raster painting hands large fills and image conversions to the
+  // global thread pool, which otherwise starts a thread per core, each
+  // keeping a stack and a malloc arena (about 1 MB together) for a window
+  // that paints as fast with one helper. Nothing of ours uses the pool.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   const QString title = FromCp1252(GetProductName(kThisProduct));
   application.setApplicationName(title);
   TOptionsErrorMessageBox errorBox;
