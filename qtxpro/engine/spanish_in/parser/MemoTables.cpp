@@ -4,7 +4,10 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <new>
+#include <utility>
 
+#include "common/Saneador.h"
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
@@ -15,6 +18,90 @@
 namespace parlino {
 
 namespace {
+
+// The memo's records freed on this thread, kept for the next record of their
+// type: a parse stores thousands of entries and signatures and the end of
+// each sentence frees them all at once, more than the allocator's small
+// caches hold, so each would cost it a sorted free. A kept block is raw
+// memory of the record's size (a new record is built in it and can be freed
+// with plain delete); a table is kept whole, emptied, with its array. Plain
+// data, so that a record freed after the thread's destructors have run
+// still finds it, closed. The address sanitizer gets no reserve, so it still
+// sees a record used after it was freed.
+template <typename T, int kMaximo, bool kEnteros = false>
+struct ReservaDeMemo {
+#ifdef PARLINO_CON_ASAN
+  static constexpr int kLimite = 0;
+#else
+  static constexpr int kLimite = kMaximo;
+#endif
+  void* bloques[kMaximo];
+  int numero;
+  bool abierta;
+  bool cerrada;
+
+  static ReservaDeMemo& DelHilo() {
+    thread_local ReservaDeMemo reserva;
+    return reserva;
+  }
+
+  static void Soltar(void* bloque) {
+    if constexpr (kEnteros) {
+      delete static_cast<T*>(bloque);
+    } else {
+      ::operator delete(bloque);
+    }
+  }
+
+  // Hands the kept blocks back to the allocator at the thread's end.
+  struct Cierre {
+    ~Cierre() {
+      ReservaDeMemo& r = DelHilo();
+      r.cerrada = true;
+      while (r.numero > 0) Soltar(r.bloques[--r.numero]);
+    }
+  };
+
+  // A kept block, or nil.
+  static void* Tomar() {
+    ReservaDeMemo& r = DelHilo();
+    return r.numero > 0 ? r.bloques[--r.numero] : nullptr;
+  }
+
+  static void Devolver(void* bloque) {
+    ReservaDeMemo& r = DelHilo();
+    if (kLimite > 0 && !r.abierta) {
+      r.abierta = true;
+      thread_local Cierre cierre;  // registers the thread's cleanup
+      (void)cierre;
+    }
+    if (kLimite == 0 || r.cerrada || r.numero == kLimite) return Soltar(bloque);
+    r.bloques[r.numero++] = bloque;
+  }
+
+  // A record built from the arguments in a kept block or a new one.
+  template <typename... A>
+  static T* Nuevo(A&&... argumentos) {
+    void* bloque = Tomar();
+    if (bloque == nullptr) bloque = ::operator new(sizeof(T));
+    try {
+      return new (bloque) T{std::forward<A>(argumentos)...};
+    } catch (...) {
+      Devolver(bloque);
+      throw;
+    }
+  }
+
+  static void Borrar(T* registro) {
+    registro->~T();
+    Devolver(registro);
+  }
+};
+
+using ReservaDeFirmas = ReservaDeMemo<TFirmaMemo, 2048>;
+using ReservaDeEntradas = ReservaDeMemo<TEntradaMemo, 4096>;
+using ReservaDePosiciones = ReservaDeMemo<TPosicionMemo, 1024>;
+using ReservaDeTablas = ReservaDeMemo<TColeccion, 32, true>;
 
 // How much of each argument group a kind keeps.
 struct TFormaDeFirma {
@@ -67,6 +154,45 @@ constexpr uint32_t kBytesPropios[11] = {
     Bit(memo10::kTipoDeClausula) | Bit(memo10::kSegundoTipo),
 };
 
+// The argument bytes from `i` on, eight to a word with byte i lowest, those
+// past `n` as 0.
+uint64_t CargarPalabra(const uint8_t* datos) {
+  uint64_t w = 0;
+  std::memcpy(&w, datos, sizeof w);
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+  return w;
+}
+uint64_t PalabraDeBytes(const uint8_t* datos, std::size_t n, std::size_t i) {
+  if (i + 8 <= n) return CargarPalabra(datos + i);
+  if (i >= n) return 0;
+  // The last eight bytes, moved down to start at byte i.
+  if (n >= 8) return CargarPalabra(datos + n - 8) >> (8 * (i + 8 - n));
+  uint64_t w = 0;
+  for (std::size_t k = i; k < n; ++k) w |= static_cast<uint64_t>(datos[k]) << (8 * (k - i));
+  return w;
+}
+
+// Words of argument bytes a kind keeps (no kind keeps more than 18).
+constexpr std::size_t kPalabrasDeBytes = 3;
+using TMascaraDeBytes = std::array<uint64_t, kPalabrasDeBytes>;
+
+// The bytes below `total` that are not the kind's own, as words of 0xFF
+// bytes laid out as PalabraDeBytes lays out the bytes.
+constexpr TMascaraDeBytes MascaraDeBytes(std::size_t total, uint32_t propios) {
+  TMascaraDeBytes m{};
+  for (std::size_t i = 0; i < total && i < 8 * kPalabrasDeBytes; ++i) {
+    if ((propios & (1u << i)) == 0) m[i / 8] |= uint64_t{0xFF} << (8 * (i % 8));
+  }
+  return m;
+}
+
+// Per kind, the bytes it compares exactly.
+constexpr std::array<TMascaraDeBytes, 11> kMascaras = [] {
+  std::array<TMascaraDeBytes, 11> m{};
+  for (std::size_t t = 0; t < m.size(); ++t) m[t] = MascaraDeBytes(kFormas[t].Bytes, kBytesPropios[t]);
+  return m;
+}();
+
 // A multiplicative mix of the values fed, in order; a collision only costs
 // a full compare.
 class THuella {
@@ -75,20 +201,10 @@ class THuella {
     h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
     h_ ^= h_ >> 29;
   }
-  void AgregarPersonal(uint8_t presente, uint8_t persona, uint8_t genero, uint8_t tipo) {
-    Agregar(static_cast<uint64_t>(presente) | static_cast<uint64_t>(persona) << 8 |
-            static_cast<uint64_t>(genero) << 16 | static_cast<uint64_t>(tipo) << 24);
-  }
-  void Agregar(const ResumenPersonal& r) { AgregarPersonal(r.Presente, r.Persona, r.Genero, r.TipoSemantico); }
-  // What ResumirPersonaGeneroYTipo would keep of the node.
-  void AgregarPersonal(const TNodoEsp* n) {
-    if (n == nullptr) return AgregarPersonal(0, 0, 0, 0);
-    AgregarPersonal(1, n->Persona, n->Genero, n->TipoSemantico);
-  }
-  // A node summary matches only a node of the same presence and, present,
-  // the same first word; the rest is compared leniently.
-  void AgregarNodo(bool presente, int32_t primeraPalabra) {
-    Agregar(presente ? (static_cast<uint64_t>(static_cast<uint32_t>(primeraPalabra)) << 1 | 1u) : 0u);
+  // The kept argument bytes of the kind, a word at a time.
+  void AgregarBytes(uint8_t tipo, const uint8_t* datos, std::size_t n) {
+    const TMascaraDeBytes& m = kMascaras[tipo];
+    for (std::size_t w = 0; 8 * w < kFormas[tipo].Bytes; ++w) Agregar(PalabraDeBytes(datos, n, 8 * w) & m[w]);
   }
   uint64_t Valor() const { return h_; }
 
@@ -96,43 +212,63 @@ class THuella {
   uint64_t h_ = 0xCBF29CE484222325ull;
 };
 
-// The argument bytes, those past `n` as 0 and the kind's own as 0, eight to
-// a word.
-void AgregarBytes(THuella& h, const uint8_t* datos, std::size_t n, std::size_t total, uint32_t propios) {
-  std::array<uint8_t, 32> b{};
-  static_assert(sizeof(b) >= 24);  // no kind keeps more than 18 bytes
-  if (n > 0) std::memcpy(b.data(), datos, std::min(n, total));
-  for (uint32_t m = propios; m != 0; m &= m - 1) {
-    const auto i = static_cast<std::size_t>(std::countr_zero(m));
-    if (i < total) b[i] = 0;
-  }
-  for (std::size_t i = 0; i < total; i += 8) {
-    uint64_t w = 0;
-    std::memcpy(&w, b.data() + i, sizeof w);
-    h.Agregar(w);
-  }
+// What ResumirPersonaGeneroYTipo keeps of a node, in one value: 0 for no
+// node.
+uint32_t ValorPersonal(uint8_t presente, uint8_t persona, uint8_t genero, uint8_t tipo) {
+  return static_cast<uint32_t>(presente) | static_cast<uint32_t>(persona) << 8 |
+         static_cast<uint32_t>(genero) << 16 | static_cast<uint32_t>(tipo) << 24;
 }
+uint32_t ValorPersonal(const ResumenPersonal& r) {
+  return ValorPersonal(r.Presente, r.Persona, r.Genero, r.TipoSemantico);
+}
+uint32_t ValorPersonal(const TNodoEsp* n) {
+  return n == nullptr ? 0 : ValorPersonal(1, n->Persona, n->Genero, n->TipoSemantico);
+}
+// A node summary matches only a node of the same presence and, present, the
+// same first word; the rest is compared leniently.
+uint64_t ValorDeNodo(bool presente, int32_t primeraPalabra) {
+  return presente ? (static_cast<uint64_t>(static_cast<uint32_t>(primeraPalabra)) << 1 | 1u) : 0u;
+}
+uint64_t ValorDeNodo(const TNodoEsp* n) { return ValorDeNodo(n != nullptr, n != nullptr ? n->PrimeraPalabra : 0); }
 
-// The print of a signature from what it keeps; the same sequence as the
-// call's in HuellaDeLlamadaMemo.
-uint64_t HuellaDeFirma(const TFirmaMemo& f) {
-  const uint32_t propios = kBytesPropios[f.Tipo];
+// The print of a call or a signature, from what the kind compares exactly:
+// the same sequence of values from either side. `personal(i)` gives the
+// agreement value of the i-th personal node kept.
+template <typename Personal>
+uint64_t Huella(uint8_t tipo, int32_t posicion, const uint8_t* bytes, std::size_t n, int32_t entero,
+                Personal personal, uint64_t nodo, bool hayPar, uint64_t nodoDelPar, uint32_t personalDelPar,
+                uint8_t valorDelPar) {
+  const TFormaDeFirma& forma = kFormas[tipo];
   THuella h;
-  h.Agregar(f.Tipo);
-  h.Agregar(static_cast<uint32_t>(f.Posicion));
-  AgregarBytes(h, f.Bytes.data(), f.Bytes.size(), kFormas[f.Tipo].Bytes, propios);
-  for (int32_t v : f.Enteros) h.Agregar(static_cast<uint32_t>(v));
-  for (const ResumenPersonal& r : f.Personales) h.Agregar(r);
-  h.AgregarNodo(f.Nodo.Presente != 0, f.Nodo.PrimeraPalabra);
-  if (kFormas[f.Tipo].Par) {
-    h.Agregar(f.Contexto != nullptr ? 1u : 0u);
-    if (f.Contexto != nullptr) {
-      h.AgregarNodo(f.Contexto->Resumen1.Presente != 0, f.Contexto->Resumen1.PrimeraPalabra);
-      h.Agregar(f.Contexto->Resumen2);
-      h.Agregar(f.Contexto->Valor1);
+  h.Agregar(static_cast<uint64_t>(tipo) | static_cast<uint64_t>(static_cast<uint32_t>(posicion)) << 8);
+  h.AgregarBytes(tipo, bytes, n);
+  if (forma.Enteros > 0) h.Agregar(static_cast<uint32_t>(entero));
+  // Two agreement values to a word.
+  for (std::size_t i = 0; i < forma.Personales; i += 2) {
+    const uint64_t segundo = i + 1 < forma.Personales ? personal(i + 1) : 0;
+    h.Agregar(static_cast<uint64_t>(personal(i)) | segundo << 32);
+  }
+  h.Agregar(nodo);
+  if (forma.Par) {
+    h.Agregar(hayPar ? 1u : 0u);
+    if (hayPar) {
+      h.Agregar(nodoDelPar);
+      h.Agregar(static_cast<uint64_t>(personalDelPar) | static_cast<uint64_t>(valorDelPar) << 32);
     }
   }
   return h.Valor();
+}
+
+// The print of a signature from what it keeps; HuellaDeLlamadaMemo gives the
+// same for the call it was made from.
+uint64_t HuellaDeFirma(const TFirmaMemo& f) {
+  const TResumenDeContexto* c = f.Contexto;
+  return Huella(
+      f.Tipo, f.Posicion, f.Bytes.data(), f.Bytes.size(), f.Enteros.empty() ? 0 : f.Enteros[0],
+      [&f](std::size_t i) { return i < f.Personales.size() ? ValorPersonal(f.Personales[i]) : 0u; },
+      ValorDeNodo(f.Nodo.Presente != 0, f.Nodo.PrimeraPalabra), c != nullptr,
+      c != nullptr ? ValorDeNodo(c->Resumen1.Presente != 0, c->Resumen1.PrimeraPalabra) : 0,
+      c != nullptr ? ValorPersonal(c->Resumen2) : 0u, c != nullptr ? c->Valor1 : uint8_t{0});
 }
 
 template <typename T>
@@ -187,7 +323,11 @@ bool CoincidePersonaGeneroYTipo(const TNodoEsp* nodo, const ResumenPersonal& gua
          guardado.TipoSemantico == nodo->TipoSemantico;
 }
 
-TColeccion* CrearTablaMemo() { return new TColeccion(50, 10); }
+TColeccion* CrearTablaMemo() {
+  // A kept table is empty and has room for at least 50 positions.
+  if (void* tabla = ReservaDeTablas::Tomar()) return static_cast<TColeccion*>(tabla);
+  return new TColeccion(50, 10);
+}
 
 void LiberarTablaMemo(TRegGlobalEsp* estado, TColeccion*& tabla) {
   if (tabla == nullptr) return;
@@ -195,9 +335,13 @@ void LiberarTablaMemo(TRegGlobalEsp* estado, TColeccion*& tabla) {
     auto* item = static_cast<TPosicionMemo*>(tabla->ObtenerEn(static_cast<uint16_t>(i)));
     if (item == nullptr) continue;
     LiberarCadenaDeMemo(estado, item->Entradas);
-    delete item;
+    ReservaDePosiciones::Borrar(item);
   }
   tabla->Vaciar();
+  if (tabla->Items != nullptr && tabla->Limit >= 50 && tabla->Delta == 10) {
+    ReservaDeTablas::Devolver(std::exchange(tabla, nullptr));
+    return;
+  }
   delete tabla;
   tabla = nullptr;
 }
@@ -213,7 +357,7 @@ TPosicionMemo* BuscarEntradaDeMemoPorPosicion(TColeccion* tabla, int32_t posicio
 
 void AgregarEntradaMemo(TEntradaMemo*& cadena, TNodoEsp* resultado, uint8_t tipo,
                         TFirmaMemo* firma) {
-  cadena = new TEntradaMemo{resultado, cadena, tipo, firma};
+  cadena = ReservaDeEntradas::Nuevo(resultado, cadena, tipo, firma);
 }
 
 void GuardarEnMemo(TRegGlobalEsp* estado, TColeccion*& tabla, int32_t posicion, TFirmaMemo* firma,
@@ -227,11 +371,11 @@ void GuardarEnMemo(TRegGlobalEsp* estado, TColeccion*& tabla, int32_t posicion, 
   try {
     TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(tabla, posicion);
     if (item == nullptr) {
-      item = new TPosicionMemo{posicion, nullptr};
+      item = ReservaDePosiciones::Nuevo(posicion, nullptr);
       const int32_t antes = tabla->Count;
       tabla->Agregar(item);
       if (tabla->Count == antes) {  // the 16-bit table is full
-        delete item;
+        ReservaDePosiciones::Borrar(item);
         return descartar();
       }
     }
@@ -248,7 +392,7 @@ void LiberarCadenaDeMemo(TRegGlobalEsp* estado, TEntradaMemo*& cadena) {
     LiberarFirmaMemo(estado, e->Firma, e->Tipo);
     cadena = e->Siguiente;
     LiberarListaDeNodos(estado, e->Resultado);
-    delete e;
+    ReservaDeEntradas::Borrar(e);
   }
 }
 
@@ -256,21 +400,20 @@ void LiberarFirmaMemo(TRegGlobalEsp* estado, TFirmaMemo*& firma, uint8_t tipo) {
   if (firma == nullptr || tipo < 1 || tipo > 10) return;
   LiberarListaDeNodos(estado, firma->CopiaDeNodo);
   delete firma->Contexto;
-  delete firma;
-  firma = nullptr;
+  ReservaDeFirmas::Borrar(std::exchange(firma, nullptr));
 }
 
 TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
                            const TLlamadaMemo& llamada) {
   if (tipo < 1 || tipo > 10) return nullptr;
   const TFormaDeFirma& forma = kFormas[tipo];
-  auto* f = new TFirmaMemo();
+  TFirmaMemo* f = ReservaDeFirmas::Nuevo();
   try {
     f->Tipo = tipo;
     f->Posicion = posicion;
     f->EstadoDePosicion = ObtenerPosicionInicialDePalabra(estado, posicion);
-    for (std::size_t i = 0; i < forma.Bytes; ++i) f->Bytes.push_back(Tomar(llamada.Bytes, i));
-    for (std::size_t i = 0; i < forma.Enteros; ++i) f->Enteros.push_back(Tomar(llamada.Enteros, i));
+    f->Bytes.Poner(llamada.Bytes, forma.Bytes);
+    f->Enteros.Poner(llamada.Enteros, forma.Enteros);
     if (forma.Texto && llamada.Texto != nullptr) {
       f->HayTexto = true;
       f->Texto = llamada.Texto;
@@ -299,25 +442,12 @@ uint32_t BytesPropiosDeMemo(uint8_t tipo) { return tipo <= 10 ? kBytesPropios[ti
 
 uint64_t HuellaDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada) {
   if (tipo < 1 || tipo > 10) return 0;
-  const TFormaDeFirma& forma = kFormas[tipo];
-  const uint32_t propios = kBytesPropios[tipo];
-  THuella h;
-  h.Agregar(tipo);
-  h.Agregar(static_cast<uint32_t>(posicion));
-  AgregarBytes(h, llamada.Bytes.data(), llamada.Bytes.size(), forma.Bytes, propios);
-  for (std::size_t i = 0; i < forma.Enteros; ++i) h.Agregar(static_cast<uint32_t>(Tomar(llamada.Enteros, i)));
-  for (std::size_t i = 0; i < forma.Personales; ++i) h.AgregarPersonal(NodoPersonal(llamada, i));
-  h.AgregarNodo(llamada.Resumido != nullptr, llamada.Resumido != nullptr ? llamada.Resumido->PrimeraPalabra : 0);
-  if (forma.Par) {
-    const TParDeContexto* par = llamada.Par;
-    h.Agregar(par != nullptr ? 1u : 0u);
-    if (par != nullptr) {
-      h.AgregarNodo(par->Contexto1 != nullptr, par->Contexto1 != nullptr ? par->Contexto1->PrimeraPalabra : 0);
-      h.AgregarPersonal(par->Contexto2);
-      h.Agregar(par->Valor1);
-    }
-  }
-  return h.Valor();
+  const TParDeContexto* par = llamada.Par;
+  return Huella(
+      tipo, posicion, llamada.Bytes.data(), llamada.Bytes.size(), Tomar(llamada.Enteros, 0),
+      [&llamada](std::size_t i) { return ValorPersonal(NodoPersonal(llamada, i)); }, ValorDeNodo(llamada.Resumido),
+      par != nullptr, par != nullptr ? ValorDeNodo(par->Contexto1) : 0,
+      par != nullptr ? ValorPersonal(par->Contexto2) : 0u, par != nullptr ? par->Valor1 : uint8_t{0});
 }
 
 bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
@@ -330,13 +460,23 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
   // compared straight, the ones it leaves out against 0, and a kind's own
   // bytes only when they differ.
   const std::size_t guardados = firma.Bytes.size();
-  const std::size_t dados = std::min(guardados, llamada.Bytes.size());
-  const auto propio = [propios](std::size_t i) { return i < 32 && (propios & (1u << i)) != 0; };
-  for (std::size_t i = 0; i < dados; ++i) {
-    if (firma.Bytes[i] != llamada.Bytes[i] && !propio(i)) return false;
-  }
-  for (std::size_t i = dados; i < guardados; ++i) {
-    if (firma.Bytes[i] != 0 && !propio(i)) return false;
+  if (guardados == forma.Bytes && propios == kBytesPropios[firma.Tipo]) {
+    // The kind's own layout, as every lookup asks: a word at a time.
+    const TMascaraDeBytes& m = kMascaras[firma.Tipo];
+    for (std::size_t w = 0; 8 * w < guardados; ++w) {
+      const uint64_t guardado = PalabraDeBytes(firma.Bytes.data(), guardados, 8 * w);
+      const uint64_t dado = PalabraDeBytes(llamada.Bytes.data(), llamada.Bytes.size(), 8 * w);
+      if (((guardado ^ dado) & m[w]) != 0) return false;
+    }
+  } else {
+    const std::size_t dados = std::min(guardados, llamada.Bytes.size());
+    const auto propio = [propios](std::size_t i) { return i < 32 && (propios & (1u << i)) != 0; };
+    for (std::size_t i = 0; i < dados; ++i) {
+      if (firma.Bytes[i] != llamada.Bytes[i] && !propio(i)) return false;
+    }
+    for (std::size_t i = dados; i < guardados; ++i) {
+      if (firma.Bytes[i] != 0 && !propio(i)) return false;
+    }
   }
   for (std::size_t i = 0; i < firma.Enteros.size(); ++i) {
     if (firma.Enteros[i] != Tomar(llamada.Enteros, i)) return false;

@@ -6,6 +6,7 @@
 // entry its result copy and its signature.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +63,14 @@ class TValoresDeFirma {
   // Past N nothing is kept.
   void push_back(const T& v) {
     if (n_ < N) v_[n_++] = v;
+  }
+  // Keeps the first `cuantos` of the values (at most N) in place of what
+  // was kept, those the values do not reach as T{}.
+  void Poner(std::span<const T> valores, std::size_t cuantos) {
+    n_ = std::min(cuantos, N);
+    const std::size_t dados = std::min(n_, valores.size());
+    std::copy_n(valores.data(), dados, v_.data());
+    std::fill(v_.data() + dados, v_.data() + N, T{});
   }
 
  private:
