@@ -156,13 +156,13 @@ constexpr uint32_t kBytesPropios[11] = {
 
 // The argument bytes from `i` on, eight to a word with byte i lowest, those
 // past `n` as 0.
-uint64_t CargarPalabra(const uint8_t* datos) {
+[[gnu::always_inline]] inline uint64_t CargarPalabra(const uint8_t* datos) {
   uint64_t w = 0;
   std::memcpy(&w, datos, sizeof w);
   if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
   return w;
 }
-uint64_t PalabraDeBytes(const uint8_t* datos, std::size_t n, std::size_t i) {
+[[gnu::always_inline]] inline uint64_t PalabraDeBytes(const uint8_t* datos, std::size_t n, std::size_t i) {
   if (i + 8 <= n) return CargarPalabra(datos + i);
   if (i >= n) return 0;
   // The last eight bytes, moved down to start at byte i.
@@ -491,8 +491,9 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
       return false;
     }
   }
+  // CoincidePersonaGeneroYTipo on each, as one value against another.
   for (std::size_t i = 0; i < firma.Personales.size(); ++i) {
-    if (!CoincidePersonaGeneroYTipo(NodoPersonal(llamada, i), firma.Personales[i])) return false;
+    if (ValorPersonal(NodoPersonal(llamada, i)) != ValorPersonal(firma.Personales[i])) return false;
   }
   if (!CoincideResumenDeNodo(estado, llamada.Resumido, firma.Nodo, indulgente)) return false;
   if (forma.Par) {
