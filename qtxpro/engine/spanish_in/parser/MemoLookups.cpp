@@ -1,5 +1,7 @@
 #include "qtxpro/engine/spanish_in/parser/MemoLookups.h"
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
@@ -19,6 +21,25 @@ bool En(int32_t t, std::initializer_list<int32_t> c) {
   return false;
 }
 bool Entre(int32_t t, int32_t a, int32_t b) { return t >= a && t <= b; }
+
+// TiposDeClausulaCompatibles over the pattern types there are, worked out
+// once: the compare routines ask it of nearly every entry they compare.
+bool Compatibles(int32_t a, int32_t b) {
+  constexpr int32_t kTipos = 64;
+  static const std::array<uint64_t, kTipos> tabla = [] {
+    std::array<uint64_t, kTipos> t{};
+    for (int32_t x = 0; x < kTipos; ++x) {
+      for (int32_t y = 0; y < kTipos; ++y) {
+        if (TiposDeClausulaCompatibles(x, y)) t[static_cast<std::size_t>(x)] |= uint64_t{1} << y;
+      }
+    }
+    return t;
+  }();
+  if (static_cast<uint32_t>(a) < kTipos && static_cast<uint32_t>(b) < kTipos) {
+    return ((tabla[static_cast<std::size_t>(a)] >> b) & 1u) != 0;
+  }
+  return TiposDeClausulaCompatibles(a, b);
+}
 
 uint8_t Byte(const std::span<const uint8_t>& bytes, int i) {
   return static_cast<std::size_t>(i) < bytes.size() ? bytes[static_cast<std::size_t>(i)] : 0;
@@ -55,7 +76,7 @@ bool CoincideConTipos(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t po
     return false;
   }
   for (int i : tipos) {
-    if (!TiposDeClausulaCompatibles(Byte(llamada.Bytes, i), Guardado(firma, i))) return false;
+    if (!Compatibles(Byte(llamada.Bytes, i), Guardado(firma, i))) return false;
   }
   return true;
 }
@@ -69,7 +90,7 @@ bool CoincideCoordinar(const TFirmaMemo& firma, const TLlamadaMemo& llamada, int
 }
 
 bool TiposDeGrupoDeComplementos(int32_t a, int32_t s, uint8_t segundo) {
-  if (!TiposDeClausulaCompatibles(a, s) ||
+  if (!Compatibles(a, s) ||
       EsTipoDeClausulaConObjeto(a) != EsTipoDeClausulaConObjeto(s) ||
       Entre(a, 1, 4) != Entre(s, 1, 4)) {
     return false;
@@ -169,7 +190,7 @@ bool CoincideFirmaMemo3(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t 
   }
   const int32_t pedido = Byte(llamada.Bytes, kTipoDeClausula);
   const int32_t guardado = Guardado(firma, kTipoDeClausula);
-  return TiposDeClausulaCompatibles(pedido, guardado) ||
+  return Compatibles(pedido, guardado) ||
          (pedido == 15 && guardado == 14 && continuacion2 == 0);
 }
 
@@ -262,7 +283,7 @@ bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
     // neither compatible nor a conflict is passed over before the full
     // compare.
     const int32_t guardado = Guardado(*x.Firma, memo4::kTipoDeClausula);
-    if (!TiposDeClausulaCompatibles(pedido, guardado) && !PuedeSerConflicto(pedido, guardado)) return false;
+    if (!Compatibles(pedido, guardado) && !PuedeSerConflicto(pedido, guardado)) return false;
     const bool hay = x.Resultado != nullptr;
     if (!CoincideFirmaMemo(estado, *x.Firma, posicion, llamada, hay, BytesPropiosDeMemo(4))) {
       return false;
