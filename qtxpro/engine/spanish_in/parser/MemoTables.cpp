@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "common/Saneador.h"
@@ -201,11 +202,6 @@ class THuella {
     h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
     h_ ^= h_ >> 29;
   }
-  // The kept argument bytes of the kind, a word at a time.
-  void AgregarBytes(uint8_t tipo, const uint8_t* datos, std::size_t n) {
-    const TMascaraDeBytes& m = kMascaras[tipo];
-    for (std::size_t w = 0; 8 * w < kFormas[tipo].Bytes; ++w) Agregar(PalabraDeBytes(datos, n, 8 * w) & m[w]);
-  }
   uint64_t Valor() const { return h_; }
 
  private:
@@ -233,23 +229,24 @@ uint64_t ValorDeNodo(const TNodoEsp* n) { return ValorDeNodo(n != nullptr, n != 
 
 // The print of a call or a signature, from what the kind compares exactly:
 // the same sequence of values from either side. `personal(i)` gives the
-// agreement value of the i-th personal node kept.
-template <typename Personal>
-uint64_t Huella(uint8_t tipo, int32_t posicion, const uint8_t* bytes, std::size_t n, int32_t entero,
-                Personal personal, uint64_t nodo, bool hayPar, uint64_t nodoDelPar, uint32_t personalDelPar,
-                uint8_t valorDelPar) {
-  const TFormaDeFirma& forma = kFormas[tipo];
+// agreement value of the i-th personal node kept. The kind is a constant,
+// so that its share of each group is too.
+template <uint8_t kTipo, typename Personal>
+uint64_t Huella(int32_t posicion, const uint8_t* bytes, std::size_t n, int32_t entero, Personal personal,
+                uint64_t nodo, bool hayPar, uint64_t nodoDelPar, uint32_t personalDelPar, uint8_t valorDelPar) {
+  constexpr TFormaDeFirma forma = kFormas[kTipo];
+  constexpr TMascaraDeBytes mascara = kMascaras[kTipo];
   THuella h;
-  h.Agregar(static_cast<uint64_t>(tipo) | static_cast<uint64_t>(static_cast<uint32_t>(posicion)) << 8);
-  h.AgregarBytes(tipo, bytes, n);
-  if (forma.Enteros > 0) h.Agregar(static_cast<uint32_t>(entero));
+  h.Agregar(static_cast<uint64_t>(kTipo) | static_cast<uint64_t>(static_cast<uint32_t>(posicion)) << 8);
+  for (std::size_t w = 0; 8 * w < forma.Bytes; ++w) h.Agregar(PalabraDeBytes(bytes, n, 8 * w) & mascara[w]);
+  if constexpr (forma.Enteros > 0) h.Agregar(static_cast<uint32_t>(entero));
   // Two agreement values to a word.
   for (std::size_t i = 0; i < forma.Personales; i += 2) {
     const uint64_t segundo = i + 1 < forma.Personales ? personal(i + 1) : 0;
     h.Agregar(static_cast<uint64_t>(personal(i)) | segundo << 32);
   }
   h.Agregar(nodo);
-  if (forma.Par) {
+  if constexpr (forma.Par) {
     h.Agregar(hayPar ? 1u : 0u);
     if (hayPar) {
       h.Agregar(nodoDelPar);
@@ -259,16 +256,37 @@ uint64_t Huella(uint8_t tipo, int32_t posicion, const uint8_t* bytes, std::size_
   return h.Valor();
 }
 
+// `hacer` for the kind (1-10) as a constant; a value-initialized result for
+// any other.
+template <typename F>
+auto SegunTipo(uint8_t tipo, F&& hacer) -> decltype(hacer(std::integral_constant<uint8_t, 1>{})) {
+  switch (tipo) {
+    case 1: return hacer(std::integral_constant<uint8_t, 1>{});
+    case 2: return hacer(std::integral_constant<uint8_t, 2>{});
+    case 3: return hacer(std::integral_constant<uint8_t, 3>{});
+    case 4: return hacer(std::integral_constant<uint8_t, 4>{});
+    case 5: return hacer(std::integral_constant<uint8_t, 5>{});
+    case 6: return hacer(std::integral_constant<uint8_t, 6>{});
+    case 7: return hacer(std::integral_constant<uint8_t, 7>{});
+    case 8: return hacer(std::integral_constant<uint8_t, 8>{});
+    case 9: return hacer(std::integral_constant<uint8_t, 9>{});
+    case 10: return hacer(std::integral_constant<uint8_t, 10>{});
+    default: return {};
+  }
+}
+
 // The print of a signature from what it keeps; HuellaDeLlamadaMemo gives the
 // same for the call it was made from.
 uint64_t HuellaDeFirma(const TFirmaMemo& f) {
   const TResumenDeContexto* c = f.Contexto;
-  return Huella(
-      f.Tipo, f.Posicion, f.Bytes.data(), f.Bytes.size(), f.Enteros.empty() ? 0 : f.Enteros[0],
-      [&f](std::size_t i) { return i < f.Personales.size() ? ValorPersonal(f.Personales[i]) : 0u; },
-      ValorDeNodo(f.Nodo.Presente != 0, f.Nodo.PrimeraPalabra), c != nullptr,
-      c != nullptr ? ValorDeNodo(c->Resumen1.Presente != 0, c->Resumen1.PrimeraPalabra) : 0,
-      c != nullptr ? ValorPersonal(c->Resumen2) : 0u, c != nullptr ? c->Valor1 : uint8_t{0});
+  return SegunTipo(f.Tipo, [&](auto tipo) {
+    return Huella<tipo()>(
+        f.Posicion, f.Bytes.data(), f.Bytes.size(), f.Enteros.empty() ? 0 : f.Enteros[0],
+        [&f](std::size_t i) { return i < f.Personales.size() ? ValorPersonal(f.Personales[i]) : 0u; },
+        ValorDeNodo(f.Nodo.Presente != 0, f.Nodo.PrimeraPalabra), c != nullptr,
+        c != nullptr ? ValorDeNodo(c->Resumen1.Presente != 0, c->Resumen1.PrimeraPalabra) : 0,
+        c != nullptr ? ValorPersonal(c->Resumen2) : 0u, c != nullptr ? c->Valor1 : uint8_t{0});
+  });
 }
 
 template <typename T>
@@ -441,28 +459,32 @@ TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion
 uint32_t BytesPropiosDeMemo(uint8_t tipo) { return tipo <= 10 ? kBytesPropios[tipo] : 0; }
 
 uint64_t HuellaDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada) {
-  if (tipo < 1 || tipo > 10) return 0;
   const TParDeContexto* par = llamada.Par;
-  return Huella(
-      tipo, posicion, llamada.Bytes.data(), llamada.Bytes.size(), Tomar(llamada.Enteros, 0),
-      [&llamada](std::size_t i) { return ValorPersonal(NodoPersonal(llamada, i)); }, ValorDeNodo(llamada.Resumido),
-      par != nullptr, par != nullptr ? ValorDeNodo(par->Contexto1) : 0,
-      par != nullptr ? ValorPersonal(par->Contexto2) : 0u, par != nullptr ? par->Valor1 : uint8_t{0});
+  return SegunTipo(tipo, [&](auto t) {
+    return Huella<t()>(
+        posicion, llamada.Bytes.data(), llamada.Bytes.size(), Tomar(llamada.Enteros, 0),
+        [&llamada](std::size_t i) { return ValorPersonal(NodoPersonal(llamada, i)); },
+        ValorDeNodo(llamada.Resumido), par != nullptr, par != nullptr ? ValorDeNodo(par->Contexto1) : 0,
+        par != nullptr ? ValorPersonal(par->Contexto2) : 0u, par != nullptr ? par->Valor1 : uint8_t{0});
+  });
 }
 
-bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
-                       const TLlamadaMemo& llamada, bool indulgente, uint32_t propios,
-                       bool parCompatible) {
-  if (firma.Tipo < 1 || firma.Tipo > 10) return false;
-  const TFormaDeFirma& forma = kFormas[firma.Tipo];
+namespace {
+
+// CoincideFirmaMemo for a signature of the kind, with the kind's share of
+// each group as a constant.
+template <uint8_t kTipo>
+bool CoincideFirmaDeTipo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                         const TLlamadaMemo& llamada, bool indulgente, uint32_t propios, bool parCompatible) {
+  constexpr TFormaDeFirma forma = kFormas[kTipo];
   if (firma.Posicion != posicion) return false;
   // Every entry of the position passes here: the bytes the call gives are
   // compared straight, the ones it leaves out against 0, and a kind's own
   // bytes only when they differ.
   const std::size_t guardados = firma.Bytes.size();
-  if (guardados == forma.Bytes && propios == kBytesPropios[firma.Tipo]) {
+  if (guardados == forma.Bytes && propios == kBytesPropios[kTipo]) {
     // The kind's own layout, as every lookup asks: a word at a time.
-    const TMascaraDeBytes& m = kMascaras[firma.Tipo];
+    constexpr TMascaraDeBytes m = kMascaras[kTipo];
     for (std::size_t w = 0; 8 * w < guardados; ++w) {
       const uint64_t guardado = PalabraDeBytes(firma.Bytes.data(), guardados, 8 * w);
       const uint64_t dado = PalabraDeBytes(llamada.Bytes.data(), llamada.Bytes.size(), 8 * w);
@@ -484,8 +506,8 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
   // The word's place in the original table is searched for, so it is asked
   // only of an entry whose arguments already match.
   if (firma.EstadoDePosicion != ObtenerPosicionInicialDePalabra(estado, posicion)) return false;
-  if (forma.Texto) {
-    const bool comparar = llamada.Texto != nullptr || firma.Tipo != 4;
+  if constexpr (forma.Texto) {
+    const bool comparar = llamada.Texto != nullptr || kTipo != 4;
     if (comparar && (firma.HayTexto != (llamada.Texto != nullptr) ||
                      (firma.HayTexto && !TextosIguales(firma.Texto, llamada.Texto)))) {
       return false;
@@ -496,7 +518,7 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
     if (ValorPersonal(NodoPersonal(llamada, i)) != ValorPersonal(firma.Personales[i])) return false;
   }
   if (!CoincideResumenDeNodo(estado, llamada.Resumido, firma.Nodo, indulgente)) return false;
-  if (forma.Par) {
+  if constexpr (forma.Par) {
     const TParDeContexto* par = llamada.Par;
     const TResumenDeContexto* r = firma.Contexto;
     if ((par == nullptr) != (r == nullptr)) return false;
@@ -509,6 +531,16 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                       const TLlamadaMemo& llamada, bool indulgente, uint32_t propios,
+                       bool parCompatible) {
+  return SegunTipo(firma.Tipo, [&](auto tipo) {
+    return CoincideFirmaDeTipo<tipo()>(estado, firma, posicion, llamada, indulgente, propios, parCompatible);
+  });
 }
 
 bool BuscarEnMemo(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo, int32_t posicion,
