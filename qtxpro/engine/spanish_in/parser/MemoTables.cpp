@@ -421,20 +421,24 @@ void LiberarFirmaMemo(TRegGlobalEsp* estado, TFirmaMemo*& firma, uint8_t tipo) {
   ReservaDeFirmas::Borrar(std::exchange(firma, nullptr));
 }
 
-TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
-                           const TLlamadaMemo& llamada) {
-  if (tipo < 1 || tipo > 10) return nullptr;
-  const TFormaDeFirma& forma = kFormas[tipo];
+namespace {
+
+// CrearFirmaMemo for the kind, with its share of each group as a constant.
+template <uint8_t kTipo>
+TFirmaMemo* CrearFirmaDeTipo(TRegGlobalEsp* estado, int32_t posicion, const TLlamadaMemo& llamada) {
+  constexpr TFormaDeFirma forma = kFormas[kTipo];
   TFirmaMemo* f = ReservaDeFirmas::Nuevo();
   try {
-    f->Tipo = tipo;
+    f->Tipo = kTipo;
     f->Posicion = posicion;
     f->EstadoDePosicion = ObtenerPosicionInicialDePalabra(estado, posicion);
     f->Bytes.Poner(llamada.Bytes, forma.Bytes);
-    f->Enteros.Poner(llamada.Enteros, forma.Enteros);
-    if (forma.Texto && llamada.Texto != nullptr) {
-      f->HayTexto = true;
-      f->Texto = llamada.Texto;
+    if constexpr (forma.Enteros > 0) f->Enteros.Poner(llamada.Enteros, forma.Enteros);
+    if constexpr (forma.Texto) {
+      if (llamada.Texto != nullptr) {
+        f->HayTexto = true;
+        f->Texto = llamada.Texto;
+      }
     }
     for (std::size_t i = 0; i < forma.Personales; ++i) {
       ResumenPersonal r;
@@ -442,18 +446,27 @@ TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion
       f->Personales.push_back(r);
     }
     ResumirNodoDeLectura(estado, llamada.Resumido, f->Nodo);
-    if (forma.Par && llamada.Par != nullptr) {
-      f->Contexto = CrearResumenDeContexto(estado, llamada.Par->Contexto1, llamada.Par->Contexto2,
-                                           llamada.Par->Valor1, llamada.Par->Valor2);
+    if constexpr (forma.Par) {
+      if (llamada.Par != nullptr) {
+        f->Contexto = CrearResumenDeContexto(estado, llamada.Par->Contexto1, llamada.Par->Contexto2,
+                                             llamada.Par->Valor1, llamada.Par->Valor2);
+      }
     }
-    if (forma.Copia) CopiarArbol(estado, llamada.Copiado, f->CopiaDeNodo, false, nullptr);
+    if constexpr (forma.Copia) CopiarArbol(estado, llamada.Copiado, f->CopiaDeNodo, false, nullptr);
     f->Huella = HuellaDeFirma(*f);
     f->ConHuella = true;
   } catch (...) {
-    LiberarFirmaMemo(estado, f, tipo);
+    LiberarFirmaMemo(estado, f, kTipo);
     throw;
   }
   return f;
+}
+
+}  // namespace
+
+TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
+                           const TLlamadaMemo& llamada) {
+  return SegunTipo(tipo, [&](auto t) { return CrearFirmaDeTipo<t()>(estado, posicion, llamada); });
 }
 
 uint32_t BytesPropiosDeMemo(uint8_t tipo) { return tipo <= 10 ? kBytesPropios[tipo] : 0; }
