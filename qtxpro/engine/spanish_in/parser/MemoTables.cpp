@@ -104,6 +104,11 @@ using ReservaDeEntradas = ReservaDeMemo<TEntradaMemo, 4096>;
 using ReservaDePosiciones = ReservaDeMemo<TPosicionMemo, 1024>;
 using ReservaDeTablas = ReservaDeMemo<TColeccion, 32, true>;
 
+// A table keeps the item of each position below this at that index (nil
+// where the position has none), so that a lookup finds it at once; the item
+// of any other position comes after them, in insertion order.
+constexpr int32_t kPosicionesDirectas = 128;
+
 // How much of each argument group a kind keeps.
 struct TFormaDeFirma {
   uint8_t Bytes;
@@ -341,6 +346,31 @@ bool CoincidePersonaGeneroYTipo(const TNodoEsp* nodo, const ResumenPersonal& gua
          guardado.TipoSemantico == nodo->TipoSemantico;
 }
 
+namespace {
+
+// A new position's item into the table where BuscarEntradaDeMemoPorPosicion
+// looks for it, the nil slots before it added; false when the table is
+// full.
+bool PonerPosicionEnTabla(TColeccion& tabla, TPosicionMemo* item) {
+  const int32_t posicion = item->Posicion;
+  const bool directa = posicion >= 0 && posicion < kPosicionesDirectas;
+  const int32_t antesDeEl = directa ? posicion : kPosicionesDirectas;
+  while (tabla.Count < antesDeEl) {
+    const int32_t antes = tabla.Count;
+    tabla.Agregar(nullptr);
+    if (tabla.Count == antes) return false;
+  }
+  if (directa && posicion < tabla.Count) {
+    tabla.PonerEn(static_cast<uint16_t>(posicion), item);
+    return true;
+  }
+  const int32_t antes = tabla.Count;
+  tabla.Agregar(item);
+  return tabla.Count != antes;
+}
+
+}  // namespace
+
 TColeccion* CrearTablaMemo() {
   // A kept table is empty and has room for at least 50 positions.
   if (void* tabla = ReservaDeTablas::Tomar()) return static_cast<TColeccion*>(tabla);
@@ -366,7 +396,10 @@ void LiberarTablaMemo(TRegGlobalEsp* estado, TColeccion*& tabla) {
 
 TPosicionMemo* BuscarEntradaDeMemoPorPosicion(TColeccion* tabla, int32_t posicion) {
   if (tabla == nullptr) return nullptr;
-  for (int32_t i = 0; i < tabla->Count; ++i) {
+  if (posicion >= 0 && posicion < kPosicionesDirectas) {
+    return static_cast<TPosicionMemo*>(tabla->ObtenerEn(static_cast<uint16_t>(posicion)));
+  }
+  for (int32_t i = kPosicionesDirectas; i < tabla->Count; ++i) {
     auto* item = static_cast<TPosicionMemo*>(tabla->ObtenerEn(static_cast<uint16_t>(i)));
     if (item != nullptr && item->Posicion == posicion) return item;
   }
@@ -390,9 +423,14 @@ void GuardarEnMemo(TRegGlobalEsp* estado, TColeccion*& tabla, int32_t posicion, 
     TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(tabla, posicion);
     if (item == nullptr) {
       item = ReservaDePosiciones::Nuevo(posicion, nullptr);
-      const int32_t antes = tabla->Count;
-      tabla->Agregar(item);
-      if (tabla->Count == antes) {  // the 16-bit table is full
+      bool puesta = false;
+      try {
+        puesta = PonerPosicionEnTabla(*tabla, item);
+      } catch (...) {
+        ReservaDePosiciones::Borrar(item);
+        throw;
+      }
+      if (!puesta) {  // the 16-bit table is full
         ReservaDePosiciones::Borrar(item);
         return descartar();
       }

@@ -103,7 +103,8 @@ struct TFirmaMemo {
 TColeccion* CrearTablaMemo();
 // Frees every item with its chain, then the table; sets the reference to nil.
 void LiberarTablaMemo(TRegGlobalEsp* estado, TColeccion*& tabla);
-// The item of the position, in insertion order; nil for a nil table or none.
+// The item of the position; nil for a nil table or none. (A position below
+// 128 is kept at its own index, nil where it has no item.)
 TPosicionMemo* BuscarEntradaDeMemoPorPosicion(TColeccion* tabla, int32_t posicion);
 // Pushes a new entry for the position. Without a table nothing is kept: the
 // signature and the result copy are freed.

@@ -192,6 +192,27 @@ TEST_F(Memo, StoringWithoutTablesKeepsNothing) {
   LiberarListaDeNodos(estado_, nodo);
 }
 
+// Each position finds its own entries, in whatever order positions come and
+// wherever they lie (word positions, a key past them, a negative one).
+TEST_F(Memo, EveryPositionFindsItsOwnEntries) {
+  const int32_t posiciones[] = {7, 0, 130, 127, -1, 128, 3, 500, 126};
+  for (const int32_t p : posiciones) {
+    const std::array<int32_t, 1> clave{p};
+    TNodoEsp* n = nullptr;
+    EXPECT_FALSE(Reconocer(10, p, {.Enteros = clave}, false, n)) << p;
+  }
+  EXPECT_EQ(veces, 9);
+  for (const int32_t p : posiciones) {
+    const TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(tabla_, p);
+    ASSERT_NE(item, nullptr) << p;
+    EXPECT_EQ(item->Posicion, p);
+    ASSERT_NE(item->Entradas, nullptr);
+    EXPECT_EQ(item->Entradas->Firma->Enteros[0], p);
+    EXPECT_EQ(item->Entradas->Siguiente, nullptr);
+  }
+  for (const int32_t p : {1, 2, 125, 129, -2, 499}) EXPECT_EQ(BuscarEntradaDeMemoPorPosicion(tabla_, p), nullptr) << p;
+}
+
 // Tables, entries and signatures freed at a sentence's end serve the next
 // sentence: what is made again reads as new whatever the freed one held.
 TEST_F(Memo, RecordsMadeAgainAfterAFullTableIsFreedReadAsNew) {
