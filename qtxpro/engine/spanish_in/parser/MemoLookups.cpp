@@ -22,21 +22,29 @@ bool En(int32_t t, std::initializer_list<int32_t> c) {
 }
 bool Entre(int32_t t, int32_t a, int32_t b) { return t >= a && t <= b; }
 
-// TiposDeClausulaCompatibles over the pattern types there are, worked out
-// once: the compare routines ask it of nearly every entry they compare.
-bool Compatibles(int32_t a, int32_t b) {
-  constexpr int32_t kTipos = 64;
-  static const std::array<uint64_t, kTipos> tabla = [] {
-    std::array<uint64_t, kTipos> t{};
-    for (int32_t x = 0; x < kTipos; ++x) {
-      for (int32_t y = 0; y < kTipos; ++y) {
+// The pattern types there are (a byte holds one).
+constexpr int32_t kTiposDePatron = 64;
+bool EsTipoDePatron(int32_t t) { return static_cast<uint32_t>(t) < kTiposDePatron; }
+
+// TiposDeClausulaCompatibles over the pattern types, worked out once (bit b
+// of row a for the pair a, b): the compare routines ask it of nearly every
+// entry they compare.
+const std::array<uint64_t, kTiposDePatron>& TablaDeCompatibles() {
+  static const std::array<uint64_t, kTiposDePatron> tabla = [] {
+    std::array<uint64_t, kTiposDePatron> t{};
+    for (int32_t x = 0; x < kTiposDePatron; ++x) {
+      for (int32_t y = 0; y < kTiposDePatron; ++y) {
         if (TiposDeClausulaCompatibles(x, y)) t[static_cast<std::size_t>(x)] |= uint64_t{1} << y;
       }
     }
     return t;
   }();
-  if (static_cast<uint32_t>(a) < kTipos && static_cast<uint32_t>(b) < kTipos) {
-    return ((tabla[static_cast<std::size_t>(a)] >> b) & 1u) != 0;
+  return tabla;
+}
+
+bool Compatibles(int32_t a, int32_t b) {
+  if (EsTipoDePatron(a) && EsTipoDePatron(b)) {
+    return ((TablaDeCompatibles()[static_cast<std::size_t>(a)] >> b) & 1u) != 0;
   }
   return TiposDeClausulaCompatibles(a, b);
 }
@@ -111,8 +119,24 @@ bool TiposDeGrupoDeComplementos(int32_t a, int32_t s, uint8_t segundo) {
   return Entre(a, 10, 12) == Entre(s, 10, 12) || !Entre(segundo, 36, 37);
 }
 
+bool PedidoDeConflicto(int32_t pedido) { return En(pedido, {6, 8, 9, 10, 11, 13, 14}); }
+bool GuardadoDeConflicto(int32_t guardado) { return Entre(guardado, 1, 4); }
 bool PuedeSerConflicto(int32_t pedido, int32_t guardado) {
-  return En(pedido, {6, 8, 9, 10, 11, 13, 14}) && Entre(guardado, 1, 4);
+  return PedidoDeConflicto(pedido) && GuardadoDeConflicto(guardado);
+}
+
+// The pattern types a stored call of the complement-group kind may hold to
+// match or conflict with a call of the asked type (bit t for type t).
+uint64_t TiposAdmitidosDeGrupo(int32_t pedido) {
+  static const uint64_t guardadosDeConflicto = [] {
+    uint64_t m = 0;
+    for (int32_t t = 0; t < kTiposDePatron; ++t) {
+      if (GuardadoDeConflicto(t)) m |= uint64_t{1} << t;
+    }
+    return m;
+  }();
+  return TablaDeCompatibles()[static_cast<std::size_t>(pedido)] |
+         (PedidoDeConflicto(pedido) ? guardadosDeConflicto : 0);
 }
 
 bool EsConflicto(const TEntradaMemo& e, int32_t pedido) {
@@ -278,12 +302,17 @@ bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
   entrada = nullptr;
   conflicto = false;
   const int32_t pedido = Byte(llamada.Bytes, memo4::kTipoDeClausula);
+  const bool conTabla = EsTipoDePatron(pedido);
+  const uint64_t admitidos = conTabla ? TiposAdmitidosDeGrupo(pedido) : 0;
   const TEntradaMemo* e = Buscar(tabla, 4, posicion, llamada, [&](const TEntradaMemo& x) {
     // The entries of one verb differ mostly by pattern type: one that is
     // neither compatible nor a conflict is passed over before the full
     // compare.
     const int32_t guardado = Guardado(*x.Firma, memo4::kTipoDeClausula);
-    if (!Compatibles(pedido, guardado) && !PuedeSerConflicto(pedido, guardado)) return false;
+    if (conTabla && EsTipoDePatron(guardado) ? ((admitidos >> guardado) & 1u) == 0
+                                             : !Compatibles(pedido, guardado) && !PuedeSerConflicto(pedido, guardado)) {
+      return false;
+    }
     const bool hay = x.Resultado != nullptr;
     if (!CoincideFirmaMemo(estado, *x.Firma, posicion, llamada, hay, BytesPropiosDeMemo(4))) {
       return false;
