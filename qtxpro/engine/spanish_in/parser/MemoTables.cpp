@@ -204,8 +204,7 @@ constexpr std::array<TMascaraDeBytes, 11> kMascaras = [] {
 class THuella {
  public:
   void Agregar(uint64_t v) {
-    h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
-    h_ ^= h_ >> 29;
+    h_ = std::rotl((h_ ^ v) * 0x9E3779B97F4A7C15ull, 29);
   }
   uint64_t Valor() const { return h_; }
 
