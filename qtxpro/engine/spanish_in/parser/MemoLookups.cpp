@@ -149,22 +149,22 @@ void Copiar(TRegGlobalEsp* estado, const TEntradaMemo* e, TNodoEsp* padre, TNodo
 }
 
 // The common lookup of the kinds whose compare needs only the presence of a
-// result.
+// result; the kind's compare routine is a constant, called straight.
 using Comparador = bool (*)(TRegGlobalEsp*, const TFirmaMemo&, int32_t, bool, const TLlamadaMemo&);
 
+template <Comparador kComparar>
 const TEntradaMemo* BuscarCon(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo,
-                              int32_t posicion, const TLlamadaMemo& llamada,
-                              Comparador comparar) {
+                              int32_t posicion, const TLlamadaMemo& llamada) {
   return Buscar(tabla, tipo, posicion, llamada, [&](const TEntradaMemo& e) {
-    return comparar(estado, *e.Firma, posicion, e.Resultado != nullptr, llamada);
+    return kComparar(estado, *e.Firma, posicion, e.Resultado != nullptr, llamada);
   });
 }
 
+template <Comparador kComparar>
 bool BuscarSimple(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo, int32_t posicion,
-                  const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
-                  Comparador comparar) {
+                  const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
   resultado = nullptr;
-  const TEntradaMemo* e = BuscarCon(estado, tabla, tipo, posicion, llamada, comparar);
+  const TEntradaMemo* e = BuscarCon<kComparar>(estado, tabla, tipo, posicion, llamada);
   if (e == nullptr) return false;
   Copiar(estado, e, padre, resultado);
   return true;
@@ -269,14 +269,14 @@ bool CoincideFirmaMemo10(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t
 
 bool BuscarEnMemo1(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple(estado, tabla, 1, posicion, llamada, padre, resultado, CoincideFirmaMemo1);
+  return BuscarSimple<CoincideFirmaMemo1>(estado, tabla, 1, posicion, llamada, padre, resultado);
 }
 
 bool BuscarEnMemo2(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
                    uint8_t& directo) {
   resultado = nullptr;
-  const TEntradaMemo* e = BuscarCon(estado, tabla, 2, posicion, llamada, CoincideFirmaMemo2);
+  const TEntradaMemo* e = BuscarCon<CoincideFirmaMemo2>(estado, tabla, 2, posicion, llamada);
   if (e == nullptr) return false;
   Copiar(estado, e, padre, resultado);
   directo = Guardado(*e->Firma, memo2::kDirecto);
@@ -333,14 +333,14 @@ bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 
 bool BuscarEnMemo5(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple(estado, tabla, 5, posicion, llamada, padre, resultado, CoincideFirmaMemo5);
+  return BuscarSimple<CoincideFirmaMemo5>(estado, tabla, 5, posicion, llamada, padre, resultado);
 }
 
 bool BuscarEnMemo6(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
                    TNodoEsp*& frasePronominal) {
   frasePronominal = nullptr;
-  if (!BuscarSimple(estado, tabla, 6, posicion, llamada, padre, resultado, CoincideFirmaMemo6)) {
+  if (!BuscarSimple<CoincideFirmaMemo6>(estado, tabla, 6, posicion, llamada, padre, resultado)) {
     return false;
   }
   for (TNodoEsp* h = resultado == nullptr ? nullptr : resultado->PrimerHijo; h != nullptr;
@@ -355,13 +355,13 @@ bool BuscarEnMemo6(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 
 bool BuscarEnMemo7(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple(estado, tabla, 7, posicion, llamada, padre, resultado, CoincideFirmaMemo7);
+  return BuscarSimple<CoincideFirmaMemo7>(estado, tabla, 7, posicion, llamada, padre, resultado);
 }
 
 bool BuscarEnMemo8(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
                    uint8_t& persona, uint8_t& genero, uint8_t& tipoSemantico, int32_t& campo) {
-  if (!BuscarSimple(estado, tabla, 8, posicion, llamada, padre, resultado, CoincideFirmaMemo8)) {
+  if (!BuscarSimple<CoincideFirmaMemo8>(estado, tabla, 8, posicion, llamada, padre, resultado)) {
     return false;
   }
   if (resultado != nullptr) {
@@ -375,12 +375,12 @@ bool BuscarEnMemo8(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 
 bool BuscarEnMemo9(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple(estado, tabla, 9, posicion, llamada, padre, resultado, CoincideFirmaMemo9);
+  return BuscarSimple<CoincideFirmaMemo9>(estado, tabla, 9, posicion, llamada, padre, resultado);
 }
 
 bool BuscarEnMemo10(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                     const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple(estado, tabla, 10, posicion, llamada, padre, resultado, CoincideFirmaMemo10);
+  return BuscarSimple<CoincideFirmaMemo10>(estado, tabla, 10, posicion, llamada, padre, resultado);
 }
 
 }  // namespace parlino
