@@ -2,6 +2,7 @@
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 
 namespace parlino {
 
@@ -14,9 +15,13 @@ void ResumirNodoDeLectura(TRegGlobalEsp* estado, const TNodoEsp* nodo, ResumenDe
   resumen.PalabraReferencia = nodo->PalabraReferencia;
   resumen.PrimeraPalabra = palabra;
   resumen.Lectura = nodo->LecturaElegida;
-  resumen.Subcategoria = static_cast<uint8_t>(ObtenerSubcategoriaDeLectura(estado, palabra, lectura));
-  resumen.PrimerRasgo = static_cast<uint8_t>(ObtenerPrimerRasgoDeLectura(estado, palabra, lectura));
-  resumen.GeneroDeEntrada = static_cast<uint8_t>(ObtenerGeneroDeLectura(estado, palabra, lectura));
+  // Every memo signature is summarized: the reading is looked up once for
+  // its three fields (all 0 without one).
+  if (const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura)) {
+    resumen.Subcategoria = l->Subcategoria;
+    resumen.PrimerRasgo = l->PrimerRasgo;
+    resumen.GeneroDeEntrada = l->Genero;
+  }
 }
 
 void ResumirPersonaGeneroYTipo(const TNodoEsp* nodo, ResumenPersonal& resumen) {

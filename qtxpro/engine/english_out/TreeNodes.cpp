@@ -71,11 +71,13 @@ void DevolverNodo(TNodoEsp* n) {
 
 // Whether every text of the node holds a one-byte block (the empty text a
 // node is made with, which nearly every node of an analysis keeps).
-bool TextosDeUnByte(const TNodoEsp& n) {
-  return (n.Texto1.Capacity == 1) & (n.Texto2.Capacity == 1) & (n.Texto3.Capacity == 1) &
-         (n.Texto4.Capacity == 1) & (n.Texto5.Capacity == 1) & (n.TextoAntes.Capacity == 1) &
-         (n.TextoDespues.Capacity == 1);
+// (A capacity is never negative, so each is 1 exactly when one less is 0.)
+uint32_t FueraDeUnByte(const TNodoEsp& n) {
+  const auto menos = [](const TTira& t) { return static_cast<uint32_t>(t.Capacity) - 1u; };
+  return menos(n.Texto1) | menos(n.Texto2) | menos(n.Texto3) | menos(n.Texto4) | menos(n.Texto5) |
+         menos(n.TextoAntes) | menos(n.TextoDespues);
 }
+bool TextosDeUnByte(const TNodoEsp& n) { return FueraDeUnByte(n) == 0; }
 
 // Sets the growth step of each one-byte text of the node. A one-byte text
 // holds the empty text, as no text operation leaves anything else in a block
@@ -198,7 +200,7 @@ void LiberarNodo(TRegGlobalEsp* estado, TNodoEsp* n) {
 }
 
 void CopiarTextos(TNodoEsp& c, const TNodoEsp& s) {
-  if (TextosDeUnByte(s) && TextosDeUnByte(c)) {
+  if ((FueraDeUnByte(s) | FueraDeUnByte(c)) == 0) {
     PonerPasos(c, s.Texto1.Delta, s.Texto2.Delta, s.Texto3.Delta, s.Texto4.Delta, s.Texto5.Delta,
                s.TextoAntes.Delta, s.TextoDespues.Delta);
     return;
@@ -275,8 +277,14 @@ TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, b
         c->LecturasAdjuntas = CopiarLecturasAdjuntas(estado, s.LecturasAdjuntas);
       }
     }
-    if (conHijos && s.PrimerHijo != nullptr) {
-      c->PrimerHijo = CopiarCadena(estado, s.PrimerHijo, true, c);
+    // The children one after another, each linked in as soon as it is
+    // made, so that a failure frees those made with the node.
+    if (conHijos) {
+      TNodoEsp** enlace = &c->PrimerHijo;
+      for (const TNodoEsp* h = s.PrimerHijo; h != nullptr; h = h->Siguiente) {
+        *enlace = CopiarUno(estado, *h, c, true);
+        enlace = &(*enlace)->Siguiente;
+      }
     }
   } catch (...) {
     LiberarListaDeNodos(estado, c);

@@ -119,10 +119,12 @@ void ReiniciarRegGlobalEsp(TRegGlobalEsp* estado, uint8_t modo) {
     DestruirAdmMem(estado->AdmMem);
     estado->AdmMem = CrearAdmMem();
   }
+  // A new candidate's value, assigned so that each text keeps its block.
+  static const TExpresionCandidataEsp kExpresionNueva{};
   for (int32_t i = 1; i <= kMaxExpresionesCandidatas; ++i) {
     TExpresionCandidataEsp& e = estado->Expresiones[i];
     if (modo == 1) {
-      e = TExpresionCandidataEsp();
+      e = kExpresionNueva;
     } else {
       e.TextoIngles.Init(1, 1);
       e.TextoEspanol.Init(1, 1);

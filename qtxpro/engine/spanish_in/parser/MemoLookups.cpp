@@ -1,5 +1,7 @@
 #include "qtxpro/engine/spanish_in/parser/MemoLookups.h"
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 
 #include "qtxpro/engine/english_out/TreeNodes.h"
@@ -19,6 +21,33 @@ bool En(int32_t t, std::initializer_list<int32_t> c) {
   return false;
 }
 bool Entre(int32_t t, int32_t a, int32_t b) { return t >= a && t <= b; }
+
+// The pattern types there are (a byte holds one).
+constexpr int32_t kTiposDePatron = 64;
+bool EsTipoDePatron(int32_t t) { return static_cast<uint32_t>(t) < kTiposDePatron; }
+
+// TiposDeClausulaCompatibles over the pattern types, worked out once (bit b
+// of row a for the pair a, b): the compare routines ask it of nearly every
+// entry they compare.
+const std::array<uint64_t, kTiposDePatron>& TablaDeCompatibles() {
+  static const std::array<uint64_t, kTiposDePatron> tabla = [] {
+    std::array<uint64_t, kTiposDePatron> t{};
+    for (int32_t x = 0; x < kTiposDePatron; ++x) {
+      for (int32_t y = 0; y < kTiposDePatron; ++y) {
+        if (TiposDeClausulaCompatibles(x, y)) t[static_cast<std::size_t>(x)] |= uint64_t{1} << y;
+      }
+    }
+    return t;
+  }();
+  return tabla;
+}
+
+bool Compatibles(int32_t a, int32_t b) {
+  if (EsTipoDePatron(a) && EsTipoDePatron(b)) {
+    return ((TablaDeCompatibles()[static_cast<std::size_t>(a)] >> b) & 1u) != 0;
+  }
+  return TiposDeClausulaCompatibles(a, b);
+}
 
 uint8_t Byte(const std::span<const uint8_t>& bytes, int i) {
   return static_cast<std::size_t>(i) < bytes.size() ? bytes[static_cast<std::size_t>(i)] : 0;
@@ -55,7 +84,7 @@ bool CoincideConTipos(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t po
     return false;
   }
   for (int i : tipos) {
-    if (!TiposDeClausulaCompatibles(Byte(llamada.Bytes, i), Guardado(firma, i))) return false;
+    if (!Compatibles(Byte(llamada.Bytes, i), Guardado(firma, i))) return false;
   }
   return true;
 }
@@ -69,7 +98,7 @@ bool CoincideCoordinar(const TFirmaMemo& firma, const TLlamadaMemo& llamada, int
 }
 
 bool TiposDeGrupoDeComplementos(int32_t a, int32_t s, uint8_t segundo) {
-  if (!TiposDeClausulaCompatibles(a, s) ||
+  if (!Compatibles(a, s) ||
       EsTipoDeClausulaConObjeto(a) != EsTipoDeClausulaConObjeto(s) ||
       Entre(a, 1, 4) != Entre(s, 1, 4)) {
     return false;
@@ -90,8 +119,24 @@ bool TiposDeGrupoDeComplementos(int32_t a, int32_t s, uint8_t segundo) {
   return Entre(a, 10, 12) == Entre(s, 10, 12) || !Entre(segundo, 36, 37);
 }
 
+bool PedidoDeConflicto(int32_t pedido) { return En(pedido, {6, 8, 9, 10, 11, 13, 14}); }
+bool GuardadoDeConflicto(int32_t guardado) { return Entre(guardado, 1, 4); }
 bool PuedeSerConflicto(int32_t pedido, int32_t guardado) {
-  return En(pedido, {6, 8, 9, 10, 11, 13, 14}) && Entre(guardado, 1, 4);
+  return PedidoDeConflicto(pedido) && GuardadoDeConflicto(guardado);
+}
+
+// The pattern types a stored call of the complement-group kind may hold to
+// match or conflict with a call of the asked type (bit t for type t).
+uint64_t TiposAdmitidosDeGrupo(int32_t pedido) {
+  static const uint64_t guardadosDeConflicto = [] {
+    uint64_t m = 0;
+    for (int32_t t = 0; t < kTiposDePatron; ++t) {
+      if (GuardadoDeConflicto(t)) m |= uint64_t{1} << t;
+    }
+    return m;
+  }();
+  return TablaDeCompatibles()[static_cast<std::size_t>(pedido)] |
+         (PedidoDeConflicto(pedido) ? guardadosDeConflicto : 0);
 }
 
 bool EsConflicto(const TEntradaMemo& e, int32_t pedido) {
@@ -104,22 +149,22 @@ void Copiar(TRegGlobalEsp* estado, const TEntradaMemo* e, TNodoEsp* padre, TNodo
 }
 
 // The common lookup of the kinds whose compare needs only the presence of a
-// result.
+// result; the kind's compare routine is a constant, called straight.
 using Comparador = bool (*)(TRegGlobalEsp*, const TFirmaMemo&, int32_t, bool, const TLlamadaMemo&);
 
+template <Comparador kComparar>
 const TEntradaMemo* BuscarCon(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo,
-                              int32_t posicion, const TLlamadaMemo& llamada,
-                              Comparador comparar) {
+                              int32_t posicion, const TLlamadaMemo& llamada) {
   return Buscar(tabla, tipo, posicion, llamada, [&](const TEntradaMemo& e) {
-    return comparar(estado, *e.Firma, posicion, e.Resultado != nullptr, llamada);
+    return kComparar(estado, *e.Firma, posicion, e.Resultado != nullptr, llamada);
   });
 }
 
+template <Comparador kComparar>
 bool BuscarSimple(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo, int32_t posicion,
-                  const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
-                  Comparador comparar) {
+                  const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
   resultado = nullptr;
-  const TEntradaMemo* e = BuscarCon(estado, tabla, tipo, posicion, llamada, comparar);
+  const TEntradaMemo* e = BuscarCon<kComparar>(estado, tabla, tipo, posicion, llamada);
   if (e == nullptr) return false;
   Copiar(estado, e, padre, resultado);
   return true;
@@ -169,7 +214,7 @@ bool CoincideFirmaMemo3(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t 
   }
   const int32_t pedido = Byte(llamada.Bytes, kTipoDeClausula);
   const int32_t guardado = Guardado(firma, kTipoDeClausula);
-  return TiposDeClausulaCompatibles(pedido, guardado) ||
+  return Compatibles(pedido, guardado) ||
          (pedido == 15 && guardado == 14 && continuacion2 == 0);
 }
 
@@ -224,14 +269,14 @@ bool CoincideFirmaMemo10(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t
 
 bool BuscarEnMemo1(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple(estado, tabla, 1, posicion, llamada, padre, resultado, CoincideFirmaMemo1);
+  return BuscarSimple<CoincideFirmaMemo1>(estado, tabla, 1, posicion, llamada, padre, resultado);
 }
 
 bool BuscarEnMemo2(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
                    uint8_t& directo) {
   resultado = nullptr;
-  const TEntradaMemo* e = BuscarCon(estado, tabla, 2, posicion, llamada, CoincideFirmaMemo2);
+  const TEntradaMemo* e = BuscarCon<CoincideFirmaMemo2>(estado, tabla, 2, posicion, llamada);
   if (e == nullptr) return false;
   Copiar(estado, e, padre, resultado);
   directo = Guardado(*e->Firma, memo2::kDirecto);
@@ -257,12 +302,17 @@ bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
   entrada = nullptr;
   conflicto = false;
   const int32_t pedido = Byte(llamada.Bytes, memo4::kTipoDeClausula);
+  const bool conTabla = EsTipoDePatron(pedido);
+  const uint64_t admitidos = conTabla ? TiposAdmitidosDeGrupo(pedido) : 0;
   const TEntradaMemo* e = Buscar(tabla, 4, posicion, llamada, [&](const TEntradaMemo& x) {
     // The entries of one verb differ mostly by pattern type: one that is
     // neither compatible nor a conflict is passed over before the full
     // compare.
     const int32_t guardado = Guardado(*x.Firma, memo4::kTipoDeClausula);
-    if (!TiposDeClausulaCompatibles(pedido, guardado) && !PuedeSerConflicto(pedido, guardado)) return false;
+    if (conTabla && EsTipoDePatron(guardado) ? ((admitidos >> guardado) & 1u) == 0
+                                             : !Compatibles(pedido, guardado) && !PuedeSerConflicto(pedido, guardado)) {
+      return false;
+    }
     const bool hay = x.Resultado != nullptr;
     if (!CoincideFirmaMemo(estado, *x.Firma, posicion, llamada, hay, BytesPropiosDeMemo(4))) {
       return false;
@@ -283,14 +333,14 @@ bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 
 bool BuscarEnMemo5(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple(estado, tabla, 5, posicion, llamada, padre, resultado, CoincideFirmaMemo5);
+  return BuscarSimple<CoincideFirmaMemo5>(estado, tabla, 5, posicion, llamada, padre, resultado);
 }
 
 bool BuscarEnMemo6(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
                    TNodoEsp*& frasePronominal) {
   frasePronominal = nullptr;
-  if (!BuscarSimple(estado, tabla, 6, posicion, llamada, padre, resultado, CoincideFirmaMemo6)) {
+  if (!BuscarSimple<CoincideFirmaMemo6>(estado, tabla, 6, posicion, llamada, padre, resultado)) {
     return false;
   }
   for (TNodoEsp* h = resultado == nullptr ? nullptr : resultado->PrimerHijo; h != nullptr;
@@ -305,13 +355,13 @@ bool BuscarEnMemo6(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 
 bool BuscarEnMemo7(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple(estado, tabla, 7, posicion, llamada, padre, resultado, CoincideFirmaMemo7);
+  return BuscarSimple<CoincideFirmaMemo7>(estado, tabla, 7, posicion, llamada, padre, resultado);
 }
 
 bool BuscarEnMemo8(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
                    uint8_t& persona, uint8_t& genero, uint8_t& tipoSemantico, int32_t& campo) {
-  if (!BuscarSimple(estado, tabla, 8, posicion, llamada, padre, resultado, CoincideFirmaMemo8)) {
+  if (!BuscarSimple<CoincideFirmaMemo8>(estado, tabla, 8, posicion, llamada, padre, resultado)) {
     return false;
   }
   if (resultado != nullptr) {
@@ -325,12 +375,12 @@ bool BuscarEnMemo8(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 
 bool BuscarEnMemo9(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple(estado, tabla, 9, posicion, llamada, padre, resultado, CoincideFirmaMemo9);
+  return BuscarSimple<CoincideFirmaMemo9>(estado, tabla, 9, posicion, llamada, padre, resultado);
 }
 
 bool BuscarEnMemo10(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                     const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple(estado, tabla, 10, posicion, llamada, padre, resultado, CoincideFirmaMemo10);
+  return BuscarSimple<CoincideFirmaMemo10>(estado, tabla, 10, posicion, llamada, padre, resultado);
 }
 
 }  // namespace parlino

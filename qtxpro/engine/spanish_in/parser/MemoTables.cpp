@@ -4,7 +4,11 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
 
+#include "common/Saneador.h"
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
@@ -15,6 +19,95 @@
 namespace parlino {
 
 namespace {
+
+// The memo's records freed on this thread, kept for the next record of their
+// type: a parse stores thousands of entries and signatures and the end of
+// each sentence frees them all at once, more than the allocator's small
+// caches hold, so each would cost it a sorted free. A kept block is raw
+// memory of the record's size (a new record is built in it and can be freed
+// with plain delete); a table is kept whole, emptied, with its array. Plain
+// data, so that a record freed after the thread's destructors have run
+// still finds it, closed. The address sanitizer gets no reserve, so it still
+// sees a record used after it was freed.
+template <typename T, int kMaximo, bool kEnteros = false>
+struct ReservaDeMemo {
+#ifdef PARLINO_CON_ASAN
+  static constexpr int kLimite = 0;
+#else
+  static constexpr int kLimite = kMaximo;
+#endif
+  void* bloques[kMaximo];
+  int numero;
+  bool abierta;
+  bool cerrada;
+
+  static ReservaDeMemo& DelHilo() {
+    thread_local ReservaDeMemo reserva;
+    return reserva;
+  }
+
+  static void Soltar(void* bloque) {
+    if constexpr (kEnteros) {
+      delete static_cast<T*>(bloque);
+    } else {
+      ::operator delete(bloque);
+    }
+  }
+
+  // Hands the kept blocks back to the allocator at the thread's end.
+  struct Cierre {
+    ~Cierre() {
+      ReservaDeMemo& r = DelHilo();
+      r.cerrada = true;
+      while (r.numero > 0) Soltar(r.bloques[--r.numero]);
+    }
+  };
+
+  // A kept block, or nil.
+  static void* Tomar() {
+    ReservaDeMemo& r = DelHilo();
+    return r.numero > 0 ? r.bloques[--r.numero] : nullptr;
+  }
+
+  static void Devolver(void* bloque) {
+    ReservaDeMemo& r = DelHilo();
+    if (kLimite > 0 && !r.abierta) {
+      r.abierta = true;
+      thread_local Cierre cierre;  // registers the thread's cleanup
+      (void)cierre;
+    }
+    if (kLimite == 0 || r.cerrada || r.numero == kLimite) return Soltar(bloque);
+    r.bloques[r.numero++] = bloque;
+  }
+
+  // A record built from the arguments in a kept block or a new one.
+  template <typename... A>
+  static T* Nuevo(A&&... argumentos) {
+    void* bloque = Tomar();
+    if (bloque == nullptr) bloque = ::operator new(sizeof(T));
+    try {
+      return new (bloque) T{std::forward<A>(argumentos)...};
+    } catch (...) {
+      Devolver(bloque);
+      throw;
+    }
+  }
+
+  static void Borrar(T* registro) {
+    registro->~T();
+    Devolver(registro);
+  }
+};
+
+using ReservaDeFirmas = ReservaDeMemo<TFirmaMemo, 2048>;
+using ReservaDeEntradas = ReservaDeMemo<TEntradaMemo, 4096>;
+using ReservaDePosiciones = ReservaDeMemo<TPosicionMemo, 1024>;
+using ReservaDeTablas = ReservaDeMemo<TColeccion, 32, true>;
+
+// A table keeps the item of each position below this at that index (nil
+// where the position has none), so that a lookup finds it at once; the item
+// of any other position comes after them, in insertion order.
+constexpr int32_t kPosicionesDirectas = 128;
 
 // How much of each argument group a kind keeps.
 struct TFormaDeFirma {
@@ -67,28 +160,51 @@ constexpr uint32_t kBytesPropios[11] = {
     Bit(memo10::kTipoDeClausula) | Bit(memo10::kSegundoTipo),
 };
 
+// The argument bytes from `i` on, eight to a word with byte i lowest, those
+// past `n` as 0.
+[[gnu::always_inline]] inline uint64_t CargarPalabra(const uint8_t* datos) {
+  uint64_t w = 0;
+  std::memcpy(&w, datos, sizeof w);
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+  return w;
+}
+[[gnu::always_inline]] inline uint64_t PalabraDeBytes(const uint8_t* datos, std::size_t n, std::size_t i) {
+  if (i + 8 <= n) return CargarPalabra(datos + i);
+  if (i >= n) return 0;
+  // The last eight bytes, moved down to start at byte i.
+  if (n >= 8) return CargarPalabra(datos + n - 8) >> (8 * (i + 8 - n));
+  uint64_t w = 0;
+  for (std::size_t k = i; k < n; ++k) w |= static_cast<uint64_t>(datos[k]) << (8 * (k - i));
+  return w;
+}
+
+// Words of argument bytes a kind keeps (no kind keeps more than 18).
+constexpr std::size_t kPalabrasDeBytes = 3;
+using TMascaraDeBytes = std::array<uint64_t, kPalabrasDeBytes>;
+
+// The bytes below `total` that are not the kind's own, as words of 0xFF
+// bytes laid out as PalabraDeBytes lays out the bytes.
+constexpr TMascaraDeBytes MascaraDeBytes(std::size_t total, uint32_t propios) {
+  TMascaraDeBytes m{};
+  for (std::size_t i = 0; i < total && i < 8 * kPalabrasDeBytes; ++i) {
+    if ((propios & (1u << i)) == 0) m[i / 8] |= uint64_t{0xFF} << (8 * (i % 8));
+  }
+  return m;
+}
+
+// Per kind, the bytes it compares exactly.
+constexpr std::array<TMascaraDeBytes, 11> kMascaras = [] {
+  std::array<TMascaraDeBytes, 11> m{};
+  for (std::size_t t = 0; t < m.size(); ++t) m[t] = MascaraDeBytes(kFormas[t].Bytes, kBytesPropios[t]);
+  return m;
+}();
+
 // A multiplicative mix of the values fed, in order; a collision only costs
 // a full compare.
 class THuella {
  public:
   void Agregar(uint64_t v) {
-    h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
-    h_ ^= h_ >> 29;
-  }
-  void AgregarPersonal(uint8_t presente, uint8_t persona, uint8_t genero, uint8_t tipo) {
-    Agregar(static_cast<uint64_t>(presente) | static_cast<uint64_t>(persona) << 8 |
-            static_cast<uint64_t>(genero) << 16 | static_cast<uint64_t>(tipo) << 24);
-  }
-  void Agregar(const ResumenPersonal& r) { AgregarPersonal(r.Presente, r.Persona, r.Genero, r.TipoSemantico); }
-  // What ResumirPersonaGeneroYTipo would keep of the node.
-  void AgregarPersonal(const TNodoEsp* n) {
-    if (n == nullptr) return AgregarPersonal(0, 0, 0, 0);
-    AgregarPersonal(1, n->Persona, n->Genero, n->TipoSemantico);
-  }
-  // A node summary matches only a node of the same presence and, present,
-  // the same first word; the rest is compared leniently.
-  void AgregarNodo(bool presente, int32_t primeraPalabra) {
-    Agregar(presente ? (static_cast<uint64_t>(static_cast<uint32_t>(primeraPalabra)) << 1 | 1u) : 0u);
+    h_ = std::rotl((h_ ^ v) * 0x9E3779B97F4A7C15ull, 29);
   }
   uint64_t Valor() const { return h_; }
 
@@ -96,43 +212,85 @@ class THuella {
   uint64_t h_ = 0xCBF29CE484222325ull;
 };
 
-// The argument bytes, those past `n` as 0 and the kind's own as 0, eight to
-// a word.
-void AgregarBytes(THuella& h, const uint8_t* datos, std::size_t n, std::size_t total, uint32_t propios) {
-  std::array<uint8_t, 32> b{};
-  static_assert(sizeof(b) >= 24);  // no kind keeps more than 18 bytes
-  if (n > 0) std::memcpy(b.data(), datos, std::min(n, total));
-  for (uint32_t m = propios; m != 0; m &= m - 1) {
-    const auto i = static_cast<std::size_t>(std::countr_zero(m));
-    if (i < total) b[i] = 0;
-  }
-  for (std::size_t i = 0; i < total; i += 8) {
-    uint64_t w = 0;
-    std::memcpy(&w, b.data() + i, sizeof w);
-    h.Agregar(w);
-  }
+// What ResumirPersonaGeneroYTipo keeps of a node, in one value: 0 for no
+// node.
+uint32_t ValorPersonal(uint8_t presente, uint8_t persona, uint8_t genero, uint8_t tipo) {
+  return static_cast<uint32_t>(presente) | static_cast<uint32_t>(persona) << 8 |
+         static_cast<uint32_t>(genero) << 16 | static_cast<uint32_t>(tipo) << 24;
 }
+uint32_t ValorPersonal(const ResumenPersonal& r) {
+  return ValorPersonal(r.Presente, r.Persona, r.Genero, r.TipoSemantico);
+}
+uint32_t ValorPersonal(const TNodoEsp* n) {
+  return n == nullptr ? 0 : ValorPersonal(1, n->Persona, n->Genero, n->TipoSemantico);
+}
+// A node summary matches only a node of the same presence and, present, the
+// same first word; the rest is compared leniently.
+uint64_t ValorDeNodo(bool presente, int32_t primeraPalabra) {
+  return presente ? (static_cast<uint64_t>(static_cast<uint32_t>(primeraPalabra)) << 1 | 1u) : 0u;
+}
+uint64_t ValorDeNodo(const TNodoEsp* n) { return ValorDeNodo(n != nullptr, n != nullptr ? n->PrimeraPalabra : 0); }
 
-// The print of a signature from what it keeps; the same sequence as the
-// call's in HuellaDeLlamadaMemo.
-uint64_t HuellaDeFirma(const TFirmaMemo& f) {
-  const uint32_t propios = kBytesPropios[f.Tipo];
+// The print of a call or a signature, from what the kind compares exactly:
+// the same sequence of values from either side. `personal(i)` gives the
+// agreement value of the i-th personal node kept. The kind is a constant,
+// so that its share of each group is too.
+template <uint8_t kTipo, typename Personal>
+uint64_t Huella(int32_t posicion, const uint8_t* bytes, std::size_t n, int32_t entero, Personal personal,
+                uint64_t nodo, bool hayPar, uint64_t nodoDelPar, uint32_t personalDelPar, uint8_t valorDelPar) {
+  constexpr TFormaDeFirma forma = kFormas[kTipo];
+  constexpr TMascaraDeBytes mascara = kMascaras[kTipo];
   THuella h;
-  h.Agregar(f.Tipo);
-  h.Agregar(static_cast<uint32_t>(f.Posicion));
-  AgregarBytes(h, f.Bytes.data(), f.Bytes.size(), kFormas[f.Tipo].Bytes, propios);
-  for (int32_t v : f.Enteros) h.Agregar(static_cast<uint32_t>(v));
-  for (const ResumenPersonal& r : f.Personales) h.Agregar(r);
-  h.AgregarNodo(f.Nodo.Presente != 0, f.Nodo.PrimeraPalabra);
-  if (kFormas[f.Tipo].Par) {
-    h.Agregar(f.Contexto != nullptr ? 1u : 0u);
-    if (f.Contexto != nullptr) {
-      h.AgregarNodo(f.Contexto->Resumen1.Presente != 0, f.Contexto->Resumen1.PrimeraPalabra);
-      h.Agregar(f.Contexto->Resumen2);
-      h.Agregar(f.Contexto->Valor1);
+  h.Agregar(static_cast<uint64_t>(kTipo) | static_cast<uint64_t>(static_cast<uint32_t>(posicion)) << 8);
+  for (std::size_t w = 0; 8 * w < forma.Bytes; ++w) h.Agregar(PalabraDeBytes(bytes, n, 8 * w) & mascara[w]);
+  if constexpr (forma.Enteros > 0) h.Agregar(static_cast<uint32_t>(entero));
+  // Two agreement values to a word.
+  for (std::size_t i = 0; i < forma.Personales; i += 2) {
+    const uint64_t segundo = i + 1 < forma.Personales ? personal(i + 1) : 0;
+    h.Agregar(static_cast<uint64_t>(personal(i)) | segundo << 32);
+  }
+  h.Agregar(nodo);
+  if constexpr (forma.Par) {
+    h.Agregar(hayPar ? 1u : 0u);
+    if (hayPar) {
+      h.Agregar(nodoDelPar);
+      h.Agregar(static_cast<uint64_t>(personalDelPar) | static_cast<uint64_t>(valorDelPar) << 32);
     }
   }
   return h.Valor();
+}
+
+// `hacer` for the kind (1-10) as a constant; a value-initialized result for
+// any other.
+template <typename F>
+auto SegunTipo(uint8_t tipo, F&& hacer) -> decltype(hacer(std::integral_constant<uint8_t, 1>{})) {
+  switch (tipo) {
+    case 1: return hacer(std::integral_constant<uint8_t, 1>{});
+    case 2: return hacer(std::integral_constant<uint8_t, 2>{});
+    case 3: return hacer(std::integral_constant<uint8_t, 3>{});
+    case 4: return hacer(std::integral_constant<uint8_t, 4>{});
+    case 5: return hacer(std::integral_constant<uint8_t, 5>{});
+    case 6: return hacer(std::integral_constant<uint8_t, 6>{});
+    case 7: return hacer(std::integral_constant<uint8_t, 7>{});
+    case 8: return hacer(std::integral_constant<uint8_t, 8>{});
+    case 9: return hacer(std::integral_constant<uint8_t, 9>{});
+    case 10: return hacer(std::integral_constant<uint8_t, 10>{});
+    default: return {};
+  }
+}
+
+// The print of a signature from what it keeps; HuellaDeLlamadaMemo gives the
+// same for the call it was made from.
+uint64_t HuellaDeFirma(const TFirmaMemo& f) {
+  const TResumenDeContexto* c = f.Contexto;
+  return SegunTipo(f.Tipo, [&](auto tipo) {
+    return Huella<tipo()>(
+        f.Posicion, f.Bytes.data(), f.Bytes.size(), f.Enteros.empty() ? 0 : f.Enteros[0],
+        [&f](std::size_t i) { return i < f.Personales.size() ? ValorPersonal(f.Personales[i]) : 0u; },
+        ValorDeNodo(f.Nodo.Presente != 0, f.Nodo.PrimeraPalabra), c != nullptr,
+        c != nullptr ? ValorDeNodo(c->Resumen1.Presente != 0, c->Resumen1.PrimeraPalabra) : 0,
+        c != nullptr ? ValorPersonal(c->Resumen2) : 0u, c != nullptr ? c->Valor1 : uint8_t{0});
+  });
 }
 
 template <typename T>
@@ -187,7 +345,36 @@ bool CoincidePersonaGeneroYTipo(const TNodoEsp* nodo, const ResumenPersonal& gua
          guardado.TipoSemantico == nodo->TipoSemantico;
 }
 
-TColeccion* CrearTablaMemo() { return new TColeccion(50, 10); }
+namespace {
+
+// A new position's item into the table where BuscarEntradaDeMemoPorPosicion
+// looks for it, the nil slots before it added; false when the table is
+// full.
+bool PonerPosicionEnTabla(TColeccion& tabla, TPosicionMemo* item) {
+  const int32_t posicion = item->Posicion;
+  const bool directa = posicion >= 0 && posicion < kPosicionesDirectas;
+  const int32_t antesDeEl = directa ? posicion : kPosicionesDirectas;
+  while (tabla.Count < antesDeEl) {
+    const int32_t antes = tabla.Count;
+    tabla.Agregar(nullptr);
+    if (tabla.Count == antes) return false;
+  }
+  if (directa && posicion < tabla.Count) {
+    tabla.PonerEn(static_cast<uint16_t>(posicion), item);
+    return true;
+  }
+  const int32_t antes = tabla.Count;
+  tabla.Agregar(item);
+  return tabla.Count != antes;
+}
+
+}  // namespace
+
+TColeccion* CrearTablaMemo() {
+  // A kept table is empty and has room for at least 50 positions.
+  if (void* tabla = ReservaDeTablas::Tomar()) return static_cast<TColeccion*>(tabla);
+  return new TColeccion(50, 10);
+}
 
 void LiberarTablaMemo(TRegGlobalEsp* estado, TColeccion*& tabla) {
   if (tabla == nullptr) return;
@@ -195,16 +382,23 @@ void LiberarTablaMemo(TRegGlobalEsp* estado, TColeccion*& tabla) {
     auto* item = static_cast<TPosicionMemo*>(tabla->ObtenerEn(static_cast<uint16_t>(i)));
     if (item == nullptr) continue;
     LiberarCadenaDeMemo(estado, item->Entradas);
-    delete item;
+    ReservaDePosiciones::Borrar(item);
   }
   tabla->Vaciar();
+  if (tabla->Items != nullptr && tabla->Limit >= 50 && tabla->Delta == 10) {
+    ReservaDeTablas::Devolver(std::exchange(tabla, nullptr));
+    return;
+  }
   delete tabla;
   tabla = nullptr;
 }
 
 TPosicionMemo* BuscarEntradaDeMemoPorPosicion(TColeccion* tabla, int32_t posicion) {
   if (tabla == nullptr) return nullptr;
-  for (int32_t i = 0; i < tabla->Count; ++i) {
+  if (posicion >= 0 && posicion < kPosicionesDirectas) {
+    return static_cast<TPosicionMemo*>(tabla->ObtenerEn(static_cast<uint16_t>(posicion)));
+  }
+  for (int32_t i = kPosicionesDirectas; i < tabla->Count; ++i) {
     auto* item = static_cast<TPosicionMemo*>(tabla->ObtenerEn(static_cast<uint16_t>(i)));
     if (item != nullptr && item->Posicion == posicion) return item;
   }
@@ -213,7 +407,7 @@ TPosicionMemo* BuscarEntradaDeMemoPorPosicion(TColeccion* tabla, int32_t posicio
 
 void AgregarEntradaMemo(TEntradaMemo*& cadena, TNodoEsp* resultado, uint8_t tipo,
                         TFirmaMemo* firma) {
-  cadena = new TEntradaMemo{resultado, cadena, tipo, firma};
+  cadena = ReservaDeEntradas::Nuevo(resultado, cadena, tipo, firma);
 }
 
 void GuardarEnMemo(TRegGlobalEsp* estado, TColeccion*& tabla, int32_t posicion, TFirmaMemo* firma,
@@ -227,11 +421,16 @@ void GuardarEnMemo(TRegGlobalEsp* estado, TColeccion*& tabla, int32_t posicion, 
   try {
     TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(tabla, posicion);
     if (item == nullptr) {
-      item = new TPosicionMemo{posicion, nullptr};
-      const int32_t antes = tabla->Count;
-      tabla->Agregar(item);
-      if (tabla->Count == antes) {  // the 16-bit table is full
-        delete item;
+      item = ReservaDePosiciones::Nuevo(posicion, nullptr);
+      bool puesta = false;
+      try {
+        puesta = PonerPosicionEnTabla(*tabla, item);
+      } catch (...) {
+        ReservaDePosiciones::Borrar(item);
+        throw;
+      }
+      if (!puesta) {  // the 16-bit table is full
+        ReservaDePosiciones::Borrar(item);
         return descartar();
       }
     }
@@ -248,7 +447,7 @@ void LiberarCadenaDeMemo(TRegGlobalEsp* estado, TEntradaMemo*& cadena) {
     LiberarFirmaMemo(estado, e->Firma, e->Tipo);
     cadena = e->Siguiente;
     LiberarListaDeNodos(estado, e->Resultado);
-    delete e;
+    ReservaDeEntradas::Borrar(e);
   }
 }
 
@@ -256,24 +455,27 @@ void LiberarFirmaMemo(TRegGlobalEsp* estado, TFirmaMemo*& firma, uint8_t tipo) {
   if (firma == nullptr || tipo < 1 || tipo > 10) return;
   LiberarListaDeNodos(estado, firma->CopiaDeNodo);
   delete firma->Contexto;
-  delete firma;
-  firma = nullptr;
+  ReservaDeFirmas::Borrar(std::exchange(firma, nullptr));
 }
 
-TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
-                           const TLlamadaMemo& llamada) {
-  if (tipo < 1 || tipo > 10) return nullptr;
-  const TFormaDeFirma& forma = kFormas[tipo];
-  auto* f = new TFirmaMemo();
+namespace {
+
+// CrearFirmaMemo for the kind, with its share of each group as a constant.
+template <uint8_t kTipo>
+TFirmaMemo* CrearFirmaDeTipo(TRegGlobalEsp* estado, int32_t posicion, const TLlamadaMemo& llamada) {
+  constexpr TFormaDeFirma forma = kFormas[kTipo];
+  TFirmaMemo* f = ReservaDeFirmas::Nuevo();
   try {
-    f->Tipo = tipo;
+    f->Tipo = kTipo;
     f->Posicion = posicion;
     f->EstadoDePosicion = ObtenerPosicionInicialDePalabra(estado, posicion);
-    for (std::size_t i = 0; i < forma.Bytes; ++i) f->Bytes.push_back(Tomar(llamada.Bytes, i));
-    for (std::size_t i = 0; i < forma.Enteros; ++i) f->Enteros.push_back(Tomar(llamada.Enteros, i));
-    if (forma.Texto && llamada.Texto != nullptr) {
-      f->HayTexto = true;
-      f->Texto = llamada.Texto;
+    f->Bytes.Poner(llamada.Bytes, forma.Bytes);
+    if constexpr (forma.Enteros > 0) f->Enteros.Poner(llamada.Enteros, forma.Enteros);
+    if constexpr (forma.Texto) {
+      if (llamada.Texto != nullptr) {
+        f->HayTexto = true;
+        f->Texto = llamada.Texto;
+      }
     }
     for (std::size_t i = 0; i < forma.Personales; ++i) {
       ResumenPersonal r;
@@ -281,62 +483,72 @@ TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion
       f->Personales.push_back(r);
     }
     ResumirNodoDeLectura(estado, llamada.Resumido, f->Nodo);
-    if (forma.Par && llamada.Par != nullptr) {
-      f->Contexto = CrearResumenDeContexto(estado, llamada.Par->Contexto1, llamada.Par->Contexto2,
-                                           llamada.Par->Valor1, llamada.Par->Valor2);
+    if constexpr (forma.Par) {
+      if (llamada.Par != nullptr) {
+        f->Contexto = CrearResumenDeContexto(estado, llamada.Par->Contexto1, llamada.Par->Contexto2,
+                                             llamada.Par->Valor1, llamada.Par->Valor2);
+      }
     }
-    if (forma.Copia) CopiarArbol(estado, llamada.Copiado, f->CopiaDeNodo, false, nullptr);
+    if constexpr (forma.Copia) CopiarArbol(estado, llamada.Copiado, f->CopiaDeNodo, false, nullptr);
     f->Huella = HuellaDeFirma(*f);
     f->ConHuella = true;
   } catch (...) {
-    LiberarFirmaMemo(estado, f, tipo);
+    LiberarFirmaMemo(estado, f, kTipo);
     throw;
   }
   return f;
 }
 
+}  // namespace
+
+TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion,
+                           const TLlamadaMemo& llamada) {
+  return SegunTipo(tipo, [&](auto t) { return CrearFirmaDeTipo<t()>(estado, posicion, llamada); });
+}
+
 uint32_t BytesPropiosDeMemo(uint8_t tipo) { return tipo <= 10 ? kBytesPropios[tipo] : 0; }
 
 uint64_t HuellaDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada) {
-  if (tipo < 1 || tipo > 10) return 0;
-  const TFormaDeFirma& forma = kFormas[tipo];
-  const uint32_t propios = kBytesPropios[tipo];
-  THuella h;
-  h.Agregar(tipo);
-  h.Agregar(static_cast<uint32_t>(posicion));
-  AgregarBytes(h, llamada.Bytes.data(), llamada.Bytes.size(), forma.Bytes, propios);
-  for (std::size_t i = 0; i < forma.Enteros; ++i) h.Agregar(static_cast<uint32_t>(Tomar(llamada.Enteros, i)));
-  for (std::size_t i = 0; i < forma.Personales; ++i) h.AgregarPersonal(NodoPersonal(llamada, i));
-  h.AgregarNodo(llamada.Resumido != nullptr, llamada.Resumido != nullptr ? llamada.Resumido->PrimeraPalabra : 0);
-  if (forma.Par) {
-    const TParDeContexto* par = llamada.Par;
-    h.Agregar(par != nullptr ? 1u : 0u);
-    if (par != nullptr) {
-      h.AgregarNodo(par->Contexto1 != nullptr, par->Contexto1 != nullptr ? par->Contexto1->PrimeraPalabra : 0);
-      h.AgregarPersonal(par->Contexto2);
-      h.Agregar(par->Valor1);
-    }
-  }
-  return h.Valor();
+  const TParDeContexto* par = llamada.Par;
+  return SegunTipo(tipo, [&](auto t) {
+    return Huella<t()>(
+        posicion, llamada.Bytes.data(), llamada.Bytes.size(), Tomar(llamada.Enteros, 0),
+        [&llamada](std::size_t i) { return ValorPersonal(NodoPersonal(llamada, i)); },
+        ValorDeNodo(llamada.Resumido), par != nullptr, par != nullptr ? ValorDeNodo(par->Contexto1) : 0,
+        par != nullptr ? ValorPersonal(par->Contexto2) : 0u, par != nullptr ? par->Valor1 : uint8_t{0});
+  });
 }
 
-bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
-                       const TLlamadaMemo& llamada, bool indulgente, uint32_t propios,
-                       bool parCompatible) {
-  if (firma.Tipo < 1 || firma.Tipo > 10) return false;
-  const TFormaDeFirma& forma = kFormas[firma.Tipo];
+namespace {
+
+// CoincideFirmaMemo for a signature of the kind, with the kind's share of
+// each group as a constant.
+template <uint8_t kTipo>
+bool CoincideFirmaDeTipo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                         const TLlamadaMemo& llamada, bool indulgente, uint32_t propios, bool parCompatible) {
+  constexpr TFormaDeFirma forma = kFormas[kTipo];
   if (firma.Posicion != posicion) return false;
   // Every entry of the position passes here: the bytes the call gives are
   // compared straight, the ones it leaves out against 0, and a kind's own
   // bytes only when they differ.
   const std::size_t guardados = firma.Bytes.size();
-  const std::size_t dados = std::min(guardados, llamada.Bytes.size());
-  const auto propio = [propios](std::size_t i) { return i < 32 && (propios & (1u << i)) != 0; };
-  for (std::size_t i = 0; i < dados; ++i) {
-    if (firma.Bytes[i] != llamada.Bytes[i] && !propio(i)) return false;
-  }
-  for (std::size_t i = dados; i < guardados; ++i) {
-    if (firma.Bytes[i] != 0 && !propio(i)) return false;
+  if (guardados == forma.Bytes && propios == kBytesPropios[kTipo]) {
+    // The kind's own layout, as every lookup asks: a word at a time.
+    constexpr TMascaraDeBytes m = kMascaras[kTipo];
+    for (std::size_t w = 0; 8 * w < guardados; ++w) {
+      const uint64_t guardado = PalabraDeBytes(firma.Bytes.data(), guardados, 8 * w);
+      const uint64_t dado = PalabraDeBytes(llamada.Bytes.data(), llamada.Bytes.size(), 8 * w);
+      if (((guardado ^ dado) & m[w]) != 0) return false;
+    }
+  } else {
+    const std::size_t dados = std::min(guardados, llamada.Bytes.size());
+    const auto propio = [propios](std::size_t i) { return i < 32 && (propios & (1u << i)) != 0; };
+    for (std::size_t i = 0; i < dados; ++i) {
+      if (firma.Bytes[i] != llamada.Bytes[i] && !propio(i)) return false;
+    }
+    for (std::size_t i = dados; i < guardados; ++i) {
+      if (firma.Bytes[i] != 0 && !propio(i)) return false;
+    }
   }
   for (std::size_t i = 0; i < firma.Enteros.size(); ++i) {
     if (firma.Enteros[i] != Tomar(llamada.Enteros, i)) return false;
@@ -344,18 +556,19 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
   // The word's place in the original table is searched for, so it is asked
   // only of an entry whose arguments already match.
   if (firma.EstadoDePosicion != ObtenerPosicionInicialDePalabra(estado, posicion)) return false;
-  if (forma.Texto) {
-    const bool comparar = llamada.Texto != nullptr || firma.Tipo != 4;
+  if constexpr (forma.Texto) {
+    const bool comparar = llamada.Texto != nullptr || kTipo != 4;
     if (comparar && (firma.HayTexto != (llamada.Texto != nullptr) ||
                      (firma.HayTexto && !TextosIguales(firma.Texto, llamada.Texto)))) {
       return false;
     }
   }
+  // CoincidePersonaGeneroYTipo on each, as one value against another.
   for (std::size_t i = 0; i < firma.Personales.size(); ++i) {
-    if (!CoincidePersonaGeneroYTipo(NodoPersonal(llamada, i), firma.Personales[i])) return false;
+    if (ValorPersonal(NodoPersonal(llamada, i)) != ValorPersonal(firma.Personales[i])) return false;
   }
   if (!CoincideResumenDeNodo(estado, llamada.Resumido, firma.Nodo, indulgente)) return false;
-  if (forma.Par) {
+  if constexpr (forma.Par) {
     const TParDeContexto* par = llamada.Par;
     const TResumenDeContexto* r = firma.Contexto;
     if ((par == nullptr) != (r == nullptr)) return false;
@@ -368,6 +581,16 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                       const TLlamadaMemo& llamada, bool indulgente, uint32_t propios,
+                       bool parCompatible) {
+  return SegunTipo(firma.Tipo, [&](auto tipo) {
+    return CoincideFirmaDeTipo<tipo()>(estado, firma, posicion, llamada, indulgente, propios, parCompatible);
+  });
 }
 
 bool BuscarEnMemo(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo, int32_t posicion,

@@ -6,6 +6,7 @@
 // entry its result copy and its signature.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +64,14 @@ class TValoresDeFirma {
   void push_back(const T& v) {
     if (n_ < N) v_[n_++] = v;
   }
+  // Keeps the first `cuantos` of the values (at most N) in place of what
+  // was kept, those the values do not reach as T{}.
+  void Poner(std::span<const T> valores, std::size_t cuantos) {
+    n_ = std::min(cuantos, N);
+    const std::size_t dados = std::min(n_, valores.size());
+    std::copy_n(valores.data(), dados, v_.data());
+    std::fill(v_.data() + dados, v_.data() + N, T{});
+  }
 
  private:
   std::array<T, N> v_{};
@@ -94,7 +103,8 @@ struct TFirmaMemo {
 TColeccion* CrearTablaMemo();
 // Frees every item with its chain, then the table; sets the reference to nil.
 void LiberarTablaMemo(TRegGlobalEsp* estado, TColeccion*& tabla);
-// The item of the position, in insertion order; nil for a nil table or none.
+// The item of the position; nil for a nil table or none. (A position below
+// 128 is kept at its own index, nil where it has no item.)
 TPosicionMemo* BuscarEntradaDeMemoPorPosicion(TColeccion* tabla, int32_t posicion);
 // Pushes a new entry for the position. Without a table nothing is kept: the
 // signature and the result copy are freed.

@@ -62,6 +62,41 @@ TEST(SpanishSentenceState, ResetsDropPendingChoicesAndFreeingTakesSharedTables) 
   e->TablaActual->BorrarEn(1);
 }
 
+// A reset gives each candidate expression a new one's value, whatever it
+// held (its texts keep their blocks).
+TEST(SpanishSentenceState, AResetCandidateExpressionReadsAsNew) {
+  prueba::OracionEspanolaDePrueba o;
+  TRegGlobalEsp* e = o.Estado();
+  static const char kGrado[] = "very";
+  for (int32_t i : {1, kMaxExpresionesCandidatas}) {
+    TExpresionCandidataEsp& x = e->Expresiones[i];
+    x.LecturaVerbal = 4;
+    x.PosicionDeEntrada = 77;
+    x.Rasgos = {1, 2};
+    x.IndicadoresIngleses[8] = 1;
+    x.TextoEspanol.AssignPChar("hacer mucho calor durante todo el verano de aquel ano");
+    x.TextoIngles.AssignPChar("be hot");
+    x.LecturaExtra = 3;
+    x.Grado = kGrado;
+  }
+  ReiniciarRegGlobalEsp(e, 1);
+  const TExpresionCandidataEsp nueva;
+  for (int32_t i = 1; i <= kMaxExpresionesCandidatas; ++i) {
+    const TExpresionCandidataEsp& x = e->Expresiones[i];
+    EXPECT_EQ(x.LecturaVerbal, nueva.LecturaVerbal) << i;
+    EXPECT_EQ(x.PosicionDeEntrada, nueva.PosicionDeEntrada) << i;
+    EXPECT_EQ(x.Rasgos, nueva.Rasgos) << i;
+    EXPECT_EQ(x.IndicadoresIngleses, nueva.IndicadoresIngleses) << i;
+    EXPECT_EQ(x.LecturaExtra, nueva.LecturaExtra) << i;
+    EXPECT_EQ(x.Grado, nullptr) << i;
+    for (const TTira* t : {&x.TextoEspanol, &x.TextoIngles}) {
+      EXPECT_EQ(Texto(*t), "") << i;
+      EXPECT_EQ(t->Capacity, 1) << i;
+      EXPECT_EQ(t->Delta, 1) << i;
+    }
+  }
+}
+
 TEST(SpanishWordReadings, EngineMadeReadings) {
   struct Caso {
     const char* texto;

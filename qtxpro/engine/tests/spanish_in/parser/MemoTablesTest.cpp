@@ -192,6 +192,77 @@ TEST_F(Memo, StoringWithoutTablesKeepsNothing) {
   LiberarListaDeNodos(estado_, nodo);
 }
 
+// Each position finds its own entries, in whatever order positions come and
+// wherever they lie (word positions, a key past them, a negative one).
+TEST_F(Memo, EveryPositionFindsItsOwnEntries) {
+  const int32_t posiciones[] = {7, 0, 130, 127, -1, 128, 3, 500, 126};
+  for (const int32_t p : posiciones) {
+    const std::array<int32_t, 1> clave{p};
+    TNodoEsp* n = nullptr;
+    EXPECT_FALSE(Reconocer(10, p, {.Enteros = clave}, false, n)) << p;
+  }
+  EXPECT_EQ(veces, 9);
+  for (const int32_t p : posiciones) {
+    const TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(tabla_, p);
+    ASSERT_NE(item, nullptr) << p;
+    EXPECT_EQ(item->Posicion, p);
+    ASSERT_NE(item->Entradas, nullptr);
+    EXPECT_EQ(item->Entradas->Firma->Enteros[0], p);
+    EXPECT_EQ(item->Entradas->Siguiente, nullptr);
+  }
+  for (const int32_t p : {1, 2, 125, 129, -2, 499}) EXPECT_EQ(BuscarEntradaDeMemoPorPosicion(tabla_, p), nullptr) << p;
+}
+
+// Tables, entries and signatures freed at a sentence's end serve the next
+// sentence: what is made again reads as new whatever the freed one held.
+TEST_F(Memo, RecordsMadeAgainAfterAFullTableIsFreedReadAsNew) {
+  TNodoEsp* nodo = Resultado();
+  TParDeContexto* par = CrearParDeContexto(estado_, nodo, nodo, 2, 3);
+  const std::string largo = "un texto de complemento bastante largo";
+  const std::array<uint8_t, 18> bytes{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+  const std::array<int32_t, 1> enteros{7};
+  const TNodoEsp* personales[] = {nodo, nodo, nodo, nodo, nodo};
+  const TLlamadaMemo llena{.Bytes = bytes, .Enteros = enteros, .Texto = largo.c_str(),
+                           .Personales = personales, .Resumido = nodo, .Par = par, .Copiado = nodo};
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    for (int32_t posicion = 0; posicion < 60; ++posicion) {
+      TNodoEsp* n = nullptr;
+      Reconocer(4, posicion, llena, true, n);
+      LiberarListaDeNodos(estado_, n);
+    }
+    LiberarTablaMemo(estado_, tabla_);
+    EXPECT_EQ(tabla_, nullptr);
+    tabla_ = CrearTablaMemo();
+    ASSERT_NE(tabla_, nullptr);
+    EXPECT_EQ(tabla_->Count, 0);
+    EXPECT_EQ(BuscarEntradaDeMemoPorPosicion(tabla_, 0), nullptr);
+  }
+  EXPECT_EQ(veces, 120);
+
+  TNodoEsp* n = nullptr;
+  EXPECT_FALSE(Reconocer(7, 3, {}, false, n));
+  const TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(tabla_, 3);
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->Entradas, nullptr);
+  EXPECT_EQ(item->Entradas->Siguiente, nullptr);
+  EXPECT_EQ(item->Entradas->Resultado, nullptr);
+  const TFirmaMemo& f = *item->Entradas->Firma;
+  EXPECT_EQ(f.Tipo, 7);
+  EXPECT_EQ(f.Bytes.size(), 10u);
+  for (uint8_t b : f.Bytes) EXPECT_EQ(b, 0);
+  EXPECT_TRUE(f.Enteros.empty());
+  EXPECT_FALSE(f.HayTexto);
+  EXPECT_TRUE(f.Texto.empty());
+  EXPECT_EQ(f.Contexto, nullptr);
+  EXPECT_EQ(f.CopiaDeNodo, nullptr);
+  EXPECT_EQ(f.Nodo, ResumenDeNodo());
+  for (const ResumenPersonal& r : f.Personales) EXPECT_EQ(r, ResumenPersonal());
+  EXPECT_TRUE(BuscarEnMemo(estado_, tabla_, 7, 3, {}, nullptr, n));
+  EXPECT_FALSE(BuscarEnMemo(estado_, tabla_, 7, 3, {.Bytes = bytes}, nullptr, n));
+  LiberarParDeContexto(estado_, par);
+  LiberarListaDeNodos(estado_, nodo);
+}
+
 // A call's node against the summaries kept: the word, then the reading,
 // then the reading's fields (a current entry gender 0 passes when lenient);
 // and the agreement summary, field by field.
