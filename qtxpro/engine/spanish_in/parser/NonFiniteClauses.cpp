@@ -43,12 +43,19 @@ class NoFinita {
   NoFinita(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, const TArgumentosDeInfinitiva& a, uint8_t tiempo)
       : ctx_(ctx), e_(e), pos_(p), a_(a), tiempo_(tiempo), sujeto_(a.Sujeto) {
     clase_ = a.Pasada == 1 ? 0 : static_cast<uint8_t>(ObtenerGrupoDeTipoDeClausula(a.TipoDeClausula));
-    const TNodoEsp* v = a.VerboRector;
+  }
+
+  // Weighed only once the clause can begin: most asks end at the entry test,
+  // and the governing verb's reading it reads is one the entry test leaves
+  // as it was.
+  void DecidirSujeto() {
+    const TNodoEsp* v = a_.VerboRector;
     // A governing verb that ends in a preposition of its own ("tratar de")
     // does not hand its subject down, unless that is "a" or "para".
-    if (tiempo == kInfinitivo && v != nullptr && LecturaTerminaEnPreposicion(e, v->PrimeraPalabra, v->LecturaElegida) &&
-        !TerminaFormaEspanolaDeLecturaEn(e, v->PrimeraPalabra, v->LecturaElegida, 2, " a") &&
-        !TerminaFormaEspanolaDeLecturaEn(e, v->PrimeraPalabra, v->LecturaElegida, 5, " para")) {
+    if (tiempo_ == kInfinitivo && v != nullptr &&
+        LecturaTerminaEnPreposicion(e_, v->PrimeraPalabra, v->LecturaElegida) &&
+        !TerminaFormaEspanolaDeLecturaEn(e_, v->PrimeraPalabra, v->LecturaElegida, 2, " a") &&
+        !TerminaFormaEspanolaDeLecturaEn(e_, v->PrimeraPalabra, v->LecturaElegida, 5, " para")) {
       sujeto_ = nullptr;
     }
   }
@@ -326,6 +333,7 @@ bool NoFinitaSinMemo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posici
   salida = nullptr;
   if (e == nullptr) return false;
   NoFinita c(ctx, e, posicion, a, tiempo);
+  c.DecidirSujeto();
   return c.Construir(salida);
 }
 
@@ -358,6 +366,7 @@ bool ReconocerClausulaDeInfinitivo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, 
   if (e == nullptr) return false;
   NoFinita inf(ctx, e, posicion, a, kInfinitivo);
   if (!inf.PuedeEmpezar()) return false;
+  inf.DecidirSujeto();
   const TLlamadaMemo llamada = inf.Llamada();
   TColeccion*& tabla = e->Memos[kMemo - 1];
   if (BuscarEnMemo10(e, tabla, posicion, llamada, nullptr, salida)) return salida != nullptr;
