@@ -137,11 +137,7 @@ class Buscador {
   bool Ejecutar(uint8_t verboB, TLecturasAdjuntas*& adjuntas, uint8_t& lectura, uint8_t& longitud) {
     lectura = 255;
     longitud = 0;
-    adjuntas = CrearLecturasAdjuntas(e_, w_, cont_, tipo_);
-    if (adjuntas == nullptr) return false;
-    // The holders named here stay the word's readings.
-    adjuntas->PoseeLecturas = 0;
-    adjuntas_ = adjuntas;
+    adjuntas = nullptr;
     const int32_t n = ObtenerNumeroDeLecturas(e_, w_);
     if (w_ >= 0 && w_ < ContarPalabrasDeTabla(e_)) {
       const char letra = e_->LetraElegida[w_];
@@ -161,6 +157,8 @@ class Buscador {
   }
 
   bool Fin(TLecturasAdjuntas*& adjuntas) {
+    adjuntas = adjuntas_;
+    if (adjuntas == nullptr) return false;
     if (adjuntas->Lecturas.Count == 0) {
       LiberarLecturasAdjuntas(e_, adjuntas);
       return false;
@@ -170,8 +168,18 @@ class Buscador {
   }
 
  private:
+  // The record is made at the first reading attached: nearly every verb
+  // tried heads no expression, and it would be made only to be dropped.
   void Adjuntar(int32_t r) {
-    if (TLecturaEsp* l = LecturaDePalabra(e_, w_, r)) adjuntas_->Lecturas.Agregar(l);
+    TLecturaEsp* l = LecturaDePalabra(e_, w_, r);
+    if (l == nullptr) return;
+    if (adjuntas_ == nullptr) {
+      adjuntas_ = CrearLecturasAdjuntas(e_, w_, cont_, tipo_);
+      if (adjuntas_ == nullptr) return;
+      // The holders named here stay the word's readings.
+      adjuntas_->PoseeLecturas = 0;
+    }
+    adjuntas_->Lecturas.Agregar(l);
   }
 
   bool Concuerda(int32_t r) const {
