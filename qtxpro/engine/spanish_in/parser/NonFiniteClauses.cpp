@@ -21,6 +21,7 @@
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
 #include "qtxpro/engine/spanish_in/parser/VerbReadingSelection.h"
+#include "qtxpro/engine/spanish_in/parser/WordClassTests.h"
 #include "qtxpro/engine/spanish_in/parser/WordNodes.h"
 
 namespace parlino {
@@ -60,17 +61,35 @@ class NoFinita {
     }
   }
 
+  // Most asks come at words that have no reading of the letters tested (a
+  // noun or an article after the verb): a category test there fails without
+  // touching anything, so only the tests that can answer otherwise are run,
+  // in their order. The letters are read again after each test that ran.
   bool PuedeEmpezar() {
     const int32_t p = pos_;
-    if (a_.ObjetoConA && PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'G', 0, {"a"})) return true;
-    if (EsInfinitivoDelGrupo(p)) return true;
+    uint32_t aqui = LetrasPosiblesDePalabra(e_, p);
+    auto puede = [&](char letra) { return (aqui & LetraDeCategoria(letra)) != 0; };
+    auto infinitivoTras = [&] {
+      return (LetrasPosiblesDePalabra(e_, p + 1) & LetraDeCategoria('J')) != 0 && EsInfinitivo(p + 1);
+    };
+    if (a_.ObjetoConA && puede('G')) {
+      if (PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'G', 0, {"a"})) return true;
+      aqui = LetrasPosiblesDePalabra(e_, p);
+    }
+    if (puede('J')) {
+      if (EsInfinitivoDelGrupo(p)) return true;
+      aqui = LetrasPosiblesDePalabra(e_, p);
+    }
     const TNodoEsp* v = a_.VerboRector;
     if (v != nullptr && v->PersonaVerbo != 0 &&
         ObtenerCliticosDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida) / 20 == v->PersonaVerbo) {
       return true;
     }
-    if (PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'B', 2, {"que"}) && EsInfinitivo(p + 1)) return true;
-    return PalabraPuedeSerCategoria(ctx_, e_, p, 'G', 0) && EsInfinitivo(p + 1);
+    if (puede('B')) {
+      if (PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'B', 2, {"que"}) && infinitivoTras()) return true;
+      aqui = LetrasPosiblesDePalabra(e_, p);
+    }
+    return puede('G') && PalabraPuedeSerCategoria(ctx_, e_, p, 'G', 0) && infinitivoTras();
   }
 
   TLlamadaMemo Llamada() {

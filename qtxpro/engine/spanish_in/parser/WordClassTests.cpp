@@ -6,6 +6,7 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 
 namespace parlino {
@@ -27,6 +28,18 @@ int32_t ClasificarPorForma(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p,
 }
 
 }  // namespace
+
+uint32_t LetrasPosiblesDePalabra(const TRegGlobalEsp* e, int32_t p) {
+  const TColeccion* lecturas = LecturasDePalabra(e, p);
+  if (lecturas == nullptr) return LetraDeCategoria('N');
+  const char elegida = e->LetraElegida[p];
+  uint32_t letras = elegida >= 'A' && elegida <= 'Z' ? LetraDeCategoria(elegida) : 0;
+  for (int32_t k = 0; k < lecturas->Count; ++k) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
+    if (l != nullptr && l->ParteDeOracion < 26) letras |= 1u << l->ParteDeOracion;
+  }
+  return letras;
+}
 
 bool PuedeSerAdjetivoDeterminativo(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p) {
   return Adjetivo(c, e, p, 2, 7);

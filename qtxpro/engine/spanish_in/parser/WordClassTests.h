@@ -10,6 +10,14 @@
 
 namespace parlino {
 
+// The bit of a category letter ('A' to 'Z') in a set of letters.
+constexpr uint32_t LetraDeCategoria(char letra) { return 1u << (letra - 'A'); }
+// The category letters a category test of the word can answer yes to, or
+// change anything for: the letter the word was decided as and those of its
+// readings ('N' alone where the word has no readings). A test of any other
+// letter ('L' and 'M' ask 'J') answers no and leaves the state as it was.
+uint32_t LetrasPosiblesDePalabra(const TRegGlobalEsp* estado, int32_t palabra);
+
 // Adjective of subcategory 2 to 7 (demonstrative, quantity, possessive,
 // undetermined, cardinal, number adjective).
 bool PuedeSerAdjetivoDeterminativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,

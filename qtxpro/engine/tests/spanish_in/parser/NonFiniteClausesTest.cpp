@@ -8,10 +8,13 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/ClauseTransfer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
+#include "qtxpro/engine/spanish_in/parser/WordClassTests.h"
+#include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
 namespace parlino {
@@ -28,6 +31,40 @@ void Oracion(OracionEspanolaDePrueba& o, const char* preposicion) {
   o.Palabra(preposicion, {{.Letra = 'G', .Espanol = preposicion, .Ingles = "to"}});
   o.Palabra("comer", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Ingles = "eat", .Tiempo = 0}});
   o.Palabra("pan", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+}
+
+// The entry test of the infinitive clause runs only the category tests
+// that can answer yes: a test of any letter the word's letters leave out
+// answers no and leaves the selected reading as it was, on every word of
+// analysed sentences (and past the last), decided or undecided.
+class LetrasDeCategoria : public prueba::PasadaLexicaEspanola {};
+
+TEST_F(LetrasDeCategoria, ATestOfAnyOtherLetterAnswersNoAndChangesNothing) {
+  for (const char* oracion : {"Una casa para comer.", "Quiero que vengas a comer pan.", "Juan une las piezas y sale.",
+                              "Se lo dije a ella ayer por la tarde."}) {
+    SCOPED_TRACE(oracion);
+    Analizar(oracion);
+    const int32_t n = ContarPalabrasDeTabla(e_);
+    for (const bool indecisas : {false, true}) {
+      for (int32_t p = 0; p <= n; ++p) {
+        if (indecisas && p < n) e_->LetraElegida[p] = 'X';
+        const uint32_t letras = LetrasPosiblesDePalabra(e_, p);
+        EXPECT_NE(letras, 0u) << p;
+        for (char letra = 'A'; letra <= 'Z'; ++letra) {
+          if (letra == 'L' || letra == 'M' || (letras & LetraDeCategoria(letra)) != 0) continue;
+          e_->LecturaSeleccionada = 77;
+          EXPECT_FALSE(PalabraPuedeSerCategoria(dic_->Contexto(), e_, p, letra, 0)) << p << letra;
+          EXPECT_FALSE(PalabraPuedeSerCategoriaConTiempo(dic_->Contexto(), e_, p, letra, 0, 0, 4)) << p << letra;
+          EXPECT_EQ(e_->LecturaSeleccionada, 77) << p << letra;
+        }
+      }
+    }
+  }
+  // The test has teeth: a noun is no preposition, a preposition is one.
+  Analizar("Una casa para comer.");
+  EXPECT_EQ(LetrasPosiblesDePalabra(e_, 1) & LetraDeCategoria('G'), 0u);
+  EXPECT_NE(LetrasPosiblesDePalabra(e_, 2) & LetraDeCategoria('G'), 0u);
+  EXPECT_NE(LetrasPosiblesDePalabra(e_, 3) & LetraDeCategoria('J'), 0u);
 }
 
 TEST(ClausulaDeInfinitivo, ThePrepositionAndTheGoverningVerbsClitic) {
