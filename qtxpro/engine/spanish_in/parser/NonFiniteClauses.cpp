@@ -69,14 +69,12 @@ class NoFinita {
     const int32_t p = pos_;
     uint32_t aqui = LetrasPosiblesDePalabra(e_, p);
     auto puede = [&](char letra) { return (aqui & LetraDeCategoria(letra)) != 0; };
-    auto infinitivoTras = [&] {
-      return (LetrasPosiblesDePalabra(e_, p + 1) & LetraDeCategoria('J')) != 0 && EsInfinitivo(p + 1);
-    };
+    auto infinitivoTras = [&] { return PuedeResponderInfinitivo(e_, p + 1) && EsInfinitivo(p + 1); };
     if (a_.ObjetoConA && puede('G')) {
       if (PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'G', 0, {"a"})) return true;
       aqui = LetrasPosiblesDePalabra(e_, p);
     }
-    if (puede('J')) {
+    if (puede('J') && PuedeResponderInfinitivo(e_, p)) {
       if (EsInfinitivoDelGrupo(p)) return true;
       aqui = LetrasPosiblesDePalabra(e_, p);
     }

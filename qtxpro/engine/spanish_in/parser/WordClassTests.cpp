@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
@@ -39,6 +40,19 @@ uint32_t LetrasPosiblesDePalabra(const TRegGlobalEsp* e, int32_t p) {
     if (l != nullptr && l->ParteDeOracion < 26) letras |= 1u << l->ParteDeOracion;
   }
   return letras;
+}
+
+bool PuedeResponderInfinitivo(const TRegGlobalEsp* e, int32_t p) {
+  const TColeccion* lecturas = LecturasDePalabra(e, p);
+  if (lecturas == nullptr) return false;
+  if (e->LetraElegida[p] == 'J') return true;
+  for (int32_t k = 0; k < lecturas->Count; ++k) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
+    if (l == nullptr || l->ParteDeOracion != PartOfSpeech::Verb) continue;
+    const char inicial = TextoDe(l->FormaEspanola)[0];
+    if (l->TiempoVerbal == 0 || inicial == 'u' || inicial == 'U') return true;
+  }
+  return false;
 }
 
 bool PuedeSerAdjetivoDeterminativo(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p) {

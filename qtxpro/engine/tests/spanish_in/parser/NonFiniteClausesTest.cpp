@@ -34,9 +34,10 @@ void Oracion(OracionEspanolaDePrueba& o, const char* preposicion) {
 }
 
 // The entry test of the infinitive clause runs only the category tests
-// that can answer yes: a test of any letter the word's letters leave out
-// answers no and leaves the selected reading as it was, on every word of
-// analysed sentences (and past the last), decided or undecided.
+// that can answer yes: a test of any letter the word's letters leave out,
+// or for an infinitive where none can answer, answers no and leaves the
+// selected reading as it was, on every word of analysed sentences (and past
+// the last), decided or undecided.
 class LetrasDeCategoria : public prueba::PasadaLexicaEspanola {};
 
 TEST_F(LetrasDeCategoria, ATestOfAnyOtherLetterAnswersNoAndChangesNothing) {
@@ -57,14 +58,26 @@ TEST_F(LetrasDeCategoria, ATestOfAnyOtherLetterAnswersNoAndChangesNothing) {
           EXPECT_FALSE(PalabraPuedeSerCategoriaConTiempo(dic_->Contexto(), e_, p, letra, 0, 0, 4)) << p << letra;
           EXPECT_EQ(e_->LecturaSeleccionada, 77) << p << letra;
         }
+        if (PuedeResponderInfinitivo(e_, p)) continue;
+        for (uint8_t clase = 0; clase <= 4; ++clase) {
+          e_->LecturaSeleccionada = 77;
+          EXPECT_FALSE(PalabraPuedeSerCategoriaConTiempo(dic_->Contexto(), e_, p, 'J', 0, 0, clase)) << p;
+          EXPECT_EQ(e_->LecturaSeleccionada, 77) << p;
+        }
       }
     }
   }
-  // The test has teeth: a noun is no preposition, a preposition is one.
+  // The test has teeth: a noun is no preposition, a preposition is one; a
+  // verb form is no infinitive, but "una" (of "unir") is weighed.
   Analizar("Una casa para comer.");
   EXPECT_EQ(LetrasPosiblesDePalabra(e_, 1) & LetraDeCategoria('G'), 0u);
   EXPECT_NE(LetrasPosiblesDePalabra(e_, 2) & LetraDeCategoria('G'), 0u);
   EXPECT_NE(LetrasPosiblesDePalabra(e_, 3) & LetraDeCategoria('J'), 0u);
+  e_->LetraElegida[1] = 'X';
+  EXPECT_FALSE(PuedeResponderInfinitivo(e_, 1));
+  EXPECT_TRUE(PuedeResponderInfinitivo(e_, 3));
+  e_->LetraElegida[0] = 'X';
+  EXPECT_TRUE(PuedeResponderInfinitivo(e_, 0));
 }
 
 TEST(ClausulaDeInfinitivo, ThePrepositionAndTheGoverningVerbsClitic) {
