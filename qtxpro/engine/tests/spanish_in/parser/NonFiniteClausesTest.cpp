@@ -33,8 +33,8 @@ void Oracion(OracionEspanolaDePrueba& o, const char* preposicion) {
   o.Palabra("pan", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1}});
 }
 
-// The entry test of the infinitive clause runs only the category tests
-// that can answer yes: a test of any letter the word's letters leave out,
+// The entry test of the infinitive clause and the small word-class tests
+// run only the category tests that can answer yes: a test of any letter the word's letters leave out,
 // or for an infinitive where none can answer, answers no and leaves the
 // selected reading as it was, on every word of analysed sentences (and past
 // the last), decided or undecided.
@@ -56,6 +56,8 @@ TEST_F(LetrasDeCategoria, ATestOfAnyOtherLetterAnswersNoAndChangesNothing) {
           e_->LecturaSeleccionada = 77;
           EXPECT_FALSE(PalabraPuedeSerCategoria(dic_->Contexto(), e_, p, letra, 0)) << p << letra;
           EXPECT_FALSE(PalabraPuedeSerCategoriaConTiempo(dic_->Contexto(), e_, p, letra, 0, 0, 4)) << p << letra;
+          EXPECT_FALSE(PalabraPuedeSerCategoriaConSubcategoriaEntre(dic_->Contexto(), e_, p, letra, 0, 255)) << p;
+          EXPECT_FALSE(PalabraPuedeSerCategoriaConRasgoDeSubcategoria(dic_->Contexto(), e_, p, letra, 1)) << p;
           EXPECT_EQ(e_->LecturaSeleccionada, 77) << p << letra;
         }
         if (PuedeResponderInfinitivo(e_, p)) continue;
