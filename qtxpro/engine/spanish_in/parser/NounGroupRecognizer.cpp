@@ -720,7 +720,11 @@ TNodoEsp* AjustarLecturasDeAdjetivos(TArchivosDiccionario* contexto, TRegGlobalE
 
 bool EsPreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                               int32_t posicion) {
-  if (!PalabraPuedeSerCategoria(contexto, estado, posicion, 'G', 0)) return false;
+  // Asked at every word a group may end before: most are no preposition.
+  if ((LetrasPosiblesDePalabra(estado, posicion) & LetraDeCategoria('G')) == 0 ||
+      !PalabraPuedeSerCategoria(contexto, estado, posicion, 'G', 0)) {
+    return false;
+  }
   if (PalabraPuedeSerCategoria(contexto, estado, posicion + 1, 'F', 0)) {
     const uint8_t r = estado->LecturaSeleccionada;
     for (const char* f : kRelativosCual) {

@@ -49,7 +49,7 @@ uint32_t LetrasPosiblesDePalabra(const TRegGlobalEsp* e, int32_t p) {
   return letras;
 }
 
-bool PuedeResponderInfinitivo(const TRegGlobalEsp* e, int32_t p) {
+bool PuedeResponderTiempoVerbal(const TRegGlobalEsp* e, int32_t p, uint8_t tiempo) {
   const TColeccion* lecturas = LecturasDePalabra(e, p);
   if (lecturas == nullptr) return false;
   if (e->LetraElegida[p] == 'J') return true;
@@ -57,7 +57,7 @@ bool PuedeResponderInfinitivo(const TRegGlobalEsp* e, int32_t p) {
     const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
     if (l == nullptr || l->ParteDeOracion != PartOfSpeech::Verb) continue;
     const char inicial = TextoDe(l->FormaEspanola)[0];
-    if (l->TiempoVerbal == 0 || inicial == 'u' || inicial == 'U') return true;
+    if (l->TiempoVerbal == tiempo || inicial == 'u' || inicial == 'U') return true;
   }
   return false;
 }

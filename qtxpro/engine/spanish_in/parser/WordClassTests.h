@@ -17,12 +17,16 @@ constexpr uint32_t LetraDeCategoria(char letra) { return 1u << (letra - 'A'); }
 // readings ('N' alone where the word has no readings). A test of any other
 // letter ('L' and 'M' ask 'J') answers no and leaves the state as it was.
 uint32_t LetrasPosiblesDePalabra(const TRegGlobalEsp* estado, int32_t palabra);
-// A category test asking the word for an infinitive ('J', tense 0) can
-// answer yes or change anything: the word was decided as a verb, or one of
-// its verb readings is an infinitive or has a form the context test weighs
-// first (one that starts with "u", as "unir" does). Otherwise such a test
-// answers no and leaves the state as it was.
-bool PuedeResponderInfinitivo(const TRegGlobalEsp* estado, int32_t palabra);
+// A category test asking the word for a verb of the tense ('J', tense
+// `tiempo` exactly) can answer yes or change anything: the word was decided
+// as a verb, or one of its verb readings has the tense or a form the
+// context test weighs first (one that starts with "u", as "unir" does).
+// Otherwise such a test answers no and leaves the state as it was.
+bool PuedeResponderTiempoVerbal(const TRegGlobalEsp* estado, int32_t palabra, uint8_t tiempo);
+// The same for an infinitive (tense 0).
+inline bool PuedeResponderInfinitivo(const TRegGlobalEsp* estado, int32_t palabra) {
+  return PuedeResponderTiempoVerbal(estado, palabra, 0);
+}
 
 // Adjective of subcategory 2 to 7 (demonstrative, quantity, possessive,
 // undetermined, cardinal, number adjective).

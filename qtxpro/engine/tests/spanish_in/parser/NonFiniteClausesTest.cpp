@@ -33,16 +33,16 @@ void Oracion(OracionEspanolaDePrueba& o, const char* preposicion) {
   o.Palabra("pan", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1}});
 }
 
-// The entry test of the infinitive clause and the small word-class tests
-// run only the category tests that can answer yes: a test of any letter the word's letters leave out,
-// or for an infinitive where none can answer, answers no and leaves the
-// selected reading as it was, on every word of analysed sentences (and past
-// the last), decided or undecided.
+// The entry test of the infinitive clause, the small word-class tests and
+// others run only the category tests that can answer yes: a test of any
+// letter the word's letters leave out, or for a verb tense where no reading
+// can answer, answers no and leaves the selected reading as it was, on every
+// word of analysed sentences (and past the last), decided or undecided.
 class LetrasDeCategoria : public prueba::PasadaLexicaEspanola {};
 
 TEST_F(LetrasDeCategoria, ATestOfAnyOtherLetterAnswersNoAndChangesNothing) {
   for (const char* oracion : {"Una casa para comer.", "Quiero que vengas a comer pan.", "Juan une las piezas y sale.",
-                              "Se lo dije a ella ayer por la tarde."}) {
+                              "Se lo dije a ella ayer por la tarde.", "Llegando tarde, vio el trabajo terminado."}) {
     SCOPED_TRACE(oracion);
     Analizar(oracion);
     const int32_t n = ContarPalabrasDeTabla(e_);
@@ -60,11 +60,13 @@ TEST_F(LetrasDeCategoria, ATestOfAnyOtherLetterAnswersNoAndChangesNothing) {
           EXPECT_FALSE(PalabraPuedeSerCategoriaConRasgoDeSubcategoria(dic_->Contexto(), e_, p, letra, 1)) << p;
           EXPECT_EQ(e_->LecturaSeleccionada, 77) << p << letra;
         }
-        if (PuedeResponderInfinitivo(e_, p)) continue;
-        for (uint8_t clase = 0; clase <= 4; ++clase) {
-          e_->LecturaSeleccionada = 77;
-          EXPECT_FALSE(PalabraPuedeSerCategoriaConTiempo(dic_->Contexto(), e_, p, 'J', 0, 0, clase)) << p;
-          EXPECT_EQ(e_->LecturaSeleccionada, 77) << p;
+        for (const uint8_t tiempo : {0, 20, 21}) {
+          if (PuedeResponderTiempoVerbal(e_, p, tiempo)) continue;
+          for (uint8_t clase = 0; clase <= 4; ++clase) {
+            e_->LecturaSeleccionada = 77;
+            EXPECT_FALSE(PalabraPuedeSerCategoriaConTiempo(dic_->Contexto(), e_, p, 'J', tiempo, 0, clase)) << p;
+            EXPECT_EQ(e_->LecturaSeleccionada, 77) << p;
+          }
         }
       }
     }
