@@ -89,7 +89,7 @@ class Reconocimiento {
     concordancia = {};
     if (!Admitir()) return false;
     const TArgumentosDeGrupoNominal& a = g_.Argumentos;
-    if (!a.SinDeterminantes && (EsSiPuede(pos_, 'G', "sobre") || EsSiPuede(pos_, 'C', "tanto"))) {
+    if (!a.SinDeterminantes && (Es(pos_, 'G', 0, "sobre") || Es(pos_, 'C', 0, "tanto"))) {
       Restaurar();
       return false;
     }
@@ -116,18 +116,16 @@ class Reconocimiento {
   // ---- word tests -------------------------------------------------------
 
   bool Puede(int32_t p, char letra, uint8_t sub = 0) {
+    // A letter the word cannot answer to: the test would say no and change
+    // nothing (the comma is no letter and is always asked).
+    if (letra >= 'A' && letra <= 'Z' && (LetrasPosiblesDePalabra(e_, p) & LetraDeCategoria(letra)) == 0) return false;
     return PalabraPuedeSerCategoria(ctx_, e_, p, letra, sub);
   }
   uint8_t Sel() const { return e_->LecturaSeleccionada; }
   bool Es(int32_t p, char letra, uint8_t sub, const char* forma) {
     return Puede(p, letra, sub) && LecturaTieneFormaEspanola(e_, p, Sel(), forma);
   }
-  // The same, asked only of a word that has the letter: asked at every
-  // group's first word, mostly a determiner or a noun, where the test would
-  // answer no and change nothing.
-  bool EsSiPuede(int32_t p, char letra, const char* forma) {
-    return (LetrasPosiblesDePalabra(e_, p) & LetraDeCategoria(letra)) != 0 && Es(p, letra, 0, forma);
-  }
+
   uint8_t NumeroDe(int32_t p, uint8_t r) const { return ObtenerNumeroDeFormaDeLectura(e_, p, r); }
   uint8_t GeneroDe(int32_t p, uint8_t r) const { return ObtenerGeneroDeFormaDeLectura(e_, p, r); }
   void Completar(int32_t p, uint8_t r) {
