@@ -201,7 +201,7 @@ class Buscador {
   // the same continuation, heads no expression there far more often than it
   // does. When the finder found nothing, what it read is kept with the
   // phrase cache: the question, the word's readings as its tests read them
-  // (the words' tables, persons, clitics and forms), and the searches it
+  // (parts of speech, tenses, persons, clitics and forms), and the searches it
   // asked. The same question over the same readings then asks the same
   // searches (answered by the cache as before, they leave the candidate
   // table as they left it) and nothing else: every other step of an empty
