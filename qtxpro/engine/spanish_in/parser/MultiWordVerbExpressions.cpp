@@ -1,6 +1,7 @@
 #include "qtxpro/engine/spanish_in/parser/MultiWordVerbExpressions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -236,15 +237,23 @@ class Buscador {
             l->Cliticos};
   }
 
-  // The word's readings read as they were when the answer was kept.
+  // The word's readings read as they were when the answer was kept. Of a
+  // reading that is no verb the finder reads only that, unless it is the
+  // chosen one.
   bool MismasLecturas(const TVerboSinExpresion& v) const {
     const TColeccion* lecturas = LecturasDePalabra(e_, w_);
     if (lecturas == nullptr || lecturas->Count != static_cast<int32_t>(v.Lecturas.size())) return false;
+    const int32_t elegida = v.Pregunta[6];
     for (int32_t r = 0; r < lecturas->Count; ++r) {
       const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
       const TLecturaDeVerboSinExpresion& k = v.Lecturas[static_cast<size_t>(r)];
-      if (CamposLeidos(l) != k.Campos) return false;
-      if (l != nullptr && std::strcmp(TextoDe(l->FormaEspanola), k.Forma.c_str()) != 0) return false;
+      if (l == nullptr) {
+        if (k.Campos[0] != 0) return false;
+        continue;
+      }
+      if (k.Campos[0] == 0 || k.Campos[1] != l->ParteDeOracion) return false;
+      if (l->ParteDeOracion != PartOfSpeech::Verb && r != elegida) continue;
+      if (CamposLeidos(l) != k.Campos || std::strcmp(TextoDe(l->FormaEspanola), k.Forma.c_str()) != 0) return false;
     }
     return true;
   }
@@ -268,8 +277,9 @@ class Buscador {
     const auto* cache = static_cast<const TCacheDeFrases*>(e_->CacheDeFrases);
     if (cache == nullptr) return false;
     for (const TVerboSinExpresion& v : cache->VerbosSinExpresion) {
-      if (v.Palabra != p.Palabra || v.Continuacion != p.Continuacion || v.Pregunta != p.Pregunta ||
-          v.Fuente != p.Fuente || !MismasLecturas(v)) {
+      if (v.Palabra != p.Palabra || v.Continuacion != p.Continuacion ||
+          std::bit_cast<uint64_t>(v.Pregunta) != std::bit_cast<uint64_t>(p.Pregunta) || v.Fuente != p.Fuente ||
+          !MismasLecturas(v)) {
         continue;
       }
       for (const TBusquedaSinExpresion& b : v.Busquedas) {
