@@ -1,6 +1,7 @@
 #include "qtxpro/engine/spanish_in/parser/AdjectivePhrases.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "qtxpro/base/GrammarTexts.h"
@@ -215,6 +216,19 @@ bool PuedeAbrirFrasePreposicional(const TRegGlobalEsp* e, int32_t p) {
   return false;
 }
 
+// The predicative-list question asked last on the thread: the state, the
+// table and list-change count the print of the readings from its word on
+// was taken at, and where its kept list stands (SIZE_MAX not known).
+struct TUltimaLista {
+  const TRegGlobalEsp* Estado = nullptr;
+  const TColeccion* Tabla = nullptr;
+  uint64_t Colecciones = UINT64_MAX;
+  int32_t Palabra = -1;
+  uint32_t Lecturas = 0;  // the print of the readings from the word on
+  size_t Indice = SIZE_MAX;
+};
+thread_local TUltimaLista ultimaLista;
+
 // `persona` is the verb's person when the verb is "ser", else 0.
 bool ListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
                          const TArgumentosDeListaDePredicativos& a, uint8_t persona, TNodoEsp*& salida) {
@@ -331,21 +345,44 @@ bool ReconocerListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, i
                 .PersonaDeSer = persona,
                 .PreposicionDelVerbo = v != nullptr && v->PalabraReferencia >= 0 ? v->PalabraReferencia : -1,
                 .SeleccionadaAntes = e->LecturaSeleccionada,
-                .Cambios = e->CambiosDeExpresiones,
-                .Lecturas = HuellaDeLecturasDesde(e, posicion)};
+                .Cambios = e->CambiosDeExpresiones};
+  // The builder mostly asks the same question many times over: the print of
+  // the readings is taken again only when the table or some list's count or
+  // slots changed since the last question at the word (the print reads
+  // nothing else), and the list found last is tried first (no two kept lists
+  // hold the same question, so it is the one the search would find).
+  TUltimaLista& u = ultimaLista;
+  const uint64_t colecciones = LeerCambiosDeColecciones();
+  if (u.Estado != e) u.Indice = SIZE_MAX;
+  if (u.Estado != e || u.Tabla != e->TablaActual || u.Colecciones != colecciones || u.Palabra != posicion) {
+    u.Estado = e;
+    u.Tabla = e->TablaActual;
+    u.Colecciones = colecciones;
+    u.Palabra = posicion;
+    u.Lecturas = HuellaDeLecturasDesde(e, posicion);
+  }
+  r.Pregunta.Lecturas = u.Lecturas;
+  const size_t anterior = u.Indice;
+  auto respuesta = [&](const TListaDePredicativosRecordada& g) {
+    if (g.Lista != nullptr) CopiarArbol(e, g.Lista, salida, false, nullptr);
+    e->LecturaSeleccionada = g.SeleccionadaDespues;
+    return salida != nullptr;
+  };
   // The lists kept stand in word order, those of one word in the order they
   // were asked, so a question reads only its own word's.
   std::vector<TListaDePredicativosRecordada>& guardadas = e->ListasDePredicativos;
+  if (anterior < guardadas.size() && guardadas[anterior].Pregunta == r.Pregunta) return respuesta(guardadas[anterior]);
   for (auto g = std::lower_bound(guardadas.begin(), guardadas.end(), posicion,
                                  [](const TListaDePredicativosRecordada& x, int32_t w) { return x.Pregunta.Palabra < w; });
        g != guardadas.end() && g->Pregunta.Palabra == posicion; ++g) {
     if (g->Pregunta == r.Pregunta) {
-      if (g->Lista != nullptr) CopiarArbol(e, g->Lista, salida, false, nullptr);
-      e->LecturaSeleccionada = g->SeleccionadaDespues;
-      return salida != nullptr;
+      u.Indice = static_cast<size_t>(g - guardadas.begin());
+      return respuesta(*g);
     }
   }
   const bool hallada = ListaDePredicativos(ctx, e, posicion, a, persona, salida);
+  // The test may have asked lists of its own, and moved the last question on.
+  u.Estado = nullptr;
   if (e->CambiosDeExpresiones != r.Pregunta.Cambios || HuellaDeLecturasDesde(e, posicion) != r.Pregunta.Lecturas) {
     return hallada;
   }

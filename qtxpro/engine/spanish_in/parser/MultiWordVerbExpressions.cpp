@@ -1,8 +1,12 @@
 #include "qtxpro/engine/spanish_in/parser/MultiWordVerbExpressions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/base/DllProcs.h"
@@ -117,6 +121,38 @@ int32_t AgregarLecturaDerivada(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int3
   return indice;
 }
 
+// The search as the expression rules ask it; `vacia` tells an answer with no
+// candidate at all.
+int32_t BuscarDesdePalabra(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t palabra, int32_t lectura,
+                           int32_t continuacion, uint8_t marcaSe, uint8_t tiempoPedido, bool& vacia) {
+  vacia = false;
+  if (e == nullptr) return 0;
+  TBusquedaDeExpresionVerbal b;
+  b.Palabra = palabra;
+  b.Lectura = lectura;
+  b.Segunda = continuacion;
+  b.SoloEstaLectura = true;
+  b.TextoDeVerbo = true;
+  b.EtapaPronominal = marcaSe != 0;
+  b.Clave = 20;
+  if (BuscarExpresionesVerbalesEnPosicion(contexto, e, b) <= 0) {
+    vacia = e->NumeroDeExpresiones == 0;
+    return 0;
+  }
+  // The tense asked is the candidate's own (the verb reading's, or the
+  // joined expression's); the others leave the table.
+  int32_t quedan = 0;
+  for (int32_t k = 1; k <= e->NumeroDeExpresiones; ++k) {
+    if (tiempoPedido != kCualquierTiempo && e->Expresiones[k].Tiempo != tiempoPedido) continue;
+    if (quedan + 1 != k) e->Expresiones[quedan + 1] = e->Expresiones[k];
+    ++quedan;
+  }
+  e->NumeroDeExpresiones = quedan;
+  int32_t mayor = 0;
+  for (int32_t k = 1; k <= quedan; ++k) mayor = std::max(mayor, Cubiertas(e->Expresiones[k]));
+  return mayor;
+}
+
 // The finder's work for one verb word.
 class Buscador {
  public:
@@ -137,11 +173,7 @@ class Buscador {
   bool Ejecutar(uint8_t verboB, TLecturasAdjuntas*& adjuntas, uint8_t& lectura, uint8_t& longitud) {
     lectura = 255;
     longitud = 0;
-    adjuntas = CrearLecturasAdjuntas(e_, w_, cont_, tipo_);
-    if (adjuntas == nullptr) return false;
-    // The holders named here stay the word's readings.
-    adjuntas->PoseeLecturas = 0;
-    adjuntas_ = adjuntas;
+    adjuntas = nullptr;
     const int32_t n = ObtenerNumeroDeLecturas(e_, w_);
     if (w_ >= 0 && w_ < ContarPalabrasDeTabla(e_)) {
       const char letra = e_->LetraElegida[w_];
@@ -149,18 +181,148 @@ class Buscador {
       const bool enRango = elegida < n;
       const bool multi = enRango && ObtenerLongitudDeExpresion(e_, w_, elegida) > 0;
       if (letra == 'J' && enRango && !multi) {
+        TVerboSinExpresion pregunta = Pregunta(verboB, letra, elegida, n);
+        if (RepetirSinExpresion(pregunta)) return false;
         DecididaSimple(elegida, verboB, lectura);
+        RecordarSinExpresion(std::move(pregunta), lectura);
       } else if (letra == 'J' && elegida != kPendiente && multi) {
         if (ElegidaMultiple(elegida, lectura, longitud)) return Fin(adjuntas);
       } else if ((letra == 'J' && elegida == kPendiente) || letra == 'X' || !enRango || multi) {
+        TVerboSinExpresion pregunta = Pregunta(verboB, letra, elegida, n);
+        if (RepetirSinExpresion(pregunta)) return false;
         Explorar(n, lectura);
+        RecordarSinExpresion(std::move(pregunta), lectura);
       }
     }
     if (lectura != 255 && longitud == 0) longitud = static_cast<uint8_t>(mayor_);
     return Fin(adjuntas);
   }
 
+  // A verb tried again and again in one parse, under every clause type, at
+  // the same continuation, heads no expression there far more often than it
+  // does. When the finder found nothing, what it read is kept with the
+  // phrase cache: the question, the word's readings as its tests read them
+  // (parts of speech, tenses, persons, clitics and forms), and the searches it
+  // asked. The same question over the same readings then asks the same
+  // searches (answered by the cache as before, they leave the candidate
+  // table as they left it) and nothing else: every other step of an empty
+  // answer only reads, and the selected reading it moves is put back.
+  // Words with a reading "unir" are not kept: its context test parses.
+  TVerboSinExpresion Pregunta(uint8_t verboB, char letra, int32_t elegida, int32_t n) const {
+    TVerboSinExpresion p;
+    p.Palabra = w_;
+    p.Continuacion = cont_;
+    p.Pregunta = {persona_, tipoSemantico_, se_, tiempo_, verboB, static_cast<uint8_t>(letra),
+                  static_cast<uint8_t>(elegida), static_cast<uint8_t>(n)};
+    return p;
+  }
+
+  static std::array<uint8_t, 16> CamposLeidos(const TLecturaEsp* l) {
+    if (l == nullptr) return {};
+    return {1,
+            l->ParteDeOracion,
+            l->TiempoVerbal,
+            l->LongitudDeExpresion,
+            l->Persona,
+            l->SePronominal,
+            l->SeNoPronominal,
+            l->EsPronominal,
+            l->SegundoRasgo,
+            l->SegundoRasgoDeTraduccion,
+            l->Subcategoria,
+            l->PrimerRasgo,
+            l->Genero,
+            l->Clitico1,
+            l->Clitico2,
+            l->Cliticos};
+  }
+
+  // The word's readings read as they were when the answer was kept. Of a
+  // reading that is no verb the finder reads only that, unless it is the
+  // chosen one.
+  bool MismasLecturas(const TVerboSinExpresion& v) const {
+    const TColeccion* lecturas = LecturasDePalabra(e_, w_);
+    if (lecturas == nullptr || lecturas->Count != static_cast<int32_t>(v.Lecturas.size())) return false;
+    const int32_t elegida = v.Pregunta[6];
+    for (int32_t r = 0; r < lecturas->Count; ++r) {
+      const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
+      const TLecturaDeVerboSinExpresion& k = v.Lecturas[static_cast<size_t>(r)];
+      if (l == nullptr) {
+        if (k.Campos[0] != 0) return false;
+        continue;
+      }
+      if (k.Campos[0] == 0 || k.Campos[1] != l->ParteDeOracion) return false;
+      if (l->ParteDeOracion != PartOfSpeech::Verb && r != elegida) continue;
+      if (CamposLeidos(l) != k.Campos || std::strcmp(TextoDe(l->FormaEspanola), k.Forma.c_str()) != 0) return false;
+    }
+    return true;
+  }
+
+  // True when a kept answer was given again. Otherwise takes down the
+  // readings as the finder is about to read them, for the answer it may keep.
+  bool RepetirSinExpresion(TVerboSinExpresion& p) {
+    p.Fuente = ObtenerPosicionInicialDePalabra(e_, w_);
+    if (Repetida(p)) return true;
+    const TColeccion* lecturas = LecturasDePalabra(e_, w_);
+    if (lecturas == nullptr) return false;
+    p.Lecturas.reserve(static_cast<size_t>(lecturas->Count));
+    for (int32_t r = 0; r < lecturas->Count; ++r) {
+      const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
+      p.Lecturas.push_back({CamposLeidos(l), l == nullptr ? std::string() : std::string(TextoDe(l->FormaEspanola))});
+    }
+    return false;
+  }
+
+  bool Repetida(const TVerboSinExpresion& p) {
+    const auto* cache = static_cast<const TCacheDeFrases*>(e_->CacheDeFrases);
+    if (cache == nullptr) return false;
+    for (const TVerboSinExpresion& v : cache->VerbosSinExpresion) {
+      if (v.Palabra != p.Palabra || v.Continuacion != p.Continuacion ||
+          std::bit_cast<uint64_t>(v.Pregunta) != std::bit_cast<uint64_t>(p.Pregunta) || v.Fuente != p.Fuente ||
+          !MismasLecturas(v)) {
+        continue;
+      }
+      for (const TBusquedaSinExpresion& b : v.Busquedas) {
+        if (b.Vacia) {
+          // What the cache's empty answer leaves: no candidates, and the
+          // continuation recorded for a fixed word before the verb.
+          e_->NumeroDeExpresiones = 0;
+          if (cont_ >= 0 && cont_ < w_) e_->ContinuacionDeExpresiones = cont_;
+          e_->LongitudDeCandidatas = 0;
+          continue;
+        }
+        const int32_t L = BuscarExpresionesDesdePalabra(ctx_, e_, w_, b.Lectura, cont_, b.Marca, tiempo_);
+        e_->LongitudDeCandidatas = L;
+        // Only a search the cache no longer answers can find one now: the
+        // finder then weighs the word in full.
+        if (L > 0) return false;
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // Keeps an empty answer whose question still stands as it was asked.
+  void RecordarSinExpresion(TVerboSinExpresion&& p, uint8_t lectura) {
+    if (lectura != 255 || hallada_ || adjuntas_ != nullptr || p.Lecturas.empty()) return;
+    if (e_->LetraElegida[w_] != static_cast<char>(p.Pregunta[5]) || e_->LecturaElegida[w_] != p.Pregunta[6] ||
+        ObtenerNumeroDeLecturas(e_, w_) != p.Pregunta[7] || ObtenerPosicionInicialDePalabra(e_, w_) != p.Fuente ||
+        !MismasLecturas(p)) {
+      return;
+    }
+    const TColeccion* lecturas = LecturasDePalabra(e_, w_);
+    for (int32_t r = 0; r < lecturas->Count; ++r) {
+      const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
+      if (l != nullptr && l->FormaEspanola.CompareTextAnyApostrophe("unir") == 0) return;
+    }
+    p.Busquedas = std::move(busquedas_);
+    TCacheDeFrases* cache = ObtenerCacheDeFrases(e_->CacheDeFrases);
+    if (cache != nullptr) cache->VerbosSinExpresion.push_back(std::move(p));
+  }
+
   bool Fin(TLecturasAdjuntas*& adjuntas) {
+    adjuntas = adjuntas_;
+    if (adjuntas == nullptr) return false;
     if (adjuntas->Lecturas.Count == 0) {
       LiberarLecturasAdjuntas(e_, adjuntas);
       return false;
@@ -170,8 +332,18 @@ class Buscador {
   }
 
  private:
+  // The record is made at the first reading attached: nearly every verb
+  // tried heads no expression, and it would be made only to be dropped.
   void Adjuntar(int32_t r) {
-    if (TLecturaEsp* l = LecturaDePalabra(e_, w_, r)) adjuntas_->Lecturas.Agregar(l);
+    TLecturaEsp* l = LecturaDePalabra(e_, w_, r);
+    if (l == nullptr) return;
+    if (adjuntas_ == nullptr) {
+      adjuntas_ = CrearLecturasAdjuntas(e_, w_, cont_, tipo_);
+      if (adjuntas_ == nullptr) return;
+      // The holders named here stay the word's readings.
+      adjuntas_->PoseeLecturas = 0;
+    }
+    adjuntas_->Lecturas.Agregar(l);
   }
 
   bool Concuerda(int32_t r) const {
@@ -318,9 +490,12 @@ class Buscador {
 
   bool AgregarLecturas(int32_t r, uint8_t& encontrada, uint8_t marcaSe) {
     encontrada = 255;
-    const int32_t L = BuscarExpresionesDesdePalabra(ctx_, e_, w_, r, cont_, marcaSe, tiempo_);
+    bool vacia = false;
+    const int32_t L = BuscarDesdePalabra(ctx_, e_, w_, r, cont_, marcaSe, tiempo_, vacia);
     e_->LongitudDeCandidatas = L;
+    busquedas_.push_back({r, marcaSe, vacia});
     if (L <= 0) return false;
+    hallada_ = true;
     for (;;) {
       if (Candidatas(r, encontrada)) return true;
       if (!ElegirSiguienteLongitudDeExpresion(e_)) return false;
@@ -341,6 +516,9 @@ class Buscador {
   std::string ultimaForma_;
   int32_t mayor_ = 0;
   TLecturasAdjuntas* adjuntas_ = nullptr;
+  // The searches asked, and whether one of them found a candidate.
+  std::vector<TBusquedaSinExpresion> busquedas_;
+  bool hallada_ = false;
 };
 
 }  // namespace
@@ -348,28 +526,8 @@ class Buscador {
 int32_t BuscarExpresionesDesdePalabra(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t palabra,
                                       int32_t lectura, int32_t continuacion, uint8_t marcaSe,
                                       uint8_t tiempoPedido) {
-  if (e == nullptr) return 0;
-  TBusquedaDeExpresionVerbal b;
-  b.Palabra = palabra;
-  b.Lectura = lectura;
-  b.Segunda = continuacion;
-  b.SoloEstaLectura = true;
-  b.TextoDeVerbo = true;
-  b.EtapaPronominal = marcaSe != 0;
-  b.Clave = 20;
-  if (BuscarExpresionesVerbalesEnPosicion(contexto, e, b) <= 0) return 0;
-  // The tense asked is the candidate's own (the verb reading's, or the
-  // joined expression's); the others leave the table.
-  int32_t quedan = 0;
-  for (int32_t k = 1; k <= e->NumeroDeExpresiones; ++k) {
-    if (tiempoPedido != kCualquierTiempo && e->Expresiones[k].Tiempo != tiempoPedido) continue;
-    if (quedan + 1 != k) e->Expresiones[quedan + 1] = e->Expresiones[k];
-    ++quedan;
-  }
-  e->NumeroDeExpresiones = quedan;
-  int32_t mayor = 0;
-  for (int32_t k = 1; k <= quedan; ++k) mayor = std::max(mayor, Cubiertas(e->Expresiones[k]));
-  return mayor;
+  bool vacia = false;
+  return BuscarDesdePalabra(contexto, e, palabra, lectura, continuacion, marcaSe, tiempoPedido, vacia);
 }
 
 bool BuscarExpresionDeVerbo(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t palabra, int32_t continuacion,

@@ -21,6 +21,7 @@
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
 #include "qtxpro/engine/spanish_in/parser/VerbReadingSelection.h"
+#include "qtxpro/engine/spanish_in/parser/WordClassTests.h"
 #include "qtxpro/engine/spanish_in/parser/WordNodes.h"
 
 namespace parlino {
@@ -43,27 +44,50 @@ class NoFinita {
   NoFinita(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, const TArgumentosDeInfinitiva& a, uint8_t tiempo)
       : ctx_(ctx), e_(e), pos_(p), a_(a), tiempo_(tiempo), sujeto_(a.Sujeto) {
     clase_ = a.Pasada == 1 ? 0 : static_cast<uint8_t>(ObtenerGrupoDeTipoDeClausula(a.TipoDeClausula));
-    const TNodoEsp* v = a.VerboRector;
+  }
+
+  // Weighed only once the clause can begin: most asks end at the entry test,
+  // and the governing verb's reading it reads is one the entry test leaves
+  // as it was.
+  void DecidirSujeto() {
+    const TNodoEsp* v = a_.VerboRector;
     // A governing verb that ends in a preposition of its own ("tratar de")
     // does not hand its subject down, unless that is "a" or "para".
-    if (tiempo == kInfinitivo && v != nullptr && LecturaTerminaEnPreposicion(e, v->PrimeraPalabra, v->LecturaElegida) &&
-        !TerminaFormaEspanolaDeLecturaEn(e, v->PrimeraPalabra, v->LecturaElegida, 2, " a") &&
-        !TerminaFormaEspanolaDeLecturaEn(e, v->PrimeraPalabra, v->LecturaElegida, 5, " para")) {
+    if (tiempo_ == kInfinitivo && v != nullptr &&
+        LecturaTerminaEnPreposicion(e_, v->PrimeraPalabra, v->LecturaElegida) &&
+        !TerminaFormaEspanolaDeLecturaEn(e_, v->PrimeraPalabra, v->LecturaElegida, 2, " a") &&
+        !TerminaFormaEspanolaDeLecturaEn(e_, v->PrimeraPalabra, v->LecturaElegida, 5, " para")) {
       sujeto_ = nullptr;
     }
   }
 
+  // Most asks come at words that have no reading of the letters tested (a
+  // noun or an article after the verb): a category test there fails without
+  // touching anything, so only the tests that can answer otherwise are run,
+  // in their order. The letters are read again after each test that ran.
   bool PuedeEmpezar() {
     const int32_t p = pos_;
-    if (a_.ObjetoConA && PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'G', 0, {"a"})) return true;
-    if (EsInfinitivoDelGrupo(p)) return true;
+    uint32_t aqui = LetrasPosiblesDePalabra(e_, p);
+    auto puede = [&](char letra) { return (aqui & LetraDeCategoria(letra)) != 0; };
+    auto infinitivoTras = [&] { return PuedeResponderInfinitivo(e_, p + 1) && EsInfinitivo(p + 1); };
+    if (a_.ObjetoConA && puede('G')) {
+      if (PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'G', 0, {"a"})) return true;
+      aqui = LetrasPosiblesDePalabra(e_, p);
+    }
+    if (puede('J') && PuedeResponderInfinitivo(e_, p)) {
+      if (EsInfinitivoDelGrupo(p)) return true;
+      aqui = LetrasPosiblesDePalabra(e_, p);
+    }
     const TNodoEsp* v = a_.VerboRector;
     if (v != nullptr && v->PersonaVerbo != 0 &&
         ObtenerCliticosDeLectura(e_, v->PrimeraPalabra, v->LecturaElegida) / 20 == v->PersonaVerbo) {
       return true;
     }
-    if (PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'B', 2, {"que"}) && EsInfinitivo(p + 1)) return true;
-    return PalabraPuedeSerCategoria(ctx_, e_, p, 'G', 0) && EsInfinitivo(p + 1);
+    if (puede('B')) {
+      if (PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'B', 2, {"que"}) && infinitivoTras()) return true;
+      aqui = LetrasPosiblesDePalabra(e_, p);
+    }
+    return puede('G') && PalabraPuedeSerCategoria(ctx_, e_, p, 'G', 0) && infinitivoTras();
   }
 
   TLlamadaMemo Llamada() {
@@ -326,6 +350,7 @@ bool NoFinitaSinMemo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posici
   salida = nullptr;
   if (e == nullptr) return false;
   NoFinita c(ctx, e, posicion, a, tiempo);
+  c.DecidirSujeto();
   return c.Construir(salida);
 }
 
@@ -358,6 +383,7 @@ bool ReconocerClausulaDeInfinitivo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, 
   if (e == nullptr) return false;
   NoFinita inf(ctx, e, posicion, a, kInfinitivo);
   if (!inf.PuedeEmpezar()) return false;
+  inf.DecidirSujeto();
   const TLlamadaMemo llamada = inf.Llamada();
   TColeccion*& tabla = e->Memos[kMemo - 1];
   if (BuscarEnMemo10(e, tabla, posicion, llamada, nullptr, salida)) return salida != nullptr;

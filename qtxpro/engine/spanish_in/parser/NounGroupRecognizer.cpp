@@ -116,12 +116,16 @@ class Reconocimiento {
   // ---- word tests -------------------------------------------------------
 
   bool Puede(int32_t p, char letra, uint8_t sub = 0) {
+    // A letter the word cannot answer to: the test would say no and change
+    // nothing (the comma is no letter and is always asked).
+    if (letra >= 'A' && letra <= 'Z' && (LetrasPosiblesDePalabra(e_, p) & LetraDeCategoria(letra)) == 0) return false;
     return PalabraPuedeSerCategoria(ctx_, e_, p, letra, sub);
   }
   uint8_t Sel() const { return e_->LecturaSeleccionada; }
   bool Es(int32_t p, char letra, uint8_t sub, const char* forma) {
     return Puede(p, letra, sub) && LecturaTieneFormaEspanola(e_, p, Sel(), forma);
   }
+
   uint8_t NumeroDe(int32_t p, uint8_t r) const { return ObtenerNumeroDeFormaDeLectura(e_, p, r); }
   uint8_t GeneroDe(int32_t p, uint8_t r) const { return ObtenerGeneroDeFormaDeLectura(e_, p, r); }
   void Completar(int32_t p, uint8_t r) {
@@ -714,7 +718,11 @@ TNodoEsp* AjustarLecturasDeAdjetivos(TArchivosDiccionario* contexto, TRegGlobalE
 
 bool EsPreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                               int32_t posicion) {
-  if (!PalabraPuedeSerCategoria(contexto, estado, posicion, 'G', 0)) return false;
+  // Asked at every word a group may end before: most are no preposition.
+  if ((LetrasPosiblesDePalabra(estado, posicion) & LetraDeCategoria('G')) == 0 ||
+      !PalabraPuedeSerCategoria(contexto, estado, posicion, 'G', 0)) {
+    return false;
+  }
   if (PalabraPuedeSerCategoria(contexto, estado, posicion + 1, 'F', 0)) {
     const uint8_t r = estado->LecturaSeleccionada;
     for (const char* f : kRelativosCual) {

@@ -23,6 +23,7 @@
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 #include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
+#include "qtxpro/engine/spanish_in/parser/WordClassTests.h"
 #include "qtxpro/engine/spanish_in/parser/WordNodes.h"
 
 namespace parlino {
@@ -124,9 +125,13 @@ bool ReconocerClausulaNoPersonal(TArchivosDiccionario* ctx, TRegGlobalEsp* e, in
   enPrimeraPasada = 0;
   if (e == nullptr) return false;
   TNodoEsp* elegida = nullptr;
+  // Asked at many words that have no gerund or participle reading, where
+  // the tests would answer no and change nothing.
   const bool gerundio = (indicadores & kNoPersonalSinGerundio) == 0 &&
+                        PuedeResponderTiempoVerbal(e, posicion, kTiempoGerundio) &&
                         PalabraPuedeSerCategoriaConTiempo(ctx, e, posicion, 'J', kTiempoGerundio, 0, 0);
-  const bool participio = PalabraPuedeSerCategoriaConTiempo(ctx, e, posicion, 'J', kTiempoParticipio, 0, 0);
+  const bool participio = PuedeResponderTiempoVerbal(e, posicion, kTiempoParticipio) &&
+                          PalabraPuedeSerCategoriaConTiempo(ctx, e, posicion, 'J', kTiempoParticipio, 0, 0);
   // The gerund's two passes come before the participle's.
   for (const bool deGerundio : {true, false}) {
     if (deGerundio ? !gerundio : !participio) continue;

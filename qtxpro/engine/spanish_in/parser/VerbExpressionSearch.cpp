@@ -372,7 +372,7 @@ void LiberarEntrada(TEntradaCacheDeFrases* entrada) {
 int32_t BuscarExpresionesVerbalesEnPosicion(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
                                             const TBusquedaDeExpresionVerbal& b) {
   if (e == nullptr) return 0;
-  if (!BuscarEnCacheDeFrases(e, static_cast<const TEslabonDeCache*>(e->CacheDeFrases), b)) {
+  if (!BuscarEnCacheDeFrases(e, e->CacheDeFrases, b)) {
     e->NumeroDeExpresiones = 0;
     if (PalabraPuedeIniciarExpresion(e, b.Palabra)) Busqueda(contexto, e, b).Ejecutar();
     AgregarACacheDeFrases(e->CacheDeFrases, CrearEntradaCacheDeFrases(e, b));
@@ -460,18 +460,17 @@ bool EntradaCacheCoincide(const TEntradaCacheDeFrases& x, const TBusquedaDeExpre
   return x.SoloEstaLectura == (b.SoloEstaLectura ? 1 : 0) && x.TextoDeVerbo == (b.TextoDeVerbo ? 1 : 0);
 }
 
-bool BuscarEnCacheDeFrases(TRegGlobalEsp* e, const TEslabonDeCache* cabeza, const TBusquedaDeExpresionVerbal& b) {
+bool BuscarEnCacheDeFrases(TRegGlobalEsp* e, const void* cache, const TBusquedaDeExpresionVerbal& b) {
+  if (cache == nullptr) return false;
   const int32_t fuente = ObtenerPosicionInicialDePalabra(e, b.Palabra);
-  for (const TEslabonDeCache* s = cabeza; s != nullptr; s = s->Siguiente) {
+  for (const TEslabonDeCache* s = static_cast<const TCacheDeFrases*>(cache)->Cabeza; s != nullptr; s = s->Siguiente) {
     if (s->Entrada == nullptr || !EntradaCacheCoincide(*s->Entrada, b, fuente)) continue;
-    std::vector<const TExpresionCandidataEsp*> guardadas;
+    // The list holds the last candidate first: it fills the table from the end.
+    int32_t n = 0;
+    for (const TCandidataGuardada* c = s->Entrada->Candidatas; c != nullptr; c = c->Siguiente) ++n;
+    e->NumeroDeExpresiones = n;
     for (const TCandidataGuardada* c = s->Entrada->Candidatas; c != nullptr; c = c->Siguiente) {
-      guardadas.push_back(&c->Candidata);
-    }
-    // The list holds the last candidate first.
-    e->NumeroDeExpresiones = static_cast<int32_t>(guardadas.size());
-    for (int32_t k = 1; k <= e->NumeroDeExpresiones; ++k) {
-      e->Expresiones[k] = *guardadas[guardadas.size() - static_cast<size_t>(k)];
+      e->Expresiones[n--] = c->Candidata;
     }
     return true;
   }
@@ -503,24 +502,33 @@ TEntradaCacheDeFrases* CrearEntradaCacheDeFrases(TRegGlobalEsp* e, const TBusque
   return x;
 }
 
-void AgregarACacheDeFrases(void*& cabeza, TEntradaCacheDeFrases* entrada) {
+TCacheDeFrases* ObtenerCacheDeFrases(void*& cache) {
+  if (cache == nullptr) cache = new (std::nothrow) TCacheDeFrases();
+  return static_cast<TCacheDeFrases*>(cache);
+}
+
+void AgregarACacheDeFrases(void*& cache, TEntradaCacheDeFrases* entrada) {
   if (entrada == nullptr) return;
-  auto* s = new (std::nothrow) TEslabonDeCache{entrada, static_cast<TEslabonDeCache*>(cabeza)};
+  TCacheDeFrases* c = ObtenerCacheDeFrases(cache);
+  auto* s = c == nullptr ? nullptr : new (std::nothrow) TEslabonDeCache{entrada, c->Cabeza};
   if (s == nullptr) {
     LiberarEntrada(entrada);
     return;
   }
-  cabeza = s;
+  c->Cabeza = s;
 }
 
 void LiberarCacheDeFrases(void*& cache) {
-  auto* s = static_cast<TEslabonDeCache*>(cache);
+  auto* c = static_cast<TCacheDeFrases*>(cache);
+  if (c == nullptr) return;
+  TEslabonDeCache* s = c->Cabeza;
   while (s != nullptr) {
     TEslabonDeCache* siguiente = s->Siguiente;
     LiberarEntrada(s->Entrada);
     delete s;
     s = siguiente;
   }
+  delete c;
   cache = nullptr;
 }
 

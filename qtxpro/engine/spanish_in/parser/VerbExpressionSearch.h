@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "qtxpro/engine/core/EngineTypes.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
@@ -56,6 +57,40 @@ struct TEslabonDeCache {
   TEslabonDeCache* Siguiente = nullptr;
 };
 
+// A verb the expression finder found nothing for, as the finder read it:
+// the question, every field of the word's readings its tests read, and the
+// searches it asked, in order. Kept with the phrase cache: it holds only
+// while the searches it names are answered as they were.
+struct TLecturaDeVerboSinExpresion {
+  std::array<uint8_t, 16> Campos{};
+  std::string Forma;
+};
+
+// One search of the finder: the reading, the "se" mark, and whether the
+// cache's answer held no candidate at all.
+struct TBusquedaSinExpresion {
+  int32_t Lectura = 0;
+  uint8_t Marca = 0;
+  bool Vacia = false;
+};
+
+struct TVerboSinExpresion {
+  int32_t Palabra = -1;
+  int32_t Continuacion = -1;
+  int32_t Fuente = -1;  // the word's original position
+  std::array<uint8_t, 8> Pregunta{};
+  std::vector<TLecturaDeVerboSinExpresion> Lecturas;
+  std::vector<TBusquedaSinExpresion> Busquedas;
+};
+
+// What the state's phrase-cache slot holds: the searches answered in the
+// parse (the newest first) and the finder's empty answers. Put aside and
+// freed as one, so that nothing outlives the answers it rests on.
+struct TCacheDeFrases {
+  TEslabonDeCache* Cabeza = nullptr;
+  std::vector<TVerboSinExpresion> VerbosSinExpresion;
+};
+
 // Fills the candidate table with the verb expressions that fit from the
 // verb at `b.Palabra` on and answers the span of the best one (the words
 // covered from the second position on; 0 none). Sets the state's expression
@@ -90,14 +125,17 @@ void ObtenerPalabrasAsociadasDePalabra(const TRegGlobalEsp* estado, int32_t pala
 bool EntradaCacheCoincide(const TEntradaCacheDeFrases& entrada, const TBusquedaDeExpresionVerbal& b,
                           int32_t indiceFuente);
 // On a hit, restores the cached candidates into the table; true then.
-bool BuscarEnCacheDeFrases(TRegGlobalEsp* estado, const TEslabonDeCache* cabeza,
-                           const TBusquedaDeExpresionVerbal& b);
+// `cache` is the state's phrase-cache slot (a TCacheDeFrases or null).
+bool BuscarEnCacheDeFrases(TRegGlobalEsp* estado, const void* cache, const TBusquedaDeExpresionVerbal& b);
 // A new entry with the inputs and copies of the table's candidates; null
 // when no memory is left.
 TEntradaCacheDeFrases* CrearEntradaCacheDeFrases(TRegGlobalEsp* estado, const TBusquedaDeExpresionVerbal& b);
-// Pushes the entry at the head (the entry is the cache's from then on; on
-// failure it is freed).
-void AgregarACacheDeFrases(void*& cabeza, TEntradaCacheDeFrases* entrada);
+// Pushes the entry at the head of the cache in the slot, made when the slot
+// is empty (the entry is the cache's from then on; on failure it is freed).
+void AgregarACacheDeFrases(void*& cache, TEntradaCacheDeFrases* entrada);
+// The cache in the slot, made when the slot is empty; null when no memory
+// is left.
+TCacheDeFrases* ObtenerCacheDeFrases(void*& cache);
 // Frees every entry with its candidates and texts and clears the variable.
 void LiberarCacheDeFrases(void*& cache);
 

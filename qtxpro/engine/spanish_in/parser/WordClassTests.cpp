@@ -3,13 +3,22 @@
 #include <initializer_list>
 #include <utility>
 
+#include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingTests.h"
 
 namespace parlino {
 namespace {
+
+// These small tests are asked at nearly every word of a phrase, mostly of
+// words that have no reading of the letter: there a category test answers
+// no and changes nothing, so it is not run.
+bool TieneLetra(const TRegGlobalEsp* e, int32_t p, char letra) {
+  return (LetrasPosiblesDePalabra(e, p) & LetraDeCategoria(letra)) != 0;
+}
 
 bool Adjetivo(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p, uint8_t bajo, uint8_t alto) {
   return PalabraPuedeSerCategoriaConSubcategoriaEntre(c, e, p, 'A', bajo, alto);
@@ -19,7 +28,7 @@ bool Adjetivo(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p, uint8_t bajo
 // reading is one of the literals: the literal's answer, else 0.
 int32_t ClasificarPorForma(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p, char letra,
                            std::initializer_list<std::pair<const char*, int32_t>> formas) {
-  if (!PalabraPuedeSerCategoria(c, e, p, letra, 0)) return 0;
+  if (!TieneLetra(e, p, letra) || !PalabraPuedeSerCategoria(c, e, p, letra, 0)) return 0;
   for (const auto& [forma, respuesta] : formas) {
     if (LecturaTieneFormaEspanola(e, p, e->LecturaSeleccionada, forma)) return respuesta;
   }
@@ -28,26 +37,51 @@ int32_t ClasificarPorForma(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p,
 
 }  // namespace
 
+uint32_t LetrasPosiblesDePalabra(const TRegGlobalEsp* e, int32_t p) {
+  const TColeccion* lecturas = LecturasDePalabra(e, p);
+  if (lecturas == nullptr) return LetraDeCategoria('N');
+  const char elegida = e->LetraElegida[p];
+  uint32_t letras = elegida >= 'A' && elegida <= 'Z' ? LetraDeCategoria(elegida) : 0;
+  for (int32_t k = 0; k < lecturas->Count; ++k) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
+    if (l != nullptr && l->ParteDeOracion < 26) letras |= 1u << l->ParteDeOracion;
+  }
+  return letras;
+}
+
+bool PuedeResponderTiempoVerbal(const TRegGlobalEsp* e, int32_t p, uint8_t tiempo) {
+  const TColeccion* lecturas = LecturasDePalabra(e, p);
+  if (lecturas == nullptr) return false;
+  if (e->LetraElegida[p] == 'J') return true;
+  for (int32_t k = 0; k < lecturas->Count; ++k) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
+    if (l == nullptr || l->ParteDeOracion != PartOfSpeech::Verb) continue;
+    const char inicial = TextoDe(l->FormaEspanola)[0];
+    if (l->TiempoVerbal == tiempo || inicial == 'u' || inicial == 'U') return true;
+  }
+  return false;
+}
+
 bool PuedeSerAdjetivoDeterminativo(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p) {
-  return Adjetivo(c, e, p, 2, 7);
+  return TieneLetra(e, p, 'A') && Adjetivo(c, e, p, 2, 7);
 }
 
 bool PuedeSerAdjetivoDeterminativoNoPosesivo(TArchivosDiccionario* c, TRegGlobalEsp* e,
                                              int32_t p) {
-  return Adjetivo(c, e, p, 2, 3) || Adjetivo(c, e, p, 5, 7);
+  return TieneLetra(e, p, 'A') && (Adjetivo(c, e, p, 2, 3) || Adjetivo(c, e, p, 5, 7));
 }
 
 bool PuedeSerAdjetivoCalificativo(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p) {
-  return PalabraPuedeSerCategoria(c, e, p, 'A', 1) || Adjetivo(c, e, p, 10, 11);
+  return TieneLetra(e, p, 'A') && (PalabraPuedeSerCategoria(c, e, p, 'A', 1) || Adjetivo(c, e, p, 10, 11));
 }
 
 bool PuedeSerAdjetivoCalificativoConSer(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p) {
-  return Adjetivo(c, e, p, 8, 9);
+  return TieneLetra(e, p, 'A') && Adjetivo(c, e, p, 8, 9);
 }
 
 bool PuedeSerAdverbioDeGrado(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p) {
-  return PalabraPuedeSerCategoria(c, e, p, 'C', 8) ||
-         PalabraPuedeSerCategoriaConRasgoDeSubcategoria(c, e, p, 'C', 1);
+  return TieneLetra(e, p, 'C') && (PalabraPuedeSerCategoria(c, e, p, 'C', 8) ||
+                                   PalabraPuedeSerCategoriaConRasgoDeSubcategoria(c, e, p, 'C', 1));
 }
 
 int32_t ClasificarNingunAdjetivo(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p) {

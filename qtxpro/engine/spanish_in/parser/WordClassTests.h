@@ -10,6 +10,24 @@
 
 namespace parlino {
 
+// The bit of a category letter ('A' to 'Z') in a set of letters.
+constexpr uint32_t LetraDeCategoria(char letra) { return 1u << (letra - 'A'); }
+// The category letters a category test of the word can answer yes to, or
+// change anything for: the letter the word was decided as and those of its
+// readings ('N' alone where the word has no readings). A test of any other
+// letter ('L' and 'M' ask 'J') answers no and leaves the state as it was.
+uint32_t LetrasPosiblesDePalabra(const TRegGlobalEsp* estado, int32_t palabra);
+// A category test asking the word for a verb of the tense ('J', tense
+// `tiempo` exactly) can answer yes or change anything: the word was decided
+// as a verb, or one of its verb readings has the tense or a form the
+// context test weighs first (one that starts with "u", as "unir" does).
+// Otherwise such a test answers no and leaves the state as it was.
+bool PuedeResponderTiempoVerbal(const TRegGlobalEsp* estado, int32_t palabra, uint8_t tiempo);
+// The same for an infinitive (tense 0).
+inline bool PuedeResponderInfinitivo(const TRegGlobalEsp* estado, int32_t palabra) {
+  return PuedeResponderTiempoVerbal(estado, palabra, 0);
+}
+
 // Adjective of subcategory 2 to 7 (demonstrative, quantity, possessive,
 // undetermined, cardinal, number adjective).
 bool PuedeSerAdjetivoDeterminativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,

@@ -334,6 +334,9 @@ TEST(ListaDePredicativos, AListKeptForTheParseIsTheOneAFreshTestGives) {
     }
   }
   EXPECT_EQ(e->ListasDePredicativos.size(), frescas.size()) << "each question kept once";
+  // The same word asked right before and right after its readings change:
+  // the question asked last is not taken for the new one.
+  EXPECT_EQ(preguntar(1, 0), frescas[2]);
   RecortarLecturasDesde(e, 1, 0);
   EXPECT_FALSE(preguntar(1, 0).hay);
   EXPECT_EQ(preguntar(2, 0), frescas[4]);

@@ -8,10 +8,13 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/ClauseTransfer.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/parser/RelativeWordClauses.h"
+#include "qtxpro/engine/spanish_in/parser/WordClassTests.h"
+#include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
 namespace parlino {
@@ -28,6 +31,57 @@ void Oracion(OracionEspanolaDePrueba& o, const char* preposicion) {
   o.Palabra(preposicion, {{.Letra = 'G', .Espanol = preposicion, .Ingles = "to"}});
   o.Palabra("comer", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "comer", .Ingles = "eat", .Tiempo = 0}});
   o.Palabra("pan", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1}});
+}
+
+// The entry test of the infinitive clause, the small word-class tests and
+// others run only the category tests that can answer yes: a test of any
+// letter the word's letters leave out, or for a verb tense where no reading
+// can answer, answers no and leaves the selected reading as it was, on every
+// word of analysed sentences (and past the last), decided or undecided.
+class LetrasDeCategoria : public prueba::PasadaLexicaEspanola {};
+
+TEST_F(LetrasDeCategoria, ATestOfAnyOtherLetterAnswersNoAndChangesNothing) {
+  for (const char* oracion : {"Una casa para comer.", "Quiero que vengas a comer pan.", "Juan une las piezas y sale.",
+                              "Se lo dije a ella ayer por la tarde.", "Llegando tarde, vio el trabajo terminado."}) {
+    SCOPED_TRACE(oracion);
+    Analizar(oracion);
+    const int32_t n = ContarPalabrasDeTabla(e_);
+    for (const bool indecisas : {false, true}) {
+      for (int32_t p = 0; p <= n; ++p) {
+        if (indecisas && p < n) e_->LetraElegida[p] = 'X';
+        const uint32_t letras = LetrasPosiblesDePalabra(e_, p);
+        EXPECT_NE(letras, 0u) << p;
+        for (char letra = 'A'; letra <= 'Z'; ++letra) {
+          if (letra == 'L' || letra == 'M' || (letras & LetraDeCategoria(letra)) != 0) continue;
+          e_->LecturaSeleccionada = 77;
+          EXPECT_FALSE(PalabraPuedeSerCategoria(dic_->Contexto(), e_, p, letra, 0)) << p << letra;
+          EXPECT_FALSE(PalabraPuedeSerCategoriaConTiempo(dic_->Contexto(), e_, p, letra, 0, 0, 4)) << p << letra;
+          EXPECT_FALSE(PalabraPuedeSerCategoriaConSubcategoriaEntre(dic_->Contexto(), e_, p, letra, 0, 255)) << p;
+          EXPECT_FALSE(PalabraPuedeSerCategoriaConRasgoDeSubcategoria(dic_->Contexto(), e_, p, letra, 1)) << p;
+          EXPECT_EQ(e_->LecturaSeleccionada, 77) << p << letra;
+        }
+        for (const uint8_t tiempo : {0, 20, 21}) {
+          if (PuedeResponderTiempoVerbal(e_, p, tiempo)) continue;
+          for (uint8_t clase = 0; clase <= 4; ++clase) {
+            e_->LecturaSeleccionada = 77;
+            EXPECT_FALSE(PalabraPuedeSerCategoriaConTiempo(dic_->Contexto(), e_, p, 'J', tiempo, 0, clase)) << p;
+            EXPECT_EQ(e_->LecturaSeleccionada, 77) << p;
+          }
+        }
+      }
+    }
+  }
+  // The test has teeth: a noun is no preposition, a preposition is one; a
+  // verb form is no infinitive, but "una" (of "unir") is weighed.
+  Analizar("Una casa para comer.");
+  EXPECT_EQ(LetrasPosiblesDePalabra(e_, 1) & LetraDeCategoria('G'), 0u);
+  EXPECT_NE(LetrasPosiblesDePalabra(e_, 2) & LetraDeCategoria('G'), 0u);
+  EXPECT_NE(LetrasPosiblesDePalabra(e_, 3) & LetraDeCategoria('J'), 0u);
+  e_->LetraElegida[1] = 'X';
+  EXPECT_FALSE(PuedeResponderInfinitivo(e_, 1));
+  EXPECT_TRUE(PuedeResponderInfinitivo(e_, 3));
+  e_->LetraElegida[0] = 'X';
+  EXPECT_TRUE(PuedeResponderInfinitivo(e_, 0));
 }
 
 TEST(ClausulaDeInfinitivo, ThePrepositionAndTheGoverningVerbsClitic) {

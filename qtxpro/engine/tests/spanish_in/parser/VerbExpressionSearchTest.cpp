@@ -263,6 +263,74 @@ TEST_F(ExpresionesVerbales, TheFinderMakesTheExpressionReadingOnceAndOwnsNoHolde
   LiberarTablasDeMemo(e_);
 }
 
+// A verb that heads no expression where its clause goes on is asked again
+// under every clause type: the empty answer kept for the parse leaves the
+// state exactly as the full finder does over the same phrase cache, asks
+// the dictionary nothing, and stands only while the readings it read do.
+TEST_F(ExpresionesVerbales, AnEmptyAnswerKeptForTheParseIsTheOneTheFullFinderGives) {
+  struct Caso {
+    const char* oracion;
+    int32_t verbo;
+    int32_t continuacion;
+  };
+  for (const Caso& c : {Caso{"Comieron el pan.", 0, 1}, Caso{"El pan que comieron.", 3, 1}}) {
+    SCOPED_TRACE(c.oracion);
+    Analizar(c.oracion);
+    struct Estado {
+      int32_t expresiones, longitud, continuacion, lecturas;
+      uint8_t seleccionada;
+      bool operator==(const Estado&) const = default;
+    };
+    auto preguntar = [&](bool& hallada) {
+      e_->NumeroDeExpresiones = 3;
+      e_->LongitudDeCandidatas = 42;
+      e_->ContinuacionDeExpresiones = 99;
+      e_->LecturaSeleccionada = 7;
+      TLecturasAdjuntas* adjuntas = nullptr;
+      uint8_t lectura = 0;
+      uint8_t longitud = 0;
+      hallada = BuscarExpresionDeVerbo(dic_->Contexto(), e_, c.verbo, c.continuacion, nullptr, 0, 3, adjuntas,
+                                       lectura, longitud, 0, 255);
+      EXPECT_EQ(adjuntas, nullptr);
+      EXPECT_EQ(lectura, 255);
+      EXPECT_EQ(longitud, 0);
+      LiberarLecturasAdjuntas(e_, adjuntas);
+      return Estado{e_->NumeroDeExpresiones, e_->LongitudDeCandidatas, e_->ContinuacionDeExpresiones,
+                    ObtenerNumeroDeLecturas(e_, c.verbo), e_->LecturaSeleccionada};
+    };
+    auto guardadas = [&] { return static_cast<TCacheDeFrases*>(e_->CacheDeFrases)->VerbosSinExpresion.size(); };
+    bool hallada = true;
+    preguntar(hallada);
+    ASSERT_FALSE(hallada);
+    ASSERT_NE(e_->CacheDeFrases, nullptr);
+    ASSERT_EQ(guardadas(), 1u);
+    Estado guardada{};
+    {
+      ContadorDeBusquedas contador;
+      guardada = preguntar(hallada);
+      EXPECT_FALSE(hallada);
+      EXPECT_EQ(contador.Busquedas(), 0);
+    }
+    EXPECT_EQ(guardadas(), 1u);
+    EXPECT_EQ(guardada.continuacion, c.continuacion < c.verbo ? c.continuacion : 99);
+    static_cast<TCacheDeFrases*>(e_->CacheDeFrases)->VerbosSinExpresion.clear();
+    EXPECT_EQ(preguntar(hallada), guardada);
+    EXPECT_FALSE(hallada);
+    EXPECT_EQ(guardadas(), 1u);
+
+    // The verb's readings read with a pronominal "se" now: the finder asks
+    // another search, and keeps a second answer.
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, c.verbo); ++r) LecturaDePalabra(e_, c.verbo, r)->SePronominal = 1;
+    {
+      ContadorDeBusquedas contador;
+      preguntar(hallada);
+      EXPECT_GT(contador.Busquedas(), 0);
+    }
+    EXPECT_EQ(guardadas(), 2u);
+    LiberarTablasDeMemo(e_);
+  }
+}
+
 // Pass 1 builds the clause whose verb carries "llevar a cabo", with a
 // hidden expression node for "a cabo".
 TEST_F(ExpresionesVerbales, PassOneBuildsTheClauseOfAMultiWordVerb) {
