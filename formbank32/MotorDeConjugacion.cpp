@@ -1,5 +1,6 @@
 #include "formbank32/MotorDeConjugacion.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "formbank32/Codigos.h"
@@ -32,6 +33,9 @@ class DiccionarioDeIndice final : public DiccionarioDeVerbos {
   const TablasDeConjugacion& t_;
 };
 
+// English conjugations remembered at most; past it they are made again.
+constexpr std::size_t kConjugacionesInglesasRecordadas = 4096;
+
 }  // namespace
 
 MotorDeConjugacion::MotorDeConjugacion(TablasDeConjugacion tablas)
@@ -42,6 +46,23 @@ MotorDeConjugacion::MotorDeConjugacion(TablasDeConjugacion tablas)
       analisisEspanol_(espanol_),
       analisisIngles_(ingles_),
       analisisDeIndice_(espanol_) {}
+
+const TablaInglesa& MotorDeConjugacion::ConjugarIngles(std::string_view texto, int codigo, bool doblar,
+                                                       int tiempo,
+                                                       const ConjugadorIngles::Opciones& opciones) {
+  // The codes and the tense in full, then the options, then the text.
+  const std::uint8_t senales = static_cast<std::uint8_t>((doblar ? 1 : 0) | (opciones.interrogativo ? 2 : 0) |
+                                                         (opciones.negativo ? 4 : 0));
+  std::string clave(sizeof codigo + sizeof tiempo + 1, '\0');
+  std::memcpy(clave.data(), &codigo, sizeof codigo);
+  std::memcpy(clave.data() + sizeof codigo, &tiempo, sizeof tiempo);
+  clave[sizeof codigo + sizeof tiempo] = static_cast<char>(senales);
+  clave += texto;
+  if (const auto hallada = inglesas_.find(clave); hallada != inglesas_.end()) return hallada->second;
+  if (inglesas_.size() >= kConjugacionesInglesasRecordadas) inglesas_.clear();
+  TablaInglesa tabla = ingles_.Conjugar(texto, codigo, doblar, tiempo, opciones);
+  return inglesas_.emplace(std::move(clave), std::move(tabla)).first->second;
+}
 
 std::vector<DatosConjugacion> MotorDeConjugacion::BuscarConjugacion(std::string_view palabra) {
   std::vector<DatosConjugacion> r;

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "formbank32/ConjugacionEspanola.h"
@@ -30,6 +32,12 @@ class MotorDeConjugacion {
   AnalizadorEspanol& AnalisisEspanol() { return analisisEspanol_; }
   AnalizadorIngles& AnalisisIngles() { return analisisIngles_; }
 
+  // Ingles().Conjugar, remembered per text, codes, tense and options: the
+  // answer depends on this engine's tables alone, so it holds for as long as
+  // the engine does. Valid until the next call.
+  const TablaInglesa& ConjugarIngles(std::string_view texto, int codigo, bool doblar, int tiempo,
+                                     const ConjugadorIngles::Opciones& opciones);
+
   // The forms of the database's Spanish verbs (the positions verbos.dic
   // lists) that the word is, without pronouns; empty when the file lists none.
   std::vector<DatosConjugacion> BuscarConjugacion(std::string_view palabra);
@@ -42,6 +50,7 @@ class MotorDeConjugacion {
   AnalizadorEspanol analisisEspanol_;
   AnalizadorIngles analisisIngles_;
   AnalizadorEspanol analisisDeIndice_;
+  std::unordered_map<std::string, TablaInglesa> inglesas_;
 };
 
 }  // namespace parlino::formbank

@@ -205,7 +205,7 @@ void DLLConjugarIngles(TArchivosDiccionario* contexto, const char* verbo, std::i
     ConjugadorIngles::Opciones o;
     o.interrogativo = interrogativo != 0;
     o.negativo = negativo != 0;
-    TablaInglesa t = motor->Ingles().Conjugar(Texto(verbo), rasgoIngles1, rasgoIngles3 != 0, tiempo, o);
+    const TablaInglesa& t = motor->ConjugarIngles(Texto(verbo), rasgoIngles1, rasgoIngles3 != 0, tiempo, o);
     EscribirTabla(formas, t.formas);
     Copiar(gerundio, capacidadGerundio, t.gerundio);
     Copiar(participio, capacidadParticipio, t.participio);

@@ -9,6 +9,7 @@
 
 #include "Ayudas.h"
 #include "formbank32/Codigos.h"
+#include "formbank32/ConjugacionInglesa.h"
 #include "formbank32/exports.h"
 
 namespace parlino::formbank {
@@ -163,6 +164,57 @@ TEST_F(Exports, EnglishFormsAndThePastOfACode) {
   EXPECT_STREQ(part, "");
   demeParticipio(&contexto_, 1000, part, pasado);
   EXPECT_STREQ(pasado, "");
+}
+
+TEST_F(Exports, AnEnglishConjugationAskedAgainIsTheOneTheTablesGiveUntilVerbosDicChanges) {
+  auto* ingles = Funcion<decltype(DLLConjugarIngles)>("DLLConjugarIngles");
+  struct Pedido {
+    const char* verbo;
+    std::uint16_t codigo;
+    std::uint8_t doblar, tiempo, interrogativo, negativo;
+  };
+  const std::uint16_t go = pruebas::Tablas().IrregularPorBase("go")->codigo;
+  // Neighbours that differ in one thing only, each asked twice.
+  const Pedido pedidos[] = {
+      {"go", go, 0, kPresente, 0, 0},  {"go", go, 0, kPresente, 0, 1},  {"go", go, 0, kPresente, 1, 0},
+      {"go", go, 0, kPresente, 1, 1},  {"go", go, 0, kPreterito, 0, 0}, {"go", 0, 0, kPreterito, 0, 0},
+      {"go", go, 0, kGerundio, 0, 0},  {"go", go, 0, kParticipio, 0, 0}, {"go", go, 0, kFuturoPerfecto, 1, 0},
+      {"lie", 0, 0, kPreterito, 0, 0}, {"star", 0, 0, kPreterito, 0, 0}, {"star", 0, 1, kPreterito, 0, 0},
+      {"give up", 0, 0, kPresente, 0, 0}, {"take one's time", 0, 0, kPresente, 0, 0},
+      {"give", 0, 0, kPresente, 0, 0}, {"", 0, 0, kPresente, 0, 0}};
+  char tabla[kBytesTablaDeFormas];
+  char gerundio[256], participio[256];
+  const auto comprobar = [&](const ConjugadorIngles& fresco) {
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+      for (const Pedido& p : pedidos) {
+        SCOPED_TRACE(std::string(p.verbo) + " " + std::to_string(p.tiempo) + " " + std::to_string(vuelta));
+        ConjugadorIngles::Opciones o;
+        o.interrogativo = p.interrogativo != 0;
+        o.negativo = p.negativo != 0;
+        const TablaInglesa esperada = fresco.Conjugar(p.verbo, p.codigo, p.doblar != 0, p.tiempo, o);
+        std::memset(tabla, 0x7F, sizeof(tabla));
+        ingles(&contexto_, p.verbo, 1, p.tiempo, p.codigo, p.doblar, 0, tabla, 0, "", 0, 0, p.interrogativo,
+               p.negativo, 0, gerundio, 255, participio, 255);
+        for (int f = 0; f < kFormasPorTabla; ++f) EXPECT_EQ(Forma(tabla, f), esperada.formas[f]) << f;
+        EXPECT_EQ(std::string(gerundio), esperada.gerundio);
+        EXPECT_EQ(std::string(participio), esperada.participio);
+      }
+    }
+  };
+  comprobar(ConjugadorIngles(pruebas::Tablas()));
+  ingles(&contexto_, "blick", 1, kPreterito, 0, 0, 0, tabla, 0, "", 0, 0, 0, 0, 0, gerundio, 255, participio, 255);
+  EXPECT_EQ(Forma(tabla, 3), "blicked");
+
+  // Another verbos.dic with one more irregular verb: what was kept from the
+  // first is not given for the second.
+  TablasDeConjugacion otras = pruebas::Tablas();
+  std::string error;
+  ASSERT_TRUE(otras.LeerIrregularesIngleses("1000 blick black blocken\n", &error)) << error;
+  contexto_.verbos = std::make_unique<FlujoEnMemoria>(otras.Escribir(), true);
+  ingles(&contexto_, "blick", 1, kPreterito, 0, 0, 0, tabla, 0, "", 0, 0, 0, 0, 0, gerundio, 255, participio, 255);
+  EXPECT_EQ(Forma(tabla, 3), "black");
+  EXPECT_STREQ(participio, "blocken");
+  comprobar(ConjugadorIngles(otras));
 }
 
 TEST_F(Exports, DeconjugationFillsTheBlockUpToTheEndMarker) {
