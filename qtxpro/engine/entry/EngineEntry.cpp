@@ -51,6 +51,9 @@ struct TOpcionesDeOracion {
   uint8_t OpcionDeFormacion = 0;
   uint8_t Sensibilidad = 0;
   TColeccion* Formatos = nullptr;
+  // Whether the handle lives on for word queries, which read the Spanish
+  // state's alignment ranges; a handle read once and freed needs none.
+  bool RangosParaConsultas = true;
 };
 
 
@@ -246,7 +249,11 @@ void TraducirEspanol(TArchivosDiccionario* contexto, TSesionOracion* s, const ch
   DestruirListaDeTokens(e->FichasDeTrabajo);
   AnalizarOracionEspanola(contexto, e, 0);
   resultado = e->CodigoDeError;
-  TransferirYGenerarIngles(contexto, e);
+  if (o.RangosParaConsultas) {
+    TransferirYGenerarIngles(contexto, e);
+  } else {
+    TransferirIngles(contexto, e);
+  }
 }
 
 // Translates one piece into a new handle. Null only when the handle itself
@@ -435,7 +442,8 @@ TSesionOracion* TraducirPorTramos(TArchivosDiccionario* contexto, const char* te
                                   uint8_t nombresPropiosLiterales, uint8_t preferirSustantivos,
                                   uint8_t opcionDeFormacion, uint8_t sensibilidad,
                                   const TContextoOracion& contextoAnterior, int32_t& resultado,
-                                  TColeccion* formatos, const TomarTramo& tomar, bool& fallida) {
+                                  TColeccion* formatos, const TomarTramo& tomar, bool& fallida,
+                                  bool rangosParaConsultas) {
   resultado = kResultadoCorrecto;
   fallida = false;
   if (texto == nullptr) texto = "";
@@ -452,6 +460,7 @@ TSesionOracion* TraducirPorTramos(TArchivosDiccionario* contexto, const char* te
   o.OpcionDeFormacion = opcionDeFormacion;
   o.Sensibilidad = sensibilidad;
   o.Formatos = formatos;
+  o.RangosParaConsultas = rangosParaConsultas;
   const TContextoOracion contexto0 = contextoAnterior;
   // What another program added to the user's files is seen from the next
   // sentence on; the dictionary's own files never change under the program.
@@ -537,7 +546,7 @@ TSesionOracion* CrearSesionYTraducir(TArchivosDiccionario* contexto, const char*
                            primeraPalabraEsPropia, sustantivosSonPropios, palabrasDeUsuarioPrimero,
                            palabrasSonPropias, nombresPropiosLiterales, preferirSustantivos,
                            opcionDeFormacion, sensibilidad, contextoAnterior, resultado, formatos, {},
-                           fallida);
+                           fallida, true);
 }
 
 void EscribirContextoDeSesion(TSesionOracion* sesion, TContextoOracion& contexto) {
@@ -606,7 +615,7 @@ void TraducirOracion(TArchivosDiccionario* contexto, const char* texto, char sig
       contexto, texto, signoFinal, direccion, opcionesDeAutor, modo, primeraPalabraEsPropia,
       sustantivosSonPropios, palabrasDeUsuarioPrimero, palabrasSonPropias, nombresPropiosLiterales,
       preferirSustantivos, opcionDeFormacion, sensibilidad, contextoOracion, resultado, formatos, tomar,
-      fallida);
+      fallida, false);
   int32_t fallo = kResultadoCorrecto;
   if (fallida) {
     fallo = resultado != kResultadoCorrecto ? resultado : kResultadoSinMemoria;

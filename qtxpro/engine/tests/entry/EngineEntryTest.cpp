@@ -10,6 +10,7 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/entry/SentencePieces.h"
+#include "qtxpro/engine/english_out/OutputAssembly.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -307,6 +308,42 @@ TEST(EngineEntry, SpanishSourceKeepsItsTokensAndTheInitialContext) {
   EXPECT_EQ(direccion, 0);
   TContextoOracion contexto;
   TerminarSesion(s, contexto);
+}
+
+// A sentence translated and freed at once makes no word ranges for later
+// queries; its translation and token alignment are a kept handle's, and the
+// kept handle still answers word ranges.
+TEST(EngineEntry, ASpanishSentenceReadOnceGivesWhatAKeptHandleGives) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(dic.Abierto());
+  for (const char* texto : {"El perro come la carne", "Juan no ha visto a su hermana",
+                            "La casa que compramos es grande", "Los ni\xf1os fueron al parque"}) {
+    SCOPED_TRACE(texto);
+    const Resultado r = Traducir(texto, 0, '.', {}, dic.Contexto());
+    ASSERT_EQ(r.codigo, kResultadoCorrecto);
+
+    TContextoOracion anterior;
+    anterior.Bytes = {9, 9, 9, 9, 9, 9, 9};
+    int32_t resultado = -1;
+    TSesionOracion* s = CrearSesionYTraducir(dic.Contexto(), texto, '.', 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,
+                                             2, anterior, resultado, nullptr);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(TraduccionDeSesion(dic.Contexto(), s), r.traduccion);
+    std::array<int16_t, kMaxAlineaciones> inicios{};
+    std::array<int16_t, kMaxAlineaciones> finales{};
+    GenerarAlineacion(dic.Contexto(), s, inicios, finales);
+    const std::vector<TAlineacionDePalabra> alineacion = ObtenerAlineacionesDeTokens(s, inicios, finales);
+    ASSERT_EQ(alineacion.size(), r.alineacion.size());
+    for (std::size_t i = 0; i < alineacion.size(); ++i) {
+      EXPECT_EQ(alineacion[i].InicioTraduccion, r.alineacion[i].InicioTraduccion) << i;
+      EXPECT_EQ(alineacion[i].FinTraduccion, r.alineacion[i].FinTraduccion) << i;
+    }
+    TTablaDeRangos a{}, b{}, c{}, d{};
+    EXPECT_TRUE(ObtenerRangosDeAlineacion(ObtenerRegGlobalEspDeSesion(s)->Alineacion, 0, a, b, c, d));
+    EXPECT_EQ(a[0], 0);
+    TContextoOracion despues;
+    TerminarSesion(s, despues);
+  }
 }
 
 TEST(EngineEntry, UntranslatedWordsAreTheTokensWithoutDictionarySenses) {
