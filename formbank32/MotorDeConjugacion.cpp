@@ -44,8 +44,7 @@ MotorDeConjugacion::MotorDeConjugacion(TablasDeConjugacion tablas)
       frases_(espanol_),
       ingles_(tablas_),
       analisisEspanol_(espanol_),
-      analisisIngles_(ingles_),
-      analisisDeIndice_(espanol_) {}
+      analisisIngles_(ingles_) {}
 
 const TablaInglesa& MotorDeConjugacion::ConjugarIngles(std::string_view texto, int codigo, bool doblar,
                                                        int tiempo,
@@ -71,7 +70,8 @@ std::vector<DatosConjugacion> MotorDeConjugacion::BuscarConjugacion(std::string_
   OpcionesDeAnalisis o;
   o.encliticos = false;
   std::vector<TRegistroPalabra> registros;
-  analisisDeIndice_.Analizar(Minusculas(palabra), o, indice, registros, kRegistrosPorBloque);
+  if (!analisisDeIndice_) analisisDeIndice_ = std::make_unique<AnalizadorEspanol>(espanol_);
+  analisisDeIndice_->Analizar(Minusculas(palabra), o, indice, registros, kRegistrosPorBloque);
   for (const TRegistroPalabra& e : registros) {
     DatosConjugacion d;
     d.tiempo = e.Flexion[kFlexionTiempo];

@@ -49,7 +49,9 @@ class MotorDeConjugacion {
   ConjugadorIngles ingles_;
   AnalizadorEspanol analisisEspanol_;
   AnalizadorIngles analisisIngles_;
-  AnalizadorEspanol analisisDeIndice_;
+  // Made at the first BuscarConjugacion: building an analyser costs about
+  // as much as reading the tables, and translation never asks.
+  std::unique_ptr<AnalizadorEspanol> analisisDeIndice_;
   std::unordered_map<std::string, TablaInglesa> inglesas_;
 };
 
