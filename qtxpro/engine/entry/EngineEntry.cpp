@@ -375,8 +375,8 @@ void AnexarAlineacionDeTramo(TArchivosDiccionario* contexto, TSesionOracion* s,
 class Resultados {
  public:
   explicit Resultados(TArchivosDiccionario* contexto, std::vector<std::string>& noTraducidas,
-                      std::vector<TAlineacionDePalabra>& alineacion)
-      : contexto_(contexto), noTraducidas_(noTraducidas), alineacion_(alineacion) {}
+                      std::vector<TAlineacionDePalabra>& alineacion, bool soloTextos)
+      : contexto_(contexto), noTraducidas_(noTraducidas), alineacion_(alineacion), soloTextos_(soloTextos) {}
 
   void Agregar(TSesionOracion* s) {
     UnirTramo(fuente_, TextoFuenteDeTramo(s));
@@ -384,6 +384,7 @@ class Resultados {
     UnirTramo(destino_, parte);
     const auto inicio = static_cast<int32_t>(
         std::min<std::size_t>(destino_.size() - parte.size(), std::numeric_limits<int32_t>::max()));
+    if (soloTextos_) return;
     ReunirPalabrasNoTraducidas(s, noTraducidas_);
     AnexarAlineacionDeTramo(contexto_, s, inicio, alineacion_);
   }
@@ -407,6 +408,7 @@ class Resultados {
   TArchivosDiccionario* contexto_;
   std::vector<std::string>& noTraducidas_;
   std::vector<TAlineacionDePalabra>& alineacion_;
+  bool soloTextos_;
   std::string fuente_;
   std::string destino_;
 };
@@ -595,12 +597,12 @@ void TraducirOracion(TArchivosDiccionario* contexto, const char* texto, char sig
                      uint16_t& longitudFuente, uint16_t& longitudTraduccion, uint8_t& vacia,
                      TTira& textoFuente, TTira& traduccion, std::vector<std::string>& noTraducidas,
                      int32_t& numeroDeAlineaciones, std::vector<TAlineacionDePalabra>& alineacion,
-                     TColeccion* formatos) {
+                     TColeccion* formatos, bool soloTextos) {
   if (texto == nullptr) texto = "";
   const std::size_t noTraducidasAntes = noTraducidas.size();
   alineacion.clear();
   numeroDeAlineaciones = 0;
-  Resultados resultados(contexto, noTraducidas, alineacion);
+  Resultados resultados(contexto, noTraducidas, alineacion, soloTextos);
   bool porTramos = false;
   // A sentence cut into pieces gives each piece's results up as soon as it
   // is translated, and frees it before the next.
