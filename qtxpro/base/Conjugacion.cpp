@@ -17,10 +17,15 @@ std::string Texto(const TTextoDeSalida& texto) {
 }
 
 void PrepararBloque(TBloqueDeDesconjugacion& bloque) {
-  for (TRegistroPalabra& r : bloque) {
-    r = TRegistroPalabra{};
-    r.Posicion = -1;
-  }
+  static const TBloqueDeDesconjugacion kVacio = [] {
+    TBloqueDeDesconjugacion b;
+    for (TRegistroPalabra& r : b) {
+      r = TRegistroPalabra{};
+      r.Posicion = -1;
+    }
+    return b;
+  }();
+  bloque = kVacio;
 }
 
 std::size_t Llenos(const TBloqueDeDesconjugacion& bloque) {
