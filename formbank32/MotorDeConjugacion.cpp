@@ -33,8 +33,8 @@ class DiccionarioDeIndice final : public DiccionarioDeVerbos {
   const TablasDeConjugacion& t_;
 };
 
-// English conjugations remembered at most; past it they are made again.
-constexpr std::size_t kConjugacionesInglesasRecordadas = 4096;
+// Conjugations of each language remembered at most; past it they are made again.
+constexpr std::size_t kConjugacionesRecordadas = 1024;
 
 }  // namespace
 
@@ -58,9 +58,31 @@ const TablaInglesa& MotorDeConjugacion::ConjugarIngles(std::string_view texto, i
   clave[sizeof codigo + sizeof tiempo] = static_cast<char>(senales);
   clave += texto;
   if (const auto hallada = inglesas_.find(clave); hallada != inglesas_.end()) return hallada->second;
-  if (inglesas_.size() >= kConjugacionesInglesasRecordadas) inglesas_.clear();
+  if (inglesas_.size() >= kConjugacionesRecordadas) inglesas_.clear();
   TablaInglesa tabla = ingles_.Conjugar(texto, codigo, doblar, tiempo, opciones);
   return inglesas_.emplace(std::move(clave), std::move(tabla)).first->second;
+}
+
+const TablaDeFormas& MotorDeConjugacion::ConjugarFrase(std::string_view texto, int clase, int tiempo,
+                                                       const OpcionesDeConjugacion& opciones,
+                                                       const void* femenizar, const void* pluralizar,
+                                                       const Concordancia& concordancia) {
+  // The numbers in full, the switches, the routines, then the text.
+  const std::int32_t numeros[] = {clase, tiempo, opciones.subcategoria, opciones.atributo2};
+  const std::uint8_t senales = static_cast<std::uint8_t>(
+      (opciones.formal ? 1 : 0) | (opciones.interrogativo ? 2 : 0) | (opciones.negativo ? 4 : 0) |
+      (opciones.paraMostrar ? 8 : 0) | (opciones.conOnes ? 16 : 0) | (opciones.femenino ? 32 : 0) |
+      (opciones.hiato ? 64 : 0));
+  const void* rutinas[] = {femenizar, pluralizar};
+  std::string clave(sizeof numeros + 1 + sizeof rutinas, '\0');
+  std::memcpy(clave.data(), numeros, sizeof numeros);
+  clave[sizeof numeros] = static_cast<char>(senales);
+  std::memcpy(clave.data() + sizeof numeros + 1, rutinas, sizeof rutinas);
+  clave += texto;
+  if (const auto hallada = espanolas_.find(clave); hallada != espanolas_.end()) return hallada->second;
+  if (espanolas_.size() >= kConjugacionesRecordadas) espanolas_.clear();
+  TablaDeFormas tabla = frases_.Conjugar(texto, clase, tiempo, opciones, concordancia);
+  return espanolas_.emplace(std::move(clave), std::move(tabla)).first->second;
 }
 
 std::vector<DatosConjugacion> MotorDeConjugacion::BuscarConjugacion(std::string_view palabra) {

@@ -37,6 +37,12 @@ class MotorDeConjugacion {
   // the engine does. Valid until the next call.
   const TablaInglesa& ConjugarIngles(std::string_view texto, int codigo, bool doblar, int tiempo,
                                      const ConjugadorIngles::Opciones& opciones);
+  // Frases().Conjugar, remembered the same way, and per agreement routines
+  // by their addresses (the dictionary library's, which answer by the text
+  // alone). Valid until the next call.
+  const TablaDeFormas& ConjugarFrase(std::string_view texto, int clase, int tiempo,
+                                     const OpcionesDeConjugacion& opciones, const void* femenizar,
+                                     const void* pluralizar, const Concordancia& concordancia);
 
   // The forms of the database's Spanish verbs (the positions verbos.dic
   // lists) that the word is, without pronouns; empty when the file lists none.
@@ -53,6 +59,7 @@ class MotorDeConjugacion {
   // as much as reading the tables, and translation never asks.
   std::unique_ptr<AnalizadorEspanol> analisisDeIndice_;
   std::unordered_map<std::string, TablaInglesa> inglesas_;
+  std::unordered_map<std::string, TablaDeFormas> espanolas_;
 };
 
 }  // namespace parlino::formbank

@@ -161,7 +161,9 @@ void DLLConjugar(TArchivosDiccionario* contexto, const char* verbo, std::uint8_t
     o.hiato = rasgo7 != 0;
     o.subcategoria = subcategoria;
     o.atributo2 = atributo2;
-    TablaDeFormas t = motor->Frases().Conjugar(texto, clase, tiempo, o, ConcordanciaDe(femenizar, pluralizar));
+    const TablaDeFormas& t = motor->ConjugarFrase(texto, clase, tiempo, o, reinterpret_cast<const void*>(femenizar),
+                                                  reinterpret_cast<const void*>(pluralizar),
+                                                  ConcordanciaDe(femenizar, pluralizar));
     EscribirTabla(formas, t.formas);
     Copiar(gerundio, capacidadGerundio, t.gerundio);
     Copiar(participio, capacidadParticipio, t.participio);

@@ -10,6 +10,7 @@
 #include "Ayudas.h"
 #include "formbank32/Codigos.h"
 #include "formbank32/ConjugacionInglesa.h"
+#include "formbank32/FrasesEspanolas.h"
 #include "formbank32/exports.h"
 
 namespace parlino::formbank {
@@ -44,6 +45,12 @@ void FemenizarDePrueba(char* texto, bool, bool, std::uint8_t, bool, std::uint8_t
 
 void PluralizarDePrueba(bool, char* texto, std::uint8_t, std::uint8_t, bool, bool, std::uint8_t, bool) {
   std::strcat(texto, "s");
+}
+
+// Agreement routines whose answers no built-in rule gives.
+void FemenizarMarcado(char* texto, bool, bool, std::uint8_t, bool, std::uint8_t, bool) { std::strcat(texto, "F"); }
+void PluralizarMarcado(bool, char* texto, std::uint8_t, std::uint8_t, bool, bool, std::uint8_t, bool) {
+  std::strcat(texto, "P");
 }
 
 std::vector<std::uint8_t> LeerBytes(const char* ruta) {
@@ -215,6 +222,71 @@ TEST_F(Exports, AnEnglishConjugationAskedAgainIsTheOneTheTablesGiveUntilVerbosDi
   EXPECT_EQ(Forma(tabla, 3), "black");
   EXPECT_STREQ(participio, "blocken");
   comprobar(ConjugadorIngles(otras));
+}
+
+TEST_F(Exports, ASpanishConjugationAskedAgainIsTheOneTheTablesGive) {
+  auto* conjugar = Funcion<decltype(DLLConjugar)>("DLLConjugar");
+  struct Pedido {
+    const char* verbo;
+    std::uint8_t clase, tiempo, rasgo7, subcategoria, genero, formal, interrogativo, negativo, paraMostrar,
+        conOnes, atributo2;
+    bool rutinas;
+  };
+  const std::string acostarse = C("acostarse");
+  const std::string averiguar = C("averiguar");
+  // Neighbours that differ in one thing only, each asked twice.
+  const Pedido pedidos[] = {
+      {"cantar", 0, kPresente, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {"cantar", 0, kPresente, 0, 0, 0, 1, 0, 0, 0, 0, 0, false},
+      {"cantar", 0, kPresente, 0, 0, 0, 0, 1, 0, 0, 0, 0, false},
+      {"cantar", 0, kPresente, 0, 0, 0, 0, 0, 1, 0, 0, 0, false},
+      {"cantar", 0, kPresente, 0, 0, 0, 0, 0, 0, 1, 0, 0, false},
+      {"cantar", 0, kImperativo, 0, 0, 0, 0, 0, 1, 0, 0, 0, false},
+      {"cantar", 0, kPreterito, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {"cantar", 0, kGerundio, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {acostarse.c_str(), 2, kPresente, 0, 0, 0, 0, 0, 0, 1, 0, 0, false},
+      {acostarse.c_str(), 0, kPresente, 0, 0, 0, 0, 0, 0, 1, 0, 0, false},
+      {averiguar.c_str(), 0, kPresente, 1, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {averiguar.c_str(), 0, kPresente, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {"llover", 0, kPresente, 0, 3, 0, 0, 0, 0, 1, 0, 0, false},
+      {"llover", 0, kPresente, 0, 0, 0, 0, 0, 0, 1, 0, 0, false},
+      {"tomar su tiempo", 0, kPresente, 0, 0, 0, 0, 0, 0, 0, 1, 0, false},
+      {"ponerse rojo", 34, kPresente, 0, 0, 2, 0, 0, 0, 0, 0, 5, true},
+      {"ponerse rojo", 34, kPresente, 0, 0, 2, 0, 0, 0, 0, 0, 5, false},
+      {"ponerse rojo", 34, kPresente, 0, 0, 0, 0, 0, 0, 0, 0, 5, true},
+      {"gustar", 0, kPresente, 0, 0, 0, 0, 0, 0, 1, 0, 7, false}};
+  char tabla[kBytesTablaDeFormas];
+  char gerundio[256], participio[256];
+  ConjugadorEspanol espanol(pruebas::Tablas());
+  ConjugadorDeFrases fresco(espanol);
+  Concordancia deRutinas;
+  deRutinas.femenino = [](std::string& t) { t += "F"; };
+  deRutinas.plural = [](std::string& t) { t += "P"; };
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    for (const Pedido& p : pedidos) {
+      SCOPED_TRACE(U(p.verbo) + " " + std::to_string(p.tiempo) + " " + std::to_string(vuelta));
+      OpcionesDeConjugacion o;
+      o.formal = p.formal != 0;
+      o.interrogativo = p.interrogativo != 0;
+      o.negativo = p.negativo != 0;
+      o.paraMostrar = p.paraMostrar != 0;
+      o.conOnes = p.conOnes != 0;
+      o.femenino = p.genero == 2;
+      o.hiato = p.rasgo7 != 0;
+      o.subcategoria = p.subcategoria;
+      o.atributo2 = p.atributo2;
+      const TablaDeFormas esperada = fresco.Conjugar(p.verbo, p.clase, p.tiempo, o,
+                                                     p.rutinas ? deRutinas : Concordancia{});
+      std::memset(tabla, 0x7F, sizeof(tabla));
+      conjugar(&contexto_, p.verbo, p.clase, p.tiempo, p.rasgo7, p.subcategoria, 0, p.genero, tabla, 0, p.formal,
+               p.interrogativo, p.negativo, p.paraMostrar, p.conOnes, 0, "", 0, p.atributo2, 0, 0, gerundio, 255,
+               participio, 255, p.rutinas ? FemenizarMarcado : nullptr,
+               p.rutinas ? PluralizarMarcado : nullptr);
+      for (int f = 0; f < kFormasPorTabla; ++f) EXPECT_EQ(Forma(tabla, f), U(esperada.formas[f])) << f;
+      EXPECT_EQ(U(gerundio), U(esperada.gerundio));
+      EXPECT_EQ(U(participio), U(esperada.participio));
+    }
+  }
 }
 
 TEST_F(Exports, DeconjugationFillsTheBlockUpToTheEndMarker) {
