@@ -72,24 +72,17 @@ std::unordered_map<std::string, UsoDelMotor::Desconjugacion>* DesconjugacionesAl
   return &c.desconjugaciones;
 }
 
-bool MismoRegistro(const TIrregularFormRecord& a, const TIrregularFormRecord& b) {
-  return std::memcmp(a.FirstForm, b.FirstForm, sizeof a.FirstForm) == 0 &&
-         std::memcmp(a.SecondForm, b.SecondForm, sizeof a.SecondForm) == 0 &&
-         a.BasePosition == b.BasePosition;
-}
-
-// Whether `guardados` holds the records of both lists in order.
+// Whether `guardados` holds the records of both lists in order. Compared as
+// bytes: equal bytes are equal records, and the copy kept was made byte for
+// byte, so only records really made anew (padding and all) are read again.
 bool MismosRegistros(const std::vector<TIrregularFormRecord>& guardados,
                      const std::vector<TIrregularFormRecord>& primeros,
                      const std::vector<TIrregularFormRecord>& segundos) {
   if (guardados.size() != primeros.size() + segundos.size()) return false;
-  std::size_t k = 0;
-  for (const auto* lista : {&primeros, &segundos}) {
-    for (const TIrregularFormRecord& r : *lista) {
-      if (!MismoRegistro(guardados[k++], r)) return false;
-    }
-  }
-  return true;
+  const auto iguales = [](const TIrregularFormRecord* a, const std::vector<TIrregularFormRecord>& b) {
+    return b.empty() || std::memcmp(a, b.data(), b.size() * sizeof(TIrregularFormRecord)) == 0;
+  };
+  return iguales(guardados.data(), primeros) && iguales(guardados.data() + primeros.size(), segundos);
 }
 
 }  // namespace

@@ -334,6 +334,13 @@ TEST_F(Exports, DeconjugationFillsTheBlockUpToTheEndMarker) {
          TerminarBusquedaDePrueba, LeerPosicionDePrueba);
   EXPECT_STREQ(bloque[0].Palabra, "redraw");
   EXPECT_EQ(bloque[0].Flexion[0], kParticipio);
+  // A record changed in place, the count the same, is read anew.
+  std::memcpy(contexto_.ExtraIrregularForms.back().FirstForm, "redrox     ", 12);
+  ingles(&contexto_, "redrox", bloque.data(), &cuantos, &tiempo, &persona, &aux, &aux, 0, BuscarPalabraDePrueba,
+         TerminarBusquedaDePrueba, LeerPosicionDePrueba);
+  ASSERT_EQ(cuantos, 1);
+  EXPECT_EQ(bloque[0].Posicion, redraw);
+  EXPECT_EQ(bloque[0].Flexion[0], kParticipio);
 
   auto* debe = Funcion<decltype(DLLDebeProbarDesconjugar)>("DLLDebeProbarDesconjugar");
   EXPECT_TRUE(debe(&contexto_, palabra.c_str()));
