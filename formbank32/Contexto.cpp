@@ -39,6 +39,8 @@ struct Cache {
   std::atomic<std::thread::id> dueno{};
   const FlujoDeDatos* flujo = nullptr;
   std::int64_t tamano = -1;
+  std::uint64_t identidad = 0;
+  std::uint64_t version = 0;
   std::unique_ptr<MotorDeConjugacion> motor;
   // The irregular forms of the last context, and the records they were
   // made from: every English de-conjugation needs them, and the records
@@ -114,10 +116,18 @@ MotorDeConjugacion* CargarMotor(Cache& c, TArchivosDiccionario* contexto) {
   FlujoDeDatos* flujo = FlujoDeVerbos(contexto);
   if (!flujo) return nullptr;
   // One verbos.dic at a time: another stream, or the same one rewritten, is read anew.
+  // A file image answers for itself: one opened at the address of a stream
+  // closed before it (a re-open) is another image, whatever its size.
   std::int64_t tamano = flujo->Tamano();
-  if (flujo == c.flujo && tamano == c.tamano) return c.motor.get();
+  const std::uint64_t identidad = flujo->IdentidadDeImagen();
+  const std::uint64_t version = flujo->VersionDeImagen();
+  if (flujo == c.flujo && tamano == c.tamano && identidad == c.identidad && version == c.version) {
+    return c.motor.get();
+  }
   c.flujo = flujo;
   c.tamano = tamano;
+  c.identidad = identidad;
+  c.version = version;
   c.motor.reset();
   TablasDeConjugacion tablas;
   std::string error;

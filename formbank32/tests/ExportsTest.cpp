@@ -1,13 +1,17 @@
 // The shared library as the program binds it: by name, at run time, with the
 // database context and the dictionary library's routines.
 #include <dlfcn.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 #include "Ayudas.h"
+#include "common/FlujoDeImagen.h"
 #include "formbank32/Codigos.h"
 #include "formbank32/ConjugacionInglesa.h"
 #include "formbank32/FrasesEspanolas.h"
@@ -222,6 +226,47 @@ TEST_F(Exports, AnEnglishConjugationAskedAgainIsTheOneTheTablesGiveUntilVerbosDi
   EXPECT_EQ(Forma(tabla, 3), "black");
   EXPECT_STREQ(participio, "blocken");
   comprobar(ConjugadorIngles(otras));
+}
+
+// The engine and what it remembers belong to one verbos.dic image: the file
+// opened again, even of the same size and at the same address, is read anew.
+TEST_F(Exports, AVerbosDicOpenedAgainIsReadAgain) {
+  auto* ingles = Funcion<decltype(DLLConjugarIngles)>("DLLConjugarIngles");
+  namespace fs = std::filesystem;
+  const fs::path carpeta = fs::temp_directory_path() / ("formbank32-verbos-" + std::to_string(::getpid()));
+  fs::create_directories(carpeta);
+  std::string error;
+  const auto escribir = [&](const char* irregular) {
+    TablasDeConjugacion t = pruebas::Tablas();
+    EXPECT_TRUE(t.LeerIrregularesIngleses(irregular, &error)) << error;
+    const std::vector<std::uint8_t> bytes = t.Escribir();
+    std::ofstream(carpeta / "verbos.dic", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes.size();
+  };
+  char tabla[kBytesTablaDeFormas];
+  char gerundio[256], participio[256];
+  const auto pasado = [&] {
+    ingles(&contexto_, "blick", 1, kPreterito, 0, 0, 0, tabla, 0, "", 0, 0, 0, 0, 0, gerundio, 255, participio, 255);
+    return Forma(tabla, 3);
+  };
+  const std::size_t primero = escribir("1000 blick black blocken\n");
+  contexto_.verbos = FlujoDeImagen::Abrir(carpeta / "verbos.dic", FlujoDeImagen::Modo::kSoloLectura, &error);
+  ASSERT_NE(contexto_.verbos, nullptr) << error;
+  EXPECT_EQ(pasado(), "black");
+  EXPECT_EQ(pasado(), "black");
+
+  ASSERT_EQ(escribir("1000 blick bleck blecken\n"), primero);
+  const void* antes = contexto_.verbos.get();
+  contexto_.verbos.reset();
+  contexto_.verbos = FlujoDeImagen::Abrir(carpeta / "verbos.dic", FlujoDeImagen::Modo::kSoloLectura, &error);
+  ASSERT_NE(contexto_.verbos, nullptr) << error;
+  // Most allocators hand the freed block straight back: the case the size
+  // and the address alone would miss.
+  if (contexto_.verbos.get() != antes) std::cout << "note: the new image is at another address\n";
+  EXPECT_EQ(pasado(), "bleck");
+  contexto_.verbos.reset();
+  fs::remove_all(carpeta);
 }
 
 TEST_F(Exports, ASpanishConjugationAskedAgainIsTheOneTheTablesGive) {
