@@ -39,6 +39,8 @@ struct Cache {
   std::atomic<std::thread::id> dueno{};
   const FlujoDeDatos* flujo = nullptr;
   std::int64_t tamano = -1;
+  std::uint64_t identidad = 0;
+  std::uint64_t version = 0;
   std::unique_ptr<MotorDeConjugacion> motor;
   // The irregular forms of the last context, and the records they were
   // made from: every English de-conjugation needs them, and the records
@@ -72,24 +74,17 @@ std::unordered_map<std::string, UsoDelMotor::Desconjugacion>* DesconjugacionesAl
   return &c.desconjugaciones;
 }
 
-bool MismoRegistro(const TIrregularFormRecord& a, const TIrregularFormRecord& b) {
-  return std::memcmp(a.FirstForm, b.FirstForm, sizeof a.FirstForm) == 0 &&
-         std::memcmp(a.SecondForm, b.SecondForm, sizeof a.SecondForm) == 0 &&
-         a.BasePosition == b.BasePosition;
-}
-
-// Whether `guardados` holds the records of both lists in order.
+// Whether `guardados` holds the records of both lists in order. Compared as
+// bytes: equal bytes are equal records, and the copy kept was made byte for
+// byte, so only records really made anew (padding and all) are read again.
 bool MismosRegistros(const std::vector<TIrregularFormRecord>& guardados,
                      const std::vector<TIrregularFormRecord>& primeros,
                      const std::vector<TIrregularFormRecord>& segundos) {
   if (guardados.size() != primeros.size() + segundos.size()) return false;
-  std::size_t k = 0;
-  for (const auto* lista : {&primeros, &segundos}) {
-    for (const TIrregularFormRecord& r : *lista) {
-      if (!MismoRegistro(guardados[k++], r)) return false;
-    }
-  }
-  return true;
+  const auto iguales = [](const TIrregularFormRecord* a, const std::vector<TIrregularFormRecord>& b) {
+    return b.empty() || std::memcmp(a, b.data(), b.size() * sizeof(TIrregularFormRecord)) == 0;
+  };
+  return iguales(guardados.data(), primeros) && iguales(guardados.data() + primeros.size(), segundos);
 }
 
 }  // namespace
@@ -121,10 +116,18 @@ MotorDeConjugacion* CargarMotor(Cache& c, TArchivosDiccionario* contexto) {
   FlujoDeDatos* flujo = FlujoDeVerbos(contexto);
   if (!flujo) return nullptr;
   // One verbos.dic at a time: another stream, or the same one rewritten, is read anew.
+  // A file image answers for itself: one opened at the address of a stream
+  // closed before it (a re-open) is another image, whatever its size.
   std::int64_t tamano = flujo->Tamano();
-  if (flujo == c.flujo && tamano == c.tamano) return c.motor.get();
+  const std::uint64_t identidad = flujo->IdentidadDeImagen();
+  const std::uint64_t version = flujo->VersionDeImagen();
+  if (flujo == c.flujo && tamano == c.tamano && identidad == c.identidad && version == c.version) {
+    return c.motor.get();
+  }
   c.flujo = flujo;
   c.tamano = tamano;
+  c.identidad = identidad;
+  c.version = version;
   c.motor.reset();
   TablasDeConjugacion tablas;
   std::string error;

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "formbank32/ConjugacionEspanola.h"
@@ -30,6 +32,18 @@ class MotorDeConjugacion {
   AnalizadorEspanol& AnalisisEspanol() { return analisisEspanol_; }
   AnalizadorIngles& AnalisisIngles() { return analisisIngles_; }
 
+  // Ingles().Conjugar, remembered per text, codes, tense and options: the
+  // answer depends on this engine's tables alone, so it holds for as long as
+  // the engine does. Valid until the next call.
+  const TablaInglesa& ConjugarIngles(std::string_view texto, int codigo, bool doblar, int tiempo,
+                                     const ConjugadorIngles::Opciones& opciones);
+  // Frases().Conjugar, remembered the same way, and per agreement routines
+  // by their addresses (the dictionary library's, which answer by the text
+  // alone). Valid until the next call.
+  const TablaDeFormas& ConjugarFrase(std::string_view texto, int clase, int tiempo,
+                                     const OpcionesDeConjugacion& opciones, const void* femenizar,
+                                     const void* pluralizar, const Concordancia& concordancia);
+
   // The forms of the database's Spanish verbs (the positions verbos.dic
   // lists) that the word is, without pronouns; empty when the file lists none.
   std::vector<DatosConjugacion> BuscarConjugacion(std::string_view palabra);
@@ -41,7 +55,11 @@ class MotorDeConjugacion {
   ConjugadorIngles ingles_;
   AnalizadorEspanol analisisEspanol_;
   AnalizadorIngles analisisIngles_;
-  AnalizadorEspanol analisisDeIndice_;
+  // Made at the first BuscarConjugacion: building an analyser costs about
+  // as much as reading the tables, and translation never asks.
+  std::unique_ptr<AnalizadorEspanol> analisisDeIndice_;
+  std::unordered_map<std::string, TablaInglesa> inglesas_;
+  std::unordered_map<std::string, TablaDeFormas> espanolas_;
 };
 
 }  // namespace parlino::formbank

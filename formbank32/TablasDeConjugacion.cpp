@@ -512,20 +512,24 @@ bool TablasDeConjugacion::Leer(FlujoDeDatos& flujo, std::string* error) {
   if (u16(8) != kVersion) return fallo("format version " + std::to_string(u16(8)) + " unknown");
   std::uint32_t cuantos = u32(12);
   size_t o = kCabecera;
+  std::vector<std::string> campos;
   for (std::uint32_t r = 0; r < cuantos; ++r) {
-    std::string donde = "record " + std::to_string(r + 1) + " at byte " + std::to_string(o);
-    if (o + kCabeceraDeRegistro > b.size()) return fallo(donde + ": header past the end");
+    // Where a failure is, made only for its message.
+    const auto donde = [r, inicio = o] {
+      return "record " + std::to_string(r + 1) + " at byte " + std::to_string(inicio);
+    };
+    if (o + kCabeceraDeRegistro > b.size()) return fallo(donde() + ": header past the end");
     std::uint8_t tipo = b[o];
     std::uint8_t nCampos = b[o + 1];
     std::uint32_t a = u32(o + 2);
     std::uint32_t c = u32(o + 6);
     o += kCabeceraDeRegistro;
-    std::vector<std::string> campos;
+    campos.clear();
     for (int i = 0; i < nCampos; ++i) {
-      if (o >= b.size()) return fallo(donde + ": field past the end");
+      if (o >= b.size()) return fallo(donde() + ": field past the end");
       size_t largo = b[o];
       if (o + 1 + largo > b.size()) {
-        return fallo(donde + ": field length " + std::to_string(largo) + " past the end");
+        return fallo(donde() + ": field length " + std::to_string(largo) + " past the end");
       }
       campos.emplace_back(reinterpret_cast<const char*>(b.data() + o + 1), largo);
       o += 1 + largo;
@@ -536,35 +540,35 @@ bool TablasDeConjugacion::Leer(FlujoDeDatos& flujo, std::string* error) {
     };
     switch (tipo) {
       case kRegTerminacion:
-        if (a > 3 || !EsSlotValido(static_cast<int>(c))) return fallo(donde + ": bad ending slot");
+        if (a > 3 || !EsSlotValido(static_cast<int>(c))) return fallo(donde() + ": bad ending slot");
         terminaciones_[a][static_cast<int>(c)] = campo(0);
         break;
       case kRegClase:
-        if (a >= kClases) return fallo(donde + ": class " + std::to_string(a) + " above 63");
+        if (a >= kClases) return fallo(donde() + ": class " + std::to_string(a) + " above 63");
         modelos_[a].clase = static_cast<int>(a);
         modelos_[a].nombre = campo(0);
         modelos_[a].modelo = campo(1);
         break;
       case kRegForma: {
-        if (a >= kClases || modelos_[a].clase < 0) return fallo(donde + ": form of an unknown class");
+        if (a >= kClases || modelos_[a].clase < 0) return fallo(donde() + ": form of an unknown class");
         bool conPrefijo = c >= kSlotConPrefijo;
         int slot = static_cast<int>(conPrefijo ? c - kSlotConPrefijo : c);
-        if (!EsSlotValido(slot)) return fallo(donde + ": bad slot " + std::to_string(c));
+        if (!EsSlotValido(slot)) return fallo(donde() + ": bad slot " + std::to_string(c));
         std::optional<Plantilla> p = LeerPlantilla(campo(0));
-        if (!p) return fallo(donde + ": bad template");
+        if (!p) return fallo(donde() + ": bad template");
         (conPrefijo ? modelos_[a].formasConPrefijo : modelos_[a].formas)[slot] = *p;
         break;
       }
       case kRegDerivacion:
-        if (a >= kClases || modelos_[a].clase < 0) return fallo(donde + ": unknown class");
+        if (a >= kClases || modelos_[a].clase < 0) return fallo(donde() + ": unknown class");
         (c == 0 ? modelos_[a].derivar : modelos_[a].excepto).push_back(campo(0));
         break;
       case kRegVerbo:
-        if (a >= kClases) return fallo(donde + ": class above 63");
+        if (a >= kClases) return fallo(donde() + ": class above 63");
         clasesDeVerbos_[campo(0)] = static_cast<int>(a);
         break;
       case kRegIrregularIngles: {
-        if (a == 0 || a > 1023) return fallo(donde + ": English code out of 1-1023");
+        if (a == 0 || a > 1023) return fallo(donde() + ": English code out of 1-1023");
         IrregularIngles v;
         v.codigo = static_cast<std::uint16_t>(a);
         v.base = campo(0);

@@ -112,12 +112,15 @@ class DiccionarioDeRutinas final : public DiccionarioDeVerbos {
 std::string ClaveDeDesconjugacion(char direccion, std::initializer_list<std::uint8_t> opciones,
                                   std::initializer_list<const void*> rutinas,
                                   std::string_view palabra) {
-  std::string clave(1, direccion);
-  for (const std::uint8_t o : opciones) clave += static_cast<char>(o != 0 ? '1' : '0');
+  std::string clave(1 + opciones.size() + rutinas.size() * sizeof(const void*) + palabra.size(), '\0');
+  char* p = clave.data();
+  *p++ = direccion;
+  for (const std::uint8_t o : opciones) *p++ = o != 0 ? '1' : '0';
   for (const void* r : rutinas) {
-    clave.append(reinterpret_cast<const char*>(&r), sizeof r);
+    std::memcpy(p, &r, sizeof r);
+    p += sizeof r;
   }
-  clave += palabra;
+  std::memcpy(p, palabra.data(), palabra.size());
   return clave;
 }
 
@@ -158,7 +161,9 @@ void DLLConjugar(TArchivosDiccionario* contexto, const char* verbo, std::uint8_t
     o.hiato = rasgo7 != 0;
     o.subcategoria = subcategoria;
     o.atributo2 = atributo2;
-    TablaDeFormas t = motor->Frases().Conjugar(texto, clase, tiempo, o, ConcordanciaDe(femenizar, pluralizar));
+    const TablaDeFormas& t = motor->ConjugarFrase(texto, clase, tiempo, o, reinterpret_cast<const void*>(femenizar),
+                                                  reinterpret_cast<const void*>(pluralizar),
+                                                  ConcordanciaDe(femenizar, pluralizar));
     EscribirTabla(formas, t.formas);
     Copiar(gerundio, capacidadGerundio, t.gerundio);
     Copiar(participio, capacidadParticipio, t.participio);
@@ -205,7 +210,7 @@ void DLLConjugarIngles(TArchivosDiccionario* contexto, const char* verbo, std::i
     ConjugadorIngles::Opciones o;
     o.interrogativo = interrogativo != 0;
     o.negativo = negativo != 0;
-    TablaInglesa t = motor->Ingles().Conjugar(Texto(verbo), rasgoIngles1, rasgoIngles3 != 0, tiempo, o);
+    const TablaInglesa& t = motor->ConjugarIngles(Texto(verbo), rasgoIngles1, rasgoIngles3 != 0, tiempo, o);
     EscribirTabla(formas, t.formas);
     Copiar(gerundio, capacidadGerundio, t.gerundio);
     Copiar(participio, capacidadParticipio, t.participio);
@@ -279,6 +284,14 @@ void DLLDesconjugarIngles(TArchivosDiccionario* contexto, const char* palabra, T
                           std::uint8_t* reservado, std::uint8_t* irregulares, std::uint8_t agregadasPrimero,
                           TBuscarPalabra buscarPalabra, TTerminarBusqueda terminarBusqueda,
                           TLeerPosicion leerPosicion) {
+  const auto escribir = [&](const std::vector<TRegistroPalabra>& encontrados, int deTabla) {
+    if (registros) EscribirBloque(registros, encontrados);
+    if (cuantos) *cuantos = static_cast<std::uint8_t>(encontrados.size());
+    if (primerTiempo) *primerTiempo = encontrados.empty() ? 0 : encontrados[0].Flexion[kFlexionTiempo];
+    if (primeraPersona) *primeraPersona = encontrados.empty() ? 0 : encontrados[0].Flexion[kFlexionPersona];
+    if (reservado) *reservado = 0;
+    if (irregulares) *irregulares = static_cast<std::uint8_t>(std::min(deTabla, 255));
+  };
   std::vector<TRegistroPalabra> encontrados;
   int deTabla = 0;
   try {
@@ -291,8 +304,9 @@ void DLLDesconjugarIngles(TArchivosDiccionario* contexto, const char* palabra, T
                                     reinterpret_cast<const void*>(terminarBusqueda),
                                     reinterpret_cast<const void*>(leerPosicion)}, w);
       if (const UsoDelMotor::Desconjugacion* r = uso.Recordada(contexto, clave)) {
-        encontrados = r->registros;
-        deTabla = r->deTabla;
+        // Straight from what is remembered, which lasts while the engine is held.
+        escribir(r->registros, r->deTabla);
+        return;
       } else {
         DiccionarioDeRutinas d(contexto, buscarPalabra, terminarBusqueda, leerPosicion,
                                agregadasPrimero != 0);
@@ -305,12 +319,7 @@ void DLLDesconjugarIngles(TArchivosDiccionario* contexto, const char* palabra, T
   } catch (...) {
     encontrados.clear();
   }
-  if (registros) EscribirBloque(registros, encontrados);
-  if (cuantos) *cuantos = static_cast<std::uint8_t>(encontrados.size());
-  if (primerTiempo) *primerTiempo = encontrados.empty() ? 0 : encontrados[0].Flexion[kFlexionTiempo];
-  if (primeraPersona) *primeraPersona = encontrados.empty() ? 0 : encontrados[0].Flexion[kFlexionPersona];
-  if (reservado) *reservado = 0;
-  if (irregulares) *irregulares = static_cast<std::uint8_t>(std::min(deTabla, 255));
+  escribir(encontrados, deTabla);
 }
 
 void DLLDesconjugarEspanol(TArchivosDiccionario* contexto, const char* palabra, TRegistroPalabra* registros,
@@ -337,7 +346,9 @@ void DLLDesconjugarEspanol(TArchivosDiccionario* contexto, const char* palabra, 
            reinterpret_cast<const void*>(terminarBusqueda)},
           w);
       if (const UsoDelMotor::Desconjugacion* r = uso.Recordada(contexto, clave)) {
-        encontrados = r->registros;
+        // Straight from what is remembered, which lasts while the engine is held.
+        EscribirBloque(registros, r->registros);
+        return;
       } else {
         DiccionarioDeRutinas d(contexto, buscarPalabra, terminarBusqueda, leerPosicion,
                                o.agregadasPrimero);

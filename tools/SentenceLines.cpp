@@ -29,7 +29,7 @@ OracionDeEntrada LeerOracionDeLinea(std::string_view lineaUtf8) {
 
 void TraducirOracionDeEntrada(TArchivosDiccionario* diccionario, const OracionDeEntrada& oracion,
                               uint8_t direccion, uint8_t modo, TContextoOracion& contexto,
-                              OracionTraducida& s) {
+                              OracionTraducida& s, bool soloTextos) {
   TOpcionesDeAutor autor;
   autor.Bytes[TOpcionesDeAutor::kAutorMasculino] = 1;
   autor.Bytes[TOpcionesDeAutor::kAutorSingular] = 1;
@@ -38,7 +38,8 @@ void TraducirOracionDeEntrada(TArchivosDiccionario* diccionario, const OracionDe
   TraducirOracion(diccionario, oracion.texto.c_str(), oracion.signo, direccion,
                   autor.ComoEntero(), modo, 0, 0, 0, 0, 0, 0, 0, kSensibilidad, contexto,
                   s.resultado, s.longitudFuente, s.longitudTraduccion, s.vacia, s.fuente,
-                  s.traduccion, s.noTraducidas, s.numeroDeAlineaciones, s.alineacion, nullptr);
+                  s.traduccion, s.noTraducidas, s.numeroDeAlineaciones, s.alineacion, nullptr,
+                  soloTextos);
 }
 
 std::string SalidaUtf8(std::string_view cp1252, const OracionDeEntrada& oracion) {

@@ -51,10 +51,12 @@ struct OracionTraducida {
 // masculine, singular author addressed informally, with the default word
 // options and sensitivity. `direccion`: 1 English source, 0 Spanish source;
 // `modo`: 1 translation, 0 interpretation. `contexto` carries the previous
-// sentence's context in and this one's out.
+// sentence's context in and this one's out. `soloTextos`: the untranslated
+// words and the alignment are left empty (for a caller that prints the
+// translation alone).
 void TraducirOracionDeEntrada(TArchivosDiccionario* diccionario, const OracionDeEntrada& oracion,
                               uint8_t direccion, uint8_t modo, TContextoOracion& contexto,
-                              OracionTraducida& salida);
+                              OracionTraducida& salida, bool soloTextos = false);
 
 // The line the plain output prints for the translation (cp1252) of
 // `oracion`: UTF-8, no blank before a comma, the closing mark and the

@@ -199,8 +199,9 @@ int main(int argc, char** argv) {
       rechazadas = TraducirLineasPlanas(
           std::cin, std::cout,
           [&](const OracionDeEntrada& oracion) {
+            // The plain output prints the translation alone.
             TraducirOracionDeEntrada(&contexto, oracion, o.espanol ? 0 : 1, o.interpretar ? 0 : 1,
-                                     contextoOracion, r);
+                                     contextoOracion, r, true);
             return r.Traduccion();
           },
           std::cerr, &contexto, o.espanol ? 0 : 1);

@@ -1,14 +1,20 @@
 // The shared library as the program binds it: by name, at run time, with the
 // database context and the dictionary library's routines.
 #include <dlfcn.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 #include "Ayudas.h"
+#include "common/FlujoDeImagen.h"
 #include "formbank32/Codigos.h"
+#include "formbank32/ConjugacionInglesa.h"
+#include "formbank32/FrasesEspanolas.h"
 #include "formbank32/exports.h"
 
 namespace parlino::formbank {
@@ -43,6 +49,12 @@ void FemenizarDePrueba(char* texto, bool, bool, std::uint8_t, bool, std::uint8_t
 
 void PluralizarDePrueba(bool, char* texto, std::uint8_t, std::uint8_t, bool, bool, std::uint8_t, bool) {
   std::strcat(texto, "s");
+}
+
+// Agreement routines whose answers no built-in rule gives.
+void FemenizarMarcado(char* texto, bool, bool, std::uint8_t, bool, std::uint8_t, bool) { std::strcat(texto, "F"); }
+void PluralizarMarcado(bool, char* texto, std::uint8_t, std::uint8_t, bool, bool, std::uint8_t, bool) {
+  std::strcat(texto, "P");
 }
 
 std::vector<std::uint8_t> LeerBytes(const char* ruta) {
@@ -165,6 +177,163 @@ TEST_F(Exports, EnglishFormsAndThePastOfACode) {
   EXPECT_STREQ(pasado, "");
 }
 
+TEST_F(Exports, AnEnglishConjugationAskedAgainIsTheOneTheTablesGiveUntilVerbosDicChanges) {
+  auto* ingles = Funcion<decltype(DLLConjugarIngles)>("DLLConjugarIngles");
+  struct Pedido {
+    const char* verbo;
+    std::uint16_t codigo;
+    std::uint8_t doblar, tiempo, interrogativo, negativo;
+  };
+  const std::uint16_t go = pruebas::Tablas().IrregularPorBase("go")->codigo;
+  // Neighbours that differ in one thing only, each asked twice.
+  const Pedido pedidos[] = {
+      {"go", go, 0, kPresente, 0, 0},  {"go", go, 0, kPresente, 0, 1},  {"go", go, 0, kPresente, 1, 0},
+      {"go", go, 0, kPresente, 1, 1},  {"go", go, 0, kPreterito, 0, 0}, {"go", 0, 0, kPreterito, 0, 0},
+      {"go", go, 0, kGerundio, 0, 0},  {"go", go, 0, kParticipio, 0, 0}, {"go", go, 0, kFuturoPerfecto, 1, 0},
+      {"lie", 0, 0, kPreterito, 0, 0}, {"star", 0, 0, kPreterito, 0, 0}, {"star", 0, 1, kPreterito, 0, 0},
+      {"give up", 0, 0, kPresente, 0, 0}, {"take one's time", 0, 0, kPresente, 0, 0},
+      {"give", 0, 0, kPresente, 0, 0}, {"", 0, 0, kPresente, 0, 0}};
+  char tabla[kBytesTablaDeFormas];
+  char gerundio[256], participio[256];
+  const auto comprobar = [&](const ConjugadorIngles& fresco) {
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+      for (const Pedido& p : pedidos) {
+        SCOPED_TRACE(std::string(p.verbo) + " " + std::to_string(p.tiempo) + " " + std::to_string(vuelta));
+        ConjugadorIngles::Opciones o;
+        o.interrogativo = p.interrogativo != 0;
+        o.negativo = p.negativo != 0;
+        const TablaInglesa esperada = fresco.Conjugar(p.verbo, p.codigo, p.doblar != 0, p.tiempo, o);
+        std::memset(tabla, 0x7F, sizeof(tabla));
+        ingles(&contexto_, p.verbo, 1, p.tiempo, p.codigo, p.doblar, 0, tabla, 0, "", 0, 0, p.interrogativo,
+               p.negativo, 0, gerundio, 255, participio, 255);
+        for (int f = 0; f < kFormasPorTabla; ++f) EXPECT_EQ(Forma(tabla, f), esperada.formas[f]) << f;
+        EXPECT_EQ(std::string(gerundio), esperada.gerundio);
+        EXPECT_EQ(std::string(participio), esperada.participio);
+      }
+    }
+  };
+  comprobar(ConjugadorIngles(pruebas::Tablas()));
+  ingles(&contexto_, "blick", 1, kPreterito, 0, 0, 0, tabla, 0, "", 0, 0, 0, 0, 0, gerundio, 255, participio, 255);
+  EXPECT_EQ(Forma(tabla, 3), "blicked");
+
+  // Another verbos.dic with one more irregular verb: what was kept from the
+  // first is not given for the second.
+  TablasDeConjugacion otras = pruebas::Tablas();
+  std::string error;
+  ASSERT_TRUE(otras.LeerIrregularesIngleses("1000 blick black blocken\n", &error)) << error;
+  contexto_.verbos = std::make_unique<FlujoEnMemoria>(otras.Escribir(), true);
+  ingles(&contexto_, "blick", 1, kPreterito, 0, 0, 0, tabla, 0, "", 0, 0, 0, 0, 0, gerundio, 255, participio, 255);
+  EXPECT_EQ(Forma(tabla, 3), "black");
+  EXPECT_STREQ(participio, "blocken");
+  comprobar(ConjugadorIngles(otras));
+}
+
+// The engine and what it remembers belong to one verbos.dic image: the file
+// opened again, even of the same size and at the same address, is read anew.
+TEST_F(Exports, AVerbosDicOpenedAgainIsReadAgain) {
+  auto* ingles = Funcion<decltype(DLLConjugarIngles)>("DLLConjugarIngles");
+  namespace fs = std::filesystem;
+  const fs::path carpeta = fs::temp_directory_path() / ("formbank32-verbos-" + std::to_string(::getpid()));
+  fs::create_directories(carpeta);
+  std::string error;
+  const auto escribir = [&](const char* irregular) {
+    TablasDeConjugacion t = pruebas::Tablas();
+    EXPECT_TRUE(t.LeerIrregularesIngleses(irregular, &error)) << error;
+    const std::vector<std::uint8_t> bytes = t.Escribir();
+    std::ofstream(carpeta / "verbos.dic", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes.size();
+  };
+  char tabla[kBytesTablaDeFormas];
+  char gerundio[256], participio[256];
+  const auto pasado = [&] {
+    ingles(&contexto_, "blick", 1, kPreterito, 0, 0, 0, tabla, 0, "", 0, 0, 0, 0, 0, gerundio, 255, participio, 255);
+    return Forma(tabla, 3);
+  };
+  const std::size_t primero = escribir("1000 blick black blocken\n");
+  contexto_.verbos = FlujoDeImagen::Abrir(carpeta / "verbos.dic", FlujoDeImagen::Modo::kSoloLectura, &error);
+  ASSERT_NE(contexto_.verbos, nullptr) << error;
+  EXPECT_EQ(pasado(), "black");
+  EXPECT_EQ(pasado(), "black");
+
+  ASSERT_EQ(escribir("1000 blick bleck blecken\n"), primero);
+  const void* antes = contexto_.verbos.get();
+  contexto_.verbos.reset();
+  contexto_.verbos = FlujoDeImagen::Abrir(carpeta / "verbos.dic", FlujoDeImagen::Modo::kSoloLectura, &error);
+  ASSERT_NE(contexto_.verbos, nullptr) << error;
+  // Most allocators hand the freed block straight back: the case the size
+  // and the address alone would miss.
+  if (contexto_.verbos.get() != antes) std::cout << "note: the new image is at another address\n";
+  EXPECT_EQ(pasado(), "bleck");
+  contexto_.verbos.reset();
+  fs::remove_all(carpeta);
+}
+
+TEST_F(Exports, ASpanishConjugationAskedAgainIsTheOneTheTablesGive) {
+  auto* conjugar = Funcion<decltype(DLLConjugar)>("DLLConjugar");
+  struct Pedido {
+    const char* verbo;
+    std::uint8_t clase, tiempo, rasgo7, subcategoria, genero, formal, interrogativo, negativo, paraMostrar,
+        conOnes, atributo2;
+    bool rutinas;
+  };
+  const std::string acostarse = C("acostarse");
+  const std::string averiguar = C("averiguar");
+  // Neighbours that differ in one thing only, each asked twice.
+  const Pedido pedidos[] = {
+      {"cantar", 0, kPresente, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {"cantar", 0, kPresente, 0, 0, 0, 1, 0, 0, 0, 0, 0, false},
+      {"cantar", 0, kPresente, 0, 0, 0, 0, 1, 0, 0, 0, 0, false},
+      {"cantar", 0, kPresente, 0, 0, 0, 0, 0, 1, 0, 0, 0, false},
+      {"cantar", 0, kPresente, 0, 0, 0, 0, 0, 0, 1, 0, 0, false},
+      {"cantar", 0, kImperativo, 0, 0, 0, 0, 0, 1, 0, 0, 0, false},
+      {"cantar", 0, kPreterito, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {"cantar", 0, kGerundio, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {acostarse.c_str(), 2, kPresente, 0, 0, 0, 0, 0, 0, 1, 0, 0, false},
+      {acostarse.c_str(), 0, kPresente, 0, 0, 0, 0, 0, 0, 1, 0, 0, false},
+      {averiguar.c_str(), 0, kPresente, 1, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {averiguar.c_str(), 0, kPresente, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {"llover", 0, kPresente, 0, 3, 0, 0, 0, 0, 1, 0, 0, false},
+      {"llover", 0, kPresente, 0, 0, 0, 0, 0, 0, 1, 0, 0, false},
+      {"tomar su tiempo", 0, kPresente, 0, 0, 0, 0, 0, 0, 0, 1, 0, false},
+      {"ponerse rojo", 34, kPresente, 0, 0, 2, 0, 0, 0, 0, 0, 5, true},
+      {"ponerse rojo", 34, kPresente, 0, 0, 2, 0, 0, 0, 0, 0, 5, false},
+      {"ponerse rojo", 34, kPresente, 0, 0, 0, 0, 0, 0, 0, 0, 5, true},
+      {"gustar", 0, kPresente, 0, 0, 0, 0, 0, 0, 1, 0, 7, false}};
+  char tabla[kBytesTablaDeFormas];
+  char gerundio[256], participio[256];
+  ConjugadorEspanol espanol(pruebas::Tablas());
+  ConjugadorDeFrases fresco(espanol);
+  Concordancia deRutinas;
+  deRutinas.femenino = [](std::string& t) { t += "F"; };
+  deRutinas.plural = [](std::string& t) { t += "P"; };
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    for (const Pedido& p : pedidos) {
+      SCOPED_TRACE(U(p.verbo) + " " + std::to_string(p.tiempo) + " " + std::to_string(vuelta));
+      OpcionesDeConjugacion o;
+      o.formal = p.formal != 0;
+      o.interrogativo = p.interrogativo != 0;
+      o.negativo = p.negativo != 0;
+      o.paraMostrar = p.paraMostrar != 0;
+      o.conOnes = p.conOnes != 0;
+      o.femenino = p.genero == 2;
+      o.hiato = p.rasgo7 != 0;
+      o.subcategoria = p.subcategoria;
+      o.atributo2 = p.atributo2;
+      const TablaDeFormas esperada = fresco.Conjugar(p.verbo, p.clase, p.tiempo, o,
+                                                     p.rutinas ? deRutinas : Concordancia{});
+      std::memset(tabla, 0x7F, sizeof(tabla));
+      conjugar(&contexto_, p.verbo, p.clase, p.tiempo, p.rasgo7, p.subcategoria, 0, p.genero, tabla, 0, p.formal,
+               p.interrogativo, p.negativo, p.paraMostrar, p.conOnes, 0, "", 0, p.atributo2, 0, 0, gerundio, 255,
+               participio, 255, p.rutinas ? FemenizarMarcado : nullptr,
+               p.rutinas ? PluralizarMarcado : nullptr);
+      for (int f = 0; f < kFormasPorTabla; ++f) EXPECT_EQ(Forma(tabla, f), U(esperada.formas[f])) << f;
+      EXPECT_EQ(U(gerundio), U(esperada.gerundio));
+      EXPECT_EQ(U(participio), U(esperada.participio));
+    }
+  }
+}
+
 TEST_F(Exports, DeconjugationFillsTheBlockUpToTheEndMarker) {
   auto* espanol = Funcion<decltype(DLLDesconjugarEspanol)>("DLLDesconjugarEspanol");
   auto* ingles = Funcion<decltype(DLLDesconjugarIngles)>("DLLDesconjugarIngles");
@@ -209,6 +378,13 @@ TEST_F(Exports, DeconjugationFillsTheBlockUpToTheEndMarker) {
   ingles(&contexto_, "redrawn", bloque.data(), &cuantos, &tiempo, &persona, &aux, &aux, 0, BuscarPalabraDePrueba,
          TerminarBusquedaDePrueba, LeerPosicionDePrueba);
   EXPECT_STREQ(bloque[0].Palabra, "redraw");
+  EXPECT_EQ(bloque[0].Flexion[0], kParticipio);
+  // A record changed in place, the count the same, is read anew.
+  std::memcpy(contexto_.ExtraIrregularForms.back().FirstForm, "redrox     ", 12);
+  ingles(&contexto_, "redrox", bloque.data(), &cuantos, &tiempo, &persona, &aux, &aux, 0, BuscarPalabraDePrueba,
+         TerminarBusquedaDePrueba, LeerPosicionDePrueba);
+  ASSERT_EQ(cuantos, 1);
+  EXPECT_EQ(bloque[0].Posicion, redraw);
   EXPECT_EQ(bloque[0].Flexion[0], kParticipio);
 
   auto* debe = Funcion<decltype(DLLDebeProbarDesconjugar)>("DLLDebeProbarDesconjugar");

@@ -16,11 +16,10 @@ std::string Texto(const TTextoDeSalida& texto) {
   return std::string(texto.data(), strnlen(texto.data(), texto.size()));
 }
 
+// A record is unfilled by its Posicion alone: every reader stops at the
+// first -1, so the rest of an unfilled record is left as it is.
 void PrepararBloque(TBloqueDeDesconjugacion& bloque) {
-  for (TRegistroPalabra& r : bloque) {
-    r = TRegistroPalabra{};
-    r.Posicion = -1;
-  }
+  for (TRegistroPalabra& r : bloque) r.Posicion = -1;
 }
 
 std::size_t Llenos(const TBloqueDeDesconjugacion& bloque) {

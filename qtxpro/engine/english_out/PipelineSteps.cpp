@@ -60,15 +60,20 @@ void AnalizarOracionEspanola(TArchivosDiccionario* contexto, TRegGlobalEsp* esta
   estado->PalabrasAnalizadas += ContarPalabrasDeNodo(estado->ArbolDeAnalisis);
 }
 
-TRangosDeAlineacion* TransferirYGenerarIngles(TArchivosDiccionario* contexto,
-                                              TRegGlobalEsp* estado) {
-  if (estado == nullptr) return nullptr;
+void TransferirIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado) {
+  if (estado == nullptr) return;
   LiberarListaDeNodos(estado, estado->ArbolDeTransferencia);
   CopiarArbol(estado, estado->ArbolDeAnalisis, estado->ArbolDeTransferencia, true, nullptr);
   PrepararVerbosParaTransferencia(estado, estado->ArbolDeTransferencia);
   TransferirArbol(contexto, estado, estado->ArbolDeTransferencia, estado->ArbolDeTransferencia);
   RestaurarSegmentos(estado);
   LiberarAlineacion(estado->Alineacion);
+}
+
+TRangosDeAlineacion* TransferirYGenerarIngles(TArchivosDiccionario* contexto,
+                                              TRegGlobalEsp* estado) {
+  if (estado == nullptr) return nullptr;
+  TransferirIngles(contexto, estado);
   estado->Alineacion = ArmarSalidaYAlineacion(contexto, estado);
   return estado->Alineacion;
 }

@@ -20,6 +20,10 @@ void AnalizarOracionEspanola(TArchivosDiccionario* contexto, TRegGlobalEsp* esta
 // list replaces the state's and is returned.
 TRangosDeAlineacion* TransferirYGenerarIngles(TArchivosDiccionario* contexto,
                                               TRegGlobalEsp* estado);
+// The same without the alignment list (the state's is freed and left
+// empty), for a state nobody asks word ranges of: the translation's text
+// and the token alignment are made from the transfer tree alone.
+void TransferirIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado);
 
 // Every verb node reachable through children, siblings and the side lists
 // ContextoVerbal, Anexo2, SujetoAntecedente and Anexo enters the transfer

@@ -51,6 +51,9 @@ struct TOpcionesDeOracion {
   uint8_t OpcionDeFormacion = 0;
   uint8_t Sensibilidad = 0;
   TColeccion* Formatos = nullptr;
+  // Whether the handle lives on for word queries, which read the Spanish
+  // state's alignment ranges; a handle read once and freed needs none.
+  bool RangosParaConsultas = true;
 };
 
 
@@ -246,7 +249,11 @@ void TraducirEspanol(TArchivosDiccionario* contexto, TSesionOracion* s, const ch
   DestruirListaDeTokens(e->FichasDeTrabajo);
   AnalizarOracionEspanola(contexto, e, 0);
   resultado = e->CodigoDeError;
-  TransferirYGenerarIngles(contexto, e);
+  if (o.RangosParaConsultas) {
+    TransferirYGenerarIngles(contexto, e);
+  } else {
+    TransferirIngles(contexto, e);
+  }
 }
 
 // Translates one piece into a new handle. Null only when the handle itself
@@ -368,8 +375,8 @@ void AnexarAlineacionDeTramo(TArchivosDiccionario* contexto, TSesionOracion* s,
 class Resultados {
  public:
   explicit Resultados(TArchivosDiccionario* contexto, std::vector<std::string>& noTraducidas,
-                      std::vector<TAlineacionDePalabra>& alineacion)
-      : contexto_(contexto), noTraducidas_(noTraducidas), alineacion_(alineacion) {}
+                      std::vector<TAlineacionDePalabra>& alineacion, bool soloTextos)
+      : contexto_(contexto), noTraducidas_(noTraducidas), alineacion_(alineacion), soloTextos_(soloTextos) {}
 
   void Agregar(TSesionOracion* s) {
     UnirTramo(fuente_, TextoFuenteDeTramo(s));
@@ -377,6 +384,7 @@ class Resultados {
     UnirTramo(destino_, parte);
     const auto inicio = static_cast<int32_t>(
         std::min<std::size_t>(destino_.size() - parte.size(), std::numeric_limits<int32_t>::max()));
+    if (soloTextos_) return;
     ReunirPalabrasNoTraducidas(s, noTraducidas_);
     AnexarAlineacionDeTramo(contexto_, s, inicio, alineacion_);
   }
@@ -400,6 +408,7 @@ class Resultados {
   TArchivosDiccionario* contexto_;
   std::vector<std::string>& noTraducidas_;
   std::vector<TAlineacionDePalabra>& alineacion_;
+  bool soloTextos_;
   std::string fuente_;
   std::string destino_;
 };
@@ -435,7 +444,8 @@ TSesionOracion* TraducirPorTramos(TArchivosDiccionario* contexto, const char* te
                                   uint8_t nombresPropiosLiterales, uint8_t preferirSustantivos,
                                   uint8_t opcionDeFormacion, uint8_t sensibilidad,
                                   const TContextoOracion& contextoAnterior, int32_t& resultado,
-                                  TColeccion* formatos, const TomarTramo& tomar, bool& fallida) {
+                                  TColeccion* formatos, const TomarTramo& tomar, bool& fallida,
+                                  bool rangosParaConsultas) {
   resultado = kResultadoCorrecto;
   fallida = false;
   if (texto == nullptr) texto = "";
@@ -452,6 +462,7 @@ TSesionOracion* TraducirPorTramos(TArchivosDiccionario* contexto, const char* te
   o.OpcionDeFormacion = opcionDeFormacion;
   o.Sensibilidad = sensibilidad;
   o.Formatos = formatos;
+  o.RangosParaConsultas = rangosParaConsultas;
   const TContextoOracion contexto0 = contextoAnterior;
   // What another program added to the user's files is seen from the next
   // sentence on; the dictionary's own files never change under the program.
@@ -537,7 +548,7 @@ TSesionOracion* CrearSesionYTraducir(TArchivosDiccionario* contexto, const char*
                            primeraPalabraEsPropia, sustantivosSonPropios, palabrasDeUsuarioPrimero,
                            palabrasSonPropias, nombresPropiosLiterales, preferirSustantivos,
                            opcionDeFormacion, sensibilidad, contextoAnterior, resultado, formatos, {},
-                           fallida);
+                           fallida, true);
 }
 
 void EscribirContextoDeSesion(TSesionOracion* sesion, TContextoOracion& contexto) {
@@ -586,12 +597,12 @@ void TraducirOracion(TArchivosDiccionario* contexto, const char* texto, char sig
                      uint16_t& longitudFuente, uint16_t& longitudTraduccion, uint8_t& vacia,
                      TTira& textoFuente, TTira& traduccion, std::vector<std::string>& noTraducidas,
                      int32_t& numeroDeAlineaciones, std::vector<TAlineacionDePalabra>& alineacion,
-                     TColeccion* formatos) {
+                     TColeccion* formatos, bool soloTextos) {
   if (texto == nullptr) texto = "";
   const std::size_t noTraducidasAntes = noTraducidas.size();
   alineacion.clear();
   numeroDeAlineaciones = 0;
-  Resultados resultados(contexto, noTraducidas, alineacion);
+  Resultados resultados(contexto, noTraducidas, alineacion, soloTextos);
   bool porTramos = false;
   // A sentence cut into pieces gives each piece's results up as soon as it
   // is translated, and frees it before the next.
@@ -606,7 +617,7 @@ void TraducirOracion(TArchivosDiccionario* contexto, const char* texto, char sig
       contexto, texto, signoFinal, direccion, opcionesDeAutor, modo, primeraPalabraEsPropia,
       sustantivosSonPropios, palabrasDeUsuarioPrimero, palabrasSonPropias, nombresPropiosLiterales,
       preferirSustantivos, opcionDeFormacion, sensibilidad, contextoOracion, resultado, formatos, tomar,
-      fallida);
+      fallida, false);
   int32_t fallo = kResultadoCorrecto;
   if (fallida) {
     fallo = resultado != kResultadoCorrecto ? resultado : kResultadoSinMemoria;

@@ -151,7 +151,10 @@ TSesionOracion* CrearSesionYTraducir(TArchivosDiccionario* contexto, const char*
 // does not fit in 16 bits. The lengths are clamped to 65535; the texts are
 // whole. Nothing raised inside passes to the caller: on a failure the code
 // says which, the translation is the source text, and the caller's list of
-// untranslated words keeps what it held before the call.
+// untranslated words keeps what it held before the call. With `soloTextos`
+// the untranslated words and the alignment are not gathered: the caller's
+// list keeps what it held and the alignment comes back empty; the texts,
+// lengths and code are the same.
 void TraducirOracion(TArchivosDiccionario* contexto, const char* texto, char signoFinal,
                      uint8_t direccion, int32_t opcionesDeAutor, uint8_t modo,
                      uint8_t primeraPalabraEsPropia, uint8_t sustantivosSonPropios,
@@ -162,7 +165,7 @@ void TraducirOracion(TArchivosDiccionario* contexto, const char* texto, char sig
                      uint16_t& longitudFuente, uint16_t& longitudTraduccion, uint8_t& vacia,
                      TTira& textoFuente, TTira& traduccion, std::vector<std::string>& noTraducidas,
                      int32_t& numeroDeAlineaciones, std::vector<TAlineacionDePalabra>& alineacion,
-                     TColeccion* formatos);
+                     TColeccion* formatos, bool soloTextos = false);
 
 // Ends a handle with its pieces (null does nothing), writes the context for
 // the next sentence (that of the last piece) and sets the variable to null.

@@ -79,9 +79,11 @@ class Alineador {
   // `generar(k, texto)`: the text of unit k, false past the last;
   // `unir(actual, siguiente)`: the seam fix, true when it merged the two
   // (the merged text is then carried on as the next unit); `origen(k)`: the
-  // source word of unit k.
+  // source word of unit k. `siguienteIntacto`: the fix leaves the next text
+  // as generated when it answers false, so that text is carried on instead
+  // of being generated again (the English side's fix can change it then).
   template <typename Generar, typename Unir, typename Origen>
-  void Recorrer(Generar&& generar, Unir&& unir, Origen&& origen) {
+  void Recorrer(Generar&& generar, Unir&& unir, Origen&& origen, bool siguienteIntacto = false) {
     TTira actual(100, 100);
     TTira siguiente(100, 100);
     int32_t i = 0;
@@ -93,7 +95,7 @@ class Alineador {
       const bool unido = haySiguiente && unir(actual, siguiente);
       Anexar(TextoDe(actual), origen(i));
       i = j;
-      if (unido) {
+      if (unido || (haySiguiente && siguienteIntacto)) {
         std::swap(actual, siguiente);
       } else {
         hay = haySiguiente && generar(i, actual);
@@ -172,7 +174,8 @@ void RecorrerSalida(TArchivosDiccionario* contexto, TSesionOracion* sesion,
     Alineador(inicios, finales, false, std::move(alUnir))
         .Recorrer([&](int32_t k, TTira& t) { return GenerarPalabraDeSalida(contexto, esp, unidades, k, t); },
                   [&](TTira& a, TTira& b) { return AjustarArticuloYToRepetido(esp, a, b); },
-                  [&](int32_t k) { return ObtenerPalabraFuenteDeSalida(unidades, k); });
+                  [&](int32_t k) { return ObtenerPalabraFuenteDeSalida(unidades, k); },
+                  true);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/entry/SentencePieces.h"
+#include "qtxpro/engine/english_out/OutputAssembly.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -33,7 +34,7 @@ struct Resultado {
 
 Resultado Traducir(const std::string& texto, uint8_t direccion = 1, char signo = '.',
                    std::vector<std::string> noTraducidasPrevias = {},
-                   TArchivosDiccionario* contexto = nullptr) {
+                   TArchivosDiccionario* contexto = nullptr, bool soloTextos = false) {
   Resultado r;
   r.noTraducidas = std::move(noTraducidasPrevias);
   r.contexto.Bytes = {9, 9, 9, 9, 9, 9, 9};
@@ -41,7 +42,8 @@ Resultado Traducir(const std::string& texto, uint8_t direccion = 1, char signo =
   TTira traduccion;
   TraducirOracion(contexto, texto.c_str(), signo, direccion, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2,
                   r.contexto, r.codigo, r.longitudFuente, r.longitudTraduccion, r.vacia, fuente,
-                  traduccion, r.noTraducidas, r.numeroDeAlineaciones, r.alineacion, nullptr);
+                  traduccion, r.noTraducidas, r.numeroDeAlineaciones, r.alineacion, nullptr,
+                  soloTextos);
   r.fuente = fuente.Data == nullptr ? "<null>" : fuente.Data;
   r.traduccion = traduccion.Data == nullptr ? "<null>" : traduccion.Data;
   return r;
@@ -307,6 +309,75 @@ TEST(EngineEntry, SpanishSourceKeepsItsTokensAndTheInitialContext) {
   EXPECT_EQ(direccion, 0);
   TContextoOracion contexto;
   TerminarSesion(s, contexto);
+}
+
+// A sentence translated and freed at once makes no word ranges for later
+// queries; its translation and token alignment are a kept handle's, and the
+// kept handle still answers word ranges.
+TEST(EngineEntry, ASpanishSentenceReadOnceGivesWhatAKeptHandleGives) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(dic.Abierto());
+  for (const char* texto : {"El perro come la carne", "Juan no ha visto a su hermana",
+                            "La casa que compramos es grande", "Los ni\xf1os fueron al parque"}) {
+    SCOPED_TRACE(texto);
+    const Resultado r = Traducir(texto, 0, '.', {}, dic.Contexto());
+    ASSERT_EQ(r.codigo, kResultadoCorrecto);
+
+    TContextoOracion anterior;
+    anterior.Bytes = {9, 9, 9, 9, 9, 9, 9};
+    int32_t resultado = -1;
+    TSesionOracion* s = CrearSesionYTraducir(dic.Contexto(), texto, '.', 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,
+                                             2, anterior, resultado, nullptr);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(TraduccionDeSesion(dic.Contexto(), s), r.traduccion);
+    std::array<int16_t, kMaxAlineaciones> inicios{};
+    std::array<int16_t, kMaxAlineaciones> finales{};
+    GenerarAlineacion(dic.Contexto(), s, inicios, finales);
+    const std::vector<TAlineacionDePalabra> alineacion = ObtenerAlineacionesDeTokens(s, inicios, finales);
+    ASSERT_EQ(alineacion.size(), r.alineacion.size());
+    for (std::size_t i = 0; i < alineacion.size(); ++i) {
+      EXPECT_EQ(alineacion[i].InicioTraduccion, r.alineacion[i].InicioTraduccion) << i;
+      EXPECT_EQ(alineacion[i].FinTraduccion, r.alineacion[i].FinTraduccion) << i;
+    }
+    TTablaDeRangos a{}, b{}, c{}, d{};
+    EXPECT_TRUE(ObtenerRangosDeAlineacion(ObtenerRegGlobalEspDeSesion(s)->Alineacion, 0, a, b, c, d));
+    EXPECT_EQ(a[0], 0);
+    TContextoOracion despues;
+    TerminarSesion(s, despues);
+  }
+}
+
+// A caller that reads the texts alone gets the same texts, lengths, code and
+// context, and neither untranslated words nor alignment.
+TEST(EngineEntry, TheTextsAloneAreTheTextsOfAFullAnswer) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(dic.Abierto());
+  const struct {
+    const char* texto;
+    uint8_t direccion;
+  } casos[] = {{"Juan no ha visto a su hermana", 0}, {"Los zorblaxes viven", 0},
+               {"The dog is in the house", 1}, {"I like the zorblax", 1}, {"", 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const Resultado todo = Traducir(c.texto, c.direccion, '.', {"antes"}, dic.Contexto());
+    const Resultado textos = Traducir(c.texto, c.direccion, '.', {"antes"}, dic.Contexto(), true);
+    EXPECT_EQ(textos.codigo, todo.codigo);
+    EXPECT_EQ(textos.traduccion, todo.traduccion);
+    EXPECT_EQ(textos.fuente, todo.fuente);
+    EXPECT_EQ(textos.longitudFuente, todo.longitudFuente);
+    EXPECT_EQ(textos.longitudTraduccion, todo.longitudTraduccion);
+    EXPECT_EQ(textos.vacia, todo.vacia);
+    EXPECT_EQ(textos.contexto.Bytes, todo.contexto.Bytes);
+    EXPECT_EQ(textos.noTraducidas, std::vector<std::string>{"antes"});
+    EXPECT_EQ(textos.numeroDeAlineaciones, 0);
+    EXPECT_TRUE(textos.alineacion.empty());
+  }
+  // A long text cut into pieces, too.
+  const Resultado todo = Traducir(Palabras(300), 1, '.', {}, dic.Contexto());
+  const Resultado textos = Traducir(Palabras(300), 1, '.', {}, dic.Contexto(), true);
+  EXPECT_EQ(textos.traduccion, todo.traduccion);
+  EXPECT_GT(todo.numeroDeAlineaciones, 0);
+  EXPECT_EQ(textos.numeroDeAlineaciones, 0);
 }
 
 TEST(EngineEntry, UntranslatedWordsAreTheTokensWithoutDictionarySenses) {
