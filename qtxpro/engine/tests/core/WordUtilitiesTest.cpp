@@ -1,6 +1,8 @@
 #include "qtxpro/engine/core/WordUtilities.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
 
 #include "common/TablasDePalabrasDelMotor.h"
 #include "qtxpro/engine/core/TextUtilities.h"
@@ -78,10 +80,24 @@ TEST(WordUtilities, SpanishPrepositionsWhateverTheirCaseAndNothingElse) {
   for (const char* p : PreposicionesEspanolas) EXPECT_TRUE(EsPreposicionEspanola(p)) << p;
   for (const char* p : {"DE", "Hacia", "SEG\xFAN", "SObre"}) EXPECT_TRUE(EsPreposicionEspanola(p)) << p;
   // Words of a preposition's length and longer ones, the empty word and none.
-  for (const char* p : {"el", "ant", "sobres", "mediante", "SEG\xDAN", "", "de ", "desdeahora"}) {
+  for (const char* p : {"el", "ant", "sobres", "durante", "mediante", "SEG\xDAN", "", "de ", "desdeahora"}) {
     EXPECT_FALSE(EsPreposicionEspanola(p)) << p;
   }
   EXPECT_FALSE(EsPreposicionEspanola(nullptr));
+  // Any byte in any place of a preposition: still one exactly when the byte
+  // is that letter or, for an ASCII letter, its capital.
+  for (const char* p : PreposicionesEspanolas) {
+    const std::string preposicion(p);
+    for (std::size_t k = 0; k < preposicion.size(); ++k) {
+      for (int b = 0; b < 256; ++b) {
+        std::string w = preposicion;
+        w[k] = static_cast<char>(b);
+        const char letra = preposicion[k];
+        const bool igual = w[k] == letra || (letra >= 'a' && letra <= 'z' && w[k] == letra - 32);
+        EXPECT_EQ(EsPreposicionEspanola(std::string_view(w)), igual) << p << " " << k << " " << b;
+      }
+    }
+  }
 }
 
 TEST(WordUtilities, TrailingTokensAreSetAside) {
