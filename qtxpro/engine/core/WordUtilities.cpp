@@ -169,7 +169,8 @@ bool EsPreposicionEspanola(std::string_view t) {
                             [](const char* p) { return std::string_view(p).size() <= kMayor; }));
   auto empacar = [](std::string_view w) {
     std::uint64_t n = 0;
-    for (std::size_t k = 0; k < w.size(); ++k) n |= static_cast<std::uint64_t>(Byte(w[k])) << (8 * k);
+    for (std::size_t k = 0; k < w.size(); ++k)
+      n |= static_cast<std::uint64_t>(Byte(w[k])) << (8 * k);
     // 'A' to 'Z' in every byte at once: a byte below 0x80 whose low seven
     // bits reach 0x41 but not 0x5B gets 0x20.
     constexpr std::uint64_t kUnos = 0x0101010101010101ULL;

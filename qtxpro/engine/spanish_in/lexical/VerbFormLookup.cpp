@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "common/DLLList.h"
+#include "common/FirmaDeArchivos.h"
 #include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/spanish_in/lexical/SuffixStripping.h"
@@ -49,27 +51,63 @@ std::string TextoBuscable(const char* texto) {
   return t;
 }
 
+std::vector<TRegistroPalabra> Desconjugados(TArchivosDiccionario* contexto, const std::string& t,
+                                            bool restriccion, bool modoPronominal) {
+  std::vector<TRegistroPalabra> registros;
+  TBloqueDeDesconjugacion bloque;
+  TOpcionesDesconjugacionEspanola o;
+  o.Encliticos = true;
+  o.Procliticos = modoPronominal;
+  o.Pronominales = modoPronominal;
+  o.SinTildes = modoPronominal;
+  const std::size_t llenos = DesconjugarEspanol(contexto, t.c_str(), bloque, o);
+  for (std::size_t k = 0; k < llenos && k < bloque.size() && bloque[k].Posicion != -1; ++k)
+    registros.push_back(bloque[k]);
+  if (registros.empty()) {
+    for (const TRegistroDeSufijo& r : AnalizarDiminutivo(contexto, t.c_str(), restriccion, true, 0))
+      registros.push_back(r.Registro);
+  }
+  return registros;
+}
+
+// The forms of a text asked for again and again (every verb form of every
+// sentence), remembered per thread for the dictionary they were read from:
+// they hold while its files are the same and unchanged, as the library's
+// lookups do (common/FirmaDeArchivos.h), and each caller gets a copy.
+struct TFormasRecordadas {
+  const TArchivosDiccionario* contexto = nullptr;
+  TFirmaDeArchivos firma;
+  // Key: the two options as one character, then the text.
+  std::unordered_map<std::string, std::vector<TRegistroPalabra>> formas;
+};
+
+constexpr std::size_t kFormasRecordadas = 4096;
+
 }  // namespace
 
 std::vector<TRegistroPalabra> RegistrosDeFormaEspanola(TArchivosDiccionario* contexto,
                                                        const char* texto, uint8_t restriccion,
                                                        uint8_t modoPronominal) {
-  std::vector<TRegistroPalabra> registros;
   const std::string t = TextoBuscable(texto);
-  if (t.empty() || contexto == nullptr) return registros;
-  TBloqueDeDesconjugacion bloque;
-  TOpcionesDesconjugacionEspanola o;
-  o.Encliticos = true;
-  o.Procliticos = modoPronominal != 0;
-  o.Pronominales = modoPronominal != 0;
-  o.SinTildes = modoPronominal != 0;
-  const std::size_t llenos = DesconjugarEspanol(contexto, t.c_str(), bloque, o);
-  for (std::size_t k = 0; k < llenos && k < bloque.size() && bloque[k].Posicion != -1; ++k)
-    registros.push_back(bloque[k]);
-  if (registros.empty()) {
-    for (const TRegistroDeSufijo& r : AnalizarDiminutivo(contexto, t.c_str(), restriccion != 0, true, 0))
-      registros.push_back(r.Registro);
+  if (t.empty() || contexto == nullptr) return {};
+  TFirmaDeArchivos firma;
+  const bool restringida = restriccion != 0;
+  const bool pronominal = modoPronominal != 0;
+  if (!FirmaDeArchivos(*contexto, firma))
+    return Desconjugados(contexto, t, restringida, pronominal);
+  thread_local TFormasRecordadas recordadas;
+  if (recordadas.contexto != contexto || !(recordadas.firma == firma)) {
+    recordadas.formas.clear();
+    recordadas.contexto = contexto;
+    recordadas.firma = firma;
   }
+  std::string clave(1, static_cast<char>('0' + (restringida ? 1 : 0) + (pronominal ? 2 : 0)));
+  clave += t;
+  if (const auto hallada = recordadas.formas.find(clave); hallada != recordadas.formas.end())
+    return hallada->second;
+  std::vector<TRegistroPalabra> registros = Desconjugados(contexto, t, restringida, pronominal);
+  if (recordadas.formas.size() >= kFormasRecordadas) recordadas.formas.clear();
+  recordadas.formas.emplace(std::move(clave), registros);
   return registros;
 }
 
