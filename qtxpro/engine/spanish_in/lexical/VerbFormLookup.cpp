@@ -2,11 +2,10 @@
 
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 #include "common/DLLList.h"
-#include "common/FirmaDeArchivos.h"
 #include "qtxpro/base/Conjugacion.h"
+#include "qtxpro/engine/core/DictionaryMemo.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/spanish_in/lexical/SuffixStripping.h"
 
@@ -70,19 +69,6 @@ std::vector<TRegistroPalabra> Desconjugados(TArchivosDiccionario* contexto, cons
   return registros;
 }
 
-// The forms of a text asked for again and again (every verb form of every
-// sentence), remembered per thread for the dictionary they were read from:
-// they hold while its files are the same and unchanged, as the library's
-// lookups do (common/FirmaDeArchivos.h), and each caller gets a copy.
-struct TFormasRecordadas {
-  const TArchivosDiccionario* contexto = nullptr;
-  TFirmaDeArchivos firma;
-  // Key: the two options as one character, then the text.
-  std::unordered_map<std::string, std::vector<TRegistroPalabra>> formas;
-};
-
-constexpr std::size_t kFormasRecordadas = 4096;
-
 }  // namespace
 
 std::vector<TRegistroPalabra> RegistrosDeFormaEspanola(TArchivosDiccionario* contexto,
@@ -90,24 +76,18 @@ std::vector<TRegistroPalabra> RegistrosDeFormaEspanola(TArchivosDiccionario* con
                                                        uint8_t modoPronominal) {
   const std::string t = TextoBuscable(texto);
   if (t.empty() || contexto == nullptr) return {};
-  TFirmaDeArchivos firma;
   const bool restringida = restriccion != 0;
   const bool pronominal = modoPronominal != 0;
-  if (!FirmaDeArchivos(*contexto, firma))
-    return Desconjugados(contexto, t, restringida, pronominal);
-  thread_local TFormasRecordadas recordadas;
-  if (recordadas.contexto != contexto || !(recordadas.firma == firma)) {
-    recordadas.formas.clear();
-    recordadas.contexto = contexto;
-    recordadas.firma = firma;
-  }
+  // Every verb form of every sentence is asked for.
+  thread_local TRecuerdosDeDiccionario<std::string, std::vector<TRegistroPalabra>> recordadas(4096);
+  auto* formas = recordadas.AlDia(contexto);
+  if (formas == nullptr) return Desconjugados(contexto, t, restringida, pronominal);
+  // The key: the two options as one character, then the text.
   std::string clave(1, static_cast<char>('0' + (restringida ? 1 : 0) + (pronominal ? 2 : 0)));
   clave += t;
-  if (const auto hallada = recordadas.formas.find(clave); hallada != recordadas.formas.end())
-    return hallada->second;
+  if (const auto hallada = formas->find(clave); hallada != formas->end()) return hallada->second;
   std::vector<TRegistroPalabra> registros = Desconjugados(contexto, t, restringida, pronominal);
-  if (recordadas.formas.size() >= kFormasRecordadas) recordadas.formas.clear();
-  recordadas.formas.emplace(std::move(clave), registros);
+  recordadas.Guardar(*formas, std::move(clave), registros);
   return registros;
 }
 
