@@ -514,27 +514,10 @@ std::unique_ptr<TDLLList> BuscarPalabra(const TArchivosDiccionario& contexto,
   }
 }
 
-namespace {
-
-// The key a search from a position is remembered under: every option and
-// the two numbers it takes besides them.
-std::string ClaveDeLista(char tipo, const OpcionesDeBusqueda& o, std::int32_t a, std::int32_t b,
-                         std::string_view palabra) {
-  return ClaveDeBusqueda(tipo,
-                         {o.ingles ? 1 : 0, o.prefijo ? 1 : 0, o.todasLasEntradas ? 1 : 0,
-                          o.tipoDeFiltro, o.agregadasPrimero ? 1 : 0, o.binaria ? 1 : 0, o.maximo,
-                          a, b},
-                         palabra);
-}
-
-// `completa` is false when a failure cut the search short.
-std::unique_ptr<TDLLList> BuscBinDesdeSinGuardar(const TArchivosDiccionario& contexto,
-                                                 std::string_view palabra, std::int32_t inicio,
-                                                 const OpcionesDeBusqueda& opciones,
-                                                 bool conAgregadas,
-                                                 const TSearchOptions& restricciones,
-                                                 bool& completa) {
-  completa = true;
+std::unique_ptr<TDLLList> BuscBinDesde(const TArchivosDiccionario& contexto,
+                                       std::string_view palabra, std::int32_t inicio,
+                                       const OpcionesDeBusqueda& opciones, bool conAgregadas,
+                                       const TSearchOptions& restricciones) {
   if (palabra.empty()) return nullptr;
   try {
     std::int32_t primera = 1;
@@ -556,38 +539,14 @@ std::unique_ptr<TDLLList> BuscBinDesdeSinGuardar(const TArchivosDiccionario& con
     }
     return lista;
   } catch (...) {
-    completa = false;
     return nullptr;
   }
 }
 
-}  // namespace
-
-std::unique_ptr<TDLLList> BuscBinDesde(const TArchivosDiccionario& contexto,
+std::unique_ptr<TDLLList> BuscSeqDesde(const TArchivosDiccionario& contexto,
                                        std::string_view palabra, std::int32_t inicio,
-                                       const OpcionesDeBusqueda& opciones, bool conAgregadas,
+                                       std::int32_t cuantos, const OpcionesDeBusqueda& opciones,
                                        const TSearchOptions& restricciones) {
-  // Asked for every word the expression search extends to, sentence after
-  // sentence.
-  const std::string clave = ClaveDeLista('B', opciones, inicio, conAgregadas ? 1 : 0, palabra);
-  if (auto guardada = ListaGuardada(contexto, clave, restricciones)) return *std::move(guardada);
-  bool completa = true;
-  std::unique_ptr<TDLLList> lista =
-      BuscBinDesdeSinGuardar(contexto, palabra, inicio, opciones, conAgregadas, restricciones,
-                             completa);
-  if (completa) GuardarLista(contexto, clave, restricciones, lista.get());
-  return lista;
-}
-
-namespace {
-
-std::unique_ptr<TDLLList> BuscSeqDesdeSinGuardar(const TArchivosDiccionario& contexto,
-                                                 std::string_view palabra, std::int32_t inicio,
-                                                 std::int32_t cuantos,
-                                                 const OpcionesDeBusqueda& opciones,
-                                                 const TSearchOptions& restricciones,
-                                                 bool& completa) {
-  completa = true;
   std::unique_ptr<TDLLList> lista = NuevaListaDeBusqueda(!opciones.prefijo);
   try {
     cuantos = std::min(cuantos, RegistrosPorBloque(opciones.ingles));
@@ -618,27 +577,9 @@ std::unique_ptr<TDLLList> BuscSeqDesdeSinGuardar(const TArchivosDiccionario& con
     }
   } catch (...) {
     // The entries found before the failure are the result.
-    completa = false;
   }
   return lista;
 }
-
-}  // namespace
-
-std::unique_ptr<TDLLList> BuscSeqDesde(const TArchivosDiccionario& contexto,
-                                       std::string_view palabra, std::int32_t inicio,
-                                       std::int32_t cuantos, const OpcionesDeBusqueda& opciones,
-                                       const TSearchOptions& restricciones) {
-  const std::string clave = ClaveDeLista('S', opciones, inicio, cuantos, palabra);
-  if (auto guardada = ListaGuardada(contexto, clave, restricciones)) return *std::move(guardada);
-  bool completa = true;
-  std::unique_ptr<TDLLList> lista =
-      BuscSeqDesdeSinGuardar(contexto, palabra, inicio, cuantos, opciones, restricciones,
-                             completa);
-  if (completa) GuardarLista(contexto, clave, restricciones, lista.get());
-  return lista;
-}
-
 
 bool ExistePalabra(const TArchivosDiccionario& contexto, std::string_view palabra, bool ingles,
                    std::uint8_t parte, bool agregadasPrimero, const TSearchOptions& restricciones) {

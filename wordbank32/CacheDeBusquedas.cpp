@@ -50,24 +50,16 @@ std::int64_t ClaveDeEntrada(bool ingles, std::int32_t posicion) {
   return (static_cast<std::int64_t>(ingles ? 1 : 0) << 32) | static_cast<std::uint32_t>(posicion);
 }
 
-// The answer of a search of another kind: a list, or none.
-struct OtraConsulta {
-  TSearchOptions restricciones;
-  std::unique_ptr<TDLLList> lista;
-};
-
 struct CacheDeContexto {
   TFirmaDeArchivos firma;
   std::unordered_map<std::string, std::vector<Consulta>, HashDeTexto, std::equal_to<>> porPalabra;
   std::unordered_map<std::int64_t, std::vector<Traducciones>> porEntrada;
-  std::unordered_map<std::string, std::vector<OtraConsulta>, HashDeTexto, std::equal_to<>> porClave;
   std::size_t consultas = 0;
 };
 
 void Vaciar(CacheDeContexto& cache) {
   cache.porPalabra.clear();
   cache.porEntrada.clear();
-  cache.porClave.clear();
   cache.consultas = 0;
 }
 
@@ -91,26 +83,6 @@ CacheDeContexto* CacheAlDia(const TArchivosDiccionario& contexto) {
     cache.firma = firma;
   }
   return &cache;
-}
-
-const OtraConsulta* OtraGuardada(const TArchivosDiccionario& contexto, std::string_view clave,
-                                 const TSearchOptions& restricciones) {
-  CacheDeContexto* cache = CacheAlDia(contexto);
-  if (cache == nullptr) return nullptr;
-  const auto hallada = cache->porClave.find(clave);
-  if (hallada == cache->porClave.end()) return nullptr;
-  for (const OtraConsulta& c : hallada->second) {
-    if (c.restricciones == restricciones) return &c;
-  }
-  return nullptr;
-}
-
-void GuardarOtra(const TArchivosDiccionario& contexto, std::string_view clave, OtraConsulta c) {
-  CacheDeContexto* cache = CacheAlDia(contexto);
-  if (cache == nullptr) return;
-  if (cache->consultas >= kBusquedasGuardadas) Vaciar(*cache);
-  cache->porClave[std::string(clave)].push_back(std::move(c));
-  ++cache->consultas;
 }
 
 }  // namespace
@@ -168,33 +140,6 @@ void GuardarTraducciones(const TArchivosDiccionario& contexto, bool ingles, std:
   cache->porEntrada[ClaveDeEntrada(ingles, posicion)].push_back(
       Traducciones{opciones, restricciones, traducciones});
   ++cache->consultas;
-}
-
-std::string ClaveDeBusqueda(char tipo, std::initializer_list<std::int32_t> opciones,
-                            std::string_view palabra) {
-  std::string clave(1, tipo);
-  for (const std::int32_t valor : opciones)
-    clave.append(reinterpret_cast<const char*>(&valor), sizeof valor);
-  clave.append(palabra);
-  return clave;
-}
-
-std::optional<std::unique_ptr<TDLLList>> ListaGuardada(const TArchivosDiccionario& contexto,
-                                                       std::string_view clave,
-                                                       const TSearchOptions& restricciones) {
-  const std::lock_guard<std::mutex> bloqueo(gMutex);
-  const OtraConsulta* c = OtraGuardada(contexto, clave, restricciones);
-  if (c == nullptr) return std::nullopt;
-  return c->lista == nullptr ? nullptr : std::make_unique<TDLLList>(*c->lista);
-}
-
-void GuardarLista(const TArchivosDiccionario& contexto, std::string_view clave,
-                  const TSearchOptions& restricciones, const TDLLList* resultado) {
-  const std::lock_guard<std::mutex> bloqueo(gMutex);
-  OtraConsulta c;
-  c.restricciones = restricciones;
-  if (resultado != nullptr) c.lista = std::make_unique<TDLLList>(*resultado);
-  GuardarOtra(contexto, clave, std::move(c));
 }
 
 }  // namespace parlino

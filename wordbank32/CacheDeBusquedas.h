@@ -1,7 +1,6 @@
-// Headword lookups (and searches from a position) remembered per open
-// dictionary: the engine asks for the same words again and again within a
-// run, and a result the dictionary gave once is handed out again as a fresh
-// copy of the list.
+// Headword lookups remembered per open dictionary: the engine asks for the
+// same words again and again within a run, and a result the dictionary gave
+// once is handed out again as a fresh copy of the list.
 //
 // A context's results hold while the files it reads through are the same
 // streams with the same content: every main and user file an image
@@ -15,10 +14,8 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,17 +50,5 @@ std::optional<std::vector<TRegistroPalabra>> TraduccionesGuardadas(
 void GuardarTraducciones(const TArchivosDiccionario& contexto, bool ingles, std::int32_t posicion,
                          const OpcionesDeTraduccion& opciones, const TSearchOptions& restricciones,
                          const std::vector<TRegistroPalabra>& traducciones);
-
-// Searches of other kinds are remembered the same way under a key that
-// names the kind of search and spells every option it takes but the
-// restrictions, then the word (ClaveDeBusqueda). The answer may be no list.
-std::string ClaveDeBusqueda(char tipo, std::initializer_list<std::int32_t> opciones,
-                            std::string_view palabra);
-// Nothing when no answer is remembered; else a copy of the list, or null.
-std::optional<std::unique_ptr<TDLLList>> ListaGuardada(const TArchivosDiccionario& contexto,
-                                                       std::string_view clave,
-                                                       const TSearchOptions& restricciones);
-void GuardarLista(const TArchivosDiccionario& contexto, std::string_view clave,
-                  const TSearchOptions& restricciones, const TDLLList* resultado);
 
 }  // namespace parlino

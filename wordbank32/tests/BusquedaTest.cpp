@@ -383,39 +383,6 @@ TEST(BuscarPalabra, ALookupIsRememberedUntilAUserFileOrAnOptionChanges) {
             conLaNueva);
 }
 
-TEST(BuscarPalabra, ASearchFromAPositionIsRememberedUntilAUserFileChanges) {
-  ContextoDePrueba contexto(fixtures::SmallDatabase());
-  const TSearchOptions r = RestriccionesPorDefecto();
-  const auto binaria = [&](bool conAgregadas) {
-    return Posiciones(*BuscBinDesde(*contexto, "casa", 1, Exacta(kEspanol), conAgregadas, r));
-  };
-  const std::vector<std::int32_t> posiciones = binaria(true);
-  ASSERT_FALSE(posiciones.empty());
-  // Every caller gets a list of its own.
-  BuscBinDesde(*contexto, "casa", 1, Exacta(kEspanol), true, r)->Delete(0);
-  EXPECT_EQ(binaria(true), posiciones);
-  const std::int32_t inicio = posiciones.front();
-  auto secuencial = BuscSeqDesde(*contexto, "casa", inicio, 20, Exacta(kEspanol), r);
-  const std::vector<std::int32_t> seguidas = Posiciones(*secuencial);
-  ASSERT_FALSE(seguidas.empty());
-  secuencial->Delete(0);
-  EXPECT_EQ(Posiciones(*BuscSeqDesde(*contexto, "casa", inicio, 20, Exacta(kEspanol), r)), seguidas);
-
-  // The program's own write is found by the next search that takes user
-  // entries; another program's once the user files are brought up to date.
-  std::vector<std::int32_t> conLaNueva = posiciones;
-  conLaNueva.push_back(contexto.AgregarDeUsuario(kEspanol, "casa", 7));
-  EXPECT_EQ(binaria(true), conLaNueva);
-  EXPECT_EQ(binaria(false), posiciones);
-  {
-    ContextoDePrueba otroPrograma(fixtures::SmallDatabase(), contexto.CarpetaDeUsuario());
-    conLaNueva.push_back(otroPrograma.AgregarDeUsuario(kEspanol, "casa", 7));
-  }
-  EXPECT_NE(binaria(true), conLaNueva) << "not before the user files are read again";
-  ASSERT_TRUE(contexto.ActualizarArchivosDeUsuario());
-  EXPECT_EQ(binaria(true), conLaNueva);
-}
-
 TEST(BuscarPalabra, AContextOverStreamsThatCanChangeUnseenRemembersNothing) {
   ContextoDePrueba contexto(fixtures::SmallDatabase());
   contexto->uenglish = std::make_unique<FlujoEnMemoria>();
