@@ -303,7 +303,7 @@ bool SacarPrimeraTraduccion(TArchivosDiccionario* contexto, uint8_t ingles, int3
     return t.front();
   };
   // Every reading of every word asks for its entry's first translation.
-  thread_local TRecuerdosDeDiccionario<uint64_t, TPrimera> recordadas(16384);
+  thread_local TRecuerdosDeDiccionario<uint64_t, TPrimera> recordadas(4096);
   auto* primeras = recordadas.AlDia(contexto);
   TPrimera hallada;
   if (primeras == nullptr || DictionaryLibrary.SacarTraducciones == nullptr) {
