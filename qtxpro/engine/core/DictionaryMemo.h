@@ -43,6 +43,19 @@ class TRecuerdosDeDiccionario {
     respuestas.emplace(std::move(clave), std::move(valor));
   }
 
+  // The answer remembered under `clave`, or else `calcular()`'s, remembered
+  // when the dictionary allows.
+  template <typename F>
+  Valor Recordado(const TArchivosDiccionario* contexto, Clave clave, F&& calcular) {
+    Mapa* respuestas = AlDia(contexto);
+    if (respuestas == nullptr) return calcular();
+    if (const auto hallada = respuestas->find(clave); hallada != respuestas->end())
+      return hallada->second;
+    Valor valor = calcular();
+    Guardar(*respuestas, std::move(clave), valor);
+    return valor;
+  }
+
  private:
   std::size_t limite_;
   const TArchivosDiccionario* contexto_ = nullptr;

@@ -304,23 +304,15 @@ bool SacarPrimeraTraduccion(TArchivosDiccionario* contexto, uint8_t ingles, int3
   };
   // Every reading of every word asks for its entry's first translation.
   thread_local TRecuerdosDeDiccionario<uint64_t, TPrimera> recordadas(4096);
-  auto* primeras = recordadas.AlDia(contexto);
-  TPrimera hallada;
-  if (primeras == nullptr || DictionaryLibrary.SacarTraducciones == nullptr) {
-    hallada = primera();
-  } else {
-    const uint64_t clave = static_cast<uint64_t>(static_cast<uint32_t>(posicion)) |
-                           static_cast<uint64_t>(parteDeLaOracion) << 32 |
-                           static_cast<uint64_t>(ingles != 0) << 40 |
-                           static_cast<uint64_t>(soloPrimera != 0) << 41 |
-                           static_cast<uint64_t>(agregadasPrimero != 0) << 42;
-    if (const auto h = primeras->find(clave); h != primeras->end()) {
-      hallada = h->second;
-    } else {
-      hallada = primera();
-      recordadas.Guardar(*primeras, clave, hallada);
-    }
-  }
+  const uint64_t clave = static_cast<uint64_t>(static_cast<uint32_t>(posicion)) |
+                         static_cast<uint64_t>(parteDeLaOracion) << 32 |
+                         static_cast<uint64_t>(ingles != 0) << 40 |
+                         static_cast<uint64_t>(soloPrimera != 0) << 41 |
+                         static_cast<uint64_t>(agregadasPrimero != 0) << 42;
+  // Without the library there is nothing to remember.
+  const TPrimera hallada = DictionaryLibrary.SacarTraducciones == nullptr
+                               ? primera()
+                               : recordadas.Recordado(contexto, clave, primera);
   registro = hallada.value_or(TRegistroPalabra());
   return hallada.has_value();
 }

@@ -105,12 +105,7 @@ bool PuedeQuedarEnMinusculas(TArchivosDiccionario* contexto, const char* texto) 
            ExistePalabraEspanolaConCategoria(contexto, texto, 'I', 255);
   };
   thread_local TRecuerdosDeDiccionario<std::string, bool> recordadas(4096);
-  auto* palabras = recordadas.AlDia(contexto);
-  if (palabras == nullptr) return buscar();
-  if (const auto hallada = palabras->find(texto); hallada != palabras->end()) return hallada->second;
-  const bool puede = buscar();
-  recordadas.Guardar(*palabras, texto, puede);
-  return puede;
+  return recordadas.Recordado(contexto, texto, buscar);
 }
 
 // The capitalization class common to the sentence's words: 1 title case

@@ -94,14 +94,7 @@ bool EsAdverbioDeGrupo(TArchivosDiccionario* contexto, const std::string& texto,
   };
   // Asked for every word after every verb form of every sentence.
   thread_local TRecuerdosDeDiccionario<std::string, bool> recordados(4096);
-  auto* adverbios = recordados.AlDia(contexto);
-  if (adverbios == nullptr) return buscar();
-  std::string clave(1, agregadas != 0 ? '1' : '0');
-  clave += texto;
-  if (const auto hallado = adverbios->find(clave); hallado != adverbios->end()) return hallado->second;
-  const bool es = buscar();
-  recordados.Guardar(*adverbios, std::move(clave), es);
-  return es;
+  return recordados.Recordado(contexto, (agregadas != 0 ? "1" : "0") + texto, buscar);
 }
 
 // Some record's headword is the text extended with as many following tokens

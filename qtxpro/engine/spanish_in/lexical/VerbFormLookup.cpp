@@ -78,17 +78,13 @@ std::vector<TRegistroPalabra> RegistrosDeFormaEspanola(TArchivosDiccionario* con
   if (t.empty() || contexto == nullptr) return {};
   const bool restringida = restriccion != 0;
   const bool pronominal = modoPronominal != 0;
-  // Every verb form of every sentence is asked for.
+  // Every verb form of every sentence is asked for. The key: the two
+  // options as one character, then the text.
   thread_local TRecuerdosDeDiccionario<std::string, std::vector<TRegistroPalabra>> recordadas(4096);
-  auto* formas = recordadas.AlDia(contexto);
-  if (formas == nullptr) return Desconjugados(contexto, t, restringida, pronominal);
-  // The key: the two options as one character, then the text.
   std::string clave(1, static_cast<char>('0' + (restringida ? 1 : 0) + (pronominal ? 2 : 0)));
   clave += t;
-  if (const auto hallada = formas->find(clave); hallada != formas->end()) return hallada->second;
-  std::vector<TRegistroPalabra> registros = Desconjugados(contexto, t, restringida, pronominal);
-  recordadas.Guardar(*formas, std::move(clave), registros);
-  return registros;
+  return recordadas.Recordado(contexto, std::move(clave),
+                              [&] { return Desconjugados(contexto, t, restringida, pronominal); });
 }
 
 TDLLList* BuscarFormaEspanola(TArchivosDiccionario* contexto, const char* texto,
