@@ -122,6 +122,27 @@ std::int32_t TDLLList::AgregarEn(std::vector<T>& items, std::int32_t index, cons
   return ++count_;
 }
 
+template <typename T>
+std::int32_t TDLLList::AgregarVarios(std::vector<T>& items, const T* desde, std::int32_t n) {
+  if (Sorted || n <= 0) return 0;
+  const std::int32_t cabe = std::min(n, std::max(kMaxItems - count_, 0));
+  items.insert(items.end(), desde, desde + cabe);
+  count_ += cabe;
+  // The capacity the insertions one by one would have reached.
+  while (capacity_ < count_) capacity_ += kIncremento;
+  return cabe;
+}
+
+std::int32_t TDLLList::AgregarRegistros(const TRegistroPalabra* items, std::int32_t n) {
+  return recordItems_ ? AgregarVarios(registros_, items, n) : 0;
+}
+
+std::int32_t TDLLList::AgregarTodos(const TDLLList& otra) {
+  if (this == &otra || recordItems_ != otra.recordItems_) return 0;
+  return recordItems_ ? AgregarVarios(registros_, otra.registros_.data(), otra.count_)
+                      : AgregarVarios(enteros_, otra.enteros_.data(), otra.count_);
+}
+
 std::int32_t TDLLList::Insert(const TRegistroPalabra& item) {
   return recordItems_ ? Agregar(registros_, item) : kDuplicado;
 }

@@ -66,6 +66,13 @@ class TDLLList {
   std::int32_t Insert(const TRegistroPalabra& item);
   std::int32_t Insert(std::int32_t item);
 
+  // Appends copies of `n` records, or of every item of `otra` (a list of the
+  // same kind), as Insert of each in turn would on an unsorted list, and
+  // answers how many were stored: fewer once the list is full, none on a
+  // sorted list or one of the other kind.
+  std::int32_t AgregarRegistros(const TRegistroPalabra* items, std::int32_t n);
+  std::int32_t AgregarTodos(const TDLLList& otra);
+
   // Inserts a copy before `index` (an index at or past Count appends) and
   // answers the new Count. A sorted list, a negative index or an item of the
   // other kind stores nothing and answers Count; a full list answers kLlena.
@@ -104,6 +111,8 @@ class TDLLList {
   std::int32_t Agregar(std::vector<T>& items, const T& item);
   template <typename T>
   std::int32_t AgregarEn(std::vector<T>& items, std::int32_t index, const T& item);
+  template <typename T>
+  std::int32_t AgregarVarios(std::vector<T>& items, const T* desde, std::int32_t n);
 
   std::int32_t count_ = 0;
   std::int32_t capacity_ = 0;

@@ -102,9 +102,13 @@ bool FiltrarWildSinCapturar(const TArchivosDiccionario& contexto, bool ingles,
 }  // namespace
 
 TSearchOptions RestriccionesPorDefecto() {
-  TSearchOptions r;
-  SetDefaultSearchOptions(r);
-  return r;
+  // Made once: every lookup without restrictions of its own asks for them.
+  static const TSearchOptions kPorDefecto = [] {
+    TSearchOptions r;
+    SetDefaultSearchOptions(r);
+    return r;
+  }();
+  return kPorDefecto;
 }
 
 void PonerRestriccionesDefault(TSearchOptions& r) {

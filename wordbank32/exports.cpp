@@ -96,7 +96,7 @@ bool Descomprimir(TArchivosDiccionario* contexto, const std::uint8_t* empacado,
 TDLLList* NuevaLista(const std::vector<TRegistroPalabra>& items, std::uint8_t sortKey) {
   auto lista = std::make_unique<TDLLList>(sortKey, true, false, true);
   lista->Sorted = false;
-  for (const TRegistroPalabra& r : items) lista->Insert(r);
+  lista->AgregarRegistros(items.data(), static_cast<std::int32_t>(items.size()));
   lista->Sorted = sortKey != 0;
   return lista.release();
 }

@@ -207,5 +207,60 @@ TEST(TDLLList, HoldsAtMost99999Items) {
   EXPECT_EQ(lista.Insert(1), 0);
 }
 
+TEST(TDLLList, ManyAtOnceAreStoredAsOneByOne) {
+  // Lists in several states: new, partly filled, emptied, and with room
+  // left behind by a removal.
+  auto preparar = [](int estado, TDLLList& l) {
+    if (estado >= 1)
+      for (int i = 0; i < 13; ++i) l.Insert(Registro(100 + i));
+    if (estado == 2) l.FreeItems();
+    if (estado == 3) l.Delete(0);
+  };
+  for (int estado = 0; estado < 4; ++estado) {
+    for (int n : {0, 1, 6, 7, 8, 17, 40}) {
+      std::vector<TRegistroPalabra> nuevos;
+      for (int i = 0; i < n; ++i) nuevos.push_back(Registro(i % 3));  // duplicates too
+      TDLLList uno(0, true, false, false);
+      TDLLList varios(0, true, false, false);
+      TDLLList todos(0, true, false, false);
+      TDLLList fuente(0, true, false, false);
+      for (TDLLList* l : {&uno, &varios, &todos}) preparar(estado, *l);
+      for (const TRegistroPalabra& r : nuevos) {
+        uno.Insert(r);
+        fuente.Insert(r);
+      }
+      EXPECT_EQ(varios.AgregarRegistros(nuevos.data(), n), n);
+      EXPECT_EQ(todos.AgregarTodos(fuente), n);
+      for (const TDLLList* l : {&varios, &todos}) {
+        EXPECT_EQ(Posiciones(*l), Posiciones(uno)) << estado << " " << n;
+        EXPECT_EQ(l->Count(), uno.Count()) << estado << " " << n;
+        EXPECT_EQ(l->Capacity(), uno.Capacity()) << estado << " " << n;
+      }
+    }
+  }
+
+  // Integers too; a full list takes what fits; a sorted list or one of the
+  // other kind takes none.
+  TDLLList enteros(0, false, true, false);
+  for (std::int32_t i = 0; i < TDLLList::kMaxItems - 3; ++i) ASSERT_EQ(enteros.Insert(i), i);
+  TDLLList cinco(0, false, true, false);
+  for (std::int32_t i = 0; i < 5; ++i) cinco.Insert(7 + i);
+  EXPECT_EQ(enteros.AgregarTodos(cinco), 3);
+  EXPECT_EQ(enteros.Count(), TDLLList::kMaxItems);
+  EXPECT_EQ(enteros.Capacity(), 100000);
+  EXPECT_EQ(Enteros(enteros).back(), 9);
+  EXPECT_EQ(enteros.AgregarTodos(cinco), 0);
+
+  const TRegistroPalabra uno = Registro(1);
+  TDLLList ordenada(1, false, false, false);
+  EXPECT_EQ(ordenada.AgregarRegistros(&uno, 1), 0);
+  EXPECT_EQ(ordenada.Count(), 0);
+  TDLLList registros(0, false, false, false);
+  EXPECT_EQ(registros.AgregarTodos(cinco), 0);
+  EXPECT_EQ(cinco.AgregarRegistros(&uno, 1), 0);
+  EXPECT_EQ(cinco.AgregarTodos(cinco), 0);
+  EXPECT_EQ(cinco.Count(), 5);
+}
+
 }  // namespace
 }  // namespace parlino

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "common/MiTira.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/DictionaryMemo.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseRecords.h"
@@ -293,10 +295,26 @@ std::vector<TRegistroPalabra> SacarTodasLasTraducciones(TArchivosDiccionario* co
 bool SacarPrimeraTraduccion(TArchivosDiccionario* contexto, uint8_t ingles, int32_t posicion,
                             uint8_t parteDeLaOracion, TRegistroPalabra& registro,
                             uint8_t soloPrimera, uint8_t agregadasPrimero) {
-  const std::vector<TRegistroPalabra> t =
-      Traducciones(contexto, ingles, posicion, parteDeLaOracion, soloPrimera, agregadasPrimero);
-  registro = t.empty() ? TRegistroPalabra() : t.front();
-  return !t.empty();
+  using TPrimera = std::optional<TRegistroPalabra>;
+  auto primera = [&]() -> TPrimera {
+    const std::vector<TRegistroPalabra> t =
+        Traducciones(contexto, ingles, posicion, parteDeLaOracion, soloPrimera, agregadasPrimero);
+    if (t.empty()) return std::nullopt;
+    return t.front();
+  };
+  // Every reading of every word asks for its entry's first translation.
+  thread_local TRecuerdosDeDiccionario<uint64_t, TPrimera> recordadas(4096);
+  const uint64_t clave = static_cast<uint64_t>(static_cast<uint32_t>(posicion)) |
+                         static_cast<uint64_t>(parteDeLaOracion) << 32 |
+                         static_cast<uint64_t>(ingles != 0) << 40 |
+                         static_cast<uint64_t>(soloPrimera != 0) << 41 |
+                         static_cast<uint64_t>(agregadasPrimero != 0) << 42;
+  // Without the library there is nothing to remember.
+  const TPrimera hallada = DictionaryLibrary.SacarTraducciones == nullptr
+                               ? primera()
+                               : recordadas.Recordado(contexto, clave, primera);
+  registro = hallada.value_or(TRegistroPalabra());
+  return hallada.has_value();
 }
 
 bool SacarPrimeraTraduccionDeEntradaInglesa(TArchivosDiccionario* contexto, int32_t posicion,

@@ -30,15 +30,7 @@ TDLLList* CopiarYDevolver(TDLLList* deLaBiblioteca) {
   std::unique_ptr<TDLLList> copia;
   try {
     copia = std::make_unique<TDLLList>(0, true, !deLaBiblioteca->RecordItems(), false);
-    for (int32_t k = 0; k < deLaBiblioteca->Count(); ++k) {
-      if (deLaBiblioteca->RecordItems()) {
-        TRegistroPalabra registro;
-        if (deLaBiblioteca->GetRecord(k, registro)) copia->Insert(registro);
-      } else {
-        int32_t valor = 0;
-        if (deLaBiblioteca->GetInteger(k, valor)) copia->Insert(valor);
-      }
-    }
+    copia->AgregarTodos(*deLaBiblioteca);
   } catch (...) {
     if (DictionaryLibrary.TerminarBusqueda != nullptr)
       DictionaryLibrary.TerminarBusqueda(&deLaBiblioteca);

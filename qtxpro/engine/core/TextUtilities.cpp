@@ -152,14 +152,35 @@ int32_t BuscarConApostrofos(const char* texto, const char* parte) {
   return posicion;
 }
 
+namespace {
+
+// CompararPlegado under ConApostrofos. A difference met before any
+// apostrophe of `b` is met at the same place, with the same characters,
+// by every form of the apostrophe, so that answer stands; only texts
+// compared up to an apostrophe try its forms.
+int32_t CompararPlegadoConApostrofos(const char* a, const char* b, int32_t n) {
+  for (int32_t k = 0; n < 0 || k < n; ++k) {
+    if (b[k] == '\'') {
+      return ConApostrofos(b, [&](const char* p) { return CompararPlegado(a, p, n); });
+    }
+    const unsigned char ca = PlegarAscii(a[k]);
+    const unsigned char cb = PlegarAscii(b[k]);
+    if (ca != cb) return static_cast<int32_t>(ca) - static_cast<int32_t>(cb);
+    if (ca == 0) return 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int32_t CompararInicioConApostrofos(const char* a, const char* b, int32_t n) {
   if (a == nullptr || b == nullptr) return a == b ? 0 : 1;
-  return ConApostrofos(b, [&](const char* p) { return CompararPlegado(a, p, n); });
+  return CompararPlegadoConApostrofos(a, b, n);
 }
 
 int32_t CompararConApostrofos(const char* a, const char* b) {
   if (a == nullptr || b == nullptr) return a == b ? 0 : 1;
-  return ConApostrofos(b, [&](const char* p) { return CompararPlegado(a, p, -1); });
+  return CompararPlegadoConApostrofos(a, b, -1);
 }
 
 void UnirApostrofoPlural(TTira& tira) {

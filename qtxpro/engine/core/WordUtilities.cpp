@@ -160,27 +160,44 @@ bool EsPreposicionEspanola(const char* texto) {
 }
 
 bool EsPreposicionEspanola(std::string_view t) {
-  // The word and the prepositions are measured once, not at every
-  // comparison, and a word is compared only with the prepositions of its own
-  // length: asked for the last word of every reading's text.
+  // Asked for the last word of every reading's text again and again: the
+  // word, folded as IgualSinMayusculas folds it (ASCII letters only), is
+  // packed into one number and looked for among the prepositions of its
+  // length packed the same way. Every preposition fits in the number.
+  constexpr std::size_t kMayor = 8;
+  static_assert(std::all_of(PreposicionesEspanolas.begin(), PreposicionesEspanolas.end(),
+                            [](const char* p) { return std::string_view(p).size() <= kMayor; }));
+  auto empacar = [](std::string_view w) {
+    std::uint64_t n = 0;
+    for (std::size_t k = 0; k < w.size(); ++k)
+      n |= static_cast<std::uint64_t>(Byte(w[k])) << (8 * k);
+    // 'A' to 'Z' in every byte at once: a byte below 0x80 whose low seven
+    // bits reach 0x41 but not 0x5B gets 0x20.
+    constexpr std::uint64_t kUnos = 0x0101010101010101ULL;
+    const std::uint64_t bajos = n & (0x7F * kUnos);
+    const std::uint64_t desdeA = bajos + (0x80 - 'A') * kUnos;
+    const std::uint64_t trasZ = bajos + (0x80 - 'Z' - 1) * kUnos;
+    const std::uint64_t mayusculas = desdeA & ~trasZ & ~n & (0x80 * kUnos);
+    return n | (mayusculas >> 2);
+  };
   struct PorLongitud {
-    std::array<std::string_view, PreposicionesEspanolas.size()> palabras{};
+    std::array<std::uint64_t, PreposicionesEspanolas.size()> claves{};
     std::size_t numero = 0;
   };
-  static const auto preposiciones = [] {
-    std::size_t mayor = 0;
-    for (const char* p : PreposicionesEspanolas) mayor = std::max(mayor, std::string_view(p).size());
-    std::vector<PorLongitud> v(mayor + 1);
+  static const auto preposiciones = [&] {
+    std::array<PorLongitud, kMayor + 1> v{};
     for (const char* p : PreposicionesEspanolas) {
       PorLongitud& l = v[std::string_view(p).size()];
-      l.palabras[l.numero++] = p;
+      l.claves[l.numero++] = empacar(p);
     }
     return v;
   }();
-  if (t.size() >= preposiciones.size()) return false;
+  if (t.size() > kMayor) return false;
   const PorLongitud& l = preposiciones[t.size()];
+  if (l.numero == 0) return false;
+  const std::uint64_t clave = empacar(t);
   for (std::size_t k = 0; k < l.numero; ++k) {
-    if (IgualSinMayusculas(t, l.palabras[k])) return true;
+    if (l.claves[k] == clave) return true;
   }
   return false;
 }

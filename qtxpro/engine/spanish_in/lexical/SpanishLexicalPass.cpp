@@ -7,6 +7,7 @@
 #include "common/MiTira.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/DictionaryMemo.h"
 #include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/core/TextUtilities.h"
@@ -94,6 +95,19 @@ void SepararConmigo(TRegGlobalEsp* e) {
   }
 }
 
+// A preposition, copulative conjunction or article, which a title in
+// capitals may leave in lower case. Asked for every lower-case word of every
+// such sentence.
+bool PuedeQuedarEnMinusculas(TArchivosDiccionario* contexto, const char* texto) {
+  auto buscar = [&] {
+    return ExistePalabraEspanolaConCategoria(contexto, texto, 'G', 255) ||
+           ExistePalabraEspanolaConCategoria(contexto, texto, 'B', 1) ||
+           ExistePalabraEspanolaConCategoria(contexto, texto, 'I', 255);
+  };
+  thread_local TRecuerdosDeDiccionario<std::string, bool> recordadas(4096);
+  return recordadas.Recordado(contexto, texto, buscar);
+}
+
 // The capitalization class common to the sentence's words: 1 title case
 // (prepositions, copulative conjunctions and articles may stay in lower
 // case), 2 all capitals, 0 other. `todoEnTitulo` says whether every word was
@@ -115,9 +129,7 @@ uint8_t MayusculasDeOracion(TArchivosDiccionario* contexto, const TRegGlobalEsp*
     if (c == 0) {
       if (!TieneLetraAntesDeBlanco(texto)) {
         c = valor;
-      } else if (valor == 1 && (ExistePalabraEspanolaConCategoria(contexto, texto, 'G', 255) ||
-                                ExistePalabraEspanolaConCategoria(contexto, texto, 'B', 1) ||
-                                ExistePalabraEspanolaConCategoria(contexto, texto, 'I', 255))) {
+      } else if (valor == 1 && PuedeQuedarEnMinusculas(contexto, texto)) {
         c = 1;
       }
     } else if (c == 1 && valor == 2 && std::strlen(texto) == 1 && TieneLetraAntesDeBlanco(texto)) {

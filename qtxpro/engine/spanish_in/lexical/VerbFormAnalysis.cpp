@@ -10,6 +10,7 @@
 #include "common/DLLList.h"
 #include "common/MiTira.h"
 #include "qtxpro/base/DllProcs.h"
+#include "qtxpro/engine/core/DictionaryMemo.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
@@ -85,10 +86,15 @@ uint8_t ClaseDeAuxiliar(const char* palabra) {
 
 bool EsAdverbioDeGrupo(TArchivosDiccionario* contexto, const std::string& texto, uint8_t agregadas) {
   if (texto.empty()) return false;
-  ListaDeBusqueda l(BuscarPalabraLista(contexto, 0, texto.c_str(), 0, 0, agregadas));
-  return AlgunRegistro(l.lista, [&](const TRegistroPalabra& r) {
-    return r.ParteDeLaOracion == 2 && r.Subcategoria == 8 && Igual(r.Palabra, texto.c_str());
-  });
+  auto buscar = [&] {
+    ListaDeBusqueda l(BuscarPalabraLista(contexto, 0, texto.c_str(), 0, 0, agregadas));
+    return AlgunRegistro(l.lista, [&](const TRegistroPalabra& r) {
+      return r.ParteDeLaOracion == 2 && r.Subcategoria == 8 && Igual(r.Palabra, texto.c_str());
+    });
+  };
+  // Asked for every word after every verb form of every sentence.
+  thread_local TRecuerdosDeDiccionario<std::string, bool> recordados(4096);
+  return recordados.Recordado(contexto, (agregadas != 0 ? "1" : "0") + texto, buscar);
 }
 
 // Some record's headword is the text extended with as many following tokens

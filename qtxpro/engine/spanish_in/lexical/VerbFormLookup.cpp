@@ -5,6 +5,7 @@
 
 #include "common/DLLList.h"
 #include "qtxpro/base/Conjugacion.h"
+#include "qtxpro/engine/core/DictionaryMemo.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/spanish_in/lexical/SuffixStripping.h"
 
@@ -49,28 +50,41 @@ std::string TextoBuscable(const char* texto) {
   return t;
 }
 
+std::vector<TRegistroPalabra> Desconjugados(TArchivosDiccionario* contexto, const std::string& t,
+                                            bool restriccion, bool modoPronominal) {
+  std::vector<TRegistroPalabra> registros;
+  TBloqueDeDesconjugacion bloque;
+  TOpcionesDesconjugacionEspanola o;
+  o.Encliticos = true;
+  o.Procliticos = modoPronominal;
+  o.Pronominales = modoPronominal;
+  o.SinTildes = modoPronominal;
+  const std::size_t llenos = DesconjugarEspanol(contexto, t.c_str(), bloque, o);
+  for (std::size_t k = 0; k < llenos && k < bloque.size() && bloque[k].Posicion != -1; ++k)
+    registros.push_back(bloque[k]);
+  if (registros.empty()) {
+    for (const TRegistroDeSufijo& r : AnalizarDiminutivo(contexto, t.c_str(), restriccion, true, 0))
+      registros.push_back(r.Registro);
+  }
+  return registros;
+}
+
 }  // namespace
 
 std::vector<TRegistroPalabra> RegistrosDeFormaEspanola(TArchivosDiccionario* contexto,
                                                        const char* texto, uint8_t restriccion,
                                                        uint8_t modoPronominal) {
-  std::vector<TRegistroPalabra> registros;
   const std::string t = TextoBuscable(texto);
-  if (t.empty() || contexto == nullptr) return registros;
-  TBloqueDeDesconjugacion bloque;
-  TOpcionesDesconjugacionEspanola o;
-  o.Encliticos = true;
-  o.Procliticos = modoPronominal != 0;
-  o.Pronominales = modoPronominal != 0;
-  o.SinTildes = modoPronominal != 0;
-  const std::size_t llenos = DesconjugarEspanol(contexto, t.c_str(), bloque, o);
-  for (std::size_t k = 0; k < llenos && k < bloque.size() && bloque[k].Posicion != -1; ++k)
-    registros.push_back(bloque[k]);
-  if (registros.empty()) {
-    for (const TRegistroDeSufijo& r : AnalizarDiminutivo(contexto, t.c_str(), restriccion != 0, true, 0))
-      registros.push_back(r.Registro);
-  }
-  return registros;
+  if (t.empty() || contexto == nullptr) return {};
+  const bool restringida = restriccion != 0;
+  const bool pronominal = modoPronominal != 0;
+  // Every verb form of every sentence is asked for. The key: the two
+  // options as one character, then the text.
+  thread_local TRecuerdosDeDiccionario<std::string, std::vector<TRegistroPalabra>> recordadas(4096);
+  std::string clave(1, static_cast<char>('0' + (restringida ? 1 : 0) + (pronominal ? 2 : 0)));
+  clave += t;
+  return recordadas.Recordado(contexto, std::move(clave),
+                              [&] { return Desconjugados(contexto, t, restringida, pronominal); });
 }
 
 TDLLList* BuscarFormaEspanola(TArchivosDiccionario* contexto, const char* texto,

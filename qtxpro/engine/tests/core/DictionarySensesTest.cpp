@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "common/DLLList.h"
+#include "qtxpro/base/DatabaseFiles.h"
+#include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/DictionarySenses.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/WordUtilities.h"
+#include "testing/FixtureDatabases.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 #include "testing/engine/TokenizedSentence.h"
@@ -274,6 +281,62 @@ TEST_F(DictionarySenses, ADerivedSenseCopiesTheRecordUnderAnotherCategory) {
   EXPECT_EQ(n.Numero, 1);
   EXPECT_EQ(n.Complemento, 12);
   EXPECT_EQ(n.NumeroGeneroGuardado, 1 * 16 + n.Genero) << "snapshotted";
+}
+
+// An entry's first translation is remembered for the dictionary it was read
+// from: a translation the program adds, or another program adds once the
+// user files are brought up to date, is found at the next lookup, and a
+// dictionary opened again answers for itself.
+TEST(FirstTranslation, OneAddedHereOrElsewhereIsFoundAtTheNextLookup) {
+  prueba::DiccionarioDePrueba enlace;  // binds the libraries
+  ASSERT_TRUE(enlace.Abierto());
+  std::vector<std::string> carpetas;
+  for (int k = 0; k < 2; ++k) {
+    std::string patron = (std::filesystem::temp_directory_path() / "parlino-trad-XXXXXX").string();
+    ASSERT_NE(mkdtemp(patron.data()), nullptr);
+    carpetas.push_back(patron + "/");
+  }
+  const std::string base = fixtures::SmallDatabase().string() + "/";
+  TArchivosDiccionario aqui;
+  TArchivosDiccionario otro;
+  ASSERT_TRUE(OpenDatabaseFiles(base, carpetas[0], aqui));
+  ASSERT_TRUE(OpenDatabaseFiles(base, carpetas[0], otro));
+  auto agregar = [](TArchivosDiccionario& c, bool ingles, const char* palabra) {
+    TRegistroPalabra r;
+    std::strncpy(r.Palabra, palabra, kMaxCaracteresPalabra);
+    r.ParteDeLaOracion = PartOfSpeech::Verb;
+    TRegistroPalabra* puntero = &r;
+    return ingles ? DictionaryLibrary.MeterAcepIngles(&c, &puntero, 0)
+                  : DictionaryLibrary.MeterAcepEspanol(&c, &puntero, 0);
+  };
+  auto primera = [](TArchivosDiccionario& c, int32_t espanola) {
+    TRegistroPalabra r;
+    return SacarPrimeraTraduccion(&c, 0, espanola, PartOfSpeech::Verb, r, 1, 0)
+               ? std::string(r.Palabra)
+               : std::string();
+  };
+
+  const int32_t blorgar = agregar(aqui, false, "blorgar");
+  ASSERT_GT(blorgar, 0);
+  for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(primera(aqui, blorgar), "") << vez;
+  ASSERT_TRUE(DictionaryLibrary.MeteTradu(&aqui, agregar(aqui, true, "blorg"), blorgar));
+  EXPECT_EQ(primera(aqui, blorgar), "blorg");
+
+  ASSERT_TRUE(RefreshUserFiles(otro));
+  const int32_t flarpar = agregar(otro, false, "flarpar");
+  ASSERT_GT(flarpar, blorgar);
+  EXPECT_EQ(primera(aqui, flarpar), "");
+  ASSERT_TRUE(DictionaryLibrary.MeteTradu(&otro, agregar(otro, true, "flarp"), flarpar));
+  EXPECT_TRUE(RefreshUserFiles(aqui));
+  EXPECT_EQ(primera(aqui, flarpar), "flarp");
+
+  CloseDatabaseFiles(aqui);
+  ASSERT_TRUE(OpenDatabaseFiles(base, carpetas[1], aqui));
+  EXPECT_EQ(primera(aqui, blorgar), "");
+  CloseDatabaseFiles(aqui);
+  CloseDatabaseFiles(otro);
+  std::error_code ignorado;
+  for (const std::string& carpeta : carpetas) std::filesystem::remove_all(carpeta, ignorado);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "qtxpro/engine/core/WordUtilities.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/TablasDePalabrasDelMotor.h"
 #include "qtxpro/engine/core/TextUtilities.h"
@@ -78,10 +81,24 @@ TEST(WordUtilities, SpanishPrepositionsWhateverTheirCaseAndNothingElse) {
   for (const char* p : PreposicionesEspanolas) EXPECT_TRUE(EsPreposicionEspanola(p)) << p;
   for (const char* p : {"DE", "Hacia", "SEG\xFAN", "SObre"}) EXPECT_TRUE(EsPreposicionEspanola(p)) << p;
   // Words of a preposition's length and longer ones, the empty word and none.
-  for (const char* p : {"el", "ant", "sobres", "mediante", "SEG\xDAN", "", "de ", "desdeahora"}) {
+  for (const char* p : {"el", "ant", "sobres", "durante", "mediante", "SEG\xDAN", "", "de ", "desdeahora"}) {
     EXPECT_FALSE(EsPreposicionEspanola(p)) << p;
   }
   EXPECT_FALSE(EsPreposicionEspanola(nullptr));
+  // Any byte in any place of a preposition: still one exactly when the byte
+  // is that letter or, for an ASCII letter, its capital.
+  for (const char* p : PreposicionesEspanolas) {
+    const std::string preposicion(p);
+    for (std::size_t k = 0; k < preposicion.size(); ++k) {
+      for (int b = 0; b < 256; ++b) {
+        std::string w = preposicion;
+        w[k] = static_cast<char>(b);
+        const char letra = preposicion[k];
+        const bool igual = w[k] == letra || (letra >= 'a' && letra <= 'z' && w[k] == letra - 32);
+        EXPECT_EQ(EsPreposicionEspanola(std::string_view(w)), igual) << p << " " << k << " " << b;
+      }
+    }
+  }
 }
 
 TEST(WordUtilities, TrailingTokensAreSetAside) {
@@ -108,6 +125,52 @@ TEST(WordUtilities, ApostropheTests) {
   EXPECT_TRUE(EsApostrofoDePalabra(c + 3, c, estado));
   EXPECT_TRUE(EsTerminacionDeContraccion("ll go"));
   EXPECT_FALSE(EsTerminacionDeContraccion("llama"));
+}
+
+// The comparisons answer, value for value, as if the text were compared as
+// written and then with each typographic form of its first apostrophe in
+// turn, until one is equal.
+TEST(TextUtilities, ApostropheComparisonsAnswerAsTryingEveryFormWould) {
+  auto plegar = [](char c) {
+    return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : static_cast<int>(static_cast<unsigned char>(c));
+  };
+  auto comparar = [&](const char* a, const char* b, int n) {
+    for (int k = 0; n < 0 || k < n; ++k) {
+      if (plegar(a[k]) != plegar(b[k])) return plegar(a[k]) - plegar(b[k]);
+      if (a[k] == '\0') return 0;
+    }
+    return 0;
+  };
+  auto probandoFormas = [&](const char* a, const std::string& b, int n) {
+    int r = comparar(a, b.c_str(), n);
+    const std::size_t k = b.find('\'');
+    std::string forma = b;
+    for (char variante : {'\x92', '\x91', '\x60', '\xB4'}) {
+      if (r == 0 || k == std::string::npos) break;
+      forma[k] = variante;
+      r = comparar(a, forma.c_str(), n);
+    }
+    return r;
+  };
+  std::vector<std::string> textos{""};
+  for (std::size_t desde = 0, largo = 0; largo < 3; ++largo) {
+    const std::size_t hasta = textos.size();
+    for (std::size_t i = desde; i < hasta; ++i) {
+      for (char c : {'a', 'A', 'b', '\'', '\x92', '\xB4', ' '}) textos.push_back(textos[i] + c);
+    }
+    desde = hasta;
+  }
+  for (const std::string& a : textos) {
+    for (const std::string& b : textos) {
+      ASSERT_EQ(CompararConApostrofos(a.c_str(), b.c_str()), probandoFormas(a.c_str(), b, -1))
+          << a << " / " << b;
+      for (int n = 0; n <= 4; ++n) {
+        ASSERT_EQ(CompararInicioConApostrofos(a.c_str(), b.c_str(), n),
+                  probandoFormas(a.c_str(), b, n))
+            << a << " / " << b << " " << n;
+      }
+    }
+  }
 }
 
 TEST(TextUtilities, ComparisonsAcceptEveryApostrophe) {

@@ -2,11 +2,18 @@
 // dictionary readings, and the lexical pass over the bundled dictionary.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/DLLList.h"
+#include "qtxpro/base/DatabaseFiles.h"
+#include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/core/Tokenizer.h"
@@ -22,6 +29,7 @@
 #include "qtxpro/engine/spanish_in/parser/PhraseTests.h"
 #include "qtxpro/engine/spanish_in/parser/ReadingAccessors.h"
 #include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
+#include "testing/FixtureDatabases.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -818,6 +826,57 @@ TEST_F(SpanishLexicalPass, VerbGroupEdges) {
     EXPECT_EQ(lista->Count(), 0) << t;
     TerminarListaDeBusqueda(lista);
   }
+}
+
+// The forms of a text are remembered for the dictionary they were read from:
+// a verb added by the program itself, or by another program once the user
+// files are brought up to date, is found for its forms at the next lookup,
+// and a dictionary opened again answers for itself.
+TEST(VerbFormLookup, AVerbAddedHereOrElsewhereIsFoundForItsFormsAtTheNextLookup) {
+  prueba::DiccionarioDePrueba enlace;  // binds the libraries
+  ASSERT_TRUE(enlace.Abierto());
+  std::string patron = (std::filesystem::temp_directory_path() / "parlino-formas-XXXXXX").string();
+  ASSERT_NE(mkdtemp(patron.data()), nullptr);
+  const std::string base = fixtures::SmallDatabase().string() + "/";
+  const std::string usuario = patron + "/";
+  TArchivosDiccionario aqui;
+  TArchivosDiccionario otro;
+  ASSERT_TRUE(OpenDatabaseFiles(base, usuario, aqui));
+  ASSERT_TRUE(OpenDatabaseFiles(base, usuario, otro));
+  auto infinitivos = [](TArchivosDiccionario& c, const char* forma) {
+    std::vector<std::string> v;
+    for (const TRegistroPalabra& r : RegistrosDeFormaEspanola(&c, forma, 1, 0)) v.push_back(r.Palabra);
+    return v;
+  };
+  auto agregarVerbo = [](TArchivosDiccionario& c, const char* infinitivo) {
+    TRegistroPalabra r;
+    std::strncpy(r.Palabra, infinitivo, kMaxCaracteresPalabra);
+    r.ParteDeLaOracion = PartOfSpeech::Verb;
+    TRegistroPalabra* puntero = &r;
+    return DictionaryLibrary.MeterAcepEspanol(&c, &puntero, 0) > 0;
+  };
+  const std::vector<std::string> blorgar{"blorgar"};
+  const std::vector<std::string> flarpar{"flarpar"};
+
+  for (int vez = 0; vez < 2; ++vez) EXPECT_TRUE(infinitivos(aqui, "blorgo").empty()) << vez;
+  ASSERT_TRUE(agregarVerbo(aqui, "blorgar"));
+  EXPECT_EQ(infinitivos(aqui, "blorgo"), blorgar);
+
+  EXPECT_TRUE(infinitivos(aqui, "flarpo").empty());
+  ASSERT_TRUE(agregarVerbo(otro, "flarpar"));
+  EXPECT_TRUE(RefreshUserFiles(aqui));
+  EXPECT_EQ(infinitivos(aqui, "flarpo"), flarpar);
+
+  CloseDatabaseFiles(aqui);
+  std::string otroPatron = (std::filesystem::temp_directory_path() / "parlino-formas-XXXXXX").string();
+  ASSERT_NE(mkdtemp(otroPatron.data()), nullptr);
+  ASSERT_TRUE(OpenDatabaseFiles(base, otroPatron + "/", aqui));
+  EXPECT_TRUE(infinitivos(aqui, "blorgo").empty());
+  CloseDatabaseFiles(aqui);
+  CloseDatabaseFiles(otro);
+  std::error_code ignorado;
+  std::filesystem::remove_all(patron, ignorado);
+  std::filesystem::remove_all(otroPatron, ignorado);
 }
 
 // "se" with a verb written with its accent: the preterite only (the

@@ -1,0 +1,66 @@
+// Answers the engine asks of the dictionary again and again, remembered per
+// thread for the dictionary they were read from. They hold while its files
+// are the same and unchanged, under the rules of the dictionary library's own
+// lookup caches (common/FirmaDeArchivos.h): another dictionary or a re-open,
+// the program's own writes, another program's additions once read in, and
+// the enabled subject fields all drop what was remembered. Options that
+// change an answer belong in its key. Callers get copies.
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+#include <utility>
+
+#include "common/ArchivosDiccionario.h"
+#include "common/FirmaDeArchivos.h"
+
+namespace parlino {
+
+template <typename Clave, typename Valor, typename Hash = std::hash<Clave>>
+class TRecuerdosDeDiccionario {
+ public:
+  using Mapa = std::unordered_map<Clave, Valor, Hash>;
+
+  // At most `limite` answers; past it they are gathered again.
+  explicit TRecuerdosDeDiccionario(std::size_t limite) : limite_(limite) {}
+
+  // The answers remembered for `contexto`, emptied first when it is another
+  // dictionary or its files changed; null when nothing read through it may be
+  // remembered (a file that is not an image).
+  Mapa* AlDia(const TArchivosDiccionario* contexto) {
+    TFirmaDeArchivos firma;
+    if (contexto == nullptr || !FirmaDeArchivos(*contexto, firma)) return nullptr;
+    if (contexto_ != contexto || !(firma_ == firma)) {
+      respuestas_.clear();
+      contexto_ = contexto;
+      firma_ = firma;
+    }
+    return &respuestas_;
+  }
+
+  void Guardar(Mapa& respuestas, Clave clave, Valor valor) {
+    if (respuestas.size() >= limite_) respuestas.clear();
+    respuestas.emplace(std::move(clave), std::move(valor));
+  }
+
+  // The answer remembered under `clave`, or else `calcular()`'s, remembered
+  // when the dictionary allows.
+  template <typename F>
+  Valor Recordado(const TArchivosDiccionario* contexto, Clave clave, F&& calcular) {
+    Mapa* respuestas = AlDia(contexto);
+    if (respuestas == nullptr) return calcular();
+    if (const auto hallada = respuestas->find(clave); hallada != respuestas->end())
+      return hallada->second;
+    Valor valor = calcular();
+    Guardar(*respuestas, std::move(clave), valor);
+    return valor;
+  }
+
+ private:
+  std::size_t limite_;
+  const TArchivosDiccionario* contexto_ = nullptr;
+  TFirmaDeArchivos firma_;
+  Mapa respuestas_;
+};
+
+}  // namespace parlino
