@@ -107,9 +107,12 @@ inline bool Admitida(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p
 }
 
 // The base test with an extra condition `cumple` on the candidate reading.
+// Apart from the quick answer below, so that the quick answer sets up no
+// frame for what this one calls.
 template <typename F>
-bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p, char letra0,
-                     const TVariante& v, F&& cumple) {
+[[gnu::noinline]] bool ProbarCategoriaCompleta(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
+                                               int32_t p, char letra0, const TVariante& v,
+                                               const F& cumple) {
   if (e == nullptr) return false;
   const char letra = letra0 == 'L' || letra0 == 'M' ? 'J' : letra0;
   TColeccion* lecturas = LecturasDePalabra(e, p);
@@ -180,6 +183,25 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p
   if (mejor == -1) return false;
   e->LecturaSeleccionada = static_cast<uint8_t>(mejor);
   return true;
+}
+
+// The category test, answering the commonest no without the full test. The
+// subject-field variant clears the selection even when it answers no, so it
+// always takes the full test.
+template <typename F>
+inline bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                            char letra0, const TVariante& v, const F& cumple) {
+  if (e == nullptr) return false;
+  if (!v.PorCampo) {
+    const TColeccion* lecturas = LecturasDePalabra(e, p);
+    if (lecturas == nullptr) {
+      if (letra0 != 'N') return false;
+      e->LecturaSeleccionada = 0;
+      return true;
+    }
+    if (SinLecturaDeLaLetra(e, lecturas, p, letra0)) return false;
+  }
+  return ProbarCategoriaCompleta(contexto, e, p, letra0, v, cumple);
 }
 
 bool DeTiempo(const TLecturaEsp& l, uint8_t tiempo, int32_t comparacion) {
@@ -303,9 +325,9 @@ bool VetadaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t
 
 }  // namespace
 
-bool PalabraPuedeSerCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
-                              char letra, uint8_t subcategoria) {
-  return ProbarCategoria(contexto, e, p, letra, TVariante{}, [&](const TLecturaEsp& l) {
+bool PalabraPuedeSerCategoriaCompleta(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
+                                      int32_t p, char letra, uint8_t subcategoria) {
+  return ProbarCategoriaCompleta(contexto, e, p, letra, TVariante{}, [&](const TLecturaEsp& l) {
     return subcategoria == 0 || l.Subcategoria == subcategoria ||
            (subcategoria == 16 && TextoEsEstarOLucir(l.FormaEspanola));
   });

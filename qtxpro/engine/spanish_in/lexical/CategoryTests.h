@@ -12,13 +12,52 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/EngineTypes.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 
 namespace parlino {
 
-// Subcategory 0 is any; 16 with 'J' asks for "estar" or "lucir".
-bool PalabraPuedeSerCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                              int32_t palabra, char letra, uint8_t subcategoria);
+// The test below once the quick answer has not settled it.
+bool PalabraPuedeSerCategoriaCompleta(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                      int32_t palabra, char letra, uint8_t subcategoria);
+
+// No reading of an undecided word has the letter (a past participle asked
+// with 'L' counts an adjective reading of tense 20 too), so a category test
+// can only answer no. A decided word, punctuation or a reading of the letter
+// is left to the full test, which starts over.
+inline bool SinLecturaDeLaLetra(const TRegGlobalEsp* estado, const TColeccion* lecturas,
+                                int32_t palabra, char letra) {
+  if (letra == ',' || estado->LetraElegida[palabra] != 'X' || lecturas->Items == nullptr) return false;
+  const char buscada = letra == 'L' || letra == 'M' ? 'J' : letra;
+  for (int32_t k = 0; k < lecturas->Count; ++k) {
+    const auto* l = static_cast<const TLecturaEsp*>(lecturas->Items[k]);
+    if (l == nullptr) continue;
+    if (l->ParteDeOracion + 'A' == buscada) return false;
+    if (letra == 'L' && l->ParteDeOracion == PartOfSpeech::Adjective && l->TiempoVerbal == 20)
+      return false;
+  }
+  return true;
+}
+
+// Subcategory 0 is any; 16 with 'J' asks for "estar" or "lucir". Inline: the
+// parse asks it about half a million times a thousand sentences, and nine in
+// ten meet an undecided word with no reading of the letter, answered here
+// without a call.
+inline bool PalabraPuedeSerCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                     int32_t palabra, char letra, uint8_t subcategoria) {
+  if (estado == nullptr) return false;
+  const TColeccion* lecturas = LecturasDePalabra(estado, palabra);
+  if (lecturas == nullptr) {
+    if (letra != 'N') return false;
+    estado->LecturaSeleccionada = 0;
+    return true;
+  }
+  if (SinLecturaDeLaLetra(estado, lecturas, palabra, letra)) return false;
+  return PalabraPuedeSerCategoriaCompleta(contexto, estado, palabra, letra, subcategoria);
+}
 // Tense compared with `comparacion` (0 equal, 1 above, -1 below); subcategory
 // kind 0 or 5 any, 1 up to 7, 2 up to 7 but not 5, 3 exactly 6, 4 a verb that
 // takes a que-clause.
