@@ -283,9 +283,9 @@ bool EsLecturaValidaParaExpresion(const TLecturaEsp& l, bool conMarcaVerbal) {
   return expresion && l.ParteDeOracion != PartOfSpeech::Verb && !EsAdjetivoParticipio(l);
 }
 
-bool LecturaAdmitidaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e, char,
-                                int32_t p, int32_t r) {
-  return Admitida(contexto, e, p, r);
+bool LecturaVetadaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                              const TLecturaEsp& lectura) {
+  return VetadaPorContexto(contexto, e, p, lectura);
 }
 
 namespace {

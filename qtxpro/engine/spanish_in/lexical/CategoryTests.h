@@ -135,9 +135,21 @@ bool EsPalabraIndecisa(const TRegGlobalEsp* estado, int32_t palabra, char letra)
 // marked) that is neither a verb nor a participle adjective.
 bool EsLecturaValidaParaExpresion(const TLecturaEsp& lectura, bool conMarcaVerbal);
 // The context veto of the category tests ("unir" before an agreeing noun
-// group, "parar" still open as a verb).
-bool LecturaAdmitidaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, char letra,
-                                int32_t palabra, int32_t lectura);
+// group, "parar" still open as a verb), for a reading whose form starts with
+// p or u.
+bool LecturaVetadaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                              int32_t palabra, const TLecturaEsp& lectura);
+// The veto reaches only the readings of "parar" and "unir": any other first
+// letter admits the reading without a call. Inline: the verb tests ask it of
+// every verb reading they weigh.
+inline bool LecturaAdmitidaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, char,
+                                       int32_t palabra, int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  if (l == nullptr || l->FormaEspanola.Data == nullptr) return true;
+  const char inicial = l->FormaEspanola.Data[0];
+  if (inicial != 'p' && inicial != 'P' && inicial != 'u' && inicial != 'U') return true;
+  return !LecturaVetadaPorContexto(contexto, estado, palabra, *l);
+}
 
 // Selectors: they set LecturaSeleccionada (255 first) and answer whether
 // they selected.
