@@ -25,16 +25,21 @@ bool PalabraPuedeSerCategoriaCompleta(TArchivosDiccionario* contexto, TRegGlobal
                                       int32_t palabra, char letra, uint8_t subcategoria);
 
 // No reading of an undecided word has the letter (a past participle asked
-// with 'L' counts an adjective reading of tense 20 too), so a category test
-// can only answer no. A decided word, punctuation or a reading of the letter
-// is left to the full test, which starts over.
+// with 'L' counts an adjective reading of tense 20 too; punctuation, a form
+// "," or "..."), so a category test can only answer no. A decided word or a
+// reading that may pass is left to the full test, which starts over.
 inline bool SinLecturaDeLaLetra(const TRegGlobalEsp* estado, const TColeccion* lecturas,
                                 int32_t palabra, char letra) {
-  if (letra == ',' || estado->LetraElegida[palabra] != 'X' || lecturas->Items == nullptr) return false;
+  if (estado->LetraElegida[palabra] != 'X' || lecturas->Items == nullptr) return false;
   const char buscada = letra == 'L' || letra == 'M' ? 'J' : letra;
   for (int32_t k = 0; k < lecturas->Count; ++k) {
     const auto* l = static_cast<const TLecturaEsp*>(lecturas->Items[k]);
     if (l == nullptr) continue;
+    if (letra == ',') {
+      const char* forma = l->FormaEspanola.Data;
+      if (forma != nullptr && (forma[0] == ',' || forma[0] == '.')) return false;
+      continue;
+    }
     if (l->ParteDeOracion + 'A' == buscada) return false;
     if (letra == 'L' && l->ParteDeOracion == PartOfSpeech::Adjective && l->TiempoVerbal == 20)
       return false;
