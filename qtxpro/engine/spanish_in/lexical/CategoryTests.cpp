@@ -193,13 +193,8 @@ inline bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, in
                             char letra0, const TVariante& v, const F& cumple) {
   if (e == nullptr) return false;
   if (!v.PorCampo) {
-    const TColeccion* lecturas = LecturasDePalabra(e, p);
-    if (lecturas == nullptr) {
-      if (letra0 != 'N') return false;
-      e->LecturaSeleccionada = 0;
-      return true;
-    }
-    if (SinLecturaDeLaLetra(e, lecturas, p, letra0)) return false;
+    const int32_t rapida = RespuestaRapidaDeCategoria(e, p, letra0);
+    if (rapida >= 0) return rapida == 1;
   }
   return ProbarCategoriaCompleta(contexto, e, p, letra0, v, cumple);
 }
@@ -345,12 +340,12 @@ bool PalabraPuedeSerCategoriaConForma(TArchivosDiccionario* contexto, TRegGlobal
   return false;
 }
 
-bool PalabraPuedeSerCategoriaConTiempo(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
-                                       int32_t p, char letra, uint8_t tiempo, int32_t comparacion,
-                                       uint8_t clase) {
+bool PalabraPuedeSerCategoriaConTiempoCompleta(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
+                                               int32_t p, char letra, uint8_t tiempo,
+                                               int32_t comparacion, uint8_t clase) {
   TVariante v;
   v.ParticipioComoAdjetivo = false;
-  return ProbarCategoria(contexto, e, p, letra, v, [&](const TLecturaEsp& l) {
+  return ProbarCategoriaCompleta(contexto, e, p, letra, v, [&](const TLecturaEsp& l) {
     if (!DeTiempo(l, tiempo, comparacion)) return false;
     switch (clase) {
       case 1: return l.Subcategoria <= 7;
@@ -444,10 +439,10 @@ bool PalabraPuedeSerCategoriaSimpleConSubcategoriaEntre(TArchivosDiccionario* co
   });
 }
 
-bool PalabraPuedeSerCategoriaConSubcategoriaEntre(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
-                                                  int32_t p, char letra, uint8_t bajo,
-                                                  uint8_t alto) {
-  return ProbarCategoria(contexto, e, p, letra, TVariante{}, [&](const TLecturaEsp& l) {
+bool PalabraPuedeSerCategoriaConSubcategoriaEntreCompleta(TArchivosDiccionario* contexto,
+                                                          TRegGlobalEsp* e, int32_t p, char letra,
+                                                          uint8_t bajo, uint8_t alto) {
+  return ProbarCategoriaCompleta(contexto, e, p, letra, TVariante{}, [&](const TLecturaEsp& l) {
     return l.Subcategoria >= bajo && l.Subcategoria <= alto;
   });
 }

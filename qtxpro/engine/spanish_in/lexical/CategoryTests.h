@@ -20,15 +20,22 @@
 
 namespace parlino {
 
-// The test below once the quick answer has not settled it.
+// The tests below once the quick answer has not settled them.
 bool PalabraPuedeSerCategoriaCompleta(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                       int32_t palabra, char letra, uint8_t subcategoria);
+bool PalabraPuedeSerCategoriaConTiempoCompleta(TArchivosDiccionario* contexto,
+                                               TRegGlobalEsp* estado, int32_t palabra, char letra,
+                                               uint8_t tiempo, int32_t comparacion,
+                                               uint8_t claseDeSubcategoria);
+bool PalabraPuedeSerCategoriaConSubcategoriaEntreCompleta(TArchivosDiccionario* contexto,
+                                                          TRegGlobalEsp* estado, int32_t palabra,
+                                                          char letra, uint8_t bajo, uint8_t alto);
 
 // No reading of an undecided word has the letter (a past participle asked
 // with 'L' counts an adjective reading of tense 20 too; punctuation, a form
 // "," or "..."), so a category test can only answer no. A decided word or a
 // reading that may pass is left to the full test, which starts over.
-inline bool SinLecturaDeLaLetra(const TRegGlobalEsp* estado, const TColeccion* lecturas,
+[[gnu::always_inline]] inline bool SinLecturaDeLaLetra(const TRegGlobalEsp* estado, const TColeccion* lecturas,
                                 int32_t palabra, char letra) {
   if (estado->LetraElegida[palabra] != 'X' || lecturas->Items == nullptr) return false;
   const char buscada = letra == 'L' || letra == 'M' ? 'J' : letra;
@@ -47,28 +54,43 @@ inline bool SinLecturaDeLaLetra(const TRegGlobalEsp* estado, const TColeccion* l
   return true;
 }
 
-// Subcategory 0 is any; 16 with 'J' asks for "estar" or "lucir". Inline: the
-// parse asks it about half a million times a thousand sentences, and nine in
-// ten meet an undecided word with no reading of the letter, answered here
-// without a call.
-inline bool PalabraPuedeSerCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                                     int32_t palabra, char letra, uint8_t subcategoria) {
-  if (estado == nullptr) return false;
+// What every category test but the subject-field one answers before its
+// own condition is weighed: 0 no, 1 yes (past the end of the sentence, 'N',
+// the selection set to 0), -1 not settled.
+[[gnu::always_inline]] inline int32_t RespuestaRapidaDeCategoria(TRegGlobalEsp* estado, int32_t palabra, char letra) {
+  if (estado == nullptr) return 0;
   const TColeccion* lecturas = LecturasDePalabra(estado, palabra);
   if (lecturas == nullptr) {
-    if (letra != 'N') return false;
+    if (letra != 'N') return 0;
     estado->LecturaSeleccionada = 0;
-    return true;
+    return 1;
   }
-  if (SinLecturaDeLaLetra(estado, lecturas, palabra, letra)) return false;
+  return SinLecturaDeLaLetra(estado, lecturas, palabra, letra) ? 0 : -1;
+}
+
+// Subcategory 0 is any; 16 with 'J' asks for "estar" or "lucir". Inline, as
+// the two variants below: the parse asks them about 650,000 times a thousand
+// sentences, and nine in ten meet an undecided word with no reading of the
+// letter, answered here without a call.
+[[gnu::always_inline]] inline bool PalabraPuedeSerCategoria(TArchivosDiccionario* contexto,
+                                                            TRegGlobalEsp* estado, int32_t palabra,
+                                                            char letra, uint8_t subcategoria) {
+  const int32_t rapida = RespuestaRapidaDeCategoria(estado, palabra, letra);
+  if (rapida >= 0) return rapida == 1;
   return PalabraPuedeSerCategoriaCompleta(contexto, estado, palabra, letra, subcategoria);
 }
 // Tense compared with `comparacion` (0 equal, 1 above, -1 below); subcategory
 // kind 0 or 5 any, 1 up to 7, 2 up to 7 but not 5, 3 exactly 6, 4 a verb that
 // takes a que-clause.
-bool PalabraPuedeSerCategoriaConTiempo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                                       int32_t palabra, char letra, uint8_t tiempo,
-                                       int32_t comparacion, uint8_t claseDeSubcategoria);
+inline bool PalabraPuedeSerCategoriaConTiempo(TArchivosDiccionario* contexto,
+                                              TRegGlobalEsp* estado, int32_t palabra, char letra,
+                                              uint8_t tiempo, int32_t comparacion,
+                                              uint8_t claseDeSubcategoria) {
+  const int32_t rapida = RespuestaRapidaDeCategoria(estado, palabra, letra);
+  if (rapida >= 0) return rapida == 1;
+  return PalabraPuedeSerCategoriaConTiempoCompleta(contexto, estado, palabra, letra, tiempo,
+                                                   comparacion, claseDeSubcategoria);
+}
 // Subcategory (0 any) and a translation byte 105 other than `valor`.
 bool PalabraPuedeSerCategoriaConDatoDeTraduccion(TArchivosDiccionario* contexto,
                                                  TRegGlobalEsp* estado, int32_t palabra,
@@ -103,9 +125,14 @@ bool PalabraPuedeSerCategoriaConRasgoDeSubcategoria(TArchivosDiccionario* contex
 bool PalabraPuedeSerCategoriaSimpleConSubcategoriaEntre(TArchivosDiccionario* contexto,
                                                         TRegGlobalEsp* estado, int32_t palabra,
                                                         char letra, uint8_t bajo, uint8_t alto);
-bool PalabraPuedeSerCategoriaConSubcategoriaEntre(TArchivosDiccionario* contexto,
-                                                  TRegGlobalEsp* estado, int32_t palabra,
-                                                  char letra, uint8_t bajo, uint8_t alto);
+inline bool PalabraPuedeSerCategoriaConSubcategoriaEntre(TArchivosDiccionario* contexto,
+                                                         TRegGlobalEsp* estado, int32_t palabra,
+                                                         char letra, uint8_t bajo, uint8_t alto) {
+  const int32_t rapida = RespuestaRapidaDeCategoria(estado, palabra, letra);
+  if (rapida >= 0) return rapida == 1;
+  return PalabraPuedeSerCategoriaConSubcategoriaEntreCompleta(contexto, estado, palabra, letra,
+                                                              bajo, alto);
+}
 bool PalabraPuedeSerCategoriaConSubcategoriaMayorQue(TArchivosDiccionario* contexto,
                                                      TRegGlobalEsp* estado, int32_t palabra,
                                                      char letra, uint8_t valor);

@@ -94,12 +94,6 @@ uint8_t ObtenerSegundoRasgoDeTraduccionDeLectura(const TRegGlobalEsp* e, int32_t
 uint8_t ObtenerNumeroDeTraduccionDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
   return Campo<uint8_t>(e, p, r, 0, [](const TLecturaEsp& l) { return l.NumeroDeTraduccion; });
 }
-uint8_t ObtenerCliticosDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
-  return Campo<uint8_t>(e, p, r, 0, [](const TLecturaEsp& l) { return l.Cliticos; });
-}
-bool TieneSeNoPronominalLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
-  return Campo<bool>(e, p, r, false, [](const TLecturaEsp& l) { return l.SeNoPronominal != 0; });
-}
 bool TieneMarcaDeArticuloLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
   return Campo<bool>(e, p, r, false, [](const TLecturaEsp& l) { return l.MarcaDeArticulo != 0; });
 }
@@ -391,11 +385,6 @@ void QuitarOnesDeFormaInglesa(TRegGlobalEsp* e, int32_t p, int32_t r) {
 }
 
 // ---- Word-level marks -------------------------------------------------------
-
-uint8_t ObtenerNumeroDeLecturas(const TRegGlobalEsp* e, int32_t p) {
-  const TColeccion* lecturas = LecturasDePalabra(e, p);
-  return lecturas == nullptr ? 0 : static_cast<uint8_t>(lecturas->Count);
-}
 
 void MarcarExpresionDeshecha(TRegGlobalEsp* e, int32_t p, uint8_t valor) {
   if (TLecturaEsp* l = PrimeraLectura(e, p)) l->ExpresionDeshecha = valor;

@@ -86,7 +86,11 @@ uint8_t ObtenerSegundoRasgoDeTraduccionDeLectura(const TRegGlobalEsp* estado, in
 uint8_t ObtenerNumeroDeTraduccionDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
                                            int32_t lectura);
 // First enclitic person * 20 + second; 0 none.
-uint8_t ObtenerCliticosDeLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+inline uint8_t ObtenerCliticosDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
+                                        int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  return l == nullptr ? 0 : l->Cliticos;
+}
 // The first clitic code for selector 1, else the second.
 inline uint8_t ObtenerCliticoDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
                                        int32_t lectura, uint8_t selector) {
@@ -99,7 +103,11 @@ inline bool TieneSePronominalLectura(const TRegGlobalEsp* estado, int32_t palabr
   const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
   return l != nullptr && l->SePronominal != 0;
 }
-bool TieneSeNoPronominalLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+inline bool TieneSeNoPronominalLectura(const TRegGlobalEsp* estado, int32_t palabra,
+                                       int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  return l != nullptr && l->SeNoPronominal != 0;
+}
 inline bool EsPronominalLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura) {
   const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
   return l != nullptr && l->EsPronominal != 0;
@@ -244,7 +252,10 @@ void QuitarOnesDeFormaInglesa(TRegGlobalEsp* estado, int32_t palabra, int32_t le
 // ---- Word-level marks (kept in the word's first reading) ------------------
 
 // Only the upper bound of the position is tested.
-uint8_t ObtenerNumeroDeLecturas(const TRegGlobalEsp* estado, int32_t palabra);
+inline uint8_t ObtenerNumeroDeLecturas(const TRegGlobalEsp* estado, int32_t palabra) {
+  const TColeccion* lecturas = LecturasDePalabra(estado, palabra);
+  return lecturas == nullptr ? 0 : static_cast<uint8_t>(lecturas->Count);
+}
 void MarcarExpresionDeshecha(TRegGlobalEsp* estado, int32_t palabra, uint8_t valor);
 inline bool EsExpresionDeshecha(const TRegGlobalEsp* estado, int32_t palabra) {
   const TLecturaEsp* l = LecturaDePalabra(estado, palabra, 0);

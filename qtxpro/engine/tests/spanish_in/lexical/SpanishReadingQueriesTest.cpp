@@ -253,9 +253,9 @@ TEST(SpanishCategoryTests, ReadingSelection) {
   EXPECT_FALSE(EsPalabraIndecisa(e, 121, 0));
 }
 
-// The category test answers most asks from a quick look at the letters of
+// The category tests answer most asks from a quick look at the letters of
 // the readings; every ask, answered so or not, gives the full test's answer
-// and selection: undecided, decided and pending words, an adjective
+// and selection, for the plain test and the tense and subcategory variants: undecided, decided and pending words, an adjective
 // participle, a verb group, punctuation, a disabled reading, past the end.
 TEST(SpanishCategoryTests, TheQuickAnswerIsTheFullTestsAnswer) {
   OracionEspanolaDePrueba o;
@@ -289,6 +289,22 @@ TEST(SpanishCategoryTests, TheQuickAnswerIsTheFullTestsAnswer) {
             << p << " " << letra << " " << int{subcategoria};
         EXPECT_EQ(e->LecturaSeleccionada, seleccionada) << p << " " << letra << " " << int{subcategoria};
       }
+      for (uint8_t tiempo : {0, 1, 20}) {
+        e->LecturaSeleccionada = 77;
+        const bool completa = PalabraPuedeSerCategoriaConTiempoCompleta(nullptr, e, p, letra, tiempo, 0, 1);
+        const uint8_t seleccionada = e->LecturaSeleccionada;
+        e->LecturaSeleccionada = 77;
+        EXPECT_EQ(PalabraPuedeSerCategoriaConTiempo(nullptr, e, p, letra, tiempo, 0, 1), completa)
+            << p << " " << letra << " tense " << int{tiempo};
+        EXPECT_EQ(e->LecturaSeleccionada, seleccionada) << p << " " << letra << " tense " << int{tiempo};
+      }
+      e->LecturaSeleccionada = 77;
+      const bool completa = PalabraPuedeSerCategoriaConSubcategoriaEntreCompleta(nullptr, e, p, letra, 1, 6);
+      const uint8_t seleccionada = e->LecturaSeleccionada;
+      e->LecturaSeleccionada = 77;
+      EXPECT_EQ(PalabraPuedeSerCategoriaConSubcategoriaEntre(nullptr, e, p, letra, 1, 6), completa)
+          << p << " " << letra << " subcategory 1-6";
+      EXPECT_EQ(e->LecturaSeleccionada, seleccionada) << p << " " << letra << " subcategory 1-6";
     }
   }
 }
