@@ -70,8 +70,9 @@ bool CampoEncajaMejor(const TLecturaEsp& actual, const TLecturaEsp& candidata, i
 }
 
 // The preference for expressions: when any reading is an expression (or a
-// verb group), one-word readings are not taken.
-bool PreferenciaDeExpresion(const TColeccion* lecturas) {
+// verb group), one-word readings are not taken. Inline with the rule below:
+// the full tests weigh it at about every other ask that reaches them.
+[[gnu::always_inline]] inline bool PreferenciaDeExpresion(const TColeccion* lecturas) {
   if (lecturas == nullptr || lecturas->Items == nullptr) return false;
   for (int32_t r = 0; r < lecturas->Count; ++r) {
     const auto* l = static_cast<const TLecturaEsp*>(lecturas->Items[r]);
@@ -84,7 +85,8 @@ bool PreferenciaDeExpresion(const TColeccion* lecturas) {
 }
 
 // The expression rule of a word, from its list of readings.
-TReglaDeExpresion ReglaDeExpresionDeLecturas(const TColeccion* lecturas) {
+[[gnu::always_inline]] inline TReglaDeExpresion ReglaDeExpresionDeLecturas(
+    const TColeccion* lecturas) {
   TReglaDeExpresion regla;
   const TLecturaEsp* primera = LecturaDeColeccion(lecturas, 0);
   regla.Deshecha = primera != nullptr && primera->ExpresionDeshecha != 0;

@@ -35,8 +35,9 @@ bool PalabraPuedeSerCategoriaConSubcategoriaEntreCompleta(TArchivosDiccionario* 
 // with 'L' counts an adjective reading of tense 20 too; punctuation, a form
 // "," or "..."), so a category test can only answer no. A decided word or a
 // reading that may pass is left to the full test, which starts over.
-[[gnu::always_inline]] inline bool SinLecturaDeLaLetra(const TRegGlobalEsp* estado, const TColeccion* lecturas,
-                                int32_t palabra, char letra) {
+[[gnu::always_inline]] inline bool SinLecturaDeLaLetra(const TRegGlobalEsp* estado,
+                                                       const TColeccion* lecturas,
+                                                       int32_t palabra, char letra) {
   if (estado->LetraElegida[palabra] != 'X' || lecturas->Items == nullptr) return false;
   const char buscada = letra == 'L' || letra == 'M' ? 'J' : letra;
   for (int32_t k = 0; k < lecturas->Count; ++k) {
@@ -57,7 +58,8 @@ bool PalabraPuedeSerCategoriaConSubcategoriaEntreCompleta(TArchivosDiccionario* 
 // What every category test but the subject-field one answers before its
 // own condition is weighed: 0 no, 1 yes (past the end of the sentence, 'N',
 // the selection set to 0), -1 not settled.
-[[gnu::always_inline]] inline int32_t RespuestaRapidaDeCategoria(TRegGlobalEsp* estado, int32_t palabra, char letra) {
+[[gnu::always_inline]] inline int32_t RespuestaRapidaDeCategoria(TRegGlobalEsp* estado,
+                                                                 int32_t palabra, char letra) {
   if (estado == nullptr) return 0;
   const TColeccion* lecturas = LecturasDePalabra(estado, palabra);
   if (lecturas == nullptr) {

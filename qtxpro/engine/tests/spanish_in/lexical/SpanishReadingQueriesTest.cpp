@@ -255,8 +255,9 @@ TEST(SpanishCategoryTests, ReadingSelection) {
 
 // The category tests answer most asks from a quick look at the letters of
 // the readings; every ask, answered so or not, gives the full test's answer
-// and selection, for the plain test and the tense and subcategory variants: undecided, decided and pending words, an adjective
-// participle, a verb group, punctuation, a disabled reading, past the end.
+// and selection, for the plain test and the tense and subcategory variants:
+// undecided, decided and pending words, an adjective participle, a verb
+// group, punctuation, a disabled reading, past the end.
 TEST(SpanishCategoryTests, TheQuickAnswerIsTheFullTestsAnswer) {
   OracionEspanolaDePrueba o;
   o.Palabra("la", {{.Letra = 'I', .Subcategoria = 1}, {.Letra = 'F', .Subcategoria = 2}});
