@@ -70,8 +70,9 @@ bool CampoEncajaMejor(const TLecturaEsp& actual, const TLecturaEsp& candidata, i
 }
 
 // The preference for expressions: when any reading is an expression (or a
-// verb group), one-word readings are not taken.
-bool PreferenciaDeExpresion(const TColeccion* lecturas) {
+// verb group), one-word readings are not taken. Inline with the rule below:
+// the full tests weigh it at about every other ask that reaches them.
+[[gnu::always_inline]] inline bool PreferenciaDeExpresion(const TColeccion* lecturas) {
   if (lecturas == nullptr || lecturas->Items == nullptr) return false;
   for (int32_t r = 0; r < lecturas->Count; ++r) {
     const auto* l = static_cast<const TLecturaEsp*>(lecturas->Items[r]);
@@ -84,7 +85,8 @@ bool PreferenciaDeExpresion(const TColeccion* lecturas) {
 }
 
 // The expression rule of a word, from its list of readings.
-TReglaDeExpresion ReglaDeExpresionDeLecturas(const TColeccion* lecturas) {
+[[gnu::always_inline]] inline TReglaDeExpresion ReglaDeExpresionDeLecturas(
+    const TColeccion* lecturas) {
   TReglaDeExpresion regla;
   const TLecturaEsp* primera = LecturaDeColeccion(lecturas, 0);
   regla.Deshecha = primera != nullptr && primera->ExpresionDeshecha != 0;
@@ -107,9 +109,12 @@ inline bool Admitida(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p
 }
 
 // The base test with an extra condition `cumple` on the candidate reading.
+// Apart from the quick answer below, so that the quick answer sets up no
+// frame for what this one calls.
 template <typename F>
-bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p, char letra0,
-                     const TVariante& v, F&& cumple) {
+[[gnu::noinline]] bool ProbarCategoriaCompleta(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
+                                               int32_t p, char letra0, const TVariante& v,
+                                               const F& cumple) {
   if (e == nullptr) return false;
   const char letra = letra0 == 'L' || letra0 == 'M' ? 'J' : letra0;
   TColeccion* lecturas = LecturasDePalabra(e, p);
@@ -180,6 +185,20 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p
   if (mejor == -1) return false;
   e->LecturaSeleccionada = static_cast<uint8_t>(mejor);
   return true;
+}
+
+// The category test, answering the commonest no without the full test. The
+// subject-field variant clears the selection even when it answers no, so it
+// always takes the full test.
+template <typename F>
+inline bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                            char letra0, const TVariante& v, const F& cumple) {
+  if (e == nullptr) return false;
+  if (!v.PorCampo) {
+    const int32_t rapida = RespuestaRapidaDeCategoria(e, p, letra0);
+    if (rapida >= 0) return rapida == 1;
+  }
+  return ProbarCategoriaCompleta(contexto, e, p, letra0, v, cumple);
 }
 
 bool DeTiempo(const TLecturaEsp& l, uint8_t tiempo, int32_t comparacion) {
@@ -261,9 +280,9 @@ bool EsLecturaValidaParaExpresion(const TLecturaEsp& l, bool conMarcaVerbal) {
   return expresion && l.ParteDeOracion != PartOfSpeech::Verb && !EsAdjetivoParticipio(l);
 }
 
-bool LecturaAdmitidaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e, char,
-                                int32_t p, int32_t r) {
-  return Admitida(contexto, e, p, r);
+bool LecturaVetadaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                              const TLecturaEsp& lectura) {
+  return VetadaPorContexto(contexto, e, p, lectura);
 }
 
 namespace {
@@ -303,9 +322,9 @@ bool VetadaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t
 
 }  // namespace
 
-bool PalabraPuedeSerCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
-                              char letra, uint8_t subcategoria) {
-  return ProbarCategoria(contexto, e, p, letra, TVariante{}, [&](const TLecturaEsp& l) {
+bool PalabraPuedeSerCategoriaCompleta(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
+                                      int32_t p, char letra, uint8_t subcategoria) {
+  return ProbarCategoriaCompleta(contexto, e, p, letra, TVariante{}, [&](const TLecturaEsp& l) {
     return subcategoria == 0 || l.Subcategoria == subcategoria ||
            (subcategoria == 16 && TextoEsEstarOLucir(l.FormaEspanola));
   });
@@ -323,12 +342,12 @@ bool PalabraPuedeSerCategoriaConForma(TArchivosDiccionario* contexto, TRegGlobal
   return false;
 }
 
-bool PalabraPuedeSerCategoriaConTiempo(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
-                                       int32_t p, char letra, uint8_t tiempo, int32_t comparacion,
-                                       uint8_t clase) {
+bool PalabraPuedeSerCategoriaConTiempoCompleta(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
+                                               int32_t p, char letra, uint8_t tiempo,
+                                               int32_t comparacion, uint8_t clase) {
   TVariante v;
   v.ParticipioComoAdjetivo = false;
-  return ProbarCategoria(contexto, e, p, letra, v, [&](const TLecturaEsp& l) {
+  return ProbarCategoriaCompleta(contexto, e, p, letra, v, [&](const TLecturaEsp& l) {
     if (!DeTiempo(l, tiempo, comparacion)) return false;
     switch (clase) {
       case 1: return l.Subcategoria <= 7;
@@ -422,10 +441,10 @@ bool PalabraPuedeSerCategoriaSimpleConSubcategoriaEntre(TArchivosDiccionario* co
   });
 }
 
-bool PalabraPuedeSerCategoriaConSubcategoriaEntre(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
-                                                  int32_t p, char letra, uint8_t bajo,
-                                                  uint8_t alto) {
-  return ProbarCategoria(contexto, e, p, letra, TVariante{}, [&](const TLecturaEsp& l) {
+bool PalabraPuedeSerCategoriaConSubcategoriaEntreCompleta(TArchivosDiccionario* contexto,
+                                                          TRegGlobalEsp* e, int32_t p, char letra,
+                                                          uint8_t bajo, uint8_t alto) {
+  return ProbarCategoriaCompleta(contexto, e, p, letra, TVariante{}, [&](const TLecturaEsp& l) {
     return l.Subcategoria >= bajo && l.Subcategoria <= alto;
   });
 }

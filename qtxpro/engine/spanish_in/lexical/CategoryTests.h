@@ -12,19 +12,87 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/EngineTypes.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 
 namespace parlino {
 
-// Subcategory 0 is any; 16 with 'J' asks for "estar" or "lucir".
-bool PalabraPuedeSerCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                              int32_t palabra, char letra, uint8_t subcategoria);
+// The tests below once the quick answer has not settled them.
+bool PalabraPuedeSerCategoriaCompleta(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                      int32_t palabra, char letra, uint8_t subcategoria);
+bool PalabraPuedeSerCategoriaConTiempoCompleta(TArchivosDiccionario* contexto,
+                                               TRegGlobalEsp* estado, int32_t palabra, char letra,
+                                               uint8_t tiempo, int32_t comparacion,
+                                               uint8_t claseDeSubcategoria);
+bool PalabraPuedeSerCategoriaConSubcategoriaEntreCompleta(TArchivosDiccionario* contexto,
+                                                          TRegGlobalEsp* estado, int32_t palabra,
+                                                          char letra, uint8_t bajo, uint8_t alto);
+
+// No reading of an undecided word has the letter (a past participle asked
+// with 'L' counts an adjective reading of tense 20 too; punctuation, a form
+// "," or "..."), so a category test can only answer no. A decided word or a
+// reading that may pass is left to the full test, which starts over.
+[[gnu::always_inline]] inline bool SinLecturaDeLaLetra(const TRegGlobalEsp* estado,
+                                                       const TColeccion* lecturas,
+                                                       int32_t palabra, char letra) {
+  if (estado->LetraElegida[palabra] != 'X' || lecturas->Items == nullptr) return false;
+  const char buscada = letra == 'L' || letra == 'M' ? 'J' : letra;
+  for (int32_t k = 0; k < lecturas->Count; ++k) {
+    const auto* l = static_cast<const TLecturaEsp*>(lecturas->Items[k]);
+    if (l == nullptr) continue;
+    if (letra == ',') {
+      const char* forma = l->FormaEspanola.Data;
+      if (forma != nullptr && (forma[0] == ',' || forma[0] == '.')) return false;
+      continue;
+    }
+    if (l->ParteDeOracion + 'A' == buscada) return false;
+    if (letra == 'L' && l->ParteDeOracion == PartOfSpeech::Adjective && l->TiempoVerbal == 20)
+      return false;
+  }
+  return true;
+}
+
+// What every category test but the subject-field one answers before its
+// own condition is weighed: 0 no, 1 yes (past the end of the sentence, 'N',
+// the selection set to 0), -1 not settled.
+[[gnu::always_inline]] inline int32_t RespuestaRapidaDeCategoria(TRegGlobalEsp* estado,
+                                                                 int32_t palabra, char letra) {
+  if (estado == nullptr) return 0;
+  const TColeccion* lecturas = LecturasDePalabra(estado, palabra);
+  if (lecturas == nullptr) {
+    if (letra != 'N') return 0;
+    estado->LecturaSeleccionada = 0;
+    return 1;
+  }
+  return SinLecturaDeLaLetra(estado, lecturas, palabra, letra) ? 0 : -1;
+}
+
+// Subcategory 0 is any; 16 with 'J' asks for "estar" or "lucir". Inline, as
+// the two variants below: the parse asks them about 650,000 times a thousand
+// sentences, and nine in ten meet an undecided word with no reading of the
+// letter, answered here without a call.
+[[gnu::always_inline]] inline bool PalabraPuedeSerCategoria(TArchivosDiccionario* contexto,
+                                                            TRegGlobalEsp* estado, int32_t palabra,
+                                                            char letra, uint8_t subcategoria) {
+  const int32_t rapida = RespuestaRapidaDeCategoria(estado, palabra, letra);
+  if (rapida >= 0) return rapida == 1;
+  return PalabraPuedeSerCategoriaCompleta(contexto, estado, palabra, letra, subcategoria);
+}
 // Tense compared with `comparacion` (0 equal, 1 above, -1 below); subcategory
 // kind 0 or 5 any, 1 up to 7, 2 up to 7 but not 5, 3 exactly 6, 4 a verb that
 // takes a que-clause.
-bool PalabraPuedeSerCategoriaConTiempo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                                       int32_t palabra, char letra, uint8_t tiempo,
-                                       int32_t comparacion, uint8_t claseDeSubcategoria);
+inline bool PalabraPuedeSerCategoriaConTiempo(TArchivosDiccionario* contexto,
+                                              TRegGlobalEsp* estado, int32_t palabra, char letra,
+                                              uint8_t tiempo, int32_t comparacion,
+                                              uint8_t claseDeSubcategoria) {
+  const int32_t rapida = RespuestaRapidaDeCategoria(estado, palabra, letra);
+  if (rapida >= 0) return rapida == 1;
+  return PalabraPuedeSerCategoriaConTiempoCompleta(contexto, estado, palabra, letra, tiempo,
+                                                   comparacion, claseDeSubcategoria);
+}
 // Subcategory (0 any) and a translation byte 105 other than `valor`.
 bool PalabraPuedeSerCategoriaConDatoDeTraduccion(TArchivosDiccionario* contexto,
                                                  TRegGlobalEsp* estado, int32_t palabra,
@@ -59,9 +127,14 @@ bool PalabraPuedeSerCategoriaConRasgoDeSubcategoria(TArchivosDiccionario* contex
 bool PalabraPuedeSerCategoriaSimpleConSubcategoriaEntre(TArchivosDiccionario* contexto,
                                                         TRegGlobalEsp* estado, int32_t palabra,
                                                         char letra, uint8_t bajo, uint8_t alto);
-bool PalabraPuedeSerCategoriaConSubcategoriaEntre(TArchivosDiccionario* contexto,
-                                                  TRegGlobalEsp* estado, int32_t palabra,
-                                                  char letra, uint8_t bajo, uint8_t alto);
+inline bool PalabraPuedeSerCategoriaConSubcategoriaEntre(TArchivosDiccionario* contexto,
+                                                         TRegGlobalEsp* estado, int32_t palabra,
+                                                         char letra, uint8_t bajo, uint8_t alto) {
+  const int32_t rapida = RespuestaRapidaDeCategoria(estado, palabra, letra);
+  if (rapida >= 0) return rapida == 1;
+  return PalabraPuedeSerCategoriaConSubcategoriaEntreCompleta(contexto, estado, palabra, letra,
+                                                              bajo, alto);
+}
 bool PalabraPuedeSerCategoriaConSubcategoriaMayorQue(TArchivosDiccionario* contexto,
                                                      TRegGlobalEsp* estado, int32_t palabra,
                                                      char letra, uint8_t valor);
@@ -96,9 +169,21 @@ bool EsPalabraIndecisa(const TRegGlobalEsp* estado, int32_t palabra, char letra)
 // marked) that is neither a verb nor a participle adjective.
 bool EsLecturaValidaParaExpresion(const TLecturaEsp& lectura, bool conMarcaVerbal);
 // The context veto of the category tests ("unir" before an agreeing noun
-// group, "parar" still open as a verb).
-bool LecturaAdmitidaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, char letra,
-                                int32_t palabra, int32_t lectura);
+// group, "parar" still open as a verb), for a reading whose form starts with
+// p or u.
+bool LecturaVetadaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                              int32_t palabra, const TLecturaEsp& lectura);
+// The veto reaches only the readings of "parar" and "unir": any other first
+// letter admits the reading without a call. Inline: the verb tests ask it of
+// every verb reading they weigh.
+inline bool LecturaAdmitidaPorContexto(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, char,
+                                       int32_t palabra, int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  if (l == nullptr || l->FormaEspanola.Data == nullptr) return true;
+  const char inicial = l->FormaEspanola.Data[0];
+  if (inicial != 'p' && inicial != 'P' && inicial != 'u' && inicial != 'U') return true;
+  return !LecturaVetadaPorContexto(contexto, estado, palabra, *l);
+}
 
 // Selectors: they set LecturaSeleccionada (255 first) and answer whether
 // they selected.

@@ -63,21 +63,6 @@ int32_t ContarPalabrasDeTabla(const TRegGlobalEsp* estado) {
 
 // ---- Field getters ----------------------------------------------------------
 
-uint8_t ObtenerParteDeOracionDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
-  return Campo<uint8_t>(e, p, r, 255, [](const TLecturaEsp& l) { return l.ParteDeOracion; });
-}
-uint8_t ObtenerSubcategoriaDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
-  return Campo<uint8_t>(e, p, r, 0, [](const TLecturaEsp& l) { return l.Subcategoria; });
-}
-uint8_t ObtenerTiempoVerbalDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
-  return Campo<uint8_t>(e, p, r, 0, [](const TLecturaEsp& l) { return l.TiempoVerbal; });
-}
-uint8_t ObtenerPersonaDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
-  return Campo<uint8_t>(e, p, r, 0, [](const TLecturaEsp& l) { return l.Persona; });
-}
-uint8_t ObtenerGeneroDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
-  return Campo<uint8_t>(e, p, r, 0, [](const TLecturaEsp& l) { return l.Genero; });
-}
 int32_t ObtenerNumeroDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
   return Campo<int32_t>(e, p, r, 0, [](const TLecturaEsp& l) { return l.Numero; });
 }
@@ -109,23 +94,6 @@ uint8_t ObtenerSegundoRasgoDeTraduccionDeLectura(const TRegGlobalEsp* e, int32_t
 uint8_t ObtenerNumeroDeTraduccionDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
   return Campo<uint8_t>(e, p, r, 0, [](const TLecturaEsp& l) { return l.NumeroDeTraduccion; });
 }
-uint8_t ObtenerCliticosDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
-  return Campo<uint8_t>(e, p, r, 0, [](const TLecturaEsp& l) { return l.Cliticos; });
-}
-uint8_t ObtenerCliticoDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r, uint8_t selector) {
-  return Campo<uint8_t>(e, p, r, 0, [&](const TLecturaEsp& l) {
-    return selector == 1 ? l.Clitico1 : l.Clitico2;
-  });
-}
-bool TieneSePronominalLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
-  return Campo<bool>(e, p, r, false, [](const TLecturaEsp& l) { return l.SePronominal != 0; });
-}
-bool TieneSeNoPronominalLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
-  return Campo<bool>(e, p, r, false, [](const TLecturaEsp& l) { return l.SeNoPronominal != 0; });
-}
-bool EsPronominalLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
-  return Campo<bool>(e, p, r, false, [](const TLecturaEsp& l) { return l.EsPronominal != 0; });
-}
 bool TieneMarcaDeArticuloLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
   return Campo<bool>(e, p, r, false, [](const TLecturaEsp& l) { return l.MarcaDeArticulo != 0; });
 }
@@ -134,9 +102,6 @@ uint8_t ObtenerGradoDiminutivoDeLectura(const TRegGlobalEsp* e, int32_t p, int32
 }
 uint8_t LlevaTerminacionLyLectura(const TRegGlobalEsp* e, int32_t p, uint8_t r) {
   return Campo<uint8_t>(e, p, r, 0, [](const TLecturaEsp& l) { return l.MarcaMente; });
-}
-int32_t ObtenerLongitudDeExpresion(const TRegGlobalEsp* e, int32_t p, int32_t r) {
-  return Campo<int32_t>(e, p, r, -1, [](const TLecturaEsp& l) { return l.LongitudDeExpresion; });
 }
 int32_t ObtenerValorEnteroDeLectura(const TRegGlobalEsp* e, int32_t p, uint8_t r) {
   return Campo<int32_t>(e, p, r, 0, [](const TLecturaEsp& l) { return l.ValorEntero; });
@@ -183,12 +148,6 @@ bool ObtenerCombinacionesDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r,
 
 bool EsNegadaLectura(const TRegGlobalEsp* e, int32_t p, int32_t r) {
   return Campo<bool>(e, p, r, false, [](const TLecturaEsp& l) { return l.Negada == 1; });
-}
-bool TieneIndicadorEspanolDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r, int32_t n) {
-  if (n < 1 || n > 8) return false;
-  return Campo<bool>(e, p, r, false, [&](const TLecturaEsp& l) {
-    return l.IndicadoresEspanoles[static_cast<std::size_t>(n)] == 1;
-  });
 }
 bool TieneIndicadorInglesDeLectura(const TRegGlobalEsp* e, int32_t p, int32_t r, int32_t n) {
   if (n < 1 || n > 8) return false;
@@ -427,18 +386,8 @@ void QuitarOnesDeFormaInglesa(TRegGlobalEsp* e, int32_t p, int32_t r) {
 
 // ---- Word-level marks -------------------------------------------------------
 
-uint8_t ObtenerNumeroDeLecturas(const TRegGlobalEsp* e, int32_t p) {
-  const TColeccion* lecturas = LecturasDePalabra(e, p);
-  return lecturas == nullptr ? 0 : static_cast<uint8_t>(lecturas->Count);
-}
-
 void MarcarExpresionDeshecha(TRegGlobalEsp* e, int32_t p, uint8_t valor) {
   if (TLecturaEsp* l = PrimeraLectura(e, p)) l->ExpresionDeshecha = valor;
-}
-
-bool EsExpresionDeshecha(const TRegGlobalEsp* e, int32_t p) {
-  const TLecturaEsp* l = PrimeraLectura(e, p);
-  return l != nullptr && l->ExpresionDeshecha != 0;
 }
 
 bool EsExpresionDeshechaOriginal(const TRegGlobalEsp* e, int32_t p) {

@@ -6,12 +6,14 @@
 // reading chosen, is then simply out of range).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/EngineTypes.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 
 namespace parlino {
 
@@ -38,13 +40,35 @@ inline TLecturaEsp* LecturaDePalabra(const TRegGlobalEsp* estado, int32_t palabr
 int32_t ContarPalabrasDeTabla(const TRegGlobalEsp* estado);
 
 // ---- Field getters (out of range: 0 unless said) --------------------------
+// The ones the parser asks hundreds of thousands of times a thousand
+// sentences are inline, as the two above.
 
-uint8_t ObtenerParteDeOracionDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
-                                       int32_t lectura);  // 255 out of range
-uint8_t ObtenerSubcategoriaDeLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
-uint8_t ObtenerTiempoVerbalDeLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
-uint8_t ObtenerPersonaDeLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
-uint8_t ObtenerGeneroDeLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+// 255 out of range.
+inline uint8_t ObtenerParteDeOracionDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
+                                              int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  return l == nullptr ? 255 : l->ParteDeOracion;
+}
+inline uint8_t ObtenerSubcategoriaDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
+                                            int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  return l == nullptr ? 0 : l->Subcategoria;
+}
+inline uint8_t ObtenerTiempoVerbalDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
+                                            int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  return l == nullptr ? 0 : l->TiempoVerbal;
+}
+inline uint8_t ObtenerPersonaDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
+                                       int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  return l == nullptr ? 0 : l->Persona;
+}
+inline uint8_t ObtenerGeneroDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
+                                      int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  return l == nullptr ? 0 : l->Genero;
+}
 int32_t ObtenerNumeroDeLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
 uint8_t ObtenerGeneroDeFormaDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
                                       int32_t lectura);
@@ -62,20 +86,43 @@ uint8_t ObtenerSegundoRasgoDeTraduccionDeLectura(const TRegGlobalEsp* estado, in
 uint8_t ObtenerNumeroDeTraduccionDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
                                            int32_t lectura);
 // First enclitic person * 20 + second; 0 none.
-uint8_t ObtenerCliticosDeLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+inline uint8_t ObtenerCliticosDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
+                                        int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  return l == nullptr ? 0 : l->Cliticos;
+}
 // The first clitic code for selector 1, else the second.
-uint8_t ObtenerCliticoDeLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura,
-                                uint8_t selector);
-bool TieneSePronominalLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
-bool TieneSeNoPronominalLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
-bool EsPronominalLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+inline uint8_t ObtenerCliticoDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
+                                       int32_t lectura, uint8_t selector) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  if (l == nullptr) return 0;
+  return selector == 1 ? l->Clitico1 : l->Clitico2;
+}
+inline bool TieneSePronominalLectura(const TRegGlobalEsp* estado, int32_t palabra,
+                                     int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  return l != nullptr && l->SePronominal != 0;
+}
+inline bool TieneSeNoPronominalLectura(const TRegGlobalEsp* estado, int32_t palabra,
+                                       int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  return l != nullptr && l->SeNoPronominal != 0;
+}
+inline bool EsPronominalLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  return l != nullptr && l->EsPronominal != 0;
+}
 bool TieneMarcaDeArticuloLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
 uint8_t ObtenerGradoDiminutivoDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
                                         int32_t lectura);
 // Byte index. The -mente adverb mark: English output appends "ly".
 uint8_t LlevaTerminacionLyLectura(const TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura);
 // Words after the first the reading's entry spans; -1 out of range.
-int32_t ObtenerLongitudDeExpresion(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+inline int32_t ObtenerLongitudDeExpresion(const TRegGlobalEsp* estado, int32_t palabra,
+                                          int32_t lectura) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  return l == nullptr ? -1 : l->LongitudDeExpresion;
+}
 // Byte index.
 int32_t ObtenerValorEnteroDeLectura(const TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura);
 // The counter's low byte.
@@ -100,8 +147,12 @@ bool ObtenerCombinacionesDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
 
 bool EsNegadaLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
 // Flag n (1-8) of the Spanish record.
-bool TieneIndicadorEspanolDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
-                                    int32_t lectura, int32_t n);
+inline bool TieneIndicadorEspanolDeLectura(const TRegGlobalEsp* estado, int32_t palabra,
+                                           int32_t lectura, int32_t n) {
+  if (n < 1 || n > 8) return false;
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  return l != nullptr && l->IndicadoresEspanoles[static_cast<std::size_t>(n)] == 1;
+}
 // Flag n (1-8) of the translation.
 bool TieneIndicadorInglesDeLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura,
                                    int32_t n);
@@ -201,9 +252,15 @@ void QuitarOnesDeFormaInglesa(TRegGlobalEsp* estado, int32_t palabra, int32_t le
 // ---- Word-level marks (kept in the word's first reading) ------------------
 
 // Only the upper bound of the position is tested.
-uint8_t ObtenerNumeroDeLecturas(const TRegGlobalEsp* estado, int32_t palabra);
+inline uint8_t ObtenerNumeroDeLecturas(const TRegGlobalEsp* estado, int32_t palabra) {
+  const TColeccion* lecturas = LecturasDePalabra(estado, palabra);
+  return lecturas == nullptr ? 0 : static_cast<uint8_t>(lecturas->Count);
+}
 void MarcarExpresionDeshecha(TRegGlobalEsp* estado, int32_t palabra, uint8_t valor);
-bool EsExpresionDeshecha(const TRegGlobalEsp* estado, int32_t palabra);
+inline bool EsExpresionDeshecha(const TRegGlobalEsp* estado, int32_t palabra) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, 0);
+  return l != nullptr && l->ExpresionDeshecha != 0;
+}
 // The same mark in the original word table.
 bool EsExpresionDeshechaOriginal(const TRegGlobalEsp* estado, int32_t palabra);
 void PonerMarcaVerboAcortado(TRegGlobalEsp* estado, int32_t palabra, uint8_t valor);

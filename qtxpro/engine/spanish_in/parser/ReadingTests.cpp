@@ -30,33 +30,11 @@ int32_t PrimeraQue(const TRegGlobalEsp* estado, int32_t palabra, F&& f) {
   return -1;
 }
 
-// CompareTextAnyApostrophe finds a text equal to a literal only when their
-// first characters agree, ASCII case aside, or the literal opens with an
-// apostrophe (which any of its variants matches): most asks against a
-// word's form end at that first character.
-bool PrimeraLetraPuedeCoincidir(const TTira& texto, const char* literal) {
-  if (literal == nullptr || literal[0] == '\'') return true;
-  const auto plegar = [](unsigned char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-  };
-  return plegar(static_cast<unsigned char>(TextoDe(texto)[0])) ==
-         plegar(static_cast<unsigned char>(literal[0]));
-}
-
 bool DeLetra(const TLecturaEsp& l, char letra) {
   return letra == 0 || l.ParteDeOracion + 'A' == letra;
 }
 
 }  // namespace
-
-bool LecturaTieneFormaEspanola(const TRegGlobalEsp* e, int32_t p, uint8_t r, const char* literal) {
-  return Prueba(e, p, r, [&](const TLecturaEsp& l) { return FormaEspanolaEs(l, literal); });
-}
-
-bool FormaEspanolaEs(const TLecturaEsp& l, const char* literal) {
-  return PrimeraLetraPuedeCoincidir(l.FormaEspanola, literal) &&
-         l.FormaEspanola.CompareTextAnyApostrophe(literal) == 0;
-}
 
 bool LecturaTieneFormaInglesa(const TRegGlobalEsp* e, int32_t p, uint8_t r, const char* literal) {
   return Prueba(e, p, r, [&](const TLecturaEsp& l) {

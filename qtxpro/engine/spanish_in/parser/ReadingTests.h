@@ -6,17 +6,37 @@
 
 #include <cstdint>
 
+#include "common/MiTira.h"
 #include "qtxpro/engine/core/EngineTypes.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 
 namespace parlino {
 
+// The test below on a reading in hand, for a list of literals asked of one
+// reading. The full comparison finds a form equal to a literal only when
+// their first characters agree, ASCII case aside, or the literal opens with
+// an apostrophe (which any of its variants matches): most asks end at that
+// first character, here, without a call. Inline: the word lists of the rules
+// ask it a quarter of a million times a thousand sentences.
+inline bool FormaEspanolaEs(const TLecturaEsp& lectura, const char* literal) {
+  if (literal != nullptr && literal[0] != '\'') {
+    const auto plegar = [](unsigned char c) {
+      return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+    };
+    const char* forma = lectura.FormaEspanola.Data;
+    const auto inicial = static_cast<unsigned char>(forma == nullptr ? '\0' : forma[0]);
+    if (plegar(inicial) != plegar(static_cast<unsigned char>(literal[0]))) return false;
+  }
+  return lectura.FormaEspanola.CompareTextAnyApostrophe(literal) == 0;
+}
 // The Spanish (English) form equals the literal, ignoring case and the
 // apostrophe variants.
-bool LecturaTieneFormaEspanola(const TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura,
-                               const char* literal);
-// The same test on a reading in hand, for a list of literals asked of one
-// reading.
-bool FormaEspanolaEs(const TLecturaEsp& lectura, const char* literal);
+inline bool LecturaTieneFormaEspanola(const TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura,
+                                      const char* literal) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  return l != nullptr && FormaEspanolaEs(*l, literal);
+}
 bool LecturaTieneFormaInglesa(const TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura,
                               const char* literal);
 // The English form is longer than the literal and holds it as a whole word.

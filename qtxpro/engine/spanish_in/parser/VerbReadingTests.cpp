@@ -78,23 +78,30 @@ bool CumpleSujeto(const TLecturaEsp& l, uint8_t tipo) {
 // readings: those are kept in place, and only a longer list takes the heap.
 class TCandidatas {
  public:
+  // Up to kEnSitio indexes live in place; the list moves to the heap
+  // whole when one more comes, so `aparte_` is used exactly when n_ is
+  // above kEnSitio. The slots past n_ are never read.
   void push_back(int32_t r) {
-    if (aparte_.empty() && n_ < kEnSitio) {
+    if (n_ < kEnSitio) {
       enSitio_[static_cast<std::size_t>(n_++)] = r;
       return;
     }
-    if (aparte_.empty()) aparte_.assign(enSitio_.begin(), enSitio_.begin() + n_);
-    aparte_.push_back(r);
-    ++n_;
+    Desbordar(r);
   }
   bool empty() const { return n_ == 0; }
   int32_t front() const { return *begin(); }
-  const int32_t* begin() const { return aparte_.empty() ? enSitio_.data() : aparte_.data(); }
+  const int32_t* begin() const { return n_ <= kEnSitio ? enSitio_.data() : aparte_.data(); }
   const int32_t* end() const { return begin() + n_; }
 
  private:
+  [[gnu::noinline]] void Desbordar(int32_t r) {
+    if (n_ == kEnSitio) aparte_.assign(enSitio_.begin(), enSitio_.end());
+    aparte_.push_back(r);
+    ++n_;
+  }
+
   static constexpr int32_t kEnSitio = 16;
-  std::array<int32_t, kEnSitio> enSitio_{};
+  std::array<int32_t, kEnSitio> enSitio_;
   std::vector<int32_t> aparte_;
   int32_t n_ = 0;
 };

@@ -253,6 +253,63 @@ TEST(SpanishCategoryTests, ReadingSelection) {
   EXPECT_FALSE(EsPalabraIndecisa(e, 121, 0));
 }
 
+// The category tests answer most asks from a quick look at the letters of
+// the readings; every ask, answered so or not, gives the full test's answer
+// and selection, for the plain test and the tense and subcategory variants:
+// undecided, decided and pending words, an adjective participle, a verb
+// group, punctuation, a disabled reading, past the end.
+TEST(SpanishCategoryTests, TheQuickAnswerIsTheFullTestsAnswer) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("la", {{.Letra = 'I', .Subcategoria = 1}, {.Letra = 'F', .Subcategoria = 2}});
+  o.Palabra("cansado", {{.Letra = 'A', .Subcategoria = 1}, {.Letra = 'A', .Tiempo = 20},
+                        {.Letra = 'J', .Espanol = "cansar", .Tiempo = 20}});
+  o.Palabra("est\xE1", {{.Letra = 'J', .Subcategoria = 6, .Espanol = "estar", .Tiempo = 1}});
+  o.Palabra(",", {{.Letra = 'G', .Espanol = ","}});
+  o.Palabra("sin", {{.Letra = 'C', .Subcategoria = 3},
+                    {.Letra = 'C', .Subcategoria = 3, .Espanol = "sin embargo", .PalabrasExtra = 1}});
+  o.Palabra("comiendo", {{.Letra = 'J', .Tiempo = 21,
+                          .Ajustar = [](TLecturaEsp& l) { l.MarcaDeVerbo = 1; }}});
+  o.Palabra("casa", {{.Letra = 'H', .Ajustar = [](TLecturaEsp& l) { l.ParteDeOracion += 20; }},
+                     {.Letra = 'J', .Espanol = "casar", .Tiempo = 1}});
+  o.Palabra("roja", {{.Letra = 'A', .Subcategoria = 1}});
+  o.Palabra("mesa", {{.Letra = 'H'}});
+  o.Palabra("roto", {{.Letra = 'A', .Subcategoria = 1}, {.Letra = 'A', .Tiempo = 20}});
+  TRegGlobalEsp* e = o.Estado();
+  o.Decidir(7, 'A', 0);
+  o.Decidir(8, 'H', 250);
+
+  const std::string letras = "ABCDFGHIJLMN,";
+  for (int32_t p : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}) {
+    for (char letra : letras) {
+      for (uint8_t subcategoria : {0, 1, 3, 16}) {
+        e->LecturaSeleccionada = 77;
+        const bool completa = PalabraPuedeSerCategoriaCompleta(nullptr, e, p, letra, subcategoria);
+        const uint8_t seleccionada = e->LecturaSeleccionada;
+        e->LecturaSeleccionada = 77;
+        EXPECT_EQ(PalabraPuedeSerCategoria(nullptr, e, p, letra, subcategoria), completa)
+            << p << " " << letra << " " << int{subcategoria};
+        EXPECT_EQ(e->LecturaSeleccionada, seleccionada) << p << " " << letra << " " << int{subcategoria};
+      }
+      for (uint8_t tiempo : {0, 1, 20}) {
+        e->LecturaSeleccionada = 77;
+        const bool completa = PalabraPuedeSerCategoriaConTiempoCompleta(nullptr, e, p, letra, tiempo, 0, 1);
+        const uint8_t seleccionada = e->LecturaSeleccionada;
+        e->LecturaSeleccionada = 77;
+        EXPECT_EQ(PalabraPuedeSerCategoriaConTiempo(nullptr, e, p, letra, tiempo, 0, 1), completa)
+            << p << " " << letra << " tense " << int{tiempo};
+        EXPECT_EQ(e->LecturaSeleccionada, seleccionada) << p << " " << letra << " tense " << int{tiempo};
+      }
+      e->LecturaSeleccionada = 77;
+      const bool completa = PalabraPuedeSerCategoriaConSubcategoriaEntreCompleta(nullptr, e, p, letra, 1, 6);
+      const uint8_t seleccionada = e->LecturaSeleccionada;
+      e->LecturaSeleccionada = 77;
+      EXPECT_EQ(PalabraPuedeSerCategoriaConSubcategoriaEntre(nullptr, e, p, letra, 1, 6), completa)
+          << p << " " << letra << " subcategory 1-6";
+      EXPECT_EQ(e->LecturaSeleccionada, seleccionada) << p << " " << letra << " subcategory 1-6";
+    }
+  }
+}
+
 // 'L' and 'M' keep their form condition on a decided verb as on an open one.
 TEST(SpanishCategoryTests, ParticipleAndGerundLettersOnDecidedVerbs) {
   OracionEspanolaDePrueba o;
