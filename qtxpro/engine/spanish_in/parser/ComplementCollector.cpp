@@ -34,6 +34,8 @@ constexpr uint8_t kVerboTransitivo = 1;
 constexpr uint8_t kVerboTransitivoEIntransitivo = 5;
 
 constexpr uint8_t kMemo = 6;
+// No pass has this number: the key of a failure that holds in both.
+constexpr uint8_t kCualquierPasada = 0xFF;
 
 // A person, or any being at all ("nadie", "alguien", "todos"); a place name
 // or an animal may be a thing ("a Australia").
@@ -64,10 +66,16 @@ class Coleccion {
   bool Ejecutar(TNodoEsp*& salida, TNodoEsp*& conA) {
     salida = nullptr;
     conA = nullptr;
-    const TLlamadaMemo llamada = Llamada();
+    // Until the first step takes something, the pass is read only by the
+    // re-examination of a verb after its objects, so a collection that takes
+    // nothing fails in both passes alike: its failure is kept once for both.
+    const bool fallaEnAmbasPasadas = modo_ != 2 || objetos_ == 0;
+    const TLlamadaMemo llamada = Llamada(bytes_, c_.Pasada);
+    const TLlamadaMemo sinPasada = Llamada(bytesSinPasada_, kCualquierPasada);
     TColeccion*& tabla = e_->Memos[kMemo - 1];
     TNodoEsp* frase = nullptr;
-    if (BuscarEnMemo6(e_, tabla, inicio_, llamada, nullptr, salida, frase)) {
+    if ((fallaEnAmbasPasadas && BuscarEnMemo6(e_, tabla, inicio_, sinPasada, nullptr, salida, frase)) ||
+        BuscarEnMemo6(e_, tabla, inicio_, llamada, nullptr, salida, frase)) {
       ++e_->AciertosDeMemoDeClausula;
       return salida != nullptr;
     }
@@ -75,11 +83,13 @@ class Coleccion {
     contenedor_ = CrearNodo(e_, kContenedorDeComplementos, 0);
     contenedor_->PrimeraPalabra = inicio_;
     while (Paso(conA)) encontrado_ = true;
-    TFirmaMemo* firma = CrearFirmaMemo(e_, kMemo, inicio_, llamada);
     if (!encontrado_) {
-      GuardarEnMemo(e_, tabla, inicio_, firma, kMemo, nullptr);
+      GuardarEnMemo(e_, tabla, inicio_,
+                    CrearFirmaMemo(e_, kMemo, inicio_, fallaEnAmbasPasadas ? sinPasada : llamada), kMemo,
+                    nullptr);
       return false;
     }
+    TFirmaMemo* firma = CrearFirmaMemo(e_, kMemo, inicio_, llamada);
     contenedor_->UltimaPalabra = pos_;
     TNodoEsp* copia = nullptr;
     CopiarArbol(e_, contenedor_, copia, false, nullptr);
@@ -90,12 +100,11 @@ class Coleccion {
   }
 
  private:
-  TLlamadaMemo Llamada() {
-    bytes_ = {c_.TipoDeClausula, objetos_, c_.IndicadorA, c_.IndicadorB, modo_, paso1_, paso2_,
-              c_.Pasada};
+  TLlamadaMemo Llamada(std::array<uint8_t, 8>& bytes, uint8_t pasada) {
+    bytes = {c_.TipoDeClausula, objetos_, c_.IndicadorA, c_.IndicadorB, modo_, paso1_, paso2_, pasada};
     nodos_ = {c_.SujetoA, c_.SujetoB};
     TLlamadaMemo l;
-    l.Bytes = bytes_;
+    l.Bytes = bytes;
     l.Personales = nodos_;
     l.Resumido = c_.Verbo;
     l.Par = c_.Par;
@@ -346,6 +355,7 @@ class Coleccion {
   bool encontrado_ = false;
   int32_t rechazada_ = -1;
   std::array<uint8_t, 8> bytes_{};
+  std::array<uint8_t, 8> bytesSinPasada_{};
   std::array<const TNodoEsp*, 2> nodos_{};
 };
 

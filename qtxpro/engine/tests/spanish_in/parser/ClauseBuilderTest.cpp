@@ -952,6 +952,83 @@ TEST(Complementos, TimePhraseAndPrepositionalPhraseAfterTheVerb) {
   LiberarTablasDeMemo(e);
 }
 
+// A collection that takes nothing fails in both passes, so its failure
+// answers the other pass from the memo; what it took, or a failure after a
+// re-examination that reads the pass, is worked out again in the other pass,
+// and both answers are those of a fresh collection.
+TEST(Complementos, AFailureAnswersBothPassesAndATakenListOnlyItsOwn) {
+  struct Caso {
+    const char* nombre;
+    bool hay;  // a time phrase and a prepositional phrase after the verb
+    uint8_t modo;
+    uint8_t objetos;
+    uint32_t aciertosTrasLaOtraPasada;
+  };
+  for (const Caso& caso : {Caso{"nothing after the verb", false, 1, 0, 1},
+                           Caso{"nothing, re-examined after an object", false, 2, 1, 0},
+                           Caso{"a time and a prepositional phrase", true, 1, 0, 0}}) {
+    auto preparar = [&](OracionEspanolaDePrueba& o) {
+      o.Palabra("com\xed", {Verbo("comer", 3, 1, 5)});
+      if (caso.hay) {
+        o.Palabra("ayer", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1,
+                            .RasgoDeSubcategoria = 3, .Ajustar = [](TLecturaEsp& l) { l.MarcaDeTiempo = 1; }}});
+        o.Palabra("en", {{.Letra = 'G', .Espanol = "en"}});
+        o.Palabra("casa", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 2, .NumeroDeForma = 1}});
+      } else {
+        o.Palabra("y", {{.Letra = 'B', .Subcategoria = 1, .Espanol = "y"}});
+      }
+    };
+    // The answer of a fresh state in the given pass: found, and what it took.
+    auto fresca = [&](uint8_t pasada) {
+      OracionEspanolaDePrueba o;
+      preparar(o);
+      TRegGlobalEsp* e = o.Estado();
+      CrearTablasDeMemo(e);
+      TNodoEsp* verbo = NodoVerbo(e, 0);
+      verbo->LecturaElegida = 0;
+      TContextoDeClausula c;
+      c.Estado = e;
+      c.Verbo = verbo;
+      c.TipoDeClausula = 9;
+      c.Pasada = pasada;
+      uint8_t objetos = caso.objetos;
+      TNodoEsp* contenedor = nullptr;
+      TNodoEsp* conA = nullptr;
+      const bool hallados = ReconocerComplementosDeClausula(c, 1, objetos, caso.modo, 0, 0, contenedor, conA);
+      const std::vector<uint8_t> hijos = Hijos(contenedor);
+      LiberarListaDeNodos(e, contenedor);
+      LiberarListaDeNodos(e, verbo);
+      LiberarTablasDeMemo(e);
+      return std::pair{hallados, hijos};
+    };
+    for (const uint8_t primera : {uint8_t{0}, uint8_t{1}}) {
+      OracionEspanolaDePrueba o;
+      preparar(o);
+      TRegGlobalEsp* e = o.Estado();
+      CrearTablasDeMemo(e);
+      TNodoEsp* verbo = NodoVerbo(e, 0);
+      verbo->LecturaElegida = 0;
+      TContextoDeClausula c;
+      c.Estado = e;
+      c.Verbo = verbo;
+      c.TipoDeClausula = 9;
+      for (const uint8_t pasada : {primera, static_cast<uint8_t>(1 - primera)}) {
+        c.Pasada = pasada;
+        uint8_t objetos = caso.objetos;
+        TNodoEsp* contenedor = nullptr;
+        TNodoEsp* conA = nullptr;
+        const bool hallados = ReconocerComplementosDeClausula(c, 1, objetos, caso.modo, 0, 0, contenedor, conA);
+        EXPECT_EQ(std::pair(hallados, Hijos(contenedor)), fresca(pasada)) << caso.nombre << ", pass " << +pasada;
+        EXPECT_EQ(hallados, caso.hay) << caso.nombre;
+        LiberarListaDeNodos(e, contenedor);
+      }
+      EXPECT_EQ(e->AciertosDeMemoDeClausula, caso.aciertosTrasLaOtraPasada) << caso.nombre << ", first " << +primera;
+      LiberarListaDeNodos(e, verbo);
+      LiberarTablasDeMemo(e);
+    }
+  }
+}
+
 // The object with "a" that the verb's clitic doubles: "le di un libro a
 // Juan" takes "a Juan" as that object (kind 15, its "a" inside), where the
 // phrase recognizer refused it for want of a relative clause after it and it
