@@ -373,6 +373,24 @@ bool BuscarEnMemo8(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
   return true;
 }
 
+bool ConsultarMemo8(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                    const TLlamadaMemo& llamada, bool& exito, uint8_t& persona, uint8_t& genero,
+                    uint8_t& tipoSemantico, int32_t& campo) {
+  exito = false;
+  const TEntradaMemo* e = BuscarCon<CoincideFirmaMemo8>(estado, tabla, 8, posicion, llamada);
+  if (e == nullptr) return false;
+  // A copy carries its source's plain fields unchanged: these are the ones
+  // BuscarEnMemo8 reads off its copy.
+  if (const TNodoEsp* guardado = e->Resultado) {
+    exito = true;
+    persona = guardado->Persona;
+    genero = guardado->Genero;
+    tipoSemantico = guardado->TipoSemantico;
+    campo = guardado->CampoTematico;
+  }
+  return true;
+}
+
 bool BuscarEnMemo9(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
   return BuscarSimple<CoincideFirmaMemo9>(estado, tabla, 9, posicion, llamada, padre, resultado);
