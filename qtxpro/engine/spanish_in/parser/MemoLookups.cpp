@@ -358,19 +358,45 @@ bool BuscarEnMemo7(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
   return BuscarSimple<CoincideFirmaMemo7>(estado, tabla, 7, posicion, llamada, padre, resultado);
 }
 
+namespace {
+
+// Both noun-group lookups: the stored group's agreement read in place (a
+// copy carries its source's plain fields unchanged), and a copy made only
+// when `resultado` asks for one.
+bool BuscarGrupoEnMemo(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                       const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp** resultado,
+                       bool& exito, uint8_t& persona, uint8_t& genero, uint8_t& tipoSemantico,
+                       int32_t& campo) {
+  exito = false;
+  if (resultado != nullptr) *resultado = nullptr;
+  const TEntradaMemo* e = BuscarCon<CoincideFirmaMemo8>(estado, tabla, 8, posicion, llamada);
+  if (e == nullptr) return false;
+  if (const TNodoEsp* guardado = e->Resultado) {
+    exito = true;
+    persona = guardado->Persona;
+    genero = guardado->Genero;
+    tipoSemantico = guardado->TipoSemantico;
+    campo = guardado->CampoTematico;
+  }
+  if (resultado != nullptr) Copiar(estado, e, padre, *resultado);
+  return true;
+}
+
+}  // namespace
+
 bool BuscarEnMemo8(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
                    uint8_t& persona, uint8_t& genero, uint8_t& tipoSemantico, int32_t& campo) {
-  if (!BuscarSimple<CoincideFirmaMemo8>(estado, tabla, 8, posicion, llamada, padre, resultado)) {
-    return false;
-  }
-  if (resultado != nullptr) {
-    persona = resultado->Persona;
-    genero = resultado->Genero;
-    tipoSemantico = resultado->TipoSemantico;
-    campo = resultado->CampoTematico;
-  }
-  return true;
+  bool exito = false;
+  return BuscarGrupoEnMemo(estado, tabla, posicion, llamada, padre, &resultado, exito, persona, genero,
+                           tipoSemantico, campo);
+}
+
+bool ConsultarMemo8(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                    const TLlamadaMemo& llamada, bool& exito, uint8_t& persona, uint8_t& genero,
+                    uint8_t& tipoSemantico, int32_t& campo) {
+  return BuscarGrupoEnMemo(estado, tabla, posicion, llamada, nullptr, nullptr, exito, persona, genero,
+                           tipoSemantico, campo);
 }
 
 bool BuscarEnMemo9(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,

@@ -112,6 +112,12 @@ bool BuscarEnMemo7(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 bool BuscarEnMemo8(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
                    uint8_t& persona, uint8_t& genero, uint8_t& tipoSemantico, int32_t& campo);
+// The same lookup for a caller that only tests: `exito` says whether the
+// stored call found a group, and the agreement is read off the stored group
+// in place, with no copy to make and free.
+bool ConsultarMemo8(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                    const TLlamadaMemo& llamada, bool& exito, uint8_t& persona, uint8_t& genero,
+                    uint8_t& tipoSemantico, int32_t& campo);
 bool BuscarEnMemo9(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado);
 bool BuscarEnMemo10(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,

@@ -93,10 +93,11 @@ class Reconocimiento {
       Restaurar();
       return false;
     }
-    if (BuscarEnMemo()) {
+    bool hallado = false;
+    if (BuscarEnMemo(hallado)) {
       // A stored failure gives back the expression the admission split, as
       // the failure it stands for did.
-      if (g_.Grupo == nullptr) {
+      if (!hallado) {
         Restaurar();
         return false;
       }
@@ -230,15 +231,25 @@ class Reconocimiento {
     return l;
   }
 
-  bool BuscarEnMemo() {
+  // Whether the memo answers the call; `hallado`, whether it found a group.
+  // A test takes no group, so it reads the stored one's agreement in place.
+  bool BuscarEnMemo(bool& hallado) {
     TConcordanciaDeGrupo& c = g_.Concordancia;
-    TNodoEsp* copia = nullptr;
-    if (!BuscarEnMemo8(e_, TablaDeGrupos(e_), pos_, Llamada(), nullptr, copia, c.Persona,
-                       c.Genero, c.TipoSemantico, c.CampoTematico)) {
-      return false;
+    if (g_.Argumentos.SoloPrueba) {
+      if (!ConsultarMemo8(e_, TablaDeGrupos(e_), pos_, Llamada(), hallado, c.Persona, c.Genero,
+                          c.TipoSemantico, c.CampoTematico)) {
+        return false;
+      }
+    } else {
+      TNodoEsp* copia = nullptr;
+      if (!BuscarEnMemo8(e_, TablaDeGrupos(e_), pos_, Llamada(), nullptr, copia, c.Persona,
+                         c.Genero, c.TipoSemantico, c.CampoTematico)) {
+        return false;
+      }
+      g_.Grupo = copia;
+      hallado = copia != nullptr;
     }
-    g_.Grupo = copia;
-    if (copia == nullptr) c = {};
+    if (!hallado) c = {};
     return true;
   }
 

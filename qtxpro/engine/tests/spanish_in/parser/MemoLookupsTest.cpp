@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "qtxpro/engine/core/Colecciones.h"
@@ -383,6 +384,20 @@ TEST_F(MemoLookup, TheClauseRuleAndNounGroupHitsHandBackWhatTheyRead) {
   EXPECT_EQ(tipo, 3);
   EXPECT_EQ(campo, 40);
   LiberarListaDeNodos(E(), n);
+
+  // Asked only to test, the same entry answers the same in place; a stored
+  // failure answers as found with nothing, and leaves the agreement as it was.
+  persona = genero = tipo = 0;
+  campo = 0;
+  bool exito = false;
+  ASSERT_TRUE(ConsultarMemo8(E(), tabla_, 1, {.Bytes = ocho}, exito, persona, genero, tipo, campo));
+  EXPECT_TRUE(exito);
+  EXPECT_EQ(std::tuple(persona, genero, tipo, campo), std::tuple(6, 2, 3, 40));
+  GuardarEnMemo(E(), tabla_, 2, CrearFirmaMemo(E(), 8, 2, {.Bytes = ocho}), 8, nullptr);
+  ASSERT_TRUE(ConsultarMemo8(E(), tabla_, 2, {.Bytes = ocho}, exito, persona, genero, tipo, campo));
+  EXPECT_FALSE(exito);
+  EXPECT_EQ(persona, 6);
+  EXPECT_FALSE(ConsultarMemo8(E(), tabla_, 3, {.Bytes = ocho}, exito, persona, genero, tipo, campo));
   LiberarListaDeNodos(E(), padre);
 }
 

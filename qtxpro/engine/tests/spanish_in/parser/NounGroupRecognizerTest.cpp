@@ -243,12 +243,18 @@ TEST_F(GrupoNominal, ARepeatedCallIsAnsweredFromTheMemo) {
   EXPECT_EQ(grupo_, nullptr);
   EXPECT_EQ(concordancia_.Persona, 0);
 
-  // A test-only call hands out no tree but its agreement.
+  // A test-only call hands out no tree but its agreement, the full call's,
+  // from the memo as well; a remembered failure is its failure too.
   TArgumentosDeGrupoNominal prueba;
   prueba.SoloPrueba = true;
   ASSERT_TRUE(Reconocer(0, prueba));
+  EXPECT_EQ(llamadasAlNucleo, 2) << "answered from the memo";
   EXPECT_EQ(grupo_, nullptr);
+  EXPECT_EQ(concordancia_.Persona, 6);
   EXPECT_EQ(concordancia_.Genero, 1);
+  EXPECT_FALSE(Reconocer(2, prueba));
+  EXPECT_EQ(o_.Estado()->CodigoDeError, 0);
+  EXPECT_EQ(concordancia_.Persona, 0);
 }
 
 TEST_F(GrupoNominal, ADeterminerThatCanBeTheHeadLeavesAnAlternative) {
