@@ -1,5 +1,6 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 
+#include <atomic>
 #include <cstring>
 #include <new>
 
@@ -52,8 +53,10 @@ TRegGlobalEsp* CrearRegGlobalEsp(uint8_t palabrasDeUsuarioPrimero) {
 namespace {
 
 void OlvidarListasDePredicativos(TRegGlobalEsp* estado) {
+  static std::atomic<uint64_t> generaciones{0};
   for (TListaDePredicativosRecordada& r : estado->ListasDePredicativos) LiberarListaDeNodos(estado, r.Lista);
   estado->ListasDePredicativos.clear();
+  estado->GeneracionDeListas = generaciones.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 }  // namespace
