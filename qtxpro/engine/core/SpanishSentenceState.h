@@ -172,6 +172,10 @@ struct TRegGlobalEsp {
   // clause type the clause builder tries asks the same list at the same word
   // again.
   std::vector<TListaDePredicativosRecordada> ListasDePredicativos;
+  // Names the lists above: a number no other state or parse has had, given
+  // whenever they are forgotten, so that an answer taken from them can be
+  // known to still stand (0 until the first parse).
+  uint64_t GeneracionDeListas = 0;
 };
 
 // The memory administrator: four lists of references (0 tree nodes, 2

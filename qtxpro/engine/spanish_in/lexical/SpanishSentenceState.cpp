@@ -1,5 +1,6 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 
+#include <atomic>
 #include <cstring>
 #include <new>
 
@@ -33,8 +34,17 @@ void QuitarDeAdmMem(TAdmMem* adm, int32_t indice, uint8_t lista) {
   if (indice >= 0 && indice < l.Count) l.BorrarEn(static_cast<uint16_t>(indice));
 }
 
+namespace {
+
+// A reused state keeps its blocks: a reset assigns a new state's value, so
+// the candidate expressions' texts (kept at their first size when the state
+// goes) and the lists kept for a parse keep theirs.
+using EstadosReutilizables = BloqueReutilizable<TRegGlobalEsp, Reinicio::Asignando>;
+
+}  // namespace
+
 TRegGlobalEsp* CrearRegGlobalEsp(uint8_t palabrasDeUsuarioPrimero) {
-  auto* estado = BloqueReutilizable<TRegGlobalEsp>::Crear();
+  auto* estado = EstadosReutilizables::Crear();
   if (estado == nullptr) return nullptr;
   estado->TraduccionesDeUsuarioPrimero = palabrasDeUsuarioPrimero;
   return estado;
@@ -43,8 +53,10 @@ TRegGlobalEsp* CrearRegGlobalEsp(uint8_t palabrasDeUsuarioPrimero) {
 namespace {
 
 void OlvidarListasDePredicativos(TRegGlobalEsp* estado) {
+  static std::atomic<uint64_t> generaciones{0};
   for (TListaDePredicativosRecordada& r : estado->ListasDePredicativos) LiberarListaDeNodos(estado, r.Lista);
   estado->ListasDePredicativos.clear();
+  estado->GeneracionDeListas = generaciones.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 }  // namespace
@@ -64,8 +76,10 @@ void LiberarTablasDeMemo(TRegGlobalEsp* estado) {
   OlvidarListasDePredicativos(estado);
 }
 
-void LiberarContenidoRegGlobalEsp(TRegGlobalEsp* estado) {
-  if (estado == nullptr) return;
+namespace {
+
+// Everything LiberarContenidoRegGlobalEsp frees but the expression texts.
+void LiberarContenidoSalvoTextos(TRegGlobalEsp* estado) {
   if (TColeccion* tabla = estado->TablaOriginal) {
     for (int32_t p = 0; p < tabla->Count; ++p) {
       auto* lecturas = static_cast<TColeccion*>(tabla->ObtenerEn(static_cast<uint16_t>(p)));
@@ -79,10 +93,6 @@ void LiberarContenidoRegGlobalEsp(TRegGlobalEsp* estado) {
   // above; only its own array goes here.
   delete estado->TablaActual;
   estado->TablaActual = nullptr;
-  for (int32_t i = 1; i <= kMaxExpresionesCandidatas; ++i) {
-    estado->Expresiones[i].TextoIngles.Done();
-    estado->Expresiones[i].TextoEspanol.Done();
-  }
   LiberarListaDeNodos(estado, estado->ArbolDeAnalisis);
   LiberarListaDeNodos(estado, estado->ArbolDeTransferencia);
   estado->ArbolDeAnalisis = nullptr;
@@ -92,14 +102,27 @@ void LiberarContenidoRegGlobalEsp(TRegGlobalEsp* estado) {
   DestruirAdmMem(estado->AdmMem);
 }
 
+}  // namespace
+
+void LiberarContenidoRegGlobalEsp(TRegGlobalEsp* estado) {
+  if (estado == nullptr) return;
+  LiberarContenidoSalvoTextos(estado);
+  for (int32_t i = 1; i <= kMaxExpresionesCandidatas; ++i) {
+    estado->Expresiones[i].TextoIngles.Done();
+    estado->Expresiones[i].TextoEspanol.Done();
+  }
+}
+
 void LiberarRegGlobalEsp(TRegGlobalEsp*& estado, uint8_t liberarTextos) {
   if (estado == nullptr) return;
-  if (liberarTextos != 0) LiberarContenidoRegGlobalEsp(estado);
+  // The expression texts go with the state itself, or stay with it for its
+  // next use.
+  if (liberarTextos != 0) LiberarContenidoSalvoTextos(estado);
   OlvidarListasDePredicativos(estado);
   // An administrator made by a reset is freed with the record even when the
   // contents were freed before or never filled.
   DestruirAdmMem(estado->AdmMem);
-  BloqueReutilizable<TRegGlobalEsp>::Destruir(estado);
+  EstadosReutilizables::Destruir(estado);
   estado = nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "qtxpro/engine/spanish_in/parser/ConstituentBuilder.h"
 
+#include <array>
+
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/ContextPairs.h"
@@ -34,6 +36,68 @@
 #include "qtxpro/engine/spanish_in/parser/VerbReadingTests.h"
 
 namespace parlino {
+
+namespace {
+
+// The builder asks the predicative list at the start of every attempt of
+// every clause type, mostly at a word where there is none, on a table that
+// has not changed since the last time. The list keeps its answers for the
+// parse, and its answer to such a question is the one kept: none, and the
+// reading the test selected. A "none" given on an unchanged table (the same
+// table, no collection or expression changed during the question) is
+// remembered here under what it was given on, including the parse's kept
+// lists, and given again without the question.
+struct TListaVaciaRecordada {
+  const TRegGlobalEsp* Estado = nullptr;
+  uint64_t Generacion = 0;
+  const TColeccion* Tabla = nullptr;
+  uint64_t Colecciones = 0;
+  uint32_t Cambios = 0;
+  int32_t Palabra = 0;
+  int32_t Nivel = 0;
+  uint8_t SeleccionadaAntes = 0;
+  uint8_t SeleccionadaDespues = 0;
+
+  bool MismaPregunta(const TListaVaciaRecordada& o) const {
+    return Estado == o.Estado && Generacion == o.Generacion && Tabla == o.Tabla && Colecciones == o.Colecciones &&
+           Cambios == o.Cambios && Palabra == o.Palabra && Nivel == o.Nivel && SeleccionadaAntes == o.SeleccionadaAntes;
+  }
+};
+thread_local std::array<TListaVaciaRecordada, 16> listasVacias;
+
+}  // namespace
+
+void ListaDePredicativosAntesDelVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion, int32_t nivel,
+                                      TNodoEsp*& salida) {
+  salida = nullptr;
+  TArgumentosDeListaDePredicativos lista;
+  lista.Nivel = nivel;
+  if (e->Memos[0] == nullptr) {
+    ReconocerListaDePredicativos(ctx, e, posicion, lista, salida);
+    return;
+  }
+  TListaVaciaRecordada pregunta{.Estado = e,
+                                .Generacion = e->GeneracionDeListas,
+                                .Tabla = e->TablaActual,
+                                .Colecciones = LeerCambiosDeColecciones(),
+                                .Cambios = e->CambiosDeExpresiones,
+                                .Palabra = posicion,
+                                .Nivel = nivel,
+                                .SeleccionadaAntes = e->LecturaSeleccionada};
+  TListaVaciaRecordada& r = listasVacias[static_cast<uint32_t>(posicion) % listasVacias.size()];
+  if (r.MismaPregunta(pregunta)) {
+    e->LecturaSeleccionada = r.SeleccionadaDespues;
+    return;
+  }
+  const bool hallada = ReconocerListaDePredicativos(ctx, e, posicion, lista, salida);
+  if (hallada || salida != nullptr || e->Memos[0] == nullptr || e->GeneracionDeListas != pregunta.Generacion ||
+      e->TablaActual != pregunta.Tabla || LeerCambiosDeColecciones() != pregunta.Colecciones ||
+      e->CambiosDeExpresiones != pregunta.Cambios) {
+    return;
+  }
+  pregunta.SeleccionadaDespues = e->LecturaSeleccionada;
+  r = pregunta;
+}
 
 namespace {
 
@@ -554,11 +618,8 @@ class Constructor {
     TNodoEsp* c = clausula.get();
 
     TNodoEsp* n = nullptr;
-    TArgumentosDeListaDePredicativos lista;
-    lista.Nivel = a_.Nivel;
-    if (ReconocerListaDePredicativos(ctx_, e_, pos_, lista, n) && n != nullptr) {
-      Agregar(c, n);
-    }
+    ListaDePredicativosAntesDelVerbo(ctx_, e_, pos_, a_.Nivel, n);
+    if (n != nullptr) Agregar(c, n);
     ObjetoConA(c);
     if (segundaBarrida_ && a_.ModoRelativo == 0 && !EsTipoDeClausula1a4(tipo_)) return false;
     if (EsTipoDeClausulaConSujetoInicial(tipo_) && Sujeto(c)) ObjetoConA(c);
@@ -576,7 +637,7 @@ class Constructor {
     TNodoPropio apartada(e_, nullptr);
     for (;;) {
       TNodoEsp* previo = apartada.Soltar();
-      if (previo == nullptr) ReconocerListaDePredicativos(ctx_, e_, pos_, lista, previo);
+      if (previo == nullptr) ListaDePredicativosAntesDelVerbo(ctx_, e_, pos_, a_.Nivel, previo);
       if (previo != nullptr) {
         if (!verboProbado_ && PalabraPuedeSerCategoria(ctx_, e_, pos_, 'J', 0)) {
           apartada.Reset(previo);

@@ -16,13 +16,22 @@ struct TArgumentosDeClausula;
 
 // Builds a clause (kind 3) of one pattern type at the block's position in a
 // pass, with its TipoDePatron set to that type; nil and false when the
-// pattern does not fit. It keeps no memo of its own. (Also called
+// pattern does not fit. It keeps no memo of its own but the predicative
+// lists found empty (ListaDePredicativosAntesDelVerbo). (Also called
 // ConstruirClausulaDePatron.) The block's required tense holds.
 bool ConstruirClausulaDeTipo(const TArgumentosDeClausula& argumentos, uint8_t pasada,
                              uint8_t tipo, TNodoEsp*& clausula);
 // The same with a required tense (255: any).
 bool ConstruirClausulaDeTipoEnTiempo(const TArgumentosDeClausula& argumentos, uint8_t pasada,
                                      uint8_t tipo, uint8_t tiempoPedido, TNodoEsp*& clausula);
+
+// The predicative list an attempt asks before its verb (no verb, the
+// clause's level), exactly as ReconocerListaDePredicativos answers it. A
+// "none" asked during a parse on an unchanged table is remembered and given
+// again, with the reading the question selected, while that table, the
+// expression changes and the lists the parse keeps stand.
+void ListaDePredicativosAntesDelVerbo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                      int32_t posicion, int32_t nivel, TNodoEsp*& lista);
 
 // Types 10 to 12: a verb clitic that matches the agreement source's person
 // and gender ("la tengo lista": "la" is what "lista" agrees with) stands for

@@ -15,6 +15,7 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/parser/AdjectivePhrases.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseCandidateChoice.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/ClauseRuleTests.h"
@@ -1462,6 +1463,65 @@ TEST(ConstructorDeClausulas, ASerEstarExpressionWithTheContextSubjectTakesTheAdj
     LiberarListaDeNodos(e, v);
     LiberarListaDeNodos(e, sujeto);
   }
+}
+
+// The list an attempt asks before its verb is the one the list test gives,
+// asked again and again on one table, and again after the table changed
+// under a "none" it gave: a comma that ends the sentence is no list; with
+// an adverb after it, it opens one. The selected reading is the one the
+// test leaves, whatever reading was selected before.
+TEST(ListaAntesDelVerbo, TheListTheListTestGivesOnTheTableAsItIsNow) {
+  OracionEspanolaDePrueba o;
+  TRegGlobalEsp* e = o.Estado();
+  o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5}});
+  o.Palabra(",", {{.Letra = ','}});
+  struct Respuesta {
+    std::vector<uint8_t> hijos;
+    uint8_t seleccionada;
+    bool operator==(const Respuesta&) const = default;
+  };
+  auto fresca = [e](int32_t p, uint8_t antes) {
+    TNodoEsp* n = nullptr;
+    const TColeccion* memo = e->Memos[0];
+    e->Memos[0] = nullptr;  // asked with nothing kept
+    e->LecturaSeleccionada = antes;
+    TArgumentosDeListaDePredicativos a;
+    a.Nivel = 1;
+    ReconocerListaDePredicativos(nullptr, e, p, a, n);
+    e->Memos[0] = const_cast<TColeccion*>(memo);
+    Respuesta r{prueba::TiposDeHijos(n), e->LecturaSeleccionada};
+    LiberarListaDeNodos(e, n);
+    return r;
+  };
+  auto antesDelVerbo = [e](int32_t p, uint8_t antes) {
+    TNodoEsp* n = nullptr;
+    e->LecturaSeleccionada = antes;
+    ListaDePredicativosAntesDelVerbo(nullptr, e, p, 1, n);
+    Respuesta r{prueba::TiposDeHijos(n), e->LecturaSeleccionada};
+    LiberarListaDeNodos(e, n);
+    return r;
+  };
+  CrearTablasDeMemo(e);
+  for (int vez = 0; vez < 3; ++vez) {
+    for (const int32_t p : {0, 1}) {
+      for (const uint8_t antes : {0, 7}) {
+        SCOPED_TRACE(testing::Message() << "vez " << vez << ", palabra " << p << ", antes " << int{antes});
+        const Respuesta esperada = fresca(p, antes);
+        EXPECT_TRUE(esperada.hijos.empty());
+        EXPECT_EQ(antesDelVerbo(p, antes), esperada);
+      }
+    }
+  }
+  o.Palabra("claramente", {{.Letra = 'C', .Subcategoria = 3}});
+  const Respuesta conAdverbio = fresca(1, 7);
+  ASSERT_FALSE(conAdverbio.hijos.empty());
+  EXPECT_EQ(antesDelVerbo(1, 7), conAdverbio);
+  // A new parse over the same table keeps nothing of the last one.
+  LiberarTablasDeMemo(e);
+  CrearTablasDeMemo(e);
+  EXPECT_EQ(antesDelVerbo(1, 7), conAdverbio);
+  EXPECT_EQ(antesDelVerbo(0, 7), fresca(0, 7));
+  LiberarTablasDeMemo(e);
 }
 
 }  // namespace
