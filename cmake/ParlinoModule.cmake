@@ -80,3 +80,63 @@ if(PARLINO_SANITIZE)
 else()
   set(PARLINO_SHARED_LIBRARY_CHECK -Wl,--no-undefined)
 endif()
+
+# Link-time optimisation (PARLINO_LTO). The units of the libraries on the
+# translation path carry gcc's intermediate code beside their machine code
+# (fat objects): the programs users run are optimised across those units at
+# link time, and every other link, the tests' among them, takes the machine
+# code as it would without it (-fno-lto), so the tests stay quick to link.
+# Not under the sanitizers, the fuzz build or clang, whose builds check code
+# rather than time it.
+set(PARLINO_LTO_ACTIVE OFF)
+if(PARLINO_LTO AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT PARLINO_SANITIZE
+   AND NOT PARLINO_FUZZ AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  execute_process(COMMAND ${CMAKE_AR} --version OUTPUT_VARIABLE _parlino_ar_version ERROR_QUIET)
+  if(_parlino_ar_version MATCHES "^GNU ar")
+    set(PARLINO_LTO_ACTIVE ON)
+  else()
+    message(STATUS "Link-time optimisation off: ${CMAKE_AR} is not GNU ar")
+  endif()
+endif()
+if(PARLINO_LTO_ACTIVE)
+  # Every link but those parlino_lto_link marks takes the machine code (a
+  # -fno-lto anywhere on a link line turns the optimisation off).
+  add_link_options("$<$<NOT:$<BOOL:$<TARGET_PROPERTY:PARLINO_LTO_LINK>>>:-fno-lto>")
+  # An archive's index lists what the machine code defines, not what the
+  # intermediate code names (the default once the linker plugin is installed):
+  # a plain link that meets an archive twice would otherwise take a unit again
+  # for a standard-library function the machine code inlined, and define
+  # everything in it twice.
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> --target=default qcs <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> --target=default qs <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_FINISH "")
+  # The link runs the optimiser again, and with it the warnings, which are
+  # errors there as in the units. gcc 12 warns at that point of std::string's
+  # own copies of a long text ("reading 34 bytes from a region of size 16" for
+  # std::string out(s.substr(0, 30)); out += "...";): each unit is still
+  # checked for it when it is compiled.
+  set(PARLINO_LTO_LINK_WARNINGS ${PARLINO_WARNINGS})
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND PARLINO_LTO_LINK_WARNINGS -Wno-stringop-overread)
+  endif()
+endif()
+
+# parlino_lto_units(<target>...): the targets' own units carry the
+# intermediate code too.
+function(parlino_lto_units)
+  if(PARLINO_LTO_ACTIVE)
+    foreach(target IN LISTS ARGN)
+      target_compile_options(${target} PRIVATE -flto -ffat-lto-objects)
+    endforeach()
+  endif()
+endfunction()
+
+# parlino_lto_link(<target>): the program or shared library <target> is
+# optimised as a whole at link time over every unit that carries the code.
+function(parlino_lto_link target)
+  if(PARLINO_LTO_ACTIVE)
+    parlino_lto_units(${target})
+    set_property(TARGET ${target} PROPERTY PARLINO_LTO_LINK ON)
+    target_link_options(${target} PRIVATE -flto=${PARLINO_LTO_JOBS} ${PARLINO_LTO_LINK_WARNINGS})
+  endif()
+endfunction()
