@@ -213,7 +213,13 @@ bool GrupoNominalEn(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
   TArgumentosDeGrupoNominal prueba;
   prueba.SoloPrueba = true;
   TNodoEsp* nodo = nullptr;
-  return ReconocerGrupoNominal(contexto, e, p, prueba, nodo, grupo);
+  // The recognizer selects readings of the words it reads; the veto that
+  // asks is part of a category test of another word, whose caller goes on
+  // from the reading that test selected (an index into that word's readings).
+  const uint8_t seleccionada = e->LecturaSeleccionada;
+  const bool hallado = ReconocerGrupoNominal(contexto, e, p, prueba, nodo, grupo);
+  e->LecturaSeleccionada = seleccionada;
+  return hallado;
 }
 
 // Selects, among the readings of a word, by a predicate; `ultimo` keeps the

@@ -78,7 +78,8 @@ TEST_F(LexicalPassReadings, QuantitiesNamesAndDiminutives) {
 }
 
 // "una" before a noun group it agrees with is the article, not "unir"; the
-// verb stays before a group it disagrees with or a determiner.
+// verb stays before a group it disagrees with or a determiner. Asking leaves
+// the word's selected reading alone.
 TEST_F(LexicalPassReadings, UnirIsVetoedBeforeAnAgreeingNounGroup) {
   ASSERT_TRUE(dic_->Abierto());
   struct Caso {
@@ -93,7 +94,11 @@ TEST_F(LexicalPassReadings, UnirIsVetoedBeforeAnAgreeingNounGroup) {
     }
     ASSERT_GE(unir, 0) << c.oracion;
     ASSERT_TRUE(PalabraPuedeSerCategoria(dic_->Contexto(), e_, 0, 'I', 0)) << c.oracion;
+    // The veto reads the noun group after the word as a test: the selection
+    // its caller made among this word's readings stays as it was.
+    e_->LecturaSeleccionada = static_cast<uint8_t>(unir);
     EXPECT_EQ(LecturaAdmitidaPorContexto(dic_->Contexto(), e_, 'J', 0, unir), c.verbo) << c.oracion;
+    EXPECT_EQ(e_->LecturaSeleccionada, unir) << c.oracion;
     EXPECT_EQ(PalabraPuedeSerCategoria(dic_->Contexto(), e_, 0, 'J', 0), c.verbo) << c.oracion;
   }
 }
