@@ -5,6 +5,7 @@
 // dictionary.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -979,53 +980,46 @@ TEST(Complementos, AFailureAnswersBothPassesAndATakenListOnlyItsOwn) {
         o.Palabra("y", {{.Letra = 'B', .Subcategoria = 1, .Espanol = "y"}});
       }
     };
-    // The answer of a fresh state in the given pass: found, and what it took.
-    auto fresca = [&](uint8_t pasada) {
+    // One sentence of the case, its memo tables made, and the collection
+    // asked in a pass: found, and what it took.
+    struct Frase {
       OracionEspanolaDePrueba o;
-      preparar(o);
-      TRegGlobalEsp* e = o.Estado();
-      CrearTablasDeMemo(e);
-      TNodoEsp* verbo = NodoVerbo(e, 0);
-      verbo->LecturaElegida = 0;
+      TRegGlobalEsp* e;
+      TNodoEsp* verbo;
       TContextoDeClausula c;
-      c.Estado = e;
-      c.Verbo = verbo;
-      c.TipoDeClausula = 9;
-      c.Pasada = pasada;
-      uint8_t objetos = caso.objetos;
-      TNodoEsp* contenedor = nullptr;
-      TNodoEsp* conA = nullptr;
-      const bool hallados = ReconocerComplementosDeClausula(c, 1, objetos, caso.modo, 0, 0, contenedor, conA);
-      const std::vector<uint8_t> hijos = Hijos(contenedor);
-      LiberarListaDeNodos(e, contenedor);
-      LiberarListaDeNodos(e, verbo);
-      LiberarTablasDeMemo(e);
-      return std::pair{hallados, hijos};
-    };
-    for (const uint8_t primera : {uint8_t{0}, uint8_t{1}}) {
-      OracionEspanolaDePrueba o;
-      preparar(o);
-      TRegGlobalEsp* e = o.Estado();
-      CrearTablasDeMemo(e);
-      TNodoEsp* verbo = NodoVerbo(e, 0);
-      verbo->LecturaElegida = 0;
-      TContextoDeClausula c;
-      c.Estado = e;
-      c.Verbo = verbo;
-      c.TipoDeClausula = 9;
-      for (const uint8_t pasada : {primera, static_cast<uint8_t>(1 - primera)}) {
+      explicit Frase(const std::function<void(OracionEspanolaDePrueba&)>& preparar) {
+        preparar(o);
+        e = o.Estado();
+        CrearTablasDeMemo(e);
+        verbo = NodoVerbo(e, 0);
+        verbo->LecturaElegida = 0;
+        c.Estado = e;
+        c.Verbo = verbo;
+        c.TipoDeClausula = 9;
+      }
+      ~Frase() {
+        LiberarListaDeNodos(e, verbo);
+        LiberarTablasDeMemo(e);
+      }
+      std::pair<bool, std::vector<uint8_t>> Pedir(uint8_t pasada, uint8_t objetos, uint8_t modo) {
         c.Pasada = pasada;
-        uint8_t objetos = caso.objetos;
         TNodoEsp* contenedor = nullptr;
         TNodoEsp* conA = nullptr;
-        const bool hallados = ReconocerComplementosDeClausula(c, 1, objetos, caso.modo, 0, 0, contenedor, conA);
-        EXPECT_EQ(std::pair(hallados, Hijos(contenedor)), fresca(pasada)) << caso.nombre << ", pass " << +pasada;
-        EXPECT_EQ(hallados, caso.hay) << caso.nombre;
+        const bool hallados = ReconocerComplementosDeClausula(c, 1, objetos, modo, 0, 0, contenedor, conA);
+        std::pair respuesta{hallados, Hijos(contenedor)};
         LiberarListaDeNodos(e, contenedor);
+        return respuesta;
       }
-      EXPECT_EQ(e->AciertosDeMemoDeClausula, caso.aciertosTrasLaOtraPasada) << caso.nombre << ", first " << +primera;
-      LiberarListaDeNodos(e, verbo);
-      LiberarTablasDeMemo(e);
+    };
+    auto fresca = [&](uint8_t pasada) { return Frase(preparar).Pedir(pasada, caso.objetos, caso.modo); };
+    for (const uint8_t primera : {uint8_t{0}, uint8_t{1}}) {
+      Frase f(preparar);
+      for (const uint8_t pasada : {primera, static_cast<uint8_t>(1 - primera)}) {
+        const auto respuesta = f.Pedir(pasada, caso.objetos, caso.modo);
+        EXPECT_EQ(respuesta, fresca(pasada)) << caso.nombre << ", pass " << +pasada;
+        EXPECT_EQ(respuesta.first, caso.hay) << caso.nombre;
+      }
+      EXPECT_EQ(f.e->AciertosDeMemoDeClausula, caso.aciertosTrasLaOtraPasada) << caso.nombre << ", first " << +primera;
     }
   }
 }
