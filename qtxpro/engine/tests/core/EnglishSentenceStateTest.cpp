@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qtxpro/engine/core/TextUtilities.h"
+#include "testing/engine/StateBytes.h"
 
 namespace parlino {
 namespace {
@@ -107,21 +108,6 @@ void Garabatear(TRegGlobalIng& e, unsigned char relleno) {
   }
 }
 
-// The bytes no field covers (padding): those an assignment of a whole new
-// state leaves as they were, over two different fills.
-std::vector<bool> BytesSinCampo() {
-  const TRegGlobalIng nuevo{};
-  auto e = std::make_unique<TRegGlobalIng>();
-  std::vector<bool> sinCampo(sizeof nuevo, true);
-  for (const unsigned char relleno : {0xA5, 0x5A}) {
-    Garabatear(*e, relleno);
-    *e = nuevo;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(e.get());
-    for (std::size_t k = 0; k < sizeof nuevo; ++k) sinCampo[k] = sinCampo[k] && bytes[k] == relleno;
-  }
-  return sinCampo;
-}
-
 TEST(EnglishSentenceState, AStateHandedOutAgainReadsExactlyAsANewOne) {
   int32_t error = 0;
   TContextoOracion contexto;
@@ -153,7 +139,8 @@ TEST(EnglishSentenceState, AStateHandedOutAgainReadsExactlyAsANewOne) {
   EXPECT_EQ(vista.textos, esperada.textos);
   EXPECT_EQ(vista.capacidades, esperada.capacidades);
   ASSERT_EQ(vista.bytes.size(), esperada.bytes.size());
-  const std::vector<bool> sinCampo = BytesSinCampo();
+  const std::vector<bool> sinCampo =
+      prueba::BytesSinCampo<TRegGlobalIng>([](TRegGlobalIng& e, unsigned char relleno) { Garabatear(e, relleno); });
   std::size_t distintos = 0;
   std::size_t primero = 0;
   for (std::size_t k = 0; k < vista.bytes.size(); ++k) {

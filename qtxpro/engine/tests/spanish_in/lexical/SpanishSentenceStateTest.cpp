@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/engine/StateBytes.h"
+
 namespace parlino {
 namespace {
 
@@ -75,21 +77,6 @@ void Garabatear(TRegGlobalEsp& e, unsigned char relleno) {
   }
 }
 
-// The bytes no field covers (padding): those an assignment of a whole new
-// state leaves as they were, over two different fills.
-std::vector<bool> BytesSinCampo() {
-  const TRegGlobalEsp nuevo{};
-  auto e = std::make_unique<TRegGlobalEsp>();
-  std::vector<bool> sinCampo(sizeof nuevo, true);
-  for (const unsigned char relleno : {0xA5, 0x5A}) {
-    Garabatear(*e, relleno);
-    *e = nuevo;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(e.get());
-    for (std::size_t k = 0; k < sizeof nuevo; ++k) sinCampo[k] = sinCampo[k] && bytes[k] == relleno;
-  }
-  return sinCampo;
-}
-
 TEST(SpanishSentenceState, AStateHandedOutAgainReadsExactlyAsANewOne) {
   // A new state as the allocator gives it, before any has been kept.
   auto* nuevo = new TRegGlobalEsp();
@@ -129,7 +116,8 @@ TEST(SpanishSentenceState, AStateHandedOutAgainReadsExactlyAsANewOne) {
     EXPECT_EQ(vista.conservadas, 0u);
     EXPECT_EQ(vista.listas, 0u);
     ASSERT_EQ(vista.bytes.size(), esperada.bytes.size());
-    const std::vector<bool> sinCampo = BytesSinCampo();
+    const std::vector<bool> sinCampo =
+      prueba::BytesSinCampo<TRegGlobalEsp>([](TRegGlobalEsp& e, unsigned char relleno) { Garabatear(e, relleno); });
     std::size_t distintos = 0;
     std::size_t primero = 0;
     for (std::size_t k = 0; k < vista.bytes.size(); ++k) {
