@@ -121,12 +121,20 @@ if(PARLINO_LTO_ACTIVE)
   endif()
 endif()
 
+# The units on the translation path are compiled at -O3 where they are
+# optimised at link time (release-type builds only): it takes the parse's
+# per-sentence work down by a few per cent more than -O2 with the same output.
+set(PARLINO_LTO_OPTIMISE)
+if(PARLINO_LTO_ACTIVE AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
+  set(PARLINO_LTO_OPTIMISE -O3)
+endif()
+
 # parlino_lto_units(<target>...): the targets' own units carry the
 # intermediate code too.
 function(parlino_lto_units)
   if(PARLINO_LTO_ACTIVE)
     foreach(target IN LISTS ARGN)
-      target_compile_options(${target} PRIVATE -flto -ffat-lto-objects)
+      target_compile_options(${target} PRIVATE -flto -ffat-lto-objects ${PARLINO_LTO_OPTIMISE})
     endforeach()
   endif()
 endfunction()
@@ -137,6 +145,7 @@ function(parlino_lto_link target)
   if(PARLINO_LTO_ACTIVE)
     parlino_lto_units(${target})
     set_property(TARGET ${target} PROPERTY PARLINO_LTO_LINK ON)
-    target_link_options(${target} PRIVATE -flto=${PARLINO_LTO_JOBS} ${PARLINO_LTO_LINK_WARNINGS})
+    target_link_options(${target} PRIVATE -flto=${PARLINO_LTO_JOBS} ${PARLINO_LTO_OPTIMISE}
+      ${PARLINO_LTO_LINK_WARNINGS})
   endif()
 endfunction()

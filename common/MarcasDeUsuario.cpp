@@ -73,6 +73,7 @@ std::vector<TMarcaDeUsuario> MarcasQueCambian(bool ingles, std::int32_t posicion
                                               const TRegistroPalabra& base,
                                               const TRegistroPalabra& registro) {
   std::vector<TMarcaDeUsuario> marcas;
+  marcas.reserve(4);
   const auto anotar = [&](TCampoMarcado campo, std::int32_t antes, std::int32_t ahora) {
     if (antes != ahora) marcas.push_back({ingles, posicion, campo, ahora});
   };

@@ -322,7 +322,7 @@ void SetDefaultToolsOptions(TCommonToolOptions& o) {
   o.BrowserDelay = 100;
   o.BrowserWords = 8;
   o.InitialWordSelection = 1;
-  o.InitialWord = "a";
+  o.InitialWord.assign(1, 'a');
 }
 
 void SetDefaultDictionaryOptions(TDictionaryOptions& o) {

@@ -253,8 +253,8 @@ void TBrowserWrapper::Fill(TArchivosDiccionario& context, std::string_view word,
 
   TBrowserView& view = *parameters.View;
   std::string target(word);
-  if (mode == kBrowseFirstPage) target = "a";
-  if (mode == kBrowseLastPage) target = "z";
+  if (mode == kBrowseFirstPage) target.assign(1, 'a');
+  if (mode == kBrowseLastPage) target.assign(1, 'z');
   if (target.empty()) {
     view.SetPanelVisible(false);
     view.ClearItems();

@@ -235,7 +235,10 @@ void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TN
     TTira separado(1, 1);
     if (SepararDeterminantesDeFormaInglesa(contexto, e, nombre->PrimeraPalabra, separado, nombre->LecturaElegida)) {
       std::string antes = Texto(separado);
-      if (!Texto(primerModificador->TextoAntes).empty()) antes += " " + Texto(primerModificador->TextoAntes);
+      if (!Texto(primerModificador->TextoAntes).empty()) {
+        antes += ' ';
+        antes += Texto(primerModificador->TextoAntes);
+      }
       primerModificador->TextoAntes.AssignString(antes);
     }
   }

@@ -494,7 +494,9 @@ void ObtenerTextosDeAlternativa(TArchivosDiccionario* contexto, TSesionOracion* 
     } else if (r.MejorSinonimo >= 1 || r.Posicion < 0) {
       t = titulo;
     } else if (ingles && r.CampoTematico > 0 && r.CampoTematico <= campos.size()) {
-      t = "[" + SelectLanguageText(interfazInglesa != 0, campos[r.CampoTematico - 1u]) + "]";
+      t.assign(1, '[');
+      t += SelectLanguageText(interfazInglesa != 0, campos[r.CampoTematico - 1u]);
+      t += ']';
     } else {
       t = titulo;
     }

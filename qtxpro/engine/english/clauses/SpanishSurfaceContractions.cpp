@@ -57,9 +57,11 @@ void CambiarConjuncion(std::string& izquierdo, const std::string& derecho) {
   const char c0 = Mayuscula(r, 0);
   const char c1 = Mayuscula(r, 1);
   if (Es(l, "y") && (c0 == 'I' || (c0 == 'H' && c1 == 'I' && Mayuscula(r, 2) != 'E'))) {
-    izquierdo.replace(k, std::string::npos, "e");
+    izquierdo.resize(k);
+    izquierdo += 'e';
   } else if (Es(l, "o") && (c0 == 'O' || (c0 == 'H' && c1 == 'O'))) {
-    izquierdo.replace(k, std::string::npos, "u");
+    izquierdo.resize(k);
+    izquierdo += 'u';
   }
 }
 

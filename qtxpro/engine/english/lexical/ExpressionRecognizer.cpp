@@ -137,7 +137,8 @@ int32_t Reconocedor::Anexar(std::string& t, int32_t k, int32_t& saltados, bool& 
   if (EsGuionDeUnion(f)) {
     const TFicha* tras = Ficha(fichas_, k + 1);
     if (tras == nullptr || tras->Tipo != tipo_ficha::kPalabra) return -1;
-    t += "-" + TextoDe(tras);
+    t += '-';
+    t += TextoDe(tras);
     ++saltados;
     guion = true;
     return k + 2;
@@ -151,7 +152,8 @@ int32_t Reconocedor::Anexar(std::string& t, int32_t k, int32_t& saltados, bool& 
     UnirApostrofoPlural(unida);
     t = unida.Data;
   } else {
-    t += " " + TextoDe(f);
+    t += ' ';
+    t += TextoDe(f);
   }
   return k + 1;
 }

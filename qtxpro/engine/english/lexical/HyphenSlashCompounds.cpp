@@ -258,7 +258,9 @@ bool UnirPalabrasConBarra(TArchivosDiccionario* contexto, TRegGlobalIng* e, cons
   for (int32_t j = 0; j < tmp->Count; ++j) {
     TRegAcepcion r = Copia(tmp, j);
     if (r.Categoria != PartOfSpeech::Noun) continue;
-    r.TextoAdicional.AssignString("/" + Texto(traduccionX));
+    std::string adicional(1, '/');
+    adicional += Texto(traduccionX);
+    r.TextoAdicional.AssignString(adicional);
     if (wPlural) r.Numero = r.NumeroConcordancia = 2;
     Agregar(c.Lista, r, c, "/");
   }

@@ -301,7 +301,10 @@ bool UnirVerboConGuion(TArchivosDiccionario* contexto, TRegGlobalIng* e, TColecc
   }
   if (contexto == nullptr || verbo == nullptr) return false;
   std::string unido;
-  for (int32_t k = p; k <= fin; ++k) unido += (k > p ? "-" : "") + TextoDeFicha(fichasDeTrabajo, k);
+  for (int32_t k = p; k <= fin; ++k) {
+    if (k > p) unido += '-';
+    unido += TextoDeFicha(fichasDeTrabajo, k);
+  }
   const std::string inicio = unido.substr(0, unido.size() - TextoDeFicha(fichasDeTrabajo, fin).size());
   if (!EsInicioDeVerboConGuion(contexto, unido.data())) return false;
   ListaDeBusqueda entradas(BuscarVerboConGuion(
