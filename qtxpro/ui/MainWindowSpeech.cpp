@@ -145,8 +145,8 @@ void TfrPrincipal::acSaveAudioToDiskExecute() {
 
 void TfrPrincipal::Speak(const QString& audioFile) {
   TSpellDoubleEditor* editor = ActiveEditor();
-  if (editor == nullptr || !SpeechAvailable() || speechHandle_ != nullptr) return;
-  if (!UseSpeechLibrary() || !SpeechLibrary.eciNew) return;
+  // The library is bound here, at the first word spoken, not at start-up.
+  if (editor == nullptr || speechHandle_ != nullptr || !UseSpeechLibrary() || !SpeechLibrary.eciNew) return;
   const bool toFile = !audioFile.isEmpty();
   const char* actionName = toFile ? "acSaveAudioToDisk" : "acPronounceOriginalDocument";
   QAction* action = Action(actionName);

@@ -119,7 +119,7 @@ class Reconocimiento {
   bool Puede(int32_t p, char letra, uint8_t sub = 0) {
     // A letter the word cannot answer to: the test would say no and change
     // nothing (the comma is no letter and is always asked).
-    if (letra >= 'A' && letra <= 'Z' && (LetrasPosiblesDePalabra(e_, p) & LetraDeCategoria(letra)) == 0) return false;
+    if (letra >= 'A' && letra <= 'Z' && !PalabraPuedeTenerLetra(e_, p, letra)) return false;
     return PalabraPuedeSerCategoria(ctx_, e_, p, letra, sub);
   }
   uint8_t Sel() const { return e_->LecturaSeleccionada; }
@@ -730,7 +730,7 @@ TNodoEsp* AjustarLecturasDeAdjetivos(TArchivosDiccionario* contexto, TRegGlobalE
 bool EsPreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                               int32_t posicion) {
   // Asked at every word a group may end before: most are no preposition.
-  if ((LetrasPosiblesDePalabra(estado, posicion) & LetraDeCategoria('G')) == 0 ||
+  if (!PalabraPuedeTenerLetra(estado, posicion, 'G') ||
       !PalabraPuedeSerCategoria(contexto, estado, posicion, 'G', 0)) {
     return false;
   }

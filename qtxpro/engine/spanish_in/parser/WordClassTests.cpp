@@ -13,13 +13,6 @@
 namespace parlino {
 namespace {
 
-// These small tests are asked at nearly every word of a phrase, mostly of
-// words that have no reading of the letter: there a category test answers
-// no and changes nothing, so it is not run.
-bool TieneLetra(const TRegGlobalEsp* e, int32_t p, char letra) {
-  return (LetrasPosiblesDePalabra(e, p) & LetraDeCategoria(letra)) != 0;
-}
-
 bool Adjetivo(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p, uint8_t bajo, uint8_t alto) {
   return PalabraPuedeSerCategoriaConSubcategoriaEntre(c, e, p, 'A', bajo, alto);
 }
@@ -28,7 +21,7 @@ bool Adjetivo(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p, uint8_t bajo
 // reading is one of the literals: the literal's answer, else 0.
 int32_t ClasificarPorForma(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p, char letra,
                            std::initializer_list<std::pair<const char*, int32_t>> formas) {
-  if (!TieneLetra(e, p, letra) || !PalabraPuedeSerCategoria(c, e, p, letra, 0)) return 0;
+  if (!PalabraPuedeTenerLetra(e, p, letra) || !PalabraPuedeSerCategoria(c, e, p, letra, 0)) return 0;
   for (const auto& [forma, respuesta] : formas) {
     if (LecturaTieneFormaEspanola(e, p, e->LecturaSeleccionada, forma)) return respuesta;
   }
@@ -63,25 +56,25 @@ bool PuedeResponderTiempoVerbal(const TRegGlobalEsp* e, int32_t p, uint8_t tiemp
 }
 
 bool PuedeSerAdjetivoDeterminativo(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p) {
-  return TieneLetra(e, p, 'A') && Adjetivo(c, e, p, 2, 7);
+  return PalabraPuedeTenerLetra(e, p, 'A') && Adjetivo(c, e, p, 2, 7);
 }
 
 bool PuedeSerAdjetivoDeterminativoNoPosesivo(TArchivosDiccionario* c, TRegGlobalEsp* e,
                                              int32_t p) {
-  return TieneLetra(e, p, 'A') && (Adjetivo(c, e, p, 2, 3) || Adjetivo(c, e, p, 5, 7));
+  return PalabraPuedeTenerLetra(e, p, 'A') && (Adjetivo(c, e, p, 2, 3) || Adjetivo(c, e, p, 5, 7));
 }
 
 bool PuedeSerAdjetivoCalificativo(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p) {
-  return TieneLetra(e, p, 'A') && (PalabraPuedeSerCategoria(c, e, p, 'A', 1) || Adjetivo(c, e, p, 10, 11));
+  return PalabraPuedeTenerLetra(e, p, 'A') && (PalabraPuedeSerCategoria(c, e, p, 'A', 1) || Adjetivo(c, e, p, 10, 11));
 }
 
 bool PuedeSerAdjetivoCalificativoConSer(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p) {
-  return TieneLetra(e, p, 'A') && Adjetivo(c, e, p, 8, 9);
+  return PalabraPuedeTenerLetra(e, p, 'A') && Adjetivo(c, e, p, 8, 9);
 }
 
 bool PuedeSerAdverbioDeGrado(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p) {
-  return TieneLetra(e, p, 'C') && (PalabraPuedeSerCategoria(c, e, p, 'C', 8) ||
-                                   PalabraPuedeSerCategoriaConRasgoDeSubcategoria(c, e, p, 'C', 1));
+  return PalabraPuedeTenerLetra(e, p, 'C') && (PalabraPuedeSerCategoria(c, e, p, 'C', 8) ||
+                                               PalabraPuedeSerCategoriaConRasgoDeSubcategoria(c, e, p, 'C', 1));
 }
 
 int32_t ClasificarNingunAdjetivo(TArchivosDiccionario* c, TRegGlobalEsp* e, int32_t p) {

@@ -17,6 +17,12 @@ constexpr uint32_t LetraDeCategoria(char letra) { return 1u << (letra - 'A'); }
 // readings ('N' alone where the word has no readings). A test of any other
 // letter ('L' and 'M' ask 'J') answers no and leaves the state as it was.
 uint32_t LetrasPosiblesDePalabra(const TRegGlobalEsp* estado, int32_t palabra);
+// Whether a category test of the letter ('A' to 'Z') at the word can answer
+// yes or change anything: these tests are asked at nearly every word, mostly
+// of words with no reading of the letter, where they need not be run.
+inline bool PalabraPuedeTenerLetra(const TRegGlobalEsp* estado, int32_t palabra, char letra) {
+  return (LetrasPosiblesDePalabra(estado, palabra) & LetraDeCategoria(letra)) != 0;
+}
 // A category test asking the word for a verb of the tense ('J', tense
 // `tiempo` exactly) can answer yes or change anything: the word was decided
 // as a verb, or one of its verb readings has the tense or a form the
