@@ -65,7 +65,6 @@ int FormaInglesaEsBe(const TRegGlobalEsp* e, int32_t w, uint8_t r) {
 }
 
 int TextoInglesEsBe(const char* ingles) {
-  if (ingles == nullptr) return 0;
   if (std::strcmp(ingles, "be") == 0) return 1;
   return std::strncmp(ingles, "be ", 3) == 0 ? 2 : 0;
 }
