@@ -47,20 +47,36 @@ namespace {
 // table, no collection or expression changed during the question) is
 // remembered here under what it was given on, including the parse's kept
 // lists, and given again without the question.
-struct TListaVaciaRecordada {
+
+// What a "none" stands on: while all of it reads as it did, the list
+// answers the same question the same way.
+struct TSueloDeLista {
   const TRegGlobalEsp* Estado = nullptr;
   uint64_t Generacion = 0;
   const TColeccion* Tabla = nullptr;
   uint64_t Colecciones = 0;
   uint32_t Cambios = 0;
+
+  bool operator==(const TSueloDeLista&) const = default;
+};
+
+TSueloDeLista SueloDe(const TRegGlobalEsp* e) {
+  return {.Estado = e,
+          .Generacion = e->GeneracionDeListas,
+          .Tabla = e->TablaActual,
+          .Colecciones = LeerCambiosDeColecciones(),
+          .Cambios = e->CambiosDeExpresiones};
+}
+
+struct TListaVaciaRecordada {
+  TSueloDeLista Suelo;
   int32_t Palabra = 0;
   int32_t Nivel = 0;
   uint8_t SeleccionadaAntes = 0;
   uint8_t SeleccionadaDespues = 0;
 
   bool MismaPregunta(const TListaVaciaRecordada& o) const {
-    return Estado == o.Estado && Generacion == o.Generacion && Tabla == o.Tabla && Colecciones == o.Colecciones &&
-           Cambios == o.Cambios && Palabra == o.Palabra && Nivel == o.Nivel && SeleccionadaAntes == o.SeleccionadaAntes;
+    return Suelo == o.Suelo && Palabra == o.Palabra && Nivel == o.Nivel && SeleccionadaAntes == o.SeleccionadaAntes;
   }
 };
 thread_local std::array<TListaVaciaRecordada, 16> listasVacias;
@@ -76,25 +92,15 @@ void ListaDePredicativosAntesDelVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* 
     ReconocerListaDePredicativos(ctx, e, posicion, lista, salida);
     return;
   }
-  TListaVaciaRecordada pregunta{.Estado = e,
-                                .Generacion = e->GeneracionDeListas,
-                                .Tabla = e->TablaActual,
-                                .Colecciones = LeerCambiosDeColecciones(),
-                                .Cambios = e->CambiosDeExpresiones,
-                                .Palabra = posicion,
-                                .Nivel = nivel,
-                                .SeleccionadaAntes = e->LecturaSeleccionada};
+  TListaVaciaRecordada pregunta{
+      .Suelo = SueloDe(e), .Palabra = posicion, .Nivel = nivel, .SeleccionadaAntes = e->LecturaSeleccionada};
   TListaVaciaRecordada& r = listasVacias[static_cast<uint32_t>(posicion) % listasVacias.size()];
   if (r.MismaPregunta(pregunta)) {
     e->LecturaSeleccionada = r.SeleccionadaDespues;
     return;
   }
   const bool hallada = ReconocerListaDePredicativos(ctx, e, posicion, lista, salida);
-  if (hallada || salida != nullptr || e->Memos[0] == nullptr || e->GeneracionDeListas != pregunta.Generacion ||
-      e->TablaActual != pregunta.Tabla || LeerCambiosDeColecciones() != pregunta.Colecciones ||
-      e->CambiosDeExpresiones != pregunta.Cambios) {
-    return;
-  }
+  if (hallada || salida != nullptr || e->Memos[0] == nullptr || SueloDe(e) != pregunta.Suelo) return;
   pregunta.SeleccionadaDespues = e->LecturaSeleccionada;
   r = pregunta;
 }
