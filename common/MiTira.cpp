@@ -56,6 +56,11 @@ constexpr int kBloquesMediosReservados = 512;
 
 bool EsMedio(int64_t capacity) { return capacity > kBloqueMinimo && capacity <= kBloqueMedio; }
 
+// Two capacities whose blocks are of one size: both short or both medium.
+bool MismaClase(int64_t a, int64_t b) {
+  return (a <= kBloqueMinimo && b <= kBloqueMinimo) || (EsMedio(a) && EsMedio(b));
+}
+
 // Blocks of one size freed on this thread, kept for the next text of that
 // size: the sentence states and parse trees make and drop thousands of
 // near-empty texts per sentence, which the allocator's own caches do not
@@ -132,14 +137,8 @@ TTira::TTira(const TTira& other) : Delta(other.Delta) {
 
 TTira& TTira::AssignCopy(const TTira& other) {
   if (this != &other && other.Data != nullptr && Data != nullptr &&
-      other.Capacity <= kBloqueMinimo && Capacity <= kBloqueMinimo) {
-    // Both short: the text fits the block already held.
-    Delta = other.Delta;
-    Capacity = other.Capacity;
-    std::memcpy(Data, other.Data, static_cast<std::size_t>(other.Capacity));
-  } else if (this != &other && other.Data != nullptr && Data != nullptr && EsMedio(other.Capacity) &&
-             EsMedio(Capacity)) {
-    // Both of the medium size: the same, in the medium block held.
+      MismaClase(Capacity, other.Capacity)) {
+    // Both short or both medium: the text fits the block already held.
     Delta = other.Delta;
     Capacity = other.Capacity;
     std::memcpy(Data, other.Data, static_cast<std::size_t>(other.Capacity));
@@ -176,15 +175,8 @@ void TTira::InitBlock(int32_t capacity, int32_t delta) {
     Data[0] = '\0';
     return;
   }
-  if (Data != nullptr && Capacity <= kBloqueMinimo && capacity >= 1 && capacity <= kBloqueMinimo) {
-    // A short text cleared for another short text keeps its block.
-    Delta = delta;
-    Capacity = capacity;
-    Data[0] = '\0';
-    return;
-  }
-  if (Data != nullptr && EsMedio(Capacity) && EsMedio(capacity)) {
-    // So does a medium one cleared for another medium one.
+  if (Data != nullptr && capacity >= 1 && MismaClase(Capacity, capacity)) {
+    // A short or medium text cleared for another of its size keeps its block.
     Delta = delta;
     Capacity = capacity;
     Data[0] = '\0';
