@@ -14,8 +14,6 @@
 
 namespace parlino {
 
-class FlujoDeImagen;
-
 class FlujoDeDatos {
  public:
   virtual ~FlujoDeDatos() = default;
@@ -34,14 +32,13 @@ class FlujoDeDatos {
   // write fails.
   virtual bool EscribirEn(std::int64_t posicion, std::span<const std::uint8_t> origen) = 0;
 
-  // The stream as a file image (common/FlujoDeImagen.h), null for any other
-  // kind: what the libraries remember per lookup asks it on every lookup,
-  // where a cast costs more than the lookup it saves.
-  virtual const FlujoDeImagen* ComoImagen() const { return nullptr; }
-
   // A file image's identity and version (common/FlujoDeImagen.h), kept in
   // the base so the signature taken on every remembered lookup reads them
   // without a virtual call; identity 0 for any other kind of stream.
+  // The identity differs for every image the process opens, even one at the
+  // address of a stream closed before it; the version grows with every
+  // change of the image (a write or an update), so results read through the
+  // stream hold while both stay the same.
   std::uint64_t IdentidadDeImagen() const { return identidadDeImagen_; }
   std::uint64_t VersionDeImagen() const { return versionDeImagen_; }
 

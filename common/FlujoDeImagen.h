@@ -42,7 +42,6 @@ class FlujoDeImagen final : public FlujoDeDatos {
   // Writes to the file first and then to the image, so what the program
   // writes is in both or, when the file refuses it, in neither.
   bool EscribirEn(std::int64_t posicion, std::span<const std::uint8_t> origen) override;
-  const FlujoDeImagen* ComoImagen() const override { return this; }
 
   // For a file opened for writing, which other programs may change too:
   // asks the file its size and modification time (one system call) and,
@@ -51,13 +50,6 @@ class FlujoDeImagen final : public FlujoDeDatos {
   // that cannot be read, leaves the image as it was. Nothing for a file
   // opened read only: its image is the file as opened.
   bool Actualizar();
-
-  // Different for every stream the process opens, even one at the address
-  // of a stream closed before it.
-  std::uint64_t Identidad() const { return identidadDeImagen_; }
-  // Grows with every change of the image (a write or an update): results
-  // read through the stream hold while Identidad and Version stay the same.
-  std::uint64_t Version() const { return versionDeImagen_; }
 
  private:
   struct Marca {

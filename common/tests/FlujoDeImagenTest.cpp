@@ -73,7 +73,7 @@ TEST_F(FlujoDeImagenTest, WritesReachFileAndImageAndOtherProgramsChangesAreReadO
   auto flujo = FlujoDeImagen::Abrir(carpeta_ / "uenglish.dic", Modo::kCrearSiFalta, nullptr, 12);
   ASSERT_NE(flujo, nullptr);
   EXPECT_EQ(flujo->Tamano(), 0);
-  const std::uint64_t version = flujo->Version();
+  const std::uint64_t version = flujo->VersionDeImagen();
 
   const std::array<std::uint8_t, 4> datos{'1', '2', '3', '4'};
   EXPECT_FALSE(flujo->EscribirEn(1, datos)) << "past the end";
@@ -83,16 +83,16 @@ TEST_F(FlujoDeImagenTest, WritesReachFileAndImageAndOtherProgramsChangesAreReadO
   EXPECT_FALSE(flujo->EscribirEn(6, std::array<std::uint8_t, 7>{})) << "past the file's limit";
   EXPECT_EQ(Todo(*flujo), "121234");
   EXPECT_EQ(DelDisco(carpeta_ / "uenglish.dic"), "121234");
-  EXPECT_GT(flujo->Version(), version);
+  EXPECT_GT(flujo->VersionDeImagen(), version);
 
   // Another program appends: seen at the next update, not before.
   Escribir("uenglish.dic", "ab", std::ios::app);
   EXPECT_EQ(flujo->Tamano(), 6);
   flujo->Actualizar();
   EXPECT_EQ(Todo(*flujo), "121234ab");
-  const std::uint64_t leida = flujo->Version();
+  const std::uint64_t leida = flujo->VersionDeImagen();
   EXPECT_FALSE(flujo->Actualizar()) << "nothing changed since";
-  EXPECT_EQ(flujo->Version(), leida);
+  EXPECT_EQ(flujo->VersionDeImagen(), leida);
 
   // ... rewrites it shorter, then past the limit, which keeps the image.
   Escribir("uenglish.dic", "xyz");
@@ -122,11 +122,11 @@ TEST_F(FlujoDeImagenTest, EveryStreamHasItsOwnIdentity) {
   const fs::path ruta = Escribir("refspa.dic", "12345");
   auto primero = FlujoDeImagen::Abrir(ruta, Modo::kSoloLectura);
   ASSERT_NE(primero, nullptr);
-  const std::uint64_t identidad = primero->Identidad();
+  const std::uint64_t identidad = primero->IdentidadDeImagen();
   primero.reset();
   auto segundo = FlujoDeImagen::Abrir(ruta, Modo::kSoloLectura);
   ASSERT_NE(segundo, nullptr);
-  EXPECT_NE(segundo->Identidad(), identidad) << "even at the same address";
+  EXPECT_NE(segundo->IdentidadDeImagen(), identidad) << "even at the same address";
 }
 
 }  // namespace
