@@ -74,10 +74,6 @@ struct TListaVaciaRecordada {
   int32_t Nivel = 0;
   uint8_t SeleccionadaAntes = 0;
   uint8_t SeleccionadaDespues = 0;
-
-  bool MismaPregunta(const TListaVaciaRecordada& o) const {
-    return Suelo == o.Suelo && Palabra == o.Palabra && Nivel == o.Nivel && SeleccionadaAntes == o.SeleccionadaAntes;
-  }
 };
 thread_local std::array<TListaVaciaRecordada, 16> listasVacias;
 
@@ -86,6 +82,14 @@ thread_local std::array<TListaVaciaRecordada, 16> listasVacias;
 void ListaDePredicativosAntesDelVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion, int32_t nivel,
                                       TNodoEsp*& salida) {
   salida = nullptr;
+  TListaVaciaRecordada& r = listasVacias[static_cast<uint32_t>(posicion) % listasVacias.size()];
+  // Asked about a quarter of a million times a run and mostly answered
+  // here: the word and its selection are compared before the rest.
+  if (e->Memos[0] != nullptr && r.Palabra == posicion && r.SeleccionadaAntes == e->LecturaSeleccionada &&
+      r.Nivel == nivel && r.Suelo == SueloDe(e)) {
+    e->LecturaSeleccionada = r.SeleccionadaDespues;
+    return;
+  }
   TArgumentosDeListaDePredicativos lista;
   lista.Nivel = nivel;
   if (e->Memos[0] == nullptr) {
@@ -94,11 +98,6 @@ void ListaDePredicativosAntesDelVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* 
   }
   TListaVaciaRecordada pregunta{
       .Suelo = SueloDe(e), .Palabra = posicion, .Nivel = nivel, .SeleccionadaAntes = e->LecturaSeleccionada};
-  TListaVaciaRecordada& r = listasVacias[static_cast<uint32_t>(posicion) % listasVacias.size()];
-  if (r.MismaPregunta(pregunta)) {
-    e->LecturaSeleccionada = r.SeleccionadaDespues;
-    return;
-  }
   const bool hallada = ReconocerListaDePredicativos(ctx, e, posicion, lista, salida);
   if (hallada || salida != nullptr || e->Memos[0] == nullptr || SueloDe(e) != pregunta.Suelo) return;
   pregunta.SeleccionadaDespues = e->LecturaSeleccionada;
@@ -225,7 +224,7 @@ class Constructor {
     TArgumentosDeFraseNominal f;
     f.Nivel = a_.Nivel;
     f.TipoDeClausula = tipo_;
-    f.ContextoA = sujetoEnCurso_.get();
+    f.ContextoA = SujetoEnCurso();
     f.ContextoB = a_.NodoDeContextoB;
     f.Indicadores19a21[0] = forzado_;
     f.Indicadores19a21[1] = reparacion_;
@@ -239,10 +238,10 @@ class Constructor {
     inicial_.Reset();
     CubrirTipoSemantico(ObtenerTipoSemanticoDeNodo(sujeto), cubiertos_, forzado_);
     if (a_.ConservarSujetoDeContexto == 0) {
-      if (sujetoEnCurso_.get() == nullptr) {
-        sujetoEnCurso_.Reset(Copia(e_, sujeto));
+      if (!HaySujetoEnCurso()) {
+        sujetoPorCopiar_ = sujeto;
       } else {
-        CopiarHijosANodo(e_, sujeto, sujetoEnCurso_.get());
+        CopiarHijosANodo(e_, sujeto, SujetoEnCurso());
       }
     }
     Agregar(clausula, sujeto);
@@ -255,8 +254,10 @@ class Constructor {
   // "como" after the first member of the subject: noted on the first sweep,
   // read as a coordinator on the sweep that follows a fruitless one.
   void ComoEnSujeto(TNodoEsp* sujeto) {
-    TNodoEsp* curso = sujetoEnCurso_.get();
-    if (curso == nullptr || coordinacion_ == 1) return;
+    if (!HaySujetoEnCurso() || coordinacion_ == 1) return;
+    // Undoing the "como" edits the copy, so it is made first; finding and
+    // judging it only read, and read the same in the subject not yet copied.
+    TNodoEsp* curso = coordinacion_ == 2 ? SujetoEnCurso() : SujetoParaLeer();
     TNodoEsp* como = BuscarFraseConComo(e_, curso);
     if (como == nullptr) return;
     if (coordinacion_ == 0) {
@@ -296,7 +297,7 @@ class Constructor {
     TArgumentosDeFrasePronominal f;
     f.Nivel = a_.Nivel;
     f.TipoDeClausula = tipo_;
-    f.ContextoC = sujetoEnCurso_.get();
+    f.ContextoC = SujetoEnCurso();
     f.ContextoD = a_.NodoDeContexto;
     f.IndicadorC = tiempo_;
     uint8_t directo = 0;
@@ -380,9 +381,23 @@ class Constructor {
   // antecedent. Without the relative word no clause is read as a relative.
   bool AntecedenteEsSujeto() const {
     return a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0 &&
-           a_.Antecedente != nullptr && sujetoEnCurso_.get() == nullptr && trasPalabraRelativa_ &&
+           a_.Antecedente != nullptr && !HaySujetoEnCurso() && trasPalabraRelativa_ &&
            !EsTipoDeClausulaConSujetoUObjeto(tipo_) && !EsTipoDeClausula5o8o9(tipo_) &&
            !EsTipoDeClausula20a24(tipo_) && !EsTipoDeClausula25a37(tipo_);
+  }
+
+  bool HaySujetoEnCurso() const { return sujetoPorCopiar_ != nullptr || sujetoEnCurso_.get() != nullptr; }
+  TNodoEsp* SujetoEnCurso() {
+    if (sujetoPorCopiar_ != nullptr) {
+      sujetoEnCurso_.Reset(Copia(e_, sujetoPorCopiar_));
+      sujetoPorCopiar_ = nullptr;
+    }
+    return sujetoEnCurso_.get();
+  }
+  // For a step that only reads the subject: the copy, or what it would
+  // copy.
+  TNodoEsp* SujetoParaLeer() const {
+    return sujetoPorCopiar_ != nullptr ? sujetoPorCopiar_ : sujetoEnCurso_.get();
   }
 
   bool TrasPalabraRelativa() const {
@@ -399,14 +414,14 @@ class Constructor {
     const bool relativaSinPalabra =
         a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0;
     if (!relativaSinPalabra &&
-        PuedeSerVerboConcordante(ctx_, e_, pos_, sujetoEnCurso_.get(), grupo, persona, marca,
+        PuedeSerVerboConcordante(ctx_, e_, pos_, SujetoParaLeer(), grupo, persona, marca,
                                  a_.ModoRelativo != 0 || EsClausulaConQueRegida(), false, tipo_, false,
                                  tiempo_ == 255 ? -1 : tiempo_, false)) {
       return true;
     }
     if (a_.ModoRelativo != 0 && (EsTipoDeClausula5o8o9(tipo_) || EsTipoDeClausula20a24(tipo_))) {
       TPeticionDeVerbo p;
-      p.Sujeto = sujetoEnCurso_.get();
+      p.Sujeto = SujetoEnCurso();
       p.Objeto = a_.Antecedente;
       p.ClaseDeSubcategoria = grupo;
       p.TipoDeClausula = tipo_;
@@ -417,7 +432,7 @@ class Constructor {
       // The verb governs the infinitive that the relative word's gap hangs on
       // ("el libro que intento leer"): an infinitive of pattern 8 must follow.
       TPeticionDeVerbo p;
-      p.Sujeto = sujetoEnCurso_.get();
+      p.Sujeto = SujetoEnCurso();
       p.ClaseDeSubcategoria = grupo;
       p.TipoDeClausula = tipo_;
       p.Tiempo = tiempo_ == 255 ? -1 : tiempo_;
@@ -453,7 +468,7 @@ class Constructor {
   void PersonaDeSubjuntivo(uint8_t grupo, uint8_t& persona) {
     const TParDeContexto* par = a_.Par;
     if ((persona != 1 && persona != 3) || par == nullptr || par->Valor2 < 20 || par->Valor2 > 24 ||
-        par->Contexto1 == nullptr || sujetoEnCurso_.get() != nullptr || a_.ModoRelativo != 0 ||
+        par->Contexto1 == nullptr || HaySujetoEnCurso() || a_.ModoRelativo != 0 ||
         ObtenerPersonaDeLectura(e_, par->Contexto1->PrimeraPalabra, par->Contexto1->LecturaElegida) != persona ||
         !EsTiempoSubjuntivo(ObtenerTiempoVerbalDeLectura(e_, pos_, e_->LecturaSeleccionada))) {
       return;
@@ -495,7 +510,7 @@ class Constructor {
     x.ModoRelativo = a_.ModoRelativo;
     x.IndicadorDeReconocedor = a_.IndicadorDeReconocedor;
     x.IndicadorRelativo = a_.IndicadorRelativo;
-    x.Sujeto = sujetoEnCurso_.get();
+    x.Sujeto = SujetoEnCurso();
     x.IndicadorVerbalA = a_.IndicadorVerbalA;
     x.IndicadorVerbalB = a_.IndicadorVerbalB;
     x.TipoDeClausula = tipo_;
@@ -519,11 +534,11 @@ class Constructor {
 
   // The verb as one word with the reading the verb tests selected.
   bool VerboSimple(TNodoEsp* c, uint8_t lectura, uint8_t marca, TNodoEsp*& verbo) {
-    if (pasada_ == 1 && marca == 0 && EsTipoDeClausulaConSujetoInicial(tipo_) && sujetoEnCurso_.get() == nullptr) {
+    if (pasada_ == 1 && marca == 0 && EsTipoDeClausulaConSujetoInicial(tipo_) && !HaySujetoEnCurso()) {
       return false;
     }
     TComprobacionDeVerbo cv;
-    cv.Sujeto = sujetoEnCurso_.get();
+    cv.Sujeto = SujetoParaLeer();  // asked only whether there is one
     cv.PalabraRelativa = a_.PalabraRelativa;
     cv.ModoRelativo = a_.ModoRelativo;
     cv.IndicadorRelativo = a_.IndicadorRelativo;
@@ -537,7 +552,7 @@ class Constructor {
       verbo->PalabraCompanera = a_.PalabraRelativa;
       verbo->LecturaCompanera = a_.LecturaRelativa;
     }
-    verbo->Referencia = sujetoEnCurso_.get();
+    verbo->Referencia = SujetoEnCurso();
     c->PalabraNucleo = pos_;
     c->LecturaNucleo = lectura;
     AgregarHijo(c, verbo);
@@ -553,10 +568,10 @@ class Constructor {
     cc.Estado = e_;
     cc.Pasada = pasada_;
     cc.TipoDeClausula = tipo_;
-    cc.Sujeto = sujetoEnCurso_.get();
+    cc.Sujeto = SujetoEnCurso();
     cc.Verbo = verbo;
     cc.FrasePronominalInicial = fraseInicial_;
-    cc.SujetoA = sujetoEnCurso_.get();
+    cc.SujetoA = SujetoEnCurso();
     cc.SujetoB = fraseInicial_;
     cc.IndicadorA = a_.IndicadorDeComplementoA;
     cc.IndicadorB = a_.IndicadorDeComplementoB;
@@ -569,7 +584,7 @@ class Constructor {
     // second, for a clause coordinated after the verb ("tiene y vende").
     cc.Reintento = segundaBarrida_ && (tipo_ == 1 || tipo_ == 2) ? 1 : 0;
     TNodoEsp* complemento = nullptr;
-    verbo->Referencia = sujetoEnCurso_.get();
+    verbo->Referencia = SujetoEnCurso();
     const bool completo = ReconocerGrupoDeComplementos(cc, pos_, complemento);
     verbo->Referencia = nullptr;
     if (!completo) {
@@ -617,6 +632,7 @@ class Constructor {
     TNodoPropio clausula(e_, CrearNodo(e_, nodo::kClausula, 0));
     clausula.get()->PrimeraPalabra = pos_;
     clausula.get()->TipoDePatron = tipo_;
+    sujetoPorCopiar_ = nullptr;  // it stood in the last attempt's clause, freed with it
     sujetoEnCurso_.Reset(Copia(e_, a_.SujetoDeContexto));
     reparacionPosible_ = 0;
     verboProbado_ = false;
@@ -715,7 +731,7 @@ class Constructor {
     }
 
     // The subject's features on the verb.
-    TNodoEsp* sujeto = sujetoEnCurso_.get() != nullptr ? sujetoEnCurso_.get() : BuscarFraseNominalDeClausula(c);
+    TNodoEsp* sujeto = HaySujetoEnCurso() ? SujetoEnCurso() : BuscarFraseNominalDeClausula(c);
     if (sujeto != nullptr) {
       verbo->TipoSemantico = ObtenerTipoSemanticoDeNodo(sujeto);
       verbo->Genero = GeneroDeVerboPorSujeto(ctx_, e_, verbo, sujeto, a_.ConservarSujetoDeContexto != 0);
@@ -792,7 +808,16 @@ class Constructor {
   uint8_t tipo_;
   uint8_t tiempo_;
   TNodoPropio mejor_;
+  // The subject the clause's later steps read: a copy of the context's
+  // subject, with the found subject's members added, or of the subject
+  // found. Most attempts with a subject of their own fail at the verb test,
+  // which reads only the subject's person, type and first word, so that
+  // copy is made when a step needs more or may change it: until then
+  // `sujetoPorCopiar_` is the found subject in the clause, which nothing
+  // changes meanwhile but its links to its parent and siblings, and a copy
+  // never takes those.
   TNodoPropio sujetoEnCurso_;
+  TNodoEsp* sujetoPorCopiar_ = nullptr;
   TNodoPropio inicial_;
   bool trasPalabraRelativa_ = false;
   TNodoEsp* fraseInicial_ = nullptr;
