@@ -183,20 +183,15 @@ bool TieneListasOLecturas(const TNodoEsp& n) {
           bits(n.ContextoVerbal) | bits(n.Anexo2) | bits(n.Anexo3) | bits(n.LecturasAdjuntas)) != 0;
 }
 
-void LiberarNodo(TRegGlobalEsp* estado, TNodoEsp* n) {
-  if (TieneListasOLecturas(*n)) {
-    if (n->Anexo != nullptr) LiberarListaDeNodos(estado, n->Anexo);
-    if (n->SujetoAntecedente != nullptr) LiberarListaDeNodos(estado, n->SujetoAntecedente);
-    if (n->ObjetoAntecedente != nullptr) LiberarListaDeNodos(estado, n->ObjetoAntecedente);
-    if (n->ContextoVerbal != nullptr) LiberarListaDeNodos(estado, n->ContextoVerbal);
-    if (n->Anexo2 != nullptr) LiberarListaDeNodos(estado, n->Anexo2);
-    if (n->Anexo3 != nullptr) LiberarListaDeNodos(estado, n->Anexo3);
-  }
-  if (n->PrimerHijo != nullptr) LiberarListaDeNodos(estado, n->PrimerHijo);
+// What a node owns but its children: its side lists and attached readings.
+void LiberarListasYLecturas(TRegGlobalEsp* estado, TNodoEsp* n) {
+  if (n->Anexo != nullptr) LiberarListaDeNodos(estado, n->Anexo);
+  if (n->SujetoAntecedente != nullptr) LiberarListaDeNodos(estado, n->SujetoAntecedente);
+  if (n->ObjetoAntecedente != nullptr) LiberarListaDeNodos(estado, n->ObjetoAntecedente);
+  if (n->ContextoVerbal != nullptr) LiberarListaDeNodos(estado, n->ContextoVerbal);
+  if (n->Anexo2 != nullptr) LiberarListaDeNodos(estado, n->Anexo2);
+  if (n->Anexo3 != nullptr) LiberarListaDeNodos(estado, n->Anexo3);
   if (n->LecturasAdjuntas != nullptr) LiberarLecturasAdjuntas(estado, n->LecturasAdjuntas);
-  // The memory administrator records nothing in this engine, so there is
-  // no registration to release.
-  DevolverNodo(n);
 }
 
 void CopiarTextos(TNodoEsp& c, const TNodoEsp& s) {
@@ -389,11 +384,24 @@ void AgregarCoordinadorPendiente(TRegGlobalEsp* estado, TNodoEsp* padre, char& l
   letra = 0;
 }
 
+// A node's children join the front of the chain still to free rather than
+// being freed by a call of their own: a freed tree costs one loop, not a
+// call per node. (The memory administrator records nothing in this engine,
+// so there is no registration to release.)
 void LiberarCadenaDeNodos(TRegGlobalEsp* estado, TNodoEsp*& lista) {
-  while (lista != nullptr) {
-    TNodoEsp* n = lista;
-    lista = n->Siguiente;
-    LiberarNodo(estado, n);
+  TNodoEsp* pendientes = lista;
+  lista = nullptr;
+  while (pendientes != nullptr) {
+    TNodoEsp* n = pendientes;
+    pendientes = n->Siguiente;
+    if (TNodoEsp* hijo = n->PrimerHijo; hijo != nullptr) {
+      TNodoEsp* ultimo = hijo;
+      while (ultimo->Siguiente != nullptr) ultimo = ultimo->Siguiente;
+      ultimo->Siguiente = pendientes;
+      pendientes = hijo;
+    }
+    if (TieneListasOLecturas(*n)) LiberarListasYLecturas(estado, n);
+    DevolverNodo(n);
   }
 }
 
