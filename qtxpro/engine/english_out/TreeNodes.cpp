@@ -121,7 +121,7 @@ TNodoEsp* TomarNodo() {
 // A node for a copy, which assigns every field and text itself: taken from
 // the reserve as it was left (an assignment leaves the same value whatever
 // the target held), or a new one.
-TNodoEsp* TomarNodoParaCopia() {
+[[gnu::always_inline]] inline TNodoEsp* TomarNodoParaCopia() {
   ReservaDeNodos& r = tNodos;
   if (r.numero == 0) return new TNodoEsp();
   return r.nodos[--r.numero];
@@ -232,30 +232,14 @@ TNodoEsp* CopiarCadena(TRegGlobalEsp* estado, const TNodoEsp* nodo, bool conHerm
   return primero;
 }
 
-// One node with what it owns; its children too when asked. The copy is
-// built before it is handed out, so a failure part-way frees it whole.
-// Copying is most of what the memo hits cost, so an empty list costs a test
-// in line rather than a call.
-TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, bool conHijos) {
-  TNodoEsp* c = TomarNodoParaCopia();
-  // Every plain field at once; the links are set apart at once, before
-  // anything can fail, so that the copy never frees what its source owns.
-  static_cast<TCamposDeNodo&>(*c) = s;
-  c->ManejadorAdm = -1;
-  c->Referencia = nullptr;
-  c->Padre = padre;
-  c->Siguiente = nullptr;
-  c->PrimerHijo = nullptr;
-  c->Anexo = nullptr;
-  c->SujetoAntecedente = nullptr;
-  c->ObjetoAntecedente = nullptr;
-  c->ContextoVerbal = nullptr;
-  c->Anexo2 = nullptr;
-  c->Anexo3 = nullptr;
-  c->LecturasAdjuntas = nullptr;
+// What the copy of a node takes beyond its plain fields: texts that are not
+// all empty on both sides, side lists and attached readings. A failure
+// part-way frees the copy.
+[[gnu::noinline]] void CompletarCopia(TRegGlobalEsp* estado, TNodoEsp* c, const TNodoEsp& s,
+                                      bool conListas) {
   try {
     CopiarTextos(*c, s);
-    if (TieneListasOLecturas(s)) {
+    if (conListas) {
       if (s.SujetoAntecedente != nullptr) {
         c->SujetoAntecedente = CopiarCadena(estado, s.SujetoAntecedente, false, nullptr);
       }
@@ -272,20 +256,97 @@ TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, b
         c->LecturasAdjuntas = CopiarLecturasAdjuntas(estado, s.LecturasAdjuntas);
       }
     }
-    // The children one after another, each linked in as soon as it is
-    // made, so that a failure frees those made with the node.
-    if (conHijos) {
-      TNodoEsp** enlace = &c->PrimerHijo;
-      for (const TNodoEsp* h = s.PrimerHijo; h != nullptr; h = h->Siguiente) {
-        *enlace = CopiarUno(estado, *h, c, true);
-        enlace = &(*enlace)->Siguiente;
-      }
-    }
   } catch (...) {
     LiberarListaDeNodos(estado, c);
     throw;
   }
+}
+
+// One node with what it owns but its children, hanging on the parent.
+// Nearly every node has empty texts and no side lists, and then nothing can
+// fail.
+[[gnu::always_inline]] inline TNodoEsp* CopiarNodo(TRegGlobalEsp* estado, const TNodoEsp& s,
+                                                   TNodoEsp* padre) {
+  TNodoEsp* c = TomarNodoParaCopia();
+  // Every plain field at once; the links are set apart at once, before
+  // anything can fail, so that the copy never frees what its source owns.
+  // (A source without side lists or readings has already given the copy
+  // none.)
+  static_cast<TCamposDeNodo&>(*c) = s;
+  c->ManejadorAdm = -1;
+  c->Referencia = nullptr;
+  c->Padre = padre;
+  c->Siguiente = nullptr;
+  c->PrimerHijo = nullptr;
+  const bool conListas = TieneListasOLecturas(s);
+  if (conListas) {
+    c->Anexo = nullptr;
+    c->SujetoAntecedente = nullptr;
+    c->ObjetoAntecedente = nullptr;
+    c->ContextoVerbal = nullptr;
+    c->Anexo2 = nullptr;
+    c->Anexo3 = nullptr;
+    c->LecturasAdjuntas = nullptr;
+  } else if ((FueraDeUnByte(s) | FueraDeUnByte(*c)) == 0) {
+    PonerPasos(*c, s.Texto1.Delta, s.Texto2.Delta, s.Texto3.Delta, s.Texto4.Delta, s.Texto5.Delta,
+               s.TextoAntes.Delta, s.TextoDespues.Delta);
+    return c;
+  }
+  CompletarCopia(estado, c, s, conListas);
   return c;
+}
+
+// One node with what it owns; its children too when asked. The copy is
+// built before it is handed out, so a failure part-way frees it whole.
+// Copying is most of what the memo hits cost: the subtree is walked in a
+// loop, in the order a call per node would take, each copy linked in as
+// soon as it is made; the levels still to finish are kept in place, and a
+// subtree deeper than those gets a call of its own.
+TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, bool conHijos) {
+  TNodoEsp* raiz = CopiarNodo(estado, s, padre);
+  if (!conHijos || s.PrimerHijo == nullptr) return raiz;
+  struct Nivel {
+    const TNodoEsp* Siguiente;  // the source's next node at that level
+    TNodoEsp* Padre;            // the copy the level hangs on
+    TNodoEsp** Enlace;          // where that next node's copy goes
+  };
+  constexpr int kNiveles = 32;
+  Nivel niveles[kNiveles];
+  int profundidad = 0;
+  try {
+    const TNodoEsp* h = s.PrimerHijo;
+    TNodoEsp* p = raiz;
+    TNodoEsp** enlace = &raiz->PrimerHijo;
+    for (;;) {
+      TNodoEsp* copia = nullptr;
+      if (h->PrimerHijo == nullptr || profundidad < kNiveles) {
+        copia = CopiarNodo(estado, *h, p);
+        *enlace = copia;
+        if (h->PrimerHijo != nullptr) {
+          niveles[profundidad++] = {h->Siguiente, p, &copia->Siguiente};
+          p = copia;
+          enlace = &copia->PrimerHijo;
+          h = h->PrimerHijo;
+          continue;
+        }
+      } else {
+        copia = CopiarUno(estado, *h, p, true);
+        *enlace = copia;
+      }
+      enlace = &copia->Siguiente;
+      h = h->Siguiente;
+      while (h == nullptr) {
+        if (profundidad == 0) return raiz;
+        const Nivel& n = niveles[--profundidad];
+        h = n.Siguiente;
+        p = n.Padre;
+        enlace = n.Enlace;
+      }
+    }
+  } catch (...) {
+    LiberarListaDeNodos(estado, raiz);
+    throw;
+  }
 }
 
 }  // namespace

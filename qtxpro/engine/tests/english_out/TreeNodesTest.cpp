@@ -3,11 +3,13 @@
 // node is freed exactly once), and the navigation and editing operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "common/Saneador.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/parser/TreeEditing.h"
 
@@ -375,6 +377,53 @@ TEST_F(Arboles, FreeingLeavesTheReferencedNode) {
   LiberarListaDeNodos(nullptr, lista);
   EXPECT_EQ(lista, nullptr);
   EXPECT_EQ(otro->Tipo, nodo::kFraseNominal);  // still alive for the sanitizer
+}
+
+// Every node of a tree of any shape (children several levels down, siblings
+// after nodes with children, side lists holding trees of their own) is given
+// back once: the next nodes made are exactly the freed ones, none twice. (The
+// sanitizer keeps no freed nodes and checks the same itself.)
+TEST_F(Arboles, FreeingATreeGivesBackEachOfItsNodesOnce) {
+#ifndef PARLINO_CON_ASAN
+  std::vector<const TNodoEsp*> nodos;
+  const auto nuevo = [&](uint8_t tipo) {
+    TNodoEsp* n = Nodo(tipo);
+    nodos.push_back(n);
+    return n;
+  };
+  TNodoEsp* raiz = nuevo(nodo::kClausula);
+  TNodoEsp* frase = nuevo(nodo::kFraseNominal);
+  AgregarHijo(raiz, frase);
+  TNodoEsp* grupo = nuevo(nodo::kGrupoNominal);
+  AgregarHijo(frase, grupo);
+  AgregarHijo(grupo, nuevo(nodo::kArticulo));
+  AgregarHijo(grupo, nuevo(nodo::kSustantivo));
+  AgregarHijo(frase, nuevo(nodo::kFrasePreposicional));
+  TNodoEsp* verbo = nuevo(nodo::kVerbo);
+  AgregarHijo(raiz, verbo);
+  TNodoEsp* anexo = nuevo(nodo::kFraseNominal);
+  AgregarHijo(anexo, nuevo(nodo::kPronombre));
+  verbo->Anexo = anexo;
+  TNodoEsp* contexto = nuevo(nodo::kClausula);
+  AgregarHijo(contexto, nuevo(nodo::kVerbo));
+  verbo->ContextoVerbal = contexto;
+  TNodoEsp* complementos = nuevo(nodo::kGrupoDeComplementos);
+  AgregarHijo(raiz, complementos);
+  TNodoEsp* objeto = nuevo(nodo::kFraseNominal);
+  AgregarHijo(complementos, objeto);
+  objeto->Anexo3 = nuevo(nodo::kComa);
+  raiz->Siguiente = nuevo(nodo::kComa);
+
+  LiberarListaDeNodos(nullptr, raiz);
+  EXPECT_EQ(raiz, nullptr);
+  std::vector<const TNodoEsp*> dados;
+  for (size_t i = 0; i < nodos.size(); ++i) dados.push_back(Raiz(nodo::kAdverbio));
+  std::sort(nodos.begin(), nodos.end());
+  std::sort(dados.begin(), dados.end());
+  EXPECT_EQ(dados, nodos);
+#else
+  GTEST_SKIP() << "the sanitizer keeps no freed nodes";
+#endif
 }
 
 TEST_F(Arboles, ReplacingAndRemovingChildrenFreeThem) {
