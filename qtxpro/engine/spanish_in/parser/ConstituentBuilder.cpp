@@ -189,9 +189,26 @@ class Constructor {
     return false;
   }
 
-  void Agregar(TNodoEsp* clausula, TNodoEsp* n) {
+  // The attempt's clause, made when a first constituent joins it: over
+  // half of the attempts fail at the verb test with nothing in it.
+  TNodoEsp* Clausula() {
+    TNodoPropio& c = *clausulaEnCurso_;
+    if (c.get() == nullptr) {
+      c.Reset(CrearNodo(e_, nodo::kClausula, 0));
+      c.get()->PrimeraPalabra = a_.Posicion;
+      c.get()->TipoDePatron = tipo_;
+    }
+    return c.get();
+  }
+  // Its first constituent; nil while none joined it.
+  TNodoEsp* PrimeroDeClausula() const {
+    const TNodoEsp* c = clausulaEnCurso_->get();
+    return c != nullptr ? c->PrimerHijo : nullptr;
+  }
+
+  void Agregar(TNodoEsp* n) {
     pos_ += ContarPalabrasDeNodo(n);
-    AgregarHijo(clausula, n);
+    AgregarHijo(Clausula(), n);
   }
 
   // An object introduced by "a" before the verb, once per attempt. Asked
@@ -200,7 +217,7 @@ class Constructor {
   // conozco"); when that declines, as a list of "a" members ("A Juan lo vi
   // ayer", "a Juan y a María"). The plain phrase is the object too: left
   // out, the subject step takes it and the verb loses its object.
-  void ObjetoConA(TNodoEsp* clausula) {
+  void ObjetoConA() {
     if (conATomado_ || !PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0) ||
         !LecturaTieneFormaEspanola(e_, pos_, e_->LecturaSeleccionada, "a")) {
       return;
@@ -216,11 +233,11 @@ class Constructor {
     if (frase == nullptr) return;
     frase->Tipo = nodo::kAConFraseNominal;
     pos_ += ContarPalabrasDeNodo(frase);
-    AgregarHijoPartido(clausula, frase, nodo::kRelativaQuienComo);
+    AgregarHijoPartido(Clausula(), frase, nodo::kRelativaQuienComo);
     conATomado_ = true;
   }
 
-  bool Sujeto(TNodoEsp* clausula) {
+  bool Sujeto() {
     TArgumentosDeFraseNominal f;
     f.Nivel = a_.Nivel;
     f.TipoDeClausula = tipo_;
@@ -230,10 +247,10 @@ class Constructor {
     f.Indicadores19a21[1] = reparacion_;
     TNodoEsp* sujeto = nullptr;
     if (!ReconocerFraseNominalEspanola(ctx_, e_, pos_, sujeto, f) || sujeto == nullptr) {
-      if (inicial_.get() == nullptr && clausula->PrimerHijo != nullptr) {
-        inicial_.Reset(Copia(e_, clausula->PrimerHijo));
+      if (inicial_.get() == nullptr && PrimeroDeClausula() != nullptr) {
+        inicial_.Reset(Copia(e_, PrimeroDeClausula()));
       }
-      return EsTipoDeClausula16a19(tipo_) && SujetoTrasAdverbioNominal(clausula);
+      return EsTipoDeClausula16a19(tipo_) && SujetoTrasAdverbioNominal();
     }
     inicial_.Reset();
     CubrirTipoSemantico(ObtenerTipoSemanticoDeNodo(sujeto), cubiertos_, forzado_);
@@ -244,7 +261,7 @@ class Constructor {
         CopiarHijosANodo(e_, sujeto, SujetoEnCurso());
       }
     }
-    Agregar(clausula, sujeto);
+    Agregar(sujeto);
     ComoEnSujeto(sujeto);
     reparacionPosible_ = BuscarUltimaPalabraVerbalTrasNucleo(ctx_, e_, sujeto, tipo_, a_.IndicadorVerbalB,
                                                              a_.IndicadorVerbalA);
@@ -275,8 +292,8 @@ class Constructor {
 
   // A copula's subject read as a leading adverb that can be a noun
   // ("maÃ±ana es lunes"): the adverb gives its words back to the subject.
-  bool SujetoTrasAdverbioNominal(TNodoEsp* clausula) {
-    TNodoEsp* lista = clausula->PrimerHijo;
+  bool SujetoTrasAdverbioNominal() {
+    TNodoEsp* lista = PrimeroDeClausula();
     if (lista == nullptr || lista->Siguiente != nullptr || lista->Tipo != nodo::kAdverbial) return false;
     const TNodoEsp* adverbio = lista->PrimerHijo;
     if (adverbio == nullptr || adverbio->Tipo != nodo::kAdverbio) return false;
@@ -284,16 +301,16 @@ class Constructor {
     if ((sub != 1 && sub != 2) || !PalabraPuedeSerCategoria(ctx_, e_, adverbio->PrimeraPalabra, 'H', 0)) {
       return false;
     }
-    clausula->PrimerHijo = nullptr;
+    Clausula()->PrimerHijo = nullptr;
     lista->Padre = nullptr;
     TNodoPropio apartada(e_, lista);
     pos_ = lista->PrimeraPalabra;
-    if (Sujeto(clausula)) return true;
-    Agregar(clausula, apartada.Soltar());
+    if (Sujeto()) return true;
+    Agregar(apartada.Soltar());
     return false;
   }
 
-  bool FraseInicial(TNodoEsp* clausula) {
+  bool FraseInicial() {
     TArgumentosDeFrasePronominal f;
     f.Nivel = a_.Nivel;
     f.TipoDeClausula = tipo_;
@@ -304,20 +321,20 @@ class Constructor {
     TNodoEsp* frase = nullptr;
     if (!ReconocerFrasePronominalEspanola(ctx_, e_, pos_, directo, frase, f) || frase == nullptr) {
       LiberarListaDeNodos(e_, frase);
-      return pasada_ == 1 && FraseInicialDelContexto(clausula, f);
+      return pasada_ == 1 && FraseInicialDelContexto(f);
     }
     // "a quien echo de menos": the phrase's preposition may be the fixed
     // word of a multi-word verb.
     if (pasada_ == 1 && PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0)) continuacionAlternativa_ = pos_;
     fraseInicial_ = frase;
-    Agregar(clausula, frase);
+    Agregar(frase);
     return true;
   }
 
   // "A Juan, echo de menos": the phrase the sentence opened with, right
   // before the position, stands as the opening phrase, its preposition
   // the fixed word the multi-word verb may take.
-  bool FraseInicialDelContexto(TNodoEsp* clausula, const TArgumentosDeFrasePronominal& f) {
+  bool FraseInicialDelContexto(const TArgumentosDeFrasePronominal& f) {
     const TNodoEsp* raiz = a_.NodoDeContexto;
     TNodoEsp* hijo = raiz != nullptr && raiz->Tipo == nodo::kRaiz ? raiz->PrimerHijo : nullptr;
     if (hijo == nullptr || hijo->UltimaPalabra != pos_ ||
@@ -338,6 +355,7 @@ class Constructor {
     }
     continuacionAlternativa_ = inicio;
     InsertarHijoEnPosicion(frase.get(), CrearHojaDePalabra(e_, nodo::kPreposicion, inicio, e_->LecturaSeleccionada), 1);
+    TNodoEsp* clausula = Clausula();
     if (frase.get()->PrimeraPalabra < clausula->PrimeraPalabra) clausula->PrimeraPalabra = frase.get()->PrimeraPalabra;
     fraseInicial_ = frase.get();
     AgregarHijo(clausula, frase.Soltar());
@@ -629,25 +647,23 @@ class Constructor {
     conATomado_ = false;
     fraseInicial_ = nullptr;
     continuacionAlternativa_ = -1;
-    TNodoPropio clausula(e_, CrearNodo(e_, nodo::kClausula, 0));
-    clausula.get()->PrimeraPalabra = pos_;
-    clausula.get()->TipoDePatron = tipo_;
+    TNodoPropio clausula(e_);
+    clausulaEnCurso_ = &clausula;
     sujetoPorCopiar_ = nullptr;  // it stood in the last attempt's clause, freed with it
     sujetoEnCurso_.Reset(Copia(e_, a_.SujetoDeContexto));
     reparacionPosible_ = 0;
     verboProbado_ = false;
     inicial_.Reset();
-    TNodoEsp* c = clausula.get();
 
     TNodoEsp* n = nullptr;
     ListaDePredicativosAntesDelVerbo(ctx_, e_, pos_, a_.Nivel, n);
-    if (n != nullptr) Agregar(c, n);
-    ObjetoConA(c);
+    if (n != nullptr) Agregar(n);
+    ObjetoConA();
     if (segundaBarrida_ && a_.ModoRelativo == 0 && !EsTipoDeClausula1a4(tipo_)) return false;
-    if (EsTipoDeClausulaConSujetoInicial(tipo_) && Sujeto(c)) ObjetoConA(c);
+    if (EsTipoDeClausulaConSujetoInicial(tipo_) && Sujeto()) ObjetoConA();
     if (EsTipoDeClausulaConFrasePronominalInicial(tipo_)) {
-      if (!FraseInicial(c)) return false;
-      ObjetoConA(c);
+      if (!FraseInicial()) return false;
+      ObjetoConA();
     }
 
     // The verb, after an adverb phrase between the subject and it ("Juan
@@ -664,8 +680,8 @@ class Constructor {
         if (!verboProbado_ && PalabraPuedeSerCategoria(ctx_, e_, pos_, 'J', 0)) {
           apartada.Reset(previo);
         } else {
-          Agregar(c, previo);
-          ObjetoConA(c);
+          Agregar(previo);
+          ObjetoConA();
         }
       }
       if (a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0 && grupo == 2 &&
@@ -680,6 +696,7 @@ class Constructor {
     if (EsTipoDeClausulaConFrasePronominalInicial(tipo_) && !NombreDePersonaPermiteVerbo()) return false;
     const uint8_t lectura = e_->LecturaSeleccionada;
     const int32_t posicionDeVerbo = pos_;
+    TNodoEsp* c = Clausula();
     TNodoEsp* verbo = nullptr;
     bool multipalabra = pasada_ == 1 && VerboDeExpresion(c, verbo);
     if (!multipalabra && !VerboSimple(c, lectura, marca, verbo)) return false;
@@ -819,6 +836,9 @@ class Constructor {
   TNodoPropio sujetoEnCurso_;
   TNodoEsp* sujetoPorCopiar_ = nullptr;
   TNodoPropio inicial_;
+  // The clause of the attempt under way (Intento's own; nil inside until a
+  // constituent joins it).
+  TNodoPropio* clausulaEnCurso_ = nullptr;
   bool trasPalabraRelativa_ = false;
   TNodoEsp* fraseInicial_ = nullptr;
   // Where a multi-word verb's fixed words may stand before it (-1 none).
