@@ -77,19 +77,22 @@ struct TListaVaciaRecordada {
 };
 thread_local std::array<TListaVaciaRecordada, 16> listasVacias;
 
-}  // namespace
-
-void ListaDePredicativosAntesDelVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion, int32_t nivel,
-                                      TNodoEsp*& salida) {
-  salida = nullptr;
-  TListaVaciaRecordada& r = listasVacias[static_cast<uint32_t>(posicion) % listasVacias.size()];
-  // Asked about a quarter of a million times a run and mostly answered
-  // here: the word and its selection are compared before the rest.
-  if (e->Memos[0] != nullptr && r.Palabra == posicion && r.SeleccionadaAntes == e->LecturaSeleccionada &&
-      r.Nivel == nivel && r.Suelo == SueloDe(e)) {
-    e->LecturaSeleccionada = r.SeleccionadaDespues;
-    return;
+// A "none" kept for the question, given with the selection it left. Asked
+// about a quarter of a million times a run and mostly answered here: the
+// word and its selection are compared before the rest.
+inline bool ListaVaciaRecordada(TRegGlobalEsp* e, int32_t posicion, int32_t nivel) {
+  const TListaVaciaRecordada& r = listasVacias[static_cast<uint32_t>(posicion) % listasVacias.size()];
+  if (e->Memos[0] == nullptr || r.Palabra != posicion || r.SeleccionadaAntes != e->LecturaSeleccionada ||
+      r.Nivel != nivel || r.Suelo != SueloDe(e)) {
+    return false;
   }
+  e->LecturaSeleccionada = r.SeleccionadaDespues;
+  return true;
+}
+
+// The question itself, and a "none" kept in the word's slot.
+[[gnu::noinline]] void PreguntarListaAntesDelVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
+                                                   int32_t nivel, TNodoEsp*& salida, TListaVaciaRecordada& r) {
   TArgumentosDeListaDePredicativos lista;
   lista.Nivel = nivel;
   if (e->Memos[0] == nullptr) {
@@ -102,6 +105,16 @@ void ListaDePredicativosAntesDelVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* 
   if (hallada || salida != nullptr || e->Memos[0] == nullptr || SueloDe(e) != pregunta.Suelo) return;
   pregunta.SeleccionadaDespues = e->LecturaSeleccionada;
   r = pregunta;
+}
+
+}  // namespace
+
+void ListaDePredicativosAntesDelVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion, int32_t nivel,
+                                      TNodoEsp*& salida) {
+  salida = nullptr;
+  if (ListaVaciaRecordada(e, posicion, nivel)) return;
+  PreguntarListaAntesDelVerbo(ctx, e, posicion, nivel, salida,
+                              listasVacias[static_cast<uint32_t>(posicion) % listasVacias.size()]);
 }
 
 namespace {
@@ -204,6 +217,14 @@ class Constructor {
   TNodoEsp* PrimeroDeClausula() const {
     const TNodoEsp* c = clausulaEnCurso_->get();
     return c != nullptr ? c->PrimerHijo : nullptr;
+  }
+
+  // The predicative list at the position; a kept "none" is answered here
+  // without a call.
+  TNodoEsp* ListaAntesDelVerbo() {
+    TNodoEsp* n = nullptr;
+    if (!ListaVaciaRecordada(e_, pos_, a_.Nivel)) ListaDePredicativosAntesDelVerbo(ctx_, e_, pos_, a_.Nivel, n);
+    return n;
   }
 
   void Agregar(TNodoEsp* n) {
@@ -655,9 +676,7 @@ class Constructor {
     verboProbado_ = false;
     inicial_.Reset();
 
-    TNodoEsp* n = nullptr;
-    ListaDePredicativosAntesDelVerbo(ctx_, e_, pos_, a_.Nivel, n);
-    if (n != nullptr) Agregar(n);
+    if (TNodoEsp* n = ListaAntesDelVerbo(); n != nullptr) Agregar(n);
     ObjetoConA();
     if (segundaBarrida_ && a_.ModoRelativo == 0 && !EsTipoDeClausula1a4(tipo_)) return false;
     if (EsTipoDeClausulaConSujetoInicial(tipo_) && Sujeto()) ObjetoConA();
@@ -675,7 +694,7 @@ class Constructor {
     TNodoPropio apartada(e_, nullptr);
     for (;;) {
       TNodoEsp* previo = apartada.Soltar();
-      if (previo == nullptr) ListaDePredicativosAntesDelVerbo(ctx_, e_, pos_, a_.Nivel, previo);
+      if (previo == nullptr) previo = ListaAntesDelVerbo();
       if (previo != nullptr) {
         if (!verboProbado_ && PalabraPuedeSerCategoria(ctx_, e_, pos_, 'J', 0)) {
           apartada.Reset(previo);
