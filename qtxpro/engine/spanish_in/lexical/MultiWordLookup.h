@@ -34,6 +34,12 @@ bool BuscarExpresionMultipalabra(TArchivosDiccionario* contexto, const char* pal
                                  bool& plural, bool& femenino,
                                  TResultadoDeExpresion* resultado = nullptr);
 
+// The singular (`plural`) or else the masculine form the dictionary gives
+// for a Spanish text, remembered per thread for the dictionary it was read
+// from (core/DictionaryMemo.h); false, and `forma` empty, when it gives none.
+bool FormaBaseEspanola(TArchivosDiccionario* contexto, const char* texto, bool plural,
+                       bool agregadasPrimero, std::string& forma);
+
 // The first "de el" ("a el") that is whole words becomes "del" ("al"); at
 // most one per call. "de ella" stays as it is.
 void ContraerDeElAEl(std::string& texto);
