@@ -144,13 +144,11 @@ std::vector<TRegistroPalabra> Registros(TDLLList* lista) {
   return v;
 }
 
-// The kinds of search whose records are remembered.
+// The kinds of search whose records are remembered; a search from a
+// position is its expression class and prefix flag ('1' to '3', 'A' to 'C').
 enum class TBusquedaRecordada : char {
-  kPalabra = 'w',     // the headword itself
-  kPrefijo = 'p',     // the headwords that begin with the text
-  kSecuencial = '1',  // expression class 1: a sequential search from a position
-  kBinaria = '2',     // class 2: a binary search from a position
-  kConAgregadas = '3' // class 3: the same with the user's entries
+  kPalabra = 'w',  // the headword itself
+  kPrefijo = 'p',  // the headwords that begin with the text
 };
 
 // The records a search gives, remembered per thread for the dictionary they
@@ -243,20 +241,7 @@ class BusquedaDeExpresion {
                                              const std::string& t) const {
     // The headwords that begin with the text: the one equal to it is the
     // match, the longer ones are candidates.
-    const char* texto = t.c_str();
-    if (clase == 1) {
-      return RegistrosRecordados(ctx_, TBusquedaRecordada::kSecuencial, posicion, 0, texto, [&] {
-        return BuscSeqDesdeLista(ctx_, 0, texto, posicion, kRegistrosSecuenciales, 1, 0);
-      });
-    }
-    if (clase == 2 || clase == 3) {
-      const uint8_t conAgregadas = clase == 3 ? 1 : 0;
-      const auto tipo = clase == 3 ? TBusquedaRecordada::kConAgregadas : TBusquedaRecordada::kBinaria;
-      return RegistrosRecordados(ctx_, tipo, posicion, 0, texto, [&] {
-        return BuscBinDesdeLista(ctx_, 0, texto, posicion, 1, 0, conAgregadas);
-      });
-    }
-    return {};
+    return RegistrosDesdePosicion(ctx_, t.c_str(), clase, posicion, 1);
   }
 
   // The singular, then the masculine, of the running text (each once).
@@ -447,6 +432,18 @@ class BusquedaDeExpresion {
 };
 
 }  // namespace
+
+std::vector<TRegistroPalabra> RegistrosDesdePosicion(TArchivosDiccionario* contexto,
+                                                     const char* texto, int32_t clase,
+                                                     int32_t posicion, uint8_t prefijo) {
+  if (clase < 1 || clase > 3) return {};
+  const auto tipo = static_cast<TBusquedaRecordada>((prefijo != 0 ? 'A' : '1') + (clase - 1));
+  return RegistrosRecordados(contexto, tipo, posicion, 0, texto, [&] {
+    if (clase == 1)
+      return BuscSeqDesdeLista(contexto, 0, texto, posicion, kRegistrosSecuenciales, prefijo, 0);
+    return BuscBinDesdeLista(contexto, 0, texto, posicion, prefijo, 0, clase == 3 ? 1 : 0);
+  });
+}
 
 bool FormaBaseEspanola(TArchivosDiccionario* contexto, const char* texto, bool plural,
                        bool agregadasPrimero, std::string& forma) {
