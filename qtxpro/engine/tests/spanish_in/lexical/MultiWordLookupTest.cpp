@@ -14,6 +14,7 @@
 #include "qtxpro/base/DatabaseFiles.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/spanish_in/lexical/MultiWordLookup.h"
+#include "qtxpro/engine/spanish_in/lexical/SuffixStripping.h"
 #include "qtxpro/engine/tests/spanish_in/lexical/BundledLexicalFixture.h"
 #include "testing/FixtureDatabases.h"
 #include "testing/engine/DictionaryFixture.h"
@@ -92,8 +93,8 @@ TEST_F(MultiWordSearch, VerbsOnlyWhenAdmittedAndNoOverlongWord) {
   EXPECT_EQ(palabras, 0);
 }
 
-// The record lists and base forms the searches remember are dropped when the
-// user files change, by this program or by another, and a re-open with other
+// The record lists, base forms and suffix analyses remembered are dropped
+// when the user files change, by this program or by another, and a re-open with other
 // user files does not see them; each search is remembered under its own
 // options and text.
 TEST(MultiWordSearchMemory, WhatIsAddedHereOrElsewhereIsFoundAtTheNextSearch) {
@@ -115,6 +116,13 @@ TEST(MultiWordSearchMemory, WhatIsAddedHereOrElsewhereIsFoundAtTheNextSearch) {
     TRegistroPalabra* puntero = &r;
     return DictionaryLibrary.MeterAcepEspanol(&c, &puntero, 0) > 0;
   };
+  auto diminutivos = [](TArchivosDiccionario& c, const char* texto) {
+    std::vector<std::string> v;
+    for (const TRegistroDeSufijo& r : AnalizarDiminutivo(&c, texto, false, false, 0))
+      v.push_back(r.Registro.Palabra);
+    return v;
+  };
+  const std::vector<std::string> ninguno;
   auto singular = [](TArchivosDiccionario& c, const char* texto, bool plural = true) {
     std::string forma = "x";
     return FormaBaseEspanola(&c, texto, plural, false, forma) ? forma : "-" + forma;
@@ -135,30 +143,37 @@ TEST(MultiWordSearchMemory, WhatIsAddedHereOrElsewhereIsFoundAtTheNextSearch) {
   // Asked twice, so that the second answer is the remembered one.
   for (int vez = 0; vez < 2; ++vez) {
     EXPECT_EQ(singular(aqui, "blorges"), "-") << vez;
+    EXPECT_EQ(diminutivos(aqui, "gundito"), ninguno) << vez;
     EXPECT_EQ(expresion(aqui, 0), "") << vez;
   }
   // This program's own writes.
   ASSERT_TRUE(agregar(aqui, "blorg", PartOfSpeech::Noun));
+  ASSERT_TRUE(agregar(aqui, "gundo", PartOfSpeech::Noun));
   ASSERT_TRUE(agregar(aqui, "krunda zelta", PartOfSpeech::Noun));
   ASSERT_TRUE(agregar(aqui, "blorga zelta", PartOfSpeech::Noun));
   EXPECT_EQ(singular(aqui, "blorges"), "blorg");
+  EXPECT_EQ(diminutivos(aqui, "gundito"), std::vector<std::string>{"gundo"});
   EXPECT_EQ(singular(aqui, "blorges", false), "-");
   EXPECT_EQ(expresion(aqui, 0), "krunda zelta");
   EXPECT_EQ(expresion(aqui, 2), "blorga zelta");
 
   // Another program's, once read in.
   EXPECT_EQ(singular(aqui, "flarpes"), "-");
+  EXPECT_EQ(diminutivos(aqui, "tundito"), ninguno);
   EXPECT_EQ(expresion(aqui, 4), "");
   ASSERT_TRUE(agregar(otro, "flarp", PartOfSpeech::Noun));
+  ASSERT_TRUE(agregar(otro, "tundo", PartOfSpeech::Noun));
   ASSERT_TRUE(agregar(otro, "flarpa zunda", PartOfSpeech::Noun));
   EXPECT_TRUE(RefreshUserFiles(aqui));
   EXPECT_EQ(singular(aqui, "flarpes"), "flarp");
+  EXPECT_EQ(diminutivos(aqui, "tundito"), std::vector<std::string>{"tundo"});
   EXPECT_EQ(expresion(aqui, 4), "flarpa zunda");
 
   // The same dictionary opened again with other user files.
   CloseDatabaseFiles(aqui);
   ASSERT_TRUE(OpenDatabaseFiles(base, otroPatron + "/", aqui));
   EXPECT_EQ(singular(aqui, "blorges"), "-");
+  EXPECT_EQ(diminutivos(aqui, "gundito"), ninguno);
   EXPECT_EQ(expresion(aqui, 0), "");
   CloseDatabaseFiles(aqui);
   CloseDatabaseFiles(otro);
