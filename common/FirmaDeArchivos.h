@@ -29,4 +29,9 @@ struct TFirmaDeArchivos {
 // its changes.
 bool FirmaDeArchivos(const TArchivosDiccionario& contexto, TFirmaDeArchivos& firma);
 
+// True when FirmaDeArchivos would give `firma` for the context now, asked
+// without making a signature: the caches ask it at every lookup, and the
+// answer is nearly always yes.
+bool FirmaSigueIgual(const TArchivosDiccionario& contexto, const TFirmaDeArchivos& firma);
+
 }  // namespace parlino

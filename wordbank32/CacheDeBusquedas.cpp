@@ -69,9 +69,11 @@ std::unordered_map<const TArchivosDiccionario*, CacheDeContexto> gCaches;
 // The context's cache, emptied when its files changed; null when the
 // context remembers nothing.
 CacheDeContexto* CacheAlDia(const TArchivosDiccionario& contexto) {
+  auto hallada = gCaches.find(&contexto);
+  if (hallada != gCaches.end() && FirmaSigueIgual(contexto, hallada->second.firma))
+    return &hallada->second;
   TFirmaDeArchivos firma;
   if (!FirmaDeArchivos(contexto, firma)) return nullptr;
-  auto hallada = gCaches.find(&contexto);
   if (hallada == gCaches.end()) {
     if (gCaches.size() >= kContextosGuardados) gCaches.clear();
     hallada = gCaches.emplace(&contexto, CacheDeContexto{}).first;

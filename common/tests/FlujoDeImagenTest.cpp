@@ -8,9 +8,12 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/ArchivosDiccionario.h"
+#include "common/FirmaDeArchivos.h"
 #include "common/tests/WrongFiles.h"
 
 namespace parlino {
@@ -127,6 +130,46 @@ TEST_F(FlujoDeImagenTest, EveryStreamHasItsOwnIdentity) {
   auto segundo = FlujoDeImagen::Abrir(ruta, Modo::kSoloLectura);
   ASSERT_NE(segundo, nullptr);
   EXPECT_NE(segundo->IdentidadDeImagen(), identidad) << "even at the same address";
+}
+
+// The caches check the signature they keep in place; the check answers as
+// making the signature anew and comparing would, whatever changed.
+TEST_F(FlujoDeImagenTest, ASignatureKeptIsTheContextsOwnUntilSomethingItCoversChanges) {
+  const fs::path principal = Escribir("spanish.dic", "abcd");
+  auto abrir = [&](const char* nombre) {
+    return FlujoDeImagen::Abrir(carpeta_ / nombre, Modo::kCrearSiFalta);
+  };
+  TArchivosDiccionario c;
+  const std::array<std::uint8_t, 2> datos{'x', 'y'};
+  const struct {
+    const char* cambio;
+    std::function<void()> hacer;
+  } casos[] = {
+      {"nothing", [] {}},
+      {"a write to a user file", [&] { ASSERT_TRUE(c.uspanish->EscribirEn(0, datos)); }},
+      {"a main file opened again", [&] { c.spanish = FlujoDeImagen::Abrir(principal, Modo::kSoloLectura); }},
+      {"a file in an empty slot", [&] { c.umarks = abrir("umarks.dic"); }},
+      {"a file closed", [&] { c.umarks.reset(); }},
+      {"a user file closed", [&] { c.uenglish.reset(); }},
+      {"a technical dictionary enabled", [&] { c.TechnicalDictionaries[3] = 1; }},
+      {"the marks read again", [&] { ++c.MarcasDeUsuario.Version; }},
+      {"a stream that is no image", [&] { c.extra = FlujoDeArchivo::Abrir(principal, Modo::kSoloLectura); }},
+  };
+  c.spanish = FlujoDeImagen::Abrir(principal, Modo::kSoloLectura);
+  c.uspanish = abrir("uspanish.dic");
+  c.uenglish = abrir("uenglish.dic");
+  for (const auto& caso : casos) {
+    TFirmaDeArchivos guardada;
+    const bool antes = FirmaDeArchivos(c, guardada);
+    caso.hacer();
+    TFirmaDeArchivos ahora;
+    const bool comoNueva = FirmaDeArchivos(c, ahora) && antes && ahora == guardada;
+    EXPECT_EQ(FirmaSigueIgual(c, guardada), comoNueva) << caso.cambio;
+    EXPECT_EQ(comoNueva, std::string(caso.cambio) == "nothing") << caso.cambio;
+  }
+  TFirmaDeArchivos guardada;
+  EXPECT_FALSE(FirmaDeArchivos(c, guardada));
+  EXPECT_FALSE(FirmaSigueIgual(c, guardada)) << "nothing read through a stream that is no image is kept";
 }
 
 }  // namespace

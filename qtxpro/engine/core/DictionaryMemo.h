@@ -28,13 +28,13 @@ class TRecuerdosDeDiccionario {
   // dictionary or its files changed; null when nothing read through it may be
   // remembered (a file that is not an image).
   Mapa* AlDia(const TArchivosDiccionario* contexto) {
+    if (contexto == nullptr) return nullptr;
+    if (contexto_ == contexto && FirmaSigueIgual(*contexto, firma_)) return &respuestas_;
     TFirmaDeArchivos firma;
-    if (contexto == nullptr || !FirmaDeArchivos(*contexto, firma)) return nullptr;
-    if (contexto_ != contexto || !(firma_ == firma)) {
-      respuestas_.clear();
-      contexto_ = contexto;
-      firma_ = firma;
-    }
+    if (!FirmaDeArchivos(*contexto, firma)) return nullptr;
+    respuestas_.clear();
+    contexto_ = contexto;
+    firma_ = firma;
     return &respuestas_;
   }
 

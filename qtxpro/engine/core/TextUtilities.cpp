@@ -178,7 +178,7 @@ int32_t CompararInicioConApostrofos(const char* a, const char* b, int32_t n) {
   return CompararPlegadoConApostrofos(a, b, n);
 }
 
-int32_t CompararConApostrofos(const char* a, const char* b) {
+int32_t CompararConApostrofosCompleto(const char* a, const char* b) {
   if (a == nullptr || b == nullptr) return a == b ? 0 : 1;
   return CompararPlegadoConApostrofos(a, b, -1);
 }

@@ -46,7 +46,20 @@ int32_t BuscarConApostrofos(const char* texto, const char* parte);
 // retries; 0 when equal.
 int32_t CompararInicioConApostrofos(const char* a, const char* b, int32_t n);
 // Case-insensitive compare with the same apostrophe retries; 0 when equal.
-int32_t CompararConApostrofos(const char* a, const char* b);
+// Most calls (a word against a literal) differ at the first character: that
+// answer is given here, as the full compare would give it.
+int32_t CompararConApostrofosCompleto(const char* a, const char* b);
+inline int32_t CompararConApostrofos(const char* a, const char* b) {
+  if (a != nullptr && b != nullptr && b[0] != '\'') {
+    const auto plegar = [](char c) {
+      return static_cast<unsigned char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
+    };
+    const unsigned char ca = plegar(a[0]);
+    const unsigned char cb = plegar(b[0]);
+    if (ca != cb) return static_cast<int32_t>(ca) - static_cast<int32_t>(cb);
+  }
+  return CompararConApostrofosCompleto(a, b);
+}
 // "s '" or "s", no-break space, "'" becomes "s'".
 void UnirApostrofoPlural(TTira& tira);
 // The text is ",", "...", "?\",", "!\"," or "!\" ".

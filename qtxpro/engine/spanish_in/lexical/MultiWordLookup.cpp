@@ -1,6 +1,7 @@
 #include "qtxpro/engine/spanish_in/lexical/MultiWordLookup.h"
 
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "common/RegistroPalabra.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/DictionaryMemo.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
@@ -132,7 +134,7 @@ bool EsVerboEspanol(TArchivosDiccionario* c, const char* t) {
   return DictionaryLibrary.ExistePalabra(c, t, false, PartOfSpeech::Verb, false, nullptr);
 }
 
-std::vector<TRegistroPalabra> Registros(TDLLList*& lista) {
+std::vector<TRegistroPalabra> Registros(TDLLList* lista) {
   std::vector<TRegistroPalabra> v;
   for (int32_t k = 0; lista != nullptr && lista->RecordItems() && k < lista->Count(); ++k) {
     TRegistroPalabra r;
@@ -140,6 +142,38 @@ std::vector<TRegistroPalabra> Registros(TDLLList*& lista) {
   }
   TerminarListaDeBusqueda(lista);
   return v;
+}
+
+// The kinds of search whose records are remembered; a search from a
+// position is its expression class and prefix flag ('1' to '3', 'A' to 'C').
+enum class TBusquedaRecordada : char {
+  kPalabra = 'w',  // the headword itself
+  kPrefijo = 'p',  // the headwords that begin with the text
+};
+
+// The records a search gives, remembered per thread for the dictionary they
+// were read from (core/DictionaryMemo.h): every word of every sentence asks
+// for its headword and for the expressions that may start at it, mostly the
+// same few words again. Each caller gets its own copy. The key: the kind,
+// the position, the user-words-first flag, then the text.
+template <typename F>
+std::vector<TRegistroPalabra> RegistrosRecordados(TArchivosDiccionario* contexto,
+                                                  TBusquedaRecordada tipo, int32_t posicion,
+                                                  uint8_t agregadas, const char* texto, F&& buscar) {
+  thread_local TRecuerdosDeDiccionario<std::string, std::vector<TRegistroPalabra>> recordados(4096);
+  std::string clave(1 + sizeof posicion + 1, '\0');
+  clave[0] = static_cast<char>(tipo);
+  std::memcpy(clave.data() + 1, &posicion, sizeof posicion);
+  clave[1 + sizeof posicion] = static_cast<char>(agregadas);
+  clave += texto;
+  return recordados.Recordado(contexto, std::move(clave), [&] { return Registros(buscar()); });
+}
+
+std::vector<TRegistroPalabra> RegistrosDePalabra(TArchivosDiccionario* contexto, const char* texto,
+                                                 uint8_t agregadas) {
+  return RegistrosRecordados(contexto, TBusquedaRecordada::kPalabra, 0, agregadas, texto, [&] {
+    return BuscarPalabraLista(contexto, 0, texto, 0, 0, agregadas);
+  });
 }
 
 // One search for the longest expression after a word.
@@ -152,8 +186,7 @@ class BusquedaDeExpresion {
   bool Buscar(const char* palabra, int32_t posicion, int32_t clase, int32_t siguiente) {
     corriente_ = palabra;
     if (clase == kBuscarPalabraPrimero) {
-      TDLLList* lista = BuscarPalabraLista(ctx_, 0, palabra, 0, 0, agregadas_);
-      const std::vector<TRegistroPalabra> hits = Registros(lista);
+      const std::vector<TRegistroPalabra> hits = RegistrosDePalabra(ctx_, palabra, agregadas_);
       if (!hits.empty()) {
         posicion = hits.front().Posicion;
         clase = hits.front().Rasgo6;
@@ -172,8 +205,9 @@ class BusquedaDeExpresion {
             prefijo += ' ';
           }
         }
-        TDLLList* candidatos = BuscarPalabraLista(ctx_, 0, prefijo.c_str(), 1, 0, agregadas_);
-        const std::vector<TRegistroPalabra> lista2 = Registros(candidatos);
+        const std::vector<TRegistroPalabra> lista2 = RegistrosRecordados(
+            ctx_, TBusquedaRecordada::kPrefijo, 0, agregadas_, prefijo.c_str(),
+            [&] { return BuscarPalabraLista(ctx_, 0, prefijo.c_str(), 1, 0, agregadas_); });
         if (lista2.empty()) return false;
         Candidatos(lista2, desde);
         return !expresion_.empty();
@@ -203,29 +237,25 @@ class BusquedaDeExpresion {
   }
   int32_t Cuenta() const { return fichas_ == nullptr ? 0 : fichas_->Count; }
 
-  TDLLList* Continuacion(int32_t posicion, int32_t clase, const std::string& t) const {
+  std::vector<TRegistroPalabra> Continuacion(int32_t posicion, int32_t clase,
+                                             const std::string& t) const {
     // The headwords that begin with the text: the one equal to it is the
     // match, the longer ones are candidates.
-    if (clase == 1) return BuscSeqDesdeLista(ctx_, 0, t.c_str(), posicion, kRegistrosSecuenciales, 1, 0);
-    if (clase == 2) return BuscBinDesdeLista(ctx_, 0, t.c_str(), posicion, 1, 0, 0);
-    if (clase == 3) return BuscBinDesdeLista(ctx_, 0, t.c_str(), posicion, 1, 0, 1);
-    return nullptr;
+    return RegistrosDesdePosicion(ctx_, t.c_str(), clase, posicion, 1);
   }
 
   // The singular, then the masculine, of the running text (each once).
   bool Variante(bool& plural, bool& femenino, std::string& t) const {
     if (ctx_ == nullptr || t.size() > kMaxCaracteresPalabra) return false;
-    char salida[kMaxCaracteresPalabra + 1] = {};
-    if (!plural && DictionaryLibrary.Despluralizar != nullptr &&
-        DictionaryLibrary.Despluralizar(ctx_, t.c_str(), salida, false, agregadas_ != 0, nullptr) &&
-        salida[0] != '\0' && t != salida) {
+    std::string salida;
+    if (!plural && FormaBaseEspanola(ctx_, t.c_str(), true, agregadas_ != 0, salida) &&
+        !salida.empty() && t != salida) {
       plural = true;
       t = salida;
       return true;
     }
-    if (!femenino && DictionaryLibrary.Desfemenizar != nullptr &&
-        DictionaryLibrary.Desfemenizar(ctx_, t.c_str(), salida, agregadas_ != 0, nullptr) &&
-        salida[0] != '\0' && t != salida) {
+    if (!femenino && FormaBaseEspanola(ctx_, t.c_str(), false, agregadas_ != 0, salida) &&
+        !salida.empty() && t != salida) {
       femenino = true;
       t = salida;
       return true;
@@ -299,13 +329,9 @@ class BusquedaDeExpresion {
         ++k;
         continue;
       }
-      TDLLList* lista = Continuacion(posicion, clase, corriente_);
-      std::vector<TRegistroPalabra> hits = Registros(lista);
+      std::vector<TRegistroPalabra> hits = Continuacion(posicion, clase, corriente_);
       std::string t = corriente_;
-      while (hits.empty() && Variante(plural, femenino, t)) {
-        lista = Continuacion(posicion, clase, t);
-        hits = Registros(lista);
-      }
+      while (hits.empty() && Variante(plural, femenino, t)) hits = Continuacion(posicion, clase, t);
       if (hits.empty()) return;
       const TRegistroPalabra* tomado = nullptr;
       for (const TRegistroPalabra& h : hits) {
@@ -407,6 +433,44 @@ class BusquedaDeExpresion {
 
 }  // namespace
 
+std::vector<TRegistroPalabra> RegistrosDesdePosicion(TArchivosDiccionario* contexto,
+                                                     const char* texto, int32_t clase,
+                                                     int32_t posicion, uint8_t prefijo) {
+  if (clase < 1 || clase > 3) return {};
+  const auto tipo = static_cast<TBusquedaRecordada>((prefijo != 0 ? 'A' : '1') + (clase - 1));
+  return RegistrosRecordados(contexto, tipo, posicion, 0, texto, [&] {
+    if (clase == 1)
+      return BuscSeqDesdeLista(contexto, 0, texto, posicion, kRegistrosSecuenciales, prefijo, 0);
+    return BuscBinDesdeLista(contexto, 0, texto, posicion, prefijo, 0, clase == 3 ? 1 : 0);
+  });
+}
+
+bool FormaBaseEspanola(TArchivosDiccionario* contexto, const char* texto, bool plural,
+                       bool agregadasPrimero, std::string& forma) {
+  forma.clear();
+  if (contexto == nullptr || texto == nullptr) return false;
+  auto buscar = [&] {
+    char salida[kMaxCaracteresPalabra + 1] = {};
+    const bool hallada =
+        plural ? DictionaryLibrary.Despluralizar != nullptr &&
+                     DictionaryLibrary.Despluralizar(contexto, texto, salida, false, agregadasPrimero,
+                                                     nullptr)
+               : DictionaryLibrary.Desfemenizar != nullptr &&
+                     DictionaryLibrary.Desfemenizar(contexto, texto, salida, agregadasPrimero, nullptr);
+    salida[kMaxCaracteresPalabra] = '\0';
+    return hallada ? std::optional<std::string>(salida) : std::nullopt;
+  };
+  // Asked of nearly every word and of every word an expression search
+  // reaches. The key: the two options as one character, then the text.
+  thread_local TRecuerdosDeDiccionario<std::string, std::optional<std::string>> recordadas(4096);
+  std::string clave(1, static_cast<char>('0' + (plural ? 1 : 0) + (agregadasPrimero ? 2 : 0)));
+  clave += texto;
+  const std::optional<std::string> hallada = recordadas.Recordado(contexto, std::move(clave), buscar);
+  if (!hallada) return false;
+  forma = *hallada;
+  return true;
+}
+
 void LimpiarResultadoDeExpresion(TResultadoDeExpresion& resultado) { resultado = TResultadoDeExpresion{}; }
 
 void ContraerDeElAEl(std::string& texto) {
@@ -468,13 +532,8 @@ bool CrearLecturasDeExpresion(TArchivosDiccionario* contexto, TRegGlobalEsp* est
                               bool modoExpresion, uint8_t codigoDeSufijo, uint8_t banderasDeSufijo,
                               const TOpcionesDeCategoria& opciones) {
   if (contexto == nullptr || estado == nullptr || texto == nullptr || *texto == '\0') return false;
-  TDLLList* lista = BuscarPalabraLista(contexto, 0, texto, 0, 0, estado->TraduccionesDeUsuarioPrimero);
-  std::vector<TRegistroPalabra> registros;
-  for (int32_t k = 0; lista != nullptr && lista->RecordItems() && k < lista->Count(); ++k) {
-    TRegistroPalabra w;
-    if (lista->GetRecord(k, w)) registros.push_back(w);
-  }
-  TerminarListaDeBusqueda(lista);
+  std::vector<TRegistroPalabra> registros =
+      RegistrosDePalabra(contexto, texto, estado->TraduccionesDeUsuarioPrimero);
 
   // Visited from the last entry to the first, as the entries are dropped.
   for (std::size_t k = registros.size(); k-- > 0;) {

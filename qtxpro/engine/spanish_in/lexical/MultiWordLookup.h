@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "qtxpro/engine/core/EngineTypes.h"
 #include "qtxpro/engine/spanish_in/lexical/NonVerbReadings.h"
@@ -33,6 +34,21 @@ bool BuscarExpresionMultipalabra(TArchivosDiccionario* contexto, const char* pal
                                  int32_t& palabras, bool admitirVerbos, uint8_t agregadasPrimero,
                                  bool& plural, bool& femenino,
                                  TResultadoDeExpresion* resultado = nullptr);
+
+// The records of a search for the headwords from entry `posicion` on that
+// an expression of class `clase` continues with (1 sequential, twenty
+// records; 2 binary; 3 binary with the user's entries; any other: none),
+// `prefijo` as the search takes it; remembered per thread for the dictionary
+// they were read from (core/DictionaryMemo.h).
+std::vector<TRegistroPalabra> RegistrosDesdePosicion(TArchivosDiccionario* contexto,
+                                                     const char* texto, int32_t clase,
+                                                     int32_t posicion, uint8_t prefijo);
+
+// The singular (`plural`) or else the masculine form the dictionary gives
+// for a Spanish text, remembered per thread for the dictionary it was read
+// from (core/DictionaryMemo.h); false, and `forma` empty, when it gives none.
+bool FormaBaseEspanola(TArchivosDiccionario* contexto, const char* texto, bool plural,
+                       bool agregadasPrimero, std::string& forma);
 
 // The first "de el" ("a el") that is whole words becomes "del" ("al"); at
 // most one per call. "de ella" stays as it is.

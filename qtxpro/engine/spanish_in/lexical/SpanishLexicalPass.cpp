@@ -188,17 +188,9 @@ bool DosPasosDeBusqueda(const TPalabraEnCurso& w, const std::string& texto,
 
 std::string Singular(TArchivosDiccionario* contexto, const TRegGlobalEsp* e, const std::string& t,
                      bool plural) {
-  char forma[51] = {};
-  if (contexto == nullptr) return {};
-  const bool hallada =
-      plural ? DictionaryLibrary.Despluralizar != nullptr &&
-                   DictionaryLibrary.Despluralizar(contexto, t.c_str(), forma, false,
-                                                   e->TraduccionesDeUsuarioPrimero != 0, nullptr)
-             : DictionaryLibrary.Desfemenizar != nullptr &&
-                   DictionaryLibrary.Desfemenizar(contexto, t.c_str(), forma,
-                                                  e->TraduccionesDeUsuarioPrimero != 0, nullptr);
-  forma[50] = '\0';
-  return hallada ? std::string(forma) : std::string();
+  std::string forma;
+  FormaBaseEspanola(contexto, t.c_str(), plural, e->TraduccionesDeUsuarioPrimero != 0, forma);
+  return forma;
 }
 
 // The dictionary lookup of a plain word with its fallbacks: singular and

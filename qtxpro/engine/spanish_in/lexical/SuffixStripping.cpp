@@ -5,6 +5,7 @@
 
 #include "common/DLLList.h"
 #include "qtxpro/base/Conjugacion.h"
+#include "qtxpro/engine/core/DictionaryMemo.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/SpanishSyllables.h"
 #include "qtxpro/engine/spanish_in/lexical/VerbFormLookup.h"
@@ -375,18 +376,36 @@ void Podar(std::vector<TRegistroDeSufijo>& lista) {
   if (habia4 && otro) std::erase_if(lista, [](const TRegistroDeSufijo& r) { return r.Codigo == 4; });
 }
 
+// Both analyses are asked of every word the dictionary does not know as it
+// stands, mostly the same words again: their answers are remembered per
+// thread for the dictionary they were read from (core/DictionaryMemo.h). The
+// key: the analysis and its options as one character, then the text.
+std::vector<TRegistroDeSufijo> Recordadas(TArchivosDiccionario* contexto, const char* palabra,
+                                          bool aumentativo, bool participio, bool gerundio,
+                                          uint8_t agregadas) {
+  thread_local TRecuerdosDeDiccionario<std::string, std::vector<TRegistroDeSufijo>> recordadas(4096);
+  if (palabra == nullptr) return {};
+  std::string clave(1, static_cast<char>('0' + (aumentativo ? 1 : 0) + (participio ? 2 : 0) +
+                                         (gerundio ? 4 : 0) + (agregadas != 0 ? 8 : 0)));
+  clave += palabra;
+  return recordadas.Recordado(contexto, std::move(clave), [&] {
+    std::vector<TRegistroDeSufijo> lista =
+        Analizar(contexto, palabra, aumentativo, participio, gerundio, agregadas);
+    if (!aumentativo) Podar(lista);
+    return lista;
+  });
+}
+
 }  // namespace
 
 std::vector<TRegistroDeSufijo> AnalizarDiminutivo(TArchivosDiccionario* contexto,
                                                   const char* palabra, bool modoParticipio,
                                                   bool modoGerundio, uint8_t agregadasPrimero) {
   // A failure inside the analysis leaves the word without diminutive
-  // readings; the lexical pass goes on with its other steps.
+  // readings (and nothing remembered); the lexical pass goes on with its
+  // other steps.
   try {
-    std::vector<TRegistroDeSufijo> lista =
-        Analizar(contexto, palabra, false, modoParticipio, modoGerundio, agregadasPrimero);
-    Podar(lista);
-    return lista;
+    return Recordadas(contexto, palabra, false, modoParticipio, modoGerundio, agregadasPrimero);
   } catch (...) {
     return {};
   }
@@ -395,7 +414,7 @@ std::vector<TRegistroDeSufijo> AnalizarDiminutivo(TArchivosDiccionario* contexto
 std::vector<TRegistroDeSufijo> AnalizarAumentativo(TArchivosDiccionario* contexto,
                                                    const char* palabra, bool modoParticipio,
                                                    uint8_t agregadasPrimero) {
-  return Analizar(contexto, palabra, true, modoParticipio, false, agregadasPrimero);
+  return Recordadas(contexto, palabra, true, modoParticipio, false, agregadasPrimero);
 }
 
 }  // namespace parlino

@@ -13,6 +13,7 @@
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/english_out/VerbLists.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_in/lexical/MultiWordLookup.h"
 #include "qtxpro/engine/spanish_in/lexical/SmallReadingWordQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
@@ -143,10 +144,21 @@ class Busqueda {
     }
   }
 
-  TDLLList* Buscar(const std::string& texto, uint8_t modo, int32_t inicio, uint8_t prefijo) {
-    if (ctx_ == nullptr) return nullptr;
-    if (modo == 1) return BuscSeqDesdeLista(ctx_, 0, texto.c_str(), inicio, kBusquedaSecuencial, prefijo, 0);
-    return BuscBinDesdeLista(ctx_, 0, texto.c_str(), inicio, prefijo, 0, modo == 3 ? 1 : 0);
+  template <typename F>
+  void PorEntradaVerbal(const std::vector<TRegistroPalabra>& registros, F&& f) {
+    for (const TRegistroPalabra& w : registros) {
+      if (w.ParteDeLaOracion == PartOfSpeech::Verb && !f(w)) break;
+    }
+  }
+
+  // Modes 2 and 3 search binary, without and with the user's entries; 1 reads
+  // twenty records on. Remembered per dictionary like the lexical pass's.
+  std::vector<TRegistroPalabra> Buscar(const std::string& texto, uint8_t modo, int32_t inicio,
+                                       uint8_t prefijo) {
+    if (ctx_ == nullptr) return {};
+    static_assert(kBusquedaSecuencial == 20);
+    return RegistrosDesdePosicion(ctx_, texto.c_str(), modo == 1 ? 1 : modo == 3 ? 3 : 2, inicio,
+                                  prefijo);
   }
 
   // A following word's text as the expression compares it: a verb reading
@@ -291,18 +303,15 @@ class Busqueda {
     std::string w;
     if (!TextoSiguiente(segunda_, w)) return true;
     if (pasada == 2) {
-      char salida[kMaxCaracteresPalabra + 1] = {};
-      if (ctx_ != nullptr && w.size() <= kMaxCaracteresPalabra && DictionaryLibrary.Despluralizar != nullptr &&
-          DictionaryLibrary.Despluralizar(ctx_, w.c_str(), salida, false, e_->TraduccionesDeUsuarioPrimero != 0,
-                                          nullptr)) {
+      const bool agregadas = e_->TraduccionesDeUsuarioPrimero != 0;
+      std::string salida;
+      if (w.size() <= kMaxCaracteresPalabra && FormaBaseEspanola(ctx_, w.c_str(), true, agregadas, salida)) {
         singular_ = 1;
-        if (salida[0] != '\0') w = salida;
+        if (!salida.empty()) w = salida;
       }
-      salida[0] = '\0';
-      if (ctx_ != nullptr && w.size() <= kMaxCaracteresPalabra && DictionaryLibrary.Desfemenizar != nullptr &&
-          DictionaryLibrary.Desfemenizar(ctx_, w.c_str(), salida, e_->TraduccionesDeUsuarioPrimero != 0, nullptr)) {
+      if (w.size() <= kMaxCaracteresPalabra && FormaBaseEspanola(ctx_, w.c_str(), false, agregadas, salida)) {
         masculino_ = 1;
-        if (salida[0] != '\0') w = salida;
+        if (!salida.empty()) w = salida;
       }
     }
     if (!v.empty() && v.back() != '-') v += ' ';

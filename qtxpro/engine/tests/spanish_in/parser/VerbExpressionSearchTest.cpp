@@ -218,6 +218,10 @@ TEST_F(ExpresionesVerbales, ARepeatedSearchIsAnsweredFromThePhraseCache) {
     BuscarExpresionesVerbalesEnPosicion(dic_->Contexto(), e_, larga);
     const int trasLaPrimera = contador.Busquedas();
     EXPECT_GT(trasLaPrimera, 0);
+    // The searches the dictionary remembers are dropped (as the marks read
+    // again drop them), so that what the phrase cache does not answer goes
+    // to the dictionary again.
+    ++dic_->Contexto()->MarcasDeUsuario.Version;
     BuscarExpresionesVerbalesEnPosicion(dic_->Contexto(), e_, larga);
     EXPECT_GT(contador.Busquedas(), trasLaPrimera);
   }
