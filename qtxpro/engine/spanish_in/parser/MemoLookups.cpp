@@ -62,14 +62,14 @@ uint8_t Guardado(const TFirmaMemo& f, int i) {
 // The call's key is made once for the position's entries, and most entries
 // differ from the call in what is compared exactly: their print turns them
 // away before `coincide(entry, key)` compares them in full.
-template <typename F>
-const TEntradaMemo* Buscar(TColeccion* tabla, uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada,
-                           F coincide) {
+template <uint8_t kTipo, typename F>
+const TEntradaMemo* Buscar(TColeccion* tabla, int32_t posicion, const TLlamadaMemo& llamada, F coincide) {
   const TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(tabla, posicion);
   if (item == nullptr) return nullptr;
-  TClaveMemo clave = ClaveDeLlamadaMemo(tipo, posicion, llamada);
+  TClaveMemo clave;
+  LlenarClaveDeLlamadaMemo<kTipo>(clave, posicion, llamada);
   for (const TEntradaMemo* e = item->Entradas; e != nullptr; e = e->Siguiente) {
-    if (e->Tipo != tipo || e->Firma == nullptr || !PuedeCoincidirEntradaMemo(*e, clave)) continue;
+    if (e->Tipo != kTipo || e->Firma == nullptr || !PuedeCoincidirEntradaMemo(*e, clave)) continue;
     if (coincide(*e, clave)) return e;
   }
   return nullptr;
@@ -211,7 +211,8 @@ template <uint8_t kTipo>
 bool CoincideConClave(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion, bool hayResultado,
                       const TLlamadaMemo& llamada, TClaveMemo& clave) {
   constexpr bool parCompatible = kTipo == 5 || kTipo == 6;
-  if (!CoincideFirmaConClaveMemo(estado, firma, posicion, llamada, clave, hayResultado, parCompatible)) {
+  if (!CoincideFirmaConClaveDeTipoMemo<kTipo>(estado, firma, posicion, llamada, clave, hayResultado,
+                                               parCompatible)) {
     return false;
   }
   if constexpr (kTipo == 1) return ReglasPropias1(firma, llamada);
@@ -226,7 +227,7 @@ bool CoincideConClave(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t po
 template <uint8_t kTipo>
 const TEntradaMemo* BuscarCon(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                               const TLlamadaMemo& llamada) {
-  return Buscar(tabla, kTipo, posicion, llamada, [&](const TEntradaMemo& e, TClaveMemo& clave) {
+  return Buscar<kTipo>(tabla, posicion, llamada, [&](const TEntradaMemo& e, TClaveMemo& clave) {
     return CoincideConClave<kTipo>(estado, *e.Firma, posicion, e.Resultado != nullptr, llamada, clave);
   });
 }
@@ -297,8 +298,7 @@ bool CoincideFirmaMemo9(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t 
 
 bool CoincideFirmaMemo10(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
                          bool hayResultado, const TLlamadaMemo& llamada) {
-  using namespace memo10;
-  return CoincideConTipos(estado, firma, posicion, hayResultado, llamada, {kTipoDeClausula, kSegundoTipo}) &&
+  return CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, BytesPropiosDeMemo(10)) &&
          ReglasPropias10(firma, llamada);
 }
 
@@ -323,8 +323,8 @@ bool BuscarEnMemo2(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 bool BuscarEnMemo3(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp*& resultado) {
   resultado = nullptr;
-  const TEntradaMemo* e = Buscar(tabla, 3, posicion, llamada, [&](const TEntradaMemo& x, TClaveMemo& clave) {
-    return CoincideFirmaConClaveMemo(estado, *x.Firma, posicion, llamada, clave, x.Resultado != nullptr) &&
+  const TEntradaMemo* e = Buscar<3>(tabla, posicion, llamada, [&](const TEntradaMemo& x, TClaveMemo& clave) {
+    return CoincideFirmaConClaveDeTipoMemo<3>(estado, *x.Firma, posicion, llamada, clave, x.Resultado != nullptr) &&
            ReglasPropias3(*x.Firma, x.Resultado, llamada);
   });
   if (e == nullptr) return false;
@@ -342,7 +342,7 @@ bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
   const int32_t pedido = Byte(llamada.Bytes, memo4::kTipoDeClausula);
   const bool conTabla = EsTipoDePatron(pedido);
   const uint64_t admitidos = conTabla ? TiposAdmitidosDeGrupo(pedido) : 0;
-  const TEntradaMemo* e = Buscar(tabla, 4, posicion, llamada, [&](const TEntradaMemo& x, TClaveMemo& clave) {
+  const TEntradaMemo* e = Buscar<4>(tabla, posicion, llamada, [&](const TEntradaMemo& x, TClaveMemo& clave) {
     // The entries of one verb differ mostly by pattern type: one that is
     // neither compatible nor a conflict is passed over before the full
     // compare.
@@ -352,7 +352,7 @@ bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
       return false;
     }
     const bool hay = x.Resultado != nullptr;
-    if (!CoincideFirmaConClaveMemo(estado, *x.Firma, posicion, llamada, clave, hay)) return false;
+    if (!CoincideFirmaConClaveDeTipoMemo<4>(estado, *x.Firma, posicion, llamada, clave, hay)) return false;
     if (EsConflicto(x, pedido)) {
       conflicto = true;
       return true;

@@ -341,10 +341,14 @@ const TNodoEsp* NodoPersonal(const TLlamadaMemo& l, std::size_t i) {
   return i < l.Personales.size() ? l.Personales[i] : nullptr;
 }
 
+}  // namespace
+
 template <uint8_t kTipo>
-void LlenarClaveDeLlamada(TClaveMemo& clave, int32_t posicion, const TLlamadaMemo& llamada) {
+void LlenarClaveDeLlamadaMemo(TClaveMemo& clave, int32_t posicion, const TLlamadaMemo& llamada) {
   const TParDeContexto* par = llamada.Par;
   clave.Tipo = kTipo;
+  clave.ConEstadoDePosicion = false;
+  clave.EstadoDePosicion = 0;
   LlenarClave<kTipo>(
       clave.Palabras, posicion, llamada.Bytes.data(), llamada.Bytes.size(), Tomar(llamada.Enteros, 0),
       [&llamada](std::size_t i) { return ValorPersonal(NodoPersonal(llamada, i)); },
@@ -352,6 +356,19 @@ void LlenarClaveDeLlamada(TClaveMemo& clave, int32_t posicion, const TLlamadaMem
       par != nullptr ? ValorPersonal(par->Contexto2) : 0u, par != nullptr ? par->Valor1 : uint8_t{0});
   clave.Huella = HuellaDeClave<kTipo>(clave.Palabras);
 }
+
+template void LlenarClaveDeLlamadaMemo<1>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<2>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<3>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<4>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<5>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<6>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<7>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<8>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<9>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<10>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+
+namespace {
 
 char Plegar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -566,9 +583,9 @@ uint64_t HuellaDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo&
 }
 
 TClaveMemo ClaveDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada) {
-  TClaveMemo clave;
+  TClaveMemo clave{};
   SegunTipo(tipo, [&](auto t) {
-    LlenarClaveDeLlamada<t()>(clave, posicion, llamada);
+    LlenarClaveDeLlamadaMemo<t()>(clave, posicion, llamada);
     return true;
   });
   return clave;
@@ -676,15 +693,47 @@ bool CoincideConClaveDeTipo(TRegGlobalEsp* estado, const TFirmaMemo& firma, cons
 
 }  // namespace
 
+template <uint8_t kTipo>
+bool CoincideFirmaConClaveDeTipoMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                                     const TLlamadaMemo& llamada, TClaveMemo& clave, bool indulgente,
+                                     bool parCompatible) {
+  if (!firma.ConHuella || firma.Tipo != kTipo) {
+    return CoincideFirmaMemo(estado, firma, posicion, llamada, indulgente, kBytesPropios[kTipo], parCompatible);
+  }
+  return CoincideConClaveDeTipo<kTipo>(estado, firma, llamada, clave, posicion, indulgente, parCompatible);
+}
+
+template bool CoincideFirmaConClaveDeTipoMemo<1>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<2>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<3>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<4>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<5>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<6>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<7>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<8>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<9>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<10>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                  TClaveMemo&, bool, bool);
+
 bool CoincideFirmaConClaveMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
                                const TLlamadaMemo& llamada, TClaveMemo& clave, bool indulgente,
                                bool parCompatible) {
-  if (!firma.ConHuella || firma.Tipo != clave.Tipo) {
+  if (clave.Tipo < 1 || clave.Tipo > 10) {
     return CoincideFirmaMemo(estado, firma, posicion, llamada, indulgente, BytesPropiosDeMemo(clave.Tipo),
                              parCompatible);
   }
   return SegunTipo(clave.Tipo, [&](auto tipo) {
-    return CoincideConClaveDeTipo<tipo()>(estado, firma, llamada, clave, posicion, indulgente, parCompatible);
+    return CoincideFirmaConClaveDeTipoMemo<tipo()>(estado, firma, posicion, llamada, clave, indulgente,
+                                                   parCompatible);
   });
 }
 

@@ -92,13 +92,14 @@ using TPalabrasDeClaveMemo = std::array<uint64_t, kPalabrasDeClaveMemo>;
 
 // A call as its lookup compares it: its kind, its key and the key's print,
 // made once for all the entries of the position; and the position state,
-// asked of the sentence at the first entry that needs it.
+// asked of the sentence at the first entry that needs it. Only the kind's
+// own words are written and read: a lookup's key is not cleared first.
 struct TClaveMemo {
-  uint8_t Tipo = 0;
-  TPalabrasDeClaveMemo Palabras{};
-  uint64_t Huella = 0;
-  bool ConEstadoDePosicion = false;
-  int32_t EstadoDePosicion = 0;
+  uint8_t Tipo;
+  TPalabrasDeClaveMemo Palabras;
+  uint64_t Huella;
+  bool ConEstadoDePosicion;
+  int32_t EstadoDePosicion;
 };
 
 // The signature of one call: its position, the position state (the first
@@ -184,8 +185,13 @@ uint64_t HuellaDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo&
 inline bool PuedeCoincidirFirmaMemo(const TFirmaMemo& firma, uint64_t huella) {
   return !firma.ConHuella || firma.Huella == huella;
 }
-// The call's key and print for a lookup of the kind (1-10) at the position.
+// The call's key and print for a lookup of the kind (1-10) at the position
+// (the words past the kind's are 0).
 TClaveMemo ClaveDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada);
+// The same written into `clave`, for a kind known when compiling: a lookup
+// makes one for every call.
+template <uint8_t kTipo>
+void LlenarClaveDeLlamadaMemo(TClaveMemo& clave, int32_t posicion, const TLlamadaMemo& llamada);
 inline bool PuedeCoincidirEntradaMemo(const TEntradaMemo& entrada, const TClaveMemo& clave) {
   return !entrada.ConHuella || entrada.Huella == clave.Huella;
 }
@@ -208,6 +214,10 @@ bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t p
 bool CoincideFirmaConClaveMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
                                const TLlamadaMemo& llamada, TClaveMemo& clave, bool indulgente,
                                bool parCompatible = false);
+template <uint8_t kTipo>
+bool CoincideFirmaConClaveDeTipoMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                                     const TLlamadaMemo& llamada, TClaveMemo& clave, bool indulgente,
+                                     bool parCompatible = false);
 
 // The plain lookup: the newest entry of the kind at the position whose
 // signature matches (lenient when it holds a result). On a hit `resultado`
