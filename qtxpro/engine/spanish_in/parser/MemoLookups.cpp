@@ -26,19 +26,23 @@ bool Entre(int32_t t, int32_t a, int32_t b) { return t >= a && t <= b; }
 constexpr int32_t kTiposDePatron = 64;
 bool EsTipoDePatron(int32_t t) { return static_cast<uint32_t>(t) < kTiposDePatron; }
 
+using TTablaDeCompatibles = std::array<uint64_t, kTiposDePatron>;
+
+[[gnu::noinline, gnu::cold]] TTablaDeCompatibles CrearTablaDeCompatibles() {
+  TTablaDeCompatibles t{};
+  for (int32_t x = 0; x < kTiposDePatron; ++x) {
+    for (int32_t y = 0; y < kTiposDePatron; ++y) {
+      if (TiposDeClausulaCompatibles(x, y)) t[static_cast<std::size_t>(x)] |= uint64_t{1} << y;
+    }
+  }
+  return t;
+}
+
 // TiposDeClausulaCompatibles over the pattern types, worked out once (bit b
 // of row a for the pair a, b): the compare routines ask it of nearly every
-// entry they compare.
-const std::array<uint64_t, kTiposDePatron>& TablaDeCompatibles() {
-  static const std::array<uint64_t, kTiposDePatron> tabla = [] {
-    std::array<uint64_t, kTiposDePatron> t{};
-    for (int32_t x = 0; x < kTiposDePatron; ++x) {
-      for (int32_t y = 0; y < kTiposDePatron; ++y) {
-        if (TiposDeClausulaCompatibles(x, y)) t[static_cast<std::size_t>(x)] |= uint64_t{1} << y;
-      }
-    }
-    return t;
-  }();
+// entry they compare, so all but its making is small enough to go in line.
+const TTablaDeCompatibles& TablaDeCompatibles() {
+  static const TTablaDeCompatibles tabla = CrearTablaDeCompatibles();
   return tabla;
 }
 
@@ -333,7 +337,7 @@ bool BuscarEnMemo3(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 }
 
 bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
-                   const TLlamadaMemo& llamada, TNodoEsp*& resultado, const TNodoEsp*& segundo,
+                   const TLlamadaMemo& llamada, TNodoEsp*& resultado, const TVerboDeMemo*& segundo,
                    const TEntradaMemo*& entrada, bool& conflicto) {
   resultado = nullptr;
   segundo = nullptr;
@@ -363,7 +367,7 @@ bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
   entrada = e;
   if (conflicto) return true;
   Copiar(estado, e, nullptr, resultado);
-  segundo = e->Firma->CopiaDeNodo;
+  if (e->Firma->HayCopiado) segundo = &e->Firma->Copiado;
   return true;
 }
 

@@ -520,9 +520,8 @@ void LiberarCadenaDeMemo(TRegGlobalEsp* estado, TEntradaMemo*& cadena) {
   }
 }
 
-void LiberarFirmaMemo(TRegGlobalEsp* estado, TFirmaMemo*& firma, uint8_t tipo) {
+void LiberarFirmaMemo(TRegGlobalEsp*, TFirmaMemo*& firma, uint8_t tipo) {
   if (firma == nullptr || tipo < 1 || tipo > 10) return;
-  LiberarListaDeNodos(estado, firma->CopiaDeNodo);
   delete firma->Contexto;
   ReservaDeFirmas::Borrar(std::exchange(firma, nullptr));
 }
@@ -558,7 +557,12 @@ TFirmaMemo* CrearFirmaDeTipo(TRegGlobalEsp* estado, int32_t posicion, const TLla
                                              llamada.Par->Valor1, llamada.Par->Valor2);
       }
     }
-    if constexpr (forma.Copia) CopiarArbol(estado, llamada.Copiado, f->CopiaDeNodo, false, nullptr);
+    if constexpr (forma.Copia) {
+      if (const TNodoEsp* v = llamada.Copiado) {
+        f->HayCopiado = true;
+        f->Copiado = {v->LecturaElegida, v->PalabraReferencia};
+      }
+    }
     LlenarClaveDeFirma<kTipo>(*f);
     f->Huella = HuellaDeClave<kTipo>(f->Clave);
     f->ConHuella = true;

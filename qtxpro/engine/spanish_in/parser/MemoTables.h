@@ -49,7 +49,15 @@ struct TLlamadaMemo {
   std::span<const TNodoEsp* const> Personales;  // compared by person, gender and type
   const TNodoEsp* Resumido = nullptr;           // compared by its reading
   const TParDeContexto* Par = nullptr;
-  const TNodoEsp* Copiado = nullptr;            // kept as a private copy (kind 4)
+  const TNodoEsp* Copiado = nullptr;            // its reading and reference word kept (kind 4)
+};
+
+// What a complement-group signature keeps of the verb node its call was
+// made for: the reading chosen and the reference word, which a hit gives
+// back to the caller's verb.
+struct TVerboDeMemo {
+  uint8_t LecturaElegida = 0;
+  int32_t PalabraReferencia = 0;
 };
 
 // A signature's share of one argument group: at most N values, kept in the
@@ -116,7 +124,8 @@ struct TFirmaMemo {
   TValoresDeFirma<ResumenPersonal, 5> Personales;
   ResumenDeNodo Nodo;
   TResumenDeContexto* Contexto = nullptr;  // nil when no pair was given
-  TNodoEsp* CopiaDeNodo = nullptr;
+  bool HayCopiado = false;  // a node was given to keep (kind 4)
+  TVerboDeMemo Copiado;
   // The key of what it keeps and its print (HuellaDeLlamadaMemo of the call
   // it was made from); a signature built by hand has neither.
   bool ConHuella = false;
@@ -139,8 +148,8 @@ void AgregarEntradaMemo(TEntradaMemo*& cadena, TNodoEsp* resultado, uint8_t tipo
                         TFirmaMemo* firma);
 // Frees every entry with its signature and result; the head ends nil.
 void LiberarCadenaDeMemo(TRegGlobalEsp* estado, TEntradaMemo*& cadena);
-// Frees a signature of a kind 1-10 with its node copy and context summary;
-// nothing for kind 0 and other values.
+// Frees a signature of a kind 1-10 with its context summary; nothing for
+// kind 0 and other values.
 void LiberarFirmaMemo(TRegGlobalEsp* estado, TFirmaMemo*& firma, uint8_t tipo);
 
 // A node against a stored node summary: both absent, or the same first word

@@ -353,20 +353,31 @@ TEST_F(MemoLookup, AKeyComparesAsTheSignatureItself) {
 
 TEST_F(MemoLookup, AComplementGroupOfASimpleClauseConflictsWithAnObjectPattern) {
   TNodoEsp* clausula = CrearNodo(E(), nodo::kClausula, 0);
-  TNodoEsp* segundo = Frase();
+  TNodoEsp* verbo = Nombre(3);
+  verbo->PalabraReferencia = 7;
   const std::array<uint8_t, 13> tipo2{2};
-  GuardarEnMemo(E(), tabla_, 0, CrearFirmaMemo(E(), 4, 0, {.Bytes = tipo2, .Copiado = segundo}), 4, clausula);
+  GuardarEnMemo(E(), tabla_, 0, CrearFirmaMemo(E(), 4, 0, {.Bytes = tipo2, .Copiado = verbo}), 4, clausula);
+  // What is kept of the verb is what it was when the call was stored.
+  verbo->LecturaElegida = 0;
+  verbo->PalabraReferencia = 0;
   TNodoEsp* n = nullptr;
-  const TNodoEsp* s = nullptr;
+  const TVerboDeMemo* s = nullptr;
   const TEntradaMemo* entrada = nullptr;
   bool conflicto = false;
   ASSERT_TRUE(BuscarEnMemo4(E(), tabla_, 0, {.Bytes = tipo2}, n, s, entrada, conflicto));
   EXPECT_FALSE(conflicto);
   ASSERT_NE(n, nullptr);
   ASSERT_NE(s, nullptr);
-  EXPECT_STREQ(s->PrimerHijo->Texto1.Data, "the dog");
+  EXPECT_EQ(s->LecturaElegida, 3);
+  EXPECT_EQ(s->PalabraReferencia, 7);
   EXPECT_EQ(entrada, BuscarEntradaDeMemoPorPosicion(tabla_, 0)->Entradas);
-  EXPECT_EQ(s, entrada->Firma->CopiaDeNodo) << "read in place, not copied";
+  EXPECT_EQ(s, &entrada->Firma->Copiado) << "read in place";
+  LiberarListaDeNodos(E(), n);
+  // A call stored without a verb gives none back.
+  GuardarEnMemo(E(), tabla_, 1, CrearFirmaMemo(E(), 4, 1, {.Bytes = tipo2}), 4, CrearNodo(E(), nodo::kClausula, 0));
+  ASSERT_TRUE(BuscarEnMemo4(E(), tabla_, 1, {.Bytes = tipo2}, n, s, entrada, conflicto));
+  EXPECT_NE(n, nullptr);
+  EXPECT_EQ(s, nullptr);
   LiberarListaDeNodos(E(), n);
 
   const std::array<uint8_t, 13> tipo8{8};
@@ -375,7 +386,7 @@ TEST_F(MemoLookup, AComplementGroupOfASimpleClauseConflictsWithAnObjectPattern) 
   EXPECT_EQ(n, nullptr);
   BuscarEntradaDeMemoPorPosicion(tabla_, 0)->Entradas->Resultado->Implicito = 1;
   EXPECT_FALSE(BuscarEnMemo4(E(), tabla_, 0, {.Bytes = tipo8}, n, s, entrada, conflicto));
-  LiberarListaDeNodos(E(), segundo);
+  LiberarListaDeNodos(E(), verbo);
 }
 
 // The pattern-type rules of the pronoun-phrase, prepositional-phrase and
