@@ -73,7 +73,9 @@ const TEntradaMemo* Buscar(TColeccion* tabla, int32_t posicion, const TLlamadaMe
   TClaveMemo clave;
   LlenarClaveDeLlamadaMemo<kTipo>(clave, posicion, llamada);
   for (const TEntradaMemo* e = item->Entradas; e != nullptr; e = e->Siguiente) {
-    if (e->Tipo != kTipo || e->Firma == nullptr || !PuedeCoincidirEntradaMemo(*e, clave)) continue;
+    // Most entries differ by their print, which settles them in one test.
+    if (e->Huella != clave.Huella && e->ConHuella) continue;
+    if (e->Tipo != kTipo || e->Firma == nullptr) continue;
     if (coincide(*e, clave)) return e;
   }
   return nullptr;

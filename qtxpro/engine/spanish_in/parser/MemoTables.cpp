@@ -267,36 +267,37 @@ static_assert([] {
 }());
 
 // The key of a call or a signature, from what the kind compares exactly:
-// the same words from either side. `personal(i)` gives the agreement value
-// of the i-th personal node kept. The kind is a constant, so that its share
-// of each group is too. Words past the kind's are left as they are.
+// the same words from either side; the answer is the key's print, mixed in
+// as each word is written. `personal(i)` gives the agreement value of the
+// i-th personal node kept. The kind is a constant, so that its share of each
+// group is too. Words past the kind's are left as they are.
 template <uint8_t kTipo, typename Personal>
-void LlenarClave(TPalabrasDeClaveMemo& w, int32_t posicion, const uint8_t* bytes, std::size_t n,
-                 int32_t entero, Personal personal, uint64_t nodo, bool hayPar, uint64_t nodoDelPar,
-                 uint32_t personalDelPar, uint8_t valorDelPar) {
+uint64_t LlenarClave(TPalabrasDeClaveMemo& w, int32_t posicion, const uint8_t* bytes, std::size_t n,
+                     int32_t entero, Personal personal, uint64_t nodo, bool hayPar, uint64_t nodoDelPar,
+                     uint32_t personalDelPar, uint8_t valorDelPar) {
   constexpr TFormaDeFirma forma = kFormas[kTipo];
   constexpr TFormaDeClave c = FormaDeClave(forma);
   constexpr TMascaraDeBytes mascara = kMascaras[kTipo];
+  uint64_t h = kTipo;
+  const auto poner = [&w, &h](std::size_t i, uint64_t valor) {
+    w[i] = valor;
+    h += valor * kMezclasDeClave[i];
+  };
   const uint32_t valorEntero = forma.Enteros > 0 ? static_cast<uint32_t>(entero) : 0u;
-  w[0] = static_cast<uint64_t>(static_cast<uint32_t>(posicion)) | static_cast<uint64_t>(valorEntero) << 32;
-  for (std::size_t k = 0; 8 * k < forma.Bytes; ++k) w[c.Bytes + k] = PalabraDeBytes(bytes, n, 8 * k) & mascara[k];
+  poner(0, static_cast<uint64_t>(static_cast<uint32_t>(posicion)) | static_cast<uint64_t>(valorEntero) << 32);
+  for (std::size_t k = 0; 8 * k < forma.Bytes; ++k) poner(c.Bytes + k, PalabraDeBytes(bytes, n, 8 * k) & mascara[k]);
   // Two agreement values to a word.
   for (std::size_t i = 0; i < forma.Personales; i += 2) {
     const uint64_t segundo = i + 1 < forma.Personales ? personal(i + 1) : 0;
-    w[c.Personales + i / 2] = static_cast<uint64_t>(personal(i)) | segundo << 32;
+    poner(c.Personales + i / 2, static_cast<uint64_t>(personal(i)) | segundo << 32);
   }
-  w[c.Nodo] = nodo;
+  poner(c.Nodo, nodo);
   if constexpr (forma.Par) {
-    w[c.Par] = hayPar ? nodoDelPar : 0;
-    w[c.Par + 1] = hayPar ? (1u | static_cast<uint64_t>(valorDelPar) << 8 | static_cast<uint64_t>(personalDelPar) << 32)
-                          : 0;
+    poner(c.Par, hayPar ? nodoDelPar : 0);
+    poner(c.Par + 1, hayPar ? (1u | static_cast<uint64_t>(valorDelPar) << 8 |
+                               static_cast<uint64_t>(personalDelPar) << 32)
+                            : 0);
   }
-}
-
-template <uint8_t kTipo>
-uint64_t HuellaDeClave(const TPalabrasDeClaveMemo& w) {
-  uint64_t h = kTipo;
-  for (std::size_t i = 0; i < FormaDeClave(kFormas[kTipo]).Total; ++i) h += w[i] * kMezclasDeClave[i];
   return h ^ (h >> 29);
 }
 
@@ -319,12 +320,12 @@ auto SegunTipo(uint8_t tipo, F&& hacer) -> decltype(hacer(std::integral_constant
   }
 }
 
-// A signature's key from what it keeps; the key of the call it was made
-// from is the same.
+// A signature's key from what it keeps, and its print; the key of the call
+// it was made from is the same.
 template <uint8_t kTipo>
-void LlenarClaveDeFirma(TFirmaMemo& f) {
+uint64_t LlenarClaveDeFirma(TFirmaMemo& f) {
   const TResumenDeContexto* c = f.Contexto;
-  LlenarClave<kTipo>(
+  return LlenarClave<kTipo>(
       f.Clave, f.Posicion, f.Bytes.data(), f.Bytes.size(), f.Enteros.empty() ? 0 : f.Enteros[0],
       [&f](std::size_t i) { return i < f.Personales.size() ? ValorPersonal(f.Personales[i]) : 0u; },
       ValorDeNodo(f.Nodo.Presente != 0, f.Nodo.PrimeraPalabra), c != nullptr,
@@ -349,12 +350,11 @@ void LlenarClaveDeLlamadaMemo(TClaveMemo& clave, int32_t posicion, const TLlamad
   clave.Tipo = kTipo;
   clave.ConEstadoDePosicion = false;
   clave.EstadoDePosicion = 0;
-  LlenarClave<kTipo>(
+  clave.Huella = LlenarClave<kTipo>(
       clave.Palabras, posicion, llamada.Bytes.data(), llamada.Bytes.size(), Tomar(llamada.Enteros, 0),
       [&llamada](std::size_t i) { return ValorPersonal(NodoPersonal(llamada, i)); },
       ValorDeNodo(llamada.Resumido), par != nullptr, par != nullptr ? ValorDeNodo(par->Contexto1) : 0,
       par != nullptr ? ValorPersonal(par->Contexto2) : 0u, par != nullptr ? par->Valor1 : uint8_t{0});
-  clave.Huella = HuellaDeClave<kTipo>(clave.Palabras);
 }
 
 template void LlenarClaveDeLlamadaMemo<1>(TClaveMemo&, int32_t, const TLlamadaMemo&);
@@ -563,8 +563,7 @@ TFirmaMemo* CrearFirmaDeTipo(TRegGlobalEsp* estado, int32_t posicion, const TLla
         f->Copiado = {v->LecturaElegida, v->PalabraReferencia};
       }
     }
-    LlenarClaveDeFirma<kTipo>(*f);
-    f->Huella = HuellaDeClave<kTipo>(f->Clave);
+    f->Huella = LlenarClaveDeFirma<kTipo>(*f);
     f->ConHuella = true;
   } catch (...) {
     LiberarFirmaMemo(estado, f, kTipo);

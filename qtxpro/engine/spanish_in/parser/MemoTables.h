@@ -201,9 +201,6 @@ TClaveMemo ClaveDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo
 // makes one for every call.
 template <uint8_t kTipo>
 void LlenarClaveDeLlamadaMemo(TClaveMemo& clave, int32_t posicion, const TLlamadaMemo& llamada);
-inline bool PuedeCoincidirEntradaMemo(const TEntradaMemo& entrada, const TClaveMemo& clave) {
-  return !entrada.ConHuella || entrada.Huella == clave.Huella;
-}
 
 // The plain matching rules shared by the kinds: same position and position
 // state, equal bytes, integers and texts (unaccented letters compared without
