@@ -262,7 +262,7 @@ bool ReconocerGrupoDeComplementos(const TContextoDeClausula& c, int32_t p, TNodo
   llamada.Resumido = c.Verbo;
   llamada.Par = c.Par;
   TColeccion*& tabla = e->Memos[kMemo - 1];
-  const TNodoEsp* verboGuardado = nullptr;
+  const TVerboDeMemo* verboGuardado = nullptr;
   const TEntradaMemo* entrada = nullptr;
   bool conflicto = false;
   bool respaldo = false;

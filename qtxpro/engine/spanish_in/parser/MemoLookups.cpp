@@ -26,19 +26,23 @@ bool Entre(int32_t t, int32_t a, int32_t b) { return t >= a && t <= b; }
 constexpr int32_t kTiposDePatron = 64;
 bool EsTipoDePatron(int32_t t) { return static_cast<uint32_t>(t) < kTiposDePatron; }
 
+using TTablaDeCompatibles = std::array<uint64_t, kTiposDePatron>;
+
+[[gnu::noinline, gnu::cold]] TTablaDeCompatibles CrearTablaDeCompatibles() {
+  TTablaDeCompatibles t{};
+  for (int32_t x = 0; x < kTiposDePatron; ++x) {
+    for (int32_t y = 0; y < kTiposDePatron; ++y) {
+      if (TiposDeClausulaCompatibles(x, y)) t[static_cast<std::size_t>(x)] |= uint64_t{1} << y;
+    }
+  }
+  return t;
+}
+
 // TiposDeClausulaCompatibles over the pattern types, worked out once (bit b
 // of row a for the pair a, b): the compare routines ask it of nearly every
-// entry they compare.
-const std::array<uint64_t, kTiposDePatron>& TablaDeCompatibles() {
-  static const std::array<uint64_t, kTiposDePatron> tabla = [] {
-    std::array<uint64_t, kTiposDePatron> t{};
-    for (int32_t x = 0; x < kTiposDePatron; ++x) {
-      for (int32_t y = 0; y < kTiposDePatron; ++y) {
-        if (TiposDeClausulaCompatibles(x, y)) t[static_cast<std::size_t>(x)] |= uint64_t{1} << y;
-      }
-    }
-    return t;
-  }();
+// entry they compare, so all but its making is small enough to go in line.
+const TTablaDeCompatibles& TablaDeCompatibles() {
+  static const TTablaDeCompatibles tabla = CrearTablaDeCompatibles();
   return tabla;
 }
 
@@ -59,18 +63,30 @@ uint8_t Guardado(const TFirmaMemo& f, int i) {
 // The newest entry of the kind at the position that `coincide` accepts.
 // Most entries of a position differ from the call in what is compared
 // exactly: their print turns them away before the full compare.
-template <typename F>
-const TEntradaMemo* Buscar(TColeccion* tabla, uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada,
-                           F coincide) {
+// The call's key is made once for the position's entries, and most entries
+// differ from the call in what is compared exactly: their print turns them
+// away before `coincide(entry, key)` compares them in full.
+template <uint8_t kTipo, typename F>
+const TEntradaMemo* Buscar(TColeccion* tabla, int32_t posicion, const TLlamadaMemo& llamada, F coincide) {
   const TPosicionMemo* item = BuscarEntradaDeMemoPorPosicion(tabla, posicion);
   if (item == nullptr) return nullptr;
-  const uint64_t huella = HuellaDeLlamadaMemo(tipo, posicion, llamada);
+  TClaveMemo clave;
+  LlenarClaveDeLlamadaMemo<kTipo>(clave, posicion, llamada);
   for (const TEntradaMemo* e = item->Entradas; e != nullptr; e = e->Siguiente) {
-    if (e->Tipo != tipo || e->Firma == nullptr) continue;
-    if (e->Firma->Tipo == tipo && !PuedeCoincidirFirmaMemo(*e->Firma, huella)) continue;
-    if (coincide(*e)) return e;
+    // Most entries differ by their print, which settles them in one test.
+    if (e->Huella != clave.Huella && e->ConHuella) continue;
+    if (e->Tipo != kTipo || e->Firma == nullptr) continue;
+    if (coincide(*e, clave)) return e;
   }
   return nullptr;
+}
+
+// The pattern types named (bytes of the argument) compatible.
+bool TiposCompatibles(const TFirmaMemo& firma, const TLlamadaMemo& llamada, std::initializer_list<int> tipos) {
+  for (int i : tipos) {
+    if (!Compatibles(Byte(llamada.Bytes, i), Guardado(firma, i))) return false;
+  }
+  return true;
 }
 
 // The plain rules with the kind's own bytes left out and its pattern types
@@ -80,13 +96,8 @@ bool CoincideConTipos(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t po
                       std::initializer_list<int> tipos, bool parCompatible = false) {
   uint32_t propios = 0;
   for (int i : tipos) propios |= Bit(i);
-  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, propios, parCompatible)) {
-    return false;
-  }
-  for (int i : tipos) {
-    if (!Compatibles(Byte(llamada.Bytes, i), Guardado(firma, i))) return false;
-  }
-  return true;
+  return CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, propios, parCompatible) &&
+         TiposCompatibles(firma, llamada, tipos);
 }
 
 // A coordinate argument of 0 also accepts a stored call that asked for
@@ -148,45 +159,16 @@ void Copiar(TRegGlobalEsp* estado, const TEntradaMemo* e, TNodoEsp* padre, TNodo
   CopiarArbol(estado, e->Resultado, resultado, true, padre);
 }
 
-// The common lookup of the kinds whose compare needs only the presence of a
-// result; the kind's compare routine is a constant, called straight.
-using Comparador = bool (*)(TRegGlobalEsp*, const TFirmaMemo&, int32_t, bool, const TLlamadaMemo&);
-
-template <Comparador kComparar>
-const TEntradaMemo* BuscarCon(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo,
-                              int32_t posicion, const TLlamadaMemo& llamada) {
-  return Buscar(tabla, tipo, posicion, llamada, [&](const TEntradaMemo& e) {
-    return kComparar(estado, *e.Firma, posicion, e.Resultado != nullptr, llamada);
-  });
-}
-
-template <Comparador kComparar>
-bool BuscarSimple(TRegGlobalEsp* estado, TColeccion* tabla, uint8_t tipo, int32_t posicion,
-                  const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  resultado = nullptr;
-  const TEntradaMemo* e = BuscarCon<kComparar>(estado, tabla, tipo, posicion, llamada);
-  if (e == nullptr) return false;
-  Copiar(estado, e, padre, resultado);
-  return true;
-}
-
-}  // namespace
-
-// ---- Compare routines -------------------------------------------------------
-
-bool CoincideFirmaMemo1(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
-                        bool hayResultado, const TLlamadaMemo& llamada) {
+// Each kind's own rules, beside the plain ones.
+bool ReglasPropias1(const TFirmaMemo& firma, const TLlamadaMemo& llamada) {
   using namespace memo1;
-  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, BytesPropiosDeMemo(1))) return false;
   if (!CoincideCoordinar(firma, llamada, kCoordinar, kConsumioCoordinador)) return false;
   return llamada.Resumido == nullptr ||
          Byte(llamada.Bytes, kIndicador17) == Guardado(firma, kIndicador17);
 }
 
-bool CoincideFirmaMemo2(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
-                        bool hayResultado, const TLlamadaMemo& llamada) {
+bool ReglasPropias2(const TFirmaMemo& firma, const TLlamadaMemo& llamada) {
   using namespace memo2;
-  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, BytesPropiosDeMemo(2))) return false;
   if (!CoincideCoordinar(firma, llamada, kCoordinar, kConsumioCoordinador)) return false;
   const int32_t pedido = Byte(llamada.Bytes, kTipoDeClausula);
   const int32_t guardado = Guardado(firma, kTipoDeClausula);
@@ -197,12 +179,8 @@ bool CoincideFirmaMemo2(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t 
   return Byte(llamada.Bytes, kIndicadorG) == 0 || pedido == guardado || !Entre(pedido, 1, 4);
 }
 
-bool CoincideFirmaMemo3(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
-                        const TNodoEsp* resultado, const TLlamadaMemo& llamada) {
+bool ReglasPropias3(const TFirmaMemo& firma, const TNodoEsp* resultado, const TLlamadaMemo& llamada) {
   using namespace memo3;
-  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, resultado != nullptr, BytesPropiosDeMemo(3))) {
-    return false;
-  }
   const uint8_t continuacion1 = resultado == nullptr ? 0 : resultado->MarcaDePreposicion1;
   const uint8_t continuacion2 = resultado == nullptr ? 0 : resultado->MarcaDePreposicion2;
   auto bandera = [&](int i, uint8_t continuacion) {
@@ -218,13 +196,84 @@ bool CoincideFirmaMemo3(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t 
          (pedido == 15 && guardado == 14 && continuacion2 == 0);
 }
 
+bool ReglasPropias4(const TFirmaMemo& firma, const TLlamadaMemo& llamada) {
+  using namespace memo4;
+  return TiposDeGrupoDeComplementos(Byte(llamada.Bytes, kTipoDeClausula), Guardado(firma, kTipoDeClausula),
+                                    Byte(llamada.Bytes, kSegundoTipo));
+}
+
+bool ReglasPropias10(const TFirmaMemo& firma, const TLlamadaMemo& llamada) {
+  using namespace memo10;
+  if (!TiposCompatibles(firma, llamada, {kTipoDeClausula, kSegundoTipo})) return false;
+  const int32_t pedido = Byte(llamada.Bytes, kTipoDeClausula);
+  const int32_t guardado = Guardado(firma, kTipoDeClausula);
+  return Entre(pedido, 10, 12) == Entre(guardado, 10, 12) || Byte(llamada.Bytes, kSegundoTipo) == 0;
+}
+
+// What CoincideFirmaMemoN answers for the kinds whose compare needs only
+// the presence of a result, with the plain rules read through the call's
+// key.
+template <uint8_t kTipo>
+bool CoincideConClave(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion, bool hayResultado,
+                      const TLlamadaMemo& llamada, TClaveMemo& clave) {
+  constexpr bool parCompatible = kTipo == 5 || kTipo == 6;
+  if (!CoincideFirmaConClaveDeTipoMemo<kTipo>(estado, firma, posicion, llamada, clave, hayResultado,
+                                               parCompatible)) {
+    return false;
+  }
+  if constexpr (kTipo == 1) return ReglasPropias1(firma, llamada);
+  if constexpr (kTipo == 2) return ReglasPropias2(firma, llamada);
+  if constexpr (kTipo == 4) return ReglasPropias4(firma, llamada);
+  if constexpr (kTipo == 6) return TiposCompatibles(firma, llamada, {memo6::kTipoDeClausula});
+  if constexpr (kTipo == 8) return TiposCompatibles(firma, llamada, {memo8::kTipoDeClausula});
+  if constexpr (kTipo == 10) return ReglasPropias10(firma, llamada);
+  return true;
+}
+
+template <uint8_t kTipo>
+const TEntradaMemo* BuscarCon(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                              const TLlamadaMemo& llamada) {
+  return Buscar<kTipo>(tabla, posicion, llamada, [&](const TEntradaMemo& e, TClaveMemo& clave) {
+    return CoincideConClave<kTipo>(estado, *e.Firma, posicion, e.Resultado != nullptr, llamada, clave);
+  });
+}
+
+template <uint8_t kTipo>
+bool BuscarSimple(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion, const TLlamadaMemo& llamada,
+                  TNodoEsp* padre, TNodoEsp*& resultado) {
+  resultado = nullptr;
+  const TEntradaMemo* e = BuscarCon<kTipo>(estado, tabla, posicion, llamada);
+  if (e == nullptr) return false;
+  Copiar(estado, e, padre, resultado);
+  return true;
+}
+
+}  // namespace
+
+// ---- Compare routines -------------------------------------------------------
+
+bool CoincideFirmaMemo1(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                        bool hayResultado, const TLlamadaMemo& llamada) {
+  return CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, BytesPropiosDeMemo(1)) &&
+         ReglasPropias1(firma, llamada);
+}
+
+bool CoincideFirmaMemo2(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                        bool hayResultado, const TLlamadaMemo& llamada) {
+  return CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, BytesPropiosDeMemo(2)) &&
+         ReglasPropias2(firma, llamada);
+}
+
+bool CoincideFirmaMemo3(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                        const TNodoEsp* resultado, const TLlamadaMemo& llamada) {
+  return CoincideFirmaMemo(estado, firma, posicion, llamada, resultado != nullptr, BytesPropiosDeMemo(3)) &&
+         ReglasPropias3(firma, resultado, llamada);
+}
+
 bool CoincideFirmaMemo4(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
                         bool hayResultado, const TLlamadaMemo& llamada) {
-  using namespace memo4;
   return CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, BytesPropiosDeMemo(4)) &&
-         TiposDeGrupoDeComplementos(Byte(llamada.Bytes, kTipoDeClausula),
-                                    Guardado(firma, kTipoDeClausula),
-                                    Byte(llamada.Bytes, kSegundoTipo));
+         ReglasPropias4(firma, llamada);
 }
 
 bool CoincideFirmaMemo5(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
@@ -255,28 +304,22 @@ bool CoincideFirmaMemo9(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t 
 
 bool CoincideFirmaMemo10(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
                          bool hayResultado, const TLlamadaMemo& llamada) {
-  using namespace memo10;
-  if (!CoincideConTipos(estado, firma, posicion, hayResultado, llamada,
-                        {kTipoDeClausula, kSegundoTipo})) {
-    return false;
-  }
-  const int32_t pedido = Byte(llamada.Bytes, kTipoDeClausula);
-  const int32_t guardado = Guardado(firma, kTipoDeClausula);
-  return Entre(pedido, 10, 12) == Entre(guardado, 10, 12) || Byte(llamada.Bytes, kSegundoTipo) == 0;
+  return CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, BytesPropiosDeMemo(10)) &&
+         ReglasPropias10(firma, llamada);
 }
 
 // ---- Lookups ----------------------------------------------------------------
 
 bool BuscarEnMemo1(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple<CoincideFirmaMemo1>(estado, tabla, 1, posicion, llamada, padre, resultado);
+  return BuscarSimple<1>(estado, tabla, posicion, llamada, padre, resultado);
 }
 
 bool BuscarEnMemo2(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
                    uint8_t& directo) {
   resultado = nullptr;
-  const TEntradaMemo* e = BuscarCon<CoincideFirmaMemo2>(estado, tabla, 2, posicion, llamada);
+  const TEntradaMemo* e = BuscarCon<2>(estado, tabla, posicion, llamada);
   if (e == nullptr) return false;
   Copiar(estado, e, padre, resultado);
   directo = Guardado(*e->Firma, memo2::kDirecto);
@@ -286,8 +329,9 @@ bool BuscarEnMemo2(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 bool BuscarEnMemo3(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp*& resultado) {
   resultado = nullptr;
-  const TEntradaMemo* e = Buscar(tabla, 3, posicion, llamada, [&](const TEntradaMemo& x) {
-    return CoincideFirmaMemo3(estado, *x.Firma, posicion, x.Resultado, llamada);
+  const TEntradaMemo* e = Buscar<3>(tabla, posicion, llamada, [&](const TEntradaMemo& x, TClaveMemo& clave) {
+    return CoincideFirmaConClaveDeTipoMemo<3>(estado, *x.Firma, posicion, llamada, clave, x.Resultado != nullptr) &&
+           ReglasPropias3(*x.Firma, x.Resultado, llamada);
   });
   if (e == nullptr) return false;
   Copiar(estado, e, nullptr, resultado);
@@ -295,7 +339,7 @@ bool BuscarEnMemo3(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 }
 
 bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
-                   const TLlamadaMemo& llamada, TNodoEsp*& resultado, const TNodoEsp*& segundo,
+                   const TLlamadaMemo& llamada, TNodoEsp*& resultado, const TVerboDeMemo*& segundo,
                    const TEntradaMemo*& entrada, bool& conflicto) {
   resultado = nullptr;
   segundo = nullptr;
@@ -304,7 +348,7 @@ bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
   const int32_t pedido = Byte(llamada.Bytes, memo4::kTipoDeClausula);
   const bool conTabla = EsTipoDePatron(pedido);
   const uint64_t admitidos = conTabla ? TiposAdmitidosDeGrupo(pedido) : 0;
-  const TEntradaMemo* e = Buscar(tabla, 4, posicion, llamada, [&](const TEntradaMemo& x) {
+  const TEntradaMemo* e = Buscar<4>(tabla, posicion, llamada, [&](const TEntradaMemo& x, TClaveMemo& clave) {
     // The entries of one verb differ mostly by pattern type: one that is
     // neither compatible nor a conflict is passed over before the full
     // compare.
@@ -314,9 +358,7 @@ bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
       return false;
     }
     const bool hay = x.Resultado != nullptr;
-    if (!CoincideFirmaMemo(estado, *x.Firma, posicion, llamada, hay, BytesPropiosDeMemo(4))) {
-      return false;
-    }
+    if (!CoincideFirmaConClaveDeTipoMemo<4>(estado, *x.Firma, posicion, llamada, clave, hay)) return false;
     if (EsConflicto(x, pedido)) {
       conflicto = true;
       return true;
@@ -327,20 +369,20 @@ bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
   entrada = e;
   if (conflicto) return true;
   Copiar(estado, e, nullptr, resultado);
-  segundo = e->Firma->CopiaDeNodo;
+  if (e->Firma->HayCopiado) segundo = &e->Firma->Copiado;
   return true;
 }
 
 bool BuscarEnMemo5(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple<CoincideFirmaMemo5>(estado, tabla, 5, posicion, llamada, padre, resultado);
+  return BuscarSimple<5>(estado, tabla, posicion, llamada, padre, resultado);
 }
 
 bool BuscarEnMemo6(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
                    TNodoEsp*& frasePronominal) {
   frasePronominal = nullptr;
-  if (!BuscarSimple<CoincideFirmaMemo6>(estado, tabla, 6, posicion, llamada, padre, resultado)) {
+  if (!BuscarSimple<6>(estado, tabla, posicion, llamada, padre, resultado)) {
     return false;
   }
   for (TNodoEsp* h = resultado == nullptr ? nullptr : resultado->PrimerHijo; h != nullptr;
@@ -355,7 +397,7 @@ bool BuscarEnMemo6(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 
 bool BuscarEnMemo7(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple<CoincideFirmaMemo7>(estado, tabla, 7, posicion, llamada, padre, resultado);
+  return BuscarSimple<7>(estado, tabla, posicion, llamada, padre, resultado);
 }
 
 namespace {
@@ -369,7 +411,7 @@ bool BuscarGrupoEnMemo(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicio
                        int32_t& campo) {
   exito = false;
   if (resultado != nullptr) *resultado = nullptr;
-  const TEntradaMemo* e = BuscarCon<CoincideFirmaMemo8>(estado, tabla, 8, posicion, llamada);
+  const TEntradaMemo* e = BuscarCon<8>(estado, tabla, posicion, llamada);
   if (e == nullptr) return false;
   if (const TNodoEsp* guardado = e->Resultado) {
     exito = true;
@@ -401,12 +443,12 @@ bool ConsultarMemo8(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 
 bool BuscarEnMemo9(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple<CoincideFirmaMemo9>(estado, tabla, 9, posicion, llamada, padre, resultado);
+  return BuscarSimple<9>(estado, tabla, posicion, llamada, padre, resultado);
 }
 
 bool BuscarEnMemo10(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                     const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado) {
-  return BuscarSimple<CoincideFirmaMemo10>(estado, tabla, 10, posicion, llamada, padre, resultado);
+  return BuscarSimple<10>(estado, tabla, posicion, llamada, padre, resultado);
 }
 
 }  // namespace parlino

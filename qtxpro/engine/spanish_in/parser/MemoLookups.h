@@ -41,7 +41,7 @@ inline constexpr int kCoordinacion1 = 0;
 inline constexpr int kCoordinacion2 = 1;
 inline constexpr int kTipoDeClausula = 2;
 }  // namespace memo3
-namespace memo4 {  // complement group: Copiado is the second subtree kept
+namespace memo4 {  // complement group: Copiado is the verb whose reading is kept
 inline constexpr int kTipoDeClausula = 0;
 inline constexpr int kSegundoTipo = 1;
 }  // namespace memo4
@@ -93,12 +93,12 @@ bool BuscarEnMemo2(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    uint8_t& directo);
 bool BuscarEnMemo3(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp*& resultado);
-// Also the stored second subtree itself (nil when none; the table owns it:
-// the caller reads it and copies what it keeps), the matching entry, and the
-// conflict flag: a stored clause of type 1-4 that is not implicit answers a
-// call of type 6, 8-11, 13 or 14 as found with no result.
+// Also what the stored call kept of its verb (nil when none; the table
+// owns it), the matching entry, and the conflict flag: a stored clause of
+// type 1-4 that is not implicit answers a call of type 6, 8-11, 13 or 14 as
+// found with no result.
 bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
-                   const TLlamadaMemo& llamada, TNodoEsp*& resultado, const TNodoEsp*& segundo,
+                   const TLlamadaMemo& llamada, TNodoEsp*& resultado, const TVerboDeMemo*& segundo,
                    const TEntradaMemo*& entrada, bool& conflicto);
 bool BuscarEnMemo5(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado);

@@ -173,6 +173,19 @@ constexpr uint32_t kBytesPropios[11] = {
   if (i >= n) return 0;
   // The last eight bytes, moved down to start at byte i.
   if (n >= 8) return CargarPalabra(datos + n - 8) >> (8 * (i + 8 - n));
+  // Fewer than eight bytes in all (so i is 0): from four on, the first four
+  // and the last four, which overlap where they hold the same bytes.
+  if (n >= 4) {
+    uint32_t primeros = 0;
+    uint32_t ultimos = 0;
+    std::memcpy(&primeros, datos, sizeof primeros);
+    std::memcpy(&ultimos, datos + n - 4, sizeof ultimos);
+    if constexpr (std::endian::native == std::endian::big) {
+      primeros = __builtin_bswap32(primeros);
+      ultimos = __builtin_bswap32(ultimos);
+    }
+    return primeros | static_cast<uint64_t>(ultimos) << (8 * (n - 4));
+  }
   uint64_t w = 0;
   for (std::size_t k = i; k < n; ++k) w |= static_cast<uint64_t>(datos[k]) << (8 * (k - i));
   return w;
@@ -201,16 +214,12 @@ constexpr std::array<TMascaraDeBytes, 11> kMascaras = [] {
 
 // A multiplicative mix of the values fed, in order; a collision only costs
 // a full compare.
-class THuella {
- public:
-  void Agregar(uint64_t v) {
-    h_ = std::rotl((h_ ^ v) * 0x9E3779B97F4A7C15ull, 29);
-  }
-  uint64_t Valor() const { return h_; }
-
- private:
-  uint64_t h_ = 0xCBF29CE484222325ull;
-};
+// Each word of a key times its own odd constant, summed: a change of any
+// one word always changes the sum, and the words are mixed independently.
+constexpr std::array<uint64_t, kPalabrasDeClaveMemo> kMezclasDeClave = {
+    0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0xD6E8FEB86659FD93ull,
+    0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull, 0x94D049BB133111EBull, 0xBF58476D1CE4E5B9ull,
+    0x2545F4914F6CDD1Dull, 0x9FB21C651E98DF25ull};
 
 // What ResumirPersonaGeneroYTipo keeps of a node, in one value: 0 for no
 // node.
@@ -231,33 +240,65 @@ uint64_t ValorDeNodo(bool presente, int32_t primeraPalabra) {
 }
 uint64_t ValorDeNodo(const TNodoEsp* n) { return ValorDeNodo(n != nullptr, n != nullptr ? n->PrimeraPalabra : 0); }
 
-// The print of a call or a signature, from what the kind compares exactly:
-// the same sequence of values from either side. `personal(i)` gives the
-// agreement value of the i-th personal node kept. The kind is a constant,
-// so that its share of each group is too.
+// Where each group of a kind's key begins, and how many words it uses: the
+// position and integer first, then the bytes, the agreement values, the
+// node, the pair.
+struct TFormaDeClave {
+  uint8_t Bytes;
+  uint8_t Personales;
+  uint8_t Nodo;
+  uint8_t Par;
+  uint8_t Total;
+};
+
+constexpr TFormaDeClave FormaDeClave(const TFormaDeFirma& f) {
+  const auto bytes = uint8_t{1};
+  const auto personales = static_cast<uint8_t>(bytes + (f.Bytes + 7) / 8);
+  const auto nodo = static_cast<uint8_t>(personales + (f.Personales + 1) / 2);
+  const auto par = static_cast<uint8_t>(nodo + 1);
+  return {bytes, personales, nodo, par, static_cast<uint8_t>(par + (f.Par ? 2 : 0))};
+}
+
+static_assert([] {
+  for (const TFormaDeFirma& f : kFormas) {
+    if (FormaDeClave(f).Total > kPalabrasDeClaveMemo) return false;
+  }
+  return true;
+}());
+
+// The key of a call or a signature, from what the kind compares exactly:
+// the same words from either side; the answer is the key's print, mixed in
+// as each word is written. `personal(i)` gives the agreement value of the
+// i-th personal node kept. The kind is a constant, so that its share of each
+// group is too. Words past the kind's are left as they are.
 template <uint8_t kTipo, typename Personal>
-uint64_t Huella(int32_t posicion, const uint8_t* bytes, std::size_t n, int32_t entero, Personal personal,
-                uint64_t nodo, bool hayPar, uint64_t nodoDelPar, uint32_t personalDelPar, uint8_t valorDelPar) {
+uint64_t LlenarClave(TPalabrasDeClaveMemo& w, int32_t posicion, const uint8_t* bytes, std::size_t n,
+                     int32_t entero, Personal personal, uint64_t nodo, bool hayPar, uint64_t nodoDelPar,
+                     uint32_t personalDelPar, uint8_t valorDelPar) {
   constexpr TFormaDeFirma forma = kFormas[kTipo];
+  constexpr TFormaDeClave c = FormaDeClave(forma);
   constexpr TMascaraDeBytes mascara = kMascaras[kTipo];
-  THuella h;
-  h.Agregar(static_cast<uint64_t>(kTipo) | static_cast<uint64_t>(static_cast<uint32_t>(posicion)) << 8);
-  for (std::size_t w = 0; 8 * w < forma.Bytes; ++w) h.Agregar(PalabraDeBytes(bytes, n, 8 * w) & mascara[w]);
-  if constexpr (forma.Enteros > 0) h.Agregar(static_cast<uint32_t>(entero));
+  uint64_t h = kTipo;
+  const auto poner = [&w, &h](std::size_t i, uint64_t valor) {
+    w[i] = valor;
+    h += valor * kMezclasDeClave[i];
+  };
+  const uint32_t valorEntero = forma.Enteros > 0 ? static_cast<uint32_t>(entero) : 0u;
+  poner(0, static_cast<uint64_t>(static_cast<uint32_t>(posicion)) | static_cast<uint64_t>(valorEntero) << 32);
+  for (std::size_t k = 0; 8 * k < forma.Bytes; ++k) poner(c.Bytes + k, PalabraDeBytes(bytes, n, 8 * k) & mascara[k]);
   // Two agreement values to a word.
   for (std::size_t i = 0; i < forma.Personales; i += 2) {
     const uint64_t segundo = i + 1 < forma.Personales ? personal(i + 1) : 0;
-    h.Agregar(static_cast<uint64_t>(personal(i)) | segundo << 32);
+    poner(c.Personales + i / 2, static_cast<uint64_t>(personal(i)) | segundo << 32);
   }
-  h.Agregar(nodo);
+  poner(c.Nodo, nodo);
   if constexpr (forma.Par) {
-    h.Agregar(hayPar ? 1u : 0u);
-    if (hayPar) {
-      h.Agregar(nodoDelPar);
-      h.Agregar(static_cast<uint64_t>(personalDelPar) | static_cast<uint64_t>(valorDelPar) << 32);
-    }
+    poner(c.Par, hayPar ? nodoDelPar : 0);
+    poner(c.Par + 1, hayPar ? (1u | static_cast<uint64_t>(valorDelPar) << 8 |
+                               static_cast<uint64_t>(personalDelPar) << 32)
+                            : 0);
   }
-  return h.Valor();
+  return h ^ (h >> 29);
 }
 
 // `hacer` for the kind (1-10) as a constant; a value-initialized result for
@@ -279,18 +320,17 @@ auto SegunTipo(uint8_t tipo, F&& hacer) -> decltype(hacer(std::integral_constant
   }
 }
 
-// The print of a signature from what it keeps; HuellaDeLlamadaMemo gives the
-// same for the call it was made from.
-uint64_t HuellaDeFirma(const TFirmaMemo& f) {
+// A signature's key from what it keeps, and its print; the key of the call
+// it was made from is the same.
+template <uint8_t kTipo>
+uint64_t LlenarClaveDeFirma(TFirmaMemo& f) {
   const TResumenDeContexto* c = f.Contexto;
-  return SegunTipo(f.Tipo, [&](auto tipo) {
-    return Huella<tipo()>(
-        f.Posicion, f.Bytes.data(), f.Bytes.size(), f.Enteros.empty() ? 0 : f.Enteros[0],
-        [&f](std::size_t i) { return i < f.Personales.size() ? ValorPersonal(f.Personales[i]) : 0u; },
-        ValorDeNodo(f.Nodo.Presente != 0, f.Nodo.PrimeraPalabra), c != nullptr,
-        c != nullptr ? ValorDeNodo(c->Resumen1.Presente != 0, c->Resumen1.PrimeraPalabra) : 0,
-        c != nullptr ? ValorPersonal(c->Resumen2) : 0u, c != nullptr ? c->Valor1 : uint8_t{0});
-  });
+  return LlenarClave<kTipo>(
+      f.Clave, f.Posicion, f.Bytes.data(), f.Bytes.size(), f.Enteros.empty() ? 0 : f.Enteros[0],
+      [&f](std::size_t i) { return i < f.Personales.size() ? ValorPersonal(f.Personales[i]) : 0u; },
+      ValorDeNodo(f.Nodo.Presente != 0, f.Nodo.PrimeraPalabra), c != nullptr,
+      c != nullptr ? ValorDeNodo(c->Resumen1.Presente != 0, c->Resumen1.PrimeraPalabra) : 0,
+      c != nullptr ? ValorPersonal(c->Resumen2) : 0u, c != nullptr ? c->Valor1 : uint8_t{0});
 }
 
 template <typename T>
@@ -301,6 +341,34 @@ T Tomar(std::span<const T> valores, std::size_t i) {
 const TNodoEsp* NodoPersonal(const TLlamadaMemo& l, std::size_t i) {
   return i < l.Personales.size() ? l.Personales[i] : nullptr;
 }
+
+}  // namespace
+
+template <uint8_t kTipo>
+void LlenarClaveDeLlamadaMemo(TClaveMemo& clave, int32_t posicion, const TLlamadaMemo& llamada) {
+  const TParDeContexto* par = llamada.Par;
+  clave.Tipo = kTipo;
+  clave.ConEstadoDePosicion = false;
+  clave.EstadoDePosicion = 0;
+  clave.Huella = LlenarClave<kTipo>(
+      clave.Palabras, posicion, llamada.Bytes.data(), llamada.Bytes.size(), Tomar(llamada.Enteros, 0),
+      [&llamada](std::size_t i) { return ValorPersonal(NodoPersonal(llamada, i)); },
+      ValorDeNodo(llamada.Resumido), par != nullptr, par != nullptr ? ValorDeNodo(par->Contexto1) : 0,
+      par != nullptr ? ValorPersonal(par->Contexto2) : 0u, par != nullptr ? par->Valor1 : uint8_t{0});
+}
+
+template void LlenarClaveDeLlamadaMemo<1>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<2>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<3>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<4>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<5>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<6>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<7>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<8>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<9>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+template void LlenarClaveDeLlamadaMemo<10>(TClaveMemo&, int32_t, const TLlamadaMemo&);
+
+namespace {
 
 char Plegar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -407,7 +475,8 @@ TPosicionMemo* BuscarEntradaDeMemoPorPosicion(TColeccion* tabla, int32_t posicio
 
 void AgregarEntradaMemo(TEntradaMemo*& cadena, TNodoEsp* resultado, uint8_t tipo,
                         TFirmaMemo* firma) {
-  cadena = ReservaDeEntradas::Nuevo(resultado, cadena, tipo, firma);
+  const bool conHuella = firma != nullptr && firma->ConHuella && firma->Tipo == tipo;
+  cadena = ReservaDeEntradas::Nuevo(resultado, cadena, tipo, firma, conHuella, conHuella ? firma->Huella : 0);
 }
 
 void GuardarEnMemo(TRegGlobalEsp* estado, TColeccion*& tabla, int32_t posicion, TFirmaMemo* firma,
@@ -451,9 +520,8 @@ void LiberarCadenaDeMemo(TRegGlobalEsp* estado, TEntradaMemo*& cadena) {
   }
 }
 
-void LiberarFirmaMemo(TRegGlobalEsp* estado, TFirmaMemo*& firma, uint8_t tipo) {
+void LiberarFirmaMemo(TRegGlobalEsp*, TFirmaMemo*& firma, uint8_t tipo) {
   if (firma == nullptr || tipo < 1 || tipo > 10) return;
-  LiberarListaDeNodos(estado, firma->CopiaDeNodo);
   delete firma->Contexto;
   ReservaDeFirmas::Borrar(std::exchange(firma, nullptr));
 }
@@ -489,8 +557,13 @@ TFirmaMemo* CrearFirmaDeTipo(TRegGlobalEsp* estado, int32_t posicion, const TLla
                                              llamada.Par->Valor1, llamada.Par->Valor2);
       }
     }
-    if constexpr (forma.Copia) CopiarArbol(estado, llamada.Copiado, f->CopiaDeNodo, false, nullptr);
-    f->Huella = HuellaDeFirma(*f);
+    if constexpr (forma.Copia) {
+      if (const TNodoEsp* v = llamada.Copiado) {
+        f->HayCopiado = true;
+        f->Copiado = {v->LecturaElegida, v->PalabraReferencia};
+      }
+    }
+    f->Huella = LlenarClaveDeFirma<kTipo>(*f);
     f->ConHuella = true;
   } catch (...) {
     LiberarFirmaMemo(estado, f, kTipo);
@@ -509,14 +582,16 @@ TFirmaMemo* CrearFirmaMemo(TRegGlobalEsp* estado, uint8_t tipo, int32_t posicion
 uint32_t BytesPropiosDeMemo(uint8_t tipo) { return tipo <= 10 ? kBytesPropios[tipo] : 0; }
 
 uint64_t HuellaDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada) {
-  const TParDeContexto* par = llamada.Par;
-  return SegunTipo(tipo, [&](auto t) {
-    return Huella<t()>(
-        posicion, llamada.Bytes.data(), llamada.Bytes.size(), Tomar(llamada.Enteros, 0),
-        [&llamada](std::size_t i) { return ValorPersonal(NodoPersonal(llamada, i)); },
-        ValorDeNodo(llamada.Resumido), par != nullptr, par != nullptr ? ValorDeNodo(par->Contexto1) : 0,
-        par != nullptr ? ValorPersonal(par->Contexto2) : 0u, par != nullptr ? par->Valor1 : uint8_t{0});
+  return ClaveDeLlamadaMemo(tipo, posicion, llamada).Huella;
+}
+
+TClaveMemo ClaveDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada) {
+  TClaveMemo clave{};
+  SegunTipo(tipo, [&](auto t) {
+    LlenarClaveDeLlamadaMemo<t()>(clave, posicion, llamada);
+    return true;
   });
+  return clave;
 }
 
 namespace {
@@ -583,7 +658,87 @@ bool CoincideFirmaDeTipo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t
   return true;
 }
 
+// CoincideFirmaDeTipo with the kind's own bytes for a signature of the kind
+// with a key: the key's words settle what is compared exactly, and only the
+// rest is read off the signature and the call.
+template <uint8_t kTipo>
+bool CoincideConClaveDeTipo(TRegGlobalEsp* estado, const TFirmaMemo& firma, const TLlamadaMemo& llamada,
+                            TClaveMemo& clave, int32_t posicion, bool indulgente, bool parCompatible) {
+  constexpr TFormaDeFirma forma = kFormas[kTipo];
+  for (std::size_t i = 0; i < FormaDeClave(forma).Total; ++i) {
+    if (firma.Clave[i] != clave.Palabras[i]) return false;
+  }
+  if (!clave.ConEstadoDePosicion) {
+    clave.EstadoDePosicion = ObtenerPosicionInicialDePalabra(estado, posicion);
+    clave.ConEstadoDePosicion = true;
+  }
+  if (firma.EstadoDePosicion != clave.EstadoDePosicion) return false;
+  if constexpr (forma.Texto) {
+    const bool comparar = llamada.Texto != nullptr || kTipo != 4;
+    if (comparar && (firma.HayTexto != (llamada.Texto != nullptr) ||
+                     (firma.HayTexto && !TextosIguales(firma.Texto, llamada.Texto)))) {
+      return false;
+    }
+  }
+  if (!CoincideResumenDeNodo(estado, llamada.Resumido, firma.Nodo, indulgente)) return false;
+  if constexpr (forma.Par) {
+    // Equal keys: a pair on both sides or on neither.
+    const TParDeContexto* par = llamada.Par;
+    const TResumenDeContexto* r = firma.Contexto;
+    if (par != nullptr && r != nullptr &&
+        (!CoincideResumenDeNodo(estado, par->Contexto1, r->Resumen1, indulgente) ||
+         (parCompatible ? !TiposDeClausulaCompatibles(par->Valor2, r->Valor2) : par->Valor2 != r->Valor2))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+template <uint8_t kTipo>
+bool CoincideFirmaConClaveDeTipoMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                                     const TLlamadaMemo& llamada, TClaveMemo& clave, bool indulgente,
+                                     bool parCompatible) {
+  if (!firma.ConHuella || firma.Tipo != kTipo) {
+    return CoincideFirmaMemo(estado, firma, posicion, llamada, indulgente, kBytesPropios[kTipo], parCompatible);
+  }
+  return CoincideConClaveDeTipo<kTipo>(estado, firma, llamada, clave, posicion, indulgente, parCompatible);
+}
+
+template bool CoincideFirmaConClaveDeTipoMemo<1>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<2>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<3>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<4>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<5>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<6>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<7>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<8>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<9>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                 TClaveMemo&, bool, bool);
+template bool CoincideFirmaConClaveDeTipoMemo<10>(TRegGlobalEsp*, const TFirmaMemo&, int32_t, const TLlamadaMemo&,
+                                                  TClaveMemo&, bool, bool);
+
+bool CoincideFirmaConClaveMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                               const TLlamadaMemo& llamada, TClaveMemo& clave, bool indulgente,
+                               bool parCompatible) {
+  if (clave.Tipo < 1 || clave.Tipo > 10) {
+    return CoincideFirmaMemo(estado, firma, posicion, llamada, indulgente, BytesPropiosDeMemo(clave.Tipo),
+                             parCompatible);
+  }
+  return SegunTipo(clave.Tipo, [&](auto tipo) {
+    return CoincideFirmaConClaveDeTipoMemo<tipo()>(estado, firma, posicion, llamada, clave, indulgente,
+                                                   parCompatible);
+  });
+}
 
 bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
                        const TLlamadaMemo& llamada, bool indulgente, uint32_t propios,

@@ -28,6 +28,10 @@ struct TEntradaMemo {
   TEntradaMemo* Siguiente = nullptr;  // older
   uint8_t Tipo = 0;               // memo kind 1-10
   TFirmaMemo* Firma = nullptr;
+  // The signature's print when it has one and is of the entry's kind, kept
+  // beside the links: a lookup passes over most entries on it alone.
+  bool ConHuella = false;
+  uint64_t Huella = 0;
 };
 
 struct TPosicionMemo {
@@ -45,7 +49,15 @@ struct TLlamadaMemo {
   std::span<const TNodoEsp* const> Personales;  // compared by person, gender and type
   const TNodoEsp* Resumido = nullptr;           // compared by its reading
   const TParDeContexto* Par = nullptr;
-  const TNodoEsp* Copiado = nullptr;            // kept as a private copy (kind 4)
+  const TNodoEsp* Copiado = nullptr;            // its reading and reference word kept (kind 4)
+};
+
+// What a complement-group signature keeps of the verb node its call was
+// made for: the reading chosen and the reference word, which a hit gives
+// back to the caller's verb.
+struct TVerboDeMemo {
+  uint8_t LecturaElegida = 0;
+  int32_t PalabraReferencia = 0;
 };
 
 // A signature's share of one argument group: at most N values, kept in the
@@ -78,6 +90,26 @@ class TValoresDeFirma {
   std::size_t n_ = 0;
 };
 
+// What a kind compares exactly, as words in the kind's own layout: the
+// position with the integer; the argument bytes that are not the kind's own;
+// the agreement values, two to a word; the presence and first word of the
+// summarized node; with a pair, its presence, first node, agreement and
+// first value. Two keys of a kind are equal exactly when those are.
+inline constexpr std::size_t kPalabrasDeClaveMemo = 10;
+using TPalabrasDeClaveMemo = std::array<uint64_t, kPalabrasDeClaveMemo>;
+
+// A call as its lookup compares it: its kind, its key and the key's print,
+// made once for all the entries of the position; and the position state,
+// asked of the sentence at the first entry that needs it. Only the kind's
+// own words are written and read: a lookup's key is not cleared first.
+struct TClaveMemo {
+  uint8_t Tipo;
+  TPalabrasDeClaveMemo Palabras;
+  uint64_t Huella;
+  bool ConEstadoDePosicion;
+  int32_t EstadoDePosicion;
+};
+
 // The signature of one call: its position, the position state (the first
 // original word the current word covers, so that an entry made before words
 // were merged or split is not reused) and the kind's share of its arguments.
@@ -92,11 +124,13 @@ struct TFirmaMemo {
   TValoresDeFirma<ResumenPersonal, 5> Personales;
   ResumenDeNodo Nodo;
   TResumenDeContexto* Contexto = nullptr;  // nil when no pair was given
-  TNodoEsp* CopiaDeNodo = nullptr;
-  // A print of everything the kind compares exactly (HuellaDeLlamadaMemo of
-  // the call it was made from); a signature built by hand has none.
+  bool HayCopiado = false;  // a node was given to keep (kind 4)
+  TVerboDeMemo Copiado;
+  // The key of what it keeps and its print (HuellaDeLlamadaMemo of the call
+  // it was made from); a signature built by hand has neither.
   bool ConHuella = false;
   uint64_t Huella = 0;
+  TPalabrasDeClaveMemo Clave{};
 };
 
 // A new empty table (room for 50 positions, growing by 10).
@@ -114,8 +148,8 @@ void AgregarEntradaMemo(TEntradaMemo*& cadena, TNodoEsp* resultado, uint8_t tipo
                         TFirmaMemo* firma);
 // Frees every entry with its signature and result; the head ends nil.
 void LiberarCadenaDeMemo(TRegGlobalEsp* estado, TEntradaMemo*& cadena);
-// Frees a signature of a kind 1-10 with its node copy and context summary;
-// nothing for kind 0 and other values.
+// Frees a signature of a kind 1-10 with its context summary; nothing for
+// kind 0 and other values.
 void LiberarFirmaMemo(TRegGlobalEsp* estado, TFirmaMemo*& firma, uint8_t tipo);
 
 // A node against a stored node summary: both absent, or the same first word
@@ -160,6 +194,13 @@ uint64_t HuellaDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo&
 inline bool PuedeCoincidirFirmaMemo(const TFirmaMemo& firma, uint64_t huella) {
   return !firma.ConHuella || firma.Huella == huella;
 }
+// The call's key and print for a lookup of the kind (1-10) at the position
+// (the words past the kind's are 0).
+TClaveMemo ClaveDeLlamadaMemo(uint8_t tipo, int32_t posicion, const TLlamadaMemo& llamada);
+// The same written into `clave`, for a kind known when compiling: a lookup
+// makes one for every call.
+template <uint8_t kTipo>
+void LlenarClaveDeLlamadaMemo(TClaveMemo& clave, int32_t posicion, const TLlamadaMemo& llamada);
 
 // The plain matching rules shared by the kinds: same position and position
 // state, equal bytes, integers and texts (unaccented letters compared without
@@ -172,6 +213,17 @@ inline bool PuedeCoincidirFirmaMemo(const TFirmaMemo& firma, uint64_t huella) {
 bool CoincideFirmaMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
                        const TLlamadaMemo& llamada, bool indulgente, uint32_t propios = 0,
                        bool parCompatible = false);
+// The same with the kind's own bytes, for the call whose key `clave` is
+// (ClaveDeLlamadaMemo of the same kind, position and call): a signature of
+// the kind with a key is compared a word at a time, then by what the key
+// leaves out.
+bool CoincideFirmaConClaveMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                               const TLlamadaMemo& llamada, TClaveMemo& clave, bool indulgente,
+                               bool parCompatible = false);
+template <uint8_t kTipo>
+bool CoincideFirmaConClaveDeTipoMemo(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
+                                     const TLlamadaMemo& llamada, TClaveMemo& clave, bool indulgente,
+                                     bool parCompatible = false);
 
 // The plain lookup: the newest entry of the kind at the position whose
 // signature matches (lenient when it holds a result). On a hit `resultado`

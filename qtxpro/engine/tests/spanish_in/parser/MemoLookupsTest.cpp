@@ -268,22 +268,116 @@ TEST_F(MemoLookup, APrintNeverTurnsAwayASignatureItsKindAccepts) {
   for (TNodoEsp* n : {personal, otraPersona, resumido, otraLectura}) LiberarListaDeNodos(E(), n);
 }
 
+// Lookups compare a call's key with a signature's, word by word, and then
+// what the key leaves out: for every kind, that answers as the signature's
+// own compare does, whatever the call changes (bytes, node readings, pair,
+// text, agreement, integer, position, the position's first original word).
+TEST_F(MemoLookup, AKeyComparesAsTheSignatureItself) {
+  TNodoEsp* personal = Frase();
+  personal->Persona = 6;
+  TNodoEsp* otraPersona = Frase();
+  otraPersona->Persona = 3;
+  TNodoEsp* resumido = Nombre(0);
+  TNodoEsp* otraLectura = Nombre(1);
+  TNodoEsp* otraPalabra = Nombre(0);
+  otraPalabra->PrimeraPalabra = 2;
+  TParDeContexto* par = CrearParDeContexto(E(), resumido, personal, 2, 6);
+  TParDeContexto* otroPar = CrearParDeContexto(E(), otraLectura, personal, 2, 8);
+  TParDeContexto* otroValor = CrearParDeContexto(E(), resumido, personal, 3, 6);
+  TParDeContexto* otroSegundo = CrearParDeContexto(E(), resumido, otraPersona, 2, 6);
+  const TNodoEsp* personales[] = {personal, nullptr, personal, personal, personal};
+  const TNodoEsp* cambiados[] = {personal, otraPersona, personal, personal, personal};
+  const TNodoEsp* cortos[] = {personal};
+  const std::array<int32_t, 1> enteros{-7};
+  const std::array<int32_t, 1> otrosEnteros{5};
+  int iguales = 0;
+  int distintas = 0;
+  for (uint8_t tipo = 1; tipo <= 10; ++tipo) {
+    std::array<uint8_t, 18> bytes{};
+    bytes[0] = 6;
+    const TLlamadaMemo llamada{.Bytes = bytes, .Enteros = enteros, .Texto = "que", .Personales = personales,
+                               .Resumido = resumido, .Par = par, .Copiado = personal};
+    TFirmaMemo* firma = CrearFirmaMemo(E(), tipo, 1, llamada);
+    ASSERT_NE(firma, nullptr);
+    for (int cambio = 0; cambio < 14; ++cambio) {
+      for (std::size_t i = 0; i < bytes.size(); ++i) {
+        for (const uint8_t v : {uint8_t{0}, uint8_t{1}, uint8_t{6}, uint8_t{9}, uint8_t{14}}) {
+          std::array<uint8_t, 18> b = bytes;
+          b[i] = v;
+          TLlamadaMemo l = llamada;
+          l.Bytes = b;
+          int32_t posicion = 1;
+          switch (cambio) {
+            case 1: l.Resumido = otraLectura; break;
+            case 2: l.Resumido = otraPalabra; break;
+            case 3: l.Resumido = nullptr; break;
+            case 4: l.Par = otroPar; break;
+            case 5: l.Par = otroValor; break;
+            case 6: l.Par = otroSegundo; break;
+            case 7: l.Par = nullptr; break;
+            case 8: l.Texto = nullptr; break;
+            case 9: l.Texto = "QUE"; break;
+            case 10: l.Personales = cambiados; break;
+            case 11: l.Personales = cortos; break;
+            case 12: l.Enteros = otrosEnteros; break;
+            case 13: posicion = 0; break;
+            default: break;
+          }
+          l.Bytes = std::span<const uint8_t>(b).first(i % 2 == 0 ? b.size() : i);  // shorter calls too
+          for (const bool indulgente : {false, true}) {
+            for (const bool compatible : {false, true}) {
+              TClaveMemo clave = ClaveDeLlamadaMemo(tipo, posicion, l);
+              const bool esperada =
+                  CoincideFirmaMemo(E(), *firma, posicion, l, indulgente, BytesPropiosDeMemo(tipo), compatible);
+              EXPECT_EQ(CoincideFirmaConClaveMemo(E(), *firma, posicion, l, clave, indulgente, compatible), esperada)
+                  << "kind " << int{tipo} << ", change " << cambio << ", byte " << i << " = " << int{v};
+              ++(esperada ? iguales : distintas);
+            }
+          }
+        }
+      }
+    }
+    // The position's first original word is compared too.
+    TClaveMemo clave = ClaveDeLlamadaMemo(tipo, 1, llamada);
+    EXPECT_TRUE(CoincideFirmaConClaveMemo(E(), *firma, 1, llamada, clave, false));
+    ++firma->EstadoDePosicion;
+    clave = ClaveDeLlamadaMemo(tipo, 1, llamada);
+    EXPECT_FALSE(CoincideFirmaConClaveMemo(E(), *firma, 1, llamada, clave, false)) << "kind " << int{tipo};
+    LiberarFirmaMemo(E(), firma, tipo);
+  }
+  EXPECT_GT(iguales, 1000);
+  EXPECT_GT(distintas, 1000);
+  for (TParDeContexto* p : {par, otroPar, otroValor, otroSegundo}) LiberarParDeContexto(E(), p);
+  for (TNodoEsp* n : {personal, otraPersona, resumido, otraLectura, otraPalabra}) LiberarListaDeNodos(E(), n);
+}
+
 TEST_F(MemoLookup, AComplementGroupOfASimpleClauseConflictsWithAnObjectPattern) {
   TNodoEsp* clausula = CrearNodo(E(), nodo::kClausula, 0);
-  TNodoEsp* segundo = Frase();
+  TNodoEsp* verbo = Nombre(3);
+  verbo->PalabraReferencia = 7;
   const std::array<uint8_t, 13> tipo2{2};
-  GuardarEnMemo(E(), tabla_, 0, CrearFirmaMemo(E(), 4, 0, {.Bytes = tipo2, .Copiado = segundo}), 4, clausula);
+  GuardarEnMemo(E(), tabla_, 0, CrearFirmaMemo(E(), 4, 0, {.Bytes = tipo2, .Copiado = verbo}), 4, clausula);
+  // What is kept of the verb is what it was when the call was stored.
+  verbo->LecturaElegida = 0;
+  verbo->PalabraReferencia = 0;
   TNodoEsp* n = nullptr;
-  const TNodoEsp* s = nullptr;
+  const TVerboDeMemo* s = nullptr;
   const TEntradaMemo* entrada = nullptr;
   bool conflicto = false;
   ASSERT_TRUE(BuscarEnMemo4(E(), tabla_, 0, {.Bytes = tipo2}, n, s, entrada, conflicto));
   EXPECT_FALSE(conflicto);
   ASSERT_NE(n, nullptr);
   ASSERT_NE(s, nullptr);
-  EXPECT_STREQ(s->PrimerHijo->Texto1.Data, "the dog");
+  EXPECT_EQ(s->LecturaElegida, 3);
+  EXPECT_EQ(s->PalabraReferencia, 7);
   EXPECT_EQ(entrada, BuscarEntradaDeMemoPorPosicion(tabla_, 0)->Entradas);
-  EXPECT_EQ(s, entrada->Firma->CopiaDeNodo) << "read in place, not copied";
+  EXPECT_EQ(s, &entrada->Firma->Copiado) << "read in place";
+  LiberarListaDeNodos(E(), n);
+  // A call stored without a verb gives none back.
+  GuardarEnMemo(E(), tabla_, 1, CrearFirmaMemo(E(), 4, 1, {.Bytes = tipo2}), 4, CrearNodo(E(), nodo::kClausula, 0));
+  ASSERT_TRUE(BuscarEnMemo4(E(), tabla_, 1, {.Bytes = tipo2}, n, s, entrada, conflicto));
+  EXPECT_NE(n, nullptr);
+  EXPECT_EQ(s, nullptr);
   LiberarListaDeNodos(E(), n);
 
   const std::array<uint8_t, 13> tipo8{8};
@@ -292,7 +386,7 @@ TEST_F(MemoLookup, AComplementGroupOfASimpleClauseConflictsWithAnObjectPattern) 
   EXPECT_EQ(n, nullptr);
   BuscarEntradaDeMemoPorPosicion(tabla_, 0)->Entradas->Resultado->Implicito = 1;
   EXPECT_FALSE(BuscarEnMemo4(E(), tabla_, 0, {.Bytes = tipo8}, n, s, entrada, conflicto));
-  LiberarListaDeNodos(E(), segundo);
+  LiberarListaDeNodos(E(), verbo);
 }
 
 // The pattern-type rules of the pronoun-phrase, prepositional-phrase and

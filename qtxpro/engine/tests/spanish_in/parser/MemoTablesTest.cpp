@@ -254,7 +254,9 @@ TEST_F(Memo, RecordsMadeAgainAfterAFullTableIsFreedReadAsNew) {
   EXPECT_FALSE(f.HayTexto);
   EXPECT_TRUE(f.Texto.empty());
   EXPECT_EQ(f.Contexto, nullptr);
-  EXPECT_EQ(f.CopiaDeNodo, nullptr);
+  EXPECT_FALSE(f.HayCopiado);
+  EXPECT_EQ(f.Copiado.LecturaElegida, 0);
+  EXPECT_EQ(f.Copiado.PalabraReferencia, 0);
   EXPECT_EQ(f.Nodo, ResumenDeNodo());
   for (const ResumenPersonal& r : f.Personales) EXPECT_EQ(r, ResumenPersonal());
   EXPECT_TRUE(BuscarEnMemo(estado_, tabla_, 7, 3, {}, nullptr, n));
