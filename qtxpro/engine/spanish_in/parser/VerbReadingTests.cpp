@@ -236,8 +236,10 @@ bool EsPrefijoPorPalabras(const std::string& corta, const std::string& larga) {
   return true;
 }
 
-bool PasaClase(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p, int32_t r,
-               const TLecturaEsp& l, uint8_t clase, bool decidida, int32_t tipoDeClausula) {
+// Inline: the verb-agreement test asks it of nearly every reading it weighs.
+[[gnu::always_inline]] inline bool PasaClase(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                                             int32_t r, const TLecturaEsp& l, uint8_t clase, bool decidida,
+                                             int32_t tipoDeClausula) {
   const uint8_t sub = l.Subcategoria;
   auto clase1 = [&] { return Entre(sub, 1, 7) && (sub != 6 || EsVerboCopulativo(e, p, r)); };
   auto clase3 = [&] { return sub == 6 || TextoEsEstarOLucir(l.FormaEspanola); };
