@@ -17,6 +17,10 @@ inline std::atomic<uint64_t> CambiosDeColecciones{0};
 inline void ContarCambioDeColeccion() { CambiosDeColecciones.fetch_add(1, std::memory_order_relaxed); }
 inline uint64_t LeerCambiosDeColecciones() { return CambiosDeColecciones.load(std::memory_order_relaxed); }
 
+// A list holds its array whenever it holds any item (only Crear makes one,
+// only Terminar drops it, and then with the count), and its count never
+// passes its 16-bit slot count: hot readers may index Items straight after
+// one test of the index against Count.
 struct TColeccion {
   int32_t Count = 0;       // items held; 0 <= Count <= Limit
   uint16_t Delta = 0;      // slots added when the array is full

@@ -20,12 +20,16 @@ namespace parlino {
 // These two are inline: the rules ask for a word's readings tens of millions
 // of times a run, and a call costs more than the look-up.
 
+// Both read the slot straight after one bounds test: a list holds at most
+// 65535 items (its count never passes its 16-bit slot count) and has its
+// array whenever it holds any, which is all ObtenerEn's own tests add.
+
 // The word's collection of readings in the current table; null out of range.
 inline TColeccion* LecturasDePalabra(const TRegGlobalEsp* estado, int32_t palabra) {
   if (estado == nullptr) return nullptr;
   const TColeccion* tabla = estado->TablaActual;
-  if (tabla == nullptr || palabra < 0 || palabra >= tabla->Count) return nullptr;
-  return static_cast<TColeccion*>(tabla->ObtenerEn(static_cast<uint16_t>(palabra)));
+  if (tabla == nullptr || static_cast<uint32_t>(palabra) >= static_cast<uint32_t>(tabla->Count)) return nullptr;
+  return static_cast<TColeccion*>(tabla->Items[palabra]);
 }
 // The reading at (palabra, lectura) of the current word table; null out of
 // range. Rules that only read use it; the queries below are the shared
@@ -33,8 +37,10 @@ inline TColeccion* LecturasDePalabra(const TRegGlobalEsp* estado, int32_t palabr
 inline TLecturaEsp* LecturaDePalabra(const TRegGlobalEsp* estado, int32_t palabra,
                                      int32_t lectura) {
   const TColeccion* lecturas = LecturasDePalabra(estado, palabra);
-  if (lecturas == nullptr || lectura < 0 || lectura >= lecturas->Count) return nullptr;
-  return static_cast<TLecturaEsp*>(lecturas->ObtenerEn(static_cast<uint16_t>(lectura)));
+  if (lecturas == nullptr || static_cast<uint32_t>(lectura) >= static_cast<uint32_t>(lecturas->Count)) {
+    return nullptr;
+  }
+  return static_cast<TLecturaEsp*>(lecturas->Items[lectura]);
 }
 // Word positions of the current table.
 int32_t ContarPalabrasDeTabla(const TRegGlobalEsp* estado);

@@ -89,6 +89,26 @@ class TCandidatas {
     Desbordar(r);
   }
   bool empty() const { return n_ == 0; }
+  void clear() { n_ = 0; }
+  // Keeps, in order, the indexes that pass.
+  template <typename F>
+  void Conservar(F&& pasa) {
+    if (n_ > kEnSitio) {
+      const std::vector<int32_t> todos = std::move(aparte_);
+      aparte_.clear();
+      n_ = 0;
+      for (int32_t r : todos) {
+        if (pasa(r)) push_back(r);
+      }
+      return;
+    }
+    int32_t m = 0;
+    for (int32_t i = 0; i < n_; ++i) {
+      const int32_t r = enSitio_[static_cast<std::size_t>(i)];
+      if (pasa(r)) enSitio_[static_cast<std::size_t>(m++)] = r;
+    }
+    n_ = m;
+  }
   int32_t front() const { return *begin(); }
   const int32_t* begin() const { return n_ <= kEnSitio ? enSitio_.data() : aparte_.data(); }
   const int32_t* end() const { return begin() + n_; }
@@ -109,9 +129,11 @@ class TCandidatas {
 // The readings a verb test judges: the chosen one of a word decided as a
 // verb, or every verb reading of an undecided word, after the context veto
 // and the preference for multi-word readings. Empty for a word decided with
-// another letter.
+// another letter. `antesDelVeto` runs before anything that may ask the veto
+// (which parses the next words): up to there the test has only read.
+template <typename F>
 TCandidatas LecturasAJuzgar(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
-                            bool& decidida) {
+                            bool& decidida, F&& antesDelVeto) {
   TCandidatas v;
   decidida = false;
   const TColeccion* lecturas = LecturasDePalabra(e, p);
@@ -120,11 +142,47 @@ TCandidatas LecturasAJuzgar(TArchivosDiccionario* contexto, TRegGlobalEsp* e, in
   const uint8_t r = e->LecturaElegida[p];
   if (letra == 'J' && r != kPendiente) {
     decidida = true;
+    antesDelVeto();
     if (LecturaDeColeccion(lecturas, r) != nullptr && LecturaAdmitidaPorContexto(contexto, e, 'J', p, r))
       v.push_back(r);
     return v;
   }
   if (letra != 'X' && !(letra == 'J' && r == kPendiente)) return v;
+  if (lecturas->Items == nullptr) return v;
+  // Most words have no verb reading the veto reaches (a form starting with
+  // p or u): one walk then gathers the verb readings and the expression
+  // rule at once, reading only, and the rule sorts them as the walk below
+  // would.
+  bool vetable = false;
+  bool expresion = false;
+  for (int32_t k = 0; k < lecturas->Count; ++k) {
+    const TLecturaEsp* l = static_cast<const TLecturaEsp*>(lecturas->Items[k]);
+    if (l == nullptr) continue;
+    if (l->ParteDeOracion == PartOfSpeech::Verb) {
+      const char inicial = l->FormaEspanola.Data == nullptr ? '\0' : l->FormaEspanola.Data[0];
+      if (inicial == 'p' || inicial == 'P' || inicial == 'u' || inicial == 'U') {
+        vetable = true;
+        break;
+      }
+      v.push_back(k);
+    } else if ((l->MarcaDeVerbo != 0 || l->LongitudDeExpresion > 0) && EsLecturaValidaParaExpresion(*l, true)) {
+      expresion = true;
+    }
+  }
+  if (!vetable) {
+    if (v.empty()) return v;
+    const TLecturaEsp* primera = static_cast<const TLecturaEsp*>(lecturas->Items[0]);
+    TReglaDeExpresion regla;
+    regla.Deshecha = primera != nullptr && primera->ExpresionDeshecha != 0;
+    regla.Preferencia = !regla.Deshecha && expresion;
+    if (!regla.Preferencia && !regla.Deshecha) return v;
+    v.Conservar([&](int32_t k) {
+      return LecturaPasaReglaDeExpresion(regla, *static_cast<const TLecturaEsp*>(lecturas->Items[k]));
+    });
+    return v;
+  }
+  antesDelVeto();
+  v.clear();
   // The same expression rule as the category tests: under the preference a
   // verb-group reading passes as well as one that spans further words. Read
   // at the first verb reading, before any veto is asked: a word with none
@@ -143,6 +201,10 @@ TCandidatas LecturasAJuzgar(TArchivosDiccionario* contexto, TRegGlobalEsp* e, in
     v.push_back(k);
   }
   return v;
+}
+
+TCandidatas LecturasAJuzgar(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p, bool& decidida) {
+  return LecturasAJuzgar(contexto, e, p, decidida, [] {});
 }
 
 bool EsPrefijoPorPalabras(const std::string& corta, const std::string& larga) {
@@ -174,8 +236,10 @@ bool EsPrefijoPorPalabras(const std::string& corta, const std::string& larga) {
   return true;
 }
 
-bool PasaClase(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p, int32_t r,
-               const TLecturaEsp& l, uint8_t clase, bool decidida, int32_t tipoDeClausula) {
+// Inline: the verb-agreement test asks it of nearly every reading it weighs.
+[[gnu::always_inline]] inline bool PasaClase(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t p,
+                                             int32_t r, const TLecturaEsp& l, uint8_t clase, bool decidida,
+                                             int32_t tipoDeClausula) {
   const uint8_t sub = l.Subcategoria;
   auto clase1 = [&] { return Entre(sub, 1, 7) && (sub != 6 || EsVerboCopulativo(e, p, r)); };
   auto clase3 = [&] { return sub == 6 || TextoEsEstarOLucir(l.FormaEspanola); };
@@ -424,9 +488,19 @@ bool PuedeSerVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
                               bool subjuntivoRequerido, int32_t tiempo, bool ignorarSujeto) {
   if (e == nullptr) return false;
   e->LecturaSeleccionada = kNinguna;
-  const TResumenDeSujeto sujeto = ResumirSujeto(e, nodoSujeto, ignorarSujeto, true);
+  // The subject is summed up once the word has a reading to weigh, or before
+  // the veto may run: it only reads.
+  TResumenDeSujeto sujeto;
+  bool resumido = false;
+  auto resumir = [&] {
+    if (resumido) return;
+    sujeto = ResumirSujeto(e, nodoSujeto, ignorarSujeto, true);
+    resumido = true;
+  };
   bool decidida = false;
-  const TCandidatas candidatas = LecturasAJuzgar(contexto, e, p, decidida);
+  const TCandidatas candidatas = LecturasAJuzgar(contexto, e, p, decidida, resumir);
+  if (candidatas.empty()) return false;
+  resumir();
   const TColeccion* lecturas = LecturasDePalabra(e, p);
   auto salida = [&](const TLecturaEsp& l) {
     persona = sujeto.Hay ? sujeto.Persona : l.Persona;

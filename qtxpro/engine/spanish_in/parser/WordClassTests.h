@@ -7,6 +7,9 @@
 #include <cstdint>
 
 #include "qtxpro/engine/core/EngineTypes.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 
 namespace parlino {
 
@@ -19,9 +22,20 @@ constexpr uint32_t LetraDeCategoria(char letra) { return 1u << (letra - 'A'); }
 uint32_t LetrasPosiblesDePalabra(const TRegGlobalEsp* estado, int32_t palabra);
 // Whether a category test of the letter ('A' to 'Z') at the word can answer
 // yes or change anything: these tests are asked at nearly every word, mostly
-// of words with no reading of the letter, where they need not be run.
+// of words with no reading of the letter, where they need not be run. The
+// letter's bit of LetrasPosiblesDePalabra, read inline up to the first
+// reading that has it.
 inline bool PalabraPuedeTenerLetra(const TRegGlobalEsp* estado, int32_t palabra, char letra) {
-  return (LetrasPosiblesDePalabra(estado, palabra) & LetraDeCategoria(letra)) != 0;
+  const TColeccion* lecturas = LecturasDePalabra(estado, palabra);
+  if (lecturas == nullptr) return letra == 'N';
+  if (estado->LetraElegida[palabra] == letra) return true;
+  if (lecturas->Items == nullptr) return false;
+  const int parte = letra - 'A';
+  for (int32_t k = 0; k < lecturas->Count; ++k) {
+    const auto* l = static_cast<const TLecturaEsp*>(lecturas->Items[k]);
+    if (l != nullptr && l->ParteDeOracion == parte) return true;
+  }
+  return false;
 }
 // A category test asking the word for a verb of the tense ('J', tense
 // `tiempo` exactly) can answer yes or change anything: the word was decided

@@ -2,6 +2,7 @@
 // Spanish side, over hand-built sentence states.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
@@ -26,6 +27,11 @@ TEST(SpanishReadingQueries, OutOfRangeGivesEachQuerysDefault) {
   OracionEspanolaDePrueba o;
   o.Palabra("casa", {{.Letra = 'H', .Ingles = "house"}});
   TRegGlobalEsp* e = o.Estado();
+  for (auto [p, r] : {std::pair{-1, 0}, {1, 0}, {0, 1}, {0, 255}, {0, -1}, {INT32_MIN, 0}, {0, INT32_MIN},
+                      {65536, 0}, {0, 65536}}) {
+    EXPECT_EQ(LecturaDePalabra(e, p, r), nullptr) << p << "," << r;
+    EXPECT_EQ(LecturasDePalabra(e, p) == nullptr, p != 0) << p;
+  }
   for (auto [p, r] : {std::pair{-1, 0}, {1, 0}, {0, 1}, {0, 255}}) {
     SCOPED_TRACE(std::to_string(p) + "," + std::to_string(r));
     EXPECT_EQ(ObtenerParteDeOracionDeLectura(e, p, r), 255);

@@ -52,6 +52,7 @@ TEST_F(LetrasDeCategoria, ATestOfAnyOtherLetterAnswersNoAndChangesNothing) {
         const uint32_t letras = LetrasPosiblesDePalabra(e_, p);
         EXPECT_NE(letras, 0u) << p;
         for (char letra = 'A'; letra <= 'Z'; ++letra) {
+          EXPECT_EQ(PalabraPuedeTenerLetra(e_, p, letra), (letras & LetraDeCategoria(letra)) != 0) << p << letra;
           if (letra == 'L' || letra == 'M' || (letras & LetraDeCategoria(letra)) != 0) continue;
           e_->LecturaSeleccionada = 77;
           EXPECT_FALSE(PalabraPuedeSerCategoria(dic_->Contexto(), e_, p, letra, 0)) << p << letra;

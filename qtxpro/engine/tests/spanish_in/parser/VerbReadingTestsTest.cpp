@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
@@ -341,6 +342,78 @@ TEST(VerbReadingTests, UnderTheExpressionPreferenceAVerbGroupReadingPasses) {
   TPeticionDeVerbo q;
   ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
   EXPECT_EQ(o.Estado()->LecturaSeleccionada, 2);
+}
+
+// A word whose verb forms start with neither p nor u meets no context veto,
+// and its readings are gathered in one walk; forms starting with u go
+// through the veto's walk ("usar" is never vetoed). Both walks answer alike.
+TEST(VerbReadingTests, TheWalkWithoutVetoAnswersAsTheVetoWalk) {
+  using Oracion = prueba::OracionEspanolaDePrueba;
+  using prueba::LecturaDePrueba;
+  const LecturaDePrueba nombre{.Letra = 'H', .Espanol = "x"};
+  const LecturaDePrueba expresionNominal{.Letra = 'H', .Espanol = "x y", .PalabrasExtra = 1};
+  const LecturaDePrueba deshecha{.Letra = 'H', .Espanol = "x", .Ajustar = [](TLecturaEsp& l) { l.ExpresionDeshecha = 1; }};
+  const LecturaDePrueba participio{.Letra = 'A', .Espanol = "x y", .Tiempo = 20, .PalabrasExtra = 1};
+  // A verb reading of the form f: tense, person, words spanned, verb-group mark.
+  auto v = [](const std::string& f, uint8_t tiempo, uint8_t persona, uint8_t longitud = 0, uint8_t marca = 0) {
+    return LecturaDePrueba{.Letra = 'J', .Subcategoria = 9, .Espanol = f, .Tiempo = tiempo, .Persona = persona,
+                           .PalabrasExtra = longitud,
+                           .Ajustar = [marca](TLecturaEsp& l) { l.MarcaDeVerbo = marca; }};
+  };
+  using Palabra = std::function<int32_t(Oracion&, const std::string&)>;
+  const struct {
+    const char* nombre;
+    Palabra palabra;
+  } casos[] = {
+      {"no verb reading", [&](Oracion& o, const std::string&) { return o.Palabra("x", {nombre}); }},
+      {"one verb reading among others",
+       [&](Oracion& o, const std::string& f) { return o.Palabra("x", {nombre, v(f, 1, 3), participio}); }},
+      {"the preference keeps the verb-group and multi-word readings",
+       [&](Oracion& o, const std::string& f) {
+         return o.Palabra("x", {expresionNominal, v(f, 1, 3), v(f, 1, 3, 0, 1), v(f, 1, 3, 1)});
+       }},
+      {"the preference and no verb reading it keeps",
+       [&](Oracion& o, const std::string& f) { return o.Palabra("x", {expresionNominal, v(f, 1, 3), v(f, 2, 3)}); }},
+      {"an undone expression refuses the multi-word reading",
+       [&](Oracion& o, const std::string& f) { return o.Palabra("x", {deshecha, v(f, 1, 3, 1), v(f, 1, 3)}); }},
+      {"a participle adjective expression turns no preference on",
+       [&](Oracion& o, const std::string& f) { return o.Palabra("x", {participio, v(f, 1, 3)}); }},
+      {"a subjunctive, an imperative and a plural",
+       [&](Oracion& o, const std::string& f) { return o.Palabra("x", {v(f, 6, 3), v(f, 9, 2), v(f, 1, 6)}); }},
+      {"more readings than kept in place", [&](Oracion& o, const std::string& f) {
+         const LecturaDePrueba i = v(f, 0, 3);
+         return o.Palabra("x", {i, i, i, i, i, i, i, i, i, i, i, i, i, i, i, i, i, i, v(f, 1, 6), v(f, 1, 3)});
+       }},
+  };
+  struct Respuesta {
+    bool puede = false;
+    uint8_t seleccionada = 0;
+    uint8_t persona = 0;
+    uint8_t marca = 0;
+    bool operator==(const Respuesta&) const = default;
+  };
+  for (const auto& c : casos) {
+    for (const uint8_t personaDelSujeto : {0, 3, 6}) {
+      Respuesta respuestas[2];
+      const char* formas[2] = {"comer", "usar"};
+      for (int k = 0; k < 2; ++k) {
+        Oracion o;
+        const int32_t w = c.palabra(o, formas[k]);
+        TNodoEsp* sujeto = nullptr;
+        if (personaDelSujeto != 0) {
+          sujeto = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+          sujeto->Persona = personaDelSujeto;
+        }
+        Respuesta& r = respuestas[k];
+        r.puede = PuedeSerVerboConcordante(nullptr, o.Estado(), w, sujeto, 0, r.persona, r.marca, true, false, 0,
+                                           false, -1, false);
+        r.seleccionada = o.Estado()->LecturaSeleccionada;
+        LiberarListaDeNodos(o.Estado(), sujeto);
+      }
+      EXPECT_EQ(respuestas[0], respuestas[1]) << c.nombre << ", subject person " << int{personaDelSujeto};
+      EXPECT_EQ(respuestas[0].puede, respuestas[0].seleccionada != 255) << c.nombre;
+    }
+  }
 }
 
 TEST(VerbReadingTests, DecidedWordsByKindAndTense) {
