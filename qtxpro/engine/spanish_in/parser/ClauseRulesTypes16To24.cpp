@@ -375,7 +375,11 @@ class ReglaConQue {
     TRegGlobalEsp* e = r_.e;
     const TContextoDeClausula& c = r_.c;
     if (c.TipoDeClausula == 21 || c.TipoDeClausula == 23) return r_.Fallo(salida);
-    TParDeContexto* par = CrearParDeContexto(e, c.Verbo, c.Sujeto, c.Pasada, c.TipoDeClausula);
+    // The clause reads of the pair only the verb's reading and that a type
+    // of 20 to 24 governs it; the pass and the exact type would only keep
+    // apart the memo entries of one and the same clause, built again for
+    // each of types 20, 22 and 24 in both passes.
+    TParDeContexto* par = CrearParDeContexto(e, c.Verbo, c.Sujeto, 0, 20);
     const int32_t que = r_.pos;
     TArgumentosDeClausula a;
     a.Contexto = r_.ctx;
