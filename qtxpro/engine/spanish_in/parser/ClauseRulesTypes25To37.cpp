@@ -359,7 +359,7 @@ class ReglaDeSubordinada {
     if (frase == nullptr) return;
     frase->Tipo = nodo::kAConFraseNominal;
     r_.pos += ContarPalabrasDeNodo(frase);
-    AgregarHijoPartido(r_.grupo, frase, nodo::kRelativaQuienComo);
+    AgregarHijoPartido(r_.Grupo(), frase, nodo::kRelativaQuienComo);
   }
 
   TReglaDeClausula r_;
