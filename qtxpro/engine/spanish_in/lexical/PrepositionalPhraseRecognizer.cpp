@@ -2,7 +2,6 @@
 
 #include <array>
 #include <initializer_list>
-#include <vector>
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
@@ -519,7 +518,7 @@ class TFrasePreposicional {
   bool esQue_ = false;
   bool empiezaConComa_ = false;
   TCoordinadorPendiente coordinador_;
-  std::vector<uint8_t> bytes_;
+  std::array<uint8_t, 11> bytes_{};
   std::array<const TNodoEsp*, 1> modificado_{};
   // Answer 2 of the coordination decision: the next member's noun group.
   TNodoEsp* siguienteGrupo_ = nullptr;

@@ -53,8 +53,8 @@ void PasoComo(TReglaDeClausula& r) {
     --r.pos;
     return;
   }
-  AgregarHijo(r.grupo, CrearHojaDePalabra(r.e, nodo::kPreposicion, como, lectura));
-  CopiarHijosANodo(r.e, frase, r.grupo);
+  AgregarHijo(r.Grupo(), CrearHojaDePalabra(r.e, nodo::kPreposicion, como, lectura));
+  CopiarHijosANodo(r.e, frase, r.Grupo());
   r.pos += ContarPalabrasDeNodo(frase);
   LiberarListaDeNodos(r.e, frase);
 }
@@ -71,7 +71,7 @@ void RecogerTrasCopula(TReglaDeClausula& r) {
                      (primero->Tipo == nodo::kComa ||
                       (primero->Tipo == nodo::kAdverbial && primero->UltimaPalabra == contenedor->UltimaPalabra));
   if (!fuera) {
-    CopiarHijosANodo(r.e, contenedor, r.grupo);
+    CopiarHijosANodo(r.e, contenedor, r.Grupo());
     r.pos += ContarPalabrasDeNodo(contenedor);
   }
   LiberarListaDeNodos(r.e, contenedor);
@@ -270,7 +270,8 @@ class ReglaConQue {
   // right after itself may grow after its object or a phrase of time.
   bool Crecer() {
     if (r_.c.Pasada != 1) return false;
-    if (!ReexaminarVerboDeClausula(r_.c, r_.grupo, r_.pos)) return false;
+    TNodoEsp* grupo = r_.Grupo();
+    if (!ReexaminarVerboDeClausula(r_.c, grupo, r_.pos)) return false;
     r_.reexaminado = true;
     return true;
   }
@@ -319,7 +320,7 @@ class ReglaConQue {
     }
     frase->Tipo = nodo::kAConFraseNominal;
     r_.pos += ContarPalabrasDeNodo(frase);
-    AgregarHijoPartido(r_.grupo, frase, nodo::kRelativaQuienComo);
+    AgregarHijoPartido(r_.Grupo(), frase, nodo::kRelativaQuienComo);
     aMovido_ = true;
   }
 
@@ -364,7 +365,7 @@ class ReglaConQue {
       LiberarListaDeNodos(r_.e, clausula);
       return r_.Fallo(salida);
     }
-    AgregarHijo(r_.grupo, CrearHojaDePalabra(r_.e, nodo::kConjuncion, que, lectura));
+    AgregarHijo(r_.Grupo(), CrearHojaDePalabra(r_.e, nodo::kConjuncion, que, lectura));
     ++r_.pos;
     r_.Agregar(clausula);
     return r_.Exito(salida);
@@ -375,7 +376,11 @@ class ReglaConQue {
     TRegGlobalEsp* e = r_.e;
     const TContextoDeClausula& c = r_.c;
     if (c.TipoDeClausula == 21 || c.TipoDeClausula == 23) return r_.Fallo(salida);
-    TParDeContexto* par = CrearParDeContexto(e, c.Verbo, c.Sujeto, c.Pasada, c.TipoDeClausula);
+    // The clause reads of the pair only the verb's reading and that a type
+    // of 20 to 24 governs it; the pass and the exact type would only keep
+    // apart the memo entries of one and the same clause, built again for
+    // each of types 20, 22 and 24 in both passes.
+    TParDeContexto* par = CrearParDeContexto(e, c.Verbo, c.Sujeto, 0, 20);
     const int32_t que = r_.pos;
     TArgumentosDeClausula a;
     a.Contexto = r_.ctx;
@@ -403,18 +408,18 @@ class ReglaConQue {
       return r_.Fallo(salida);
     }
     if (conQue) {
-      AgregarHijo(r_.grupo, CrearHojaDePalabra(e, nodo::kConjuncion, que, lecturaDeQue_));
+      AgregarHijo(r_.Grupo(), CrearHojaDePalabra(e, nodo::kConjuncion, que, lecturaDeQue_));
       ++r_.pos;
     }
     const int32_t fin = r_.pos + ContarPalabrasDeNodo(clausula);
     TNodoEsp* objeto = aMovido_ || !EsDecir() ? nullptr : ObjetoConAPersonal(clausula);
-    AgregarHijo(r_.grupo, clausula);
+    AgregarHijo(r_.Grupo(), clausula);
     // "dijo que a Juan ...": the person told comes out of the clause and
     // stands after it; the clause keeps its span.
     if (objeto != nullptr) {
       DesligarNodo(e, objeto);
       objeto->Tipo = nodo::kAConFraseNominal;
-      AgregarHijo(r_.grupo, objeto);
+      AgregarHijo(r_.Grupo(), objeto);
     }
     r_.pos = fin;
     return r_.Exito(salida);

@@ -22,17 +22,23 @@
 namespace parlino {
 
 TReglaDeClausula::TReglaDeClausula(const TContextoDeClausula& contexto, int32_t posicion)
-    : c(contexto), ctx(contexto.Contexto), e(contexto.Estado), pos(posicion) {
-  grupo = CrearNodo(e, nodo::kGrupoDeComplementos, 0);
-  grupo->PrimeraPalabra = posicion;
-}
+    : c(contexto), ctx(contexto.Contexto), e(contexto.Estado), pos(posicion), inicio_(posicion) {}
 
-TReglaDeClausula::~TReglaDeClausula() { LiberarListaDeNodos(e, grupo); }
+TReglaDeClausula::~TReglaDeClausula() { LiberarListaDeNodos(e, grupo_); }
+
+TNodoEsp* TReglaDeClausula::Grupo() {
+  if (grupo_ == nullptr) {
+    grupo_ = CrearNodo(e, nodo::kGrupoDeComplementos, 0);
+    grupo_->PrimeraPalabra = inicio_;
+  }
+  return grupo_;
+}
 
 bool TReglaDeClausula::Reexaminar() {
   if (c.Pasada != 1 || reexaminado || c.Verbo == nullptr) return false;
   reexaminado = true;
-  return ReexaminarVerboDeClausula(c, grupo, pos);
+  TNodoEsp* g = Grupo();
+  return ReexaminarVerboDeClausula(c, g, pos);
 }
 
 bool TReglaDeClausula::Recoger(uint8_t objetos, uint8_t paso1, uint8_t paso2, TNodoEsp*& conA,
@@ -49,6 +55,7 @@ bool TReglaDeClausula::Recoger(uint8_t objetos, uint8_t paso1, uint8_t paso2, TN
   }
   if (inicio != nullptr) *inicio = contenedor->PrimeraPalabra;
   if (fin != nullptr) *fin = contenedor->UltimaPalabra;
+  TNodoEsp* grupo = Grupo();
   TNodoEsp* ultimoAntes = BuscarUltimoHijo(grupo);
   CopiarHijosANodo(e, contenedor, grupo);
   pos += ContarPalabrasDeNodo(contenedor);
@@ -72,7 +79,7 @@ bool TReglaDeClausula::Parada() const {
 
 void TReglaDeClausula::Agregar(TNodoEsp* n) {
   const int32_t palabras = ContarPalabrasDeNodo(n);
-  AgregarHijo(grupo, n);
+  AgregarHijo(Grupo(), n);
   pos += palabras;
 }
 
@@ -105,9 +112,9 @@ bool TReglaDeClausula::ExpresionTerminaAqui() const {
 }
 
 bool TReglaDeClausula::Exito(TNodoEsp*& salida) {
-  grupo->UltimaPalabra = pos;
-  salida = grupo;
-  grupo = nullptr;
+  salida = Grupo();
+  salida->UltimaPalabra = pos;
+  grupo_ = nullptr;
   return true;
 }
 
@@ -142,7 +149,7 @@ bool VerboTieneSe(const TReglaDeClausula& r) {
 // of a transitive impersonal verb) stands as the pronoun phrase.
 TNodoEsp* ObjetoConAComoFrasePronominal(TReglaDeClausula& r) {
   if (VerboTieneSe(r)) return nullptr;
-  TNodoEsp* objeto = BuscarComplementoConA(r.grupo);
+  TNodoEsp* objeto = BuscarComplementoConA(r.Grupo());
   if (objeto == nullptr) return nullptr;
   const bool persona = TipoSemanticoAdmitePersona(ObtenerTipoSemanticoDeNodo(objeto));
   const bool impersonal = r.c.Verbo != nullptr && r.c.Verbo->CliticoPrimero == 3 && SubcategoriaDeVerbo(r) == 2;
@@ -303,7 +310,7 @@ bool CompletarClausulaTipos1y2(const TContextoDeClausula& c, int32_t posicion, T
       if (hayA && (v->PrimeraPalabra >= primeraA ||
                    (v->PalabraReferencia >= 0 && v->PalabraReferencia < ultimaA) || contadas > 1 ||
                    SubcategoriaDeVerbo(r) != 1)) {
-        MarcarFrasePronominalComoComplementoConA(r.grupo, primeraA, ultimaA);
+        MarcarFrasePronominalComoComplementoConA(r.Grupo(), primeraA, ultimaA);
       }
     } else if (!hayA) {
       TNodoEsp* objeto = ObjetoConAComoFrasePronominal(r);
@@ -330,7 +337,7 @@ bool CompletarClausulaTipos1y2(const TContextoDeClausula& c, int32_t posicion, T
   }
   if (contadas == 2 && hayA && primeraA > c.Verbo->PrimeraPalabra && ultimaA < c.Verbo->PalabraReferencia &&
       SubcategoriaDeVerbo(r) == 1) {
-    MarcarFrasePronominalComoComplementoConA(r.grupo, primeraA, ultimaA);
+    MarcarFrasePronominalComoComplementoConA(r.Grupo(), primeraA, ultimaA);
   }
   if (r.Parada()) return r.Exito(salida);
   if (c.IndicadorF == 0 && c.IndicadorG == 0) {
@@ -371,7 +378,7 @@ bool CompletarClausulaTipo3(const TContextoDeClausula& c, int32_t posicion, TNod
       pronominal = r.FrasePronominal();
       if (pronominal == nullptr) return r.Fallo(salida);
     }
-    if (spanA) MarcarFrasePronominalComoComplementoConA(r.grupo, inicio, fin);
+    if (spanA) MarcarFrasePronominalComoComplementoConA(r.Grupo(), inicio, fin);
     r.Agregar(pronominal);
     TNodoEsp* otra = nullptr;
     r.Recoger(1, 1, 0, otra);

@@ -37,13 +37,19 @@ class TReglaDeClausula {
   // Hands out the finished group.
   bool Exito(TNodoEsp*& salida);
   bool Fallo(TNodoEsp*& salida);
+  // The group being built; made when first asked for, as most attempts
+  // fail before they take anything.
+  TNodoEsp* Grupo();
 
   const TContextoDeClausula& c;
   TArchivosDiccionario* ctx;
   TRegGlobalEsp* e;
   int32_t pos;
-  TNodoEsp* grupo = nullptr;
   bool reexaminado = false;
+
+ private:
+  int32_t inicio_;
+  TNodoEsp* grupo_ = nullptr;
 };
 
 // Among the node's children, the first pronoun phrase with that first and

@@ -135,6 +135,10 @@ class ReglaDeSubordinada {
              bool tipo33 = false, bool sinTercerNodo = false) {
     if (s) return;
     TArgumentosDeInfinitiva a = ArgumentosDeSubordinada(r_.c, tipo, barrida);
+    // The clause reads of the governing type only whether it is 36 or 37:
+    // one value for the rest keeps one memo entry for the request of all
+    // eleven types at this verb.
+    a.TipoRector = t_ == 36 || t_ == 37 ? 36 : 25;
     a.PronombreImplicito = persona;
     a.RevisarCliticos = permiso;
     a.ObjetoConA = Entre(t_, 29, 32);
@@ -355,7 +359,7 @@ class ReglaDeSubordinada {
     if (frase == nullptr) return;
     frase->Tipo = nodo::kAConFraseNominal;
     r_.pos += ContarPalabrasDeNodo(frase);
-    AgregarHijoPartido(r_.grupo, frase, nodo::kRelativaQuienComo);
+    AgregarHijoPartido(r_.Grupo(), frase, nodo::kRelativaQuienComo);
   }
 
   TReglaDeClausula r_;

@@ -166,7 +166,7 @@ bool CompletarClausulaTipos6_8a11_13_14(const TContextoDeClausula& c, int32_t po
       pronombre->LecturaElegida = r.e->LecturaSeleccionada;
       pronombre->Oculto = 1;
       AgregarHijo(inciso, pronombre);
-      AgregarHijo(r.grupo, inciso);
+      AgregarHijo(r.Grupo(), inciso);
       r.pos += 1;
       return r.Exito(salida);
     }

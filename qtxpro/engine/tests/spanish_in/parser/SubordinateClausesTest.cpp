@@ -5,7 +5,9 @@
 // relative and passive sentences through the engine entry.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qtxpro/engine/core/SentenceContext.h"
@@ -159,6 +161,67 @@ TEST_F(Subordinadas, ASubjectlessSubjunctiveNeedsAGoverningQueVerb) {
       EXPECT_EQ(verbo->PersonaVerbo, c.Persona);
     }
     LiberarListaDeNodos(e_, n);
+  }
+}
+
+// Kind[first-last rNN pNN](children): the reading and the verb's person
+// show a clause read in another person or sense.
+std::string Volcado(const TNodoEsp* n) {
+  std::string t;
+  for (; n != nullptr; n = n->Siguiente) {
+    t += std::to_string(n->Tipo) + "[" + std::to_string(n->PrimeraPalabra) + "-" + std::to_string(n->UltimaPalabra) +
+         " r" + std::to_string(n->LecturaElegida) + " p" + std::to_string(n->PersonaVerbo) + "]";
+    if (n->PrimerHijo != nullptr) t += "(" + Volcado(n->PrimerHijo) + ")";
+    if (n->Siguiente != nullptr) t += " ";
+  }
+  return t;
+}
+
+// The clause after "que" is built once for types 20, 22 and 24 in both
+// passes and kept for all of them: after the others, each gets the clause
+// a pair of its own pass and type gives on a sentence of its own (type 24
+// reaches it only after an object).
+TEST_F(Subordinadas, TheQueClauseKeptForOneTypeAndPassIsTheOneEachOwnPairGives) {
+  const struct {
+    const char* Oracion;
+    int32_t Clausula;  // the word after "que"
+  } casos[] = {{"Quiero que vengas conmigo.", 2}, {"Quiero que venga.", 2}, {"Dijo a Juan que ven\xED" "a.", 4},
+               {"Creo que tienes raz\xF3n.", 2}};
+  const std::pair<uint8_t, uint8_t> llamadas[] = {{1, 20}, {1, 22}, {0, 20}, {0, 22}};
+  for (const auto& caso : casos) {
+    std::vector<std::string> propias;
+    for (const auto& [pasada, tipo] : llamadas) {
+      Oracion(caso.Oracion);
+      TContextoDeClausula c = Contexto(0, tipo);
+      TParDeContextoPropio par(e_, CrearParDeContexto(e_, c.Verbo, nullptr, pasada, tipo));
+      TArgumentosDeClausula a;
+      a.Contexto = dic_->Contexto();
+      a.Estado = e_;
+      a.Posicion = caso.Clausula;
+      a.Nivel = 1;
+      a.Par = par.get();
+      TNodoPropio n(e_);
+      propias.push_back(ReconocerClausulaEspanola(&a, n.ref()) ? Volcado(n.get()) : "none");
+    }
+    EXPECT_NE(propias[0], "none") << caso.Oracion;
+    Oracion(caso.Oracion);
+    for (std::size_t i = 0; i < std::size(llamadas); ++i) {
+      TContextoDeClausula c = Contexto(0, llamadas[i].second);
+      c.Pasada = llamadas[i].first;
+      std::string hallada = "none";
+      if (CompletarClausulaTipos20a24(c, 1, grupo_)) {
+        if (const TNodoEsp* clausula = Buscar(grupo_->PrimerHijo, nodo::kClausula)) {
+          const TNodoEsp* sola = clausula->Siguiente;
+          const_cast<TNodoEsp*>(clausula)->Siguiente = nullptr;
+          hallada = Volcado(clausula);
+          const_cast<TNodoEsp*>(clausula)->Siguiente = const_cast<TNodoEsp*>(sola);
+        }
+      }
+      LiberarListaDeNodos(e_, grupo_);
+      grupo_ = nullptr;
+      EXPECT_EQ(hallada, propias[i]) << caso.Oracion << ", pass " << +llamadas[i].first << ", type "
+                                     << +llamadas[i].second;
+    }
   }
 }
 
