@@ -69,6 +69,10 @@ bool LecturaEsAlguna(const TRegGlobalEsp* e, int32_t p, uint8_t r,
   return false;
 }
 
+// How a word is admitted as a group's first word: as it stands, or only
+// as the first word of its pronoun expression once that is split.
+enum class Admision { Directa, PorExpresion };
+
 // One recognition: the steps share the working state and the position.
 class Reconocimiento {
  public:
@@ -84,10 +88,11 @@ class Reconocimiento {
   Reconocimiento(const Reconocimiento&) = delete;
   Reconocimiento& operator=(const Reconocimiento&) = delete;
 
-  bool Ejecutar(TNodoEsp*& resultado, TConcordanciaDeGrupo& concordancia) {
+  // `admision` is how the word was admitted (see ReconocerGrupoNominal).
+  bool Ejecutar(TNodoEsp*& resultado, TConcordanciaDeGrupo& concordancia, Admision admision) {
     resultado = nullptr;
     concordancia = {};
-    if (!Admitir()) return false;
+    if (admision == Admision::PorExpresion && !AdmitirPorExpresion()) return false;
     const TArgumentosDeGrupoNominal& a = g_.Argumentos;
     if (!a.SinDeterminantes && (Es(pos_, 'G', 0, "sobre") || Es(pos_, 'C', 0, "tanto"))) {
       Restaurar();
@@ -187,14 +192,10 @@ class Reconocimiento {
 
   // ---- steps ------------------------------------------------------------
 
-  // A word that cannot open a noun phrase may still, once its pronoun
-  // expression is split, open one with its first word.
-  bool Admitir() {
-    if (PalabraPuedeIniciarSintagmaNominal(ctx_, e_, pos_) ||
-        EsPreposicionConRelativo(ctx_, e_, pos_)) {
-      return true;
-    }
-    if (!Puede(pos_, 'F')) return false;
+  // A word that cannot open a noun phrase but can be a pronoun may still,
+  // once its pronoun expression is split, open one with its first word (the
+  // pronoun test just selected the reading read here).
+  bool AdmitirPorExpresion() {
     const uint8_t r = Sel();
     if (ObtenerLongitudDeExpresion(e_, pos_, r) <= 0 || LecturaTieneFormaEspanola(e_, pos_, r, "lo que") ||
         EmpiezaFormaEspanolaDeLecturaCon(e_, pos_, r, 6, "todos ") ||
@@ -681,8 +682,20 @@ bool ReconocerGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado
   resultado = nullptr;
   concordancia = {};
   if (estado == nullptr) return false;
+  // More than half the calls come at words that can open no group: they are
+  // refused before a recognition's state is set up, by the tests the
+  // recognition would ask first, in its order.
+  Admision admision = Admision::Directa;
+  if (!PalabraPuedeIniciarSintagmaNominal(contexto, estado, posicion) &&
+      !EsPreposicionConRelativo(contexto, estado, posicion)) {
+    if (!PalabraPuedeTenerLetra(estado, posicion, 'F') ||
+        !PalabraPuedeSerCategoria(contexto, estado, posicion, 'F', 0)) {
+      return false;
+    }
+    admision = Admision::PorExpresion;
+  }
   Reconocimiento r(contexto, estado, posicion, argumentos);
-  return r.Ejecutar(resultado, concordancia);
+  return r.Ejecutar(resultado, concordancia, admision);
 }
 
 bool GuardarAlternativaConNucleo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
