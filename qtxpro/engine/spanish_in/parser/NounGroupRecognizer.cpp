@@ -83,7 +83,8 @@ class Reconocimiento {
   }
   ~Reconocimiento() {
     LiberarListaDeNodos(e_, g_.Grupo);
-    LiberarCadenaDeMemo(e_, g_.Alternativas);
+    // Most recognitions keep no alternative (every memo hit).
+    if (g_.Alternativas != nullptr) LiberarCadenaDeMemo(e_, g_.Alternativas);
   }
   Reconocimiento(const Reconocimiento&) = delete;
   Reconocimiento& operator=(const Reconocimiento&) = delete;
