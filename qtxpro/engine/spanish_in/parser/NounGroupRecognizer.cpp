@@ -69,6 +69,8 @@ bool LecturaEsAlguna(const TRegGlobalEsp* e, int32_t p, uint8_t r,
   return false;
 }
 
+bool PreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion);
+
 // How a word is admitted as a group's first word: as it stands, or only
 // as the first word of its pronoun expression once that is split.
 enum class Admision { Directa, PorExpresion };
@@ -95,7 +97,7 @@ class Reconocimiento {
     concordancia = {};
     if (admision == Admision::PorExpresion && !AdmitirPorExpresion()) return false;
     const TArgumentosDeGrupoNominal& a = g_.Argumentos;
-    if (!a.SinDeterminantes && (Es(pos_, 'G', 0, "sobre") || Es(pos_, 'C', 0, "tanto"))) {
+    if (!a.SinDeterminantes && SobreOTanto()) {
       Restaurar();
       return false;
     }
@@ -131,6 +133,19 @@ class Reconocimiento {
   uint8_t Sel() const { return e_->LecturaSeleccionada; }
   bool Es(int32_t p, char letra, uint8_t sub, const char* forma) {
     return Puede(p, letra, sub) && LecturaTieneFormaEspanola(e_, p, Sel(), forma);
+  }
+  // Es(pos_, 'G', 0, "sobre") || Es(pos_, 'C', 0, "tanto"), asked at every
+  // group: the word's letters are read once for both while no test has run.
+  bool SobreOTanto() {
+    uint32_t letras = LetrasPosiblesDePalabra(e_, pos_);
+    if ((letras & LetraDeCategoria('G')) != 0) {
+      if (PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0) && LecturaTieneFormaEspanola(e_, pos_, Sel(), "sobre")) {
+        return true;
+      }
+      letras = LetrasPosiblesDePalabra(e_, pos_);
+    }
+    return (letras & LetraDeCategoria('C')) != 0 && PalabraPuedeSerCategoria(ctx_, e_, pos_, 'C', 0) &&
+           LecturaTieneFormaEspanola(e_, pos_, Sel(), "tanto");
   }
 
   uint8_t NumeroDe(int32_t p, uint8_t r) const { return ObtenerNumeroDeFormaDeLectura(e_, p, r); }
@@ -686,14 +701,22 @@ bool ReconocerGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado
   // More than half the calls come at words that can open no group: they are
   // refused before a recognition's state is set up, by the tests the
   // recognition would ask first, in its order.
+  // The first test changes nothing when it says no, so the word's letters
+  // read after it serve the next two while no test of theirs runs.
   Admision admision = Admision::Directa;
-  if (!PalabraPuedeIniciarSintagmaNominal(contexto, estado, posicion) &&
-      !EsPreposicionConRelativo(contexto, estado, posicion)) {
-    if (!PalabraPuedeTenerLetra(estado, posicion, 'F') ||
-        !PalabraPuedeSerCategoria(contexto, estado, posicion, 'F', 0)) {
-      return false;
+  if (!PalabraPuedeIniciarSintagmaNominal(contexto, estado, posicion)) {
+    uint32_t letras = LetrasPosiblesDePalabra(estado, posicion);
+    bool relativo = false;
+    if ((letras & LetraDeCategoria('G')) != 0) {
+      relativo = PreposicionConRelativo(contexto, estado, posicion);
+      if (!relativo) letras = LetrasPosiblesDePalabra(estado, posicion);
     }
-    admision = Admision::PorExpresion;
+    if (!relativo) {
+      if ((letras & LetraDeCategoria('F')) == 0 || !PalabraPuedeSerCategoria(contexto, estado, posicion, 'F', 0)) {
+        return false;
+      }
+      admision = Admision::PorExpresion;
+    }
   }
   Reconocimiento r(contexto, estado, posicion, argumentos);
   return r.Ejecutar(resultado, concordancia, admision);
@@ -741,13 +764,11 @@ TNodoEsp* AjustarLecturasDeAdjetivos(TArchivosDiccionario* contexto, TRegGlobalE
   return grupo;
 }
 
-bool EsPreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                              int32_t posicion) {
-  // Asked at every word a group may end before: most are no preposition.
-  if (!PalabraPuedeTenerLetra(estado, posicion, 'G') ||
-      !PalabraPuedeSerCategoria(contexto, estado, posicion, 'G', 0)) {
-    return false;
-  }
+namespace {
+
+// EsPreposicionConRelativo at a word that has a reading of a preposition.
+bool PreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion) {
+  if (!PalabraPuedeSerCategoria(contexto, estado, posicion, 'G', 0)) return false;
   if (PalabraPuedeSerCategoria(contexto, estado, posicion + 1, 'F', 0)) {
     const uint8_t r = estado->LecturaSeleccionada;
     for (const char* f : kRelativosCual) {
@@ -757,6 +778,14 @@ bool EsPreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* est
   return PalabraPuedeSerCategoria(contexto, estado, posicion + 1, 'I', 0) &&
          PalabraPuedeSerCategoria(contexto, estado, posicion + 2, 'B', 0) &&
          LecturaEsAlguna(estado, posicion + 2, estado->LecturaSeleccionada, {"cual", "que"});
+}
+
+}  // namespace
+
+bool EsPreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                              int32_t posicion) {
+  // Asked at every word a group may end before: most are no preposition.
+  return PalabraPuedeTenerLetra(estado, posicion, 'G') && PreposicionConRelativo(contexto, estado, posicion);
 }
 
 bool EmpiezaClausulaSubordinada(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion) {
