@@ -75,6 +75,69 @@ bool PreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estad
 // as the first word of its pronoun expression once that is split.
 enum class Admision { Directa, PorExpresion };
 
+// The group's memo call, its arguments held in the arrays given.
+TLlamadaMemo LlamadaDeGrupo(const TArgumentosDeGrupoNominal& a, std::array<uint8_t, 8>& bytes,
+                            std::array<const TNodoEsp*, 3>& nodos) {
+  bytes = {a.TipoDeClausula,
+           a.ModoRelativo,
+           a.SinDeterminantes,
+           a.SoloNucleo,
+           a.ComprobarVerbo,
+           a.ComprobarVerboTrasGrupo,
+           a.ElegirPorVerbo,
+           a.Indicador};
+  nodos = {a.NodoDeVerbo, a.ContextoDeClausula, a.ContextoPrevio};
+  TLlamadaMemo l;
+  l.Bytes = bytes;
+  l.Personales = nodos;
+  return l;
+}
+
+// "sobre" as a preposition or "tanto" as an adverb at the word, which open
+// no group; the word's letters are read once for both while no test has run.
+bool SobreOTanto(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p) {
+  uint32_t letras = LetrasPosiblesDePalabra(e, p);
+  if ((letras & LetraDeCategoria('G')) != 0) {
+    if (PalabraPuedeSerCategoria(ctx, e, p, 'G', 0) &&
+        LecturaTieneFormaEspanola(e, p, e->LecturaSeleccionada, "sobre")) {
+      return true;
+    }
+    letras = LetrasPosiblesDePalabra(e, p);
+  }
+  return (letras & LetraDeCategoria('C')) != 0 && PalabraPuedeSerCategoria(ctx, e, p, 'C', 0) &&
+         LecturaTieneFormaEspanola(e, p, e->LecturaSeleccionada, "tanto");
+}
+
+// What the memo answers for a call: nothing, a stored failure, or a group
+// (with its copy when one is asked for).
+enum class RespuestaDeMemo { Ninguna, Fracaso, Grupo };
+
+RespuestaDeMemo PreguntarMemo(TRegGlobalEsp* e, int32_t p, const TArgumentosDeGrupoNominal& a,
+                              TNodoEsp*& copia, TConcordanciaDeGrupo& c) {
+  std::array<uint8_t, 8> bytes;
+  std::array<const TNodoEsp*, 3> nodos;
+  const TLlamadaMemo llamada = LlamadaDeGrupo(a, bytes, nodos);
+  bool hallado = false;
+  copia = nullptr;
+  if (a.SoloPrueba) {
+    if (!ConsultarMemo8(e, TablaDeGrupos(e), p, llamada, hallado, c.Persona, c.Genero, c.TipoSemantico,
+                        c.CampoTematico)) {
+      return RespuestaDeMemo::Ninguna;
+    }
+  } else {
+    if (!BuscarEnMemo8(e, TablaDeGrupos(e), p, llamada, nullptr, copia, c.Persona, c.Genero, c.TipoSemantico,
+                       c.CampoTematico)) {
+      return RespuestaDeMemo::Ninguna;
+    }
+    hallado = copia != nullptr;
+  }
+  if (!hallado) {
+    c = {};
+    return RespuestaDeMemo::Fracaso;
+  }
+  return RespuestaDeMemo::Grupo;
+}
+
 // One recognition: the steps share the working state and the position.
 class Reconocimiento {
  public:
@@ -91,13 +154,17 @@ class Reconocimiento {
   Reconocimiento(const Reconocimiento&) = delete;
   Reconocimiento& operator=(const Reconocimiento&) = delete;
 
-  // `admision` is how the word was admitted (see ReconocerGrupoNominal).
-  bool Ejecutar(TNodoEsp*& resultado, TConcordanciaDeGrupo& concordancia, Admision admision) {
+  // `admision` is how the word was admitted (see ReconocerGrupoNominal);
+  // with `memoPreguntada` the opening tests and the memo were asked already
+  // and had no answer.
+  bool Ejecutar(TNodoEsp*& resultado, TConcordanciaDeGrupo& concordancia, Admision admision,
+                bool memoPreguntada) {
     resultado = nullptr;
     concordancia = {};
-    if (admision == Admision::PorExpresion && !AdmitirPorExpresion()) return false;
     const TArgumentosDeGrupoNominal& a = g_.Argumentos;
-    if (!a.SinDeterminantes && SobreOTanto()) {
+    if (memoPreguntada) return Recorrer(resultado, concordancia);
+    if (admision == Admision::PorExpresion && !AdmitirPorExpresion()) return false;
+    if (!a.SinDeterminantes && SobreOTanto(ctx_, e_, pos_)) {
       Restaurar();
       return false;
     }
@@ -113,12 +180,7 @@ class Reconocimiento {
       if (!a.SoloPrueba) resultado = Entregar();
       return true;
     }
-    const bool exito = Reconocer();
-    exito ? Exito() : Fracaso();
-    if (!exito) return false;
-    concordancia = g_.Concordancia;
-    if (!a.SoloPrueba) resultado = Entregar();
-    return true;
+    return Recorrer(resultado, concordancia);
   }
 
  private:
@@ -134,18 +196,14 @@ class Reconocimiento {
   bool Es(int32_t p, char letra, uint8_t sub, const char* forma) {
     return Puede(p, letra, sub) && LecturaTieneFormaEspanola(e_, p, Sel(), forma);
   }
-  // Es(pos_, 'G', 0, "sobre") || Es(pos_, 'C', 0, "tanto"), asked at every
-  // group: the word's letters are read once for both while no test has run.
-  bool SobreOTanto() {
-    uint32_t letras = LetrasPosiblesDePalabra(e_, pos_);
-    if ((letras & LetraDeCategoria('G')) != 0) {
-      if (PalabraPuedeSerCategoria(ctx_, e_, pos_, 'G', 0) && LecturaTieneFormaEspanola(e_, pos_, Sel(), "sobre")) {
-        return true;
-      }
-      letras = LetrasPosiblesDePalabra(e_, pos_);
-    }
-    return (letras & LetraDeCategoria('C')) != 0 && PalabraPuedeSerCategoria(ctx_, e_, pos_, 'C', 0) &&
-           LecturaTieneFormaEspanola(e_, pos_, Sel(), "tanto");
+  // The recognition proper, once the memo has no answer.
+  bool Recorrer(TNodoEsp*& resultado, TConcordanciaDeGrupo& concordancia) {
+    const bool exito = Reconocer();
+    exito ? Exito() : Fracaso();
+    if (!exito) return false;
+    concordancia = g_.Concordancia;
+    if (!g_.Argumentos.SoloPrueba) resultado = Entregar();
+    return true;
   }
 
   uint8_t NumeroDe(int32_t p, uint8_t r) const { return ObtenerNumeroDeFormaDeLectura(e_, p, r); }
@@ -231,22 +289,7 @@ class Reconocimiento {
     deshecha_ = -1;
   }
 
-  TLlamadaMemo Llamada() {
-    const TArgumentosDeGrupoNominal& a = g_.Argumentos;
-    bytes_ = {a.TipoDeClausula,
-              a.ModoRelativo,
-              a.SinDeterminantes,
-              a.SoloNucleo,
-              a.ComprobarVerbo,
-              a.ComprobarVerboTrasGrupo,
-              a.ElegirPorVerbo,
-              a.Indicador};
-    nodos_ = {a.NodoDeVerbo, a.ContextoDeClausula, a.ContextoPrevio};
-    TLlamadaMemo l;
-    l.Bytes = bytes_;
-    l.Personales = nodos_;
-    return l;
-  }
+  TLlamadaMemo Llamada() { return LlamadaDeGrupo(g_.Argumentos, bytes_, nodos_); }
 
   // Whether the memo answers the call; `hallado`, whether it found a group.
   // A test takes no group, so it reads the stored one's agreement in place.
@@ -718,8 +761,23 @@ bool ReconocerGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado
       admision = Admision::PorExpresion;
     }
   }
+  // A word admitted as it stands: the opening tests and the memo, which
+  // answers most calls, are asked before a recognition is set up.
+  if (admision == Admision::Directa) {
+    if (!argumentos.SinDeterminantes && SobreOTanto(contexto, estado, posicion)) return false;
+    TConcordanciaDeGrupo c;
+    switch (PreguntarMemo(estado, posicion, argumentos, resultado, c)) {
+      case RespuestaDeMemo::Fracaso:
+        return false;
+      case RespuestaDeMemo::Grupo:
+        concordancia = c;
+        return true;
+      case RespuestaDeMemo::Ninguna:
+        break;
+    }
+  }
   Reconocimiento r(contexto, estado, posicion, argumentos);
-  return r.Ejecutar(resultado, concordancia, admision);
+  return r.Ejecutar(resultado, concordancia, admision, admision == Admision::Directa);
 }
 
 bool GuardarAlternativaConNucleo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
