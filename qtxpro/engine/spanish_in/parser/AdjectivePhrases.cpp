@@ -99,7 +99,10 @@ bool EsNumeroCompatible(const TRegGlobalEsp* e, int32_t p, uint8_t persona, uint
 }
 
 bool PuedeSerAdverbioDeModo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p) {
-  if (PalabraPuedeSerCategoria(ctx, e, p, 'F', 7) || EsLocucionDeLimite(ctx, e, p)) return false;
+  if (PalabraPuedeSerCategoria(ctx, e, p, 'F', 7)) return false;
+  // Every list asks it at the word after its members: without an adverb
+  // reading the adverb tests below answer no and change nothing.
+  if (!PalabraPuedeTenerLetra(e, p, 'C') || EsLocucionDeLimite(ctx, e, p)) return false;
   if (PalabraPuedeSerCategoriaConDatoDeTraduccion(ctx, e, p, 'C', 0, 1)) return true;
   const int32_t n = ObtenerNumeroDeLecturas(e, p);
   for (int32_t r = 0; r < n; ++r) {
