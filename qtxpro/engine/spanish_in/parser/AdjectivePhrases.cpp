@@ -254,11 +254,19 @@ bool ListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t po
   for (;;) {
     uint8_t lectura = 0;
     bool candidato = false;
-    const bool todoAntesDeArticulo =
-        EsTodo(ctx, e, p, 'A') && (PalabraPuedeSerCategoria(ctx, e, p + 1, 'I', 1) ||
-                                   PalabraPuedeSerCategoria(ctx, e, p + 1, 'F', 0));
+    // The two tests of letters the word mostly has no reading of, which
+    // answer no and change nothing: its letters are read again only after a
+    // test ran.
+    uint32_t letras = LetrasPosiblesDePalabra(e, p);
+    bool todoAntesDeArticulo = false;
+    if ((letras & LetraDeCategoria('A')) != 0) {
+      todoAntesDeArticulo = EsTodo(ctx, e, p, 'A') && (PalabraPuedeSerCategoria(ctx, e, p + 1, 'I', 1) ||
+                                                       PalabraPuedeSerCategoria(ctx, e, p + 1, 'F', 0));
+      letras = LetrasPosiblesDePalabra(e, p);
+    }
     // "como" is the list's own preposition before a noun phrase, no member.
-    const bool como = PalabraPuedeSerCategoriaConForma(ctx, e, p, 'G', 0, {"como"});
+    const bool como = (letras & LetraDeCategoria('G')) != 0 &&
+                      PalabraPuedeSerCategoriaConForma(ctx, e, p, 'G', 0, {"como"});
     if (!como && PuedeSerAdverbioDeModo(ctx, e, p) && !todoAntesDeArticulo) {
       PalabraPuedeSerCategoria(ctx, e, p, 'C', 0);
       lectura = e->LecturaSeleccionada;
