@@ -99,7 +99,10 @@ bool EsNumeroCompatible(const TRegGlobalEsp* e, int32_t p, uint8_t persona, uint
 }
 
 bool PuedeSerAdverbioDeModo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p) {
-  if (PalabraPuedeSerCategoria(ctx, e, p, 'F', 7) || EsLocucionDeLimite(ctx, e, p)) return false;
+  if (PalabraPuedeSerCategoria(ctx, e, p, 'F', 7)) return false;
+  // Every list asks it at the word after its members: without an adverb
+  // reading the adverb tests below answer no and change nothing.
+  if (!PalabraPuedeTenerLetra(e, p, 'C') || EsLocucionDeLimite(ctx, e, p)) return false;
   if (PalabraPuedeSerCategoriaConDatoDeTraduccion(ctx, e, p, 'C', 0, 1)) return true;
   const int32_t n = ObtenerNumeroDeLecturas(e, p);
   for (int32_t r = 0; r < n; ++r) {
@@ -251,11 +254,19 @@ bool ListaDePredicativos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t po
   for (;;) {
     uint8_t lectura = 0;
     bool candidato = false;
-    const bool todoAntesDeArticulo =
-        EsTodo(ctx, e, p, 'A') && (PalabraPuedeSerCategoria(ctx, e, p + 1, 'I', 1) ||
-                                   PalabraPuedeSerCategoria(ctx, e, p + 1, 'F', 0));
+    // The two tests of letters the word mostly has no reading of, which
+    // answer no and change nothing: its letters are read again only after a
+    // test ran.
+    uint32_t letras = LetrasPosiblesDePalabra(e, p);
+    bool todoAntesDeArticulo = false;
+    if ((letras & LetraDeCategoria('A')) != 0) {
+      todoAntesDeArticulo = EsTodo(ctx, e, p, 'A') && (PalabraPuedeSerCategoria(ctx, e, p + 1, 'I', 1) ||
+                                                       PalabraPuedeSerCategoria(ctx, e, p + 1, 'F', 0));
+      letras = LetrasPosiblesDePalabra(e, p);
+    }
     // "como" is the list's own preposition before a noun phrase, no member.
-    const bool como = PalabraPuedeSerCategoriaConForma(ctx, e, p, 'G', 0, {"como"});
+    const bool como = (letras & LetraDeCategoria('G')) != 0 &&
+                      PalabraPuedeSerCategoriaConForma(ctx, e, p, 'G', 0, {"como"});
     if (!como && PuedeSerAdverbioDeModo(ctx, e, p) && !todoAntesDeArticulo) {
       PalabraPuedeSerCategoria(ctx, e, p, 'C', 0);
       lectura = e->LecturaSeleccionada;

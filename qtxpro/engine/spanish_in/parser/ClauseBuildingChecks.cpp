@@ -14,8 +14,13 @@
 #include "qtxpro/engine/spanish_in/parser/ClauseRecognizer.h"
 #include "qtxpro/engine/spanish_in/parser/NonFiniteClauses.h"
 #include "qtxpro/engine/spanish_in/parser/VerbClausePredicates.h"
+#include "qtxpro/engine/spanish_in/parser/WordClassTests.h"
 
 namespace parlino {
+
+namespace {
+constexpr uint8_t kSinLectura = 255;  // the selection no reading has
+}  // namespace
 
 uint8_t BuscarUltimaPalabraVerbalTrasNucleo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* frase,
                                             int32_t tipo, uint8_t indicadorC, uint8_t indicadorD) {
@@ -32,6 +37,13 @@ uint8_t BuscarUltimaPalabraVerbalTrasNucleo(TArchivosDiccionario* ctx, TRegGloba
   uint8_t ultimo = 0;
   for (const TNodoEsp* h = nombre; h != nullptr; h = h->Siguiente) {
     ++ordinal;
+    // Asked of every subject the clause builder reads, at words that are
+    // mostly no verb: a word not decided as one and with no verb reading has
+    // no reading to judge, and the test would only clear the selection.
+    if (!PalabraPuedeTenerLetra(e, h->PrimeraPalabra, 'J')) {
+      e->LecturaSeleccionada = kSinLectura;
+      continue;
+    }
     uint8_t persona = 0;
     uint8_t marca = 0;
     if (PuedeSerVerboConcordante(ctx, e, h->PrimeraPalabra, frase, clase, persona, marca, indicadorC != 0,

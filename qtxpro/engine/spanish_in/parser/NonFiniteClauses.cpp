@@ -403,9 +403,12 @@ bool PuedeEmpezarClausulaDeInfinitivo(TArchivosDiccionario* ctx, TRegGlobalEsp* 
   return NoFinita(ctx, e, posicion, cualquiera, kInfinitivo).PuedeEmpezar();
 }
 
-TArgumentosDeInfinitiva ArgumentosDeSubordinada(const TContextoDeClausula& c, uint8_t tipo, uint8_t barrida) {
+namespace {
+
+// The request's arguments but the governing verb's reflexive clitic, which
+// the entry test does not read.
+TArgumentosDeInfinitiva ArgumentosSinReflexivo(const TContextoDeClausula& c, uint8_t tipo, uint8_t barrida) {
   TArgumentosDeInfinitiva a;
-  const TNodoEsp* v = c.Verbo;
   a.VerboRector = c.Verbo;
   a.TipoDeClausula = tipo;
   a.ModoRelativo = c.ModoRelativo;
@@ -413,11 +416,19 @@ TArgumentosDeInfinitiva ArgumentosDeSubordinada(const TContextoDeClausula& c, ui
   a.IndicadorRelativo = c.IndicadorRelativo;
   a.PalabraRelativa = c.PalabraRelativa;
   a.Pasada = barrida;
-  a.Reflexivo = v != nullptr && EsVerboConCliticoReflexivo(c.Estado, v->PrimeraPalabra, v->LecturaElegida);
   a.TipoRector = c.TipoDeClausula;
   a.Nivel = c.Nivel + 1;
   a.IndicadorA = c.IndicadorA;
   a.IndicadorB = c.IndicadorB;
+  return a;
+}
+
+}  // namespace
+
+TArgumentosDeInfinitiva ArgumentosDeSubordinada(const TContextoDeClausula& c, uint8_t tipo, uint8_t barrida) {
+  TArgumentosDeInfinitiva a = ArgumentosSinReflexivo(c, tipo, barrida);
+  const TNodoEsp* v = c.Verbo;
+  a.Reflexivo = v != nullptr && EsVerboConCliticoReflexivo(c.Estado, v->PrimeraPalabra, v->LecturaElegida);
   return a;
 }
 
@@ -427,7 +438,7 @@ TNodoEsp* ReconocerSubordinadaTrasVerbo(const TContextoDeClausula& c, int32_t po
   // The entry test of an infinitive of any subcategory admits every word
   // that one of the eight requests below can begin at: asked once, it spares
   // the collector the eight tests at every word after a verb.
-  TArgumentosDeInfinitiva cualquiera = ArgumentosDeSubordinada(c, 2, 0);
+  TArgumentosDeInfinitiva cualquiera = ArgumentosSinReflexivo(c, 2, 0);
   cualquiera.CualquierInfinitivo = true;
   if (!NoFinita(c.Contexto, e, posicion, cualquiera, kInfinitivo).PuedeEmpezar()) return nullptr;
   for (const uint8_t barrida : {uint8_t{1}, uint8_t{0}}) {

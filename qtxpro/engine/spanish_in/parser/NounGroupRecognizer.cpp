@@ -69,6 +69,75 @@ bool LecturaEsAlguna(const TRegGlobalEsp* e, int32_t p, uint8_t r,
   return false;
 }
 
+bool PreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion);
+
+// How a word is admitted as a group's first word: as it stands, or only
+// as the first word of its pronoun expression once that is split.
+enum class Admision { Directa, PorExpresion };
+
+// The group's memo call, its arguments held in the arrays given.
+TLlamadaMemo LlamadaDeGrupo(const TArgumentosDeGrupoNominal& a, std::array<uint8_t, 8>& bytes,
+                            std::array<const TNodoEsp*, 3>& nodos) {
+  bytes = {a.TipoDeClausula,
+           a.ModoRelativo,
+           a.SinDeterminantes,
+           a.SoloNucleo,
+           a.ComprobarVerbo,
+           a.ComprobarVerboTrasGrupo,
+           a.ElegirPorVerbo,
+           a.Indicador};
+  nodos = {a.NodoDeVerbo, a.ContextoDeClausula, a.ContextoPrevio};
+  TLlamadaMemo l;
+  l.Bytes = bytes;
+  l.Personales = nodos;
+  return l;
+}
+
+// "sobre" as a preposition or "tanto" as an adverb at the word, which open
+// no group; the word's letters are read once for both while no test has run.
+bool SobreOTanto(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p) {
+  uint32_t letras = LetrasPosiblesDePalabra(e, p);
+  if ((letras & LetraDeCategoria('G')) != 0) {
+    if (PalabraPuedeSerCategoria(ctx, e, p, 'G', 0) &&
+        LecturaTieneFormaEspanola(e, p, e->LecturaSeleccionada, "sobre")) {
+      return true;
+    }
+    letras = LetrasPosiblesDePalabra(e, p);
+  }
+  return (letras & LetraDeCategoria('C')) != 0 && PalabraPuedeSerCategoria(ctx, e, p, 'C', 0) &&
+         LecturaTieneFormaEspanola(e, p, e->LecturaSeleccionada, "tanto");
+}
+
+// What the memo answers for a call: nothing, a stored failure, or a group
+// (with its copy when one is asked for).
+enum class RespuestaDeMemo { Ninguna, Fracaso, Grupo };
+
+RespuestaDeMemo PreguntarMemo(TRegGlobalEsp* e, int32_t p, const TArgumentosDeGrupoNominal& a,
+                              TNodoEsp*& copia, TConcordanciaDeGrupo& c) {
+  std::array<uint8_t, 8> bytes;
+  std::array<const TNodoEsp*, 3> nodos;
+  const TLlamadaMemo llamada = LlamadaDeGrupo(a, bytes, nodos);
+  bool hallado = false;
+  copia = nullptr;
+  if (a.SoloPrueba) {
+    if (!ConsultarMemo8(e, TablaDeGrupos(e), p, llamada, hallado, c.Persona, c.Genero, c.TipoSemantico,
+                        c.CampoTematico)) {
+      return RespuestaDeMemo::Ninguna;
+    }
+  } else {
+    if (!BuscarEnMemo8(e, TablaDeGrupos(e), p, llamada, nullptr, copia, c.Persona, c.Genero, c.TipoSemantico,
+                       c.CampoTematico)) {
+      return RespuestaDeMemo::Ninguna;
+    }
+    hallado = copia != nullptr;
+  }
+  if (!hallado) {
+    c = {};
+    return RespuestaDeMemo::Fracaso;
+  }
+  return RespuestaDeMemo::Grupo;
+}
+
 // One recognition: the steps share the working state and the position.
 class Reconocimiento {
  public:
@@ -79,17 +148,23 @@ class Reconocimiento {
   }
   ~Reconocimiento() {
     LiberarListaDeNodos(e_, g_.Grupo);
-    LiberarCadenaDeMemo(e_, g_.Alternativas);
+    // Most recognitions keep no alternative (every memo hit).
+    if (g_.Alternativas != nullptr) LiberarCadenaDeMemo(e_, g_.Alternativas);
   }
   Reconocimiento(const Reconocimiento&) = delete;
   Reconocimiento& operator=(const Reconocimiento&) = delete;
 
-  bool Ejecutar(TNodoEsp*& resultado, TConcordanciaDeGrupo& concordancia) {
+  // `admision` is how the word was admitted (see ReconocerGrupoNominal);
+  // with `memoPreguntada` the opening tests and the memo were asked already
+  // and had no answer.
+  bool Ejecutar(TNodoEsp*& resultado, TConcordanciaDeGrupo& concordancia, Admision admision,
+                bool memoPreguntada) {
     resultado = nullptr;
     concordancia = {};
-    if (!Admitir()) return false;
     const TArgumentosDeGrupoNominal& a = g_.Argumentos;
-    if (!a.SinDeterminantes && (Es(pos_, 'G', 0, "sobre") || Es(pos_, 'C', 0, "tanto"))) {
+    if (memoPreguntada) return Recorrer(resultado, concordancia);
+    if (admision == Admision::PorExpresion && !AdmitirPorExpresion()) return false;
+    if (!a.SinDeterminantes && SobreOTanto(ctx_, e_, pos_)) {
       Restaurar();
       return false;
     }
@@ -105,12 +180,7 @@ class Reconocimiento {
       if (!a.SoloPrueba) resultado = Entregar();
       return true;
     }
-    const bool exito = Reconocer();
-    exito ? Exito() : Fracaso();
-    if (!exito) return false;
-    concordancia = g_.Concordancia;
-    if (!a.SoloPrueba) resultado = Entregar();
-    return true;
+    return Recorrer(resultado, concordancia);
   }
 
  private:
@@ -125,6 +195,15 @@ class Reconocimiento {
   uint8_t Sel() const { return e_->LecturaSeleccionada; }
   bool Es(int32_t p, char letra, uint8_t sub, const char* forma) {
     return Puede(p, letra, sub) && LecturaTieneFormaEspanola(e_, p, Sel(), forma);
+  }
+  // The recognition proper, once the memo has no answer.
+  bool Recorrer(TNodoEsp*& resultado, TConcordanciaDeGrupo& concordancia) {
+    const bool exito = Reconocer();
+    exito ? Exito() : Fracaso();
+    if (!exito) return false;
+    concordancia = g_.Concordancia;
+    if (!g_.Argumentos.SoloPrueba) resultado = Entregar();
+    return true;
   }
 
   uint8_t NumeroDe(int32_t p, uint8_t r) const { return ObtenerNumeroDeFormaDeLectura(e_, p, r); }
@@ -187,14 +266,10 @@ class Reconocimiento {
 
   // ---- steps ------------------------------------------------------------
 
-  // A word that cannot open a noun phrase may still, once its pronoun
-  // expression is split, open one with its first word.
-  bool Admitir() {
-    if (PalabraPuedeIniciarSintagmaNominal(ctx_, e_, pos_) ||
-        EsPreposicionConRelativo(ctx_, e_, pos_)) {
-      return true;
-    }
-    if (!Puede(pos_, 'F')) return false;
+  // A word that cannot open a noun phrase but can be a pronoun may still,
+  // once its pronoun expression is split, open one with its first word (the
+  // pronoun test just selected the reading read here).
+  bool AdmitirPorExpresion() {
     const uint8_t r = Sel();
     if (ObtenerLongitudDeExpresion(e_, pos_, r) <= 0 || LecturaTieneFormaEspanola(e_, pos_, r, "lo que") ||
         EmpiezaFormaEspanolaDeLecturaCon(e_, pos_, r, 6, "todos ") ||
@@ -214,22 +289,7 @@ class Reconocimiento {
     deshecha_ = -1;
   }
 
-  TLlamadaMemo Llamada() {
-    const TArgumentosDeGrupoNominal& a = g_.Argumentos;
-    bytes_ = {a.TipoDeClausula,
-              a.ModoRelativo,
-              a.SinDeterminantes,
-              a.SoloNucleo,
-              a.ComprobarVerbo,
-              a.ComprobarVerboTrasGrupo,
-              a.ElegirPorVerbo,
-              a.Indicador};
-    nodos_ = {a.NodoDeVerbo, a.ContextoDeClausula, a.ContextoPrevio};
-    TLlamadaMemo l;
-    l.Bytes = bytes_;
-    l.Personales = nodos_;
-    return l;
-  }
+  TLlamadaMemo Llamada() { return LlamadaDeGrupo(g_.Argumentos, bytes_, nodos_); }
 
   // Whether the memo answers the call; `hallado`, whether it found a group.
   // A test takes no group, so it reads the stored one's agreement in place.
@@ -681,8 +741,43 @@ bool ReconocerGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado
   resultado = nullptr;
   concordancia = {};
   if (estado == nullptr) return false;
+  // More than half the calls come at words that can open no group: they are
+  // refused before a recognition's state is set up, by the tests the
+  // recognition would ask first, in its order.
+  // The first test changes nothing when it says no, so the word's letters
+  // read after it serve the next two while no test of theirs runs.
+  Admision admision = Admision::Directa;
+  if (!PalabraPuedeIniciarSintagmaNominal(contexto, estado, posicion)) {
+    uint32_t letras = LetrasPosiblesDePalabra(estado, posicion);
+    bool relativo = false;
+    if ((letras & LetraDeCategoria('G')) != 0) {
+      relativo = PreposicionConRelativo(contexto, estado, posicion);
+      if (!relativo) letras = LetrasPosiblesDePalabra(estado, posicion);
+    }
+    if (!relativo) {
+      if ((letras & LetraDeCategoria('F')) == 0 || !PalabraPuedeSerCategoria(contexto, estado, posicion, 'F', 0)) {
+        return false;
+      }
+      admision = Admision::PorExpresion;
+    }
+  }
+  // A word admitted as it stands: the opening tests and the memo, which
+  // answers most calls, are asked before a recognition is set up.
+  if (admision == Admision::Directa) {
+    if (!argumentos.SinDeterminantes && SobreOTanto(contexto, estado, posicion)) return false;
+    TConcordanciaDeGrupo c;
+    switch (PreguntarMemo(estado, posicion, argumentos, resultado, c)) {
+      case RespuestaDeMemo::Fracaso:
+        return false;
+      case RespuestaDeMemo::Grupo:
+        concordancia = c;
+        return true;
+      case RespuestaDeMemo::Ninguna:
+        break;
+    }
+  }
   Reconocimiento r(contexto, estado, posicion, argumentos);
-  return r.Ejecutar(resultado, concordancia);
+  return r.Ejecutar(resultado, concordancia, admision, admision == Admision::Directa);
 }
 
 bool GuardarAlternativaConNucleo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
@@ -727,13 +822,11 @@ TNodoEsp* AjustarLecturasDeAdjetivos(TArchivosDiccionario* contexto, TRegGlobalE
   return grupo;
 }
 
-bool EsPreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
-                              int32_t posicion) {
-  // Asked at every word a group may end before: most are no preposition.
-  if (!PalabraPuedeTenerLetra(estado, posicion, 'G') ||
-      !PalabraPuedeSerCategoria(contexto, estado, posicion, 'G', 0)) {
-    return false;
-  }
+namespace {
+
+// EsPreposicionConRelativo at a word that has a reading of a preposition.
+bool PreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion) {
+  if (!PalabraPuedeSerCategoria(contexto, estado, posicion, 'G', 0)) return false;
   if (PalabraPuedeSerCategoria(contexto, estado, posicion + 1, 'F', 0)) {
     const uint8_t r = estado->LecturaSeleccionada;
     for (const char* f : kRelativosCual) {
@@ -743,6 +836,14 @@ bool EsPreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* est
   return PalabraPuedeSerCategoria(contexto, estado, posicion + 1, 'I', 0) &&
          PalabraPuedeSerCategoria(contexto, estado, posicion + 2, 'B', 0) &&
          LecturaEsAlguna(estado, posicion + 2, estado->LecturaSeleccionada, {"cual", "que"});
+}
+
+}  // namespace
+
+bool EsPreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                              int32_t posicion) {
+  // Asked at every word a group may end before: most are no preposition.
+  return PalabraPuedeTenerLetra(estado, posicion, 'G') && PreposicionConRelativo(contexto, estado, posicion);
 }
 
 bool EmpiezaClausulaSubordinada(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion) {

@@ -174,6 +174,33 @@ bool PuedeSerInfinitivo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p) 
   return PalabraPuedeSerCategoriaConTiempo(ctx, e, p, 'J', 0, 0, 0);
 }
 
+// The memo call of a phrase, its arguments held in the arrays given (sized
+// to them, so that building a call allocates nothing).
+TLlamadaMemo LlamadaDeFrase(const TArgumentosDeFraseNominal& a, uint8_t consumioCoordinador,
+                            std::array<uint8_t, 15>& bytes, std::array<const TNodoEsp*, 2>& nodos) {
+  bytes = {a.Coordinar,
+           consumioCoordinador,
+           a.Indicador17,
+           a.TipoDeClausula,
+           static_cast<uint8_t>(a.Nivel),
+           a.SinClausulas,
+           a.IndicadorU,
+           a.ModoLista,
+           a.Indicadores13a15[0],
+           a.Indicadores13a15[1],
+           a.Indicadores13a15[2],
+           a.Indicadores19a21[0],
+           a.Indicadores19a21[1],
+           a.Indicadores19a21[2],
+           a.Indicador23};
+  nodos = {a.ContextoB, a.ContextoPrevio};
+  TLlamadaMemo l;
+  l.Bytes = bytes;
+  l.Personales = nodos;
+  l.Resumido = a.ContextoC;
+  return l;
+}
+
 class TFraseNominal {
  public:
   TFraseNominal(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p,
@@ -186,13 +213,9 @@ class TFraseNominal {
   TFraseNominal(const TFraseNominal&) = delete;
   TFraseNominal& operator=(const TFraseNominal&) = delete;
 
+  // The recognition proper, once the memo has no answer for the call.
   bool Reconocer(TNodoEsp*& resultado) {
     resultado = nullptr;
-    if (BuscarEnMemo1(e_, TablaDeFrases(e_), inicio_, Llamada(), a_.ContextoA, resultado)) {
-      const bool hallada = resultado != nullptr;
-      if (a_.SoloPrueba) LiberarListaDeNodos(e_, resultado);
-      return hallada;
-    }
     frase_ = CrearNodo(e_, nodo::kFraseNominal, 0);
     frase_->PrimeraPalabra = inicio_;
     if (a_.ContextoPrevio != nullptr) CopiarArbol(e_, a_.ContextoPrevio, contexto_, false, nullptr);
@@ -209,29 +232,7 @@ class TFraseNominal {
   }
 
  private:
-  TLlamadaMemo Llamada() {
-    bytes_ = {a_.Coordinar,
-              consumioCoordinador_,
-              a_.Indicador17,
-              a_.TipoDeClausula,
-              static_cast<uint8_t>(a_.Nivel),
-              a_.SinClausulas,
-              a_.IndicadorU,
-              a_.ModoLista,
-              a_.Indicadores13a15[0],
-              a_.Indicadores13a15[1],
-              a_.Indicadores13a15[2],
-              a_.Indicadores19a21[0],
-              a_.Indicadores19a21[1],
-              a_.Indicadores19a21[2],
-              a_.Indicador23};
-    nodos_ = {a_.ContextoB, a_.ContextoPrevio};
-    TLlamadaMemo l;
-    l.Bytes = bytes_;
-    l.Personales = nodos_;
-    l.Resumido = a_.ContextoC;
-    return l;
-  }
+  TLlamadaMemo Llamada() { return LlamadaDeFrase(a_, consumioCoordinador_, bytes_, nodos_); }
 
   bool Terminar(TNodoEsp*& resultado) {
     TerminarFraseEnMemo(e_, kMemoDeFrase, inicio_, Llamada(), frase_, exito_,
@@ -645,7 +646,6 @@ class TFraseNominal {
   uint8_t consumioCoordinador_ = 0;
   int32_t aPersonal_ = -1;
   uint8_t aLectura_ = 255;
-  // Sized to the call's arguments, so that building a call allocates nothing.
   std::array<uint8_t, 15> bytes_{};
   std::array<const TNodoEsp*, 2> nodos_{};
 };
@@ -657,6 +657,18 @@ bool ReconocerFraseNominalEspanola(TArchivosDiccionario* contexto, TRegGlobalEsp
                                    const TArgumentosDeFraseNominal& argumentos) {
   resultado = nullptr;
   if (estado == nullptr) return false;
+  // Nearly every call is answered by the memo (the clause builder asks the
+  // subject at the same word for every clause type): it is asked before a
+  // recognition is set up. Nothing is consumed yet, so the call is the one
+  // the recognition would ask.
+  std::array<uint8_t, 15> bytes;
+  std::array<const TNodoEsp*, 2> nodos;
+  if (BuscarEnMemo1(estado, TablaDeFrases(estado), posicion, LlamadaDeFrase(argumentos, 0, bytes, nodos),
+                    argumentos.ContextoA, resultado)) {
+    const bool hallada = resultado != nullptr;
+    if (argumentos.SoloPrueba) LiberarListaDeNodos(estado, resultado);
+    return hallada;
+  }
   TFraseNominal frase(contexto, estado, posicion, argumentos);
   return frase.Reconocer(resultado);
 }

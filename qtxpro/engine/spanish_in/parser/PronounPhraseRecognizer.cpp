@@ -86,6 +86,21 @@ TNodoEsp* Grupo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, int32_t 
   return ReconocerGrupoConConcordancia(ctx, e, p, g);
 }
 
+// The memo call of a phrase, its arguments held in the arrays given.
+TLlamadaMemo LlamadaDeFrasePronominal(const TArgumentosDeFrasePronominal& a, uint8_t consumioCoordinador,
+                                      uint8_t directo, std::array<uint8_t, 13>& bytes,
+                                      std::array<const TNodoEsp*, 3>& nodos) {
+  bytes = {a.Coordinar, consumioCoordinador, a.TipoDeClausula, a.IndicadorG, a.Derivados,
+           a.IndicadorC, static_cast<uint8_t>(a.Nivel), directo, a.SinComplementos, a.IndicadorH,
+           a.IndicadorL, a.IndicadorM, a.IndicadorO};
+  nodos = {a.ContextoC, a.ContextoD, a.ContextoPrevio};
+  TLlamadaMemo l;
+  l.Bytes = bytes;
+  l.Personales = nodos;
+  l.Resumido = a.ContextoB;
+  return l;
+}
+
 class TFrasePronominal {
  public:
   TFrasePronominal(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p,
@@ -98,10 +113,9 @@ class TFrasePronominal {
   TFrasePronominal(const TFrasePronominal&) = delete;
   TFrasePronominal& operator=(const TFrasePronominal&) = delete;
 
+  // The recognition proper, once the memo has no answer for the call.
   bool Reconocer(uint8_t& directo, TNodoEsp*& resultado) {
     resultado = nullptr;
-    if (BuscarEnMemo2(e_, TablaDeMemo(), inicio_, Llamada(), a_.ContextoA, resultado, directo))
-      return resultado != nullptr;
     frase_ = CrearNodo(e_, nodo::kFrasePronominal, 0);
     frase_->PrimeraPalabra = inicio_;
     if (a_.ContextoPrevio != nullptr) CopiarArbol(e_, a_.ContextoPrevio, contexto_, false, nullptr);
@@ -115,19 +129,7 @@ class TFrasePronominal {
   }
 
  private:
-  TColeccion*& TablaDeMemo() { return e_->Memos[kMemoDePronominal - 1]; }
-
-  TLlamadaMemo Llamada() {
-    bytes_ = {a_.Coordinar, consumioCoordinador_, a_.TipoDeClausula, a_.IndicadorG, a_.Derivados,
-              a_.IndicadorC, static_cast<uint8_t>(a_.Nivel), directo_, a_.SinComplementos, a_.IndicadorH,
-              a_.IndicadorL, a_.IndicadorM, a_.IndicadorO};
-    nodos_ = {a_.ContextoC, a_.ContextoD, a_.ContextoPrevio};
-    TLlamadaMemo l;
-    l.Bytes = bytes_;
-    l.Personales = nodos_;
-    l.Resumido = a_.ContextoB;
-    return l;
-  }
+  TLlamadaMemo Llamada() { return LlamadaDeFrasePronominal(a_, consumioCoordinador_, directo_, bytes_, nodos_); }
 
   bool Terminar(TNodoEsp*& resultado) {
     TerminarFraseEnMemo(e_, kMemoDePronominal, inicio_, Llamada(), frase_, exito_,
@@ -515,6 +517,15 @@ bool ReconocerFrasePronominalEspanola(TArchivosDiccionario* contexto, TRegGlobal
   resultado = nullptr;
   directo = 1;
   if (estado == nullptr) return false;
+  // The memo is asked before a recognition is set up, with the call the
+  // recognition would ask first (nothing consumed yet, direct).
+  std::array<uint8_t, 13> bytes;
+  std::array<const TNodoEsp*, 3> nodos;
+  if (BuscarEnMemo2(estado, estado->Memos[kMemoDePronominal - 1], posicion,
+                    LlamadaDeFrasePronominal(argumentos, 0, 1, bytes, nodos), argumentos.ContextoA, resultado,
+                    directo)) {
+    return resultado != nullptr;
+  }
   TFrasePronominal frase(contexto, estado, posicion, argumentos);
   return frase.Reconocer(directo, resultado);
 }

@@ -503,8 +503,15 @@ bool ReconocerInciso(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& posic
   clausulaConQue = false;
   if (e == nullptr) return false;
   const int32_t P = posicion;
-  TNodoPropio n(e, CrearNodo(e, nodo::kRelativaQuienComo, 0));
-  n.get()->PrimeraPalabra = P;
+  // The node is made at the first part taken: most calls take none.
+  TNodoPropio n(e);
+  auto contenedor = [&] {
+    if (n.get() == nullptr) {
+      n.Reset(CrearNodo(e, nodo::kRelativaQuienComo, 0));
+      n.get()->PrimeraPalabra = P;
+    }
+    return n.get();
+  };
   int32_t p = P;
   TClausulaPedida pedida;
   pedida.Contexto = contexto;
@@ -520,10 +527,10 @@ bool ReconocerInciso(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& posic
     const bool cierra = PalabraPuedeSerCategoria(ctx, e, tras, ',', 0);
     const uint8_t cierre = e->LecturaSeleccionada;
     if (!cierra && !PalabraPuedeSerCategoria(ctx, e, tras, 'N', 0)) return false;
-    AgregarHijo(n.get(), Hoja(e, nodo::kComa, P, coma));
-    AgregarHijo(n.get(), propia.Soltar());
+    AgregarHijo(contenedor(), Hoja(e, nodo::kComa, P, coma));
+    AgregarHijo(contenedor(), propia.Soltar());
     p = tras;
-    if (cierra) AgregarHijo(n.get(), Hoja(e, nodo::kComa, p++, cierre));
+    if (cierra) AgregarHijo(contenedor(), Hoja(e, nodo::kComa, p++, cierre));
     return true;
   };
   bool hecho = false;
@@ -549,9 +556,9 @@ bool ReconocerInciso(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& posic
                                                         contexto != nullptr && EsFraseTemporal(e, contexto) != 0);
     if (abre && !EsConLoQueOALoQue(e, P, nexo)) {
       if (TNodoEsp* c = ReconocerClausulaEn(ctx, e, P + 1, nivel + 1, pedida)) {
-        AgregarHijo(n.get(), Hoja(e, nodo::kConjuncion, P, nexo));
+        AgregarHijo(contenedor(), Hoja(e, nodo::kConjuncion, P, nexo));
         p = P + 1;
-        AgregarClausula(n.get(), c, p);
+        AgregarClausula(contenedor(), c, p);
         clausulaConQue = true;
         hecho = true;
       }
@@ -569,10 +576,10 @@ bool ReconocerInciso(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& posic
         c = ReconocerClausulaEn(ctx, e, P + 2, nivel + 1, conGrupo);
       }
       if (c != nullptr) {
-        AgregarHijo(n.get(), Hoja(e, nodo::kPreposicion, P, prep));
-        AgregarHijo(n.get(), Hoja(e, nodo::kConjuncion, P + 1, nexo));
+        AgregarHijo(contenedor(), Hoja(e, nodo::kPreposicion, P, prep));
+        AgregarHijo(contenedor(), Hoja(e, nodo::kConjuncion, P + 1, nexo));
         p = P + 2;
-        AgregarClausula(n.get(), c, p);
+        AgregarClausula(contenedor(), c, p);
         hecho = true;
       }
     }
@@ -583,7 +590,7 @@ bool ReconocerInciso(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& posic
     if (!saltarComa &&
         ReconocerClausulaNoPersonal(ctx, e, P, nullptr, nivel, enPrimeraPasada, kNoPersonalSinPatron14, r, nullptr) &&
         r != nullptr) {
-      AgregarClausula(n.get(), r, p);
+      AgregarClausula(contenedor(), r, p);
       hecho = true;
     } else {
       LiberarListaDeNodos(e, r);
@@ -592,9 +599,9 @@ bool ReconocerInciso(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& posic
         const int32_t tras = P + 1 + ContarPalabrasDeNodo(c.get());
         if (c.get() != nullptr && PalabraPuedeSerCategoria(ctx, e, tras, ',', 0)) {
           const uint8_t cierre = e->LecturaSeleccionada;
-          AgregarHijo(n.get(), Hoja(e, nodo::kComa, P, coma));
-          AgregarHijo(n.get(), c.Soltar());
-          AgregarHijo(n.get(), Hoja(e, nodo::kComa, tras, cierre));
+          AgregarHijo(contenedor(), Hoja(e, nodo::kComa, P, coma));
+          AgregarHijo(contenedor(), c.Soltar());
+          AgregarHijo(contenedor(), Hoja(e, nodo::kComa, tras, cierre));
           p = tras + 1;
           hecho = true;
         }
@@ -615,16 +622,16 @@ bool ReconocerInciso(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& posic
       LiberarListaDeNodos(e, adjunto);
     }
     if (adjunto != nullptr) {
-      AgregarClausula(n.get(), adjunto, p);
+      AgregarClausula(contenedor(), adjunto, p);
       if (PalabraPuedeSerCategoria(ctx, e, p, ',', 0)) {
-        AgregarHijo(n.get(), Hoja(e, nodo::kComa, p, e->LecturaSeleccionada));
+        AgregarHijo(contenedor(), Hoja(e, nodo::kComa, p, e->LecturaSeleccionada));
         ++p;
       }
       hecho = true;
     }
   }
   if (!hecho) return false;
-  n.get()->UltimaPalabra = p;
+  contenedor()->UltimaPalabra = p;
   posicion = p;
   nodo = n.Soltar();
   return true;

@@ -1,7 +1,9 @@
 #include "qtxpro/engine/spanish_in/parser/VerbReadingSelection.h"
 
-#include <functional>
 #include <initializer_list>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
@@ -34,13 +36,39 @@ constexpr uint8_t kPendiente = 250;
 
 bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
 
+// A callable taken by reference: the selectors ask their conditions for
+// every verb reading of every clause attempt, and a std::function's copy and
+// indirect call cost more than the condition itself. What it refers to must
+// outlive it (a lambda named in the caller, or a temporary of the call).
+template <typename Firma>
+class TLlamable;
+
+template <typename R, typename... A>
+class TLlamable<R(A...)> {
+ public:
+  TLlamable() = default;
+  template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TLlamable>>>
+  TLlamable(F&& f)  // NOLINT(google-explicit-constructor): stands where a lambda is passed
+      : objeto_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
+        llamar_([](void* o, A... a) -> R {
+          return (*static_cast<std::remove_reference_t<F>*>(o))(std::forward<A>(a)...);
+        }) {}
+
+  explicit operator bool() const { return llamar_ != nullptr; }
+  R operator()(A... a) const { return llamar_(objeto_, std::forward<A>(a)...); }
+
+ private:
+  void* objeto_ = nullptr;
+  R (*llamar_)(void*, A...) = nullptr;
+};
+
 // One selector run: the direct test of a decided reading, else a scan of
 // every verb reading, the multi-word rule by pass, and the relaxations in
 // order until a reading passes or none is left.
 class Selector {
  public:
-  using Condicion = std::function<bool(uint8_t lectura)>;
-  using Relajacion = std::function<bool()>;  // false: nothing left to clear
+  using Condicion = TLlamable<bool(uint8_t lectura)>;
+  using Relajacion = TLlamable<bool()>;  // false: nothing left to clear
 
   Selector(TRegGlobalEsp* e, int32_t palabra, uint8_t pasada, int32_t continuacion)
       : e_(e), p_(palabra), pasada_(pasada), continuacion_(continuacion) {}
@@ -53,7 +81,7 @@ class Selector {
   // the scan.
   Condicion PruebaMultipalabra;
   // Fits the preference to the reading offered before it is compared.
-  std::function<void(uint8_t lectura, TContextoDePreferencia&)> AjustarPreferencia;
+  TLlamable<void(uint8_t lectura, TContextoDePreferencia&)> AjustarPreferencia;
 
   // Whether the condition is being asked in the scan (else in the direct test).
   bool EnEscaneo() const { return escaneo_; }
@@ -143,8 +171,9 @@ class Selector {
   bool escaneo_ = false;
 };
 
-// Clears a semantic restriction when it is set and the caller allows it.
-Selector::Relajacion Relajar(uint8_t& tipo, bool bloqueado) {
+// Clears a semantic restriction when it is set and the caller allows it
+// (the relaxation refers to it: made in the call that takes it).
+auto Relajar(uint8_t& tipo, bool bloqueado) {
   return [&tipo, bloqueado] {
     if (bloqueado || tipo == 0) return false;
     tipo = 0;
@@ -454,21 +483,23 @@ bool ElegirLecturaGeneral(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
   s.Preferencia.PosicionDeExpresion = posicionDeReferente;
   s.Preferencia.ValorDeExpresion = lecturaDeReferente;
   s.Preferencia.TiempoPedido = a.TiempoPedido == kNinguna ? -1 : a.TiempoPedido;
-  s.AjustarPreferencia = [&](uint8_t r, TContextoDePreferencia& pref) {
+  const auto ajustar = [&](uint8_t r, TContextoDePreferencia& pref) {
     const bool modoDos = a.Objeto != nullptr && par != 0 && EsPronominalLectura(e, p, r) && !curPronominal;
     pref.SubcategoriaBuscada = modoUno && !modoDos ? 1 : 2;
   };
+  s.AjustarPreferencia = ajustar;
 
   // A transitive reading for a group-2 clause (or an intransitive one for
   // group 1) is only looked for once a restriction was cleared.
   bool saltar = (!transitivo && grupo == 1) || (transitivo && grupo == 2);
   const bool bloqueoB = a.IndicadorVerbalB != 0 && e->LetraElegida[p] == 'X';
   const bool bloqueoC = a.IndicadorVerbalC != 0 && e->LetraElegida[p] == 'X';
-  s.PruebaMultipalabra = [&](uint8_t r) {
+  const auto pruebaMultipalabra = [&](uint8_t r) {
     return !saltar && LecturaAdmitidaPorContexto(contexto, e, 'J', p, r) &&
            LecturaCumpleTipoPersonaYRestriccion(e, p, r, v->PersonaVerbo, tipoDeSujeto,
                                                 static_cast<uint8_t>(grupo));
   };
+  s.PruebaMultipalabra = pruebaMultipalabra;
   auto condicion = [&](uint8_t r) {
     if (saltar) return false;
     const bool escaneo = s.EnEscaneo();

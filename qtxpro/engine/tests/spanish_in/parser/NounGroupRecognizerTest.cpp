@@ -257,6 +257,38 @@ TEST_F(GrupoNominal, ARepeatedCallIsAnsweredFromTheMemo) {
   EXPECT_EQ(concordancia_.Persona, 0);
 }
 
+// "sobre" that can be a preposition and "tanto" that can be an adverb open
+// no group, though each can be the head too: not in a full call, not in a
+// test, not when asked again; a caller that took the determiners already
+// gets the head. The selection a refusal leaves is the tests'.
+TEST_F(GrupoNominal, SobreAndTantoOpenNoGroupUnlessTheDeterminersAreTaken) {
+  const LecturaDePrueba comoNombre = Forma('H', 1, 1);
+  o_.Palabra("sobre", {comoNombre, {.Letra = 'G', .Subcategoria = 1, .Espanol = "sobre"}});
+  o_.Palabra("tanto", {comoNombre, {.Letra = 'C', .Subcategoria = 1, .Espanol = "tanto"}});
+  Oracion({{"tanto", {.Letra = 'H', .Espanol = "tanto", .GeneroDeForma = 1, .NumeroDeForma = 1}}});
+  TRegGlobalEsp* e = o_.Estado();
+  TArgumentosDeGrupoNominal prueba;
+  prueba.SoloPrueba = true;
+  for (const int32_t p : {0, 1}) {
+    SCOPED_TRACE(p);
+    for (int vez = 0; vez < 2; ++vez) {
+      e->LecturaSeleccionada = 7;
+      EXPECT_FALSE(Reconocer(p));
+      EXPECT_EQ(grupo_, nullptr);
+      EXPECT_EQ(e->LecturaSeleccionada, 1) << "the preposition or adverb reading the test found";
+      EXPECT_FALSE(Reconocer(p, prueba));
+    }
+  }
+  EXPECT_EQ(llamadasAlNucleo, 0);
+  TArgumentosDeGrupoNominal sinDeterminantes;
+  sinDeterminantes.SinDeterminantes = true;
+  ASSERT_TRUE(Reconocer(0, sinDeterminantes));
+  EXPECT_EQ(Hijos(), (std::vector<uint8_t>{nodo::kSustantivo}));
+  // A word that is only the noun "tanto" opens its group.
+  ASSERT_TRUE(Reconocer(2));
+  EXPECT_EQ(Hijos(), (std::vector<uint8_t>{nodo::kSustantivo}));
+}
+
 TEST_F(GrupoNominal, ADeterminerThatCanBeTheHeadLeavesAnAlternative) {
   // "este libro": the group so far, "este", is kept aside with "libro" as
   // its head; a word that cannot be a noun keeps nothing.
