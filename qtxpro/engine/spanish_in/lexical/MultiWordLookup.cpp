@@ -160,7 +160,7 @@ template <typename F>
 std::vector<TRegistroPalabra> RegistrosRecordados(TArchivosDiccionario* contexto,
                                                   TBusquedaRecordada tipo, int32_t posicion,
                                                   uint8_t agregadas, const char* texto, F&& buscar) {
-  thread_local TRecuerdosDeDiccionario<std::string, std::vector<TRegistroPalabra>> recordados(4096);
+  thread_local TRecuerdosDeDiccionario<std::string, std::vector<TRegistroPalabra>> recordados(2048);
   std::string clave(1 + sizeof posicion + 1, '\0');
   clave[0] = static_cast<char>(tipo);
   std::memcpy(clave.data() + 1, &posicion, sizeof posicion);
@@ -462,7 +462,7 @@ bool FormaBaseEspanola(TArchivosDiccionario* contexto, const char* texto, bool p
   };
   // Asked of nearly every word and of every word an expression search
   // reaches. The key: the two options as one character, then the text.
-  thread_local TRecuerdosDeDiccionario<std::string, std::optional<std::string>> recordadas(4096);
+  thread_local TRecuerdosDeDiccionario<std::string, std::optional<std::string>> recordadas(2048);
   std::string clave(1, static_cast<char>('0' + (plural ? 1 : 0) + (agregadasPrimero ? 2 : 0)));
   clave += texto;
   const std::optional<std::string> hallada = recordadas.Recordado(contexto, std::move(clave), buscar);

@@ -383,7 +383,7 @@ void Podar(std::vector<TRegistroDeSufijo>& lista) {
 std::vector<TRegistroDeSufijo> Recordadas(TArchivosDiccionario* contexto, const char* palabra,
                                           bool aumentativo, bool participio, bool gerundio,
                                           uint8_t agregadas) {
-  thread_local TRecuerdosDeDiccionario<std::string, std::vector<TRegistroDeSufijo>> recordadas(4096);
+  thread_local TRecuerdosDeDiccionario<std::string, std::vector<TRegistroDeSufijo>> recordadas(2048);
   if (palabra == nullptr) return {};
   std::string clave(1, static_cast<char>('0' + (aumentativo ? 1 : 0) + (participio ? 2 : 0) +
                                          (gerundio ? 4 : 0) + (agregadas != 0 ? 8 : 0)));
