@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Saneador.h"
@@ -377,6 +378,43 @@ TEST_F(Arboles, FreeingLeavesTheReferencedNode) {
   LiberarListaDeNodos(nullptr, lista);
   EXPECT_EQ(lista, nullptr);
   EXPECT_EQ(otro->Tipo, nodo::kFraseNominal);  // still alive for the sanitizer
+}
+
+// A copy has the source's shape at every level, however deep: each node
+// with its children in order, the following siblings of a node with
+// children, and the parent links of its own nodes.
+TEST_F(Arboles, ACopyOfADeepTreeHasItsShapeAtEveryLevel) {
+  TNodoEsp* raiz = Raiz(nodo::kClausula);
+  TNodoEsp* n = raiz;
+  for (int32_t nivel = 0; nivel < 100; ++nivel) {
+    TNodoEsp* hijo = Nodo(nodo::kFraseNominal, nivel, nivel);
+    AgregarHijo(n, hijo);
+    AgregarHijo(n, Nodo(nodo::kComa, 1000 + nivel, 1000 + nivel));
+    if (nivel % 7 == 0) AgregarHijo(hijo, Nodo(nodo::kArticulo, 2000 + nivel, 2000 + nivel));
+    n = hijo;
+  }
+  TNodoEsp* copia = nullptr;
+  CopiarArbol(nullptr, raiz, copia, false, nullptr);
+  raices_.push_back(copia);
+  std::vector<std::pair<const TNodoEsp*, const TNodoEsp*>> pendientes{{raiz, copia}};
+  int nodos = 0;
+  while (!pendientes.empty()) {
+    const auto [s, c] = pendientes.back();
+    pendientes.pop_back();
+    ++nodos;
+    ASSERT_NE(c, s);
+    EXPECT_EQ(c->Tipo, s->Tipo);
+    EXPECT_EQ(c->PrimeraPalabra, s->PrimeraPalabra);
+    const TNodoEsp* hs = s->PrimerHijo;
+    const TNodoEsp* hc = c->PrimerHijo;
+    for (; hs != nullptr && hc != nullptr; hs = hs->Siguiente, hc = hc->Siguiente) {
+      EXPECT_EQ(hc->Padre, c);
+      pendientes.push_back({hs, hc});
+    }
+    EXPECT_EQ(hs, nullptr) << "the copy lost a child at word " << s->PrimeraPalabra;
+    EXPECT_EQ(hc, nullptr) << "the copy has a child too many at word " << s->PrimeraPalabra;
+  }
+  EXPECT_EQ(nodos, 1 + 200 + 15);
 }
 
 // Every node of a tree of any shape (children several levels down, siblings
