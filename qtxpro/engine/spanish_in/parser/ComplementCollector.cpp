@@ -101,7 +101,13 @@ class Coleccion {
 
  private:
   TLlamadaMemo Llamada(std::array<uint8_t, 8>& bytes, uint8_t pasada) {
-    bytes = {c_.TipoDeClausula, objetos_, c_.IndicadorA, c_.IndicadorB, modo_, paso1_, paso2_, pasada};
+    // For types 20 to 24 no step is told the type: it reaches only the
+    // re-examination of the verb, which runs only in the first pass and
+    // never in a collection that takes nothing. Elsewhere the five types
+    // collect alike and keep one entry.
+    const uint8_t t = c_.TipoDeClausula;
+    const uint8_t tipo = EsTipoDeClausula20a24(t) && pasada != 1 ? 20 : t;
+    bytes = {tipo, objetos_, c_.IndicadorA, c_.IndicadorB, modo_, paso1_, paso2_, pasada};
     nodos_ = {c_.SujetoA, c_.SujetoB};
     TLlamadaMemo l;
     l.Bytes = bytes;

@@ -1024,6 +1024,64 @@ TEST(Complementos, AFailureAnswersBothPassesAndATakenListOnlyItsOwn) {
   }
 }
 
+// Types 20 to 24 tell no step of the collection their type but the verb's
+// re-examination, which runs in the first pass after something was taken:
+// elsewhere the first type's collection answers the other four from the
+// memo, and every answer is that of a fresh collection of its own type.
+TEST(Complementos, TypesTwentyToTwentyFourCollectAlikeButAfterAFirstPassTake) {
+  struct Caso {
+    const char* nombre;
+    bool hay;  // a time phrase after the verb
+    uint8_t pasada;
+    uint32_t aciertos;
+  };
+  for (const Caso& caso : {Caso{"a time phrase, pass 0", true, 0, 4}, Caso{"a time phrase, pass 1", true, 1, 0},
+                           Caso{"nothing, pass 0", false, 0, 4}, Caso{"nothing, pass 1", false, 1, 4}}) {
+    struct Frase {
+      OracionEspanolaDePrueba o;
+      TRegGlobalEsp* e;
+      TNodoEsp* verbo;
+      explicit Frase(bool hay) {
+        o.Palabra("com\xed", {Verbo("comer", 3, 1, 5)});
+        if (hay) {
+          o.Palabra("ayer", {{.Letra = 'H', .Subcategoria = 1, .GeneroDeForma = 1, .NumeroDeForma = 1,
+                              .RasgoDeSubcategoria = 3, .Ajustar = [](TLecturaEsp& l) { l.MarcaDeTiempo = 1; }}});
+        }
+        o.Palabra("y", {{.Letra = 'B', .Subcategoria = 1, .Espanol = "y"}});
+        e = o.Estado();
+        CrearTablasDeMemo(e);
+        verbo = NodoVerbo(e, 0);
+        verbo->LecturaElegida = 0;
+      }
+      ~Frase() {
+        LiberarListaDeNodos(e, verbo);
+        LiberarTablasDeMemo(e);
+      }
+      std::pair<bool, std::vector<uint8_t>> Pedir(uint8_t tipo, uint8_t pasada) {
+        TContextoDeClausula c;
+        c.Estado = e;
+        c.Verbo = verbo;
+        c.TipoDeClausula = tipo;
+        c.Pasada = pasada;
+        uint8_t objetos = 0;
+        TNodoEsp* contenedor = nullptr;
+        TNodoEsp* conA = nullptr;
+        const bool hallados = ReconocerComplementosDeClausula(c, 1, objetos, 1, 0, 0, contenedor, conA);
+        std::pair respuesta{hallados, Hijos(contenedor)};
+        LiberarListaDeNodos(e, contenedor);
+        return respuesta;
+      }
+    };
+    Frase f(caso.hay);
+    for (uint8_t tipo = 20; tipo <= 24; ++tipo) {
+      const auto respuesta = f.Pedir(tipo, caso.pasada);
+      EXPECT_EQ(respuesta, Frase(caso.hay).Pedir(tipo, caso.pasada)) << caso.nombre << ", type " << +tipo;
+      EXPECT_EQ(respuesta.first, caso.hay) << caso.nombre << ", type " << +tipo;
+    }
+    EXPECT_EQ(f.e->AciertosDeMemoDeClausula, caso.aciertos) << caso.nombre;
+  }
+}
+
 // The object with "a" that the verb's clitic doubles: "le di un libro a
 // Juan" takes "a Juan" as that object (kind 15, its "a" inside), where the
 // phrase recognizer refused it for want of a relative clause after it and it
