@@ -80,7 +80,9 @@ class TValoresDeFirma {
   // was kept, those the values do not reach as T{}.
   void Poner(std::span<const T> valores, std::size_t cuantos) {
     n_ = std::min(cuantos, N);
-    const std::size_t dados = std::min(n_, valores.size());
+    // Most callers give at least what is kept: then every length is the
+    // caller's constant.
+    const std::size_t dados = valores.size() >= n_ ? n_ : valores.size();
     std::copy_n(valores.data(), dados, v_.data());
     std::fill(v_.data() + dados, v_.data() + N, T{});
   }
