@@ -678,13 +678,19 @@ bool CoincideConClaveDeTipo(TRegGlobalEsp* estado, const TFirmaMemo& firma, cons
       return false;
     }
   }
-  if (!CoincideResumenDeNodo(estado, llamada.Resumido, firma.Nodo, indulgente)) return false;
+  // Equal keys: the node on both sides or on neither, over the same first
+  // word, so that the same reading settles it.
+  const auto mismoNodo = [&](const TNodoEsp* n, const ResumenDeNodo& guardado) {
+    return n == nullptr || n->LecturaElegida == guardado.Lectura ||
+           CoincideResumenDeNodo(estado, n, guardado, indulgente);
+  };
+  if (!mismoNodo(llamada.Resumido, firma.Nodo)) return false;
   if constexpr (forma.Par) {
     // Equal keys: a pair on both sides or on neither.
     const TParDeContexto* par = llamada.Par;
     const TResumenDeContexto* r = firma.Contexto;
     if (par != nullptr && r != nullptr &&
-        (!CoincideResumenDeNodo(estado, par->Contexto1, r->Resumen1, indulgente) ||
+        (!mismoNodo(par->Contexto1, r->Resumen1) ||
          (parCompatible ? !TiposDeClausulaCompatibles(par->Valor2, r->Valor2) : par->Valor2 != r->Valor2))) {
       return false;
     }
