@@ -520,7 +520,6 @@ void LiberarCadenaDeMemo(TRegGlobalEsp* estado, TEntradaMemo*& cadena) {
 
 void LiberarFirmaMemo(TRegGlobalEsp*, TFirmaMemo*& firma, uint8_t tipo) {
   if (firma == nullptr || tipo < 1 || tipo > 10) return;
-  delete firma->Contexto;
   ReservaDeFirmas::Borrar(std::exchange(firma, nullptr));
 }
 
@@ -550,9 +549,14 @@ TFirmaMemo* CrearFirmaDeTipo(TRegGlobalEsp* estado, int32_t posicion, const TLla
     }
     ResumirNodoDeLectura(estado, llamada.Resumido, f->Nodo);
     if constexpr (forma.Par) {
-      if (llamada.Par != nullptr) {
-        f->Contexto = CrearResumenDeContexto(estado, llamada.Par->Contexto1, llamada.Par->Contexto2,
-                                             llamada.Par->Valor1, llamada.Par->Valor2);
+      // Kept in the signature itself: one in four complement calls has a pair.
+      if (const TParDeContexto* par = llamada.Par) {
+        TResumenDeContexto& r = f->ResumenDeContexto;
+        ResumirNodoDeLectura(estado, par->Contexto1, r.Resumen1);
+        ResumirPersonaGeneroYTipo(par->Contexto2, r.Resumen2);
+        r.Valor1 = par->Valor1;
+        r.Valor2 = par->Valor2;
+        f->Contexto = &r;
       }
     }
     if constexpr (forma.Copia) {
