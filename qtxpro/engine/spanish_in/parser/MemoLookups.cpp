@@ -82,11 +82,9 @@ const TEntradaMemo* Buscar(TColeccion* tabla, int32_t posicion, const TLlamadaMe
 }
 
 // The pattern types named (bytes of the argument) compatible.
-bool TiposCompatibles(const TFirmaMemo& firma, const TLlamadaMemo& llamada, std::initializer_list<int> tipos) {
-  for (int i : tipos) {
-    if (!Compatibles(Byte(llamada.Bytes, i), Guardado(firma, i))) return false;
-  }
-  return true;
+template <typename... I>
+bool TiposCompatibles(const TFirmaMemo& firma, const TLlamadaMemo& llamada, I... tipos) {
+  return (Compatibles(Byte(llamada.Bytes, tipos), Guardado(firma, tipos)) && ...);
 }
 
 // The plain rules with the kind's own bytes left out and its pattern types
@@ -96,8 +94,11 @@ bool CoincideConTipos(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t po
                       std::initializer_list<int> tipos, bool parCompatible = false) {
   uint32_t propios = 0;
   for (int i : tipos) propios |= Bit(i);
-  return CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, propios, parCompatible) &&
-         TiposCompatibles(firma, llamada, tipos);
+  if (!CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, propios, parCompatible)) return false;
+  for (int i : tipos) {
+    if (!TiposCompatibles(firma, llamada, i)) return false;
+  }
+  return true;
 }
 
 // A coordinate argument of 0 also accepts a stored call that asked for
@@ -204,7 +205,7 @@ bool ReglasPropias4(const TFirmaMemo& firma, const TLlamadaMemo& llamada) {
 
 bool ReglasPropias10(const TFirmaMemo& firma, const TLlamadaMemo& llamada) {
   using namespace memo10;
-  if (!TiposCompatibles(firma, llamada, {kTipoDeClausula, kSegundoTipo})) return false;
+  if (!TiposCompatibles(firma, llamada, kTipoDeClausula, kSegundoTipo)) return false;
   const int32_t pedido = Byte(llamada.Bytes, kTipoDeClausula);
   const int32_t guardado = Guardado(firma, kTipoDeClausula);
   return Entre(pedido, 10, 12) == Entre(guardado, 10, 12) || Byte(llamada.Bytes, kSegundoTipo) == 0;
@@ -224,8 +225,8 @@ bool CoincideConClave(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t po
   if constexpr (kTipo == 1) return ReglasPropias1(firma, llamada);
   if constexpr (kTipo == 2) return ReglasPropias2(firma, llamada);
   if constexpr (kTipo == 4) return ReglasPropias4(firma, llamada);
-  if constexpr (kTipo == 6) return TiposCompatibles(firma, llamada, {memo6::kTipoDeClausula});
-  if constexpr (kTipo == 8) return TiposCompatibles(firma, llamada, {memo8::kTipoDeClausula});
+  if constexpr (kTipo == 6) return TiposCompatibles(firma, llamada, memo6::kTipoDeClausula);
+  if constexpr (kTipo == 8) return TiposCompatibles(firma, llamada, memo8::kTipoDeClausula);
   if constexpr (kTipo == 10) return ReglasPropias10(firma, llamada);
   return true;
 }

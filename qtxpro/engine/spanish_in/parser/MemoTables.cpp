@@ -214,12 +214,9 @@ constexpr std::array<TMascaraDeBytes, 11> kMascaras = [] {
 
 // A multiplicative mix of the values fed, in order; a collision only costs
 // a full compare.
-// Each word of a key times its own odd constant, summed: a change of any
-// one word always changes the sum, and the words are mixed independently.
-constexpr std::array<uint64_t, kPalabrasDeClaveMemo> kMezclasDeClave = {
-    0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0xD6E8FEB86659FD93ull,
-    0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull, 0x94D049BB133111EBull, 0xBF58476D1CE4E5B9ull,
-    0x2545F4914F6CDD1Dull, 0x9FB21C651E98DF25ull};
+// Each word of a key turned by its own amount and laid over the others: a
+// change of any one word always changes the print.
+constexpr int RotacionDeClave(std::size_t i) { return static_cast<int>(7 * i % 64); }
 
 // What ResumirPersonaGeneroYTipo keeps of a node, in one value: 0 for no
 // node.
@@ -281,7 +278,7 @@ uint64_t LlenarClave(TPalabrasDeClaveMemo& w, int32_t posicion, const uint8_t* b
   uint64_t h = kTipo;
   const auto poner = [&w, &h](std::size_t i, uint64_t valor) {
     w[i] = valor;
-    h += valor * kMezclasDeClave[i];
+    h ^= std::rotl(valor, RotacionDeClave(i));
   };
   const uint32_t valorEntero = forma.Enteros > 0 ? static_cast<uint32_t>(entero) : 0u;
   poner(0, static_cast<uint64_t>(static_cast<uint32_t>(posicion)) | static_cast<uint64_t>(valorEntero) << 32);
@@ -298,6 +295,7 @@ uint64_t LlenarClave(TPalabrasDeClaveMemo& w, int32_t posicion, const uint8_t* b
                                static_cast<uint64_t>(personalDelPar) << 32)
                             : 0);
   }
+  h *= 0x9E3779B97F4A7C15ull;
   return h ^ (h >> 29);
 }
 
@@ -522,7 +520,6 @@ void LiberarCadenaDeMemo(TRegGlobalEsp* estado, TEntradaMemo*& cadena) {
 
 void LiberarFirmaMemo(TRegGlobalEsp*, TFirmaMemo*& firma, uint8_t tipo) {
   if (firma == nullptr || tipo < 1 || tipo > 10) return;
-  delete firma->Contexto;
   ReservaDeFirmas::Borrar(std::exchange(firma, nullptr));
 }
 
@@ -552,9 +549,14 @@ TFirmaMemo* CrearFirmaDeTipo(TRegGlobalEsp* estado, int32_t posicion, const TLla
     }
     ResumirNodoDeLectura(estado, llamada.Resumido, f->Nodo);
     if constexpr (forma.Par) {
-      if (llamada.Par != nullptr) {
-        f->Contexto = CrearResumenDeContexto(estado, llamada.Par->Contexto1, llamada.Par->Contexto2,
-                                             llamada.Par->Valor1, llamada.Par->Valor2);
+      // Kept in the signature itself: one in four complement calls has a pair.
+      if (const TParDeContexto* par = llamada.Par) {
+        TResumenDeContexto& r = f->ResumenDeContexto;
+        ResumirNodoDeLectura(estado, par->Contexto1, r.Resumen1);
+        ResumirPersonaGeneroYTipo(par->Contexto2, r.Resumen2);
+        r.Valor1 = par->Valor1;
+        r.Valor2 = par->Valor2;
+        f->Contexto = &r;
       }
     }
     if constexpr (forma.Copia) {
@@ -680,13 +682,19 @@ bool CoincideConClaveDeTipo(TRegGlobalEsp* estado, const TFirmaMemo& firma, cons
       return false;
     }
   }
-  if (!CoincideResumenDeNodo(estado, llamada.Resumido, firma.Nodo, indulgente)) return false;
+  // Equal keys: the node on both sides or on neither, over the same first
+  // word, so that the same reading settles it.
+  const auto mismoNodo = [&](const TNodoEsp* n, const ResumenDeNodo& guardado) {
+    return n == nullptr || n->LecturaElegida == guardado.Lectura ||
+           CoincideResumenDeNodo(estado, n, guardado, indulgente);
+  };
+  if (!mismoNodo(llamada.Resumido, firma.Nodo)) return false;
   if constexpr (forma.Par) {
     // Equal keys: a pair on both sides or on neither.
     const TParDeContexto* par = llamada.Par;
     const TResumenDeContexto* r = firma.Contexto;
     if (par != nullptr && r != nullptr &&
-        (!CoincideResumenDeNodo(estado, par->Contexto1, r->Resumen1, indulgente) ||
+        (!mismoNodo(par->Contexto1, r->Resumen1) ||
          (parCompatible ? !TiposDeClausulaCompatibles(par->Valor2, r->Valor2) : par->Valor2 != r->Valor2))) {
       return false;
     }

@@ -80,7 +80,9 @@ class TValoresDeFirma {
   // was kept, those the values do not reach as T{}.
   void Poner(std::span<const T> valores, std::size_t cuantos) {
     n_ = std::min(cuantos, N);
-    const std::size_t dados = std::min(n_, valores.size());
+    // Most callers give at least what is kept: then every length is the
+    // caller's constant.
+    const std::size_t dados = valores.size() >= n_ ? n_ : valores.size();
     std::copy_n(valores.data(), dados, v_.data());
     std::fill(v_.data() + dados, v_.data() + N, T{});
   }
@@ -114,6 +116,11 @@ struct TClaveMemo {
 // original word the current word covers, so that an entry made before words
 // were merged or split is not reused) and the kind's share of its arguments.
 struct TFirmaMemo {
+  TFirmaMemo() = default;
+  // Contexto points into the signature itself.
+  TFirmaMemo(const TFirmaMemo&) = delete;
+  TFirmaMemo& operator=(const TFirmaMemo&) = delete;
+
   uint8_t Tipo = 0;
   int32_t Posicion = 0;
   int32_t EstadoDePosicion = 0;
@@ -123,7 +130,8 @@ struct TFirmaMemo {
   std::string Texto;  // kept whole, whatever its length
   TValoresDeFirma<ResumenPersonal, 5> Personales;
   ResumenDeNodo Nodo;
-  TResumenDeContexto* Contexto = nullptr;  // nil when no pair was given
+  TResumenDeContexto* Contexto = nullptr;  // nil when no pair was given, else the one below
+  TResumenDeContexto ResumenDeContexto;
   bool HayCopiado = false;  // a node was given to keep (kind 4)
   TVerboDeMemo Copiado;
   // The key of what it keeps and its print (HuellaDeLlamadaMemo of the call
@@ -148,8 +156,7 @@ void AgregarEntradaMemo(TEntradaMemo*& cadena, TNodoEsp* resultado, uint8_t tipo
                         TFirmaMemo* firma);
 // Frees every entry with its signature and result; the head ends nil.
 void LiberarCadenaDeMemo(TRegGlobalEsp* estado, TEntradaMemo*& cadena);
-// Frees a signature of a kind 1-10 with its context summary; nothing for
-// kind 0 and other values.
+// Frees a signature of a kind 1-10; nothing for kind 0 and other values.
 void LiberarFirmaMemo(TRegGlobalEsp* estado, TFirmaMemo*& firma, uint8_t tipo);
 
 // A node against a stored node summary: both absent, or the same first word
