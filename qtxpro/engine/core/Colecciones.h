@@ -56,7 +56,7 @@ struct TColeccion {
   // range like any index >= Count. Reads out of range give null; writes do
   // nothing.
   void* ObtenerEn(uint16_t index) const {
-    if (index >= Count || Items == nullptr) return nullptr;
+    if (index >= Count) return nullptr;  // a list holding any item has its array
     return Items[index];
   }
   void PonerEn(uint16_t index, void* item);

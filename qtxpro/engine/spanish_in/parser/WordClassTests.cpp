@@ -36,7 +36,7 @@ uint32_t LetrasPosiblesDePalabra(const TRegGlobalEsp* e, int32_t p) {
   const char elegida = e->LetraElegida[p];
   uint32_t letras = elegida >= 'A' && elegida <= 'Z' ? LetraDeCategoria(elegida) : 0;
   for (int32_t k = 0; k < lecturas->Count; ++k) {
-    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
+    const auto* l = static_cast<const TLecturaEsp*>(lecturas->Items[k]);
     if (l != nullptr && l->ParteDeOracion < 26) letras |= 1u << l->ParteDeOracion;
   }
   return letras;
@@ -47,7 +47,7 @@ bool PuedeResponderTiempoVerbal(const TRegGlobalEsp* e, int32_t p, uint8_t tiemp
   if (lecturas == nullptr) return false;
   if (e->LetraElegida[p] == 'J') return true;
   for (int32_t k = 0; k < lecturas->Count; ++k) {
-    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
+    const auto* l = static_cast<const TLecturaEsp*>(lecturas->Items[k]);
     if (l == nullptr || l->ParteDeOracion != PartOfSpeech::Verb) continue;
     const char inicial = TextoDe(l->FormaEspanola)[0];
     if (l->TiempoVerbal == tiempo || inicial == 'u' || inicial == 'U') return true;
