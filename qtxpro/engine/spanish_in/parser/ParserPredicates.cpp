@@ -48,8 +48,8 @@ uint8_t TipoSemanticoDeRestriccion(uint8_t codigo) {
 }
 
 uint8_t ClaseDeRestriccionDeVerbo(const TRegGlobalEsp* e, int32_t palabra, int32_t lectura) {
-  return ClaseDeRestriccion(ObtenerSubcategoriaDeLectura(e, palabra, lectura), ObtenerGeneroDeLectura(e, palabra, lectura),
-                            ObtenerPrimerRasgoDeLectura(e, palabra, lectura));
+  const TLecturaEsp* l = LecturaDePalabra(e, palabra, lectura);
+  return l == nullptr ? ClaseDeRestriccion(0, 0, 0) : ClaseDeRestriccion(l->Subcategoria, l->Genero, l->PrimerRasgo);
 }
 
 uint8_t ClaseDeRestriccion(uint8_t subcategoria, uint8_t genero, uint8_t primerRasgo) {
