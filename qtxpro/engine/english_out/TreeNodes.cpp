@@ -528,16 +528,25 @@ TNodoEsp* CrearNodoVerbo(TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura
   n->PrimeraPalabra = palabra;
   n->UltimaPalabra = palabra;
   n->LecturaElegida = lectura;
-  n->PersonaVerbo = ObtenerPersonaDeLectura(estado, palabra, lectura);
-  n->TipoDeSujetoEsperado =
-      static_cast<uint8_t>(ClaseDeRestriccionDeVerbo(estado, palabra, lectura));
-  n->GeneroDeForma = ObtenerGeneroDeFormaDeLectura(estado, palabra, lectura);
-  n->CliticoPrimero = ObtenerCliticoDeLectura(estado, palabra, lectura, 1);
-  n->CliticoSegundo = ObtenerCliticoDeLectura(estado, palabra, lectura, 2);
+  // Every clause attempt that passes its verb test makes one: the reading is
+  // looked up once. Without one the fields read as those of an empty reading.
+  const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
+  if (l == nullptr) {
+    n->PersonaVerbo = 0;
+    n->TipoDeSujetoEsperado = ClaseDeRestriccion(0, 0, 0);
+    n->GeneroDeForma = 0;
+    n->CliticoPrimero = 0;
+    n->CliticoSegundo = 0;
+    return n;
+  }
+  n->PersonaVerbo = l->Persona;
+  n->TipoDeSujetoEsperado = ClaseDeRestriccion(l->Subcategoria, l->Genero, l->PrimerRasgo);
+  n->GeneroDeForma = l->GeneroDeForma;
+  n->CliticoPrimero = l->Clitico1;
   // The "se" of a verb that is not pronominal is the only clitic it says:
   // the second code such a reading carries is no object ("Tom se fue" gave
   // "Tom was me").
-  if (TieneSeNoPronominalLectura(estado, palabra, lectura)) n->CliticoSegundo = 0;
+  n->CliticoSegundo = l->SeNoPronominal != 0 ? 0 : l->Clitico2;
   return n;
 }
 

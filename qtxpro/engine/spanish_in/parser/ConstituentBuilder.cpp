@@ -75,13 +75,22 @@ struct TListaVaciaRecordada {
   uint8_t SeleccionadaAntes = 0;
   uint8_t SeleccionadaDespues = 0;
 };
-thread_local std::array<TListaVaciaRecordada, 16> listasVacias;
+thread_local std::array<TListaVaciaRecordada, 64> listasVacias;
+
+// The slot of a question. An attempt asks at one word with the selection
+// the steps before it left, and those differ from type to type: with one
+// slot a word, the "none"s of one word pushed each other out.
+inline TListaVaciaRecordada& HuecoDeLista(int32_t posicion, uint8_t seleccionada, int32_t nivel) {
+  const uint32_t h = static_cast<uint32_t>(posicion) * 31u + static_cast<uint32_t>(seleccionada) * 7u +
+                     static_cast<uint32_t>(nivel) * 3u;
+  return listasVacias[h % listasVacias.size()];
+}
 
 // A "none" kept for the question, given with the selection it left. Asked
 // about a quarter of a million times a run and mostly answered here: the
 // word and its selection are compared before the rest.
 inline bool ListaVaciaRecordada(TRegGlobalEsp* e, int32_t posicion, int32_t nivel) {
-  const TListaVaciaRecordada& r = listasVacias[static_cast<uint32_t>(posicion) % listasVacias.size()];
+  const TListaVaciaRecordada& r = HuecoDeLista(posicion, e->LecturaSeleccionada, nivel);
   if (e->Memos[0] == nullptr || r.Palabra != posicion || r.SeleccionadaAntes != e->LecturaSeleccionada ||
       r.Nivel != nivel || r.Suelo != SueloDe(e)) {
     return false;
@@ -90,9 +99,9 @@ inline bool ListaVaciaRecordada(TRegGlobalEsp* e, int32_t posicion, int32_t nive
   return true;
 }
 
-// The question itself, and a "none" kept in the word's slot.
+// The question itself, and a "none" kept in the question's slot.
 [[gnu::noinline]] void PreguntarListaAntesDelVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion,
-                                                   int32_t nivel, TNodoEsp*& salida, TListaVaciaRecordada& r) {
+                                                   int32_t nivel, TNodoEsp*& salida) {
   TArgumentosDeListaDePredicativos lista;
   lista.Nivel = nivel;
   if (e->Memos[0] == nullptr) {
@@ -104,7 +113,7 @@ inline bool ListaVaciaRecordada(TRegGlobalEsp* e, int32_t posicion, int32_t nive
   const bool hallada = ReconocerListaDePredicativos(ctx, e, posicion, lista, salida);
   if (hallada || salida != nullptr || e->Memos[0] == nullptr || SueloDe(e) != pregunta.Suelo) return;
   pregunta.SeleccionadaDespues = e->LecturaSeleccionada;
-  r = pregunta;
+  HuecoDeLista(posicion, pregunta.SeleccionadaAntes, nivel) = pregunta;
 }
 
 }  // namespace
@@ -113,8 +122,7 @@ void ListaDePredicativosAntesDelVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* 
                                       TNodoEsp*& salida) {
   salida = nullptr;
   if (ListaVaciaRecordada(e, posicion, nivel)) return;
-  PreguntarListaAntesDelVerbo(ctx, e, posicion, nivel, salida,
-                              listasVacias[static_cast<uint32_t>(posicion) % listasVacias.size()]);
+  PreguntarListaAntesDelVerbo(ctx, e, posicion, nivel, salida);
 }
 
 namespace {
@@ -223,7 +231,7 @@ class Constructor {
   // without a call.
   TNodoEsp* ListaAntesDelVerbo() {
     TNodoEsp* n = nullptr;
-    if (!ListaVaciaRecordada(e_, pos_, a_.Nivel)) ListaDePredicativosAntesDelVerbo(ctx_, e_, pos_, a_.Nivel, n);
+    if (!ListaVaciaRecordada(e_, pos_, a_.Nivel)) PreguntarListaAntesDelVerbo(ctx_, e_, pos_, a_.Nivel, n);
     return n;
   }
 

@@ -48,9 +48,12 @@ uint8_t TipoSemanticoDeRestriccion(uint8_t codigo) {
 }
 
 uint8_t ClaseDeRestriccionDeVerbo(const TRegGlobalEsp* e, int32_t palabra, int32_t lectura) {
-  const uint8_t codigo = ObtenerSubcategoriaDeLectura(e, palabra, lectura) > 7
-                             ? ObtenerGeneroDeLectura(e, palabra, lectura)
-                             : ObtenerPrimerRasgoDeLectura(e, palabra, lectura);
+  const TLecturaEsp* l = LecturaDePalabra(e, palabra, lectura);
+  return l == nullptr ? ClaseDeRestriccion(0, 0, 0) : ClaseDeRestriccion(l->Subcategoria, l->Genero, l->PrimerRasgo);
+}
+
+uint8_t ClaseDeRestriccion(uint8_t subcategoria, uint8_t genero, uint8_t primerRasgo) {
+  const uint8_t codigo = subcategoria > 7 ? genero : primerRasgo;
   if (codigo == 0 || codigo == 1 || codigo == 4) return 3;
   if (codigo == 5 || codigo == 6) return 1;
   return codigo;

@@ -69,6 +69,8 @@ TNodoEsp* CopiarObjetoDePreposicional(TRegGlobalEsp* estado, TNodoEsp* frase);
 // 7, else first classification byte) folded: 0, 1 and 4 give 3; 5 and 6 give
 // 1; 2 and 3 stay. (Also called TipoDeSujetoDeLectura.)
 uint8_t ClaseDeRestriccionDeVerbo(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura);
+// The same of a reading's bytes.
+uint8_t ClaseDeRestriccion(uint8_t subcategoria, uint8_t genero, uint8_t primerRasgo);
 // The type passes the verb reading's subject restriction: the gender byte
 // above subcategory 7, else the first classification byte. (Also called
 // CumpleRestriccionDeVerbo.)

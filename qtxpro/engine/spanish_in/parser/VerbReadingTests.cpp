@@ -525,9 +525,11 @@ bool PuedeSerVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
   for (int32_t r : candidatas) {
     const TLecturaEsp& l = *LecturaDePalabra(e, p, r);
     if (tiempo == 9 && HayLecturaPronominalQueLaAmplia(TextoDe(l.FormaEspanola), lecturas)) continue;
-    if (!PasaClase(contexto, e, p, r, l, clase, false, tipoDeClausula)) continue;
+    // The tense and the agreement only read the reading: they go before the
+    // kind, whose que-clause test looks through word lists.
     if (!PasaTiempo(l.TiempoVerbal, tiempo, subjuntivoPermitido, subjuntivoRequerido)) continue;
     if (sujeto.Hay && !Concuerda(l, sujeto.Persona, sujeto.Tipo)) continue;
+    if (!PasaClase(contexto, e, p, r, l, clase, false, tipoDeClausula)) continue;
     const bool restriccion = tipoDeClausula == 10 ? EsVerboTerceraPersonaConCliticoSimple(e, p, r)
                                                   : CumpleSujeto(l, sujeto.Tipo);
     if (restriccionRequerida && !restriccion && !(clase == 5 && VerboAdmiteInfinitivoConSe(e, p, r)))

@@ -1556,7 +1556,8 @@ TEST(ListaAntesDelVerbo, TheListTheListTestGivesOnTheTableAsItIsNow) {
   CrearTablasDeMemo(e);
   for (int vez = 0; vez < 3; ++vez) {
     for (const int32_t p : {0, 1}) {
-      for (const uint8_t antes : {0, 7}) {
+      // Several selections at one word, each kept "none" in its own slot.
+      for (const uint8_t antes : {0, 7, 3, 255}) {
         SCOPED_TRACE(testing::Message() << "vez " << vez << ", palabra " << p << ", antes " << int{antes});
         const Respuesta esperada = fresca(p, antes);
         EXPECT_TRUE(esperada.hijos.empty());

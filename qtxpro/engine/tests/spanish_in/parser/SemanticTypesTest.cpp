@@ -2,6 +2,7 @@
 // predicates of verb readings.
 #include <gtest/gtest.h>
 
+#include "qtxpro/engine/english_out/TreeNodes.h"
 #include "qtxpro/engine/spanish_in/parser/ParserPredicates.h"
 #include "qtxpro/engine/spanish_in/parser/SemanticTypes.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
@@ -104,6 +105,44 @@ TEST(ParserPredicates, RestrictionClassOfAVerbReading) {
   EXPECT_EQ(ClaseDeRestriccionDeVerbo(o.Estado(), 0, 0), 1);
   EXPECT_EQ(ClaseDeRestriccionDeVerbo(o.Estado(), 0, 1), 2);
   EXPECT_EQ(ClaseDeRestriccionDeVerbo(o.Estado(), 0, 2), 3);
+}
+
+// The verb leaf takes the person, the restriction class, the form gender
+// and the clitics of its reading, the second clitic not for a non-pronominal
+// "se"; a reading the word lacks gives what an empty reading would.
+TEST(ParserPredicates, VerbLeafTakesItsReadingsFields) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("se fue", {{.Letra = 'J', .Subcategoria = 9, .Persona = 3, .Genero = 2, .GeneroDeForma = 2,
+                        .Ajustar = [](TLecturaEsp& l) {
+                          l.Clitico1 = 4;
+                          l.Clitico2 = 6;
+                          l.SeNoPronominal = 1;
+                        }},
+                       {.Letra = 'J', .Subcategoria = 1, .Persona = 1,
+                        .Ajustar = [](TLecturaEsp& l) {
+                          l.PrimerRasgo = 5;
+                          l.Clitico1 = 2;
+                          l.Clitico2 = 7;
+                        }}});
+  TRegGlobalEsp* e = o.Estado();
+  struct Caso {
+    uint8_t lectura, persona, clase, generoDeForma, clitico1, clitico2;
+  };
+  const Caso casos[] = {
+      {0, 3, 2, 2, 4, 0},
+      {1, 1, 1, 0, 2, 7},
+      {9, 0, 3, 0, 0, 0},  // no such reading
+  };
+  for (const Caso& c : casos) {
+    TNodoEsp* v = CrearNodoVerbo(e, 0, c.lectura, 0);
+    EXPECT_EQ(v->PersonaVerbo, c.persona) << int{c.lectura};
+    EXPECT_EQ(v->TipoDeSujetoEsperado, c.clase) << int{c.lectura};
+    EXPECT_EQ(v->TipoDeSujetoEsperado, ClaseDeRestriccionDeVerbo(e, 0, c.lectura)) << int{c.lectura};
+    EXPECT_EQ(v->GeneroDeForma, c.generoDeForma) << int{c.lectura};
+    EXPECT_EQ(v->CliticoPrimero, c.clitico1) << int{c.lectura};
+    EXPECT_EQ(v->CliticoSegundo, c.clitico2) << int{c.lectura};
+    LiberarListaDeNodos(e, v);
+  }
 }
 
 }  // namespace
