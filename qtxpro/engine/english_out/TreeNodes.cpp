@@ -96,18 +96,12 @@ void PonerPasos(TNodoEsp& n, int32_t d1, int32_t d2, int32_t d3, int32_t d4, int
 // A new node's plain fields.
 constexpr TCamposDeNodo kNodoNuevo{};
 
-// A fresh node: from the reserve with every field and text back to a new
-// node's values, or a new one.
-TNodoEsp* TomarNodo() {
-  ReservaDeNodos& r = tNodos;
-  if (r.numero == 0) return new TNodoEsp();
-  TNodoEsp* n = r.nodos[--r.numero];
-  static_cast<TCamposDeNodo&>(*n) = kNodoNuevo;
-  if (TextosDeUnByte(*n)) {
-    // Already the empty texts of a new node but for their steps.
-    PonerPasos(*n, 1, 1, 1, 1, 1, 1, 1);
-    return n;
-  }
+// The rare ways of TomarNodo, apart so that its common way saves and
+// restores no registers: a node with no reserve to take it from, and the
+// texts of a node taken back with a longer text among them.
+[[gnu::noinline]] TNodoEsp* NodoNuevo() { return new TNodoEsp(); }
+
+[[gnu::noinline]] void VaciarTextos(TNodoEsp* n) {
   n->Texto1.Init(1, 1);
   n->Texto2.Init(1, 1);
   n->Texto3.Init(1, 1);
@@ -115,6 +109,21 @@ TNodoEsp* TomarNodo() {
   n->Texto5.Init(1, 1);
   n->TextoAntes.Init(1, 1);
   n->TextoDespues.Init(1, 1);
+}
+
+// A fresh node: from the reserve with every field and text back to a new
+// node's values, or a new one.
+[[gnu::always_inline]] inline TNodoEsp* TomarNodo() {
+  ReservaDeNodos& r = tNodos;
+  if (r.numero == 0) return NodoNuevo();
+  TNodoEsp* n = r.nodos[--r.numero];
+  static_cast<TCamposDeNodo&>(*n) = kNodoNuevo;
+  if (TextosDeUnByte(*n)) {
+    // Already the empty texts of a new node but for their steps.
+    PonerPasos(*n, 1, 1, 1, 1, 1, 1, 1);
+  } else {
+    VaciarTextos(n);
+  }
   return n;
 }
 
@@ -123,7 +132,7 @@ TNodoEsp* TomarNodo() {
 // the target held), or a new one.
 [[gnu::always_inline]] inline TNodoEsp* TomarNodoParaCopia() {
   ReservaDeNodos& r = tNodos;
-  if (r.numero == 0) return new TNodoEsp();
+  if (r.numero == 0) return NodoNuevo();
   return r.nodos[--r.numero];
 }
 
