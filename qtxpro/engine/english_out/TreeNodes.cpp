@@ -1,6 +1,7 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "common/Saneador.h"
 
@@ -117,7 +118,12 @@ constexpr TCamposDeNodo kNodoNuevo{};
   ReservaDeNodos& r = tNodos;
   if (r.numero == 0) return NodoNuevo();
   TNodoEsp* n = r.nodos[--r.numero];
-  static_cast<TCamposDeNodo&>(*n) = kNodoNuevo;
+  // Copied as a block from the kept values: seen as the constant it is, the
+  // assignment becomes a byte-by-byte clear and as many stores again for
+  // the fields that start elsewhere than zero.
+  const TCamposDeNodo* nuevo = &kNodoNuevo;
+  asm("" : "+r"(nuevo));
+  std::memcpy(static_cast<void*>(static_cast<TCamposDeNodo*>(n)), nuevo, sizeof(TCamposDeNodo));
   if (TextosDeUnByte(*n)) {
     // Already the empty texts of a new node but for their steps.
     PonerPasos(*n, 1, 1, 1, 1, 1, 1, 1);
