@@ -226,14 +226,11 @@ void CopiarTextos(TNodoEsp& c, const TNodoEsp& s) {
 
 TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, bool conHijos);
 
-// The node (and its following siblings when asked), each with what it owns
-// and its children, hanging on the parent; nil for a nil node. A failure
-// part-way frees what was copied.
-TNodoEsp* CopiarCadena(TRegGlobalEsp* estado, const TNodoEsp* nodo, bool conHermanos,
-                       TNodoEsp* padre) {
-  if (nodo == nullptr) return nullptr;
+// The node and its following siblings, each with what it owns and its
+// children, hanging on the parent. A failure part-way frees what was copied.
+[[gnu::noinline]] TNodoEsp* CopiarConHermanos(TRegGlobalEsp* estado, const TNodoEsp* nodo,
+                                              TNodoEsp* padre) {
   TNodoEsp* primero = CopiarUno(estado, *nodo, padre, true);
-  if (!conHermanos || nodo->Siguiente == nullptr) return primero;
   TNodoEsp* ultimo = primero;
   try {
     for (const TNodoEsp* s = nodo->Siguiente; s != nullptr; s = s->Siguiente) {
@@ -245,6 +242,16 @@ TNodoEsp* CopiarCadena(TRegGlobalEsp* estado, const TNodoEsp* nodo, bool conHerm
     throw;
   }
   return primero;
+}
+
+// The node (and its following siblings when asked), each with what it owns
+// and its children, hanging on the parent; nil for a nil node. Most copies
+// are of one node with its subtree, which goes straight to CopiarUno.
+TNodoEsp* CopiarCadena(TRegGlobalEsp* estado, const TNodoEsp* nodo, bool conHermanos,
+                       TNodoEsp* padre) {
+  if (nodo == nullptr) return nullptr;
+  if (!conHermanos || nodo->Siguiente == nullptr) return CopiarUno(estado, *nodo, padre, true);
+  return CopiarConHermanos(estado, nodo, padre);
 }
 
 // What the copy of a node takes beyond its plain fields: texts that are not
