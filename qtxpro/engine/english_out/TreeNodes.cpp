@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "common/Saneador.h"
 
@@ -118,9 +119,11 @@ constexpr TCamposDeNodo kNodoNuevo{};
   ReservaDeNodos& r = tNodos;
   if (r.numero == 0) return NodoNuevo();
   TNodoEsp* n = r.nodos[--r.numero];
-  // Copied as a block from the kept values: seen as the constant it is, the
-  // assignment becomes a byte-by-byte clear and as many stores again for
-  // the fields that start elsewhere than zero.
+  // Copied as a block from the kept values. Seen as the constant it is, the
+  // assignment becomes a string-instruction clear of the whole block and a
+  // store for each field that starts elsewhere than zero, nearly twice the
+  // work: the empty asm hides where the source lies.
+  static_assert(std::is_trivially_copyable_v<TCamposDeNodo>);
   const TCamposDeNodo* nuevo = &kNodoNuevo;
   asm("" : "+r"(nuevo));
   std::memcpy(static_cast<void*>(static_cast<TCamposDeNodo*>(n)), nuevo, sizeof(TCamposDeNodo));
