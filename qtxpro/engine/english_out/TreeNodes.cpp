@@ -1,6 +1,8 @@
 #include "qtxpro/engine/english_out/TreeNodes.h"
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "common/Saneador.h"
 
@@ -96,18 +98,12 @@ void PonerPasos(TNodoEsp& n, int32_t d1, int32_t d2, int32_t d3, int32_t d4, int
 // A new node's plain fields.
 constexpr TCamposDeNodo kNodoNuevo{};
 
-// A fresh node: from the reserve with every field and text back to a new
-// node's values, or a new one.
-TNodoEsp* TomarNodo() {
-  ReservaDeNodos& r = tNodos;
-  if (r.numero == 0) return new TNodoEsp();
-  TNodoEsp* n = r.nodos[--r.numero];
-  static_cast<TCamposDeNodo&>(*n) = kNodoNuevo;
-  if (TextosDeUnByte(*n)) {
-    // Already the empty texts of a new node but for their steps.
-    PonerPasos(*n, 1, 1, 1, 1, 1, 1, 1);
-    return n;
-  }
+// The rare ways of TomarNodo, apart so that its common way saves and
+// restores no registers: a node with no reserve to take it from, and the
+// texts of a node taken back with a longer text among them.
+[[gnu::noinline]] TNodoEsp* NodoNuevo() { return new TNodoEsp(); }
+
+[[gnu::noinline]] void VaciarTextos(TNodoEsp* n) {
   n->Texto1.Init(1, 1);
   n->Texto2.Init(1, 1);
   n->Texto3.Init(1, 1);
@@ -115,6 +111,28 @@ TNodoEsp* TomarNodo() {
   n->Texto5.Init(1, 1);
   n->TextoAntes.Init(1, 1);
   n->TextoDespues.Init(1, 1);
+}
+
+// A fresh node: from the reserve with every field and text back to a new
+// node's values, or a new one.
+[[gnu::always_inline]] inline TNodoEsp* TomarNodo() {
+  ReservaDeNodos& r = tNodos;
+  if (r.numero == 0) return NodoNuevo();
+  TNodoEsp* n = r.nodos[--r.numero];
+  // Copied as a block from the kept values. Seen as the constant it is, the
+  // assignment becomes a string-instruction clear of the whole block and a
+  // store for each field that starts elsewhere than zero, nearly twice the
+  // work: the empty asm hides where the source lies.
+  static_assert(std::is_trivially_copyable_v<TCamposDeNodo>);
+  const TCamposDeNodo* nuevo = &kNodoNuevo;
+  asm("" : "+r"(nuevo));
+  std::memcpy(static_cast<void*>(static_cast<TCamposDeNodo*>(n)), nuevo, sizeof(TCamposDeNodo));
+  if (TextosDeUnByte(*n)) {
+    // Already the empty texts of a new node but for their steps.
+    PonerPasos(*n, 1, 1, 1, 1, 1, 1, 1);
+  } else {
+    VaciarTextos(n);
+  }
   return n;
 }
 
@@ -123,7 +141,7 @@ TNodoEsp* TomarNodo() {
 // the target held), or a new one.
 [[gnu::always_inline]] inline TNodoEsp* TomarNodoParaCopia() {
   ReservaDeNodos& r = tNodos;
-  if (r.numero == 0) return new TNodoEsp();
+  if (r.numero == 0) return NodoNuevo();
   return r.nodos[--r.numero];
 }
 
@@ -211,14 +229,11 @@ void CopiarTextos(TNodoEsp& c, const TNodoEsp& s) {
 
 TNodoEsp* CopiarUno(TRegGlobalEsp* estado, const TNodoEsp& s, TNodoEsp* padre, bool conHijos);
 
-// The node (and its following siblings when asked), each with what it owns
-// and its children, hanging on the parent; nil for a nil node. A failure
-// part-way frees what was copied.
-TNodoEsp* CopiarCadena(TRegGlobalEsp* estado, const TNodoEsp* nodo, bool conHermanos,
-                       TNodoEsp* padre) {
-  if (nodo == nullptr) return nullptr;
+// The node and its following siblings, each with what it owns and its
+// children, hanging on the parent. A failure part-way frees what was copied.
+[[gnu::noinline]] TNodoEsp* CopiarConHermanos(TRegGlobalEsp* estado, const TNodoEsp* nodo,
+                                              TNodoEsp* padre) {
   TNodoEsp* primero = CopiarUno(estado, *nodo, padre, true);
-  if (!conHermanos || nodo->Siguiente == nullptr) return primero;
   TNodoEsp* ultimo = primero;
   try {
     for (const TNodoEsp* s = nodo->Siguiente; s != nullptr; s = s->Siguiente) {
@@ -230,6 +245,16 @@ TNodoEsp* CopiarCadena(TRegGlobalEsp* estado, const TNodoEsp* nodo, bool conHerm
     throw;
   }
   return primero;
+}
+
+// The node (and its following siblings when asked), each with what it owns
+// and its children, hanging on the parent; nil for a nil node. Most copies
+// are of one node with its subtree, which goes straight to CopiarUno.
+TNodoEsp* CopiarCadena(TRegGlobalEsp* estado, const TNodoEsp* nodo, bool conHermanos,
+                       TNodoEsp* padre) {
+  if (nodo == nullptr) return nullptr;
+  if (!conHermanos || nodo->Siguiente == nullptr) return CopiarUno(estado, *nodo, padre, true);
+  return CopiarConHermanos(estado, nodo, padre);
 }
 
 // What the copy of a node takes beyond its plain fields: texts that are not
