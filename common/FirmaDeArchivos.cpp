@@ -1,6 +1,7 @@
 #include "common/FirmaDeArchivos.h"
 
 #include <array>
+#include <cstring>
 
 #include "common/FlujoDeImagen.h"
 
@@ -20,42 +21,55 @@ std::array<const FlujoDeDatos*, 13> Flujos(const TArchivosDiccionario& c) {
 }  // namespace
 
 bool FirmaSigueIgual(const TArchivosDiccionario& c, const TFirmaDeArchivos& firma) {
-  // Differences are gathered without a branch per stream. An empty slot is
-  // 0 in both; a stream that is no image (identity 0) never matches, as only
-  // images have a signature.
-  std::uint64_t diferencias = (firma.Marcas ^ c.MarcasDeUsuario.Version) |
-                              static_cast<std::uint64_t>(firma.Tecnicos != c.TechnicalDictionaries);
-  auto identidad = [&](const auto& flujo, std::size_t k) {
-    const FlujoDeDatos* f = flujo.get();
-    const std::uint64_t esperada = firma.Identidades[k];
-    diferencias |= f == nullptr ? esperada
-                                : (f->IdentidadDeImagen() ^ esperada) |
-                                      static_cast<std::uint64_t>(esperada == 0);
+  // Differences are gathered into one word and tested once. The technical
+  // dictionaries' six bytes are compared as one word, not by a call.
+  static_assert(sizeof(c.TechnicalDictionaries) == sizeof(firma.Tecnicos) &&
+                sizeof(firma.Tecnicos) <= sizeof(std::uint64_t));
+  std::uint64_t tecnicos = 0;
+  std::uint64_t tecnicosGuardados = 0;
+  std::memcpy(&tecnicos, c.TechnicalDictionaries.data(), sizeof(c.TechnicalDictionaries));
+  std::memcpy(&tecnicosGuardados, firma.Tecnicos.data(), sizeof(firma.Tecnicos));
+  std::uint64_t diferencias =
+      (firma.Marcas ^ c.MarcasDeUsuario.Version) | (tecnicos ^ tecnicosGuardados);
+  // An empty slot is 0 in both. A stream that is no image has identity 0,
+  // which only an empty slot's entry matches: it is marked apart, as only
+  // images have a signature. Identities count up from 1 and never reach the
+  // top bit, so identity - 1 has that bit exactly for a stream that is no
+  // image.
+  std::uint64_t sinImagen = 0;
+  auto identidad = [&](const FlujoDeDatos* f, std::size_t k) {
+    if (f == nullptr) {
+      diferencias |= firma.Identidades[k];
+      return;
+    }
+    const std::uint64_t id = f->IdentidadDeImagen();
+    diferencias |= id ^ firma.Identidades[k];
+    sinImagen |= id - 1;
   };
-  auto version = [&](const auto& flujo, std::size_t k) {
-    const FlujoDeDatos* f = flujo.get();
-    diferencias |= (f == nullptr ? 0 : f->VersionDeImagen()) ^ firma.Versiones[k - kPrincipales];
+  // A user file's version is read with its identity.
+  auto deUsuario = [&](const FlujoDeDatos* f, std::size_t k) {
+    if (f == nullptr) {
+      diferencias |= firma.Identidades[k] | firma.Versiones[k - kPrincipales];
+      return;
+    }
+    const std::uint64_t id = f->IdentidadDeImagen();
+    diferencias |= (id ^ firma.Identidades[k]) | (f->VersionDeImagen() ^ firma.Versiones[k - kPrincipales]);
+    sinImagen |= id - 1;
   };
-  identidad(c.spanish, 0);
-  identidad(c.english, 1);
-  identidad(c.refspa, 2);
-  identidad(c.refeng, 3);
-  identidad(c.extend, 4);
-  identidad(c.extra, 5);
-  identidad(c.verbos, 6);
-  identidad(c.uspanish, 7);
-  identidad(c.uenglish, 8);
-  identidad(c.urefer, 9);
-  identidad(c.ubasese, 10);
-  identidad(c.ubasesi, 11);
-  identidad(c.umarks, 12);
-  version(c.uspanish, 7);
-  version(c.uenglish, 8);
-  version(c.urefer, 9);
-  version(c.ubasese, 10);
-  version(c.ubasesi, 11);
-  version(c.umarks, 12);
-  return diferencias == 0;
+  identidad(c.spanish.get(), 0);
+  identidad(c.english.get(), 1);
+  identidad(c.refspa.get(), 2);
+  identidad(c.refeng.get(), 3);
+  identidad(c.extend.get(), 4);
+  identidad(c.extra.get(), 5);
+  identidad(c.verbos.get(), 6);
+  deUsuario(c.uspanish.get(), 7);
+  deUsuario(c.uenglish.get(), 8);
+  deUsuario(c.urefer.get(), 9);
+  deUsuario(c.ubasese.get(), 10);
+  deUsuario(c.ubasesi.get(), 11);
+  deUsuario(c.umarks.get(), 12);
+  return (diferencias | (sinImagen >> 63)) == 0;
 }
 
 bool FirmaDeArchivos(const TArchivosDiccionario& c, TFirmaDeArchivos& firma) {

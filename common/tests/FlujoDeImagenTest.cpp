@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,31 @@ TEST_F(FlujoDeImagenTest, ASignatureKeptIsTheContextsOwnUntilSomethingItCoversCh
   TFirmaDeArchivos guardada;
   EXPECT_FALSE(FirmaDeArchivos(c, guardada));
   EXPECT_FALSE(FirmaSigueIgual(c, guardada)) << "nothing read through a stream that is no image is kept";
+}
+
+// A stream that is no image, put in a slot that was empty when the
+// signature was taken, changes it in every kind of slot: a main file, and
+// a user file, whose version is read with its identity.
+TEST_F(FlujoDeImagenTest, AStreamThatIsNoImageInAnEmptySlotChangesTheSignature) {
+  using Ranura = std::unique_ptr<FlujoDeDatos> TArchivosDiccionario::*;
+  const struct {
+    const char* ranura;
+    Ranura miembro;
+  } casos[] = {
+      {"refeng.dic", &TArchivosDiccionario::refeng},
+      {"uspanish.dic", &TArchivosDiccionario::uspanish},
+      {"umarks.dic", &TArchivosDiccionario::umarks},
+  };
+  for (const auto& caso : casos) {
+    TArchivosDiccionario c;
+    c.spanish = FlujoDeImagen::Abrir(Escribir("spanish.dic", "abcd"), Modo::kSoloLectura);
+    c.uenglish = FlujoDeImagen::Abrir(carpeta_ / "uenglish.dic", Modo::kCrearSiFalta);
+    TFirmaDeArchivos guardada;
+    ASSERT_TRUE(FirmaDeArchivos(c, guardada)) << caso.ranura;
+    ASSERT_TRUE(FirmaSigueIgual(c, guardada)) << caso.ranura;
+    c.*caso.miembro = std::make_unique<FlujoEnMemoria>(std::vector<std::uint8_t>{1, 2});
+    EXPECT_FALSE(FirmaSigueIgual(c, guardada)) << caso.ranura;
+  }
 }
 
 }  // namespace

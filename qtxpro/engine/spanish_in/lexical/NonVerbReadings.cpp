@@ -1,7 +1,10 @@
 #include "qtxpro/engine/spanish_in/lexical/NonVerbReadings.h"
 
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
 
 #include "common/CaracteresEspanoles.h"
 #include "qtxpro/base/DllProcs.h"
@@ -108,6 +111,43 @@ bool EsNombreDeLenguaEnPlural(const TRegistroPalabra& w, const TLecturaEsp& l) {
          ObtenerTipoDeMayusculas(l.FormaInglesa.Data) == 1 && std::strchr(l.FormaInglesa.Data, ' ') == nullptr;
 }
 
+// One value per record of a call, on the stack up to kEnPila records and on
+// the heap beyond. Nothing is made until asked: Anular zeroes the table of
+// a plain type, Nuevo makes the value at a slot; a slot is read only once
+// made or zeroed.
+template <typename T>
+class TTablaPorRegistro {
+  static_assert(std::is_trivially_destructible_v<T>);
+
+ public:
+  static constexpr std::size_t kEnPila = 16;
+  explicit TTablaPorRegistro(std::size_t n) : n_(n) {
+    if (n > kEnPila) {
+      monton_.reset(new Celda[n]);
+      datos_ = monton_.get();
+    }
+  }
+  TTablaPorRegistro(const TTablaPorRegistro&) = delete;
+  TTablaPorRegistro& operator=(const TTablaPorRegistro&) = delete;
+
+  void Anular() {
+    static_assert(std::is_trivially_copyable_v<T>);
+    for (std::size_t k = 0; k < n_; ++k) ::new (&datos_[k].valor) T{};
+  }
+  T& Nuevo(std::size_t k) { return *::new (&datos_[k].valor) T(); }
+  T& operator[](std::size_t k) { return datos_[k].valor; }
+
+ private:
+  union Celda {
+    Celda() {}
+    T valor;
+  };
+  std::size_t n_;
+  Celda pila_[kEnPila];
+  std::unique_ptr<Celda[]> monton_;
+  Celda* datos_ = pila_;
+};
+
 }  // namespace
 
 bool ConstruirLecturasDeCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
@@ -118,9 +158,15 @@ bool ConstruirLecturasDeCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp*
   if (texto == nullptr) texto = "";
   const int32_t claseDeLaPalabra = ObtenerTipoDeMayusculas(texto);
 
+  // The per-record tables below sit on the stack for the few records a
+  // word usually has: this runs for every reading list the lexical pass and
+  // the expression searches build.
+  const std::size_t n = registros.size();
+  TTablaPorRegistro<uint8_t> contado(n);
+  contado.Anular();
+
   // Spelling scan: when some records spell the word exactly, those that
   // match it only with accents folded are not read.
-  std::vector<bool> contado(registros.size(), false);
   int32_t contados = 0;
   bool hayDeLaClase = false;
   if (!o.SinExploracion) {
@@ -139,7 +185,7 @@ bool ConstruirLecturasDeCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp*
                           Igual(encabezado.c_str(), "s\xF3lo") || Igual(encabezado.c_str(), "m\xED");
       if (!exenta && CompareDictionaryText(encabezado, texto, true) == 0 &&
           !Igual(encabezado.c_str(), texto)) {
-        contado[k] = true;
+        contado[k] = 1;
         ++contados;
       }
     }
@@ -154,14 +200,17 @@ bool ConstruirLecturasDeCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp*
   // Only a record the class filters keep has its translation read, and the
   // rule's own pass stops at the first translated one: the rest are read as
   // their turn comes.
-  std::vector<TRegistroPalabra> traducciones(registros.size());
+  // A record's translation is made when it is first read, before any use.
+  TTablaPorRegistro<TRegistroPalabra> traducciones(n);
   // Per record: not read yet, read without a translation, translated.
   enum : uint8_t { kSinLeer, kSinTraduccion, kTraducido };
-  std::vector<uint8_t> traducido(registros.size(), kSinLeer);
+  static_assert(kSinLeer == 0);
+  TTablaPorRegistro<uint8_t> traducido(n);
+  traducido.Anular();
   const auto leerTraduccion = [&](std::size_t k) {
     if (traducido[k] != kSinLeer) return traducido[k] == kTraducido;
     const bool si = LeerTraduccionDeRegistro(contexto, estado, o.PosicionDeTraduccion, registros[k],
-                                             traducciones[k]) &&
+                                             traducciones.Nuevo(k)) &&
                     traducciones[k].Palabra[0] != '\0';
     traducido[k] = si ? kTraducido : kSinTraduccion;
     return si;

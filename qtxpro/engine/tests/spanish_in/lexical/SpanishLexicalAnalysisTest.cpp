@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/DLLList.h"
+#include "common/Saneador.h"
 #include "qtxpro/base/DatabaseFiles.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
@@ -161,6 +162,85 @@ TEST(SpanishWordReadings, ACopyOwnsItsTexts) {
   EXPECT_EQ(Texto(copia.FormaInglesa), "house");
   CopiarLectura(nullptr, copia);
   GuardarLectura(nullptr, copia);
+}
+
+// A freed holder serves the next one made on the thread (under the address
+// sanitizer a new block does): whatever the old reading held, texts grown
+// past the short and medium blocks included, the holder made reads as a
+// new one, and a copy taken before the free keeps its own texts.
+TEST(SpanishWordReadings, AHolderMadeAfterAFreeReadsAsANewOne) {
+  const TLecturaEsp nueva;
+  const std::string larga(300, 'x');
+  const std::string media(60, 'm');
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    TLecturaEsp* usada = CrearLectura();
+    ASSERT_NE(usada, nullptr);
+    usada->FormaEspanola.AssignPChar("casa");
+    usada->FormaInglesa.AssignPChar(larga.c_str());
+    usada->TextoDeFicha.AssignPChar(media.c_str());
+    usada->TextoOriginal.AssignPChar("\xBF");
+    usada->TextoAuxiliar.AssignPChar(media.c_str());
+    usada->TextoDeRegla.AssignPChar(larga.c_str());
+    usada->FormaInglesaGuardada.AssignPChar("house");
+    usada->Combinacion1.assign(40, 7);
+    usada->Combinacion2.assign(3, 9);
+    usada->PalabrasAsociadas.fill(4);
+    usada->IndicadoresIngleses.fill(1);
+    usada->IndicadoresEspanoles.fill(1);
+    usada->Guardados.TiempoVerbal = 5;
+    usada->Guardados.SePronominal = 1;
+    usada->PosicionEspanola = 812;
+    usada->ParteDeOracion = PartOfSpeech::Verb;
+    usada->DatoDeCombinacion1 = 0;
+    usada->ValorEntero = 12;
+    usada->IndiceElegido = 3;
+    usada->VerboAcortado = 0;
+    usada->CampoTematico = 44;
+    usada->MarcaDeTramo = 2;
+    usada->SignoDeApertura = '"';
+    usada->SujetoEscrito = 3;
+    TLecturaEsp copia;
+    CopiarLectura(usada, copia);
+    LiberarLectura(usada);
+
+    TLecturaEsp* l = CrearLectura();
+    ASSERT_NE(l, nullptr);
+#ifndef PARLINO_CON_ASAN
+    EXPECT_EQ(l, usada) << "the freed holder is the one made next";
+#endif
+    for (const TTira TLecturaEsp::*texto :
+         {&TLecturaEsp::FormaEspanola, &TLecturaEsp::FormaInglesa, &TLecturaEsp::TextoDeFicha,
+          &TLecturaEsp::TextoOriginal, &TLecturaEsp::TextoAuxiliar, &TLecturaEsp::TextoDeRegla,
+          &TLecturaEsp::FormaInglesaGuardada}) {
+      EXPECT_EQ(Texto(l->*texto), "");
+      EXPECT_EQ((l->*texto).Capacity, (nueva.*texto).Capacity);
+      EXPECT_EQ((l->*texto).Delta, (nueva.*texto).Delta);
+    }
+    EXPECT_TRUE(l->Combinacion1.empty());
+    EXPECT_TRUE(l->Combinacion2.empty());
+    EXPECT_EQ(l->PalabrasAsociadas, nueva.PalabrasAsociadas);
+    EXPECT_EQ(l->IndicadoresIngleses, nueva.IndicadoresIngleses);
+    EXPECT_EQ(l->IndicadoresEspanoles, nueva.IndicadoresEspanoles);
+    EXPECT_EQ(l->Guardados.TiempoVerbal, 0);
+    EXPECT_EQ(l->Guardados.SePronominal, 0);
+    EXPECT_EQ(l->PosicionEspanola, nueva.PosicionEspanola);
+    EXPECT_EQ(l->ParteDeOracion, nueva.ParteDeOracion);
+    EXPECT_EQ(l->DatoDeCombinacion1, nueva.DatoDeCombinacion1);
+    EXPECT_EQ(l->ValorEntero, nueva.ValorEntero);
+    EXPECT_EQ(l->IndiceElegido, nueva.IndiceElegido);
+    EXPECT_EQ(l->VerboAcortado, nueva.VerboAcortado);
+    EXPECT_EQ(l->CampoTematico, nueva.CampoTematico);
+    EXPECT_EQ(l->MarcaDeTramo, nueva.MarcaDeTramo);
+    EXPECT_EQ(l->SignoDeApertura, nueva.SignoDeApertura);
+    EXPECT_EQ(l->SujetoEscrito, nueva.SujetoEscrito);
+
+    l->FormaEspanola.AssignPChar("otra");
+    EXPECT_EQ(Texto(copia.FormaEspanola), "casa");
+    EXPECT_EQ(Texto(copia.FormaInglesa), larga);
+    EXPECT_EQ(Texto(copia.TextoDeFicha), media);
+    EXPECT_EQ(copia.Combinacion1.size(), 40u);
+    LiberarLectura(l);
+  }
 }
 
 // The English-form preposition tests ask the English dictionary; with the
