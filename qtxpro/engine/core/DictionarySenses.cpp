@@ -9,6 +9,7 @@
 
 #include "common/DLLList.h"
 #include "common/MiTira.h"
+#include "common/Saneador.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/DictionaryMemo.h"
@@ -289,7 +290,23 @@ std::vector<TRegistroPalabra> SacarTodasLasTraducciones(TArchivosDiccionario* co
                                                         uint8_t ingles, int32_t posicion,
                                                         uint8_t parteDeLaOracion,
                                                         uint8_t agregadasPrimero) {
-  return Traducciones(contexto, ingles, posicion, parteDeLaOracion, 0, agregadasPrimero);
+  auto todas = [&] {
+    return Traducciones(contexto, ingles, posicion, parteDeLaOracion, 0, agregadasPrimero);
+  };
+#ifdef PARLINO_CON_ASAN
+  return todas();
+#else
+  // Every dictionary sense of every word reads its entry's translations
+  // again; the library's own cache still costs a list built and copied twice.
+  thread_local TRecuerdosDeDiccionario<uint64_t, std::vector<TRegistroPalabra>> recordadas(4096);
+  const uint64_t clave = static_cast<uint64_t>(static_cast<uint32_t>(posicion)) |
+                         static_cast<uint64_t>(parteDeLaOracion) << 32 |
+                         static_cast<uint64_t>(ingles != 0) << 40 |
+                         static_cast<uint64_t>(agregadasPrimero != 0) << 42;
+  // Without the library there is nothing to remember.
+  if (DictionaryLibrary.SacarTraducciones == nullptr) return todas();
+  return recordadas.Recordado(contexto, clave, todas);
+#endif
 }
 
 bool SacarPrimeraTraduccion(TArchivosDiccionario* contexto, uint8_t ingles, int32_t posicion,
