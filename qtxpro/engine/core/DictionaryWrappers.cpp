@@ -6,7 +6,9 @@
 
 #include "common/DLLList.h"
 #include "common/RegistroPalabra.h"
+#include "common/Saneador.h"
 #include "qtxpro/base/DllProcs.h"
+#include "qtxpro/engine/core/DictionaryMemo.h"
 #include "qtxpro/engine/core/DictionarySenses.h"
 #include "qtxpro/engine/core/WordFormation.h"
 
@@ -58,9 +60,42 @@ TDLLList* BuscarPalabraLista(TArchivosDiccionario* contexto, uint8_t ingles, con
                              uint8_t prefijo, int32_t tipoDeFiltro, uint8_t agregadasPrimero) {
   if (contexto == nullptr || DictionaryLibrary.BuscarPalabra == nullptr) return ListaVacia();
   const std::string texto = PalabraDeBusqueda(palabra, prefijo);
-  return CopiarYDevolver(DictionaryLibrary.BuscarPalabra(
-      contexto, ingles != 0, texto.c_str(), prefijo != 0, true, tipoDeFiltro, agregadasPrimero != 0,
-      true, nullptr, nullptr, -1));
+  const auto buscar = [&] {
+    return CopiarYDevolver(DictionaryLibrary.BuscarPalabra(
+        contexto, ingles != 0, texto.c_str(), prefijo != 0, true, tipoDeFiltro,
+        agregadasPrimero != 0, true, nullptr, nullptr, -1));
+  };
+#ifdef PARLINO_CON_ASAN
+  return buscar();
+#else
+  // The lexical pass and the rules look the same words up again and again;
+  // the library's own cache still costs a search guard and two list copies.
+  // An empty word scans the whole file, and a search refused while another
+  // runs on the context is no answer to keep.
+  if (texto.empty() || contexto->BusquedaEnCurso) return buscar();
+  thread_local TRecuerdosDeDiccionario<std::string, std::shared_ptr<const TDLLList>> recordadas(4096);
+  auto* respuestas = recordadas.AlDia(contexto);
+  if (respuestas == nullptr) return buscar();
+  // A stand-in bound for the library's routine for a while answers for
+  // itself: what the other one gave is dropped.
+  thread_local decltype(DictionaryLibrary.BuscarPalabra) rutina = nullptr;
+  if (rutina != DictionaryLibrary.BuscarPalabra) {
+    respuestas->clear();
+    rutina = DictionaryLibrary.BuscarPalabra;
+  }
+  std::string clave(sizeof tipoDeFiltro + 3, '\0');
+  std::memcpy(clave.data(), &tipoDeFiltro, sizeof tipoDeFiltro);
+  clave[sizeof tipoDeFiltro] = static_cast<char>(ingles != 0);
+  clave[sizeof tipoDeFiltro + 1] = static_cast<char>(prefijo != 0);
+  clave[sizeof tipoDeFiltro + 2] = static_cast<char>(agregadasPrimero != 0);
+  clave += texto;
+  if (const auto hallada = respuestas->find(clave); hallada != respuestas->end()) {
+    return new TDLLList(*hallada->second);
+  }
+  std::unique_ptr<TDLLList> lista(buscar());
+  recordadas.Guardar(*respuestas, std::move(clave), std::make_shared<const TDLLList>(*lista));
+  return lista.release();
+#endif
 }
 
 TDLLList* BuscSeqDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
