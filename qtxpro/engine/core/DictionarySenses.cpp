@@ -24,6 +24,12 @@ namespace parlino {
 namespace {
 
 bool Igual(std::string_view a, const char* b) {
+  // The compare goes byte by byte, an apostrophe variant for an apostrophe:
+  // texts of other lengths differ, and most words asked about are not the
+  // one named.
+  if (b != nullptr && a.find('\0') == std::string_view::npos && a.size() != std::strlen(b)) {
+    return false;
+  }
   TTira t(1, 1);
   t.AssignString(std::string(a));
   return t.CompareTextAnyApostrophe(b) == 0;
