@@ -1,6 +1,7 @@
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,60 @@ TDLLList* CopiarYDevolver(TDLLList* deLaBiblioteca) {
   return copia.release();
 }
 
+// The lists of one kind of search, remembered per thread for the dictionary
+// they were read from, and the routine bound when they were read.
+struct TBusquedasRecordadas {
+  TRecuerdosDeDiccionario<std::string, std::shared_ptr<const TDLLList>> listas{4096};
+  const void* rutina = nullptr;
+};
+
+// The engine's copy of what `buscar()` gives the library's routine for
+// `texto` with the arguments `numeros`, a copy of the list remembered for
+// them when there is one. The lexical pass and the rules look the same words
+// up again and again, and the library's own cache still costs a search guard
+// and two list copies. An empty word scans the whole file, and a search
+// refused while another runs on the context is no answer to keep.
+template <typename Rutina, typename Buscar>
+TDLLList* Recordada(TBusquedasRecordadas& recordadas, Rutina rutina, TArchivosDiccionario* contexto,
+                    std::initializer_list<int32_t> numeros, const std::string& texto,
+                    const Buscar& buscar) {
+#ifdef PARLINO_CON_ASAN
+  (void)recordadas;
+  (void)rutina;
+  (void)numeros;
+  return CopiarYDevolver(buscar());
+#else
+  if (texto.empty() || contexto->BusquedaEnCurso) return CopiarYDevolver(buscar());
+  auto* respuestas = recordadas.listas.AlDia(contexto);
+  if (respuestas == nullptr) return CopiarYDevolver(buscar());
+  // A stand-in bound for the library's routine for a while answers for
+  // itself: what the other one gave is dropped.
+  const auto ligada = reinterpret_cast<const void*>(rutina);
+  if (recordadas.rutina != ligada) {
+    respuestas->clear();
+    recordadas.rutina = ligada;
+  }
+  // A small number takes one byte, another a mark and its four: the key of
+  // a short word stays short enough to need no allocation.
+  std::string clave;
+  for (const int32_t n : numeros) {
+    if (n >= 0 && n < 255) {
+      clave += static_cast<char>(n);
+    } else {
+      clave += '\xff';
+      clave.append(reinterpret_cast<const char*>(&n), sizeof n);
+    }
+  }
+  clave += texto;
+  if (const auto hallada = respuestas->find(clave); hallada != respuestas->end()) {
+    return new TDLLList(*hallada->second);
+  }
+  std::unique_ptr<TDLLList> lista(CopiarYDevolver(buscar()));
+  recordadas.listas.Guardar(*respuestas, std::move(clave), std::make_shared<const TDLLList>(*lista));
+  return lista.release();
+#endif
+}
+
 }  // namespace
 
 bool LeerEntradaInglesa(TArchivosDiccionario* contexto, int32_t posicion,
@@ -60,42 +115,13 @@ TDLLList* BuscarPalabraLista(TArchivosDiccionario* contexto, uint8_t ingles, con
                              uint8_t prefijo, int32_t tipoDeFiltro, uint8_t agregadasPrimero) {
   if (contexto == nullptr || DictionaryLibrary.BuscarPalabra == nullptr) return ListaVacia();
   const std::string texto = PalabraDeBusqueda(palabra, prefijo);
-  const auto buscar = [&] {
-    return CopiarYDevolver(DictionaryLibrary.BuscarPalabra(
-        contexto, ingles != 0, texto.c_str(), prefijo != 0, true, tipoDeFiltro,
-        agregadasPrimero != 0, true, nullptr, nullptr, -1));
-  };
-#ifdef PARLINO_CON_ASAN
-  return buscar();
-#else
-  // The lexical pass and the rules look the same words up again and again;
-  // the library's own cache still costs a search guard and two list copies.
-  // An empty word scans the whole file, and a search refused while another
-  // runs on the context is no answer to keep.
-  if (texto.empty() || contexto->BusquedaEnCurso) return buscar();
-  thread_local TRecuerdosDeDiccionario<std::string, std::shared_ptr<const TDLLList>> recordadas(4096);
-  auto* respuestas = recordadas.AlDia(contexto);
-  if (respuestas == nullptr) return buscar();
-  // A stand-in bound for the library's routine for a while answers for
-  // itself: what the other one gave is dropped.
-  thread_local decltype(DictionaryLibrary.BuscarPalabra) rutina = nullptr;
-  if (rutina != DictionaryLibrary.BuscarPalabra) {
-    respuestas->clear();
-    rutina = DictionaryLibrary.BuscarPalabra;
-  }
-  std::string clave(sizeof tipoDeFiltro + 3, '\0');
-  std::memcpy(clave.data(), &tipoDeFiltro, sizeof tipoDeFiltro);
-  clave[sizeof tipoDeFiltro] = static_cast<char>(ingles != 0);
-  clave[sizeof tipoDeFiltro + 1] = static_cast<char>(prefijo != 0);
-  clave[sizeof tipoDeFiltro + 2] = static_cast<char>(agregadasPrimero != 0);
-  clave += texto;
-  if (const auto hallada = respuestas->find(clave); hallada != respuestas->end()) {
-    return new TDLLList(*hallada->second);
-  }
-  std::unique_ptr<TDLLList> lista(buscar());
-  recordadas.Guardar(*respuestas, std::move(clave), std::make_shared<const TDLLList>(*lista));
-  return lista.release();
-#endif
+  thread_local TBusquedasRecordadas recordadas;
+  return Recordada(recordadas, DictionaryLibrary.BuscarPalabra, contexto,
+                   {ingles, prefijo, tipoDeFiltro, agregadasPrimero}, texto, [&] {
+                     return DictionaryLibrary.BuscarPalabra(
+                         contexto, ingles != 0, texto.c_str(), prefijo != 0, true, tipoDeFiltro,
+                         agregadasPrimero != 0, true, nullptr, nullptr, -1);
+                   });
 }
 
 TDLLList* BuscSeqDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
@@ -103,8 +129,13 @@ TDLLList* BuscSeqDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, cons
                             int32_t tipoDeFiltro) {
   if (contexto == nullptr || DictionaryLibrary.BuscSeqDesde == nullptr) return ListaVacia();
   const std::string texto = PalabraDeBusqueda(palabra, prefijo);
-  return CopiarYDevolver(DictionaryLibrary.BuscSeqDesde(
-      contexto, ingles != 0, texto.c_str(), inicio, cantidad, prefijo != 0, tipoDeFiltro, nullptr));
+  thread_local TBusquedasRecordadas recordadas;
+  return Recordada(recordadas, DictionaryLibrary.BuscSeqDesde, contexto,
+                   {ingles, inicio, cantidad, prefijo, tipoDeFiltro}, texto, [&] {
+                     return DictionaryLibrary.BuscSeqDesde(contexto, ingles != 0, texto.c_str(),
+                                                           inicio, cantidad, prefijo != 0,
+                                                           tipoDeFiltro, nullptr);
+                   });
 }
 
 TDLLList* BuscBinDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
@@ -112,9 +143,13 @@ TDLLList* BuscBinDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, cons
                             uint8_t conAgregadas) {
   if (contexto == nullptr || DictionaryLibrary.BuscBinDesde == nullptr) return ListaVacia();
   const std::string texto = PalabraDeBusqueda(palabra, prefijo);
-  return CopiarYDevolver(DictionaryLibrary.BuscBinDesde(contexto, ingles != 0, texto.c_str(),
-                                                        inicio, prefijo != 0, tipoDeFiltro,
-                                                        conAgregadas != 0, true, nullptr));
+  thread_local TBusquedasRecordadas recordadas;
+  return Recordada(recordadas, DictionaryLibrary.BuscBinDesde, contexto,
+                   {ingles, inicio, prefijo, tipoDeFiltro, conAgregadas}, texto, [&] {
+                     return DictionaryLibrary.BuscBinDesde(contexto, ingles != 0, texto.c_str(),
+                                                           inicio, prefijo != 0, tipoDeFiltro,
+                                                           conAgregadas != 0, true, nullptr);
+                   });
 }
 
 void TerminarListaDeBusqueda(TDLLList*& lista) {
