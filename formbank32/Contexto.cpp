@@ -63,8 +63,11 @@ constexpr std::size_t kDesconjugacionesRecordadas = 16384;
 // another context or its files changed; null when it remembers nothing.
 std::unordered_map<std::string, UsoDelMotor::Desconjugacion>* DesconjugacionesAlDia(
     Cache& c, const TArchivosDiccionario* contexto) {
+  if (contexto == nullptr) return nullptr;
+  // Every de-conjugation asks; the files rarely change in between.
+  if (c.contexto == contexto && FirmaSigueIgual(*contexto, c.firma)) return &c.desconjugaciones;
   TFirmaDeArchivos firma;
-  if (contexto == nullptr || !FirmaDeArchivos(*contexto, firma)) return nullptr;
+  if (!FirmaDeArchivos(*contexto, firma)) return nullptr;
   if (c.contexto != contexto || !(c.firma == firma)) {
     c.desconjugaciones.clear();
     c.contexto = contexto;

@@ -157,11 +157,18 @@ void AnalizadorIngles::Analizar(std::string_view texto, const std::vector<FormaI
       agregar(e, tiempo, persona);
     }
   };
+  // The context's forms that are the word, in their order: the list is
+  // long, and both passes below read the same few.
+  std::vector<const FormaIrregularDeContexto*> deLaPalabra;
+  for (const FormaIrregularDeContexto& x : extras) {
+    const auto es = [&](const std::string& forma) { return forma.size() == w.size() && forma == w; };
+    if (es(x.primera) || (!x.segunda.empty() && es(x.segunda))) deLaPalabra.push_back(&x);
+  }
   auto porContexto = [&](bool deOtroVerbo) {
-    for (const FormaIrregularDeContexto& x : extras) {
+    for (const FormaIrregularDeContexto* forma : deLaPalabra) {
+      const FormaIrregularDeContexto& x = *forma;
       bool esPrimera = x.primera == w;
       bool esSegunda = !x.segunda.empty() && x.segunda == w;
-      if (!esPrimera && !esSegunda) continue;
       TRegistroPalabra base;
       if (!d.Leer(true, x.posicionBase, base) || base.ParteDeLaOracion != kParteVerbo) continue;
       base.Palabra[sizeof(base.Palabra) - 1] = '\0';

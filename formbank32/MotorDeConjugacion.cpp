@@ -43,7 +43,6 @@ MotorDeConjugacion::MotorDeConjugacion(TablasDeConjugacion tablas)
       espanol_(tablas_),
       frases_(espanol_),
       ingles_(tablas_),
-      analisisEspanol_(espanol_),
       analisisIngles_(ingles_) {}
 
 const TablaInglesa& MotorDeConjugacion::ConjugarIngles(std::string_view texto, int codigo, bool doblar,

@@ -29,7 +29,12 @@ class MotorDeConjugacion {
   const ConjugadorEspanol& Espanol() const { return espanol_; }
   const ConjugadorDeFrases& Frases() const { return frases_; }
   const ConjugadorIngles& Ingles() const { return ingles_; }
-  AnalizadorEspanol& AnalisisEspanol() { return analisisEspanol_; }
+  // Made at the first Spanish analysis: building it costs about as much as
+  // reading the tables, and the English-to-Spanish direction never asks.
+  AnalizadorEspanol& AnalisisEspanol() {
+    if (!analisisEspanol_) analisisEspanol_ = std::make_unique<AnalizadorEspanol>(espanol_);
+    return *analisisEspanol_;
+  }
   AnalizadorIngles& AnalisisIngles() { return analisisIngles_; }
 
   // Ingles().Conjugar, remembered per text, codes, tense and options: the
@@ -53,7 +58,7 @@ class MotorDeConjugacion {
   ConjugadorEspanol espanol_;
   ConjugadorDeFrases frases_;
   ConjugadorIngles ingles_;
-  AnalizadorEspanol analisisEspanol_;
+  std::unique_ptr<AnalizadorEspanol> analisisEspanol_;
   AnalizadorIngles analisisIngles_;
   // Made at the first BuscarConjugacion: building an analyser costs about
   // as much as reading the tables, and translation never asks.

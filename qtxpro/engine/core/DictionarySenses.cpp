@@ -23,6 +23,12 @@ namespace parlino {
 namespace {
 
 bool Igual(std::string_view a, const char* b) {
+  // The compare goes byte by byte, an apostrophe variant for an apostrophe:
+  // texts of other lengths differ, and most words asked about are not the
+  // one named.
+  if (b != nullptr && a.find('\0') == std::string_view::npos && a.size() != std::strlen(b)) {
+    return false;
+  }
   TTira t(1, 1);
   t.AssignString(std::string(a));
   return t.CompareTextAnyApostrophe(b) == 0;
@@ -289,7 +295,19 @@ std::vector<TRegistroPalabra> SacarTodasLasTraducciones(TArchivosDiccionario* co
                                                         uint8_t ingles, int32_t posicion,
                                                         uint8_t parteDeLaOracion,
                                                         uint8_t agregadasPrimero) {
-  return Traducciones(contexto, ingles, posicion, parteDeLaOracion, 0, agregadasPrimero);
+  auto todas = [&] {
+    return Traducciones(contexto, ingles, posicion, parteDeLaOracion, 0, agregadasPrimero);
+  };
+  // Every dictionary sense of every word reads its entry's translations
+  // again; the library's own cache still costs a list built and copied twice.
+  thread_local TRecuerdosDeDiccionario<uint64_t, std::vector<TRegistroPalabra>> recordadas(4096);
+  const uint64_t clave = static_cast<uint64_t>(static_cast<uint32_t>(posicion)) |
+                         static_cast<uint64_t>(parteDeLaOracion) << 32 |
+                         static_cast<uint64_t>(ingles != 0) << 40 |
+                         static_cast<uint64_t>(agregadasPrimero != 0) << 42;
+  // Without the library there is nothing to remember.
+  if (DictionaryLibrary.SacarTraducciones == nullptr) return todas();
+  return recordadas.Recordado(contexto, clave, todas);
 }
 
 bool SacarPrimeraTraduccion(TArchivosDiccionario* contexto, uint8_t ingles, int32_t posicion,

@@ -1,12 +1,14 @@
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "common/DLLList.h"
 #include "common/RegistroPalabra.h"
 #include "qtxpro/base/DllProcs.h"
+#include "qtxpro/engine/core/DictionaryMemo.h"
 #include "qtxpro/engine/core/DictionarySenses.h"
 #include "qtxpro/engine/core/WordFormation.h"
 
@@ -41,6 +43,53 @@ TDLLList* CopiarYDevolver(TDLLList* deLaBiblioteca) {
   return copia.release();
 }
 
+// The lists of one kind of search, remembered per thread for the dictionary
+// they were read from, and the routine bound when they were read.
+struct TBusquedasRecordadas {
+  TRecuerdosDeDiccionario<std::string, std::shared_ptr<const TDLLList>> listas{4096};
+  const void* rutina = nullptr;
+};
+
+// The engine's copy of what `buscar()` gives the library's routine for
+// `texto` with the arguments `numeros`, a copy of the list remembered for
+// them when there is one. The lexical pass and the rules look the same words
+// up again and again, and the library's own cache still costs a search guard
+// and two list copies. An empty word scans the whole file, and a search
+// refused while another runs on the context is no answer to keep.
+template <typename Rutina, typename Buscar>
+TDLLList* Recordada(TBusquedasRecordadas& recordadas, Rutina rutina, TArchivosDiccionario* contexto,
+                    std::initializer_list<int32_t> numeros, const std::string& texto,
+                    const Buscar& buscar) {
+  if (texto.empty() || contexto->BusquedaEnCurso) return CopiarYDevolver(buscar());
+  auto* respuestas = recordadas.listas.AlDia(contexto);
+  if (respuestas == nullptr) return CopiarYDevolver(buscar());
+  // A stand-in bound for the library's routine for a while answers for
+  // itself: what the other one gave is dropped.
+  const auto ligada = reinterpret_cast<const void*>(rutina);
+  if (recordadas.rutina != ligada) {
+    respuestas->clear();
+    recordadas.rutina = ligada;
+  }
+  // A small number takes one byte, another a mark and its four: the key of
+  // a short word stays short enough to need no allocation.
+  std::string clave;
+  for (const int32_t n : numeros) {
+    if (n >= 0 && n < 255) {
+      clave += static_cast<char>(n);
+    } else {
+      clave += '\xff';
+      clave.append(reinterpret_cast<const char*>(&n), sizeof n);
+    }
+  }
+  clave += texto;
+  if (const auto hallada = respuestas->find(clave); hallada != respuestas->end()) {
+    return new TDLLList(*hallada->second);
+  }
+  std::unique_ptr<TDLLList> lista(CopiarYDevolver(buscar()));
+  recordadas.listas.Guardar(*respuestas, std::move(clave), std::make_shared<const TDLLList>(*lista));
+  return lista.release();
+}
+
 }  // namespace
 
 bool LeerEntradaInglesa(TArchivosDiccionario* contexto, int32_t posicion,
@@ -58,9 +107,13 @@ TDLLList* BuscarPalabraLista(TArchivosDiccionario* contexto, uint8_t ingles, con
                              uint8_t prefijo, int32_t tipoDeFiltro, uint8_t agregadasPrimero) {
   if (contexto == nullptr || DictionaryLibrary.BuscarPalabra == nullptr) return ListaVacia();
   const std::string texto = PalabraDeBusqueda(palabra, prefijo);
-  return CopiarYDevolver(DictionaryLibrary.BuscarPalabra(
-      contexto, ingles != 0, texto.c_str(), prefijo != 0, true, tipoDeFiltro, agregadasPrimero != 0,
-      true, nullptr, nullptr, -1));
+  thread_local TBusquedasRecordadas recordadas;
+  return Recordada(recordadas, DictionaryLibrary.BuscarPalabra, contexto,
+                   {ingles, prefijo, tipoDeFiltro, agregadasPrimero}, texto, [&] {
+                     return DictionaryLibrary.BuscarPalabra(
+                         contexto, ingles != 0, texto.c_str(), prefijo != 0, true, tipoDeFiltro,
+                         agregadasPrimero != 0, true, nullptr, nullptr, -1);
+                   });
 }
 
 TDLLList* BuscSeqDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
@@ -68,8 +121,13 @@ TDLLList* BuscSeqDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, cons
                             int32_t tipoDeFiltro) {
   if (contexto == nullptr || DictionaryLibrary.BuscSeqDesde == nullptr) return ListaVacia();
   const std::string texto = PalabraDeBusqueda(palabra, prefijo);
-  return CopiarYDevolver(DictionaryLibrary.BuscSeqDesde(
-      contexto, ingles != 0, texto.c_str(), inicio, cantidad, prefijo != 0, tipoDeFiltro, nullptr));
+  thread_local TBusquedasRecordadas recordadas;
+  return Recordada(recordadas, DictionaryLibrary.BuscSeqDesde, contexto,
+                   {ingles, inicio, cantidad, prefijo, tipoDeFiltro}, texto, [&] {
+                     return DictionaryLibrary.BuscSeqDesde(contexto, ingles != 0, texto.c_str(),
+                                                           inicio, cantidad, prefijo != 0,
+                                                           tipoDeFiltro, nullptr);
+                   });
 }
 
 TDLLList* BuscBinDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
@@ -77,9 +135,13 @@ TDLLList* BuscBinDesdeLista(TArchivosDiccionario* contexto, uint8_t ingles, cons
                             uint8_t conAgregadas) {
   if (contexto == nullptr || DictionaryLibrary.BuscBinDesde == nullptr) return ListaVacia();
   const std::string texto = PalabraDeBusqueda(palabra, prefijo);
-  return CopiarYDevolver(DictionaryLibrary.BuscBinDesde(contexto, ingles != 0, texto.c_str(),
-                                                        inicio, prefijo != 0, tipoDeFiltro,
-                                                        conAgregadas != 0, true, nullptr));
+  thread_local TBusquedasRecordadas recordadas;
+  return Recordada(recordadas, DictionaryLibrary.BuscBinDesde, contexto,
+                   {ingles, inicio, prefijo, tipoDeFiltro, conAgregadas}, texto, [&] {
+                     return DictionaryLibrary.BuscBinDesde(contexto, ingles != 0, texto.c_str(),
+                                                           inicio, prefijo != 0, tipoDeFiltro,
+                                                           conAgregadas != 0, true, nullptr);
+                   });
 }
 
 void TerminarListaDeBusqueda(TDLLList*& lista) {

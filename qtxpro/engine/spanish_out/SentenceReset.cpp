@@ -23,12 +23,15 @@ void ReiniciarClausulas(TRegGlobalIng& e) {
 }
 
 void ReiniciarExpresiones(TRegGlobalIng& e) {
+  // Copied over each slot: the texts keep their blocks instead of taking
+  // new ones and freeing the old for every slot of every sentence.
+  static const TExpresionCandidata kVacia = [] {
+    TExpresionCandidata x;
+    x.PosicionDeEntrada = -1;
+    return x;
+  }();
   for (auto* tabla : {&e.ExpresionesCandidatas, &e.ExpresionesCandidatasGuardadas}) {
-    for (int32_t n = 1; n <= kMaxExpresionesCandidatas; ++n) {
-      TExpresionCandidata& x = (*tabla)[n];
-      x = TExpresionCandidata();
-      x.PosicionDeEntrada = -1;
-    }
+    for (int32_t n = 1; n <= kMaxExpresionesCandidatas; ++n) (*tabla)[n] = kVacia;
   }
 }
 

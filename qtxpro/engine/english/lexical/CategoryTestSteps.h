@@ -186,6 +186,8 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int3
     }
   }
 
+  // Only the verb letters ask more of a sense than its letter.
+  const bool pideVerbo = pedida == 'K' || pedida == 'L' || pedida == 'M';
   int32_t elegida = -1;
   for (int32_t j = 0; j < cuantas; ++j) {
     const TRegAcepcion& r = registro(j);
@@ -207,7 +209,7 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int3
         EsSinTraduccion(r.PosicionTraduccion, reglas.guarda)) {
       continue;
     }
-    if (!EsAcepcionAdmitidaComoVerbo(contexto, estado, pedida, j, p)) continue;
+    if (pideVerbo && !EsAcepcionAdmitidaComoVerbo(contexto, estado, pedida, j, p)) continue;
     if (mejorAlcance > 0 && r.PalabrasExtra != mejorAlcance) continue;
     if (!expresiones && r.PalabrasExtra != 0) continue;
     if (!comparar(r, false)) continue;

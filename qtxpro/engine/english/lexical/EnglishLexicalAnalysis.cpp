@@ -336,19 +336,30 @@ void Analizador::CalcularPatron() {
       } else if (tipo == 1 && t.size() > 1) {
         inicialesConfirmadas = true;
       }
-      if (tipo != patron) {
-        const char* s = t.c_str();
-        const bool funcional =
-            TieneEntradaDeCategoria(c_, s, 'B', 255, agregadas_) ||
-            TieneEntradaDeCategoria(c_, s, 'D', 255, agregadas_) ||
-            TieneEntradaDeCategoria(c_, s, 'E', 255, agregadas_) ||
-            TieneEntradaDeCategoria(c_, s, 'F', 255, agregadas_) ||
-            TieneEntradaDeCategoria(c_, s, 'G', 255, agregadas_) ||
-            TieneEntradaDeCategoria(c_, s, 'I', 255, agregadas_) ||
-            TieneEntradaDeCategoria(c_, s, 'A', 2, agregadas_) ||
-            TieneEntradaDeCategoria(c_, s, 'A', 4, agregadas_) ||
-            TieneEntradaDeCategoria(c_, s, 'A', 8, agregadas_);
+      if (tipo != patron && !t.empty()) {
+        // One lookup of the word for all the categories asked.
+        ListaDeBusqueda entradas(BuscarPalabraLista(c_, 1, t.c_str(), 0, 0, agregadas_));
+        // TieneEntradaDeCategoria over the entries found.
+        const auto tiene = [&](char letra, uint8_t sub) {
+          const auto parte = static_cast<uint8_t>(letra - 'A');
+          for (int32_t e = 0; e < entradas.lista->Count(); ++e) {
+            TRegistroPalabra r;
+            if (!entradas.lista->GetRecord(e, r) || r.ParteDeLaOracion != parte) continue;
+            TRegistroPalabra traduccion;
+            if (sub == 255 || (SacarPrimeraTraduccionDeEntradaInglesa(c_, r.Posicion, parte, traduccion,
+                                                                      1, agregadas_) &&
+                               traduccion.Subcategoria == sub)) {
+              return true;
+            }
+          }
+          return false;
+        };
+        const bool funcional = tiene('B', 255) || tiene('D', 255) || tiene('E', 255) ||
+                               tiene('F', 255) || tiene('G', 255) || tiene('I', 255) ||
+                               tiene('A', 2) || tiene('A', 4) || tiene('A', 8);
         if (!funcional) patron = 0;
+      } else if (tipo != patron) {
+        patron = 0;
       }
     }
     if (patron == 1 && !inicialesConfirmadas) patron = 0;

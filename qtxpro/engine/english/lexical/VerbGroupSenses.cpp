@@ -1,5 +1,6 @@
 #include "qtxpro/engine/english/lexical/VerbGroupSenses.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ constexpr uint8_t kLetraK = 10;
 constexpr uint8_t kSinSubcategoria = 8;  // translations below it are full verbs
 
 bool Igual(std::string_view a, const char* b) {
+  // The compare goes byte by byte, an apostrophe variant for an apostrophe:
+  // texts of other lengths differ.
+  if (b != nullptr && a.find('\0') == std::string_view::npos && a.size() != std::strlen(b)) {
+    return false;
+  }
   TTira t(1, 1);
   t.AssignString(std::string(a));
   return t.CompareTextAnyApostrophe(b) == 0;

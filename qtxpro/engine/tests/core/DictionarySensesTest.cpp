@@ -283,24 +283,47 @@ TEST_F(DictionarySenses, ADerivedSenseCopiesTheRecordUnderAnotherCategory) {
   EXPECT_EQ(n.NumeroGeneroGuardado, 1 * 16 + n.Genero) << "snapshotted";
 }
 
-// An entry's first translation is remembered for the dictionary it was read
-// from: a translation the program adds, or another program adds once the
-// user files are brought up to date, is found at the next lookup, and a
-// dictionary opened again answers for itself.
-TEST(FirstTranslation, OneAddedHereOrElsewhereIsFoundAtTheNextLookup) {
+// A headword and an entry's translations, the first or all of them, are
+// remembered for the dictionary they were read from: an entry or translation
+// the program adds, or another program adds once the user files are brought
+// up to date, is found at the next lookup, a dictionary opened again answers
+// for itself, and what one caller does to its list leaves the next one's
+// whole.
+TEST(DictionaryLookups, OneAddedHereOrElsewhereIsFoundAtTheNextLookup) {
   prueba::DiccionarioDePrueba enlace;  // binds the libraries
   ASSERT_TRUE(enlace.Abierto());
-  std::vector<std::string> carpetas;
-  for (int k = 0; k < 2; ++k) {
-    std::string patron = (std::filesystem::temp_directory_path() / "parlino-trad-XXXXXX").string();
-    ASSERT_NE(mkdtemp(patron.data()), nullptr);
-    carpetas.push_back(patron + "/");
-  }
-  const std::string base = fixtures::SmallDatabase().string() + "/";
-  TArchivosDiccionario aqui;
-  TArchivosDiccionario otro;
-  ASSERT_TRUE(OpenDatabaseFiles(base, carpetas[0], aqui));
-  ASSERT_TRUE(OpenDatabaseFiles(base, carpetas[0], otro));
+  // The answer for the Spanish entry at `espanola` or the English word.
+  using Consulta = std::string (*)(TArchivosDiccionario&, int32_t espanola, const char* inglesa);
+  const std::pair<const char*, Consulta> consultas[] = {
+      {"first",
+       [](TArchivosDiccionario& c, int32_t espanola, const char*) {
+         TRegistroPalabra r;
+         return SacarPrimeraTraduccion(&c, 0, espanola, PartOfSpeech::Verb, r, 1, 0)
+                    ? std::string(r.Palabra)
+                    : std::string();
+       }},
+      {"all",
+       [](TArchivosDiccionario& c, int32_t espanola, const char*) {
+         std::string palabras;
+         for (const TRegistroPalabra& r :
+              SacarTodasLasTraducciones(&c, 0, espanola, PartOfSpeech::Verb, 0)) {
+           palabras += (palabras.empty() ? "" : "|") + std::string(r.Palabra);
+         }
+         return palabras;
+       }},
+      {"headword",
+       [](TArchivosDiccionario& c, int32_t, const char* inglesa) {
+         TDLLList* l = BuscarPalabraLista(&c, 1, inglesa, 0, 0, 0);
+         std::string palabras;
+         TRegistroPalabra r;
+         for (int32_t k = 0; k < l->Count() && l->GetRecord(k, r); ++k) {
+           palabras += (palabras.empty() ? "" : "|") + std::string(r.Palabra);
+         }
+         while (l->Count() > 0) l->Delete(0);
+         TerminarListaDeBusqueda(l);
+         return palabras;
+       }},
+  };
   auto agregar = [](TArchivosDiccionario& c, bool ingles, const char* palabra) {
     TRegistroPalabra r;
     std::strncpy(r.Palabra, palabra, kMaxCaracteresPalabra);
@@ -309,34 +332,46 @@ TEST(FirstTranslation, OneAddedHereOrElsewhereIsFoundAtTheNextLookup) {
     return ingles ? DictionaryLibrary.MeterAcepIngles(&c, &puntero, 0)
                   : DictionaryLibrary.MeterAcepEspanol(&c, &puntero, 0);
   };
-  auto primera = [](TArchivosDiccionario& c, int32_t espanola) {
-    TRegistroPalabra r;
-    return SacarPrimeraTraduccion(&c, 0, espanola, PartOfSpeech::Verb, r, 1, 0)
-               ? std::string(r.Palabra)
-               : std::string();
-  };
+  const std::string base = fixtures::SmallDatabase().string() + "/";
+  for (const auto& [nombre, consulta] : consultas) {
+    SCOPED_TRACE(nombre);
+    std::vector<std::string> carpetas;
+    for (int k = 0; k < 2; ++k) {
+      std::string patron = (std::filesystem::temp_directory_path() / "parlino-trad-XXXXXX").string();
+      ASSERT_NE(mkdtemp(patron.data()), nullptr);
+      carpetas.push_back(patron + "/");
+    }
+    TArchivosDiccionario aqui;
+    TArchivosDiccionario otro;
+    ASSERT_TRUE(OpenDatabaseFiles(base, carpetas[0], aqui));
+    ASSERT_TRUE(OpenDatabaseFiles(base, carpetas[0], otro));
 
-  const int32_t blorgar = agregar(aqui, false, "blorgar");
-  ASSERT_GT(blorgar, 0);
-  for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(primera(aqui, blorgar), "") << vez;
-  ASSERT_TRUE(DictionaryLibrary.MeteTradu(&aqui, agregar(aqui, true, "blorg"), blorgar));
-  EXPECT_EQ(primera(aqui, blorgar), "blorg");
+    const int32_t blorgar = agregar(aqui, false, "blorgar");
+    ASSERT_GT(blorgar, 0);
+    for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(consulta(aqui, blorgar, "blorg"), "") << vez;
+    ASSERT_TRUE(DictionaryLibrary.MeteTradu(&aqui, agregar(aqui, true, "blorg"), blorgar));
+    for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(consulta(aqui, blorgar, "blorg"), "blorg") << vez;
+    if (std::string(nombre) == "all") {
+      ASSERT_TRUE(DictionaryLibrary.MeteTradu(&aqui, agregar(aqui, true, "blarg"), blorgar));
+      EXPECT_EQ(consulta(aqui, blorgar, "blorg"), "blorg|blarg");
+    }
 
-  ASSERT_TRUE(RefreshUserFiles(otro));
-  const int32_t flarpar = agregar(otro, false, "flarpar");
-  ASSERT_GT(flarpar, blorgar);
-  EXPECT_EQ(primera(aqui, flarpar), "");
-  ASSERT_TRUE(DictionaryLibrary.MeteTradu(&otro, agregar(otro, true, "flarp"), flarpar));
-  EXPECT_TRUE(RefreshUserFiles(aqui));
-  EXPECT_EQ(primera(aqui, flarpar), "flarp");
+    ASSERT_TRUE(RefreshUserFiles(otro));
+    const int32_t flarpar = agregar(otro, false, "flarpar");
+    ASSERT_GT(flarpar, blorgar);
+    EXPECT_EQ(consulta(aqui, flarpar, "flarp"), "");
+    ASSERT_TRUE(DictionaryLibrary.MeteTradu(&otro, agregar(otro, true, "flarp"), flarpar));
+    EXPECT_TRUE(RefreshUserFiles(aqui));
+    EXPECT_EQ(consulta(aqui, flarpar, "flarp"), "flarp");
 
-  CloseDatabaseFiles(aqui);
-  ASSERT_TRUE(OpenDatabaseFiles(base, carpetas[1], aqui));
-  EXPECT_EQ(primera(aqui, blorgar), "");
-  CloseDatabaseFiles(aqui);
-  CloseDatabaseFiles(otro);
-  std::error_code ignorado;
-  for (const std::string& carpeta : carpetas) std::filesystem::remove_all(carpeta, ignorado);
+    CloseDatabaseFiles(aqui);
+    ASSERT_TRUE(OpenDatabaseFiles(base, carpetas[1], aqui));
+    EXPECT_EQ(consulta(aqui, blorgar, "blorg"), "");
+    CloseDatabaseFiles(aqui);
+    CloseDatabaseFiles(otro);
+    std::error_code ignorado;
+    for (const std::string& carpeta : carpetas) std::filesystem::remove_all(carpeta, ignorado);
+  }
 }
 
 }  // namespace
