@@ -4,7 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "common/Saneador.h"
+#include "common/ReservaPorHilo.h"
 
 #include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
@@ -15,61 +15,13 @@ namespace parlino {
 
 namespace {
 
-// Nodes freed on this thread, kept for the next CrearNodo with their text
-// blocks: an analysis makes and drops tens of thousands of nodes (the memo
-// tables and the tree copies), each with seven texts. Plain data, so that a
-// node freed after the thread's destructors have run still finds it,
-// closed. The address sanitizer gets no reserve, so it still sees a node
-// used after it was freed.
-#ifdef PARLINO_CON_ASAN
-constexpr int kNodosReservados = 0;
-#else
-constexpr int kNodosReservados = 4096;
-#endif
-
-struct ReservaDeNodos {
-  TNodoEsp* nodos[kNodosReservados > 0 ? kNodosReservados : 1];
-  int numero;
-  // How many nodes it takes: 0 until its cleanup is registered and again
-  // once that has run, so that a free needs one test only.
-  int limite;
-  bool cerrada;
-};
-thread_local ReservaDeNodos tNodos;
-
-struct CierreDeReservaDeNodos {
-  ~CierreDeReservaDeNodos() {
-    tNodos.cerrada = true;
-    tNodos.limite = 0;
-    while (tNodos.numero > 0) delete tNodos.nodos[--tNodos.numero];
-  }
-};
-
-// A free that the reserve cannot take as it stands: the thread's first
-// (which registers the cleanup), one after the cleanup, or a full reserve.
-[[gnu::noinline]] void DevolverNodoSinSitio(TNodoEsp* n) {
-  ReservaDeNodos& r = tNodos;
-  if (kNodosReservados > 0 && !r.cerrada && r.limite == 0) {
-    thread_local CierreDeReservaDeNodos cierre;  // registers the thread's cleanup
-    (void)cierre;
-    r.limite = kNodosReservados;
-  }
-  if (r.numero < r.limite) {
-    r.nodos[r.numero++] = n;
-    return;
-  }
-  delete n;
-}
+// Nodes freed on this thread, kept whole for the next CrearNodo with their
+// text blocks: an analysis makes and drops tens of thousands of nodes (the
+// memo tables and the tree copies), each with seven texts.
+using ReservaDeNodos = ReservaPorHilo<TNodoEsp, 4096, Guarda::Objeto>;
 
 // A node that owns nothing any more (its lists and readings already freed).
-void DevolverNodo(TNodoEsp* n) {
-  ReservaDeNodos& r = tNodos;
-  if (r.numero < r.limite) {
-    r.nodos[r.numero++] = n;
-    return;
-  }
-  DevolverNodoSinSitio(n);
-}
+void DevolverNodo(TNodoEsp* n) { ReservaDeNodos::Devolver(n); }
 
 // Whether every text of the node holds a one-byte block (the empty text a
 // node is made with, which nearly every node of an analysis keeps).
@@ -116,9 +68,8 @@ constexpr TCamposDeNodo kNodoNuevo{};
 // A fresh node: from the reserve with every field and text back to a new
 // node's values, or a new one.
 [[gnu::always_inline]] inline TNodoEsp* TomarNodo() {
-  ReservaDeNodos& r = tNodos;
-  if (r.numero == 0) return NodoNuevo();
-  TNodoEsp* n = r.nodos[--r.numero];
+  if (ReservaDeNodos::Vacia()) return NodoNuevo();
+  TNodoEsp* n = ReservaDeNodos::Sacar();
   // Copied as a block from the kept values. Seen as the constant it is, the
   // assignment becomes a string-instruction clear of the whole block and a
   // store for each field that starts elsewhere than zero, nearly twice the
@@ -140,9 +91,8 @@ constexpr TCamposDeNodo kNodoNuevo{};
 // the reserve as it was left (an assignment leaves the same value whatever
 // the target held), or a new one.
 [[gnu::always_inline]] inline TNodoEsp* TomarNodoParaCopia() {
-  ReservaDeNodos& r = tNodos;
-  if (r.numero == 0) return NodoNuevo();
-  return r.nodos[--r.numero];
+  if (ReservaDeNodos::Vacia()) return NodoNuevo();
+  return ReservaDeNodos::Sacar();
 }
 
 TNodoEsp* UltimoDeCadena(TNodoEsp* n) {

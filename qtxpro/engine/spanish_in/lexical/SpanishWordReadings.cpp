@@ -8,7 +8,7 @@
 
 #include "common/BloqueReutilizable.h"
 #include "common/DLLList.h"
-#include "common/Saneador.h"
+#include "common/ReservaPorHilo.h"
 #include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/core/DictionarySenses.h"
@@ -111,33 +111,8 @@ namespace {
 // readings (the lexical pass, the expression and verb-group searches, the
 // re-typed copies), and a new one would cost the allocator a holder and a
 // block per text. A kept holder is given a new one's value by assignment,
-// so it reads exactly as a new one. Plain data, so that a holder freed
-// after the thread's destructors have run still finds it, closed. The
-// address sanitizer gets no reserve, so it still sees a reading used after
-// it was freed.
-#ifdef PARLINO_CON_ASAN
-constexpr int kLecturasReservadas = 0;
-#else
-constexpr int kLecturasReservadas = 512;
-#endif
-
-struct ReservaDeLecturas {
-  TLecturaEsp* lecturas[kLecturasReservadas > 0 ? kLecturasReservadas : 1];
-  int numero;
-  // How many holders it takes: 0 until its cleanup is registered and again
-  // once that has run, so that a free needs one test only.
-  int limite;
-  bool cerrada;
-};
-thread_local ReservaDeLecturas tLecturas;
-
-struct CierreDeReservaDeLecturas {
-  ~CierreDeReservaDeLecturas() {
-    tLecturas.cerrada = true;
-    tLecturas.limite = 0;
-    while (tLecturas.numero > 0) delete tLecturas.lecturas[--tLecturas.numero];
-  }
-};
+// so it reads exactly as a new one.
+using ReservaDeLecturas = ReservaPorHilo<TLecturaEsp, 512, Guarda::Objeto>;
 
 // What a kept holder is reset to: a holder as built.
 const TLecturaEsp& LecturaNueva() {
@@ -145,28 +120,11 @@ const TLecturaEsp& LecturaNueva() {
   return nueva;
 }
 
-// A free that the reserve cannot take as it stands: the thread's first
-// (which registers the cleanup), one after the cleanup, or a full reserve.
-[[gnu::noinline]] void DevolverLecturaSinSitio(TLecturaEsp* l) {
-  ReservaDeLecturas& r = tLecturas;
-  if (kLecturasReservadas > 0 && !r.cerrada && r.limite == 0) {
-    thread_local CierreDeReservaDeLecturas cierre;  // registers the thread's cleanup
-    (void)cierre;
-    r.limite = kLecturasReservadas;
-  }
-  if (r.numero < r.limite) {
-    r.lecturas[r.numero++] = l;
-    return;
-  }
-  delete l;
-}
-
 }  // namespace
 
 TLecturaEsp* CrearLectura() {
-  ReservaDeLecturas& r = tLecturas;
-  if (r.numero > 0) {
-    TLecturaEsp* l = r.lecturas[--r.numero];
+  if (!ReservaDeLecturas::Vacia()) {
+    TLecturaEsp* l = ReservaDeLecturas::Sacar();
     try {
       *l = LecturaNueva();
     } catch (...) {
@@ -182,12 +140,7 @@ TLecturaEsp* CrearLectura() {
 
 void LiberarLectura(TLecturaEsp* lectura) {
   if (lectura == nullptr) return;
-  ReservaDeLecturas& r = tLecturas;
-  if (r.numero < r.limite) {
-    r.lecturas[r.numero++] = lectura;
-    return;
-  }
-  DevolverLecturaSinSitio(lectura);
+  ReservaDeLecturas::Devolver(lectura);
 }
 
 void LiberarLecturasDeColeccion(TColeccion* lecturas) {

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "common/Saneador.h"
+#include "common/ReservaPorHilo.h"
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/english_out/TreeNodes.h"
@@ -22,87 +22,36 @@ namespace {
 
 // The memo's records freed on this thread, kept for the next record of their
 // type: a parse stores thousands of entries and signatures and the end of
-// each sentence frees them all at once, more than the allocator's small
-// caches hold, so each would cost it a sorted free. A kept block is raw
-// memory of the record's size (a new record is built in it and can be freed
-// with plain delete); a table is kept whole, emptied, with its array. Plain
-// data, so that a record freed after the thread's destructors have run
-// still finds it, closed. The address sanitizer gets no reserve, so it still
-// sees a record used after it was freed.
-template <typename T, int kMaximo, bool kEnteros = false>
+// each sentence frees them all at once. A kept record is a raw block of its
+// size, in which a new record is built; a table is kept whole, emptied, with
+// its array.
+template <typename T, int kMaximo>
 struct ReservaDeMemo {
-#ifdef PARLINO_CON_ASAN
-  static constexpr int kLimite = 0;
-#else
-  static constexpr int kLimite = kMaximo;
-#endif
-  void* bloques[kMaximo];
-  int numero;
-  bool abierta;
-  bool cerrada;
-
-  static ReservaDeMemo& DelHilo() {
-    thread_local ReservaDeMemo reserva;
-    return reserva;
-  }
-
-  static void Soltar(void* bloque) {
-    if constexpr (kEnteros) {
-      delete static_cast<T*>(bloque);
-    } else {
-      ::operator delete(bloque);
-    }
-  }
-
-  // Hands the kept blocks back to the allocator at the thread's end.
-  struct Cierre {
-    ~Cierre() {
-      ReservaDeMemo& r = DelHilo();
-      r.cerrada = true;
-      while (r.numero > 0) Soltar(r.bloques[--r.numero]);
-    }
-  };
-
-  // A kept block, or nil.
-  static void* Tomar() {
-    ReservaDeMemo& r = DelHilo();
-    return r.numero > 0 ? r.bloques[--r.numero] : nullptr;
-  }
-
-  static void Devolver(void* bloque) {
-    ReservaDeMemo& r = DelHilo();
-    if (kLimite > 0 && !r.abierta) {
-      r.abierta = true;
-      thread_local Cierre cierre;  // registers the thread's cleanup
-      (void)cierre;
-    }
-    if (kLimite == 0 || r.cerrada || r.numero == kLimite) return Soltar(bloque);
-    r.bloques[r.numero++] = bloque;
-  }
+  using Reserva = ReservaPorHilo<T, kMaximo, Guarda::Bloque>;
 
   // A record built from the arguments in a kept block or a new one.
   template <typename... A>
   static T* Nuevo(A&&... argumentos) {
-    void* bloque = Tomar();
+    void* bloque = Reserva::Tomar();
     if (bloque == nullptr) bloque = ::operator new(sizeof(T));
     try {
       return new (bloque) T{std::forward<A>(argumentos)...};
     } catch (...) {
-      Devolver(bloque);
+      Reserva::Devolver(bloque);
       throw;
     }
   }
 
   static void Borrar(T* registro) {
     registro->~T();
-    Devolver(registro);
+    Reserva::Devolver(registro);
   }
 };
 
 using ReservaDeFirmas = ReservaDeMemo<TFirmaMemo, 2048>;
 using ReservaDeEntradas = ReservaDeMemo<TEntradaMemo, 4096>;
 using ReservaDePosiciones = ReservaDeMemo<TPosicionMemo, 1024>;
-using ReservaDeTablas = ReservaDeMemo<TColeccion, 32, true>;
+using ReservaDeTablas = ReservaPorHilo<TColeccion, 32, Guarda::Objeto>;
 
 // A table keeps the item of each position below this at that index (nil
 // where the position has none), so that a lookup finds it at once; the item
@@ -438,7 +387,7 @@ bool PonerPosicionEnTabla(TColeccion& tabla, TPosicionMemo* item) {
 
 TColeccion* CrearTablaMemo() {
   // A kept table is empty and has room for at least 50 positions.
-  if (void* tabla = ReservaDeTablas::Tomar()) return static_cast<TColeccion*>(tabla);
+  if (TColeccion* tabla = ReservaDeTablas::Tomar()) return tabla;
   return new TColeccion(50, 10);
 }
 
