@@ -11,9 +11,16 @@
 namespace parlino {
 namespace {
 
+// A text of the capacity asked holding `text`, written in place with no
+// reallocation: the text must fit that capacity.
 TTira Holding(const char* text, int32_t capacity, int32_t delta) {
   TTira t(capacity, delta);
-  std::memcpy(t.Data, text, std::strlen(text) + 1);  // in place, no reallocation
+  const std::size_t bytes = std::strlen(text) + 1;
+  if (bytes > static_cast<std::size_t>(t.Capacity)) {
+    ADD_FAILURE() << '"' << text << "\" does not fit a capacity of " << t.Capacity;
+    return t;
+  }
+  std::memcpy(t.Data, text, bytes);
   return t;
 }
 
@@ -338,7 +345,7 @@ TEST(TTira, MediumTextsReadLikeNewOnesAsTheyGrowShrinkAndReuseBlocks) {
     TTira fuente = Holding("a text for a medium block", 90, 7);
     for (int32_t c : {26, 90, 128, 129, 8}) {
       SCOPED_TRACE(c);
-      TTira destino = Holding("something else", c, 3);
+      TTira destino = Holding("other", c, 3);
       destino = fuente;
       EXPECT_STREQ(destino.Data, fuente.Data);
       EXPECT_NE(destino.Data, fuente.Data);
