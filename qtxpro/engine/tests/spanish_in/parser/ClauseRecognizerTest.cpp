@@ -302,6 +302,7 @@ TEST(ClausePatternPredicates, TheRulesOpeningCheckAnswersTrueAndTouchesNothing) 
   EXPECT_EQ(n->TipoDePatron, 5);
   EXPECT_EQ(n->PrimeraPalabra, 1);
   EXPECT_EQ(n->PrimerHijo, nullptr);
+  LiberarListaDeNodos(e, n);
 }
 
 // ---- A clause's governed clause --------------------------------------------
