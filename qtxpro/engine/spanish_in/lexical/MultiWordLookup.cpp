@@ -144,36 +144,9 @@ std::vector<TRegistroPalabra> Registros(TDLLList* lista) {
   return v;
 }
 
-// The kinds of search whose records are remembered; a search from a
-// position is its expression class and prefix flag ('1' to '3', 'A' to 'C').
-enum class TBusquedaRecordada : char {
-  kPalabra = 'w',  // the headword itself
-  kPrefijo = 'p',  // the headwords that begin with the text
-};
-
-// The records a search gives, remembered per thread for the dictionary they
-// were read from (core/DictionaryMemo.h): every word of every sentence asks
-// for its headword and for the expressions that may start at it, mostly the
-// same few words again. Each caller gets its own copy. The key: the kind,
-// the position, the user-words-first flag, then the text.
-template <typename F>
-std::vector<TRegistroPalabra> RegistrosRecordados(TArchivosDiccionario* contexto,
-                                                  TBusquedaRecordada tipo, int32_t posicion,
-                                                  uint8_t agregadas, const char* texto, F&& buscar) {
-  thread_local TRecuerdosDeDiccionario<std::string, std::vector<TRegistroPalabra>> recordados(2048);
-  std::string clave(1 + sizeof posicion + 1, '\0');
-  clave[0] = static_cast<char>(tipo);
-  std::memcpy(clave.data() + 1, &posicion, sizeof posicion);
-  clave[1 + sizeof posicion] = static_cast<char>(agregadas);
-  clave += texto;
-  return recordados.Recordado(contexto, std::move(clave), [&] { return Registros(buscar()); });
-}
-
 std::vector<TRegistroPalabra> RegistrosDePalabra(TArchivosDiccionario* contexto, const char* texto,
                                                  uint8_t agregadas) {
-  return RegistrosRecordados(contexto, TBusquedaRecordada::kPalabra, 0, agregadas, texto, [&] {
-    return BuscarPalabraLista(contexto, 0, texto, 0, 0, agregadas);
-  });
+  return Registros(BuscarPalabraLista(contexto, 0, texto, 0, 0, agregadas));
 }
 
 // One search for the longest expression after a word.
@@ -205,9 +178,8 @@ class BusquedaDeExpresion {
             prefijo += ' ';
           }
         }
-        const std::vector<TRegistroPalabra> lista2 = RegistrosRecordados(
-            ctx_, TBusquedaRecordada::kPrefijo, 0, agregadas_, prefijo.c_str(),
-            [&] { return BuscarPalabraLista(ctx_, 0, prefijo.c_str(), 1, 0, agregadas_); });
+        const std::vector<TRegistroPalabra> lista2 =
+            Registros(BuscarPalabraLista(ctx_, 0, prefijo.c_str(), 1, 0, agregadas_));
         if (lista2.empty()) return false;
         Candidatos(lista2, desde);
         return !expresion_.empty();
@@ -437,12 +409,10 @@ std::vector<TRegistroPalabra> RegistrosDesdePosicion(TArchivosDiccionario* conte
                                                      const char* texto, int32_t clase,
                                                      int32_t posicion, uint8_t prefijo) {
   if (clase < 1 || clase > 3) return {};
-  const auto tipo = static_cast<TBusquedaRecordada>((prefijo != 0 ? 'A' : '1') + (clase - 1));
-  return RegistrosRecordados(contexto, tipo, posicion, 0, texto, [&] {
-    if (clase == 1)
-      return BuscSeqDesdeLista(contexto, 0, texto, posicion, kRegistrosSecuenciales, prefijo, 0);
-    return BuscBinDesdeLista(contexto, 0, texto, posicion, prefijo, 0, clase == 3 ? 1 : 0);
-  });
+  if (clase == 1) {
+    return Registros(BuscSeqDesdeLista(contexto, 0, texto, posicion, kRegistrosSecuenciales, prefijo, 0));
+  }
+  return Registros(BuscBinDesdeLista(contexto, 0, texto, posicion, prefijo, 0, clase == 3 ? 1 : 0));
 }
 
 bool FormaBaseEspanola(TArchivosDiccionario* contexto, const char* texto, bool plural,

@@ -38,8 +38,8 @@ bool BuscarExpresionMultipalabra(TArchivosDiccionario* contexto, const char* pal
 // The records of a search for the headwords from entry `posicion` on that
 // an expression of class `clase` continues with (1 sequential, twenty
 // records; 2 binary; 3 binary with the user's entries; any other: none),
-// `prefijo` as the search takes it; remembered per thread for the dictionary
-// they were read from (core/DictionaryMemo.h).
+// `prefijo` as the search takes it; the searches themselves are remembered
+// (core/DictionaryWrappers.h).
 std::vector<TRegistroPalabra> RegistrosDesdePosicion(TArchivosDiccionario* contexto,
                                                      const char* texto, int32_t clase,
                                                      int32_t posicion, uint8_t prefijo);

@@ -61,8 +61,6 @@ uint8_t Guardado(const TFirmaMemo& f, int i) {
 }
 
 // The newest entry of the kind at the position that `coincide` accepts.
-// Most entries of a position differ from the call in what is compared
-// exactly: their print turns them away before the full compare.
 // The call's key is made once for the position's entries, and most entries
 // differ from the call in what is compared exactly: their print turns them
 // away before `coincide(entry, key)` compares them in full.
@@ -73,7 +71,6 @@ const TEntradaMemo* Buscar(TColeccion* tabla, int32_t posicion, const TLlamadaMe
   TClaveMemo clave;
   LlenarClaveDeLlamadaMemo<kTipo>(clave, posicion, llamada);
   for (const TEntradaMemo* e = item->Entradas; e != nullptr; e = e->Siguiente) {
-    // Most entries differ by their print, which settles them in one test.
     if (e->Huella != clave.Huella && e->ConHuella) continue;
     if (e->Tipo != kTipo || e->Firma == nullptr) continue;
     if (coincide(*e, clave)) return e;

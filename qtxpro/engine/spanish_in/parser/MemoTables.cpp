@@ -161,8 +161,6 @@ constexpr std::array<TMascaraDeBytes, 11> kMascaras = [] {
   return m;
 }();
 
-// A multiplicative mix of the values fed, in order; a collision only costs
-// a full compare.
 // Each word of a key turned by its own amount and laid over the others: a
 // change of any one word always changes the print.
 constexpr int RotacionDeClave(std::size_t i) { return static_cast<int>(7 * i % 64); }
