@@ -228,7 +228,8 @@ class Constructor {
   }
 
   // The predicative list at the position; a kept "none" is answered here
-  // without a call.
+  // without a call (ListaDePredicativosAntesDelVerbo's two steps written in
+  // line: through the call, the parse costs about 0.8% more).
   TNodoEsp* ListaAntesDelVerbo() {
     TNodoEsp* n = nullptr;
     if (!ListaVaciaRecordada(e_, pos_, a_.Nivel)) PreguntarListaAntesDelVerbo(ctx_, e_, pos_, a_.Nivel, n);
