@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -721,6 +722,19 @@ int32_t BuscarPalabraDeTokenOriginal(TRegGlobalIng* estado, int32_t token) {
     }
   }
   return -1;
+}
+
+bool EsUnaDe(const char* palabra, std::initializer_list<const char*> textos) {
+  if (palabra == nullptr) return false;
+  for (const char* t : textos) {
+    if (CompararConApostrofos(palabra, t) == 0) return true;
+  }
+  return false;
+}
+
+bool EsParentesco(const char* palabra) {
+  return EsUnaDe(palabra, {"father", "mother", "brother", "sister", "daughter", "son", "cousin",
+                           "uncle", "aunt"});
 }
 
 }  // namespace parlino

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "common/MiTira.h"
@@ -127,5 +128,12 @@ bool BuscarPronombreReflexivo(const char* texto, int32_t& indice);
 // Gives the word position whose chosen sense covers that source token (its TokensCubiertos holds
 // the token before the first 255), -1 when none.
 int32_t BuscarPalabraDeTokenOriginal(TRegGlobalIng* estado, int32_t token);
+
+// The word is one of the texts, compared as `CompararConApostrofos` does.
+bool EsUnaDe(const char* palabra, std::initializer_list<const char*> textos);
+// The English kinship words that both directions' proper-name steps read:
+// "father", "mother", "brother", "sister", "daughter", "son", "cousin",
+// "uncle" or "aunt", ignoring case. (Also called EsPalabraDeParentescoIngles.)
+bool EsParentesco(const char* palabra);
 
 }  // namespace parlino

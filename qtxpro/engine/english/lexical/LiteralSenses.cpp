@@ -17,14 +17,6 @@
 namespace parlino {
 namespace {
 
-bool EsUnaDe(const char* palabra, std::initializer_list<const char*> textos) {
-  if (palabra == nullptr) return false;
-  for (const char* t : textos) {
-    if (CompararConApostrofos(palabra, t) == 0) return true;
-  }
-  return false;
-}
-
 const TRegAcepcion& Registro(const TColeccion* lista, int32_t j) {
   return static_cast<const TAcepcion*>(lista->ObtenerEn(static_cast<uint16_t>(j)))->Registro();
 }
@@ -190,11 +182,6 @@ void ComprobarNombrePropio(TRegGlobalIng* estado, TColeccion* lista, const char*
     nuevo.Genero = 2;
   }
   TomarInstantaneaAcepcion(nuevo);
-}
-
-bool EsParentesco(const char* palabra) {
-  return EsUnaDe(palabra, {"father", "mother", "brother", "sister", "daughter", "son", "cousin",
-                           "uncle", "aunt"});
 }
 
 bool EsTituloOEntidad(const char* palabra) {

@@ -33,9 +33,6 @@ void ComprobarNombrePropio(TRegGlobalIng* estado, TColeccion* lista, const char*
                            const char* textoAnterior, const char* textoSiguiente,
                            uint8_t tituloAbierto);
 
-// "father", "mother", "brother", "sister", "daughter", "son", "cousin",
-// "uncle" or "aunt", ignoring case. (Also called EsPalabraDeParentescoIngles.)
-bool EsParentesco(const char* palabra);
 // A kinship word, or "saint", "dear", "company", "co", "institution",
 // "institute", "system", "corporation", "corp".
 bool EsTituloOEntidad(const char* palabra);

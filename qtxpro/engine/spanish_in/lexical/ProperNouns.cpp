@@ -13,7 +13,6 @@
 #include "qtxpro/engine/core/Tokenizer.h"
 #include "qtxpro/engine/core/WordFormation.h"
 #include "qtxpro/engine/core/WordUtilities.h"
-#include "qtxpro/engine/english/lexical/LiteralSenses.h"
 #include "qtxpro/engine/spanish_in/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_in/lexical/TokenRules.h"
