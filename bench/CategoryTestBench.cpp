@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "qtxpro/engine/english/lexical/AttributeCategoryTests.h"
-#include "qtxpro/engine/english/lexical/CategoryTest.h"
-#include "qtxpro/engine/english/lexical/CategoryTestInRange.h"
-#include "qtxpro/engine/english/parse/Commit.h"
+#include "qtxpro/engine/english_spanish/lexical/AttributeCategoryTests.h"
+#include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
+#include "qtxpro/engine/english_spanish/lexical/CategoryTestInRange.h"
+#include "qtxpro/engine/english_spanish/parse/Commit.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {

@@ -10,9 +10,9 @@
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
-#include "qtxpro/engine/english/clauses/ConditionConsequent.h"
-#include "qtxpro/engine/english/clauses/ConsequentStart.h"
-#include "qtxpro/engine/english/lexical/EnglishLexicalAnalysis.h"
+#include "qtxpro/engine/english_spanish/clauses/ConditionConsequent.h"
+#include "qtxpro/engine/english_spanish/clauses/ConsequentStart.h"
+#include "qtxpro/engine/english_spanish/lexical/EnglishLexicalAnalysis.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/TokenizedSentence.h"

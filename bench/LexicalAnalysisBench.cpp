@@ -6,7 +6,7 @@
 #include <string>
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
-#include "qtxpro/engine/english/lexical/EnglishLexicalAnalysis.h"
+#include "qtxpro/engine/english_spanish/lexical/EnglishLexicalAnalysis.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/TokenizedSentence.h"
 

@@ -4,9 +4,9 @@
 // the sentence from fresh memo tables.
 #include <benchmark/benchmark.h>
 
-#include "qtxpro/engine/english_out/TreeNodes.h"
-#include "qtxpro/engine/spanish_in/parser/MemoTables.h"
-#include "qtxpro/engine/spanish_in/parser/ParserDriver.h"
+#include "qtxpro/engine/spanish_english/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_english/parser/ParserDriver.h"
+#include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
 #include "testing/engine/LongSpanishPhrase.h"
 
 namespace parlino {

@@ -13,7 +13,7 @@
 
 #include "qtxpro/engine/core/CycleGuard.h"
 #include "qtxpro/engine/core/SenseRecords.h"
-#include "qtxpro/engine/english/clauses/SubjectRecognizer.h"
+#include "qtxpro/engine/english_spanish/clauses/SubjectRecognizer.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {

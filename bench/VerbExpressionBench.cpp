@@ -9,9 +9,9 @@
 
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
-#include "qtxpro/engine/english/lexical/EnglishLexicalAnalysis.h"
-#include "qtxpro/engine/english/phrases/NounPhraseTransfer.h"
-#include "qtxpro/engine/english/phrases/VerbExpressions.h"
+#include "qtxpro/engine/english_spanish/lexical/EnglishLexicalAnalysis.h"
+#include "qtxpro/engine/english_spanish/phrases/NounPhraseTransfer.h"
+#include "qtxpro/engine/english_spanish/phrases/VerbExpressions.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/TokenizedSentence.h"
 

@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "qtxpro/engine/core/CycleGuard.h"
-#include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/entry/SentenceOptions.h"
 #include "qtxpro/engine/entry/WordChoice.h"
-#include "qtxpro/engine/spanish_in/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
 
 namespace parlino {
 namespace {

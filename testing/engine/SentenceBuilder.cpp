@@ -6,7 +6,7 @@
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/Tokenizer.h"
-#include "qtxpro/engine/english/parse/ParseCheckpoints.h"
+#include "qtxpro/engine/english_spanish/parse/ParseCheckpoints.h"
 
 namespace parlino::prueba {
 

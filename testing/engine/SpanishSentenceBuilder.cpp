@@ -6,7 +6,7 @@
 
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/Tokenizer.h"
-#include "qtxpro/engine/english_out/TreeNodes.h"
+#include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
 
 namespace parlino::prueba {
 

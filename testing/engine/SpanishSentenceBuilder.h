@@ -19,7 +19,7 @@
 
 #include "common/RegistroPalabra.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
-#include "qtxpro/engine/spanish_in/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
 
 namespace parlino::prueba {
 

@@ -14,8 +14,8 @@
 #include "common/MiTira.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccess.h"
-#include "qtxpro/engine/english/phrases/OutputText.h"
-#include "qtxpro/engine/spanish_out/TargetWordOrder.h"
+#include "qtxpro/engine/english_spanish/phrases/OutputText.h"
+#include "qtxpro/engine/english_spanish/word_order/TargetWordOrder.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/english_spanish/word_order/TargetWordOrder.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/entry/ParseTransferDriver.h"
-#include "qtxpro/engine/spanish_out/TargetWordOrder.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "tools/SentenceLines.h"
 

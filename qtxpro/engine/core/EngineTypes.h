@@ -21,12 +21,12 @@ struct TExpresionCandidata;  // EnglishSentenceState.h
 struct TRegGlobalIng;        // EnglishSentenceState.h
 struct TSesionOracion;       // EngineEntry.h
 
-// Spanish word order, agreement and further English rules (spanish_out/).
+// Spanish word order, agreement and further English rules (english_spanish/word_order/).
 struct TListaDeAlternativas;  // AlternativeMeanings.h
 struct TItemAlternativa;      // AlternativeMeanings.h
 struct TItemTraduccion;       // AlternativeMeanings.h
 
-// Spanish lexical analysis and parser (spanish_in/).
+// Spanish lexical analysis and parser (spanish_english/).
 struct TRegGlobalEsp;      // SpanishSentenceState.h
 struct TAdmMem;            // SpanishSentenceState.h
 struct TLecturaEsp;        // SpanishWordReadings.h; a pointer to one is a reading holder
@@ -34,7 +34,7 @@ struct TLecturasAdjuntas;  // SpanishWordReadings.h
 struct TEntradaMemo;       // MemoTables.h
 struct TPosicionMemo;      // MemoTables.h
 
-// Spanish-to-English transfer and English output (english_out/).
+// Spanish-to-English transfer and English output (spanish_english/transfer/).
 struct TNodoEsp;            // TreeNodes.h
 struct TParDeContexto;      // ContextPairs.h
 struct TResumenDeContexto;  // ContextPairs.h

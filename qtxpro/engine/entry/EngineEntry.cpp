@@ -16,16 +16,16 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/core/Tokenizer.h"
 #include "qtxpro/engine/core/WordUtilities.h"
-#include "qtxpro/engine/english/lexical/EnglishLexicalAnalysis.h"
-#include "qtxpro/engine/english/phrases/OutputText.h"
-#include "qtxpro/engine/english_out/OutputAssembly.h"
-#include "qtxpro/engine/english_out/PipelineSteps.h"
+#include "qtxpro/engine/english_spanish/lexical/EnglishLexicalAnalysis.h"
+#include "qtxpro/engine/english_spanish/phrases/OutputText.h"
+#include "qtxpro/engine/english_spanish/word_order/AlternativeMeanings.h"
+#include "qtxpro/engine/english_spanish/word_order/TargetWordOrder.h"
 #include "qtxpro/engine/entry/ParseTransferDriver.h"
 #include "qtxpro/engine/entry/SentencePieces.h"
 #include "qtxpro/engine/entry/SessionStates.h"
-#include "qtxpro/engine/spanish_in/lexical/SpanishLexicalPass.h"
-#include "qtxpro/engine/spanish_out/AlternativeMeanings.h"
-#include "qtxpro/engine/spanish_out/TargetWordOrder.h"
+#include "qtxpro/engine/spanish_english/lexical/SpanishLexicalPass.h"
+#include "qtxpro/engine/spanish_english/transfer/OutputAssembly.h"
+#include "qtxpro/engine/spanish_english/transfer/PipelineSteps.h"
 
 namespace parlino {
 

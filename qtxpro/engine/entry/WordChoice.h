@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "common/RegistroPalabra.h"
-#include "qtxpro/engine/spanish_in/lexical/MultiWordReadingsUserChoice.h"
-#include "qtxpro/engine/english/phrases/GrammarRecord.h"
 #include "qtxpro/engine/core/EngineTypes.h"
+#include "qtxpro/engine/english_spanish/phrases/GrammarRecord.h"
+#include "qtxpro/engine/spanish_english/lexical/MultiWordReadingsUserChoice.h"
 
 namespace parlino {
 

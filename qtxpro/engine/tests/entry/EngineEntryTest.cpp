@@ -10,7 +10,7 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/entry/SentencePieces.h"
-#include "qtxpro/engine/english_out/OutputAssembly.h"
+#include "qtxpro/engine/spanish_english/transfer/OutputAssembly.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "qtxpro/engine/english/clauses/CoordinatedVerb.h"
-#include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccess.h"
-#include "qtxpro/engine/entry/SentenceOptions.h"
-#include "qtxpro/engine/core/TextUtilities.h"
-#include "qtxpro/engine/entry/WordChoice.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/english_spanish/clauses/CoordinatedVerb.h"
+#include "qtxpro/engine/entry/EngineEntry.h"
+#include "qtxpro/engine/entry/SentenceOptions.h"
+#include "qtxpro/engine/entry/WordChoice.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 

@@ -1,0 +1,239 @@
+#include "qtxpro/engine/english_spanish/phrases/EndParseVerbPasses.h"
+
+#include <string>
+
+#include "common/MiTira.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english_spanish/clauses/VerbFormTests.h"
+#include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
+#include "qtxpro/engine/english_spanish/lexical/SenseSwitching.h"
+#include "qtxpro/engine/english_spanish/parse/Commit.h"
+#include "qtxpro/engine/english_spanish/parse/RelativePronouns.h"
+#include "qtxpro/engine/english_spanish/word_order/SenseTests.h"
+
+namespace parlino {
+
+namespace {
+
+int32_t PalabrasConfirmadas(TRegGlobalIng* e) {
+  const int32_t n = ContarCategoriasDesde(e->LetrasAsignadas, 0);
+  return n > kMaxPalabrasPorOracion ? kMaxPalabrasPorOracion : n;
+}
+
+// The translation of the sense; the texts these passes read are short
+// (99 characters at most), the buffer grows as needed.
+TTira Traduccion(TRegGlobalIng* e, int32_t i, int32_t s) {
+  TTira t(1, 1);
+  ObtenerTextoTraduccionAcepcion(e, i, s, t);
+  return t;
+}
+
+bool Es(const TTira& t, const char* texto) { return t.CompareTextAnyApostrophe(texto) == 0; }
+
+// "yo" → "a mí", "tú" → "a ti" / "a usted", anything else "a " + itself.
+void PonerFormaPreposicional(TRegGlobalIng* e, int32_t i, int32_t s) {
+  const TTira t = Traduccion(e, i, s);
+  if (t.Data == nullptr || t.Data[0] == '\0') return;
+  std::string forma = "a ";
+  if (Es(t, "yo")) {
+    forma += "m\xED";
+  } else if (Es(t, "t\xFA") || Es(t, "T\xDA")) {
+    forma += e->TratamientoFormal != 0 ? "usted" : "ti";
+  } else {
+    forma += t.Data;
+  }
+  PonerTraduccionAcepcion(e, i, s, forma.c_str());
+}
+
+// The word after a verb whose sense may span further words.
+int32_t SiguienteAlVerbo(TRegGlobalIng* e, int32_t i, int32_t s) {
+  const int32_t extra = ObtenerPalabrasExtraAcepcion(e, i, s);
+  if (extra <= 0) return i + 1;
+  const int32_t unidad = ObtenerPosicionSiguienteEnUnidades(e, i, s);
+  return unidad == 255 ? -1 : extra + unidad;
+}
+
+// "faster than me": Spanish compares with the subject form ("que yo"), never
+// the form after a preposition ("que m\xED") that the object pronoun brings.
+void PonerFormaDeSujetoTrasThan(TRegGlobalIng* e) {
+  static const struct {
+    const char* ingles;
+    const char* espanol;
+  } kFormas[] = {{"me", "yo"},         {"him", "\xE9l"},   {"her", "ella"},
+                 {"us", "nosotros"},   {"them", "ellos"}};
+  for (int32_t i = PalabrasConfirmadas(e) - 1; i >= 1; --i) {
+    const char antes = e->LetrasAsignadas[i - 1];
+    if (e->LetrasAsignadas[i] != 'F' || (antes != 'B' && antes != 'G')) continue;
+    if (!EsTextoInglesAcepcion(e, i - 1, e->AcepcionElegida[i - 1], "than")) continue;
+    const int32_t s = e->AcepcionElegida[i];
+    if (EsTextoInglesAcepcion(e, i, s, "you")) {
+      PonerTraduccionAcepcion(e, i, s, e->TratamientoFormal != 0 ? "usted" : "t\xFA");
+    }
+    for (const auto& f : kFormas) {
+      if (EsTextoInglesAcepcion(e, i, s, f.ingles)) PonerTraduccionAcepcion(e, i, s, f.espanol);
+    }
+  }
+}
+
+// Word i is "to" + one object pronoun of a person and nothing coordinated follows it ("to him and
+// to her" keeps its prepositions): the pronoun's Spanish class (1 me, 2 you, 3 him, 4 us, 6 them,
+// 7 her); 0 otherwise. "it" is no person ("was used to it").
+int32_t ClaseDePersonaTrasTo(TRegGlobalIng* e, int32_t i, int32_t total) {
+  static const struct {
+    const char* ingles;
+    int32_t clase;
+  } kPersonas[] = {{"me", 1}, {"you", 2}, {"him", 3}, {"us", 4}, {"them", 6}, {"her", 7}};
+  const int32_t to = i - 1;
+  if (e->LetrasAsignadas[to] != 'G' || e->LetrasAsignadas[i] != 'F' ||
+      !EsTextoInglesAcepcion(e, to, e->AcepcionElegida[to], "to")) {
+    return 0;
+  }
+  const char despues = i + 1 < total ? e->LetrasAsignadas[i + 1] : '\0';
+  if (despues == 'B' || despues == ',') return 0;
+  int32_t clase = 0;
+  for (const auto& p : kPersonas) {
+    if (EsTextoInglesAcepcion(e, i, e->AcepcionElegida[i], p.ingles)) clase = p.clase;
+  }
+  return clase;
+}
+
+// The dative clitic of the person that "to" names takes the place of "to" and the pronoun.
+void PonerDativo(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t verbo, int32_t complemento,
+                 int32_t to, int32_t clase) {
+  PonerClaseDeComplemento(c, e, verbo, e->AcepcionElegida[verbo], complemento, clase, 1, 1);
+  AnularCategoriaDePalabra(e, to);
+  AnularCategoriaDePalabra(e, to + 1);
+}
+
+// "The prize was given to him": the person that "to" names after a passive
+// participle is the participle's indirect object, which Spanish says with a
+// dative clitic on the verb group ("le fue dado"); a strong pronoun after
+// "a" with no clitic ("fue dado a él") is not Spanish. Right after "be" +
+// participle + "to".
+void PonerDativoDePasiva(TArchivosDiccionario* c, TRegGlobalIng* e) {
+  const int32_t total = PalabrasConfirmadas(e);
+  for (int32_t i = 3; i < total; ++i) {
+    const int32_t to = i - 1;
+    const int32_t participio = i - 2;
+    const int32_t verbo = i - 3;
+    if (e->LetrasAsignadas[verbo] != 'K' || e->LetrasAsignadas[participio] != 'A') continue;
+    const int32_t clase = ClaseDePersonaTrasTo(e, i, total);
+    if (clase == 0) continue;
+    const int32_t sv = e->AcepcionElegida[verbo];
+    const int32_t sp = e->AcepcionElegida[participio];
+    if (!EsTextoInglesAcepcion(e, verbo, sv, "be") || ObtenerClaseDeComplemento(e, verbo, sv, 1) != 0 ||
+        ObtenerTiempoVerbalAcepcion(e, participio, sp) != tiempo::kParticipio) {
+      continue;
+    }
+    PonerDativo(c, e, verbo, 1, to, clase);
+  }
+}
+
+// "He gave the book to him": after a verb and its noun object, "to" and the pronoun of a person are
+// the verb's indirect object, said with the dative clitic ("le dio el libro", "me dio el dinero");
+// the strong pronoun after "a" alone ("dio el libro a \xE9l") is not Spanish. Only a verb that has
+// no clitic of its own yet.
+void PonerDativoTrasObjeto(TArchivosDiccionario* c, TRegGlobalIng* e) {
+  const int32_t total = PalabrasConfirmadas(e);
+  for (int32_t i = 3; i < total; ++i) {
+    const int32_t to = i - 1;
+    if (e->LetrasAsignadas[to - 1] != 'H') continue;
+    const int32_t clase = ClaseDePersonaTrasTo(e, i, total);
+    if (clase == 0) continue;
+    // The object: articles, adjectives and nouns back to the verb.
+    int32_t verbo = to - 1;
+    while (verbo >= 0 && (e->LetrasAsignadas[verbo] == 'H' || e->LetrasAsignadas[verbo] == 'I' ||
+                          e->LetrasAsignadas[verbo] == 'A')) {
+      --verbo;
+    }
+    if (verbo < 0 || e->LetrasAsignadas[verbo] != 'K') continue;
+    const int32_t sv = e->AcepcionElegida[verbo];
+    if (EsTextoInglesAcepcion(e, verbo, sv, "be") || ObtenerClaseDeComplemento(e, verbo, sv, 1) != 0 ||
+        ObtenerClaseDeComplemento(e, verbo, sv, 2) != 0 ||
+        SiguienteAlVerbo(e, verbo, sv) != verbo + 1) {
+      continue;
+    }
+    // A verb whose translation carries its own preposition ("hablar de") keeps the pronoun after it.
+    if (TerminaEnPreposicion(Traduccion(e, verbo, sv))) continue;
+    PonerDativo(c, e, verbo, 2, to, clase);
+  }
+}
+
+}  // namespace
+
+void AjustarPronombresTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
+  TRegGlobalIng* e = estado;
+  PonerFormaDeSujetoTrasThan(e);
+  PonerDativoDePasiva(contexto, e);
+  PonerDativoTrasObjeto(contexto, e);
+  int32_t verbo = -1;
+  int32_t marca = 0;
+  for (int32_t i = PalabrasConfirmadas(e) - 1; i >= 0; --i) {
+    const char letra = e->LetrasAsignadas[i];
+    const int32_t s = e->AcepcionElegida[i];
+    if (letra == 'F' && verbo != -1) {
+      if (ObtenerSubcategoriaAcepcion(e, i, s) == 1 && marca == 0) PonerFormaPreposicional(e, i, s);
+      continue;
+    }
+    if (letra != 'K') continue;
+    if (ObtenerAtributo2TraduccionAcepcion(e, i, s) != 7 ||
+        ObtenerTiempoVerbalAcepcion(e, i, s) == tiempo::kImperativo) {
+      verbo = -1;
+      continue;
+    }
+    const int32_t clase = ObtenerClaseDeComplemento(e, i, s, 1);
+    const int32_t persona = ObtenerPersonaAcepcion(e, i, s);
+    marca = ObtenerMarcaObjetoReflexivoAcepcion(e, i, s);
+    if (clase != 0 && clase != 255) {
+      PonerPersonaAcepcion(e, i, s, static_cast<uint8_t>(clase));
+      PonerClaseDeComplemento(contexto, e, i, s, 1, persona, 0, 0);
+    } else {
+      // "I like apples": the verb agrees with what is liked; "I like to
+      // swim" stays singular.
+      const bool plural = ObtenerNumeroAcepcion(e, i, s) == 2 && !EsTextoInglesAcepcion(e, i, s, "like to") &&
+                          !(EsPreposicionTo(contexto, e, i + 1, -1) &&
+                            EsVerboEnPresente(contexto, e, i + 2));
+      PonerPersonaAcepcion(e, i, s, plural ? 6 : 3);
+      PonerClaseDeComplemento(contexto, e, i, s, 1, persona, 1, 1);
+    }
+    verbo = i;
+    if (marca == 0) {
+      int32_t nivel = -1;
+      TraducirPronombreRelativo(contexto, e, i, s, 1, 1, -2, 0, nivel, 0);
+    }
+  }
+}
+
+void QuitarPreposicionFinalDeVerbos(TArchivosDiccionario*, TRegGlobalIng* estado) {
+  TRegGlobalIng* e = estado;
+  const int32_t total = PalabrasConfirmadas(e);
+  for (int32_t i = 0; i < total; ++i) {
+    if (e->LetrasAsignadas[i] != 'K') continue;
+    const int32_t s = e->AcepcionElegida[i];
+    const int32_t n = SiguienteAlVerbo(e, i, s);
+    if (n < 0 || n >= total) continue;
+    const char siguiente = e->LetrasAsignadas[n];
+    const int32_t sn = e->AcepcionElegida[n];
+    const bool sigue = (siguiente == 'C' && !EsTextoInglesAcepcion(e, n, sn, "nothing")) ||
+                       (siguiente == 'B' && ObtenerSubcategoriaAcepcion(e, n, sn) == 1) ||
+                       siguiente == ',';
+    if (!sigue) continue;
+    TTira texto = Traduccion(e, i, s);
+    TTira final(1, 1);
+    if (!SepararPalabraFinal(texto, final, 1)) continue;
+    // "acordarse de aquí": a place adverb keeps its preposition.
+    if (siguiente == 'C' && ObtenerSubcategoriaAcepcion(e, n, sn) == 1 &&
+        (Es(final, "de") || Es(final, "desde") || Es(final, "por"))) {
+      continue;
+    }
+    PonerTraduccionAcepcion(e, i, s, texto.Data == nullptr ? "" : texto.Data);
+  }
+}
+
+}  // namespace parlino

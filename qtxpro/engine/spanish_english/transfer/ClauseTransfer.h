@@ -1,0 +1,25 @@
+// The transfer of a clause (kinds 3, 13, 14): its constituents are walked
+// and given their roles (subject, verb, pronoun phrases, object with "a"),
+// the English introducer of an infinitive or "que"-clause is decided ("to",
+// "in order to", a gerund, "for"), a few words that depend on the clause are
+// translated ("ya", "nadie", "ningún", "nunca", "para sí"), and the clause
+// is brought into English order (ClauseWordOrder).
+#pragma once
+
+#include <cstdint>
+
+#include "qtxpro/engine/core/EngineTypes.h"
+#include "qtxpro/engine/spanish_english/transfer/ClauseWordOrder.h"
+
+namespace parlino {
+
+void TransferirClausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* dueno,
+                        TNodoEsp* clausula);
+
+// The English subject code (1-8) of a verb: its own person unless third;
+// then "it" (8), "he" (3, `personal` set for a personal reading) or "she"
+// (7) from the antecedent's reading.
+uint8_t ElegirPronombreDeTerceraPersona(TRegGlobalEsp* estado, const TNodoEsp* verbo,
+                                        const TNodoEsp* antecedente, uint8_t& personal);
+
+}  // namespace parlino

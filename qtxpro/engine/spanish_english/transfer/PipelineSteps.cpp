@@ -1,0 +1,123 @@
+#include "qtxpro/engine/spanish_english/transfer/PipelineSteps.h"
+
+#include <algorithm>
+
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_english/lexical/MultiWordReadingsUserChoice.h"
+#include "qtxpro/engine/spanish_english/parser/NounGroupRecognizer.h"
+#include "qtxpro/engine/spanish_english/parser/ParserDriver.h"
+#include "qtxpro/engine/spanish_english/parser/TreeEditing.h"
+#include "qtxpro/engine/spanish_english/transfer/OutputAssembly.h"
+#include "qtxpro/engine/spanish_english/transfer/TransferWalk.h"
+#include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
+
+namespace parlino {
+
+namespace {
+
+bool EstaDentroDe(const TNodoEsp* nodo, const TNodoEsp* arbol) {
+  for (; nodo != nullptr; nodo = nodo->Padre) {
+    if (nodo == arbol) return true;
+  }
+  return false;
+}
+
+// The current word that now holds original word p: its own position when
+// its readings are still a word of the current table, else the word whose
+// multi-word reading swallowed it; -1 for none.
+int32_t PalabraDeTramo(TRegGlobalEsp* estado, int32_t p) {
+  if (estado->TablaOriginal == nullptr || p < 0 || p >= estado->TablaOriginal->Count) return -1;
+  const void* lecturas = estado->TablaOriginal->ObtenerEn(static_cast<uint16_t>(p));
+  const int32_t actual =
+      estado->TablaActual == nullptr ? -1 : estado->TablaActual->BuscarIndice(lecturas);
+  if (actual >= 0) return actual;
+  const int32_t w = BuscarPalabraQueCubrePosicion(estado, p);
+  const int32_t palabras = estado->TablaActual == nullptr ? 0 : estado->TablaActual->Count;
+  return w >= 0 && w < palabras ? w : -1;
+}
+
+}  // namespace
+
+void AnalizarOracionEspanola(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, bool) {
+  if (estado == nullptr) return;
+  // The state owns every tree and the alignment whatever the caller says:
+  // freeing them here is a no-op on a fresh state and keeps a re-parse
+  // from leaking the previous ones, which the reset below forgets.
+  LiberarListaDeNodos(estado, estado->ArbolDeAnalisis);
+  LiberarListaDeNodos(estado, estado->ArbolDeTransferencia);
+  LiberarAlineacion(estado->Alineacion);
+  ReiniciarRegGlobalEsp(estado, 1);
+  CrearTablasDeMemo(estado);
+  try {
+    ConstruirArbolDeAnalisis(contexto, estado, 0, estado->ArbolDeAnalisis, 0, 0);
+  } catch (...) {
+    LiberarTablasDeMemo(estado);
+    throw;
+  }
+  LiberarTablasDeMemo(estado);
+  ConfirmarErrorDeArticulo(estado);
+  estado->PalabrasAnalizadas += ContarPalabrasDeNodo(estado->ArbolDeAnalisis);
+}
+
+void TransferirIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado) {
+  if (estado == nullptr) return;
+  LiberarListaDeNodos(estado, estado->ArbolDeTransferencia);
+  CopiarArbol(estado, estado->ArbolDeAnalisis, estado->ArbolDeTransferencia, true, nullptr);
+  PrepararVerbosParaTransferencia(estado, estado->ArbolDeTransferencia);
+  TransferirArbol(contexto, estado, estado->ArbolDeTransferencia, estado->ArbolDeTransferencia);
+  RestaurarSegmentos(estado);
+  LiberarAlineacion(estado->Alineacion);
+}
+
+TRangosDeAlineacion* TransferirYGenerarIngles(TArchivosDiccionario* contexto,
+                                              TRegGlobalEsp* estado) {
+  if (estado == nullptr) return nullptr;
+  TransferirIngles(contexto, estado);
+  estado->Alineacion = ArmarSalidaYAlineacion(contexto, estado);
+  return estado->Alineacion;
+}
+
+void PrepararVerbosParaTransferencia(TRegGlobalEsp* estado, TNodoEsp* nodo) {
+  for (TNodoEsp* n = nodo; n != nullptr; n = n->Siguiente) {
+    if (n->Tipo == nodo::kVerbo) {
+      n->SujetoUno = 0;
+      n->SujetoThere = 0;
+      n->PronombreSujeto = n->PersonaVerbo;
+      n->CliticoPendiente = 0;
+    }
+    // ObjetoAntecedente and Anexo3 keep their verbs as the parse left them.
+    for (TNodoEsp* lista : {n->PrimerHijo, n->ContextoVerbal, n->Anexo2, n->SujetoAntecedente,
+                            n->Anexo}) {
+      PrepararVerbosParaTransferencia(estado, lista);
+    }
+  }
+}
+
+void RestaurarSegmentos(TRegGlobalEsp* estado) {
+  if (estado == nullptr) return;
+  TNodoEsp* raiz = estado->ArbolDeTransferencia;
+  if (raiz == nullptr || raiz->Tipo != nodo::kRaiz) return;
+  TNodoEsp* mover = raiz->PrimerHijo;
+  while (mover != nullptr && mover->Tipo != nodo::kSegmento) mover = mover->Siguiente;
+  const int32_t tramos = std::min<int32_t>(estado->NumeroDeTramos, kMaxTramosEsp);
+  for (int32_t t = 0; t < tramos && mover != nullptr; ++t) {
+    const int32_t w = PalabraDeTramo(estado, estado->Tramos[t]);
+    if (w < 0) continue;
+    TNodoEsp* hallado = BuscarNodoDeUnaPalabra(raiz, w);
+    while (hallado != nullptr && hallado->Padre != nullptr &&
+           hallado->Padre->Tipo != nodo::kRaiz && hallado->Padre->PrimeraPalabra == w) {
+      hallado = hallado->Padre;
+    }
+    TNodoEsp* siguiente = mover->Siguiente;
+    // A node inside the segment itself is no place to put the segment.
+    if (hallado != nullptr && hallado->Padre != nullptr && hallado != mover &&
+        hallado->Tipo != nodo::kSegmento && !EstaDentroDe(hallado, mover)) {
+      DesligarNodo(estado, mover);
+      InsertarNodoAntes(estado, mover, hallado);
+    }
+    mover = siguiente;
+  }
+}
+
+}  // namespace parlino

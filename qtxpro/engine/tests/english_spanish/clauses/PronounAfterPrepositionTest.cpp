@@ -1,0 +1,173 @@
+// Object pronouns after a preposition, "whose" and pronouns with "'s".
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/english_spanish/clauses/PronounAfterPreposition.h"
+#include "qtxpro/engine/english_spanish/clauses/WhoseAndApostropheS.h"
+#include "testing/engine/CommittedWords.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::OracionDePrueba;
+
+std::string Antes(TRegGlobalIng* e, int32_t w) {
+  const char* t = e->Salidas[w].TextoInsertado.Data;
+  return e->Salidas[w].ClaseDeInsercion == 1 && t != nullptr ? t : "";
+}
+
+// "with me", "with you", "between you and me", "for it".
+TEST(PronounAfterPreposition, SpanishFormsByPreposition) {
+  struct Caso {
+    const char* preposicion;
+    const char* pronombre;
+    uint8_t formal;
+    uint8_t escribir;
+    const char* forma;
+    const char* antes;
+  };
+  const Caso casos[] = {
+      {"con", "me", 0, 1, "conmigo", ""},
+      {"con", "you", 0, 1, "contigo", ""},
+      {"con", "you", 1, 1, "con usted", ""},
+      {"entre", "me", 0, 1, "yo", ""},
+      {"entre", "you", 0, 1, "t\xFA", ""},
+      {"seg\xFAn", "me", 0, 1, "yo", ""},
+      {"para", "me", 0, 1, "m\xED", "para"},
+      {"para", "me", 0, 0, "m\xED", ""},
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("x", {{.Letra = 'G', .Traduccion = c.preposicion}});
+    o.Palabra(c.pronombre, {{.Letra = 'F', .Traduccion = "m\xED", .Subcategoria = 2}});
+    TRegGlobalIng* e = o.Estado();
+    if (std::string(c.pronombre) == "you") PonerTraduccionAcepcion(e, 1, 0, "m\xED");
+    e->TraduccionDePreposicion.AssignPChar(c.preposicion);
+    e->TratamientoFormal = c.formal;
+    TraducirPronombreTrasPreposicion(nullptr, e, 1, c.escribir, 0);
+    const std::string etiqueta = std::string(c.preposicion) + " " + c.pronombre;
+    EXPECT_EQ(prueba::TraduccionDeAcepcion(e, 1, 0), c.forma) << etiqueta;
+    EXPECT_EQ(Antes(e, 1), c.antes) << etiqueta;
+  }
+}
+
+TEST(PronounAfterPreposition, ItFollowsItsAntecedent) {
+  // "The house is old; I paid for it": a feminine noun before "it" makes "ella"; nothing before
+  // it makes "eso".
+  for (const bool conAntecedente : {true, false}) {
+    OracionDePrueba o;
+    if (conAntecedente) {
+      o.Palabra("house", {{.Letra = 'H', .Traduccion = "casa", .Subcategoria = 1, .Genero = 2,
+                           .Numero = 1}});
+    }
+    const int32_t p = o.Palabra("for", {{.Letra = 'G', .Traduccion = "por"}});
+    o.Palabra("it", {{.Letra = 'F', .Traduccion = "lo", .Subcategoria = 2}});
+    prueba::ConfirmarPrimeras(o, conAntecedente ? "HG" : "G");
+    TRegGlobalIng* e = o.Estado();
+    e->TraduccionDePreposicion.AssignPChar("por");
+    TraducirPronombreTrasPreposicion(nullptr, e, p + 1, 1, 0);
+    const std::string forma = prueba::TraduccionDeAcepcion(e, p + 1, 0);
+    if (conAntecedente) {
+      EXPECT_EQ(forma, "ella");
+      EXPECT_EQ(o.Sentido(p + 1, 0).Genero, 2);
+    } else {
+      EXPECT_EQ(forma, "eso");
+    }
+    EXPECT_EQ(Antes(e, p + 1), "por");
+  }
+}
+
+TEST(PronounAfterPreposition, SmallTextAndSenseRoutines) {
+  EXPECT_TRUE(TextoContieneOnes("to make up one's mind"));
+  EXPECT_FALSE(TextoContieneOnes("to make up ones mind"));
+  EXPECT_FALSE(TextoContieneOnes("ONE'S"));
+  EXPECT_FALSE(TextoContieneOnes(nullptr));
+  OracionDePrueba o;
+  o.Palabra("sent", {{.Letra = 'A', .Tiempo = 20}});
+  PonerMarcaParticipioAcepcion(o.Estado(), 0, 0, 1);
+  PonerMarcaParticipioAcepcion(o.Estado(), 0, 3, 1);
+  PonerMarcaParticipioAcepcion(o.Estado(), 4, 0, 1);
+  EXPECT_EQ(o.Sentido(0, 0).MarcaDeParticipio, 1);
+}
+
+TEST(WhoseAndApostropheS, NounsWithANumber) {
+  OracionDePrueba o;
+  o.Palabra("price", {{.Letra = 'H', .Subcategoria = 2, .Numero = 1}});
+  o.Palabra("rates", {{.Letra = 'H', .Subcategoria = 2, .Numero = 2}});
+  o.Palabra("rose", {{.Letra = 'K', .Subcategoria = 9, .Tiempo = 3}});
+  EXPECT_TRUE(HayNombreConNumero(nullptr, o.Estado(), 0, 2));
+  EXPECT_TRUE(HayNombreConNumero(nullptr, o.Estado(), 0, 1));
+  EXPECT_FALSE(HayNombreConNumero(nullptr, o.Estado(), 1, 1));
+  EXPECT_FALSE(HayNombreConNumero(nullptr, o.Estado(), 2, 2));
+}
+
+TEST(WhoseAndApostropheS, APersonalPronounIsNoBusinessOfTheApostropheRule) {
+  OracionDePrueba o;
+  o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("'s", {{.Letra = 'K', .Ingles = "'s"}});
+  o.Palabra("gone", {{.Letra = 'L', .Subcategoria = 9, .Tiempo = 20}});
+  TRegGlobalIng* e = o.Estado();
+  e->PalabraActual = 0;
+  EXPECT_EQ(AnalizarPronombreConApostrofoS(nullptr, e), 0);
+  EXPECT_EQ(AcepcionesDePalabra(e, 1)->Count, 1);
+  EXPECT_EQ(e->PalabraActual, 0);
+}
+
+// "Whose is this?" / "Whose are these?": "whose" and its verb committed, person 3 or 6.
+TEST(WhoseAndApostropheS, WhoseWithItsVerb) {
+  struct Caso {
+    const char* verbo;
+    uint8_t persona;
+  };
+  for (const Caso& c : {Caso{"is", 3}, Caso{"are", 6}}) {
+    OracionDePrueba o;
+    o.Palabra("whose", {{.Letra = 'F', .Traduccion = "de qui\xE9n", .Subcategoria = 6}});
+    o.Palabra(c.verbo, {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 5, .Tiempo = 1,
+                         .Numero = static_cast<uint8_t>(c.persona == 3 ? 1 : 2), .Ingles = "be"}});
+    o.Palabra("this", {{.Letra = 'F', .Traduccion = "esto", .Subcategoria = 4}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 0;
+    std::array<char, 8> letras{};
+    std::array<uint8_t, 8> sentidos{};
+    EXPECT_EQ(AnalizarWhose(nullptr, e, letras.data(), sentidos.data(), 6), 1) << c.verbo;
+    EXPECT_EQ(e->LetrasAsignadas[0], 'F') << c.verbo;
+    EXPECT_EQ(e->LetrasAsignadas[1], 'K') << c.verbo;
+    // The clause verb takes the person the slots were given.
+    EXPECT_EQ(ObtenerPersonaAcepcion(e, 1, e->AcepcionElegida[1]), c.persona) << c.verbo;
+  }
+  // Not "whose": nothing.
+  OracionDePrueba o;
+  o.Palabra("who", {{.Letra = 'F', .Subcategoria = 6}});
+  o.Palabra("is", {{.Letra = 'K', .Subcategoria = 5, .Tiempo = 1, .Ingles = "be"}});
+  std::array<char, 8> letras{};
+  std::array<uint8_t, 8> sentidos{};
+  EXPECT_EQ(AnalizarWhose(nullptr, o.Estado(), letras.data(), sentidos.data(), 6), 0);
+}
+
+// A long run of nouns, commas and "and" after a participle: the probe ends.
+TEST(WhoseAndApostropheS, ParticiplePhraseProbeOnlyMovesRight) {
+  OracionDePrueba o;
+  o.Palabra("made", {{.Letra = 'A', .Subcategoria = 1, .Tiempo = 20}});
+  o.Palabra("of", {{.Letra = 'G', .Traduccion = "de"}});
+  for (int32_t i = 0; i < 39; ++i) {
+    o.Palabra("wood", {{.Letra = 'H', .Subcategoria = 1, .Numero = 1}});
+    o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("and", {{.Letra = 'B', .Traduccion = "y", .Subcategoria = 1}});
+  }
+  o.Palabra("stone", {{.Letra = 'H', .Subcategoria = 1, .Numero = 1}});
+  for (const int32_t x : {1, 2, 60, 120}) {
+    ComprobarFraseDeParticipio(nullptr, o.Estado(), x, 0);
+  }
+  EXPECT_FALSE(ComprobarFraseDeParticipio(nullptr, o.Estado(), -1, 0));
+  EXPECT_FALSE(ComprobarFraseDeParticipio(nullptr, o.Estado(), 121, 0));
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,118 @@
+#include "qtxpro/engine/english_spanish/parse/PatternProbes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::OracionDePrueba;
+
+// "he quickly and quietly left"
+void HeLeft(OracionDePrueba& o) {
+  o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("quickly", {{.Letra = 'C', .Subcategoria = 3}});
+  o.Palabra("and", {{.Letra = 'H'}, {.Letra = 'B', .Subcategoria = 1}});
+  o.Palabra("quietly", {{.Letra = 'C', .Subcategoria = 3}});
+  o.Palabra("left", {{.Letra = 'A'}, {.Letra = 'K', .Tiempo = tiempo::kPreterito, .Numero = 1}});
+}
+
+TEST(PatternProbes, AdverbsJoinedByAConjunctionBeforeAnAgreeingVerb) {
+  OracionDePrueba o;
+  HeLeft(o);
+  TRegGlobalIng* e = o.Estado();
+  char patron[8] = "xxxxxxx";
+  uint8_t sentidos[7] = {};
+  int32_t posterior = 9;
+  ASSERT_TRUE(ReconocerSerieDeAdverbios(nullptr, e, 0, 1, 6, patron, sentidos, posterior));
+  EXPECT_STREQ(patron, "CBCK");
+  EXPECT_EQ(e->ValorAdverbiosYParticipio, 4);
+  EXPECT_EQ(posterior, 0);
+  const uint8_t esperados[] = {0, 1, 0, 1};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(sentidos[i], esperados[i]) << i;
+
+  ASSERT_TRUE(ReconocerSerieDeAdverbios(nullptr, e, 0, 1, 2, patron, sentidos, posterior));
+  EXPECT_STREQ(patron, "CB");
+  EXPECT_EQ(e->ValorAdverbiosYParticipio, 2);
+
+  // A plural subject finds no agreeing verb reading: nothing is left behind.
+  o.Sentido(4, 1).Tiempo = tiempo::kPresente;
+  EXPECT_FALSE(ReconocerSerieDeAdverbios(nullptr, e, 0, 2, 6, patron, sentidos, posterior));
+  EXPECT_STREQ(patron, "");
+  EXPECT_EQ(e->ValorAdverbiosYParticipio, 0);
+}
+
+TEST(PatternProbes, ANounItsAdverbsAndItsVerb) {
+  OracionDePrueba o;
+  o.Palabra("then", {{.Letra = 'C'}});
+  o.Palabra("dogs", {{.Letra = 'H', .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+  o.Palabra("often", {{.Letra = 'C', .Subcategoria = 3}});
+  o.Palabra("bark", {{.Letra = 'K', .Tiempo = tiempo::kPresente, .Numero = 2}});
+  TRegGlobalIng* e = o.Estado();
+  char patron[8] = {};
+  uint8_t sentidos[7] = {};
+  int32_t posterior = 0;
+  ASSERT_TRUE(ReconocerSustantivoYVerbo(nullptr, e, 0, 0, 6, patron, sentidos, posterior));
+  EXPECT_STREQ(patron, "HCK");
+  EXPECT_FALSE(ReconocerSustantivoYVerbo(nullptr, e, 1, 0, 6, patron, sentidos, posterior))
+      << "no noun after the position";
+}
+
+TEST(PatternProbes, LettersWithSubcategoryDigits) {
+  OracionDePrueba o;
+  o.Palabra("is", {{.Letra = 'K'}});
+  o.Palabra("too", {{.Letra = 'C', .Subcategoria = 6}});
+  o.Palabra("big", {{.Letra = 'A', .Subcategoria = 1}});
+  o.Palabra("a", {{.Letra = 'I', .Subcategoria = 2}});
+  TRegGlobalIng* e = o.Estado();
+  char patron[8] = {};
+  uint8_t sentidos[7] = {};
+  struct Caso {
+    const char* letras;
+    const char* digitos;
+    int32_t maximo;
+    bool esperado;
+    const char* patron;
+  } casos[] = {
+      {"CAI", "602", 6, true, "CAI"}, {"CAI", "000", 2, true, "CA"}, {"CAI", "622", 6, false, ""},
+      {"", "", 6, false, ""},         {"CAIK", "0000", 6, false, ""},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(ProbarPatronDeCategoriasDesde(nullptr, e, 0, c.letras, c.digitos, c.maximo, patron,
+                                            sentidos),
+              c.esperado)
+        << c.letras << "/" << c.digitos;
+    EXPECT_STREQ(patron, c.patron) << c.letras << "/" << c.digitos;
+  }
+  e->PalabraActual = 1;
+  EXPECT_TRUE(ProbarPatronDeCategorias(nullptr, e, "AI", "12", 6, patron, sentidos));
+}
+
+TEST(PatternProbes, ObjectPronounClasses) {
+  OracionDePrueba o;
+  for (const char* t : {"themselves", "yourselves", "him", "to them", "it", "dog", "them", "itself",
+                        "themselves"}) {
+    o.Palabra(t, {{.Letra = 'F', .Subcategoria = 2}});
+  }
+  TRegGlobalIng* e = o.Estado();
+  // A feminine antecedent turns "them" into class 9, not the reflexives.
+  for (int32_t w : {6, 7, 8}) o.Sentido(w, 0).Genero = 2;
+  struct Caso {
+    int32_t palabra;
+    uint8_t clase;
+    int32_t reflexivo;
+  } casos[] = {{0, 6, 1}, {1, 5, 1}, {2, 3, 0}, {3, 11, 0}, {4, 8, 0}, {5, 0, 0}, {6, 9, 0},
+              {7, 8, 1}, {8, 6, 1}};
+  for (const Caso& c : casos) {
+    int32_t reflexivo = 0;
+    EXPECT_EQ(ObtenerClasePronombreObjeto(nullptr, e, c.palabra, reflexivo), c.clase) << c.palabra;
+    EXPECT_EQ(reflexivo, c.reflexivo) << c.palabra;
+  }
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,234 @@
+// The closing passes of the English parse on hand-built committed states.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/MiTira.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
+#include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/english_spanish/phrases/EndParseVerbPasses.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::AcepcionDePrueba;
+using prueba::OracionDePrueba;
+
+std::string Traduccion(TRegGlobalIng* e, int32_t w) { return prueba::TextoTraducido(e, w, 0); }
+
+AcepcionDePrueba Pronombre(const char* traduccion) {
+  return {.Letra = 'F', .Traduccion = traduccion, .Subcategoria = 1};
+}
+
+// A verb whose Spanish takes its subject as an indirect object.
+AcepcionDePrueba Gustar(uint8_t numero = 0, uint8_t tiempoVerbal = tiempo::kPresente,
+                        const char* ingles = "like") {
+  return {.Letra = 'K',
+          .Traduccion = "gustar",
+          .Subcategoria = 1,
+          .Tiempo = tiempoVerbal,
+          .Persona = 1,
+          .Numero = numero,
+          .Ingles = ingles,
+          .Ajustar = [](TRegAcepcion& r) { r.AtributoTraduccion2 = 7; }};
+}
+
+struct Palabra {
+  const char* token;
+  AcepcionDePrueba sentido;
+};
+
+// Every word committed with its letter and first sense.
+void Construir(OracionDePrueba& o, const std::vector<Palabra>& palabras) {
+  for (const Palabra& p : palabras) o.Palabra(p.token, {p.sentido});
+  for (size_t i = 0; i < palabras.size(); ++i) {
+    o.Confirmar(static_cast<int32_t>(i), palabras[i].sentido.Letra, 0);
+  }
+}
+
+// "I like it": "a mí" before the verb, the verb in the third person, and
+// the subject's person moved into the verb's complement class.
+TEST(EndParseVerbPasses, SubjectOfALikeVerbBecomesItsObject) {
+  struct Caso {
+    const char* sujeto;
+    const char* traduccion;
+    uint8_t formal;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"I", "yo", 0, "a m\xED"},
+      {"you", "t\xFA", 1, "a usted"},
+      {"you", "t\xFA", 0, "a ti"},
+      {"he", "\xE9l", 0, "a \xE9l"},
+      {"you", "", 0, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.sujeto) + " " + c.esperado);
+    OracionDePrueba o;
+    Construir(o, {{c.sujeto, Pronombre(c.traduccion)}, {"like", Gustar()}, {"it", Pronombre("lo")}});
+    TRegGlobalIng* e = o.Estado();
+    e->TratamientoFormal = c.formal;
+    AjustarPronombresTrasPreposicion(nullptr, e);
+    EXPECT_EQ(Traduccion(e, 0), c.esperado);
+    EXPECT_EQ(Traduccion(e, 2), "lo") << "a pronoun after the verb keeps its form";
+    EXPECT_EQ(ObtenerPersonaAcepcion(e, 1, 0), 3);
+    EXPECT_EQ(ObtenerClaseDeComplemento(e, 1, 0, 1), 1);
+  }
+}
+
+// What the verb agrees with: a plural reading takes the third plural,
+// "like to" stays singular; a recorded complement class is swapped with the
+// person; an imperative is no such verb and the pronouns stay.
+TEST(EndParseVerbPasses, PersonOfTheLikeVerb) {
+  struct Caso {
+    const char* nombre;
+    AcepcionDePrueba verbo;
+    uint8_t clase;
+    int32_t persona;
+    const char* pronombre;
+  };
+  AcepcionDePrueba conClase = Gustar();
+  const Caso casos[] = {
+      {"plural", Gustar(2), 0, 6, "a m\xED"},
+      {"like to", Gustar(2, tiempo::kPresente, "like to"), 0, 3, "a m\xED"},
+      {"class", conClase, 6, 6, "a m\xED"},
+      {"imperative", Gustar(0, tiempo::kImperativo), 0, 1, "yo"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionDePrueba o;
+    Construir(o, {{"I", Pronombre("yo")}, {"like", c.verbo}, {"apples", {.Letra = 'H'}}});
+    TRegGlobalIng* e = o.Estado();
+    if (c.clase != 0) o.Sentido(1, 0).ClaseDeComplemento1 = c.clase;
+    AjustarPronombresTrasPreposicion(nullptr, e);
+    EXPECT_EQ(ObtenerPersonaAcepcion(e, 1, 0), c.persona);
+    EXPECT_EQ(Traduccion(e, 0), c.pronombre);
+    if (c.clase != 0) {
+      EXPECT_EQ(ObtenerClaseDeComplemento(e, 1, 0, 1), 1);
+    }
+  }
+}
+
+// Runs the pass over the words, "to" at word 3 and the pronoun at word 4,
+// with `despues` after them: the verb's complement `numero` takes `clase`
+// and both words fall silent, or, with `clase` 0, nothing changes.
+void EsperarDativo(OracionDePrueba& o, std::vector<Palabra> palabras, const std::vector<Palabra>& despues,
+                   int32_t verbo, int32_t numero, uint8_t clase) {
+  palabras.insert(palabras.end(), despues.begin(), despues.end());
+  Construir(o, palabras);
+  TRegGlobalIng* e = o.Estado();
+  AjustarPronombresTrasPreposicion(nullptr, e);
+  EXPECT_EQ(ObtenerClaseDeComplemento(e, verbo, 0, numero), clase);
+  EXPECT_EQ(e->LetrasAsignadas[3], clase != 0 ? ' ' : 'G');
+  EXPECT_EQ(e->LetrasAsignadas[4], clase != 0 ? ' ' : 'F');
+}
+
+// "The prize was given to him": a person pronoun after a passive's "be" +
+// participle + "to" becomes the dative clitic of "be", and the "to" and the
+// pronoun say nothing more; "it", a -self form, a pronoun with more
+// coordinated after it and a plain adjective keep "a" + the strong form.
+TEST(EndParseVerbPasses, PersonAfterAPassivesToIsTheDativeOfBe) {
+  struct Caso {
+    const char* pronombre;
+    uint8_t tiempoDelParticipio;
+    std::vector<Palabra> despues;
+    uint8_t clase;  // of "be" after the pass; 0 none
+  };
+  const AcepcionDePrueba y = {.Letra = 'B', .Traduccion = "y", .Subcategoria = 1};
+  const Caso casos[] = {
+      {"him", tiempo::kParticipio, {}, 3},
+      {"her", tiempo::kParticipio, {}, 3},
+      {"them", tiempo::kParticipio, {}, 11},
+      {"me", tiempo::kParticipio, {}, 1},
+      {"it", tiempo::kParticipio, {}, 0},
+      {"himself", tiempo::kParticipio, {}, 0},
+      {"him", tiempo::kParticipio, {{"and", y}}, 0},
+      {"him", 0, {}, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.pronombre) + " " + std::to_string(c.despues.size()) + " " +
+                 std::to_string(c.tiempoDelParticipio));
+    OracionDePrueba o;
+    std::vector<Palabra> palabras = {
+        {"prize", {.Letra = 'H', .Traduccion = "premio"}},
+        {"was", {.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 3, .Ingles = "be"}},
+        {"given", {.Letra = 'A', .Traduccion = "dado", .Tiempo = c.tiempoDelParticipio}},
+        {"to", {.Letra = 'G', .Traduccion = "a"}},
+        {c.pronombre, {.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 2}},
+    };
+    EsperarDativo(o, std::move(palabras), c.despues, 1, 1, c.clase);
+  }
+}
+
+// "He gave the book to him": a person pronoun after a verb, its noun object and "to" becomes the
+// verb's dative clitic ("le dio el libro"), the "to" and the pronoun saying nothing more; "it", a
+// pronoun with more coordinated after it and a verb whose translation ends in a preposition keep
+// "a" + the strong form.
+TEST(EndParseVerbPasses, PersonAfterANounObjectAndToIsTheVerbsDative) {
+  struct Caso {
+    const char* pronombre;
+    const char* verbo;
+    std::vector<Palabra> despues;
+    uint8_t clase;  // the verb's second complement class after the pass; 0 none
+  };
+  const AcepcionDePrueba y = {.Letra = 'B', .Traduccion = "y", .Subcategoria = 1};
+  const Caso casos[] = {
+      {"him", "dar", {}, 3},
+      {"her", "dar", {}, 3},
+      {"them", "dar", {}, 11},
+      {"me", "dar", {}, 1},
+      {"it", "dar", {}, 0},
+      {"him", "dar", {{"and", y}}, 0},
+      {"him", "hablar de", {}, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.pronombre) + " " + c.verbo + " " + std::to_string(c.despues.size()));
+    OracionDePrueba o;
+    std::vector<Palabra> palabras = {
+        {"gave", {.Letra = 'K', .Traduccion = c.verbo, .Subcategoria = 1, .Tiempo = 3}},
+        {"the", {.Letra = 'I', .Traduccion = "el"}},
+        {"book", {.Letra = 'H', .Traduccion = "libro"}},
+        {"to", {.Letra = 'G', .Traduccion = "a"}},
+        {c.pronombre, {.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 2}},
+    };
+    EsperarDativo(o, std::move(palabras), c.despues, 0, 2, c.clase);
+  }
+}
+
+// A verb's final preposition goes when nothing follows for it to govern,
+// but stays before a place adverb; a verb at the end, or one without a
+// final preposition, is left alone.
+TEST(EndParseVerbPasses, FinalPrepositionOfAVerb) {
+  struct Caso {
+    const char* nombre;
+    const char* traduccion;
+    std::vector<Palabra> despues;
+    const char* esperado;
+  };
+  const AcepcionDePrueba aqui = {.Letra = 'C', .Traduccion = "aqu\xED", .Subcategoria = 1};
+  const AcepcionDePrueba luego = {.Letra = 'C', .Traduccion = "luego", .Subcategoria = 3};
+  const AcepcionDePrueba coma = {.Letra = ','};
+  const Caso casos[] = {
+      {"place adverb", "acordarse de", {{"here", aqui}}, "acordarse de"},
+      {"other adverb", "acordarse de", {{"later", luego}}, "acordarse"},
+      {"comma", "acordarse de", {{",", coma}}, "acordarse"},
+      {"at the end", "acordarse de", {}, "acordarse de"},
+      {"no preposition", "recordar", {{",", coma}}, "recordar"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionDePrueba o;
+    std::vector<Palabra> palabras = {{"remember", {.Letra = 'K', .Traduccion = c.traduccion}}};
+    palabras.insert(palabras.end(), c.despues.begin(), c.despues.end());
+    Construir(o, palabras);
+    QuitarPreposicionFinalDeVerbos(nullptr, o.Estado());
+    EXPECT_EQ(Traduccion(o.Estado(), 0), c.esperado);
+  }
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/english_spanish/phrases/NounPhrasePossessiveParticiple.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::AcepcionDePrueba;
+using prueba::OracionDePrueba;
+
+AcepcionDePrueba Gerundio(const char* traduccion) {
+  return {.Letra = 'K', .Traduccion = traduccion, .Tiempo = 21,
+          .Ajustar = [](TRegAcepcion& r) { r.DeGerundio = 1; }};
+}
+
+// "'s" with no verb reading, as the lexical analysis leaves a possessive.
+const AcepcionDePrueba kPosesivo{.Letra = 'I', .Traduccion = "de", .Ingles = "'s"};
+
+uint8_t TipoDeClausula(TRegGlobalIng* e) {
+  return e->NivelesDeClausula[e->ProfundidadDeClausula].MarcoDeClausula.Tipo;
+}
+
+TEST(PossessiveAfterHead, ANounAfterTheApostropheSClosesAPossessive) {
+  for (uint8_t tipo : {0, 1}) {
+    OracionDePrueba o;
+    o.Palabra("John", {{.Letra = 'H', .Traduccion = "John", .Subcategoria = 5}});
+    o.Palabra("'s", {kPosesivo});
+    o.Palabra("car", {{.Letra = 'H', .Traduccion = "coche", .Numero = 1}});
+    TRegGlobalIng* e = o.Estado();
+    e->NivelesDeClausula[e->ProfundidadDeClausula].MarcoDeClausula.Tipo = tipo;
+    EXPECT_EQ(AnalizarPosesivoTrasNucleo(nullptr, e), 7);
+    EXPECT_EQ(TipoDeClausula(e), tipo == 0 ? 23 : 25);
+    EXPECT_EQ(e->LetrasAsignadas[0], 'H');
+    EXPECT_EQ(e->LetrasAsignadas[1], ' ') << "the apostrophe s is committed without a letter";
+    EXPECT_EQ(e->PalabraActual, 2);
+    EXPECT_EQ(o.Sentido(0, 0).MarcaAdjunto, 1);
+  }
+}
+
+TEST(PossessiveAfterHead, AGerundWithItsVerbRestartsThePhraseAfterThePossessive) {
+  OracionDePrueba o;
+  o.Palabra("Mary", {{.Letra = 'H', .Traduccion = "Mary", .Subcategoria = 5}});
+  o.Palabra("'s", {kPosesivo});
+  o.Palabra("singing", {{.Letra = 'H', .Traduccion = "canto", .Numero = 1}, Gerundio("cantar")});
+  o.Palabra("pleased", {{.Letra = 'K', .Traduccion = "complacer", .Tiempo = 3, .Persona = 3}});
+  o.Palabra("them", {{.Letra = 'F', .Traduccion = "ellos", .Subcategoria = 2}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_EQ(AnalizarPosesivoTrasNucleo(nullptr, e), kEtapaReinicia);
+  EXPECT_EQ(TipoDeClausula(e), 23);
+  EXPECT_EQ(e->PalabraActual, 2);
+  EXPECT_STREQ(TextoDe(e->Salidas[0].TextoInsertado), "") << "no one-who reading without a subject after";
+}
+
+TEST(PossessiveAfterHead, AdverbsAndAParticipleMakeTheApostropheSAVerbAndGoOn) {
+  OracionDePrueba o;
+  o.Palabra("John", {{.Letra = 'H', .Traduccion = "John", .Subcategoria = 5}});
+  o.Palabra("'s", {kPosesivo});
+  o.Palabra("already", {{.Letra = 'C', .Traduccion = "ya"}});
+  o.Palabra("gone", {{.Letra = 'K', .Traduccion = "ir", .Tiempo = 20}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_EQ(AnalizarPosesivoTrasNucleo(nullptr, e), kEtapaSigue);
+  EXPECT_EQ(e->PalabraActual, 0);
+  EXPECT_EQ(TipoDeClausula(e), 0);
+}
+
+TEST(PossessiveAfterHead, OnlyAnOpenApostropheSWithoutAVerbReadingApplies) {
+  OracionDePrueba o;
+  o.Palabra("John", {{.Letra = 'H', .Subcategoria = 5}});
+  o.Palabra("'s", {{.Letra = 'K', .Traduccion = "ser", .Tiempo = 1, .Ingles = "be"}});
+  o.Palabra("car", {{.Letra = 'H'}});
+  EXPECT_EQ(AnalizarPosesivoTrasNucleo(nullptr, o.Estado()), kEtapaSigue);
+  EXPECT_EQ(o.Estado()->PalabraActual, 0);
+}
+
+TEST(ParticipleNextToHead, AGerundBeforeAPersonNounIsAPresentVerbOfAClauseAboutIt) {
+  OracionDePrueba o;
+  o.Palabra("working", {{.Letra = 'H', .Traduccion = "trabajo"}, Gerundio("trabajar")});
+  o.Palabra("people", {{.Letra = 'H', .Traduccion = "gente", .Subcategoria = 6, .Numero = 2}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_EQ(AnalizarParticipioJuntoAlNucleo(nullptr, e, 0), kEtapaReinicia);
+  EXPECT_EQ(e->LetrasAsignadas[0], 'K');
+  const TRegAcepcion& g = o.Sentido(0, e->AcepcionElegida[0]);
+  EXPECT_EQ(g.Tiempo, 1);
+  EXPECT_EQ(g.Persona, 3);
+  EXPECT_EQ(g.Numero, 1);
+  EXPECT_EQ(TipoDeClausula(e), 3);
+  // After an adjective the gerund stays with the noun.
+  OracionDePrueba o2;
+  o2.Palabra("hard", {{.Letra = 'A'}});
+  o2.Palabra("working", {{.Letra = 'H'}, Gerundio("trabajar")});
+  o2.Palabra("people", {{.Letra = 'H', .Subcategoria = 6, .Numero = 2}});
+  o2.Confirmar(0, 'A', 0);
+  o2.Estado()->PalabraActual = 1;
+  AnalizarParticipioJuntoAlNucleo(nullptr, o2.Estado(), 0);
+  EXPECT_EQ(o2.Estado()->PalabraActual, 1);
+  EXPECT_EQ(TipoDeClausula(o2.Estado()), 0);
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,125 @@
+// The personal "a" before a person object once the clause is closed, the
+// complement class a waiting verb gets, and the "be + participle" test.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/english_spanish/phrases/PendingObjectVerbs.h"
+#include "testing/engine/SentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::AcepcionDePrueba;
+using prueba::OracionDePrueba;
+
+TEST(PendingObjectVerbs, PersonalAOnlyBeforeAPersonObject) {
+  struct Caso {
+    const char* verbo;
+    const char* ingles;
+    const char* traduccion;
+    const char* objeto;
+    uint8_t subcategoria;
+    bool conA;
+  };
+  const Caso casos[] = {
+      {"saw", "see", "ver", "John", 5, true},
+      {"saw", "see", "ver", "car", 0, false},
+      {"said", "say", "ver", "John", 5, false},
+      {"saw", "see", "ver", "Spain", 4, false},
+      {"saw", "see", "ver", "dog", 6, true},
+      // Possessive "tener": no "a" before an undetermined common noun, animal or person.
+      {"has", "have", "tener", "cat", 6, false},
+      {"has", "have", "tener", "son", 8, false},
+      {"has", "have", "tener", "John", 5, true},
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1}});
+    o.Palabra(c.verbo, {{.Letra = 'K', .Traduccion = c.traduccion, .Subcategoria = 2,
+                         .Tiempo = 3, .Ingles = c.ingles}});
+    o.Palabra(c.objeto, {{.Letra = 'H', .Subcategoria = c.subcategoria}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    o.Confirmar(2, 'H', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PosicionThenMaybeNeither = 0;
+    e->VerbosDeObjeto[0] = 1;
+    e->PersonasDeObjeto[0] = 3;
+    ResolverUnionesDeClausulas(nullptr, e, 1);
+    EXPECT_EQ(std::string(TextoDe(e->Salidas[1].TextoDeSalida)), c.conA ? "a" : "") << o.Texto();
+    EXPECT_EQ(e->Salidas[1].ClaseDeInsercion, c.conA ? 1 : 0) << o.Texto();
+  }
+}
+
+TEST(PendingObjectVerbs, TenerKeepsTheAOnlyBeforeADeterminedObject) {
+  struct Caso {
+    char letra;
+    uint8_t subcategoria;
+    bool conA;
+  };
+  // "has a son" (indefinite article), "has his son" (possessive), "has the son", "has this son".
+  for (const Caso& c : {Caso{'I', 2, false}, Caso{'A', 4, true}, Caso{'I', 1, true},
+                        Caso{'A', 2, true}, Caso{'A', 6, false}}) {
+    SCOPED_TRACE(testing::Message() << c.letra << int(c.subcategoria));
+    OracionDePrueba o;
+    o.Palabra("She", {{.Letra = 'F', .Subcategoria = 1}});
+    o.Palabra("has", {{.Letra = 'K', .Traduccion = "tener", .Subcategoria = 1, .Tiempo = 1,
+                       .Ingles = "have"}});
+    o.Palabra("a", {{.Letra = c.letra, .Subcategoria = c.subcategoria}});
+    o.Palabra("son", {{.Letra = 'H', .Subcategoria = 8}});
+    for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, o.Sentido(i, 0).Letra(), 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PosicionThenMaybeNeither = 0;
+    e->VerbosDeObjeto[0] = 1;
+    e->PersonasDeObjeto[0] = 3;
+    ResolverUnionesDeClausulas(nullptr, e, 1);
+    EXPECT_EQ(std::string(TextoDe(e->Salidas[1].TextoDeSalida)), c.conA ? "a" : "");
+  }
+}
+
+TEST(PendingObjectVerbs, ListEntriesOfKindZeroOrPastTheLastIndexAreSkipped) {
+  OracionDePrueba o;
+  o.Palabra("saw", {{.Letra = 'K', .Traduccion = "ver", .Subcategoria = 2, .Tiempo = 3}});
+  o.Palabra("John", {{.Letra = 'H', .Subcategoria = 5}});
+  o.Confirmar(0, 'K', 0);
+  o.Confirmar(1, 'H', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 0;
+  e->VerbosDeObjeto[0] = 0;
+  e->PersonasDeObjeto[0] = 0;
+  e->PosicionThenMaybeNeither = 0;
+  ResolverUnionesDeClausulas(nullptr, e, 1);
+  EXPECT_EQ(std::string(TextoDe(e->Salidas[0].TextoDeSalida)), "");
+  e->PersonasDeObjeto[0] = 3;
+  e->PosicionThenMaybeNeither = -1;
+  ResolverUnionesDeClausulas(nullptr, e, 1);
+  EXPECT_EQ(std::string(TextoDe(e->Salidas[0].TextoDeSalida)), "");
+  // A last index beyond the list's eleven entries reads no further than they go.
+  e->PosicionThenMaybeNeither = 500;
+  ResolverUnionesDeClausulas(nullptr, e, 1);
+  EXPECT_EQ(std::string(TextoDe(e->Salidas[0].TextoDeSalida)), "a");
+}
+
+TEST(PendingObjectVerbs, BeFollowedByAWordEndingInEd) {
+  const struct {
+    const char* ingles;
+    bool es;
+  } casos[] = {{"be interested in", true}, {"be red", true}, {"BE  tired", true},
+               {"be on", false},           {"become tired", false}, {"be ed", false},
+               {"be", false}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("is", {{.Letra = 'K', .Ingles = c.ingles}});
+    EXPECT_EQ(EsExpresionBeConParticipio(o.Estado(), 0, 0), c.es) << c.ingles;
+  }
+  OracionDePrueba o;
+  o.Palabra("is", {{.Letra = 'K', .Ingles = "be red"}});
+  EXPECT_FALSE(EsExpresionBeConParticipio(o.Estado(), 0, 3)) << "a sense that does not exist";
+}
+
+}  // namespace
+}  // namespace parlino

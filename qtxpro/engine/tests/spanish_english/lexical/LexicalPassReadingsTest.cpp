@@ -1,0 +1,107 @@
+// The lexical pass over the bundled dictionary with number words, suffixes,
+// proper names and quantities: what the word tables and both token lists
+// hold afterwards.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/core/Tokenizer.h"
+#include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/spanish_english/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_english/lexical/SpanishLexicalPass.h"
+#include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_english/lexical/TokenRules.h"
+#include "qtxpro/engine/spanish_english/parser/ReadingTests.h"
+#include "qtxpro/engine/tests/spanish_english/lexical/BundledLexicalFixture.h"
+#include "testing/engine/DictionaryFixture.h"
+
+namespace parlino {
+namespace {
+
+class LexicalPassReadings : public prueba::PasadaLexicaEspanola {
+ protected:
+  // A reading of word p with that English form and part of speech, or null.
+  const TLecturaEsp* Con(int32_t p, char letra, const char* ingles) {
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, p); ++r) {
+      const TLecturaEsp* l = LecturaDePalabra(e_, p, r);
+      if ('A' + l->ParteDeOracion == letra && std::string(TextoDe(l->FormaInglesa)) == ingles) return l;
+    }
+    return nullptr;
+  }
+
+};
+
+TEST_F(LexicalPassReadings, NumberWordsAreOneTokenInBothLists) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Compr\xE9 veinte y tres libros");
+  const std::vector<std::string> esperadas{"Compr\xE9", "veinte y tres", "libros"};
+  EXPECT_EQ(Fichas(e_->Fichas), esperadas);
+  EXPECT_EQ(Fichas(e_->FichasDeTrabajo), esperadas);
+  ASSERT_EQ(ContarPalabrasDeTabla(e_), 3);
+  EXPECT_NE(Con(1, 'A', "twenty three "), nullptr);
+  EXPECT_NE(Con(1, 'F', "twenty three "), nullptr);
+
+  Analizar("Son mil doscientos");
+  EXPECT_NE(Con(1, 'A', "one thousand two hundred "), nullptr);
+}
+
+TEST_F(LexicalPassReadings, QuantitiesNamesAndDiminutives) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Hay 5 millones de personas");
+  const TLecturaEsp* cantidad = Con(1, 'A', "5 million");
+  ASSERT_NE(cantidad, nullptr);
+  EXPECT_EQ(cantidad->LongitudDeExpresion, 2);
+
+  // An all-capitals word between lower-case words gets a name reading.
+  Analizar("Vende IBM ordenadores");
+  const TLecturaEsp* ibm = nullptr;
+  for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 1); ++r) {
+    const TLecturaEsp* l = LecturaDePalabra(e_, 1, r);
+    if (l->ParteDeOracion == 7 && l->Subcategoria == 5) ibm = l;
+  }
+  ASSERT_NE(ibm, nullptr);
+  EXPECT_STREQ(TextoDe(ibm->FormaInglesa), "IBM");
+
+  Analizar("Mi hermanito duerme");
+  const TLecturaEsp* hermanito = nullptr;
+  for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 1); ++r) {
+    const TLecturaEsp* l = LecturaDePalabra(e_, 1, r);
+    if (l->ParteDeOracion == 7 && l->GradoDiminutivo == 4) hermanito = l;
+  }
+  ASSERT_NE(hermanito, nullptr);
+  EXPECT_STREQ(TextoDe(hermanito->FormaEspanola), "hermano");
+}
+
+// "una" before a noun group it agrees with is the article, not "unir"; the
+// verb stays before a group it disagrees with or a determiner. Asking leaves
+// the word's selected reading alone.
+TEST_F(LexicalPassReadings, UnirIsVetoedBeforeAnAgreeingNounGroup) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    bool verbo;
+  };
+  for (const Caso& c : {Caso{"una casa", false}, Caso{"una perros", true}, Caso{"una esa casa", true}}) {
+    Analizar(c.oracion);
+    int32_t unir = -1;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 0); ++r) {
+      if (LecturaTieneFormaEspanola(e_, 0, static_cast<uint8_t>(r), "unir")) unir = r;
+    }
+    ASSERT_GE(unir, 0) << c.oracion;
+    ASSERT_TRUE(PalabraPuedeSerCategoria(dic_->Contexto(), e_, 0, 'I', 0)) << c.oracion;
+    // The veto reads the noun group after the word as a test: the selection
+    // its caller made among this word's readings stays as it was.
+    e_->LecturaSeleccionada = static_cast<uint8_t>(unir);
+    EXPECT_EQ(LecturaAdmitidaPorContexto(dic_->Contexto(), e_, 'J', 0, unir), c.verbo) << c.oracion;
+    EXPECT_EQ(e_->LecturaSeleccionada, unir) << c.oracion;
+    EXPECT_EQ(PalabraPuedeSerCategoria(dic_->Contexto(), e_, 0, 'J', 0), c.verbo) << c.oracion;
+  }
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,427 @@
+// The infinitive-clitic handlers, the doubling hide of an "a"-phrase and the
+// reflexive clause path, on hand-built clauses.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "qtxpro/engine/spanish_english/parser/ReadingAccessors.h"
+#include "qtxpro/engine/spanish_english/transfer/ClauseWordOrder.h"
+#include "qtxpro/engine/spanish_english/transfer/InfinitiveClitics.h"
+#include "qtxpro/engine/spanish_english/transfer/ReflexiveClausePath.h"
+#include "qtxpro/engine/spanish_english/transfer/RelativeClauseTransfer.h"
+#include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
+#include "testing/engine/DictionaryFixture.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+class HandBuiltClauses : public ::testing::Test {
+ protected:
+  void TearDown() override { LiberarListaDeNodos(o_.Estado(), raiz_); }
+  TNodoEsp* Hoja(uint8_t tipo, int32_t w) {
+    TNodoEsp* n = CrearNodo(o_.Estado(), tipo, 0);
+    n->PrimeraPalabra = n->UltimaPalabra = w;
+    n->LecturaElegida = 0;
+    return n;
+  }
+  TNodoEsp* Nodo(uint8_t tipo, std::initializer_list<TNodoEsp*> hijos, uint8_t patron = 0) {
+    TNodoEsp* n = CrearNodo(o_.Estado(), tipo, 0);
+    n->TipoDePatron = patron;
+    for (TNodoEsp* h : hijos) AgregarHijo(n, h);
+    return n;
+  }
+  TNodoEsp* Verbo(int32_t w) { return CrearNodoVerbo(o_.Estado(), w, 0, 1); }
+  // "el libro" as an object phrase.
+  TNodoEsp* Objeto(int32_t articulo) {
+    return Nodo(nodo::kFrasePronominal,
+                {Nodo(nodo::kGrupoNominal, {Hoja(nodo::kArticulo, articulo), Hoja(nodo::kSustantivo, articulo + 1)})});
+  }
+  // A noun phrase of a person: "María" (feminine) or "Juan".
+  TNodoEsp* Persona(int32_t w, uint8_t genero) {
+    TNodoEsp* s = Nodo(nodo::kFraseNominal, {Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, w)})});
+    s->Persona = 3;
+    s->Genero = genero;
+    s->TipoSemantico = 3;
+    return s;
+  }
+  static std::string Despues(const TNodoEsp* n) {
+    while (n->PrimerHijo != nullptr) {
+      n = n->PrimerHijo;
+      while (n->Siguiente != nullptr) n = n->Siguiente;
+    }
+    return n->TextoDespues.Data != nullptr ? n->TextoDespues.Data : "";
+  }
+  bool CliticoResuelto(const TNodoEsp* v) {
+    return ObtenerCliticoResueltoDeLectura(o_.Estado(), v->PrimeraPalabra, v->LecturaElegida) != 0;
+  }
+
+  prueba::OracionEspanolaDePrueba o_;
+  TNodoEsp* raiz_ = nullptr;
+};
+
+using InfinitiveClitics = HandBuiltClauses;
+
+// Each handler on its own clause: who gets the clitic, who the subject.
+TEST_F(InfinitiveClitics, TheFourHandlers) {
+  // 0 quiero/puso 1 lavarme/comprar 2 el 3 libro 4 María 5 Juan
+  o_.Palabra("quiero", {{.Letra = 'J', .Espanol = "querer", .Ingles = "want", .Tiempo = 1, .Persona = 1}});
+  o_.Palabra("lavarme", {{.Letra = 'J', .Subcategoria = 5, .Espanol = "lavar", .Ingles = "wash",
+                          .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 1; }}});
+  o_.Palabra("el", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
+  o_.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "book"}});
+  o_.Palabra("María", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "María", .Genero = 2}});
+  o_.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "Juan", .Genero = 1}});
+
+  {
+    // "quiero lavarme": the infinitive's own clitic names the governing
+    // verb's subject, which English states ("I want to wash").
+    TNodoEsp* g = Verbo(0);
+    TNodoEsp* v = Verbo(1);
+    TNodoEsp* inf = Nodo(nodo::kClausulaInfinitiva, {v}, 2);
+    raiz_ = Nodo(nodo::kClausula, {g, Nodo(nodo::kGrupoDeComplementos, {inf})}, 26);
+    TransferirInfinitivaConCliticoPropio(o_.Estado(), raiz_, nullptr, nullptr, inf, g);
+    EXPECT_EQ(g->SujetoPropio, 1);
+    EXPECT_EQ(g->PronombreSujeto, 1);
+    EXPECT_EQ(v->CliticoPrimero, 0);
+    EXPECT_EQ(v->PersonaVerbo, 1);
+    EXPECT_TRUE(CliticoResuelto(v));
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+  {
+    // "María se puso a comprar el libro" seen as a reflexive governing verb
+    // with a subject: the infinitive's object takes the reflexive of the
+    // subject, said with its English pronoun ("herself").
+    TNodoEsp* g = Verbo(0);
+    g->CliticoPrimero = 3;
+    g->PersonaVerbo = 3;
+    TNodoEsp* pp = Objeto(2);
+    TNodoEsp* inf = Nodo(nodo::kClausulaInfinitiva, {Verbo(1), pp}, 2);
+    inf->PrimerHijo->CliticoPrimero = 0;
+    TNodoEsp* s = Persona(4, 2);
+    raiz_ = Nodo(nodo::kClausula, {s, g, inf}, 26);
+    TransferirInfinitivaConCliticoReflexivo(o_.Estado(), raiz_, s, nullptr, inf, g);
+    EXPECT_EQ(Despues(pp), "herself");
+    EXPECT_EQ(g->CliticoPrimero, 0);
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+  {
+    // The subject's clitic on the infinitive, seen from the governing clause
+    // with "Juan" as subject: "himself" after the object; G keeps its clitics.
+    TNodoEsp* g = Verbo(0);
+    g->CliticoSegundo = 2;
+    TNodoEsp* pp = Objeto(2);
+    TNodoEsp* v = Verbo(1);
+    v->CliticoPrimero = 3;
+    TNodoEsp* inf = Nodo(nodo::kClausulaInfinitiva, {v, pp}, 2);
+    raiz_ = Nodo(nodo::kClausula, {Persona(5, 1), g, inf}, 26);
+    TransferirInfinitivaConCliticoDelSujeto(o_.Estado(), raiz_, g, nullptr, inf);
+    EXPECT_EQ(Despues(pp), "himself");
+    EXPECT_EQ(v->CliticoPrimero, 0);
+    EXPECT_EQ(g->CliticoSegundo, 2);
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+  {
+    // "lo quiero lavar": the clitic of the governing verb is the
+    // infinitive's object, and so is its context.
+    TNodoEsp* g = Verbo(0);
+    g->CliticoPrimero = 3;
+    TNodoEsp* contexto = Hoja(nodo::kSustantivo, 3);
+    g->ContextoVerbal = contexto;
+    TNodoEsp* v = Verbo(1);
+    v->CliticoPrimero = 0;
+    TNodoEsp* inf = Nodo(nodo::kClausulaInfinitiva, {v}, 2);
+    raiz_ = Nodo(nodo::kClausula, {g, inf}, 26);
+    TransferirInfinitivaConCliticoSimple(o_.Estado(), raiz_, g, nullptr, inf);
+    EXPECT_EQ(g->CliticoPrimero, 0);
+    EXPECT_EQ(v->CliticoPrimero, 3);
+    EXPECT_EQ(v->ContextoVerbal, contexto);
+    EXPECT_EQ(g->ContextoVerbal, nullptr);
+  }
+}
+
+// "Juan quiere quejarse": a pronominal infinitive with a subject keeps its
+// clitics unless the governing verb carries a reflexive clitic (read from its
+// reading), which hands the infinitive its second clitic as its first.
+TEST_F(InfinitiveClitics, APronominalInfinitiveTakesItsSecondCliticOnlyUnderAReflexiveVerb) {
+  for (const bool reflexivo : {false, true}) {
+    SCOPED_TRACE(reflexivo ? "reflexive governing verb" : "plain governing verb");
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("quiere", {{.Letra = 'J', .Espanol = "querer", .Ingles = "want", .Tiempo = 1, .Persona = 3,
+                          .Ajustar = [reflexivo](TLecturaEsp& l) { l.EsPronominal = reflexivo ? 1 : 0; }}});
+    o.Palabra("quejarse", {{.Letra = 'J', .Subcategoria = 8, .Espanol = "quejarse", .Ingles = "complain",
+                            .Ajustar = [](TLecturaEsp& l) {
+                              l.Clitico1 = 3;
+                              l.EsPronominal = 1;
+                            }}});
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "Juan", .Genero = 1}});
+    TNodoEsp* g = CrearNodoVerbo(o.Estado(), 0, 0, 1);
+    g->PersonaVerbo = 3;
+    g->CliticoSegundo = 5;
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 1, 0, 1);
+    v->CliticoPrimero = 3;
+    v->CliticoSegundo = 4;
+    TNodoEsp* inf = CrearNodo(o.Estado(), nodo::kClausulaInfinitiva, 0);
+    inf->TipoDePatron = 2;
+    AgregarHijo(inf, v);
+    TNodoEsp* s = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+    s->Persona = 3;
+    TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    clausula->TipoDePatron = 26;
+    for (TNodoEsp* n : {s, g, inf}) AgregarHijo(clausula, n);
+    TransferirInfinitivaConCliticoPropio(o.Estado(), clausula, s, nullptr, inf, g);
+    EXPECT_EQ(v->CliticoPrimero, reflexivo ? 4 : 3);
+    EXPECT_EQ(v->CliticoSegundo, 4);
+    EXPECT_EQ(g->CliticoSegundo, 5);
+    EXPECT_EQ(g->SujetoPropio, 0);
+    LiberarListaDeNodos(o.Estado(), clausula);
+  }
+}
+
+// Without the infinitive clause or its verb the handlers change nothing.
+TEST_F(InfinitiveClitics, NothingWithoutTheInfinitive) {
+  o_.Palabra("quiero", {{.Letra = 'J', .Espanol = "querer", .Ingles = "want", .Tiempo = 1, .Persona = 1}});
+  TNodoEsp* g = Verbo(0);
+  g->CliticoPrimero = 3;
+  TNodoEsp* vacia = Nodo(nodo::kClausulaInfinitiva, {}, 2);
+  raiz_ = Nodo(nodo::kClausula, {g, vacia}, 26);
+  TransferirInfinitivaConCliticoSimple(o_.Estado(), raiz_, g, nullptr, vacia);
+  TransferirInfinitivaConCliticoReflexivo(o_.Estado(), raiz_, nullptr, nullptr, nullptr, g);
+  TransferirInfinitivaConCliticoPropio(o_.Estado(), raiz_, nullptr, nullptr, vacia, g);
+  TransferirInfinitivaConCliticoDelSujeto(o_.Estado(), raiz_, g, nullptr, vacia);
+  EXPECT_EQ(g->CliticoPrimero, 3);
+  EXPECT_EQ(g->SujetoPropio, 0);
+}
+
+// "a él le gusta": the "a"-phrase says again what the clitic says when its
+// pronoun is of the verb's person; of another person it stays.
+TEST_F(InfinitiveClitics, TheDoublingAPhraseIsHiddenOnlyForTheVerbsPerson) {
+  o_.Palabra("a", {{.Letra = 'G', .Ingles = "to"}});
+  o_.Palabra("él", {{.Letra = 'F', .Subcategoria = 1, .Ingles = "he"}});
+  for (const uint8_t persona : {3, 1}) {
+    TNodoEsp* v = CrearNodo(o_.Estado(), nodo::kVerbo, 0);
+    v->PersonaVerbo = persona;
+    TNodoEsp* conA = Nodo(nodo::kAConFraseNominal, {Hoja(nodo::kPreposicion, 0), Hoja(nodo::kPronombre, 1)});
+    TNodoEsp* frase = Nodo(nodo::kFrasePreposicional, {Hoja(nodo::kPreposicion, 0), Hoja(nodo::kPronombre, 1)});
+    TNodoEsp* grupo = Nodo(nodo::kGrupoDeComplementos, {frase});
+    OcultarDuplicadoConA(o_.Estado(), v, conA);
+    OcultarDuplicadoConA(o_.Estado(), v, grupo);
+    const uint8_t oculto = persona == 3 ? 1 : 0;
+    EXPECT_EQ(conA->PrimerHijo->Oculto, oculto) << int(persona);
+    EXPECT_EQ(conA->PrimerHijo->Siguiente->Oculto, oculto) << int(persona);
+    EXPECT_EQ(frase->PrimerHijo->Oculto, oculto) << int(persona);
+    EXPECT_EQ(frase->PrimerHijo->Siguiente->Oculto, oculto) << int(persona);
+    for (TNodoEsp* n : {v, conA, grupo}) LiberarListaDeNodos(o_.Estado(), n);
+  }
+}
+
+using ReflexiveClausePath = HandBuiltClauses;
+
+// "María se compró el libro": a reflexive verb with a subject and an object
+// says the reflexive of the subject after it, "herself" for a woman.
+TEST_F(ReflexiveClausePath, AFeminineSubjectGivesHerself) {
+  o_.Palabra("María", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "María", .Genero = 2}});
+  o_.Palabra("se compró", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "comprar", .Ingles = "buy", .Tiempo = 3,
+                            .Persona = 3, .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 3; }}});
+  o_.Palabra("el", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
+  o_.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "book"}});
+  TNodoEsp* s = Persona(0, 2);
+  TNodoEsp* v = Verbo(1);
+  TNodoEsp* pp = Objeto(2);
+  raiz_ = Nodo(nodo::kClausula, {s, v, pp}, 11);
+  TRolesDeClausula r;
+  for (TNodoEsp* n : {s, v, pp}) r.Registrar(n);
+  r.Sujeto = s;
+  r.Verbo = v;
+  r.Pronombre1 = pp;
+  r.CliticoAlRegistrar = 3;
+  TransferirClausulaReflexiva(nullptr, o_.Estado(), nullptr, raiz_, r);
+  EXPECT_EQ(Despues(pp), "herself");
+  EXPECT_EQ(v->CliticoPrimero, 0);
+}
+
+// A shared subject and no object: the clitic is the subject's and the verb
+// takes the person of the subject's English pronoun, never the code itself
+// ("she" is 7, which the English verb group read as the first person).
+TEST_F(ReflexiveClausePath, TheVerbTakesThePersonOfItsSharedSubject) {
+  struct Caso {
+    uint8_t genero;
+    uint8_t persona;
+    uint8_t pronombre;
+    uint8_t personaVerbo;
+  };
+  const Caso casos[] = {{2, 3, 7, 3}, {1, 3, 3, 3}, {1, 6, 6, 6}};
+  for (const Caso& c : casos) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Estado()->AutorMasculino = 1;
+    o.Palabra("ella", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "Ana", .Genero = c.genero}});
+    o.Palabra("se peina", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "peinar", .Ingles = "comb", .Tiempo = 1,
+                            .Persona = c.persona, .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 3; }}});
+    TNodoEsp* antecedente = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+    antecedente->Persona = c.persona;
+    antecedente->Genero = c.genero;
+    antecedente->TipoSemantico = 3;
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 1, 0, 1);
+    v->SujetoAntecedente = antecedente;
+    TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    clausula->TipoDePatron = 14;
+    AgregarHijo(clausula, v);
+    TRolesDeClausula r;
+    r.Registrar(v);
+    r.Verbo = v;
+    TransferirClausulaReflexiva(nullptr, o.Estado(), nullptr, clausula, r);
+    EXPECT_EQ(v->SujetoPropio, 1) << int(c.genero);
+    EXPECT_EQ(v->PronombreSujeto, c.pronombre) << int(c.genero);
+    EXPECT_EQ(v->PersonaVerbo, c.personaVerbo) << int(c.genero);
+    EXPECT_NE(ObtenerCliticoResueltoDeLectura(o.Estado(), 1, 0), 0);
+    LiberarListaDeNodos(o.Estado(), clausula);
+  }
+}
+
+// A pronominal verb ("-se" headword) without a subject of its own takes the
+// English pronoun of the subject it shares.
+TEST_F(ReflexiveClausePath, APronominalVerbTakesItsSharedSubject) {
+  o_.Palabra("se lava", {{.Letra = 'J', .Subcategoria = 8, .Espanol = "lavarse", .Ingles = "wash one's",
+                          .Tiempo = 1, .Persona = 3, .Ajustar = [](TLecturaEsp& l) {
+                            l.Clitico1 = 3;
+                            l.EsPronominal = 1;
+                          }}});
+  TNodoEsp* antecedente = Persona(0, 2);
+  TNodoEsp* v = Verbo(0);
+  v->SujetoAntecedente = antecedente;
+  raiz_ = Nodo(nodo::kClausula, {v}, 14);
+  TRolesDeClausula r;
+  r.Registrar(v);
+  r.Verbo = v;
+  TransferirClausulaReflexiva(nullptr, o_.Estado(), nullptr, raiz_, r);
+  EXPECT_EQ(v->SujetoPropio, 1);
+  EXPECT_EQ(v->PronombreSujeto, 7);
+}
+
+// "Me lavo las manos": the possessive flag of the fixture's "lavarse" makes
+// the clitic's person the owner of what is washed ("I wash my hands"); the
+// reading without it drops the clitic and leaves the article as it was.
+TEST_F(ReflexiveClausePath, ThePossessiveFlagOfLavarse) {
+  prueba::DiccionarioDePrueba diccionario;
+  ASSERT_TRUE(diccionario.Abierto());
+  const TRegistroPalabra lavarse = prueba::EntradaEspanola(diccionario.Contexto(), "lavarse", 9);
+  ASSERT_NE(lavarse.Indicadores & 8, 0);
+  for (const bool conIndicador : {true, false}) {
+    SCOPED_TRACE(conIndicador ? "with the flag" : "without it");
+    prueba::OracionEspanolaDePrueba o;
+    const uint8_t indicador = conIndicador ? (lavarse.Indicadores >> 3) & 1 : 0;
+    o.Palabra("me lavo", {{.Letra = 'J', .Subcategoria = lavarse.Subcategoria, .Espanol = "lavarse",
+                           .Ingles = "wash", .Tiempo = 1, .Persona = 1, .Ajustar = [indicador](TLecturaEsp& l) {
+                             l.Clitico1 = 1;
+                             l.EsPronominal = 1;
+                             l.IndicadoresEspanoles[4] = indicador;
+                           }}});
+    o.Palabra("las", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
+    o.Palabra("manos", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "hands"}});
+    auto hoja = [&o](uint8_t tipo, int32_t w) {
+      TNodoEsp* n = CrearNodo(o.Estado(), tipo, 0);
+      n->PrimeraPalabra = n->UltimaPalabra = w;
+      n->LecturaElegida = 0;
+      return n;
+    };
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 0, 0, 1);
+    v->PersonaVerbo = 1;
+    v->CliticoPrimero = 1;
+    TNodoEsp* grupo = CrearNodo(o.Estado(), nodo::kGrupoNominal, 0);
+    AgregarHijo(grupo, hoja(nodo::kArticulo, 1));
+    AgregarHijo(grupo, hoja(nodo::kSustantivo, 2));
+    TNodoEsp* pp = CrearNodo(o.Estado(), nodo::kFrasePronominal, 0);
+    AgregarHijo(pp, grupo);
+    TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    clausula->TipoDePatron = 11;
+    AgregarHijo(clausula, v);
+    AgregarHijo(clausula, pp);
+    TRolesDeClausula r;
+    for (TNodoEsp* n : {v, pp}) r.Registrar(n);
+    r.Verbo = v;
+    r.Pronombre1 = pp;
+    r.CliticoAlRegistrar = 1;
+    TransferirClausulaReflexiva(nullptr, o.Estado(), nullptr, clausula, r);
+    const TTira& articulo = o.Lectura(1, 0).FormaInglesa;
+    EXPECT_EQ(std::string(articulo.Data != nullptr ? articulo.Data : ""), conIndicador ? "my" : "the");
+    if (!conIndicador) {
+      EXPECT_EQ(v->CliticoPrimero, 0);
+    }
+    LiberarListaDeNodos(o.Estado(), clausula);
+  }
+}
+
+// "Juan se lo dio a María": in pattern types 13 to 15 a non-pronominal "se"
+// is no reflexive of the verb and its clitic goes; other types keep it for
+// the later rules, here the clitic-resolved mark of a verb with a subject.
+TEST_F(ReflexiveClausePath, ANonPronominalSeIsDroppedOnlyInTypes13To15) {
+  const struct {
+    uint8_t patron;
+    bool seNoPronominal;
+    uint8_t clitico;
+  } casos[] = {{13, true, 0}, {14, true, 0}, {15, true, 0}, {11, true, 3}, {16, true, 3}, {14, false, 3}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << int(c.patron) << " " << c.seNoPronominal);
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "Juan", .Genero = 1}});
+    const bool se = c.seNoPronominal;
+    o.Palabra("se dio", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "dar", .Ingles = "give", .Tiempo = 3,
+                          .Persona = 3, .Ajustar = [se](TLecturaEsp& l) {
+                            l.Clitico1 = 3;
+                            l.SeNoPronominal = se ? 1 : 0;
+                          }}});
+    o.Palabra("a", {{.Letra = 'E', .Subcategoria = 1, .Espanol = "a", .Ingles = "to"}});
+    o.Palabra("María", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "María", .Genero = 2}});
+    TNodoEsp* s = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+    s->PrimeraPalabra = s->UltimaPalabra = 0;
+    s->Persona = 3;
+    s->Genero = 1;
+    s->TipoSemantico = 3;
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 1, 0, 1);
+    v->PersonaVerbo = 3;
+    v->CliticoPrimero = 3;
+    TNodoEsp* conA = CrearNodo(o.Estado(), nodo::kAConFraseNominal, 0);
+    conA->PrimeraPalabra = 2;
+    conA->UltimaPalabra = 3;
+    TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    clausula->TipoDePatron = c.patron;
+    for (TNodoEsp* n : {s, v, conA}) AgregarHijo(clausula, n);
+    TRolesDeClausula r;
+    for (TNodoEsp* n : {s, v, conA}) r.Registrar(n);
+    r.Sujeto = s;
+    r.Verbo = v;
+    r.ConA = conA;
+    r.CliticoAlRegistrar = 3;
+    TransferirClausulaReflexiva(nullptr, o.Estado(), clausula, clausula, r);
+    EXPECT_EQ(v->CliticoPrimero, c.clitico);
+    LiberarListaDeNodos(o.Estado(), clausula);
+  }
+}
+
+// A relative clause whose verb carries a reflexive clitic and governs an
+// infinitive ("que me puse a cantar") hands both to the reflexive handler:
+// the governing verb states its subject and the clitic is settled.
+TEST_F(ReflexiveClausePath, ARelativeClauseReachesTheReflexiveHandler) {
+  o_.Palabra("que", {{.Letra = 'B', .Subcategoria = 2, .Ingles = "that"}});
+  o_.Palabra("me puse", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "poner", .Ingles = "start", .Tiempo = 3,
+                          .Persona = 1, .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 1; }}});
+  o_.Palabra("cantar", {{.Letra = 'J', .Subcategoria = 11, .Espanol = "cantar", .Ingles = "sing"}});
+  TNodoEsp* v = Verbo(1);
+  v->MarcaDeVerbo = 0;
+  TNodoEsp* cantar = Verbo(2);
+  TNodoEsp* relativa = Nodo(nodo::kClausulaRelativa,
+                            {Hoja(nodo::kConjuncion, 0),
+                             Nodo(nodo::kClausula,
+                                  {v, Nodo(nodo::kGrupoDeComplementos, {Nodo(nodo::kClausulaInfinitiva, {cantar}, 2)})},
+                                  26)});
+  raiz_ = Nodo(nodo::kGrupoNominal, {relativa});
+  raiz_->TipoSemantico = 3;
+  TransferirClausulaRelativa(nullptr, o_.Estado(), raiz_, relativa);
+  EXPECT_EQ(v->SujetoPropio, 1);
+  EXPECT_EQ(v->PronombreSujeto, 1);
+  EXPECT_EQ(v->CliticoPrimero, 0);
+}
+
+}  // namespace
+}  // namespace parlino

@@ -1,0 +1,340 @@
+// The noun-group and noun-phrase transfer on hand-built trees: English order
+// of the modifiers, "todos los", "como de".
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_english/transfer/NounGroupTransfer.h"
+#include "qtxpro/engine/spanish_english/transfer/NounPhraseTransfer.h"
+#include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
+#include "testing/engine/SpanishSentenceBuilder.h"
+
+namespace parlino {
+namespace {
+
+using prueba::LecturaDePrueba;
+using prueba::OracionEspanolaDePrueba;
+
+class TransferenciaNominal : public ::testing::Test {
+ protected:
+  void TearDown() override { LiberarListaDeNodos(o_.Estado(), raiz_); }
+  TNodoEsp* Hoja(uint8_t tipo, const std::string& palabra, const LecturaDePrueba& lectura) {
+    TNodoEsp* h = CrearNodo(o_.Estado(), tipo, 0);
+    h->PrimeraPalabra = h->UltimaPalabra = o_.Palabra(palabra, {lectura});
+    h->LecturaElegida = 0;
+    return h;
+  }
+  TNodoEsp* Nodo(uint8_t tipo, std::initializer_list<TNodoEsp*> hijos) {
+    TNodoEsp* n = CrearNodo(o_.Estado(), tipo, 0);
+    for (TNodoEsp* h : hijos) AgregarHijo(n, h);
+    return n;
+  }
+  std::string Ingles(const TNodoEsp* n) {
+    const TLecturaEsp* l = LecturaDePalabra(o_.Estado(), n->PrimeraPalabra, n->LecturaElegida);
+    return l == nullptr || l->FormaInglesa.Data == nullptr ? "" : l->FormaInglesa.Data;
+  }
+  static std::vector<std::string> Orden(const TNodoEsp* g, OracionEspanolaDePrueba& o) {
+    std::vector<std::string> palabras;
+    for (const TNodoEsp* h = g->PrimerHijo; h != nullptr; h = h->Siguiente) {
+      const TLecturaEsp* l = LecturaDePalabra(o.Estado(), h->PrimeraPalabra, h->LecturaElegida);
+      palabras.push_back(l->FormaEspanola.Data);
+    }
+    return palabras;
+  }
+
+  OracionEspanolaDePrueba o_;
+  TNodoEsp* raiz_ = nullptr;
+};
+
+TEST_F(TransferenciaNominal, ModifiersAfterTheNounMoveBeforeItAParticipleStays) {
+  const LecturaDePrueba adjetivo{.Letra = 'A', .Subcategoria = 1, .Ingles = "black"};
+  const LecturaDePrueba participio{.Letra = 'A', .Subcategoria = 1, .Ingles = "sold", .Tiempo = 20};
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<uint8_t, std::pair<const char*, LecturaDePrueba>>> hijos;
+    std::vector<std::string> orden;
+  };
+  const std::vector<Caso> casos = {
+      {"el perro negro",
+       {{nodo::kArticulo, {"el", {.Letra = 'I', .Subcategoria = 1}}},
+        {nodo::kSustantivo, {"perro", {.Letra = 'H', .Subcategoria = 1}}},
+        {nodo::kAdjetivo, {"negro", adjetivo}}},
+       {"el", "negro", "perro"}},
+      {"la casa blanca y roja",
+       {{nodo::kArticulo, {"la", {.Letra = 'I', .Subcategoria = 1}}},
+        {nodo::kSustantivo, {"casa", {.Letra = 'H', .Subcategoria = 1}}},
+        {nodo::kAdjetivo, {"blanca", adjetivo}},
+        {nodo::kConjuncion, {"y", {.Letra = 'B', .Subcategoria = 1}}},
+        {nodo::kAdjetivo, {"roja", adjetivo}}},
+       {"la", "blanca", "y", "roja", "casa"}},
+      {"la casa vendida negra: the participle and what follows stay",
+       {{nodo::kArticulo, {"la", {.Letra = 'I', .Subcategoria = 1}}},
+        {nodo::kSustantivo, {"casa", {.Letra = 'H', .Subcategoria = 1}}},
+        {nodo::kAdjetivo, {"vendida", participio}},
+        {nodo::kAdjetivo, {"negra", adjetivo}}},
+       {"la", "casa", "vendida", "negra"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionEspanolaDePrueba o;
+    TNodoEsp* grupo = CrearNodo(o.Estado(), nodo::kGrupoNominal, 0);
+    for (const auto& [tipo, palabra] : c.hijos) {
+      TNodoEsp* h = CrearNodo(o.Estado(), tipo, 0);
+      h->PrimeraPalabra = h->UltimaPalabra = o.Palabra(palabra.first, {palabra.second});
+      h->LecturaElegida = 0;
+      AgregarHijo(grupo, h);
+    }
+    TransferirGrupoNominal(nullptr, o.Estado(), nullptr, 0, grupo);
+    EXPECT_EQ(Orden(grupo, o), c.orden);
+    LiberarListaDeNodos(o.Estado(), grupo);
+  }
+}
+
+// A prepositional phrase inside the group is a noun complement: its
+// preposition is not said and it goes before the noun ("wood house"); a
+// comma with no adjective after it ends the modifiers, so an apposition
+// stays behind the noun ("the African world, Henry Louis Gates").
+TEST_F(TransferenciaNominal, AComplementInTheGroupGoesBeforeTheNounAnAppositionStays) {
+  TNodoEsp* de = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Espanol = "de", .Ingles = "of"});
+  TNodoEsp* complemento =
+      Nodo(nodo::kFrasePreposicional, {de, Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "madera", {.Letra = 'H', .Espanol = "madera"})})});
+  TNodoEsp* casa = Hoja(nodo::kSustantivo, "casa", {.Letra = 'H', .Subcategoria = 1, .Espanol = "casa"});
+  raiz_ = Nodo(nodo::kGrupoNominal, {casa, complemento});
+  TransferirGrupoNominal(nullptr, o_.Estado(), nullptr, 0, raiz_);
+  EXPECT_EQ(raiz_->PrimerHijo, complemento);
+  EXPECT_EQ(complemento->Siguiente, casa);
+  EXPECT_EQ(de->Oculto, 1);
+  LiberarListaDeNodos(o_.Estado(), raiz_);
+
+  const LecturaDePrueba adjetivo{.Letra = 'A', .Subcategoria = 1, .Espanol = "africano", .Ingles = "African"};
+  TNodoEsp* mundo = Hoja(nodo::kSustantivo, "mundo", {.Letra = 'H', .Subcategoria = 1, .Espanol = "mundo"});
+  TNodoEsp* africano = Hoja(nodo::kAdjetivo, "africano", adjetivo);
+  TNodoEsp* coma = Hoja(nodo::kComa, ",", {.Letra = ',', .Espanol = ","});
+  TNodoEsp* henry = Hoja(nodo::kSustantivo, "Henry", {.Letra = 'H', .Subcategoria = 5, .Espanol = "Henry"});
+  raiz_ = Nodo(nodo::kGrupoNominal, {mundo, africano, coma, henry});
+  TransferirGrupoNominal(nullptr, o_.Estado(), nullptr, 0, raiz_);
+  EXPECT_EQ(Orden(raiz_, o_), (std::vector<std::string>{"africano", "mundo", ",", "Henry"}));
+}
+
+// "todos los niños": "all" in a noun phrase, "all of the" in an "a"-phrase.
+TEST_F(TransferenciaNominal, TodosLosIsAllOrAllOfThe) {
+  for (const auto& [tipo, modo, ingles] :
+       {std::tuple{nodo::kFraseNominal, 0, "all"}, std::tuple{nodo::kAConFraseNominal, 2, "all of the"}}) {
+    TNodoEsp* todos = Hoja(nodo::kAdjetivo, "todos los", {.Letra = 'A', .Espanol = "todos los", .Ingles = "all the"});
+    raiz_ = Nodo(tipo, {Nodo(nodo::kGrupoNominal, {todos, Hoja(nodo::kSustantivo, "ni\xf1os", {.Letra = 'H'})})});
+    TransferirFraseNominalEsp(nullptr, o_.Estado(), nullptr, raiz_, static_cast<uint8_t>(modo));
+    EXPECT_EQ(Ingles(todos), ingles);
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
+// "como de madera": "as if made out of wood", the "de" hidden; "como con": "as if".
+TEST_F(TransferenciaNominal, ComoDeGivesAsIfMadeOutOf) {
+  TNodoEsp* como = Hoja(nodo::kPreposicion, "como", {.Letra = 'G', .Ingles = "like"});
+  TNodoEsp* de = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"});
+  TNodoEsp* grupo = Nodo(nodo::kGrupoNominal,
+                         {Hoja(nodo::kSustantivo, "madera", {.Letra = 'H', .Subcategoria = 1, .RasgoDeSubcategoria = 2})});
+  grupo->TipoSemantico = 1;
+  raiz_ = Nodo(nodo::kFrasePreposicional, {como, de, grupo});
+  TransferirFrasePreposicional(nullptr, o_.Estado(), nullptr, raiz_);
+  EXPECT_EQ(Ingles(como), "as if made out of");
+  EXPECT_EQ(de->Oculto, 1);
+  LiberarListaDeNodos(o_.Estado(), raiz_);
+
+  como = Hoja(nodo::kPreposicion, "como", {.Letra = 'G', .Ingles = "like"});
+  raiz_ = Nodo(nodo::kFrasePreposicional, {como, Hoja(nodo::kPreposicion, "con", {.Letra = 'G', .Ingles = "with"})});
+  TransferirFrasePreposicional(nullptr, o_.Estado(), nullptr, raiz_);
+  EXPECT_EQ(Ingles(como), "as if");
+}
+
+// A group whose noun was left out: the article stands for it.
+TEST_F(TransferenciaNominal, AnArticleStandsForTheNounLeftOut) {
+  const LecturaDePrueba articulo{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"};
+  struct Caso {
+    const char* nombre;
+    uint8_t marca;
+    const char* todo;  // a leading "todo"/"todos" adjective, or nil
+    const char* articulo;
+    bool relativaConQue;
+    const char* inglesDeTodo;
+    const char* inglesDelArticulo;
+    const char* despues;
+    bool articuloOculto;
+  };
+  for (const Caso& c : {Caso{"el que venga", 1, nullptr, "el", false, "", "the", "fact", false},
+                        Caso{"los de Juan", 2, nullptr, "los", false, "", "the", "ones", false},
+                        Caso{"lo que dijo", 2, nullptr, "lo", true, "", "what", "", false},
+                        Caso{"todos los que", 5, "todos", "los", false, "All", "the", "ones", false},
+                        Caso{"todo lo que", 6, "todo", "lo", false, "all that", "the", "", true},
+                        Caso{"todo el que", 5, "todo", "el", false, "Every which one", "the", "", true}}) {
+    SCOPED_TRACE(c.nombre);
+    TNodoEsp* todo = c.todo != nullptr ? Hoja(nodo::kAdjetivo, c.todo, {.Letra = 'A', .Ingles = "all"}) : nullptr;
+    TNodoEsp* art = Hoja(nodo::kArticulo, c.articulo, articulo);
+    TNodoEsp* oculto = Hoja(nodo::kSustantivo, c.articulo, {.Letra = 'H'});
+    oculto->Oculto = 1;
+    TNodoEsp* que = Hoja(nodo::kConjuncion, "que", {.Letra = 'B', .Subcategoria = 2, .Ingles = "that"});
+    TNodoEsp* grupo = CrearNodo(o_.Estado(), nodo::kGrupoNominal, 0);
+    if (todo != nullptr) AgregarHijo(grupo, todo);
+    AgregarHijo(grupo, art);
+    AgregarHijo(grupo, oculto);
+    AgregarHijo(grupo, c.relativaConQue ? Nodo(nodo::kClausulaRelativa, {que}) : que);
+    grupo->MarcaDeFrase = c.marca;
+    raiz_ = grupo;
+    TransferirGrupoNominal(nullptr, o_.Estado(), nullptr, 0, grupo);
+    if (todo != nullptr) {
+      EXPECT_EQ(Ingles(todo), c.inglesDeTodo);
+    }
+    EXPECT_EQ(Ingles(art), c.inglesDelArticulo);
+    EXPECT_STREQ(art->TextoDespues.Data, c.despues);
+    EXPECT_EQ(art->Oculto, c.articuloOculto ? 1 : 0);
+    if (c.relativaConQue) {
+      EXPECT_EQ(que->Oculto, 1);
+    }
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
+// "de lo que", "con los que": the preposition is hidden, the article reads
+// "what" or "the one(s)" and the relative's first word follows it.
+TEST_F(TransferenciaNominal, APrepositionBeforeAHeadlessRelative) {
+  for (const auto& [articulo, persona, inglesArticulo, oculto, inglesQue] :
+       {std::tuple{"lo", 3, "the", true, "what"}, std::tuple{"los", 6, "the ones", false, "that"},
+        std::tuple{"el", 3, "the one", false, "that"}}) {
+    SCOPED_TRACE(articulo);
+    TNodoEsp* prep = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"});
+    TNodoEsp* art = Hoja(nodo::kArticulo, articulo, {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"});
+    TNodoEsp* nombre = Hoja(nodo::kSustantivo, articulo, {.Letra = 'H'});
+    nombre->Oculto = 1;
+    TNodoEsp* que = Hoja(nodo::kConjuncion, "que", {.Letra = 'B', .Subcategoria = 2, .Ingles = "that"});
+    raiz_ = Nodo(nodo::kGrupoNominal, {prep, art, nombre, Nodo(nodo::kClausulaRelativa, {que})});
+    raiz_->Persona = static_cast<uint8_t>(persona);
+    TransferirGrupoNominal(nullptr, o_.Estado(), nullptr, 0, raiz_);
+    EXPECT_EQ(prep->Oculto, 1);
+    EXPECT_EQ(art->Oculto, oculto ? 1 : 0);
+    EXPECT_EQ(Ingles(art), inglesArticulo);
+    EXPECT_EQ(Ingles(que), inglesQue);
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
+// An infinitive clause after a preposition: a gerund unless the
+// preposition is "para", "por" or reads "to"; "al" + infinitive reads "when"
+// with the article hidden.
+TEST_F(TransferenciaNominal, AnInfinitiveClauseAfterAPreposition) {
+  struct Caso {
+    const char* preposicion;
+    const char* ingles;
+    bool articuloEl;
+    uint8_t tiempo;
+  };
+  for (const Caso& c : {Caso{"antes de", "before", false, 21}, Caso{"para", "for", false, 0},
+                        Caso{"con tal de", "in order to", false, 0}, Caso{"a", "to", true, 21}}) {
+    SCOPED_TRACE(c.preposicion);
+    TNodoEsp* prep = Hoja(nodo::kPreposicion, c.preposicion, {.Letra = 'G', .Ingles = c.ingles});
+    TNodoEsp* articulo = c.articuloEl ? Hoja(nodo::kArticulo, "el", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}) : nullptr;
+    TNodoEsp* verbo = Hoja(nodo::kVerbo, "salir", {.Letra = 'J', .Ingles = "leave"});
+    TNodoEsp* clausula = Nodo(nodo::kClausulaInfinitiva, {verbo});
+    raiz_ = CrearNodo(o_.Estado(), nodo::kFrasePreposicional, 0);
+    AgregarHijo(raiz_, prep);
+    if (articulo != nullptr) AgregarHijo(raiz_, articulo);
+    AgregarHijo(raiz_, clausula);
+    TransferirFrasePreposicional(nullptr, o_.Estado(), nullptr, raiz_);
+    EXPECT_EQ(LecturaDePalabra(o_.Estado(), verbo->PrimeraPalabra, 0)->TiempoVerbal, c.tiempo);
+    if (articulo != nullptr) {
+      EXPECT_EQ(articulo->Oculto, 1);
+      EXPECT_EQ(verbo->SujetoPropio, 1);
+    }
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
+// "los de Madrid": the supplied noun becomes "ones" after the article and
+// the "de" reads "belonging to".
+TEST_F(TransferenciaNominal, ANounLeftOutBeforeDeBecomesOnes) {
+  TNodoEsp* los = Hoja(nodo::kArticulo, "los", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"});
+  TNodoEsp* nombre = Hoja(nodo::kSustantivo, "los", {.Letra = 'H'});
+  nombre->Insertado = 1;
+  nombre->Oculto = 1;
+  nombre->Persona = 6;
+  TNodoEsp* de = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"});
+  raiz_ = Nodo(nodo::kFraseNominal,
+               {Nodo(nodo::kGrupoNominal, {los, nombre}),
+                Nodo(nodo::kFrasePreposicional,
+                     {de, Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "Madrid", {.Letra = 'H', .Subcategoria = 4})})})});
+  TransferirFraseNominalEsp(nullptr, o_.Estado(), nullptr, raiz_, 0);
+  EXPECT_STREQ(los->TextoDespues.Data, "ones");
+  EXPECT_EQ(Ingles(de), "belonging to");
+}
+
+// A "de" phrase whose coordinated groups are determined differently is not
+// one complement of the noun: "la casa de Juan y Maria" takes the genitive,
+// "la casa de Juan y del vecino" is left to the walk, "of" and all.
+TEST_F(TransferenciaNominal, OnlyACoordinatedDePhraseIsTreatedAsAComplement) {
+  for (const bool mezclada : {false, true}) {
+    const LecturaDePrueba persona{.Letra = 'H', .Subcategoria = 5};
+    TNodoEsp* de = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"});
+    TNodoEsp* segundo =
+        mezclada ? Nodo(nodo::kGrupoNominal,
+                        {Hoja(nodo::kArticulo, "el", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}),
+                         Hoja(nodo::kSustantivo, "vecino", {.Letra = 'H', .Subcategoria = 1, .Ingles = "neighbour"})})
+                 : Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "Maria", persona)});
+    TNodoEsp* complemento =
+        Nodo(nodo::kFrasePreposicional, {de, Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "Juan", persona)}),
+                                         Hoja(nodo::kConjuncion, "y", {.Letra = 'B', .Ingles = "and"}), segundo});
+    TNodoEsp* grupo = Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "casa", {.Letra = 'H', .Ingles = "house"})});
+    raiz_ = Nodo(nodo::kFraseNominal, {grupo, complemento});
+    TransferirFraseNominalEsp(nullptr, o_.Estado(), nullptr, raiz_, 0);
+    EXPECT_EQ(de->Oculto, mezclada ? 0 : 1) << mezclada;
+    EXPECT_EQ(complemento->Padre, mezclada ? raiz_ : grupo) << mezclada;
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
+// Before a group led by an adjective the complement without a determiner
+// goes after the adjective ("todos los libros de Juan": "all Juan's
+// books"); one with a determiner, or a group led by its noun, goes first.
+TEST_F(TransferenciaNominal, AComplementMovesPastALeadingAdjectiveOnlyWithoutADeterminer) {
+  struct Caso {
+    const char* caso;
+    bool adjetivo;
+    bool determinado;
+    std::vector<std::string> orden;
+  } casos[] = {
+      {"todos los libros de Juan", true, false, {"todos los", "de", "libros"}},
+      {"todos los libros de los ninos", true, true, {"de", "todos los", "libros"}},
+      {"libros de Juan", false, false, {"de", "libros"}},
+  };
+  for (const Caso& c : casos) {
+    TNodoEsp* grupo = c.adjetivo
+                          ? Nodo(nodo::kGrupoNominal,
+                                 {Hoja(nodo::kAdjetivo, "todos los", {.Letra = 'A', .Subcategoria = 1, .Ingles = "all"}),
+                                  Hoja(nodo::kSustantivo, "libros", {.Letra = 'H', .Ingles = "book"})})
+                          : Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "libros", {.Letra = 'H', .Ingles = "book"})});
+    TNodoEsp* cabeza = c.determinado
+                           ? Nodo(nodo::kGrupoNominal,
+                                  {Hoja(nodo::kArticulo, "los", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}),
+                                   Hoja(nodo::kSustantivo, "ninos", {.Letra = 'H', .Ingles = "child"})})
+                           : Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "Juan", {.Letra = 'H', .Subcategoria = 4})});
+    TNodoEsp* complemento =
+        Nodo(nodo::kFrasePreposicional, {Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"}), cabeza});
+    raiz_ = Nodo(nodo::kFraseNominal, {grupo, complemento});
+    AnteponerComplemento(o_.Estado(), grupo, complemento, raiz_, grupo->PrimerHijo);
+    std::vector<std::string> orden;
+    for (const TNodoEsp* h = grupo->PrimerHijo; h != nullptr; h = h->Siguiente) {
+      const TNodoEsp* hoja = h->Tipo == nodo::kFrasePreposicional ? h->PrimerHijo : h;
+      orden.push_back(LecturaDePalabra(o_.Estado(), hoja->PrimeraPalabra, 0)->FormaEspanola.Data);
+    }
+    EXPECT_EQ(orden, c.orden) << c.caso;
+    EXPECT_EQ(complemento->Padre, grupo) << c.caso;
+    EXPECT_EQ(raiz_->PrimerHijo->Siguiente, nullptr) << c.caso;
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
+}  // namespace
+}  // namespace parlino
