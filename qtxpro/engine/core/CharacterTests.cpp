@@ -130,9 +130,9 @@ bool IgualSinMayusculas(const std::string& a, const char* b) {
 
 bool Lector::FinDeOracion(int32_t I, int32_t P) const {
   const char signo = At(P);
-  // 1. The end, if any, is decided at the quote that follows.
+  // The end, if any, is decided at the quote that follows.
   if (P < n && At(P + 1) == '"') return false;
-  // 2. A time or a drive.
+  // A time or a drive.
   if (signo == ':') {
     if (P > I) {
       if (EsDigito(At(P - 1)) && EsDigito(At(P + 1))) return false;
@@ -140,7 +140,7 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
     }
     return true;
   }
-  // 3. "!" followed by a small letter (after a quote and a comma).
+  // "!" followed by a small letter (after a quote and a comma).
   if (signo == '!') {
     if (puntero) return true;
     int32_t k = P + 1;
@@ -161,7 +161,7 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
     }
     return true;
   }
-  // 4. A closing double quote.
+  // A closing double quote.
   if (signo == '"') {
     if (!puntero && P > I && At(P - 1) == '!') {
       int32_t k = P + 1;
@@ -176,16 +176,16 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
     const char antes = At(P - 1);
     return EsSignoDeOracion(antes) && antes != '"';
   }
-  // 5. Every other sign but the period.
+  // Every other sign but the period.
   if (signo != '.') return true;
 
   bool resultado = true;
-  // 6. name.ext, e.g
+  // Name.ext, e.g
   if (P > I && P < n) {
     auto vecino = [&](char c) { return EsMinusculaAscii(c) || (puntero && EsDigito(c)); };
     if (vecino(At(P - 1)) && vecino(At(P + 1))) return false;
   }
-  // 7. The word before the period.
+  // The word before the period.
   int32_t W = P;
   while (W > I && !Corte(W - 1, I)) --W;
   if (puntero) {
@@ -197,7 +197,7 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
       if (At(k) == '.') return false;  // e.g., or a period right after
     }
   }
-  // 8. Short words.
+  // Short words.
   const int32_t largo = P - W;
   const std::string palabra = Sub(W, P - 1);
   if (largo == 3) {
@@ -220,7 +220,7 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
       }
     }
   }
-  // 9. What follows the period.
+  // What follows the period.
   bool saltarRegla9 = P > I && Corte(P - 1, I);
   if (puntero && P - 1 > I && EsLetraAscii(At(P - 1))) {
     const char c = At(P - 2);
@@ -252,13 +252,13 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
     }
     if (k <= n && EsMinuscula(At(k)) && (k == n || At(k + 1) != '.')) return nota;
   }
-  // 10. Inside an ellipsis.
+  // Inside an ellipsis.
   int32_t R = P;
   while (R - 1 >= I && R - 1 >= 1 && At(R - 1) == '.') --R;
   if (At(R) == '.' && At(R + 1) == '.' && At(R + 2) == '.' && P - R < 3 && At(R + 3) != '.') {
     if (!(R + 3 <= n && EsMayusculaAscii(At(R + 3)))) return false;
   }
-  // 11. Abbreviations.
+  // Abbreviations.
   if (I + 1 < P && P - 2 >= I) {
     const std::string dos{MayusculaAscii(At(P - 2)), MayusculaAscii(At(P - 1))};
     if (dos == "MR" || dos == "VS") return false;
@@ -270,9 +270,9 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
                            MayusculaAscii(At(P - 1))};
     if (tres == "MRS" || tres == "INC" || tres == " MS") return false;
   }
-  // 12. A period between digits.
+  // A period between digits.
   if (P > I && P < n && EsDigito(At(P - 1)) && EsDigito(At(P + 1))) return false;
-  // 13. A capital I: the pronoun, or a Roman numeral (XVI).
+  // A capital I: the pronoun, or a Roman numeral (XVI).
   bool saltarRegla14 = false;
   if (P > I && At(P - 1) == 'I') {
     const bool sola = P - 1 == I || EsSeparadorDePalabra(At(P - 2));
@@ -284,7 +284,7 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
     }
     saltarRegla14 = true;
   }
-  // 14. S.A and initials.
+  // S.A and initials.
   if (!saltarRegla14) {
     if (!puntero && P - 3 >= I && MayusculaAscii(At(P - 3)) == 'S' && At(P - 2) == '.' &&
         MayusculaAscii(At(P - 1)) == 'A') {
@@ -296,7 +296,7 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
       resultado = !EsMinusculaAscii(At(k));
     }
   }
-  // 15. A letter or digit right after the period (3.x, name.ext).
+  // A letter or digit right after the period (3.x, name.ext).
   if (resultado && P > I && P < n) {
     const char c = At(P + 1);
     const bool neutral = c == ' ' || EsFinDeLinea(c) || Byte(c) == 8 || c == '\t' ||

@@ -90,7 +90,7 @@ class Tokenizador {
 
 int32_t Tokenizador::UnaFicha(int32_t k) {
   const char c = C(k);
-  // 1. A contraction, or an apostrophe standing alone.
+  // A contraction, or an apostrophe standing alone.
   if (EsFormaDeApostrofo(c) && EsApostrofoDePalabra(P(k), texto_, comillaSimple_)) {
     const char* p = P(k);
     for (const char* fin : {"'s ", "'m ", "'t ", "'d "}) {
@@ -104,12 +104,12 @@ int32_t Tokenizador::UnaFicha(int32_t k) {
     }
     return k + Agregar(k, 1, tipo_ficha::kApostrofo)->Longitud;
   }
-  // 2. A double quote or another quotation character.
+  // A double quote or another quotation character.
   if (EsComilla(c)) {
     comillaDoble_ = !comillaDoble_;
     return k + Agregar(k, 1, tipo_ficha::kComilla)->Longitud;
   }
-  // 3. Brackets and dashes.
+  // Brackets and dashes.
   const bool guion = EsGuion(c);
   bool aCorchete = c == '(' || c == ')' || c == '{' || c == '}' || Byte(c) == 150 || Byte(c) == 151;
   if (c == '-') {
@@ -133,7 +133,7 @@ int32_t Tokenizador::UnaFicha(int32_t k) {
     }
     return k + Agregar(k, 1, tipo_ficha::kCorchete)->Longitud;
   }
-  // 4. Blanks, tabs, commas, line breaks, words and other signs.
+  // Blanks, tabs, commas, line breaks, words and other signs.
   if (EsBlancoDeTexto(c)) return k + Agregar(k, Corrida(k, true), tipo_ficha::kBlancos)->Longitud;
   if (c == '\t') return k + Agregar(k, Corrida(k, false), tipo_ficha::kTabulador)->Longitud;
   if (c == ',' && NoEsComaEntreDigitos(texto_, k)) {

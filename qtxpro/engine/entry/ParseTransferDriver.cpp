@@ -536,7 +536,7 @@ bool Analisis::EsAperturaDeClausula(int32_t p) {
 Paso Analisis::ReglasDeClausula() {
   TRegGlobalIng* e = e_;
   int32_t p = Cursor();
-  // 1. Questions.
+  // Questions.
   if (e->OrdenInvertido != 0) {
     switch (r_.TraducirPreguntaQuienCual(c_, e)) {
       case 1: return {E::SiguientePalabra};
@@ -547,7 +547,7 @@ Paso Analisis::ReglasDeClausula() {
       default: break;
     }
   }
-  // 2. Conditionals without "if".
+  // Conditionals without "if".
   if (r_.TraducirCondicionalInvertido(c_, e) == 1) return {E::SiguientePalabra};
   // 3 to 6. Causatives, then/maybe/neither, verb complements.
   p = Cursor();
@@ -609,7 +609,7 @@ Paso Analisis::ReglasDeClausula() {
       e->ValorThenMaybeNeither2 = 0;
     }
   }
-  // 7. Interjections at a clause opening.
+  // Interjections at a clause opening.
   e->NumeroDePalabrasDeSujeto = 0;
   e->PosicionVerboCausativo = -1;
   e->ValorThenMaybeNeither = 0;
@@ -647,14 +647,14 @@ Paso Analisis::ReglasDeClausula() {
     AbrirNivel();
     return {E::ClausulaNueva};
   }
-  // 8. An interjection that takes a clause after it.
+  // An interjection that takes a clause after it.
   if (Puede(p, 'D') && ObtenerComplementoAcepcion(e, p, e->AcepcionEncontrada) == 2) {
     if (!ConfirmarHallada('D')) return {E::SiguientePalabra};
     if (Puede(Cursor(), ',') && !ConfirmarHallada(',')) return {E::SiguientePalabra};
     AbrirNivel();
     return {E::ClausulaNueva};
   }
-  // 9. Vocative: "John, come here".
+  // Vocative: "John, come here".
   if (EsAperturaDeClausula(p) && PuedeSerCategoriaConSubcategoriaMayor(c_, e, p + 1, 'H', 4) &&
       Puede(p + 2, ',') && !Puede(p, 'C') && !EsNombreDeSerieCoordinada(c_, e, p, 0) &&
       Puede(p, 'D')) {
@@ -665,7 +665,7 @@ Paso Analisis::ReglasDeClausula() {
     }
     return {E::FraseNominal};
   }
-  // 10. Degree adverbs, unless the word has made no progress for long.
+  // Degree adverbs, unless the word has made no progress for long.
   if (e->PasesSinConfirmar > 5) return {E::PronombreRelativo, 0};
   switch (r_.AnalizarAdverbiosDeGrado(c_, e)) {
     case 1:
@@ -689,7 +689,7 @@ Paso Analisis::ReglasDeClausula() {
     case 19: return {E::ComprobarReinicio};
     default: break;
   }
-  // 11. An interjection before a comma.
+  // An interjection before a comma.
   p = Cursor();
   if (Puede(p + 1, ',') && !EsNombreDeSerieCoordinada(c_, e, p, 0) && Puede(p, 'D')) {
     const uint8_t d = e->AcepcionEncontrada;
@@ -996,9 +996,9 @@ Paso Analisis::Adverbio() {
   TRegGlobalIng* e = e_;
   for (;;) {
     int32_t p = Cursor();
-    // 1. Not an adverb here.
+    // Not an adverb here.
     if ((Puede(p, 'G') && ComplementoDesde(p + 1)) || !Puede(p, 'C')) return {E::PalabraAbierta};
-    // 2. Negation inside a verb group.
+    // Negation inside a verb group.
     if (e->VerboDeClausula >= 0 && e->IndicadorDeContexto1 != 0 &&
         e->IndicadorAdjetivoSustantivado == 0 &&
         (TextoHallado(p, "no") || TextoHallado(p, "not"))) {
@@ -1017,7 +1017,7 @@ Paso Analisis::Adverbio() {
       if (FraseNominalEn(Cursor(), fin)) PonerMarcaDeOrdenLibrePrimeraAcepcion(e, fin, 0);
       continue;
     }
-    // 3. "ago" after a noun: "two days ago" gives "hace dos días".
+    // "ago" after a noun: "two days ago" gives "hace dos días".
     if (Texto(p, 0, "ago") && LetraDe(p - 1) == 'H') {
       if (e->PosicionDeHace == -1) e->PosicionDeHace = e->VerboDeClausula + 1;
       const int32_t h = e->PosicionDeHace;
@@ -1031,7 +1031,7 @@ Paso Analisis::Adverbio() {
       if (Puede(q, ',')) ConfirmarHallada(',');
       return {E::SiguientePalabra};
     }
-    // 4. A multiword adverb.
+    // A multiword adverb.
     if (Puede(p, 'C') && TieneVariasPalabras(p) && UnirExpresionDePalabraAbierta(c_, e, p)) {
       uint8_t sentidos[12] = {};
       char letras[12] = {};
@@ -1043,7 +1043,7 @@ Paso Analisis::Adverbio() {
     }
     p = Cursor();
     bool comprometer = false;
-    // 5. An adverb before the end of the sentence.
+    // An adverb before the end of the sentence.
     if (Puede(p + 1, 'N') &&
         (!Puede(p, 'F') || (e->VerboDeClausula >= 0 && e->IndicadorDeContexto1 != 0 &&
                             !EsVerboConObjetoEInfinitivo(c_, e, e->VerboDeClausula)))) {
@@ -1102,7 +1102,7 @@ Paso Analisis::Adverbio() {
         return {E::Gerundios};
       }
     }
-    // 8. The adverb commit.
+    // The adverb commit.
     for (;;) {
       p = Cursor();
       Puede(p, 'C');

@@ -159,7 +159,7 @@ void ConcordarPalabrasPendientes(TRegGlobalIng* e, uint8_t genero, uint8_t numer
 }
 
 void TerminarClausula(TArchivosDiccionario* contexto, TRegGlobalIng* e, TTira& texto) {
-  // 1. The marks of the clause.
+  // The marks of the clause.
   e->PosicionDePreposicion = -1;
   e->PosicionClausulaConAdjetivo = -1;
   e->IndicadorClausulaConAdjetivo = 0;
@@ -167,7 +167,7 @@ void TerminarClausula(TArchivosDiccionario* contexto, TRegGlobalIng* e, TTira& t
   e->SujetoTrasVerbo = 0;
   e->ClaseDeClausula = 0;
 
-  // 2. Subject levels.
+  // Subject levels.
   const int32_t nivel = e->NivelDeSujetoActual;
   if (nivel > 0) CerrarNivelDeSujeto(e);
   if (e->ThatEnNivelNuevo != 0 && nivel == 2) {
@@ -175,7 +175,7 @@ void TerminarClausula(TArchivosDiccionario* contexto, TRegGlobalIng* e, TTira& t
     e->ThatEnNivelNuevo = 0;
   }
 
-  // 3. A complement may start where the clause ended.
+  // A complement may start where the clause ended.
   const int32_t actual = e->PalabraActual;
   if (e->PosicionClausula >= 0 && e->PosicionClausula < actual) {
     e->PosicionClausula = -1;
@@ -193,7 +193,7 @@ void TerminarClausula(TArchivosDiccionario* contexto, TRegGlobalIng* e, TTira& t
     }
   }
 
-  // 4. The clause verb, when none was recorded, is the last committed verb.
+  // The clause verb, when none was recorded, is the last committed verb.
   if (e->VerboDeClausula < 0) {
     for (int32_t w = std::min(actual - 1, kUltimaPalabra); w >= 0; --w) {
       if (Letra(e, w) != 'K') continue;
@@ -204,7 +204,7 @@ void TerminarClausula(TArchivosDiccionario* contexto, TRegGlobalIng* e, TTira& t
     }
   }
 
-  // 5. Words that wait for the subject's gender and number.
+  // Words that wait for the subject's gender and number.
   const int32_t rector = e->PalabraQueConcuerda;
   if (e->ValorTheySelfTanto > 0 && rector >= 0 &&
       (e->ThatEnNivelNuevo == 0 || e->ListaDePosicionesA[1] > 0)) {
@@ -213,7 +213,7 @@ void TerminarClausula(TArchivosDiccionario* contexto, TRegGlobalIng* e, TTira& t
                                 ObtenerNumeroAcepcion(e, rector, s), texto);
   }
 
-  // 6. The clause's agreement mode ends with it.
+  // The clause's agreement mode ends with it.
   const int32_t v = e->VerboDeClausula;
   if (v >= 0) {
     const int32_t sub = ObtenerSubcategoriaAcepcion(e, v, e->AcepcionElegida[v]);

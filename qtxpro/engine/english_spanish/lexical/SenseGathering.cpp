@@ -254,14 +254,14 @@ bool Filtro::Borrar(const TRegistroPalabra& r) {
   const char* texto = texto_.c_str();
   Lista previa = Palabra(e_, c_.palabras - 1);
 
-  // 1. Word formation and -mente: only adjectives that allow it.
+  // Word formation and -mente: only adjectives that allow it.
   if (a_.HaciaMente != 0 || a_.Formacion > 0) {
     if (pos != PartOfSpeech::Adjective || r.RasgoIngles3 == 0 || comp == 13) return true;
     if (a_.Formacion > 0 && r.Nivel == 2) return true;
   }
   if (o_.SoloVerbos != 0 && pos != PartOfSpeech::Verb) return true;  // 2
   if (E && pos == PartOfSpeech::Verb && a_.ConRasgo7 == 0) return true;  // 3
-  // 4. An interjection expression ("thank you") only where it can stand.
+  // An interjection expression ("thank you") only where it can stand.
   if (E && pos == PartOfSpeech::Interjection && a_.PalabrasPrevias == 0) {
     const bool sinVerboDeDecir = !Alguna(previa, EsAcepcionDeSentimientoODecir) || comp != 2;
     const bool sinInterjeccionPrevia =
@@ -278,7 +278,7 @@ bool Filtro::Borrar(const TRegistroPalabra& r) {
       return true;
     }
   }
-  // 5. No "what"-like pronoun beside an interrogative adverb in questions.
+  // No "what"-like pronoun beside an interrogative adverb in questions.
   if (e_ != nullptr && (e_->EsPregunta != 0 || e_->TerminaEnExclamacion != 0) &&
       pos == PartOfSpeech::Pronoun && TieneAcepcionDeCategoria(lista_, 'C', 5)) {
     return true;
@@ -306,7 +306,7 @@ bool Filtro::Borrar(const TRegistroPalabra& r) {
   }
   if (pos == PartOfSpeech::Preposition && comp == 2 && c_.trasBeOKeep) return true;                // 12
   if (pos == PartOfSpeech::Preposition && comp == 1 && c_.palabras >= 1 && !c_.trasNombre) return true;  // 13
-  // 14. The headword must be the text (a dash of the text may stand for a
+  // The headword must be the text (a dash of the text may stand for a
   // blank), save nouns and interjections equal under the dictionary order.
   if (!CompararConGuionPorEspacio(texto, titulo.c_str())) {
     const bool igualEnDiccionario = CompareDictionaryText(titulo, texto_, false) == 0;

@@ -185,7 +185,7 @@ struct Continuacion : PasosDeRegla {
   int32_t TrasElPatronVerbal();
 };
 
-// Steps 1 to 5: what comes before the comma rules.
+// What comes before the comma rules.
 Resultado Continuacion::PasosAntesDeLaComa() {
   int32_t p = Cursor();
   if (EsAdverbioDeAposicion(c, e, p) && UnirExpresionDePalabraAbierta(c, e, p)) {
@@ -197,14 +197,14 @@ Resultado Continuacion::PasosAntesDeLaComa() {
       ObtenerNivelDeSujetoPrimeraAcepcion(e, v) == e->NivelDeSujetoActual) {
     e->ValorThenMaybeNeither = ObtenerNumeroAcepcion(e, v, e->AcepcionElegida[v]);
   }
-  // 3. The end of an embedded clause.
+  // The end of an embedded clause.
   if (p == e->FinDeClausulaIncrustada && Serie(p, e->PuntosDeControl[6].ModoDeClausula, 6) > 0 &&
       ReconocerGrupoVerbal(c, e, 0, p + static_cast<int32_t>(std::strlen(patron)) - 1, 0, 0)) {
     Reiniciar();
     RestaurarPuntoDeControl(c, e, 6);
     return SegunCierreCondicional(CierreCondicional(0), 4);
   }
-  // 4. "not" after a verb.
+  // "not" after a verb.
   if ((e->ValorVerboDeClausula3 == 1 || e->ValorVerboDeClausula3 == 3) && Puede(p, 'C', 9) &&
       !TextoHallado(p, "no") && v >= 0) {
     const uint8_t j = e->AcepcionEncontrada;
@@ -216,14 +216,14 @@ Resultado Continuacion::PasosAntesDeLaComa() {
       return 3;
     }
   }
-  // 5. A verb group inside a complement.
+  // A verb group inside a complement.
   if (e->ValorComplementoVerbal > 0 && GrupoEnComplemento()) {
     if (ContinuarClausulaRelativa(c, e) == 1) return 3;
   }
   return TrasElVerbo();
 }
 
-// Steps 5a to 5h.
+// After the verb: "rather than", agreement, the clause mode, conjunctions.
 Resultado Continuacion::TrasElVerbo() {
   switch (TraducirRatherThan(c, e)) {
     case 1: return 3;
@@ -254,7 +254,7 @@ Resultado Continuacion::TrasElVerbo() {
   e->PosicionThenMaybeNeither = -1;
   const int32_t v = e->VerboDeClausula;
   if (e->TipoDeClausula > 1) {
-    // 5d. Agreement of "be" in a finished clause.
+    // Agreement of "be" in a finished clause.
     GuardarPuntoDeControl(e, 0);
     e->IndicadorDeContexto2 = 1;
     e->IndicadorThenMaybeNeither2 = 0;
@@ -278,7 +278,7 @@ Resultado Continuacion::TrasElVerbo() {
     }
     e->PosicionComplementoDeClausula3 = -1;
   } else if (e->TipoDeClausula == 1 && v >= 0) {
-    // 5e. A clause of type 1 with its verb.
+    // A clause of type 1 with its verb.
     switch (AnalizarConjuncionOPreposicion(c, e, p)) {
       case 1: return 3;
       case 2: return 0;
@@ -338,7 +338,7 @@ Resultado Continuacion::TrasElVerbo() {
       return 3;
     }
   }
-  // 5f. Back to the saved clause mode.
+  // Back to the saved clause mode.
   p = Cursor();
   if (e->ModoDeClausulaGuardado > 0 && Serie(p, e->ModoDeClausulaGuardado, 6) > 0 &&
       (e->VerboCopulativo != p - 1 || e->LetraLexica[p] == 'K')) {
@@ -351,7 +351,7 @@ Resultado Continuacion::TrasElVerbo() {
     e->TipoDeClausula = 2;
   }
   if (e->TipoDeClausula > 1) e->UltimaPalabraPendiente = -1;
-  // 5g. A conjunction.
+  // A conjunction.
   coma = -1;
   if (Puede(p, 'B', 1)) {
     switch (AnalizarRelativoTrasComa(c, e, patron, 0, nullptr)) {
@@ -367,7 +367,7 @@ Resultado Continuacion::TrasElVerbo() {
     }
     if (EsInversionConNegacion(c, e, p + 1)) e->OrdenInvertido = 1;
   }
-  // 5h. A pronominal verb before an adjective phrase.
+  // A pronominal verb before an adjective phrase.
   const int32_t vv = e->VerboDeClausula;
   int32_t finAdjetivo = 0;
   if (vv >= 0 && p == vv + 1 && (Puede(p, 'B', 1) || Puede(p, ',')) &&
@@ -386,7 +386,7 @@ Resultado Continuacion::TrasElVerbo() {
   return Coma();
 }
 
-// Step 6: the comma and the words after it.
+// The comma and the words after it.
 Resultado Continuacion::Coma() {
   e->LetraPendiente = '\0';
   const int32_t p = Cursor();
@@ -405,7 +405,7 @@ Resultado Continuacion::Coma() {
   }
   if (EsInversionConNegacion(c, e, p + 1)) e->OrdenInvertido = 1;
   e->AcepcionPendiente = signo;
-  // 6.2. The end of an embedded clause.
+  // The end of an embedded clause.
   if (p == e->FinDeClausulaIncrustada) {
     if (!Confirmar(',', signo)) return 3;
     Reiniciar();
@@ -468,11 +468,12 @@ Resultado Continuacion::Coma() {
   return TrasLaComa();
 }
 
-// Steps 7 to 14.
+// What follows the comma: "then", conjunctions, relatives, clauses after verbs
+// of saying, noun phrases.
 Resultado Continuacion::TrasLaComa() {
   int32_t p = Cursor();
   uint8_t primerByte = 0;
-  // 7. "then".
+  // "then".
   // The clause after "then" starts after it, so the group is asked from "then" itself.
   if (Puede(p, 'C') && TextoHallado(p, "then")) {
     const uint8_t j = e->AcepcionEncontrada;
@@ -481,7 +482,7 @@ Resultado Continuacion::TrasLaComa() {
       return NuevaClausula(e->TipoDeClausula == 1);
     }
   }
-  // 8. A conjunction after the comma.
+  // A conjunction after the comma.
   if (Puede(p, 'B', 1)) {
     switch (DecidirThatDemostrativo(c, e)) {
       case 1: return 3;
@@ -505,7 +506,7 @@ Resultado Continuacion::TrasLaComa() {
       return 3;
     }
   }
-  // 9. ", which" and ", who".
+  // ", which" and ", who".
   p = Cursor();
   if (e->IndicadorDeContexto2 != 0 && PuedeSerCategoriaConSubcategoriaMayor(c, e, p, 'F', 6) &&
       (TextoHallado(p, "which") || TextoHallado(p, "who"))) {
@@ -528,7 +529,7 @@ Resultado Continuacion::TrasLaComa() {
       return 3;
     }
   }
-  // 10. A reflexive pronoun; a that-clause without "that".
+  // A reflexive pronoun; a that-clause without "that".
   if (AnalizarPronombreReflexivo(c, e) == 1) return 3;
   if (e->TipoDeClausula == 0) {
     e->IndicadorThen = e->IndicadorAdjetivoSustantivado3;
@@ -581,7 +582,7 @@ Resultado Continuacion::TrasLaComa() {
       return 10;
     }
   }
-  // 11. A clause after a verb of saying or thinking.
+  // A clause after a verb of saying or thinking.
   const int32_t v = e->VerboDeClausula;
   if (e->TipoDeClausula > 1 || e->IndicadorDeContexto2 != 0) {
     int32_t finQue = 0;
@@ -652,7 +653,7 @@ Resultado Continuacion::TrasLaComa() {
       return 3;
     }
   }
-  // 12. The kind of noun phrase before.
+  // The kind of noun phrase before.
   if (e->ClaseDeFraseNominal == 2) {
     if (Puede(p, 'C') && TextoHallado(p, "there")) return 3;
     if (!Puede(p, 'M')) return 9;
@@ -665,7 +666,7 @@ Resultado Continuacion::TrasLaComa() {
     Reiniciar();
     return 3;
   }
-  // 13. A verb group inside a complement again.
+  // A verb group inside a complement again.
   if (e->ValorComplementoVerbal > 0 && e->PosicionComplementoVerbal2 < p - 2 &&
       GrupoEnComplemento()) {
     if (ContinuarClausulaRelativa(c, e) == 1) return 3;
@@ -691,11 +692,11 @@ Resultado Continuacion::TrasLaComa() {
   return std::nullopt;
 }
 
-// Step 15: the main clause goes on after the comma.
+// The main clause goes on after the comma.
 Resultado Continuacion::ContinuacionesDeLaPrincipal() {
   int32_t p = Cursor();
   const int32_t v = e->VerboDeClausula;
-  // 15.1. A reduced clause.
+  // A reduced clause.
   const int32_t pendiente = e->PalabraAdjetivaPendiente;
   if (pendiente >= 0) {
     // The clause mode is the run's agreement; the new level opens at the cursor.
@@ -706,7 +707,7 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
       return 11;
     }
   }
-  // 15.2. "maybe" and a new subject.
+  // "maybe" and a new subject.
   auto excepcionCausativa = [&](int32_t fin) {
     return v >= 0 && EsVerboCausativo(c, e, v, e->AcepcionElegida[v]) &&
            EsVerboEnPresente(c, e, fin) && ClausulaContinuaTrasVerbo(c, e, v, fin);
@@ -724,11 +725,11 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
     e->IndicadorDeContexto1 = 1;
     e->IndicadorClausula6 = 1;
   }
-  // 15.3. A predicate adjective after the comma.
+  // A predicate adjective after the comma.
   bool sigueLaClausula = false;
   if (const Resultado r = PredicadoTrasLaComa(sigueLaClausula)) return r;
   if (sigueLaClausula) return TrasElPatronVerbal();
-  // 15.4. A new main clause.
+  // A new main clause.
   e->IndicadorClausulaCondicional = 1;
   e->ValorThenMaybeNeither3 = 0;
   e->SujetoPlural = 0;
@@ -741,7 +742,7 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
   e->PosicionVerboDeClausula12 = -1;
   resultadoDeReglas = 0;
   if (!relativaContinuada) {
-    // 15.5. An imperative after a verb of saying.
+    // An imperative after a verb of saying.
     if (v >= 0 && (EsVerboDeComunicacion(e, v, e->AcepcionElegida[v]) ||
                    ObtenerNumeroInglesAcepcion(e, v, e->AcepcionElegida[v]) == 1)) {
       const int32_t n = Serie(p, 2, 6);
@@ -750,7 +751,7 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
         return 3;
       }
     }
-    // 15.6. A clause the also/self/please group accepts.
+    // A clause the also/self/please group accepts.
     uint8_t primerByte = 0;
     if (AlsoSelfPlease(1, primerByte)) {
       if (resultadoDeReglas == 2 && e->IndicadorThen != 0 &&
@@ -762,7 +763,7 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
     }
     e->IndicadorReglasAlsoSelfPlease = 0;
     if (resultadoDeReglas == 2) return 3;
-    // 15.7.
+    // A subordinate clause without "that".
     int32_t fin = 0;
     if ((e->TipoDeClausula > 1 || e->IndicadorDeContexto2 != 0) &&
         ReconocerClausulaSinQue(c, e, p, 0, 0, fin)) {
@@ -772,7 +773,7 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
       ReconocerClausulaSubordinada(c, e, palabra, 0);
       return 10;
     }
-    // 15.8.
+    // The "both", "enough", "own" rules.
     int32_t salida = 0;
     if (!Puede(p, 'C') && !Puede(p, 'M')) {
       if (AplicarReglasBothEnoughOwn(c, e, e->VerboCopulativo, salida) != 0) {
@@ -793,9 +794,10 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
       }
     }
   }
-  // 15.9. An infinitive after a noun; else 15.10, or 15.11 in an adjective clause.
+  // An infinitive after a noun; else adverbs or a subject, or "please" in an
+  // adjective clause.
   if (!relativaContinuada && InfinitivoTrasNombre()) return PleaseTrasLaPalabra();
-  // 15.10. Adverbs or a subject after the comma: a new clause.
+  // Adverbs or a subject after the comma: a new clause.
   p = Cursor();
   int32_t fin = 0;
   const bool adverbios =
@@ -811,9 +813,9 @@ Resultado Continuacion::ContinuacionesDeLaPrincipal() {
   return PleaseTrasLaPalabra();
 }
 
-// Step 15.9: with a relative or interrogative clause open, a noun (or a personal pronoun) after
+// With a relative or interrogative clause open, a noun (or a personal pronoun) after
 // the comma followed by "to" + infinitive goes straight to the "please" step; a verb pattern
-// after such a word that reads as a clause verb ends the walk. True when 15.11 follows directly.
+// after such a word that reads as a clause verb ends the walk. True when the "please" step follows directly.
 bool Continuacion::InfinitivoTrasNombre() {
   if (e->IndicadorRelativoOInterrogativo2 == 0) return false;
   if (e->IndicadorClausulaConAdjetivo4 != 0) return true;
@@ -845,7 +847,7 @@ bool Continuacion::InfinitivoTrasNombre() {
   return false;
 }
 
-// Step 15.11: "please" after the word.
+// "please" after the word.
 int32_t Continuacion::PleaseTrasLaPalabra() {
   const int32_t p = Cursor();
   if (EsInterjeccionPlease(c, e, p + 1)) {
@@ -859,10 +861,10 @@ int32_t Continuacion::PleaseTrasLaPalabra() {
   return 3;
 }
 
-// Step 15.3: "the house is old, white and big": the adjectives after the
+// "the house is old, white and big": the adjectives after the
 // comma go on predicating the clause's subject, unless they open a noun
 // phrase or a clause of their own. `sigueLaClausula` asks for the end of
-// step 17 (the clause goes on with the words after the comma).
+// the verb-pattern step (the clause goes on with the words after the comma).
 Resultado Continuacion::PredicadoTrasLaComa(bool& sigueLaClausula) {
   sigueLaClausula = false;
   const int32_t p = Cursor();
@@ -946,7 +948,7 @@ bool Continuacion::TrasElVerboDeLaClausula(int32_t p) {
          e->TipoDeClausula == 0 && !TextoElegido(v, "be") && Puede(p, 'F');
 }
 
-// Step 17: a verb pattern at the cursor.
+// A verb pattern at the cursor.
 int32_t Continuacion::PatronVerbal() {
   const int32_t p = Cursor();
   int32_t n = 0;
@@ -976,7 +978,7 @@ int32_t Continuacion::PatronVerbal() {
   return TrasElPatronVerbal();
 }
 
-// Steps 17.3 to 17.5.
+// After the verb pattern: a pending clause complement, the pattern's verb.
 int32_t Continuacion::TrasElPatronVerbal() {
   const int32_t p = Cursor();
   if (e->IndicadorComplementoDeClausula3 != 0) {
@@ -1023,7 +1025,7 @@ int32_t AnalizarRelativos(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
   Resultado resultado = modo == 2 ? r.Coma() : r.PasosAntesDeLaComa();
   if (resultado) return *resultado;
 
-  // 16. The clause-level rules.
+  // The clause-level rules.
   const int32_t v = e->VerboDeClausula;
   if ((e->NivelDeSujetoActual == 1 || e->TipoDeClausula == 1) && v >= 0) {
     if (const Resultado t = SegunReglasDeClausula(AplicarReglasThatWhichEverything(contexto, e))) {

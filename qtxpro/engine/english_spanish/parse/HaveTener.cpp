@@ -60,7 +60,7 @@ struct Tener : PasosDeRegla {
         kMaxLetrasDePatronDeSondeo);
   }
 
-  // 2. "be" + participle that the reader wants read as the verb.
+  // "be" + participle that the reader wants read as the verb.
   void SerConParticipio() const {
     const int32_t v = e->VerboDeClausula;
     if (v < 0 || !TextoElegido(v, "be") || e->VerboCopulativo != v || LetraDe(v + 1) != 'A' ||
@@ -88,7 +88,7 @@ struct Tener : PasosDeRegla {
     }
   }
 
-  // 3. "have" + participle read as possession: "tener" + participle. -1
+  // "have" + participle read as possession: "tener" + participle. -1
   // when the rule does not apply, else the code to answer.
   int32_t TenerConParticipio() {
     const int32_t v = e->VerboDeClausula;
@@ -185,7 +185,7 @@ struct Tener : PasosDeRegla {
     return -1;
   }
 
-  // 4. The rules of a clause with "be".
+  // The rules of a clause with "be".
   int32_t ConSer() {
     const int32_t vc = e->VerboCopulativo;
     const int32_t p = Cursor();
@@ -228,7 +228,7 @@ struct Tener : PasosDeRegla {
     return -1;
   }
 
-  // 6. The clause-level rules.
+  // The clause-level rules.
   int32_t ReglasDeClausula() const {
     e->ValorThenMaybeNeither4 = 0;
     e->TipoDeClausula = 0;
@@ -238,7 +238,7 @@ struct Tener : PasosDeRegla {
     return r == 15 ? 16 : 3;
   }
 
-  // 5. A clause joined by "and".
+  // A clause joined by "and".
   int32_t Coordinacion() {
     if (!ConfirmarHallada('B')) return 3;
     if (e->NivelDeSujetoActual != 1) {
@@ -288,7 +288,7 @@ struct Tener : PasosDeRegla {
     return ReglasDeClausula();
   }
 
-  // 7. No "and" at the cursor.
+  // No "and" at the cursor.
   int32_t SinCoordinacion() {
     const int32_t p = Cursor();
     if (e->IndicadorComplementoInfinitivo2 != 0 && e->TipoDeClausula == 1 && Puede(p, 'B', 2)) {

@@ -361,13 +361,13 @@ int32_t Pregunta::What() {
     }
   }
   if (what || pronombre) {
-    // 3. "what" as a pronoun before a clause.
+    // "what" as a pronoun before a clause.
     if (what && Puede(p, 'F') && ReconocerClausulaConSujeto(c, e, 1, p, fin, 1, 0) != 0) {
       e->LetraLexica[p] = 'F';
       e->AcepcionPreseleccionada[p] = kAcepcionPendiente;
       return 5;
     }
-    // 4. "what's", "what is".
+    // "what's", "what is".
     const bool es = Texto(p + 1, 0, "'s");
     if (es || (Texto(p + 1, 0, "be") &&
                !ComprobarExpresionVerbal(c, e, p + 1, p + 2, 3,
@@ -426,7 +426,7 @@ int32_t Pregunta::What() {
     }
   }
   if (comoConjuncion && Puede(p, 'B')) {
-    // 6. The interrogative word opening a clause, as a conjunction.
+    // The interrogative word opening a clause, as a conjunction.
     restaurar();
     if (!ConfirmarHallada('B')) return 5;
     e->IndicadorClausulaConAdjetivo6 = 1;
@@ -440,12 +440,12 @@ int32_t Pregunta::What() {
     if (r >= 1 && r <= 15) return r;
     if (r == 16) return 17;
   }
-  // 8. "which" + noun phrase.
+  // "which" + noun phrase.
   if ((what || pronombre) && Texto(p, j, "which") && FraseNominalEn(p + 1)) {
     e->OrdenInvertido = 1;
     return 16;
   }
-  // 9. The interrogative committed; the question goes on inverted when a
+  // The interrogative committed; the question goes on inverted when a
   // clause follows.
   const int32_t v = e->VerboDeClausula;
   // "when"/"where" with a clause of its own right after a future or
@@ -482,8 +482,8 @@ int32_t Pregunta::What() {
   e->AcepcionPendiente = j;
   if (!ConfirmarPalabraYAvanzar(c, e)) return 5;
   NoHayConsecuenteTrasSujeto(c, e, 1);
-  // After "what" the flag is still cleared by step 2; the value to give back is the one it
-  // had before.
+  // After "what" the flag is still cleared by the "what" test above; the value to give back
+  // is the one it had before.
   const uint8_t guardado = what ? guardado6 : e->IndicadorClausula6;
   e->IndicadorClausula6 = 0;
   int32_t finDeClausula = 0;

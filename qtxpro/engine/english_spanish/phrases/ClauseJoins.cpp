@@ -262,14 +262,14 @@ int32_t TUnion::AperturaDeClausula(int32_t informe) {
   return 11;
 }
 
-// Step 10: what follows the committed join.
+// What follows the committed join.
 int32_t TUnion::Segunda() {
   int32_t c = Cursor();
   const uint8_t serie = serieGuardada_;
   const int32_t v = e_->VerboDeClausula;
   e_->NumeroRequerido = 0;
   const int32_t segunda = c;
-  // 1. A reflexive pronoun right after the join.
+  // A reflexive pronoun right after the join.
   const int32_t reflexivo = AnalizarPronombreReflexivo(c_, e_);
   if (reflexivo == 1) return NotAlso();
   static const int32_t kCodigos[16] = {0, 0, 2, 4, 11, 0, 8, 10, 17, 5, 7, 9, 12, 13, 14, 16};
@@ -278,7 +278,7 @@ int32_t TUnion::Segunda() {
   // 2.
   const int32_t q = c + (l_.Es(c, 'B', 2) && l_.Texto(c, "so") ? 1 : 0);
   const int32_t m = (l_.Es(c, 'C', 8) || (l_.Es(c, 'C') && l_.Texto(c, "maybe"))) ? 1 : 0;
-  // 3. A new subject: "He sings and she dances", "maybe he will".
+  // A new subject: "He sings and she dances", "maybe he will".
   bool sigueSujeto = false;
   if (l_.Sujeto(2, q + m)) {
     int32_t largo = 0;
@@ -305,7 +305,7 @@ int32_t TUnion::Segunda() {
     }
   }
   c = Cursor();
-  // 4. "neither" waiting at the pending pattern position.
+  // "neither" waiting at the pending pattern position.
   if (e_->PosicionDePatronPendiente >= 0) {
     const int32_t n = e_->PosicionDePatronPendiente;
     if (l_.Es(n, 'B')) {
@@ -315,7 +315,7 @@ int32_t TUnion::Segunda() {
     if (l_.PrimerTexto(n, "neither") && v >= 0) PonerModoDePersonaAcepcion(e_, v, Elegida(v), 1);
     e_->PosicionDePatronPendiente = -1;
   }
-  // 5. No clause verb yet.
+  // No clause verb yet.
   if (v < 0 || (e_->ProgresoDeClausula == 1 && e_->SujetoPendiente == 0)) {
     if (e_->NivelDeSujetoActual == 1 || (e_->ProgresoDeClausula == 1 && v >= 0)) {
       const int32_t r = AplicarReglasThatWhichEverything(c_, e_);
@@ -336,7 +336,7 @@ int32_t TUnion::Segunda() {
     e_->ProgresoDeClausula = 0;
     return NotAlso();
   }
-  // 6. "It is cold and wet": coordinated adjectives.
+  // "It is cold and wet": coordinated adjectives.
   if (ObtenerSubcategoriaAcepcion(e_, v, Elegida(v)) < 7 &&
       (l_.Forma(c, 'A', 20) ||
        (l_.Forma(c, 'A', 0) && (l_.Es(c, 'A', 1) || l_.Es(c, 'A', 10) || l_.Es(c, 'A', 11)) &&
@@ -347,7 +347,7 @@ int32_t TUnion::Segunda() {
       return CierreDeConcordancia(sigueSujeto);
     }
   }
-  // 8. An elliptical auxiliary: "and so does she".
+  // An elliptical auxiliary: "and so does she".
   if (e_->DentroDeSubordinada != 0) {
     if (l_.Es(c, 'C') && (l_.Texto(c, "so") || l_.Texto(c, "neither"))) {
       e_->LetraPendiente = 'C';
@@ -360,7 +360,7 @@ int32_t TUnion::Segunda() {
       return NotAlso();
     }
   }
-  // 9. A clause after "then", or after the join.
+  // A clause after "then", or after the join.
   uint8_t movido = 0;
   int32_t informe = 0;
   TPatronCoordinado patron;
@@ -406,7 +406,7 @@ int32_t TUnion::Segunda() {
 
 int32_t TUnion::Analizar() {
   int32_t c = Cursor();
-  // 1. The kind of join.
+  // The kind of join.
   const uint8_t j = static_cast<uint8_t>(e_->AcepcionEncontrada);
   const bool then = EsTextoInglesAcepcion(e_, c, j, "then");
   e_->LetraPendiente = then ? 'C' : 'B';
@@ -440,12 +440,12 @@ int32_t TUnion::Analizar() {
       return NotAlso();
     }
   }
-  // 6. "either ... or", "neither ... nor".
+  // "either ... or", "neither ... nor".
   uint8_t sentidos[kMaxLetrasDePatronDeSondeo + 4] = {};
   const int32_t eitherNeither = AnalizarEitherNeither(c_, e_, 0, sentidos, 0);
   if (eitherNeither == 1 || eitherNeither == 3) return NotAlso();
   if (eitherNeither == 2) return 0;
-  // 7. Commit the join.
+  // Commit the join.
   c = Cursor();
   char letra = 'B';
   if (l_.PrimerTexto(c, "then")) {

@@ -398,7 +398,7 @@ TImperativo::TFallo TImperativo::Lecturas(int32_t w, int32_t& hecho) {
   return Sujeto(v) ? TFallo::kRechaza : TFallo::kAcepta;
 }
 
-// Step 7: "Smith, the manager, agrees" names someone.
+// "Smith, the manager, agrees" names someone.
 bool TImperativo::Aceptar() {
   const int32_t v = v_;
   int32_t fin = 0;
@@ -418,7 +418,7 @@ bool TImperativo::Pasada(uint8_t& negativo, int32_t& hecho) {
   negativo = 0;
   v_ = -1;
 
-  // 1. An adjective before a preposition: "Good at maths".
+  // An adjective before a preposition: "Good at maths".
   if ((l_.Es(w, 'A', 1) || l_.Mayor(w, 'A', 9)) && !l_.Es(w, 'A', 8) && !l_.Es(w, 'C') &&
       !l_.Es(w, 'M') && !l_.Es(w, 'H')) {
     l_.Es(w, 'A');
@@ -431,7 +431,7 @@ bool TImperativo::Pasada(uint8_t& negativo, int32_t& hecho) {
       return false;
     }
   }
-  // 2. A leading interjection: "Please, sit down", "Oh, stop it".
+  // A leading interjection: "Please, sit down", "Oh, stop it".
   const bool please = EsInterjeccionPlease(l_.c, e_, w);
   if ((c_ == 0 && l_.Es(w, 'D') && l_.Es(w + 1, ',')) || please) {
     TSerieDeVerbos serie;
@@ -453,7 +453,7 @@ bool TImperativo::Pasada(uint8_t& negativo, int32_t& hecho) {
       w = e_->PalabraActual;
     }
   }
-  // 3. A leading adverb: "Then go", "Never say".
+  // A leading adverb: "Then go", "Never say".
   if (!l_.Es(w, 'K') && !EsTextoDeTokenPalabra(e_, w, "there") &&
       (l_.EnRango(w, 'C', 1, 2) || (l_.Es(w, 'C') && l_.Texto(w, "then"))) &&
       ObtenerModoImperativoPrimeraAcepcion(e_, w) != 1) {
@@ -466,7 +466,7 @@ bool TImperativo::Pasada(uint8_t& negativo, int32_t& hecho) {
     if (negacion) negativo = 1;
     w = e_->PalabraActual;
   }
-  // 4. The verb after optional adverbs.
+  // The verb after optional adverbs.
   TFallo f = TFallo::kSigue;
   letras_[0] = '\0';
   int32_t forma = 0;
@@ -489,7 +489,7 @@ bool TImperativo::Pasada(uint8_t& negativo, int32_t& hecho) {
 
 bool TImperativo::Probar(uint8_t& negativo, int32_t& hecho) {
   bool resultado = Pasada(negativo, hecho);
-  // 8. A leading interjection that led nowhere: once more from it, taking
+  // A leading interjection that led nowhere: once more from it, taking
   // only "please".
   if (!resultado && hecho != 1 && c_ == 1) {
     c_ = 2;
@@ -802,7 +802,7 @@ bool TNever::Deseo() {
   return true;
 }
 
-// Steps 2 and 5: a run of verbs loses its last verb, and what stands before
+// A run of verbs loses its last verb, and what stands before
 // it ("never", "please") is committed. False when a commit failed.
 bool TNever::Acortar(bool participio, int32_t& codigo) {
   const int32_t w = Cursor();
@@ -858,7 +858,7 @@ int32_t TNever::Analizar() {
 
   int32_t w = Cursor();
   const int32_t pases = e_->PasesSinConfirmar;
-  // 4. Addressees before the imperative.
+  // Addressees before the imperative.
   if (!EsPalabraConGuion(e_, w)) {
     uint8_t persona = 0;
     uint8_t negativo = 0;

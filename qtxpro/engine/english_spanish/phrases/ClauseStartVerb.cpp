@@ -115,7 +115,7 @@ bool TVerboInicial::Final(int32_t w) const {
 bool TVerboInicial::Probar(uint8_t& marcaThen, int32_t& hecho) {
   int32_t w = e_->PalabraActual;
 
-  // 1. A leading adverb is committed first ("Then go home").
+  // A leading adverb is committed first ("Then go home").
   if ((l_.EnRango(w, 'C', 1, 2) || (l_.Es(w, 'C') && l_.Texto(w, "then"))) &&
       ObtenerModoImperativoPrimeraAcepcion(e_, w) != 1) {
     const uint8_t s = e_->AcepcionEncontrada;
@@ -128,19 +128,19 @@ bool TVerboInicial::Probar(uint8_t& marcaThen, int32_t& hecho) {
     w = e_->PalabraActual;
   }
 
-  // 2. Only a present or base verb reading is a candidate.
+  // Only a present or base verb reading is a candidate.
   if (!ReadingAsVerb(w)) return false;
   const int32_t r = Rango(w);
 
-  // 3. "Summary:" names a heading.
+  // "Summary:" names a heading.
   if (l_.Es(w, 'H') && e_->TerminaEnDosPuntos != 0 &&
       (w == 0 || (p_.LetraDe(w - 1) != 'C' && p_.LetraDe(w - 1) != 'D')) && l_.Es(w + 1, 'N')) {
     return false;
   }
-  // 4. Two proper names.
+  // Two proper names.
   if (l_.Es(w, 'H', 5) && l_.Es(w + 1, 'H', 5)) return false;
 
-  // 5. A noun phrase after w that reads better with w inside it.
+  // A noun phrase after w that reads better with w inside it.
   int32_t fin = 0;
   if (l_.Frase(w + 1, fin, 0, 0)) {
     if (l_.Es(w, 'A') && Rango(w) <= r) return false;
@@ -155,7 +155,7 @@ bool TVerboInicial::Probar(uint8_t& marcaThen, int32_t& hecho) {
     }
   }
 
-  // 6. A multiword noun reading with the next word.
+  // A multiword noun reading with the next word.
   if (l_.Es(w, 'H')) {
     const int32_t a = Concordancia(w);
     if (UnirExpresionDePalabraAbierta(l_.c, e_, w + 1)) {
@@ -168,7 +168,7 @@ bool TVerboInicial::Probar(uint8_t& marcaThen, int32_t& hecho) {
     }
   }
 
-  // 7. "Wash your hands" against "Every dog ...": a determiner, a phrase and
+  // "Wash your hands" against "Every dog ...": a determiner, a phrase and
   // its subject after w.
   const int32_t v = w + 1;
   if (l_.Es(v, 'A', 4) || l_.Es(v, 'I')) {
@@ -181,16 +181,16 @@ bool TVerboInicial::Probar(uint8_t& marcaThen, int32_t& hecho) {
 
   // 8.
   if (ComparaRangos(w)) return Final(w);
-  // 9. A subject at w.
+  // A subject at w.
   if (Sujeto(w)) return false;
-  // 10. A verb with its complement.
+  // A verb with its complement.
   if (VerboConComplemento(w)) {
     int32_t largo = 0;
     const bool nombreYVerbo =
         l_.Es(w + 1, 'B', 2) && l_.Es(w, 'H') && l_.Serie(w + 1, Concordancia(w), largo);
     if (!nombreYVerbo) return Final(w);
   }
-  // 11. Coordinated verbs after a name.
+  // Coordinated verbs after a name.
   if (l_.Mayor(w, 'H', 3)) {
     bool acepta = false;
     if (SerieCoordinada(w, acepta)) return acepta && Final(w);

@@ -698,7 +698,7 @@ int32_t TRefinado::Coordinacion() {
 }
 
 // "the city council workers strike ...": a noun at the phrase end and its
-// verb after it. -1 (kSeguirPaso) when step 11a follows.
+// verb after it. kSeguirPaso when the phrase may go on (`SigueLaFrase`).
 int32_t TRefinado::NombreYVerboTras() {
   const int32_t c = e_->PalabraActual;
   const int32_t fin = e_->FinDeFraseNominal;

@@ -417,12 +417,12 @@ void Regla::ApostrofoS(int32_t c) {
 
 int32_t Regla::SujetoReconocido(int32_t c) {
   e_->BanderaDeSerie = 0;
-  // 11.1
+  // "so", "self" or "all" after the pronoun: an adverb before the verb.
   if (Serie(c + 1, e_->ModoDeClausula) && SoSelfOAll(c + 1)) {
     AdverbioDelante(c + 1, e_->AcepcionEncontrada);
     return kSeguir;
   }
-  // 11.2
+  // A clause with its own subject after the pronoun.
   int32_t numeroDePatron = e_->ModoDeClausula;
   if (numeroDePatron == 0 && e_->OrdenInvertido != 0 && e_->PosicionAuxiliarDeRelativo >= 0) {
     numeroDePatron = 2;
@@ -458,7 +458,7 @@ int32_t Regla::SujetoReconocido(int32_t c) {
     return kConfirmacion;
   }
   if (!Serie(c, numeroDePatron)) return kConfirmacion;
-  // 11.3
+  // The pronoun is the subject of the verb series after it.
   e_->NucleoDeSujeto = -1;
   if (e_->ConcordanciasDeSujeto > 0 && e_->ComprobarConcordancia != 0) e_->ConcordanciasDeSujeto = 10;
   int32_t codigo = 0;
@@ -477,14 +477,14 @@ int32_t Regla::SujetoReconocido(int32_t c) {
 
 int32_t Regla::SinSujeto(int32_t c) {
   GuardarPuntoDeControl(e_, 0);
-  // 12.1
+  // "so", "self" or "all" after the pronoun: an adverb before the verb.
   const bool serie = Serie(c + 1, e_->ModoDeClausula) ||
                      (e_->OrdenInvertido != 0 && e_->ModoDeVerboAuxiliar > 2 && Serie(c + 1, 2));
   if (serie && SoSelfOAll(c + 1)) {
     AdverbioDelante(c + 1, e_->AcepcionEncontrada);
     return kSeguir;
   }
-  // 12.2
+  // A subject after the pronoun, and its number.
   auto& s = Ranuras();
   const int32_t lv = Nivel();
   const int32_t n = s.RasgoVerbalDeSujeto[lv] == 3 ? 1 : 2;
@@ -501,7 +501,7 @@ int32_t Regla::SinSujeto(int32_t c) {
       }
     }
   }
-  // 12.3
+  // No verb series for the subject.
   if (!Serie(c, e_->NumeroDeSujeto)) {
     Ajustar(c, true);
     // "Had I known": the participle after the inverted subject is no finite
@@ -514,7 +514,7 @@ int32_t Regla::SinSujeto(int32_t c) {
     }
     return kConfirmacion;
   }
-  // 12.4
+  // The series is accepted or the pronoun read otherwise.
   Ajustar(c, true);
   const int32_t largo = Largo();
   const int32_t ultimo = c + largo;
@@ -546,7 +546,7 @@ int32_t Regla::PatronAceptado(int32_t c) {
   int32_t n = e_->NumeroDeSujeto;
   if (n < 1) n = Ranuras().RasgoVerbalDeSujeto[0] == 3 ? 1 : 2;
   const bool like = Texto(e, je, "like");
-  // 13.1
+  // "like" after the pattern: a preposition before a noun phrase and its verb group.
   if (like) {
     int32_t fin = 0;
     const bool frase = e_->SujetoTrasVerbo != 0 ||
@@ -562,7 +562,7 @@ int32_t Regla::PatronAceptado(int32_t c) {
       return Confirmacion();
     }
   }
-  // 13.2. A verb that can also be an adverb ("left", "back") waits after an
+  // A verb that can also be an adverb ("left", "back") waits after an
   // object pronoun ("give it back"); after "he", "she", "I", "we" or "they",
   // which are only ever subjects, or a pronoun the that-less clause of the
   // verb before starts with ("I know you left": its "que" link is the
@@ -611,16 +611,16 @@ int32_t Regla::PatronAceptado(int32_t c) {
     e_->ClausulaRelativa = 0;
     return 1;
   }
-  // 13.3
+  // Otherwise the pattern is confirmed.
   return Confirmacion();
 }
 
 int32_t Regla::Confirmacion() {
-  // 14.
+  // The pronoun and "self"/"all" confirmed.
   if (!ConfirmarPronombre()) return 4;
   uint8_t abierto = 1;
   if (AnalizarSelfOAll(c_, e_, abierto) == 1) return 4;
-  // 14.1
+  // A question with a pending auxiliary: its verb expression.
   const int32_t aux = e_->ModoDeVerboAuxiliar;
   const int32_t pendiente = e_->PosicionAuxiliarDeRelativo;
   if ((aux == 1 || aux == 2) && e_->ComplementoCerrado == 0 && pendiente >= 0 &&
@@ -637,7 +637,7 @@ int32_t Regla::Confirmacion() {
       if (destino != kSeguir) return destino;
     }
   }
-  // 14.2
+  // A participle after the auxiliary.
   if (aux == 1 && ParticipioEnPatron(C() - 1)) {
     if (Largo() > 0 && !ConfirmarPatron(c_, e_, letras_.data(), acep_.data())) return 4;
     uint8_t informado = 0;
@@ -648,7 +648,7 @@ int32_t Regla::Confirmacion() {
       if (destino != kConfirmacion) return destino;
     }
   }
-  // 14.3
+  // An inverted clause: the verb after the auxiliary reads as a gerund.
   if (e_->OrdenInvertido != 0 && aux == 2) {
     std::array<char, 9> patron{};
     std::array<uint8_t, 9> sentidos{};
@@ -665,7 +665,7 @@ int32_t Regla::Confirmacion() {
       }
     }
   }
-  // 14.4
+  // "then", "maybe", "neither" after the clause; else its end.
   const int32_t c = C();
   if (Puede(c, 'C') ||
       (!Puede(c, 'B', 1) &&
@@ -678,7 +678,7 @@ int32_t Regla::Confirmacion() {
 }
 
 int32_t Regla::Final() {
-  // 15.
+  // The end.
   if (e_->TipoDeClausula != 1 && e_->TipoDeClausula != 3) return C() > inicio_ ? 18 : 0;
   if (e_->TipoDeClausula == 3 && Puede(C(), 'G')) e_->ProgresoDeClausula = 0;
   return 1;

@@ -330,7 +330,7 @@ int32_t PasoDeGradoG(TVueltaDeGrado& v) {
 int32_t PasoDeGradoF(TVueltaDeGrado& v) {
   TRegGlobalIng* e = v.e;
   const int32_t w = v.W();
-  // 1. Inside a subordinate clause: an elliptic auxiliary or the also/self/please rule.
+  // Inside a subordinate clause: an elliptic auxiliary or the also/self/please rule.
   if (e->DentroDeSubordinada != 0) {
     char patron[kMaxLetrasDePatronDeSondeo + 1] = {};
     uint8_t sentidos[kMaxLetrasDePatronDeSondeo + 1] = {};
@@ -348,7 +348,7 @@ int32_t PasoDeGradoF(TVueltaDeGrado& v) {
       return CerrarTrasAlso(v, informe, 6);
     }
   }
-  // 2. if/while/when + participle: "estando".
+  // If/while/when + participle: "estando".
   const bool participio =
       v.Forma(w + 1, 'A', 20) ||
       (e->LetraLexica[w + 1] == 'A' &&
@@ -366,16 +366,16 @@ int32_t PasoDeGradoF(TVueltaDeGrado& v) {
     e->DentroDeSubordinada = 1;
     return 5;
   }
-  // 3. A subject after the word: where it ends, and whether a verb group follows it.
+  // A subject after the word: where it ends, and whether a verb group follows it.
   int32_t fin = -1;
   if (v.Sujeto(1, w + 1, &fin)) {
     v.sujetoSigue = true;
     v.finDeSujeto = fin;
     v.verboSigue = v.GrupoVerbal(fin);
   }
-  // 4. "as".
+  // "as".
   if (v.Es(w, 'B', 2) && v.Hallado(w, "as")) return PasoDeGradoAs(v, w);
-  // 5. An adverb run that ends in a verb.
+  // An adverb run that ends in a verb.
   int32_t n = 0;
   if (!v.Es(w, 'C', 1) && !v.Es(w, 'C', 2) && v.Serie(w, 6, 3, &n) && v.GrupoVerbal(w + n)) {
     if (e->OrdenInvertido != 0) return v.Confirmar() ? 16 : kNuevaVuelta;
@@ -391,7 +391,7 @@ int32_t PasoDeGradoF(TVueltaDeGrado& v) {
     if (aJ) return PasoDeGradoJ(v, w, n);
     return PasoDeGradoH(v);
   }
-  // 6. A word that is also a preposition goes on along the adverb route to the preposition step
+  // A word that is also a preposition goes on along the adverb route to the preposition step
   // ("For me to win": "for" stays a preposition for the purpose-clause rule), unless it joins
   // a clause of its own as a coordinating conjunction (", but she knows"). A conjunction with
   // a clause of its own after it is the conjunction step's ("than he does" writes its article
@@ -409,7 +409,7 @@ int32_t PasoDeGradoH(TVueltaDeGrado& v) {
   if (v.Es(w, 'C', 5) || v.Es(w, 'C', 9) || !v.Es(w, 'C')) return PasoDeGradoK(v);
   v.PendienteHallada('C');
   const uint8_t pendiente = e->AcepcionPendiente;
-  // 2. A preposition before adverbs.
+  // A preposition before adverbs.
   if (v.Es(w, 'G') && !v.Primera(w, "but") && !v.Primera(w, "when")) {
     const bool adverbio = (v.Es(w + 1, 'C', 1) && (!v.Hallado(w + 1, "there") || !v.Serie(w + 1, 0, 3))) ||
                           v.Es(w + 1, 'C', 2);
@@ -434,7 +434,7 @@ int32_t PasoDeGradoH(TVueltaDeGrado& v) {
     }
     v.Pendiente('C', pendiente);
   }
-  // 3. A comma or a conjunction after the adverb.
+  // A comma or a conjunction after the adverb.
   if (v.Patron(",", "0", 1) || (!v.Patron("C", "0", 0) && v.Patron("B", "1", 1))) {
     if (v.Es(w, 'A') && v.Es(w, 'C') && !v.Subclase(w, 'C', 1) && !v.Es(w, 'C', 8)) return 0;
     if (v.PendienteEs("a little")) return PasoDeGradoC(v);
@@ -474,13 +474,13 @@ int32_t PasoDeGradoH(TVueltaDeGrado& v) {
   }
   // 4-5. Steps N and C.
   if (v.PendienteEs("a little")) return PasoDeGradoC(v);
-  // 6. A multiword adverb before a noun phrase.
+  // A multiword adverb before a noun phrase.
   if (v.Es(w, 'C') && v.Extendida(w) && !v.Sujeto(1, w + 1) && !v.Es(w, 'G') &&
       !v.Es(w + 1, 'G') && !v.Es(w + 1, 'M') && v.Frase(w + 1, 0, 1)) {
     const int32_t inicio = v.InicioDeClausula();
     if (UnirExpresionDePalabraAbierta(v.c, e, w)) return v.TrasUnion(inicio);
   }
-  // 7. An adverb before a verb.
+  // An adverb before a verb.
   int32_t n = 0;
   v.Pendiente('C', pendiente);
   if (v.Serie(w, 5, 3, &n) && (!v.Es(w, 'G') || !v.Es(w + 1, 'H'))) {
@@ -732,7 +732,7 @@ int32_t PasoDeGradoK(TVueltaDeGrado& v) {
       e->AcepcionPreseleccionada[v.finDeSujeto] = kAcepcionPendiente;
     }
   };
-  // 3. A conjunction that is no preposition.
+  // A conjunction that is no preposition.
   if (!preposicion) {
     if (v.Es(w, 'C') && !v.Es(w, 'C', 5)) {
       if (!v.sujetoSigue || !v.Sujeto(modo, w + 1)) return 0;
@@ -776,7 +776,7 @@ int32_t PasoDeGradoK(TVueltaDeGrado& v) {
     e->FinDeClausulaAdverbial = -1;
     return kNuevaVuelta;
   }
-  // 4. A preposition that may also be a conjunction.
+  // A preposition that may also be a conjunction.
   v.Es(w, 'G');
   const uint8_t g = static_cast<uint8_t>(e->AcepcionEncontrada);
   if (v.Es(w, 'M') && !v.Es(w + 1, 'H') && v.Serie(w, 5, 1)) return 9;

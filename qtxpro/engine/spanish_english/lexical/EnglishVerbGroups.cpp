@@ -217,11 +217,11 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
   auto participio = [&] { return Conjugar(contexto, verbo, 20, 1, false); };
   auto gerundio = [&] { return Conjugar(contexto, verbo, 21, 1, false); };
 
-  // 1. With an object clitic the past reads as a simple past.
+  // With an object clitic the past reads as a simple past.
   const uint8_t c1Original = n->CliticoPrimero;
   if (t == 2 && ((c1Original >= 1 && c1Original <= 5) || c1Original == 11)) t = 3;
 
-  // 2. The subject, or the infinitive's "to".
+  // The subject, or the infinitive's "to".
   std::string s;
   bool negacionEscrita = false;
   if (t != 0 || grupo != 0 || l->FormaInglesaRehecha != 0) {
@@ -263,7 +263,7 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
   const std::size_t desplazamiento = s.size();
   std::size_t desplazamientoDelObjeto = desplazamiento;
 
-  // 3. Under an English modal the verb is a bare infinitive.
+  // Under an English modal the verb is a bare infinitive.
   if (modo >= 1 && modo <= 7 && modo != 5) {
     if (modo == 2) s += "have ";
     persona = 1;
@@ -276,7 +276,7 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
   const uint8_t personaForma = (persona == 0 || persona > 6) ? 1 : persona;
   const bool conGrupo = grupo != 0 && modo != 1;
   if (conGrupo) {
-    // 4. "poder" and "deber".
+    // "poder" and "deber".
     if (grupo == 3) {
       if (modo == 6) perfecto = true;
       if (modo == 3) {
@@ -334,7 +334,7 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
       s += verbo.Texto;
     }
   } else if (continuo) {
-    // 5. Progressive.
+    // Progressive.
     if (modo != 5 && modo != 8) {
       s += Conjugar(contexto, VerboSer(contexto, estado), t == 2 ? 3 : t, personaForma, negada);
       s += ' ';
@@ -342,7 +342,7 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     if (modo == 8) s += "be ";
     s += pasiva ? participio() : gerundio();
   } else if (t != 0) {
-    // 6. A finite form, a participle or a gerund.
+    // A finite form, a participle or a gerund.
     if (pasiva) {
       s += Conjugar(contexto, VerboSer(contexto, estado), t == 20 ? 3 : t, personaForma, negada);
       s += ' ' + participio();
@@ -365,7 +365,7 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
       s += forma;
     }
   } else {
-    // 7. The infinitive.
+    // The infinitive.
     std::string forma = verbo.Texto;
     if (sinBe && forma.rfind("be ", 0) == 0) {
       forma.erase(0, 3);
@@ -376,7 +376,7 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     s += forma;
   }
 
-  // 8. Object clitics.
+  // Object clitics.
   auto normal = [](uint8_t c) -> uint8_t { return c == 11 ? 6 : (c == 10 ? 3 : c); };
   uint8_t c1 = normal(n->CliticoPrimero);
   uint8_t c2 = normal(n->CliticoSegundo);
@@ -425,14 +425,14 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     }
   }
 
-  // 9. Reflexive: the node's person, which an English modal does not change
+  // Reflexive: the node's person, which an English modal does not change
   // ("he can wash himself").
   if (c2 == 0 && reflexivo) {
     const std::string pronombre = Reflexivo(n->PersonaVerbo, n->Genero, n->TipoSemantico);
     if (!pronombre.empty()) s += ' ' + pronombre;
   }
 
-  // 10. First-person-plural imperative.
+  // First-person-plural imperative.
   if (t == 9 && persona == 4) s = "Let's " + s;
 
   // 11.

@@ -231,7 +231,7 @@ void AjustarLecturasDeNombrePropio(TArchivosDiccionario*, TRegGlobalEsp* e) {
     if (Puede(e, i, 'I')) trasArticulo = true;
     else if (!Puede(e, i, 'A') && !Puede(e, i, 'H')) trasArticulo = false;
 
-    // 1. Unknown words beside unknown words read as names.
+    // Unknown words beside unknown words read as names.
     if (Puede(e, i, 'H', 1) && !TieneLecturaDelDiccionario(w) &&
         ((i > 0 && (!TieneLecturaDelDiccionario(Palabra(e, i - 1)) || Puede(e, i - 1, 'B', 1))) ||
          (i + 1 < n && !TieneLecturaDelDiccionario(Palabra(e, i + 1))))) {
@@ -239,7 +239,7 @@ void AjustarLecturasDeNombrePropio(TArchivosDiccionario*, TRegGlobalEsp* e) {
     }
     if (!Puede(e, i, 'H', 5)) continue;
 
-    // 2. A capital the sentence start explains may be no name at all.
+    // A capital the sentence start explains may be no name at all.
     const bool alInicio = i == 0 || EsPrefijoDeMarca(e, i - 1);
     const char* sig = TextoDeFicha(e, i + 1);
     const bool siguienteEsS = sig != nullptr && std::strcmp(sig, "'s") == 0;
@@ -264,7 +264,7 @@ void AjustarLecturasDeNombrePropio(TArchivosDiccionario*, TRegGlobalEsp* e) {
       }
     }
 
-    // 3. Order of what stays.
+    // Order of what stays.
     int32_t delDiccionario = -1;
     int32_t hecha = -1;
     for (int32_t r = 0; r < w->Count; ++r) {

@@ -726,7 +726,7 @@ void AnalisisDeGrupo::UnirFichas() {
 bool AnalisisDeGrupo::Analizar(bool& variasPalabras, TColeccion* lecturas, uint8_t claseDeMayusculas) {
   variasPalabras = false;
   if (u_ > ultimo_ || u_ < 0) return false;
-  // 1. Negation, inner adverbs and the pronouns before the verb.
+  // Negation, inner adverbs and the pronouns before the verb.
   if (Igual(Ficha(u_), "no")) {
     negada_ = true;
     ++u_;
@@ -754,7 +754,7 @@ bool AnalisisDeGrupo::Analizar(bool& variasPalabras, TColeccion* lecturas, uint8
   TomarAdverbios();
   if (u_ > ultimo_) return false;
 
-  // 2. The verb.
+  // The verb.
   const std::string verbo = Ficha(u_);
   grupo_ = verbo;
   Registros z;
@@ -794,7 +794,7 @@ bool AnalisisDeGrupo::Analizar(bool& variasPalabras, TColeccion* lecturas, uint8
     n_.insert(n_.begin(), delante.begin(), delante.end());
   }
 
-  // 3. Nothing yet: a two-word form of haber, or a pronominal expression.
+  // Nothing yet: a two-word form of haber, or a pronominal expression.
   bool decidido = false;
   if (n_.empty()) {
     if (EmpiezaCon(verbo, "ha") || EmpiezaCon(verbo, "he") || EmpiezaCon(verbo, "hu")) {
@@ -822,7 +822,7 @@ bool AnalisisDeGrupo::Analizar(bool& variasPalabras, TColeccion* lecturas, uint8
     }
   }
 
-  // 4. The auxiliaries.
+  // The auxiliaries.
   if (!decidido) {
     const uint8_t wGuardado = w_;
     const uint8_t yGuardado = y_;
@@ -850,13 +850,13 @@ bool AnalisisDeGrupo::Analizar(bool& variasPalabras, TColeccion* lecturas, uint8
     }
   }
 
-  // 7. A failed chain keeps the group up to the verb (the inner adverbs
+  // A failed chain keeps the group up to the verb (the inner adverbs
   // after it were never taken).
-  // 8. Clitics.
+  // Clitics.
   AsignarCliticos();
   if (n_.empty()) return false;
 
-  // 9. Readings.
+  // Readings.
   TGrupoVerbalDeLectura grupo;
   grupo.ParDeCliticos = p_;
   grupo.DesplazamientoDelVerbo = static_cast<uint8_t>(u_ - s_);

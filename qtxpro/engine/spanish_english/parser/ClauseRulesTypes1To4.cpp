@@ -269,7 +269,7 @@ bool CompletarClausulaTipos1y2(const TContextoDeClausula& c, int32_t posicion, T
   int32_t ultimaA = conA != nullptr ? conA->UltimaPalabra : -1;
   bool hayA = conA != nullptr;
   int32_t contadas = 0;
-  bool continuar = true;  // go on with the pronoun phrase (step 4)
+  bool continuar = true;  // go on with the pronoun phrase
   if (r.Parada()) {
     TNodoEsp* prueba = r.FrasePronominal();
     bool sigue = false;

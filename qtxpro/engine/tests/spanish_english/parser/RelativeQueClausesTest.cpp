@@ -376,7 +376,7 @@ TEST_F(ClausulaTipo4, ATransitiveVerbTakesASecondPronounPhrase) {
   }
 }
 
-// Step 8.2 of the type-4 rule over a remembered phrase that holds the
+// The type-4 rule's hand-over over a remembered phrase that holds the
 // type-2 infinitive clause "comer <phrase>" (words 4 to 6) and the phrase
 // found after it (word 7 on): the found phrase takes the infinitive's
 // pronoun phrase when that one names a more person-like head, and a noun
