@@ -14,4 +14,9 @@ QString InterfaceQText(std::string_view text);
 QString FromCp1252(std::string_view text);
 std::string ToCp1252(const QString& text);
 
+// Qt's own dialogs and buttons (file choosers, message-box buttons) speak the
+// interface language where Qt's translations are installed; without them,
+// or with `english`, they stay in English.
+void InstallQtTranslations(bool english);
+
 }  // namespace parlino

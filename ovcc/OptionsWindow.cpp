@@ -358,6 +358,7 @@ void TFormMainCC::FormShow() {
 }
 
 void TFormMainCC::ApplyLanguage(bool english) {
+  InstallQtTranslations(english);
   auto relabel = [english](const QString& text) {
     return QString::fromStdString(SelectLanguageText(english, text.toStdString()));
   };

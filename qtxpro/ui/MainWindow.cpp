@@ -7,9 +7,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -47,23 +44,6 @@
 namespace parlino {
 namespace {
 
-// Qt's own dialogs and buttons speak the interface language when Qt's
-// translations are installed; without them they stay in English.
-void InstallQtTranslations(bool english) {
-  static QTranslator* installed = nullptr;
-  if (installed != nullptr) {
-    QCoreApplication::removeTranslator(installed);
-    delete installed;
-    installed = nullptr;
-  }
-  if (english || QCoreApplication::instance() == nullptr) return;
-  auto translator = std::make_unique<QTranslator>();
-  if (translator->load(QLocale(QLocale::Spanish), "qtbase", "_",
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-      QCoreApplication::installTranslator(translator.get()))
-    installed = translator.release();
-}
-
 constexpr const char* kUntitled = "Untitled//Sin t\xEDtulo";
 constexpr const char* kLeftOut =
     "Tables, pictures or objects of '%s' cannot be shown here and were left out. The original "
@@ -77,7 +57,7 @@ constexpr const char* kRetranslateEdited =
 constexpr const char* kNotText =
     "'%s' is not a text document. Open it anyway?//'%s' no es un documento de texto. \xBF" "Abrirlo de todos modos?";
 constexpr const char* kSaveChanges =
-    "Do you want to save the changes you made?//Desea guardar los cambios realizados al "
+    "Do you want to save the changes you made?//\xBF" "Desea guardar los cambios realizados al "
     "documento?";
 constexpr const char* kInformation = "Information//Informaci\xF3n";
 constexpr const char* kOpening = "Opening '%s' ...//Abriendo '%s' ...";

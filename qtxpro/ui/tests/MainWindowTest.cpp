@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTimer>
@@ -174,6 +175,31 @@ class MainWindowTest : public QObject {
     t.w.acToolsInterfaceLanguageEnglishExecute();
     QCOMPARE(t.w.Action("acFileOpen")->shortcut(), QKeySequence("Ctrl+O"));
     QCOMPARE(t.w.Action("acEditSelectAll")->shortcut(), QKeySequence("Ctrl+A"));
+  }
+
+  // The save question reads as Spanish, and Qt's own buttons follow the
+  // interface language where Qt's translations are installed.
+  void theSpanishSaveQuestionAndItsButtons() {
+    TfrPrincipal w;
+    w.acToolsInterfaceLanguageSpanishExecute();
+    QString text;
+    QString yes;
+    QTimer::singleShot(0, &w, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      text = box->text();
+      yes = box->button(QMessageBox::Yes)->text();
+      box->button(QMessageBox::Cancel)->click();
+    });
+    QCOMPARE(w.AskSaveChanges(), int(QMessageBox::Cancel));
+    QCOMPARE(text, QString::fromUtf8("\u00BFDesea guardar los cambios realizados al documento?"));
+    const bool installed =
+        QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm");
+    if (installed) QCOMPARE(yes, QString::fromUtf8("&S\u00ED"));
+    w.acToolsInterfaceLanguageEnglishExecute();
+    QMessageBox english;
+    english.setStandardButtons(QMessageBox::Yes);
+    QCOMPARE(english.button(QMessageBox::Yes)->text(), QString("&Yes"));
   }
 
   void theStatusBarAndSpeechFollowTheState() {
