@@ -848,7 +848,9 @@ void TFormMainCC::BuildPages() {
                              "Use Synonyms of Word//Usar Sinónimos de Palabra");
     auto* phraseWords = NewNumber(other, "editPhraseNumberOfWords",
                                   "Maximum Words Contained://Máximo de Palabras Contenidas:", 2, 5);
-    phraseWords->setReadOnly(true);
+    // Only the number's text is read-only: the arrows and the arrow keys
+    // still step it.
+    phraseWords->findChild<QLineEdit*>()->setReadOnly(true);
 
     for (const auto& group : {std::pair{levelButtons, &ExpressionBuilderOptions.Levels},
                               std::pair{partButtons, &ExpressionBuilderOptions.PartsOfSpeech}}) {

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -247,6 +248,8 @@ void TFormMainCC::BuildWindow() {
   labelCurrentTopic->setFont(bold);
   imageProgramIcon = new QLabel(this);
   imageProgramIcon->setObjectName("imageProgramIcon");
+  // A page whose picture the style lacks must not make the header shorter.
+  imageProgramIcon->setFixedSize(32, 32);
   notebookOptions = new QStackedWidget(this);
   notebookOptions->setObjectName("notebookOptions");
 
@@ -355,6 +358,29 @@ void TFormMainCC::FormShow() {
   if (node == nullptr) node = NodeOfPage(0);
   treeviewOptions->setCurrentItem(node);
   treeviewOptionsChange(node);
+  FixSizeAndCentre();
+}
+
+// A page's hint is only right once its style is applied, which happens when
+// it is first shown: the notebook takes the largest hint of all pages at
+// once, so that the window keeps one size from page to page, and the window
+// then stands in the middle of its screen.
+void TFormMainCC::FixSizeAndCentre() {
+  QSize largest;
+  for (int i = 0; i < notebookOptions->count(); ++i) {
+    QWidget* page = notebookOptions->widget(i);
+    page->ensurePolished();
+    for (QWidget* child : page->findChildren<QWidget*>()) child->ensurePolished();
+    if (page->layout() != nullptr) page->layout()->activate();
+    largest = largest.expandedTo(page->sizeHint());
+  }
+  notebookOptions->setMinimumSize(largest);
+  layout()->activate();
+  if (const QScreen* shown = screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(shown->availableGeometry().center());
+    move(frame.topLeft());
+  }
 }
 
 void TFormMainCC::ApplyLanguage(bool english) {

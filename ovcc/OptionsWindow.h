@@ -175,6 +175,7 @@ class TFormMainCC : public QWidget {
   void treeviewOptionsChange(QTreeWidgetItem* node);
   void notebookOptionsPageChanged();
   void FormShow();
+  void FixSizeAndCentre();
   void SetDefaults();
   bool OnVisiblePage(QWidget* control) const;
   void SendOwnerNotice(platform::NoticeKind kind);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -453,6 +454,38 @@ class CenterPagesTest : public QObject {
     QVERIFY2(text.contains(QString::fromStdString(words) + " (3)"), qPrintable(text));
     QVERIFY2(text.contains("Autocorrect list: none yet"), qPrintable(text));
     std::filesystem::remove_all(lists);
+  }
+
+  // --- The window's frame -----------------------------------------------------
+
+  // Only the number's text is read-only: the keyboard's arrows still step it.
+  void theMaximumWordsStepsButTakesNoTyping() {
+    auto w = Open({"0", "6", "1"});
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    auto* words = Get<QSpinBox>(w.get(), "editPhraseNumberOfWords");
+    words->setValue(2);
+    words->setFocus();
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr);
+    QTest::keyClick(focused, Qt::Key_Up);
+    QCOMPARE(words->value(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    QCOMPARE(words->value(), 3);
+    QCOMPARE(words->text(), QString("3"));
+  }
+
+  void theWindowKeepsOneSizeOnEveryPageAndStandsCentred() {
+    auto w = Open();
+    const QSize size = w->size();
+    for (QTreeWidgetItemIterator it(w->treeviewOptions); *it != nullptr; ++it) {
+      w->treeviewOptions->setCurrentItem(*it);
+      QCOMPARE(w->size(), size);
+    }
+    const QPoint middle = w->screen()->availableGeometry().center();
+    QVERIFY2((w->frameGeometry().center() - middle).manhattanLength() <= 2,
+             qPrintable(QString("%1,%2").arg(w->frameGeometry().center().x()).arg(w->frameGeometry().center().y())));
   }
 
   // --- The autostart box -------------------------------------------------------
