@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <unistd.h>
 
+#include <vector>
+
 namespace parlino {
 
 TOptionsNotices& TOptionsNotices::Instance() {
@@ -89,6 +91,20 @@ bool TOptionsNotices::Deliver(const platform::Notice& notice) {
       if (handler == handlers_.end() || handler->second.Window.isNull()) return;
       const std::function<void()>& run = changed ? handler->second.Reload : handler->second.Cancelled;
       if (run) run();
+      if (!changed) return;
+      // The tool windows live in the workbench's process: options saved from
+      // a center that one of them started are the workbench's and the other
+      // tools' too, so every window reads them again, the owner first.
+      std::vector<int64_t> others;
+      for (const auto& [other, entry] : handlers_) {
+        if (other != id) others.push_back(other);
+      }
+      for (const int64_t other : others) {
+        const auto entry = handlers_.find(other);
+        if (entry != handlers_.end() && !entry->second.Window.isNull() && entry->second.Reload) {
+          entry->second.Reload();
+        }
+      }
     });
   }
   return true;

@@ -38,7 +38,9 @@ class TOptionsNotices : public QObject {
   int64_t IdOf(const QObject* window) const;
 
   // A notice arrived: true when a window of its number is registered. The
-  // reload runs once control is back in the event loop, after the answer.
+  // reload runs once control is back in the event loop, after the answer;
+  // changed options reload every registered window, the addressee first,
+  // while a cancel reaches the addressee only.
   bool Deliver(const platform::Notice& notice);
 
  private:

@@ -62,6 +62,27 @@ class OptionsNoticeTest : public QObject {
     notices.StopListening();
   }
 
+  // The center started from a tool window saves options the workbench reads
+  // too: every window reloads, the one addressed first; a cancel stays with
+  // the window that started the center.
+  void changedOptionsReachEveryWindowOfTheProcess() {
+    QStringList order;
+    int cancels = 0;
+    auto workbench = std::make_unique<QObject>();
+    auto dictionary = std::make_unique<QObject>();
+    TOptionsNotices& notices = TOptionsNotices::Instance();
+    notices.Register(workbench.get(), [&order] { order << "workbench"; });
+    const int64_t id = notices.Register(dictionary.get(), [&order] { order << "dictionary"; },
+                                        [&cancels] { ++cancels; });
+    QVERIFY(notices.Deliver({platform::NoticeKind::OptionsChanged, id}));
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 3000);
+    QCOMPARE(order, QStringList({"dictionary", "workbench"}));
+    QVERIFY(notices.Deliver({platform::NoticeKind::Cancelled, id}));
+    QTRY_COMPARE_WITH_TIMEOUT(cancels, 1, 3000);
+    QCoreApplication::processEvents();
+    QCOMPARE(order.size(), 2);
+  }
+
   // Silent peers were each waited for a second on the window's thread, and
   // a notice behind forty of them came after the better part of a minute.
   void silentPeersDoNotHoldUpTheNotice() {
