@@ -154,6 +154,14 @@ class ToolWindowsTest : public QObject {
                                      << "Salir del Conjugador de Verbos" << 27 << 27;
     QTest::newRow("conjugator entry") << "conjugator" << "WordEntry" << "" << "" << 56 << 55;
     QTest::newRow("conjugator tenses") << "conjugator" << "ComboTenses" << "" << "" << 160 << 159;
+    // The tools, options and language commands had no topic.
+    for (const auto& [name, context] : {std::pair{"actionDictionary", 153}, {"actionMirrorThesaurus", 155},
+                                       {"actionExpressionBuilder", 157}, {"actionSearchOptions", 71},
+                                       {"actionGeneralOptions", 79}, {"actionChangeInterfaceLanguage", 97},
+                                       {"actionChangeDirectionOfTranslation", 99},
+                                       {"actionChangeMeaningsLanguage", 101}}) {
+      QTest::newRow(name) << "conjugator" << name << "" << "" << context << context;
+    }
     QTest::newRow("thesaurus exit") << "thesaurus" << "actionExit" << "Exit Program"
                                     << "Salir del Programa" << 28 << 27;
     QTest::newRow("thesaurus colours") << "thesaurus" << "actionColorCode" << "Display Color Codes"
