@@ -310,7 +310,15 @@ QString TfrPrincipal::PanelText(int panel) const { return panels_.at(static_cast
 void TfrPrincipal::CreateActions() {
   taAccionesDelMenu = new TBiligualActionList(this);
   taAccionesDelMenu->setObjectName("taAccionesDelMenu");
-  QStringList english, spanish, hints;
+  // A command's hint (its tooltip and status-bar text) is its caption
+  // without the access key and the trailing dots.
+  auto hint = [](const QString& caption) {
+    QString text = caption;
+    text.remove('&');
+    if (text.endsWith("...")) text.chop(3);
+    return text.trimmed();
+  };
+  QStringList english, spanish, englishHints, spanishHints;
   for (const ActionSpec& entry : kActions) {
     auto* action = new QAction(this);
     action->setObjectName(entry.name);
@@ -319,10 +327,11 @@ void TfrPrincipal::CreateActions() {
     taAccionesDelMenu->AddAction(action);
     english.append(FromCp1252(entry.english));
     spanish.append(FromCp1252(entry.spanish));
-    hints.append(QString());
+    englishHints.append(hint(english.back()));
+    spanishHints.append(hint(spanish.back()));
   }
-  taAccionesDelMenu->SetEnglishHints(hints);
-  taAccionesDelMenu->SetSpanishHints(hints);
+  taAccionesDelMenu->SetEnglishHints(englishHints);
+  taAccionesDelMenu->SetSpanishHints(spanishHints);
   taAccionesDelMenu->SetEnglishCaptions(english);
   taAccionesDelMenu->SetSpanishCaptions(spanish);
   for (const char* name : kNotYetEnabled) Action(name)->setEnabled(false);

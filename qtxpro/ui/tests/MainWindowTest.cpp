@@ -177,6 +177,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(t.w.Action("acEditSelectAll")->shortcut(), QKeySequence("Ctrl+A"));
   }
 
+  // Every command with a caption has a hint in both languages, shown in the
+  // status bar and as its tooltip.
+  void everyCommandHasAHintInEitherLanguage() {
+    Window t;
+    for (bool english : {true, false}) {
+      if (english) {
+        t.w.acToolsInterfaceLanguageEnglishExecute();
+      } else {
+        t.w.acToolsInterfaceLanguageSpanishExecute();
+      }
+      for (QAction* action : t.w.taAccionesDelMenu->Actions()) {
+        if (action->text().isEmpty()) continue;
+        QVERIFY2(!action->statusTip().isEmpty(), qPrintable(action->objectName()));
+        QVERIFY2(!action->statusTip().contains('&'), qPrintable(action->statusTip()));
+        QCOMPARE(action->toolTip(), action->statusTip());
+      }
+      QCOMPARE(t.w.Action("acFileOpen")->statusTip(), english ? QString("Open") : QString("Abrir"));
+    }
+    t.w.acToolsInterfaceLanguageEnglishExecute();
+  }
+
   // The save question reads as Spanish, and Qt's own buttons follow the
   // interface language where Qt's translations are installed.
   void theSpanishSaveQuestionAndItsButtons() {
