@@ -352,8 +352,16 @@ void TfrPrincipal::CreateActions() {
   });
   on("acToolsInterfaceLanguageEnglish", [this] { ChooseInterfaceLanguage(true); });
   on("acToolsInterfaceLanguageSpanish", [this] { ChooseInterfaceLanguage(false); });
-  on("acTranslationDirectionEnglishToSpanish", [this] { acTranslationDirectionEnglishToSpanishExecute(); });
-  on("acTranslationDirectionSpanishToEnglish", [this] { acTranslationDirectionSpanishToEnglishExecute(); });
+  // From the menu, a new direction takes the active document's panes with
+  // it, as the direction button does; the same direction only re-checks its item.
+  on("acTranslationDirectionEnglishToSpanish", [this] {
+    if (GeneralOptions.EnglishToSpanish) acTranslationDirectionEnglishToSpanishExecute();
+    else acChangeTranslationDirectionExecute();
+  });
+  on("acTranslationDirectionSpanishToEnglish", [this] {
+    if (!GeneralOptions.EnglishToSpanish) acTranslationDirectionSpanishToEnglishExecute();
+    else acChangeTranslationDirectionExecute();
+  });
   on("acEditorNextDocument", [this] { pcArchivos->SelectNextPage(true); });
   on("acEditorPreviousDocument", [this] { pcArchivos->SelectNextPage(false); });
   on("acTranslationAutomatically", [this] { acTranslationAutomaticallyExecute(); });

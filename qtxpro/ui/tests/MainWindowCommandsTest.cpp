@@ -558,6 +558,16 @@ class MainWindowCommandsTest : public QObject {
     t.w.Action("acChangeTranslationDirection")->trigger();
     QVERIFY(GeneralOptions.EnglishToSpanish);
     QVERIFY(marked(t.Source(), 6));
+    // The menu's direction items move the panes' languages too.
+    t.w.Action("acTranslationDirectionSpanishToEnglish")->trigger();
+    QVERIFY(!GeneralOptions.EnglishToSpanish);
+    QVERIFY(!marked(t.Source(), 6));
+    t.w.Action("acTranslationDirectionSpanishToEnglish")->trigger();
+    QVERIFY(!GeneralOptions.EnglishToSpanish);
+    QVERIFY(t.w.Action("acTranslationDirectionSpanishToEnglish")->isChecked());
+    t.w.Action("acTranslationDirectionEnglishToSpanish")->trigger();
+    QVERIFY(GeneralOptions.EnglishToSpanish);
+    QVERIFY(marked(t.Source(), 6));
   }
 
   void anUntranslatedWordIsFoundAfterTheSelectionThenFromTheStart() {
