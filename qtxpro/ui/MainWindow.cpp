@@ -238,11 +238,22 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
   // The filters and format names of the installed converters; the chosen
   // filter's index picks the format name.
   auto choose = [this, startFolder](int direction, QString& format) {
-    const QStringList filters = QtFileFilters(BuildConverterFilter(direction));
+    QStringList filters = QtFileFilters(BuildConverterFilter(direction));
     std::vector<std::string> names;
     GetConverterNames(direction, names);
     QString chosen;
-    if (direction != kConverterImport) {
+    QString start = startFolder();
+    if (direction == kConverterImport) {
+      // Every file is listed at first; a format's own filter narrows the
+      // list. Chosen, it names no format, and the file's extension and
+      // contents decide how it is read.
+      filters.append(Text("All files (*)//Todos los archivos (*)"));
+      chosen = filters.back();
+    } else {
+      // Save As offers the document's own name.
+      const TColorTabSheet* page = PaginaAGuardar != nullptr ? PaginaAGuardar : pcArchivos->ActivePage();
+      const TSpellDoubleEditor* saved = page != nullptr ? EditorOf(page) : nullptr;
+      if (saved != nullptr && !saved->FileName().isEmpty()) start = saved->FileName();
       // The save chooser starts on the filter of the format it is given.
       for (std::size_t i = 0; i < names.size() && i < static_cast<std::size_t>(filters.size()); ++i) {
         if (!format.isEmpty() && QString::fromStdString(names[i]) == format) chosen = filters[static_cast<qsizetype>(i)];
@@ -250,9 +261,9 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
     }
     const QString name =
         direction == kConverterImport
-            ? QFileDialog::getOpenFileName(this, Text("Open ...//Abrir ..."), startFolder(), filters.join(";;"), &chosen)
-            : QFileDialog::getSaveFileName(this, Text("Save as ...//Guardar como ..."), startFolder(),
-                                           filters.join(";;"), &chosen);
+            ? QFileDialog::getOpenFileName(this, Text("Open ...//Abrir ..."), start, filters.join(";;"), &chosen)
+            : QFileDialog::getSaveFileName(this, Text("Save as ...//Guardar como ..."), start, filters.join(";;"),
+                                           &chosen);
     const auto index = static_cast<std::size_t>(filters.indexOf(chosen));
     format = index < names.size() ? QString::fromStdString(names[index]) : QString();
     if (!name.isEmpty()) lastFolder_ = QFileInfo(name).absolutePath();

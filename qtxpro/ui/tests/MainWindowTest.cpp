@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -175,6 +176,40 @@ class MainWindowTest : public QObject {
     t.w.acToolsInterfaceLanguageEnglishExecute();
     QCOMPARE(t.w.Action("acFileOpen")->shortcut(), QKeySequence("Ctrl+O"));
     QCOMPARE(t.w.Action("acEditSelectAll")->shortcut(), QKeySequence("Ctrl+A"));
+  }
+
+  // The open chooser lists every file at first (text files too), and Save
+  // As offers the document's own name.
+  void theChoosersListEveryFileAndOfferTheDocumentsName() {
+    TfrPrincipal w;
+    QStringList filters;
+    QString selected;
+    QStringList offered;
+    auto inspect = [&] {
+      QTimer::singleShot(0, &w, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        filters = dialog->nameFilters();
+        selected = dialog->selectedNameFilter();
+        offered = dialog->selectedFiles();
+        dialog->reject();
+      });
+    };
+    QString format;
+    inspect();
+    QVERIFY(w.ChooseOpenFile(format).isEmpty());
+    QCOMPARE(filters.last(), QString("All files (*)"));
+    QCOMPARE(selected, filters.last());
+    QVERIFY(filters.first().contains("*.rtf"));
+
+    const QString name = dir_.filePath("Letter.txt");
+    WriteAll(name, "Dear John.\n");
+    QVERIFY(w.AbrirDocumento(name));
+    format = "Plain Text (*.txt)";
+    inspect();
+    QVERIFY(w.ChooseSaveFile(format).isEmpty());
+    QVERIFY(!filters.contains("All files (*)"));
+    QCOMPARE(offered.value(0), name);
   }
 
   // Every command with a caption has a hint in both languages, shown in the
