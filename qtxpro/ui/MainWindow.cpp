@@ -450,6 +450,9 @@ void TfrPrincipal::CreateMenusAndToolBars() {
                                   "actionemail", "acFilePrint", "acToolsSpellChecker", "acEditCut", "acEditCopy",
                                   "acEditPaste", "acEditClear", "acEditUndo", "acEditFind", "actionTutorial"});
   tbFormato = bar("tbFormato", {});
+  // The standard and formatting bars fill a row of their own: sharing it,
+  // they pushed the translation commands behind the overflow arrow.
+  addToolBarBreak();
   tbControlesDeTraduccion = bar("tbControlesDeTraduccion",
       {"acTranslationInteractively", "acTranslationAutomatically", "actionInterpretation", "acTranslationGramatic",
        "acTranslationSelectPreviousPhrase", "acTranslationSelectCurrentPhrase", "acTranslationSelectNextPhrase",

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTimer>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -210,6 +211,21 @@ class MainWindowTest : public QObject {
     QVERIFY(w.ChooseSaveFile(format).isEmpty());
     QVERIFY(!filters.contains("All files (*)"));
     QCOMPARE(offered.value(0), name);
+  }
+
+  // At a common screen width every translation command is a button of its
+  // own, none behind the toolbar's overflow arrow.
+  void theTranslationCommandsAreNotBehindTheOverflow() {
+    Window t;
+    t.w.setWindowState(Qt::WindowNoState);
+    t.w.resize(1600, 900);
+    t.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t.w));
+    for (const char* name : {"acTranslationInteractively", "acTranslationAutomatically", "actionInterpretation",
+                             "acTranslationSelectNextPhrase"}) {
+      QWidget* button = t.w.tbControlesDeTraduccion->widgetForAction(t.w.Action(name));
+      QVERIFY2(button != nullptr && button->isVisible(), name);
+    }
   }
 
   // Every command with a caption has a hint in both languages, shown in the
