@@ -878,6 +878,7 @@ void TFormDictionary::ShowMeaning(int tab, bool reload) {
                     DictionaryOptions.DisplayMeaningDescriptors, DictionaryOptions.EnglishMeanings)) {
     auto* item = new QListWidgetItem(Q(line.Text), OutputList);
     item->setData(Qt::UserRole, line.Icon);
+    item->setIcon(LevelPicture(line.Icon));
     item->setData(Qt::UserRole + 1, line.Position);
   }
   uint32_t rgb = 0;

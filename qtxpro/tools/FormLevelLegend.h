@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 #include <QString>
+#include <cstdint>
 
 #include "forms/WordComment.h"
 
@@ -14,14 +16,19 @@ class QPushButton;
 
 namespace parlino {
 
+// The picture of a level icon number (44, 45, 52 to 58): a square in the
+// colour of its usage level, framed for a first translation; an empty icon
+// for any other number.
+QIcon LevelPicture(int32_t icon);
+
 class TFormLevelLegend : public QDialog {
   Q_OBJECT
 
  public:
   explicit TFormLevelLegend(QWidget* parent = nullptr);
 
-  // The nine items: each an icon of the standard images (its number in the
-  // item's Qt::UserRole) and its caption in the interface language.
+  // The nine items: each a level picture (its icon number in the item's
+  // Qt::UserRole) and its caption in the interface language.
   QListWidget* listLegend;
   int HelpContext = 0;
 

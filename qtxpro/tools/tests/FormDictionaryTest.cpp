@@ -118,6 +118,7 @@ class FormDictionaryTest : public QObject {
     QCOMPARE(window_->WordMeanings->tabText(0), QStringLiteral("home"));
     QCOMPARE(window_->OutputList->item(0)->text(), QStringLiteral("casa"));
     QCOMPARE(window_->OutputList->item(0)->data(Qt::UserRole).toInt(), 58);
+    QVERIFY(!window_->OutputList->item(0)->icon().isNull());
     QCOMPARE(window_->WordEntry->itemText(0), QStringLiteral("hause"));
   }
 

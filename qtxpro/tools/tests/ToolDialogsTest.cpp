@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QImage>
+#include <QSet>
 #include <QtTest>
 
 #include "common/OptionSections.h"
@@ -49,6 +51,25 @@ class ToolDialogsTest : public QObject {
     QCOMPARE(legend.listLegend->item(0)->data(Qt::UserRole).toInt(), 58);
     QCOMPARE(legend.listLegend->item(8)->data(Qt::UserRole).toInt(), 56);
     QCOMPARE(legend.windowTitle(), QStringLiteral("Leyenda"));
+  }
+
+  // Each legend line shows its level's picture: the first translation's
+  // framed, the five levels in their own colours.
+  void theLegendShowsEachLevelsPicture() {
+    TFormLevelLegend legend;
+    QSet<QRgb> colours;
+    for (int i = 0; i < legend.listLegend->count(); ++i) {
+      const QIcon icon = legend.listLegend->item(i)->icon();
+      QVERIFY2(!icon.isNull(), qPrintable(legend.listLegend->item(i)->text()));
+      colours.insert(icon.pixmap(16, 16).toImage().pixel(8, 8));
+    }
+    QCOMPARE(colours.size(), 5);
+    QVERIFY(LevelPicture(0).isNull());
+    QVERIFY(LevelPicture(-1).isNull());
+    const QImage first = LevelPicture(58).pixmap(16, 16).toImage();
+    const QImage plain = LevelPicture(52).pixmap(16, 16).toImage();
+    QCOMPARE(first.pixel(8, 8), plain.pixel(8, 8));
+    QVERIFY(first != plain);
   }
 
   void theCommentIsCutAndNamesItsWord() {
