@@ -1,6 +1,8 @@
 #include "qtxpro/ui/PrintWindow.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -15,6 +17,9 @@ TFormPrintWindow::TFormPrintWindow(QWidget* parent) : QDialog(parent) {
                  Qt::WindowCloseButtonHint);
   setWindowTitle(InterfaceQText("Print//Imprimir"));
   auto* layout = new QVBoxLayout(this);
+  // A fixed size, which X11 window managers honour only as equal minimum
+  // and maximum sizes.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   auto button = [this, layout](const char* name, const char* caption, QStyle::StandardPixmap glyph,
                                void (TFormPrintWindow::*click)()) {
     auto* b = new QToolButton(this);
@@ -50,6 +55,15 @@ void TFormPrintWindow::Choose(int choice) {
 void TFormPrintWindow::closeEvent(QCloseEvent* event) {
   if (Choice == kNone) setResult(kNone);
   QDialog::closeEvent(event);
+}
+
+void TFormPrintWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* shown = screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(shown->availableGeometry().center());
+    move(frame.topLeft());
+  }
 }
 
 void TFormPrintWindow::reject() {

@@ -35,6 +35,8 @@ class TFormPrintWindow : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Centred on its screen, as the window manager would not place it.
+  void showEvent(QShowEvent* event) override;
   void reject() override;  // Esc, like the close box
 
  private:

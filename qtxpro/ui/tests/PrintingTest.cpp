@@ -7,9 +7,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -245,6 +247,22 @@ class PrintingTest : public QObject {
     b.w.acFilePrintExecute();
     QVERIFY(b.target->titles.isEmpty());
     QCOMPARE(b.dialogs, 2);
+  }
+
+  // The choice window keeps one size and stands in the middle of its screen.
+  void theChoiceWindowIsFixedAndCentred() {
+    TFormPrintWindow window;
+    bool fixed = false;
+    int offCentre = -1;
+    QTimer::singleShot(0, &window, [&] {
+      fixed = window.minimumSize() == window.maximumSize();
+      const QPoint middle = window.screen()->availableGeometry().center();
+      offCentre = (window.frameGeometry().center() - middle).manhattanLength();
+      window.buttonPrintOriginalDocument->click();
+    });
+    QCOMPARE(window.exec(), TFormPrintWindow::kOriginal);
+    QVERIFY(fixed);
+    QVERIFY2(offCentre >= 0 && offCentre <= 2, qPrintable(QString::number(offCentre)));
   }
 
   void thePrintOptionChoosesTheWay() {
