@@ -1,5 +1,6 @@
 #include "qtxpro/tools/FormConjugate.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -7,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +27,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "common/CaracteresEspanoles.h"
@@ -272,6 +275,7 @@ TFormConjugate::TFormConjugate(QWidget* parent, const std::string& word,
   setFixedHeight(kFixedHeight);
   CreateActions();
   CreateControls();
+  FitHeight();
   ConnectCommands();
   TOptionsNotices::Instance().Register(this, [this] {
     ReloadToolOptions();
@@ -288,7 +292,7 @@ TFormConjugate::TFormConjugate(QWidget* parent, const std::string& word,
   const std::string first = ChooseInitialVerb(word);
   tables_.SetCurrentVerb(first);
   ConjugateOptions.ApplyRestrictions = false;
-  PlaceToolWindow(this, ToolWindowPositions.Conjugate, kMinimumWidth, kFixedHeight);
+  PlaceToolWindow(this, ToolWindowPositions.Conjugate, kMinimumWidth, height());
   if (CommonToolOptions.InitialWordSelection == 1 && word.empty() && history_.Current >= 0) {
     RestoreHistoryEntry();
   } else {
@@ -474,6 +478,7 @@ void TFormConjugate::CreateControls() {
   side->addWidget(buttonPronounceVerb2);
   middle->addLayout(side);
   layout->addLayout(middle, 1);
+  middleLayout_ = middle;
 
   ControlsToolbar = new QToolBar(this);
   ControlsToolbar->setObjectName("ControlsToolbar");
@@ -852,7 +857,23 @@ void TFormConjugate::SetSpanishAccents(bool shown) {
   GeneralOptions.ShowSpanishAccents = shown;
   Action("actionToolbarsSpanishAccents")->setChecked(shown);
   SpanishAccentsToolbar->setVisible(shown);
+  FitHeight();
   PlaceFloatingBars();
+}
+
+void TFormConjugate::FitHeight() {
+  constexpr int kRows = 6;
+  for (QListWidget* list : {listConjugations1, listConjugations2}) {
+    int row = list->count() > 0 ? list->sizeHintForRow(0) : 0;
+    if (row <= 0) row = QFontMetrics(list->font()).lineSpacing() + 3;
+    list->setFixedHeight(kRows * row + 2 * list->frameWidth());
+  }
+  const int accents = SpanishAccentsToolbar->isVisibleTo(this) ? SpanishAccentsToolbar->sizeHint().height() : 0;
+  QMargins margins = middleLayout_->contentsMargins();
+  margins.setTop(accents);
+  middleLayout_->setContentsMargins(margins);
+  layout()->activate();
+  setFixedHeight(std::max(kFixedHeight, layout()->minimumSize().height()));
 }
 
 void TFormConjugate::PlaceFloatingBars() {

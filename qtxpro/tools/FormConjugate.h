@@ -33,6 +33,8 @@ class QTabBar;
 class QToolBar;
 class QToolButton;
 
+class QBoxLayout;
+
 namespace parlino {
 
 class TBiligualActionList;
@@ -150,6 +152,7 @@ class TFormConjugate : public QDialog, private TWordLookupHost, public TConnecte
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  QBoxLayout* middleLayout_ = nullptr;
   // TWordLookupHost
   std::string EntryText() override;
   std::string SelectedBrowserItem() override { return {}; }
@@ -173,6 +176,9 @@ class TFormConjugate : public QDialog, private TWordLookupHost, public TConnecte
   void OpenThesaurus();
   void SetSpanishAccents(bool shown);
   void PlaceFloatingBars();
+  // The window's fixed height: both tables show their six rows, and the
+  // tables move down under the accents bar while it is shown.
+  void FitHeight();
   void WordEntryChange();
   void Copy();
   void Speak(int panel, bool spell);

@@ -90,6 +90,38 @@ class ConjugatorCommandsTest : public QObject {
     log_ = DialogLog{};
   }
 
+  // Both tables show their six rows, and the accents bar, shown, takes a
+  // row of its own instead of covering the first verb's header.
+  void theTablesShowSixRowsAndTheAccentsCoverNothing() {
+    TFormConjugate window(nullptr, "conjugate", std::make_unique<StandInDialogs>(log_));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int width : {575, 1000}) {
+      window.resize(width, window.height());
+      for (bool accents : {false, true}) {
+        if (window.SpanishAccentsToolbar->isVisible() != accents) {
+          window.Action("actionToolbarsSpanishAccents")->trigger();
+        }
+        QCoreApplication::processEvents();
+        for (QListWidget* list : {window.listConjugations1, window.listConjugations2}) {
+          QCOMPARE(list->count(), 6);
+          QVERIFY2(list->visualItemRect(list->item(5)).bottom() < list->viewport()->height(),
+                   qPrintable(QString("%1 px, accents %2").arg(width).arg(accents)));
+        }
+        if (accents) {
+          const QRect bar = window.SpanishAccentsToolbar->geometry();
+          const QRect header(window.labelVerbDisplay1->mapTo(&window, QPoint(0, 0)),
+                             window.labelVerbDisplay1->size());
+          const QRect type(window.LabelTypeOfVerb1->mapTo(&window, QPoint(0, 0)),
+                           window.LabelTypeOfVerb1->size());
+          QVERIFY(!bar.intersects(header));
+          QVERIFY(!bar.intersects(type));
+        }
+      }
+    }
+    window.Action("actionToolbarsSpanishAccents")->trigger();
+  }
+
   void theWalkStepsToTheNeighbouringVerbs_data() {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("verb");
