@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -445,6 +446,10 @@ void TFormConjugate::CreateControls() {
   WordMeanings = new QTabBar(this);
   WordMeanings->setObjectName("WordMeanings");
   WordMeanings->setShape(QTabBar::RoundedSouth);
+  // Room for a row of tabs before there is any, so that the window's
+  // height counts it from the start.
+  WordMeanings->setMinimumHeight(WordMeanings->fontMetrics().height() +
+                                 2 * style()->pixelMetric(QStyle::PM_TabBarTabVSpace) + 4);
   WordMeanings->installEventFilter(this);
   tables->addWidget(WordMeanings);
   middle->addLayout(tables, 1);
@@ -866,14 +871,23 @@ void TFormConjugate::FitHeight() {
   for (QListWidget* list : {listConjugations1, listConjugations2}) {
     int row = list->count() > 0 ? list->sizeHintForRow(0) : 0;
     if (row <= 0) row = QFontMetrics(list->font()).lineSpacing() + 3;
-    list->setFixedHeight(kRows * row + 2 * list->frameWidth());
+    list->setFixedHeight(kRows * row + 2 * list->frameWidth() + 2);
   }
   const int accents = SpanishAccentsToolbar->isVisibleTo(this) ? SpanishAccentsToolbar->sizeHint().height() : 0;
   QMargins margins = middleLayout_->contentsMargins();
   margins.setTop(accents);
   middleLayout_->setContentsMargins(margins);
   layout()->activate();
-  setFixedHeight(std::max(kFixedHeight, layout()->minimumSize().height()));
+  setFixedHeight(std::max(kFixedHeight, sizeHint().height()));
+}
+
+bool TFormConjugate::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  if (event->type() == QEvent::LayoutRequest && middleLayout_ != nullptr) {
+    const int fitting = std::max(kFixedHeight, sizeHint().height());
+    if (fitting != height()) setFixedHeight(fitting);
+  }
+  return handled;
 }
 
 void TFormConjugate::PlaceFloatingBars() {

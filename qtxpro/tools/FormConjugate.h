@@ -145,6 +145,9 @@ class TFormConjugate : public QDialog, private TWordLookupHost, public TConnecte
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A change of the layout (the meanings' tabs filled, the accents bar
+  // shown) refits the fixed height.
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -117,6 +117,7 @@ class ConjugatorCommandsTest : public QObject {
           QVERIFY(!bar.intersects(header));
           QVERIFY(!bar.intersects(type));
         }
+        QVERIFY(window.WordMeanings->isVisible() && window.WordMeanings->height() >= 10);
       }
     }
     window.Action("actionToolbarsSpanishAccents")->trigger();
